@@ -1,0 +1,30 @@
+# dalvora_subsystem(<folder> DEPS <targets>): the logic library dalvora_<folder> from the
+# folder's sources (no widgets), and, when the folder has windows/, the window library
+# dalvora_<folder>_windows, which links Qt Widgets.
+function(dalvora_subsystem folder)
+  cmake_parse_arguments(S "" "" "DEPS;WINDOW_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT sources)
+    return()
+  endif()
+  add_library(dalvora_${folder} STATIC ${sources})
+  target_include_directories(dalvora_${folder} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/main)
+  target_link_libraries(dalvora_${folder} PUBLIC dalvora_config Qt6::Core ${S_DEPS})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/windows)
+    file(GLOB wsources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/windows/*.h)
+    if(wsources)
+      add_library(dalvora_${folder}_windows STATIC ${wsources})
+      target_link_libraries(dalvora_${folder}_windows PUBLIC dalvora_${folder} Qt6::Widgets ${S_WINDOW_DEPS})
+    endif()
+  endif()
+endfunction()
+
+# dalvora_folder_tests(<name> LIBS ...): one test program from every .cpp of the folder.
+function(dalvora_folder_tests name)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT sources)
+    return()
+  endif()
+  dalvora_add_test(${name} SOURCES ${sources} LIBS ${T_LIBS})
+endfunction()

@@ -1,0 +1,50 @@
+#pragma once
+// The program's trace and error logs: one line per entry, "date  time  text", CR LF,
+// Windows-1252, each file opened and closed per line and restarted past its cap.
+#include <QString>
+
+namespace dalvora::foundation {
+
+class AgentIdentity;
+
+class Logs {
+public:
+    static constexpr qint64 kErrorCap = 1'000'000;
+    static constexpr qint64 kTraceCap = 3'000'000;
+    static constexpr qint64 kFictifCap = 3'000'000;
+    static constexpr qint64 kKitCap = 2'000'000;
+
+    // appPath: the program folder; the agent's identifier is taken afresh at every line.
+    Logs(QString appPath, const AgentIdentity& identity);
+
+    void LogErreur(const QString& where, const QString& description) const;
+    void TraceInfo(const QString& text) const;
+    void TraceFictif(const QString& text) const;
+    void TraceKit(const QString& text) const;
+    // The customer-export error file (setting, default <AppPath>/log/Err.log; the folder
+    // is not created).
+    void EcrireErrLog(const QString& where, const QString& source, const QString& description,
+                      const QString& extra) const;
+    void EcrireTraceErr(const QString& text) const;
+    void TraceDebug(const QString&) const {}
+
+    static qint64 TailleFichier(const QString& path);
+
+    void setErrLogPath(const QString& path) { m_errLogPath = path; }
+    const QString& appPath() const { return m_appPath; }
+
+    // File names, for readers such as the trace windows and tests.
+    QString errorLogPath() const;
+    QString traceLogPath() const;
+    QString fictifLogPath() const;
+    QString kitLogPath() const;
+
+private:
+    void append(const QString& path, const QString& text, qint64 cap, bool repeatOnRestart) const;
+
+    QString m_appPath;
+    const AgentIdentity& m_identity;
+    QString m_errLogPath;
+};
+
+} // namespace dalvora::foundation

@@ -1,0 +1,22 @@
+#pragma once
+// How the program's parts talk to the CTI server. Every sender calls EnvoyerServeur; the
+// link's connection object is the one FrameSink that puts frames on the wire.
+#include <QString>
+
+namespace dalvora::foundation {
+
+class FrameSink {
+public:
+    virtual ~FrameSink() = default;
+    // ObjSocket.SendSocket: one frame of opcode and text.
+    virtual void SendSocket(int opcode, const QString& text) = 0;
+};
+
+class ServerSender {
+public:
+    virtual ~ServerSender() = default;
+    // Sends through the connection object and, in demonstration mode, feeds the simulator.
+    virtual void EnvoyerServeur(int opcode, const QString& text) = 0;
+};
+
+} // namespace dalvora::foundation

@@ -1,0 +1,28 @@
+#pragma once
+// Monotonic time for ages and counters, and the wait that keeps the event loop running.
+#include <QElapsedTimer>
+#include <QtGlobal>
+
+namespace dalvora::platform {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Milliseconds on a monotonic scale; never goes back, unaffected by the time of day.
+    virtual qint64 nowMs() const = 0;
+};
+
+class SteadyClock final : public Clock {
+public:
+    SteadyClock();
+    qint64 nowMs() const override;
+
+private:
+    QElapsedTimer m_timer;
+};
+
+// Runs a nested event loop for ms milliseconds (0: only the events already pending),
+// so that sockets, timers and windows keep working during the wait.
+void pumpEvents(int ms);
+
+} // namespace dalvora::platform

@@ -1,0 +1,115 @@
+#include "numbers.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace dalvora::platform {
+namespace {
+
+bool isSkippedBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Reads the longest number at the start of text (blanks inside are skipped, as the old
+// leading-number reading did). Returns the characters consumed, 0 when there is no number.
+qsizetype scanNumber(QStringView text, std::string& out)
+{
+    qsizetype i = 0;
+    auto skip = [&] { while (i < text.size() && isSkippedBlank(text[i])) ++i; };
+    skip();
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        out += char(text[i].unicode());
+        ++i;
+        skip();
+    }
+    bool digits = false;
+    while (i < text.size() && (isDigit(text[i]) || isSkippedBlank(text[i]))) {
+        if (isDigit(text[i])) {
+            out += char(text[i].unicode());
+            digits = true;
+        }
+        ++i;
+    }
+    if (i < text.size() && text[i] == QLatin1Char('.')) {
+        out += '.';
+        ++i;
+        while (i < text.size() && (isDigit(text[i]) || isSkippedBlank(text[i]))) {
+            if (isDigit(text[i])) {
+                out += char(text[i].unicode());
+                digits = true;
+            }
+            ++i;
+        }
+    }
+    if (!digits)
+        return 0;
+    if (i < text.size() && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        qsizetype j = i + 1;
+        std::string exp = "e";
+        if (j < text.size() && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
+            exp += char(text[j++].unicode());
+        bool expDigits = false;
+        while (j < text.size() && isDigit(text[j])) {
+            exp += char(text[j++].unicode());
+            expDigits = true;
+        }
+        if (expDigits) {
+            out += exp;
+            i = j;
+        }
+    }
+    return i;
+}
+
+template <typename T>
+std::optional<T> toInteger(QStringView text)
+{
+    const std::optional<double> d = toDouble(text);
+    if (!d)
+        return std::nullopt;
+    const double r = std::nearbyint(*d); // the default rounding mode: half to even
+    if (r < double(std::numeric_limits<T>::min()) || r > double(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return T(r);
+}
+
+} // namespace
+
+double val(QStringView text)
+{
+    std::string number;
+    if (scanNumber(text, number) == 0)
+        return 0.0;
+    const double d = std::strtod(number.c_str(), nullptr);
+    return std::isfinite(d) ? d : 0.0;
+}
+
+qint64 valInteger(QStringView text)
+{
+    const double d = std::trunc(val(text));
+    if (d < -9.2e18 || d > 9.2e18)
+        return 0;
+    return qint64(d);
+}
+
+std::optional<double> toDouble(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    std::string number;
+    const qsizetype used = scanNumber(t, number);
+    if (used == 0 || used != t.size())
+        return std::nullopt;
+    const double d = std::strtod(number.c_str(), nullptr);
+    if (!std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+std::optional<qint16> toInt16(QStringView text) { return toInteger<qint16>(text); }
+std::optional<qint32> toInt32(QStringView text) { return toInteger<qint32>(text); }
+
+} // namespace dalvora::platform

@@ -1,0 +1,61 @@
+#include "registrystore.h"
+
+#include "profilestore.h"
+
+#include <QStringList>
+
+namespace dalvora::platform {
+namespace {
+
+const QString kUserEnvironment = QStringLiteral("Environment");
+const QString kMachineEnvironment =
+    QStringLiteral("SYSTEM\\ControlSet001\\Control\\Session Manager\\Environment");
+
+bool isEnvironmentKey(RegistryRoot root, const QString& subKey)
+{
+    const QString& env = root == RegistryRoot::CurrentUser ? kUserEnvironment : kMachineEnvironment;
+    return subKey.compare(env, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+RegistryStore::RegistryStore(QString file) : m_file(std::move(file)) {}
+
+QString RegistryStore::rootName(RegistryRoot root)
+{
+    return root == RegistryRoot::CurrentUser ? QStringLiteral("HKEY_CURRENT_USER")
+                                             : QStringLiteral("HKEY_LOCAL_MACHINE");
+}
+
+std::optional<QString> RegistryStore::readValue(RegistryRoot root, const QString& subKey,
+                                                const QString& name) const
+{
+    if (isEnvironmentKey(root, subKey)) {
+        const QByteArray local = name.toLocal8Bit();
+        if (!qEnvironmentVariableIsSet(local.constData()))
+            return std::nullopt;
+        return qEnvironmentVariable(local.constData());
+    }
+    const ProfileRead r = ProfileStore::read(m_file, rootName(root) + QLatin1Char('\\') + subKey, name);
+    if (!r.found)
+        return std::nullopt;
+    return r.value;
+}
+
+bool RegistryStore::writeValue(RegistryRoot root, const QString& subKey, const QString& name,
+                               const QString& value) const
+{
+    return ProfileStore::write(m_file, rootName(root) + QLatin1Char('\\') + subKey, name, value);
+}
+
+bool RegistryStore::deleteKey(RegistryRoot root, const QString& subKey) const
+{
+    const QString key = rootName(root) + QLatin1Char('\\') + subKey;
+    const QString childPrefix = key + QLatin1Char('\\');
+    for (const QString& s : ProfileStore::sections(m_file))
+        if (s.startsWith(childPrefix, Qt::CaseInsensitive))
+            return false;
+    return ProfileStore::removeSection(m_file, key);
+}
+
+} // namespace dalvora::platform

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds, then runs the whole test suite through CTest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+export QT_QPA_PLATFORM=offscreen
+run=(ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300)
+if command -v dbus-run-session >/dev/null; then
+  exec dbus-run-session -- "${run[@]}"
+fi
+exec "${run[@]}"

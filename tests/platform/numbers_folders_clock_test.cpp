@@ -1,0 +1,94 @@
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "platform/numbers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace dalvora::platform;
+
+struct ValCase {
+    const char* text;
+    double value;
+};
+
+class ValReading : public ::testing::TestWithParam<ValCase> {};
+
+TEST_P(ValReading, ReadsTheLeadingNumber)
+{
+    EXPECT_DOUBLE_EQ(val(QString::fromLatin1(GetParam().text)), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ValReading, ::testing::Values(
+    ValCase{"12", 12}, ValCase{"  12ab", 12}, ValCase{"ab", 0}, ValCase{"", 0},
+    ValCase{"-3.5x", -3.5}, ValCase{"1 2 3", 123}, ValCase{"1e3", 1000}, ValCase{"1e", 1},
+    ValCase{"1,5", 1}, ValCase{".5", 0.5}, ValCase{"+7", 7}, ValCase{"-", 0}));
+
+struct IntCase {
+    const char* text;
+    std::optional<qint16> value;
+};
+
+class Int16Conversion : public ::testing::TestWithParam<IntCase> {};
+
+TEST_P(Int16Conversion, FailsOnAnythingButANumberInRange)
+{
+    EXPECT_EQ(toInt16(QString::fromLatin1(GetParam().text)), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Int16Conversion, ::testing::Values(
+    IntCase{"12", 12}, IntCase{" 12 ", 12}, IntCase{"12a", std::nullopt}, IntCase{"", std::nullopt},
+    IntCase{"2.5", 2}, IntCase{"3.5", 4}, IntCase{"-2.5", -2},               // half to even
+    IntCase{"32767", 32767}, IntCase{"32768", std::nullopt}, IntCase{"-32768", -32768},
+    IntCase{"-32769", std::nullopt}));
+
+TEST(Numbers, Int32AndIntegerReading)
+{
+    EXPECT_EQ(toInt32(QStringLiteral("2000000000")), 2000000000);
+    EXPECT_EQ(toInt32(QStringLiteral("3000000000")), std::nullopt);
+    EXPECT_EQ(valInteger(QStringLiteral("42.9 rest")), 42);
+    EXPECT_EQ(valInteger(QStringLiteral("1e300")), 0);
+}
+
+TEST(Folders, ProgramFolderFollowsTheEnvironment)
+{
+    qputenv("DALVORA_HOME", "/tmp/somewhere/");
+    EXPECT_EQ(programFolder(), QStringLiteral("/tmp/somewhere"));
+    qunsetenv("DALVORA_HOME");
+    EXPECT_EQ(programFolder(), qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/dalvora"));
+}
+
+TEST(Folders, WindowsFolderIsPrivate)
+{
+    const QString folder = windowsFolder();
+    EXPECT_EQ(folder, qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/dalvora"));
+    EXPECT_EQ(QFileInfo(folder).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+TEST(Folders, WindowsPathsJoinWithSlashes)
+{
+    EXPECT_EQ(joinWindowsPath(QStringLiteral("/a/b"), QStringLiteral("\\file\\gestion.txt")),
+              QStringLiteral("/a/b/file/gestion.txt"));
+    EXPECT_EQ(joinWindowsPath(QStringLiteral("/a/"), QStringLiteral("x.txt")), QStringLiteral("/a/x.txt"));
+}
+
+TEST(Folders, ComputerNameIsShortAndAtMostTwentyCharacters)
+{
+    const QString name = computerName();
+    EXPECT_LE(name.size(), 20);
+    EXPECT_FALSE(name.contains(QLatin1Char('.')));
+}
+
+TEST(Clock, PumpKeepsTimersRunningAndWaits)
+{
+    SteadyClock clock;
+    bool fired = false;
+    QTimer::singleShot(5, [&] { fired = true; });
+    const qint64 start = clock.nowMs();
+    pumpEvents(40);
+    EXPECT_TRUE(fired);
+    EXPECT_GE(clock.nowMs() - start, 39);
+}
