@@ -1,7 +1,9 @@
 #pragma once
 // The program's trace and error logs: one line per entry, "date  time  text", CR LF,
 // Windows-1252, each file opened and closed per line and restarted past its cap.
+#include <QDateTime>
 #include <QString>
+#include <functional>
 
 namespace dalvora::foundation {
 
@@ -31,6 +33,11 @@ public:
     static qint64 TailleFichier(const QString& path);
 
     void setErrLogPath(const QString& path) { m_errLogPath = path; }
+    const QString& errLogPath() const { return m_errLogPath; }
+    // The time stamped on each line (tests set a fixed one); the local time by default.
+    void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
+    // "dd/MM/yyyy  hh:mm:ss  ": the stamp that starts every line.
+    QString stamp() const;
     const QString& appPath() const { return m_appPath; }
 
     // File names, for readers such as the trace windows and tests.
@@ -40,11 +47,16 @@ public:
     QString kitLogPath() const;
 
 private:
-    void append(const QString& path, const QString& text, qint64 cap, bool repeatOnRestart) const;
+    // How a log restarts past its cap: TraceInfo writes "suppression" directly followed
+    // by the entry; the others write a line "suppression" and then the entry on its own
+    // line (the Part loses that entry; keeping it is the sound behaviour).
+    enum class Restart { None, Inline, NextLine };
+    void append(const QString& path, const QString& text, qint64 cap, Restart restart) const;
 
     QString m_appPath;
     const AgentIdentity& m_identity;
     QString m_errLogPath;
+    std::function<QDateTime()> m_now;
 };
 
 } // namespace dalvora::foundation

@@ -3,7 +3,8 @@
 // network copy) and Client.ini, one key per call, no cache; and the registry reads.
 #include "platform/registrystore.h"
 #include <QString>
-#include <QSet>
+#include <QHash>
+#include <optional>
 
 namespace dalvora::platform { class DataProtection; }
 
@@ -19,9 +20,53 @@ inline const QString kTelephone = QStringLiteral("TELEPHONE");
 inline const QString kDde = QStringLiteral("DDE");
 } // namespace sections
 
+// Keys the foundation reads or writes (other subsystems name theirs in their own headers).
+namespace keys {
+inline const QString kTraceCti = QStringLiteral("TraceCTI");
+inline const QString kFileInseeQ7N = QStringLiteral("FileInseeQ7N");
+inline const QString kDemo = QStringLiteral("Demo");
+inline const QString kPabxNortel = QStringLiteral("PabxNortel");
+inline const QString kIdentification = QStringLiteral("IDENTIFICATION");
+inline const QString kEvt = QStringLiteral("Evt");
+inline const QString kTraceGoldmine = QStringLiteral("TraceGoldmine");
+inline const QString kChamp = QStringLiteral("Champ");
+inline const QString kLenNumeroLocal = QStringLiteral("LenNumeroLocal");
+inline const QString kPrefixeCountry = QStringLiteral("PrefixeCountry");
+inline const QString kPrefixeZone = QStringLiteral("PrefixeZone");
+inline const QString kPrefixePabx = QStringLiteral("PrefixePABX");
+inline const QString kPrefixeMasque = QStringLiteral("PrefixeMasque");
+inline const QString kLurane = QStringLiteral("Lurane");
+inline const QString kLangue = QStringLiteral("Langue");
+inline const QString kPath = QStringLiteral("PATH");
+inline const QString kAzt = QStringLiteral("AZT"); // the mailbox code, stored protected
+// Our own: the file of EcrireErrLog/EcrireTraceErr (was c:\morvane\log\Err.log).
+inline const QString kErrLogFile = QStringLiteral("ErrLogFile");
+} // namespace keys
+
+namespace defaults {
+inline const QString kTraceCti = QStringLiteral("Non");
+inline const QString kEvt = QStringLiteral("ReceiveProblem");
+inline constexpr int kLenNumeroLocal = 10;
+inline const QString kPrefixeCountry = QStringLiteral("33");
+inline const QString kPrefixeZone = QStringLiteral("0");
+inline const QString kPrefixePabx = QStringLiteral("0");
+inline const QString kPrefixeMasque = QStringLiteral("3651");
+inline const QString kYes = QStringLiteral("Oui");
+inline const QString kNo = QStringLiteral("Non");
+} // namespace defaults
+
+// Registry sub-keys (the two Environment keys are the process environment).
+namespace registrykeys {
+inline const QString kUserEnvironment = QStringLiteral("Environment");
+inline const QString kMachineEnvironment =
+    QStringLiteral("SYSTEM\\ControlSet001\\Control\\Session Manager\\Environment");
+} // namespace registrykeys
+
 class Settings {
 public:
     static inline const QString kStationConfig = QStringLiteral("\\file\\gestion.txt");
+    static inline const QString kClientIni = QStringLiteral("\\file\\Client.ini");
+    static constexpr int kMaxValueLength = 2047; // the 2048-character buffer of the read
 
     Settings(QString appPath, Logs& logs, const AgentIdentity& identity,
              const platform::RegistryStore& registry, const platform::DataProtection& protection);
@@ -61,11 +106,20 @@ public:
     bool ModeReseau() const { return m_modeReseau; }
     QString stationFile() const;
     QString activeParamFile() const; // the file LireParam reads
+    QString clientIniFile() const;
+
+    // CONNEXION / AZT: the one key whose value is kept protected in every file.
+    static bool isCodeKey(const QString& section, const QString& key);
 
 private:
-    QString unprotectCode(const QString& stored) const;
+    std::optional<QString> unprotectCode(const QString& stored) const;
     QString protectCode(const QString& code) const;
     void reportBadFile(const QString& file, int badLine, bool unreadable) const;
+    void reportWrite(const QString& file, bool ok) const;
+    // One error-log line per file and fault state: logs when state is new for file.
+    void reportOnce(const QString& file, const QString& kind, const QString& state,
+                    const QString& where, const QString& description) const;
+    void clearReported(const QString& file, const QString& kind) const;
 
     QString m_appPath;
     Logs& m_logs;
@@ -74,7 +128,7 @@ private:
     const platform::DataProtection& m_protection;
     QString m_cheminConfig = kStationConfig;
     bool m_modeReseau = false;
-    mutable QSet<QString> m_reported; // files whose fault was already logged, by path and state
+    mutable QHash<QString, QString> m_reported; // "kind|path" -> fault state already logged
 };
 
 } // namespace dalvora::foundation

@@ -10,6 +10,52 @@ class Logs;
 class Settings;
 class Dictionary;
 
+// A text number in a table. Code names texts only as ReadString(<number>) or
+// TextId(<number>) with a literal number, so that the dictionary test finds them all.
+struct TextId {
+    constexpr explicit TextId(int n) : id(n) {}
+    int id;
+};
+
+// Texts of the foundation that windows of later issues show.
+namespace textids {
+inline constexpr TextId kMainCaption = TextId(100); // the main window's caption, boxes' title
+
+// The language switch, in the order of its table.
+struct Recaption {
+    const char* window;
+    const char* element;
+    TextId text;
+};
+inline constexpr Recaption kLanguageSwitch[] = {
+    {"ConnectFRM", "Mnu_Choixlanquage", TextId(1)},
+    {"ConnectFRM", "MnuConfiguration", TextId(1400)},
+    {"ConnectFRM", "MnuQuitter", TextId(1401)},
+    {"ConnectFRM", "MnuStat", TextId(1402)},
+    {"ConnectFRM", "MnuConnexion", TextId(1403)},
+    {"ConnectFRM", "MnuPostTraitement", TextId(1404)},
+    {"ConnectFRM", "MnuPauseCafé", TextId(1405)},
+    {"ConnectFRM", "MnuDisponible", TextId(1406)},
+    {"ConnectFRM", "MnuDeconnexion", TextId(1407)},
+    {"ConnectFRM", "MnuSupervision", TextId(704)},
+    {"ConnectFRM", "NidAgent", TextId(1423)},
+    {"MessageFrm", "MnuMessage", TextId(1410)},
+    {"MessageFrm", "MnuAccueil", TextId(1411)},
+    {"MessageFrm", "MnuConfiguration", TextId(1412)},
+    {"MessageFrm", "NidMessage", TextId(1420)},
+    {"AppelForm", "MnuRépertoire", TextId(200)},
+    {"AppelForm", "MnuRedirection", TextId(215)},
+    {"AppelForm", "MnuFiltrage", TextId(216)},
+    {"AppelForm", "MnuRenvoi", TextId(217)},
+    {"AppelForm", "MnuDndOn", TextId(218)},
+    {"AppelForm", "MnuDndOff", TextId(219)},
+    {"AppelForm", "MnuJournal", TextId(669)},
+    {"AppelForm", "NidAppel", TextId(1055)},
+};
+// Tooltips of the status bar's state icons ImgEtat(0) to ImgEtat(3).
+inline constexpr TextId kStateIconTips[] = {TextId(1405), TextId(1404), TextId(1439), TextId(1406)};
+} // namespace textids
+
 class Texts : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +69,7 @@ public:
     // The text of number id; "#id" (and an error-log line) when it is missing, an empty
     // text (and an error-log line) before the dictionary is loaded.
     QString ReadString(int id) const;
+    QString ReadString(TextId id) const { return ReadString(id.id); }
 
     // Stores the language in the active settings file, reloads the dictionary and tells
     // the windows that exist to take their texts again.
@@ -30,12 +77,16 @@ public:
 
     bool isLoaded() const;
     int language() const { return m_language; }
+    const Dictionary& dictionary() const { return *m_dictionary; }
+
+    // Tooltip form of a text: cut to 63 characters, as the tray's 64-character tip field.
+    static QString tipText(const QString& text) { return text.left(63); }
 
 Q_SIGNALS:
     void languageChanged();
 
 private:
-    void load(int language);
+    void load(const QString& languageText);
 
     Logs& m_logs;
     Settings& m_settings;

@@ -37,6 +37,9 @@ int main(int argc, char** argv)
     pointAt("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("runtime")));
     qunsetenv("DALVORA_HOME");
     qunsetenv("DALVORA_RUNTIME_DIR");
+    qputenv("DALVORA_SOURCE_DIR", DALVORA_TEST_SOURCE_DIR);
+    qputenv("DALVORA_BIN_DIR", DALVORA_TEST_BIN_DIR);
+    qputenv("DALVORA_SHARE", DALVORA_TEST_SHARE);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 

@@ -1,0 +1,21 @@
+#pragma once
+// Questions and messages that logic puts to the user. The application answers with real
+// message boxes (windows/messageboxes.h), tests with scripted answers. Texts are shown as
+// plain text, never as rich text.
+#include <QString>
+
+namespace dalvora::foundation {
+
+class UserQuestions {
+public:
+    virtual ~UserQuestions() = default;
+
+    // MessageErreur: modal, critical-stop icon, a single OK button.
+    virtual void messageErreur(const QString& text, const QString& title) = 0;
+    // A modal message with no icon and a single OK button.
+    virtual void message(const QString& text, const QString& title) = 0;
+    // A modal question with the question icon and Yes and No buttons; true for Yes.
+    virtual bool questionOuiNon(const QString& text, const QString& title) = 0;
+};
+
+} // namespace dalvora::foundation

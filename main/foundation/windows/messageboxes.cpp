@@ -1,0 +1,42 @@
+#include "messageboxes.h"
+
+#include <QMessageBox>
+
+namespace dalvora::foundation {
+namespace {
+
+int run(QMessageBox::Icon icon, const QString& text, const QString& title,
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton byDefault, QWidget* parent)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(byDefault);
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec();
+}
+
+} // namespace
+
+void MessageErreur(const QString& text, const QString& title, QWidget* parent)
+{
+    run(QMessageBox::Critical, text, title, QMessageBox::Ok, QMessageBox::Ok, parent);
+}
+
+void MessageBoxes::messageErreur(const QString& text, const QString& title)
+{
+    MessageErreur(text, title, m_parent);
+}
+
+void MessageBoxes::message(const QString& text, const QString& title)
+{
+    run(QMessageBox::NoIcon, text, title, QMessageBox::Ok, QMessageBox::Ok, m_parent);
+}
+
+bool MessageBoxes::questionOuiNon(const QString& text, const QString& title)
+{
+    return run(QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::Yes, m_parent)
+           == QMessageBox::Yes;
+}
+
+} // namespace dalvora::foundation

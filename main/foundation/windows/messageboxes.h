@@ -1,0 +1,25 @@
+#pragma once
+// The program's message boxes: the user-question interface of the logic answered with
+// QMessageBox, texts always as plain text.
+#include "foundation/userquestions.h"
+
+class QWidget;
+
+namespace dalvora::foundation {
+
+// MessageErreur: modal, critical-stop icon, a single OK button.
+void MessageErreur(const QString& text, const QString& title, QWidget* parent = nullptr);
+
+class MessageBoxes final : public UserQuestions {
+public:
+    explicit MessageBoxes(QWidget* parent = nullptr) : m_parent(parent) {}
+
+    void messageErreur(const QString& text, const QString& title) override;
+    void message(const QString& text, const QString& title) override;
+    bool questionOuiNon(const QString& text, const QString& title) override;
+
+private:
+    QWidget* m_parent;
+};
+
+} // namespace dalvora::foundation

@@ -1,0 +1,149 @@
+// The real program on a temporary program folder.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "tests/support/testpaths.h"
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// Runs build/bin/dalvora with the arguments on the program folder home; its exit code.
+int runDalvora(const QString& home, const QStringList& arguments, QByteArray* output = nullptr)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DALVORA_HOME", home);
+    env.insert("DALVORA_RUNTIME_DIR", home + "/runtime");
+    env.insert("XDG_CONFIG_HOME", home + "/config");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const char* name : {"VylAbonne", "VylCode", "VylTelephone", "LineName", "VylStart"})
+        env.remove(name);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(dalvora::test::binDir() + "/dalvora", arguments);
+    if (!p.waitForStarted(10000) || !p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    if (output)
+        *output = p.readAll();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+}
+
+QStringList filesUnder(const QString& root)
+{
+    QStringList out;
+    QDir dir(root);
+    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (fi.isDir())
+            for (const QString& f : filesUnder(fi.filePath()))
+                out << fi.fileName() + '/' + f;
+        else
+            out << fi.fileName();
+    }
+    out.sort();
+    return out;
+}
+
+TEST(Dalvora, SetupEndsAtOnceAndWritesNoSettings)
+{
+    QTemporaryDir home;
+    const QByteArray gestion = "[CONNEXION]\r\nNAMESERVEUR=srv\r\n";
+    writeBytes(home.filePath("file/gestion.txt"), gestion);
+    QByteArray out;
+    ASSERT_EQ(runDalvora(home.path(), {"setup;"}, &out), 0) << out.constData();
+    EXPECT_EQ(readBytes(home.filePath("file/gestion.txt")), gestion);
+    // Only the version trace of step 3: no settings, no dictionary copy.
+    EXPECT_EQ(filesUnder(home.path()), (QStringList{"InfoVyl_.log", "file/gestion.txt"}));
+    const QByteArray trace = readBytes(home.filePath("InfoVyl_.log"));
+    EXPECT_TRUE(trace.endsWith("  Impossible de r\xe9" "cup\xe9rer la verison windows \r\n")) << trace.constData();
+    EXPECT_EQ(trace.count('\n'), 1);
+}
+
+TEST(Dalvora, StartWritesEveryMissingDefault)
+{
+    QTemporaryDir home;
+    const QByteArray gestion = "; poste 12 \xe9t\xe9\r\n"
+                               "[CONNEXION]\r\n"
+                               "NAMESERVEUR = 10.1.2.3 \r\n"
+                               "NUMSOCKET=4242\r\n"
+                               "\r\n"
+                               "[SOFTWARE\\Velmor\\VYL]\r\n"
+                               "PrefixeCountry=41\r\n"
+                               "LenNumeroLocal=0\r\n"
+                               "Langue=2\r\n"
+                               "[DDE]\r\n"
+                               "Champ=Tel\r\n";
+    writeBytes(home.filePath("file/gestion.txt"), gestion);
+    QByteArray out;
+    ASSERT_EQ(runDalvora(home.path(), {"101", "201"}, &out), 0) << out.constData();
+
+    EXPECT_EQ(readBytes(home.filePath("file/gestion.txt")),
+              "; poste 12 \xe9t\xe9\r\n"
+              "[CONNEXION]\r\n"
+              "NAMESERVEUR = 10.1.2.3 \r\n"
+              "NUMSOCKET=4242\r\n"
+              "\r\n"
+              "[SOFTWARE\\Velmor\\VYL]\r\n"
+              "PrefixeCountry=41\r\n"
+              "LenNumeroLocal=10\r\n"
+              "Langue=2\r\n"
+              "TraceCTI=Non\r\n"
+              "Evt=ReceiveProblem\r\n"
+              "PrefixeZone=0\r\n"
+              "PrefixePABX=0\r\n"
+              "PrefixeMasque=3651\r\n"
+              "[DDE]\r\n"
+              "Champ=Tel\r\n");
+
+    const QByteArray trace = readBytes(home.filePath("InfoVyl_.log"));
+    EXPECT_TRUE(trace.contains("  Dalvora : 101-201--\r\n")) << trace.constData();
+    // The shipped dictionary files were copied into the program folder and loaded cleanly.
+    EXPECT_EQ(readBytes(home.filePath("VYL.lg")), readBytes(dalvora::test::shareDir() + "/VYL.lg"));
+    EXPECT_FALSE(readBytes(home.filePath("language.txt")).isEmpty());
+    EXPECT_EQ(readBytes(home.filePath("vylErr_.log")), QByteArray());
+}
+
+TEST(Dalvora, MissingProgramFolderIsCreated)
+{
+    QTemporaryDir base;
+    const QString home = base.filePath("new/home");
+    QByteArray out;
+    ASSERT_EQ(runDalvora(home, {}, &out), 0) << out.constData();
+    EXPECT_TRUE(readBytes(home + "/file/gestion.txt").contains("PrefixeMasque=3651\r\n"));
+}
+
+TEST(Dalvora, BadStationFileKeepsGoing)
+{
+    QTemporaryDir home;
+    const QByteArray gestion = "[SOFTWARE\\Velmor\\VYL]\r\nthis line has no equals\r\nJunk=\x01\x02\r\n";
+    writeBytes(home.filePath("file/gestion.txt"), gestion);
+    QByteArray out;
+    ASSERT_EQ(runDalvora(home.path(), {"1"}, &out), 0) << out.constData();
+    const QByteArray after = readBytes(home.filePath("file/gestion.txt"));
+    EXPECT_TRUE(after.startsWith(gestion)) << after.constData();
+    EXPECT_TRUE(after.contains("PrefixeMasque=3651\r\n"));
+    const QByteArray errors = readBytes(home.filePath("vylErr_.log"));
+    EXPECT_EQ(errors.count('\n'), 1) << errors.constData();
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+// File names, line layouts, caps and restart lines of the logs.
+#include "foundationfixture.h"
+
+#include <functional>
+
+using namespace dalvora;
+using namespace dalvora::test;
+
+namespace {
+
+class LogsTest : public FoundationFixture {};
+
+TEST_F(LogsTest, LineLayoutsAndFileNames)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const foundation::Logs&)> write;
+        QString file;
+        QByteArray line;
+    };
+    const QString p = folder.path();
+    const std::vector<Case> cases = {
+        {"LogErreur", [](const auto& l) { l.LogErreur(QStringLiteral("Dalvora Load 1"), QStringLiteral("Fichier introuvable")); },
+         p + "/vylErr_.log", kStamp + "Dalvora Load 1 - Err=  Fichier introuvable\r\n"},
+        {"TraceInfo", [](const auto& l) { l.TraceInfo(QStringLiteral(" VYL 6 CheminReseau : ")); },
+         p + "/InfoVyl_.log", kStamp + " VYL 6 CheminReseau : \r\n"},
+        {"TraceFictif", [](const auto& l) { l.TraceFictif(QStringLiteral("agent 3")); },
+         p + "/InfoFictif_.log", kStamp + "agent 3\r\n"},
+        {"TraceKit", [](const auto& l) { l.TraceKit(QStringLiteral("cmd 12")); },
+         p + "/InfoKitVyl.log", kStamp + "cmd 12\r\n"},
+        {"cp1252", [](const auto& l) { l.TraceInfo(QStringLiteral("récupérer €")); },
+         p + "/InfoVyl_.log", kStamp + "r\xe9" "cup\xe9rer \x80\r\n"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(c.file);
+        c.write(logs);
+        EXPECT_EQ(readBytes(c.file), c.line) << c.name;
+    }
+}
+
+TEST_F(LogsTest, AgentIdentifierInNamesTakenAtEachLine)
+{
+    logs.TraceInfo(QStringLiteral("avant"));
+    ASSERT_TRUE(identity.setNameBv(QStringLiteral("1234")));
+    logs.TraceInfo(QStringLiteral("après"));
+    logs.LogErreur(QStringLiteral("x"), QStringLiteral("y"));
+    logs.TraceFictif(QStringLiteral("f"));
+    logs.TraceKit(QStringLiteral("k"));
+    EXPECT_EQ(readBytes(folder.filePath("InfoVyl_.log")), kStamp + "avant\r\n");
+    EXPECT_EQ(readBytes(folder.filePath("InfoVyl_1234.log")), kStamp + "apr\xe8s\r\n");
+    EXPECT_EQ(readBytes(folder.filePath("vylErr_1234.log")), kStamp + "x - Err=  y\r\n");
+    EXPECT_EQ(readBytes(folder.filePath("InfoFictif_1234.log")), kStamp + "f\r\n");
+    EXPECT_EQ(readBytes(folder.filePath("InfoKitVyl.log")), kStamp + "k\r\n");
+}
+
+TEST_F(LogsTest, ErrFileLinesAndFolderNotCreated)
+{
+    // Default path: <AppPath>/log/Err.log; the folder is not created.
+    EXPECT_EQ(logs.errLogPath(), folder.filePath("log/Err.log"));
+    logs.EcrireErrLog(QStringLiteral("Export"), QStringLiteral("src"), QStringLiteral("desc"), QStringLiteral("x"));
+    logs.EcrireTraceErr(QStringLiteral("t"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("log")));
+
+    QDir(folder.path()).mkpath(QStringLiteral("log"));
+    logs.EcrireErrLog(QStringLiteral("Export"), QStringLiteral("src"), QStringLiteral("desc"), QStringLiteral("x"));
+    logs.EcrireTraceErr(QStringLiteral("t"));
+    EXPECT_EQ(readBytes(folder.filePath("log/Err.log")),
+              kStamp + "Export  -   src       desc ==>x\r\n"
+                  + "05/03/2024  14:07:09  ++++++++  : t\r\n");
+
+    logs.setErrLogPath(folder.filePath("other.log"));
+    logs.EcrireTraceErr(QStringLiteral("u"));
+    EXPECT_EQ(readBytes(folder.filePath("other.log")), QByteArray("05/03/2024  14:07:09  ++++++++  : u\r\n"));
+}
+
+// A log file of exact size before one more entry.
+TEST_F(LogsTest, RestartAtTheCaps)
+{
+    enum Kind { Error, Trace, Fictif, Kit };
+    struct Case {
+        const char* name;
+        Kind kind;
+        qint64 before;     // size of the file before the entry
+        bool restarted;
+    };
+    const QString text = QStringLiteral("ABCDEFGHIJ0123456789"); // 20 characters
+    const qint64 traceLine = kStamp.size() + text.size() + 2;
+    const QByteArray errorEntry = kStamp + "Place - Err=  " + text.toLatin1() + "\r\n";
+    const std::vector<Case> cases = {
+        {"trace 2,999,990 + 20 characters", Trace, 2'999'990, true},
+        {"trace exactly at the cap", Trace, 3'000'000 - traceLine, false},
+        {"trace one byte past", Trace, 3'000'000 - traceLine + 1, true},
+        {"error just past the cap", Error, 1'000'000 - errorEntry.size() + 1, true},
+        {"error exactly at the cap", Error, 1'000'000 - errorEntry.size(), false},
+        {"fictif past", Fictif, 3'000'000 - traceLine + 1, true},
+        {"fictif at", Fictif, 3'000'000 - traceLine, false},
+        {"kit past", Kit, 2'000'000 - traceLine + 1, true},
+        {"kit at", Kit, 2'000'000 - traceLine, false},
+    };
+    for (const Case& c : cases) {
+        const QString file = c.kind == Error ? logs.errorLogPath()
+                             : c.kind == Trace ? logs.traceLogPath()
+                             : c.kind == Fictif ? logs.fictifLogPath()
+                                                : logs.kitLogPath();
+        writeBytes(file, QByteArray(c.before, 'x'));
+        switch (c.kind) {
+        case Error: logs.LogErreur(QStringLiteral("Place"), text); break;
+        case Trace: logs.TraceInfo(text); break;
+        case Fictif: logs.TraceFictif(text); break;
+        case Kit: logs.TraceKit(text); break;
+        }
+        const QByteArray after = readBytes(file);
+        const QByteArray entry = c.kind == Error ? errorEntry : kStamp + text.toLatin1() + "\r\n";
+        if (!c.restarted) {
+            EXPECT_EQ(after.size(), c.before + entry.size()) << c.name;
+            EXPECT_TRUE(after.endsWith(entry)) << c.name;
+        } else if (c.kind == Trace) {
+            // "suppression" directly followed by the entry, on one line.
+            EXPECT_EQ(after, kStamp + "suppression" + text.toLatin1() + "\r\n") << c.name;
+        } else {
+            // The restart line, then the entry that crossed the cap (the Part loses it).
+            EXPECT_EQ(after, kStamp + "suppression\r\n" + entry) << c.name;
+        }
+        QFile::remove(file);
+    }
+}
+
+TEST_F(LogsTest, TailleFichierAndTraceDebug)
+{
+    EXPECT_EQ(foundation::Logs::TailleFichier(folder.filePath("missing.log")), 0);
+    writeBytes(folder.filePath("seven.log"), "1234567");
+    EXPECT_EQ(foundation::Logs::TailleFichier(folder.filePath("seven.log")), 7);
+
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+    logs.TraceDebug(QStringLiteral("rien"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before);
+}
+
+TEST_F(LogsTest, MissingFolderLosesTheLineQuietly)
+{
+    foundation::Logs lost(folder.filePath("nowhere"), identity);
+    lost.TraceInfo(QStringLiteral("perdu"));
+    lost.LogErreur(QStringLiteral("a"), QStringLiteral("b"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("nowhere")));
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#pragma once
+// A scripted CTI server on 127.0.0.1 (port 0) for tests: it accepts the program's
+// connections one after the other, checks the exact bytes it receives, sends frames whole
+// or in pieces, stays silent, closes gracefully or resets the connection, and can stop
+// listening so that connections are refused.
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace dalvora::test {
+
+class FakeCtiServer : public QObject {
+    Q_OBJECT
+public:
+    explicit FakeCtiServer(QObject* parent = nullptr);
+    ~FakeCtiServer() override;
+
+    quint16 port() const { return m_port; }
+    // Waits for the next accepted connection (one already waiting counts).
+    bool waitForConnection(int timeoutMs = 2000);
+    bool isClientConnected() const;
+    int connectionCount() const { return m_accepted; }
+
+    // True when the next bytes received are exactly these; they are then consumed. On a
+    // mismatch or a timeout, false, with the reason in lastError().
+    bool expect(const QByteArray& bytes, int timeoutMs = 2000);
+    // Waits until at least n bytes are waiting, unconsumed.
+    bool waitForBytes(qsizetype n, int timeoutMs = 2000);
+    // Nothing arrives during the whole wait.
+    bool expectSilence(int ms);
+    QByteArray received() const { return m_received; }
+    QByteArray takeReceived();
+    const QString& lastError() const { return m_error; }
+
+    void send(const QByteArray& bytes);
+    void sendFrame(int opcode, const QByteArray& payload = {});
+    // The bytes in pieces cut at the given offsets, each written and flushed on its own,
+    // with events run for pauseMs in between so the program reads each piece apart.
+    void sendSplit(const QByteArray& bytes, const QList<qsizetype>& cuts, int pauseMs = 30);
+
+    // FIN, after the bytes sent so far.
+    void closeGracefully();
+    // RST: the connection is aborted with no linger.
+    void reset();
+    // Closes the listener: further connections are refused. listenAgain() reopens it on
+    // the same port.
+    void stopListening();
+    bool listenAgain();
+
+private:
+    void onNewConnection();
+    void adopt(QTcpSocket* socket);
+
+    QTcpServer m_server;
+    quint16 m_port = 0;
+    QPointer<QTcpSocket> m_client;
+    QByteArray m_received;
+    QString m_error;
+    int m_accepted = 0;
+    int m_waitedFor = 0;
+};
+
+} // namespace dalvora::test
