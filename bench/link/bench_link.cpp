@@ -1,0 +1,268 @@
+// Reassembly and dispatch of CTI frames from a loopback socket, beside the raw read rate of
+// the same bytes from the same kind of socket.
+#include "link/ctilink.h"
+#include "link/frmwinsock.h"
+#include "link/linklog.h"
+#include "link/linkservices.h"
+#include "link/tcplink.h"
+#include "link/winsockcls.h"
+
+#include "foundation/agentidentity.h"
+#include "foundation/durations.h"
+#include "foundation/logs.h"
+#include "foundation/settings.h"
+#include "foundation/userquestions.h"
+#include "platform/dataprotection.h"
+#include "platform/registrystore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace dalvora;
+
+QByteArray frames(qsizetype payloadSize, int count)
+{
+    QByteArray payload(payloadSize, 'x');
+    for (qsizetype i = 4; i < payloadSize; i += 5)
+        payload[i] = '|';
+    QByteArray one = QByteArray::number(9999).rightJustified(4, '0')
+        + QByteArray::number(payloadSize).rightJustified(6, '0') + payload;
+    return one.repeated(count);
+}
+
+// A listening loopback socket whose single client is fed from a thread with blocking
+// writes, one batch per request.
+class Feeder {
+public:
+    Feeder()
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        socklen_t len = sizeof addr;
+        ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+        ::listen(m_listen, 1);
+    }
+    ~Feeder()
+    {
+        if (m_client >= 0)
+            ::close(m_client);
+        ::close(m_listen);
+    }
+    quint16 port() const { return m_port; }
+    void accept() { m_client = ::accept(m_listen, nullptr, nullptr); }
+    std::thread send(const QByteArray& bytes)
+    {
+        return std::thread([this, bytes] {
+            qsizetype done = 0;
+            while (done < bytes.size()) {
+                const ssize_t n = ::send(m_client, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
+                if (n <= 0)
+                    return;
+                done += n;
+            }
+        });
+    }
+
+private:
+    int m_listen = -1;
+    int m_client = -1;
+    quint16 m_port = 0;
+};
+
+template <typename Done>
+void runUntil(Done done)
+{
+    QEventLoop loop;
+    while (!done())
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+class NullLog final : public link::LinkLog {
+public:
+    void TraceInfo(const QString& text) override { benchmark::DoNotOptimize(text.size()); }
+    void LogErreur(const QString&, const QString&) override {}
+};
+class NullTexts final : public link::LinkTexts {
+public:
+    QString ReadString(int) const override { return QString(); }
+};
+class NoQuestions final : public foundation::UserQuestions {
+public:
+    void messageErreur(const QString&, const QString&) override {}
+    void message(const QString&, const QString&) override {}
+    bool questionOuiNon(const QString&, const QString&) override { return false; }
+};
+class NoNeighbours final : public link::LinkCloseObserver {
+public:
+    void unloadLinkWindows() override {}
+    void unloadSoftphone() override {}
+    void FermerWebService() override {}
+    void showLostLink() override {}
+    void FermerFicheAutoAcd() override {}
+    void showDisconnected(const QString&) override {}
+    void unloadVoiceMailSession() override {}
+    void unloadSessionWindows() override {}
+    bool closeIdentificationWindow() override { return false; }
+};
+
+class CountingDispatchers final : public link::FrameDispatcherFactory {
+public:
+    class Dispatcher final : public link::FrameDispatcher {
+    public:
+        explicit Dispatcher(qint64& count) : m_count(count) {}
+        void reception(int, const QString& data) override
+        {
+            benchmark::DoNotOptimize(data.size());
+            ++m_count;
+        }
+
+    private:
+        qint64& m_count;
+    };
+    std::unique_ptr<link::FrameDispatcher> createDispatcher(link::CtiLink&) override
+    {
+        return std::make_unique<Dispatcher>(count);
+    }
+    qint64 count = 0;
+};
+
+// Bytes per second of each benchmark, for the ratio printed at the end.
+std::map<std::string, double>& rates()
+{
+    static std::map<std::string, double> table;
+    return table;
+}
+
+void record(benchmark::State& state, const std::string& name, qint64 bytes, qint64 frameCount, double seconds)
+{
+    state.SetBytesProcessed(bytes);
+    state.counters["frames/s"] = benchmark::Counter(double(frameCount), benchmark::Counter::kIsRate);
+    rates()[name] = double(bytes) / seconds;
+}
+
+void dispatched(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name)
+{
+    QTemporaryDir dir;
+    Feeder feeder;
+    QDir(dir.path()).mkpath(QStringLiteral("file"));
+    QFile station(dir.filePath(QStringLiteral("file/gestion.txt")));
+    station.open(QIODevice::WriteOnly);
+    station.write("[CONNEXION]\r\nNAMESERVEUR=127.0.0.1\r\nNUMSOCKET=" + QByteArray::number(feeder.port()) + "\r\n");
+    station.close();
+    foundation::AgentIdentity identity;
+    foundation::Logs logs(dir.path(), identity);
+    platform::RegistryStore registry(dir.filePath(QStringLiteral("registry.ini")));
+    platform::DataProtection protection(dir.filePath(QStringLiteral("key")));
+    foundation::Settings settings(dir.path(), logs, identity, registry, protection);
+    foundation::Durations durations;
+    NullLog log;
+    NullTexts texts;
+    NoQuestions questions;
+    NoNeighbours neighbours;
+    CountingDispatchers dispatchers;
+    link::CtiLink cti(link::LinkDependencies{settings, identity, durations, log, texts, questions, neighbours});
+    cti.setDispatcherFactory(&dispatchers);
+    bool up = false;
+    QObject::connect(&cti, &link::CtiLink::socketConnected, [&](link::FrmWinsock&) { up = true; });
+    cti.createObjSocket().DemandeConnection();
+    std::thread acceptor([&] { feeder.accept(); });
+    runUntil([&] { return up; });
+    acceptor.join();
+
+    const QByteArray batch = frames(payloadSize, count);
+    qint64 bytes = 0;
+    qint64 frameCount = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const qint64 target = dispatchers.count + count;
+        const auto start = std::chrono::steady_clock::now();
+        std::thread writer = feeder.send(batch);
+        runUntil([&] { return dispatchers.count >= target; });
+        writer.join();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        bytes += batch.size();
+        frameCount += count;
+    }
+    record(state, name, bytes, frameCount, seconds);
+}
+
+void rawRead(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name)
+{
+    Feeder feeder;
+    link::TcpLink socket;
+    qint64 received = 0;
+    bool up = false;
+    QObject::connect(&socket, &link::TcpLink::connected, [&] { up = true; });
+    QObject::connect(&socket, &link::TcpLink::dataArrived, [&](const QByteArray& chunk) { received += chunk.size(); });
+    socket.connectToHost(QStringLiteral("127.0.0.1"), feeder.port());
+    std::thread acceptor([&] { feeder.accept(); });
+    runUntil([&] { return up; });
+    acceptor.join();
+
+    const QByteArray batch = frames(payloadSize, count);
+    qint64 bytes = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const qint64 target = received + batch.size();
+        const auto start = std::chrono::steady_clock::now();
+        std::thread writer = feeder.send(batch);
+        runUntil([&] { return received >= target; });
+        writer.join();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        bytes += batch.size();
+    }
+    record(state, name, bytes, qint64(state.iterations()) * count, seconds);
+}
+
+constexpr qsizetype kSmall = 30;         // a 40-byte CSTA event frame
+constexpr qsizetype kLarge = 100 * 1024; // a 100 KB list
+
+void BM_DispatchSmall(benchmark::State& s) { dispatched(s, kSmall, 20000, "small"); }
+void BM_RawReadSmall(benchmark::State& s) { rawRead(s, kSmall, 20000, "raw small"); }
+void BM_DispatchLarge(benchmark::State& s) { dispatched(s, kLarge, 40, "large"); }
+void BM_RawReadLarge(benchmark::State& s) { rawRead(s, kLarge, 40, "raw large"); }
+
+BENCHMARK(BM_DispatchSmall)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawReadSmall)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DispatchLarge)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawReadLarge)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const char* size : {"small", "large"}) {
+        const auto dispatchedRate = rates().find(size);
+        const auto rawRate = rates().find(std::string("raw ") + size);
+        if (dispatchedRate != rates().end() && rawRate != rates().end())
+            std::printf("%s frames: dispatched / raw read = %.2f\n", size, dispatchedRate->second / rawRate->second);
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Field strings: fields joined by "|", each followed by "|", the last one included.
+// The extractors take such a text apart one field at a time; FieldString builds one.
+#include <QString>
+#include <QStringList>
+
+namespace dalvora::common {
+
+// Removes and returns the leading field of s (the text before the first "|"), dropping
+// the separator. With no "|" left, returns an empty text and leaves s as it was.
+QString ExtraireChamp(QString& s);
+// The same with "-" as the separator (parts of one field, such as "A-12-3-7").
+QString ExtraireChampTiret(QString& s);
+// The same with "/" as the separator.
+QString ExtraireChampSlash(QString& s);
+
+// The one builder of outgoing field strings. The protocol has no escape, so a field that
+// held "|" would shift every later field at the receiver, and CR, LF or NUL would end a
+// line or a text early: those characters are removed from each field.
+class FieldString {
+public:
+    FieldString& add(QStringView field);
+    FieldString& add(qint64 number);
+
+    // Every field followed by "|": "02|1234|".
+    QString text() const;
+    // The same without the bar after the last field, for the few commands that end so:
+    // "21|1234".
+    QString textWithoutFinalBar() const;
+
+    // True when some field lost characters on the way in, so that senders can trace it.
+    bool altered() const { return m_altered; }
+
+    // The field with "|", CR, LF and NUL removed.
+    static QString clean(QStringView field);
+
+private:
+    QStringList m_fields;
+    bool m_altered = false;
+};
+
+} // namespace dalvora::common

@@ -1,0 +1,426 @@
+#include "connectfrm.h"
+
+#include "agent/agentevents.h"
+#include "agent/agentlink.h"
+#include "agent/agentmenu.h"
+#include "agent/agentsettings.h"
+#include "agent/timeofday.h"
+#include "common/fields.h"
+#include "cti/pabx.h"
+#include "cti/tabrenvoi.h"
+#include "foundation/durations.h"
+#include "foundation/logs.h"
+#include "foundation/serversend.h"
+#include "foundation/serversender.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "platform/clock.h"
+
+#include <cmath>
+#include <limits>
+
+namespace dalvora::agent {
+
+namespace {
+
+constexpr qint16 kPabxRenvoiGeneral = 102;
+
+// State reports of the client (table A).
+constexpr int kOpcodeClientIndisponible = 100;
+constexpr int kOpcodeClientLibre = 101;
+constexpr int kOpcodeClientOccupe = 102;
+constexpr int kOpcodeClientInformatique = 103;
+
+// Every conversion to an integer goes to the nearest one, halves to the even neighbour.
+qint64 arrondi(double x)
+{
+    return static_cast<qint64>(std::nearbyint(x));
+}
+
+// A counter that would overflow keeps its value.
+void ajouter(qint32& compteur, qint64 valeur)
+{
+    const qint64 somme = qint64(compteur) + valeur;
+    if (somme >= std::numeric_limits<qint32>::min() && somme <= std::numeric_limits<qint32>::max())
+        compteur = qint32(somme);
+}
+
+enum class Menu : qint8 { F, T, Inchange };
+
+} // namespace
+
+// The commands that a state makes available in the tray menu.
+struct ConnectFRM::Ligne {
+    Menu deconnexion;
+    Menu disponible;
+    Menu connexion;
+    Menu pauseCafe;
+    Menu postTraitement;
+};
+
+ConnectFRM::ConnectFRM(Services services, QObject* parent)
+    : QObject(parent), m_s(services), m_menu(menu::entriesAgent())
+{
+    connect(&m_s.texts, &foundation::Texts::languageChanged, this, &ConnectFRM::appliquerLibelles);
+}
+
+QString ConnectFRM::StrEtat(qint32 valEtat)
+{
+    switch (valEtat) {
+    case 0: return QStringLiteral("CT_AgentIndisponible");
+    case 1: return QStringLiteral("CT_AgentLibre");
+    case 2: return QStringLiteral("CT_AgentOccupe");
+    case 3: return QStringLiteral("CT_AgentDeconnecté");
+    case 4: return QStringLiteral("CT_AgentTraitInformatique");
+    case 5: return QStringLiteral("CT_Agent_Sonnerie");
+    case 6: return QStringLiteral("CT_Agent_Communication");
+    case 7: return QStringLiteral("CT_AgentNotReady");
+    case 8: return QStringLiteral("CT_AgentNotWorkReady");
+    case 9: return QStringLiteral("CT_Agent_Reserve");
+    case 10: return QStringLiteral("CT_Agent_Automate");
+    case 11: return QStringLiteral("CT_Agent_Post_Automate");
+    default: return QString::number(valEtat);
+    }
+}
+
+void ConnectFRM::appliquerLibelles()
+{
+    const foundation::Texts& t = m_s.texts;
+    m_menu.setCaption(menu::kMnuReceptionAppelsACD, t.ReadString(277));
+    m_menu.setCaption(menu::kMnuChoixlanquage, t.ReadString(1));
+    m_menu.setCaption(menu::kMnuConfiguration, t.ReadString(1400));
+    m_menu.setCaption(menu::kMnuQuitter, t.ReadString(1401));
+    m_menu.setCaption(menu::kMnuStat, t.ReadString(1402));
+    m_menu.setCaption(menu::kMnuConnexion, t.ReadString(1403));
+    m_menu.setCaption(menu::kMnuPostTraitement, t.ReadString(1404));
+    m_menu.setCaption(menu::kMnuPauseCafe, t.ReadString(1405));
+    m_menu.setCaption(menu::kMnuDisponible, t.ReadString(1406));
+    m_menu.setCaption(menu::kMnuDeconnexion, t.ReadString(1407));
+    m_menu.setCaption(menu::kMnuSupervision, t.ReadString(704));
+    m_menu.setCaption(menu::kMnuEnregistreur, t.ReadString(1510));
+}
+
+void ConnectFRM::Load()
+{
+    appliquerLibelles();
+    setTray(AgentIcon::IconeAgentACDStop, m_s.texts.ReadString(1423));
+    m_menu.setEnabled(menu::kMnuDeconnexion, true);
+    m_menu.setEnabled(menu::kMnuDisponible, true);
+    m_menu.setEnabled(menu::kMnuConnexion, false);
+    m_menu.setEnabled(menu::kMnuQuitter, true);
+    m_menu.setEnabled(menu::kMnuPostTraitement, false);
+    m_menu.setEnabled(menu::kMnuPauseCafe, false);
+}
+
+void ConnectFRM::QueryUnload()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    Q_EMIT trayRemoveRequested();
+    platform::pumpEvents(0);
+    m_s.applications.EnvoyerEvtVYLQuit();
+    platform::pumpEvents(0);
+    platform::pumpEvents(m_s.durations.agentQuitPause);
+    m_s.link.FermerFenetreLien();
+    Q_EMIT programEndRequested();
+}
+
+void ConnectFRM::TrayUnavailable()
+{
+    if (m_trayUnavailableSaid)
+        return;
+    m_trayUnavailableSaid = true;
+    m_s.logs.TraceInfo(QStringLiteral(" ConnectFRM : pas de zone de notification, icone agent non affichee"));
+}
+
+void ConnectFRM::setTray(AgentIcon icon, const QString& tip)
+{
+    m_icon = icon;
+    m_tip = tip.left(kTooltipMax);
+    Q_EMIT trayChanged();
+}
+
+void ConnectFRM::setSelectIcone(qint32 value)
+{
+    AgentIcon icon;
+    switch (value) {
+    case 523: icon = AgentIcon::Ico1Automate; break;
+    case 524: icon = AgentIcon::Ico2Automate; break;
+    case 525: icon = AgentIcon::Ico3Automate; break;
+    default: return;
+    }
+    setTray(icon, m_s.texts.ReadString(1600));
+}
+
+qint32 ConnectFRM::mesurerDuree()
+{
+    const double t = m_s.timeOfDay.secondsSinceMidnight();
+    // Past midnight, the time before it is not counted.
+    if (t < m_heureDernierEtat || m_heureDernierEtat == 0)
+        m_heureDernierEtat = qint32(arrondi(t));
+    const qint32 d = qint32(arrondi(t - m_heureDernierEtat));
+    m_heureDernierEtat = qint32(arrondi(t));
+    return d;
+}
+
+void ConnectFRM::compterStatistiques(qint32 precedent, qint32 duree)
+{
+    switch (precedent) {
+    case etat::kIndisponible:
+    case etat::kNotReady:
+        Q_EMIT pauseTimeRefreshRequested();
+        break;
+    case etat::kDeconnecte:
+        m_stats = AgentStatistics();
+        Q_EMIT statisticsChanged();
+        break;
+    case etat::kTraitInformatique:
+        ajouter(m_stats.StatCumulCom, m_dureeDerniereCom);
+        ajouter(m_stats.StatCumulAppel, duree);
+        ajouter(m_stats.StatNbAppel, 1);
+        if (m_stats.StatNbAppel != 0) {
+            m_stats.StatMoyCom = qint32(arrondi(double(m_stats.StatCumulCom) / m_stats.StatNbAppel));
+            m_stats.StatMoyAppel = qint32(arrondi(double(m_stats.StatCumulAppel) / m_stats.StatNbAppel));
+        }
+        Q_EMIT statisticsChanged();
+        break;
+    case etat::kCommunication:
+        m_dureeDerniereCom = duree;
+        break;
+    default:
+        break;
+    }
+}
+
+void ConnectFRM::setAgentACD(qint32 value)
+{
+    const qint32 precedent = m_etat;
+    const qint32 duree = mesurerDuree();
+    m_s.logs.TraceInfo(QStringLiteral(" etat_agent : ") + StrEtat(precedent) + QStringLiteral(" ==> ")
+                       + StrEtat(value));
+    if (value != precedent) {
+        if (value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max())
+            m_s.applications.EnvoyerEvtAgentACD(qint16(value));
+        Q_EMIT agentStateChanged(precedent, value);
+        compterStatistiques(precedent, duree);
+    }
+    m_etat = value;
+    const quint64 generation = ++m_generation;
+    if (m_s.link.FlagInitConnexion() || m_s.link.FlagConnexionOK())
+        appliquerTableB(value);
+    else
+        appliquerTableA(value, generation);
+}
+
+void ConnectFRM::appliquerMenus(const Ligne& ligne)
+{
+    auto poser = [this](const QString& name, Menu m) {
+        if (m != Menu::Inchange)
+            m_menu.setEnabled(name, m == Menu::T);
+    };
+    poser(menu::kMnuDeconnexion, ligne.deconnexion);
+    poser(menu::kMnuDisponible, ligne.disponible);
+    poser(menu::kMnuConnexion, ligne.connexion);
+    poser(menu::kMnuPauseCafe, ligne.pauseCafe);
+    poser(menu::kMnuPostTraitement, ligne.postTraitement);
+    m_menu.setEnabled(menu::kMnuQuitter, true);
+}
+
+bool ConnectFRM::rapporter(int opcode, bool pompeSansLien, quint64 generation)
+{
+    if (m_s.socket.ObjSocket() != nullptr) {
+        m_s.sender.EnvoyerServeur(opcode, QString());
+        platform::pumpEvents(0);
+    } else if (pompeSansLien) {
+        platform::pumpEvents(0);
+    }
+    // An assignment made while events ran owns the tray now.
+    return generation == m_generation;
+}
+
+QString ConnectFRM::tipCommunication() const
+{
+    const QString nom = m_s.link.NomAppelant();
+    if (nom.isEmpty())
+        return m_s.texts.ReadString(1426);
+    return m_s.texts.ReadString(1429) + QStringLiteral(" : ") + nom;
+}
+
+QString ConnectFRM::tipTache(QString texte) const
+{
+    const QString info = m_s.link.InfoTacheACD();
+    if (!info.isEmpty())
+        texte += QStringLiteral(" : ") + info;
+    return texte;
+}
+
+void ConnectFRM::appliquerTableA(qint32 v, quint64 generation)
+{
+    using M = Menu;
+    const foundation::Texts& t = m_s.texts;
+    switch (v) {
+    case etat::kIndisponible:
+        setTray(AgentIcon::FeuRougeIco, t.ReadString(1424));
+        if (!rapporter(kOpcodeClientIndisponible, false, generation))
+            return;
+        appliquerMenus({M::T, M::T, M::F, M::F, M::F});
+        break;
+    case etat::kLibre:
+        setTray(AgentIcon::FeuVertIco, t.ReadString(1425));
+        if (!rapporter(kOpcodeClientLibre, true, generation))
+            return;
+        appliquerMenus({M::T, M::F, M::F, M::F, M::F});
+        break;
+    case etat::kOccupe:
+        setTray(AgentIcon::FeuOrangeIco, t.ReadString(1426));
+        if (!rapporter(kOpcodeClientOccupe, false, generation))
+            return;
+        appliquerMenus({M::F, M::F, M::F, M::T, M::T});
+        break;
+    case etat::kTraitInformatique:
+        setTray(AgentIcon::FeuBleuIco, t.ReadString(1427));
+        if (!rapporter(kOpcodeClientInformatique, false, generation))
+            return;
+        appliquerMenus({M::F, M::T, M::F, M::F, M::F});
+        break;
+    case etat::kSonnerie:
+        setTray(AgentIcon::FeuOrangeIco, t.ReadString(1426));
+        appliquerMenus({M::F, M::F, M::F, M::F, M::F});
+        break;
+    case etat::kCommunication:
+        // The report goes before the icon here.
+        if (!rapporter(kOpcodeClientOccupe, false, generation))
+            return;
+        setTray(AgentIcon::FeuVoix, tipCommunication());
+        appliquerMenus({M::F, M::F, M::F, M::T, M::T});
+        break;
+    case etat::kNotReady:
+        setTray(AgentIcon::FeuPauseCafe, t.ReadString(1417));
+        appliquerMenus({M::T, M::T, M::F, M::F, M::F});
+        break;
+    case etat::kNotWorkReady:
+        setTray(AgentIcon::FeuPauseAdministrative, t.ReadString(1418));
+        appliquerMenus({M::T, M::T, M::F, M::F, M::F});
+        break;
+    default:
+        break;
+    }
+}
+
+void ConnectFRM::appliquerTableB(qint32 v)
+{
+    using M = Menu;
+    const foundation::Texts& t = m_s.texts;
+    const bool statVisible = m_s.link.FlagStat();
+    switch (v) {
+    case etat::kIndisponible:
+        m_s.link.EffacerEtatACDPrecedent();
+        setTray(AgentIcon::FeuRougeIco, t.ReadString(1424));
+        appliquerMenus({M::T, M::F, M::F, M::F, M::F});
+        break;
+    case etat::kLibre: {
+        setTray(AgentIcon::FeuVertIco, t.ReadString(1425));
+        appliquerMenus({M::T, M::F, M::F, M::Inchange, M::Inchange});
+        const bool acd = m_s.link.FlagInitConnexion();
+        if (acd) {
+            m_menu.setVisible(menu::kMnuPauseCafe, true);
+            m_menu.setEnabled(menu::kMnuPauseCafe, true);
+            m_menu.setVisible(menu::kMnuPostTraitement, true);
+            m_menu.setEnabled(menu::kMnuPostTraitement, true);
+            m_menu.setVisible(menu::kMnuStat, statVisible);
+            m_menu.setVisible(menu::kMnuDisponible, true);
+            m_menu.setVisible(menu::kMnuSep1, true);
+            // Back to work: the forwarding of the pause is undone.
+            m_s.renvois.AnnulerRenvoisImmediats();
+        } else {
+            m_menu.setVisible(menu::kMnuSep1, false);
+            m_menu.setVisible(menu::kMnuPauseCafe, false);
+            m_menu.setVisible(menu::kMnuPostTraitement, false);
+            m_menu.setVisible(menu::kMnuStat, false);
+            m_menu.setVisible(menu::kMnuDisponible, false);
+        }
+        break;
+    }
+    case etat::kOccupe:
+        setTray(AgentIcon::FeuOrangeIco, t.ReadString(1428));
+        appliquerMenus({M::T, M::F, M::F, M::T, M::T});
+        break;
+    case etat::kTraitInformatique:
+        setTray(AgentIcon::FeuBleuIco, t.ReadString(1427));
+        appliquerMenus({M::F, M::T, M::F, M::T, M::T});
+        m_menu.setVisible(menu::kMnuStat, statVisible);
+        break;
+    case etat::kSonnerie:
+        setTray(AgentIcon::FeuSonnerie, t.ReadString(1419) + m_s.link.NomAppelant());
+        appliquerMenus({M::F, M::F, M::F, M::F, M::F});
+        break;
+    case etat::kCommunication:
+        setTray(AgentIcon::FeuVoix, tipCommunication());
+        appliquerMenus({M::F, M::F, M::F, M::T, M::T});
+        break;
+    case etat::kNotReady:
+        setTray(AgentIcon::FeuPauseCafe, t.ReadString(1417));
+        appliquerMenus({M::T, M::T, M::F, M::F, M::F});
+        m_menu.setVisible(menu::kMnuStat, statVisible);
+        renvoiPause(v);
+        break;
+    case etat::kNotWorkReady: {
+        const QString motif = m_motifPauseEnCours;
+        setTray(AgentIcon::FeuPauseAdministrative,
+                motif.isEmpty() ? t.ReadString(1418) : t.ReadString(1418) + QStringLiteral(" - ") + motif);
+        if (!motif.isEmpty())
+            Q_EMIT statusBarPauseTipChanged(t.ReadString(1404) + QStringLiteral(" - ") + motif);
+        appliquerMenus({M::T, M::T, M::F, M::F, M::F});
+        renvoiPause(v);
+        break;
+    }
+    case etat::kReserveMail:
+        setTray(AgentIcon::IcoReservedMail, t.ReadString(7828));
+        appliquerMenus({M::T, M::F, M::F, M::T, M::T});
+        break;
+    case etat::kReserveTache:
+        setTray(AgentIcon::IcoReservedTache, t.ReadString(7829));
+        appliquerMenus({M::T, M::F, M::F, M::T, M::T});
+        break;
+    case etat::kReserveTchat:
+        setTray(AgentIcon::IcoReservedTchat, t.ReadString(7830));
+        appliquerMenus({M::T, M::F, M::F, M::T, M::T});
+        break;
+    case etat::kMail:
+        setTray(AgentIcon::IcoMail, tipTache(t.ReadString(7831)));
+        appliquerMenus({M::T, M::F, M::F, M::T, M::T});
+        break;
+    case etat::kTache:
+        setTray(AgentIcon::IcoTache, tipTache(t.ReadString(7832)));
+        appliquerMenus({M::T, M::F, M::F, M::T, M::T});
+        break;
+    case etat::kTchat:
+        setTray(AgentIcon::IcoTchat, tipTache(t.ReadString(7833)));
+        appliquerMenus({M::T, M::F, M::F, M::T, M::T});
+        break;
+    default:
+        break;
+    }
+}
+
+void ConnectFRM::renvoiPause(qint32 v)
+{
+    if (!m_s.link.FlagRenvPause())
+        return;
+    if (m_s.pabx.TypePABX() == kPabxRenvoiGeneral) {
+        const QString destination = m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL);
+        if (destination.isEmpty())
+            return;
+        m_s.sender.EnvoyerServeur(kOpcodeRenvoi,
+                                  common::FieldString().add(1).add(destination).textWithoutFinalBar());
+        if (v == etat::kNotWorkReady)
+            platform::pumpEvents(m_s.durations.pauseForwardWait);
+        return;
+    }
+    if (m_s.renvois.LireRenvoiImmediat().isEmpty())
+        m_s.sender.EnvoyerServeur(
+            kOpcodeRenvoi, common::FieldString().add(1).add(m_s.link.NumeroMessagerie()).textWithoutFinalBar());
+}
+
+} // namespace dalvora::agent

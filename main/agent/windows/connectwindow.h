@@ -1,0 +1,48 @@
+#pragma once
+// ConnectFRM's window: never shown, it owns the agent's tray icon and its popup menu, and
+// follows the agent window's logic. Where the desktop has no notification area the
+// program runs on without the icon; the menu stays available to the status bar.
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+
+namespace dalvora::agent {
+
+class ConnectFRM;
+
+class ConnectWindow : public QWidget {
+    Q_OBJECT
+public:
+    // trayAvailable: whether the desktop has a notification area.
+    explicit ConnectWindow(ConnectFRM& logic, bool trayAvailable, QWidget* parent = nullptr);
+    explicit ConnectWindow(ConnectFRM& logic, QWidget* parent = nullptr);
+    ~ConnectWindow() override;
+
+    QMenu* menu() const { return m_menu; }
+    // The menu command of that name (its objectName); nullptr when the menu has none.
+    QAction* action(const QString& name) const { return m_actions.value(name); }
+    // nullptr where no notification area exists, and after the closing removed it.
+    QSystemTrayIcon* trayIcon() const { return m_tray; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void construireMenu();
+    QAction* ajouter(const QString& name);
+    void actualiserEntree(const QString& name);
+    void actualiserIcone();
+    void retirerIcone();
+
+    ConnectFRM& m_logic;
+    QMenu* m_menu = nullptr;
+    QHash<QString, QMenu*> m_sousMenus;
+    QHash<QString, QAction*> m_actions;
+    QSystemTrayIcon* m_tray = nullptr;
+};
+
+} // namespace dalvora::agent

@@ -1,0 +1,107 @@
+#pragma once
+// TabCom: the table of the agent's current calls. Records 1..NbComMax lie either in the used
+// chain, in order of addition, or in the free chain (last freed, first reused); record 0 is
+// the call-back cards' scratch record and never a call.
+#include "cti/comrecord.h"
+#include "foundation/durations.h"
+#include "platform/clock.h"
+
+#include <QObject>
+#include <optional>
+#include <vector>
+
+namespace dalvora::cti {
+
+class TabCom : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint32 kTailleInitiale = 100;
+    static constexpr qint32 kCroissance = 50;
+
+    TabCom(const platform::Clock& clock, const foundation::Durations& durations,
+           QObject* parent = nullptr);
+
+    // Empties the table: every call is dropped, with its qualification window and contact.
+    void InitTableCom();
+    // Appends a new record to the used chain and stamps its start time; 0 when none.
+    qint32 AllouerCom();
+    // Ends the call of a record of the used chain: the local line client waiting on it is
+    // answered, its history row closed, its incoming-call window closed; then the record is
+    // released. An index that holds no call is ignored.
+    void SupprimerCom(qint32 index);
+    // Takes a record out of the used chain with none of the end-of-call effects (a call
+    // merged into another one lives on under another record).
+    void RetirerCom(qint32 index);
+    // Clears one record's call data; the links, DeviceCom, Entrant, NumeroConf,
+    // AffichageCom, FicheTransfert and DateDebut keep their values.
+    void ViderCom(qint32 index);
+
+    // The record of an index; out of range, a blank record whose changes are dropped.
+    ComRecord& operator[](qint32 index);
+    const ComRecord& operator[](qint32 index) const;
+
+    // Lookups walk the used chain from its head: first = earliest added. 0 = none.
+    qint32 ChercherComParRefCom(qint32 refCom) const;
+    qint32 ChercherComParEtat(qint32 etat) const;
+    qint32 ChercherComActive() const;    // state 2 or 3
+    qint32 ChercherComEnCours() const;   // state 3
+    qint32 ChercherComEnAttente() const; // state 6
+    // The first call stamped less than the recent-call age ago.
+    qint32 ChercherComRecente() const;
+    qint32 ChercherPremiereCom() const;  // RefCom above 0
+    std::optional<qint32> ChercherComParMarque(qint32 marque) const;
+    qint32 RefComParIndex(qint32 index) const;
+    bool ExisteCom() const { return m_premiereCom != 0; }
+    qint32 NbComEnAttente() const;
+
+    // Stamps the call now, for ChercherComRecente.
+    void TamponnerCom(qint32 index);
+    // The incoming-call window now shows record index (0: none): only that record has
+    // AffichageCom set.
+    void setAffichageCom(qint32 index);
+
+    qint32 NbComMax() const { return m_nbComMax; }
+    qint32 PremiereCom() const { return m_premiereCom; }
+    qint32 PremiereComLibre() const { return m_premiereComLibre; }
+    qint32 Suivant(qint32 index) const;
+    qint32 Precedent(qint32 index) const;
+    // The used chain from head to tail.
+    std::vector<qint32> ComsUtilisees() const;
+
+Q_SIGNALS:
+    // Emitted in this order while a call ends, before its record is released.
+    void fictifCallEnded(qint32 refCom);
+    void historyCloseRequested(qint32 refCom, qint32 etat);
+    // The incoming-call window FrmCall is to be unloaded (its call ended, or a reset).
+    void incomingCallWindowUnloadRequested();
+    // A reset: the communications list is to be emptied.
+    void communicationListClearRequested();
+
+private:
+    struct Liens {
+        qint32 suivant = 0;
+        qint32 precedent = 0;
+    };
+
+    bool inTable(qint32 index) const { return index >= 1 && index <= m_nbComMax; }
+    bool estUtilisee(qint32 index) const;
+    qint32 ObtenirComLibre();
+    void chainerLibres(qint32 premier, qint32 dernier);
+    void delier(qint32 index);
+    void LibererCom(qint32 index);
+    static void releaseAttachments(ComRecord& record);
+    template <typename Pred>
+    qint32 chercher(Pred pred) const;
+
+    const platform::Clock& m_clock;
+    const foundation::Durations& m_durations;
+    std::vector<ComRecord> m_records; // 0..NbComMax
+    std::vector<Liens> m_liens;       // 0..NbComMax
+    qint32 m_nbComMax = 0;
+    qint32 m_premiereCom = 0;
+    qint32 m_premiereComLibre = 0;
+    ComRecord m_horsTable; // handed out for an index out of range, reset each time
+    const ComRecord m_vide;
+};
+
+} // namespace dalvora::cti

@@ -1,0 +1,156 @@
+#include "tabrenvoi.h"
+
+#include "common/fields.h"
+#include "cti/ctisettings.h"
+#include "cti/forwardingprofile.h"
+#include "cti/menumodel.h"
+#include "foundation/serversend.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "platform/numbers.h"
+
+namespace dalvora::cti {
+
+namespace {
+
+const QString kMnuAnnuleRenvoiMatra = QStringLiteral("MnuAnnuleRenvoiMatra");
+const QString kMnuAnnulerRenvoi = QStringLiteral("MnuAnnulerRenvoi");
+
+} // namespace
+
+TabRenvoi::TabRenvoi(foundation::Settings& settings, foundation::ServerSender& sender,
+                     const foundation::Texts& texts, const ForwardingProfile& flags, MenuModel& menuAppel)
+    : m_settings(settings), m_sender(sender), m_texts(texts), m_flags(flags), m_menuAppel(menuAppel)
+{
+}
+
+const RenvoiSlot& TabRenvoi::slot(int k) const
+{
+    return k >= 1 && k <= kNbSlots ? m_slots[k] : m_blank;
+}
+
+void TabRenvoi::DefinirRenvoi(int k, const QString& destination)
+{
+    if (k < 1 || k > kNbSlots)
+        return;
+    const std::optional<qint16> number = platform::toInt16(destination);
+    m_slots[k].Actif = true;
+    m_slots[k].Valeur = number ? QString::number(*number) : destination;
+}
+
+void TabRenvoi::EffacerRenvoi(int k)
+{
+    if (k >= 1 && k <= kNbSlots)
+        m_slots[k].Actif = false;
+}
+
+void TabRenvoi::EffacerTousRenvois()
+{
+    for (int k = 1; k <= kNbSlots; ++k)
+        m_slots[k].Actif = false;
+}
+
+QString TabRenvoi::PremierRenvoi() const
+{
+    for (int k = 1; k <= kNbSlots; ++k) {
+        if (m_slots[k].Actif)
+            return m_slots[k].Valeur;
+    }
+    return QString();
+}
+
+QString TabRenvoi::PremierRenvoiImmediat() const
+{
+    for (int k = 1; k <= 3; ++k) {
+        if (m_slots[k].Actif)
+            return m_slots[k].Valeur;
+    }
+    return QString();
+}
+
+QString TabRenvoi::LireRenvoiImmediat() const
+{
+    return m_slots[1].Actif ? m_slots[1].Valeur : QString();
+}
+
+bool TabRenvoi::EstRenvoiInterneActif() const
+{
+    const QString client = m_settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLInt);
+    return !client.trimmed().isEmpty() || m_slots[1].Actif || m_slots[3].Actif;
+}
+
+void TabRenvoi::effacerReglagesClient()
+{
+    m_settings.EcrireParam(foundation::sections::kVyl, keys::kRenvoiVYLInt, QString());
+    m_settings.EcrireParam(foundation::sections::kVyl, keys::kRenvoiVYLExt, QString());
+}
+
+void TabRenvoi::EnvoyerAnnulation(int k)
+{
+    if (k < 1 || k > kNbSlots)
+        return;
+    m_sender.EnvoyerServeur(kOpcodeRenvoi,
+                            common::FieldString().add(20 + k).add(m_slots[k].Valeur).textWithoutFinalBar());
+}
+
+void TabRenvoi::AnnulerRenvoisImmediats()
+{
+    effacerReglagesClient();
+    for (const int k : {3, 1, 2}) {
+        if (m_slots[k].Actif)
+            EnvoyerAnnulation(k);
+    }
+}
+
+void TabRenvoi::AnnulerTousRenvois()
+{
+    effacerReglagesClient();
+    for (int k = 1; k <= kNbSlots; ++k) {
+        if (m_slots[k].Actif)
+            EnvoyerAnnulation(k);
+    }
+}
+
+QString TabRenvoi::LibelleRenvoi(int k) const
+{
+    switch (k) {
+    case 1: return m_texts.ReadString(541);
+    case 2: return m_texts.ReadString(542);
+    case 3: return m_texts.ReadString(543);
+    case 4: return m_texts.ReadString(544);
+    case 5: return m_texts.ReadString(545);
+    case 6: return m_texts.ReadString(546);
+    case 7: return m_texts.ReadString(547);
+    case 8: return m_texts.ReadString(548);
+    case 9: return m_texts.ReadString(549);
+    default: return QString();
+    }
+}
+
+QString TabRenvoi::nomMnuRenvMatra(int k)
+{
+    return QStringLiteral("MnuRenvMatra(%1)").arg(k);
+}
+
+void TabRenvoi::AfficherMenuRenvois()
+{
+    if (!m_flags.FlagRenvoi()) {
+        m_menuAppel.setVisible(kMnuAnnuleRenvoiMatra, false);
+        return;
+    }
+    m_menuAppel.setCaption(kMnuAnnuleRenvoiMatra, m_texts.ReadString(540));
+    m_menuAppel.setVisible(kMnuAnnuleRenvoiMatra, true);
+    m_menuAppel.setVisible(kMnuAnnulerRenvoi, false);
+    for (int k = 1; k <= kNbSlots; ++k) {
+        const QString name = nomMnuRenvMatra(k);
+        if (m_slots[k].Actif) {
+            m_menuAppel.setCaption(name, LibelleRenvoi(k) + u' ' + m_slots[k].Valeur);
+            m_menuAppel.setVisible(name, true);
+        } else {
+            m_menuAppel.setVisible(name, false);
+            m_menuAppel.setCaption(name, QStringLiteral("."));
+        }
+    }
+}
+
+} // namespace dalvora::cti

@@ -1,0 +1,35 @@
+#include "serversender.h"
+
+#include "settings.h"
+
+namespace dalvora::foundation {
+
+namespace {
+const QString kDemo = QStringLiteral("Demo");
+const QString kOui = QStringLiteral("Oui");
+constexpr int kIdentificationRequest = 9994;
+} // namespace
+
+ServerSend::ServerSend(const Settings& settings, const SocketHolder& socket, DemoSimulator* simulator)
+    : m_settings(settings), m_socket(socket), m_simulator(simulator)
+{
+}
+
+void ServerSend::EnvoyerServeur(int opcode, const QString& text)
+{
+    if (FrameSink* sink = m_socket.ObjSocket())
+        sink->SendSocket(opcode, text);
+    // Read at every send: demonstration mode can be switched while the program runs.
+    if (m_simulator && m_settings.LireGestion(sections::kVyl, kDemo) == kOui)
+        m_simulator->SimulerServeurCTI(text + QLatin1Char('|'));
+}
+
+void ServerSend::EnvoyerInfoServeur(const QString& text)
+{
+    if (!m_flag9993)
+        return;
+    if (FrameSink* sink = m_socket.ObjSocket())
+        sink->SendSocket(kIdentificationRequest, text);
+}
+
+} // namespace dalvora::foundation

@@ -1,0 +1,27 @@
+#pragma once
+// The logs as the link writes them: the foundation's trace and error logs, behind an
+// interface so that the link runs headless in tests and benchmarks.
+#include <QString>
+
+namespace dalvora::foundation { class Logs; }
+
+namespace dalvora::link {
+
+class LinkLog {
+public:
+    virtual ~LinkLog() = default;
+    virtual void TraceInfo(const QString& text) = 0;
+    virtual void LogErreur(const QString& where, const QString& description) = 0;
+};
+
+class FoundationLinkLog final : public LinkLog {
+public:
+    explicit FoundationLinkLog(const foundation::Logs& logs) : m_logs(logs) {}
+    void TraceInfo(const QString& text) override;
+    void LogErreur(const QString& where, const QString& description) override;
+
+private:
+    const foundation::Logs& m_logs;
+};
+
+} // namespace dalvora::link

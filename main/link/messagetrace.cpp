@@ -1,0 +1,63 @@
+#include "messagetrace.h"
+
+#include "ctiframe.h"
+#include "linklog.h"
+#include "opcodenames.h"
+#include "secretmask.h"
+
+#include <cstdio>
+
+namespace dalvora::link {
+
+qsizetype MessageTrace::wireLength(const QString& text)
+{
+    qsizetype pairs = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
+            ++pairs;
+            ++i;
+        }
+    return text.size() - pairs;
+}
+
+QString MessageTrace::name(int opcode, const QString& masked) const
+{
+    const QString traced = OpcodeNames::tracedName(opcode);
+    return traced.isNull() ? QString::number(opcode) + QStringLiteral(" - ") + masked : traced;
+}
+
+// The header counts the bytes that travel; only the shown text is masked.
+QString MessageTrace::messageLine(int opcode, const QString& data, const QString& masked) const
+{
+    char header[32];
+    const int size = std::snprintf(header, sizeof header, "%04d%06lld", opcode, static_cast<long long>(wireLength(data)));
+    return QStringLiteral("---------- Message ---------------- ") + QLatin1String(header, size) + masked;
+}
+
+void MessageTrace::TraceMsgOPWS(const QString& sens, int opcode, const QString& data)
+{
+    const QString masked = SecretMask::mask(opcode, data);
+    m_log.TraceInfo((sens == kSend ? QStringLiteral("Send =====> : ") : QStringLiteral("Receive <===== : "))
+                    + name(opcode, masked));
+    m_log.TraceInfo(messageLine(opcode, data, masked));
+}
+
+void MessageTrace::traceLost(int opcode, const QString& data)
+{
+    const QString masked = SecretMask::mask(opcode, data);
+    m_log.TraceInfo(QStringLiteral("Non connecté - perdu =====> : ") + name(opcode, masked));
+    m_log.TraceInfo(messageLine(opcode, data, masked));
+}
+
+void MessageTrace::traceLong(int opcode, const QString& data)
+{
+    m_log.TraceInfo(QStringLiteral(" ---------- Message ---------------- ")
+                    + SecretMask::mask(opcode, data).left(100));
+}
+
+void MessageTrace::traceBeginning(int opcode, const QString& data)
+{
+    m_log.TraceInfo(QStringLiteral(" début trame : ") + SecretMask::mask(opcode, data).left(50));
+}
+
+} // namespace dalvora::link

@@ -1,0 +1,27 @@
+#pragma once
+// The mailbox code never reaches a log: every traced message that can carry it shows the
+// code blanked. One place for all of them, so a new carrier is added here only.
+#include <QString>
+
+namespace dalvora::link {
+
+class SecretMask {
+public:
+    static inline const QString kMasque = QStringLiteral("****");
+
+    // The payload as it may be traced. Blanks the code of: opcode 1 after "@"; the
+    // opcode-0 login burst (its embedded frames); cnx_vyl and cnx_vyl_ack (field 4);
+    // config_vyl (the value of pwd); opcode 201 (the value of entry 05).
+    static QString mask(int opcode, const QString& payload);
+
+    // LOGINFIELDS (mailbox|extension|code|...) with its code field blanked, for the
+    // lines that quote it.
+    static QString loginFields(const QString& fields);
+
+private:
+    static QString maskKeywordMessage(const QString& payload);
+    static QString maskBurst(const QString& payload, bool* wasBurst);
+    static QString maskConfigBv(const QString& payload);
+};
+
+} // namespace dalvora::link

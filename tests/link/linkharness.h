@@ -1,0 +1,213 @@
+#pragma once
+// A CTI link wired to recording fakes, a temporary program folder whose station file names
+// a fake server, and shortened durations.
+#include "link/ctilink.h"
+#include "link/frmwinsock.h"
+#include "link/linklog.h"
+#include "link/linkservices.h"
+#include "link/winsockcls.h"
+
+#include "foundation/agentidentity.h"
+#include "foundation/durations.h"
+#include "foundation/logs.h"
+#include "foundation/settings.h"
+#include "foundation/userquestions.h"
+#include "platform/dataprotection.h"
+#include "platform/registrystore.h"
+#include "tests/support/fakectiserver.h"
+#include "tests/support/tempprogramfolder.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace dalvora::link::testing {
+
+template <typename Done>
+bool waitFor(Done done, int timeoutMs = 1000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(2, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+inline void runFor(int ms) { waitFor([] { return false; }, ms); }
+
+class RecordingLog : public LinkLog {
+public:
+    void TraceInfo(const QString& text) override
+    {
+        traces << text;
+        traceTimes.push_back(clock.elapsed());
+    }
+    void LogErreur(const QString& where, const QString& description) override { errors << where + description; }
+    int countTraces(const QString& prefix) const
+    {
+        int n = 0;
+        for (const QString& t : traces)
+            n += t.startsWith(prefix);
+        return n;
+    }
+    std::vector<qint64> timesOf(const QString& prefix) const
+    {
+        std::vector<qint64> out;
+        for (int i = 0; i < traces.size(); ++i)
+            if (traces[i].startsWith(prefix))
+                out.push_back(traceTimes[std::size_t(i)]);
+        return out;
+    }
+    QStringList traces;
+    std::vector<qint64> traceTimes;
+    QStringList errors;
+    QElapsedTimer clock = [] { QElapsedTimer t; t.start(); return t; }();
+};
+
+class NumberTexts : public LinkTexts {
+public:
+    QString ReadString(int id) const override { return QStringLiteral("#%1").arg(id); }
+};
+
+class ScriptedQuestions : public foundation::UserQuestions {
+public:
+    void messageErreur(const QString& text, const QString& title) override { asked << title + QLatin1Char('/') + text; }
+    void message(const QString& text, const QString& title) override { asked << title + QLatin1Char('/') + text; }
+    bool questionOuiNon(const QString& text, const QString& title) override
+    {
+        asked << title + QLatin1Char('/') + text;
+        return answer;
+    }
+    bool answer = false;
+    QStringList asked;
+};
+
+class RecordingObserver : public LinkCloseObserver {
+public:
+    void unloadLinkWindows() override { calls << QStringLiteral("unloadLinkWindows"); }
+    void unloadSoftphone() override { calls << QStringLiteral("unloadSoftphone"); }
+    void FermerWebService() override { calls << QStringLiteral("FermerWebService"); }
+    void showLostLink() override { calls << QStringLiteral("showLostLink"); }
+    void FermerFicheAutoAcd() override { calls << QStringLiteral("FermerFicheAutoAcd"); }
+    void showDisconnected(const QString& tooltip) override { calls << QStringLiteral("showDisconnected ") + tooltip; }
+    void unloadVoiceMailSession() override { calls << QStringLiteral("unloadVoiceMailSession"); }
+    void unloadSessionWindows() override { calls << QStringLiteral("unloadSessionWindows"); }
+    bool closeIdentificationWindow() override
+    {
+        calls << QStringLiteral("closeIdentificationWindow");
+        return identificationOpen;
+    }
+    bool identificationOpen = false;
+    QStringList calls;
+};
+
+struct Received {
+    int opcode;
+    QString data;
+    int depth; // how many dispatches were running, this one included
+};
+
+class RecordingDispatchers : public FrameDispatcherFactory {
+public:
+    class Dispatcher : public FrameDispatcher {
+    public:
+        explicit Dispatcher(RecordingDispatchers& owner) : m_owner(owner) { ++m_owner.alive; }
+        ~Dispatcher() override { --m_owner.alive; }
+        void reception(int opcode, const QString& strData) override
+        {
+            ++m_owner.depth;
+            m_owner.frames.push_back({opcode, strData, m_owner.depth});
+            if (m_owner.onReception)
+                m_owner.onReception(opcode, strData);
+            --m_owner.depth;
+        }
+
+    private:
+        RecordingDispatchers& m_owner;
+    };
+
+    std::unique_ptr<FrameDispatcher> createDispatcher(CtiLink&) override
+    {
+        ++created;
+        return std::make_unique<Dispatcher>(*this);
+    }
+
+    std::vector<Received> frames;
+    std::function<void(int, const QString&)> onReception;
+    int created = 0;
+    int alive = 0;
+    int depth = 0;
+};
+
+inline QByteArray stationFile(quint16 port)
+{
+    return "[CONNEXION]\r\nNAMESERVEUR=127.0.0.1\r\nNUMSOCKET=" + QByteArray::number(port) + "\r\n";
+}
+
+inline foundation::Durations shortDurations()
+{
+    foundation::Durations d;
+    d.keepAlivePeriod = 600000;
+    d.keepAliveWatch = 600000;
+    d.closePause = 1;
+    d.reconnectFirst = 20;
+    d.reconnectMax = 80;
+    d.unloadPause = 1;
+    return d;
+}
+
+class LinkHarness {
+public:
+    explicit LinkHarness(const foundation::Durations& d = shortDurations(), const QByteArray& gestion = {})
+        : folder(gestion.isEmpty() ? stationFile(server.port()) : gestion),
+          logs(folder.path(), identity),
+          registry(folder.filePath(QStringLiteral("registry.ini"))),
+          protection(folder.filePath(QStringLiteral("key"))),
+          settings(folder.path(), logs, identity, registry, protection),
+          durations(d),
+          link(LinkDependencies{settings, identity, durations, log, texts, questions, observer})
+    {
+        link.setDispatcherFactory(&dispatchers);
+        QObject::connect(&link, &CtiLink::socketConnected, [this](FrmWinsock&) { ++connects; });
+        QObject::connect(&link, &CtiLink::agentACDRequested, [this](int state) { agentStates.push_back(state); });
+    }
+
+    // Connects and waits for the server to accept and the link to see it.
+    bool connect()
+    {
+        link.createObjSocket().DemandeConnection();
+        const int before = connects;
+        return server.waitForConnection() && waitFor([&] { return connects > before; });
+    }
+
+    FrmWinsock* window() const { return link.ObjFrmWinsock(); }
+
+    test::FakeCtiServer server;
+    test::TempProgramFolder folder;
+    foundation::AgentIdentity identity;
+    foundation::Logs logs;
+    platform::RegistryStore registry;
+    platform::DataProtection protection;
+    foundation::Settings settings;
+    foundation::Durations durations;
+    RecordingLog log;
+    NumberTexts texts;
+    ScriptedQuestions questions;
+    RecordingObserver observer;
+    RecordingDispatchers dispatchers;
+    CtiLink link;
+    int connects = 0;
+    std::vector<int> agentStates;
+};
+
+} // namespace dalvora::link::testing

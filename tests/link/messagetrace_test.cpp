@@ -1,0 +1,125 @@
+#include "link/linklog.h"
+#include "link/messagetrace.h"
+#include "link/opcodenames.h"
+#include "link/secretmask.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace dalvora::link {
+namespace {
+
+class RecordingLog : public LinkLog {
+public:
+    void TraceInfo(const QString& text) override { traces << text; }
+    void LogErreur(const QString& where, const QString& description) override { errors << where + description; }
+    QStringList traces;
+    QStringList errors;
+};
+
+TEST(OpcodeNames, TableHasItsThirtySixRowsWithTheirBlanks)
+{
+    EXPECT_EQ(OpcodeNames::namedCount(), 36);
+    EXPECT_EQ(OpcodeNames::tracedName(0), QStringLiteral(" OPWS_ComputerName "));
+    EXPECT_EQ(OpcodeNames::tracedName(4), QStringLiteral(" OPWS_SYNCHRO_VYL "));
+    EXPECT_EQ(OpcodeNames::tracedName(510), QStringLiteral(" ACD_VYL_FINATTENTE "));
+    EXPECT_EQ(OpcodeNames::tracedName(522), QStringLiteral("Automate_Fiche_VYL"));
+    EXPECT_EQ(OpcodeNames::tracedName(528), QStringLiteral("Automate_Fiche_Tel_VYL"));
+    EXPECT_EQ(OpcodeNames::tracedName(529), QStringLiteral("ACD_VYL_CALLWEB"));
+    EXPECT_EQ(OpcodeNames::tracedName(530), QStringLiteral("WEBCALL_VYL_CLEAR_FICHE"));
+    EXPECT_EQ(OpcodeNames::tracedName(610), QStringLiteral(" OPWS_VYL_ACD_STOP_INFORMATIQUE "));
+    for (const int unnamed : {-1, 8, 9, 14, 99, 104, 249, 252, 499, 511, 521, 523, 531, 599, 602, 609, 611, 9999})
+        EXPECT_TRUE(OpcodeNames::tracedName(unnamed).isNull()) << unnamed;
+}
+
+struct TraceCase {
+    const char* sens;
+    int opcode;
+    QString data;
+    QString direction;
+    QString message;
+};
+
+TEST(MessageTrace, DirectionAndMessageLines)
+{
+    const TraceCase cases[] = {
+        {"Send", 4, QStringLiteral("19.6"), QStringLiteral("Send =====> :  OPWS_SYNCHRO_VYL "),
+         QStringLiteral("---------- Message ---------------- 000400000419.6")},
+        {"Receive", 9999, QStringLiteral("A|B|"), QStringLiteral("Receive <===== : 9999 - A|B|"),
+         QStringLiteral("---------- Message ---------------- 9999000004A|B|")},
+        {"Receive", 9, QString(), QStringLiteral("Receive <===== : 9 - "),
+         QStringLiteral("---------- Message ---------------- 0009000000")},
+        {"Receive", 522, QStringLiteral("x"), QStringLiteral("Receive <===== : Automate_Fiche_VYL"),
+         QStringLiteral("---------- Message ---------------- 0522000001x")},
+        {"send", 4, QStringLiteral("é"), QStringLiteral("Receive <===== :  OPWS_SYNCHRO_VYL "),
+         QStringLiteral("---------- Message ---------------- 0004000001é")},
+    };
+    for (const TraceCase& c : cases) {
+        RecordingLog log;
+        MessageTrace(log).TraceMsgOPWS(QString::fromLatin1(c.sens), c.opcode, c.data);
+        EXPECT_EQ(log.traces, QStringList({c.direction, c.message})) << c.opcode;
+    }
+}
+
+TEST(MessageTrace, LongBeginningAndLostFrames)
+{
+    RecordingLog log;
+    MessageTrace trace(log);
+    trace.traceLong(9999, QString(2000, QLatin1Char('x')));
+    trace.traceBeginning(9999, QString(80, QLatin1Char('y')));
+    trace.traceLost(4, QStringLiteral("19.6"));
+    EXPECT_EQ(log.traces, QStringList({
+        QStringLiteral(" ---------- Message ---------------- ") + QString(100, QLatin1Char('x')),
+        QStringLiteral(" début trame : ") + QString(50, QLatin1Char('y')),
+        QStringLiteral("Non connecté - perdu =====> :  OPWS_SYNCHRO_VYL "),
+        QStringLiteral("---------- Message ---------------- 000400000419.6"),
+    }));
+}
+
+struct MaskCase {
+    int opcode;
+    QString payload;
+    QString masked;
+};
+
+TEST(SecretMask, BlanksTheCodeWhereverItTravels)
+{
+    const QString version = QStringLiteral("0000000016V 19.6 - poste12");
+    const QString burst = QStringLiteral("00070000042011") + version + QStringLiteral("00010000112011@s3cr3t");
+    const MaskCase cases[] = {
+        {1, QStringLiteral("2011@s3cr3t"), QStringLiteral("2011@****")},
+        {1, QStringLiteral("2011"), QStringLiteral("2011")},
+        {0, burst, QStringLiteral("00070000042011") + version + QStringLiteral("00010000112011@****")},
+        {9991, QStringLiteral("cnx_vyl|2011|201|s3cr3t|V 19.6 - h|10.0.0.1|19.6|"),
+         QStringLiteral("cnx_vyl|2011|201|****|V 19.6 - h|10.0.0.1|19.6|")},
+        {9991, QStringLiteral("cnx_vyl_ack|2011|201|s3cr3t|V 19.6 - h|10.0.0.1|19.6|"),
+         QStringLiteral("cnx_vyl_ack|2011|201|****|V 19.6 - h|10.0.0.1|19.6|")},
+        {9991, QStringLiteral("cnx_vylnew|2011|201||V|ip|19.6|Nom|Prenom|"),
+         QStringLiteral("cnx_vylnew|2011|201||V|ip|19.6|Nom|Prenom|")},
+        {0, QStringLiteral("config_vyl|nom|Dupont| pwd |s3cr3t|greeting|1|"),
+         QStringLiteral("config_vyl|nom|Dupont| pwd |****|greeting|1|")},
+        {0, QStringLiteral("cnx_ok|flg_renvoi|T|"), QStringLiteral("cnx_ok|flg_renvoi|T|")},
+        {201, QStringLiteral("0206Dupont0504123407021"), QStringLiteral("0206Dupont0504****07021")},
+        {201, QStringLiteral("0509ab"), QStringLiteral("0509**")},
+        {9999, QStringLiteral("2011@s3cr3t|"), QStringLiteral("2011@s3cr3t|")},
+    };
+    for (const MaskCase& c : cases)
+        EXPECT_EQ(SecretMask::mask(c.opcode, c.payload), c.masked) << c.opcode << " " << qPrintable(c.payload);
+    EXPECT_EQ(SecretMask::loginFields(QStringLiteral("2011|201|s3cr3t|V|ip|19.6|")),
+              QStringLiteral("2011|201|****|V|ip|19.6|"));
+}
+
+TEST(MessageTrace, MasksButCountsTheBytesThatTravel)
+{
+    RecordingLog log;
+    MessageTrace(log).TraceMsgOPWS(QStringLiteral("Send"), 1, QStringLiteral("2011@1234"));
+    EXPECT_EQ(log.traces, QStringList({QStringLiteral("Send =====> :  OPWS_UserName "),
+                                       QStringLiteral("---------- Message ---------------- 00010000092011@****")}));
+    log.traces.clear();
+    MessageTrace(log).TraceMsgOPWS(QStringLiteral("Receive"), 201, QStringLiteral("05041234"));
+    EXPECT_EQ(log.traces, QStringList({QStringLiteral("Receive <===== : 201 - 0504****"),
+                                       QStringLiteral("---------- Message ---------------- 02010000080504****")}));
+}
+
+} // namespace
+} // namespace dalvora::link
