@@ -1,0 +1,140 @@
+// Caller lookup over a large directory and one history write per call over a large
+// history, each through the real routines (open, query, close, traces).
+#include "history/agentdb.h"
+#include "history/directorylookup.h"
+#include "history/historyjournal.h"
+#include "history/speeddialstore.h"
+#include "history/subscribers.h"
+#include "foundation/agentidentity.h"
+#include "foundation/durations.h"
+#include "foundation/logs.h"
+#include "foundation/settings.h"
+#include "platform/clock.h"
+#include "platform/dataprotection.h"
+#include "platform/registrystore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+using namespace dalvora;
+
+constexpr int kDirectoryRows = 100'000;
+constexpr int kHistoryRows = 1'000'000;
+
+class NoSubscribers final : public history::ListeAbonnes {
+public:
+    qsizetype NbAbonnes() const override { return 0; }
+    history::Abonne abonne(qsizetype) const override { return {}; }
+};
+
+QString number(int i)
+{
+    return QStringLiteral("06%1").arg(i, 8, 10, QLatin1Char('0'));
+}
+
+// One agent's program folder and database, filled once per benchmark.
+struct Agent {
+    QTemporaryDir dir;
+    foundation::AgentIdentity identity;
+    foundation::Logs logs{dir.path(), identity};
+    platform::RegistryStore registry{dir.filePath(QStringLiteral("registry.ini"))};
+    platform::DataProtection protection{dir.filePath(QStringLiteral("protection.key"))};
+    foundation::Settings settings{dir.path(), logs, identity, registry, protection};
+    foundation::Durations durations;
+    history::AgentDb db{settings, identity, logs, durations};
+
+    Agent()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("file"));
+        identity.setNameBv(QStringLiteral("2001"));
+        db.InitBaseDonnees();
+    }
+
+    // Bulk rows straight into the file, in one transaction.
+    void fill(const QString& sql, int rows, const std::function<void(QSqlQuery&, int)>& bind)
+    {
+        const QString name = QStringLiteral("bench-fill");
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            c.setDatabaseName(QDir(dir.path()).filePath(QStringLiteral("file/Vyl2001.db")));
+            c.open();
+            c.transaction();
+            QSqlQuery q(c);
+            q.prepare(sql);
+            for (int i = 0; i < rows; ++i) {
+                bind(q, i);
+                q.exec();
+            }
+            q.finish();
+            c.commit();
+            c.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+
+void BM_CallerLookup(benchmark::State& state)
+{
+    Agent agent;
+    agent.fill(QStringLiteral("INSERT INTO Annuaire (Societe, Nom, Prenom, Tel1, Tel2) VALUES (?, ?, ?, ?, ?)"),
+               kDirectoryRows, [](QSqlQuery& q, int i) {
+                   q.addBindValue(QStringLiteral("Societe %1").arg(i % 977));
+                   q.addBindValue(QStringLiteral("Nom%1").arg(i));
+                   q.addBindValue(QStringLiteral("Prenom"));
+                   q.addBindValue(number(i));
+                   q.addBindValue(history::DirectoryLookup::FormeAffichage(number(i + kDirectoryRows)));
+               });
+    NoSubscribers abonnes;
+    history::SpeedDialStore speedDials(agent.settings);
+    history::DirectoryLookup lookup(agent.db, speedDials, abonnes, agent.logs);
+    const bool hit = state.range(0) != 0;
+    int i = 0;
+    for (auto _ : state) {
+        // Hits alternate between the plain Tel1 and the paired Tel2; misses fall back on the speed dials.
+        const int n = hit ? (i % 2 ? i % kDirectoryRows : kDirectoryRows + i % kDirectoryRows) : 3 * kDirectoryRows + i;
+        benchmark::DoNotOptimize(lookup.RechercheRépertoire(number(n)));
+        ++i;
+    }
+}
+BENCHMARK(BM_CallerLookup)->Arg(1)->Arg(0)->ArgNames({"hit"})->Unit(benchmark::kMicrosecond);
+
+void BM_HistoryPerCall(benchmark::State& state)
+{
+    Agent agent;
+    agent.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("JournalAppellant"), QStringLiteral("Oui"));
+    agent.fill(QStringLiteral("INSERT INTO Historique (DateHisto, Tel, TypeCall, Ref, Tps, AffTps, DateCom) "
+                              "VALUES ('2024-01-01 10:00:00', ?, 'IN', 0, '12', '12 s', '2024-01-01 10:00:02')"),
+               kHistoryRows, [](QSqlQuery& q, int i) { q.addBindValue(number(i)); });
+    platform::SteadyClock clock;
+    history::HistoryJournal journal(agent.db, agent.settings, agent.logs, clock);
+    qint32 ref = 1;
+    for (auto _ : state) {
+        // A call's life: ringing, answered, cleared.
+        journal.AjouterComHisto(QStringLiteral("IN"), ref, number(ref), QStringLiteral("Durand"), 4);
+        journal.AjouterComHisto(QStringLiteral("IN"), ref, QString(), QString(), 3);
+        journal.FinHistorique(ref, 3);
+        ++ref;
+    }
+}
+BENCHMARK(BM_HistoryPerCall)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

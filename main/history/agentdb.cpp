@@ -1,0 +1,217 @@
+#include "agentdb.h"
+
+#include "agentschema.h"
+#include "foundation/agentidentity.h"
+#include "foundation/durations.h"
+#include "foundation/logs.h"
+#include "foundation/settings.h"
+#include "foundation/userquestions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+namespace dalvora::history {
+
+namespace {
+
+const QString kPlace = QStringLiteral("InitBaseDonnees");
+
+QString describe(const QSqlError& e)
+{
+    return e.text().trimmed();
+}
+
+} // namespace
+
+AgentDbSession::AgentDbSession(AgentDb& owner, const QString& path)
+    : m_name(owner.nextConnectionName())
+{
+    if (path.isEmpty()) {
+        m_errorText = QStringLiteral("Identifiant d'agent refusé pour un nom de fichier");
+        return;
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        m_errorText = QStringLiteral("Pilote QSQLITE absent");
+        return;
+    }
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    // mode=rw: the engine refuses a missing file rather than creating an empty one.
+    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    url.setQuery(QStringLiteral("mode=rw"));
+    m_db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(owner.busyWaitMs()));
+    m_open = m_db.open();
+    if (!m_open) {
+        m_errorText = describe(m_db.lastError());
+        m_errorNumber = m_db.lastError().nativeErrorCode();
+    }
+}
+
+AgentDbSession::~AgentDbSession()
+{
+    if (m_db.isValid())
+        m_db.close();
+    m_db = QSqlDatabase();
+    if (QSqlDatabase::contains(m_name))
+        QSqlDatabase::removeDatabase(m_name);
+}
+
+AgentDb::AgentDb(const foundation::Settings& settings, const foundation::AgentIdentity& identity,
+                 const foundation::Logs& logs, const foundation::Durations& durations,
+                 foundation::UserQuestions* questions)
+    : m_settings(settings), m_identity(identity), m_logs(logs), m_durations(durations),
+      m_questions(questions)
+{
+}
+
+int AgentDb::busyWaitMs() const
+{
+    return m_durations.agentDbBusyWait;
+}
+
+QString AgentDb::nextConnectionName()
+{
+    return QStringLiteral("agentdb-%1-%2")
+        .arg(reinterpret_cast<quintptr>(this), 0, 16)
+        .arg(++m_connections);
+}
+
+QString AgentDb::CheminBase(int place) const
+{
+    const QString path = m_settings.LireGestion(foundation::sections::kConnexion, foundation::keys::kPath);
+    m_logs.TraceInfo(QStringLiteral(" VYL %1 CheminReseau : ").arg(place) + path);
+    const QString nameBv = m_identity.nameBv();
+    if (!foundation::AgentIdentity::isSafeIdentifier(nameBv))
+        return {};
+    const QString file = QStringLiteral("Vyl") + nameBv + QStringLiteral(".db");
+    if (path.isEmpty())
+        return QDir(m_settings.AppPath()).filePath(QStringLiteral("file/") + file);
+    return QDir(path).filePath(file);
+}
+
+void AgentDb::InitBaseDonnees()
+{
+    const QString path = CheminBase(11);
+    if (path.isEmpty()) {
+        m_logs.LogErreur(kPlace, QStringLiteral("Identifiant d'agent refusé pour un nom de fichier : ")
+                                     + m_identity.nameBv());
+        return;
+    }
+    if (!QFileInfo::exists(path)) {
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+            if (m_questions)
+                m_questions->message(QStringLiteral("Installer le Mdac 2.5 de Microsoft : ")
+                                         + QStringLiteral("Pilote QSQLITE absent"),
+                                     QCoreApplication::applicationName());
+            return;
+        }
+        if (!createFile(path))
+            return;
+    }
+    upgrade(path);
+}
+
+bool AgentDb::createFile(const QString& path) const
+{
+    if (m_settings.LireGestion(foundation::sections::kConnexion, foundation::keys::kPath).isEmpty()) {
+        const QString folder = QDir(m_settings.AppPath()).filePath(QStringLiteral("file"));
+        if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                      | QFileDevice::ExeOwner)) {
+            m_logs.LogErreur(kPlace, QStringLiteral("Création du dossier impossible : ") + folder);
+            return false;
+        }
+    }
+    // An empty file is an empty database to the engine; creating it here gives it 0600 and
+    // never replaces a file that appeared meanwhile.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        m_logs.LogErreur(kPlace, QStringLiteral("Création de la base impossible : ") + path + QStringLiteral(" - ")
+                                     + file.errorString());
+        return false;
+    }
+    file.close();
+    return true;
+}
+
+void AgentDb::upgrade(const QString& path)
+{
+    AgentDbSession session(*this, path);
+    if (!session.isOpen()) {
+        m_logs.LogErreur(kPlace, session.errorText());
+        return;
+    }
+    QSqlDatabase& db = session.database();
+    QSqlQuery q(db);
+    const auto fail = [&](const QSqlError& e) {
+        m_logs.LogErreur(kPlace, path + QStringLiteral(" - ") + describe(e));
+    };
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+        fail(q.lastError());
+        return;
+    }
+    const int version = q.value(0).toInt();
+    QSet<QString> present;
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        fail(q.lastError());
+        return;
+    }
+    while (q.next())
+        present.insert(q.value(0).toString().toLower());
+    bool complete = version >= schema::kVersion;
+    for (const schema::Table& t : schema::kTables)
+        complete = complete && present.contains(QString::fromLatin1(t.name).toLower());
+    q.finish();
+    if (complete)
+        return;
+
+    if (!db.transaction()) {
+        fail(db.lastError());
+        return;
+    }
+    QStringList statements;
+    for (const schema::Table& t : schema::kTables) {
+        const QString name = QString::fromLatin1(t.name);
+        if (!present.contains(name.toLower())) {
+            statements << schema::createTable(t);
+            continue;
+        }
+        // An older table keeps its rows and gains the columns it lacks.
+        QSet<QString> columns;
+        if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(name))) {
+            fail(q.lastError());
+            db.rollback();
+            return;
+        }
+        while (q.next())
+            columns.insert(q.value(1).toString().toLower());
+        for (const schema::Column& c : t.columns) {
+            const QString add = schema::addColumn(t, c);
+            if (!columns.contains(QString::fromLatin1(c.name).toLower()) && !add.isEmpty())
+                statements << add;
+        }
+    }
+    statements << schema::createIndexes();
+    if (version < schema::kVersion)
+        statements << QStringLiteral("PRAGMA user_version = %1").arg(schema::kVersion);
+    for (const QString& s : statements) {
+        if (!q.exec(s)) {
+            fail(q.lastError());
+            q.finish();
+            db.rollback();
+            return;
+        }
+    }
+    q.finish();
+    if (!db.commit()) {
+        fail(db.lastError());
+        db.rollback();
+    }
+}
+
+} // namespace dalvora::history

@@ -1,0 +1,39 @@
+#pragma once
+// The twenty speed dials of the per-user settings file: entry n is a number ("<n>NumtelAbr")
+// and a label ("<n>Comments"), both free text stored untrimmed.
+#include <QObject>
+#include <QString>
+
+namespace dalvora::foundation { class Settings; }
+
+namespace dalvora::history {
+
+class SpeedDialStore : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kNbEntrees = 20;
+    static constexpr int kLongueurLegende = 20; // the dial pad shows this much of a label
+
+    explicit SpeedDialStore(const foundation::Settings& settings, QObject* parent = nullptr);
+
+    // Entries 1 to 20; a missing key or another n reads as empty.
+    QString Numero(int n) const;
+    // The whole stored label; editors start from it, never from the shortened caption.
+    QString Libelle(int n) const;
+    // Stores both texts as given (empty ones too) and tells the dial pad; false for an n
+    // outside 1 to 20.
+    bool Ecrire(int n, const QString& libelle, const QString& numero);
+
+    // The label of the first entry whose number equals numero exactly; empty when none.
+    QString LibelleDuNumero(const QString& numero) const;
+
+    static QString Legende(const QString& libelle) { return libelle.left(kLongueurLegende); }
+
+Q_SIGNALS:
+    void entreeModifiee(int n);
+
+private:
+    const foundation::Settings& m_settings;
+};
+
+} // namespace dalvora::history

@@ -1,0 +1,24 @@
+#pragma once
+// The subscriber list the CTI server sends (owned by the voice-mail subsystem), as the
+// caller lookup and the filtering engine read it.
+#include <QString>
+
+namespace dalvora::history {
+
+struct Abonne {
+    QString Champ1;        // first part of the name
+    QString Champ2;        // second part of the name
+    QString Numero;        // mailbox number, compared exactly
+    QString NumeroJoint;   // the number at which the subscriber is reached
+};
+
+class ListeAbonnes {
+public:
+    virtual ~ListeAbonnes() = default;
+    // 0 until the first list arrives.
+    virtual qsizetype NbAbonnes() const = 0;
+    // index from 0 to NbAbonnes() - 1, in the server's order.
+    virtual Abonne abonne(qsizetype index) const = 0;
+};
+
+} // namespace dalvora::history

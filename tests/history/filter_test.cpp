@@ -1,0 +1,280 @@
+// Client-side forwarding, the filtering rules and their exceptions, and the delayed
+// redirections.
+#include "historyfixture.h"
+
+#include "history/filterengine.h"
+
+#include <QSignalSpy>
+
+namespace dalvora::test {
+namespace {
+
+using history::AppelCourant;
+using history::FilterEngine;
+
+constexpr qint32 kRing = 4;
+constexpr qint32 kQueue = 5;
+constexpr qint32 kTalk = 3;
+
+struct Rule {
+    QVariant telephone;
+    QVariant typevia;
+    QVariant immediat;
+    QVariant tempo;
+    QVariant numero;
+};
+
+class CallFilterTest : public HistoryFixture {
+protected:
+    CallFilterTest() : engine(db, settings, logs, sender, calls, abonnes, durations)
+    {
+        db.InitBaseDonnees();
+        setParam(foundation::sections::kTelephone, QStringLiteral("Tel"), QStringLiteral("2001"));
+    }
+
+    void addRule(const Rule& r)
+    {
+        RawDb raw(localDbPath());
+        if (r.tempo.isValid())
+            raw.exec(QStringLiteral("INSERT INTO Redirection (Telephone, Typevia, Immediat, Tempo, Numero) VALUES (?, ?, ?, ?, ?)"),
+                     {r.telephone, r.typevia, r.immediat, r.tempo, r.numero});
+        else
+            raw.exec(QStringLiteral("INSERT INTO Redirection (Telephone, Typevia, Immediat, Numero) VALUES (?, ?, ?, ?)"),
+                     {r.telephone, r.typevia, r.immediat, r.numero});
+    }
+    void addException(const QString& telephone)
+    {
+        RawDb raw(localDbPath());
+        raw.exec(QStringLiteral("INSERT INTO Exceptions (Telephone) VALUES (?)"), {telephone});
+    }
+    // Puts the call in the table and presents it to the engine.
+    void present(qint32 ref, const QString& numero, qint32 etat)
+    {
+        const AppelCourant a{ref, etat, numero, QStringLiteral("2001")};
+        calls.calls.insert(ref, a);
+        engine.TestFiltrageAppel(a, etat == kRing);
+    }
+    // Waits for the next send of the delayed redirections.
+    bool waitForSend(int timeoutMs = 2000)
+    {
+        QSignalSpy spy(&sender, &FakeSender::sent);
+        return spy.wait(timeoutMs);
+    }
+
+    FakeSender sender;
+    FakeCalls calls;
+    FakeAbonnes abonnes;
+    FilterEngine engine;
+};
+
+const QString kFree = QStringLiteral("Poste Libre");
+const QString kBusy = QStringLiteral("Poste Occup\u00e9");
+
+TEST_F(CallFilterTest, ClientSideForwarding)
+{
+    const struct {
+        const char* ext;
+        const char* interne;
+        const char* caller;
+        const char* sent; // empty: nothing
+    } cases[] = {
+        {"4000", "", "", "9998 09|7|2001|4000|"},
+        {"4000", "", "0612345678", "9998 09|7|2001|4000|"},
+        {"4000", "", "2002", ""},
+        {" 4000 ", "5000", "2002", "9998 09|7|2001|5000|"},
+        {"", "5000", "2002", "9998 09|7|2001|5000|"},
+        {"", "5000", "061234", ""},
+        {"", "5000", "", ""},
+    };
+    for (const auto& c : cases) {
+        sender.frames.clear();
+        setParam(foundation::sections::kVyl, QStringLiteral("RenvoiVYLExt"), QString::fromLatin1(c.ext));
+        setParam(foundation::sections::kVyl, QStringLiteral("RenvoiVYLInt"), QString::fromLatin1(c.interne));
+        present(7, QString::fromLatin1(c.caller), kRing);
+        const QStringList expected = *c.sent ? QStringList{QString::fromLatin1(c.sent)} : QStringList{};
+        EXPECT_EQ(sender.frames, expected) << c.ext << "/" << c.interne << "/" << c.caller;
+    }
+}
+
+TEST_F(CallFilterTest, RulesByPrefixConditionAndException)
+{
+    const struct {
+        const char* name;
+        std::vector<Rule> rules;
+        std::vector<QString> exceptions;
+        const char* caller;
+        qint32 etat;
+        const char* sent;
+    } cases[] = {
+        {"free rule, ringing", {{"061", kFree, 1, {}, "3000"}}, {}, "061234", kRing, "9998 09|9|2001|3000|"},
+        {"busy rule, ringing", {{"061", kBusy, 1, {}, "3000"}}, {}, "061234", kRing, ""},
+        {"busy rule, queued", {{"061", kBusy, 1, {}, "3000"}}, {}, "061234", kQueue, "9998 09|9|2001|3000|"},
+        {"free rule, queued", {{"061", kFree, 1, {}, "3000"}}, {}, "061234", kQueue, ""},
+        {"other word, both", {{"061", "Tous", 1, {}, "3000"}}, {}, "061234", kQueue, "9998 09|9|2001|3000|"},
+        {"longest prefix", {{"06", kFree, 1, {}, "1111"}, {"0612", kFree, 1, {}, "2222"}}, {}, "061234", kRing,
+         "9998 09|9|2001|2222|"},
+        {"whole number", {{"061234", kFree, 1, {}, "3000"}}, {}, "061234", kRing, "9998 09|9|2001|3000|"},
+        {"rule longer than caller", {{"0612", kFree, 1, {}, "3000"}}, {}, "061", kRing, ""},
+        {"exception longer than rule", {{"06", kFree, 1, {}, "3000"}}, {"061234"}, "061234", kRing, ""},
+        {"exception as long as rule", {{"0612", kFree, 1, {}, "3000"}}, {"0612"}, "061234", kRing, ""},
+        {"shorter exception", {{"061234", kFree, 1, {}, "3000"}}, {"06"}, "061234", kRing, "9998 09|9|2001|3000|"},
+        {"star, no number", {{"*", kFree, 1, {}, "3000"}}, {}, "", kRing, "9998 09|9|2001|3000|"},
+        {"star, a number", {{"*", kFree, 1, {}, "3000"}}, {}, "061234", kRing, ""},
+        {"null condition", {{"061", QVariant(), 1, {}, "3000"}}, {}, "061234", kRing, ""},
+        {"empty destination", {{"061", kFree, 1, {}, ""}}, {}, "061234", kRing, ""},
+        {"exact text", {{"O'1", kFree, 1, {}, "3000"}}, {}, "O'1 OR 1=1", kRing, "9998 09|9|2001|3000|"},
+        {"bars stripped", {{"061", kFree, 1, {}, "30|00\r\n"}}, {}, "061234", kRing, "9998 09|9|2001|3000|"},
+    };
+    for (const auto& c : cases) {
+        {
+            RawDb raw(localDbPath());
+            raw.exec(QStringLiteral("DELETE FROM Redirection"));
+            raw.exec(QStringLiteral("DELETE FROM Exceptions"));
+        }
+        for (const Rule& r : c.rules)
+            addRule(r);
+        for (const QString& e : c.exceptions)
+            addException(e);
+        sender.frames.clear();
+        present(9, QString::fromLatin1(c.caller), c.etat);
+        const QStringList expected = *c.sent ? QStringList{QString::fromLatin1(c.sent)} : QStringList{};
+        EXPECT_EQ(sender.frames, expected) << c.name;
+    }
+    EXPECT_TRUE(errorLog().isEmpty()) << errorLog().constData();
+    EXPECT_TRUE(traceLog().contains(" VYL 12 CheminReseau : "));
+    EXPECT_EQ(engine.tempoEnAttente(), 0);
+}
+
+TEST_F(CallFilterTest, RuleToASubscriberGoesToItsReachNumber)
+{
+    abonnes.list = {{"Anne", "Durand", "2005", "0611111111"}, {"Luc", "Martin", "3000", "0622222222"}};
+    addRule({"061", kFree, 1, {}, "3000"});
+    present(9, QStringLiteral("061234"), kRing);
+    EXPECT_EQ(sender.frames, QStringList{QStringLiteral("9998 09|9|2001|0622222222|")});
+}
+
+TEST_F(CallFilterTest, RuleWithoutValuesIsLoggedAndLeavesTheCall)
+{
+    addRule({"061", kFree, 1, {}, QVariant()});
+    present(9, QStringLiteral("061234"), kRing);
+    addRule({"07", kFree, QVariant(), {}, "3000"});
+    present(10, QStringLiteral("0712"), kRing);
+    EXPECT_TRUE(sender.frames.isEmpty());
+    EXPECT_EQ(errorLog().count("TestFiltrageAppel Err :94 - Err=  "), 2) << errorLog().constData();
+}
+
+TEST_F(CallFilterTest, MissingOrDamagedFileFiltersNothing)
+{
+    addRule({"061", kFree, 1, {}, "3000"});
+    QFile::remove(localDbPath());
+    present(9, QStringLiteral("061234"), kRing);
+    EXPECT_TRUE(sender.frames.isEmpty());
+    EXPECT_TRUE(errorLog().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(localDbPath()));
+
+    const QByteArray garbage = QByteArray("rules? ").repeated(700);
+    folder.write(QStringLiteral("file/Vyl2001.db"), garbage);
+    present(9, QStringLiteral("061234"), kRing);
+    EXPECT_TRUE(sender.frames.isEmpty());
+    EXPECT_TRUE(errorLog().contains("TestFiltrageAppel Err :")) << errorLog().constData();
+    EXPECT_EQ(readAll(localDbPath()), garbage);
+}
+
+TEST_F(CallFilterTest, LockedFileFiltersNothingAndIsLogged)
+{
+    addRule({"061", kFree, 1, {}, "3000"});
+    RawDb locker(localDbPath());
+    locker.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    present(9, QStringLiteral("061234"), kRing);
+    locker.exec(QStringLiteral("COMMIT"));
+    EXPECT_TRUE(sender.frames.isEmpty());
+    EXPECT_TRUE(errorLog().contains("TestFiltrageAppel Err :"));
+}
+
+TEST_F(CallFilterTest, DelayedRedirectionFiresWhileTheCallStillRings)
+{
+    for (const QVariant& tempo : {QVariant(0), QVariant(QMetaType::fromType<int>()), QVariant(-3)}) {
+        RawDb raw(localDbPath());
+        raw.exec(QStringLiteral("DELETE FROM Redirection"));
+        raw.exec(QStringLiteral("INSERT INTO Redirection (Telephone, Typevia, Immediat, Tempo, Numero) VALUES ('061', ?, 0, ?, '3000')"),
+                 {kFree, tempo});
+        sender.frames.clear();
+        QElapsedTimer t;
+        t.start();
+        present(9, QStringLiteral("061234"), kRing);
+        EXPECT_TRUE(sender.frames.isEmpty());
+        EXPECT_EQ(engine.tempoEnAttente(), 1);
+        ASSERT_TRUE(waitForSend());
+        EXPECT_GE(t.elapsed(), 5 * durations.redirectionSecond - 5) << "0 or empty means 5 s";
+        EXPECT_EQ(sender.frames, QStringList{QStringLiteral("9998 09|9|2001|3000|")});
+        EXPECT_EQ(engine.tempoEnAttente(), 0);
+    }
+    EXPECT_EQ(engine.NbTempoRedirection(), FilterEngine::kTailleInitiale);
+}
+
+TEST_F(CallFilterTest, AnsweredOrGoneCallIsNotRedirected)
+{
+    addRule({"061", kFree, 0, 2, "3000"});
+    addRule({"062", kFree, 0, 6, "4000"});
+    present(1, QStringLiteral("061111"), kRing);
+    present(2, QStringLiteral("061222"), kRing);
+    present(3, QStringLiteral("061333"), kRing);
+    present(4, QStringLiteral("062444"), kRing); // a later control redirection
+    calls.calls[1].Etat = kTalk;       // answered: the fault was to deflect the live call
+    calls.calls.remove(2);             // cleared
+    calls.calls[3].Etat = kQueue;      // waiting: still redirected
+    ASSERT_TRUE(waitForSend());
+    ASSERT_TRUE(waitForSend());
+    EXPECT_EQ(sender.frames, (QStringList{QStringLiteral("9998 09|3|2001|3000|"), QStringLiteral("9998 09|4|2001|4000|")}));
+    EXPECT_EQ(engine.tempoEnAttente(), 0);
+}
+
+TEST_F(CallFilterTest, OneCallHasOnePendingRedirection)
+{
+    addRule({"061", kBusy, 0, 3, "3000"});
+    addRule({"061", kFree, 0, 3, "5000"});
+    present(9, QStringLiteral("061234"), kQueue);
+    present(9, QStringLiteral("061234"), kRing);
+    EXPECT_EQ(engine.tempoEnAttente(), 1);
+    engine.ArmerTempoRedirection(8, QStringLiteral("6000"), 6);
+    calls.calls.insert(8, AppelCourant{8, kRing, QStringLiteral("1"), QStringLiteral("2001")});
+    ASSERT_TRUE(waitForSend());
+    ASSERT_TRUE(waitForSend());
+    EXPECT_EQ(sender.frames, (QStringList{QStringLiteral("9998 09|9|2001|5000|"), QStringLiteral("9998 09|8|2001|6000|")}));
+}
+
+TEST_F(CallFilterTest, CancelledRedirectionsNeverFire)
+{
+    calls.calls.insert(1, AppelCourant{1, kRing, QStringLiteral("1"), QStringLiteral("2001")});
+    calls.calls.insert(2, AppelCourant{2, kRing, QStringLiteral("2"), QStringLiteral("2001")});
+    engine.ArmerTempoRedirection(1, QStringLiteral("3000"), 1);
+    engine.ArmerTempoRedirection(2, QStringLiteral("3000"), 1);
+    engine.AnnulerTempoRedirection(1);
+    EXPECT_EQ(engine.tempoEnAttente(), 1);
+    engine.ArreterTemposRedirection();
+    EXPECT_EQ(engine.tempoEnAttente(), 0);
+    EXPECT_EQ(engine.NbTempoRedirection(), FilterEngine::kTailleInitiale);
+    engine.ArmerTempoRedirection(2, QStringLiteral("7000"), 3);
+    ASSERT_TRUE(waitForSend());
+    EXPECT_EQ(sender.frames, QStringList{QStringLiteral("9998 09|2|2001|7000|")});
+}
+
+TEST_F(CallFilterTest, TableGrowsPastFiftyAndReusesFreedEntries)
+{
+    for (qint32 ref = 1; ref <= 51; ++ref) {
+        calls.calls.insert(ref, AppelCourant{ref, kRing, QStringLiteral("1"), QStringLiteral("2001")});
+        engine.ArmerTempoRedirection(ref, QStringLiteral("3000"), ref == 1 ? 1 : 100);
+    }
+    EXPECT_EQ(engine.NbTempoRedirection(), 51);
+    EXPECT_EQ(engine.tempoEnAttente(), 51);
+    ASSERT_TRUE(waitForSend());
+    EXPECT_EQ(sender.frames, QStringList{QStringLiteral("9998 09|1|2001|3000|")});
+    engine.ArmerTempoRedirection(52, QStringLiteral("3000"), 100);
+    EXPECT_EQ(engine.NbTempoRedirection(), 51) << "the freed entry is reused";
+    engine.ArmerTempoRedirection(53, QStringLiteral("3000"), 100);
+    EXPECT_EQ(engine.NbTempoRedirection(), 52);
+    engine.ArreterTemposRedirection();
+}
+
+} // namespace
+} // namespace dalvora::test

@@ -1,0 +1,166 @@
+#pragma once
+// A program folder with the foundation objects and the agent database over it, and small
+// helpers to look into the agent's file.
+#include "history/agentdb.h"
+#include "history/calltableview.h"
+#include "history/subscribers.h"
+#include "foundation/agentidentity.h"
+#include "foundation/durations.h"
+#include "foundation/logs.h"
+#include "foundation/serversend.h"
+#include "foundation/settings.h"
+#include "platform/dataprotection.h"
+#include "platform/registrystore.h"
+#include "tests/support/tempprogramfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
+
+namespace dalvora::test {
+
+inline QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A direct connection to a database file, for setting up and checking rows.
+class RawDb {
+public:
+    explicit RawDb(const QString& path)
+        : m_name(QStringLiteral("raw-%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
+    {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_db.setDatabaseName(path);
+        m_db.open();
+    }
+    ~RawDb()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    // Runs a statement with bound values; fails the test when it fails.
+    void exec(const QString& sql, const QVariantList& values = {})
+    {
+        QSqlQuery q(m_db);
+        q.prepare(sql);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        EXPECT_TRUE(q.exec()) << qPrintable(sql) << " " << qPrintable(q.lastError().text());
+    }
+    // The rows of a query, each a map of column name to value.
+    QList<QVariantMap> rows(const QString& sql, const QVariantList& values = {})
+    {
+        QList<QVariantMap> out;
+        QSqlQuery q(m_db);
+        q.prepare(sql);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        EXPECT_TRUE(q.exec()) << qPrintable(sql) << " " << qPrintable(q.lastError().text());
+        while (q.next()) {
+            QVariantMap row;
+            const QSqlRecord r = q.record();
+            for (int i = 0; i < r.count(); ++i)
+                row.insert(r.fieldName(i), q.value(i));
+            out << row;
+        }
+        return out;
+    }
+    QStringList columns(const QString& table)
+    {
+        QStringList out;
+        for (const QVariantMap& r : rows(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+            out << r.value(QStringLiteral("name")).toString();
+        return out;
+    }
+    QSqlDatabase& db() { return m_db; }
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+};
+
+// Records what is sent to the server.
+class FakeSender final : public QObject, public foundation::ServerSender {
+    Q_OBJECT
+public:
+    void EnvoyerServeur(int opcode, const QString& text) override
+    {
+        frames << QStringLiteral("%1 ").arg(opcode) + text;
+        emit sent();
+    }
+    QStringList frames;
+Q_SIGNALS:
+    void sent();
+};
+
+class FakeCalls final : public history::TableAppels {
+public:
+    std::optional<history::AppelCourant> ChercherComParRefCom(qint32 refCom) const override
+    {
+        const auto it = calls.constFind(refCom);
+        if (it == calls.constEnd())
+            return std::nullopt;
+        return *it;
+    }
+    QHash<qint32, history::AppelCourant> calls;
+};
+
+class FakeAbonnes final : public history::ListeAbonnes {
+public:
+    qsizetype NbAbonnes() const override { return list.size(); }
+    history::Abonne abonne(qsizetype index) const override { return list.at(index); }
+    QList<history::Abonne> list;
+};
+
+class HistoryFixture : public ::testing::Test {
+protected:
+    HistoryFixture()
+        : logs(folder.path(), identity),
+          registry(folder.filePath(QStringLiteral("registry.ini"))),
+          protection(folder.filePath(QStringLiteral("key/protection.key"))),
+          settings(folder.path(), logs, identity, registry, protection),
+          db(settings, identity, logs, durations)
+    {
+        identity.setNameBv(QStringLiteral("2001"));
+        durations.agentDbBusyWait = 50;
+        durations.redirectionSecond = 10;
+    }
+
+    QString localDbPath() const { return folder.filePath(QStringLiteral("file/Vyl2001.db")); }
+    QByteArray errorLog() const { return readAll(logs.errorLogPath()); }
+    QByteArray traceLog() const { return readAll(logs.traceLogPath()); }
+    static bool runningAsRoot() { return ::geteuid() == 0; }
+
+    void setParam(const QString& section, const QString& key, const QString& value)
+    {
+        settings.EcrireParam(section, key, value);
+    }
+    void setPath(const QString& value)
+    {
+        settings.EcrireGestion(foundation::sections::kConnexion, foundation::keys::kPath, value);
+    }
+
+    TempProgramFolder folder;
+    foundation::AgentIdentity identity;
+    foundation::Logs logs;
+    platform::RegistryStore registry;
+    platform::DataProtection protection;
+    foundation::Settings settings;
+    foundation::Durations durations;
+    history::AgentDb db;
+};
+
+} // namespace dalvora::test

@@ -1,0 +1,148 @@
+// Naming callers from the directory, the speed dials and the subscriber list.
+#include "historyfixture.h"
+
+#include "history/directorylookup.h"
+#include "history/speeddialstore.h"
+
+#include <QSignalSpy>
+
+namespace dalvora::test {
+namespace {
+
+using history::DirectoryLookup;
+using history::SpeedDialStore;
+
+class CallerLookupTest : public HistoryFixture {
+protected:
+    CallerLookupTest() : speedDials(settings), lookup(db, speedDials, abonnes, logs) { db.InitBaseDonnees(); }
+
+    void addContact(const QVariant& societe, const QString& nom, const QString& prenom, const QString& tel1,
+                    const QString& tel2 = {}, const QString& tel3 = {})
+    {
+        RawDb raw(localDbPath());
+        raw.exec(QStringLiteral("INSERT INTO Annuaire (Societe, Nom, Prenom, Tel1, Tel2, Tel3) VALUES (?, ?, ?, ?, ?, ?)"),
+                 {societe, nom, prenom, tel1, tel2, tel3});
+    }
+
+    FakeAbonnes abonnes;
+    SpeedDialStore speedDials;
+    DirectoryLookup lookup;
+};
+
+TEST_F(CallerLookupTest, DisplayForm)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {{"0123456789", "01 23 45 67 89"}, {"1234567", "1 23 45 67"}, {"123456", "123456"}, {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DirectoryLookup::FormeAffichage(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+}
+
+TEST_F(CallerLookupTest, NumberMatchesPlainOrPairedFormOnly)
+{
+    addContact("Velmor", "Durand", "Anne", "", "01 23 45 67 89");
+    addContact("Autre", "Martin", "Luc", "0698765432");
+    addContact("Points", "Petit", "Paul", "01.11.22.33.44");
+    addContact("Court", "Bref", "Jo", "12 34 56");
+
+    const struct {
+        const char* numero;
+        const char* name;
+    } cases[] = {
+        {"0123456789", "Velmor - Durand  Anne"}, {"01 23 45 67 89", "Velmor - Durand  Anne"},
+        {"0698765432", "Autre - Martin  Luc"},   {"0111223344", ""},
+        {"123456", ""},                           {"0123456789 ", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lookup.RechercheRépertoire(QString::fromLatin1(c.numero)), QString::fromLatin1(c.name)) << c.numero;
+}
+
+TEST_F(CallerLookupTest, FirstCompanyWinsAndEmptyCompanyComesFirst)
+{
+    addContact("zeta", "Z", "z", "0600000001");
+    addContact("Alpha", "A", "a", "", "", "0600000001");
+    EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000001")), QStringLiteral("Alpha - A  a"));
+    addContact(QVariant(), "Sans", "Societe", "0600000001");
+    EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000001")), QStringLiteral(" - Sans  Societe"));
+    EXPECT_TRUE(traceLog().contains(" RechercheR\xe9pertoire : OK 0600000001 - Sans  Societe"));
+    EXPECT_TRUE(traceLog().contains(" VYL 13 CheminReseau : "));
+}
+
+TEST_F(CallerLookupTest, SpeedDialsAreTheFallback)
+{
+    speedDials.Ecrire(3, QStringLiteral("Standard"), QStringLiteral("0600000002"));
+    speedDials.Ecrire(4, QStringLiteral("Doublon"), QStringLiteral("0600000002"));
+    speedDials.Ecrire(5, QString(), QStringLiteral("0600000003"));
+    EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000002")), QStringLiteral("Standard"));
+    EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000003")), QString());
+    EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("06 00 00 00 02")), QString()) << "speed dials compare exactly";
+    EXPECT_TRUE(traceLog().contains(" RechercheR\xe9pertoire : KO  Requete SELECT"));
+
+    addContact("Velmor", "Durand", "Anne", "0600000002");
+    EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000002")), QStringLiteral("Velmor - Durand  Anne"));
+}
+
+TEST_F(CallerLookupTest, NoFileNoNameEvenWithASpeedDial)
+{
+    speedDials.Ecrire(1, QStringLiteral("Standard"), QStringLiteral("0600000002"));
+    QFile::remove(localDbPath());
+    EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000002")), QString());
+    EXPECT_FALSE(QFileInfo::exists(localDbPath()));
+}
+
+TEST_F(CallerLookupTest, DamagedFileGivesNoNameAndSkipsTheSpeedDials)
+{
+    speedDials.Ecrire(1, QStringLiteral("Standard"), QStringLiteral("0600000002"));
+    const QByteArray garbage = QByteArray("broken directory ").repeated(300);
+    folder.write(QStringLiteral("file/Vyl2001.db"), garbage);
+    EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000002")), QString());
+    EXPECT_TRUE(traceLog().contains(" Erreur RechercheR\xe9pertoire : KO  SELECT"));
+    EXPECT_TRUE(errorLog().isEmpty());
+    EXPECT_EQ(readAll(localDbPath()), garbage);
+}
+
+TEST_F(CallerLookupTest, QuotesAndSqlInNumbersAndNamesOnlyChangeTheSearch)
+{
+    addContact("O'Neil & \"Fils\"", "D'Arc", "Jeanne'); DROP TABLE Annuaire; --", "0600000004");
+    EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000004")),
+              QStringLiteral("O'Neil & \"Fils\" - D'Arc  Jeanne'); DROP TABLE Annuaire; --"));
+    for (const QString& hostile : {QStringLiteral("' OR '1'='1"), QStringLiteral("0'; DELETE FROM Annuaire; --"),
+                                   QStringLiteral("\" OR 1=1 --")})
+        EXPECT_EQ(lookup.RechercheRépertoire(hostile), QString()) << qPrintable(hostile);
+    RawDb raw(localDbPath());
+    EXPECT_EQ(raw.rows(QStringLiteral("SELECT * FROM Annuaire")).size(), 1);
+}
+
+TEST_F(CallerLookupTest, SubscriberLabel)
+{
+    EXPECT_EQ(lookup.LibelleAbonne(QStringLiteral("2002")), QString()) << "no list yet";
+    abonnes.list = {{"Anne", "Durand", "2002", "0601"}, {"Luc", "Martin", "2003", "0602"},
+                    {"Autre", "Anne", "2002", "0603"}};
+    EXPECT_EQ(lookup.LibelleAbonne(QStringLiteral("2002")), QStringLiteral("Anne Durand"));
+    EXPECT_EQ(lookup.LibelleAbonne(QStringLiteral("2003")), QStringLiteral("Luc Martin"));
+    EXPECT_EQ(lookup.LibelleAbonne(QStringLiteral("200")), QString());
+}
+
+TEST_F(CallerLookupTest, SpeedDialEntriesAreStoredWhole)
+{
+    QSignalSpy changed(&speedDials, &SpeedDialStore::entreeModifiee);
+    const QString label = QStringLiteral("Service  client du siège");
+    ASSERT_EQ(label.size(), 24);
+    EXPECT_TRUE(speedDials.Ecrire(7, label, QStringLiteral("06 00 00 00 05")));
+    EXPECT_EQ(speedDials.Libelle(7), label);
+    EXPECT_EQ(speedDials.Numero(7), QStringLiteral("06 00 00 00 05"));
+    EXPECT_EQ(SpeedDialStore::Legende(label), label.left(20));
+    EXPECT_EQ(settings.LireParam(QStringLiteral("SOFTWARE\\Velmor\\VYL\\NumDirect"), QStringLiteral("7Comments")), label);
+    EXPECT_EQ(changed.size(), 1);
+
+    EXPECT_TRUE(speedDials.Ecrire(7, QString(), QString()));
+    EXPECT_EQ(speedDials.Libelle(7), QString());
+    EXPECT_EQ(speedDials.Numero(7), QString());
+    for (int n : {0, 21, -1})
+        EXPECT_FALSE(speedDials.Ecrire(n, QStringLiteral("x"), QStringLiteral("1"))) << n;
+    EXPECT_EQ(speedDials.Libelle(21), QString());
+}
+
+} // namespace
+} // namespace dalvora::test
