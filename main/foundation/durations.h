@@ -20,6 +20,7 @@ struct Durations {
     int quitPause = 2000;           // plain wait at the program's close, after the link is closed
     int redirectionSecond = 1000;   // one second of a filtering rule's delay (Tempo)
     int agentDbBusyWait = 1000;     // longest wait for a lock on the agent database
+    int kitTracePoll = 500;         // the kit window's trace lists look for new log lines
 };
 
 } // namespace dalvora::foundation

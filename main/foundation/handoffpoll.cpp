@@ -1,0 +1,74 @@
+#include "handoffpoll.h"
+
+#include "logs.h"
+#include "mainwindowpeers.h"
+#include "serversend.h"
+#include "settings.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace dalvora::foundation {
+
+namespace {
+const QString kDialer = QStringLiteral("DIALER");
+const QString kAction = QStringLiteral("Action");
+const QString kIdle = QStringLiteral("X");
+const QString kBreak = QStringLiteral("BREAK");
+constexpr int kClearCall = 9998;
+} // namespace
+
+HandOffPoll::HandOffPoll(QString file, const Settings& settings, const Logs& logs, Peers peers,
+                         QObject* parent)
+    : QObject(parent), m_file(std::move(file)), m_settings(settings), m_logs(logs), m_peers(peers)
+{
+    connect(&m_timer, &QTimer::timeout, this, &HandOffPoll::poll);
+}
+
+bool HandOffPoll::isDialRequest(const QString& value)
+{
+    static const QRegularExpression provider(QStringLiteral("^[0-9*#]{1,50}$"));
+    return provider.match(value).hasMatch();
+}
+
+void HandOffPoll::start(int intervalMs)
+{
+    writeIdle();
+    m_timer.start(intervalMs);
+}
+
+void HandOffPoll::poll()
+{
+    const QString value = m_settings.LireIni(kDialer, kAction, m_file);
+    const QString trimmed = value.trimmed();
+    if (trimmed == kBreak) {
+        hangUp();
+    } else if (!trimmed.isEmpty() && trimmed != kIdle) {
+        if (isDialRequest(value))
+            m_peers.dialler.ComposerNumero(value);
+        else
+            m_logs.TraceInfo(QStringLiteral(" TimerTAPI : demande refusée : ") + value);
+    }
+    // Compare and reset: a request the provider wrote since the read stays for the next tick.
+    if (m_settings.LireIni(kDialer, kAction, m_file) == value)
+        writeIdle();
+}
+
+void HandOffPoll::hangUp()
+{
+    const std::optional<ActiveCall> call = m_peers.calls.ChercherComActive();
+    if (!call)
+        return;
+    if (m_peers.softphone && m_peers.softphone->ZoiperActif())
+        m_peers.softphone->Fct_ClearCAll(call->IdAppelZoiper);
+    else
+        m_peers.sender.EnvoyerServeur(kClearCall, QStringLiteral("05|") + QString::number(call->RefCom));
+}
+
+void HandOffPoll::writeIdle()
+{
+    m_settings.EcrireIni(kDialer, kAction, kIdle, m_file);
+    QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+} // namespace dalvora::foundation

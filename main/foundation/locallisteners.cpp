@@ -1,0 +1,20 @@
+#include "locallisteners.h"
+
+#include <QHostAddress>
+
+namespace dalvora::foundation {
+
+QString LocalListeners::listenOn(QTcpServer& server, quint16 port)
+{
+    if (server.listen(QHostAddress::LocalHost, port))
+        return {};
+    return QStringLiteral("port ") + QString::number(port) + QStringLiteral(" : ") + server.errorString();
+}
+
+QString LocalListeners::listenInformatiqueSend(quint16 port) { return listenOn(m_send, port); }
+
+QString LocalListeners::listenInformatiqueReceive(quint16 port) { return listenOn(m_receive, port); }
+
+QString LocalListeners::listenFictif(quint16 port) { return listenOn(m_fictif, port); }
+
+} // namespace dalvora::foundation

@@ -1,0 +1,104 @@
+#include "mainwindow.h"
+
+#include "durations.h"
+#include "handoffpoll.h"
+#include "locallisteners.h"
+#include "logs.h"
+#include "mainwindowpeers.h"
+#include "settings.h"
+#include "singleinstance.h"
+#include "texts.h"
+#include "platform/numbers.h"
+
+#include <QThread>
+#include <limits>
+
+namespace dalvora::foundation {
+
+namespace {
+const QString kFictif = QStringLiteral("section_fictif");
+const QString kDefaultPortTcp = QStringLiteral("2505");
+} // namespace
+
+Dalvora::Dalvora(Settings& settings, Logs& logs, Texts& texts, const Durations& durations,
+                 Parts parts, Peers peers, Ports ports, QObject* parent)
+    : QObject(parent), m_settings(settings), m_logs(logs), m_texts(texts), m_durations(durations),
+      m_parts(parts), m_peers(peers), m_ports(ports)
+{
+}
+
+QString Dalvora::handOffFile(const QString& windowsFolder)
+{
+    return windowsFolder + QStringLiteral("/MakeVyl.dat");
+}
+
+void Dalvora::note(const QString& error)
+{
+    if (error.isEmpty())
+        return;
+    if (!m_pendingError.isEmpty())
+        m_pendingError += QStringLiteral(" - ");
+    m_pendingError += error;
+}
+
+void Dalvora::checkpoint(const QString& place)
+{
+    if (!m_pendingError.isEmpty())
+        m_logs.LogErreur(place, m_pendingError);
+    m_pendingError.clear();
+}
+
+bool Dalvora::load()
+{
+    if (!m_parts.instance.acquire())
+        return false;
+    note(m_parts.listeners.listenInformatiqueSend(m_ports.informatiqueSend));
+    note(m_parts.listeners.listenInformatiqueReceive(m_ports.informatiqueReceive));
+    m_peers.calls.InitTableCom();
+    checkpoint(QStringLiteral("Dalvora Load 0"));
+    m_texts.loadAtStart();
+    checkpoint(QStringLiteral("Dalvora Load 1"));
+    m_peers.connectWindow.loadConnectFRM();
+    checkpoint(QStringLiteral("Dalvora Load 2"));
+    m_parts.handOff.start(m_durations.handOffPoll);
+    readFictifSettings();
+    const QString fictif = m_parts.listeners.listenFictif(m_portTcp);
+    if (!fictif.isEmpty())
+        m_logs.LogErreur(QStringLiteral("Dalvora Load WinsockFictif"), fictif);
+    return true;
+}
+
+void Dalvora::readFictifSettings()
+{
+    const qint64 nbTcp = platform::valInteger(m_settings.LireGestion(kFictif, QStringLiteral("NbTCP")));
+    m_nbTcp = nbTcp > 0 && nbTcp <= std::numeric_limits<int>::max() ? int(nbTcp) : 5;
+    const QString portText = m_settings.LireGestion(kFictif, QStringLiteral("PortTCP")).trimmed();
+    const qint64 port = platform::valInteger(portText);
+    if (port == 0) {
+        m_settings.EcrireGestion(kFictif, QStringLiteral("PortTCP"), kDefaultPortTcp);
+        m_portTcp = 2505;
+    } else if (port > 0 && port <= 65535) {
+        m_portTcp = quint16(port);
+    } else {
+        m_logs.LogErreur(QStringLiteral("Dalvora Load WinsockFictif"),
+                         QStringLiteral("PortTCP hors limites : ") + portText);
+        m_portTcp = 2505;
+    }
+}
+
+void Dalvora::closeRequest()
+{
+    Q_EMIT hourglass();
+    Q_EMIT unloadQualification();
+    m_peers.close.markDisconnectionRequested();
+    m_peers.close.EnvoyerEvtVYLQuit();
+    m_peers.close.closeConnectionWindow();
+    Q_EMIT unloadOutlookFolder();
+    // A plain wait, as the close has always had: no event runs any more.
+    QThread::msleep(ulong(m_durations.quitPause));
+    Q_EMIT unloadChatWindows();
+    Q_EMIT unloadCallByName();
+    Q_EMIT programEnd();
+}
+
+} // namespace dalvora::foundation

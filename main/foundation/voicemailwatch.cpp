@@ -1,0 +1,79 @@
+#include "voicemailwatch.h"
+
+#include "durations.h"
+#include "serversender.h"
+#include "texts.h"
+#include "platform/clock.h"
+
+namespace dalvora::foundation {
+
+namespace {
+const QString kAccueil = QStringLiteral("Accueil");
+const QString kMessage = QStringLiteral("Message");
+constexpr int kEndOfVoiceMailCall = 251; // OPWS_DeConnexionMorvane
+} // namespace
+
+VoiceMailWatch::VoiceMailWatch(const Texts& texts, const SocketHolder& socket,
+                               VoiceMailSession& session, const Durations& durations,
+                               QObject* parent)
+    : QObject(parent), m_texts(texts), m_socket(socket), m_session(session), m_durations(durations)
+{
+    m_connexion.setSingleShot(true);
+    m_decrochage.setSingleShot(true);
+    connect(&m_connexion, &QTimer::timeout, this, &VoiceMailWatch::attenteConnexionTick);
+    connect(&m_decrochage, &QTimer::timeout, this, &VoiceMailWatch::attenteDecrochageTick);
+}
+
+void VoiceMailWatch::startAttenteConnexion() { m_connexion.start(m_durations.voiceMailSetUpWait); }
+
+void VoiceMailWatch::stopAttenteConnexion() { m_connexion.stop(); }
+
+void VoiceMailWatch::startAttenteDecrochage(int ms) { m_decrochage.start(ms); }
+
+void VoiceMailWatch::startAttenteDecrochage() { m_decrochage.start(m_durations.voiceMailPickUpWait); }
+
+void VoiceMailWatch::stopAttenteDecrochage() { m_decrochage.stop(); }
+
+void VoiceMailWatch::sendEndOfCall()
+{
+    if (FrameSink* sink = m_socket.ObjSocket())
+        sink->SendSocket(kEndOfVoiceMailCall, QString());
+}
+
+void VoiceMailWatch::attenteConnexionTick()
+{
+    // The greeting window stays open; only the reference to it is dropped.
+    if (m_session.ModeSessionBV() == kAccueil)
+        m_session.forgetGreetingWindow();
+    m_connexion.stop();
+    sendEndOfCall();
+    m_decrochage.stop();
+    Q_EMIT appelPosteInfo(m_texts.ReadString(194), false);
+    Q_EMIT mousePointerDefault();
+}
+
+void VoiceMailWatch::attenteDecrochageTick()
+{
+    const QString mode = m_session.ModeSessionBV();
+    if (mode == kMessage || mode == kAccueil)
+        Q_EMIT appelPosteInfo(m_texts.ReadString(193), true);
+    m_decrochage.stop();
+    Q_EMIT mousePointerDefault();
+}
+
+void VoiceMailWatch::ResultatAppel(const QString& cause)
+{
+    Q_EMIT mousePointerDefault();
+    if (cause == QLatin1String("Busy") || cause == QLatin1String("Noanswer")) {
+        m_session.setFlag_SessionBV(false);
+    } else if (cause == QLatin1String("Answer")) {
+        if (m_session.hasGreetingWindow())
+            Q_EMIT greetingControlsShown();
+    } else {
+        sendEndOfCall();
+        platform::pumpEvents(0);
+        m_session.setFlag_SessionBV(false);
+    }
+}
+
+} // namespace dalvora::foundation

@@ -1,0 +1,48 @@
+#include "linkaccess.h"
+
+#include "ctilink.h"
+#include "frmwinsock.h"
+#include "winsockcls.h"
+
+namespace dalvora::link {
+
+bool CtiLinkAccess::isConnected() const
+{
+    const FrmWinsock* window = m_link.ObjFrmWinsock();
+    return window && window->isSocketConnected();
+}
+
+QString CtiLinkAccess::LocalIP() const
+{
+    const FrmWinsock* window = m_link.ObjFrmWinsock();
+    return window ? window->localAddress() : QString();
+}
+
+void CtiLinkAccess::EnvoyerTrames(const QString& frames)
+{
+    if (FrmWinsock* window = m_link.ObjFrmWinsock())
+        window->EnvoyerTrames(frames);
+}
+
+void CtiLinkAccess::SendSocket(int opcode, const QString& text)
+{
+    if (WinsockCls* socket = m_link.objSocket())
+        socket->SendSocket(opcode, text);
+}
+
+void CtiLinkAccess::closeAndUnload()
+{
+    if (FrmWinsock* window = m_link.ObjFrmWinsock())
+        window->unload();
+}
+
+bool CtiLinkAccess::setEtatConnection(int state)
+{
+    FrmWinsock* window = m_link.ObjFrmWinsock();
+    if (!window)
+        return false;
+    window->setEtatConnection(state);
+    return true;
+}
+
+} // namespace dalvora::link

@@ -1,0 +1,213 @@
+#include "loginacceptance.h"
+
+#include "agentprofile.h"
+#include "linkflags.h"
+#include "linksession.h"
+#include "opcodenames.h"
+#include "serverversion.h"
+#include "common/fields.h"
+#include "foundation/acdtable.h"
+#include "foundation/agentidentity.h"
+#include "foundation/logs.h"
+#include "foundation/serversender.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "foundation/timeofday.h"
+#include "platform/numbers.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+namespace dalvora::link {
+
+namespace {
+using common::ExtraireChamp;
+using foundation::sections::kConnexion;
+
+constexpr int kLoggedIn = 2;
+constexpr int kReply210 = 210;
+constexpr int kReply208 = 208;
+const QString kVersionHideSupAgent = QStringLiteral("6.63.00");
+
+QString programVersion()
+{
+    return QString::number(DALVORA_VERSION_MAJOR) + QLatin1Char('.') + QString::number(DALVORA_VERSION_MINOR);
+}
+
+bool startsWithNumber(const QString& field)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
+    return number.match(field).hasMatch();
+}
+
+} // namespace
+
+LoginAcceptance::LoginAcceptance(State state, Services services, Peers peers, QObject* parent)
+    : QObject(parent), m_state(state), m_services(services), m_peers(peers)
+{
+}
+
+void LoginAcceptance::reply(int opcode, const QString& text)
+{
+    if (foundation::FrameSink* sink = m_services.socket.ObjSocket())
+        sink->SendSocket(opcode, text);
+}
+
+void LoginAcceptance::OPWS_Accepte(QString& StrData)
+{
+    AgentProfile& profile = m_state.profile;
+    LinkFlags& flags = m_state.flags;
+    const QString nameBv = m_state.identity.nameBv();
+
+    profile.Tel = m_services.settings.LireParam(foundation::sections::kTelephone, QStringLiteral("Tel"));
+    if (m_peers.subscribers) {
+        for (const QString& name : m_peers.subscribers->NomAbonneParBoite(nameBv)) {
+            profile.NomAgent = name;
+            if (m_peers.application)
+                m_peers.application->EnvoyerEvtLogonAgent(profile.NomAgent, nameBv, profile.Tel);
+        }
+    }
+    profile.Flag_Vorka = false;
+    profile.Flag_Enr = false;
+    flags.Flag_SessionACD = false;
+    m_state.TabACD.clear();
+    Q_EMIT copyCodeClientVisible(profile.Flag_Vorka);
+
+    m_services.settings.EcrireGestion(kConnexion, QStringLiteral("InitConfig"), QStringLiteral("0"));
+    m_services.settings.EcrireGestion(kConnexion, QStringLiteral("SetupConfig"), QStringLiteral("Non"));
+    m_services.logs.LogErreur(QStringLiteral("Dataarrival : OPWS_Accepte "), QStringLiteral("Init Connection "));
+
+    flags.Flag_InitConnexion = false;
+    flags.Flag_ConnexionOK = false;
+    m_services.window.setEtatConnection(kLoggedIn);
+    flags.Flag_CnxAcceptee = true;
+    reply(kReply210, QString());
+    reply(kReply208, QString());
+
+    profile.Flag_Renvoi = false;
+    profile.Flag_Redirection = false;
+    profile.Flag_Stat = false;
+    profile.Flag_Supervision = false;
+    profile.Flag_RenvPause = false;
+    profile.Niveau_Configuration = 2;
+    profile.NumeroMessagerie.clear();
+
+    if (StrData.trimmed().isEmpty()) {
+        const foundation::Texts& t = m_services.texts;
+        Q_EMIT infoRequested(t.ReadString(195) + QStringLiteral("\r\n") + t.ReadString(196)
+                             + QStringLiteral("\r\n") + t.ReadString(197));
+    } else {
+        readProfile(StrData);
+    }
+    reply(op::OPWS_VersionClient, programVersion());
+    reply(op::OPWS_AdresseIP, m_services.window.LocalIP());
+}
+
+bool LoginAcceptance::numericIsOne(const QString& field, const char* name)
+{
+    if (!field.trimmed().isEmpty() && !startsWithNumber(field))
+        m_services.logs.TraceInfo(QStringLiteral(" OPWS_Accepte : ") + QLatin1String(name)
+                                  + QStringLiteral(" n'est pas un nombre : ") + field);
+    return platform::val(field) == 1.0;
+}
+
+void LoginAcceptance::readProfile(QString& StrData)
+{
+    AgentProfile& profile = m_state.profile;
+    profile.Flag_Renvoi = numericIsOne(ExtraireChamp(StrData), "renvoi");
+    profile.Flag_Redirection = numericIsOne(ExtraireChamp(StrData), "redirection");
+    profile.Flag_Stat = numericIsOne(ExtraireChamp(StrData), "statistiques");
+
+    const QString level = ExtraireChamp(StrData);
+    // CInt: the nearest whole number, halves to the even one; outside 16 bits it is refused.
+    const double rounded = std::nearbyint(platform::val(level));
+    if (rounded >= std::numeric_limits<qint16>::min() && rounded <= std::numeric_limits<qint16>::max())
+        profile.Niveau_Configuration = qint16(rounded);
+    else
+        m_services.logs.TraceInfo(QStringLiteral(" OPWS_Accepte : niveau de configuration hors limites : ") + level);
+    if (!level.trimmed().isEmpty() && !startsWithNumber(level))
+        m_services.logs.TraceInfo(QStringLiteral(" OPWS_Accepte : niveau de configuration n'est pas un nombre : ") + level);
+
+    const QString supervision = ExtraireChamp(StrData);
+    profile.Flag_Supervision = platform::val(supervision) == 0.0;
+    profile.NumeroMessagerie = ExtraireChamp(StrData).trimmed();
+    if (ExtraireChamp(StrData) == QLatin1String("1")) {
+        Q_EMIT supervisionMenuVisible(true);
+        Q_EMIT supervisionTrayRequested();
+    } else {
+        Q_EMIT supervisionMenuVisible(false);
+    }
+    profile.Flag_HideBV = ExtraireChamp(StrData) == QLatin1String("1");
+    profile.Flag_HideTel = ExtraireChamp(StrData) == QLatin1String("1");
+    const bool pause = ExtraireChamp(StrData) == QLatin1String("1");
+    profile.Flag_RenvPause = pause;
+    profile.Flag_RenvoiPause = pause;
+    if (profile.NumeroMessagerie.isEmpty())
+        profile.Flag_RenvPause = false;
+
+    const QString field11 = ExtraireChamp(StrData);
+    QString time;
+    if (field11 == QLatin1String("0") || field11 == QLatin1String("1")) {
+        profile.Flag_HideCancelRappel = field11 == QLatin1String("1");
+        if (versionAbove(m_state.session.VersionZOR, kVersionHideSupAgent))
+            profile.Flag_HideSupAgent = ExtraireChamp(StrData) == QLatin1String("1");
+        time = ExtraireChamp(StrData);
+    } else {
+        time = field11;
+    }
+    if (m_services.settings.LireGestion(kConnexion, QStringLiteral("Horloge")) == QLatin1String("Oui")
+        && !time.isEmpty())
+        setClock(time);
+}
+
+void LoginAcceptance::setClock(const QString& field)
+{
+    const std::optional<QTime> time = foundation::parseTimeOfDay(field.trimmed());
+    if (!time) {
+        m_services.logs.TraceInfo(QStringLiteral(" OPWS_Accepte : heure refusée : ") + field);
+        return;
+    }
+    m_services.clock.setTimeOfDay(*time);
+}
+
+void LoginAcceptance::OPWS_Info(const QString& StrData)
+{
+    m_services.box.information(StrData, m_services.texts.ReadString(169));
+}
+
+void LoginAcceptance::OPWS_ClientEXCHANGE()
+{
+    if (m_state.flags.Flag_ProtocoleTexte)
+        return;
+    m_state.profile.Flag_Binaire5 = true;
+    Q_EMIT messageMenuHidden();
+}
+
+void LoginAcceptance::DemarrerWebService()
+{
+    if (m_peers.application)
+        m_peers.application->ConnecterWebService();
+}
+
+void LoginAcceptance::Echo()
+{
+    reply(op::OPWS_Echo, QString());
+}
+
+void LoginAcceptance::FinSessionCti()
+{
+    m_state.flags.Flag_InitConnexion = false;
+    m_state.flags.Flag_ConnexionOK = false;
+    if (m_peers.agent)
+        m_peers.agent->MnuDeconnexion_Click();
+    m_state.flags.Flag_DemandeDeconnexion = false;
+    m_services.logs.LogErreur(QStringLiteral("VYL : Reception socket "), QStringLiteral("CSTA_VYL_STOP"));
+}
+
+void LoginAcceptance::MenuSupervision(QString& StrData)
+{
+    Q_EMIT supervisionMenuVisible(ExtraireChamp(StrData) == QLatin1String("1"));
+}
+
+} // namespace dalvora::link

@@ -1,0 +1,52 @@
+#pragma once
+// The small server messages from opcode 275 upward that need no subsystem of their own:
+// the server version (281), the listened line (534), a dial request (542), the
+// customer-specific flags (622), the notice window of 631 and the caller-identification
+// switch (9993).
+#include <QObject>
+#include <QString>
+
+namespace dalvora::foundation {
+class Dialler;
+class Logs;
+class ServerSend;
+} // namespace dalvora::foundation
+
+namespace dalvora::link {
+
+struct AgentProfile;
+struct LinkFlags;
+struct LinkSession;
+
+class ServerNotices : public QObject {
+    Q_OBJECT
+public:
+    // dialler may be null while the make-call routine is not built.
+    ServerNotices(const LinkFlags& flags, LinkSession& session, AgentProfile& profile, foundation::ServerSend& sender,
+                  const foundation::Logs& logs, foundation::Dialler* dialler, QObject* parent = nullptr);
+
+    void VersionServeur(QString& StrData);         // 281
+    void LigneEcoutee(const QString& StrData);     // 534
+    void Composer(QString& StrData);               // 542
+    void FlagsClient(const QString& StrData);      // 622
+    void AvisDelogBluetooth();                     // 631
+    void IdentificationOnOff(QString& StrData);    // 9993
+
+Q_SIGNALS:
+    // The current call window's CopyCodeClient follows Flag_Vorka.
+    void copyCodeClientVisible(bool visible);
+    // The current call window's Cde_Enregistreur follows Flag_Enr.
+    void recorderButtonVisible(bool visible);
+    // FrmDelogbluetooth is created when needed and shown, not modal.
+    void delogBluetoothRequested();
+
+private:
+    const LinkFlags& m_flags;
+    LinkSession& m_session;
+    AgentProfile& m_profile;
+    foundation::ServerSend& m_sender;
+    const foundation::Logs& m_logs;
+    foundation::Dialler* m_dialler;
+};
+
+} // namespace dalvora::link

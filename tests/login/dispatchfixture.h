@@ -1,0 +1,123 @@
+#pragma once
+// The binary dispatcher with every handler of the other subsystems replaced by a recorder.
+#include "loginfixture.h"
+
+#include "foundation/acdtable.h"
+#include "foundation/mainwindowpeers.h"
+#include "foundation/timeofday.h"
+#include "link/agentprofile.h"
+#include "link/appliclient.h"
+#include "link/linkflags.h"
+#include "link/linksession.h"
+#include "link/loginacceptance.h"
+#include "link/servernotices.h"
+#include "link/textstyle.h"
+
+#include <QTime>
+#include <map>
+
+namespace dalvora::test {
+
+struct Received {
+    int opcode;
+    QString data;
+};
+
+class RecordingHandler final : public link::BinaryMessageHandler, public link::CstaEventDecoder,
+                               public link::LineStatusDecoder, public link::TextMessageDispatcher {
+public:
+    void reception(int Opcode, QString& StrData) override { got.push_back({Opcode, StrData}); }
+    void DecoderActionCTI(QString& data) override { got.push_back({9999, data}); }
+    void DecoderEtatLigne(QString& data) override { got.push_back({9996, data}); }
+    void MessageForVYL(QString& StrData) override { got.push_back({0, StrData}); }
+    std::vector<Received> got;
+};
+
+class FakeWindow final : public link::ConnectionWindowAccess {
+public:
+    bool setEtatConnection(int state) override { etat = state; return true; }
+    QString LocalIP() const override { return QStringLiteral("127.0.0.1"); }
+    int etat = 0;
+};
+
+class FakeClock final : public foundation::TimeOfDaySetter {
+public:
+    bool setTimeOfDay(const QTime& time) override { set.push_back(time); return allow; }
+    std::vector<QTime> set;
+    bool allow = true;
+};
+
+class FakeBox final : public link::InformationBox {
+public:
+    void information(const QString& text, const QString& title) override { shown.emplace_back(text, title); }
+    std::vector<std::pair<QString, QString>> shown;
+};
+
+class FakeSubscribers final : public link::SubscriberNames {
+public:
+    QStringList NomAbonneParBoite(const QString& boite) const override { return names.value(boite); }
+    QMap<QString, QStringList> names;
+};
+
+class FakeApplication final : public link::ApplicationEvents, public link::AgentDisconnection {
+public:
+    void EnvoyerEvtLogonAgent(const QString& name, const QString& mailbox, const QString& extension) override
+    {
+        logons << name + QLatin1Char('|') + mailbox + QLatin1Char('|') + extension;
+    }
+    void ConnecterWebService() override { ++webServices; }
+    void MnuDeconnexion_Click() override { ++disconnections; }
+    QStringList logons;
+    int webServices = 0;
+    int disconnections = 0;
+};
+
+class FakeDialler final : public foundation::Dialler {
+public:
+    void ComposerNumero(const QString& numero) override { dialled << numero; }
+    QStringList dialled;
+};
+
+struct DispatchFixture : FoundationFixture {
+    explicit DispatchFixture(const QByteArray& gestion = "[CONNEXION]\r\nNAMESERVEUR=127.0.0.1\r\n")
+        : FoundationFixture(gestion)
+    {
+        holder.sink = &sink;
+        // The shipped dictionary, so that the texts are the program's own.
+        for (const QString& name : {QStringLiteral("VYL.lg"), QStringLiteral("language.txt")})
+            QFile::copy(qEnvironmentVariable("DALVORA_SOURCE_DIR") + QStringLiteral("/data/ship/") + name,
+                        folder.filePath(name));
+        texts.loadAtStart();
+    }
+
+    void dispatch(int opcode, const QString& data) { link::AppliClientCls(routes).reception(opcode, data); }
+
+    RecordingSink sink;
+    SinkHolder holder;
+    foundation::ServerSend sender{settings, holder, nullptr};
+    link::LinkFlags flags;
+    link::LinkSession session;
+    link::AgentProfile profile;
+    foundation::AcdTable acd;
+    FakeWindow window;
+    FakeClock clock;
+    FakeBox box;
+    FakeSubscribers subscribers;
+    FakeApplication application;
+    FakeDialler dialler;
+    RecordingHandler groups[11];
+    RecordingHandler decoders;
+    RecordingHandler furtherKeywords;
+    link::LoginAcceptance acceptance{{flags, session, profile, acd, identity},
+                                     {settings, logs, texts, holder, window, clock, box},
+                                     {&subscribers, &application, &application}};
+    link::ServerNotices notices{flags, session, profile, sender, logs, &dialler};
+    link::TextStyleKeywords text{flags, session, &furtherKeywords};
+    link::DispatchRoutes routes{acceptance, notices, text,
+                                {&groups[0], &groups[1], &groups[2], &groups[3], &groups[4], &groups[5],
+                                 &groups[6], &groups[7], &groups[8], &groups[9], &groups[10], &decoders,
+                                 &decoders},
+                                logs};
+};
+
+} // namespace dalvora::test

@@ -1,0 +1,165 @@
+#include "dispatchfixture.h"
+
+#include "foundation/handoffpoll.h"
+#include "foundation/mainwindow.h"
+#include "platform/folders.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+namespace {
+
+class FakeCalls final : public foundation::CallTableAccess {
+public:
+    void InitTableCom() override { ++resets; }
+    std::optional<foundation::ActiveCall> ChercherComActive() const override { return active; }
+    std::optional<foundation::ActiveCall> active;
+    int resets = 0;
+};
+
+class FakeSoftphone final : public foundation::Softphone {
+public:
+    bool ZoiperActif() const override { return on; }
+    void Fct_ClearCAll(qint32 idLine) override { cleared.push_back(idLine); }
+    bool on = false;
+    std::vector<qint32> cleared;
+};
+
+class RecordingSender final : public foundation::ServerSender {
+public:
+    void EnvoyerServeur(int opcode, const QString& text) override { sent.emplace_back(opcode, text); }
+    std::vector<std::pair<int, QString>> sent;
+};
+
+struct HandOffFixture : test::FoundationFixture {
+    HandOffFixture() { QDir().mkpath(runtime); }
+
+    // As the telephony provider writes it: two LF-ended lines, replaced in one rename.
+    void provide(const QByteArray& value) const
+    {
+        QSaveFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("[DIALER]\nAction= " + value + "\n");
+        ASSERT_TRUE(out.commit());
+    }
+    QString action() const { return settings.LireIni(QStringLiteral("DIALER"), QStringLiteral("Action"), file); }
+
+    QString runtime = folder.filePath(QStringLiteral("runtime"));
+    QString file = foundation::Dalvora::handOffFile(runtime);
+    FakeCalls calls;
+    FakeSoftphone softphone;
+    RecordingSender sender;
+    test::FakeDialler dialler;
+    foundation::HandOffPoll poll{file, settings, logs, {sender, calls, dialler, &softphone}};
+};
+
+} // namespace
+
+
+TEST(HandOff, StartWritesIdleIntoAPrivateFile)
+{
+    HandOffFixture f;
+    f.poll.start(60'000);
+    EXPECT_EQ(f.action(), QStringLiteral("X"));
+    const QFile::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(f.file) & others, QFile::Permissions());
+    EXPECT_TRUE(QFile::permissions(f.file).testFlag(QFileDevice::WriteOwner));
+}
+
+TEST(HandOff, DialRequestIsDialledOnceAndReset)
+{
+    HandOffFixture f;
+    f.provide("0123456789");
+    f.poll.poll();
+    EXPECT_EQ(f.dialler.dialled, QStringList{QStringLiteral("0123456789")});
+    EXPECT_EQ(f.action(), QStringLiteral("X"));
+    f.poll.poll();
+    EXPECT_EQ(f.dialler.dialled.size(), 1);
+}
+
+TEST(HandOff, ValuesOutsideTheProviderAlphabetAreTracedAndDropped)
+{
+    const char* forged[] = {"0123;touch x", "break", "x", "+33123", "12 34",
+                            "012345678901234567890123456789012345678901234567890", "$(id)"};
+    for (const char* value : forged) {
+        HandOffFixture f;
+        f.provide(value);
+        f.poll.poll();
+        EXPECT_TRUE(f.dialler.dialled.isEmpty()) << value;
+        EXPECT_TRUE(f.sender.sent.empty()) << value;
+        EXPECT_EQ(f.action(), QStringLiteral("X")) << value;
+        EXPECT_EQ(f.trace(), QStringList{QStringLiteral(" TimerTAPI : demande refusée : ") + QString::fromLatin1(value)});
+    }
+    HandOffFixture ok;
+    ok.provide("*31#0612");
+    ok.poll.poll();
+    EXPECT_EQ(ok.dialler.dialled, QStringList{QStringLiteral("*31#0612")});
+}
+
+TEST(HandOff, BreakHangsUpTheActiveCall)
+{
+    HandOffFixture f;
+    f.provide("BREAK ");
+    f.poll.poll();
+    EXPECT_TRUE(f.sender.sent.empty()) << "no call: nothing sent";
+
+    f.calls.active = foundation::ActiveCall{1234, 7};
+    f.provide("BREAK");
+    f.poll.poll();
+    ASSERT_EQ(f.sender.sent.size(), 1u);
+    EXPECT_EQ(f.sender.sent[0], std::make_pair(9998, QStringLiteral("05|1234")));
+
+    f.softphone.on = true;
+    f.provide("BREAK");
+    f.poll.poll();
+    EXPECT_EQ(f.sender.sent.size(), 1u);
+    EXPECT_EQ(f.softphone.cleared, std::vector<qint32>{7});
+    EXPECT_EQ(f.action(), QStringLiteral("X"));
+}
+
+TEST(HandOff, MissingFileIsCreatedIdle)
+{
+    HandOffFixture f;
+    f.poll.poll();
+    EXPECT_TRUE(QFile::exists(f.file));
+    EXPECT_EQ(f.action(), QStringLiteral("X"));
+    EXPECT_TRUE(f.dialler.dialled.isEmpty());
+}
+
+TEST(HandOff, ARequestWrittenDuringTheTickIsKeptForTheNext)
+{
+    HandOffFixture f;
+    f.provide("0611");
+    // The provider writes its next request while the first is being dialled.
+    struct Rewriting final : public foundation::Dialler {
+        void ComposerNumero(const QString& numero) override
+        {
+            dialled << numero;
+            if (numero == QLatin1String("0611"))
+                fixture->provide("0622");
+        }
+        HandOffFixture* fixture = nullptr;
+        QStringList dialled;
+    } rewriting;
+    rewriting.fixture = &f;
+    foundation::HandOffPoll poll{f.file, f.settings, f.logs, {f.sender, f.calls, rewriting, nullptr}};
+    poll.poll();
+    EXPECT_EQ(f.action(), QStringLiteral("0622"));
+    poll.poll();
+    EXPECT_EQ(rewriting.dialled, (QStringList{QStringLiteral("0611"), QStringLiteral("0622")}));
+    EXPECT_EQ(f.action(), QStringLiteral("X"));
+}
+
+TEST(HandOff, TimerPollsAtItsInterval)
+{
+    HandOffFixture f;
+    f.poll.start(20);
+    f.provide("0633");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.dialler.dialled.isEmpty(); }, 5000));
+    EXPECT_EQ(f.dialler.dialled, QStringList{QStringLiteral("0633")});
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The real CTI link, dispatcher and login against the scripted fake server, on a temporary
+// program folder whose station file names that server.
+#include "dispatchfixture.h"
+
+#include "link/ctilink.h"
+#include "link/foundationadapters.h"
+#include "link/frmwinsock.h"
+#include "link/linkaccess.h"
+#include "link/linklog.h"
+#include "link/loginsequence.h"
+#include "link/winsockcls.h"
+#include "foundation/durations.h"
+#include "foundation/startup.h"
+#include "platform/folders.h"
+#include "tests/link/linkharness.h"
+#include "tests/support/ctiframes.h"
+#include "tests/support/fakectiserver.h"
+
+#include <functional>
+
+namespace dalvora::test {
+
+class ScriptedIdentification final : public link::IdentificationWindow {
+public:
+    std::optional<link::IdentificationAnswer> ask() override
+    {
+        ++asked;
+        if (whileOpen)
+            whileOpen();
+        return answer;
+    }
+    std::optional<link::IdentificationAnswer> answer;
+    std::function<void()> whileOpen;
+    int asked = 0;
+};
+
+inline foundation::Durations loginDurations()
+{
+    foundation::Durations d = link::testing::shortDurations();
+    d.loginPause = 300;
+    return d;
+}
+
+struct LoginHarness {
+    // station: the station file without its server lines, which name the fake server.
+    explicit LoginHarness(const QByteArray& station)
+        : folder("[CONNEXION]\r\nNAMESERVEUR=127.0.0.1\r\nNUMSOCKET=" + QByteArray::number(server.port())
+                 + "\r\n" + station)
+    {
+        link.setDispatcherFactory(&dispatchers);
+        QObject::connect(&link, &link::CtiLink::socketConnected, &login, [this](link::FrmWinsock&) {
+            ++connects;
+            login.connecte();
+            ++loginsDone;
+        });
+        for (const QString& name : {QStringLiteral("VYL.lg"), QStringLiteral("language.txt")})
+            QFile::copy(qEnvironmentVariable("DALVORA_SOURCE_DIR") + QStringLiteral("/data/ship/") + name,
+                        folder.filePath(name));
+        texts.loadAtStart();
+    }
+
+    bool connect()
+    {
+        link.createObjSocket().DemandeConnection();
+        return server.waitForConnection();
+    }
+    bool waitLogin() { return link::testing::waitFor([&] { return loginsDone > 0; }, 5000); }
+    bool expect(const QByteArray& bytes) { return server.expect(bytes, 5000); }
+    int etat() const { return link.objSocket() ? link.objSocket()->EtatConnection() : 1; }
+    QString param(const QString& file, const QString& section, const QString& key) const
+    {
+        return settings.LireIni(section, key, folder.filePath(file));
+    }
+
+    FakeCtiServer server;
+    TempProgramFolder folder;
+    foundation::AgentIdentity identity;
+    foundation::Logs logs{folder.path(), identity};
+    platform::RegistryStore registry{folder.filePath(QStringLiteral("registry.ini"))};
+    platform::DataProtection protection{folder.filePath(QStringLiteral("protection.key"))};
+    foundation::Settings settings{folder.path(), logs, identity, registry, protection};
+    foundation::Texts texts{logs, settings};
+    foundation::Durations durations = loginDurations();
+    link::FoundationLinkLog linkLog{logs};
+    link::FoundationLinkTexts linkTexts{texts};
+    link::testing::ScriptedQuestions questions;
+    link::testing::RecordingObserver observer;
+    link::CtiLink link{link::LinkDependencies{settings, identity, durations, linkLog, linkTexts, questions, observer}};
+    link::CtiLinkAccess access{link};
+    foundation::StartupState start;
+    ScriptedIdentification identification;
+    link::LinkSession session;
+    link::AgentProfile profile;
+    foundation::AcdTable acd;
+    FakeClock clock;
+    FakeBox box;
+    foundation::ServerSend sender{settings, link, nullptr};
+    link::LoginAcceptance acceptance{{link.flags(), session, profile, acd, identity},
+                                     {settings, logs, texts, link, access, clock, box},
+                                     {}};
+    link::ServerNotices notices{link.flags(), session, profile, sender, logs, nullptr};
+    link::TextStyleKeywords text{link.flags(), session, nullptr};
+    link::AppliClientFactory dispatchers{{acceptance, notices, text, {}, logs}};
+    link::LoginSequence login{{link.flags(), session, identity},
+                              {settings, logs, durations, start, access, identification},
+                              {}};
+    int connects = 0;
+    int loginsDone = 0;
+};
+
+// "V 19.6 - <this computer>"
+inline QByteArray computerFrame()
+{
+    return ctiFrameText(0, QStringLiteral("V 19.6 - ") + platform::computerName());
+}
+
+} // namespace dalvora::test
