@@ -8,7 +8,7 @@ export DALVORA_HOME="${DALVORA_HOME:-$PWD/build/demo-home}"
 mkdir -p "$DALVORA_HOME/file"
 station="$DALVORA_HOME/file/gestion.txt"
 if [ ! -f "$station" ]; then
-  printf '[SOFTWARE\\Velmor\\VYL]\r\nDemo=Oui\r\n[CONNEXION]\r\nNAMEBV=101\r\nSetupConfig=Non\r\nConfig=Oui\r\n[TELEPHONE]\r\nTel=201\r\n' > "$station"
+  printf '[SOFTWARE\\Velmor\\VYL]\r\nDemo=Oui\r\n[CONNEXION]\r\nNAMEBV=101\r\nSetupConfig=Non\r\nConfig=Oui\r\n[TELEPHONE]\r\nTel=101\r\n' > "$station"
 fi
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: starting under a virtual one (xvfb-run)." >&2

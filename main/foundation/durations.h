@@ -21,6 +21,24 @@ struct Durations {
     int redirectionSecond = 1000;   // one second of a filtering rule's delay (Tempo)
     int agentDbBusyWait = 1000;     // longest wait for a lock on the agent database
     int kitTracePoll = 500;         // the kit window's trace lists look for new log lines
+    int statusBarSecond = 1000;     // one second of the status bar's counters and wrap-up countdown
+    int statusBarBlink = 500;       // half-period of a requested pause's blinking border
+    int timeConfigDelay = 100;      // the configuration window opens after the tray popup closed
+    int logOffTimer = 50;           // log-off ends in its own timer tick (TimerDeconnect)
+    int quitTimer = 50;             // quit ends in its own timer tick (TimerQuit)
+    int awayForwardPause = 1000;    // the away forwarding leaves before the link closes
+    int stopListeningWait = 1000;   // after stopping a silent monitoring, before the consultation or hold
+    int retrieveBeforeConsult = 50; // after the retrieve that precedes a consultation (PBX type 104)
+    int callFailureTimeout = 25000; // call-failure watch when TimeOutCall reads 0
+    int autoAnswerWindow = 5000;    // a park or pick-up request answers the next alerting call this long
+    int callDurationTick = 1000;    // the communication window's call durations
+    int voiceMailCallBackWait = 1000; // the voice-mail server's call is answered, before the message plays
+    int recordingAnnounceAge = 3000;  // a recording announced less than this long ago belongs to the alerting call
+    int trfComSipAge = 4000;          // a pending trf_comsip is used by a transfer at most this long after it came
+    int connectDelay = 3000;        // the connect command waits this long after its last arming (TimerConnect)
+    int readyForwardWait = 1000;    // the ready message waits after cancelling the pause forwarding
+    int autoAnswerPause = 50;       // the auto-answer waits this long before answering the call
+    int ringBeep = 100;             // each of the two tones of the ring when no wave file plays
 };
 
 } // namespace dalvora::foundation

@@ -1,0 +1,174 @@
+// Events per second through the CSTA decoder and the call table: a mixed stream of
+// alerting, established and cleared bodies, every window and outside subsystem replaced by
+// an observer that does nothing.
+#include "cti/callannouncements.h"
+#include "cti/communicationwindow.h"
+#include "cti/cstadecoder.h"
+#include "cti/pabx.h"
+#include "cti/tabcom.h"
+#include "foundation/durations.h"
+#include "foundation/serversender.h"
+#include "tests/cti/foundationfixture.h"
+#include "tests/support/manualclock.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+using namespace dalvora;
+
+namespace {
+
+struct NoSocket final : foundation::SocketHolder {
+    foundation::FrameSink* ObjSocket() const override { return nullptr; }
+};
+
+struct NoApplications final : cti::ApplicationEvents {
+    void EnvoyerAppelTelephonique(const QString&, const QString&) override {}
+    void EnvoyerResultatAppel(const QString&, qint32) override {}
+    void EnvoyerJournalAppelant(const QString&, const QString&) override {}
+    void EnvoyerCommunicationTelephonique(const QString&, const QString&) override {}
+    void EnvoyerFinCommunicationTelephonique(const QString&, const QString&) override {}
+    void EnvoyerEvtCsta(const QString&, const QString&, const QString&, const QString&) override {}
+    void EnvoyerEvtScriptACD(const QString&) override {}
+    void EnvoyerEvtCallACD(const QString&, const QString&, const QString&) override {}
+    std::optional<QString> texteAppelFictif(qint32) const override { return std::nullopt; }
+};
+
+struct NoJournal final : cti::CallJournal {
+    void AjouterComHisto(const QString&, qint32, const QString&, const QString&, qint32) override {}
+    void ChangeHistoCom(qint32, qint32) override {}
+    void FinHistorique(qint32, qint32) override {}
+};
+
+struct NoFiltering final : cti::CallFiltering {
+    void FiltrerAppelEntrant(qint32, bool) override {}
+};
+
+struct NoCrm final : cti::CrmLink {
+    qint16 AppliInformatique() const override { return 0; }
+    void OuvrirClientOutLookTel(const QString&, const QString&, qint32, bool) override {}
+    QString RechercheNomContact(QString&, qint32) override { return {}; }
+    void Fiche_AssetManager(const QString&) override {}
+};
+
+struct PlainDisplay final : cti::CorrespondentDisplay {
+    explicit PlainDisplay(cti::TabCom& calls) : m_calls(calls) {}
+    void NormaliserNumero(qint32) override {}
+    QString AfficherNumero(qint32 index, bool) override
+    {
+        return m_calls[index].LibelleEtat + m_calls[index].Numero;
+    }
+    QString LibelleNumero(const QString& numero) override { return numero; }
+    QString FormaterAffichageTel(const QString& numero) const override { return numero; }
+    cti::TabCom& m_calls;
+};
+
+struct NoWindows final : cti::CallWindows {
+    void DecrocherCom(qint32) override {}
+    void AffichageCallWindows(qint32, const QString&) override {}
+    void JouerSonAppelEntrant() override {}
+    void DechargerFrmCall() override {}
+    void Affichage_ecran_telephonique() override {}
+    void AffecterBoutonsCom() override {}
+};
+
+struct NoFeatures final : cti::CallFeatureWindows {
+    bool Flag_RappelEnCours() const override { return false; }
+    bool Flag_FicheWebCall() const override { return false; }
+    void nommerFicheRappel(const QString&) override {}
+    void nommerFicheWebCall(const QString&) override {}
+    bool Flag_AttenteACD() const override { return false; }
+    void IdentificationAttTous(const QString&) override {}
+    void IdentificationAtt(qint32, const QString&) override {}
+    std::shared_ptr<cti::QualificationWindow> ouvrirQualification(bool, const QString&, const QString&,
+                                                                  qint32) override
+    {
+        return nullptr;
+    }
+    bool Flag_AppelAutomate() const override { return false; }
+    void offrirCommandeFicheAutomate() override {}
+    void nouvelleFicheAnnuaire(const QString&) override {}
+    void SignalerAppelJournal(const QString&, const QString&) override {}
+    QString RechercheRepertoire(const QString&) const override { return {}; }
+    void copierPressePapiers(const QString&) override {}
+};
+
+struct NoVoiceMail final : cti::VoiceMailPeers {
+    bool appelPosteOuvert() const override { return false; }
+    void fermerAppelPoste() override {}
+    bool dialogueAccueilOuvert() const override { return false; }
+    void activerCommandesAccueil() override {}
+    QString ModeSessionBV() const override { return {}; }
+    QString MessageEnCours() const override { return {}; }
+    void viderMessageEnCours() override {}
+    QString messageClientMessagerie() const override { return {}; }
+    void JouerMessage(const QString&, const QString&, const QString&, qint32) override {}
+    void setFlag_SessionBV(qint32) override {}
+};
+
+struct NoRights final : cti::AgentRights {
+    bool Flag_Enr() const override { return false; }
+    bool NbQualifIN() const override { return false; }
+    bool NbQualifOUT() const override { return false; }
+    bool Flag_AnnuaireVisible() const override { return true; }
+    bool Flag_ProtocoleTexte() const override { return false; }
+    void clearLigneEcoute() override {}
+};
+
+void BM_AlertingEstablishedCleared(benchmark::State& state)
+{
+    test::FoundationFixture f({{417, QStringLiteral("Com")}, {418, QStringLiteral("Appel")},
+                               {419, QStringLiteral("AppelDe")}});
+    test::ManualClock clock;
+    foundation::Durations durations;
+    cti::TabCom calls(clock, durations);
+    cti::CommunicationWindow window;
+    cti::TrayCallWindow tray;
+    cti::Pabx pabx;
+    cti::CallAnnouncements annonces;
+    NoSocket socket;
+    foundation::ServerSend sender(f.settings, socket, nullptr);
+    NoApplications applications;
+    NoJournal journal;
+    NoFiltering filtering;
+    NoCrm crm;
+    PlainDisplay display(calls);
+    NoWindows windows;
+    NoFeatures features;
+    NoVoiceMail voiceMail;
+    NoRights rights;
+    cti::CstaDecoder decoder(cti::DecoderServices{calls, window, tray, f.logs, f.settings, f.texts, sender, socket,
+                                                  durations, clock, pabx, annonces, applications, journal, filtering,
+                                                  crm, nullptr, display, windows, features, voiceMail, rights});
+    // Three calls overlap so that lookups walk a chain of more than one record.
+    const int concurrent = int(state.range(0));
+    qint32 ref = 1000;
+    for (auto _ : state) {
+        for (int i = 0; i < concurrent; ++i) {
+            QString body = QStringLiteral("101|09|%1|0102030405|2001|2001||||||||||").arg(ref + i);
+            decoder.DecoderActionCTI(body);
+        }
+        for (int i = 0; i < concurrent; ++i) {
+            QString body = QStringLiteral("101|06|%1|0102030405||").arg(ref + i);
+            decoder.DecoderActionCTI(body);
+        }
+        for (int i = 0; i < concurrent; ++i) {
+            QString body = QStringLiteral("101|03|%1|").arg(ref + i);
+            decoder.DecoderActionCTI(body);
+        }
+        ref += concurrent;
+    }
+    state.SetItemsProcessed(state.iterations() * 3 * concurrent);
+}
+BENCHMARK(BM_AlertingEstablishedCleared)->Arg(1)->Arg(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,168 @@
+#include "connectcommand.h"
+
+#include "agent/agentmenu.h"
+#include "agent/connectfrm.h"
+#include "agent/connectsettings.h"
+#include "agent/etablirconnexion.h"
+#include "agent/installation.h"
+#include "agent/sessionwindows.h"
+#include "foundation/agentidentity.h"
+#include "foundation/durations.h"
+#include "foundation/logs.h"
+#include "foundation/settings.h"
+#include "link/ctilink.h"
+#include "link/frmwinsock.h"
+#include "link/winsockcls.h"
+#include "platform/clock.h"
+#include "platform/folders.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace dalvora::agent {
+
+namespace {
+
+using foundation::sections::kConnexion;
+using foundation::sections::kTelephone;
+namespace k = connectkeys;
+
+} // namespace
+
+ConnectCommand::ConnectCommand(Services services, QObject* parent) : QObject(parent), m_s(services)
+{
+    m_timerConnect.setSingleShot(true);
+    connect(&m_timerConnect, &QTimer::timeout, this, &ConnectCommand::TimerConnect_Timer);
+}
+
+void ConnectCommand::ClickIconeConnect()
+{
+    if (!installationFaite())
+        return;
+    if (!m_s.link.flags().Flag_CnxAcceptee) {
+        m_timerConnect.stop();
+        m_timerConnect.start(m_s.durations.connectDelay);
+        cti::MenuModel& menu = m_s.agent.menu();
+        menu.setEnabled(menu::kMnuDeconnexion, false);
+        menu.setEnabled(menu::kMnuDisponible, false);
+        menu.setEnabled(menu::kMnuConnexion, true);
+        platform::pumpEvents(0);
+        return;
+    }
+    basculerEtat();
+}
+
+// False when the set-up window was needed and the agent cancelled it.
+bool ConnectCommand::installationFaite()
+{
+    foundation::Settings& s = m_s.settings;
+    const QString setupConfig = s.LireGestion(kConnexion, k::kSetupConfig);
+    const QString nameBv = s.LireGestion(kConnexion, k::kNameBv);
+    if (!nameBv.isEmpty() && setupConfig != k::kOui)
+        return true;
+
+    const foundation::Logs& logs = m_s.logs;
+    logs.TraceInfo(QStringLiteral(" ConnectFRM : KeySetupConfig =  ") + setupConfig);
+    logs.TraceInfo(QStringLiteral(" ConnectFRM : KeyNameBV =  ") + nameBv);
+    logs.TraceInfo(QStringLiteral(" ConnectFRM : KeyConfig : ") + s.LireGestion(kConnexion, k::kConfig));
+    logs.TraceInfo(QStringLiteral(" ConnectFRM : KeyInitConfig : ") + s.LireGestion(kConnexion, k::kInitConfig));
+    logs.TraceInfo(QStringLiteral(" ConnectFRM : Afficher la fenetre d'installation "));
+    s.EcrireGestion(kConnexion, k::kSetupConfig, k::kOui);
+    s.EcrireGestion(kConnexion, k::kConfig, k::kNon);
+    s.EcrireGestion(kConnexion, k::kInitConfig, QStringLiteral("0"));
+
+    FrmInstallation form(s, m_s.texts, m_s.questions);
+    form.fields.NumAbonneTxt = s.LireGestion(kConnexion, k::kNameBv);
+    form.fields.NumPoste = s.LireGestion(kTelephone, k::kTel);
+    form.fields.NomTxt = s.LireGestion(kConnexion, k::kNom);
+    form.fields.PrenomTxt = s.LireGestion(kConnexion, k::kPrenom);
+    form.fields.IPServeur = s.LireGestion(kConnexion, k::kNameServeur);
+    m_s.installation.showModal(form);
+    if (form.validated())
+        return true;
+    Q_EMIT quitRequested();
+    return false;
+}
+
+// The stored state is read as it is, without the property's side effects.
+void ConnectCommand::basculerEtat()
+{
+    const link::LinkFlags& flags = m_s.link.flags();
+    ConnectFRM& agent = m_s.agent;
+    const qint32 etatActuel = agent.AgentACD();
+    if (!flags.Flag_InitConnexion && !flags.Flag_ConnexionOK) {
+        switch (etatActuel) {
+        case etat::kIndisponible:
+        case etat::kOccupe:
+        case etat::kTraitInformatique:
+        case etat::kCommunication:
+            agent.setAgentACD(etat::kLibre);
+            break;
+        case etat::kLibre:
+            agent.setAgentACD(etat::kIndisponible);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (etatActuel == etat::kIndisponible) {
+        if (!flags.Flag_InitConnexion)
+            agent.setAgentACD(etat::kLibre);
+        else
+            envoyerData(kOpcodeDemandeLibre);
+    } else if (etatActuel == etat::kTraitInformatique) {
+        envoyerData(kOpcodeFinInformatique);
+    }
+}
+
+void ConnectCommand::envoyerData(int opcode)
+{
+    if (link::FrmWinsock* window = m_s.link.ObjFrmWinsock())
+        window->EnvoyerData(opcode, QString());
+    else
+        m_s.logs.LogErreur(QStringLiteral("ConnectFRM : ClickIconeConnect "),
+                           QStringLiteral("pas de connexion au serveur : message %1 perdu").arg(opcode));
+}
+
+void ConnectCommand::TimerConnect_Timer()
+{
+    m_timerConnect.stop();
+    link::LinkFlags& flags = m_s.link.flags();
+    if (flags.Flag_CnxAcceptee)
+        return;
+    if (!m_s.sequence.EtablirConnexion())
+        return;
+    flags.Flag_CnxAcceptee = true;
+    copierFichierReseau();
+    if (m_s.windows)
+        m_s.windows->reloadKeypad();
+}
+
+// The network copy of the per-user file replaces the local one, which the settings read
+// when the network folder is out of reach.
+void ConnectCommand::copierFichierReseau()
+{
+    const foundation::Settings& s = m_s.settings;
+    const QString path = s.LireGestion(kConnexion, foundation::keys::kPath);
+    m_s.logs.TraceInfo(QStringLiteral(" VYL 1 CheminReseau : ") + path);
+    const QString nameBv = m_s.identity.nameBv();
+    if (path.isEmpty() || !foundation::AgentIdentity::isSafeIdentifier(nameBv))
+        return;
+    const QString fichier = QStringLiteral("\\") + nameBv + QStringLiteral(".txt");
+    const QString reseau = platform::joinWindowsPath(path, fichier);
+    if (!QFileInfo::exists(reseau))
+        return;
+    QFile source(reseau);
+    QSaveFile local(platform::joinWindowsPath(s.AppPath(), QStringLiteral("\\file") + fichier));
+    if (!source.open(QIODevice::ReadOnly)) {
+        m_s.logs.LogErreur(QStringLiteral(" Connection 1 : "), source.errorString());
+        return;
+    }
+    const QByteArray contenu = source.readAll();
+    if (!local.open(QIODevice::WriteOnly) || local.write(contenu) != contenu.size() || !local.commit())
+        m_s.logs.LogErreur(QStringLiteral(" Connection 1 : "), local.errorString());
+}
+
+} // namespace dalvora::agent

@@ -1,0 +1,72 @@
+#pragma once
+// The agent's connect command (ConnectFRM.ClickIconeConnect, MnuConnexion_Click): makes sure
+// the station is set up (else the set-up window), then, before any accepted log-in, arms
+// TimerConnect, whose tick runs the connection; a further command within the delay starts
+// the wait again, so commands in a row give one connection. Once logged in, the command
+// toggles the agent between unavailable and available.
+#include "agent/agentconnector.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace dalvora::foundation {
+class AgentIdentity;
+class Logs;
+class Settings;
+class Texts;
+class UserQuestions;
+struct Durations;
+} // namespace dalvora::foundation
+
+namespace dalvora::link { class CtiLink; }
+
+namespace dalvora::agent {
+
+class ConnectFRM;
+class ConnectionSequence;
+class InstallationWindow;
+class SessionWindows;
+
+class ConnectCommand : public QObject, public AgentConnector {
+    Q_OBJECT
+public:
+    static constexpr int kOpcodeDemandeLibre = 600;
+    static constexpr int kOpcodeFinInformatique = 610;
+
+    struct Services {
+        foundation::Settings& settings;
+        const foundation::Logs& logs;
+        const foundation::Texts& texts;
+        foundation::UserQuestions& questions;
+        const foundation::AgentIdentity& identity;
+        const foundation::Durations& durations;
+        link::CtiLink& link;
+        ConnectFRM& agent;
+        ConnectionSequence& sequence;
+        InstallationWindow& installation;
+        SessionWindows* windows = nullptr; // null while the session's windows are not built
+    };
+
+    explicit ConnectCommand(Services services, QObject* parent = nullptr);
+
+    void ClickIconeConnect();
+    void MnuConnexion_Click() override { ClickIconeConnect(); }
+
+    void TimerConnect_Timer();
+    bool TimerConnectActive() const { return m_timerConnect.isActive(); }
+
+Q_SIGNALS:
+    // The set-up window was cancelled: the program ends (TimerQuit).
+    void quitRequested();
+
+private:
+    bool installationFaite();
+    void basculerEtat();
+    void envoyerData(int opcode);
+    void copierFichierReseau();
+
+    Services m_s;
+    QTimer m_timerConnect;
+};
+
+} // namespace dalvora::agent

@@ -1,0 +1,35 @@
+#include "ctiagentsession.h"
+
+#include "link/ctilink.h"
+#include "link/frmwinsock.h"
+#include "link/winsockcls.h"
+#include "platform/clock.h"
+
+namespace dalvora::agent {
+
+void CtiAgentSession::setFlagDemandeDeconnexion() { m_link.flags().Flag_DemandeDeconnexion = true; }
+
+void CtiAgentSession::effacerSurveillance()
+{
+    m_link.flags().Flag_InitConnexion = false;
+    m_link.flags().Flag_ConnexionOK = false;
+}
+
+void CtiAgentSession::effacerCnxAcceptee() { m_link.flags().Flag_CnxAcceptee = false; }
+
+void CtiAgentSession::Deconnection()
+{
+    if (link::WinsockCls* socket = m_link.objSocket())
+        socket->Deconnection();
+    m_link.releaseObjSocket();
+}
+
+void CtiAgentSession::FermerSocket()
+{
+    // What the socket could not take at once leaves while events run.
+    platform::pumpEvents(0);
+    if (link::FrmWinsock* window = m_link.ObjFrmWinsock())
+        window->unload();
+}
+
+} // namespace dalvora::agent

@@ -1,0 +1,246 @@
+#include "etablirconnexion.h"
+
+#include "agent/connectfrm.h"
+#include "agent/connectsettings.h"
+#include "agent/legacyregistry.h"
+#include "agent/sessionwindows.h"
+#include "cti/pabx.h"
+#include "foundation/agentidentity.h"
+#include "foundation/logs.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "foundation/userquestions.h"
+#include "link/agentprofile.h"
+#include "link/ctilink.h"
+#include "link/frmwinsock.h"
+#include "link/loginacceptance.h"
+#include "link/loginsequence.h"
+#include "link/linksession.h"
+#include "link/winsockcls.h"
+#include "platform/folders.h"
+#include "platform/numbers.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+
+namespace dalvora::agent {
+
+namespace {
+
+using foundation::sections::kConnexion;
+using foundation::sections::kTelephone;
+using foundation::sections::kVyl;
+namespace k = connectkeys;
+
+constexpr int kConnecting = 0;
+constexpr int kAccepted = 2;
+constexpr qint16 kPabxDemonstration = 100;
+constexpr int kOpcodeListeAbonnes = 206;
+constexpr int kOpcodeFinConnexion = 224;
+constexpr int kNiveauDemonstration = 2;
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kPuce = QStringLiteral("    ° ");
+
+} // namespace
+
+ConnectionSequence::ConnectionSequence(State state, Services services, Peers peers, QObject* parent)
+    : QObject(parent), m_state(state), m_services(services), m_peers(peers)
+{
+}
+
+bool ConnectionSequence::modeDemonstration() const
+{
+    const foundation::Settings& s = m_services.settings;
+    return s.RegLireValeur(platform::RegistryRoot::LocalMachine, kVyl, foundation::keys::kDemo) == k::kOui
+        || s.LireGestion(kVyl, foundation::keys::kDemo) == k::kOui;
+}
+
+bool ConnectionSequence::EtablirConnexion()
+{
+    m_state.link.flags().Flag_ProtocoleTexte = false;
+    if (modeDemonstration()) {
+        demonstration();
+    } else if (!connexionServeur()) {
+        return false;
+    }
+    finCommune();
+    return true;
+}
+
+bool ConnectionSequence::connexionServeur()
+{
+    link::CtiLink& link = m_state.link;
+    if (link.objSocket())
+        return false;
+    link.createObjSocket().DemandeConnection();
+    attendreServeur();
+    if (m_state.session.Flag_LoginOCX)
+        return false;
+
+    link::WinsockCls* socket = link.objSocket();
+    if (!socket) {
+        // The link was dropped while connecting.
+        if (m_peers.windows)
+            m_peers.windows->closeLostLink();
+        m_services.questions.messageErreur(messageEchec(), m_services.texts.ReadString(1350));
+        if (m_peers.windows)
+            m_peers.windows->showLostLink();
+        return false;
+    }
+    if (socket->EtatConnection() != kAccepted) {
+        if (const qint32 error = socket->ErrorConnection(); error != 0) {
+            const QString detail = QString::number(error) + QStringLiteral(" - ") + socket->ErrorDecription();
+            m_services.questions.messageErreur(messageEchec() + kCrLf + kCrLf + kPuce + m_services.texts.ReadString(1358)
+                                                   + detail + kCrLf,
+                                               m_services.texts.ReadString(1350));
+            m_services.logs.LogErreur(QStringLiteral("EtablirConnexion "), detail);
+        }
+        // This close is ours: the lost-link notice is not offered on top of the message.
+        link.flags().Flag_DemandeDeconnexion = true;
+        link.releaseObjSocket();
+        return false;
+    }
+    finConnexionAcceptee();
+    return true;
+}
+
+// No time limit: the wait lasts as long as the connection attempt, which the link itself
+// ends (acceptance, refusal, socket error, close, the agent's log-off).
+void ConnectionSequence::attendreServeur()
+{
+    link::CtiLink& link = m_state.link;
+    while (link::WinsockCls* socket = link.objSocket()) {
+        if (socket->EtatConnection() != kConnecting)
+            return;
+        QEventLoop loop;
+        connect(socket, &QObject::destroyed, &loop, &QEventLoop::quit);
+        if (link::FrmWinsock* window = socket->window()) {
+            connect(window, &link::FrmWinsock::etatConnectionChanged, &loop, &QEventLoop::quit);
+            connect(window, &link::FrmWinsock::unloaded, &loop, &QEventLoop::quit);
+            connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+        }
+        loop.exec();
+    }
+}
+
+QString ConnectionSequence::messageEchec() const
+{
+    const foundation::Texts& t = m_services.texts;
+    QString message = t.ReadString(1359) + kCrLf;
+    for (const QString& ligne : {t.ReadString(1360), t.ReadString(1361), t.ReadString(1362), t.ReadString(1363),
+                                 t.ReadString(1364)})
+        message += kPuce + ligne + kCrLf;
+    return message;
+}
+
+void ConnectionSequence::finConnexionAcceptee()
+{
+    link::CtiLink& link = m_state.link;
+    link.flags().Flag_CnxAcceptee = true;
+    if (!link.flags().Flag_ProtocoleTexte) {
+        if (!m_peers.subscribers || !m_peers.subscribers->Flag_ListeAbonnes())
+            link.SendSocket(kOpcodeListeAbonnes, QString());
+        link.SendSocket(kOpcodeFinConnexion, QString());
+    }
+    if (m_peers.windows)
+        m_peers.windows->loadDdeWindow();
+    if (m_services.settings.LireGestion(kVyl, k::kKitShow) == k::kOui) {
+        if (m_peers.windows)
+            m_peers.windows->showKit();
+        if (m_peers.crm)
+            m_peers.crm->InitAppliInformatique();
+    }
+    LegacyRegistryMigration(m_services.settings).migrer();
+}
+
+void ConnectionSequence::demonstration()
+{
+    foundation::Settings& s = m_services.settings;
+    s.EcrireGestion(kVyl, foundation::keys::kDemo, k::kOui);
+    if (platform::val(s.LireGestion(kVyl, foundation::keys::kPabxNortel)) == 1.0) {
+        m_state.pabx.setTypePABX(cti::Pabx::kNortel);
+        identificationNortel();
+    } else {
+        m_state.pabx.setTypePABX(kPabxDemonstration);
+    }
+    if (m_state.agent.AgentACD() == etat::kIndisponible)
+        sessionSimulee();
+    m_state.agent.setAgentACD(etat::kLibre);
+    m_state.link.flags().Flag_ConnexionOK = true;
+    if (m_peers.application)
+        m_peers.application->ConnecterWebService();
+}
+
+void ConnectionSequence::identificationNortel()
+{
+    foundation::Settings& s = m_services.settings;
+    if (const std::optional<link::IdentificationAnswer> answer = m_services.identification.ask()) {
+        if (!m_state.identity.setNameBv(answer->NameBv))
+            m_services.logs.LogErreur(QStringLiteral("EtablirConnexion "),
+                                      QStringLiteral("identifiant refusé : ") + answer->NameBv.left(80));
+        m_state.session.LineName = answer->TxtLineName;
+    }
+    s.EcrireParam(kTelephone, k::kLineName, m_state.session.LineName);
+    s.EcrireGestion(kTelephone, k::kLineName, m_state.session.LineName);
+    m_services.logs.TraceInfo(QStringLiteral(" FrmUtilisateur EtablirConnexion 1"));
+}
+
+QString ConnectionSequence::fichierAgent(const QString& nameBv) const
+{
+    const foundation::Settings& s = m_services.settings;
+    const QString path = s.LireGestion(kConnexion, foundation::keys::kPath);
+    return path.isEmpty()
+        ? platform::joinWindowsPath(s.AppPath(), QStringLiteral("\\file\\") + nameBv + QStringLiteral(".txt"))
+        : platform::joinWindowsPath(path, QStringLiteral("\\") + nameBv + QStringLiteral(".txt"));
+}
+
+void ConnectionSequence::sessionSimulee()
+{
+    foundation::Settings& s = m_services.settings;
+    m_services.questions.message(m_services.texts.ReadString(411), m_services.texts.ReadString(371));
+    m_state.profile.Niveau_Configuration = kNiveauDemonstration;
+
+    const QString nameBv = s.LireParam(kConnexion, k::kNameBv).trimmed();
+    if (!m_state.identity.setNameBv(nameBv)) {
+        // No per-user file is made from a name that could leave the program's folders.
+        m_services.logs.LogErreur(QStringLiteral("EtablirConnexion "),
+                                  QStringLiteral("identifiant refusé : ") + nameBv.left(80));
+    } else {
+        const bool existait = QFileInfo::exists(fichierAgent(nameBv));
+        if (s.ChoisirFichierParam(nameBv, 2)) {
+            if (!existait)
+                s.EcrireParam(kTelephone, k::kTel, nameBv);
+            // The stored mailbox code is left as it is: the simulated session has none.
+            s.EcrireParam(kConnexion, k::kNameBv, nameBv);
+        }
+    }
+    if (m_peers.database)
+        m_peers.database->InitBaseDonnees();
+    if (m_peers.windows)
+        m_peers.windows->reloadKeypad();
+    if (!m_peers.windows || !m_peers.windows->ddeWindowLoaded()) {
+        if (m_peers.windows)
+            m_peers.windows->loadDdeWindow();
+        if (m_peers.crm)
+            m_peers.crm->InitAppliInformatique();
+    }
+    if (m_peers.windows)
+        m_peers.windows->showKit();
+}
+
+void ConnectionSequence::finCommune()
+{
+    foundation::Settings& s = m_services.settings;
+    if (m_peers.windows) {
+        m_peers.windows->loadMessageWindow();
+        m_peers.windows->loadCallWindow();
+    }
+    for (const QString& key : {k::kFenetreGestionCom, k::kFenetreAppelEntrant, k::kAffAppel, k::kAffAttente,
+                               k::kJournalAppellant}) {
+        if (s.LireParam(kVyl, key).trimmed().isEmpty())
+            s.EcrireParam(kVyl, key, k::kOui);
+    }
+    m_affAttente = s.LireParam(kVyl, k::kAffAttente) == k::kOui;
+}
+
+} // namespace dalvora::agent

@@ -1,0 +1,102 @@
+#include "installation.h"
+
+#include "agent/connectsettings.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "foundation/userquestions.h"
+#include "platform/numbers.h"
+
+namespace dalvora::agent {
+
+namespace {
+
+using foundation::sections::kConnexion;
+using foundation::sections::kTelephone;
+namespace k = connectkeys;
+
+// IsNumeric: the whole text, blanks around it allowed, is a number; an empty text is not.
+bool numerique(const QString& text)
+{
+    return platform::toDouble(text).has_value();
+}
+
+QString premiereMajuscule(const QString& text)
+{
+    return text.left(1).toUpper() + text.mid(1).toLower();
+}
+
+} // namespace
+
+FrmInstallation::FrmInstallation(foundation::Settings& settings, const foundation::Texts& texts,
+                                 foundation::UserQuestions& questions, QObject* parent)
+    : QObject(parent), m_settings(settings), m_texts(texts), m_questions(questions)
+{
+}
+
+void FrmInstallation::echec(const QString& text, InstallationField field)
+{
+    m_questions.messageErreur(text, m_texts.ReadString(395));
+    Q_EMIT focusRequested(field);
+}
+
+bool FrmInstallation::verification_abonne()
+{
+    if (numerique(fields.NumAbonneTxt))
+        return true;
+    echec(m_texts.ReadString(407), InstallationField::NumAbonneTxt);
+    return false;
+}
+
+bool FrmInstallation::verification_telephone()
+{
+    if (fields.NumPoste.trimmed().isEmpty()) {
+        fields.NumPoste = fields.NumAbonneTxt;
+        Q_EMIT fieldsChanged();
+    }
+    if (numerique(fields.NumPoste))
+        return true;
+    echec(m_texts.ReadString(404), InstallationField::NumPoste);
+    return false;
+}
+
+bool FrmInstallation::verification_identification()
+{
+    if (fields.NomTxt.isEmpty()) {
+        echec(m_texts.ReadString(406), InstallationField::NomTxt);
+        return false;
+    }
+    if (fields.PrenomTxt.isEmpty()) {
+        echec(m_texts.ReadString(406), InstallationField::PrenomTxt);
+        return false;
+    }
+    return true;
+}
+
+bool FrmInstallation::verification_serveur()
+{
+    if (!fields.IPServeur.trimmed().isEmpty())
+        return true;
+    echec(m_texts.ReadString(405), InstallationField::IPServeur);
+    return false;
+}
+
+bool FrmInstallation::CdeOk_Click()
+{
+    if (!verification_abonne() || !verification_telephone() || !verification_identification()
+        || !verification_serveur())
+        return false;
+    foundation::Settings& s = m_settings;
+    s.EcrireGestion(kConnexion, k::kNameServeur, fields.IPServeur);
+    s.EcrireParam(kConnexion, k::kNameBv, fields.NumAbonneTxt);
+    s.EcrireParam(kTelephone, k::kTel, fields.NumPoste);
+    s.EcrireParam(kConnexion, k::kNom, fields.NomTxt.toUpper());
+    s.EcrireParam(kConnexion, k::kPrenom, premiereMajuscule(fields.PrenomTxt));
+    s.EcrireCodeParam(QString());
+    s.EcrireGestion(kConnexion, foundation::keys::kIdentification, k::kOui);
+    s.EcrireGestion(kConnexion, k::kConfig, k::kOui);
+    s.EcrireGestion(kConnexion, k::kInitConfig, QStringLiteral("1"));
+    m_validated = true;
+    return true;
+}
+
+} // namespace dalvora::agent

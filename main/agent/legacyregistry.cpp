@@ -1,0 +1,51 @@
+#include "legacyregistry.h"
+
+#include "foundation/settings.h"
+#include "platform/numbers.h"
+
+#include <array>
+
+namespace dalvora::agent {
+
+namespace {
+
+using foundation::sections::kVyl;
+using platform::RegistryRoot;
+
+// In this order; an absent value reads as one blank.
+const std::array<QString, 6> kYesNoValues = {
+    QStringLiteral("JournalAppellant"), QStringLiteral("AffAppel"), QStringLiteral("FenetreAppelEntrant"),
+    QStringLiteral("FenetreGestionCom"), QStringLiteral("InfoAppelEntrant"), QStringLiteral("RenvoiAdministratif"),
+};
+const QString kAbsent = QStringLiteral(" ");
+const QString kOui = QStringLiteral("Oui");
+const QString kNon = QStringLiteral("Non");
+
+} // namespace
+
+bool LegacyRegistryMigration::migrer() const
+{
+    const foundation::Settings& s = m_settings;
+    std::array<QString, 6> values;
+    bool present = false;
+    for (std::size_t i = 0; i < kYesNoValues.size(); ++i) {
+        values[i] = s.RegLireValeur(RegistryRoot::LocalMachine, kVyl, kYesNoValues[i]);
+        present = present || values[i] != kAbsent;
+    }
+    const QString langue = s.RegLireValeur(RegistryRoot::LocalMachine, kVyl, foundation::keys::kLangue);
+    present = present || langue != kAbsent;
+    if (!present)
+        return false;
+
+    for (std::size_t i = 0; i < kYesNoValues.size(); ++i) {
+        if (values[i] == kOui)
+            s.EcrireParam(kVyl, kYesNoValues[i], kOui);
+        else if (values[i] == kNon)
+            s.EcrireParam(kVyl, kYesNoValues[i], kNon);
+    }
+    s.EcrireParam(kVyl, foundation::keys::kLangue, platform::val(langue) == 0.0 ? QStringLiteral("1") : langue);
+    s.RegSupprimerCle(RegistryRoot::LocalMachine, kVyl);
+    return true;
+}
+
+} // namespace dalvora::agent

@@ -1,0 +1,150 @@
+#include "stateicons.h"
+
+#include "agent/acdoptions.h"
+#include "agent/agentconnector.h"
+#include "agent/agentlink.h"
+#include "agent/agentsettings.h"
+#include "agent/connectfrm.h"
+#include "agent/pausereasons.h"
+#include "agent/statusbaricons.h"
+#include "agent/statusbarlayout.h"
+#include "common/fields.h"
+#include "cti/pabx.h"
+#include "cti/tabrenvoi.h"
+#include "foundation/serversender.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "platform/clock.h"
+
+namespace dalvora::agent {
+
+namespace {
+
+constexpr int kOpcodePausePersonnelle = 104;
+constexpr int kOpcodePauseAdministrative = 105;
+constexpr int kOpcodeFinPause = 106;
+constexpr int kOpcodeDemandeWrapUp = 608;
+constexpr int kOpcodeFinWrapUp = 609;
+constexpr int kOpcodeRenvoi = 9995;
+constexpr int kOpcodeCommande = 9998;
+constexpr qint16 kPabxRenvoiGeneral = 102;
+
+bool horsAcd(qint32 s)
+{
+    return s == etat::kDeconnecte || s == etat::kIndisponible;
+}
+
+} // namespace
+
+StateIconCommands::StateIconCommands(Services services, StatusBarIcons& icons, const StatusBarLayout& layout,
+                                     QObject* parent)
+    : QObject(parent), m_s(services), m_icons(icons), m_layout(layout)
+{
+}
+
+void StateIconCommands::ImgEtat_Click(int index)
+{
+    if (index < 0 || index >= StatusBarIcons::kCount || m_layout.dragFlag())
+        return;
+    const bool allume = m_icons.icone(index).tag == QLatin1String("1") && index != StatusBarIcons::kWrapUp;
+    if (allume) {
+        if (index == StatusBarIcons::kReady)
+            envoyerReady31();
+        return;
+    }
+    const qint32 s = m_s.agent.AgentACD();
+    switch (index) {
+    case StatusBarIcons::kPause: clicPause(s); break;
+    case StatusBarIcons::kReunion: clicReunion(s); break;
+    case StatusBarIcons::kWrapUp: clicWrapUp(s); break;
+    default: clicReady(s); break;
+    }
+}
+
+bool StateIconCommands::demander(int opcode, qint32 demande)
+{
+    if (m_s.socket.ObjSocket() == nullptr)
+        return true;
+    m_s.sender.EnvoyerServeur(opcode, QString());
+    platform::pumpEvents(0);
+    return m_s.agent.AgentACD() != demande;
+}
+
+void StateIconCommands::clicPause(qint32 s)
+{
+    if (s == etat::kNotWorkReady) {
+        demander(kOpcodePausePersonnelle, etat::kNotReady);
+        return;
+    }
+    if (s == etat::kNotReady || horsAcd(s))
+        return;
+    if (!demander(kOpcodePausePersonnelle, etat::kNotReady))
+        return;
+    m_icons.setBlink(0, true);
+    m_icons.setBlink(1, false);
+    m_icons.setBorderStyle(StatusBarIcons::kReunion, 0);
+}
+
+void StateIconCommands::clicReunion(qint32 s)
+{
+    if (m_s.reasons.highestIndex() <= 1) {
+        if (s == etat::kNotWorkReady) {
+            demander(kOpcodePauseAdministrative, etat::kNotWorkReady);
+        } else if (s != etat::kNotReady && !horsAcd(s)) {
+            if (demander(kOpcodePauseAdministrative, etat::kNotWorkReady)) {
+                m_icons.setBlink(0, false);
+                m_icons.setBorderStyle(StatusBarIcons::kPause, 0);
+                m_icons.setBlink(1, true);
+            }
+        }
+    } else if (!horsAcd(s)) {
+        Q_EMIT ListePauseDemandee();
+    }
+    m_s.agent.setMotifPauseEnCours(QString());
+    m_icons.setTip(StatusBarIcons::kReunion, m_s.texts.ReadString(1404));
+}
+
+void StateIconCommands::clicWrapUp(qint32 s)
+{
+    if (s == etat::kCommunication) {
+        if (!m_s.options.Flag_Opt3a())
+            return;
+        if (m_s.socket.ObjSocket() != nullptr) {
+            m_s.sender.EnvoyerServeur(kOpcodeDemandeWrapUp, QString());
+            platform::pumpEvents(0);
+        }
+        m_icons.setImage(StatusBarIcons::kWrapUp, ImageEtat::WrapUp2);
+    } else if (s == etat::kTraitInformatique) {
+        if (m_s.options.Flag_Opt3b() && m_s.socket.ObjSocket() != nullptr) {
+            m_s.sender.EnvoyerServeur(kOpcodeFinWrapUp, QString());
+            platform::pumpEvents(0);
+        }
+    }
+}
+
+void StateIconCommands::clicReady(qint32 s)
+{
+    if (m_s.pabx.TypePABX() == kPabxRenvoiGeneral) {
+        if (m_s.link.FlagRenvPause()
+            && !m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL).trimmed().isEmpty())
+            m_s.sender.EnvoyerServeur(kOpcodeRenvoi, common::FieldString().add(21).add(QString()).text());
+    } else {
+        m_s.renvois.AnnulerRenvoisImmediats();
+    }
+    if (s == etat::kNotWorkReady || s == etat::kNotReady || s == etat::kTraitInformatique) {
+        if (m_s.socket.ObjSocket() != nullptr) {
+            m_s.sender.EnvoyerServeur(kOpcodeFinPause, QString());
+            platform::pumpEvents(0);
+        }
+    } else if (s == etat::kDeconnecte && m_s.connector != nullptr) {
+        m_s.connector->MnuConnexion_Click();
+    }
+    envoyerReady31();
+}
+
+void StateIconCommands::envoyerReady31()
+{
+    m_s.sender.EnvoyerServeur(kOpcodeCommande, common::FieldString().add(31).text());
+}
+
+} // namespace dalvora::agent

@@ -1,0 +1,72 @@
+#pragma once
+// ImgEtat_Click: a click on one of the status bar's state icons asks the CTI server for a
+// pause, a pause with a reason, a wrap-up or its end, or a return to ready, and logs the
+// agent in from the disconnected state. The shown state changes only when the server's
+// answer comes back through the agent state; meanwhile the requested icon blinks.
+#include <QObject>
+
+namespace dalvora::foundation {
+class ServerSender;
+class Settings;
+class SocketHolder;
+class Texts;
+} // namespace dalvora::foundation
+
+namespace dalvora::cti {
+class Pabx;
+class TabRenvoi;
+} // namespace dalvora::cti
+
+namespace dalvora::agent {
+
+class AcdOptions;
+class AgentConnector;
+class AgentLink;
+class ConnectFRM;
+class PauseReasons;
+class StatusBarIcons;
+class StatusBarLayout;
+
+class StateIconCommands : public QObject {
+    Q_OBJECT
+public:
+    struct Services {
+        ConnectFRM& agent;
+        foundation::ServerSender& sender;
+        const foundation::SocketHolder& socket;
+        const foundation::Settings& settings;
+        const foundation::Texts& texts;
+        cti::TabRenvoi& renvois;
+        const cti::Pabx& pabx;
+        const AgentLink& link;
+        const AcdOptions& options;
+        const PauseReasons& reasons;
+        // The connect command; null while the agent window has none (ObjConnect).
+        AgentConnector* connector;
+    };
+
+    StateIconCommands(Services services, StatusBarIcons& icons, const StatusBarLayout& layout,
+                      QObject* parent = nullptr);
+
+    void ImgEtat_Click(int index);
+
+Q_SIGNALS:
+    // The pause-reason picker is to be shown, centred on the pointer.
+    void ListePauseDemandee();
+
+private:
+    void clicPause(qint32 s);
+    void clicReunion(qint32 s);
+    void clicWrapUp(qint32 s);
+    void clicReady(qint32 s);
+    // One of the direct requests, then a yield. False when the agent reached state
+    // `demande` during the yield: the request is granted and nothing should blink.
+    bool demander(int opcode, qint32 demande);
+    void envoyerReady31();
+
+    Services m_s;
+    StatusBarIcons& m_icons;
+    const StatusBarLayout& m_layout;
+};
+
+} // namespace dalvora::agent

@@ -1,0 +1,154 @@
+#include "statusbaricons.h"
+
+#include "agent/connectfrm.h"
+#include "foundation/durations.h"
+#include "foundation/texts.h"
+
+namespace dalvora::agent {
+
+StatusBarIcons::StatusBarIcons(const foundation::Texts& texts, const foundation::Durations& durations,
+                               QObject* parent)
+    : QObject(parent), m_texts(texts)
+{
+    // The blink timers start stopped: no request is pending when the bar is created.
+    for (int i = 0; i < 2; ++i) {
+        m_timerImg[size_t(i)].setInterval(durations.statusBarBlink);
+        connect(&m_timerImg[size_t(i)], &QTimer::timeout, this, [this, i] { TimerImg_Timer(i); });
+    }
+}
+
+int StatusBarIcons::iconePourEtat(qint32 state)
+{
+    switch (state) {
+    case etat::kIndisponible:
+    case etat::kDeconnecte: return -1;
+    case etat::kTraitInformatique: return kWrapUp;
+    case etat::kNotReady: return kPause;
+    case etat::kNotWorkReady: return kReunion;
+    default: return kReady;
+    }
+}
+
+int StatusBarIcons::iconeActive() const
+{
+    for (int i = 0; i < kCount; ++i)
+        if (m_icones[size_t(i)].tag == QLatin1String("1"))
+            return i;
+    return -1;
+}
+
+void StatusBarIcons::appliquerTooltips()
+{
+    setTip(kPause, m_texts.ReadString(1405));
+    setTip(kReunion, m_texts.ReadString(1404));
+    setTip(kWrapUp, m_texts.ReadString(1439));
+    setTip(kReady, m_texts.ReadString(1406));
+}
+
+void StatusBarIcons::setTip(int index, const QString& tip)
+{
+    m_icones.at(size_t(index)).tip = tip;
+    Q_EMIT iconChanged(index);
+}
+
+void StatusBarIcons::setImage(int index, ImageEtat image)
+{
+    m_icones.at(size_t(index)).image = image;
+    Q_EMIT iconChanged(index);
+}
+
+void StatusBarIcons::setBorderStyle(int index, int style)
+{
+    m_icones.at(size_t(index)).borderStyle = style;
+    Q_EMIT iconChanged(index);
+}
+
+bool StatusBarIcons::blinkActive(int index) const
+{
+    return index >= 0 && index < 2 && m_timerImg[size_t(index)].isActive();
+}
+
+void StatusBarIcons::setBlink(int index, bool on)
+{
+    if (index < 0 || index >= 2)
+        return;
+    QTimer& timer = m_timerImg[size_t(index)];
+    if (on && !timer.isActive())
+        timer.start();
+    else if (!on)
+        timer.stop();
+}
+
+void StatusBarIcons::TimerImg_Timer(int index)
+{
+    setBorderStyle(index, icone(index).borderStyle == 0 ? 1 : 0);
+}
+
+void StatusBarIcons::effacerMarques()
+{
+    for (int i = 0; i < kCount; ++i) {
+        m_icones[size_t(i)].tag.clear();
+        m_icones[size_t(i)].borderStyle = 0;
+        Q_EMIT iconChanged(i);
+    }
+}
+
+void StatusBarIcons::allumer(int index)
+{
+    m_icones.at(size_t(index)).tag = QStringLiteral("1");
+    m_icones.at(size_t(index)).borderStyle = 1;
+    Q_EMIT iconChanged(index);
+}
+
+// Every icon's off picture, but the lit one's for lit (-1: none).
+void StatusBarIcons::images(int lit)
+{
+    for (int i = 0; i < kCount; ++i)
+        setImage(i, i == lit ? ImageEtat::Lit : ImageEtat::Off);
+}
+
+void StatusBarIcons::afficherAuChargement(qint32 state)
+{
+    effacerMarques();
+    const int lit = iconePourEtat(state);
+    images(lit);
+    if (lit >= 0)
+        allumer(lit);
+    m_etatAffiche = state;
+}
+
+void StatusBarIcons::SetImpEtat(qint32 state)
+{
+    effacerMarques();
+    const int lit = iconePourEtat(state);
+    switch (lit) {
+    case -1:
+        setBlink(0, false);
+        setBlink(1, false);
+        images(-1);
+        break;
+    case kWrapUp:
+        // A pause asked for during the call keeps blinking through the wrap-up.
+        images(kWrapUp);
+        allumer(kWrapUp);
+        break;
+    case kPause:
+    case kReunion:
+        setBlink(0, false);
+        setBlink(1, false);
+        images(lit);
+        allumer(lit);
+        break;
+    default:
+        setBlink(0, false);
+        setBlink(1, false);
+        // Within the ready group only the marks are set again: the pictures stay.
+        if (iconePourEtat(m_etatAffiche) != kReady)
+            images(kReady);
+        allumer(kReady);
+        break;
+    }
+    m_etatAffiche = state;
+}
+
+} // namespace dalvora::agent

@@ -1,0 +1,28 @@
+#pragma once
+// Settings of the status bar and the pause-reason picker (per-user file).
+#include <QString>
+
+namespace dalvora::agent {
+
+namespace sections {
+// The status bar's saved position, in twips.
+inline const QString kLog = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Log");
+} // namespace sections
+
+namespace keys {
+inline const QString kLeft = QStringLiteral("Left");
+inline const QString kTop = QStringLiteral("Top");
+// The pause-reason picker (section SOFTWARE\Velmor\VYL).
+inline const QString kListePauseL = QStringLiteral("ListePause_L");
+inline const QString kListePauseH = QStringLiteral("ListePause_H");
+inline const QString kListePauseOrdre = QStringLiteral("ListePause_ordre");
+inline const QString kListePauseOrdreCol = QStringLiteral("ListePause_ordre_col");
+// "ListePause_col" & n & "_L": the width of column n.
+inline QString listePauseColonne(int n) { return QStringLiteral("ListePause_col%1_L").arg(n); }
+inline const QString kOrdreAsc = QStringLiteral("asc");
+inline const QString kOrdreDesc = QStringLiteral("desc");
+// The station file's language (section SOFTWARE\Velmor\VYL).
+inline const QString kLangue = QStringLiteral("Langue");
+} // namespace keys
+
+} // namespace dalvora::agent

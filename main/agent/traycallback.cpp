@@ -1,0 +1,164 @@
+#include "traycallback.h"
+
+#include "agent/agentconnector.h"
+#include "agent/agentlink.h"
+#include "agent/agentmenu.h"
+#include "agent/agentsettings.h"
+#include "agent/connectfrm.h"
+#include "agent/logoff.h"
+#include "agent/statusbar.h"
+#include "agent/statusbarsettings.h"
+#include "common/fields.h"
+#include "cti/pabx.h"
+#include "cti/tabcom.h"
+#include "cti/tabrenvoi.h"
+#include "foundation/durations.h"
+#include "foundation/logs.h"
+#include "foundation/serversender.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "foundation/userquestions.h"
+#include "platform/clock.h"
+
+namespace dalvora::agent {
+
+namespace {
+
+constexpr int kOpcodePausePersonnelle = 104;
+constexpr int kOpcodeFinPause = 106;
+constexpr qint16 kPabxRenvoiGeneral = 102;
+
+} // namespace
+
+TrayCallback::TrayCallback(Services services, QObject* parent) : QObject(parent), m_s(services)
+{
+    m_timeConfig.setSingleShot(true);
+    m_timeConfig.setInterval(m_s.durations.timeConfigDelay);
+    connect(&m_timeConfig, &QTimer::timeout, this, &TrayCallback::configurationRequested);
+}
+
+void TrayCallback::TrayEvent(int message)
+{
+    m_lastMessage = message;
+    if (m_busy)
+        return;
+    m_busy = true;
+    if (message == kLeftButtonUp) {
+        basculerBarre();
+    } else if (message == kRightButtonUp) {
+        PreparerMenu();
+        Q_EMIT popupRequested();
+    }
+    m_busy = false;
+}
+
+void TrayCallback::basculerBarre()
+{
+    StatusBar& bar = m_s.bar;
+    if (m_s.link.FlagInitConnexion()) {
+        if (bar.isVisible())
+            bar.setVisible(false);
+        else
+            bar.afficherALaPositionSauvee();
+    } else if (m_s.pabx.estNortel()) {
+        Q_EMIT nortelBarToggleRequested();
+    } else {
+        bar.setVisible(false);
+    }
+}
+
+void TrayCallback::PreparerMenu()
+{
+    if (m_s.profile.FlagEnr())
+        m_s.agent.menu().setVisible(menu::kMnuEnregistreur, m_s.calls.ChercherComEnCours() != 0);
+}
+
+void TrayCallback::MenuClick(const QString& name)
+{
+    static const QString langues[] = {menu::kMnuFrench, menu::kMnuEnglish, menu::kMnuGerman, menu::kMnuCatalan,
+                                      menu::kMnuEspagnol};
+    for (int i = 0; i < 5; ++i) {
+        if (name == langues[i]) {
+            ChoisirLangue(i + 1);
+            return;
+        }
+    }
+    if (name == menu::kMnuPauseCafe)
+        MnuPauseCafe_Click();
+    else if (name == menu::kMnuPostTraitement)
+        MnuPostTraitement_Click();
+    else if (name == menu::kMnuDisponible)
+        Mnudisponible_Click();
+    else if (name == menu::kMnuEnregistreur)
+        Q_EMIT recordingRequested();
+    else if (name == menu::kMnuConfiguration)
+        m_timeConfig.start();
+    else if (name == menu::kMnuStat)
+        Q_EMIT statisticsRequested();
+    else if (name == menu::kMnuSupervision)
+        Q_EMIT supervisionRequested();
+    else if (name == menu::kMnuReceptionAppelsACD)
+        Q_EMIT acdGroupsRequested();
+    else if (name == menu::kMnuConnexion && m_s.connector != nullptr)
+        m_s.connector->MnuConnexion_Click();
+    else if (name == menu::kMnuDeconnexion)
+        m_s.logOff.MnuDeconnexion_Click();
+    else if (name == menu::kMnuQuitter)
+        m_s.logOff.MnuQuitter_Click();
+}
+
+void TrayCallback::MnuPauseCafe_Click()
+{
+    if (m_s.socket.ObjSocket() != nullptr) {
+        m_s.sender.EnvoyerServeur(kOpcodePausePersonnelle, QString());
+        platform::pumpEvents(0);
+    }
+    // While the server monitors the agent, its answer changes the state.
+    if (m_s.link.FlagInitConnexion() || m_s.link.FlagConnexionOK())
+        return;
+    m_s.agent.setAgentACD(etat::kNotReady);
+    m_s.agent.menu().setEnabled(menu::kMnuPauseCafe, false);
+    m_s.agent.menu().setEnabled(menu::kMnuPostTraitement, false);
+    m_s.agent.setTray(AgentIcon::FeuPauseCafe, m_s.texts.ReadString(1417));
+}
+
+void TrayCallback::MnuPostTraitement_Click()
+{
+    m_s.bar.ImgEtat_Click(StatusBarIcons::kReunion);
+}
+
+void TrayCallback::Mnudisponible_Click()
+{
+    if (m_s.pabx.TypePABX() == kPabxRenvoiGeneral) {
+        if (m_s.link.FlagRenvPause()
+            && !m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL).trimmed().isEmpty())
+            m_s.sender.EnvoyerServeur(ConnectFRM::kOpcodeRenvoi, common::FieldString().add(21).add(QString()).text());
+    } else {
+        m_s.renvois.AnnulerRenvoisImmediats();
+    }
+    if (!m_s.link.FlagInitConnexion()) {
+        m_s.agent.setAgentACD(etat::kLibre);
+        return;
+    }
+    if (m_s.profile.FlagRenvoiAdministratif()) {
+        m_s.questions.message(m_s.texts.ReadString(408), m_s.texts.ReadString(409));
+        return;
+    }
+    if (m_s.agent.AgentACD() == etat::kLibre)
+        return;
+    m_s.logs.TraceInfo(QStringLiteral(" CT_AgentOccupe ************ 7 "));
+    // Busy until the server confirms.
+    m_s.agent.setAgentACD(etat::kOccupe);
+    if (m_s.socket.ObjSocket() != nullptr) {
+        m_s.sender.EnvoyerServeur(kOpcodeFinPause, QString());
+        platform::pumpEvents(0);
+    }
+}
+
+void TrayCallback::ChoisirLangue(int langue)
+{
+    m_s.settings.EcrireGestion(foundation::sections::kVyl, keys::kLangue, QString::number(langue));
+    m_s.texts.SetLangueVYL(langue);
+}
+
+} // namespace dalvora::agent

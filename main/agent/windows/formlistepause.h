@@ -1,0 +1,39 @@
+#pragma once
+// The pause-reason picker FormListePause: a small topmost window with the grid
+// ListePause (number, label, code of each reason). A click on the header sorts, a click
+// on a row picks that reason; the size, sort and column widths follow the PausePicker
+// logic, which saves them. The window is dragged by its own surface around the grid.
+#include <QWidget>
+
+class QTableWidget;
+
+namespace dalvora::agent {
+
+class PausePicker;
+class StateIconCommands;
+
+class FormListePause : public QWidget {
+    Q_OBJECT
+public:
+    // commands: the status bar's icon commands, whose meeting icon shows the picker.
+    FormListePause(PausePicker& logic, StateIconCommands& commands, QWidget* parent = nullptr);
+
+    QTableWidget* ListePause() const { return m_grille; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void remplir();
+    void appliquerGeometrie();
+    void appliquerVisibilite(bool visible);
+    void trier(int colonne, bool croissant);
+    void afficherSousLePointeur();
+
+    PausePicker& m_logic;
+    QTableWidget* m_grille = nullptr;
+    bool m_application = false; // a size set from the logic is not the user's
+};
+
+} // namespace dalvora::agent

@@ -1,0 +1,54 @@
+#pragma once
+// The agent status bar FormLogVYL: a small borderless topmost window, shown without
+// activation, with the four state icons ImgEtat(0..3), their counters Cpt_Img(0..3) and
+// the wrap-up countdown Cpt_TpsWrapUp. It follows the StatusBar logic and hands it the
+// mouse: drags, docking and clicks. A right click asks for the agent menu, so that the
+// menu stays reachable where the desktop has no notification area.
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+
+namespace dalvora::agent {
+
+class StatusBar;
+
+class FormLogVYL : public QWidget {
+    Q_OBJECT
+public:
+    // appPath: the program folder, whose "jpg" folder holds the pictures.
+    FormLogVYL(StatusBar& logic, QString appPath, QWidget* parent = nullptr);
+
+    QLabel* ImgEtat(int index) const { return m_icones.at(size_t(index)); }
+    QLabel* Cpt_Img(int index) const { return m_compteurs.at(size_t(index)); }
+    QLabel* Cpt_TpsWrapUp() const { return m_decompte; }
+
+Q_SIGNALS:
+    void menuRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void appliquerGeometrie();
+    void appliquerIcone(int index);
+    void appliquerCompteur(int index);
+    void appliquerDecompte();
+    void appliquerPointeurs();
+    void appliquerVisibilite(bool visible);
+    void mettreAuPremierPlan();
+    void noterEcran();
+    QPoint enTwips(QPointF pixels) const;
+
+    StatusBar& m_logic;
+    QString m_appPath;
+    std::array<QLabel*, 4> m_icones{};
+    std::array<QLabel*, 4> m_compteurs{};
+    QLabel* m_decompte = nullptr;
+};
+
+} // namespace dalvora::agent

@@ -1,0 +1,105 @@
+#include "installationdialog.h"
+
+#include "foundation/texts.h"
+
+#include <QDialog>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace dalvora::agent {
+
+namespace {
+
+QLabel* libelle(const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+void InstallationDialog::showModal(FrmInstallation& form)
+{
+    const foundation::Texts& t = m_texts;
+    QDialog dialog;
+    dialog.setWindowTitle(t.ReadString(340));
+
+    auto* abonne = new QLineEdit(form.fields.NumAbonneTxt);
+    abonne->setMaxLength(FrmInstallation::kMaxAbonne);
+    auto* poste = new QLineEdit(form.fields.NumPoste);
+    poste->setMaxLength(FrmInstallation::kMaxPoste);
+    auto* prenom = new QLineEdit(form.fields.PrenomTxt);
+    auto* nom = new QLineEdit(form.fields.NomTxt);
+    auto* serveur = new QLineEdit(form.fields.IPServeur);
+    if (!form.fields.IPServeur.trimmed().isEmpty()) {
+        QPalette palette = serveur->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        serveur->setPalette(palette);
+    }
+
+    auto* champs = new QFormLayout;
+    champs->addRow(libelle(t.ReadString(341)), abonne);
+    champs->addRow(libelle(t.ReadString(342)), poste);
+    champs->addRow(libelle(t.ReadString(344)), prenom);
+    champs->addRow(libelle(t.ReadString(343)), nom);
+    champs->addRow(libelle(t.ReadString(1076)), serveur);
+
+    auto* ligne = new QFrame;
+    ligne->setFrameShape(QFrame::HLine);
+    auto* annuler = new QPushButton(t.ReadString(13));
+    auto* ok = new QPushButton(t.ReadString(10));
+    // Enter validates only from the extension and server boxes.
+    ok->setAutoDefault(false);
+    annuler->setAutoDefault(false);
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(annuler);
+    boutons->addWidget(ok);
+
+    auto* page = new QVBoxLayout(&dialog);
+    page->addLayout(champs);
+    page->addWidget(ligne);
+    page->addLayout(boutons);
+    QWidget::setTabOrder(abonne, poste);
+    QWidget::setTabOrder(poste, prenom);
+    QWidget::setTabOrder(prenom, nom);
+    QWidget::setTabOrder(nom, serveur);
+    QWidget::setTabOrder(serveur, annuler);
+    QWidget::setTabOrder(annuler, ok);
+
+    QObject::connect(&form, &FrmInstallation::fieldsChanged, &dialog, [&] { poste->setText(form.fields.NumPoste); });
+    QObject::connect(&form, &FrmInstallation::focusRequested, &dialog, [&](InstallationField field) {
+        switch (field) {
+        case InstallationField::NumAbonneTxt: abonne->setFocus(); break;
+        case InstallationField::NumPoste: poste->setFocus(); break;
+        case InstallationField::NomTxt: nom->setFocus(); break;
+        case InstallationField::PrenomTxt: prenom->setFocus(); break;
+        case InstallationField::IPServeur: serveur->setFocus(); break;
+        }
+    });
+    auto valider = [&] {
+        form.fields = {abonne->text(), poste->text(), nom->text(), prenom->text(), serveur->text()};
+        if (form.CdeOk_Click())
+            dialog.accept();
+    };
+    QObject::connect(ok, &QPushButton::clicked, &dialog, valider);
+    QObject::connect(poste, &QLineEdit::returnPressed, &dialog, valider);
+    QObject::connect(serveur, &QLineEdit::returnPressed, &dialog, valider);
+    QObject::connect(annuler, &QPushButton::clicked, &dialog, &QDialog::reject);
+
+    dialog.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        dialog.move(screen->availableGeometry().center() - dialog.rect().center());
+    dialog.exec();
+}
+
+} // namespace dalvora::agent

@@ -1,0 +1,30 @@
+#pragma once
+// Wires the agent tray window and the status bar to the tray callback: a left click on
+// the tray icon toggles the status bar, the popup menu is prepared before it shows and
+// its commands reach the callback; a right click on the status bar shows the same menu,
+// so that it stays reachable where the desktop has no notification area.
+#include <QObject>
+#include <QPointer>
+
+class QSystemTrayIcon;
+
+namespace dalvora::agent {
+
+class ConnectWindow;
+class FormLogVYL;
+class TrayCallback;
+
+class TrayCallbackWindow : public QObject {
+    Q_OBJECT
+public:
+    TrayCallbackWindow(ConnectWindow& tray, TrayCallback& callback, FormLogVYL& bar, QObject* parent = nullptr);
+
+private:
+    void montrerMenu();
+
+    ConnectWindow& m_tray;
+    TrayCallback& m_callback;
+    QPointer<QSystemTrayIcon> m_icone;
+};
+
+} // namespace dalvora::agent

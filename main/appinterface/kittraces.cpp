@@ -1,0 +1,51 @@
+#include "kittraces.h"
+
+namespace dalvora::appinterface {
+
+void KitTraces::ajouter(Liste liste, const QString& ligne)
+{
+    QStringList& l = liste == TraceInfoVYL ? m_haut : m_bas;
+    l << ligne;
+    if (l.size() > kLignesMax)
+        l.removeFirst();
+    Q_EMIT ligneAjoutee(liste, ligne);
+}
+
+void KitTraces::effacer()
+{
+    m_haut.clear();
+    Q_EMIT effacee(TraceInfoVYL);
+    m_bas.clear();
+    Q_EMIT effacee(TraceVYLInfo);
+}
+
+KitTraceFeed::KitTraceFeed(KitTraces& traces, QObject* parent) : QObject(parent), m_traces(traces) {}
+
+bool KitTraceFeed::estTraceMessage(const QString& ligne)
+{
+    // "dd/mm/yyyy  hh:mm:ss  " starts every log line.
+    static constexpr qsizetype kTampon = 22;
+    // The line starts of the link's message trace (TraceMsgOPWS and its lost, long and
+    // partial frames).
+    static const QString kDebuts[] = {
+        QStringLiteral("Send =====> : "),
+        QStringLiteral("Receive <===== : "),
+        QStringLiteral("---------- Message ---------------- "),
+        QStringLiteral(" ---------- Message ---------------- "),
+        QStringLiteral("Non connecté - perdu =====> : "),
+        QStringLiteral(" début trame : "),
+    };
+    const QStringView texte = QStringView(ligne).mid(qMin(kTampon, ligne.size()));
+    for (const QString& debut : kDebuts)
+        if (texte.startsWith(debut))
+            return true;
+    return false;
+}
+
+void KitTraceFeed::ajouterLignes(const QStringList& lignes)
+{
+    for (const QString& ligne : lignes)
+        m_traces.ajouter(estTraceMessage(ligne) ? KitTraces::TraceVYLInfo : KitTraces::TraceInfoVYL, ligne);
+}
+
+} // namespace dalvora::appinterface

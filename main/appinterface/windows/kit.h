@@ -1,0 +1,56 @@
+#pragma once
+// Kit: the demonstration and trace kit window. The left half plays the outside parties of
+// demonstration mode on three phones; the right half shows the two trace lists. It shows
+// the kit's state and hands every click to the kit's logic; it refuses to be closed.
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace dalvora::appinterface {
+
+class KitDemo;
+class KitLiaisons;
+class KitTelephone;
+
+class Kit : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kTwipsParPixel = 15;
+
+    explicit Kit(KitDemo& kit, QWidget* parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void construireTelephones();
+    void construireScenario();
+    void construireEmulation();
+    void construireTraces();
+    void rafraichir();
+    void ajouterTrace(int liste, const QString& ligne);
+
+    KitDemo& m_kit;
+    KitLiaisons* m_fond = nullptr;
+    std::array<KitTelephone*, 4> m_telephones{};
+    std::array<QLineEdit*, 4> m_tels{};
+    QLineEdit* m_sdaTel = nullptr;
+    QPushButton* m_comExt = nullptr;
+    QPushButton* m_consult = nullptr;
+    QPushButton* m_transfertAppel = nullptr;
+    QPushButton* m_trfData = nullptr;
+    QLabel* m_labTrfData = nullptr;
+    QCheckBox* m_pabxNortel = nullptr;
+    QGroupBox* m_frameAcd = nullptr;
+    QToolButton* m_traceVyl = nullptr;
+    std::array<QListWidget*, 2> m_listes{};
+};
+
+} // namespace dalvora::appinterface

@@ -1,0 +1,24 @@
+#pragma once
+// The subscriber list as dial-by-name and the incoming-call pop-up read it. The voice-mail
+// subsystem owns the list and implements this.
+#include <QString>
+
+namespace dalvora::calls {
+
+struct AbonneAppel {
+    QString Champ1;       // first part of the name
+    QString Champ2;       // second part of the name
+    QString Numero;       // mailbox number, compared exactly
+    bool Virtuel = false; // from the server's list of virtual subscribers
+};
+
+class TableAbonnes {
+public:
+    virtual ~TableAbonnes() = default;
+    // 0 until the first list arrives.
+    virtual qsizetype NbAbonnes() const = 0;
+    // index from 0 to NbAbonnes() - 1, in the server's order.
+    virtual AbonneAppel abonne(qsizetype index) const = 0;
+};
+
+} // namespace dalvora::calls

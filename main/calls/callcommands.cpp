@@ -1,0 +1,314 @@
+#include "calls/callcommands.h"
+
+#include "calls/callcontext.h"
+#include "calls/callsettings.h"
+#include "calls/callsoftphone.h"
+#include "common/fields.h"
+#include "cti/pabx.h"
+#include "cti/tabcom.h"
+#include "foundation/agentidentity.h"
+#include "foundation/durations.h"
+#include "foundation/logs.h"
+#include "foundation/serversender.h"
+#include "foundation/texts.h"
+#include "foundation/userquestions.h"
+#include "platform/clock.h"
+
+namespace dalvora::calls {
+
+namespace etat = cti::etat;
+
+namespace {
+
+bool sonneOuFile(qint32 e)
+{
+    return e == etat::kSonnerie || e == etat::kQueue;
+}
+
+} // namespace
+
+CallCommandDispatcher::CallCommandDispatcher(const foundation::Logs& logs, const foundation::Texts& texts,
+                                             foundation::UserQuestions& questions,
+                                             const foundation::AgentIdentity& identity,
+                                             const foundation::Durations& durations, Peers peers,
+                                             QObject* parent)
+    : QObject(parent), m_logs(logs), m_texts(texts), m_questions(questions), m_identity(identity),
+      m_durations(durations), m_peers(peers)
+{
+}
+
+bool CallCommandDispatcher::zoiper() const
+{
+    return zoiperActif(m_peers.softphone);
+}
+
+void CallCommandDispatcher::envoyer(const QString& payload)
+{
+    m_peers.sender.EnvoyerServeur(kOpcodeCommande, payload);
+}
+
+void CallCommandDispatcher::envoyerCode(QStringView code, qint32 ref)
+{
+    envoyer(common::FieldString().add(code).add(ref).textWithoutFinalBar());
+}
+
+void CallCommandDispatcher::envoyerCode(QStringView code, qint32 ref1, qint32 ref2)
+{
+    envoyer(common::FieldString().add(code).add(ref1).add(ref2).textWithoutFinalBar());
+}
+
+void CallCommandDispatcher::Executer(const QString& code, qint32 selection)
+{
+    if (code == u"01") {
+        Q_EMIT dialPadRequested();
+        return;
+    }
+    cti::TabCom& calls = m_peers.calls;
+    if (selection <= 0 || selection > calls.NbComMax())
+        return;
+    const qint32 s = selection;
+    if (code == u"02")
+        repondre(s);
+    else if (code == u"03")
+        mettreEnAttente(s);
+    else if (code == u"04")
+        reprendre(s);
+    else if (code == u"05") {
+        if (zoiper())
+            m_peers.softphone->Fct_ClearCAll(calls[s].IdAppelZoiper);
+        else
+            envoyerCode(u"05", calls[s].RefCom);
+    } else if (code == u"06")
+        transferer(s);
+    else if (code == u"07")
+        vaVient();
+    else if (code == u"08")
+        conference();
+    else if (code == u"09")
+        Q_EMIT redirectionRequested(s);
+    else if (code == u"14")
+        renvoyerSecretaire(s);
+    else if (code == u"15")
+        renvoyerMessagerie(s);
+    else if (code == u"18")
+        envoyer(common::FieldString().add(u"18").text());
+    else if (code == u"30")
+        parquer(s);
+}
+
+void CallCommandDispatcher::RepondreCom(qint32 k)
+{
+    cti::TabCom& calls = m_peers.calls;
+    if (k <= 0 || k > calls.NbComMax())
+        return;
+    if (zoiper())
+        calls[k].IdAppelZoiper = m_peers.softphone->Fct_Answer();
+    else
+        envoyerCode(u"02", calls[k].RefCom);
+}
+
+void CallCommandDispatcher::repondre(qint32 s)
+{
+    cti::TabCom& calls = m_peers.calls;
+    const qint32 e = calls[s].Etat;
+    if (e == etat::kSonnerie) {
+        if (m_peers.pabx.TypePABX() == 108) {
+            if (const qint32 a = calls.ChercherComParEtat(etat::kCommunication); a != 0) {
+                if (zoiper())
+                    m_peers.softphone->Fct_Hold(calls[a].IdAppelZoiper);
+                else
+                    envoyerCode(u"03", calls[a].RefCom);
+            }
+        }
+    } else if (e == etat::kQueue) {
+        if (zoiper()) {
+            qint32 a = calls.ChercherComParEtat(etat::kCommunication);
+            if (a == 0)
+                a = calls.ChercherComParEtat(etat::kConference);
+            if (a == 0)
+                a = calls.ChercherComParEtat(etat::kMusic);
+            if (a != 0)
+                m_peers.softphone->Fct_Hold(calls[a].IdAppelZoiper);
+        }
+    } else {
+        return;
+    }
+    if (zoiper())
+        calls[s].IdAppelZoiper = m_peers.softphone->Fct_Answer();
+    else
+        envoyerCode(u"02", calls[s].RefCom);
+}
+
+void CallCommandDispatcher::mettreEnAttente(qint32 s)
+{
+    cti::TabCom& calls = m_peers.calls;
+    if (calls[s].Etat != etat::kCommunication)
+        return;
+    // The call may change during the wait: keep what identifies it now.
+    const qint32 ref = calls[s].RefCom;
+    const qint32 ligne = calls[s].IdAppelZoiper;
+    if (const QString ecoute = m_peers.context.LigneEcoute(); !ecoute.isEmpty()) {
+        m_logs.TraceInfo(QStringLiteral(" Stopper ecoute sur ligne : ") + ecoute);
+        envoyer(common::FieldString().add(u"26").add(ecoute).textWithoutFinalBar());
+        m_peers.context.clearLigneEcoute();
+        platform::pumpEvents(m_durations.stopListeningWait);
+        if (calls[s].RefCom != ref)
+            return;
+    }
+    if (zoiper())
+        m_peers.softphone->Fct_Hold(ligne);
+    else if (m_peers.pabx.TypePABX() == 100)
+        envoyer(common::FieldString().add(u"11").add(ref).add(u"").textWithoutFinalBar());
+    else
+        envoyerCode(u"03", ref);
+}
+
+void CallCommandDispatcher::reprendre(qint32 s)
+{
+    cti::TabCom& calls = m_peers.calls;
+    const bool enAttente = calls[s].Etat == etat::kAttente;
+    const qint32 refS = calls[s].RefCom;
+    switch (m_peers.pabx.TypePABX()) {
+    case 100:
+    case 102:
+    case 104: {
+        if (const qint32 consultation = m_peers.context.RefComConsultation(); consultation != 0) {
+            if (enAttente)
+                envoyerCode(u"12", consultation, refS);
+            return;
+        }
+        if (!enAttente)
+            return;
+        qint32 x = calls.ChercherComParEtat(etat::kSonnerie);
+        if (x == 0) {
+            x = calls.ChercherComParEtat(etat::kAppelEnCours);
+            m_logs.EcrireTraceErr(QStringLiteral(" Com.AppelEnCours : ") + QString::number(x));
+        }
+        if (x == 0) {
+            x = calls.ChercherComParEtat(etat::kCommunication);
+            m_logs.EcrireTraceErr(QStringLiteral(" Com.Communication : ") + QString::number(x));
+        }
+        if (x != 0)
+            envoyerCode(u"12", calls[x].RefCom, refS);
+        else
+            envoyerCode(u"04", refS);
+        return;
+    }
+    case 107: {
+        qint32 x = calls.ChercherComParEtat(etat::kCommunication);
+        if (x == 0)
+            x = calls.ChercherComParEtat(etat::kAppelEnCours);
+        if (x != 0)
+            envoyerCode(u"05", calls[x].RefCom);
+        envoyerCode(u"04", refS);
+        return;
+    }
+    case 108:
+        if (const qint32 a = calls.ChercherComParEtat(etat::kCommunication); a != 0)
+            envoyerCode(u"03", calls[a].RefCom);
+        if (enAttente)
+            envoyerCode(u"04", refS);
+        return;
+    case 109:
+        if (const qint32 a = calls.ChercherComParEtat(etat::kCommunication); a != 0) {
+            if (zoiper())
+                m_peers.softphone->Fct_ClearCAll(calls[a].IdAppelZoiper);
+            else
+                envoyerCode(u"05", calls[a].RefCom);
+        } else if (const qint32 d = calls.ChercherComParEtat(etat::kAppelEnCours); d != 0) {
+            envoyerCode(u"05", calls[d].RefCom);
+        }
+        break;
+    default:
+        break;
+    }
+    if (!enAttente)
+        return;
+    if (zoiper())
+        m_peers.softphone->Fct_Retreive(calls[s].IdAppelZoiper);
+    else
+        envoyerCode(u"04", refS);
+}
+
+void CallCommandDispatcher::transferer(qint32 s)
+{
+    cti::TabCom& calls = m_peers.calls;
+    const qint32 a = calls.ChercherComParEtat(etat::kCommunication);
+    if (calls[s].Etat != etat::kAttente || a == 0) {
+        const qint32 d = calls.ChercherComParEtat(etat::kAppelEnCours);
+        if (d != 0 && !zoiper())
+            envoyerCode(u"06", calls[s].RefCom, calls[d].RefCom);
+        return;
+    }
+    if (zoiper())
+        m_peers.softphone->Fct_Transfert(calls[s].IdAppelZoiper, calls[a].IdAppelZoiper);
+    else
+        envoyerCode(u"06", calls[s].RefCom, calls[a].RefCom);
+}
+
+void CallCommandDispatcher::vaVient()
+{
+    cti::TabCom& calls = m_peers.calls;
+    const qint32 h = calls.ChercherComParEtat(etat::kAttente);
+    const qint32 a = calls.ChercherComParEtat(etat::kCommunication);
+    if (h == 0 || a == 0)
+        return;
+    if (zoiper())
+        m_peers.softphone->Fct_VaVient(calls[h].IdAppelZoiper);
+    else
+        envoyerCode(u"07", calls[h].RefCom, calls[a].RefCom);
+}
+
+void CallCommandDispatcher::conference()
+{
+    cti::TabCom& calls = m_peers.calls;
+    const qint32 h = calls.ChercherComParEtat(etat::kAttente);
+    const qint32 a = calls.ChercherComParEtat(etat::kCommunication);
+    if (h != 0 && a != 0)
+        envoyerCode(u"08", calls[h].RefCom, calls[a].RefCom);
+}
+
+void CallCommandDispatcher::renvoyerSecretaire(qint32 s)
+{
+    const cti::ComRecord& call = m_peers.calls[s];
+    if (!sonneOuFile(call.Etat))
+        return;
+    envoyer(common::FieldString()
+                .add(u"09")
+                .add(call.RefCom)
+                .add(call.DeviceCom)
+                .add(m_peers.context.Poste_Secretaire())
+                .text());
+}
+
+void CallCommandDispatcher::renvoyerMessagerie(qint32 s)
+{
+    const QString titre = m_texts.ReadString(100);
+    if (m_peers.context.Flag_Supervision()) {
+        m_questions.message(m_texts.ReadString(146), titre);
+        return;
+    }
+    if (m_peers.context.NumeroMessagerie().isEmpty()) {
+        m_questions.message(m_texts.ReadString(145), titre);
+        return;
+    }
+    const cti::ComRecord& call = m_peers.calls[s];
+    if (sonneOuFile(call.Etat))
+        envoyer(common::FieldString().add(u"15").add(call.RefCom).add(call.DeviceCom).text());
+}
+
+void CallCommandDispatcher::parquer(qint32 s)
+{
+    if (m_peers.calls[s].Etat != etat::kCommunication)
+        return;
+    foundation::FrameSink* socket = m_peers.socket.ObjSocket();
+    if (!socket)
+        return;
+    socket->SendSocket(kOpcodeParcage, common::FieldString()
+                                           .add(u"parcage")
+                                           .add(m_identity.nameBv())
+                                           .add(m_peers.context.TextePark(s))
+                                           .text());
+}
+
+} // namespace dalvora::calls

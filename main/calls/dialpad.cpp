@@ -1,0 +1,185 @@
+#include "calls/dialpad.h"
+
+#include "calls/abonnes.h"
+#include "calls/callcontext.h"
+#include "calls/dialler.h"
+#include "foundation/agentidentity.h"
+
+#include <algorithm>
+
+namespace dalvora::calls {
+
+namespace {
+
+constexpr qsizetype kLongueurGroupage = 6;
+constexpr qsizetype kLongueurNom = 3;
+
+QString chiffres(const QString& text)
+{
+    QString d;
+    for (const QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            d += c;
+    return d;
+}
+
+// Only a plain number is regrouped: a star code, a "#" or a "," would be lost, and an
+// international "+" changes what is dialled, so it stays in front.
+bool groupable(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit() && c.unicode() < 128)
+            continue;
+        if (c == QLatin1Char(' ') || (i == 0 && c == QLatin1Char('+')))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+QString parPaires(const QString& digits)
+{
+    QString out;
+    for (qsizetype i = 0; i < digits.size(); i += 2)
+        out += digits.mid(i, 2) + QLatin1Char(' ');
+    return out;
+}
+
+} // namespace
+
+DialPad::DialPad(Dialler& dialler, const CallContext& context, const TableAbonnes* abonnes,
+                 const foundation::AgentIdentity& identity, QObject* parent)
+    : QObject(parent), m_dialler(dialler), m_context(context), m_abonnes(abonnes), m_identity(identity)
+{
+}
+
+void DialPad::setText(const QString& text, int caret)
+{
+    m_texte = text;
+    m_caret = caret;
+    Q_EMIT textChanged(m_texte, m_caret);
+    changeLogic(caret);
+}
+
+void DialPad::edit(const QString& text, int caret)
+{
+    m_texte = text;
+    m_caret = caret;
+    changeLogic(caret);
+}
+
+void DialPad::NumTelAppel_Change()
+{
+    changeLogic(m_caret);
+}
+
+void DialPad::changeLogic(int caret)
+{
+    const qsizetype s0 = caret;
+    const qsizetype l0 = m_texte.size();
+
+    if (m_context.Flag_ProtocoleTexte()) {
+        const QString q = m_texte.trimmed().toUpper();
+        const bool qualifies = q.size() >= kLongueurNom && !m_texte.at(0).isDigit();
+        if (qualifies)
+            chercherCollegues(q);
+        else if (m_boardOpen)
+            closeBoard();
+    }
+
+    if (s0 < l0 - 1 || l0 < kLongueurGroupage)
+        return;
+    const QString d = chiffres(m_texte);
+    if (m_previousDigits < d.size() && groupable(m_texte)) {
+        const QString grouped = (m_texte.startsWith(QLatin1Char('+')) ? QStringLiteral("+") : QString()) + parPaires(d);
+        const int newCaret = s0 == l0 ? int(grouped.size()) : int(std::min<qsizetype>(s0 + 1, grouped.size()));
+        m_texte = grouped;
+        m_caret = newCaret;
+        Q_EMIT textChanged(m_texte, m_caret);
+    }
+    m_previousDigits = d.size();
+}
+
+void DialPad::chercherCollegues(const QString& q)
+{
+    if (m_boardOpen)
+        m_board.clear();
+    const qsizetype n = m_abonnes ? m_abonnes->NbAbonnes() : 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const AbonneAppel a = m_abonnes->abonne(i);
+        if (a.Virtuel || a.Numero == m_identity.nameBv())
+            continue;
+        if (q != QStringLiteral("***") && !a.Champ1.toUpper().contains(q) && !a.Champ2.toUpper().contains(q))
+            continue;
+        m_boardOpen = true;
+        m_board.push_back({a.Champ1 + QLatin1Char(' ') + a.Champ2, a.Numero});
+    }
+    std::stable_sort(m_board.begin(), m_board.end(),
+                     [](const Collegue& x, const Collegue& y) { return x.nom < y.nom; });
+    Q_EMIT boardChanged();
+}
+
+void DialPad::closeBoard()
+{
+    if (!m_boardOpen)
+        return;
+    m_boardOpen = false;
+    m_board.clear();
+    Q_EMIT boardChanged();
+}
+
+void DialPad::finishDial()
+{
+    Q_EMIT hideRequested();
+    closeBoard();
+}
+
+void DialPad::callAgent(std::size_t row)
+{
+    if (row >= m_board.size())
+        return;
+    const QString numero = m_board[row].numero;
+    closeBoard();
+    setText({}, 0);
+    Q_EMIT hideRequested();
+    m_dialler.ComposerNumero(numero);
+}
+
+void DialPad::dial()
+{
+    if (m_boardOpen && m_board.size() == 1)
+        callAgent(0);
+    const QString t = m_texte;
+    if (t.isEmpty())
+        return;
+    m_dialler.ComposerNumero(t);
+    finishDial();
+}
+
+void DialPad::redial()
+{
+    if (const QString dernier = m_dialler.DernierNumero(); !dernier.isEmpty()) {
+        setText(dernier, 0);
+        m_dialler.ComposerNumero(dernier);
+    }
+    finishDial();
+}
+
+void DialPad::enter()
+{
+    if (!m_boardOpen || m_board.size() == 1)
+        dial();
+    else
+        Q_EMIT boardFocusRequested();
+}
+
+void DialPad::escape()
+{
+    if (m_texte.isEmpty())
+        finishDial();
+    else
+        setText({}, 0);
+}
+
+} // namespace dalvora::calls

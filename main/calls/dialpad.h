@@ -1,0 +1,86 @@
+#pragma once
+// The dial pad's logic (FormClavier): the number field with its digit grouping, dialling,
+// redial, the keys of the field and dial-by-name over the subscriber list.
+#include <QObject>
+#include <QString>
+#include <vector>
+
+namespace dalvora::foundation {
+class AgentIdentity;
+}
+
+namespace dalvora::calls {
+
+class CallContext;
+class Dialler;
+class TableAbonnes;
+
+// One row of the colleague board: column 1 the name, its tag and column 2 the mailbox.
+struct Collegue {
+    QString nom;
+    QString numero;
+};
+
+class DialPad : public QObject {
+    Q_OBJECT
+public:
+    // abonnes may be nullptr while no subscriber list exists: dial-by-name then finds nobody.
+    DialPad(Dialler& dialler, const CallContext& context, const TableAbonnes* abonnes,
+            const foundation::AgentIdentity& identity, QObject* parent = nullptr);
+
+    const QString& NumTelAppel() const { return m_texte; }
+    int caret() const { return m_caret; }
+
+    // The field changed to text with the caret at caret (typing, paste).
+    void edit(const QString& text, int caret);
+    // NumTelAppel_Change: re-examines the field as it stands, for the callers that open the pad.
+    void NumTelAppel_Change();
+
+    // CdeGoAppel, LabDial.
+    void dial();
+    // ImgBis.
+    void redial();
+    // CdeRazNuméro.
+    void clear() { setText({}, 0); }
+    // Enter and Escape in the field.
+    void enter();
+    void escape();
+
+    // The colleague board of dial-by-name.
+    bool boardOpen() const { return m_boardOpen; }
+    const std::vector<Collegue>& board() const { return m_board; }
+    // CallAgent: calls the colleague of that row of the board (0-based), which closes the
+    // board, empties the field and hides the pad.
+    void callAgent(std::size_t row);
+
+    // The previous digit count of the grouping check.
+    qsizetype previousDigits() const { return m_previousDigits; }
+
+Q_SIGNALS:
+    // The field's text or caret changed from here; the window shows it.
+    void textChanged(const QString& text, int caret);
+    // The pad is to hide.
+    void hideRequested();
+    void boardChanged();
+    // Enter with several colleagues listed: the focus goes to row 1 of the board.
+    void boardFocusRequested();
+
+private:
+    void setText(const QString& text, int caret);
+    void changeLogic(int caret);
+    void chercherCollegues(const QString& q);
+    void closeBoard();
+    void finishDial();
+
+    Dialler& m_dialler;
+    const CallContext& m_context;
+    const TableAbonnes* m_abonnes;
+    const foundation::AgentIdentity& m_identity;
+    QString m_texte;
+    int m_caret = 0;
+    qsizetype m_previousDigits = 0;
+    bool m_boardOpen = false;
+    std::vector<Collegue> m_board;
+};
+
+} // namespace dalvora::calls

@@ -1,0 +1,226 @@
+#include "calls/incomingcall.h"
+
+#include "calls/abonnes.h"
+#include "calls/callcontext.h"
+#include "calls/callsettings.h"
+#include "calls/callsoftphone.h"
+#include "calls/numberformat.h"
+#include "common/fields.h"
+#include "cti/pabx.h"
+#include "cti/tabcom.h"
+#include "foundation/serversend.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "foundation/userquestions.h"
+#include "platform/numbers.h"
+
+#include <algorithm>
+
+namespace dalvora::calls {
+
+namespace {
+
+constexpr int kEcartBoutons = 300;
+constexpr int kMargeHauteur = 150;
+constexpr int kMargeStrip = 200;
+constexpr int kMargeLabel = 10;
+
+} // namespace
+
+PopupLayout disposerPopup(QSize label, const std::array<int, 5>& pieceWidths, const std::array<bool, 4>& shown)
+{
+    PopupLayout l;
+    const int h = label.height();
+    l.height = h + kMargeHauteur;
+    const int stripHeight = h + kMargeStrip;
+
+    QRect& p1 = l.pieces[0];
+    p1 = QRect(0, 0, pieceWidths[0], stripHeight);
+    QRect& p2 = l.pieces[1];
+    p2 = QRect(p1.x() + p1.width(), 0, label.width() + kMargeLabel, stripHeight);
+    l.labelTel = QRect(p2.x(), 0, label.width(), h);
+    QRect& p3 = l.pieces[2];
+    p3 = QRect(p2.x() + p2.width(), 0, pieceWidths[2], stripHeight);
+    QRect& p4 = l.pieces[3];
+    p4.setRect(p3.x() + p3.width(), 0, 0, stripHeight);
+
+    int x = p4.x() + kEcartBoutons;
+    for (QRect& b : l.boutons) {
+        b = QRect(x, 0, h, h);
+        x += h;
+    }
+    int end = l.boutons[0].x() + l.boutons[0].width();
+    for (int i = 1; i < 4; ++i)
+        if (shown[i])
+            end = l.boutons[i].x() + l.boutons[i].width();
+    p4.setWidth(end - p4.x());
+
+    QRect& p5 = l.pieces[4];
+    p5 = QRect(p4.x() + p4.width(), 0, pieceWidths[4], stripHeight);
+    l.width = p5.x() + p5.width();
+    return l;
+}
+
+IncomingCallPopup::IncomingCallPopup(const foundation::Settings& settings, const foundation::Texts& texts,
+                                     foundation::UserQuestions& questions, Peers peers, QObject* parent)
+    : QObject(parent), m_settings(settings), m_texts(texts), m_questions(questions), m_peers(peers)
+{
+}
+
+void IncomingCallPopup::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    m_visible = {true, false, false, false};
+    m_taillePolice = kTaillePoliceDefaut;
+    const std::optional<qint32> size =
+        platform::toInt32(m_settings.LireParam(foundation::sections::kVyl, keys::kAffCallsize));
+    if (size && *size >= kTaillePoliceMin && *size <= kTaillePoliceMax)
+        m_taillePolice = *size;
+    m_labelTel = QStringLiteral("0");
+}
+
+QString IncomingCallPopup::nomPoste(const QString& numeroAppele) const
+{
+    const cti::ComRecord& call = m_peers.calls[m_index];
+    if (numeroAppele.startsWith(QLatin1Char('-')))
+        return call.NomACD;
+    const qsizetype n = m_peers.abonnes ? m_peers.abonnes->NbAbonnes() : 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const AbonneAppel a = m_peers.abonnes->abonne(i);
+        if (a.Numero == numeroAppele)
+            return a.Champ1 + QLatin1Char(' ') + a.Champ2;
+    }
+    return numeroAppele;
+}
+
+void IncomingCallPopup::AffichageCallWindows(qint32 index)
+{
+    cti::TabCom& calls = m_peers.calls;
+    calls.setAffichageCom(index);
+    load();
+    m_index = index;
+    m_left = int(platform::val(m_settings.LireParam(foundation::sections::kVyl, keys::kAffCallLeft)));
+    m_top = int(platform::val(m_settings.LireParam(foundation::sections::kVyl, keys::kAffCallTop)));
+
+    const cti::ComRecord& call = calls[index];
+    const QString qui = call.Texte.trimmed().isEmpty() ? FormaterAffichageTel(call.Numero) : call.Texte;
+    m_labelTel = QLatin1Char(' ') + qui + QLatin1Char(' ');
+    const QString tel = m_settings.LireParam(foundation::sections::kTelephone, keys::kTel);
+    if (!call.NumeroAppele.isEmpty() && call.NumeroAppele != tel)
+        m_labelTel += m_texts.ReadString(413) + QLatin1Char(' ') + nomPoste(call.NumeroAppele) + QLatin1Char(' ');
+
+    if (m_peers.context.Flag_Redirection()) {
+        m_visible[PopupLayout::Rediriger] = true;
+        m_visible[PopupLayout::Messagerie] = true;
+        if (!m_peers.context.Poste_Secretaire().isEmpty())
+            m_visible[PopupLayout::Secretaire] = true;
+    } else {
+        m_visible[PopupLayout::Rediriger] = false;
+        m_visible[PopupLayout::Messagerie] = false;
+        m_visible[PopupLayout::Secretaire] = false;
+    }
+    m_visible[PopupLayout::Repondre] = true;
+    Q_EMIT changed();
+}
+
+void IncomingCallPopup::Unload()
+{
+    if (!m_loaded)
+        return;
+    m_loaded = false;
+    m_peers.calls[m_index].AffichageCom = false;
+    m_settings.EcrireParam(foundation::sections::kVyl, keys::kAffCallLeft, QString::number(m_left));
+    m_settings.EcrireParam(foundation::sections::kVyl, keys::kAffCallTop, QString::number(m_top));
+    m_settings.EcrireParam(foundation::sections::kVyl, keys::kAffCallsize, QString::number(m_taillePolice));
+    Q_EMIT unloaded();
+}
+
+void IncomingCallPopup::setPosition(int left, int top)
+{
+    m_left = left;
+    m_top = top;
+}
+
+bool IncomingCallPopup::sonneOuFile() const
+{
+    const qint32 e = m_peers.calls[m_index].Etat;
+    return e == cti::etat::kSonnerie || e == cti::etat::kQueue;
+}
+
+void IncomingCallPopup::Cde_Repondre_Click()
+{
+    if (!m_loaded)
+        return;
+    cti::TabCom& calls = m_peers.calls;
+    const bool zoiper = zoiperActif(m_peers.softphone);
+    if (m_peers.pabx.TypePABX() == 108) {
+        if (const qint32 a = calls.ChercherComParEtat(cti::etat::kCommunication); a != 0) {
+            if (zoiper)
+                m_peers.softphone->Fct_Hold(calls[a].IdAppelZoiper);
+            else
+                m_peers.sender.EnvoyerServeur(kOpcodeCommande,
+                                              common::FieldString().add(u"03").add(calls[a].RefCom).textWithoutFinalBar());
+        }
+    }
+    cti::ComRecord& call = calls[m_index];
+    call.AffichageCom = false;
+    if (zoiper)
+        call.IdAppelZoiper = m_peers.softphone->Fct_Answer();
+    else
+        m_peers.sender.EnvoyerServeur(kOpcodeCommande,
+                                      common::FieldString().add(u"02").add(call.RefCom).textWithoutFinalBar());
+    Unload();
+}
+
+void IncomingCallPopup::Cde_rediriger_Click()
+{
+    if (m_loaded)
+        Q_EMIT redirectionRequested(m_index);
+}
+
+void IncomingCallPopup::Cde_Messagerie_Click()
+{
+    if (!m_loaded)
+        return;
+    const QString titre = m_texts.ReadString(100);
+    if (m_peers.context.Flag_Supervision()) {
+        m_questions.message(m_texts.ReadString(146), titre);
+        return;
+    }
+    if (m_peers.context.NumeroMessagerie().isEmpty()) {
+        m_questions.message(m_texts.ReadString(145), titre);
+        return;
+    }
+    if (!sonneOuFile())
+        return;
+    const cti::ComRecord& call = m_peers.calls[m_index];
+    m_peers.sender.EnvoyerServeur(kOpcodeCommande,
+                                  common::FieldString().add(u"15").add(call.RefCom).add(call.DeviceCom).text());
+}
+
+void IncomingCallPopup::Cde_Secretaire_Click()
+{
+    if (!m_loaded || !sonneOuFile())
+        return;
+    const cti::ComRecord& call = m_peers.calls[m_index];
+    m_peers.sender.EnvoyerServeur(kOpcodeCommande, common::FieldString()
+                                                       .add(u"09")
+                                                       .add(call.RefCom)
+                                                       .add(call.DeviceCom)
+                                                       .add(m_peers.context.Poste_Secretaire())
+                                                       .text());
+}
+
+void IncomingCallPopup::LabelTel_DblClick(bool boutonGauche)
+{
+    if (!m_loaded)
+        return;
+    m_taillePolice = boutonGauche ? std::max<double>(kTaillePoliceMin, m_taillePolice - 1)
+                                  : std::min<double>(kTaillePoliceMax, m_taillePolice + 1);
+    m_settings.EcrireParam(foundation::sections::kVyl, keys::kAffCallsize, QString::number(m_taillePolice));
+    Q_EMIT changed();
+}
+
+} // namespace dalvora::calls

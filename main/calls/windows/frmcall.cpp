@@ -1,0 +1,121 @@
+#include "calls/windows/frmcall.h"
+
+#include "calls/incomingcall.h"
+#include "foundation/texts.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QWindow>
+
+namespace dalvora::calls {
+
+namespace {
+
+// Design widths of the strip's end and middle pieces, in twips.
+constexpr std::array<int, 5> kLargeursPieces{120, 0, 90, 0, 150};
+
+int px(int twips)
+{
+    return twips / FrmCall::kTwipsParPixel;
+}
+
+QRect px(const QRect& twips)
+{
+    return {px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())};
+}
+
+} // namespace
+
+FrmCall::FrmCall(IncomingCallPopup& popup, const foundation::Texts& texts, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+      m_popup(popup), m_labelTel(new QLabel(this))
+{
+    setObjectName(QStringLiteral("FrmCall"));
+    // Only the strip is seen: the background is transparent, as the red colour key was.
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    for (std::size_t i = 0; i < m_pieces.size(); ++i) {
+        m_pieces[i] = new QLabel(this);
+        m_pieces[i]->setObjectName(QStringLiteral("AffCall_%1").arg(i + 1));
+        m_pieces[i]->setAutoFillBackground(true);
+        m_pieces[i]->setStyleSheet(QStringLiteral("background-color: #3a5a8c;"));
+        m_pieces[i]->installEventFilter(this);
+    }
+    m_labelTel->setObjectName(QStringLiteral("LabelTel"));
+    m_labelTel->setTextFormat(Qt::PlainText);
+    m_labelTel->setStyleSheet(QStringLiteral("background-color: #ffffc0;"));
+    m_labelTel->installEventFilter(this);
+
+    const char* const names[] = {"Cde_Repondre", "Cde_rediriger", "Cde_Messagerie", "Cde_Secretaire"};
+    const QString tips[] = {texts.ReadString(335), texts.ReadString(336), texts.ReadString(337), texts.ReadString(338)};
+    const char16_t* const glyphs[] = {u"\u260E", u"\u21AA", u"\u2709", u"\u263A"};
+    for (std::size_t i = 0; i < m_boutons.size(); ++i) {
+        m_boutons[i] = new QToolButton(this);
+        m_boutons[i]->setObjectName(QString::fromLatin1(names[i]));
+        m_boutons[i]->setToolTip(tips[i]);
+        m_boutons[i]->setText(QString::fromUtf16(glyphs[i]));
+        m_boutons[i]->setCursor(Qt::PointingHandCursor);
+        m_boutons[i]->raise();
+    }
+    m_labelTel->raise();
+
+    connect(m_boutons[PopupLayout::Repondre], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Repondre_Click);
+    connect(m_boutons[PopupLayout::Rediriger], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_rediriger_Click);
+    connect(m_boutons[PopupLayout::Messagerie], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Messagerie_Click);
+    connect(m_boutons[PopupLayout::Secretaire], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Secretaire_Click);
+    connect(&m_popup, &IncomingCallPopup::changed, this, &FrmCall::disposer);
+    connect(&m_popup, &IncomingCallPopup::unloaded, this, &QWidget::hide);
+}
+
+void FrmCall::disposer()
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(m_popup.taillePolice());
+    m_labelTel->setFont(font);
+    m_labelTel->setText(m_popup.LabelTel());
+    m_labelTel->adjustSize();
+
+    const QSize label(m_labelTel->width() * kTwipsParPixel, m_labelTel->height() * kTwipsParPixel);
+    const std::array<bool, 4> shown = m_popup.visibles();
+    const PopupLayout layout = disposerPopup(label, kLargeursPieces, shown);
+    for (std::size_t i = 0; i < m_pieces.size(); ++i)
+        m_pieces[i]->setGeometry(px(layout.pieces[i]));
+    for (std::size_t i = 0; i < m_boutons.size(); ++i) {
+        m_boutons[i]->setGeometry(px(layout.boutons[i]));
+        m_boutons[i]->setVisible(shown[i]);
+    }
+    m_labelTel->move(px(layout.labelTel.x()), 0);
+
+    m_placing = true;
+    setFixedSize(px(layout.width), px(layout.height));
+    move(px(m_popup.left()), px(m_popup.top()));
+    m_placing = false;
+    show();
+    raise();
+}
+
+bool FrmCall::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && watched == m_labelTel) {
+        m_popup.LabelTel_DblClick(static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The system's own move loop, as a press on a caption bar.
+        if (QWindow* window = windowHandle())
+            window->startSystemMove();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmCall::moveEvent(QMoveEvent* event)
+{
+    if (!m_placing)
+        m_popup.setPosition(x() * kTwipsParPixel, y() * kTwipsParPixel);
+    QWidget::moveEvent(event);
+}
+
+} // namespace dalvora::calls

@@ -1,0 +1,42 @@
+#pragma once
+// The incoming-call pop-up window: a borderless, topmost strip drawn from the pop-up's logic.
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QToolButton;
+
+namespace dalvora::foundation {
+class Texts;
+}
+
+namespace dalvora::calls {
+
+class IncomingCallPopup;
+
+class FrmCall : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kTwipsParPixel = 15;
+
+    FrmCall(IncomingCallPopup& popup, const foundation::Texts& texts, QWidget* parent = nullptr);
+
+    QLabel* LabelTel() const { return m_labelTel; }
+    QToolButton* bouton(int i) const { return m_boutons[std::size_t(i)]; }
+    QLabel* piece(int i) const { return m_pieces[std::size_t(i)]; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void disposer();
+
+    IncomingCallPopup& m_popup;
+    QLabel* m_labelTel;
+    std::array<QLabel*, 5> m_pieces{};
+    std::array<QToolButton*, 4> m_boutons{};
+    bool m_placing = false;
+};
+
+} // namespace dalvora::calls

@@ -1,0 +1,102 @@
+#pragma once
+// AffecterBoutonsCom: the four action buttons CdeAction(0..3) of the communications window
+// with their captions LabAction(0..3), chosen by the selected call's state, the other calls,
+// the PBX model and the agent's rights; and beside them the call the answer button takes
+// (LabRefComAnswer), the customer-card button (TransfertFicheData) and the recording
+// button (Cde_Enregistreur). The window draws what this model holds and, on a click, acts
+// on the selected call by the button's code.
+#include <QObject>
+#include <QString>
+#include <array>
+#include <climits>
+
+namespace dalvora::foundation {
+class Settings;
+class Texts;
+} // namespace dalvora::foundation
+
+namespace dalvora::cti {
+
+class CommunicationList;
+class CommunicationWindow;
+class Pabx;
+class TabCom;
+
+// What the buttons read of the agent's profile and the link (the link owns them).
+class ButtonRights {
+public:
+    virtual ~ButtonRights() = default;
+    virtual bool Flag_ProtocoleTexte() const = 0;
+    virtual bool Flag_Enr() const = 0;
+    virtual bool Flag_FctPark() const = 0;
+    virtual bool Flag_Redirection() const = 0;
+    // The secretary's extension; may be empty or blanks.
+    virtual QString Poste_Secretaire() const = 0;
+};
+
+struct ActionButton {
+    bool visible = false; // CdeAction(n) and LabAction(n)
+    QString code;         // Tag: the two-digit action code
+    QString tooltip;      // ToolTipText
+    QString caption;      // LabAction(n).Caption
+};
+
+class ActionButtons : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kNbBoutons = 4;
+    static constexpr qint16 kPabxNortel = 106;
+    static constexpr qint16 kPabx109 = 109;
+
+    struct Peers {
+        const CommunicationList& list;
+        CommunicationWindow& window; // its recording button
+        const TabCom& calls;
+        const Pabx& pabx;
+        const ButtonRights& rights;
+        const foundation::Settings& settings;
+        const foundation::Texts& texts;
+    };
+
+    explicit ActionButtons(Peers peers, QObject* parent = nullptr);
+
+    void AffecterBoutonsCom();
+
+    // CdeAction(n), 0..3; a blank button out of range.
+    const ActionButton& CdeAction(int n) const;
+    // The button that holds exactly that code; -1 when none.
+    int boutonDuCode(const QString& code) const;
+    // The record index of the call the answer button takes, "0" when none.
+    const QString& LabRefComAnswer() const { return m_refComAnswer; }
+    bool transfertFicheVisible() const { return m_transfertVisible; }
+    // The record index of the colleague's call the card goes to, "0" when none.
+    const QString& transfertFicheTag() const { return m_transfertTag; }
+
+    // The window's layout, in twips: TransfertFicheData's Left and Width, and the Left of
+    // the lower right border right_down. Until the window gives it, the button fits.
+    void setGeometrieTransfertFiche(int left, int width, int rightDownLeft);
+
+    // One button's code with the dictionary numbers of its tooltip and caption.
+    struct Action;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void placer(const Action& action);
+    void boutonsEnAttente();
+    void ficheTransfert(qint32 communication, qint32 enCours);
+
+    Peers m_peers;
+    std::array<ActionButton, kNbBoutons> m_boutons;
+    int m_position = 0;
+    QString m_refComAnswer = QStringLiteral("0");
+    bool m_transfertVisible = false;
+    QString m_transfertTag = QStringLiteral("0");
+    int m_transfertLeft = 0;
+    int m_transfertWidth = 0;
+    int m_rightDownLeft = INT_MAX;
+    ActionButton m_blank;
+};
+
+} // namespace dalvora::cti

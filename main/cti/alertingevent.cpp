@@ -1,0 +1,174 @@
+#include "alertingevent.h"
+
+#include "common/fields.h"
+#include "cti/callannouncements.h"
+#include "cti/decodersettings.h"
+#include "cti/tabcom.h"
+#include "foundation/durations.h"
+#include "foundation/serversend.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "history/historyjournal.h"
+#include "platform/clock.h"
+#include "platform/numbers.h"
+
+namespace dalvora::cti {
+
+using common::ExtraireChamp;
+
+namespace {
+const QString kAutomate = QStringLiteral("Automate");
+const QString kCallAcd = QStringLiteral("CallAcd");
+constexpr int kOpcodeCommande = 9998;
+} // namespace
+
+AlertingEvent::ChampsAcd AlertingEvent::lireChamps(Decoding& d, qint32 index)
+{
+    ChampsAcd acd;
+    ComRecord& r = m_tools.record(index);
+    r.NumeroAppele = ExtraireChamp(d.data);
+    r.DeviceCom = ExtraireChamp(d.data);
+    r.NomACD = ExtraireChamp(d.data);
+    r.CodeClient = ExtraireChamp(d.data);
+    r.TempsAttente = ExtraireChamp(d.data);
+    acd.typeAppel = ExtraireChamp(d.data);
+    for (qint32& n : acd.script)
+        n = platform::toInt32(ExtraireChamp(d.data)).value_or(0);
+    r.InfoComplementaire = ExtraireChamp(d.data);
+    r.FicheTransfert = ExtraireChamp(d.data);
+    return acd;
+}
+
+bool AlertingEvent::rappelMessagerie(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    VoiceMailPeers& bv = s.voiceMail;
+    const bool texte = s.rights.Flag_ProtocoleTexte();
+    if (texte) {
+        bv.setFlag_SessionBV(1);
+        bv.fermerAppelPoste();
+    }
+    ComRecord& r = m_tools.record(d.index);
+    r.NumeroAppele.clear();
+    r.CodeClient.clear();
+    r.Texte = s.texts.ReadString(1301);
+    if (m_tools.zoiperActif())
+        m_tools.record(d.index).IdAppelZoiper = s.softphone->Fct_Answer();
+    else
+        s.sender.EnvoyerServeur(kOpcodeCommande,
+                                common::FieldString().add(u"02").add(d.refCom).textWithoutFinalBar());
+    platform::pumpEvents(0);
+    platform::pumpEvents(s.durations.voiceMailCallBackWait);
+    // Another message may have ended or replaced the call meanwhile.
+    d.index = s.calls.ChercherComParRefCom(d.refCom);
+    if (d.index == 0) {
+        m_tools.trace(QStringLiteral(" Rappel messagerie termine pendant l'attente : ") + QString::number(d.refCom));
+        return false;
+    }
+    if (bv.dialogueAccueilOuvert()) {
+        bv.activerCommandesAccueil();
+    } else if (texte) {
+        const QString mode = bv.ModeSessionBV();
+        if (mode == QLatin1String("Message") && !bv.MessageEnCours().isEmpty()) {
+            QString message = bv.MessageEnCours();
+            const QString a = ExtraireChamp(message);
+            const QString b = ExtraireChamp(message);
+            const QString c = ExtraireChamp(message);
+            const qint32 n = platform::toInt32(ExtraireChamp(message)).value_or(0);
+            bv.JouerMessage(a, b, c, n);
+            bv.viderMessageEnCours();
+        } else if (mode == QLatin1String("Smtp") && !bv.messageClientMessagerie().isEmpty()) {
+            bv.JouerMessage(bv.messageClientMessagerie(), QString(), QString(), 1);
+        }
+    }
+    return true;
+}
+
+void AlertingEvent::annoncerAppel(qint32 index, const ChampsAcd& acd)
+{
+    const DecoderServices& s = m_tools.s;
+    const bool appelAcd = acd.typeAppel == kCallAcd;
+    s.applications.EnvoyerAppelTelephonique(m_tools.record(index).Numero, m_tools.record(index).NumeroAppele);
+    if (appelAcd)
+        s.applications.EnvoyerEvtScriptACD(common::FieldString()
+                                               .add(acd.script[0])
+                                               .add(acd.script[1])
+                                               .add(acd.script[2])
+                                               .add(m_tools.record(index).NomACD)
+                                               .text());
+    m_tools.evtCsta(QStringLiteral("09"), m_tools.record(index).RefCom, m_tools.record(index).Numero,
+                    m_tools.record(index).NumeroAppele);
+    CallAnnouncements& a = s.annonces;
+    if (a.InfoEnregistrement1 > 0 && a.InfoEnregistrement2Ms &&
+        s.clock.nowMs() - *a.InfoEnregistrement2Ms < s.durations.recordingAnnounceAge) {
+        m_tools.record(index).IdEnregistrement = a.InfoEnregistrement1;
+        a.InfoEnregistrement1 = 0;
+        m_tools.evtCsta(QStringLiteral("25"), m_tools.record(index).RefCom,
+                        QString::number(m_tools.record(index).IdEnregistrement));
+    }
+    if (appelAcd) {
+        s.applications.EnvoyerEvtCallACD(QString::number(m_tools.record(index).RefCom), m_tools.record(index).NomACD,
+                                         m_tools.record(index).TempsAttente);
+        m_tools.record(index).TypeAppel = typeappel::kAcd;
+    }
+    m_tools.histo(history::typecall::kIn, index);
+}
+
+Suite AlertingEvent::Alerting(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    s.windows.DecrocherCom(d.index);
+    m_tools.record(d.index).Etat = etat::kSonnerie;
+    m_tools.record(d.index).Numero = ExtraireChamp(d.data);
+    const bool automate = m_tools.record(d.index).Numero == kAutomate;
+    if (automate) {
+        const CallAnnouncements& a = s.annonces;
+        ComRecord& r = m_tools.record(d.index);
+        r.Numero = a.InfoAppelACD1;
+        r.Texte = a.InfoAppelACD2;
+        r.IdEnregistrement = a.InfoAppelACD3;
+        r.NumACDAutomate = a.InfoAppelACD4;
+    }
+    s.display.NormaliserNumero(d.index);
+    const ChampsAcd acd = lireChamps(d, d.index);
+    if (s.voiceMail.appelPosteOuvert() && !rappelMessagerie(d))
+        return Suite::CommonEnd;
+    const qint32 idx = d.index;
+
+    const QString disp = s.display.AfficherNumero(idx, true);
+    if (!m_tools.record(idx).FicheTransfert.isEmpty()) {
+        m_tools.trace(QStringLiteral("Transfert de fiche : : ") + m_tools.record(idx).Numero +
+                      QStringLiteral(" Fiche : ") + m_tools.record(idx).FicheTransfert);
+        m_tools.evtCsta(QStringLiteral("18"), m_tools.record(idx).RefCom, m_tools.record(idx).FicheTransfert);
+    }
+    if (automate) {
+        m_tools.record(idx).TypeAppel = typeappel::kAutomate;
+        if (m_tools.zoiperActif())
+            m_tools.record(idx).IdAppelZoiper = s.softphone->Fct_Answer();
+    } else {
+        annoncerAppel(idx, acd);
+    }
+    s.filtering.FiltrerAppelEntrant(idx, true);
+    ComRecord& r = m_tools.record(idx);
+    r.LibelleEtat = EventTools::libelle(r.Numero.trimmed().isEmpty() ? s.texts.ReadString(418)
+                                                                     : s.texts.ReadString(419));
+    QString texte = r.LibelleEtat + disp;
+    if (!r.CodeClient.isEmpty())
+        texte += QStringLiteral(" - ") + r.CodeClient;
+    m_tools.setItemText(idx, texte);
+    if (s.settings.LireParam(decoderkeys::kSectionAsset, decoderkeys::kFicheAsset).toUpper() == QLatin1String("SONNERIE") &&
+        !s.settings.LireParam(decoderkeys::kSectionAsset, decoderkeys::kCleAsset).trimmed().isEmpty())
+        s.crm.Fiche_AssetManager(m_tools.record(idx).CodeClient);
+    if (m_tools.paramOui(decoderkeys::kFicheOutlookRING))
+        s.crm.OuvrirClientOutLookTel(m_tools.record(idx).Numero, m_tools.record(idx).NumeroAppele, idx, false);
+    m_tools.selectItem(idx);
+    d.trayMode = !m_tools.paramOui(decoderkeys::kFenetreAppelEntrant);
+    s.windows.JouerSonAppelEntrant();
+    m_tools.trace(QStringLiteral(" - Appel de   :  ") + m_tools.record(idx).Numero + QStringLiteral(" -> ") +
+                  m_tools.record(idx).Texte);
+    if (m_tools.paramOui(decoderkeys::kInfoAppelEntrant))
+        s.windows.AffichageCallWindows(idx, disp);
+    return Suite::CommonEnd;
+}
+
+} // namespace dalvora::cti

@@ -1,0 +1,31 @@
+#pragma once
+// An incoming call rings on the agent's set (09): the record takes the ringing state and
+// the caller's data; the call is offered to the auto-answer, the voice-mail call-back and
+// the dialler; the applications are told, the call journalled, filtered, looked up in the
+// CRM, shown and rung.
+#include "cti/eventtools.h"
+
+namespace dalvora::cti {
+
+class AlertingEvent {
+public:
+    explicit AlertingEvent(EventTools& tools) : m_tools(tools) {}
+
+    Suite Alerting(Decoding& d);
+
+private:
+    struct ChampsAcd {
+        QString typeAppel; // field 10, "CallAcd" for an ACD call
+        qint32 script[3] = {0, 0, 0};
+    };
+
+    ChampsAcd lireChamps(Decoding& d, qint32 index);
+    // The call is the voice-mail server calling the set back; false when its record went
+    // away while events ran.
+    bool rappelMessagerie(Decoding& d);
+    void annoncerAppel(qint32 index, const ChampsAcd& acd);
+
+    EventTools& m_tools;
+};
+
+} // namespace dalvora::cti

@@ -1,0 +1,35 @@
+#include "autoanswer.h"
+
+#include "common/fields.h"
+#include "cti/decoderports.h"
+#include "cti/tabcom.h"
+#include "foundation/durations.h"
+#include "foundation/serversend.h"
+#include "platform/clock.h"
+
+namespace dalvora::cti {
+
+AutoAnswer::AutoAnswer(AutoAnswerArm& arm, TabCom& calls, foundation::ServerSender& sender, CstaSoftphone* softphone,
+                       const foundation::Durations& durations)
+    : m_arm(arm), m_calls(calls), m_sender(sender), m_softphone(softphone), m_durations(durations)
+{
+}
+
+void AutoAnswer::DecrocherCom(qint32 index)
+{
+    if (!m_arm.isEnabled())
+        return;
+    const qint32 refCom = m_calls[index].RefCom;
+    platform::pumpEvents(m_durations.autoAnswerPause);
+    m_arm.disable();
+    // Events ran during the wait: the call may have ended, its record gone to another call.
+    index = m_calls.ChercherComParRefCom(refCom);
+    if (index == 0)
+        return;
+    if (m_softphone && m_softphone->ZoiperActif())
+        m_calls[index].IdAppelZoiper = m_softphone->Fct_Answer();
+    else
+        m_sender.EnvoyerServeur(kOpcodeCommande, common::FieldString().add(u"02").add(refCom).textWithoutFinalBar());
+}
+
+} // namespace dalvora::cti

@@ -1,0 +1,54 @@
+#include "clearcallevent.h"
+
+#include "common/fields.h"
+#include "cti/clearedevent.h"
+#include "cti/tabcom.h"
+
+namespace dalvora::cti {
+
+Suite ClearCallEvent::conferenceReduite(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    const qint32 idx = d.index;
+    const QString parti = common::ExtraireChamp(d.data);
+    if (!parti.isEmpty()) {
+        for (std::size_t k = 0; k < 2; ++k) {
+            QString& entree = m_tools.record(idx).NumeroConf[k];
+            if (entree == parti) {
+                entree.clear();
+                continue;
+            }
+            m_tools.record(idx).Numero = entree;
+            s.display.NormaliserNumero(idx);
+            QString numero = m_tools.record(idx).Numero;
+            const QString nom = s.crm.RechercheNomContact(numero, idx);
+            m_tools.record(idx).Numero = numero;
+            m_tools.record(idx).Texte = nom;
+        }
+    } else {
+        ComRecord& r = m_tools.record(idx);
+        r.NumeroConf[0].clear();
+        r.NumeroConf[1].clear();
+        r.Numero.clear();
+        s.display.NormaliserNumero(idx);
+        m_tools.record(idx).Texte.clear();
+    }
+    return m_established.process(d);
+}
+
+Suite ClearCallEvent::ClearCall(Decoding& d)
+{
+    const qint32 etat = m_tools.record(d.index).Etat;
+    if (etat == etat::kConference)
+        return conferenceReduite(d);
+    if (etat == etat::kSonnerie || etat == etat::kQueue)
+        signalerAppelPerdu(m_tools, d.index);
+    else if (etat == etat::kIdle)
+        m_tools.trace(QStringLiteral(" Fin d'un appel inconnu : ") + QString::number(d.refCom));
+    m_tools.removeItem(d.index);
+    m_tools.evtCsta(QStringLiteral("15"), d.refCom, m_tools.record(d.index).Numero);
+    m_tools.s.calls.SupprimerCom(d.index);
+    return Suite::CommonEnd;
+}
+
+} // namespace dalvora::cti

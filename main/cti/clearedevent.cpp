@@ -1,0 +1,69 @@
+#include "clearedevent.h"
+
+#include "cti/decodersettings.h"
+#include "cti/pabx.h"
+#include "cti/tabcom.h"
+#include "foundation/settings.h"
+
+namespace dalvora::cti {
+
+void signalerAppelPerdu(EventTools& tools, qint32 index)
+{
+    const DecoderServices& s = tools.s;
+    const ComRecord& r = tools.record(index);
+    s.applications.EnvoyerJournalAppelant(r.Numero, r.NumeroAppele);
+    s.features.SignalerAppelJournal(tools.record(index).Numero, tools.record(index).Texte);
+    if (auto contact = tools.record(index).ContactCRM)
+        contact->Close(false);
+}
+
+void ClearedEvent::proposerFicheAnnuaire(qint32 index)
+{
+    const DecoderServices& s = m_tools.s;
+    const ComRecord& r = m_tools.record(index);
+    if (s.crm.AppliInformatique() != 0 || r.Numero.trimmed().isEmpty() || !r.Texte.isEmpty())
+        return;
+    if (s.settings.LireParam(decoderkeys::kSectionRepertoire, decoderkeys::kCreateFicheAuto) != decoderkeys::kOui)
+        return;
+    const QString numero = r.Numero;
+    if (!s.features.RechercheRepertoire(numero).isEmpty() || !s.rights.Flag_AnnuaireVisible())
+        return;
+    s.features.nouvelleFicheAnnuaire(numero);
+}
+
+Suite ClearedEvent::ConnectionClear(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    const qint32 etat = m_tools.record(d.index).Etat;
+    if (etat == etat::kIdle) {
+        m_tools.trace(QStringLiteral(" Fin d'un appel inconnu : ") + QString::number(d.refCom));
+        m_tools.evtCsta(QStringLiteral("03"), d.refCom, QString());
+        s.calls.SupprimerCom(d.index);
+        m_tools.removeItem(d.index);
+        if (s.pabx.TypePABX() == Pabx::kNortel) {
+            const qint32 j = s.calls.ChercherComEnCours();
+            if (j > 0) {
+                m_tools.evtCsta(QStringLiteral("03"), m_tools.record(j).RefCom, QString());
+                m_tools.removeItem(j);
+                s.calls.SupprimerCom(j);
+            }
+        }
+        return Suite::CommonEnd;
+    }
+    if (etat == etat::kSonnerie || etat == etat::kQueue)
+        signalerAppelPerdu(m_tools, d.index);
+    if (etat == etat::kAppelEnCours)
+        s.applications.EnvoyerResultatAppel(m_tools.record(d.index).Numero, kResultatNonAbouti);
+    if (etat == etat::kCommunication) {
+        if (!m_tools.record(d.index).Entrant)
+            s.applications.EnvoyerResultatAppel(m_tools.record(d.index).Numero, kResultatTermine);
+        s.applications.EnvoyerFinCommunicationTelephonique(m_tools.record(d.index).Numero, QString());
+        proposerFicheAnnuaire(d.index);
+    }
+    m_tools.removeItem(d.index);
+    m_tools.evtCsta(QStringLiteral("03"), d.refCom, m_tools.record(d.index).Numero);
+    s.calls.SupprimerCom(d.index);
+    return Suite::CommonEnd;
+}
+
+} // namespace dalvora::cti

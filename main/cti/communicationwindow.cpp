@@ -1,0 +1,159 @@
+#include "communicationwindow.h"
+
+namespace dalvora::cti {
+
+const CommunicationList::Item& CommunicationList::item(int i) const
+{
+    return inRange(i) ? m_items[std::size_t(i - 1)] : m_blank;
+}
+
+int CommunicationList::add()
+{
+    Item item;
+    item.id = m_nextId++;
+    m_items.push_back(std::move(item));
+    Q_EMIT changed();
+    return count();
+}
+
+void CommunicationList::remove(int i)
+{
+    if (!inRange(i))
+        return;
+    if (m_items[std::size_t(i - 1)].id == m_selectedId)
+        m_selectedId = 0;
+    m_items.erase(m_items.begin() + (i - 1));
+    Q_EMIT changed();
+}
+
+void CommunicationList::clear()
+{
+    m_items.clear();
+    m_selectedId = 0;
+    Q_EMIT changed();
+}
+
+int CommunicationList::findTag(const QString& tag) const
+{
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].tag == tag)
+            return int(i + 1);
+    }
+    return 0;
+}
+
+void CommunicationList::setText(int i, const QString& text)
+{
+    if (!inRange(i))
+        return;
+    m_items[std::size_t(i - 1)].text = text;
+    Q_EMIT changed();
+}
+
+void CommunicationList::setSubItem(int i, const QString& text)
+{
+    if (!inRange(i))
+        return;
+    m_items[std::size_t(i - 1)].subItem = text;
+    Q_EMIT changed();
+}
+
+void CommunicationList::setTag(int i, const QString& tag)
+{
+    if (!inRange(i))
+        return;
+    m_items[std::size_t(i - 1)].tag = tag;
+    Q_EMIT changed();
+}
+
+int CommunicationList::selected() const
+{
+    if (m_selectedId == 0)
+        return 0;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].id == m_selectedId)
+            return int(i + 1);
+    }
+    return 0;
+}
+
+void CommunicationList::select(int i)
+{
+    if (!inRange(i))
+        return;
+    m_selectedId = m_items[std::size_t(i - 1)].id;
+    Q_EMIT changed();
+}
+
+CommunicationWindow::CommunicationWindow(QObject* parent) : QObject(parent), m_list(this) {}
+
+void CommunicationWindow::load()
+{
+    if (m_exists)
+        return;
+    m_exists = true;
+    m_visible = false;
+    Q_EMIT loaded();
+}
+
+void CommunicationWindow::unload()
+{
+    if (!m_exists)
+        return;
+    m_exists = false;
+    m_visible = false;
+    m_list.clear();
+    Q_EMIT unloaded();
+}
+
+void CommunicationWindow::hide()
+{
+    if (!m_exists || !m_visible)
+        return;
+    m_visible = false;
+    Q_EMIT visibilityChanged(false);
+}
+
+void CommunicationWindow::showTopmost()
+{
+    if (!m_exists)
+        return;
+    Q_EMIT topmostRequested();
+    if (!m_visible) {
+        m_visible = true;
+        Q_EMIT visibilityChanged(true);
+    }
+}
+
+void CommunicationWindow::setRecordingButtonVisible(bool visible)
+{
+    m_recordingButton = visible;
+    Q_EMIT recordingButtonChanged(visible);
+}
+
+void TrayCallWindow::load()
+{
+    if (m_set)
+        return;
+    m_set = true;
+    Q_EMIT loaded();
+}
+
+void TrayCallWindow::unload()
+{
+    if (!m_set)
+        return;
+    m_set = false;
+    m_tip.clear();
+    Q_EMIT unloaded();
+}
+
+void TrayCallWindow::setNewAppel(const QString& text)
+{
+    if (!m_set)
+        return;
+    m_tip = text.leftJustified(kTipLength, QLatin1Char(' '), true);
+    Q_EMIT newAppel(m_tip);
+}
+
+} // namespace dalvora::cti

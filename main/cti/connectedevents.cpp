@@ -1,0 +1,58 @@
+#include "connectedevents.h"
+
+#include "cti/pabx.h"
+#include "cti/tabcom.h"
+#include "foundation/texts.h"
+#include "history/historyjournal.h"
+
+#include <QDateTime>
+
+namespace dalvora::cti {
+
+Suite ConnectedEvents::Retrieved(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    if (m_tools.record(d.index).Etat != etat::kCommunication) {
+        m_tools.record(d.index).LibelleEtat = EventTools::libelle(s.texts.ReadString(417));
+        m_tools.record(d.index).Etat = etat::kCommunication;
+        m_tools.boutonEnregistreur(d.index);
+        s.rights.clearLigneEcoute();
+        m_tools.setItemText(d.index, s.display.AfficherNumero(d.index, false) + QLatin1Char('-') +
+                                         m_tools.record(d.index).CodeClient);
+        m_tools.selectItem(d.index);
+        m_tools.evtCsta(QStringLiteral("14"), d.refCom, m_tools.record(d.index).Numero);
+        if (m_tools.zoiperActif() && m_tools.record(d.index).IdAppelZoiper == 0)
+            m_tools.record(d.index).IdAppelZoiper = s.softphone->Fct_FindComActive();
+    }
+    m_tools.histo(history::typecall::kPik, d.index);
+    return Suite::CommonEnd;
+}
+
+Suite ConnectedEvents::Established(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    const qint16 pabx = s.pabx.TypePABX();
+    const qint32 j = s.calls.ChercherComEnCours();
+    if (pabx != kPabxSansFusion1 && pabx != kPabxSansFusion2 && j > 0 && j != d.index &&
+        s.calls[j].Etat == etat::kCommunication) {
+        // The call in communication lives on under the established reference. The record
+        // of that reference goes without any end-of-call effect: its call has not ended,
+        // and a local line client waiting on it must not hear of a failure.
+        const qint32 ancienne = s.calls[j].RefCom;
+        const ComRecord& doublon = s.calls[d.index];
+        s.journal.FinHistorique(doublon.RefCom, doublon.Etat);
+        s.journal.ChangeHistoCom(ancienne, d.refCom);
+        m_tools.record(j).RefCom = d.refCom;
+        m_tools.trace(QStringLiteral(" Communication ") + QString::number(ancienne) +
+                      QStringLiteral(" poursuivie sous la reference ") + QString::number(d.refCom));
+        m_tools.removeItem(d.index);
+        s.calls.RetirerCom(d.index);
+        return Suite::Refresh;
+    }
+    m_tools.record(d.index).DateDebut = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (m_tools.zoiperActif() && m_tools.record(d.index).IdAppelZoiper == 0)
+        m_tools.record(d.index).IdAppelZoiper = s.softphone->Fct_FindComActive();
+    return m_established.process(d);
+}
+
+} // namespace dalvora::cti

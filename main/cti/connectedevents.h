@@ -1,0 +1,24 @@
+#pragma once
+// The events of a connected call: retrieved (14) and established (06). An established
+// reference that arrives while another call is in communication carries that call on.
+#include "cti/establishedcall.h"
+#include "cti/eventtools.h"
+
+namespace dalvora::cti {
+
+class ConnectedEvents {
+public:
+    static constexpr qint16 kPabxSansFusion1 = 106;
+    static constexpr qint16 kPabxSansFusion2 = 107;
+
+    ConnectedEvents(EventTools& tools, EstablishedCall& established) : m_tools(tools), m_established(established) {}
+
+    Suite Retrieved(Decoding& d);
+    Suite Established(Decoding& d);
+
+private:
+    EventTools& m_tools;
+    EstablishedCall& m_established;
+};
+
+} // namespace dalvora::cti

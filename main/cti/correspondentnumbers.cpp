@@ -1,0 +1,187 @@
+#include "correspondentnumbers.h"
+
+#include "common/fields.h"
+#include "cti/correspondentports.h"
+#include "cti/displaykeys.h"
+#include "cti/tabcom.h"
+#include "foundation/agentidentity.h"
+#include "foundation/serversender.h"
+#include "foundation/settings.h"
+
+#include <algorithm>
+
+namespace dalvora::cti {
+
+namespace {
+
+const QString kBlanc = QStringLiteral(" ");
+const QString kSeparateurAppele = QStringLiteral(" . ");
+
+QString chiffres(const QString& numero)
+{
+    QString d;
+    for (const QChar c : numero)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            d += c;
+    return d;
+}
+
+} // namespace
+
+CorrespondentNumbers::CorrespondentNumbers(PlanNumerotation plan, Peers peers, QObject* parent)
+    : QObject(parent), m_plan(std::move(plan)), m_peers(peers)
+{
+    // A call that ends, or a reset, frees its record for another call that must be asked
+    // about again.
+    connect(&m_peers.calls, &TabCom::historyCloseRequested, this, [this](qint32 refCom, qint32) {
+        std::erase_if(m_demandes9994, [refCom](const auto& d) { return d.second == refCom; });
+    });
+    connect(&m_peers.calls, &TabCom::communicationListClearRequested, this, [this] { m_demandes9994.clear(); });
+}
+
+void CorrespondentNumbers::NormaliserNumero(qint32 index)
+{
+    ComRecord& record = m_peers.calls[index];
+    const QString s = record.Numero;
+    if (s.isEmpty())
+        return;
+    const int len = m_plan.longueurLocale();
+    const QString& pabx = m_plan.PrefixePABX;
+    const QString& masque = m_plan.PrefixeMasque;
+    if (s.size() == len - 1)
+        record.Numero = m_plan.PrefixeZone + s;
+    else if (s.size() == len + pabx.size() && s.left(1) == pabx)
+        record.Numero = s.mid(pabx.size());
+    else if (s.size() > len && s.startsWith(pabx + QStringLiteral("00")))
+        record.Numero = s.mid(pabx.size());
+    else if (s.startsWith(pabx + masque))
+        record.Numero = s.mid(pabx.size() + masque.size());
+    else if (s.startsWith(masque))
+        record.Numero = s.mid(masque.size());
+}
+
+QString CorrespondentNumbers::AfficherNumero(qint32 index, bool mode)
+{
+    TabCom& calls = m_peers.calls;
+    if (index < 0 || index > calls.NbComMax())
+        return {};
+    if (calls[index].Numero.size() == kLongueurSansZone)
+        calls[index].Numero = m_plan.PrefixeZone + calls[index].Numero;
+    if (!calls[index].Numero.isEmpty())
+        identifier(index, mode);
+
+    calls[index].NomAppele = NomAbonneAppele(calls[index].NumeroAppele);
+
+    ComRecord& record = calls[index];
+    const QString nom = record.Texte.isEmpty() ? FormaterAffichageTel(record.Numero) : record.Texte;
+    QString texte = record.LibelleEtat;
+    if (!record.NomAppele.isEmpty())
+        texte += record.NomAppele + kSeparateurAppele;
+    texte += nom;
+    if (!record.Texte.isEmpty())
+        record.TexteInitial = record.Texte;
+
+    if (record.Texte.isEmpty() && mode && m_peers.serverSend.Flag_9993())
+        demanderIdentificationServeur(index);
+    return texte + suffixeAcd(index);
+}
+
+void CorrespondentNumbers::identifier(qint32 index, bool mode)
+{
+    TabCom& calls = m_peers.calls;
+    if (mode && calls[index].Texte.isEmpty()) {
+        if (m_peers.crm) {
+            // The lookup may put the called number in place of the caller's.
+            QString numero = calls[index].Numero;
+            const QString nom = m_peers.crm->RechercheNomContact(numero, index);
+            calls[index].Numero = numero;
+            calls[index].Texte = nom;
+        }
+        const ComRecord& record = calls[index];
+        const qint32 refCom = record.RefCom;
+        const QString numero = record.Numero;
+        const QString appele = record.NumeroAppele;
+        m_peers.identification.EnvoyerRequestIdentification(refCom, numero, appele);
+        m_peers.identification.CrmIdentification(refCom, numero, appele);
+    }
+    if (calls[index].Texte.isEmpty()) {
+        if (m_peers.tel.isEmpty())
+            m_peers.tel = m_peers.settings.LireParam(foundation::sections::kTelephone, displaykeys::kTel);
+        // A number of the extension's length is a colleague's.
+        if (calls[index].Numero.size() == m_peers.tel.size()) {
+            if (foundation::FrameSink* socket = m_peers.socket.ObjSocket())
+                socket->SendSocket(kOpcodeNomPoste, common::FieldString()
+                                                        .add(calls[index].RefCom)
+                                                        .add(calls[index].Numero)
+                                                        .text());
+            calls[index].Texte = m_peers.directory.LibelleAbonne(calls[index].Numero);
+        }
+    }
+    if (calls[index].Texte.isEmpty())
+        calls[index].Texte = m_peers.directory.RechercheRépertoire(calls[index].Numero);
+}
+
+void CorrespondentNumbers::demanderIdentificationServeur(qint32 index)
+{
+    const ComRecord& record = m_peers.calls[index];
+    const auto asked = m_demandes9994.find(index);
+    if (asked != m_demandes9994.end() && asked->second == record.RefCom)
+        return;
+    m_demandes9994[index] = record.RefCom;
+    m_peers.serverSend.EnvoyerInfoServeur(common::FieldString()
+                                              .add(record.RefCom)
+                                              .add(record.Numero)
+                                              .add(record.CodeClient)
+                                              .add(record.NumeroAppele)
+                                              .text());
+}
+
+QString CorrespondentNumbers::suffixeAcd(qint32 index) const
+{
+    const ComRecord& record = m_peers.calls[index];
+    const QString info = trimBlanks(record.InfoComplementaire);
+    if (!trimBlanks(record.NomACD).isEmpty()) {
+        if (record.TempsAttente.isEmpty())
+            return QStringLiteral(" ( ") + info + kBlanc + record.NomACD + QStringLiteral(" ) ");
+        return QStringLiteral(" ( ") + info + record.NomACD + QStringLiteral(" - ") + record.TempsAttente
+            + QStringLiteral(" ) ");
+    }
+    if (!info.isEmpty())
+        return QStringLiteral(" ( ") + info + QStringLiteral(" ) ");
+    return {};
+}
+
+QString CorrespondentNumbers::LibelleNumero(const QString& numero)
+{
+    QString d = chiffres(numero);
+    if (d.size() == kLongueurSansZone)
+        d = m_plan.PrefixeZone + d;
+    QString nom;
+    m_peers.calls[0].ContactCRM.reset();
+    if (m_peers.crm)
+        nom = m_peers.crm->RechercheNomContact(d, 0);
+    if (nom.isEmpty() && d.size() == m_peers.identity.nameBv().size())
+        nom = m_peers.directory.LibelleAbonne(d);
+    if (nom.isEmpty())
+        nom = m_peers.directory.RechercheRépertoire(d);
+    return nom.isEmpty() ? d : nom;
+}
+
+QString CorrespondentNumbers::FormaterAffichageTel(const QString& numero) const
+{
+    return cti::FormaterAffichageTel(numero);
+}
+
+QString CorrespondentNumbers::NomAbonneAppele(const QString& numero) const
+{
+    if (numero.isEmpty() || numero == m_peers.identity.nameBv())
+        return {};
+    if (numero.startsWith(QLatin1Char('-')))
+        return {};
+    if (m_peers.settings.LireParam(foundation::sections::kVyl, displaykeys::kAffAppel) != displaykeys::kOui)
+        return {};
+    const QString libelle = m_peers.directory.LibelleAbonne(numero);
+    return libelle.isEmpty() ? numero : libelle;
+}
+
+} // namespace dalvora::cti

@@ -1,0 +1,70 @@
+#pragma once
+// The correspondent's line of a call: the number rewritten to the form the station dials
+// and looks up (NormaliserNumero), the caller identified and the display text built
+// (AfficherNumero), and the name of a bare number (LibelleNumero).
+#include "cti/decoderports.h"
+#include "cti/numberroutines.h"
+
+#include <QObject>
+#include <map>
+
+namespace dalvora::foundation {
+class AgentIdentity;
+class ServerSend;
+class Settings;
+class SocketHolder;
+} // namespace dalvora::foundation
+
+namespace dalvora::cti {
+
+class CorrespondentDirectory;
+class IdentificationRequests;
+class TabCom;
+
+class CorrespondentNumbers final : public QObject, public CorrespondentDisplay {
+    Q_OBJECT
+public:
+    static constexpr int kOpcodeNomPoste = 634;
+    static constexpr qsizetype kLongueurSansZone = 9;
+
+    struct Peers {
+        TabCom& calls;
+        const foundation::Settings& settings;
+        const foundation::AgentIdentity& identity; // NAMEBV
+        // Tel of the agent's profile (the link owns it); filled from the setting when empty.
+        QString& tel;
+        const CorrespondentDirectory& directory;
+        IdentificationRequests& identification;
+        CrmLink* crm; // nullptr while no CRM link exists
+        // Opcode 634 goes straight to the connection object, when there is one.
+        const foundation::SocketHolder& socket;
+        // EnvoyerInfoServeur (opcode 9994) and Flag_9993.
+        foundation::ServerSend& serverSend;
+    };
+
+    CorrespondentNumbers(PlanNumerotation plan, Peers peers, QObject* parent = nullptr);
+
+    void NormaliserNumero(qint32 index) override;
+    QString AfficherNumero(qint32 index, bool mode) override;
+    QString LibelleNumero(const QString& numero) override;
+    QString FormaterAffichageTel(const QString& numero) const override;
+
+    // The subscriber's name for a called number: empty for none, the agent's own number,
+    // an ACD ("-...") or when AffAppel is not "Oui"; the number itself when no subscriber
+    // has it.
+    QString NomAbonneAppele(const QString& numero) const;
+
+    const PlanNumerotation& plan() const { return m_plan; }
+
+private:
+    void identifier(qint32 index, bool mode);
+    void demanderIdentificationServeur(qint32 index);
+    QString suffixeAcd(qint32 index) const;
+
+    PlanNumerotation m_plan;
+    Peers m_peers;
+    // The 9994 request goes once per call: record index -> the call reference asked for.
+    std::map<qint32, qint32> m_demandes9994;
+};
+
+} // namespace dalvora::cti

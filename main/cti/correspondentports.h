@@ -1,0 +1,28 @@
+#pragma once
+// What the correspondent display asks of the directory and subscriber list (call history
+// subsystem) and of the business applications and CRM link that can identify a caller.
+#include <QString>
+
+namespace dalvora::cti {
+
+class CorrespondentDirectory {
+public:
+    virtual ~CorrespondentDirectory() = default;
+    // The name the speed dials or the directory give the number; empty when none.
+    virtual QString RechercheRépertoire(const QString& numero) const = 0;
+    // "<first> <second>" of the first subscriber whose number is exactly numero; empty
+    // when none.
+    virtual QString LibelleAbonne(const QString& numero) const = 0;
+};
+
+class IdentificationRequests {
+public:
+    virtual ~IdentificationRequests() = default;
+    // Application event 3, "3|<refAppel>|<appelant>|<appele>|", to the business applications.
+    virtual void EnvoyerRequestIdentification(qint32 refAppel, const QString& appelant,
+                                              const QString& appele) = 0;
+    // The CRM link's identification hook (Maximizer's "Identification").
+    virtual void CrmIdentification(qint32 refAppel, const QString& numero, const QString& appele) = 0;
+};
+
+} // namespace dalvora::cti

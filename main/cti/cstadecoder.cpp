@@ -1,0 +1,343 @@
+#include "cstadecoder.h"
+
+#include "common/fields.h"
+#include "cti/communicationwindow.h"
+#include "cti/decodersettings.h"
+#include "cti/tabcom.h"
+#include "foundation/logs.h"
+#include "foundation/settings.h"
+#include "platform/numbers.h"
+
+#include <QStringList>
+
+namespace dalvora::cti {
+
+using common::ExtraireChamp;
+
+namespace {
+const QString kConmTrf = QStringLiteral("ConmTrf");
+const QString kComEnCours = QStringLiteral("ComEnCours");
+const QString kFileAttente = QStringLiteral("A-");
+const QString kDonneesVyl = QStringLiteral(u"VYL\u00B0");
+constexpr double kRefFicheRappel = 100000;
+constexpr double kRefFicheWebCall = 100001;
+
+bool aUnTraitement(const QString& code)
+{
+    static const QStringList kCodes = {
+        QStringLiteral("19"), QStringLiteral("22"), QStringLiteral("23"), QStringLiteral("18"),
+        QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("04"), QStringLiteral("13"),
+        QStringLiteral("05"), QStringLiteral("14"), QStringLiteral("06"), QStringLiteral("03"),
+        QStringLiteral("17"), QStringLiteral("15"), QStringLiteral("07"), QStringLiteral("08"),
+        QStringLiteral("09"), QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("11")};
+    return kCodes.contains(code);
+}
+} // namespace
+
+CstaDecoder::CstaDecoder(DecoderServices services)
+    : m_tools(services),
+      m_etablie(m_tools),
+      m_miseEnRelation(m_tools),
+      m_connecte(m_tools, m_etablie),
+      m_liberation(m_tools),
+      m_transfert(m_tools),
+      m_finAppel(m_tools, m_etablie),
+      m_attente(m_tools),
+      m_deviation(m_tools),
+      m_sonnerie(m_tools),
+      m_garde(m_tools)
+{
+}
+
+void CstaDecoder::DecoderActionCTI(QString& data)
+{
+    const DecoderServices& s = m_tools.s;
+    Decoding d(data);
+    d.device = ExtraireChamp(data);
+    d.code = ExtraireChamp(data);
+    d.reference = ExtraireChamp(data);
+
+    if (!resoudreReference(d) || identificationFileAttente(d) || identificationFicheRappel(d))
+        return;
+    if (d.device.isEmpty()) {
+        m_tools.trace(QStringLiteral(" Evenement CSTA sans poste : ") + d.code + QLatin1Char(' ') + d.reference);
+        rafraichir();
+        return;
+    }
+    chargerFenetreCommunication();
+    // Code 18 never uses the reference: its data goes to the call in communication.
+    if (d.refCom == 0 && d.code != QLatin1String("18")) {
+        if (d.reference != kConmTrf)
+            m_tools.trace(QStringLiteral(" Evenement CSTA sans reference d'appel : ") + d.code + QLatin1Char(' ') +
+                          d.reference);
+        rafraichir();
+        return;
+    }
+    if (d.refCom != 0)
+        d.index = s.calls.ChercherComParRefCom(d.refCom);
+    const bool traite = aUnTraitement(d.code);
+    if (!traite)
+        m_tools.trace(QStringLiteral(" Evenement CSTA sans traitement : ") + d.code + QLatin1Char(' ') + d.reference);
+    // A code without a handling of its own would leave a record that no event ever ends.
+    if (d.index == 0 && traite && d.code != QLatin1String("18") && d.code != QLatin1String("19")) {
+        if (!creerCom(d)) {
+            rafraichir();
+            return;
+        }
+    }
+    if (d.refCom != 0 && m_tools.RefComConsultation == d.refCom)
+        m_tools.RefComConsultation = 0;
+    d.trayMode = m_tools.param(decoderkeys::kFenetreGestionCom) != decoderkeys::kOui;
+    if (d.code != QLatin1String("19") && d.index != 0 && s.calls[d.index].AffichageCom) {
+        s.windows.DechargerFrmCall();
+        s.calls.setAffichageCom(0);
+    }
+
+    switch (dispatcher(d)) {
+    case Suite::CommonEnd:
+        finCommune(d);
+        break;
+    case Suite::Refresh:
+        rafraichir();
+        break;
+    case Suite::Stop:
+        break;
+    }
+}
+
+bool CstaDecoder::resoudreReference(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    if (d.reference == kConmTrf) {
+        const CommunicationList& list = s.communication.ListView1();
+        const qint32 index = platform::toInt32(list.item(list.count()).tag).value_or(0);
+        // An empty list names no call: the reference text stays the word itself.
+        if (index > 0)
+            d.reference = QString::number(s.calls.RefComParIndex(index));
+        return true;
+    }
+    if (d.reference == kComEnCours) {
+        const qint32 j = s.calls.ChercherComEnCours();
+        if (j > 0 && s.calls[j].Etat == etat::kCommunication)
+            d.refCom = s.calls[j].RefCom;
+        if (d.code == QLatin1String("20")) {
+            if (s.communication.exists()) {
+                s.calls.InitTableCom();
+                s.communication.hide();
+            }
+            rafraichir();
+            return false;
+        }
+        return true;
+    }
+    d.refCom = platform::toInt32(d.reference).value_or(0);
+    return true;
+}
+
+bool CstaDecoder::identificationFileAttente(Decoding& d)
+{
+    if (d.code != QLatin1String("19") || !d.reference.startsWith(kFileAttente))
+        return false;
+    const DecoderServices& s = m_tools.s;
+    QString parts = d.reference;
+    common::ExtraireChampTiret(parts);
+    const qint64 appel = platform::valInteger(common::ExtraireChampTiret(parts));
+    const qint32 acd = qint32(platform::valInteger(common::ExtraireChampTiret(parts)));
+    const QString identification = common::FieldString().add(appel).add(ExtraireChamp(d.data)).text();
+    if (s.features.Flag_AttenteACD())
+        s.features.IdentificationAttTous(identification);
+    else
+        s.features.IdentificationAtt(acd, identification);
+    rafraichir();
+    return true;
+}
+
+bool CstaDecoder::identificationFicheRappel(Decoding& d)
+{
+    if (d.code != QLatin1String("19"))
+        return false;
+    const DecoderServices& s = m_tools.s;
+    const double ref = platform::val(d.reference);
+    if (ref == kRefFicheRappel && s.features.Flag_RappelEnCours()) {
+        s.features.nommerFicheRappel(ExtraireChamp(d.data));
+    } else if (ref == kRefFicheWebCall && s.features.Flag_FicheWebCall()) {
+        s.features.nommerFicheWebCall(ExtraireChamp(d.data));
+    } else {
+        return false;
+    }
+    rafraichir();
+    return true;
+}
+
+void CstaDecoder::chargerFenetreCommunication()
+{
+    CommunicationWindow& window = m_tools.s.communication;
+    if (window.exists())
+        return;
+    m_tools.trace(QStringLiteral(" Charger la fenetre de communication "));
+    window.load();
+    window.hide();
+}
+
+bool CstaDecoder::creerCom(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    const qint32 index = s.calls.AllouerCom();
+    if (index == 0) {
+        s.logs.LogErreur(QStringLiteral(" AllouerCom "),
+                         QStringLiteral("Aucun enregistrement libre pour l'appel ") + QString::number(d.refCom));
+        return false;
+    }
+    s.calls.ViderCom(index);
+    s.calls[index].RefCom = d.refCom;
+    CommunicationList& list = s.communication.ListView1();
+    const int item = list.add();
+    list.setText(item, QStringLiteral(" Init Communication "));
+    list.setSubItem(item, QString());
+    list.setTag(item, QString::number(index));
+    s.calls[index].Etat = etat::kIdle;
+    d.index = index;
+    return true;
+}
+
+Suite CstaDecoder::dispatcher(Decoding& d)
+{
+    const QString& c = d.code;
+    if (c == QLatin1String("19"))
+        return identification(d);
+    if (c == QLatin1String("22") || c == QLatin1String("23")) {
+        m_tools.record(d.index).MarqueCom = c == QLatin1String("22") ? 1 : 2;
+        return Suite::CommonEnd;
+    }
+    if (c == QLatin1String("18"))
+        return donneesTransferees(d);
+    if (c == QLatin1String("01"))
+        return m_miseEnRelation.ServiceInitiated(d);
+    if (c == QLatin1String("02"))
+        return m_miseEnRelation.Failed(d);
+    if (c == QLatin1String("04"))
+        return m_miseEnRelation.Originated(d);
+    if (c == QLatin1String("13"))
+        return m_miseEnRelation.NetworkReached(d);
+    if (c == QLatin1String("05"))
+        return m_miseEnRelation.Delivered(d);
+    if (c == QLatin1String("14"))
+        return m_connecte.Retrieved(d);
+    if (c == QLatin1String("06"))
+        return m_connecte.Established(d);
+    if (c == QLatin1String("03"))
+        return m_liberation.ConnectionClear(d);
+    if (c == QLatin1String("17"))
+        return m_transfert.Transferred(d);
+    if (c == QLatin1String("15"))
+        return m_finAppel.ClearCall(d);
+    if (c == QLatin1String("07"))
+        return m_attente.Queue(d);
+    if (c == QLatin1String("08"))
+        return m_deviation.Diverted(d);
+    if (c == QLatin1String("09"))
+        return m_sonnerie.Alerting(d);
+    if (c == QLatin1String("12"))
+        return m_garde.HoldMe(d);
+    if (c == QLatin1String("16"))
+        return m_deviation.HoldOther(d);
+    if (c == QLatin1String("11"))
+        return m_deviation.Conference(d);
+    return Suite::CommonEnd;
+}
+
+Suite CstaDecoder::identification(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    if (d.index == 0) {
+        m_tools.trace(QStringLiteral(" Identification d'un appel inconnu : ") + d.reference);
+        return Suite::CommonEnd;
+    }
+    ComRecord& r = m_tools.record(d.index);
+    r.Texte = ExtraireChamp(d.data);
+    if (r.Texte.isEmpty())
+        return Suite::Refresh;
+    r.DonneesClient = ExtraireChamp(d.data);
+    if (r.CodeClient.isEmpty())
+        r.CodeClient = r.DonneesClient;
+    QString texte = s.display.AfficherNumero(d.index, true);
+    if (!m_tools.record(d.index).CodeClient.isEmpty())
+        texte += QStringLiteral(" - ") + m_tools.record(d.index).CodeClient;
+    m_tools.setItemText(d.index, texte);
+    const ComRecord& apres = m_tools.record(d.index);
+    if (!apres.DonneesClient.isEmpty() &&
+        s.settings.LireClientIni(decoderkeys::kSectionClient, decoderkeys::kCopyData).trimmed() == QLatin1String("Auto"))
+        s.features.copierPressePapiers(apres.DonneesClient);
+    m_tools.histo(QString(), d.index);
+    if (m_tools.record(d.index).AffichageCom)
+        s.windows.AffichageCallWindows(d.index, texte);
+    return Suite::CommonEnd;
+}
+
+Suite CstaDecoder::donneesTransferees(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    qint32 j = s.calls.ChercherComParEtat(etat::kCommunication);
+    if (j == 0)
+        j = s.calls.ChercherComParEtat(etat::kSonnerie);
+    if (j == 0) {
+        m_tools.trace(QStringLiteral(" Donnees transferees sans appel : ") + d.data);
+        return Suite::CommonEnd;
+    }
+    const QString donnee = ExtraireChamp(d.data);
+    if (donnee == kDonneesVyl) {
+        const QString numero = ExtraireChamp(d.data);
+        m_tools.record(j).CodeClient = ExtraireChamp(d.data);
+        s.crm.OuvrirClientOutLookTel(numero, QString(), j, true);
+    } else {
+        m_tools.record(j).CodeClient = donnee;
+        m_tools.evtCsta(QStringLiteral("18"), m_tools.record(j).RefCom, m_tools.record(j).CodeClient);
+    }
+    return Suite::CommonEnd;
+}
+
+void CstaDecoder::afficherDansSystray(qint32 index)
+{
+    m_tools.s.tray.setNewAppel(m_tools.s.display.AfficherNumero(index, false));
+}
+
+void CstaDecoder::finCommune(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    CommunicationWindow& window = s.communication;
+    const bool numerotation = window.ListView1().count() == 1 && s.calls.ChercherComParEtat(etat::kNumerotation) > 0;
+    if (numerotation) {
+        // A call being dialled keeps the window as it is.
+    } else if (!s.calls.ExisteCom()) {
+        window.ListView1().clear();
+        s.voiceMail.setFlag_SessionBV(0);
+        window.hide();
+        s.tray.unload();
+    } else if (d.trayMode) {
+        s.tray.load();
+        if (d.index > 0)
+            afficherDansSystray(d.index);
+        window.hide();
+    } else if (!s.tray.isSet()) {
+        window.setNormal();
+        window.showTopmost();
+    } else {
+        const qint32 sonnerie = s.calls.ChercherComParEtat(etat::kSonnerie);
+        const qint32 attente = s.calls.ChercherComParEtat(etat::kQueue);
+        if (sonnerie > 0)
+            afficherDansSystray(sonnerie);
+        if (attente > 0)
+            afficherDansSystray(attente);
+        if (sonnerie == 0 && attente == 0) {
+            s.tray.unload();
+            window.showTopmost();
+            window.setNormal();
+        }
+    }
+    s.windows.AffecterBoutonsCom();
+    s.windows.Affichage_ecran_telephonique();
+}
+
+void CstaDecoder::rafraichir() { m_tools.s.windows.Affichage_ecran_telephonique(); }
+
+} // namespace dalvora::cti

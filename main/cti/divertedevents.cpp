@@ -1,0 +1,46 @@
+#include "divertedevents.h"
+
+#include "common/fields.h"
+#include "cti/tabcom.h"
+#include "foundation/texts.h"
+
+namespace dalvora::cti {
+
+Suite DivertedEvents::Diverted(Decoding& d)
+{
+    m_tools.removeItem(d.index);
+    if (auto contact = m_tools.record(d.index).ContactCRM)
+        contact->Close(false);
+    m_tools.evtCsta(QStringLiteral("08"), d.refCom, m_tools.record(d.index).Numero);
+    m_tools.s.calls.SupprimerCom(d.index);
+    return Suite::CommonEnd;
+}
+
+Suite DivertedEvents::HoldOther(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    m_tools.record(d.index).Etat = etat::kMusic;
+    m_tools.record(d.index).LibelleEtat = EventTools::libelle(s.texts.ReadString(422));
+    m_tools.setItemText(d.index, s.display.AfficherNumero(d.index, false));
+    m_tools.evtCsta(QStringLiteral("16"), d.refCom, m_tools.record(d.index).Numero);
+    m_tools.selectItem(d.index);
+    return Suite::CommonEnd;
+}
+
+Suite DivertedEvents::Conference(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    ComRecord& r = m_tools.record(d.index);
+    r.Etat = etat::kConference;
+    r.LibelleEtat = EventTools::libelle(s.texts.ReadString(423));
+    r.NumeroConf[0] = common::ExtraireChamp(d.data);
+    r.NumeroConf[1] = common::ExtraireChamp(d.data);
+    const QString premier = r.NumeroConf[0];
+    const QString second = r.NumeroConf[1];
+    m_tools.setItemText(d.index, r.LibelleEtat + s.display.LibelleNumero(premier) + QStringLiteral(" - ") +
+                                     s.display.LibelleNumero(second));
+    m_tools.evtCsta(QStringLiteral("11"), d.refCom, premier, second);
+    return Suite::CommonEnd;
+}
+
+} // namespace dalvora::cti

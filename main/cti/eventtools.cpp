@@ -1,0 +1,62 @@
+#include "eventtools.h"
+
+#include "cti/communicationwindow.h"
+#include "cti/decodersettings.h"
+#include "cti/tabcom.h"
+#include "foundation/logs.h"
+#include "foundation/settings.h"
+
+namespace dalvora::cti {
+
+ComRecord& EventTools::record(qint32 index) { return s.calls[index]; }
+
+int EventTools::item(qint32 index) const
+{
+    if (index <= 0)
+        return 0;
+    return s.communication.ListView1().findTag(QString::number(index));
+}
+
+void EventTools::setItemText(qint32 index, const QString& text)
+{
+    s.communication.ListView1().setText(item(index), text);
+}
+
+void EventTools::selectItem(qint32 index) { s.communication.ListView1().select(item(index)); }
+
+void EventTools::removeItem(qint32 index) { s.communication.ListView1().remove(item(index)); }
+
+void EventTools::evtCsta(const QString& code, qint32 refCom, const QString& correspondant, const QString& appele)
+{
+    s.applications.EnvoyerEvtCsta(code, QString::number(refCom), correspondant, appele);
+}
+
+void EventTools::histo(const QString& type, qint32 index)
+{
+    const ComRecord& r = s.calls[index];
+    s.journal.AjouterComHisto(type, r.RefCom, r.Numero, r.Texte, r.Etat);
+}
+
+bool EventTools::zoiperActif() const { return s.softphone && s.softphone->ZoiperActif(); }
+
+QString EventTools::param(const QString& key) const
+{
+    return s.settings.LireParam(foundation::sections::kVyl, key);
+}
+
+bool EventTools::paramOui(const QString& key) const { return param(key) == decoderkeys::kOui; }
+
+qsizetype EventTools::longueurTel() const
+{
+    return s.settings.LireParam(foundation::sections::kTelephone, decoderkeys::kTel).size();
+}
+
+void EventTools::boutonEnregistreur(qint32 index)
+{
+    if (s.calls[index].IdEnregistrement != 0)
+        s.communication.setRecordingButtonVisible(s.rights.Flag_Enr());
+}
+
+void EventTools::trace(const QString& text) const { s.logs.TraceInfo(text); }
+
+} // namespace dalvora::cti

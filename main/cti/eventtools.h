@@ -1,0 +1,103 @@
+#pragma once
+// What every CSTA event handler works with: the decoder's services, the working values of
+// one decoding, and the small steps that the handlers share.
+#include "cti/decoderports.h"
+
+#include <QString>
+
+namespace dalvora::platform { class Clock; }
+namespace dalvora::foundation {
+class Logs;
+class Settings;
+class Texts;
+class ServerSender;
+class SocketHolder;
+struct Durations;
+} // namespace dalvora::foundation
+
+namespace dalvora::cti {
+
+class TabCom;
+class Pabx;
+class CommunicationWindow;
+class TrayCallWindow;
+struct CallAnnouncements;
+
+struct DecoderServices {
+    TabCom& calls;
+    CommunicationWindow& communication; // FrmCommunication
+    TrayCallWindow& tray;               // ObjSystrayCall
+    const foundation::Logs& logs;
+    const foundation::Settings& settings;
+    const foundation::Texts& texts;
+    foundation::ServerSender& sender;
+    const foundation::SocketHolder& socket; // ObjSocket, for the one message sent to it directly
+    const foundation::Durations& durations;
+    const platform::Clock& clock;
+    const Pabx& pabx;
+    CallAnnouncements& annonces;
+    ApplicationEvents& applications;
+    CallJournal& journal;
+    CallFiltering& filtering;
+    CrmLink& crm;
+    CstaSoftphone* softphone; // nullptr while there is no softphone
+    CorrespondentDisplay& display;
+    CallWindows& windows;
+    CallFeatureWindows& features;
+    VoiceMailPeers& voiceMail;
+    AgentRights& rights;
+};
+
+// The working values of one decoding.
+struct Decoding {
+    explicit Decoding(QString& rest) : data(rest) {}
+    QString& data;      // the fields not read yet
+    QString device;
+    QString code;
+    QString reference;  // field 3 as read
+    qint32 refCom = 0;  // the numeric call reference
+    qint32 index = 0;   // the call's record
+    bool trayMode = false;
+};
+
+// How a handler's decoding goes on.
+enum class Suite {
+    CommonEnd, // the decoder's common end
+    Refresh,   // only the refresh of the communications list
+    Stop,      // nothing more
+};
+
+class EventTools {
+public:
+    explicit EventTools(DecoderServices services) : s(services) {}
+
+    DecoderServices s;
+    // RefComConsultation: the reference of a call kept for a consultation or a transfer.
+    qint32 RefComConsultation = 0;
+
+    ComRecord& record(qint32 index);
+    // " <text> ": the state captions of the communications list.
+    static QString libelle(const QString& text) { return QLatin1Char(' ') + text + QLatin1Char(' '); }
+
+    // The call's item in the communications list, by its Tag; 0 when it has none.
+    int item(qint32 index) const;
+    void setItemText(qint32 index, const QString& text);
+    void selectItem(qint32 index);
+    void removeItem(qint32 index);
+
+    // Application event 9 with the call's reference.
+    void evtCsta(const QString& code, qint32 refCom, const QString& correspondant, const QString& appele = {});
+    // AjouterComHisto with the record's reference, number, text and state.
+    void histo(const QString& type, qint32 index);
+
+    bool zoiperActif() const;
+    QString param(const QString& key) const; // SOFTWARE\Velmor\VYL
+    bool paramOui(const QString& key) const;
+    // The length of the agent's extension (TELEPHONE / Tel).
+    qsizetype longueurTel() const;
+    // Cde_Enregistreur follows the recording right when the call has a recording.
+    void boutonEnregistreur(qint32 index);
+    void trace(const QString& text) const;
+};
+
+} // namespace dalvora::cti

@@ -1,0 +1,23 @@
+#include "heldevent.h"
+
+#include "cti/tabcom.h"
+#include "foundation/texts.h"
+
+namespace dalvora::cti {
+
+Suite HeldEvent::HoldMe(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    m_tools.record(d.index).Etat = etat::kAttente;
+    m_tools.record(d.index).LibelleEtat = EventTools::libelle(s.texts.ReadString(421));
+    s.rights.clearLigneEcoute();
+    QString texte = s.display.AfficherNumero(d.index, true);
+    if (!m_tools.record(d.index).CodeClient.isEmpty())
+        texte += QStringLiteral(" - ") + m_tools.record(d.index).CodeClient;
+    m_tools.setItemText(d.index, texte);
+    m_tools.selectItem(d.index);
+    m_tools.evtCsta(QStringLiteral("12"), d.refCom, m_tools.record(d.index).Numero);
+    return Suite::CommonEnd;
+}
+
+} // namespace dalvora::cti

@@ -1,0 +1,40 @@
+#include "incomingring.h"
+
+#include "cti/displaykeys.h"
+#include "cti/numberroutines.h"
+#include "foundation/durations.h"
+#include "foundation/settings.h"
+#include "platform/sound.h"
+
+#include <QFileInfo>
+
+namespace dalvora::cti {
+
+IncomingRing::IncomingRing(const foundation::Settings& settings, platform::Sound& sound,
+                           const foundation::Durations& durations)
+    : m_settings(settings), m_sound(sound), m_durations(durations)
+{
+}
+
+void IncomingRing::JouerSonAppelEntrant()
+{
+    using foundation::sections::kVyl;
+    if (m_settings.LireParam(kVyl, displaykeys::kSonAppelEntrant) != displaykeys::kOui)
+        return;
+    const QString fichier = m_settings.LireParam(kVyl, displaykeys::kFileSonAppelEntrant);
+    if (trimBlanks(fichier).isEmpty()) {
+        deuxTons(kFrequenceHaute, kFrequenceBasse);
+        return;
+    }
+    const bool joue = QFileInfo(fichier).isFile() && m_sound.audioOutputCount() > 0 && m_sound.playWav(fichier);
+    if (!joue)
+        deuxTons(kFrequenceBasse, kFrequenceHaute);
+}
+
+void IncomingRing::deuxTons(int premier, int second)
+{
+    m_sound.beep(premier, m_durations.ringBeep);
+    m_sound.beep(second, m_durations.ringBeep);
+}
+
+} // namespace dalvora::cti

@@ -1,0 +1,59 @@
+#include "numberroutines.h"
+
+#include "foundation/startup.h"
+
+namespace dalvora::cti {
+
+namespace {
+constexpr qsizetype kMinEspacer = 8;
+constexpr qsizetype kMinAffichage = 7;
+} // namespace
+
+PlanNumerotation PlanNumerotation::from(const foundation::StartupState& state)
+{
+    PlanNumerotation plan;
+    plan.PrefixeZone = state.PrefixeZone;
+    plan.PrefixePABX = state.PrefixePABX;
+    plan.PrefixeMasque = state.PrefixeMasque;
+    plan.LenNumeroLocal = state.LenNumeroLocal;
+    return plan;
+}
+
+QString EspacerNumero(const QString& numero)
+{
+    if (numero.size() < kMinEspacer)
+        return numero;
+    QString out;
+    for (qsizetype i = 0; i < numero.size(); i += 2)
+        out += numero.mid(i, 2) + QLatin1Char(' ');
+    return out;
+}
+
+QString FormaterAffichageTel(const QString& numero)
+{
+    if (numero.size() < kMinAffichage)
+        return numero;
+    QString out;
+    qsizetype end = numero.size();
+    while (end > 0) {
+        const qsizetype start = qMax<qsizetype>(0, end - 2);
+        out.prepend(numero.mid(start, end - start));
+        if (start > 0)
+            out.prepend(QLatin1Char(' '));
+        end = start;
+    }
+    return out;
+}
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == QLatin1Char(' '))
+        ++start;
+    while (end > start && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.mid(start, end - start);
+}
+
+} // namespace dalvora::cti

@@ -1,0 +1,34 @@
+#pragma once
+// Number texts for display: the dialling plan they follow and the two spacing rules.
+#include <QString>
+
+namespace dalvora::foundation { struct StartupState; }
+
+namespace dalvora::cti {
+
+// The dialling plan of the station file as the start-up read it.
+struct PlanNumerotation {
+    static constexpr int kLenNumeroLocalDefaut = 10;
+
+    QString PrefixeZone = QStringLiteral("0");
+    QString PrefixePABX = QStringLiteral("0");
+    QString PrefixeMasque = QStringLiteral("3651");
+    int LenNumeroLocal = kLenNumeroLocalDefaut; // below 1 counts as 10
+
+    static PlanNumerotation from(const foundation::StartupState& state);
+    int longueurLocale() const { return LenNumeroLocal < 1 ? kLenNumeroLocalDefaut : LenNumeroLocal; }
+};
+
+// EspacerNumero: from 8 characters on, pairs from the left, each followed by a blank
+// ("12345678" gives "12 34 56 78 "); shorter numbers unchanged.
+QString EspacerNumero(const QString& numero);
+
+// FormaterAffichageTel: from 7 characters on, pairs from the right joined by single
+// blanks ("1234567" gives "1 23 45 67"); shorter numbers unchanged.
+QString FormaterAffichageTel(const QString& numero);
+
+// The text without its leading and trailing blanks (blanks only, as the settings and the
+// server's texts pad with them).
+QString trimBlanks(const QString& text);
+
+} // namespace dalvora::cti

@@ -1,0 +1,50 @@
+#include "queuedevent.h"
+
+#include "common/fields.h"
+#include "cti/communicationwindow.h"
+#include "cti/decodersettings.h"
+#include "cti/tabcom.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "history/historyjournal.h"
+
+namespace dalvora::cti {
+
+using common::ExtraireChamp;
+
+Suite QueuedEvent::Queue(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    const qint32 idx = d.index;
+    s.windows.DecrocherCom(idx);
+    m_tools.record(idx).Etat = etat::kQueue;
+    m_tools.record(idx).Numero = ExtraireChamp(d.data);
+    if (s.settings.LireGestion(foundation::sections::kConnexion, decoderkeys::kDiscret) == decoderkeys::kOui &&
+        m_tools.record(idx).Numero.size() == m_tools.longueurTel()) {
+        m_tools.trace(QStringLiteral(" Appel interne en attente ignore : ") + m_tools.record(idx).Numero);
+        s.calls.SupprimerCom(idx);
+        m_tools.removeItem(idx);
+        return Suite::Stop;
+    }
+    s.display.NormaliserNumero(idx);
+    m_tools.record(idx).NumeroAppele = ExtraireChamp(d.data);
+    m_tools.record(idx).DeviceCom = ExtraireChamp(d.data);
+    const QString disp = s.display.AfficherNumero(idx, true);
+    m_tools.record(idx).LibelleEtat = EventTools::libelle(s.texts.ReadString(420));
+    m_tools.setItemText(idx, m_tools.record(idx).LibelleEtat + disp);
+    m_tools.selectItem(idx);
+    m_tools.evtCsta(QStringLiteral("07"), m_tools.record(idx).RefCom, m_tools.record(idx).Numero);
+    if (m_tools.paramOui(decoderkeys::kFicheOutlookRING) && s.crm.AppliInformatique() == kServiceCenter)
+        s.crm.OuvrirClientOutLookTel(m_tools.record(idx).Numero, QString(), idx, false);
+    if (s.tray.isSet())
+        d.trayMode = true;
+    s.windows.JouerSonAppelEntrant();
+    s.filtering.FiltrerAppelEntrant(idx, false);
+    if (m_tools.paramOui(decoderkeys::kInfoAppelEntrant))
+        s.windows.AffichageCallWindows(idx, disp);
+    const ComRecord& r = m_tools.record(idx);
+    s.journal.AjouterComHisto(history::typecall::kIn, r.RefCom, r.Numero, r.Texte, etat::kSonnerie);
+    return Suite::CommonEnd;
+}
+
+} // namespace dalvora::cti

@@ -1,0 +1,127 @@
+#include "setupevents.h"
+
+#include "common/fields.h"
+#include "cti/decodersettings.h"
+#include "cti/tabcom.h"
+#include "foundation/serversend.h"
+#include "foundation/texts.h"
+#include "history/historyjournal.h"
+#include "platform/numbers.h"
+
+namespace dalvora::cti {
+
+using common::ExtraireChamp;
+
+namespace {
+constexpr int kOpcodeCommande = 9998;
+constexpr qint32 kCause13 = 13;
+} // namespace
+
+Suite SetupEvents::ServiceInitiated(Decoding& d)
+{
+    m_tools.evtCsta(QStringLiteral("01"), d.refCom, QString());
+    m_tools.RefComConsultation = m_tools.record(d.index).RefCom;
+    m_tools.s.calls.SupprimerCom(d.index);
+    m_tools.removeItem(d.index);
+    return Suite::CommonEnd;
+}
+
+Suite SetupEvents::Failed(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    m_tools.evtCsta(QStringLiteral("02"), d.refCom, m_tools.record(d.index).Numero);
+    m_tools.RefComConsultation = m_tools.record(d.index).RefCom;
+    const QString cause = ExtraireChamp(d.data);
+    const std::optional<qint32> numero = platform::toInt32(cause);
+    const bool cause13 = numero == kCause13;
+    if (m_tools.record(d.index).Etat == etat::kAppelEnCours) {
+        m_tools.trace(QStringLiteral(" VYLFAILED suite un appel : ") + cause);
+        // A cause that is no number still ends the call unplaced: it is reported as a failure.
+        s.applications.EnvoyerResultatAppel(m_tools.record(d.index).Numero,
+                                            cause13 ? kResultatEchecCause13 : kResultatEchec);
+    } else {
+        const qint32 j = s.calls.ChercherComParEtat(etat::kAppelEnCours);
+        m_tools.trace(QStringLiteral(" VYLFAILED pas d'appel : : ") + cause);
+        if (j > 0) {
+            if (cause13)
+                s.applications.EnvoyerResultatAppel(m_tools.record(j).Numero, kResultatEchecCause13);
+            m_tools.removeItem(j);
+            s.calls.SupprimerCom(j);
+        } else if (cause13) {
+            s.applications.EnvoyerResultatAppel(m_tools.record(d.index).Numero, kResultatEchecCause13);
+        }
+    }
+    m_tools.removeItem(d.index);
+    if (m_tools.paramOui(decoderkeys::kClearAuto)) {
+        if (m_tools.zoiperActif())
+            s.softphone->Fct_ClearCAll(m_tools.record(d.index).IdAppelZoiper);
+        else
+            s.sender.EnvoyerServeur(kOpcodeCommande, common::FieldString()
+                                                         .add(u"05")
+                                                         .add(m_tools.record(d.index).RefCom)
+                                                         .textWithoutFinalBar());
+    }
+    s.calls.SupprimerCom(d.index);
+    return Suite::CommonEnd;
+}
+
+void SetupEvents::appelEnCours(qint32 index, const QString& libelle, const QString& numero)
+{
+    ComRecord& r = m_tools.record(index);
+    r.Etat = etat::kAppelEnCours;
+    r.LibelleEtat = EventTools::libelle(libelle);
+    r.Numero = numero;
+    m_tools.s.display.NormaliserNumero(index);
+}
+
+void SetupEvents::afficherNumeroFormate(qint32 index)
+{
+    const ComRecord& r = m_tools.record(index);
+    m_tools.setItemText(index, r.LibelleEtat + m_tools.s.display.FormaterAffichageTel(r.Numero));
+    m_tools.selectItem(index);
+}
+
+Suite SetupEvents::Originated(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    if (m_tools.zoiperActif())
+        m_tools.record(d.index).IdAppelZoiper = s.softphone->LineDialing();
+    const QString numero = ExtraireChamp(d.data);
+    m_tools.record(d.index).CodeClient = ExtraireChamp(d.data);
+    appelEnCours(d.index, s.texts.ReadString(415), numero);
+    afficherNumeroFormate(d.index);
+    m_tools.evtCsta(QStringLiteral("04"), d.refCom, m_tools.record(d.index).Numero);
+    m_tools.histo(history::typecall::kOut, d.index);
+    return Suite::CommonEnd;
+}
+
+Suite SetupEvents::NetworkReached(Decoding& d)
+{
+    appelEnCours(d.index, m_tools.s.texts.ReadString(415), ExtraireChamp(d.data));
+    afficherNumeroFormate(d.index);
+    m_tools.evtCsta(QStringLiteral("13"), d.refCom, m_tools.record(d.index).Numero);
+    m_tools.histo(history::typecall::kOut, d.index);
+    return Suite::CommonEnd;
+}
+
+Suite SetupEvents::Delivered(Decoding& d)
+{
+    const DecoderServices& s = m_tools.s;
+    appelEnCours(d.index, s.texts.ReadString(416), ExtraireChamp(d.data));
+    s.applications.EnvoyerResultatAppel(m_tools.record(d.index).Numero, kResultatJoint);
+    if (m_tools.record(d.index).Numero.isEmpty()) {
+        m_tools.record(d.index).Numero = ExtraireChamp(d.data);
+        s.display.NormaliserNumero(d.index);
+        QString numero = m_tools.record(d.index).Numero;
+        const QString nom = s.crm.RechercheNomContact(numero, d.index);
+        m_tools.record(d.index).Numero = numero;
+        m_tools.record(d.index).Texte = nom;
+    }
+    m_tools.setItemText(d.index, s.display.AfficherNumero(d.index, true));
+    m_tools.selectItem(d.index);
+    m_tools.evtCsta(QStringLiteral("05"), d.refCom, m_tools.record(d.index).Numero);
+    m_tools.histo(history::typecall::kOut, d.index);
+    return Suite::CommonEnd;
+}
+
+} // namespace dalvora::cti

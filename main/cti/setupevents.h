@@ -1,0 +1,31 @@
+#pragma once
+// The events of a call that the agent places, and its failure: service initiated (01),
+// failed (02), originated (04), network reached (13) and delivered (05).
+#include "cti/eventtools.h"
+
+namespace dalvora::cti {
+
+class SetupEvents {
+public:
+    // Call results of application event 4.
+    static constexpr qint32 kResultatJoint = 0;
+    static constexpr qint32 kResultatEchec = 2;
+    static constexpr qint32 kResultatEchecCause13 = 3;
+
+    explicit SetupEvents(EventTools& tools) : m_tools(tools) {}
+
+    Suite ServiceInitiated(Decoding& d);
+    Suite Failed(Decoding& d);
+    Suite Originated(Decoding& d);
+    Suite NetworkReached(Decoding& d);
+    Suite Delivered(Decoding& d);
+
+private:
+    // State 2 with the caption of the text, the number of the event normalised.
+    void appelEnCours(qint32 index, const QString& libelle, const QString& numero);
+    void afficherNumeroFormate(qint32 index);
+
+    EventTools& m_tools;
+};
+
+} // namespace dalvora::cti

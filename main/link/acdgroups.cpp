@@ -1,0 +1,116 @@
+#include "acdgroups.h"
+
+#include "linkflags.h"
+#include "linksession.h"
+#include "serverfields.h"
+#include "foundation/logs.h"
+
+#include <algorithm>
+
+namespace dalvora::link {
+
+namespace {
+const QString kVrai = QStringLiteral("T");
+} // namespace
+
+int AcdAgentTable::NbACDAgent() const
+{
+    return std::clamp(m_session.NbACDAgent, 0, int(m_records.size()));
+}
+
+foundation::ACDRecord* AcdAgentTable::chercher(qint32 numAcd)
+{
+    const int n = NbACDAgent();
+    for (int i = 0; i < n; ++i) {
+        if (m_records[std::size_t(i)].NumACD == numAcd)
+            return &m_records[std::size_t(i)];
+    }
+    return nullptr;
+}
+
+void AcdAgentTable::ajouter(const foundation::ACDRecord& record)
+{
+    // Records left from before the last reset of the count go.
+    m_records.resize(std::size_t(NbACDAgent()));
+    m_records.push_back(record);
+    m_session.NbACDAgent = int(m_records.size());
+}
+
+void AcdAgentTable::vider()
+{
+    m_session.NbACDAgent = 0;
+    m_records.clear();
+}
+
+AcdGroupMessages::AcdGroupMessages(const LinkFlags& flags, foundation::AcdTable& TabACD, AcdAgentTable& TabACDAgent,
+                                   const foundation::Logs& logs, QObject* parent)
+    : QObject(parent), m_flags(flags), m_tabAcd(TabACD), m_tabAcdAgent(TabACDAgent), m_logs(logs)
+{
+}
+
+void AcdGroupMessages::reception(int Opcode, QString& StrData)
+{
+    switch (Opcode) {
+    case 538: groupeAgent(StrData); break;
+    case 539:
+    case 540: retrait(Opcode, StrData); break;
+    case 541: groupeSite(StrData); break;
+    default: break;
+    }
+}
+
+void AcdGroupMessages::groupeSite(QString& StrData)
+{
+    ServerFields fields(541, StrData, m_logs);
+    const std::optional<qint16> num = fields.int16("num_acd");
+    if (!num)
+        return;
+    foundation::ACDRecord record;
+    record.NumACD = *num;
+    record.NomACD = fields.text("nom_acd");
+    if (m_flags.Flag_ProtocoleTexte) {
+        const std::optional<qint32> numero = fields.int32("numero_acd");
+        if (!numero)
+            return;
+        record.NumeroACD = *numero;
+        record.FlagACD = fields.text("attente") == kVrai;
+        if (record.FlagACD)
+            m_attenteAcd = true;
+    }
+    m_tabAcd.add(record);
+}
+
+void AcdGroupMessages::groupeAgent(QString& StrData)
+{
+    ServerFields fields(538, StrData, m_logs);
+    const std::optional<qint16> num = fields.int16("num_acd");
+    if (!num)
+        return;
+    foundation::ACDRecord record;
+    record.NumACD = *num;
+    record.FlagACD = fields.text("retire") == kVrai;
+    record.NomACD = fields.text("nom_acd");
+    m_tabAcdAgent.ajouter(record);
+    Q_EMIT receptionMenuShown();
+    Q_EMIT agentGroupAdded();
+}
+
+void AcdGroupMessages::retrait(int Opcode, QString& StrData)
+{
+    ServerFields fields(Opcode, StrData, m_logs);
+    const std::optional<qint32> num = fields.int32("num_acd");
+    if (!num)
+        return;
+    foundation::ACDRecord* record = m_tabAcdAgent.chercher(*num);
+    if (!record)
+        return;
+    if (Opcode == 539) {
+        record->FlagACD = true;
+        Q_EMIT agentGroupWithdrawn(*num);
+    } else {
+        record->FlagACD = false;
+        Q_EMIT agentGroupRestored(*num);
+    }
+}
+
+} // namespace dalvora::link

@@ -1,0 +1,191 @@
+#include "acdsession.h"
+
+#include "acdpeers.h"
+#include "acdsettings.h"
+#include "agentprofile.h"
+#include "linkflags.h"
+#include "linksession.h"
+#include "loginsequence.h"
+#include "opcodenames.h"
+#include "qualificationcodes.h"
+#include "serverfields.h"
+#include "common/fields.h"
+#include "foundation/agentidentity.h"
+#include "foundation/logs.h"
+#include "foundation/serversender.h"
+#include "foundation/settings.h"
+#include "platform/numbers.h"
+
+#include <limits>
+
+namespace dalvora::link {
+
+namespace {
+using foundation::sections::kTelephone;
+using foundation::sections::kVyl;
+
+constexpr qint32 kEtatIndisponible = 0;
+constexpr qint32 kEtatOccupe = 2;
+} // namespace
+
+AcdSessionMessages::AcdSessionMessages(State state, Services services, Peers peers, QObject* parent)
+    : QObject(parent), m_state(state), m_services(services), m_peers(peers)
+{
+}
+
+void AcdSessionMessages::reception(int Opcode, QString& StrData)
+{
+    if (Opcode != op::ACDCSTA_VYL_START)
+        ServerFields::expectNone(Opcode, StrData, m_services.logs);
+    switch (Opcode) {
+    case op::ACDCSTA_VYL_START: acdStart(StrData); break;
+    case op::CSTA_VYL_STOP: cstaStop(); break;
+    case op::ACD_VYL_NOT_READY: acdNotReady(); break;
+    case op::APPLICSTA_VYL_START: applicationStart(); break;
+    case 520: Q_EMIT autoLogoffNoticeRequested(); break;
+    case 521: nortelStart(); break;
+    default: break;
+    }
+}
+
+void AcdSessionMessages::linkObject(int opcode, const QString& text)
+{
+    if (foundation::FrameSink* sink = m_services.socket.ObjSocket())
+        sink->SendSocket(opcode, text);
+}
+
+void AcdSessionMessages::initTableCom()
+{
+    if (m_peers.calls)
+        m_peers.calls->InitTableCom();
+}
+
+void AcdSessionMessages::acdStart(QString& StrData)
+{
+    const foundation::Settings& settings = m_services.settings;
+    const foundation::Logs& logs = m_services.logs;
+    LinkFlags& flags = m_state.flags;
+
+    flags.Flag_SessionACD = true;
+    m_state.qualifications.reset();
+    logs.TraceInfo(QStringLiteral(" Initialisation des qualifications "));
+
+    ServerFields fields(op::ACDCSTA_VYL_START, StrData, logs);
+    const bool opt3a = fields.text("opt3a") != acdkeys::kNon;
+    const bool opt3b = fields.text("opt3b") != acdkeys::kNon;
+    if (m_peers.wrapUp) {
+        m_peers.wrapUp->setFlag_Opt3a(opt3a);
+        m_peers.wrapUp->setFlag_Opt3b(opt3b);
+    }
+
+    const double logPause = platform::val(settings.LireParam(kVyl, acdkeys::kLogPause));
+    if (logPause == 1.0)
+        linkObject(op::OPWS_PauseAdministrative, QString());
+    else if (logPause == 2.0)
+        linkObject(op::OPWS_PausePersonnelle, QString());
+
+    flags.Flag_InitConnexion = true;
+    initTableCom();
+    m_services.agent.setAgentACD(kEtatOccupe);
+    m_services.window.EnvoyerData(op::OPWS_VYL_CSTA_ASK_LIBRE, QString());
+    if (m_peers.softphone && m_peers.softphone->ZoiperActif())
+        linkObject(op::CDE_TEXTE, common::FieldString()
+                                      .add(QStringLiteral("Zoiper"))
+                                      .add(m_state.identity.nameBv())
+                                      .add(m_state.profile.Tel)
+                                      .text());
+    forwardingPause();
+    logs.TraceInfo(QStringLiteral(" Fin  ============ACDCSTA_VYL_START "));
+    supervision();
+
+    const qint64 delay = platform::valInteger(settings.LireParam(kVyl, acdkeys::kTimeInactivite));
+    m_timeInactivite = delay >= std::numeric_limits<qint32>::min() && delay <= std::numeric_limits<qint32>::max()
+        ? qint32(delay)
+        : 0;
+    if (m_peers.inactivity)
+        m_peers.inactivity->setTime_Inactivite(m_timeInactivite);
+}
+
+void AcdSessionMessages::forwardingPause()
+{
+    const foundation::Settings& settings = m_services.settings;
+    const bool forwarded = (m_peers.calls && m_peers.calls->EstRenvoiInterneActif())
+        || (m_peers.calls && m_peers.calls->Flag_RenvoiAdministratif())
+        || !settings.LireParam(kVyl, acdkeys::kRenvoiVYLExt).trimmed().isEmpty()
+        || !settings.LireParam(kVyl, acdkeys::kRenvoiVYLInt).trimmed().isEmpty();
+    if (!forwarded)
+        return;
+    if (settings.LireParam(kVyl, acdkeys::kRenvoiAdministratif) == acdkeys::kOui)
+        m_services.agent.MnuPostTraitement_Click();
+    else
+        m_services.agent.MnuPauseCafe_Click();
+}
+
+void AcdSessionMessages::supervision()
+{
+    const foundation::Settings& settings = m_services.settings;
+    if (settings.LireParam(acdkeys::kSupervision, acdkeys::kInitSupVYL) != QLatin1String("1"))
+        return;
+    m_initSupVyl = true;
+    if (!m_peers.supervision)
+        return;
+    const bool topmost = platform::val(settings.LireParam(acdkeys::kSupervision, acdkeys::kAffSupVYL)) != 0.0;
+    const QString localIp = m_peers.supervision->ouvrirSupVyl(topmost);
+    linkObject(op::OPWS_DemandeSupervision, localIp);
+}
+
+void AcdSessionMessages::cstaStop()
+{
+    LinkFlags& flags = m_state.flags;
+    flags.Flag_InitConnexion = false;
+    flags.Flag_ConnexionOK = false;
+    m_services.agent.MnuDeconnexion_Click();
+    flags.Flag_DemandeDeconnexion = false;
+    m_services.logs.LogErreur(QStringLiteral("VYL : Reception socket "), QStringLiteral("CSTA_VYL_STOP"));
+}
+
+void AcdSessionMessages::acdNotReady()
+{
+    LinkFlags& flags = m_state.flags;
+    if (flags.Flag_InitConnexion || flags.Flag_ConnexionOK) {
+        m_services.agent.MnuDeconnexion_Click();
+        flags.Flag_DemandeDeconnexion = false;
+    } else {
+        m_services.agent.setAgentACD(kEtatIndisponible);
+    }
+}
+
+void AcdSessionMessages::applicationStart()
+{
+    initTableCom();
+    m_state.flags.Flag_ConnexionOK = true;
+    m_services.window.EnvoyerData(op::OPWS_VYL_APPLICSTA_ASK_LIBRE, QString());
+    Q_EMIT cstaLinkUp();
+}
+
+void AcdSessionMessages::nortelStart()
+{
+    const foundation::Settings& settings = m_services.settings;
+    const foundation::Logs& logs = m_services.logs;
+    QString& lineName = m_state.session.LineName;
+
+    initTableCom();
+    m_state.flags.Flag_ConnexionOK = true;
+    lineName = settings.LireParam(kTelephone, acdkeys::kLineName);
+    if (lineName.trimmed().isEmpty()) {
+        if (const std::optional<IdentificationAnswer> answer = m_services.identification.ask()) {
+            if (!m_state.identity.setNameBv(answer->NameBv))
+                logs.TraceInfo(QStringLiteral(" APPLI_NORTEL_TAPI_VYL_START : identifiant refusé : ") + answer->NameBv);
+            lineName = answer->TxtLineName;
+        }
+        settings.EcrireParam(kTelephone, acdkeys::kLineName, lineName);
+        settings.EcrireGestion(kTelephone, acdkeys::kLineName, lineName);
+        settings.EcrireParam(foundation::sections::kConnexion, foundation::keys::kIdentification, acdkeys::kNon);
+        logs.TraceInfo(QStringLiteral(" FrmUtilisateur APPLI_NORTEL_TAPI_VYL_START "));
+    }
+    m_services.window.EnvoyerData(op::OPWS_VYL_NORTEL_ASK_LIBRE,
+                                  common::FieldString().add(m_state.identity.nameBv()).add(lineName).text());
+    Q_EMIT cstaLinkUp();
+}
+
+} // namespace dalvora::link

@@ -1,0 +1,213 @@
+#include "agentstatemessages.h"
+
+#include "acdpeers.h"
+#include "acdsettings.h"
+#include "agentprofile.h"
+#include "linkflags.h"
+#include "opcodenames.h"
+#include "serverfields.h"
+#include "common/fields.h"
+#include "foundation/dialercard.h"
+#include "foundation/durations.h"
+#include "foundation/logs.h"
+#include "foundation/serversender.h"
+#include "foundation/settings.h"
+#include "foundation/startup.h"
+#include "platform/clock.h"
+
+namespace dalvora::link {
+
+namespace {
+
+namespace etat {
+constexpr qint32 kLibre = 1;
+constexpr qint32 kOccupe = 2;
+constexpr qint32 kTraitInformatique = 4;
+constexpr qint32 kSonnerie = 5;
+constexpr qint32 kCommunication = 6;
+constexpr qint32 kNotReady = 7;
+constexpr qint32 kNotWorkReady = 8;
+} // namespace etat
+
+constexpr qint16 kPabxRenvoiGeneral = 102;
+const QString kCodeInsee = QStringLiteral("1111");
+
+// The opcodes whose first field is read.
+bool readsAField(int Opcode)
+{
+    return Opcode == op::ACD_VYL_INFORMATIQUE || Opcode == 525 || (Opcode >= 546 && Opcode <= 548);
+}
+
+} // namespace
+
+AgentStateMessages::AgentStateMessages(State state, Services services, Peers peers, QObject* parent)
+    : QObject(parent), m_state(state), m_services(services), m_peers(peers)
+{
+}
+
+void AgentStateMessages::reception(int Opcode, QString& StrData)
+{
+    if (!readsAField(Opcode))
+        ServerFields::expectNone(Opcode, StrData, m_services.logs);
+    switch (Opcode) {
+    case op::ACD_VYL_BUSY: etat(etat::kOccupe); break;
+    case op::ACD_VYL_ETABLISSEMENT: etat(etat::kCommunication); break;
+    case op::ACD_VYL_FINCOM: finCom(); break;
+    case op::ACD_VYL_INFORMATIQUE: informatique(StrData); break;
+    case op::ACD_VYL_READY: ready(); break;
+    case 511: etat(etat::kSonnerie); break;
+    case 512: pause(etat::kNotWorkReady); break;
+    case 513: pause(etat::kNotReady); break;
+    case 523:
+    case 524:
+    case 525: automate(Opcode, StrData); break;
+    default:
+        if (Opcode >= 543 && Opcode <= 548)
+            tache(Opcode, StrData);
+        break;
+    }
+}
+
+void AgentStateMessages::etat(qint32 state)
+{
+    m_services.agent.setAgentACD(state);
+}
+
+void AgentStateMessages::exportClient()
+{
+    const QString& target = m_state.start.Var_FileInseeQ7N;
+    if (!target.isEmpty() && m_peers.applications)
+        m_peers.applications->FichierInsee_Q7N(target, kCodeInsee);
+}
+
+void AgentStateMessages::evenement(qint16 code)
+{
+    if (m_peers.applications)
+        m_peers.applications->EnvoyerEvtAgentACD(code);
+}
+
+void AgentStateMessages::wrapUpTime(int Opcode, QString& StrData)
+{
+    ServerFields fields(Opcode, StrData, m_services.logs);
+    Q_EMIT wrapUpTimeShown(QString::number(fields.real("tps_wrapup")));
+}
+
+void AgentStateMessages::finCom()
+{
+    etat(etat::kTraitInformatique);
+    etat(etat::kOccupe);
+    m_services.logs.TraceInfo(QStringLiteral(" ACD_VYL_FINCOM "));
+    exportClient();
+}
+
+void AgentStateMessages::informatique(QString& StrData)
+{
+    m_services.logs.TraceInfo(QStringLiteral(" ACD_VYL_INFORMATIQUE "));
+    exportClient();
+    etat(etat::kTraitInformatique);
+    wrapUpTime(op::ACD_VYL_INFORMATIQUE, StrData);
+}
+
+void AgentStateMessages::pause(qint32 state)
+{
+    etat(state);
+    m_services.card.FermerFicheAutoAcd();
+    m_state.profile.Flag_RenvoiPause = false;
+}
+
+void AgentStateMessages::automate(int Opcode, QString& StrData)
+{
+    etat(etat::kOccupe);
+    switch (Opcode) {
+    case 523:
+        m_services.agent.setSelectIcone(Opcode);
+        evenement(9);
+        break;
+    case 524:
+        evenement(10);
+        m_services.agent.setSelectIcone(Opcode);
+        break;
+    default:
+        m_services.agent.setSelectIcone(Opcode);
+        if (m_peers.calls)
+            m_peers.calls->viderAppelAutomate();
+        etat(etat::kTraitInformatique);
+        wrapUpTime(Opcode, StrData);
+        evenement(11);
+        break;
+    }
+}
+
+void AgentStateMessages::tache(int Opcode, QString& StrData)
+{
+    // 543 to 548 are states 12 to 17.
+    const qint32 state = Opcode - 531;
+    if (Opcode <= 545) {
+        etat(state);
+        m_texteEtatAcd.clear();
+        return;
+    }
+    ServerFields fields(Opcode, StrData, m_services.logs);
+    // Set first, so that the tooltip of the new state already shows it.
+    m_texteEtatAcd = fields.text("texte");
+    etat(state);
+}
+
+void AgentStateMessages::ready()
+{
+    m_services.logs.TraceInfo(QStringLiteral(" ACD_VYL_READY "));
+    annulerRenvoiPause();
+    exportClient();
+    m_services.card.FermerFicheAutoAcd();
+    nouvelEtatPret();
+    rangerFenetres();
+}
+
+void AgentStateMessages::annulerRenvoiPause()
+{
+    AgentProfile& profile = m_state.profile;
+    if (!profile.Flag_RenvoiPause)
+        return;
+    profile.Flag_RenvoiPause = false;
+    if (!m_peers.calls || m_peers.calls->TypePABX() != kPabxRenvoiGeneral)
+        return;
+    if (m_services.settings.LireParam(foundation::sections::kVyl, acdkeys::kRenvoiVYLALL).isEmpty())
+        return;
+    m_services.sender.EnvoyerServeur(op::CDE_PABX, common::FieldString().add(21).text());
+    platform::pumpEvents(0);
+    platform::pumpEvents(m_services.durations.readyForwardWait);
+}
+
+void AgentStateMessages::nouvelEtatPret()
+{
+    LinkFlags& flags = m_state.flags;
+    const bool softphone = m_peers.softphone && m_peers.softphone->ZoiperActif();
+    if (!softphone || m_peers.softphone->RegisiterOk()) {
+        etat(etat::kLibre);
+        flags.EtatACDPrecedent = true;
+        return;
+    }
+    if (!flags.Flag_SessionACD)
+        return;
+    etat(etat::kOccupe);
+    if (foundation::FrameSink* sink = m_services.socket.ObjSocket()) {
+        sink->SendSocket(op::OPWS_ClientOccupe, QString());
+        platform::pumpEvents(0);
+    }
+}
+
+void AgentStateMessages::rangerFenetres()
+{
+    PreviousCallWindows* windows = m_peers.windows;
+    if (!windows)
+        return;
+    windows->hidePopUps();
+    windows->hideQueueWindows();
+    if (windows->unloadCommunicationWindow()) {
+        if (m_peers.calls)
+            m_peers.calls->InitTableCom();
+        windows->hideCommunicationWindow();
+    }
+}
+
+} // namespace dalvora::link

@@ -1,0 +1,88 @@
+#pragma once
+// The server's agent-state messages of the ACD session (502 to 506, 511 to 513, 523 to
+// 525, 543 to 548). Each sets the state through its single owner, ConnectFRM.AgentACD; the
+// ready message also cleans up after the previous call, the wrap-up messages show the
+// wrap-up time and the dialler messages switch the dialler icon and tell the applications.
+#include "dispatchhandlers.h"
+
+#include <QObject>
+#include <QString>
+
+namespace dalvora::foundation {
+class DialerCard;
+class Logs;
+class ServerSender;
+class Settings;
+class SocketHolder;
+struct Durations;
+struct StartupState;
+} // namespace dalvora::foundation
+
+namespace dalvora::link {
+
+struct AgentProfile;
+struct LinkFlags;
+class AcdApplicationSide;
+class AgentStateOwner;
+class CallSide;
+class PreviousCallWindows;
+class SoftphoneSide;
+
+class AgentStateMessages : public QObject, public BinaryMessageHandler {
+    Q_OBJECT
+public:
+    struct State {
+        LinkFlags& flags;
+        AgentProfile& profile;
+        const foundation::StartupState& start; // Var_FileInseeQ7N
+    };
+    struct Services {
+        const foundation::Settings& settings;
+        const foundation::Logs& logs;
+        foundation::ServerSender& sender;
+        const foundation::SocketHolder& socket;
+        const foundation::Durations& durations;
+        foundation::DialerCard& card;
+        AgentStateOwner& agent;
+    };
+    // Any of these may be null while its subsystem is not built.
+    struct Peers {
+        CallSide* calls = nullptr;
+        const SoftphoneSide* softphone = nullptr;
+        AcdApplicationSide* applications = nullptr;
+        PreviousCallWindows* windows = nullptr;
+    };
+
+    AgentStateMessages(State state, Services services, Peers peers, QObject* parent = nullptr);
+
+    void reception(int Opcode, QString& StrData) override;
+
+    // TexteEtatACD: the text of states 15 to 17, which the tray tooltip shows with them.
+    const QString& TexteEtatACD() const { return m_texteEtatAcd; }
+
+Q_SIGNALS:
+    // Cpt_TpsWrapUp of the status bar shows this, when the status bar is open.
+    void wrapUpTimeShown(const QString& text);
+
+private:
+    void etat(qint32 state);
+    void exportClient();
+    void evenement(qint16 code);
+    void wrapUpTime(int Opcode, QString& StrData);
+    void finCom();                               // 504
+    void informatique(QString& StrData);         // 505
+    void ready();                                // 506
+    void pause(qint32 state);                    // 512, 513
+    void automate(int Opcode, QString& StrData); // 523 to 525
+    void tache(int Opcode, QString& StrData);    // 543 to 548
+    void annulerRenvoiPause();
+    void nouvelEtatPret();
+    void rangerFenetres();
+
+    State m_state;
+    Services m_services;
+    Peers m_peers;
+    QString m_texteEtatAcd;
+};
+
+} // namespace dalvora::link

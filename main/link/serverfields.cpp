@@ -1,0 +1,82 @@
+#include "serverfields.h"
+
+#include "common/fields.h"
+#include "foundation/logs.h"
+#include "platform/numbers.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+namespace dalvora::link {
+
+namespace {
+
+bool startsWithNumber(const QString& field)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
+    return number.match(field).hasMatch();
+}
+
+} // namespace
+
+void ServerFields::trace(const QString& what, const char* name, const QString& value) const
+{
+    m_logs.TraceInfo(QStringLiteral(" Opcode ") + QString::number(m_opcode) + QStringLiteral(" : ")
+                     + QLatin1String(name) + QLatin1Char(' ') + what + value);
+}
+
+QString ServerFields::text(const char* name)
+{
+    if (!m_data.contains(QLatin1Char('|'))) {
+        trace(QStringLiteral("manquant"), name, QString());
+        return {};
+    }
+    return common::ExtraireChamp(m_data);
+}
+
+double ServerFields::leading(const char* name, QString& field)
+{
+    field = text(name);
+    if (!field.trimmed().isEmpty() && !startsWithNumber(field))
+        trace(QStringLiteral("n'est pas un nombre : "), name, field);
+    return platform::val(field);
+}
+
+double ServerFields::real(const char* name)
+{
+    QString field;
+    return leading(name, field);
+}
+
+std::optional<qint64> ServerFields::number(const char* name, qint64 min, qint64 max)
+{
+    QString field;
+    const double value = std::nearbyint(leading(name, field));
+    if (!std::isfinite(value) || value < double(min) || value > double(max)) {
+        trace(QStringLiteral("hors limites, message ignoré : "), name, field);
+        return std::nullopt;
+    }
+    return qint64(value);
+}
+
+std::optional<qint32> ServerFields::int32(const char* name)
+{
+    const auto n = number(name, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    return n ? std::optional<qint32>(qint32(*n)) : std::nullopt;
+}
+
+std::optional<qint16> ServerFields::int16(const char* name)
+{
+    const auto n = number(name, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
+    return n ? std::optional<qint16>(qint16(*n)) : std::nullopt;
+}
+
+void ServerFields::expectNone(int opcode, const QString& data, const foundation::Logs& logs)
+{
+    if (!data.isEmpty())
+        logs.TraceInfo(QStringLiteral(" Opcode ") + QString::number(opcode)
+                       + QStringLiteral(" : données non attendues, ignorées : ") + data);
+}
+
+} // namespace dalvora::link

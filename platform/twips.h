@@ -1,0 +1,25 @@
+#pragma once
+// Twips, the unit of the saved window positions and of the windows' layout rules, and the
+// pixels of the screen: twips = pixels × 1440 / logical dpi (15 twips per pixel at 96 dpi).
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace dalvora::platform {
+
+inline constexpr double kTwipsParPouce = 1440.0;
+inline constexpr double kDpiReference = 96.0;
+
+// Twips per pixel at that logical dpi; a dpi that is not positive counts as 96.
+double twipsParPixel(double logicalDpi);
+
+// Conversions rounded to the nearest whole unit, halves away from zero.
+int twipsVersPixels(int twips, double logicalDpi);
+int pixelsVersTwips(int pixels, double logicalDpi);
+QPoint twipsVersPixels(QPoint twips, double logicalDpi);
+QPoint pixelsVersTwips(QPoint pixels, double logicalDpi);
+QSize twipsVersPixels(QSize twips, double logicalDpi);
+QSize pixelsVersTwips(QSize pixels, double logicalDpi);
+QRect twipsVersPixels(const QRect& twips, double logicalDpi);
+
+} // namespace dalvora::platform

@@ -1,0 +1,201 @@
+#include "agent/agentmenu.h"
+#include "agent/windows/connectwindow.h"
+#include "agent/windows/formlistepause.h"
+#include "agent/windows/formlogvyl.h"
+#include "agent/windows/statusbarpictures.h"
+#include "agent/windows/traycallbackwindow.h"
+#include "tests/agent/statusbarfixture.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+using agent::FormListePause;
+using agent::FormLogVYL;
+
+namespace {
+
+class StatusBarWindowsTest : public ::testing::Test, protected test::StatusBarFixture {
+protected:
+    QStringList colonne(const QTableWidget* grid, int c) const
+    {
+        QStringList out;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            out << grid->item(r, c)->text();
+        return out;
+    }
+};
+
+TEST_F(StatusBarWindowsTest, BarIsABorderlessTopmostToolWindowThatFollowsTheState)
+{
+    FormLogVYL window(bar, f.folder().path());
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window.windowType(), Qt::Tool);
+    EXPECT_TRUE(window.testAttribute(Qt::WA_ShowWithoutActivating));
+    // The design layout at 96 dpi: 2610 x 630 twips.
+    EXPECT_EQ(window.size(), QSize(174, 42));
+    bar.setVisible(true);
+    EXPECT_TRUE(window.isVisible());
+
+    etatServeur(7);
+    EXPECT_EQ(window.ImgEtat(0)->frameShape(), QFrame::Box);
+    EXPECT_EQ(window.ImgEtat(3)->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(window.ImgEtat(0)->property("Tag").toString(), QStringLiteral("1"));
+    EXPECT_TRUE(window.ImgEtat(0)->toolTip().contains(QStringLiteral("T1405")));
+    clock.advance(65000);
+    bar.counters().TimerSec_Timer();
+    EXPECT_EQ(window.Cpt_Img(0)->text(), QStringLiteral("01:05"));
+    EXPECT_FALSE(window.Cpt_TpsWrapUp()->isVisible());
+}
+
+TEST_F(StatusBarWindowsTest, ClicksOnIconsAndCountersSendTheirRequests)
+{
+    FormLogVYL window(bar, f.folder().path());
+    bar.setVisible(true);
+    etatServeur(6);
+    QTest::mouseClick(window.ImgEtat(0), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(frames(), QStringList({"0104000000"}));
+    journal.lines.clear();
+    // The counter under the meeting icon acts as the icon.
+    QTest::mouseClick(window.Cpt_Img(1), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(frames(), QStringList({"0105000000"}));
+    QSignalSpy menu(&window, &FormLogVYL::menuRequested);
+    QTest::mouseClick(&window, Qt::RightButton, {}, QPoint(1, 40));
+    EXPECT_EQ(menu.count(), 1);
+}
+
+TEST_F(StatusBarWindowsTest, DragOnAnIconDocksAndSavesThePosition)
+{
+    FormLogVYL window(bar, f.folder().path());
+    bar.setVisible(true);
+    bar.layout().setEcran(28800, 16200);
+    bar.layout().moveTo(6000, 6000);
+    // Dropped near the left edge: a column at left 0.
+    QTest::mousePress(window.ImgEtat(2), Qt::LeftButton, {}, QPoint(30, 10));
+    QTest::mouseRelease(window.ImgEtat(2), Qt::LeftButton, {}, QPoint(-330, 10));
+    EXPECT_EQ(bar.layout().disposition(), agent::Disposition::Colonne);
+    EXPECT_EQ(bar.layout().left(), 0);
+    EXPECT_EQ(window.size(), QSize(49, 180));
+    const QString log = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Log");
+    EXPECT_EQ(f.settings.LireParam(log, QStringLiteral("Left")), QStringLiteral("0"));
+    EXPECT_EQ(f.settings.LireParam(log, QStringLiteral("Top")), QStringLiteral("6000"));
+    // The drag ended away from the icon: no click.
+    EXPECT_TRUE(frames().isEmpty());
+}
+
+TEST_F(StatusBarWindowsTest, LayoutsAndDocking)
+{
+    agent::StatusBarLayout& l = bar.layout();
+    l.setEcran(28800, 16200);
+    const struct {
+        QPoint drop;
+        agent::Disposition disposition;
+        QPoint where;
+    } cases[] = {
+        {{500, 8000}, agent::Disposition::Colonne, {0, 8000}},
+        {{300, 200}, agent::Disposition::Ligne, {0, 0}},
+        {{28000, 5000}, agent::Disposition::Colonne, {28800 - 730, 5000}},
+        {{28000, 15000}, agent::Disposition::Ligne, {28800 - 2700, 16200 - 730}},
+        {{10000, 8000}, agent::Disposition::Design, {10000, 8000}},
+    };
+    for (const auto& c : cases) {
+        l.Load();
+        l.pressIcone(QPoint(0, 0));
+        l.releaseIcone(0, c.drop);
+        EXPECT_EQ(l.disposition(), c.disposition) << c.drop.x() << "," << c.drop.y();
+        EXPECT_EQ(QPoint(l.left(), l.top()), c.where) << c.drop.x() << "," << c.drop.y();
+    }
+    // A drag on the background moves without docking, even off the screen.
+    l.Load();
+    l.pressFond(QPoint(0, 0));
+    l.releaseFond(QPoint(-900, 40000));
+    EXPECT_EQ(QPoint(l.left(), l.top()), QPoint(-900, 40000));
+    EXPECT_EQ(l.disposition(), agent::Disposition::Design);
+    l.WindowsVertical();
+    EXPECT_EQ(l.compteur(0), QPoint(30, 470));
+    EXPECT_EQ(l.compteur(1), QPoint(30, 1085));
+    EXPECT_EQ(l.decompte(), QPoint(50, 1390));
+}
+
+TEST_F(StatusBarWindowsTest, PickerSortsAndSizesAsLastSaved)
+{
+    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_L"), QStringLiteral("4500"));
+    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_H"), QStringLiteral("2400"));
+    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_ordre_col"), QStringLiteral("3"));
+    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_ordre"), QStringLiteral("desc"));
+    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_col2_L"), QStringLiteral("2250"));
+    FormListePause window(picker, bar.commands());
+    reasons.AjouterMotif(1, 9, QStringLiteral("Pause repas"));
+    reasons.AjouterMotif(2, 10, QStringLiteral("Formation"));
+    reasons.AjouterMotif(3, 2, QStringLiteral("Réunion"));
+    reasons.FinListe();
+    QTableWidget* grid = window.ListePause();
+    EXPECT_EQ(window.size(), QSize(300, 160));
+    EXPECT_EQ(grid->geometry(), QRect(0, 7, 293, 153));
+    EXPECT_EQ(grid->columnWidth(1), 150);
+    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), QStringLiteral(" Traitements Administratifs"));
+    // Codes sort as numbers: 10, 9, 2.
+    EXPECT_EQ(colonne(grid, 2), QStringList({"10", "9", "2"}));
+
+    // The first header click on column 2 flips to ascending.
+    grid->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(colonne(grid, 1), QStringList({"Formation", "Pause repas", "Réunion"}));
+    grid->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(colonne(grid, 1), QStringList({"Réunion", "Pause repas", "Formation"}));
+
+    // The picked row's own cells go to the server.
+    etatServeur(1);
+    picker.Afficher(QPoint(0, 0));
+    EXPECT_TRUE(window.isVisible());
+    grid->cellClicked(2, 0);
+    EXPECT_EQ(frames(), QStringList({"010500000310|"}));
+    EXPECT_EQ(frm.MotifPauseEnCours(), QStringLiteral("Formation"));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(StatusBarWindowsTest, MenuCommandsAndTheBarsRightClickReachTheCallback)
+{
+    agent::ConnectWindow connectWindow(frm, false);
+    FormLogVYL window(bar, f.folder().path());
+    agent::TrayCallbackWindow wiring(connectWindow, tray, window);
+    etatServeur(7);
+    connectWindow.action(agent::menu::kMnuDisponible)->trigger();
+    EXPECT_EQ(frames(), QStringList({"0106000000"}));
+    connectWindow.action(agent::menu::kMnuEnglish)->trigger();
+    EXPECT_EQ(f.texts.language(), 2);
+
+    // Without a tray, the bar's right click opens the agent menu.
+    bool shown = false;
+    QTimer::singleShot(0, connectWindow.menu(), [&] {
+        shown = connectWindow.menu()->isVisible();
+        connectWindow.menu()->close();
+    });
+    window.menuRequested();
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(StatusBarWindowsTest, MissingPicturesAreDrawnAndFilesAreUsedWhenPresent)
+{
+    EXPECT_EQ(agent::nomImageEtat(2, agent::ImageEtat::WrapUp2), QStringLiteral("wrapup2.jpg"));
+    EXPECT_EQ(agent::nomImageEtat(1, agent::ImageEtat::Off), QStringLiteral("reunion0.jpg"));
+    const QImage drawnOff = agent::imageEtat(f.folder().path(), 0, agent::ImageEtat::Off, 38).toImage();
+    const QImage drawnLit = agent::imageEtat(f.folder().path(), 0, agent::ImageEtat::Lit, 38).toImage();
+    EXPECT_FALSE(drawnOff.isNull());
+    EXPECT_NE(drawnOff, drawnLit);
+    QImage red(38, 38, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QDir().mkpath(f.folder().filePath(QStringLiteral("jpg")));
+    ASSERT_TRUE(red.save(f.folder().filePath(QStringLiteral("jpg/pause1.jpg")), "JPEG"));
+    const QImage read = agent::imageEtat(f.folder().path(), 0, agent::ImageEtat::Lit, 38).toImage();
+    EXPECT_GT(qRed(read.pixel(19, 19)), 200);
+    EXPECT_LT(qGreen(read.pixel(19, 19)), 60);
+}
+
+} // namespace

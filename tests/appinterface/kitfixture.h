@@ -1,0 +1,139 @@
+#pragma once
+// The demonstration kit over a temporary program folder: foundation objects, a call table,
+// a decoder that records every simulated event body, and scripted answers for the kit's
+// data box.
+#include "appinterface/automatecrmevents.h"
+#include "appinterface/kitdemande.h"
+#include "appinterface/kitdemo.h"
+#include "cti/pabx.h"
+#include "cti/tabcom.h"
+#include "foundation/agentidentity.h"
+#include "foundation/durations.h"
+#include "foundation/logs.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "link/agentprofile.h"
+#include "link/dispatchhandlers.h"
+#include "platform/cp1252.h"
+#include "platform/dataprotection.h"
+#include "platform/registrystore.h"
+#include "tests/support/manualclock.h"
+#include "tests/support/tempprogramfolder.h"
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace dalvora::test {
+
+class RecordingDecoder final : public link::CstaEventDecoder {
+public:
+    void DecoderActionCTI(QString& data) override
+    {
+        bodies << data;
+        if (onEvent)
+            onEvent(data);
+    }
+    QStringList bodies;
+    // Runs while the event is being decoded, as the real decoder may send messages.
+    std::function<void(const QString&)> onEvent;
+};
+
+class ScriptedDemande final : public appinterface::KitDemande {
+public:
+    std::optional<QString> demanderTexte(const QString& invite, const QString& titre) override
+    {
+        asked.emplace_back(invite, titre);
+        return answer;
+    }
+    std::optional<QString> answer;
+    std::vector<std::pair<QString, QString>> asked;
+};
+
+class RecordingAutomateEvents final : public appinterface::AutomateCrmEvents {
+public:
+    void EnvoyerEvtDataFromAutomateCrm(const QString& d) override { events.emplace_back(25, d); }
+    void EnvoyerEvtDataPreviewFromAutomateCrm(const QString& d) override { events.emplace_back(26, d); }
+    void EnvoyerEvtResultPreviewFromAutomateCrm(const QString& d) override { events.emplace_back(27, d); }
+    std::vector<std::pair<int, QString>> events;
+};
+
+// The numbers the kit shows at first.
+inline const QString kTel1 = QStringLiteral("0145453030");
+inline const QString kTel2 = QStringLiteral("0478901234");
+
+inline QByteArray kitDictionary()
+{
+    QByteArray out;
+    for (int n : {424, 425, 426, 1500, 1501, 1502, 1503, 1504, 1505}) {
+        QString line = QStringLiteral("#%1").arg(n);
+        for (int i = 0; i < 5; ++i)
+            line += QStringLiteral("\tT%1").arg(n);
+        out += platform::toCp1252(line) + "\r\n";
+    }
+    return out;
+}
+
+class KitFixture {
+public:
+    explicit KitFixture(const QByteArray& gestion = QByteArray("[SOFTWARE\\Velmor\\VYL]\r\nDemo=Oui\r\n"))
+        : m_folder(gestion)
+    {
+        m_folder.write(QStringLiteral("VYL.lg"), kitDictionary());
+        m_folder.write(QStringLiteral("language.txt"),
+                       "1\tFrancais\r\n2\tEnglish\r\n3\tDeutsch\r\n4\tCatala\r\n5\tEspanol\r\n");
+        texts.loadAtStart();
+        kit.setDecodeur(&decoder);
+    }
+
+    TempProgramFolder& folder() { return m_folder; }
+
+    // A call of the agent in the call table, in state etat.
+    qint32 addCall(qint32 refCom, qint32 etat)
+    {
+        const qint32 k = appels.AllouerCom();
+        appels[k].RefCom = refCom;
+        appels[k].Etat = etat;
+        return k;
+    }
+
+    void simuler(const QString& text) { kit.simulateur().SimulerServeurCTI(text); }
+    appinterface::KitLigneRecord& ligne(int i) { return kit.data().ligne(i); }
+    void setLigne(int i, qint32 etat, qint16 refCom)
+    {
+        ligne(i).Etat = etat;
+        ligne(i).RefCom = refCom;
+    }
+    // Issues references until the last one is n.
+    void avancerRefCom(qint32 n)
+    {
+        while (kit.data().RefComKit() != n)
+            kit.data().NouvelleRefComKit();
+    }
+
+private:
+    TempProgramFolder m_folder;
+
+public:
+    foundation::AgentIdentity identity;
+    foundation::Logs logs{m_folder.path(), identity};
+    platform::RegistryStore registry{m_folder.filePath(QStringLiteral("registry.ini"))};
+    platform::DataProtection protection{m_folder.filePath(QStringLiteral("protection.key"))};
+    foundation::Settings settings{m_folder.path(), logs, identity, registry, protection};
+    foundation::Texts texts{logs, settings};
+    foundation::Durations durations;
+    ManualClock clock;
+    cti::TabCom appels{clock, durations};
+    cti::Pabx pabx;
+    link::AgentProfile profil;
+    RecordingDecoder decoder;
+    ScriptedDemande demande;
+    RecordingAutomateEvents automate;
+    appinterface::KitDemo kit{appinterface::KitDemoServices{settings, texts, logs, durations, appels, pabx,
+                                                            &profil, &demande, &automate}};
+};
+
+} // namespace dalvora::test

@@ -1,0 +1,257 @@
+// The incoming-call pop-up: caller line, buttons, answering, deflections, text size,
+// position and the strip layout.
+#include "calls/callsettings.h"
+#include "calls/incomingcall.h"
+#include "tests/calls/callsfixture.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+namespace etat = cti::etat;
+using calls::PopupLayout;
+
+namespace {
+
+class IncomingCallTest : public ::testing::Test, public test::CallsFixture {
+protected:
+    IncomingCallTest()
+    {
+        softphone.actif = false;
+        context.redirection = true;
+        context.posteSecretaire = QStringLiteral("2222");
+        context.numeroMessagerie = QStringLiteral("800");
+        settings.EcrireParam(foundation::sections::kTelephone, calls::keys::kTel, QStringLiteral("201"));
+        abonnes.list = {{QStringLiteral("Durand"), QStringLiteral("Anne"), QStringLiteral("205"), false}};
+    }
+
+    qint32 ringing(const QString& texte, const QString& numero, const QString& appele = {})
+    {
+        const qint32 i = addCall(10, etat::kSonnerie, 0, QStringLiteral("D10"));
+        calls[i].Texte = texte;
+        calls[i].Numero = numero;
+        calls[i].NumeroAppele = appele;
+        return i;
+    }
+
+    calls::IncomingCallPopup popup{settings, texts, questions,
+                                   {sender, calls, pabx, context, &softphone, &abonnes}};
+};
+
+TEST_F(IncomingCallTest, CallerLine)
+{
+    struct Case {
+        const char* texte;
+        const char* numero;
+        const char* appele;
+        const char* nomAcd;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"Dupont Jean", "0123456789", "", "", " Dupont Jean "},
+        {"   ", "0123456789", "", "", " 01 23 45 67 89 "},
+        {"", "0123456789", "201", "", " 01 23 45 67 89 "},
+        {"Dupont", "", "205", "", " Dupont pour Durand Anne "},
+        {"Dupont", "", "-7", "Ventes", " Dupont pour Ventes "},
+        {"Dupont", "", "299", "", " Dupont pour 299 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        calls.InitTableCom();
+        const qint32 i = ringing(QString::fromUtf8(c.texte), QString::fromUtf8(c.numero), QString::fromUtf8(c.appele));
+        calls[i].NomACD = QString::fromUtf8(c.nomAcd);
+        popup.AffichageCallWindows(i);
+        EXPECT_EQ(popup.LabelTel(), QString::fromUtf8(c.line));
+        EXPECT_EQ(popup.index(), i);
+        EXPECT_TRUE(calls[i].AffichageCom);
+    }
+}
+
+TEST_F(IncomingCallTest, ButtonsFollowTheProfile)
+{
+    const qint32 i = ringing(QStringLiteral("Dupont"), {});
+    popup.AffichageCallWindows(i);
+    EXPECT_EQ(popup.visibles(), (std::array<bool, 4>{true, true, true, true}));
+    popup.Unload();
+
+    context.posteSecretaire.clear();
+    popup.AffichageCallWindows(i);
+    EXPECT_EQ(popup.visibles(), (std::array<bool, 4>{true, true, true, false}));
+
+    context.redirection = false;
+    popup.AffichageCallWindows(i);
+    EXPECT_EQ(popup.visibles(), (std::array<bool, 4>{true, false, false, false}));
+}
+
+TEST_F(IncomingCallTest, AnswerByPbxModelAndSoftphone)
+{
+    struct Case {
+        const char* name;
+        qint16 pabx;
+        bool inCommunication;
+        bool zoiper;
+        QStringList sent;
+        QStringList ops;
+    };
+    const Case cases[] = {
+        {"108 holds the call in communication", 108, true, false, {"03|9", "02|10"}, {}},
+        {"108 alone", 108, false, false, {"02|10"}, {}},
+        {"another model", 105, true, false, {"02|10"}, {}},
+        {"softphone", 108, true, true, {}, {"Hold(4)", "Answer()"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.InitTableCom();
+        sender.clear();
+        softphone.ops.clear();
+        pabx.setTypePABX(c.pabx);
+        softphone.actif = c.zoiper;
+        if (c.inCommunication)
+            addCall(9, etat::kCommunication, 4);
+        const qint32 i = ringing(QStringLiteral("Dupont"), {});
+        popup.AffichageCallWindows(i);
+        QSignalSpy unloaded(&popup, &calls::IncomingCallPopup::unloaded);
+        popup.Cde_Repondre_Click();
+        QStringList sent;
+        for (const auto& [opcode, text] : sender.sent()) {
+            EXPECT_EQ(opcode, 9998);
+            sent << text;
+        }
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(softphone.ops, c.ops);
+        EXPECT_EQ(unloaded.size(), 1);
+        EXPECT_FALSE(popup.loaded());
+        EXPECT_FALSE(calls[i].AffichageCom);
+        if (c.zoiper) {
+            EXPECT_EQ(calls[i].IdAppelZoiper, softphone.answerLine);
+        }
+    }
+}
+
+TEST_F(IncomingCallTest, DeflectionsOnlyWhileRingingOrQueued)
+{
+    const qint32 i = ringing(QStringLiteral("Dupont"), {});
+    popup.AffichageCallWindows(i);
+    popup.Cde_Secretaire_Click();
+    popup.Cde_Messagerie_Click();
+    calls[i].Etat = etat::kQueue;
+    popup.Cde_Messagerie_Click();
+    calls[i].Etat = etat::kCommunication;
+    popup.Cde_Secretaire_Click();
+    popup.Cde_Messagerie_Click();
+    EXPECT_EQ(sender.frames(), (QStringList{QStringLiteral("999800001509|10|D10|2222|"),
+                                            QStringLiteral("999800001015|10|D10|"),
+                                            QStringLiteral("999800001015|10|D10|")}));
+    EXPECT_TRUE(popup.loaded());
+}
+
+TEST_F(IncomingCallTest, VoiceMailRefusals)
+{
+    const qint32 i = ringing(QStringLiteral("Dupont"), {});
+    popup.AffichageCallWindows(i);
+    context.supervision = true;
+    popup.Cde_Messagerie_Click();
+    context.supervision = false;
+    context.numeroMessagerie.clear();
+    popup.Cde_Messagerie_Click();
+    EXPECT_TRUE(sender.sent().empty());
+    EXPECT_EQ(questions.shown, (QStringList{QStringLiteral("Dalvora:Superviseur"),
+                                            QStringLiteral("Dalvora:Pas de messagerie")}));
+}
+
+TEST_F(IncomingCallTest, SecretaryNumberCannotAddFields)
+{
+    context.posteSecretaire = QStringLiteral("22|99\n");
+    const qint32 i = ringing(QStringLiteral("Dupont"), {});
+    popup.AffichageCallWindows(i);
+    popup.Cde_Secretaire_Click();
+    EXPECT_EQ(sender.sent().front().second, QStringLiteral("09|10|D10|2299|"));
+}
+
+TEST_F(IncomingCallTest, RedirectAsksForTheRedirectWindow)
+{
+    QSignalSpy redirect(&popup, &calls::IncomingCallPopup::redirectionRequested);
+    const qint32 i = ringing(QStringLiteral("Dupont"), {});
+    popup.AffichageCallWindows(i);
+    popup.Cde_rediriger_Click();
+    ASSERT_EQ(redirect.size(), 1);
+    EXPECT_EQ(redirect.front().front().toInt(), i);
+    EXPECT_TRUE(popup.loaded());
+}
+
+TEST_F(IncomingCallTest, TextSizeAndPositionAreKept)
+{
+    const struct {
+        const char* stored;
+        double size;
+    } loads[] = {{"", 14.25}, {"25", 14.25}, {"abc", 14.25}, {"6", 14.25}, {"7", 7}, {"20", 20}, {"12", 12}};
+    const qint32 i = ringing(QStringLiteral("Dupont"), {});
+    for (const auto& l : loads) {
+        SCOPED_TRACE(l.stored);
+        settings.EcrireParam(foundation::sections::kVyl, calls::keys::kAffCallsize, QString::fromUtf8(l.stored));
+        popup.AffichageCallWindows(i);
+        EXPECT_DOUBLE_EQ(popup.taillePolice(), l.size);
+        popup.Unload();
+    }
+
+    settings.EcrireParam(foundation::sections::kVyl, calls::keys::kAffCallsize, QStringLiteral("7"));
+    settings.EcrireParam(foundation::sections::kVyl, calls::keys::kAffCallLeft, QStringLiteral("1500"));
+    settings.EcrireParam(foundation::sections::kVyl, calls::keys::kAffCallTop, QStringLiteral("abc"));
+    popup.AffichageCallWindows(i);
+    EXPECT_EQ(popup.left(), 1500);
+    EXPECT_EQ(popup.top(), 0);
+    popup.LabelTel_DblClick(true);
+    EXPECT_DOUBLE_EQ(popup.taillePolice(), 7);
+    EXPECT_EQ(settings.LireParam(foundation::sections::kVyl, calls::keys::kAffCallsize), QStringLiteral("7"));
+    popup.LabelTel_DblClick(false);
+    EXPECT_EQ(settings.LireParam(foundation::sections::kVyl, calls::keys::kAffCallsize), QStringLiteral("8"));
+    popup.setPosition(3000, 4500);
+    popup.Unload();
+    EXPECT_EQ(settings.LireParam(foundation::sections::kVyl, calls::keys::kAffCallLeft), QStringLiteral("3000"));
+    EXPECT_EQ(settings.LireParam(foundation::sections::kVyl, calls::keys::kAffCallTop), QStringLiteral("4500"));
+    EXPECT_FALSE(calls[i].AffichageCom);
+
+    settings.EcrireParam(foundation::sections::kVyl, calls::keys::kAffCallsize, QStringLiteral("20"));
+    popup.AffichageCallWindows(i);
+    popup.LabelTel_DblClick(false);
+    EXPECT_DOUBLE_EQ(popup.taillePolice(), 20);
+}
+
+TEST_F(IncomingCallTest, CallTableUnloadClosesIt)
+{
+    QObject::connect(&calls, &cti::TabCom::incomingCallWindowUnloadRequested, &popup,
+                     &calls::IncomingCallPopup::Unload);
+    const qint32 i = ringing(QStringLiteral("Dupont"), {});
+    popup.AffichageCallWindows(i);
+    calls.SupprimerCom(i);
+    EXPECT_FALSE(popup.loaded());
+}
+
+TEST(PopupLayout, StripEndsUnderTheLastShownButton)
+{
+    const std::array<int, 5> pieces{120, 0, 90, 0, 150};
+    const QSize label(3000, 345);
+
+    const PopupLayout all = calls::disposerPopup(label, pieces, {true, true, true, true});
+    EXPECT_EQ(all.height, 495);
+    EXPECT_EQ(all.pieces[0], QRect(0, 0, 120, 545));
+    EXPECT_EQ(all.pieces[1], QRect(120, 0, 3010, 545));
+    EXPECT_EQ(all.labelTel, QRect(120, 0, 3000, 345));
+    EXPECT_EQ(all.pieces[2], QRect(3130, 0, 90, 545));
+    EXPECT_EQ(all.boutons[0], QRect(3520, 0, 345, 345));
+    EXPECT_EQ(all.boutons[3], QRect(3520 + 3 * 345, 0, 345, 345));
+    EXPECT_EQ(all.pieces[3], QRect(3220, 0, 300 + 4 * 345, 545));
+    EXPECT_EQ(all.pieces[4].x(), 3220 + 300 + 4 * 345);
+    EXPECT_EQ(all.width, 3220 + 300 + 4 * 345 + 150);
+
+    // Answer only: 300 twips and one button after AffCall_3.
+    const PopupLayout answer = calls::disposerPopup(label, pieces, {true, false, false, false});
+    EXPECT_EQ(answer.pieces[3].width(), 300 + 345);
+    EXPECT_EQ(answer.boutons[2].x(), 3520 + 2 * 345); // placed even when hidden
+
+    // No secretary: the strip ends under the voice-mail button.
+    const PopupLayout noSecretary = calls::disposerPopup(label, pieces, {true, true, true, false});
+    EXPECT_EQ(noSecretary.pieces[3].width(), 300 + 3 * 345);
+}
+
+} // namespace

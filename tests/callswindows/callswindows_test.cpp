@@ -1,0 +1,199 @@
+// The dial pad, the incoming-call pop-up and the communication window, driven offscreen
+// with the mouse and the keyboard.
+#include "calls/callcommands.h"
+#include "calls/callrows.h"
+#include "calls/dialler.h"
+#include "calls/dialpad.h"
+#include "calls/failurewatch.h"
+#include "calls/incomingcall.h"
+#include "calls/numberformat.h"
+#include "calls/windows/formappelsortantcsta.h"
+#include "calls/windows/formclavier.h"
+#include "calls/windows/frmcall.h"
+#include "cti/communicationwindow.h"
+#include "tests/calls/callsfixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+namespace etat = cti::etat;
+
+namespace {
+
+class CallsWindowsTest : public ::testing::Test, public test::CallsFixture {
+protected:
+    CallsWindowsTest()
+    {
+        softphone.actif = false;
+        settings.EcrireParam(foundation::sections::kTelephone, QStringLiteral("Tel"), QStringLiteral("123"));
+    }
+
+    calls::NumberFormatter formatter{settings, {QStringLiteral("0"), QStringLiteral("33"), QStringLiteral("3651"), 10}};
+    calls::CallFailureWatch watch;
+    calls::Dialler dialler{settings, logs, durations, formatter, watch, {sender, calls, pabx, context, nullptr}};
+};
+
+TEST_F(CallsWindowsTest, DialPadGroupsTypedDigitsAndDialsOnEnter)
+{
+    calls::DialPad pad(dialler, context, &abonnes, identity);
+    calls::FormClavier window(pad);
+    window.showForDialling();
+    QLineEdit* field = window.NumTelAppel();
+
+    QTest::keyClicks(field, QStringLiteral("0123456"));
+    EXPECT_EQ(field->text(), QStringLiteral("01 23 45 6 "));
+    EXPECT_EQ(field->cursorPosition(), 11);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QStringLiteral("789"));
+    EXPECT_EQ(field->text(), QStringLiteral("01 23 45 67 89 "));
+
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800001401|00123456789")});
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(CallsWindowsTest, DialPadKeepsServiceCodesAndEscapes)
+{
+    calls::DialPad pad(dialler, context, &abonnes, identity);
+    calls::FormClavier window(pad);
+    window.showForDialling();
+    QLineEdit* field = window.NumTelAppel();
+
+    QTest::keyClicks(field, QStringLiteral("*31#0123456789"));
+    EXPECT_EQ(field->text(), QStringLiteral("*31#0123456789"));
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_TRUE(window.isVisible());
+    QTest::keyClicks(field, QStringLiteral("+1212555"));
+    EXPECT_EQ(field->text(), QStringLiteral("+12 12 55 5 "));
+    QTest::keyClick(field, Qt::Key_Escape);
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(sender.sent().empty());
+}
+
+TEST_F(CallsWindowsTest, DialPadButtonsAndColleagueBoard)
+{
+    context.protocoleTexte = true;
+    abonnes.list = {{QStringLiteral("Dupont"), QStringLiteral("Jean"), QStringLiteral("4002"), false},
+                    {QStringLiteral("Martin"), QStringLiteral("Dupuis"), QStringLiteral("4003"), false}};
+    calls::DialPad pad(dialler, context, &abonnes, identity);
+    calls::FormClavier window(pad);
+    window.showForDialling();
+    QLineEdit* field = window.NumTelAppel();
+
+    QTest::keyClicks(field, QStringLiteral("dup"));
+    ASSERT_TRUE(window.ListeBVToCall()->isVisible());
+    EXPECT_EQ(window.ListeBVToCall()->count(), 2);
+    QTest::keyClicks(field, QStringLiteral("ui"));
+    ASSERT_EQ(window.ListeBVToCall()->count(), 1);
+    QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("CdeGoAppel")), Qt::LeftButton);
+    EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800000701|4003")});
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_FALSE(window.ListeBVToCall()->isVisible());
+
+    // Redial shows and dials the last number.
+    sender.clear();
+    window.showForDialling();
+    QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("ImgBis")), Qt::LeftButton);
+    EXPECT_EQ(field->text(), QStringLiteral("4003"));
+    EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800000701|4003")});
+}
+
+TEST_F(CallsWindowsTest, PopupShowsTheCallerAndItsButtons)
+{
+    context.redirection = true;
+    context.numeroMessagerie = QStringLiteral("800");
+    calls::IncomingCallPopup popup(settings, texts, questions, {sender, calls, pabx, context, &softphone, &abonnes});
+    calls::FrmCall window(popup, texts);
+    const qint32 i = addCall(10, etat::kSonnerie, 0, QStringLiteral("D10"));
+    calls[i].Numero = QStringLiteral("0123456789");
+    popup.AffichageCallWindows(i);
+
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.LabelTel()->text(), QStringLiteral(" 01 23 45 67 89 "));
+    EXPECT_EQ(window.LabelTel()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(window.bouton(0)->isVisible());
+    EXPECT_TRUE(window.bouton(1)->isVisible());
+    EXPECT_TRUE(window.bouton(2)->isVisible());
+    EXPECT_FALSE(window.bouton(3)->isVisible());
+
+    // The strip: buttons square and as tall as the caller line, side by side after the
+    // gap, and AffCall_4 ending under the last shown button.
+    const int h = window.LabelTel()->height();
+    EXPECT_EQ(window.bouton(0)->size(), QSize(h, h));
+    EXPECT_EQ(window.bouton(1)->x(), window.bouton(0)->x() + h);
+    EXPECT_EQ(window.bouton(0)->x(), window.piece(3)->x() + 20);
+    EXPECT_EQ(window.piece(3)->x() + window.piece(3)->width(), window.bouton(2)->x() + h);
+    EXPECT_EQ(window.piece(4)->x(), window.piece(3)->x() + window.piece(3)->width());
+    EXPECT_EQ(window.width(), window.piece(4)->x() + window.piece(4)->width());
+    EXPECT_EQ(window.height(), h + 10);
+
+    QTest::mouseClick(window.bouton(2), Qt::LeftButton);
+    EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800001015|10|D10|")});
+    QTest::mouseClick(window.bouton(0), Qt::LeftButton);
+    EXPECT_EQ(sender.frames().last(), QStringLiteral("999800000502|10"));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(CallsWindowsTest, PopupTextSizeByDoubleClick)
+{
+    calls::IncomingCallPopup popup(settings, texts, questions, {sender, calls, pabx, context, &softphone, &abonnes});
+    calls::FrmCall window(popup, texts);
+    const qint32 i = addCall(10, etat::kSonnerie);
+    calls[i].Texte = QStringLiteral("Dupont <b>x</b>");
+    popup.AffichageCallWindows(i);
+    const int before = window.LabelTel()->height();
+    QTest::mouseDClick(window.LabelTel(), Qt::RightButton);
+    EXPECT_DOUBLE_EQ(window.LabelTel()->font().pointSizeF(), 15.25);
+    EXPECT_GE(window.LabelTel()->height(), before);
+    EXPECT_EQ(window.bouton(0)->height(), window.LabelTel()->height());
+}
+
+TEST_F(CallsWindowsTest, CommunicationWindowListsCallsAndSendsTheSelectedButton)
+{
+    cti::CommunicationList list;
+    calls::CallRows rows(settings, calls, list, durations);
+    calls::CallCommandDispatcher dispatcher(logs, texts, questions, identity, durations,
+                                            {sender, socket, calls, pabx, context, &softphone});
+    calls::FormAppelSortantCsta window(list, rows, dispatcher);
+    window.show();
+
+    const qint32 a = addCall(10, etat::kCommunication);
+    const qint32 b = addCall(11, etat::kSonnerie);
+    for (const qint32 k : {a, b}) {
+        const int row = list.add();
+        list.setTag(row, QString::number(k));
+        list.setText(row, QStringLiteral("Call %1").arg(k));
+    }
+    ASSERT_EQ(window.ListView1()->topLevelItemCount(), 2);
+    EXPECT_EQ(window.ListView1()->topLevelItem(1)->text(0), QStringLiteral("Call %1").arg(b));
+
+    // Nothing selected: a button sends nothing.
+    window.setAction(0, QStringLiteral("05"), QStringLiteral("Raccrocher"), QStringLiteral("Fin"));
+    QTest::mouseClick(window.CdeAction(0), Qt::LeftButton);
+    EXPECT_TRUE(sender.sent().empty());
+
+    const QRect second = window.ListView1()->visualItemRect(window.ListView1()->topLevelItem(1));
+    QTest::mouseClick(window.ListView1()->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(rows.selection(), b);
+    window.setAction(0, QStringLiteral("02"), QStringLiteral("Répondre"), QStringLiteral("Rép"));
+    EXPECT_EQ(window.LabAction(0)->text(), QStringLiteral("Rép"));
+    QTest::mouseClick(window.LabAction(0), Qt::LeftButton);
+    EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800000502|11")});
+
+    window.setRefComAnswer(b);
+    QTest::mouseDClick(window.Select_Call(), Qt::LeftButton);
+    EXPECT_EQ(sender.frames().last(), QStringLiteral("999800000502|11"));
+    EXPECT_EQ(window.refComAnswer(), 0);
+    window.hideActions();
+    EXPECT_FALSE(window.CdeAction(0)->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,334 @@
+#include "foundationfixture.h"
+
+#include "cti/actionbuttons.h"
+#include "cti/communicationwindow.h"
+#include "cti/pabx.h"
+#include "cti/tabcom.h"
+#include "tests/support/manualclock.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+using cti::ActionButtons;
+
+namespace {
+
+// Every text of the buttons, "T<n>" in the dictionary so a test sees which number it got.
+std::map<int, QString> textesBoutons()
+{
+    std::map<int, QString> texts;
+    for (int n : {198, 199})
+        texts[n] = QStringLiteral("T%1").arg(n);
+    for (int n = 222; n <= 245; ++n)
+        texts[n] = QStringLiteral("T%1").arg(n);
+    return texts;
+}
+
+struct Rights final : cti::ButtonRights {
+    bool Flag_ProtocoleTexte() const override { return protocoleTexte; }
+    bool Flag_Enr() const override { return enr; }
+    bool Flag_FctPark() const override { return park; }
+    bool Flag_Redirection() const override { return redirection; }
+    QString Poste_Secretaire() const override { return secretaire; }
+
+    bool protocoleTexte = false;
+    bool enr = false;
+    bool park = false;
+    bool redirection = false;
+    QString secretaire;
+};
+
+class ActionButtonsTest : public ::testing::Test {
+protected:
+    ActionButtonsTest()
+    {
+        fx.settings.EcrireParam(foundation::sections::kTelephone, QStringLiteral("Tel"), QStringLiteral("2001"));
+    }
+
+    // A call in that state with its list item; returns the record index.
+    qint32 appel(qint32 etat, const QString& numero = QStringLiteral("0102030405"))
+    {
+        const qint32 k = calls.AllouerCom();
+        calls[k].RefCom = 100 + k;
+        calls[k].Etat = etat;
+        calls[k].Numero = numero;
+        const int item = list.add();
+        list.setTag(item, QString::number(k));
+        return k;
+    }
+
+    void selectionner(qint32 k) { list.select(list.findTag(QString::number(k))); }
+
+    // "code:tooltip/caption" of the shown buttons, in position order.
+    QStringList boutons() const
+    {
+        QStringList out;
+        for (int n = 0; n < ActionButtons::kNbBoutons; ++n) {
+            const cti::ActionButton& b = buttons.CdeAction(n);
+            if (b.visible)
+                out << b.code + QLatin1Char(':') + b.tooltip + QLatin1Char('/') + b.caption;
+        }
+        return out;
+    }
+
+    QStringList codes() const
+    {
+        QStringList out;
+        for (const QString& b : boutons())
+            out << b.left(2);
+        return out;
+    }
+
+    test::FoundationFixture fx{textesBoutons()};
+    test::ManualClock clock;
+    foundation::Durations durations;
+    cti::TabCom calls{clock, durations};
+    cti::CommunicationWindow window;
+    cti::CommunicationList& list = window.ListView1();
+    cti::Pabx pabx;
+    Rights rights;
+    ActionButtons buttons{{list, window, calls, pabx, rights, fx.settings, fx.texts}};
+};
+
+TEST_F(ActionButtonsTest, NoSelectionChangesNothingButTheAnswerLabel)
+{
+    const qint32 k = appel(cti::etat::kSonnerie);
+    selectionner(k);
+    buttons.AffecterBoutonsCom();
+    ASSERT_EQ(buttons.LabRefComAnswer(), QString::number(k));
+    const QStringList before = boutons();
+
+    list.remove(1); // no item selected any more
+    QSignalSpy changed(&buttons, &ActionButtons::changed);
+    buttons.AffecterBoutonsCom();
+    EXPECT_EQ(buttons.LabRefComAnswer(), QStringLiteral("0"));
+    EXPECT_EQ(boutons(), before);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(ActionButtonsTest, ButtonsWithTheirTextsPerState)
+{
+    struct Case {
+        qint32 etat;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {cti::etat::kNumerotation, {"01:T232/T233", "05:T230/T231"}},
+        {cti::etat::kAppelEnCours, {"05:T228/T229"}},
+        {cti::etat::kCommunication, {"03:T223/T222", "05:T228/T229"}},
+        {cti::etat::kSonnerie, {"02:T234/T235"}},
+        {cti::etat::kQueue, {"02:T234/T235"}},
+        {cti::etat::kAttente, {"04:T242/T243"}},
+        {cti::etat::kConference, {"05:T228/T229"}},
+        {cti::etat::kMusic, {"05:T228/T229"}},
+        {cti::etat::kIdle, {}},
+        {cti::etat::kFailed, {}},
+        {42, {}},
+    };
+    for (const Case& c : cases) {
+        const qint32 k = appel(c.etat);
+        selectionner(k);
+        buttons.AffecterBoutonsCom();
+        EXPECT_EQ(boutons(), c.expected) << "state " << c.etat;
+        calls.SupprimerCom(k);
+        list.remove(list.findTag(QString::number(k)));
+    }
+}
+
+TEST_F(ActionButtonsTest, RingingCallWithTheRedirectionRight)
+{
+    struct Case {
+        bool redirection;
+        const char* secretaire;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {true, "2001", {"02", "09", "14", "15"}},
+        {true, "   ", {"02", "09", "15"}},
+        {true, "", {"02", "09", "15"}},
+        {false, "2001", {"02"}},
+    };
+    const qint32 k = appel(cti::etat::kSonnerie);
+    selectionner(k);
+    for (const Case& c : cases) {
+        rights.redirection = c.redirection;
+        rights.secretaire = QString::fromLatin1(c.secretaire);
+        buttons.AffecterBoutonsCom();
+        EXPECT_EQ(codes(), c.expected) << c.redirection << " '" << c.secretaire << "'";
+        EXPECT_EQ(buttons.LabRefComAnswer(), QString::number(k));
+    }
+    rights.secretaire = QStringLiteral("2001");
+    rights.redirection = true;
+    buttons.AffecterBoutonsCom();
+    EXPECT_EQ(boutons(), (QStringList{"02:T234/T235", "09:T236/T237", "14:T238/T239", "15:T240/T241"}));
+}
+
+TEST_F(ActionButtonsTest, ConnectedCallButtons)
+{
+    const qint32 k = appel(cti::etat::kCommunication);
+    selectionner(k);
+    rights.park = true;
+    buttons.AffecterBoutonsCom();
+    EXPECT_EQ(codes(), (QStringList{"03", "05"})) << "no park without a call id";
+
+    calls[k].IdAppel = QStringLiteral("A77");
+    buttons.AffecterBoutonsCom();
+    EXPECT_EQ(boutons(), (QStringList{"03:T223/T222", "30:T198/T199", "05:T228/T229"}));
+
+    rights.park = false;
+    buttons.AffecterBoutonsCom();
+    EXPECT_EQ(codes(), (QStringList{"03", "05"}));
+
+    rights.park = true;
+    appel(cti::etat::kAttente);
+    buttons.AffecterBoutonsCom();
+    EXPECT_EQ(boutons(), (QStringList{"03:T223/T222", "07:T224/T225", "08:T226/T227", "05:T228/T229"}));
+}
+
+TEST_F(ActionButtonsTest, CallInProgressOffersCommand18OnlyWithAMarkedCall)
+{
+    const qint32 k = appel(cti::etat::kAppelEnCours);
+    selectionner(k);
+    buttons.AffecterBoutonsCom();
+    EXPECT_EQ(codes(), QStringList{"05"});
+    const qint32 marked = appel(cti::etat::kCommunication);
+    calls[marked].MarqueCom = 1;
+    buttons.AffecterBoutonsCom();
+    EXPECT_EQ(boutons(), (QStringList{"05:T228/T229", "18:T244/T245"}));
+    calls[marked].MarqueCom = 2;
+    buttons.AffecterBoutonsCom();
+    EXPECT_EQ(codes(), QStringList{"05"});
+}
+
+TEST_F(ActionButtonsTest, HeldCallPerPbxModelAndOtherCalls)
+{
+    struct Case {
+        qint16 pabx;
+        qint32 autre; // state of the other call, 0 for none
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {100, 0, {"04"}},
+        {100, cti::etat::kCommunication, {"04", "06"}},
+        {100, cti::etat::kAppelEnCours, {"04", "06"}},
+        {109, cti::etat::kAppelEnCours, {"04"}},
+        {109, cti::etat::kCommunication, {"04", "06"}},
+        {106, cti::etat::kCommunication, {}},
+        {106, cti::etat::kAppelEnCours, {}},
+        {106, 0, {"04"}},
+        {0, cti::etat::kCommunication, {"04", "06"}},
+    };
+    for (const Case& c : cases) {
+        pabx.setTypePABX(c.pabx);
+        const qint32 k = appel(cti::etat::kAttente);
+        const qint32 autre = c.autre ? appel(c.autre) : 0;
+        selectionner(k);
+        buttons.AffecterBoutonsCom();
+        EXPECT_EQ(codes(), c.expected) << "PBX " << c.pabx << " other state " << c.autre;
+        for (qint32 r : {k, autre}) {
+            if (r) {
+                calls.SupprimerCom(r);
+                list.remove(list.findTag(QString::number(r)));
+            }
+        }
+    }
+}
+
+TEST_F(ActionButtonsTest, CustomerCardGoesToTheColleagueOfTheTransfer)
+{
+    pabx.setTypePABX(100);
+    const qint32 held = appel(cti::etat::kAttente);
+    const qint32 colleague = appel(cti::etat::kCommunication, QStringLiteral("2002"));
+    selectionner(held);
+    buttons.AffecterBoutonsCom();
+    EXPECT_EQ(boutons(), (QStringList{"04:T242/T243", "06:T244/T245"}));
+    EXPECT_TRUE(buttons.transfertFicheVisible());
+    EXPECT_EQ(buttons.transfertFicheTag(), QString::number(colleague));
+
+    // The button would overlap the window's right border: it stays hidden, tagged.
+    buttons.setGeometrieTransfertFiche(3000, 400, 3200);
+    buttons.AffecterBoutonsCom();
+    EXPECT_FALSE(buttons.transfertFicheVisible());
+    EXPECT_EQ(buttons.transfertFicheTag(), QString::number(colleague));
+
+    // An outside number is no colleague; a dialled colleague is used instead.
+    buttons.setGeometrieTransfertFiche(3000, 200, 3200);
+    calls[colleague].Numero = QStringLiteral("0102030405");
+    buttons.AffecterBoutonsCom();
+    EXPECT_FALSE(buttons.transfertFicheVisible());
+    EXPECT_EQ(buttons.transfertFicheTag(), QStringLiteral("0"));
+    const qint32 dialled = appel(cti::etat::kAppelEnCours, QStringLiteral("2003"));
+    buttons.AffecterBoutonsCom();
+    EXPECT_TRUE(buttons.transfertFicheVisible());
+    EXPECT_EQ(buttons.transfertFicheTag(), QString::number(dialled));
+
+    // Another selection hides it again.
+    selectionner(colleague);
+    buttons.AffecterBoutonsCom();
+    EXPECT_FALSE(buttons.transfertFicheVisible());
+    EXPECT_EQ(buttons.transfertFicheTag(), QStringLiteral("0"));
+}
+
+TEST_F(ActionButtonsTest, RecordingButtonInTheTextProtocol)
+{
+    const qint32 k = appel(cti::etat::kCommunication);
+    selectionner(k);
+    window.setRecordingButtonVisible(true);
+    buttons.AffecterBoutonsCom();
+    EXPECT_TRUE(window.recordingButtonVisible()) << "the binary protocol leaves it alone";
+
+    rights.protocoleTexte = true;
+    buttons.AffecterBoutonsCom();
+    EXPECT_FALSE(window.recordingButtonVisible());
+
+    rights.enr = true;
+    calls[k].IdEnregistrement = 55;
+    buttons.AffecterBoutonsCom();
+    EXPECT_TRUE(window.recordingButtonVisible());
+
+    calls[k].Etat = cti::etat::kAttente;
+    buttons.AffecterBoutonsCom();
+    EXPECT_FALSE(window.recordingButtonVisible());
+}
+
+TEST_F(ActionButtonsTest, SelectionIsFoundByItsExactTag)
+{
+    // Call 1 rings, call 12 is connected: the item tagged "12" must not stand for call 1.
+    for (int i = 1; i <= 12; ++i)
+        calls.AllouerCom();
+    calls[1].Etat = cti::etat::kSonnerie;
+    calls[12].Etat = cti::etat::kCommunication;
+    const int item12 = list.add();
+    list.setTag(item12, QStringLiteral("12"));
+    const int item1 = list.add();
+    list.setTag(item1, QStringLiteral("1"));
+
+    list.select(item12);
+    buttons.AffecterBoutonsCom();
+    EXPECT_EQ(codes(), (QStringList{"03", "05"}));
+    EXPECT_EQ(buttons.boutonDuCode(QStringLiteral("05")), 1);
+    EXPECT_EQ(buttons.boutonDuCode(QStringLiteral("0")), -1);
+    EXPECT_EQ(buttons.boutonDuCode(QStringLiteral("02")), -1);
+
+    list.select(item1);
+    buttons.AffecterBoutonsCom();
+    EXPECT_EQ(codes(), QStringList{"02"});
+    EXPECT_EQ(buttons.LabRefComAnswer(), QStringLiteral("1"));
+}
+
+TEST_F(ActionButtonsTest, BadTagsShowNoButton)
+{
+    calls[0].Etat = cti::etat::kSonnerie; // the scratch record is never a call
+    for (const char* tag : {"abc", "0", "", "999"}) {
+        const int item = list.add();
+        list.setTag(item, QString::fromLatin1(tag));
+        list.select(item);
+        buttons.AffecterBoutonsCom();
+        EXPECT_TRUE(boutons().isEmpty()) << tag;
+        EXPECT_EQ(buttons.LabRefComAnswer(), QStringLiteral("0")) << tag;
+        list.remove(item);
+    }
+}
+
+} // namespace

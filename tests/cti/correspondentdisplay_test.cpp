@@ -1,0 +1,339 @@
+#include "correspondentfakes.h"
+#include "foundationfixture.h"
+
+#include "cti/correspondentnumbers.h"
+#include "cti/numberroutines.h"
+#include "cti/tabcom.h"
+#include "tests/support/manualclock.h"
+
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+using cti::CorrespondentNumbers;
+
+namespace {
+
+struct Texte {
+    const char* in;
+    const char* out;
+};
+
+TEST(NumberRoutines, EspacerNumeroPairsFromTheLeftFromEightCharacters)
+{
+    const Texte cases[] = {
+        {"", ""},
+        {"1234567", "1234567"},
+        {"12345678", "12 34 56 78 "},
+        {"123456789", "12 34 56 78 9 "},
+        {"0123456789", "01 23 45 67 89 "},
+    };
+    for (const Texte& c : cases)
+        EXPECT_EQ(cti::EspacerNumero(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+}
+
+TEST(NumberRoutines, FormaterAffichageTelPairsFromTheRightFromSevenCharacters)
+{
+    const Texte cases[] = {
+        {"", ""},
+        {"123456", "123456"},
+        {"1234567", "1 23 45 67"},
+        {"12345678", "12 34 56 78"},
+        {"0123456789", "01 23 45 67 89"},
+        {"0044123456789", "0 04 41 23 45 67 89"},
+    };
+    for (const Texte& c : cases)
+        EXPECT_EQ(cti::FormaterAffichageTel(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+}
+
+TEST(NumberRoutines, TrimBlanksKeepsOtherWhiteSpace)
+{
+    EXPECT_EQ(cti::trimBlanks(QStringLiteral("  VIP ")), QStringLiteral("VIP"));
+    EXPECT_EQ(cti::trimBlanks(QStringLiteral("   ")), QString());
+    EXPECT_EQ(cti::trimBlanks(QStringLiteral("\tVIP\t")), QStringLiteral("\tVIP\t"));
+}
+
+class CorrespondentTest : public ::testing::Test {
+protected:
+    CorrespondentTest()
+    {
+        fx.identity.setNameBv(QStringLiteral("4321"));
+        fx.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("AffAppel"), QStringLiteral("Oui"));
+    }
+
+    // A new call of reference ref with that number.
+    qint32 appel(qint32 ref, const QString& numero, const QString& appele = {})
+    {
+        const qint32 k = calls.AllouerCom();
+        calls[k].RefCom = ref;
+        calls[k].Numero = numero;
+        calls[k].NumeroAppele = appele;
+        return k;
+    }
+
+    test::FoundationFixture fx{{}};
+    test::ManualClock clock;
+    foundation::Durations durations;
+    cti::TabCom calls{clock, durations};
+    QString tel = QStringLiteral("2001");
+    test::FakeDirectory directory;
+    test::FakeIdentification identification;
+    test::FakeCrm crm;
+    test::RecordingSocket socket;
+    foundation::ServerSend serverSend{fx.settings, socket, nullptr};
+    CorrespondentNumbers numbers{cti::PlanNumerotation{},
+                                 {calls, fx.settings, fx.identity, tel, directory, identification, &crm, socket,
+                                  serverSend}};
+};
+
+TEST_F(CorrespondentTest, NormaliserNumeroWithTheDefaultPlan)
+{
+    const Texte cases[] = {
+        {"", ""},
+        {"123456789", "0123456789"},
+        {"00123456789", "0123456789"},
+        {"00044123456789", "0044123456789"},
+        {"03651234", "234"},
+        {"3651234", "234"},
+        {"12345", "12345"},
+        {"0033123456789", "0033123456789"},
+        {"0123456789", "0123456789"},
+    };
+    for (const Texte& c : cases) {
+        const qint32 k = appel(1, QString::fromLatin1(c.in));
+        numbers.NormaliserNumero(k);
+        EXPECT_EQ(calls[k].Numero, QString::fromLatin1(c.out)) << c.in;
+        calls.SupprimerCom(k);
+    }
+}
+
+TEST_F(CorrespondentTest, NormaliserNumeroFollowsTheStationPlan)
+{
+    cti::PlanNumerotation plan;
+    plan.PrefixeZone = QStringLiteral("9");
+    plan.PrefixePABX = QStringLiteral("5");
+    plan.PrefixeMasque = QStringLiteral("77");
+    plan.LenNumeroLocal = 0; // below 1: 10
+    CorrespondentNumbers other(plan, {calls, fx.settings, fx.identity, tel, directory, identification, &crm, socket,
+                                      serverSend});
+    const Texte cases[] = {
+        {"123456789", "9123456789"},
+        {"50123456789", "0123456789"},
+        {"500441234567", "00441234567"},
+        {"577123", "123"},
+        {"77123", "123"},
+    };
+    for (const Texte& c : cases) {
+        const qint32 k = appel(1, QString::fromLatin1(c.in));
+        other.NormaliserNumero(k);
+        EXPECT_EQ(calls[k].Numero, QString::fromLatin1(c.out)) << c.in;
+        calls.SupprimerCom(k);
+    }
+}
+
+TEST_F(CorrespondentTest, NineDigitNumberGetsTheZonePrefixBeforeAnyLookup)
+{
+    const qint32 k = appel(7, QStringLiteral("123456789"));
+    numbers.AfficherNumero(k, true);
+    EXPECT_EQ(calls[k].Numero, QStringLiteral("0123456789"));
+    ASSERT_EQ(crm.asked.size(), 1u);
+    EXPECT_EQ(crm.asked[0].first, QStringLiteral("0123456789"));
+    EXPECT_EQ(directory.repertoireAsked, QStringList{QStringLiteral("0123456789")});
+}
+
+TEST_F(CorrespondentTest, DisplayTextTable)
+{
+    struct Case {
+        const char* libelleEtat;
+        const char* texte;
+        const char* appele;
+        const char* nomAcd;
+        const char* info;
+        const char* attente;
+        const char* expected;
+    };
+    directory.abonnes.insert(QStringLiteral("2002"), QStringLiteral("Marie Curie"));
+    const Case cases[] = {
+        {" Appel ", "Garage Nord", "", "", "", "", " Appel Garage Nord"},
+        {" Appel ", "", "", "", "", "", " Appel 01 23 45 67 89"},
+        {" Appel ", "Garage Nord", "2002", "", "", "", " Appel Marie Curie . Garage Nord"},
+        {" Appel ", "", "2002", "", "", "", " Appel Marie Curie . 01 23 45 67 89"},
+        {"", "Garage Nord", "3000", "", "", "", "3000 . Garage Nord"},
+        {"", "Garage Nord", "4321", "", "", "", "Garage Nord"},
+        {"", "Garage Nord", "-12", "Ventes", "", "", "Garage Nord (  Ventes ) "},
+        {"", "X", "", "Support", " VIP ", "", "X ( VIP Support ) "},
+        {"", "X", "", "Support", " VIP ", "12", "X ( VIPSupport - 12 ) "},
+        {"", "X", "", "", "VIP", "", "X ( VIP ) "},
+        {"", "X", "", "   ", "", "", "X"},
+    };
+    for (const Case& c : cases) {
+        const qint32 k = appel(5, QStringLiteral("0123456789"), QString::fromUtf8(c.appele));
+        calls[k].LibelleEtat = QString::fromUtf8(c.libelleEtat);
+        calls[k].Texte = QString::fromUtf8(c.texte);
+        calls[k].NomACD = QString::fromUtf8(c.nomAcd);
+        calls[k].InfoComplementaire = QString::fromUtf8(c.info);
+        calls[k].TempsAttente = QString::fromUtf8(c.attente);
+        EXPECT_EQ(numbers.AfficherNumero(k, false), QString::fromUtf8(c.expected)) << c.texte << "/" << c.appele;
+        EXPECT_EQ(calls[k].TexteInitial, calls[k].Texte);
+        calls.SupprimerCom(k);
+    }
+}
+
+TEST_F(CorrespondentTest, KnownTextMeansNoLookupAndNoRequest)
+{
+    serverSend.setFlag_9993(true);
+    const qint32 k = appel(9, QStringLiteral("0123456789"));
+    calls[k].Texte = QStringLiteral("Garage Nord");
+    EXPECT_EQ(numbers.AfficherNumero(k, true), QStringLiteral("Garage Nord"));
+    EXPECT_TRUE(crm.asked.empty());
+    EXPECT_TRUE(identification.events.isEmpty());
+    EXPECT_TRUE(directory.repertoireAsked.isEmpty());
+    EXPECT_TRUE(socket.frames.isEmpty());
+    EXPECT_EQ(calls[k].TexteInitial, QStringLiteral("Garage Nord"));
+}
+
+TEST_F(CorrespondentTest, FullModeAsksEveryoneOnceAndTheServerOncePerCall)
+{
+    serverSend.setFlag_9993(true);
+    const qint32 k = appel(4711, QStringLiteral("0102030405"), QStringLiteral("2001"));
+    calls[k].CodeClient = QStringLiteral("C9");
+    EXPECT_EQ(numbers.AfficherNumero(k, true), QStringLiteral("2001 . 01 02 03 04 05"));
+    EXPECT_EQ(identification.events, (QStringList{QStringLiteral("3|4711|0102030405|2001|"),
+                                                  QStringLiteral("crm|4711|0102030405|2001|")}));
+    EXPECT_EQ(socket.frames, QStringList{QStringLiteral("9994|4711|0102030405|C9|2001|")});
+
+    // Further events of the same call: the applications are asked again, the server not.
+    numbers.AfficherNumero(k, true);
+    EXPECT_EQ(identification.events.size(), 4);
+    EXPECT_EQ(socket.frames.size(), 1);
+
+    // The call ends and its record goes to another call: that one is asked about.
+    calls.SupprimerCom(k);
+    const qint32 j = appel(4712, QStringLiteral("0102030406"));
+    ASSERT_EQ(j, k);
+    numbers.AfficherNumero(j, true);
+    EXPECT_EQ(socket.frames.last(), QStringLiteral("9994|4712|0102030406|||"));
+}
+
+TEST_F(CorrespondentTest, NoServerRequestWithoutFlag9993OrInDisplayMode)
+{
+    const qint32 k = appel(1, QStringLiteral("0102030405"));
+    numbers.AfficherNumero(k, true);
+    EXPECT_TRUE(socket.frames.isEmpty());
+
+    serverSend.setFlag_9993(true);
+    const qint32 j = appel(2, QStringLiteral("0102030406"));
+    numbers.AfficherNumero(j, false);
+    EXPECT_TRUE(socket.frames.isEmpty());
+    EXPECT_EQ(directory.repertoireAsked.last(), QStringLiteral("0102030406"));
+    EXPECT_EQ(crm.asked.size(), 1u) << "display mode asks no CRM";
+    EXPECT_EQ(identification.events.size(), 2) << "display mode publishes no event 3";
+}
+
+TEST_F(CorrespondentTest, FieldsOfTheServerRequestCannotShiftFields)
+{
+    serverSend.setFlag_9993(true);
+    const qint32 k = appel(3, QStringLiteral("0102030405"));
+    calls[k].CodeClient = QStringLiteral("C|9\r\n");
+    numbers.AfficherNumero(k, true);
+    EXPECT_EQ(socket.frames, QStringList{QStringLiteral("9994|3|0102030405|C9||")});
+}
+
+TEST_F(CorrespondentTest, ColleagueExtensionAsksTheServerAndNamesTheSubscriber)
+{
+    directory.abonnes.insert(QStringLiteral("2002"), QStringLiteral("Marie Curie"));
+    const qint32 k = appel(12, QStringLiteral("2002"));
+    EXPECT_EQ(numbers.AfficherNumero(k, false), QStringLiteral("Marie Curie"));
+    EXPECT_EQ(socket.frames, QStringList{QStringLiteral("634|12|2002|")});
+    EXPECT_TRUE(directory.repertoireAsked.isEmpty());
+
+    // Link down: no 634, the lookups still run.
+    socket.connected = false;
+    const qint32 j = appel(13, QStringLiteral("2003"));
+    directory.repertoire.insert(QStringLiteral("2003"), QStringLiteral("Accueil"));
+    EXPECT_EQ(numbers.AfficherNumero(j, false), QStringLiteral("Accueil"));
+    EXPECT_EQ(socket.frames.size(), 1);
+}
+
+TEST_F(CorrespondentTest, EmptyExtensionIsReadFromTheSettings)
+{
+    tel.clear();
+    fx.settings.EcrireParam(foundation::sections::kTelephone, QStringLiteral("Tel"), QStringLiteral("123"));
+    const qint32 k = appel(14, QStringLiteral("456"));
+    numbers.AfficherNumero(k, false);
+    EXPECT_EQ(tel, QStringLiteral("123"));
+    EXPECT_EQ(socket.frames, QStringList{QStringLiteral("634|14|456|")});
+}
+
+TEST_F(CorrespondentTest, CrmNameIsKeptAndTheCrmMayReplaceTheNumber)
+{
+    crm.names.insert(QStringLiteral("0102030405"), QStringLiteral("Garage Nord"));
+    crm.replaceWith = QStringLiteral("0102030499");
+    const qint32 k = appel(15, QStringLiteral("0102030405"));
+    EXPECT_EQ(numbers.AfficherNumero(k, true), QStringLiteral("Garage Nord"));
+    EXPECT_EQ(calls[k].Numero, QStringLiteral("0102030499"));
+    EXPECT_EQ(identification.events.first(), QStringLiteral("3|15|0102030499||"));
+    EXPECT_TRUE(directory.repertoireAsked.isEmpty());
+}
+
+TEST_F(CorrespondentTest, EmptyNumberSkipsTheLookups)
+{
+    serverSend.setFlag_9993(true);
+    const qint32 k = appel(16, QString());
+    calls[k].LibelleEtat = QStringLiteral(" Appel ");
+    EXPECT_EQ(numbers.AfficherNumero(k, true), QStringLiteral(" Appel "));
+    EXPECT_TRUE(crm.asked.empty());
+    EXPECT_TRUE(directory.repertoireAsked.isEmpty());
+    EXPECT_EQ(socket.frames, QStringList{QStringLiteral("9994|16||||")});
+}
+
+TEST_F(CorrespondentTest, IndexOutsideTheTableGivesNothing)
+{
+    serverSend.setFlag_9993(true);
+    EXPECT_EQ(numbers.AfficherNumero(calls.NbComMax() + 1, true), QString());
+    EXPECT_EQ(numbers.AfficherNumero(-1, true), QString());
+    EXPECT_TRUE(socket.frames.isEmpty());
+    EXPECT_TRUE(identification.events.isEmpty());
+}
+
+TEST_F(CorrespondentTest, NomAbonneAppeleCases)
+{
+    directory.abonnes.insert(QStringLiteral("2002"), QStringLiteral("Marie Curie"));
+    const Texte cases[] = {
+        {"", ""}, {"4321", ""}, {"-12", ""}, {"2002", "Marie Curie"}, {"2999", "2999"},
+    };
+    for (const Texte& c : cases)
+        EXPECT_EQ(numbers.NomAbonneAppele(QString::fromLatin1(c.in)), QString::fromUtf8(c.out)) << c.in;
+
+    for (const char* off : {"Non", "oui", ""}) {
+        fx.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("AffAppel"), QString::fromLatin1(off));
+        EXPECT_EQ(numbers.NomAbonneAppele(QStringLiteral("2002")), QString()) << off;
+    }
+}
+
+TEST_F(CorrespondentTest, LibelleNumeroLooksUpTheDigits)
+{
+    EXPECT_EQ(numbers.LibelleNumero(QStringLiteral("+33 1 23 45 67 89")), QStringLiteral("33123456789"));
+    EXPECT_EQ(crm.asked.back(), std::make_pair(QStringLiteral("33123456789"), 0));
+    EXPECT_EQ(numbers.LibelleNumero(QStringLiteral("1 23 45 67 89")), QStringLiteral("0123456789"));
+    EXPECT_EQ(directory.repertoireAsked.back(), QStringLiteral("0123456789"));
+
+    directory.abonnes.insert(QStringLiteral("2002"), QStringLiteral("Marie Curie"));
+    EXPECT_EQ(numbers.LibelleNumero(QStringLiteral("20-02")), QStringLiteral("Marie Curie"))
+        << "a number of the mailbox's length is a subscriber's";
+    crm.names.insert(QStringLiteral("0102030405"), QStringLiteral("Garage Nord"));
+    EXPECT_EQ(numbers.LibelleNumero(QStringLiteral("01.02.03.04.05")), QStringLiteral("Garage Nord"));
+    EXPECT_TRUE(socket.frames.isEmpty());
+    EXPECT_TRUE(identification.events.isEmpty());
+}
+
+TEST_F(CorrespondentTest, WithoutCrmLinkTheDirectoryStillNames)
+{
+    CorrespondentNumbers noCrm(cti::PlanNumerotation{}, {calls, fx.settings, fx.identity, tel, directory,
+                                                         identification, nullptr, socket, serverSend});
+    directory.repertoire.insert(QStringLiteral("0102030405"), QStringLiteral("Boulangerie"));
+    const qint32 k = appel(17, QStringLiteral("0102030405"));
+    EXPECT_EQ(noCrm.AfficherNumero(k, true), QStringLiteral("Boulangerie"));
+    EXPECT_EQ(identification.events.size(), 2);
+}
+
+} // namespace

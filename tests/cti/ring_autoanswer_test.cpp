@@ -1,0 +1,216 @@
+#include "foundationfixture.h"
+
+#include "cti/autoanswer.h"
+#include "cti/decoderports.h"
+#include "cti/incomingring.h"
+#include "cti/tabcom.h"
+#include "platform/sound.h"
+#include "platform/twips.h"
+#include "tests/support/manualclock.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+namespace {
+
+class RecordingSound final : public platform::Sound {
+public:
+    bool playWav(const QString& path) override
+    {
+        calls << QStringLiteral("play %1").arg(path);
+        return playResult;
+    }
+    int audioOutputCount() const override { return outputs; }
+    void beep(int frequency, int ms) override { calls << QStringLiteral("beep %1 %2").arg(frequency).arg(ms); }
+
+    int outputs = 1;
+    bool playResult = true;
+    QStringList calls;
+};
+
+class RingTest : public ::testing::Test {
+protected:
+    RingTest()
+    {
+        wav = fx.folder().filePath(QStringLiteral("ring.wav"));
+        fx.folder().write(QStringLiteral("ring.wav"), "RIFF");
+        reglages(QStringLiteral("Oui"), wav);
+    }
+
+    void reglages(const QString& son, const QString& fichier)
+    {
+        fx.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("SonAppelEntrant"), son);
+        fx.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("FileSonAppelEntrant"), fichier);
+    }
+
+    test::FoundationFixture fx{{}};
+    foundation::Durations durations;
+    RecordingSound sound;
+    cti::IncomingRing ring{fx.settings, sound, durations};
+    QString wav;
+};
+
+const QStringList kHautBas{QStringLiteral("beep 4100 100"), QStringLiteral("beep 2100 100")};
+const QStringList kBasHaut{QStringLiteral("beep 2100 100"), QStringLiteral("beep 4100 100")};
+
+TEST_F(RingTest, WaveFileWithAnAudioOutputPlaysAndNothingElse)
+{
+    ring.JouerSonAppelEntrant();
+    EXPECT_EQ(sound.calls, QStringList{QStringLiteral("play ") + wav});
+}
+
+TEST_F(RingTest, NoFileSetGivesHighThenLow)
+{
+    for (const char* f : {"", "   "}) {
+        sound.calls.clear();
+        reglages(QStringLiteral("Oui"), QString::fromLatin1(f));
+        ring.JouerSonAppelEntrant();
+        EXPECT_EQ(sound.calls, kHautBas) << "'" << f << "'";
+    }
+}
+
+TEST_F(RingTest, MissingFileGivesLowThenHigh)
+{
+    reglages(QStringLiteral("Oui"), fx.folder().filePath(QStringLiteral("absent.wav")));
+    ring.JouerSonAppelEntrant();
+    EXPECT_EQ(sound.calls, kBasHaut);
+
+    sound.calls.clear();
+    reglages(QStringLiteral("Oui"), fx.folder().path()); // a folder is no file
+    ring.JouerSonAppelEntrant();
+    EXPECT_EQ(sound.calls, kBasHaut);
+}
+
+TEST_F(RingTest, NoAudioOutputGivesLowThenHighWithoutPlaying)
+{
+    sound.outputs = 0;
+    ring.JouerSonAppelEntrant();
+    EXPECT_EQ(sound.calls, kBasHaut);
+}
+
+TEST_F(RingTest, PlaybackThatDoesNotStartGivesLowThenHigh)
+{
+    sound.playResult = false;
+    ring.JouerSonAppelEntrant();
+    EXPECT_EQ(sound.calls, QStringList{QStringLiteral("play ") + wav} + kBasHaut);
+}
+
+TEST_F(RingTest, OnlyAnExactOuiRings)
+{
+    for (const char* son : {"oui", "OUI", "Non", "", "Oui!"}) {
+        reglages(QString::fromLatin1(son), QString());
+        ring.JouerSonAppelEntrant();
+        EXPECT_TRUE(sound.calls.isEmpty()) << son;
+    }
+}
+
+TEST(QtSound, MissingFileDoesNotPlay)
+{
+    platform::QtSound sound;
+    EXPECT_FALSE(sound.playWav(QStringLiteral("/nonexistent/ring.wav")));
+    EXPECT_GE(sound.audioOutputCount(), 0);
+}
+
+class Arm final : public cti::AutoAnswerArm {
+public:
+    bool isEnabled() const override { return enabled; }
+    void disable() override { enabled = false; }
+    bool enabled = false;
+};
+
+class Softphone final : public cti::CstaSoftphone {
+public:
+    bool ZoiperActif() const override { return actif; }
+    qint32 Fct_Answer() override { return ++answers, 33; }
+    qint32 LineDialing() override { return 0; }
+    qint32 Fct_FindComActive() override { return 0; }
+    void Fct_ClearCAll(qint32) override {}
+    bool actif = false;
+    int answers = 0;
+};
+
+class AutoAnswerTest : public ::testing::Test {
+protected:
+    AutoAnswerTest() { durations.autoAnswerPause = 1; }
+
+    qint32 appel(qint32 ref)
+    {
+        const qint32 k = calls.AllouerCom();
+        calls[k].RefCom = ref;
+        calls[k].Etat = cti::etat::kSonnerie;
+        return k;
+    }
+
+    test::ManualClock clock;
+    foundation::Durations durations;
+    cti::TabCom calls{clock, durations};
+    test::RecordingSender sender;
+    Arm arm;
+    Softphone softphone;
+    cti::AutoAnswer autoAnswer{arm, calls, sender, &softphone, durations};
+};
+
+TEST_F(AutoAnswerTest, ArmedAnswersOneCallOnly)
+{
+    arm.enabled = true;
+    autoAnswer.DecrocherCom(appel(4711));
+    EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800000702|4711")});
+    EXPECT_FALSE(arm.enabled);
+    autoAnswer.DecrocherCom(appel(4712));
+    EXPECT_EQ(sender.frames().size(), 1);
+}
+
+TEST_F(AutoAnswerTest, NotArmedSendsNothing)
+{
+    autoAnswer.DecrocherCom(appel(4711));
+    EXPECT_TRUE(sender.sent().empty());
+}
+
+TEST_F(AutoAnswerTest, SoftphoneModeAnswersOnTheSoftphone)
+{
+    arm.enabled = true;
+    softphone.actif = true;
+    const qint32 k = appel(4711);
+    autoAnswer.DecrocherCom(k);
+    EXPECT_TRUE(sender.sent().empty());
+    EXPECT_EQ(softphone.answers, 1);
+    EXPECT_EQ(calls[k].IdAppelZoiper, 33);
+}
+
+TEST_F(AutoAnswerTest, CallThatEndsDuringTheWaitIsNotAnswered)
+{
+    arm.enabled = true;
+    durations.autoAnswerPause = 20;
+    const qint32 k = appel(4711);
+    QTimer::singleShot(0, [&] {
+        calls.SupprimerCom(k);
+        appel(999); // takes the freed record
+    });
+    autoAnswer.DecrocherCom(k);
+    EXPECT_TRUE(sender.sent().empty());
+    EXPECT_FALSE(arm.enabled);
+}
+
+TEST(Twips, FifteenPerPixelAt96DpiAndScaledElsewhere)
+{
+    EXPECT_DOUBLE_EQ(platform::twipsParPixel(96), 15.0);
+    EXPECT_DOUBLE_EQ(platform::twipsParPixel(0), 15.0);
+    EXPECT_DOUBLE_EQ(platform::twipsParPixel(144), 10.0);
+    struct Case {
+        int twips;
+        double dpi;
+        int pixels;
+    };
+    const Case cases[] = {{0, 96, 0}, {1500, 96, 100}, {1507, 96, 100}, {1508, 96, 101},
+                          {-1500, 96, -100}, {1500, 192, 200}, {375, 120, 31}};
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::twipsVersPixels(c.twips, c.dpi), c.pixels) << c.twips << " at " << c.dpi;
+    EXPECT_EQ(platform::pixelsVersTwips(100, 96), 1500);
+    EXPECT_EQ(platform::pixelsVersTwips(-3, 192), -23);
+    EXPECT_EQ(platform::pixelsVersTwips(QPoint(10, 20), 96), QPoint(150, 300));
+    EXPECT_EQ(platform::twipsVersPixels(QRect(30, 0, 375, 435), 96), QRect(2, 0, 25, 29));
+}
+
+} // namespace
