@@ -29,6 +29,11 @@ QPoint pixelsVersTwips(QPoint pixels, double logicalDpi)
     return {pixelsVersTwips(pixels.x(), logicalDpi), pixelsVersTwips(pixels.y(), logicalDpi)};
 }
 
+QPoint pixelsVersTwips(QPointF pixels, double logicalDpi)
+{
+    return {arrondi(pixels.x() * twipsParPixel(logicalDpi)), arrondi(pixels.y() * twipsParPixel(logicalDpi))};
+}
+
 QSize twipsVersPixels(QSize twips, double logicalDpi)
 {
     return {twipsVersPixels(twips.width(), logicalDpi), twipsVersPixels(twips.height(), logicalDpi)};

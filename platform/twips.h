@@ -2,6 +2,7 @@
 // Twips, the unit of the saved window positions and of the windows' layout rules, and the
 // pixels of the screen: twips = pixels × 1440 / logical dpi (15 twips per pixel at 96 dpi).
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 
@@ -18,6 +19,7 @@ int twipsVersPixels(int twips, double logicalDpi);
 int pixelsVersTwips(int pixels, double logicalDpi);
 QPoint twipsVersPixels(QPoint twips, double logicalDpi);
 QPoint pixelsVersTwips(QPoint pixels, double logicalDpi);
+QPoint pixelsVersTwips(QPointF pixels, double logicalDpi);
 QSize twipsVersPixels(QSize twips, double logicalDpi);
 QSize pixelsVersTwips(QSize pixels, double logicalDpi);
 QRect twipsVersPixels(const QRect& twips, double logicalDpi);

@@ -1,5 +1,6 @@
 // Caller lookup over a large directory and one history write per call over a large
 // history, each through the real routines (open, query, close, traces).
+#include "common/phonenumbers.h"
 #include "history/agentdb.h"
 #include "history/directorylookup.h"
 #include "history/historyjournal.h"
@@ -89,7 +90,7 @@ void BM_CallerLookup(benchmark::State& state)
                    q.addBindValue(QStringLiteral("Nom%1").arg(i));
                    q.addBindValue(QStringLiteral("Prenom"));
                    q.addBindValue(number(i));
-                   q.addBindValue(history::DirectoryLookup::FormeAffichage(number(i + kDirectoryRows)));
+                   q.addBindValue(common::FormaterAffichageTel(number(i + kDirectoryRows)));
                });
     NoSubscribers abonnes;
     history::SpeedDialStore speedDials(agent.settings);

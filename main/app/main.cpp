@@ -1,18 +1,94 @@
-// Dalvora: builds the objects of the program and wires them. At this stage the start
-// routine runs and the dictionary is loaded; the windows come with later issues.
+// Dalvora: builds the objects of the program and wires them.
+#include "app/wiring/agentadapters.h"
+#include "app/wiring/callpeers.h"
+#include "app/wiring/linkadapters.h"
+#include "app/wiring/mainwindowadapters.h"
+#include "app/wiring/pendingpeers.h"
+#include "app/wiring/sessionwindows.h"
+#include "app/wiring/terminationsignal.h"
+
+#include "agent/acdoptions.h"
+#include "agent/connectfrm.h"
+#include "agent/ctiagentsession.h"
+#include "agent/etablirconnexion.h"
+#include "agent/logoff.h"
+#include "agent/pausereasons.h"
+#include "agent/timeofday.h"
+#include "agent/windows/connectwindow.h"
+#include "appinterface/kitdemo.h"
+#include "appinterface/windows/kitboitesaisie.h"
+#include "appinterface/windows/kithote.h"
+#include "calls/dialler.h"
+#include "calls/failurewatch.h"
+#include "calls/incomingcall.h"
+#include "calls/missedcall.h"
+#include "calls/numberformat.h"
+#include "calls/windows/frmcall.h"
+#include "cti/actionbuttons.h"
+#include "cti/autoanswer.h"
+#include "cti/callannouncements.h"
+#include "cti/calllabels.h"
+#include "cti/callpresentation.h"
+#include "cti/communicationwindow.h"
+#include "cti/correspondentnumbers.h"
+#include "cti/cstadecoder.h"
+#include "cti/directoryport.h"
+#include "cti/historyadapters.h"
+#include "cti/incomingring.h"
+#include "cti/menumodel.h"
+#include "cti/numberroutines.h"
+#include "cti/pabx.h"
+#include "cti/tabcom.h"
+#include "cti/tabrenvoi.h"
+#include "foundation/acdtable.h"
 #include "foundation/agentidentity.h"
+#include "foundation/dialercard.h"
+#include "foundation/durations.h"
+#include "foundation/handoffpoll.h"
+#include "foundation/locallisteners.h"
 #include "foundation/logs.h"
+#include "foundation/mainwindow.h"
+#include "foundation/serversender.h"
 #include "foundation/settings.h"
+#include "foundation/singleinstance.h"
 #include "foundation/startup.h"
 #include "foundation/texts.h"
+#include "foundation/timeofday.h"
 #include "foundation/windows/messageboxes.h"
+#include "history/agentdb.h"
+#include "history/directorylookup.h"
+#include "history/filterengine.h"
+#include "history/historyjournal.h"
+#include "history/speeddialstore.h"
+#include "link/acdgroups.h"
+#include "link/acdsession.h"
+#include "link/agentprofile.h"
+#include "link/agentstatemessages.h"
+#include "link/appliclient.h"
+#include "link/ctilink.h"
+#include "link/foundationadapters.h"
+#include "link/linkaccess.h"
+#include "link/linklog.h"
+#include "link/linksession.h"
+#include "link/loginacceptance.h"
+#include "link/loginsequence.h"
+#include "link/qualificationcodes.h"
+#include "link/qualificationmessages.h"
+#include "link/servernotices.h"
+#include "link/textstyle.h"
+#include "link/windowsender.h"
+#include "link/frmwinsock.h"
+#include "link/winsockcls.h"
+#include "platform/clock.h"
 #include "platform/dataprotection.h"
 #include "platform/folders.h"
 #include "platform/registrystore.h"
+#include "platform/sound.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -39,11 +115,14 @@ int main(int argc, char** argv)
     if (!setupOnly && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // Before any thread starts, so that every thread leaves them to the event loop.
+    const bool terminationBlocked = app::TerminationSignal::blockTermination();
     // "setup;" loads no window: it needs no display.
-    std::unique_ptr<QCoreApplication> app = setupOnly
+    std::unique_ptr<QCoreApplication> application = setupOnly
         ? std::make_unique<QCoreApplication>(argc, argv)
         : std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Dalvora"));
+    app::TerminationSignal termination;
 
     const QString appPath = platform::programFolder();
     if (!QDir().mkpath(appPath))
@@ -72,15 +151,194 @@ int main(int argc, char** argv)
     std::unique_ptr<foundation::MessageBoxes> boxes;
     if (!setupOnly)
         boxes = std::make_unique<foundation::MessageBoxes>();
+    if (!terminationBlocked)
+        logs.LogErreur(QStringLiteral("Dalvora"), QStringLiteral("Signaux de fin non bloqués"));
     foundation::StartUp startUp(settings, logs, boxes.get());
     const foundation::StartupState state = startUp.Main(line, nullptr);
     if (state.setupOnly)
         return 0;
 
-    // A step of the main window's load, done here until that window exists.
     foundation::Texts texts(logs, settings);
-    texts.loadAtStart();
 
-    // The main window, the status bar and the event loop come with later issues.
-    return 0;
+    const foundation::Durations durations;
+    const platform::SteadyClock clock;
+    foundation::TimedateClock timeOfDaySetter(logs);
+    foundation::AcdTable tabAcd;
+    foundation::DialerCard dialerCard;
+
+    // The CTI link.
+    app::LinkCloseNotices closeNotices(dialerCard);
+    link::FoundationLinkLog linkLog(logs);
+    link::FoundationLinkTexts linkTexts(texts);
+    link::CtiLink ctiLink(link::LinkDependencies{settings, identity, durations, linkLog, linkTexts, *boxes,
+                                                 closeNotices});
+    link::CtiLinkAccess linkAccess(ctiLink);
+    link::LinkSession session;
+    link::AgentProfile profile;
+    app::LinkProfileView profileView(ctiLink, linkAccess, profile, session);
+    cti::Pabx pabx;
+    pabx.setTypePABX(qint16(state.TypePABX));
+    cti::TabCom calls(clock, durations);
+
+    // The demonstration kit simulates the server when the station is in demonstration mode.
+    appinterface::KitBoiteSaisie kitBoiteSaisie;
+    appinterface::KitDemo kitDemo(appinterface::KitDemoServices{settings, texts, logs, durations, calls, pabx,
+                                                                &profile, &kitBoiteSaisie, nullptr});
+    appinterface::KitHote kitHote(kitDemo);
+    foundation::ServerSend serverSend(settings, ctiLink, &kitDemo.simulateur());
+
+    // The agent window's logic.
+    cti::MenuModel callMenu;
+    cti::TabRenvoi renvois(settings, serverSend, texts, profileView, callMenu);
+    const agent::SystemTimeOfDay timeOfDay;
+    app::ApplicationEventTrace applicationEvents(logs);
+    agent::ConnectFRM connectFrm(agent::ConnectFRM::Services{logs, texts, settings, serverSend, ctiLink, renvois, pabx,
+                                                             profileView, applicationEvents, timeOfDay, durations});
+    QObject::connect(&closeNotices, &app::LinkCloseNotices::disconnectedShown, &connectFrm,
+                     [&connectFrm](const QString& tip) { app::showAgentDisconnected(connectFrm, tip); });
+    QObject::connect(&ctiLink, &link::CtiLink::agentACDRequested, &connectFrm, &agent::ConnectFRM::setAgentACD);
+
+    // The call history.
+    history::AgentDb agentDb(settings, identity, logs, durations, boxes.get());
+    app::AgentDatabaseAccess agentDatabase(agentDb);
+    history::HistoryJournal historyJournal(agentDb, settings, logs, clock);
+    const history::SpeedDialStore speedDials(settings);
+    const app::NoSubscribers subscribers;
+    const history::DirectoryLookup directory(agentDb, speedDials, subscribers, logs);
+    const cti::TabComAppels callView(calls);
+    history::FilterEngine filterEngine(agentDb, settings, logs, serverSend, callView, subscribers, durations);
+
+    // The calls and their windows.
+    app::LinkCallContext callContext(ctiLink.flags(), profile, session);
+    calls::AutoAnswerWindow autoAnswerWindow(durations.autoAnswerWindow);
+    calls::NumberFormatter formatter(settings, calls::PlanNumerotation::from(state));
+    calls::CallFailureWatch failureWatch;
+    calls::Dialler dialler(settings, logs, durations, formatter, failureWatch,
+                           {serverSend, calls, pabx, callContext, nullptr});
+    QObject::connect(&failureWatch, &calls::CallFailureWatch::resultatAppel, &failureWatch,
+                     [&applicationEvents, &failureWatch](const QString& numero, int resultat) {
+                         applicationEvents.EnvoyerResultatAppel(numero, resultat);
+                         failureWatch.stop();
+                     });
+    calls::MissedCallSignal missedCalls(settings, callContext, ctiLink);
+    calls::IncomingCallPopup popup(settings, texts, *boxes,
+                                   {serverSend, calls, pabx, callContext, nullptr, nullptr});
+    cti::CommunicationWindow frmCommunication;
+    cti::TrayCallWindow systrayCall;
+    app::AutoAnswerArmView autoAnswerArm(autoAnswerWindow);
+    cti::AutoAnswer autoAnswer(autoAnswerArm, calls, serverSend, nullptr, durations);
+    app::PopupCallWindow popupWindow(popup);
+    platform::QtSound sound;
+    cti::IncomingRing ring(settings, sound, durations);
+    cti::CallLabels callLabels(frmCommunication.ListView1());
+    cti::ActionButtons actionButtons(
+        {frmCommunication.ListView1(), frmCommunication, calls, pabx, callContext, settings, texts});
+    cti::CallPresentation callPresentation({autoAnswer, popupWindow, ring, callLabels, actionButtons});
+
+    // The CSTA decoder.
+    cti::CallAnnouncements annonces;
+    cti::HistoryJournalPort journalPort(historyJournal);
+    cti::FilterEnginePort filterPort(filterEngine, calls);
+    app::NoCrmLink crm;
+    const cti::DirectoryLookupPort directoryPort(directory);
+    cti::CorrespondentNumbers correspondents(cti::PlanNumerotation::from(state),
+                                             {calls, settings, identity, profile.Tel, directoryPort,
+                                              applicationEvents, nullptr, ctiLink, serverSend});
+    app::CallFeatureAccess features(directory);
+    QObject::connect(&features, &app::CallFeatureAccess::missedCallReported, &missedCalls,
+                     &calls::MissedCallSignal::SignalerAppelJournal);
+    app::NoVoiceMailSession voiceMail;
+    cti::CstaDecoder decoder(cti::DecoderServices{calls, frmCommunication, systrayCall, logs, settings, texts,
+                                                  serverSend, ctiLink, durations, clock, pabx, annonces,
+                                                  applicationEvents, journalPort, filterPort, crm, nullptr,
+                                                  correspondents, callPresentation, features, voiceMail,
+                                                  profileView});
+    callContext.setDecoder(decoder);
+    kitDemo.setDecodeur(&decoder);
+    QObject::connect(&calls, &cti::TabCom::historyCloseRequested, &historyJournal,
+                     [&historyJournal, &filterEngine](qint32 refCom, qint32 etat) {
+                         historyJournal.FinHistorique(refCom, etat);
+                         filterEngine.AnnulerTempoRedirection(refCom);
+                     });
+    QObject::connect(&calls, &cti::TabCom::communicationListClearRequested, &frmCommunication.ListView1(),
+                     &cti::CommunicationList::clear);
+    QObject::connect(&calls, &cti::TabCom::incomingCallWindowUnloadRequested, &popup,
+                     &calls::IncomingCallPopup::Unload);
+
+    // The dispatcher and the login.
+    app::MessageInformationBox informationBox(*boxes);
+    link::LoginAcceptance acceptance({ctiLink.flags(), session, profile, tabAcd, identity},
+                                     {settings, logs, texts, ctiLink, linkAccess, timeOfDaySetter, informationBox},
+                                     {});
+    link::ServerNotices notices(ctiLink.flags(), session, profile, serverSend, logs, &dialler);
+    link::TextStyleKeywords textStyle(ctiLink.flags(), session, nullptr);
+    app::NoIdentificationWindow identification(logs);
+
+    // The agent's ACD session, its log-off and quit.
+    agent::CtiAgentSession agentSession(ctiLink);
+    app::ShutdownCloser shutdown(dialerCard, filterEngine);
+    agent::LogOffQuit logOff({connectFrm, profileView, agentSession, shutdown, applicationEvents, serverSend, ctiLink,
+                              settings, texts, logs, renvois, pabx, durations});
+    app::AgentStateControl agentState(connectFrm, logOff);
+    link::QualificationCodes qualifications;
+    link::AcdAgentTable tabAcdAgent(session);
+    link::CtiLinkWindowSender windowSender(ctiLink);
+    agent::PauseReasons pauseReasons;
+    agent::AcdOptions acdOptions;
+    link::AgentStateMessages agentStates({ctiLink.flags(), profile, state},
+                                         {settings, logs, serverSend, ctiLink, durations, dialerCard, agentState},
+                                         {});
+    profileView.setStateMessages(agentStates);
+    link::AcdSessionMessages acdSessions({ctiLink.flags(), session, profile, identity, qualifications},
+                                         {settings, logs, ctiLink, windowSender, identification, agentState},
+                                         {nullptr, nullptr, &acdOptions, nullptr, nullptr});
+    link::QualificationMessages qualificationMessages(qualifications, logs, {&pauseReasons, nullptr});
+    link::AcdGroupMessages acdGroups(ctiLink.flags(), tabAcd, tabAcdAgent, logs);
+
+    link::DispatchHandlers handlers;
+    handlers.acdSession = &acdSessions;
+    handlers.agentStates = &agentStates;
+    handlers.qualification = &qualificationMessages;
+    handlers.acdGroups = &acdGroups;
+    handlers.csta = &decoder;
+    link::AppliClientFactory dispatchers({acceptance, notices, textStyle, handlers, logs});
+    ctiLink.setDispatcherFactory(&dispatchers);
+    link::LoginSequence login({ctiLink.flags(), session, identity},
+                              {settings, logs, durations, state, linkAccess, identification},
+                              {&agentDatabase, nullptr});
+    QObject::connect(&ctiLink, &link::CtiLink::socketConnected, &login,
+                     [&login](link::FrmWinsock&) { login.connecte(); });
+
+    // The agent's session and window.
+    app::SessionWindowSet sessionWindows(kitHote);
+    agent::ConnectionSequence connection({ctiLink, session, profile, identity, pabx, connectFrm},
+                                         {settings, logs, texts, *boxes, identification},
+                                         {&sessionWindows, nullptr, &agentDatabase, nullptr, nullptr});
+
+    // The hidden main window: one copy per user, the local listeners, the dictionary, the
+    // agent window and the dial hand-off.
+    foundation::SingleInstance instance(platform::windowsFolder());
+    foundation::LocalListeners listeners;
+    app::CallTableView callTable(calls);
+    foundation::HandOffPoll handOff(foundation::Dalvora::handOffFile(platform::windowsFolder()), settings, logs,
+                                    {serverSend, callTable, dialler, nullptr});
+    app::AgentWindowLoader agentWindowLoader(connectFrm);
+    app::LinkClosePeers closePeers(applicationEvents, ctiLink.flags(), linkAccess);
+    foundation::Dalvora mainWindow(settings, logs, texts, durations, {instance, listeners, handOff},
+                                   {callTable, agentWindowLoader, closePeers}, {});
+    if (!mainWindow.load())
+        return 0;
+    // The windows take their captions from the dictionary that the load read.
+    calls::FrmCall frmCall(popup, texts);
+    agent::ConnectWindow connectWindow(connectFrm);
+    QObject::connect(&mainWindow, &foundation::Dalvora::programEnd, application.get(), &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    QObject::connect(&connectFrm, &agent::ConnectFRM::programEndRequested, application.get(),
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&logOff, &agent::LogOffQuit::programEndRequested, application.get(),
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&termination, &app::TerminationSignal::terminationRequested, &connectFrm,
+                     &agent::ConnectFRM::QueryUnload);
+    QTimer::singleShot(0, &connection, [&connection] { connection.EtablirConnexion(); });
+    return application->exec();
 }

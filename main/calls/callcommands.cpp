@@ -1,6 +1,7 @@
 #include "calls/callcommands.h"
 
 #include "calls/callcontext.h"
+#include "calls/callredirections.h"
 #include "calls/callsettings.h"
 #include "calls/callsoftphone.h"
 #include "common/fields.h"
@@ -17,15 +18,6 @@
 namespace dalvora::calls {
 
 namespace etat = cti::etat;
-
-namespace {
-
-bool sonneOuFile(qint32 e)
-{
-    return e == etat::kSonnerie || e == etat::kQueue;
-}
-
-} // namespace
 
 CallCommandDispatcher::CallCommandDispatcher(const foundation::Logs& logs, const foundation::Texts& texts,
                                              foundation::UserQuestions& questions,
@@ -87,9 +79,9 @@ void CallCommandDispatcher::Executer(const QString& code, qint32 selection)
     else if (code == u"09")
         Q_EMIT redirectionRequested(s);
     else if (code == u"14")
-        renvoyerSecretaire(s);
+        renvoyerSecretaire(m_peers.calls, s, m_peers.context, m_peers.sender);
     else if (code == u"15")
-        renvoyerMessagerie(s);
+        renvoyerMessagerie(m_peers.calls, s, m_peers.context, m_texts, m_questions, m_peers.sender);
     else if (code == u"18")
         envoyer(common::FieldString().add(u"18").text());
     else if (code == u"30")
@@ -266,35 +258,6 @@ void CallCommandDispatcher::conference()
     const qint32 a = calls.ChercherComParEtat(etat::kCommunication);
     if (h != 0 && a != 0)
         envoyerCode(u"08", calls[h].RefCom, calls[a].RefCom);
-}
-
-void CallCommandDispatcher::renvoyerSecretaire(qint32 s)
-{
-    const cti::ComRecord& call = m_peers.calls[s];
-    if (!sonneOuFile(call.Etat))
-        return;
-    envoyer(common::FieldString()
-                .add(u"09")
-                .add(call.RefCom)
-                .add(call.DeviceCom)
-                .add(m_peers.context.Poste_Secretaire())
-                .text());
-}
-
-void CallCommandDispatcher::renvoyerMessagerie(qint32 s)
-{
-    const QString titre = m_texts.ReadString(100);
-    if (m_peers.context.Flag_Supervision()) {
-        m_questions.message(m_texts.ReadString(146), titre);
-        return;
-    }
-    if (m_peers.context.NumeroMessagerie().isEmpty()) {
-        m_questions.message(m_texts.ReadString(145), titre);
-        return;
-    }
-    const cti::ComRecord& call = m_peers.calls[s];
-    if (sonneOuFile(call.Etat))
-        envoyer(common::FieldString().add(u"15").add(call.RefCom).add(call.DeviceCom).text());
 }
 
 void CallCommandDispatcher::parquer(qint32 s)

@@ -63,8 +63,6 @@ private:
     void transferer(qint32 s);
     void vaVient();
     void conference();
-    void renvoyerSecretaire(qint32 s);
-    void renvoyerMessagerie(qint32 s);
     void parquer(qint32 s);
 
     const foundation::Logs& m_logs;

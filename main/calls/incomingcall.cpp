@@ -2,10 +2,11 @@
 
 #include "calls/abonnes.h"
 #include "calls/callcontext.h"
+#include "calls/callredirections.h"
 #include "calls/callsettings.h"
 #include "calls/callsoftphone.h"
-#include "calls/numberformat.h"
 #include "common/fields.h"
+#include "common/phonenumbers.h"
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
 #include "foundation/serversend.h"
@@ -105,7 +106,7 @@ void IncomingCallPopup::AffichageCallWindows(qint32 index)
     m_top = int(platform::val(m_settings.LireParam(foundation::sections::kVyl, keys::kAffCallTop)));
 
     const cti::ComRecord& call = calls[index];
-    const QString qui = call.Texte.trimmed().isEmpty() ? FormaterAffichageTel(call.Numero) : call.Texte;
+    const QString qui = call.Texte.trimmed().isEmpty() ? common::FormaterAffichageTel(call.Numero) : call.Texte;
     m_labelTel = QLatin1Char(' ') + qui + QLatin1Char(' ');
     const QString tel = m_settings.LireParam(foundation::sections::kTelephone, keys::kTel);
     if (!call.NumeroAppele.isEmpty() && call.NumeroAppele != tel)
@@ -143,12 +144,6 @@ void IncomingCallPopup::setPosition(int left, int top)
     m_top = top;
 }
 
-bool IncomingCallPopup::sonneOuFile() const
-{
-    const qint32 e = m_peers.calls[m_index].Etat;
-    return e == cti::etat::kSonnerie || e == cti::etat::kQueue;
-}
-
 void IncomingCallPopup::Cde_Repondre_Click()
 {
     if (!m_loaded)
@@ -182,35 +177,14 @@ void IncomingCallPopup::Cde_rediriger_Click()
 
 void IncomingCallPopup::Cde_Messagerie_Click()
 {
-    if (!m_loaded)
-        return;
-    const QString titre = m_texts.ReadString(100);
-    if (m_peers.context.Flag_Supervision()) {
-        m_questions.message(m_texts.ReadString(146), titre);
-        return;
-    }
-    if (m_peers.context.NumeroMessagerie().isEmpty()) {
-        m_questions.message(m_texts.ReadString(145), titre);
-        return;
-    }
-    if (!sonneOuFile())
-        return;
-    const cti::ComRecord& call = m_peers.calls[m_index];
-    m_peers.sender.EnvoyerServeur(kOpcodeCommande,
-                                  common::FieldString().add(u"15").add(call.RefCom).add(call.DeviceCom).text());
+    if (m_loaded)
+        renvoyerMessagerie(m_peers.calls, m_index, m_peers.context, m_texts, m_questions, m_peers.sender);
 }
 
 void IncomingCallPopup::Cde_Secretaire_Click()
 {
-    if (!m_loaded || !sonneOuFile())
-        return;
-    const cti::ComRecord& call = m_peers.calls[m_index];
-    m_peers.sender.EnvoyerServeur(kOpcodeCommande, common::FieldString()
-                                                       .add(u"09")
-                                                       .add(call.RefCom)
-                                                       .add(call.DeviceCom)
-                                                       .add(m_peers.context.Poste_Secretaire())
-                                                       .text());
+    if (m_loaded)
+        renvoyerSecretaire(m_peers.calls, m_index, m_peers.context, m_peers.sender);
 }
 
 void IncomingCallPopup::LabelTel_DblClick(bool boutonGauche)

@@ -92,7 +92,6 @@ Q_SIGNALS:
 private:
     void load();
     QString nomPoste(const QString& numeroAppele) const;
-    bool sonneOuFile() const;
 
     const foundation::Settings& m_settings;
     const foundation::Texts& m_texts;

@@ -70,19 +70,6 @@ QString FormaterNumero(const QString& numero, const PlanNumerotation& plan, bool
     return p + QStringLiteral("00") + d;
 }
 
-QString FormaterAffichageTel(const QString& numero)
-{
-    if (numero.size() < 7)
-        return numero;
-    QString r;
-    qsizetype i = numero.size();
-    while (i >= 3) {
-        r.prepend(QLatin1Char(' ') + numero.mid(i - 2, 2));
-        i -= 2;
-    }
-    return numero.left(i) + r;
-}
-
 NumberFormatter::NumberFormatter(const foundation::Settings& settings, PlanNumerotation plan)
     : m_settings(settings), m_plan(std::move(plan))
 {

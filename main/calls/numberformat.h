@@ -1,6 +1,5 @@
 #pragma once
-// Dialling normalisation (FormaterNumero) and the display form of numbers
-// (FormaterAffichageTel).
+// Dialling normalisation (FormaterNumero).
 #include <QString>
 
 namespace dalvora::foundation {
@@ -24,8 +23,6 @@ struct PlanNumerotation {
 // agent's extension.
 QString FormaterNumero(const QString& numero, const PlanNumerotation& plan, bool masque,
                        qsizetype longueurTel);
-// Digits grouped by two from the right, from 7 characters on.
-QString FormaterAffichageTel(const QString& numero);
 
 // FormaterNumero with MasqueTel and Tel read from the per-user file at each call.
 class NumberFormatter {

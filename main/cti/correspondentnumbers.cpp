@@ -1,6 +1,7 @@
 #include "correspondentnumbers.h"
 
 #include "common/fields.h"
+#include "common/phonenumbers.h"
 #include "cti/correspondentports.h"
 #include "cti/displaykeys.h"
 #include "cti/tabcom.h"
@@ -169,7 +170,7 @@ QString CorrespondentNumbers::LibelleNumero(const QString& numero)
 
 QString CorrespondentNumbers::FormaterAffichageTel(const QString& numero) const
 {
-    return cti::FormaterAffichageTel(numero);
+    return common::FormaterAffichageTel(numero);
 }
 
 QString CorrespondentNumbers::NomAbonneAppele(const QString& numero) const

@@ -6,7 +6,6 @@ namespace dalvora::cti {
 
 namespace {
 constexpr qsizetype kMinEspacer = 8;
-constexpr qsizetype kMinAffichage = 7;
 } // namespace
 
 PlanNumerotation PlanNumerotation::from(const foundation::StartupState& state)
@@ -26,22 +25,6 @@ QString EspacerNumero(const QString& numero)
     QString out;
     for (qsizetype i = 0; i < numero.size(); i += 2)
         out += numero.mid(i, 2) + QLatin1Char(' ');
-    return out;
-}
-
-QString FormaterAffichageTel(const QString& numero)
-{
-    if (numero.size() < kMinAffichage)
-        return numero;
-    QString out;
-    qsizetype end = numero.size();
-    while (end > 0) {
-        const qsizetype start = qMax<qsizetype>(0, end - 2);
-        out.prepend(numero.mid(start, end - start));
-        if (start > 0)
-            out.prepend(QLatin1Char(' '));
-        end = start;
-    }
     return out;
 }
 

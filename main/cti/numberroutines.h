@@ -1,5 +1,6 @@
 #pragma once
-// Number texts for display: the dialling plan they follow and the two spacing rules.
+// Number texts for display: the dialling plan they follow and the left-to-right spacing
+// (the right-to-left one is common::FormaterAffichageTel).
 #include <QString>
 
 namespace dalvora::foundation { struct StartupState; }
@@ -22,10 +23,6 @@ struct PlanNumerotation {
 // EspacerNumero: from 8 characters on, pairs from the left, each followed by a blank
 // ("12345678" gives "12 34 56 78 "); shorter numbers unchanged.
 QString EspacerNumero(const QString& numero);
-
-// FormaterAffichageTel: from 7 characters on, pairs from the right joined by single
-// blanks ("1234567" gives "1 23 45 67"); shorter numbers unchanged.
-QString FormaterAffichageTel(const QString& numero);
 
 // The text without its leading and trailing blanks (blanks only, as the settings and the
 // server's texts pad with them).

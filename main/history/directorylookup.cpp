@@ -3,6 +3,7 @@
 #include "agentdb.h"
 #include "speeddialstore.h"
 #include "subscribers.h"
+#include "common/phonenumbers.h"
 #include "foundation/logs.h"
 
 #include <QFileInfo>
@@ -27,20 +28,6 @@ DirectoryLookup::DirectoryLookup(AgentDb& db, const SpeedDialStore& speedDials, 
 {
 }
 
-QString DirectoryLookup::FormeAffichage(const QString& numero)
-{
-    if (numero.size() < 7)
-        return numero;
-    QStringList paires;
-    qsizetype fin = numero.size();
-    while (fin > 0) {
-        const qsizetype debut = std::max<qsizetype>(0, fin - 2);
-        paires.prepend(numero.mid(debut, fin - debut));
-        fin = debut;
-    }
-    return paires.join(QLatin1Char(' '));
-}
-
 QString DirectoryLookup::RechercheRépertoire(const QString& numero) const
 {
     const QString path = m_db.CheminBase(13);
@@ -54,7 +41,7 @@ QString DirectoryLookup::RechercheRépertoire(const QString& numero) const
                          + session.errorText());
         return {};
     }
-    const QString affichage = FormeAffichage(numero);
+    const QString affichage = common::FormaterAffichageTel(numero);
     bool trouve = false;
     QString nom;
     {

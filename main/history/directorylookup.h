@@ -25,10 +25,6 @@ public:
     // "Champ1 Champ2" of the first subscriber whose number equals numero; else empty.
     QString LibelleAbonne(const QString& numero) const;
 
-    // The display form of a number: unchanged under 7 characters, otherwise pairs from the
-    // right joined by single blanks ("0123456789" -> "01 23 45 67 89").
-    static QString FormeAffichage(const QString& numero);
-
 private:
     AgentDb& m_db;
     const SpeedDialStore& m_speedDials;

@@ -2,12 +2,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "dalvoraprocess.h"
 #include "tests/support/testpaths.h"
+
+#include <QTest>
 
 namespace {
 
@@ -25,28 +26,31 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-// Runs build/bin/dalvora with the arguments on the program folder home; its exit code.
+// Runs build/bin/dalvora with the arguments on the program folder home until it ends by
+// itself or, once it has tried to connect, until it closes on request; its exit code.
 int runDalvora(const QString& home, const QStringList& arguments, QByteArray* output = nullptr)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DALVORA_HOME", home);
-    env.insert("DALVORA_RUNTIME_DIR", home + "/runtime");
-    env.insert("XDG_CONFIG_HOME", home + "/config");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    for (const char* name : {"VylAbonne", "VylCode", "VylTelephone", "LineName", "VylStart"})
-        env.remove(name);
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(dalvora::test::binDir() + "/dalvora", arguments);
-    if (!p.waitForStarted(10000) || !p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
+    dalvora::test::DalvoraProcess p;
+    if (!p.start(home, arguments))
         return -1;
-    }
+    const bool settled = QTest::qWaitFor(
+        [&] { return !p.isRunning() || readBytes(home + "/InfoVyl_.log").contains("Winsock.Connect"); }, 20000);
+    const bool ended = settled && (p.isRunning() ? p.terminate() : p.waitForEnd(1000));
     if (output)
-        *output = p.readAll();
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+        *output = p.output();
+    if (!ended)
+        return -1;
+    return p.crashed() ? -2 : p.exitCode();
+}
+
+// The error log without the lines of the connection attempt, which has no server here.
+QByteArray errorsBesidesTheLink(const QByteArray& errors)
+{
+    QByteArray out;
+    for (const QByteArray& line : errors.split('\n'))
+        if (!line.isEmpty() && !line.contains("Winsock_Error") && !line.contains("EtablirConnexion"))
+            out += line + '\n';
+    return out;
 }
 
 QStringList filesUnder(const QString& root)
@@ -113,14 +117,16 @@ TEST(Dalvora, StartWritesEveryMissingDefault)
               "PrefixePABX=0\r\n"
               "PrefixeMasque=3651\r\n"
               "[DDE]\r\n"
-              "Champ=Tel\r\n");
+              "Champ=Tel\r\n"
+              "[section_fictif]\r\n"
+              "PortTCP=2505\r\n");
 
     const QByteArray trace = readBytes(home.filePath("InfoVyl_.log"));
     EXPECT_TRUE(trace.contains("  Dalvora : 101-201--\r\n")) << trace.constData();
     // The shipped dictionary files were copied into the program folder and loaded cleanly.
     EXPECT_EQ(readBytes(home.filePath("VYL.lg")), readBytes(dalvora::test::shareDir() + "/VYL.lg"));
     EXPECT_FALSE(readBytes(home.filePath("language.txt")).isEmpty());
-    EXPECT_EQ(readBytes(home.filePath("vylErr_.log")), QByteArray());
+    EXPECT_EQ(errorsBesidesTheLink(readBytes(home.filePath("vylErr_.log"))), QByteArray());
 }
 
 TEST(Dalvora, MissingProgramFolderIsCreated)
@@ -142,7 +148,7 @@ TEST(Dalvora, BadStationFileKeepsGoing)
     const QByteArray after = readBytes(home.filePath("file/gestion.txt"));
     EXPECT_TRUE(after.startsWith(gestion)) << after.constData();
     EXPECT_TRUE(after.contains("PrefixeMasque=3651\r\n"));
-    const QByteArray errors = readBytes(home.filePath("vylErr_.log"));
+    const QByteArray errors = errorsBesidesTheLink(readBytes(home.filePath("vylErr_.log")));
     EXPECT_EQ(errors.count('\n'), 1) << errors.constData();
 }
 

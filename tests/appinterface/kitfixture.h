@@ -7,18 +7,12 @@
 #include "appinterface/kitdemo.h"
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
-#include "foundation/agentidentity.h"
 #include "foundation/durations.h"
-#include "foundation/logs.h"
-#include "foundation/settings.h"
-#include "foundation/texts.h"
 #include "link/agentprofile.h"
 #include "link/dispatchhandlers.h"
 #include "platform/cp1252.h"
-#include "platform/dataprotection.h"
-#include "platform/registrystore.h"
+#include "tests/support/foundationstack.h"
 #include "tests/support/manualclock.h"
-#include "tests/support/tempprogramfolder.h"
 
 #include <QStringList>
 #include <deque>
@@ -80,16 +74,16 @@ inline QByteArray kitDictionary()
 class KitFixture {
 public:
     explicit KitFixture(const QByteArray& gestion = QByteArray("[SOFTWARE\\Velmor\\VYL]\r\nDemo=Oui\r\n"))
-        : m_folder(gestion)
+        : m_stack(gestion)
     {
-        m_folder.write(QStringLiteral("VYL.lg"), kitDictionary());
-        m_folder.write(QStringLiteral("language.txt"),
-                       "1\tFrancais\r\n2\tEnglish\r\n3\tDeutsch\r\n4\tCatala\r\n5\tEspanol\r\n");
+        m_stack.folder.write(QStringLiteral("VYL.lg"), kitDictionary());
+        m_stack.folder.write(QStringLiteral("language.txt"),
+                             "1\tFrancais\r\n2\tEnglish\r\n3\tDeutsch\r\n4\tCatala\r\n5\tEspanol\r\n");
         texts.loadAtStart();
         kit.setDecodeur(&decoder);
     }
 
-    TempProgramFolder& folder() { return m_folder; }
+    TempProgramFolder& folder() { return m_stack.folder; }
 
     // A call of the agent in the call table, in state etat.
     qint32 addCall(qint32 refCom, qint32 etat)
@@ -115,15 +109,15 @@ public:
     }
 
 private:
-    TempProgramFolder m_folder;
+    FoundationStack m_stack;
 
 public:
-    foundation::AgentIdentity identity;
-    foundation::Logs logs{m_folder.path(), identity};
-    platform::RegistryStore registry{m_folder.filePath(QStringLiteral("registry.ini"))};
-    platform::DataProtection protection{m_folder.filePath(QStringLiteral("protection.key"))};
-    foundation::Settings settings{m_folder.path(), logs, identity, registry, protection};
-    foundation::Texts texts{logs, settings};
+    foundation::AgentIdentity& identity = m_stack.identity;
+    foundation::Logs& logs = m_stack.logs;
+    platform::RegistryStore& registry = m_stack.registry;
+    platform::DataProtection& protection = m_stack.protection;
+    foundation::Settings& settings = m_stack.settings;
+    foundation::Texts& texts = m_stack.texts;
     foundation::Durations durations;
     ManualClock clock;
     cti::TabCom appels{clock, durations};

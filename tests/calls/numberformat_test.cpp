@@ -1,4 +1,4 @@
-// The dialling plan's normalisation and the display form of numbers.
+// The dialling plan's normalisation.
 #include "calls/numberformat.h"
 #include "calls/callsettings.h"
 #include "tests/calls/callsfixture.h"
@@ -58,15 +58,6 @@ TEST(FormaterNumero, OtherPlansAndExtensionLengths)
     EXPECT_EQ(FormaterNumero(QStringLiteral("+33123456789"), nine, false, 4), QStringLiteral("90033123456789"));
     // An extension as long as the number keeps it internal.
     EXPECT_EQ(FormaterNumero(QStringLiteral("12345678"), kDefaults, false, 8), QStringLiteral("12345678"));
-}
-
-TEST(FormaterAffichageTel, GroupsByTwoFromTheRight)
-{
-    EXPECT_EQ(calls::FormaterAffichageTel(QStringLiteral("0123456789")), QStringLiteral("01 23 45 67 89"));
-    EXPECT_EQ(calls::FormaterAffichageTel(QStringLiteral("123456789")), QStringLiteral("1 23 45 67 89"));
-    EXPECT_EQ(calls::FormaterAffichageTel(QStringLiteral("1234567")), QStringLiteral("1 23 45 67"));
-    EXPECT_EQ(calls::FormaterAffichageTel(QStringLiteral("123456")), QStringLiteral("123456"));
-    EXPECT_EQ(calls::FormaterAffichageTel(QStringLiteral("+33 1234")), QStringLiteral("+3 3  12 34"));
 }
 
 TEST(NumberFormatter, ReadsMaskingAndExtensionAtEachCall)

@@ -17,6 +17,7 @@
 #include "cti/pabx.h"
 #include "cti/tabrenvoi.h"
 #include "link/winsockcls.h"
+#include "platform/cp1252.h"
 
 #include <QDir>
 #include <QTimer>

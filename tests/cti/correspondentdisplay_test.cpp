@@ -31,20 +31,6 @@ TEST(NumberRoutines, EspacerNumeroPairsFromTheLeftFromEightCharacters)
         EXPECT_EQ(cti::EspacerNumero(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
 }
 
-TEST(NumberRoutines, FormaterAffichageTelPairsFromTheRightFromSevenCharacters)
-{
-    const Texte cases[] = {
-        {"", ""},
-        {"123456", "123456"},
-        {"1234567", "1 23 45 67"},
-        {"12345678", "12 34 56 78"},
-        {"0123456789", "01 23 45 67 89"},
-        {"0044123456789", "0 04 41 23 45 67 89"},
-    };
-    for (const Texte& c : cases)
-        EXPECT_EQ(cti::FormaterAffichageTel(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
-}
-
 TEST(NumberRoutines, TrimBlanksKeepsOtherWhiteSpace)
 {
     EXPECT_EQ(cti::trimBlanks(QStringLiteral("  VIP ")), QStringLiteral("VIP"));

@@ -210,6 +210,7 @@ TEST(Twips, FifteenPerPixelAt96DpiAndScaledElsewhere)
     EXPECT_EQ(platform::pixelsVersTwips(100, 96), 1500);
     EXPECT_EQ(platform::pixelsVersTwips(-3, 192), -23);
     EXPECT_EQ(platform::pixelsVersTwips(QPoint(10, 20), 96), QPoint(150, 300));
+    EXPECT_EQ(platform::pixelsVersTwips(QPointF(10.5, -0.5), 96), QPoint(158, -8));
     EXPECT_EQ(platform::twipsVersPixels(QRect(30, 0, 375, 435), 96), QRect(2, 0, 25, 29));
 }
 

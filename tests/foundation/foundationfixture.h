@@ -7,7 +7,7 @@
 #include "platform/cp1252.h"
 #include "platform/dataprotection.h"
 #include "platform/registrystore.h"
-#include "tests/support/tempprogramfolder.h"
+#include "tests/support/foundationstack.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,12 +19,6 @@ namespace dalvora::test {
 
 // The stamp of every line the fixture's logs write.
 inline const QByteArray kStamp = "05/03/2024  14:07:09  ";
-
-inline QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 inline void writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -100,8 +94,8 @@ protected:
 
     QByteArray station() const { return folder.read(QStringLiteral("file/gestion.txt")); }
     void setStation(const QByteArray& bytes) const { folder.write(QStringLiteral("file/gestion.txt"), bytes); }
-    QByteArray errorLog() const { return readBytes(logs.errorLogPath()); }
-    QByteArray traceLog() const { return readBytes(logs.traceLogPath()); }
+    QByteArray errorLog() const { return readAll(logs.errorLogPath()); }
+    QByteArray traceLog() const { return readAll(logs.traceLogPath()); }
     // Lines of a log without their stamps.
     static QList<QByteArray> entries(const QByteArray& log)
     {
@@ -120,7 +114,7 @@ protected:
     {
         QByteArray all;
         for (const QFileInfo& fi : QDir(folder.path()).entryInfoList({QStringLiteral("*.log")}, QDir::Files))
-            all += readBytes(fi.filePath());
+            all += readAll(fi.filePath());
         return all;
     }
 

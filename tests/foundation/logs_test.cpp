@@ -34,7 +34,7 @@ TEST_F(LogsTest, LineLayoutsAndFileNames)
     for (const Case& c : cases) {
         QFile::remove(c.file);
         c.write(logs);
-        EXPECT_EQ(readBytes(c.file), c.line) << c.name;
+        EXPECT_EQ(readAll(c.file), c.line) << c.name;
     }
 }
 
@@ -46,11 +46,11 @@ TEST_F(LogsTest, AgentIdentifierInNamesTakenAtEachLine)
     logs.LogErreur(QStringLiteral("x"), QStringLiteral("y"));
     logs.TraceFictif(QStringLiteral("f"));
     logs.TraceKit(QStringLiteral("k"));
-    EXPECT_EQ(readBytes(folder.filePath("InfoVyl_.log")), kStamp + "avant\r\n");
-    EXPECT_EQ(readBytes(folder.filePath("InfoVyl_1234.log")), kStamp + "apr\xe8s\r\n");
-    EXPECT_EQ(readBytes(folder.filePath("vylErr_1234.log")), kStamp + "x - Err=  y\r\n");
-    EXPECT_EQ(readBytes(folder.filePath("InfoFictif_1234.log")), kStamp + "f\r\n");
-    EXPECT_EQ(readBytes(folder.filePath("InfoKitVyl.log")), kStamp + "k\r\n");
+    EXPECT_EQ(readAll(folder.filePath("InfoVyl_.log")), kStamp + "avant\r\n");
+    EXPECT_EQ(readAll(folder.filePath("InfoVyl_1234.log")), kStamp + "apr\xe8s\r\n");
+    EXPECT_EQ(readAll(folder.filePath("vylErr_1234.log")), kStamp + "x - Err=  y\r\n");
+    EXPECT_EQ(readAll(folder.filePath("InfoFictif_1234.log")), kStamp + "f\r\n");
+    EXPECT_EQ(readAll(folder.filePath("InfoKitVyl.log")), kStamp + "k\r\n");
 }
 
 TEST_F(LogsTest, ErrFileLinesAndFolderNotCreated)
@@ -64,13 +64,13 @@ TEST_F(LogsTest, ErrFileLinesAndFolderNotCreated)
     QDir(folder.path()).mkpath(QStringLiteral("log"));
     logs.EcrireErrLog(QStringLiteral("Export"), QStringLiteral("src"), QStringLiteral("desc"), QStringLiteral("x"));
     logs.EcrireTraceErr(QStringLiteral("t"));
-    EXPECT_EQ(readBytes(folder.filePath("log/Err.log")),
+    EXPECT_EQ(readAll(folder.filePath("log/Err.log")),
               kStamp + "Export  -   src       desc ==>x\r\n"
                   + "05/03/2024  14:07:09  ++++++++  : t\r\n");
 
     logs.setErrLogPath(folder.filePath("other.log"));
     logs.EcrireTraceErr(QStringLiteral("u"));
-    EXPECT_EQ(readBytes(folder.filePath("other.log")), QByteArray("05/03/2024  14:07:09  ++++++++  : u\r\n"));
+    EXPECT_EQ(readAll(folder.filePath("other.log")), QByteArray("05/03/2024  14:07:09  ++++++++  : u\r\n"));
 }
 
 // A log file of exact size before one more entry.
@@ -109,7 +109,7 @@ TEST_F(LogsTest, RestartAtTheCaps)
         case Fictif: logs.TraceFictif(text); break;
         case Kit: logs.TraceKit(text); break;
         }
-        const QByteArray after = readBytes(file);
+        const QByteArray after = readAll(file);
         const QByteArray entry = c.kind == Error ? errorEntry : kStamp + text.toLatin1() + "\r\n";
         if (!c.restarted) {
             EXPECT_EQ(after.size(), c.before + entry.size()) << c.name;

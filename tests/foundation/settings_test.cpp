@@ -113,7 +113,7 @@ TEST_F(SettingsTest, LocalPerUserFile)
     EXPECT_FALSE(settings->ModeReseau());
     EXPECT_EQ(entries(traceLog()), QList<QByteArray>{" VYL 19 CheminReseau : "});
     const QString local = folder.filePath("file/1234.txt");
-    EXPECT_EQ(readBytes(local), station()) << "created as a copy of the station file";
+    EXPECT_EQ(readAll(local), station()) << "created as a copy of the station file";
 
     settings->EcrireParam(kVyl, "Langue", "3");
     EXPECT_EQ(settings->LireParam(kVyl, "Langue"), "3");
@@ -136,14 +136,14 @@ TEST_F(SettingsTest, NetworkPerUserFile)
     ASSERT_TRUE(settings->ChoisirFichierParam("1234", 25));
     EXPECT_TRUE(settings->ModeReseau());
     EXPECT_EQ(settings->CheminConfig(), "\\1234.txt");
-    EXPECT_EQ(readBytes(net + "/1234.txt"), station()) << "network copy created";
+    EXPECT_EQ(readAll(net + "/1234.txt"), station()) << "network copy created";
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("file/1234.txt"))) << "local copy not created here";
     EXPECT_EQ(settings->LireParam(kVyl, "Langue"), "") << "reads the local copy, missing";
 
     settings->EcrireParam(kVyl, "Langue", "4");
-    EXPECT_EQ(readBytes(net + "/1234.txt"),
+    EXPECT_EQ(readAll(net + "/1234.txt"),
               "[CONNEXION]\r\nPATH=" + net.toLocal8Bit() + "\r\n[SOFTWARE\\Velmor\\VYL]\r\nLangue=4\r\n");
-    EXPECT_EQ(readBytes(folder.filePath("file/1234.txt")), "[SOFTWARE\\Velmor\\VYL]\r\nLangue=4\r\n");
+    EXPECT_EQ(readAll(folder.filePath("file/1234.txt")), "[SOFTWARE\\Velmor\\VYL]\r\nLangue=4\r\n");
     EXPECT_EQ(settings->LireParam(kVyl, "Langue"), "4");
     EXPECT_EQ(entries(traceLog()),
               (QList<QByteArray>{" VYL 25 CheminReseau : " + net.toLocal8Bit(),
@@ -176,11 +176,11 @@ TEST_F(SettingsTest, ChoisirFichierParamNeverOverwrites)
     writeBytes(net + "/1234.txt", "[OLD]\r\nA=network\r\n");
     setStation("[CONNEXION]\r\nPATH=\r\n");
     ASSERT_TRUE(settings->ChoisirFichierParam("1234", 20));
-    EXPECT_EQ(readBytes(folder.filePath("file/1234.txt")), "[OLD]\r\nA=local\r\n");
+    EXPECT_EQ(readAll(folder.filePath("file/1234.txt")), "[OLD]\r\nA=local\r\n");
     setStation("[CONNEXION]\r\nPATH=" + net.toLocal8Bit() + "\r\n");
     ASSERT_TRUE(settings->ChoisirFichierParam("1234", 21));
-    EXPECT_EQ(readBytes(net + "/1234.txt"), "[OLD]\r\nA=network\r\n");
-    EXPECT_EQ(readBytes(folder.filePath("file/1234.txt")), "[OLD]\r\nA=local\r\n");
+    EXPECT_EQ(readAll(net + "/1234.txt"), "[OLD]\r\nA=network\r\n");
+    EXPECT_EQ(readAll(folder.filePath("file/1234.txt")), "[OLD]\r\nA=local\r\n");
 }
 
 TEST_F(SettingsTest, UnsafeIdentifierRefused)
@@ -305,8 +305,8 @@ TEST_F(SettingsTest, MailboxCodeProtected)
     settings->EcrireGestion("CONNEXION", "PATH", net);
     ASSERT_TRUE(settings->ChoisirFichierParam("1234", 22));
     settings->EcrireCodeParam("8642");
-    EXPECT_FALSE(readBytes(net + "/1234.txt").contains("8642"));
-    EXPECT_FALSE(readBytes(folder.filePath("file/1234.txt")).contains("8642"));
+    EXPECT_FALSE(readAll(net + "/1234.txt").contains("8642"));
+    EXPECT_FALSE(readAll(folder.filePath("file/1234.txt")).contains("8642"));
     EXPECT_EQ(settings->LireCodeParam(), "8642");
 
     // The code never appears in a log.

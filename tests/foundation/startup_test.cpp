@@ -373,8 +373,8 @@ TEST_F(StartUpTest, ShippedFilesCopiedWhenMissing)
     writeBytes(folder.filePath("ship/language.txt"), "langs");
     writeBytes(folder.filePath("VYL.lg"), "mine");
     StartUp::copyShippedFiles(folder.filePath("ship"), folder.path(), {"VYL.lg", "language.txt", "absent.wav"}, logs);
-    EXPECT_EQ(readBytes(folder.filePath("VYL.lg")), "mine");
-    EXPECT_EQ(readBytes(folder.filePath("language.txt")), "langs");
+    EXPECT_EQ(readAll(folder.filePath("VYL.lg")), "mine");
+    EXPECT_EQ(readAll(folder.filePath("language.txt")), "langs");
     const QList<QByteArray> lines = entries(errorLog());
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].contains("absent.wav"));

@@ -4,14 +4,9 @@
 #include "history/agentdb.h"
 #include "history/calltableview.h"
 #include "history/subscribers.h"
-#include "foundation/agentidentity.h"
 #include "foundation/durations.h"
-#include "foundation/logs.h"
 #include "foundation/serversend.h"
-#include "foundation/settings.h"
-#include "platform/dataprotection.h"
-#include "platform/registrystore.h"
-#include "tests/support/tempprogramfolder.h"
+#include "tests/support/foundationstack.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,12 +23,6 @@
 #include <unistd.h>
 
 namespace dalvora::test {
-
-inline QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A direct connection to a database file, for setting up and checking rows.
 class RawDb {
@@ -125,13 +114,10 @@ public:
     QList<history::Abonne> list;
 };
 
-class HistoryFixture : public ::testing::Test {
+class HistoryFixture : public ::testing::Test, protected FoundationStack {
 protected:
     HistoryFixture()
-        : logs(folder.path(), identity),
-          registry(folder.filePath(QStringLiteral("registry.ini"))),
-          protection(folder.filePath(QStringLiteral("key/protection.key"))),
-          settings(folder.path(), logs, identity, registry, protection),
+        : FoundationStack({}, QStringLiteral("key/protection.key")),
           db(settings, identity, logs, durations)
     {
         identity.setNameBv(QStringLiteral("2001"));
@@ -153,12 +139,6 @@ protected:
         settings.EcrireGestion(foundation::sections::kConnexion, foundation::keys::kPath, value);
     }
 
-    TempProgramFolder folder;
-    foundation::AgentIdentity identity;
-    foundation::Logs logs;
-    platform::RegistryStore registry;
-    platform::DataProtection protection;
-    foundation::Settings settings;
     foundation::Durations durations;
     history::AgentDb db;
 };

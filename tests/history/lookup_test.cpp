@@ -29,16 +29,6 @@ protected:
     DirectoryLookup lookup;
 };
 
-TEST_F(CallerLookupTest, DisplayForm)
-{
-    const struct {
-        const char* in;
-        const char* out;
-    } cases[] = {{"0123456789", "01 23 45 67 89"}, {"1234567", "1 23 45 67"}, {"123456", "123456"}, {"", ""}};
-    for (const auto& c : cases)
-        EXPECT_EQ(DirectoryLookup::FormeAffichage(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
-}
-
 TEST_F(CallerLookupTest, NumberMatchesPlainOrPairedFormOnly)
 {
     addContact("Velmor", "Durand", "Anne", "", "01 23 45 67 89");

@@ -7,15 +7,10 @@
 #include "link/linkservices.h"
 #include "link/winsockcls.h"
 
-#include "foundation/agentidentity.h"
 #include "foundation/durations.h"
-#include "foundation/logs.h"
-#include "foundation/settings.h"
 #include "foundation/userquestions.h"
-#include "platform/dataprotection.h"
-#include "platform/registrystore.h"
 #include "tests/support/fakectiserver.h"
-#include "tests/support/tempprogramfolder.h"
+#include "tests/support/foundationstack.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -169,11 +164,7 @@ inline foundation::Durations shortDurations()
 class LinkHarness {
 public:
     explicit LinkHarness(const foundation::Durations& d = shortDurations(), const QByteArray& gestion = {})
-        : folder(gestion.isEmpty() ? stationFile(server.port()) : gestion),
-          logs(folder.path(), identity),
-          registry(folder.filePath(QStringLiteral("registry.ini"))),
-          protection(folder.filePath(QStringLiteral("key"))),
-          settings(folder.path(), logs, identity, registry, protection),
+        : stack(gestion.isEmpty() ? stationFile(server.port()) : gestion, QStringLiteral("key")),
           durations(d),
           link(LinkDependencies{settings, identity, durations, log, texts, questions, observer})
     {
@@ -193,12 +184,13 @@ public:
     FrmWinsock* window() const { return link.ObjFrmWinsock(); }
 
     test::FakeCtiServer server;
-    test::TempProgramFolder folder;
-    foundation::AgentIdentity identity;
-    foundation::Logs logs;
-    platform::RegistryStore registry;
-    platform::DataProtection protection;
-    foundation::Settings settings;
+    test::FoundationStack stack;
+    test::TempProgramFolder& folder = stack.folder;
+    foundation::AgentIdentity& identity = stack.identity;
+    foundation::Logs& logs = stack.logs;
+    platform::RegistryStore& registry = stack.registry;
+    platform::DataProtection& protection = stack.protection;
+    foundation::Settings& settings = stack.settings;
     foundation::Durations durations;
     RecordingLog log;
     NumberTexts texts;

@@ -45,8 +45,8 @@ inline foundation::Durations loginDurations()
 struct LoginHarness {
     // station: the station file without its server lines, which name the fake server.
     explicit LoginHarness(const QByteArray& station)
-        : folder("[CONNEXION]\r\nNAMESERVEUR=127.0.0.1\r\nNUMSOCKET=" + QByteArray::number(server.port())
-                 + "\r\n" + station)
+        : stack("[CONNEXION]\r\nNAMESERVEUR=127.0.0.1\r\nNUMSOCKET=" + QByteArray::number(server.port())
+                + "\r\n" + station)
     {
         link.setDispatcherFactory(&dispatchers);
         QObject::connect(&link, &link::CtiLink::socketConnected, &login, [this](link::FrmWinsock&) {
@@ -74,13 +74,14 @@ struct LoginHarness {
     }
 
     FakeCtiServer server;
-    TempProgramFolder folder;
-    foundation::AgentIdentity identity;
-    foundation::Logs logs{folder.path(), identity};
-    platform::RegistryStore registry{folder.filePath(QStringLiteral("registry.ini"))};
-    platform::DataProtection protection{folder.filePath(QStringLiteral("protection.key"))};
-    foundation::Settings settings{folder.path(), logs, identity, registry, protection};
-    foundation::Texts texts{logs, settings};
+    FoundationStack stack;
+    TempProgramFolder& folder = stack.folder;
+    foundation::AgentIdentity& identity = stack.identity;
+    foundation::Logs& logs = stack.logs;
+    platform::RegistryStore& registry = stack.registry;
+    platform::DataProtection& protection = stack.protection;
+    foundation::Settings& settings = stack.settings;
+    foundation::Texts& texts = stack.texts;
     foundation::Durations durations = loginDurations();
     link::FoundationLinkLog linkLog{logs};
     link::FoundationLinkTexts linkTexts{texts};

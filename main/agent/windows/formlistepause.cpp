@@ -2,7 +2,7 @@
 
 #include "agent/pausepicker.h"
 #include "agent/stateicons.h"
-#include "agent/windows/twipsscale.h"
+#include "platform/twips.h"
 
 #include <QCursor>
 #include <QHeaderView>
@@ -36,7 +36,7 @@ FormListePause::FormListePause(PausePicker& logic, StateIconCommands& commands, 
             [this](int section) { m_logic.CliquerEntete(section + 1); });
     connect(entete, &QHeaderView::sectionResized, this, [this](int section, int, int taille) {
         if (!m_application)
-            m_logic.ColonneRedimensionnee(section + 1, versTwips(taille, twipsParPixel(*this)));
+            m_logic.ColonneRedimensionnee(section + 1, platform::pixelsVersTwips(taille, logicalDpiX()));
     });
     connect(m_grille, &QTableWidget::cellClicked, this, [this](int row, int) {
         const QTableWidgetItem* libelle = m_grille->item(row, 1);
@@ -78,11 +78,11 @@ void FormListePause::remplir()
     }
     if (m_logic.colonneTri() > 0)
         trier(m_logic.colonneTri(), m_logic.ordreTri() == OrdreTri::Croissant);
-    const double tpp = twipsParPixel(*this);
+    const double dpi = logicalDpiX();
     m_application = true;
     for (int n = 1; n <= PausePicker::kColonnes; ++n)
         if (const double largeur = m_logic.largeurColonne(n); largeur > 0)
-            m_grille->setColumnWidth(n - 1, versPixels(int(largeur), tpp));
+            m_grille->setColumnWidth(n - 1, platform::twipsVersPixels(int(largeur), dpi));
     m_application = false;
 }
 
@@ -93,13 +93,11 @@ void FormListePause::trier(int colonne, bool croissant)
 
 void FormListePause::appliquerGeometrie()
 {
-    const double tpp = twipsParPixel(*this);
+    const double dpi = logicalDpiX();
     m_application = true;
-    resize(versPixels(m_logic.largeur(), tpp), versPixels(m_logic.hauteur(), tpp));
-    move(versPixels(m_logic.position(), tpp));
-    const QRect g = m_logic.grille();
-    m_grille->setGeometry(versPixels(g.left(), tpp), versPixels(g.top(), tpp), versPixels(g.width(), tpp),
-                          versPixels(g.height(), tpp));
+    resize(platform::twipsVersPixels(QSize(m_logic.largeur(), m_logic.hauteur()), dpi));
+    move(platform::twipsVersPixels(m_logic.position(), dpi));
+    m_grille->setGeometry(platform::twipsVersPixels(m_logic.grille(), dpi));
     if (auto* poignee = findChild<QSizeGrip*>(QStringLiteral("Poignee")))
         poignee->setGeometry(width() - 12, height() - 12, 12, 12);
     m_application = false;
@@ -117,7 +115,7 @@ void FormListePause::appliquerVisibilite(bool visible)
 
 void FormListePause::afficherSousLePointeur()
 {
-    m_logic.Afficher(versTwips(QPointF(QCursor::pos()), twipsParPixel(*this)));
+    m_logic.Afficher(platform::pixelsVersTwips(QCursor::pos(), logicalDpiX()));
 }
 
 void FormListePause::resizeEvent(QResizeEvent* event)
@@ -125,8 +123,8 @@ void FormListePause::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (m_application)
         return;
-    const double tpp = twipsParPixel(*this);
-    m_logic.Redimensionner(versTwips(width(), tpp), versTwips(height(), tpp));
+    const double dpi = logicalDpiX();
+    m_logic.Redimensionner(platform::pixelsVersTwips(width(), dpi), platform::pixelsVersTwips(height(), dpi));
 }
 
 void FormListePause::mousePressEvent(QMouseEvent* event)

@@ -2,7 +2,7 @@
 
 #include "agent/statusbar.h"
 #include "agent/windows/statusbarpictures.h"
-#include "agent/windows/twipsscale.h"
+#include "platform/twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -85,34 +85,35 @@ FormLogVYL::FormLogVYL(StatusBar& logic, QString appPath, QWidget* parent)
 
 QPoint FormLogVYL::enTwips(QPointF pixels) const
 {
-    return versTwips(pixels, twipsParPixel(*this));
+    return platform::pixelsVersTwips(pixels, logicalDpiX());
 }
 
 void FormLogVYL::noterEcran()
 {
     if (const QScreen* s = screen()) {
-        const double tpp = twipsParPixel(*this);
-        m_logic.layout().setEcran(versTwips(s->geometry().width(), tpp), versTwips(s->geometry().height(), tpp));
+        const double dpi = logicalDpiX();
+        const QSize ecran = platform::pixelsVersTwips(s->geometry().size(), dpi);
+        m_logic.layout().setEcran(ecran.width(), ecran.height());
     }
 }
 
 void FormLogVYL::appliquerGeometrie()
 {
     const StatusBarLayout& l = m_logic.layout();
-    const double tpp = twipsParPixel(*this);
-    setFixedSize(versPixels(l.width(), tpp), versPixels(l.height(), tpp));
-    move(versPixels(l.left(), tpp), versPixels(l.top(), tpp));
-    const int icone = versPixels(StatusBarLayout::kIconeTaille, tpp);
+    const double dpi = logicalDpiX();
+    setFixedSize(platform::twipsVersPixels(l.width(), dpi), platform::twipsVersPixels(l.height(), dpi));
+    move(platform::twipsVersPixels(l.left(), dpi), platform::twipsVersPixels(l.top(), dpi));
+    const int icone = platform::twipsVersPixels(StatusBarLayout::kIconeTaille, dpi);
+    const QSize compteur = platform::twipsVersPixels(
+        QSize(StatusBarLayout::kCompteurLargeur, StatusBarLayout::kCompteurHauteur), dpi);
     for (int i = 0; i < 4; ++i) {
-        m_icones[size_t(i)]->setGeometry(QRect(versPixels(l.icone(i), tpp), QSize(icone, icone)));
+        m_icones[size_t(i)]->setGeometry(QRect(platform::twipsVersPixels(l.icone(i), dpi), QSize(icone, icone)));
         m_compteurs[size_t(i)]->setGeometry(
-            QRect(versPixels(l.compteur(i), tpp), QSize(versPixels(StatusBarLayout::kCompteurLargeur, tpp),
-                                                       versPixels(StatusBarLayout::kCompteurHauteur, tpp))));
+            QRect(platform::twipsVersPixels(l.compteur(i), dpi), compteur));
         appliquerIcone(i);
     }
-    m_decompte->setGeometry(QRect(versPixels(l.decompte(), tpp),
-                                  QSize(versPixels(StatusBarLayout::kCompteurLargeur, tpp),
-                                        versPixels(StatusBarLayout::kCompteurHauteur, tpp))));
+    m_decompte->setGeometry(QRect(platform::twipsVersPixels(l.decompte(), dpi),
+                                  compteur));
 }
 
 void FormLogVYL::appliquerIcone(int index)

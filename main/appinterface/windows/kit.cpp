@@ -3,6 +3,7 @@
 #include "appinterface/kitdemo.h"
 #include "kitliaisons.h"
 #include "kittelephone.h"
+#include "platform/twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,7 +19,11 @@ namespace dalvora::appinterface {
 
 namespace {
 
-constexpr int kDemiLargeur = KitForm::kLargeurSansTraces / Kit::kTwipsParPixel;
+// The kit is drawn at the reference dpi, whatever the screen's.
+int px(int twips)
+{
+    return platform::twipsVersPixels(twips, platform::kDpiReference);
+}
 
 QLabel* etiquette(const QString& texte, QWidget* parent, const QRect& place)
 {
@@ -63,7 +68,7 @@ Kit::Kit(KitDemo& kit, QWidget* parent) : QWidget(parent), m_kit(kit)
     m_kit.form().Charger();
     m_fond = new KitLiaisons(m_kit.vue(), this);
     m_fond->setObjectName(QStringLiteral("ImgKit"));
-    m_fond->setGeometry(0, 0, kDemiLargeur, KitForm::kHauteurConception / kTwipsParPixel);
+    m_fond->setGeometry(0, 0, px(KitForm::kLargeurSansTraces), px(KitForm::kHauteurConception));
 
     construireTelephones();
     construireScenario();
@@ -212,10 +217,10 @@ void Kit::construireTraces()
     static constexpr const char* kEntetes[] = {"Interface  Informatique ==> VYL", "Interface VYL ==> Informatique"};
     static constexpr int kHauts[] = {8, 266};
     for (int i = 0; i < 2; ++i) {
-        etiquette(QString::fromLatin1(kEntetes[i]), this, QRect(kDemiLargeur + 8, kHauts[i], 430, 18));
+        etiquette(QString::fromLatin1(kEntetes[i]), this, QRect(px(KitForm::kLargeurSansTraces) + 8, kHauts[i], 430, 18));
         auto* l = new QListWidget(this);
         l->setObjectName(QString::fromLatin1(kNoms[i]));
-        l->setGeometry(kDemiLargeur + 8, kHauts[i] + 20, 432, 230);
+        l->setGeometry(px(KitForm::kLargeurSansTraces) + 8, kHauts[i] + 20, 432, 230);
         l->setUniformItemSizes(true);
         m_listes[i] = l;
         const auto liste = static_cast<KitTraces::Liste>(i);
@@ -256,7 +261,7 @@ void Kit::rafraichir()
     m_frameAcd->setVisible(form.frameAcdVisible());
     m_traceVyl->setToolTip(form.infoBulleTraces());
     m_fond->update();
-    setFixedSize(form.largeurTwips() / kTwipsParPixel, form.hauteurTwips() / kTwipsParPixel);
+    setFixedSize(px(form.largeurTwips()), px(form.hauteurTwips()));
 }
 
 void Kit::closeEvent(QCloseEvent* event)

@@ -22,8 +22,6 @@ class KitTelephone;
 class Kit : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kTwipsParPixel = 15;
-
     explicit Kit(KitDemo& kit, QWidget* parent = nullptr);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "calls/incomingcall.h"
 #include "foundation/texts.h"
+#include "platform/twips.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,14 +16,15 @@ namespace {
 // Design widths of the strip's end and middle pieces, in twips.
 constexpr std::array<int, 5> kLargeursPieces{120, 0, 90, 0, 150};
 
+// The strip is drawn at the reference dpi, whatever the screen's.
 int px(int twips)
 {
-    return twips / FrmCall::kTwipsParPixel;
+    return platform::twipsVersPixels(twips, platform::kDpiReference);
 }
 
 QRect px(const QRect& twips)
 {
-    return {px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())};
+    return platform::twipsVersPixels(twips, platform::kDpiReference);
 }
 
 } // namespace
@@ -77,7 +79,7 @@ void FrmCall::disposer()
     m_labelTel->setText(m_popup.LabelTel());
     m_labelTel->adjustSize();
 
-    const QSize label(m_labelTel->width() * kTwipsParPixel, m_labelTel->height() * kTwipsParPixel);
+    const QSize label = platform::pixelsVersTwips(m_labelTel->size(), platform::kDpiReference);
     const std::array<bool, 4> shown = m_popup.visibles();
     const PopupLayout layout = disposerPopup(label, kLargeursPieces, shown);
     for (std::size_t i = 0; i < m_pieces.size(); ++i)
@@ -113,8 +115,10 @@ bool FrmCall::eventFilter(QObject* watched, QEvent* event)
 
 void FrmCall::moveEvent(QMoveEvent* event)
 {
-    if (!m_placing)
-        m_popup.setPosition(x() * kTwipsParPixel, y() * kTwipsParPixel);
+    if (!m_placing) {
+        const QPoint twips = platform::pixelsVersTwips(QPoint(x(), y()), platform::kDpiReference);
+        m_popup.setPosition(twips.x(), twips.y());
+    }
     QWidget::moveEvent(event);
 }
 

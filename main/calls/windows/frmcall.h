@@ -17,8 +17,6 @@ class IncomingCallPopup;
 class FrmCall : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kTwipsParPixel = 15;
-
     FrmCall(IncomingCallPopup& popup, const foundation::Texts& texts, QWidget* parent = nullptr);
 
     QLabel* LabelTel() const { return m_labelTel; }

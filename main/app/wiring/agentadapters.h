@@ -1,0 +1,49 @@
+#pragma once
+// The agent window's logic as the link's ACD handlers drive it, and what its log-off and
+// quit close in the other subsystems.
+#include "agent/agentsession.h"
+#include "link/acdpeers.h"
+
+namespace dalvora::foundation { class DialerCard; }
+namespace dalvora::history { class FilterEngine; }
+namespace dalvora::agent {
+class ConnectFRM;
+class LogOffQuit;
+} // namespace dalvora::agent
+
+namespace dalvora::app {
+
+class AgentStateControl final : public link::AgentStateOwner {
+public:
+    AgentStateControl(agent::ConnectFRM& agent, agent::LogOffQuit& logOff) : m_agent(agent), m_logOff(logOff) {}
+    void setAgentACD(qint32 state) override;
+    void setSelectIcone(qint32 value) override;
+    void MnuDeconnexion_Click() override;
+    void MnuPostTraitement_Click() override;
+    void MnuPauseCafe_Click() override;
+
+private:
+    agent::ConnectFRM& m_agent;
+    agent::LogOffQuit& m_logOff;
+};
+
+// The dialler card and the filtering delays are closed; the other windows named here belong
+// to subsystems not built yet.
+class ShutdownCloser final : public agent::ShutdownPeers {
+public:
+    ShutdownCloser(foundation::DialerCard& card, history::FilterEngine& filters) : m_card(card), m_filters(filters) {}
+    void FermerFicheAutoAcd() override;
+    void ArreterTemposRedirection() override;
+    void unloadMessageWindow() override {}
+    void unloadCallNotificationWindow() override {}
+    void unloadSupervisionWindows() override {}
+    void unloadQueueWindows() override {}
+    void unloadCommunicationWindow() override {}
+    void CloseContactsOutLook() override {}
+
+private:
+    foundation::DialerCard& m_card;
+    history::FilterEngine& m_filters;
+};
+
+} // namespace dalvora::app

@@ -1,0 +1,53 @@
+#include "app/wiring/callpeers.h"
+
+#include "calls/failurewatch.h"
+#include "calls/incomingcall.h"
+#include "cti/cstadecoder.h"
+#include "history/directorylookup.h"
+#include "link/agentprofile.h"
+#include "link/linkflags.h"
+#include "link/linksession.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace dalvora::app {
+
+bool LinkCallContext::Flag_Redirection() const { return m_profile.Flag_Redirection; }
+bool LinkCallContext::Flag_Supervision() const { return m_profile.Flag_Supervision; }
+// The park feature and its texts come with the features subsystem.
+bool LinkCallContext::Flag_FctPark() const { return false; }
+bool LinkCallContext::Flag_Binaire5() const { return m_profile.Flag_Binaire5; }
+bool LinkCallContext::Flag_ProtocoleTexte() const { return m_flags.Flag_ProtocoleTexte; }
+// The secretary's extension comes with the features subsystem.
+QString LinkCallContext::Poste_Secretaire() const { return {}; }
+QString LinkCallContext::NumeroMessagerie() const { return m_profile.NumeroMessagerie; }
+QString LinkCallContext::LigneEcoute() const { return m_session.LigneEcoute; }
+void LinkCallContext::clearLigneEcoute() { m_session.LigneEcoute.clear(); }
+qint32 LinkCallContext::RefComConsultation() const { return m_decoder ? m_decoder->RefComConsultation() : 0; }
+bool LinkCallContext::Flag_Enr() const { return m_profile.Flag_Enr; }
+QString LinkCallContext::TextePark(qint32) const { return {}; }
+
+bool AutoAnswerArmView::isEnabled() const { return m_window.isEnabled(); }
+void AutoAnswerArmView::disable() { m_window.disable(); }
+
+void PopupCallWindow::AffichageCallWindows(qint32 index) { m_popup.AffichageCallWindows(index); }
+void PopupCallWindow::Unload() { m_popup.Unload(); }
+
+void CallFeatureAccess::SignalerAppelJournal(const QString& tel, const QString& nom)
+{
+    Q_EMIT missedCallReported(tel, nom);
+}
+
+QString CallFeatureAccess::RechercheRepertoire(const QString& numero) const
+{
+    return m_directory.RechercheRépertoire(numero);
+}
+
+void CallFeatureAccess::copierPressePapiers(const QString& texte)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(texte);
+}
+
+} // namespace dalvora::app

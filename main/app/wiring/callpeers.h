@@ -1,0 +1,114 @@
+#pragma once
+// The call features as the decoder and the dialling reach them: the link's profile for the
+// dialling, and the feature windows of the decoder over the history and calls objects.
+#include "calls/callcontext.h"
+#include "cti/actionbuttons.h"
+#include "cti/callpresentation.h"
+#include "cti/autoanswer.h"
+#include "cti/decoderports.h"
+
+#include <QObject>
+
+namespace dalvora::history { class DirectoryLookup; }
+namespace dalvora::calls {
+class AutoAnswerWindow;
+class IncomingCallPopup;
+} // namespace dalvora::calls
+namespace dalvora::cti { class CstaDecoder; }
+namespace dalvora::link {
+struct AgentProfile;
+struct LinkFlags;
+struct LinkSession;
+} // namespace dalvora::link
+
+namespace dalvora::app {
+
+// The profile as the dialling, the pop-up and the action buttons read it. The decoder,
+// which is built on the pop-up, is wired once after it.
+class LinkCallContext final : public calls::CallContext, public cti::ButtonRights {
+public:
+    LinkCallContext(const link::LinkFlags& flags, const link::AgentProfile& profile, link::LinkSession& session)
+        : m_flags(flags), m_profile(profile), m_session(session)
+    {
+    }
+    void setDecoder(const cti::CstaDecoder& decoder) { m_decoder = &decoder; }
+    bool Flag_Enr() const override;
+    bool Flag_Redirection() const override;
+    bool Flag_Supervision() const override;
+    bool Flag_FctPark() const override;
+    bool Flag_Binaire5() const override;
+    bool Flag_ProtocoleTexte() const override;
+    QString Poste_Secretaire() const override;
+    QString NumeroMessagerie() const override;
+    QString LigneEcoute() const override;
+    void clearLigneEcoute() override;
+    qint32 RefComConsultation() const override;
+    QString TextePark(qint32 index) const override;
+
+private:
+    const link::LinkFlags& m_flags;
+    const link::AgentProfile& m_profile;
+    link::LinkSession& m_session;
+    const cti::CstaDecoder* m_decoder = nullptr;
+};
+
+// TimerAutoAnswer of the dial pad as the decoder's answer routine sees it.
+class AutoAnswerArmView final : public cti::AutoAnswerArm {
+public:
+    explicit AutoAnswerArmView(calls::AutoAnswerWindow& window) : m_window(window) {}
+    bool isEnabled() const override;
+    void disable() override;
+
+private:
+    calls::AutoAnswerWindow& m_window;
+};
+
+// The incoming-call pop-up as the decoder's presentation drives it.
+class PopupCallWindow final : public cti::IncomingCallWindow {
+public:
+    explicit PopupCallWindow(calls::IncomingCallPopup& popup) : m_popup(popup) {}
+    void AffichageCallWindows(qint32 index) override;
+    void Unload() override;
+
+private:
+    calls::IncomingCallPopup& m_popup;
+};
+
+// The directory lookup and the clipboard are served here and the missed-call notice goes
+// out as a signal (the calls subsystem's MissedCallSignal takes it); the call-back and
+// web-call cards, the queue windows, the qualification windows, the dialler card and the
+// directory window belong to subsystems not built yet, and do nothing.
+class CallFeatureAccess final : public QObject, public cti::CallFeatureWindows {
+    Q_OBJECT
+public:
+    explicit CallFeatureAccess(const history::DirectoryLookup& directory, QObject* parent = nullptr)
+        : QObject(parent), m_directory(directory)
+    {
+    }
+    bool Flag_RappelEnCours() const override { return false; }
+    bool Flag_FicheWebCall() const override { return false; }
+    void nommerFicheRappel(const QString&) override {}
+    void nommerFicheWebCall(const QString&) override {}
+    bool Flag_AttenteACD() const override { return false; }
+    void IdentificationAttTous(const QString&) override {}
+    void IdentificationAtt(qint32, const QString&) override {}
+    std::shared_ptr<cti::QualificationWindow> ouvrirQualification(bool, const QString&, const QString&,
+                                                                  qint32) override
+    {
+        return nullptr;
+    }
+    bool Flag_AppelAutomate() const override { return false; }
+    void offrirCommandeFicheAutomate() override {}
+    void nouvelleFicheAnnuaire(const QString&) override {}
+    void SignalerAppelJournal(const QString& tel, const QString& nom) override;
+    QString RechercheRepertoire(const QString& numero) const override;
+    void copierPressePapiers(const QString& texte) override;
+
+Q_SIGNALS:
+    void missedCallReported(const QString& tel, const QString& nom);
+
+private:
+    const history::DirectoryLookup& m_directory;
+};
+
+} // namespace dalvora::app

@@ -1,0 +1,85 @@
+#include "app/wiring/linkadapters.h"
+
+#include "agent/agentmenu.h"
+#include "agent/connectfrm.h"
+#include "foundation/dialercard.h"
+#include "history/agentdb.h"
+#include "link/agentprofile.h"
+#include "link/agentstatemessages.h"
+#include "link/ctilink.h"
+#include "link/linkaccess.h"
+#include "link/linksession.h"
+#include "link/frmwinsock.h"
+#include "link/winsockcls.h"
+#include "foundation/userquestions.h"
+
+#include <QSqlQuery>
+
+namespace dalvora::app {
+
+bool LinkProfileView::FlagInitConnexion() const { return m_link.flags().Flag_InitConnexion; }
+bool LinkProfileView::FlagConnexionOK() const { return m_link.flags().Flag_ConnexionOK; }
+bool LinkProfileView::FlagStat() const { return m_profile.Flag_Stat; }
+bool LinkProfileView::FlagRenvPause() const { return m_profile.Flag_RenvPause; }
+// The caller's name comes with the ACD call message, which the cards subsystem will keep.
+QString LinkProfileView::NomAppelant() const { return {}; }
+QString LinkProfileView::InfoTacheACD() const { return m_states ? m_states->TexteEtatACD() : QString(); }
+QString LinkProfileView::NumeroMessagerie() const { return m_profile.NumeroMessagerie; }
+void LinkProfileView::EffacerEtatACDPrecedent() { m_link.flags().EtatACDPrecedent = false; }
+void LinkProfileView::FermerFenetreLien() { m_access.closeAndUnload(); }
+bool LinkProfileView::FlagRenvoi() const { return m_profile.Flag_Renvoi; }
+bool LinkProfileView::Flag_Enr() const { return m_profile.Flag_Enr; }
+// The per-direction qualification lists belong to the qualification windows, not built yet.
+bool LinkProfileView::NbQualifIN() const { return false; }
+bool LinkProfileView::NbQualifOUT() const { return false; }
+bool LinkProfileView::Flag_AnnuaireVisible() const { return m_session.Flag_HideAnnuaire; }
+bool LinkProfileView::Flag_ProtocoleTexte() const { return m_link.flags().Flag_ProtocoleTexte; }
+void LinkProfileView::clearLigneEcoute() { m_session.LigneEcoute.clear(); }
+
+// The voice-mail, supervision and DDE windows are not built: nothing to unload yet.
+void LinkCloseNotices::unloadLinkWindows() {}
+// The softphone subsystem will provide this.
+void LinkCloseNotices::unloadSoftphone() {}
+// The web-services link of the integrations subsystem will provide this.
+void LinkCloseNotices::FermerWebService() {}
+// The agent subsystem's lost-link window FrmCloseSocket will provide this.
+void LinkCloseNotices::showLostLink() {}
+void LinkCloseNotices::FermerFicheAutoAcd() { m_card.FermerFicheAutoAcd(); }
+
+void LinkCloseNotices::showDisconnected(const QString& tooltip) { Q_EMIT disconnectedShown(tooltip); }
+
+void showAgentDisconnected(agent::ConnectFRM& window, const QString& tooltip)
+{
+    window.setTray(agent::AgentIcon::IconeAgentACDStop, tooltip);
+    cti::MenuModel& menu = window.menu();
+    for (const cti::MenuEntry& entry : menu.entries())
+        if (!entry.separator)
+            menu.setEnabled(entry.name, entry.name == agent::menu::kMnuConnexion);
+}
+
+// The voice-mail subsystem will provide this.
+void LinkCloseNotices::unloadVoiceMailSession() {}
+// The supervision window SupVyl is not built; the communications window is logic only.
+void LinkCloseNotices::unloadSessionWindows() {}
+// The identification window of the login subsystem is not built: never open.
+bool LinkCloseNotices::closeIdentificationWindow() { return false; }
+
+void MessageInformationBox::information(const QString& text, const QString& title)
+{
+    m_questions.message(text, title);
+}
+
+void AgentDatabaseAccess::InitBaseDonnees() { m_db.InitBaseDonnees(); }
+
+std::optional<qint64> AgentDatabaseAccess::countHistorique()
+{
+    history::AgentDbSession session(m_db, m_db.CheminBase(2));
+    if (!session.isOpen())
+        return std::nullopt;
+    QSqlQuery query(session.database());
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM Historique")) || !query.next())
+        return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
+} // namespace dalvora::app

@@ -1,0 +1,112 @@
+#pragma once
+// The CTI link's state and close sequence as the agent, call and history subsystems reach
+// them.
+#include "agent/agentlink.h"
+#include "cti/decoderports.h"
+#include "cti/forwardingprofile.h"
+#include "link/linkservices.h"
+#include "link/loginacceptance.h"
+#include "link/loginsequence.h"
+
+#include <QObject>
+
+namespace dalvora::foundation {
+class DialerCard;
+class UserQuestions;
+} // namespace dalvora::foundation
+namespace dalvora::history { class AgentDb; }
+namespace dalvora::agent { class ConnectFRM; }
+namespace dalvora::link {
+class CtiLink;
+class AgentStateMessages;
+class CtiLinkAccess;
+struct AgentProfile;
+struct LinkSession;
+} // namespace dalvora::link
+
+namespace dalvora::app {
+
+// The link's flags, the agent's profile and the session, read by the agent window, the
+// forwarding table and the decoder.
+class LinkProfileView final : public agent::AgentLink, public cti::ForwardingProfile, public cti::AgentRights {
+public:
+    LinkProfileView(link::CtiLink& link, link::CtiLinkAccess& access, link::AgentProfile& profile,
+                    link::LinkSession& session)
+        : m_link(link), m_access(access), m_profile(profile), m_session(session)
+    {
+    }
+    // The ACD state messages, built on the agent window, are wired once after it.
+    void setStateMessages(const link::AgentStateMessages& states) { m_states = &states; }
+    bool FlagInitConnexion() const override;
+    bool FlagConnexionOK() const override;
+    bool FlagStat() const override;
+    bool FlagRenvPause() const override;
+    QString NomAppelant() const override;
+    QString InfoTacheACD() const override;
+    QString NumeroMessagerie() const override;
+    void EffacerEtatACDPrecedent() override;
+    void FermerFenetreLien() override;
+    bool FlagRenvoi() const override;
+    bool Flag_Enr() const override;
+    bool NbQualifIN() const override;
+    bool NbQualifOUT() const override;
+    bool Flag_AnnuaireVisible() const override;
+    bool Flag_ProtocoleTexte() const override;
+    void clearLigneEcoute() override;
+
+private:
+    link::CtiLink& m_link;
+    link::CtiLinkAccess& m_access;
+    link::AgentProfile& m_profile;
+    link::LinkSession& m_session;
+    const link::AgentStateMessages* m_states = nullptr;
+};
+
+// The link close as the foundation's dialler card and the agent window show it; the agent
+// window is built on the link, so it follows disconnectedShown.
+class LinkCloseNotices final : public QObject, public link::LinkCloseObserver {
+    Q_OBJECT
+public:
+    explicit LinkCloseNotices(foundation::DialerCard& card, QObject* parent = nullptr) : QObject(parent), m_card(card) {}
+    void unloadLinkWindows() override;
+    void unloadSoftphone() override;
+    void FermerWebService() override;
+    void showLostLink() override;
+    void FermerFicheAutoAcd() override;
+    void showDisconnected(const QString& tooltip) override;
+    void unloadVoiceMailSession() override;
+    void unloadSessionWindows() override;
+    bool closeIdentificationWindow() override;
+
+Q_SIGNALS:
+    void disconnectedShown(const QString& tooltip);
+
+private:
+    foundation::DialerCard& m_card;
+};
+
+// The logged-off tray icon with this tooltip, the connect command the only one enabled.
+void showAgentDisconnected(agent::ConnectFRM& window, const QString& tooltip);
+
+// The server's information texts in the foundation's message box.
+class MessageInformationBox final : public link::InformationBox {
+public:
+    explicit MessageInformationBox(foundation::UserQuestions& questions) : m_questions(questions) {}
+    void information(const QString& text, const QString& title) override;
+
+private:
+    foundation::UserQuestions& m_questions;
+};
+
+// The call history database as the login opens it.
+class AgentDatabaseAccess final : public link::AgentDatabase {
+public:
+    explicit AgentDatabaseAccess(history::AgentDb& db) : m_db(db) {}
+    void InitBaseDonnees() override;
+    std::optional<qint64> countHistorique() override;
+
+private:
+    history::AgentDb& m_db;
+};
+
+} // namespace dalvora::app

@@ -1,0 +1,83 @@
+#pragma once
+// Peers of subsystems that are not built yet. Each does nothing beyond what is said on it,
+// so that the subsystems that are built run whole; the comment on each names the subsystem
+// that will provide it.
+#include "agent/agentevents.h"
+#include "cti/correspondentports.h"
+#include "cti/decoderports.h"
+#include "history/subscribers.h"
+#include "link/loginsequence.h"
+
+namespace dalvora::foundation { class Logs; }
+
+namespace dalvora::app {
+
+// The application interface (business applications): each event is written to the trace.
+class ApplicationEventTrace final : public cti::ApplicationEvents,
+                                    public agent::AgentEventPublisher,
+                                    public cti::IdentificationRequests {
+public:
+    explicit ApplicationEventTrace(const foundation::Logs& logs) : m_logs(logs) {}
+    void EnvoyerAppelTelephonique(const QString& appelant, const QString& appele) override;
+    void EnvoyerResultatAppel(const QString& numero, qint32 resultat) override;
+    void EnvoyerJournalAppelant(const QString& appelant, const QString& appele) override;
+    void EnvoyerCommunicationTelephonique(const QString& appelant, const QString& appele) override;
+    void EnvoyerFinCommunicationTelephonique(const QString& appelant, const QString& appele) override;
+    void EnvoyerEvtCsta(const QString& code, const QString& refCom, const QString& correspondant,
+                        const QString& appele) override;
+    void EnvoyerEvtScriptACD(const QString& data) override;
+    void EnvoyerEvtCallACD(const QString& refCom, const QString& nomACD, const QString& tempsAttente) override;
+    std::optional<QString> texteAppelFictif(qint32 refCom) const override;
+    void EnvoyerEvtAgentACD(qint16 etat) override;
+    void EnvoyerEvtVYLQuit() override;
+    void EnvoyerRequestIdentification(qint32 refAppel, const QString& appelant, const QString& appele) override;
+    void CrmIdentification(qint32 refAppel, const QString& numero, const QString& appele) override;
+
+private:
+    void trace(int event, const QStringList& fields) const;
+    const foundation::Logs& m_logs;
+};
+
+// The CRM integrations: no CRM application configured.
+class NoCrmLink final : public cti::CrmLink {
+public:
+    qint16 AppliInformatique() const override { return 0; }
+    void OuvrirClientOutLookTel(const QString&, const QString&, qint32, bool) override {}
+    QString RechercheNomContact(QString&, qint32) override { return {}; }
+    void Fiche_AssetManager(const QString&) override {}
+};
+
+// The voice-mail subsystem: no voice-mail session is ever open.
+class NoVoiceMailSession final : public cti::VoiceMailPeers {
+public:
+    bool appelPosteOuvert() const override { return false; }
+    void fermerAppelPoste() override {}
+    bool dialogueAccueilOuvert() const override { return false; }
+    void activerCommandesAccueil() override {}
+    QString ModeSessionBV() const override { return {}; }
+    QString MessageEnCours() const override { return {}; }
+    void viderMessageEnCours() override {}
+    QString messageClientMessagerie() const override { return {}; }
+    void JouerMessage(const QString&, const QString&, const QString&, qint32) override {}
+    void setFlag_SessionBV(qint32) override {}
+};
+
+// The login subsystem's identification window Utilisateur: never validated, so the login
+// goes on only with a stored identity.
+class NoIdentificationWindow final : public link::IdentificationWindow {
+public:
+    explicit NoIdentificationWindow(const foundation::Logs& logs) : m_logs(logs) {}
+    std::optional<link::IdentificationAnswer> ask() override;
+
+private:
+    const foundation::Logs& m_logs;
+};
+
+// The voice-mail subsystem's subscriber list TabAbonnes: empty.
+class NoSubscribers final : public history::ListeAbonnes {
+public:
+    qsizetype NbAbonnes() const override { return 0; }
+    history::Abonne abonne(qsizetype) const override { return {}; }
+};
+
+} // namespace dalvora::app

@@ -1,0 +1,55 @@
+#include "calls/callredirections.h"
+
+#include "calls/callcontext.h"
+#include "calls/callsettings.h"
+#include "common/fields.h"
+#include "cti/tabcom.h"
+#include "foundation/serversend.h"
+#include "foundation/texts.h"
+#include "foundation/userquestions.h"
+
+namespace dalvora::calls {
+
+namespace {
+
+bool sonneOuFile(qint32 e)
+{
+    return e == cti::etat::kSonnerie || e == cti::etat::kQueue;
+}
+
+} // namespace
+
+void renvoyerMessagerie(cti::TabCom& calls, qint32 index, const CallContext& context,
+                        const foundation::Texts& texts, foundation::UserQuestions& questions,
+                        foundation::ServerSender& sender)
+{
+    const QString titre = texts.ReadString(100);
+    if (context.Flag_Supervision()) {
+        questions.message(texts.ReadString(146), titre);
+        return;
+    }
+    if (context.NumeroMessagerie().isEmpty()) {
+        questions.message(texts.ReadString(145), titre);
+        return;
+    }
+    const cti::ComRecord& call = calls[index];
+    if (sonneOuFile(call.Etat))
+        sender.EnvoyerServeur(kOpcodeCommande,
+                              common::FieldString().add(u"15").add(call.RefCom).add(call.DeviceCom).text());
+}
+
+void renvoyerSecretaire(cti::TabCom& calls, qint32 index, const CallContext& context,
+                        foundation::ServerSender& sender)
+{
+    const cti::ComRecord& call = calls[index];
+    if (!sonneOuFile(call.Etat))
+        return;
+    sender.EnvoyerServeur(kOpcodeCommande, common::FieldString()
+                                               .add(u"09")
+                                               .add(call.RefCom)
+                                               .add(call.DeviceCom)
+                                               .add(context.Poste_Secretaire())
+                                               .text());
+}
+
+} // namespace dalvora::calls

@@ -1,0 +1,51 @@
+#include "dalvoraprocess.h"
+
+#include "tests/support/testpaths.h"
+
+#include <QProcessEnvironment>
+
+namespace dalvora::test {
+
+DalvoraProcess::~DalvoraProcess()
+{
+    if (isRunning()) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+bool DalvoraProcess::start(const QString& home, const QStringList& arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DALVORA_HOME", home);
+    env.insert("DALVORA_RUNTIME_DIR", home + "/runtime");
+    env.insert("XDG_CONFIG_HOME", home + "/config");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const char* name : {"VylAbonne", "VylCode", "VylTelephone", "LineName", "VylStart"})
+        env.remove(name);
+    m_process.setProcessEnvironment(env);
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.start(binDir() + "/dalvora", arguments);
+    return m_process.waitForStarted(10000);
+}
+
+bool DalvoraProcess::waitForEnd(int timeoutMs)
+{
+    const bool ended = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+    output();
+    return ended;
+}
+
+bool DalvoraProcess::terminate(int timeoutMs)
+{
+    if (isRunning())
+        m_process.terminate();
+    if (!waitForEnd(timeoutMs)) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+        return false;
+    }
+    return !crashed() && exitCode() == 0;
+}
+
+} // namespace dalvora::test

@@ -1,0 +1,34 @@
+#pragma once
+// The real program on a program folder, started with QProcess: it runs until ended by
+// terminate(), which asks it to close as the desktop does (SIGTERM).
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace dalvora::test {
+
+class DalvoraProcess {
+public:
+    DalvoraProcess() = default;
+    ~DalvoraProcess();
+    DalvoraProcess(const DalvoraProcess&) = delete;
+    DalvoraProcess& operator=(const DalvoraProcess&) = delete;
+
+    bool start(const QString& home, const QStringList& arguments);
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    // Asks the program to close and waits for its end: true when it ended by itself with
+    // exit code 0 within the time.
+    bool terminate(int timeoutMs = 15000);
+    // Waits for the program to end by itself.
+    bool waitForEnd(int timeoutMs);
+    int exitCode() const { return m_process.exitCode(); }
+    bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
+    QByteArray output() { return m_output += m_process.readAll(); }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+} // namespace dalvora::test
