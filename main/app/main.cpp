@@ -8,21 +8,34 @@
 #include "app/wiring/terminationsignal.h"
 
 #include "agent/acdoptions.h"
+#include "agent/connectcommand.h"
 #include "agent/connectfrm.h"
 #include "agent/ctiagentsession.h"
 #include "agent/etablirconnexion.h"
 #include "agent/logoff.h"
+#include "agent/pausepicker.h"
 #include "agent/pausereasons.h"
+#include "agent/statusbar.h"
 #include "agent/timeofday.h"
+#include "agent/traycallback.h"
 #include "agent/windows/connectwindow.h"
+#include "agent/windows/formlistepause.h"
+#include "agent/windows/formlogvyl.h"
+#include "agent/windows/installationdialog.h"
+#include "agent/windows/traycallbackwindow.h"
 #include "appinterface/kitdemo.h"
 #include "appinterface/windows/kitboitesaisie.h"
 #include "appinterface/windows/kithote.h"
+#include "calls/callcommands.h"
+#include "calls/callrows.h"
 #include "calls/dialler.h"
+#include "calls/dialpad.h"
 #include "calls/failurewatch.h"
 #include "calls/incomingcall.h"
 #include "calls/missedcall.h"
 #include "calls/numberformat.h"
+#include "calls/windows/formappelsortantcsta.h"
+#include "calls/windows/formclavier.h"
 #include "calls/windows/frmcall.h"
 #include "cti/actionbuttons.h"
 #include "cti/autoanswer.h"
@@ -274,21 +287,56 @@ int main(int argc, char** argv)
     link::TextStyleKeywords textStyle(ctiLink.flags(), session, nullptr);
     app::NoIdentificationWindow identification(logs);
 
-    // The agent's ACD session, its log-off and quit.
+    // The agent's session and its connect command.
+    app::SessionWindowSet sessionWindows(kitHote);
+    agent::ConnectionSequence connection({ctiLink, session, profile, identity, pabx, connectFrm},
+                                         {settings, logs, texts, *boxes, identification},
+                                         {&sessionWindows, nullptr, &agentDatabase, nullptr, nullptr});
+    agent::InstallationDialog installationDialog(texts);
+    agent::ConnectCommand connectCommand({settings, logs, texts, *boxes, identity, durations, ctiLink, connectFrm,
+                                          connection, installationDialog, &sessionWindows});
+
+    // The hidden main window: one copy per user, the local listeners, the dictionary, the
+    // agent window and the dial hand-off.
+    foundation::SingleInstance instance(platform::windowsFolder());
+    foundation::LocalListeners listeners;
+    app::CallTableView callTable(calls);
+    foundation::HandOffPoll handOff(foundation::Dalvora::handOffFile(platform::windowsFolder()), settings, logs,
+                                    {serverSend, callTable, dialler, nullptr});
+    app::AgentWindowLoader agentWindowLoader(connectFrm);
+    app::LinkClosePeers closePeers(applicationEvents, ctiLink.flags(), linkAccess);
+    foundation::Dalvora mainWindow(settings, logs, texts, durations, {instance, listeners, handOff},
+                                   {callTable, agentWindowLoader, closePeers}, {});
+    if (!mainWindow.load())
+        return 0;
+    // The windows take their captions from the dictionary that the load read.
+    calls::FrmCall frmCall(popup, texts);
+    agent::ConnectWindow connectWindow(connectFrm);
+    // The agent's ACD session, its log-off and quit, the status bar and the tray menu.
     agent::CtiAgentSession agentSession(ctiLink);
     app::ShutdownCloser shutdown(dialerCard, filterEngine);
     agent::LogOffQuit logOff({connectFrm, profileView, agentSession, shutdown, applicationEvents, serverSend, ctiLink,
                               settings, texts, logs, renvois, pabx, durations});
-    app::AgentStateControl agentState(connectFrm, logOff);
+    agent::PauseReasons pauseReasons;
+    agent::AcdOptions acdOptions;
+    agent::StatusBar statusBar({connectFrm, serverSend, ctiLink, settings, texts, renvois, pabx, profileView,
+                                acdOptions, pauseReasons, &connectCommand},
+                               clock, durations);
+    agent::PausePicker pausePicker({settings, connectFrm, serverSend, ctiLink, statusBar.icons(), pauseReasons});
+    const app::AgentMenuView menuProfile(profile);
+    agent::TrayCallback trayCallback({connectFrm, statusBar, logOff, profileView, menuProfile, calls, pabx, renvois,
+                                      serverSend, ctiLink, settings, texts, logs, *boxes, durations,
+                                      &connectCommand});
+    app::AgentStateControl agentState(connectFrm, logOff, trayCallback);
     link::QualificationCodes qualifications;
     link::AcdAgentTable tabAcdAgent(session);
     link::CtiLinkWindowSender windowSender(ctiLink);
-    agent::PauseReasons pauseReasons;
-    agent::AcdOptions acdOptions;
     link::AgentStateMessages agentStates({ctiLink.flags(), profile, state},
                                          {settings, logs, serverSend, ctiLink, durations, dialerCard, agentState},
                                          {});
     profileView.setStateMessages(agentStates);
+    QObject::connect(&agentStates, &link::AgentStateMessages::wrapUpTimeShown, &statusBar,
+                     &agent::StatusBar::setCpt_TpsWrapUp);
     link::AcdSessionMessages acdSessions({ctiLink.flags(), session, profile, identity, qualifications},
                                          {settings, logs, ctiLink, windowSender, identification, agentState},
                                          {nullptr, nullptr, &acdOptions, nullptr, nullptr});
@@ -309,36 +357,22 @@ int main(int argc, char** argv)
     QObject::connect(&ctiLink, &link::CtiLink::socketConnected, &login,
                      [&login](link::FrmWinsock&) { login.connecte(); });
 
-    // The agent's session and window.
-    app::SessionWindowSet sessionWindows(kitHote);
-    agent::ConnectionSequence connection({ctiLink, session, profile, identity, pabx, connectFrm},
-                                         {settings, logs, texts, *boxes, identification},
-                                         {&sessionWindows, nullptr, &agentDatabase, nullptr, nullptr});
-
-    // The hidden main window: one copy per user, the local listeners, the dictionary, the
-    // agent window and the dial hand-off.
-    foundation::SingleInstance instance(platform::windowsFolder());
-    foundation::LocalListeners listeners;
-    app::CallTableView callTable(calls);
-    foundation::HandOffPoll handOff(foundation::Dalvora::handOffFile(platform::windowsFolder()), settings, logs,
-                                    {serverSend, callTable, dialler, nullptr});
-    app::AgentWindowLoader agentWindowLoader(connectFrm);
-    app::LinkClosePeers closePeers(applicationEvents, ctiLink.flags(), linkAccess);
-    foundation::Dalvora mainWindow(settings, logs, texts, durations, {instance, listeners, handOff},
-                                   {callTable, agentWindowLoader, closePeers}, {});
-    if (!mainWindow.load())
-        return 0;
-    // The windows take their captions from the dictionary that the load read.
-    calls::FrmCall frmCall(popup, texts);
-    agent::ConnectWindow connectWindow(connectFrm);
-    QObject::connect(&mainWindow, &foundation::Dalvora::programEnd, application.get(), &QCoreApplication::quit,
+    agent::FormLogVYL formLogVYL(statusBar, appPath);
+    agent::FormListePause formListePause(pausePicker, statusBar.commands());
+    agent::TrayCallbackWindow trayWindow(connectWindow, trayCallback, formLogVYL);
+    // The status bar comes on top in its normal size, then waits for the tray to show it;
+    // without a tray it stays visible.
+    statusBar.afficherALaPositionSauvee();
+    statusBar.setVisible(connectWindow.trayIcon() == nullptr);
+    // The status bar refuses to close: the program ends without asking its windows.
+    const auto endProgram = [] { QCoreApplication::exit(0); };
+    QObject::connect(&mainWindow, &foundation::Dalvora::programEnd, application.get(), endProgram,
                      Qt::QueuedConnection);
-    QObject::connect(&connectFrm, &agent::ConnectFRM::programEndRequested, application.get(),
-                     &QCoreApplication::quit, Qt::QueuedConnection);
-    QObject::connect(&logOff, &agent::LogOffQuit::programEndRequested, application.get(),
-                     &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&connectFrm, &agent::ConnectFRM::programEndRequested, application.get(), endProgram, Qt::QueuedConnection);
+    QObject::connect(&logOff, &agent::LogOffQuit::programEndRequested, application.get(), endProgram, Qt::QueuedConnection);
     QObject::connect(&termination, &app::TerminationSignal::terminationRequested, &connectFrm,
                      &agent::ConnectFRM::QueryUnload);
+    QObject::connect(&connectCommand, &agent::ConnectCommand::quitRequested, application.get(), endProgram, Qt::QueuedConnection);
     QTimer::singleShot(0, &connection, [&connection] { connection.EtablirConnexion(); });
     return application->exec();
 }

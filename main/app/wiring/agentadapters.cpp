@@ -4,16 +4,17 @@
 #include "agent/logoff.h"
 #include "foundation/dialercard.h"
 #include "history/filterengine.h"
+#include "link/agentprofile.h"
 
 namespace dalvora::app {
 
 void AgentStateControl::setAgentACD(qint32 state) { m_agent.setAgentACD(state); }
 void AgentStateControl::setSelectIcone(qint32 value) { m_agent.setSelectIcone(value); }
 void AgentStateControl::MnuDeconnexion_Click() { m_logOff.MnuDeconnexion_Click(); }
-// The pause commands of the tray menu (TrayCallback, built with the status bar window) will
-// provide these two.
-void AgentStateControl::MnuPostTraitement_Click() {}
-void AgentStateControl::MnuPauseCafe_Click() {}
+void AgentStateControl::MnuPostTraitement_Click() { m_tray.MnuPostTraitement_Click(); }
+void AgentStateControl::MnuPauseCafe_Click() { m_tray.MnuPauseCafe_Click(); }
+
+bool AgentMenuView::FlagEnr() const { return m_profile.Flag_Enr; }
 
 void ShutdownCloser::FermerFicheAutoAcd() { m_card.FermerFicheAutoAcd(); }
 void ShutdownCloser::ArreterTemposRedirection() { m_filters.ArreterTemposRedirection(); }

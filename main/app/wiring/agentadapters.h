@@ -2,10 +2,12 @@
 // The agent window's logic as the link's ACD handlers drive it, and what its log-off and
 // quit close in the other subsystems.
 #include "agent/agentsession.h"
+#include "agent/traycallback.h"
 #include "link/acdpeers.h"
 
 namespace dalvora::foundation { class DialerCard; }
 namespace dalvora::history { class FilterEngine; }
+namespace dalvora::link { struct AgentProfile; }
 namespace dalvora::agent {
 class ConnectFRM;
 class LogOffQuit;
@@ -15,7 +17,10 @@ namespace dalvora::app {
 
 class AgentStateControl final : public link::AgentStateOwner {
 public:
-    AgentStateControl(agent::ConnectFRM& agent, agent::LogOffQuit& logOff) : m_agent(agent), m_logOff(logOff) {}
+    AgentStateControl(agent::ConnectFRM& agent, agent::LogOffQuit& logOff, agent::TrayCallback& tray)
+        : m_agent(agent), m_logOff(logOff), m_tray(tray)
+    {
+    }
     void setAgentACD(qint32 state) override;
     void setSelectIcone(qint32 value) override;
     void MnuDeconnexion_Click() override;
@@ -25,6 +30,18 @@ public:
 private:
     agent::ConnectFRM& m_agent;
     agent::LogOffQuit& m_logOff;
+    agent::TrayCallback& m_tray;
+};
+
+// What the agent menu reads of the profile; do-not-disturb has no holder yet and reads off.
+class AgentMenuView final : public agent::AgentMenuProfile {
+public:
+    explicit AgentMenuView(const link::AgentProfile& profile) : m_profile(profile) {}
+    bool FlagEnr() const override;
+    bool FlagRenvoiAdministratif() const override { return false; }
+
+private:
+    const link::AgentProfile& m_profile;
 };
 
 // The dialler card and the filtering delays are closed; the other windows named here belong
