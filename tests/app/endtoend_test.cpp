@@ -3,9 +3,8 @@
 #include "dalvoraprocess.h"
 #include "tests/support/ctiframes.h"
 #include "tests/support/fakectiserver.h"
+#include "tests/support/stationlogin.h"
 #include "tests/support/tempprogramfolder.h"
-
-#include "platform/folders.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -16,42 +15,20 @@ using namespace dalvora;
 
 namespace {
 
-QByteArray station(quint16 port, const QByteArray& more = {})
-{
-    return "[CONNEXION]\r\nNAMESERVEUR=127.0.0.1\r\nNUMSOCKET=" + QByteArray::number(port)
-           + "\r\nIDENTIFICATION=Oui\r\nNAMEBV=101\r\nAZT=8642\r\nSetupConfig=Non\r\nConfig=Oui\r\n"
-             "[TELEPHONE]\r\nTel=201\r\n"
-             "[SOFTWARE\\Velmor\\VYL]\r\nJournalAppellant=Oui\r\n"
-           + more;
-}
-
-// The agent's own file from an earlier log-in.
-const QByteArray kAgentFile = "[TELEPHONE]\r\nTel=201\r\n[SOFTWARE\\Velmor\\VYL]\r\nJournalAppellant=Oui\r\n";
-
-QByteArray loginBurst()
-{
-    return "0007000003201" + test::ctiFrameText(0, QStringLiteral("V 19.6 - ") + platform::computerName())
-           + "0001000008101@8642";
-}
-
-const QByteArray kAcceptanceAnswer = "0210000000" "0208000000" "001400000419.6" "0020000009127.0.0.1";
-// The session set-up after the acceptance: the subscriber list request, then its end.
-const QByteArray kSessionSetUp = "0206000000" "0224000000";
-
 struct LoggedIn {
-    LoggedIn() : folder(station(server.port()))
+    LoggedIn() : folder(test::stationFile(server.port()))
     {
-        folder.write(QStringLiteral("file/101.txt"), kAgentFile);
+        folder.write(QStringLiteral("file/101.txt"), test::agentFile());
     }
     // Starts the program and runs the log-in up to the server's acceptance.
     void logIn()
     {
         ASSERT_TRUE(program.start(folder.path(), {}));
         ASSERT_TRUE(server.waitForConnection(15000)) << program.output().constData();
-        ASSERT_TRUE(server.expect(loginBurst(), 15000)) << qPrintable(server.lastError());
-        server.sendFrame(3, "1|0|1|2|1|555|0|0|0|0|0|");
-        ASSERT_TRUE(server.expect(kAcceptanceAnswer, 5000)) << qPrintable(server.lastError());
-        ASSERT_TRUE(server.expect(kSessionSetUp, 5000)) << qPrintable(server.lastError());
+        ASSERT_TRUE(server.expect(test::loginBurst(), 15000)) << qPrintable(server.lastError());
+        server.sendFrame(3, test::kAcceptance);
+        ASSERT_TRUE(server.expect(test::acceptanceAnswer(), 5000)) << qPrintable(server.lastError());
+        ASSERT_TRUE(server.expect(test::sessionSetUp(), 5000)) << qPrintable(server.lastError());
     }
 
     test::FakeCtiServer server;
@@ -116,7 +93,7 @@ TEST(DalvoraEndToEnd, ASecondCopyEndsAtOnce)
 TEST(DalvoraEndToEnd, DemonstrationModeConnectsNothing)
 {
     test::FakeCtiServer server;
-    test::TempProgramFolder folder(station(server.port(), "Demo=Oui\r\n"));
+    test::TempProgramFolder folder(test::stationFile(server.port(), "Demo=Oui\r\n"));
     test::DalvoraProcess program;
     ASSERT_TRUE(program.start(folder.path(), {}));
     EXPECT_FALSE(server.waitForConnection(1500));

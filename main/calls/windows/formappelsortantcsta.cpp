@@ -75,6 +75,19 @@ FormAppelSortantCsta::FormAppelSortantCsta(cti::CommunicationList& listView, Cal
     remplir();
 }
 
+void FormAppelSortantCsta::suivre(const cti::CommunicationWindow& window)
+{
+    connect(&window, &cti::CommunicationWindow::visibilityChanged, this, &QWidget::setVisible);
+    connect(&window, &cti::CommunicationWindow::topmostRequested, this, [this] {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+    });
+    connect(&window, &cti::CommunicationWindow::normalStateRequested, this,
+            [this] { setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); });
+    connect(&window, &cti::CommunicationWindow::unloaded, this, &QWidget::hide);
+    setVisible(window.isVisible());
+}
+
 void FormAppelSortantCsta::dessinerBoutons()
 {
     hideActions();

@@ -12,6 +12,7 @@ class QTreeWidget;
 namespace dalvora::cti {
 class ActionButtons;
 class CommunicationList;
+class CommunicationWindow;
 } // namespace dalvora::cti
 
 namespace dalvora::calls {
@@ -33,6 +34,8 @@ public:
     // tooltip and caption.
     void setAction(int i, const QString& code, const QString& tooltip, const QString& caption);
     void hideActions();
+    // Shows, raises and hides itself as the decoder's communication window says.
+    void suivre(const cti::CommunicationWindow& window);
     // LabRefComAnswer: the ringing call that Select_Call answers; 0 when none.
     void setRefComAnswer(qint32 index) { m_refComAnswer = index; }
     qint32 refComAnswer() const { return m_refComAnswer; }

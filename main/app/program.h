@@ -1,0 +1,57 @@
+#pragma once
+// The program's objects, built and wired in one place. main() runs them in the application's
+// event loop; the end-to-end tests run them in their own, with the real windows.
+#include <QString>
+
+namespace dalvora::foundation {
+class UserQuestions;
+}
+namespace dalvora::cti {
+class TabCom;
+}
+namespace dalvora::appinterface {
+class KitHote;
+}
+namespace dalvora::calls {
+class FormAppelSortantCsta;
+class FormClavier;
+class FrmCall;
+} // namespace dalvora::calls
+namespace dalvora::agent {
+class FormLogVYL;
+class LogOffQuit;
+class TrayCallback;
+} // namespace dalvora::agent
+
+namespace dalvora::app {
+
+// What the host may look at and drive while the program runs.
+struct ProgramWindows {
+    const cti::TabCom& calls;
+    appinterface::KitHote& kit;
+    calls::FrmCall& frmCall;
+    calls::FormClavier& formClavier;
+    calls::FormAppelSortantCsta& formAppelSortantCsta;
+    agent::FormLogVYL& formLogVYL;
+    agent::TrayCallback& trayCallback;
+    agent::LogOffQuit& logOff;
+};
+
+class ProgramHost {
+public:
+    virtual ~ProgramHost() = default;
+    // Runs the event loop over the built program; its result is the exit code.
+    virtual int run(ProgramWindows& windows) = 0;
+    // The program asks to end with that code.
+    virtual void end(int code) = 0;
+    // The questions and messages to the user; nullptr: the message boxes.
+    virtual foundation::UserQuestions* questions() { return nullptr; }
+    // False when the termination signals could not be left to the event loop.
+    virtual bool terminationBlocked() const { return true; }
+};
+
+// Builds the program for that command line and hands it to the host. "setup;" and a second
+// copy end at once with 0.
+int runProgram(const QString& commandLine, ProgramHost& host);
+
+} // namespace dalvora::app

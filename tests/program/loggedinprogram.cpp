@@ -1,0 +1,34 @@
+#include "loggedinprogram.h"
+
+#include "tests/support/stationlogin.h"
+
+#include <gtest/gtest.h>
+
+namespace dalvora::test {
+
+LoggedInProgram::LoggedInProgram(ProgramHarness& harness, ProgramScript& s, const QByteArray& stationMore,
+                                 const QByteArray& agentMore)
+    : script(s)
+{
+    harness.folder().write(QStringLiteral("file/gestion.txt"), stationFile(server.port(), stationMore));
+    harness.folder().write(QStringLiteral("file/101.txt"), agentFile(agentMore));
+}
+
+bool LoggedInProgram::logIn()
+{
+    if (!script.start()) {
+        ADD_FAILURE() << "the program ended at once";
+        return false;
+    }
+    const auto step = [this](bool done) {
+        if (!done)
+            ADD_FAILURE() << qPrintable(server.lastError());
+        return done;
+    };
+    if (!step(server.waitForConnection(15000)) || !step(server.expect(loginBurst(), 15000)))
+        return false;
+    server.sendFrame(3, kAcceptance);
+    return step(server.expect(acceptanceAnswer(), 5000)) && step(server.expect(sessionSetUp(), 5000));
+}
+
+} // namespace dalvora::test

@@ -1,0 +1,22 @@
+#pragma once
+// A script's fake CTI server with the station of the end-to-end tests written to the
+// program's folder, and the log-in run up to the server's acceptance.
+#include "programharness.h"
+#include "tests/support/fakectiserver.h"
+
+namespace dalvora::test {
+
+class LoggedInProgram {
+public:
+    // stationMore and agentMore: lines appended to the station file and to the agent's file.
+    LoggedInProgram(ProgramHarness& harness, ProgramScript& script, const QByteArray& stationMore = {},
+                    const QByteArray& agentMore = {});
+
+    // Starts the program and answers its log-in; false (with a test failure) when a step failed.
+    bool logIn();
+
+    FakeCtiServer server;
+    ProgramScript& script;
+};
+
+} // namespace dalvora::test

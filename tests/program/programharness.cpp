@@ -1,0 +1,158 @@
+#include "programharness.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QThread>
+#include <QTimer>
+
+#include <condition_variable>
+
+namespace dalvora::test {
+
+void RecordedQuestions::messageErreur(const QString& text, const QString& title)
+{
+    std::lock_guard lock(m_mutex);
+    m_shown << title + u'|' + text;
+}
+
+void RecordedQuestions::message(const QString& text, const QString& title)
+{
+    std::lock_guard lock(m_mutex);
+    m_shown << title + u'|' + text;
+}
+
+bool RecordedQuestions::questionOuiNon(const QString& text, const QString& title)
+{
+    std::lock_guard lock(m_mutex);
+    m_shown << title + u'|' + text;
+    return answer;
+}
+
+QStringList RecordedQuestions::shown() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_shown;
+}
+
+// The hand-over between the script's thread and the main thread.
+struct ProgramHarness::Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool startAsked = false;
+    bool running = false;
+    bool builtAndEnded = false; // runProgram returned without running
+    bool scriptDone = false;
+    bool ended = false;
+    int exitCode = 0;
+    app::ProgramWindows* windows = nullptr;
+    QEventLoop* loop = nullptr;
+};
+
+ProgramHarness::ProgramHarness() : m_shared(std::make_unique<Shared>()) {}
+
+ProgramHarness::~ProgramHarness() = default;
+
+int ProgramHarness::execute(const std::function<void(ProgramScript&)>& script, const QString& commandLine)
+{
+    Shared& s = *m_shared;
+    ProgramScript context(*this);
+    // A QThread, so that the script's sockets have an event dispatcher from the start.
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        script(context);
+        std::lock_guard lock(s.mutex);
+        s.scriptDone = true;
+        if (s.loop)
+            QMetaObject::invokeMethod(s.loop, &QEventLoop::quit, Qt::QueuedConnection);
+        s.changed.notify_all();
+    }));
+    thread->start();
+    int code = 0;
+    {
+        std::unique_lock lock(s.mutex);
+        s.changed.wait(lock, [&] { return s.startAsked || s.scriptDone; });
+    }
+    if (s.startAsked) {
+        code = app::runProgram(commandLine, *this);
+        std::lock_guard lock(s.mutex);
+        if (!s.running)
+            s.builtAndEnded = true;
+        s.changed.notify_all();
+    }
+    thread->wait();
+    return code;
+}
+
+int ProgramHarness::run(app::ProgramWindows& windows)
+{
+    Shared& s = *m_shared;
+    QEventLoop loop;
+    {
+        std::lock_guard lock(s.mutex);
+        s.windows = &windows;
+        s.running = true;
+        s.loop = &loop;
+        s.changed.notify_all();
+        if (s.scriptDone)
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    }
+    loop.exec();
+    // The script has ended: the queued calls it left behind run before the program goes.
+    QCoreApplication::processEvents();
+    std::lock_guard lock(s.mutex);
+    s.loop = nullptr;
+    s.windows = nullptr;
+    return s.exitCode;
+}
+
+void ProgramHarness::end(int code)
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->ended = true;
+    m_shared->exitCode = code;
+}
+
+bool ProgramScript::start()
+{
+    ProgramHarness::Shared& s = *m_harness.m_shared;
+    std::unique_lock lock(s.mutex);
+    s.startAsked = true;
+    s.changed.notify_all();
+    s.changed.wait(lock, [&] { return s.running || s.builtAndEnded; });
+    return s.running;
+}
+
+app::ProgramWindows& ProgramScript::windows()
+{
+    std::lock_guard lock(m_harness.m_shared->mutex);
+    return *m_harness.m_shared->windows;
+}
+
+void ProgramScript::gui(const std::function<void()>& f)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), f, Qt::BlockingQueuedConnection);
+}
+
+void ProgramScript::post(std::function<void()> f)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(f), Qt::QueuedConnection);
+}
+
+bool ProgramScript::waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    for (int waited = 0;; waited += 20) {
+        if (read<bool>(condition))
+            return true;
+        if (waited >= timeoutMs)
+            return false;
+        QThread::msleep(20);
+    }
+}
+
+bool ProgramScript::ended() const
+{
+    std::lock_guard lock(m_harness.m_shared->mutex);
+    return m_harness.m_shared->ended;
+}
+
+} // namespace dalvora::test

@@ -1,0 +1,89 @@
+#pragma once
+// The whole program built in this test process with its real windows, driven by a script on
+// a thread of its own. The program keeps the main thread with its nested waits (the
+// connection, the modal questions), while the script waits on the fake server, reads the
+// program's state through gui() and clicks through post().
+#include "app/program.h"
+#include "tests/support/tempprogramfolder.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "foundation/userquestions.h"
+
+#include <mutex>
+
+namespace dalvora::test {
+
+// The questions and messages of the program: recorded, and answered with `answer`.
+class RecordedQuestions final : public foundation::UserQuestions {
+public:
+    void messageErreur(const QString& text, const QString& title) override;
+    void message(const QString& text, const QString& title) override;
+    bool questionOuiNon(const QString& text, const QString& title) override;
+    QStringList shown() const;
+    bool answer = true;
+
+private:
+    mutable std::mutex m_mutex;
+    QStringList m_shown;
+};
+
+class ProgramScript;
+
+class ProgramHarness final : public app::ProgramHost {
+public:
+    ProgramHarness();
+    ~ProgramHarness() override;
+
+    TempProgramFolder& folder() { return m_folder; }
+    RecordedQuestions& recordedQuestions() { return m_questions; }
+
+    // Runs script on its own thread; the script calls ProgramScript::start() once it has
+    // written the program folder's files. Returns the program's exit code once the script has
+    // ended and the program has been taken down.
+    int execute(const std::function<void(ProgramScript&)>& script, const QString& commandLine = {});
+
+    int run(app::ProgramWindows& windows) override;
+    void end(int code) override;
+    foundation::UserQuestions* questions() override { return &m_questions; }
+
+private:
+    friend class ProgramScript;
+    struct Shared;
+
+    TempProgramFolder m_folder;
+    RecordedQuestions m_questions;
+    std::unique_ptr<Shared> m_shared;
+};
+
+class ProgramScript {
+public:
+    // Builds and starts the program on the main thread; false when it ended at once.
+    bool start();
+    app::ProgramWindows& windows();
+
+    // Runs f on the main thread and waits for it: for reads of the program's state.
+    void gui(const std::function<void()>& f);
+    template <typename T>
+    T read(const std::function<T()>& f)
+    {
+        T value{};
+        gui([&] { value = f(); });
+        return value;
+    }
+    // Queues f on the main thread without waiting: for clicks, which may start nested waits.
+    void post(std::function<void()> f);
+    // Polls condition on the main thread until it holds or the time is up.
+    bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+    // The program asked to end.
+    bool ended() const;
+
+private:
+    friend class ProgramHarness;
+    explicit ProgramScript(ProgramHarness& harness) : m_harness(harness) {}
+    ProgramHarness& m_harness;
+};
+
+} // namespace dalvora::test

@@ -1,0 +1,38 @@
+#include "stationlogin.h"
+
+#include "ctiframes.h"
+#include "platform/folders.h"
+
+namespace dalvora::test {
+
+QByteArray stationFile(quint16 port, const QByteArray& more)
+{
+    return "[CONNEXION]\r\nNAMESERVEUR=127.0.0.1\r\nNUMSOCKET=" + QByteArray::number(port)
+           + "\r\nIDENTIFICATION=Oui\r\nNAMEBV=101\r\nAZT=8642\r\nSetupConfig=Non\r\nConfig=Oui\r\n"
+             "[TELEPHONE]\r\nTel=201\r\n"
+             "[SOFTWARE\\Velmor\\VYL]\r\nJournalAppellant=Oui\r\n"
+           + more;
+}
+
+QByteArray agentFile(const QByteArray& more)
+{
+    return "[TELEPHONE]\r\nTel=201\r\n[SOFTWARE\\Velmor\\VYL]\r\nJournalAppellant=Oui\r\n" + more;
+}
+
+QByteArray loginBurst()
+{
+    return "0007000003201" + ctiFrameText(0, QStringLiteral("V 19.6 - ") + platform::computerName())
+           + "0001000008101@8642";
+}
+
+QByteArray acceptanceAnswer()
+{
+    return "0210000000" "0208000000" "001400000419.6" "0020000009127.0.0.1";
+}
+
+QByteArray sessionSetUp()
+{
+    return "0206000000" "0224000000";
+}
+
+} // namespace dalvora::test
