@@ -366,7 +366,8 @@ int runProgram(const QString& line, ProgramHost& host)
                      &agent::ConnectFRM::QueryUnload);
     QObject::connect(&connectCommand, &agent::ConnectCommand::quitRequested, &mainWindow, endProgram, Qt::QueuedConnection);
     QTimer::singleShot(0, &connection, [&connection] { connection.EtablirConnexion(); });
-    ProgramWindows windows{calls, kitHote, frmCall, formClavier, formAppelSortantCsta, formLogVYL, trayCallback, logOff};
+    ProgramWindows windows{calls,      kitDemo,   kitHote,      frmCall, formClavier, formAppelSortantCsta,
+                           statusBar, formLogVYL, trayCallback, logOff};
     return host.run(windows);
 }
 

@@ -10,8 +10,9 @@ namespace dalvora::cti {
 class TabCom;
 }
 namespace dalvora::appinterface {
+class KitDemo;
 class KitHote;
-}
+} // namespace dalvora::appinterface
 namespace dalvora::calls {
 class FormAppelSortantCsta;
 class FormClavier;
@@ -19,6 +20,7 @@ class FrmCall;
 } // namespace dalvora::calls
 namespace dalvora::agent {
 class FormLogVYL;
+class StatusBar;
 class LogOffQuit;
 class TrayCallback;
 } // namespace dalvora::agent
@@ -28,10 +30,12 @@ namespace dalvora::app {
 // What the host may look at and drive while the program runs.
 struct ProgramWindows {
     const cti::TabCom& calls;
+    appinterface::KitDemo& kitDemo;
     appinterface::KitHote& kit;
     calls::FrmCall& frmCall;
     calls::FormClavier& formClavier;
     calls::FormAppelSortantCsta& formAppelSortantCsta;
+    agent::StatusBar& statusBar;
     agent::FormLogVYL& formLogVYL;
     agent::TrayCallback& trayCallback;
     agent::LogOffQuit& logOff;

@@ -1,57 +1,16 @@
 // The real program against the scripted CTI server: the log-in, an incoming call and its
 // history row, and the demonstration mode that connects nothing.
-#include "dalvoraprocess.h"
-#include "tests/support/ctiframes.h"
-#include "tests/support/fakectiserver.h"
+#include "loggedinbinary.h"
 #include "tests/support/stationlogin.h"
-#include "tests/support/tempprogramfolder.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
 
 namespace {
 
-struct LoggedIn {
-    LoggedIn() : folder(test::stationFile(server.port()))
-    {
-        folder.write(QStringLiteral("file/101.txt"), test::agentFile());
-    }
-    // Starts the program and runs the log-in up to the server's acceptance.
-    void logIn()
-    {
-        ASSERT_TRUE(program.start(folder.path(), {}));
-        ASSERT_TRUE(server.waitForConnection(15000)) << program.output().constData();
-        ASSERT_TRUE(server.expect(test::loginBurst(), 15000)) << qPrintable(server.lastError());
-        server.sendFrame(3, test::kAcceptance);
-        ASSERT_TRUE(server.expect(test::acceptanceAnswer(), 5000)) << qPrintable(server.lastError());
-        ASSERT_TRUE(server.expect(test::sessionSetUp(), 5000)) << qPrintable(server.lastError());
-    }
-
-    test::FakeCtiServer server;
-    test::TempProgramFolder folder;
-    test::DalvoraProcess program;
-};
-
-qint64 historyRows(const QString& file)
-{
-    qint64 rows = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("history-check"));
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM Historique")) && query.next())
-                rows = query.value(0).toLongLong();
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("history-check"));
-    return rows;
-}
+using test::historyRows;
+using test::LoggedIn;
 
 TEST(DalvoraEndToEnd, LogsInWithTheStoredIdentity)
 {

@@ -1,0 +1,44 @@
+#include "loggedinbinary.h"
+
+#include "tests/support/stationlogin.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace dalvora::test {
+
+LoggedIn::LoggedIn(const QByteArray& stationMore, const QByteArray& agentMore)
+    : folder(stationFile(server.port(), stationMore))
+{
+    folder.write(QStringLiteral("file/101.txt"), agentFile(agentMore));
+}
+
+void LoggedIn::logIn()
+{
+    ASSERT_TRUE(program.start(folder.path(), {}));
+    ASSERT_TRUE(server.waitForConnection(15000)) << program.output().constData();
+    ASSERT_TRUE(server.expect(loginBurst(), 15000)) << qPrintable(server.lastError());
+    server.sendFrame(3, kAcceptance);
+    ASSERT_TRUE(server.expect(acceptanceAnswer(), 5000)) << qPrintable(server.lastError());
+    ASSERT_TRUE(server.expect(sessionSetUp(), 5000)) << qPrintable(server.lastError());
+}
+
+qint64 historyRows(const QString& file)
+{
+    qint64 rows = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("history-check"));
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM Historique")) && query.next())
+                rows = query.value(0).toLongLong();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("history-check"));
+    return rows;
+}
+
+} // namespace dalvora::test

@@ -1,0 +1,24 @@
+#pragma once
+// The real program on a program folder with the station of the end-to-end tests, and its
+// log-in against the scripted CTI server.
+#include "dalvoraprocess.h"
+#include "tests/support/fakectiserver.h"
+#include "tests/support/tempprogramfolder.h"
+
+namespace dalvora::test {
+
+struct LoggedIn {
+    // stationMore and agentMore: lines appended to the station file and to the agent's file.
+    explicit LoggedIn(const QByteArray& stationMore = {}, const QByteArray& agentMore = {});
+    // Starts the program and runs the log-in up to the server's acceptance.
+    void logIn();
+
+    FakeCtiServer server;
+    TempProgramFolder folder;
+    DalvoraProcess program;
+};
+
+// The rows of table Historique in that agent database; -1 when it does not read.
+qint64 historyRows(const QString& file);
+
+} // namespace dalvora::test
