@@ -7,7 +7,8 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc qt6-multimedia-dev
   libsodium-dev unixodbc-dev odbcinst libsqliteodbc
-  dbus libgtest-dev libgmock-dev libbenchmark-dev xvfb
+  dbus libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth qt6-qpa-plugins fonts-dejavu-core
 )
 
 missing=()

@@ -1,0 +1,352 @@
+// Demonstration mode end to end with the real windows: the kit's phones play the outside
+// parties, the simulator answers the agent's commands, and the call table, the pop-up, the
+// communication window, the kit's lines and the history follow, as with a real server.
+// The screenshot test runs the same program on a real X server (its CTest entry starts Xvfb).
+#include "demoprogram.h"
+
+#include "appinterface/kitdata.h"
+#include "appinterface/kitdemo.h"
+#include "appinterface/windows/kit.h"
+#include "appinterface/windows/kithote.h"
+#include "calls/windows/formappelsortantcsta.h"
+#include "calls/windows/formclavier.h"
+#include "calls/windows/frmcall.h"
+#include "cti/comrecord.h"
+#include "cti/tabcom.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+#include <QThread>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWindow>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+using namespace dalvora::appinterface::etatkit;
+namespace etat = dalvora::cti::etat;
+
+namespace {
+
+const std::vector<bool> kSegments123Of4 = {true, true, true, false};
+const std::vector<bool> kNoSegmentOf4 = {false, false, false, false};
+const std::vector<bool> kSegments123Of3 = {true, true, true};
+const std::vector<bool> kNoSegmentOf3 = {false, false, false};
+
+bool popUpShown(test::ProgramScript& p) { return p.windows().frmCall.isVisible(); }
+
+int communicationRows(test::ProgramScript& p)
+{
+    return p.windows().formAppelSortantCsta.ListView1()->topLevelItemCount();
+}
+
+// The shown action button of the communication window that sends code, nullptr when none.
+QToolButton* actionButton(test::ProgramScript& p, const QString& code)
+{
+    calls::FormAppelSortantCsta& w = p.windows().formAppelSortantCsta;
+    for (int i = 0; i < calls::FormAppelSortantCsta::kNbActions; ++i)
+        if (QToolButton* b = w.CdeAction(i); b->isVisible() && b->property("code").toString() == code)
+            return b;
+    return nullptr;
+}
+
+// Types number into the dial pad's field as the agent would and clicks its dial button.
+void dialFromThePad(test::DemoProgram& d, const QString& number)
+{
+    test::ProgramScript& p = d.script;
+    p.post([&p] { p.windows().formClavier.showForDialling(); });
+    ASSERT_TRUE(p.waitFor([&] { return p.windows().formClavier.isVisible(); }));
+    QLineEdit* field = p.read<QLineEdit*>([&] { return p.windows().formClavier.NumTelAppel(); });
+    QToolButton* go = p.read<QToolButton*>(
+        [&] { return p.windows().formClavier.findChild<QToolButton*>(QStringLiteral("CdeGoAppel")); });
+    ASSERT_NE(go, nullptr);
+    p.post([field, number] {
+        field->clear();
+        QTest::keyClicks(field, number);
+    });
+    // The pad groups the digits as it shows them.
+    ASSERT_TRUE(p.waitFor([&] { return field->text().remove(u' ') == number; }))
+        << qPrintable(p.read<QString>([field] { return field->text(); }));
+    p.post([go] { QTest::mouseClick(go, Qt::LeftButton, {}, go->rect().center()); });
+}
+
+TEST(ProgramKit, Phone1CallsTheAgentWhoAnswersInThePopUpAndPhone1HangsUp)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::DemoProgram d(harness, p);
+        ASSERT_TRUE(d.start());
+        const QString tel1 = d.kitNumber(1);
+        ASSERT_FALSE(tel1.isEmpty());
+        EXPECT_TRUE(d.calls().empty()) << qPrintable(d.describe());
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(d.kitLine(i).etat, kLibre) << i;
+        const QString idleTip = d.kitToolTip(QStringLiteral("CdeTel1"));
+        EXPECT_FALSE(idleTip.isEmpty());
+
+        // A click on phone 1: it calls the idle agent, the pop-up rings.
+        d.click(d.kitChild(QStringLiteral("CdeTel1")));
+        ASSERT_TRUE(p.waitFor([&] { return popUpShown(p); })) << qPrintable(d.describe());
+        const test::DemoKitLine calling = d.kitLine(1);
+        EXPECT_EQ(calling.etat, kOccupe);
+        EXPECT_NE(calling.refCom, 0);
+        EXPECT_EQ(calling.segments, kSegments123Of4);
+        std::vector<test::DemoCall> calls = d.calls();
+        ASSERT_EQ(calls.size(), 1u) << qPrintable(d.describe());
+        EXPECT_EQ(calls[0].refCom, calling.refCom);
+        EXPECT_EQ(calls[0].etat, etat::kSonnerie);
+        EXPECT_EQ(calls[0].numero, tel1);
+        EXPECT_EQ(d.kitLine(2).etat, kLibre);
+        EXPECT_EQ(d.kitLine(3).etat, kLibre);
+        const QString engagedTip = d.kitToolTip(QStringLiteral("CdeTel1"));
+        EXPECT_FALSE(engagedTip.isEmpty());
+        EXPECT_NE(engagedTip, idleTip);
+        // The pop-up shows the caller's number, grouped for display, and the number it dialled.
+        const QString label = p.read<QString>([&] { return p.windows().frmCall.LabelTel()->text(); });
+        EXPECT_TRUE(QString(label).remove(u' ').startsWith(tel1)) << qPrintable(label);
+        EXPECT_TRUE(label.trimmed().endsWith(p.read<QString>([&] { return p.windows().kitDemo.saisie().SDATel(); })))
+            << qPrintable(label);
+
+        // The answer in the pop-up: the simulator answers the agent's command with the call
+        // established; the pop-up goes and the communication window lists the call.
+        QToolButton* answer = p.read<QToolButton*>([&] { return p.windows().frmCall.bouton(0); });
+        p.post([answer] { QTest::mouseClick(answer, Qt::LeftButton, {}, answer->rect().center()); });
+        ASSERT_TRUE(p.waitFor([&] {
+            const cti::TabCom& t = p.windows().calls;
+            return t.PremiereCom() != 0 && t[t.PremiereCom()].Etat == etat::kCommunication;
+        })) << qPrintable(d.describe());
+        EXPECT_TRUE(p.waitFor([&] { return !popUpShown(p); }));
+        EXPECT_TRUE(p.waitFor(
+            [&] { return p.windows().formAppelSortantCsta.isVisible() && communicationRows(p) == 1; }));
+        calls = d.calls();
+        ASSERT_EQ(calls.size(), 1u) << qPrintable(d.describe());
+        EXPECT_EQ(calls[0].refCom, calling.refCom);
+        const test::DemoKitLine talking = d.kitLine(1);
+        EXPECT_EQ(talking.etat, kOccupe);
+        EXPECT_EQ(talking.refCom, calling.refCom);
+        EXPECT_EQ(talking.segments, kSegments123Of4);
+
+        // Phone 1 hangs up: the call ends, the line is idle and its drawing goes.
+        d.click(d.kitChild(QStringLiteral("CdeTel1")));
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().calls.PremiereCom() == 0; })) << qPrintable(d.describe());
+        const test::DemoKitLine idle = d.kitLine(1);
+        EXPECT_EQ(idle.etat, kLibre);
+        EXPECT_EQ(idle.refCom, 0);
+        EXPECT_EQ(idle.segments, kNoSegmentOf4);
+        EXPECT_EQ(d.kitToolTip(QStringLiteral("CdeTel1")), idleTip);
+        EXPECT_TRUE(p.waitFor([&] { return communicationRows(p) == 0; }));
+        EXPECT_FALSE(popUpShown(p));
+
+        // One closed, answered incoming row in the history.
+        std::vector<test::DemoHistoryRow> rows;
+        EXPECT_TRUE(p.waitFor([&] {
+            rows = d.historyRows();
+            return rows.size() == 1 && rows[0].ref == 0;
+        }, 5000)) << rows.size();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].tel, tel1);
+        EXPECT_EQ(rows[0].typeCall, "IN");
+        EXPECT_EQ(rows[0].ref, 0);
+        EXPECT_TRUE(rows[0].answered);
+    });
+}
+
+TEST(ProgramKit, TheDialPadRingsPhone2WhichAnswersTheAgentHangsUpAndANumberThatIsNoKitPhoneFails)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        // ClearAuto: the decoder clears a failed call at once, a clear that re-enters the
+        // simulator while it reports the failure.
+        test::DemoProgram d(harness, p, "ClearAuto=Oui\r\n");
+        ASSERT_TRUE(d.start());
+        const QString tel2 = d.kitNumber(2);
+        ASSERT_FALSE(tel2.isEmpty());
+
+        // The agent dials phone 2: it rings.
+        dialFromThePad(d, tel2);
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().kitDemo.data().ligne(2).Etat == kSonne; }))
+            << qPrintable(d.describe());
+        const test::DemoKitLine ringing = d.kitLine(2);
+        EXPECT_NE(ringing.refCom, 0);
+        EXPECT_EQ(ringing.segments, kSegments123Of3);
+        const QString ringingTip = d.kitToolTip(QStringLiteral("CdeTel2"));
+        EXPECT_FALSE(ringingTip.isEmpty());
+        EXPECT_NE(ringingTip, d.kitToolTip(QStringLiteral("CdeTel1")));
+        std::vector<test::DemoCall> calls = d.calls();
+        ASSERT_EQ(calls.size(), 1u) << qPrintable(d.describe());
+        EXPECT_EQ(calls[0].refCom, ringing.refCom);
+        EXPECT_EQ(calls[0].etat, etat::kAppelEnCours);
+        EXPECT_EQ(calls[0].numero, tel2);
+        EXPECT_FALSE(popUpShown(p));
+
+        // A click on the ringing phone 2 answers the agent's call.
+        d.click(d.kitChild(QStringLiteral("CdeTel2")));
+        ASSERT_TRUE(p.waitFor([&] {
+            const cti::TabCom& t = p.windows().calls;
+            return t.PremiereCom() != 0 && t[t.PremiereCom()].Etat == etat::kCommunication;
+        })) << qPrintable(d.describe());
+        EXPECT_EQ(d.kitLine(2).etat, kOccupe);
+        EXPECT_EQ(d.kitLine(2).refCom, ringing.refCom);
+        EXPECT_NE(d.kitToolTip(QStringLiteral("CdeTel2")), ringingTip);
+        EXPECT_TRUE(p.waitFor([&] { return communicationRows(p) == 1; }));
+
+        // The agent hangs up from the communication window: the simulator clears the call.
+        QToolButton* hangUp = nullptr;
+        ASSERT_TRUE(p.waitFor([&] {
+            hangUp = actionButton(p, QStringLiteral("05"));
+            return hangUp != nullptr;
+        })) << "no hang-up button in the communication window";
+        p.post([hangUp] { QTest::mouseClick(hangUp, Qt::LeftButton, {}, hangUp->rect().center()); });
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().calls.PremiereCom() == 0; })) << qPrintable(d.describe());
+        const test::DemoKitLine idle = d.kitLine(2);
+        EXPECT_EQ(idle.etat, kLibre);
+        EXPECT_EQ(idle.refCom, 0);
+        EXPECT_EQ(idle.segments, kNoSegmentOf3);
+        std::vector<test::DemoHistoryRow> rows;
+        EXPECT_TRUE(p.waitFor([&] {
+            rows = d.historyRows();
+            return rows.size() == 1 && rows[0].ref == 0;
+        })) << rows.size();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].tel, tel2);
+        EXPECT_EQ(rows[0].typeCall, "OUT");
+        EXPECT_TRUE(rows[0].answered);
+
+        // A number that is no kit phone: the simulator reports the call failed under a new
+        // reference, the call goes and no kit line moves.
+        const qint32 lastRef = p.read<qint32>([&] { return p.windows().kitDemo.data().RefComKit(); });
+        dialFromThePad(d, QStringLiteral("0999999999"));
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().kitDemo.data().RefComKit() == lastRef + 1; }))
+            << qPrintable(d.describe());
+        EXPECT_TRUE(p.waitFor([&] { return p.windows().calls.PremiereCom() == 0; })) << qPrintable(d.describe());
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(d.kitLine(i).etat, kLibre) << i;
+            EXPECT_EQ(d.kitLine(i).refCom, 0) << i;
+        }
+        EXPECT_EQ(communicationRows(p), 0);
+    });
+}
+
+// The distinct colours of image inside rect.
+int distinctColours(const QImage& image, const QRect& rect)
+{
+    QSet<QRgb> colours;
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            colours.insert(image.pixel(x, y) & 0xffffffu);
+    return int(colours.size());
+}
+
+// The pixels of colour c inside rect.
+int pixelsOf(const QImage& image, const QRect& rect, QRgb c)
+{
+    int n = 0;
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((image.pixel(x, y) & 0xffffffu) == (c & 0xffffffu))
+                ++n;
+    return n;
+}
+
+// A drawn window: antialiased text and drawings give many colours; a blank or black area
+// gives one or two. Phone 1's red path to the agent is some 300 pixels long, 3 wide.
+constexpr int kMinKitColours = 32;
+constexpr int kMinPopUpColours = 16;
+constexpr int kMinRedPixels = 200;
+
+// Free places of the 1280x1024 screen for the kit (525x520) and the pop-up.
+const QPoint kKitPlace(700, 40);
+const QPoint kPopUpPlace(700, 640);
+
+QString screenshotFolder()
+{
+    const QString bin = qEnvironmentVariable("DALVORA_BIN_DIR");
+    return QDir::cleanPath((bin.isEmpty() ? QDir::currentPath() : bin) + QStringLiteral("/../screenshots"));
+}
+
+// On a real X server: the kit with phone 1 calling and the ringing pop-up, grabbed from the
+// screen, are drawn (many colours, phone 1's red connection shown) and saved as PNG.
+TEST(ProgramKitScreen, TheKitAndThePopUpAreDrawnOnTheScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::DemoProgram d(harness, p);
+        ASSERT_TRUE(d.start());
+        d.click(d.kitChild(QStringLiteral("CdeTel1")));
+        ASSERT_TRUE(p.waitFor([&] { return popUpShown(p); })) << qPrintable(d.describe());
+        // Xvfb has no window manager: every window opens at the top left corner, stacked in
+        // the order it was mapped, and nothing keeps the pop-up on top. The kit and the pop-up
+        // go to free parts of the screen, away from the communication window and the status bar.
+        p.gui([&] {
+            QWidget* k = p.windows().kit.fenetre();
+            k->move(kKitPlace);
+            k->raise();
+            p.windows().frmCall.move(kPopUpPlace);
+            p.windows().frmCall.raise();
+        });
+        const auto exposed = [](QWidget* w) { return w->windowHandle() && w->windowHandle()->isExposed(); };
+        ASSERT_TRUE(p.waitFor([&] {
+            return exposed(p.windows().kit.fenetre()) && exposed(&p.windows().frmCall)
+                   && p.windows().kit.fenetre()->pos() == kKitPlace && p.windows().frmCall.pos() == kPopUpPlace;
+        }));
+        // Grabs the screen until both windows have reached it, or the time is up.
+        QImage shot;
+        QRect kit;
+        QRect popUp;
+        int kitColours = 0;
+        int popUpColours = 0;
+        int red = 0;
+        for (int waited = 0; waited <= 5000; waited += 100) {
+            p.gui([&] {
+                QWidget* k = p.windows().kit.fenetre();
+                QScreen* screen = k->screen();
+                const qreal ratio = screen->devicePixelRatio();
+                const auto onScreen = [&](const QWidget* w) {
+                    const QRect g = w->frameGeometry().translated(-screen->geometry().topLeft());
+                    return QRect(g.topLeft() * ratio, g.size() * ratio);
+                };
+                shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+                kit = onScreen(k);
+                popUp = onScreen(&p.windows().frmCall);
+            });
+            kitColours = distinctColours(shot, kit);
+            popUpColours = distinctColours(shot, popUp);
+            red = pixelsOf(shot, kit, qRgb(255, 0, 0));
+            if (kitColours >= kMinKitColours && popUpColours >= kMinPopUpColours && red >= kMinRedPixels)
+                break;
+            QThread::msleep(100);
+        }
+        ASSERT_FALSE(shot.isNull());
+        const QString folder = screenshotFolder();
+        ASSERT_TRUE(QDir().mkpath(folder)) << qPrintable(folder);
+        EXPECT_TRUE(shot.save(folder + QStringLiteral("/kit-demo-screen.png")));
+        EXPECT_TRUE(shot.copy(kit).save(folder + QStringLiteral("/kit-demo-kit.png")));
+        EXPECT_TRUE(shot.copy(popUp).save(folder + QStringLiteral("/kit-demo-popup.png")));
+        std::printf("screenshots in %s: kit %dx%d at %d,%d with %d colours and %d red pixels, "
+                    "pop-up %dx%d at %d,%d with %d colours\n",
+                    qPrintable(folder), kit.width(), kit.height(), kit.x(), kit.y(), kitColours, red, popUp.width(),
+                    popUp.height(), popUp.x(), popUp.y(), popUpColours);
+
+        ASSERT_TRUE(shot.rect().contains(kit)) << "the kit lies off the screen";
+        ASSERT_TRUE(shot.rect().contains(popUp)) << "the pop-up lies off the screen";
+        EXPECT_FALSE(kit.intersects(popUp));
+        EXPECT_GE(kitColours, kMinKitColours);
+        EXPECT_GE(popUpColours, kMinPopUpColours);
+        // Phone 1 calls the agent: its connection to the agent's phone is drawn in red.
+        EXPECT_GE(red, kMinRedPixels);
+    });
+}
+
+} // namespace
