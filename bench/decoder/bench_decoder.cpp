@@ -1,6 +1,7 @@
 // Events per second through the CSTA decoder and the call table: a mixed stream of
 // alerting, established and cleared bodies, every window and outside subsystem replaced by
 // an observer that does nothing.
+#include "app/wiring/pendingpeers.h"
 #include "cti/callannouncements.h"
 #include "cti/communicationwindow.h"
 #include "cti/cstadecoder.h"
@@ -44,13 +45,6 @@ struct NoFiltering final : cti::CallFiltering {
     void FiltrerAppelEntrant(qint32, bool) override {}
 };
 
-struct NoCrm final : cti::CrmLink {
-    qint16 AppliInformatique() const override { return 0; }
-    void OuvrirClientOutLookTel(const QString&, const QString&, qint32, bool) override {}
-    QString RechercheNomContact(QString&, qint32) override { return {}; }
-    void Fiche_AssetManager(const QString&) override {}
-};
-
 struct PlainDisplay final : cti::CorrespondentDisplay {
     explicit PlainDisplay(cti::TabCom& calls) : m_calls(calls) {}
     void NormaliserNumero(qint32) override {}
@@ -70,40 +64,6 @@ struct NoWindows final : cti::CallWindows {
     void DechargerFrmCall() override {}
     void Affichage_ecran_telephonique() override {}
     void AffecterBoutonsCom() override {}
-};
-
-struct NoFeatures final : cti::CallFeatureWindows {
-    bool Flag_RappelEnCours() const override { return false; }
-    bool Flag_FicheWebCall() const override { return false; }
-    void nommerFicheRappel(const QString&) override {}
-    void nommerFicheWebCall(const QString&) override {}
-    bool Flag_AttenteACD() const override { return false; }
-    void IdentificationAttTous(const QString&) override {}
-    void IdentificationAtt(qint32, const QString&) override {}
-    std::shared_ptr<cti::QualificationWindow> ouvrirQualification(bool, const QString&, const QString&,
-                                                                  qint32) override
-    {
-        return nullptr;
-    }
-    bool Flag_AppelAutomate() const override { return false; }
-    void offrirCommandeFicheAutomate() override {}
-    void nouvelleFicheAnnuaire(const QString&) override {}
-    void SignalerAppelJournal(const QString&, const QString&) override {}
-    QString RechercheRepertoire(const QString&) const override { return {}; }
-    void copierPressePapiers(const QString&) override {}
-};
-
-struct NoVoiceMail final : cti::VoiceMailPeers {
-    bool appelPosteOuvert() const override { return false; }
-    void fermerAppelPoste() override {}
-    bool dialogueAccueilOuvert() const override { return false; }
-    void activerCommandesAccueil() override {}
-    QString ModeSessionBV() const override { return {}; }
-    QString MessageEnCours() const override { return {}; }
-    void viderMessageEnCours() override {}
-    QString messageClientMessagerie() const override { return {}; }
-    void JouerMessage(const QString&, const QString&, const QString&, qint32) override {}
-    void setFlag_SessionBV(qint32) override {}
 };
 
 struct NoRights final : cti::AgentRights {
@@ -131,11 +91,11 @@ void BM_AlertingEstablishedCleared(benchmark::State& state)
     NoApplications applications;
     NoJournal journal;
     NoFiltering filtering;
-    NoCrm crm;
+    app::NoCrmLink crm;
     PlainDisplay display(calls);
     NoWindows windows;
-    NoFeatures features;
-    NoVoiceMail voiceMail;
+    app::NoCallFeatures features;
+    app::NoVoiceMailSession voiceMail;
     NoRights rights;
     cti::CstaDecoder decoder(cti::DecoderServices{calls, window, tray, f.logs, f.settings, f.texts, sender, socket,
                                                   durations, clock, pabx, annonces, applications, journal, filtering,

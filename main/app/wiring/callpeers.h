@@ -6,6 +6,7 @@
 #include "cti/callpresentation.h"
 #include "cti/autoanswer.h"
 #include "cti/decoderports.h"
+#include "app/wiring/pendingpeers.h"
 
 #include <QObject>
 
@@ -75,31 +76,15 @@ private:
 };
 
 // The directory lookup and the clipboard are served here and the missed-call notice goes
-// out as a signal (the calls subsystem's MissedCallSignal takes it); the call-back and
-// web-call cards, the queue windows, the qualification windows, the dialler card and the
-// directory window belong to subsystems not built yet, and do nothing.
-class CallFeatureAccess final : public QObject, public cti::CallFeatureWindows {
+// out as a signal (the calls subsystem's MissedCallSignal takes it); the other feature
+// windows are not built yet.
+class CallFeatureAccess final : public QObject, public NoCallFeatures {
     Q_OBJECT
 public:
     explicit CallFeatureAccess(const history::DirectoryLookup& directory, QObject* parent = nullptr)
         : QObject(parent), m_directory(directory)
     {
     }
-    bool Flag_RappelEnCours() const override { return false; }
-    bool Flag_FicheWebCall() const override { return false; }
-    void nommerFicheRappel(const QString&) override {}
-    void nommerFicheWebCall(const QString&) override {}
-    bool Flag_AttenteACD() const override { return false; }
-    void IdentificationAttTous(const QString&) override {}
-    void IdentificationAtt(qint32, const QString&) override {}
-    std::shared_ptr<cti::QualificationWindow> ouvrirQualification(bool, const QString&, const QString&,
-                                                                  qint32) override
-    {
-        return nullptr;
-    }
-    bool Flag_AppelAutomate() const override { return false; }
-    void offrirCommandeFicheAutomate() override {}
-    void nouvelleFicheAnnuaire(const QString&) override {}
     void SignalerAppelJournal(const QString& tel, const QString& nom) override;
     QString RechercheRepertoire(const QString& numero) const override;
     void copierPressePapiers(const QString& texte) override;

@@ -47,6 +47,31 @@ public:
     void Fiche_AssetManager(const QString&) override {}
 };
 
+// The call-back and web-call cards, the queue windows, the qualification windows, the dialler
+// card and the directory window (call features, queues and history windows): none is open,
+// and what is asked of them does nothing.
+class NoCallFeatures : public cti::CallFeatureWindows {
+public:
+    bool Flag_RappelEnCours() const override { return false; }
+    bool Flag_FicheWebCall() const override { return false; }
+    void nommerFicheRappel(const QString&) override {}
+    void nommerFicheWebCall(const QString&) override {}
+    bool Flag_AttenteACD() const override { return false; }
+    void IdentificationAttTous(const QString&) override {}
+    void IdentificationAtt(qint32, const QString&) override {}
+    std::shared_ptr<cti::QualificationWindow> ouvrirQualification(bool, const QString&, const QString&,
+                                                                  qint32) override
+    {
+        return nullptr;
+    }
+    bool Flag_AppelAutomate() const override { return false; }
+    void offrirCommandeFicheAutomate() override {}
+    void nouvelleFicheAnnuaire(const QString&) override {}
+    void SignalerAppelJournal(const QString&, const QString&) override {}
+    QString RechercheRepertoire(const QString&) const override { return {}; }
+    void copierPressePapiers(const QString&) override {}
+};
+
 // The voice-mail subsystem: no voice-mail session is ever open.
 class NoVoiceMailSession final : public cti::VoiceMailPeers {
 public:
