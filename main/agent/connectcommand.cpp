@@ -130,7 +130,8 @@ void ConnectCommand::TimerConnect_Timer()
 {
     m_timerConnect.stop();
     link::LinkFlags& flags = m_s.link.flags();
-    if (flags.Flag_CnxAcceptee)
+    // The closing's wait lets timers run: a program that is ending connects no more.
+    if (flags.Flag_CnxAcceptee || m_s.agent.closing())
         return;
     if (!m_s.sequence.EtablirConnexion())
         return;

@@ -89,6 +89,8 @@ public:
     // The closing: the tray icon goes first, then the applications are told, then the link
     // window is unloaded; programEndRequested ends it.
     void QueryUnload();
+    // The closing has begun: the program is ending.
+    bool closing() const { return m_closing; }
 
     qint32 AgentACD() const { return m_etat; }
     void setAgentACD(qint32 value);

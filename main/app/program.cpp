@@ -365,9 +365,11 @@ int runProgram(const QString& line, ProgramHost& host)
     QObject::connect(&termination, &TerminationSignal::terminationRequested, &connectFrm,
                      &agent::ConnectFRM::QueryUnload);
     QObject::connect(&connectCommand, &agent::ConnectCommand::quitRequested, &mainWindow, endProgram, Qt::QueuedConnection);
-    QTimer::singleShot(0, &connection, [&connection] { connection.EtablirConnexion(); });
-    ProgramWindows windows{calls,      kitDemo,   kitHote,      frmCall, formClavier, formAppelSortantCsta,
-                           statusBar, formLogVYL, trayCallback, logOff};
+    // The agent window's load ends with the connect command. It runs once everything is wired:
+    // its set-up window may end the program, and the connection needs the dispatchers.
+    QTimer::singleShot(0, &connectCommand, [&connectCommand] { connectCommand.ClickIconeConnect(); });
+    ProgramWindows windows{calls,      kitDemo,   kitHote,      frmCall, formClavier,  formAppelSortantCsta,
+                           statusBar, formLogVYL, trayCallback, logOff,  connectWindow};
     return host.run(windows);
 }
 

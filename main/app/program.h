@@ -19,6 +19,7 @@ class FormClavier;
 class FrmCall;
 } // namespace dalvora::calls
 namespace dalvora::agent {
+class ConnectWindow;
 class FormLogVYL;
 class StatusBar;
 class LogOffQuit;
@@ -39,6 +40,7 @@ struct ProgramWindows {
     agent::FormLogVYL& formLogVYL;
     agent::TrayCallback& trayCallback;
     agent::LogOffQuit& logOff;
+    agent::ConnectWindow& connectWindow; // the tray icon and the agent menu
 };
 
 class ProgramHost {

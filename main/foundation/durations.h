@@ -12,6 +12,7 @@ struct Durations {
     int reconnectMax = 30000;       // longest delay between reconnection attempts
     int handOffPoll = 2000;         // poll of the dial hand-off file
     int unloadPause = 1000;         // the connection window's unload lets the socket close
+    int linkCloseFlush = 1000;      // longest wait at a close for the queued frames to reach the server
     int recentCallAge = 4000;       // a call stamped less than this long ago is the recent one
     int agentQuitPause = 2000;      // pause of the agent window's closing, after the quit event
     int pauseForwardWait = 1000;    // wait after forwarding the set for a meeting pause

@@ -41,6 +41,7 @@ FrmWinsock::FrmWinsock(CtiLink& link, WinsockCls& owner)
     m_timerEchecSynchro.setInterval(d.keepAliveWatch);
     m_timerReconnexion.setSingleShot(true);
     m_reconnectDelay = d.reconnectFirst;
+    m_socket.setCloseFlushTimeout(d.linkCloseFlush);
     connect(&m_timerSynchroSocket, &QTimer::timeout, this, &FrmWinsock::keepAliveTick);
     connect(&m_timerEchecSynchro, &QTimer::timeout, this, &FrmWinsock::watchExpired);
     connect(&m_timerReconnexion, &QTimer::timeout, this, &FrmWinsock::reconnectNow);

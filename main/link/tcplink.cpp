@@ -2,15 +2,20 @@
 
 #include "winsockerror.h"
 
+#include <QDeadlineTimer>
 #include <QHostInfo>
 #include <QPointer>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,6 +24,17 @@ namespace {
 
 constexpr qsizetype kReadChunk = 256 * 1024;
 constexpr int kChunksPerWake = 4; // then let other events run
+constexpr int kCloseCheckMs = 10; // how often a close looks again at what the peer has taken
+
+// One wait of at most kCloseCheckMs, cut short by the deadline: true when the socket is ready.
+bool pollBriefly(int fd, short events, const QDeadlineTimer& deadline)
+{
+    const qint64 left = deadline.remainingTime();
+    if (left == 0)
+        return false;
+    pollfd p{fd, events, 0};
+    return ::poll(&p, 1, int(std::min<qint64>(left, kCloseCheckMs))) > 0;
+}
 
 } // namespace
 
@@ -43,7 +59,54 @@ void TcpLink::release()
     m_state = State::Idle;
 }
 
-void TcpLink::close() { release(); }
+void TcpLink::close()
+{
+    if (m_state == State::Connected)
+        writeOutBeforeClose();
+    release();
+}
+
+// A blocking wait, and a short one: running the event loop here would let handlers reach
+// the link in the middle of its close.
+void TcpLink::writeOutBeforeClose()
+{
+    const QDeadlineTimer deadline(std::max(m_closeFlushTimeout, 0));
+    while (!m_pending.isEmpty()) {
+        const ssize_t sent = ::send(m_fd, m_pending.constData(), size_t(m_pending.size()), MSG_NOSIGNAL);
+        if (sent > 0) {
+            m_pending.remove(0, sent);
+            continue;
+        }
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) && !deadline.hasExpired()) {
+            pollBriefly(m_fd, POLLOUT, deadline);
+            continue;
+        }
+        break;
+    }
+    // The end of the stream follows the data. Until the peer has acknowledged it all, its
+    // input is read and dropped: a close with unread input resets the connection, and a
+    // reset throws away what has not left yet.
+    ::shutdown(m_fd, SHUT_WR);
+    for (;;) {
+        discardInput(deadline);
+        int unacknowledged = 0;
+        if (::ioctl(m_fd, SIOCOUTQ, &unacknowledged) != 0 || unacknowledged == 0 || deadline.hasExpired())
+            return;
+        pollBriefly(m_fd, POLLIN, deadline);
+    }
+}
+
+// A peer that keeps sending does not hold the close past its deadline.
+void TcpLink::discardInput(const QDeadlineTimer& deadline)
+{
+    char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t got = ::recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if ((got > 0 || (got < 0 && errno == EINTR)) && !deadline.hasExpired())
+            continue;
+        return;
+    }
+}
 
 void TcpLink::connectToHost(const QString& host, quint16 port)
 {

@@ -27,14 +27,20 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 }
 
 // Runs build/bin/dalvora with the arguments on the program folder home until it ends by
-// itself or, once it has tried to connect, until it closes on request; its exit code.
+// itself or, once it has tried to connect or shows the set-up window of a station without
+// an agent, until it closes on request; its exit code.
 int runDalvora(const QString& home, const QStringList& arguments, QByteArray* output = nullptr)
 {
     dalvora::test::DalvoraProcess p;
     if (!p.start(home, arguments))
         return -1;
     const bool settled = QTest::qWaitFor(
-        [&] { return !p.isRunning() || readBytes(home + "/InfoVyl_.log").contains("Winsock.Connect"); }, 20000);
+        [&] {
+            const QByteArray trace = readBytes(home + "/InfoVyl_.log");
+            return !p.isRunning() || trace.contains("Winsock.Connect")
+                   || trace.contains("Afficher la fenetre d'installation");
+        },
+        20000);
     const bool ended = settled && (p.isRunning() ? p.terminate() : p.waitForEnd(1000));
     if (output)
         *output = p.output();
@@ -86,10 +92,12 @@ TEST(Dalvora, SetupEndsAtOnceAndWritesNoSettings)
 TEST(Dalvora, StartWritesEveryMissingDefault)
 {
     QTemporaryDir home;
+    // The station names its agent: the start goes on to the connection, not the set-up window.
     const QByteArray gestion = "; poste 12 \xe9t\xe9\r\n"
                                "[CONNEXION]\r\n"
                                "NAMESERVEUR = 10.1.2.3 \r\n"
                                "NUMSOCKET=4242\r\n"
+                               "NAMEBV=101\r\n"
                                "\r\n"
                                "[SOFTWARE\\Velmor\\VYL]\r\n"
                                "PrefixeCountry=41\r\n"
@@ -106,6 +114,7 @@ TEST(Dalvora, StartWritesEveryMissingDefault)
               "[CONNEXION]\r\n"
               "NAMESERVEUR = 10.1.2.3 \r\n"
               "NUMSOCKET=4242\r\n"
+              "NAMEBV=101\r\n"
               "\r\n"
               "[SOFTWARE\\Velmor\\VYL]\r\n"
               "PrefixeCountry=41\r\n"

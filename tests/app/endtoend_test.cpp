@@ -55,7 +55,8 @@ TEST(DalvoraEndToEnd, DemonstrationModeConnectsNothing)
     test::TempProgramFolder folder(test::stationFile(server.port(), "Demo=Oui\r\n"));
     test::DalvoraProcess program;
     ASSERT_TRUE(program.start(folder.path(), {}));
-    EXPECT_FALSE(server.waitForConnection(1500));
+    // The demonstration session starts after the connect delay: the watch outlasts it.
+    EXPECT_FALSE(server.waitForConnection(4500));
     EXPECT_EQ(server.connectionCount(), 0);
     EXPECT_TRUE(program.isRunning()) << program.output().constData();
     EXPECT_TRUE(program.terminate()) << program.output().constData();
