@@ -172,10 +172,13 @@ int runProgram(const QString& line, ProgramHost& host)
     pabx.setTypePABX(qint16(state.TypePABX));
     cti::TabCom calls(clock, durations);
 
+    // The business applications' events: traced until their interface exists.
+    ApplicationEventTrace applicationEvents(logs);
+
     // The demonstration kit simulates the server when the station is in demonstration mode.
     appinterface::KitBoiteSaisie kitBoiteSaisie;
     appinterface::KitDemo kitDemo(appinterface::KitDemoServices{settings, texts, logs, durations, calls, pabx,
-                                                                &profile, &kitBoiteSaisie, nullptr});
+                                                                &profile, &kitBoiteSaisie, &applicationEvents});
     appinterface::KitHote kitHote(kitDemo);
     foundation::ServerSend serverSend(settings, ctiLink, &kitDemo.simulateur());
 
@@ -183,7 +186,6 @@ int runProgram(const QString& line, ProgramHost& host)
     cti::MenuModel callMenu;
     cti::TabRenvoi renvois(settings, serverSend, texts, profileView, callMenu);
     const agent::SystemTimeOfDay timeOfDay;
-    ApplicationEventTrace applicationEvents(logs);
     agent::ConnectFRM connectFrm(agent::ConnectFRM::Services{logs, texts, settings, serverSend, ctiLink, renvois, pabx,
                                                              profileView, applicationEvents, timeOfDay, durations});
     QObject::connect(&closeNotices, &LinkCloseNotices::disconnectedShown, &connectFrm,

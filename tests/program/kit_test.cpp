@@ -349,4 +349,32 @@ TEST(ProgramKitScreen, TheKitAndThePopUpAreDrawnOnTheScreen)
     });
 }
 
+TEST(ProgramKit, EmulationButtonsSendTheirApplicationEventsWithTheirText)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::DemoProgram d(harness, p);
+        ASSERT_TRUE(d.start());
+        struct Case {
+            const char* button;
+            const char* field;
+            const char* trace;
+        };
+        const Case cases[] = {{"Cde_Ficheautomate", "emu_ficheAutomate", " Evenement application 25 : fiche 42"},
+                              {"Cde_fichePreview", "emu_fichePreview", " Evenement application 26 : preview 7"},
+                              {"Cde_ResultPreview", "emu_resultPreview", " Evenement application 27 : "}};
+        const QString texts[] = {QStringLiteral("fiche 42"), QStringLiteral("preview 7"), QString()};
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            auto* field = qobject_cast<QLineEdit*>(d.kitChild(QString::fromLatin1(cases[i].field)));
+            ASSERT_NE(field, nullptr) << cases[i].field;
+            p.gui([&] { field->setText(texts[i]); });
+            d.click(d.kitChild(QString::fromLatin1(cases[i].button)));
+            const QByteArray trace(cases[i].trace);
+            EXPECT_TRUE(p.waitFor([&] {
+                return harness.folder().read(QStringLiteral("InfoVyl_101.log")).contains(trace + "\r\n");
+            })) << cases[i].button;
+        }
+    });
+}
+
 } // namespace

@@ -37,6 +37,12 @@ void ApplicationEventTrace::EnvoyerEvtCsta(const QString& code, const QString& r
     trace(9, {code, refCom, correspondant, appele});
 }
 void ApplicationEventTrace::EnvoyerEvtScriptACD(const QString& data) { trace(28, {data}); }
+
+void ApplicationEventTrace::EnvoyerEvtDataFromAutomateCrm(const QString& data) { trace(25, {data}); }
+
+void ApplicationEventTrace::EnvoyerEvtDataPreviewFromAutomateCrm(const QString& data) { trace(26, {data}); }
+
+void ApplicationEventTrace::EnvoyerEvtResultPreviewFromAutomateCrm(const QString& data) { trace(27, {data}); }
 void ApplicationEventTrace::EnvoyerEvtCallACD(const QString& refCom, const QString& nomACD,
                                               const QString& tempsAttente)
 {

@@ -3,6 +3,7 @@
 // so that the subsystems that are built run whole; the comment on each names the subsystem
 // that will provide it.
 #include "agent/agentevents.h"
+#include "appinterface/automatecrmevents.h"
 #include "cti/correspondentports.h"
 #include "cti/decoderports.h"
 #include "history/subscribers.h"
@@ -15,7 +16,8 @@ namespace dalvora::app {
 // The application interface (business applications): each event is written to the trace.
 class ApplicationEventTrace final : public cti::ApplicationEvents,
                                     public agent::AgentEventPublisher,
-                                    public cti::IdentificationRequests {
+                                    public cti::IdentificationRequests,
+                                    public appinterface::AutomateCrmEvents {
 public:
     explicit ApplicationEventTrace(const foundation::Logs& logs) : m_logs(logs) {}
     void EnvoyerAppelTelephonique(const QString& appelant, const QString& appele) override;
@@ -27,6 +29,9 @@ public:
                         const QString& appele) override;
     void EnvoyerEvtScriptACD(const QString& data) override;
     void EnvoyerEvtCallACD(const QString& refCom, const QString& nomACD, const QString& tempsAttente) override;
+    void EnvoyerEvtDataFromAutomateCrm(const QString& data) override;
+    void EnvoyerEvtDataPreviewFromAutomateCrm(const QString& data) override;
+    void EnvoyerEvtResultPreviewFromAutomateCrm(const QString& data) override;
     std::optional<QString> texteAppelFictif(qint32 refCom) const override;
     void EnvoyerEvtAgentACD(qint16 etat) override;
     void EnvoyerEvtVYLQuit() override;
