@@ -9,14 +9,12 @@
 
 #include "foundation/durations.h"
 #include "foundation/userquestions.h"
+#include "tests/support/eventwait.h"
 #include "tests/support/fakectiserver.h"
 #include "tests/support/foundationstack.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -27,15 +25,7 @@ namespace dalvora::link::testing {
 template <typename Done>
 bool waitFor(Done done, int timeoutMs = 1000)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(2, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
+    return test::runEventsUntil(done, timeoutMs, 2);
 }
 
 inline void runFor(int ms) { waitFor([] { return false; }, ms); }

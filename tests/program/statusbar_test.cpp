@@ -10,11 +10,9 @@
 
 #include <QAction>
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QLabel>
 #include <QTest>
 #include <QThread>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -69,20 +67,6 @@ bool startAcdSession(test::LoggedInProgram& s)
     return shown;
 }
 
-// Runs the script's events until the program has closed the link.
-bool waitForClose(const test::FakeCtiServer& server, int timeoutMs = 5000)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (server.isClientConnected()) {
-        if (deadline.hasExpired())
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
 bool waitForEnd(const test::ProgramScript& p, int timeoutMs = 5000)
 {
     const QDeadlineTimer deadline(timeoutMs);
@@ -123,7 +107,7 @@ TEST(ProgramStatusBar, PauseIconAsksForThePauseThenQuitForwardsTheSetClosesTheLi
 
         ASSERT_TRUE(choose(p, agent::menu::kMnuQuitter));
         EXPECT_TRUE(s.server.expect(kAwayForwarding, 5000)) << qPrintable(s.server.lastError());
-        EXPECT_TRUE(waitForClose(s.server)) << "the link stays open";
+        EXPECT_TRUE(s.server.waitForClose()) << "the link stays open";
         EXPECT_EQ(s.server.received(), QByteArray()) << "nothing follows the forwarding";
         EXPECT_TRUE(waitForEnd(p)) << "the program does not end";
         EXPECT_EQ(s.server.connectionCount(), 1);
@@ -154,7 +138,7 @@ TEST(ProgramStatusBar, LogOffAndQuitSendTheirFramesBeforeTheLinkCloses)
             if (!c.frames.isEmpty()) {
                 EXPECT_TRUE(s.server.expect(c.frames, 5000)) << qPrintable(s.server.lastError());
             }
-            EXPECT_TRUE(waitForClose(s.server)) << "the link stays open";
+            EXPECT_TRUE(s.server.waitForClose()) << "the link stays open";
             EXPECT_EQ(s.server.received(), QByteArray()) << "nothing else reaches the server";
             if (c.programEnds) {
                 EXPECT_TRUE(waitForEnd(p)) << "the program does not end";

@@ -1,32 +1,12 @@
 #include "fakectiserver.h"
 
 #include "ctiframes.h"
+#include "eventwait.h"
 
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <sys/socket.h>
 
 namespace dalvora::test {
-namespace {
-
-// Runs events until done() or the timeout; true when done() held.
-template <typename Done>
-bool runUntil(Done done, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
-} // namespace
 
 FakeCtiServer::FakeCtiServer(QObject* parent) : QObject(parent)
 {
@@ -67,7 +47,7 @@ void FakeCtiServer::adopt(QTcpSocket* socket)
 bool FakeCtiServer::waitForConnection(int timeoutMs)
 {
     const int wanted = m_waitedFor + 1;
-    if (!runUntil([&] { return m_accepted >= wanted; }, timeoutMs)) {
+    if (!runEventsUntil([&] { return m_accepted >= wanted; }, timeoutMs)) {
         m_error = QStringLiteral("no connection within %1 ms").arg(timeoutMs);
         return false;
     }
@@ -82,7 +62,12 @@ bool FakeCtiServer::isClientConnected() const
 
 bool FakeCtiServer::waitForBytes(qsizetype n, int timeoutMs)
 {
-    return runUntil([&] { return m_received.size() >= n; }, timeoutMs);
+    return runEventsUntil([&] { return m_received.size() >= n; }, timeoutMs);
+}
+
+bool FakeCtiServer::waitForClose(int timeoutMs)
+{
+    return runEventsUntil([this] { return !isClientConnected(); }, timeoutMs);
 }
 
 bool FakeCtiServer::expect(const QByteArray& bytes, int timeoutMs)
@@ -103,7 +88,7 @@ bool FakeCtiServer::expect(const QByteArray& bytes, int timeoutMs)
 bool FakeCtiServer::expectSilence(int ms)
 {
     const qsizetype before = m_received.size();
-    runUntil([] { return false; }, ms);
+    runEventsUntil([] { return false; }, ms);
     if (m_received.size() != before) {
         m_error = QStringLiteral("unexpected \"%1\"").arg(QString::fromLatin1(m_received.mid(before)));
         return false;
@@ -139,7 +124,7 @@ void FakeCtiServer::sendSplit(const QByteArray& bytes, const QList<qsizetype>& c
         send(bytes.mid(from, end - from));
         from = end;
         if (from < bytes.size())
-            runUntil([] { return false; }, pauseMs);
+            runEventsUntil([] { return false; }, pauseMs);
     }
 }
 

@@ -23,6 +23,8 @@ public:
     // Waits for the next accepted connection (one already waiting counts).
     bool waitForConnection(int timeoutMs = 2000);
     bool isClientConnected() const;
+    // Waits until the program has closed its connection.
+    bool waitForClose(int timeoutMs = 5000);
     int connectionCount() const { return m_accepted; }
 
     // True when the next bytes received are exactly these; they are then consumed. On a
