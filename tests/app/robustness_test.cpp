@@ -1,5 +1,6 @@
-// The real program under a server that misbehaves: thousands of malformed call events and
-// agent-state messages, after which it still runs and still handles a normal call.
+// The real program under a server that misbehaves: a thousand malformed call events and
+// malformed messages of every other opcode, after which it still runs and still handles a
+// normal call.
 #include "loggedinbinary.h"
 
 #include <QByteArray>
@@ -36,6 +37,7 @@ QByteArray malformedEvent(std::mt19937& random)
     return body;
 }
 
+// A payload of a few fields from the same pool.
 QByteArray malformedPayload(std::mt19937& random)
 {
     QByteArray payload;
@@ -49,7 +51,7 @@ QByteArray malformedPayload(std::mt19937& random)
 constexpr int kStopOrder = 501;
 constexpr int kNotReadyOrder = 507;
 
-TEST(DalvoraRobustness, MalformedEventsAndStateMessagesLeaveTheProgramWorking)
+TEST(DalvoraRobustness, MalformedEventsAndMessagesLeaveTheProgramWorking)
 {
     test::LoggedIn s;
     s.logIn();
@@ -57,11 +59,11 @@ TEST(DalvoraRobustness, MalformedEventsAndStateMessagesLeaveTheProgramWorking)
     for (int round = 0; round < 10; ++round) {
         for (int i = 0; i < 100; ++i)
             s.server.sendFrame(9999, malformedEvent(random));
-        // Every agent-state and session message but the server's two orders to log off.
-        for (int i = 0; i < 10; ++i) {
-            int opcode = 500;
+        // Messages of every other opcode, the server's two orders to log off aside.
+        for (int i = 0; i < 50; ++i) {
+            int opcode = 0;
             do
-                opcode = 500 + int(random() % 49);
+                opcode = random() % 4 == 0 ? 9990 + int(random() % 10) : int(random() % 1000);
             while (opcode == kStopOrder || opcode == kNotReadyOrder);
             s.server.sendFrame(opcode, malformedPayload(random));
         }
