@@ -13,6 +13,7 @@
 #include "foundation/userquestions.h"
 #include "tests/agent/agentfixture.h"
 #include "tests/support/manualclock.h"
+#include "tests/support/scriptedquestions.h"
 
 #include <QRegularExpression>
 
@@ -80,18 +81,6 @@ public:
     bool dnd = false;
 };
 
-class ScriptedQuestions final : public foundation::UserQuestions {
-public:
-    void messageErreur(const QString& text, const QString& title) override { shown << title + u'|' + text; }
-    void message(const QString& text, const QString& title) override { shown << title + u'|' + text; }
-    bool questionOuiNon(const QString& text, const QString& title) override
-    {
-        shown << title + u'|' + text;
-        return false;
-    }
-    QStringList shown;
-};
-
 inline std::map<int, QString> textesBarre()
 {
     std::map<int, QString> t = textesAgent();
@@ -145,7 +134,7 @@ public:
                               f.logs, renvois, pabx, durations}};
     cti::TabCom calls{clock, durations};
     FakeProfile profile;
-    ScriptedQuestions questions;
+    test::ScriptedQuestions questions{u'|'};
     agent::TrayCallback tray{{frm, bar, logOff, link, profile, calls, pabx, renvois, journal, socket, f.settings,
                               f.texts, f.logs, questions, durations, &connector}};
 };

@@ -108,7 +108,7 @@ TEST_F(TrayCallbackTest, ReadyByMonitoringAndDoNotDisturb)
     etatServeur(7);
     profile.dnd = true;
     tray.MenuClick(menu::kMnuDisponible);
-    EXPECT_EQ(questions.shown, QStringList({"T409|T408"}));
+    EXPECT_EQ(questions.asked, QStringList({"T409|T408"}));
     EXPECT_TRUE(frames().isEmpty());
     EXPECT_EQ(frm.AgentACD(), 7);
 

@@ -139,7 +139,7 @@ TEST_F(CallCommandsTest, EachCodeSendsItsCommands)
         }
         EXPECT_EQ(sent, c.sent);
         EXPECT_EQ(softphone.ops, c.softphone);
-        EXPECT_TRUE(questions.shown.isEmpty());
+        EXPECT_TRUE(questions.asked.isEmpty());
     }
 }
 
@@ -200,7 +200,7 @@ TEST_F(CallCommandsTest, VoiceMailRefusesWithAMessage)
     context.numeroMessagerie.clear();
     dispatcher.Executer(QStringLiteral("15"), s);
     EXPECT_TRUE(sender.sent().empty());
-    EXPECT_EQ(questions.shown, (QStringList{QStringLiteral("Dalvora:Superviseur"),
+    EXPECT_EQ(questions.asked, (QStringList{QStringLiteral("Dalvora:Superviseur"),
                                             QStringLiteral("Dalvora:Pas de messagerie")}));
 }
 

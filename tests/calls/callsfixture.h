@@ -11,6 +11,7 @@
 #include "foundation/userquestions.h"
 #include "tests/cti/foundationfixture.h"
 #include "tests/support/manualclock.h"
+#include "tests/support/scriptedquestions.h"
 
 #include <QMap>
 #include <vector>
@@ -74,18 +75,6 @@ public:
     QStringList sent;
 };
 
-class ScriptedQuestions final : public foundation::UserQuestions {
-public:
-    void messageErreur(const QString& text, const QString& title) override { shown << title + QLatin1Char(':') + text; }
-    void message(const QString& text, const QString& title) override { shown << title + QLatin1Char(':') + text; }
-    bool questionOuiNon(const QString& text, const QString& title) override
-    {
-        shown << title + QLatin1Char(':') + text;
-        return true;
-    }
-    QStringList shown;
-};
-
 class FakeAbonnes final : public calls::TableAbonnes {
 public:
     qsizetype NbAbonnes() const override { return qsizetype(list.size()); }
@@ -125,7 +114,7 @@ public:
     FakeSoftphone softphone;
     RecordingSender sender;
     RecordingSocket socket;
-    ScriptedQuestions questions;
+    test::ScriptedQuestions questions{u':', true};
     FakeAbonnes abonnes;
 };
 

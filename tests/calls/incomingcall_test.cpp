@@ -155,7 +155,7 @@ TEST_F(IncomingCallTest, VoiceMailRefusals)
     context.numeroMessagerie.clear();
     popup.Cde_Messagerie_Click();
     EXPECT_TRUE(sender.sent().empty());
-    EXPECT_EQ(questions.shown, (QStringList{QStringLiteral("Dalvora:Superviseur"),
+    EXPECT_EQ(questions.asked, (QStringList{QStringLiteral("Dalvora:Superviseur"),
                                             QStringLiteral("Dalvora:Pas de messagerie")}));
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/userquestions.h"
 #include "tests/support/eventwait.h"
 #include "tests/support/fakectiserver.h"
+#include "tests/support/scriptedquestions.h"
 #include "tests/support/foundationstack.h"
 
 #include <QElapsedTimer>
@@ -21,6 +22,8 @@
 #include <vector>
 
 namespace dalvora::link::testing {
+
+using test::ScriptedQuestions;
 
 template <typename Done>
 bool waitFor(Done done, int timeoutMs = 1000)
@@ -62,19 +65,6 @@ public:
 class NumberTexts : public LinkTexts {
 public:
     QString ReadString(int id) const override { return QStringLiteral("#%1").arg(id); }
-};
-
-class ScriptedQuestions : public foundation::UserQuestions {
-public:
-    void messageErreur(const QString& text, const QString& title) override { asked << title + QLatin1Char('/') + text; }
-    void message(const QString& text, const QString& title) override { asked << title + QLatin1Char('/') + text; }
-    bool questionOuiNon(const QString& text, const QString& title) override
-    {
-        asked << title + QLatin1Char('/') + text;
-        return answer;
-    }
-    bool answer = false;
-    QStringList asked;
 };
 
 class RecordingObserver : public LinkCloseObserver {
