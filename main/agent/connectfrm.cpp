@@ -23,7 +23,6 @@ namespace dalvora::agent {
 
 namespace {
 
-constexpr qint16 kPabxRenvoiGeneral = 102;
 
 // State reports of the client (table A).
 constexpr int kOpcodeClientIndisponible = 100;
@@ -408,7 +407,7 @@ void ConnectFRM::renvoiPause(qint32 v)
 {
     if (!m_s.link.FlagRenvPause())
         return;
-    if (m_s.pabx.TypePABX() == kPabxRenvoiGeneral) {
+    if (m_s.pabx.TypePABX() == cti::Pabx::kRenvoiGeneral) {
         const QString destination = m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL);
         if (destination.isEmpty())
             return;

@@ -34,7 +34,6 @@ namespace k = connectkeys;
 
 constexpr int kConnecting = 0;
 constexpr int kAccepted = 2;
-constexpr qint16 kPabxDemonstration = 100;
 constexpr int kOpcodeListeAbonnes = 206;
 constexpr int kOpcodeFinConnexion = 224;
 constexpr int kNiveauDemonstration = 2;
@@ -161,7 +160,7 @@ void ConnectionSequence::demonstration()
         m_state.pabx.setTypePABX(cti::Pabx::kNortel);
         identificationNortel();
     } else {
-        m_state.pabx.setTypePABX(kPabxDemonstration);
+        m_state.pabx.setTypePABX(cti::Pabx::kStandard);
     }
     if (m_state.agent.AgentACD() == etat::kIndisponible)
         sessionSimulee();

@@ -20,7 +20,6 @@ namespace dalvora::agent {
 
 namespace {
 
-constexpr qint16 kPabxRenvoiGeneral = 102;
 
 } // namespace
 
@@ -40,7 +39,7 @@ void LogOffQuit::renvoiAbsence(bool quitter)
     if (!m_s.link.FlagRenvPause())
         return;
     QString payload;
-    if (m_s.pabx.TypePABX() == kPabxRenvoiGeneral) {
+    if (m_s.pabx.TypePABX() == cti::Pabx::kRenvoiGeneral) {
         const QString destination = m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL);
         if (destination.isEmpty())
             return;

@@ -27,7 +27,6 @@ constexpr int kOpcodeDemandeWrapUp = 608;
 constexpr int kOpcodeFinWrapUp = 609;
 constexpr int kOpcodeRenvoi = 9995;
 constexpr int kOpcodeCommande = 9998;
-constexpr qint16 kPabxRenvoiGeneral = 102;
 
 bool horsAcd(qint32 s)
 {
@@ -124,7 +123,7 @@ void StateIconCommands::clicWrapUp(qint32 s)
 
 void StateIconCommands::clicReady(qint32 s)
 {
-    if (m_s.pabx.TypePABX() == kPabxRenvoiGeneral) {
+    if (m_s.pabx.TypePABX() == cti::Pabx::kRenvoiGeneral) {
         if (m_s.link.FlagRenvPause()
             && !m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL).trimmed().isEmpty())
             m_s.sender.EnvoyerServeur(kOpcodeRenvoi, common::FieldString().add(21).add(QString()).text());

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kOpcodePausePersonnelle = 104;
 constexpr int kOpcodeFinPause = 106;
-constexpr qint16 kPabxRenvoiGeneral = 102;
 
 } // namespace
 
@@ -129,7 +128,7 @@ void TrayCallback::MnuPostTraitement_Click()
 
 void TrayCallback::Mnudisponible_Click()
 {
-    if (m_s.pabx.TypePABX() == kPabxRenvoiGeneral) {
+    if (m_s.pabx.TypePABX() == cti::Pabx::kRenvoiGeneral) {
         if (m_s.link.FlagRenvPause()
             && !m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL).trimmed().isEmpty())
             m_s.sender.EnvoyerServeur(ConnectFRM::kOpcodeRenvoi, common::FieldString().add(21).add(QString()).text());

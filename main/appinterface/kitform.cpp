@@ -14,7 +14,6 @@
 namespace dalvora::appinterface {
 
 namespace {
-constexpr qint16 kPabxStandard = 100;
 const QString kCoche = QStringLiteral("1");
 const QString kNonCoche = QStringLiteral("0");
 } // namespace
@@ -41,7 +40,7 @@ void KitForm::Charger()
     m_pabxNortel = platform::valInteger(m_settings.LireGestion(foundation::sections::kVyl, kitkeys::kPabxNortel)) == 1;
     if (m_pabxNortel)
         PabxNortel_Click(true);
-    m_pabx.setTypePABX(m_pabxNortel ? cti::Pabx::kNortel : kPabxStandard);
+    m_pabx.setTypePABX(m_pabxNortel ? cti::Pabx::kNortel : cti::Pabx::kStandard);
 
     m_settings.EcrireGestion(foundation::sections::kConnexion, kitkeys::kInitConfig, kNonCoche);
 
@@ -66,7 +65,7 @@ void KitForm::PabxNortel_Click(bool coche)
     if (coche)
         appliquerNortel();
     else
-        m_pabx.setTypePABX(kPabxStandard);
+        m_pabx.setTypePABX(cti::Pabx::kStandard);
     Q_EMIT changed();
 }
 

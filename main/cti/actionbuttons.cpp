@@ -147,9 +147,9 @@ void ActionButtons::boutonsEnAttente()
     const qint32 communication = calls.ChercherComParEtat(etat::kCommunication);
     const qint32 enCours = calls.ChercherComParEtat(etat::kAppelEnCours);
     const qint16 pabx = m_peers.pabx.TypePABX();
-    if (pabx != kPabxNortel || (enCours == 0 && communication == 0))
+    if (pabx != Pabx::kNortel || (enCours == 0 && communication == 0))
         placer(kReprendre);
-    if (pabx != kPabxNortel && (communication > 0 || (enCours > 0 && pabx != kPabx109))) {
+    if (pabx != Pabx::kNortel && (communication > 0 || (enCours > 0 && pabx != kPabx109))) {
         placer(kTransferer);
         ficheTransfert(communication, enCours);
     }

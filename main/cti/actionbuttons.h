@@ -45,7 +45,6 @@ class ActionButtons : public QObject {
     Q_OBJECT
 public:
     static constexpr int kNbBoutons = 4;
-    static constexpr qint16 kPabxNortel = 106;
     static constexpr qint16 kPabx109 = 109;
 
     struct Peers {

@@ -9,6 +9,8 @@ class Pabx : public QObject {
     Q_OBJECT
 public:
     static constexpr qint16 kInconnu = 0;
+    static constexpr qint16 kStandard = 100;     // also the demonstration's model
+    static constexpr qint16 kRenvoiGeneral = 102; // forwards the whole set with one command
     static constexpr qint16 kNortel = 106;
 
     using QObject::QObject;
