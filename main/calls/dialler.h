@@ -45,10 +45,11 @@ public:
     // The number last passed to ComposerNumero, as passed.
     const QString& DernierNumero() const { return m_dernierNumero; }
 
-private:
-    int timeOutCall() const;
     // Sends "26|<line>" when a line is monitored, then lets the events run for the wait.
     void stopperEcoute();
+
+private:
+    int timeOutCall() const;
     void envoyer(const QString& payload);
 
     const foundation::Settings& m_settings;

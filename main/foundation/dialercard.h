@@ -18,6 +18,10 @@ public:
     // card and heads the call-back lines.
     QString IdAutomate2;
     QString IdAutomate3;
+    // The other identifiers of the automatic call that the campaign commands send back.
+    QString IdAutomate1;
+    QString IdAutomate5;
+    QString IdAutomate6;
     bool Flag_AppelAutomate = false;
 
     void FermerFicheAutoAcd();

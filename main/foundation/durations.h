@@ -40,6 +40,11 @@ struct Durations {
     int readyForwardWait = 1000;    // the ready message waits after cancelling the pause forwarding
     int autoAnswerPause = 50;       // the auto-answer waits this long before answering the call
     int ringBeep = 100;             // each of the two tones of the ring when no wave file plays
+    int appRegistrationPause = 1000; // an application's registration waits before taking a slot
+    int appLevelEventsPause = 2000;  // between the two answer events of an application's level
+    int appInitializeLogOff = 1000;  // an application's initialise command, after logging the agent off
+    int appLoginLogOff = 2000;       // an application's log-in command, after logging the agent off
+    int appPushTimeout = 10000;      // longest wait for an application to take one event
 };
 
 } // namespace dalvora::foundation

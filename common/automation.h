@@ -1,0 +1,28 @@
+#pragma once
+// The program's automation classes on the D-Bus session bus, as business applications and
+// the client component reach them. These names are a public interface: change them only
+// together with the README's section for application writers.
+//
+//   VYLCTI.API   bus name kBusName, object kApiPath, interface kApiInterface
+//     ConnexionInformatique(o callback) -> i slot (0: table full); the callback object is
+//                                           looked up on the caller's own connection
+//     DeconnexionInformatique(i slot) -> b (always true)
+//     MessageOCXVYL(s command) -> b (always true)
+//   VYLCTI.DIAL  bus name kBusName, object kDialPath, interface kDialInterface
+//     Dialing(s number) -> s number as rewritten before dialling
+//     CRM_Identification(i reference, s name, s first name, s company, s id1, s id2, s id3)
+//   The application's callback object, at the path it registered, interface kCallbackInterface
+//     SendOCX(s event)     an application event; reply kErrorCantCallOut to refuse this one
+//                          event while staying registered, any other error drops the client
+//     Release()            no reply expected: the program has dropped this client's slot
+namespace dalvora::common::automation {
+
+inline constexpr char kBusName[] = "org.dalvora.VYLCTI";
+inline constexpr char kApiPath[] = "/API";
+inline constexpr char kApiInterface[] = "org.dalvora.VYLCTI.API";
+inline constexpr char kDialPath[] = "/DIAL";
+inline constexpr char kDialInterface[] = "org.dalvora.VYLCTI.DIAL";
+inline constexpr char kCallbackInterface[] = "org.dalvora.VYLCTI.ClassVYL";
+inline constexpr char kErrorCantCallOut[] = "org.dalvora.VYLCTI.Error.CantCallOut";
+
+} // namespace dalvora::common::automation

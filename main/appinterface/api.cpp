@@ -1,0 +1,37 @@
+#include "appinterface/api.h"
+
+#include "appinterface/decodeurcde.h"
+#include "foundation/durations.h"
+#include "foundation/logs.h"
+#include "platform/clock.h"
+
+namespace dalvora::appinterface {
+
+qint32 Api::ConnexionInformatique(std::shared_ptr<AuditeurAppli> client)
+{
+    platform::pumpEvents(m_durations.appRegistrationPause);
+    return m_clients.ConnexionInformatique(std::move(client));
+}
+
+qint32 Api::ConnexionInformatiqueSock(std::shared_ptr<AuditeurAppli> client)
+{
+    platform::pumpEvents(m_durations.appRegistrationPause);
+    return m_clients.ConnexionInformatiqueSock(std::move(client));
+}
+
+bool Api::DeconnexionInformatique(qint32 id)
+{
+    m_clients.DeconnexionInformatique(id);
+    return true;
+}
+
+bool Api::MessageOCXVYL(QString& message)
+{
+    const QString copie = DecodeurCdeAppli::masquerCode(message);
+    const bool resultat = m_decodeur.DecoderCdeAppli(message, source::kAutomation);
+    m_logs.TraceInfo(QStringLiteral("VYLCTI.API MessageOCXVYL : ") + copie + QStringLiteral(">>") +
+                     (resultat ? QStringLiteral("True") : QStringLiteral("False")));
+    return true;
+}
+
+} // namespace dalvora::appinterface

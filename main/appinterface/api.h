@@ -1,0 +1,43 @@
+#pragma once
+// The class API (VYLCTI.API): the door through which applications and the local-socket
+// server register listeners, send commands and unregister. Every API object works on the
+// one client table.
+#include "appinterface/clientsappli.h"
+
+#include <QString>
+#include <memory>
+
+namespace dalvora::foundation {
+class Logs;
+struct Durations;
+} // namespace dalvora::foundation
+
+namespace dalvora::appinterface {
+
+class DecodeurCdeAppli;
+
+class Api {
+public:
+    Api(TableClientsAppli& clients, DecodeurCdeAppli& decodeur, const foundation::Logs& logs,
+        const foundation::Durations& durations)
+        : m_clients(clients), m_decodeur(decodeur), m_logs(logs), m_durations(durations)
+    {
+    }
+
+    // The slot of the new automation client (2 to 20), or of the socket client (1 to 20);
+    // 0 when the table is full.
+    qint32 ConnexionInformatique(std::shared_ptr<AuditeurAppli> client);
+    qint32 ConnexionInformatiqueSock(std::shared_ptr<AuditeurAppli> client);
+    // Always true.
+    bool DeconnexionInformatique(qint32 id);
+    // Decodes the command; always true, whatever the decoder answered.
+    bool MessageOCXVYL(QString& message);
+
+private:
+    TableClientsAppli& m_clients;
+    DecodeurCdeAppli& m_decodeur;
+    const foundation::Logs& m_logs;
+    const foundation::Durations& m_durations;
+};
+
+} // namespace dalvora::appinterface

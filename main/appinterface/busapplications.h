@@ -1,0 +1,85 @@
+#pragma once
+// The classes API and DIAL as objects of the program on the D-Bus session bus, under the
+// names of common/automation.h. A registering application names its callback object by path;
+// the object's owner is always the caller's own connection.
+#include "appinterface/clientsappli.h"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusObjectPath>
+#include <QObject>
+
+namespace dalvora::foundation { class Logs; }
+
+namespace dalvora::appinterface {
+
+class Api;
+class Dial;
+
+// An application's callback object, reached through the bus.
+class AuditeurBus final : public AuditeurAppli {
+public:
+    AuditeurBus(const QDBusConnection& bus, const QString& service, const QString& path, int delaiMs);
+    // Tells the application that its slot is gone.
+    ~AuditeurBus() override;
+    AuditeurBus(const AuditeurBus&) = delete;
+    AuditeurBus& operator=(const AuditeurBus&) = delete;
+
+    // Waits for the application's answer while serving the program's other events and
+    // incoming calls, at most the delay.
+    ResultatEnvoi SendOCX(const QString& message) override;
+
+private:
+    QDBusConnection m_bus;
+    QString m_service;
+    QString m_path;
+    int m_delai;
+};
+
+class ApiBus : public QObject, protected QDBusContext {
+    Q_OBJECT
+public:
+    ApiBus(Api& api, int delaiEnvoiMs, QObject* parent = nullptr);
+
+public Q_SLOTS:
+    int ConnexionInformatique(const QDBusObjectPath& callback);
+    bool DeconnexionInformatique(int id);
+    bool MessageOCXVYL(const QString& message);
+
+private:
+    Api& m_api;
+    int m_delai;
+};
+
+class DialBus : public QObject {
+    Q_OBJECT
+public:
+    explicit DialBus(Dial& dial, QObject* parent = nullptr) : QObject(parent), m_dial(dial) {}
+
+public Q_SLOTS:
+    QString Dialing(const QString& number);
+    void CRM_Identification(int refApp, const QString& nomClient, const QString& prenomClient,
+                            const QString& societeClient, const QString& idCrm1, const QString& idCrm2,
+                            const QString& idCrm3);
+
+private:
+    Dial& m_dial;
+};
+
+// Puts both objects and the program's bus name on a connection; an error is logged and the
+// program runs on without them.
+class BusApplications {
+public:
+    BusApplications(const QDBusConnection& bus, ApiBus& api, DialBus& dial, const foundation::Logs& logs);
+    ~BusApplications();
+    BusApplications(const BusApplications&) = delete;
+    BusApplications& operator=(const BusApplications&) = delete;
+
+    bool enService() const { return m_enService; }
+
+private:
+    QDBusConnection m_bus;
+    bool m_enService = false;
+};
+
+} // namespace dalvora::appinterface
