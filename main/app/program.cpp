@@ -2,6 +2,7 @@
 #include "app/program.h"
 
 #include "app/wiring/agentadapters.h"
+#include "app/wiring/applicationinterface.h"
 #include "app/wiring/callpeers.h"
 #include "app/wiring/linkadapters.h"
 #include "app/wiring/mainwindowadapters.h"
@@ -172,8 +173,11 @@ int runProgram(const QString& line, ProgramHost& host)
     pabx.setTypePABX(qint16(state.TypePABX));
     cti::TabCom calls(clock, durations);
 
-    // The business applications' events: traced until their interface exists.
-    ApplicationEventTrace applicationEvents(logs);
+    // The business applications' events: the client table and the event writers.
+    calls::CallFailureWatch failureWatch;
+    ApplicationEventsUnit applications(logs, pabx, failureWatch);
+    appinterface::EvenementsAppli& applicationEvents = applications.events();
+    ApplicationEventPorts& applicationPorts = applications.ports();
 
     // The demonstration kit simulates the server when the station is in demonstration mode.
     appinterface::KitBoiteSaisie kitBoiteSaisie;
@@ -206,13 +210,11 @@ int runProgram(const QString& line, ProgramHost& host)
     LinkCallContext callContext(ctiLink.flags(), profile, session);
     calls::AutoAnswerWindow autoAnswerWindow(durations.autoAnswerWindow);
     calls::NumberFormatter formatter(settings, calls::PlanNumerotation::from(state));
-    calls::CallFailureWatch failureWatch;
     calls::Dialler dialler(settings, logs, durations, formatter, failureWatch,
                            {serverSend, calls, pabx, callContext, nullptr});
     QObject::connect(&failureWatch, &calls::CallFailureWatch::resultatAppel, &failureWatch,
-                     [&applicationEvents, &failureWatch](const QString& numero, int resultat) {
+                     [&applicationEvents](const QString& numero, int resultat) {
                          applicationEvents.EnvoyerResultatAppel(numero, resultat);
-                         failureWatch.stop();
                      });
     calls::MissedCallSignal missedCalls(settings, callContext, ctiLink);
     calls::IncomingCallPopup popup(settings, texts, *questions,
@@ -237,14 +239,14 @@ int runProgram(const QString& line, ProgramHost& host)
     const cti::DirectoryLookupPort directoryPort(directory);
     cti::CorrespondentNumbers correspondents(cti::PlanNumerotation::from(state),
                                              {calls, settings, identity, profile.Tel, directoryPort,
-                                              applicationEvents, nullptr, ctiLink, serverSend});
+                                              applicationPorts, nullptr, ctiLink, serverSend});
     CallFeatureAccess features(directory);
     QObject::connect(&features, &CallFeatureAccess::missedCallReported, &missedCalls,
                      &calls::MissedCallSignal::SignalerAppelJournal);
     NoVoiceMailSession voiceMail;
     cti::CstaDecoder decoder(cti::DecoderServices{calls, frmCommunication, systrayCall, logs, settings, texts,
                                                   serverSend, ctiLink, durations, clock, pabx, annonces,
-                                                  applicationEvents, journalPort, filterPort, crm, nullptr,
+                                                  applicationPorts, journalPort, filterPort, crm, nullptr,
                                                   correspondents, callPresentation, features, voiceMail,
                                                   profileView});
     callContext.setDecoder(decoder);
@@ -263,7 +265,7 @@ int runProgram(const QString& line, ProgramHost& host)
     MessageInformationBox informationBox(*questions);
     link::LoginAcceptance acceptance({ctiLink.flags(), session, profile, tabAcd, identity},
                                      {settings, logs, texts, ctiLink, linkAccess, timeOfDaySetter, informationBox},
-                                     {});
+                                     {nullptr, &applicationPorts, nullptr});
     link::ServerNotices notices(ctiLink.flags(), session, profile, serverSend, logs, &dialler);
     link::TextStyleKeywords textStyle(ctiLink.flags(), session, nullptr);
     NoIdentificationWindow identification(logs);
@@ -272,7 +274,7 @@ int runProgram(const QString& line, ProgramHost& host)
     SessionWindowSet sessionWindows(kitHote);
     agent::ConnectionSequence connection({ctiLink, session, profile, identity, pabx, connectFrm},
                                          {settings, logs, texts, *questions, identification},
-                                         {&sessionWindows, nullptr, &agentDatabase, nullptr, nullptr});
+                                         {&sessionWindows, nullptr, &agentDatabase, nullptr, &applicationPorts});
     agent::InstallationDialog installationDialog(texts);
     agent::ConnectCommand connectCommand({settings, logs, texts, *questions, identity, durations, ctiLink, connectFrm,
                                           connection, installationDialog, &sessionWindows});
@@ -327,7 +329,7 @@ int runProgram(const QString& line, ProgramHost& host)
     link::CtiLinkWindowSender windowSender(ctiLink);
     link::AgentStateMessages agentStates({ctiLink.flags(), profile, state},
                                          {settings, logs, serverSend, ctiLink, durations, dialerCard, agentState},
-                                         {});
+                                         {nullptr, nullptr, &applicationPorts, nullptr});
     profileView.setStateMessages(agentStates);
     QObject::connect(&agentStates, &link::AgentStateMessages::wrapUpTimeShown, &statusBar,
                      &agent::StatusBar::setCpt_TpsWrapUp);
@@ -350,6 +352,16 @@ int runProgram(const QString& line, ProgramHost& host)
                               {&agentDatabase, nullptr});
     QObject::connect(&ctiLink, &link::CtiLink::socketConnected, &login,
                      [&login](link::FrmWinsock&) { login.connecte(); });
+
+    // The business applications' commands, and the classes API and DIAL on the bus.
+    ApplicationCommandsUnit applicationCommands(
+        applications, {settings, logs, durations, identity, dialerCard, host.applicationBusAddress()},
+        {serverSend, ctiLink, dialler, formatter, calls, callContext, pabx, features, crm,
+         {calls, frmCommunication.ListView1(), systrayCall, correspondents, callPresentation, journalPort}},
+        {{connectFrm, connectCommand, logOff, trayCallback, ctiLink},
+         [&mainWindow, &host] { QMetaObject::invokeMethod(&mainWindow, [&host] { host.end(0); }, Qt::QueuedConnection); },
+         session,
+         profile});
 
     agent::FormLogVYL formLogVYL(statusBar, appPath);
     agent::FormListePause formListePause(pausePicker, statusBar.commands());

@@ -54,6 +54,9 @@ public:
     virtual foundation::UserQuestions* questions() { return nullptr; }
     // False when the termination signals could not be left to the event loop.
     virtual bool terminationBlocked() const { return true; }
+    // The D-Bus address where the program offers its classes to business applications;
+    // empty: the user's session bus.
+    virtual QString applicationBusAddress() const { return {}; }
 };
 
 // Builds the program for that command line and hands it to the host. "setup;" and a second

@@ -360,9 +360,9 @@ TEST(ProgramKit, EmulationButtonsSendTheirApplicationEventsWithTheirText)
             const char* field;
             const char* trace;
         };
-        const Case cases[] = {{"Cde_Ficheautomate", "emu_ficheAutomate", " Evenement application 25 : fiche 42"},
-                              {"Cde_fichePreview", "emu_fichePreview", " Evenement application 26 : preview 7"},
-                              {"Cde_ResultPreview", "emu_resultPreview", " Evenement application 27 : "}};
+        const Case cases[] = {{"Cde_Ficheautomate", "emu_ficheAutomate", " Evenement application (0) : 25|fiche 42|"},
+                              {"Cde_fichePreview", "emu_fichePreview", " Evenement application (0) : 26|preview 7|"},
+                              {"Cde_ResultPreview", "emu_resultPreview", " Evenement application (0) : 27||"}};
         const QString texts[] = {QStringLiteral("fiche 42"), QStringLiteral("preview 7"), QString()};
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             auto* field = qobject_cast<QLineEdit*>(d.kitChild(QString::fromLatin1(cases[i].field)));

@@ -4,6 +4,7 @@
 // connection, the modal questions), while the script waits on the fake server, reads the
 // program's state through gui() and clicks through post().
 #include "app/program.h"
+#include "tests/support/privatebus.h"
 #include "tests/support/tempprogramfolder.h"
 
 #include <QString>
@@ -48,12 +49,15 @@ public:
     int run(app::ProgramWindows& windows) override;
     void end(int code) override;
     foundation::UserQuestions* questions() override { return &m_questions; }
+    // The program's classes for business applications live on a bus of the test's own.
+    QString applicationBusAddress() const override { return m_bus.address(); }
 
 private:
     friend class ProgramScript;
     struct Shared;
 
     TempProgramFolder m_folder;
+    PrivateBus m_bus;
     RecordedQuestions m_questions;
     std::unique_ptr<Shared> m_shared;
 };

@@ -2,9 +2,6 @@
 // Peers of subsystems that are not built yet. Each does nothing beyond what is said on it,
 // so that the subsystems that are built run whole; the comment on each names the subsystem
 // that will provide it.
-#include "agent/agentevents.h"
-#include "appinterface/automatecrmevents.h"
-#include "cti/correspondentports.h"
 #include "cti/decoderports.h"
 #include "history/subscribers.h"
 #include "link/loginsequence.h"
@@ -12,36 +9,6 @@
 namespace dalvora::foundation { class Logs; }
 
 namespace dalvora::app {
-
-// The application interface (business applications): each event is written to the trace.
-class ApplicationEventTrace final : public cti::ApplicationEvents,
-                                    public agent::AgentEventPublisher,
-                                    public cti::IdentificationRequests,
-                                    public appinterface::AutomateCrmEvents {
-public:
-    explicit ApplicationEventTrace(const foundation::Logs& logs) : m_logs(logs) {}
-    void EnvoyerAppelTelephonique(const QString& appelant, const QString& appele) override;
-    void EnvoyerResultatAppel(const QString& numero, qint32 resultat) override;
-    void EnvoyerJournalAppelant(const QString& appelant, const QString& appele) override;
-    void EnvoyerCommunicationTelephonique(const QString& appelant, const QString& appele) override;
-    void EnvoyerFinCommunicationTelephonique(const QString& appelant, const QString& appele) override;
-    void EnvoyerEvtCsta(const QString& code, const QString& refCom, const QString& correspondant,
-                        const QString& appele) override;
-    void EnvoyerEvtScriptACD(const QString& data) override;
-    void EnvoyerEvtCallACD(const QString& refCom, const QString& nomACD, const QString& tempsAttente) override;
-    void EnvoyerEvtDataFromAutomateCrm(const QString& data) override;
-    void EnvoyerEvtDataPreviewFromAutomateCrm(const QString& data) override;
-    void EnvoyerEvtResultPreviewFromAutomateCrm(const QString& data) override;
-    std::optional<QString> texteAppelFictif(qint32 refCom) const override;
-    void EnvoyerEvtAgentACD(qint16 etat) override;
-    void EnvoyerEvtVYLQuit() override;
-    void EnvoyerRequestIdentification(qint32 refAppel, const QString& appelant, const QString& appele) override;
-    void CrmIdentification(qint32 refAppel, const QString& numero, const QString& appele) override;
-
-private:
-    void trace(int event, const QStringList& fields) const;
-    const foundation::Logs& m_logs;
-};
 
 // The CRM integrations: no CRM application configured.
 class NoCrmLink final : public cti::CrmLink {

@@ -1,0 +1,157 @@
+#include "app/wiring/applicationinterface.h"
+
+#include "agent/connectcommand.h"
+#include "agent/connectfrm.h"
+#include "agent/logoff.h"
+#include "agent/traycallback.h"
+#include "calls/dialler.h"
+#include "calls/failurewatch.h"
+#include "calls/numberformat.h"
+#include "foundation/agentidentity.h"
+#include "foundation/durations.h"
+#include "foundation/logs.h"
+#include "link/ctilink.h"
+#include "link/frmwinsock.h"
+#include "link/winsockcls.h"
+
+namespace dalvora::app {
+
+namespace {
+const QString kPrivateBusName = QStringLiteral("dalvora-applications");
+}
+
+void InterfaceTraceLog::TracerCdeAppli(const QString& commande, qint32 source)
+{
+    m_logs.TraceInfo(QStringLiteral(" Commande application (%1) : %2").arg(source).arg(commande));
+}
+
+void InterfaceTraceLog::TracerEvtAppli(const QString& evenement, qint32 niveau)
+{
+    m_logs.TraceInfo(QStringLiteral(" Evenement application (%1) : %2").arg(niveau).arg(evenement));
+}
+
+void InterfaceTraceLog::TracerConnexionAppli(bool connecte)
+{
+    m_logs.TraceInfo(connecte ? QStringLiteral(" Liaison applications : connectee")
+                              : QStringLiteral(" Liaison applications : deconnectee"));
+}
+
+void InterfaceTraceLog::TraceKitSortie(const QString& ligne) { m_logs.TraceInfo(ligne); }
+
+void NoOtherApplicationChannels::EnvoyerDDE(const QString& message, qint32 niveau)
+{
+    if (m_dde.Flag_DDE && niveau <= m_dde.NiveauDDE)
+        m_logs.TraceInfo(QStringLiteral(" Liaison DDE absente, evenement non transmis a ") + m_dde.TopicDDE +
+                         QStringLiteral(" : ") + message);
+}
+
+void CallResultFollowUp::arreterTimeFailed() { m_watch.stop(); }
+
+void ApplicationEventPorts::EnvoyerAppelTelephonique(const QString& appelant, const QString& appele)
+{
+    m_events.EnvoyerAppelTelephonique(appelant, appele);
+}
+void ApplicationEventPorts::EnvoyerResultatAppel(const QString& numero, qint32 resultat)
+{
+    m_events.EnvoyerResultatAppel(numero, resultat);
+}
+void ApplicationEventPorts::EnvoyerJournalAppelant(const QString& appelant, const QString& appele)
+{
+    m_events.EnvoyerJournalAppelant(appelant, appele);
+}
+void ApplicationEventPorts::EnvoyerCommunicationTelephonique(const QString& appelant, const QString& appele)
+{
+    m_events.EnvoyerCommunicationTelephonique(appelant, appele);
+}
+void ApplicationEventPorts::EnvoyerFinCommunicationTelephonique(const QString& appelant, const QString& appele)
+{
+    m_events.EnvoyerFinCommunicationTelephonique(appelant, appele);
+}
+void ApplicationEventPorts::EnvoyerEvtCsta(const QString& code, const QString& refCom, const QString& correspondant,
+                                           const QString& appele)
+{
+    m_events.EnvoyerEvtCsta(code, refCom, correspondant, appele);
+}
+void ApplicationEventPorts::EnvoyerEvtScriptACD(const QString& data) { m_events.EnvoyerEvtScriptACD(data); }
+void ApplicationEventPorts::EnvoyerEvtCallACD(const QString& refCom, const QString& nomACD,
+                                              const QString& tempsAttente)
+{
+    m_events.EnvoyerEvtCallACD(refCom, nomACD, tempsAttente);
+}
+void ApplicationEventPorts::EnvoyerRequestIdentification(qint32 refAppel, const QString& appelant,
+                                                         const QString& appele)
+{
+    m_events.EnvoyerRequestIdentification(refAppel, appelant, appele);
+}
+void ApplicationEventPorts::EnvoyerEvtLogonAgent(const QString& name, const QString& mailbox,
+                                                 const QString& extension)
+{
+    m_events.EnvoyerEvtLogonAgent(name, mailbox, extension);
+}
+void ApplicationEventPorts::ConnecterWebService()
+{
+    m_logs.TraceInfo(QStringLiteral(" Passerelle web absente : ConnecterWebService"));
+}
+void ApplicationEventPorts::EnvoyerEvtAgentACD(qint16 etat) { m_events.EnvoyerEvtAgentACD(etat); }
+void ApplicationEventPorts::FichierInsee_Q7N(const QString& target, const QString& code)
+{
+    m_logs.TraceInfo(QStringLiteral(" Fichier client absent : FichierInsee_Q7N ") + target + QStringLiteral(" ") + code);
+}
+
+ApplicationEventsUnit::ApplicationEventsUnit(const foundation::Logs& logs, const cti::Pabx& pabx,
+                                             calls::CallFailureWatch& watch)
+    : m_trace(logs), m_clients(m_trace), m_channels(logs, m_dde), m_followUp(watch),
+      m_events({m_clients, m_channels, m_trace, m_followUp, pabx}), m_ports(m_events, logs)
+{
+}
+
+qint32 AgentCommandsAccess::AgentACD() const { return m_p.agent.AgentACD(); }
+void AgentCommandsAccess::MnuConnexion_Click() { m_p.connect.MnuConnexion_Click(); }
+void AgentCommandsAccess::MnuDeconnexion_Click() { m_p.logOff.MnuDeconnexion_Click(); }
+void AgentCommandsAccess::clearFlag_DemandeDeconnexion() { m_p.link.flags().Flag_DemandeDeconnexion = false; }
+void AgentCommandsAccess::MnuPauseCafe_Click() { m_p.tray.MnuPauseCafe_Click(); }
+void AgentCommandsAccess::Mnudisponible_Click() { m_p.tray.Mnudisponible_Click(); }
+void AgentCommandsAccess::MnuPostTraitement_Click() { m_p.tray.MnuPostTraitement_Click(); }
+void AgentCommandsAccess::MnuQuitter_Click() { m_p.logOff.MnuQuitter_Click(); }
+
+QString SupervisionBoardTrace::ouvrirSupVyl(bool topmost)
+{
+    m_logs.TraceInfo(QStringLiteral(" Supervision absente : ouvrirSupVyl ") + (topmost ? u'1' : u'0'));
+    return {};
+}
+
+void MaximizerCardTrace::ViewFicheContact(const QString& idCrm1, const QString& idCrm2)
+{
+    m_logs.TraceInfo(QStringLiteral(" CRM absent : ViewFicheContact ") + idCrm1 + u' ' + idCrm2);
+}
+
+QDBusConnection ApplicationCommandsUnit::connectBus(const QString& address)
+{
+    if (address.isEmpty())
+        return QDBusConnection::sessionBus();
+    return QDBusConnection::connectToBus(address, kPrivateBusName);
+}
+
+ApplicationCommandsUnit::ApplicationCommandsUnit(ApplicationEventsUnit& events, Foundation f, Calls c, Agent a)
+    : m_agent(a.parts, std::move(a.end)), m_supervision(f.logs), m_maximizer(f.logs), m_windowSender(c.link),
+      m_identification(c.views),
+      m_decoder({f.settings, f.logs, f.durations, events.trace(), events.clients(), events.dde(), events.events(),
+                 m_identification},
+                {c.sender, c.link, m_windowSender, c.dialler, c.formatter, c.calls, c.context, nullptr, c.pabx,
+                 c.features},
+                {m_agent, m_window, a.session, a.profile, f.identity.nameBv(), f.dialerCard, m_supervision}),
+      m_api(events.clients(), m_decoder, f.logs, f.durations),
+      m_dial({c.link.flags(), c.formatter.plan().PrefixeCountry, c.dialler, c.calls, m_identification, c.crm,
+              m_maximizer}),
+      m_apiBus(m_api, f.durations.appPushTimeout), m_dialBus(m_dial), m_busAddress(f.busAddress),
+      m_bus(connectBus(f.busAddress)), m_busObjects(m_bus, m_apiBus, m_dialBus, f.logs)
+{
+}
+
+ApplicationCommandsUnit::~ApplicationCommandsUnit()
+{
+    if (!m_busAddress.isEmpty())
+        QDBusConnection::disconnectFromBus(kPrivateBusName);
+}
+
+} // namespace dalvora::app

@@ -1,0 +1,269 @@
+#pragma once
+// The application interface in the program: the client table and the event writers, built
+// before the subsystems that publish events; then the command decoder and the classes API and
+// DIAL on the bus, built once the agent window, the calls and the link exist. The adapters
+// here stand in for the pieces the interface reaches that are not built yet; each traces the
+// request it gets.
+#include "agent/agentevents.h"
+#include "appinterface/api.h"
+#include "appinterface/busapplications.h"
+#include "appinterface/clientsappli.h"
+#include "appinterface/decodeurcde.h"
+#include "appinterface/dial.h"
+#include "appinterface/evenementsappli.h"
+#include "appinterface/identificationappel.h"
+#include "appinterface/interfacetrace.h"
+#include "cti/correspondentports.h"
+#include "cti/decoderports.h"
+#include "link/acdpeers.h"
+#include "link/loginacceptance.h"
+#include "link/windowsender.h"
+
+#include <QDBusConnection>
+#include <functional>
+
+namespace dalvora::foundation {
+class AgentIdentity;
+class DialerCard;
+class Logs;
+class ServerSender;
+class Settings;
+class SocketHolder;
+struct Durations;
+} // namespace dalvora::foundation
+namespace dalvora::cti {
+class CommunicationList;
+class Pabx;
+class TabCom;
+class TrayCallWindow;
+} // namespace dalvora::cti
+namespace dalvora::calls {
+class CallContext;
+class CallFailureWatch;
+class Dialler;
+class NumberFormatter;
+} // namespace dalvora::calls
+namespace dalvora::link {
+class CtiLink;
+struct AgentProfile;
+struct LinkSession;
+} // namespace dalvora::link
+namespace dalvora::agent {
+class ConnectCommand;
+class ConnectFRM;
+class LogOffQuit;
+class TrayCallback;
+} // namespace dalvora::agent
+
+namespace dalvora::app {
+
+// The interface trace file is not built: its lines go to the trace log.
+class InterfaceTraceLog final : public appinterface::InterfaceTrace {
+public:
+    explicit InterfaceTraceLog(const foundation::Logs& logs) : m_logs(logs) {}
+    void TracerCdeAppli(const QString& commande, qint32 source) override;
+    void TracerEvtAppli(const QString& evenement, qint32 niveau) override;
+    void TracerConnexionAppli(bool connecte) override;
+    void TraceKitSortie(const QString& ligne) override;
+
+private:
+    const foundation::Logs& m_logs;
+};
+
+// The DDE link and the web-services gateway are not built: no partner can register, and the
+// gateway is never connected.
+class NoOtherApplicationChannels final : public appinterface::CanauxAppli {
+public:
+    NoOtherApplicationChannels(const foundation::Logs& logs, const appinterface::EnregistrementDDE& dde)
+        : m_logs(logs), m_dde(dde)
+    {
+    }
+    void EnvoyerDDE(const QString& message, qint32 niveau) override;
+    bool Flag_WebService() const override { return false; }
+    void EnvoyerWebService(const QString&) override {}
+
+private:
+    const foundation::Logs& m_logs;
+    const appinterface::EnregistrementDDE& m_dde;
+};
+
+// The outcome of an outgoing call stops the dial pad's failure watch; no voice-mail client
+// registers before voice mail exists.
+class CallResultFollowUp final : public appinterface::SuiteResultatAppel {
+public:
+    explicit CallResultFollowUp(calls::CallFailureWatch& watch) : m_watch(watch) {}
+    void arreterTimeFailed() override;
+    void EvtAppelTel(qint32) override {}
+
+private:
+    calls::CallFailureWatch& m_watch;
+};
+
+// The event ports of the decoder, the correspondent display and the link, handed to the
+// writers; the requests in them that belong to pieces not built yet are traced.
+class ApplicationEventPorts final : public cti::ApplicationEvents,
+                                    public cti::IdentificationRequests,
+                                    public link::ApplicationEvents,
+                                    public link::AcdApplicationSide {
+public:
+    ApplicationEventPorts(appinterface::EvenementsAppli& events, const foundation::Logs& logs)
+        : m_events(events), m_logs(logs)
+    {
+    }
+    void EnvoyerAppelTelephonique(const QString& appelant, const QString& appele) override;
+    void EnvoyerResultatAppel(const QString& numero, qint32 resultat) override;
+    void EnvoyerJournalAppelant(const QString& appelant, const QString& appele) override;
+    void EnvoyerCommunicationTelephonique(const QString& appelant, const QString& appele) override;
+    void EnvoyerFinCommunicationTelephonique(const QString& appelant, const QString& appele) override;
+    void EnvoyerEvtCsta(const QString& code, const QString& refCom, const QString& correspondant,
+                        const QString& appele) override;
+    void EnvoyerEvtScriptACD(const QString& data) override;
+    void EnvoyerEvtCallACD(const QString& refCom, const QString& nomACD, const QString& tempsAttente) override;
+    // No local-line client exists before the line server does.
+    std::optional<QString> texteAppelFictif(qint32) const override { return std::nullopt; }
+    void EnvoyerRequestIdentification(qint32 refAppel, const QString& appelant, const QString& appele) override;
+    // The CRM integrations will ask their application here.
+    void CrmIdentification(qint32, const QString&, const QString&) override {}
+    void EnvoyerEvtLogonAgent(const QString& name, const QString& mailbox, const QString& extension) override;
+    void ConnecterWebService() override;
+    void EnvoyerEvtAgentACD(qint16 etat) override;
+    void FichierInsee_Q7N(const QString& target, const QString& code) override;
+
+private:
+    appinterface::EvenementsAppli& m_events;
+    const foundation::Logs& m_logs;
+};
+
+// The client table and the event writers.
+class ApplicationEventsUnit {
+public:
+    ApplicationEventsUnit(const foundation::Logs& logs, const cti::Pabx& pabx, calls::CallFailureWatch& watch);
+
+    appinterface::EvenementsAppli& events() { return m_events; }
+    ApplicationEventPorts& ports() { return m_ports; }
+    appinterface::TableClientsAppli& clients() { return m_clients; }
+    appinterface::InterfaceTrace& trace() { return m_trace; }
+    appinterface::EnregistrementDDE& dde() { return m_dde; }
+
+private:
+    InterfaceTraceLog m_trace;
+    appinterface::TableClientsAppli m_clients;
+    appinterface::EnregistrementDDE m_dde;
+    NoOtherApplicationChannels m_channels;
+    CallResultFollowUp m_followUp;
+    appinterface::EvenementsAppli m_events;
+    ApplicationEventPorts m_ports;
+};
+
+// The agent window's actions, as the commands run them.
+class AgentCommandsAccess final : public appinterface::AgentCommandes {
+public:
+    struct Parts {
+        agent::ConnectFRM& agent;
+        agent::ConnectCommand& connect;
+        agent::LogOffQuit& logOff;
+        agent::TrayCallback& tray;
+        link::CtiLink& link;
+    };
+    AgentCommandsAccess(Parts parts, std::function<void()> end) : m_p(parts), m_end(std::move(end)) {}
+    qint32 AgentACD() const override;
+    void MnuConnexion_Click() override;
+    void MnuDeconnexion_Click() override;
+    void clearFlag_DemandeDeconnexion() override;
+    void MnuPauseCafe_Click() override;
+    void Mnudisponible_Click() override;
+    void MnuPostTraitement_Click() override;
+    void MnuQuitter_Click() override;
+    void terminerProgramme() override { m_end(); }
+
+private:
+    Parts m_p;
+    std::function<void()> m_end;
+};
+
+// The identification window is not built: it is never open.
+class ClosedIdentificationWindow final : public appinterface::FenetreIdentification {
+public:
+    bool ouverte() const override { return false; }
+    void remplir(const QString&, const QString&, const QString&) override {}
+    void decharger() override {}
+};
+
+// The supervision window is not built: its opening is traced, and it has no address.
+class SupervisionBoardTrace final : public link::SupervisionBoard {
+public:
+    explicit SupervisionBoardTrace(const foundation::Logs& logs) : m_logs(logs) {}
+    QString ouvrirSupVyl(bool topmost) override;
+
+private:
+    const foundation::Logs& m_logs;
+};
+
+// The Maximizer link is not built: the card request is traced.
+class MaximizerCardTrace final : public appinterface::FicheContactCrm {
+public:
+    explicit MaximizerCardTrace(const foundation::Logs& logs) : m_logs(logs) {}
+    void ViewFicheContact(const QString& idCrm1, const QString& idCrm2) override;
+
+private:
+    const foundation::Logs& m_logs;
+};
+
+// The command decoder, the classes API and DIAL, and their objects on the bus.
+class ApplicationCommandsUnit {
+public:
+    struct Foundation {
+        const foundation::Settings& settings;
+        const foundation::Logs& logs;
+        const foundation::Durations& durations;
+        const foundation::AgentIdentity& identity;
+        foundation::DialerCard& dialerCard;
+        // The bus's address; empty: the user's session bus.
+        QString busAddress;
+    };
+    struct Calls {
+        foundation::ServerSender& sender;
+        link::CtiLink& link;
+        calls::Dialler& dialler;
+        const calls::NumberFormatter& formatter;
+        cti::TabCom& calls;
+        calls::CallContext& context;
+        const cti::Pabx& pabx;
+        cti::CallFeatureWindows& features;
+        const cti::CrmLink& crm;
+        appinterface::IdentificationAppel::Vues views;
+    };
+    struct Agent {
+        AgentCommandsAccess::Parts parts;
+        std::function<void()> end;
+        link::LinkSession& session;
+        const link::AgentProfile& profile;
+    };
+
+    ApplicationCommandsUnit(ApplicationEventsUnit& events, Foundation foundation, Calls calls, Agent agent);
+    ~ApplicationCommandsUnit();
+    ApplicationCommandsUnit(const ApplicationCommandsUnit&) = delete;
+    ApplicationCommandsUnit& operator=(const ApplicationCommandsUnit&) = delete;
+
+    appinterface::Api& api() { return m_api; }
+
+private:
+    static QDBusConnection connectBus(const QString& address);
+
+    AgentCommandsAccess m_agent;
+    ClosedIdentificationWindow m_window;
+    SupervisionBoardTrace m_supervision;
+    MaximizerCardTrace m_maximizer;
+    link::CtiLinkWindowSender m_windowSender;
+    appinterface::IdentificationAppel m_identification;
+    appinterface::DecodeurCdeAppli m_decoder;
+    appinterface::Api m_api;
+    appinterface::Dial m_dial;
+    appinterface::ApiBus m_apiBus;
+    appinterface::DialBus m_dialBus;
+    QString m_busAddress;
+    QDBusConnection m_bus;
+    appinterface::BusApplications m_busObjects;
+};
+
+} // namespace dalvora::app

@@ -1,0 +1,261 @@
+#pragma once
+// The application interface over the calls fixture: the client table, the event writers and
+// the decoder with a real dialler, and fakes of the agent window, the call windows and the
+// link; every server frame is recorded as "<opcode>:<payload>".
+#include "appinterface/api.h"
+#include "appinterface/clientsappli.h"
+#include "appinterface/decodeurcde.h"
+#include "appinterface/dial.h"
+#include "appinterface/evenementsappli.h"
+#include "appinterface/identificationappel.h"
+#include "appinterface/interfacetrace.h"
+#include "calls/dialler.h"
+#include "calls/callsettings.h"
+#include "calls/failurewatch.h"
+#include "calls/numberformat.h"
+#include "cti/communicationwindow.h"
+#include "cti/correspondentports.h"
+#include "cti/decoderports.h"
+#include "foundation/dialercard.h"
+#include "link/acdpeers.h"
+#include "link/agentprofile.h"
+#include "link/linkflags.h"
+#include "link/linksession.h"
+#include "tests/calls/callsfixture.h"
+
+namespace dalvora::test {
+
+class RecordingTrace final : public appinterface::InterfaceTrace {
+public:
+    void TracerCdeAppli(const QString& c, qint32 s) override { lines << QStringLiteral("CDE(%1) %2").arg(s).arg(c); }
+    void TracerEvtAppli(const QString& e, qint32 n) override { lines << QStringLiteral("EVT(%1) %2").arg(n).arg(e); }
+    void TracerConnexionAppli(bool c) override { lines << QStringLiteral("CNX %1").arg(c ? 1 : 0); }
+    void TraceKitSortie(const QString& l) override { lines << QStringLiteral("KIT") + l; }
+    QStringList lines;
+};
+
+class RecordingChannels final : public appinterface::CanauxAppli {
+public:
+    void EnvoyerDDE(const QString& m, qint32 n) override { dde << QStringLiteral("%1@%2").arg(m).arg(n); }
+    bool Flag_WebService() const override { return webService; }
+    void EnvoyerWebService(const QString& m) override { gateway << m; }
+    QStringList dde;
+    QStringList gateway;
+    bool webService = false;
+};
+
+class RecordingFollowUp final : public appinterface::SuiteResultatAppel {
+public:
+    void arreterTimeFailed() override { ops << QStringLiteral("stop"); }
+    void EvtAppelTel(qint32 r) override { ops << QStringLiteral("EvtAppelTel(%1)").arg(r); }
+    QStringList ops;
+};
+
+// A listener that records its events and answers as told.
+class RecordingListener final : public appinterface::AuditeurAppli {
+public:
+    appinterface::ResultatEnvoi SendOCX(const QString& m) override
+    {
+        received << m;
+        return answer;
+    }
+    QStringList received;
+    appinterface::ResultatEnvoi answer;
+};
+
+class FakeAgent final : public appinterface::AgentCommandes {
+public:
+    qint32 AgentACD() const override { return etat; }
+    void MnuConnexion_Click() override { ops << QStringLiteral("Connexion"); }
+    void MnuDeconnexion_Click() override { ops << QStringLiteral("Deconnexion"); }
+    void clearFlag_DemandeDeconnexion() override { ops << QStringLiteral("clearDemande"); }
+    void MnuPauseCafe_Click() override { ops << QStringLiteral("PauseCafe"); }
+    void Mnudisponible_Click() override { ops << QStringLiteral("disponible"); }
+    void MnuPostTraitement_Click() override { ops << QStringLiteral("PostTraitement"); }
+    void MnuQuitter_Click() override { ops << QStringLiteral("Quitter"); }
+    void terminerProgramme() override { ops << QStringLiteral("fin"); }
+    qint32 etat = 1;
+    QStringList ops;
+};
+
+class FakeIdentificationWindow final : public appinterface::FenetreIdentification {
+public:
+    bool ouverte() const override { return open; }
+    void remplir(const QString& b, const QString& c, const QString& p) override { boxes = {b, c, p}; }
+    void decharger() override { open = false; }
+    bool open = false;
+    QStringList boxes;
+};
+
+class RecordingWindowSender final : public link::ConnectionWindowSender {
+public:
+    bool EnvoyerData(int opcode, const QString& text) override
+    {
+        sent << QStringLiteral("%1:%2").arg(opcode).arg(text);
+        return true;
+    }
+    QStringList sent;
+};
+
+class FakeSupervision final : public link::SupervisionBoard {
+public:
+    QString ouvrirSupVyl(bool topmost) override
+    {
+        opened << topmost;
+        return QStringLiteral("10.0.0.5");
+    }
+    QList<bool> opened;
+};
+
+class FakeDisplay final : public cti::CorrespondentDisplay {
+public:
+    explicit FakeDisplay(cti::TabCom& calls) : m_calls(calls) {}
+    void NormaliserNumero(qint32) override {}
+    QString AfficherNumero(qint32 index, bool mode) override
+    {
+        return (mode ? QStringLiteral("list:") : QStringLiteral("tray:")) + m_calls[index].Texte;
+    }
+    QString LibelleNumero(const QString& n) override { return n; }
+    QString FormaterAffichageTel(const QString& n) const override { return n; }
+
+private:
+    cti::TabCom& m_calls;
+};
+
+class RecordingCallWindows final : public cti::CallWindows {
+public:
+    void DecrocherCom(qint32) override {}
+    void AffichageCallWindows(qint32 i, const QString& t) override { ops << QStringLiteral("window(%1,%2)").arg(i).arg(t); }
+    void JouerSonAppelEntrant() override {}
+    void DechargerFrmCall() override {}
+    void Affichage_ecran_telephonique() override { ops << QStringLiteral("labels"); }
+    void AffecterBoutonsCom() override {}
+    QStringList ops;
+};
+
+class RecordingJournal final : public cti::CallJournal {
+public:
+    void AjouterComHisto(const QString& t, qint32 r, const QString& n, const QString& x, qint32 e) override
+    {
+        rows << QStringLiteral("%1|%2|%3|%4|%5").arg(t).arg(r).arg(n, x).arg(e);
+    }
+    void ChangeHistoCom(qint32, qint32) override {}
+    void FinHistorique(qint32, qint32) override {}
+    QStringList rows;
+};
+
+class RecordingFeatures final : public cti::CallFeatureWindows {
+public:
+    bool Flag_RappelEnCours() const override { return rappel; }
+    bool Flag_FicheWebCall() const override { return webCall; }
+    void nommerFicheRappel(const QString& n) override { ops << QStringLiteral("rappel:") + n; }
+    void nommerFicheWebCall(const QString& n) override { ops << QStringLiteral("webcall:") + n; }
+    bool Flag_AttenteACD() const override { return attenteAcd; }
+    void IdentificationAttTous(const QString& i) override { ops << QStringLiteral("tous:") + i; }
+    void IdentificationAtt(qint32 acd, const QString& i) override { ops << QStringLiteral("file%1:").arg(acd) + i; }
+    std::shared_ptr<cti::QualificationWindow> ouvrirQualification(bool, const QString&, const QString&, qint32) override
+    {
+        return nullptr;
+    }
+    bool Flag_AppelAutomate() const override { return false; }
+    void offrirCommandeFicheAutomate() override {}
+    void nouvelleFicheAnnuaire(const QString&) override {}
+    void SignalerAppelJournal(const QString&, const QString&) override {}
+    QString RechercheRepertoire(const QString&) const override { return {}; }
+    void copierPressePapiers(const QString&) override {}
+    bool rappel = false;
+    bool webCall = false;
+    bool attenteAcd = false;
+    QStringList ops;
+};
+
+class FakeCrm final : public cti::CrmLink {
+public:
+    qint16 AppliInformatique() const override { return kind; }
+    void OuvrirClientOutLookTel(const QString&, const QString&, qint32, bool) override {}
+    QString RechercheNomContact(QString&, qint32) override { return {}; }
+    void Fiche_AssetManager(const QString&) override {}
+    qint16 kind = 0;
+};
+
+class RecordingMaximizer final : public appinterface::FicheContactCrm {
+public:
+    void ViewFicheContact(const QString& a, const QString& b) override { cards << a + u'/' + b; }
+    QStringList cards;
+};
+
+class AppFixture : public CallsFixture {
+public:
+    AppFixture()
+    {
+        durations.appRegistrationPause = 0;
+        durations.appLevelEventsPause = 0;
+        durations.appInitializeLogOff = 0;
+        durations.appLoginLogOff = 0;
+        profile.NomAgent = QStringLiteral("Agent");
+        profile.Tel = QStringLiteral("3105");
+        identity.setNameBv(QStringLiteral("1234"));
+        settings.EcrireParam(foundation::sections::kTelephone, calls::keys::kTel, QStringLiteral("3105"));
+    }
+
+    // The frames sent to the server, then the direct sends, as "<opcode>:<payload>".
+    QStringList frames() const
+    {
+        QStringList out;
+        for (const auto& [opcode, text] : sender.sent())
+            out << QStringLiteral("%1:%2").arg(opcode).arg(text);
+        return out + socket.sent + window.sent;
+    }
+    void clearFrames()
+    {
+        sender.clear();
+        socket.sent.clear();
+        window.sent.clear();
+    }
+
+    bool decode(const QString& text, qint32 source = appinterface::source::kAutomation)
+    {
+        QString m = text;
+        return decoder.DecoderCdeAppli(m, source);
+    }
+
+    RecordingTrace trace;
+    RecordingChannels channels;
+    RecordingFollowUp followUp;
+    appinterface::TableClientsAppli clients{trace};
+    appinterface::EvenementsAppli events{{clients, channels, trace, followUp, pabx}};
+    appinterface::EnregistrementDDE dde;
+
+    calls::NumberFormatter formatter{settings, calls::PlanNumerotation{{}, QStringLiteral("33"), {}, 10}};
+    calls::CallFailureWatch watch;
+    calls::Dialler dialler{settings, logs, durations, formatter, watch, {sender, calls, pabx, context, nullptr}};
+
+    cti::CommunicationList liste;
+    cti::TrayCallWindow systray;
+    FakeDisplay display{calls};
+    RecordingCallWindows callWindows;
+    RecordingJournal journal;
+    appinterface::IdentificationAppel identification{{calls, liste, systray, display, callWindows, journal}};
+    RecordingFeatures features;
+    RecordingWindowSender window;
+
+    FakeAgent agent;
+    FakeIdentificationWindow fenetre;
+    link::LinkSession session;
+    link::AgentProfile profile;
+    foundation::DialerCard automate;
+    FakeSupervision supervision;
+
+    appinterface::DecodeurCdeAppli decoder{
+        {settings, logs, durations, trace, clients, dde, events, identification},
+        {sender, socket, window, dialler, formatter, calls, context, nullptr, pabx, features},
+        {agent, fenetre, session, profile, identity.nameBv(), automate, supervision}};
+    appinterface::Api api{clients, decoder, logs, durations};
+
+    link::LinkFlags flags;
+    FakeCrm crm;
+    RecordingMaximizer maximizer;
+    appinterface::Dial dial{{flags, formatter.plan().PrefixeCountry, dialler, calls, identification, crm, maximizer}};
+};
+
+} // namespace dalvora::test

@@ -1,0 +1,117 @@
+// A business application in a process of its own, for the tests of the program's classes on
+// the bus. It registers a callback object through API and speaks line by line:
+//   stdout: "SLOT n", "EVT <text>" for each event, "RESULT <b>" after a command, "DIALED <n>",
+//           "RELEASE" when the program drops it;
+//   stdin:  "CMD <text>" sends a command, "DIAL <number>", "FAIL" or "CANT" makes the next
+//           event fail with a generic error or with the refusal that keeps the slot, "QUIT".
+#include "common/automation.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QObject>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <cstdio>
+#include <unistd.h>
+
+namespace automation = dalvora::common::automation;
+
+namespace {
+
+void say(const QString& line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+class Callback : public QObject, protected QDBusContext {
+    Q_OBJECT
+public:
+    enum class Next { Take, Fail, CantCallOut };
+    Next next = Next::Take;
+
+public Q_SLOTS:
+    void SendOCX(const QString& message)
+    {
+        const Next n = next;
+        next = Next::Take;
+        if (n == Next::Fail) {
+            sendErrorReply(QDBusError::Failed, QStringLiteral("client en panne"));
+            return;
+        }
+        if (n == Next::CantCallOut) {
+            sendErrorReply(QLatin1String(automation::kErrorCantCallOut), QStringLiteral("appel en cours"));
+            return;
+        }
+        say(QStringLiteral("EVT ") + message);
+    }
+    void Release() { say(QStringLiteral("RELEASE")); }
+};
+
+QDBusMessage call(const char* path, const char* interface, const QString& method, const QVariantList& args)
+{
+    QDBusMessage m = QDBusMessage::createMethodCall(QLatin1String(automation::kBusName), QLatin1String(path),
+                                                    QLatin1String(interface), method);
+    m.setArguments(args);
+    return m;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLocal8Bit(argv[1]), QStringLiteral("client"));
+    if (!bus.isConnected())
+        return 3;
+    Callback callback;
+    const QString path = QStringLiteral("/ClassVYL");
+    bus.registerObject(path, QLatin1String(automation::kCallbackInterface), &callback,
+                       QDBusConnection::ExportAllSlots);
+    const QDBusMessage slot = bus.call(call(automation::kApiPath, automation::kApiInterface,
+                                            QStringLiteral("ConnexionInformatique"),
+                                            {QVariant::fromValue(QDBusObjectPath(path))}),
+                                       QDBus::BlockWithGui, 30000);
+    if (slot.type() != QDBusMessage::ReplyMessage)
+        return 4;
+    const int id = slot.arguments().value(0).toInt();
+    say(QStringLiteral("SLOT %1").arg(id));
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QTextStream in(stdin);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        const QString line = in.readLine();
+        if (line.isNull() || line == QLatin1String("QUIT")) {
+            input.setEnabled(false);
+            bus.call(call(automation::kApiPath, automation::kApiInterface, QStringLiteral("DeconnexionInformatique"),
+                          {id}),
+                     QDBus::BlockWithGui, 30000);
+            app.quit();
+        } else if (line.startsWith(QLatin1String("CMD "))) {
+            // While the command runs, the program's events to this client are served.
+            const QDBusMessage r = bus.call(call(automation::kApiPath, automation::kApiInterface,
+                                                 QStringLiteral("MessageOCXVYL"), {line.mid(4)}),
+                                            QDBus::BlockWithGui, 30000);
+            say(QStringLiteral("RESULT ") + r.arguments().value(0).toString());
+        } else if (line.startsWith(QLatin1String("DIAL "))) {
+            const QDBusMessage r = bus.call(call(automation::kDialPath, automation::kDialInterface,
+                                                 QStringLiteral("Dialing"), {line.mid(5)}),
+                                            QDBus::BlockWithGui, 30000);
+            say(QStringLiteral("DIALED ") + r.arguments().value(0).toString());
+        } else if (line == QLatin1String("FAIL")) {
+            callback.next = Callback::Next::Fail;
+            say(QStringLiteral("OK"));
+        } else if (line == QLatin1String("CANT")) {
+            callback.next = Callback::Next::CantCallOut;
+            say(QStringLiteral("OK"));
+        }
+    });
+    return app.exec();
+}
+
+#include "vylclient.moc"
