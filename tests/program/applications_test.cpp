@@ -1,0 +1,58 @@
+// Business applications reach the running program through its classes on the bus (the
+// station dials with the outside-line prefix 0): a separate
+// process registers, places calls through API and DIAL, and hears the call events.
+#include "loggedinprogram.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+namespace {
+
+// Reads the application's lines on the script's thread until one equals line.
+bool waitLine(QProcess& application, const QString& line, QStringList& seen)
+{
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        while (application.canReadLine()) {
+            const QString l = QString::fromUtf8(application.readLine()).trimmed();
+            seen << l;
+            if (l == line)
+                return true;
+        }
+        application.waitForReadyRead(100);
+    }
+    return false;
+}
+
+TEST(ProgramApplications, AnApplicationOnTheBusDialsAndHearsTheCall)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        QProcess application;
+        application.start(QStringLiteral(VYLCLIENT_PATH), {harness.applicationBusAddress()});
+        QStringList seen;
+        ASSERT_TRUE(waitLine(application, QStringLiteral("SLOT 2"), seen)) << qPrintable(seen.join(u'\n'));
+
+        application.write("CMD 4|0612345678|\n");
+        EXPECT_TRUE(s.server.expect("999800001401|00612345678", 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(waitLine(application, QStringLiteral("RESULT true"), seen));
+
+        application.write("DIAL 0612345679\n");
+        EXPECT_TRUE(waitLine(application, QStringLiteral("DIALED 0612345679"), seen));
+        EXPECT_TRUE(s.server.expect("999800001401|00612345679", 5000)) << qPrintable(s.server.lastError());
+
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 1|0102030405|2001|"), seen))
+            << qPrintable(seen.join(u'\n'));
+
+        application.write("QUIT\n");
+        application.waitForFinished(5000);
+    });
+}
+
+} // namespace
