@@ -27,6 +27,14 @@ bool waitLine(QProcess& application, const QString& line, QStringList& seen)
     return false;
 }
 
+// Writes one line to the application at once: the script's thread runs no event loop of its
+// own to flush it later.
+void send(QProcess& application, const char* line)
+{
+    application.write(QByteArray(line) + '\n');
+    application.waitForBytesWritten(5000);
+}
+
 TEST(ProgramApplications, AnApplicationOnTheBusDialsAndHearsTheCall)
 {
     test::ProgramHarness harness;
@@ -38,11 +46,11 @@ TEST(ProgramApplications, AnApplicationOnTheBusDialsAndHearsTheCall)
         QStringList seen;
         ASSERT_TRUE(waitLine(application, QStringLiteral("SLOT 2"), seen)) << qPrintable(seen.join(u'\n'));
 
-        application.write("CMD 4|0612345678|\n");
+        send(application, "CMD 4|0612345678|");
         EXPECT_TRUE(s.server.expect("999800001401|00612345678", 5000)) << qPrintable(s.server.lastError());
         EXPECT_TRUE(waitLine(application, QStringLiteral("RESULT true"), seen));
 
-        application.write("DIAL 0612345679\n");
+        send(application, "DIAL 0612345679");
         EXPECT_TRUE(waitLine(application, QStringLiteral("DIALED 0612345679"), seen));
         EXPECT_TRUE(s.server.expect("999800001401|00612345679", 5000)) << qPrintable(s.server.lastError());
 
@@ -50,7 +58,16 @@ TEST(ProgramApplications, AnApplicationOnTheBusDialsAndHearsTheCall)
         EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 1|0102030405|2001|"), seen))
             << qPrintable(seen.join(u'\n'));
 
-        application.write("QUIT\n");
+        send(application, "CMD 9|4711|");
+        EXPECT_TRUE(s.server.expect("999800000702|4711", 5000)) << qPrintable(s.server.lastError());
+        send(application, "CMD 22|");
+        EXPECT_TRUE(s.server.expect("999800000320|", 5000)) << qPrintable(s.server.lastError());
+
+        // Stop: the program quits at once.
+        send(application, "CMD 98|");
+        EXPECT_TRUE(p.waitFor([&] { return p.ended(); }, 10000))
+            << harness.folder().read(QStringLiteral("InfoVyl_101.log")).right(3000).constData();
+        application.kill();
         application.waitForFinished(5000);
     });
 }

@@ -13,7 +13,6 @@
 #include <QDBusObjectPath>
 #include <QObject>
 #include <QSocketNotifier>
-#include <QTextStream>
 #include <cstdio>
 #include <unistd.h>
 
@@ -83,10 +82,10 @@ int main(int argc, char** argv)
     say(QStringLiteral("SLOT %1").arg(id));
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QTextStream in(stdin);
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
-        const QString line = in.readLine();
-        if (line.isNull() || line == QLatin1String("QUIT")) {
+    QByteArray pending;
+    bool closed = false;
+    const auto handle = [&](const QString& line) {
+        if (line == QLatin1String("QUIT")) {
             input.setEnabled(false);
             bus.call(call(automation::kApiPath, automation::kApiInterface, QStringLiteral("DeconnexionInformatique"),
                           {id}),
@@ -110,6 +109,23 @@ int main(int argc, char** argv)
             callback.next = Callback::Next::CantCallOut;
             say(QStringLiteral("OK"));
         }
+    };
+    // Several lines may come in one read: each is handled in turn.
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char buffer[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            closed = true;
+        } else {
+            pending.append(buffer, qsizetype(n));
+        }
+        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QString line = QString::fromUtf8(pending.left(end));
+            pending.remove(0, end + 1);
+            handle(line);
+        }
+        if (closed)
+            handle(QStringLiteral("QUIT"));
     });
     return app.exec();
 }
