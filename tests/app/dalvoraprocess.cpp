@@ -21,6 +21,7 @@ bool DalvoraProcess::start(const QString& home, const QStringList& arguments)
     env.insert("DALVORA_RUNTIME_DIR", home + "/runtime");
     env.insert("XDG_CONFIG_HOME", home + "/config");
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("DBUS_SESSION_BUS_ADDRESS", m_bus.address());
     for (const char* name : {"VylAbonne", "VylCode", "VylTelephone", "LineName", "VylStart"})
         env.remove(name);
     m_process.setProcessEnvironment(env);

@@ -1,6 +1,9 @@
 #pragma once
 // The real program on a program folder, started with QProcess: it runs until ended by
-// terminate(), which asks it to close as the desktop does (SIGTERM).
+// terminate(), which asks it to close as the desktop does (SIGTERM). Its session bus is one
+// of the test's own, so that its bus names never reach the user's session.
+#include "tests/support/privatebus.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -27,6 +30,7 @@ public:
     QByteArray output() { return m_output += m_process.readAll(); }
 
 private:
+    PrivateBus m_bus;
     QProcess m_process;
     QByteArray m_output;
 };
