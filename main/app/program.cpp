@@ -354,6 +354,7 @@ int runProgram(const QString& line, ProgramHost& host)
                      [&login](link::FrmWinsock&) { login.connecte(); });
 
     // The business applications' commands, and the classes API and DIAL on the bus.
+    SupervisionBoardTrace supervisionBoard(logs);
     ApplicationCommandsUnit applicationCommands(
         applications, {settings, logs, durations, identity, dialerCard, host.applicationBusAddress()},
         {serverSend, ctiLink, dialler, formatter, calls, callContext, pabx, features, crm,
@@ -361,7 +362,8 @@ int runProgram(const QString& line, ProgramHost& host)
         {{connectFrm, connectCommand, logOff, trayCallback, ctiLink},
          [&mainWindow, &host] { QMetaObject::invokeMethod(&mainWindow, [&host] { host.end(0); }, Qt::QueuedConnection); },
          session,
-         profile});
+         profile,
+         supervisionBoard});
 
     agent::FormLogVYL formLogVYL(statusBar, appPath);
     agent::FormListePause formListePause(pausePicker, statusBar.commands());

@@ -168,6 +168,12 @@ TEST_F(ApplicationBus, ApplicationsRegisterSendCommandsAndReceiveEventsUntilThey
     ASSERT_TRUE(c.waitFor(QStringLiteral("DIALED 123456789")));
     EXPECT_EQ(f.frames(), QStringList{QStringLiteral("9998:01|123456789")});
 
+    // DIAL attaches a CRM identity to a call.
+    const qint32 i = f.addCall(55, cti::etat::kCommunication);
+    c.send(QStringLiteral("CRM 55|NAME|FIRST|CORP|X1|X2|X3"));
+    ASSERT_TRUE(c.waitFor(QStringLiteral("CRM done")));
+    EXPECT_EQ(f.calls[i].Texte, QStringLiteral("CORP  - NAME  FIR."));
+
     c.send(QStringLiteral("QUIT"));
     ASSERT_TRUE(runEventsUntil([&] { return !f.clients.Flag_OcxConnecte(); }, 10000));
 }

@@ -133,13 +133,13 @@ QDBusConnection ApplicationCommandsUnit::connectBus(const QString& address)
 }
 
 ApplicationCommandsUnit::ApplicationCommandsUnit(ApplicationEventsUnit& events, Foundation f, Calls c, Agent a)
-    : m_agent(a.parts, std::move(a.end)), m_supervision(f.logs), m_maximizer(f.logs), m_windowSender(c.link),
+    : m_agent(a.parts, std::move(a.end)), m_maximizer(f.logs), m_windowSender(c.link),
       m_identification(c.views),
       m_decoder({f.settings, f.logs, f.durations, events.trace(), events.clients(), events.dde(), events.events(),
                  m_identification},
                 {c.sender, c.link, m_windowSender, c.dialler, c.formatter, c.calls, c.context, nullptr, c.pabx,
                  c.features},
-                {m_agent, m_window, a.session, a.profile, f.identity.nameBv(), f.dialerCard, m_supervision}),
+                {m_agent, m_window, a.session, a.profile, f.identity.nameBv(), f.dialerCard, a.supervision}),
       m_api(events.clients(), m_decoder, f.logs, f.durations),
       m_dial({c.link.flags(), c.formatter.plan().PrefixeCountry, c.dialler, c.calls, m_identification, c.crm,
               m_maximizer}),

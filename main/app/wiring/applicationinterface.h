@@ -238,6 +238,7 @@ public:
         std::function<void()> end;
         link::LinkSession& session;
         const link::AgentProfile& profile;
+        link::SupervisionBoard& supervision; // command 27
     };
 
     ApplicationCommandsUnit(ApplicationEventsUnit& events, Foundation foundation, Calls calls, Agent agent);
@@ -252,7 +253,6 @@ private:
 
     AgentCommandsAccess m_agent;
     ClosedIdentificationWindow m_window;
-    SupervisionBoardTrace m_supervision;
     MaximizerCardTrace m_maximizer;
     link::CtiLinkWindowSender m_windowSender;
     appinterface::IdentificationAppel m_identification;

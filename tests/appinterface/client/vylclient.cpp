@@ -2,7 +2,8 @@
 // the bus. It registers a callback object through API and speaks line by line:
 //   stdout: "SLOT n", "EVT <text>" for each event, "RESULT <b>" after a command, "DIALED <n>",
 //           "RELEASE" when the program drops it;
-//   stdin:  "CMD <text>" sends a command, "DIAL <number>", "FAIL" or "CANT" makes the next
+//   stdin:  "CMD <text>" sends a command, "DIAL <number>", "CRM <ref>|<name>|<first name>|
+//           <company>|<id1>|<id2>|<id3>" (answered "CRM done"), "FAIL" or "CANT" makes the next
 //           event fail with a generic error or with the refusal that keeps the slot, "QUIT".
 #include "common/automation.h"
 
@@ -102,6 +103,16 @@ int main(int argc, char** argv)
                                                  QStringLiteral("Dialing"), {line.mid(5)}),
                                             QDBus::BlockWithGui, 30000);
             say(QStringLiteral("DIALED ") + r.arguments().value(0).toString());
+        } else if (line.startsWith(QLatin1String("CRM "))) {
+            const QStringList f = line.mid(4).split(u'|');
+            if (f.size() != 7)
+                return;
+            QVariantList args{f[0].toInt()};
+            for (int i = 1; i < 7; ++i)
+                args << f[i];
+            bus.call(call(automation::kDialPath, automation::kDialInterface, QStringLiteral("CRM_Identification"), args),
+                     QDBus::BlockWithGui, 30000);
+            say(QStringLiteral("CRM done"));
         } else if (line == QLatin1String("FAIL")) {
             callback.next = Callback::Next::Fail;
             say(QStringLiteral("OK"));
