@@ -2,6 +2,7 @@
 // station dials with the outside-line prefix 0): a separate
 // process registers, places calls through API and DIAL, and hears the call events.
 #include "loggedinprogram.h"
+#include "tests/support/ctiframes.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -68,6 +69,51 @@ TEST(ProgramApplications, AnApplicationOnTheBusDialsAndHearsTheCall)
         EXPECT_TRUE(p.waitFor([&] { return p.ended(); }, 10000))
             << harness.folder().read(QStringLiteral("InfoVyl_101.log")).right(3000).constData();
         application.kill();
+        application.waitForFinished(5000);
+    });
+}
+
+TEST(ProgramApplications, CommandsFromAnApplicationReachTheServerAsTheirFrames)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        QProcess application;
+        application.start(QStringLiteral(VYLCLIENT_PATH), {harness.applicationBusAddress()});
+        QStringList seen;
+        ASSERT_TRUE(waitLine(application, QStringLiteral("SLOT 2"), seen)) << qPrintable(seen.join(u'\n'));
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        ASSERT_TRUE(waitLine(application, QStringLiteral("EVT 1|0102030405|2001|"), seen));
+
+        struct Row {
+            const char* command;
+            QByteArray frame;
+        };
+        const Row rows[] = {
+            {"CMD 14|4711|300|", test::ctiFrame(9998, "09|4711|2001|300|")},
+            {"CMD 22|", test::ctiFrame(9998, "20|")},
+            {"CMD 23|", test::ctiFrame(9998, "21|")},
+            {"CMD 24|", test::ctiFrame(9998, "22|")},
+            {"CMD 25|", test::ctiFrame(9998, "23|")},
+            {"CMD 28|T1|", test::ctiFrame(620, "T1|")},
+            {"CMD 29|T1|1|", test::ctiFrame(621, "T1|1|")},
+            {"CMD 32|C1|", test::ctiFrame(626, "C1|")},
+            {"CMD 33|", test::ctiFrame(627, "")},
+            {"CMD 20|C|d|s|e|k|", test::ctiFrame(616, "C|d|s|e|k|")},
+            {"CMD 27|", test::ctiFrame(21, "")},
+            {"CMD 7|4711|", test::ctiFrame(9998, "05|4711")},
+        };
+        for (const Row& r : rows) {
+            send(application, r.command);
+            EXPECT_TRUE(s.server.expect(r.frame, 5000)) << r.command << " " << qPrintable(s.server.lastError());
+            EXPECT_TRUE(waitLine(application, QStringLiteral("RESULT true"), seen)) << r.command;
+        }
+        // The socket synchronisation answers event 14 to every application.
+        send(application, "CMD 21|");
+        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 14"), seen));
+        EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+        send(application, "QUIT");
         application.waitForFinished(5000);
     });
 }
