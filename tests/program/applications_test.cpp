@@ -12,15 +12,16 @@ using namespace dalvora;
 
 namespace {
 
-// Reads the application's lines on the script's thread until one equals line.
-bool waitLine(QProcess& application, const QString& line, QStringList& seen)
+// Reads the application's lines on the script's thread until one equals line (or starts
+// with it, when prefix).
+bool waitLine(QProcess& application, const QString& line, QStringList& seen, bool prefix = false)
 {
     QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
         while (application.canReadLine()) {
             const QString l = QString::fromUtf8(application.readLine()).trimmed();
             seen << l;
-            if (l == line)
+            if (prefix ? l.startsWith(line) : l == line)
                 return true;
         }
         application.waitForReadyRead(100);
@@ -83,8 +84,15 @@ TEST(ProgramApplications, CommandsFromAnApplicationReachTheServerAsTheirFrames)
         application.start(QStringLiteral(VYLCLIENT_PATH), {harness.applicationBusAddress()});
         QStringList seen;
         ASSERT_TRUE(waitLine(application, QStringLiteral("SLOT 2"), seen)) << qPrintable(seen.join(u'\n'));
+        // Level 1: the agent's identity and state come back, and later the CSTA events too.
+        send(application, "CMD 3|2|1|");
+        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 13|"), seen, true));
+        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 10|"), seen, true));
+        EXPECT_TRUE(waitLine(application, QStringLiteral("RESULT true"), seen));
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
         ASSERT_TRUE(waitLine(application, QStringLiteral("EVT 1|0102030405|2001|"), seen));
+        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 9|09|4711|0102030405|2001|"), seen))
+            << qPrintable(seen.join(u'\n'));
 
         struct Row {
             const char* command;
