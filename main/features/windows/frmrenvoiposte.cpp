@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace dalvora::features {
 
@@ -72,6 +73,8 @@ FrmRenvoiPoste::FrmRenvoiPoste(RenvoiPoste& logic, const foundation::Texts& text
     layout->addWidget(pause);
     layout->addLayout(buttons);
     imposerTaille(*this, RenvoiPoste::kLargeur, RenvoiPoste::kHauteurMin);
+    // Without a stored place the window opens at the height its contents ask for.
+    resize(width(), std::max(minimumHeight(), sizeHint().height()));
     restaurer();
     connect(&m_logic, &RenvoiPoste::closeRequested, this, &FrmRenvoiPoste::decharger);
 }

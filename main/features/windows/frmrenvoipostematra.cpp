@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 namespace dalvora::features {
@@ -72,6 +73,8 @@ FrmRenvoiPosteMatra::FrmRenvoiPosteMatra(RenvoiPosteMatra& logic, const foundati
     layout->addWidget(pause);
     layout->addLayout(buttons);
     imposerTaille(*this, RenvoiPosteMatra::kLargeur, RenvoiPosteMatra::kHauteurMin);
+    // Without a stored place the window opens at the height its contents ask for.
+    resize(width(), std::max(minimumHeight(), sizeHint().height()));
     restaurer();
 }
 
