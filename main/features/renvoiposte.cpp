@@ -30,12 +30,10 @@ void ecrireRenvoiAdministratif(foundation::Settings& settings, bool administrati
 }
 
 RenvoiPoste::RenvoiPoste(ForwardingServices services, QObject* parent)
-    : QObject(parent), m_s(services), m_destination(services.account, services.texts, services.questions),
+    : QObject(parent), m_s(services), m_form(services.account, services.abonnes, services.texts, services.questions),
       m_choix(siemens() ? Choix::Tous : Choix::Immediat)
 {
-    m_grille.remplir(m_s.abonnes);
-    connect(&m_destination, &DestinationFrame::changed, this, &RenvoiPoste::changed);
-    connect(&m_grille, &SubscriberGrid::changed, this, &RenvoiPoste::changed);
+    connect(&m_form, &ForwardingForm::changed, this, &RenvoiPoste::changed);
 }
 
 bool RenvoiPoste::siemens() const { return m_s.pabx.TypePABX() == kPabxSiemens; }
@@ -58,25 +56,11 @@ void RenvoiPoste::setChoix(Choix choix)
     Q_EMIT changed();
 }
 
-void RenvoiPoste::setPauseAdministrative(bool administrative)
-{
-    if (administrative == m_pauseAdministrative)
-        return;
-    m_pauseAdministrative = administrative;
-    Q_EMIT changed();
-}
-
-void RenvoiPoste::SpreadBV_DblClick(int row)
-{
-    const QString numero = m_grille.numero(row);
-    if (!numero.isEmpty())
-        m_destination.setPosteDestinataire(numero);
-}
-
 void RenvoiPoste::CdeOk_Click()
 {
-    m_destination.substituerMessagerie();
-    const std::optional<QString> dest = m_destination.destinationValidee();
+    DestinationFrame& destination = m_form.destination();
+    destination.substituerMessagerie();
+    const std::optional<QString> dest = destination.destinationValidee();
     if (!dest)
         return;
     const auto envoyer = [this, &dest](int kind) {
@@ -97,12 +81,12 @@ void RenvoiPoste::CdeOk_Click()
         m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLInt, QString());
         break;
     }
-    ecrireRenvoiAdministratif(m_s.settings, m_pauseAdministrative);
+    ecrireRenvoiAdministratif(m_s.settings, m_form.pauseAdministrative());
 
     const QString ext = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLExt).trimmed();
     const QString interne = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLInt).trimmed();
     if (!ext.isEmpty() || !interne.isEmpty()) {
-        if (m_pauseAdministrative)
+        if (m_form.pauseAdministrative())
             m_s.agent.MnuPostTraitement_Click();
         else
             m_s.agent.MnuPauseCafe_Click();

@@ -2,8 +2,7 @@
 // FrmRenvoiPoste's logic: the extension forwarding dialog of every PBX model but 102 and 104.
 // It forwards the set on the PBX (opcode 9995) or has the program forward incoming calls
 // itself, which also pauses the agent.
-#include "features/destinationframe.h"
-#include "features/subscribergrid.h"
+#include "features/forwardingform.h"
 
 #include <QObject>
 
@@ -55,14 +54,7 @@ public:
 
     Choix choix() const { return m_choix; }
     void setChoix(Choix choix);
-    // OptionPauseAdministrativeRenvoi selected (else OptionPausePersoRenvoi).
-    bool pauseAdministrative() const { return m_pauseAdministrative; }
-    void setPauseAdministrative(bool administrative);
-
-    DestinationFrame& destination() { return m_destination; }
-    SubscriberGrid& grille() { return m_grille; }
-    // Double click on a subscriber row (0-based): its number goes to the destination field.
-    void SpreadBV_DblClick(int row);
+    ForwardingForm& form() { return m_form; }
 
     // CdeOk: sends or writes the forwarding and closes, or refuses with a message and stays.
     void CdeOk_Click();
@@ -74,10 +66,8 @@ Q_SIGNALS:
 
 private:
     ForwardingServices m_s;
-    DestinationFrame m_destination;
-    SubscriberGrid m_grille;
+    ForwardingForm m_form;
     Choix m_choix;
-    bool m_pauseAdministrative = false;
 };
 
 // RenvoiAdministratif := "Non" for the personal pause, "Oui" for the administrative one.

@@ -15,11 +15,9 @@ constexpr qint16 kPabxSansTypeAppel = 109;
 } // namespace
 
 RenvoiPosteMatra::RenvoiPosteMatra(ForwardingServices services, QObject* parent)
-    : QObject(parent), m_s(services), m_destination(services.account, services.texts, services.questions)
+    : QObject(parent), m_s(services), m_form(services.account, services.abonnes, services.texts, services.questions)
 {
-    m_grille.remplir(m_s.abonnes);
-    connect(&m_destination, &DestinationFrame::changed, this, &RenvoiPosteMatra::changed);
-    connect(&m_grille, &SubscriberGrid::changed, this, &RenvoiPosteMatra::changed);
+    connect(&m_form, &ForwardingForm::changed, this, &RenvoiPosteMatra::changed);
 }
 
 bool RenvoiPosteMatra::typeAppelVisible() const { return m_s.pabx.TypePABX() != kPabxSansTypeAppel; }
@@ -40,21 +38,6 @@ void RenvoiPosteMatra::setTypeAppel(TypeAppel type)
     Q_EMIT changed();
 }
 
-void RenvoiPosteMatra::setPauseAdministrative(bool administrative)
-{
-    if (administrative == m_pauseAdministrative)
-        return;
-    m_pauseAdministrative = administrative;
-    Q_EMIT changed();
-}
-
-void RenvoiPosteMatra::SpreadBV_DblClick(int row)
-{
-    const QString numero = m_grille.numero(row);
-    if (!numero.isEmpty())
-        m_destination.setPosteDestinataire(numero);
-}
-
 int RenvoiPosteMatra::kind() const
 {
     const TypeAppel type = typeAppelVisible() ? m_type : TypeAppel::Tous;
@@ -63,12 +46,13 @@ int RenvoiPosteMatra::kind() const
 
 void RenvoiPosteMatra::CdeOk_Click()
 {
-    m_destination.substituerMessagerie();
-    const std::optional<QString> dest = m_destination.destinationValidee();
+    DestinationFrame& destination = m_form.destination();
+    destination.substituerMessagerie();
+    const std::optional<QString> dest = destination.destinationValidee();
     if (!dest)
         return;
     m_s.sender.EnvoyerServeur(common::opcode::kCommandePabx, common::CommandePabx::renvoi(kind(), *dest));
-    ecrireRenvoiAdministratif(m_s.settings, m_pauseAdministrative);
+    ecrireRenvoiAdministratif(m_s.settings, m_form.pauseAdministrative());
 }
 
 } // namespace dalvora::features

@@ -3,9 +3,8 @@
 // forwarding button on 109). The nine kinds of the PBX are a time (immediate, on busy, on no
 // answer) times a call type (all, external, internal); every OK sends one command and the
 // window stays open.
-#include "features/destinationframe.h"
+#include "features/forwardingform.h"
 #include "features/renvoiposte.h"
-#include "features/subscribergrid.h"
 
 #include <QObject>
 
@@ -29,12 +28,7 @@ public:
     void setTemps(Temps temps);
     TypeAppel typeAppel() const { return m_type; }
     void setTypeAppel(TypeAppel type);
-    bool pauseAdministrative() const { return m_pauseAdministrative; }
-    void setPauseAdministrative(bool administrative);
-
-    DestinationFrame& destination() { return m_destination; }
-    SubscriberGrid& grille() { return m_grille; }
-    void SpreadBV_DblClick(int row);
+    ForwardingForm& form() { return m_form; }
 
     // The kind the current choice sends: 1 to 9, row by time, column by call type.
     int kind() const;
@@ -46,11 +40,9 @@ Q_SIGNALS:
 
 private:
     ForwardingServices m_s;
-    DestinationFrame m_destination;
-    SubscriberGrid m_grille;
+    ForwardingForm m_form;
     Temps m_temps = Temps::Immediat;
     TypeAppel m_type = TypeAppel::Tous;
-    bool m_pauseAdministrative = false;
 };
 
 } // namespace dalvora::features

@@ -43,7 +43,7 @@ TEST_P(ExtensionDialogFrames, SendsExactlyOneFrameOrRefuses)
     RenvoiPoste dialog(services());
     QSignalSpy closed(&dialog, &RenvoiPoste::closeRequested);
     dialog.setChoix(c.choix);
-    dialog.destination().setPosteDestinataire(QString::fromLatin1(c.destination));
+    dialog.form().destination().setPosteDestinataire(QString::fromLatin1(c.destination));
     dialog.CdeOk_Click();
     if (c.frame) {
         EXPECT_EQ(sender.frames(), QStringList{trame(QString::fromLatin1(c.frame))});
@@ -87,7 +87,7 @@ TEST_F(ForwardingTest, ADestinationOf200DigitsIsRefused)
 {
     pabx.setTypePABX(101);
     RenvoiPoste dialog(services());
-    dialog.destination().setPosteDestinataire(QString(200, u'1'));
+    dialog.form().destination().setPosteDestinataire(QString(200, u'1'));
     dialog.CdeOk_Click();
     EXPECT_TRUE(sender.sent().empty());
     EXPECT_EQ(questions.asked, QStringList{kRefus});
@@ -113,8 +113,8 @@ TEST_P(ClientSideForwarding, WritesItsSettingPausesAndOffersTheCancelEntry)
     setParam(cti::keys::kRenvoiVYLExt, QStringLiteral("222"));
     RenvoiPoste dialog(services());
     dialog.setChoix(c.choix);
-    dialog.setPauseAdministrative(c.administrative);
-    dialog.destination().setPosteDestinataire(QStringLiteral("600"));
+    dialog.form().setPauseAdministrative(c.administrative);
+    dialog.form().destination().setPosteDestinataire(QStringLiteral("600"));
     dialog.CdeOk_Click();
     EXPECT_TRUE(sender.sent().empty()) << "no PBX command";
     EXPECT_EQ(param(cti::keys::kRenvoiVYLInt), QString::fromLatin1(c.interne));
@@ -137,7 +137,7 @@ TEST_F(ForwardingTest, AnEarlierClientSideForwardingPausesAfterAPbxForwardingToo
     account.renvoi = false;
     setParam(cti::keys::kRenvoiVYLExt, QStringLiteral("700"));
     RenvoiPoste dialog(services());
-    dialog.destination().setPosteDestinataire(QStringLiteral("600"));
+    dialog.form().destination().setPosteDestinataire(QStringLiteral("600"));
     dialog.CdeOk_Click();
     EXPECT_EQ(sender.frames(), QStringList{trame(QStringLiteral("1|600"))});
     EXPECT_EQ(agent.clicks, QStringList{QStringLiteral("PauseCafe")});
@@ -149,9 +149,9 @@ TEST_F(ForwardingTest, VoiceMailBoxSendsTheVoiceMailNumberOrIsRefused)
     pabx.setTypePABX(101);
     {
         RenvoiPoste dialog(services());
-        dialog.destination().setPosteDestinataire(QStringLiteral("123"));
-        dialog.destination().CheckRenvMV_Click(true);
-        EXPECT_FALSE(dialog.destination().posteEnabled());
+        dialog.form().destination().setPosteDestinataire(QStringLiteral("123"));
+        dialog.form().destination().CheckRenvMV_Click(true);
+        EXPECT_FALSE(dialog.form().destination().posteEnabled());
         dialog.CdeOk_Click();
         EXPECT_EQ(sender.frames(), QStringList{trame(QStringLiteral("1|8888"))});
     }
@@ -159,9 +159,9 @@ TEST_F(ForwardingTest, VoiceMailBoxSendsTheVoiceMailNumberOrIsRefused)
     account.messagerie = QStringLiteral("  ");
     {
         RenvoiPoste dialog(services());
-        dialog.destination().CheckRenvMV_Click(true);
-        EXPECT_FALSE(dialog.destination().CheckRenvMV());
-        EXPECT_TRUE(dialog.destination().posteEnabled());
+        dialog.form().destination().CheckRenvMV_Click(true);
+        EXPECT_FALSE(dialog.form().destination().CheckRenvMV());
+        EXPECT_TRUE(dialog.form().destination().posteEnabled());
         EXPECT_EQ(questions.asked, QStringList{QStringLiteral("T100/Pas de messagerie")});
     }
     questions.asked.clear();
@@ -169,11 +169,11 @@ TEST_F(ForwardingTest, VoiceMailBoxSendsTheVoiceMailNumberOrIsRefused)
     account.messagerie = QStringLiteral("8888");
     {
         RenvoiPoste dialog(services());
-        dialog.destination().CheckRenvMV_Click(true);
-        EXPECT_FALSE(dialog.destination().CheckRenvMV());
+        dialog.form().destination().CheckRenvMV_Click(true);
+        EXPECT_FALSE(dialog.form().destination().CheckRenvMV());
         EXPECT_EQ(questions.asked, QStringList{QStringLiteral("T100/Superviseur")});
         questions.asked.clear();
-        dialog.destination().CheckRenvMV_Click(false);
+        dialog.form().destination().CheckRenvMV_Click(false);
         EXPECT_TRUE(questions.asked.isEmpty());
     }
 }
@@ -185,15 +185,15 @@ TEST_F(ForwardingTest, TheGridListsVisibleSubscribersSortsByHeaderAndFillsTheDes
                      {QStringLiteral("Durand"), QStringLiteral("Eve"), QStringLiteral("0203"), QStringLiteral("203"), false}};
     pabx.setTypePABX(101);
     RenvoiPoste dialog(services());
-    auto& grid = dialog.grille();
+    auto& grid = dialog.form().grille();
     ASSERT_EQ(grid.rows().size(), 2u) << "a hidden subscriber is not offered";
     EXPECT_EQ(grid.rows()[0].nom, QStringLiteral("Martin Paul"));
     grid.trier(1);
     EXPECT_EQ(grid.rows()[0].nom, QStringLiteral("Martin Paul")) << "first click: descending";
     grid.trier(2);
     EXPECT_EQ(grid.rows()[0].numero, QStringLiteral("0201")) << "second click, any column: ascending";
-    dialog.SpreadBV_DblClick(1);
-    EXPECT_EQ(dialog.destination().PosteDestinataire(), QStringLiteral("0203"));
+    dialog.form().SpreadBV_DblClick(1);
+    EXPECT_EQ(dialog.form().destination().PosteDestinataire(), QStringLiteral("0203"));
     dialog.CdeOk_Click();
     EXPECT_EQ(sender.frames(), QStringList{trame(QStringLiteral("1|0203"))});
 }
@@ -215,7 +215,7 @@ TEST_P(MatraDialogFrames, SendsTheKindOfTimeAndCallTypeAndStaysOpen)
     RenvoiPosteMatra dialog(services());
     dialog.setTemps(c.temps);
     dialog.setTypeAppel(c.type);
-    dialog.destination().setPosteDestinataire(QStringLiteral("4000"));
+    dialog.form().destination().setPosteDestinataire(QStringLiteral("4000"));
     dialog.CdeOk_Click();
     EXPECT_EQ(sender.frames(), QStringList{trame(QString::fromLatin1(c.frame))});
     EXPECT_EQ(param(features::keys::kRenvoiAdministratif), QStringLiteral("Non"));
@@ -244,14 +244,14 @@ TEST_F(ForwardingTest, MatraSecondOkSendsASecondCommandAndRefusesLetters)
 {
     pabx.setTypePABX(104);
     RenvoiPosteMatra dialog(services());
-    dialog.destination().setPosteDestinataire(QStringLiteral("4000"));
+    dialog.form().destination().setPosteDestinataire(QStringLiteral("4000"));
     dialog.CdeOk_Click();
     dialog.setTemps(T::Occupation);
-    dialog.setPauseAdministrative(true);
+    dialog.form().setPauseAdministrative(true);
     dialog.CdeOk_Click();
     EXPECT_EQ(sender.frames(), QStringList({trame(QStringLiteral("1|4000")), trame(QStringLiteral("4|4000"))}));
     EXPECT_EQ(param(features::keys::kRenvoiAdministratif), QStringLiteral("Oui"));
-    dialog.destination().setPosteDestinataire(QStringLiteral("quatre"));
+    dialog.form().destination().setPosteDestinataire(QStringLiteral("quatre"));
     dialog.CdeOk_Click();
     EXPECT_EQ(sender.sent().size(), 2u);
     EXPECT_EQ(questions.asked, QStringList{kRefus});

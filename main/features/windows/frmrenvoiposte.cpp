@@ -58,10 +58,11 @@ FrmRenvoiPoste::FrmRenvoiPoste(RenvoiPoste& logic, const foundation::Texts& text
         });
     }
 
-    auto* destination = new DestinationBox(m_logic.destination(), &m_logic.grille(), texts, this);
-    connect(destination, &DestinationBox::subscriberChosen, &m_logic, &RenvoiPoste::SpreadBV_DblClick);
-    auto* pause = new PauseBox(m_logic.pauseAdministrative(), texts, this);
-    connect(pause, &PauseBox::administrativeChanged, &m_logic, &RenvoiPoste::setPauseAdministrative);
+    ForwardingForm& form = m_logic.form();
+    auto* destination = new DestinationBox(form.destination(), &form.grille(), texts, this);
+    connect(destination, &DestinationBox::subscriberChosen, &form, &ForwardingForm::SpreadBV_DblClick);
+    auto* pause = new PauseBox(form.pauseAdministrative(), texts, this);
+    connect(pause, &PauseBox::administrativeChanged, &form, &ForwardingForm::setPauseAdministrative);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -57,10 +57,11 @@ FrmRenvoiPosteMatra::FrmRenvoiPosteMatra(RenvoiPosteMatra& logic, const foundati
         [this](int i) { m_logic.setTypeAppel(RenvoiPosteMatra::TypeAppel(i)); });
     type->setVisible(m_logic.typeAppelVisible());
 
-    auto* destination = new DestinationBox(m_logic.destination(), &m_logic.grille(), texts, this);
-    connect(destination, &DestinationBox::subscriberChosen, &m_logic, &RenvoiPosteMatra::SpreadBV_DblClick);
-    auto* pause = new PauseBox(m_logic.pauseAdministrative(), texts, this);
-    connect(pause, &PauseBox::administrativeChanged, &m_logic, &RenvoiPosteMatra::setPauseAdministrative);
+    ForwardingForm& form = m_logic.form();
+    auto* destination = new DestinationBox(form.destination(), &form.grille(), texts, this);
+    connect(destination, &DestinationBox::subscriberChosen, &form, &ForwardingForm::SpreadBV_DblClick);
+    auto* pause = new PauseBox(form.pauseAdministrative(), texts, this);
+    connect(pause, &PauseBox::administrativeChanged, &form, &ForwardingForm::setPauseAdministrative);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
