@@ -3,6 +3,7 @@
 #include "loggedinprogram.h"
 
 #include "app/wiring/callfeatures.h"
+#include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/frmcall.h"
 #include "cti/tabcom.h"
 #include "features/windows/forwardingwindow.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -53,6 +55,39 @@ TEST(ProgramCallFeatures, ARingingCallIsDeflectedFromThePopUp)
             QTest::mouseClick(window->CdeOk(), Qt::LeftButton);
         });
         EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+    });
+}
+
+// The communication window's redirect action opens the same window for the selected call.
+TEST(ProgramCallFeatures, TheCommunicationWindowsRedirectActionDeflectsTheRingingCall)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn("1|1|1|2|1|555|0|0|0|0|0|"));
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        calls::FormAppelSortantCsta& w = p.windows().formAppelSortantCsta;
+        ASSERT_TRUE(p.waitFor([&] { return w.isVisible() && w.ListView1()->topLevelItemCount() == 1; }));
+        p.post([&] {
+            QTreeWidget* list = w.ListView1();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->topLevelItem(0)).center());
+        });
+        const auto redirect = [&]() -> QToolButton* {
+            for (int i = 0; i < calls::FormAppelSortantCsta::kNbActions; ++i)
+                if (w.CdeAction(i)->isVisible() && w.CdeAction(i)->property("code").toString() == QLatin1String("09"))
+                    return w.CdeAction(i);
+            return nullptr;
+        };
+        ASSERT_TRUE(p.waitFor([&] { return redirect() != nullptr; }));
+        p.post([&] { QTest::mouseClick(redirect(), Qt::LeftButton); });
+        features::FormNumRediriger& window = p.windows().callFeatures.formNumRediriger();
+        ASSERT_TRUE(p.waitFor([&] { return window.isVisible(); }));
+        p.post([&] {
+            QTest::keyClicks(window.TxtRedirection(), QStringLiteral("5000"));
+            QTest::mouseClick(window.CdeOk(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(s.server.expect("999800001809|4711|2001|5000|", 5000)) << qPrintable(s.server.lastError());
     });
 }
 
