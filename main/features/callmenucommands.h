@@ -29,11 +29,9 @@ enum class OuvreurRenvoi { Menu, Image };
 DialogueRenvoi dialogueRenvoi(qint16 typePabx, OuvreurRenvoi ouvreur);
 
 namespace menu {
-inline const QString kMnuConfigAppel = QStringLiteral("MnuConfigAppel");
 inline const QString kMnuRedirection = QStringLiteral("MnuRedirection");
 inline const QString kMnuRenvoi = QStringLiteral("MnuRenvoi");
 inline const QString kMnuAnnulerRenvoi = QStringLiteral("MnuAnnulerRenvoi");
-inline const QString kMnuAnnuleRenvoiMatra = QStringLiteral("MnuAnnuleRenvoiMatra");
 inline const QString kMnuDndOn = QStringLiteral("MnuDndOn");
 inline const QString kMnuDndOff = QStringLiteral("MnuDndOff");
 // The dial pad's forwarding menu (FormClavierMenu.MnuRenvoi).
