@@ -5,7 +5,8 @@
 #include "agent/agentmenu.h"
 #include "agent/agentsettings.h"
 #include "agent/timeofday.h"
-#include "common/fields.h"
+#include "common/opcodes.h"
+#include "common/pbxcommands.h"
 #include "cti/pabx.h"
 #include "cti/tabrenvoi.h"
 #include "foundation/durations.h"
@@ -411,15 +412,16 @@ void ConnectFRM::renvoiPause(qint32 v)
         const QString destination = m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL);
         if (destination.isEmpty())
             return;
-        m_s.sender.EnvoyerServeur(kOpcodeRenvoi,
-                                  common::FieldString().add(1).add(destination).textWithoutFinalBar());
+        m_s.sender.EnvoyerServeur(common::opcode::kCommandePabx,
+                                  common::CommandePabx::renvoi(common::CommandePabx::kRenvoiImmediat, destination));
         if (v == etat::kNotWorkReady)
             platform::pumpEvents(m_s.durations.pauseForwardWait);
         return;
     }
     if (m_s.renvois.LireRenvoiImmediat().isEmpty())
-        m_s.sender.EnvoyerServeur(
-            kOpcodeRenvoi, common::FieldString().add(1).add(m_s.link.NumeroMessagerie()).textWithoutFinalBar());
+        m_s.sender.EnvoyerServeur(common::opcode::kCommandePabx,
+                                  common::CommandePabx::renvoi(common::CommandePabx::kRenvoiImmediat,
+                                                               m_s.link.NumeroMessagerie()));
 }
 
 } // namespace dalvora::agent

@@ -65,7 +65,6 @@ class ConnectFRM : public QObject {
     Q_OBJECT
 public:
     static constexpr int kTooltipMax = 63;
-    static constexpr int kOpcodeRenvoi = 9995;
 
     struct Services {
         foundation::Logs& logs;

@@ -6,7 +6,8 @@
 #include "agent/agentsession.h"
 #include "agent/agentsettings.h"
 #include "agent/connectfrm.h"
-#include "common/fields.h"
+#include "common/opcodes.h"
+#include "common/pbxcommands.h"
 #include "cti/pabx.h"
 #include "cti/tabrenvoi.h"
 #include "foundation/durations.h"
@@ -43,14 +44,14 @@ void LogOffQuit::renvoiAbsence(bool quitter)
         const QString destination = m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL);
         if (destination.isEmpty())
             return;
-        const common::FieldString fields = common::FieldString().add(1).add(destination);
-        payload = quitter ? fields.textWithoutFinalBar() : fields.text();
+        payload = quitter ? common::CommandePabx::renvoi(common::CommandePabx::kRenvoiImmediat, destination)
+                          : common::CommandePabx::renvoiFerme(destination);
     } else {
         if (!m_s.renvois.LireRenvoiImmediat().isEmpty())
             return;
-        payload = common::FieldString().add(1).add(m_s.link.NumeroMessagerie()).textWithoutFinalBar();
+        payload = common::CommandePabx::renvoi(common::CommandePabx::kRenvoiImmediat, m_s.link.NumeroMessagerie());
     }
-    m_s.sender.EnvoyerServeur(ConnectFRM::kOpcodeRenvoi, payload);
+    m_s.sender.EnvoyerServeur(common::opcode::kCommandePabx, payload);
     platform::pumpEvents(0);
     platform::pumpEvents(m_s.durations.awayForwardPause);
 }

@@ -9,6 +9,8 @@
 #include "agent/statusbaricons.h"
 #include "agent/statusbarlayout.h"
 #include "common/fields.h"
+#include "common/opcodes.h"
+#include "common/pbxcommands.h"
 #include "cti/pabx.h"
 #include "cti/tabrenvoi.h"
 #include "foundation/serversender.h"
@@ -25,7 +27,6 @@ constexpr int kOpcodePauseAdministrative = 105;
 constexpr int kOpcodeFinPause = 106;
 constexpr int kOpcodeDemandeWrapUp = 608;
 constexpr int kOpcodeFinWrapUp = 609;
-constexpr int kOpcodeRenvoi = 9995;
 constexpr int kOpcodeCommande = 9998;
 
 bool horsAcd(qint32 s)
@@ -126,7 +127,7 @@ void StateIconCommands::clicReady(qint32 s)
     if (m_s.pabx.TypePABX() == cti::Pabx::kRenvoiGeneral) {
         if (m_s.link.FlagRenvPause()
             && !m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL).trimmed().isEmpty())
-            m_s.sender.EnvoyerServeur(kOpcodeRenvoi, common::FieldString().add(21).add(QString()).text());
+            m_s.sender.EnvoyerServeur(common::opcode::kCommandePabx, common::CommandePabx::annulationImmediateVide());
     } else {
         m_s.renvois.AnnulerRenvoisImmediats();
     }

@@ -8,7 +8,8 @@
 #include "agent/logoff.h"
 #include "agent/statusbar.h"
 #include "agent/statusbarsettings.h"
-#include "common/fields.h"
+#include "common/opcodes.h"
+#include "common/pbxcommands.h"
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
 #include "cti/tabrenvoi.h"
@@ -131,7 +132,7 @@ void TrayCallback::Mnudisponible_Click()
     if (m_s.pabx.TypePABX() == cti::Pabx::kRenvoiGeneral) {
         if (m_s.link.FlagRenvPause()
             && !m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL).trimmed().isEmpty())
-            m_s.sender.EnvoyerServeur(ConnectFRM::kOpcodeRenvoi, common::FieldString().add(21).add(QString()).text());
+            m_s.sender.EnvoyerServeur(common::opcode::kCommandePabx, common::CommandePabx::annulationImmediateVide());
     } else {
         m_s.renvois.AnnulerRenvoisImmediats();
     }

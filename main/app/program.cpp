@@ -3,6 +3,7 @@
 
 #include "app/wiring/agentadapters.h"
 #include "app/wiring/applicationinterface.h"
+#include "app/wiring/callfeatures.h"
 #include "app/wiring/callpeers.h"
 #include "app/wiring/linkadapters.h"
 #include "app/wiring/mainwindowadapters.h"
@@ -324,6 +325,10 @@ int runProgram(const QString& line, ProgramHost& host)
                                       serverSend, ctiLink, settings, texts, logs, *questions, durations,
                                       &connectCommand});
     AgentStateControl agentState(connectFrm, logOff, trayCallback);
+    // The call features: forwarding dialogs, the call menu's commands and the deflection window.
+    CallFeatureSet callFeatures({settings, texts, logs, *questions, serverSend, pabx, calls, renvois, callMenu, agentState,
+                                 profile},
+                                {popup, frmCall, callCommands});
     link::QualificationCodes qualifications;
     link::AcdAgentTable tabAcdAgent(session);
     link::CtiLinkWindowSender windowSender(ctiLink);
@@ -385,7 +390,7 @@ int runProgram(const QString& line, ProgramHost& host)
     // its set-up window may end the program, and the connection needs the dispatchers.
     QTimer::singleShot(0, &connectCommand, [&connectCommand] { connectCommand.ClickIconeConnect(); });
     ProgramWindows windows{calls,      kitDemo,   kitHote,      frmCall, formClavier,  formAppelSortantCsta,
-                           statusBar, formLogVYL, trayCallback, logOff,  connectWindow};
+                           statusBar, formLogVYL, trayCallback, logOff,  connectWindow, callFeatures};
     return host.run(windows);
 }
 

@@ -28,6 +28,8 @@ class TrayCallback;
 
 namespace dalvora::app {
 
+class CallFeatureSet;
+
 // What the host may look at and drive while the program runs.
 struct ProgramWindows {
     const cti::TabCom& calls;
@@ -41,6 +43,7 @@ struct ProgramWindows {
     agent::TrayCallback& trayCallback;
     agent::LogOffQuit& logOff;
     agent::ConnectWindow& connectWindow; // the tray icon and the agent menu
+    CallFeatureSet& callFeatures;         // forwarding dialogs, call menu commands, deflection
 };
 
 class ProgramHost {

@@ -1,6 +1,7 @@
 #include "tabrenvoi.h"
 
-#include "common/fields.h"
+#include "common/opcodes.h"
+#include "common/pbxcommands.h"
 #include "cti/ctisettings.h"
 #include "cti/forwardingprofile.h"
 #include "cti/menumodel.h"
@@ -89,8 +90,7 @@ void TabRenvoi::EnvoyerAnnulation(int k)
 {
     if (k < 1 || k > kNbSlots)
         return;
-    m_sender.EnvoyerServeur(kOpcodeRenvoi,
-                            common::FieldString().add(20 + k).add(m_slots[k].Valeur).textWithoutFinalBar());
+    m_sender.EnvoyerServeur(common::opcode::kCommandePabx, common::CommandePabx::annulation(k, m_slots[k].Valeur));
 }
 
 void TabRenvoi::AnnulerRenvoisImmediats()

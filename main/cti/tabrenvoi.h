@@ -28,7 +28,6 @@ struct RenvoiSlot {
 class TabRenvoi {
 public:
     static constexpr int kNbSlots = 9;
-    static constexpr int kOpcodeRenvoi = 9995;
 
     // menuAppel: the menu of the call notification icon (AppelForm).
     TabRenvoi(foundation::Settings& settings, foundation::ServerSender& sender,

@@ -6,7 +6,8 @@
 #include "linkflags.h"
 #include "opcodenames.h"
 #include "serverfields.h"
-#include "common/fields.h"
+#include "common/opcodes.h"
+#include "common/pbxcommands.h"
 #include "foundation/dialercard.h"
 #include "foundation/durations.h"
 #include "foundation/logs.h"
@@ -173,7 +174,7 @@ void AgentStateMessages::annulerRenvoiPause()
         return;
     if (m_services.settings.LireParam(foundation::sections::kVyl, acdkeys::kRenvoiVYLALL).isEmpty())
         return;
-    m_services.sender.EnvoyerServeur(op::CDE_PABX, common::FieldString().add(21).text());
+    m_services.sender.EnvoyerServeur(op::CDE_PABX, common::CommandePabx::annulationImmediate());
     platform::pumpEvents(0);
     platform::pumpEvents(m_services.durations.readyForwardWait);
 }

@@ -14,7 +14,7 @@ LoggedInProgram::LoggedInProgram(ProgramHarness& harness, ProgramScript& s, cons
     harness.folder().write(QStringLiteral("file/101.txt"), agentFile(agentMore));
 }
 
-bool LoggedInProgram::logIn()
+bool LoggedInProgram::logIn(const char* acceptance)
 {
     if (!script.start()) {
         ADD_FAILURE() << "the program ended at once";
@@ -27,7 +27,7 @@ bool LoggedInProgram::logIn()
     };
     if (!step(server.waitForConnection(15000)) || !step(server.expect(loginBurst(), 15000)))
         return false;
-    server.sendFrame(3, kAcceptance);
+    server.sendFrame(3, acceptance);
     return step(server.expect(acceptanceAnswer(), 5000)) && step(server.expect(sessionSetUp(), 5000));
 }
 

@@ -3,6 +3,7 @@
 // program's folder, and the log-in run up to the server's acceptance.
 #include "programharness.h"
 #include "tests/support/fakectiserver.h"
+#include "tests/support/stationlogin.h"
 
 namespace dalvora::test {
 
@@ -12,8 +13,9 @@ public:
     LoggedInProgram(ProgramHarness& harness, ProgramScript& script, const QByteArray& stationMore = {},
                     const QByteArray& agentMore = {});
 
-    // Starts the program and answers its log-in; false (with a test failure) when a step failed.
-    bool logIn();
+    // Starts the program and answers its log-in with that acceptance payload; false (with a
+    // test failure) when a step failed.
+    bool logIn(const char* acceptance = kAcceptance);
 
     FakeCtiServer server;
     ProgramScript& script;

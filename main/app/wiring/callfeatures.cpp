@@ -1,0 +1,37 @@
+#include "app/wiring/callfeatures.h"
+
+#include "calls/callcommands.h"
+#include "calls/incomingcall.h"
+#include "calls/windows/frmcall.h"
+#include "link/agentprofile.h"
+
+namespace dalvora::app {
+
+bool ProfileForwardingAccount::Flag_Renvoi() const { return m_profile.Flag_Renvoi; }
+bool ProfileForwardingAccount::Flag_Supervision() const { return m_profile.Flag_Supervision; }
+QString ProfileForwardingAccount::NumeroMessagerie() const { return m_profile.NumeroMessagerie; }
+
+CallFeatureSet::CallFeatureSet(CallFeatureServices s, RedirectButtons buttons)
+    : m_account(s.profile),
+      m_commands({s.settings, s.texts, s.sender, s.pabx, s.renvois, s.callMenu}),
+      m_redirection(s.settings, s.logs, s.sender, s.calls, m_abonnes),
+      m_windows({s.settings, s.texts, s.questions, s.sender, s.pabx, m_account, m_abonnes, s.agent, m_commands}),
+      m_formNumRediriger(m_redirection, s.texts)
+{
+    QObject::connect(&m_commands, &features::CallMenuCommands::forwardingDialogRequested, &m_windows,
+                     &features::ForwardingWindows::ouvrir);
+    QObject::connect(&m_commands, &features::CallMenuCommands::presetsRequested, &m_redirection,
+                     &features::NumRediriger::ouvrirConfiguration);
+    calls::FrmCall& frmCall = buttons.frmCall;
+    QObject::connect(&buttons.popup, &calls::IncomingCallPopup::redirectionRequested, &m_redirection,
+                     [this, &frmCall](qint32 index) {
+                         m_redirection.ouvrirPourAppel(index);
+                         m_formNumRediriger.placerSous(frmCall.frameGeometry());
+                     });
+    QObject::connect(&buttons.popup, &calls::IncomingCallPopup::unloaded, &m_redirection,
+                     &features::NumRediriger::masquer);
+    QObject::connect(&buttons.commands, &calls::CallCommandDispatcher::redirectionRequested, &m_redirection,
+                     &features::NumRediriger::ouvrirPourAppel);
+}
+
+} // namespace dalvora::app

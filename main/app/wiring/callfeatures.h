@@ -1,0 +1,94 @@
+#pragma once
+// The call features wired as one unit: the commands of the call menu, the forwarding dialogs
+// of every PBX model and the deflection window, reached from the incoming-call pop-up's and
+// the communication window's redirect buttons.
+#include "features/callmenucommands.h"
+#include "features/forwardingpeers.h"
+#include "features/numrediriger.h"
+#include "features/windows/formnumrediriger.h"
+#include "features/windows/forwardingwindows.h"
+
+namespace dalvora::foundation {
+class Logs;
+class ServerSender;
+class Settings;
+class Texts;
+class UserQuestions;
+} // namespace dalvora::foundation
+namespace dalvora::cti {
+class MenuModel;
+class Pabx;
+class TabCom;
+class TabRenvoi;
+} // namespace dalvora::cti
+namespace dalvora::link {
+struct AgentProfile;
+class AgentStateOwner;
+} // namespace dalvora::link
+namespace dalvora::calls {
+class CallCommandDispatcher;
+class FrmCall;
+class IncomingCallPopup;
+} // namespace dalvora::calls
+
+namespace dalvora::app {
+
+// The log-in profile as the forwarding dialogs read it.
+class ProfileForwardingAccount final : public features::ForwardingAccount {
+public:
+    explicit ProfileForwardingAccount(const link::AgentProfile& profile) : m_profile(profile) {}
+    bool Flag_Renvoi() const override;
+    bool Flag_Supervision() const override;
+    QString NumeroMessagerie() const override;
+
+private:
+    const link::AgentProfile& m_profile;
+};
+
+// The voice-mail subsystem's subscriber list TabAbonnes: empty until it is built.
+class NoForwardingSubscribers final : public features::ListeAbonnesRenvoi {
+public:
+    qsizetype NbAbonnes() const override { return 0; }
+    features::AbonneRenvoi abonne(qsizetype) const override { return {}; }
+};
+
+struct CallFeatureServices {
+    foundation::Settings& settings;
+    const foundation::Texts& texts;
+    const foundation::Logs& logs;
+    foundation::UserQuestions& questions;
+    foundation::ServerSender& sender;
+    const cti::Pabx& pabx;
+    const cti::TabCom& calls;
+    cti::TabRenvoi& renvois;
+    cti::MenuModel& callMenu; // AppelForm's menu
+    link::AgentStateOwner& agent;
+    const link::AgentProfile& profile;
+};
+
+// What opens the deflection window.
+struct RedirectButtons {
+    calls::IncomingCallPopup& popup;
+    calls::FrmCall& frmCall;
+    calls::CallCommandDispatcher& commands;
+};
+
+class CallFeatureSet {
+public:
+    CallFeatureSet(CallFeatureServices services, RedirectButtons buttons);
+
+    features::CallMenuCommands& menuCommands() { return m_commands; }
+    features::NumRediriger& redirection() { return m_redirection; }
+    features::FormNumRediriger& formNumRediriger() { return m_formNumRediriger; }
+    features::ForwardingWindows& forwardingWindows() { return m_windows; }
+
+private:
+    ProfileForwardingAccount m_account;
+    NoForwardingSubscribers m_abonnes;
+    features::CallMenuCommands m_commands;
+    features::NumRediriger m_redirection;
+    features::ForwardingWindows m_windows;
+    features::FormNumRediriger m_formNumRediriger;
+};
+
+} // namespace dalvora::app

@@ -1,0 +1,67 @@
+#include "features/destinationframe.h"
+
+#include "features/forwardingpeers.h"
+#include "foundation/texts.h"
+#include "foundation/userquestions.h"
+
+#include <algorithm>
+
+namespace dalvora::features {
+
+DestinationFrame::DestinationFrame(const ForwardingAccount& account, const foundation::Texts& texts,
+                                   foundation::UserQuestions& questions, QObject* parent)
+    : QObject(parent), m_account(account), m_texts(texts), m_questions(questions)
+{
+}
+
+void DestinationFrame::CheckRenvMV_Click(bool ticked)
+{
+    if (m_account.Flag_Supervision()) {
+        if (ticked) {
+            m_checkRenvMV = false;
+            Q_EMIT changed();
+            m_questions.message(m_texts.ReadString(146), m_texts.ReadString(100));
+        }
+        return;
+    }
+    if (ticked && m_account.NumeroMessagerie().trimmed().isEmpty()) {
+        m_checkRenvMV = false;
+        Q_EMIT changed();
+        m_questions.message(m_texts.ReadString(145), m_texts.ReadString(100));
+        return;
+    }
+    m_checkRenvMV = ticked;
+    m_posteEnabled = !ticked;
+    Q_EMIT changed();
+}
+
+void DestinationFrame::setPosteDestinataire(const QString& text)
+{
+    if (text == m_poste)
+        return;
+    m_poste = text;
+    Q_EMIT changed();
+}
+
+void DestinationFrame::substituerMessagerie()
+{
+    if (m_checkRenvMV)
+        setPosteDestinataire(m_account.NumeroMessagerie());
+}
+
+bool DestinationFrame::estDestination(const QString& text)
+{
+    const QString t = text.trimmed();
+    return !t.isEmpty() && t.size() <= kLongueurMax
+           && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+std::optional<QString> DestinationFrame::destinationValidee()
+{
+    if (estDestination(m_poste))
+        return m_poste.trimmed();
+    m_questions.message(m_texts.ReadString(364), m_texts.ReadString(365));
+    return std::nullopt;
+}
+
+} // namespace dalvora::features

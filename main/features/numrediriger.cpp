@@ -1,0 +1,164 @@
+#include "features/numrediriger.h"
+
+#include "common/fields.h"
+#include "common/opcodes.h"
+#include "cti/tabcom.h"
+#include "features/featuresettings.h"
+#include "features/forwardingpeers.h"
+#include "foundation/logs.h"
+#include "foundation/serversender.h"
+#include "foundation/settings.h"
+#include "platform/numbers.h"
+
+#include <algorithm>
+
+namespace dalvora::features {
+
+namespace {
+
+constexpr auto kDeflect = u"09";
+
+QString clePreset(int n, const QString& key) { return QString::number(n) + key; }
+
+} // namespace
+
+NumRediriger::NumRediriger(foundation::Settings& settings, const foundation::Logs& logs,
+                           foundation::ServerSender& sender, const cti::TabCom& calls,
+                           const ListeAbonnesRenvoi& abonnes, QObject* parent)
+    : QObject(parent), m_settings(settings), m_logs(logs), m_sender(sender), m_calls(calls), m_abonnes(abonnes)
+{
+}
+
+void NumRediriger::charger()
+{
+    if (m_charge)
+        return;
+    m_charge = true;
+    for (int n = 1; n <= kNbPresets; ++n) {
+        Preset& p = m_presets[std::size_t(n - 1)];
+        p.libelle = m_settings.LireParam(sections::kPreredirect, clePreset(n, keys::kComments));
+        p.numero = m_settings.LireParam(sections::kPreredirect, clePreset(n, keys::kNumtelRedirect));
+    }
+    const qsizetype nb = m_abonnes.NbAbonnes();
+    for (qsizetype i = 0; i < nb; ++i) {
+        const AbonneRenvoi a = m_abonnes.abonne(i);
+        m_liste.push_back({a.NomAbo + u' ' + a.PrenomAbo + QStringLiteral(" ( ") + a.NumeroBV + u')', a.NumeroBV});
+    }
+}
+
+void NumRediriger::ouvrirConfiguration()
+{
+    charger();
+    m_tag = kConfig;
+    m_refCom = 0;
+    m_visible = true;
+    Q_EMIT changed();
+}
+
+void NumRediriger::ouvrirPourAppel(qint32 index)
+{
+    charger();
+    m_tag = QString::number(index);
+    m_refCom = index >= 1 && index <= m_calls.NbComMax() ? m_calls[index].RefCom : 0;
+    m_visible = true;
+    Q_EMIT changed();
+}
+
+void NumRediriger::masquer()
+{
+    if (m_visible)
+        fermer();
+}
+
+void NumRediriger::setTxtRedirection(const QString& text)
+{
+    if (text == m_txt)
+        return;
+    m_txt = text;
+    Q_EMIT changed();
+}
+
+void NumRediriger::ListeBv_DblClick(int item)
+{
+    if (item < 0 || item >= int(m_liste.size()))
+        return;
+    const QString numero = m_liste[std::size_t(item)].numero;
+    QString texte = numero;
+    const qsizetype nb = m_abonnes.NbAbonnes();
+    for (qsizetype i = 0; i < nb; ++i) {
+        const AbonneRenvoi a = m_abonnes.abonne(i);
+        if (a.NumeroBV == numero) {
+            texte = a.PosteAbo;
+            break;
+        }
+    }
+    setTxtRedirection(texte);
+}
+
+void NumRediriger::preset_Click(int n)
+{
+    if (n < 1 || n > kNbPresets)
+        return;
+    if (m_tag == kConfig)
+        Q_EMIT presetEditRequested(n);
+    else
+        setTxtRedirection(m_presets[std::size_t(n - 1)].numero);
+}
+
+void NumRediriger::enregistrerPreset(int n, const QString& libelle, const QString& numero)
+{
+    if (n < 1 || n > kNbPresets)
+        return;
+    m_settings.EcrireParam(sections::kPreredirect, clePreset(n, keys::kComments), libelle);
+    m_settings.EcrireParam(sections::kPreredirect, clePreset(n, keys::kNumtelRedirect), numero);
+    m_presets[std::size_t(n - 1)] = {libelle, numero};
+    Q_EMIT changed();
+}
+
+bool NumRediriger::estNumeroRedirection(const QString& text)
+{
+    bool chiffre = false;
+    for (const QChar c : text) {
+        if (c.isDigit() && c.unicode() < 0x80)
+            chiffre = true;
+        else if (c != u' ' && c != u'+' && c != u'*' && c != u'#' && c != u',')
+            return false;
+    }
+    return chiffre;
+}
+
+void NumRediriger::CdeOk_Click()
+{
+    if (m_tag != kConfig) {
+        const qint32 i = qint32(platform::valInteger(m_tag));
+        if (i > 0 && i <= m_calls.NbComMax() && !m_txt.trimmed().isEmpty()) {
+            const cti::ComRecord& call = m_calls[i];
+            const bool enAttente = call.Etat == cti::etat::kSonnerie || call.Etat == cti::etat::kQueue;
+            if (enAttente && call.RefCom == m_refCom) {
+                if (estNumeroRedirection(m_txt))
+                    m_sender.EnvoyerServeur(common::opcode::kCstaCommand, common::FieldString()
+                                                                              .add(kDeflect)
+                                                                              .add(call.RefCom)
+                                                                              .add(call.DeviceCom)
+                                                                              .add(m_txt)
+                                                                              .text());
+                else
+                    m_logs.TraceInfo(QStringLiteral(" Redirection refusée, numéro invalide : ")
+                                     + common::FieldString::clean(m_txt));
+            }
+        }
+    }
+    fermer();
+}
+
+void NumRediriger::CdeAnnuler_Click() { fermer(); }
+
+void NumRediriger::fermer()
+{
+    m_tag.clear();
+    m_refCom = 0;
+    m_visible = false;
+    Q_EMIT changed();
+}
+
+} // namespace dalvora::features

@@ -1,0 +1,36 @@
+#include "features/renvoiposte4004.h"
+
+#include "common/opcodes.h"
+#include "common/pbxcommands.h"
+#include "features/featuresettings.h"
+#include "foundation/serversender.h"
+#include "foundation/settings.h"
+
+namespace dalvora::features {
+
+using foundation::sections::kVyl;
+
+RenvoiPoste4004::RenvoiPoste4004(ForwardingServices services, QObject* parent)
+    : QObject(parent), m_s(services), m_destination(services.account, services.texts, services.questions)
+{
+    m_destination.setPosteDestinataire(m_s.settings.LireParam(kVyl, keys::kRenvoiVYLALL));
+}
+
+void RenvoiPoste4004::CdeOk_Click()
+{
+    m_destination.substituerMessagerie();
+    if (m_destination.PosteDestinataire().trimmed().isEmpty()) {
+        m_s.settings.EcrireParam(kVyl, keys::kRenvoiVYLALL, QString());
+    } else {
+        const std::optional<QString> dest = m_destination.destinationValidee();
+        if (!dest)
+            return;
+        m_s.sender.EnvoyerServeur(common::opcode::kCommandePabx,
+                                  common::CommandePabx::renvoi(common::CommandePabx::kRenvoiImmediat, *dest));
+        ecrireRenvoiAdministratif(m_s.settings, false);
+        m_s.settings.EcrireParam(kVyl, keys::kRenvoiVYLALL, *dest);
+    }
+    Q_EMIT closeRequested();
+}
+
+} // namespace dalvora::features

@@ -1,0 +1,41 @@
+#pragma once
+// SpreadBV of the forwarding dialogs: the subscribers offered as destinations, sorted by a
+// click on a column header, the order flipping at every click.
+#include <QObject>
+#include <QString>
+#include <vector>
+
+namespace dalvora::features {
+
+class ListeAbonnesRenvoi;
+
+class SubscriberGrid : public QObject {
+    Q_OBJECT
+public:
+    struct Row {
+        QString nom;    // column 1: name, a blank, first name
+        QString numero; // column 2: mailbox number
+    };
+
+    using QObject::QObject;
+
+    // Empties the grid, then lists every subscriber that is not hidden, in the list's order.
+    void remplir(const ListeAbonnesRenvoi& abonnes);
+    const std::vector<Row>& rows() const { return m_rows; }
+
+    // A click on the header of column 1 or 2: all rows sorted by it, descending when the
+    // previous sort was not, else ascending.
+    void trier(int colonne);
+    bool descendant() const { return m_descendant; }
+    // The number of row (0-based); empty out of range.
+    QString numero(int row) const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    std::vector<Row> m_rows;
+    bool m_descendant = false;
+};
+
+} // namespace dalvora::features

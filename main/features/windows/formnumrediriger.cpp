@@ -1,0 +1,188 @@
+#include "features/windows/formnumrediriger.h"
+
+#include "features/numrediriger.h"
+#include "foundation/texts.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace dalvora::features {
+
+FormNumRediriger::FormNumRediriger(NumRediriger& logic, const foundation::Texts& texts, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_logic(logic), m_texts(texts)
+{
+    setObjectName(QStringLiteral("FormNumRediriger"));
+    setAutoFillBackground(true);
+    auto* labListe = new QLabel(texts.ReadString(310), this);
+    labListe->setObjectName(QStringLiteral("LabListe"));
+    m_liste = new QListWidget(this);
+    m_liste->setObjectName(QStringLiteral("ListeBv"));
+    m_labRedirection = new QLabel(texts.ReadString(311), this);
+    m_labRedirection->setObjectName(QStringLiteral("LabRedirection"));
+    m_txt = new QLineEdit(this);
+    m_txt->setObjectName(QStringLiteral("TxtRedirection"));
+    m_ok = new QPushButton(texts.ReadString(10), this);
+    m_ok->setObjectName(QStringLiteral("CdeOk"));
+    m_annuler = new QPushButton(texts.ReadString(13), this);
+    m_annuler->setObjectName(QStringLiteral("CdeAnnuler"));
+
+    auto* presets = new QGridLayout;
+    for (int n = 1; n <= NumRediriger::kNbPresets; ++n) {
+        auto* picture = new QToolButton(this);
+        picture->setObjectName(QStringLiteral("CdePréRedirection(%1)").arg(n));
+        picture->setToolTip(texts.ReadString(312));
+        picture->setText(QString::number(n));
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("LabPréredirection(%1)").arg(n));
+        label->setTextFormat(Qt::PlainText);
+        label->installEventFilter(this);
+        presets->addWidget(picture, n - 1, 0);
+        presets->addWidget(label, n - 1, 1);
+        m_pictures[std::size_t(n - 1)] = picture;
+        m_labels[std::size_t(n - 1)] = label;
+        connect(picture, &QToolButton::clicked, &m_logic, [this, n] { m_logic.preset_Click(n); });
+    }
+    presets->setColumnStretch(1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_annuler);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(labListe);
+    layout->addWidget(m_liste, 1);
+    layout->addLayout(presets);
+    layout->addWidget(m_labRedirection);
+    layout->addWidget(m_txt);
+    layout->addLayout(buttons);
+    resize(320, 360);
+
+    connect(m_liste, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { m_logic.ListeBv_DblClick(m_liste->row(item)); });
+    connect(m_txt, &QLineEdit::textEdited, &m_logic, &NumRediriger::setTxtRedirection);
+    connect(m_ok, &QPushButton::clicked, &m_logic, &NumRediriger::CdeOk_Click);
+    connect(m_annuler, &QPushButton::clicked, &m_logic, &NumRediriger::CdeAnnuler_Click);
+    connect(&m_logic, &NumRediriger::changed, this, &FormNumRediriger::actualiser);
+    connect(&m_logic, &NumRediriger::presetEditRequested, this, &FormNumRediriger::ouvrirEditeur);
+    actualiser();
+}
+
+void FormNumRediriger::actualiser()
+{
+    const auto& items = m_logic.ListeBv();
+    if (m_liste->count() != int(items.size())) {
+        m_liste->clear();
+        for (const NumRediriger::Item& item : items)
+            m_liste->addItem(item.texte);
+    }
+    for (int n = 1; n <= NumRediriger::kNbPresets; ++n) {
+        const NumRediriger::Preset& p = m_logic.presets()[std::size_t(n - 1)];
+        m_labels[std::size_t(n - 1)]->setText(p.libelle);
+        m_labels[std::size_t(n - 1)]->setToolTip(p.numero);
+    }
+    m_labRedirection->setVisible(m_logic.saisieVisible());
+    m_txt->setVisible(m_logic.saisieVisible());
+    if (m_txt->text() != m_logic.TxtRedirection())
+        m_txt->setText(m_logic.TxtRedirection());
+    if (m_logic.visible() && !isVisible())
+        show();
+    else if (!m_logic.visible() && isVisible())
+        hide();
+}
+
+void FormNumRediriger::placerSous(const QRect& popup)
+{
+    const QScreen* screen = QApplication::screenAt(popup.center());
+    const QRect ecran = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const QSize taille = frameGeometry().size();
+    int top = popup.bottom() + 1;
+    if (top + taille.height() > ecran.bottom() + 1)
+        top = popup.top() - taille.height();
+    move(popup.left(), top);
+}
+
+bool FormNumRediriger::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int n = 1; n <= NumRediriger::kNbPresets; ++n)
+            if (watched == m_labels[std::size_t(n - 1)]) {
+                m_logic.preset_Click(n);
+                return true;
+            }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The borderless window moves by the distance between the press and the release.
+void FormNumRediriger::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->globalPosition().toPoint();
+    m_moving = true;
+    setCursor(Qt::SizeAllCursor);
+}
+
+void FormNumRediriger::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_moving)
+        return;
+    m_moving = false;
+    unsetCursor();
+    move(pos() + (event->globalPosition().toPoint() - m_pressed));
+}
+
+void FormNumRediriger::ouvrirEditeur(int n)
+{
+    auto* editeur = new FormPreConfigRedirection(m_logic, n, m_texts);
+    editeur->setAttribute(Qt::WA_DeleteOnClose);
+    editeur->show();
+    editeur->move(pos());
+}
+
+FormPreConfigRedirection::FormPreConfigRedirection(NumRediriger& logic, int n, const foundation::Texts& texts,
+                                                   QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_n(n)
+{
+    setObjectName(QStringLiteral("FormPréConfigRedirection"));
+    setWindowTitle(texts.ReadString(265));
+    const NumRediriger::Preset& p = logic.presets()[std::size_t(n - 1)];
+    auto* labName = new QLabel(texts.ReadString(266), this);
+    labName->setObjectName(QStringLiteral("LabName"));
+    m_name = new QLineEdit(p.libelle, this);
+    m_name->setObjectName(QStringLiteral("StrTxtName"));
+    auto* labTelephone = new QLabel(texts.ReadString(267), this);
+    labTelephone->setObjectName(QStringLiteral("LabTelephone"));
+    m_telephone = new QLineEdit(p.numero, this);
+    m_telephone->setObjectName(QStringLiteral("StrTxtTelephone"));
+    m_ok = new QPushButton(texts.ReadString(268), this);
+    m_ok->setObjectName(QStringLiteral("CdeOk"));
+    auto* annuler = new QPushButton(texts.ReadString(269), this);
+    annuler->setObjectName(QStringLiteral("CdeAnnuler"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(annuler);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(labName);
+    layout->addWidget(m_name);
+    layout->addWidget(labTelephone);
+    layout->addWidget(m_telephone);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
+    connect(m_ok, &QPushButton::clicked, this, [this, &logic] {
+        logic.enregistrerPreset(m_n, m_name->text(), m_telephone->text());
+        close();
+    });
+    connect(annuler, &QPushButton::clicked, this, &QWidget::close);
+}
+
+} // namespace dalvora::features

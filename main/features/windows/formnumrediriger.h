@@ -1,0 +1,77 @@
+#pragma once
+// FormNumRediriger: the borderless deflection window over its logic, with the five preset
+// labels and pictures, the subscriber list and the number field; and FormPréConfigRedirection,
+// the editor of one preset.
+#include <QPoint>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace dalvora::foundation { class Texts; }
+
+namespace dalvora::features {
+
+class NumRediriger;
+
+class FormNumRediriger : public QWidget {
+    Q_OBJECT
+public:
+    FormNumRediriger(NumRediriger& logic, const foundation::Texts& texts, QWidget* parent = nullptr);
+
+    // Shows the window at the pop-up's left edge, just below it, or just above it when it
+    // would leave the screen.
+    void placerSous(const QRect& popup);
+
+    QLineEdit* TxtRedirection() const { return m_txt; }
+    QListWidget* ListeBv() const { return m_liste; }
+    QLabel* LabPreredirection(int n) const { return m_labels[std::size_t(n - 1)]; }
+    QToolButton* CdePreRedirection(int n) const { return m_pictures[std::size_t(n - 1)]; }
+    QPushButton* CdeOk() const { return m_ok; }
+    QPushButton* CdeAnnuler() const { return m_annuler; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void actualiser();
+    void ouvrirEditeur(int n);
+
+    NumRediriger& m_logic;
+    const foundation::Texts& m_texts;
+    QLabel* m_labRedirection;
+    QLineEdit* m_txt;
+    QListWidget* m_liste;
+    std::array<QLabel*, 5> m_labels{};
+    std::array<QToolButton*, 5> m_pictures{};
+    QPushButton* m_ok;
+    QPushButton* m_annuler;
+    QPoint m_pressed;
+    bool m_moving = false;
+};
+
+class FormPreConfigRedirection : public QWidget {
+    Q_OBJECT
+public:
+    FormPreConfigRedirection(NumRediriger& logic, int n, const foundation::Texts& texts, QWidget* parent = nullptr);
+
+    QLineEdit* StrTxtName() const { return m_name; }
+    QLineEdit* StrTxtTelephone() const { return m_telephone; }
+    QPushButton* CdeOk() const { return m_ok; }
+    // The preset it edits (CdeOk's Tag).
+    int preset() const { return m_n; }
+
+private:
+    QLineEdit* m_name;
+    QLineEdit* m_telephone;
+    QPushButton* m_ok;
+    int m_n;
+};
+
+} // namespace dalvora::features

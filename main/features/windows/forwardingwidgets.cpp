@@ -1,0 +1,115 @@
+#include "features/windows/forwardingwidgets.h"
+
+#include "features/destinationframe.h"
+#include "features/forwardinggeometry.h"
+#include "features/subscribergrid.h"
+#include "foundation/texts.h"
+#include "platform/twips.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace dalvora::features {
+
+DestinationBox::DestinationBox(DestinationFrame& frame, SubscriberGrid* grid, const foundation::Texts& texts,
+                               QWidget* parent)
+    : QGroupBox(texts.ReadString(352), parent), m_frame(frame), m_grid(grid)
+{
+    setObjectName(QStringLiteral("FrameDestinataire"));
+    auto* layout = new QVBoxLayout(this);
+    m_check = new QCheckBox(texts.ReadString(353), this);
+    m_check->setObjectName(QStringLiteral("CheckRenvMV"));
+    m_poste = new QLineEdit(this);
+    m_poste->setObjectName(QStringLiteral("PosteDestinataire"));
+    layout->addWidget(m_check);
+    layout->addWidget(m_poste);
+    if (m_grid) {
+        m_spread = new QTableWidget(0, 2, this);
+        m_spread->setObjectName(QStringLiteral("SpreadBV"));
+        m_spread->setHorizontalHeaderLabels({texts.ReadString(359), texts.ReadString(360)});
+        m_spread->verticalHeader()->hide();
+        m_spread->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_spread->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_spread->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_spread->horizontalHeader()->setStretchLastSection(true);
+        m_spread->horizontalHeader()->setSectionsClickable(true);
+        layout->addWidget(m_spread, 1);
+        connect(m_spread->horizontalHeader(), &QHeaderView::sectionClicked, m_grid,
+                [this](int section) { m_grid->trier(section + 1); });
+        connect(m_spread, &QTableWidget::cellDoubleClicked, this,
+                [this](int row, int) { Q_EMIT subscriberChosen(row); });
+        connect(m_grid, &SubscriberGrid::changed, this, &DestinationBox::remplirGrille);
+        remplirGrille();
+    }
+    connect(m_check, &QCheckBox::clicked, &m_frame, &DestinationFrame::CheckRenvMV_Click);
+    connect(m_poste, &QLineEdit::textEdited, &m_frame, &DestinationFrame::setPosteDestinataire);
+    connect(&m_frame, &DestinationFrame::changed, this, &DestinationBox::actualiser);
+    actualiser();
+}
+
+void DestinationBox::actualiser()
+{
+    const QSignalBlocker bloqueCase(m_check);
+    m_check->setChecked(m_frame.CheckRenvMV());
+    if (m_poste->text() != m_frame.PosteDestinataire())
+        m_poste->setText(m_frame.PosteDestinataire());
+    m_poste->setEnabled(m_frame.posteEnabled());
+}
+
+void DestinationBox::remplirGrille()
+{
+    const auto& rows = m_grid->rows();
+    m_spread->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        m_spread->setItem(r, 0, new QTableWidgetItem(rows[std::size_t(r)].nom));
+        m_spread->setItem(r, 1, new QTableWidgetItem(rows[std::size_t(r)].numero));
+    }
+}
+
+PauseBox::PauseBox(bool administrative, const foundation::Texts& texts, QWidget* parent)
+    : QGroupBox(texts.ReadString(354), parent)
+{
+    setObjectName(QStringLiteral("FrameTypePause"));
+    auto* layout = new QVBoxLayout(this);
+    auto* perso = new QRadioButton(texts.ReadString(355), this);
+    perso->setObjectName(QStringLiteral("OptionPausePersoRenvoi"));
+    m_administrative = new QRadioButton(texts.ReadString(356), this);
+    m_administrative->setObjectName(QStringLiteral("OptionPauseAdministrativeRenvoi"));
+    (administrative ? m_administrative : perso)->setChecked(true);
+    layout->addWidget(perso);
+    layout->addWidget(m_administrative);
+    connect(m_administrative, &QRadioButton::toggled, this, &PauseBox::administrativeChanged);
+}
+
+void restaurerGeometrie(QWidget& window, const ForwardingGeometry& geometry)
+{
+    const double dpi = window.logicalDpiX();
+    const QScreen* screen = window.screen();
+    const QSize ecran = platform::pixelsVersTwips(screen ? screen->availableGeometry().size() : QSize(1280, 1024), dpi);
+    const QRect actuel(platform::pixelsVersTwips(window.pos(), dpi), platform::pixelsVersTwips(window.size(), dpi));
+    const QRect r = platform::twipsVersPixels(geometry.RestoreFormPositions(actuel, ecran), dpi);
+    window.resize(r.size());
+    window.move(r.topLeft());
+}
+
+void sauverGeometrie(const QWidget& window, const ForwardingGeometry& geometry)
+{
+    const double dpi = window.logicalDpiX();
+    geometry.SaveFormPositions(
+        QRect(platform::pixelsVersTwips(window.pos(), dpi), platform::pixelsVersTwips(window.size(), dpi)));
+}
+
+void imposerTaille(QWidget& window, int largeurTwips, int hauteurMinTwips)
+{
+    const double dpi = window.logicalDpiX();
+    window.setFixedWidth(platform::twipsVersPixels(largeurTwips, dpi));
+    window.setMinimumHeight(platform::twipsVersPixels(hauteurMinTwips, dpi));
+}
+
+} // namespace dalvora::features

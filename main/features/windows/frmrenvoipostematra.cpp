@@ -1,0 +1,84 @@
+#include "features/windows/frmrenvoipostematra.h"
+
+#include "features/renvoipostematra.h"
+#include "features/windows/forwardingwidgets.h"
+#include "foundation/texts.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+
+namespace dalvora::features {
+
+namespace {
+
+// One frame of options; each option, when chosen, calls choose with its index.
+QGroupBox* cadreOptions(QWidget* parent, const foundation::Texts& texts, const char* name, int titre,
+                        std::initializer_list<std::pair<const char*, int>> options, int choisie,
+                        const std::function<void(int)>& choose)
+{
+    auto* cadre = new QGroupBox(texts.ReadString(titre), parent);
+    cadre->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(cadre);
+    int i = 0;
+    for (const auto& [optionName, texte] : options) {
+        auto* option = new QRadioButton(texts.ReadString(texte), cadre);
+        option->setObjectName(QString::fromLatin1(optionName));
+        option->setChecked(i == choisie);
+        layout->addWidget(option);
+        QObject::connect(option, &QRadioButton::toggled, cadre, [choose, i](bool on) {
+            if (on)
+                choose(i);
+        });
+        ++i;
+    }
+    return cadre;
+}
+
+} // namespace
+
+FrmRenvoiPosteMatra::FrmRenvoiPosteMatra(RenvoiPosteMatra& logic, const foundation::Texts& texts,
+                                         const ForwardingGeometry& geometry, QWidget* parent)
+    : ForwardingWindow(geometry, texts.ReadString(357), texts.ReadString(11), parent), m_logic(logic)
+{
+    setObjectName(QStringLiteral("FrmRenvoiPosteMatra"));
+    setWindowTitle(texts.ReadString(350));
+    restaurer();
+    QGroupBox* temps = cadreOptions(
+        this, texts, "FrameRenvoiMatraType", 351,
+        {{"OptionRenvoiImmediat", 348}, {"OptionRenvoiBusy", 349}, {"OptionRenvoiNoAnswer", 347}},
+        int(m_logic.temps()), [this](int i) { m_logic.setTemps(RenvoiPosteMatra::Temps(i)); });
+    QGroupBox* type = cadreOptions(
+        this, texts, "FrameRenvoiMatraTypeAppel", 346,
+        {{"OptionRenvoiAll", 363}, {"OptionRenvoiExt", 362}, {"OptionRenvoiInt", 361}}, int(m_logic.typeAppel()),
+        [this](int i) { m_logic.setTypeAppel(RenvoiPosteMatra::TypeAppel(i)); });
+    type->setVisible(m_logic.typeAppelVisible());
+
+    ForwardingForm& form = m_logic.form();
+    auto* destination = new DestinationBox(form.destination(), &form.grille(), texts, this);
+    connect(destination, &DestinationBox::subscriberChosen, &form, &ForwardingForm::SpreadBV_DblClick);
+    auto* pause = new PauseBox(form.pauseAdministrative(), texts, this);
+    connect(pause, &PauseBox::administrativeChanged, &form, &ForwardingForm::setPauseAdministrative);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CdeOk());
+    buttons->addWidget(CdeAnnuler());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(temps);
+    layout->addWidget(type);
+    layout->addWidget(destination, 1);
+    layout->addWidget(pause);
+    layout->addLayout(buttons);
+    imposerTaille(*this, RenvoiPosteMatra::kLargeur, RenvoiPosteMatra::kHauteurMin);
+    // Without a stored place the window opens at the height its contents ask for.
+    resize(width(), std::max(minimumHeight(), sizeHint().height()));
+    restaurer();
+}
+
+void FrmRenvoiPosteMatra::ok() { m_logic.CdeOk_Click(); }
+
+} // namespace dalvora::features

@@ -1,0 +1,37 @@
+#include "features/windows/frmrenvoipostepabx4004.h"
+
+#include "features/renvoiposte4004.h"
+#include "features/windows/forwardingwidgets.h"
+#include "foundation/texts.h"
+#include "platform/twips.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dalvora::features {
+
+FrmRenvoiPostepabx4004::FrmRenvoiPostepabx4004(RenvoiPoste4004& logic, const foundation::Texts& texts,
+                                               const ForwardingGeometry& geometry, QWidget* parent)
+    : ForwardingWindow(geometry, texts.ReadString(357), texts.ReadString(358), parent), m_logic(logic)
+{
+    setObjectName(QStringLiteral("FrmRenvoiPostepabx4004"));
+    setWindowTitle(texts.ReadString(350));
+    auto* destination = new DestinationBox(m_logic.destination(), nullptr, texts, this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CdeOk());
+    buttons->addWidget(CdeAnnuler());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(destination);
+    layout->addLayout(buttons);
+    // Its own design size; the shared place is taken as the other dialogs take it.
+    resize(platform::twipsVersPixels(QSize(kLargeur, kHauteur), logicalDpiX()).expandedTo(sizeHint()));
+    restaurer();
+    resize(platform::twipsVersPixels(QSize(kLargeur, kHauteur), logicalDpiX()).expandedTo(sizeHint()));
+    connect(&m_logic, &RenvoiPoste4004::closeRequested, this, &FrmRenvoiPostepabx4004::decharger);
+}
+
+void FrmRenvoiPostepabx4004::ok() { m_logic.CdeOk_Click(); }
+
+} // namespace dalvora::features

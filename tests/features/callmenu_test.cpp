@@ -1,0 +1,121 @@
+// The call menu's commands: which forwarding dialog each opener shows on each PBX model,
+// the cancel entries, do-not-disturb and the cancellation of forwarding.
+#include "cti/ctisettings.h"
+#include "features/callmenucommands.h"
+#include "featurefixture.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+using features::CallMenuCommands;
+using features::DialogueRenvoi;
+using features::OuvreurRenvoi;
+
+namespace {
+
+struct DialogCase {
+    qint16 pabx;
+    OuvreurRenvoi ouvreur;
+    DialogueRenvoi dialogue;
+};
+
+TEST(ForwardingDialogChoice, FollowsThePbxModelAndTheOpener)
+{
+    const DialogCase cases[] = {
+        {100, OuvreurRenvoi::Menu, DialogueRenvoi::Poste},     {100, OuvreurRenvoi::Image, DialogueRenvoi::Poste},
+        {102, OuvreurRenvoi::Menu, DialogueRenvoi::Pabx4004},  {102, OuvreurRenvoi::Image, DialogueRenvoi::Pabx4004},
+        {104, OuvreurRenvoi::Menu, DialogueRenvoi::Matra},     {104, OuvreurRenvoi::Image, DialogueRenvoi::Matra},
+        {109, OuvreurRenvoi::Menu, DialogueRenvoi::Poste},     {109, OuvreurRenvoi::Image, DialogueRenvoi::Matra},
+        {106, OuvreurRenvoi::Menu, DialogueRenvoi::Poste},     {0, OuvreurRenvoi::Image, DialogueRenvoi::Poste},
+    };
+    for (const DialogCase& c : cases)
+        EXPECT_EQ(features::dialogueRenvoi(c.pabx, c.ouvreur), c.dialogue) << c.pabx << " " << int(c.ouvreur);
+}
+
+class CallMenuTest : public ::testing::Test, protected test::FeatureFixture {
+protected:
+    CallMenuCommands commands{{f.settings, f.texts, sender, pabx, renvois, menuAppel}};
+};
+
+TEST_F(CallMenuTest, CancelEntriesSendTheirSlotVerbatimAndDndItsCode)
+{
+    renvois.DefinirRenvoi(3, QStringLiteral("45"));
+    renvois.DefinirRenvoi(4, QStringLiteral("40001"));
+    commands.MenuClick(cti::TabRenvoi::nomMnuRenvMatra(3));
+    commands.MenuClick(cti::TabRenvoi::nomMnuRenvMatra(4));
+    commands.MenuClick(cti::TabRenvoi::nomMnuRenvMatra(5)); // not set: sent all the same
+    commands.MenuClick(features::menu::kMnuDndOn);
+    commands.MenuClick(features::menu::kMnuDndOff);
+    EXPECT_EQ(sender.frames(), QStringList({"999500000523|45", "999500000824|40001", "999500000325|",
+                                            "999500000210", "999500000211"}));
+}
+
+TEST_F(CallMenuTest, MenuEntriesOpenTheDialogOfTheModelAndThePresets)
+{
+    QSignalSpy dialogs(&commands, &CallMenuCommands::forwardingDialogRequested);
+    QSignalSpy presets(&commands, &CallMenuCommands::presetsRequested);
+    pabx.setTypePABX(109);
+    commands.MenuClick(features::menu::kMnuRenvoi);
+    commands.ImgRenvoi2_Click();
+    pabx.setTypePABX(102);
+    commands.MenuClick(features::menu::kMnuActiveRenvoi);
+    commands.MenuClick(features::menu::kMnuRedirection);
+    ASSERT_EQ(dialogs.count(), 3);
+    EXPECT_EQ(dialogs.at(0).at(0).value<DialogueRenvoi>(), DialogueRenvoi::Poste);
+    EXPECT_EQ(dialogs.at(1).at(0).value<DialogueRenvoi>(), DialogueRenvoi::Matra);
+    EXPECT_EQ(dialogs.at(2).at(0).value<DialogueRenvoi>(), DialogueRenvoi::Pabx4004);
+    EXPECT_EQ(presets.count(), 1);
+    EXPECT_TRUE(sender.sent().empty());
+}
+
+TEST_F(CallMenuTest, CancellingClientSideForwardingRestoresTheForwardingEntry)
+{
+    pabx.setTypePABX(101);
+    commands.afficherAnnulationRenvoi(QStringLiteral("Internes vers 600"));
+    EXPECT_EQ(menuAppel.entry(features::menu::kMnuAnnulerRenvoi).caption, QStringLiteral("Internes vers 600"));
+    EXPECT_TRUE(menuAppel.entry(features::menu::kMnuAnnulerRenvoi).visible);
+    EXPECT_FALSE(menuAppel.entry(features::menu::kMnuRenvoi).visible);
+    EXPECT_TRUE(commands.annulationVisible());
+    setParam(cti::keys::kRenvoiVYLInt, QStringLiteral("600"));
+
+    commands.MenuClick(features::menu::kMnuAnnulerRenvoi);
+    EXPECT_TRUE(param(cti::keys::kRenvoiVYLInt).isEmpty());
+    EXPECT_FALSE(menuAppel.entry(features::menu::kMnuAnnulerRenvoi).visible);
+    EXPECT_TRUE(menuAppel.entry(features::menu::kMnuRenvoi).visible);
+    EXPECT_FALSE(commands.annulationVisible());
+    EXPECT_TRUE(sender.sent().empty()) << "no PBX slot to cancel";
+}
+
+TEST_F(CallMenuTest, CancellingWithPbxSlotsSendsEachAndKeepsTheCancelEntry)
+{
+    pabx.setTypePABX(101);
+    commands.afficherAnnulationRenvoi(QStringLiteral("x"));
+    setParam(cti::keys::kRenvoiVYLExt, QStringLiteral("600"));
+    renvois.DefinirRenvoi(1, QStringLiteral("0612345678"));
+    renvois.DefinirRenvoi(7, QStringLiteral("300"));
+    commands.ImgCancelRenvoi_Click();
+    EXPECT_EQ(sender.frames(), QStringList({"999500001321|0612345678", "999500000627|300"}));
+    EXPECT_TRUE(param(cti::keys::kRenvoiVYLExt).isEmpty());
+    EXPECT_TRUE(commands.annulationVisible()) << "a PBX forwarding is still set until the PBX confirms";
+}
+
+TEST_F(CallMenuTest, OnTheMatraPbxCancelOffersTheSetSlots)
+{
+    pabx.setTypePABX(104);
+    renvois.DefinirRenvoi(5, QStringLiteral("12"));
+    QSignalSpy menu(&commands, &CallMenuCommands::forwardingMenuRequested);
+    commands.ImgCancelRenvoi_Click();
+    EXPECT_EQ(menu.count(), 1);
+    EXPECT_TRUE(sender.sent().empty());
+    const cti::MenuModel& m = commands.menuRenvoi();
+    EXPECT_EQ(m.entry(features::menu::kMnuActiveRenvoi).caption, QStringLiteral("T217"));
+    EXPECT_EQ(m.entry(features::menu::kMnudesactiveRenvoi).caption, QStringLiteral("T540"));
+    EXPECT_TRUE(m.entry(cti::TabRenvoi::nomMnuRenvMatra(5)).visible);
+    EXPECT_EQ(m.entry(cti::TabRenvoi::nomMnuRenvMatra(5)).caption, QStringLiteral("Renvoi 5 12"));
+    EXPECT_FALSE(m.entry(cti::TabRenvoi::nomMnuRenvMatra(1)).visible);
+    commands.MenuClick(cti::TabRenvoi::nomMnuRenvMatra(5));
+    EXPECT_EQ(sender.frames(), QStringList{"999500000525|12"});
+}
+
+} // namespace

@@ -1,0 +1,324 @@
+// The forwarding dialogs and the deflection window driven through their widgets, as the
+// agent clicks and types, with the frames they send; and their screenshots on a real X server.
+#include "cti/tabcom.h"
+#include "features/featuresettings.h"
+#include "features/numrediriger.h"
+#include "features/windows/formnumrediriger.h"
+#include "features/windows/forwardingwindow.h"
+#include "features/windows/forwardingwindows.h"
+#include "featurefixture.h"
+#include "tests/support/manualclock.h"
+#include "tests/support/testpaths.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSet>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+using features::DialogueRenvoi;
+
+namespace {
+
+// A double click as the item views take it: a click, then the second press.
+void doubleClic(QWidget* viewport, QPoint at)
+{
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+}
+
+template <typename T>
+T* enfant(QWidget* w, const char* name)
+{
+    T* c = w ? w->findChild<T*>(QString::fromUtf8(name)) : nullptr;
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+class FeatureWindowsTest : public ::testing::Test, protected test::FeatureFixture {
+protected:
+    FeatureWindowsTest()
+    {
+        abonnes.liste = {{QStringLiteral("Martin"), QStringLiteral("Paul"), QStringLiteral("0201"), QStringLiteral("201"), false},
+                         {QStringLiteral("Durand"), QStringLiteral("Eve"), QStringLiteral("0203"), QStringLiteral("203"), false},
+                         {QStringLiteral("Petit"), QStringLiteral("Luc"), QStringLiteral("0205"), QStringLiteral("205"), false}};
+    }
+    QWidget* ouvrir(qint16 type, DialogueRenvoi d)
+    {
+        pabx.setTypePABX(type);
+        windows.ouvrir(d);
+        QWidget* w = windows.fenetre(d);
+        EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w));
+        return w;
+    }
+    void taper(QWidget* w, const QString& text)
+    {
+        QLineEdit* poste = enfant<QLineEdit>(w, "PosteDestinataire");
+        poste->clear();
+        QTest::keyClicks(poste, text);
+    }
+    // Options and check boxes take a click on their indicator, not anywhere in their width.
+    void cliquer(QWidget* w, const char* name)
+    {
+        QAbstractButton* b = enfant<QAbstractButton>(w, name);
+        ASSERT_NE(b, nullptr);
+        const bool indicateur = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
+        QTest::mouseClick(b, Qt::LeftButton, {}, indicateur ? QPoint(6, b->height() / 2) : b->rect().center());
+    }
+
+    features::ForwardingWindows windows{services()};
+};
+
+TEST_F(FeatureWindowsTest, ExtensionDialogOfPbx100SendsTheExternalForwardingAndUnloads)
+{
+    QWidget* w = ouvrir(100, DialogueRenvoi::Poste);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("T350"));
+    EXPECT_TRUE(enfant<QGroupBox>(w, "FrameTypeRenvoiSiemens"));
+    EXPECT_EQ(w->findChild<QGroupBox*>(QStringLiteral("FrameRenvoiAlcatel")), nullptr);
+    EXPECT_EQ(enfant<QTableWidget>(w, "SpreadBV")->rowCount(), 3);
+    cliquer(w, "OptionRenvoiExt");
+    taper(w, QStringLiteral("5000"));
+    cliquer(w, "CdeOk");
+    EXPECT_EQ(sender.frames(), QStringList{"99950000062|5000"});
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windows.fenetre(DialogueRenvoi::Poste) == nullptr; }, 2000))
+        << "unloaded once closed";
+    EXPECT_FALSE(f.settings.LireParam(features::sections::kRenvoi, features::keys::kTop).isEmpty())
+        << "the geometry is saved";
+}
+
+TEST_F(FeatureWindowsTest, ExtensionDialogRefusesLettersAndTakesAGridRow)
+{
+    QWidget* w = ouvrir(101, DialogueRenvoi::Poste);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(enfant<QRadioButton>(w, "OptionRenvoiVYLInterne"));
+    taper(w, QStringLiteral("abc"));
+    cliquer(w, "CdeOk");
+    EXPECT_TRUE(sender.sent().empty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(questions.asked, QStringList{QStringLiteral("Renvoi/Pas un numero")});
+    QTableWidget* grid = enfant<QTableWidget>(w, "SpreadBV");
+    doubleClic(grid->viewport(), grid->visualItemRect(grid->item(2, 1)).center());
+    EXPECT_EQ(enfant<QLineEdit>(w, "PosteDestinataire")->text(), QStringLiteral("0205"));
+    cliquer(w, "OptionRenvoiBusy");
+    cliquer(w, "CdeOk");
+    EXPECT_EQ(sender.frames(), QStringList{"99950000064|0205"});
+}
+
+TEST_F(FeatureWindowsTest, ExtensionDialogClientSideForwardingPausesTheAgent)
+{
+    QWidget* w = ouvrir(101, DialogueRenvoi::Poste);
+    cliquer(w, "OptionRenvoiVYLInterne");
+    cliquer(w, "OptionPauseAdministrativeRenvoi");
+    taper(w, QStringLiteral("600"));
+    cliquer(w, "CdeOk");
+    EXPECT_TRUE(sender.sent().empty());
+    EXPECT_EQ(param(QStringLiteral("RenvoiVYLInt")), QStringLiteral("600"));
+    EXPECT_EQ(agent.clicks, QStringList{QStringLiteral("PostTraitement")});
+    EXPECT_EQ(cancel.captions, QStringList{QStringLiteral("Internes vers 600")});
+}
+
+TEST_F(FeatureWindowsTest, MatraDialogSendsOneFramePerOkAndStaysOpen)
+{
+    QWidget* w = ouvrir(104, DialogueRenvoi::Matra);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(enfant<QPushButton>(w, "CdeAnnuler")->text(), QStringLiteral("T11"));
+    cliquer(w, "OptionRenvoiBusy");
+    cliquer(w, "OptionRenvoiInt");
+    taper(w, QStringLiteral("4000"));
+    cliquer(w, "CdeOk");
+    cliquer(w, "OptionRenvoiNoAnswer");
+    cliquer(w, "OptionRenvoiExt");
+    cliquer(w, "CdeOk");
+    EXPECT_EQ(sender.frames(), QStringList({"99950000066|4000", "99950000068|4000"}));
+    EXPECT_TRUE(w->isVisible());
+    cliquer(w, "CdeAnnuler");
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(FeatureWindowsTest, MatraDialogOfPbx109HidesTheCallTypes)
+{
+    QWidget* w = ouvrir(109, DialogueRenvoi::Matra);
+    EXPECT_TRUE(enfant<QGroupBox>(w, "FrameRenvoiMatraTypeAppel")->isHidden());
+    cliquer(w, "OptionRenvoiNoAnswer");
+    taper(w, QStringLiteral("4000"));
+    cliquer(w, "CdeOk");
+    EXPECT_EQ(sender.frames(), QStringList{"99950000067|4000"});
+}
+
+TEST_F(FeatureWindowsTest, Pbx4004DialogShowsTheStoredDestinationAndSendsItAgain)
+{
+    setParam(features::keys::kRenvoiVYLALL, QStringLiteral("7000"));
+    QWidget* w = ouvrir(102, DialogueRenvoi::Pabx4004);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(enfant<QLineEdit>(w, "PosteDestinataire")->text(), QStringLiteral("7000"));
+    EXPECT_EQ(w->findChild<QTableWidget*>(), nullptr);
+    cliquer(w, "CdeOk");
+    EXPECT_EQ(sender.frames(), QStringList{"99950000061|7000"});
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(FeatureWindowsTest, VoiceMailBoxOfTheDialogDisablesTheField)
+{
+    QWidget* w = ouvrir(101, DialogueRenvoi::Poste);
+    cliquer(w, "CheckRenvMV");
+    EXPECT_FALSE(enfant<QLineEdit>(w, "PosteDestinataire")->isEnabled());
+    cliquer(w, "CdeOk");
+    EXPECT_EQ(sender.frames(), QStringList{"99950000061|8888"});
+}
+
+class DeflectionWindowTest : public FeatureWindowsTest {
+protected:
+    test::ManualClock clock;
+    foundation::Durations durations;
+    cti::TabCom calls{clock, durations};
+    features::NumRediriger logic{f.settings, f.logs, sender, calls, abonnes};
+    features::FormNumRediriger window{logic, f.texts};
+};
+
+TEST_F(DeflectionWindowTest, TypedListedAndPresetNumbersDeflectTheRingingCall)
+{
+    f.settings.EcrireParam(features::sections::kPreredirect, QStringLiteral("2Comments"), QStringLiteral("Accueil"));
+    f.settings.EcrireParam(features::sections::kPreredirect, QStringLiteral("2NumtelRedirect"), QStringLiteral("0100"));
+    const qint32 i = calls.AllouerCom();
+    calls[i].RefCom = 4711;
+    calls[i].Etat = cti::etat::kSonnerie;
+    calls[i].DeviceCom = QStringLiteral("2001");
+
+    logic.ouvrirPourAppel(i);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.LabPreredirection(2)->text(), QStringLiteral("Accueil"));
+    EXPECT_EQ(window.ListeBv()->count(), 3);
+    QTest::keyClicks(window.TxtRedirection(), QStringLiteral("5000"));
+    QTest::mouseClick(window.CdeOk(), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+
+    logic.ouvrirPourAppel(i);
+    QListWidget* liste = window.ListeBv();
+    doubleClic(liste->viewport(), liste->visualItemRect(liste->item(1)).center());
+    EXPECT_EQ(window.TxtRedirection()->text(), QStringLiteral("203"));
+    QTest::mouseClick(window.CdeOk(), Qt::LeftButton);
+
+    logic.ouvrirPourAppel(i);
+    QTest::mouseClick(window.CdePreRedirection(2), Qt::LeftButton);
+    QTest::mouseClick(window.CdeOk(), Qt::LeftButton);
+    EXPECT_EQ(sender.frames(), QStringList({"999800001809|4711|2001|5000|", "999800001709|4711|2001|203|",
+                                            "999800001809|4711|2001|0100|"}));
+}
+
+TEST_F(DeflectionWindowTest, ConfigurationModeEditsAPresetThroughItsLabel)
+{
+    logic.ouvrirConfiguration();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(window.TxtRedirection()->isHidden());
+    QTest::mouseClick(window.LabPreredirection(3), Qt::LeftButton);
+    auto* editeur = qobject_cast<features::FormPreConfigRedirection*>(
+        QApplication::activeWindow() ? QApplication::activeWindow() : nullptr);
+    if (!editeur)
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* e = qobject_cast<features::FormPreConfigRedirection*>(top); e && e->isVisible())
+                editeur = e;
+    ASSERT_NE(editeur, nullptr);
+    EXPECT_EQ(editeur->preset(), 3);
+    QTest::keyClicks(editeur->StrTxtName(), QStringLiteral("Standard"));
+    QTest::keyClicks(editeur->StrTxtTelephone(), QStringLiteral("0300"));
+    QTest::mouseClick(editeur->CdeOk(), Qt::LeftButton);
+    EXPECT_EQ(window.LabPreredirection(3)->text(), QStringLiteral("Standard"));
+    EXPECT_EQ(window.LabPreredirection(3)->toolTip(), QStringLiteral("0300"));
+    EXPECT_EQ(f.settings.LireParam(features::sections::kPreredirect, QStringLiteral("3NumtelRedirect")),
+              QStringLiteral("0300"));
+    QTest::mouseClick(window.CdeOk(), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(sender.sent().empty());
+}
+
+// Distinct colours in a rectangle of the image: a drawn window has many, an empty one one.
+int couleurs(const QImage& image, const QRect& r)
+{
+    QSet<QRgb> seen;
+    for (int y = r.top(); y <= r.bottom() && y < image.height(); ++y)
+        for (int x = r.left(); x <= r.right() && x < image.width(); ++x)
+            seen.insert(image.pixel(x, y));
+    return int(seen.size());
+}
+
+// Shows the window at a free place of the screen, grabs the screen until it is drawn and
+// saves it as build/screenshots/<name>.png.
+void photographier(QWidget* w, const QString& name)
+{
+    w->move(40, 40);
+    w->show();
+    w->raise();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QImage shot;
+    QRect zone;
+    for (int waited = 0; waited <= 5000; waited += 100) {
+        QTest::qWait(100);
+        QScreen* screen = w->screen();
+        const qreal ratio = screen->devicePixelRatio();
+        const QRect g = w->frameGeometry().translated(-screen->geometry().topLeft());
+        zone = QRect(g.topLeft() * ratio, g.size() * ratio);
+        shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        if (couleurs(shot, zone) >= 8)
+            break;
+    }
+    EXPECT_GE(couleurs(shot, zone), 8) << qPrintable(name);
+    const QString folder = QDir::cleanPath(test::binDir() + QStringLiteral("/../screenshots"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(shot.copy(zone).save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+    w->hide();
+}
+
+class FeaturesScreen : public FeatureWindowsTest {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+        // The windows as the agent sees them: with the texts the program ships.
+        const QByteArray shipped = test::readAll(test::shareDir() + QStringLiteral("/VYL.lg"));
+        ASSERT_FALSE(shipped.isEmpty());
+        f.folder().write(QStringLiteral("VYL.lg"), shipped);
+        f.texts.loadAtStart();
+    }
+};
+
+TEST_F(FeaturesScreen, TheForwardingDialogsAndTheDeflectionWindowAreDrawn)
+{
+    QWidget* poste = ouvrir(100, DialogueRenvoi::Poste);
+    taper(poste, QStringLiteral("5000"));
+    photographier(poste, QStringLiteral("forwarding-pbx100"));
+    photographier(ouvrir(104, DialogueRenvoi::Matra), QStringLiteral("forwarding-pbx104"));
+    photographier(ouvrir(102, DialogueRenvoi::Pabx4004), QStringLiteral("forwarding-pbx102"));
+
+    test::ManualClock clock;
+    foundation::Durations durations;
+    cti::TabCom calls{clock, durations};
+    f.settings.EcrireParam(features::sections::kPreredirect, QStringLiteral("1Comments"), QStringLiteral("Accueil"));
+    f.settings.EcrireParam(features::sections::kPreredirect, QStringLiteral("1NumtelRedirect"), QStringLiteral("0100"));
+    features::NumRediriger logic{f.settings, f.logs, sender, calls, abonnes};
+    features::FormNumRediriger window{logic, f.texts};
+    const qint32 i = calls.AllouerCom();
+    calls[i].Etat = cti::etat::kSonnerie;
+    logic.ouvrirPourAppel(i);
+    logic.setTxtRedirection(QStringLiteral("0612345678"));
+    photographier(&window, QStringLiteral("deflection"));
+}
+
+} // namespace

@@ -1,0 +1,317 @@
+// The forwarding dialogs' logic: what each PBX model's dialog sends or writes for a kind
+// and a destination, and what it refuses.
+#include "cti/ctisettings.h"
+#include "features/featuresettings.h"
+#include "features/forwardinggeometry.h"
+#include "features/renvoiposte.h"
+#include "features/renvoiposte4004.h"
+#include "features/renvoipostematra.h"
+#include "featurefixture.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+using features::RenvoiPoste;
+using features::RenvoiPosteMatra;
+
+namespace {
+
+QString trame(const QString& payload)
+{
+    return QStringLiteral("9995%1").arg(payload.size(), 6, 10, QLatin1Char('0')) + payload;
+}
+
+const QString kRefus = QStringLiteral("Renvoi/Pas un numero");
+
+class ForwardingTest : public ::testing::Test, protected test::FeatureFixture {};
+
+struct PosteCase {
+    const char* name;
+    qint16 pabx;
+    RenvoiPoste::Choix choix;
+    const char* destination;
+    const char* frame; // nullptr: refused with text 364, nothing sent
+};
+
+class ExtensionDialogFrames : public ForwardingTest, public ::testing::WithParamInterface<PosteCase> {};
+
+TEST_P(ExtensionDialogFrames, SendsExactlyOneFrameOrRefuses)
+{
+    const PosteCase& c = GetParam();
+    pabx.setTypePABX(c.pabx);
+    RenvoiPoste dialog(services());
+    QSignalSpy closed(&dialog, &RenvoiPoste::closeRequested);
+    dialog.setChoix(c.choix);
+    dialog.form().destination().setPosteDestinataire(QString::fromLatin1(c.destination));
+    dialog.CdeOk_Click();
+    if (c.frame) {
+        EXPECT_EQ(sender.frames(), QStringList{trame(QString::fromLatin1(c.frame))});
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_TRUE(questions.asked.isEmpty());
+    } else {
+        EXPECT_TRUE(sender.sent().empty());
+        EXPECT_EQ(closed.count(), 0) << "the window stays open";
+        EXPECT_EQ(questions.asked, QStringList{kRefus});
+        EXPECT_TRUE(param(features::keys::kRenvoiAdministratif).isEmpty()) << "nothing written";
+    }
+    EXPECT_TRUE(agent.clicks.isEmpty());
+}
+
+using C = RenvoiPoste::Choix;
+INSTANTIATE_TEST_SUITE_P(
+    PerModel, ExtensionDialogFrames,
+    ::testing::Values(PosteCase{"pbx100All", 100, C::Tous, "5000", "1|5000"},
+                      PosteCase{"pbx100External", 100, C::Externes, "5000", "2|5000"},
+                      PosteCase{"pbx100Internal", 100, C::Internes, "5000", "3|5000"},
+                      PosteCase{"pbx101Immediate", 101, C::Immediat, "5000", "1|5000"},
+                      PosteCase{"pbx103Busy", 103, C::Occupation, "0612345678", "4|0612345678"},
+                      PosteCase{"pbx105OnlyImmediate", 105, C::Occupation, "5000", "1|5000"},
+                      PosteCase{"pbx107OnlyImmediate", 107, C::ClientInterne, "5000", "1|5000"},
+                      PosteCase{"pbx100AlcatelKindNotOffered", 100, C::Occupation, "5000", "1|5000"},
+                      PosteCase{"blanksAroundDropped", 101, C::Immediat, " 5000 ", "1|5000"},
+                      PosteCase{"leadingZeroKept", 101, C::Immediat, "0123", "1|0123"},
+                      PosteCase{"letters", 100, C::Tous, "abc", nullptr},
+                      PosteCase{"empty", 101, C::Immediat, "", nullptr},
+                      PosteCase{"blank", 101, C::Immediat, "   ", nullptr},
+                      PosteCase{"bar", 101, C::Immediat, "50|00", nullptr},
+                      PosteCase{"exponent", 101, C::Immediat, "1e3", nullptr},
+                      PosteCase{"negative", 101, C::Immediat, "-5", nullptr},
+                      PosteCase{"decimal", 101, C::Immediat, "1.5", nullptr},
+                      PosteCase{"longest", 101, C::Immediat, "01234567890123456789012345678901",
+                                "1|01234567890123456789012345678901"},
+                      PosteCase{"tooLong", 101, C::Immediat, "012345678901234567890123456789012", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ForwardingTest, ADestinationOf200DigitsIsRefused)
+{
+    pabx.setTypePABX(101);
+    RenvoiPoste dialog(services());
+    dialog.form().destination().setPosteDestinataire(QString(200, u'1'));
+    dialog.CdeOk_Click();
+    EXPECT_TRUE(sender.sent().empty());
+    EXPECT_EQ(questions.asked, QStringList{kRefus});
+}
+
+struct ClientCase {
+    const char* name;
+    RenvoiPoste::Choix choix;
+    bool administrative;
+    const char* interne;
+    const char* externe;
+    const char* pause;
+    const char* caption;
+};
+
+class ClientSideForwarding : public ForwardingTest, public ::testing::WithParamInterface<ClientCase> {};
+
+TEST_P(ClientSideForwarding, WritesItsSettingPausesAndOffersTheCancelEntry)
+{
+    const ClientCase& c = GetParam();
+    pabx.setTypePABX(101);
+    setParam(cti::keys::kRenvoiVYLInt, QStringLiteral("111"));
+    setParam(cti::keys::kRenvoiVYLExt, QStringLiteral("222"));
+    RenvoiPoste dialog(services());
+    dialog.setChoix(c.choix);
+    dialog.form().setPauseAdministrative(c.administrative);
+    dialog.form().destination().setPosteDestinataire(QStringLiteral("600"));
+    dialog.CdeOk_Click();
+    EXPECT_TRUE(sender.sent().empty()) << "no PBX command";
+    EXPECT_EQ(param(cti::keys::kRenvoiVYLInt), QString::fromLatin1(c.interne));
+    EXPECT_EQ(param(cti::keys::kRenvoiVYLExt), QString::fromLatin1(c.externe));
+    EXPECT_EQ(param(features::keys::kRenvoiAdministratif), c.administrative ? QStringLiteral("Oui") : QStringLiteral("Non"));
+    EXPECT_EQ(agent.clicks, QStringList{QString::fromLatin1(c.pause)});
+    EXPECT_EQ(cancel.captions, QStringList{QString::fromLatin1(c.caption)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothDirections, ClientSideForwarding,
+    ::testing::Values(ClientCase{"internalPersonal", C::ClientInterne, false, "600", "", "PauseCafe", "Internes vers 600"},
+                      ClientCase{"externalAdministrative", C::ClientExterne, true, "", "600", "PostTraitement",
+                                 "Externes vers 600"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ForwardingTest, AnEarlierClientSideForwardingPausesAfterAPbxForwardingToo)
+{
+    pabx.setTypePABX(101);
+    account.renvoi = false;
+    setParam(cti::keys::kRenvoiVYLExt, QStringLiteral("700"));
+    RenvoiPoste dialog(services());
+    dialog.form().destination().setPosteDestinataire(QStringLiteral("600"));
+    dialog.CdeOk_Click();
+    EXPECT_EQ(sender.frames(), QStringList{trame(QStringLiteral("1|600"))});
+    EXPECT_EQ(agent.clicks, QStringList{QStringLiteral("PauseCafe")});
+    EXPECT_TRUE(cancel.captions.isEmpty()) << "forwarding not allowed by the profile: no cancel entry";
+}
+
+TEST_F(ForwardingTest, VoiceMailBoxSendsTheVoiceMailNumberOrIsRefused)
+{
+    pabx.setTypePABX(101);
+    {
+        RenvoiPoste dialog(services());
+        dialog.form().destination().setPosteDestinataire(QStringLiteral("123"));
+        dialog.form().destination().CheckRenvMV_Click(true);
+        EXPECT_FALSE(dialog.form().destination().posteEnabled());
+        dialog.CdeOk_Click();
+        EXPECT_EQ(sender.frames(), QStringList{trame(QStringLiteral("1|8888"))});
+    }
+    sender.clear();
+    account.messagerie = QStringLiteral("  ");
+    {
+        RenvoiPoste dialog(services());
+        dialog.form().destination().CheckRenvMV_Click(true);
+        EXPECT_FALSE(dialog.form().destination().CheckRenvMV());
+        EXPECT_TRUE(dialog.form().destination().posteEnabled());
+        EXPECT_EQ(questions.asked, QStringList{QStringLiteral("T100/Pas de messagerie")});
+    }
+    questions.asked.clear();
+    account.supervision = true;
+    account.messagerie = QStringLiteral("8888");
+    {
+        RenvoiPoste dialog(services());
+        dialog.form().destination().CheckRenvMV_Click(true);
+        EXPECT_FALSE(dialog.form().destination().CheckRenvMV());
+        EXPECT_EQ(questions.asked, QStringList{QStringLiteral("T100/Superviseur")});
+        questions.asked.clear();
+        dialog.form().destination().CheckRenvMV_Click(false);
+        EXPECT_TRUE(questions.asked.isEmpty());
+    }
+}
+
+TEST_F(ForwardingTest, TheGridListsVisibleSubscribersSortsByHeaderAndFillsTheDestination)
+{
+    abonnes.liste = {{QStringLiteral("Martin"), QStringLiteral("Paul"), QStringLiteral("0201"), QStringLiteral("201"), false},
+                     {QStringLiteral("Cache"), QStringLiteral("Ann"), QStringLiteral("0202"), QStringLiteral("202"), true},
+                     {QStringLiteral("Durand"), QStringLiteral("Eve"), QStringLiteral("0203"), QStringLiteral("203"), false}};
+    pabx.setTypePABX(101);
+    RenvoiPoste dialog(services());
+    auto& grid = dialog.form().grille();
+    ASSERT_EQ(grid.rows().size(), 2u) << "a hidden subscriber is not offered";
+    EXPECT_EQ(grid.rows()[0].nom, QStringLiteral("Martin Paul"));
+    grid.trier(1);
+    EXPECT_EQ(grid.rows()[0].nom, QStringLiteral("Martin Paul")) << "first click: descending";
+    grid.trier(2);
+    EXPECT_EQ(grid.rows()[0].numero, QStringLiteral("0201")) << "second click, any column: ascending";
+    dialog.form().SpreadBV_DblClick(1);
+    EXPECT_EQ(dialog.form().destination().PosteDestinataire(), QStringLiteral("0203"));
+    dialog.CdeOk_Click();
+    EXPECT_EQ(sender.frames(), QStringList{trame(QStringLiteral("1|0203"))});
+}
+
+struct MatraCase {
+    const char* name;
+    qint16 pabx;
+    RenvoiPosteMatra::Temps temps;
+    RenvoiPosteMatra::TypeAppel type;
+    const char* frame;
+};
+
+class MatraDialogFrames : public ForwardingTest, public ::testing::WithParamInterface<MatraCase> {};
+
+TEST_P(MatraDialogFrames, SendsTheKindOfTimeAndCallTypeAndStaysOpen)
+{
+    const MatraCase& c = GetParam();
+    pabx.setTypePABX(c.pabx);
+    RenvoiPosteMatra dialog(services());
+    dialog.setTemps(c.temps);
+    dialog.setTypeAppel(c.type);
+    dialog.form().destination().setPosteDestinataire(QStringLiteral("4000"));
+    dialog.CdeOk_Click();
+    EXPECT_EQ(sender.frames(), QStringList{trame(QString::fromLatin1(c.frame))});
+    EXPECT_EQ(param(features::keys::kRenvoiAdministratif), QStringLiteral("Non"));
+    EXPECT_TRUE(agent.clicks.isEmpty());
+    EXPECT_TRUE(cancel.captions.isEmpty());
+}
+
+using T = RenvoiPosteMatra::Temps;
+using A = RenvoiPosteMatra::TypeAppel;
+INSTANTIATE_TEST_SUITE_P(
+    NineKinds, MatraDialogFrames,
+    ::testing::Values(MatraCase{"immediateAll", 104, T::Immediat, A::Tous, "1|4000"},
+                      MatraCase{"immediateExternal", 104, T::Immediat, A::Externes, "2|4000"},
+                      MatraCase{"immediateInternal", 104, T::Immediat, A::Internes, "3|4000"},
+                      MatraCase{"busyAll", 104, T::Occupation, A::Tous, "4|4000"},
+                      MatraCase{"busyExternal", 104, T::Occupation, A::Externes, "5|4000"},
+                      MatraCase{"busyInternal", 104, T::Occupation, A::Internes, "6|4000"},
+                      MatraCase{"noAnswerAll", 104, T::NonReponse, A::Tous, "7|4000"},
+                      MatraCase{"noAnswerExternal", 104, T::NonReponse, A::Externes, "8|4000"},
+                      MatraCase{"noAnswerInternal", 104, T::NonReponse, A::Internes, "9|4000"},
+                      MatraCase{"pbx109BusyAllOnly", 109, T::Occupation, A::Internes, "4|4000"},
+                      MatraCase{"pbx109NoAnswerAllOnly", 109, T::NonReponse, A::Externes, "7|4000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ForwardingTest, MatraSecondOkSendsASecondCommandAndRefusesLetters)
+{
+    pabx.setTypePABX(104);
+    RenvoiPosteMatra dialog(services());
+    dialog.form().destination().setPosteDestinataire(QStringLiteral("4000"));
+    dialog.CdeOk_Click();
+    dialog.setTemps(T::Occupation);
+    dialog.form().setPauseAdministrative(true);
+    dialog.CdeOk_Click();
+    EXPECT_EQ(sender.frames(), QStringList({trame(QStringLiteral("1|4000")), trame(QStringLiteral("4|4000"))}));
+    EXPECT_EQ(param(features::keys::kRenvoiAdministratif), QStringLiteral("Oui"));
+    dialog.form().destination().setPosteDestinataire(QStringLiteral("quatre"));
+    dialog.CdeOk_Click();
+    EXPECT_EQ(sender.sent().size(), 2u);
+    EXPECT_EQ(questions.asked, QStringList{kRefus});
+}
+
+TEST_F(ForwardingTest, Pbx4004KeepsItsDestinationAndForgetsItWhenEmptied)
+{
+    pabx.setTypePABX(102);
+    setParam(features::keys::kRenvoiVYLALL, QStringLiteral("7000"));
+    {
+        features::RenvoiPoste4004 dialog(services());
+        QSignalSpy closed(&dialog, &features::RenvoiPoste4004::closeRequested);
+        EXPECT_EQ(dialog.destination().PosteDestinataire(), QStringLiteral("7000"));
+        dialog.CdeOk_Click();
+        EXPECT_EQ(sender.frames(), QStringList{trame(QStringLiteral("1|7000"))});
+        EXPECT_EQ(param(features::keys::kRenvoiAdministratif), QStringLiteral("Non"));
+        EXPECT_EQ(closed.count(), 1);
+    }
+    sender.clear();
+    {
+        features::RenvoiPoste4004 dialog(services());
+        dialog.destination().setPosteDestinataire(QStringLiteral("sept"));
+        dialog.CdeOk_Click();
+        EXPECT_TRUE(sender.sent().empty());
+        EXPECT_EQ(questions.asked, QStringList{kRefus});
+        EXPECT_EQ(param(features::keys::kRenvoiVYLALL), QStringLiteral("7000")) << "kept after a refusal";
+    }
+    {
+        features::RenvoiPoste4004 dialog(services());
+        QSignalSpy closed(&dialog, &features::RenvoiPoste4004::closeRequested);
+        dialog.destination().setPosteDestinataire(QString());
+        dialog.CdeOk_Click();
+        EXPECT_TRUE(sender.sent().empty()) << "the PBX forwarding is not cancelled here";
+        EXPECT_TRUE(param(features::keys::kRenvoiVYLALL).isEmpty());
+        EXPECT_EQ(closed.count(), 1);
+    }
+    {
+        features::RenvoiPoste4004 dialog(services());
+        dialog.destination().setPosteDestinataire(QStringLiteral("5555"));
+        dialog.destination().CheckRenvMV_Click(true);
+        dialog.CdeOk_Click();
+        EXPECT_EQ(sender.frames(), QStringList{trame(QStringLiteral("1|8888"))});
+        EXPECT_EQ(param(features::keys::kRenvoiVYLALL), QStringLiteral("8888"));
+    }
+}
+
+TEST_F(ForwardingTest, GeometryRestoresAStoredPlaceOrTheBottomRightCorner)
+{
+    const features::ForwardingGeometry geometry(f.settings);
+    const QSize screen(19200, 15360);
+    const QRect current(0, 0, 5145, 7000);
+    const QRect corner(19200 - 5645, 15360 - 7500, 5145, 7000);
+    EXPECT_EQ(geometry.RestoreFormPositions(current, screen), corner) << "nothing stored";
+    geometry.SaveFormPositions(QRect(100, 200, 5145, 8000));
+    EXPECT_EQ(f.settings.LireParam(features::sections::kRenvoi, features::keys::kHeight), QStringLiteral("8000"));
+    EXPECT_EQ(geometry.RestoreFormPositions(current, screen), QRect(100, 200, 5145, 8000));
+    geometry.SaveFormPositions(QRect(100, 0, 5145, 8000));
+    EXPECT_EQ(geometry.RestoreFormPositions(current, screen), corner) << "Top 0";
+    geometry.SaveFormPositions(QRect(100, 15360, 5145, 8000));
+    EXPECT_EQ(geometry.RestoreFormPositions(current, screen), corner) << "Top at the screen's height";
+}
+
+} // namespace

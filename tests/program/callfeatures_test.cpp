@@ -1,0 +1,118 @@
+// The call features in the running program: a ringing call deflected from the incoming-call
+// pop-up through the deflection window, with the exact frame on the wire.
+#include "loggedinprogram.h"
+
+#include "app/wiring/callfeatures.h"
+#include "calls/windows/formappelsortantcsta.h"
+#include "calls/windows/frmcall.h"
+#include "cti/tabcom.h"
+#include "features/windows/forwardingwindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+namespace {
+
+TEST(ProgramCallFeatures, ARingingCallIsDeflectedFromThePopUp)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "InfoAppelEntrant=Oui\r\n");
+        // The profile allows redirection (its second field).
+        ASSERT_TRUE(s.logIn("1|1|1|2|1|555|0|0|0|0|0|"));
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); }));
+        ASSERT_TRUE(p.read<bool>([&] { return p.windows().frmCall.bouton(1)->isVisible(); }))
+            << "the profile allows redirection";
+        p.post([&] { QTest::mouseClick(p.windows().frmCall.bouton(1), Qt::LeftButton); });
+        features::FormNumRediriger* window = nullptr;
+        p.gui([&] { window = &p.windows().callFeatures.formNumRediriger(); });
+        ASSERT_TRUE(p.waitFor([&] { return window->isVisible(); }));
+        EXPECT_TRUE(p.read<bool>([&] {
+            const QRect popup = p.windows().frmCall.frameGeometry();
+            return window->x() == popup.left()
+                   && (window->y() == popup.bottom() + 1 || window->frameGeometry().bottom() < popup.top());
+        })) << "at the pop-up's left edge, below or above it";
+        p.post([&] {
+            QTest::keyClicks(window->TxtRedirection(), QStringLiteral("0612345678"));
+            QTest::mouseClick(window->CdeOk(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(s.server.expect("999800002409|4711|2001|0612345678|", 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] { return !window->isVisible(); }));
+
+        // The call rings on, then is answered elsewhere: a second try sends nothing.
+        s.server.sendFrame(9999, "2001|06|4711|0102030405||");
+        EXPECT_TRUE(p.waitFor([&] { return !p.windows().frmCall.isVisible(); }));
+        p.post([&] {
+            p.windows().callFeatures.redirection().ouvrirPourAppel(p.windows().calls.ChercherComParRefCom(4711));
+            QTest::keyClicks(window->TxtRedirection(), QStringLiteral("5000"));
+            QTest::mouseClick(window->CdeOk(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+    });
+}
+
+// The communication window's redirect action opens the same window for the selected call.
+TEST(ProgramCallFeatures, TheCommunicationWindowsRedirectActionDeflectsTheRingingCall)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn("1|1|1|2|1|555|0|0|0|0|0|"));
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        calls::FormAppelSortantCsta& w = p.windows().formAppelSortantCsta;
+        ASSERT_TRUE(p.waitFor([&] { return w.isVisible() && w.ListView1()->topLevelItemCount() == 1; }));
+        p.post([&] {
+            QTreeWidget* list = w.ListView1();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->topLevelItem(0)).center());
+        });
+        const auto redirect = [&]() -> QToolButton* {
+            for (int i = 0; i < calls::FormAppelSortantCsta::kNbActions; ++i)
+                if (w.CdeAction(i)->isVisible() && w.CdeAction(i)->property("code").toString() == QLatin1String("09"))
+                    return w.CdeAction(i);
+            return nullptr;
+        };
+        ASSERT_TRUE(p.waitFor([&] { return redirect() != nullptr; }));
+        p.post([&] { QTest::mouseClick(redirect(), Qt::LeftButton); });
+        features::FormNumRediriger& window = p.windows().callFeatures.formNumRediriger();
+        ASSERT_TRUE(p.waitFor([&] { return window.isVisible(); }));
+        p.post([&] {
+            QTest::keyClicks(window.TxtRedirection(), QStringLiteral("5000"));
+            QTest::mouseClick(window.CdeOk(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(s.server.expect("999800001809|4711|2001|5000|", 5000)) << qPrintable(s.server.lastError());
+    });
+}
+
+// The call menu's forwarding entry opens the dialog of the PBX model; its OK puts the
+// forwarding on the wire.
+TEST(ProgramCallFeatures, TheForwardingEntryOpensTheDialogWhoseOkForwardsTheSet)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        p.post([&] { p.windows().callFeatures.menuCommands().MenuClick(QStringLiteral("MnuRenvoi")); });
+        const auto dialog = [&] {
+            return p.windows().callFeatures.forwardingWindows().fenetre(features::DialogueRenvoi::Poste);
+        };
+        ASSERT_TRUE(p.waitFor([&] { return dialog() && dialog()->isVisible(); }));
+        p.post([&] {
+            QTest::keyClicks(dialog()->findChild<QLineEdit*>(QStringLiteral("PosteDestinataire")), QStringLiteral("5000"));
+            QTest::mouseClick(dialog()->CdeOk(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(s.server.expect("99950000061|5000", 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] { return dialog() == nullptr; }));
+        p.post([&] { p.windows().callFeatures.menuCommands().MenuClick(QStringLiteral("MnuDndOn")); });
+        EXPECT_TRUE(s.server.expect("999500000210", 5000)) << qPrintable(s.server.lastError());
+    });
+}
+
+} // namespace
