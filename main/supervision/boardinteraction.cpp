@@ -1,0 +1,383 @@
+#include "supervision/boardinteraction.h"
+
+#include "supervision/cellstates.h"
+#include "supervision/supervisionpeers.h"
+#include "supervision/supervisionsettings.h"
+#include "supervision/supvyl.h"
+
+#include "common/fields.h"
+#include "common/opcodes.h"
+#include "cti/tabcom.h"
+#include "foundation/acdtable.h"
+#include "foundation/durations.h"
+#include "foundation/logs.h"
+#include "foundation/serversender.h"
+#include "history/subscribers.h"
+#include "link/opcodenames.h"
+#include "link/serverversion.h"
+#include "platform/numbers.h"
+
+#include <QTimer>
+#include <limits>
+
+namespace dalvora::supervision {
+
+namespace {
+
+namespace op = link::op;
+
+// The server version from which the board offers its action menus.
+constexpr char16_t kVersionActionMenus[] = u"7.03.01";
+constexpr qint16 kPabx104 = 104;
+// The supervisor's own states in which no call is picked up for someone else.
+bool busyForPick(qint32 state) { return state == 5 || state == 6 || state == 9 || state == 10; }
+
+const QString kSelectHeldCall = QStringLiteral(
+    "\r\n\r\nVeuillez sélectionner une de vos communications en attente\r\n avant d'appeler un groupe de compétence \r\n");
+
+} // namespace
+
+BoardInteraction::BoardInteraction(Services services, QObject* parent) : QObject(parent), m_s(services) {}
+
+void BoardInteraction::sendSocket(int opcode, const QString& text) const
+{
+    if (foundation::FrameSink* sink = m_s.socket.ObjSocket())
+        sink->SendSocket(opcode, text);
+}
+
+void BoardInteraction::setItems(bool call, bool chat, bool park, bool pick)
+{
+    m_callVisible = call;
+    m_chatVisible = chat;
+    m_parkVisible = park;
+    m_pickVisible = pick;
+    Q_EMIT agentItemsChanged();
+}
+
+QString BoardInteraction::IdComSip(qint32 index) const { return m_s.calls[index].IdAppel; }
+
+qint16 BoardInteraction::cellGroup(int row, int col) const
+{
+    const qint64 g = platform::valInteger(m_s.board.cellSetting(row, col).mid(1));
+    return g >= -32768 && g <= 32767 ? qint16(g) : qint16(0);
+}
+
+qint32 BoardInteraction::groupNumber(qint16 group) const
+{
+    const qint64 n = platform::valInteger(m_s.board.services().tabAcd.NumeroAcdParId(group));
+    return n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max() ? qint32(n) : 0;
+}
+
+BoardInteraction::Popup BoardInteraction::rightPress(int row, int col)
+{
+    m_pressRow = row;
+    m_pressCol = col;
+    if (m_s.mode.InitSupVYL)
+        return displayPress(row, col);
+    if (!BoardGrid::inGrid(row, col))
+        return Popup::None;
+    return Popup::Configuration;
+}
+
+bool BoardInteraction::leftPress(int row, int col)
+{
+    m_pressRow = row;
+    m_pressCol = col;
+    if (m_s.mode.InitSupVYL || row < 1 || !BoardGrid::inGrid(row, col))
+        return false;
+    return !m_s.board.grid().at(row, col).text.isEmpty();
+}
+
+BoardInteraction::Popup BoardInteraction::displayPress(int row, int col)
+{
+    if (!link::versionAbove(m_s.context.VersionZOR(), kVersionActionMenus))
+        return Popup::None;
+    if (!BoardGrid::inGrid(row, col))
+        return Popup::None;
+    const Cell& cell = m_s.board.grid().at(row, col);
+    const QString& tag = cell.tag;
+    if (tag.startsWith(CarTexte))
+        return Popup::None;
+    if (tag.startsWith(CarACD)) {
+        const qint16 group = cellGroup(row, col);
+        if (!m_s.calls.ExisteCom())
+            return Popup::None;
+        const qint32 i = m_s.calls.ChercherComEnCours();
+        if (i == 0 || IdComSip(i).isEmpty())
+            return Popup::None;
+        return groupNumber(group) < 1 ? Popup::None : Popup::Queue;
+    }
+    if (tag.isEmpty() || tag == QLatin1String("-1") || tag == m_s.context.NAMEBV())
+        return Popup::None;
+
+    m_agentSel = tag;
+    bool pick = m_pickVisible;
+    if (!m_s.context.Flag_FctPick() || busyForPick(m_s.context.AgentACD()) || cell.back == colour::kGreen) {
+        pick = false;
+    } else {
+        sendSocket(op::CDE_TEXTE, common::FieldString()
+                                      .add(QStringLiteral("request_ringforpick"))
+                                      .add(tag)
+                                      .add(QStringLiteral("supvyl"))
+                                      .text());
+    }
+    bool park = false;
+    if (m_s.context.Flag_FctPark()) {
+        const qint32 i = m_s.calls.ChercherComEnCours();
+        park = i > 0 && !IdComSip(i).isEmpty() && cell.back != colour::kGrey;
+    }
+    const bool chat = m_s.context.Flag_FctChat() && cell.back != colour::kGrey;
+    setItems(true, chat, park, pick);
+    return Popup::Agent;
+}
+
+void BoardInteraction::evtRingForPick(const QString& answer)
+{
+    setItems(m_callVisible, m_chatVisible, m_parkVisible, answer == QLatin1String("T"));
+}
+
+QString BoardInteraction::tipRequest(int row, int col)
+{
+    m_s.board.grid().setNoteMark(row, col, 2);
+    return m_s.board.grid().at(row, col).note;
+}
+
+void BoardInteraction::DblClick(int col, int row)
+{
+    QString agent;
+    if (col == kLastRightPress) {
+        row = m_pressRow;
+        col = m_pressCol;
+        if (m_s.board.grid().at(row, col).tag.startsWith(CarACD)) {
+            queueAction(row, col);
+            return;
+        }
+        callAgent(m_agentSel);
+        return;
+    }
+    if (row < 1 || !BoardGrid::inGrid(row, col))
+        return;
+    const QString tag = m_s.board.grid().at(row, col).tag;
+    if (tag.isEmpty()) {
+        chooseBoardColour();
+    } else if (tag.startsWith(CarTexte)) {
+        const BoardGeometry& g = m_s.board.currentGeometry();
+        m_s.actions.showCellColour(row, col, g.top, g.left);
+    } else if (tag.startsWith(CarACD)) {
+        queueAction(row, col);
+    } else {
+        callAgent(tag);
+    }
+}
+
+void BoardInteraction::chooseBoardColour()
+{
+    const std::optional<quint32> chosen = m_s.colours.chooseColour(QStringLiteral(" Couleur de Fond"),
+                                                                   m_s.board.CouleurFond());
+    if (chosen)
+        m_s.board.setCouleurFond(*chosen);
+}
+
+qint32 BoardInteraction::queueCall() const
+{
+    const cti::TabCom& calls = m_s.calls;
+    if (!calls.ExisteCom())
+        return 0;
+    if (const qint32 i = calls.ChercherComEnCours(); i != 0)
+        return i;
+    const qint32 held = calls.NbComEnAttente();
+    if (held == 0)
+        return 0;
+    if (held == 1)
+        return calls.ChercherComEnAttente();
+    if (const qint32 selected = m_s.context.selectedCommunication(); selected > 0)
+        return selected;
+    m_s.actions.message(kSelectHeldCall);
+    return -1;
+}
+
+void BoardInteraction::queueAction(int row, int col)
+{
+    const quint32 back = m_s.board.grid().at(row, col).back;
+    if (back != colour::kGreen && back != colour::kRed)
+        return;
+    const qint16 g = cellGroup(row, col);
+    const qint32 i = queueCall();
+    if (i < 0)
+        return;
+    SupervisionContext& c = m_s.context;
+    if (back == colour::kGreen) {
+        const QString number = i == 0 ? c.NAMEBV() : m_s.calls[i].Numero;
+        sendSocket(common::opcode::kQueueCallRequest, common::FieldString()
+                                                   .add(c.NomAgent())
+                                                   .add(g)
+                                                   .add(number)
+                                                   .add(QString())
+                                                   .add(QString())
+                                                   .text());
+        return;
+    }
+    BusyQueueRequest request;
+    request.P_id_acd = g;
+    request.Telephone_Txt = c.NAMEBV();
+    request.top = m_s.board.currentGeometry().top;
+    request.left = m_s.board.currentGeometry().left;
+    if (i != 0) {
+        request.Telephone_Txt = m_s.calls[i].Numero;
+        request.P_Refcom = m_s.calls[i].RefCom;
+    }
+    const qint32 n = groupNumber(g);
+    if (i < 1 || !c.Flag_ProtocoleTexte() || IdComSip(i).isEmpty() || n < 1) {
+        m_s.actions.showBusyQueue(request);
+        return;
+    }
+    switch (c.Transfert_GC()) {
+    case 0:
+        sendSocket(op::CDE_MOTCLE, common::FieldString()
+                                       .add(QStringLiteral("Redirect"))
+                                       .add(c.NAMEBV())
+                                       .add(IdComSip(i))
+                                       .add(n)
+                                       .add(m_s.calls[i].RefCom)
+                                       .text());
+        return;
+    case 1: m_s.actions.showBusyQueue(request); return;
+    default:
+        request.captionCleared = true;
+        request.P_RefcomActive = i;
+        request.P_Arborescence = n;
+        request.FrameForV7 = true;
+        m_s.actions.showBusyQueue(request);
+        return;
+    }
+}
+
+void BoardInteraction::callAgent(const QString& agent)
+{
+    if (agent == QLatin1String("-1"))
+        return;
+    if (m_callPending) {
+        m_s.logs.TraceInfo(QStringLiteral(" Appel Sup VYL en cours, ignoré : ") + agent);
+        return;
+    }
+    if (!m_s.context.Flag_ZOR662()) {
+        const history::ListeAbonnes& abonnes = m_s.board.services().abonnes;
+        for (qsizetype k = 0; k < abonnes.NbAbonnes(); ++k) {
+            const history::Abonne a = abonnes.abonne(k);
+            if (a.Numero == agent) {
+                m_s.logs.TraceInfo(QStringLiteral(" Dial Sup VYL BV : ") + agent + QStringLiteral(" Tel : ")
+                                   + a.NumeroJoint);
+                m_s.actions.ComposerNumero(a.NumeroJoint);
+                return;
+            }
+        }
+        m_s.logs.TraceInfo(QStringLiteral(" Dial Sup VYL BV Direct  : ") + agent);
+        m_s.actions.ComposerNumero(agent);
+        return;
+    }
+    const qint32 inCall = m_s.calls.ChercherComEnCours();
+    const QString line = m_s.context.LigneEcoute();
+    if (inCall == 0 || line.isEmpty()) {
+        callAgentCommand(agent, inCall);
+        return;
+    }
+    // The monitoring stops first; the call follows once the server has had its pause.
+    m_s.logs.TraceInfo(QStringLiteral(" Stopper ecoute sur ligne : ") + line);
+    m_s.sender.EnvoyerServeur(op::CDE_CSTA,
+                              common::FieldString().add(QStringLiteral("26")).add(line).textWithoutFinalBar());
+    m_s.context.clearLigneEcoute();
+    m_callPending = true;
+    QTimer::singleShot(m_s.durations.stopListeningWait, this, [this, agent, inCall] {
+        m_callPending = false;
+        callAgentCommand(agent, inCall);
+    });
+}
+
+void BoardInteraction::callAgentCommand(const QString& agent, qint32 inCall)
+{
+    const cti::TabCom& calls = m_s.calls;
+    const auto transfer = [&](qint32 i) {
+        return common::FieldString().add(QStringLiteral("28")).add(calls[i].RefCom).add(agent).textWithoutFinalBar();
+    };
+    if (inCall != 0) {
+        if (m_s.context.ZoiperActif()) {
+            m_s.actions.Fct_Hold(calls[inCall].IdAppelZoiper);
+            sendCommand(agent, QString());
+        } else {
+            sendCommand(agent, transfer(inCall));
+        }
+        return;
+    }
+    const qint32 held = calls.ChercherComEnAttente();
+    if (m_s.context.TypePABX() != kPabx104 || held == 0) {
+        sendCommand(agent, common::FieldString().add(QStringLiteral("27")).add(agent).textWithoutFinalBar());
+        return;
+    }
+    m_s.sender.EnvoyerServeur(
+        op::CDE_CSTA, common::FieldString().add(QStringLiteral("04")).add(calls[held].RefCom).textWithoutFinalBar());
+    const QString command = transfer(held);
+    m_callPending = true;
+    QTimer::singleShot(m_s.durations.retrieveBeforeConsult, this, [this, agent, command] {
+        m_callPending = false;
+        sendCommand(agent, command);
+    });
+}
+
+void BoardInteraction::sendCommand(const QString& agent, const QString& command)
+{
+    if (m_s.context.ZoiperActif())
+        sendSocket(op::CDE_TEXTE,
+                   common::FieldString().add(QStringLiteral("request_poste_zoiper")).add(agent).text());
+    else
+        m_s.sender.EnvoyerServeur(op::CDE_CSTA, command);
+    Q_EMIT agentCallDone();
+}
+
+void BoardInteraction::MnuCallAgent_Click() { DblClick(kLastRightPress, 0); }
+
+void BoardInteraction::MnuChat_Click() { m_s.actions.OuvrirChatVyl(m_agentSel, true); }
+
+void BoardInteraction::MnuParcage_Click()
+{
+    const qint32 i = m_s.calls.ChercherComEnCours();
+    if (i < 1)
+        return;
+    sendSocket(op::CDE_MOTCLE, common::FieldString()
+                                   .add(QStringLiteral("parcage"))
+                                   .add(m_s.context.NAMEBV())
+                                   .add(IdComSip(i))
+                                   .add(m_s.calls[i].Texte)
+                                   .add(m_agentSel)
+                                   .text());
+}
+
+void BoardInteraction::MnuPick_Click()
+{
+    sendSocket(op::CDE_MOTCLE,
+               common::FieldString().add(QStringLiteral("Picking")).add(m_s.context.NAMEBV()).add(m_agentSel).text());
+    m_s.actions.ArmerAutoAnswer();
+}
+
+void BoardInteraction::MnuRedirectGC_Click()
+{
+    const qint16 g = cellGroup(m_pressRow, m_pressCol);
+    if (!m_s.calls.ExisteCom())
+        return;
+    const qint32 i = m_s.calls.ChercherComEnCours();
+    if (i == 0 || IdComSip(i).isEmpty())
+        return;
+    const qint32 n = groupNumber(g);
+    if (n < 1)
+        return;
+    sendSocket(op::CDE_MOTCLE, common::FieldString()
+                                   .add(QStringLiteral("Redirect"))
+                                   .add(m_s.context.NAMEBV())
+                                   .add(IdComSip(i))
+                                   .add(n)
+                                   .add(m_s.calls[i].RefCom)
+                                   .text());
+}
+
+void BoardInteraction::MnuCallGC_Click() { DblClick(kLastRightPress, 0); }
+
+} // namespace dalvora::supervision

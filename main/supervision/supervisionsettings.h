@@ -1,0 +1,39 @@
+#pragma once
+// The supervision board's settings: section SUPERVISION_VYL of the per-user file, and the
+// stream's endpoint in the station file.
+#include <QString>
+
+namespace dalvora::supervision {
+
+namespace keys {
+inline const QString kSection = QStringLiteral("SUPERVISION_VYL");
+// "<row>_<col>": the cell's configuration; BackColor/ForeColor + "<row>_<col>": a comment's colours.
+inline const QString kBackColorPrefix = QStringLiteral("BackColor");
+inline const QString kForeColorPrefix = QStringLiteral("ForeColor");
+inline const QString kBackcolor = QStringLiteral("Backcolor");          // the board colour
+inline const QString kSizeRow = QStringLiteral("SizeRow_SupVyl");       // row height choice 6 to 12
+inline const QString kSizeCol = QStringLiteral("SizeCol_SupVyl");       // column width choice 1 to 8
+inline const QString kColPrefix = QStringLiteral("col");                // col<k>: width of column k
+inline const QString kWidth = QStringLiteral("Width_SupVyl");
+inline const QString kHeight = QStringLiteral("Height_SupVyl");
+inline const QString kTop = QStringLiteral("Top_SupVyl");
+inline const QString kLeft = QStringLiteral("Left_SupVyl");
+inline const QString kInitSupVYL = QStringLiteral("InitSupVYL");        // "1": opened at the ACD session start
+inline const QString kAffSupVYL = QStringLiteral("AffSupVYL");          // not "0": kept on top
+// Station file, section CONNEXION.
+inline const QString kNameServeur = QStringLiteral("NAMESERVEUR");
+inline const QString kPortSupBcp = QStringLiteral("PortSupBcp");
+} // namespace keys
+
+namespace defaults {
+inline constexpr quint16 kPortSupBcp = 4243;
+inline constexpr quint16 kUdpPort = 4251;   // fixed: the server knows it
+inline constexpr quint32 kBackcolor = 0xE0E0E0;
+inline const QString kAffSupVYL = QStringLiteral("1");
+} // namespace defaults
+
+// The leading characters of stored queue and comment cells.
+inline const QString CarACD = QStringLiteral("~");
+inline const QString CarTexte = QString(QChar(0xA4));
+
+} // namespace dalvora::supervision

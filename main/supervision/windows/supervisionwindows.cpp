@@ -1,0 +1,26 @@
+#include "supervision/windows/supervisionwindows.h"
+
+#include "supervision/supervisionowner.h"
+#include "supervision/windows/supvylwindow.h"
+
+namespace dalvora::supervision {
+
+SupervisionWindows::SupervisionWindows(SupervisionOwner& owner, const foundation::Texts& texts,
+                                       SupervisionActions& actions, QObject* parent)
+    : QObject(parent), m_owner(&owner), m_texts(texts), m_actions(actions)
+{
+    connect(&owner, &SupervisionOwner::boardCreated, this, [this](BoardSession& session) {
+        delete m_window.data();
+        m_window = new SupVylWindow(session, m_texts, m_actions);
+        connect(m_window, &SupVylWindow::unloadRequested, m_owner, &SupervisionOwner::unload, Qt::QueuedConnection);
+    });
+    connect(&owner, &SupervisionOwner::boardShown, this, [this](BoardSession&) {
+        if (m_window)
+            m_window->showBoard();
+    });
+    connect(&owner, &SupervisionOwner::boardUnloading, this, [this](BoardSession&) { delete m_window.data(); });
+}
+
+SupervisionWindows::~SupervisionWindows() { delete m_window.data(); }
+
+} // namespace dalvora::supervision
