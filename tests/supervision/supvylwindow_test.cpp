@@ -1,0 +1,167 @@
+// The board's window: it draws the cells its logic paints, shows the menu bar only in
+// configuration mode, pops the agent menu with the items the press left visible, hands its
+// items to the logic, and unloads the board when closed. Under Xvfb, a painted board is
+// grabbed from the screen and saved.
+#include "supervisionfixture.h"
+
+#include "supervision/supervisionowner.h"
+#include "supervision/windows/supervisionwindows.h"
+#include "supervision/windows/supvylwindow.h"
+#include "tests/support/eventwait.h"
+#include "tests/support/fakectiserver.h"
+
+#include <QAction>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSet>
+#include <QTableWidget>
+#include <QTest>
+#include <QWindow>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+namespace {
+
+const QByteArray kBoard = "1_1=2042\r\n1_2=2043\r\n1_3=2044\r\n2_1=~5\r\n2_2=\xa4Pause d\xe9jeuner\r\nBackColor2_2=255\r\n"
+                          "ForeColor2_2=16777215\r\nSizeCol_SupVyl=6\r\n";
+
+struct Window {
+    Window() : f(kBoard), owner(f.services()), windows(owner, f.foundation.texts, f.actions)
+    {
+        f.writeSettings(kBoard, "PortSupBcp=" + QByteArray::number(server.port()) + "\r\n");
+        f.subscribers.list << history::Abonne{QStringLiteral("Petit"), QStringLiteral("Léa"), QStringLiteral("2044"), {}};
+    }
+    supervision::SupVylWindow& w() { return *windows.SupVyl(); }
+    QTableWidgetItem* item(int r, int c) { return w().GridSup().item(r - 1, c - 1); }
+    void rightPress(int r, int c)
+    {
+        QTableWidget& g = w().GridSup();
+        const QRect cell = g.visualItemRect(item(r, c));
+        QTest::mousePress(g.viewport(), Qt::RightButton, {}, cell.center());
+        QTest::mouseRelease(g.viewport(), Qt::RightButton, {}, cell.center());
+    }
+
+    test::FakeCtiServer server;
+    test::SupervisionFixture f;
+    supervision::SupervisionOwner owner;
+    supervision::SupervisionWindows windows;
+};
+
+TEST(SupVylWindow, DrawsThePaintedCellsAndItsModes)
+{
+    Window t;
+    t.owner.openFromAgentMenu();
+    ASSERT_NE(t.windows.SupVyl(), nullptr);
+    EXPECT_TRUE(t.w().isVisible());
+    EXPECT_TRUE(t.w().menuBar().isVisible()) << "configuration mode shows the menu bar";
+    EXPECT_TRUE(t.w().action(QStringLiteral("mnuCol6"))->isChecked());
+    EXPECT_TRUE(t.w().action(QStringLiteral("mnu_taille9"))->isChecked());
+    EXPECT_EQ(t.item(1, 3)->text(), "2044 Petit Léa");
+    EXPECT_EQ(t.item(2, 2)->background().color(), QColor(255, 0, 0));
+    t.owner.ObjSupVYL()->board.GestionAff(QStringLiteral("2042"), 5, QStringLiteral("401"), QString());
+    EXPECT_EQ(t.item(1, 1)->background().color(), QColor(0, 255, 0));
+
+    t.w().action(QStringLiteral("mnu_taille12"))->trigger();
+    EXPECT_TRUE(t.w().action(QStringLiteral("mnu_taille12"))->isChecked());
+    EXPECT_FALSE(t.w().action(QStringLiteral("mnu_taille9"))->isChecked());
+    EXPECT_EQ(t.f.setting(QStringLiteral("SizeRow_SupVyl")), "12");
+    t.w().action(QStringLiteral("mnuCol3"))->trigger();
+    EXPECT_EQ(t.f.setting(QStringLiteral("SizeCol_SupVyl")), "3");
+    t.w().action(QStringLiteral("mnuAide"))->trigger();
+    EXPECT_TRUE(t.f.actions.calls.last().startsWith(QStringLiteral("FormAideSupVYL")));
+
+    t.owner.openFromSessionStart();
+    EXPECT_FALSE(t.w().menuBar().isVisible()) << "display mode hides the menu bar";
+    EXPECT_TRUE(t.w().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST(SupVylWindow, RightPressPopsTheAgentMenuWithItsItems)
+{
+    Window t;
+    t.f.context.chat = false;
+    t.owner.openFromSessionStart();
+    t.rightPress(1, 1);
+    ASSERT_EQ(t.w().lastPopup(), t.w().menu(QStringLiteral("MnuActionPoste")));
+    EXPECT_TRUE(t.w().action(QStringLiteral("MnuCallAgent"))->isVisible());
+    EXPECT_FALSE(t.w().action(QStringLiteral("MnuChat"))->isVisible());
+    EXPECT_EQ(t.w().action(QStringLiteral("MnuCallAgent"))->text(), "Appeler l'agent");
+    t.w().lastPopup()->close();
+    t.w().action(QStringLiteral("MnuCallAgent"))->trigger();
+    EXPECT_EQ(test::framesOf(t.f.sender.sent()), QStringList({"9998:27|2042"}));
+}
+
+TEST(SupVylWindow, ClosingTheWindowUnloadsTheBoard)
+{
+    Window t;
+    t.owner.openFromAgentMenu();
+    t.w().close();
+    EXPECT_TRUE(test::runEventsUntil([&] { return t.owner.ObjSupVYL() == nullptr; }, 2000));
+    EXPECT_EQ(t.windows.SupVyl(), nullptr);
+    EXPECT_FALSE(t.f.setting(QStringLiteral("col1")).isEmpty()) << "the unload writes the column widths";
+}
+
+int distinctColours(const QImage& image, const QRect& area)
+{
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+int pixelsOf(const QImage& image, const QRect& area, QRgb colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+// On a real X server: the board with three agents in their states and a red queue, grabbed
+// from the screen, shows the cells' colours; the picture is saved as PNG.
+TEST(SupervisionBoardScreen, APaintedBoardIsDrawnOnTheScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    Window t;
+    t.owner.openFromAgentMenu();
+    supervision::SupVyl& board = t.owner.ObjSupVYL()->board;
+    board.GestionAff(QStringLiteral("2042"), 5, QStringLiteral("401"), QString());
+    board.GestionAff(QStringLiteral("2043"), 10, QStringLiteral("402"), QString());
+    board.GestionAff(QStringLiteral("2044"), 28, QStringLiteral("403"), QStringLiteral("Devis"));
+    board.GestionAffACD(QStringLiteral("5"), QStringLiteral("1"));
+    supervision::SupVylWindow& w = t.w();
+    w.setGeometry(40, 40, 900, 300);
+    ASSERT_TRUE(test::runEventsUntil([&] { return w.windowHandle() && w.windowHandle()->isExposed(); }, 5000));
+    QImage shot;
+    QRect area;
+    int green = 0;
+    for (int waited = 0; waited <= 5000 && green < 200; waited += 100) {
+        test::runEventsUntil([] { return false; }, 100);
+        QScreen* screen = w.screen();
+        const qreal ratio = screen->devicePixelRatio();
+        const QRect g = w.frameGeometry().translated(-screen->geometry().topLeft());
+        area = QRect(g.topLeft() * ratio, g.size() * ratio).intersected(QRect(QPoint(0, 0), screen->size() * ratio));
+        shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        green = pixelsOf(shot, area, qRgb(0, 255, 0));
+    }
+    ASSERT_FALSE(shot.isNull());
+    const QString bin = qEnvironmentVariable("DALVORA_BIN_DIR");
+    const QString folder = QDir::cleanPath((bin.isEmpty() ? QDir::currentPath() : bin) + QStringLiteral("/../screenshots"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(shot.copy(area).save(folder + QStringLiteral("/supervision-board.png")));
+    std::printf("screenshot %s/supervision-board.png: %dx%d, %d colours, %d green pixels\n", qPrintable(folder),
+                area.width(), area.height(), distinctColours(shot, area), green);
+    EXPECT_GE(green, 200) << "the free agent's cell";
+    EXPECT_GE(pixelsOf(shot, area, qRgb(0, 0, 255)), 200) << "the agent in personal pause";
+    EXPECT_GE(pixelsOf(shot, area, qRgb(255, 0, 0)), 200) << "the queue without a free agent and the comment";
+    EXPECT_GE(pixelsOf(shot, area, qRgb(255, 192, 128)), 200) << "the agent handling an e-mail";
+}
+
+} // namespace
