@@ -9,6 +9,7 @@
 #include "app/wiring/mainwindowadapters.h"
 #include "app/wiring/pendingpeers.h"
 #include "app/wiring/sessionwindows.h"
+#include "app/wiring/supervisionwiring.h"
 #include "app/wiring/terminationsignal.h"
 
 #include "agent/acdoptions.h"
@@ -268,7 +269,15 @@ int runProgram(const QString& line, ProgramHost& host)
                                      {settings, logs, texts, ctiLink, linkAccess, timeOfDaySetter, informationBox},
                                      {nullptr, &applicationPorts, nullptr});
     link::ServerNotices notices(ctiLink.flags(), session, profile, serverSend, logs, &dialler);
-    link::TextStyleKeywords textStyle(ctiLink.flags(), session, nullptr);
+    // The supervision board.
+    SupervisionUnit supervision({settings, texts, logs, tabAcd, subscribers, applicationEvents, calls, ctiLink, serverSend,
+                                 durations,
+                                 {identity, profile, session, ctiLink.flags(), pabx, connectFrm, linkAccess,
+                                  frmCommunication},
+                                 dialler, autoAnswerWindow, *questions, nullptr});
+    QObject::connect(&closeNotices, &LinkCloseNotices::sessionWindowsUnloadRequested, &supervision.owner,
+                     &supervision::SupervisionOwner::unload);
+    link::TextStyleKeywords textStyle(ctiLink.flags(), session, &supervision.keywords);
     NoIdentificationWindow identification(logs);
 
     // The agent's session and its connect command.
@@ -311,7 +320,7 @@ int runProgram(const QString& line, ProgramHost& host)
     agent::ConnectWindow connectWindow(connectFrm);
     // The agent's ACD session, its log-off and quit, the status bar and the tray menu.
     agent::CtiAgentSession agentSession(ctiLink);
-    ShutdownCloser shutdown(dialerCard, filterEngine);
+    ShutdownCloser shutdown(dialerCard, filterEngine, supervision.owner);
     agent::LogOffQuit logOff({connectFrm, profileView, agentSession, shutdown, applicationEvents, serverSend, ctiLink,
                               settings, texts, logs, renvois, pabx, durations});
     agent::PauseReasons pauseReasons;
@@ -329,6 +338,8 @@ int runProgram(const QString& line, ProgramHost& host)
     CallFeatureSet callFeatures({settings, texts, logs, *questions, serverSend, pabx, calls, renvois, callMenu, agentState,
                                  profile},
                                 {popup, frmCall, callCommands});
+    QObject::connect(&trayCallback, &agent::TrayCallback::supervisionRequested, &supervision.owner,
+                     &supervision::SupervisionOwner::openFromAgentMenu);
     link::QualificationCodes qualifications;
     link::AcdAgentTable tabAcdAgent(session);
     link::CtiLinkWindowSender windowSender(ctiLink);
@@ -340,7 +351,7 @@ int runProgram(const QString& line, ProgramHost& host)
                      &agent::StatusBar::setCpt_TpsWrapUp);
     link::AcdSessionMessages acdSessions({ctiLink.flags(), session, profile, identity, qualifications},
                                          {settings, logs, ctiLink, windowSender, identification, agentState},
-                                         {nullptr, nullptr, &acdOptions, nullptr, nullptr});
+                                         {nullptr, nullptr, &acdOptions, &supervision.sessionStart, nullptr});
     link::QualificationMessages qualificationMessages(qualifications, logs, {&pauseReasons, nullptr});
     link::AcdGroupMessages acdGroups(ctiLink.flags(), tabAcd, tabAcdAgent, logs);
 
@@ -359,7 +370,6 @@ int runProgram(const QString& line, ProgramHost& host)
                      [&login](link::FrmWinsock&) { login.connecte(); });
 
     // The business applications' commands, and the classes API and DIAL on the bus.
-    SupervisionBoardTrace supervisionBoard(logs);
     ApplicationCommandsUnit applicationCommands(
         applications, {settings, logs, durations, identity, dialerCard, host.applicationBusAddress()},
         {serverSend, ctiLink, dialler, formatter, calls, callContext, pabx, features, crm,
@@ -368,7 +378,7 @@ int runProgram(const QString& line, ProgramHost& host)
          [&mainWindow, &host] { QMetaObject::invokeMethod(&mainWindow, [&host] { host.end(0); }, Qt::QueuedConnection); },
          session,
          profile,
-         supervisionBoard});
+         supervision.applicationOpening});
 
     agent::FormLogVYL formLogVYL(statusBar, appPath);
     agent::FormListePause formListePause(pausePicker, statusBar.commands());
@@ -390,7 +400,8 @@ int runProgram(const QString& line, ProgramHost& host)
     // its set-up window may end the program, and the connection needs the dispatchers.
     QTimer::singleShot(0, &connectCommand, [&connectCommand] { connectCommand.ClickIconeConnect(); });
     ProgramWindows windows{calls,      kitDemo,   kitHote,      frmCall, formClavier,  formAppelSortantCsta,
-                           statusBar, formLogVYL, trayCallback, logOff,  connectWindow, callFeatures};
+                           statusBar, formLogVYL, trayCallback, logOff,  connectWindow, callFeatures,
+                           supervision.owner, supervision.windows};
     return host.run(windows);
 }
 

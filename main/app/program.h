@@ -26,6 +26,11 @@ class LogOffQuit;
 class TrayCallback;
 } // namespace dalvora::agent
 
+namespace dalvora::supervision {
+class SupervisionOwner;
+class SupervisionWindows;
+} // namespace dalvora::supervision
+
 namespace dalvora::app {
 
 class CallFeatureSet;
@@ -44,6 +49,9 @@ struct ProgramWindows {
     agent::LogOffQuit& logOff;
     agent::ConnectWindow& connectWindow; // the tray icon and the agent menu
     CallFeatureSet& callFeatures;         // forwarding dialogs, call menu commands, deflection
+    // The supervision board: openForApplication() is application command 27.
+    supervision::SupervisionOwner& supervision;
+    supervision::SupervisionWindows& supervisionWindows;
 };
 
 class ProgramHost {

@@ -75,12 +75,12 @@ QString SupervisionOwner::openFromSessionStart()
     return session.stream.localIp();
 }
 
-void SupervisionOwner::openForApplication()
+QString SupervisionOwner::openForApplication()
 {
     BoardSession& session = ensure();
     session.board.setDisplayMode();
     Q_EMIT boardShown(session);
-    sendLocalIp(link::op::OPWS_DemandeSupervision);
+    return session.stream.localIp();
 }
 
 void SupervisionOwner::openFromAgentMenu()

@@ -57,8 +57,9 @@ public:
     // The ACD session start: display mode, InitSupVYL set. Returns the UDP socket's local
     // address, which the caller announces with opcode 21.
     QString openFromSessionStart();
-    // Application command 27: display mode, InitSupVYL unchanged, opcode 21.
-    void openForApplication();
+    // Application command 27: display mode, InitSupVYL unchanged. Returns the UDP socket's
+    // local address, which the caller announces with opcode 21.
+    QString openForApplication();
     // The agent menu's MnuSupervision: configuration mode in a fresh board, opcode 21.
     void openFromAgentMenu();
     // Every closer: opcode 22, the geometry and column widths saved, ObjSupVYL cleared.

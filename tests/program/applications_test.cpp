@@ -109,7 +109,7 @@ TEST(ProgramApplications, CommandsFromAnApplicationReachTheServerAsTheirFrames)
             {"CMD 32|C1|", test::ctiFrame(626, "C1|")},
             {"CMD 33|", test::ctiFrame(627, "")},
             {"CMD 20|C|d|s|e|k|", test::ctiFrame(616, "C|d|s|e|k|")},
-            {"CMD 27|", test::ctiFrame(21, "")},
+            {"CMD 27|", test::ctiFrame(21, "127.0.0.1")},
             {"CMD 7|4711|", test::ctiFrame(9998, "05|4711")},
         };
         for (const Row& r : rows) {

@@ -119,11 +119,11 @@ TEST(SupervisionStream, OpenersReuseOrRenewTheBoard)
     EXPECT_NE(s.owner.ObjSupVYL(), nullptr);
     EXPECT_FALSE(s.owner.mode().InitSupVYL);
     EXPECT_FALSE(s.owner.ObjSupVYL()->board.displayMode()) << "the agent menu opens a fresh board with its menu bar";
-    EXPECT_EQ(s.frames(), QStringList({"21:127.0.0.1", "22:127.0.0.1", "21:127.0.0.1"}));
+    EXPECT_EQ(s.frames(), QStringList({"22:127.0.0.1", "21:127.0.0.1"}));
     s.f.holder.sink = nullptr;
     s.owner.unload();
     EXPECT_EQ(s.owner.ObjSupVYL(), nullptr);
-    EXPECT_EQ(s.frames().size(), 3) << "without the link, 22 is not sent";
+    EXPECT_EQ(s.frames().size(), 2) << "without the link, 22 is not sent";
 }
 
 TEST(SupervisionStream, ALineWithoutEndIsDroppedAndTheStreamGoesOn)

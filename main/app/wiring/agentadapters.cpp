@@ -5,6 +5,7 @@
 #include "foundation/dialercard.h"
 #include "history/filterengine.h"
 #include "link/agentprofile.h"
+#include "supervision/supervisionowner.h"
 
 namespace dalvora::app {
 
@@ -18,5 +19,6 @@ bool AgentMenuView::FlagEnr() const { return m_profile.Flag_Enr; }
 
 void ShutdownCloser::FermerFicheAutoAcd() { m_card.FermerFicheAutoAcd(); }
 void ShutdownCloser::ArreterTemposRedirection() { m_filters.ArreterTemposRedirection(); }
+void ShutdownCloser::unloadSupervisionWindows() { m_board.unload(); }
 
 } // namespace dalvora::app

@@ -7,6 +7,7 @@
 
 namespace dalvora::foundation { class DialerCard; }
 namespace dalvora::history { class FilterEngine; }
+namespace dalvora::supervision { class SupervisionOwner; }
 namespace dalvora::link { struct AgentProfile; }
 namespace dalvora::agent {
 class ConnectFRM;
@@ -44,16 +45,19 @@ private:
     const link::AgentProfile& m_profile;
 };
 
-// The dialler card and the filtering delays are closed; the other windows named here belong
-// to subsystems not built yet.
+// The dialler card, the filtering delays and the supervision board are closed; the other
+// windows named here belong to subsystems not built yet.
 class ShutdownCloser final : public agent::ShutdownPeers {
 public:
-    ShutdownCloser(foundation::DialerCard& card, history::FilterEngine& filters) : m_card(card), m_filters(filters) {}
+    ShutdownCloser(foundation::DialerCard& card, history::FilterEngine& filters, supervision::SupervisionOwner& board)
+        : m_card(card), m_filters(filters), m_board(board)
+    {
+    }
     void FermerFicheAutoAcd() override;
     void ArreterTemposRedirection() override;
     void unloadMessageWindow() override {}
     void unloadCallNotificationWindow() override {}
-    void unloadSupervisionWindows() override {}
+    void unloadSupervisionWindows() override;
     void unloadQueueWindows() override {}
     void unloadCommunicationWindow() override {}
     void CloseContactsOutLook() override {}
@@ -61,6 +65,7 @@ public:
 private:
     foundation::DialerCard& m_card;
     history::FilterEngine& m_filters;
+    supervision::SupervisionOwner& m_board;
 };
 
 } // namespace dalvora::app

@@ -114,11 +114,6 @@ void AgentCommandsAccess::Mnudisponible_Click() { m_p.tray.Mnudisponible_Click()
 void AgentCommandsAccess::MnuPostTraitement_Click() { m_p.tray.MnuPostTraitement_Click(); }
 void AgentCommandsAccess::MnuQuitter_Click() { m_p.logOff.MnuQuitter_Click(); }
 
-QString SupervisionBoardTrace::ouvrirSupVyl(bool topmost)
-{
-    m_logs.TraceInfo(QStringLiteral(" Supervision absente : ouvrirSupVyl ") + (topmost ? u'1' : u'0'));
-    return {};
-}
 
 void MaximizerCardTrace::ViewFicheContact(const QString& idCrm1, const QString& idCrm2)
 {

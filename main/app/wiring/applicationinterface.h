@@ -189,15 +189,6 @@ public:
     void decharger() override {}
 };
 
-// The supervision window is not built: its opening is traced, and it has no address.
-class SupervisionBoardTrace final : public link::SupervisionBoard {
-public:
-    explicit SupervisionBoardTrace(const foundation::Logs& logs) : m_logs(logs) {}
-    QString ouvrirSupVyl(bool topmost) override;
-
-private:
-    const foundation::Logs& m_logs;
-};
 
 // The Maximizer link is not built: the card request is traced.
 class MaximizerCardTrace final : public appinterface::FicheContactCrm {

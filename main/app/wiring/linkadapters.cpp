@@ -59,8 +59,8 @@ void showAgentDisconnected(agent::ConnectFRM& window, const QString& tooltip)
 
 // The voice-mail subsystem will provide this.
 void LinkCloseNotices::unloadVoiceMailSession() {}
-// The supervision window SupVyl is not built; the communications window is logic only.
-void LinkCloseNotices::unloadSessionWindows() {}
+// The communications window is logic only.
+void LinkCloseNotices::unloadSessionWindows() { Q_EMIT sessionWindowsUnloadRequested(); }
 // The identification window of the login subsystem is not built: never open.
 bool LinkCloseNotices::closeIdentificationWindow() { return false; }
 

@@ -80,6 +80,8 @@ public:
 
 Q_SIGNALS:
     void disconnectedShown(const QString& tooltip);
+    // The supervision board goes with the link.
+    void sessionWindowsUnloadRequested();
 
 private:
     foundation::DialerCard& m_card;

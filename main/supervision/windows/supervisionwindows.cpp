@@ -23,4 +23,6 @@ SupervisionWindows::SupervisionWindows(SupervisionOwner& owner, const foundation
 
 SupervisionWindows::~SupervisionWindows() { delete m_window.data(); }
 
+SupVylWindow* SupervisionWindows::SupVyl() const { return m_window.data(); }
+
 } // namespace dalvora::supervision

@@ -20,7 +20,7 @@ public:
                        QObject* parent = nullptr);
     ~SupervisionWindows() override;
 
-    SupVylWindow* SupVyl() const { return m_window; }
+    SupVylWindow* SupVyl() const;
 
 private:
     SupervisionOwner* m_owner;

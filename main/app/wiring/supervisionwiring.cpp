@@ -1,0 +1,109 @@
+#include "app/wiring/supervisionwiring.h"
+
+#include "agent/connectfrm.h"
+#include "appinterface/evenementsappli.h"
+#include "calls/dialler.h"
+#include "calls/failurewatch.h"
+#include "common/fields.h"
+#include "cti/communicationwindow.h"
+#include "cti/pabx.h"
+#include "foundation/agentidentity.h"
+#include "foundation/logs.h"
+#include "foundation/texts.h"
+#include "foundation/userquestions.h"
+#include "link/agentprofile.h"
+#include "link/linkaccess.h"
+#include "link/linkflags.h"
+#include "link/linksession.h"
+#include "platform/numbers.h"
+#include "supervision/supervisionsettings.h"
+
+namespace dalvora::app {
+
+QString BoardContext::NAMEBV() const { return m_s.identity.nameBv(); }
+QString BoardContext::NomAgent() const { return m_s.profile.NomAgent; }
+bool BoardContext::Flag_HideSupAgent() const { return m_s.profile.Flag_HideSupAgent; }
+QString BoardContext::VersionZOR() const { return m_s.session.VersionZOR; }
+bool BoardContext::Flag_ZOR662() const { return m_s.session.Flag_ZOR662; }
+bool BoardContext::Flag_ProtocoleTexte() const { return m_s.flags.Flag_ProtocoleTexte; }
+QString BoardContext::LigneEcoute() const { return m_s.session.LigneEcoute; }
+void BoardContext::clearLigneEcoute() { m_s.session.LigneEcoute.clear(); }
+qint16 BoardContext::TypePABX() const { return m_s.pabx.TypePABX(); }
+qint32 BoardContext::AgentACD() const { return m_s.agent.AgentACD(); }
+QString BoardContext::LocalIP() const { return m_s.link.LocalIP(); }
+
+qint32 BoardContext::selectedCommunication() const
+{
+    const cti::CommunicationList& list = m_s.communications.ListView1();
+    const int selected = list.selected();
+    return selected == 0 ? 0 : platform::toInt32(list.item(selected).tag).value_or(0);
+}
+
+void BoardActions::pending(const QString& request) const
+{
+    m_logs.TraceInfo(QStringLiteral(" Supervision : ") + request + QStringLiteral(" (non disponible)"));
+}
+
+void BoardActions::ComposerNumero(const QString& numero) { m_dialler.ComposerNumero(numero); }
+void BoardActions::ArmerAutoAnswer() { m_autoAnswer.ArmerAutoAnswer(); }
+void BoardActions::Fct_Hold(qint32 line) { pending(QStringLiteral("Zoiper.Fct_Hold %1").arg(line)); }
+
+void BoardActions::OuvrirChatVyl(const QString& collegue, bool question)
+{
+    pending(QStringLiteral("OuvrirChatVyl %1 %2").arg(collegue, question ? QStringLiteral("True") : QStringLiteral("False")));
+}
+
+void BoardActions::showBusyQueue(const supervision::BusyQueueRequest& r)
+{
+    pending(QStringLiteral("FormCallACDBusy P_id_acd=%1 Telephone_Txt=%2 P_Refcom=%3 P_RefcomActive=%4 "
+                           "P_Arborescence=%5 FrameForV7=%6")
+                .arg(r.P_id_acd)
+                .arg(r.Telephone_Txt)
+                .arg(r.P_Refcom)
+                .arg(r.P_RefcomActive)
+                .arg(r.P_Arborescence)
+                .arg(r.FrameForV7 ? 1 : 0));
+}
+
+void BoardActions::showLegend(int, int) { pending(QStringLiteral("FormAideSupVYL")); }
+void BoardActions::showCellColour(int row, int col, int, int) { pending(QStringLiteral("SupVylColor %1_%2").arg(row).arg(col)); }
+void BoardActions::configureCell(const QString& command, int row, int col)
+{
+    pending(QStringLiteral("%1 %2_%3").arg(command).arg(row).arg(col));
+}
+void BoardActions::startCellDrag(int row, int col) { pending(QStringLiteral("OLEDrag %1_%2").arg(row).arg(col)); }
+void BoardActions::message(const QString& text) { m_questions.message(text, m_texts.ReadString(foundation::textids::kMainCaption)); }
+
+void BoardApplicationEvents::EnvoyerEvtSupervisionAgent(const QString& agent, const QString& extension, int category)
+{
+    m_events.EnvoyerEvtSupervisionAgent(agent, extension, qint16(category));
+}
+
+void SupervisionKeywords::MessageForVYL(QString& StrData)
+{
+    QString rest = StrData;
+    if (common::ExtraireChamp(rest) == QLatin1String("evt_ringforpick")) {
+        const QString answer = common::ExtraireChamp(rest);
+        if (common::ExtraireChamp(rest) == QLatin1String("supvyl")) {
+            m_owner.evtRingForPick(answer);
+            return;
+        }
+    }
+    if (m_further)
+        m_further->MessageForVYL(StrData);
+}
+
+SupervisionUnit::SupervisionUnit(const Inputs& in)
+    : context(in.context),
+      actions(in.dialler, in.autoAnswer, in.questions, in.texts, in.logs),
+      events(in.events),
+      owner({in.settings, in.texts, in.logs, in.tabAcd, in.abonnes, events, context, actions, colours, in.calls,
+             in.socket, in.sender, in.durations, supervision::defaults::kUdpPort}),
+      windows(owner, in.texts, actions),
+      sessionStart(owner),
+      applicationOpening(owner),
+      keywords(owner, in.furtherKeywords)
+{
+}
+
+} // namespace dalvora::app

@@ -1,0 +1,181 @@
+#pragma once
+// The supervision board in the program: its owner and window, what it reads of the link, the
+// agent window and the call table, the actions it asks of other subsystems, and its entries
+// into the link's dispatch (the ACD session start and the ring answer "evt_ringforpick").
+#include "link/acdpeers.h"
+#include "link/dispatchhandlers.h"
+#include "supervision/supervisionowner.h"
+#include "supervision/supervisionpeers.h"
+#include "supervision/windows/boardcolourdialog.h"
+#include "supervision/windows/supervisionwindows.h"
+
+namespace dalvora::agent { class ConnectFRM; }
+namespace dalvora::appinterface { class EvenementsAppli; }
+namespace dalvora::calls {
+class AutoAnswerWindow;
+class Dialler;
+} // namespace dalvora::calls
+namespace dalvora::cti {
+class CommunicationWindow;
+class Pabx;
+} // namespace dalvora::cti
+namespace dalvora::foundation {
+class AgentIdentity;
+class UserQuestions;
+} // namespace dalvora::foundation
+namespace dalvora::link {
+class CtiLinkAccess;
+struct AgentProfile;
+struct LinkFlags;
+struct LinkSession;
+} // namespace dalvora::link
+
+namespace dalvora::app {
+
+// The session's state as the board reads it. The server's feature rights and its busy-queue
+// setting come with its configuration reply, which nothing keeps yet: they read off and 0.
+class BoardContext final : public supervision::SupervisionContext {
+public:
+    struct Sources {
+        const foundation::AgentIdentity& identity;
+        const link::AgentProfile& profile;
+        link::LinkSession& session;
+        const link::LinkFlags& flags;
+        const cti::Pabx& pabx;
+        const agent::ConnectFRM& agent;
+        const link::CtiLinkAccess& link;
+        const cti::CommunicationWindow& communications;
+    };
+    explicit BoardContext(Sources s) : m_s(s) {}
+    QString NAMEBV() const override;
+    QString NomAgent() const override;
+    bool Flag_HideSupAgent() const override;
+    QString VersionZOR() const override;
+    bool Flag_ZOR662() const override;
+    bool Flag_ProtocoleTexte() const override;
+    bool Flag_FctPick() const override { return false; }
+    bool Flag_FctPark() const override { return false; }
+    bool Flag_FctChat() const override { return false; }
+    qint32 Transfert_GC() const override { return 0; }
+    QString LigneEcoute() const override;
+    void clearLigneEcoute() override;
+    qint16 TypePABX() const override;
+    qint32 AgentACD() const override;
+    // The softphone is not built: never active.
+    bool ZoiperActif() const override { return false; }
+    QString LocalIP() const override;
+    qint32 selectedCommunication() const override;
+
+private:
+    Sources m_s;
+};
+
+// The board's actions: dialling and the automatic answer are real; the softphone, the chat,
+// the busy-queue dialog, the legend, the cell colours and the cell configuration are not built
+// and each writes one trace line naming the request.
+class BoardActions final : public supervision::SupervisionActions {
+public:
+    BoardActions(calls::Dialler& dialler, calls::AutoAnswerWindow& autoAnswer, foundation::UserQuestions& questions,
+                 const foundation::Texts& texts, const foundation::Logs& logs)
+        : m_dialler(dialler), m_autoAnswer(autoAnswer), m_questions(questions), m_texts(texts), m_logs(logs)
+    {
+    }
+    void ComposerNumero(const QString& numero) override;
+    void ArmerAutoAnswer() override;
+    void Fct_Hold(qint32 line) override;
+    void OuvrirChatVyl(const QString& collegue, bool question) override;
+    void showBusyQueue(const supervision::BusyQueueRequest& request) override;
+    void showLegend(int top, int left) override;
+    void showCellColour(int row, int col, int top, int left) override;
+    void configureCell(const QString& command, int row, int col) override;
+    void startCellDrag(int row, int col) override;
+    void message(const QString& text) override;
+
+private:
+    void pending(const QString& request) const;
+    calls::Dialler& m_dialler;
+    calls::AutoAnswerWindow& m_autoAnswer;
+    foundation::UserQuestions& m_questions;
+    const foundation::Texts& m_texts;
+    const foundation::Logs& m_logs;
+};
+
+// The ACD session start opens the board in display mode, with InitSupVYL set.
+class SessionStartBoard final : public link::SupervisionBoard {
+public:
+    explicit SessionStartBoard(supervision::SupervisionOwner& owner) : m_owner(owner) {}
+    // The board reads AffSupVYL itself once its load has written the key's default.
+    QString ouvrirSupVyl(bool) override { return m_owner.openFromSessionStart(); }
+
+private:
+    supervision::SupervisionOwner& m_owner;
+};
+
+// Application command 27 opens the board in display mode, InitSupVYL unchanged.
+class ApplicationBoard final : public link::SupervisionBoard {
+public:
+    explicit ApplicationBoard(supervision::SupervisionOwner& owner) : m_owner(owner) {}
+    QString ouvrirSupVyl(bool) override { return m_owner.openForApplication(); }
+
+private:
+    supervision::SupervisionOwner& m_owner;
+};
+
+// Application event 24 to the business applications.
+class BoardApplicationEvents final : public supervision::SupervisionEvents {
+public:
+    explicit BoardApplicationEvents(appinterface::EvenementsAppli& events) : m_events(events) {}
+    void EnvoyerEvtSupervisionAgent(const QString& agent, const QString& extension, int category) override;
+
+private:
+    appinterface::EvenementsAppli& m_events;
+};
+
+// The text style's keywords of the board: "evt_ringforpick" answering the board ("supvyl")
+// sets its pick item; every other message goes on to further, when there is one.
+class SupervisionKeywords final : public link::TextMessageDispatcher {
+public:
+    SupervisionKeywords(supervision::SupervisionOwner& owner, link::TextMessageDispatcher* further)
+        : m_owner(owner), m_further(further)
+    {
+    }
+    void MessageForVYL(QString& StrData) override;
+
+private:
+    supervision::SupervisionOwner& m_owner;
+    link::TextMessageDispatcher* m_further;
+};
+
+// The whole subsystem as the program builds it.
+struct SupervisionUnit {
+    struct Inputs {
+        const foundation::Settings& settings;
+        const foundation::Texts& texts;
+        const foundation::Logs& logs;
+        const foundation::AcdTable& tabAcd;
+        const history::ListeAbonnes& abonnes;
+        appinterface::EvenementsAppli& events;
+        const cti::TabCom& calls;
+        const foundation::SocketHolder& socket;
+        foundation::ServerSender& sender;
+        const foundation::Durations& durations;
+        BoardContext::Sources context;
+        calls::Dialler& dialler;
+        calls::AutoAnswerWindow& autoAnswer;
+        foundation::UserQuestions& questions;
+        link::TextMessageDispatcher* furtherKeywords;
+    };
+    explicit SupervisionUnit(const Inputs& in);
+
+    BoardContext context;
+    BoardActions actions;
+    BoardApplicationEvents events;
+    supervision::BoardColourDialog colours;
+    supervision::SupervisionOwner owner;
+    supervision::SupervisionWindows windows;
+    SessionStartBoard sessionStart;
+    ApplicationBoard applicationOpening;
+    SupervisionKeywords keywords;
+};
+
+} // namespace dalvora::app

@@ -1,0 +1,123 @@
+// The supervision board in the running program: the ACD session start opens it in display mode
+// when the agent's settings ask for it; it announces itself on the CTI link, greets its own
+// stream server and paints what the stream and the datagrams tell; the ring answer reaches its
+// pick item through the dispatch; the agent menu reopens it in configuration mode; the stream's
+// close and the link's close unload it.
+#include "loggedinprogram.h"
+
+#include "agent/traycallback.h"
+#include "agent/agentmenu.h"
+#include "supervision/cellstates.h"
+#include "supervision/supervisionowner.h"
+#include "supervision/windows/supervisionwindows.h"
+#include "supervision/windows/supvylwindow.h"
+#include "tests/support/ctiframes.h"
+#include "tests/support/stationlogin.h"
+
+#include <QMenuBar>
+#include <QUdpSocket>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+namespace colour = supervision::colour;
+
+namespace {
+
+// Three agents and two queues on the board; opened at the ACD session start.
+const QByteArray kAgentBoard = "[SUPERVISION_VYL]\r\nInitSupVYL=1\r\n1_1=2042\r\n1_2=2043\r\n1_3=2044\r\n2_1=~3\r\n2_2=~5\r\n";
+constexpr quint16 kDatagramPort = 4251;
+
+struct SupervisedProgram {
+    SupervisedProgram(test::ProgramHarness& harness, test::ProgramScript& p) : s(harness, p, {}, kAgentBoard), p(p)
+    {
+        QByteArray station = test::stationFile(s.server.port());
+        station.replace("NAMESERVEUR=127.0.0.1\r\n",
+                        "NAMESERVEUR=127.0.0.1\r\nPortSupBcp=" + QByteArray::number(stream.port()) + "\r\n");
+        harness.folder().write(QStringLiteral("file/gestion.txt"), station);
+    }
+    supervision::BoardSession* board() { return p.windows().supervision.ObjSupVYL(); }
+    // On the main thread, as in waitFor.
+    quint32 backNow(int row, int col) { return board() ? board()->board.grid().at(row, col).back : 0u; }
+    quint32 back(int row, int col) { return p.read<quint32>([&] { return backNow(row, col); }); }
+    bool failed(bool done, const test::FakeCtiServer& server)
+    {
+        if (!done)
+            ADD_FAILURE() << qPrintable(server.lastError());
+        return !done;
+    }
+
+    test::FakeCtiServer stream;
+    test::LoggedInProgram s;
+    test::ProgramScript& p;
+};
+
+TEST(ProgramSupervision, SessionStartOpensTheBoardWhichPaintsItsStreamAndGoesWithIt)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        SupervisedProgram t(harness, p);
+        ASSERT_TRUE(t.s.logIn());
+        t.s.server.sendFrame(0, "zor_version|7.10.00|");
+        t.s.server.sendFrame(500);
+        ASSERT_FALSE(t.failed(t.s.server.expect("0600000000" "0021000009127.0.0.1", 5000), t.s.server));
+        ASSERT_FALSE(t.failed(t.stream.waitForConnection(5000), t.stream));
+        ASSERT_FALSE(t.failed(t.stream.expect("\x02Version|19.6|\r\n", 5000), t.stream));
+        ASSERT_FALSE(t.failed(t.s.server.expect("0021000009127.0.0.1", 5000), t.s.server));
+        EXPECT_TRUE(p.read<bool>([&] { return p.windows().supervision.mode().InitSupVYL; }));
+        EXPECT_TRUE(p.read<bool>([&] {
+            supervision::SupVylWindow* w = p.windows().supervisionWindows.SupVyl();
+            return w && w->isVisible() && !w->menuBar().isVisible();
+        })) << "display mode: shown without its menu bar";
+
+        // The stream paints the queues; lines for the agents and a datagram pass through.
+        t.stream.sendSplit("8|2|3|1|\r\n16|1|2042|5|401||\r\n17|1|2043|10|402||\r\n8|2|5|2|\r\n", {5, 20});
+        EXPECT_TRUE(p.waitFor([&] { return t.backNow(2, 2) == colour::kGreen; }));
+        EXPECT_EQ(t.back(2, 1), colour::kRed);
+        QUdpSocket udp;
+        udp.writeDatagram("14|2044|9|403||\r\n", QHostAddress::LocalHost, kDatagramPort);
+        udp.waitForBytesWritten(1000);
+        t.stream.send("8|2|3|0|\r\n");
+        EXPECT_TRUE(p.waitFor([&] { return t.backNow(2, 1) == colour::kGrey; }));
+
+        // The ring answer of the board's query hides, then shows, its pick item.
+        t.s.server.sendFrame(0, "evt_ringforpick|F|supvyl|");
+        EXPECT_TRUE(p.waitFor([&] { return t.board() && !t.board()->interaction.MnuPickVisible(); }));
+        t.s.server.sendFrame(0, "evt_ringforpick|T|supvyl|");
+        EXPECT_TRUE(p.waitFor([&] { return t.board() && t.board()->interaction.MnuPickVisible(); }));
+
+        // The stream's server closes: the board unloads and tells the CTI server.
+        t.stream.closeGracefully();
+        EXPECT_FALSE(t.failed(t.s.server.expect("0022000009127.0.0.1", 5000), t.s.server));
+        EXPECT_TRUE(p.waitFor([&] { return t.board() == nullptr && !p.windows().supervisionWindows.SupVyl(); }));
+    });
+}
+
+TEST(ProgramSupervision, AgentMenuOpensAFreshBoardInConfigurationModeAndTheLinkCloseUnloadsIt)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        SupervisedProgram t(harness, p);
+        ASSERT_TRUE(t.s.logIn());
+        p.post([&] { p.windows().trayCallback.MenuClick(agent::menu::kMnuSupervision); });
+        ASSERT_FALSE(t.failed(t.s.server.expect("0021000009127.0.0.1", 5000), t.s.server));
+        ASSERT_FALSE(t.failed(t.stream.waitForConnection(5000), t.stream));
+        ASSERT_FALSE(t.failed(t.stream.expect("\x02Version|19.6|\r\n", 5000), t.stream));
+        ASSERT_FALSE(t.failed(t.s.server.expect("0021000009127.0.0.1", 5000), t.s.server));
+        EXPECT_FALSE(p.read<bool>([&] { return p.windows().supervision.mode().InitSupVYL; }));
+        EXPECT_TRUE(p.read<bool>([&] {
+            supervision::SupVylWindow* w = p.windows().supervisionWindows.SupVyl();
+            return w && w->isVisible() && w->menuBar().isVisible();
+        })) << "configuration mode: shown with its menu bar";
+
+        // Application command 27 shows the open board in display mode.
+        EXPECT_EQ(p.read<QString>([&] { return p.windows().supervision.openForApplication(); }), "127.0.0.1");
+        EXPECT_TRUE(p.read<bool>([&] { return t.board() && t.board()->board.displayMode(); }));
+
+        // The CTI link closes: the board goes with it.
+        t.s.server.closeGracefully();
+        EXPECT_TRUE(p.waitFor([&] { return t.board() == nullptr; }));
+        EXPECT_TRUE(t.stream.waitForClose(5000)) << "the stream stays open";
+    });
+}
+
+} // namespace
