@@ -37,7 +37,11 @@ const QString kSelectHeldCall = QStringLiteral(
 
 } // namespace
 
-BoardInteraction::BoardInteraction(Services services, QObject* parent) : QObject(parent), m_s(services) {}
+BoardInteraction::BoardInteraction(SupVyl& board, const BoardMode& mode, const SupervisionServices& services,
+                                   QObject* parent)
+    : QObject(parent), m_board(board), m_mode(mode), m_s(services)
+{
+}
 
 void BoardInteraction::sendSocket(int opcode, const QString& text) const
 {
@@ -58,13 +62,13 @@ QString BoardInteraction::IdComSip(qint32 index) const { return m_s.calls[index]
 
 qint16 BoardInteraction::cellGroup(int row, int col) const
 {
-    const qint64 g = platform::valInteger(m_s.board.cellSetting(row, col).mid(1));
+    const qint64 g = platform::valInteger(m_board.cellSetting(row, col).mid(1));
     return g >= -32768 && g <= 32767 ? qint16(g) : qint16(0);
 }
 
 qint32 BoardInteraction::groupNumber(qint16 group) const
 {
-    const qint64 n = platform::valInteger(m_s.board.services().tabAcd.NumeroAcdParId(group));
+    const qint64 n = platform::valInteger(m_board.services().tabAcd.NumeroAcdParId(group));
     return n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max() ? qint32(n) : 0;
 }
 
@@ -72,7 +76,7 @@ BoardInteraction::Popup BoardInteraction::rightPress(int row, int col)
 {
     m_pressRow = row;
     m_pressCol = col;
-    if (m_s.mode.InitSupVYL)
+    if (m_mode.InitSupVYL)
         return displayPress(row, col);
     if (!BoardGrid::inGrid(row, col))
         return Popup::None;
@@ -83,9 +87,9 @@ bool BoardInteraction::leftPress(int row, int col)
 {
     m_pressRow = row;
     m_pressCol = col;
-    if (m_s.mode.InitSupVYL || row < 1 || !BoardGrid::inGrid(row, col))
+    if (m_mode.InitSupVYL || row < 1 || !BoardGrid::inGrid(row, col))
         return false;
-    return !m_s.board.grid().at(row, col).text.isEmpty();
+    return !m_board.grid().at(row, col).text.isEmpty();
 }
 
 BoardInteraction::Popup BoardInteraction::displayPress(int row, int col)
@@ -94,7 +98,7 @@ BoardInteraction::Popup BoardInteraction::displayPress(int row, int col)
         return Popup::None;
     if (!BoardGrid::inGrid(row, col))
         return Popup::None;
-    const Cell& cell = m_s.board.grid().at(row, col);
+    const Cell& cell = m_board.grid().at(row, col);
     const QString& tag = cell.tag;
     if (tag.startsWith(CarTexte))
         return Popup::None;
@@ -138,8 +142,8 @@ void BoardInteraction::evtRingForPick(const QString& answer)
 
 QString BoardInteraction::tipRequest(int row, int col)
 {
-    m_s.board.grid().setNoteMark(row, col, 2);
-    return m_s.board.grid().at(row, col).note;
+    m_board.grid().setNoteMark(row, col, 2);
+    return m_board.grid().at(row, col).note;
 }
 
 void BoardInteraction::DblClick(int col, int row)
@@ -148,7 +152,7 @@ void BoardInteraction::DblClick(int col, int row)
     if (col == kLastRightPress) {
         row = m_pressRow;
         col = m_pressCol;
-        if (m_s.board.grid().at(row, col).tag.startsWith(CarACD)) {
+        if (m_board.grid().at(row, col).tag.startsWith(CarACD)) {
             queueAction(row, col);
             return;
         }
@@ -157,11 +161,11 @@ void BoardInteraction::DblClick(int col, int row)
     }
     if (row < 1 || !BoardGrid::inGrid(row, col))
         return;
-    const QString tag = m_s.board.grid().at(row, col).tag;
+    const QString tag = m_board.grid().at(row, col).tag;
     if (tag.isEmpty()) {
         chooseBoardColour();
     } else if (tag.startsWith(CarTexte)) {
-        const BoardGeometry& g = m_s.board.currentGeometry();
+        const BoardGeometry& g = m_board.currentGeometry();
         m_s.actions.showCellColour(row, col, g.top, g.left);
     } else if (tag.startsWith(CarACD)) {
         queueAction(row, col);
@@ -173,9 +177,9 @@ void BoardInteraction::DblClick(int col, int row)
 void BoardInteraction::chooseBoardColour()
 {
     const std::optional<quint32> chosen = m_s.colours.chooseColour(QStringLiteral(" Couleur de Fond"),
-                                                                   m_s.board.CouleurFond());
+                                                                   m_board.CouleurFond());
     if (chosen)
-        m_s.board.setCouleurFond(*chosen);
+        m_board.setCouleurFond(*chosen);
 }
 
 qint32 BoardInteraction::queueCall() const
@@ -198,7 +202,7 @@ qint32 BoardInteraction::queueCall() const
 
 void BoardInteraction::queueAction(int row, int col)
 {
-    const quint32 back = m_s.board.grid().at(row, col).back;
+    const quint32 back = m_board.grid().at(row, col).back;
     if (back != colour::kGreen && back != colour::kRed)
         return;
     const qint16 g = cellGroup(row, col);
@@ -220,8 +224,8 @@ void BoardInteraction::queueAction(int row, int col)
     BusyQueueRequest request;
     request.P_id_acd = g;
     request.Telephone_Txt = c.NAMEBV();
-    request.top = m_s.board.currentGeometry().top;
-    request.left = m_s.board.currentGeometry().left;
+    request.top = m_board.currentGeometry().top;
+    request.left = m_board.currentGeometry().left;
     if (i != 0) {
         request.Telephone_Txt = m_s.calls[i].Numero;
         request.P_Refcom = m_s.calls[i].RefCom;
@@ -261,7 +265,7 @@ void BoardInteraction::callAgent(const QString& agent)
         return;
     }
     if (!m_s.context.Flag_ZOR662()) {
-        const history::ListeAbonnes& abonnes = m_s.board.services().abonnes;
+        const history::ListeAbonnes& abonnes = m_board.services().abonnes;
         for (qsizetype k = 0; k < abonnes.NbAbonnes(); ++k) {
             const history::Abonne a = abonnes.abonne(k);
             if (a.Numero == agent) {

@@ -3,22 +3,13 @@
 // press that prepares the agent, queue or configuration menu, the left press that arms a
 // cell's drag, the double-click that calls an agent, serves or redirects to a queue, recolours
 // the board or opens a comment's colours, the note's tip, and the action items.
+#include "supervision/supervisionservices.h"
+
 #include <QObject>
 #include <QString>
 
-namespace dalvora::cti { class TabCom; }
-namespace dalvora::foundation {
-struct Durations;
-class Logs;
-class ServerSender;
-class SocketHolder;
-} // namespace dalvora::foundation
-
 namespace dalvora::supervision {
 
-class ColourQuestion;
-class SupervisionActions;
-class SupervisionContext;
 class SupVyl;
 
 // The program-wide mode of the board's presses: True after an opening in display mode by the
@@ -30,25 +21,13 @@ struct BoardMode {
 class BoardInteraction : public QObject {
     Q_OBJECT
 public:
-    struct Services {
-        SupVyl& board;
-        const BoardMode& mode;
-        SupervisionContext& context;
-        SupervisionActions& actions;
-        ColourQuestion& colours;
-        const cti::TabCom& calls;
-        const foundation::SocketHolder& socket;
-        foundation::ServerSender& sender;
-        const foundation::Logs& logs;
-        const foundation::Durations& durations;
-    };
-
     enum class Popup { None, Agent, Queue, Configuration };
 
     // The column of the double-click that the action menus' call items pass.
     static constexpr int kLastRightPress = -5;
 
-    explicit BoardInteraction(Services services, QObject* parent = nullptr);
+    BoardInteraction(SupVyl& board, const BoardMode& mode, const SupervisionServices& services,
+                     QObject* parent = nullptr);
 
     // A right press on the cell at row, col (0 or below: outside the cells).
     Popup rightPress(int row, int col);
@@ -101,7 +80,9 @@ private:
     void sendSocket(int opcode, const QString& text) const;
     void setItems(bool call, bool chat, bool park, bool pick);
 
-    Services m_s;
+    SupVyl& m_board;
+    const BoardMode& m_mode;
+    SupervisionServices m_s;
     int m_pressRow = 0;
     int m_pressCol = 0;
     QString m_agentSel;

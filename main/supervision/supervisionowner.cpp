@@ -13,7 +13,7 @@ namespace dalvora::supervision {
 BoardSession::BoardSession(const SupervisionServices& s, const BoardMode& mode)
     : board({s.settings, s.texts, s.tabAcd, s.abonnes, s.events}),
       stream(s.logs),
-      interaction({board, mode, s.context, s.actions, s.colours, s.calls, s.socket, s.sender, s.logs, s.durations})
+      interaction(board, mode, s)
 {
 }
 

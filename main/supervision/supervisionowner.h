@@ -4,37 +4,14 @@
 // starts its stream) and show it in display or configuration mode; its closers unload it. The
 // board's window follows the signals.
 #include "supervision/boardinteraction.h"
+#include "supervision/supervisionservices.h"
 #include "supervision/supervisionstream.h"
 #include "supervision/supvyl.h"
 
 #include <QObject>
 #include <QPointer>
 
-namespace dalvora::foundation {
-class AcdTable;
-class Settings;
-class Texts;
-} // namespace dalvora::foundation
-
 namespace dalvora::supervision {
-
-// What the board and its parts reach in the rest of the program.
-struct SupervisionServices {
-    const foundation::Settings& settings;
-    const foundation::Texts& texts;
-    const foundation::Logs& logs;
-    const foundation::AcdTable& tabAcd;
-    const history::ListeAbonnes& abonnes;
-    SupervisionEvents& events;
-    SupervisionContext& context;
-    SupervisionActions& actions;
-    ColourQuestion& colours;
-    const cti::TabCom& calls;
-    const foundation::SocketHolder& socket;
-    foundation::ServerSender& sender;
-    const foundation::Durations& durations;
-    quint16 udpPort; // the fixed port the server sends its datagrams to
-};
 
 // One open board.
 class BoardSession : public QObject {

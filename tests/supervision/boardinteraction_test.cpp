@@ -25,7 +25,7 @@ struct Interaction {
     Interaction()
         : f(kBoard),
           board({f.foundation.settings, f.foundation.texts, f.tabAcd, f.subscribers, f.events}),
-          i({board, mode, f.context, f.actions, f.colours, f.calls, f.holder, f.sender, f.foundation.logs, f.durations})
+          i(board, mode, f.services())
     {
         f.subscribers.list << history::Abonne{QStringLiteral("Chef"), QStringLiteral("Luc"), QStringLiteral("100"), {}}
                            << history::Abonne{QStringLiteral("Moins"), QStringLiteral("Un"), QStringLiteral("-1"), {}};
