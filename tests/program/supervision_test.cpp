@@ -7,6 +7,7 @@
 
 #include "agent/traycallback.h"
 #include "agent/agentmenu.h"
+#include "agent/logoff.h"
 #include "supervision/cellstates.h"
 #include "supervision/supervisionowner.h"
 #include "supervision/windows/supervisionwindows.h"
@@ -116,6 +117,23 @@ TEST(ProgramSupervision, AgentMenuOpensAFreshBoardInConfigurationModeAndTheLinkC
         // The CTI link closes: the board goes with it.
         t.s.server.closeGracefully();
         EXPECT_TRUE(p.waitFor([&] { return t.board() == nullptr; }));
+        EXPECT_TRUE(t.stream.waitForClose(5000)) << "the stream stays open";
+    });
+}
+
+// The log-off closes the link first: the board goes without its 22.
+TEST(ProgramSupervision, LogOffUnloadsTheBoard)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        SupervisedProgram t(harness, p);
+        ASSERT_TRUE(t.s.logIn());
+        p.post([&] { p.windows().trayCallback.MenuClick(agent::menu::kMnuSupervision); });
+        ASSERT_FALSE(t.failed(t.s.server.expect("0021000009127.0.0.1", 5000), t.s.server));
+        ASSERT_FALSE(t.failed(t.stream.waitForConnection(5000), t.stream));
+        ASSERT_FALSE(t.failed(t.s.server.expect("0021000009127.0.0.1", 5000), t.s.server));
+        p.post([&] { p.windows().logOff.MnuDeconnexion_Click(); });
+        EXPECT_TRUE(p.waitFor([&] { return t.board() == nullptr && !p.windows().supervisionWindows.SupVyl(); }));
         EXPECT_TRUE(t.stream.waitForClose(5000)) << "the stream stays open";
     });
 }
