@@ -47,6 +47,16 @@ struct SupervisedProgram {
         return !done;
     }
 
+    // The agent menu's entry: 21 on the link, the stream greeted, 21 again once it is up.
+    bool openFromAgentMenu()
+    {
+        p.post([this] { p.windows().trayCallback.MenuClick(agent::menu::kMnuSupervision); });
+        return !failed(s.server.expect("0021000009127.0.0.1", 5000), s.server)
+               && !failed(stream.waitForConnection(5000), stream)
+               && !failed(stream.expect("\x02Version|19.6|\r\n", 5000), stream)
+               && !failed(s.server.expect("0021000009127.0.0.1", 5000), s.server);
+    }
+
     test::FakeCtiServer stream;
     test::LoggedInProgram s;
     test::ProgramScript& p;
@@ -99,11 +109,7 @@ TEST(ProgramSupervision, AgentMenuOpensAFreshBoardInConfigurationModeAndTheLinkC
     harness.execute([&](test::ProgramScript& p) {
         SupervisedProgram t(harness, p);
         ASSERT_TRUE(t.s.logIn());
-        p.post([&] { p.windows().trayCallback.MenuClick(agent::menu::kMnuSupervision); });
-        ASSERT_FALSE(t.failed(t.s.server.expect("0021000009127.0.0.1", 5000), t.s.server));
-        ASSERT_FALSE(t.failed(t.stream.waitForConnection(5000), t.stream));
-        ASSERT_FALSE(t.failed(t.stream.expect("\x02Version|19.6|\r\n", 5000), t.stream));
-        ASSERT_FALSE(t.failed(t.s.server.expect("0021000009127.0.0.1", 5000), t.s.server));
+        ASSERT_TRUE(t.openFromAgentMenu());
         EXPECT_FALSE(p.read<bool>([&] { return p.windows().supervision.mode().InitSupVYL; }));
         EXPECT_TRUE(p.read<bool>([&] {
             supervision::SupVylWindow* w = p.windows().supervisionWindows.SupVyl();
@@ -128,10 +134,7 @@ TEST(ProgramSupervision, LogOffUnloadsTheBoard)
     harness.execute([&](test::ProgramScript& p) {
         SupervisedProgram t(harness, p);
         ASSERT_TRUE(t.s.logIn());
-        p.post([&] { p.windows().trayCallback.MenuClick(agent::menu::kMnuSupervision); });
-        ASSERT_FALSE(t.failed(t.s.server.expect("0021000009127.0.0.1", 5000), t.s.server));
-        ASSERT_FALSE(t.failed(t.stream.waitForConnection(5000), t.stream));
-        ASSERT_FALSE(t.failed(t.s.server.expect("0021000009127.0.0.1", 5000), t.s.server));
+        ASSERT_TRUE(t.openFromAgentMenu());
         p.post([&] { p.windows().logOff.MnuDeconnexion_Click(); });
         EXPECT_TRUE(p.waitFor([&] { return t.board() == nullptr && !p.windows().supervisionWindows.SupVyl(); }));
         EXPECT_TRUE(t.stream.waitForClose(5000)) << "the stream stays open";
