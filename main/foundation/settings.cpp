@@ -4,7 +4,6 @@
 #include "logs.h"
 #include "platform/dataprotection.h"
 #include "platform/folders.h"
-#include "platform/profilestore.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -122,7 +121,7 @@ std::optional<QString> Settings::unprotectCode(const QString& stored) const
 
 QString Settings::LireIni(const QString& section, const QString& key, const QString& file) const
 {
-    const platform::ProfileRead r = platform::ProfileStore::read(file, section, key);
+    const platform::ProfileRead r = m_store.read(file, section, key);
     reportBadFile(file, r.badLine, r.unreadable);
     QString value = r.value.left(kMaxValueLength);
     if (value == kValueOfNothing)
@@ -155,7 +154,7 @@ void Settings::EcrireIni(const QString& section, const QString& key, const QStri
             return;
         }
     }
-    reportWrite(file, platform::ProfileStore::write(file, section, key, stored));
+    reportWrite(file, m_store.write(file, section, key, stored));
 }
 
 // ---- the store's operations ----------------------------------------------------------

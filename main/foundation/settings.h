@@ -1,6 +1,8 @@
 #pragma once
 // The settings store: the station file gestion.txt, the active per-user file (with its
-// network copy) and Client.ini, one key per call, no cache; and the registry reads.
+// network copy) and Client.ini, one key per call; and the registry reads. The files are
+// kept parsed in memory and read again when another program changes them.
+#include "platform/profilestore.h"
 #include "platform/registrystore.h"
 #include <QString>
 #include <QHash>
@@ -126,6 +128,7 @@ private:
     const AgentIdentity& m_identity;
     const platform::RegistryStore& m_registry;
     const platform::DataProtection& m_protection;
+    platform::ProfileStore m_store;
     QString m_cheminConfig = kStationConfig;
     bool m_modeReseau = false;
     mutable QHash<QString, QString> m_reported; // "kind|path" -> fault state already logged
