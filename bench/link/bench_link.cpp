@@ -103,6 +103,7 @@ void runUntil(Done done)
 class NullLog final : public link::LinkLog {
 public:
     void TraceInfo(const QString& text) override { benchmark::DoNotOptimize(text.size()); }
+    bool tracing() const override { return false; }
     void LogErreur(const QString&, const QString&) override {}
 };
 class NullTexts final : public link::LinkTexts {
