@@ -77,44 +77,57 @@ Line classify(QByteArray raw, QByteArray ending)
     return line;
 }
 
+// A name that matches without regard to case, hashed without building a folded copy.
+struct NoCase {
+    QString text;
+    bool operator==(const NoCase& other) const { return text.compare(other.text, Qt::CaseInsensitive) == 0; }
+};
+
+size_t qHash(const NoCase& key, size_t seed = 0)
+{
+    size_t h = seed ^ 0x9E3779B97F4A7C15ULL;
+    for (const QChar c : key.text) {
+        const char16_t u = c.unicode();
+        const char16_t folded = u < 0x80 ? char16_t(u >= 'A' && u <= 'Z' ? u + 32 : u) : c.toCaseFolded().unicode();
+        h = (h ^ folded) * 0x100000001B3ULL;
+    }
+    return h;
+}
+
 struct Parsed {
     bool exists = false;
     bool unreadable = false;
     std::vector<Line> lines;
     int badLine = 0;
-    // Case-folded names: the first header of each section, and each key of the lines that
-    // follow that first header (its first occurrence there), as line indexes.
-    QHash<QString, qsizetype> sectionAt;
-    QHash<QString, qsizetype> keyAt; // folded section, '\n', folded key
+    // The first header of each section, and each key of the lines that follow that first
+    // header (its first occurrence there), as line indexes.
+    struct Section {
+        qsizetype header = 0;
+        QHash<NoCase, qsizetype> keys;
+    };
+    QHash<NoCase, Section> sectionAt;
 
     void index();
 };
 
-QString keyId(const QString& foldedSection, const QString& key)
-{
-    return foldedSection + QLatin1Char('\n') + key.toCaseFolded();
-}
-
 void Parsed::index()
 {
     sectionAt.clear();
-    keyAt.clear();
     badLine = 0;
-    QString current;
-    bool firstBlock = false;
+    Section* current = nullptr;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line& l = lines[i];
         if (l.kind == LineKind::Bad && badLine == 0)
             badLine = int(i + 1);
         if (l.kind == LineKind::Section) {
-            current = l.name.toCaseFolded();
-            firstBlock = !sectionAt.contains(current);
-            if (firstBlock)
-                sectionAt.insert(current, qsizetype(i));
-        } else if (l.kind == LineKind::Key && firstBlock) {
-            const QString id = keyId(current, l.name);
-            if (!keyAt.contains(id))
-                keyAt.insert(id, qsizetype(i));
+            const NoCase name{l.name};
+            current = nullptr;
+            if (!sectionAt.contains(name))
+                current = &sectionAt.insert(name, Section{qsizetype(i), {}}).value();
+        } else if (l.kind == LineKind::Key && current) {
+            const NoCase name{l.name};
+            if (!current->keys.contains(name))
+                current->keys.insert(name, qsizetype(i));
         }
     }
 }
@@ -167,11 +180,11 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-FileStamp stampOf(const QString& file)
+FileStamp stampOf(const QByteArray& native)
 {
     struct stat st {};
     FileStamp s;
-    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+    if (::stat(native.constData(), &st) != 0)
         return s;
     s.exists = true;
     s.size = st.st_size;
@@ -188,10 +201,15 @@ qint64 nowNs()
     return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-// File times move in steps of the kernel's tick: a file changed within this margin of the
+// File times move in steps of the kernel's tick: a file changed within one step of the
 // moment it was read could change again, in place and to the same size, without its stamp
-// showing it. Such a copy is read afresh until the file is older than the margin.
-constexpr qint64 kRacyMarginNs = 1'000'000'000;
+// showing it. Such a copy is read afresh until the file is older than the margin. A time
+// with no fraction of a second comes from a file system that keeps whole seconds.
+bool oldEnough(const FileStamp& stamp, qint64 now)
+{
+    const qint64 margin = stamp.modified % 1'000'000'000 == 0 ? 2'000'000'000 : 50'000'000;
+    return now - stamp.modified > margin;
+}
 
 bool same(const QString& a, const QString& b)
 {
@@ -250,19 +268,27 @@ struct ProfileStore::Cache {
     };
     QHash<QString, Entry> files;
     qint64 diskReads = 0;
+    // The file of the last call, as most calls in a row read the same file.
+    QString lastFile;
+    QByteArray lastNative;
 
     const Parsed& current(const QString& file)
     {
-        const FileStamp stamp = stampOf(file);
+        if (file != lastFile) {
+            lastFile = file;
+            lastNative = QFile::encodeName(file);
+        }
+        const FileStamp stamp = stampOf(lastNative);
         auto it = files.find(file);
         if (it != files.end() && it->trusted && it->stamp == stamp)
             return it->parsed;
         const qint64 readAt = nowNs();
         ++diskReads;
         Entry e{stamp, false, parse(file)};
-        // Read between two stamps that agree, and old enough: later changes will show.
-        e.trusted = e.parsed.exists && !e.parsed.unreadable && stampOf(file) == stamp
-                    && readAt - stamp.modified > kRacyMarginNs;
+        // Read between two stamps that agree, and old enough: later changes will show. A
+        // missing file stays missing until a stamp shows it.
+        e.trusted = !e.parsed.unreadable && stampOf(lastNative) == stamp
+                    && (!stamp.exists || oldEnough(stamp, readAt));
         if (it == files.end())
             it = files.insert(file, std::move(e));
         else
@@ -280,8 +306,8 @@ struct ProfileStore::Cache {
         }
         p.exists = true;
         p.index();
-        const FileStamp stamp = stampOf(file);
-        files.insert(file, Entry{stamp, stamp.exists && nowNs() - stamp.modified > kRacyMarginNs, std::move(p)});
+        const FileStamp stamp = stampOf(QFile::encodeName(file));
+        files.insert(file, Entry{stamp, stamp.exists && oldEnough(stamp, nowNs()), std::move(p)});
         return true;
     }
 };
@@ -301,8 +327,11 @@ ProfileRead ProfileStore::read(const QString& file, const QString& section, cons
     ProfileRead r;
     r.badLine = p.badLine;
     r.unreadable = p.unreadable;
-    const auto at = p.keyAt.constFind(keyId(section.toCaseFolded(), key));
-    if (at != p.keyAt.constEnd()) {
+    const auto s = p.sectionAt.constFind(NoCase{section});
+    if (s == p.sectionAt.constEnd())
+        return r;
+    const auto at = s->keys.constFind(NoCase{key});
+    if (at != s->keys.constEnd()) {
         r.value = p.lines[std::size_t(*at)].value;
         r.found = true;
     }

@@ -31,12 +31,11 @@ Logs::Logs(QString appPath, const AgentIdentity& identity)
 
 QString Logs::stamp() const
 {
-    if (m_now)
-        return formatStamp(m_now());
-    const qint64 second = QDateTime::currentSecsSinceEpoch();
-    if (second != m_stampSecond) {
+    const QDateTime now = m_now ? m_now() : QDateTime();
+    const qint64 second = m_now ? now.toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
+    if (second != m_stampSecond || m_stampText.isEmpty()) {
         m_stampSecond = second;
-        m_stampText = formatStamp(QDateTime::fromSecsSinceEpoch(second));
+        m_stampText = formatStamp(m_now ? now : QDateTime::fromSecsSinceEpoch(second));
     }
     return m_stampText;
 }

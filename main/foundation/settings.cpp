@@ -33,8 +33,10 @@ Settings::Settings(QString appPath, Logs& logs, const AgentIdentity& identity,
                    const platform::RegistryStore& registry,
                    const platform::DataProtection& protection)
     : m_appPath(std::move(appPath)), m_logs(logs), m_identity(identity), m_registry(registry),
-      m_protection(protection)
+      m_protection(protection), m_stationFile(platform::joinWindowsPath(m_appPath, kStationConfig)),
+      m_clientIniFile(platform::joinWindowsPath(m_appPath, kClientIni))
 {
+    choosePaths();
 }
 
 bool Settings::isCodeKey(const QString& section, const QString& key)
@@ -42,21 +44,18 @@ bool Settings::isCodeKey(const QString& section, const QString& key)
     return sameName(section, sections::kConnexion) && sameName(key, keys::kAzt);
 }
 
-QString Settings::stationFile() const
-{
-    return platform::joinWindowsPath(m_appPath, kStationConfig);
-}
-
-QString Settings::clientIniFile() const
-{
-    return platform::joinWindowsPath(m_appPath, kClientIni);
-}
-
-QString Settings::activeParamFile() const
+void Settings::choosePaths()
 {
     if (m_cheminConfig == kStationConfig || !m_modeReseau)
-        return platform::joinWindowsPath(m_appPath, m_cheminConfig);
-    return platform::joinWindowsPath(m_appPath + QStringLiteral("/file"), m_cheminConfig);
+        m_activeParamFile = platform::joinWindowsPath(m_appPath, m_cheminConfig);
+    else
+        m_activeParamFile = platform::joinWindowsPath(m_appPath + QStringLiteral("/file"), m_cheminConfig);
+}
+
+void Settings::resetToStation()
+{
+    m_cheminConfig = kStationConfig;
+    choosePaths();
 }
 
 // ---- fault reports: one error line per file and state ---------------------------------
@@ -74,6 +73,8 @@ void Settings::reportOnce(const QString& file, const QString& kind, const QStrin
 
 void Settings::clearReported(const QString& file, const QString& kind) const
 {
+    if (m_reported.isEmpty())
+        return;
     m_reported.remove(kind + QLatin1Char('|') + file);
 }
 
@@ -234,6 +235,7 @@ bool Settings::ChoisirFichierParam(const QString& identifier, int place)
         m_cheminConfig = QStringLiteral("\\") + identifier + QStringLiteral(".txt");
         target = platform::joinWindowsPath(path, m_cheminConfig);
     }
+    choosePaths();
     if (!QFileInfo::exists(target)) {
         const QString station = stationFile();
         if (QFileInfo::exists(station) && !QFile::copy(station, target))
