@@ -12,12 +12,28 @@
 #include "tests/cti/foundationfixture.h"
 #include "tests/support/manualclock.h"
 
+#include "common/fields.h"
+
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
 
 using namespace dalvora;
 
 namespace {
+
+// One field off the front; true once no field is left.
+bool ExtraireChampOrEmpty(QString& body, qint64& fields)
+{
+    if (!body.contains(QLatin1Char('|')))
+        return true;
+    benchmark::DoNotOptimize(common::ExtraireChamp(body));
+    ++fields;
+    return false;
+}
 
 struct NoSocket final : foundation::SocketHolder {
     foundation::FrameSink* ObjSocket() const override { return nullptr; }
@@ -122,13 +138,63 @@ void BM_AlertingEstablishedCleared(benchmark::State& state)
 }
 BENCHMARK(BM_AlertingEstablishedCleared)->Arg(1)->Arg(3);
 
+// The reference: the same bodies only split into their fields by the common extractor.
+void BM_SplitSameBodies(benchmark::State& state)
+{
+    const int concurrent = int(state.range(0));
+    qint32 ref = 1000;
+    qint64 fields = 0;
+    const auto split = [&](QString body) {
+        while (!ExtraireChampOrEmpty(body, fields))
+            ;
+    };
+    for (auto _ : state) {
+        for (int i = 0; i < concurrent; ++i)
+            split(QStringLiteral("101|09|%1|0102030405|2001|2001||||||||||").arg(ref + i));
+        for (int i = 0; i < concurrent; ++i)
+            split(QStringLiteral("101|06|%1|0102030405||").arg(ref + i));
+        for (int i = 0; i < concurrent; ++i)
+            split(QStringLiteral("101|03|%1|").arg(ref + i));
+        ref += concurrent;
+    }
+    benchmark::DoNotOptimize(fields);
+    state.SetItemsProcessed(state.iterations() * 3 * concurrent);
+}
+BENCHMARK(BM_SplitSameBodies)->Arg(1)->Arg(3);
+
+// The console report, and each decoder run over its reference of the same argument.
+class Ratio final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            m_times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void print() const
+    {
+        for (const char* arg : {"1", "3"}) {
+            const auto decoder = m_times.find(std::string("BM_AlertingEstablishedCleared/") + arg);
+            const auto split = m_times.find(std::string("BM_SplitSameBodies/") + arg);
+            if (decoder != m_times.end() && split != m_times.end())
+                std::printf("%s concurrent: decoder with the call table / splitting the same bodies = %.4f\n", arg,
+                            split->second / decoder->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    Ratio ratio;
+    benchmark::RunSpecifiedBenchmarks(&ratio);
     benchmark::Shutdown();
+    ratio.print();
     return 0;
 }
