@@ -15,10 +15,11 @@
 #include "common/fields.h"
 
 #include <QCoreApplication>
+#include "bench/support/timesreporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 using namespace dalvora;
@@ -162,29 +163,6 @@ void BM_SplitSameBodies(benchmark::State& state)
 }
 BENCHMARK(BM_SplitSameBodies)->Arg(1)->Arg(3);
 
-// The console report, and each decoder run over its reference of the same argument.
-class Ratio final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            m_times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void print() const
-    {
-        for (const char* arg : {"1", "3"}) {
-            const auto decoder = m_times.find(std::string("BM_AlertingEstablishedCleared/") + arg);
-            const auto split = m_times.find(std::string("BM_SplitSameBodies/") + arg);
-            if (decoder != m_times.end() && split != m_times.end())
-                std::printf("%s concurrent: decoder with the call table / splitting the same bodies = %.4f\n", arg,
-                            split->second / decoder->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
 
 } // namespace
 
@@ -192,9 +170,11 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Ratio ratio;
-    benchmark::RunSpecifiedBenchmarks(&ratio);
+    bench::TimesReporter times;
+    benchmark::RunSpecifiedBenchmarks(&times);
     benchmark::Shutdown();
-    ratio.print();
+    for (const char* arg : {"1", "3"})
+        if (const auto r = times.ratio(std::string("BM_SplitSameBodies/") + arg, std::string("BM_AlertingEstablishedCleared/") + arg))
+            std::printf("%s concurrent: decoder with the call table / splitting the same bodies = %.4f\n", arg, *r);
     return 0;
 }

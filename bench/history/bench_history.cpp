@@ -19,9 +19,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include "bench/support/timesreporter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -193,27 +194,6 @@ void BM_SameStatementsOnOpenWal(benchmark::State& state)
 }
 BENCHMARK(BM_SameStatementsOnOpenWal)->Unit(benchmark::kMicrosecond);
 
-// The console report, and the history write over its reference measured in the same run.
-class Ratio final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            m_times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void print() const
-    {
-        const auto journal = m_times.find("BM_HistoryPerCall");
-        const auto reference = m_times.find("BM_SameStatementsOnOpenWal");
-        if (journal != m_times.end() && reference != m_times.end())
-            std::printf("history write per call / same statements on an open WAL connection = %.2f\n",
-                        journal->second / reference->second);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
 
 } // namespace
 
@@ -224,9 +204,10 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Ratio ratio;
-    benchmark::RunSpecifiedBenchmarks(&ratio);
+    bench::TimesReporter times;
+    benchmark::RunSpecifiedBenchmarks(&times);
     benchmark::Shutdown();
-    ratio.print();
+    if (const auto r = times.ratio("BM_HistoryPerCall", "BM_SameStatementsOnOpenWal"))
+        std::printf("history write per call / same statements on an open WAL connection = %.2f\n", *r);
     return 0;
 }
