@@ -1,6 +1,7 @@
 #include "cp1252.h"
 
 #include <array>
+#include <cstring>
 
 namespace dalvora::platform {
 namespace {
@@ -23,24 +24,63 @@ char encodeOne(char16_t c)
     return '?';
 }
 
+// The first byte at or after from with its high bit set, eight bytes at a time.
+qsizetype firstHighByte(const char* bytes, qsizetype from, qsizetype size)
+{
+    qsizetype i = from;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, 8);
+        if (word & 0x8080808080808080ULL)
+            break;
+    }
+    while (i < size && static_cast<signed char>(bytes[i]) >= 0)
+        ++i;
+    return i;
+}
+
+// The length of the run of plain ASCII characters at the start, four at a time.
+qsizetype plainPrefix(const char16_t* text, qsizetype size)
+{
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 word;
+        std::memcpy(&word, text + i, 8);
+        if (word & 0xFF80FF80FF80FF80ULL)
+            break;
+    }
+    while (i < size && text[i] < 0x80)
+        ++i;
+    return i;
+}
+
 } // namespace
 
+// Latin-1 and the code page differ only in 0x80..0x9F: the bulk conversion, then those.
 QString fromCp1252(QByteArrayView bytes)
 {
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar* dst = out.data();
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        *dst++ = QChar(u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : char16_t(u));
+    QString out = QString::fromLatin1(bytes.data(), bytes.size());
+    const char* src = bytes.data();
+    qsizetype i = 0;
+    for (;;) {
+        i = firstHighByte(src, i, bytes.size());
+        if (i == bytes.size())
+            return out;
+        const auto u = static_cast<unsigned char>(src[i]);
+        if (u < 0xA0)
+            out[i] = QChar(kHigh[u - 0x80]);
+        ++i;
     }
-    return out;
 }
 
 QByteArray toCp1252(QStringView text)
 {
-    QByteArray out;
+    const qsizetype plain = plainPrefix(text.utf16(), text.size());
+    if (plain == text.size())
+        return text.toLatin1();
+    QByteArray out = text.first(plain).toLatin1();
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = plain; i < text.size(); ++i) {
         const QChar c = text[i];
         // A surrogate pair is one character outside the code page: one "?".
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {

@@ -4,9 +4,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringList>
 #include <vector>
+
+#include <sys/stat.h>
+#include <time.h>
 
 namespace dalvora::platform {
 namespace {
@@ -73,12 +77,60 @@ Line classify(QByteArray raw, QByteArray ending)
     return line;
 }
 
+// A name that matches without regard to case, hashed without building a folded copy.
+struct NoCase {
+    QString text;
+    bool operator==(const NoCase& other) const { return text.compare(other.text, Qt::CaseInsensitive) == 0; }
+};
+
+size_t qHash(const NoCase& key, size_t seed = 0)
+{
+    size_t h = seed ^ 0x9E3779B97F4A7C15ULL;
+    for (const QChar c : key.text) {
+        const char16_t u = c.unicode();
+        const char16_t folded = u < 0x80 ? char16_t(u >= 'A' && u <= 'Z' ? u + 32 : u) : c.toCaseFolded().unicode();
+        h = (h ^ folded) * 0x100000001B3ULL;
+    }
+    return h;
+}
+
 struct Parsed {
     bool exists = false;
     bool unreadable = false;
     std::vector<Line> lines;
     int badLine = 0;
+    // The first header of each section, and each key of the lines that follow that first
+    // header (its first occurrence there), as line indexes.
+    struct Section {
+        qsizetype header = 0;
+        QHash<NoCase, qsizetype> keys;
+    };
+    QHash<NoCase, Section> sectionAt;
+
+    void index();
 };
+
+void Parsed::index()
+{
+    sectionAt.clear();
+    badLine = 0;
+    Section* current = nullptr;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Line& l = lines[i];
+        if (l.kind == LineKind::Bad && badLine == 0)
+            badLine = int(i + 1);
+        if (l.kind == LineKind::Section) {
+            const NoCase name{l.name};
+            current = nullptr;
+            if (!sectionAt.contains(name))
+                current = &sectionAt.insert(name, Section{qsizetype(i), {}}).value();
+        } else if (l.kind == LineKind::Key && current) {
+            const NoCase name{l.name};
+            if (!current->keys.contains(name))
+                current->keys.insert(name, qsizetype(i));
+        }
+    }
+}
 
 Parsed parse(const QString& file)
 {
@@ -113,10 +165,50 @@ Parsed parse(const QString& file)
             ending.prepend('\r');
         }
         p.lines.push_back(classify(std::move(raw), std::move(ending)));
-        if (p.lines.back().kind == LineKind::Bad && p.badLine == 0)
-            p.badLine = int(p.lines.size());
     }
+    p.index();
     return p;
+}
+
+// What tells one version of a file from another without reading it.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modified = 0; // ns since the epoch
+    quint64 inode = 0;
+    quint64 device = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const QByteArray& native)
+{
+    struct stat st {};
+    FileStamp s;
+    if (::stat(native.constData(), &st) != 0)
+        return s;
+    s.exists = true;
+    s.size = st.st_size;
+    s.modified = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    s.inode = st.st_ino;
+    s.device = st.st_dev;
+    return s;
+}
+
+qint64 nowNs()
+{
+    timespec t {};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// File times move in steps of the kernel's tick: a file changed within one step of the
+// moment it was read could change again, in place and to the same size, without its stamp
+// showing it. Such a copy is read afresh until the file is older than the margin. A time
+// with no fraction of a second comes from a file system that keeps whole seconds.
+bool oldEnough(const FileStamp& stamp, qint64 now)
+{
+    const qint64 margin = stamp.modified % 1'000'000'000 == 0 ? 2'000'000'000 : 50'000'000;
+    return now - stamp.modified > margin;
 }
 
 bool same(const QString& a, const QString& b)
@@ -168,32 +260,88 @@ bool save(const QString& file, const Parsed& p)
 
 } // namespace
 
-ProfileRead ProfileStore::read(const QString& file, const QString& section, const QString& key)
+struct ProfileStore::Cache {
+    struct Entry {
+        FileStamp stamp;
+        bool trusted = false; // the stamp is old enough to tell every later change
+        Parsed parsed;
+    };
+    QHash<QString, Entry> files;
+    qint64 diskReads = 0;
+    // The file of the last call, as most calls in a row read the same file.
+    QString lastFile;
+    QByteArray lastNative;
+
+    const Parsed& current(const QString& file)
+    {
+        if (file != lastFile) {
+            lastFile = file;
+            lastNative = QFile::encodeName(file);
+        }
+        const FileStamp stamp = stampOf(lastNative);
+        auto it = files.find(file);
+        if (it != files.end() && it->trusted && it->stamp == stamp)
+            return it->parsed;
+        const qint64 readAt = nowNs();
+        ++diskReads;
+        Entry e{stamp, false, parse(file)};
+        // Read between two stamps that agree, and old enough: later changes will show. A
+        // missing file stays missing until a stamp shows it.
+        e.trusted = !e.parsed.unreadable && stampOf(lastNative) == stamp
+                    && (!stamp.exists || oldEnough(stamp, readAt));
+        if (it == files.end())
+            it = files.insert(file, std::move(e));
+        else
+            *it = std::move(e);
+        return it->parsed;
+    }
+
+    // After a write of our own the copy in memory is what the file holds; it is trusted on
+    // the same terms as one read from disk.
+    bool saveAndKeep(const QString& file, Parsed p)
+    {
+        if (!save(file, p)) {
+            files.remove(file);
+            return false;
+        }
+        p.exists = true;
+        p.index();
+        const FileStamp stamp = stampOf(QFile::encodeName(file));
+        files.insert(file, Entry{stamp, stamp.exists && oldEnough(stamp, nowNs()), std::move(p)});
+        return true;
+    }
+};
+
+ProfileStore::ProfileStore() : m_cache(std::make_unique<Cache>()) {}
+
+ProfileStore::~ProfileStore() = default;
+
+qint64 ProfileStore::diskReads() const
 {
-    const Parsed p = parse(file);
+    return m_cache->diskReads;
+}
+
+ProfileRead ProfileStore::read(const QString& file, const QString& section, const QString& key) const
+{
+    const Parsed& p = m_cache->current(file);
     ProfileRead r;
     r.badLine = p.badLine;
     r.unreadable = p.unreadable;
-    const qsizetype s = findSection(p.lines, section);
-    if (s < 0)
+    const auto s = p.sectionAt.constFind(NoCase{section});
+    if (s == p.sectionAt.constEnd())
         return r;
-    for (std::size_t i = std::size_t(s) + 1; i < p.lines.size(); ++i) {
-        const Line& l = p.lines[i];
-        if (l.kind == LineKind::Section)
-            break;
-        if (l.kind == LineKind::Key && same(l.name, key)) {
-            r.value = l.value;
-            r.found = true;
-            break;
-        }
+    const auto at = s->keys.constFind(NoCase{key});
+    if (at != s->keys.constEnd()) {
+        r.value = p.lines[std::size_t(*at)].value;
+        r.found = true;
     }
     return r;
 }
 
 bool ProfileStore::write(const QString& file, const QString& section, const QString& key,
-                         const QString& value)
+                         const QString& value) const
 {
-    Parsed p = parse(file);
+    Parsed p = m_cache->current(file);
     if (p.unreadable)
         return false;
     const QByteArray nl = newline(p.lines);
@@ -203,8 +351,8 @@ bool ProfileStore::write(const QString& file, const QString& section, const QStr
     if (s < 0) {
         if (!p.lines.empty() && p.lines.back().ending.isEmpty())
             p.lines.back().ending = nl;
-        p.lines.emplace_back('[' + oneLine(section) + ']', nl, LineKind::Section);
-        p.lines.emplace_back(entry, nl, LineKind::Key);
+        p.lines.push_back(classify('[' + oneLine(section) + ']', nl));
+        p.lines.push_back(classify(entry, nl));
     } else {
         std::size_t insertAt = std::size_t(s) + 1;
         bool replaced = false;
@@ -213,7 +361,7 @@ bool ProfileStore::write(const QString& file, const QString& section, const QStr
             if (l.kind == LineKind::Section)
                 break;
             if (l.kind == LineKind::Key && same(l.name, key)) {
-                l.raw = oneLine(l.name) + '=' + oneLine(value);
+                l = classify(oneLine(l.name) + '=' + oneLine(value), l.ending);
                 replaced = true;
                 break;
             }
@@ -224,16 +372,15 @@ bool ProfileStore::write(const QString& file, const QString& section, const QStr
             Line& before = p.lines[insertAt - 1];
             if (before.ending.isEmpty())
                 before.ending = nl;
-            p.lines.insert(p.lines.begin() + qsizetype(insertAt), Line(entry, nl, LineKind::Key));
+            p.lines.insert(p.lines.begin() + qsizetype(insertAt), classify(entry, nl));
         }
     }
-
-    return save(file, p);
+    return m_cache->saveAndKeep(file, std::move(p));
 }
 
-bool ProfileStore::removeSection(const QString& file, const QString& section)
+bool ProfileStore::removeSection(const QString& file, const QString& section) const
 {
-    Parsed p = parse(file);
+    Parsed p = m_cache->current(file);
     const qsizetype s = p.unreadable ? -1 : findSection(p.lines, section);
     if (s < 0)
         return false;
@@ -241,13 +388,13 @@ bool ProfileStore::removeSection(const QString& file, const QString& section)
     while (end != p.lines.end() && end->kind != LineKind::Section)
         ++end;
     p.lines.erase(p.lines.begin() + s, end);
-    return save(file, p);
+    return m_cache->saveAndKeep(file, std::move(p));
 }
 
-QStringList ProfileStore::sections(const QString& file)
+QStringList ProfileStore::sections(const QString& file) const
 {
     QStringList names;
-    for (const Line& l : parse(file).lines)
+    for (const Line& l : m_cache->current(file).lines)
         if (l.kind == LineKind::Section)
             names << l.name;
     return names;

@@ -1,11 +1,13 @@
 #pragma once
 // INI files with the semantics of the Windows profile-string calls: sections and keys
 // match without regard to case, values come back without surrounding blanks, lines end in
-// CR LF or LF, anything missing reads as empty. There is no cache: every call reads or
-// writes the file. A write replaces only its own line (a new key goes at the end of its
-// section, a new section at the end of the file) and is atomic.
+// CR LF or LF, anything missing reads as empty. A write replaces only its own line (a new
+// key goes at the end of its section, a new section at the end of the file) and is atomic.
+// Each file is parsed once and kept in memory; a read looks at the file's size,
+// modification time and inode, so a file changed by another program is read afresh.
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace dalvora::platform {
 
@@ -19,19 +21,31 @@ struct ProfileRead {
 
 class ProfileStore {
 public:
-    static ProfileRead read(const QString& file, const QString& section, const QString& key);
+    ProfileStore();
+    ~ProfileStore();
+    ProfileStore(const ProfileStore&) = delete;
+    ProfileStore& operator=(const ProfileStore&) = delete;
+
+    ProfileRead read(const QString& file, const QString& section, const QString& key) const;
 
     // Creates the file and the section when needed (not the folder). Returns false, and
     // leaves the file as it was, when the file cannot be read or replaced.
-    static bool write(const QString& file, const QString& section, const QString& key,
-                      const QString& value);
+    bool write(const QString& file, const QString& section, const QString& key,
+               const QString& value) const;
 
     // Removes the section's header and lines; false when it is missing or the file cannot
     // be replaced.
-    static bool removeSection(const QString& file, const QString& section);
+    bool removeSection(const QString& file, const QString& section) const;
 
     // Names of the sections in file order (used by shipped-data checks and the registry).
-    static QStringList sections(const QString& file);
+    QStringList sections(const QString& file) const;
+
+    // How many times a file was read from disk (for tests of the cache).
+    qint64 diskReads() const;
+
+private:
+    struct Cache;
+    std::unique_ptr<Cache> m_cache; // what the files held when last read; not the store's state
 };
 
 } // namespace dalvora::platform

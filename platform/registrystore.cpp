@@ -1,7 +1,5 @@
 #include "registrystore.h"
 
-#include "profilestore.h"
-
 #include <QStringList>
 
 namespace dalvora::platform {
@@ -36,7 +34,7 @@ std::optional<QString> RegistryStore::readValue(RegistryRoot root, const QString
             return std::nullopt;
         return qEnvironmentVariable(local.constData());
     }
-    const ProfileRead r = ProfileStore::read(m_file, rootName(root) + QLatin1Char('\\') + subKey, name);
+    const ProfileRead r = m_store.read(m_file, rootName(root) + QLatin1Char('\\') + subKey, name);
     if (!r.found)
         return std::nullopt;
     return r.value;
@@ -45,17 +43,17 @@ std::optional<QString> RegistryStore::readValue(RegistryRoot root, const QString
 bool RegistryStore::writeValue(RegistryRoot root, const QString& subKey, const QString& name,
                                const QString& value) const
 {
-    return ProfileStore::write(m_file, rootName(root) + QLatin1Char('\\') + subKey, name, value);
+    return m_store.write(m_file, rootName(root) + QLatin1Char('\\') + subKey, name, value);
 }
 
 bool RegistryStore::deleteKey(RegistryRoot root, const QString& subKey) const
 {
     const QString key = rootName(root) + QLatin1Char('\\') + subKey;
     const QString childPrefix = key + QLatin1Char('\\');
-    for (const QString& s : ProfileStore::sections(m_file))
+    for (const QString& s : m_store.sections(m_file))
         if (s.startsWith(childPrefix, Qt::CaseInsensitive))
             return false;
-    return ProfileStore::removeSection(m_file, key);
+    return m_store.removeSection(m_file, key);
 }
 
 } // namespace dalvora::platform

@@ -2,6 +2,8 @@
 // The few registry values the program reads, kept in a file of our own with the same key
 // paths and value names. The Environment keys of the current user and of the machine are
 // the process environment.
+#include "profilestore.h"
+
 #include <QString>
 #include <optional>
 
@@ -27,6 +29,7 @@ public:
 
 private:
     QString m_file;
+    ProfileStore m_store;
 };
 
 } // namespace dalvora::platform

@@ -12,12 +12,29 @@
 #include "tests/cti/foundationfixture.h"
 #include "tests/support/manualclock.h"
 
+#include "common/fields.h"
+
 #include <QCoreApplication>
+#include "bench/support/timesreporter.h"
+
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
 
 using namespace dalvora;
 
 namespace {
+
+// One field off the front; true once no field is left.
+bool ExtraireChampOrEmpty(QString& body, qint64& fields)
+{
+    if (!body.contains(QLatin1Char('|')))
+        return true;
+    benchmark::DoNotOptimize(common::ExtraireChamp(body));
+    ++fields;
+    return false;
+}
 
 struct NoSocket final : foundation::SocketHolder {
     foundation::FrameSink* ObjSocket() const override { return nullptr; }
@@ -122,13 +139,42 @@ void BM_AlertingEstablishedCleared(benchmark::State& state)
 }
 BENCHMARK(BM_AlertingEstablishedCleared)->Arg(1)->Arg(3);
 
+// The reference: the same bodies only split into their fields by the common extractor.
+void BM_SplitSameBodies(benchmark::State& state)
+{
+    const int concurrent = int(state.range(0));
+    qint32 ref = 1000;
+    qint64 fields = 0;
+    const auto split = [&](QString body) {
+        while (!ExtraireChampOrEmpty(body, fields))
+            ;
+    };
+    for (auto _ : state) {
+        for (int i = 0; i < concurrent; ++i)
+            split(QStringLiteral("101|09|%1|0102030405|2001|2001||||||||||").arg(ref + i));
+        for (int i = 0; i < concurrent; ++i)
+            split(QStringLiteral("101|06|%1|0102030405||").arg(ref + i));
+        for (int i = 0; i < concurrent; ++i)
+            split(QStringLiteral("101|03|%1|").arg(ref + i));
+        ref += concurrent;
+    }
+    benchmark::DoNotOptimize(fields);
+    state.SetItemsProcessed(state.iterations() * 3 * concurrent);
+}
+BENCHMARK(BM_SplitSameBodies)->Arg(1)->Arg(3);
+
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::TimesReporter times;
+    benchmark::RunSpecifiedBenchmarks(&times);
     benchmark::Shutdown();
+    for (const char* arg : {"1", "3"})
+        if (const auto r = times.ratio(std::string("BM_SplitSameBodies/") + arg, std::string("BM_AlertingEstablishedCleared/") + arg))
+            std::printf("%s concurrent: decoder with the call table / splitting the same bodies = %.4f\n", arg, *r);
     return 0;
 }

@@ -19,8 +19,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include "bench/support/timesreporter.h"
+
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -126,6 +130,71 @@ void BM_HistoryPerCall(benchmark::State& state)
 }
 BENCHMARK(BM_HistoryPerCall)->Unit(benchmark::kMicrosecond);
 
+// The reference: the statements of the same call's life, straight on one open connection in
+// the WAL journal with synchronous=NORMAL, with no journal, settings, traces or checks.
+void BM_SameStatementsOnOpenWal(benchmark::State& state)
+{
+    Agent agent;
+    agent.fill(QStringLiteral("INSERT INTO Historique (DateHisto, Tel, TypeCall, Ref, Tps, AffTps, DateCom) "
+                              "VALUES ('2024-01-01 10:00:00', ?, 'IN', 0, '12', '12 s', '2024-01-01 10:00:02')"),
+               kHistoryRows, [](QSqlQuery& q, int i) { q.addBindValue(number(i)); });
+    const QString name = QStringLiteral("bench-reference");
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        c.setDatabaseName(QDir(agent.dir.path()).filePath(QStringLiteral("file/Vyl2001.db")));
+        c.open();
+        QSqlQuery q(c);
+        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        const auto select = [&](qint32 ref) {
+            q.prepare(QStringLiteral("SELECT RefHisto, DateCom FROM Historique WHERE Ref = ? ORDER BY RefHisto DESC LIMIT 1"));
+            q.addBindValue(ref);
+            q.exec();
+            const qint64 id = q.next() ? q.value(0).toLongLong() : 0;
+            q.finish();
+            return id;
+        };
+        qint32 ref = 1;
+        for (auto _ : state) {
+            c.transaction();
+            select(ref);
+            q.prepare(QStringLiteral("INSERT INTO Historique (DateHisto, Tel, TypeCall, Identification, Ref, DateCom, "
+                                     "AffTps) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+            q.addBindValue(QStringLiteral("2024-01-01 10:00:00"));
+            q.addBindValue(number(ref));
+            q.addBindValue(QStringLiteral("IN"));
+            q.addBindValue(QStringLiteral("Durand"));
+            q.addBindValue(ref);
+            q.addBindValue(QVariant(QMetaType::fromType<QString>()));
+            q.addBindValue(QVariant(QMetaType::fromType<QString>()));
+            q.exec();
+            c.commit();
+            c.transaction();
+            const qint64 id = select(ref);
+            q.prepare(QStringLiteral("UPDATE Historique SET DateCom = ?, AffTps = ? WHERE RefHisto = ?"));
+            q.addBindValue(QStringLiteral("2024-01-01 10:00:02"));
+            q.addBindValue(QStringLiteral("1"));
+            q.addBindValue(id);
+            q.exec();
+            c.commit();
+            c.transaction();
+            select(ref);
+            q.prepare(QStringLiteral("UPDATE Historique SET Ref = 0, Tps = ?, AffTps = ? WHERE RefHisto = ?"));
+            q.addBindValue(QStringLiteral("12"));
+            q.addBindValue(QStringLiteral("12 s"));
+            q.addBindValue(id);
+            q.exec();
+            c.commit();
+            ++ref;
+        }
+        q.finish();
+        c.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+BENCHMARK(BM_SameStatementsOnOpenWal)->Unit(benchmark::kMicrosecond);
+
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -135,7 +204,10 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::TimesReporter times;
+    benchmark::RunSpecifiedBenchmarks(&times);
     benchmark::Shutdown();
+    if (const auto r = times.ratio("BM_HistoryPerCall", "BM_SameStatementsOnOpenWal"))
+        std::printf("history write per call / same statements on an open WAL connection = %.2f\n", *r);
     return 0;
 }

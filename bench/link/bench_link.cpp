@@ -103,6 +103,7 @@ void runUntil(Done done)
 class NullLog final : public link::LinkLog {
 public:
     void TraceInfo(const QString& text) override { benchmark::DoNotOptimize(text.size()); }
+    bool tracing() const override { return false; }
     void LogErreur(const QString&, const QString&) override {}
 };
 class NullTexts final : public link::LinkTexts {
@@ -163,7 +164,9 @@ void record(benchmark::State& state, const std::string& name, qint64 bytes, qint
     rates()[name] = double(bytes) / seconds;
 }
 
-void dispatched(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name)
+// traced: the real trace log of the program folder, as the program writes it; otherwise a
+// log that keeps no trace.
+void dispatched(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name, bool traced)
 {
     QTemporaryDir dir;
     Feeder feeder;
@@ -178,7 +181,9 @@ void dispatched(benchmark::State& state, qsizetype payloadSize, int count, const
     platform::DataProtection protection(dir.filePath(QStringLiteral("key")));
     foundation::Settings settings(dir.path(), logs, identity, registry, protection);
     foundation::Durations durations;
-    NullLog log;
+    NullLog nullLog;
+    link::FoundationLinkLog traceLog(logs);
+    link::LinkLog& log = traced ? static_cast<link::LinkLog&>(traceLog) : nullLog;
     NullTexts texts;
     NoQuestions questions;
     NoNeighbours neighbours;
@@ -240,14 +245,18 @@ void rawRead(benchmark::State& state, qsizetype payloadSize, int count, const st
 constexpr qsizetype kSmall = 30;         // a 40-byte CSTA event frame
 constexpr qsizetype kLarge = 100 * 1024; // a 100 KB list
 
-void BM_DispatchSmall(benchmark::State& s) { dispatched(s, kSmall, 20000, "small"); }
+void BM_DispatchSmall(benchmark::State& s) { dispatched(s, kSmall, 20000, "small", false); }
+void BM_DispatchSmallTraced(benchmark::State& s) { dispatched(s, kSmall, 20000, "small traced", true); }
 void BM_RawReadSmall(benchmark::State& s) { rawRead(s, kSmall, 20000, "raw small"); }
-void BM_DispatchLarge(benchmark::State& s) { dispatched(s, kLarge, 40, "large"); }
+void BM_DispatchLarge(benchmark::State& s) { dispatched(s, kLarge, 40, "large", false); }
+void BM_DispatchLargeTraced(benchmark::State& s) { dispatched(s, kLarge, 40, "large traced", true); }
 void BM_RawReadLarge(benchmark::State& s) { rawRead(s, kLarge, 40, "raw large"); }
 
 BENCHMARK(BM_DispatchSmall)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DispatchSmallTraced)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawReadSmall)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DispatchLarge)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DispatchLargeTraced)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawReadLarge)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
@@ -259,10 +268,13 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     for (const char* size : {"small", "large"}) {
-        const auto dispatchedRate = rates().find(size);
         const auto rawRate = rates().find(std::string("raw ") + size);
-        if (dispatchedRate != rates().end() && rawRate != rates().end())
-            std::printf("%s frames: dispatched / raw read = %.2f\n", size, dispatchedRate->second / rawRate->second);
+        for (const char* trace : {"", " traced"}) {
+            const auto dispatchedRate = rates().find(std::string(size) + trace);
+            if (dispatchedRate != rates().end() && rawRate != rates().end())
+                std::printf("%s frames%s: dispatched / raw read = %.3f\n", size, trace,
+                            dispatchedRate->second / rawRate->second);
+        }
     }
     return 0;
 }

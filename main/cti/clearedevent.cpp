@@ -26,7 +26,9 @@ void ClearedEvent::proposerFicheAnnuaire(qint32 index)
     if (s.settings.LireParam(decoderkeys::kSectionRepertoire, decoderkeys::kCreateFicheAuto) != decoderkeys::kOui)
         return;
     const QString numero = r.Numero;
-    if (!s.features.RechercheRepertoire(numero).isEmpty() || !s.rights.Flag_AnnuaireVisible())
+    // Asked already during the call, the directory gave no name (the text is still empty).
+    const bool inconnu = r.NumeroRecherche == numero || s.features.RechercheRepertoire(numero).isEmpty();
+    if (!inconnu || !s.rights.Flag_AnnuaireVisible())
         return;
     s.features.nouvelleFicheAnnuaire(numero);
 }

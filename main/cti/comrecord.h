@@ -68,6 +68,8 @@ struct ComRecord {
     QString DeviceCom;
     bool Entrant = false;
     QString Texte;
+    // The number the directory was asked about for this call: once per call and number.
+    QString NumeroRecherche;
     QString DonneesClient;
     std::array<QString, 2> NumeroConf;
     std::shared_ptr<CrmContact> ContactCRM;

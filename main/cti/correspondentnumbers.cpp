@@ -118,8 +118,10 @@ void CorrespondentNumbers::identifier(qint32 index, bool mode)
             calls[index].Texte = m_peers.directory.LibelleAbonne(calls[index].Numero);
         }
     }
-    if (calls[index].Texte.isEmpty())
+    if (calls[index].Texte.isEmpty() && calls[index].NumeroRecherche != calls[index].Numero) {
+        calls[index].NumeroRecherche = calls[index].Numero;
         calls[index].Texte = m_peers.directory.RechercheRépertoire(calls[index].Numero);
+    }
 }
 
 void CorrespondentNumbers::demanderIdentificationServeur(qint32 index)

@@ -8,16 +8,17 @@
 namespace dalvora::foundation {
 namespace {
 
-// One open for appending, one write, one close. A file that cannot be opened loses the
-// line, as the Part says; nothing is reported (there is nowhere left to report it).
-void appendLine(const QString& path, const QString& line)
+QByteArray lineBytes(const QString& line)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    f.write(platform::toCp1252(line));
-    f.write("\r\n", 2);
-    f.close();
+    QByteArray bytes = platform::toCp1252(line);
+    bytes.append("\r\n", 2);
+    return bytes;
+}
+
+QString formatStamp(const QDateTime& now)
+{
+    return now.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ")
+           + now.toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("  ");
 }
 
 } // namespace
@@ -30,9 +31,13 @@ Logs::Logs(QString appPath, const AgentIdentity& identity)
 
 QString Logs::stamp() const
 {
-    const QDateTime now = m_now ? m_now() : QDateTime::currentDateTime();
-    return now.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ")
-           + now.toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("  ");
+    const QDateTime now = m_now ? m_now() : QDateTime();
+    const qint64 second = m_now ? now.toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
+    if (second != m_stampSecond || m_stampText.isEmpty()) {
+        m_stampSecond = second;
+        m_stampText = formatStamp(m_now ? now : QDateTime::fromSecsSinceEpoch(second));
+    }
+    return m_stampText;
 }
 
 QString Logs::errorLogPath() const
@@ -65,53 +70,50 @@ qint64 Logs::TailleFichier(const QString& path)
     return size < 0 ? 0 : (size & 0xFFFFFFFFLL);
 }
 
-void Logs::append(const QString& path, const QString& text, qint64 cap, Restart restart) const
+// A file that cannot be opened loses the line, as the Part says; nothing is reported (there
+// is nowhere left to report it). The cap is compared with the low 32 bits of the size, as
+// TailleFichier gives it.
+void Logs::append(platform::AppendFile& file, const QString& path, const QString& text, qint64 cap,
+                  Restart restart) const
 {
-    const QString line = stamp() + text;
-    appendLine(path, line);
-    if (restart == Restart::None || TailleFichier(path) <= cap)
+    const QString stamped = stamp();
+    const QByteArray line = lineBytes(stamped + text);
+    const qint64 size = file.append(path, line);
+    if (restart == Restart::None || size < 0 || (size & 0xFFFFFFFFLL) <= cap)
         return;
-    QFile::remove(path);
-    const QString word = stamp() + QStringLiteral("suppression");
-    if (restart == Restart::Inline) {
-        appendLine(path, word + text);
-    } else {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-            return;
-        f.write(platform::toCp1252(word));
-        f.write("\r\n", 2);
-        f.write(platform::toCp1252(line));
-        f.write("\r\n", 2);
-    }
+    const QString word = stamped + QStringLiteral("suppression");
+    if (restart == Restart::Inline)
+        file.restart(path, lineBytes(word + text));
+    else
+        file.restart(path, lineBytes(word) + line);
 }
 
 void Logs::LogErreur(const QString& where, const QString& description) const
 {
-    append(errorLogPath(), where + QStringLiteral(" - Err=  ") + description, kErrorCap,
+    append(m_errorFile, errorLogPath(), where + QStringLiteral(" - Err=  ") + description, kErrorCap,
            Restart::NextLine);
 }
 
 void Logs::TraceInfo(const QString& text) const
 {
-    append(traceLogPath(), text, kTraceCap, Restart::Inline);
+    append(m_traceFile, traceLogPath(), text, kTraceCap, Restart::Inline);
 }
 
 void Logs::TraceFictif(const QString& text) const
 {
-    append(fictifLogPath(), text, kFictifCap, Restart::NextLine);
+    append(m_fictifFile, fictifLogPath(), text, kFictifCap, Restart::NextLine);
 }
 
 void Logs::TraceKit(const QString& text) const
 {
-    append(kitLogPath(), text, kKitCap, Restart::NextLine);
+    append(m_kitFile, kitLogPath(), text, kKitCap, Restart::NextLine);
 }
 
 void Logs::EcrireErrLog(const QString& where, const QString& source, const QString& description,
                         const QString& extra) const
 {
     // The folder of this file is never created: a missing folder loses the line.
-    append(m_errLogPath,
+    append(m_errLogFile, m_errLogPath,
            where + QStringLiteral("  -   ") + source + QStringLiteral("       ") + description
                + QStringLiteral(" ==>") + extra,
            0, Restart::None);
@@ -121,7 +123,7 @@ void Logs::EcrireTraceErr(const QString& text) const
 {
     const QString line = stamp();
     // stamp() ends in two blanks; this line has "  ++++++++  : " right after the time.
-    appendLine(m_errLogPath, line.left(line.size() - 2) + QStringLiteral("  ++++++++  : ") + text);
+    m_errLogFile.append(m_errLogPath, lineBytes(line.left(line.size() - 2) + QStringLiteral("  ++++++++  : ") + text));
 }
 
 } // namespace dalvora::foundation

@@ -1,6 +1,9 @@
 #pragma once
 // The program's trace and error logs: one line per entry, "date  time  text", CR LF,
-// Windows-1252, each file opened and closed per line and restarted past its cap.
+// Windows-1252, each file restarted past its cap. The files stay open between lines and
+// each line is written out before the call returns.
+#include "platform/appendfile.h"
+
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -51,12 +54,22 @@ private:
     // by the entry; the others write a line "suppression" and then the entry on its own
     // line (the Part loses that entry; keeping it is the sound behaviour).
     enum class Restart { None, Inline, NextLine };
-    void append(const QString& path, const QString& text, qint64 cap, Restart restart) const;
+    void append(platform::AppendFile& file, const QString& path, const QString& text, qint64 cap,
+                Restart restart) const;
 
     QString m_appPath;
     const AgentIdentity& m_identity;
     QString m_errLogPath;
     std::function<QDateTime()> m_now;
+    // The stamp of the current second, formatted once.
+    mutable qint64 m_stampSecond = -1;
+    mutable QString m_stampText;
+    // The open files (their state, not the logs').
+    mutable platform::AppendFile m_errorFile;
+    mutable platform::AppendFile m_traceFile;
+    mutable platform::AppendFile m_fictifFile;
+    mutable platform::AppendFile m_kitFile;
+    mutable platform::AppendFile m_errLogFile;
 };
 
 } // namespace dalvora::foundation

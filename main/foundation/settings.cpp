@@ -4,7 +4,6 @@
 #include "logs.h"
 #include "platform/dataprotection.h"
 #include "platform/folders.h"
-#include "platform/profilestore.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,8 +33,10 @@ Settings::Settings(QString appPath, Logs& logs, const AgentIdentity& identity,
                    const platform::RegistryStore& registry,
                    const platform::DataProtection& protection)
     : m_appPath(std::move(appPath)), m_logs(logs), m_identity(identity), m_registry(registry),
-      m_protection(protection)
+      m_protection(protection), m_stationFile(platform::joinWindowsPath(m_appPath, kStationConfig)),
+      m_clientIniFile(platform::joinWindowsPath(m_appPath, kClientIni))
 {
+    choosePaths();
 }
 
 bool Settings::isCodeKey(const QString& section, const QString& key)
@@ -43,21 +44,18 @@ bool Settings::isCodeKey(const QString& section, const QString& key)
     return sameName(section, sections::kConnexion) && sameName(key, keys::kAzt);
 }
 
-QString Settings::stationFile() const
-{
-    return platform::joinWindowsPath(m_appPath, kStationConfig);
-}
-
-QString Settings::clientIniFile() const
-{
-    return platform::joinWindowsPath(m_appPath, kClientIni);
-}
-
-QString Settings::activeParamFile() const
+void Settings::choosePaths()
 {
     if (m_cheminConfig == kStationConfig || !m_modeReseau)
-        return platform::joinWindowsPath(m_appPath, m_cheminConfig);
-    return platform::joinWindowsPath(m_appPath + QStringLiteral("/file"), m_cheminConfig);
+        m_activeParamFile = platform::joinWindowsPath(m_appPath, m_cheminConfig);
+    else
+        m_activeParamFile = platform::joinWindowsPath(m_appPath + QStringLiteral("/file"), m_cheminConfig);
+}
+
+void Settings::resetToStation()
+{
+    m_cheminConfig = kStationConfig;
+    choosePaths();
 }
 
 // ---- fault reports: one error line per file and state ---------------------------------
@@ -75,6 +73,8 @@ void Settings::reportOnce(const QString& file, const QString& kind, const QStrin
 
 void Settings::clearReported(const QString& file, const QString& kind) const
 {
+    if (m_reported.isEmpty())
+        return;
     m_reported.remove(kind + QLatin1Char('|') + file);
 }
 
@@ -122,7 +122,7 @@ std::optional<QString> Settings::unprotectCode(const QString& stored) const
 
 QString Settings::LireIni(const QString& section, const QString& key, const QString& file) const
 {
-    const platform::ProfileRead r = platform::ProfileStore::read(file, section, key);
+    const platform::ProfileRead r = m_store.read(file, section, key);
     reportBadFile(file, r.badLine, r.unreadable);
     QString value = r.value.left(kMaxValueLength);
     if (value == kValueOfNothing)
@@ -155,7 +155,7 @@ void Settings::EcrireIni(const QString& section, const QString& key, const QStri
             return;
         }
     }
-    reportWrite(file, platform::ProfileStore::write(file, section, key, stored));
+    reportWrite(file, m_store.write(file, section, key, stored));
 }
 
 // ---- the store's operations ----------------------------------------------------------
@@ -235,6 +235,7 @@ bool Settings::ChoisirFichierParam(const QString& identifier, int place)
         m_cheminConfig = QStringLiteral("\\") + identifier + QStringLiteral(".txt");
         target = platform::joinWindowsPath(path, m_cheminConfig);
     }
+    choosePaths();
     if (!QFileInfo::exists(target)) {
         const QString station = stationFile();
         if (QFileInfo::exists(station) && !QFile::copy(station, target))

@@ -1,6 +1,8 @@
 #pragma once
 // The settings store: the station file gestion.txt, the active per-user file (with its
-// network copy) and Client.ini, one key per call, no cache; and the registry reads.
+// network copy) and Client.ini, one key per call; and the registry reads. The files are
+// kept parsed in memory and read again when another program changes them.
+#include "platform/profilestore.h"
 #include "platform/registrystore.h"
 #include <QString>
 #include <QHash>
@@ -93,7 +95,7 @@ public:
     // selecting nothing, for an identifier that is not a safe file name.
     bool ChoisirFichierParam(const QString& identifier, int place);
     // Back to the station file (link close, log-off).
-    void resetToStation() { m_cheminConfig = kStationConfig; }
+    void resetToStation();
 
     // The mailbox code (CONNEXION / AZT), stored only in protected form.
     QString LireCodeGestion() const;
@@ -104,9 +106,9 @@ public:
     const QString& AppPath() const { return m_appPath; }
     const QString& CheminConfig() const { return m_cheminConfig; }
     bool ModeReseau() const { return m_modeReseau; }
-    QString stationFile() const;
-    QString activeParamFile() const; // the file LireParam reads
-    QString clientIniFile() const;
+    const QString& stationFile() const { return m_stationFile; }
+    const QString& activeParamFile() const { return m_activeParamFile; } // the file LireParam reads
+    const QString& clientIniFile() const { return m_clientIniFile; }
 
     // CONNEXION / AZT: the one key whose value is kept protected in every file.
     static bool isCodeKey(const QString& section, const QString& key);
@@ -126,8 +128,14 @@ private:
     const AgentIdentity& m_identity;
     const platform::RegistryStore& m_registry;
     const platform::DataProtection& m_protection;
+    platform::ProfileStore m_store;
     QString m_cheminConfig = kStationConfig;
     bool m_modeReseau = false;
+    // The full paths, built once for each value of m_cheminConfig and m_modeReseau.
+    QString m_stationFile;
+    QString m_clientIniFile;
+    QString m_activeParamFile;
+    void choosePaths();
     mutable QHash<QString, QString> m_reported; // "kind|path" -> fault state already logged
 };
 

@@ -16,6 +16,8 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 namespace dalvora::history {
 
 namespace {
@@ -29,37 +31,22 @@ QString describe(const QSqlError& e)
 
 } // namespace
 
-AgentDbSession::AgentDbSession(AgentDb& owner, const QString& path)
-    : m_name(owner.nextConnectionName())
+AgentDbSession::AgentDbSession(AgentDb& owner, const QString& path, bool write) : m_owner(owner)
 {
-    if (path.isEmpty()) {
-        m_errorText = QStringLiteral("Identifiant d'agent refusé pour un nom de fichier");
-        return;
-    }
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        m_errorText = QStringLiteral("Pilote QSQLITE absent");
-        return;
-    }
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    // mode=rw: the engine refuses a missing file rather than creating an empty one.
-    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-    url.setQuery(QStringLiteral("mode=rw"));
-    m_db.setDatabaseName(url.toString(QUrl::FullyEncoded));
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(owner.busyWaitMs()));
-    m_open = m_db.open();
-    if (!m_open) {
-        m_errorText = describe(m_db.lastError());
-        m_errorNumber = m_db.lastError().nativeErrorCode();
-    }
+    AgentDb::Opened c = owner.connection(path);
+    m_db = c.db;
+    m_open = m_db.isValid() && m_db.isOpen();
+    m_errorText = c.errorText;
+    m_errorNumber = c.errorNumber;
+    m_transaction = m_open && write && m_db.transaction();
 }
 
 AgentDbSession::~AgentDbSession()
 {
-    if (m_db.isValid())
-        m_db.close();
-    m_db = QSqlDatabase();
-    if (QSqlDatabase::contains(m_name))
-        QSqlDatabase::removeDatabase(m_name);
+    if (m_transaction && !m_db.commit())
+        m_db.rollback();
+    if (m_open)
+        m_owner.operationEnded();
 }
 
 AgentDb::AgentDb(const foundation::Settings& settings, const foundation::AgentIdentity& identity,
@@ -70,16 +57,91 @@ AgentDb::AgentDb(const foundation::Settings& settings, const foundation::AgentId
 {
 }
 
+AgentDb::~AgentDb() { closeConnection(); }
+
 int AgentDb::busyWaitMs() const
 {
     return m_durations.agentDbBusyWait;
 }
 
-QString AgentDb::nextConnectionName()
+void AgentDb::closeConnection()
 {
-    return QStringLiteral("agentdb-%1-%2")
-        .arg(reinterpret_cast<quintptr>(this), 0, 16)
-        .arg(++m_connections);
+    if (m_openName.isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_openName, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_openName);
+    m_openName.clear();
+    m_openPath.clear();
+}
+
+AgentDb::FileStamp AgentDb::stampOf(const QString& path)
+{
+    struct stat st {};
+    FileStamp s;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return s;
+    s.size = st.st_size;
+    s.modified = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    s.device = quint64(st.st_dev);
+    s.inode = quint64(st.st_ino);
+    return s;
+}
+
+void AgentDb::operationEnded()
+{
+    if (!m_openName.isEmpty())
+        m_openStamp = stampOf(m_openPath);
+}
+
+AgentDb::Opened AgentDb::connection(const QString& path)
+{
+    Opened r;
+    if (!m_openName.isEmpty()) {
+        const FileStamp now = stampOf(path);
+        if (path == m_openPath && now.size >= 0 && now == m_openStamp) {
+            r.db = QSqlDatabase::database(m_openName, false);
+            if (r.db.isOpen())
+                return r;
+        }
+        closeConnection();
+    }
+    if (path.isEmpty()) {
+        r.errorText = QStringLiteral("Identifiant d'agent refusé pour un nom de fichier");
+        return r;
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        r.errorText = QStringLiteral("Pilote QSQLITE absent");
+        return r;
+    }
+    const QString name = QStringLiteral("agentdb-%1-%2").arg(reinterpret_cast<quintptr>(this), 0, 16).arg(++m_connections);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    // mode=rw: the engine refuses a missing file rather than creating an empty one.
+    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    url.setQuery(QStringLiteral("mode=rw"));
+    db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyWaitMs()));
+    if (!db.open()) {
+        r.errorText = describe(db.lastError());
+        r.errorNumber = db.lastError().nativeErrorCode();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        return r;
+    }
+    {
+        // A file that cannot take the WAL journal (read-only) keeps its own and is still read.
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    }
+    m_openName = name;
+    m_openPath = path;
+    m_openStamp = stampOf(path);
+    r.db = db;
+    return r;
 }
 
 QString AgentDb::CheminBase(int place) const
@@ -211,7 +273,10 @@ void AgentDb::upgrade(const QString& path)
     if (!db.commit()) {
         fail(db.lastError());
         db.rollback();
+        return;
     }
+    // The new schema goes into the file itself now, not at the end of the session.
+    q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
 } // namespace dalvora::history

@@ -1,7 +1,8 @@
 #pragma once
 // The agent's own database file, Vyl<NAMEBV>.db: where it lies, its creation with the whole
-// schema and its upgrade, and opening it for one operation. Only InitBaseDonnees creates
-// the file; every other opener treats a missing file as the Parts say and never creates one.
+// schema and its upgrade, and the one connection to it that the session's operations share.
+// Only InitBaseDonnees creates the file; every other opener treats a missing file as the
+// Parts say and never creates one.
 #include <QSqlDatabase>
 #include <QString>
 
@@ -17,11 +18,12 @@ namespace dalvora::history {
 
 class AgentDb;
 
-// One connection to an existing agent database, closed when the session ends. Queries
-// made on it must end before the session does.
+// One operation's use of the agent database: the connection kept open for that file. With
+// write set, the operation's statements form one transaction, committed when it ends.
+// Queries made on it must end before the operation does.
 class AgentDbSession {
 public:
-    AgentDbSession(AgentDb& owner, const QString& path);
+    AgentDbSession(AgentDb& owner, const QString& path, bool write = false);
     ~AgentDbSession();
     AgentDbSession(const AgentDbSession&) = delete;
     AgentDbSession& operator=(const AgentDbSession&) = delete;
@@ -33,9 +35,10 @@ public:
     const QString& errorNumber() const { return m_errorNumber; }
 
 private:
-    QString m_name;
+    AgentDb& m_owner;
     QSqlDatabase m_db;
     bool m_open = false;
+    bool m_transaction = false;
     QString m_errorText;
     QString m_errorNumber;
 };
@@ -46,6 +49,9 @@ public:
     AgentDb(const foundation::Settings& settings, const foundation::AgentIdentity& identity,
             const foundation::Logs& logs, const foundation::Durations& durations,
             foundation::UserQuestions* questions = nullptr);
+    ~AgentDb();
+    AgentDb(const AgentDb&) = delete;
+    AgentDb& operator=(const AgentDb&) = delete;
 
     // Writes the trace " VYL <place> CheminReseau : " with PATH and returns the agent's
     // file: <AppPath>/file/Vyl<NAMEBV>.db in local mode, <PATH>/Vyl<NAMEBV>.db in network
@@ -58,7 +64,23 @@ public:
     void InitBaseDonnees();
 
     int busyWaitMs() const;
-    QString nextConnectionName();
+
+    // The connection to path, opened when there is none for that file yet: WAL journal with
+    // synchronous=NORMAL, so a killed program loses nothing and a power cut at most the
+    // last writes. A file removed or replaced since is opened afresh.
+    struct Opened {
+        QSqlDatabase db;
+        QString errorText;
+        QString errorNumber;
+    };
+    Opened connection(const QString& path);
+    // Closes the kept connection (the agent's session is over).
+    void closeConnection();
+    // The file as the kept connection left it: a later change by anything else (a file
+    // copied or written over it) makes the next operation open it afresh.
+    void operationEnded();
+    // How many connections were opened (for tests of their reuse).
+    quint64 connectionsOpened() const { return m_connections; }
 
 private:
     bool createFile(const QString& path) const;
@@ -70,6 +92,18 @@ private:
     const foundation::Durations& m_durations;
     foundation::UserQuestions* m_questions;
     quint64 m_connections = 0;
+    struct FileStamp {
+        qint64 size = -1;
+        qint64 modified = 0;
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp stampOf(const QString& path);
+
+    QString m_openName;  // the kept connection's name, empty when none
+    QString m_openPath;
+    FileStamp m_openStamp;
 };
 
 } // namespace dalvora::history

@@ -84,7 +84,7 @@ void HistoryJournal::AjouterComHisto(const QString& TypeCom, qint32 Refcom, cons
                          .arg(TypeCom, NumeroAppel)
                          .arg(EtaCom));
     const QString path = m_db.CheminBase(3);
-    AgentDbSession session(m_db, path);
+    AgentDbSession session(m_db, path, true);
     if (!session.isOpen()) {
         m_logs.TraceInfo(QStringLiteral("Erreur base  AjouterComHisto Refcom& : %1-").arg(Refcom)
                          + session.errorText());
@@ -195,7 +195,7 @@ void HistoryJournal::ChangeHistoCom(qint32 Refcom, qint32 NouvelleRefcom)
     const QString refs = QStringLiteral("%1 par %2").arg(Refcom).arg(NouvelleRefcom);
     m_logs.TraceInfo(QStringLiteral(" ChangeHistoCom Refcom :") + refs);
     const QString path = m_db.CheminBase(4);
-    AgentDbSession session(m_db, path);
+    AgentDbSession session(m_db, path, true);
     if (!session.isOpen()) {
         m_logs.TraceInfo(QStringLiteral("Erreur base  ChangeHistoCom Refcom :") + refs);
         if (QFileInfo::exists(path))
@@ -251,7 +251,7 @@ qint64 HistoryJournal::dureeSecondes(const RowKey& key, const QVariant& dateHist
 void HistoryJournal::FinHistorique(qint32 Refcom, qint32 Etat)
 {
     const QString path = m_db.CheminBase(5);
-    AgentDbSession session(m_db, path);
+    AgentDbSession session(m_db, path, true);
     if (!session.isOpen()) {
         m_logs.LogErreur(QStringLiteral("FinHistorique Erreur base "), session.errorText());
         m_logs.TraceInfo(QStringLiteral("Erreur base  FinHistorique Refcom :%1-").arg(Refcom) + session.errorText());

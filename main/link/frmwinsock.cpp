@@ -109,6 +109,8 @@ void FrmWinsock::unload()
     m_timerEchecSynchro.stop();
     m_timerReconnexion.stop();
     m_queue.clear();
+    m_queuedChars = 0;
+    m_socket.setReadingPaused(false);
     QPointer<FrmWinsock> alive(this);
     platform::pumpEvents(0);
     if (alive)
@@ -176,9 +178,12 @@ void FrmWinsock::onData(const QByteArray& chunk)
             trace.traceLong(frame.opcode, data);
         else
             trace.TraceMsgOPWS(QStringLiteral("Receive"), frame.opcode, data);
-        m_queue.push_back({LinkEvent::Kind::Frame, frame.opcode, std::move(data)});
+        pushFrame(frame.opcode, std::move(data));
     }
     m_decoded.clear();
+    // Handlers that lag stop the reading: the server is slowed by TCP, not the queue grown.
+    if (m_queue.size() >= kMaxQueuedFrames || m_queuedChars >= kMaxQueuedChars)
+        m_socket.setReadingPaused(true);
     if (!sound) {
         // A header that is not ten digits leaves no way to find the next frame.
         m_link.log().LogErreur(QStringLiteral(" FrmWinsock : DataArrival "),
@@ -203,6 +208,22 @@ void FrmWinsock::onFailed(int number, const QString& description)
     enqueue({LinkEvent::Kind::Error, number, description});
 }
 
+void FrmWinsock::pushFrame(int opcode, QString data)
+{
+    m_queuedChars += data.size();
+    m_queue.push_back({LinkEvent::Kind::Frame, opcode, std::move(data)});
+}
+
+FrmWinsock::LinkEvent FrmWinsock::takeQueued()
+{
+    LinkEvent event = std::move(m_queue.front());
+    m_queue.pop_front();
+    m_queuedChars -= event.kind == LinkEvent::Kind::Frame ? event.text.size() : 0;
+    if (m_socket.readingPaused() && m_queue.size() <= kMaxQueuedFrames / 2 && m_queuedChars <= kMaxQueuedChars / 2)
+        m_socket.setReadingPaused(false);
+    return event;
+}
+
 void FrmWinsock::enqueue(LinkEvent event)
 {
     m_queue.push_back(std::move(event));
@@ -225,8 +246,7 @@ void FrmWinsock::runQueued()
     m_dispatchPosted = false;
     QPointer<FrmWinsock> alive(this);
     while (!m_queue.empty() && !m_unloaded) {
-        const LinkEvent event = std::move(m_queue.front());
-        m_queue.pop_front();
+        const LinkEvent event = takeQueued();
         postDispatch();
         handle(event);
         if (!alive)

@@ -19,6 +19,10 @@ class FrmWinsock : public QObject, private DecoderNotices {
     Q_OBJECT
 public:
     static inline const QString kTitle = QStringLiteral("Connection Réseau");
+    // Frames, or payload characters, waiting for their handlers beyond which the socket is
+    // no longer read; reading resumes once the queue is down to half of both.
+    static constexpr std::size_t kMaxQueuedFrames = 1000;
+    static constexpr qsizetype kMaxQueuedChars = 8 * 1024 * 1024;
 
     FrmWinsock(CtiLink& link, WinsockCls& owner);
     ~FrmWinsock() override;
@@ -54,6 +58,8 @@ public:
     void setReconnexion(bool on) { m_reconnexion = on; }
     int NbEchecSynchro() const { return m_nbEchecSynchro; }
     bool debugVisible() const { return m_debugVisible; }
+    std::size_t queuedEvents() const { return m_queue.size(); }
+    bool readingPaused() const { return m_socket.readingPaused(); }
     void setDebugVisible(bool visible);
 
     // "19.6": the payload of the keep-alive.
@@ -81,6 +87,8 @@ private:
     void onPeerClosed();
     void onFailed(int number, const QString& description);
     void enqueue(LinkEvent event);
+    void pushFrame(int opcode, QString data);
+    LinkEvent takeQueued();
     void postDispatch();
     void runQueued();
     void handle(const LinkEvent& event);
@@ -101,6 +109,7 @@ private:
     FrameDecoder m_decoder;
     std::deque<CtiFrame> m_decoded;
     std::deque<LinkEvent> m_queue;
+    qsizetype m_queuedChars = 0; // payload characters of the frames in m_queue
     bool m_dispatchPosted = false;
     QTimer m_timerSynchroSocket;
     QTimer m_timerEchecSynchro;

@@ -12,6 +12,8 @@ public:
     virtual ~LinkLog() = default;
     virtual void TraceInfo(const QString& text) = 0;
     virtual void LogErreur(const QString& where, const QString& description) = 0;
+    // False for a log that keeps no trace: the trace's lines are then not even built.
+    virtual bool tracing() const { return true; }
 };
 
 class FoundationLinkLog final : public LinkLog {

@@ -36,6 +36,8 @@ QString MessageTrace::messageLine(int opcode, const QString& data, const QString
 
 void MessageTrace::TraceMsgOPWS(const QString& sens, int opcode, const QString& data)
 {
+    if (!m_log.tracing())
+        return;
     const QString masked = SecretMask::mask(opcode, data);
     m_log.TraceInfo((sens == kSend ? QStringLiteral("Send =====> : ") : QStringLiteral("Receive <===== : "))
                     + name(opcode, masked));
@@ -44,6 +46,8 @@ void MessageTrace::TraceMsgOPWS(const QString& sens, int opcode, const QString& 
 
 void MessageTrace::traceLost(int opcode, const QString& data)
 {
+    if (!m_log.tracing())
+        return;
     const QString masked = SecretMask::mask(opcode, data);
     m_log.TraceInfo(QStringLiteral("Non connecté - perdu =====> : ") + name(opcode, masked));
     m_log.TraceInfo(messageLine(opcode, data, masked));
@@ -51,13 +55,15 @@ void MessageTrace::traceLost(int opcode, const QString& data)
 
 void MessageTrace::traceLong(int opcode, const QString& data)
 {
-    m_log.TraceInfo(QStringLiteral(" ---------- Message ---------------- ")
-                    + SecretMask::mask(opcode, data).left(100));
+    if (m_log.tracing())
+        m_log.TraceInfo(QStringLiteral(" ---------- Message ---------------- ")
+                        + SecretMask::maskedPrefix(opcode, data, 100));
 }
 
 void MessageTrace::traceBeginning(int opcode, const QString& data)
 {
-    m_log.TraceInfo(QStringLiteral(" début trame : ") + SecretMask::mask(opcode, data).left(50));
+    if (m_log.tracing())
+        m_log.TraceInfo(QStringLiteral(" début trame : ") + SecretMask::maskedPrefix(opcode, data, 50));
 }
 
 } // namespace dalvora::link

@@ -21,8 +21,29 @@ bool allDigits(QStringView text)
 
 } // namespace
 
+bool SecretMask::mayCarryCode(int opcode)
+{
+    switch (opcode) {
+    case op::OPWS_UserName:
+    case op::OPWS_ComputerName:
+    case op::CDE_TEXTE:
+    case op::CDE_MESSAGERIE:
+    case op::OPWS_ConfigBV:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString SecretMask::maskedPrefix(int opcode, const QString& payload, qsizetype length)
+{
+    return (mayCarryCode(opcode) ? mask(opcode, payload) : payload).left(length);
+}
+
 QString SecretMask::mask(int opcode, const QString& payload)
 {
+    if (!mayCarryCode(opcode))
+        return payload;
     switch (opcode) {
     case op::OPWS_UserName: {
         const qsizetype at = payload.indexOf(QLatin1Char('@'));

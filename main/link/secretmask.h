@@ -13,12 +13,16 @@ public:
     // opcode-0 login burst (its embedded frames); cnx_vyl and cnx_vyl_ack (field 4);
     // config_vyl (the value of pwd); opcode 201 (the value of entry 05).
     static QString mask(int opcode, const QString& payload);
+    // mask(opcode, payload).left(length), masking the whole payload only for the opcodes
+    // that can carry the code: a long list is cut before anything else is done to it.
+    static QString maskedPrefix(int opcode, const QString& payload, qsizetype length);
 
     // LOGINFIELDS (mailbox|extension|code|...) with its code field blanked, for the
     // lines that quote it.
     static QString loginFields(const QString& fields);
 
 private:
+    static bool mayCarryCode(int opcode);
     static QString maskKeywordMessage(const QString& payload);
     static QString maskBurst(const QString& payload, bool* wasBurst);
     static QString maskConfigBv(const QString& payload);

@@ -22,7 +22,6 @@
 namespace dalvora::link {
 namespace {
 
-constexpr qsizetype kReadChunk = 256 * 1024;
 constexpr int kChunksPerWake = 4; // then let other events run
 constexpr int kCloseCheckMs = 10; // how often a close looks again at what the peer has taken
 
@@ -210,6 +209,7 @@ void TcpLink::onWritable()
         m_state = State::Connected;
         m_writeNotifier->setEnabled(false);
         m_readNotifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
+        m_readNotifier->setEnabled(!m_readingPaused);
         connect(m_readNotifier.get(), &QSocketNotifier::activated, this, &TcpLink::onReadable);
         emit connected();
         return;
@@ -250,6 +250,13 @@ void TcpLink::flush()
         m_writeNotifier->setEnabled(false);
 }
 
+void TcpLink::setReadingPaused(bool paused)
+{
+    m_readingPaused = paused;
+    if (m_readNotifier)
+        m_readNotifier->setEnabled(!paused);
+}
+
 void TcpLink::onReadable()
 {
     QPointer<TcpLink> alive(this);
@@ -260,7 +267,7 @@ void TcpLink::onReadable()
         const ssize_t got = ::recv(m_fd, m_readBuffer.data(), size_t(kReadChunk), 0);
         if (got > 0) {
             emit dataArrived(QByteArray(m_readBuffer.constData(), got));
-            if (!alive || generation != m_generation)
+            if (!alive || generation != m_generation || m_readingPaused)
                 return;
             if (got < kReadChunk)
                 return;

@@ -41,6 +41,12 @@ public:
     bool write(QByteArrayView bytes);
     // Bytes queued that the system has not taken yet.
     qsizetype pendingOutput() const { return m_pending.size(); }
+    // While paused nothing is read: what the peer sends waits in the system's buffers, and
+    // once they are full TCP holds the peer back. Lasts across connections.
+    void setReadingPaused(bool paused);
+    bool readingPaused() const { return m_readingPaused; }
+    // The most one arrival hands on.
+    static constexpr qsizetype kReadChunk = 256 * 1024;
 
     const QString& remoteHost() const { return m_host; }
     quint16 remotePort() const { return m_port; }
@@ -77,6 +83,7 @@ private:
     std::unique_ptr<QSocketNotifier> m_writeNotifier;
     QByteArray m_pending;   // output not yet taken by the system
     QByteArray m_readBuffer;
+    bool m_readingPaused = false;
 };
 
 } // namespace dalvora::link

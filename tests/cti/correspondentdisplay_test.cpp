@@ -200,6 +200,24 @@ TEST_F(CorrespondentTest, FullModeAsksEveryoneOnceAndTheServerOncePerCall)
     EXPECT_EQ(socket.frames.last(), QStringLiteral("9994|4712|0102030406|||"));
 }
 
+// A number the directory does not know is asked about once per call, however many events
+// show it; a new number of the same call, and the next call, are asked about again.
+TEST_F(CorrespondentTest, DirectoryAskedOncePerCallAndNumber)
+{
+    const qint32 k = appel(4711, QStringLiteral("0102030405"));
+    numbers.AfficherNumero(k, true);
+    numbers.AfficherNumero(k, false);
+    numbers.AfficherNumero(k, true);
+    EXPECT_EQ(directory.repertoireAsked, QStringList{QStringLiteral("0102030405")});
+    calls[k].Numero = QStringLiteral("0102030406");
+    numbers.AfficherNumero(k, false);
+    EXPECT_EQ(directory.repertoireAsked.size(), 2);
+    calls.SupprimerCom(k);
+    const qint32 j = appel(4712, QStringLiteral("0102030405"));
+    numbers.AfficherNumero(j, true);
+    EXPECT_EQ(directory.repertoireAsked.size(), 3);
+}
+
 TEST_F(CorrespondentTest, NoServerRequestWithoutFlag9993OrInDisplayMode)
 {
     const qint32 k = appel(1, QStringLiteral("0102030405"));

@@ -145,3 +145,40 @@ TEST_F(LogsTest, MissingFolderLosesTheLineQuietly)
 }
 
 } // namespace
+
+namespace {
+
+class LogsKeptOpen : public FoundationFixture {};
+
+// The file stays open between lines, yet what other programs do to it between two lines
+// is seen as if it were opened per line.
+TEST_F(LogsKeptOpen, OtherProgramsChangesBetweenLinesAreSeen)
+{
+    const QString trace = logs.traceLogPath();
+    logs.TraceInfo(QStringLiteral("un"));
+
+    // Moved away (a copy taken by rename): the next line starts a new file at the path.
+    ASSERT_TRUE(QFile::rename(trace, folder.filePath("moved.log")));
+    logs.TraceInfo(QStringLiteral("deux"));
+    EXPECT_EQ(readAll(folder.filePath("moved.log")), kStamp + "un\r\n");
+    EXPECT_EQ(readAll(trace), kStamp + "deux\r\n");
+
+    // Grown by another writer up to the cap: the next line restarts the file.
+    {
+        QFile other(trace);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Append));
+        other.write(QByteArray(foundation::Logs::kTraceCap - other.size(), 'x'));
+    }
+    logs.TraceInfo(QStringLiteral("trois"));
+    EXPECT_EQ(readAll(trace), kStamp + "suppressiontrois\r\n");
+
+    // Emptied in place: lines go on at its new end.
+    {
+        QFile other(trace);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    logs.TraceInfo(QStringLiteral("quatre"));
+    EXPECT_EQ(readAll(trace), kStamp + "quatre\r\n");
+}
+
+} // namespace

@@ -180,15 +180,17 @@ TEST_F(CallFilterTest, MissingOrDamagedFileFiltersNothing)
     EXPECT_EQ(readAll(localDbPath()), garbage);
 }
 
-TEST_F(CallFilterTest, LockedFileFiltersNothingAndIsLogged)
+// In the WAL journal a reader passes another program's write transaction: the rules still apply.
+TEST_F(CallFilterTest, AnotherProgramWritingDoesNotStopTheFilter)
 {
     addRule({"061", kFree, 1, {}, "3000"});
-    RawDb locker(localDbPath());
-    locker.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    RawDb writer(localDbPath());
+    writer.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    writer.exec(QStringLiteral("DELETE FROM Redirection"));
     present(9, QStringLiteral("061234"), kRing);
-    locker.exec(QStringLiteral("COMMIT"));
-    EXPECT_TRUE(sender.frames.isEmpty());
-    EXPECT_TRUE(errorLog().contains("TestFiltrageAppel Err :"));
+    writer.exec(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(sender.frames.size(), 1);
+    EXPECT_TRUE(errorLog().isEmpty()) << errorLog().constData();
 }
 
 TEST_F(CallFilterTest, DelayedRedirectionFiresWhileTheCallStillRings)

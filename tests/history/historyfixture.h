@@ -36,6 +36,8 @@ public:
     }
     ~RawDb()
     {
+        // What the test wrote goes into the file itself, as when the writer is the last to close.
+        QSqlQuery(m_db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         m_db.close();
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);

@@ -316,3 +316,43 @@ TEST(Connection, FoundationLogsReceiveTheTrace)
 
 } // namespace
 } // namespace dalvora::link
+
+namespace dalvora::link {
+namespace {
+
+using namespace testing;
+
+// A server that sends faster than the handlers take the frames: the reader stops reading
+// once the queue is full, so the queue stays bounded, and every frame still arrives, in order.
+TEST(Connection, FullQueueStopsTheReaderUntilItDrains)
+{
+    LinkHarness h;
+    ASSERT_TRUE(h.connect());
+    constexpr int kFrames = 60000;
+    QByteArray stream;
+    for (int i = 0; i < kFrames; ++i)
+        stream += test::ctiFrame(9999, QByteArray::number(i).rightJustified(8, '0') + "|A|B|");
+    std::size_t most = 0;
+    bool pausedSeen = false;
+    h.dispatchers.onReception = [&](int, const QString&) {
+        FrmWinsock* w = h.window();
+        most = std::max(most, w->queuedEvents());
+        pausedSeen = pausedSeen || w->readingPaused();
+        // The first handler lags, letting events run (as a modal box would) while the server sends.
+        if (h.dispatchers.frames.size() == 1)
+            runFor(200);
+    };
+    h.server.send(stream);
+    ASSERT_TRUE(waitFor([&] { return h.dispatchers.frames.size() == std::size_t(kFrames); }, 20000));
+    bool inOrder = true;
+    for (int i = 0; i < kFrames; ++i)
+        inOrder = inOrder && h.dispatchers.frames[std::size_t(i)].data.startsWith(QString::number(i).rightJustified(8, QLatin1Char('0')));
+    EXPECT_TRUE(inOrder);
+    EXPECT_TRUE(pausedSeen);
+    const std::size_t frameSize = std::size_t(stream.size() / kFrames);
+    EXPECT_LE(most, FrmWinsock::kMaxQueuedFrames + std::size_t(TcpLink::kReadChunk) / frameSize) << most;
+    EXPECT_FALSE(h.window()->readingPaused());
+}
+
+} // namespace
+} // namespace dalvora::link

@@ -109,6 +109,28 @@ TEST(SecretMask, BlanksTheCodeWhereverItTravels)
               QStringLiteral("2011|201|****|V|ip|19.6|"));
 }
 
+// A long frame is cut before it is traced; the cut shows the code masked as the whole frame
+// would, also when the code stands across the cut.
+TEST(MessageTrace, LongFramesShowTheirCodeMasked)
+{
+    const QString tail(2000, QLatin1Char('t'));
+    const QString straddling = QStringLiteral("cnx_vyl|2011|201|") + QString(90, QLatin1Char('s')) + QStringLiteral("|x|") + tail;
+    const std::pair<int, QString> frames[] = {
+        {9991, QStringLiteral("cnx_vyl|2011|201|s3cr3t|") + tail},
+        {9991, straddling},
+        {1, QStringLiteral("2011@") + tail},
+        {201, QStringLiteral("0599") + QString(99, QLatin1Char('9')) + tail},
+        {9999, QStringLiteral("2011@s3cr3t|") + tail},
+    };
+    for (const auto& [opcode, payload] : frames) {
+        RecordingLog log;
+        MessageTrace(log).traceLong(opcode, payload);
+        ASSERT_EQ(log.traces.size(), 1);
+        EXPECT_EQ(log.traces[0], QStringLiteral(" ---------- Message ---------------- ") + SecretMask::mask(opcode, payload).left(100)) << opcode;
+        EXPECT_FALSE(log.traces[0].contains(QStringLiteral("s3cr3t")) && opcode != 9999) << opcode;
+    }
+}
+
 TEST(MessageTrace, MasksButCountsTheBytesThatTravel)
 {
     RecordingLog log;

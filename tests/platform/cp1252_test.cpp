@@ -1,6 +1,9 @@
 #include "platform/cp1252.h"
 
+#include <QList>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace dalvora::platform;
 
@@ -38,4 +41,24 @@ TEST(Cp1252, CharacterOutsideTheCodePageBecomesQuestionMark)
 {
     EXPECT_EQ(toCp1252(QString::fromUtf16(u"a\u4e2db")), QByteArray("a?b"));
     EXPECT_EQ(toCp1252(QString::fromUtf16(u"x\U0001F600y")), QByteArray("x?y"));
+}
+
+// Plain text is converted in runs: a special character is found at every offset of a run,
+// before, inside and after the whole words taken at once.
+TEST(Cp1252, SpecialCharacterAtEveryOffsetOfAPlainRun)
+{
+    const QList<std::pair<char16_t, char>> specials = {{u'\u20ac', '\x80'}, {u'\u00e9', '\xE9'}, {u'\u0178', '\x9F'}};
+    for (int length : {1, 7, 8, 9, 17, 40}) {
+        for (int at = 0; at < length; ++at) {
+            for (const auto& [c, b] : specials) {
+                QString text(length, QLatin1Char('a'));
+                QByteArray bytes(length, 'a');
+                text[at] = QChar(c);
+                bytes[at] = b;
+                EXPECT_EQ(toCp1252(text), bytes) << length << " " << at;
+                EXPECT_EQ(fromCp1252(bytes), text) << length << " " << at;
+            }
+        }
+    }
+    EXPECT_EQ(toCp1252(QString(100, QLatin1Char('z')) + QString::fromUtf16(u"\u4e2d")), QByteArray(100, 'z') + '?');
 }

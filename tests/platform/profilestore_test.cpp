@@ -1,10 +1,15 @@
 #include "platform/cp1252.h"
 #include "platform/profilestore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
 
 using namespace dalvora::platform;
 
@@ -26,9 +31,10 @@ protected:
     }
     QString get(const char* section, const char* key) const
     {
-        return ProfileStore::read(file(), QString::fromLatin1(section), QString::fromLatin1(key)).value;
+        return m_store.read(file(), QString::fromLatin1(section), QString::fromLatin1(key)).value;
     }
     QTemporaryDir m_dir;
+    ProfileStore m_store;
 };
 
 const QByteArray kStation =
@@ -68,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ProfileReads, ::testing::Values(
 
 TEST_F(ProfileStoreTest, MissingFileReadsEmpty)
 {
-    const ProfileRead r = ProfileStore::read(file(), QStringLiteral("A"), QStringLiteral("B"));
+    const ProfileRead r = m_store.read(file(), QStringLiteral("A"), QStringLiteral("B"));
     EXPECT_TRUE(r.value.isEmpty());
     EXPECT_FALSE(r.found);
     EXPECT_FALSE(r.unreadable);
@@ -83,7 +89,7 @@ TEST_F(ProfileStoreTest, LfOnlyLinesAreRead)
 TEST_F(ProfileStoreTest, WriteChangesOnlyItsOwnLine)
 {
     put(kStation);
-    ASSERT_TRUE(ProfileStore::write(file(), QStringLiteral("software\\velmor\\vyl"),
+    ASSERT_TRUE(m_store.write(file(), QStringLiteral("software\\velmor\\vyl"),
                                     QStringLiteral("demo"), QStringLiteral("Non")));
     QByteArray expected = kStation;
     expected.replace("Demo = Oui \r\n", "Demo=Non\r\n");
@@ -93,7 +99,7 @@ TEST_F(ProfileStoreTest, WriteChangesOnlyItsOwnLine)
 TEST_F(ProfileStoreTest, NewKeyGoesInsideItsSectionBeforeTheBlankLine)
 {
     put(kStation);
-    ASSERT_TRUE(ProfileStore::write(file(), QStringLiteral("SOFTWARE\\Velmor\\VYL"),
+    ASSERT_TRUE(m_store.write(file(), QStringLiteral("SOFTWARE\\Velmor\\VYL"),
                                     QStringLiteral("TraceCTI"), QStringLiteral("Non")));
     QByteArray expected = kStation;
     expected.replace("PrefixeCountry=33\r\n", "PrefixeCountry=33\r\nTraceCTI=Non\r\n");
@@ -103,20 +109,20 @@ TEST_F(ProfileStoreTest, NewKeyGoesInsideItsSectionBeforeTheBlankLine)
 TEST_F(ProfileStoreTest, NewSectionGoesAtTheEnd)
 {
     put("[A]\nx=1");
-    ASSERT_TRUE(ProfileStore::write(file(), QStringLiteral("B"), QStringLiteral("y"), QStringLiteral("2")));
+    ASSERT_TRUE(m_store.write(file(), QStringLiteral("B"), QStringLiteral("y"), QStringLiteral("2")));
     EXPECT_EQ(bytes(), QByteArray("[A]\nx=1\n[B]\ny=2\n"));
 }
 
 TEST_F(ProfileStoreTest, NewFileIsCreatedWithCrLf)
 {
-    ASSERT_TRUE(ProfileStore::write(file(), QStringLiteral("S"), QStringLiteral("k"),
+    ASSERT_TRUE(m_store.write(file(), QStringLiteral("S"), QStringLiteral("k"),
                                     QString::fromUtf16(u"\u00e9t\u00e9")));
     EXPECT_EQ(bytes(), QByteArray("[S]\r\nk=\xE9t\xE9\r\n"));
 }
 
 TEST_F(ProfileStoreTest, ValueCannotAddLines)
 {
-    ASSERT_TRUE(ProfileStore::write(file(), QStringLiteral("S"), QStringLiteral("k"),
+    ASSERT_TRUE(m_store.write(file(), QStringLiteral("S"), QStringLiteral("k"),
                                     QStringLiteral("a\r\n[X]\r\nb=c")));
     EXPECT_EQ(get("S", "k"), QStringLiteral("a  [X]  b=c"));
     EXPECT_EQ(get("X", "b"), QString());
@@ -126,10 +132,10 @@ TEST_F(ProfileStoreTest, BadLinesAreReportedAndKept)
 {
     const QByteArray content("[A]\r\nno equals here\r\nk=v\r\nst\x01ray=1\r\n");
     put(content);
-    const ProfileRead r = ProfileStore::read(file(), QStringLiteral("A"), QStringLiteral("k"));
+    const ProfileRead r = m_store.read(file(), QStringLiteral("A"), QStringLiteral("k"));
     EXPECT_EQ(r.value, QStringLiteral("v"));
     EXPECT_EQ(r.badLine, 2);
-    ASSERT_TRUE(ProfileStore::write(file(), QStringLiteral("A"), QStringLiteral("n"), QStringLiteral("1")));
+    ASSERT_TRUE(m_store.write(file(), QStringLiteral("A"), QStringLiteral("n"), QStringLiteral("1")));
     EXPECT_EQ(bytes(), QByteArray("[A]\r\nno equals here\r\nk=v\r\nst\x01ray=1\r\nn=1\r\n"));
 }
 
@@ -140,15 +146,15 @@ TEST_F(ProfileStoreTest, UnreadableFileIsNeverReplaced)
     QFile inside(file() + QStringLiteral("/keep"));
     ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
     inside.close();
-    EXPECT_TRUE(ProfileStore::read(file(), QStringLiteral("A"), QStringLiteral("B")).unreadable);
-    EXPECT_FALSE(ProfileStore::write(file(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")));
+    EXPECT_TRUE(m_store.read(file(), QStringLiteral("A"), QStringLiteral("B")).unreadable);
+    EXPECT_FALSE(m_store.write(file(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")));
     EXPECT_TRUE(QFile::exists(file() + QStringLiteral("/keep")));
 }
 
 TEST_F(ProfileStoreTest, WriteIntoMissingFolderFailsWithoutCreatingIt)
 {
     const QString inMissing = m_dir.filePath(QStringLiteral("nofolder/x.txt"));
-    EXPECT_FALSE(ProfileStore::write(inMissing, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")));
+    EXPECT_FALSE(m_store.write(inMissing, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")));
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("nofolder"))));
 }
 
@@ -156,7 +162,7 @@ TEST_F(ProfileStoreTest, WriteKeepsPermissions)
 {
     put("[A]\r\nk=1\r\n");
     QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ASSERT_TRUE(ProfileStore::write(file(), QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2")));
+    ASSERT_TRUE(m_store.write(file(), QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2")));
     const QFile::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
                                       | QFileDevice::ReadOther | QFileDevice::WriteOther;
     EXPECT_FALSE(QFile::permissions(file()) & others);
@@ -165,7 +171,98 @@ TEST_F(ProfileStoreTest, WriteKeepsPermissions)
 TEST_F(ProfileStoreTest, RemoveSectionDropsItsLines)
 {
     put("[A]\r\nk=1\r\n[B]\r\nx=2\r\n[C]\r\ny=3\r\n");
-    ASSERT_TRUE(ProfileStore::removeSection(file(), QStringLiteral("b")));
+    ASSERT_TRUE(m_store.removeSection(file(), QStringLiteral("b")));
     EXPECT_EQ(bytes(), QByteArray("[A]\r\nk=1\r\n[C]\r\ny=3\r\n"));
-    EXPECT_FALSE(ProfileStore::removeSection(file(), QStringLiteral("B")));
+    EXPECT_FALSE(m_store.removeSection(file(), QStringLiteral("B")));
+}
+
+namespace {
+
+// The file's time set back, so that the copy in memory may be trusted at once.
+void age(const QString& file, int seconds = 10)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+TEST_F(ProfileStoreTest, UnchangedFileIsReadFromDiskOnce)
+{
+    put(kStation);
+    age(file());
+    EXPECT_EQ(get("CONNEXION", "NAMESERVEUR"), QStringLiteral("cti.local"));
+    EXPECT_EQ(get("SOFTWARE\\Velmor\\VYL", "Demo"), QStringLiteral("Oui"));
+    EXPECT_EQ(get("CONNEXION", "Missing"), QString());
+    EXPECT_EQ(m_store.diskReads(), 1);
+}
+
+// Every way another program can change the file shows at the next read.
+TEST_F(ProfileStoreTest, FileChangedByAnotherProgramIsReadAfresh)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> change;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"longer value, same inode", [this](const QString&) { put("[CONNEXION]\r\nNAMESERVEUR=cti.remote\r\n"); }, "cti.remote"},
+        {"same size, new time", [this](const QString& f) { put("[CONNEXION]\r\nNAMESERVEUR=cti.locaX\r\n"); age(f, 5); }, "cti.locaX"},
+        {"same size and time, new inode",
+         [](const QString& f) {
+             const QDateTime when = QFileInfo(f).lastModified();
+             QFile other(f + QStringLiteral(".new"));
+             ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+             other.write("[CONNEXION]\r\nNAMESERVEUR=cti.locaY\r\n");
+             other.setFileTime(when, QFileDevice::FileModificationTime);
+             other.close();
+             ASSERT_EQ(::rename(QFile::encodeName(other.fileName()).constData(), QFile::encodeName(f).constData()), 0);
+         },
+         "cti.locaY"},
+        {"removed", [](const QString& f) { ASSERT_TRUE(QFile::remove(f)); }, ""},
+    };
+    for (const Case& c : cases) {
+        put("[CONNEXION]\r\nNAMESERVEUR=cti.local\r\n");
+        age(file());
+        ASSERT_EQ(get("CONNEXION", "NAMESERVEUR"), QStringLiteral("cti.local")) << c.name;
+        c.change(file());
+        EXPECT_EQ(get("CONNEXION", "NAMESERVEUR"), QString::fromLatin1(c.expected)) << c.name;
+    }
+}
+
+// A file written moments ago may be rewritten in place within the same clock tick: it is
+// read from disk until it is old enough for its time to tell.
+TEST_F(ProfileStoreTest, RecentlyChangedFileIsNotTrusted)
+{
+    put("[A]\r\nk=1\r\n");
+    EXPECT_EQ(get("A", "k"), QStringLiteral("1"));
+    const QDateTime when = QFileInfo(file()).lastModified();
+    put("[A]\r\nk=2\r\n");
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_EQ(get("A", "k"), QStringLiteral("2"));
+}
+
+// What a write keeps in memory is what a fresh read of the written file gives.
+TEST_F(ProfileStoreTest, OwnWritesReadBackAsTheFileHoldsThem)
+{
+    put(kStation);
+    age(file());
+    ASSERT_EQ(get("CONNEXION", "Nom"), QString::fromUtf16(u"Lef\u00e8vre"));
+    ASSERT_TRUE(m_store.write(file(), QStringLiteral("connexion"), QStringLiteral("Nom"), QStringLiteral(" a\r\nb ")));
+    ASSERT_TRUE(m_store.write(file(), QStringLiteral("CONNEXION"), QStringLiteral("Neuf"), QString::fromUtf16(u"\u4e2d\u00e9")));
+    ASSERT_TRUE(m_store.write(file(), QStringLiteral("Autre"), QStringLiteral("x"), QStringLiteral("1")));
+    ASSERT_TRUE(m_store.removeSection(file(), QStringLiteral("software\\velmor\\vyl")));
+    const auto all = [this] {
+        return QStringList{get("CONNEXION", "Nom"), get("CONNEXION", "neuf"), get("AUTRE", "X"),
+                           get("SOFTWARE\\Velmor\\VYL", "Demo"), get("CONNEXION", "NAMESERVEUR")};
+    };
+    const QStringList kept = all();
+    EXPECT_EQ(kept, (QStringList{"a  b", QString::fromUtf16(u"?\u00e9"), "1", "", "cti.local"}));
+    ProfileStore fresh;
+    EXPECT_EQ(fresh.read(file(), QStringLiteral("CONNEXION"), QStringLiteral("Nom")).value, kept[0]);
+    EXPECT_EQ(fresh.sections(file()), m_store.sections(file()));
 }

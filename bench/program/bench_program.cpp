@@ -1,0 +1,164 @@
+// Full call cycles through the running program: alerting, established and cleared events
+// from the fake CTI server, handled with the history journal and the caller lookup, the
+// trace log and the windows of the program. After each batch an echo request; its answer
+// shows that every event before it was handled.
+#include "loggedinprogram.h"
+#include "programharness.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+using namespace dalvora;
+
+test::LoggedInProgram* g_session = nullptr;
+int g_nextRef = 1000;
+
+const QByteArray kEchoAnswer = "0009000000";
+
+QByteArray frame(const QByteArray& payload)
+{
+    return "9999" + QByteArray::number(payload.size()).rightJustified(6, '0') + payload;
+}
+
+QByteArray callCycle(int ref)
+{
+    const QByteArray r = QByteArray::number(ref);
+    const QByteArray number = "06" + QByteArray::number(ref % 100000).rightJustified(8, '0');
+    return frame("201|09|" + r + "|" + number + "|201|201||||||||||") + frame("201|06|" + r + "|" + number + "||")
+           + frame("201|03|" + r + "|");
+}
+
+// Sends the echo request and waits for its answer, dropping what the program sent before it.
+bool echo(int timeoutMs)
+{
+    test::FakeCtiServer& server = g_session->server;
+    server.sendFrame(9);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const qsizetype at = server.received().indexOf(kEchoAnswer);
+        if (at >= 0) {
+            server.takeReceived();
+            return true;
+        }
+        const qint64 left = timeoutMs - waited.elapsed();
+        if (left <= 0 || !server.waitForBytes(server.received().size() + 1, int(left)))
+            return server.received().contains(kEchoAnswer) && !server.takeReceived().isEmpty();
+    }
+}
+
+qint64 residentKb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// As fast as the program takes them: batches of calls, each batch closed by the echo.
+void BM_CallCycles(benchmark::State& state)
+{
+    const int batch = int(state.range(0));
+    qint64 calls = 0;
+    for (auto _ : state) {
+        QByteArray bytes;
+        for (int i = 0; i < batch; ++i)
+            bytes += callCycle(g_nextRef++);
+        g_session->server.send(bytes);
+        if (!echo(60000)) {
+            state.SkipWithError("no echo answer");
+            return;
+        }
+        calls += batch;
+    }
+    state.counters["calls/s"] = benchmark::Counter(double(calls), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CallCycles)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
+// Offered at a fixed rate for a few seconds, faster than the program absorbs: how late the
+// last call is answered, and how the program's memory moved meanwhile.
+void BM_OfferedRate(benchmark::State& state)
+{
+    const int perSecond = int(state.range(0));
+    constexpr int kSeconds = 3;
+    constexpr int kSliceMs = 10;
+    for (auto _ : state) {
+        const qint64 before = residentKb();
+        qint64 most = before;
+        QElapsedTimer clock;
+        clock.start();
+        int sent = 0;
+        while (clock.elapsed() < kSeconds * 1000) {
+            const int due = int(clock.elapsed() * perSecond / 1000);
+            QByteArray bytes;
+            for (; sent < due; ++sent)
+                bytes += callCycle(g_nextRef++);
+            if (!bytes.isEmpty())
+                g_session->server.send(bytes);
+            most = std::max(most, residentKb());
+            g_session->server.waitForBytes(g_session->server.received().size() + 1, kSliceMs);
+            g_session->server.takeReceived();
+        }
+        const qint64 offeredMs = clock.elapsed();
+        if (!echo(600000)) {
+            state.SkipWithError("no echo answer");
+            return;
+        }
+        state.counters["calls offered"] = double(sent);
+        state.counters["late (ms)"] = double(clock.elapsed() - offeredMs);
+        state.counters["absorbed calls/s"] = double(sent) * 1000.0 / double(clock.elapsed());
+        state.counters["RSS growth (MB)"] = double(std::max(most, residentKb()) - before) / 1024.0;
+    }
+}
+BENCHMARK(BM_OfferedRate)->Arg(5000)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void pointAt(const char* name, const QString& path)
+{
+    QDir().mkpath(path);
+    qputenv(name, QFile::encodeName(path));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/dalvora-bench-XXXXXX"));
+    pointAt("HOME", home.path());
+    pointAt("XDG_DATA_HOME", home.filePath(QStringLiteral("data")));
+    pointAt("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")));
+    pointAt("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")));
+    pointAt("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("runtime")));
+    qunsetenv("DALVORA_RUNTIME_DIR");
+    qputenv("DALVORA_SHARE", DALVORA_BENCH_SHARE);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    int result = 0;
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram session(harness, p);
+        if (!session.logIn()) {
+            std::fprintf(stderr, "log-in failed: %s\n", qPrintable(session.server.lastError()));
+            result = 1;
+            return;
+        }
+        g_session = &session;
+        benchmark::RunSpecifiedBenchmarks();
+        g_session = nullptr;
+    });
+    benchmark::Shutdown();
+    return result;
+}

@@ -1,0 +1,81 @@
+#include "appendfile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dalvora::platform {
+
+AppendFile::~AppendFile() { close(); }
+
+void AppendFile::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+// One stat per line tells whether the open file is still the one the path names; its size
+// is taken from there too, so that another writer's lines count towards the cap.
+bool AppendFile::openFor(const QString& path)
+{
+    if (m_fd >= 0 && path == m_path) {
+        struct stat st {};
+        if (::stat(m_native.constData(), &st) == 0 && quint64(st.st_dev) == m_device
+            && quint64(st.st_ino) == m_inode) {
+            m_size = st.st_size;
+            return true;
+        }
+    }
+    close();
+    if (path != m_path) {
+        m_path = path;
+        m_native = QFile::encodeName(path);
+    }
+    m_fd = ::open(m_native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (m_fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0) {
+        close();
+        return false;
+    }
+    m_device = quint64(st.st_dev);
+    m_inode = quint64(st.st_ino);
+    m_size = st.st_size;
+    return true;
+}
+
+qint64 AppendFile::write(QByteArrayView bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(m_fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return -1;
+        done += n;
+        m_size += n;
+    }
+    return m_size;
+}
+
+qint64 AppendFile::append(const QString& path, QByteArrayView bytes)
+{
+    if (!openFor(path))
+        return -1;
+    return write(bytes);
+}
+
+qint64 AppendFile::restart(const QString& path, QByteArrayView bytes)
+{
+    close();
+    QFile::remove(path);
+    return append(path, bytes);
+}
+
+} // namespace dalvora::platform

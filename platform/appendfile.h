@@ -1,0 +1,37 @@
+#pragma once
+// A log file kept open for appending. Each write is one system call, so a line is in the
+// file when the call returns; the file is opened again when its path changes or when
+// another program has removed or replaced it, so that a log deleted between two lines
+// starts afresh as it would if it were opened per line.
+#include <QByteArray>
+#include <QString>
+
+namespace dalvora::platform {
+
+class AppendFile {
+public:
+    AppendFile() = default;
+    ~AppendFile();
+    AppendFile(const AppendFile&) = delete;
+    AppendFile& operator=(const AppendFile&) = delete;
+
+    // Appends bytes to path (created when missing, the folder never). Returns the file's
+    // size after the write, or -1 when the file cannot be opened or written.
+    qint64 append(const QString& path, QByteArrayView bytes);
+    // Deletes path and starts it again with bytes; the size after the write, or -1.
+    qint64 restart(const QString& path, QByteArrayView bytes);
+
+private:
+    bool openFor(const QString& path);
+    void close();
+    qint64 write(QByteArrayView bytes);
+
+    QString m_path;
+    QByteArray m_native; // m_path as the system names it
+    int m_fd = -1;
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
+    qint64 m_size = 0;
+};
+
+} // namespace dalvora::platform
