@@ -1,13 +1,14 @@
 #include "serversender.h"
 
 #include "settings.h"
+#include "common/opcodes.h"
 
 namespace dalvora::foundation {
 
 namespace {
 const QString kDemo = QStringLiteral("Demo");
 const QString kOui = QStringLiteral("Oui");
-constexpr int kIdentificationRequest = 9994;
+constexpr int kIdentificationRequest = common::opcode::kIdentificationRequest;
 } // namespace
 
 ServerSend::ServerSend(const Settings& settings, const SocketHolder& socket, DemoSimulator* simulator)

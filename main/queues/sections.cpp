@@ -1,0 +1,10 @@
+#include "queues/queuesettings.h"
+
+namespace dalvora::queues::sections {
+
+QString fileAttente(qint32 queue)
+{
+    return QStringLiteral("ACD_") + QString::number(queue);
+}
+
+} // namespace dalvora::queues::sections

@@ -1,0 +1,88 @@
+#include "queues/waitingcallstore.h"
+
+#include <algorithm>
+
+namespace dalvora::queues {
+
+QString StoreRow::key() const
+{
+    return isQueue ? QStringLiteral("GC") + QString::number(queue) : QStringLiteral("L") + callId;
+}
+
+QString StoreRow::label() const
+{
+    return priority ? QStringLiteral("**") + queueName : queueName;
+}
+
+std::vector<StoreRow>::iterator WaitingCallStore::findQueue(qint32 queue)
+{
+    return std::find_if(m_rows.begin(), m_rows.end(),
+                        [queue](const StoreRow& r) { return r.isQueue && r.queue == queue; });
+}
+
+const StoreRow* WaitingCallStore::queueRow(qint32 queue) const
+{
+    const auto it = std::find_if(m_rows.begin(), m_rows.end(),
+                                 [queue](const StoreRow& r) { return r.isQueue && r.queue == queue; });
+    return it == m_rows.end() ? nullptr : &*it;
+}
+
+bool WaitingCallStore::add(const QString& callId, qint32 queue, const QString& queueName, const QString& caller,
+                           qint64 nowMs)
+{
+    if (m_ids.contains(callId))
+        return false;
+    auto q = findQueue(queue);
+    if (q == m_rows.end()) {
+        StoreRow row;
+        row.isQueue = true;
+        row.queue = queue;
+        row.queueName = queueName;
+        m_rows.push_back(row);
+        q = m_rows.end() - 1;
+    }
+    ++q->count;
+    StoreRow call;
+    call.queue = queue;
+    call.queueName = queueName;
+    call.callId = callId;
+    call.caller = caller;
+    call.arrivalMs = nowMs;
+    m_rows.insert(q + 1, call);
+    m_ids.insert(callId);
+    ++m_total;
+    return true;
+}
+
+std::optional<qint32> WaitingCallStore::remove(const QString& callId)
+{
+    if (!m_ids.remove(callId))
+        return std::nullopt;
+    const auto it = std::find_if(m_rows.begin(), m_rows.end(),
+                                 [&callId](const StoreRow& r) { return !r.isQueue && r.callId == callId; });
+    const qint32 queue = it->queue;
+    m_rows.erase(it);
+    --m_total;
+    const auto q = findQueue(queue);
+    if (--q->count <= 0)
+        m_rows.erase(q);
+    return queue;
+}
+
+StoreRow* WaitingCallStore::call(const QString& callId)
+{
+    if (!m_ids.contains(callId))
+        return nullptr;
+    const auto it = std::find_if(m_rows.begin(), m_rows.end(),
+                                 [&callId](const StoreRow& r) { return !r.isQueue && r.callId == callId; });
+    return &*it;
+}
+
+void WaitingCallStore::clear()
+{
+    m_rows.clear();
+    m_ids.clear();
+    m_total = 0;
+}
+
+} // namespace dalvora::queues
