@@ -47,6 +47,7 @@ QueueWallboard::QueueWallboard(const foundation::Settings& settings, const found
     : QObject(parent), m_settings(settings), m_logs(logs), m_clock(clock), m_list(list), m_counter(counter),
       m_geometry(settings, sections::kFormAttAcd, kDesign)
 {
+    connect(&m_counter, &WaitingCallCounter::wallboardRequested, this, &QueueWallboard::showOnTop);
 }
 
 void QueueWallboard::ensureLoaded()

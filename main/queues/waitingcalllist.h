@@ -36,6 +36,7 @@ public:
     // The first use reads the geometry and the splitter, empties the store and starts the
     // one-second ageing.
     void ensureLoaded();
+    bool isLoaded() const { return m_loaded; }
 
     void AjouterAttente(const QString& record);
     void SupprimerAttente(const QString& record);

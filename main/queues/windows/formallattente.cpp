@@ -1,0 +1,185 @@
+#include "queues/windows/formallattente.h"
+
+#include "queues/waitingcalllist.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace dalvora::queues {
+
+namespace {
+constexpr int kLineTop = 24;
+constexpr int kLineHeight = 15;
+constexpr int kTimeLeft = 22;
+constexpr int kTimeWidth = 37;   // 555 twips
+constexpr int kLabelWidth = 135; // 2025 twips
+constexpr int kCallerWidth = 133; // 1995 twips
+constexpr int kGap = 5;
+constexpr int kCurseurSize = 16;
+constexpr int kCurseurTop = 14;
+// The splitter's limits, pixels: 600 twips right of the line label's left edge, 1000 twips
+// left of the right edge piece (1100 once met).
+constexpr int kLeftLimit = 40;
+constexpr int kRightTest = 67;
+constexpr int kRightLimit = 73;
+
+QPixmap curseurPicture()
+{
+    QPixmap pixmap(kCurseurSize, kCurseurSize);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0xff, 0xd0, 0x60));
+    p.setPen(QPen(QColor(0x1f, 0x3b, 0x5e), 1));
+    p.drawPolygon(QPolygonF({QPointF(2, 4), QPointF(14, 4), QPointF(8, 13)}));
+    return pixmap;
+}
+} // namespace
+
+FormAllAttente::FormAllAttente(WaitingCallList& list, const platform::Clock& clock,
+                               const foundation::Durations& durations, QWidget* parent)
+    : WallboardWindow(clock, durations, kListMinWidthTwips, parent), m_list(list), m_title(new QLabel(this)),
+      m_curseur(new QLabel(this))
+{
+    setObjectName(QStringLiteral("FormAllAttente"));
+    setWindowTitle(QStringLiteral("Liste des attentes"));
+    m_title->setObjectName(QStringLiteral("lab_form"));
+    m_title->setText(QStringLiteral("Liste des attentes"));
+    m_title->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    m_title->setMouseTracking(true);
+    m_title->installEventFilter(this);
+    addContent(m_title);
+    m_curseur->setObjectName(QStringLiteral("Curseur_img"));
+    m_curseur->setPixmap(curseurPicture());
+    m_curseur->setCursor(Qt::SplitHCursor);
+    m_curseur->installEventFilter(this);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    for (int i = 0; i < WaitingCallList::kLines; ++i) {
+        const auto make = [&](const QString& name) {
+            auto* label = new QLabel(this);
+            label->setObjectName(name.arg(i + 1));
+            label->setTextFormat(Qt::PlainText);
+            label->setFont(font);
+            label->installEventFilter(this);
+            label->hide();
+            addContent(label);
+            return label;
+        };
+        m_times.push_back(make(QStringLiteral("GC_NbAtt_%1")));
+        m_labels.push_back(make(QStringLiteral("GC_Name_%1")));
+        m_callers.push_back(make(QStringLiteral("GC_Att_%1")));
+        const int top = kLineTop + i * kLineHeight;
+        m_times.back()->setGeometry(kTimeLeft, top, kTimeWidth, kLineHeight);
+        m_labels.back()->setGeometry(kTimeLeft + kTimeWidth + kGap, top, kLabelWidth, kLineHeight);
+        m_callers.back()->setGeometry(kTimeLeft + kTimeWidth + kGap + kLabelWidth + kGap, top, kCallerWidth,
+                                      kLineHeight);
+    }
+    addContent(m_curseur);
+    connect(&m_list, &WaitingCallList::loaded, this, &FormAllAttente::load);
+    connect(&m_list, &WaitingCallList::linesChanged, this, &FormAllAttente::refill);
+    connect(&m_list, &WaitingCallList::linesUpdated, this, &FormAllAttente::refill);
+    connect(&m_list, &WaitingCallList::shownChanged, this, &WallboardWindow::showTopmost);
+    connect(this, &WallboardWindow::closeClicked, &m_list, &WaitingCallList::hide);
+}
+
+void FormAllAttente::load()
+{
+    setGeometryTwips(m_list.geometryTwips());
+    if (m_list.curseur() > 0) {
+        m_curseur->move(m_list.curseur(), kCurseurTop);
+        m_callers[0]->move(m_list.curseur() + kCurseurSize / 2, m_callers[0]->y());
+    }
+    m_curseur->setGeometry(m_callers[0]->x() - kCurseurSize / 2, kCurseurTop, kCurseurSize, kCurseurSize);
+    relayout();
+}
+
+void FormAllAttente::refill()
+{
+    const std::vector<WaitingLine>& lines = m_list.lines();
+    for (std::size_t i = 0; i < lines.size() && i < m_times.size(); ++i) {
+        m_times[i]->setText(lines[i].time);
+        m_labels[i]->setText(lines[i].label);
+        m_callers[i]->setText(lines[i].caller);
+    }
+    relayout();
+}
+
+void FormAllAttente::layoutContent()
+{
+    const int rightMid = frame().piece(FramePiece::RightMid).left();
+    m_title->setGeometry(frame().piece(FramePiece::MidTop).adjusted(4, 6, -30, -10));
+    m_callers[0]->resize(rightMid - m_callers[0]->x() + 10, kLineHeight);
+    m_labels[0]->move(m_times[0]->x() + m_times[0]->width() + 1, m_labels[0]->y());
+    m_labels[0]->resize(m_callers[0]->x() - m_labels[0]->x() - 1, kLineHeight);
+    placeLines();
+    if (m_list.isLoaded())
+        m_list.saveGeometry(geometryTwips());
+}
+
+void FormAllAttente::placeLines()
+{
+    const std::size_t assigned = m_list.lines().size();
+    for (std::size_t i = 0; i < m_times.size(); ++i) {
+        const bool shown = i < assigned && m_times[i]->geometry().bottom() + 1 < frame().bottomLimit;
+        m_times[i]->setVisible(shown);
+        m_labels[i]->setVisible(shown);
+        m_callers[i]->setVisible(shown);
+        m_labels[i]->setGeometry(m_labels[0]->x(), m_labels[i]->y(), m_labels[0]->width(), kLineHeight);
+        m_callers[i]->setGeometry(m_callers[0]->x(), m_callers[i]->y(), m_callers[0]->width(), kLineHeight);
+    }
+}
+
+void FormAllAttente::dragCurseur(int x)
+{
+    int left = m_curseur->x();
+    if (m_labels[0]->x() + kLeftLimit > left) {
+        left = m_labels[0]->x() + kLeftLimit;
+        m_deplacementCurseur = false;
+    }
+    const int rightMid = frame().piece(FramePiece::RightMid).left();
+    if (rightMid - kRightTest < left) {
+        left = rightMid - kRightLimit;
+        m_deplacementCurseur = false;
+    }
+    left += x - m_priseCurseurX;
+    m_curseur->move(left, kCurseurTop);
+    m_list.saveCurseur(left);
+    m_callers[0]->move(left + kCurseurSize / 2, m_callers[0]->y());
+    m_labels[0]->resize(m_callers[0]->x() - m_labels[0]->x() - 1, kLineHeight);
+    m_callers[0]->resize(rightMid - m_callers[0]->x() + 10, kLineHeight);
+    placeLines();
+}
+
+bool FormAllAttente::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_curseur) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            m_deplacementCurseur = true;
+            m_priseCurseurX = mouse->position().toPoint().x();
+            return true;
+        case QEvent::MouseButtonRelease: m_deplacementCurseur = false; return true;
+        case QEvent::MouseMove:
+            if (m_deplacementCurseur)
+                dragCurseur(mouse->position().toPoint().x());
+            return true;
+        default: break;
+        }
+    }
+    if (watched == m_title && event->type() == QEvent::MouseMove)
+        unsetCursor();
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (std::size_t i = 0; i < m_times.size(); ++i) {
+            if (watched == m_times[i] || watched == m_labels[i] || watched == m_callers[i]) {
+                m_list.priorityRequested(int(i) + 1);
+                return true;
+            }
+        }
+    }
+    return WallboardWindow::eventFilter(watched, event);
+}
+
+} // namespace dalvora::queues

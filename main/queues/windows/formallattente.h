@@ -1,0 +1,44 @@
+#pragma once
+// The waiting-call list's window: per line the waiting time, the queue and the caller, with
+// a splitter between the last two columns.
+#include "queues/windows/wallboardwindow.h"
+
+#include <vector>
+
+namespace dalvora::queues {
+
+class WaitingCallList;
+
+class FormAllAttente final : public WallboardWindow {
+    Q_OBJECT
+public:
+    FormAllAttente(WaitingCallList& list, const platform::Clock& clock, const foundation::Durations& durations,
+                   QWidget* parent = nullptr);
+
+    // Lines 1 to 50.
+    QLabel* GC_NbAtt(int i) const { return m_times[std::size_t(i - 1)]; }
+    QLabel* GC_Name(int i) const { return m_labels[std::size_t(i - 1)]; }
+    QLabel* GC_Att(int i) const { return m_callers[std::size_t(i - 1)]; }
+    QLabel* Curseur_img() const { return m_curseur; }
+
+protected:
+    void layoutContent() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void load();
+    void refill();
+    void placeLines();
+    void dragCurseur(int x);
+
+    WaitingCallList& m_list;
+    QLabel* m_title;
+    QLabel* m_curseur;
+    std::vector<QLabel*> m_times;
+    std::vector<QLabel*> m_labels;
+    std::vector<QLabel*> m_callers;
+    bool m_deplacementCurseur = false;
+    int m_priseCurseurX = 0;
+};
+
+} // namespace dalvora::queues

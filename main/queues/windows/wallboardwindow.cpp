@@ -1,0 +1,148 @@
+#include "queues/windows/wallboardwindow.h"
+
+#include "foundation/windows/windowhelpers.h"
+#include "queues/windows/queueartwork.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace dalvora::queues {
+
+WallboardWindow::WallboardWindow(const platform::Clock& clock, const foundation::Durations& durations,
+                                 int minWidthTwips, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+      m_close(new QLabel(this)), m_hover(clock, durations, this)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    setMinimumSize(minWidthTwips / kTwipsPerPixel, kMinHeightTwips / kTwipsPerPixel);
+    static const char* const names[] = {"left_top", "mid_top",   "right_top", "left_mid",  "mid_mid",
+                                        "right_mid", "left_down", "mid_down",  "right_down"};
+    for (int i = 0; i < kFramePieces; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(names[i]));
+        label->setPixmap(framePiecePicture(FramePiece(i)));
+        label->setScaledContents(true);
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+        m_pieces[std::size_t(i)] = label;
+    }
+    m_close->setObjectName(QStringLiteral("BtnClose"));
+    m_close->setPixmap(frameClosePicture());
+    m_close->setCursor(Qt::PointingHandCursor);
+    m_close->installEventFilter(this);
+    m_close->raise();
+    setBackground(false);
+    foundation::MakeWindowTransparent(*this, kSeeThroughColour, 255, false);
+    connect(&m_hover, &FrameHover::revealedChanged, this, &WallboardWindow::setBackground);
+}
+
+void WallboardWindow::addContent(QWidget* widget)
+{
+    widget->raise();
+    m_close->raise();
+}
+
+void WallboardWindow::setBackground(bool revealed)
+{
+    QPalette p = palette();
+    p.setColor(backgroundRole(), foundation::windowsColour(revealed ? kRevealColour : kSeeThroughColour));
+    setPalette(p);
+    foundation::refreshColourKey(*this);
+}
+
+void WallboardWindow::showTopmost(bool shown)
+{
+    if (!shown) {
+        hide();
+        return;
+    }
+    show();
+    raise();
+}
+
+void WallboardWindow::setGeometryTwips(const QRect& twips)
+{
+    m_placedTwips = twips;
+    m_placedPixels = QRect(twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel, twips.width() / kTwipsPerPixel,
+                           twips.height() / kTwipsPerPixel);
+    setGeometry(m_placedPixels);
+}
+
+QRect WallboardWindow::geometryTwips() const
+{
+    const QRect g = geometry();
+    // Unmoved since placed: the twips as given, not their rounding through pixels.
+    if (g == m_placedPixels)
+        return m_placedTwips;
+    return QRect(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
+                 g.height() * kTwipsPerPixel);
+}
+
+void WallboardWindow::relayout()
+{
+    m_layout = frameLayout(size());
+    m_close->setGeometry(m_layout.close);
+    for (int i = 0; i < kFramePieces; ++i)
+        m_pieces[std::size_t(i)]->setGeometry(m_layout.pieces[std::size_t(i)]);
+    layoutContent();
+    foundation::refreshColourKey(*this);
+}
+
+void WallboardWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+bool WallboardWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_close) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            Q_EMIT closeClicked();
+            return true;
+        }
+        return event->type() == QEvent::MouseButtonPress;
+    }
+    const auto it = std::find(m_pieces.begin(), m_pieces.end(), watched);
+    if (it == m_pieces.end())
+        return QWidget::eventFilter(watched, event);
+    const auto piece = FramePiece(it - m_pieces.begin());
+    if (event->type() == QEvent::MouseButtonPress) {
+        // The system's own move loop, as a press on a caption bar.
+        if (QWindow* window = windowHandle())
+            window->startSystemMove();
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove && piece != FramePiece::MidMid) {
+        const QPoint px = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (m_hover.hover(piece, px * kTwipsPerPixel))
+            unsetCursor();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WallboardWindow::mousePressEvent(QMouseEvent* event)
+{
+    foundation::ResizeWinMouseDown(*this, event->buttons(), event->position());
+    m_deplacementForm = true;
+    m_priseForm = event->position().toPoint();
+    setCursor(Qt::SizeAllCursor);
+}
+
+void WallboardWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    foundation::ResizeWinMouseMove(*this, event->position());
+}
+
+void WallboardWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    foundation::ResizeWinMouseMove(*this, event->position());
+    if (m_deplacementForm)
+        move(pos() + event->position().toPoint() - m_priseForm);
+    unsetCursor();
+}
+
+} // namespace dalvora::queues
