@@ -8,6 +8,7 @@
 #include "app/wiring/linkadapters.h"
 #include "app/wiring/mainwindowadapters.h"
 #include "app/wiring/pendingpeers.h"
+#include "app/wiring/queuewiring.h"
 #include "app/wiring/sessionwindows.h"
 #include "app/wiring/supervisionwiring.h"
 #include "app/wiring/terminationsignal.h"
@@ -242,7 +243,10 @@ int runProgram(const QString& line, ProgramHost& host)
     cti::CorrespondentNumbers correspondents(cti::PlanNumerotation::from(state),
                                              {calls, settings, identity, profile.Tel, directoryPort,
                                               applicationPorts, nullptr, ctiLink, serverSend});
-    CallFeatureAccess features(directory);
+    // The queue displays.
+    QueueDisplays queueDisplays({settings, logs, clock, durations, serverSend, ctiLink, identity, directoryPort,
+                                 applicationPorts, tabAcd});
+    CallFeatureAccess features(directory, queueDisplays.messages);
     QObject::connect(&features, &CallFeatureAccess::missedCallReported, &missedCalls,
                      &calls::MissedCallSignal::SignalerAppelJournal);
     NoVoiceMailSession voiceMail;
@@ -320,7 +324,7 @@ int runProgram(const QString& line, ProgramHost& host)
     agent::ConnectWindow connectWindow(connectFrm);
     // The agent's ACD session, its log-off and quit, the status bar and the tray menu.
     agent::CtiAgentSession agentSession(ctiLink);
-    ShutdownCloser shutdown(dialerCard, filterEngine, supervision.owner);
+    ShutdownCloser shutdown(dialerCard, filterEngine, supervision.owner, queueDisplays.windows);
     agent::LogOffQuit logOff({connectFrm, profileView, agentSession, shutdown, applicationEvents, serverSend, ctiLink,
                               settings, texts, logs, renvois, pabx, durations});
     agent::PauseReasons pauseReasons;
@@ -343,9 +347,10 @@ int runProgram(const QString& line, ProgramHost& host)
     link::QualificationCodes qualifications;
     link::AcdAgentTable tabAcdAgent(session);
     link::CtiLinkWindowSender windowSender(ctiLink);
+    QueueReadyWindows queueReady(queueDisplays.messages);
     link::AgentStateMessages agentStates({ctiLink.flags(), profile, state},
                                          {settings, logs, serverSend, ctiLink, durations, dialerCard, agentState},
-                                         {nullptr, nullptr, &applicationPorts, nullptr});
+                                         {nullptr, nullptr, &applicationPorts, &queueReady});
     profileView.setStateMessages(agentStates);
     QObject::connect(&agentStates, &link::AgentStateMessages::wrapUpTimeShown, &statusBar,
                      &agent::StatusBar::setCpt_TpsWrapUp);
@@ -360,6 +365,8 @@ int runProgram(const QString& line, ProgramHost& host)
     handlers.agentStates = &agentStates;
     handlers.qualification = &qualificationMessages;
     handlers.acdGroups = &acdGroups;
+    handlers.waitingCalls = &queueDisplays.messages;
+    queueDisplays.mode.setSources(acdGroups, connection);
     handlers.csta = &decoder;
     link::AppliClientFactory dispatchers({acceptance, notices, textStyle, handlers, logs});
     ctiLink.setDispatcherFactory(&dispatchers);
@@ -381,6 +388,9 @@ int runProgram(const QString& line, ProgramHost& host)
          supervision.applicationOpening});
 
     agent::FormLogVYL formLogVYL(statusBar, appPath);
+    queues::QueueViews queueViews({queueDisplays.wallboard, queueDisplays.list, queueDisplays.counter,
+                                   queueDisplays.windows, queueDisplays.filter},
+                                  clock, durations, texts.ReadString(274));
     agent::FormListePause formListePause(pausePicker, statusBar.commands());
     agent::TrayCallbackWindow trayWindow(connectWindow, trayCallback, formLogVYL);
     // The status bar comes on top in its normal size, then waits for the tray to show it;
@@ -401,7 +411,7 @@ int runProgram(const QString& line, ProgramHost& host)
     QTimer::singleShot(0, &connectCommand, [&connectCommand] { connectCommand.ClickIconeConnect(); });
     ProgramWindows windows{calls,      kitDemo,   kitHote,      frmCall, formClavier,  formAppelSortantCsta,
                            statusBar, formLogVYL, trayCallback, logOff,  connectWindow, callFeatures,
-                           supervision.owner, supervision.windows};
+                           supervision.owner, supervision.windows, queueViews};
     return host.run(windows);
 }
 

@@ -18,6 +18,7 @@ class FormAppelSortantCsta;
 class FormClavier;
 class FrmCall;
 } // namespace dalvora::calls
+namespace dalvora::queues { class QueueViews; }
 namespace dalvora::agent {
 class ConnectWindow;
 class FormLogVYL;
@@ -52,6 +53,7 @@ struct ProgramWindows {
     // The supervision board: openForApplication() is application command 27.
     supervision::SupervisionOwner& supervision;
     supervision::SupervisionWindows& supervisionWindows;
+    queues::QueueViews& queues;          // the wallboards, the counter, the queue windows and filter
 };
 
 class ProgramHost {

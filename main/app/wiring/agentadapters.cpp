@@ -6,6 +6,7 @@
 #include "history/filterengine.h"
 #include "link/agentprofile.h"
 #include "supervision/supervisionowner.h"
+#include "queues/queuewindowtable.h"
 
 namespace dalvora::app {
 
@@ -20,5 +21,6 @@ bool AgentMenuView::FlagEnr() const { return m_profile.Flag_Enr; }
 void ShutdownCloser::FermerFicheAutoAcd() { m_card.FermerFicheAutoAcd(); }
 void ShutdownCloser::ArreterTemposRedirection() { m_filters.ArreterTemposRedirection(); }
 void ShutdownCloser::unloadSupervisionWindows() { m_board.unload(); }
+void ShutdownCloser::unloadQueueWindows() { m_queues.unloadAll(); }
 
 } // namespace dalvora::app

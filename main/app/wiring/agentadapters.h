@@ -8,6 +8,7 @@
 namespace dalvora::foundation { class DialerCard; }
 namespace dalvora::history { class FilterEngine; }
 namespace dalvora::supervision { class SupervisionOwner; }
+namespace dalvora::queues { class QueueWindowTable; }
 namespace dalvora::link { struct AgentProfile; }
 namespace dalvora::agent {
 class ConnectFRM;
@@ -45,12 +46,13 @@ private:
     const link::AgentProfile& m_profile;
 };
 
-// The dialler card, the filtering delays and the supervision board are closed; the other
-// windows named here belong to subsystems not built yet.
+// The dialler card, the filtering delays, the supervision board and the queue windows are
+// closed; the other windows named here belong to subsystems not built yet.
 class ShutdownCloser final : public agent::ShutdownPeers {
 public:
-    ShutdownCloser(foundation::DialerCard& card, history::FilterEngine& filters, supervision::SupervisionOwner& board)
-        : m_card(card), m_filters(filters), m_board(board)
+    ShutdownCloser(foundation::DialerCard& card, history::FilterEngine& filters, supervision::SupervisionOwner& board,
+                   queues::QueueWindowTable& queues)
+        : m_card(card), m_filters(filters), m_board(board), m_queues(queues)
     {
     }
     void FermerFicheAutoAcd() override;
@@ -58,7 +60,7 @@ public:
     void unloadMessageWindow() override {}
     void unloadCallNotificationWindow() override {}
     void unloadSupervisionWindows() override;
-    void unloadQueueWindows() override {}
+    void unloadQueueWindows() override;
     void unloadCommunicationWindow() override {}
     void CloseContactsOutLook() override {}
 
@@ -66,6 +68,7 @@ private:
     foundation::DialerCard& m_card;
     history::FilterEngine& m_filters;
     supervision::SupervisionOwner& m_board;
+    queues::QueueWindowTable& m_queues;
 };
 
 } // namespace dalvora::app

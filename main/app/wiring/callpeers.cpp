@@ -7,6 +7,7 @@
 #include "link/agentprofile.h"
 #include "link/linkflags.h"
 #include "link/linksession.h"
+#include "queues/waitingcallmessages.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -48,6 +49,18 @@ void CallFeatureAccess::copierPressePapiers(const QString& texte)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(texte);
+}
+
+bool CallFeatureAccess::Flag_AttenteACD() const { return m_queues.Flag_AttenteACD(); }
+
+void CallFeatureAccess::IdentificationAttTous(const QString& identification)
+{
+    m_queues.IdentificationAttTous(identification);
+}
+
+void CallFeatureAccess::IdentificationAtt(qint32 acd, const QString& identification)
+{
+    m_queues.IdentificationAtt(acd, identification);
 }
 
 } // namespace dalvora::app

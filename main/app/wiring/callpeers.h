@@ -11,6 +11,7 @@
 #include <QObject>
 
 namespace dalvora::history { class DirectoryLookup; }
+namespace dalvora::queues { class WaitingCallMessages; }
 namespace dalvora::calls {
 class AutoAnswerWindow;
 class IncomingCallPopup;
@@ -75,25 +76,30 @@ private:
     calls::IncomingCallPopup& m_popup;
 };
 
-// The directory lookup and the clipboard are served here and the missed-call notice goes
-// out as a signal (the calls subsystem's MissedCallSignal takes it); the other feature
-// windows are not built yet.
+// The directory lookup and the clipboard are served here, the identification answers go to
+// the queue displays and the missed-call notice goes out as a signal (the calls subsystem's
+// MissedCallSignal takes it); the other feature windows are not built yet.
 class CallFeatureAccess final : public QObject, public NoCallFeatures {
     Q_OBJECT
 public:
-    explicit CallFeatureAccess(const history::DirectoryLookup& directory, QObject* parent = nullptr)
-        : QObject(parent), m_directory(directory)
+    CallFeatureAccess(const history::DirectoryLookup& directory, queues::WaitingCallMessages& queues,
+                      QObject* parent = nullptr)
+        : QObject(parent), m_directory(directory), m_queues(queues)
     {
     }
     void SignalerAppelJournal(const QString& tel, const QString& nom) override;
     QString RechercheRepertoire(const QString& numero) const override;
     void copierPressePapiers(const QString& texte) override;
+    bool Flag_AttenteACD() const override;
+    void IdentificationAttTous(const QString& identification) override;
+    void IdentificationAtt(qint32 acd, const QString& identification) override;
 
 Q_SIGNALS:
     void missedCallReported(const QString& tel, const QString& nom);
 
 private:
     const history::DirectoryLookup& m_directory;
+    queues::WaitingCallMessages& m_queues;
 };
 
 } // namespace dalvora::app

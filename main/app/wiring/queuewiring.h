@@ -1,0 +1,81 @@
+#pragma once
+// The queue displays as the program wires them: their logic over the link, the directory and
+// the applications' events, the display style the site's group list and the agent's session
+// choose, and the ready message's part for the queue windows.
+#include "link/acdpeers.h"
+#include "queues/identificationreferences.h"
+#include "queues/queuefilter.h"
+#include "queues/queueports.h"
+#include "queues/queuewallboard.h"
+#include "queues/queuewindowtable.h"
+#include "queues/waitingcallcounter.h"
+#include "queues/waitingcalllist.h"
+#include "queues/waitingcallmessages.h"
+#include "queues/windows/queueviews.h"
+
+namespace dalvora::foundation { class AcdTable; }
+namespace dalvora::link { class AcdGroupMessages; }
+namespace dalvora::agent { class ConnectionSequence; }
+
+namespace dalvora::app {
+
+// Flag_AttenteACD from the group list, AffAttente from the agent's session; both are built
+// after the queues, so they are wired once they exist. Until then: the queue windows, shown.
+class QueueDisplayModeView final : public queues::QueueDisplayMode {
+public:
+    void setSources(const link::AcdGroupMessages& groups, const agent::ConnectionSequence& connection)
+    {
+        m_groups = &groups;
+        m_connection = &connection;
+    }
+    bool Flag_AttenteACD() const override;
+    bool AffAttente() const override;
+
+private:
+    const link::AcdGroupMessages* m_groups = nullptr;
+    const agent::ConnectionSequence* m_connection = nullptr;
+};
+
+struct QueueDisplays {
+    // What the displays take from the program; the references of application event 3 are theirs.
+    struct Peers {
+        const foundation::Settings& settings;
+        const foundation::Logs& logs;
+        const platform::Clock& clock;
+        const foundation::Durations& durations;
+        foundation::ServerSend& serverSend;
+        const foundation::SocketHolder& socket;
+        const foundation::AgentIdentity& identity;
+        const cti::CorrespondentDirectory& directory;
+        cti::IdentificationRequests& applications;
+        const foundation::AcdTable& groups;
+    };
+    explicit QueueDisplays(const Peers& peers);
+
+    QueueDisplayModeView mode;
+    queues::IdentificationReferences references;
+    queues::QueueServices services;
+    queues::WaitingCallCounter counter;
+    queues::WaitingCallList list;
+    queues::QueueWallboard wallboard;
+    queues::PrimaryScreenArea screen;
+    queues::QueueWindowTable windows;
+    queues::QueueFilter filter;
+    queues::WaitingCallMessages messages;
+};
+
+// The windows the ready message puts away: the queue windows; the pop-ups and the
+// communication window of the previous call have no peer here yet.
+class QueueReadyWindows final : public link::PreviousCallWindows {
+public:
+    explicit QueueReadyWindows(queues::WaitingCallMessages& messages) : m_messages(messages) {}
+    void hidePopUps() override {}
+    void hideQueueWindows() override { m_messages.ready(); }
+    bool unloadCommunicationWindow() override { return false; }
+    void hideCommunicationWindow() override {}
+
+private:
+    queues::WaitingCallMessages& m_messages;
+};
+
+} // namespace dalvora::app
