@@ -93,7 +93,7 @@ void ResizeWinMouseMove(QWidget& window, QPointF pos)
 {
     if (const std::optional<Qt::CursorShape> shape = resizePointer(pos, window.size()))
         window.setCursor(*shape);
-    else if (window.testAttribute(Qt::WA_SetCursor))
+    else if (window.cursor().shape() != Qt::ArrowCursor)
         window.unsetCursor();
 }
 
