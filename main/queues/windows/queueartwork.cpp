@@ -82,8 +82,9 @@ QPixmap frameClosePicture()
 
 QPixmap counterPicture(QSize size)
 {
+    // Square corners: the colour key cuts the window to its pictures' rectangles.
     QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
+    pixmap.fill(kBandDark);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, size.height());
@@ -91,7 +92,7 @@ QPixmap counterPicture(QSize size)
     g.setColorAt(1, kBandDark);
     p.setBrush(g);
     p.setPen(QPen(kBandDark, 1));
-    p.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 8, 8);
+    p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
     // Three waiting figures on the left.
     p.setBrush(QColor(0xff, 0xd0, 0x60));
     p.setPen(Qt::NoPen);

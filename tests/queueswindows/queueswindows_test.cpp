@@ -1,0 +1,290 @@
+// The windows of the queue displays over their logic: tiles and lines shown against the
+// frame's bottom limit, the tile click, the see-through frame and its reveal, the counter's
+// show without the focus, the queue window's faces; and their screenshots on a real X server.
+#include "tests/queues/queuesfixture.h"
+
+#include "foundation/acdtable.h"
+#include "queues/queuefilter.h"
+#include "queues/queuewallboard.h"
+#include "queues/queuewindowtable.h"
+#include "queues/waitingcallcounter.h"
+#include "queues/waitingcalllist.h"
+#include "queues/waitingcallmessages.h"
+#include "queues/windows/queueviews.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTest>
+#include <QThread>
+#include <QWindow>
+
+using namespace dalvora;
+
+namespace {
+
+class FakeMode final : public queues::QueueDisplayMode {
+public:
+    bool Flag_AttenteACD() const override { return wallboard; }
+    bool AffAttente() const override { return true; }
+    bool wallboard = true;
+};
+
+class QueueWindows : public test::QueuesFixture {
+protected:
+    QueueWindows()
+    {
+        serverSend.setFlag_9993(true);
+        wallboard.ensureLoaded();
+        param(queues::sections::kConfigAttente, queues::keys::kAffichageAttSelectAcd, "Non");
+    }
+    void send(int opcode, const QString& payload)
+    {
+        QString data = payload;
+        messages.reception(opcode, data);
+    }
+    void threeCalls()
+    {
+        send(509, QStringLiteral("5|Ventes|37|0612345678|t|Accueil|1||"));
+        send(509, QStringLiteral("5|Ventes|38|0698765432|t||1||"));
+        send(509, QStringLiteral("12|SAV|39|0611112222|t||1||"));
+    }
+
+    FakeMode mode;
+    test::FixedScreen screen;
+    queues::WaitingCallList list{services};
+    queues::WaitingCallCounter counter{stack.settings};
+    queues::QueueWallboard wallboard{stack.settings, stack.logs, clock, list, counter};
+    queues::QueueWindowTable windows{services, screen};
+    foundation::AcdTable groups;
+    queues::QueueFilter filter{stack.settings, groups};
+    queues::WaitingCallMessages messages{mode, {wallboard, list, windows}, references, stack.logs};
+    queues::QueueViews views{{wallboard, list, counter, windows, filter}, clock, durations, QStringLiteral("Valider")};
+};
+
+TEST_F(QueueWindows, TheWallboardShowsItsTilesAndAClickSelectsTheQueue)
+{
+    threeCalls();
+    queues::FormAllACD& w = views.formAllAcd();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.geometry(), QRect(60, 3, 140, 80)) << "910, 50, 2100 x 1200 twips";
+    EXPECT_EQ(w.GC_NbAtt(1)->text(), "2");
+    EXPECT_EQ(w.GC_Att(1)->text(), "Ventes");
+    EXPECT_EQ(w.GC_Att(2)->text(), "SAV");
+    // 80 pixels high: the bottom limit at 71 leaves room for the first two pairs only.
+    EXPECT_TRUE(w.GC_NbAtt(2)->isVisible());
+    EXPECT_FALSE(w.GC_NbAtt(3)->isVisible());
+    EXPECT_EQ(w.GC_Att(1)->width(), w.piece(queues::FramePiece::RightMid)->x() - 52);
+
+    param(queues::sections::kConfigAttente, queues::keys::kAffichageAttSelectAcd, "Oui");
+    QTest::mouseClick(w.GC_NbAtt(2), Qt::LeftButton);
+    EXPECT_EQ(list.SelectACD(), 12);
+    EXPECT_EQ(views.formAllAttente().GC_Att(1)->text(), "0611112222");
+
+    QTest::mouseClick(w.BtnClose(), Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(wallboard.isShown());
+}
+
+TEST_F(QueueWindows, OnlyThePiecesAndLabelsOfTheFrameShowUntilTheEdgesAreRevealed)
+{
+    threeCalls();
+    queues::FormAllACD& w = views.formAllAcd();
+    const QRegion mask = w.mask();
+    EXPECT_FALSE(mask.contains(QPoint(1, 1))) << "the margin is see-through";
+    EXPECT_TRUE(mask.contains(QPoint(10, 10)));
+    for (int i = 0; i < 3; ++i) {
+        clock.advance(200);
+        w.hover().hover(queues::FramePiece::LeftTop, QPoint(15, 15));
+    }
+    EXPECT_TRUE(w.revealed());
+    EXPECT_TRUE(w.mask().isEmpty()) << "the revealed background takes the pointer";
+    w.hover().tick();
+    EXPECT_FALSE(w.mask().contains(QPoint(1, 1)));
+}
+
+TEST_F(QueueWindows, TheListShowsTheLinesThatFitAndResizesNoSmallerThanItsMinimum)
+{
+    for (int i = 1; i <= 5; ++i)
+        send(509, QStringLiteral("5|Ventes|%1|06000000%1|t||1||").arg(i));
+    queues::FormAllAttente& w = views.formAllAttente();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.height(), 80);
+    EXPECT_TRUE(w.GC_Att(3)->isVisible());
+    EXPECT_FALSE(w.GC_Att(4)->isVisible()) << "below the bottom limit";
+    EXPECT_EQ(w.GC_NbAtt(1)->text(), "00:00");
+    w.resize(100, 40);
+    EXPECT_EQ(w.size(), QSize(233, 80)) << "3500 x 1200 twips";
+    w.resize(300, 120);
+    EXPECT_TRUE(w.GC_Att(5)->isVisible());
+    EXPECT_EQ(param(queues::sections::kFormAttLine, queues::keys::kHeight), "1800");
+
+    clock.advance(65'000);
+    list.ageLines();
+    EXPECT_EQ(w.GC_NbAtt(1)->text(), "01:05");
+    // Outside text shows as it is written.
+    list.IdentificationAtt(QStringLiteral("5|<b>x</b>|"));
+    EXPECT_EQ(w.GC_Att(1)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w.GC_Att(1)->text(), "<b>x</b>");
+}
+
+// The focus itself is checked on a real X server (the offscreen platform activates every
+// window it shows).
+TEST_F(QueueWindows, TheCounterComesToTheFrontAsAWindowThatTakesNoFocus)
+{
+    threeCalls();
+    EXPECT_TRUE(views.formNbAttente().isVisible());
+    EXPECT_EQ(views.formNbAttente().NbAttTxt()->text(), "3");
+    for (QWidget* w : std::initializer_list<QWidget*>{&views.formNbAttente(), &views.formAllAcd(), &views.formAllAttente()}) {
+        EXPECT_TRUE(w->testAttribute(Qt::WA_ShowWithoutActivating)) << qPrintable(w->objectName());
+        EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) << qPrintable(w->objectName());
+        EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << qPrintable(w->objectName());
+    }
+    EXPECT_EQ(views.formNbAttente().pos(), QPoint(0, 7)) << "Top 100, Left 0 twips";
+
+    views.formAllAcd().hide();
+    QTest::mouseDClick(views.formNbAttente().NbAttTxt(), Qt::LeftButton);
+    EXPECT_TRUE(views.formAllAcd().isVisible());
+}
+
+TEST_F(QueueWindows, AQueueWindowExpandsCollapsesAndTakesACall)
+{
+    mode.wallboard = false;
+    send(509, QStringLiteral("3|Ventes|41|0612345678|t||1||"));
+    send(509, QStringLiteral("3|Ventes|42|0698765432|t|Accueil|1||"));
+    queues::FileAttenteWindow* w = views.fileAttente(3);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->size(), QSize(109, 82));
+    EXPECT_EQ(w->NbAtt()->text(), "2");
+    EXPECT_FALSE(w->Lab_attente(1)->isVisible());
+    QTest::mouseClick(w->Cde_ouvre(), Qt::LeftButton);
+    EXPECT_EQ(w->size(), QSize(291, 82));
+    EXPECT_EQ(w->Lab_attente(2)->text(), "( Accueil ) 0698765432");
+    EXPECT_EQ(w->Lab_attente(2)->toolTip(), "( Accueil ) 0698765432");
+    QTest::mouseDClick(w->Tps_Attente(2), Qt::LeftButton);
+    EXPECT_EQ(frames().last(), "629 42|");
+    QTest::mouseClick(w->cde_ferme(), Qt::LeftButton);
+    EXPECT_EQ(w->size(), QSize(109, 82));
+    EXPECT_EQ(param("ACD_3", "Close"), "0");
+    QTest::mouseClick(w->btn_close_2(), Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(QueueWindows, TheFilterDialogSavesTheTickedGroups)
+{
+    foundation::ACDRecord r;
+    r.NumACD = 5;
+    r.NomACD = QStringLiteral("Ventes");
+    r.FlagACD = true;
+    groups.add(r);
+    r.NumACD = 12;
+    r.NomACD = QStringLiteral("SAV");
+    groups.add(r);
+    bool closed = false;
+    QObject::connect(&filter, &queues::QueueFilter::closed, [&closed] { closed = true; });
+    filter.open();
+    queues::FormFiltreACD& d = views.formFiltreAcd();
+    ASSERT_TRUE(d.isVisible());
+    ASSERT_EQ(d.SpreadACD()->rowCount(), 2);
+    EXPECT_EQ(d.SpreadACD()->item(0, 0)->text(), "SAV");
+    d.SpreadACD()->item(1, 1)->setCheckState(Qt::Checked);
+    QTest::mouseClick(d.Cde_Ok(), Qt::LeftButton);
+    EXPECT_EQ(param(queues::sections::kConfigAttente, queues::keys::kFiltreAcd), "|5|");
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(closed);
+}
+
+QString screenshotFolder()
+{
+    const QString bin = qEnvironmentVariable("DALVORA_BIN_DIR");
+    return QDir::cleanPath((bin.isEmpty() ? QDir::currentPath() : bin) + QStringLiteral("/../screenshots"));
+}
+
+int distinctColours(const QImage& image, const QRect& area)
+{
+    QSet<QRgb> colours;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+class QueueScreens : public QueueWindows {};
+
+// On a real X server: the wallboard, the list, the counter and a queue window, drawn and saved.
+TEST_F(QueueScreens, TheQueueDisplaysAreDrawnOnTheScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    QLineEdit typing;
+    typing.setGeometry(700, 500, 200, 30);
+    typing.show();
+    typing.activateWindow();
+    typing.setFocus();
+    for (int waited = 0; waited < 3000 && QApplication::focusWidget() != &typing; waited += 50) {
+        QApplication::processEvents();
+        QThread::msleep(50);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), &typing);
+    directory.names.insert(QStringLiteral("0611112222"), QStringLiteral("Durand Paul"));
+    threeCalls();
+    list.IdentificationAtt(QStringLiteral("38|Acme SA|"));
+    clock.advance(83'000);
+    list.ageLines();
+    mode.wallboard = false;
+    send(509, QStringLiteral("3|Accueil|41|0612345678|t|VIP|1||"));
+    send(509, QStringLiteral("3|Accueil|42|0698765432|t||1||"));
+    queues::FileAttenteWindow* queue = views.fileAttente(3);
+    ASSERT_NE(queue, nullptr);
+    queue->logic().expand();
+    clock.advance(14'000);
+    queue->logic().age();
+
+    // Xvfb has no window manager: each window goes to a free place of its own.
+    views.formAllAcd().setGeometry(20, 20, 220, 110);
+    views.formAllAttente().setGeometry(260, 20, 340, 110);
+    views.formNbAttente().move(20, 160);
+    queue->logic().moved(QPoint(260, 160) * queues::kTwipsPerPixel);
+    queue->move(260, 160);
+    const QList<QWidget*> shown{&views.formAllAcd(), &views.formAllAttente(), &views.formNbAttente(), queue};
+    for (QWidget* w : shown)
+        w->raise();
+    const auto exposed = [&shown] {
+        for (QWidget* w : shown)
+            if (!w->windowHandle() || !w->windowHandle()->isExposed())
+                return false;
+        return true;
+    };
+    QImage shot;
+    for (int waited = 0; waited <= 5000; waited += 100) {
+        QApplication::processEvents();
+        if (exposed()) {
+            shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+            if (distinctColours(shot, shown.at(3)->geometry()) > 20 && distinctColours(shot, shown.at(1)->geometry()) > 20)
+                break;
+        }
+        QThread::msleep(100);
+    }
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(QApplication::focusWidget(), &typing) << "the agent keeps typing where he was";
+    const QString folder = screenshotFolder();
+    ASSERT_TRUE(QDir().mkpath(folder)) << qPrintable(folder);
+    const char* const names[] = {"queues-wallboard.png", "queues-list.png", "queues-counter.png", "queues-window.png"};
+    for (int i = 0; i < shown.size(); ++i) {
+        const QRect g = shown.at(i)->geometry();
+        EXPECT_GT(distinctColours(shot, g), 8) << names[i];
+        EXPECT_TRUE(shot.copy(g).save(folder + QLatin1Char('/') + QLatin1String(names[i])));
+    }
+    EXPECT_TRUE(shot.copy(0, 0, 620, 260).save(folder + QStringLiteral("/queues-screen.png")));
+    // The see-through margin lets the screen show: no red of the colour key.
+    const QRect wallboard = shown.at(0)->geometry();
+    EXPECT_NE(shot.pixel(wallboard.topLeft() + QPoint(1, 1)), qRgb(255, 0, 0));
+}
+
+} // namespace
