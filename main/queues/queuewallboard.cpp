@@ -65,10 +65,8 @@ void QueueWallboard::AjouterAttente(const QString& record)
 {
     ensureLoaded();
     const WaitingCallRecord r = WaitingCallRecord::parse(record);
-    if (!m_store.add(r.callId, r.queue(), r.queueName, r.number, m_clock.nowMs())) {
-        m_logs.LogErreur(QStringLiteral("AjouterAttente"), QStringLiteral(" Existe déja :") + record);
+    if (!m_store.addRecord(r, record, m_clock.nowMs(), m_logs))
         return;
-    }
     m_counter.SetAttente(m_store.total());
     m_list.AjouterAttente(record);
     refill();
@@ -79,13 +77,8 @@ void QueueWallboard::SupprimerAttente(const QString& record)
 {
     ensureLoaded();
     const RemovalRecord r = RemovalRecord::parse(record);
-    const std::optional<qint32> filed = m_store.remove(r.callId);
-    if (!filed)
+    if (!m_store.removeRecord(r, record, m_logs))
         return;
-    // The call leaves the queue it was filed under; a removal naming another queue is
-    // logged, as the missing queue row was.
-    if (*filed != r.queue())
-        m_logs.LogErreur(QStringLiteral("SuppimerAttente"), QStringLiteral(" ACD non trouvé") + record);
     if (m_store.empty()) {
         m_store.clear();
         setShown(false);

@@ -92,10 +92,8 @@ void WaitingCallList::AjouterAttente(const QString& record)
     ensureLoaded();
     const WaitingCallRecord r = WaitingCallRecord::parse(record);
     const qint32 queue = r.queue();
-    if (!m_store.add(r.callId, queue, r.queueName, r.number, m_s.clock.nowMs())) {
-        m_s.logs.LogErreur(QStringLiteral("AjouterAttente"), QStringLiteral(" Existe déja :") + record);
+    if (!m_store.addRecord(r, record, m_s.clock.nowMs(), m_s.logs))
         return;
-    }
     const QString name = m_s.directory.RechercheRépertoire(r.number);
     if (!name.isEmpty())
         m_store.call(r.callId)->caller = name;
@@ -117,14 +115,9 @@ void WaitingCallList::SupprimerAttente(const QString& record)
 {
     ensureLoaded();
     const RemovalRecord r = RemovalRecord::parse(record);
-    const std::optional<qint32> filed = m_store.remove(r.callId);
-    if (!filed)
+    if (!m_store.removeRecord(r, record, m_s.logs))
         return;
     m_s.references.forget(r.callId);
-    // The call leaves the queue it was filed under; a removal naming another queue is
-    // logged, as the missing queue row was.
-    if (*filed != r.queue())
-        m_s.logs.LogErreur(QStringLiteral("SuppimerAttente"), QStringLiteral(" ACD non trouvé") + record);
     if (m_store.empty()) {
         m_lines.clear();
         Q_EMIT linesChanged();

@@ -1,5 +1,8 @@
 #include "queues/waitingcallstore.h"
 
+#include "foundation/logs.h"
+#include "queues/waitingcallrecord.h"
+
 #include <algorithm>
 
 namespace dalvora::queues {
@@ -76,6 +79,24 @@ StoreRow* WaitingCallStore::call(const QString& callId)
     const auto it = std::find_if(m_rows.begin(), m_rows.end(),
                                  [&callId](const StoreRow& r) { return !r.isQueue && r.callId == callId; });
     return &*it;
+}
+
+bool WaitingCallStore::addRecord(const WaitingCallRecord& r, const QString& record, qint64 nowMs,
+                                 const foundation::Logs& logs)
+{
+    if (add(r.callId, r.queue(), r.queueName, r.number, nowMs))
+        return true;
+    logs.LogErreur(QStringLiteral("AjouterAttente"), QStringLiteral(" Existe déja :") + record);
+    return false;
+}
+
+std::optional<qint32> WaitingCallStore::removeRecord(const RemovalRecord& r, const QString& record,
+                                                     const foundation::Logs& logs)
+{
+    const std::optional<qint32> filed = remove(r.callId);
+    if (filed && *filed != r.queue())
+        logs.LogErreur(QStringLiteral("SuppimerAttente"), QStringLiteral(" ACD non trouvé") + record);
+    return filed;
 }
 
 void WaitingCallStore::clear()

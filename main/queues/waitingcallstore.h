@@ -7,7 +7,12 @@
 #include <optional>
 #include <vector>
 
+namespace dalvora::foundation { class Logs; }
+
 namespace dalvora::queues {
+
+struct RemovalRecord;
+struct WaitingCallRecord;
 
 struct StoreRow {
     bool isQueue = false;
@@ -41,6 +46,12 @@ public:
     qint32 total() const { return m_total; }
     bool empty() const { return m_rows.empty(); }
     void clear();
+
+    // The record's call added, or refused with the error line of a duplicate.
+    bool addRecord(const WaitingCallRecord& r, const QString& record, qint64 nowMs, const foundation::Logs& logs);
+    // The record's call removed from the queue it was filed under; a removal naming another
+    // queue writes the error line of a missing queue row.
+    std::optional<qint32> removeRecord(const RemovalRecord& r, const QString& record, const foundation::Logs& logs);
 
 private:
     std::vector<StoreRow>::iterator findQueue(qint32 queue);

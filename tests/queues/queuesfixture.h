@@ -36,6 +36,14 @@ public:
     QStringList events;
 };
 
+class FakeMode final : public queues::QueueDisplayMode {
+public:
+    bool Flag_AttenteACD() const override { return wallboard; }
+    bool AffAttente() const override { return affAttente; }
+    bool wallboard = false;
+    bool affAttente = true;
+};
+
 class FixedScreen final : public queues::ScreenArea {
 public:
     QSize screenTwips() const override { return size; }

@@ -14,14 +14,6 @@ using namespace dalvora;
 
 namespace {
 
-class FakeMode final : public queues::QueueDisplayMode {
-public:
-    bool Flag_AttenteACD() const override { return wallboard; }
-    bool AffAttente() const override { return affAttente; }
-    bool wallboard = false;
-    bool affAttente = true;
-};
-
 class QueueMessages : public test::QueuesFixture {
 protected:
     void send(int opcode, const QString& payload)
@@ -38,7 +30,7 @@ protected:
         return out;
     }
 
-    FakeMode mode;
+    test::FakeMode mode;
     test::FixedScreen screen;
     queues::WaitingCallList list{services};
     queues::WaitingCallCounter counter{stack.settings};

@@ -27,17 +27,11 @@ using namespace dalvora;
 
 namespace {
 
-class FakeMode final : public queues::QueueDisplayMode {
-public:
-    bool Flag_AttenteACD() const override { return wallboard; }
-    bool AffAttente() const override { return true; }
-    bool wallboard = true;
-};
-
 class QueueWindows : public test::QueuesFixture {
 protected:
     QueueWindows()
     {
+        mode.wallboard = true;
         serverSend.setFlag_9993(true);
         wallboard.ensureLoaded();
         param(queues::sections::kConfigAttente, queues::keys::kAffichageAttSelectAcd, "Non");
@@ -54,7 +48,7 @@ protected:
         send(509, QStringLiteral("12|SAV|39|0611112222|t||1||"));
     }
 
-    FakeMode mode;
+    test::FakeMode mode;
     test::FixedScreen screen;
     queues::WaitingCallList list{services};
     queues::WaitingCallCounter counter{stack.settings};
@@ -71,7 +65,7 @@ TEST_F(QueueWindows, TheWallboardShowsItsTilesAndAClickSelectsTheQueue)
     threeCalls();
     queues::FormAllACD& w = views.formAllAcd();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.geometry(), QRect(60, 3, 140, 80)) << "910, 50, 2100 x 1200 twips";
+    EXPECT_EQ(w.geometry(), QRect(61, 3, 140, 80)) << "910, 50, 2100 x 1200 twips";
     EXPECT_EQ(w.GC_NbAtt(1)->text(), "2");
     EXPECT_EQ(w.GC_Att(1)->text(), "Ventes");
     EXPECT_EQ(w.GC_Att(2)->text(), "SAV");

@@ -4,6 +4,7 @@
 #include "queues/queuewindow.h"
 #include "queues/wallboardframe.h"
 #include "queues/windows/queueartwork.h"
+#include "platform/twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -13,10 +14,10 @@
 namespace dalvora::queues {
 
 namespace {
+// The windows are laid out at the reference screen's 15 twips to the pixel.
 QRect px(const QRect& twips)
 {
-    return QRect(twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel, twips.width() / kTwipsPerPixel,
-                 twips.height() / kTwipsPerPixel);
+    return platform::twipsVersPixels(twips, platform::kDpiReference);
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QFont& font, const QString& colour)
@@ -162,7 +163,7 @@ void FileAttenteWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     if (!m_placing)
-        m_window.moved(pos() * kTwipsPerPixel);
+        m_window.moved(platform::pixelsVersTwips(pos(), platform::kDpiReference));
 }
 
 void FileAttenteWindow::closeEvent(QCloseEvent* event)

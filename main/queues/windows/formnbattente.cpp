@@ -4,6 +4,7 @@
 #include "queues/waitingcallcounter.h"
 #include "queues/wallboardframe.h"
 #include "queues/windows/queueartwork.h"
+#include "platform/twips.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -48,7 +49,7 @@ FormNBAttente::FormNBAttente(WaitingCallCounter& counter, QWidget* parent)
     foundation::MakeWindowTransparent(*this, kSeeThroughColour, 255, false);
     connect(&m_counter, &WaitingCallCounter::loaded, this, [this] {
         m_placing = true;
-        move(m_counter.positionTwips() / kTwipsPerPixel);
+        move(platform::twipsVersPixels(m_counter.positionTwips(), platform::kDpiReference));
         m_placing = false;
     });
     connect(&m_counter, &WaitingCallCounter::changed, this, &FormNBAttente::follow);
@@ -93,7 +94,7 @@ void FormNBAttente::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
     // The end of a drag: the system's move loop delivers no release to the window.
     if (!m_placing && m_counter.isLoaded())
-        m_counter.savePosition(pos() * kTwipsPerPixel);
+        m_counter.savePosition(platform::pixelsVersTwips(pos(), platform::kDpiReference));
 }
 
 } // namespace dalvora::queues

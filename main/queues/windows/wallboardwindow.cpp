@@ -2,6 +2,7 @@
 
 #include "foundation/windows/windowhelpers.h"
 #include "queues/windows/queueartwork.h"
+#include "platform/twips.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -66,8 +67,7 @@ void WallboardWindow::showTopmost(bool shown)
 void WallboardWindow::setGeometryTwips(const QRect& twips)
 {
     m_placedTwips = twips;
-    m_placedPixels = QRect(twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel, twips.width() / kTwipsPerPixel,
-                           twips.height() / kTwipsPerPixel);
+    m_placedPixels = platform::twipsVersPixels(twips, platform::kDpiReference);
     setGeometry(m_placedPixels);
 }
 
@@ -77,8 +77,8 @@ QRect WallboardWindow::geometryTwips() const
     // Unmoved since placed: the twips as given, not their rounding through pixels.
     if (g == m_placedPixels)
         return m_placedTwips;
-    return QRect(g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
-                 g.height() * kTwipsPerPixel);
+    return QRect(platform::pixelsVersTwips(g.topLeft(), platform::kDpiReference),
+                 platform::pixelsVersTwips(g.size(), platform::kDpiReference));
 }
 
 void WallboardWindow::relayout()
