@@ -76,10 +76,10 @@ TEST(ProgramQueues, ThreeWaitingCallsInTwoQueuesAreShownAskedForAndOneLeaves)
             << qPrintable(server.lastError());
         EXPECT_EQ(text(p, [&] { return q.formAllAttente().GC_Name(1); }), "** Ventes");
 
-        // The applications were asked too (traced until their interface exists).
+        // The applications were asked too: the interface traces every event it publishes.
         const QString trace = QString::fromLatin1(test::readAll(harness.folder().filePath("InfoVyl_101.log")));
-        EXPECT_TRUE(trace.contains(" Evenement application 3 : 805037|0612345678|")) << qPrintable(trace.right(2000));
-        EXPECT_TRUE(trace.contains(" Evenement application 3 : 812039||"));
+        EXPECT_TRUE(trace.contains(" : 3|805037|0612345678||")) << qPrintable(trace.right(2000));
+        EXPECT_TRUE(trace.contains(" : 3|812039|||"));
     });
 }
 
