@@ -41,7 +41,6 @@ constexpr qint16 kPabxRetour = 100;
 constexpr qint32 kRefFicheRappel = 100000;
 constexpr qint32 kRefFicheWebCall = 100001;
 constexpr qint32 kRefFileAttente = 800000;
-constexpr qint32 kBaseFileAttente = 800;
 
 // The code as text: the field read as a number and written back, so "04" is "4" and a
 // field that is no number is "0".
@@ -188,14 +187,7 @@ bool DecodeurCdeAppli::identification(QString& m)
         if (fiches.Flag_FicheWebCall())
             fiches.nommerFicheWebCall(nomIdentifie);
     } else if (reference > kRefFileAttente) {
-        const QString r = QString::number(reference);
-        const qint32 position = r.right(3).toInt();
-        const qint32 file = r.left(r.size() - 3).toInt() - kBaseFileAttente;
-        const QString texte = QString::number(position) + u'|' + nomIdentifie + u'|';
-        if (fiches.Flag_AttenteACD())
-            fiches.IdentificationAttTous(texte);
-        else
-            fiches.IdentificationAtt(file, texte);
+        fiches.IdentificationApplication(reference, nomIdentifie);
     }
     return true;
 }

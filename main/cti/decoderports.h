@@ -119,6 +119,9 @@ public:
     // IdentificationAtt of the all-queues window, or of the window of one ACD when it exists.
     virtual void IdentificationAttTous(const QString& identification) = 0;
     virtual void IdentificationAtt(qint32 acd, const QString& identification) = 0;
+    // An application's name for the waiting call its event-3 reference stands for; the owner
+    // finds the call through the references it issued.
+    virtual void IdentificationApplication(qint32 reference, const QString& nom) = 0;
     // FormQualification_IN (entrant) or _OUT, loaded with the qualification list, filled and
     // put on top; nullptr when it cannot be opened.
     virtual std::shared_ptr<QualificationWindow> ouvrirQualification(bool entrant, const QString& correspondantTel,

@@ -153,6 +153,7 @@ public:
     bool Flag_AttenteACD() const override { return attenteAcd; }
     void IdentificationAttTous(const QString& i) override { ops << QStringLiteral("tous:") + i; }
     void IdentificationAtt(qint32 acd, const QString& i) override { ops << QStringLiteral("file%1:").arg(acd) + i; }
+    void IdentificationApplication(qint32 r, const QString& n) override { ops << QStringLiteral("attente%1:").arg(r) + n; }
     std::shared_ptr<cti::QualificationWindow> ouvrirQualification(bool, const QString&, const QString&, qint32) override
     {
         return nullptr;

@@ -279,9 +279,8 @@ TEST(ApplicationCommands, IdentificationNamesTheCallOrTheWaitingCall)
         QStringList ops;
     };
     const Row rows[] = {
-        {"2|801005|NAME|FIRST|CORP|", true, false, false, {"tous:5|CORP NAME|"}},
-        {"2|801005|NAME|FIRST|CORP|", false, false, false, {"file1:5|CORP NAME|"}},
-        {"2|812034|NAME|FI|CORP|", false, false, false, {"file12:34|CORP NAME|"}},
+        {"2|801005|NAME|FIRST|CORP|", true, false, false, {"attente801005:CORP NAME"}},
+        {"2|812034|NAME|FI|CORP|", false, false, false, {"attente812034:CORP NAME"}},
         {"2|100000|NAME|FIRST|CORP|", false, true, false, {"rappel:CORP NAME"}},
         {"2|100000|NAME|FIRST|CORP|", false, false, false, {}},
         {"2|100001|NAME|FIRST|CORP|", false, false, true, {"webcall:CORP NAME"}},

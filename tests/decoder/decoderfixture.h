@@ -179,6 +179,7 @@ public:
     bool Flag_AttenteACD() const override { return attenteAcd; }
     void IdentificationAttTous(const QString& t) override { m_log << QStringLiteral("files ") + t; }
     void IdentificationAtt(qint32 acd, const QString& t) override { m_log << QStringLiteral("file %1 %2").arg(acd).arg(t); }
+    void IdentificationApplication(qint32 r, const QString& n) override { m_log << QStringLiteral("attente %1 %2").arg(r).arg(n); }
     std::shared_ptr<cti::QualificationWindow> ouvrirQualification(bool in, const QString& tel, const QString& nom,
                                                                   qint32 idx) override
     {

@@ -63,4 +63,9 @@ void CallFeatureAccess::IdentificationAtt(qint32 acd, const QString& identificat
     m_queues.IdentificationAtt(acd, identification);
 }
 
+void CallFeatureAccess::IdentificationApplication(qint32 reference, const QString& nom)
+{
+    m_queues.IdentificationApplication(reference, nom);
+}
+
 } // namespace dalvora::app

@@ -93,6 +93,7 @@ public:
     bool Flag_AttenteACD() const override;
     void IdentificationAttTous(const QString& identification) override;
     void IdentificationAtt(qint32 acd, const QString& identification) override;
+    void IdentificationApplication(qint32 reference, const QString& nom) override;
 
 Q_SIGNALS:
     void missedCallReported(const QString& tel, const QString& nom);

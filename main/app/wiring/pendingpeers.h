@@ -31,6 +31,7 @@ public:
     bool Flag_AttenteACD() const override { return false; }
     void IdentificationAttTous(const QString&) override {}
     void IdentificationAtt(qint32, const QString&) override {}
+    void IdentificationApplication(qint32, const QString&) override {}
     std::shared_ptr<cti::QualificationWindow> ouvrirQualification(bool, const QString&, const QString&,
                                                                   qint32) override
     {
