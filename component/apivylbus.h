@@ -1,0 +1,22 @@
+#pragma once
+// The program's class API reached over the session bus (or the bus the host names); the
+// callback objects are exported on the host's own connection.
+#include "apivyl.h"
+
+#include <QDBusConnection>
+
+namespace dalvora::component {
+
+class FabriqueApiVYLBus final : public FabriqueApiVYL {
+public:
+    // timeoutMs bounds each call: the program's registration and level commands wait seconds.
+    explicit FabriqueApiVYLBus(QDBusConnection bus, int timeoutMs = 30000);
+    std::unique_ptr<ApiVYL> creer(QString& erreur) override;
+
+private:
+    QDBusConnection m_bus;
+    int m_timeoutMs;
+    int m_rappels = 0; // numbers the callback paths of this connection
+};
+
+} // namespace dalvora::component

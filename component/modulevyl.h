@@ -1,0 +1,31 @@
+#pragma once
+// What the component's objects of one host process share: the link flag, the object that
+// receives every event, and the trace file.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+namespace dalvora::component {
+
+class ComposantVYL;
+
+class ModuleVYL : public QObject {
+    Q_OBJECT
+public:
+    ModuleVYL() = default;
+    ~ModuleVYL() override;
+
+    bool Flag_LiaisonVYL = false;
+    QPointer<ComposantVYL> ObjInstanceVYL;
+
+    // A blank path turns tracing off; the result is always true.
+    bool TraceFileDebug(const QString& fichier);
+    // One dated line appended to the trace file, opened and closed for each line; a file that
+    // cannot be written loses the line.
+    void WriteFileDebug(const QString& texte) const;
+
+private:
+    QString m_fileDebug;
+};
+
+} // namespace dalvora::component
