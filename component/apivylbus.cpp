@@ -5,6 +5,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QEventLoop>
 
 namespace dalvora::component {
 
@@ -56,7 +58,14 @@ private:
                                                         QLatin1String(automation::kApiPath),
                                                         QLatin1String(automation::kApiInterface), methode);
         m.setArguments(args);
-        return m_bus.call(m, QDBus::BlockWithGui, m_timeoutMs);
+        QDBusPendingCall appel = m_bus.asyncCall(m, m_timeoutMs);
+        if (!appel.isFinished()) {
+            QEventLoop boucle;
+            QDBusPendingCallWatcher attente(appel);
+            QObject::connect(&attente, &QDBusPendingCallWatcher::finished, &boucle, &QEventLoop::quit);
+            boucle.exec();
+        }
+        return appel.reply();
     }
 
     QDBusConnection m_bus;

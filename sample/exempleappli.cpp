@@ -115,7 +115,7 @@ ExempleAppli::ExempleAppli(QDBusConnection bus, Hote hote, component::DureesVYL 
             m_hote.message(QStringLiteral("Appel actuellement impossible !!"));
     });
 
-    auto* kit = new QGroupBox(QStringLiteral("Fonction Kit Csta"));
+    auto* kit = new QGroupBox(QStringLiteral("Fonction Kit Csta"), this); // its buttons are found by name below
     auto* cadre = new QVBoxLayout(kit);
     cadre->setSpacing(1);
     struct LigneCsta {
@@ -224,6 +224,12 @@ ExempleAppli::ExempleAppli(QDBusConnection bus, Hote hote, component::DureesVYL 
     bas->addWidget(quit);
     page->addStretch(1);
     page->addLayout(bas);
+}
+
+ExempleAppli::~ExempleAppli()
+{
+    // The control leaves the program while the link it uses is still alive.
+    delete m_vyl;
 }
 
 QLabel* ExempleAppli::valeur(const QString& nom)

@@ -22,6 +22,7 @@ public:
         std::function<void()> terminer;               // ends the program at once
     };
     ExempleAppli(QDBusConnection bus, Hote hote, component::DureesVYL durees = {}, QWidget* parent = nullptr);
+    ~ExempleAppli() override;
 
     // Load: shows the window, then registers the control with the program.
     void charger();

@@ -1,0 +1,87 @@
+// The sample client in a process of its own, for the end-to-end tests: it opens its window on
+// the bus given as first argument and speaks line by line.
+//   stdin:  "GET <name>" answers "<name>=<text>" (a label or a text box), "CLICK <name>"
+//           answers "CLICKED <name>" once the button's action has run, "SHOT <file>" saves the
+//           window as drawn on the screen and answers "SHOT done", "QUIT".
+//   stdout: "MESSAGE <text>" for every message box.
+#include "sample/exempleappli.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void say(const QString& line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLocal8Bit(argv[1]), QStringLiteral("sample"));
+    if (!bus.isConnected())
+        return 3;
+    dalvora::sample::ExempleAppli fenetre(bus, {[](const QString& t) { say(QStringLiteral("MESSAGE ") + t); },
+                                                [] { std::exit(0); }},
+                                          dalvora::component::DureesVYL{500});
+    fenetre.move(700, 40);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    const auto handle = [&](const QString& line) {
+        const QString arg = line.section(u' ', 1);
+        if (line == QLatin1String("QUIT")) {
+            input.setEnabled(false);
+            app.quit();
+        } else if (line.startsWith(QLatin1String("GET "))) {
+            QString texte;
+            if (auto* l = fenetre.findChild<QLabel*>(arg))
+                texte = l->text();
+            else if (auto* e = fenetre.findChild<QLineEdit*>(arg))
+                texte = e->text();
+            say(arg + u'=' + texte);
+        } else if (line.startsWith(QLatin1String("CLICK "))) {
+            if (auto* b = fenetre.findChild<QPushButton*>(arg))
+                b->click();
+            say(QStringLiteral("CLICKED ") + arg);
+        } else if (line.startsWith(QLatin1String("SET "))) {
+            if (auto* e = fenetre.findChild<QLineEdit*>(arg.section(u' ', 0, 0)))
+                e->setText(arg.section(u' ', 1));
+            say(QStringLiteral("SET done"));
+        } else if (line.startsWith(QLatin1String("SHOT "))) {
+            QScreen* screen = fenetre.screen();
+            const QRect g = fenetre.frameGeometry().translated(-screen->geometry().topLeft());
+            const qreal r = screen->devicePixelRatio();
+            const QImage shot = screen->grabWindow(0).toImage().copy(QRect(g.topLeft() * r, g.size() * r));
+            say(shot.save(arg) ? QStringLiteral("SHOT done") : QStringLiteral("SHOT failed"));
+        }
+    };
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char buffer[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            handle(QStringLiteral("QUIT"));
+            return;
+        }
+        pending.append(buffer, qsizetype(n));
+        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QString line = QString::fromUtf8(pending.left(end));
+            pending.remove(0, end + 1);
+            handle(line);
+        }
+    });
+    fenetre.charger();
+    say(QStringLiteral("LOADED"));
+    return app.exec();
+}
