@@ -123,6 +123,22 @@ TEST(ProgramSampleClient, AnAlertingCallFillsTheBoxesAndItsAnswerReachesTheServe
     });
 }
 
+TEST(ProgramSampleClient, WithoutTheProgramTheLinkLabelStaysAndCallsAreImpossible)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript&) {
+        // The program is not started: nobody owns its name on the bus.
+        Echantillon e(harness);
+        ASSERT_FALSE(e.attendre(QStringLiteral("LOADED")).isEmpty()) << qPrintable(e.vu());
+        e.envoyer(QStringLiteral("CLICK CdeAppel"));
+        EXPECT_EQ(e.attendre(QStringLiteral("MESSAGE")), QStringLiteral("MESSAGE Appel actuellement impossible !!"));
+        e.envoyer(QStringLiteral("SET AnswerCalldata1 12"));
+        e.envoyer(QStringLiteral("CLICK CdeAnswerCall"));
+        EXPECT_EQ(e.attendre(QStringLiteral("MESSAGE")), QStringLiteral("MESSAGE Erreur : FctCsta_AnswerCall"));
+        EXPECT_EQ(e.lire(QStringLiteral("LabEtatLiaisonVyl")), QStringLiteral("Liaison Inactive avec le VYL"));
+    });
+}
+
 // On a real X server: the sample client with a live link and a ringing call, saved as PNG.
 TEST(SampleClientScreen, TheSampleClientIsDrawnOnTheScreen)
 {
