@@ -4,12 +4,16 @@ namespace dalvora::component {
 
 namespace {
 
-struct LigneMembre {
-    Membre membre;
+// One member or event: its name and its number in each host, 0 where the host lacks it.
+template <typename T>
+struct Ligne {
+    T quoi;
     const char* nom;
-    int dll; // 0: absent
+    int dll;
     int controle;
 };
+using LigneMembre = Ligne<Membre>;
+using LigneEvenement = Ligne<Evenement>;
 
 constexpr LigneMembre kMembres[] = {
     {Membre::AppelUnClient, "AppelUnClient", 6, 6},
@@ -49,13 +53,6 @@ constexpr LigneMembre kMembres[] = {
     {Membre::FctLogin_Agent, "FctLogin_Agent", 42, 36},
     {Membre::Fct_BreakVYL, "Fct_BreakVYL", 43, 37},
     {Membre::TraceFileDebug, "TraceFileDebug", 44, 38},
-};
-
-struct LigneEvenement {
-    Evenement evenement;
-    const char* nom;
-    int dll; // 0: absent
-    int controle;
 };
 
 constexpr LigneEvenement kEvenements[] = {
@@ -105,60 +102,58 @@ constexpr LigneEvenement kEvenements[] = {
     {Evenement::EvtNortelNotReady, "EvtNortelNotReady", 44, 0},
 };
 
-template <typename Ligne>
-int numero(const Ligne& l, Hote h)
+template <typename T>
+int numero(const Ligne<T>& l, Hote h)
 {
     return h == Hote::Dll ? l.dll : l.controle;
+}
+
+template <typename T, std::size_t N>
+std::optional<int> numeroDe(const Ligne<T> (&table)[N], T quoi, Hote h)
+{
+    for (const Ligne<T>& l : table)
+        if (l.quoi == quoi && numero(l, h) != 0)
+            return numero(l, h);
+    return std::nullopt;
+}
+
+template <typename T, std::size_t N>
+std::optional<T> deNumero(const Ligne<T> (&table)[N], int n, Hote h)
+{
+    for (const Ligne<T>& l : table)
+        if (numero(l, h) != 0 && numero(l, h) == n)
+            return l.quoi;
+    return std::nullopt;
+}
+
+template <typename T, std::size_t N>
+QString nomDe(const Ligne<T> (&table)[N], T quoi)
+{
+    for (const Ligne<T>& l : table)
+        if (l.quoi == quoi)
+            return QString::fromLatin1(l.nom);
+    return QString();
 }
 
 } // namespace
 
 std::optional<qint32> dispidMembre(Membre m, Hote h)
 {
-    for (const LigneMembre& l : kMembres)
-        if (l.membre == m && numero(l, h) != 0)
-            return kBaseDispidMembre + numero(l, h);
-    return std::nullopt;
+    const std::optional<int> n = numeroDe(kMembres, m, h);
+    return n ? std::optional<qint32>(kBaseDispidMembre + *n) : std::nullopt;
 }
 
 std::optional<Membre> membreDeDispid(qint32 dispid, Hote h)
 {
-    for (const LigneMembre& l : kMembres)
-        if (numero(l, h) != 0 && kBaseDispidMembre + numero(l, h) == dispid)
-            return l.membre;
-    return std::nullopt;
+    return deNumero(kMembres, dispid - kBaseDispidMembre, h);
 }
 
-QString nomMembre(Membre m)
-{
-    for (const LigneMembre& l : kMembres)
-        if (l.membre == m)
-            return QString::fromLatin1(l.nom);
-    return QString();
-}
+QString nomMembre(Membre m) { return nomDe(kMembres, m); }
 
-std::optional<qint32> dispidEvenement(Evenement e, Hote h)
-{
-    for (const LigneEvenement& l : kEvenements)
-        if (l.evenement == e && numero(l, h) != 0)
-            return numero(l, h);
-    return std::nullopt;
-}
+std::optional<qint32> dispidEvenement(Evenement e, Hote h) { return numeroDe(kEvenements, e, h); }
 
-std::optional<Evenement> evenementDeDispid(qint32 dispid, Hote h)
-{
-    for (const LigneEvenement& l : kEvenements)
-        if (numero(l, h) != 0 && numero(l, h) == dispid)
-            return l.evenement;
-    return std::nullopt;
-}
+std::optional<Evenement> evenementDeDispid(qint32 dispid, Hote h) { return deNumero(kEvenements, dispid, h); }
 
-QString nomEvenement(Evenement e)
-{
-    for (const LigneEvenement& l : kEvenements)
-        if (l.evenement == e)
-            return QString::fromLatin1(l.nom);
-    return QString();
-}
+QString nomEvenement(Evenement e) { return nomDe(kEvenements, e); }
 
 } // namespace dalvora::component

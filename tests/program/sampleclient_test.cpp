@@ -2,6 +2,7 @@
 // with the running program, an alerting call fills its boxes and its answer button answers
 // the call at the server.
 #include "loggedinprogram.h"
+#include "tests/support/testpaths.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -70,12 +71,6 @@ private:
     QProcess m_process;
     QStringList m_vu;
 };
-
-QString screenshotFolder()
-{
-    const QString bin = qEnvironmentVariable("DALVORA_BIN_DIR");
-    return QDir::cleanPath((bin.isEmpty() ? QDir::currentPath() : bin) + QStringLiteral("/../screenshots"));
-}
 
 // The sample opened on a logged-in program, its link up and a call ringing at the agent.
 bool sonnerie(test::LoggedInProgram& s, Echantillon& e)
@@ -150,7 +145,7 @@ TEST(SampleClientScreen, TheSampleClientIsDrawnOnTheScreen)
         ASSERT_TRUE(s.logIn());
         Echantillon e(harness);
         ASSERT_TRUE(sonnerie(s, e));
-        const QString folder = screenshotFolder();
+        const QString folder = QDir::cleanPath(test::binDir() + QStringLiteral("/../screenshots"));
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString file = folder + QStringLiteral("/sample-client.png");
         e.envoyer(QStringLiteral("SHOT ") + file);
