@@ -40,7 +40,8 @@ public:
 };
 
 struct VoiceMailFixture {
-    VoiceMailFixture() : f({})
+    // texts: the dictionary, by number.
+    explicit VoiceMailFixture(const std::map<int, QString>& texts = {}) : f(texts)
     {
         f.identity.setNameBv(QStringLiteral("200"));
         f.settings.EcrireParam(QStringLiteral("TELEPHONE"), QStringLiteral("Tel"), QStringLiteral("2001"));
