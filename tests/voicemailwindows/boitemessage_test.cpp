@@ -2,6 +2,7 @@
 // rows of both lists, the actions with the frames they send, the refusals that send
 // nothing; and, under Xvfb, their screenshots.
 #include "tests/support/scriptedquestions.h"
+#include "tests/support/testpaths.h"
 #include "tests/voicemail/voicemailfixture.h"
 #include "foundation/durations.h"
 #include "foundation/mainwindowpeers.h"
@@ -12,6 +13,7 @@
 #include "voicemail/windows/choixbvdialogue.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
@@ -44,7 +46,23 @@ struct Peers final : FenetresStudio, RenvoisPoste, MinuterieStudio, ChoixBoite, 
     QStringList log;
 };
 
+// The French texts of the shipped dictionary.
+std::map<int, QString> shippedTexts()
+{
+    std::map<int, QString> texts;
+    QFile f(test::shareDir() + QStringLiteral("/VYL.lg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return texts;
+    for (const QString& line : platform::fromCp1252(f.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        if (parts.size() > 1 && parts[0].startsWith(QLatin1Char('#')))
+            texts[parts[0].mid(1).toInt()] = parts[1].trimmed();
+    }
+    return texts;
+}
+
 struct Fixture : test::VoiceMailFixture {
+    explicit Fixture(const std::map<int, QString>& texts) : VoiceMailFixture(texts) { flags.Flag_ConnexionOK = true; }
     Fixture()
         : VoiceMailFixture({{135, QStringLiteral("Supprimer ?")},
                             {138, QStringLiteral("Non écouté")},
@@ -206,7 +224,7 @@ TEST(MailboxWindow, TextGenerationAsksTheListsAndAppendsTheListedMessages)
 }
 
 struct ChoiceFixture : test::VoiceMailFixture {
-    ChoiceFixture()
+    explicit ChoiceFixture(const std::map<int, QString>& texts = {}) : VoiceMailFixture(texts)
     {
         durations.subscriberListWait = 200;
         keyword(QStringLiteral("zor_abonne|3|200|Moi|M|2001||0123|Zed|Z|3001||300|Anna|A|3002||"));
@@ -302,7 +320,7 @@ TEST(VoiceMailScreen, TheMailboxWindowAndTheChoiceAreDrawnOnTheScreen)
     const QString folder = screenshotFolder();
     ASSERT_TRUE(QDir().mkpath(folder));
     {
-        Fixture t;
+        Fixture t(shippedTexts());
         t.liste();
         t.window.ouvrir();
         t.window.ClasseurMessage()->setCurrentIndex(0);
@@ -314,7 +332,7 @@ TEST(VoiceMailScreen, TheMailboxWindowAndTheChoiceAreDrawnOnTheScreen)
         EXPECT_TRUE(shot.save(folder + QStringLiteral("/voicemail-mailbox.png")));
     }
     {
-        ChoiceFixture t;
+        ChoiceFixture t(shippedTexts());
         t.choix.charger(QStringLiteral("200"));
         t.dialog.move(40, 40);
         const QImage shot = shoot(t.dialog);
