@@ -9,6 +9,16 @@ const QString kSeparateurAppelant = QStringLiteral(" .  ");
 const QString kTroisBlancs = QStringLiteral("   ");
 } // namespace
 
+bool MajBoite::chiffres(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 void MajBoite::remplacerMessages(QVector<MessageRecord> messages)
 {
     if (messages.size() > kMaxMessages)

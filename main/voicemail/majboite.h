@@ -95,6 +95,9 @@ public:
     // Position of the first record whose id is that text; 0 when none.
     qsizetype ChercherMessageTexte(const QString& id) const;
 
+    // A field of the binary messages that the format always fills with digits.
+    static bool chiffres(QStringView text);
+
     // The rows of both lists, in position order; records of another state get none.
     QVector<LigneMessage> lignes() const;
     static std::optional<LigneMessage> ligne(const MessageRecord& record, int position);

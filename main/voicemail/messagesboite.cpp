@@ -21,16 +21,6 @@ namespace {
 
 const QString kTel = QStringLiteral("Tel");
 
-bool chiffres(QStringView text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 // A count of the server's lists, read as a 16-bit number; 0 when it is no number.
 qsizetype compte(const QString& field)
 {
@@ -80,7 +70,7 @@ void MessagesBoite::abonnes(const QString& data)
 {
     const QString nombre = data.left(4);
     const QString largeur = data.mid(4, 1);
-    if (!chiffres(nombre) || !chiffres(largeur)) {
+    if (!MajBoite::chiffres(nombre) || !MajBoite::chiffres(largeur)) {
         m_s.logs.TraceInfo(QStringLiteral(" Messagerie : liste des abonnés illisible (nombre ") + nombre
                            + QStringLiteral(", largeur ") + largeur + QLatin1Char(')'));
         return;
@@ -98,7 +88,7 @@ void MessagesBoite::abonnes(const QString& data)
         a.NumeroBV = data.mid(pos, w);
         a.PosteAbo = a.NumeroBV;
         const QString lg = data.mid(pos + w, 2);
-        if (!chiffres(lg)) {
+        if (!MajBoite::chiffres(lg)) {
             m_s.logs.TraceInfo(QStringLiteral(" Messagerie : longueur de nom illisible dans la liste des abonnés : ") + lg);
             return;
         }

@@ -11,20 +11,6 @@ namespace dalvora::voicemail {
 
 namespace op = common::opcode::voicemail;
 
-namespace {
-
-bool chiffres(QStringView text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
-} // namespace
-
 void MessagesVocaux::reception(int Opcode, QString& StrData)
 {
     switch (Opcode) {
@@ -75,7 +61,7 @@ void MessagesVocaux::liste(const QString& data)
     qsizetype pos = 0;
     while (pos < data.size()) {
         const QString longueur = data.mid(pos, 2);
-        if (!chiffres(longueur)) {
+        if (!MajBoite::chiffres(longueur)) {
             m_logs.TraceInfo(QStringLiteral(" Messagerie : longueur de message illisible : ") + longueur);
             break;
         }
