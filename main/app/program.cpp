@@ -253,7 +253,7 @@ int runProgram(const QString& line, ProgramHost& host)
                      &calls::MissedCallSignal::SignalerAppelJournal);
     agent::PauseReasons pauseReasons;
     VoiceMailSubsystem voiceMail({voiceMailTables, settings, logs, texts, durations, identity, ctiLink, ctiLink.flags(),
-                                  profile, *questions, dialler, renvois, pauseReasons});
+                                  profile, *questions, dialler, renvois, pauseReasons, applicationEvents});
     cti::CstaDecoder decoder(cti::DecoderServices{calls, frmCommunication, systrayCall, logs, settings, texts,
                                                   serverSend, ctiLink, durations, clock, pabx, annonces,
                                                   applicationPorts, journalPort, filterPort, crm, nullptr,

@@ -1,6 +1,7 @@
 #include "app/wiring/voicemailwiring.h"
 
 #include "agent/pausereasons.h"
+#include "appinterface/evenementsappli.h"
 #include "calls/windows/formclavier.h"
 #include "cti/tabrenvoi.h"
 #include "foundation/logs.h"
@@ -34,22 +35,22 @@ bool PendingVoiceMailWindows::ouvrirEnvoi(const QString& destinataire)
     trace(QStringLiteral("envoi d'un message pour ") + destinataire);
     return false;
 }
-void PendingVoiceMailWindows::EnvoyerEvtLogonAgent(const QString& nom, const QString& boite, const QString& poste)
+void VoiceMailSubsystem::LogonAgent::EnvoyerEvtLogonAgent(const QString& nom, const QString& boite,
+                                                          const QString& poste)
 {
-    m_logs.TraceInfo(QStringLiteral(" Evenement application 13 : ") + nom + QLatin1Char('|') + boite + QLatin1Char('|')
-                     + poste);
+    m_events.EnvoyerEvtLogonAgent(nom, boite, poste);
 }
 
 void VoiceMailSubsystem::NbMotifs::viderNbMotifsPause() { m_reasons.viderNbMotifsPause(); }
 
 VoiceMailSubsystem::VoiceMailSubsystem(Services s)
-    : m_s(s), m_tables(s.tables), m_commandes(s.socket, s.flags, s.identity), m_pending(s.logs), m_motifs(s.pauseReasons),
+    : m_s(s), m_tables(s.tables), m_commandes(s.socket, s.flags, s.identity), m_pending(s.logs), m_motifs(s.pauseReasons), m_logon(s.evenements),
       m_lecture(m_tables, m_commandes, m_pending),
       m_choix(m_tables, m_commandes, s.questions, s.texts, s.durations),
       m_watch(s.texts, s.socket, *this, s.durations),
-      m_messagesBoite({m_tables, m_commandes, s.profile, s.identity, s.settings, s.logs, m_pending, m_pending, m_motifs}),
+      m_messagesBoite({m_tables, m_commandes, s.profile, s.identity, s.settings, s.logs, m_logon, m_pending, m_motifs}),
       m_messagesVocaux(m_tables, m_pending, s.logs),
-      m_motsCles({{m_tables, m_commandes, s.profile, s.identity, s.settings, s.logs, m_pending, m_pending, m_motifs},
+      m_motsCles({{m_tables, m_commandes, s.profile, s.identity, s.settings, s.logs, m_logon, m_pending, m_motifs},
                   m_pending}),
       m_boite({m_tables, m_commandes, m_session, m_lecture, m_pending, m_choix, *this, *this, s.dialler, s.questions,
                s.texts, s.identity, s.flags, s.profile})

@@ -25,6 +25,7 @@
 #include <memory>
 
 namespace dalvora::agent { class PauseReasons; }
+namespace dalvora::appinterface { class EvenementsAppli; }
 namespace dalvora::calls { class FormClavier; }
 namespace dalvora::cti { class TabRenvoi; }
 namespace dalvora::foundation {
@@ -46,8 +47,7 @@ namespace dalvora::app {
 // settings windows. Each request is traced; the message window remembers that it was loaded.
 class PendingVoiceMailWindows final : public voicemail::IndicateurMessages,
                                       public voicemail::FenetresMessagerie,
-                                      public voicemail::FenetresStudio,
-                                      public voicemail::EvenementLogonAgent {
+                                      public voicemail::FenetresStudio {
 public:
     explicit PendingVoiceMailWindows(const foundation::Logs& logs) : m_logs(logs) {}
     bool charge() const override { return m_messageFrm; }
@@ -59,7 +59,6 @@ public:
     void afficherConfiguration() override;
     void afficherLecture(const std::optional<QString>& commentaires) override;
     bool ouvrirEnvoi(const QString& destinataire) override;
-    void EnvoyerEvtLogonAgent(const QString& nom, const QString& boite, const QString& poste) override;
 
 private:
     void trace(const QString& text) const;
@@ -116,6 +115,7 @@ public:
         foundation::Dialler& dialler;
         const cti::TabRenvoi& renvois;
         agent::PauseReasons& pauseReasons;
+        appinterface::EvenementsAppli& evenements;
     };
     explicit VoiceMailSubsystem(Services s);
     ~VoiceMailSubsystem() override;
@@ -169,6 +169,15 @@ private:
     private:
         agent::PauseReasons& m_reasons;
     } m_motifs;
+    // Application event 13 to the business applications.
+    class LogonAgent final : public voicemail::EvenementLogonAgent {
+    public:
+        explicit LogonAgent(appinterface::EvenementsAppli& events) : m_events(events) {}
+        void EnvoyerEvtLogonAgent(const QString& nom, const QString& boite, const QString& poste) override;
+
+    private:
+        appinterface::EvenementsAppli& m_events;
+    } m_logon;
     voicemail::LectureMessage m_lecture;
     voicemail::ChoixBvFenetre m_choix;
     foundation::VoiceMailWatch m_watch;
