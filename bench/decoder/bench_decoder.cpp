@@ -92,6 +92,20 @@ struct NoRights final : cti::AgentRights {
     void clearLigneEcoute() override {}
 };
 
+// No voice-mail session is ever open.
+struct NoVoiceMail final : cti::VoiceMailPeers {
+    bool appelPosteOuvert() const override { return false; }
+    void fermerAppelPoste() override {}
+    bool dialogueAccueilOuvert() const override { return false; }
+    void activerCommandesAccueil() override {}
+    QString ModeSessionBV() const override { return {}; }
+    QString MessageEnCours() const override { return {}; }
+    void viderMessageEnCours() override {}
+    QString messageClientMessagerie() const override { return {}; }
+    void JouerMessage(const QString&, const QString&, const QString&, qint32) override {}
+    void setFlag_SessionBV(qint32) override {}
+};
+
 void BM_AlertingEstablishedCleared(benchmark::State& state)
 {
     test::FoundationFixture f({{417, QStringLiteral("Com")}, {418, QStringLiteral("Appel")},
@@ -112,7 +126,7 @@ void BM_AlertingEstablishedCleared(benchmark::State& state)
     PlainDisplay display(calls);
     NoWindows windows;
     app::NoCallFeatures features;
-    app::NoVoiceMailSession voiceMail;
+    NoVoiceMail voiceMail;
     NoRights rights;
     cti::CstaDecoder decoder(cti::DecoderServices{calls, window, tray, f.logs, f.settings, f.texts, sender, socket,
                                                   durations, clock, pabx, annonces, applications, journal, filtering,

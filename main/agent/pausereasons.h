@@ -32,6 +32,8 @@ public:
     // The table's highest index; 0 while no reason arrived.
     qint32 highestIndex() const { return qint32(m_motifs.size()); }
     qint32 NbMotifsPause() const { return m_nbMotifsPause; }
+    // The mailbox settings message: the list is to come again.
+    void viderNbMotifsPause() { m_nbMotifsPause = 0; }
     // Entry index (1 to highestIndex()).
     const PauseRecord& motif(qint32 index) const { return m_motifs.at(size_t(index - 1)); }
 

@@ -12,6 +12,7 @@
 #include "app/wiring/sessionwindows.h"
 #include "app/wiring/supervisionwiring.h"
 #include "app/wiring/terminationsignal.h"
+#include "app/wiring/voicemailwiring.h"
 
 #include "agent/acdoptions.h"
 #include "agent/connectcommand.h"
@@ -204,7 +205,8 @@ int runProgram(const QString& line, ProgramHost& host)
     AgentDatabaseAccess agentDatabase(agentDb);
     history::HistoryJournal historyJournal(agentDb, settings, logs, clock);
     const history::SpeedDialStore speedDials(settings);
-    const NoSubscribers subscribers;
+    voicemail::MajBoite voiceMailTables;
+    const VoiceMailSubscribers subscribers(voiceMailTables);
     const history::DirectoryLookup directory(agentDb, speedDials, subscribers, logs);
     const cti::TabComAppels callView(calls);
     history::FilterEngine filterEngine(agentDb, settings, logs, serverSend, callView, subscribers, durations);
@@ -221,7 +223,7 @@ int runProgram(const QString& line, ProgramHost& host)
                      });
     calls::MissedCallSignal missedCalls(settings, callContext, ctiLink);
     calls::IncomingCallPopup popup(settings, texts, *questions,
-                                   {serverSend, calls, pabx, callContext, nullptr, nullptr});
+                                   {serverSend, calls, pabx, callContext, nullptr, &subscribers.callSubscribers()});
     cti::CommunicationWindow frmCommunication;
     cti::TrayCallWindow systrayCall;
     AutoAnswerArmView autoAnswerArm(autoAnswerWindow);
@@ -249,13 +251,17 @@ int runProgram(const QString& line, ProgramHost& host)
     CallFeatureAccess features(directory, queueDisplays.messages);
     QObject::connect(&features, &CallFeatureAccess::missedCallReported, &missedCalls,
                      &calls::MissedCallSignal::SignalerAppelJournal);
-    NoVoiceMailSession voiceMail;
+    agent::PauseReasons pauseReasons;
+    VoiceMailSubsystem voiceMail({voiceMailTables, settings, logs, texts, durations, identity, ctiLink, ctiLink.flags(),
+                                  profile, *questions, dialler, renvois, pauseReasons, applicationEvents});
     cti::CstaDecoder decoder(cti::DecoderServices{calls, frmCommunication, systrayCall, logs, settings, texts,
                                                   serverSend, ctiLink, durations, clock, pabx, annonces,
                                                   applicationPorts, journalPort, filterPort, crm, nullptr,
                                                   correspondents, callPresentation, features, voiceMail,
                                                   profileView});
     callContext.setDecoder(decoder);
+    QObject::connect(&closeNotices, &LinkCloseNotices::voiceMailWindowsUnloaded, &voiceMail.boiteMessage(),
+                     [&voiceMail] { voiceMail.deconnexion(); });
     kitDemo.setDecodeur(&decoder);
     QObject::connect(&calls, &cti::TabCom::historyCloseRequested, &historyJournal,
                      [&historyJournal, &filterEngine](qint32 refCom, qint32 etat) {
@@ -271,14 +277,14 @@ int runProgram(const QString& line, ProgramHost& host)
     MessageInformationBox informationBox(*questions);
     link::LoginAcceptance acceptance({ctiLink.flags(), session, profile, tabAcd, identity},
                                      {settings, logs, texts, ctiLink, linkAccess, timeOfDaySetter, informationBox},
-                                     {nullptr, &applicationPorts, nullptr});
+                                     {&subscribers, &applicationPorts, nullptr});
     link::ServerNotices notices(ctiLink.flags(), session, profile, serverSend, logs, &dialler);
     // The supervision board.
     SupervisionUnit supervision({settings, texts, logs, tabAcd, subscribers, applicationEvents, calls, ctiLink, serverSend,
                                  durations,
                                  {identity, profile, session, ctiLink.flags(), pabx, connectFrm, linkAccess,
                                   frmCommunication},
-                                 dialler, autoAnswerWindow, *questions, nullptr});
+                                 dialler, autoAnswerWindow, *questions, &voiceMail.keywords()});
     QObject::connect(&closeNotices, &LinkCloseNotices::sessionWindowsUnloadRequested, &supervision.owner,
                      &supervision::SupervisionOwner::unload);
     link::TextStyleKeywords textStyle(ctiLink.flags(), session, &supervision.keywords);
@@ -288,7 +294,7 @@ int runProgram(const QString& line, ProgramHost& host)
     SessionWindowSet sessionWindows(kitHote);
     agent::ConnectionSequence connection({ctiLink, session, profile, identity, pabx, connectFrm},
                                          {settings, logs, texts, *questions, identification},
-                                         {&sessionWindows, nullptr, &agentDatabase, nullptr, &applicationPorts});
+                                         {&sessionWindows, &subscribers, &agentDatabase, nullptr, &applicationPorts});
     agent::InstallationDialog installationDialog(texts);
     agent::ConnectCommand connectCommand({settings, logs, texts, *questions, identity, durations, ctiLink, connectFrm,
                                           connection, installationDialog, &sessionWindows});
@@ -312,8 +318,9 @@ int runProgram(const QString& line, ProgramHost& host)
     calls::CallRows callRows(settings, calls, frmCommunication.ListView1(), durations);
     calls::CallCommandDispatcher callCommands(logs, texts, *questions, identity, durations,
                                               {serverSend, ctiLink, calls, pabx, callContext, nullptr});
-    calls::DialPad dialPad(dialler, callContext, nullptr, identity);
+    calls::DialPad dialPad(dialler, callContext, &subscribers.callSubscribers(), identity);
     calls::FormClavier formClavier(dialPad);
+    voiceMail.creerFenetres(formClavier);
     calls::FormAppelSortantCsta formAppelSortantCsta(frmCommunication.ListView1(), callRows, callCommands,
                                                      &actionButtons);
     formAppelSortantCsta.suivre(frmCommunication);
@@ -327,7 +334,6 @@ int runProgram(const QString& line, ProgramHost& host)
     ShutdownCloser shutdown(dialerCard, filterEngine, supervision.owner, queueDisplays.windows);
     agent::LogOffQuit logOff({connectFrm, profileView, agentSession, shutdown, applicationEvents, serverSend, ctiLink,
                               settings, texts, logs, renvois, pabx, durations});
-    agent::PauseReasons pauseReasons;
     agent::AcdOptions acdOptions;
     agent::StatusBar statusBar({connectFrm, serverSend, ctiLink, settings, texts, renvois, pabx, profileView,
                                 acdOptions, pauseReasons, &connectCommand},
@@ -368,6 +374,8 @@ int runProgram(const QString& line, ProgramHost& host)
     handlers.waitingCalls = &queueDisplays.messages;
     queueDisplays.mode.setSources(acdGroups, connection);
     handlers.csta = &decoder;
+    handlers.mailbox = &voiceMail.mailboxMessages();
+    handlers.voiceMessages = &voiceMail.voiceMessages();
     link::AppliClientFactory dispatchers({acceptance, notices, textStyle, handlers, logs});
     ctiLink.setDispatcherFactory(&dispatchers);
     link::LoginSequence login({ctiLink.flags(), session, identity},
@@ -411,7 +419,7 @@ int runProgram(const QString& line, ProgramHost& host)
     QTimer::singleShot(0, &connectCommand, [&connectCommand] { connectCommand.ClickIconeConnect(); });
     ProgramWindows windows{calls,      kitDemo,   kitHote,      frmCall, formClavier,  formAppelSortantCsta,
                            statusBar, formLogVYL, trayCallback, logOff,  connectWindow, callFeatures,
-                           supervision.owner, supervision.windows, queueViews};
+                           supervision.owner, supervision.windows, queueViews, voiceMail};
     return host.run(windows);
 }
 

@@ -35,6 +35,7 @@ class SupervisionWindows;
 namespace dalvora::app {
 
 class CallFeatureSet;
+class VoiceMailSubsystem;
 
 // What the host may look at and drive while the program runs.
 struct ProgramWindows {
@@ -54,6 +55,7 @@ struct ProgramWindows {
     supervision::SupervisionOwner& supervision;
     supervision::SupervisionWindows& supervisionWindows;
     queues::QueueViews& queues;          // the wallboards, the counter, the queue windows and filter
+    VoiceMailSubsystem& voiceMail;       // the voice-mail tables and the mailbox window
 };
 
 class ProgramHost {

@@ -48,6 +48,7 @@ struct Durations {
     int queueSecond = 1000;         // the waiting times of the queue displays move on
     int wallboardReveal = 3000;     // the wallboard frame's revealed edges fade after the last slow hover
     int wallboardRevealQuick = 1000; // the same after a quick hover along the top edge
+    int subscriberListWait = 20000; // the mailbox choice waits this long for a requested subscriber list
 };
 
 } // namespace dalvora::foundation

@@ -37,7 +37,7 @@ bool LinkProfileView::Flag_ProtocoleTexte() const { return m_link.flags().Flag_P
 void LinkProfileView::clearLigneEcoute() { m_session.LigneEcoute.clear(); }
 
 // The voice-mail, supervision and DDE windows are not built: nothing to unload yet.
-void LinkCloseNotices::unloadLinkWindows() {}
+void LinkCloseNotices::unloadLinkWindows() { Q_EMIT voiceMailWindowsUnloaded(); }
 // The softphone subsystem will provide this.
 void LinkCloseNotices::unloadSoftphone() {}
 // The web-services link of the integrations subsystem will provide this.
@@ -57,7 +57,7 @@ void showAgentDisconnected(agent::ConnectFRM& window, const QString& tooltip)
             menu.setEnabled(entry.name, entry.name == agent::menu::kMnuConnexion);
 }
 
-// The voice-mail subsystem will provide this.
+// The studio dialog of the voice mail is not built: never open.
 void LinkCloseNotices::unloadVoiceMailSession() {}
 // The communications window is logic only.
 void LinkCloseNotices::unloadSessionWindows() { Q_EMIT sessionWindowsUnloadRequested(); }

@@ -82,6 +82,8 @@ Q_SIGNALS:
     void disconnectedShown(const QString& tooltip);
     // The supervision board goes with the link.
     void sessionWindowsUnloadRequested();
+    // The connection window's unload takes the voice-mail windows down.
+    void voiceMailWindowsUnloaded();
 
 private:
     foundation::DialerCard& m_card;

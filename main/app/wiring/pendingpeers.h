@@ -3,7 +3,6 @@
 // so that the subsystems that are built run whole; the comment on each names the subsystem
 // that will provide it.
 #include "cti/decoderports.h"
-#include "history/subscribers.h"
 #include "link/loginsequence.h"
 
 namespace dalvora::foundation { class Logs; }
@@ -45,21 +44,6 @@ public:
     void copierPressePapiers(const QString&) override {}
 };
 
-// The voice-mail subsystem: no voice-mail session is ever open.
-class NoVoiceMailSession final : public cti::VoiceMailPeers {
-public:
-    bool appelPosteOuvert() const override { return false; }
-    void fermerAppelPoste() override {}
-    bool dialogueAccueilOuvert() const override { return false; }
-    void activerCommandesAccueil() override {}
-    QString ModeSessionBV() const override { return {}; }
-    QString MessageEnCours() const override { return {}; }
-    void viderMessageEnCours() override {}
-    QString messageClientMessagerie() const override { return {}; }
-    void JouerMessage(const QString&, const QString&, const QString&, qint32) override {}
-    void setFlag_SessionBV(qint32) override {}
-};
-
 // The login subsystem's identification window Utilisateur: never validated, so the login
 // goes on only with a stored identity.
 class NoIdentificationWindow final : public link::IdentificationWindow {
@@ -69,13 +53,6 @@ public:
 
 private:
     const foundation::Logs& m_logs;
-};
-
-// The voice-mail subsystem's subscriber list TabAbonnes: empty.
-class NoSubscribers final : public history::ListeAbonnes {
-public:
-    qsizetype NbAbonnes() const override { return 0; }
-    history::Abonne abonne(qsizetype) const override { return {}; }
 };
 
 } // namespace dalvora::app

@@ -1,0 +1,113 @@
+#pragma once
+// BoiteMessage: the mailbox window's logic. Two lists, current messages (tab 0) and
+// archived ones (tab 1), and the actions on the selected message: play, archive, delete,
+// redirect, leave a message for a subscriber, call the caller back. The view shows the
+// rows and hands the clicks on; refusals go through the user questions and send nothing.
+#include "majboite.h"
+
+#include <QObject>
+#include <optional>
+
+namespace dalvora::foundation {
+class AgentIdentity;
+class Dialler;
+class Texts;
+class UserQuestions;
+} // namespace dalvora::foundation
+namespace dalvora::link {
+struct AgentProfile;
+struct LinkFlags;
+} // namespace dalvora::link
+
+namespace dalvora::voicemail {
+
+class ChoixBoite;
+class CommandesMessagerie;
+class FenetresStudio;
+class LectureMessage;
+class MinuterieStudio;
+class RenvoisPoste;
+struct SessionBV;
+
+class BoiteMessage : public QObject {
+    Q_OBJECT
+public:
+    struct Services {
+        MajBoite& tables;
+        const CommandesMessagerie& commandes;
+        SessionBV& session;
+        LectureMessage& lecture;
+        FenetresStudio& fenetres;
+        ChoixBoite& choix;
+        const RenvoisPoste& renvois;
+        MinuterieStudio& minuterie;
+        foundation::Dialler& dialler;
+        foundation::UserQuestions& questions;
+        const foundation::Texts& texts;
+        const foundation::AgentIdentity& identity;
+        const link::LinkFlags& flags;
+        const link::AgentProfile& profile;
+    };
+    explicit BoiteMessage(Services s, QObject* parent = nullptr);
+
+    // ObjListeMessages holds the window.
+    bool charge() const { return m_charge; }
+    // Load: the lists emptied, then filled from the table (binary generation) or asked again
+    // from the server (text generation).
+    void charger();
+    // The close box: the studio session ends; then unload.
+    void fermerParUtilisateur();
+    // Unload by code (log-off, the link's loss): nothing is sent.
+    void decharger();
+
+    const QVector<LigneMessage>& lignes() const { return m_lignes; }
+    QVector<LigneMessage> lignes(int liste) const;
+    bool aDesLignes(int liste) const;
+    qint32 CleTriMessages() const { return m_cleTri; }
+    // "0" play, "1" record a message to send.
+    const QString& Tag() const { return m_tag; }
+
+    // The item click and the click on a list, with the list's selected row (its tag).
+    void clicItem(int liste, int tag);
+    void clicListe(int liste, std::optional<int> selection);
+    void doubleClic(int liste);
+
+    void jouer(int liste, std::optional<int> selection);
+    void archiver(int liste);
+    void supprimer(int liste);
+    void rediriger(int liste);
+    void envoyer(int liste);
+    void rappeler(int liste, std::optional<int> selection);
+
+Q_SIGNALS:
+    void lignesChangees();
+    // CdeRappelMsg(liste) shown or hidden.
+    void rappelVisible(int liste, bool visible);
+    // The keypad window shown at this window's place.
+    void clavierDemande();
+    // The list of that tab takes the focus again.
+    void focusListe(int liste);
+    void enabledChanged(bool enabled);
+    void fermee();
+
+private:
+    void reconstruire();
+    void ajouterLigne(int position);
+    const LigneMessage* ligneParTag(int tag) const;
+    const MessageRecord* messageCourant() const;
+    // The forwarding refusals of Play and Send; true when one applied.
+    bool renvoiEmpeche();
+    void demanderSession();
+    void jouerCourant();
+    void refus(int texte, int titre);
+    QString texteRetour(int id) const;
+
+    Services m_s;
+    bool m_charge = false;
+    QVector<LigneMessage> m_lignes;
+    qint32 m_cleTri = 1;
+    std::optional<LigneMessage> m_itemCourant;
+    QString m_tag = QStringLiteral("0");
+};
+
+} // namespace dalvora::voicemail

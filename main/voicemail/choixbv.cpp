@@ -1,0 +1,97 @@
+#include "choixbv.h"
+
+#include "commandesmessagerie.h"
+#include "majboite.h"
+#include "foundation/durations.h"
+#include "foundation/texts.h"
+#include "foundation/userquestions.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace dalvora::voicemail {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+} // namespace
+
+ChoixBv::ChoixBv(MajBoite& tables, const CommandesMessagerie& commandes,
+                 foundation::UserQuestions& questions, const foundation::Texts& texts,
+                 const foundation::Durations& durations, QObject* parent)
+    : QObject(parent), m_tables(tables), m_commandes(commandes), m_questions(questions),
+      m_texts(texts), m_durations(durations)
+{
+}
+
+void ChoixBv::remplir(const QString& exclue)
+{
+    m_lignes.clear();
+    for (qsizetype i = 1; i <= m_tables.NbAbonnes(); ++i) {
+        const AbonneRecord& a = m_tables.abonne(i);
+        if (a.MasqueAbo || (!exclue.isNull() && a.NumeroBV == exclue))
+            continue;
+        m_lignes.append({a.NomAbo + QLatin1Char(' ') + a.PrenomAbo, a.NumeroBV});
+    }
+    Q_EMIT lignesChangees();
+}
+
+void ChoixBv::charger(const QString& exclue)
+{
+    m_choix.clear();
+    // An empty mailbox leaves nobody out.
+    remplir(exclue.isEmpty() ? QString() : exclue);
+}
+
+void ChoixBv::actualiser()
+{
+    if (m_enAttente)
+        return;
+    m_enAttente = true;
+    Q_EMIT curseurAttente(true);
+    m_tables.setDateListeACD(false);
+    m_lignes.clear();
+    Q_EMIT lignesChangees();
+    m_commandes.demanderListeAbonnes();
+
+    QEventLoop attente;
+    QTimer delai;
+    delai.setSingleShot(true);
+    bool recue = false;
+    connect(&delai, &QTimer::timeout, &attente, &QEventLoop::quit);
+    const auto fin = connect(&m_tables, &MajBoite::dateListeACDChanged, &attente, [&](bool r) {
+        if (r) {
+            recue = true;
+            attente.quit();
+        }
+    });
+    delai.start(m_durations.subscriberListWait);
+    if (!m_tables.DateListeACD())
+        attente.exec();
+    else
+        recue = true;
+    disconnect(fin);
+    if (!recue)
+        m_questions.messageErreur(m_texts.ReadString(161) + kCrLf + m_texts.ReadString(162), m_texts.ReadString(160));
+    remplir(QString());
+    Q_EMIT curseurAttente(false);
+    m_enAttente = false;
+}
+
+bool ChoixBv::valider(std::optional<int> ligne)
+{
+    if (!ligne || *ligne < 0 || *ligne >= m_lignes.size()) {
+        m_questions.message(m_texts.ReadString(165) + kCrLf, m_texts.ReadString(164));
+        return false;
+    }
+    m_choix = m_lignes.at(*ligne).boite;
+    Q_EMIT masquer();
+    return true;
+}
+
+void ChoixBv::annuler()
+{
+    m_choix.clear();
+    Q_EMIT masquer();
+}
+
+} // namespace dalvora::voicemail

@@ -1,0 +1,66 @@
+#pragma once
+// ChoixBv: the agent picks a subscriber's mailbox from the subscriber list, and may ask the
+// server for a fresh list first. The caller gives the mailbox to leave out and reads the
+// choice back; an empty choice means the agent cancelled.
+#include <QObject>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace dalvora::foundation {
+class Texts;
+class UserQuestions;
+struct Durations;
+} // namespace dalvora::foundation
+
+namespace dalvora::voicemail {
+
+class CommandesMessagerie;
+class MajBoite;
+
+struct LigneAbonne {
+    QString nom;   // name, a blank, first name
+    QString boite; // the mailbox number as the server sent it
+};
+
+class ChoixBv : public QObject {
+    Q_OBJECT
+public:
+    ChoixBv(MajBoite& tables, const CommandesMessagerie& commandes,
+            foundation::UserQuestions& questions, const foundation::Texts& texts,
+            const foundation::Durations& durations, QObject* parent = nullptr);
+
+    // Load: every listed subscriber but the one left out; no row selected.
+    void charger(const QString& exclue);
+    const QVector<LigneAbonne>& lignes() const { return m_lignes; }
+
+    // Cde_Actualiser: asks for the list and waits for it (events keep running) at most the
+    // subscriber-list wait; then lists every listed subscriber.
+    void actualiser();
+    bool enAttente() const { return m_enAttente; }
+    // Cde_Ok with the selected row; false (the dialog stays) when none is selected.
+    bool valider(std::optional<int> ligne);
+    void annuler();
+    // NumeroRappelBV once the dialog is hidden.
+    const QString& choix() const { return m_choix; }
+
+Q_SIGNALS:
+    void lignesChangees();
+    void curseurAttente(bool attente);
+    // The modal display ends.
+    void masquer();
+
+private:
+    void remplir(const QString& exclue);
+
+    MajBoite& m_tables;
+    const CommandesMessagerie& m_commandes;
+    foundation::UserQuestions& m_questions;
+    const foundation::Texts& m_texts;
+    const foundation::Durations& m_durations;
+    QVector<LigneAbonne> m_lignes;
+    QString m_choix;
+    bool m_enAttente = false;
+};
+
+} // namespace dalvora::voicemail

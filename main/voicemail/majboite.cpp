@@ -1,0 +1,176 @@
+#include "majboite.h"
+
+#include "platform/numbers.h"
+
+namespace dalvora::voicemail {
+
+namespace {
+const QString kSeparateurAppelant = QStringLiteral(" .  ");
+const QString kTroisBlancs = QStringLiteral("   ");
+} // namespace
+
+bool MajBoite::chiffres(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+void MajBoite::remplacerMessages(QVector<MessageRecord> messages)
+{
+    if (messages.size() > kMaxMessages)
+        messages.resize(kMaxMessages);
+    m_messages = std::move(messages);
+}
+
+bool MajBoite::ajouterMessage(const MessageRecord& record)
+{
+    if (m_messages.size() >= kMaxMessages)
+        return false;
+    m_messages.append(record);
+    return true;
+}
+
+void MajBoite::remplacerAbonnes(QVector<AbonneRecord> abonnes)
+{
+    if (abonnes.size() > kMaxAbonnes)
+        abonnes.resize(kMaxAbonnes);
+    m_abonnes = std::move(abonnes);
+    Q_EMIT abonnesChanges();
+}
+
+void MajBoite::ajouterAbonnes(const QVector<AbonneRecord>& abonnes)
+{
+    for (const AbonneRecord& a : abonnes) {
+        if (m_abonnes.size() >= kMaxAbonnes)
+            break;
+        m_abonnes.append(a);
+    }
+    Q_EMIT abonnesChanges();
+}
+
+void MajBoite::setDateListeACD(bool received)
+{
+    m_dateListeACD = received;
+    Q_EMIT dateListeACDChanged(received);
+}
+
+bool MajBoite::setConfigBV(int field, const QString& value)
+{
+    if (field < 0 || field >= kChampsConfig)
+        return false;
+    m_config[size_t(field)] = value;
+    return true;
+}
+
+void MajBoite::TrierMessages()
+{
+    const qsizetype n = m_messages.size();
+    for (qsizetype i = 0; i < n; ++i)
+        for (qsizetype j = i + 1; j < n; ++j)
+            if (QString::compare(m_messages[i].EtatMessage, m_messages[j].EtatMessage, Qt::CaseSensitive) > 0)
+                std::swap(m_messages[i], m_messages[j]);
+}
+
+void MajBoite::AssocierAbonnesMessages()
+{
+    const qsizetype n = m_messages.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QString numero = m_messages[i].NumeroAppelant;
+        if (numero.isEmpty() || !m_messages[i].LibelleAppelant.isEmpty())
+            continue;
+        QString libelle = QStringLiteral("  ");
+        for (const AbonneRecord& a : m_abonnes) {
+            if (a.NumeroBV == numero) {
+                libelle = a.NomAbo + QLatin1Char(' ') + a.PrenomAbo;
+                break;
+            }
+        }
+        for (qsizetype k = i; k < n; ++k)
+            if (m_messages[k].NumeroAppelant == numero)
+                m_messages[k].LibelleAppelant = libelle;
+    }
+}
+
+bool MajBoite::SupprimerMessage(qint32 id)
+{
+    const qsizetype position = ChercherMessage(id);
+    if (position == 0)
+        return false;
+    m_messages.removeAt(position - 1);
+    return true;
+}
+
+qsizetype MajBoite::ChercherMessage(qint32 id) const
+{
+    // An id that does not read as a number ends the search, as a failing conversion would.
+    for (qsizetype i = 0; i < m_messages.size(); ++i) {
+        const std::optional<qint32> value = platform::toInt32(m_messages[i].IdMessage);
+        if (!value)
+            return 0;
+        if (*value == id)
+            return i + 1;
+    }
+    return 0;
+}
+
+qsizetype MajBoite::ChercherMessageRef(const QString& reference) const
+{
+    for (qsizetype i = 0; i < m_messages.size(); ++i)
+        if (m_messages[i].RefMessage == reference)
+            return i + 1;
+    return 0;
+}
+
+qsizetype MajBoite::ChercherMessageTexte(const QString& id) const
+{
+    for (qsizetype i = 0; i < m_messages.size(); ++i)
+        if (m_messages[i].IdMessage == id)
+            return i + 1;
+    return 0;
+}
+
+QString MajBoite::NomAbonne(const QString& mail) const
+{
+    for (const AbonneRecord& a : m_abonnes)
+        if (a.MailAbo == mail)
+            return a.NumeroBV;
+    return {};
+}
+
+std::optional<LigneMessage> MajBoite::ligne(const MessageRecord& r, int position)
+{
+    LigneMessage l;
+    l.tag = position;
+    l.colonne3 = r.NumeroAppelant + kSeparateurAppelant + r.LibelleAppelant;
+    if (r.EtatMessage == QLatin1String("1")) {
+        l.liste = 0;
+        l.icone = 1;
+        l.colonne2 = r.DateMessage + kTroisBlancs + r.HeureMessage;
+    } else if (r.EtatMessage == QLatin1String("2")) {
+        l.liste = 0;
+        l.icone = 2;
+        l.colonne2 = r.DateMessage + kSeparateurAppelant + r.HeureMessage;
+    } else if (r.EtatMessage == QLatin1String("3")) {
+        l.liste = 1;
+        l.icone = 3;
+        l.colonne2 = r.DateMessage + kTroisBlancs + r.HeureMessage;
+    } else {
+        return std::nullopt;
+    }
+    return l;
+}
+
+QVector<LigneMessage> MajBoite::lignes() const
+{
+    QVector<LigneMessage> out;
+    for (qsizetype i = 0; i < m_messages.size(); ++i)
+        if (const auto l = ligne(m_messages[i], int(i + 1)))
+            out.append(*l);
+    return out;
+}
+
+} // namespace dalvora::voicemail

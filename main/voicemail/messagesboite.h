@@ -1,0 +1,60 @@
+#pragma once
+// The server's mailbox messages of the binary generation: the settings (201), the settings
+// window (205), the subscriber list (207), the hidden subscribers (209), the secretary (211)
+// and the subscribers' numbers (213).
+#include "link/dispatchhandlers.h"
+
+namespace dalvora::foundation {
+class AgentIdentity;
+class Logs;
+class Settings;
+} // namespace dalvora::foundation
+namespace dalvora::link { struct AgentProfile; }
+
+namespace dalvora::voicemail {
+
+class CommandesMessagerie;
+class EvenementLogonAgent;
+class IndicateurMessages;
+class FenetresMessagerie;
+class MajBoite;
+class MotifsPause;
+
+class MessagesBoite final : public link::BinaryMessageHandler {
+public:
+    struct Services {
+        MajBoite& tables;
+        const CommandesMessagerie& commandes;
+        link::AgentProfile& profile;
+        const foundation::AgentIdentity& identity;
+        const foundation::Settings& settings;
+        const foundation::Logs& logs;
+        EvenementLogonAgent& evenements;
+        FenetresMessagerie& fenetres;
+        MotifsPause& motifs;
+    };
+    explicit MessagesBoite(Services s) : m_s(s) {}
+
+    void reception(int Opcode, QString& StrData) override;
+
+    // Opcode 211.
+    const QString& Poste_Secretaire() const { return m_posteSecretaire; }
+    bool Flag_Secretaire() const { return m_flagSecretaire; }
+
+    // Reads the agent's extension again and publishes event 13 when the record is the
+    // agent's own; the name is the one the record gives the agent.
+    static void agentTrouve(const Services& s, const QString& nom);
+
+private:
+    void configuration(const QString& data);
+    void abonnes(const QString& data);
+    void abonnesMasques(QString data);
+    void secretaire(const QString& data);
+    void numerosAbonnes(QString data);
+
+    Services m_s;
+    QString m_posteSecretaire;
+    bool m_flagSecretaire = false;
+};
+
+} // namespace dalvora::voicemail

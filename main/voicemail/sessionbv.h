@@ -1,0 +1,24 @@
+#pragma once
+// The studio session's state that the mailbox window writes and the studio reads when the
+// server calls the agent's set: what the call is for, whether it is open, what to play and
+// for whom to record.
+#include <QString>
+
+namespace dalvora::voicemail {
+
+struct SessionBV {
+    QString ModeSessionBV;   // "Message", "Accueil", "Smtp" or empty
+    qint32 Flag_SessionBV = 0; // the call is open when not 0
+    QString MessageEnCours;  // id|second column|third column|position|
+    QString NumeroRappelBV;  // recipient of a redirect or a new message
+    QString IdMessageSmtp;
+
+    bool ouverte() const { return Flag_SessionBV != 0; }
+    void fermer()
+    {
+        Flag_SessionBV = 0;
+        ModeSessionBV.clear();
+    }
+};
+
+} // namespace dalvora::voicemail

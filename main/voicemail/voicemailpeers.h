@@ -1,0 +1,82 @@
+#pragma once
+// What the voice-mail subsystem asks of windows and subsystems that are not its own, or
+// whose windows come with later work; the program gives each at construction.
+#include <QString>
+#include <optional>
+
+namespace dalvora::voicemail {
+
+// Application event 13: the agent's own record arrived in the subscriber list.
+class EvenementLogonAgent {
+public:
+    virtual ~EvenementLogonAgent() = default;
+    virtual void EnvoyerEvtLogonAgent(const QString& nom, const QString& boite, const QString& poste) = 0;
+};
+
+// MessageFrm, the message window with the message-waiting indication.
+class IndicateurMessages {
+public:
+    virtual ~IndicateurMessages() = default;
+    // ObjMessage holds the window.
+    virtual bool charge() const = 0;
+    virtual void charger() = 0;
+    virtual void setScreenActif(bool actif) = 0;
+    virtual void setMessageActif(int nombre) = 0;
+};
+
+// The studio's play and record windows and the mailbox settings windows.
+class FenetresMessagerie {
+public:
+    virtual ~FenetresMessagerie() = default;
+    // ObjPlayAccueil unloaded and forgotten.
+    virtual void fermerLecture() = 0;
+    // RecordAccueil unloaded.
+    virtual void fermerEnregistrementAccueil() = 0;
+    // Opcode 205: the wait window closes and the settings windows open.
+    virtual void afficherConfiguration() = 0;
+};
+
+// NbMotifsPause of the agent's pause reasons.
+class MotifsPause {
+public:
+    virtual ~MotifsPause() = default;
+    virtual void viderNbMotifsPause() = 0;
+};
+
+} // namespace dalvora::voicemail
+
+namespace dalvora::voicemail {
+
+// PlayAccueilFrm, the play window of the studio, and SendFrm, its send dialog.
+class FenetresStudio {
+public:
+    virtual ~FenetresStudio() = default;
+    // Shown, not modal; commentaires set only when given.
+    virtual void afficherLecture(const std::optional<QString>& commentaires) = 0;
+    // SendFrm loaded for that recipient; false when no send dialog could open.
+    virtual bool ouvrirEnvoi(const QString& destinataire) = 0;
+};
+
+// The forwarding state of the agent's set.
+class RenvoisPoste {
+public:
+    virtual ~RenvoisPoste() = default;
+    virtual bool EstRenvoiInterneActif() const = 0;
+    virtual bool Flag_RenvoiAdministratif() const = 0;
+};
+
+// AttenteConnexion of the main window: the studio call was not set up in time.
+class MinuterieStudio {
+public:
+    virtual ~MinuterieStudio() = default;
+    virtual void startAttenteConnexion() = 0;
+};
+
+// ChoixBv shown modally: the chosen mailbox, or empty when the agent cancelled.
+class ChoixBoite {
+public:
+    virtual ~ChoixBoite() = default;
+    virtual QString choisir(const QString& exclue) = 0;
+};
+
+} // namespace dalvora::voicemail

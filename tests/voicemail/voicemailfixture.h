@@ -1,0 +1,94 @@
+#pragma once
+// The voice-mail logic over the foundation of a temporary program folder: the tables, the
+// commands on a recording connection object, the dispatch handlers and keywords, with the
+// windows of later work recorded.
+#include "tests/cti/foundationfixture.h"
+#include "link/agentprofile.h"
+#include "link/linkflags.h"
+#include "voicemail/commandesmessagerie.h"
+#include "voicemail/majboite.h"
+#include "voicemail/messagesboite.h"
+#include "voicemail/messagesvocaux.h"
+#include "voicemail/motsclesmessagerie.h"
+#include "voicemail/voicemailpeers.h"
+
+#include <QStringList>
+
+namespace dalvora::test {
+
+// What the voice mail asks of the windows and subsystems that are not its own, in order.
+class RecordedVoiceMailPeers final : public voicemail::IndicateurMessages,
+                                     public voicemail::FenetresMessagerie,
+                                     public voicemail::EvenementLogonAgent,
+                                     public voicemail::MotifsPause {
+public:
+    bool charge() const override { return loaded; }
+    void charger() override { loaded = true, calls << QStringLiteral("charger"); }
+    void setScreenActif(bool a) override { calls << QStringLiteral("ScreenActif=%1").arg(a ? 1 : 0); }
+    void setMessageActif(int n) override { calls << QStringLiteral("MessageActif=%1").arg(n); }
+    void fermerLecture() override { calls << QStringLiteral("fermerLecture"); }
+    void fermerEnregistrementAccueil() override { calls << QStringLiteral("fermerEnregistrementAccueil"); }
+    void afficherConfiguration() override { calls << QStringLiteral("afficherConfiguration"); }
+    void EnvoyerEvtLogonAgent(const QString& nom, const QString& boite, const QString& poste) override
+    {
+        calls << QStringLiteral("13|") + nom + QLatin1Char('|') + boite + QLatin1Char('|') + poste;
+    }
+    void viderNbMotifsPause() override { calls << QStringLiteral("viderNbMotifsPause"); }
+
+    bool loaded = false;
+    QStringList calls;
+};
+
+struct VoiceMailFixture {
+    // texts: the dictionary, by number.
+    explicit VoiceMailFixture(const std::map<int, QString>& texts = {}) : f(texts)
+    {
+        f.identity.setNameBv(QStringLiteral("200"));
+        f.settings.EcrireParam(QStringLiteral("TELEPHONE"), QStringLiteral("Tel"), QStringLiteral("2001"));
+        holder.sink = &sink;
+    }
+
+    // The frames sent, "opcode:payload".
+    QStringList frames() const
+    {
+        QStringList out;
+        for (const auto& [op, text] : sink.frames)
+            out << QString::number(op) + QLatin1Char(':') + text;
+        return out;
+    }
+    void binary(int opcode, const QString& payload)
+    {
+        QString data = payload;
+        (opcode >= 225 && opcode <= 230 ? static_cast<link::BinaryMessageHandler&>(vocaux)
+                                        : static_cast<link::BinaryMessageHandler&>(boite))
+            .reception(opcode, data);
+    }
+    void keyword(const QString& message)
+    {
+        QString data = message;
+        motsCles.MessageForVYL(data);
+    }
+    QStringList ids() const
+    {
+        QStringList out;
+        for (qsizetype i = 1; i <= tables.NbMessages(); ++i)
+            out << tables.message(i).EtatMessage + QLatin1Char(':') + tables.message(i).IdMessage;
+        return out;
+    }
+
+    FoundationFixture f;
+    RecordingSink sink;
+    SinkHolder holder;
+    link::LinkFlags flags;
+    link::AgentProfile profile;
+    voicemail::MajBoite tables;
+    RecordedVoiceMailPeers peers;
+    voicemail::CommandesMessagerie commandes{holder, flags, f.identity};
+    voicemail::MessagesBoite::Services services{tables, commandes, profile, f.identity, f.settings, f.logs,
+                                                peers,  peers,     peers};
+    voicemail::MessagesBoite boite{services};
+    voicemail::MessagesVocaux vocaux{tables, peers, f.logs};
+    voicemail::MotsClesMessagerie motsCles{{services, peers}};
+};
+
+} // namespace dalvora::test

@@ -1,0 +1,345 @@
+// The mailbox window and the subscriber choice driven offscreen through their widgets: the
+// rows of both lists, the actions with the frames they send, the refusals that send
+// nothing; and, under Xvfb, their screenshots.
+#include "tests/support/scriptedquestions.h"
+#include "tests/support/testpaths.h"
+#include "tests/voicemail/voicemailfixture.h"
+#include "foundation/durations.h"
+#include "foundation/mainwindowpeers.h"
+#include "voicemail/boitemessage.h"
+#include "voicemail/lecturemessage.h"
+#include "voicemail/sessionbv.h"
+#include "voicemail/windows/boitemessagefenetre.h"
+#include "voicemail/windows/choixbvdialogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+using namespace dalvora::voicemail;
+using Bouton = BoiteMessageFenetre::Bouton;
+
+namespace {
+
+struct Peers final : FenetresStudio, RenvoisPoste, MinuterieStudio, ChoixBoite, PlaceClavier, foundation::Dialler {
+    void afficherLecture(const std::optional<QString>& c) override { log << "lecture " + c.value_or(QString()); }
+    bool ouvrirEnvoi(const QString& d) override { return log << "envoi " + d, false; }
+    bool EstRenvoiInterneActif() const override { return interne; }
+    bool Flag_RenvoiAdministratif() const override { return false; }
+    void startAttenteConnexion() override { log << QStringLiteral("AttenteConnexion"); }
+    QString choisir(const QString& exclue) override { return log << "choix sans " + exclue, choix; }
+    void afficherA(QPoint) override { log << QStringLiteral("clavier"); }
+    void ComposerNumero(const QString& n) override { log << "composer " + n; }
+    bool interne = false;
+    QString choix;
+    QStringList log;
+};
+
+// The French texts of the shipped dictionary.
+std::map<int, QString> shippedTexts()
+{
+    std::map<int, QString> texts;
+    QFile f(test::shareDir() + QStringLiteral("/VYL.lg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return texts;
+    for (const QString& line : platform::fromCp1252(f.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        if (parts.size() > 1 && parts[0].startsWith(QLatin1Char('#')))
+            texts[parts[0].mid(1).toInt()] = parts[1].trimmed();
+    }
+    return texts;
+}
+
+struct Fixture : test::VoiceMailFixture {
+    explicit Fixture(const std::map<int, QString>& texts) : VoiceMailFixture(texts) { flags.Flag_ConnexionOK = true; }
+    Fixture()
+        : VoiceMailFixture({{135, QStringLiteral("Supprimer ?")},
+                            {138, QStringLiteral("Non écouté")},
+                            {523, QStringLiteral("Renvoyé")},
+                            {526, QStringLiteral("Annulez")},
+                            {1020, QStringLiteral("Boîte vocale")}})
+    {
+        flags.Flag_ConnexionOK = true;
+    }
+    // Three messages: heard, new, archived.
+    void liste()
+    {
+        binary(207, QStringLiteral("00013") + QStringLiteral("30004Anna"));
+        binary(225, QStringLiteral("30") + QStringLiteral("20001" "2026-12-15" "09:00:00" "0611111")
+                        + QStringLiteral("30") + QStringLiteral("10002" "2026-12-15" "10:00:00" "0622222")
+                        + QStringLiteral("26") + QStringLiteral("30003" "2026-12-14" "08:00:00" "300"));
+    }
+    void click(int list, int row)
+    {
+        QTreeWidget* l = window.ListView1(list);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(row)).center());
+    }
+    void press(int list, Bouton b) { window.bouton(list, b)->click(); }
+
+    Peers peers2;
+    test::ScriptedQuestions questions{u'/', true};
+    SessionBV session;
+    LectureMessage lecture{tables, commandes, peers2};
+    BoiteMessage logic{{tables, commandes, session, lecture, peers2, peers2, peers2, peers2, peers2, questions, f.texts,
+                        f.identity, flags, profile}};
+    BoiteMessageFenetre window{logic, f.texts, peers2};
+};
+
+TEST(MailboxWindow, BinaryListInTwoTabsAndItsActions)
+{
+    Fixture t;
+    t.liste();
+    t.window.ouvrir();
+    EXPECT_EQ(t.window.windowTitle(), QStringLiteral("Boîte vocale"));
+    EXPECT_EQ(t.window.ClasseurMessage()->currentIndex(), 1);
+    ASSERT_EQ(t.window.ListView1(0)->topLevelItemCount(), 2);
+    ASSERT_EQ(t.window.ListView1(1)->topLevelItemCount(), 1);
+    EXPECT_EQ(t.window.ListView1(0)->topLevelItem(0)->text(1), QStringLiteral("2026-12-15   10:00:00"));
+    EXPECT_EQ(t.window.ListView1(0)->topLevelItem(1)->text(1), QStringLiteral("2026-12-15 .  09:00:00"));
+    EXPECT_EQ(t.window.ListView1(1)->topLevelItem(0)->text(2), QStringLiteral("300 .  Anna "));
+    EXPECT_TRUE(t.frames().isEmpty()) << "the binary list is already held";
+    t.window.ClasseurMessage()->setCurrentIndex(0);
+
+    // The new message is refused for archive, delete and redirect.
+    t.click(0, 0);
+    t.press(0, Bouton::CdeAchiMsg);
+    t.press(0, Bouton::CdeDelMsg);
+    t.press(0, Bouton::CdeRedirigeMsg);
+    EXPECT_TRUE(t.frames().isEmpty());
+    EXPECT_EQ(t.questions.asked.size(), 3);
+    EXPECT_TRUE(t.questions.asked[1].endsWith(QStringLiteral("Non écouté\r\n")));
+
+    // The heard one is archived, redirected (the chooser leaves the agent's mailbox out),
+    // and deleted after the question.
+    t.click(0, 1);
+    t.press(0, Bouton::CdeAchiMsg);
+    t.peers2.choix = QString();
+    t.press(0, Bouton::CdeRedirigeMsg);
+    t.peers2.choix = QStringLiteral("300");
+    t.press(0, Bouton::CdeRedirigeMsg);
+    t.press(0, Bouton::CdeDelMsg);
+    EXPECT_EQ(t.frames(), (QStringList{"229:0001", "259:0001300", "227:0001"}));
+    EXPECT_EQ(t.peers2.log, (QStringList{"choix sans 200", "choix sans 200"}));
+
+    // The call-back button follows the login; it dials the record's own number.
+    EXPECT_FALSE(t.window.bouton(0, Bouton::CdeRappelMsg)->isHidden()) << "logged in, a row selected";
+    t.press(0, Bouton::CdeRappelMsg);
+    EXPECT_EQ(t.frames().mid(3), QStringList{"251:"});
+    EXPECT_EQ(t.peers2.log.last(), QStringLiteral("composer 0611111"));
+    t.flags.Flag_ConnexionOK = false;
+    t.click(0, 1);
+    EXPECT_TRUE(t.window.bouton(0, Bouton::CdeRappelMsg)->isHidden());
+
+    // The server's deletion rebuilds the lists.
+    t.binary(227, QStringLiteral("0001"));
+    EXPECT_EQ(t.window.ListView1(0)->topLevelItemCount(), 1);
+}
+
+TEST(MailboxWindow, PlayAsksForTheStudioUnlessTheSetIsForwarded)
+{
+    Fixture t;
+    t.window.ouvrir();
+    t.press(0, Bouton::CdePlayMsg);
+    EXPECT_TRUE(t.frames().isEmpty()) << "an empty tab plays nothing";
+    t.liste();
+    t.click(0, 1);
+    t.peers2.interne = true;
+    t.press(0, Bouton::CdePlayMsg);
+    EXPECT_TRUE(t.frames().isEmpty());
+    EXPECT_EQ(t.questions.asked.last(), QStringLiteral("#524/Renvoyé Annulez"));
+    EXPECT_EQ(t.peers2.log, QStringList{"clavier"});
+
+    t.peers2.interne = false;
+    t.press(0, Bouton::CdePlayMsg);
+    EXPECT_EQ(t.frames(), QStringList{"250:"});
+    EXPECT_EQ(t.session.ModeSessionBV, QStringLiteral("Message"));
+    EXPECT_EQ(t.session.MessageEnCours.toStdString(), "0001|2026-12-15 .  09:00:00|0611111 .    |2|");
+    EXPECT_EQ(t.logic.Tag(), QStringLiteral("0"));
+    EXPECT_EQ(t.peers2.log.last(), QStringLiteral("AttenteConnexion"));
+
+    // With the session open the message plays at once.
+    t.session.Flag_SessionBV = 1;
+    t.press(0, Bouton::CdePlayMsg);
+    EXPECT_EQ(t.frames().last(), QStringLiteral("256:0001"));
+    EXPECT_EQ(t.peers2.log.last(), QStringLiteral("lecture 2026-12-15 .  09:00:00 => 0611111 .    "));
+
+    // Leaving a message asks for a session for the chosen recipient.
+    t.session.Flag_SessionBV = 0;
+    t.peers2.choix = QStringLiteral("300");
+    t.press(0, Bouton::CdeSendMsg);
+    EXPECT_EQ(t.frames().last(), QStringLiteral("250:"));
+    EXPECT_EQ(t.session.NumeroRappelBV, QStringLiteral("300"));
+    EXPECT_EQ(t.logic.Tag(), QStringLiteral("1"));
+    t.profile.Flag_Supervision = true;
+    const qsizetype before = t.frames().size();
+    t.press(0, Bouton::CdeSendMsg);
+    EXPECT_EQ(t.frames().size(), before) << "a supervisor leaves no message";
+
+    // The close box ends the session; an unload by code sends nothing.
+    t.window.close();
+    EXPECT_EQ(t.frames().last(), QStringLiteral("251:"));
+    EXPECT_FALSE(t.window.isVisible());
+    t.window.ouvrir();
+    t.logic.decharger();
+    EXPECT_EQ(t.frames().last(), QStringLiteral("251:"));
+    EXPECT_EQ(t.frames().count(QStringLiteral("251:")), 1);
+    EXPECT_FALSE(t.window.isVisible());
+}
+
+TEST(MailboxWindow, TextGenerationAsksTheListsAndAppendsTheListedMessages)
+{
+    Fixture t;
+    t.flags.Flag_ProtocoleTexte = true;
+    t.window.ouvrir();
+    EXPECT_EQ(t.frames(), (QStringList{"9997:vm_request_nbmsg|200|Inbox|", "9997:vm_request_nbmsg|200|Old|",
+                                       "9997:vm_listfolder|200|Inbox|", "9997:vm_listfolder|200|Old|"}));
+    t.keyword(QStringLiteral("vm_nbmsg|Old|0|"));
+    t.keyword(QStringLiteral("vm_msg_folder|Inbox|17|2026-12-15 10:00:00|0611|i|True|"));
+    t.keyword(QStringLiteral("vm_msg_folder|Inbox|18|2026-12-15 09:00:00|0622|i|True|"));
+    ASSERT_EQ(t.window.ListView1(0)->topLevelItemCount(), 2);
+    t.sink.frames.clear();
+    t.window.ClasseurMessage()->setCurrentIndex(0);
+    t.click(0, 0);
+    t.press(0, Bouton::CdeAchiMsg);
+    EXPECT_EQ(t.frames(), (QStringList{"9997:vm_move|200|Inbox|17|200|Old|", "9997:vm_request_nbmsg|200|Inbox|",
+                                       "9997:vm_request_nbmsg|200|Old|", "9997:vm_listfolder|200|Inbox|",
+                                       "9997:vm_listfolder|200|Old|"}));
+    // The date column sorts ascending.
+    QHeaderView* h = t.window.ListView1(0)->header();
+    // The offscreen header takes no mouse click: its click signal stands for it.
+    Q_EMIT h->sectionClicked(1);
+    EXPECT_EQ(h->sortIndicatorSection(), 1);
+    EXPECT_EQ(t.window.ListView1(0)->topLevelItem(0)->text(2).toStdString(), "0622 .  ");
+}
+
+struct ChoiceFixture : test::VoiceMailFixture {
+    explicit ChoiceFixture(const std::map<int, QString>& texts = {}) : VoiceMailFixture(texts)
+    {
+        durations.subscriberListWait = 200;
+        keyword(QStringLiteral("zor_abonne|3|200|Moi|M|2001||0123|Zed|Z|3001||300|Anna|A|3002||"));
+        keyword(QStringLiteral("zor_virtual|1|900|QUEUE|"));
+    }
+    QStringList rows() const
+    {
+        QStringList out;
+        for (int i = 0; i < dialog.ListeViewBV()->topLevelItemCount(); ++i)
+            out << dialog.ListeViewBV()->topLevelItem(i)->text(0) + QLatin1Char('=')
+                       + dialog.ListeViewBV()->topLevelItem(i)->text(1);
+        return out;
+    }
+    foundation::Durations durations;
+    test::ScriptedQuestions questions;
+    ChoixBv choix{tables, commandes, questions, f.texts, durations};
+    ChoixBvDialogue dialog{choix, f.texts};
+};
+
+TEST(MailboxChoice, LeavesTheCallersMailboxOutAndReturnsTheChosenOneAsSent)
+{
+    ChoiceFixture t;
+    t.choix.charger(QStringLiteral("200"));
+    EXPECT_EQ(t.rows(), (QStringList{"Zed Z=0123", "Anna A=300"})) << "no hidden subscriber, not the agent";
+    EXPECT_TRUE(t.dialog.ListeViewBV()->selectedItems().isEmpty());
+    t.dialog.show();
+    t.dialog.Cde_Ok()->click();
+    EXPECT_EQ(t.questions.asked, QStringList{"#164/#165\r\n"});
+    EXPECT_TRUE(t.dialog.isVisible());
+    t.dialog.ListeViewBV()->topLevelItem(0)->setSelected(true);
+    t.dialog.Cde_Ok()->click();
+    EXPECT_EQ(t.choix.choix(), QStringLiteral("0123")) << "the mailbox keeps its leading zero";
+    EXPECT_FALSE(t.dialog.isVisible());
+}
+
+TEST(MailboxChoice, RefreshWaitsForTheListOrSaysItDidNotCome)
+{
+    ChoiceFixture t;
+    t.choix.charger(QStringLiteral("200"));
+    t.dialog.show();
+    // No answer: the wait ends with texts 160 to 162 and lists what is held, the agent too.
+    t.dialog.Cde_Actualiser()->click();
+    EXPECT_EQ(t.frames(), QStringList{"206:"});
+    EXPECT_EQ(t.questions.asked, QStringList{"#160/#161\r\n#162"});
+    EXPECT_EQ(t.rows(), (QStringList{"Moi M=200", "Zed Z=0123", "Anna A=300"}));
+
+    // A list that comes in time ends the wait at once, without a message.
+    t.flags.Flag_ProtocoleTexte = true;
+    QTimer::singleShot(20, [&t] {
+        t.keyword(QStringLiteral("zor_abonne|1|400|New|N|4001||"));
+        t.keyword(QStringLiteral("zor_virtual|0|"));
+    });
+    t.dialog.Cde_Actualiser()->click();
+    EXPECT_EQ(t.frames().last(), QStringLiteral("9991:ask_liste_abonne|200|"));
+    EXPECT_EQ(t.questions.asked.size(), 1);
+    EXPECT_EQ(t.rows(), QStringList{"New N=400"});
+    t.dialog.Cde_Annuler()->click();
+    EXPECT_EQ(t.choix.choix(), QString());
+    EXPECT_FALSE(t.dialog.isVisible());
+}
+
+QString screenshotFolder()
+{
+    const QString bin = qEnvironmentVariable("DALVORA_BIN_DIR");
+    return QDir::cleanPath((bin.isEmpty() ? QDir::currentPath() : bin) + QStringLiteral("/../screenshots"));
+}
+
+QImage shoot(QWidget& w)
+{
+    w.show();
+    w.raise();
+    for (int i = 0; i < 100 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i)
+        QTest::qWait(20);
+    QTest::qWait(200);
+    const QRect g = w.frameGeometry();
+    return w.screen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
+}
+
+int colours(const QImage& image)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            seen.insert(image.pixel(x, y));
+    return int(seen.size());
+}
+
+// On a real X server: the mailbox window with its messages and the subscriber choice.
+TEST(VoiceMailScreen, TheMailboxWindowAndTheChoiceAreDrawnOnTheScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    const QString folder = screenshotFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        Fixture t(shippedTexts());
+        t.liste();
+        t.window.ouvrir();
+        t.window.ClasseurMessage()->setCurrentIndex(0);
+        t.window.move(40, 40);
+        t.click(0, 1);
+        const QImage shot = shoot(t.window);
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_GT(colours(shot), 20);
+        EXPECT_TRUE(shot.save(folder + QStringLiteral("/voicemail-mailbox.png")));
+    }
+    {
+        ChoiceFixture t(shippedTexts());
+        t.choix.charger(QStringLiteral("200"));
+        t.dialog.move(40, 40);
+        const QImage shot = shoot(t.dialog);
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_GT(colours(shot), 10);
+        EXPECT_TRUE(shot.save(folder + QStringLiteral("/voicemail-choice.png")));
+    }
+}
+
+} // namespace
