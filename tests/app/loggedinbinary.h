@@ -2,6 +2,8 @@
 // The real program on a program folder with the station of the end-to-end tests, and its
 // log-in against the scripted CTI server.
 #include "dalvoraprocess.h"
+#include <QList>
+#include <QString>
 #include "tests/support/fakectiserver.h"
 #include "tests/support/tempprogramfolder.h"
 
@@ -20,5 +22,15 @@ struct LoggedIn {
 
 // The rows of table Historique in that agent database; -1 when it does not read.
 qint64 historyRows(const QString& file);
+
+// One row of Historique, as its columns read.
+struct HistoryRow {
+    QString Tel;
+    QString TypeCall;
+    qint64 Ref = 0;
+    QString AffTps;
+};
+// The rows of Historique in the order they were added; empty when the file does not read.
+QList<HistoryRow> historyTable(const QString& file);
 
 } // namespace dalvora::test
