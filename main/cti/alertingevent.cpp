@@ -61,10 +61,8 @@ bool AlertingEvent::rappelMessagerie(Decoding& d)
     platform::pumpEvents(s.durations.voiceMailCallBackWait);
     // Another message may have ended or replaced the call meanwhile.
     d.index = s.calls.ChercherComParRefCom(d.refCom);
-    if (d.index == 0) {
-        m_tools.trace(QStringLiteral(" Rappel messagerie termine pendant l'attente : ") + QString::number(d.refCom));
+    if (d.index == 0)
         return false;
-    }
     if (bv.dialogueAccueilOuvert()) {
         bv.activerCommandesAccueil();
     } else if (texte) {

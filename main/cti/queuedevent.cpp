@@ -21,7 +21,6 @@ Suite QueuedEvent::Queue(Decoding& d)
     m_tools.record(idx).Numero = ExtraireChamp(d.data);
     if (s.settings.LireGestion(foundation::sections::kConnexion, decoderkeys::kDiscret) == decoderkeys::kOui &&
         m_tools.record(idx).Numero.size() == m_tools.longueurTel()) {
-        m_tools.trace(QStringLiteral(" Appel interne en attente ignore : ") + m_tools.record(idx).Numero);
         s.calls.SupprimerCom(idx);
         m_tools.removeItem(idx);
         return Suite::Stop;
