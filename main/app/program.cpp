@@ -8,6 +8,7 @@
 #include "app/wiring/linkadapters.h"
 #include "app/wiring/mainwindowadapters.h"
 #include "app/wiring/pendingpeers.h"
+#include "app/wiring/sessionpeers.h"
 #include "app/wiring/sessionwindows.h"
 #include "app/wiring/supervisionwiring.h"
 #include "app/wiring/terminationsignal.h"
@@ -265,9 +266,6 @@ int runProgram(const QString& line, ProgramHost& host)
 
     // The dispatcher and the login.
     MessageInformationBox informationBox(*questions);
-    link::LoginAcceptance acceptance({ctiLink.flags(), session, profile, tabAcd, identity},
-                                     {settings, logs, texts, ctiLink, linkAccess, timeOfDaySetter, informationBox},
-                                     {nullptr, &applicationPorts, nullptr});
     link::ServerNotices notices(ctiLink.flags(), session, profile, serverSend, logs, &dialler);
     // The supervision board.
     SupervisionUnit supervision({settings, texts, logs, tabAcd, subscribers, applicationEvents, calls, ctiLink, serverSend,
@@ -277,7 +275,6 @@ int runProgram(const QString& line, ProgramHost& host)
                                  dialler, autoAnswerWindow, *questions, nullptr});
     QObject::connect(&closeNotices, &LinkCloseNotices::sessionWindowsUnloadRequested, &supervision.owner,
                      &supervision::SupervisionOwner::unload);
-    link::TextStyleKeywords textStyle(ctiLink.flags(), session, &supervision.keywords);
     NoIdentificationWindow identification(logs);
 
     // The agent's session and its connect command.
@@ -334,6 +331,11 @@ int runProgram(const QString& line, ProgramHost& host)
                                       serverSend, ctiLink, settings, texts, logs, *questions, durations,
                                       &connectCommand});
     AgentStateControl agentState(connectFrm, logOff, trayCallback);
+    link::LoginAcceptance acceptance({ctiLink.flags(), session, profile, tabAcd, identity},
+                                     {settings, logs, texts, ctiLink, linkAccess, timeOfDaySetter, informationBox},
+                                     {nullptr, &applicationPorts, &agentState});
+    CallTableSide callSide(calls, renvois, pabx, annonces);
+    PreviousCallPutAway previousCall(popup, frmCommunication);
     // The call features: forwarding dialogs, the call menu's commands and the deflection window.
     CallFeatureSet callFeatures({settings, texts, logs, *questions, serverSend, pabx, calls, renvois, callMenu, agentState,
                                  profile},
@@ -345,13 +347,14 @@ int runProgram(const QString& line, ProgramHost& host)
     link::CtiLinkWindowSender windowSender(ctiLink);
     link::AgentStateMessages agentStates({ctiLink.flags(), profile, state},
                                          {settings, logs, serverSend, ctiLink, durations, dialerCard, agentState},
-                                         {nullptr, nullptr, &applicationPorts, nullptr});
+                                         {&callSide, nullptr, &applicationPorts, &previousCall});
     profileView.setStateMessages(agentStates);
     QObject::connect(&agentStates, &link::AgentStateMessages::wrapUpTimeShown, &statusBar,
                      &agent::StatusBar::setCpt_TpsWrapUp);
     link::AcdSessionMessages acdSessions({ctiLink.flags(), session, profile, identity, qualifications},
                                          {settings, logs, ctiLink, windowSender, identification, agentState},
-                                         {nullptr, nullptr, &acdOptions, &supervision.sessionStart, nullptr});
+                                         {&callSide, nullptr, &acdOptions, &supervision.sessionStart, nullptr});
+    link::TextStyleKeywords textStyle(ctiLink.flags(), session, &supervision.keywords, &acdSessions);
     link::QualificationMessages qualificationMessages(qualifications, logs, {&pauseReasons, nullptr});
     link::AcdGroupMessages acdGroups(ctiLink.flags(), tabAcd, tabAcdAgent, logs);
 

@@ -14,12 +14,12 @@ LoggedIn::LoggedIn(const QByteArray& stationMore, const QByteArray& agentMore)
     folder.write(QStringLiteral("file/101.txt"), agentFile(agentMore));
 }
 
-void LoggedIn::logIn()
+void LoggedIn::logIn(const QByteArray& acceptance)
 {
     ASSERT_TRUE(program.start(folder.path(), {}));
     ASSERT_TRUE(server.waitForConnection(15000)) << program.output().constData();
     ASSERT_TRUE(server.expect(loginBurst(), 15000)) << qPrintable(server.lastError());
-    server.sendFrame(3, kAcceptance);
+    server.sendFrame(3, acceptance);
     ASSERT_TRUE(server.expect(acceptanceAnswer(), 5000)) << qPrintable(server.lastError());
     ASSERT_TRUE(server.expect(sessionSetUp(), 5000)) << qPrintable(server.lastError());
 }

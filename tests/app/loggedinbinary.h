@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include "tests/support/fakectiserver.h"
+#include "tests/support/stationlogin.h"
 #include "tests/support/tempprogramfolder.h"
 
 namespace dalvora::test {
@@ -12,8 +13,9 @@ namespace dalvora::test {
 struct LoggedIn {
     // stationMore and agentMore: lines appended to the station file and to the agent's file.
     explicit LoggedIn(const QByteArray& stationMore = {}, const QByteArray& agentMore = {});
-    // Starts the program and runs the log-in up to the server's acceptance.
-    void logIn();
+    // Starts the program and runs the log-in up to the server's acceptance, which carries
+    // that profile.
+    void logIn(const QByteArray& acceptance = kAcceptance);
 
     FakeCtiServer server;
     TempProgramFolder folder;

@@ -25,3 +25,33 @@ TEST(DalvoraWireAndStore, AnUnnamedCallerIsAskedForAgainAtEachEventOfTheCall)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DalvoraWireAndStore, TheApplicationSessionStartEmptiesTheCallTable)
+{
+    LoggedIn s;
+    s.logIn();
+    s.server.sendFrame(9993, "ON|");
+    s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+    ASSERT_TRUE(s.server.expect("99940000224711|0102030405||2001|", 5000)) << qPrintable(s.server.lastError());
+    s.server.sendFrame(508);
+    EXPECT_TRUE(s.server.expect("0601000000", 5000)) << qPrintable(s.server.lastError());
+    // The call is gone with the reset: its transfer names no call and asks nothing.
+    s.server.sendFrame(9999, "2001|17|4711|4712|0102030405|2001|");
+    EXPECT_TRUE(s.server.expectSilence(500)) << s.server.received().constData();
+    EXPECT_TRUE(s.program.terminate()) << s.program.output().constData();
+}
+
+TEST(DalvoraWireAndStore, TheEndOfTheCtiSessionForwardsTheAwayAgentAndClosesTheLink)
+{
+    LoggedIn s;
+    // Forwarding allowed, voice mail at 0123, forwarding while away.
+    s.logIn("1|0|1|2|1|0123|0|0|0|1|0|");
+    s.server.sendFrame(15);
+    EXPECT_TRUE(s.server.expect("99950000061|0123", 5000)) << qPrintable(s.server.lastError());
+    EXPECT_TRUE(s.server.waitForClose(5000));
+    EXPECT_TRUE(s.program.terminate()) << s.program.output().constData();
+}
+
+} // namespace
