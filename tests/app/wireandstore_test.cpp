@@ -55,3 +55,54 @@ TEST(DalvoraWireAndStore, TheEndOfTheCtiSessionForwardsTheAwayAgentAndClosesTheL
 }
 
 } // namespace
+
+namespace {
+
+TEST(DalvoraWireAndStore, AResetEndsTheHistoryRowsOfTheCallsItDrops)
+{
+    LoggedIn s;
+    s.logIn();
+    s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+    s.server.sendFrame(9999, "2001|20|ComEnCours|");
+    // The server gives the next call the same reference: it is a call of its own.
+    s.server.sendFrame(9999, "2001|09|4711|0499000000|2001|2001||||||||||");
+    s.server.sendFrame(9999, "2001|06|4711|0499000000||");
+    s.server.sendFrame(9999, "2001|03|4711|");
+    EXPECT_TRUE(s.server.expectSilence(500)) << s.server.received().constData();
+    EXPECT_TRUE(s.program.terminate()) << s.program.output().constData();
+    const QList<test::HistoryRow> rows = test::historyTable(s.folder.filePath(kHistory));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].Tel, QStringLiteral("0102030405"));
+    EXPECT_EQ(rows[0].Ref, 0);
+    EXPECT_EQ(rows[0].AffTps, QString()) << "never answered";
+    EXPECT_EQ(rows[1].Tel, QStringLiteral("0499000000"));
+    EXPECT_EQ(rows[1].Ref, 0);
+    EXPECT_FALSE(rows[1].AffTps.isEmpty());
+}
+
+TEST(DalvoraWireAndStore, ARowLeftOpenByAnEarlierRunEndsBeforeTheNextRunsCalls)
+{
+    LoggedIn s;
+    s.logIn();
+    s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+    s.server.sendFrame(9999, "2001|06|4711|0102030405||");
+    EXPECT_TRUE(s.server.expectSilence(500)) << s.server.received().constData();
+    // The program ends with the call still up.
+    ASSERT_TRUE(s.program.terminate()) << s.program.output().constData();
+
+    // The next run: the server starts its references again.
+    s.logIn();
+    s.server.sendFrame(9999, "2001|09|4711|0499000000|2001|2001||||||||||");
+    s.server.sendFrame(9999, "2001|03|4711|");
+    EXPECT_TRUE(s.server.expectSilence(500)) << s.server.received().constData();
+    EXPECT_TRUE(s.program.terminate()) << s.program.output().constData();
+    const QList<test::HistoryRow> rows = test::historyTable(s.folder.filePath(kHistory));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].Tel, QStringLiteral("0102030405"));
+    EXPECT_EQ(rows[0].Ref, 0);
+    EXPECT_EQ(rows[1].Tel, QStringLiteral("0499000000"));
+    EXPECT_EQ(rows[1].Ref, 0);
+    EXPECT_EQ(rows[1].AffTps, QString()) << "never answered";
+}
+
+} // namespace
