@@ -115,7 +115,8 @@ void AlertingEvent::annoncerAppel(qint32 index, const ChampsAcd& acd)
 Suite AlertingEvent::Alerting(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
-    s.windows.DecrocherCom(d.index);
+    if (!m_tools.decrocher(d))
+        return Suite::CommonEnd;
     m_tools.record(d.index).Etat = etat::kSonnerie;
     m_tools.record(d.index).Numero = ExtraireChamp(d.data);
     const bool automate = m_tools.record(d.index).Numero == kAutomate;
