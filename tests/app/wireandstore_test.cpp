@@ -106,3 +106,26 @@ TEST(DalvoraWireAndStore, ARowLeftOpenByAnEarlierRunEndsBeforeTheNextRunsCalls)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DalvoraWireAndStore, ABurstOfNoticesWaitsBehindTheOpenBoxAndTheStreamGoesOn)
+{
+    LoggedIn s;
+    s.logIn();
+    // Nobody closes the first box: the others wait behind it, the frames after them are
+    // still handled in their order.
+    QByteArray burst;
+    for (int i = 0; i < 5000; ++i)
+        burst += "0002000006Avis |";
+    s.server.send(burst);
+    s.server.sendFrame(9);
+    s.server.sendFrame(9993, "ON|");
+    s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+    EXPECT_TRUE(s.server.expect("0009000000" "99940000224711|0102030405||2001|", 30000))
+        << qPrintable(s.server.lastError());
+    EXPECT_TRUE(s.program.isRunning());
+    EXPECT_TRUE(s.program.terminate()) << s.program.output().constData();
+}
+
+} // namespace
