@@ -2,6 +2,8 @@
 // history database keeps when calls are reset, outlive the program or are announced again.
 #include "loggedinbinary.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -126,6 +128,34 @@ TEST(DalvoraWireAndStore, ABurstOfNoticesWaitsBehindTheOpenBoxAndTheStreamGoesOn
         << qPrintable(s.server.lastError());
     EXPECT_TRUE(s.program.isRunning());
     EXPECT_TRUE(s.program.terminate()) << s.program.output().constData();
+}
+
+} // namespace
+
+namespace {
+
+TEST(DalvoraWireAndStore, ControlBytesOfAPayloadCannotForgeTraceLines)
+{
+    LoggedIn s;
+    s.logIn();
+    s.server.sendFrame(9999, "2001|09|4711|0102030405\r\n01/01/2026  00:00:00  forged\x01|2001|2001||||||||||");
+    s.server.sendFrame(9);
+    ASSERT_TRUE(s.server.expect("0009000000", 5000)) << qPrintable(s.server.lastError());
+    EXPECT_TRUE(s.program.terminate()) << s.program.output().constData();
+
+    QFile trace(s.folder.filePath(QStringLiteral("InfoVyl_101.log")));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QByteArray bytes = trace.readAll();
+    EXPECT_TRUE(bytes.contains("0102030405\\x0D\\x0A01/01/2026  00:00:00  forged\\x01|"));
+    // Every line is one entry of its own: date, two blanks, time, two blanks, text.
+    const QRegularExpression entry(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}  \\d\\d:\\d\\d:\\d\\d  "));
+    for (const QByteArray& line : bytes.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        EXPECT_TRUE(line.endsWith('\r')) << line.constData();
+        EXPECT_TRUE(entry.match(QString::fromLatin1(line)).hasMatch()) << line.constData();
+        EXPECT_FALSE(line.contains("00:00:00  forged") && line.startsWith("01/01/2026")) << line.constData();
+    }
 }
 
 } // namespace
