@@ -24,6 +24,13 @@ void LoggedIn::logIn(const QByteArray& acceptance)
     ASSERT_TRUE(server.expect(sessionSetUp(), 5000)) << qPrintable(server.lastError());
 }
 
+void ringUnnamedCall(LoggedIn& s)
+{
+    s.server.sendFrame(9993, "ON|");
+    s.server.sendFrame(9999, kRinging4711);
+    EXPECT_TRUE(s.server.expect("99940000224711|0102030405||2001|", 5000)) << qPrintable(s.server.lastError());
+}
+
 qint64 historyRows(const QString& file)
 {
     qint64 rows = -1;

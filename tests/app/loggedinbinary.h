@@ -22,6 +22,11 @@ struct LoggedIn {
     DalvoraProcess program;
 };
 
+// Call 4711 from 0102030405 rings on the agent's set 2001.
+inline constexpr const char* kRinging4711 = "2001|09|4711|0102030405|2001|2001||||||||||";
+// With identification requests allowed, call 4711 rings and its caller, unnamed, is asked for.
+void ringUnnamedCall(LoggedIn& s);
+
 // The rows of table Historique in that agent database; -1 when it does not read.
 qint64 historyRows(const QString& file);
 

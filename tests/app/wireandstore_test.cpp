@@ -18,25 +18,18 @@ TEST(DalvoraWireAndStore, AnUnnamedCallerIsAskedForAgainAtEachEventOfTheCall)
 {
     LoggedIn s;
     s.logIn();
-    s.server.sendFrame(9993, "ON|");
-    s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
-    EXPECT_TRUE(s.server.expect("99940000224711|0102030405||2001|", 5000)) << qPrintable(s.server.lastError());
+    test::ringUnnamedCall(s);
     s.server.sendFrame(9999, "2001|06|4711|0102030405||");
     EXPECT_TRUE(s.server.expect("99940000224711|0102030405||2001|", 5000)) << qPrintable(s.server.lastError());
     EXPECT_TRUE(s.program.terminate()) << s.program.output().constData();
 }
 
-} // namespace
-
-namespace {
 
 TEST(DalvoraWireAndStore, TheApplicationSessionStartEmptiesTheCallTable)
 {
     LoggedIn s;
     s.logIn();
-    s.server.sendFrame(9993, "ON|");
-    s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
-    ASSERT_TRUE(s.server.expect("99940000224711|0102030405||2001|", 5000)) << qPrintable(s.server.lastError());
+    test::ringUnnamedCall(s);
     s.server.sendFrame(508);
     EXPECT_TRUE(s.server.expect("0601000000", 5000)) << qPrintable(s.server.lastError());
     // The call is gone with the reset: its transfer names no call and asks nothing.
@@ -56,15 +49,12 @@ TEST(DalvoraWireAndStore, TheEndOfTheCtiSessionForwardsTheAwayAgentAndClosesTheL
     EXPECT_TRUE(s.program.terminate()) << s.program.output().constData();
 }
 
-} // namespace
-
-namespace {
 
 TEST(DalvoraWireAndStore, AResetEndsTheHistoryRowsOfTheCallsItDrops)
 {
     LoggedIn s;
     s.logIn();
-    s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+    s.server.sendFrame(9999, test::kRinging4711);
     s.server.sendFrame(9999, "2001|20|ComEnCours|");
     // The server gives the next call the same reference: it is a call of its own.
     s.server.sendFrame(9999, "2001|09|4711|0499000000|2001|2001||||||||||");
@@ -86,7 +76,7 @@ TEST(DalvoraWireAndStore, ARowLeftOpenByAnEarlierRunEndsBeforeTheNextRunsCalls)
 {
     LoggedIn s;
     s.logIn();
-    s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+    s.server.sendFrame(9999, test::kRinging4711);
     s.server.sendFrame(9999, "2001|06|4711|0102030405||");
     EXPECT_TRUE(s.server.expectSilence(500)) << s.server.received().constData();
     // The program ends with the call still up.
@@ -107,9 +97,6 @@ TEST(DalvoraWireAndStore, ARowLeftOpenByAnEarlierRunEndsBeforeTheNextRunsCalls)
     EXPECT_EQ(rows[1].AffTps, QString()) << "never answered";
 }
 
-} // namespace
-
-namespace {
 
 TEST(DalvoraWireAndStore, ABurstOfNoticesWaitsBehindTheOpenBoxAndTheStreamGoesOn)
 {
@@ -123,16 +110,13 @@ TEST(DalvoraWireAndStore, ABurstOfNoticesWaitsBehindTheOpenBoxAndTheStreamGoesOn
     s.server.send(burst);
     s.server.sendFrame(9);
     s.server.sendFrame(9993, "ON|");
-    s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+    s.server.sendFrame(9999, test::kRinging4711);
     EXPECT_TRUE(s.server.expect("0009000000" "99940000224711|0102030405||2001|", 30000))
         << qPrintable(s.server.lastError());
     EXPECT_TRUE(s.program.isRunning());
     EXPECT_TRUE(s.program.terminate()) << s.program.output().constData();
 }
 
-} // namespace
-
-namespace {
 
 TEST(DalvoraWireAndStore, ControlBytesOfAPayloadCannotForgeTraceLines)
 {

@@ -74,6 +74,28 @@ TEST(ProgramApplications, AnApplicationOnTheBusDialsAndHearsTheCall)
     });
 }
 
+TEST(ProgramApplications, TheDiallerMessagesTellTheApplications)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        QProcess application;
+        application.start(QStringLiteral(VYLCLIENT_PATH), {harness.applicationBusAddress()});
+        QStringList seen;
+        ASSERT_TRUE(waitLine(application, QStringLiteral("SLOT 2"), seen)) << qPrintable(seen.join(u'\n'));
+        // Each state change lets the next message run inside it: the three go one at a time.
+        s.server.sendFrame(523);
+        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 10|9|"), seen)) << qPrintable(seen.join(u'\n'));
+        s.server.sendFrame(524);
+        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 10|10|"), seen)) << qPrintable(seen.join(u'\n'));
+        s.server.sendFrame(525, "45|");
+        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 10|11|"), seen)) << qPrintable(seen.join(u'\n'));
+        application.kill();
+        application.waitForFinished(5000);
+    });
+}
+
 TEST(ProgramApplications, CommandsFromAnApplicationReachTheServerAsTheirFrames)
 {
     test::ProgramHarness harness;
