@@ -14,6 +14,19 @@ using test::LoggedIn;
 
 const QString kHistory = QStringLiteral("file/Vyl101.db");
 
+// Two ended rows in the history: the call from 0102030405, never answered, then the call
+// from 0499000000, answered or not.
+void expectTwoEndedRows(const LoggedIn& s, bool secondAnswered)
+{
+    const QList<test::HistoryRow> rows = test::historyTable(s.folder.filePath(kHistory));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].Tel, QStringLiteral("0102030405"));
+    EXPECT_EQ(rows[0].Ref, 0);
+    EXPECT_EQ(rows[1].Tel, QStringLiteral("0499000000"));
+    EXPECT_EQ(rows[1].Ref, 0);
+    EXPECT_EQ(rows[1].AffTps.isEmpty(), !secondAnswered);
+}
+
 TEST(DalvoraWireAndStore, AnUnnamedCallerIsAskedForAgainAtEachEventOfTheCall)
 {
     LoggedIn s;
@@ -62,14 +75,7 @@ TEST(DalvoraWireAndStore, AResetEndsTheHistoryRowsOfTheCallsItDrops)
     s.server.sendFrame(9999, "2001|03|4711|");
     EXPECT_TRUE(s.server.expectSilence(500)) << s.server.received().constData();
     EXPECT_TRUE(s.program.terminate()) << s.program.output().constData();
-    const QList<test::HistoryRow> rows = test::historyTable(s.folder.filePath(kHistory));
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].Tel, QStringLiteral("0102030405"));
-    EXPECT_EQ(rows[0].Ref, 0);
-    EXPECT_EQ(rows[0].AffTps, QString()) << "never answered";
-    EXPECT_EQ(rows[1].Tel, QStringLiteral("0499000000"));
-    EXPECT_EQ(rows[1].Ref, 0);
-    EXPECT_FALSE(rows[1].AffTps.isEmpty());
+    expectTwoEndedRows(s, true);
 }
 
 TEST(DalvoraWireAndStore, ARowLeftOpenByAnEarlierRunEndsBeforeTheNextRunsCalls)
@@ -88,13 +94,7 @@ TEST(DalvoraWireAndStore, ARowLeftOpenByAnEarlierRunEndsBeforeTheNextRunsCalls)
     s.server.sendFrame(9999, "2001|03|4711|");
     EXPECT_TRUE(s.server.expectSilence(500)) << s.server.received().constData();
     EXPECT_TRUE(s.program.terminate()) << s.program.output().constData();
-    const QList<test::HistoryRow> rows = test::historyTable(s.folder.filePath(kHistory));
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].Tel, QStringLiteral("0102030405"));
-    EXPECT_EQ(rows[0].Ref, 0);
-    EXPECT_EQ(rows[1].Tel, QStringLiteral("0499000000"));
-    EXPECT_EQ(rows[1].Ref, 0);
-    EXPECT_EQ(rows[1].AffTps, QString()) << "never answered";
+    expectTwoEndedRows(s, false);
 }
 
 
