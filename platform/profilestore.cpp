@@ -49,13 +49,69 @@ bool hasStrayBytes(QByteArrayView b)
     return false;
 }
 
+// A value holding control bytes, or one that starts like an escaped value, is stored
+// escaped behind this mark, so that it stays on its line and reads back as written.
+const QString kEscaped = QStringLiteral("esc1:");
+
+bool needsEscape(const QString& value)
+{
+    if (value.startsWith(kEscaped))
+        return true;
+    for (const QChar c : value)
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
+            return true;
+    return false;
+}
+
+// In an escaped value, backslashes, control characters and the blanks at either end are
+// written \xHH.
+QString escapeValue(const QString& value)
+{
+    if (!needsEscape(value))
+        return value;
+    QString out = kEscaped;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        const bool edge = (i == 0 || i == value.size() - 1) && (c == QLatin1Char(' ') || c == QLatin1Char('\t'));
+        if (c.unicode() < 0x20 || c == QLatin1Char('\\') || edge)
+            out += QStringLiteral("\\x") + QStringLiteral("%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString unescapeValue(const QString& stored)
+{
+    if (!stored.startsWith(kEscaped))
+        return stored;
+    QString out;
+    for (qsizetype i = kEscaped.size(); i < stored.size(); ++i) {
+        bool ok = false;
+        if (stored[i] == QLatin1Char('\\') && stored.mid(i + 1, 1) == u"x") {
+            const QString hex = stored.mid(i + 2, 2);
+            const ushort code = hex.size() == 2 ? hex.toUShort(&ok, 16) : 0;
+            if (ok) {
+                out += QChar(code);
+                i += 3;
+                continue;
+            }
+        }
+        out += stored[i];
+    }
+    return out;
+}
+
 Line classify(QByteArray raw, QByteArray ending)
 {
     Line line(std::move(raw), std::move(ending));
     const QByteArray t = trimmedBlanks(line.raw);
+    const qsizetype eq = t.indexOf('=');
+    // Control bytes are allowed in a value only: an earlier writer put them there raw.
+    const bool strayOutsideAValue = hasStrayBytes(eq < 0 ? QByteArrayView(t) : QByteArrayView(t).first(eq));
     if (t.isEmpty()) {
         line.kind = LineKind::Blank;
-    } else if (hasStrayBytes(t)) {
+    } else if (strayOutsideAValue) {
         line.kind = LineKind::Bad;
     } else if (t.startsWith(';')) {
         line.kind = LineKind::Comment;
@@ -67,10 +123,10 @@ Line classify(QByteArray raw, QByteArray ending)
             line.kind = LineKind::Section;
             line.name = fromCp1252(trimmedBlanks(QByteArrayView(t).sliced(1, close - 1)));
         }
-    } else if (const qsizetype eq = t.indexOf('='); eq >= 0) {
+    } else if (eq >= 0) {
         line.kind = LineKind::Key;
         line.name = fromCp1252(trimmedBlanks(QByteArrayView(t).first(eq)));
-        line.value = fromCp1252(trimmedBlanks(QByteArrayView(t).sliced(eq + 1)));
+        line.value = unescapeValue(fromCp1252(trimmedBlanks(QByteArrayView(t).sliced(eq + 1))));
     } else {
         line.kind = LineKind::Bad;
     }
@@ -345,7 +401,7 @@ bool ProfileStore::write(const QString& file, const QString& section, const QStr
     if (p.unreadable)
         return false;
     const QByteArray nl = newline(p.lines);
-    const QByteArray entry = oneLine(key) + '=' + oneLine(value);
+    const QByteArray entry = oneLine(key) + '=' + toCp1252(escapeValue(value));
 
     const qsizetype s = findSection(p.lines, section);
     if (s < 0) {
@@ -361,7 +417,7 @@ bool ProfileStore::write(const QString& file, const QString& section, const QStr
             if (l.kind == LineKind::Section)
                 break;
             if (l.kind == LineKind::Key && same(l.name, key)) {
-                l = classify(oneLine(l.name) + '=' + oneLine(value), l.ending);
+                l = classify(oneLine(l.name) + '=' + toCp1252(escapeValue(value)), l.ending);
                 replaced = true;
                 break;
             }

@@ -5,6 +5,9 @@
 // key goes at the end of its section, a new section at the end of the file) and is atomic.
 // Each file is parsed once and kept in memory; a read looks at the file's size,
 // modification time and inode, so a file changed by another program is read afresh.
+// A value that holds control characters is written escaped behind "esc1:" (\xHH for
+// backslashes, control characters and the blanks at its ends), so that it reads back as
+// written.
 #include <QString>
 #include <QStringList>
 #include <memory>

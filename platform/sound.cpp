@@ -1,7 +1,5 @@
 #include "sound.h"
 
-#include "clock.h"
-
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -13,6 +11,7 @@
 #include <QtEndian>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace dalvora::platform {
 
@@ -35,7 +34,15 @@ QByteArray tone(int frequency, int ms)
 
 } // namespace
 
-QtSound::QtSound() = default;
+// The tones asked for: those playing, and those that follow once they have played.
+struct QtSound::Tones {
+    QByteArray playing;
+    QByteArray pending;
+    QBuffer buffer;
+    std::unique_ptr<QAudioSink> sink;
+};
+
+QtSound::QtSound() : m_tones(std::make_unique<Tones>()) {}
 QtSound::~QtSound() = default;
 
 bool QtSound::playWav(const QString& path)
@@ -66,13 +73,34 @@ void QtSound::beep(int frequency, int ms)
     format.setSampleFormat(QAudioFormat::Int16);
     if (!device.isFormatSupported(format))
         return;
-    QByteArray pcm = tone(frequency, ms);
-    QBuffer buffer(&pcm);
-    buffer.open(QIODevice::ReadOnly);
-    QAudioSink sink(device, format);
-    sink.start(&buffer);
-    pumpEvents(ms);
-    sink.stop();
+    Tones& t = *m_tones;
+    t.pending += tone(frequency, ms);
+    if (!t.sink) {
+        t.sink = std::make_unique<QAudioSink>(device, format);
+        // Queued: the next tones start outside the sink's own signal.
+        QObject::connect(
+            t.sink.get(), &QAudioSink::stateChanged, t.sink.get(),
+            [this](QAudio::State state) {
+                if (state == QAudio::IdleState)
+                    playNextTones();
+            },
+            Qt::QueuedConnection);
+    }
+    if (t.sink->state() != QAudio::ActiveState)
+        playNextTones();
+}
+
+void QtSound::playNextTones()
+{
+    Tones& t = *m_tones;
+    t.sink->stop();
+    t.buffer.close();
+    if (t.pending.isEmpty())
+        return;
+    t.playing = std::exchange(t.pending, QByteArray());
+    t.buffer.setBuffer(&t.playing);
+    t.buffer.open(QIODevice::ReadOnly);
+    t.sink->start(&t.buffer);
 }
 
 } // namespace dalvora::platform

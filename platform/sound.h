@@ -15,8 +15,10 @@ public:
     virtual bool playWav(const QString& path) = 0;
     // The number of audio output devices of the machine.
     virtual int audioOutputCount() const = 0;
-    // A tone of that frequency (Hz) for ms milliseconds; returns when it has played, the
-    // event loop running meanwhile. Silent when the machine has no audio output.
+    // A tone of that frequency (Hz) for ms milliseconds, played after the tones asked for
+    // before it. Returns at once, without running events: a caller in the middle of a
+    // message must not see other messages handled meanwhile. Silent when the machine has
+    // no audio output.
     virtual void beep(int frequency, int ms) = 0;
 };
 
@@ -31,8 +33,12 @@ public:
     void beep(int frequency, int ms) override;
 
 private:
+    struct Tones;
+    void playNextTones();
+
     // Kept alive while it plays; the next ring replaces it.
     std::unique_ptr<QSoundEffect> m_effect;
+    std::unique_ptr<Tones> m_tones;
 };
 
 } // namespace dalvora::platform

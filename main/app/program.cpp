@@ -9,6 +9,7 @@
 #include "app/wiring/mainwindowadapters.h"
 #include "app/wiring/pendingpeers.h"
 #include "app/wiring/queuewiring.h"
+#include "app/wiring/sessionpeers.h"
 #include "app/wiring/sessionwindows.h"
 #include "app/wiring/supervisionwiring.h"
 #include "app/wiring/terminationsignal.h"
@@ -275,9 +276,6 @@ int runProgram(const QString& line, ProgramHost& host)
 
     // The dispatcher and the login.
     MessageInformationBox informationBox(*questions);
-    link::LoginAcceptance acceptance({ctiLink.flags(), session, profile, tabAcd, identity},
-                                     {settings, logs, texts, ctiLink, linkAccess, timeOfDaySetter, informationBox},
-                                     {&subscribers, &applicationPorts, nullptr});
     link::ServerNotices notices(ctiLink.flags(), session, profile, serverSend, logs, &dialler);
     // The supervision board.
     SupervisionUnit supervision({settings, texts, logs, tabAcd, subscribers, applicationEvents, calls, ctiLink, serverSend,
@@ -287,7 +285,6 @@ int runProgram(const QString& line, ProgramHost& host)
                                  dialler, autoAnswerWindow, *questions, &voiceMail.keywords()});
     QObject::connect(&closeNotices, &LinkCloseNotices::sessionWindowsUnloadRequested, &supervision.owner,
                      &supervision::SupervisionOwner::unload);
-    link::TextStyleKeywords textStyle(ctiLink.flags(), session, &supervision.keywords);
     NoIdentificationWindow identification(logs);
 
     // The agent's session and its connect command.
@@ -344,6 +341,11 @@ int runProgram(const QString& line, ProgramHost& host)
                                       serverSend, ctiLink, settings, texts, logs, *questions, durations,
                                       &connectCommand});
     AgentStateControl agentState(connectFrm, logOff, trayCallback);
+    link::LoginAcceptance acceptance({ctiLink.flags(), session, profile, tabAcd, identity},
+                                     {settings, logs, texts, ctiLink, linkAccess, timeOfDaySetter, informationBox},
+                                     {&subscribers, &applicationPorts, &agentState});
+    CallTableSide callSide(calls, renvois, pabx, annonces);
+    PreviousCallPutAway previousCall(popup, frmCommunication, queueDisplays.messages);
     // The call features: forwarding dialogs, the call menu's commands and the deflection window.
     CallFeatureSet callFeatures({settings, texts, logs, *questions, serverSend, pabx, calls, renvois, callMenu, agentState,
                                  profile},
@@ -353,16 +355,16 @@ int runProgram(const QString& line, ProgramHost& host)
     link::QualificationCodes qualifications;
     link::AcdAgentTable tabAcdAgent(session);
     link::CtiLinkWindowSender windowSender(ctiLink);
-    QueueReadyWindows queueReady(queueDisplays.messages);
     link::AgentStateMessages agentStates({ctiLink.flags(), profile, state},
                                          {settings, logs, serverSend, ctiLink, durations, dialerCard, agentState},
-                                         {nullptr, nullptr, &applicationPorts, &queueReady});
+                                         {&callSide, nullptr, &applicationPorts, &previousCall});
     profileView.setStateMessages(agentStates);
     QObject::connect(&agentStates, &link::AgentStateMessages::wrapUpTimeShown, &statusBar,
                      &agent::StatusBar::setCpt_TpsWrapUp);
     link::AcdSessionMessages acdSessions({ctiLink.flags(), session, profile, identity, qualifications},
                                          {settings, logs, ctiLink, windowSender, identification, agentState},
-                                         {nullptr, nullptr, &acdOptions, &supervision.sessionStart, nullptr});
+                                         {&callSide, nullptr, &acdOptions, &supervision.sessionStart, nullptr});
+    link::TextStyleKeywords textStyle(ctiLink.flags(), session, &supervision.keywords, &acdSessions);
     link::QualificationMessages qualificationMessages(qualifications, logs, {&pauseReasons, nullptr});
     link::AcdGroupMessages acdGroups(ctiLink.flags(), tabAcd, tabAcdAgent, logs);
 

@@ -61,10 +61,8 @@ bool AlertingEvent::rappelMessagerie(Decoding& d)
     platform::pumpEvents(s.durations.voiceMailCallBackWait);
     // Another message may have ended or replaced the call meanwhile.
     d.index = s.calls.ChercherComParRefCom(d.refCom);
-    if (d.index == 0) {
-        m_tools.trace(QStringLiteral(" Rappel messagerie termine pendant l'attente : ") + QString::number(d.refCom));
+    if (d.index == 0)
         return false;
-    }
     if (bv.dialogueAccueilOuvert()) {
         bv.activerCommandesAccueil();
     } else if (texte) {
@@ -117,7 +115,8 @@ void AlertingEvent::annoncerAppel(qint32 index, const ChampsAcd& acd)
 Suite AlertingEvent::Alerting(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
-    s.windows.DecrocherCom(d.index);
+    if (!m_tools.decrocher(d))
+        return Suite::CommonEnd;
     m_tools.record(d.index).Etat = etat::kSonnerie;
     m_tools.record(d.index).Numero = ExtraireChamp(d.data);
     const bool automate = m_tools.record(d.index).Numero == kAutomate;

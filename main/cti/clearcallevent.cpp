@@ -43,8 +43,6 @@ Suite ClearCallEvent::ClearCall(Decoding& d)
         return conferenceReduite(d);
     if (etat == etat::kSonnerie || etat == etat::kQueue)
         signalerAppelPerdu(m_tools, d.index);
-    else if (etat == etat::kIdle)
-        m_tools.trace(QStringLiteral(" Fin d'un appel inconnu : ") + QString::number(d.refCom));
     m_tools.removeItem(d.index);
     m_tools.evtCsta(QStringLiteral("15"), d.refCom, m_tools.record(d.index).Numero);
     m_tools.s.calls.SupprimerCom(d.index);

@@ -38,7 +38,6 @@ Suite ClearedEvent::ConnectionClear(Decoding& d)
     const DecoderServices& s = m_tools.s;
     const qint32 etat = m_tools.record(d.index).Etat;
     if (etat == etat::kIdle) {
-        m_tools.trace(QStringLiteral(" Fin d'un appel inconnu : ") + QString::number(d.refCom));
         m_tools.evtCsta(QStringLiteral("03"), d.refCom, QString());
         s.calls.SupprimerCom(d.index);
         m_tools.removeItem(d.index);

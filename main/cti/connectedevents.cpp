@@ -43,8 +43,6 @@ Suite ConnectedEvents::Established(Decoding& d)
         s.journal.FinHistorique(doublon.RefCom, doublon.Etat);
         s.journal.ChangeHistoCom(ancienne, d.refCom);
         m_tools.record(j).RefCom = d.refCom;
-        m_tools.trace(QStringLiteral(" Communication ") + QString::number(ancienne) +
-                      QStringLiteral(" poursuivie sous la reference ") + QString::number(d.refCom));
         m_tools.removeItem(d.index);
         s.calls.RetirerCom(d.index);
         return Suite::Refresh;

@@ -9,8 +9,6 @@
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
 
-#include <algorithm>
-
 namespace dalvora::cti {
 
 namespace {
@@ -32,12 +30,6 @@ QString chiffres(const QString& numero)
 CorrespondentNumbers::CorrespondentNumbers(PlanNumerotation plan, Peers peers, QObject* parent)
     : QObject(parent), m_plan(std::move(plan)), m_peers(peers)
 {
-    // A call that ends, or a reset, frees its record for another call that must be asked
-    // about again.
-    connect(&m_peers.calls, &TabCom::historyCloseRequested, this, [this](qint32 refCom, qint32) {
-        std::erase_if(m_demandes9994, [refCom](const auto& d) { return d.second == refCom; });
-    });
-    connect(&m_peers.calls, &TabCom::communicationListClearRequested, this, [this] { m_demandes9994.clear(); });
 }
 
 void CorrespondentNumbers::NormaliserNumero(qint32 index)
@@ -127,10 +119,6 @@ void CorrespondentNumbers::identifier(qint32 index, bool mode)
 void CorrespondentNumbers::demanderIdentificationServeur(qint32 index)
 {
     const ComRecord& record = m_peers.calls[index];
-    const auto asked = m_demandes9994.find(index);
-    if (asked != m_demandes9994.end() && asked->second == record.RefCom)
-        return;
-    m_demandes9994[index] = record.RefCom;
     m_peers.serverSend.EnvoyerInfoServeur(common::FieldString()
                                               .add(record.RefCom)
                                               .add(record.Numero)

@@ -6,7 +6,6 @@
 #include "cti/numberroutines.h"
 
 #include <QObject>
-#include <map>
 
 namespace dalvora::foundation {
 class AgentIdentity;
@@ -63,8 +62,6 @@ private:
 
     PlanNumerotation m_plan;
     Peers m_peers;
-    // The 9994 request goes once per call: record index -> the call reference asked for.
-    std::map<qint32, qint32> m_demandes9994;
 };
 
 } // namespace dalvora::cti

@@ -8,7 +8,6 @@
 #include "foundation/settings.h"
 #include "platform/numbers.h"
 
-#include <QStringList>
 
 namespace dalvora::cti {
 
@@ -22,16 +21,6 @@ const QString kDonneesVyl = QStringLiteral(u"VYL\u00B0");
 constexpr double kRefFicheRappel = 100000;
 constexpr double kRefFicheWebCall = 100001;
 
-bool aUnTraitement(const QString& code)
-{
-    static const QStringList kCodes = {
-        QStringLiteral("19"), QStringLiteral("22"), QStringLiteral("23"), QStringLiteral("18"),
-        QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("04"), QStringLiteral("13"),
-        QStringLiteral("05"), QStringLiteral("14"), QStringLiteral("06"), QStringLiteral("03"),
-        QStringLiteral("17"), QStringLiteral("15"), QStringLiteral("07"), QStringLiteral("08"),
-        QStringLiteral("09"), QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("11")};
-    return kCodes.contains(code);
-}
 } // namespace
 
 CstaDecoder::CstaDecoder(DecoderServices services)
@@ -60,26 +49,19 @@ void CstaDecoder::DecoderActionCTI(QString& data)
     if (!resoudreReference(d) || identificationFileAttente(d) || identificationFicheRappel(d))
         return;
     if (d.device.isEmpty()) {
-        m_tools.trace(QStringLiteral(" Evenement CSTA sans poste : ") + d.code + QLatin1Char(' ') + d.reference);
         rafraichir();
         return;
     }
     chargerFenetreCommunication();
     // Code 18 never uses the reference: its data goes to the call in communication.
     if (d.refCom == 0 && d.code != QLatin1String("18")) {
-        if (d.reference != kConmTrf)
-            m_tools.trace(QStringLiteral(" Evenement CSTA sans reference d'appel : ") + d.code + QLatin1Char(' ') +
-                          d.reference);
         rafraichir();
         return;
     }
     if (d.refCom != 0)
         d.index = s.calls.ChercherComParRefCom(d.refCom);
-    const bool traite = aUnTraitement(d.code);
-    if (!traite)
-        m_tools.trace(QStringLiteral(" Evenement CSTA sans traitement : ") + d.code + QLatin1Char(' ') + d.reference);
-    // A code without a handling of its own would leave a record that no event ever ends.
-    if (d.index == 0 && traite && d.code != QLatin1String("18") && d.code != QLatin1String("19")) {
+    // A code without a handling of its own still gives the call its idle record.
+    if (d.index == 0 && d.code != QLatin1String("18") && d.code != QLatin1String("19")) {
         if (!creerCom(d)) {
             rafraichir();
             return;
@@ -249,10 +231,8 @@ Suite CstaDecoder::dispatcher(Decoding& d)
 Suite CstaDecoder::identification(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
-    if (d.index == 0) {
-        m_tools.trace(QStringLiteral(" Identification d'un appel inconnu : ") + d.reference);
+    if (d.index == 0)
         return Suite::CommonEnd;
-    }
     ComRecord& r = m_tools.record(d.index);
     r.Texte = ExtraireChamp(d.data);
     if (r.Texte.isEmpty())
@@ -280,10 +260,8 @@ Suite CstaDecoder::donneesTransferees(Decoding& d)
     qint32 j = s.calls.ChercherComParEtat(etat::kCommunication);
     if (j == 0)
         j = s.calls.ChercherComParEtat(etat::kSonnerie);
-    if (j == 0) {
-        m_tools.trace(QStringLiteral(" Donnees transferees sans appel : ") + d.data);
+    if (j == 0)
         return Suite::CommonEnd;
-    }
     const QString donnee = ExtraireChamp(d.data);
     if (donnee == kDonneesVyl) {
         const QString numero = ExtraireChamp(d.data);

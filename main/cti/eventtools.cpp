@@ -57,6 +57,15 @@ void EventTools::boutonEnregistreur(qint32 index)
         s.communication.setRecordingButtonVisible(s.rights.Flag_Enr());
 }
 
+bool EventTools::decrocher(Decoding& d)
+{
+    s.windows.DecrocherCom(d.index);
+    // The answer's wait lets other events run: the call may have ended meanwhile and its
+    // record gone to another call.
+    d.index = s.calls.ChercherComParRefCom(d.refCom);
+    return d.index != 0;
+}
+
 void EventTools::trace(const QString& text) const { s.logs.TraceInfo(text); }
 
 } // namespace dalvora::cti

@@ -97,6 +97,9 @@ public:
     qsizetype longueurTel() const;
     // Cde_Enregistreur follows the recording right when the call has a recording.
     void boutonEnregistreur(qint32 index);
+    // DecrocherCom on the call of d, then its record found again by its reference: false
+    // when the call went away during the answer's wait.
+    bool decrocher(Decoding& d);
     void trace(const QString& text) const;
 };
 

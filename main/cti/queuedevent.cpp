@@ -15,13 +15,13 @@ using common::ExtraireChamp;
 Suite QueuedEvent::Queue(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
+    if (!m_tools.decrocher(d))
+        return Suite::CommonEnd;
     const qint32 idx = d.index;
-    s.windows.DecrocherCom(idx);
     m_tools.record(idx).Etat = etat::kQueue;
     m_tools.record(idx).Numero = ExtraireChamp(d.data);
     if (s.settings.LireGestion(foundation::sections::kConnexion, decoderkeys::kDiscret) == decoderkeys::kOui &&
         m_tools.record(idx).Numero.size() == m_tools.longueurTel()) {
-        m_tools.trace(QStringLiteral(" Appel interne en attente ignore : ") + m_tools.record(idx).Numero);
         s.calls.SupprimerCom(idx);
         m_tools.removeItem(idx);
         return Suite::Stop;

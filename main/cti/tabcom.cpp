@@ -38,6 +38,10 @@ void TabCom::chainerLibres(qint32 premier, qint32 dernier)
 
 void TabCom::InitTableCom()
 {
+    // The calls dropped end their history rows, or the next call that gets one of their
+    // references would be written into the old row.
+    for (const qint32 index : ComsUtilisees())
+        Q_EMIT historyCloseRequested(m_records[index].RefCom, m_records[index].Etat);
     // A qualification window left open would save against whichever call reuses its record.
     for (ComRecord& record : m_records)
         releaseAttachments(record);

@@ -69,7 +69,8 @@ public:
     std::vector<qint32> ComsUtilisees() const;
 
 Q_SIGNALS:
-    // Emitted in this order while a call ends, before its record is released.
+    // Emitted in this order while a call ends, before its record is released; a reset
+    // emits historyCloseRequested for each call it drops.
     void fictifCallEnded(qint32 refCom);
     void historyCloseRequested(qint32 refCom, qint32 etat);
     // The incoming-call window FrmCall is to be unloaded (its call ended, or a reset).

@@ -117,20 +117,15 @@ Suite TransferredEvent::Transferred(Decoding& d)
         m_tools.removeItem(idx);
         seconde = platform::toInt32(ExtraireChamp(d.data)).value_or(0);
         idx = seconde != 0 ? s.calls.ChercherComParRefCom(seconde) : 0;
-        if (idx == 0) {
-            m_tools.trace(QStringLiteral(" Transfert d'un appel inconnu : ") + QString::number(d.refCom) +
-                          QStringLiteral(" / ") + QString::number(seconde));
+        if (idx == 0)
             return Suite::Stop;
-        }
         numeroEvt = ExtraireChamp(d.data);
     } else {
         seconde = platform::toInt32(ExtraireChamp(d.data)).value_or(0);
         numeroEvt = ExtraireChamp(d.data);
-        if (seconde == 0) {
-            // Without a usable second reference the call stays under its own.
-            m_tools.trace(QStringLiteral(" Transfert sans nouvelle reference : ") + QString::number(d.refCom));
+        // Without a usable second reference the call stays under its own.
+        if (seconde == 0)
             seconde = m_tools.record(idx).RefCom;
-        }
     }
     const QString device = ExtraireChamp(d.data);
     const ComRecord& avant = m_tools.record(idx);
@@ -145,7 +140,6 @@ Suite TransferredEvent::Transferred(Decoding& d)
         // Two records under one reference would leave one that no event ends.
         const qint32 autre = s.calls.ChercherComParRefCom(seconde);
         if (autre > 0 && autre != idx) {
-            m_tools.trace(QStringLiteral(" Transfert vers une reference deja utilisee : ") + QString::number(seconde));
             m_tools.removeItem(autre);
             s.calls.SupprimerCom(autre);
         }

@@ -8,9 +8,25 @@
 namespace dalvora::foundation {
 namespace {
 
+// Outside text (server payloads above all) may hold CR, LF or other control characters:
+// written as they are, they would end the entry and forge the lines that follow. They go
+// into the line as \xHH.
+QString escapeControls(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += QStringLiteral("\\x") + QStringLiteral("%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
+
 QByteArray lineBytes(const QString& line)
 {
-    QByteArray bytes = platform::toCp1252(line);
+    QByteArray bytes = platform::toCp1252(escapeControls(line));
     bytes.append("\r\n", 2);
     return bytes;
 }

@@ -177,6 +177,26 @@ void AgentDb::InitBaseDonnees()
             return;
     }
     upgrade(path);
+    if (!m_opened.contains(path))
+        endRowsLeftOpen(path);
+}
+
+// A call still up when a run ended keeps its row open under its reference; a later call
+// that gets the same reference would be written into it.
+void AgentDb::endRowsLeftOpen(const QString& path)
+{
+    AgentDbSession session(*this, path);
+    if (!session.isOpen()) {
+        m_logs.LogErreur(kPlace, session.errorText());
+        return;
+    }
+    QSqlQuery q(session.database());
+    if (!q.exec(QStringLiteral("UPDATE Historique SET Ref = 0 WHERE Ref <> 0"))) {
+        m_logs.LogErreur(kPlace, path + QStringLiteral(" - ") + describe(q.lastError()));
+        return;
+    }
+    q.finish();
+    m_opened.insert(path);
 }
 
 bool AgentDb::createFile(const QString& path) const

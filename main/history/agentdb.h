@@ -3,6 +3,7 @@
 // schema and its upgrade, and the one connection to it that the session's operations share.
 // Only InitBaseDonnees creates the file; every other opener treats a missing file as the
 // Parts say and never creates one.
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -59,7 +60,8 @@ public:
     QString CheminBase(int place) const;
 
     // Makes sure the agent's file exists with every table of the schema; existing rows
-    // are kept. Reports no failure to its caller; a file that cannot be read or written is
+    // are kept. The first time in a run, it ends the history rows that an earlier run left
+    // open. Reports no failure to its caller; a file that cannot be read or written is
     // left as it is, with an error-log line.
     void InitBaseDonnees();
 
@@ -85,6 +87,7 @@ public:
 private:
     bool createFile(const QString& path) const;
     void upgrade(const QString& path);
+    void endRowsLeftOpen(const QString& path);
 
     const foundation::Settings& m_settings;
     const foundation::AgentIdentity& m_identity;
@@ -104,6 +107,8 @@ private:
     QString m_openName;  // the kept connection's name, empty when none
     QString m_openPath;
     FileStamp m_openStamp;
+    // The files whose rows left open were ended in this run.
+    QSet<QString> m_opened;
 };
 
 } // namespace dalvora::history

@@ -172,9 +172,21 @@ void LoginAcceptance::setClock(const QString& field)
     m_services.clock.setTimeOfDay(*time);
 }
 
+// The box's own event loop goes on with the stream: a notice that arrives while one is open
+// waits its turn instead of opening a box inside the box, which a burst of notices would nest
+// until the stack ran out.
 void LoginAcceptance::OPWS_Info(const QString& StrData)
 {
-    m_services.box.information(StrData, m_services.texts.ReadString(169));
+    m_infos.push_back(StrData);
+    if (m_infoShown)
+        return;
+    m_infoShown = true;
+    while (!m_infos.empty()) {
+        const QString text = std::move(m_infos.front());
+        m_infos.pop_front();
+        m_services.box.information(text, m_services.texts.ReadString(169));
+    }
+    m_infoShown = false;
 }
 
 void LoginAcceptance::OPWS_ClientEXCHANGE()

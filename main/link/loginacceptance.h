@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <deque>
 
 namespace dalvora::foundation {
 class AcdTable;
@@ -119,6 +120,9 @@ private:
     State m_state;
     Services m_services;
     Peers m_peers;
+    // The notices of opcode 2 waiting for the open one to be closed.
+    std::deque<QString> m_infos;
+    bool m_infoShown = false;
 };
 
 } // namespace dalvora::link

@@ -2,6 +2,7 @@
 
 #include "linkflags.h"
 #include "linksession.h"
+#include "opcodenames.h"
 #include "common/fields.h"
 
 namespace dalvora::link {
@@ -9,9 +10,17 @@ namespace dalvora::link {
 void TextStyleKeywords::MessageForVYL(QString& StrData)
 {
     QString rest = StrData;
-    if (common::ExtraireChamp(rest) == QLatin1String("V7")) {
+    const QString keyword = common::ExtraireChamp(rest);
+    if (keyword == QLatin1String("V7")) {
         m_flags.Flag_ProtocoleTexte = true;
         m_session.Flag_HideAnnuaire = true;
+        return;
+    }
+    if (keyword == QLatin1String("csta") && m_sessions) {
+        if (common::ExtraireChamp(rest) == QLatin1String("T")) {
+            QString none;
+            m_sessions->reception(op::APPLICSTA_VYL_START, none);
+        }
         return;
     }
     if (m_further)

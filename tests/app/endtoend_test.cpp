@@ -24,10 +24,10 @@ TEST(DalvoraEndToEnd, IncomingCallIsIdentifiedAndWrittenToTheHistory)
 {
     LoggedIn s;
     s.logIn();
-    s.server.sendFrame(9993, "ON|");
-    s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
-    EXPECT_TRUE(s.server.expect("99940000224711|0102030405||2001|", 5000)) << qPrintable(s.server.lastError());
+    test::ringUnnamedCall(s);
     s.server.sendFrame(9999, "2001|06|4711|0102030405||");
+    // Still unnamed when answered: the server is asked again.
+    EXPECT_TRUE(s.server.expect("99940000224711|0102030405||2001|", 5000)) << qPrintable(s.server.lastError());
     s.server.sendFrame(9999, "2001|03|4711|");
     EXPECT_TRUE(s.server.expectSilence(500)) << s.server.received().constData();
     EXPECT_TRUE(s.program.terminate()) << s.program.output().constData();

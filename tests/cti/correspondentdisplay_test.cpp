@@ -177,7 +177,7 @@ TEST_F(CorrespondentTest, KnownTextMeansNoLookupAndNoRequest)
     EXPECT_EQ(calls[k].TexteInitial, QStringLiteral("Garage Nord"));
 }
 
-TEST_F(CorrespondentTest, FullModeAsksEveryoneOnceAndTheServerOncePerCall)
+TEST_F(CorrespondentTest, FullModeAsksAgainWhileTheCallerIsUnnamed)
 {
     serverSend.setFlag_9993(true);
     const qint32 k = appel(4711, QStringLiteral("0102030405"), QStringLiteral("2001"));
@@ -187,17 +187,16 @@ TEST_F(CorrespondentTest, FullModeAsksEveryoneOnceAndTheServerOncePerCall)
                                                   QStringLiteral("crm|4711|0102030405|2001|")}));
     EXPECT_EQ(socket.frames, QStringList{QStringLiteral("9994|4711|0102030405|C9|2001|")});
 
-    // Further events of the same call: the applications are asked again, the server not.
+    // Further events of the same call, its caller still unnamed: everyone is asked again.
     numbers.AfficherNumero(k, true);
     EXPECT_EQ(identification.events.size(), 4);
-    EXPECT_EQ(socket.frames.size(), 1);
+    EXPECT_EQ(socket.frames, QStringList(2, QStringLiteral("9994|4711|0102030405|C9|2001|")));
 
-    // The call ends and its record goes to another call: that one is asked about.
-    calls.SupprimerCom(k);
-    const qint32 j = appel(4712, QStringLiteral("0102030406"));
-    ASSERT_EQ(j, k);
-    numbers.AfficherNumero(j, true);
-    EXPECT_EQ(socket.frames.last(), QStringLiteral("9994|4712|0102030406|||"));
+    // Once named, nobody is asked any more.
+    calls[k].Texte = QStringLiteral("Garage Nord");
+    numbers.AfficherNumero(k, true);
+    EXPECT_EQ(identification.events.size(), 4);
+    EXPECT_EQ(socket.frames.size(), 2);
 }
 
 // A number the directory does not know is asked about once per call, however many events

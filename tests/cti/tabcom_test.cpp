@@ -314,8 +314,13 @@ TEST_F(TabComTest, ResetDropsEveryCallAndItsWindows)
     tab[110].FenetreQualif = std::make_shared<FakeQualification>(unloads);
     QSignalSpy frmCall(&tab, &TabCom::incomingCallWindowUnloadRequested);
     QSignalSpy list(&tab, &TabCom::communicationListClearRequested);
+    tab[7].Etat = 3;
+    QSignalSpy history(&tab, &TabCom::historyCloseRequested);
 
     tab.InitTableCom();
+    // Each call dropped ends its history row with its state.
+    ASSERT_EQ(history.count(), 120);
+    EXPECT_EQ(history[6], (QVariantList{1007, 3}));
     EXPECT_EQ(unloads, 2);
     EXPECT_EQ(frmCall.count(), 1);
     EXPECT_EQ(list.count(), 1);

@@ -79,3 +79,25 @@ TEST(CallFlow, OutgoingCallFailsAndIsClearedAutomatically)
     EXPECT_EQ(t.window.ListView1().count(), 0);
     EXPECT_TRUE(t.f.traceLines().contains(QStringLiteral(" VYLFAILED suite un appel : 5")));
 }
+
+TEST(CallFlow, ACallClearedDuringTheAnswersWaitIsLeftAloneAndTheCallInItsRecordUntouched)
+{
+    for (const char* code : {"09", "07"}) {
+        DecoderFixture t;
+        t.param(QStringLiteral("InfoAppelEntrant"), QStringLiteral("Oui"));
+        // During the wait the call is cleared and another one takes its record.
+        t.windows.duringAnswer = [&] {
+            t.recevoir(QStringLiteral("101|03|4711|"));
+            t.recevoir(QStringLiteral("101|09|4712|0499000000|2001|2001||||||||||"));
+        };
+        t.recevoir(QStringLiteral("101|%1|4711|0102030405|2001|2001||||||||||").arg(QLatin1String(code)));
+        ASSERT_EQ(t.index(4712), 1) << code;
+        EXPECT_EQ(t.index(4711), 0) << code;
+        EXPECT_EQ(t.com(4712).Numero, QStringLiteral("0499000000")) << code;
+        EXPECT_EQ(t.com(4712).Etat, cti::etat::kSonnerie) << code;
+        // Only the second call is journalled, filtered and shown.
+        EXPECT_EQ(t.only(QStringLiteral("histo IN")), QStringList{QStringLiteral("histo IN 4712 0499000000  4")}) << code;
+        EXPECT_EQ(t.only(QStringLiteral("filtre")).size(), 1) << code;
+        EXPECT_EQ(t.only(QStringLiteral("win popup 1")), QStringList{QStringLiteral("win popup 1 0499000000")}) << code;
+    }
+}

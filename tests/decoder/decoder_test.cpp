@@ -31,30 +31,39 @@ void appelEnEtat(DecoderFixture& t, qint32 ref, qint32 etat)
 
 } // namespace
 
-TEST(Decoder, BadInputLeavesNoRecordAndIsTraced)
+TEST(Decoder, EventsThatNameNoCallLeaveNoRecordAndNoTraceOfTheirOwn)
 {
-    struct Case {
-        const char* body;
-        const char* trace;
+    const char* const bodies[] = {
+        "101|01|abc|", "101|09|0|0102030405|", "|01|1234|", "101|03|99|", "101|15|99|",
+        "101|17|99|98|0102030405|2001|", "101|19|55|Nom|", "101|18|0|C9|", "101",
     };
-    const Case cases[] = {
-        {"101|01|abc|", " Evenement CSTA sans reference d'appel : 01 abc"},
-        {"101|09|0|0102030405|", " Evenement CSTA sans reference d'appel : 09 0"},
-        {"|01|1234|", " Evenement CSTA sans poste : 01 1234"},
-        {"101|99|1234|", " Evenement CSTA sans traitement : 99 1234"},
-        {"101|20|1234|", " Evenement CSTA sans traitement : 20 1234"},
-        {"101|03|99|", " Fin d'un appel inconnu : 99"},
-        {"101|15|99|", " Fin d'un appel inconnu : 99"},
-        {"101|17|99|98|0102030405|2001|", " Transfert d'un appel inconnu : 99 / 98"},
-        {"101|19|55|Nom|", " Identification d'un appel inconnu : 55"},
-        {"101", " Evenement CSTA sans poste :  "},
-    };
-    for (const Case& c : cases) {
+    // The only trace line of these events is the one of the communications window's load.
+    const QString kChargement = QStringLiteral(" Charger la fenetre de communication ");
+    for (const char* body : bodies) {
         DecoderFixture t;
-        t.recevoir(QString::fromLatin1(c.body));
-        EXPECT_FALSE(t.calls.ExisteCom()) << c.body;
-        EXPECT_EQ(t.window.ListView1().count(), 0) << c.body;
-        EXPECT_TRUE(t.f.traceLines().contains(QString::fromLatin1(c.trace))) << c.body << t.f.traceLines().join(u'\n').toStdString();
+        t.recevoir(QString::fromLatin1(body));
+        EXPECT_FALSE(t.calls.ExisteCom()) << body;
+        EXPECT_EQ(t.window.ListView1().count(), 0) << body;
+        for (const QString& line : t.f.traceLines())
+            EXPECT_EQ(line, kChargement) << body;
+    }
+}
+
+TEST(Decoder, CodesWithoutAHandlingGiveTheCallAnIdleRecordThatLaterEventsUse)
+{
+    for (const char* code : {"10", "20", "25", "99"}) {
+        DecoderFixture t;
+        t.recevoir(QStringLiteral("101|%1|1234|").arg(QLatin1String(code)));
+        ASSERT_EQ(t.index(1234), 1) << code;
+        EXPECT_EQ(t.com(1234).Etat, cti::etat::kIdle) << code;
+        EXPECT_EQ(t.itemText(1234), QStringLiteral(" Init Communication ")) << code;
+
+        // An identification names that call and writes its history.
+        t.log.clear();
+        t.recevoir(QStringLiteral("101|19|1234|Garage Nord|C9|"));
+        EXPECT_EQ(t.com(1234).Texte, QStringLiteral("Garage Nord")) << code;
+        EXPECT_EQ(t.com(1234).CodeClient, QStringLiteral("C9")) << code;
+        EXPECT_EQ(t.only(QStringLiteral("histo")), QStringList{QStringLiteral("histo  1234  Garage Nord 0")}) << code;
     }
 }
 

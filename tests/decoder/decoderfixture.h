@@ -12,6 +12,9 @@
 #include "tests/cti/foundationfixture.h"
 #include "tests/support/manualclock.h"
 
+#include <functional>
+#include <utility>
+
 #include <QHash>
 #include <QStringList>
 #include <map>
@@ -151,7 +154,13 @@ private:
 class FakeWindows final : public cti::CallWindows {
 public:
     FakeWindows(Log& log, cti::TabCom& calls) : m_log(log), m_calls(calls) {}
-    void DecrocherCom(qint32) override {}
+    // duringAnswer stands for the events that the auto-answer's wait lets run.
+    void DecrocherCom(qint32) override
+    {
+        if (const auto run = std::exchange(duringAnswer, nullptr))
+            run();
+    }
+    std::function<void()> duringAnswer;
     void AffichageCallWindows(qint32 index, const QString& texte) override
     {
         m_calls.setAffichageCom(index);

@@ -342,7 +342,6 @@ TEST(TransferredEvent, ToAReferenceInUseLeavesOneRecord)
     EXPECT_EQ(t.calls.ComsUtilisees().size(), 1u);
     EXPECT_EQ(t.com(56).Etat, cti::etat::kCommunication);
     EXPECT_EQ(t.window.ListView1().count(), 1);
-    EXPECT_TRUE(t.f.traceLines().contains(QStringLiteral(" Transfert vers une reference deja utilisee : 56")));
 }
 
 TEST(TransferredEvent, WithoutSecondReferenceTheCallStaysUnderItsOwn)

@@ -169,6 +169,24 @@ TEST(Acceptance, RepliesAreSkippedWithoutAConnectionObject)
     EXPECT_TRUE(f.profile.Flag_Renvoi);
 }
 
+TEST(Acceptance, NoticesThatArriveWhileOneIsOpenWaitTheirTurn)
+{
+    DispatchFixture f;
+    f.box.whileOpen = [&] {
+        f.dispatch(2, QStringLiteral("deux|"));
+        f.dispatch(9, QString());
+        f.dispatch(2, QStringLiteral("trois|"));
+    };
+    f.dispatch(2, QStringLiteral("un|"));
+    EXPECT_EQ(f.box.maxOpen, 1);
+    ASSERT_EQ(f.box.shown.size(), 3u);
+    EXPECT_EQ(f.box.shown[0].first, QStringLiteral("un|"));
+    EXPECT_EQ(f.box.shown[1].first, QStringLiteral("deux|"));
+    EXPECT_EQ(f.box.shown[2].first, QStringLiteral("trois|"));
+    // The echo between them did not wait.
+    EXPECT_EQ(f.sink.frames.size(), 1u);
+}
+
 TEST(Acceptance, LinkNotices)
 {
     DispatchFixture f;

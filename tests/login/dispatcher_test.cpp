@@ -113,6 +113,20 @@ TEST(Dispatcher, V7SetsTheTextStyleAndOtherKeywordsGoOnWhole)
     EXPECT_EQ(f.furtherKeywords.got[2].data, QStringLiteral("cnx_ok|flg_renvoi|T|"));
 }
 
+TEST(Dispatcher, CstaWithTRunsTheApplicationSessionStart)
+{
+    DispatchFixture f;
+    test::RecordingHandler sessions;
+    link::TextStyleKeywords text{f.flags, f.session, &f.furtherKeywords, &sessions};
+    for (const char* message : {"csta|F|", "csta|", "csta|t|", "csta|T|"}) {
+        QString data = QString::fromLatin1(message);
+        text.MessageForVYL(data);
+    }
+    ASSERT_EQ(sessions.got.size(), 1u);
+    EXPECT_EQ(sessions.got[0].opcode, 508);
+    EXPECT_TRUE(f.furtherKeywords.got.empty());
+}
+
 TEST(Dispatcher, IdentificationSwitchFollowsExactlyOn)
 {
     DispatchFixture f;

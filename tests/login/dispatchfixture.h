@@ -14,7 +14,10 @@
 #include "link/textstyle.h"
 
 #include <QTime>
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <utility>
 
 namespace dalvora::test {
 
@@ -49,8 +52,20 @@ public:
 
 class FakeBox final : public link::InformationBox {
 public:
-    void information(const QString& text, const QString& title) override { shown.emplace_back(text, title); }
+    void information(const QString& text, const QString& title) override
+    {
+        shown.emplace_back(text, title);
+        ++open;
+        maxOpen = std::max(maxOpen, open);
+        // What the box's own event loop runs while it is open.
+        if (const auto run = std::exchange(whileOpen, nullptr))
+            run();
+        --open;
+    }
     std::vector<std::pair<QString, QString>> shown;
+    std::function<void()> whileOpen;
+    int open = 0;
+    int maxOpen = 0;
 };
 
 class FakeSubscribers final : public link::SubscriberNames {

@@ -124,8 +124,33 @@ TEST_F(ProfileStoreTest, ValueCannotAddLines)
 {
     ASSERT_TRUE(m_store.write(file(), QStringLiteral("S"), QStringLiteral("k"),
                                     QStringLiteral("a\r\n[X]\r\nb=c")));
-    EXPECT_EQ(get("S", "k"), QStringLiteral("a  [X]  b=c"));
+    EXPECT_EQ(get("S", "k"), QStringLiteral("a\r\n[X]\r\nb=c"));
     EXPECT_EQ(get("X", "b"), QString());
+}
+
+TEST_F(ProfileStoreTest, ValuesWithControlCharactersReadBackAndAreNeverWrittenTwice)
+{
+    const QString values[] = {QStringLiteral("a\x01b"), QStringLiteral(" \x1B[31m C:\\x41 "),
+                              QStringLiteral("esc1:plain"), QStringLiteral("\t\n")};
+    for (const QString& value : values) {
+        ASSERT_TRUE(m_store.write(file(), QStringLiteral("S"), QStringLiteral("k"), value));
+        ASSERT_TRUE(m_store.write(file(), QStringLiteral("S"), QStringLiteral("k"), value));
+        const ProfileRead r = m_store.read(file(), QStringLiteral("S"), QStringLiteral("k"));
+        EXPECT_EQ(r.value, value);
+        EXPECT_EQ(r.badLine, 0);
+        EXPECT_EQ(bytes().count("k="), 1) << bytes().constData();
+    }
+    // Plain values keep their plain form.
+    ASSERT_TRUE(m_store.write(file(), QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("C:\\x41")));
+    EXPECT_EQ(bytes(), QByteArray("[S]\r\nk=C:\\x41\r\n"));
+}
+
+TEST_F(ProfileStoreTest, AValueStoredWithRawControlBytesIsReadAndReplacedInPlace)
+{
+    put("[S]\r\nk=a\x01b\r\nz=1\r\n");
+    EXPECT_EQ(get("S", "k"), QStringLiteral("a\x01b"));
+    ASSERT_TRUE(m_store.write(file(), QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("c")));
+    EXPECT_EQ(bytes(), QByteArray("[S]\r\nk=c\r\nz=1\r\n"));
 }
 
 TEST_F(ProfileStoreTest, BadLinesAreReportedAndKept)
@@ -261,7 +286,7 @@ TEST_F(ProfileStoreTest, OwnWritesReadBackAsTheFileHoldsThem)
                            get("SOFTWARE\\Velmor\\VYL", "Demo"), get("CONNEXION", "NAMESERVEUR")};
     };
     const QStringList kept = all();
-    EXPECT_EQ(kept, (QStringList{"a  b", QString::fromUtf16(u"?\u00e9"), "1", "", "cti.local"}));
+    EXPECT_EQ(kept, (QStringList{" a\r\nb ", QString::fromUtf16(u"?\u00e9"), "1", "", "cti.local"}));
     ProfileStore fresh;
     EXPECT_EQ(fresh.read(file(), QStringLiteral("CONNEXION"), QStringLiteral("Nom")).value, kept[0]);
     EXPECT_EQ(fresh.sections(file()), m_store.sections(file()));

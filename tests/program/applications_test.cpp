@@ -37,6 +37,13 @@ void send(QProcess& application, const char* line)
     application.waitForBytesWritten(5000);
 }
 
+// Starts the application process on the program's bus and waits for its registration.
+bool startApplication(test::ProgramHarness& harness, QProcess& application, QStringList& seen)
+{
+    application.start(QStringLiteral(VYLCLIENT_PATH), {harness.applicationBusAddress()});
+    return waitLine(application, QStringLiteral("SLOT 2"), seen);
+}
+
 TEST(ProgramApplications, AnApplicationOnTheBusDialsAndHearsTheCall)
 {
     test::ProgramHarness harness;
@@ -44,9 +51,8 @@ TEST(ProgramApplications, AnApplicationOnTheBusDialsAndHearsTheCall)
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
         QProcess application;
-        application.start(QStringLiteral(VYLCLIENT_PATH), {harness.applicationBusAddress()});
         QStringList seen;
-        ASSERT_TRUE(waitLine(application, QStringLiteral("SLOT 2"), seen)) << qPrintable(seen.join(u'\n'));
+        ASSERT_TRUE(startApplication(harness, application, seen)) << qPrintable(seen.join(u'\n'));
 
         send(application, "CMD 4|0612345678|");
         EXPECT_TRUE(s.server.expect("999800001401|00612345678", 5000)) << qPrintable(s.server.lastError());
@@ -74,6 +80,27 @@ TEST(ProgramApplications, AnApplicationOnTheBusDialsAndHearsTheCall)
     });
 }
 
+TEST(ProgramApplications, TheDiallerMessagesTellTheApplications)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        QProcess application;
+        QStringList seen;
+        ASSERT_TRUE(startApplication(harness, application, seen)) << qPrintable(seen.join(u'\n'));
+        // Each state change lets the next message run inside it: the three go one at a time.
+        s.server.sendFrame(523);
+        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 10|9|"), seen)) << qPrintable(seen.join(u'\n'));
+        s.server.sendFrame(524);
+        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 10|10|"), seen)) << qPrintable(seen.join(u'\n'));
+        s.server.sendFrame(525, "45|");
+        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 10|11|"), seen)) << qPrintable(seen.join(u'\n'));
+        application.kill();
+        application.waitForFinished(5000);
+    });
+}
+
 TEST(ProgramApplications, CommandsFromAnApplicationReachTheServerAsTheirFrames)
 {
     test::ProgramHarness harness;
@@ -81,9 +108,8 @@ TEST(ProgramApplications, CommandsFromAnApplicationReachTheServerAsTheirFrames)
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
         QProcess application;
-        application.start(QStringLiteral(VYLCLIENT_PATH), {harness.applicationBusAddress()});
         QStringList seen;
-        ASSERT_TRUE(waitLine(application, QStringLiteral("SLOT 2"), seen)) << qPrintable(seen.join(u'\n'));
+        ASSERT_TRUE(startApplication(harness, application, seen)) << qPrintable(seen.join(u'\n'));
         // Level 1: the agent's identity and state come back, and later the CSTA events too.
         send(application, "CMD 3|2|1|");
         EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 13|"), seen, true));

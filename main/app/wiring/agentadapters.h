@@ -4,6 +4,7 @@
 #include "agent/agentsession.h"
 #include "agent/traycallback.h"
 #include "link/acdpeers.h"
+#include "link/loginacceptance.h"
 
 namespace dalvora::foundation { class DialerCard; }
 namespace dalvora::history { class FilterEngine; }
@@ -17,7 +18,8 @@ class LogOffQuit;
 
 namespace dalvora::app {
 
-class AgentStateControl final : public link::AgentStateOwner {
+// The disconnection that the server's end of session (opcode 15) runs is the menu's.
+class AgentStateControl final : public link::AgentStateOwner, public link::AgentDisconnection {
 public:
     AgentStateControl(agent::ConnectFRM& agent, agent::LogOffQuit& logOff, agent::TrayCallback& tray)
         : m_agent(agent), m_logOff(logOff), m_tray(tray)

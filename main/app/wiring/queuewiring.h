@@ -2,7 +2,6 @@
 // The queue displays as the program wires them: their logic over the link, the directory and
 // the applications' events, the display style the site's group list and the agent's session
 // choose, and the ready message's part for the queue windows.
-#include "link/acdpeers.h"
 #include "queues/identificationreferences.h"
 #include "queues/queuefilter.h"
 #include "queues/queueports.h"
@@ -62,20 +61,6 @@ struct QueueDisplays {
     queues::QueueWindowTable windows;
     queues::QueueFilter filter;
     queues::WaitingCallMessages messages;
-};
-
-// The windows the ready message puts away: the queue windows; the pop-ups and the
-// communication window of the previous call have no peer here yet.
-class QueueReadyWindows final : public link::PreviousCallWindows {
-public:
-    explicit QueueReadyWindows(queues::WaitingCallMessages& messages) : m_messages(messages) {}
-    void hidePopUps() override {}
-    void hideQueueWindows() override { m_messages.ready(); }
-    bool unloadCommunicationWindow() override { return false; }
-    void hideCommunicationWindow() override {}
-
-private:
-    queues::WaitingCallMessages& m_messages;
 };
 
 } // namespace dalvora::app

@@ -1,0 +1,60 @@
+#pragma once
+// The call side of the server's ACD session messages: the call table with its forwarding
+// slots and dialler record, and the windows of the previous call.
+#include "link/acdpeers.h"
+
+namespace dalvora::calls { class IncomingCallPopup; }
+namespace dalvora::queues { class WaitingCallMessages; }
+namespace dalvora::cti {
+class CommunicationWindow;
+class Pabx;
+class TabCom;
+class TabRenvoi;
+struct CallAnnouncements;
+} // namespace dalvora::cti
+
+namespace dalvora::app {
+
+// Do-not-disturb has no holder until the line-status decoder exists, and reads off.
+class CallTableSide final : public link::CallSide {
+public:
+    CallTableSide(cti::TabCom& calls, const cti::TabRenvoi& renvois, const cti::Pabx& pabx,
+                  cti::CallAnnouncements& annonces)
+        : m_calls(calls), m_renvois(renvois), m_pabx(pabx), m_annonces(annonces)
+    {
+    }
+    void InitTableCom() override;
+    std::optional<link::CallInCommunication> ChercherComEnCours() const override;
+    bool EstRenvoiInterneActif() const override;
+    bool Flag_RenvoiAdministratif() const override { return false; }
+    qint16 TypePABX() const override;
+    void viderAppelAutomate() override;
+
+private:
+    cti::TabCom& m_calls;
+    const cti::TabRenvoi& m_renvois;
+    const cti::Pabx& m_pabx;
+    cti::CallAnnouncements& m_annonces;
+};
+
+// The pop-up, the communications window and the per-queue windows; the business-code and
+// qualification windows are not built yet, so neither is ever open.
+class PreviousCallPutAway final : public link::PreviousCallWindows {
+public:
+    PreviousCallPutAway(calls::IncomingCallPopup& popup, cti::CommunicationWindow& communication,
+                        queues::WaitingCallMessages& queues)
+        : m_popup(popup), m_communication(communication), m_queues(queues)
+    {
+    }
+    void hidePopUps() override;
+    void hideQueueWindows() override;
+    bool unloadCommunicationWindow() override;
+    void hideCommunicationWindow() override;
+
+private:
+    calls::IncomingCallPopup& m_popup;
+    cti::CommunicationWindow& m_communication;
+    queues::WaitingCallMessages& m_queues;
+};
+
+} // namespace dalvora::app

@@ -1,0 +1,51 @@
+// The server's session and agent-state messages in the running program: what they do to the
+// calls and the windows of the previous call.
+#include "loggedinprogram.h"
+
+#include "calls/windows/formappelsortantcsta.h"
+#include "calls/windows/frmcall.h"
+#include "cti/tabcom.h"
+
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+namespace {
+
+const QByteArray kRinging = "2001|09|4711|0102030405|2001|2001||||||||||";
+
+TEST(ProgramSessionMessages, ReadyPutsAwayThePreviousCallsWindowsAndCalls)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "InfoAppelEntrant=Oui\r\nFenetreGestionCom=Oui\r\n");
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(9999, kRinging);
+        ASSERT_TRUE(p.waitFor([&] {
+            return p.windows().frmCall.isVisible() && p.windows().formAppelSortantCsta.isVisible();
+        }));
+        s.server.sendFrame(506);
+        EXPECT_TRUE(p.waitFor([&] {
+            return !p.windows().frmCall.isVisible() && !p.windows().formAppelSortantCsta.isVisible()
+                   && !p.windows().calls.ExisteCom();
+        }));
+    });
+}
+
+TEST(ProgramSessionMessages, TheNortelSessionStartEmptiesTheCallTable)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        harness.folder().write(QStringLiteral("file/101.txt"),
+                               "[TELEPHONE]\r\nTel=201\r\nLineName=L1\r\n[SOFTWARE\\Velmor\\VYL]\r\n");
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(9999, kRinging);
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().calls.ExisteCom(); }));
+        s.server.sendFrame(521);
+        EXPECT_TRUE(s.server.expect("0602000007101|L1|", 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] { return !p.windows().calls.ExisteCom(); }));
+    });
+}
+
+} // namespace
