@@ -82,12 +82,15 @@ Q_SIGNALS:
     void disconnectedShown(const QString& tooltip);
     // The supervision board goes with the link.
     void sessionWindowsUnloadRequested();
+    // FrmCloseSocket is to show: nobody asked for the disconnection.
+    void lostLinkShown();
 
 private:
     foundation::DialerCard& m_card;
 };
 
-// The logged-off tray icon with this tooltip, the connect command the only one enabled.
+// The logged-off tray icon with this tooltip; connect enabled, log-off, ready, pause and
+// meeting disabled, the other entries as they were.
 void showAgentDisconnected(agent::ConnectFRM& window, const QString& tooltip);
 
 // The server's information texts in the foundation's message box.
