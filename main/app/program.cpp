@@ -427,7 +427,8 @@ int runProgram(const QString& line, ProgramHost& host)
     QTimer::singleShot(0, &connectCommand, [&connectCommand] { connectCommand.ClickIconeConnect(); });
     ProgramWindows windows{calls,      kitDemo,   kitHote,      frmCall, formClavier,  formAppelSortantCsta,
                            statusBar, formLogVYL, trayCallback, logOff,  connectWindow, callFeatures,
-                           supervision.owner, supervision.windows, queueViews};
+                           supervision.owner, supervision.windows, queueViews,
+                           connectFrm, frmCloseSocket, texts};
     return host.run(windows);
 }
 

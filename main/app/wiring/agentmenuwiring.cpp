@@ -16,10 +16,12 @@ void wireAgentMenu(agent::ConnectFRM& agent, const AgentMenuSources& s)
     QObject::connect(&s.acdGroups, &link::AcdGroupMessages::receptionMenuShown, &agent,
                      [&agent] { agent.menu().setVisible(agent::menu::kMnuReceptionAppelsACD, true); });
     // The menu captions and the status bar's tooltips follow the language by themselves.
-    QObject::connect(&s.texts, &foundation::Texts::languageChanged, &agent, [&agent, &s] {
-        agent.setTray(agent.trayIcon(), s.texts.ReadString(1423));
-        if (s.communication.exists())
-            s.communication.unload();
+    const foundation::Texts& texts = s.texts;
+    cti::CommunicationWindow& communication = s.communication;
+    QObject::connect(&texts, &foundation::Texts::languageChanged, &agent, [&agent, &texts, &communication] {
+        agent.setTray(agent.trayIcon(), texts.ReadString(1423));
+        if (communication.exists())
+            communication.unload();
     });
 }
 
