@@ -3,11 +3,13 @@
 // communication window, the kit's lines and the history follow, as with a real server.
 // The screenshot test runs the same program on a real X server (its CTest entry starts Xvfb).
 #include "demoprogram.h"
+#include "loggedinprogram.h"
 
 #include "appinterface/kitdata.h"
 #include "appinterface/kitdemo.h"
 #include "appinterface/windows/kit.h"
 #include "appinterface/windows/kithote.h"
+#include "agent/windows/frmclosesocket.h"
 #include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/formclavier.h"
 #include "calls/windows/frmcall.h"
@@ -440,6 +442,48 @@ TEST(ProgramKit, ApplicationEventsFillTheLowerListAndTheWebLinkOpensThePage)
         EXPECT_TRUE(p.waitFor([&] { return !catcher.opened.isEmpty(); }));
         p.gui([&] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
         EXPECT_EQ(catcher.opened, QStringList{QStringLiteral("https://www.velmor.com/")});
+    });
+}
+
+} // namespace
+
+namespace {
+
+// On a real X server: after the server drops the link, the lost-link window is drawn over
+// the status bar's corner of the screen, and saved as PNG with the whole screen.
+TEST(ProgramKitScreen, TheLostLinkWindowIsDrawnOnTheScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.closeGracefully();
+        QWidget* window = &p.windows().frmCloseSocket;
+        ASSERT_TRUE(p.waitFor([&] { return window->isVisible() && window->windowHandle()->isExposed(); }));
+        QImage shot;
+        QRect place;
+        int colours = 0;
+        for (int waited = 0; waited <= 5000; waited += 100) {
+            p.gui([&] {
+                QScreen* screen = window->screen();
+                const qreal ratio = screen->devicePixelRatio();
+                const QRect g = window->frameGeometry().translated(-screen->geometry().topLeft());
+                place = QRect(g.topLeft() * ratio, g.size() * ratio);
+                shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+            });
+            colours = distinctColours(shot, place);
+            if (colours >= kMinPopUpColours)
+                break;
+            QThread::msleep(100);
+        }
+        const QString folder = screenshotFolder();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        EXPECT_TRUE(shot.save(folder + QStringLiteral("/lost-link-screen.png")));
+        EXPECT_TRUE(shot.copy(place).save(folder + QStringLiteral("/lost-link-window.png")));
+        ASSERT_TRUE(shot.rect().contains(place)) << "the lost-link window lies off the screen";
+        EXPECT_GE(colours, kMinPopUpColours);
     });
 }
 
