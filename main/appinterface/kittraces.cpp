@@ -21,18 +21,32 @@ void KitTraces::effacer()
 
 KitTraceFeed::KitTraceFeed(KitTraces& traces, QObject* parent) : QObject(parent), m_traces(traces) {}
 
-bool KitTraceFeed::estEvenementAppli(const QString& ligne)
+bool KitTraceFeed::estSortie(const QString& ligne)
 {
     // "dd/mm/yyyy  hh:mm:ss  " starts every log line.
     static constexpr qsizetype kTampon = 22;
-    static const QString kDebut = QStringLiteral(" Evenement application ");
-    return QStringView(ligne).mid(qMin(kTampon, ligne.size())).startsWith(kDebut);
+    // The events sent to the applications, and the link's message trace (TraceMsgOPWS and
+    // its lost, long and partial frames).
+    static const QString kDebuts[] = {
+        QStringLiteral(" Evenement application "),
+        QStringLiteral("Send =====> : "),
+        QStringLiteral("Receive <===== : "),
+        QStringLiteral("---------- Message ---------------- "),
+        QStringLiteral(" ---------- Message ---------------- "),
+        QStringLiteral("Non connecté - perdu =====> : "),
+        QStringLiteral(" début trame : "),
+    };
+    const QStringView texte = QStringView(ligne).mid(qMin(kTampon, ligne.size()));
+    for (const QString& debut : kDebuts)
+        if (texte.startsWith(debut))
+            return true;
+    return false;
 }
 
 void KitTraceFeed::ajouterLignes(const QStringList& lignes)
 {
     for (const QString& ligne : lignes)
-        m_traces.ajouter(estEvenementAppli(ligne) ? KitTraces::TraceVYLInfo : KitTraces::TraceInfoVYL, ligne);
+        m_traces.ajouter(estSortie(ligne) ? KitTraces::TraceVYLInfo : KitTraces::TraceInfoVYL, ligne);
 }
 
 } // namespace dalvora::appinterface

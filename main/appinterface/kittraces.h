@@ -30,8 +30,8 @@ private:
 };
 
 // What the program traces today, spread over the two lists: the events it sends to the
-// business applications in the lower list (what the program sends out), the other lines of
-// the trace log (TraceInfo) in the upper one.
+// business applications and the CTI link's message trace in the lower list, the other lines
+// of the trace log (TraceInfo) in the upper one.
 class KitTraceFeed : public QObject {
     Q_OBJECT
 public:
@@ -39,8 +39,9 @@ public:
 
     // Slot for LogTail::lignesAjoutees of the trace log.
     void ajouterLignes(const QStringList& lignes);
-    // A line of an event sent to the applications: its text after the stamp starts so.
-    static bool estEvenementAppli(const QString& ligne);
+    // A line of the lower list: its text after the stamp starts as the event trace or the
+    // message trace writes them.
+    static bool estSortie(const QString& ligne);
 
 private:
     KitTraces& m_traces;

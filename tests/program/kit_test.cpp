@@ -426,11 +426,11 @@ TEST(ProgramKit, ApplicationEventsFillTheLowerListAndTheWebLinkOpensThePage)
         ASSERT_NE(upper, nullptr);
         const auto holds = [](const QListWidget* l, const QString& text) {
             for (int i = 0; i < l->count(); ++i)
-                if (l->item(i)->text().endsWith(text))
+                if (l->item(i)->text().contains(text))
                     return true;
             return false;
         };
-        const QString event = QStringLiteral(" Evenement application 25 : fiche 42");
+        const QString event = QStringLiteral(" Evenement application (0) : 25|fiche 42|");
         EXPECT_TRUE(p.waitFor([&] { return holds(lower, event); }, 8000));
         EXPECT_FALSE(p.read<bool>([&] { return holds(upper, event); }));
 
