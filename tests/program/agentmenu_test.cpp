@@ -11,6 +11,7 @@
 #include "foundation/texts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -167,6 +168,40 @@ TEST(ProgramLinkNotices, ALostLinkDisablesTheSessionEntriesAndItsWindowLogsInAga
         EXPECT_TRUE(s.server.waitForConnection(15000)) << qPrintable(s.server.lastError());
         EXPECT_TRUE(s.server.expect(test::loginBurst(), 15000)) << qPrintable(s.server.lastError());
     });
+}
+
+} // namespace
+
+namespace {
+
+// The agent's Debug setting keeps the connection window on screen with the link's status.
+TEST(ProgramLinkNotices, TheDebugSettingShowsTheConnectionWindow)
+{
+    const auto window = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("FrmWinsock"))
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    for (const bool debug : {true, false}) {
+        SCOPED_TRACE(debug ? "Debug=Oui" : "no Debug");
+        test::ProgramHarness harness;
+        harness.execute([&](test::ProgramScript& p) {
+            test::LoggedInProgram s(harness, p);
+            // Before the log-in the active settings file is the station's.
+            if (debug)
+                harness.folder().write(QStringLiteral("file/gestion.txt"),
+                                       "[CONNEXION]\r\nDebug=Oui\r\n" + test::stationFile(s.server.port()).mid(13));
+            ASSERT_TRUE(s.logIn());
+            ASSERT_NE(p.read<QWidget*>(window), nullptr);
+            if (debug) {
+                EXPECT_TRUE(p.waitFor([&] { return window()->isVisible(); }));
+                EXPECT_EQ(p.read<QString>([&] { return window()->windowTitle(); }), QStringLiteral("Connection Réseau"));
+            } else {
+                EXPECT_FALSE(p.read<bool>([&] { return window()->isVisible(); }));
+            }
+        });
+    }
 }
 
 } // namespace
