@@ -87,7 +87,6 @@ TEST(ProgramAgentMenu, EntriesWhoseWindowsAreNotBuiltWriteTheirRequestToTheTrace
         } cases[] = {
             {menu::kMnuConfiguration, " Demande sans suite : fenetre de configuration ConfigVYL"},
             {menu::kMnuStat, " Demande sans suite : fenetre de statistiques StatVYL"},
-            {menu::kMnuSupervision, " Demande sans suite : fenetre de supervision SupVyl"},
             {menu::kMnuReceptionAppelsACD, " Demande sans suite : fenetre des groupes ACD FormListeACDAdmin"},
         };
         for (const auto& c : cases) {

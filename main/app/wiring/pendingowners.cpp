@@ -25,8 +25,6 @@ void PendingOwners::wire(const Sources& s) const
                      trace("fenetre de configuration ConfigVYL"));
     QObject::connect(&s.tray, &agent::TrayCallback::statisticsRequested, &s.tray,
                      trace("fenetre de statistiques StatVYL"));
-    QObject::connect(&s.tray, &agent::TrayCallback::supervisionRequested, &s.tray,
-                     trace("fenetre de supervision SupVyl"));
     QObject::connect(&s.tray, &agent::TrayCallback::acdGroupsRequested, &s.tray,
                      trace("fenetre des groupes ACD FormListeACDAdmin"));
     QObject::connect(&s.tray, &agent::TrayCallback::recordingRequested, &s.tray,
