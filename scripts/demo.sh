@@ -7,8 +7,9 @@ scripts/setup.sh
 export DALVORA_HOME="${DALVORA_HOME:-$PWD/build/demo-home}"
 mkdir -p "$DALVORA_HOME/file"
 station="$DALVORA_HOME/file/gestion.txt"
+# The demonstration station: agent 101, the incoming-call pop-up on.
 if [ ! -f "$station" ]; then
-  printf '[SOFTWARE\\Velmor\\VYL]\r\nDemo=Oui\r\n[CONNEXION]\r\nNAMEBV=101\r\nSetupConfig=Non\r\nConfig=Oui\r\n[TELEPHONE]\r\nTel=101\r\n' > "$station"
+  cp scripts/demo/gestion.txt "$station"
 fi
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: starting under a virtual one (xvfb-run)." >&2

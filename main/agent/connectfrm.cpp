@@ -25,7 +25,7 @@ namespace dalvora::agent {
 namespace {
 
 
-// State reports of the client (table A).
+// The state reports the station sends while the server does not follow the agent.
 constexpr int kOpcodeClientIndisponible = 100;
 constexpr int kOpcodeClientLibre = 101;
 constexpr int kOpcodeClientOccupe = 102;
@@ -45,7 +45,8 @@ void ajouter(qint32& compteur, qint64 valeur)
         compteur = qint32(somme);
 }
 
-enum class Menu : qint8 { F, T, Inchange };
+// What a state does to one tray-menu entry.
+enum class Menu : qint8 { Desactive, Active, Inchange };
 
 } // namespace
 
@@ -208,16 +209,16 @@ void ConnectFRM::setAgentACD(qint32 value)
     m_etat = value;
     const quint64 generation = ++m_generation;
     if (m_s.link.FlagInitConnexion() || m_s.link.FlagConnexionOK())
-        appliquerTableB(value);
+        appliquerEtatSuiviParLeServeur(value);
     else
-        appliquerTableA(value, generation);
+        appliquerEtatSignaleParLePoste(value, generation);
 }
 
 void ConnectFRM::appliquerMenus(const Ligne& ligne)
 {
     auto poser = [this](const QString& name, Menu m) {
         if (m != Menu::Inchange)
-            m_menu.setEnabled(name, m == Menu::T);
+            m_menu.setEnabled(name, m == Menu::Active);
     };
     poser(menu::kMnuDeconnexion, ligne.deconnexion);
     poser(menu::kMnuDisponible, ligne.disponible);
@@ -255,7 +256,7 @@ QString ConnectFRM::tipTache(QString texte) const
     return texte;
 }
 
-void ConnectFRM::appliquerTableA(qint32 v, quint64 generation)
+void ConnectFRM::appliquerEtatSignaleParLePoste(qint32 v, quint64 generation)
 {
     using M = Menu;
     const foundation::Texts& t = m_s.texts;
@@ -264,51 +265,51 @@ void ConnectFRM::appliquerTableA(qint32 v, quint64 generation)
         setTray(AgentIcon::FeuRougeIco, t.ReadString(1424));
         if (!rapporter(kOpcodeClientIndisponible, false, generation))
             return;
-        appliquerMenus({M::T, M::T, M::F, M::F, M::F});
+        appliquerMenus({M::Active, M::Active, M::Desactive, M::Desactive, M::Desactive});
         break;
     case etat::kLibre:
         setTray(AgentIcon::FeuVertIco, t.ReadString(1425));
         if (!rapporter(kOpcodeClientLibre, true, generation))
             return;
-        appliquerMenus({M::T, M::F, M::F, M::F, M::F});
+        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Desactive, M::Desactive});
         break;
     case etat::kOccupe:
         setTray(AgentIcon::FeuOrangeIco, t.ReadString(1426));
         if (!rapporter(kOpcodeClientOccupe, false, generation))
             return;
-        appliquerMenus({M::F, M::F, M::F, M::T, M::T});
+        appliquerMenus({M::Desactive, M::Desactive, M::Desactive, M::Active, M::Active});
         break;
     case etat::kTraitInformatique:
         setTray(AgentIcon::FeuBleuIco, t.ReadString(1427));
         if (!rapporter(kOpcodeClientInformatique, false, generation))
             return;
-        appliquerMenus({M::F, M::T, M::F, M::F, M::F});
+        appliquerMenus({M::Desactive, M::Active, M::Desactive, M::Desactive, M::Desactive});
         break;
     case etat::kSonnerie:
         setTray(AgentIcon::FeuOrangeIco, t.ReadString(1426));
-        appliquerMenus({M::F, M::F, M::F, M::F, M::F});
+        appliquerMenus({M::Desactive, M::Desactive, M::Desactive, M::Desactive, M::Desactive});
         break;
     case etat::kCommunication:
         // The report goes before the icon here.
         if (!rapporter(kOpcodeClientOccupe, false, generation))
             return;
         setTray(AgentIcon::FeuVoix, tipCommunication());
-        appliquerMenus({M::F, M::F, M::F, M::T, M::T});
+        appliquerMenus({M::Desactive, M::Desactive, M::Desactive, M::Active, M::Active});
         break;
     case etat::kNotReady:
         setTray(AgentIcon::FeuPauseCafe, t.ReadString(1417));
-        appliquerMenus({M::T, M::T, M::F, M::F, M::F});
+        appliquerMenus({M::Active, M::Active, M::Desactive, M::Desactive, M::Desactive});
         break;
     case etat::kNotWorkReady:
         setTray(AgentIcon::FeuPauseAdministrative, t.ReadString(1418));
-        appliquerMenus({M::T, M::T, M::F, M::F, M::F});
+        appliquerMenus({M::Active, M::Active, M::Desactive, M::Desactive, M::Desactive});
         break;
     default:
         break;
     }
 }
 
-void ConnectFRM::appliquerTableB(qint32 v)
+void ConnectFRM::appliquerEtatSuiviParLeServeur(qint32 v)
 {
     using M = Menu;
     const foundation::Texts& t = m_s.texts;
@@ -317,11 +318,11 @@ void ConnectFRM::appliquerTableB(qint32 v)
     case etat::kIndisponible:
         m_s.link.EffacerEtatACDPrecedent();
         setTray(AgentIcon::FeuRougeIco, t.ReadString(1424));
-        appliquerMenus({M::T, M::F, M::F, M::F, M::F});
+        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Desactive, M::Desactive});
         break;
     case etat::kLibre: {
         setTray(AgentIcon::FeuVertIco, t.ReadString(1425));
-        appliquerMenus({M::T, M::F, M::F, M::Inchange, M::Inchange});
+        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Inchange, M::Inchange});
         const bool acd = m_s.link.FlagInitConnexion();
         if (acd) {
             m_menu.setVisible(menu::kMnuPauseCafe, true);
@@ -344,24 +345,24 @@ void ConnectFRM::appliquerTableB(qint32 v)
     }
     case etat::kOccupe:
         setTray(AgentIcon::FeuOrangeIco, t.ReadString(1428));
-        appliquerMenus({M::T, M::F, M::F, M::T, M::T});
+        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Active, M::Active});
         break;
     case etat::kTraitInformatique:
         setTray(AgentIcon::FeuBleuIco, t.ReadString(1427));
-        appliquerMenus({M::F, M::T, M::F, M::T, M::T});
+        appliquerMenus({M::Desactive, M::Active, M::Desactive, M::Active, M::Active});
         m_menu.setVisible(menu::kMnuStat, statVisible);
         break;
     case etat::kSonnerie:
         setTray(AgentIcon::FeuSonnerie, t.ReadString(1419) + m_s.link.NomAppelant());
-        appliquerMenus({M::F, M::F, M::F, M::F, M::F});
+        appliquerMenus({M::Desactive, M::Desactive, M::Desactive, M::Desactive, M::Desactive});
         break;
     case etat::kCommunication:
         setTray(AgentIcon::FeuVoix, tipCommunication());
-        appliquerMenus({M::F, M::F, M::F, M::T, M::T});
+        appliquerMenus({M::Desactive, M::Desactive, M::Desactive, M::Active, M::Active});
         break;
     case etat::kNotReady:
         setTray(AgentIcon::FeuPauseCafe, t.ReadString(1417));
-        appliquerMenus({M::T, M::T, M::F, M::F, M::F});
+        appliquerMenus({M::Active, M::Active, M::Desactive, M::Desactive, M::Desactive});
         m_menu.setVisible(menu::kMnuStat, statVisible);
         renvoiPause(v);
         break;
@@ -371,33 +372,33 @@ void ConnectFRM::appliquerTableB(qint32 v)
                 motif.isEmpty() ? t.ReadString(1418) : t.ReadString(1418) + QStringLiteral(" - ") + motif);
         if (!motif.isEmpty())
             Q_EMIT statusBarPauseTipChanged(t.ReadString(1404) + QStringLiteral(" - ") + motif);
-        appliquerMenus({M::T, M::T, M::F, M::F, M::F});
+        appliquerMenus({M::Active, M::Active, M::Desactive, M::Desactive, M::Desactive});
         renvoiPause(v);
         break;
     }
     case etat::kReserveMail:
         setTray(AgentIcon::IcoReservedMail, t.ReadString(7828));
-        appliquerMenus({M::T, M::F, M::F, M::T, M::T});
+        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Active, M::Active});
         break;
     case etat::kReserveTache:
         setTray(AgentIcon::IcoReservedTache, t.ReadString(7829));
-        appliquerMenus({M::T, M::F, M::F, M::T, M::T});
+        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Active, M::Active});
         break;
     case etat::kReserveTchat:
         setTray(AgentIcon::IcoReservedTchat, t.ReadString(7830));
-        appliquerMenus({M::T, M::F, M::F, M::T, M::T});
+        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Active, M::Active});
         break;
     case etat::kMail:
         setTray(AgentIcon::IcoMail, tipTache(t.ReadString(7831)));
-        appliquerMenus({M::T, M::F, M::F, M::T, M::T});
+        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Active, M::Active});
         break;
     case etat::kTache:
         setTray(AgentIcon::IcoTache, tipTache(t.ReadString(7832)));
-        appliquerMenus({M::T, M::F, M::F, M::T, M::T});
+        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Active, M::Active});
         break;
     case etat::kTchat:
         setTray(AgentIcon::IcoTchat, tipTache(t.ReadString(7833)));
-        appliquerMenus({M::T, M::F, M::F, M::T, M::T});
+        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Active, M::Active});
         break;
     default:
         break;

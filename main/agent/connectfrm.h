@@ -143,8 +143,8 @@ private:
     void appliquerLibelles();
     qint32 mesurerDuree();
     void compterStatistiques(qint32 precedent, qint32 duree);
-    void appliquerTableA(qint32 v, quint64 generation);
-    void appliquerTableB(qint32 v);
+    void appliquerEtatSignaleParLePoste(qint32 v, quint64 generation);
+    void appliquerEtatSuiviParLeServeur(qint32 v);
     void appliquerMenus(const Ligne& ligne);
     // Sends a state report; false when another assignment ran while events were pumped.
     bool rapporter(int opcode, bool pompeSansLien, quint64 generation);

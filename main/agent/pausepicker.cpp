@@ -77,7 +77,7 @@ void PausePicker::Remplir(const PauseReasons& reasons)
     const double col1 = platform::val(st.LireParam(section, keys::listePauseColonne(1)));
     const double col2 = platform::val(st.LireParam(section, keys::listePauseColonne(2)));
     m_largeursColonnes[0] = col1 > 2 ? col1 : 0;
-    m_largeursColonnes[1] = col2 > 1 ? col2 : 0;
+    m_largeursColonnes[1] = col2 > 2 ? col2 : 0;
     Q_EMIT rempli();
     Q_EMIT geometryChanged();
 }

@@ -48,4 +48,10 @@ void StatusBar::afficherALaPositionSauvee()
     Q_EMIT raiseRequested();
 }
 
+void StatusBar::afficherAuDemarrage()
+{
+    setVisible(true);
+    Q_EMIT raiseRequested();
+}
+
 } // namespace dalvora::agent

@@ -38,6 +38,8 @@ public:
     void setVisible(bool visible);
     // Shown again by the tray: the saved position, kept on the screen.
     void afficherALaPositionSauvee();
+    // Shown at start, where the load put it, on top of the other windows.
+    void afficherAuDemarrage();
 
     StatusBarIcons& icons() { return m_icons; }
     const StatusBarIcons& icons() const { return m_icons; }

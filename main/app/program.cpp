@@ -4,9 +4,11 @@
 #include "app/wiring/agentadapters.h"
 #include "app/wiring/applicationinterface.h"
 #include "app/wiring/callfeatures.h"
+#include "app/wiring/agentmenuwiring.h"
 #include "app/wiring/callpeers.h"
 #include "app/wiring/linkadapters.h"
 #include "app/wiring/mainwindowadapters.h"
+#include "app/wiring/pendingowners.h"
 #include "app/wiring/pendingpeers.h"
 #include "app/wiring/queuewiring.h"
 #include "app/wiring/sessionpeers.h"
@@ -21,6 +23,7 @@
 #include "agent/ctiagentsession.h"
 #include "agent/etablirconnexion.h"
 #include "agent/logoff.h"
+#include "agent/lostlinkprompt.h"
 #include "agent/pausepicker.h"
 #include "agent/pausereasons.h"
 #include "agent/statusbar.h"
@@ -29,6 +32,7 @@
 #include "agent/windows/connectwindow.h"
 #include "agent/windows/formlistepause.h"
 #include "agent/windows/formlogvyl.h"
+#include "agent/windows/frmclosesocket.h"
 #include "agent/windows/installationdialog.h"
 #include "agent/windows/traycallbackwindow.h"
 #include "appinterface/kitdemo.h"
@@ -100,6 +104,7 @@
 #include "link/windowsender.h"
 #include "link/frmwinsock.h"
 #include "link/winsockcls.h"
+#include "link/windows/connectionreseau.h"
 #include "platform/clock.h"
 #include "platform/dataprotection.h"
 #include "platform/folders.h"
@@ -288,7 +293,9 @@ int runProgram(const QString& line, ProgramHost& host)
     NoIdentificationWindow identification(logs);
 
     // The agent's session and its connect command.
-    SessionWindowSet sessionWindows(kitHote);
+    agent::LostLinkPrompt lostLink(ctiLink.flags());
+    QObject::connect(&closeNotices, &LinkCloseNotices::lostLinkShown, &lostLink, &agent::LostLinkPrompt::show);
+    SessionWindowSet sessionWindows(kitHote, lostLink);
     agent::ConnectionSequence connection({ctiLink, session, profile, identity, pabx, connectFrm},
                                          {settings, logs, texts, *questions, identification},
                                          {&sessionWindows, &subscribers, &agentDatabase, nullptr, &applicationPorts});
@@ -378,11 +385,18 @@ int runProgram(const QString& line, ProgramHost& host)
     handlers.csta = &decoder;
     handlers.mailbox = &voiceMail.mailboxMessages();
     handlers.voiceMessages = &voiceMail.voiceMessages();
+    const PendingOwners pendingOwners(logs);
+    pendingOwners.wire({trayCallback, popup, callCommands, acceptance, acdGroups, notices});
+    wireAgentMenu(connectFrm, {acceptance, acdGroups, texts, frmCommunication});
+    QObject::connect(&notices, &link::ServerNotices::recorderButtonVisible, &frmCommunication,
+                     &cti::CommunicationWindow::setRecordingButtonVisible);
     link::AppliClientFactory dispatchers({acceptance, notices, textStyle, handlers, logs});
     ctiLink.setDispatcherFactory(&dispatchers);
     link::LoginSequence login({ctiLink.flags(), session, identity},
                               {settings, logs, durations, state, linkAccess, identification},
                               {&agentDatabase, nullptr});
+    QObject::connect(&lostLink, &agent::LostLinkPrompt::connectionRequested, &connectCommand,
+                     &agent::ConnectCommand::MnuConnexion_Click);
     QObject::connect(&ctiLink, &link::CtiLink::socketConnected, &login,
                      [&login](link::FrmWinsock&) { login.connecte(); });
 
@@ -401,27 +415,30 @@ int runProgram(const QString& line, ProgramHost& host)
     queues::QueueViews queueViews({queueDisplays.wallboard, queueDisplays.list, queueDisplays.counter,
                                    queueDisplays.windows, queueDisplays.filter},
                                   clock, durations, texts.ReadString(274));
+    agent::FrmCloseSocket frmCloseSocket(lostLink, texts);
+    link::ConnectionReseau connectionReseau(ctiLink);
     agent::FormListePause formListePause(pausePicker, statusBar.commands());
     agent::TrayCallbackWindow trayWindow(connectWindow, trayCallback, formLogVYL);
-    // The status bar comes on top in its normal size, then waits for the tray to show it;
-    // without a tray it stays visible.
-    statusBar.afficherALaPositionSauvee();
-    statusBar.setVisible(connectWindow.trayIcon() == nullptr);
+    // The status bar is the agent's always-visible face: shown on top from the start, at the
+    // screen's top-left corner; the tray then hides and shows it.
+    statusBar.afficherAuDemarrage();
     // The status bar refuses to close: the program ends without asking its windows.
     const auto endProgram = [&host] { host.end(0); };
     QObject::connect(&mainWindow, &foundation::Dalvora::programEnd, &mainWindow, endProgram,
                      Qt::QueuedConnection);
     QObject::connect(&connectFrm, &agent::ConnectFRM::programEndRequested, &mainWindow, endProgram, Qt::QueuedConnection);
     QObject::connect(&logOff, &agent::LogOffQuit::programEndRequested, &mainWindow, endProgram, Qt::QueuedConnection);
-    QObject::connect(&termination, &TerminationSignal::terminationRequested, &connectFrm,
-                     &agent::ConnectFRM::QueryUnload);
+    // A desktop's request to end closes the main window, as the session's end does.
+    QObject::connect(&termination, &TerminationSignal::terminationRequested, &mainWindow,
+                     &foundation::Dalvora::closeRequest);
     QObject::connect(&connectCommand, &agent::ConnectCommand::quitRequested, &mainWindow, endProgram, Qt::QueuedConnection);
     // The agent window's load ends with the connect command. It runs once everything is wired:
     // its set-up window may end the program, and the connection needs the dispatchers.
     QTimer::singleShot(0, &connectCommand, [&connectCommand] { connectCommand.ClickIconeConnect(); });
     ProgramWindows windows{calls,      kitDemo,   kitHote,      frmCall, formClavier,  formAppelSortantCsta,
                            statusBar, formLogVYL, trayCallback, logOff,  connectWindow, callFeatures,
-                           supervision.owner, supervision.windows, queueViews, voiceMail};
+                           supervision.owner, supervision.windows, queueViews, voiceMail,
+                           connectFrm, frmCloseSocket, texts};
     return host.run(windows);
 }
 

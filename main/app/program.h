@@ -4,8 +4,9 @@
 #include <QString>
 
 namespace dalvora::foundation {
+class Texts;
 class UserQuestions;
-}
+} // namespace dalvora::foundation
 namespace dalvora::cti {
 class TabCom;
 }
@@ -20,7 +21,9 @@ class FrmCall;
 } // namespace dalvora::calls
 namespace dalvora::queues { class QueueViews; }
 namespace dalvora::agent {
+class ConnectFRM;
 class ConnectWindow;
+class FrmCloseSocket;
 class FormLogVYL;
 class StatusBar;
 class LogOffQuit;
@@ -56,6 +59,9 @@ struct ProgramWindows {
     supervision::SupervisionWindows& supervisionWindows;
     queues::QueueViews& queues;          // the wallboards, the counter, the queue windows and filter
     VoiceMailSubsystem& voiceMail;       // the voice-mail tables and the mailbox window
+    agent::ConnectFRM& agent;            // the tray icon's record and the menu's state
+    agent::FrmCloseSocket& frmCloseSocket;
+    const foundation::Texts& texts;
 };
 
 class ProgramHost {

@@ -10,3 +10,8 @@ inline const QString kKitShow = QStringLiteral("KitShow");       // "Oui": the k
 // Section CONNEXION.
 inline const QString kInitConfig = QStringLiteral("InitConfig");
 } // namespace dalvora::appinterface::kitkeys
+
+namespace dalvora::appinterface {
+// The maker's page that the kit's web link opens.
+inline const QString kAdresseWebKit = QStringLiteral("https://www.velmor.com/");
+} // namespace dalvora::appinterface

@@ -21,13 +21,14 @@ void KitTraces::effacer()
 
 KitTraceFeed::KitTraceFeed(KitTraces& traces, QObject* parent) : QObject(parent), m_traces(traces) {}
 
-bool KitTraceFeed::estTraceMessage(const QString& ligne)
+bool KitTraceFeed::estSortie(const QString& ligne)
 {
     // "dd/mm/yyyy  hh:mm:ss  " starts every log line.
     static constexpr qsizetype kTampon = 22;
-    // The line starts of the link's message trace (TraceMsgOPWS and its lost, long and
-    // partial frames).
+    // The events sent to the applications, and the link's message trace (TraceMsgOPWS and
+    // its lost, long and partial frames).
     static const QString kDebuts[] = {
+        QStringLiteral(" Evenement application "),
         QStringLiteral("Send =====> : "),
         QStringLiteral("Receive <===== : "),
         QStringLiteral("---------- Message ---------------- "),
@@ -45,7 +46,7 @@ bool KitTraceFeed::estTraceMessage(const QString& ligne)
 void KitTraceFeed::ajouterLignes(const QStringList& lignes)
 {
     for (const QString& ligne : lignes)
-        m_traces.ajouter(estTraceMessage(ligne) ? KitTraces::TraceVYLInfo : KitTraces::TraceInfoVYL, ligne);
+        m_traces.ajouter(estSortie(ligne) ? KitTraces::TraceVYLInfo : KitTraces::TraceInfoVYL, ligne);
 }
 
 } // namespace dalvora::appinterface

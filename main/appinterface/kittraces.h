@@ -29,9 +29,9 @@ private:
     QStringList m_bas;
 };
 
-// What the program traces today, spread over the two lists: the lines of the trace log
-// (TraceInfo) in the upper list, and the CTI link's message trace, which the link writes to
-// the same log, in the lower one.
+// What the program traces today, spread over the two lists: the events it sends to the
+// business applications and the CTI link's message trace in the lower list, the other lines
+// of the trace log (TraceInfo) in the upper one.
 class KitTraceFeed : public QObject {
     Q_OBJECT
 public:
@@ -39,8 +39,9 @@ public:
 
     // Slot for LogTail::lignesAjoutees of the trace log.
     void ajouterLignes(const QStringList& lignes);
-    // A line of the message trace: its text after the stamp starts as the link writes them.
-    static bool estTraceMessage(const QString& ligne);
+    // A line of the lower list: its text after the stamp starts as the event trace or the
+    // message trace writes them.
+    static bool estSortie(const QString& ligne);
 
 private:
     KitTraces& m_traces;

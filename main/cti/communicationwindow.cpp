@@ -1,5 +1,7 @@
 #include "communicationwindow.h"
 
+#include <algorithm>
+
 namespace dalvora::cti {
 
 const CommunicationList::Item& CommunicationList::item(int i) const
@@ -20,9 +22,13 @@ void CommunicationList::remove(int i)
 {
     if (!inRange(i))
         return;
-    if (m_items[std::size_t(i - 1)].id == m_selectedId)
-        m_selectedId = 0;
+    const bool wasSelected = m_items[std::size_t(i - 1)].id == m_selectedId;
     m_items.erase(m_items.begin() + (i - 1));
+    // As a list view does, the selection moves to the item that takes the place of the one
+    // that goes (the last one when it was last): after a transfer or a conference the
+    // actions follow the call that is left.
+    if (wasSelected)
+        m_selectedId = m_items.empty() ? 0 : m_items[std::size_t(std::min(i, count()) - 1)].id;
     Q_EMIT changed();
 }
 

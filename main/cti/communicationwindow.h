@@ -27,6 +27,8 @@ public:
     const Item& item(int i) const;
     // Appends an empty item and returns its position.
     int add();
+    // Removes the item at i; when it was the selected one, the item that takes its place, or
+    // else the new last item, is selected.
     void remove(int i);
     void clear();
     // The first item whose Tag is exactly tag; 0 when none. (A prefix match would let the

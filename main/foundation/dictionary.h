@@ -1,5 +1,5 @@
 #pragma once
-// The language dictionary component (IvFileDictionary of the Parts): two file paths and a
+// The language dictionary component (IvFileDictionary): two file paths and a
 // language index are set, then load; lookup answers the text stored under a key such as
 // "#102", or the key itself when there is none.
 //

@@ -86,7 +86,7 @@ qint64 Logs::TailleFichier(const QString& path)
     return size < 0 ? 0 : (size & 0xFFFFFFFFLL);
 }
 
-// A file that cannot be opened loses the line, as the Part says; nothing is reported (there
+// A file that cannot be opened loses the line; nothing is reported (there
 // is nowhere left to report it). The cap is compared with the low 32 bits of the size, as
 // TailleFichier gives it.
 void Logs::append(platform::AppendFile& file, const QString& path, const QString& text, qint64 cap,

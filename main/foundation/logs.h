@@ -52,7 +52,7 @@ public:
 private:
     // How a log restarts past its cap: TraceInfo writes "suppression" directly followed
     // by the entry; the others write a line "suppression" and then the entry on its own
-    // line (the Part loses that entry; keeping it is the sound behaviour).
+    // line (kept rather than lost with the old file).
     enum class Restart { None, Inline, NextLine };
     void append(platform::AppendFile& file, const QString& path, const QString& text, qint64 cap,
                 Restart restart) const;

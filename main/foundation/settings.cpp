@@ -210,7 +210,7 @@ QString Settings::RegLireValeur(platform::RegistryRoot root, const QString& subK
 
 void Settings::RegSupprimerCle(platform::RegistryRoot root, const QString& subKey) const
 {
-    // The outcome is not reported, as the Part says: a missing key is the usual case.
+    // The outcome is not reported: a missing key is the usual case.
     m_registry.deleteKey(root, subKey);
 }
 

@@ -175,7 +175,7 @@ StartupState StartUp::Main(const QString& commandLine, StartWindows* windows)
         m_settings.EcrireParam(sections::kVyl, keys::kEvt, defaults::kEvt);
     if (m_settings.LireGestion(sections::kVyl, keys::kTraceGoldmine).trimmed() == defaults::kYes)
         s.TraceGoldmine = true;
-    s.TraceGoldmine = true; // the Part sets it in every case (left open there; kept)
+    s.TraceGoldmine = true; // set in every case, whatever the settings say
     s.ChampDDE = m_settings.LireGestion(sections::kDde, keys::kChamp);
 
     // 11. The agent's code (ParamLigneCde3) is not traced.

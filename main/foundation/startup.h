@@ -20,7 +20,7 @@ struct QualifRecord {
     QStringList texts;   // list of qualification texts
 };
 
-// The globals that Main sets, under the Part's names.
+// The globals that Main sets, under their established names.
 struct StartupState {
     bool setupOnly = false; // the command line was "setup;": nothing after step 5 ran
 

@@ -26,7 +26,7 @@ void Texts::load(const QString& languageText)
     m_dictionary->setSecondFile(m_settings.AppPath() + QStringLiteral("/language.txt"));
     m_dictionary->setLanguage(languageText);
     m_dictionary->load();
-    // As in the Part, the dictionary counts as set even when its load failed: every text
+    // The dictionary counts as set even when its load failed: every text
     // then shows as its key. The failure itself is logged once per load.
     m_loaded = true;
     m_language = m_dictionary->language();

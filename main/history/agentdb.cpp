@@ -168,7 +168,7 @@ void AgentDb::InitBaseDonnees()
     if (!QFileInfo::exists(path)) {
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
             if (m_questions)
-                m_questions->message(QStringLiteral("Installer le Mdac 2.5 de Microsoft : ")
+                m_questions->message(QStringLiteral("Installer le pilote SQLite de Qt (paquet libqt6sql6-sqlite) : ")
                                          + QStringLiteral("Pilote QSQLITE absent"),
                                      QCoreApplication::applicationName());
             return;

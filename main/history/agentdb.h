@@ -1,8 +1,8 @@
 #pragma once
 // The agent's own database file, Vyl<NAMEBV>.db: where it lies, its creation with the whole
 // schema and its upgrade, and the one connection to it that the session's operations share.
-// Only InitBaseDonnees creates the file; every other opener treats a missing file as the
-// Parts say and never creates one.
+// Only InitBaseDonnees creates the file; every other opener treats a missing file as an
+// error and never creates one.
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>

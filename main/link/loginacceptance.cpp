@@ -72,7 +72,6 @@ void LoginAcceptance::OPWS_Accepte(QString& StrData)
     profile.Flag_Enr = false;
     flags.Flag_SessionACD = false;
     m_state.TabACD.clear();
-    m_state.session.NbACDAgent = 0;
     Q_EMIT copyCodeClientVisible(profile.Flag_Vorka);
 
     m_services.settings.EcrireGestion(kConnexion, QStringLiteral("InitConfig"), QStringLiteral("0"));

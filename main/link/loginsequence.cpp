@@ -17,8 +17,6 @@
 #include "platform/numbers.h"
 
 #include <QFileInfo>
-#include <cmath>
-#include <limits>
 
 namespace dalvora::link {
 
@@ -114,10 +112,11 @@ void LoginSequence::firstConnection()
                                              + m_state.session.LOGINFIELDS + names.text());
     } else {
         QString burst = trame(op::OPWS_UserPosteAgent, tel);
-        // CLng of the setting: a site that is not a number, or out of range, sends no frame.
-        const double site = std::nearbyint(platform::val(settings.LireGestion(kConnexion, QStringLiteral("SitePabx"))));
-        if (site > 0 && site <= std::numeric_limits<qint32>::max())
-            burst += trame(op::OPWS_SitePabx, QString::number(qint32(site)));
+        // The whole setting, rounded: a site that is not a number ("7b"), or out of range,
+        // sends no frame.
+        const std::optional<qint32> site = platform::toInt32(settings.LireGestion(kConnexion, QStringLiteral("SitePabx")));
+        if (site && *site > 0)
+            burst += trame(op::OPWS_SitePabx, QString::number(*site));
         burst += trame(op::OPWS_ComputerName, m_versionEtPoste);
         burst += trame(op::OPWS_UserNameCreate, nameBv + QLatin1Char('@') + displayName);
         m_services.logs.TraceKit(SecretMask::mask(op::OPWS_ComputerName, burst));

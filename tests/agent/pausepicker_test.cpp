@@ -59,8 +59,10 @@ TEST_F(PausePickerTest, SavedSizeSortAndWidthsComeBack)
     EXPECT_EQ(picker.largeurColonne(2), 1800.5);
 
     ecrire(QStringLiteral("ListePause_ordre"), QStringLiteral("ASC"));
+    ecrire(QStringLiteral("ListePause_col2_L"), QStringLiteral("2")); // not above 2: ignored as well
     liste(3);
     EXPECT_EQ(picker.ordreTri(), OrdreTri::Decroissant);
+    EXPECT_EQ(picker.largeurColonne(2), 0);
 }
 
 TEST_F(PausePickerTest, EachHeaderClickFlipsTheOrderWhicheverColumn)

@@ -33,11 +33,12 @@ TEST_F(Traces, SeulesLesLignesEcritesApresLeDepartSontMontrees)
     f.logs.TraceInfo("Send =====> : OPWS_Login");
     f.logs.TraceInfo("---------- Message ---------------- 0001000003abc");
     f.logs.TraceInfo("Receive <===== : OPWS_Ack");
+    f.logs.TraceInfo(" Evenement application (0) : 25|fiche 42|");
     f.kit.suiviTraces().lire();
     EXPECT_EQ(textes(traces().lignes(KitTraces::TraceInfoVYL)), QStringList{"Début de la connexion"});
     EXPECT_EQ(textes(traces().lignes(KitTraces::TraceVYLInfo)),
               (QStringList{"Send =====> : OPWS_Login", "---------- Message ---------------- 0001000003abc",
-                           "Receive <===== : OPWS_Ack"}));
+                           "Receive <===== : OPWS_Ack", " Evenement application (0) : 25|fiche 42|"}));
     f.kit.suiviTraces().lire();
     EXPECT_EQ(traces().lignes(KitTraces::TraceInfoVYL).size(), 1);
 }

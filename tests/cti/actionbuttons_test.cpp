@@ -107,6 +107,33 @@ TEST_F(ActionButtonsTest, NoSelectionChangesNothingButTheAnswerLabel)
     EXPECT_EQ(changed.count(), 1);
 }
 
+// After a transfer the selected call goes: the selection moves to the call that is left and
+// the buttons follow it, rather than staying on a call that no longer exists.
+TEST_F(ActionButtonsTest, WhenTheSelectedCallGoesTheButtonsFollowTheCallLeft)
+{
+    const qint32 held = appel(cti::etat::kAttente);
+    const qint32 talking = appel(cti::etat::kCommunication);
+    selectionner(talking);
+    buttons.AffecterBoutonsCom();
+    ASSERT_EQ(codes(), (QStringList{"03", "07", "08", "05"}));
+
+    list.remove(list.findTag(QString::number(talking)));
+    EXPECT_EQ(list.selected(), list.findTag(QString::number(held)));
+    buttons.AffecterBoutonsCom();
+    EXPECT_EQ(codes().value(0), QStringLiteral("04"));
+
+    // The first of three goes: the one that takes its place is selected.
+    const qint32 a = appel(cti::etat::kCommunication);
+    const qint32 b = appel(cti::etat::kAttente);
+    selectionner(held);
+    list.remove(list.findTag(QString::number(held)));
+    EXPECT_EQ(list.selected(), list.findTag(QString::number(a)));
+    list.remove(list.findTag(QString::number(b)));
+    EXPECT_EQ(list.selected(), list.findTag(QString::number(a)));
+    list.remove(list.findTag(QString::number(a)));
+    EXPECT_EQ(list.selected(), 0);
+}
+
 TEST_F(ActionButtonsTest, ButtonsWithTheirTextsPerState)
 {
     struct Case {

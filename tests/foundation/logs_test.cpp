@@ -118,7 +118,7 @@ TEST_F(LogsTest, RestartAtTheCaps)
             // "suppression" directly followed by the entry, on one line.
             EXPECT_EQ(after, kStamp + "suppression" + text.toLatin1() + "\r\n") << c.name;
         } else {
-            // The restart line, then the entry that crossed the cap (the Part loses it).
+            // The restart line, then the entry that crossed the cap (kept, not lost with the old file).
             EXPECT_EQ(after, kStamp + "suppression\r\n" + entry) << c.name;
         }
         QFile::remove(file);

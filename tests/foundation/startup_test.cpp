@@ -11,7 +11,7 @@ using foundation::StartupState;
 
 namespace {
 
-// Every default of the Part, as written back into an empty station file.
+// Every default of the start, as written back into an empty station file.
 const QByteArray kAllDefaults = "[SOFTWARE\\Velmor\\VYL]\r\n"
                                 "TraceCTI=Non\r\n"
                                 "Evt=ReceiveProblem\r\n"
@@ -265,7 +265,7 @@ TEST_F(StartUpTest, DemonstrationModeAndFlags)
         EXPECT_EQ(s.Demo, c.typePabx != 0) << c.vyl.constData();
         EXPECT_EQ(s.Flag_Lurane, c.lurane) << c.vyl.constData();
         EXPECT_EQ(traceLog().endsWith(kStamp + "Flag_Lurane = True \r\n"), c.lurane);
-        EXPECT_TRUE(s.TraceGoldmine) << "always on, as the Part describes";
+        EXPECT_TRUE(s.TraceGoldmine) << "always on";
     }
 }
 

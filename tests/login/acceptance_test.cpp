@@ -29,6 +29,7 @@ TEST(Acceptance, FullProfileWithANewServer)
     f.subscribers.names[QStringLiteral("101")] = QStringList{QStringLiteral("DUPONT"), QStringLiteral("MARTIN")};
     f.acd.add({3, false, QStringLiteral("Ventes"), 3000});
     f.profile.Flag_Vorka = true;
+    f.session.NbACDAgent = 2; // the agent's groups belong to the login, not to its acceptance
     QSignalSpy menu(&f.acceptance, &link::LoginAcceptance::supervisionMenuVisible);
     QSignalSpy tray(&f.acceptance, &link::LoginAcceptance::supervisionTrayRequested);
     QSignalSpy copy(&f.acceptance, &link::LoginAcceptance::copyCodeClientVisible);
@@ -42,6 +43,7 @@ TEST(Acceptance, FullProfileWithANewServer)
     EXPECT_EQ(f.sink.frames[3].second, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(f.window.etat, 2);
     EXPECT_TRUE(f.flags.Flag_CnxAcceptee);
+    EXPECT_EQ(f.session.NbACDAgent, 2);
     EXPECT_EQ(f.station(QStringLiteral("CONNEXION"), QStringLiteral("InitConfig")), QStringLiteral("0"));
     EXPECT_EQ(f.station(QStringLiteral("CONNEXION"), QStringLiteral("SetupConfig")), QStringLiteral("Non"));
     EXPECT_TRUE(f.errors().contains(QStringLiteral("Dataarrival : OPWS_Accepte  - Err=  Init Connection ")));

@@ -84,7 +84,9 @@ TEST(Login, FirstConnectionSendsSiteAndDisplayName)
         const char* site;
         QByteArray frame17;
     };
-    const Case cases[] = {{"7", "0017000001" "7"}, {"", ""}, {"0", ""}, {"abc", ""}, {"2.6", "0017000001" "3"}};
+    const Case cases[] = {{"7", "0017000001" "7"}, {"", ""},    {"0", ""},
+                          {"abc", ""},              {"7b", ""}, {"-4", ""},
+                          {"2.6", "0017000001" "3"}};
     for (const Case& c : cases) {
         LoginHarness h("IDENTIFICATION=Oui\r\nInitConfig=1\r\nNAMEBV=101\r\nAZT=8642\r\nNom=Dupont\r\nPrenom=Jean\r\nSitePabx="
                        + QByteArray(c.site) + "\r\n");

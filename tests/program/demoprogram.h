@@ -5,6 +5,8 @@
 #include "programharness.h"
 
 #include <QByteArray>
+#include <QObject>
+#include <QUrl>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -12,6 +14,14 @@
 class QWidget;
 
 namespace dalvora::test {
+
+// A URL handler that keeps what the desktop was asked to open (QDesktopServices).
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+    Q_INVOKABLE void open(const QUrl& url) { opened << url.toString(); }
+};
 
 // One call of the call table, as the script reads it.
 struct DemoCall {

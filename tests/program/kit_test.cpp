@@ -3,22 +3,28 @@
 // communication window, the kit's lines and the history follow, as with a real server.
 // The screenshot test runs the same program on a real X server (its CTest entry starts Xvfb).
 #include "demoprogram.h"
+#include "loggedinprogram.h"
 
 #include "appinterface/kitdata.h"
 #include "appinterface/kitdemo.h"
 #include "appinterface/windows/kit.h"
 #include "appinterface/windows/kithote.h"
+#include "agent/windows/frmclosesocket.h"
 #include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/formclavier.h"
 #include "calls/windows/frmcall.h"
 #include "cti/comrecord.h"
 #include "cti/tabcom.h"
+#include "tests/support/testpaths.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
@@ -374,6 +380,110 @@ TEST(ProgramKit, EmulationButtonsSendTheirApplicationEventsWithTheirText)
                 return harness.folder().read(QStringLiteral("InfoVyl_101.log")).contains(trace + "\r\n");
             })) << cases[i].button;
         }
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The station that scripts/demo.sh writes, as a new user starts it: no agent file yet.
+TEST(ProgramKitDemoStation, AClickOnPhone1ShowsThePopUp)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        QFile station(test::sourceDir() + QStringLiteral("/scripts/demo/gestion.txt"));
+        ASSERT_TRUE(station.open(QIODevice::ReadOnly)) << qPrintable(station.fileName());
+        harness.folder().write(QStringLiteral("file/gestion.txt"), station.readAll());
+        ASSERT_TRUE(p.start());
+        ASSERT_TRUE(p.waitFor([&] {
+            const appinterface::Kit* kit = p.windows().kit.fenetre();
+            return kit != nullptr && kit->isVisible();
+        }, 15000));
+        QWidget* phone1 = p.read<QWidget*>(
+            [&] { return p.windows().kit.fenetre()->findChild<QWidget*>(QStringLiteral("CdeTel1")); });
+        ASSERT_NE(phone1, nullptr);
+        p.post([phone1] { QTest::mouseClick(phone1, Qt::LeftButton, {}, phone1->rect().center()); });
+        EXPECT_TRUE(p.waitFor([&] { return popUpShown(p); })) << "no pop-up on the demonstration station";
+    });
+}
+
+// Events sent to the applications go to the lower list, under its header; the web link
+// opens the maker's page in the desktop's browser.
+TEST(ProgramKit, ApplicationEventsFillTheLowerListAndTheWebLinkOpensThePage)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::DemoProgram d(harness, p);
+        ASSERT_TRUE(d.start());
+        auto* field = qobject_cast<QLineEdit*>(d.kitChild(QStringLiteral("emu_ficheAutomate")));
+        ASSERT_NE(field, nullptr);
+        p.gui([&] { field->setText(QStringLiteral("fiche 42")); });
+        d.click(d.kitChild(QStringLiteral("Cde_Ficheautomate")));
+        auto* lower = qobject_cast<QListWidget*>(d.kitChild(QStringLiteral("TraceVYLInfo")));
+        auto* upper = qobject_cast<QListWidget*>(d.kitChild(QStringLiteral("TraceInfoVYL")));
+        ASSERT_NE(lower, nullptr);
+        ASSERT_NE(upper, nullptr);
+        const auto holds = [](const QListWidget* l, const QString& text) {
+            for (int i = 0; i < l->count(); ++i)
+                if (l->item(i)->text().contains(text))
+                    return true;
+            return false;
+        };
+        const QString event = QStringLiteral(" Evenement application (0) : 25|fiche 42|");
+        EXPECT_TRUE(p.waitFor([&] { return holds(lower, event); }, 8000));
+        EXPECT_FALSE(p.read<bool>([&] { return holds(upper, event); }));
+
+        test::UrlCatcher catcher;
+        p.gui([&] { QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open"); });
+        auto* link = qobject_cast<QLabel*>(d.kitChild(QStringLiteral("LabelLienWebVelmor")));
+        ASSERT_NE(link, nullptr);
+        p.gui([&] { Q_EMIT link->linkActivated(QStringLiteral("https://www.velmor.com/")); });
+        EXPECT_TRUE(p.waitFor([&] { return !catcher.opened.isEmpty(); }));
+        p.gui([&] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+        EXPECT_EQ(catcher.opened, QStringList{QStringLiteral("https://www.velmor.com/")});
+    });
+}
+
+} // namespace
+
+namespace {
+
+// On a real X server: after the server drops the link, the lost-link window is drawn over
+// the status bar's corner of the screen, and saved as PNG with the whole screen.
+TEST(ProgramKitScreen, TheLostLinkWindowIsDrawnOnTheScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.closeGracefully();
+        QWidget* window = &p.windows().frmCloseSocket;
+        ASSERT_TRUE(p.waitFor([&] { return window->isVisible() && window->windowHandle()->isExposed(); }));
+        QImage shot;
+        QRect place;
+        int colours = 0;
+        for (int waited = 0; waited <= 5000; waited += 100) {
+            p.gui([&] {
+                QScreen* screen = window->screen();
+                const qreal ratio = screen->devicePixelRatio();
+                const QRect g = window->frameGeometry().translated(-screen->geometry().topLeft());
+                place = QRect(g.topLeft() * ratio, g.size() * ratio);
+                shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+            });
+            colours = distinctColours(shot, place);
+            if (colours >= kMinPopUpColours)
+                break;
+            QThread::msleep(100);
+        }
+        const QString folder = screenshotFolder();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        EXPECT_TRUE(shot.save(folder + QStringLiteral("/lost-link-screen.png")));
+        EXPECT_TRUE(shot.copy(place).save(folder + QStringLiteral("/lost-link-window.png")));
+        ASSERT_TRUE(shot.rect().contains(place)) << "the lost-link window lies off the screen";
+        EXPECT_GE(colours, kMinPopUpColours);
     });
 }
 

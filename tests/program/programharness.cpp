@@ -22,6 +22,13 @@ void RecordedQuestions::message(const QString& text, const QString& title)
     m_shown << title + u'|' + text;
 }
 
+void RecordedQuestions::information(const QString& text, const QString& title)
+{
+    std::lock_guard lock(m_mutex);
+    m_shown << title + u'|' + text;
+    m_informations << title + u'|' + text;
+}
+
 bool RecordedQuestions::questionOuiNon(const QString& text, const QString& title)
 {
     std::lock_guard lock(m_mutex);
@@ -33,6 +40,12 @@ QStringList RecordedQuestions::shown() const
 {
     std::lock_guard lock(m_mutex);
     return m_shown;
+}
+
+QStringList RecordedQuestions::informations() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_informations;
 }
 
 // The hand-over between the script's thread and the main thread.

@@ -22,13 +22,17 @@ class RecordedQuestions final : public foundation::UserQuestions {
 public:
     void messageErreur(const QString& text, const QString& title) override;
     void message(const QString& text, const QString& title) override;
+    // Recorded as a message, and among the information boxes.
+    void information(const QString& text, const QString& title) override;
     bool questionOuiNon(const QString& text, const QString& title) override;
     QStringList shown() const;
+    QStringList informations() const;
     bool answer = true;
 
 private:
     mutable std::mutex m_mutex;
     QStringList m_shown;
+    QStringList m_informations;
 };
 
 class ProgramScript;

@@ -42,8 +42,7 @@ void LinkCloseNotices::unloadLinkWindows() { Q_EMIT voiceMailWindowsUnloaded(); 
 void LinkCloseNotices::unloadSoftphone() {}
 // The web-services link of the integrations subsystem will provide this.
 void LinkCloseNotices::FermerWebService() {}
-// The agent subsystem's lost-link window FrmCloseSocket will provide this.
-void LinkCloseNotices::showLostLink() {}
+void LinkCloseNotices::showLostLink() { Q_EMIT lostLinkShown(); }
 void LinkCloseNotices::FermerFicheAutoAcd() { m_card.FermerFicheAutoAcd(); }
 
 void LinkCloseNotices::showDisconnected(const QString& tooltip) { Q_EMIT disconnectedShown(tooltip); }
@@ -52,9 +51,11 @@ void showAgentDisconnected(agent::ConnectFRM& window, const QString& tooltip)
 {
     window.setTray(agent::AgentIcon::IconeAgentACDStop, tooltip);
     cti::MenuModel& menu = window.menu();
-    for (const cti::MenuEntry& entry : menu.entries())
-        if (!entry.separator)
-            menu.setEnabled(entry.name, entry.name == agent::menu::kMnuConnexion);
+    menu.setEnabled(agent::menu::kMnuDeconnexion, false);
+    menu.setEnabled(agent::menu::kMnuDisponible, false);
+    menu.setEnabled(agent::menu::kMnuConnexion, true);
+    menu.setEnabled(agent::menu::kMnuPauseCafe, false);
+    menu.setEnabled(agent::menu::kMnuPostTraitement, false);
 }
 
 // The studio dialog of the voice mail is not built: never open.
@@ -66,7 +67,7 @@ bool LinkCloseNotices::closeIdentificationWindow() { return false; }
 
 void MessageInformationBox::information(const QString& text, const QString& title)
 {
-    m_questions.message(text, title);
+    m_questions.information(text, title);
 }
 
 void AgentDatabaseAccess::InitBaseDonnees() { m_db.InitBaseDonnees(); }

@@ -84,12 +84,15 @@ Q_SIGNALS:
     void sessionWindowsUnloadRequested();
     // The connection window's unload takes the voice-mail windows down.
     void voiceMailWindowsUnloaded();
+    // FrmCloseSocket is to show: nobody asked for the disconnection.
+    void lostLinkShown();
 
 private:
     foundation::DialerCard& m_card;
 };
 
-// The logged-off tray icon with this tooltip, the connect command the only one enabled.
+// The logged-off tray icon with this tooltip; connect enabled, log-off, ready, pause and
+// meeting disabled, the other entries as they were.
 void showAgentDisconnected(agent::ConnectFRM& window, const QString& tooltip);
 
 // The server's information texts in the foundation's message box.

@@ -1,9 +1,12 @@
 #include "app/wiring/sessionwindows.h"
 
+#include "agent/lostlinkprompt.h"
 #include "appinterface/windows/kithote.h"
 
 namespace dalvora::app {
 
 void SessionWindowSet::showKit() { m_kit.afficher(); }
+void SessionWindowSet::closeLostLink() { m_lostLink.close(); }
+void SessionWindowSet::showLostLink() { m_lostLink.show(); }
 
 } // namespace dalvora::app

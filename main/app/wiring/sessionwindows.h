@@ -1,28 +1,29 @@
 #pragma once
-// The windows that the agent's session brings up while it connects: the demonstration kit is
-// real; the DDE window (integrations), the dial pad reload (calls windows), the message and
-// call windows (voice mail) and the lost-link window (agent windows) are not built yet and
-// do nothing.
+// The windows that the agent's session brings up while it connects: the demonstration kit and
+// the lost-link window are real; the DDE window (integrations), the dial pad reload (calls
+// windows), the message and call windows (voice mail) are not built yet and do nothing.
 #include "agent/sessionwindows.h"
 
 namespace dalvora::appinterface { class KitHote; }
+namespace dalvora::agent { class LostLinkPrompt; }
 
 namespace dalvora::app {
 
 class SessionWindowSet final : public agent::SessionWindows {
 public:
-    explicit SessionWindowSet(appinterface::KitHote& kit) : m_kit(kit) {}
+    SessionWindowSet(appinterface::KitHote& kit, agent::LostLinkPrompt& lostLink) : m_kit(kit), m_lostLink(lostLink) {}
     bool ddeWindowLoaded() const override { return false; }
     void loadDdeWindow() override {}
     void showKit() override;
     void reloadKeypad() override {}
     void loadMessageWindow() override {}
     void loadCallWindow() override {}
-    void closeLostLink() override {}
-    void showLostLink() override {}
+    void closeLostLink() override;
+    void showLostLink() override;
 
 private:
     appinterface::KitHote& m_kit;
+    agent::LostLinkPrompt& m_lostLink;
 };
 
 } // namespace dalvora::app

@@ -1,12 +1,15 @@
 #include "kit.h"
 
 #include "appinterface/kitdemo.h"
+#include "appinterface/kitsettings.h"
 #include "kitliaisons.h"
 #include "kittelephone.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,6 +149,17 @@ void Kit::construireScenario()
     m_pabxNortel->setObjectName(QStringLiteral("PabxNortel"));
     m_pabxNortel->setGeometry(16, 458, 160, 22);
     connect(m_pabxNortel, &QCheckBox::clicked, this, [this](bool coche) { m_kit.form().PabxNortel_Click(coche); });
+
+    // The web link: the desktop's browser opens the page; a failure is ignored.
+    auto* lien = new QLabel(m_fond);
+    lien->setObjectName(QStringLiteral("LabelLienWebVelmor"));
+    lien->setTextFormat(Qt::RichText);
+    lien->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(kAdresseWebKit.toHtmlEscaped()));
+    lien->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    lien->setCursor(Qt::PointingHandCursor);
+    lien->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lien->setGeometry(300, 458, 206, 22);
+    connect(lien, &QLabel::linkActivated, this, [](const QString&) { QDesktopServices::openUrl(QUrl(kAdresseWebKit)); });
 }
 
 void Kit::construireEmulation()

@@ -32,6 +32,11 @@ void MessageBoxes::message(const QString& text, const QString& title)
     run(QMessageBox::NoIcon, text, title, QMessageBox::Ok, QMessageBox::Ok, m_parent);
 }
 
+void MessageBoxes::information(const QString& text, const QString& title)
+{
+    run(QMessageBox::Information, text, title, QMessageBox::Ok, QMessageBox::Ok, m_parent);
+}
+
 bool MessageBoxes::questionOuiNon(const QString& text, const QString& title)
 {
     return run(QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No,

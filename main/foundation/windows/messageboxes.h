@@ -16,6 +16,7 @@ public:
 
     void messageErreur(const QString& text, const QString& title) override;
     void message(const QString& text, const QString& title) override;
+    void information(const QString& text, const QString& title) override;
     bool questionOuiNon(const QString& text, const QString& title) override;
 
 private:

@@ -1,0 +1,25 @@
+#pragma once
+// What the link's messages and the language switch change in the agent window: the
+// supervision entry follows the agent's profile, the ACD-groups entry appears with the
+// agent's first group, and a new language resets the tray tooltip and closes an open
+// communication window.
+namespace dalvora::agent { class ConnectFRM; }
+namespace dalvora::cti { class CommunicationWindow; }
+namespace dalvora::foundation { class Texts; }
+namespace dalvora::link {
+class AcdGroupMessages;
+class LoginAcceptance;
+} // namespace dalvora::link
+
+namespace dalvora::app {
+
+struct AgentMenuSources {
+    const link::LoginAcceptance& acceptance;
+    const link::AcdGroupMessages& acdGroups;
+    const foundation::Texts& texts;
+    cti::CommunicationWindow& communication;
+};
+
+void wireAgentMenu(agent::ConnectFRM& agent, const AgentMenuSources& sources);
+
+} // namespace dalvora::app

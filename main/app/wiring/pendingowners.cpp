@@ -1,0 +1,57 @@
+#include "app/wiring/pendingowners.h"
+
+#include "agent/traycallback.h"
+#include "calls/callcommands.h"
+#include "calls/incomingcall.h"
+#include "foundation/logs.h"
+#include "link/acdgroups.h"
+#include "link/loginacceptance.h"
+#include "link/servernotices.h"
+
+namespace dalvora::app {
+
+void PendingOwners::request(const QString& what) const
+{
+    m_logs.TraceInfo(QStringLiteral(" Demande sans suite : ") + what);
+}
+
+void PendingOwners::wire(const Sources& s) const
+{
+    const auto trace = [this](const char* what) { return [this, what] { request(QString::fromUtf8(what)); }; };
+    const auto traceCall = [this](const char* what) {
+        return [this, what](qint32 index) { request(QString::fromUtf8(what) + QString::number(index)); };
+    };
+    QObject::connect(&s.tray, &agent::TrayCallback::configurationRequested, &s.tray,
+                     trace("fenetre de configuration ConfigVYL"));
+    QObject::connect(&s.tray, &agent::TrayCallback::statisticsRequested, &s.tray,
+                     trace("fenetre de statistiques StatVYL"));
+    QObject::connect(&s.tray, &agent::TrayCallback::acdGroupsRequested, &s.tray,
+                     trace("fenetre des groupes ACD FormListeACDAdmin"));
+    QObject::connect(&s.tray, &agent::TrayCallback::recordingRequested, &s.tray,
+                     trace("enregistrement de la communication"));
+    QObject::connect(&s.popup, &calls::IncomingCallPopup::redirectionRequested, &s.popup,
+                     traceCall("redirection de l'appel entrant, appel "));
+    QObject::connect(&s.callCommands, &calls::CallCommandDispatcher::redirectionRequested, &s.callCommands,
+                     traceCall("redirection depuis la fenetre de communication, appel "));
+    QObject::connect(&s.acceptance, &link::LoginAcceptance::supervisionTrayRequested, &s.acceptance,
+                     trace("icone de supervision SupVylSystray"));
+    QObject::connect(&s.acceptance, &link::LoginAcceptance::messageMenuHidden, &s.acceptance,
+                     trace("menu des messages masque"));
+    QObject::connect(&s.acceptance, &link::LoginAcceptance::infoRequested, &s.acceptance,
+                     [this](const QString& text) { request(QStringLiteral("fenetre FormInfo : ") + text); });
+    QObject::connect(&s.acdGroups, &link::AcdGroupMessages::agentGroupAdded, &s.acdGroups,
+                     trace("fenetre des groupes ACD FormListeACDAdmin, groupe ajoute"));
+    QObject::connect(&s.acdGroups, &link::AcdGroupMessages::agentGroupWithdrawn, &s.acdGroups,
+                     traceCall("fenetre des groupes ACD FormListeACDAdmin, retrait du groupe "));
+    QObject::connect(&s.acdGroups, &link::AcdGroupMessages::agentGroupRestored, &s.acdGroups,
+                     traceCall("fenetre des groupes ACD FormListeACDAdmin, retour dans le groupe "));
+    QObject::connect(&s.notices, &link::ServerNotices::delogBluetoothRequested, &s.notices,
+                     trace("fenetre FrmDelogbluetooth"));
+    const auto traceCopyCodeClient = [this](bool visible) {
+        request(QStringLiteral("bouton CopyCodeClient ") + (visible ? QStringLiteral("affiche") : QStringLiteral("masque")));
+    };
+    QObject::connect(&s.acceptance, &link::LoginAcceptance::copyCodeClientVisible, &s.acceptance, traceCopyCodeClient);
+    QObject::connect(&s.notices, &link::ServerNotices::copyCodeClientVisible, &s.notices, traceCopyCodeClient);
+}
+
+} // namespace dalvora::app

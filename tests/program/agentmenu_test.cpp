@@ -1,0 +1,206 @@
+// The agent menu and the link's notices in the running program: what the server's messages
+// make of the menu's entries, the entries whose windows are not built yet, the language
+// switch, the information box and the lost-link window after the server drops the link.
+#include "loggedinprogram.h"
+
+#include "agent/agentmenu.h"
+#include "agent/connectfrm.h"
+#include "agent/windows/connectwindow.h"
+#include "agent/windows/frmclosesocket.h"
+#include "calls/windows/formappelsortantcsta.h"
+#include "foundation/texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+namespace menu = dalvora::agent::menu;
+
+namespace {
+
+// The acceptance with the supervision right (field 7).
+constexpr const char* kAcceptanceSupervisor = "1|0|1|2|1|555|1|0|0|0|0|";
+
+QAction* entry(test::ProgramScript& p, const QString& name)
+{
+    QAction* a = p.read<QAction*>([&] { return p.windows().connectWindow.action(name); });
+    if (!a)
+        ADD_FAILURE() << "no entry " << qPrintable(name) << " in the agent menu";
+    return a;
+}
+
+// On the main thread (inside waitFor): the entry is shown.
+bool shownHere(test::ProgramScript& p, const QString& name)
+{
+    const QAction* a = p.windows().connectWindow.action(name);
+    return a && a->isVisible();
+}
+
+bool shown(test::ProgramScript& p, const QString& name)
+{
+    return p.read<bool>([&] { return shownHere(p, name); });
+}
+
+bool enabled(test::ProgramScript& p, const QString& name)
+{
+    QAction* a = entry(p, name);
+    return a && p.read<bool>([a] { return a->isEnabled(); });
+}
+
+QString traceLog(test::ProgramHarness& h) { return QString::fromLatin1(h.folder().read(QStringLiteral("InfoVyl_101.log"))); }
+
+TEST(ProgramAgentMenu, SupervisionFollowsTheProfileAndTheAcdGroupsEntryComesWithTheFirstGroup)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn(kAcceptanceSupervisor));
+        EXPECT_TRUE(p.waitFor([&] { return shownHere(p, menu::kMnuSupervision); }));
+        EXPECT_FALSE(shown(p, menu::kMnuReceptionAppelsACD));
+
+        // Opcode 23 takes the right away again, then gives it back.
+        s.server.sendFrame(23, "0|");
+        EXPECT_TRUE(p.waitFor([&] { return !shownHere(p, menu::kMnuSupervision); }));
+        s.server.sendFrame(23, "1|");
+        EXPECT_TRUE(p.waitFor([&] { return shownHere(p, menu::kMnuSupervision); }));
+
+        s.server.sendFrame(538, "3|F|Ventes|");
+        EXPECT_TRUE(p.waitFor([&] { return shownHere(p, menu::kMnuReceptionAppelsACD); }));
+    });
+}
+
+TEST(ProgramAgentMenu, EntriesWhoseWindowsAreNotBuiltWriteTheirRequestToTheTrace)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn(kAcceptanceSupervisor));
+        s.server.sendFrame(538, "3|F|Ventes|");
+        ASSERT_TRUE(p.waitFor([&] { return shownHere(p, menu::kMnuReceptionAppelsACD); }));
+        const struct {
+            QString entry;
+            const char* trace;
+        } cases[] = {
+            {menu::kMnuConfiguration, " Demande sans suite : fenetre de configuration ConfigVYL"},
+            {menu::kMnuStat, " Demande sans suite : fenetre de statistiques StatVYL"},
+            {menu::kMnuReceptionAppelsACD, " Demande sans suite : fenetre des groupes ACD FormListeACDAdmin"},
+        };
+        for (const auto& c : cases) {
+            QAction* a = entry(p, c.entry);
+            ASSERT_NE(a, nullptr);
+            p.post([a] { a->trigger(); });
+            EXPECT_TRUE(p.waitFor([&] { return traceLog(harness).contains(QString::fromUtf8(c.trace) + "\r\n"); }))
+                << qPrintable(c.entry);
+        }
+        // The group message itself asks for the group window.
+        EXPECT_TRUE(traceLog(harness).contains(
+            QStringLiteral(" Demande sans suite : fenetre des groupes ACD FormListeACDAdmin, groupe ajoute\r\n")));
+        EXPECT_TRUE(s.server.expectSilence(200)) << "nothing goes to the server";
+    });
+}
+
+TEST(ProgramAgentMenu, ALanguageSwitchResetsTheTrayTooltipAndClosesTheCommunicationWindow)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        s.server.sendFrame(9999, "2001|06|4711|0102030405||");
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().formAppelSortantCsta.isVisible(); }));
+
+        QAction* english = entry(p, menu::kMnuEnglish);
+        ASSERT_NE(english, nullptr);
+        p.post([english] { english->trigger(); });
+        EXPECT_TRUE(p.waitFor([&] { return !p.windows().formAppelSortantCsta.isVisible(); }));
+        EXPECT_TRUE(p.waitFor([&] {
+            return p.windows().agent.trayTip() == p.windows().texts.ReadString(1423).left(63);
+        })) << qPrintable(p.read<QString>([&] { return p.windows().agent.trayTip(); }));
+        EXPECT_EQ(QString::fromLatin1(harness.folder().read(QStringLiteral("file/101.txt"))).contains("Langue=2"), true);
+    });
+}
+
+TEST(ProgramLinkNotices, TheServersInformationShowsWithTheInformationIcon)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(2, "Maintenance ce soir");
+        EXPECT_TRUE(p.waitFor([&] {
+            const QStringList shown = harness.recordedQuestions().informations();
+            return !shown.isEmpty() && shown.last().endsWith(QStringLiteral("|Maintenance ce soir"));
+        })) << qPrintable(harness.recordedQuestions().shown().join(u'\n'));
+    });
+}
+
+TEST(ProgramLinkNotices, ALostLinkDisablesTheSessionEntriesAndItsWindowLogsInAgain)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.closeGracefully();
+
+        agent::FrmCloseSocket& window = p.windows().frmCloseSocket;
+        ASSERT_TRUE(p.waitFor([&] { return window.isVisible(); })) << "no lost-link window";
+        EXPECT_EQ(p.read<QString>([&] { return window.Label1()->text(); }), p.windows().texts.ReadString(509));
+        EXPECT_EQ(p.read<QString>([&] { return window.Label2()->text(); }), p.windows().texts.ReadString(510));
+        EXPECT_EQ(p.read<QString>([&] { return window.CdeOk()->text(); }), p.windows().texts.ReadString(1094));
+        EXPECT_FALSE(p.read<QString>([&] { return window.Label1()->text(); }).isEmpty());
+
+        EXPECT_TRUE(enabled(p, menu::kMnuConnexion));
+        for (const QString& off : {menu::kMnuDeconnexion, menu::kMnuDisponible, menu::kMnuPauseCafe,
+                                   menu::kMnuPostTraitement})
+            EXPECT_FALSE(enabled(p, off)) << qPrintable(off);
+        for (const QString& on : {menu::kMnuQuitter, menu::kMnuConfiguration, menu::kMnuStat})
+            EXPECT_TRUE(enabled(p, on)) << qPrintable(on);
+
+        // Its first button logs in again, the log-in being no longer accepted.
+        QPushButton* ok = window.CdeOk();
+        p.post([ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+        EXPECT_TRUE(p.waitFor([&] { return !window.isVisible(); }));
+        EXPECT_TRUE(s.server.waitForConnection(15000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(s.server.expect(test::loginBurst(), 15000)) << qPrintable(s.server.lastError());
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The agent's Debug setting keeps the connection window on screen with the link's status.
+TEST(ProgramLinkNotices, TheDebugSettingShowsTheConnectionWindow)
+{
+    const auto window = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("FrmWinsock"))
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    for (const bool debug : {true, false}) {
+        SCOPED_TRACE(debug ? "Debug=Oui" : "no Debug");
+        test::ProgramHarness harness;
+        harness.execute([&](test::ProgramScript& p) {
+            test::LoggedInProgram s(harness, p);
+            // Before the log-in the active settings file is the station's.
+            if (debug)
+                harness.folder().write(QStringLiteral("file/gestion.txt"),
+                                       "[CONNEXION]\r\nDebug=Oui\r\n" + test::stationFile(s.server.port()).mid(13));
+            ASSERT_TRUE(s.logIn());
+            ASSERT_NE(p.read<QWidget*>(window), nullptr);
+            if (debug) {
+                EXPECT_TRUE(p.waitFor([&] { return window()->isVisible(); }));
+                EXPECT_EQ(p.read<QString>([&] { return window()->windowTitle(); }), QStringLiteral("Connection Réseau"));
+            } else {
+                EXPECT_FALSE(p.read<bool>([&] { return window()->isVisible(); }));
+            }
+        });
+    }
+}
+
+} // namespace
