@@ -69,6 +69,8 @@ TEST(ProgramSupervision, SessionStartOpensTheBoardWhichPaintsItsStreamAndGoesWit
         SupervisedProgram t(harness, p);
         ASSERT_TRUE(t.s.logIn());
         t.s.server.sendFrame(0, "zor_version|7.10.00|");
+        // The board shows the agents the subscriber list knows.
+        t.s.server.sendFrame(0, "zor_abonne|3|2042|Martin|Anne|401||2043|Durand|Paul|402||2044|Petit|Luc|403||");
         t.s.server.sendFrame(500);
         ASSERT_FALSE(t.failed(t.s.server.expect("0600000000" "0021000009127.0.0.1", 5000), t.s.server));
         ASSERT_FALSE(t.failed(t.stream.waitForConnection(5000), t.stream));
@@ -89,6 +91,9 @@ TEST(ProgramSupervision, SessionStartOpensTheBoardWhichPaintsItsStreamAndGoesWit
         udp.waitForBytesWritten(1000);
         t.stream.send("8|2|3|0|\r\n");
         EXPECT_TRUE(p.waitFor([&] { return t.backNow(2, 1) == colour::kGrey; }));
+        EXPECT_TRUE(p.waitFor([&] { return t.backNow(1, 3) == colour::kCyan; })) << "the datagram's agent";
+        EXPECT_EQ(t.back(1, 1), colour::kGreen);
+        EXPECT_EQ(t.back(1, 2), colour::kBlue);
 
         // The ring answer of the board's query hides, then shows, its pick item.
         t.s.server.sendFrame(0, "evt_ringforpick|F|supvyl|");
