@@ -2,7 +2,12 @@
 
 #include "features/windows/forwardingwidgets.h"
 
+#include "features/forwardingform.h"
+
 #include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <QPushButton>
 
 namespace dalvora::features {
@@ -23,6 +28,30 @@ ForwardingWindow::ForwardingWindow(const ForwardingGeometry& geometry, const QSt
         sauverGeometrie(*this, m_geometry);
         decharger();
     });
+}
+
+void ForwardingWindow::poserFormulaire(ForwardingForm& form, const foundation::Texts& texts,
+                                       std::initializer_list<QWidget*> cadres, int largeur, int hauteurMin)
+{
+    auto* destination = new DestinationBox(form.destination(), &form.grille(), texts, this);
+    connect(destination, &DestinationBox::subscriberChosen, &form, &ForwardingForm::SpreadBV_DblClick);
+    auto* pause = new PauseBox(form.pauseAdministrative(), texts, this);
+    connect(pause, &PauseBox::administrativeChanged, &form, &ForwardingForm::setPauseAdministrative);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CdeOk());
+    buttons->addWidget(CdeAnnuler());
+    auto* layout = new QVBoxLayout(this);
+    for (QWidget* cadre : cadres)
+        layout->addWidget(cadre);
+    layout->addWidget(destination, 1);
+    layout->addWidget(pause);
+    layout->addLayout(buttons);
+    imposerTaille(*this, largeur, hauteurMin);
+    // Without a stored place the window opens at the height its contents ask for.
+    resize(width(), std::max(minimumHeight(), sizeHint().height()));
+    restaurer();
 }
 
 void ForwardingWindow::restaurer()

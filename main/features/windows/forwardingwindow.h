@@ -3,10 +3,15 @@
 // (restored at load, saved at every resize, OK and Cancel) and the OK and Cancel buttons.
 #include <QWidget>
 
+#include <initializer_list>
+
 class QPushButton;
+
+namespace dalvora::foundation { class Texts; }
 
 namespace dalvora::features {
 
+class ForwardingForm;
 class ForwardingGeometry;
 
 class ForwardingWindow : public QWidget {
@@ -25,6 +30,10 @@ protected:
     // OK: the logic's own handler, after the geometry is saved.
     virtual void ok() = 0;
     void restaurer();
+    // Lays the dialog's own frames out above the destination, the pause option and OK and
+    // Cancel, sizes the window and restores its stored place.
+    void poserFormulaire(ForwardingForm& form, const foundation::Texts& texts, std::initializer_list<QWidget*> cadres,
+                         int largeur, int hauteurMin);
     void decharger();
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

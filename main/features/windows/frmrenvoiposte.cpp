@@ -4,11 +4,8 @@
 #include "features/windows/forwardingwidgets.h"
 #include "foundation/texts.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace dalvora::features {
 
@@ -58,25 +55,7 @@ FrmRenvoiPoste::FrmRenvoiPoste(RenvoiPoste& logic, const foundation::Texts& text
         });
     }
 
-    ForwardingForm& form = m_logic.form();
-    auto* destination = new DestinationBox(form.destination(), &form.grille(), texts, this);
-    connect(destination, &DestinationBox::subscriberChosen, &form, &ForwardingForm::SpreadBV_DblClick);
-    auto* pause = new PauseBox(form.pauseAdministrative(), texts, this);
-    connect(pause, &PauseBox::administrativeChanged, &form, &ForwardingForm::setPauseAdministrative);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CdeOk());
-    buttons->addWidget(CdeAnnuler());
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(kinds);
-    layout->addWidget(destination, 1);
-    layout->addWidget(pause);
-    layout->addLayout(buttons);
-    imposerTaille(*this, RenvoiPoste::kLargeur, RenvoiPoste::kHauteurMin);
-    // Without a stored place the window opens at the height its contents ask for.
-    resize(width(), std::max(minimumHeight(), sizeHint().height()));
-    restaurer();
+    poserFormulaire(m_logic.form(), texts, {kinds}, RenvoiPoste::kLargeur, RenvoiPoste::kHauteurMin);
     connect(&m_logic, &RenvoiPoste::closeRequested, this, &FrmRenvoiPoste::decharger);
 }
 

@@ -4,11 +4,8 @@
 #include "features/windows/forwardingwidgets.h"
 #include "foundation/texts.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <functional>
 
 namespace dalvora::features {
@@ -57,26 +54,7 @@ FrmRenvoiPosteMatra::FrmRenvoiPosteMatra(RenvoiPosteMatra& logic, const foundati
         [this](int i) { m_logic.setTypeAppel(RenvoiPosteMatra::TypeAppel(i)); });
     type->setVisible(m_logic.typeAppelVisible());
 
-    ForwardingForm& form = m_logic.form();
-    auto* destination = new DestinationBox(form.destination(), &form.grille(), texts, this);
-    connect(destination, &DestinationBox::subscriberChosen, &form, &ForwardingForm::SpreadBV_DblClick);
-    auto* pause = new PauseBox(form.pauseAdministrative(), texts, this);
-    connect(pause, &PauseBox::administrativeChanged, &form, &ForwardingForm::setPauseAdministrative);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CdeOk());
-    buttons->addWidget(CdeAnnuler());
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(temps);
-    layout->addWidget(type);
-    layout->addWidget(destination, 1);
-    layout->addWidget(pause);
-    layout->addLayout(buttons);
-    imposerTaille(*this, RenvoiPosteMatra::kLargeur, RenvoiPosteMatra::kHauteurMin);
-    // Without a stored place the window opens at the height its contents ask for.
-    resize(width(), std::max(minimumHeight(), sizeHint().height()));
-    restaurer();
+    poserFormulaire(m_logic.form(), texts, {temps, type}, RenvoiPosteMatra::kLargeur, RenvoiPosteMatra::kHauteurMin);
 }
 
 void FrmRenvoiPosteMatra::ok() { m_logic.CdeOk_Click(); }
