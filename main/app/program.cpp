@@ -402,7 +402,7 @@ int runProgram(const QString& line, ProgramHost& host)
 
     // The business applications' commands, and the classes API and DIAL on the bus.
     ApplicationCommandsUnit applicationCommands(
-        applications, {settings, logs, durations, identity, dialerCard, host.applicationBusAddress()},
+        applications, {settings, logs, durations, identity, dialerCard, listeners, host.applicationBusAddress()},
         {serverSend, ctiLink, dialler, formatter, calls, callContext, pabx, features, crm,
          {calls, frmCommunication.ListView1(), systrayCall, correspondents, callPresentation, journalPort}},
         {{connectFrm, connectCommand, logOff, trayCallback, ctiLink},

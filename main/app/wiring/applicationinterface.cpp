@@ -9,6 +9,7 @@
 #include "calls/numberformat.h"
 #include "foundation/agentidentity.h"
 #include "foundation/durations.h"
+#include "foundation/locallisteners.h"
 #include "foundation/logs.h"
 #include "link/ctilink.h"
 #include "link/frmwinsock.h"
@@ -37,6 +38,8 @@ void InterfaceTraceLog::TracerConnexionAppli(bool connecte)
 }
 
 void InterfaceTraceLog::TraceKitSortie(const QString& ligne) { m_logs.TraceInfo(ligne); }
+void InterfaceTraceLog::TraceSocketEntree(const QString& ligne) { m_logs.TraceKit(ligne); }
+void InterfaceTraceLog::TraceSocketSortie(const QString&) {}
 
 void NoOtherApplicationChannels::EnvoyerDDE(const QString& message, qint32 niveau)
 {
@@ -139,7 +142,10 @@ ApplicationCommandsUnit::ApplicationCommandsUnit(ApplicationEventsUnit& events, 
       m_dial({c.link.flags(), c.formatter.plan().PrefixeCountry, c.dialler, c.calls, m_identification, c.crm,
               m_maximizer}),
       m_apiBus(m_api, f.durations.appPushTimeout), m_dialBus(m_dial), m_busAddress(f.busAddress),
-      m_bus(connectBus(f.busAddress)), m_busObjects(m_bus, m_apiBus, m_dialBus, f.logs)
+      m_bus(connectBus(f.busAddress)), m_busObjects(m_bus, m_apiBus, m_dialBus, f.logs),
+      m_sockets({m_api, events.clients(), events.events(), events.socketTrace(), f.logs, f.durations},
+                {a.profile, f.identity.nameBv(), m_agent}, f.listeners.WinsockInformatiqueReceive(),
+                f.listeners.WinsockInformatiqueSend())
 {
 }
 

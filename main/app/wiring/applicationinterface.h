@@ -12,6 +12,7 @@
 #include "appinterface/dial.h"
 #include "appinterface/evenementsappli.h"
 #include "appinterface/identificationappel.h"
+#include "appinterface/socketsappli.h"
 #include "appinterface/interfacetrace.h"
 #include "cti/correspondentports.h"
 #include "cti/decoderports.h"
@@ -25,6 +26,7 @@
 namespace dalvora::foundation {
 class AgentIdentity;
 class DialerCard;
+class LocalListeners;
 class Logs;
 class ServerSender;
 class Settings;
@@ -58,13 +60,15 @@ class TrayCallback;
 namespace dalvora::app {
 
 // The interface trace file is not built: its lines go to the trace log.
-class InterfaceTraceLog final : public appinterface::InterfaceTrace {
+class InterfaceTraceLog final : public appinterface::InterfaceTrace, public appinterface::TraceSockets {
 public:
     explicit InterfaceTraceLog(const foundation::Logs& logs) : m_logs(logs) {}
     void TracerCdeAppli(const QString& commande, qint32 source) override;
     void TracerEvtAppli(const QString& evenement, qint32 niveau) override;
     void TracerConnexionAppli(bool connecte) override;
     void TraceKitSortie(const QString& ligne) override;
+    void TraceSocketEntree(const QString& ligne) override;
+    void TraceSocketSortie(const QString& ligne) override;
 
 private:
     const foundation::Logs& m_logs;
@@ -143,6 +147,7 @@ public:
     ApplicationEventPorts& ports() { return m_ports; }
     appinterface::TableClientsAppli& clients() { return m_clients; }
     appinterface::InterfaceTrace& trace() { return m_trace; }
+    appinterface::TraceSockets& socketTrace() { return m_trace; }
     appinterface::EnregistrementDDE& dde() { return m_dde; }
 
 private:
@@ -209,6 +214,8 @@ public:
         const foundation::Durations& durations;
         const foundation::AgentIdentity& identity;
         foundation::DialerCard& dialerCard;
+        // The main window's listeners of the local sockets.
+        foundation::LocalListeners& listeners;
         // The bus's address; empty: the user's session bus.
         QString busAddress;
     };
@@ -238,6 +245,7 @@ public:
     ApplicationCommandsUnit& operator=(const ApplicationCommandsUnit&) = delete;
 
     appinterface::Api& api() { return m_api; }
+    appinterface::ServeurSocketsAppli& sockets() { return m_sockets; }
 
 private:
     static QDBusConnection connectBus(const QString& address);
@@ -255,6 +263,7 @@ private:
     QString m_busAddress;
     QDBusConnection m_bus;
     appinterface::BusApplications m_busObjects;
+    appinterface::ServeurSocketsAppli m_sockets;
 };
 
 } // namespace dalvora::app
