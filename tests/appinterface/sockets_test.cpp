@@ -199,13 +199,16 @@ TEST_F(SocketsTest, AFrameBeforeTheAnswerConnectionIsNotDecoded)
     EXPECT_TRUE(frames().isEmpty());
 }
 
-TEST_F(SocketsTest, TheAgentsCodeIsMaskedInTheSocketTrace)
+TEST_F(SocketsTest, TheAgentsCodeIsMaskedInTheSocketTraceAlsoWhenTheFrameArrivesSplit)
 {
     Client c = connectClient();
-    c.commands->write("C02030|1234|secret|3105|");
+    c.commands->write("C02030|1234|sec");
+    runEventsUntil([] { return false; }, 50);
+    c.commands->write("ret|3105|");
     ASSERT_TRUE(waitAcks(1));
     EXPECT_TRUE(sockTrace.lines.contains(QStringLiteral("IN C02030|1234|******|3105|")));
-    EXPECT_TRUE(sockTrace.lines.filter(QStringLiteral("secret")).isEmpty());
+    EXPECT_TRUE(sockTrace.lines.filter(QStringLiteral("sec")).isEmpty());
+    EXPECT_TRUE(trace.lines.filter(QStringLiteral("sec")).isEmpty());
 }
 
 } // namespace

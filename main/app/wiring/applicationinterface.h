@@ -13,6 +13,7 @@
 #include "appinterface/evenementsappli.h"
 #include "appinterface/identificationappel.h"
 #include "appinterface/socketsappli.h"
+#include "appinterface/traceinterface.h"
 #include "appinterface/interfacetrace.h"
 #include "cti/correspondentports.h"
 #include "cti/decoderports.h"
@@ -31,6 +32,7 @@ class Logs;
 class ServerSender;
 class Settings;
 class SocketHolder;
+class Texts;
 struct Durations;
 } // namespace dalvora::foundation
 namespace dalvora::cti {
@@ -58,21 +60,6 @@ class TrayCallback;
 } // namespace dalvora::agent
 
 namespace dalvora::app {
-
-// The interface trace file is not built: its lines go to the trace log.
-class InterfaceTraceLog final : public appinterface::InterfaceTrace, public appinterface::TraceSockets {
-public:
-    explicit InterfaceTraceLog(const foundation::Logs& logs) : m_logs(logs) {}
-    void TracerCdeAppli(const QString& commande, qint32 source) override;
-    void TracerEvtAppli(const QString& evenement, qint32 niveau) override;
-    void TracerConnexionAppli(bool connecte) override;
-    void TraceKitSortie(const QString& ligne) override;
-    void TraceSocketEntree(const QString& ligne) override;
-    void TraceSocketSortie(const QString& ligne) override;
-
-private:
-    const foundation::Logs& m_logs;
-};
 
 // The DDE link and the web-services gateway are not built: no partner can register, and the
 // gateway is never connected.
@@ -141,17 +128,22 @@ private:
 // The client table and the event writers.
 class ApplicationEventsUnit {
 public:
-    ApplicationEventsUnit(const foundation::Logs& logs, const cti::Pabx& pabx, calls::CallFailureWatch& watch);
+    struct Foundation {
+        const foundation::Settings& settings;
+        const foundation::Logs& logs;
+        const foundation::Texts& texts;
+        const foundation::AgentIdentity& identity;
+    };
+    ApplicationEventsUnit(Foundation f, const cti::Pabx& pabx, const cti::CrmLink& crm, calls::CallFailureWatch& watch);
 
     appinterface::EvenementsAppli& events() { return m_events; }
     ApplicationEventPorts& ports() { return m_ports; }
     appinterface::TableClientsAppli& clients() { return m_clients; }
-    appinterface::InterfaceTrace& trace() { return m_trace; }
-    appinterface::TraceSockets& socketTrace() { return m_trace; }
+    appinterface::TraceInterface& trace() { return m_trace; }
     appinterface::EnregistrementDDE& dde() { return m_dde; }
 
 private:
-    InterfaceTraceLog m_trace;
+    appinterface::TraceInterface m_trace;
     appinterface::TableClientsAppli m_clients;
     appinterface::EnregistrementDDE m_dde;
     NoOtherApplicationChannels m_channels;
