@@ -412,6 +412,8 @@ int runProgram(const QString& line, ProgramHost& host)
          profile,
          supervision.applicationOpening});
 
+    QObject::connect(&closeNotices, &LinkCloseNotices::webServiceClosing, &applicationCommands.gateway(),
+                     &appinterface::PasserelleWeb::FermerWebService);
     agent::FormLogVYL formLogVYL(statusBar, appPath);
     queues::QueueViews queueViews({queueDisplays.wallboard, queueDisplays.list, queueDisplays.counter,
                                    queueDisplays.windows, queueDisplays.filter},

@@ -73,7 +73,8 @@ void ApplicationEventPorts::EnvoyerEvtLogonAgent(const QString& name, const QStr
 }
 void ApplicationEventPorts::ConnecterWebService()
 {
-    m_logs.TraceInfo(QStringLiteral(" Passerelle web absente : ConnecterWebService"));
+    if (appinterface::PasserelleWeb* gateway = m_channels.gateway())
+        gateway->ConnecterWebService();
 }
 void ApplicationEventPorts::EnvoyerEvtAgentACD(qint16 etat) { m_events.EnvoyerEvtAgentACD(etat); }
 void ApplicationEventPorts::FichierInsee_Q7N(const QString& target, const QString& code)
@@ -86,7 +87,7 @@ ApplicationEventsUnit::ApplicationEventsUnit(Foundation f, const cti::Pabx& pabx
     : m_trace({f.settings, f.logs, f.texts, f.identity, m_dde,
                [this, &crm] { return crm.AppliInformatique() != 0 || m_clients.Flag_OcxConnecte(); }}),
       m_clients(m_trace), m_channels(f.logs, m_dde), m_followUp(watch),
-      m_events({m_clients, m_channels, m_trace, m_followUp, pabx}), m_ports(m_events, f.logs)
+      m_events({m_clients, m_channels, m_trace, m_followUp, pabx}), m_ports(m_events, m_channels, f.logs)
 {
 }
 
@@ -127,12 +128,17 @@ ApplicationCommandsUnit::ApplicationCommandsUnit(ApplicationEventsUnit& events, 
       m_bus(connectBus(f.busAddress)), m_busObjects(m_bus, m_apiBus, m_dialBus, f.logs),
       m_sockets({m_api, events.clients(), events.events(), events.trace(), f.logs, f.durations},
                 {a.profile, f.identity.nameBv(), m_agent}, f.listeners.WinsockInformatiqueReceive(),
-                f.listeners.WinsockInformatiqueSend())
+                f.listeners.WinsockInformatiqueSend()),
+      m_gateway({f.settings, f.logs, f.durations, events.trace(), m_decoder, events.events()},
+                {a.profile, f.identity.nameBv(), m_agent}),
+      m_channels(events.channels())
 {
+    m_channels.setGateway(&m_gateway);
 }
 
 ApplicationCommandsUnit::~ApplicationCommandsUnit()
 {
+    m_channels.setGateway(nullptr);
     if (!m_busAddress.isEmpty())
         QDBusConnection::disconnectFromBus(kPrivateBusName);
 }

@@ -12,6 +12,7 @@
 #include "appinterface/dial.h"
 #include "appinterface/evenementsappli.h"
 #include "appinterface/identificationappel.h"
+#include "appinterface/passerelleweb.h"
 #include "appinterface/socketsappli.h"
 #include "appinterface/traceinterface.h"
 #include "appinterface/interfacetrace.h"
@@ -61,8 +62,8 @@ class TrayCallback;
 
 namespace dalvora::app {
 
-// The DDE link and the web-services gateway are not built: no partner can register, and the
-// gateway is never connected.
+// The DDE link is not built: no partner can register. The web-services gateway link is built
+// with the commands, after the events: until then it is not connected.
 class NoOtherApplicationChannels final : public appinterface::CanauxAppli {
 public:
     NoOtherApplicationChannels(const foundation::Logs& logs, const appinterface::EnregistrementDDE& dde)
@@ -70,12 +71,15 @@ public:
     {
     }
     void EnvoyerDDE(const QString& message, qint32 niveau) override;
-    bool Flag_WebService() const override { return false; }
-    void EnvoyerWebService(const QString&) override {}
+    bool Flag_WebService() const override { return m_gateway && m_gateway->Flag_WebService(); }
+    void EnvoyerWebService(const QString& message) override { m_gateway->EnvoyerWebService(message); }
+    void setGateway(appinterface::PasserelleWeb* gateway) { m_gateway = gateway; }
+    appinterface::PasserelleWeb* gateway() const { return m_gateway; }
 
 private:
     const foundation::Logs& m_logs;
     const appinterface::EnregistrementDDE& m_dde;
+    appinterface::PasserelleWeb* m_gateway = nullptr;
 };
 
 // The outcome of an outgoing call stops the dial pad's failure watch; no voice-mail client
@@ -97,8 +101,9 @@ class ApplicationEventPorts final : public cti::ApplicationEvents,
                                     public link::ApplicationEvents,
                                     public link::AcdApplicationSide {
 public:
-    ApplicationEventPorts(appinterface::EvenementsAppli& events, const foundation::Logs& logs)
-        : m_events(events), m_logs(logs)
+    ApplicationEventPorts(appinterface::EvenementsAppli& events, const NoOtherApplicationChannels& channels,
+                          const foundation::Logs& logs)
+        : m_events(events), m_channels(channels), m_logs(logs)
     {
     }
     void EnvoyerAppelTelephonique(const QString& appelant, const QString& appele) override;
@@ -122,6 +127,7 @@ public:
 
 private:
     appinterface::EvenementsAppli& m_events;
+    const NoOtherApplicationChannels& m_channels;
     const foundation::Logs& m_logs;
 };
 
@@ -141,6 +147,7 @@ public:
     appinterface::TableClientsAppli& clients() { return m_clients; }
     appinterface::TraceInterface& trace() { return m_trace; }
     appinterface::EnregistrementDDE& dde() { return m_dde; }
+    NoOtherApplicationChannels& channels() { return m_channels; }
 
 private:
     appinterface::TraceInterface m_trace;
@@ -238,6 +245,7 @@ public:
 
     appinterface::Api& api() { return m_api; }
     appinterface::ServeurSocketsAppli& sockets() { return m_sockets; }
+    appinterface::PasserelleWeb& gateway() { return m_gateway; }
 
 private:
     static QDBusConnection connectBus(const QString& address);
@@ -256,6 +264,8 @@ private:
     QDBusConnection m_bus;
     appinterface::BusApplications m_busObjects;
     appinterface::ServeurSocketsAppli m_sockets;
+    appinterface::PasserelleWeb m_gateway;
+    NoOtherApplicationChannels& m_channels;
 };
 
 } // namespace dalvora::app
