@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QThread>
 #include <QHostAddress>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
@@ -72,6 +73,36 @@ TEST(ProgramApplicationSockets, ASocketClientRegistersAndDials)
 
         commands.disconnectFromHost();
         EXPECT_TRUE(events.state() == QAbstractSocket::UnconnectedState || events.waitForDisconnected(5000));
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The web-services gateway on its default port, on the server's host.
+TEST(ProgramWebServices, TheGatewayHearsTheAgentAndItsCommandReachesTheServer)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        QTcpServer gateway;
+        ASSERT_TRUE(gateway.listen(QHostAddress::LocalHost, 4241));
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        // The server tells the program to open its gateway link.
+        s.server.sendFrame(8, "");
+        ASSERT_TRUE(gateway.waitForNewConnection(10000));
+        QTcpSocket* link = gateway.nextPendingConnection();
+        QByteArray received;
+        ASSERT_TRUE(waitFor(*link, received, "\x02" "1")) << received.constData();
+        ASSERT_TRUE(waitFor(*link, received, "|\r\n")) << received.constData();
+        EXPECT_TRUE(received.startsWith("\x02" "10")) << received.constData();
+        EXPECT_TRUE(received.contains("13|")) << received.constData();
+
+        link->write("\x02" "C0064|123|\r\n");
+        ASSERT_TRUE(link->waitForBytesWritten(5000));
+        EXPECT_TRUE(s.server.expect("999800000601|123", 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(waitFor(*link, received, "\x02" "2001T\r\n")) << received.constData();
     });
 }
 
