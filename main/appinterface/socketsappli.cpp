@@ -68,19 +68,28 @@ QByteArray ServeurSocketsAppli::trameEvenement(const QString& message)
     return '1' + QByteArray::number(texte.size()).rightJustified(3, '0') + texte + "\r\n";
 }
 
+qint32 ServeurSocketsAppli::slotPour(bool Slot::*attente, bool& partenaire) const
+{
+    // Pairing follows arrival order alone: the lowest slot whose other half waits, else the
+    // lowest free one.
+    qint32 i = 1;
+    while (i <= kNbSlots && !(m_slots[i].Occupe && m_slots[i].*attente))
+        ++i;
+    partenaire = i <= kNbSlots;
+    if (!partenaire) {
+        i = 1;
+        while (i <= kNbSlots && m_slots[i].Occupe)
+            ++i;
+    }
+    return i;
+}
+
 void ServeurSocketsAppli::connexionReceive()
 {
     while (QTcpSocket* socket = m_receive.nextPendingConnection()) {
         m_s.trace.TraceSocketEntree(QStringLiteral("WinsockInformatiqueReceive_ConnectionRequest : 0"));
-        qint32 i = 1;
-        while (i <= kNbSlots && !(m_slots[i].Occupe && m_slots[i].AttenteReceive))
-            ++i;
-        const bool partenaire = i <= kNbSlots;
-        if (!partenaire) {
-            i = 1;
-            while (i <= kNbSlots && m_slots[i].Occupe)
-                ++i;
-        }
+        bool partenaire = false;
+        const qint32 i = slotPour(&Slot::AttenteReceive, partenaire);
         if (i > kNbSlots) {
             m_s.trace.TraceSocketEntree(
                 QStringLiteral("WinsockInformatiqueReceive_ConnectionRequest : pas trouvé de socket "));
@@ -110,15 +119,8 @@ void ServeurSocketsAppli::connexionSend()
 {
     while (QTcpSocket* socket = m_send.nextPendingConnection()) {
         m_s.trace.TraceSocketEntree(QStringLiteral("WinsockInformatiqueSend_ConnectionRequest : 0"));
-        qint32 i = 1;
-        while (i <= kNbSlots && !(m_slots[i].Occupe && m_slots[i].AttenteSend))
-            ++i;
-        const bool partenaire = i <= kNbSlots;
-        if (!partenaire) {
-            i = 1;
-            while (i <= kNbSlots && m_slots[i].Occupe)
-                ++i;
-        }
+        bool partenaire = false;
+        const qint32 i = slotPour(&Slot::AttenteSend, partenaire);
         if (i > kNbSlots) {
             m_s.trace.TraceSocketEntree(QStringLiteral("plus d'instance VYL de libre. "));
             socket->abort();

@@ -96,6 +96,8 @@ private:
         quint32 generation = 0;
     };
 
+    // The slot for a new connection (kNbSlots + 1: none); partenaire: it joins a waiting half.
+    qint32 slotPour(bool Slot::*attente, bool& partenaire) const;
     void connexionReceive();
     void connexionSend();
     void lireReceive(qint32 i);
