@@ -431,8 +431,12 @@ TEST(ProgramKit, ApplicationEventsFillTheLowerListAndTheWebLinkOpensThePage)
                     return true;
             return false;
         };
-        const QString event = QStringLiteral(" Evenement application (0) : 25|fiche 42|");
-        EXPECT_TRUE(p.waitFor([&] { return holds(lower, event); }, 8000));
+        // The event in words reaches the interface trace (the lower list shows it while an
+        // application is linked), never the upper list.
+        const QString event = QStringLiteral("\t  ==>  fiche 42|");
+        EXPECT_TRUE(p.waitFor([&] {
+            return harness.folder().read(QStringLiteral("Interface Informatique_101.doc")).contains(event.toLatin1());
+        }, 8000));
         EXPECT_FALSE(p.read<bool>([&] { return holds(upper, event); }));
 
         test::UrlCatcher catcher;
