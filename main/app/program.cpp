@@ -185,7 +185,8 @@ int runProgram(const QString& line, ProgramHost& host)
 
     // The business applications' events: the client table and the event writers.
     calls::CallFailureWatch failureWatch;
-    ApplicationEventsUnit applications(logs, pabx, failureWatch);
+    NoCrmLink crm;
+    ApplicationEventsUnit applications({settings, logs, texts, identity}, pabx, crm, failureWatch);
     appinterface::EvenementsAppli& applicationEvents = applications.events();
     ApplicationEventPorts& applicationPorts = applications.ports();
 
@@ -194,6 +195,7 @@ int runProgram(const QString& line, ProgramHost& host)
     appinterface::KitDemo kitDemo(appinterface::KitDemoServices{settings, texts, logs, durations, calls, pabx,
                                                                 &profile, &kitBoiteSaisie, &applicationEvents});
     appinterface::KitHote kitHote(kitDemo);
+    applications.trace().setKit(&kitDemo.traces());
     foundation::ServerSend serverSend(settings, ctiLink, &kitDemo.simulateur());
 
     // The agent window's logic.
@@ -246,7 +248,6 @@ int runProgram(const QString& line, ProgramHost& host)
     cti::CallAnnouncements annonces;
     cti::HistoryJournalPort journalPort(historyJournal);
     cti::FilterEnginePort filterPort(filterEngine, calls);
-    NoCrmLink crm;
     const cti::DirectoryLookupPort directoryPort(directory);
     cti::CorrespondentNumbers correspondents(cti::PlanNumerotation::from(state),
                                              {calls, settings, identity, profile.Tel, directoryPort,
@@ -402,7 +403,7 @@ int runProgram(const QString& line, ProgramHost& host)
 
     // The business applications' commands, and the classes API and DIAL on the bus.
     ApplicationCommandsUnit applicationCommands(
-        applications, {settings, logs, durations, identity, dialerCard, host.applicationBusAddress()},
+        applications, {settings, logs, durations, identity, dialerCard, listeners, host.applicationBusAddress()},
         {serverSend, ctiLink, dialler, formatter, calls, callContext, pabx, features, crm,
          {calls, frmCommunication.ListView1(), systrayCall, correspondents, callPresentation, journalPort}},
         {{connectFrm, connectCommand, logOff, trayCallback, ctiLink},
@@ -411,6 +412,8 @@ int runProgram(const QString& line, ProgramHost& host)
          profile,
          supervision.applicationOpening});
 
+    QObject::connect(&closeNotices, &LinkCloseNotices::webServiceClosing, &applicationCommands.gateway(),
+                     &appinterface::PasserelleWeb::FermerWebService);
     agent::FormLogVYL formLogVYL(statusBar, appPath);
     queues::QueueViews queueViews({queueDisplays.wallboard, queueDisplays.list, queueDisplays.counter,
                                    queueDisplays.windows, queueDisplays.filter},

@@ -105,7 +105,17 @@ void EvenementsAppli::EnvoyerViewDataCTI(const QString& reference, const QString
 
 void EvenementsAppli::EnvoyerEvtLogonAgent(const QString& nom, const QString& boite, const QString& poste)
 {
-    publier(13, {nom, boite, poste});
+    diffuser(texteLogonAgent(nom, boite, poste), kNiveauStandard);
+}
+
+QString EvenementsAppli::texteLogonAgent(const QString& nom, const QString& boite, const QString& poste)
+{
+    common::FieldString texte;
+    texte.add(13);
+    texte.add(nom);
+    texte.add(boite);
+    texte.add(poste);
+    return texte.text();
 }
 
 void EvenementsAppli::EnvoyerSynchroSocket() { diffuser(QStringLiteral("14"), kNiveauStandard); }

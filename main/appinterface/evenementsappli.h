@@ -70,6 +70,8 @@ public:
     void EnvoyerViewDataCTI(const QString& reference, const QString& appelant,
                             const QString& appele);                                           // 12
     void EnvoyerEvtLogonAgent(const QString& nom, const QString& boite, const QString& poste); // 13
+    // The text of event 13, which a socket registration also hands to its client alone.
+    static QString texteLogonAgent(const QString& nom, const QString& boite, const QString& poste);
     void EnvoyerSynchroSocket();                                                              // 14
     void EnvoyerEvtNortelVYLInitialized();                                                    // 15
     void EnvoyerEvtNortelVYLnotInitialized();                                                 // 16

@@ -19,4 +19,13 @@ public:
     virtual void TraceKitSortie(const QString& ligne) = 0;
 };
 
+// The lines of the local and web-services sockets: received (TraceSocketEntree) and sent
+// (TraceSocketSortie).
+class TraceSockets {
+public:
+    virtual ~TraceSockets() = default;
+    virtual void TraceSocketEntree(const QString& ligne) = 0;
+    virtual void TraceSocketSortie(const QString& ligne) = 0;
+};
+
 } // namespace dalvora::appinterface

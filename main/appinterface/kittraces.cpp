@@ -13,10 +13,14 @@ void KitTraces::ajouter(Liste liste, const QString& ligne)
 
 void KitTraces::effacer()
 {
-    m_haut.clear();
-    Q_EMIT effacee(TraceInfoVYL);
-    m_bas.clear();
-    Q_EMIT effacee(TraceVYLInfo);
+    vider(TraceInfoVYL);
+    vider(TraceVYLInfo);
+}
+
+void KitTraces::vider(Liste liste)
+{
+    (liste == TraceInfoVYL ? m_haut : m_bas).clear();
+    Q_EMIT effacee(liste);
 }
 
 KitTraceFeed::KitTraceFeed(KitTraces& traces, QObject* parent) : QObject(parent), m_traces(traces) {}

@@ -19,6 +19,8 @@ public:
     const QStringList& lignes(Liste liste) const { return liste == TraceInfoVYL ? m_haut : m_bas; }
     // Cdedeltrace: empties the upper list, then the lower one.
     void effacer();
+    // Empties one list.
+    void vider(Liste liste);
 
 Q_SIGNALS:
     void ligneAjoutee(dalvora::appinterface::KitTraces::Liste liste, const QString& ligne);

@@ -49,6 +49,7 @@ struct Durations {
     int wallboardReveal = 3000;     // the wallboard frame's revealed edges fade after the last slow hover
     int wallboardRevealQuick = 1000; // the same after a quick hover along the top edge
     int subscriberListWait = 20000; // the mailbox choice waits this long for a requested subscriber list
+    int webServiceRetry = 10000;     // between two connection attempts to the web-services gateway
 };
 
 } // namespace dalvora::foundation

@@ -366,9 +366,10 @@ TEST(ProgramKit, EmulationButtonsSendTheirApplicationEventsWithTheirText)
             const char* field;
             const char* trace;
         };
-        const Case cases[] = {{"Cde_Ficheautomate", "emu_ficheAutomate", " Evenement application (0) : 25|fiche 42|"},
-                              {"Cde_fichePreview", "emu_fichePreview", " Evenement application (0) : 26|preview 7|"},
-                              {"Cde_ResultPreview", "emu_resultPreview", " Evenement application (0) : 27||"}};
+        // Each event's text, as the interface trace writes it after the event's header.
+        const Case cases[] = {{"Cde_Ficheautomate", "emu_ficheAutomate", "\t  ==>  fiche 42|"},
+                              {"Cde_fichePreview", "emu_fichePreview", "\t  ==>  preview 7|"},
+                              {"Cde_ResultPreview", "emu_resultPreview", "\t  ==>  |"}};
         const QString texts[] = {QStringLiteral("fiche 42"), QStringLiteral("preview 7"), QString()};
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             auto* field = qobject_cast<QLineEdit*>(d.kitChild(QString::fromLatin1(cases[i].field)));
@@ -377,7 +378,7 @@ TEST(ProgramKit, EmulationButtonsSendTheirApplicationEventsWithTheirText)
             d.click(d.kitChild(QString::fromLatin1(cases[i].button)));
             const QByteArray trace(cases[i].trace);
             EXPECT_TRUE(p.waitFor([&] {
-                return harness.folder().read(QStringLiteral("InfoVyl_101.log")).contains(trace + "\r\n");
+                return harness.folder().read(QStringLiteral("Interface Informatique_101.doc")).contains(trace + "\r\n");
             })) << cases[i].button;
         }
     });
@@ -430,8 +431,12 @@ TEST(ProgramKit, ApplicationEventsFillTheLowerListAndTheWebLinkOpensThePage)
                     return true;
             return false;
         };
-        const QString event = QStringLiteral(" Evenement application (0) : 25|fiche 42|");
-        EXPECT_TRUE(p.waitFor([&] { return holds(lower, event); }, 8000));
+        // The event in words reaches the interface trace (the lower list shows it while an
+        // application is linked), never the upper list.
+        const QString event = QStringLiteral("\t  ==>  fiche 42|");
+        EXPECT_TRUE(p.waitFor([&] {
+            return harness.folder().read(QStringLiteral("Interface Informatique_101.doc")).contains(event.toLatin1());
+        }, 8000));
         EXPECT_FALSE(p.read<bool>([&] { return holds(upper, event); }));
 
         test::UrlCatcher catcher;

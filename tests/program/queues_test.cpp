@@ -30,7 +30,8 @@ TEST(ProgramQueues, ThreeWaitingCallsInTwoQueuesAreShownAskedForAndOneLeaves)
 {
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
-        test::LoggedInProgram s(harness, p);
+        // The interface trace is on, so that it shows the events the applications got.
+        test::LoggedInProgram s(harness, p, "KitShow=Oui\r\n");
         ASSERT_TRUE(s.logIn());
         test::FakeCtiServer& server = s.server;
         server.sendFrame(0, "V7|");
@@ -77,9 +78,11 @@ TEST(ProgramQueues, ThreeWaitingCallsInTwoQueuesAreShownAskedForAndOneLeaves)
         EXPECT_EQ(text(p, [&] { return q.formAllAttente().GC_Name(1); }), "** Ventes");
 
         // The applications were asked too: the interface traces every event it publishes.
-        const QString trace = QString::fromLatin1(test::readAll(harness.folder().filePath("InfoVyl_101.log")));
-        EXPECT_TRUE(trace.contains(" : 3|805037|0612345678||")) << qPrintable(trace.right(2000));
-        EXPECT_TRUE(trace.contains(" : 3|812039|||"));
+        const QString trace =
+            QString::fromLatin1(test::readAll(harness.folder().filePath("Interface Informatique_101.doc")));
+        EXPECT_TRUE(trace.contains(" 805037\r\n")) << qPrintable(trace.right(2000));
+        EXPECT_TRUE(trace.contains(" 0612345678\r\n"));
+        EXPECT_TRUE(trace.contains(" 812039\r\n"));
     });
 }
 

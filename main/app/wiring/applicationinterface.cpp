@@ -9,6 +9,7 @@
 #include "calls/numberformat.h"
 #include "foundation/agentidentity.h"
 #include "foundation/durations.h"
+#include "foundation/locallisteners.h"
 #include "foundation/logs.h"
 #include "link/ctilink.h"
 #include "link/frmwinsock.h"
@@ -19,24 +20,6 @@ namespace dalvora::app {
 namespace {
 const QString kPrivateBusName = QStringLiteral("dalvora-applications");
 }
-
-void InterfaceTraceLog::TracerCdeAppli(const QString& commande, qint32 source)
-{
-    m_logs.TraceInfo(QStringLiteral(" Commande application (%1) : %2").arg(source).arg(commande));
-}
-
-void InterfaceTraceLog::TracerEvtAppli(const QString& evenement, qint32 niveau)
-{
-    m_logs.TraceInfo(QStringLiteral(" Evenement application (%1) : %2").arg(niveau).arg(evenement));
-}
-
-void InterfaceTraceLog::TracerConnexionAppli(bool connecte)
-{
-    m_logs.TraceInfo(connecte ? QStringLiteral(" Liaison applications : connectee")
-                              : QStringLiteral(" Liaison applications : deconnectee"));
-}
-
-void InterfaceTraceLog::TraceKitSortie(const QString& ligne) { m_logs.TraceInfo(ligne); }
 
 void NoOtherApplicationChannels::EnvoyerDDE(const QString& message, qint32 niveau)
 {
@@ -90,7 +73,8 @@ void ApplicationEventPorts::EnvoyerEvtLogonAgent(const QString& name, const QStr
 }
 void ApplicationEventPorts::ConnecterWebService()
 {
-    m_logs.TraceInfo(QStringLiteral(" Passerelle web absente : ConnecterWebService"));
+    if (appinterface::PasserelleWeb* gateway = m_channels.gateway())
+        gateway->ConnecterWebService();
 }
 void ApplicationEventPorts::EnvoyerEvtAgentACD(qint16 etat) { m_events.EnvoyerEvtAgentACD(etat); }
 void ApplicationEventPorts::FichierInsee_Q7N(const QString& target, const QString& code)
@@ -98,10 +82,12 @@ void ApplicationEventPorts::FichierInsee_Q7N(const QString& target, const QStrin
     m_logs.TraceInfo(QStringLiteral(" Fichier client absent : FichierInsee_Q7N ") + target + QStringLiteral(" ") + code);
 }
 
-ApplicationEventsUnit::ApplicationEventsUnit(const foundation::Logs& logs, const cti::Pabx& pabx,
+ApplicationEventsUnit::ApplicationEventsUnit(Foundation f, const cti::Pabx& pabx, const cti::CrmLink& crm,
                                              calls::CallFailureWatch& watch)
-    : m_trace(logs), m_clients(m_trace), m_channels(logs, m_dde), m_followUp(watch),
-      m_events({m_clients, m_channels, m_trace, m_followUp, pabx}), m_ports(m_events, logs)
+    : m_trace({f.settings, f.logs, f.texts, f.identity, m_dde,
+               [this, &crm] { return crm.AppliInformatique() != 0 || m_clients.Flag_OcxConnecte(); }}),
+      m_clients(m_trace), m_channels(f.logs, m_dde), m_followUp(watch),
+      m_events({m_clients, m_channels, m_trace, m_followUp, pabx}), m_ports(m_events, m_channels, f.logs)
 {
 }
 
@@ -139,12 +125,20 @@ ApplicationCommandsUnit::ApplicationCommandsUnit(ApplicationEventsUnit& events, 
       m_dial({c.link.flags(), c.formatter.plan().PrefixeCountry, c.dialler, c.calls, m_identification, c.crm,
               m_maximizer}),
       m_apiBus(m_api, f.durations.appPushTimeout), m_dialBus(m_dial), m_busAddress(f.busAddress),
-      m_bus(connectBus(f.busAddress)), m_busObjects(m_bus, m_apiBus, m_dialBus, f.logs)
+      m_bus(connectBus(f.busAddress)), m_busObjects(m_bus, m_apiBus, m_dialBus, f.logs),
+      m_sockets({m_api, events.clients(), events.events(), events.trace(), f.logs, f.durations},
+                {a.profile, f.identity.nameBv(), m_agent}, f.listeners.WinsockInformatiqueReceive(),
+                f.listeners.WinsockInformatiqueSend()),
+      m_gateway({f.settings, f.logs, f.durations, events.trace(), m_decoder, events.events()},
+                {a.profile, f.identity.nameBv(), m_agent}),
+      m_channels(events.channels())
 {
+    m_channels.setGateway(&m_gateway);
 }
 
 ApplicationCommandsUnit::~ApplicationCommandsUnit()
 {
+    m_channels.setGateway(nullptr);
     if (!m_busAddress.isEmpty())
         QDBusConnection::disconnectFromBus(kPrivateBusName);
 }

@@ -12,6 +12,9 @@
 #include "appinterface/dial.h"
 #include "appinterface/evenementsappli.h"
 #include "appinterface/identificationappel.h"
+#include "appinterface/passerelleweb.h"
+#include "appinterface/socketsappli.h"
+#include "appinterface/traceinterface.h"
 #include "appinterface/interfacetrace.h"
 #include "cti/correspondentports.h"
 #include "cti/decoderports.h"
@@ -25,10 +28,12 @@
 namespace dalvora::foundation {
 class AgentIdentity;
 class DialerCard;
+class LocalListeners;
 class Logs;
 class ServerSender;
 class Settings;
 class SocketHolder;
+class Texts;
 struct Durations;
 } // namespace dalvora::foundation
 namespace dalvora::cti {
@@ -57,21 +62,8 @@ class TrayCallback;
 
 namespace dalvora::app {
 
-// The interface trace file is not built: its lines go to the trace log.
-class InterfaceTraceLog final : public appinterface::InterfaceTrace {
-public:
-    explicit InterfaceTraceLog(const foundation::Logs& logs) : m_logs(logs) {}
-    void TracerCdeAppli(const QString& commande, qint32 source) override;
-    void TracerEvtAppli(const QString& evenement, qint32 niveau) override;
-    void TracerConnexionAppli(bool connecte) override;
-    void TraceKitSortie(const QString& ligne) override;
-
-private:
-    const foundation::Logs& m_logs;
-};
-
-// The DDE link and the web-services gateway are not built: no partner can register, and the
-// gateway is never connected.
+// The DDE link is not built: no partner can register. The web-services gateway link is built
+// with the commands, after the events: until then it is not connected.
 class NoOtherApplicationChannels final : public appinterface::CanauxAppli {
 public:
     NoOtherApplicationChannels(const foundation::Logs& logs, const appinterface::EnregistrementDDE& dde)
@@ -79,12 +71,15 @@ public:
     {
     }
     void EnvoyerDDE(const QString& message, qint32 niveau) override;
-    bool Flag_WebService() const override { return false; }
-    void EnvoyerWebService(const QString&) override {}
+    bool Flag_WebService() const override { return m_gateway && m_gateway->Flag_WebService(); }
+    void EnvoyerWebService(const QString& message) override { m_gateway->EnvoyerWebService(message); }
+    void setGateway(appinterface::PasserelleWeb* gateway) { m_gateway = gateway; }
+    appinterface::PasserelleWeb* gateway() const { return m_gateway; }
 
 private:
     const foundation::Logs& m_logs;
     const appinterface::EnregistrementDDE& m_dde;
+    appinterface::PasserelleWeb* m_gateway = nullptr;
 };
 
 // The outcome of an outgoing call stops the dial pad's failure watch; no voice-mail client
@@ -106,8 +101,9 @@ class ApplicationEventPorts final : public cti::ApplicationEvents,
                                     public link::ApplicationEvents,
                                     public link::AcdApplicationSide {
 public:
-    ApplicationEventPorts(appinterface::EvenementsAppli& events, const foundation::Logs& logs)
-        : m_events(events), m_logs(logs)
+    ApplicationEventPorts(appinterface::EvenementsAppli& events, const NoOtherApplicationChannels& channels,
+                          const foundation::Logs& logs)
+        : m_events(events), m_channels(channels), m_logs(logs)
     {
     }
     void EnvoyerAppelTelephonique(const QString& appelant, const QString& appele) override;
@@ -131,22 +127,30 @@ public:
 
 private:
     appinterface::EvenementsAppli& m_events;
+    const NoOtherApplicationChannels& m_channels;
     const foundation::Logs& m_logs;
 };
 
 // The client table and the event writers.
 class ApplicationEventsUnit {
 public:
-    ApplicationEventsUnit(const foundation::Logs& logs, const cti::Pabx& pabx, calls::CallFailureWatch& watch);
+    struct Foundation {
+        const foundation::Settings& settings;
+        const foundation::Logs& logs;
+        const foundation::Texts& texts;
+        const foundation::AgentIdentity& identity;
+    };
+    ApplicationEventsUnit(Foundation f, const cti::Pabx& pabx, const cti::CrmLink& crm, calls::CallFailureWatch& watch);
 
     appinterface::EvenementsAppli& events() { return m_events; }
     ApplicationEventPorts& ports() { return m_ports; }
     appinterface::TableClientsAppli& clients() { return m_clients; }
-    appinterface::InterfaceTrace& trace() { return m_trace; }
+    appinterface::TraceInterface& trace() { return m_trace; }
     appinterface::EnregistrementDDE& dde() { return m_dde; }
+    NoOtherApplicationChannels& channels() { return m_channels; }
 
 private:
-    InterfaceTraceLog m_trace;
+    appinterface::TraceInterface m_trace;
     appinterface::TableClientsAppli m_clients;
     appinterface::EnregistrementDDE m_dde;
     NoOtherApplicationChannels m_channels;
@@ -209,6 +213,8 @@ public:
         const foundation::Durations& durations;
         const foundation::AgentIdentity& identity;
         foundation::DialerCard& dialerCard;
+        // The main window's listeners of the local sockets.
+        foundation::LocalListeners& listeners;
         // The bus's address; empty: the user's session bus.
         QString busAddress;
     };
@@ -238,6 +244,8 @@ public:
     ApplicationCommandsUnit& operator=(const ApplicationCommandsUnit&) = delete;
 
     appinterface::Api& api() { return m_api; }
+    appinterface::ServeurSocketsAppli& sockets() { return m_sockets; }
+    appinterface::PasserelleWeb& gateway() { return m_gateway; }
 
 private:
     static QDBusConnection connectBus(const QString& address);
@@ -255,6 +263,9 @@ private:
     QString m_busAddress;
     QDBusConnection m_bus;
     appinterface::BusApplications m_busObjects;
+    appinterface::ServeurSocketsAppli m_sockets;
+    appinterface::PasserelleWeb m_gateway;
+    NoOtherApplicationChannels& m_channels;
 };
 
 } // namespace dalvora::app

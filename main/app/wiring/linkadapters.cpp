@@ -40,8 +40,7 @@ void LinkProfileView::clearLigneEcoute() { m_session.LigneEcoute.clear(); }
 void LinkCloseNotices::unloadLinkWindows() { Q_EMIT voiceMailWindowsUnloaded(); }
 // The softphone subsystem will provide this.
 void LinkCloseNotices::unloadSoftphone() {}
-// The web-services link of the integrations subsystem will provide this.
-void LinkCloseNotices::FermerWebService() {}
+void LinkCloseNotices::FermerWebService() { Q_EMIT webServiceClosing(); }
 void LinkCloseNotices::showLostLink() { Q_EMIT lostLinkShown(); }
 void LinkCloseNotices::FermerFicheAutoAcd() { m_card.FermerFicheAutoAcd(); }
 

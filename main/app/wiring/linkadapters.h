@@ -79,6 +79,8 @@ public:
     bool closeIdentificationWindow() override;
 
 Q_SIGNALS:
+    // The link to the CTI server closed: the web-services gateway link closes for good.
+    void webServiceClosing();
     void disconnectedShown(const QString& tooltip);
     // The supervision board goes with the link.
     void sessionWindowsUnloadRequested();

@@ -1,0 +1,109 @@
+// A business application on the local sockets of the running program: it registers, hears
+// the agent, and places a call that reaches the server.
+#include "loggedinprogram.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+namespace {
+
+constexpr quint16 kCommands = 2500;
+constexpr quint16 kEvents = 2501;
+
+// Reads on the script's thread until the answers hold `part`.
+bool waitFor(QTcpSocket& socket, QByteArray& received, const QByteArray& part)
+{
+    QDeadlineTimer deadline(10000);
+    while (!received.contains(part)) {
+        if (deadline.hasExpired())
+            return false;
+        socket.waitForReadyRead(100);
+        received += socket.readAll();
+    }
+    return true;
+}
+
+// The program has paired the client's two connections once its kit log names the client.
+bool waitRegistered(const QString& folder)
+{
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        QFile log(folder + QStringLiteral("/InfoKitVyl.log"));
+        if (log.open(QIODevice::ReadOnly) && log.readAll().contains("NumOcxClient : 1"))
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+TEST(ProgramApplicationSockets, ASocketClientRegistersAndDials)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        QTcpSocket commands;
+        QTcpSocket events;
+        commands.connectToHost(QHostAddress::LocalHost, kCommands);
+        ASSERT_TRUE(commands.waitForConnected(5000));
+        events.connectToHost(QHostAddress::LocalHost, kEvents);
+        ASSERT_TRUE(events.waitForConnected(5000));
+        ASSERT_TRUE(waitRegistered(harness.folder().path()));
+        QByteArray received;
+
+        commands.write("C0063|0|1|");
+        ASSERT_TRUE(commands.waitForBytesWritten(5000));
+        ASSERT_TRUE(waitFor(events, received, "2001T\r\n1"));
+        ASSERT_TRUE(waitFor(events, received, "\r\n1005" "10|")) << received.constData();
+        EXPECT_TRUE(received.startsWith("2001T\r\n1")) << received.constData();
+        EXPECT_TRUE(received.contains("13|")) << received.constData();
+
+        commands.write("C0064|123|");
+        ASSERT_TRUE(commands.waitForBytesWritten(5000));
+        EXPECT_TRUE(s.server.expect("999800000601|123", 5000)) << qPrintable(s.server.lastError());
+        received.clear();
+        EXPECT_TRUE(waitFor(events, received, "2001T\r\n"));
+
+        commands.disconnectFromHost();
+        EXPECT_TRUE(events.state() == QAbstractSocket::UnconnectedState || events.waitForDisconnected(5000));
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The web-services gateway on its default port, on the server's host.
+TEST(ProgramWebServices, TheGatewayHearsTheAgentAndItsCommandReachesTheServer)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        QTcpServer gateway;
+        ASSERT_TRUE(gateway.listen(QHostAddress::LocalHost, 4241));
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        // The server tells the program to open its gateway link.
+        s.server.sendFrame(8, "");
+        ASSERT_TRUE(gateway.waitForNewConnection(10000));
+        QTcpSocket* link = gateway.nextPendingConnection();
+        QByteArray received;
+        ASSERT_TRUE(waitFor(*link, received, "\x02" "1")) << received.constData();
+        ASSERT_TRUE(waitFor(*link, received, "|\r\n")) << received.constData();
+        EXPECT_TRUE(received.startsWith("\x02" "10")) << received.constData();
+        EXPECT_TRUE(received.contains("13|")) << received.constData();
+
+        link->write("\x02" "C0064|123|\r\n");
+        ASSERT_TRUE(link->waitForBytesWritten(5000));
+        EXPECT_TRUE(s.server.expect("999800000601|123", 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(waitFor(*link, received, "\x02" "2001T\r\n")) << received.constData();
+    });
+}
+
+} // namespace
