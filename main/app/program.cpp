@@ -373,7 +373,7 @@ int runProgram(const QString& line, ProgramHost& host)
                                          {settings, logs, ctiLink, windowSender, identification, agentState},
                                          {&callSide, nullptr, &acdOptions, &supervision.sessionStart, nullptr});
     link::TextStyleKeywords textStyle(ctiLink.flags(), session, &supervision.keywords, &acdSessions);
-    link::QualificationMessages qualificationMessages(qualifications, logs, {&pauseReasons, nullptr});
+    link::QualificationMessages qualificationMessages(qualifications, logs, {&pauseReasons, &callSide});
     link::AcdGroupMessages acdGroups(ctiLink.flags(), tabAcd, tabAcdAgent, logs);
 
     link::DispatchHandlers handlers;
@@ -387,7 +387,7 @@ int runProgram(const QString& line, ProgramHost& host)
     handlers.mailbox = &voiceMail.mailboxMessages();
     handlers.voiceMessages = &voiceMail.voiceMessages();
     const PendingOwners pendingOwners(logs);
-    pendingOwners.wire({trayCallback, popup, callCommands, acceptance, acdGroups, notices});
+    pendingOwners.wire({trayCallback, acceptance, acdGroups, notices, qualificationMessages});
     wireAgentMenu(connectFrm, {acceptance, acdGroups, texts, frmCommunication});
     QObject::connect(&notices, &link::ServerNotices::recorderButtonVisible, &frmCommunication,
                      &cti::CommunicationWindow::setRecordingButtonVisible);

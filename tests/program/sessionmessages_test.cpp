@@ -48,4 +48,28 @@ TEST(ProgramSessionMessages, TheNortelSessionStartEmptiesTheCallTable)
     });
 }
 
+// The server's qualification request names the call in communication; its window is not
+// built, so the request is traced with that call.
+TEST(ProgramSessionMessages, AQualificationRequestNamesTheCallInCommunication)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(500);
+        s.server.sendFrame(532, "7|11|Vente|");
+        s.server.sendFrame(9999, kRinging);
+        s.server.sendFrame(9999, "2001|06|4711|0102030405||");
+        ASSERT_TRUE(p.waitFor([&] {
+            const qint32 i = p.windows().calls.ChercherComParRefCom(4711);
+            return i != 0 && p.windows().calls[i].Etat == cti::etat::kCommunication;
+        }));
+        s.server.sendFrame(514, "7|");
+        const QString trace = QStringLiteral(" Demande sans suite : fenetre de qualification, liste 1, appel 4711 0102030405\r\n");
+        EXPECT_TRUE(p.waitFor([&] {
+            return QString::fromLatin1(harness.folder().read(QStringLiteral("InfoVyl_101.log"))).contains(trace);
+        }));
+    });
+}
+
 } // namespace

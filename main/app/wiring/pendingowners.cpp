@@ -1,11 +1,10 @@
 #include "app/wiring/pendingowners.h"
 
 #include "agent/traycallback.h"
-#include "calls/callcommands.h"
-#include "calls/incomingcall.h"
 #include "foundation/logs.h"
 #include "link/acdgroups.h"
 #include "link/loginacceptance.h"
+#include "link/qualificationmessages.h"
 #include "link/servernotices.h"
 
 namespace dalvora::app {
@@ -29,10 +28,6 @@ void PendingOwners::wire(const Sources& s) const
                      trace("fenetre des groupes ACD FormListeACDAdmin"));
     QObject::connect(&s.tray, &agent::TrayCallback::recordingRequested, &s.tray,
                      trace("enregistrement de la communication"));
-    QObject::connect(&s.popup, &calls::IncomingCallPopup::redirectionRequested, &s.popup,
-                     traceCall("redirection de l'appel entrant, appel "));
-    QObject::connect(&s.callCommands, &calls::CallCommandDispatcher::redirectionRequested, &s.callCommands,
-                     traceCall("redirection depuis la fenetre de communication, appel "));
     QObject::connect(&s.acceptance, &link::LoginAcceptance::supervisionTrayRequested, &s.acceptance,
                      trace("icone de supervision SupVylSystray"));
     QObject::connect(&s.acceptance, &link::LoginAcceptance::messageMenuHidden, &s.acceptance,
@@ -45,6 +40,11 @@ void PendingOwners::wire(const Sources& s) const
                      traceCall("fenetre des groupes ACD FormListeACDAdmin, retrait du groupe "));
     QObject::connect(&s.acdGroups, &link::AcdGroupMessages::agentGroupRestored, &s.acdGroups,
                      traceCall("fenetre des groupes ACD FormListeACDAdmin, retour dans le groupe "));
+    QObject::connect(&s.qualifications, &link::QualificationMessages::qualificationWindowRequested, &s.qualifications,
+                     [this](int index, const QString& numero, const QString&, const QString&, const QString& ref) {
+                         request(QStringLiteral("fenetre de qualification, liste ") + QString::number(index)
+                                 + QStringLiteral(", appel ") + ref + QStringLiteral(" ") + numero);
+                     });
     QObject::connect(&s.notices, &link::ServerNotices::delogBluetoothRequested, &s.notices,
                      trace("fenetre FrmDelogbluetooth"));
     const auto traceCopyCodeClient = [this](bool visible) {

@@ -1,19 +1,15 @@
 #pragma once
 // Requests that reach windows and commands whose owners are not built yet: the agent menu's
-// configuration, statistics, ACD groups and recorder, the redirect buttons of
-// the pop-up and of the communication window, and what the link's handlers ask of windows
-// that do not exist. Each request writes one trace line that names it and does nothing more.
+// configuration, statistics, ACD groups and recorder, the qualification window, and what the
+// link's handlers ask of windows that do not exist. Each request writes one trace line that names it and does nothing more.
 #include <QString>
 
 namespace dalvora::foundation { class Logs; }
 namespace dalvora::agent { class TrayCallback; }
-namespace dalvora::calls {
-class CallCommandDispatcher;
-class IncomingCallPopup;
-} // namespace dalvora::calls
 namespace dalvora::link {
 class AcdGroupMessages;
 class LoginAcceptance;
+class QualificationMessages;
 class ServerNotices;
 } // namespace dalvora::link
 
@@ -28,11 +24,10 @@ public:
 
     struct Sources {
         agent::TrayCallback& tray;
-        calls::IncomingCallPopup& popup;
-        calls::CallCommandDispatcher& callCommands;
         link::LoginAcceptance& acceptance;
         link::AcdGroupMessages& acdGroups;
         link::ServerNotices& notices;
+        link::QualificationMessages& qualifications;
     };
     // Connects each request of the sources to its trace line.
     void wire(const Sources& sources) const;
