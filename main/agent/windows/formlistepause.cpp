@@ -1,5 +1,6 @@
 #include "formlistepause.h"
 
+#include "foundation/windows/windowhelpers.h"
 #include "agent/pausepicker.h"
 #include "agent/stateicons.h"
 #include "platform/twips.h"
@@ -10,7 +11,6 @@
 #include <QSignalBlocker>
 #include <QSizeGrip>
 #include <QTableWidget>
-#include <QWindow>
 
 namespace dalvora::agent {
 
@@ -129,8 +129,7 @@ void FormListePause::resizeEvent(QResizeEvent* event)
 
 void FormListePause::mousePressEvent(QMouseEvent* event)
 {
-    if (QWindow* w = windowHandle())
-        w->startSystemMove();
+    foundation::startWindowMove(*this);
     event->accept();
 }
 

@@ -80,6 +80,12 @@ std::optional<Qt::CursorShape> resizePointer(QPointF pos, QSizeF inner)
     return shape;
 }
 
+void startWindowMove(QWidget& window)
+{
+    if (QWindow* handle = window.windowHandle())
+        handle->startSystemMove();
+}
+
 void ResizeWinMouseDown(QWidget& window, Qt::MouseButtons buttons, QPointF pos)
 {
     const Qt::Edges edges = resizeEdges(resizeHitCode(buttons, pos, window.size()));

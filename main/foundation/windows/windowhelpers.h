@@ -32,6 +32,10 @@ Qt::Edges resizeEdges(int hitCode);
 // move strip along the top, nothing (the default pointer) elsewhere.
 std::optional<Qt::CursorShape> resizePointer(QPointF pos, QSizeF inner);
 
+// A press on a borderless window's surface or labels moves it, as a press on a caption bar
+// would: the system's own move loop.
+void startWindowMove(QWidget& window);
+
 // ResizeWinMouseDown: a left press on an edge or corner starts the system's sizing from there.
 void ResizeWinMouseDown(QWidget& window, Qt::MouseButtons buttons, QPointF pos);
 // ResizeWinMouseMove: the window's pointer for that position.

@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QWindow>
 
 namespace dalvora::queues {
 
@@ -155,8 +154,7 @@ bool FileAttenteWindow::eventFilter(QObject* watched, QEvent* event)
 
 void FileAttenteWindow::mousePressEvent(QMouseEvent*)
 {
-    if (QWindow* window = windowHandle())
-        window->startSystemMove();
+    foundation::startWindowMove(*this);
 }
 
 void FileAttenteWindow::moveEvent(QMoveEvent* event)

@@ -1,5 +1,6 @@
 #include "queues/windows/formfiltreacd.h"
 
+#include "foundation/windows/windowhelpers.h"
 #include "queues/queuefilter.h"
 #include "queues/wallboardframe.h"
 
@@ -9,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QWindow>
 
 namespace dalvora::queues {
 
@@ -118,8 +118,7 @@ bool FormFiltreACD::eventFilter(QObject* watched, QEvent* event)
 
 void FormFiltreACD::mousePressEvent(QMouseEvent*)
 {
-    if (QWindow* window = windowHandle())
-        window->startSystemMove();
+    foundation::startWindowMove(*this);
 }
 
 } // namespace dalvora::queues

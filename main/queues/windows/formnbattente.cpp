@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QWindow>
 
 namespace dalvora::queues {
 
@@ -85,8 +84,7 @@ bool FormNBAttente::eventFilter(QObject* watched, QEvent* event)
 
 void FormNBAttente::mousePressEvent(QMouseEvent*)
 {
-    if (QWindow* window = windowHandle())
-        window->startSystemMove();
+    foundation::startWindowMove(*this);
 }
 
 void FormNBAttente::moveEvent(QMoveEvent* event)

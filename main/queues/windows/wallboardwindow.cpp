@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QWindow>
 
 namespace dalvora::queues {
 
@@ -111,9 +110,7 @@ bool WallboardWindow::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     const auto piece = FramePiece(it - m_pieces.begin());
     if (event->type() == QEvent::MouseButtonPress) {
-        // The system's own move loop, as a press on a caption bar.
-        if (QWindow* window = windowHandle())
-            window->startSystemMove();
+        foundation::startWindowMove(*this);
         return true;
     }
     if (event->type() == QEvent::MouseMove && piece != FramePiece::MidMid) {

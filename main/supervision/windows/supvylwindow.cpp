@@ -1,5 +1,6 @@
 #include "supervision/windows/supvylwindow.h"
 
+#include "foundation/windows/windowhelpers.h"
 #include "supervision/cellstates.h"
 #include "supervision/supervisionowner.h"
 #include "supervision/supervisionpeers.h"
@@ -18,7 +19,6 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QToolTip>
-#include <QWindow>
 
 namespace dalvora::supervision {
 
@@ -314,8 +314,7 @@ void SupVylWindow::closeEvent(QCloseEvent* event)
 void SupVylWindow::mousePressEvent(QMouseEvent* event)
 {
     // The window's own surface drags it, as a title bar would.
-    if (QWindow* w = windowHandle())
-        w->startSystemMove();
+    foundation::startWindowMove(*this);
     event->accept();
 }
 
