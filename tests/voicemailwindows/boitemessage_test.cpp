@@ -108,6 +108,11 @@ TEST(MailboxWindow, BinaryListInTwoTabsAndItsActions)
     EXPECT_EQ(t.window.ListView1(0)->topLevelItem(0)->text(1), QStringLiteral("2026-12-15   10:00:00"));
     EXPECT_EQ(t.window.ListView1(0)->topLevelItem(1)->text(1), QStringLiteral("2026-12-15 .  09:00:00"));
     EXPECT_EQ(t.window.ListView1(1)->topLevelItem(0)->text(2), QStringLiteral("300 .  Anna "));
+    {
+        QTreeWidget* liste = t.window.ListView1(0);
+        EXPECT_GE(liste->columnWidth(1), liste->fontMetrics().horizontalAdvance(liste->topLevelItem(1)->text(1)))
+            << "the date and time are not cut";
+    }
     EXPECT_TRUE(t.frames().isEmpty()) << "the binary list is already held";
     t.window.ClasseurMessage()->setCurrentIndex(0);
 

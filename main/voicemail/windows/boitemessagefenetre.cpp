@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace dalvora::voicemail {
 
@@ -156,6 +157,11 @@ void BoiteMessageFenetre::remplir()
             item->setData(0, Qt::UserRole, l.tag);
         }
         liste->setSortingEnabled(tri);
+        // The stored widths were made for a smaller system font: a date or caller that would be
+        // cut widens its column.
+        const QAbstractItemView& vue = *liste;
+        for (int c = 1; c <= 2; ++c)
+            liste->setColumnWidth(c, std::max(liste->columnWidth(c), vue.sizeHintForColumn(c)));
     }
 }
 
