@@ -3,6 +3,7 @@
 #include "foundation/settings.h"
 #include "tests/appinterface/appfixture.h"
 #include "tests/support/eventwait.h"
+#include "tests/support/refusingport.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -101,6 +102,10 @@ TEST_F(GatewayTest, ALineWithoutEndBeyondTheCapClosesAndTheLinkReconnects)
 TEST_F(GatewayTest, AnUnreachableGatewayIsTriedFiveMoreTimesThenLeft)
 {
     gateway.close();
+    const RefusingPort refusing;
+    ASSERT_NE(refusing.port(), 0);
+    settings.EcrireGestion(foundation::sections::kConnexion, QStringLiteral("NUMSOCKET_WEB"),
+                           QString::number(refusing.port()));
     link.ConnecterWebService();
     EXPECT_TRUE(runEventsUntil([&] { return link.tentativesRestantes() == 0; }, 5000));
     EXPECT_FALSE(link.Flag_WebService());

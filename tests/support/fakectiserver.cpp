@@ -143,8 +143,16 @@ void FakeCtiServer::reset()
     m_client->abort();
 }
 
-void FakeCtiServer::stopListening() { m_server.close(); }
+void FakeCtiServer::stopListening()
+{
+    m_server.close();
+    m_held.emplace(m_port);
+}
 
-bool FakeCtiServer::listenAgain() { return m_server.listen(QHostAddress::LocalHost, m_port); }
+bool FakeCtiServer::listenAgain()
+{
+    m_held.reset();
+    return m_server.listen(QHostAddress::LocalHost, m_port);
+}
 
 } // namespace dalvora::test

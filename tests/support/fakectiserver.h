@@ -11,6 +11,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "tests/support/refusingport.h"
+
+#include <optional>
+
 namespace dalvora::test {
 
 class FakeCtiServer : public QObject {
@@ -48,8 +52,8 @@ public:
     void closeGracefully();
     // RST: the connection is aborted with no linger.
     void reset();
-    // Closes the listener: further connections are refused. listenAgain() reopens it on
-    // the same port.
+    // Closes the listener and holds its port: further connections are refused. listenAgain()
+    // reopens it on the same port.
     void stopListening();
     bool listenAgain();
 
@@ -59,6 +63,7 @@ private:
 
     QTcpServer m_server;
     quint16 m_port = 0;
+    std::optional<RefusingPort> m_held;
     QPointer<QTcpSocket> m_client;
     QByteArray m_received;
     QString m_error;
