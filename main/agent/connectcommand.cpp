@@ -15,6 +15,7 @@
 #include "link/winsockcls.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
+#include "common/opcodes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -111,9 +112,9 @@ void ConnectCommand::basculerEtat()
         if (!flags.Flag_InitConnexion)
             agent.setAgentACD(etat::kLibre);
         else
-            envoyerData(kOpcodeDemandeLibre);
+            envoyerData(common::opcode::OPWS_VYL_CSTA_ASK_LIBRE);
     } else if (etatActuel == etat::kTraitInformatique) {
-        envoyerData(kOpcodeFinInformatique);
+        envoyerData(common::opcode::OPWS_VYL_ACD_STOP_INFORMATIQUE);
     }
 }
 

@@ -5,6 +5,7 @@
 // the wait again, so commands in a row give one connection. Once logged in, the command
 // toggles the agent between unavailable and available.
 #include "agent/agentconnector.h"
+#include "common/opcodes.h"
 
 #include <QObject>
 #include <QTimer>
@@ -30,8 +31,6 @@ class SessionWindows;
 class ConnectCommand : public QObject, public AgentConnector {
     Q_OBJECT
 public:
-    static constexpr int kOpcodeDemandeLibre = 600;
-    static constexpr int kOpcodeFinInformatique = 610;
 
     struct Services {
         foundation::Settings& settings;

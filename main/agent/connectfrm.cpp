@@ -16,6 +16,7 @@
 #include "foundation/settings.h"
 #include "foundation/texts.h"
 #include "platform/clock.h"
+#include "common/pbxmodels.h"
 
 #include <cmath>
 #include <limits>
@@ -26,10 +27,6 @@ namespace {
 
 
 // The state reports the station sends while the server does not follow the agent.
-constexpr int kOpcodeClientIndisponible = 100;
-constexpr int kOpcodeClientLibre = 101;
-constexpr int kOpcodeClientOccupe = 102;
-constexpr int kOpcodeClientInformatique = 103;
 
 // Every conversion to an integer goes to the nearest one, halves to the even neighbour.
 qint64 arrondi(double x)
@@ -263,25 +260,25 @@ void ConnectFRM::appliquerEtatSignaleParLePoste(qint32 v, quint64 generation)
     switch (v) {
     case etat::kIndisponible:
         setTray(AgentIcon::FeuRougeIco, t.ReadString(1424));
-        if (!rapporter(kOpcodeClientIndisponible, false, generation))
+        if (!rapporter(common::opcode::OPWS_ClientIndisponible, false, generation))
             return;
         appliquerMenus({M::Active, M::Active, M::Desactive, M::Desactive, M::Desactive});
         break;
     case etat::kLibre:
         setTray(AgentIcon::FeuVertIco, t.ReadString(1425));
-        if (!rapporter(kOpcodeClientLibre, true, generation))
+        if (!rapporter(common::opcode::OPWS_ClientLibre, true, generation))
             return;
         appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Desactive, M::Desactive});
         break;
     case etat::kOccupe:
         setTray(AgentIcon::FeuOrangeIco, t.ReadString(1426));
-        if (!rapporter(kOpcodeClientOccupe, false, generation))
+        if (!rapporter(common::opcode::OPWS_ClientOccupe, false, generation))
             return;
         appliquerMenus({M::Desactive, M::Desactive, M::Desactive, M::Active, M::Active});
         break;
     case etat::kTraitInformatique:
         setTray(AgentIcon::FeuBleuIco, t.ReadString(1427));
-        if (!rapporter(kOpcodeClientInformatique, false, generation))
+        if (!rapporter(common::opcode::OPWS_ClientInformatique, false, generation))
             return;
         appliquerMenus({M::Desactive, M::Active, M::Desactive, M::Desactive, M::Desactive});
         break;
@@ -291,7 +288,7 @@ void ConnectFRM::appliquerEtatSignaleParLePoste(qint32 v, quint64 generation)
         break;
     case etat::kCommunication:
         // The report goes before the icon here.
-        if (!rapporter(kOpcodeClientOccupe, false, generation))
+        if (!rapporter(common::opcode::OPWS_ClientOccupe, false, generation))
             return;
         setTray(AgentIcon::FeuVoix, tipCommunication());
         appliquerMenus({M::Desactive, M::Desactive, M::Desactive, M::Active, M::Active});
@@ -409,18 +406,18 @@ void ConnectFRM::renvoiPause(qint32 v)
 {
     if (!m_s.link.FlagRenvPause())
         return;
-    if (m_s.pabx.TypePABX() == cti::Pabx::kRenvoiGeneral) {
+    if (m_s.pabx.TypePABX() == common::pbx::kWholeSetForwarding) {
         const QString destination = m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL);
         if (destination.isEmpty())
             return;
-        m_s.sender.EnvoyerServeur(common::opcode::kCommandePabx,
+        m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX,
                                   common::CommandePabx::renvoi(common::CommandePabx::kRenvoiImmediat, destination));
         if (v == etat::kNotWorkReady)
             platform::pumpEvents(m_s.durations.pauseForwardWait);
         return;
     }
     if (m_s.renvois.LireRenvoiImmediat().isEmpty())
-        m_s.sender.EnvoyerServeur(common::opcode::kCommandePabx,
+        m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX,
                                   common::CommandePabx::renvoi(common::CommandePabx::kRenvoiImmediat,
                                                                m_s.link.NumeroMessagerie()));
 }

@@ -5,6 +5,7 @@
 // statistics, shown in the tray icon, its tooltip and menu, and reported to the CTI server
 // while the server does not drive the state itself. The tray window observes it.
 #include "agent/agenticon.h"
+#include "common/agentstates.h"
 #include "cti/menumodel.h"
 
 #include <QObject>
@@ -30,27 +31,8 @@ class AgentLink;
 class AgentEventPublisher;
 class TimeOfDay;
 
-// Agent states (AgentACD).
-namespace etat {
-inline constexpr qint32 kIndisponible = 0;
-inline constexpr qint32 kLibre = 1;
-inline constexpr qint32 kOccupe = 2;
-inline constexpr qint32 kDeconnecte = 3;
-inline constexpr qint32 kTraitInformatique = 4;
-inline constexpr qint32 kSonnerie = 5;
-inline constexpr qint32 kCommunication = 6;
-inline constexpr qint32 kNotReady = 7;
-inline constexpr qint32 kNotWorkReady = 8;
-inline constexpr qint32 kReserve = 9;
-inline constexpr qint32 kAutomate = 10;
-inline constexpr qint32 kPostAutomate = 11;
-inline constexpr qint32 kReserveMail = 12;
-inline constexpr qint32 kReserveTache = 13;
-inline constexpr qint32 kReserveTchat = 14;
-inline constexpr qint32 kMail = 15;
-inline constexpr qint32 kTache = 16;
-inline constexpr qint32 kTchat = 17;
-} // namespace etat
+// The agent states, by the name the agent subsystem reads them with.
+namespace etat = common::agentstate;
 
 // The counters that the statistics window shows; reset at each log-in.
 struct AgentStatistics {

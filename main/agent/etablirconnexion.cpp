@@ -19,6 +19,8 @@
 #include "link/winsockcls.h"
 #include "platform/folders.h"
 #include "platform/numbers.h"
+#include "common/opcodes.h"
+#include "common/pbxmodels.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -34,8 +36,6 @@ namespace k = connectkeys;
 
 constexpr int kConnecting = 0;
 constexpr int kAccepted = 2;
-constexpr int kOpcodeListeAbonnes = 206;
-constexpr int kOpcodeFinConnexion = 224;
 constexpr int kNiveauDemonstration = 2;
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kPuce = QStringLiteral("    ° ");
@@ -138,8 +138,8 @@ void ConnectionSequence::finConnexionAcceptee()
     link.flags().Flag_CnxAcceptee = true;
     if (!link.flags().Flag_ProtocoleTexte) {
         if (!m_peers.subscribers || !m_peers.subscribers->Flag_ListeAbonnes())
-            link.SendSocket(kOpcodeListeAbonnes, QString());
-        link.SendSocket(kOpcodeFinConnexion, QString());
+            link.SendSocket(common::opcode::OPWS_DemandeListeAbonnes, QString());
+        link.SendSocket(common::opcode::kEndOfConnection, QString());
     }
     if (m_peers.windows)
         m_peers.windows->loadDdeWindow();
@@ -157,10 +157,10 @@ void ConnectionSequence::demonstration()
     foundation::Settings& s = m_services.settings;
     s.EcrireGestion(kVyl, foundation::keys::kDemo, k::kOui);
     if (platform::val(s.LireGestion(kVyl, foundation::keys::kPabxNortel)) == 1.0) {
-        m_state.pabx.setTypePABX(cti::Pabx::kNortel);
+        m_state.pabx.setTypePABX(common::pbx::kNortel);
         identificationNortel();
     } else {
-        m_state.pabx.setTypePABX(cti::Pabx::kStandard);
+        m_state.pabx.setTypePABX(common::pbx::kSiemens);
     }
     if (m_state.agent.AgentACD() == etat::kIndisponible)
         sessionSimulee();

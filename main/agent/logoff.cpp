@@ -16,6 +16,7 @@
 #include "foundation/settings.h"
 #include "foundation/texts.h"
 #include "platform/clock.h"
+#include "common/pbxmodels.h"
 
 namespace dalvora::agent {
 
@@ -40,7 +41,7 @@ void LogOffQuit::renvoiAbsence(bool quitter)
     if (!m_s.link.FlagRenvPause())
         return;
     QString payload;
-    if (m_s.pabx.TypePABX() == cti::Pabx::kRenvoiGeneral) {
+    if (m_s.pabx.TypePABX() == common::pbx::kWholeSetForwarding) {
         const QString destination = m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL);
         if (destination.isEmpty())
             return;
@@ -51,7 +52,7 @@ void LogOffQuit::renvoiAbsence(bool quitter)
             return;
         payload = common::CommandePabx::renvoi(common::CommandePabx::kRenvoiImmediat, m_s.link.NumeroMessagerie());
     }
-    m_s.sender.EnvoyerServeur(common::opcode::kCommandePabx, payload);
+    m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, payload);
     platform::pumpEvents(0);
     platform::pumpEvents(m_s.durations.awayForwardPause);
 }

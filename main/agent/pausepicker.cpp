@@ -9,6 +9,7 @@
 #include "foundation/settings.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
+#include "common/opcodes.h"
 
 #include <limits>
 
@@ -16,7 +17,6 @@ namespace dalvora::agent {
 
 namespace {
 
-constexpr int kOpcodePauseAdministrative = 105;
 
 // A saved size as a twips count; absurd values count as none.
 int taille(double valeur)
@@ -106,7 +106,7 @@ void PausePicker::Choisir(const QString& libelle, const QString& code)
     const bool envoyer = s != etat::kNotWorkReady && s != etat::kDeconnecte && s != etat::kIndisponible;
     bool accordee = false;
     if (envoyer && m_s.socket.ObjSocket() != nullptr) {
-        m_s.sender.EnvoyerServeur(kOpcodePauseAdministrative, common::FieldString().add(code).text());
+        m_s.sender.EnvoyerServeur(common::opcode::OPWS_PauseAdministrative, common::FieldString().add(code).text());
         platform::pumpEvents(0);
         // The server may have granted the pause while events ran: nothing left to wait for.
         accordee = m_s.agent.AgentACD() == etat::kNotWorkReady;

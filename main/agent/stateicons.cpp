@@ -17,17 +17,12 @@
 #include "foundation/settings.h"
 #include "foundation/texts.h"
 #include "platform/clock.h"
+#include "common/pbxmodels.h"
 
 namespace dalvora::agent {
 
 namespace {
 
-constexpr int kOpcodePausePersonnelle = 104;
-constexpr int kOpcodePauseAdministrative = 105;
-constexpr int kOpcodeFinPause = 106;
-constexpr int kOpcodeDemandeWrapUp = 608;
-constexpr int kOpcodeFinWrapUp = 609;
-constexpr int kOpcodeCommande = 9998;
 
 bool horsAcd(qint32 s)
 {
@@ -73,12 +68,12 @@ bool StateIconCommands::demander(int opcode, qint32 demande)
 void StateIconCommands::clicPause(qint32 s)
 {
     if (s == etat::kNotWorkReady) {
-        demander(kOpcodePausePersonnelle, etat::kNotReady);
+        demander(common::opcode::OPWS_PausePersonnelle, etat::kNotReady);
         return;
     }
     if (s == etat::kNotReady || horsAcd(s))
         return;
-    if (!demander(kOpcodePausePersonnelle, etat::kNotReady))
+    if (!demander(common::opcode::OPWS_PausePersonnelle, etat::kNotReady))
         return;
     m_icons.setBlink(0, true);
     m_icons.setBlink(1, false);
@@ -89,9 +84,9 @@ void StateIconCommands::clicReunion(qint32 s)
 {
     if (m_s.reasons.highestIndex() <= 1) {
         if (s == etat::kNotWorkReady) {
-            demander(kOpcodePauseAdministrative, etat::kNotWorkReady);
+            demander(common::opcode::OPWS_PauseAdministrative, etat::kNotWorkReady);
         } else if (s != etat::kNotReady && !horsAcd(s)) {
-            if (demander(kOpcodePauseAdministrative, etat::kNotWorkReady)) {
+            if (demander(common::opcode::OPWS_PauseAdministrative, etat::kNotWorkReady)) {
                 m_icons.setBlink(0, false);
                 m_icons.setBorderStyle(StatusBarIcons::kPause, 0);
                 m_icons.setBlink(1, true);
@@ -110,13 +105,13 @@ void StateIconCommands::clicWrapUp(qint32 s)
         if (!m_s.options.Flag_Opt3a())
             return;
         if (m_s.socket.ObjSocket() != nullptr) {
-            m_s.sender.EnvoyerServeur(kOpcodeDemandeWrapUp, QString());
+            m_s.sender.EnvoyerServeur(common::opcode::ACD_VYL_DEMANDE_WRAPUP, QString());
             platform::pumpEvents(0);
         }
         m_icons.setImage(StatusBarIcons::kWrapUp, ImageEtat::WrapUp2);
     } else if (s == etat::kTraitInformatique) {
         if (m_s.options.Flag_Opt3b() && m_s.socket.ObjSocket() != nullptr) {
-            m_s.sender.EnvoyerServeur(kOpcodeFinWrapUp, QString());
+            m_s.sender.EnvoyerServeur(common::opcode::ACD_VYL_FIN_WRAPUP, QString());
             platform::pumpEvents(0);
         }
     }
@@ -124,16 +119,16 @@ void StateIconCommands::clicWrapUp(qint32 s)
 
 void StateIconCommands::clicReady(qint32 s)
 {
-    if (m_s.pabx.TypePABX() == cti::Pabx::kRenvoiGeneral) {
+    if (m_s.pabx.TypePABX() == common::pbx::kWholeSetForwarding) {
         if (m_s.link.FlagRenvPause()
             && !m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL).trimmed().isEmpty())
-            m_s.sender.EnvoyerServeur(common::opcode::kCommandePabx, common::CommandePabx::annulationImmediateVide());
+            m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::CommandePabx::annulationImmediateVide());
     } else {
         m_s.renvois.AnnulerRenvoisImmediats();
     }
     if (s == etat::kNotWorkReady || s == etat::kNotReady || s == etat::kTraitInformatique) {
         if (m_s.socket.ObjSocket() != nullptr) {
-            m_s.sender.EnvoyerServeur(kOpcodeFinPause, QString());
+            m_s.sender.EnvoyerServeur(common::opcode::OPWS_FinPause, QString());
             platform::pumpEvents(0);
         }
     } else if (s == etat::kDeconnecte && m_s.connector != nullptr) {
@@ -144,7 +139,7 @@ void StateIconCommands::clicReady(qint32 s)
 
 void StateIconCommands::envoyerReady31()
 {
-    m_s.sender.EnvoyerServeur(kOpcodeCommande, common::FieldString().add(31).text());
+    m_s.sender.EnvoyerServeur(common::opcode::CDE_CSTA, common::FieldString().add(31).text());
 }
 
 } // namespace dalvora::agent

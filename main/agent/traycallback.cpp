@@ -20,13 +20,12 @@
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
 #include "platform/clock.h"
+#include "common/pbxmodels.h"
 
 namespace dalvora::agent {
 
 namespace {
 
-constexpr int kOpcodePausePersonnelle = 104;
-constexpr int kOpcodeFinPause = 106;
 
 } // namespace
 
@@ -110,7 +109,7 @@ void TrayCallback::MenuClick(const QString& name)
 void TrayCallback::MnuPauseCafe_Click()
 {
     if (m_s.socket.ObjSocket() != nullptr) {
-        m_s.sender.EnvoyerServeur(kOpcodePausePersonnelle, QString());
+        m_s.sender.EnvoyerServeur(common::opcode::OPWS_PausePersonnelle, QString());
         platform::pumpEvents(0);
     }
     // While the server monitors the agent, its answer changes the state.
@@ -129,10 +128,10 @@ void TrayCallback::MnuPostTraitement_Click()
 
 void TrayCallback::Mnudisponible_Click()
 {
-    if (m_s.pabx.TypePABX() == cti::Pabx::kRenvoiGeneral) {
+    if (m_s.pabx.TypePABX() == common::pbx::kWholeSetForwarding) {
         if (m_s.link.FlagRenvPause()
             && !m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL).trimmed().isEmpty())
-            m_s.sender.EnvoyerServeur(common::opcode::kCommandePabx, common::CommandePabx::annulationImmediateVide());
+            m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::CommandePabx::annulationImmediateVide());
     } else {
         m_s.renvois.AnnulerRenvoisImmediats();
     }
@@ -150,7 +149,7 @@ void TrayCallback::Mnudisponible_Click()
     // Busy until the server confirms.
     m_s.agent.setAgentACD(etat::kOccupe);
     if (m_s.socket.ObjSocket() != nullptr) {
-        m_s.sender.EnvoyerServeur(kOpcodeFinPause, QString());
+        m_s.sender.EnvoyerServeur(common::opcode::OPWS_FinPause, QString());
         platform::pumpEvents(0);
     }
 }

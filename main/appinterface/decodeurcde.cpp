@@ -27,6 +27,8 @@
 #include "link/opcodenames.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
+#include "common/opcodes.h"
+#include "common/pbxmodels.h"
 
 #include <cmath>
 
@@ -37,7 +39,6 @@ using common::FieldString;
 
 namespace {
 
-constexpr qint16 kPabxRetour = 100;
 constexpr qint32 kRefFicheRappel = 100000;
 constexpr qint32 kRefFicheWebCall = 100001;
 constexpr qint32 kRefFileAttente = 800000;
@@ -78,7 +79,7 @@ QString DecodeurCdeAppli::masquerCode(const QString& commande)
 
 void DecodeurCdeAppli::envoyer(const QString& payload)
 {
-    m_a.serveur.EnvoyerServeur(calls::kOpcodeCommande, payload);
+    m_a.serveur.EnvoyerServeur(common::opcode::CDE_CSTA, payload);
 }
 
 QString DecodeurCdeAppli::version() const
@@ -138,11 +139,11 @@ bool DecodeurCdeAppli::DecoderCdeAppli(QString& m, qint32 source)
     case 99:
         m_s.logs.TraceInfo(QStringLiteral(" ******** Quit VYL V ") + version());
         return true;
-    case 28: return relais(link::op::CRM_VYL_FIN_FICHE, m);
-    case 29: return relais(link::op::CRM_VYL_ACK_FICHE, m);
+    case 28: return relais(common::opcode::CRM_VYL_FIN_FICHE, m);
+    case 29: return relais(common::opcode::CRM_VYL_ACK_FICHE, m);
     case 31: return finAppelCrm();
-    case 32: return relais(link::op::AUTOMATE_VYL_LOGON, m);
-    case 33: return relais(link::op::AUTOMATE_VYL_LOGOFF, m);
+    case 32: return relais(common::opcode::AUTOMATE_VYL_LOGON, m);
+    case 33: return relais(common::opcode::AUTOMATE_VYL_LOGOFF, m);
     default: return false;
     }
 }
@@ -336,7 +337,7 @@ bool DecodeurCdeAppli::garde(QString& m)
     arreterEcoute();
     if (calls::zoiperActif(m_a.softphone))
         m_a.softphone->Fct_Hold(ligne);
-    else if (m_a.pabx.TypePABX() == kPabxRetour)
+    else if (m_a.pabx.TypePABX() == common::pbx::kSiemens)
         envoyer(FieldString().add(u"11").add(reference).text());
     else
         envoyer(FieldString().add(u"03").add(reference).textWithoutFinalBar());
@@ -351,7 +352,7 @@ bool DecodeurCdeAppli::recuperation(QString& m)
     if (i == 0)
         return false;
     const bool enGarde = appels[i].Etat == cti::etat::kAttente;
-    if (m_a.pabx.TypePABX() == kPabxRetour) {
+    if (m_a.pabx.TypePABX() == common::pbx::kSiemens) {
         if (const qint32 consultation = m_a.contexte.RefComConsultation(); consultation != 0) {
             if (!enGarde)
                 return false;
@@ -403,17 +404,17 @@ QString DecodeurCdeAppli::teteAutomate() const
 bool DecodeurCdeAppli::automate(int code, QString& m)
 {
     QString suite;
-    int opcode = link::op::AUTOMATE_VYL_ACK;
+    int opcode = common::opcode::AUTOMATE_VYL_ACK;
     if (code == 17) {
-        opcode = link::op::AUTOMATE_VYL_ABORT;
+        opcode = common::opcode::AUTOMATE_VYL_ABORT;
     } else if (code == 18) {
-        opcode = link::op::AUTOMATE_VYL_RAPPEL;
+        opcode = common::opcode::AUTOMATE_VYL_RAPPEL;
         const QString jour = ExtraireChamp(m);
         const QString debut = ExtraireChamp(m);
         const QString fin = ExtraireChamp(m);
         suite = FieldString().add(jour).add(debut).add(fin).text();
     } else if (code == 19) {
-        opcode = link::op::AUTOMATE_VYL_QUALIFIE;
+        opcode = common::opcode::AUTOMATE_VYL_QUALIFIE;
         suite = FieldString().add(ExtraireChamp(m)).text();
     }
     if (m_g.automate.IdAutomate2.isEmpty())
@@ -428,7 +429,7 @@ bool DecodeurCdeAppli::relance(QString& m)
     FieldString texte;
     for (int k = 0; k < 5; ++k)
         texte.add(ExtraireChamp(m));
-    m_a.fenetreLien.EnvoyerData(link::op::AUTOMATE_VYL_RELANCE, texte.text());
+    m_a.fenetreLien.EnvoyerData(common::opcode::AUTOMATE_VYL_RELANCE, texte.text());
     return true;
 }
 
@@ -438,7 +439,7 @@ bool DecodeurCdeAppli::supervision()
         platform::val(m_s.settings.LireParam(link::acdkeys::kSupervision, link::acdkeys::kAffSupVYL)) != 0.0;
     const QString adresse = m_g.supervision.ouvrirSupVyl(dessus);
     if (foundation::FrameSink* socket = m_a.socket.ObjSocket())
-        socket->SendSocket(link::op::OPWS_DemandeSupervision, adresse);
+        socket->SendSocket(common::opcode::OPWS_DemandeSupervision, adresse);
     return true;
 }
 

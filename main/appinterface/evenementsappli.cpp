@@ -4,11 +4,11 @@
 #include "appinterface/interfacetrace.h"
 #include "common/fields.h"
 #include "cti/pabx.h"
+#include "common/pbxmodels.h"
 
 namespace dalvora::appinterface {
 
 namespace {
-constexpr qint16 kPabxSansEtatAgent = 106;
 }
 
 void EvenementsAppli::WriteVYLOCX(const QString& message, qint32 niveau)
@@ -87,7 +87,7 @@ void EvenementsAppli::EnvoyerEvtCsta(const QString& code, const QString& referen
 
 void EvenementsAppli::EnvoyerEvtAgentACD(qint16 etat)
 {
-    if (m_s.pabx.TypePABX() == kPabxSansEtatAgent)
+    if (m_s.pabx.TypePABX() == common::pbx::kNortel)
         return;
     publier(10, {QString::number(etat)});
 }

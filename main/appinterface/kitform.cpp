@@ -10,6 +10,7 @@
 #include "kitsettings.h"
 #include "link/agentprofile.h"
 #include "platform/numbers.h"
+#include "common/pbxmodels.h"
 
 namespace dalvora::appinterface {
 
@@ -40,7 +41,7 @@ void KitForm::Charger()
     m_pabxNortel = platform::valInteger(m_settings.LireGestion(foundation::sections::kVyl, kitkeys::kPabxNortel)) == 1;
     if (m_pabxNortel)
         PabxNortel_Click(true);
-    m_pabx.setTypePABX(m_pabxNortel ? cti::Pabx::kNortel : cti::Pabx::kStandard);
+    m_pabx.setTypePABX(m_pabxNortel ? common::pbx::kNortel : common::pbx::kSiemens);
 
     m_settings.EcrireGestion(foundation::sections::kConnexion, kitkeys::kInitConfig, kNonCoche);
 
@@ -65,13 +66,13 @@ void KitForm::PabxNortel_Click(bool coche)
     if (coche)
         appliquerNortel();
     else
-        m_pabx.setTypePABX(cti::Pabx::kStandard);
+        m_pabx.setTypePABX(common::pbx::kSiemens);
     Q_EMIT changed();
 }
 
 void KitForm::appliquerNortel()
 {
-    m_pabx.setTypePABX(cti::Pabx::kNortel);
+    m_pabx.setTypePABX(common::pbx::kNortel);
     // The Nortel model offers neither forwarding nor redirection.
     if (m_profil) {
         m_profil->Flag_Renvoi = false;

@@ -14,6 +14,8 @@
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
 #include "platform/clock.h"
+#include "common/opcodes.h"
+#include "common/pbxmodels.h"
 
 namespace dalvora::calls {
 
@@ -36,7 +38,7 @@ bool CallCommandDispatcher::zoiper() const
 
 void CallCommandDispatcher::envoyer(const QString& payload)
 {
-    m_peers.sender.EnvoyerServeur(kOpcodeCommande, payload);
+    m_peers.sender.EnvoyerServeur(common::opcode::CDE_CSTA, payload);
 }
 
 void CallCommandDispatcher::envoyerCode(QStringView code, qint32 ref)
@@ -161,9 +163,9 @@ void CallCommandDispatcher::reprendre(qint32 s)
     const bool enAttente = calls[s].Etat == etat::kAttente;
     const qint32 refS = calls[s].RefCom;
     switch (m_peers.pabx.TypePABX()) {
-    case 100:
-    case 102:
-    case 104: {
+    case common::pbx::kSiemens:
+    case common::pbx::kWholeSetForwarding:
+    case common::pbx::kMatra: {
         if (const qint32 consultation = m_peers.context.RefComConsultation(); consultation != 0) {
             if (enAttente)
                 envoyerCode(u"12", consultation, refS);
@@ -186,7 +188,7 @@ void CallCommandDispatcher::reprendre(qint32 s)
             envoyerCode(u"04", refS);
         return;
     }
-    case 107: {
+    case common::pbx::kModel107: {
         qint32 x = calls.ChercherComParEtat(etat::kCommunication);
         if (x == 0)
             x = calls.ChercherComParEtat(etat::kAppelEnCours);
@@ -195,13 +197,13 @@ void CallCommandDispatcher::reprendre(qint32 s)
         envoyerCode(u"04", refS);
         return;
     }
-    case 108:
+    case common::pbx::kModel108:
         if (const qint32 a = calls.ChercherComParEtat(etat::kCommunication); a != 0)
             envoyerCode(u"03", calls[a].RefCom);
         if (enAttente)
             envoyerCode(u"04", refS);
         return;
-    case 109:
+    case common::pbx::kMatraNoCallType:
         if (const qint32 a = calls.ChercherComParEtat(etat::kCommunication); a != 0) {
             if (zoiper())
                 m_peers.softphone->Fct_ClearCAll(calls[a].IdAppelZoiper);
@@ -267,7 +269,7 @@ void CallCommandDispatcher::parquer(qint32 s)
     foundation::FrameSink* socket = m_peers.socket.ObjSocket();
     if (!socket)
         return;
-    socket->SendSocket(kOpcodeParcage, common::FieldString()
+    socket->SendSocket(common::opcode::CDE_MOTCLE, common::FieldString()
                                            .add(u"parcage")
                                            .add(m_identity.nameBv())
                                            .add(m_peers.context.TextePark(s))

@@ -7,6 +7,7 @@
 #include "foundation/serversend.h"
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
+#include "common/opcodes.h"
 
 namespace dalvora::calls {
 
@@ -34,7 +35,7 @@ void renvoyerMessagerie(cti::TabCom& calls, qint32 index, const CallContext& con
     }
     const cti::ComRecord& call = calls[index];
     if (sonneOuFile(call.Etat))
-        sender.EnvoyerServeur(kOpcodeCommande,
+        sender.EnvoyerServeur(common::opcode::CDE_CSTA,
                               common::FieldString().add(u"15").add(call.RefCom).add(call.DeviceCom).text());
 }
 
@@ -44,7 +45,7 @@ void renvoyerSecretaire(cti::TabCom& calls, qint32 index, const CallContext& con
     const cti::ComRecord& call = calls[index];
     if (!sonneOuFile(call.Etat))
         return;
-    sender.EnvoyerServeur(kOpcodeCommande, common::FieldString()
+    sender.EnvoyerServeur(common::opcode::CDE_CSTA, common::FieldString()
                                                .add(u"09")
                                                .add(call.RefCom)
                                                .add(call.DeviceCom)

@@ -22,11 +22,6 @@ inline const QString kAffCallsize = QStringLiteral("AffCallsize");
 
 inline const QString kOui = QStringLiteral("Oui");
 
-// CTI opcodes the dialling and call windows send.
-inline constexpr int kOpcodeCommande = 9998;
-inline constexpr int kOpcodeAppelPerdu = 212;
-inline constexpr int kOpcodeParcage = 8000;
-
 // Call result published when a call fails to be placed.
 inline constexpr int kResultatEchec = 4;
 

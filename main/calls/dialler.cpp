@@ -14,6 +14,8 @@
 #include "foundation/settings.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
+#include "common/opcodes.h"
+#include "common/pbxmodels.h"
 
 #include <cmath>
 #include <limits>
@@ -21,7 +23,6 @@
 namespace dalvora::calls {
 
 namespace {
-constexpr qint16 kPabxRetrieveAvantConsultation = 104;
 }
 
 Dialler::Dialler(const foundation::Settings& settings, const foundation::Logs& logs,
@@ -43,7 +44,7 @@ int Dialler::timeOutCall() const
 
 void Dialler::envoyer(const QString& payload)
 {
-    m_peers.sender.EnvoyerServeur(kOpcodeCommande, payload);
+    m_peers.sender.EnvoyerServeur(common::opcode::CDE_CSTA, payload);
 }
 
 void Dialler::stopperEcoute()
@@ -87,7 +88,7 @@ void Dialler::ComposerNumero(const QString& numero)
             payload = common::FieldString().add(u"11").add(ref).add(n).textWithoutFinalBar();
     } else {
         const qint32 h = calls.ChercherComEnAttente();
-        if (m_peers.pabx.TypePABX() != kPabxRetrieveAvantConsultation || h == 0) {
+        if (m_peers.pabx.TypePABX() != common::pbx::kMatra || h == 0) {
             payload = common::FieldString().add(u"01").add(n).textWithoutFinalBar();
         } else {
             const qint32 ref = calls[h].RefCom;

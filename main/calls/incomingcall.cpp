@@ -14,6 +14,7 @@
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
 #include "platform/numbers.h"
+#include "common/opcodes.h"
 
 #include <algorithm>
 
@@ -155,7 +156,7 @@ void IncomingCallPopup::Cde_Repondre_Click()
             if (zoiper)
                 m_peers.softphone->Fct_Hold(calls[a].IdAppelZoiper);
             else
-                m_peers.sender.EnvoyerServeur(kOpcodeCommande,
+                m_peers.sender.EnvoyerServeur(common::opcode::CDE_CSTA,
                                               common::FieldString().add(u"03").add(calls[a].RefCom).textWithoutFinalBar());
         }
     }
@@ -164,7 +165,7 @@ void IncomingCallPopup::Cde_Repondre_Click()
     if (zoiper)
         call.IdAppelZoiper = m_peers.softphone->Fct_Answer();
     else
-        m_peers.sender.EnvoyerServeur(kOpcodeCommande,
+        m_peers.sender.EnvoyerServeur(common::opcode::CDE_CSTA,
                                       common::FieldString().add(u"02").add(call.RefCom).textWithoutFinalBar());
     Unload();
 }

@@ -5,6 +5,7 @@
 #include "common/fields.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
+#include "common/opcodes.h"
 
 namespace dalvora::calls {
 
@@ -18,7 +19,7 @@ void MissedCallSignal::SignalerAppelJournal(const QString& tel, const QString& n
 {
     if (m_context.Flag_Binaire5()) {
         if (foundation::FrameSink* socket = m_socket.ObjSocket())
-            socket->SendSocket(kOpcodeAppelPerdu, common::FieldString().add(tel).add(nom).text());
+            socket->SendSocket(common::opcode::OPWS_AppelNonRepondu, common::FieldString().add(tel).add(nom).text());
         return;
     }
     if (tel.trimmed().isEmpty() && m_settings.LireParam(sections::kJournal, keys::kKeepTelNull) != kOui)

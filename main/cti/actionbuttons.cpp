@@ -8,6 +8,7 @@
 #include "foundation/settings.h"
 #include "foundation/texts.h"
 #include "platform/numbers.h"
+#include "common/pbxmodels.h"
 
 namespace dalvora::cti {
 
@@ -147,9 +148,9 @@ void ActionButtons::boutonsEnAttente()
     const qint32 communication = calls.ChercherComParEtat(etat::kCommunication);
     const qint32 enCours = calls.ChercherComParEtat(etat::kAppelEnCours);
     const qint16 pabx = m_peers.pabx.TypePABX();
-    if (pabx != Pabx::kNortel || (enCours == 0 && communication == 0))
+    if (pabx != common::pbx::kNortel || (enCours == 0 && communication == 0))
         placer(kReprendre);
-    if (pabx != Pabx::kNortel && (communication > 0 || (enCours > 0 && pabx != kPabx109))) {
+    if (pabx != common::pbx::kNortel && (communication > 0 || (enCours > 0 && pabx != common::pbx::kMatraNoCallType))) {
         placer(kTransferer);
         ficheTransfert(communication, enCours);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/pbxmodels.h"
 // AffecterBoutonsCom: the four action buttons CdeAction(0..3) of the communications window
 // with their captions LabAction(0..3), chosen by the selected call's state, the other calls,
 // the PBX model and the agent's rights; and beside them the call the answer button takes
@@ -45,7 +46,6 @@ class ActionButtons : public QObject {
     Q_OBJECT
 public:
     static constexpr int kNbBoutons = 4;
-    static constexpr qint16 kPabx109 = 109;
 
     struct Peers {
         const CommunicationList& list;

@@ -8,9 +8,10 @@
 #include "foundation/serversend.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"
-#include "history/historyjournal.h"
+#include "common/calltypes.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
+#include "common/opcodes.h"
 
 namespace dalvora::cti {
 
@@ -19,7 +20,6 @@ using common::ExtraireChamp;
 namespace {
 const QString kAutomate = QStringLiteral("Automate");
 const QString kCallAcd = QStringLiteral("CallAcd");
-constexpr int kOpcodeCommande = 9998;
 } // namespace
 
 AlertingEvent::ChampsAcd AlertingEvent::lireChamps(Decoding& d, qint32 index)
@@ -55,7 +55,7 @@ bool AlertingEvent::rappelMessagerie(Decoding& d)
     if (m_tools.zoiperActif())
         m_tools.record(d.index).IdAppelZoiper = s.softphone->Fct_Answer();
     else
-        s.sender.EnvoyerServeur(kOpcodeCommande,
+        s.sender.EnvoyerServeur(common::opcode::CDE_CSTA,
                                 common::FieldString().add(u"02").add(d.refCom).textWithoutFinalBar());
     platform::pumpEvents(0);
     platform::pumpEvents(s.durations.voiceMailCallBackWait);
@@ -109,7 +109,7 @@ void AlertingEvent::annoncerAppel(qint32 index, const ChampsAcd& acd)
                                          m_tools.record(index).TempsAttente);
         m_tools.record(index).TypeAppel = typeappel::kAcd;
     }
-    m_tools.histo(history::typecall::kIn, index);
+    m_tools.histo(common::calltype::kIn, index);
 }
 
 Suite AlertingEvent::Alerting(Decoding& d)

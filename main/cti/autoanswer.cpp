@@ -6,6 +6,7 @@
 #include "foundation/durations.h"
 #include "foundation/serversend.h"
 #include "platform/clock.h"
+#include "common/opcodes.h"
 
 namespace dalvora::cti {
 
@@ -29,7 +30,7 @@ void AutoAnswer::DecrocherCom(qint32 index)
     if (m_softphone && m_softphone->ZoiperActif())
         m_calls[index].IdAppelZoiper = m_softphone->Fct_Answer();
     else
-        m_sender.EnvoyerServeur(kOpcodeCommande, common::FieldString().add(u"02").add(refCom).textWithoutFinalBar());
+        m_sender.EnvoyerServeur(common::opcode::CDE_CSTA, common::FieldString().add(u"02").add(refCom).textWithoutFinalBar());
 }
 
 } // namespace dalvora::cti

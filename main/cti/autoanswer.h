@@ -1,4 +1,5 @@
 #pragma once
+#include "common/opcodes.h"
 // DecrocherCom: the station answers by itself the call that comes back after the agent
 // took a parked or picked call, while the dial pad's auto-answer (TimerAutoAnswer) is armed.
 #include <QtGlobal>
@@ -23,7 +24,6 @@ public:
 
 class AutoAnswer {
 public:
-    static constexpr int kOpcodeCommande = 9998;
 
     // softphone: nullptr while no softphone exists.
     AutoAnswer(AutoAnswerArm& arm, TabCom& calls, foundation::ServerSender& sender, CstaSoftphone* softphone,

@@ -4,6 +4,7 @@
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
 #include "foundation/settings.h"
+#include "common/pbxmodels.h"
 
 namespace dalvora::cti {
 
@@ -41,7 +42,7 @@ Suite ClearedEvent::ConnectionClear(Decoding& d)
         m_tools.evtCsta(QStringLiteral("03"), d.refCom, QString());
         s.calls.SupprimerCom(d.index);
         m_tools.removeItem(d.index);
-        if (s.pabx.TypePABX() == Pabx::kNortel) {
+        if (s.pabx.TypePABX() == common::pbx::kNortel) {
             const qint32 j = s.calls.ChercherComEnCours();
             if (j > 0) {
                 m_tools.evtCsta(QStringLiteral("03"), m_tools.record(j).RefCom, QString());

@@ -3,7 +3,8 @@
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
 #include "foundation/texts.h"
-#include "history/historyjournal.h"
+#include "common/calltypes.h"
+#include "common/pbxmodels.h"
 
 #include <QDateTime>
 
@@ -24,7 +25,7 @@ Suite ConnectedEvents::Retrieved(Decoding& d)
         if (m_tools.zoiperActif() && m_tools.record(d.index).IdAppelZoiper == 0)
             m_tools.record(d.index).IdAppelZoiper = s.softphone->Fct_FindComActive();
     }
-    m_tools.histo(history::typecall::kPik, d.index);
+    m_tools.histo(common::calltype::kPik, d.index);
     return Suite::CommonEnd;
 }
 
@@ -33,7 +34,7 @@ Suite ConnectedEvents::Established(Decoding& d)
     const DecoderServices& s = m_tools.s;
     const qint16 pabx = s.pabx.TypePABX();
     const qint32 j = s.calls.ChercherComEnCours();
-    if (pabx != kPabxSansFusion1 && pabx != kPabxSansFusion2 && j > 0 && j != d.index &&
+    if (pabx != common::pbx::kNortel && pabx != common::pbx::kModel107 && j > 0 && j != d.index &&
         s.calls[j].Etat == etat::kCommunication) {
         // The call in communication lives on under the established reference. The record
         // of that reference goes without any end-of-call effect: its call has not ended,

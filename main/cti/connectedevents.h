@@ -3,13 +3,12 @@
 // reference that arrives while another call is in communication carries that call on.
 #include "cti/establishedcall.h"
 #include "cti/eventtools.h"
+#include "common/pbxmodels.h"
 
 namespace dalvora::cti {
 
 class ConnectedEvents {
 public:
-    static constexpr qint16 kPabxSansFusion1 = 106;
-    static constexpr qint16 kPabxSansFusion2 = 107;
 
     ConnectedEvents(EventTools& tools, EstablishedCall& established) : m_tools(tools), m_established(established) {}
 

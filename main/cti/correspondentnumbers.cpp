@@ -8,6 +8,7 @@
 #include "foundation/agentidentity.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
+#include "common/opcodes.h"
 
 namespace dalvora::cti {
 
@@ -103,7 +104,7 @@ void CorrespondentNumbers::identifier(qint32 index, bool mode)
         // A number of the extension's length is a colleague's.
         if (calls[index].Numero.size() == m_peers.tel.size()) {
             if (foundation::FrameSink* socket = m_peers.socket.ObjSocket())
-                socket->SendSocket(kOpcodeNomPoste, common::FieldString()
+                socket->SendSocket(common::opcode::kStationName, common::FieldString()
                                                         .add(calls[index].RefCom)
                                                         .add(calls[index].Numero)
                                                         .text());

@@ -4,6 +4,7 @@
 // (AfficherNumero), and the name of a bare number (LibelleNumero).
 #include "cti/decoderports.h"
 #include "cti/numberroutines.h"
+#include "common/opcodes.h"
 
 #include <QObject>
 
@@ -23,7 +24,6 @@ class TabCom;
 class CorrespondentNumbers final : public QObject, public CorrespondentDisplay {
     Q_OBJECT
 public:
-    static constexpr int kOpcodeNomPoste = 634;
     static constexpr qsizetype kLongueurSansZone = 9;
 
     struct Peers {

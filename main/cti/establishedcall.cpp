@@ -9,7 +9,8 @@
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"
-#include "history/historyjournal.h"
+#include "common/calltypes.h"
+#include "common/opcodes.h"
 
 namespace dalvora::cti {
 
@@ -58,7 +59,7 @@ Suite EstablishedCall::process(Decoding& d)
     if (automate) {
         m_tools.record(idx).TypeAppel = typeappel::kAutomate;
         prendreAppelAutomate(idx);
-        m_tools.histo(history::typecall::kAut, idx);
+        m_tools.histo(common::calltype::kAut, idx);
         m_tools.setItemText(idx, s.display.AfficherNumero(idx, true));
     } else {
         ComRecord& r = m_tools.record(idx);
@@ -118,7 +119,7 @@ Suite EstablishedCall::process(Decoding& d)
     if (m_tools.record(idx).CodeClient.isEmpty())
         m_tools.record(idx).CodeClient = f5;
     if (!automate)
-        m_tools.histo(m_tools.record(idx).Entrant ? history::typecall::kIn : history::typecall::kOut, idx);
+        m_tools.histo(m_tools.record(idx).Entrant ? common::calltype::kIn : common::calltype::kOut, idx);
 
     QString texte = s.display.AfficherNumero(idx, true);
     if (!m_tools.record(idx).CodeClient.isEmpty())
@@ -142,7 +143,7 @@ Suite EstablishedCall::process(Decoding& d)
                   m_tools.record(idx).Texte);
     if (s.voiceMail.appelPosteOuvert()) {
         if (foundation::FrameSink* socket = s.socket.ObjSocket())
-            socket->SendSocket(kOpcodeFinAppelPoste, QString());
+            socket->SendSocket(common::opcode::voicemail::kStopPlay, QString());
     }
     return Suite::CommonEnd;
 }

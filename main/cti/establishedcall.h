@@ -3,13 +3,13 @@
 // (06) and by a conference that one party has left (15). It classifies the call, opens its
 // qualification window, tells the applications, journals it and pops its CRM card.
 #include "cti/eventtools.h"
+#include "common/opcodes.h"
 
 namespace dalvora::cti {
 
 class EstablishedCall {
 public:
     static constexpr qint32 kResultatDecroche = 1;
-    static constexpr int kOpcodeFinAppelPoste = 257;
 
     explicit EstablishedCall(EventTools& tools) : m_tools(tools) {}
 

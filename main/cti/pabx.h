@@ -1,6 +1,7 @@
 #pragma once
-// TypePABX: the model of the PBX behind the CTI server, 100 to 109, 0 until known. It picks
-// command variants and forwarding dialogs across the program.
+// TypePABX, the model of the PBX behind the CTI server (codes in common/pbxmodels.h).
+#include "common/pbxmodels.h"
+
 #include <QObject>
 
 namespace dalvora::cti {
@@ -8,22 +9,17 @@ namespace dalvora::cti {
 class Pabx : public QObject {
     Q_OBJECT
 public:
-    static constexpr qint16 kInconnu = 0;
-    static constexpr qint16 kStandard = 100;     // also the demonstration's model
-    static constexpr qint16 kRenvoiGeneral = 102; // forwards the whole set with one command
-    static constexpr qint16 kNortel = 106;
-
     using QObject::QObject;
 
     qint16 TypePABX() const { return m_type; }
     void setTypePABX(qint16 type);
-    bool estNortel() const { return m_type == kNortel; }
+    bool estNortel() const { return m_type == common::pbx::kNortel; }
 
 Q_SIGNALS:
     void typePabxChanged(qint16 type);
 
 private:
-    qint16 m_type = kInconnu;
+    qint16 m_type = common::pbx::kUnknown;
 };
 
 } // namespace dalvora::cti

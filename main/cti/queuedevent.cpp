@@ -6,7 +6,7 @@
 #include "cti/tabcom.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"
-#include "history/historyjournal.h"
+#include "common/calltypes.h"
 
 namespace dalvora::cti {
 
@@ -43,7 +43,7 @@ Suite QueuedEvent::Queue(Decoding& d)
     if (m_tools.paramOui(decoderkeys::kInfoAppelEntrant))
         s.windows.AffichageCallWindows(idx, disp);
     const ComRecord& r = m_tools.record(idx);
-    s.journal.AjouterComHisto(history::typecall::kIn, r.RefCom, r.Numero, r.Texte, etat::kSonnerie);
+    s.journal.AjouterComHisto(common::calltype::kIn, r.RefCom, r.Numero, r.Texte, etat::kSonnerie);
     return Suite::CommonEnd;
 }
 

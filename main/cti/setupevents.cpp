@@ -5,15 +5,15 @@
 #include "cti/tabcom.h"
 #include "foundation/serversend.h"
 #include "foundation/texts.h"
-#include "history/historyjournal.h"
+#include "common/calltypes.h"
 #include "platform/numbers.h"
+#include "common/opcodes.h"
 
 namespace dalvora::cti {
 
 using common::ExtraireChamp;
 
 namespace {
-constexpr int kOpcodeCommande = 9998;
 constexpr qint32 kCause13 = 13;
 } // namespace
 
@@ -56,7 +56,7 @@ Suite SetupEvents::Failed(Decoding& d)
         if (m_tools.zoiperActif())
             s.softphone->Fct_ClearCAll(m_tools.record(d.index).IdAppelZoiper);
         else
-            s.sender.EnvoyerServeur(kOpcodeCommande, common::FieldString()
+            s.sender.EnvoyerServeur(common::opcode::CDE_CSTA, common::FieldString()
                                                          .add(u"05")
                                                          .add(m_tools.record(d.index).RefCom)
                                                          .textWithoutFinalBar());
@@ -91,7 +91,7 @@ Suite SetupEvents::Originated(Decoding& d)
     appelEnCours(d.index, s.texts.ReadString(415), numero);
     afficherNumeroFormate(d.index);
     m_tools.evtCsta(QStringLiteral("04"), d.refCom, m_tools.record(d.index).Numero);
-    m_tools.histo(history::typecall::kOut, d.index);
+    m_tools.histo(common::calltype::kOut, d.index);
     return Suite::CommonEnd;
 }
 
@@ -100,7 +100,7 @@ Suite SetupEvents::NetworkReached(Decoding& d)
     appelEnCours(d.index, m_tools.s.texts.ReadString(415), ExtraireChamp(d.data));
     afficherNumeroFormate(d.index);
     m_tools.evtCsta(QStringLiteral("13"), d.refCom, m_tools.record(d.index).Numero);
-    m_tools.histo(history::typecall::kOut, d.index);
+    m_tools.histo(common::calltype::kOut, d.index);
     return Suite::CommonEnd;
 }
 
@@ -120,7 +120,7 @@ Suite SetupEvents::Delivered(Decoding& d)
     m_tools.setItemText(d.index, s.display.AfficherNumero(d.index, true));
     m_tools.selectItem(d.index);
     m_tools.evtCsta(QStringLiteral("05"), d.refCom, m_tools.record(d.index).Numero);
-    m_tools.histo(history::typecall::kOut, d.index);
+    m_tools.histo(common::calltype::kOut, d.index);
     return Suite::CommonEnd;
 }
 

@@ -90,7 +90,7 @@ void TabRenvoi::EnvoyerAnnulation(int k)
 {
     if (k < 1 || k > kNbSlots)
         return;
-    m_sender.EnvoyerServeur(common::opcode::kCommandePabx, common::CommandePabx::annulation(k, m_slots[k].Valeur));
+    m_sender.EnvoyerServeur(common::opcode::CDE_PABX, common::CommandePabx::annulation(k, m_slots[k].Valeur));
 }
 
 void TabRenvoi::AnnulerRenvoisImmediats()

@@ -8,7 +8,7 @@
 #include "foundation/durations.h"
 #include "foundation/logs.h"
 #include "foundation/texts.h"
-#include "history/historyjournal.h"
+#include "common/calltypes.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 
@@ -188,7 +188,7 @@ Suite TransferredEvent::Transferred(Decoding& d)
 
     if (automate) {
         m_tools.record(idx).Entrant = false;
-        m_tools.histo(history::typecall::kAut, idx);
+        m_tools.histo(common::calltype::kAut, idx);
         m_tools.setItemText(idx, s.display.AfficherNumero(idx, true));
         return Suite::CommonEnd;
     }
@@ -197,7 +197,7 @@ Suite TransferredEvent::Transferred(Decoding& d)
     m_tools.evtCsta(QStringLiteral("17"), refAvant, m_tools.record(idx).Numero,
                     QString::number(m_tools.record(idx).RefCom));
     m_tools.record(idx).Entrant = true;
-    m_tools.histo(history::typecall::kTr, idx);
+    m_tools.histo(common::calltype::kTr, idx);
     if (m_tools.record(idx).CodeClient.isEmpty()) {
         m_tools.setItemText(idx, s.display.AfficherNumero(idx, true));
     } else {

@@ -8,6 +8,7 @@
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"
+#include "common/pbxmodels.h"
 
 namespace dalvora::features {
 
@@ -16,8 +17,6 @@ namespace {
 using common::CommandePabx;
 using foundation::sections::kVyl;
 
-constexpr qint16 kPabxMatra = 104;
-constexpr qint16 kPabxMatraSansTypeAppel = 109;
 
 std::vector<cti::MenuEntry> entreesMenuRenvoi()
 {
@@ -41,9 +40,9 @@ int slotDeEntree(const QString& name)
 
 DialogueRenvoi dialogueRenvoi(qint16 typePabx, OuvreurRenvoi ouvreur)
 {
-    if (typePabx == kPabxMatra || (typePabx == kPabxMatraSansTypeAppel && ouvreur == OuvreurRenvoi::Image))
+    if (typePabx == common::pbx::kMatra || (typePabx == common::pbx::kMatraNoCallType && ouvreur == OuvreurRenvoi::Image))
         return DialogueRenvoi::Matra;
-    if (typePabx == cti::Pabx::kRenvoiGeneral)
+    if (typePabx == common::pbx::kWholeSetForwarding)
         return DialogueRenvoi::Pabx4004;
     return DialogueRenvoi::Poste;
 }
@@ -62,9 +61,9 @@ void CallMenuCommands::MenuClick(const QString& name)
     else if (name == menu::kMnuRedirection)
         Q_EMIT presetsRequested();
     else if (name == menu::kMnuDndOn || name == menu::kMnuDndOff)
-        m_s.sender.EnvoyerServeur(common::opcode::kCommandePabx, CommandePabx::nePasDeranger(name == menu::kMnuDndOn));
+        m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, CommandePabx::nePasDeranger(name == menu::kMnuDndOn));
     else if (const int k = slotDeEntree(name); k != 0)
-        m_s.sender.EnvoyerServeur(common::opcode::kCommandePabx,
+        m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX,
                                   CommandePabx::annulation(k, m_s.renvois.slot(k).Valeur));
 }
 
@@ -75,7 +74,7 @@ void CallMenuCommands::ImgRenvoi2_Click()
 
 void CallMenuCommands::ImgCancelRenvoi_Click()
 {
-    if (m_s.pabx.TypePABX() == kPabxMatra) {
+    if (m_s.pabx.TypePABX() == common::pbx::kMatra) {
         m_menuRenvoi.setCaption(menu::kMnuActiveRenvoi, m_s.texts.ReadString(217));
         m_menuRenvoi.setCaption(menu::kMnudesactiveRenvoi, m_s.texts.ReadString(540));
         for (int k = 1; k <= cti::TabRenvoi::kNbSlots; ++k) {

@@ -136,7 +136,7 @@ void NumRediriger::CdeOk_Click()
             const bool enAttente = call.Etat == cti::etat::kSonnerie || call.Etat == cti::etat::kQueue;
             if (enAttente && call.RefCom == m_refCom) {
                 if (estNumeroRedirection(m_txt))
-                    m_sender.EnvoyerServeur(common::opcode::kCstaCommand, common::FieldString()
+                    m_sender.EnvoyerServeur(common::opcode::CDE_CSTA, common::FieldString()
                                                                               .add(kDeflect)
                                                                               .add(call.RefCom)
                                                                               .add(call.DeviceCom)

@@ -10,6 +10,7 @@
 #include "foundation/settings.h"
 #include "foundation/texts.h"
 #include "link/acdpeers.h"
+#include "common/pbxmodels.h"
 
 namespace dalvora::features {
 
@@ -18,9 +19,6 @@ namespace {
 using common::CommandePabx;
 using foundation::sections::kVyl;
 
-constexpr qint16 kPabxSiemens = cti::Pabx::kStandard;
-constexpr qint16 kPabxImmediatSeul1 = 105;
-constexpr qint16 kPabxImmediatSeul2 = 107;
 
 } // namespace
 
@@ -36,12 +34,12 @@ RenvoiPoste::RenvoiPoste(ForwardingServices services, QObject* parent)
     connect(&m_form, &ForwardingForm::changed, this, &RenvoiPoste::changed);
 }
 
-bool RenvoiPoste::siemens() const { return m_s.pabx.TypePABX() == kPabxSiemens; }
+bool RenvoiPoste::siemens() const { return m_s.pabx.TypePABX() == common::pbx::kSiemens; }
 
 bool RenvoiPoste::immediatSeul() const
 {
     const qint16 t = m_s.pabx.TypePABX();
-    return t == kPabxImmediatSeul1 || t == kPabxImmediatSeul2;
+    return t == common::pbx::kModel105 || t == common::pbx::kModel107;
 }
 
 void RenvoiPoste::setChoix(Choix choix)
@@ -64,7 +62,7 @@ void RenvoiPoste::CdeOk_Click()
     if (!dest)
         return;
     const auto envoyer = [this, &dest](int kind) {
-        m_s.sender.EnvoyerServeur(common::opcode::kCommandePabx, CommandePabx::renvoi(kind, *dest));
+        m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, CommandePabx::renvoi(kind, *dest));
     };
     switch (m_choix) {
     case Choix::Immediat:

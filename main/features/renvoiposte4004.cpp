@@ -25,7 +25,7 @@ void RenvoiPoste4004::CdeOk_Click()
         const std::optional<QString> dest = m_destination.destinationValidee();
         if (!dest)
             return;
-        m_s.sender.EnvoyerServeur(common::opcode::kCommandePabx,
+        m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX,
                                   common::CommandePabx::renvoi(common::CommandePabx::kRenvoiImmediat, *dest));
         ecrireRenvoiAdministratif(m_s.settings, false);
         m_s.settings.EcrireParam(kVyl, keys::kRenvoiVYLALL, *dest);

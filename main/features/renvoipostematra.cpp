@@ -4,13 +4,13 @@
 #include "common/pbxcommands.h"
 #include "cti/pabx.h"
 #include "foundation/serversender.h"
+#include "common/pbxmodels.h"
 
 namespace dalvora::features {
 
 namespace {
 
 // The Matra variant without call types.
-constexpr qint16 kPabxSansTypeAppel = 109;
 
 } // namespace
 
@@ -20,7 +20,7 @@ RenvoiPosteMatra::RenvoiPosteMatra(ForwardingServices services, QObject* parent)
     connect(&m_form, &ForwardingForm::changed, this, &RenvoiPosteMatra::changed);
 }
 
-bool RenvoiPosteMatra::typeAppelVisible() const { return m_s.pabx.TypePABX() != kPabxSansTypeAppel; }
+bool RenvoiPosteMatra::typeAppelVisible() const { return m_s.pabx.TypePABX() != common::pbx::kMatraNoCallType; }
 
 void RenvoiPosteMatra::setTemps(Temps temps)
 {
@@ -51,7 +51,7 @@ void RenvoiPosteMatra::CdeOk_Click()
     const std::optional<QString> dest = destination.destinationValidee();
     if (!dest)
         return;
-    m_s.sender.EnvoyerServeur(common::opcode::kCommandePabx, common::CommandePabx::renvoi(kind(), *dest));
+    m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::CommandePabx::renvoi(kind(), *dest));
     ecrireRenvoiAdministratif(m_s.settings, m_form.pauseAdministrative());
 }
 

@@ -4,6 +4,7 @@
 #include "mainwindowpeers.h"
 #include "serversend.h"
 #include "settings.h"
+#include "common/opcodes.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -15,7 +16,6 @@ const QString kDialer = QStringLiteral("DIALER");
 const QString kAction = QStringLiteral("Action");
 const QString kIdle = QStringLiteral("X");
 const QString kBreak = QStringLiteral("BREAK");
-constexpr int kClearCall = 9998;
 } // namespace
 
 HandOffPoll::HandOffPoll(QString file, const Settings& settings, const Logs& logs, Peers peers,
@@ -62,7 +62,7 @@ void HandOffPoll::hangUp()
     if (m_peers.softphone && m_peers.softphone->ZoiperActif())
         m_peers.softphone->Fct_ClearCAll(call->IdAppelZoiper);
     else
-        m_peers.sender.EnvoyerServeur(kClearCall, QStringLiteral("05|") + QString::number(call->RefCom));
+        m_peers.sender.EnvoyerServeur(common::opcode::CDE_CSTA, QStringLiteral("05|") + QString::number(call->RefCom));
 }
 
 void HandOffPoll::writeIdle()

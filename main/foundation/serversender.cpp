@@ -8,7 +8,7 @@ namespace dalvora::foundation {
 namespace {
 const QString kDemo = QStringLiteral("Demo");
 const QString kOui = QStringLiteral("Oui");
-constexpr int kIdentificationRequest = common::opcode::kIdentificationRequest;
+constexpr int kIdentificationRequest = common::opcode::DEMANDE_IDENTIFICATION;
 } // namespace
 
 ServerSend::ServerSend(const Settings& settings, const SocketHolder& socket, DemoSimulator* simulator)

@@ -49,7 +49,7 @@ void FilterEngine::rediriger(qint32 refCom, const QString& device, const QString
 {
     common::FieldString payload;
     payload.add(u"09").add(refCom).add(device).add(destination);
-    m_sender.EnvoyerServeur(common::opcode::kCstaCommand, payload.text());
+    m_sender.EnvoyerServeur(common::opcode::CDE_CSTA, payload.text());
     emit redirectionEnvoyee(refCom, destination);
 }
 

@@ -122,13 +122,14 @@ void HistoryJournal::AjouterComHisto(const QString& TypeCom, qint32 Refcom, cons
         }
         const QString identite = IdentiteAppel.left(50);
         if (selected && !refHisto) {
-            static const QStringList kCodes = {typecall::kIn, typecall::kOut, typecall::kTr, typecall::kPik,
-                                               typecall::kAut};
+            namespace calltype = common::calltype;
+            static const QStringList kCodes = {calltype::kIn, calltype::kOut, calltype::kTr, calltype::kPik,
+                                               calltype::kAut};
             q.prepare(QStringLiteral("INSERT INTO Historique (DateHisto, Tel, TypeCall, Identification, Ref, "
                                      "DateCom, AffTps) VALUES (?, ?, ?, ?, ?, ?, ?)"));
             q.addBindValue(stamp);
             q.addBindValue(orNull(NumeroAppel));
-            q.addBindValue(kCodes.contains(TypeCom) ? TypeCom : typecall::kIn);
+            q.addBindValue(kCodes.contains(TypeCom) ? TypeCom : common::calltype::kIn);
             q.addBindValue(orNull(identite));
             q.addBindValue(Refcom > 0 ? QVariant(Refcom) : QVariant(QMetaType::fromType<qint32>()));
             q.addBindValue(communication ? QVariant(stamp) : QVariant(QMetaType::fromType<QString>()));
@@ -154,9 +155,9 @@ void HistoryJournal::AjouterComHisto(const QString& TypeCom, qint32 Refcom, cons
                 sets << QStringLiteral("Tel = ?");
                 values << NumeroAppel;
             }
-            if (TypeCom == typecall::kTr) {
+            if (TypeCom == common::calltype::kTr) {
                 sets << QStringLiteral("TypeCall = ?");
-                values << typecall::kTr;
+                values << common::calltype::kTr;
             }
             const bool startsCom = communication && isEmptyValue(dateCom);
             if (startsCom) {

@@ -1,6 +1,8 @@
 #pragma once
 // The call history journal: one row of Historique per call, found through the CTI server's
 // call reference while the call is open and closed when the call leaves the call table.
+#include "common/calltypes.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
@@ -17,15 +19,6 @@ class Settings;
 namespace dalvora::history {
 
 class AgentDb;
-
-// Call type codes of TypeCall.
-namespace typecall {
-inline const QString kIn = QStringLiteral("IN");
-inline const QString kOut = QStringLiteral("OUT");
-inline const QString kTr = QStringLiteral("TR");
-inline const QString kPik = QStringLiteral("PIK");
-inline const QString kAut = QStringLiteral("AUT");
-} // namespace typecall
 
 class HistoryJournal : public QObject {
     Q_OBJECT

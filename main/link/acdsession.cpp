@@ -35,13 +35,13 @@ AcdSessionMessages::AcdSessionMessages(State state, Services services, Peers pee
 
 void AcdSessionMessages::reception(int Opcode, QString& StrData)
 {
-    if (Opcode != op::ACDCSTA_VYL_START)
+    if (Opcode != common::opcode::ACDCSTA_VYL_START)
         ServerFields::expectNone(Opcode, StrData, m_services.logs);
     switch (Opcode) {
-    case op::ACDCSTA_VYL_START: acdStart(StrData); break;
-    case op::CSTA_VYL_STOP: cstaStop(); break;
-    case op::ACD_VYL_NOT_READY: acdNotReady(); break;
-    case op::APPLICSTA_VYL_START: applicationStart(); break;
+    case common::opcode::ACDCSTA_VYL_START: acdStart(StrData); break;
+    case common::opcode::CSTA_VYL_STOP: cstaStop(); break;
+    case common::opcode::ACD_VYL_NOT_READY: acdNotReady(); break;
+    case common::opcode::APPLICSTA_VYL_START: applicationStart(); break;
     case 520: Q_EMIT autoLogoffNoticeRequested(); break;
     case 521: nortelStart(); break;
     default: break;
@@ -70,7 +70,7 @@ void AcdSessionMessages::acdStart(QString& StrData)
     m_state.qualifications.reset();
     logs.TraceInfo(QStringLiteral(" Initialisation des qualifications "));
 
-    ServerFields fields(op::ACDCSTA_VYL_START, StrData, logs);
+    ServerFields fields(common::opcode::ACDCSTA_VYL_START, StrData, logs);
     const bool opt3a = fields.text("opt3a") != acdkeys::kNon;
     const bool opt3b = fields.text("opt3b") != acdkeys::kNon;
     if (m_peers.wrapUp) {
@@ -80,16 +80,16 @@ void AcdSessionMessages::acdStart(QString& StrData)
 
     const double logPause = platform::val(settings.LireParam(kVyl, acdkeys::kLogPause));
     if (logPause == 1.0)
-        linkObject(op::OPWS_PauseAdministrative, QString());
+        linkObject(common::opcode::OPWS_PauseAdministrative, QString());
     else if (logPause == 2.0)
-        linkObject(op::OPWS_PausePersonnelle, QString());
+        linkObject(common::opcode::OPWS_PausePersonnelle, QString());
 
     flags.Flag_InitConnexion = true;
     initTableCom();
     m_services.agent.setAgentACD(kEtatOccupe);
-    m_services.window.EnvoyerData(op::OPWS_VYL_CSTA_ASK_LIBRE, QString());
+    m_services.window.EnvoyerData(common::opcode::OPWS_VYL_CSTA_ASK_LIBRE, QString());
     if (m_peers.softphone && m_peers.softphone->ZoiperActif())
-        linkObject(op::CDE_TEXTE, common::FieldString()
+        linkObject(common::opcode::CDE_TEXTE, common::FieldString()
                                       .add(QStringLiteral("Zoiper"))
                                       .add(m_state.identity.nameBv())
                                       .add(m_state.profile.Tel)
@@ -131,7 +131,7 @@ void AcdSessionMessages::supervision()
         return;
     const bool topmost = platform::val(settings.LireParam(acdkeys::kSupervision, acdkeys::kAffSupVYL)) != 0.0;
     const QString localIp = m_peers.supervision->ouvrirSupVyl(topmost);
-    linkObject(op::OPWS_DemandeSupervision, localIp);
+    linkObject(common::opcode::OPWS_DemandeSupervision, localIp);
 }
 
 void AcdSessionMessages::cstaStop()
@@ -159,7 +159,7 @@ void AcdSessionMessages::applicationStart()
 {
     initTableCom();
     m_state.flags.Flag_ConnexionOK = true;
-    m_services.window.EnvoyerData(op::OPWS_VYL_APPLICSTA_ASK_LIBRE, QString());
+    m_services.window.EnvoyerData(common::opcode::OPWS_VYL_APPLICSTA_ASK_LIBRE, QString());
     Q_EMIT cstaLinkUp();
 }
 
@@ -183,7 +183,7 @@ void AcdSessionMessages::nortelStart()
         settings.EcrireParam(foundation::sections::kConnexion, foundation::keys::kIdentification, acdkeys::kNon);
         logs.TraceInfo(QStringLiteral(" FrmUtilisateur APPLI_NORTEL_TAPI_VYL_START "));
     }
-    m_services.window.EnvoyerData(op::OPWS_VYL_NORTEL_ASK_LIBRE,
+    m_services.window.EnvoyerData(common::opcode::OPWS_VYL_NORTEL_ASK_LIBRE,
                                   common::FieldString().add(m_state.identity.nameBv()).add(lineName).text());
     Q_EMIT cstaLinkUp();
 }

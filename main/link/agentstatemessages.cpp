@@ -6,6 +6,7 @@
 #include "linkflags.h"
 #include "opcodenames.h"
 #include "serverfields.h"
+#include "common/agentstates.h"
 #include "common/opcodes.h"
 #include "common/pbxcommands.h"
 #include "foundation/dialercard.h"
@@ -15,28 +16,20 @@
 #include "foundation/settings.h"
 #include "foundation/startup.h"
 #include "platform/clock.h"
+#include "common/pbxmodels.h"
 
 namespace dalvora::link {
 
 namespace {
 
-namespace etat {
-constexpr qint32 kLibre = 1;
-constexpr qint32 kOccupe = 2;
-constexpr qint32 kTraitInformatique = 4;
-constexpr qint32 kSonnerie = 5;
-constexpr qint32 kCommunication = 6;
-constexpr qint32 kNotReady = 7;
-constexpr qint32 kNotWorkReady = 8;
-} // namespace etat
+namespace etat = common::agentstate;
 
-constexpr qint16 kPabxRenvoiGeneral = 102;
 const QString kCodeInsee = QStringLiteral("1111");
 
 // The opcodes whose first field is read.
 bool readsAField(int Opcode)
 {
-    return Opcode == op::ACD_VYL_INFORMATIQUE || Opcode == 525 || (Opcode >= 546 && Opcode <= 548);
+    return Opcode == common::opcode::ACD_VYL_INFORMATIQUE || Opcode == 525 || (Opcode >= 546 && Opcode <= 548);
 }
 
 } // namespace
@@ -51,11 +44,11 @@ void AgentStateMessages::reception(int Opcode, QString& StrData)
     if (!readsAField(Opcode))
         ServerFields::expectNone(Opcode, StrData, m_services.logs);
     switch (Opcode) {
-    case op::ACD_VYL_BUSY: etat(etat::kOccupe); break;
-    case op::ACD_VYL_ETABLISSEMENT: etat(etat::kCommunication); break;
-    case op::ACD_VYL_FINCOM: finCom(); break;
-    case op::ACD_VYL_INFORMATIQUE: informatique(StrData); break;
-    case op::ACD_VYL_READY: ready(); break;
+    case common::opcode::ACD_VYL_BUSY: etat(etat::kOccupe); break;
+    case common::opcode::ACD_VYL_ETABLISSEMENT: etat(etat::kCommunication); break;
+    case common::opcode::ACD_VYL_FINCOM: finCom(); break;
+    case common::opcode::ACD_VYL_INFORMATIQUE: informatique(StrData); break;
+    case common::opcode::ACD_VYL_READY: ready(); break;
     case 511: etat(etat::kSonnerie); break;
     case 512: pause(etat::kNotWorkReady); break;
     case 513: pause(etat::kNotReady); break;
@@ -106,7 +99,7 @@ void AgentStateMessages::informatique(QString& StrData)
     m_services.logs.TraceInfo(QStringLiteral(" ACD_VYL_INFORMATIQUE "));
     exportClient();
     etat(etat::kTraitInformatique);
-    wrapUpTime(op::ACD_VYL_INFORMATIQUE, StrData);
+    wrapUpTime(common::opcode::ACD_VYL_INFORMATIQUE, StrData);
 }
 
 void AgentStateMessages::pause(qint32 state)
@@ -170,11 +163,11 @@ void AgentStateMessages::annulerRenvoiPause()
     if (!profile.Flag_RenvoiPause)
         return;
     profile.Flag_RenvoiPause = false;
-    if (!m_peers.calls || m_peers.calls->TypePABX() != kPabxRenvoiGeneral)
+    if (!m_peers.calls || m_peers.calls->TypePABX() != common::pbx::kWholeSetForwarding)
         return;
     if (m_services.settings.LireParam(foundation::sections::kVyl, acdkeys::kRenvoiVYLALL).isEmpty())
         return;
-    m_services.sender.EnvoyerServeur(op::CDE_PABX, common::CommandePabx::annulationImmediate());
+    m_services.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::CommandePabx::annulationImmediate());
     platform::pumpEvents(0);
     platform::pumpEvents(m_services.durations.readyForwardWait);
 }
@@ -192,7 +185,7 @@ void AgentStateMessages::nouvelEtatPret()
         return;
     etat(etat::kOccupe);
     if (foundation::FrameSink* sink = m_services.socket.ObjSocket()) {
-        sink->SendSocket(op::OPWS_ClientOccupe, QString());
+        sink->SendSocket(common::opcode::OPWS_ClientOccupe, QString());
         platform::pumpEvents(0);
     }
 }

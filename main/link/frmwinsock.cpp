@@ -150,10 +150,10 @@ bool FrmWinsock::EnvoyerData(int opcode, const QString& strData)
 bool FrmWinsock::EnvoyerTrames(const QString& frames)
 {
     if (!write(platform::toCp1252(frames))) {
-        m_link.trace().traceLost(op::OPWS_ComputerName, frames);
+        m_link.trace().traceLost(common::opcode::OPWS_ComputerName, frames);
         return false;
     }
-    m_link.trace().TraceMsgOPWS(MessageTrace::kSend, op::OPWS_ComputerName, frames);
+    m_link.trace().TraceMsgOPWS(MessageTrace::kSend, common::opcode::OPWS_ComputerName, frames);
     return true;
 }
 
@@ -306,7 +306,7 @@ void FrmWinsock::keepAliveTick()
 {
     if (!m_socket.isConnected())
         return;
-    EnvoyerData(op::OPWS_SYNCHRO_VYL, versionText());
+    EnvoyerData(common::opcode::OPWS_SYNCHRO_VYL, versionText());
     if (!m_timerEchecSynchro.isActive())
         m_timerEchecSynchro.start(m_link.durations().keepAliveWatch);
 }
@@ -318,7 +318,7 @@ void FrmWinsock::watchExpired()
     m_timerEchecSynchro.stop();
     ++m_nbEchecSynchro;
     if (m_nbEchecSynchro < 2) {
-        EnvoyerData(op::OPWS_SYNCHRO_VYL, versionText());
+        EnvoyerData(common::opcode::OPWS_SYNCHRO_VYL, versionText());
         m_timerEchecSynchro.start(m_link.durations().keepAliveWatch);
         return;
     }

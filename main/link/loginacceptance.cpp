@@ -100,8 +100,8 @@ void LoginAcceptance::OPWS_Accepte(QString& StrData)
     } else {
         readProfile(StrData);
     }
-    reply(op::OPWS_VersionClient, programVersion());
-    reply(op::OPWS_AdresseIP, m_services.window.LocalIP());
+    reply(common::opcode::OPWS_VersionClient, programVersion());
+    reply(common::opcode::OPWS_AdresseIP, m_services.window.LocalIP());
 }
 
 bool LoginAcceptance::numericIsOne(const QString& field, const char* name)
@@ -204,7 +204,7 @@ void LoginAcceptance::DemarrerWebService()
 
 void LoginAcceptance::Echo()
 {
-    reply(op::OPWS_Echo, QString());
+    reply(common::opcode::OPWS_Echo, QString());
 }
 
 void LoginAcceptance::FinSessionCti()

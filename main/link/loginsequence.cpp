@@ -108,18 +108,18 @@ void LoginSequence::firstConnection()
         common::FieldString names;
         names.add(settings.LireParam(kConnexion, QStringLiteral("Nom")));
         names.add(settings.LireParam(kConnexion, QStringLiteral("Prenom")));
-        m_services.connection.SendSocket(op::CDE_TEXTE, QStringLiteral("cnx_vylnew|")
+        m_services.connection.SendSocket(common::opcode::CDE_TEXTE, QStringLiteral("cnx_vylnew|")
                                              + m_state.session.LOGINFIELDS + names.text());
     } else {
-        QString burst = trame(op::OPWS_UserPosteAgent, tel);
+        QString burst = trame(common::opcode::OPWS_UserPosteAgent, tel);
         // The whole setting, rounded: a site that is not a number ("7b"), or out of range,
         // sends no frame.
         const std::optional<qint32> site = platform::toInt32(settings.LireGestion(kConnexion, QStringLiteral("SitePabx")));
         if (site && *site > 0)
-            burst += trame(op::OPWS_SitePabx, QString::number(*site));
-        burst += trame(op::OPWS_ComputerName, m_versionEtPoste);
-        burst += trame(op::OPWS_UserNameCreate, nameBv + QLatin1Char('@') + displayName);
-        m_services.logs.TraceKit(SecretMask::mask(op::OPWS_ComputerName, burst));
+            burst += trame(common::opcode::OPWS_SitePabx, QString::number(*site));
+        burst += trame(common::opcode::OPWS_ComputerName, m_versionEtPoste);
+        burst += trame(common::opcode::OPWS_UserNameCreate, nameBv + QLatin1Char('@') + displayName);
+        m_services.logs.TraceKit(SecretMask::mask(common::opcode::OPWS_ComputerName, burst));
         m_services.connection.EnvoyerTrames(burst);
     }
     initAppliInformatique();
@@ -253,12 +253,12 @@ void LoginSequence::login(const QString& nameBv, const QString& code, const QStr
 {
     if (m_state.flags.Flag_ProtocoleTexte) {
         m_state.session.LOGINFIELDS = loginFields(nameBv, tel, code);
-        m_services.connection.SendSocket(op::CDE_TEXTE, QStringLiteral("cnx_vyl|") + m_state.session.LOGINFIELDS);
+        m_services.connection.SendSocket(common::opcode::CDE_TEXTE, QStringLiteral("cnx_vyl|") + m_state.session.LOGINFIELDS);
         return;
     }
-    m_services.connection.EnvoyerTrames(trame(op::OPWS_UserPosteAgent, tel)
-                                        + trame(op::OPWS_ComputerName, m_versionEtPoste)
-                                        + trame(op::OPWS_UserName, nameBv + QLatin1Char('@') + code));
+    m_services.connection.EnvoyerTrames(trame(common::opcode::OPWS_UserPosteAgent, tel)
+                                        + trame(common::opcode::OPWS_ComputerName, m_versionEtPoste)
+                                        + trame(common::opcode::OPWS_UserName, nameBv + QLatin1Char('@') + code));
 }
 
 void LoginSequence::initAppliInformatique()

@@ -24,11 +24,11 @@ bool allDigits(QStringView text)
 bool SecretMask::mayCarryCode(int opcode)
 {
     switch (opcode) {
-    case op::OPWS_UserName:
-    case op::OPWS_ComputerName:
-    case op::CDE_TEXTE:
-    case op::CDE_MESSAGERIE:
-    case op::OPWS_ConfigBV:
+    case common::opcode::OPWS_UserName:
+    case common::opcode::OPWS_ComputerName:
+    case common::opcode::CDE_TEXTE:
+    case common::opcode::CDE_MESSAGERIE:
+    case common::opcode::OPWS_ConfigBV:
         return true;
     default:
         return false;
@@ -45,19 +45,19 @@ QString SecretMask::mask(int opcode, const QString& payload)
     if (!mayCarryCode(opcode))
         return payload;
     switch (opcode) {
-    case op::OPWS_UserName: {
+    case common::opcode::OPWS_UserName: {
         const qsizetype at = payload.indexOf(QLatin1Char('@'));
         return at < 0 ? payload : payload.left(at + 1) + kMasque;
     }
-    case op::OPWS_ComputerName: {
+    case common::opcode::OPWS_ComputerName: {
         bool wasBurst = false;
         const QString burst = maskBurst(payload, &wasBurst);
         return wasBurst ? burst : maskKeywordMessage(payload);
     }
-    case op::CDE_TEXTE:
-    case op::CDE_MESSAGERIE:
+    case common::opcode::CDE_TEXTE:
+    case common::opcode::CDE_MESSAGERIE:
         return maskKeywordMessage(payload);
-    case op::OPWS_ConfigBV:
+    case common::opcode::OPWS_ConfigBV:
         return maskConfigBv(payload);
     default:
         return payload;
@@ -111,7 +111,7 @@ QString SecretMask::maskBurst(const QString& payload, bool* wasBurst)
         if (pos + kHeaderSize + length > payload.size())
             return QString();
         const QString inner = payload.mid(pos + kHeaderSize, length);
-        out += header.toString() + mask(opcode == op::OPWS_ComputerName ? -1 : opcode, inner);
+        out += header.toString() + mask(opcode == common::opcode::OPWS_ComputerName ? -1 : opcode, inner);
         pos += kHeaderSize + length;
     }
     *wasBurst = pos > 0;

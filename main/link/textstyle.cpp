@@ -19,7 +19,7 @@ void TextStyleKeywords::MessageForVYL(QString& StrData)
     if (keyword == QLatin1String("csta") && m_sessions) {
         if (common::ExtraireChamp(rest) == QLatin1String("T")) {
             QString none;
-            m_sessions->reception(op::APPLICSTA_VYL_START, none);
+            m_sessions->reception(common::opcode::APPLICSTA_VYL_START, none);
         }
         return;
     }

@@ -150,7 +150,7 @@ void QueueWindow::Pickup_Call(int row)
     if (m_pickup != QLatin1String("1") || row < 1 || row > int(m_entries.size()) || row > 2)
         return;
     if (foundation::FrameSink* sink = m_s.socket.ObjSocket())
-        sink->SendSocket(common::opcode::kAcdPickup,
+        sink->SendSocket(common::opcode::ACD_VYL_PICKUP,
                          common::FieldString().add(m_entries[std::size_t(row - 1)].reference).text());
 }
 

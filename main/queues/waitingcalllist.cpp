@@ -172,7 +172,7 @@ void WaitingCallList::priorityRequested(int i)
     const qint64 priority = read == 0 || std::abs(read) > 1e9 ? kDefaultPriority : qint64(read);
     // Straight to the link: the demonstration simulator has no priorities.
     if (foundation::FrameSink* sink = m_s.socket.ObjSocket())
-        sink->SendSocket(common::opcode::kTextCommand, common::FieldString()
+        sink->SendSocket(common::opcode::CDE_TEXTE, common::FieldString()
                                                            .add(QStringLiteral("set_priorite_call"))
                                                            .add(m_s.identity.nameBv())
                                                            .add(callId)

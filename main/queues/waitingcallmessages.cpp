@@ -21,9 +21,9 @@ WaitingCallMessages::WaitingCallMessages(const QueueDisplayMode& mode, Displays 
 
 void WaitingCallMessages::reception(int Opcode, QString& StrData)
 {
-    if (Opcode == common::opcode::kAcdWaitingCall)
+    if (Opcode == common::opcode::ACD_VYL_ATTENTE)
         attente(StrData);
-    else if (Opcode == common::opcode::kAcdWaitingCallEnd)
+    else if (Opcode == common::opcode::ACD_VYL_FINATTENTE)
         finAttente(StrData);
 }
 
@@ -44,10 +44,10 @@ qint32 WaitingCallMessages::queue(int Opcode, QString& StrData) const
 
 void WaitingCallMessages::attente(QString& StrData)
 {
-    const qint32 n = queue(common::opcode::kAcdWaitingCall, StrData);
+    const qint32 n = queue(common::opcode::ACD_VYL_ATTENTE, StrData);
     if (n == 0)
         return;
-    link::ServerFields fields(common::opcode::kAcdWaitingCall, StrData, m_logs);
+    link::ServerFields fields(common::opcode::ACD_VYL_ATTENTE, StrData, m_logs);
     WaitingCallRecord r;
     r.queueText = QString::number(n);
     r.queueName = fields.text("nom_acd");
@@ -85,10 +85,10 @@ void WaitingCallMessages::attente(QString& StrData)
 
 void WaitingCallMessages::finAttente(QString& StrData)
 {
-    const qint32 n = queue(common::opcode::kAcdWaitingCallEnd, StrData);
+    const qint32 n = queue(common::opcode::ACD_VYL_FINATTENTE, StrData);
     if (n == 0)
         return;
-    link::ServerFields fields(common::opcode::kAcdWaitingCallEnd, StrData, m_logs);
+    link::ServerFields fields(common::opcode::ACD_VYL_FINATTENTE, StrData, m_logs);
     const QString name = fields.text("nom_acd");
     const QString callId = fields.text("id_appel");
     if (m_mode.Flag_AttenteACD()) {

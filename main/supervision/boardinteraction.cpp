@@ -16,6 +16,7 @@
 #include "link/opcodenames.h"
 #include "link/serverversion.h"
 #include "platform/numbers.h"
+#include "common/pbxmodels.h"
 
 #include <QTimer>
 #include <limits>
@@ -24,11 +25,10 @@ namespace dalvora::supervision {
 
 namespace {
 
-namespace op = link::op;
+namespace op = common::opcode;
 
 // The server version from which the board offers its action menus.
 constexpr char16_t kVersionActionMenus[] = u"7.03.01";
-constexpr qint16 kPabx104 = 104;
 // The supervisor's own states in which no call is picked up for someone else.
 bool busyForPick(qint32 state) { return state == 5 || state == 6 || state == 9 || state == 10; }
 
@@ -313,7 +313,7 @@ void BoardInteraction::callAgentCommand(const QString& agent, qint32 inCall)
         return;
     }
     const qint32 held = calls.ChercherComEnAttente();
-    if (m_s.context.TypePABX() != kPabx104 || held == 0) {
+    if (m_s.context.TypePABX() != common::pbx::kMatra || held == 0) {
         sendCommand(agent, common::FieldString().add(QStringLiteral("27")).add(agent).textWithoutFinalBar());
         return;
     }

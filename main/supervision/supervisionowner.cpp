@@ -44,7 +44,7 @@ BoardSession& SupervisionOwner::ensure()
     connect(&stream, &SupervisionStream::agentLine, &session->board, &SupVyl::GestionAff);
     connect(&stream, &SupervisionStream::queueLine, &session->board, &SupVyl::GestionAffACD);
     connect(&stream, &SupervisionStream::connected, this,
-            [this] { sendLocalIp(link::op::OPWS_DemandeSupervision); });
+            [this] { sendLocalIp(common::opcode::OPWS_DemandeSupervision); });
     // The stream's own signal is still running: the board goes once it has returned.
     connect(
         &stream, &SupervisionStream::lost, session,
@@ -89,7 +89,7 @@ void SupervisionOwner::openFromAgentMenu()
     unload();
     BoardSession& session = ensure();
     Q_EMIT boardShown(session);
-    sendLocalIp(link::op::OPWS_DemandeSupervision);
+    sendLocalIp(common::opcode::OPWS_DemandeSupervision);
 }
 
 void SupervisionOwner::unload()
@@ -97,7 +97,7 @@ void SupervisionOwner::unload()
     if (!m_board)
         return;
     BoardSession* session = m_board;
-    sendLocalIp(link::op::OPWS_FinSupervision);
+    sendLocalIp(common::opcode::OPWS_FinSupervision);
     session->board.saveOnUnload();
     m_board = nullptr;
     Q_EMIT boardUnloading(*session);

@@ -33,7 +33,7 @@ qsizetype compte(const QString& field)
 void MessagesBoite::reception(int Opcode, QString& StrData)
 {
     switch (Opcode) {
-    case op::kSettings: configuration(StrData); break;
+    case common::opcode::OPWS_ConfigBV: configuration(StrData); break;
     case op::kSettingsWindow: m_s.fenetres.afficherConfiguration(); break;
     case op::kSubscribers: abonnes(StrData); break;
     case op::kHiddenSubscribers: abonnesMasques(StrData); break;

@@ -12,7 +12,7 @@ namespace {
 Trame vide(int opcode) { return {opcode, QString()}; }
 
 Trame boite(const QString& mot, const QString& boite, std::initializer_list<QStringView> suite,
-            int opcode = op::kVoiceMailText)
+            int opcode = common::opcode::CDE_MESSAGERIE)
 {
     common::FieldString f;
     f.add(mot).add(boite);
@@ -24,22 +24,22 @@ Trame boite(const QString& mot, const QString& boite, std::initializer_list<QStr
 } // namespace
 
 namespace binaire {
-Trame demanderConfiguration() { return vide(op::kAskSettings); }
+Trame demanderConfiguration() { return vide(common::opcode::OPWS_DemandeConfigBV); }
 std::optional<Trame> champConfiguration(int champ, const QString& valeur)
 {
     if (champ < 0 || champ > 99 || valeur.size() > 99)
         return std::nullopt;
-    return Trame{op::kSettings, QStringLiteral("%1%2").arg(champ, 2, 10, QLatin1Char('0')).arg(valeur.size(), 2, 10,
+    return Trame{common::opcode::OPWS_ConfigBV, QStringLiteral("%1%2").arg(champ, 2, 10, QLatin1Char('0')).arg(valeur.size(), 2, 10,
                                                                                                QLatin1Char('0'))
                                     + valeur};
 }
-Trame demanderListeAbonnes() { return vide(op::kAskSubscribers); }
+Trame demanderListeAbonnes() { return vide(common::opcode::OPWS_DemandeListeAbonnes); }
 Trame supprimerMessage(const QString& id) { return {op::kDeleteMessage, id}; }
 Trame archiverMessage(const QString& id) { return {op::kArchiveMessage, id}; }
-Trame appelStudio() { return vide(op::kStudioCall); }
-Trame finStudio() { return vide(op::kStudioEnd); }
-Trame posteStudio(const QString& poste) { return {op::kStudioExtension, poste}; }
-Trame jouerMessage(const QString& id) { return {op::kPlayMessage, id}; }
+Trame appelStudio() { return vide(common::opcode::OPWS_ConnexionMorvane); }
+Trame finStudio() { return vide(common::opcode::OPWS_DeConnexionMorvane); }
+Trame posteStudio(const QString& poste) { return {common::opcode::OPWS_PosteStudio, poste}; }
+Trame jouerMessage(const QString& id) { return {common::opcode::OPWS_EcouterMessage, id}; }
 Trame arreterLecture() { return vide(op::kStopPlay); }
 Trame redirigerMessage(const QString& id, const QString& boite) { return {op::kRedirectMessage, id + boite}; }
 Trame enregistrerPour(const QString& boite) { return {op::kRecordFor, boite}; }
@@ -106,7 +106,7 @@ Trame choisirAccueil(const QString& b, int numero)
 }
 Trame demanderConfiguration(const QString& b)
 {
-    return boite(QStringLiteral("ask_config_vyl"), b, {}, op::kTextRequest);
+    return boite(QStringLiteral("ask_config_vyl"), b, {}, common::opcode::CDE_TEXTE);
 }
 Trame configuration(const QString& b, const QVector<std::pair<QString, QString>>& paires)
 {
@@ -114,11 +114,11 @@ Trame configuration(const QString& b, const QVector<std::pair<QString, QString>>
     f.add(QStringLiteral("config_vyl")).add(b);
     for (const auto& [cle, valeur] : paires)
         f.add(cle).add(valeur);
-    return {op::kTextRequest, f.text()};
+    return {common::opcode::CDE_TEXTE, f.text()};
 }
 Trame demanderListeAbonnes(const QString& b)
 {
-    return boite(QStringLiteral("ask_liste_abonne"), b, {}, op::kTextRequest);
+    return boite(QStringLiteral("ask_liste_abonne"), b, {}, common::opcode::CDE_TEXTE);
 }
 QVector<Trame> rafraichissement(const QString& b)
 {

@@ -1,4 +1,4 @@
-#include "historyadapters.h"
+#include "app/wiring/historyadapters.h"
 
 #include "cti/tabcom.h"
 #include "history/filterengine.h"
