@@ -11,15 +11,17 @@
 #include "cti/tabrenvoi.h"
 #include "foundation/durations.h"
 #include "foundation/logs.h"
-#include "foundation/serversend.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"
 #include "platform/clock.h"
 #include "common/pbxmodels.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace dalvora::agent {
 
@@ -253,75 +255,117 @@ QString ConnectFRM::tipTache(QString texte) const
     return texte;
 }
 
-void ConnectFRM::appliquerEtatSignaleParLePoste(qint32 v, quint64 generation)
+// How a tray display gets its tooltip.
+enum class ConnectFRM::Tip : qint8 { Texte, Communication, Sonnerie, Tache };
+
+// What a state shows in the tray: the icon, the tooltip (a dictionary text, or one built from
+// the current call or task) and what it does to the menu entries.
+struct ConnectFRM::Affichage {
+    AgentIcon icone;
+    Tip tip;
+    int texte;
+    Ligne menus;
+};
+
+// One state: its display while the station reports the state to the server, with the report
+// sent (opcode, whether events are pumped without a link, whether it goes before the icon),
+// and its display while the server drives the state.
+struct ConnectFRM::Rangee {
+    qint32 etat;
+    std::optional<Affichage> poste;
+    int rapport;
+    bool pompeSansLien;
+    bool rapportAvantIcone;
+    std::optional<Affichage> serveur;
+};
+
+const ConnectFRM::Rangee* ConnectFRM::rangee(qint32 v)
 {
     using M = Menu;
-    const foundation::Texts& t = m_s.texts;
-    switch (v) {
-    case etat::kIndisponible:
-        setTray(AgentIcon::FeuRougeIco, t.ReadString(1424));
-        if (!rapporter(common::opcode::OPWS_ClientIndisponible, false, generation))
-            return;
-        appliquerMenus({M::Active, M::Active, M::Desactive, M::Desactive, M::Desactive});
-        break;
-    case etat::kLibre:
-        setTray(AgentIcon::FeuVertIco, t.ReadString(1425));
-        if (!rapporter(common::opcode::OPWS_ClientLibre, true, generation))
-            return;
-        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Desactive, M::Desactive});
-        break;
-    case etat::kOccupe:
-        setTray(AgentIcon::FeuOrangeIco, t.ReadString(1426));
-        if (!rapporter(common::opcode::OPWS_ClientOccupe, false, generation))
-            return;
-        appliquerMenus({M::Desactive, M::Desactive, M::Desactive, M::Active, M::Active});
-        break;
-    case etat::kTraitInformatique:
-        setTray(AgentIcon::FeuBleuIco, t.ReadString(1427));
-        if (!rapporter(common::opcode::OPWS_ClientInformatique, false, generation))
-            return;
-        appliquerMenus({M::Desactive, M::Active, M::Desactive, M::Desactive, M::Desactive});
-        break;
-    case etat::kSonnerie:
-        setTray(AgentIcon::FeuOrangeIco, t.ReadString(1426));
-        appliquerMenus({M::Desactive, M::Desactive, M::Desactive, M::Desactive, M::Desactive});
-        break;
-    case etat::kCommunication:
-        // The report goes before the icon here.
-        if (!rapporter(common::opcode::OPWS_ClientOccupe, false, generation))
-            return;
-        setTray(AgentIcon::FeuVoix, tipCommunication());
-        appliquerMenus({M::Desactive, M::Desactive, M::Desactive, M::Active, M::Active});
-        break;
-    case etat::kNotReady:
-        setTray(AgentIcon::FeuPauseCafe, t.ReadString(1417));
-        appliquerMenus({M::Active, M::Active, M::Desactive, M::Desactive, M::Desactive});
-        break;
-    case etat::kNotWorkReady:
-        setTray(AgentIcon::FeuPauseAdministrative, t.ReadString(1418));
-        appliquerMenus({M::Active, M::Active, M::Desactive, M::Desactive, M::Desactive});
-        break;
-    default:
-        break;
+    using T = Tip;
+    using I = AgentIcon;
+    namespace op = common::opcode;
+    constexpr Ligne kHorsAcd{M::Active, M::Active, M::Desactive, M::Desactive, M::Desactive};
+    constexpr Ligne kAucune{M::Desactive, M::Desactive, M::Desactive, M::Desactive, M::Desactive};
+    constexpr Ligne kEnCom{M::Desactive, M::Desactive, M::Desactive, M::Active, M::Active};
+    constexpr Ligne kReserve{M::Active, M::Desactive, M::Desactive, M::Active, M::Active};
+    static const std::array<Rangee, 14> kRangees = {{
+        {etat::kIndisponible, Affichage{I::FeuRougeIco, T::Texte, 1424, kHorsAcd}, op::OPWS_ClientIndisponible, false,
+         false, Affichage{I::FeuRougeIco, T::Texte, 1424, {M::Active, M::Desactive, M::Desactive, M::Desactive, M::Desactive}}},
+        {etat::kLibre, Affichage{I::FeuVertIco, T::Texte, 1425, {M::Active, M::Desactive, M::Desactive, M::Desactive, M::Desactive}},
+         op::OPWS_ClientLibre, true, false,
+         Affichage{I::FeuVertIco, T::Texte, 1425, {M::Active, M::Desactive, M::Desactive, M::Inchange, M::Inchange}}},
+        {etat::kOccupe, Affichage{I::FeuOrangeIco, T::Texte, 1426, kEnCom}, op::OPWS_ClientOccupe, false, false,
+         Affichage{I::FeuOrangeIco, T::Texte, 1428, kReserve}},
+        {etat::kTraitInformatique,
+         Affichage{I::FeuBleuIco, T::Texte, 1427, {M::Desactive, M::Active, M::Desactive, M::Desactive, M::Desactive}},
+         op::OPWS_ClientInformatique, false, false,
+         Affichage{I::FeuBleuIco, T::Texte, 1427, {M::Desactive, M::Active, M::Desactive, M::Active, M::Active}}},
+        {etat::kSonnerie, Affichage{I::FeuOrangeIco, T::Texte, 1426, kAucune}, 0, false, false,
+         Affichage{I::FeuSonnerie, T::Sonnerie, 1419, kAucune}},
+        {etat::kCommunication, Affichage{I::FeuVoix, T::Communication, 0, kEnCom}, op::OPWS_ClientOccupe, false, true,
+         Affichage{I::FeuVoix, T::Communication, 0, kEnCom}},
+        {etat::kNotReady, Affichage{I::FeuPauseCafe, T::Texte, 1417, kHorsAcd}, 0, false, false,
+         Affichage{I::FeuPauseCafe, T::Texte, 1417, kHorsAcd}},
+        {etat::kNotWorkReady, Affichage{I::FeuPauseAdministrative, T::Texte, 1418, kHorsAcd}, 0, false, false,
+         Affichage{I::FeuPauseAdministrative, T::Texte, 1418, kHorsAcd}},
+        {etat::kReserveMail, std::nullopt, 0, false, false, Affichage{I::IcoReservedMail, T::Texte, 7828, kReserve}},
+        {etat::kReserveTache, std::nullopt, 0, false, false, Affichage{I::IcoReservedTache, T::Texte, 7829, kReserve}},
+        {etat::kReserveTchat, std::nullopt, 0, false, false, Affichage{I::IcoReservedTchat, T::Texte, 7830, kReserve}},
+        {etat::kMail, std::nullopt, 0, false, false, Affichage{I::IcoMail, T::Tache, 7831, kReserve}},
+        {etat::kTache, std::nullopt, 0, false, false, Affichage{I::IcoTache, T::Tache, 7832, kReserve}},
+        {etat::kTchat, std::nullopt, 0, false, false, Affichage{I::IcoTchat, T::Tache, 7833, kReserve}},
+    }};
+    const auto it = std::find_if(kRangees.begin(), kRangees.end(), [v](const Rangee& r) { return r.etat == v; });
+    return it == kRangees.end() ? nullptr : &*it;
+}
+
+QString ConnectFRM::tip(const Affichage& a) const
+{
+    switch (a.tip) {
+    case Tip::Communication: return tipCommunication();
+    case Tip::Sonnerie: return m_s.texts.ReadString(a.texte) + m_s.link.NomAppelant();
+    case Tip::Tache: return tipTache(m_s.texts.ReadString(a.texte));
+    case Tip::Texte: break;
     }
+    return m_s.texts.ReadString(a.texte);
+}
+
+void ConnectFRM::appliquerEtatSignaleParLePoste(qint32 v, quint64 generation)
+{
+    const Rangee* r = rangee(v);
+    if (!r || !r->poste)
+        return;
+    const Affichage& a = *r->poste;
+    if (r->rapport != 0 && r->rapportAvantIcone && !rapporter(r->rapport, r->pompeSansLien, generation))
+        return;
+    setTray(a.icone, tip(a));
+    if (r->rapport != 0 && !r->rapportAvantIcone && !rapporter(r->rapport, r->pompeSansLien, generation))
+        return;
+    appliquerMenus(a.menus);
 }
 
 void ConnectFRM::appliquerEtatSuiviParLeServeur(qint32 v)
 {
-    using M = Menu;
+    const Rangee* r = rangee(v);
+    if (!r || !r->serveur)
+        return;
+    const Affichage& a = *r->serveur;
     const foundation::Texts& t = m_s.texts;
+    if (v == etat::kIndisponible)
+        m_s.link.EffacerEtatACDPrecedent();
+    if (v == etat::kNotWorkReady && !m_motifPauseEnCours.isEmpty()) {
+        // Meeting pause with a reason: the reason follows the state in both tooltips.
+        setTray(a.icone, t.ReadString(a.texte) + QStringLiteral(" - ") + m_motifPauseEnCours);
+        Q_EMIT statusBarPauseTipChanged(t.ReadString(1404) + QStringLiteral(" - ") + m_motifPauseEnCours);
+    } else {
+        setTray(a.icone, tip(a));
+    }
+    appliquerMenus(a.menus);
     const bool statVisible = m_s.link.FlagStat();
     switch (v) {
-    case etat::kIndisponible:
-        m_s.link.EffacerEtatACDPrecedent();
-        setTray(AgentIcon::FeuRougeIco, t.ReadString(1424));
-        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Desactive, M::Desactive});
-        break;
-    case etat::kLibre: {
-        setTray(AgentIcon::FeuVertIco, t.ReadString(1425));
-        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Inchange, M::Inchange});
-        const bool acd = m_s.link.FlagInitConnexion();
-        if (acd) {
+    case etat::kLibre:
+        if (m_s.link.FlagInitConnexion()) {
             m_menu.setVisible(menu::kMnuPauseCafe, true);
             m_menu.setEnabled(menu::kMnuPauseCafe, true);
             m_menu.setVisible(menu::kMnuPostTraitement, true);
@@ -339,66 +383,13 @@ void ConnectFRM::appliquerEtatSuiviParLeServeur(qint32 v)
             m_menu.setVisible(menu::kMnuDisponible, false);
         }
         break;
-    }
-    case etat::kOccupe:
-        setTray(AgentIcon::FeuOrangeIco, t.ReadString(1428));
-        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Active, M::Active});
-        break;
-    case etat::kTraitInformatique:
-        setTray(AgentIcon::FeuBleuIco, t.ReadString(1427));
-        appliquerMenus({M::Desactive, M::Active, M::Desactive, M::Active, M::Active});
-        m_menu.setVisible(menu::kMnuStat, statVisible);
-        break;
-    case etat::kSonnerie:
-        setTray(AgentIcon::FeuSonnerie, t.ReadString(1419) + m_s.link.NomAppelant());
-        appliquerMenus({M::Desactive, M::Desactive, M::Desactive, M::Desactive, M::Desactive});
-        break;
-    case etat::kCommunication:
-        setTray(AgentIcon::FeuVoix, tipCommunication());
-        appliquerMenus({M::Desactive, M::Desactive, M::Desactive, M::Active, M::Active});
-        break;
+    case etat::kTraitInformatique: m_menu.setVisible(menu::kMnuStat, statVisible); break;
     case etat::kNotReady:
-        setTray(AgentIcon::FeuPauseCafe, t.ReadString(1417));
-        appliquerMenus({M::Active, M::Active, M::Desactive, M::Desactive, M::Desactive});
         m_menu.setVisible(menu::kMnuStat, statVisible);
         renvoiPause(v);
         break;
-    case etat::kNotWorkReady: {
-        const QString motif = m_motifPauseEnCours;
-        setTray(AgentIcon::FeuPauseAdministrative,
-                motif.isEmpty() ? t.ReadString(1418) : t.ReadString(1418) + QStringLiteral(" - ") + motif);
-        if (!motif.isEmpty())
-            Q_EMIT statusBarPauseTipChanged(t.ReadString(1404) + QStringLiteral(" - ") + motif);
-        appliquerMenus({M::Active, M::Active, M::Desactive, M::Desactive, M::Desactive});
-        renvoiPause(v);
-        break;
-    }
-    case etat::kReserveMail:
-        setTray(AgentIcon::IcoReservedMail, t.ReadString(7828));
-        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Active, M::Active});
-        break;
-    case etat::kReserveTache:
-        setTray(AgentIcon::IcoReservedTache, t.ReadString(7829));
-        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Active, M::Active});
-        break;
-    case etat::kReserveTchat:
-        setTray(AgentIcon::IcoReservedTchat, t.ReadString(7830));
-        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Active, M::Active});
-        break;
-    case etat::kMail:
-        setTray(AgentIcon::IcoMail, tipTache(t.ReadString(7831)));
-        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Active, M::Active});
-        break;
-    case etat::kTache:
-        setTray(AgentIcon::IcoTache, tipTache(t.ReadString(7832)));
-        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Active, M::Active});
-        break;
-    case etat::kTchat:
-        setTray(AgentIcon::IcoTchat, tipTache(t.ReadString(7833)));
-        appliquerMenus({M::Active, M::Desactive, M::Desactive, M::Active, M::Active});
-        break;
-    default:
-        break;
+    case etat::kNotWorkReady: renvoiPause(v); break;
+    default: break;
     }
 }
 

@@ -121,6 +121,9 @@ Q_SIGNALS:
 
 private:
     struct Ligne;
+    enum class Tip : qint8;
+    struct Affichage;
+    struct Rangee;
 
     void appliquerLibelles();
     qint32 mesurerDuree();
@@ -128,6 +131,9 @@ private:
     void appliquerEtatSignaleParLePoste(qint32 v, quint64 generation);
     void appliquerEtatSuiviParLeServeur(qint32 v);
     void appliquerMenus(const Ligne& ligne);
+    // The row of a state in the table of tray displays; nullptr for a state without one.
+    static const Rangee* rangee(qint32 v);
+    QString tip(const Affichage& a) const;
     // Sends a state report; false when another assignment ran while events were pumped.
     bool rapporter(int opcode, bool pompeSansLien, quint64 generation);
     void renvoiPause(qint32 v);
