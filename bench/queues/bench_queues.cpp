@@ -6,7 +6,7 @@
 #include "foundation/agentidentity.h"
 #include "foundation/durations.h"
 #include "foundation/logs.h"
-#include "foundation/serversender.h"
+#include "foundation/serversend.h"
 #include "foundation/settings.h"
 #include "platform/clock.h"
 #include "platform/dataprotection.h"

@@ -2,7 +2,7 @@
 // The wrap-up options of the agent's ACD profile. The ACD-session handler sets them when
 // the server starts monitoring the agent (message 500); the status bar's wrap-up icon
 // reads them.
-#include "link/acdpeers.h"
+#include "session/acdpeers.h"
 
 namespace dalvora::agent {
 

@@ -1,7 +1,7 @@
 #pragma once
 // TabMotifsPause: the pause reasons of the agent's site, numbered from 1, as the server
 // sends them (one message 533 per reason, then 535 for the end of the list).
-#include "link/acdpeers.h"
+#include "session/acdpeers.h"
 
 #include <QObject>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "common/fields.h"
 #include "kitdata.h"
-#include "link/dispatchhandlers.h"
+#include "session/dispatchhandlers.h"
 
 namespace dalvora::appinterface {
 

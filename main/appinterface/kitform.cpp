@@ -8,7 +8,7 @@
 #include "kitdata.h"
 #include "kitsaisie.h"
 #include "kitsettings.h"
-#include "link/agentprofile.h"
+#include "session/agentprofile.h"
 #include "platform/numbers.h"
 #include "common/pbxmodels.h"
 

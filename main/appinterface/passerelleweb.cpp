@@ -9,7 +9,7 @@
 #include "foundation/durations.h"
 #include "foundation/logs.h"
 #include "foundation/settings.h"
-#include "link/agentprofile.h"
+#include "session/agentprofile.h"
 #include "platform/cp1252.h"
 #include "platform/numbers.h"
 

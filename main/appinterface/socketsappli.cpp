@@ -8,7 +8,7 @@
 #include "common/fields.h"
 #include "foundation/durations.h"
 #include "foundation/logs.h"
-#include "link/agentprofile.h"
+#include "session/agentprofile.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/numbers.h"

@@ -4,7 +4,7 @@
 #include "calls/callsettings.h"
 #include "common/fields.h"
 #include "cti/tabcom.h"
-#include "foundation/serversend.h"
+#include "foundation/serversender.h"
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
 #include "common/opcodes.h"

@@ -10,7 +10,7 @@
 #include "cti/tabcom.h"
 #include "foundation/durations.h"
 #include "foundation/logs.h"
-#include "foundation/serversend.h"
+#include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"

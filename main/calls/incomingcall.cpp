@@ -9,7 +9,7 @@
 #include "common/phonenumbers.h"
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
-#include "foundation/serversend.h"
+#include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"

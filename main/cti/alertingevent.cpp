@@ -5,7 +5,7 @@
 #include "cti/decodersettings.h"
 #include "cti/tabcom.h"
 #include "foundation/durations.h"
-#include "foundation/serversend.h"
+#include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"
 #include "common/calltypes.h"

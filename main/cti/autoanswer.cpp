@@ -4,7 +4,7 @@
 #include "cti/decoderports.h"
 #include "cti/tabcom.h"
 #include "foundation/durations.h"
-#include "foundation/serversend.h"
+#include "foundation/serversender.h"
 #include "platform/clock.h"
 #include "common/opcodes.h"
 

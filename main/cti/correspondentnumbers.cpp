@@ -6,7 +6,7 @@
 #include "cti/displaykeys.h"
 #include "cti/tabcom.h"
 #include "foundation/agentidentity.h"
-#include "foundation/serversender.h"
+#include "foundation/serversend.h"
 #include "foundation/settings.h"
 #include "common/opcodes.h"
 

@@ -14,7 +14,7 @@
 #include "cti/queuedevent.h"
 #include "cti/setupevents.h"
 #include "cti/transferredevent.h"
-#include "link/dispatchhandlers.h"
+#include "session/dispatchhandlers.h"
 
 namespace dalvora::cti {
 

@@ -5,7 +5,6 @@
 #include "cti/communicationwindow.h"
 #include "cti/decodersettings.h"
 #include "cti/tabcom.h"
-#include "foundation/serversend.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"

@@ -3,7 +3,7 @@
 #include "common/fields.h"
 #include "cti/decodersettings.h"
 #include "cti/tabcom.h"
-#include "foundation/serversend.h"
+#include "foundation/serversender.h"
 #include "foundation/texts.h"
 #include "common/calltypes.h"
 #include "platform/numbers.h"

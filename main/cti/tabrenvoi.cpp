@@ -5,7 +5,7 @@
 #include "cti/ctisettings.h"
 #include "cti/forwardingprofile.h"
 #include "cti/menumodel.h"
-#include "foundation/serversend.h"
+#include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"
 #include "platform/numbers.h"

@@ -9,7 +9,7 @@
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"
-#include "link/acdpeers.h"
+#include "session/acdpeers.h"
 #include "common/pbxmodels.h"
 
 namespace dalvora::features {

@@ -2,7 +2,7 @@
 
 #include "logs.h"
 #include "mainwindowpeers.h"
-#include "serversend.h"
+#include "serversender.h"
 #include "settings.h"
 #include "common/opcodes.h"
 

@@ -1,4 +1,4 @@
-#include "serversender.h"
+#include "serversend.h"
 
 #include "settings.h"
 #include "common/opcodes.h"
@@ -8,7 +8,6 @@ namespace dalvora::foundation {
 namespace {
 const QString kDemo = QStringLiteral("Demo");
 const QString kOui = QStringLiteral("Oui");
-constexpr int kIdentificationRequest = common::opcode::DEMANDE_IDENTIFICATION;
 } // namespace
 
 ServerSend::ServerSend(const Settings& settings, const SocketHolder& socket, DemoSimulator* simulator)
@@ -30,7 +29,7 @@ void ServerSend::EnvoyerInfoServeur(const QString& text)
     if (!m_flag9993)
         return;
     if (FrameSink* sink = m_socket.ObjSocket())
-        sink->SendSocket(kIdentificationRequest, text);
+        sink->SendSocket(common::opcode::DEMANDE_IDENTIFICATION, text);
 }
 
 } // namespace dalvora::foundation

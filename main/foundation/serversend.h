@@ -1,22 +1,32 @@
 #pragma once
-// How the program's parts talk to the CTI server. Every sender calls EnvoyerServeur; the
-// link's connection object is the one FrameSink that puts frames on the wire.
-#include <QString>
+// EnvoyerServeur and EnvoyerInfoServeur: the common ways of sending one message to the CTI
+// server. The connection object exists only while a link does, so it is looked up at
+// every send.
+#include "serversender.h"
 
 namespace dalvora::foundation {
 
-class FrameSink {
-public:
-    virtual ~FrameSink() = default;
-    // ObjSocket.SendSocket: one frame of opcode and text.
-    virtual void SendSocket(int opcode, const QString& text) = 0;
-};
+class Settings;
 
-class ServerSender {
+class ServerSend final : public ServerSender {
 public:
-    virtual ~ServerSender() = default;
-    // Sends through the connection object and, in demonstration mode, feeds the simulator.
-    virtual void EnvoyerServeur(int opcode, const QString& text) = 0;
+    // simulator may be nullptr while no simulator is built; demonstration mode then only
+    // sends to the server.
+    ServerSend(const Settings& settings, const SocketHolder& socket, DemoSimulator* simulator);
+
+    void EnvoyerServeur(int opcode, const QString& text) override;
+    // Caller identification (opcode 9994), only while the server allows it.
+    void EnvoyerInfoServeur(const QString& text);
+
+    // Flag_9993: set by the server's identification switch.
+    bool Flag_9993() const { return m_flag9993; }
+    void setFlag_9993(bool on) { m_flag9993 = on; }
+
+private:
+    const Settings& m_settings;
+    const SocketHolder& m_socket;
+    DemoSimulator* m_simulator;
+    bool m_flag9993 = false;
 };
 
 } // namespace dalvora::foundation

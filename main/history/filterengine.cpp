@@ -7,7 +7,7 @@
 #include "common/opcodes.h"
 #include "foundation/durations.h"
 #include "foundation/logs.h"
-#include "foundation/serversend.h"
+#include "foundation/serversender.h"
 #include "foundation/settings.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 // The connection object (WinsockCls, held in ObjSocket): the one way the program reaches
 // the CTI server. It hides the connection window, which exists while the link does.
-#include "foundation/serversend.h"
+#include "foundation/serversender.h"
 
 #include <QObject>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "common/opcodes.h"
 #include "cti/correspondentports.h"
 #include "foundation/logs.h"
-#include "foundation/serversender.h"
+#include "foundation/serversend.h"
 #include "foundation/settings.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"

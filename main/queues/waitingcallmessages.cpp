@@ -3,7 +3,7 @@
 #include "common/fields.h"
 #include "common/opcodes.h"
 #include "foundation/logs.h"
-#include "link/serverfields.h"
+#include "session/serverfields.h"
 #include "queues/identificationreferences.h"
 #include "queues/queueports.h"
 #include "queues/queuewallboard.h"

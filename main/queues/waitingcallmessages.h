@@ -3,7 +3,7 @@
 // stops. They go to the wallboard while the wallboard style is in use, otherwise to the window
 // of their queue. The identification answers for waiting calls come back here too, from the
 // CTI event decoder and from the business applications.
-#include "link/dispatchhandlers.h"
+#include "session/dispatchhandlers.h"
 
 namespace dalvora::foundation { class Logs; }
 

@@ -1,6 +1,6 @@
 #include "acdgroups.h"
 
-#include "linkflags.h"
+#include "link/linkflags.h"
 #include "linksession.h"
 #include "serverfields.h"
 #include "foundation/logs.h"

@@ -3,7 +3,7 @@
 // instance, whose reception routes the opcode to its handler; an opcode without a handler
 // writes one trace line and is dropped.
 #include "dispatchhandlers.h"
-#include "linkservices.h"
+#include "link/linkservices.h"
 
 namespace dalvora::foundation { class Logs; }
 

@@ -1,8 +1,8 @@
 #include "linkaccess.h"
 
-#include "ctilink.h"
-#include "frmwinsock.h"
-#include "winsockcls.h"
+#include "link/ctilink.h"
+#include "link/frmwinsock.h"
+#include "link/winsockcls.h"
 
 namespace dalvora::link {
 

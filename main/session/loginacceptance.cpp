@@ -1,9 +1,9 @@
 #include "loginacceptance.h"
 
 #include "agentprofile.h"
-#include "linkflags.h"
+#include "link/linkflags.h"
 #include "linksession.h"
-#include "opcodenames.h"
+#include "link/opcodenames.h"
 #include "serverversion.h"
 #include "common/fields.h"
 #include "foundation/acdtable.h"

@@ -1,13 +1,13 @@
 #include "servernotices.h"
 
 #include "agentprofile.h"
-#include "linkflags.h"
+#include "link/linkflags.h"
 #include "linksession.h"
 #include "serverversion.h"
 #include "common/fields.h"
 #include "foundation/logs.h"
 #include "foundation/mainwindowpeers.h"
-#include "foundation/serversender.h"
+#include "foundation/serversend.h"
 
 namespace dalvora::link {
 

@@ -1,8 +1,8 @@
 #include "textstyle.h"
 
-#include "linkflags.h"
+#include "link/linkflags.h"
 #include "linksession.h"
-#include "opcodenames.h"
+#include "link/opcodenames.h"
 #include "common/fields.h"
 
 namespace dalvora::link {

@@ -14,7 +14,7 @@
 #include "foundation/serversender.h"
 #include "history/subscribers.h"
 #include "link/opcodenames.h"
-#include "link/serverversion.h"
+#include "session/serverversion.h"
 #include "platform/numbers.h"
 #include "common/pbxmodels.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/mainwindowpeers.h"
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
-#include "link/agentprofile.h"
+#include "session/agentprofile.h"
 #include "link/linkflags.h"
 #include "platform/clock.h"
 

@@ -2,7 +2,7 @@
 // The server's mailbox messages of the binary generation: the settings (201), the settings
 // window (205), the subscriber list (207), the hidden subscribers (209), the secretary (211)
 // and the subscribers' numbers (213).
-#include "link/dispatchhandlers.h"
+#include "session/dispatchhandlers.h"
 
 namespace dalvora::foundation {
 class AgentIdentity;

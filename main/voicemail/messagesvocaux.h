@@ -3,7 +3,7 @@
 // a new message (226), a deletion (227), a message heard (228) or archived (229), and a
 // message's mail-client reference (230). The list stays sorted by state; the mailbox
 // window's lists and the message window follow.
-#include "link/dispatchhandlers.h"
+#include "session/dispatchhandlers.h"
 
 namespace dalvora::foundation { class Logs; }
 

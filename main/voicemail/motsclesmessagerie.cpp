@@ -7,7 +7,7 @@
 #include "foundation/agentidentity.h"
 #include "foundation/logs.h"
 #include "foundation/settings.h"
-#include "link/agentprofile.h"
+#include "session/agentprofile.h"
 #include "platform/numbers.h"
 
 #include <QDateTime>

@@ -3,7 +3,7 @@
 #include "tests/acd/acdfixture.h"
 #include "tests/login/loginharness.h"
 
-#include "link/windowsender.h"
+#include "session/windowsender.h"
 
 #include <gtest/gtest.h>
 

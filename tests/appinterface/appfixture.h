@@ -17,10 +17,10 @@
 #include "cti/correspondentports.h"
 #include "cti/decoderports.h"
 #include "foundation/dialercard.h"
-#include "link/acdpeers.h"
-#include "link/agentprofile.h"
+#include "session/acdpeers.h"
+#include "session/agentprofile.h"
 #include "link/linkflags.h"
-#include "link/linksession.h"
+#include "session/linksession.h"
 #include "tests/calls/callsfixture.h"
 
 namespace dalvora::test {

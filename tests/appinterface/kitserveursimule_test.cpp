@@ -4,7 +4,7 @@
 
 #include "appinterface/kitsettings.h"
 #include "cti/comrecord.h"
-#include "foundation/serversender.h"
+#include "foundation/serversend.h"
 
 #include <cctype>
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "cti/correspondentnumbers.h"
 #include "cti/numberroutines.h"
 #include "cti/tabcom.h"
+#include "foundation/serversend.h"
 #include "tests/support/manualclock.h"
 
 #include <gtest/gtest.h>

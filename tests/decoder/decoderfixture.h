@@ -7,7 +7,7 @@
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
 #include "foundation/durations.h"
-#include "foundation/serversender.h"
+#include "foundation/serversend.h"
 #include "platform/cp1252.h"
 #include "tests/cti/foundationfixture.h"
 #include "tests/support/manualclock.h"

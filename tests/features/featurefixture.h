@@ -9,7 +9,7 @@
 #include "features/forwardingpeers.h"
 #include "features/renvoiposte.h"
 #include "foundation/durations.h"
-#include "link/acdpeers.h"
+#include "session/acdpeers.h"
 #include "tests/cti/foundationfixture.h"
 #include "tests/support/scriptedquestions.h"
 

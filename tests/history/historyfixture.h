@@ -5,7 +5,7 @@
 #include "history/calltableview.h"
 #include "history/subscribers.h"
 #include "foundation/durations.h"
-#include "foundation/serversend.h"
+#include "foundation/serversender.h"
 #include "tests/support/foundationstack.h"
 
 #include <QDir>

@@ -4,14 +4,15 @@
 
 #include "foundation/acdtable.h"
 #include "foundation/mainwindowpeers.h"
+#include "foundation/serversend.h"
 #include "foundation/timeofday.h"
-#include "link/agentprofile.h"
-#include "link/appliclient.h"
+#include "session/agentprofile.h"
+#include "session/appliclient.h"
 #include "link/linkflags.h"
-#include "link/linksession.h"
-#include "link/loginacceptance.h"
-#include "link/servernotices.h"
-#include "link/textstyle.h"
+#include "session/linksession.h"
+#include "session/loginacceptance.h"
+#include "session/servernotices.h"
+#include "session/textstyle.h"
 
 #include <QTime>
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "foundation/customersheet.h"
 #include "foundation/dialercard.h"
+#include "foundation/serversend.h"
 #include "foundation/singleinstance.h"
 
 #include <QDir>

@@ -3,12 +3,13 @@
 // program folder whose station file names that server.
 #include "dispatchfixture.h"
 
+#include "foundation/serversend.h"
 #include "link/ctilink.h"
 #include "link/foundationadapters.h"
 #include "link/frmwinsock.h"
-#include "link/linkaccess.h"
+#include "session/linkaccess.h"
 #include "link/linklog.h"
-#include "link/loginsequence.h"
+#include "session/loginsequence.h"
 #include "link/winsockcls.h"
 #include "foundation/durations.h"
 #include "foundation/startup.h"

@@ -1,4 +1,4 @@
-#include "link/serverversion.h"
+#include "session/serverversion.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // business applications' events as fakes, and a clock moved by hand.
 #include "cti/correspondentports.h"
 #include "foundation/durations.h"
-#include "foundation/serversender.h"
+#include "foundation/serversend.h"
 #include "platform/cp1252.h"
 #include "queues/identificationreferences.h"
 #include "queues/queueports.h"

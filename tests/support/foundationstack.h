@@ -4,7 +4,6 @@
 // would go to the server; and helpers that read files back.
 #include "foundation/agentidentity.h"
 #include "foundation/logs.h"
-#include "foundation/serversend.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"

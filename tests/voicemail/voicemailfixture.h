@@ -3,7 +3,7 @@
 // commands on a recording connection object, the dispatch handlers and keywords, with the
 // windows of later work recorded.
 #include "tests/cti/foundationfixture.h"
-#include "link/agentprofile.h"
+#include "session/agentprofile.h"
 #include "link/linkflags.h"
 #include "voicemail/commandesmessagerie.h"
 #include "voicemail/majboite.h"

@@ -4,7 +4,7 @@
 #include "agent/logoff.h"
 #include "foundation/dialercard.h"
 #include "history/filterengine.h"
-#include "link/agentprofile.h"
+#include "session/agentprofile.h"
 #include "supervision/supervisionowner.h"
 #include "queues/queuewindowtable.h"
 

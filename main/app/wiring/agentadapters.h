@@ -3,8 +3,8 @@
 // quit close in the other subsystems.
 #include "agent/agentsession.h"
 #include "agent/traycallback.h"
-#include "link/acdpeers.h"
-#include "link/loginacceptance.h"
+#include "session/acdpeers.h"
+#include "session/loginacceptance.h"
 
 namespace dalvora::foundation { class DialerCard; }
 namespace dalvora::history { class FilterEngine; }

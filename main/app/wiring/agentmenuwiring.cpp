@@ -4,8 +4,8 @@
 #include "agent/connectfrm.h"
 #include "cti/communicationwindow.h"
 #include "foundation/texts.h"
-#include "link/acdgroups.h"
-#include "link/loginacceptance.h"
+#include "session/acdgroups.h"
+#include "session/loginacceptance.h"
 
 namespace dalvora::app {
 

@@ -18,9 +18,9 @@
 #include "appinterface/interfacetrace.h"
 #include "cti/correspondentports.h"
 #include "cti/decoderports.h"
-#include "link/acdpeers.h"
-#include "link/loginacceptance.h"
-#include "link/windowsender.h"
+#include "session/acdpeers.h"
+#include "session/loginacceptance.h"
+#include "session/windowsender.h"
 
 #include <QDBusConnection>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "calls/callcommands.h"
 #include "calls/incomingcall.h"
 #include "calls/windows/frmcall.h"
-#include "link/agentprofile.h"
+#include "session/agentprofile.h"
 
 namespace dalvora::app {
 

@@ -4,9 +4,9 @@
 #include "calls/incomingcall.h"
 #include "cti/cstadecoder.h"
 #include "history/directorylookup.h"
-#include "link/agentprofile.h"
+#include "session/agentprofile.h"
 #include "link/linkflags.h"
-#include "link/linksession.h"
+#include "session/linksession.h"
 #include "queues/waitingcallmessages.h"
 
 #include <QClipboard>

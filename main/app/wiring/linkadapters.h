@@ -5,8 +5,8 @@
 #include "cti/decoderports.h"
 #include "cti/forwardingprofile.h"
 #include "link/linkservices.h"
-#include "link/loginacceptance.h"
-#include "link/loginsequence.h"
+#include "session/loginacceptance.h"
+#include "session/loginsequence.h"
 
 #include <QObject>
 

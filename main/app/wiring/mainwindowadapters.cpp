@@ -3,7 +3,7 @@
 #include "agent/agentevents.h"
 #include "agent/connectfrm.h"
 #include "cti/tabcom.h"
-#include "link/linkaccess.h"
+#include "session/linkaccess.h"
 #include "link/linkflags.h"
 
 namespace dalvora::app {

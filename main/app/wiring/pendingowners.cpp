@@ -2,10 +2,10 @@
 
 #include "agent/traycallback.h"
 #include "foundation/logs.h"
-#include "link/acdgroups.h"
-#include "link/loginacceptance.h"
-#include "link/qualificationmessages.h"
-#include "link/servernotices.h"
+#include "session/acdgroups.h"
+#include "session/loginacceptance.h"
+#include "session/qualificationmessages.h"
+#include "session/servernotices.h"
 
 namespace dalvora::app {
 

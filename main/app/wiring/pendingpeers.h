@@ -3,7 +3,7 @@
 // so that the subsystems that are built run whole; the comment on each names the subsystem
 // that will provide it.
 #include "cti/decoderports.h"
-#include "link/loginsequence.h"
+#include "session/loginsequence.h"
 
 namespace dalvora::foundation { class Logs; }
 

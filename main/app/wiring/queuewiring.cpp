@@ -1,7 +1,7 @@
 #include "app/wiring/queuewiring.h"
 
 #include "agent/etablirconnexion.h"
-#include "link/acdgroups.h"
+#include "session/acdgroups.h"
 
 namespace dalvora::app {
 

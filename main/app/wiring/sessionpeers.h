@@ -1,7 +1,7 @@
 #pragma once
 // The call side of the server's ACD session messages: the call table with its forwarding
 // slots and dialler record, and the windows of the previous call.
-#include "link/acdpeers.h"
+#include "session/acdpeers.h"
 
 namespace dalvora::calls { class IncomingCallPopup; }
 namespace dalvora::queues { class WaitingCallMessages; }

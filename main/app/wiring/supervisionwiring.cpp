@@ -11,10 +11,10 @@
 #include "foundation/logs.h"
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
-#include "link/agentprofile.h"
-#include "link/linkaccess.h"
+#include "session/agentprofile.h"
+#include "session/linkaccess.h"
 #include "link/linkflags.h"
-#include "link/linksession.h"
+#include "session/linksession.h"
 #include "platform/numbers.h"
 #include "supervision/supervisionsettings.h"
 

@@ -2,8 +2,8 @@
 // The supervision board in the program: its owner and window, what it reads of the link, the
 // agent window and the call table, the actions it asks of other subsystems, and its entries
 // into the link's dispatch (the ACD session start and the ring answer "evt_ringforpick").
-#include "link/acdpeers.h"
-#include "link/dispatchhandlers.h"
+#include "session/acdpeers.h"
+#include "session/dispatchhandlers.h"
 #include "supervision/supervisionowner.h"
 #include "supervision/supervisionpeers.h"
 #include "supervision/windows/boardcolourdialog.h"

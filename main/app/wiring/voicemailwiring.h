@@ -9,7 +9,7 @@
 #include "cti/decoderports.h"
 #include "foundation/voicemailwatch.h"
 #include "history/subscribers.h"
-#include "link/loginacceptance.h"
+#include "session/loginacceptance.h"
 #include "voicemail/boitemessage.h"
 #include "voicemail/commandesmessagerie.h"
 #include "voicemail/lecturemessage.h"
