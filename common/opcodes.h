@@ -98,6 +98,7 @@ inline constexpr int ACD_VYL_INIT_QUALIF_OUT = 536;
 inline constexpr int ACD_VYL_INIT_QUALIF_IN = 537;
 
 // Messages the protocol leaves unnamed.
+inline constexpr int kTextMessage = 0;         // server: keyword message of the text style
 inline constexpr int kStartWebServices = 8;     // server: start the web-services link
 inline constexpr int kCtiSessionEnd = 15;       // server: the agent leaves the server session
 inline constexpr int kSupervisionMenu = 23;     // server: supervision menu item shown or hidden

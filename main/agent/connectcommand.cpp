@@ -6,6 +6,7 @@
 #include "agent/etablirconnexion.h"
 #include "agent/installation.h"
 #include "agent/sessionwindows.h"
+#include "common/opcodes.h"
 #include "foundation/agentidentity.h"
 #include "foundation/durations.h"
 #include "foundation/logs.h"
@@ -15,7 +16,6 @@
 #include "link/winsockcls.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
-#include "common/opcodes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +41,7 @@ void ConnectCommand::ClickIconeConnect()
 {
     if (!installationFaite())
         return;
-    if (!m_s.link.flags().Flag_CnxAcceptee) {
+    if (!m_s.link.flags().Flag_CnxAcceptee()) {
         m_timerConnect.stop();
         m_timerConnect.start(m_s.durations.connectDelay);
         cti::MenuModel& menu = m_s.agent.menu();
@@ -92,7 +92,7 @@ void ConnectCommand::basculerEtat()
     const link::LinkFlags& flags = m_s.link.flags();
     ConnectFRM& agent = m_s.agent;
     const qint32 etatActuel = agent.AgentACD();
-    if (!flags.Flag_InitConnexion && !flags.Flag_ConnexionOK) {
+    if (!flags.Flag_InitConnexion() && !flags.Flag_ConnexionOK()) {
         switch (etatActuel) {
         case etat::kIndisponible:
         case etat::kOccupe:
@@ -109,7 +109,7 @@ void ConnectCommand::basculerEtat()
         return;
     }
     if (etatActuel == etat::kIndisponible) {
-        if (!flags.Flag_InitConnexion)
+        if (!flags.Flag_InitConnexion())
             agent.setAgentACD(etat::kLibre);
         else
             envoyerData(common::opcode::OPWS_VYL_CSTA_ASK_LIBRE);
@@ -132,11 +132,11 @@ void ConnectCommand::TimerConnect_Timer()
     m_timerConnect.stop();
     link::LinkFlags& flags = m_s.link.flags();
     // The closing's wait lets timers run: a program that is ending connects no more.
-    if (flags.Flag_CnxAcceptee || m_s.agent.closing())
+    if (flags.Flag_CnxAcceptee() || m_s.agent.closing())
         return;
     if (!m_s.sequence.EtablirConnexion())
         return;
-    flags.Flag_CnxAcceptee = true;
+    flags.setFlag_CnxAcceptee(true);
     copierFichierReseau();
     if (m_s.windows)
         m_s.windows->reloadKeypad();

@@ -7,6 +7,7 @@
 #include "agent/timeofday.h"
 #include "common/opcodes.h"
 #include "common/pbxcommands.h"
+#include "common/pbxmodels.h"
 #include "cti/pabx.h"
 #include "cti/tabrenvoi.h"
 #include "foundation/durations.h"
@@ -15,7 +16,6 @@
 #include "foundation/settings.h"
 #include "foundation/texts.h"
 #include "platform/clock.h"
-#include "common/pbxmodels.h"
 
 #include <algorithm>
 #include <array>
@@ -145,9 +145,9 @@ void ConnectFRM::setSelectIcone(qint32 value)
 {
     AgentIcon icon;
     switch (value) {
-    case 523: icon = AgentIcon::Ico1Automate; break;
-    case 524: icon = AgentIcon::Ico2Automate; break;
-    case 525: icon = AgentIcon::Ico3Automate; break;
+    case common::opcode::kDiallerIcon1: icon = AgentIcon::Ico1Automate; break;
+    case common::opcode::kDiallerIcon2: icon = AgentIcon::Ico2Automate; break;
+    case common::opcode::kDiallerIcon3: icon = AgentIcon::Ico3Automate; break;
     default: return;
     }
     setTray(icon, m_s.texts.ReadString(1600));
@@ -285,22 +285,24 @@ const ConnectFRM::Rangee* ConnectFRM::rangee(qint32 v)
     using T = Tip;
     using I = AgentIcon;
     namespace op = common::opcode;
+    // The menu entries: log-off, ready, log-in, meeting pause, wrap-up.
     constexpr Ligne kHorsAcd{M::Active, M::Active, M::Desactive, M::Desactive, M::Desactive};
+    constexpr Ligne kDeconnexion{M::Active, M::Desactive, M::Desactive, M::Desactive, M::Desactive};
+    constexpr Ligne kDisponible{M::Desactive, M::Active, M::Desactive, M::Desactive, M::Desactive};
     constexpr Ligne kAucune{M::Desactive, M::Desactive, M::Desactive, M::Desactive, M::Desactive};
     constexpr Ligne kEnCom{M::Desactive, M::Desactive, M::Desactive, M::Active, M::Active};
     constexpr Ligne kReserve{M::Active, M::Desactive, M::Desactive, M::Active, M::Active};
+    constexpr Ligne kInformatique{M::Desactive, M::Active, M::Desactive, M::Active, M::Active};
+    constexpr Ligne kLibreSuivi{M::Active, M::Desactive, M::Desactive, M::Inchange, M::Inchange};
     static const std::array<Rangee, 14> kRangees = {{
-        {etat::kIndisponible, Affichage{I::FeuRougeIco, T::Texte, 1424, kHorsAcd}, op::OPWS_ClientIndisponible, false,
-         false, Affichage{I::FeuRougeIco, T::Texte, 1424, {M::Active, M::Desactive, M::Desactive, M::Desactive, M::Desactive}}},
-        {etat::kLibre, Affichage{I::FeuVertIco, T::Texte, 1425, {M::Active, M::Desactive, M::Desactive, M::Desactive, M::Desactive}},
-         op::OPWS_ClientLibre, true, false,
-         Affichage{I::FeuVertIco, T::Texte, 1425, {M::Active, M::Desactive, M::Desactive, M::Inchange, M::Inchange}}},
+        {etat::kIndisponible, Affichage{I::FeuRougeIco, T::Texte, 1424, kHorsAcd}, op::OPWS_ClientIndisponible,
+         false, false, Affichage{I::FeuRougeIco, T::Texte, 1424, kDeconnexion}},
+        {etat::kLibre, Affichage{I::FeuVertIco, T::Texte, 1425, kDeconnexion}, op::OPWS_ClientLibre, true, false,
+         Affichage{I::FeuVertIco, T::Texte, 1425, kLibreSuivi}},
         {etat::kOccupe, Affichage{I::FeuOrangeIco, T::Texte, 1426, kEnCom}, op::OPWS_ClientOccupe, false, false,
          Affichage{I::FeuOrangeIco, T::Texte, 1428, kReserve}},
-        {etat::kTraitInformatique,
-         Affichage{I::FeuBleuIco, T::Texte, 1427, {M::Desactive, M::Active, M::Desactive, M::Desactive, M::Desactive}},
-         op::OPWS_ClientInformatique, false, false,
-         Affichage{I::FeuBleuIco, T::Texte, 1427, {M::Desactive, M::Active, M::Desactive, M::Active, M::Active}}},
+        {etat::kTraitInformatique, Affichage{I::FeuBleuIco, T::Texte, 1427, kDisponible}, op::OPWS_ClientInformatique,
+         false, false, Affichage{I::FeuBleuIco, T::Texte, 1427, kInformatique}},
         {etat::kSonnerie, Affichage{I::FeuOrangeIco, T::Texte, 1426, kAucune}, 0, false, false,
          Affichage{I::FeuSonnerie, T::Sonnerie, 1419, kAucune}},
         {etat::kCommunication, Affichage{I::FeuVoix, T::Communication, 0, kEnCom}, op::OPWS_ClientOccupe, false, true,

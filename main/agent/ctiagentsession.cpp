@@ -7,15 +7,14 @@
 
 namespace dalvora::agent {
 
-void CtiAgentSession::setFlagDemandeDeconnexion() { m_link.flags().Flag_DemandeDeconnexion = true; }
+void CtiAgentSession::setFlagDemandeDeconnexion() { m_link.flags().setFlag_DemandeDeconnexion(true); }
 
 void CtiAgentSession::effacerSurveillance()
 {
-    m_link.flags().Flag_InitConnexion = false;
-    m_link.flags().Flag_ConnexionOK = false;
+    m_link.flags().endSessions();
 }
 
-void CtiAgentSession::effacerCnxAcceptee() { m_link.flags().Flag_CnxAcceptee = false; }
+void CtiAgentSession::effacerCnxAcceptee() { m_link.flags().setFlag_CnxAcceptee(false); }
 
 void CtiAgentSession::Deconnection()
 {

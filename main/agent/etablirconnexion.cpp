@@ -56,7 +56,7 @@ bool ConnectionSequence::modeDemonstration() const
 
 bool ConnectionSequence::EtablirConnexion()
 {
-    m_state.link.flags().Flag_ProtocoleTexte = false;
+    m_state.link.flags().setFlag_ProtocoleTexte(false);
     if (modeDemonstration()) {
         demonstration();
     } else if (!connexionServeur()) {
@@ -95,7 +95,7 @@ bool ConnectionSequence::connexionServeur()
             m_services.logs.LogErreur(QStringLiteral("EtablirConnexion "), detail);
         }
         // This close is ours: the lost-link notice is not offered on top of the message.
-        link.flags().Flag_DemandeDeconnexion = true;
+        link.flags().setFlag_DemandeDeconnexion(true);
         link.releaseObjSocket();
         return false;
     }
@@ -135,8 +135,8 @@ QString ConnectionSequence::messageEchec() const
 void ConnectionSequence::finConnexionAcceptee()
 {
     link::CtiLink& link = m_state.link;
-    link.flags().Flag_CnxAcceptee = true;
-    if (!link.flags().Flag_ProtocoleTexte) {
+    link.flags().setFlag_CnxAcceptee(true);
+    if (!link.flags().Flag_ProtocoleTexte()) {
         if (!m_peers.subscribers || !m_peers.subscribers->Flag_ListeAbonnes())
             link.SendSocket(common::opcode::OPWS_DemandeListeAbonnes, QString());
         link.SendSocket(common::opcode::kEndOfConnection, QString());
@@ -165,7 +165,7 @@ void ConnectionSequence::demonstration()
     if (m_state.agent.AgentACD() == etat::kIndisponible)
         sessionSimulee();
     m_state.agent.setAgentACD(etat::kLibre);
-    m_state.link.flags().Flag_ConnexionOK = true;
+    m_state.link.flags().setFlag_ConnexionOK(true);
     if (m_peers.application)
         m_peers.application->ConnecterWebService();
 }

@@ -8,6 +8,7 @@
 #include "agent/connectfrm.h"
 #include "common/opcodes.h"
 #include "common/pbxcommands.h"
+#include "common/pbxmodels.h"
 #include "cti/pabx.h"
 #include "cti/tabrenvoi.h"
 #include "foundation/durations.h"
@@ -16,7 +17,6 @@
 #include "foundation/settings.h"
 #include "foundation/texts.h"
 #include "platform/clock.h"
-#include "common/pbxmodels.h"
 
 namespace dalvora::agent {
 

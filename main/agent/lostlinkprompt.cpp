@@ -22,7 +22,7 @@ void LostLinkPrompt::close()
 
 void LostLinkPrompt::CdeOk_Click()
 {
-    if (!m_flags.Flag_CnxAcceptee)
+    if (!m_flags.Flag_CnxAcceptee())
         Q_EMIT connectionRequested();
     close();
 }

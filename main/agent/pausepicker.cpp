@@ -5,11 +5,11 @@
 #include "agent/statusbaricons.h"
 #include "agent/statusbarsettings.h"
 #include "common/fields.h"
+#include "common/opcodes.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
-#include "common/opcodes.h"
 
 #include <limits>
 

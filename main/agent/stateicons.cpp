@@ -11,13 +11,13 @@
 #include "common/fields.h"
 #include "common/opcodes.h"
 #include "common/pbxcommands.h"
+#include "common/pbxmodels.h"
 #include "cti/pabx.h"
 #include "cti/tabrenvoi.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"
 #include "platform/clock.h"
-#include "common/pbxmodels.h"
 
 namespace dalvora::agent {
 

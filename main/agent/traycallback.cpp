@@ -10,6 +10,7 @@
 #include "agent/statusbarsettings.h"
 #include "common/opcodes.h"
 #include "common/pbxcommands.h"
+#include "common/pbxmodels.h"
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
 #include "cti/tabrenvoi.h"
@@ -20,7 +21,6 @@
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
 #include "platform/clock.h"
-#include "common/pbxmodels.h"
 
 namespace dalvora::agent {
 

@@ -23,7 +23,6 @@
 #include "session/acdsettings.h"
 #include "session/agentprofile.h"
 #include "session/linksession.h"
-#include "link/opcodenames.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "common/opcodes.h"

@@ -14,7 +14,7 @@ constexpr qint16 kMaximizer = 4;
 
 void Dial::Dialing(QString& numero)
 {
-    if (!m_s.flags.Flag_CnxAcceptee)
+    if (!m_s.flags.Flag_CnxAcceptee())
         return;
     if (const qsizetype blanc = numero.indexOf(u' '); numero.startsWith(u'+') && blanc > 0) {
         if (numero.mid(1, blanc - 1) == m_s.PrefixeCountry)

@@ -3,8 +3,8 @@
 #include "appinterface/clientsappli.h"
 #include "appinterface/interfacetrace.h"
 #include "common/fields.h"
-#include "cti/pabx.h"
 #include "common/pbxmodels.h"
+#include "cti/pabx.h"
 
 namespace dalvora::appinterface {
 

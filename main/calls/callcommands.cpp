@@ -5,6 +5,8 @@
 #include "calls/callsettings.h"
 #include "calls/callsoftphone.h"
 #include "common/fields.h"
+#include "common/opcodes.h"
+#include "common/pbxmodels.h"
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
 #include "foundation/agentidentity.h"
@@ -14,8 +16,6 @@
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
 #include "platform/clock.h"
-#include "common/opcodes.h"
-#include "common/pbxmodels.h"
 
 namespace dalvora::calls {
 

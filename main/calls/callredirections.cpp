@@ -3,11 +3,11 @@
 #include "calls/callcontext.h"
 #include "calls/callsettings.h"
 #include "common/fields.h"
+#include "common/opcodes.h"
 #include "cti/tabcom.h"
 #include "foundation/serversender.h"
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
-#include "common/opcodes.h"
 
 namespace dalvora::calls {
 

@@ -6,6 +6,8 @@
 #include "calls/failurewatch.h"
 #include "calls/numberformat.h"
 #include "common/fields.h"
+#include "common/opcodes.h"
+#include "common/pbxmodels.h"
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
 #include "foundation/durations.h"
@@ -14,8 +16,6 @@
 #include "foundation/settings.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
-#include "common/opcodes.h"
-#include "common/pbxmodels.h"
 
 #include <cmath>
 #include <limits>

@@ -6,6 +6,7 @@
 #include "calls/callsettings.h"
 #include "calls/callsoftphone.h"
 #include "common/fields.h"
+#include "common/opcodes.h"
 #include "common/phonenumbers.h"
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
@@ -14,7 +15,6 @@
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
 #include "platform/numbers.h"
-#include "common/opcodes.h"
 
 #include <algorithm>
 

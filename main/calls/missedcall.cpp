@@ -3,9 +3,9 @@
 #include "calls/callcontext.h"
 #include "calls/callsettings.h"
 #include "common/fields.h"
+#include "common/opcodes.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
-#include "common/opcodes.h"
 
 namespace dalvora::calls {
 

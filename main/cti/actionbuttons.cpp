@@ -1,5 +1,6 @@
 #include "actionbuttons.h"
 
+#include "common/pbxmodels.h"
 #include "cti/communicationwindow.h"
 #include "cti/displaykeys.h"
 #include "cti/numberroutines.h"
@@ -8,7 +9,6 @@
 #include "foundation/settings.h"
 #include "foundation/texts.h"
 #include "platform/numbers.h"
-#include "common/pbxmodels.h"
 
 namespace dalvora::cti {
 

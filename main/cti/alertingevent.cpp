@@ -1,6 +1,8 @@
 #include "alertingevent.h"
 
+#include "common/calltypes.h"
 #include "common/fields.h"
+#include "common/opcodes.h"
 #include "cti/callannouncements.h"
 #include "cti/decodersettings.h"
 #include "cti/tabcom.h"
@@ -8,10 +10,8 @@
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"
-#include "common/calltypes.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
-#include "common/opcodes.h"
 
 namespace dalvora::cti {
 

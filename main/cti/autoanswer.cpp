@@ -1,12 +1,12 @@
 #include "autoanswer.h"
 
 #include "common/fields.h"
+#include "common/opcodes.h"
 #include "cti/decoderports.h"
 #include "cti/tabcom.h"
 #include "foundation/durations.h"
 #include "foundation/serversender.h"
 #include "platform/clock.h"
-#include "common/opcodes.h"
 
 namespace dalvora::cti {
 

@@ -1,10 +1,10 @@
 #include "clearedevent.h"
 
+#include "common/pbxmodels.h"
 #include "cti/decodersettings.h"
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
 #include "foundation/settings.h"
-#include "common/pbxmodels.h"
 
 namespace dalvora::cti {
 

@@ -1,10 +1,10 @@
 #include "connectedevents.h"
 
+#include "common/calltypes.h"
+#include "common/pbxmodels.h"
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
 #include "foundation/texts.h"
-#include "common/calltypes.h"
-#include "common/pbxmodels.h"
 
 #include <QDateTime>
 

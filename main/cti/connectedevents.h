@@ -1,9 +1,9 @@
 #pragma once
 // The events of a connected call: retrieved (14) and established (06). An established
 // reference that arrives while another call is in communication carries that call on.
+#include "common/pbxmodels.h"
 #include "cti/establishedcall.h"
 #include "cti/eventtools.h"
-#include "common/pbxmodels.h"
 
 namespace dalvora::cti {
 

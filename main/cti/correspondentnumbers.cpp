@@ -1,6 +1,7 @@
 #include "correspondentnumbers.h"
 
 #include "common/fields.h"
+#include "common/opcodes.h"
 #include "common/phonenumbers.h"
 #include "cti/correspondentports.h"
 #include "cti/displaykeys.h"
@@ -8,7 +9,6 @@
 #include "foundation/agentidentity.h"
 #include "foundation/serversend.h"
 #include "foundation/settings.h"
-#include "common/opcodes.h"
 
 namespace dalvora::cti {
 

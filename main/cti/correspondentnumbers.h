@@ -2,9 +2,9 @@
 // The correspondent's line of a call: the number rewritten to the form the station dials
 // and looks up (NormaliserNumero), the caller identified and the display text built
 // (AfficherNumero), and the name of a bare number (LibelleNumero).
+#include "common/opcodes.h"
 #include "cti/decoderports.h"
 #include "cti/numberroutines.h"
-#include "common/opcodes.h"
 
 #include <QObject>
 

@@ -1,6 +1,8 @@
 #include "establishedcall.h"
 
+#include "common/calltypes.h"
 #include "common/fields.h"
+#include "common/opcodes.h"
 #include "cti/callannouncements.h"
 #include "cti/communicationwindow.h"
 #include "cti/decodersettings.h"
@@ -8,8 +10,6 @@
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"
-#include "common/calltypes.h"
-#include "common/opcodes.h"
 
 namespace dalvora::cti {
 

@@ -2,8 +2,8 @@
 // The processing of a call that has become a conversation: shared by the established event
 // (06) and by a conference that one party has left (15). It classifies the call, opens its
 // qualification window, tells the applications, journals it and pops its CRM card.
-#include "cti/eventtools.h"
 #include "common/opcodes.h"
+#include "cti/eventtools.h"
 
 namespace dalvora::cti {
 

@@ -1,12 +1,12 @@
 #include "queuedevent.h"
 
+#include "common/calltypes.h"
 #include "common/fields.h"
 #include "cti/communicationwindow.h"
 #include "cti/decodersettings.h"
 #include "cti/tabcom.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"
-#include "common/calltypes.h"
 
 namespace dalvora::cti {
 

@@ -1,13 +1,13 @@
 #include "setupevents.h"
 
+#include "common/calltypes.h"
 #include "common/fields.h"
+#include "common/opcodes.h"
 #include "cti/decodersettings.h"
 #include "cti/tabcom.h"
 #include "foundation/serversender.h"
 #include "foundation/texts.h"
-#include "common/calltypes.h"
 #include "platform/numbers.h"
-#include "common/opcodes.h"
 
 namespace dalvora::cti {
 

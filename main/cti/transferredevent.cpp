@@ -1,5 +1,6 @@
 #include "transferredevent.h"
 
+#include "common/calltypes.h"
 #include "common/fields.h"
 #include "cti/callannouncements.h"
 #include "cti/communicationwindow.h"
@@ -8,7 +9,6 @@
 #include "foundation/durations.h"
 #include "foundation/logs.h"
 #include "foundation/texts.h"
-#include "common/calltypes.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 

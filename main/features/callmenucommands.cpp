@@ -2,13 +2,13 @@
 
 #include "common/opcodes.h"
 #include "common/pbxcommands.h"
+#include "common/pbxmodels.h"
 #include "cti/ctisettings.h"
 #include "cti/pabx.h"
 #include "cti/tabrenvoi.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"
-#include "common/pbxmodels.h"
 
 namespace dalvora::features {
 

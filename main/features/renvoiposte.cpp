@@ -2,6 +2,7 @@
 
 #include "common/opcodes.h"
 #include "common/pbxcommands.h"
+#include "common/pbxmodels.h"
 #include "cti/ctisettings.h"
 #include "cti/pabx.h"
 #include "features/featuresettings.h"
@@ -10,7 +11,6 @@
 #include "foundation/settings.h"
 #include "foundation/texts.h"
 #include "session/acdpeers.h"
-#include "common/pbxmodels.h"
 
 namespace dalvora::features {
 

@@ -2,9 +2,9 @@
 
 #include "common/opcodes.h"
 #include "common/pbxcommands.h"
+#include "common/pbxmodels.h"
 #include "cti/pabx.h"
 #include "foundation/serversender.h"
-#include "common/pbxmodels.h"
 
 namespace dalvora::features {
 

@@ -6,7 +6,7 @@
 #include "linkservices.h"
 #include "linksettings.h"
 #include "messagetrace.h"
-#include "opcodenames.h"
+#include "common/opcodes.h"
 #include "winsockcls.h"
 #include "winsockerror.h"
 
@@ -325,8 +325,7 @@ void FrmWinsock::watchExpired()
     const QString count = QString::number(m_nbEchecSynchro);
     log.LogErreur(QStringLiteral("VYL : Timer Echec Synchro "), QStringLiteral(" NbEchecSynchro%: ") + count);
     LinkFlags& flags = m_link.flags();
-    flags.Flag_InitConnexion = false;
-    flags.Flag_ConnexionOK = false;
+    flags.endSessions();
     // A close made here raises no close event: the window and its state stay.
     m_socket.close();
     m_decoder.reset();
@@ -362,10 +361,10 @@ void FrmWinsock::socketError(int number, const QString& description)
     const LinkFlags& flags = m_link.flags();
     switch (number) {
     case WinsockError::kAborted:
-        if (!flags.Flag_InitConnexion) {
+        if (!flags.Flag_InitConnexion()) {
             m_reconnexion = true;
             scheduleReconnect(QStringLiteral("Winsock_Error 1 10053 : Winsock.Connect "), true);
-        } else if (flags.EtatACDPrecedent) {
+        } else if (flags.EtatACDPrecedent()) {
             m_reconnexion = true;
             scheduleReconnect(QStringLiteral("Winsock_Error 2 10053 : Winsock.Connect "), false);
         } else {
@@ -433,7 +432,7 @@ void FrmWinsock::closeSequence()
     LinkCloseObserver& observer = link.closeObserver();
     LinkFlags& flags = link.flags();
     observer.unloadSoftphone();
-    flags.EtatACDPrecedent = false;
+    flags.setEtatACDPrecedent(false);
     m_timerEchecSynchro.stop();
     m_timerReconnexion.stop();
     m_link.log().TraceInfo(QStringLiteral("Winsock_Close : Fermeture de la socket"));
@@ -441,17 +440,16 @@ void FrmWinsock::closeSequence()
     setEtatConnection(3);
     m_socket.close();
     m_decoder.reset();
-    flags.Flag_InitConnexion = false;
-    flags.Flag_ConnexionOK = false;
+    flags.endSessions();
     m_link.settings().resetToStation();
     m_link.identity().clear();
     observer.FermerWebService();
-    if (!flags.Flag_DemandeDeconnexion)
+    if (!flags.Flag_DemandeDeconnexion())
         observer.showLostLink();
-    flags.Flag_DemandeDeconnexion = false;
+    flags.setFlag_DemandeDeconnexion(false);
     observer.FermerFicheAutoAcd();
     observer.showDisconnected(m_link.texts().ReadString(1050));
-    flags.Flag_CnxAcceptee = false;
+    flags.setFlag_CnxAcceptee(false);
     observer.unloadVoiceMailSession();
     m_link.releaseObjSocket();
     unload();

@@ -1,7 +1,7 @@
 #include "secretmask.h"
 
 #include "ctiframe.h"
-#include "opcodenames.h"
+#include "common/opcodes.h"
 #include "platform/numbers.h"
 
 #include <QStringList>

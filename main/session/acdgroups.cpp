@@ -3,6 +3,7 @@
 #include "link/linkflags.h"
 #include "linksession.h"
 #include "serverfields.h"
+#include "common/opcodes.h"
 #include "foundation/logs.h"
 
 #include <algorithm>
@@ -51,10 +52,10 @@ AcdGroupMessages::AcdGroupMessages(const LinkFlags& flags, foundation::AcdTable&
 void AcdGroupMessages::reception(int Opcode, QString& StrData)
 {
     switch (Opcode) {
-    case 538: groupeAgent(StrData); break;
-    case 539:
-    case 540: retrait(Opcode, StrData); break;
-    case 541: groupeSite(StrData); break;
+    case common::opcode::kAgentAcdGroup: groupeAgent(StrData); break;
+    case common::opcode::kAcdGroupWithdrawn:
+    case common::opcode::kAcdGroupRejoined: retrait(Opcode, StrData); break;
+    case common::opcode::kSiteAcdGroup: groupeSite(StrData); break;
     default: break;
     }
 }
@@ -68,7 +69,7 @@ void AcdGroupMessages::groupeSite(QString& StrData)
     foundation::ACDRecord record;
     record.NumACD = *num;
     record.NomACD = fields.text("nom_acd");
-    if (m_flags.Flag_ProtocoleTexte) {
+    if (m_flags.Flag_ProtocoleTexte()) {
         const std::optional<qint32> numero = fields.int32("numero_acd");
         if (!numero)
             return;
@@ -104,7 +105,7 @@ void AcdGroupMessages::retrait(int Opcode, QString& StrData)
     foundation::ACDRecord* record = m_tabAcdAgent.chercher(*num);
     if (!record)
         return;
-    if (Opcode == 539) {
+    if (Opcode == common::opcode::kAcdGroupWithdrawn) {
         record->FlagACD = true;
         Q_EMIT agentGroupWithdrawn(*num);
     } else {

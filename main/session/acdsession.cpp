@@ -6,10 +6,10 @@
 #include "link/linkflags.h"
 #include "linksession.h"
 #include "loginsequence.h"
-#include "link/opcodenames.h"
 #include "qualificationcodes.h"
 #include "serverfields.h"
 #include "common/fields.h"
+#include "common/opcodes.h"
 #include "foundation/agentidentity.h"
 #include "foundation/logs.h"
 #include "foundation/serversender.h"
@@ -42,8 +42,8 @@ void AcdSessionMessages::reception(int Opcode, QString& StrData)
     case common::opcode::CSTA_VYL_STOP: cstaStop(); break;
     case common::opcode::ACD_VYL_NOT_READY: acdNotReady(); break;
     case common::opcode::APPLICSTA_VYL_START: applicationStart(); break;
-    case 520: Q_EMIT autoLogoffNoticeRequested(); break;
-    case 521: nortelStart(); break;
+    case common::opcode::kAutoLogoffNotice: Q_EMIT autoLogoffNoticeRequested(); break;
+    case common::opcode::kNortelStart: nortelStart(); break;
     default: break;
     }
 }
@@ -66,7 +66,7 @@ void AcdSessionMessages::acdStart(QString& StrData)
     const foundation::Logs& logs = m_services.logs;
     LinkFlags& flags = m_state.flags;
 
-    flags.Flag_SessionACD = true;
+    flags.setFlag_SessionACD(true);
     m_state.qualifications.reset();
     logs.TraceInfo(QStringLiteral(" Initialisation des qualifications "));
 
@@ -84,7 +84,7 @@ void AcdSessionMessages::acdStart(QString& StrData)
     else if (logPause == 2.0)
         linkObject(common::opcode::OPWS_PausePersonnelle, QString());
 
-    flags.Flag_InitConnexion = true;
+    flags.setFlag_InitConnexion(true);
     initTableCom();
     m_services.agent.setAgentACD(kEtatOccupe);
     m_services.window.EnvoyerData(common::opcode::OPWS_VYL_CSTA_ASK_LIBRE, QString());
@@ -137,19 +137,18 @@ void AcdSessionMessages::supervision()
 void AcdSessionMessages::cstaStop()
 {
     LinkFlags& flags = m_state.flags;
-    flags.Flag_InitConnexion = false;
-    flags.Flag_ConnexionOK = false;
+    flags.endSessions();
     m_services.agent.MnuDeconnexion_Click();
-    flags.Flag_DemandeDeconnexion = false;
+    flags.setFlag_DemandeDeconnexion(false);
     m_services.logs.LogErreur(QStringLiteral("VYL : Reception socket "), QStringLiteral("CSTA_VYL_STOP"));
 }
 
 void AcdSessionMessages::acdNotReady()
 {
     LinkFlags& flags = m_state.flags;
-    if (flags.Flag_InitConnexion || flags.Flag_ConnexionOK) {
+    if (flags.Flag_InitConnexion() || flags.Flag_ConnexionOK()) {
         m_services.agent.MnuDeconnexion_Click();
-        flags.Flag_DemandeDeconnexion = false;
+        flags.setFlag_DemandeDeconnexion(false);
     } else {
         m_services.agent.setAgentACD(kEtatIndisponible);
     }
@@ -158,7 +157,7 @@ void AcdSessionMessages::acdNotReady()
 void AcdSessionMessages::applicationStart()
 {
     initTableCom();
-    m_state.flags.Flag_ConnexionOK = true;
+    m_state.flags.setFlag_ConnexionOK(true);
     m_services.window.EnvoyerData(common::opcode::OPWS_VYL_APPLICSTA_ASK_LIBRE, QString());
     Q_EMIT cstaLinkUp();
 }
@@ -170,7 +169,7 @@ void AcdSessionMessages::nortelStart()
     QString& lineName = m_state.session.LineName;
 
     initTableCom();
-    m_state.flags.Flag_ConnexionOK = true;
+    m_state.flags.setFlag_ConnexionOK(true);
     lineName = settings.LireParam(kTelephone, acdkeys::kLineName);
     if (lineName.trimmed().isEmpty()) {
         if (const std::optional<IdentificationAnswer> answer = m_services.identification.ask()) {

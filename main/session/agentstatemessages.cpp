@@ -4,11 +4,11 @@
 #include "acdsettings.h"
 #include "agentprofile.h"
 #include "link/linkflags.h"
-#include "link/opcodenames.h"
 #include "serverfields.h"
 #include "common/agentstates.h"
 #include "common/opcodes.h"
 #include "common/pbxcommands.h"
+#include "common/pbxmodels.h"
 #include "foundation/dialercard.h"
 #include "foundation/durations.h"
 #include "foundation/logs.h"
@@ -16,7 +16,6 @@
 #include "foundation/settings.h"
 #include "foundation/startup.h"
 #include "platform/clock.h"
-#include "common/pbxmodels.h"
 
 namespace dalvora::link {
 
@@ -29,7 +28,9 @@ const QString kCodeInsee = QStringLiteral("1111");
 // The opcodes whose first field is read.
 bool readsAField(int Opcode)
 {
-    return Opcode == common::opcode::ACD_VYL_INFORMATIQUE || Opcode == 525 || (Opcode >= 546 && Opcode <= 548);
+    namespace op = common::opcode;
+    return Opcode == op::ACD_VYL_INFORMATIQUE || Opcode == op::kDiallerIcon3
+        || (Opcode >= op::kAgentState15 && Opcode <= op::kAgentState17);
 }
 
 } // namespace
@@ -49,14 +50,14 @@ void AgentStateMessages::reception(int Opcode, QString& StrData)
     case common::opcode::ACD_VYL_FINCOM: finCom(); break;
     case common::opcode::ACD_VYL_INFORMATIQUE: informatique(StrData); break;
     case common::opcode::ACD_VYL_READY: ready(); break;
-    case 511: etat(etat::kSonnerie); break;
-    case 512: pause(etat::kNotWorkReady); break;
-    case 513: pause(etat::kNotReady); break;
-    case 523:
-    case 524:
-    case 525: automate(Opcode, StrData); break;
+    case common::opcode::kAgentRinging: etat(etat::kSonnerie); break;
+    case common::opcode::kAgentNotWorkReady: pause(etat::kNotWorkReady); break;
+    case common::opcode::kAgentNotReady: pause(etat::kNotReady); break;
+    case common::opcode::kDiallerIcon1:
+    case common::opcode::kDiallerIcon2:
+    case common::opcode::kDiallerIcon3: automate(Opcode, StrData); break;
     default:
-        if (Opcode >= 543 && Opcode <= 548)
+        if (Opcode >= common::opcode::kAgentState12 && Opcode <= common::opcode::kAgentState17)
             tache(Opcode, StrData);
         break;
     }
@@ -113,11 +114,11 @@ void AgentStateMessages::automate(int Opcode, QString& StrData)
 {
     etat(etat::kOccupe);
     switch (Opcode) {
-    case 523:
+    case common::opcode::kDiallerIcon1:
         m_services.agent.setSelectIcone(Opcode);
         evenement(9);
         break;
-    case 524:
+    case common::opcode::kDiallerIcon2:
         evenement(10);
         m_services.agent.setSelectIcone(Opcode);
         break;
@@ -134,9 +135,8 @@ void AgentStateMessages::automate(int Opcode, QString& StrData)
 
 void AgentStateMessages::tache(int Opcode, QString& StrData)
 {
-    // 543 to 548 are states 12 to 17.
-    const qint32 state = Opcode - 531;
-    if (Opcode <= 545) {
+    const qint32 state = etat::kReserveMail + (Opcode - common::opcode::kAgentState12);
+    if (Opcode < common::opcode::kAgentState15) {
         etat(state);
         m_texteEtatAcd.clear();
         return;
@@ -178,10 +178,10 @@ void AgentStateMessages::nouvelEtatPret()
     const bool softphone = m_peers.softphone && m_peers.softphone->ZoiperActif();
     if (!softphone || m_peers.softphone->RegisiterOk()) {
         etat(etat::kLibre);
-        flags.EtatACDPrecedent = true;
+        flags.setEtatACDPrecedent(true);
         return;
     }
-    if (!flags.Flag_SessionACD)
+    if (!flags.Flag_SessionACD())
         return;
     etat(etat::kOccupe);
     if (foundation::FrameSink* sink = m_services.socket.ObjSocket()) {

@@ -2,11 +2,14 @@
 
 #include "loginacceptance.h"
 #include "servernotices.h"
+#include "common/opcodes.h"
 #include "foundation/logs.h"
 
 #include <exception>
 
 namespace dalvora::link {
+
+namespace op = common::opcode;
 
 QString AppliClientCls::unhandledTrace(int Opcode, const QString& StrData)
 {
@@ -41,20 +44,20 @@ void AppliClientCls::route(int Opcode, QString& StrData)
         if (Opcode > 250) {
             if (Opcode <= 266)
                 routeSession(Opcode, StrData);
-            else if (Opcode == 272)
+            else if (Opcode == op::voicemail::kGreetingPlayEnded)
                 to(m_routes.handlers.voiceMailCall, Opcode, StrData);
             else if (Opcode > 272)
                 routeHigh(Opcode, StrData);
             else
                 unhandled(Opcode, StrData);
-        } else if (Opcode == 250) {
+        } else if (Opcode == op::OPWS_ConnexionMorvane) {
             to(m_routes.handlers.voiceMailCall, Opcode, StrData);
         } else if (Opcode >= 201 && Opcode <= 230) {
             routeMailbox(Opcode, StrData);
         } else {
             unhandled(Opcode, StrData);
         }
-    } else if (Opcode == 23) {
+    } else if (Opcode == op::kSupervisionMenu) {
         m_routes.acceptance.MenuSupervision(StrData);
     } else if (Opcode >= 0 && Opcode <= 15) {
         routeLow(Opcode, StrData);
@@ -66,17 +69,17 @@ void AppliClientCls::route(int Opcode, QString& StrData)
 void AppliClientCls::routeLow(int Opcode, QString& StrData)
 {
     switch (Opcode) {
-    case 0: m_routes.text.MessageForVYL(StrData); break;
-    case 2: m_routes.acceptance.OPWS_Info(StrData); break;
-    case 3: m_routes.acceptance.OPWS_Accepte(StrData); break;
-    case 5: m_routes.acceptance.OPWS_ClientEXCHANGE(); break;
-    case 8: m_routes.acceptance.DemarrerWebService(); break;
-    case 9: m_routes.acceptance.Echo(); break;
-    case 10:
-    case 11: to(m_routes.handlers.callIdentification, Opcode, StrData); break;
-    case 12:
-    case 13: break; // waiting-call count and CSTA caller notice: no effect
-    case 15: m_routes.acceptance.FinSessionCti(); break;
+    case op::kTextMessage: m_routes.text.MessageForVYL(StrData); break;
+    case op::OPWS_Info: m_routes.acceptance.OPWS_Info(StrData); break;
+    case op::OPWS_Accepte: m_routes.acceptance.OPWS_Accepte(StrData); break;
+    case op::OPWS_ClientEXCHANGE: m_routes.acceptance.OPWS_ClientEXCHANGE(); break;
+    case op::kStartWebServices: m_routes.acceptance.DemarrerWebService(); break;
+    case op::OPWS_Echo: m_routes.acceptance.Echo(); break;
+    case op::OPWS_IdTelephone:
+    case op::OPWS_IdClient: to(m_routes.handlers.callIdentification, Opcode, StrData); break;
+    case op::OPWS_NbAppelAttente:
+    case op::OPWS_IdTelephoneCsta: break; // waiting-call count and CSTA caller notice: no effect
+    case op::kCtiSessionEnd: m_routes.acceptance.FinSessionCti(); break;
     default: unhandled(Opcode, StrData); break;
     }
 }
@@ -84,12 +87,12 @@ void AppliClientCls::routeLow(int Opcode, QString& StrData)
 void AppliClientCls::routeMailbox(int Opcode, QString& StrData)
 {
     switch (Opcode) {
-    case 201:
-    case 205:
-    case 207:
-    case 209:
-    case 211:
-    case 213: to(m_routes.handlers.mailbox, Opcode, StrData); break;
+    case op::OPWS_ConfigBV:
+    case op::voicemail::kSettingsWindow:
+    case op::voicemail::kSubscribers:
+    case op::voicemail::kHiddenSubscribers:
+    case op::voicemail::kSecretary:
+    case op::voicemail::kSubscriberNumbers: to(m_routes.handlers.mailbox, Opcode, StrData); break;
     case 202:
     case 203:
     case 204: break;
@@ -105,13 +108,13 @@ void AppliClientCls::routeMailbox(int Opcode, QString& StrData)
 void AppliClientCls::routeSession(int Opcode, QString& StrData)
 {
     switch (Opcode) {
-    case 251:
-    case 253:
-    case 254:
-    case 255:
-    case 258:
-    case 266: to(m_routes.handlers.voiceMailCall, Opcode, StrData); break;
-    case 265: break;
+    case op::OPWS_DeConnexionMorvane:
+    case op::voicemail::kStudioBusy:
+    case op::voicemail::kStudioNoAnswer:
+    case op::voicemail::kStudioAnswered:
+    case op::voicemail::kPlayEnded:
+    case op::voicemail::kListsEnabled: to(m_routes.handlers.voiceMailCall, Opcode, StrData); break;
+    case op::voicemail::kStopRecording: break;
     default: unhandled(Opcode, StrData); break;
     }
 }
@@ -128,16 +131,16 @@ void AppliClientCls::routeHigh(int Opcode, QString& StrData)
     case 299:
     case 304:
     case 305: break; // accepted, nothing to do
-    case 279: to(m_routes.handlers.localLines, Opcode, StrData); break;
-    case 281: m_routes.notices.VersionServeur(StrData); break;
-    case 622: m_routes.notices.FlagsClient(StrData); break;
-    case 631: m_routes.notices.AvisDelogBluetooth(); break;
-    case 9993: m_routes.notices.IdentificationOnOff(StrData); break;
-    case 9996:
+    case op::kLocalLineResult: to(m_routes.handlers.localLines, Opcode, StrData); break;
+    case op::kServerVersion: m_routes.notices.VersionServeur(StrData); break;
+    case op::OPWS_VYL_ENREGISTREMENT: m_routes.notices.FlagsClient(StrData); break;
+    case op::kBluetoothLogoffNotice: m_routes.notices.AvisDelogBluetooth(); break;
+    case op::IDENTIFICATION_ON: m_routes.notices.IdentificationOnOff(StrData); break;
+    case op::ETAT_LIGNE:
         if (m_routes.handlers.lineStatus)
             m_routes.handlers.lineStatus->DecoderEtatLigne(StrData);
         break;
-    case 9999:
+    case op::CSTA_EVENT:
         if (m_routes.handlers.csta)
             m_routes.handlers.csta->DecoderActionCTI(StrData);
         break;
@@ -149,23 +152,23 @@ void AppliClientCls::routeAcd(int Opcode, QString& StrData)
 {
     const DispatchHandlers& h = m_routes.handlers;
     switch (Opcode) {
-    case 500:
-    case 501:
-    case 507:
-    case 508:
-    case 520:
-    case 521: to(h.acdSession, Opcode, StrData); break;
-    case 509:
-    case 510: to(h.waitingCalls, Opcode, StrData); break;
-    case 514:
-    case 532:
-    case 533:
-    case 535:
-    case 536:
-    case 537: to(h.qualification, Opcode, StrData); break;
-    case 522: to(h.cards, Opcode, StrData); break;
-    case 534: m_routes.notices.LigneEcoutee(StrData); break;
-    case 542: m_routes.notices.Composer(StrData); break;
+    case op::ACDCSTA_VYL_START:
+    case op::CSTA_VYL_STOP:
+    case op::ACD_VYL_NOT_READY:
+    case op::APPLICSTA_VYL_START:
+    case op::kAutoLogoffNotice:
+    case op::kNortelStart: to(h.acdSession, Opcode, StrData); break;
+    case op::ACD_VYL_ATTENTE:
+    case op::ACD_VYL_FINATTENTE: to(h.waitingCalls, Opcode, StrData); break;
+    case op::kQualificationWindow:
+    case op::ACD_VYL_INIT_QUALIF:
+    case op::kPauseReason:
+    case op::kPauseReasonsEnd:
+    case op::ACD_VYL_INIT_QUALIF_OUT:
+    case op::ACD_VYL_INIT_QUALIF_IN: to(h.qualification, Opcode, StrData); break;
+    case op::Automate_Fiche_VYL: to(h.cards, Opcode, StrData); break;
+    case op::kListenedLine: m_routes.notices.LigneEcoutee(StrData); break;
+    case op::kDialRequest: m_routes.notices.Composer(StrData); break;
     default:
         if ((Opcode >= 502 && Opcode <= 506) || (Opcode >= 511 && Opcode <= 513)
             || (Opcode >= 523 && Opcode <= 525) || Opcode >= 543)

@@ -3,7 +3,7 @@
 #include "agentprofile.h"
 #include "link/linkflags.h"
 #include "linksession.h"
-#include "link/opcodenames.h"
+#include "common/opcodes.h"
 #include "serverversion.h"
 #include "common/fields.h"
 #include "foundation/acdtable.h"
@@ -70,7 +70,7 @@ void LoginAcceptance::OPWS_Accepte(QString& StrData)
     }
     profile.Flag_Vorka = false;
     profile.Flag_Enr = false;
-    flags.Flag_SessionACD = false;
+    flags.setFlag_SessionACD(false);
     m_state.TabACD.clear();
     Q_EMIT copyCodeClientVisible(profile.Flag_Vorka);
 
@@ -78,10 +78,9 @@ void LoginAcceptance::OPWS_Accepte(QString& StrData)
     m_services.settings.EcrireGestion(kConnexion, QStringLiteral("SetupConfig"), QStringLiteral("Non"));
     m_services.logs.LogErreur(QStringLiteral("Dataarrival : OPWS_Accepte "), QStringLiteral("Init Connection "));
 
-    flags.Flag_InitConnexion = false;
-    flags.Flag_ConnexionOK = false;
+    flags.endSessions();
     m_services.window.setEtatConnection(kLoggedIn);
-    flags.Flag_CnxAcceptee = true;
+    flags.setFlag_CnxAcceptee(true);
     reply(kReply210, QString());
     reply(kReply208, QString());
 
@@ -190,7 +189,7 @@ void LoginAcceptance::OPWS_Info(const QString& StrData)
 
 void LoginAcceptance::OPWS_ClientEXCHANGE()
 {
-    if (m_state.flags.Flag_ProtocoleTexte)
+    if (m_state.flags.Flag_ProtocoleTexte())
         return;
     m_state.profile.Flag_Binaire5 = true;
     Q_EMIT messageMenuHidden();
@@ -209,11 +208,10 @@ void LoginAcceptance::Echo()
 
 void LoginAcceptance::FinSessionCti()
 {
-    m_state.flags.Flag_InitConnexion = false;
-    m_state.flags.Flag_ConnexionOK = false;
+    m_state.flags.endSessions();
     if (m_peers.agent)
         m_peers.agent->MnuDeconnexion_Click();
-    m_state.flags.Flag_DemandeDeconnexion = false;
+    m_state.flags.setFlag_DemandeDeconnexion(false);
     m_services.logs.LogErreur(QStringLiteral("VYL : Reception socket "), QStringLiteral("CSTA_VYL_STOP"));
 }
 

@@ -4,7 +4,7 @@
 #include "link/linkflags.h"
 #include "linksession.h"
 #include "link/messagetrace.h"
-#include "link/opcodenames.h"
+#include "common/opcodes.h"
 #include "link/secretmask.h"
 #include "common/fields.h"
 #include "foundation/agentidentity.h"
@@ -103,7 +103,7 @@ void LoginSequence::firstConnection()
     Q_EMIT keypadReloadRequested();
     const QString tel = extension(nameBv);
 
-    if (m_state.flags.Flag_ProtocoleTexte) {
+    if (m_state.flags.Flag_ProtocoleTexte()) {
         m_state.session.LOGINFIELDS = loginFields(nameBv, tel, QString());
         common::FieldString names;
         names.add(settings.LireParam(kConnexion, QStringLiteral("Nom")));
@@ -251,7 +251,7 @@ QString LoginSequence::loginFields(const QString& nameBv, const QString& tel, co
 
 void LoginSequence::login(const QString& nameBv, const QString& code, const QString& tel)
 {
-    if (m_state.flags.Flag_ProtocoleTexte) {
+    if (m_state.flags.Flag_ProtocoleTexte()) {
         m_state.session.LOGINFIELDS = loginFields(nameBv, tel, code);
         m_services.connection.SendSocket(common::opcode::CDE_TEXTE, QStringLiteral("cnx_vyl|") + m_state.session.LOGINFIELDS);
         return;

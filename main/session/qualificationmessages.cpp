@@ -3,6 +3,7 @@
 #include "acdpeers.h"
 #include "qualificationcodes.h"
 #include "serverfields.h"
+#include "common/opcodes.h"
 #include "foundation/logs.h"
 
 namespace dalvora::link {
@@ -16,16 +17,16 @@ QualificationMessages::QualificationMessages(QualificationCodes& codes, const fo
 void QualificationMessages::reception(int Opcode, QString& StrData)
 {
     switch (Opcode) {
-    case 514: afficherQualification(StrData); break;
-    case 532: initQualif(StrData); break;
-    case 533: motifPause(StrData); break;
-    case 535:
+    case common::opcode::kQualificationWindow: afficherQualification(StrData); break;
+    case common::opcode::ACD_VYL_INIT_QUALIF: initQualif(StrData); break;
+    case common::opcode::kPauseReason: motifPause(StrData); break;
+    case common::opcode::kPauseReasonsEnd:
         ServerFields::expectNone(Opcode, StrData, m_logs);
         if (m_peers.pauses)
             m_peers.pauses->FinListe();
         break;
-    case 536:
-    case 537: initQualifInOut(Opcode, StrData); break;
+    case common::opcode::ACD_VYL_INIT_QUALIF_OUT:
+    case common::opcode::ACD_VYL_INIT_QUALIF_IN: initQualifInOut(Opcode, StrData); break;
     default: break;
     }
 }
@@ -51,7 +52,7 @@ void QualificationMessages::initQualifInOut(int Opcode, QString& StrData)
     const QString text = fields.text("text_qualif");
     if (!code)
         return;
-    const bool out = Opcode == 536;
+    const bool out = Opcode == common::opcode::ACD_VYL_INIT_QUALIF_OUT;
     if (out)
         m_codes.addOut(*code, text);
     else

@@ -47,7 +47,7 @@ void ServerNotices::FlagsClient(const QString& StrData)
         Q_EMIT copyCodeClientVisible(m_profile.Flag_Vorka);
     } else if (StrData == QLatin1String("ENR")) {
         m_profile.Flag_Enr = true;
-        if (!m_flags.Flag_ProtocoleTexte)
+        if (!m_flags.Flag_ProtocoleTexte())
             Q_EMIT recorderButtonVisible(m_profile.Flag_Enr);
     }
 }

@@ -2,8 +2,8 @@
 
 #include "link/linkflags.h"
 #include "linksession.h"
-#include "link/opcodenames.h"
 #include "common/fields.h"
+#include "common/opcodes.h"
 
 namespace dalvora::link {
 
@@ -12,7 +12,7 @@ void TextStyleKeywords::MessageForVYL(QString& StrData)
     QString rest = StrData;
     const QString keyword = common::ExtraireChamp(rest);
     if (keyword == QLatin1String("V7")) {
-        m_flags.Flag_ProtocoleTexte = true;
+        m_flags.setFlag_ProtocoleTexte(true);
         m_session.Flag_HideAnnuaire = true;
         return;
     }

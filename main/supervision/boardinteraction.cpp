@@ -13,7 +13,6 @@
 #include "foundation/logs.h"
 #include "foundation/serversender.h"
 #include "history/subscribers.h"
-#include "link/opcodenames.h"
 #include "session/serverversion.h"
 #include "platform/numbers.h"
 #include "common/pbxmodels.h"

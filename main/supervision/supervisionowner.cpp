@@ -3,9 +3,9 @@
 #include "supervision/supervisionpeers.h"
 #include "supervision/supervisionsettings.h"
 
+#include "common/opcodes.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
-#include "link/opcodenames.h"
 #include "platform/numbers.h"
 
 namespace dalvora::supervision {

@@ -137,7 +137,7 @@ void BoiteMessage::clicListe(int liste, std::optional<int> selection)
 {
     Q_EMIT focusListe(liste);
     const LigneMessage* l = selection ? ligneParTag(*selection) : nullptr;
-    const bool connecte = m_s.flags.Flag_ConnexionOK || m_s.flags.Flag_InitConnexion;
+    const bool connecte = m_s.flags.Flag_ConnexionOK() || m_s.flags.Flag_InitConnexion();
     Q_EMIT rappelVisible(liste, l && !l->colonne3.isEmpty() && connecte);
 }
 

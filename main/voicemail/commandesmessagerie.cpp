@@ -7,7 +7,7 @@
 
 namespace dalvora::voicemail {
 
-bool CommandesMessagerie::texte() const { return m_flags.Flag_ProtocoleTexte; }
+bool CommandesMessagerie::texte() const { return m_flags.Flag_ProtocoleTexte(); }
 
 bool CommandesMessagerie::lien() const { return m_socket.ObjSocket() != nullptr; }
 

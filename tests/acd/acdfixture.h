@@ -84,14 +84,14 @@ private:
 class LinkForAgent final : public agent::AgentLink, public cti::ForwardingProfile {
 public:
     LinkForAgent(link::LinkFlags& flags, const link::AgentStateMessages& states) : m_flags(flags), m_states(states) {}
-    bool FlagInitConnexion() const override { return m_flags.Flag_InitConnexion; }
-    bool FlagConnexionOK() const override { return m_flags.Flag_ConnexionOK; }
+    bool FlagInitConnexion() const override { return m_flags.Flag_InitConnexion(); }
+    bool FlagConnexionOK() const override { return m_flags.Flag_ConnexionOK(); }
     bool FlagStat() const override { return false; }
     bool FlagRenvPause() const override { return false; }
     QString NomAppelant() const override { return {}; }
     QString InfoTacheACD() const override { return m_states.TexteEtatACD(); }
     QString NumeroMessagerie() const override { return {}; }
-    void EffacerEtatACDPrecedent() override { m_flags.EtatACDPrecedent = false; }
+    void EffacerEtatACDPrecedent() override { m_flags.setEtatACDPrecedent(false); }
     void FermerFenetreLien() override {}
     bool FlagRenvoi() const override { return true; }
 

@@ -27,7 +27,7 @@ TEST_F(AcdGroups, SiteGroupsFillTabAcdAndIgnoreTextFieldsInTheBinaryStyle)
 
 TEST_F(AcdGroups, TextStyleWallboardFlagStaysOn)
 {
-    flags.Flag_ProtocoleTexte = true;
+    flags.setFlag_ProtocoleTexte(true);
     server(541, QStringLiteral("5|Ventes|1234|T|"));
     server(541, QStringLiteral("6|SAV|77|F|"));
     ASSERT_EQ(acd.NbACD(), 2);

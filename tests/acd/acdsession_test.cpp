@@ -15,8 +15,8 @@ TEST_F(AcdSession, StartRunsItsStepsInOrder)
     param(QStringLiteral("Time_Inactivite"), QStringLiteral("30"));
     server(500, QStringLiteral("Oui|Non|"));
 
-    EXPECT_TRUE(flags.Flag_SessionACD);
-    EXPECT_TRUE(flags.Flag_InitConnexion);
+    EXPECT_TRUE(flags.Flag_SessionACD());
+    EXPECT_TRUE(flags.Flag_InitConnexion());
     EXPECT_EQ(peers.opt3a, true);
     EXPECT_EQ(peers.opt3b, false);
     EXPECT_EQ(wire.take(), QStringList({"link 0105000000", "window 0600000000"}));
@@ -147,14 +147,14 @@ TEST_F(AcdSession, InactivityDelayThatIsNotANumberTurnsTheTimerOff)
 TEST_F(AcdSession, StopLogsOffAndAFollowingNotReadyOnlySetsState0)
 {
     server(500);
-    flags.Flag_ConnexionOK = true;
-    flags.Flag_DemandeDeconnexion = true;
+    flags.setFlag_ConnexionOK(true);
+    flags.setFlag_DemandeDeconnexion(true);
     wire.take();
     owner.states.clear();
     server(501);
-    EXPECT_FALSE(flags.Flag_InitConnexion);
-    EXPECT_FALSE(flags.Flag_ConnexionOK);
-    EXPECT_FALSE(flags.Flag_DemandeDeconnexion);
+    EXPECT_FALSE(flags.Flag_InitConnexion());
+    EXPECT_FALSE(flags.Flag_ConnexionOK());
+    EXPECT_FALSE(flags.Flag_DemandeDeconnexion());
     EXPECT_EQ(owner.actions, QStringList({"MnuDeconnexion_Click"}));
     EXPECT_TRUE(errors().contains(QStringLiteral("VYL : Reception socket  - Err=  CSTA_VYL_STOP")));
 
@@ -167,13 +167,13 @@ TEST_F(AcdSession, StopLogsOffAndAFollowingNotReadyOnlySetsState0)
 TEST_F(AcdSession, NotReadyDuringASessionLogsOff)
 {
     for (const bool acd : {true, false}) {
-        flags.Flag_InitConnexion = acd;
-        flags.Flag_ConnexionOK = !acd;
-        flags.Flag_DemandeDeconnexion = true;
+        flags.setFlag_InitConnexion(acd);
+        flags.setFlag_ConnexionOK(!acd);
+        flags.setFlag_DemandeDeconnexion(true);
         owner.actions.clear();
         server(507);
         EXPECT_EQ(owner.actions, QStringList({"MnuDeconnexion_Click"}));
-        EXPECT_FALSE(flags.Flag_DemandeDeconnexion);
+        EXPECT_FALSE(flags.Flag_DemandeDeconnexion());
         EXPECT_TRUE(owner.states.empty());
     }
 }
@@ -182,7 +182,7 @@ TEST_F(AcdSession, ApplicationCstaStart)
 {
     QSignalSpy up(&sessions, &link::AcdSessionMessages::cstaLinkUp);
     server(508, QStringLiteral("junk|"));
-    EXPECT_TRUE(flags.Flag_ConnexionOK);
+    EXPECT_TRUE(flags.Flag_ConnexionOK());
     EXPECT_EQ(peers.calls, QStringList({"InitTableCom"}));
     EXPECT_EQ(wire.take(), QStringList({"window 0601000000"}));
     EXPECT_EQ(up.size(), 1);
@@ -196,7 +196,7 @@ TEST_F(AcdSession, NortelStartWithAStoredLineNameAsksNothing)
     server(521);
     EXPECT_EQ(peers.calls, QStringList({"InitTableCom"}));
     EXPECT_EQ(wire.take(), QStringList({"window 0602000011101|LIGNE1|"}));
-    EXPECT_TRUE(flags.Flag_ConnexionOK);
+    EXPECT_TRUE(flags.Flag_ConnexionOK());
     EXPECT_EQ(up.size(), 1);
 }
 

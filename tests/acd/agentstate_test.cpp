@@ -52,7 +52,7 @@ TEST_F(AgentStates, EachOpcodeFromEachStartingStateMonitoredAndNot)
     for (const bool monitored : {false, true}) {
         for (const qint32 from : {0, 1, 2, 4, 6, 7}) {
             for (const StateRow& row : kStateRows) {
-                flags.Flag_InitConnexion = monitored;
+                flags.setFlag_InitConnexion(monitored);
                 startIn(from);
                 server(row.opcode, row.data);
                 const std::string where = "opcode " + std::to_string(row.opcode) + " from " + std::to_string(from)
@@ -118,7 +118,7 @@ TEST_F(AgentStates, DiallerMessagesSetTheIconAndTellTheApplications)
 
 TEST_F(AgentStates, TaskTextIsSetBeforeItsStateAndClearedAfterTheReservedOnes)
 {
-    flags.Flag_InitConnexion = true;
+    flags.setFlag_InitConnexion(true);
     server(546, QStringLiteral("Dossier 12|"));
     EXPECT_EQ(frm.AgentACD(), 15);
     EXPECT_TRUE(frm.trayTip().endsWith(QStringLiteral(" : Dossier 12"))) << qPrintable(frm.trayTip());
@@ -146,7 +146,7 @@ TEST_F(AgentStates, EndOfCallAndPausesRunTheirSideEffects)
 
 TEST_F(AgentStates, ReadyCancelsThePauseForwardingWaitsAndPutsThePreviousCallAway)
 {
-    flags.Flag_InitConnexion = true;
+    flags.setFlag_InitConnexion(true);
     start.Var_FileInseeQ7N = QStringLiteral("/srv/insee");
     profile.Flag_RenvoiPause = true;
     peers.typePabx = 102;
@@ -167,14 +167,14 @@ TEST_F(AgentStates, ReadyCancelsThePauseForwardingWaitsAndPutsThePreviousCallAwa
     EXPECT_EQ(wire.take(), QStringList({"server 9995000003" "21|"}));
     EXPECT_EQ(closed.size(), 1);
     EXPECT_EQ(owner.states, std::vector<qint32>({1}));
-    EXPECT_TRUE(flags.EtatACDPrecedent);
+    EXPECT_TRUE(flags.EtatACDPrecedent());
     EXPECT_EQ(peers.calls, QStringList({"FichierInsee_Q7N /srv/insee 1111", "hidePopUps", "hideQueueWindows",
                                         "unloadCommunicationWindow", "InitTableCom", "hideCommunicationWindow"}));
 }
 
 TEST_F(AgentStates, ReadyWithTheGeneralForwardingModelButNoDestinationOnlyClearsTheFlag)
 {
-    flags.Flag_InitConnexion = true;
+    flags.setFlag_InitConnexion(true);
     profile.Flag_RenvoiPause = true;
     peers.typePabx = 102;
     server(506);
@@ -200,12 +200,12 @@ TEST_F(AgentStates, ReadyInSoftphoneMode)
         {false, true, false, {2}, {}, false},
         {false, false, true, {}, {}, false},
     };
-    flags.Flag_InitConnexion = true;
+    flags.setFlag_InitConnexion(true);
     peers.zoiper = true;
     for (const SoftphoneRow& row : rows) {
         peers.registered = row.registered;
-        flags.Flag_SessionACD = row.sessionAcd;
-        flags.EtatACDPrecedent = false;
+        flags.setFlag_SessionACD(row.sessionAcd);
+        flags.setEtatACDPrecedent(false);
         wire.linkObject = row.linkObject;
         owner.states.clear();
         peers.calls.clear();
@@ -213,7 +213,7 @@ TEST_F(AgentStates, ReadyInSoftphoneMode)
         server(506);
         EXPECT_EQ(owner.states, row.states) << row.registered << row.sessionAcd;
         EXPECT_EQ(wire.take(), row.frames) << row.registered << row.sessionAcd;
-        EXPECT_EQ(flags.EtatACDPrecedent, row.etatAcdPrecedent);
+        EXPECT_EQ(flags.EtatACDPrecedent(), row.etatAcdPrecedent);
         EXPECT_TRUE(peers.calls.contains(QStringLiteral("hidePopUps")));
     }
 }

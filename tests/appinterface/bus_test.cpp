@@ -162,7 +162,7 @@ TEST_F(ApplicationBus, ApplicationsRegisterSendCommandsAndReceiveEventsUntilThey
     EXPECT_TRUE(f.clients.Flag_OcxConnecte());
 
     // DIAL dials for a program that has no slot.
-    f.flags.Flag_CnxAcceptee = true;
+    f.flags.setFlag_CnxAcceptee(true);
     f.clearFrames();
     c.send(QStringLiteral("DIAL +33 123456789"));
     ASSERT_TRUE(c.waitFor(QStringLiteral("DIALED 123456789")));

@@ -359,7 +359,7 @@ TEST(ApplicationCommands, DialRewritesInternationalNumbersAndNeedsAnAcceptedLogi
     };
     for (const Row& r : rows) {
         AppFixture f;
-        f.flags.Flag_CnxAcceptee = true;
+        f.flags.setFlag_CnxAcceptee(true);
         QString n = QString::fromUtf8(r.number);
         f.dial.Dialing(n);
         EXPECT_EQ(n, QString::fromUtf8(r.rewritten));

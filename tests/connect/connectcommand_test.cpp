@@ -35,7 +35,7 @@ TEST(ConnectCommand, ThreeCommandsInARowGiveOneConnection)
 
     ASSERT_TRUE(h.server.waitForConnection(2000));
     EXPECT_GE(sinceLast.elapsed(), h.durations.connectDelay - 5);
-    ASSERT_TRUE(link::testing::waitFor([&] { return !h.command.TimerConnectActive() && h.link.flags().Flag_CnxAcceptee; }, 2000));
+    ASSERT_TRUE(link::testing::waitFor([&] { return !h.command.TimerConnectActive() && h.link.flags().Flag_CnxAcceptee(); }, 2000));
     link::testing::runFor(2 * h.durations.connectDelay);
     EXPECT_EQ(h.server.connectionCount(), 1);
     EXPECT_TRUE(h.windows.calls.contains(QStringLiteral("keypad")));
@@ -49,7 +49,7 @@ TEST(ConnectCommand, CommandsDuringTheConnectionMakeNoSecondOne)
     h.acceptLogins([&] { h.command.ClickIconeConnect(); });
 
     h.command.ClickIconeConnect();
-    ASSERT_TRUE(link::testing::waitFor([&] { return h.link.flags().Flag_CnxAcceptee; }, 2000));
+    ASSERT_TRUE(link::testing::waitFor([&] { return h.link.flags().Flag_CnxAcceptee(); }, 2000));
     link::testing::runFor(2 * h.durations.connectDelay);
 
     EXPECT_EQ(h.server.connectionCount(), 1);
@@ -147,7 +147,7 @@ TEST_P(NotMonitored, CommandTogglesTheAgent)
 {
     const ToggleCase& c = GetParam();
     ConnectHarness h;
-    h.link.flags().Flag_CnxAcceptee = true;
+    h.link.flags().setFlag_CnxAcceptee(true);
     h.frm.setAgentACD(c.before);
 
     h.command.ClickIconeConnect();
@@ -169,8 +169,8 @@ TEST(ConnectCommand, MonitoredAgentAsksTheServer)
     h.earlierLogin();
     h.acceptLogins();
     ASSERT_TRUE(h.sequence.EtablirConnexion());
-    h.link.flags().Flag_CnxAcceptee = true;
-    h.link.flags().Flag_InitConnexion = true;
+    h.link.flags().setFlag_CnxAcceptee(true);
+    h.link.flags().setFlag_InitConnexion(true);
     ASSERT_TRUE(h.server.waitForBytes(h.acceptanceReplies().size() + 20));
     h.server.takeReceived();
 
@@ -201,7 +201,7 @@ TEST(ConnectCommand, SuccessfulConnectionRefreshesTheLocalCopy)
     h.folder.write(QStringLiteral("file/101.txt"), "[TELEPHONE]\r\nTel=old\r\n");
 
     h.command.ClickIconeConnect();
-    ASSERT_TRUE(link::testing::waitFor([&] { return h.link.flags().Flag_CnxAcceptee; }, 2000));
+    ASSERT_TRUE(link::testing::waitFor([&] { return h.link.flags().Flag_CnxAcceptee(); }, 2000));
 
     QFile network(net.filePath(QStringLiteral("101.txt")));
     ASSERT_TRUE(network.open(QIODevice::ReadOnly));

@@ -32,8 +32,8 @@ inline const QByteArray kLoginEnd = "0001000008101@8642";
 class ServerFlags final : public agent::AgentLink, public cti::ForwardingProfile {
 public:
     explicit ServerFlags(const link::LinkFlags& flags) : m_flags(flags) {}
-    bool FlagInitConnexion() const override { return m_flags.Flag_InitConnexion; }
-    bool FlagConnexionOK() const override { return m_flags.Flag_ConnexionOK; }
+    bool FlagInitConnexion() const override { return m_flags.Flag_InitConnexion(); }
+    bool FlagConnexionOK() const override { return m_flags.Flag_ConnexionOK(); }
     bool FlagStat() const override { return false; }
     bool FlagRenvPause() const override { return false; }
     QString NomAppelant() const override { return {}; }

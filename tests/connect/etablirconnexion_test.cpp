@@ -27,13 +27,13 @@ TEST_P(Accepted, FramesAfterTheAcceptance)
     ConnectHarness h;
     h.earlierLogin();
     h.subscribers.received = c.listeRecue;
-    h.acceptLogins([&] { h.link.flags().Flag_ProtocoleTexte = c.styleTexte; });
+    h.acceptLogins([&] { h.link.flags().setFlag_ProtocoleTexte(c.styleTexte); });
 
     ASSERT_TRUE(h.sequence.EtablirConnexion());
 
     EXPECT_TRUE(h.expect(h.acceptanceReplies() + c.after)) << qPrintable(h.server.lastError());
     EXPECT_TRUE(h.server.expectSilence(30));
-    EXPECT_TRUE(h.link.flags().Flag_CnxAcceptee);
+    EXPECT_TRUE(h.link.flags().Flag_CnxAcceptee());
     ASSERT_NE(h.link.objSocket(), nullptr);
     EXPECT_EQ(h.link.objSocket()->EtatConnection(), 2);
     EXPECT_EQ(h.windows.calls, (QStringList{"dde", "message", "call"}));
@@ -75,11 +75,11 @@ TEST(Connection, ASecondCallWhileTheLinkExistsChangesNothing)
     h.acceptLogins();
     ASSERT_TRUE(h.sequence.EtablirConnexion());
     link::WinsockCls* first = h.link.objSocket();
-    h.link.flags().Flag_ProtocoleTexte = true;
+    h.link.flags().setFlag_ProtocoleTexte(true);
 
     EXPECT_FALSE(h.sequence.EtablirConnexion());
 
-    EXPECT_FALSE(h.link.flags().Flag_ProtocoleTexte);
+    EXPECT_FALSE(h.link.flags().Flag_ProtocoleTexte());
     EXPECT_EQ(h.link.objSocket(), first);
     link::testing::runFor(50);
     EXPECT_EQ(h.server.connectionCount(), 1);
@@ -103,7 +103,7 @@ TEST(Connection, RefusedConnectionShowsTheSocketErrorAndReleasesTheLink)
     EXPECT_FALSE(h.observer.calls.contains(QStringLiteral("showLostLink")))
         << "the message already told the agent";
     EXPECT_TRUE(h.windows.calls.isEmpty());
-    EXPECT_FALSE(h.link.flags().Flag_CnxAcceptee);
+    EXPECT_FALSE(h.link.flags().Flag_CnxAcceptee());
 }
 
 TEST(Connection, LinkDroppedWhileWaitingOffersToReconnect)
@@ -198,7 +198,7 @@ TEST(Demonstration, SetsUpASimulatedSessionWithoutTheServer)
     EXPECT_EQ(h.link.objSocket(), nullptr);
     EXPECT_EQ(h.pabx.TypePABX(), 100);
     EXPECT_EQ(h.frm.AgentACD(), 1);
-    EXPECT_TRUE(h.link.flags().Flag_ConnexionOK);
+    EXPECT_TRUE(h.link.flags().Flag_ConnexionOK());
     EXPECT_EQ(h.profile.Niveau_Configuration, 2);
     EXPECT_EQ(h.identity.nameBv(), QStringLiteral("101"));
     EXPECT_EQ(h.questions.asked, QStringList{QStringLiteral("Mode démonstration/Dalvora démarre en mode démonstration : aucun serveur CTI n'est utilisé.")});

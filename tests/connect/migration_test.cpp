@@ -74,9 +74,9 @@ TEST(Migration, EveryLoginKeepsTheChosenLanguage)
     EXPECT_EQ(h.perUser(kVyl, QStringLiteral("Langue")), QStringLiteral("3"));
 
     h.texts.SetLangueVYL(2);
-    h.link.flags().Flag_DemandeDeconnexion = true;
+    h.link.flags().setFlag_DemandeDeconnexion(true);
     h.link.releaseObjSocket();
-    h.link.flags().Flag_CnxAcceptee = false;
+    h.link.flags().setFlag_CnxAcceptee(false);
     ASSERT_TRUE(link::testing::waitFor([&] { return h.link.objSocket() == nullptr; }));
 
     ASSERT_TRUE(h.sequence.EtablirConnexion());

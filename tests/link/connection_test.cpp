@@ -139,9 +139,9 @@ TEST(Connection, ServerCloseRunsTheCloseSequence)
     ASSERT_TRUE(h.identity.setNameBv(QStringLiteral("2011")));
     ASSERT_TRUE(h.settings.ChoisirFichierParam(QStringLiteral("2011"), 0));
     ASSERT_NE(h.settings.CheminConfig(), foundation::Settings::kStationConfig);
-    h.link.flags().Flag_CnxAcceptee = true;
-    h.link.flags().Flag_InitConnexion = true;
-    h.link.flags().EtatACDPrecedent = true;
+    h.link.flags().setFlag_CnxAcceptee(true);
+    h.link.flags().setFlag_InitConnexion(true);
+    h.link.flags().setEtatACDPrecedent(true);
     h.observer.identificationOpen = true;
     std::vector<int> states;
     QObject::connect(h.window(), &FrmWinsock::etatConnectionChanged, [&](int s) { states.push_back(s); });
@@ -150,9 +150,9 @@ TEST(Connection, ServerCloseRunsTheCloseSequence)
     EXPECT_EQ(states, std::vector<int>({3}));
     EXPECT_TRUE(h.identity.nameBv().isEmpty());
     EXPECT_EQ(h.settings.CheminConfig(), foundation::Settings::kStationConfig);
-    EXPECT_FALSE(h.link.flags().Flag_CnxAcceptee);
-    EXPECT_FALSE(h.link.flags().Flag_InitConnexion);
-    EXPECT_FALSE(h.link.flags().EtatACDPrecedent);
+    EXPECT_FALSE(h.link.flags().Flag_CnxAcceptee());
+    EXPECT_FALSE(h.link.flags().Flag_InitConnexion());
+    EXPECT_FALSE(h.link.flags().EtatACDPrecedent());
     EXPECT_EQ(h.observer.calls, QStringList({
         QStringLiteral("unloadSoftphone"), QStringLiteral("FermerWebService"), QStringLiteral("showLostLink"),
         QStringLiteral("FermerFicheAutoAcd"), QStringLiteral("showDisconnected #1050"),
@@ -167,11 +167,11 @@ TEST(Connection, RequestedDisconnectionShowsNoLostLinkNotice)
 {
     LinkHarness h;
     ASSERT_TRUE(h.connect());
-    h.link.flags().Flag_DemandeDeconnexion = true;
+    h.link.flags().setFlag_DemandeDeconnexion(true);
     h.server.closeGracefully();
     ASSERT_TRUE(waitFor([&] { return h.link.objSocket() == nullptr; }));
     EXPECT_FALSE(h.observer.calls.contains(QStringLiteral("showLostLink")));
-    EXPECT_FALSE(h.link.flags().Flag_DemandeDeconnexion);
+    EXPECT_FALSE(h.link.flags().Flag_DemandeDeconnexion());
 }
 
 TEST(Connection, DeconnectionClosesWithoutTheServer)
@@ -208,7 +208,7 @@ TEST(Connection, ResetAfterSessionStartWithAgentNeverReadyCloses)
 {
     LinkHarness h;
     ASSERT_TRUE(h.connect());
-    h.link.flags().Flag_InitConnexion = true;
+    h.link.flags().setFlag_InitConnexion(true);
     h.server.reset();
     ASSERT_TRUE(waitFor([&] { return h.link.objSocket() == nullptr; }));
     EXPECT_TRUE(h.observer.calls.contains(QStringLiteral("showLostLink")));

@@ -42,7 +42,7 @@ TEST(Acceptance, FullProfileWithANewServer)
     EXPECT_EQ(f.sink.frames[2].second, QStringLiteral("19.6"));
     EXPECT_EQ(f.sink.frames[3].second, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(f.window.etat, 2);
-    EXPECT_TRUE(f.flags.Flag_CnxAcceptee);
+    EXPECT_TRUE(f.flags.Flag_CnxAcceptee());
     EXPECT_EQ(f.session.NbACDAgent, 2);
     EXPECT_EQ(f.station(QStringLiteral("CONNEXION"), QStringLiteral("InitConfig")), QStringLiteral("0"));
     EXPECT_EQ(f.station(QStringLiteral("CONNEXION"), QStringLiteral("SetupConfig")), QStringLiteral("Non"));
@@ -167,7 +167,7 @@ TEST(Acceptance, RepliesAreSkippedWithoutAConnectionObject)
     f.holder.sink = nullptr;
     f.dispatch(3, QStringLiteral("1|"));
     f.dispatch(9, QString());
-    EXPECT_TRUE(f.flags.Flag_CnxAcceptee);
+    EXPECT_TRUE(f.flags.Flag_CnxAcceptee());
     EXPECT_TRUE(f.profile.Flag_Renvoi);
 }
 
@@ -204,10 +204,10 @@ TEST(Acceptance, LinkNotices)
     ASSERT_EQ(f.sink.frames.size(), 1u);
     EXPECT_EQ(f.sink.frames[0], std::make_pair(9, QString()));
 
-    f.flags.Flag_ProtocoleTexte = true;
+    f.flags.setFlag_ProtocoleTexte(true);
     f.dispatch(5, QString());
     EXPECT_FALSE(f.profile.Flag_Binaire5);
-    f.flags.Flag_ProtocoleTexte = false;
+    f.flags.setFlag_ProtocoleTexte(false);
     f.dispatch(5, QString());
     EXPECT_TRUE(f.profile.Flag_Binaire5);
     EXPECT_EQ(messageMenu.count(), 1);
@@ -221,11 +221,11 @@ TEST(Acceptance, LinkNotices)
     EXPECT_TRUE(menu.at(0).at(0).toBool());
     EXPECT_FALSE(menu.at(1).at(0).toBool());
 
-    f.flags.Flag_InitConnexion = true;
-    f.flags.Flag_DemandeDeconnexion = true;
+    f.flags.setFlag_InitConnexion(true);
+    f.flags.setFlag_DemandeDeconnexion(true);
     f.dispatch(15, QString());
     EXPECT_EQ(f.application.disconnections, 1);
-    EXPECT_FALSE(f.flags.Flag_InitConnexion);
-    EXPECT_FALSE(f.flags.Flag_DemandeDeconnexion);
+    EXPECT_FALSE(f.flags.Flag_InitConnexion());
+    EXPECT_FALSE(f.flags.Flag_DemandeDeconnexion());
     EXPECT_TRUE(f.errors().contains(QStringLiteral("VYL : Reception socket  - Err=  CSTA_VYL_STOP")));
 }

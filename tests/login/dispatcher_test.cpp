@@ -101,11 +101,11 @@ TEST(Dispatcher, V7SetsTheTextStyleAndOtherKeywordsGoOnWhole)
 {
     DispatchFixture f;
     f.dispatch(0, QStringLiteral("V7"));
-    EXPECT_FALSE(f.flags.Flag_ProtocoleTexte) << "without its bar the keyword reads empty";
+    EXPECT_FALSE(f.flags.Flag_ProtocoleTexte()) << "without its bar the keyword reads empty";
     f.dispatch(0, QStringLiteral("v7|"));
-    EXPECT_FALSE(f.flags.Flag_ProtocoleTexte);
+    EXPECT_FALSE(f.flags.Flag_ProtocoleTexte());
     f.dispatch(0, QStringLiteral("V7|extra|fields|"));
-    EXPECT_TRUE(f.flags.Flag_ProtocoleTexte);
+    EXPECT_TRUE(f.flags.Flag_ProtocoleTexte());
     EXPECT_TRUE(f.session.Flag_HideAnnuaire);
     f.dispatch(0, QStringLiteral("cnx_ok|flg_renvoi|T|"));
     ASSERT_EQ(f.furtherKeywords.got.size(), 3u);
@@ -156,11 +156,11 @@ TEST(Dispatcher, CustomerFlagsMatchTheWholePayload)
     EXPECT_TRUE(f.profile.Flag_Vorka);
     ASSERT_EQ(copy.count(), 1);
     EXPECT_TRUE(copy.at(0).at(0).toBool());
-    f.flags.Flag_ProtocoleTexte = true;
+    f.flags.setFlag_ProtocoleTexte(true);
     f.dispatch(622, QStringLiteral("ENR"));
     EXPECT_TRUE(f.profile.Flag_Enr);
     EXPECT_EQ(recorder.count(), 0) << "the text style leaves the recording button alone";
-    f.flags.Flag_ProtocoleTexte = false;
+    f.flags.setFlag_ProtocoleTexte(false);
     f.dispatch(622, QStringLiteral("ENR"));
     EXPECT_EQ(recorder.count(), 1);
 }

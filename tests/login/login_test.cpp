@@ -221,7 +221,7 @@ TEST(Login, V7AfterThePauseLeavesTheBinaryLogin)
     ASSERT_TRUE(h.connect());
     EXPECT_TRUE(h.expect(kStoredBurst)) << qPrintable(h.server.lastError());
     h.server.sendFrame(0, "V7|");
-    EXPECT_TRUE(link::testing::waitFor([&] { return h.link.flags().Flag_ProtocoleTexte; }, 2000));
+    EXPECT_TRUE(link::testing::waitFor([&] { return h.link.flags().Flag_ProtocoleTexte(); }, 2000));
 }
 
 TEST(Login, AcceptanceOnTheWire)
@@ -234,7 +234,7 @@ TEST(Login, AcceptanceOnTheWire)
     h.server.sendFrame(3, "1|0|1|2|1|555|0|0|0|0|0|");
     EXPECT_TRUE(h.expect("0210000000" "0208000000" "001400000419.6" "0020000009127.0.0.1")) << qPrintable(h.server.lastError());
     EXPECT_EQ(h.etat(), 2);
-    EXPECT_TRUE(h.link.flags().Flag_CnxAcceptee);
+    EXPECT_TRUE(h.link.flags().Flag_CnxAcceptee());
     EXPECT_TRUE(h.profile.Flag_Renvoi);
     EXPECT_EQ(h.profile.Tel, QStringLiteral("201"));
     EXPECT_EQ(h.settings.LireGestion(QStringLiteral("CONNEXION"), QStringLiteral("InitConfig")), QStringLiteral("0"));

@@ -93,7 +93,7 @@ TEST(VoiceMailCommands, EachCommandInTheAnnouncedGenerationWithTheRefresh)
     EXPECT_EQ(t.frames(), (QStringList{"229:17", "227:17", "259:17300", "256:17", "206:"}));
 
     t.sink.frames.clear();
-    t.flags.Flag_ProtocoleTexte = true;
+    t.flags.setFlag_ProtocoleTexte(true);
     t.commandes.supprimer(m);
     t.commandes.rediriger(m, QStringLiteral("300"));
     t.commandes.demanderListeAbonnes();
@@ -131,7 +131,7 @@ TEST(VoiceMailCommands, PlayingAMessageAsksTheServerAndShowsThePlayWindow)
     EXPECT_EQ(t.frames(), (QStringList{"256:17", "256:17", "256:17"}));
 
     t.sink.frames.clear();
-    t.flags.Flag_ProtocoleTexte = true;
+    t.flags.setFlag_ProtocoleTexte(true);
     lecture.JouerMessage(QStringLiteral("17"), QString(), QString(), 1);
     EXPECT_EQ(t.frames(), (QStringList{"9997:vm_play|200|Old|17|", "9997:vm_request_nbmsg|200|Inbox|",
                                        "9997:vm_request_nbmsg|200|Old|", "9997:vm_listfolder|200|Inbox|",

@@ -138,7 +138,7 @@ TEST(MailboxSettings, SecretaryAsksTheSettingsInTheServersGeneration)
     t.binary(211, QStringLiteral("2100"));
     EXPECT_EQ(t.boite.Poste_Secretaire(), QStringLiteral("2100"));
     EXPECT_TRUE(t.boite.Flag_Secretaire());
-    t.flags.Flag_ProtocoleTexte = true;
+    t.flags.setFlag_ProtocoleTexte(true);
     t.binary(211, QString());
     EXPECT_FALSE(t.boite.Flag_Secretaire());
     EXPECT_EQ(t.frames(), (QStringList{QStringLiteral("200:"), QStringLiteral("9991:ask_config_vyl|200|")}));
@@ -314,7 +314,7 @@ TEST(TextMessages, AMessageIdOfAHundredDigitsIsDroppedAndTheNextIsStored)
 TEST(TextMessages, NewMessageNoMessageAndTheEndsOfStudioWork)
 {
     VoiceMailFixture t;
-    t.flags.Flag_ProtocoleTexte = true;
+    t.flags.setFlag_ProtocoleTexte(true);
     t.keyword(QStringLiteral("vm_new|"));
     EXPECT_EQ(t.frames(), QStringList{"9997:vm_request_nbmsg|200|Inbox|"});
     t.holder.sink = nullptr;

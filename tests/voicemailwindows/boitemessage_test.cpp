@@ -62,7 +62,7 @@ std::map<int, QString> shippedTexts()
 }
 
 struct Fixture : test::VoiceMailFixture {
-    explicit Fixture(const std::map<int, QString>& texts) : VoiceMailFixture(texts) { flags.Flag_ConnexionOK = true; }
+    explicit Fixture(const std::map<int, QString>& texts) : VoiceMailFixture(texts) { flags.setFlag_ConnexionOK(true); }
     Fixture()
         : VoiceMailFixture({{135, QStringLiteral("Supprimer ?")},
                             {138, QStringLiteral("Non écouté")},
@@ -70,7 +70,7 @@ struct Fixture : test::VoiceMailFixture {
                             {526, QStringLiteral("Annulez")},
                             {1020, QStringLiteral("Boîte vocale")}})
     {
-        flags.Flag_ConnexionOK = true;
+        flags.setFlag_ConnexionOK(true);
     }
     // Three messages: heard, new, archived.
     void liste()
@@ -142,7 +142,7 @@ TEST(MailboxWindow, BinaryListInTwoTabsAndItsActions)
     t.press(0, Bouton::CdeRappelMsg);
     EXPECT_EQ(t.frames().mid(3), QStringList{"251:"});
     EXPECT_EQ(t.peers2.log.last(), QStringLiteral("composer 0611111"));
-    t.flags.Flag_ConnexionOK = false;
+    t.flags.setFlag_ConnexionOK(false);
     t.click(0, 1);
     EXPECT_TRUE(t.window.bouton(0, Bouton::CdeRappelMsg)->isHidden());
 
@@ -205,7 +205,7 @@ TEST(MailboxWindow, PlayAsksForTheStudioUnlessTheSetIsForwarded)
 TEST(MailboxWindow, TextGenerationAsksTheListsAndAppendsTheListedMessages)
 {
     Fixture t;
-    t.flags.Flag_ProtocoleTexte = true;
+    t.flags.setFlag_ProtocoleTexte(true);
     t.window.ouvrir();
     EXPECT_EQ(t.frames(), (QStringList{"9997:vm_request_nbmsg|200|Inbox|", "9997:vm_request_nbmsg|200|Old|",
                                        "9997:vm_listfolder|200|Inbox|", "9997:vm_listfolder|200|Old|"}));
@@ -277,7 +277,7 @@ TEST(MailboxChoice, RefreshWaitsForTheListOrSaysItDidNotCome)
     EXPECT_EQ(t.rows(), (QStringList{"Moi M=200", "Zed Z=0123", "Anna A=300"}));
 
     // A list that comes in time ends the wait at once, without a message.
-    t.flags.Flag_ProtocoleTexte = true;
+    t.flags.setFlag_ProtocoleTexte(true);
     QTimer::singleShot(20, [&t] {
         t.keyword(QStringLiteral("zor_abonne|1|400|New|N|4001||"));
         t.keyword(QStringLiteral("zor_virtual|0|"));

@@ -94,7 +94,7 @@ ApplicationEventsUnit::ApplicationEventsUnit(Foundation f, const cti::Pabx& pabx
 qint32 AgentCommandsAccess::AgentACD() const { return m_p.agent.AgentACD(); }
 void AgentCommandsAccess::MnuConnexion_Click() { m_p.connect.MnuConnexion_Click(); }
 void AgentCommandsAccess::MnuDeconnexion_Click() { m_p.logOff.MnuDeconnexion_Click(); }
-void AgentCommandsAccess::clearFlag_DemandeDeconnexion() { m_p.link.flags().Flag_DemandeDeconnexion = false; }
+void AgentCommandsAccess::clearFlag_DemandeDeconnexion() { m_p.link.flags().setFlag_DemandeDeconnexion(false); }
 void AgentCommandsAccess::MnuPauseCafe_Click() { m_p.tray.MnuPauseCafe_Click(); }
 void AgentCommandsAccess::Mnudisponible_Click() { m_p.tray.Mnudisponible_Click(); }
 void AgentCommandsAccess::MnuPostTraitement_Click() { m_p.tray.MnuPostTraitement_Click(); }

@@ -19,7 +19,7 @@ bool LinkCallContext::Flag_Supervision() const { return m_profile.Flag_Supervisi
 // The park feature and its texts come with the features subsystem.
 bool LinkCallContext::Flag_FctPark() const { return false; }
 bool LinkCallContext::Flag_Binaire5() const { return m_profile.Flag_Binaire5; }
-bool LinkCallContext::Flag_ProtocoleTexte() const { return m_flags.Flag_ProtocoleTexte; }
+bool LinkCallContext::Flag_ProtocoleTexte() const { return m_flags.Flag_ProtocoleTexte(); }
 // The secretary's extension comes with the features subsystem.
 QString LinkCallContext::Poste_Secretaire() const { return {}; }
 QString LinkCallContext::NumeroMessagerie() const { return m_profile.NumeroMessagerie; }

@@ -17,15 +17,15 @@
 
 namespace dalvora::app {
 
-bool LinkProfileView::FlagInitConnexion() const { return m_link.flags().Flag_InitConnexion; }
-bool LinkProfileView::FlagConnexionOK() const { return m_link.flags().Flag_ConnexionOK; }
+bool LinkProfileView::FlagInitConnexion() const { return m_link.flags().Flag_InitConnexion(); }
+bool LinkProfileView::FlagConnexionOK() const { return m_link.flags().Flag_ConnexionOK(); }
 bool LinkProfileView::FlagStat() const { return m_profile.Flag_Stat; }
 bool LinkProfileView::FlagRenvPause() const { return m_profile.Flag_RenvPause; }
 // The caller's name comes with the ACD call message, which the cards subsystem will keep.
 QString LinkProfileView::NomAppelant() const { return {}; }
 QString LinkProfileView::InfoTacheACD() const { return m_states ? m_states->TexteEtatACD() : QString(); }
 QString LinkProfileView::NumeroMessagerie() const { return m_profile.NumeroMessagerie; }
-void LinkProfileView::EffacerEtatACDPrecedent() { m_link.flags().EtatACDPrecedent = false; }
+void LinkProfileView::EffacerEtatACDPrecedent() { m_link.flags().setEtatACDPrecedent(false); }
 void LinkProfileView::FermerFenetreLien() { m_access.closeAndUnload(); }
 bool LinkProfileView::FlagRenvoi() const { return m_profile.Flag_Renvoi; }
 bool LinkProfileView::Flag_Enr() const { return m_profile.Flag_Enr; }
@@ -33,7 +33,7 @@ bool LinkProfileView::Flag_Enr() const { return m_profile.Flag_Enr; }
 bool LinkProfileView::NbQualifIN() const { return false; }
 bool LinkProfileView::NbQualifOUT() const { return false; }
 bool LinkProfileView::Flag_AnnuaireVisible() const { return m_session.Flag_HideAnnuaire; }
-bool LinkProfileView::Flag_ProtocoleTexte() const { return m_link.flags().Flag_ProtocoleTexte; }
+bool LinkProfileView::Flag_ProtocoleTexte() const { return m_link.flags().Flag_ProtocoleTexte(); }
 void LinkProfileView::clearLigneEcoute() { m_session.LigneEcoute.clear(); }
 
 // The voice-mail, supervision and DDE windows are not built: nothing to unload yet.

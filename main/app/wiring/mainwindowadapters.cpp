@@ -27,7 +27,7 @@ void AgentWindowLoader::loadConnectFRM()
 }
 
 void LinkClosePeers::EnvoyerEvtVYLQuit() { m_applications.EnvoyerEvtVYLQuit(); }
-void LinkClosePeers::markDisconnectionRequested() { m_flags.Flag_DemandeDeconnexion = true; }
+void LinkClosePeers::markDisconnectionRequested() { m_flags.setFlag_DemandeDeconnexion(true); }
 void LinkClosePeers::closeConnectionWindow() { m_access.closeAndUnload(); }
 
 } // namespace dalvora::app

@@ -25,7 +25,7 @@ QString BoardContext::NomAgent() const { return m_s.profile.NomAgent; }
 bool BoardContext::Flag_HideSupAgent() const { return m_s.profile.Flag_HideSupAgent; }
 QString BoardContext::VersionZOR() const { return m_s.session.VersionZOR; }
 bool BoardContext::Flag_ZOR662() const { return m_s.session.Flag_ZOR662; }
-bool BoardContext::Flag_ProtocoleTexte() const { return m_s.flags.Flag_ProtocoleTexte; }
+bool BoardContext::Flag_ProtocoleTexte() const { return m_s.flags.Flag_ProtocoleTexte(); }
 QString BoardContext::LigneEcoute() const { return m_s.session.LigneEcoute; }
 void BoardContext::clearLigneEcoute() { m_s.session.LigneEcoute.clear(); }
 qint16 BoardContext::TypePABX() const { return m_s.pabx.TypePABX(); }
