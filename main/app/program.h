@@ -1,9 +1,13 @@
 #pragma once
 // The program's objects, built and wired in one place. main() runs them in the application's
 // event loop; the end-to-end tests run them in their own, with the real windows.
+#include "foundation/durations.h"
+#include "foundation/mainwindow.h"
+
 #include <QString>
 
 namespace dalvora::foundation {
+class LocalListeners;
 class Texts;
 class UserQuestions;
 } // namespace dalvora::foundation
@@ -62,6 +66,7 @@ struct ProgramWindows {
     agent::ConnectFRM& agent;            // the tray icon's record and the menu's state
     agent::FrmCloseSocket& frmCloseSocket;
     const foundation::Texts& texts;
+    const foundation::LocalListeners& listeners; // the local sockets' servers, with their ports
 };
 
 class ProgramHost {
@@ -78,6 +83,10 @@ public:
     // The D-Bus address where the program offers its classes to business applications;
     // empty: the user's session bus.
     virtual QString applicationBusAddress() const { return {}; }
+    // Every wait and period of the program; tests shorten them.
+    virtual foundation::Durations durations() const { return {}; }
+    // The local listeners' ports; tests take free ones (0).
+    virtual foundation::Dalvora::Ports listenerPorts() const { return {}; }
 };
 
 // Builds the program for that command line and hands it to the host. "setup;" and a second

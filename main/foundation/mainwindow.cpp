@@ -62,7 +62,7 @@ bool Dalvora::load()
     checkpoint(QStringLiteral("Dalvora Load 2"));
     m_parts.handOff.start(m_durations.handOffPoll);
     readFictifSettings();
-    const QString fictif = m_parts.listeners.listenFictif(m_portTcp);
+    const QString fictif = m_parts.listeners.listenFictif(m_ports.simulatedLine.value_or(m_portTcp));
     if (!fictif.isEmpty())
         m_logs.LogErreur(QStringLiteral("Dalvora Load WinsockFictif"), fictif);
     return true;

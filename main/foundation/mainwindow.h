@@ -5,6 +5,7 @@
 // in order. It shows nothing, so it is a plain object.
 #include <QObject>
 #include <QString>
+#include <optional>
 
 namespace dalvora::foundation {
 
@@ -32,9 +33,12 @@ public:
         AgentConnectionLoader& connectWindow;
         ClosePeers& close;
     };
+    // The listeners' ports; 0 takes any free port. simulatedLine, when set, replaces the
+    // station's PortTCP for the listener only.
     struct Ports {
         quint16 informatiqueReceive = 2500;
         quint16 informatiqueSend = 2501;
+        std::optional<quint16> simulatedLine = std::nullopt;
     };
 
     Dalvora(Settings& settings, Logs& logs, Texts& texts, const Durations& durations, Parts parts,

@@ -1,0 +1,54 @@
+#pragma once
+// The agent's ACD session as the program wires it: the tray icon's window, the log-off and
+// quit, the status bar, the pause picker and the tray menu, and the agent's state as the
+// server's messages drive it.
+#include "agent/acdoptions.h"
+#include "agent/ctiagentsession.h"
+#include "agent/logoff.h"
+#include "agent/pausepicker.h"
+#include "agent/statusbar.h"
+#include "agent/traycallback.h"
+#include "agent/windows/connectwindow.h"
+#include "app/wiring/agentadapters.h"
+
+namespace dalvora::supervision { class SupervisionOwner; }
+namespace dalvora::queues { class QueueWindowTable; }
+
+namespace dalvora::app {
+
+struct AgentWindowUnit;
+struct EventsAndKitUnit;
+struct HistoryUnit;
+struct LinkUnit;
+struct SessionUnit;
+struct SharedServices;
+struct StationUnit;
+
+struct AgentSessionUnit {
+    struct Needs {
+        StationUnit& station;
+        SharedServices& shared;
+        LinkUnit& link;
+        EventsAndKitUnit& kit;
+        AgentWindowUnit& agent;
+        HistoryUnit& history;
+        SessionUnit& session;
+        // What the program's shutdown closes besides the history's rules.
+        supervision::SupervisionOwner& board;
+        queues::QueueWindowTable& queueWindows;
+    };
+    explicit AgentSessionUnit(const Needs& needs);
+
+    agent::ConnectWindow connectWindow;
+    agent::CtiAgentSession agentSession;
+    ShutdownCloser shutdown;
+    agent::LogOffQuit logOff;
+    agent::AcdOptions acdOptions;
+    agent::StatusBar statusBar;
+    agent::PausePicker pausePicker;
+    const AgentMenuView menuProfile;
+    agent::TrayCallback trayCallback;
+    AgentStateControl agentState;
+};
+
+} // namespace dalvora::app

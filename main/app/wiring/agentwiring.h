@@ -1,0 +1,34 @@
+#pragma once
+// The agent window's logic as the program wires it: the call menu, the forwarding table, the
+// agent window (tray icon and menu states) and the table of pause reasons, with the link's
+// notices the window follows.
+#include "agent/connectfrm.h"
+#include "agent/pausereasons.h"
+#include "agent/timeofday.h"
+#include "cti/menumodel.h"
+#include "cti/tabrenvoi.h"
+
+namespace dalvora::app {
+
+struct EventsAndKitUnit;
+struct LinkUnit;
+struct SharedServices;
+struct StationUnit;
+
+struct AgentWindowUnit {
+    struct Needs {
+        StationUnit& station;
+        SharedServices& shared;
+        LinkUnit& link;
+        EventsAndKitUnit& kit;
+    };
+    explicit AgentWindowUnit(const Needs& needs);
+
+    cti::MenuModel callMenu;
+    cti::TabRenvoi renvois;
+    const agent::SystemTimeOfDay timeOfDay;
+    agent::ConnectFRM connectFrm;
+    agent::PauseReasons pauseReasons;
+};
+
+} // namespace dalvora::app

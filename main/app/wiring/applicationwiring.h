@@ -1,0 +1,43 @@
+#pragma once
+// The business applications' commands as the program wires them: the command decoder over
+// the calls, the agent's commands and the board, the local sockets and the bus.
+#include "app/wiring/applicationinterface.h"
+
+#include <functional>
+
+namespace dalvora::app {
+
+struct AgentSessionUnit;
+struct AgentWindowUnit;
+struct CallUnit;
+struct DecoderUnit;
+struct EventsAndKitUnit;
+struct LinkUnit;
+struct MainWindowUnit;
+struct SessionUnit;
+struct SharedServices;
+struct StationUnit;
+struct SupervisionUnit;
+
+struct ApplicationsUnit {
+    struct Needs {
+        StationUnit& station;
+        SharedServices& shared;
+        LinkUnit& link;
+        EventsAndKitUnit& kit;
+        AgentWindowUnit& agent;
+        CallUnit& calls;
+        DecoderUnit& decoder;
+        SupervisionUnit& supervision;
+        SessionUnit& session;
+        MainWindowUnit& mainWindow;
+        AgentSessionUnit& agentSession;
+        QString busAddress;              // the host's; empty: the user's session bus
+        std::function<void()> endProgram; // an application's request to end the program
+    };
+    explicit ApplicationsUnit(const Needs& needs);
+
+    ApplicationCommandsUnit commands;
+};
+
+} // namespace dalvora::app

@@ -1,0 +1,43 @@
+#pragma once
+// The CSTA decoder as the program wires it: its ports into the history and the filtering
+// rules, the correspondents' numbers, the call features it opens, and the call table's
+// requests to the history, the communication list and the popup.
+#include "app/wiring/callpeers.h"
+#include "cti/callannouncements.h"
+#include "cti/correspondentnumbers.h"
+#include "cti/cstadecoder.h"
+#include "app/wiring/historyadapters.h"
+
+namespace dalvora::app {
+
+struct CallUnit;
+struct EventsAndKitUnit;
+struct HistoryUnit;
+struct LinkUnit;
+struct QueueDisplays;
+struct SharedServices;
+struct StationUnit;
+class VoiceMailSubsystem;
+
+struct DecoderUnit {
+    struct Needs {
+        StationUnit& station;
+        SharedServices& shared;
+        LinkUnit& link;
+        EventsAndKitUnit& kit;
+        HistoryUnit& history;
+        CallUnit& calls;
+        QueueDisplays& queues;
+        VoiceMailSubsystem& voiceMail;
+    };
+    explicit DecoderUnit(const Needs& needs);
+
+    cti::CallAnnouncements annonces;
+    cti::HistoryJournalPort journalPort;
+    cti::FilterEnginePort filterPort;
+    cti::CorrespondentNumbers correspondents;
+    CallFeatureAccess features;
+    cti::CstaDecoder decoder;
+};
+
+} // namespace dalvora::app

@@ -1,0 +1,75 @@
+#pragma once
+// The server's messages as the program wires them: the log-in acceptance and sequence, the
+// notices, the ACD session, agent-state, qualification and group messages, the dispatch
+// table of the binary messages and the text-style keywords; built last, on every owner.
+#include "app/wiring/linkadapters.h"
+#include "app/wiring/pendingowners.h"
+#include "app/wiring/sessionpeers.h"
+#include "session/acdgroups.h"
+#include "session/acdsession.h"
+#include "session/agentstatemessages.h"
+#include "session/appliclient.h"
+#include "session/dispatchhandlers.h"
+#include "session/loginacceptance.h"
+#include "session/loginsequence.h"
+#include "session/qualificationcodes.h"
+#include "session/qualificationmessages.h"
+#include "session/servernotices.h"
+#include "session/textstyle.h"
+#include "session/windowsender.h"
+
+namespace dalvora::app {
+
+struct AgentSessionUnit;
+struct AgentWindowUnit;
+struct CallUnit;
+struct CallWindowsUnit;
+struct DecoderUnit;
+struct EventsAndKitUnit;
+struct HistoryUnit;
+struct LinkUnit;
+struct QueueDisplays;
+struct SessionUnit;
+struct SharedServices;
+struct StationUnit;
+struct SupervisionUnit;
+class VoiceMailSubsystem;
+
+struct DispatchUnit {
+    struct Needs {
+        StationUnit& station;
+        SharedServices& shared;
+        LinkUnit& link;
+        EventsAndKitUnit& kit;
+        AgentWindowUnit& agent;
+        HistoryUnit& history;
+        CallUnit& calls;
+        QueueDisplays& queues;
+        VoiceMailSubsystem& voiceMail;
+        DecoderUnit& decoder;
+        SupervisionUnit& supervision;
+        SessionUnit& session;
+        AgentSessionUnit& agentSession;
+    };
+    explicit DispatchUnit(const Needs& needs);
+
+    MessageInformationBox informationBox;
+    link::ServerNotices notices;
+    link::LoginAcceptance acceptance;
+    CallTableSide callSide;
+    PreviousCallPutAway previousCall;
+    link::QualificationCodes qualifications;
+    link::AcdAgentTable tabAcdAgent;
+    link::CtiLinkWindowSender windowSender;
+    link::AgentStateMessages agentStates;
+    link::AcdSessionMessages acdSessions;
+    link::TextStyleKeywords textStyle;
+    link::QualificationMessages qualificationMessages;
+    link::AcdGroupMessages acdGroups;
+    link::DispatchHandlers handlers;
+    const PendingOwners pendingOwners;
+    link::AppliClientFactory dispatchers;
+    link::LoginSequence login;
+};
+
+} // namespace dalvora::app

@@ -1,0 +1,43 @@
+#pragma once
+// The call history as the program wires it: the agent database and its journal, the speed
+// dials, the voice-mail subscribers and the directory over them, and the filtering rules.
+#include "app/wiring/linkadapters.h"
+#include "app/wiring/voicemailwiring.h"
+#include "app/wiring/directoryport.h"
+#include "app/wiring/historyadapters.h"
+#include "history/agentdb.h"
+#include "history/directorylookup.h"
+#include "history/filterengine.h"
+#include "history/historyjournal.h"
+#include "history/speeddialstore.h"
+#include "voicemail/majboite.h"
+
+namespace dalvora::app {
+
+struct EventsAndKitUnit;
+struct LinkUnit;
+struct SharedServices;
+struct StationUnit;
+
+struct HistoryUnit {
+    struct Needs {
+        StationUnit& station;
+        SharedServices& shared;
+        LinkUnit& link;
+        EventsAndKitUnit& kit;
+    };
+    explicit HistoryUnit(const Needs& needs);
+
+    history::AgentDb agentDb;
+    AgentDatabaseAccess agentDatabase;
+    history::HistoryJournal historyJournal;
+    const history::SpeedDialStore speedDials;
+    voicemail::MajBoite voiceMailTables;
+    const VoiceMailSubscribers subscribers;
+    const history::DirectoryLookup directory;
+    const cti::TabComAppels callView;
+    history::FilterEngine filterEngine;
+    const cti::DirectoryLookupPort directoryPort; // the directory as the decoder reads it
+};
+
+} // namespace dalvora::app

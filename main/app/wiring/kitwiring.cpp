@@ -1,0 +1,28 @@
+#include "app/wiring/kitwiring.h"
+
+#include "app/wiring/linkwiring.h"
+#include "app/wiring/stationwiring.h"
+
+namespace dalvora::app {
+
+EventsAndKitUnit::EventsAndKitUnit(const Needs& n)
+    : applications({.settings = n.station.settings,
+                    .logs = n.station.logs,
+                    .texts = n.shared.texts,
+                    .identity = n.station.identity},
+                   n.link.pabx, crm, failureWatch),
+      kitDemo(appinterface::KitDemoServices{.settings = n.station.settings,
+                                            .texts = n.shared.texts,
+                                            .logs = n.station.logs,
+                                            .durations = n.shared.durations,
+                                            .appels = n.link.calls,
+                                            .pabx = n.link.pabx,
+                                            .profil = &n.link.profile,
+                                            .demande = &kitBoiteSaisie,
+                                            .evenementsAppli = &applications.events()}),
+      kitHote(kitDemo), serverSend(n.station.settings, n.link.ctiLink, &kitDemo.simulateur())
+{
+    applications.trace().setKit(&kitDemo.traces());
+}
+
+} // namespace dalvora::app

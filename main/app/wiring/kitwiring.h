@@ -1,0 +1,38 @@
+#pragma once
+// The business applications' events and the demonstration kit, which simulates the server
+// when the station is in demonstration mode: the frames to the server go to the link or to
+// the kit's simulator.
+#include "app/wiring/applicationinterface.h"
+#include "app/wiring/pendingpeers.h"
+#include "appinterface/kitdemo.h"
+#include "appinterface/windows/kitboitesaisie.h"
+#include "appinterface/windows/kithote.h"
+#include "calls/failurewatch.h"
+#include "foundation/serversend.h"
+
+namespace dalvora::app {
+
+struct LinkUnit;
+struct SharedServices;
+struct StationUnit;
+
+struct EventsAndKitUnit {
+    struct Needs {
+        StationUnit& station;
+        SharedServices& shared;
+        LinkUnit& link;
+    };
+    explicit EventsAndKitUnit(const Needs& needs);
+    appinterface::EvenementsAppli& applicationEvents() { return applications.events(); }
+    ApplicationEventPorts& applicationPorts() { return applications.ports(); }
+
+    calls::CallFailureWatch failureWatch;
+    NoCrmLink crm;
+    ApplicationEventsUnit applications;
+    appinterface::KitBoiteSaisie kitBoiteSaisie;
+    appinterface::KitDemo kitDemo;
+    appinterface::KitHote kitHote;
+    foundation::ServerSend serverSend;
+};
+
+} // namespace dalvora::app

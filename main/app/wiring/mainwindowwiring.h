@@ -1,0 +1,40 @@
+#pragma once
+// The hidden main window as the program wires it: one copy per user, the local listeners,
+// the dictionary, the agent window's load and the dial hand-off.
+#include "app/wiring/mainwindowadapters.h"
+#include "foundation/handoffpoll.h"
+#include "foundation/locallisteners.h"
+#include "foundation/mainwindow.h"
+#include "foundation/singleinstance.h"
+
+namespace dalvora::app {
+
+struct AgentWindowUnit;
+struct CallUnit;
+struct EventsAndKitUnit;
+struct LinkUnit;
+struct SharedServices;
+struct StationUnit;
+
+struct MainWindowUnit {
+    struct Needs {
+        StationUnit& station;
+        SharedServices& shared;
+        LinkUnit& link;
+        EventsAndKitUnit& kit;
+        AgentWindowUnit& agent;
+        CallUnit& calls;
+        foundation::Dalvora::Ports ports; // the host's
+    };
+    explicit MainWindowUnit(const Needs& needs);
+
+    foundation::SingleInstance instance;
+    foundation::LocalListeners listeners;
+    CallTableView callTable;
+    foundation::HandOffPoll handOff;
+    AgentWindowLoader agentWindowLoader;
+    LinkClosePeers closePeers;
+    foundation::Dalvora mainWindow;
+};
+
+} // namespace dalvora::app

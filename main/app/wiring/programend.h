@@ -1,0 +1,28 @@
+#pragma once
+// The program's ends: the main window's close, the agent window's and the log-off's quit,
+// the connect command's cancelled set-up, and the desktop's request to end.
+#include <functional>
+
+namespace dalvora::foundation { class Dalvora; }
+namespace dalvora::agent {
+class ConnectCommand;
+class ConnectFRM;
+class LogOffQuit;
+} // namespace dalvora::agent
+
+namespace dalvora::app {
+
+class TerminationSignal;
+
+struct ProgramEndSources {
+    foundation::Dalvora& mainWindow;
+    agent::ConnectFRM& agent;
+    agent::LogOffQuit& logOff;
+    agent::ConnectCommand& connectCommand;
+    TerminationSignal& termination;
+};
+
+// Each end runs `end` from the event loop, once the request's own handling is over.
+void wireProgramEnd(const ProgramEndSources& sources, const std::function<void()>& end);
+
+} // namespace dalvora::app
