@@ -66,7 +66,7 @@ struct ProgramWindows {
     agent::ConnectFRM& agent;            // the tray icon's record and the menu's state
     agent::FrmCloseSocket& frmCloseSocket;
     const foundation::Texts& texts;
-    const foundation::LocalListeners& listeners; // the local sockets' servers, with their ports
+    foundation::LocalListeners& listeners; // the local sockets' servers, with their ports
 };
 
 class ProgramHost {

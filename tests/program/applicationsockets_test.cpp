@@ -1,6 +1,7 @@
 // A business application on the local sockets of the running program: it registers, hears
 // the agent, and places a call that reaches the server.
 #include "loggedinprogram.h"
+#include "foundation/locallisteners.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -9,13 +10,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace dalvora;
 
 namespace {
-
-constexpr quint16 kCommands = 2500;
-constexpr quint16 kEvents = 2501;
 
 // Reads on the script's thread until the answers hold `part`.
 bool waitFor(QTcpSocket& socket, QByteArray& received, const QByteArray& part)
@@ -49,11 +48,17 @@ TEST(ProgramApplicationSockets, ASocketClientRegistersAndDials)
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
+        // The command and event ports (2500 and 2501 in the field) are free ones here.
+        const auto [commandPort, eventPort] = p.read<std::pair<quint16, quint16>>([&] {
+            foundation::LocalListeners& listeners = p.windows().listeners;
+            return std::pair(listeners.WinsockInformatiqueReceive().serverPort(),
+                             listeners.WinsockInformatiqueSend().serverPort());
+        });
         QTcpSocket commands;
         QTcpSocket events;
-        commands.connectToHost(QHostAddress::LocalHost, kCommands);
+        commands.connectToHost(QHostAddress::LocalHost, commandPort);
         ASSERT_TRUE(commands.waitForConnected(5000));
-        events.connectToHost(QHostAddress::LocalHost, kEvents);
+        events.connectToHost(QHostAddress::LocalHost, eventPort);
         ASSERT_TRUE(events.waitForConnected(5000));
         ASSERT_TRUE(waitRegistered(harness.folder().path()));
         QByteArray received;

@@ -4,6 +4,7 @@
 // connection, the modal questions), while the script waits on the fake server, reads the
 // program's state through gui() and clicks through post().
 #include "app/program.h"
+#include "tests/support/fastdurations.h"
 #include "tests/support/privatebus.h"
 #include "tests/support/tempprogramfolder.h"
 
@@ -55,6 +56,12 @@ public:
     foundation::UserQuestions* questions() override { return &m_questions; }
     // The program's classes for business applications live on a bus of the test's own.
     QString applicationBusAddress() const override { return m_bus.address(); }
+    // The program's pauses shortened, its listeners on free ports: the tests run side by side.
+    foundation::Durations durations() const override { return fastDurations(); }
+    foundation::Dalvora::Ports listenerPorts() const override
+    {
+        return {.informatiqueReceive = 0, .informatiqueSend = 0, .simulatedLine = 0};
+    }
 
 private:
     friend class ProgramScript;
