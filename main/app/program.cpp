@@ -34,6 +34,7 @@ int runProgram(const QString& line, ProgramHost& host)
     if (station.state.setupOnly)
         return 0;
     SharedServices shared(station, host.durations());
+    const ListenerPorts ports = host.listenerPorts();
     LinkUnit link({.station = station, .shared = shared});
     EventsAndKitUnit kit({.station = station, .shared = shared, .link = link});
     AgentWindowUnit agent({.station = station, .shared = shared, .link = link, .kit = kit});
@@ -59,13 +60,13 @@ int runProgram(const QString& line, ProgramHost& host)
                      .flags = link.ctiLink.flags(), .pabx = link.pabx, .agent = agent.connectFrm,
                      .link = link.linkAccess, .communications = calls.frmCommunication},
          .dialler = calls.dialler, .autoAnswer = calls.autoAnswerWindow, .questions = station.userQuestions(),
-         .furtherKeywords = &voiceMail.keywords()});
+         .furtherKeywords = &voiceMail.keywords(), .datagramPort = ports.boardDatagrams});
     QObject::connect(&link.closeNotices, &LinkCloseNotices::sessionWindowsUnloadRequested, &supervision.owner,
                      &supervision::SupervisionOwner::unload);
     SessionUnit session({.station = station, .shared = shared, .link = link, .kit = kit, .agent = agent,
                          .history = history});
     MainWindowUnit main({.station = station, .shared = shared, .link = link, .kit = kit, .agent = agent,
-                         .calls = calls, .ports = host.listenerPorts()});
+                         .calls = calls, .ports = ports.local});
     if (!main.mainWindow.load())
         return 0;
     // The windows take their captions from the dictionary that the load read.

@@ -3,6 +3,7 @@
 // event loop; the end-to-end tests run them in their own, with the real windows.
 #include "foundation/durations.h"
 #include "foundation/mainwindow.h"
+#include "supervision/supervisionsettings.h"
 
 #include <QString>
 
@@ -69,6 +70,12 @@ struct ProgramWindows {
     foundation::LocalListeners& listeners; // the local sockets' servers, with their ports
 };
 
+// The ports the program listens on: the local sockets' and the supervision board's datagrams.
+struct ListenerPorts {
+    foundation::Dalvora::Ports local;
+    quint16 boardDatagrams = supervision::defaults::kUdpPort;
+};
+
 class ProgramHost {
 public:
     virtual ~ProgramHost() = default;
@@ -85,8 +92,8 @@ public:
     virtual QString applicationBusAddress() const { return {}; }
     // Every wait and period of the program; tests shorten them.
     virtual foundation::Durations durations() const { return {}; }
-    // The local listeners' ports; tests take free ones (0).
-    virtual foundation::Dalvora::Ports listenerPorts() const { return {}; }
+    // The listeners' ports; tests take free ones (0).
+    virtual ListenerPorts listenerPorts() const { return {}; }
 };
 
 // Builds the program for that command line and hands it to the host. "setup;" and a second

@@ -58,9 +58,9 @@ public:
     QString applicationBusAddress() const override { return m_bus.address(); }
     // The program's pauses shortened, its listeners on free ports: the tests run side by side.
     foundation::Durations durations() const override { return fastDurations(); }
-    foundation::Dalvora::Ports listenerPorts() const override
+    app::ListenerPorts listenerPorts() const override
     {
-        return {.informatiqueReceive = 0, .informatiqueSend = 0, .simulatedLine = 0};
+        return {.local = {.informatiqueReceive = 0, .informatiqueSend = 0, .simulatedLine = 0}, .boardDatagrams = 0};
     }
 
 private:

@@ -26,7 +26,6 @@ namespace {
 
 // Three agents and two queues on the board; opened at the ACD session start.
 const QByteArray kAgentBoard = "[SUPERVISION_VYL]\r\nInitSupVYL=1\r\n1_1=2042\r\n1_2=2043\r\n1_3=2044\r\n2_1=~3\r\n2_2=~5\r\n";
-constexpr quint16 kDatagramPort = 4251;
 
 struct SupervisedProgram {
     SupervisedProgram(test::ProgramHarness& harness, test::ProgramScript& p) : s(harness, p, {}, kAgentBoard), p(p)
@@ -87,7 +86,9 @@ TEST(ProgramSupervision, SessionStartOpensTheBoardWhichPaintsItsStreamAndGoesWit
         EXPECT_TRUE(p.waitFor([&] { return t.backNow(2, 2) == colour::kGreen; }));
         EXPECT_EQ(t.back(2, 1), colour::kRed);
         QUdpSocket udp;
-        udp.writeDatagram("14|2044|9|403||\r\n", QHostAddress::LocalHost, kDatagramPort);
+        // The board's datagram port (4251 in the field) is a free one here.
+        const quint16 datagramPort = p.read<quint16>([&] { return t.board()->stream.udpPort(); });
+        udp.writeDatagram("14|2044|9|403||\r\n", QHostAddress::LocalHost, datagramPort);
         udp.waitForBytesWritten(1000);
         t.stream.send("8|2|3|0|\r\n");
         EXPECT_TRUE(p.waitFor([&] { return t.backNow(2, 1) == colour::kGrey; }));

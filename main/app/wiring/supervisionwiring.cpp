@@ -98,7 +98,7 @@ SupervisionUnit::SupervisionUnit(const Inputs& in)
       actions(in.dialler, in.autoAnswer, in.questions, in.texts, in.logs),
       events(in.events),
       owner({in.settings, in.texts, in.logs, in.tabAcd, in.abonnes, events, context, actions, colours, in.calls,
-             in.socket, in.sender, in.durations, supervision::defaults::kUdpPort}),
+             in.socket, in.sender, in.durations, in.datagramPort}),
       windows(owner, in.texts, actions),
       sessionStart(owner),
       applicationOpening(owner),

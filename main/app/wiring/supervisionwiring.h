@@ -164,6 +164,7 @@ struct SupervisionUnit {
         calls::AutoAnswerWindow& autoAnswer;
         foundation::UserQuestions& questions;
         link::TextMessageDispatcher* furtherKeywords;
+        quint16 datagramPort; // where the board hears the server's datagrams
     };
     explicit SupervisionUnit(const Inputs& in);
 
