@@ -111,7 +111,7 @@ int runProgram(const QString& line, ProgramHost& host)
                          .supervision = supervision.owner, .supervisionWindows = supervision.windows,
                          .queues = windows.queueViews, .voiceMail = voiceMail, .agent = agent.connectFrm,
                          .frmCloseSocket = windows.frmCloseSocket, .texts = shared.texts,
-                         .listeners = main.listeners};
+                         .listeners = main.listeners, .mainWindow = main.mainWindow};
     return host.run(shown);
 }
 

@@ -68,6 +68,7 @@ struct ProgramWindows {
     agent::FrmCloseSocket& frmCloseSocket;
     const foundation::Texts& texts;
     foundation::LocalListeners& listeners; // the local sockets' servers, with their ports
+    foundation::Dalvora& mainWindow;       // closeRequest(): the desktop's request to end
 };
 
 // The ports the program listens on: the local sockets' and the supervision board's datagrams.

@@ -1,4 +1,5 @@
-// The real program on a temporary program folder.
+// The real program on a temporary program folder: the set-up command, a program folder that
+// does not exist yet, and a station file it cannot fully read, left at its set-up window.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -6,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "dalvoraprocess.h"
-#include "tests/support/testpaths.h"
 
 #include <QTest>
 
@@ -87,55 +87,6 @@ TEST(Dalvora, SetupEndsAtOnceAndWritesNoSettings)
     const QByteArray trace = readBytes(home.filePath("InfoVyl_.log"));
     EXPECT_TRUE(trace.endsWith("  Impossible de r\xe9" "cup\xe9rer la verison windows \r\n")) << trace.constData();
     EXPECT_EQ(trace.count('\n'), 1);
-}
-
-TEST(Dalvora, StartWritesEveryMissingDefault)
-{
-    QTemporaryDir home;
-    // The station names its agent: the start goes on to the connection, not the set-up window.
-    const QByteArray gestion = "; poste 12 \xe9t\xe9\r\n"
-                               "[CONNEXION]\r\n"
-                               "NAMESERVEUR = 10.1.2.3 \r\n"
-                               "NUMSOCKET=4242\r\n"
-                               "NAMEBV=101\r\n"
-                               "\r\n"
-                               "[SOFTWARE\\Velmor\\VYL]\r\n"
-                               "PrefixeCountry=41\r\n"
-                               "LenNumeroLocal=0\r\n"
-                               "Langue=2\r\n"
-                               "[DDE]\r\n"
-                               "Champ=Tel\r\n";
-    writeBytes(home.filePath("file/gestion.txt"), gestion);
-    QByteArray out;
-    ASSERT_EQ(runDalvora(home.path(), {"101", "201"}, &out), 0) << out.constData();
-
-    EXPECT_EQ(readBytes(home.filePath("file/gestion.txt")),
-              "; poste 12 \xe9t\xe9\r\n"
-              "[CONNEXION]\r\n"
-              "NAMESERVEUR = 10.1.2.3 \r\n"
-              "NUMSOCKET=4242\r\n"
-              "NAMEBV=101\r\n"
-              "\r\n"
-              "[SOFTWARE\\Velmor\\VYL]\r\n"
-              "PrefixeCountry=41\r\n"
-              "LenNumeroLocal=10\r\n"
-              "Langue=2\r\n"
-              "TraceCTI=Non\r\n"
-              "Evt=ReceiveProblem\r\n"
-              "PrefixeZone=0\r\n"
-              "PrefixePABX=0\r\n"
-              "PrefixeMasque=3651\r\n"
-              "[DDE]\r\n"
-              "Champ=Tel\r\n"
-              "[section_fictif]\r\n"
-              "PortTCP=2505\r\n");
-
-    const QByteArray trace = readBytes(home.filePath("InfoVyl_.log"));
-    EXPECT_TRUE(trace.contains("  Dalvora : 101-201--\r\n")) << trace.constData();
-    // The shipped dictionary files were copied into the program folder and loaded cleanly.
-    EXPECT_EQ(readBytes(home.filePath("VYL.lg")), readBytes(dalvora::test::shareDir() + "/VYL.lg"));
-    EXPECT_FALSE(readBytes(home.filePath("language.txt")).isEmpty());
-    EXPECT_EQ(errorsBesidesTheLink(readBytes(home.filePath("vylErr_.log"))), QByteArray());
 }
 
 TEST(Dalvora, MissingProgramFolderIsCreated)

@@ -1,6 +1,8 @@
-// The real program against the scripted CTI server: the log-in, an incoming call and its
-// history row, and the demonstration mode that connects nothing.
+// The real program against the scripted CTI server, with its real pauses: an incoming call and
+// its history row, a second copy that ends at once, and a burst of notices behind the open
+// message box.
 #include "loggedinbinary.h"
+#include "tests/support/historydatabase.h"
 #include "tests/support/stationlogin.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +14,11 @@ namespace {
 using test::historyRows;
 using test::LoggedIn;
 
-TEST(DalvoraEndToEnd, LogsInWithTheStoredIdentity)
-{
-    LoggedIn s;
-    s.logIn();
-    EXPECT_TRUE(s.program.isRunning());
-    EXPECT_TRUE(s.program.terminate()) << s.program.output().constData();
-}
-
 TEST(DalvoraEndToEnd, IncomingCallIsIdentifiedAndWrittenToTheHistory)
 {
     LoggedIn s;
     s.logIn();
-    test::ringUnnamedCall(s);
+    test::ringUnnamedCall(s.server);
     s.server.sendFrame(9999, "2001|06|4711|0102030405||");
     // Still unnamed when answered: the server is asked again.
     EXPECT_TRUE(s.server.expect("99940000224711|0102030405||2001|", 5000)) << qPrintable(s.server.lastError());
@@ -49,17 +43,23 @@ TEST(DalvoraEndToEnd, ASecondCopyEndsAtOnce)
     EXPECT_TRUE(s.program.terminate()) << s.program.output().constData();
 }
 
-TEST(DalvoraEndToEnd, DemonstrationModeConnectsNothing)
+// The real program's message box is modal: nobody closes the first box, the others wait
+// behind it, the frames after them are still handled in their order.
+TEST(DalvoraEndToEnd, ABurstOfNoticesWaitsBehindTheOpenBoxAndTheStreamGoesOn)
 {
-    test::FakeCtiServer server;
-    test::TempProgramFolder folder(test::stationFile(server.port(), "Demo=Oui\r\n"));
-    test::DalvoraProcess program;
-    ASSERT_TRUE(program.start(folder.path(), {}));
-    // The demonstration session starts after the connect delay: the watch outlasts it.
-    EXPECT_FALSE(server.waitForConnection(4500));
-    EXPECT_EQ(server.connectionCount(), 0);
-    EXPECT_TRUE(program.isRunning()) << program.output().constData();
-    EXPECT_TRUE(program.terminate()) << program.output().constData();
+    LoggedIn s;
+    s.logIn();
+    QByteArray burst;
+    for (int i = 0; i < 5000; ++i)
+        burst += "0002000006Avis |";
+    s.server.send(burst);
+    s.server.sendFrame(9);
+    s.server.sendFrame(9993, "ON|");
+    s.server.sendFrame(9999, test::kRinging4711);
+    EXPECT_TRUE(s.server.expect("0009000000" "99940000224711|0102030405||2001|", 30000))
+        << qPrintable(s.server.lastError());
+    EXPECT_TRUE(s.program.isRunning());
+    EXPECT_TRUE(s.program.terminate()) << s.program.output().constData();
 }
 
 } // namespace

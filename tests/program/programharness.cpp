@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <chrono>
 #include <condition_variable>
 
 namespace dalvora::test {
@@ -68,6 +69,7 @@ ProgramHarness::~ProgramHarness() = default;
 
 int ProgramHarness::execute(const std::function<void(ProgramScript&)>& script, const QString& commandLine)
 {
+    m_shared = std::make_unique<Shared>();
     Shared& s = *m_shared;
     ProgramScript context(*this);
     // A QThread, so that the script's sockets have an event dispatcher from the start.
@@ -123,6 +125,7 @@ void ProgramHarness::end(int code)
     std::lock_guard lock(m_shared->mutex);
     m_shared->ended = true;
     m_shared->exitCode = code;
+    m_shared->changed.notify_all();
 }
 
 bool ProgramScript::start()
@@ -166,6 +169,14 @@ bool ProgramScript::ended() const
 {
     std::lock_guard lock(m_harness.m_shared->mutex);
     return m_harness.m_shared->ended;
+}
+
+bool ProgramScript::close(int timeoutMs)
+{
+    post([this] { windows().mainWindow.closeRequest(); });
+    ProgramHarness::Shared& s = *m_harness.m_shared;
+    std::unique_lock lock(s.mutex);
+    return s.changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return s.ended; }) && s.exitCode == 0;
 }
 
 } // namespace dalvora::test

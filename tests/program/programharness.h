@@ -44,11 +44,12 @@ public:
     ~ProgramHarness() override;
 
     TempProgramFolder& folder() { return m_folder; }
+    const TempProgramFolder& folder() const { return m_folder; }
     RecordedQuestions& recordedQuestions() { return m_questions; }
 
     // Runs script on its own thread; the script calls ProgramScript::start() once it has
     // written the program folder's files. Returns the program's exit code once the script has
-    // ended and the program has been taken down.
+    // ended and the program has been taken down. A second run starts afresh on the same folder.
     int execute(const std::function<void(ProgramScript&)>& script, const QString& commandLine = {});
 
     int run(app::ProgramWindows& windows) override;
@@ -94,6 +95,9 @@ public:
     bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
     // The program asked to end.
     bool ended() const;
+    // The desktop's request to end, as the real program hears it on SIGTERM; true when the
+    // program then asked to end with 0 within the time.
+    bool close(int timeoutMs = 15000);
 
 private:
     friend class ProgramHarness;

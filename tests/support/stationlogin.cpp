@@ -1,7 +1,10 @@
 #include "stationlogin.h"
 
 #include "ctiframes.h"
+#include "fakectiserver.h"
 #include "platform/folders.h"
+
+#include <gtest/gtest.h>
 
 namespace dalvora::test {
 
@@ -33,6 +36,13 @@ QByteArray acceptanceAnswer()
 QByteArray sessionSetUp()
 {
     return "0206000000" "0224000000";
+}
+
+void ringUnnamedCall(FakeCtiServer& server)
+{
+    server.sendFrame(9993, "ON|");
+    server.sendFrame(9999, kRinging4711);
+    EXPECT_TRUE(server.expect("99940000224711|0102030405||2001|", 5000)) << qPrintable(server.lastError());
 }
 
 } // namespace dalvora::test

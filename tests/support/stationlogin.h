@@ -3,6 +3,8 @@
 // 127.0.0.1) and the bytes of its log-in as the server sees them.
 #include <QByteArray>
 
+namespace dalvora::test { class FakeCtiServer; }
+
 namespace dalvora::test {
 
 // The station file gestion.txt, with more lines appended to its last section.
@@ -18,5 +20,10 @@ QByteArray acceptanceAnswer();
 QByteArray sessionSetUp();
 // The acceptance frame payload that the tests send.
 inline constexpr const char* kAcceptance = "1|0|1|2|1|555|0|0|0|0|0|";
+
+// Call 4711 from 0102030405 rings on the agent's set 2001.
+inline constexpr const char* kRinging4711 = "2001|09|4711|0102030405|2001|2001||||||||||";
+// With identification requests allowed, call 4711 rings and its caller, unnamed, is asked for.
+void ringUnnamedCall(FakeCtiServer& server);
 
 } // namespace dalvora::test

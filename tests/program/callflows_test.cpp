@@ -1,0 +1,88 @@
+// Calls through the program against the scripted CTI server: an outgoing call asked for
+// through the dial hand-off that the network refuses, and a ringing call that a rule of the
+// agent's database redirects.
+#include "loggedinprogram.h"
+#include "platform/folders.h"
+#include "tests/support/historydatabase.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+namespace {
+
+// The agent database with one redirection rule: callers whose number starts with prefix go
+// to destination at once.
+bool writeRedirectionRule(const QString& file, const QString& prefix, const QString& destination)
+{
+    bool written = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rule-setup"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery query(db);
+            written = query.exec(QStringLiteral(
+                          "CREATE TABLE Redirection (Telephone TEXT, Destination TEXT, Typevia TEXT, "
+                          "Commentaire TEXT, Immediat INTEGER, Tempo INTEGER DEFAULT 5, Numero TEXT)"))
+                      && query.prepare(QStringLiteral("INSERT INTO Redirection (Telephone, Destination, Typevia, "
+                                                      "Commentaire, Immediat, Tempo, Numero) "
+                                                      "VALUES (?, 'Renvoi', '', '', 1, 5, ?)"));
+            query.addBindValue(prefix);
+            query.addBindValue(destination);
+            written = written && query.exec();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rule-setup"));
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return written;
+}
+
+// The dial hand-off file in the program's windows folder, as another program writes it.
+bool writeHandOff(const QByteArray& bytes)
+{
+    QFile f(platform::windowsFolder() + QStringLiteral("/MakeVyl.dat"));
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+TEST(ProgramCallFlows, OutgoingCallThatFailsIsClearedAutomatically)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "ClearAuto=Oui\r\n");
+        ASSERT_TRUE(s.logIn());
+        ASSERT_TRUE(writeHandOff("[DIALER]\r\nAction=0612345678\r\n"));
+        ASSERT_TRUE(s.server.expect("999800001401|00612345678", 5000)) << qPrintable(s.server.lastError());
+        s.server.sendFrame(9999, "2001|01|77|");
+        s.server.sendFrame(9999, "2001|04|77|00612345678||");
+        s.server.sendFrame(9999, "2001|02|77|21|");
+        EXPECT_TRUE(s.server.expect("999800000505|77", 5000)) << qPrintable(s.server.lastError());
+        // The call is gone: the server's clear of it finds nothing to answer.
+        s.server.sendFrame(9999, "2001|03|77|");
+        EXPECT_TRUE(s.server.expectSilence(500)) << s.server.received().constData();
+        EXPECT_TRUE(p.close());
+    });
+    EXPECT_EQ(test::historyRows(harness.folder().filePath(QStringLiteral("file/Vyl101.db"))), 1);
+}
+
+TEST(ProgramCallFlows, RuleOfTheAgentDatabaseRedirectsARingingCall)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(writeRedirectionRule(harness.folder().filePath(QStringLiteral("file/Vyl101.db")),
+                                         QStringLiteral("0102"), QStringLiteral("0699887766")));
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        EXPECT_TRUE(s.server.expect("999800002409|4711|2001|0699887766|", 5000))
+            << qPrintable(s.server.lastError());
+        // A caller no rule names rings on.
+        s.server.sendFrame(9999, "2001|09|4712|0499000000|2001|2001||||||||||");
+        EXPECT_TRUE(s.server.expectSilence(500)) << s.server.received().constData();
+        EXPECT_TRUE(p.close());
+    });
+}
+
+} // namespace
