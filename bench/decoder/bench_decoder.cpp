@@ -9,7 +9,7 @@
 #include "cti/tabcom.h"
 #include "foundation/durations.h"
 #include "foundation/serversend.h"
-#include "tests/cti/foundationfixture.h"
+#include "tests/support/foundationfixture.h"
 #include "tests/support/manualclock.h"
 
 #include "common/fields.h"

@@ -13,6 +13,7 @@
 #include "cti/tabrenvoi.h"
 #include "foundation/dialercard.h"
 #include "foundation/durations.h"
+#include "tests/support/fastdurations.h"
 #include "foundation/startup.h"
 #include "session/acdgroups.h"
 #include "session/acdpeers.h"
@@ -22,7 +23,7 @@
 #include "session/qualificationcodes.h"
 #include "session/qualificationmessages.h"
 #include "platform/cp1252.h"
-#include "tests/login/dispatchfixture.h"
+#include "tests/support/dispatchfixture.h"
 
 #include <optional>
 
@@ -174,15 +175,6 @@ class FixedTimeOfDay final : public agent::TimeOfDay {
 public:
     double secondsSinceMidnight() const override { return 36000; }
 };
-
-inline foundation::Durations fastDurations()
-{
-    foundation::Durations d;
-    d.readyForwardWait = 0;
-    d.pauseForwardWait = 0;
-    d.agentQuitPause = 0;
-    return d;
-}
 
 struct AcdFixture : DispatchFixture {
     AcdFixture()

@@ -1,7 +1,7 @@
 // The real link, login, dispatcher and agent window against the scripted server: the frames
 // the server receives for the agent's ACD session.
 #include "tests/acd/acdfixture.h"
-#include "tests/login/loginharness.h"
+#include "tests/support/loginharness.h"
 
 #include "session/windowsender.h"
 

@@ -1,6 +1,6 @@
 #include "agent/agentmenu.h"
 #include "agent/agentsettings.h"
-#include "tests/agent/agentfixture.h"
+#include "tests/support/agentfixture.h"
 
 #include <QSignalSpy>
 #include <QTimer>

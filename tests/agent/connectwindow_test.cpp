@@ -1,7 +1,7 @@
 #include "agent/agentmenu.h"
 #include "agent/windows/agenticons.h"
 #include "agent/windows/connectwindow.h"
-#include "tests/agent/agentfixture.h"
+#include "tests/support/agentfixture.h"
 
 #include <QAction>
 #include <QMenu>

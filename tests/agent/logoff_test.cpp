@@ -1,5 +1,5 @@
 #include "agent/agentmenu.h"
-#include "tests/agent/statusbarfixture.h"
+#include "tests/support/statusbarfixture.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/agent/statusbarfixture.h"
+#include "tests/support/statusbarfixture.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/agent/statusbarfixture.h"
+#include "tests/support/statusbarfixture.h"
 
 #include <gtest/gtest.h>
 

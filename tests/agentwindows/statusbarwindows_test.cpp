@@ -4,7 +4,7 @@
 #include "agent/windows/formlogvyl.h"
 #include "agent/windows/statusbarpictures.h"
 #include "agent/windows/traycallbackwindow.h"
-#include "tests/agent/statusbarfixture.h"
+#include "tests/support/statusbarfixture.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -21,7 +21,8 @@
 #include "session/agentprofile.h"
 #include "link/linkflags.h"
 #include "session/linksession.h"
-#include "tests/calls/callsfixture.h"
+#include "session/linksession.h"
+#include "tests/support/callsfixture.h"
 
 namespace dalvora::test {
 

@@ -4,7 +4,7 @@
 #include "appinterface/traceinterface.h"
 #include "foundation/settings.h"
 #include "platform/cp1252.h"
-#include "tests/cti/foundationfixture.h"
+#include "tests/support/foundationfixture.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The communication window's buttons: (code, PBX model, calls and states, softphone) to the
 // exact commands, in order.
 #include "calls/callcommands.h"
-#include "tests/calls/callsfixture.h"
+#include "tests/support/callsfixture.h"
 
 #include <QDir>
 #include <QSignalSpy>

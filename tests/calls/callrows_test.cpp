@@ -2,7 +2,7 @@
 #include "calls/callrows.h"
 #include "calls/callsettings.h"
 #include "cti/communicationwindow.h"
-#include "tests/calls/callsfixture.h"
+#include "tests/support/callsfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "calls/dialler.h"
 #include "calls/failurewatch.h"
 #include "calls/numberformat.h"
-#include "tests/calls/callsfixture.h"
+#include "tests/support/callsfixture.h"
 
 #include <QSignalSpy>
 #include <QTimer>

@@ -3,7 +3,7 @@
 #include "calls/dialpad.h"
 #include "calls/failurewatch.h"
 #include "calls/numberformat.h"
-#include "tests/calls/callsfixture.h"
+#include "tests/support/callsfixture.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // position and the strip layout.
 #include "calls/callsettings.h"
 #include "calls/incomingcall.h"
-#include "tests/calls/callsfixture.h"
+#include "tests/support/callsfixture.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

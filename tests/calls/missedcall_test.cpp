@@ -1,7 +1,7 @@
 // SignalerAppelJournal: the missed-call notice, or opcode 212 to a numeric server.
 #include "calls/callsettings.h"
 #include "calls/missedcall.h"
-#include "tests/calls/callsfixture.h"
+#include "tests/support/callsfixture.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

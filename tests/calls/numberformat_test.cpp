@@ -1,7 +1,7 @@
 // The dialling plan's normalisation.
 #include "calls/numberformat.h"
 #include "calls/callsettings.h"
-#include "tests/calls/callsfixture.h"
+#include "tests/support/callsfixture.h"
 
 #include <gtest/gtest.h>
 

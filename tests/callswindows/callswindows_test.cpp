@@ -11,7 +11,7 @@
 #include "calls/windows/formclavier.h"
 #include "calls/windows/frmcall.h"
 #include "cti/communicationwindow.h"
-#include "tests/calls/callsfixture.h"
+#include "tests/support/callsfixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // The connection sequence and the connect command over the real CTI link, login and
 // dispatcher against the scripted fake server, with the agent window's logic and
 // recorders for the windows and the other subsystems.
-#include "tests/login/loginharness.h"
+#include "tests/support/loginharness.h"
 
 #include "agent/agentevents.h"
 #include "agent/agentlink.h"

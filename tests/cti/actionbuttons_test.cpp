@@ -1,4 +1,4 @@
-#include "foundationfixture.h"
+#include "tests/support/foundationfixture.h"
 
 #include "cti/actionbuttons.h"
 #include "cti/communicationwindow.h"

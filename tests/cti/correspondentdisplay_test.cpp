@@ -1,5 +1,5 @@
 #include "correspondentfakes.h"
-#include "foundationfixture.h"
+#include "tests/support/foundationfixture.h"
 
 #include "cti/correspondentnumbers.h"
 #include "cti/numberroutines.h"

@@ -1,4 +1,4 @@
-#include "foundationfixture.h"
+#include "tests/support/foundationfixture.h"
 
 #include "cti/autoanswer.h"
 #include "cti/decoderports.h"

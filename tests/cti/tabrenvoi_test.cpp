@@ -2,7 +2,7 @@
 #include "cti/forwardingprofile.h"
 #include "cti/menumodel.h"
 #include "cti/tabrenvoi.h"
-#include "tests/cti/foundationfixture.h"
+#include "tests/support/foundationfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "foundation/durations.h"
 #include "foundation/serversend.h"
 #include "platform/cp1252.h"
-#include "tests/cti/foundationfixture.h"
+#include "tests/support/foundationfixture.h"
 #include "tests/support/manualclock.h"
 
 #include <functional>

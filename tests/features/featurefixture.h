@@ -10,7 +10,8 @@
 #include "features/renvoiposte.h"
 #include "foundation/durations.h"
 #include "session/acdpeers.h"
-#include "tests/cti/foundationfixture.h"
+#include "session/acdpeers.h"
+#include "tests/support/foundationfixture.h"
 #include "tests/support/scriptedquestions.h"
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "linkharness.h"
+#include "tests/support/linkharness.h"
 
 #include "tests/support/ctiframes.h"
 
@@ -283,7 +283,7 @@ TEST(Connection, SendWithoutLinkIsDroppedAndReportedOnce)
 
 TEST(Connection, EmptyPortMeans4242AndDebugShowsTheWindow)
 {
-    LinkHarness h(shortDurations(), "[CONNEXION]\r\nNAMESERVEUR=127.0.0.1\r\nNUMSOCKET=\r\nDebug=Oui\r\n");
+    LinkHarness h(test::fastDurations(), "[CONNEXION]\r\nNAMESERVEUR=127.0.0.1\r\nNUMSOCKET=\r\nDebug=Oui\r\n");
     h.link.createObjSocket().DemandeConnection();
     ASSERT_NE(h.window(), nullptr);
     EXPECT_EQ(h.window()->remotePort(), 4242);
@@ -292,7 +292,7 @@ TEST(Connection, EmptyPortMeans4242AndDebugShowsTheWindow)
 
 TEST(Connection, UnusablePortFailsTheLoadInsteadOfWaitingForever)
 {
-    LinkHarness h(shortDurations(), "[CONNEXION]\r\nNAMESERVEUR=127.0.0.1\r\nNUMSOCKET=99999\r\n");
+    LinkHarness h(test::fastDurations(), "[CONNEXION]\r\nNAMESERVEUR=127.0.0.1\r\nNUMSOCKET=99999\r\n");
     h.link.createObjSocket().DemandeConnection();
     EXPECT_EQ(h.link.objSocket()->EtatConnection(), 1);
     EXPECT_EQ(h.link.objSocket()->ErrorDecription(), QStringLiteral("Déconnection"));

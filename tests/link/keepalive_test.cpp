@@ -1,4 +1,4 @@
-#include "linkharness.h"
+#include "tests/support/linkharness.h"
 
 #include "tests/support/ctiframes.h"
 
@@ -11,7 +11,7 @@ using namespace testing;
 
 foundation::Durations keepAliveDurations()
 {
-    foundation::Durations d = shortDurations();
+    foundation::Durations d = test::fastDurations();
     d.keepAlivePeriod = 40;
     d.keepAliveWatch = 70;
     return d;

@@ -1,7 +1,7 @@
 // The socket's own close: what is queued leaves before the end of the stream, and a peer
 // that does not read holds the close no longer than its timeout.
 #include "link/tcplink.h"
-#include "tests/link/linkharness.h"
+#include "tests/support/linkharness.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "dispatchfixture.h"
+#include "tests/support/dispatchfixture.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

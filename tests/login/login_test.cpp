@@ -1,4 +1,4 @@
-#include "loginharness.h"
+#include "tests/support/loginharness.h"
 
 #include <QSignalSpy>
 #include <QTimer>

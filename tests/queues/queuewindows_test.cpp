@@ -1,6 +1,6 @@
 // The waiting-call messages in both display styles, the per-queue windows, the references of
 // application event 3 and the queue filter.
-#include "queuesfixture.h"
+#include "tests/support/queuesfixture.h"
 
 #include "foundation/acdtable.h"
 #include "queues/queuefilter.h"

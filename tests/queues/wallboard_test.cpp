@@ -1,7 +1,7 @@
 // The wallboard trio's logic: the stores' row orders and totals through add and remove
 // sequences, the tiles, the counter, the list's display rule, identification requests,
 // priority and the waiting times.
-#include "queuesfixture.h"
+#include "tests/support/queuesfixture.h"
 
 #include "queues/queuewallboard.h"
 #include "queues/waitingcallcounter.h"

@@ -1,7 +1,7 @@
 // The windows of the queue displays over their logic: tiles and lines shown against the
 // frame's bottom limit, the tile click, the see-through frame and its reveal, the counter's
 // show without the focus, the queue window's faces; and their screenshots on a real X server.
-#include "tests/queues/queuesfixture.h"
+#include "tests/support/queuesfixture.h"
 
 #include "foundation/acdtable.h"
 #include "queues/queuefilter.h"

@@ -2,7 +2,7 @@
 // The supervision board over the foundation of a temporary program folder, with scripted
 // peers: the session's state, the actions of other subsystems and the colour dialog are
 // recorded, application events 24 listed, frames to the server recorded.
-#include "tests/cti/foundationfixture.h"
+#include "tests/support/foundationfixture.h"
 
 #include "cti/tabcom.h"
 #include "foundation/acdtable.h"

@@ -1,6 +1,6 @@
 // The voice-mail commands as exact frames in both generations, and nothing sent without a
 // link object.
-#include "voicemailfixture.h"
+#include "tests/support/voicemailfixture.h"
 #include "voicemail/lecturemessage.h"
 #include "voicemail/trames.h"
 

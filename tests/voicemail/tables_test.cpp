@@ -1,6 +1,6 @@
 // The voice-mail tables as the server's messages of both generations fill them: contents,
 // order, what is skipped, and what bad input leaves behind.
-#include "voicemailfixture.h"
+#include "tests/support/voicemailfixture.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // nothing; and, under Xvfb, their screenshots.
 #include "tests/support/scriptedquestions.h"
 #include "tests/support/testpaths.h"
-#include "tests/voicemail/voicemailfixture.h"
+#include "tests/support/voicemailfixture.h"
 #include "foundation/durations.h"
 #include "foundation/mainwindowpeers.h"
 #include "voicemail/boitemessage.h"

@@ -10,6 +10,7 @@
 #include "foundation/durations.h"
 #include "foundation/userquestions.h"
 #include "tests/support/eventwait.h"
+#include "tests/support/fastdurations.h"
 #include "tests/support/fakectiserver.h"
 #include "tests/support/scriptedquestions.h"
 #include "tests/support/foundationstack.h"
@@ -129,21 +130,9 @@ inline QByteArray stationFile(quint16 port)
     return "[CONNEXION]\r\nNAMESERVEUR=127.0.0.1\r\nNUMSOCKET=" + QByteArray::number(port) + "\r\n";
 }
 
-inline foundation::Durations shortDurations()
-{
-    foundation::Durations d;
-    d.keepAlivePeriod = 600000;
-    d.keepAliveWatch = 600000;
-    d.closePause = 1;
-    d.reconnectFirst = 20;
-    d.reconnectMax = 80;
-    d.unloadPause = 1;
-    return d;
-}
-
 class LinkHarness {
 public:
-    explicit LinkHarness(const foundation::Durations& d = shortDurations(), const QByteArray& gestion = {})
+    explicit LinkHarness(const foundation::Durations& d = test::fastDurations(), const QByteArray& gestion = {})
         : stack(gestion.isEmpty() ? stationFile(server.port()) : gestion, QStringLiteral("key")),
           durations(d),
           link(LinkDependencies{settings, identity, durations, log, texts, questions, observer})

@@ -2,8 +2,9 @@
 // The voice-mail logic over the foundation of a temporary program folder: the tables, the
 // commands on a recording connection object, the dispatch handlers and keywords, with the
 // windows of later work recorded.
-#include "tests/cti/foundationfixture.h"
 #include "session/agentprofile.h"
+#include "session/agentprofile.h"
+#include "tests/support/foundationfixture.h"
 #include "link/linkflags.h"
 #include "voicemail/commandesmessagerie.h"
 #include "voicemail/majboite.h"

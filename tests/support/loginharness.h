@@ -14,7 +14,7 @@
 #include "foundation/durations.h"
 #include "foundation/startup.h"
 #include "platform/folders.h"
-#include "tests/link/linkharness.h"
+#include "tests/support/linkharness.h"
 #include "tests/support/ctiframes.h"
 #include "tests/support/fakectiserver.h"
 
@@ -38,7 +38,7 @@ public:
 
 inline foundation::Durations loginDurations()
 {
-    foundation::Durations d = link::testing::shortDurations();
+    foundation::Durations d = test::fastDurations();
     d.loginPause = 300;
     return d;
 }

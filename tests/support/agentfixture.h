@@ -10,7 +10,7 @@
 #include "cti/tabrenvoi.h"
 #include "foundation/durations.h"
 #include "foundation/serversender.h"
-#include "tests/cti/foundationfixture.h"
+#include "tests/support/foundationfixture.h"
 
 namespace dalvora::test {
 

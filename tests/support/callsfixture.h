@@ -9,7 +9,7 @@
 #include "foundation/durations.h"
 #include "foundation/serversender.h"
 #include "foundation/userquestions.h"
-#include "tests/cti/foundationfixture.h"
+#include "tests/support/foundationfixture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/scriptedquestions.h"
 

@@ -11,7 +11,7 @@
 #include "agent/traycallback.h"
 #include "cti/tabcom.h"
 #include "foundation/userquestions.h"
-#include "tests/agent/agentfixture.h"
+#include "tests/support/agentfixture.h"
 #include "tests/support/manualclock.h"
 #include "tests/support/scriptedquestions.h"
 
