@@ -37,65 +37,35 @@ int runProgram(const QString& line, ProgramHost& host)
     const ListenerPorts ports = host.listenerPorts();
     LinkUnit link({.station = station, .shared = shared});
     EventsAndKitUnit kit({.station = station, .shared = shared, .link = link});
-    AgentWindowUnit agent({.station = station, .shared = shared, .link = link, .kit = kit});
-    HistoryUnit history({.station = station, .shared = shared, .link = link, .kit = kit});
-    CallUnit calls({.station = station, .shared = shared, .link = link, .kit = kit, .history = history});
-    QueueDisplays queues({.settings = station.settings, .logs = station.logs, .clock = shared.clock,
-                          .durations = shared.durations, .serverSend = kit.serverSend, .socket = link.ctiLink,
-                          .identity = station.identity, .directory = history.directoryPort,
-                          .applications = kit.applicationPorts(), .groups = shared.tabAcd});
-    VoiceMailSubsystem voiceMail({.tables = history.voiceMailTables, .settings = station.settings,
-                                  .logs = station.logs, .texts = shared.texts, .durations = shared.durations,
-                                  .identity = station.identity, .socket = link.ctiLink, .flags = link.ctiLink.flags(),
-                                  .profile = link.profile, .questions = station.userQuestions(),
-                                  .dialler = calls.dialler, .renvois = agent.renvois,
-                                  .pauseReasons = agent.pauseReasons, .evenements = kit.applicationEvents()});
-    DecoderUnit decoder({.station = station, .shared = shared, .link = link, .kit = kit, .history = history,
-                         .calls = calls, .queues = queues, .voiceMail = voiceMail});
-    SupervisionUnit supervision(
-        {.settings = station.settings, .texts = shared.texts, .logs = station.logs, .tabAcd = shared.tabAcd,
-         .abonnes = history.subscribers, .events = kit.applicationEvents(), .calls = link.calls,
-         .socket = link.ctiLink, .sender = kit.serverSend, .durations = shared.durations,
-         .context = {.identity = station.identity, .profile = link.profile, .session = link.session,
-                     .flags = link.ctiLink.flags(), .pabx = link.pabx, .agent = agent.connectFrm,
-                     .link = link.linkAccess, .communications = calls.frmCommunication},
-         .dialler = calls.dialler, .autoAnswer = calls.autoAnswerWindow, .questions = station.userQuestions(),
-         .furtherKeywords = &voiceMail.keywords(), .datagramPort = ports.boardDatagrams});
-    QObject::connect(&link.closeNotices, &LinkCloseNotices::sessionWindowsUnloadRequested, &supervision.owner,
-                     &supervision::SupervisionOwner::unload);
-    SessionUnit session({.station = station, .shared = shared, .link = link, .kit = kit, .agent = agent,
-                         .history = history});
-    MainWindowUnit main({.station = station, .shared = shared, .link = link, .kit = kit, .agent = agent,
-                         .calls = calls, .ports = ports.local});
+    const ProgramCore core{.station = station, .shared = shared, .link = link, .kit = kit};
+    AgentWindowUnit agent(core);
+    HistoryUnit history(core);
+    CallUnit calls({.core = core, .history = history});
+    QueueDisplays queues(QueueDisplays::Needs{.core = core, .history = history});
+    VoiceMailSubsystem voiceMail(
+        VoiceMailSubsystem::Needs{.core = core, .history = history, .calls = calls, .agent = agent});
+    DecoderUnit decoder({.core = core, .history = history, .calls = calls, .queues = queues, .voiceMail = voiceMail});
+    SupervisionUnit supervision(SupervisionUnit::Needs{.core = core, .agent = agent, .history = history, .calls = calls,
+                                                       .voiceMail = voiceMail, .datagramPort = ports.boardDatagrams});
+    SessionUnit session({.core = core, .agent = agent, .history = history});
+    MainWindowUnit main({.core = core, .agent = agent, .calls = calls, .ports = ports.local});
     if (!main.mainWindow.load())
         return 0;
     // The windows take their captions from the dictionary that the load read.
-    CallWindowsUnit callWindows({.station = station, .shared = shared, .link = link, .kit = kit, .history = history,
-                                 .calls = calls, .voiceMail = voiceMail});
-    AgentSessionUnit agentSession({.station = station, .shared = shared, .link = link, .kit = kit, .agent = agent,
-                                   .history = history, .session = session, .board = supervision.owner,
-                                   .queueWindows = queues.windows});
-    // The call features: forwarding dialogs, the call menu's commands and the deflection window.
-    CallFeatureSet callFeatures(
-        {.settings = station.settings, .texts = shared.texts, .logs = station.logs,
-         .questions = station.userQuestions(), .sender = kit.serverSend, .pabx = link.pabx, .calls = link.calls,
-         .renvois = agent.renvois, .callMenu = agent.callMenu, .agent = agentSession.agentState,
-         .profile = link.profile},
-        {.popup = calls.popup, .frmCall = callWindows.frmCall, .commands = callWindows.callCommands});
-    DispatchUnit dispatch({.station = station, .shared = shared, .link = link, .kit = kit, .agent = agent,
-                           .history = history, .calls = calls, .queues = queues, .voiceMail = voiceMail,
-                           .decoder = decoder, .supervision = supervision, .session = session,
-                           .agentSession = agentSession});
+    CallWindowsUnit callWindows({.core = core, .history = history, .calls = calls, .voiceMail = voiceMail});
+    AgentSessionUnit agentSession({.core = core, .agent = agent, .history = history, .session = session,
+                                   .board = supervision.owner, .queueWindows = queues.windows});
+    CallFeatureSet callFeatures(CallFeatureSet::Needs{.core = core, .agent = agent, .calls = calls,
+                                                      .callWindows = callWindows, .agentSession = agentSession});
+    DispatchUnit dispatch({.core = core, .agent = agent, .history = history, .calls = calls, .queues = queues,
+                           .voiceMail = voiceMail, .decoder = decoder, .supervision = supervision,
+                           .session = session, .agentSession = agentSession});
     const auto endProgram = [&host] { host.end(0); };
-    ApplicationsUnit applications(
-        {.station = station, .shared = shared, .link = link, .kit = kit, .agent = agent, .calls = calls,
-         .decoder = decoder, .supervision = supervision, .session = session, .mainWindow = main,
-         .agentSession = agentSession, .busAddress = host.applicationBusAddress(),
-         .endProgram = [&mainWindow = main.mainWindow, endProgram] {
-             QMetaObject::invokeMethod(&mainWindow, endProgram, Qt::QueuedConnection);
-         }});
-    WindowsUnit windows({.station = station, .shared = shared, .link = link, .queues = queues, .session = session,
-                         .agentSession = agentSession});
+    ApplicationsUnit applications({.core = core, .agent = agent, .calls = calls, .decoder = decoder,
+                                   .supervision = supervision, .session = session, .mainWindow = main,
+                                   .agentSession = agentSession, .busAddress = host.applicationBusAddress(),
+                                   .endProgram = endProgram});
+    WindowsUnit windows({.core = core, .queues = queues, .session = session, .agentSession = agentSession});
     wireProgramEnd({.mainWindow = main.mainWindow, .agent = agent.connectFrm, .logOff = agentSession.logOff,
                     .connectCommand = session.connectCommand, .termination = termination},
                    endProgram);

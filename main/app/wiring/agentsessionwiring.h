@@ -10,6 +10,7 @@
 #include "agent/traycallback.h"
 #include "agent/windows/connectwindow.h"
 #include "app/wiring/agentadapters.h"
+#include "app/wiring/programcore.h"
 
 namespace dalvora::supervision { class SupervisionOwner; }
 namespace dalvora::queues { class QueueWindowTable; }
@@ -17,19 +18,12 @@ namespace dalvora::queues { class QueueWindowTable; }
 namespace dalvora::app {
 
 struct AgentWindowUnit;
-struct EventsAndKitUnit;
 struct HistoryUnit;
-struct LinkUnit;
 struct SessionUnit;
-struct SharedServices;
-struct StationUnit;
 
 struct AgentSessionUnit {
     struct Needs {
-        StationUnit& station;
-        SharedServices& shared;
-        LinkUnit& link;
-        EventsAndKitUnit& kit;
+        ProgramCore core;
         AgentWindowUnit& agent;
         HistoryUnit& history;
         SessionUnit& session;

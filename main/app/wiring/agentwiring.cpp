@@ -6,23 +6,23 @@
 
 namespace dalvora::app {
 
-AgentWindowUnit::AgentWindowUnit(const Needs& n)
-    : renvois(n.station.settings, n.kit.serverSend, n.shared.texts, n.link.profileView, callMenu),
-      connectFrm(agent::ConnectFRM::Services{.logs = n.station.logs,
-                                             .texts = n.shared.texts,
-                                             .settings = n.station.settings,
-                                             .sender = n.kit.serverSend,
-                                             .socket = n.link.ctiLink,
+AgentWindowUnit::AgentWindowUnit(const ProgramCore& c)
+    : renvois(c.station.settings, c.kit.serverSend, c.shared.texts, c.link.profileView, callMenu),
+      connectFrm(agent::ConnectFRM::Services{.logs = c.station.logs,
+                                             .texts = c.shared.texts,
+                                             .settings = c.station.settings,
+                                             .sender = c.kit.serverSend,
+                                             .socket = c.link.ctiLink,
                                              .renvois = renvois,
-                                             .pabx = n.link.pabx,
-                                             .link = n.link.profileView,
-                                             .applications = n.kit.applicationEvents(),
+                                             .pabx = c.link.pabx,
+                                             .link = c.link.profileView,
+                                             .applications = c.kit.applicationEvents(),
                                              .timeOfDay = timeOfDay,
-                                             .durations = n.shared.durations})
+                                             .durations = c.shared.durations})
 {
-    QObject::connect(&n.link.closeNotices, &LinkCloseNotices::disconnectedShown, &connectFrm,
+    QObject::connect(&c.link.closeNotices, &LinkCloseNotices::disconnectedShown, &connectFrm,
                      [this](const QString& tip) { showAgentDisconnected(connectFrm, tip); });
-    QObject::connect(&n.link.ctiLink, &link::CtiLink::agentACDRequested, &connectFrm, &agent::ConnectFRM::setAgentACD);
+    QObject::connect(&c.link.ctiLink, &link::CtiLink::agentACDRequested, &connectFrm, &agent::ConnectFRM::setAgentACD);
 }
 
 } // namespace dalvora::app

@@ -5,24 +5,14 @@
 #include "agent/connectfrm.h"
 #include "agent/pausereasons.h"
 #include "agent/timeofday.h"
+#include "app/wiring/programcore.h"
 #include "cti/menumodel.h"
 #include "cti/tabrenvoi.h"
 
 namespace dalvora::app {
 
-struct EventsAndKitUnit;
-struct LinkUnit;
-struct SharedServices;
-struct StationUnit;
-
 struct AgentWindowUnit {
-    struct Needs {
-        StationUnit& station;
-        SharedServices& shared;
-        LinkUnit& link;
-        EventsAndKitUnit& kit;
-    };
-    explicit AgentWindowUnit(const Needs& needs);
+    explicit AgentWindowUnit(const ProgramCore& core);
 
     cti::MenuModel callMenu;
     cti::TabRenvoi renvois;

@@ -14,24 +14,24 @@
 namespace dalvora::app {
 
 ApplicationsUnit::ApplicationsUnit(const Needs& n)
-    : commands(n.kit.applications,
-               {.settings = n.station.settings,
-                .logs = n.station.logs,
-                .durations = n.shared.durations,
-                .identity = n.station.identity,
-                .dialerCard = n.shared.dialerCard,
+    : commands(n.core.kit.applications,
+               {.settings = n.core.station.settings,
+                .logs = n.core.station.logs,
+                .durations = n.core.shared.durations,
+                .identity = n.core.station.identity,
+                .dialerCard = n.core.shared.dialerCard,
                 .listeners = n.mainWindow.listeners,
                 .busAddress = n.busAddress},
-               {.sender = n.kit.serverSend,
-                .link = n.link.ctiLink,
+               {.sender = n.core.kit.serverSend,
+                .link = n.core.link.ctiLink,
                 .dialler = n.calls.dialler,
                 .formatter = n.calls.formatter,
-                .calls = n.link.calls,
+                .calls = n.core.link.calls,
                 .context = n.calls.callContext,
-                .pabx = n.link.pabx,
+                .pabx = n.core.link.pabx,
                 .features = n.decoder.features,
-                .crm = n.kit.crm,
-                .views = {.appels = n.link.calls,
+                .crm = n.core.kit.crm,
+                .views = {.appels = n.core.link.calls,
                           .liste = n.calls.frmCommunication.ListView1(),
                           .systray = n.calls.systrayCall,
                           .affichage = n.decoder.correspondents,
@@ -41,13 +41,16 @@ ApplicationsUnit::ApplicationsUnit(const Needs& n)
                           .connect = n.session.connectCommand,
                           .logOff = n.agentSession.logOff,
                           .tray = n.agentSession.trayCallback,
-                          .link = n.link.ctiLink},
-                .end = n.endProgram,
-                .session = n.link.session,
-                .profile = n.link.profile,
+                          .link = n.core.link.ctiLink},
+                .end =
+                    [&mainWindow = n.mainWindow.mainWindow, end = n.endProgram] {
+                        QMetaObject::invokeMethod(&mainWindow, end, Qt::QueuedConnection);
+                    },
+                .session = n.core.link.session,
+                .profile = n.core.link.profile,
                 .supervision = n.supervision.applicationOpening})
 {
-    QObject::connect(&n.link.closeNotices, &LinkCloseNotices::webServiceClosing, &commands.gateway(),
+    QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::webServiceClosing, &commands.gateway(),
                      &appinterface::PasserelleWeb::FermerWebService);
 }
 

@@ -2,6 +2,7 @@
 // The business applications' commands as the program wires them: the command decoder over
 // the calls, the agent's commands and the board, the local sockets and the bus.
 #include "app/wiring/applicationinterface.h"
+#include "app/wiring/programcore.h"
 
 #include <functional>
 
@@ -11,20 +12,13 @@ struct AgentSessionUnit;
 struct AgentWindowUnit;
 struct CallUnit;
 struct DecoderUnit;
-struct EventsAndKitUnit;
-struct LinkUnit;
 struct MainWindowUnit;
 struct SessionUnit;
-struct SharedServices;
-struct StationUnit;
 struct SupervisionUnit;
 
 struct ApplicationsUnit {
     struct Needs {
-        StationUnit& station;
-        SharedServices& shared;
-        LinkUnit& link;
-        EventsAndKitUnit& kit;
+        ProgramCore core;
         AgentWindowUnit& agent;
         CallUnit& calls;
         DecoderUnit& decoder;
@@ -33,7 +27,7 @@ struct ApplicationsUnit {
         MainWindowUnit& mainWindow;
         AgentSessionUnit& agentSession;
         QString busAddress;              // the host's; empty: the user's session bus
-        std::function<void()> endProgram; // an application's request to end the program
+        std::function<void()> endProgram; // run from the event loop at an application's request
     };
     explicit ApplicationsUnit(const Needs& needs);
 

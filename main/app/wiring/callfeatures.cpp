@@ -1,5 +1,12 @@
 #include "app/wiring/callfeatures.h"
 
+#include "app/wiring/agentsessionwiring.h"
+#include "app/wiring/agentwiring.h"
+#include "app/wiring/callwindowswiring.h"
+#include "app/wiring/callwiring.h"
+#include "app/wiring/kitwiring.h"
+#include "app/wiring/linkwiring.h"
+#include "app/wiring/stationwiring.h"
 #include "calls/callcommands.h"
 #include "calls/incomingcall.h"
 #include "calls/windows/frmcall.h"
@@ -10,6 +17,24 @@ namespace dalvora::app {
 bool ProfileForwardingAccount::Flag_Renvoi() const { return m_profile.Flag_Renvoi; }
 bool ProfileForwardingAccount::Flag_Supervision() const { return m_profile.Flag_Supervision; }
 QString ProfileForwardingAccount::NumeroMessagerie() const { return m_profile.NumeroMessagerie; }
+
+CallFeatureSet::CallFeatureSet(const Needs& n)
+    : CallFeatureSet({.settings = n.core.station.settings,
+                      .texts = n.core.shared.texts,
+                      .logs = n.core.station.logs,
+                      .questions = n.core.station.userQuestions(),
+                      .sender = n.core.kit.serverSend,
+                      .pabx = n.core.link.pabx,
+                      .calls = n.core.link.calls,
+                      .renvois = n.agent.renvois,
+                      .callMenu = n.agent.callMenu,
+                      .agent = n.agentSession.agentState,
+                      .profile = n.core.link.profile},
+                     {.popup = n.calls.popup,
+                      .frmCall = n.callWindows.frmCall,
+                      .commands = n.callWindows.callCommands})
+{
+}
 
 CallFeatureSet::CallFeatureSet(CallFeatureServices s, RedirectButtons buttons)
     : m_account(s.profile),

@@ -2,6 +2,7 @@
 // The call features wired as one unit: the commands of the call menu, the forwarding dialogs
 // of every PBX model and the deflection window, reached from the incoming-call pop-up's and
 // the communication window's redirect buttons.
+#include "app/wiring/programcore.h"
 #include "features/callmenucommands.h"
 #include "features/forwardingpeers.h"
 #include "features/numrediriger.h"
@@ -32,6 +33,11 @@ class IncomingCallPopup;
 } // namespace dalvora::calls
 
 namespace dalvora::app {
+
+struct AgentSessionUnit;
+struct AgentWindowUnit;
+struct CallUnit;
+struct CallWindowsUnit;
 
 // The log-in profile as the forwarding dialogs read it.
 class ProfileForwardingAccount final : public features::ForwardingAccount {
@@ -76,6 +82,16 @@ struct RedirectButtons {
 class CallFeatureSet {
 public:
     CallFeatureSet(CallFeatureServices services, RedirectButtons buttons);
+    // In the program: the forwarding table and call menu, the agent's state, the popup and
+    // the call windows' commands.
+    struct Needs {
+        ProgramCore core;
+        AgentWindowUnit& agent;
+        CallUnit& calls;
+        CallWindowsUnit& callWindows;
+        AgentSessionUnit& agentSession;
+    };
+    explicit CallFeatureSet(const Needs& needs);
 
     features::CallMenuCommands& menuCommands() { return m_commands; }
     features::NumRediriger& redirection() { return m_redirection; }

@@ -10,16 +10,16 @@
 namespace dalvora::app {
 
 CallWindowsUnit::CallWindowsUnit(const Needs& n)
-    : frmCall(n.calls.popup, n.shared.texts),
-      callRows(n.station.settings, n.link.calls, n.calls.frmCommunication.ListView1(), n.shared.durations),
-      callCommands(n.station.logs, n.shared.texts, n.station.userQuestions(), n.station.identity, n.shared.durations,
-                   {.sender = n.kit.serverSend,
-                    .socket = n.link.ctiLink,
-                    .calls = n.link.calls,
-                    .pabx = n.link.pabx,
+    : frmCall(n.calls.popup, n.core.shared.texts),
+      callRows(n.core.station.settings, n.core.link.calls, n.calls.frmCommunication.ListView1(), n.core.shared.durations),
+      callCommands(n.core.station.logs, n.core.shared.texts, n.core.station.userQuestions(), n.core.station.identity, n.core.shared.durations,
+                   {.sender = n.core.kit.serverSend,
+                    .socket = n.core.link.ctiLink,
+                    .calls = n.core.link.calls,
+                    .pabx = n.core.link.pabx,
                     .context = n.calls.callContext,
                     .softphone = nullptr}),
-      dialPad(n.calls.dialler, n.calls.callContext, &n.history.subscribers.callSubscribers(), n.station.identity),
+      dialPad(n.calls.dialler, n.calls.callContext, &n.history.subscribers.callSubscribers(), n.core.station.identity),
       formClavier(dialPad),
       formAppelSortantCsta(n.calls.frmCommunication.ListView1(), callRows,
                            callCommands, &n.calls.actionButtons)

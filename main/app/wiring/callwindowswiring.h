@@ -1,6 +1,7 @@
 #pragma once
 // The call windows, built once the main window has loaded the dictionary: the incoming-call
 // window, the communication window with its rows and commands, and the dial pad.
+#include "app/wiring/programcore.h"
 #include "calls/callcommands.h"
 #include "calls/callrows.h"
 #include "calls/dialpad.h"
@@ -11,19 +12,12 @@
 namespace dalvora::app {
 
 struct CallUnit;
-struct EventsAndKitUnit;
 struct HistoryUnit;
-struct LinkUnit;
-struct SharedServices;
-struct StationUnit;
 class VoiceMailSubsystem;
 
 struct CallWindowsUnit {
     struct Needs {
-        StationUnit& station;
-        SharedServices& shared;
-        LinkUnit& link;
-        EventsAndKitUnit& kit;
+        ProgramCore core;
         HistoryUnit& history;
         CallUnit& calls;
         VoiceMailSubsystem& voiceMail; // its windows sit on the dial pad

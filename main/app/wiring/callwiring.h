@@ -3,6 +3,7 @@
 // number plan, the incoming-call popup, the communication window, and how a new call is
 // presented (automatic answer, ring, labels, action buttons).
 #include "app/wiring/callpeers.h"
+#include "app/wiring/programcore.h"
 #include "calls/dialler.h"
 #include "calls/failurewatch.h"
 #include "calls/incomingcall.h"
@@ -18,18 +19,11 @@
 
 namespace dalvora::app {
 
-struct EventsAndKitUnit;
 struct HistoryUnit;
-struct LinkUnit;
-struct SharedServices;
-struct StationUnit;
 
 struct CallUnit {
     struct Needs {
-        StationUnit& station;
-        SharedServices& shared;
-        LinkUnit& link;
-        EventsAndKitUnit& kit;
+        ProgramCore core;
         HistoryUnit& history;
     };
     explicit CallUnit(const Needs& needs);

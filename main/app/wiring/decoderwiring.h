@@ -3,6 +3,7 @@
 // rules, the correspondents' numbers, the call features it opens, and the call table's
 // requests to the history, the communication list and the popup.
 #include "app/wiring/callpeers.h"
+#include "app/wiring/programcore.h"
 #include "cti/callannouncements.h"
 #include "cti/correspondentnumbers.h"
 #include "cti/cstadecoder.h"
@@ -11,20 +12,13 @@
 namespace dalvora::app {
 
 struct CallUnit;
-struct EventsAndKitUnit;
 struct HistoryUnit;
-struct LinkUnit;
 struct QueueDisplays;
-struct SharedServices;
-struct StationUnit;
 class VoiceMailSubsystem;
 
 struct DecoderUnit {
     struct Needs {
-        StationUnit& station;
-        SharedServices& shared;
-        LinkUnit& link;
-        EventsAndKitUnit& kit;
+        ProgramCore core;
         HistoryUnit& history;
         CallUnit& calls;
         QueueDisplays& queues;

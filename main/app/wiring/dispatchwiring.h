@@ -4,6 +4,7 @@
 // table of the binary messages and the text-style keywords; built last, on every owner.
 #include "app/wiring/linkadapters.h"
 #include "app/wiring/pendingowners.h"
+#include "app/wiring/programcore.h"
 #include "app/wiring/sessionpeers.h"
 #include "session/acdgroups.h"
 #include "session/acdsession.h"
@@ -25,22 +26,15 @@ struct AgentWindowUnit;
 struct CallUnit;
 struct CallWindowsUnit;
 struct DecoderUnit;
-struct EventsAndKitUnit;
 struct HistoryUnit;
-struct LinkUnit;
 struct QueueDisplays;
 struct SessionUnit;
-struct SharedServices;
-struct StationUnit;
 struct SupervisionUnit;
 class VoiceMailSubsystem;
 
 struct DispatchUnit {
     struct Needs {
-        StationUnit& station;
-        SharedServices& shared;
-        LinkUnit& link;
-        EventsAndKitUnit& kit;
+        ProgramCore core;
         AgentWindowUnit& agent;
         HistoryUnit& history;
         CallUnit& calls;

@@ -6,13 +6,13 @@
 
 namespace dalvora::app {
 
-HistoryUnit::HistoryUnit(const Needs& n)
-    : agentDb(n.station.settings, n.station.identity, n.station.logs, n.shared.durations, n.station.questions),
-      agentDatabase(agentDb), historyJournal(agentDb, n.station.settings, n.station.logs, n.shared.clock),
-      speedDials(n.station.settings), subscribers(voiceMailTables),
-      directory(agentDb, speedDials, subscribers, n.station.logs), callView(n.link.calls),
-      filterEngine(agentDb, n.station.settings, n.station.logs, n.kit.serverSend, callView, subscribers,
-                   n.shared.durations),
+HistoryUnit::HistoryUnit(const ProgramCore& c)
+    : agentDb(c.station.settings, c.station.identity, c.station.logs, c.shared.durations, c.station.questions),
+      agentDatabase(agentDb), historyJournal(agentDb, c.station.settings, c.station.logs, c.shared.clock),
+      speedDials(c.station.settings), subscribers(voiceMailTables),
+      directory(agentDb, speedDials, subscribers, c.station.logs), callView(c.link.calls),
+      filterEngine(agentDb, c.station.settings, c.station.logs, c.kit.serverSend, callView, subscribers,
+                   c.shared.durations),
       directoryPort(directory)
 {
 }

@@ -2,6 +2,7 @@
 // The call history as the program wires it: the agent database and its journal, the speed
 // dials, the voice-mail subscribers and the directory over them, and the filtering rules.
 #include "app/wiring/linkadapters.h"
+#include "app/wiring/programcore.h"
 #include "app/wiring/voicemailwiring.h"
 #include "app/wiring/directoryport.h"
 #include "app/wiring/historyadapters.h"
@@ -14,19 +15,8 @@
 
 namespace dalvora::app {
 
-struct EventsAndKitUnit;
-struct LinkUnit;
-struct SharedServices;
-struct StationUnit;
-
 struct HistoryUnit {
-    struct Needs {
-        StationUnit& station;
-        SharedServices& shared;
-        LinkUnit& link;
-        EventsAndKitUnit& kit;
-    };
-    explicit HistoryUnit(const Needs& needs);
+    explicit HistoryUnit(const ProgramCore& core);
 
     history::AgentDb agentDb;
     AgentDatabaseAccess agentDatabase;

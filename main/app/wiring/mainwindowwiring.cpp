@@ -10,12 +10,12 @@
 namespace dalvora::app {
 
 MainWindowUnit::MainWindowUnit(const Needs& n)
-    : instance(platform::windowsFolder()), callTable(n.link.calls),
-      handOff(foundation::Dalvora::handOffFile(platform::windowsFolder()), n.station.settings, n.station.logs,
-              {.sender = n.kit.serverSend, .calls = callTable, .dialler = n.calls.dialler, .softphone = nullptr}),
+    : instance(platform::windowsFolder()), callTable(n.core.link.calls),
+      handOff(foundation::Dalvora::handOffFile(platform::windowsFolder()), n.core.station.settings, n.core.station.logs,
+              {.sender = n.core.kit.serverSend, .calls = callTable, .dialler = n.calls.dialler, .softphone = nullptr}),
       agentWindowLoader(n.agent.connectFrm),
-      closePeers(n.kit.applicationEvents(), n.link.ctiLink.flags(), n.link.linkAccess),
-      mainWindow(n.station.settings, n.station.logs, n.shared.texts, n.shared.durations,
+      closePeers(n.core.kit.applicationEvents(), n.core.link.ctiLink.flags(), n.core.link.linkAccess),
+      mainWindow(n.core.station.settings, n.core.station.logs, n.core.shared.texts, n.core.shared.durations,
                  {.instance = instance, .listeners = listeners, .handOff = handOff},
                  {.calls = callTable, .connectWindow = agentWindowLoader, .close = closePeers}, n.ports)
 {

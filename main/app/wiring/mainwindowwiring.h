@@ -2,6 +2,7 @@
 // The hidden main window as the program wires it: one copy per user, the local listeners,
 // the dictionary, the agent window's load and the dial hand-off.
 #include "app/wiring/mainwindowadapters.h"
+#include "app/wiring/programcore.h"
 #include "foundation/handoffpoll.h"
 #include "foundation/locallisteners.h"
 #include "foundation/mainwindow.h"
@@ -11,17 +12,10 @@ namespace dalvora::app {
 
 struct AgentWindowUnit;
 struct CallUnit;
-struct EventsAndKitUnit;
-struct LinkUnit;
-struct SharedServices;
-struct StationUnit;
 
 struct MainWindowUnit {
     struct Needs {
-        StationUnit& station;
-        SharedServices& shared;
-        LinkUnit& link;
-        EventsAndKitUnit& kit;
+        ProgramCore core;
         AgentWindowUnit& agent;
         CallUnit& calls;
         foundation::Dalvora::Ports ports; // the host's

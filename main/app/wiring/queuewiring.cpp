@@ -1,6 +1,11 @@
 #include "app/wiring/queuewiring.h"
 
 #include "agent/etablirconnexion.h"
+#include "app/wiring/historywiring.h"
+#include "app/wiring/kitwiring.h"
+#include "app/wiring/linkwiring.h"
+#include "app/wiring/stationwiring.h"
+#include "session/acdgroups.h"
 #include "session/acdgroups.h"
 
 namespace dalvora::app {
@@ -14,6 +19,20 @@ QueueDisplays::QueueDisplays(const Peers& p)
                p.socket,   p.identity, p.directory, p.applications, references},
       counter(p.settings), list(services), wallboard(p.settings, p.logs, p.clock, list, counter),
       windows(services, screen), filter(p.settings, p.groups), messages(mode, {wallboard, list, windows}, references, p.logs)
+{
+}
+
+QueueDisplays::QueueDisplays(const Needs& n)
+    : QueueDisplays(Peers{.settings = n.core.station.settings,
+                          .logs = n.core.station.logs,
+                          .clock = n.core.shared.clock,
+                          .durations = n.core.shared.durations,
+                          .serverSend = n.core.kit.serverSend,
+                          .socket = n.core.link.ctiLink,
+                          .identity = n.core.station.identity,
+                          .directory = n.history.directoryPort,
+                          .applications = n.core.kit.applicationPorts(),
+                          .groups = n.core.shared.tabAcd})
 {
 }
 

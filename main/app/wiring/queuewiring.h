@@ -2,6 +2,7 @@
 // The queue displays as the program wires them: their logic over the link, the directory and
 // the applications' events, the display style the site's group list and the agent's session
 // choose, and the ready message's part for the queue windows.
+#include "app/wiring/programcore.h"
 #include "queues/identificationreferences.h"
 #include "queues/queuefilter.h"
 #include "queues/queueports.h"
@@ -17,6 +18,8 @@ namespace dalvora::link { class AcdGroupMessages; }
 namespace dalvora::agent { class ConnectionSequence; }
 
 namespace dalvora::app {
+
+struct HistoryUnit;
 
 // Flag_AttenteACD from the group list, AffAttente from the agent's session; both are built
 // after the queues, so they are wired once they exist. Until then: the queue windows, shown.
@@ -50,6 +53,12 @@ struct QueueDisplays {
         const foundation::AcdTable& groups;
     };
     explicit QueueDisplays(const Peers& peers);
+    // In the program: over the link, the kit's sender and the history's directory.
+    struct Needs {
+        ProgramCore core;
+        HistoryUnit& history;
+    };
+    explicit QueueDisplays(const Needs& needs);
 
     QueueDisplayModeView mode;
     queues::IdentificationReferences references;

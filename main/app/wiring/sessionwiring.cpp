@@ -9,37 +9,37 @@
 namespace dalvora::app {
 
 SessionUnit::SessionUnit(const Needs& n)
-    : identification(n.station.logs), lostLink(n.link.ctiLink.flags()), sessionWindows(n.kit.kitHote, lostLink),
-      connection({.link = n.link.ctiLink,
-                  .session = n.link.session,
-                  .profile = n.link.profile,
-                  .identity = n.station.identity,
-                  .pabx = n.link.pabx,
+    : identification(n.core.station.logs), lostLink(n.core.link.ctiLink.flags()), sessionWindows(n.core.kit.kitHote, lostLink),
+      connection({.link = n.core.link.ctiLink,
+                  .session = n.core.link.session,
+                  .profile = n.core.link.profile,
+                  .identity = n.core.station.identity,
+                  .pabx = n.core.link.pabx,
                   .agent = n.agent.connectFrm},
-                 {.settings = n.station.settings,
-                  .logs = n.station.logs,
-                  .texts = n.shared.texts,
-                  .questions = n.station.userQuestions(),
+                 {.settings = n.core.station.settings,
+                  .logs = n.core.station.logs,
+                  .texts = n.core.shared.texts,
+                  .questions = n.core.station.userQuestions(),
                   .identification = identification},
                  {.windows = &sessionWindows,
                   .subscribers = &n.history.subscribers,
                   .database = &n.history.agentDatabase,
                   .crm = nullptr,
-                  .application = &n.kit.applicationPorts()}),
-      installationDialog(n.shared.texts),
-      connectCommand({.settings = n.station.settings,
-                      .logs = n.station.logs,
-                      .texts = n.shared.texts,
-                      .questions = n.station.userQuestions(),
-                      .identity = n.station.identity,
-                      .durations = n.shared.durations,
-                      .link = n.link.ctiLink,
+                  .application = &n.core.kit.applicationPorts()}),
+      installationDialog(n.core.shared.texts),
+      connectCommand({.settings = n.core.station.settings,
+                      .logs = n.core.station.logs,
+                      .texts = n.core.shared.texts,
+                      .questions = n.core.station.userQuestions(),
+                      .identity = n.core.station.identity,
+                      .durations = n.core.shared.durations,
+                      .link = n.core.link.ctiLink,
                       .agent = n.agent.connectFrm,
                       .sequence = connection,
                       .installation = installationDialog,
                       .windows = &sessionWindows})
 {
-    QObject::connect(&n.link.closeNotices, &LinkCloseNotices::lostLinkShown, &lostLink, &agent::LostLinkPrompt::show);
+    QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::lostLinkShown, &lostLink, &agent::LostLinkPrompt::show);
 }
 
 } // namespace dalvora::app

@@ -7,23 +7,17 @@
 #include "agent/lostlinkprompt.h"
 #include "agent/windows/installationdialog.h"
 #include "app/wiring/pendingpeers.h"
+#include "app/wiring/programcore.h"
 #include "app/wiring/sessionwindows.h"
 
 namespace dalvora::app {
 
 struct AgentWindowUnit;
-struct EventsAndKitUnit;
 struct HistoryUnit;
-struct LinkUnit;
-struct SharedServices;
-struct StationUnit;
 
 struct SessionUnit {
     struct Needs {
-        StationUnit& station;
-        SharedServices& shared;
-        LinkUnit& link;
-        EventsAndKitUnit& kit;
+        ProgramCore core;
         AgentWindowUnit& agent;
         HistoryUnit& history;
     };

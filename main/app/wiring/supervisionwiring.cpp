@@ -1,6 +1,13 @@
 #include "app/wiring/supervisionwiring.h"
 
 #include "agent/connectfrm.h"
+#include "app/wiring/agentwiring.h"
+#include "app/wiring/callwiring.h"
+#include "app/wiring/historywiring.h"
+#include "app/wiring/kitwiring.h"
+#include "app/wiring/linkwiring.h"
+#include "app/wiring/stationwiring.h"
+#include "app/wiring/voicemailwiring.h"
 #include "appinterface/evenementsappli.h"
 #include "calls/dialler.h"
 #include "calls/failurewatch.h"
@@ -91,6 +98,35 @@ void SupervisionKeywords::MessageForVYL(QString& StrData)
     }
     if (m_further)
         m_further->MessageForVYL(StrData);
+}
+
+SupervisionUnit::SupervisionUnit(const Needs& n)
+    : SupervisionUnit(Inputs{.settings = n.core.station.settings,
+                             .texts = n.core.shared.texts,
+                             .logs = n.core.station.logs,
+                             .tabAcd = n.core.shared.tabAcd,
+                             .abonnes = n.history.subscribers,
+                             .events = n.core.kit.applicationEvents(),
+                             .calls = n.core.link.calls,
+                             .socket = n.core.link.ctiLink,
+                             .sender = n.core.kit.serverSend,
+                             .durations = n.core.shared.durations,
+                             .context = {.identity = n.core.station.identity,
+                                         .profile = n.core.link.profile,
+                                         .session = n.core.link.session,
+                                         .flags = n.core.link.ctiLink.flags(),
+                                         .pabx = n.core.link.pabx,
+                                         .agent = n.agent.connectFrm,
+                                         .link = n.core.link.linkAccess,
+                                         .communications = n.calls.frmCommunication},
+                             .dialler = n.calls.dialler,
+                             .autoAnswer = n.calls.autoAnswerWindow,
+                             .questions = n.core.station.userQuestions(),
+                             .furtherKeywords = &n.voiceMail.keywords(),
+                             .datagramPort = n.datagramPort})
+{
+    QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::sessionWindowsUnloadRequested, &owner,
+                     &supervision::SupervisionOwner::unload);
 }
 
 SupervisionUnit::SupervisionUnit(const Inputs& in)

@@ -2,6 +2,9 @@
 // The supervision board in the program: its owner and window, what it reads of the link, the
 // agent window and the call table, the actions it asks of other subsystems, and its entries
 // into the link's dispatch (the ACD session start and the ring answer "evt_ringforpick").
+#include "app/wiring/programcore.h"
+#include "session/acdpeers.h"
+#include "session/dispatchhandlers.h"
 #include "session/acdpeers.h"
 #include "session/dispatchhandlers.h"
 #include "supervision/supervisionowner.h"
@@ -31,6 +34,11 @@ struct LinkSession;
 } // namespace dalvora::link
 
 namespace dalvora::app {
+
+struct AgentWindowUnit;
+struct CallUnit;
+struct HistoryUnit;
+class VoiceMailSubsystem;
 
 // The session's state as the board reads it. The server's feature rights and its busy-queue
 // setting come with its configuration reply, which nothing keeps yet: they read off and 0.
@@ -167,6 +175,17 @@ struct SupervisionUnit {
         quint16 datagramPort; // where the board hears the server's datagrams
     };
     explicit SupervisionUnit(const Inputs& in);
+    // In the program: the agent window, the subscribers, the calls, and the voice mail's
+    // keywords after the board's.
+    struct Needs {
+        ProgramCore core;
+        AgentWindowUnit& agent;
+        HistoryUnit& history;
+        CallUnit& calls;
+        VoiceMailSubsystem& voiceMail;
+        quint16 datagramPort;
+    };
+    explicit SupervisionUnit(const Needs& needs);
 
     BoardContext context;
     BoardActions actions;

@@ -1,6 +1,12 @@
 #include "app/wiring/voicemailwiring.h"
 
 #include "agent/pausereasons.h"
+#include "app/wiring/agentwiring.h"
+#include "app/wiring/callwiring.h"
+#include "app/wiring/historywiring.h"
+#include "app/wiring/kitwiring.h"
+#include "app/wiring/linkwiring.h"
+#include "app/wiring/stationwiring.h"
 #include "appinterface/evenementsappli.h"
 #include "calls/windows/formclavier.h"
 #include "cti/tabrenvoi.h"
@@ -42,6 +48,24 @@ void VoiceMailSubsystem::LogonAgent::EnvoyerEvtLogonAgent(const QString& nom, co
 }
 
 void VoiceMailSubsystem::NbMotifs::viderNbMotifsPause() { m_reasons.viderNbMotifsPause(); }
+
+VoiceMailSubsystem::VoiceMailSubsystem(const Needs& n)
+    : VoiceMailSubsystem(Services{.tables = n.history.voiceMailTables,
+                                  .settings = n.core.station.settings,
+                                  .logs = n.core.station.logs,
+                                  .texts = n.core.shared.texts,
+                                  .durations = n.core.shared.durations,
+                                  .identity = n.core.station.identity,
+                                  .socket = n.core.link.ctiLink,
+                                  .flags = n.core.link.ctiLink.flags(),
+                                  .profile = n.core.link.profile,
+                                  .questions = n.core.station.userQuestions(),
+                                  .dialler = n.calls.dialler,
+                                  .renvois = n.agent.renvois,
+                                  .pauseReasons = n.agent.pauseReasons,
+                                  .evenements = n.core.kit.applicationEvents()})
+{
+}
 
 VoiceMailSubsystem::VoiceMailSubsystem(Services s)
     : m_s(s), m_tables(s.tables), m_commandes(s.socket, s.flags, s.identity), m_pending(s.logs), m_motifs(s.pauseReasons), m_logon(s.evenements),

@@ -5,6 +5,7 @@
 // studio's dialogs, the message window and the settings windows come with later work: until
 // then each request to them writes one trace line.
 #include "agent/sessionwindows.h"
+#include "app/wiring/programcore.h"
 #include "calls/abonnes.h"
 #include "cti/decoderports.h"
 #include "foundation/voicemailwatch.h"
@@ -42,6 +43,10 @@ struct LinkFlags;
 } // namespace dalvora::link
 
 namespace dalvora::app {
+
+struct AgentWindowUnit;
+struct CallUnit;
+struct HistoryUnit;
 
 // The windows of later voice-mail work: the message window, the studio's windows and the
 // settings windows. Each request is traced; the message window remembers that it was loaded.
@@ -118,6 +123,15 @@ public:
         appinterface::EvenementsAppli& evenements;
     };
     explicit VoiceMailSubsystem(Services s);
+    // In the program: the history's voice-mail tables, the dialler, the forwarding table and
+    // the pause reasons.
+    struct Needs {
+        ProgramCore core;
+        HistoryUnit& history;
+        CallUnit& calls;
+        AgentWindowUnit& agent;
+    };
+    explicit VoiceMailSubsystem(const Needs& needs);
     ~VoiceMailSubsystem() override;
 
     voicemail::SessionBV& session() { return m_session; }

@@ -9,14 +9,14 @@
 namespace dalvora::app {
 
 WindowsUnit::WindowsUnit(const Needs& n)
-    : formLogVYL(n.agentSession.statusBar, n.station.appPath),
+    : formLogVYL(n.agentSession.statusBar, n.core.station.appPath),
       queueViews({.wallboard = n.queues.wallboard,
                   .list = n.queues.list,
                   .counter = n.queues.counter,
                   .windows = n.queues.windows,
                   .filter = n.queues.filter},
-                 n.shared.clock, n.shared.durations, n.shared.texts.ReadString(274)),
-      frmCloseSocket(n.session.lostLink, n.shared.texts), connectionReseau(n.link.ctiLink),
+                 n.core.shared.clock, n.core.shared.durations, n.core.shared.texts.ReadString(274)),
+      frmCloseSocket(n.session.lostLink, n.core.shared.texts), connectionReseau(n.core.link.ctiLink),
       formListePause(n.agentSession.pausePicker, n.agentSession.statusBar.commands()),
       trayWindow(n.agentSession.connectWindow, n.agentSession.trayCallback, formLogVYL)
 {

@@ -6,23 +6,19 @@
 #include "agent/windows/formlogvyl.h"
 #include "agent/windows/frmclosesocket.h"
 #include "agent/windows/traycallbackwindow.h"
+#include "app/wiring/programcore.h"
 #include "link/windows/connectionreseau.h"
 #include "queues/windows/queueviews.h"
 
 namespace dalvora::app {
 
 struct AgentSessionUnit;
-struct LinkUnit;
 struct QueueDisplays;
 struct SessionUnit;
-struct SharedServices;
-struct StationUnit;
 
 struct WindowsUnit {
     struct Needs {
-        StationUnit& station;
-        SharedServices& shared;
-        LinkUnit& link;
+        ProgramCore core;
         QueueDisplays& queues;
         SessionUnit& session;
         AgentSessionUnit& agentSession;
