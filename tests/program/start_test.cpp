@@ -10,12 +10,6 @@ using namespace dalvora;
 
 namespace {
 
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The error log without the lines of the connection attempt, which has no server here.
 QByteArray errorsBesidesTheLink(const QByteArray& errors)
 {
@@ -35,8 +29,10 @@ bool startUntilTheConnection(test::ProgramHarness& harness, const QString& comma
         [&](test::ProgramScript& p) {
             if (!p.start())
                 return;
-            const QString trace = harness.folder().filePath(QStringLiteral("InfoVyl_.log"));
-            if (p.waitFor([&] { return readBytes(trace).contains("Winsock.Connect"); }, 20000))
+            const auto connecting = [&] {
+                return harness.folder().read(QStringLiteral("InfoVyl_.log")).contains("Winsock.Connect");
+            };
+            if (p.waitFor(connecting, 20000))
                 closed = p.close();
         },
         commandLine);
@@ -87,7 +83,9 @@ TEST(ProgramStart, StartWritesEveryMissingDefault)
     const QByteArray trace = home.read(QStringLiteral("InfoVyl_.log"));
     EXPECT_TRUE(trace.contains("  Dalvora : 101-201--\r\n")) << trace.constData();
     // The shipped dictionary files were copied into the program folder and loaded cleanly.
-    EXPECT_EQ(home.read(QStringLiteral("VYL.lg")), readBytes(test::shareDir() + "/VYL.lg"));
+    QFile shipped(test::shareDir() + "/VYL.lg");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    EXPECT_EQ(home.read(QStringLiteral("VYL.lg")), shipped.readAll());
     EXPECT_FALSE(home.read(QStringLiteral("language.txt")).isEmpty());
     EXPECT_EQ(errorsBesidesTheLink(home.read(QStringLiteral("vylErr_.log"))), QByteArray());
 }
