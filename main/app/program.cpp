@@ -1,5 +1,7 @@
 // Dalvora: builds the objects of the program and wires them, one unit per subsystem, each on
-// the units built before it.
+// the units built before it. A unit (app/wiring/) holds its subsystem's objects as members and
+// takes a Needs struct by name: the program's core and the units it builds on. The order below
+// is the order of construction; the units go down in reverse.
 #include "app/program.h"
 
 #include "app/wiring/agentsessionwiring.h"

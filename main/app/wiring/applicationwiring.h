@@ -26,7 +26,7 @@ struct ApplicationsUnit {
         SessionUnit& session;
         MainWindowUnit& mainWindow;
         AgentSessionUnit& agentSession;
-        QString busAddress;              // the host's; empty: the user's session bus
+        QString busAddress;               // the host's; empty: the user's session bus
         std::function<void()> endProgram; // run from the event loop at an application's request
     };
     explicit ApplicationsUnit(const Needs& needs);
