@@ -17,6 +17,10 @@ using namespace dalvora;
 
 namespace {
 
+// Every listener on a free port: the simulated-line listener leaves the station's 2505 to the
+// real program the end-to-end tests run beside these.
+const foundation::Dalvora::Ports kFreePorts{.informatiqueReceive = 0, .informatiqueSend = 0, .simulatedLine = 0};
+
 struct Peers final : foundation::CallTableAccess, foundation::AgentConnectionLoader, foundation::ClosePeers,
                      foundation::ServerSender, foundation::VoiceMailSession {
     void InitTableCom() override { steps << QStringLiteral("InitTableCom"); }
@@ -53,7 +57,7 @@ struct MainFixture : test::FoundationFixture {
     foundation::LocalListeners listeners;
     foundation::HandOffPoll handOff{foundation::Dalvora::handOffFile(runtime), settings, logs,
                                     {peers, peers, dialler, nullptr}};
-    foundation::Dalvora main{settings, logs, texts, durations, parts(), {peers, peers, peers}, {0, 0}};
+    foundation::Dalvora main{settings, logs, texts, durations, parts(), {peers, peers, peers}, kFreePorts};
 };
 
 } // namespace
@@ -91,7 +95,7 @@ TEST(MainWindow, SecondCopyEndsDuringItsLoad)
     Peers otherPeers;
     foundation::HandOffPoll otherPoll{f.handOff.FichierTAPI(), f.settings, f.logs, {otherPeers, otherPeers, f.dialler, nullptr}};
     foundation::Dalvora second{f.settings, f.logs, f.texts, f.durations, {other, otherListeners, otherPoll},
-                               {otherPeers, otherPeers, otherPeers}, {0, 0}};
+                               {otherPeers, otherPeers, otherPeers}, kFreePorts};
     EXPECT_FALSE(second.load());
     EXPECT_TRUE(otherPeers.steps.isEmpty()) << "nothing else runs";
     EXPECT_FALSE(otherListeners.WinsockInformatiqueReceive().isListening());
@@ -103,7 +107,7 @@ TEST(MainWindow, ListenFailureIsLoggedAtTheCheckpoint)
     QTcpServer taken;
     ASSERT_TRUE(taken.listen(QHostAddress::LocalHost));
     foundation::Dalvora main{f.settings, f.logs, f.texts, f.durations, f.parts(), {f.peers, f.peers, f.peers},
-                             {taken.serverPort(), 0}};
+                             {.informatiqueReceive = taken.serverPort(), .informatiqueSend = 0, .simulatedLine = 0}};
     ASSERT_TRUE(main.load());
     bool logged = false;
     for (const QString& line : f.errors())
@@ -125,7 +129,7 @@ TEST(MainWindow, CloseRunsInOrder)
         explicit Tee(QStringList& o) : order(o) {}
         QStringList& order;
     } tee(order);
-    foundation::Dalvora main{f.settings, f.logs, f.texts, f.durations, f.parts(), {f.peers, f.peers, tee}, {0, 0}};
+    foundation::Dalvora main{f.settings, f.logs, f.texts, f.durations, f.parts(), {f.peers, f.peers, tee}, kFreePorts};
     QObject::connect(&main, &foundation::Dalvora::hourglass, [&] { order << QStringLiteral("hourglass"); });
     QObject::connect(&main, &foundation::Dalvora::unloadQualification, [&] { order << QStringLiteral("qualification"); });
     QObject::connect(&main, &foundation::Dalvora::unloadOutlookFolder, [&] { order << QStringLiteral("outlook"); });
