@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "dalvoraprocess.h"
+#include "tests/support/stationlogin.h"
 
 #include <QTest>
 
@@ -47,16 +48,6 @@ int runDalvora(const QString& home, const QStringList& arguments, QByteArray* ou
     if (!ended)
         return -1;
     return p.crashed() ? -2 : p.exitCode();
-}
-
-// The error log without the lines of the connection attempt, which has no server here.
-QByteArray errorsBesidesTheLink(const QByteArray& errors)
-{
-    QByteArray out;
-    for (const QByteArray& line : errors.split('\n'))
-        if (!line.isEmpty() && !line.contains("Winsock_Error") && !line.contains("EtablirConnexion"))
-            out += line + '\n';
-    return out;
 }
 
 QStringList filesUnder(const QString& root)
@@ -108,7 +99,7 @@ TEST(Dalvora, BadStationFileKeepsGoing)
     const QByteArray after = readBytes(home.filePath("file/gestion.txt"));
     EXPECT_TRUE(after.startsWith(gestion)) << after.constData();
     EXPECT_TRUE(after.contains("PrefixeMasque=3651\r\n"));
-    const QByteArray errors = errorsBesidesTheLink(readBytes(home.filePath("vylErr_.log")));
+    const QByteArray errors = dalvora::test::errorsBesidesTheLink(readBytes(home.filePath("vylErr_.log")));
     EXPECT_EQ(errors.count('\n'), 1) << errors.constData();
 }
 

@@ -1,6 +1,7 @@
 // The program's start on a station file of its own: the defaults it writes and the dictionary
 // it copies.
 #include "programharness.h"
+#include "tests/support/stationlogin.h"
 #include "tests/support/testpaths.h"
 
 #include <QFile>
@@ -9,16 +10,6 @@
 using namespace dalvora;
 
 namespace {
-
-// The error log without the lines of the connection attempt, which has no server here.
-QByteArray errorsBesidesTheLink(const QByteArray& errors)
-{
-    QByteArray out;
-    for (const QByteArray& line : errors.split('\n'))
-        if (!line.isEmpty() && !line.contains("Winsock_Error") && !line.contains("EtablirConnexion"))
-            out += line + '\n';
-    return out;
-}
 
 // Runs the program with that command line on the harness's folder until it has tried to
 // connect, then closes it as the desktop does: true when it ended with 0.
@@ -87,7 +78,7 @@ TEST(ProgramStart, StartWritesEveryMissingDefault)
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     EXPECT_EQ(home.read(QStringLiteral("VYL.lg")), shipped.readAll());
     EXPECT_FALSE(home.read(QStringLiteral("language.txt")).isEmpty());
-    EXPECT_EQ(errorsBesidesTheLink(home.read(QStringLiteral("vylErr_.log"))), QByteArray());
+    EXPECT_EQ(test::errorsBesidesTheLink(home.read(QStringLiteral("vylErr_.log"))), QByteArray());
 }
 
 } // namespace

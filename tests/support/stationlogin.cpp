@@ -45,4 +45,13 @@ void ringUnnamedCall(FakeCtiServer& server)
     EXPECT_TRUE(server.expect("99940000224711|0102030405||2001|", 5000)) << qPrintable(server.lastError());
 }
 
+QByteArray errorsBesidesTheLink(const QByteArray& errors)
+{
+    QByteArray out;
+    for (const QByteArray& line : errors.split('\n'))
+        if (!line.isEmpty() && !line.contains("Winsock_Error") && !line.contains("EtablirConnexion"))
+            out += line + '\n';
+    return out;
+}
+
 } // namespace dalvora::test

@@ -25,5 +25,7 @@ inline constexpr const char* kAcceptance = "1|0|1|2|1|555|0|0|0|0|0|";
 inline constexpr const char* kRinging4711 = "2001|09|4711|0102030405|2001|2001||||||||||";
 // With identification requests allowed, call 4711 rings and its caller, unnamed, is asked for.
 void ringUnnamedCall(FakeCtiServer& server);
+// The error log without the lines of a connection attempt that finds no server.
+QByteArray errorsBesidesTheLink(const QByteArray& errors);
 
 } // namespace dalvora::test
