@@ -11,6 +11,9 @@
 //   VYLCTI.DIAL  bus name kBusName, object kDialPath, interface kDialInterface
 //     Dialing(s number) -> s number as rewritten before dialling
 //     CRM_Identification(i reference, s name, s first name, s company, s id1, s id2, s id3)
+//   VYLCTI.AppliClientCls  bus name kBusName, object kAppliClientPath, interface kAppliClientInterface
+//     AffichageIndicationAppel(s caller, s called mailbox)  the caller notice, when the agent's
+//                                           AffAppel setting allows it
 //   The application's callback object, at the path it registered, interface kCallbackInterface
 //     SendOCX(s event)     an application event; reply kErrorCantCallOut to refuse this one
 //                          event while staying registered, any other error drops the client
@@ -22,6 +25,8 @@ inline constexpr char kApiPath[] = "/API";
 inline constexpr char kApiInterface[] = "org.dalvora.VYLCTI.API";
 inline constexpr char kDialPath[] = "/DIAL";
 inline constexpr char kDialInterface[] = "org.dalvora.VYLCTI.DIAL";
+inline constexpr char kAppliClientPath[] = "/AppliClientCls";
+inline constexpr char kAppliClientInterface[] = "org.dalvora.VYLCTI.AppliClientCls";
 inline constexpr char kCallbackInterface[] = "org.dalvora.VYLCTI.ClassVYL";
 inline constexpr char kErrorCantCallOut[] = "org.dalvora.VYLCTI.Error.CantCallOut";
 

@@ -67,6 +67,7 @@ int runProgram(const QString& line, ProgramHost& host)
                                    .supervision = supervision, .session = session, .mainWindow = main,
                                    .agentSession = agentSession, .busAddress = host.applicationBusAddress(),
                                    .endProgram = endProgram});
+    dispatch.serverMessages.offer(applications.commands.bus(), station.logs);
     WindowsUnit windows({.core = core, .queues = queues, .session = session, .agentSession = agentSession});
     wireProgramEnd({.mainWindow = main.mainWindow, .agent = agent.connectFrm, .logOff = agentSession.logOff,
                     .connectCommand = session.connectCommand, .termination = termination},

@@ -66,9 +66,13 @@ void ActionButtons::setGeometrieTransfertFiche(int left, int width, int rightDow
 
 void ActionButtons::placer(const Action& action)
 {
-    if (m_position >= kNbBoutons)
-        return;
-    ActionButton& bouton = m_boutons[std::size_t(m_position++)];
+    if (m_position < kNbBoutons)
+        poser(m_position++, action);
+}
+
+void ActionButtons::poser(int n, const Action& action)
+{
+    ActionButton& bouton = m_boutons[std::size_t(n)];
     bouton.visible = true;
     bouton.code = QString::fromUtf16(action.code);
     bouton.tooltip = m_peers.texts.ReadString(action.tooltip);
@@ -140,6 +144,34 @@ void ActionButtons::AffecterBoutonsCom()
         break;
     }
     Q_EMIT changed();
+}
+
+bool ActionButtons::placerBoutonParc()
+{
+    const auto visible = [this](int n) { return m_boutons[std::size_t(n)].visible; };
+    if (visible(1) && visible(2) && visible(3))
+        return true;
+    for (int n = 0; n < kNbBoutons; ++n) {
+        const ActionButton& b = m_boutons[std::size_t(n)];
+        if (!b.visible) {
+            poser(n, kParquer);
+            break;
+        }
+        if (b.code == QLatin1String("30"))
+            return false;
+        if (b.code == QLatin1String("05")) {
+            poser(n, kParquer);
+            for (int m = n + 1; m < kNbBoutons; ++m) {
+                if (!visible(m)) {
+                    poser(m, kRaccrocher);
+                    break;
+                }
+            }
+            break;
+        }
+    }
+    Q_EMIT changed();
+    return true;
 }
 
 void ActionButtons::boutonsEnAttente()

@@ -60,6 +60,11 @@ public:
     explicit ActionButtons(Peers peers, QObject* parent = nullptr);
 
     void AffecterBoutonsCom();
+    // The park button ("30") joins the buttons of a call in communication that got its SIP
+    // channel: in the first hidden button, or in place of the hang-up button ("05"), which
+    // then moves to the first hidden button after it; nothing when buttons 1 to 3 are all
+    // shown. False when the park button was already there.
+    bool placerBoutonParc();
 
     // CdeAction(n), 0..3; a blank button out of range.
     const ActionButton& CdeAction(int n) const;
@@ -83,6 +88,7 @@ Q_SIGNALS:
 
 private:
     void placer(const Action& action);
+    void poser(int n, const Action& action);
     void boutonsEnAttente();
     void ficheTransfert(qint32 communication, qint32 enCours);
 

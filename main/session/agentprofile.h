@@ -24,6 +24,8 @@ struct AgentProfile {
     bool Flag_Vorka = false;
     bool Flag_Enr = false;
     bool Flag_Binaire5 = false;
+    QString Poste_Secretaire;    // the secretary's extension
+    bool Flag_Secretaire = false;
 };
 
 } // namespace dalvora::link

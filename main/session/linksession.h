@@ -24,6 +24,15 @@ struct LinkSession {
     bool Flag_ZOR662 = false;
     QString LigneEcoute;                  // the line the agent listens to (opcode 534)
     int NbACDAgent = 0;
+    // The feature rights of the text style's configuration reply ("config_vyl").
+    bool Flag_FctPick = false;            // call pick-up
+    bool Flag_FctChat = false;            // chat
+    bool Flag_FctPark = false;            // call park
+    qint32 Transfert_GC = 0;
+    // The incoming call as the server identified it (opcodes 10 and 11).
+    QString NomAppelant;                  // the caller text
+    QString NumeroAppele;                 // the called-party text
+    QString CodeClient;                   // the customer code
 };
 
 } // namespace dalvora::link

@@ -56,41 +56,13 @@ void LoginAcceptance::reply(int opcode, const QString& text)
 
 void LoginAcceptance::OPWS_Accepte(QString& StrData)
 {
-    AgentProfile& profile = m_state.profile;
-    LinkFlags& flags = m_state.flags;
-    const QString nameBv = m_state.identity.nameBv();
-
-    profile.Tel = m_services.settings.LireParam(foundation::sections::kTelephone, QStringLiteral("Tel"));
-    if (m_peers.subscribers) {
-        for (const QString& name : m_peers.subscribers->NomAbonneParBoite(nameBv)) {
-            profile.NomAgent = name;
-            if (m_peers.application)
-                m_peers.application->EnvoyerEvtLogonAgent(profile.NomAgent, nameBv, profile.Tel);
-        }
-    }
-    profile.Flag_Vorka = false;
-    profile.Flag_Enr = false;
-    flags.setFlag_SessionACD(false);
-    m_state.TabACD.clear();
-    Q_EMIT copyCodeClientVisible(profile.Flag_Vorka);
-
-    m_services.settings.EcrireGestion(kConnexion, QStringLiteral("InitConfig"), QStringLiteral("0"));
-    m_services.settings.EcrireGestion(kConnexion, QStringLiteral("SetupConfig"), QStringLiteral("Non"));
+    NommerAgent();
+    resetSession();
     m_services.logs.LogErreur(QStringLiteral("Dataarrival : OPWS_Accepte "), QStringLiteral("Init Connection "));
-
-    flags.endSessions();
-    m_services.window.setEtatConnection(kLoggedIn);
-    flags.setFlag_CnxAcceptee(true);
+    markLoggedIn();
     reply(kReply210, QString());
     reply(kReply208, QString());
-
-    profile.Flag_Renvoi = false;
-    profile.Flag_Redirection = false;
-    profile.Flag_Stat = false;
-    profile.Flag_Supervision = false;
-    profile.Flag_RenvPause = false;
-    profile.Niveau_Configuration = 2;
-    profile.NumeroMessagerie.clear();
+    resetProfile();
 
     if (StrData.trimmed().isEmpty()) {
         const foundation::Texts& t = m_services.texts;
@@ -101,6 +73,51 @@ void LoginAcceptance::OPWS_Accepte(QString& StrData)
     }
     reply(common::opcode::OPWS_VersionClient, programVersion());
     reply(common::opcode::OPWS_AdresseIP, m_services.window.LocalIP());
+}
+
+void LoginAcceptance::NommerAgent()
+{
+    AgentProfile& profile = m_state.profile;
+    const QString nameBv = m_state.identity.nameBv();
+    profile.Tel = m_services.settings.LireParam(foundation::sections::kTelephone, QStringLiteral("Tel"));
+    if (!m_peers.subscribers)
+        return;
+    for (const QString& name : m_peers.subscribers->NomAbonneParBoite(nameBv)) {
+        profile.NomAgent = name;
+        if (m_peers.application)
+            m_peers.application->EnvoyerEvtLogonAgent(profile.NomAgent, nameBv, profile.Tel);
+    }
+}
+
+void LoginAcceptance::resetSession()
+{
+    AgentProfile& profile = m_state.profile;
+    profile.Flag_Vorka = false;
+    profile.Flag_Enr = false;
+    m_state.flags.setFlag_SessionACD(false);
+    m_state.TabACD.clear();
+    Q_EMIT copyCodeClientVisible(profile.Flag_Vorka);
+    m_services.settings.EcrireGestion(kConnexion, QStringLiteral("InitConfig"), QStringLiteral("0"));
+    m_services.settings.EcrireGestion(kConnexion, QStringLiteral("SetupConfig"), QStringLiteral("Non"));
+}
+
+void LoginAcceptance::markLoggedIn()
+{
+    m_state.flags.endSessions();
+    m_services.window.setEtatConnection(kLoggedIn);
+    m_state.flags.setFlag_CnxAcceptee(true);
+}
+
+void LoginAcceptance::resetProfile()
+{
+    AgentProfile& profile = m_state.profile;
+    profile.Flag_Renvoi = false;
+    profile.Flag_Redirection = false;
+    profile.Flag_Stat = false;
+    profile.Flag_Supervision = false;
+    profile.Flag_RenvPause = false;
+    profile.Niveau_Configuration = 2;
+    profile.NumeroMessagerie.clear();
 }
 
 bool LoginAcceptance::numericIsOne(const QString& field, const char* name)

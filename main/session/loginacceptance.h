@@ -1,6 +1,6 @@
 #pragma once
 // The server's messages that accept the login and steer the link as a whole: opcode 3
-// (login accepted, with the agent's profile), 2 (a text for the user), 5, 8 (start of the
+// (login accepted, with the agent's profile) and its text twin Acceptation_cnx ("cnx_ok"), 2 (a text for the user), 5, 8 (start of the
 // web-services link), 9 (echo), 15 (end of the CTI session) and 23 (supervision menu).
 // Windows follow these through the signals.
 #include <QObject>
@@ -92,6 +92,11 @@ public:
     LoginAcceptance(State state, Services services, Peers peers, QObject* parent = nullptr);
 
     void OPWS_Accepte(QString& StrData);      // 3
+    // "cnx_ok": StrData is the profile's key/value pairs that follow the keyword.
+    void Acceptation_cnx(QString& StrData);
+    // Tel read again from the agent's file; NomAgent from every subscriber of the agent's
+    // mailbox, each published as application event 13.
+    void NommerAgent();
     void OPWS_Info(const QString& StrData);   // 2
     void OPWS_ClientEXCHANGE();               // 5
     void DemarrerWebService();                // 8
@@ -110,9 +115,17 @@ Q_SIGNALS:
     void infoRequested(const QString& text);
     // MnuMessage of the voice-mail tray window is hidden.
     void messageMenuHidden();
+    // Fiche_AssetManager("open"): the asset-management card opens.
+    void assetCardRequested();
 
 private:
     void reply(int opcode, const QString& text);
+    // The steps both acceptances share: the session's flags and the ACD table emptied, the
+    // next login an ordinary one; then the link logged in; then the profile's defaults.
+    void resetSession();
+    void markLoggedIn();
+    void resetProfile();
+    void applyProfileKey(const QString& key, const QString& value);
     void readProfile(QString& StrData);
     bool numericIsOne(const QString& field, const char* name);
     void setClock(const QString& field);

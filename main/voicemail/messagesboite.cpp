@@ -137,8 +137,8 @@ void MessagesBoite::abonnesMasques(QString data)
 
 void MessagesBoite::secretaire(const QString& data)
 {
-    m_flagSecretaire = !data.isEmpty();
-    m_posteSecretaire = data;
+    m_s.profile.Flag_Secretaire = !data.isEmpty();
+    m_s.profile.Poste_Secretaire = data;
     m_s.commandes.demanderConfiguration();
 }
 

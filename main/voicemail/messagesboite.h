@@ -1,6 +1,7 @@
 #pragma once
 // The server's mailbox messages of the binary generation: the settings (201), the settings
-// window (205), the subscriber list (207), the hidden subscribers (209), the secretary (211)
+// window (205), the subscriber list (207), the hidden subscribers (209), the secretary (211,
+// kept in the agent's profile)
 // and the subscribers' numbers (213).
 #include "session/dispatchhandlers.h"
 
@@ -37,10 +38,6 @@ public:
 
     void reception(int Opcode, QString& StrData) override;
 
-    // Opcode 211.
-    const QString& Poste_Secretaire() const { return m_posteSecretaire; }
-    bool Flag_Secretaire() const { return m_flagSecretaire; }
-
     // Reads the agent's extension again and publishes event 13 when the record is the
     // agent's own; the name is the one the record gives the agent.
     static void agentTrouve(const Services& s, const QString& nom);
@@ -53,8 +50,6 @@ private:
     void numerosAbonnes(QString data);
 
     Services m_s;
-    QString m_posteSecretaire;
-    bool m_flagSecretaire = false;
 };
 
 } // namespace dalvora::voicemail

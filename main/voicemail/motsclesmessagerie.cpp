@@ -38,13 +38,15 @@ std::optional<qint16> seize(qint64 v)
 
 } // namespace
 
-void MotsClesMessagerie::MessageForVYL(QString& StrData)
+QStringList MotsClesMessagerie::keywords() const
 {
-    const QString motCle = common::ExtraireChamp(StrData);
-    traiter(motCle, StrData);
+    return {QStringLiteral("vm_end_playacc"), QStringLiteral("vm_end_recordacc"), QStringLiteral("vm_new"),
+            QStringLiteral("vm_nomsg"),       QStringLiteral("vm_nbmsg"),         QStringLiteral("vm_msg_folder"),
+            QStringLiteral("vm_end_play"),    QStringLiteral("vm_endrecord"),     QStringLiteral("zor_abonne"),
+            QStringLiteral("zor_virtual"),    QStringLiteral("config_vyl")};
 }
 
-bool MotsClesMessagerie::traiter(const QString& motCle, QString& champs)
+void MotsClesMessagerie::handle(const QString& motCle, QString& champs)
 {
     if (motCle == QLatin1String("vm_end_playacc") || motCle == QLatin1String("vm_end_play")) {
         m_s.boite.fenetres.fermerLecture();
@@ -69,10 +71,7 @@ bool MotsClesMessagerie::traiter(const QString& motCle, QString& champs)
         abonnesVirtuels(champs);
     } else if (motCle == QLatin1String("config_vyl")) {
         configuration(champs);
-    } else {
-        return false;
     }
-    return true;
 }
 
 void MotsClesMessagerie::nbMessages(QString& champs)

@@ -1,13 +1,13 @@
 #pragma once
 // The voice-mail keywords of the text generation: the message counts and folder listings
 // ("vm_…"), the subscriber lists ("zor_abonne", "zor_virtual") and the mailbox settings of
-// "config_vyl". traiter() is the entry point a keyword dispatcher calls with the keyword
-// already taken off; as a dispatcher of its own it takes the keyword itself.
+// "config_vyl", whose feature rights are the link's), as one family of the keyword dispatcher.
 #include "messagesboite.h"
+#include "session/keyworddispatcher.h"
 
 namespace dalvora::voicemail {
 
-class MotsClesMessagerie final : public link::TextMessageDispatcher {
+class MotsClesMessagerie final : public link::KeywordFamily {
 public:
     struct Services {
         MessagesBoite::Services boite;
@@ -15,10 +15,9 @@ public:
     };
     explicit MotsClesMessagerie(Services s) : m_s(s) {}
 
-    // False when the keyword is none of these; champs holds the fields after the keyword
-    // and is consumed.
-    bool traiter(const QString& motCle, QString& champs);
-    void MessageForVYL(QString& StrData) override;
+    QStringList keywords() const override;
+    // champs holds the fields after the keyword and is consumed.
+    void handle(const QString& motCle, QString& champs) override;
 
     // Longest message id kept; a longer one is no id of a real mailbox.
     static constexpr qsizetype kMaxIdMessage = 64;

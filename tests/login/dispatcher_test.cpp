@@ -97,9 +97,11 @@ TEST(Dispatcher, HandsCstaEventsAndLineStatusOverByteForByte)
     EXPECT_TRUE(f.trace().isEmpty());
 }
 
-TEST(Dispatcher, V7SetsTheTextStyleAndOtherKeywordsGoOnWhole)
+TEST(Dispatcher, V7SetsTheTextStyleAndOtherKeywordsReachTheirFamily)
 {
     DispatchFixture f;
+    test::RecordingFamily family({QStringLiteral("evt_x"), QStringLiteral("evt_y")});
+    f.text.add(family);
     f.dispatch(0, QStringLiteral("V7"));
     EXPECT_FALSE(f.flags.Flag_ProtocoleTexte()) << "without its bar the keyword reads empty";
     f.dispatch(0, QStringLiteral("v7|"));
@@ -107,24 +109,35 @@ TEST(Dispatcher, V7SetsTheTextStyleAndOtherKeywordsGoOnWhole)
     f.dispatch(0, QStringLiteral("V7|extra|fields|"));
     EXPECT_TRUE(f.flags.Flag_ProtocoleTexte());
     EXPECT_TRUE(f.session.Flag_HideAnnuaire);
-    f.dispatch(0, QStringLiteral("cnx_ok|flg_renvoi|T|"));
-    ASSERT_EQ(f.furtherKeywords.got.size(), 3u);
-    EXPECT_EQ(f.furtherKeywords.got[0].data, QStringLiteral("V7"));
-    EXPECT_EQ(f.furtherKeywords.got[2].data, QStringLiteral("cnx_ok|flg_renvoi|T|"));
+    f.dispatch(0, QStringLiteral("evt_y|a|b|"));
+    f.dispatch(0, QStringLiteral("EVT_X|a|"));
+    f.dispatch(0, QStringLiteral("evt_x"));
+    f.dispatch(0, QStringLiteral("evt_x|"));
+    EXPECT_EQ(family.got, (QStringList{"evt_y>a|b|", "evt_x>"}));
+    EXPECT_TRUE(f.trace().isEmpty());
+    EXPECT_TRUE(f.sink.frames.empty());
+}
+
+TEST(Dispatcher, AKeywordTwoFamiliesShareReachesBothWithTheSameFields)
+{
+    DispatchFixture f;
+    test::RecordingFamily first({QStringLiteral("config_vyl")});
+    test::RecordingFamily second({QStringLiteral("config_vyl")});
+    f.text.add(first);
+    f.text.add(second);
+    f.dispatch(0, QStringLiteral("config_vyl|fct_park|T|nom|Dupont|"));
+    EXPECT_EQ(first.got, QStringList{"config_vyl>fct_park|T|nom|Dupont|"});
+    EXPECT_EQ(second.got, first.got);
+    EXPECT_TRUE(f.session.Flag_FctPark) << "the connection family read its copy too";
 }
 
 TEST(Dispatcher, CstaWithTRunsTheApplicationSessionStart)
 {
     DispatchFixture f;
-    test::RecordingHandler sessions;
-    link::TextStyleKeywords text{f.flags, f.session, &f.furtherKeywords, &sessions};
-    for (const char* message : {"csta|F|", "csta|", "csta|t|", "csta|T|"}) {
-        QString data = QString::fromLatin1(message);
-        text.MessageForVYL(data);
-    }
-    ASSERT_EQ(sessions.got.size(), 1u);
-    EXPECT_EQ(sessions.got[0].opcode, 508);
-    EXPECT_TRUE(f.furtherKeywords.got.empty());
+    for (const char* message : {"csta|F|", "csta|", "csta|t|", "csta|T|"})
+        f.dispatch(0, QString::fromLatin1(message));
+    ASSERT_EQ(f.groups[5].got.size(), 1u);
+    EXPECT_EQ(f.groups[5].got[0].opcode, 508);
 }
 
 TEST(Dispatcher, IdentificationSwitchFollowsExactlyOn)

@@ -12,7 +12,9 @@
 #include "session/linksession.h"
 #include "session/loginacceptance.h"
 #include "session/servernotices.h"
-#include "session/textstyle.h"
+#include "session/connectionkeywords.h"
+#include "session/keyworddispatcher.h"
+#include "tests/support/scriptedquestions.h"
 
 #include <QTime>
 #include <algorithm>
@@ -35,6 +37,28 @@ public:
     void DecoderEtatLigne(QString& data) override { got.push_back({9996, data}); }
     void MessageForVYL(QString& StrData) override { got.push_back({0, StrData}); }
     std::vector<Received> got;
+};
+
+// The keywords of one family, each received with the fields after it.
+class RecordingFamily final : public link::KeywordFamily {
+public:
+    explicit RecordingFamily(QStringList words) : m_words(std::move(words)) {}
+    QStringList keywords() const override { return m_words; }
+    void handle(const QString& keyword, QString& fields) override
+    {
+        got << keyword + QLatin1Char('>') + fields;
+        fields.clear();
+    }
+    QStringList got;
+
+private:
+    QStringList m_words;
+};
+
+class FakeCloser final : public link::LinkCloser {
+public:
+    void WinsockClose() override { ++closes; }
+    int closes = 0;
 };
 
 class FakeWindow final : public link::ConnectionWindowAccess {
@@ -123,12 +147,20 @@ struct DispatchFixture : FoundationFixture {
     FakeDialler dialler;
     RecordingHandler groups[11];
     RecordingHandler decoders;
-    RecordingHandler furtherKeywords;
+    ScriptedQuestions questions;
+    FakeCloser closer;
     link::LoginAcceptance acceptance{{flags, session, profile, acd, identity},
                                      {settings, logs, texts, holder, window, clock, box},
                                      {&subscribers, &application, &application}};
     link::ServerNotices notices{flags, session, profile, sender, logs, &dialler};
-    link::TextStyleKeywords text{flags, session, &furtherKeywords};
+    link::ConnectionKeywords connection{{flags, session, identity},
+                                        {acceptance, settings, logs, texts, questions, holder, sender, closer},
+                                        {&groups[5]}};
+    link::KeywordDispatcher text = [this] {
+        link::KeywordDispatcher d;
+        d.add(connection);
+        return d;
+    }();
     link::DispatchRoutes routes{acceptance, notices, text,
                                 {&groups[0], &groups[1], &groups[2], &groups[3], &groups[4], &groups[5],
                                  &groups[6], &groups[7], &groups[8], &groups[9], &groups[10], &decoders,

@@ -102,7 +102,15 @@ struct LoginHarness {
                                      {settings, logs, texts, link, access, clock, box},
                                      {}};
     link::ServerNotices notices{link.flags(), session, profile, sender, logs, nullptr};
-    link::TextStyleKeywords text{link.flags(), session, nullptr};
+    link::CtiLinkCloser closer{link};
+    link::ConnectionKeywords connection{{link.flags(), session, identity},
+                                        {acceptance, settings, logs, texts, questions, link, sender, closer},
+                                        {}};
+    link::KeywordDispatcher text = [this] {
+        link::KeywordDispatcher d;
+        d.add(connection);
+        return d;
+    }();
     link::AppliClientFactory dispatchers{{acceptance, notices, text, {}, logs}};
     link::LoginSequence login{{link.flags(), session, identity},
                               {settings, logs, durations, start, access, identification},

@@ -28,6 +28,12 @@ QByteArray loginBurst()
            + "0001000008101@8642";
 }
 
+QByteArray textLogin()
+{
+    return ctiFrameText(9991, QStringLiteral("cnx_vyl|101|201|8642|V 19.6 - ") + platform::computerName()
+                                  + QStringLiteral("|127.0.0.1|19.6|"));
+}
+
 QByteArray acceptanceAnswer()
 {
     return "0210000000" "0208000000" "001400000419.6" "0020000009127.0.0.1";

@@ -14,6 +14,8 @@ QByteArray stationFile(quint16 port, const QByteArray& more = {});
 QByteArray agentFile(const QByteArray& more = {});
 // What the program sends once connected: version, then identification.
 QByteArray loginBurst();
+// The text style's log-in of the same station, once the server has announced that style.
+QByteArray textLogin();
 // The answer to the login acceptance "1|0|1|2|1|555|0|0|0|0|0|" (opcode 3).
 QByteArray acceptanceAnswer();
 // The session set-up after the acceptance: the subscriber list request, then its end.

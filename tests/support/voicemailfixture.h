@@ -67,7 +67,7 @@ struct VoiceMailFixture {
     void keyword(const QString& message)
     {
         QString data = message;
-        motsCles.MessageForVYL(data);
+        keywords.MessageForVYL(data);
     }
     QStringList ids() const
     {
@@ -90,6 +90,11 @@ struct VoiceMailFixture {
     voicemail::MessagesBoite boite{services};
     voicemail::MessagesVocaux vocaux{tables, peers, f.logs};
     voicemail::MotsClesMessagerie motsCles{{services, peers}};
+    link::KeywordDispatcher keywords = [this] {
+        link::KeywordDispatcher d;
+        d.add(motsCles);
+        return d;
+    }();
 };
 
 } // namespace dalvora::test

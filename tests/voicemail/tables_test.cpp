@@ -136,11 +136,11 @@ TEST(MailboxSettings, SecretaryAsksTheSettingsInTheServersGeneration)
 {
     VoiceMailFixture t;
     t.binary(211, QStringLiteral("2100"));
-    EXPECT_EQ(t.boite.Poste_Secretaire(), QStringLiteral("2100"));
-    EXPECT_TRUE(t.boite.Flag_Secretaire());
+    EXPECT_EQ(t.profile.Poste_Secretaire, QStringLiteral("2100"));
+    EXPECT_TRUE(t.profile.Flag_Secretaire);
     t.flags.setFlag_ProtocoleTexte(true);
     t.binary(211, QString());
-    EXPECT_FALSE(t.boite.Flag_Secretaire());
+    EXPECT_FALSE(t.profile.Flag_Secretaire);
     EXPECT_EQ(t.frames(), (QStringList{QStringLiteral("200:"), QStringLiteral("9991:ask_config_vyl|200|")}));
     t.holder.sink = nullptr;
     t.binary(211, QString());
@@ -331,9 +331,10 @@ TEST(TextMessages, NewMessageNoMessageAndTheEndsOfStudioWork)
     t.keyword(QStringLiteral("vm_endrecord|"));
     EXPECT_EQ(t.peers.calls, (QStringList{"ScreenActif=0", "MessageActif=0", "fermerLecture", "fermerLecture",
                                           "fermerEnregistrementAccueil"}));
-    QString rest = QStringLiteral("a|");
-    EXPECT_FALSE(t.motsCles.traiter(QStringLiteral("VM_NEW"), rest)) << "keywords match in their own case";
-    EXPECT_TRUE(t.motsCles.traiter(QStringLiteral("vm_endrecord"), rest));
+    t.holder.sink = &t.sink;
+    t.keyword(QStringLiteral("VM_NEW|a|"));
+    EXPECT_EQ(t.sink.frames.size(), 1u) << "keywords match in their own case";
+    EXPECT_TRUE(t.motsCles.keywords().contains(QStringLiteral("vm_endrecord")));
 }
 
 TEST(TextSubscribers, ListThenVirtualSubscribers)

@@ -246,6 +246,8 @@ public:
     appinterface::Api& api() { return m_api; }
     appinterface::ServeurSocketsAppli& sockets() { return m_sockets; }
     appinterface::PasserelleWeb& gateway() { return m_gateway; }
+    // The connection the applications' classes are offered on.
+    QDBusConnection& bus() { return m_bus; }
 
 private:
     static QDBusConnection connectBus(const QString& address);

@@ -17,11 +17,11 @@ namespace dalvora::app {
 bool LinkCallContext::Flag_Redirection() const { return m_profile.Flag_Redirection; }
 bool LinkCallContext::Flag_Supervision() const { return m_profile.Flag_Supervision; }
 // The park feature and its texts come with the features subsystem.
-bool LinkCallContext::Flag_FctPark() const { return false; }
+bool LinkCallContext::Flag_FctPark() const { return m_session.Flag_FctPark; }
 bool LinkCallContext::Flag_Binaire5() const { return m_profile.Flag_Binaire5; }
 bool LinkCallContext::Flag_ProtocoleTexte() const { return m_flags.Flag_ProtocoleTexte(); }
 // The secretary's extension comes with the features subsystem.
-QString LinkCallContext::Poste_Secretaire() const { return {}; }
+QString LinkCallContext::Poste_Secretaire() const { return m_profile.Poste_Secretaire; }
 QString LinkCallContext::NumeroMessagerie() const { return m_profile.NumeroMessagerie; }
 QString LinkCallContext::LigneEcoute() const { return m_session.LigneEcoute; }
 void LinkCallContext::clearLigneEcoute() { m_session.LigneEcoute.clear(); }

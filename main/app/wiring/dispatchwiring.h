@@ -1,10 +1,12 @@
 #pragma once
 // The server's messages as the program wires them: the log-in acceptance and sequence, the
 // notices, the ACD session, agent-state, qualification and group messages, the dispatch
-// table of the binary messages and the text-style keywords; built last, on every owner.
+// table of the binary messages and the text style's keyword dispatcher; built last, on every
+// owner.
 #include "app/wiring/linkadapters.h"
 #include "app/wiring/pendingowners.h"
 #include "app/wiring/programcore.h"
+#include "app/wiring/servermessages.h"
 #include "app/wiring/sessionpeers.h"
 #include "session/acdgroups.h"
 #include "session/acdsession.h"
@@ -16,7 +18,6 @@
 #include "session/qualificationcodes.h"
 #include "session/qualificationmessages.h"
 #include "session/servernotices.h"
-#include "session/textstyle.h"
 #include "session/windowsender.h"
 
 namespace dalvora::app {
@@ -57,7 +58,7 @@ struct DispatchUnit {
     link::CtiLinkWindowSender windowSender;
     link::AgentStateMessages agentStates;
     link::AcdSessionMessages acdSessions;
-    link::TextStyleKeywords textStyle;
+    ServerMessageUnit serverMessages;
     link::QualificationMessages qualificationMessages;
     link::AcdGroupMessages acdGroups;
     link::DispatchHandlers handlers;

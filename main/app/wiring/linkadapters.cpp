@@ -22,7 +22,7 @@ bool LinkProfileView::FlagConnexionOK() const { return m_link.flags().Flag_Conne
 bool LinkProfileView::FlagStat() const { return m_profile.Flag_Stat; }
 bool LinkProfileView::FlagRenvPause() const { return m_profile.Flag_RenvPause; }
 // The caller's name comes with the ACD call message, which the cards subsystem will keep.
-QString LinkProfileView::NomAppelant() const { return {}; }
+QString LinkProfileView::NomAppelant() const { return m_session.NomAppelant; }
 QString LinkProfileView::InfoTacheACD() const { return m_states ? m_states->TexteEtatACD() : QString(); }
 QString LinkProfileView::NumeroMessagerie() const { return m_profile.NumeroMessagerie; }
 void LinkProfileView::EffacerEtatACDPrecedent() { m_link.flags().setEtatACDPrecedent(false); }

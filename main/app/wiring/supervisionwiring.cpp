@@ -33,6 +33,10 @@ bool BoardContext::Flag_HideSupAgent() const { return m_s.profile.Flag_HideSupAg
 QString BoardContext::VersionZOR() const { return m_s.session.VersionZOR; }
 bool BoardContext::Flag_ZOR662() const { return m_s.session.Flag_ZOR662; }
 bool BoardContext::Flag_ProtocoleTexte() const { return m_s.flags.Flag_ProtocoleTexte(); }
+bool BoardContext::Flag_FctPick() const { return m_s.session.Flag_FctPick; }
+bool BoardContext::Flag_FctPark() const { return m_s.session.Flag_FctPark; }
+bool BoardContext::Flag_FctChat() const { return m_s.session.Flag_FctChat; }
+qint32 BoardContext::Transfert_GC() const { return m_s.session.Transfert_GC; }
 QString BoardContext::LigneEcoute() const { return m_s.session.LigneEcoute; }
 void BoardContext::clearLigneEcoute() { m_s.session.LigneEcoute.clear(); }
 qint16 BoardContext::TypePABX() const { return m_s.pabx.TypePABX(); }
@@ -86,18 +90,11 @@ void BoardApplicationEvents::EnvoyerEvtSupervisionAgent(const QString& agent, co
     m_events.EnvoyerEvtSupervisionAgent(agent, extension, qint16(category));
 }
 
-void SupervisionKeywords::MessageForVYL(QString& StrData)
+void SupervisionKeywords::handle(const QString&, QString& fields)
 {
-    QString rest = StrData;
-    if (common::ExtraireChamp(rest) == QLatin1String("evt_ringforpick")) {
-        const QString answer = common::ExtraireChamp(rest);
-        if (common::ExtraireChamp(rest) == QLatin1String("supvyl")) {
-            m_owner.evtRingForPick(answer);
-            return;
-        }
-    }
-    if (m_further)
-        m_further->MessageForVYL(StrData);
+    const QString answer = common::ExtraireChamp(fields);
+    if (common::ExtraireChamp(fields) == QLatin1String("supvyl"))
+        m_owner.evtRingForPick(answer);
 }
 
 SupervisionUnit::SupervisionUnit(const Needs& n)
@@ -122,7 +119,6 @@ SupervisionUnit::SupervisionUnit(const Needs& n)
                              .dialler = n.calls.dialler,
                              .autoAnswer = n.calls.autoAnswerWindow,
                              .questions = n.core.station.userQuestions(),
-                             .furtherKeywords = &n.voiceMail.keywords(),
                              .datagramPort = n.datagramPort})
 {
     QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::sessionWindowsUnloadRequested, &owner,
@@ -138,7 +134,7 @@ SupervisionUnit::SupervisionUnit(const Inputs& in)
       windows(owner, in.texts, actions),
       sessionStart(owner),
       applicationOpening(owner),
-      keywords(owner, in.furtherKeywords)
+      keywords(owner)
 {
 }
 

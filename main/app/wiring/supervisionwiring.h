@@ -6,7 +6,7 @@
 #include "session/acdpeers.h"
 #include "session/dispatchhandlers.h"
 #include "session/acdpeers.h"
-#include "session/dispatchhandlers.h"
+#include "session/keyworddispatcher.h"
 #include "supervision/supervisionowner.h"
 #include "supervision/supervisionpeers.h"
 #include "supervision/windows/boardcolourdialog.h"
@@ -40,8 +40,8 @@ struct CallUnit;
 struct HistoryUnit;
 class VoiceMailSubsystem;
 
-// The session's state as the board reads it. The server's feature rights and its busy-queue
-// setting come with its configuration reply, which nothing keeps yet: they read off and 0.
+// The session's state as the board reads it; the feature rights and the busy-queue setting
+// come with the text style's configuration reply.
 class BoardContext final : public supervision::SupervisionContext {
 public:
     struct Sources {
@@ -61,10 +61,10 @@ public:
     QString VersionZOR() const override;
     bool Flag_ZOR662() const override;
     bool Flag_ProtocoleTexte() const override;
-    bool Flag_FctPick() const override { return false; }
-    bool Flag_FctPark() const override { return false; }
-    bool Flag_FctChat() const override { return false; }
-    qint32 Transfert_GC() const override { return 0; }
+    bool Flag_FctPick() const override;
+    bool Flag_FctPark() const override;
+    bool Flag_FctChat() const override;
+    qint32 Transfert_GC() const override;
     QString LigneEcoute() const override;
     void clearLigneEcoute() override;
     qint16 TypePABX() const override;
@@ -140,18 +140,15 @@ private:
 };
 
 // The text style's keywords of the board: "evt_ringforpick" answering the board ("supvyl")
-// sets its pick item; every other message goes on to further, when there is one.
-class SupervisionKeywords final : public link::TextMessageDispatcher {
+// sets its pick item.
+class SupervisionKeywords final : public link::KeywordFamily {
 public:
-    SupervisionKeywords(supervision::SupervisionOwner& owner, link::TextMessageDispatcher* further)
-        : m_owner(owner), m_further(further)
-    {
-    }
-    void MessageForVYL(QString& StrData) override;
+    explicit SupervisionKeywords(supervision::SupervisionOwner& owner) : m_owner(owner) {}
+    QStringList keywords() const override { return {QStringLiteral("evt_ringforpick")}; }
+    void handle(const QString& keyword, QString& fields) override;
 
 private:
     supervision::SupervisionOwner& m_owner;
-    link::TextMessageDispatcher* m_further;
 };
 
 // The whole subsystem as the program builds it.
@@ -171,7 +168,6 @@ struct SupervisionUnit {
         calls::Dialler& dialler;
         calls::AutoAnswerWindow& autoAnswer;
         foundation::UserQuestions& questions;
-        link::TextMessageDispatcher* furtherKeywords;
         quint16 datagramPort; // where the board hears the server's datagrams
     };
     explicit SupervisionUnit(const Inputs& in);

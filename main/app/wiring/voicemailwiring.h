@@ -137,7 +137,7 @@ public:
     voicemail::SessionBV& session() { return m_session; }
     link::BinaryMessageHandler& mailboxMessages() { return m_messagesBoite; }
     link::BinaryMessageHandler& voiceMessages() { return m_messagesVocaux; }
-    link::TextMessageDispatcher& keywords() { return m_motsCles; }
+    link::KeywordFamily& keywords() { return m_motsCles; }
     voicemail::BoiteMessage& boiteMessage() { return m_boite; }
     foundation::VoiceMailWatch& watch() { return m_watch; }
 

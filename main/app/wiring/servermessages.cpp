@@ -1,0 +1,108 @@
+#include "app/wiring/servermessages.h"
+
+#include "appinterface/evenementsappli.h"
+#include "common/automation.h"
+#include "foundation/logs.h"
+#include "cti/menumodel.h"
+#include "cti/tabcom.h"
+#include "session/acdpeers.h"
+#include "link/ctilink.h"
+#include "link/frmwinsock.h"
+#include "session/loginacceptance.h"
+#include "link/winsockcls.h"
+#include "voicemail/majboite.h"
+
+namespace dalvora::app {
+
+void TabComCallCode::setCodeClient(const QString& code)
+{
+    if (const qint32 i = m_calls.ChercherComActive(); i > 0)
+        m_calls[i].CodeClient = code;
+}
+
+void CustomerCodeApplications::EnvoyerAppelIdClientEntrant(const QString& idClient, const QString& appele)
+{
+    m_events.EnvoyerAppelIdClientEntrant(idClient, appele);
+}
+
+void CustomerCodeApplications::FichierInsee_Q7N(const QString& target, const QString& code)
+{
+    m_exports.FichierInsee_Q7N(target, code);
+}
+
+std::optional<QString> NoLocalLines::attacherAppel(qint16 slot, qint32 refCom)
+{
+    m_pending.request(QStringLiteral("poste fictif %1, appel %2").arg(slot).arg(refCom));
+    return std::nullopt;
+}
+
+void NoLocalLines::RepondreFictif(qint16 slot, const QString& word)
+{
+    m_pending.request(QStringLiteral("poste fictif %1, reponse ").arg(slot) + word);
+}
+
+std::optional<QString> MailboxDisplayNames::nomAffiche(const QString& boite) const
+{
+    for (qsizetype i = 1; i <= m_tables.NbAbonnes(); ++i) {
+        const voicemail::AbonneRecord& a = m_tables.abonne(i);
+        if (a.NumeroBV == boite)
+            return a.NomAbo + QLatin1Char(' ') + a.PrenomAbo;
+    }
+    return std::nullopt;
+}
+
+void CallerNoticeWindow::afficher(const QString& text)
+{
+    if (!m_window)
+        m_window = std::make_unique<calls::FormaffAppel>();
+    m_window->afficher(text);
+}
+
+ServerMessageUnit::ServerMessageUnit(const Inputs& in)
+    : pending(in.logs),
+      closer(in.link),
+      connection(in.state,
+                 {in.acceptance, in.settings, in.logs, in.texts, in.questions, in.link, in.sender, closer},
+                 in.peers),
+      recording(in.recording),
+      callCode(in.recording.calls),
+      customerCodes(in.events, in.exports),
+      identification({in.state.flags, in.state.session, in.start},
+                     {in.settings, in.logs, in.sound, in.agent, callCode, customerCodes}),
+      localLines(pending),
+      localLineResults(in.state.identity, in.logs, localLines, in.decoder),
+      displayNames(in.subscribers),
+      callerDisplay(in.settings, in.texts, displayNames, notice),
+      callerDisplayBus(callerDisplay)
+{
+    dispatcher.add(connection);
+    dispatcher.add(recording);
+    for (link::KeywordFamily* family : in.families)
+        dispatcher.add(*family);
+
+    const auto shown = [](bool visible) { return visible ? QStringLiteral("affiche") : QStringLiteral("masque"); };
+    QObject::connect(&connection, &link::ConnectionKeywords::softphoneRequested, &connection,
+                     [this] { pending.request(QStringLiteral("fenetre du softphone Zoiper")); });
+    QObject::connect(&connection, &link::ConnectionKeywords::unparkButtonVisible, &connection,
+                     [this, shown](bool visible) { pending.request(QStringLiteral("bouton Cde_Unpark du clavier ") + shown(visible)); });
+    cti::MenuModel& menu = in.callMenu;
+    QObject::connect(&connection, &link::ConnectionKeywords::directoryVisible, &connection,
+                     [this, shown, &menu](bool visible) {
+                         menu.setVisible(QStringLiteral("MnuRépertoire"), visible);
+                         pending.request(QStringLiteral("image ImgAnnuaire du clavier ") + shown(visible));
+                     });
+    QObject::connect(&in.acceptance, &link::LoginAcceptance::assetCardRequested, &in.acceptance,
+                     [this] { pending.request(QStringLiteral("fiche AssetManager open")); });
+}
+
+bool ServerMessageUnit::offer(QDBusConnection& bus, const foundation::Logs& logs)
+{
+    if (bus.registerObject(QLatin1String(common::automation::kAppliClientPath),
+                           QLatin1String(common::automation::kAppliClientInterface), &callerDisplayBus,
+                           QDBusConnection::ExportAllSlots))
+        return true;
+    logs.LogErreur(QStringLiteral("Interface applications D-Bus"), QStringLiteral("Objet AppliClientCls non enregistre"));
+    return false;
+}
+
+} // namespace dalvora::app

@@ -1,0 +1,126 @@
+#pragma once
+// The server's messages of the link that this unit wires: the text style's one keyword
+// dispatcher, with every family of keywords registered on it; the identification of an
+// incoming call (opcodes 10 and 11); the results for the local line clients (279). The
+// requests of these handlers whose windows or owners are not built are each traced.
+#include "app/wiring/pendingowners.h"
+#include "appinterface/appliclientbus.h"
+#include "calls/windows/formaffappel.h"
+#include "cti/recordingkeywords.h"
+#include "session/callerdisplay.h"
+#include "session/callidentification.h"
+#include "session/connectionkeywords.h"
+#include "session/keyworddispatcher.h"
+#include "session/locallineresults.h"
+
+#include <QDBusConnection>
+#include <memory>
+
+namespace dalvora::appinterface { class EvenementsAppli; }
+namespace dalvora::voicemail { class MajBoite; }
+namespace dalvora::cti { class MenuModel; }
+namespace dalvora::link { class AcdApplicationSide; }
+
+namespace dalvora::app {
+
+// The customer code of the call in progress or in communication.
+class TabComCallCode final : public link::ActiveCallCode {
+public:
+    explicit TabComCallCode(cti::TabCom& calls) : m_calls(calls) {}
+    void setCodeClient(const QString& code) override;
+
+private:
+    cti::TabCom& m_calls;
+};
+
+// Application event 2 and the export file of the applications' side.
+class CustomerCodeApplications final : public link::CustomerCodeEvents {
+public:
+    CustomerCodeApplications(appinterface::EvenementsAppli& events, link::AcdApplicationSide& exports)
+        : m_events(events), m_exports(exports)
+    {
+    }
+    void EnvoyerAppelIdClientEntrant(const QString& idClient, const QString& appele) override;
+    void FichierInsee_Q7N(const QString& target, const QString& code) override;
+
+private:
+    appinterface::EvenementsAppli& m_events;
+    link::AcdApplicationSide& m_exports;
+};
+
+// The local line server is not built: no slot has a client, and what is asked of them is
+// traced.
+class NoLocalLines final : public link::LocalLineSlots {
+public:
+    explicit NoLocalLines(const PendingOwners& pending) : m_pending(pending) {}
+    std::optional<QString> attacherAppel(qint16 slot, qint32 refCom) override;
+    void RepondreFictif(qint16 slot, const QString& word) override;
+
+private:
+    const PendingOwners& m_pending;
+};
+
+// The called party's name from the voice mail's subscriber list.
+class MailboxDisplayNames final : public link::SubscriberDisplayNames {
+public:
+    explicit MailboxDisplayNames(const voicemail::MajBoite& tables) : m_tables(tables) {}
+    std::optional<QString> nomAffiche(const QString& boite) const override;
+
+private:
+    const voicemail::MajBoite& m_tables;
+};
+
+// ObjAffAppel: the notice window, created at its first request and reused.
+class CallerNoticeWindow final : public link::CallerNotice {
+public:
+    void afficher(const QString& text) override;
+
+private:
+    std::unique_ptr<calls::FormaffAppel> m_window;
+};
+
+struct ServerMessageUnit {
+    struct Inputs {
+        link::CtiLink& link;
+        link::ConnectionKeywords::State state;
+        link::LoginAcceptance& acceptance;
+        const foundation::Settings& settings;
+        const foundation::Logs& logs;
+        const foundation::Texts& texts;
+        foundation::UserQuestions& questions;
+        foundation::ServerSend& sender;
+        link::ConnectionKeywords::Peers peers;
+        cti::MenuModel& callMenu; // AppelForm's menu
+        const foundation::StartupState& start;
+        platform::Sound& sound;
+        link::AgentStateOwner& agent;
+        appinterface::EvenementsAppli& events;
+        link::AcdApplicationSide& exports;
+        link::CstaEventDecoder& decoder;
+        cti::RecordingKeywords::Services recording;
+        const voicemail::MajBoite& subscribers;
+        // The families of the other subsystems.
+        std::initializer_list<link::KeywordFamily*> families;
+    };
+    explicit ServerMessageUnit(const Inputs& in);
+
+    // AppliClientCls joins the applications' classes on the bus; false (logged) when refused.
+    bool offer(QDBusConnection& bus, const foundation::Logs& logs);
+
+    PendingOwners pending;
+    link::CtiLinkCloser closer;
+    link::ConnectionKeywords connection;
+    cti::RecordingKeywords recording;
+    link::KeywordDispatcher dispatcher;
+    TabComCallCode callCode;
+    CustomerCodeApplications customerCodes;
+    link::CallIdentificationMessages identification;
+    NoLocalLines localLines;
+    link::LocalLineResults localLineResults;
+    MailboxDisplayNames displayNames;
+    CallerNoticeWindow notice;
+    link::CallerDisplayRequest callerDisplay;
+    appinterface::AppliClientBus callerDisplayBus;
+};
+
+} // namespace dalvora::app
