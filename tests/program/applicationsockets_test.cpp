@@ -85,14 +85,20 @@ TEST(ProgramApplicationSockets, ASocketClientRegistersAndDials)
 
 namespace {
 
-// The web-services gateway on its default port, on the server's host.
+// The web-services gateway on the server's host, at the port the station names. Not the
+// default port: the programs of the tests running beside this one dial it once connected.
 TEST(ProgramWebServices, TheGatewayHearsTheAgentAndItsCommandReachesTheServer)
 {
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         QTcpServer gateway;
-        ASSERT_TRUE(gateway.listen(QHostAddress::LocalHost, 4241));
+        ASSERT_TRUE(gateway.listen(QHostAddress::LocalHost, 0));
         test::LoggedInProgram s(harness, p);
+        harness.folder().write(QStringLiteral("file/gestion.txt"),
+                               test::stationFile(s.server.port()).replace(
+                                   "[CONNEXION]\r\n",
+                                   "[CONNEXION]\r\nNUMSOCKET_WEB=" + QByteArray::number(gateway.serverPort())
+                                       + "\r\n"));
         ASSERT_TRUE(s.logIn());
         // The server tells the program to open its gateway link.
         s.server.sendFrame(8, "");
