@@ -1,5 +1,7 @@
 #include "foundation/windows/windowhelpers.h"
 
+#include "platform/twips.h"
+
 #include <QPainter>
 #include <QVariant>
 #include <QRegion>
@@ -158,6 +160,14 @@ void paintGreyBands(QPainter& painter, QSize size, double start, double step, do
 {
     for (const GreyBand& band : greyBands(size, start, step, divisor))
         painter.fillRect(band.rect, QColor(band.level, band.level, band.level));
+}
+
+void paintGreyBandBackground(QWidget& window, double start, double step, double divisor)
+{
+    const double k = platform::twipsParPixel(window.logicalDpiY());
+    QPainter painter(&window);
+    painter.scale(1.0 / k, 1.0 / k);
+    paintGreyBands(painter, platform::pixelsVersTwips(window.size(), window.logicalDpiY()), start, step, divisor);
 }
 
 } // namespace dalvora::foundation

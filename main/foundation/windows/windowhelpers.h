@@ -58,5 +58,8 @@ struct GreyBand {
 };
 std::vector<GreyBand> greyBands(QSize size, double start, double step, double divisor);
 void paintGreyBands(QPainter& painter, QSize size, double start, double step, double divisor);
+// The window's own background, from its paint event: the bands counted in twips, the unit the
+// constants were chosen for, so that a window of ordinary size gets its gradient.
+void paintGreyBandBackground(QWidget& window, double start, double step, double divisor);
 
 } // namespace dalvora::foundation
