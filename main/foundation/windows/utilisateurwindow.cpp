@@ -125,13 +125,11 @@ void UtilisateurWindow::paintEvent(QPaintEvent*)
 
 void UtilisateurWindow::closeEvent(QCloseEvent* event)
 {
-    // Only the agent's close (frame, system menu, task manager) reaches here spontaneously.
-    if (!event->spontaneous()) {
-        event->accept();
-        return;
-    }
+    // The program hides the window without closing it: a close comes from the frame, the
+    // system menu or the desktop's task manager.
     event->ignore();
     m_logic.closedByAgent();
+    unload();
 }
 
 } // namespace dalvora::foundation
