@@ -9,7 +9,13 @@
 #include "tests/support/scriptedquestions.h"
 #include "tests/support/testpaths.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QWindow>
+#include <cstdio>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -345,4 +351,50 @@ TEST(UtilisateurWindow, OnlyTheAgentsCloseEndsTheProgram)
     window.close();
     EXPECT_EQ(f.closing.steps, (QStringList{"event 17", "socket closed", "end"}));
     EXPECT_FALSE(w.validated());
+}
+
+// On a real X server: the identification window with the Nortel line box, grabbed from the
+// screen and saved as PNG; its grey bands darken from top to bottom.
+TEST(IdentificationScreen, TheWindowIsDrawnWithItsGreyBands)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    Fixture f;
+    f.context.pabx = 106;
+    f.context.abonnes = {{"4321", "DUPONT", "Dupont Jean"}};
+    Utilisateur& w = f.window();
+    foundation::UtilisateurWindow window(w, f.stack.texts);
+    w.load();
+    w.setNameUser(QStringLiteral("dupo"));
+    w.setMotPasse(QStringLiteral("1234"));
+    Q_EMIT w.changed();
+    window.move(40, 40);
+    window.show();
+    ASSERT_TRUE(test::runEventsUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); },
+                                     5000));
+    QImage shot;
+    QRect area;
+    int top = 0;
+    int bottom = 0;
+    for (int waited = 0; waited <= 5000 && !(top > bottom && bottom > 0); waited += 100) {
+        test::runEventsUntil([] { return false; }, 100);
+        QScreen* screen = window.screen();
+        const qreal ratio = screen->devicePixelRatio();
+        const QRect g = window.geometry().translated(-screen->geometry().topLeft());
+        area = QRect(g.topLeft() * ratio, g.size() * ratio).intersected(QRect(QPoint(0, 0), screen->size() * ratio));
+        shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        top = qGray(shot.pixel(area.left() + 2, area.top() + 2));
+        bottom = qGray(shot.pixel(area.left() + 2, area.bottom() - 2));
+    }
+    ASSERT_FALSE(shot.isNull());
+    const QString bin = qEnvironmentVariable("DALVORA_BIN_DIR");
+    const QString folder = QDir::cleanPath((bin.isEmpty() ? QDir::currentPath() : bin) + QStringLiteral("/../screenshots"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(shot.copy(area).save(folder + QStringLiteral("/identification.png")));
+    std::printf("screenshot %s/identification.png: %dx%d, grey %d at the top, %d at the bottom\n", qPrintable(folder),
+                area.width(), area.height(), top, bottom);
+    EXPECT_GT(top, bottom);
+    EXPECT_GE(top, 240);
+    EXPECT_EQ(window.NameUserIdentifie().text(), "DUPONT");
+    EXPECT_TRUE(window.TxtLineName().isVisible());
 }
