@@ -1,0 +1,138 @@
+// The identification window in the running program: the login opens it when the station does
+// not identify the agent by itself, by hand or from the start parameters; what it validates is
+// logged in with and stored; the link's loss takes it away.
+#include "loggedinprogram.h"
+
+#include "app/wiring/identificationwiring.h"
+#include "foundation/texts.h"
+#include "foundation/windows/utilisateurwindow.h"
+#include "platform/folders.h"
+#include "tests/support/ctiframes.h"
+#include "tests/support/stationlogin.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+namespace {
+
+// The login of agent 303 on extension 304 with the code 9911.
+QByteArray burstOf303()
+{
+    return "0007000003304" + test::ctiFrameText(0, QStringLiteral("V 19.6 - ") + platform::computerName())
+           + "0001000008303@9911";
+}
+
+// The station leaves the identification to the agent.
+void askForIdentification(test::ProgramHarness& harness, test::LoggedInProgram& s)
+{
+    harness.folder().write(QStringLiteral("file/gestion.txt"),
+                           test::stationFile(s.server.port()).replace("IDENTIFICATION=Oui", "IDENTIFICATION=Non"));
+}
+
+bool windowOpen(test::ProgramScript& p)
+{
+    return p.waitFor([&] { return p.windows().identification.window() != nullptr; }, 15000);
+}
+
+void expectStored303(test::ProgramHarness& harness)
+{
+    const QByteArray agent = harness.folder().read(QStringLiteral("file/303.txt"));
+    EXPECT_TRUE(agent.contains("NAMEBV=303")) << agent.constData();
+    EXPECT_TRUE(agent.contains("Tel=304")) << agent.constData();
+    EXPECT_TRUE(agent.contains("AZT=enc1:")) << "the code is stored protected: " << agent.constData();
+    EXPECT_FALSE(agent.contains("9911"));
+    const QByteArray station = harness.folder().read(QStringLiteral("file/gestion.txt"));
+    EXPECT_TRUE(station.contains("Tel=304")) << station.constData();
+    EXPECT_FALSE(station.contains("9911"));
+    for (const char* log : {"InfoVyl_.log", "InfoVyl_303.log"})
+        EXPECT_FALSE(harness.folder().read(QString::fromLatin1(log)).contains("9911")) << log;
+}
+
+} // namespace
+
+TEST(ProgramIdentification, TheAgentIdentifiesByHandAndIsLoggedInWithWhatHeTyped)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        askForIdentification(harness, s);
+        ASSERT_TRUE(p.start());
+        ASSERT_TRUE(s.server.waitForConnection(15000));
+        ASSERT_TRUE(windowOpen(p)) << "the login opens no identification window";
+        // Pre-filled from the station file.
+        EXPECT_EQ(p.read<QString>([&] { return p.windows().identification.window()->NameBv().text(); }), "101");
+        EXPECT_TRUE(s.server.expectSilence(300)) << "the login waits for the agent";
+        p.post([&] {
+            foundation::UtilisateurWindow& w = *p.windows().identification.window();
+            w.NameBv().selectAll();
+            QTest::keyClicks(&w.NameBv(), "303");
+            QTest::keyClicks(&w.MotPasse(), "9911");
+            w.NumtelAgent().selectAll();
+            QTest::keyClicks(&w.NumtelAgent(), "304");
+            QTest::mouseClick(&w.CdeOk(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(s.server.expect(burstOf303(), 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] { return p.windows().identification.window() == nullptr; }));
+        expectStored303(harness);
+    });
+}
+
+TEST(ProgramIdentification, TheStartFlagValidatesTheWindowByItself)
+{
+    test::ProgramHarness harness;
+    harness.execute(
+        [&](test::ProgramScript& p) {
+            test::LoggedInProgram s(harness, p);
+            ASSERT_TRUE(p.start());
+            ASSERT_TRUE(s.server.waitForConnection(15000));
+            EXPECT_TRUE(s.server.expect(burstOf303(), 15000)) << qPrintable(s.server.lastError());
+            EXPECT_EQ(harness.recordedQuestions().shown(), QStringList());
+            expectStored303(harness);
+        },
+        QStringLiteral("303 304 9911 start"));
+}
+
+TEST(ProgramIdentification, AnEmptyMailboxIsRefusedAndTheWindowStays)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        askForIdentification(harness, s);
+        ASSERT_TRUE(p.start());
+        ASSERT_TRUE(s.server.waitForConnection(15000));
+        ASSERT_TRUE(windowOpen(p));
+        p.post([&] {
+            foundation::UtilisateurWindow& w = *p.windows().identification.window();
+            w.NameBv().selectAll();
+            QTest::keyClick(&w.NameBv(), Qt::Key_Delete);
+            QTest::keyClick(&w.NameBv(), Qt::Key_Return);
+        });
+        const QString refusal = p.read<QString>([&] { return p.windows().texts.ReadString(384); });
+        EXPECT_TRUE(p.waitFor([&] { return harness.recordedQuestions().shown().join('\n').contains(refusal); }))
+            << qPrintable(harness.recordedQuestions().shown().join('\n'));
+        EXPECT_TRUE(p.read<bool>([&] { return p.windows().identification.window() != nullptr; }));
+        EXPECT_TRUE(s.server.expectSilence(300));
+    });
+}
+
+TEST(ProgramIdentification, TheLinksLossTakesTheWindowAway)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        askForIdentification(harness, s);
+        ASSERT_TRUE(p.start());
+        ASSERT_TRUE(s.server.waitForConnection(15000));
+        ASSERT_TRUE(windowOpen(p));
+        s.server.closeGracefully();
+        EXPECT_TRUE(p.waitFor([&] { return p.windows().identification.window() == nullptr; }));
+        EXPECT_TRUE(p.waitFor([&] {
+            return harness.folder().read(QStringLiteral("InfoVyl_.log")).contains(" Deconnexion pendant demande de Log");
+        }));
+        EXPECT_FALSE(p.ended());
+    });
+}
