@@ -2,7 +2,9 @@
 
 #include "platform/twips.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QVariant>
 #include <QRegion>
 #include <QWidget>
@@ -138,6 +140,30 @@ void refreshColourKey(QWidget& window)
     }
     // An empty mask would show the whole window: keep one transparent pixel instead.
     window.setMask(shown.isEmpty() ? QRegion(0, 0, 1, 1) : shown);
+}
+
+QPoint positionOnAScreen(QRect frame, const QList<QRect>& screens)
+{
+    // A sliver of a few pixels cannot be grabbed: it counts as off the screen.
+    constexpr int kGrip = 20;
+    for (const QRect& screen : screens) {
+        const QRect shown = frame.intersected(screen);
+        if (shown.width() >= std::min(kGrip, frame.width()) && shown.height() >= std::min(kGrip, frame.height()))
+            return frame.topLeft();
+    }
+    return screens.isEmpty() ? frame.topLeft() : screens.front().topLeft();
+}
+
+void moveOntoAScreen(QWidget& window, QPoint saved)
+{
+    QList<QRect> screens;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        screens << primary->availableGeometry();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != QGuiApplication::primaryScreen())
+            screens << screen->availableGeometry();
+    }
+    window.move(positionOnAScreen(QRect(saved, window.frameGeometry().size()), screens));
 }
 
 std::vector<GreyBand> greyBands(QSize size, double start, double step, double divisor)
