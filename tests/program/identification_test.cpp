@@ -10,7 +10,12 @@
 #include "tests/support/ctiframes.h"
 #include "tests/support/stationlogin.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QHostAddress>
 #include <QLineEdit>
+#include <QTcpSocket>
+#include <QThread>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -133,6 +138,89 @@ TEST(ProgramIdentification, TheLinksLossTakesTheWindowAway)
         EXPECT_TRUE(p.waitFor([&] {
             return harness.folder().read(QStringLiteral("InfoVyl_.log")).contains(" Deconnexion pendant demande de Log");
         }));
+        EXPECT_FALSE(p.ended());
+    });
+}
+
+namespace {
+
+// A business application on the local sockets, paired and registered.
+struct SocketApplication {
+    bool connect(const QString& folder)
+    {
+        commands.connectToHost(QHostAddress::LocalHost, 2500);
+        events.connectToHost(QHostAddress::LocalHost, 2501);
+        if (!commands.waitForConnected(5000) || !events.waitForConnected(5000))
+            return false;
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            QFile log(folder + QStringLiteral("/InfoKitVyl.log"));
+            if (log.open(QIODevice::ReadOnly) && log.readAll().contains("NumOcxClient : 1"))
+                return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+    bool send(const QByteArray& payload)
+    {
+        commands.write("C" + QByteArray::number(payload.size()).rightJustified(3, '0') + payload);
+        return commands.waitForBytesWritten(5000);
+    }
+    QTcpSocket commands;
+    QTcpSocket events;
+};
+
+} // namespace
+
+TEST(ProgramIdentification, AnApplicationsLoginFillsTheOpenWindow)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        askForIdentification(harness, s);
+        ASSERT_TRUE(p.start());
+        ASSERT_TRUE(s.server.waitForConnection(15000));
+        ASSERT_TRUE(windowOpen(p));
+        SocketApplication application;
+        ASSERT_TRUE(application.connect(harness.folder().path()));
+        ASSERT_TRUE(application.send("30|303|9911|304|"));
+        EXPECT_TRUE(p.waitFor([&] {
+            const foundation::UtilisateurWindow* w = p.windows().identification.window();
+            return w != nullptr && w->findChildren<QLineEdit*>().size() > 0
+                && p.windows().identification.logic()->NameBv() == QLatin1String("303");
+        }));
+        p.post([&] {
+            foundation::UtilisateurWindow& w = *p.windows().identification.window();
+            EXPECT_EQ(w.MotPasse().text(), "9911");
+            EXPECT_EQ(w.NumtelAgent().text(), "304");
+            QTest::keyClick(&w.NameBv(), Qt::Key_Return);
+        });
+        EXPECT_TRUE(s.server.expect(burstOf303(), 5000)) << qPrintable(s.server.lastError());
+        expectStored303(harness);
+    });
+}
+
+TEST(ProgramIdentification, AnApplicationsInitialiseUnloadsTheOpenWindowEvenWhenItLeavesAtOnce)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        askForIdentification(harness, s);
+        ASSERT_TRUE(p.start());
+        ASSERT_TRUE(s.server.waitForConnection(15000));
+        ASSERT_TRUE(windowOpen(p));
+        SocketApplication application;
+        ASSERT_TRUE(application.connect(harness.folder().path()));
+        ASSERT_TRUE(application.send("26|303|9911|304||"));
+        // The application leaves while its command still runs: the program keeps going.
+        EXPECT_TRUE(p.waitFor([&] { return p.windows().identification.window() == nullptr; }));
+        application.events.disconnectFromHost();
+        application.commands.disconnectFromHost();
+        EXPECT_TRUE(p.waitFor([&] {
+            return harness.folder().read(QStringLiteral("InfoVyl_.log")).contains(" FrmUtilisateur MsgOCX.OCX_VYLINITIALIZE ");
+        }));
+        // The command's log-off and new connection run to their end.
+        EXPECT_TRUE(s.server.waitForConnection(15000));
         EXPECT_FALSE(p.ended());
     });
 }
