@@ -2,13 +2,24 @@
 // argument list or text 430, and the default display of every saved window position.
 #include "foundation/aboutbox.h"
 #include "foundation/customersheet.h"
+#include "foundation/installation.h"
 #include "foundation/windows/frmabout.h"
+#include "foundation/windows/frminstallationwindow.h"
 #include "foundation/windows/windowhelpers.h"
+#include "tests/support/eventwait.h"
 #include "tests/support/foundationstack.h"
 #include "tests/support/scriptedquestions.h"
 #include "tests/support/testpaths.h"
 
+#include <QDialog>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -168,4 +179,58 @@ TEST(GreyBands, TheAboutBoxBandsDarkenBySomeTwentyLevels)
     EXPECT_EQ(bands.front().rect.height(), 20);
     EXPECT_EQ(bands.front().level, 240);
     EXPECT_NEAR(bands.front().level - bands.back().level, 20, 1);
+}
+
+namespace {
+
+// The window's area on the screen, grabbed and saved as build/screenshots/<name>.png.
+QImage grabAndSave(QWidget& window, const char* name)
+{
+    if (!test::runEventsUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 5000))
+        return {};
+    test::runEventsUntil([] { return false; }, 300);
+    QScreen* screen = window.screen();
+    const qreal ratio = screen->devicePixelRatio();
+    const QRect g = window.geometry().translated(-screen->geometry().topLeft());
+    const QRect area =
+        QRect(g.topLeft() * ratio, g.size() * ratio).intersected(QRect(QPoint(0, 0), screen->size() * ratio));
+    const QImage shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32).copy(area);
+    const QString bin = qEnvironmentVariable("DALVORA_BIN_DIR");
+    const QString folder = QDir::cleanPath((bin.isEmpty() ? QDir::currentPath() : bin) + QStringLiteral("/../screenshots"));
+    QDir().mkpath(folder);
+    const QString file = folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png");
+    EXPECT_TRUE(shot.save(file));
+    std::printf("screenshot %s: %dx%d\n", qPrintable(file), shot.width(), shot.height());
+    return shot;
+}
+
+} // namespace
+
+// On a real X server: the about box and the station set-up, saved as PNG.
+TEST(IdentificationScreen, TheAboutBoxAndTheStationSetUpAreDrawn)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    Fixture f;
+    foundation::FrmAbout about(f.about, f.stack.texts);
+    about.setAttribute(Qt::WA_DeleteOnClose, false);
+    about.move(40, 40);
+    about.show();
+    const QImage aboutShot = grabAndSave(about, "about");
+    ASSERT_FALSE(aboutShot.isNull());
+    EXPECT_GT(qGray(aboutShot.pixel(2, 2)), qGray(aboutShot.pixel(2, aboutShot.height() - 3)));
+    about.close();
+
+    foundation::FrmInstallation form(f.stack.settings, f.stack.texts, f.questions);
+    form.fields = {QStringLiteral("303"), QString(), QStringLiteral("dupont"), QStringLiteral("Jean"),
+                   QStringLiteral("cti.example")};
+    foundation::FrmInstallationWindow setUp(f.stack.texts);
+    QImage setUpShot;
+    QTimer::singleShot(0, [&] {
+        setUpShot = grabAndSave(*setUp.shown(), "station-setup");
+        setUp.shown()->reject();
+    });
+    setUp.showModal(form);
+    EXPECT_FALSE(setUpShot.isNull());
+    EXPECT_FALSE(form.validated());
 }
