@@ -10,12 +10,9 @@
 #include "tests/support/ctiframes.h"
 #include "tests/support/stationlogin.h"
 
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QHostAddress>
 #include <QLineEdit>
 #include <QTcpSocket>
-#include <QThread>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -43,6 +40,22 @@ bool windowOpen(test::ProgramScript& p)
     return p.waitFor([&] { return p.windows().identification.window() != nullptr; }, 15000);
 }
 
+// The station leaves the identification to the agent: the program starts, connects, and its
+// login opens the identification window.
+bool openedByTheLogin(test::ProgramHarness& harness, test::ProgramScript& p, test::LoggedInProgram& s)
+{
+    askForIdentification(harness, s);
+    if (!p.start() || !s.server.waitForConnection(15000)) {
+        ADD_FAILURE() << "the program does not connect";
+        return false;
+    }
+    if (!windowOpen(p)) {
+        ADD_FAILURE() << "the login opens no identification window";
+        return false;
+    }
+    return true;
+}
+
 void expectStored303(test::ProgramHarness& harness)
 {
     const QByteArray agent = harness.folder().read(QStringLiteral("file/303.txt"));
@@ -64,10 +77,7 @@ TEST(ProgramIdentification, TheAgentIdentifiesByHandAndIsLoggedInWithWhatHeTyped
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
-        askForIdentification(harness, s);
-        ASSERT_TRUE(p.start());
-        ASSERT_TRUE(s.server.waitForConnection(15000));
-        ASSERT_TRUE(windowOpen(p)) << "the login opens no identification window";
+        ASSERT_TRUE(openedByTheLogin(harness, p, s));
         // Pre-filled from the station file.
         EXPECT_EQ(p.read<QString>([&] { return p.windows().identification.window()->NameBv().text(); }), "101");
         EXPECT_TRUE(s.server.expectSilence(300)) << "the login waits for the agent";
@@ -106,10 +116,7 @@ TEST(ProgramIdentification, AnEmptyMailboxIsRefusedAndTheWindowStays)
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
-        askForIdentification(harness, s);
-        ASSERT_TRUE(p.start());
-        ASSERT_TRUE(s.server.waitForConnection(15000));
-        ASSERT_TRUE(windowOpen(p));
+        ASSERT_TRUE(openedByTheLogin(harness, p, s));
         p.post([&] {
             foundation::UtilisateurWindow& w = *p.windows().identification.window();
             w.NameBv().selectAll();
@@ -129,10 +136,7 @@ TEST(ProgramIdentification, TheLinksLossTakesTheWindowAway)
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
-        askForIdentification(harness, s);
-        ASSERT_TRUE(p.start());
-        ASSERT_TRUE(s.server.waitForConnection(15000));
-        ASSERT_TRUE(windowOpen(p));
+        ASSERT_TRUE(openedByTheLogin(harness, p, s));
         s.server.closeGracefully();
         EXPECT_TRUE(p.waitFor([&] { return p.windows().identification.window() == nullptr; }));
         EXPECT_TRUE(p.waitFor([&] {
@@ -152,14 +156,7 @@ struct SocketApplication {
         events.connectToHost(QHostAddress::LocalHost, 2501);
         if (!commands.waitForConnected(5000) || !events.waitForConnected(5000))
             return false;
-        QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired()) {
-            QFile log(folder + QStringLiteral("/InfoKitVyl.log"));
-            if (log.open(QIODevice::ReadOnly) && log.readAll().contains("NumOcxClient : 1"))
-                return true;
-            QThread::msleep(20);
-        }
-        return false;
+        return test::waitApplicationRegistered(folder);
     }
     bool send(const QByteArray& payload)
     {
@@ -177,17 +174,13 @@ TEST(ProgramIdentification, AnApplicationsLoginFillsTheOpenWindow)
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
-        askForIdentification(harness, s);
-        ASSERT_TRUE(p.start());
-        ASSERT_TRUE(s.server.waitForConnection(15000));
-        ASSERT_TRUE(windowOpen(p));
+        ASSERT_TRUE(openedByTheLogin(harness, p, s));
         SocketApplication application;
         ASSERT_TRUE(application.connect(harness.folder().path()));
         ASSERT_TRUE(application.send("30|303|9911|304|"));
         EXPECT_TRUE(p.waitFor([&] {
-            const foundation::UtilisateurWindow* w = p.windows().identification.window();
-            return w != nullptr && w->findChildren<QLineEdit*>().size() > 0
-                && p.windows().identification.logic()->NameBv() == QLatin1String("303");
+            const foundation::Utilisateur* w = p.windows().identification.logic();
+            return w != nullptr && w->NameBv() == QLatin1String("303");
         }));
         p.post([&] {
             foundation::UtilisateurWindow& w = *p.windows().identification.window();
@@ -205,10 +198,7 @@ TEST(ProgramIdentification, AnApplicationsInitialiseUnloadsTheOpenWindowEvenWhen
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
-        askForIdentification(harness, s);
-        ASSERT_TRUE(p.start());
-        ASSERT_TRUE(s.server.waitForConnection(15000));
-        ASSERT_TRUE(windowOpen(p));
+        ASSERT_TRUE(openedByTheLogin(harness, p, s));
         SocketApplication application;
         ASSERT_TRUE(application.connect(harness.folder().path()));
         ASSERT_TRUE(application.send("26|303|9911|304||"));

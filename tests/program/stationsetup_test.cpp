@@ -22,6 +22,17 @@ QByteArray bareStation(quint16 port)
     return "[CONNEXION]\r\nNUMSOCKET=" + QByteArray::number(port) + "\r\n";
 }
 
+// The program starts on a station that knows only its server's port, and shows the set-up.
+bool setUpShown(test::ProgramHarness& harness, test::ProgramScript& p, const test::FakeCtiServer& server)
+{
+    harness.folder().write(QStringLiteral("file/gestion.txt"), bareStation(server.port()));
+    if (!p.start() || !p.waitFor([&] { return p.windows().installation.shown() != nullptr; }, 15000)) {
+        ADD_FAILURE() << "no set-up window";
+        return false;
+    }
+    return true;
+}
+
 QLineEdit* box(QDialog& dialog, const char* name)
 {
     return dialog.findChild<QLineEdit*>(QString::fromLatin1(name));
@@ -34,9 +45,7 @@ TEST(ProgramStationSetUp, ANewStationIsSetUpThenLogsInAsNewlyConfigured)
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::FakeCtiServer server;
-        harness.folder().write(QStringLiteral("file/gestion.txt"), bareStation(server.port()));
-        ASSERT_TRUE(p.start());
-        ASSERT_TRUE(p.waitFor([&] { return p.windows().installation.shown() != nullptr; }, 15000));
+        ASSERT_TRUE(setUpShown(harness, p, server));
         EXPECT_EQ(server.connectionCount(), 0) << "the set-up comes before the first connection";
         p.post([&] {
             QDialog& d = *p.windows().installation.shown();
@@ -63,9 +72,7 @@ TEST(ProgramStationSetUp, CancellingTheSetUpEndsTheProgram)
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::FakeCtiServer server;
-        harness.folder().write(QStringLiteral("file/gestion.txt"), bareStation(server.port()));
-        ASSERT_TRUE(p.start());
-        ASSERT_TRUE(p.waitFor([&] { return p.windows().installation.shown() != nullptr; }, 15000));
+        ASSERT_TRUE(setUpShown(harness, p, server));
         p.post([&] { p.windows().installation.shown()->reject(); });
         EXPECT_TRUE(p.waitFor([&] { return p.ended(); }, 5000));
         EXPECT_EQ(server.connectionCount(), 0);
