@@ -1,5 +1,6 @@
 #include "foundation/utilisateur.h"
 
+#include "common/pbxmodels.h"
 #include "foundation/durations.h"
 #include "foundation/logs.h"
 #include "foundation/settings.h"
@@ -13,7 +14,6 @@ namespace {
 const QString kNameBv = QStringLiteral("NAMEBV");
 const QString kTel = QStringLiteral("Tel");
 const QString kLineName = QStringLiteral("LineName");
-constexpr qint16 kPabxNortel = 106;
 constexpr int kNiveauAdministrateur = 2;
 } // namespace
 
@@ -57,7 +57,7 @@ void Utilisateur::load()
         }
     }
     traceFields();
-    if (m_s.context.TypePABX() == kPabxNortel)
+    if (m_s.context.TypePABX() == common::pbx::kNortel)
         m_lineNameVisible = true;
     if (m_s.context.Niveau_Configuration() != kNiveauAdministrateur) {
         m_numtelAgentEnabled = false;
@@ -129,7 +129,7 @@ bool Utilisateur::CdeOk_Click()
         Q_EMIT focusRequested(Field::NameBv);
         return false;
     }
-    if (m_s.context.TypePABX() == kPabxNortel && m_txtLineName.trimmed().isEmpty()) {
+    if (m_s.context.TypePABX() == common::pbx::kNortel && m_txtLineName.trimmed().isEmpty()) {
         m_s.questions.warning(m_s.texts.ReadString(693), title);
         Q_EMIT focusRequested(Field::TxtLineName);
         return false;

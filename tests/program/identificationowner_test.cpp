@@ -7,7 +7,7 @@
 #include "foundation/durations.h"
 #include "foundation/startup.h"
 #include "foundation/windows/utilisateurwindow.h"
-#include "link/agentprofile.h"
+#include "session/agentprofile.h"
 #include "link/linkflags.h"
 #include "tests/support/foundationstack.h"
 #include "tests/support/scriptedquestions.h"

@@ -18,7 +18,7 @@ IdentificationWindowOwner::IdentificationWindowOwner(Services services, Program 
               services.start.ParamLigneCde4, services.start.ParamLigneCde5}
 {
     connect(&m_p.pabx, &cti::Pabx::typePabxChanged, this, [this](qint16 type) {
-        if (m_logic != nullptr && type == cti::Pabx::kNortel)
+        if (m_logic != nullptr && type == common::pbx::kNortel)
             m_logic->showLineName();
     });
 }
