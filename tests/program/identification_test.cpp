@@ -4,6 +4,7 @@
 #include "loggedinprogram.h"
 
 #include "app/wiring/identificationwiring.h"
+#include "foundation/locallisteners.h"
 #include "foundation/texts.h"
 #include "foundation/windows/utilisateurwindow.h"
 #include "platform/folders.h"
@@ -150,10 +151,16 @@ namespace {
 
 // A business application on the local sockets, paired and registered.
 struct SocketApplication {
-    bool connect(const QString& folder)
+    // The program's command and event ports (2500 and 2501 in the field) are free ones here.
+    bool connect(test::ProgramScript& p, const QString& folder)
     {
-        commands.connectToHost(QHostAddress::LocalHost, 2500);
-        events.connectToHost(QHostAddress::LocalHost, 2501);
+        const auto [commandPort, eventPort] = p.read<std::pair<quint16, quint16>>([&] {
+            foundation::LocalListeners& listeners = p.windows().listeners;
+            return std::pair(listeners.WinsockInformatiqueReceive().serverPort(),
+                             listeners.WinsockInformatiqueSend().serverPort());
+        });
+        commands.connectToHost(QHostAddress::LocalHost, commandPort);
+        events.connectToHost(QHostAddress::LocalHost, eventPort);
         if (!commands.waitForConnected(5000) || !events.waitForConnected(5000))
             return false;
         return test::waitApplicationRegistered(folder);
@@ -176,7 +183,7 @@ TEST(ProgramIdentification, AnApplicationsLoginFillsTheOpenWindow)
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(openedByTheLogin(harness, p, s));
         SocketApplication application;
-        ASSERT_TRUE(application.connect(harness.folder().path()));
+        ASSERT_TRUE(application.connect(p, harness.folder().path()));
         ASSERT_TRUE(application.send("30|303|9911|304|"));
         EXPECT_TRUE(p.waitFor([&] {
             const foundation::Utilisateur* w = p.windows().identification.logic();
@@ -200,7 +207,7 @@ TEST(ProgramIdentification, AnApplicationsInitialiseUnloadsTheOpenWindowEvenWhen
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(openedByTheLogin(harness, p, s));
         SocketApplication application;
-        ASSERT_TRUE(application.connect(harness.folder().path()));
+        ASSERT_TRUE(application.connect(p, harness.folder().path()));
         ASSERT_TRUE(application.send("26|303|9911|304||"));
         // The application leaves while its command still runs: the program keeps going.
         EXPECT_TRUE(p.waitFor([&] { return p.windows().identification.window() == nullptr; }));
