@@ -4,7 +4,7 @@
 #include "agent/connectfrm.h"
 #include "agent/connectsettings.h"
 #include "agent/etablirconnexion.h"
-#include "agent/installation.h"
+#include "foundation/installation.h"
 #include "agent/sessionwindows.h"
 #include "common/opcodes.h"
 #include "foundation/agentidentity.h"
@@ -73,7 +73,7 @@ bool ConnectCommand::installationFaite()
     s.EcrireGestion(kConnexion, k::kConfig, k::kNon);
     s.EcrireGestion(kConnexion, k::kInitConfig, QStringLiteral("0"));
 
-    FrmInstallation form(s, m_s.texts, m_s.questions);
+    foundation::FrmInstallation form(s, m_s.texts, m_s.questions);
     form.fields.NumAbonneTxt = s.LireGestion(kConnexion, k::kNameBv);
     form.fields.NumPoste = s.LireGestion(kTelephone, k::kTel);
     form.fields.NomTxt = s.LireGestion(kConnexion, k::kNom);

@@ -12,6 +12,7 @@
 
 namespace dalvora::foundation {
 class AgentIdentity;
+class InstallationWindow;
 class Logs;
 class Settings;
 class Texts;
@@ -25,7 +26,6 @@ namespace dalvora::agent {
 
 class ConnectFRM;
 class ConnectionSequence;
-class InstallationWindow;
 class SessionWindows;
 
 class ConnectCommand : public QObject, public AgentConnector {
@@ -42,7 +42,7 @@ public:
         link::CtiLink& link;
         ConnectFRM& agent;
         ConnectionSequence& sequence;
-        InstallationWindow& installation;
+        foundation::InstallationWindow& installation;
         SessionWindows* windows = nullptr; // null while the session's windows are not built
     };
 

@@ -1,5 +1,7 @@
 #pragma once
-// Settings keys of the agent's connection and of the station set-up.
+// Settings keys of the agent's connection; the station's identity keys are the foundation's.
+#include "foundation/settings.h"
+
 #include <QString>
 
 namespace dalvora::agent::connectkeys {
@@ -13,19 +15,19 @@ inline const QString kAffAttente = QStringLiteral("AffAttente");
 inline const QString kJournalAppellant = QStringLiteral("JournalAppellant");
 
 // Section CONNEXION.
-inline const QString kNameBv = QStringLiteral("NAMEBV");
-inline const QString kSetupConfig = QStringLiteral("SetupConfig");
-inline const QString kConfig = QStringLiteral("Config");
-inline const QString kInitConfig = QStringLiteral("InitConfig");
-inline const QString kNom = QStringLiteral("Nom");
-inline const QString kPrenom = QStringLiteral("Prenom");
-inline const QString kNameServeur = QStringLiteral("NAMESERVEUR");
+using foundation::keys::kNameBv;
+using foundation::keys::kSetupConfig;
+using foundation::keys::kConfig;
+using foundation::keys::kInitConfig;
+using foundation::keys::kNom;
+using foundation::keys::kPrenom;
+using foundation::keys::kNameServeur;
 
 // Section TELEPHONE.
-inline const QString kTel = QStringLiteral("Tel");
-inline const QString kLineName = QStringLiteral("LineName");
+using foundation::keys::kTel;
+using foundation::keys::kLineName;
 
-inline const QString kOui = QStringLiteral("Oui");
-inline const QString kNon = QStringLiteral("Non");
+using foundation::keys::kOui;
+using foundation::keys::kNon;
 
 } // namespace dalvora::agent::connectkeys

@@ -4,6 +4,7 @@
 // is the order of construction; the units go down in reverse.
 #include "app/program.h"
 
+#include "app/wiring/aboutwiring.h"
 #include "app/wiring/agentsessionwiring.h"
 #include "app/wiring/agentwiring.h"
 #include "app/wiring/applicationwiring.h"
@@ -49,7 +50,8 @@ int runProgram(const QString& line, ProgramHost& host)
     DecoderUnit decoder({.core = core, .history = history, .calls = calls, .queues = queues, .voiceMail = voiceMail});
     SupervisionUnit supervision(SupervisionUnit::Needs{.core = core, .agent = agent, .history = history, .calls = calls,
                                                        .voiceMail = voiceMail, .datagramPort = ports.boardDatagrams});
-    SessionUnit session({.core = core, .agent = agent, .history = history});
+    const auto endProgram = [&host] { host.end(0); };
+    SessionUnit session({.core = core, .agent = agent, .history = history, .endProgram = endProgram});
     MainWindowUnit main({.core = core, .agent = agent, .calls = calls, .ports = ports.local});
     if (!main.mainWindow.load())
         return 0;
@@ -62,13 +64,17 @@ int runProgram(const QString& line, ProgramHost& host)
     DispatchUnit dispatch({.core = core, .agent = agent, .history = history, .calls = calls, .queues = queues,
                            .voiceMail = voiceMail, .decoder = decoder, .supervision = supervision,
                            .session = session, .agentSession = agentSession});
-    const auto endProgram = [&host] { host.end(0); };
     ApplicationsUnit applications({.core = core, .agent = agent, .calls = calls, .decoder = decoder,
                                    .supervision = supervision, .session = session, .mainWindow = main,
                                    .agentSession = agentSession, .busAddress = host.applicationBusAddress(),
                                    .endProgram = endProgram});
     dispatch.serverMessages.offer(applications.commands.bus(), station.logs);
     WindowsUnit windows({.core = core, .queues = queues, .session = session, .agentSession = agentSession});
+    AboutBoxOwner about({.settings = core.station.settings, .logs = core.station.logs, .texts = shared.texts,
+                         .questions = core.station.userQuestions()},
+                        {.statusBar = agentSession.statusBar, .communication = calls.frmCommunication,
+                         .communicationView = callWindows.formAppelSortantCsta, .dialPad = callWindows.formClavier,
+                         .supervision = supervision.windows});
     wireProgramEnd({.mainWindow = main.mainWindow, .agent = agent.connectFrm, .logOff = agentSession.logOff,
                     .connectCommand = session.connectCommand, .termination = termination},
                    endProgram);
@@ -84,7 +90,9 @@ int runProgram(const QString& line, ProgramHost& host)
                          .supervision = supervision.owner, .supervisionWindows = supervision.windows,
                          .queues = windows.queueViews, .voiceMail = voiceMail, .agent = agent.connectFrm,
                          .frmCloseSocket = windows.frmCloseSocket, .texts = shared.texts,
-                         .listeners = main.listeners, .mainWindow = main.mainWindow};
+                         .listeners = main.listeners, .mainWindow = main.mainWindow,
+                         .identification = session.identification, .installation = session.installationWindow,
+                         .about = about};
     return host.run(shown);
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 namespace dalvora::foundation {
+class FrmInstallationWindow;
 class LocalListeners;
 class Texts;
 class UserQuestions;
@@ -46,6 +47,9 @@ class CallFeatureSet;
 class VoiceMailSubsystem;
 
 // What the host may look at and drive while the program runs.
+class AboutBoxOwner;
+class IdentificationWindowOwner;
+
 struct ProgramWindows {
     const cti::TabCom& calls;
     appinterface::KitDemo& kitDemo;
@@ -69,6 +73,9 @@ struct ProgramWindows {
     const foundation::Texts& texts;
     foundation::LocalListeners& listeners; // the local sockets' servers, with their ports
     foundation::Dalvora& mainWindow;       // closeRequest(): the desktop's request to end
+    IdentificationWindowOwner& identification;       // ObjUtilisateur
+    foundation::FrmInstallationWindow& installation; // the first-run station set-up
+    AboutBoxOwner& about;                            // frmAbout, opened by the configuration dialog
 };
 
 // The ports the program listens on: the local sockets' and the supervision board's datagrams.

@@ -15,6 +15,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <algorithm>
 
 namespace dalvora::appinterface {
 
@@ -103,11 +104,12 @@ void ServeurSocketsAppli::connexionReceive()
         slot.AttenteReceive = false;
         slot.receive = socket;
         socket->setParent(this);
-        connect(socket, &QTcpSocket::readyRead, this, [this, i] { lireReceive(i); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, i] { fermerReceive(i); });
+        connect(socket, &QTcpSocket::readyRead, this, [this, i, socket] { dansSignal(socket, [&] { lireReceive(i); }); });
+        connect(socket, &QTcpSocket::disconnected, this,
+                [this, i, socket] { dansSignal(socket, [&] { fermerReceive(i); }); });
         connect(socket, &QTcpSocket::errorOccurred, this, [this, i, socket](QAbstractSocket::SocketError e) {
             if (e != QAbstractSocket::RemoteHostClosedError)
-                erreur(i, false, socket->errorString());
+                dansSignal(socket, [&] { erreur(i, false, socket->errorString()); });
         });
         m_s.trace.TraceSocketEntree(QStringLiteral("**==>  Connexion Socket WinsockInformatiqueReceive %1").arg(i));
         if (socket->bytesAvailable() > 0)
@@ -133,10 +135,11 @@ void ServeurSocketsAppli::connexionSend()
         slot.AttenteSend = false;
         slot.send = socket;
         socket->setParent(this);
-        connect(socket, &QTcpSocket::disconnected, this, [this, i] { fermerSend(i); });
+        connect(socket, &QTcpSocket::disconnected, this,
+                [this, i, socket] { dansSignal(socket, [&] { fermerSend(i); }); });
         connect(socket, &QTcpSocket::errorOccurred, this, [this, i, socket](QAbstractSocket::SocketError e) {
             if (e != QAbstractSocket::RemoteHostClosedError)
-                erreur(i, true, socket->errorString());
+                dansSignal(socket, [&] { erreur(i, true, socket->errorString()); });
         });
         // What the client writes on its answer connection is not read: drop it unbuffered.
         connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
@@ -261,15 +264,37 @@ ResultatEnvoi ServeurSocketsAppli::envoyerEvenement(qint32 index, const QString&
     return {};
 }
 
+template <typename F>
+void ServeurSocketsAppli::dansSignal(QTcpSocket* socket, F&& f)
+{
+    m_enSignal.push_back(socket);
+    f();
+    m_enSignal.erase(std::find(m_enSignal.begin(), m_enSignal.end(), socket));
+    const auto attente = std::find(m_aSupprimer.begin(), m_aSupprimer.end(), socket);
+    if (attente != m_aSupprimer.end() && std::find(m_enSignal.begin(), m_enSignal.end(), socket) == m_enSignal.end()) {
+        m_aSupprimer.erase(attente);
+        // Posted from the signal's own level: taken when the signal has returned.
+        socket->deleteLater();
+    }
+}
+
+void ServeurSocketsAppli::retirer(QTcpSocket* socket)
+{
+    socket->disconnect(this);
+    socket->close();
+    if (std::find(m_enSignal.begin(), m_enSignal.end(), socket) == m_enSignal.end())
+        socket->deleteLater();
+    else if (std::find(m_aSupprimer.begin(), m_aSupprimer.end(), socket) == m_aSupprimer.end())
+        m_aSupprimer.push_back(socket);
+}
+
 void ServeurSocketsAppli::fermerReceive(qint32 i)
 {
     Slot& slot = m_slots[i];
     m_s.trace.TraceSocketEntree(QStringLiteral("**==>  DeConnexion Socket  WinsockInformatiqueReceive%1").arg(i));
     if (QTcpSocket* socket = slot.receive) {
         slot.receive = nullptr;
-        socket->disconnect(this);
-        socket->close();
-        socket->deleteLater();
+        retirer(socket);
     }
     slot.tampon.clear();
     if (slot.send) {
@@ -290,9 +315,7 @@ void ServeurSocketsAppli::fermerSend(qint32 i)
     m_s.trace.TraceSocketEntree(QStringLiteral("**==>  DeConnexion Socket WinsockInformatiqueSend %1").arg(i));
     if (QTcpSocket* socket = slot.send) {
         slot.send = nullptr;
-        socket->disconnect(this);
-        socket->close();
-        socket->deleteLater();
+        retirer(socket);
     }
     if (slot.ObjSock)
         m_s.api.DeconnexionInformatique(slot.NumClient);

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <vector>
 #include <memory>
 
 class QTcpServer;
@@ -108,12 +109,20 @@ private:
     void fermerSend(qint32 i);
     void erreur(qint32 i, bool send, const QString& description);
     void ecrire(qint32 i, const QByteArray& octets);
+    // Closes a client's socket and deletes it once none of its own signals is running.
+    void retirer(QTcpSocket* socket);
+    // Runs f inside a signal of that socket: a handler that waits runs deferred deletions, so
+    // the socket must outlive the signal it is emitting.
+    template <typename F>
+    void dansSignal(QTcpSocket* socket, F&& f);
 
     Services m_s;
     Agent m_agent;
     QTcpServer& m_receive;
     QTcpServer& m_send;
     std::array<Slot, kNbSlots + 1> m_slots{};
+    std::vector<QTcpSocket*> m_enSignal;   // one entry per running signal of the socket
+    std::vector<QTcpSocket*> m_aSupprimer; // closed while in one of its signals
 };
 
 } // namespace dalvora::appinterface

@@ -50,6 +50,8 @@ struct Durations {
     int wallboardRevealQuick = 1000; // the same after a quick hover along the top edge
     int subscriberListWait = 20000; // the mailbox choice waits this long for a requested subscriber list
     int webServiceRetry = 10000;     // between two connection attempts to the web-services gateway
+    int identificationAutoStart = 10; // the identification window validates itself after the start flag
+    int identificationQuitPause = 2000; // closing the identification window: after the socket closed, before the end
 };
 
 } // namespace dalvora::foundation

@@ -41,6 +41,19 @@ inline const QString kLurane = QStringLiteral("Lurane");
 inline const QString kLangue = QStringLiteral("Langue");
 inline const QString kPath = QStringLiteral("PATH");
 inline const QString kAzt = QStringLiteral("AZT"); // the mailbox code, stored protected
+// The station's identity, section CONNEXION.
+inline const QString kNameServeur = QStringLiteral("NAMESERVEUR");
+inline const QString kNameBv = QStringLiteral("NAMEBV");
+inline const QString kNom = QStringLiteral("Nom");
+inline const QString kPrenom = QStringLiteral("Prenom");
+inline const QString kConfig = QStringLiteral("Config");
+inline const QString kInitConfig = QStringLiteral("InitConfig");
+inline const QString kSetupConfig = QStringLiteral("SetupConfig");
+// Section TELEPHONE.
+inline const QString kTel = QStringLiteral("Tel");
+inline const QString kLineName = QStringLiteral("LineName");
+inline const QString kOui = QStringLiteral("Oui");
+inline const QString kNon = QStringLiteral("Non");
 // Our own: the file of EcrireErrLog/EcrireTraceErr (was c:\morvane\log\Err.log).
 inline const QString kErrLogFile = QStringLiteral("ErrLogFile");
 } // namespace keys

@@ -16,6 +16,8 @@ public:
     virtual void message(const QString& text, const QString& title) = 0;
     // A modal message with the information icon and a single OK button.
     virtual void information(const QString& text, const QString& title) { message(text, title); }
+    // A modal warning with the exclamation icon and a single OK button.
+    virtual void warning(const QString& text, const QString& title) { message(text, title); }
     // A modal question with the question icon and Yes and No buttons; true for Yes.
     virtual bool questionOuiNon(const QString& text, const QString& title) = 0;
 };

@@ -14,13 +14,13 @@ DalvoraProcess::~DalvoraProcess()
     }
 }
 
-bool DalvoraProcess::start(const QString& home, const QStringList& arguments)
+bool DalvoraProcess::start(const QString& home, const QStringList& arguments, const QString& platform)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DALVORA_HOME", home);
     env.insert("DALVORA_RUNTIME_DIR", home + "/runtime");
     env.insert("XDG_CONFIG_HOME", home + "/config");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_QPA_PLATFORM", platform);
     env.insert("DBUS_SESSION_BUS_ADDRESS", m_bus.address());
     for (const char* name : {"VylAbonne", "VylCode", "VylTelephone", "LineName", "VylStart"})
         env.remove(name);

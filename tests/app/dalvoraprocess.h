@@ -18,7 +18,8 @@ public:
     DalvoraProcess(const DalvoraProcess&) = delete;
     DalvoraProcess& operator=(const DalvoraProcess&) = delete;
 
-    bool start(const QString& home, const QStringList& arguments);
+    // platform: the Qt platform the program draws on (xcb under the test's own Xvfb).
+    bool start(const QString& home, const QStringList& arguments, const QString& platform = QStringLiteral("offscreen"));
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     // Asks the program to close and waits for its end: true when it ended by itself with
     // exit code 0 within the time.

@@ -4,7 +4,9 @@
 #include "tests/appinterface/appfixture.h"
 #include "tests/support/eventwait.h"
 
+#include <QEventLoop>
 #include <QTcpServer>
+#include <QTimer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
@@ -209,6 +211,44 @@ TEST_F(SocketsTest, TheAgentsCodeIsMaskedInTheSocketTraceAlsoWhenTheFrameArrives
     EXPECT_TRUE(sockTrace.lines.contains(QStringLiteral("IN C02030|1234|******|3105|")));
     EXPECT_TRUE(sockTrace.lines.filter(QStringLiteral("sec")).isEmpty());
     EXPECT_TRUE(trace.lines.filter(QStringLiteral("sec")).isEmpty());
+}
+
+} // namespace
+} // namespace dalvora::test
+
+namespace dalvora::test {
+namespace {
+
+// The client leaves while its command is still being handled (the registration waits between
+// its two events), inside an event loop of the program's own as in the running program: its
+// sockets go only once the command is done, and the slot is freed.
+TEST_F(SocketsTest, AClientLeavingDuringItsCommandIsDroppedSafely)
+{
+    durations.appLevelEventsPause = 300;
+    Client c = connectClient();
+    QEventLoop loop;
+    bool left = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+        if (!left && sockTrace.lines.contains(QStringLiteral("IN C0063|0|1|"))) {
+            left = true;
+            c.events->socket.disconnectFromHost();
+            c.commands->socket.disconnectFromHost();
+        }
+        if (left && !clients.occupe(1))
+            loop.quit();
+    });
+    watch.start(5);
+    QTimer::singleShot(0, &loop, [&] { c.commands->write("C0063|0|1|"); });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(left);
+    EXPECT_FALSE(clients.occupe(1));
+    // The next client takes the freed slot and is served.
+    Client next = connectClient();
+    next.commands->write("C0064|123|");
+    ASSERT_TRUE(next.events->waitFor(7));
+    EXPECT_EQ(next.events->received, "2001T\r\n");
 }
 
 } // namespace

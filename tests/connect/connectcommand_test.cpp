@@ -96,7 +96,7 @@ TEST(ConnectCommand, CancelledSetUpEndsTheProgram)
     h.command.ClickIconeConnect();
 
     ASSERT_EQ(h.installation.shown.size(), 1u);
-    const agent::InstallationFields& f = h.installation.shown.front();
+    const foundation::InstallationFields& f = h.installation.shown.front();
     EXPECT_EQ(f.NumAbonneTxt, QStringLiteral("12"));
     EXPECT_EQ(f.NumPoste, QStringLiteral("201"));
     EXPECT_EQ(f.NomTxt, QStringLiteral("DUPONT"));

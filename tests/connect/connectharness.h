@@ -9,7 +9,7 @@
 #include "agent/connectcommand.h"
 #include "agent/connectfrm.h"
 #include "agent/etablirconnexion.h"
-#include "agent/installation.h"
+#include "foundation/installation.h"
 #include "agent/sessionwindows.h"
 #include "agent/timeofday.h"
 #include "cti/forwardingprofile.h"
@@ -88,9 +88,9 @@ public:
     QStringList calls;
 };
 
-class ScriptedInstallation final : public agent::InstallationWindow {
+class ScriptedInstallation final : public foundation::InstallationWindow {
 public:
-    void showModal(agent::FrmInstallation& form) override
+    void showModal(foundation::FrmInstallation& form) override
     {
         shown.push_back(form.fields);
         if (validate)
@@ -100,8 +100,8 @@ public:
     }
     bool validate = false;
     bool failed = false;
-    agent::InstallationFields answer;
-    std::vector<agent::InstallationFields> shown;
+    foundation::InstallationFields answer;
+    std::vector<foundation::InstallationFields> shown;
 };
 
 struct ConnectHarness : LoginHarness {

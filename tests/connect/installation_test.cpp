@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace dalvora;
-using agent::InstallationField;
+using foundation::InstallationField;
 using test::ConnectHarness;
 
 namespace {
@@ -13,7 +13,7 @@ const QString kConnexion = QStringLiteral("CONNEXION");
 
 struct CheckCase {
     const char* name;
-    agent::InstallationFields fields;
+    foundation::InstallationFields fields;
     const char* message; // empty when validated
     InstallationField focus;
 };
@@ -26,9 +26,9 @@ TEST_P(Validation, ChecksStopAtTheFirstFailure)
 {
     const CheckCase& c = GetParam();
     ConnectHarness h("NAMEBV=\r\n");
-    agent::FrmInstallation form(h.settings, h.texts, h.questions);
+    foundation::FrmInstallation form(h.settings, h.texts, h.questions);
     form.fields = c.fields;
-    QSignalSpy focus(&form, &agent::FrmInstallation::focusRequested);
+    QSignalSpy focus(&form, &foundation::FrmInstallation::focusRequested);
 
     const bool ok = form.CdeOk_Click();
 
@@ -66,9 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Installation, ValidationWritesTheStationAndTheAgent)
 {
     ConnectHarness h("AZT=8642\r\nSetupConfig=Oui\r\n");
-    agent::FrmInstallation form(h.settings, h.texts, h.questions);
+    foundation::FrmInstallation form(h.settings, h.texts, h.questions);
     form.fields = {QStringLiteral("1234"), QString(), QStringLiteral("dupont"), QStringLiteral("j"), QStringLiteral(" srv ")};
-    QSignalSpy changed(&form, &agent::FrmInstallation::fieldsChanged);
+    QSignalSpy changed(&form, &foundation::FrmInstallation::fieldsChanged);
 
     ASSERT_TRUE(form.CdeOk_Click());
 
@@ -93,7 +93,7 @@ TEST(Installation, ValidationWritesTheStationAndTheAgent)
 TEST(Installation, FirstNameTakesOneCapital)
 {
     ConnectHarness h;
-    agent::FrmInstallation form(h.settings, h.texts, h.questions);
+    foundation::FrmInstallation form(h.settings, h.texts, h.questions);
     form.fields = {QStringLiteral("12"), QStringLiteral("12"), QStringLiteral("Dupont"), QStringLiteral("jEAN"), QStringLiteral("s")};
     ASSERT_TRUE(form.CdeOk_Click());
     EXPECT_EQ(h.settings.LireGestion(kConnexion, QStringLiteral("Prenom")), QStringLiteral("Jean"));

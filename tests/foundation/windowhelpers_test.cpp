@@ -2,7 +2,9 @@
 // grey bands and the colour key.
 #include "foundation/windows/windowhelpers.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -98,6 +100,31 @@ TEST(MakeWindowTransparent, OnlyTheChildrenShowOverTheKeyColour)
     QWidget translucent;
     EXPECT_TRUE(foundation::MakeWindowTransparent(translucent, 0xFFFFFF, 200, true));
     EXPECT_NEAR(translucent.windowOpacity(), 200 / 255.0, 0.01);
+}
+
+TEST(PositionOnAScreen, ASavedPlaceOffEveryScreenComesBackOntoTheFirst)
+{
+    const QList<QRect> screens{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
+    const struct {
+        QPoint saved;
+        QPoint placed;
+    } cases[] = {
+        {{100, 200}, {100, 200}},      // on the first screen
+        {{2500, 300}, {2500, 300}},    // on the second
+        {{1250, 1000}, {1250, 1000}},  // partly on both, enough to grab
+        {{5000, 4000}, {0, 0}},        // beyond every screen
+        {{-400, 100}, {0, 0}},         // left of the desktop
+        {{100, 1015}, {0, 0}},         // a sliver along the bottom edge
+        {{-32000, -32000}, {0, 0}},    // a minimised window's place
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(foundation::positionOnAScreen(QRect(c.saved, QSize(300, 200)), screens), c.placed)
+            << c.saved.x() << "," << c.saved.y();
+
+    QWidget window;
+    window.resize(300, 200);
+    foundation::moveOntoAScreen(window, {90000, 90000});
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(window.pos()));
 }
 
 } // namespace

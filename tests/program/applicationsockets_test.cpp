@@ -4,8 +4,6 @@
 #include "foundation/locallisteners.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QThread>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -29,19 +27,6 @@ bool waitFor(QTcpSocket& socket, QByteArray& received, const QByteArray& part)
     return true;
 }
 
-// The program has paired the client's two connections once its kit log names the client.
-bool waitRegistered(const QString& folder)
-{
-    QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired()) {
-        QFile log(folder + QStringLiteral("/InfoKitVyl.log"));
-        if (log.open(QIODevice::ReadOnly) && log.readAll().contains("NumOcxClient : 1"))
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
-}
-
 TEST(ProgramApplicationSockets, ASocketClientRegistersAndDials)
 {
     test::ProgramHarness harness;
@@ -60,7 +45,7 @@ TEST(ProgramApplicationSockets, ASocketClientRegistersAndDials)
         ASSERT_TRUE(commands.waitForConnected(5000));
         events.connectToHost(QHostAddress::LocalHost, eventPort);
         ASSERT_TRUE(events.waitForConnected(5000));
-        ASSERT_TRUE(waitRegistered(harness.folder().path()));
+        ASSERT_TRUE(test::waitApplicationRegistered(harness.folder().path()));
         QByteArray received;
 
         commands.write("C0063|0|1|");

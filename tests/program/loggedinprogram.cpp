@@ -2,9 +2,24 @@
 
 #include "tests/support/stationlogin.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace dalvora::test {
+
+bool waitApplicationRegistered(const QString& folder)
+{
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        QFile log(folder + QStringLiteral("/InfoKitVyl.log"));
+        if (log.open(QIODevice::ReadOnly) && log.readAll().contains("NumOcxClient : 1"))
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
 
 LoggedInProgram::LoggedInProgram(ProgramHarness& harness, ProgramScript& s, const QByteArray& stationMore,
                                  const QByteArray& agentMore)

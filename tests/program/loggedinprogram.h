@@ -7,6 +7,10 @@
 
 namespace dalvora::test {
 
+// A business application's two connections to the local sockets have been paired once the
+// kit log names the client.
+bool waitApplicationRegistered(const QString& folder);
+
 class LoggedInProgram {
 public:
     // stationMore and agentMore: lines appended to the station file and to the agent's file.

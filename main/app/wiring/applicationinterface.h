@@ -185,14 +185,6 @@ private:
     std::function<void()> m_end;
 };
 
-// The identification window is not built: it is never open.
-class ClosedIdentificationWindow final : public appinterface::FenetreIdentification {
-public:
-    bool ouverte() const override { return false; }
-    void remplir(const QString&, const QString&, const QString&) override {}
-    void decharger() override {}
-};
-
 
 // The Maximizer link is not built: the card request is traced.
 class MaximizerCardTrace final : public appinterface::FicheContactCrm {
@@ -236,6 +228,7 @@ public:
         link::LinkSession& session;
         const link::AgentProfile& profile;
         link::SupervisionBoard& supervision; // command 27
+        appinterface::FenetreIdentification& identification; // ObjUtilisateur
     };
 
     ApplicationCommandsUnit(ApplicationEventsUnit& events, Foundation foundation, Calls calls, Agent agent);
@@ -253,7 +246,6 @@ private:
     static QDBusConnection connectBus(const QString& address);
 
     AgentCommandsAccess m_agent;
-    ClosedIdentificationWindow m_window;
     MaximizerCardTrace m_maximizer;
     link::CtiLinkWindowSender m_windowSender;
     appinterface::IdentificationAppel m_identification;

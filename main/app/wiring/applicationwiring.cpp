@@ -48,7 +48,8 @@ ApplicationsUnit::ApplicationsUnit(const Needs& n)
                     },
                 .session = n.core.link.session,
                 .profile = n.core.link.profile,
-                .supervision = n.supervision.applicationOpening})
+                .supervision = n.supervision.applicationOpening,
+                .identification = n.session.identification})
 {
     QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::webServiceClosing, &commands.gateway(),
                      &appinterface::PasserelleWeb::FermerWebService);

@@ -1,5 +1,7 @@
 #include "app/wiring/linkadapters.h"
 
+#include "app/wiring/identificationwiring.h"
+
 #include "agent/agentmenu.h"
 #include "agent/connectfrm.h"
 #include "foundation/dialercard.h"
@@ -61,8 +63,10 @@ void showAgentDisconnected(agent::ConnectFRM& window, const QString& tooltip)
 void LinkCloseNotices::unloadVoiceMailSession() {}
 // The communications window is logic only.
 void LinkCloseNotices::unloadSessionWindows() { Q_EMIT sessionWindowsUnloadRequested(); }
-// The identification window of the login subsystem is not built: never open.
-bool LinkCloseNotices::closeIdentificationWindow() { return false; }
+bool LinkCloseNotices::closeIdentificationWindow()
+{
+    return m_identification != nullptr && m_identification->closeOnLinkLoss();
+}
 
 void MessageInformationBox::information(const QString& text, const QString& title)
 {

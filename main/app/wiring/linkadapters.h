@@ -26,6 +26,8 @@ struct LinkSession;
 
 namespace dalvora::app {
 
+class IdentificationWindowOwner;
+
 // The link's flags, the agent's profile and the session, read by the agent window, the
 // forwarding table and the decoder.
 class LinkProfileView final : public agent::AgentLink, public cti::ForwardingProfile, public cti::AgentRights {
@@ -68,6 +70,8 @@ class LinkCloseNotices final : public QObject, public link::LinkCloseObserver {
     Q_OBJECT
 public:
     explicit LinkCloseNotices(foundation::DialerCard& card, QObject* parent = nullptr) : QObject(parent), m_card(card) {}
+    // The identification window's owner is built on the link, so it is handed over after it.
+    void setIdentificationWindow(IdentificationWindowOwner& owner) { m_identification = &owner; }
     void unloadLinkWindows() override;
     void unloadSoftphone() override;
     void FermerWebService() override;
@@ -91,6 +95,7 @@ Q_SIGNALS:
 
 private:
     foundation::DialerCard& m_card;
+    IdentificationWindowOwner* m_identification = nullptr;
 };
 
 // The logged-off tray icon with this tooltip; connect enabled, log-off, ready, pause and

@@ -3,9 +3,6 @@
 // so that the subsystems that are built run whole; the comment on each names the subsystem
 // that will provide it.
 #include "cti/decoderports.h"
-#include "session/loginsequence.h"
-
-namespace dalvora::foundation { class Logs; }
 
 namespace dalvora::app {
 
@@ -42,17 +39,6 @@ public:
     void SignalerAppelJournal(const QString&, const QString&) override {}
     QString RechercheRepertoire(const QString&) const override { return {}; }
     void copierPressePapiers(const QString&) override {}
-};
-
-// The login subsystem's identification window Utilisateur: never validated, so the login
-// goes on only with a stored identity.
-class NoIdentificationWindow final : public link::IdentificationWindow {
-public:
-    explicit NoIdentificationWindow(const foundation::Logs& logs) : m_logs(logs) {}
-    std::optional<link::IdentificationAnswer> ask() override;
-
-private:
-    const foundation::Logs& m_logs;
 };
 
 } // namespace dalvora::app

@@ -9,7 +9,20 @@
 namespace dalvora::app {
 
 SessionUnit::SessionUnit(const Needs& n)
-    : identification(n.core.station.logs), lostLink(n.core.link.ctiLink.flags()), sessionWindows(n.core.kit.kitHote, lostLink),
+    : identification({.settings = n.core.station.settings,
+                      .logs = n.core.station.logs,
+                      .texts = n.core.shared.texts,
+                      .questions = n.core.station.userQuestions(),
+                      .durations = n.core.shared.durations,
+                      .start = n.core.station.state},
+                     {.pabx = n.core.link.pabx,
+                      .profile = n.core.link.profile,
+                      .flags = n.core.link.ctiLink.flags(),
+                      .subscribers = n.history.voiceMailTables,
+                      .applications = n.core.kit.applicationEvents(),
+                      .link = n.core.link.linkAccess,
+                      .endProgram = n.endProgram}),
+      lostLink(n.core.link.ctiLink.flags()), sessionWindows(n.core.kit.kitHote, lostLink),
       connection({.link = n.core.link.ctiLink,
                   .session = n.core.link.session,
                   .profile = n.core.link.profile,
@@ -26,7 +39,7 @@ SessionUnit::SessionUnit(const Needs& n)
                   .database = &n.history.agentDatabase,
                   .crm = nullptr,
                   .application = &n.core.kit.applicationPorts()}),
-      installationDialog(n.core.shared.texts),
+      installationWindow(n.core.shared.texts),
       connectCommand({.settings = n.core.station.settings,
                       .logs = n.core.station.logs,
                       .texts = n.core.shared.texts,
@@ -36,9 +49,10 @@ SessionUnit::SessionUnit(const Needs& n)
                       .link = n.core.link.ctiLink,
                       .agent = n.agent.connectFrm,
                       .sequence = connection,
-                      .installation = installationDialog,
+                      .installation = installationWindow,
                       .windows = &sessionWindows})
 {
+    n.core.link.closeNotices.setIdentificationWindow(identification);
     QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::lostLinkShown, &lostLink, &agent::LostLinkPrompt::show);
 }
 

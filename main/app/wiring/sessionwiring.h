@@ -1,14 +1,16 @@
 #pragma once
 // The agent's session as the program wires it: the connection sequence to the server, the
-// connect command with its set-up dialog, and the lost-link prompt with the session's
+// connect command with its first-run set-up window, the identification window, and the lost-link prompt with the session's
 // windows it takes down.
 #include "agent/connectcommand.h"
 #include "agent/etablirconnexion.h"
 #include "agent/lostlinkprompt.h"
-#include "agent/windows/installationdialog.h"
-#include "app/wiring/pendingpeers.h"
+#include "app/wiring/identificationwiring.h"
 #include "app/wiring/programcore.h"
 #include "app/wiring/sessionwindows.h"
+#include "foundation/windows/frminstallationwindow.h"
+
+#include <functional>
 
 namespace dalvora::app {
 
@@ -20,14 +22,17 @@ struct SessionUnit {
         ProgramCore core;
         AgentWindowUnit& agent;
         HistoryUnit& history;
+        std::function<void()> endProgram; // the identification window's close ends the program
     };
     explicit SessionUnit(const Needs& needs);
 
-    NoIdentificationWindow identification;
+    // ObjUtilisateur: the identification window of the login, the Nortel demonstration and the
+    // server's line-name requests.
+    IdentificationWindowOwner identification;
     agent::LostLinkPrompt lostLink;
     SessionWindowSet sessionWindows;
     agent::ConnectionSequence connection;
-    agent::InstallationDialog installationDialog;
+    foundation::FrmInstallationWindow installationWindow;
     agent::ConnectCommand connectCommand;
 };
 

@@ -37,6 +37,11 @@ void MessageBoxes::information(const QString& text, const QString& title)
     run(QMessageBox::Information, text, title, QMessageBox::Ok, QMessageBox::Ok, m_parent);
 }
 
+void MessageBoxes::warning(const QString& text, const QString& title)
+{
+    run(QMessageBox::Warning, text, title, QMessageBox::Ok, QMessageBox::Ok, m_parent);
+}
+
 bool MessageBoxes::questionOuiNon(const QString& text, const QString& title)
 {
     return run(QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No,

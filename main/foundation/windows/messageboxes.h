@@ -17,6 +17,7 @@ public:
     void messageErreur(const QString& text, const QString& title) override;
     void message(const QString& text, const QString& title) override;
     void information(const QString& text, const QString& title) override;
+    void warning(const QString& text, const QString& title) override;
     bool questionOuiNon(const QString& text, const QString& title) override;
 
 private:

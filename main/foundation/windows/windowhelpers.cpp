@@ -1,6 +1,10 @@
 #include "foundation/windows/windowhelpers.h"
 
+#include "platform/twips.h"
+
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QVariant>
 #include <QRegion>
 #include <QWidget>
@@ -138,6 +142,30 @@ void refreshColourKey(QWidget& window)
     window.setMask(shown.isEmpty() ? QRegion(0, 0, 1, 1) : shown);
 }
 
+QPoint positionOnAScreen(QRect frame, const QList<QRect>& screens)
+{
+    // A sliver of a few pixels cannot be grabbed: it counts as off the screen.
+    constexpr int kGrip = 20;
+    for (const QRect& screen : screens) {
+        const QRect shown = frame.intersected(screen);
+        if (shown.width() >= std::min(kGrip, frame.width()) && shown.height() >= std::min(kGrip, frame.height()))
+            return frame.topLeft();
+    }
+    return screens.isEmpty() ? frame.topLeft() : screens.front().topLeft();
+}
+
+void moveOntoAScreen(QWidget& window, QPoint saved)
+{
+    QList<QRect> screens;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        screens << primary->availableGeometry();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != QGuiApplication::primaryScreen())
+            screens << screen->availableGeometry();
+    }
+    window.move(positionOnAScreen(QRect(saved, window.frameGeometry().size()), screens));
+}
+
 std::vector<GreyBand> greyBands(QSize size, double start, double step, double divisor)
 {
     std::vector<GreyBand> bands;
@@ -158,6 +186,14 @@ void paintGreyBands(QPainter& painter, QSize size, double start, double step, do
 {
     for (const GreyBand& band : greyBands(size, start, step, divisor))
         painter.fillRect(band.rect, QColor(band.level, band.level, band.level));
+}
+
+void paintGreyBandBackground(QWidget& window, double start, double step, double divisor)
+{
+    const double k = platform::twipsParPixel(window.logicalDpiY());
+    QPainter painter(&window);
+    painter.scale(1.0 / k, 1.0 / k);
+    paintGreyBands(painter, platform::pixelsVersTwips(window.size(), window.logicalDpiY()), start, step, divisor);
 }
 
 } // namespace dalvora::foundation

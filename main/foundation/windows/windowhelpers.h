@@ -3,6 +3,7 @@
 // translucent window, resizing from the edges with the system's own sizing loop, the
 // pointer shapes over those edges and over the move strip, and the grey band background.
 #include <QColor>
+#include <QList>
 #include <QPointF>
 #include <QRect>
 #include <QSizeF>
@@ -51,6 +52,13 @@ void refreshColourKey(QWidget& window);
 // A Windows colour value (0x00BBGGRR) as a colour.
 QColor windowsColour(quint32 bgr);
 
+// A saved position restored: a window that would show on no screen at all (a screen since
+// removed, a hand-edited setting) goes to the top-left corner of the first screen; one that
+// shows at least partly on a screen keeps its place.
+QPoint positionOnAScreen(QRect frame, const QList<QRect>& screens);
+// Moves the window to that saved position, brought onto the screens of the desktop.
+void moveOntoAScreen(QWidget& window, QPoint saved);
+
 // The grey band background: bands of height round(height / divisor), each a step darker.
 struct GreyBand {
     QRect rect;
@@ -58,5 +66,8 @@ struct GreyBand {
 };
 std::vector<GreyBand> greyBands(QSize size, double start, double step, double divisor);
 void paintGreyBands(QPainter& painter, QSize size, double start, double step, double divisor);
+// The window's own background, from its paint event: the bands counted in twips, the unit the
+// constants were chosen for, so that a window of ordinary size gets its gradient.
+void paintGreyBandBackground(QWidget& window, double start, double step, double divisor);
 
 } // namespace dalvora::foundation

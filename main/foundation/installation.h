@@ -7,12 +7,10 @@
 #include <QString>
 
 namespace dalvora::foundation {
+
 class Settings;
 class Texts;
 class UserQuestions;
-} // namespace dalvora::foundation
-
-namespace dalvora::agent {
 
 struct InstallationFields {
     QString NumAbonneTxt; // mailbox, at most 6 characters
@@ -30,8 +28,7 @@ public:
     static constexpr int kMaxAbonne = 6;
     static constexpr int kMaxPoste = 8;
 
-    FrmInstallation(foundation::Settings& settings, const foundation::Texts& texts,
-                    foundation::UserQuestions& questions, QObject* parent = nullptr);
+    FrmInstallation(Settings& settings, const Texts& texts, UserQuestions& questions, QObject* parent = nullptr);
 
     InstallationFields fields;
 
@@ -56,9 +53,9 @@ Q_SIGNALS:
 private:
     void echec(const QString& text, InstallationField field);
 
-    foundation::Settings& m_settings;
-    const foundation::Texts& m_texts;
-    foundation::UserQuestions& m_questions;
+    Settings& m_settings;
+    const Texts& m_texts;
+    UserQuestions& m_questions;
     bool m_validated = false;
 };
 
@@ -69,4 +66,4 @@ public:
     virtual void showModal(FrmInstallation& form) = 0;
 };
 
-} // namespace dalvora::agent
+} // namespace dalvora::foundation

@@ -1,4 +1,4 @@
-#include "installationdialog.h"
+#include "foundation/windows/frminstallationwindow.h"
 
 #include "foundation/texts.h"
 
@@ -14,7 +14,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace dalvora::agent {
+namespace dalvora::foundation {
 
 namespace {
 
@@ -27,9 +27,9 @@ QLabel* libelle(const QString& text)
 
 } // namespace
 
-void InstallationDialog::showModal(FrmInstallation& form)
+void FrmInstallationWindow::showModal(FrmInstallation& form)
 {
-    const foundation::Texts& t = m_texts;
+    const Texts& t = m_texts;
     QDialog dialog;
     dialog.setWindowTitle(t.ReadString(340));
 
@@ -40,6 +40,11 @@ void InstallationDialog::showModal(FrmInstallation& form)
     auto* prenom = new QLineEdit(form.fields.PrenomTxt);
     auto* nom = new QLineEdit(form.fields.NomTxt);
     auto* serveur = new QLineEdit(form.fields.IPServeur);
+    abonne->setObjectName(QStringLiteral("NumAbonneTxt"));
+    poste->setObjectName(QStringLiteral("NumPoste"));
+    prenom->setObjectName(QStringLiteral("PrenomTxt"));
+    nom->setObjectName(QStringLiteral("NomTxt"));
+    serveur->setObjectName(QStringLiteral("IPServeur"));
     if (!form.fields.IPServeur.trimmed().isEmpty()) {
         QPalette palette = serveur->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
@@ -99,7 +104,9 @@ void InstallationDialog::showModal(FrmInstallation& form)
     dialog.adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         dialog.move(screen->availableGeometry().center() - dialog.rect().center());
+    m_shown = &dialog;
     dialog.exec();
+    m_shown = nullptr;
 }
 
-} // namespace dalvora::agent
+} // namespace dalvora::foundation

@@ -1,18 +1,17 @@
-#include "installation.h"
+#include "foundation/installation.h"
 
-#include "agent/connectsettings.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
 #include "platform/numbers.h"
 
-namespace dalvora::agent {
+namespace dalvora::foundation {
 
 namespace {
 
-using foundation::sections::kConnexion;
-using foundation::sections::kTelephone;
-namespace k = connectkeys;
+using sections::kConnexion;
+using sections::kTelephone;
+namespace k = keys;
 
 // IsNumeric: the whole text, blanks around it allowed, is a number; an empty text is not.
 bool numerique(const QString& text)
@@ -27,8 +26,7 @@ QString premiereMajuscule(const QString& text)
 
 } // namespace
 
-FrmInstallation::FrmInstallation(foundation::Settings& settings, const foundation::Texts& texts,
-                                 foundation::UserQuestions& questions, QObject* parent)
+FrmInstallation::FrmInstallation(Settings& settings, const Texts& texts, UserQuestions& questions, QObject* parent)
     : QObject(parent), m_settings(settings), m_texts(texts), m_questions(questions)
 {
 }
@@ -85,18 +83,18 @@ bool FrmInstallation::CdeOk_Click()
     if (!verification_abonne() || !verification_telephone() || !verification_identification()
         || !verification_serveur())
         return false;
-    foundation::Settings& s = m_settings;
+    const Settings& s = m_settings;
     s.EcrireGestion(kConnexion, k::kNameServeur, fields.IPServeur);
     s.EcrireParam(kConnexion, k::kNameBv, fields.NumAbonneTxt);
     s.EcrireParam(kTelephone, k::kTel, fields.NumPoste);
     s.EcrireParam(kConnexion, k::kNom, fields.NomTxt.toUpper());
     s.EcrireParam(kConnexion, k::kPrenom, premiereMajuscule(fields.PrenomTxt));
     s.EcrireCodeParam(QString());
-    s.EcrireGestion(kConnexion, foundation::keys::kIdentification, k::kOui);
+    s.EcrireGestion(kConnexion, k::kIdentification, k::kOui);
     s.EcrireGestion(kConnexion, k::kConfig, k::kOui);
     s.EcrireGestion(kConnexion, k::kInitConfig, QStringLiteral("1"));
     m_validated = true;
     return true;
 }
 
-} // namespace dalvora::agent
+} // namespace dalvora::foundation

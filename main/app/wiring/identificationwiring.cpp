@@ -1,0 +1,95 @@
+#include "app/wiring/identificationwiring.h"
+
+#include "agent/agentevents.h"
+#include "cti/pabx.h"
+#include "foundation/startup.h"
+#include "foundation/windows/utilisateurwindow.h"
+#include "session/agentprofile.h"
+#include "link/linkflags.h"
+#include "voicemail/majboite.h"
+
+namespace dalvora::app {
+
+IdentificationWindowOwner::IdentificationWindowOwner(Services services, Program program, QObject* parent)
+    : QObject(parent),
+      m_s(services),
+      m_p(std::move(program)),
+      m_start{services.start.ParamLigneCde1, services.start.ParamLigneCde2, services.start.ParamLigneCde3,
+              services.start.ParamLigneCde4, services.start.ParamLigneCde5}
+{
+    connect(&m_p.pabx, &cti::Pabx::typePabxChanged, this, [this](qint16 type) {
+        if (m_logic != nullptr && type == common::pbx::kNortel)
+            m_logic->showLineName();
+    });
+}
+
+IdentificationWindowOwner::~IdentificationWindowOwner() = default;
+
+std::optional<link::IdentificationAnswer> IdentificationWindowOwner::ask()
+{
+    // One window at a time: a second opener while it is shown gets no answer.
+    if (m_window != nullptr)
+        return std::nullopt;
+    foundation::Utilisateur logic({m_s.settings, m_s.logs, m_s.texts, m_s.questions, m_s.durations, *this, *this,
+                                   m_start});
+    foundation::UtilisateurWindow window(logic, m_s.texts);
+    m_logic = &logic;
+    m_window = &window;
+    logic.load();
+    window.exec();
+    std::optional<link::IdentificationAnswer> answer;
+    if (logic.validated())
+        answer = link::IdentificationAnswer{logic.NameBv(), logic.MotPasse(), logic.NumtelAgent(), logic.TxtLineName()};
+    m_logic = nullptr;
+    m_window = nullptr;
+    return answer;
+}
+
+void IdentificationWindowOwner::remplir(const QString& boite, const QString& code, const QString& poste)
+{
+    if (m_logic == nullptr)
+        return;
+    m_logic->setNameBv(boite);
+    m_logic->setMotPasse(code);
+    m_logic->setNumtelAgent(poste);
+    Q_EMIT m_logic->changed();
+}
+
+void IdentificationWindowOwner::decharger()
+{
+    if (m_window == nullptr)
+        return;
+    m_window->unload();
+    // ObjUtilisateur is cleared at once; the opener destroys the window when its show returns.
+    m_logic = nullptr;
+    m_window = nullptr;
+}
+
+bool IdentificationWindowOwner::closeOnLinkLoss()
+{
+    const bool open = m_window != nullptr;
+    decharger();
+    return open;
+}
+
+qint16 IdentificationWindowOwner::TypePABX() const { return m_p.pabx.TypePABX(); }
+int IdentificationWindowOwner::Niveau_Configuration() const { return m_p.profile.Niveau_Configuration; }
+bool IdentificationWindowOwner::Flag_ProtocoleTexte() const { return m_p.flags.Flag_ProtocoleTexte(); }
+qsizetype IdentificationWindowOwner::NbAbonnes() const { return m_p.subscribers.NbAbonnes(); }
+QString IdentificationWindowOwner::NomAbonne(qsizetype index) const
+{
+    return m_p.subscribers.abonne(index + 1).NomAbo;
+}
+QString IdentificationWindowOwner::NomCompletAbonne(qsizetype index) const
+{
+    return m_p.subscribers.abonne(index + 1).NomCompletAbo;
+}
+QString IdentificationWindowOwner::BoiteAbonne(qsizetype index) const
+{
+    return m_p.subscribers.abonne(index + 1).NumeroBV;
+}
+void IdentificationWindowOwner::EnvoyerEvtVYLQuit() { m_p.applications.EnvoyerEvtVYLQuit(); }
+void IdentificationWindowOwner::closeCtiSocket() { m_p.link.closeAndUnload(); }
+void IdentificationWindowOwner::endProgram() { m_p.endProgram(); }
+
+} // namespace dalvora::app

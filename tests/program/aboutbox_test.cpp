@@ -1,0 +1,35 @@
+// The about box in the running program: its default display brings the status bar, stored
+// far off, back to the screen's top-left corner and resets the stored position.
+#include "loggedinprogram.h"
+
+#include "agent/statusbar.h"
+#include "app/wiring/aboutwiring.h"
+#include "foundation/windows/frmabout.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+TEST(ProgramAboutBox, DefaultDisplayBringsTheStatusBarBackToTheTopLeftCorner)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "[SOFTWARE\\Velmor\\VYL\\Log]\r\nLeft=4000\r\nTop=3000\r\n");
+        ASSERT_TRUE(s.logIn());
+        p.gui([&] {
+            p.windows().statusBar.layout().moveTo(4000, 3000);
+            p.windows().about.open();
+        });
+        ASSERT_TRUE(p.read<bool>([&] { return p.windows().about.window() != nullptr; }));
+        p.post([&] { QTest::mouseClick(&p.windows().about.window()->CdeAff(), Qt::LeftButton); });
+        EXPECT_TRUE(p.waitFor([&] {
+            const agent::StatusBarLayout& l = p.windows().statusBar.layout();
+            return l.left() == 0 && l.top() == 0;
+        }));
+        const QByteArray agent = harness.folder().read(QStringLiteral("file/101.txt"));
+        EXPECT_TRUE(agent.contains("[SOFTWARE\\Velmor\\VYL\\Log]\r\nLeft=0\r\nTop=0")) << agent.constData();
+        EXPECT_TRUE(agent.contains("[Config_Attente]\r\nInit=Non")) << agent.constData();
+    });
+}
