@@ -9,6 +9,7 @@
 #include "app/wiring/agentwiring.h"
 #include "app/wiring/applicationwiring.h"
 #include "app/wiring/callfeatures.h"
+#include "app/wiring/calltraywiring.h"
 #include "app/wiring/callwindowswiring.h"
 #include "app/wiring/callwiring.h"
 #include "app/wiring/decoderwiring.h"
@@ -44,6 +45,7 @@ int runProgram(const QString& line, ProgramHost& host)
     AgentWindowUnit agent(core);
     HistoryUnit history(core);
     CallUnit calls({.core = core, .history = history});
+    CallTrayUnit callTray({.core = core, .agent = agent, .calls = calls});
     QueueDisplays queues(QueueDisplays::Needs{.core = core, .history = history});
     VoiceMailSubsystem voiceMail(
         VoiceMailSubsystem::Needs{.core = core, .history = history, .calls = calls, .agent = agent});
@@ -51,19 +53,25 @@ int runProgram(const QString& line, ProgramHost& host)
     SupervisionUnit supervision(SupervisionUnit::Needs{.core = core, .agent = agent, .history = history, .calls = calls,
                                                        .voiceMail = voiceMail, .datagramPort = ports.boardDatagrams});
     const auto endProgram = [&host] { host.end(0); };
-    SessionUnit session({.core = core, .agent = agent, .history = history, .endProgram = endProgram});
+    SessionUnit session(
+        {.core = core, .agent = agent, .history = history, .endProgram = endProgram, .callTray = callTray});
     MainWindowUnit main({.core = core, .agent = agent, .calls = calls, .ports = ports.local});
     if (!main.mainWindow.load())
         return 0;
     // The windows take their captions from the dictionary that the load read.
-    CallWindowsUnit callWindows({.core = core, .history = history, .calls = calls, .voiceMail = voiceMail});
+    CallWindowsUnit callWindows(
+        {.core = core, .history = history, .calls = calls, .voiceMail = voiceMail, .callTray = callTray});
     AgentSessionUnit agentSession({.core = core, .agent = agent, .history = history, .session = session,
-                                   .board = supervision.owner, .queueWindows = queues.windows});
+                                   .board = supervision.owner, .queueWindows = queues.windows, .callTray = callTray});
     CallFeatureSet callFeatures(CallFeatureSet::Needs{.core = core, .agent = agent, .calls = calls,
                                                       .callWindows = callWindows, .agentSession = agentSession});
     DispatchUnit dispatch({.core = core, .agent = agent, .history = history, .calls = calls, .queues = queues,
                            .voiceMail = voiceMail, .decoder = decoder, .supervision = supervision,
                            .session = session, .agentSession = agentSession});
+    callWindows.parts.wireRequests({.tray = agentSession.trayCallback,
+                                    .acceptance = dispatch.acceptance,
+                                    .notices = dispatch.notices,
+                                    .features = callFeatures.menuCommands()});
     ApplicationsUnit applications({.core = core, .agent = agent, .calls = calls, .decoder = decoder,
                                    .supervision = supervision, .session = session, .mainWindow = main,
                                    .agentSession = agentSession, .busAddress = host.applicationBusAddress(),
@@ -92,7 +100,8 @@ int runProgram(const QString& line, ProgramHost& host)
                          .frmCloseSocket = windows.frmCloseSocket, .texts = shared.texts,
                          .listeners = main.listeners, .mainWindow = main.mainWindow,
                          .identification = session.identification, .installation = session.installationWindow,
-                         .about = about};
+                         .about = about,
+                         .callWindows = callWindows.parts, .callTray = callTray};
     return host.run(shown);
 }
 

@@ -44,6 +44,8 @@ class SupervisionWindows;
 namespace dalvora::app {
 
 class CallFeatureSet;
+class CallTrayUnit;
+class CallWindowsParts;
 class VoiceMailSubsystem;
 
 // What the host may look at and drive while the program runs.
@@ -76,6 +78,8 @@ struct ProgramWindows {
     IdentificationWindowOwner& identification;       // ObjUtilisateur
     foundation::FrmInstallationWindow& installation; // the first-run station set-up
     AboutBoxOwner& about;                            // frmAbout, opened by the configuration dialog
+    CallWindowsParts& callWindows;         // the communication window's frame and tools, the notices
+    CallTrayUnit& callTray;                // the call tray icon and its menu
 };
 
 // The ports the program listens on: the local sockets' and the supervision board's datagrams.

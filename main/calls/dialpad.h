@@ -33,6 +33,8 @@ public:
 
     // The field changed to text with the caret at caret (typing, paste).
     void edit(const QString& text, int caret);
+    // A paste: the whole text replaces the field, caret at its end.
+    void coller(const QString& text) { setText(text, int(text.size())); }
     // NumTelAppel_Change: re-examines the field as it stands, for the callers that open the pad.
     void NumTelAppel_Change();
 

@@ -103,8 +103,15 @@ void IncomingCallPopup::AffichageCallWindows(qint32 index)
     calls.setAffichageCom(index);
     load();
     m_index = index;
-    m_left = int(platform::val(m_settings.LireParam(foundation::sections::kVyl, keys::kAffCallLeft)));
-    m_top = int(platform::val(m_settings.LireParam(foundation::sections::kVyl, keys::kAffCallTop)));
+    const QString left = m_settings.LireParam(foundation::sections::kVyl, keys::kAffCallLeft);
+    const QString top = m_settings.LireParam(foundation::sections::kVyl, keys::kAffCallTop);
+    if (left.isEmpty() && top.isEmpty()) {
+        m_left = m_placeParDefaut.x();
+        m_top = m_placeParDefaut.y();
+    } else {
+        m_left = int(platform::val(left));
+        m_top = int(platform::val(top));
+    }
 
     const cti::ComRecord& call = calls[index];
     const QString qui = call.Texte.trimmed().isEmpty() ? common::FormaterAffichageTel(call.Numero) : call.Texte;

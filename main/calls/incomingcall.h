@@ -2,6 +2,7 @@
 // The incoming-call pop-up's logic (FrmCall): who calls, which buttons it offers, what they
 // send, its strip layout, and its position and text size in the per-user file.
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -81,6 +82,8 @@ public:
     int top() const { return m_top; }
     // The window moved (twips).
     void setPosition(int left, int top);
+    // Where it opens while no place was ever kept (twips): one that covers no other window.
+    void setPlaceParDefaut(QPoint place) { m_placeParDefaut = place; }
 
 Q_SIGNALS:
     // Caption, buttons, font size or position changed: the window lays itself out again.
@@ -104,6 +107,7 @@ private:
     double m_taillePolice = kTaillePoliceDefaut;
     int m_left = 0;
     int m_top = 0;
+    QPoint m_placeParDefaut;
 };
 
 } // namespace dalvora::calls

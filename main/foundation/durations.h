@@ -33,6 +33,7 @@ struct Durations {
     int callFailureTimeout = 25000; // call-failure watch when TimeOutCall reads 0
     int autoAnswerWindow = 5000;    // a park or pick-up request answers the next alerting call this long
     int callDurationTick = 1000;    // the communication window's call durations
+    int resizeFeedback = 3000;      // the communication window's grey border fades after the last near move
     int voiceMailCallBackWait = 1000; // the voice-mail server's call is answered, before the message plays
     int recordingAnnounceAge = 3000;  // a recording announced less than this long ago belongs to the alerting call
     int trfComSipAge = 4000;          // a pending trf_comsip is used by a transfer at most this long after it came

@@ -217,6 +217,22 @@ TEST_F(IncomingCallTest, TextSizeAndPositionAreKept)
     EXPECT_DOUBLE_EQ(popup.taillePolice(), 20);
 }
 
+TEST_F(IncomingCallTest, AFirstPopUpOpensAtItsDefaultPlace)
+{
+    // No place kept yet: the one its window gives, clear of the other windows.
+    popup.setPlaceParDefaut({500, 13360});
+    const qint32 i = ringing(QStringLiteral("Dupont"), {});
+    popup.AffichageCallWindows(i);
+    EXPECT_EQ(popup.left(), 500);
+    EXPECT_EQ(popup.top(), 13360);
+    popup.Unload();
+    // Once kept, the kept place holds, even a stored 0.
+    settings.EcrireParam(foundation::sections::kVyl, calls::keys::kAffCallLeft, QStringLiteral("0"));
+    popup.AffichageCallWindows(i);
+    EXPECT_EQ(popup.left(), 0);
+    EXPECT_EQ(popup.top(), 13360);
+}
+
 TEST_F(IncomingCallTest, CallTableUnloadClosesIt)
 {
     QObject::connect(&calls, &cti::TabCom::incomingCallWindowUnloadRequested, &popup,

@@ -4,6 +4,8 @@
 #include "calls/callrows.h"
 #include "calls/dialler.h"
 #include "calls/dialpad.h"
+#include "calls/dialpadpanel.h"
+#include "history/speeddialstore.h"
 #include "calls/failurewatch.h"
 #include "calls/incomingcall.h"
 #include "calls/numberformat.h"
@@ -12,6 +14,7 @@
 #include "calls/windows/frmcall.h"
 #include "cti/communicationwindow.h"
 #include "tests/support/callsfixture.h"
+#include "tests/callswindows/communicationfixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,12 +40,14 @@ protected:
     calls::NumberFormatter formatter{settings, {QStringLiteral("0"), QStringLiteral("33"), QStringLiteral("3651"), 10}};
     calls::CallFailureWatch watch;
     calls::Dialler dialler{settings, logs, durations, formatter, watch, {sender, calls, pabx, context, nullptr}};
+    history::SpeedDialStore speedDials{settings};
 };
 
 TEST_F(CallsWindowsTest, DialPadGroupsTypedDigitsAndDialsOnEnter)
 {
     calls::DialPad pad(dialler, context, &abonnes, identity);
-    calls::FormClavier window(pad);
+    calls::DialPadPanel panel({settings, texts, speedDials, pad, dialler, socket, identity});
+    calls::FormClavier window(pad, panel, texts);
     window.showForDialling();
     QLineEdit* field = window.NumTelAppel();
 
@@ -61,7 +66,8 @@ TEST_F(CallsWindowsTest, DialPadGroupsTypedDigitsAndDialsOnEnter)
 TEST_F(CallsWindowsTest, DialPadKeepsServiceCodesAndEscapes)
 {
     calls::DialPad pad(dialler, context, &abonnes, identity);
-    calls::FormClavier window(pad);
+    calls::DialPadPanel panel({settings, texts, speedDials, pad, dialler, socket, identity});
+    calls::FormClavier window(pad, panel, texts);
     window.showForDialling();
     QLineEdit* field = window.NumTelAppel();
 
@@ -84,7 +90,8 @@ TEST_F(CallsWindowsTest, DialPadButtonsAndColleagueBoard)
     abonnes.list = {{QStringLiteral("Dupont"), QStringLiteral("Jean"), QStringLiteral("4002"), false},
                     {QStringLiteral("Martin"), QStringLiteral("Dupuis"), QStringLiteral("4003"), false}};
     calls::DialPad pad(dialler, context, &abonnes, identity);
-    calls::FormClavier window(pad);
+    calls::DialPadPanel panel({settings, texts, speedDials, pad, dialler, socket, identity});
+    calls::FormClavier window(pad, panel, texts);
     window.showForDialling();
     QLineEdit* field = window.NumTelAppel();
 
@@ -156,37 +163,39 @@ TEST_F(CallsWindowsTest, PopupTextSizeByDoubleClick)
     EXPECT_EQ(window.bouton(0)->height(), window.LabelTel()->height());
 }
 
-TEST_F(CallsWindowsTest, CommunicationWindowListsCallsAndSendsTheSelectedButton)
+class CommunicationWindowTest : public ::testing::Test, public test::CommunicationFixture {};
+
+TEST_F(CommunicationWindowTest, ListsCallsInRowsAndSendsTheSelectedButton)
 {
-    cti::CommunicationList list;
-    calls::CallRows rows(settings, calls, list, durations);
-    calls::CallCommandDispatcher dispatcher(logs, texts, questions, identity, durations,
-                                            {sender, socket, calls, pabx, context, &softphone});
-    calls::FormAppelSortantCsta window(list, rows, dispatcher);
+    calls::FormAppelSortantCsta window({communication.ListView1(), labels, rows, frame, texts}, dispatcher);
     window.show();
 
-    const qint32 a = addCall(10, etat::kCommunication);
-    const qint32 b = addCall(11, etat::kSonnerie);
-    for (const qint32 k : {a, b}) {
-        const int row = list.add();
-        list.setTag(row, QString::number(k));
-        list.setText(row, QStringLiteral("Call %1").arg(k));
-    }
+    const qint32 a = addListedCall(10, etat::kCommunication, QStringLiteral("Call A"));
+    const qint32 b = addListedCall(11, etat::kSonnerie, QStringLiteral("Call B"));
     ASSERT_EQ(window.ListView1()->topLevelItemCount(), 2);
-    EXPECT_EQ(window.ListView1()->topLevelItem(1)->text(0), QStringLiteral("Call %1").arg(b));
+    EXPECT_EQ(window.CallRef(1)->text(), QStringLiteral("Call A"));
+    EXPECT_EQ(window.CallRef(2)->text(), QStringLiteral("Call B"));
+    EXPECT_TRUE(window.CallRef(2)->isVisible());
+    EXPECT_TRUE(window.TimeCallRef(2)->isVisible());
+    EXPECT_FALSE(window.CallRef(3)->isVisible());
 
     // Nothing selected: a button sends nothing.
     window.setAction(0, QStringLiteral("05"), QStringLiteral("Raccrocher"), QStringLiteral("Fin"));
     QTest::mouseClick(window.CdeAction(0), Qt::LeftButton);
     EXPECT_TRUE(sender.sent().empty());
+    // The caption is drawn once, by the label.
+    EXPECT_TRUE(window.CdeAction(0)->text().isEmpty());
 
-    const QRect second = window.ListView1()->visualItemRect(window.ListView1()->topLevelItem(1));
-    QTest::mouseClick(window.ListView1()->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseClick(window.CallRef(2), Qt::LeftButton);
     EXPECT_EQ(rows.selection(), b);
     window.setAction(0, QStringLiteral("02"), QStringLiteral("Répondre"), QStringLiteral("Rép"));
     EXPECT_EQ(window.LabAction(0)->text(), QStringLiteral("Rép"));
     QTest::mouseClick(window.LabAction(0), Qt::LeftButton);
     EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800000502|11")});
+
+    const QRect first = window.ListView1()->visualItemRect(window.ListView1()->topLevelItem(0));
+    QTest::mouseClick(window.ListView1()->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(rows.selection(), a);
 
     window.setRefComAnswer(b);
     QTest::mouseDClick(window.Select_Call(), Qt::LeftButton);

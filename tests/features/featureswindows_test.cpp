@@ -8,6 +8,7 @@
 #include "features/windows/forwardingwindows.h"
 #include "featurefixture.h"
 #include "tests/support/manualclock.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/testpaths.h"
 
 #include <QApplication>
@@ -248,42 +249,7 @@ TEST_F(DeflectionWindowTest, ConfigurationModeEditsAPresetThroughItsLabel)
     EXPECT_TRUE(sender.sent().empty());
 }
 
-// Distinct colours in a rectangle of the image: a drawn window has many, an empty one one.
-int couleurs(const QImage& image, const QRect& r)
-{
-    QSet<QRgb> seen;
-    for (int y = r.top(); y <= r.bottom() && y < image.height(); ++y)
-        for (int x = r.left(); x <= r.right() && x < image.width(); ++x)
-            seen.insert(image.pixel(x, y));
-    return int(seen.size());
-}
-
-// Shows the window at a free place of the screen, grabs the screen until it is drawn and
-// saves it as build/screenshots/<name>.png.
-void photographier(QWidget* w, const QString& name)
-{
-    w->move(40, 40);
-    w->show();
-    w->raise();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    QImage shot;
-    QRect zone;
-    for (int waited = 0; waited <= 5000; waited += 100) {
-        QTest::qWait(100);
-        QScreen* screen = w->screen();
-        const qreal ratio = screen->devicePixelRatio();
-        const QRect g = w->frameGeometry().translated(-screen->geometry().topLeft());
-        zone = QRect(g.topLeft() * ratio, g.size() * ratio);
-        shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        if (couleurs(shot, zone) >= 8)
-            break;
-    }
-    EXPECT_GE(couleurs(shot, zone), 8) << qPrintable(name);
-    const QString folder = QDir::cleanPath(test::binDir() + QStringLiteral("/../screenshots"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(shot.copy(zone).save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
-    w->hide();
-}
+using test::photographier;
 
 class FeaturesScreen : public FeatureWindowsTest {
 protected:
@@ -291,11 +257,7 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-        // The windows as the agent sees them: with the texts the program ships.
-        const QByteArray shipped = test::readAll(test::shareDir() + QStringLiteral("/VYL.lg"));
-        ASSERT_FALSE(shipped.isEmpty());
-        f.folder().write(QStringLiteral("VYL.lg"), shipped);
-        f.texts.loadAtStart();
+        ASSERT_NO_FATAL_FAILURE(test::textesLivres(f.folder(), f.texts));
     }
 };
 

@@ -2,10 +2,20 @@
 // listed in the communication window while it lasts.
 #include "loggedinprogram.h"
 
+#include "app/wiring/callwindows.h"
+#include "calls/calltray.h"
+#include "calls/windows/appelform.h"
+#include "calls/windows/avertirappeljournalfrm.h"
 #include "calls/windows/formappelsortantcsta.h"
+#include "calls/windows/formclavier.h"
+#include "cti/windows/menuview.h"
+#include "history/speeddialstore.h"
 #include "calls/windows/frmcall.h"
 #include "cti/tabcom.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -15,16 +25,23 @@ using namespace dalvora;
 
 namespace {
 
+// Call 4711 rings, its pop-up shows and its answer button answers it.
+void answerInThePopUp(test::LoggedInProgram& s)
+{
+    test::ProgramScript& p = s.script;
+    s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+    ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); }));
+    p.post([&] { QTest::mouseClick(p.windows().frmCall.bouton(0), Qt::LeftButton); });
+    EXPECT_TRUE(s.server.expect("999800000702|4711", 5000)) << qPrintable(s.server.lastError());
+}
+
 TEST(ProgramCallWindows, AnswerInThePopUpAnswersTheRingingCall)
 {
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p, {}, "InfoAppelEntrant=Oui\r\n");
         ASSERT_TRUE(s.logIn());
-        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
-        ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); }));
-        p.post([&] { QTest::mouseClick(p.windows().frmCall.bouton(0), Qt::LeftButton); });
-        EXPECT_TRUE(s.server.expect("999800000702|4711", 5000)) << qPrintable(s.server.lastError());
+        ASSERT_NO_FATAL_FAILURE(answerInThePopUp(s));
 
         s.server.sendFrame(9999, "2001|06|4711|0102030405||");
         EXPECT_TRUE(p.waitFor([&] { return !p.windows().frmCall.isVisible(); }));
@@ -35,6 +52,119 @@ TEST(ProgramCallWindows, AnswerInThePopUpAnswersTheRingingCall)
         s.server.sendFrame(9999, "2001|03|4711|");
         EXPECT_TRUE(p.waitFor([&] { return p.windows().formAppelSortantCsta.ListView1()->topLevelItemCount() == 0; }));
         EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+    });
+}
+
+QString traceLog(test::ProgramHarness& h)
+{
+    return QString::fromLatin1(h.folder().read(QStringLiteral("InfoVyl_101.log")));
+}
+
+QToolButton* actionDuCode(calls::FormAppelSortantCsta& w, const char* code)
+{
+    for (int i = 0; i < calls::FormAppelSortantCsta::kNbActions; ++i)
+        if (w.CdeAction(i)->isVisible() && w.CdeAction(i)->property("code").toString() == QLatin1String(code))
+            return w.CdeAction(i);
+    return nullptr;
+}
+
+// A ringing call answered, put on hold from the communication window, a speed dial used from
+// the pad, then the call cleared.
+TEST(ProgramCallWindows, RingingAnsweredHeldThenASpeedDialAndTheClear)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "InfoAppelEntrant=Oui\r\n");
+        ASSERT_TRUE(s.logIn());
+        ASSERT_NO_FATAL_FAILURE(answerInThePopUp(s));
+        s.server.sendFrame(9999, "2001|06|4711|0102030405||");
+
+        calls::FormAppelSortantCsta& w = p.windows().formAppelSortantCsta;
+        ASSERT_TRUE(p.waitFor([&] { return w.isVisible() && w.CallRef(1)->isVisible(); }));
+        EXPECT_TRUE(p.read<QString>([&] { return w.CallRef(1)->text(); }).contains(QStringLiteral("01 02 03 04 05")));
+        p.post([&] { QTest::mouseClick(w.CallRef(1), Qt::LeftButton); });
+        ASSERT_TRUE(p.waitFor([&] { return actionDuCode(w, "03") != nullptr; }));
+        p.post([&] { QTest::mouseClick(actionDuCode(w, "03"), Qt::LeftButton); });
+        EXPECT_TRUE(s.server.expect("999800000703|4711", 5000)) << qPrintable(s.server.lastError());
+
+        // The dial pad from the window's tool, then speed dial 3.
+        calls::FormClavier& pad = p.windows().formClavier;
+        p.gui([&] { pad.panel().store().Ecrire(3, QStringLiteral("Bureau"), QStringLiteral("5003")); });
+        p.post([&] { QTest::mouseClick(w.outil(calls::frame::Numeroteur), Qt::LeftButton); });
+        ASSERT_TRUE(p.waitFor([&] { return pad.isVisible(); }));
+        EXPECT_EQ(p.read<QString>([&] { return pad.LabAbrege(3)->text(); }), QStringLiteral("Bureau"));
+        p.post([&] {
+            QTest::mousePress(pad.CdeAppelAbrege(3), Qt::LeftButton);
+            QTest::mouseRelease(pad.CdeAppelAbrege(3), Qt::LeftButton);
+        });
+        // With the call on hold, the speed dial is a consultation call.
+        EXPECT_TRUE(s.server.expect("999800001211|4711|5003", 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] { return !pad.isVisible(); }));
+
+        s.server.sendFrame(9999, "2001|03|4711|");
+        EXPECT_TRUE(p.waitFor([&] { return !w.CallRef(1)->isVisible() && w.ListView1()->topLevelItemCount() == 0; }));
+    });
+}
+
+// The call tray icon: loaded by the log-in; its entries whose windows are not built trace
+// their request, its forwarding and do-not-disturb entries reach the server.
+TEST(ProgramCallWindows, TheCallTrayMenuReachesItsOwners)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        calls::CallTray& tray = p.windows().callTray.tray();
+        ASSERT_TRUE(p.waitFor([&] { return tray.loaded() && tray.iconVisible(); }));
+        calls::AppelForm& form = p.windows().callWindows.appelForm();
+        const struct {
+            const char* entry;
+            const char* trace;
+        } cases[] = {{"MnuJournal", " Demande sans suite : fenetre de l'historique FormHistorique"},
+                     {"MnuRépertoire", " Demande sans suite : fenetre du repertoire FormAnnuaireVYL"}};
+        for (const auto& c : cases) {
+            p.post([&] { form.vue().action(QString::fromUtf8(c.entry))->trigger(); });
+            EXPECT_TRUE(p.waitFor([&] { return traceLog(harness).contains(QString::fromUtf8(c.trace) + "\r\n"); }))
+                << c.entry;
+        }
+        p.post([&] { form.vue().action(QStringLiteral("MnuDndOn"))->trigger(); });
+        EXPECT_TRUE(s.server.expect("999500000210", 5000)) << qPrintable(s.server.lastError());
+
+        // Once the agent's session started, a left click opens the dial pad over the
+        // communication window.
+        p.post([&] { tray.boutonGauche(); });
+        EXPECT_TRUE(s.server.expectSilence(200));
+        EXPECT_FALSE(p.read<bool>([&] { return p.windows().formClavier.isVisible(); }));
+        s.server.sendFrame(500);
+        EXPECT_TRUE(s.server.expect("0600000000", 5000)) << qPrintable(s.server.lastError());
+        p.post([&] { tray.boutonGauche(); });
+        EXPECT_TRUE(p.waitFor([&] { return p.windows().formClavier.isVisible(); }));
+    });
+}
+
+// An unanswered call shows the missed-call notice; in tray mode the call is shown by the tray
+// call icon, whose left click brings the communication window.
+TEST(ProgramCallWindows, AMissedCallIsAnnouncedAndTrayModeShowsTheCallIcon)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "FenetreGestionCom=Non\r\nFenetreAppelEntrant=Non\r\n");
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        QSystemTrayIcon* icon = p.windows().callWindows.systrayIcon().icon();
+        ASSERT_TRUE(p.waitFor([&] { return icon->isVisible(); }));
+        EXPECT_FALSE(p.read<bool>([&] { return p.windows().formAppelSortantCsta.isVisible(); }));
+        EXPECT_TRUE(p.read<QString>([&] { return icon->toolTip(); }).contains(QStringLiteral("01 02 03 04 05")));
+
+        s.server.sendFrame(9999, "2001|03|4711|");
+        calls::AvertirAppelJournalFrm& notice = p.windows().callWindows.missedCallNotice();
+        EXPECT_TRUE(p.waitFor([&] { return notice.isVisible(); }));
+        EXPECT_TRUE(p.read<QString>([&] { return notice.LabMessage()->text(); }).contains(QStringLiteral(" 1 ")));
+        p.post([&] { QTest::mouseClick(notice.CdeLireJournal(), Qt::LeftButton); });
+        EXPECT_TRUE(p.waitFor([&] {
+            return traceLog(harness).contains(QStringLiteral(" Demande sans suite : fenetre de l'historique FormHistorique\r\n"));
+        }));
+        EXPECT_FALSE(notice.isVisible());
     });
 }
 

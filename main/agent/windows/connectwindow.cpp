@@ -2,6 +2,7 @@
 
 #include "agent/connectfrm.h"
 #include "agent/windows/agenticons.h"
+#include "cti/windows/menuview.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,8 +22,7 @@ ConnectWindow::ConnectWindow(ConnectFRM& logic, bool trayAvailable, QWidget* par
     setObjectName(QStringLiteral("ConnectFRM"));
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("MnuGenerale"));
-    construireMenu();
-    connect(&m_logic.menu(), &cti::MenuModel::entryChanged, this, &ConnectWindow::actualiserEntree);
+    m_vue = new cti::MenuView(m_logic.menu(), *m_menu, this);
     connect(&m_logic, &ConnectFRM::trayChanged, this, &ConnectWindow::actualiserIcone);
     connect(&m_logic, &ConnectFRM::trayRemoveRequested, this, &ConnectWindow::retirerIcone);
 
@@ -40,53 +40,9 @@ ConnectWindow::ConnectWindow(ConnectFRM& logic, bool trayAvailable, QWidget* par
 
 ConnectWindow::~ConnectWindow() = default;
 
-void ConnectWindow::construireMenu()
+QAction* ConnectWindow::action(const QString& name) const
 {
-    for (const cti::MenuEntry& e : m_logic.menu().entries())
-        ajouter(e.name);
-}
-
-QAction* ConnectWindow::ajouter(const QString& name)
-{
-    const cti::MenuModel& model = m_logic.menu();
-    const cti::MenuEntry& e = model.entry(name);
-    QMenu* conteneur = e.parent.isEmpty() ? m_menu : m_sousMenus.value(e.parent, m_menu);
-    bool estSousMenu = false;
-    for (const cti::MenuEntry& autre : model.entries()) {
-        if (autre.parent == name) {
-            estSousMenu = true;
-            break;
-        }
-    }
-    QAction* action = nullptr;
-    if (estSousMenu) {
-        QMenu* sous = conteneur->addMenu(e.caption);
-        sous->setObjectName(name);
-        m_sousMenus.insert(name, sous);
-        action = sous->menuAction();
-    } else if (e.separator) {
-        action = conteneur->addSeparator();
-    } else {
-        action = conteneur->addAction(e.caption);
-    }
-    action->setObjectName(name);
-    m_actions.insert(name, action);
-    actualiserEntree(name);
-    return action;
-}
-
-void ConnectWindow::actualiserEntree(const QString& name)
-{
-    QAction* action = m_actions.value(name);
-    if (!action) {
-        ajouter(name);
-        return;
-    }
-    const cti::MenuEntry& e = m_logic.menu().entry(name);
-    if (!e.separator)
-        action->setText(e.caption);
-    action->setVisible(e.visible);
-    action->setEnabled(e.enabled);
+    return m_vue->action(name);
 }
 
 void ConnectWindow::actualiserIcone()

@@ -2,13 +2,14 @@
 // ConnectFRM's window: never shown, it owns the agent's tray icon and its popup menu, and
 // follows the agent window's logic. Where the desktop has no notification area the
 // program runs on without the icon; the menu stays available to the status bar.
-#include <QHash>
 #include <QString>
 #include <QWidget>
 
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
+
+namespace dalvora::cti { class MenuView; }
 
 namespace dalvora::agent {
 
@@ -24,7 +25,7 @@ public:
 
     QMenu* menu() const { return m_menu; }
     // The menu command of that name (its objectName); nullptr when the menu has none.
-    QAction* action(const QString& name) const { return m_actions.value(name); }
+    QAction* action(const QString& name) const;
     // nullptr where no notification area exists, and after the closing removed it.
     QSystemTrayIcon* trayIcon() const { return m_tray; }
 
@@ -32,16 +33,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void construireMenu();
-    QAction* ajouter(const QString& name);
-    void actualiserEntree(const QString& name);
     void actualiserIcone();
     void retirerIcone();
 
     ConnectFRM& m_logic;
     QMenu* m_menu = nullptr;
-    QHash<QString, QMenu*> m_sousMenus;
-    QHash<QString, QAction*> m_actions;
+    cti::MenuView* m_vue = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
 };
 

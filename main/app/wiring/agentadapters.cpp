@@ -2,6 +2,7 @@
 
 #include "agent/connectfrm.h"
 #include "agent/logoff.h"
+#include "calls/calltray.h"
 #include "foundation/dialercard.h"
 #include "history/filterengine.h"
 #include "session/agentprofile.h"
@@ -22,5 +23,7 @@ void ShutdownCloser::FermerFicheAutoAcd() { m_card.FermerFicheAutoAcd(); }
 void ShutdownCloser::ArreterTemposRedirection() { m_filters.ArreterTemposRedirection(); }
 void ShutdownCloser::unloadSupervisionWindows() { m_board.unload(); }
 void ShutdownCloser::unloadQueueWindows() { m_queues.unloadAll(); }
+
+void ShutdownCloser::unloadCallNotificationWindow() { m_callTray.Unload(); }
 
 } // namespace dalvora::app

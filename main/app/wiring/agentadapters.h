@@ -10,6 +10,7 @@ namespace dalvora::foundation { class DialerCard; }
 namespace dalvora::history { class FilterEngine; }
 namespace dalvora::supervision { class SupervisionOwner; }
 namespace dalvora::queues { class QueueWindowTable; }
+namespace dalvora::calls { class CallTray; }
 namespace dalvora::link { struct AgentProfile; }
 namespace dalvora::agent {
 class ConnectFRM;
@@ -53,14 +54,14 @@ private:
 class ShutdownCloser final : public agent::ShutdownPeers {
 public:
     ShutdownCloser(foundation::DialerCard& card, history::FilterEngine& filters, supervision::SupervisionOwner& board,
-                   queues::QueueWindowTable& queues)
-        : m_card(card), m_filters(filters), m_board(board), m_queues(queues)
+                   queues::QueueWindowTable& queues, calls::CallTray& callTray)
+        : m_card(card), m_filters(filters), m_board(board), m_queues(queues), m_callTray(callTray)
     {
     }
     void FermerFicheAutoAcd() override;
     void ArreterTemposRedirection() override;
     void unloadMessageWindow() override {}
-    void unloadCallNotificationWindow() override {}
+    void unloadCallNotificationWindow() override;
     void unloadSupervisionWindows() override;
     void unloadQueueWindows() override;
     void unloadCommunicationWindow() override {}
@@ -71,6 +72,7 @@ private:
     history::FilterEngine& m_filters;
     supervision::SupervisionOwner& m_board;
     queues::QueueWindowTable& m_queues;
+    calls::CallTray& m_callTray;
 };
 
 } // namespace dalvora::app

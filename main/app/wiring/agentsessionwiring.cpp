@@ -1,6 +1,7 @@
 #include "app/wiring/agentsessionwiring.h"
 
 #include "app/wiring/agentwiring.h"
+#include "app/wiring/calltraywiring.h"
 #include "app/wiring/historywiring.h"
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
@@ -12,7 +13,7 @@ namespace dalvora::app {
 
 AgentSessionUnit::AgentSessionUnit(const Needs& n)
     : connectWindow(n.agent.connectFrm), agentSession(n.core.link.ctiLink),
-      shutdown(n.core.shared.dialerCard, n.history.filterEngine, n.board, n.queueWindows),
+      shutdown(n.core.shared.dialerCard, n.history.filterEngine, n.board, n.queueWindows, n.callTray.tray()),
       logOff({.agent = n.agent.connectFrm,
               .link = n.core.link.profileView,
               .session = agentSession,

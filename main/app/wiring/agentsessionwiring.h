@@ -17,6 +17,7 @@ namespace dalvora::queues { class QueueWindowTable; }
 
 namespace dalvora::app {
 
+class CallTrayUnit;
 struct AgentWindowUnit;
 struct HistoryUnit;
 struct SessionUnit;
@@ -30,6 +31,7 @@ struct AgentSessionUnit {
         // What the program's shutdown closes besides the history's rules.
         supervision::SupervisionOwner& board;
         queues::QueueWindowTable& queueWindows;
+        CallTrayUnit& callTray; // its icon goes at the log-off and the quit
     };
     explicit AgentSessionUnit(const Needs& needs);
 

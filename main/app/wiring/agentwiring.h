@@ -6,6 +6,7 @@
 #include "agent/pausereasons.h"
 #include "agent/timeofday.h"
 #include "app/wiring/programcore.h"
+#include "calls/calltray.h"
 #include "cti/menumodel.h"
 #include "cti/tabrenvoi.h"
 
@@ -14,7 +15,7 @@ namespace dalvora::app {
 struct AgentWindowUnit {
     explicit AgentWindowUnit(const ProgramCore& core);
 
-    cti::MenuModel callMenu;
+    cti::MenuModel callMenu{calls::entreesMenuAppel()}; // AppelForm's menu
     cti::TabRenvoi renvois;
     const agent::SystemTimeOfDay timeOfDay;
     agent::ConnectFRM connectFrm;

@@ -27,6 +27,8 @@ QString LinkCallContext::LigneEcoute() const { return m_session.LigneEcoute; }
 void LinkCallContext::clearLigneEcoute() { m_session.LigneEcoute.clear(); }
 qint32 LinkCallContext::RefComConsultation() const { return m_decoder ? m_decoder->RefComConsultation() : 0; }
 bool LinkCallContext::Flag_Enr() const { return m_profile.Flag_Enr; }
+bool LinkCallContext::Flag_Vorka() const { return m_profile.Flag_Vorka; }
+QString LinkCallContext::VersionZOR() const { return m_session.VersionZOR; }
 QString LinkCallContext::TextePark(qint32) const { return {}; }
 
 bool AutoAnswerArmView::isEnabled() const { return m_window.isEnabled(); }

@@ -2,6 +2,7 @@
 // The call features as the decoder and the dialling reach them: the link's profile for the
 // dialling, and the feature windows of the decoder over the history and calls objects.
 #include "calls/callcontext.h"
+#include "calls/communicationframe.h"
 #include "cti/actionbuttons.h"
 #include "cti/callpresentation.h"
 #include "cti/autoanswer.h"
@@ -27,7 +28,7 @@ namespace dalvora::app {
 
 // The profile as the dialling, the pop-up and the action buttons read it. The decoder,
 // which is built on the pop-up, is wired once after it.
-class LinkCallContext final : public calls::CallContext, public cti::ButtonRights {
+class LinkCallContext final : public calls::CallContext, public cti::ButtonRights, public calls::CommunicationProfile {
 public:
     LinkCallContext(const link::LinkFlags& flags, const link::AgentProfile& profile, link::LinkSession& session)
         : m_flags(flags), m_profile(profile), m_session(session)
@@ -35,6 +36,8 @@ public:
     }
     void setDecoder(const cti::CstaDecoder& decoder) { m_decoder = &decoder; }
     bool Flag_Enr() const override;
+    bool Flag_Vorka() const override;
+    QString VersionZOR() const override;
     bool Flag_Redirection() const override;
     bool Flag_Supervision() const override;
     bool Flag_FctPark() const override;

@@ -1,6 +1,7 @@
 #include "app/wiring/callwindowswiring.h"
 
 #include "app/wiring/callwiring.h"
+#include "app/wiring/calltraywiring.h"
 #include "app/wiring/historywiring.h"
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
@@ -20,16 +21,21 @@ CallWindowsUnit::CallWindowsUnit(const Needs& n)
                     .context = n.calls.callContext,
                     .softphone = nullptr}),
       dialPad(n.calls.dialler, n.calls.callContext, &n.history.subscribers.callSubscribers(), n.core.station.identity),
-      formClavier(dialPad),
-      formAppelSortantCsta(n.calls.frmCommunication.ListView1(), callRows,
-                           callCommands, &n.calls.actionButtons)
+      dialPadPanel({n.core.station.settings, n.core.shared.texts, n.history.speedDials, dialPad, n.calls.dialler,
+                    n.core.link.ctiLink, n.core.station.identity}),
+      formClavier(dialPad, dialPadPanel, n.core.shared.texts),
+      parts({n.core.station.settings, n.core.station.logs, n.core.shared.texts, n.core.shared.durations,
+             n.calls.callContext, n.core.station.identity, n.core.shared.tabAcd, n.core.link.ctiLink,
+             n.calls.callContext},
+            {n.core.link.calls, n.calls.frmCommunication, n.calls.systrayCall, n.calls.callLabels,
+             n.calls.actionButtons, callRows, callCommands, formClavier, dialPadPanel, n.callTray.tray().menu(),
+             n.calls.missedCalls},
+            {n.core.kit.applications.events(), n.core.kit.applications.clients(), n.core.link.ctiLink.flags(),
+             n.core.link.session},
+            n.callTray),
+      formAppelSortantCsta(parts.communication())
 {
     n.voiceMail.creerFenetres(formClavier);
-    formAppelSortantCsta.suivre(n.calls.frmCommunication);
-    QObject::connect(&callCommands, &calls::CallCommandDispatcher::dialPadRequested, &formClavier,
-                     &calls::FormClavier::showForDialling);
-    QObject::connect(&formAppelSortantCsta, &calls::FormAppelSortantCsta::selectionClicked, &n.calls.actionButtons,
-                     &cti::ActionButtons::AffecterBoutonsCom);
 }
 
 } // namespace dalvora::app

@@ -21,7 +21,7 @@ struct HistoryUnit {
     history::AgentDb agentDb;
     AgentDatabaseAccess agentDatabase;
     history::HistoryJournal historyJournal;
-    const history::SpeedDialStore speedDials;
+    history::SpeedDialStore speedDials; // the speed-dial editor writes it
     voicemail::MajBoite voiceMailTables;
     const VoiceMailSubscribers subscribers;
     const history::DirectoryLookup directory;

@@ -26,8 +26,6 @@ void PendingOwners::wire(const Sources& s) const
                      trace("fenetre de statistiques StatVYL"));
     QObject::connect(&s.tray, &agent::TrayCallback::acdGroupsRequested, &s.tray,
                      trace("fenetre des groupes ACD FormListeACDAdmin"));
-    QObject::connect(&s.tray, &agent::TrayCallback::recordingRequested, &s.tray,
-                     trace("enregistrement de la communication"));
     QObject::connect(&s.acceptance, &link::LoginAcceptance::supervisionTrayRequested, &s.acceptance,
                      trace("icone de supervision SupVylSystray"));
     QObject::connect(&s.acceptance, &link::LoginAcceptance::messageMenuHidden, &s.acceptance,
@@ -47,11 +45,6 @@ void PendingOwners::wire(const Sources& s) const
                      });
     QObject::connect(&s.notices, &link::ServerNotices::delogBluetoothRequested, &s.notices,
                      trace("fenetre FrmDelogbluetooth"));
-    const auto traceCopyCodeClient = [this](bool visible) {
-        request(QStringLiteral("bouton CopyCodeClient ") + (visible ? QStringLiteral("affiche") : QStringLiteral("masque")));
-    };
-    QObject::connect(&s.acceptance, &link::LoginAcceptance::copyCodeClientVisible, &s.acceptance, traceCopyCodeClient);
-    QObject::connect(&s.notices, &link::ServerNotices::copyCodeClientVisible, &s.notices, traceCopyCodeClient);
 }
 
 } // namespace dalvora::app

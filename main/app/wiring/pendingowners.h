@@ -1,6 +1,6 @@
 #pragma once
 // Requests that reach windows and commands whose owners are not built yet: the agent menu's
-// configuration, statistics, ACD groups and recorder, the qualification window, and what the
+// configuration, statistics and ACD groups, the qualification window, and what the
 // link's handlers ask of windows that do not exist. Each request writes one trace line that names it and does nothing more.
 #include <QString>
 

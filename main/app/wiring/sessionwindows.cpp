@@ -2,11 +2,13 @@
 
 #include "agent/lostlinkprompt.h"
 #include "appinterface/windows/kithote.h"
+#include "calls/calltray.h"
 
 namespace dalvora::app {
 
 void SessionWindowSet::showKit() { m_kit.afficher(); }
 void SessionWindowSet::closeLostLink() { m_lostLink.close(); }
 void SessionWindowSet::showLostLink() { m_lostLink.show(); }
+void SessionWindowSet::loadCallWindow() { m_callTray.Load(); }
 
 } // namespace dalvora::app

@@ -6,24 +6,29 @@
 
 namespace dalvora::appinterface { class KitHote; }
 namespace dalvora::agent { class LostLinkPrompt; }
+namespace dalvora::calls { class CallTray; }
 
 namespace dalvora::app {
 
 class SessionWindowSet final : public agent::SessionWindows {
 public:
-    SessionWindowSet(appinterface::KitHote& kit, agent::LostLinkPrompt& lostLink) : m_kit(kit), m_lostLink(lostLink) {}
+    SessionWindowSet(appinterface::KitHote& kit, agent::LostLinkPrompt& lostLink, calls::CallTray& callTray)
+        : m_kit(kit), m_lostLink(lostLink), m_callTray(callTray)
+    {
+    }
     bool ddeWindowLoaded() const override { return false; }
     void loadDdeWindow() override {}
     void showKit() override;
     void reloadKeypad() override {}
     void loadMessageWindow() override {}
-    void loadCallWindow() override {}
+    void loadCallWindow() override;
     void closeLostLink() override;
     void showLostLink() override;
 
 private:
     appinterface::KitHote& m_kit;
     agent::LostLinkPrompt& m_lostLink;
+    calls::CallTray& m_callTray;
 };
 
 } // namespace dalvora::app

@@ -1,6 +1,7 @@
 #include "app/wiring/sessionwiring.h"
 
 #include "app/wiring/agentwiring.h"
+#include "app/wiring/calltraywiring.h"
 #include "app/wiring/historywiring.h"
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
@@ -22,7 +23,7 @@ SessionUnit::SessionUnit(const Needs& n)
                       .applications = n.core.kit.applicationEvents(),
                       .link = n.core.link.linkAccess,
                       .endProgram = n.endProgram}),
-      lostLink(n.core.link.ctiLink.flags()), sessionWindows(n.core.kit.kitHote, lostLink),
+      lostLink(n.core.link.ctiLink.flags()), sessionWindows(n.core.kit.kitHote, lostLink, n.callTray.tray()),
       connection({.link = n.core.link.ctiLink,
                   .session = n.core.link.session,
                   .profile = n.core.link.profile,

@@ -15,6 +15,7 @@
 namespace dalvora::app {
 
 struct AgentWindowUnit;
+class CallTrayUnit;
 struct HistoryUnit;
 
 struct SessionUnit {
@@ -23,6 +24,7 @@ struct SessionUnit {
         AgentWindowUnit& agent;
         HistoryUnit& history;
         std::function<void()> endProgram; // the identification window's close ends the program
+        CallTrayUnit& callTray; // the connection set-up loads the call tray icon
     };
     explicit SessionUnit(const Needs& needs);
 

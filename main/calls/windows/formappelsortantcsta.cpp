@@ -3,89 +3,336 @@
 #include "calls/callcommands.h"
 #include "calls/callrows.h"
 #include "cti/actionbuttons.h"
+#include "cti/calllabels.h"
 #include "cti/communicationwindow.h"
+#include "foundation/texts.h"
+#include "foundation/windows/windowhelpers.h"
 #include "platform/numbers.h"
+#include "platform/twips.h"
 
-#include <QGridLayout>
+#include <QGuiApplication>
+#include <algorithm>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace dalvora::calls {
 
-FormAppelSortantCsta::FormAppelSortantCsta(cti::CommunicationList& listView, CallRows& rows,
-                                           CallCommandDispatcher& dispatcher, const cti::ActionButtons* buttons,
-                                           QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_list(listView),
-      m_rows(rows), m_dispatcher(dispatcher), m_buttons(buttons), m_view(new QTreeWidget(this)), m_selectCall(new QToolButton(this))
+namespace {
+
+using namespace frame;
+
+constexpr quint32 kRouge = 0x0000FF;
+constexpr quint32 kGrisClair = 0xE0E0E0;
+const QRect kListView1(16, 197, 348, 43);
+const QRect kSelectCall(22, 143, 16, 16);
+
+// The skin's colours: a darker top and bottom row around a lighter middle.
+const char* const kCouleursPieces[kNbPieces] = {"#23406e", "#2d4f86", "#23406e", "#3a5f9a", "#46699f",
+                                                 "#3a5f9a", "#23406e", "#2d4f86", "#23406e"};
+const char* const kNomsPieces[kNbPieces] = {"left_top",  "mid_top", "right_top", "left_mid",  "mid_mid",
+                                             "right_mid", "left_down", "mid_down", "right_down"};
+const char* const kNomsOutils[kNbOutils] = {"CdeNuméroteur", "CdeCopy", "Cde_Enregistreur", "Cde_AideSup",
+                                             "TransfertFicheData", "CopyCodeClient"};
+const char16_t* const kGlyphesOutils[kNbOutils] = {u"\u260E", u"\u2630", u"\u25CF", u"\u2691", u"\u21C4", u"C"};
+
+int px(int twips)
+{
+    return platform::twipsVersPixels(twips, platform::kDpiReference);
+}
+
+int twips(int pixels)
+{
+    return platform::pixelsVersTwips(pixels, platform::kDpiReference);
+}
+
+QSize twips(QSize pixels)
+{
+    return platform::pixelsVersTwips(pixels, platform::kDpiReference);
+}
+
+QToolButton* boutonTitre(QWidget* parent, const char* name, const QString& glyph)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setText(glyph);
+    b->setAutoRaise(true);
+    b->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; font-size: 8pt; padding: 0; }"));
+    return b;
+}
+
+} // namespace
+
+FormAppelSortantCsta::FormAppelSortantCsta(Models models, CallCommandDispatcher& dispatcher,
+                                           const cti::ActionButtons* buttons, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_list(models.list),
+      m_labels(models.labels), m_rows(models.rows), m_frame(models.frame), m_texts(models.texts),
+      m_dispatcher(dispatcher), m_buttons(buttons), m_view(new QTreeWidget(this)), m_labForm(new QLabel(this)),
+      m_selectCall(new QToolButton(this))
 {
     setObjectName(QStringLiteral("FormAppelSortantCsta"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFont(QFont(QStringLiteral("Arial"), 8));
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    setMinimumSize(px(CommunicationFrame::kLargeurMin), px(CommunicationFrame::kHauteurMin));
+
     m_view->setObjectName(QStringLiteral("ListView1"));
     m_view->setColumnCount(2);
     m_view->setHeaderHidden(true);
     m_view->setRootIsDecorated(false);
     m_view->header()->setStretchLastSection(false);
     m_view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_view->viewport()->installEventFilter(this);
+    m_view->setGeometry(kListView1);
+
+    for (int i = 0; i < kNbPieces; ++i) {
+        auto* piece = new QLabel(this);
+        piece->setObjectName(QString::fromUtf8(kNomsPieces[i]));
+        piece->setStyleSheet(QStringLiteral("background-color: %1;").arg(QString::fromUtf8(kCouleursPieces[i])));
+        piece->setMouseTracking(true);
+        piece->installEventFilter(this);
+        m_pieces[std::size_t(i)] = piece;
+    }
+    m_labForm->setObjectName(QStringLiteral("lab_form"));
+    m_labForm->setTextFormat(Qt::PlainText);
+    m_labForm->setStyleSheet(QStringLiteral("color: white;"));
+    m_labForm->setGeometry(8, 4, 244, 15);
+    m_labForm->installEventFilter(this);
+    m_btnMin = boutonTitre(this, "BtnMin", QStringLiteral("\u2012"));
+    m_btnMax = boutonTitre(this, "BtnMax", QStringLiteral("\u25A1"));
+    m_btnClose = boutonTitre(this, "BtnClose", QStringLiteral("\u2715"));
+    connect(m_btnMin, &QToolButton::clicked, this, &FormAppelSortantCsta::minimiser);
+    connect(m_btnClose, &QToolButton::clicked, this, &FormAppelSortantCsta::minimiser);
+    connect(m_btnMax, &QToolButton::clicked, this, [this] {
+        const QSize taille = m_frame.BtnMax_Click();
+        resize(px(taille.width()), px(taille.height()));
+    });
+
+    for (int i = 0; i < kNbRangees; ++i) {
+        auto* row = new QLabel(this);
+        row->setObjectName(QStringLiteral("CallRef_%1").arg(i + 1));
+        row->setTextFormat(Qt::PlainText);
+        row->setStyleSheet(QStringLiteral("color: white;"));
+        row->hide();
+        row->installEventFilter(this);
+        auto* time = new QLabel(this);
+        time->setObjectName(QStringLiteral("TimeCallRef_%1").arg(i + 1));
+        time->setTextFormat(Qt::PlainText);
+        time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        time->setStyleSheet(QStringLiteral("color: white;"));
+        time->hide();
+        m_rowLabels[std::size_t(i)] = row;
+        m_timeLabels[std::size_t(i)] = time;
+    }
 
     m_selectCall->setObjectName(QStringLiteral("Select_Call"));
     m_selectCall->setText(QStringLiteral("\u260E"));
+    m_selectCall->setGeometry(kSelectCall);
+    m_selectCall->hide();
     m_selectCall->installEventFilter(this);
 
-    auto* grid = new QGridLayout;
     for (int i = 0; i < kNbActions; ++i) {
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("CdeAction_%1").arg(i));
+        button->setStyleSheet(QStringLiteral("QToolButton { background-color: #5b7fb8; border: 1px solid #1b3157;"
+                                             " border-radius: 4px; }"));
         button->hide();
         auto* caption = new QLabel(this);
         caption->setObjectName(QStringLiteral("LabAction_%1").arg(i));
         caption->setTextFormat(Qt::PlainText);
-        caption->setAlignment(Qt::AlignHCenter);
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        caption->setStyleSheet(QStringLiteral("color: white;"));
         caption->hide();
         caption->installEventFilter(this);
         m_actions[std::size_t(i)] = button;
         m_captions[std::size_t(i)] = caption;
-        grid->addWidget(button, 0, i, Qt::AlignHCenter);
-        grid->addWidget(caption, 1, i);
         connect(button, &QToolButton::clicked, this, [this, i] { executer(i); });
     }
+    for (int i = 0; i < kNbOutils; ++i) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromUtf8(kNomsOutils[i]));
+        b->setText(QString::fromUtf16(kGlyphesOutils[i]));
+        b->setStyleSheet(QStringLiteral("QToolButton { color: white; background-color: #5b7fb8;"
+                                        " border: 1px solid #1b3157; border-radius: 4px; }"));
+        m_outils[std::size_t(i)] = b;
+        connect(b, &QToolButton::clicked, this, [this, i] { Q_EMIT outilClicked(Outil(i)); });
+    }
+    m_outils[Enregistreur]->hide();
+    m_outils[AideSup]->hide();
+    m_outils[CopyCodeClient]->hide();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_view, 1);
-    layout->addWidget(m_selectCall, 0, Qt::AlignLeft);
-    layout->addLayout(grid);
+    setFond(false);
+    foundation::MakeWindowTransparent(*this, kRouge, 255, false);
 
     connect(&m_list, &cti::CommunicationList::changed, this, &FormAppelSortantCsta::remplir);
+    connect(&m_labels, &cti::CallLabels::changed, this, &FormAppelSortantCsta::dessinerRangees);
     connect(&m_rows, &CallRows::dureesChanged, this, &FormAppelSortantCsta::durees);
-    connect(&m_rows, &CallRows::taillePoliceChanged, this, [this](int size) {
-        QFont font = m_view->font();
-        font.setPointSize(size);
-        m_view->setFont(font);
+    connect(&m_rows, &CallRows::taillePoliceChanged, this, &FormAppelSortantCsta::appliquerPolice);
+    connect(&m_frame, &CommunicationFrame::taillePoliceChanged, this, [this](int size) {
+        m_rows.setTaillePolice(size);
+        appliquerPolice(size);
     });
+    connect(&m_frame, &CommunicationFrame::fondChanged, this, &FormAppelSortantCsta::setFond);
     connect(m_view, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         m_list.select(m_view->indexOfTopLevelItem(item) + 1);
         Q_EMIT selectionClicked();
     });
     if (m_buttons)
         connect(m_buttons, &cti::ActionButtons::changed, this, &FormAppelSortantCsta::dessinerBoutons);
+    resize(px(CommunicationFrame::kLargeurMin), px(CommunicationFrame::kHauteurMin));
     remplir();
 }
 
-void FormAppelSortantCsta::suivre(const cti::CommunicationWindow& window)
+void FormAppelSortantCsta::suivre(cti::CommunicationWindow& window)
 {
-    connect(&window, &cti::CommunicationWindow::visibilityChanged, this, &QWidget::setVisible);
-    connect(&window, &cti::CommunicationWindow::topmostRequested, this, [this] {
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        raise();
+    connect(&window, &cti::CommunicationWindow::loaded, this, &FormAppelSortantCsta::charger);
+    connect(&window, &cti::CommunicationWindow::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            restaurer();
+        else
+            hide();
     });
-    connect(&window, &cti::CommunicationWindow::normalStateRequested, this,
-            [this] { setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); });
-    connect(&window, &cti::CommunicationWindow::unloaded, this, &QWidget::hide);
+    connect(&window, &cti::CommunicationWindow::topmostRequested, this, &FormAppelSortantCsta::restaurer);
+    connect(&window, &cti::CommunicationWindow::normalStateRequested, this, &FormAppelSortantCsta::restaurer);
+    connect(&window, &cti::CommunicationWindow::unloaded, this, &FormAppelSortantCsta::decharger);
+    connect(&window, &cti::CommunicationWindow::recordingButtonChanged, this,
+            &FormAppelSortantCsta::setEnregistreurVisible);
+    if (window.exists())
+        charger();
     setVisible(window.isVisible());
+}
+
+void FormAppelSortantCsta::charger()
+{
+    const QSize ecran = QGuiApplication::primaryScreen()
+                            ? twips(QGuiApplication::primaryScreen()->geometry().size())
+                            : QSize(twips(1024), twips(768));
+    const CommunicationFrame::Chargement c = m_frame.Form_Load(ecran);
+    m_rows.setTaillePolice(c.taillePolice);
+    appliquerPolice(c.taillePolice);
+    m_outils[AideSup]->setVisible(c.aideSup);
+    m_outils[CopyCodeClient]->setVisible(c.copyCodeClient);
+    m_outils[Enregistreur]->setVisible(c.enregistreur);
+    setWindowTitle(QString());
+    m_labForm->setText(m_texts.ReadString(220) + QStringLiteral("   "));
+    m_outils[Copy]->setToolTip(m_texts.ReadString(221));
+    m_outils[Numeroteur]->setToolTip(m_texts.ReadString(1055));
+    m_outils[Enregistreur]->setToolTip(m_texts.ReadString(1506));
+    m_outils[TransfertFiche]->setToolTip(m_texts.ReadString(1507));
+    move(px(c.geometry.left()), px(c.geometry.top()));
+    m_charge = true;
+    resize(px(c.geometry.width()), px(c.geometry.height()));
+    disposer();
+}
+
+QRect FormAppelSortantCsta::geometrieTwips() const
+{
+    return QRect(twips(x()), twips(y()), twips(width()), twips(height()));
+}
+
+void FormAppelSortantCsta::setCopyCodeClientVisible(bool visible)
+{
+    m_outils[CopyCodeClient]->setVisible(visible);
+    disposer();
+}
+
+void FormAppelSortantCsta::setEnregistreurVisible(bool visible)
+{
+    m_outils[Enregistreur]->setVisible(visible);
+    disposer();
+}
+
+void FormAppelSortantCsta::appliquerPolice(int size)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(size);
+    for (int i = 0; i < kNbRangees; ++i) {
+        m_rowLabels[std::size_t(i)]->setFont(font);
+        m_timeLabels[std::size_t(i)]->setFont(font);
+        m_timeLabels[std::size_t(i)]->adjustSize();
+    }
+    disposer();
+}
+
+void FormAppelSortantCsta::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    disposer();
+    // Only a change of size keeps it and takes the tray call icon away, as the window's
+    // resize did; a relayout for a longer duration text does neither.
+    if (m_charge && !m_minimise)
+        m_frame.etatFenetre(false, twips(size()));
+}
+
+void FormAppelSortantCsta::disposer()
+{
+    m_timeWidth = largeurDurees();
+    m_layout = disposerCommunication(size(), m_timeWidth,
+                                     m_frame.regles(m_buttons && m_buttons->transfertFicheVisible()));
+    for (int i = 0; i < kNbPieces; ++i)
+        m_pieces[std::size_t(i)]->setGeometry(m_layout.pieces[std::size_t(i)]);
+    m_labForm->raise();
+    m_btnMin->setGeometry(m_layout.btnMin);
+    m_btnMax->setGeometry(m_layout.btnMax);
+    m_btnClose->setGeometry(m_layout.btnClose);
+    for (int i = 0; i < kNbActions; ++i) {
+        m_actions[std::size_t(i)]->setGeometry(m_layout.actions[std::size_t(i)]);
+        m_captions[std::size_t(i)]->setGeometry(m_layout.captions[std::size_t(i)]);
+        m_captions[std::size_t(i)]->raise();
+    }
+    std::array<int, kNbRangees> bas{};
+    for (int i = 0; i < kNbRangees; ++i) {
+        m_rowLabels[std::size_t(i)]->setGeometry(m_layout.rows[std::size_t(i)]);
+        m_timeLabels[std::size_t(i)]->move(m_layout.times[std::size_t(i)]);
+        bas[std::size_t(i)] = twips(m_layout.rows[std::size_t(i)].bottom() + 1);
+    }
+    m_labels.setGeometrie(bas, twips(m_layout.lineMax));
+    for (int i = 0; i < kNbOutils; ++i) {
+        m_outils[std::size_t(i)]->setGeometry(m_layout.outils[std::size_t(i)]);
+        if (m_layout.outilVisible[std::size_t(i)])
+            m_outils[std::size_t(i)]->setVisible(*m_layout.outilVisible[std::size_t(i)]);
+        m_outils[std::size_t(i)]->raise();
+    }
+    if (m_layout.clicListe)
+        Q_EMIT selectionClicked();
+    dessinerRangees();
+}
+
+void FormAppelSortantCsta::dessinerRangees()
+{
+    for (int i = 1; i <= kNbRangees; ++i)
+        m_timeLabels[std::size_t(i - 1)]->setText(m_rows.duree(i));
+    if (largeurDurees() != m_timeWidth) {
+        disposer(); // draws the rows again at the new width
+        return;
+    }
+    for (int i = 1; i <= kNbRangees; ++i) {
+        const cti::CallLabels::Label& l = m_labels.CallRef(i);
+        QLabel* row = m_rowLabels[std::size_t(i - 1)];
+        QLabel* time = m_timeLabels[std::size_t(i - 1)];
+        row->setText(l.caption);
+        // Row 1 follows the decoder; the others also stop above LineMax at this size.
+        const bool visible = i == 1 ? l.visible
+                                    : !l.tag.isEmpty() && i <= m_list.count()
+                                          && m_layout.rows[std::size_t(i - 1)].bottom() + 1 < m_layout.lineMax;
+        row->setVisible(visible);
+        time->adjustSize();
+        time->move(m_layout.times[std::size_t(i - 1)]);
+        time->setVisible(visible);
+        row->raise();
+        time->raise();
+    }
+    const cti::CallLabels::Marqueur& m = m_labels.Select_Call();
+    if (m.label >= 1 && m.label <= kNbRangees) {
+        m_selectCall->move(kSelectCall.left(), m_layout.rows[std::size_t(m.label - 1)].top());
+        m_selectCall->setVisible(m.visible && m_rowLabels[std::size_t(m.label - 1)]->isVisible());
+        m_selectCall->raise();
+    }
+    foundation::refreshColourKey(*this);
 }
 
 void FormAppelSortantCsta::dessinerBoutons()
@@ -97,6 +344,8 @@ void FormAppelSortantCsta::dessinerBoutons()
             setAction(i, b.code, b.tooltip, b.caption);
     }
     m_refComAnswer = platform::toInt32(m_buttons->LabRefComAnswer()).value_or(0);
+    m_outils[TransfertFiche]->setVisible(m_buttons->transfertFicheVisible());
+    disposer();
 }
 
 void FormAppelSortantCsta::remplir()
@@ -115,19 +364,32 @@ void FormAppelSortantCsta::durees()
 {
     for (int i = 0; i < m_view->topLevelItemCount() && i < m_list.count(); ++i)
         m_view->topLevelItem(i)->setText(1, m_rows.duree(i + 1));
+    dessinerRangees();
+}
+
+int FormAppelSortantCsta::largeurDurees() const
+{
+    // The durations' column is as wide as its longest text, so that none runs off the skin.
+    int width = 0;
+    for (QLabel* time : m_timeLabels)
+        width = std::max(width, time->sizeHint().width());
+    return width;
 }
 
 void FormAppelSortantCsta::setAction(int i, const QString& code, const QString& tooltip, const QString& caption)
 {
     if (i < 0 || i >= kNbActions)
         return;
+    // The caption is drawn once, by the label over the button.
     QToolButton* button = m_actions[std::size_t(i)];
     button->setProperty("code", code);
     button->setToolTip(tooltip);
-    button->setText(caption);
     button->show();
     m_captions[std::size_t(i)]->setText(caption);
+    m_captions[std::size_t(i)]->setToolTip(tooltip);
     m_captions[std::size_t(i)]->show();
+    m_captions[std::size_t(i)]->raise();
+    foundation::refreshColourKey(*this);
 }
 
 void FormAppelSortantCsta::hideActions()
@@ -144,24 +406,108 @@ void FormAppelSortantCsta::executer(int i)
     m_dispatcher.Executer(m_actions[std::size_t(i)]->property("code").toString(), m_rows.selection());
 }
 
+void FormAppelSortantCsta::minimiser()
+{
+    m_minimise = true;
+    hide();
+    m_frame.etatFenetre(true, twips(size()));
+}
+
+void FormAppelSortantCsta::restaurer()
+{
+    const bool etaitMinimise = m_minimise;
+    m_minimise = false;
+    show();
+    raise();
+    if (etaitMinimise)
+        m_frame.etatFenetre(false, twips(size()));
+}
+
+void FormAppelSortantCsta::decharger()
+{
+    m_frame.QueryUnload(!m_minimise, QPoint(twips(x()), twips(y())));
+    m_minimise = false;
+    m_charge = false;
+    hide();
+}
+
+void FormAppelSortantCsta::setFond(bool gris)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, foundation::windowsColour(gris ? kGrisClair : kRouge));
+    setPalette(p);
+    foundation::refreshColourKey(*this);
+}
+
+void FormAppelSortantCsta::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Z && event->modifiers() == (Qt::ShiftModifier | Qt::ControlModifier)) {
+        Q_EMIT outilClicked(Copy);
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void FormAppelSortantCsta::mousePressEvent(QMouseEvent* event)
+{
+    // Only the grey border can be pressed: from an edge it resizes, elsewhere it moves.
+    const int code = foundation::resizeHitCode(event->buttons(), event->position(), size());
+    if (code != 0)
+        foundation::ResizeWinMouseDown(*this, event->buttons(), event->position());
+    else
+        foundation::startWindowMove(*this);
+}
+
+void FormAppelSortantCsta::mouseMoveEvent(QMouseEvent* event)
+{
+    foundation::ResizeWinMouseMove(*this, event->position());
+    QWidget::mouseMoveEvent(event);
+}
+
 bool FormAppelSortantCsta::eventFilter(QObject* watched, QEvent* event)
 {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
     if (event->type() == QEvent::MouseButtonDblClick) {
-        const bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
         if (watched == m_selectCall) {
             m_dispatcher.RepondreCom(m_refComAnswer);
             m_refComAnswer = 0;
             return true;
         }
-        if (watched == m_view->viewport()) {
-            m_rows.changerTaillePolice(left);
+        for (QLabel* row : m_rowLabels)
+            if (watched == row) {
+                m_rows.changerTaillePolice(mouse->button() == Qt::LeftButton);
+                return true;
+            }
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == m_labForm || std::find(m_pieces.begin(), m_pieces.end(), watched) != m_pieces.end()) {
+            foundation::startWindowMove(*this);
             return true;
         }
+        // A press on a call row or a caption is theirs: left to the window, it would start
+        // the window's move and the click would never come.
+        if (std::find(m_rowLabels.begin(), m_rowLabels.end(), watched) != m_rowLabels.end()
+            || std::find(m_captions.begin(), m_captions.end(), watched) != m_captions.end())
+            return true;
+    }
+    if (event->type() == QEvent::MouseMove) {
+        for (int i = 0; i < kNbPieces; ++i)
+            if (watched == m_pieces[std::size_t(i)]) {
+                m_frame.survolBordure(Piece(i), mouse->position().toPoint());
+                if (!(mouse->buttons() & Qt::LeftButton))
+                    unsetCursor();
+            }
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int i = 0; i < kNbActions; ++i)
             if (watched == m_captions[std::size_t(i)]) {
                 executer(i);
+                return true;
+            }
+        for (int i = 1; i <= kNbRangees; ++i)
+            if (watched == m_rowLabels[std::size_t(i - 1)]) {
+                m_labels.CallRef_Click(i);
+                Q_EMIT selectionClicked();
                 return true;
             }
     }

@@ -1,7 +1,10 @@
 #pragma once
-// The communication window: the current calls with their durations, and the four action
-// buttons of the selected call. The list is the event decoder's ListView1; each button's
-// code goes to the call-command dispatcher.
+// The communication window: a small borderless window on top of the others, drawn as a skin
+// of nine pictures over a see-through background. Its call rows CallRef/TimeCallRef mirror
+// the decoder's call list (ListView1, kept below the visible area), the four action buttons
+// send the selected call's commands, and the tool buttons reach the call tools.
+#include "calls/communicationframe.h"
+
 #include <QWidget>
 #include <array>
 
@@ -9,8 +12,12 @@ class QLabel;
 class QToolButton;
 class QTreeWidget;
 
+namespace dalvora::foundation {
+class Texts;
+}
 namespace dalvora::cti {
 class ActionButtons;
+class CallLabels;
 class CommunicationList;
 class CommunicationWindow;
 } // namespace dalvora::cti
@@ -23,50 +30,105 @@ class CallRows;
 class FormAppelSortantCsta : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kNbActions = 4;
+    static constexpr int kNbActions = frame::kNbActions;
+
+    struct Models {
+        cti::CommunicationList& list;
+        cti::CallLabels& labels;
+        CallRows& rows;
+        CommunicationFrame& frame;
+        const foundation::Texts& texts;
+    };
 
     // buttons: the action buttons of the selected call, drawn as they change; nullptr leaves
     // them to setAction.
-    FormAppelSortantCsta(cti::CommunicationList& listView, CallRows& rows, CallCommandDispatcher& dispatcher,
-                         const cti::ActionButtons* buttons = nullptr, QWidget* parent = nullptr);
+    FormAppelSortantCsta(Models models, CallCommandDispatcher& dispatcher, const cti::ActionButtons* buttons = nullptr,
+                         QWidget* parent = nullptr);
 
     // What the buttons' logic gives for the selected call: button i shows code with its
-    // tooltip and caption.
+    // tooltip, and its label the caption.
     void setAction(int i, const QString& code, const QString& tooltip, const QString& caption);
     void hideActions();
-    // Shows, raises and hides itself as the decoder's communication window says.
-    void suivre(const cti::CommunicationWindow& window);
+    // Shows, raises, hides, loads and unloads itself as the decoder's communication window says.
+    void suivre(cti::CommunicationWindow& window);
+    // Form_Load: the stored place and size, the rows' font and the tool buttons.
+    void charger();
     // LabRefComAnswer: the ringing call that Select_Call answers; 0 when none.
     void setRefComAnswer(qint32 index) { m_refComAnswer = index; }
     qint32 refComAnswer() const { return m_refComAnswer; }
+    // CopyCodeClient follows the customer flag; Cde_Enregistreur the server's recorder.
+    void setCopyCodeClientVisible(bool visible);
+    void setEnregistreurVisible(bool visible);
+    bool minimise() const { return m_minimise; }
+    // The window in twips, as its settings keep it.
+    QRect geometrieTwips() const;
 
     QTreeWidget* ListView1() const { return m_view; }
     QToolButton* CdeAction(int i) const { return m_actions[std::size_t(i)]; }
     QLabel* LabAction(int i) const { return m_captions[std::size_t(i)]; }
+    QLabel* CallRef(int i) const { return m_rowLabels[std::size_t(i - 1)]; }
+    QLabel* TimeCallRef(int i) const { return m_timeLabels[std::size_t(i - 1)]; }
     QToolButton* Select_Call() const { return m_selectCall; }
+    QToolButton* outil(frame::Outil o) const { return m_outils[std::size_t(o)]; }
+    QToolButton* BtnMin() const { return m_btnMin; }
+    QToolButton* BtnMax() const { return m_btnMax; }
+    QToolButton* BtnClose() const { return m_btnClose; }
+    QLabel* piece(frame::Piece p) const { return m_pieces[std::size_t(p)]; }
 
 Q_SIGNALS:
-    // A click on the list: the buttons and call rows are to follow the selected call.
+    // A click on the list or on a call row: the buttons and call rows are to follow the
+    // selected call.
     void selectionClicked();
+    // A tool button was clicked (Ctrl+Shift+Z runs the customer card too).
+    void outilClicked(frame::Outil outil);
+    // The window goes: its logic empties the call table and keeps the place.
+    void fermee();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void remplir();
     void durees();
+    void dessinerRangees();
+    void disposer();
     void executer(int i);
     void dessinerBoutons();
+    void appliquerPolice(int size);
+    void minimiser();
+    void restaurer();
+    void decharger();
+    void setFond(bool gris);
+    int largeurDurees() const;
 
     cti::CommunicationList& m_list;
+    cti::CallLabels& m_labels;
     CallRows& m_rows;
+    CommunicationFrame& m_frame;
+    const foundation::Texts& m_texts;
     CallCommandDispatcher& m_dispatcher;
     const cti::ActionButtons* m_buttons;
     QTreeWidget* m_view;
+    std::array<QLabel*, frame::kNbPieces> m_pieces{};
+    QLabel* m_labForm;
+    QToolButton* m_btnMin;
+    QToolButton* m_btnMax;
+    QToolButton* m_btnClose;
+    std::array<QLabel*, frame::kNbRangees> m_rowLabels{};
+    std::array<QLabel*, frame::kNbRangees> m_timeLabels{};
     std::array<QToolButton*, kNbActions> m_actions{};
     std::array<QLabel*, kNbActions> m_captions{};
+    std::array<QToolButton*, frame::kNbOutils> m_outils{};
     QToolButton* m_selectCall;
+    CommunicationLayout m_layout;
     qint32 m_refComAnswer = 0;
+    bool m_minimise = false;
+    bool m_charge = false;
+    int m_timeWidth = 0;
 };
 
 } // namespace dalvora::calls

@@ -1,46 +1,137 @@
 #include "calls/windows/formclavier.h"
 
 #include "calls/dialpad.h"
+#include "calls/windows/formconfignumero.h"
+#include "foundation/texts.h"
+#include "foundation/windows/windowhelpers.h"
+#include "platform/twips.h"
 
+#include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
 #include <QToolButton>
 
 namespace dalvora::calls {
 
-FormClavier::FormClavier(DialPad& pad, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_pad(pad),
-      m_numTelAppel(new QLineEdit(this)), m_board(std::make_unique<QListWidget>())
+namespace {
+
+using Fonction = DialPadPanel::Fonction;
+
+int px(int twips)
+{
+    return platform::twipsVersPixels(twips, platform::kDpiReference);
+}
+
+QRect px(const QRect& twips)
+{
+    return platform::twipsVersPixels(twips, platform::kDpiReference);
+}
+
+// Where speed dial i sits, in twips: entries 1 to 5 and 6 to 10 on the first panel, 11 and 16
+// on the fold line of the second, 12 to 15 and 17 to 20 below it; its button, then its label.
+struct PlaceAbrege {
+    QRect bouton;
+    QRect label;
+};
+PlaceAbrege placeAbrege(int i)
+{
+    const bool droite = (i > 5 && i <= 10) || i > 15;
+    const int rang = i <= 10 ? (i - 1) % 5 : (i - 11) % 5;
+    const int y = i <= 10 ? 1785 + 300 * rang : (rang == 0 ? 3630 : 3900 + 300 * (rang - 1));
+    return {QRect(droite ? 3200 : 330, y, 240, 240), QRect(droite ? 3540 : 600, y, 1800, 255)};
+}
+
+const char* const kStyleBouton = "QToolButton { color: white; background-color: #5b7fb8; border: 1px solid #1b3157;"
+                                 " border-radius: 4px; }";
+
+} // namespace
+
+FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Texts& texts, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_pad(pad), m_panel(panel),
+      m_texts(texts), m_numTelAppel(new QLineEdit(this)), m_labForm(new QLabel(this)), m_board(std::make_unique<QListWidget>())
 {
     setObjectName(QStringLiteral("FormClavier"));
+    // Only the pad's picture is seen, as the red colour key left it.
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedWidth(px(DialPadPanel::kLargeur));
+
+    m_labForm->setObjectName(QStringLiteral("lab_form"));
+    m_labForm->setTextFormat(Qt::PlainText);
+    m_labForm->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    m_labForm->setGeometry(px(QRect(165, 60, 5265, 270)));
+    m_labForm->setText(texts.ReadString(1055));
+    m_labForm->installEventFilter(this);
+
     m_numTelAppel->setObjectName(QStringLiteral("NumTelAppel"));
     m_numTelAppel->setFont(QFont(QStringLiteral("Verdana"), 12));
+    m_numTelAppel->setGeometry(px(QRect(1395, 450, 3855, 405)));
     m_numTelAppel->installEventFilter(this);
 
-    auto* go = new QToolButton(this);
-    go->setObjectName(QStringLiteral("CdeGoAppel"));
-    go->setText(QStringLiteral("\u260E"));
-    auto* bis = new QToolButton(this);
-    bis->setObjectName(QStringLiteral("ImgBis"));
-    bis->setText(QStringLiteral("\u21BB"));
-    auto* raz = new QToolButton(this);
-    raz->setObjectName(QStringLiteral("CdeRazNuméro"));
-    raz->setText(QStringLiteral("\u2715"));
+    QToolButton* close = ajouter("btn_close", {5415, 30, 330, 285}, QStringLiteral("\u2715"), {});
+    close->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; }"));
+    QToolButton* coller = ajouter("ImgColler", {5265, 330, 480, 480}, QStringLiteral("\u270E"), texts.ReadString(16));
+    QToolButton* go = ajouter("CdeGoAppel", {255, 450, 1035, 315}, texts.ReadString(262), texts.ReadString(251));
+    QToolButton* raz = ajouter("CdeRazNuméro", {300, 990, 480, 480}, QStringLiteral("\u2715"), texts.ReadString(252));
+    QToolButton* bis = ajouter("ImgBis", {970, 990, 450, 450}, QStringLiteral("\u21BB"), texts.ReadString(253));
+    m_fonctions[std::size_t(Fonction::Annuaire)] =
+        ajouter("ImgAnnuaire", {1610, 990, 480, 480}, QStringLiteral("\u2637"), texts.ReadString(254));
+    m_fonctions[std::size_t(Fonction::Filtrage)] =
+        ajouter("ImgRedirection", {2280, 990, 480, 480}, QStringLiteral("\u21C6"), texts.ReadString(255));
+    m_fonctions[std::size_t(Fonction::AnnulerRenvoi)] =
+        ajouter("ImgCancelRenvoi", {2950, 990, 480, 480}, QStringLiteral("\u21B7"), {});
+    m_fonctions[std::size_t(Fonction::Renvoi)] =
+        ajouter("ImgRenvoi2", {2950, 1005, 480, 480}, QStringLiteral("\u21AA"), texts.ReadString(258));
+    m_fonctions[std::size_t(Fonction::NePasDeranger)] =
+        ajouter("ImgDnd", {3620, 990, 480, 480}, QStringLiteral("\u26D4"), texts.ReadString(256));
+    m_fonctions[std::size_t(Fonction::Deranger)] =
+        ajouter("ImgNotDnd", {3620, 990, 480, 480}, QStringLiteral("\u2714"), texts.ReadString(260));
+    m_fonctions[std::size_t(Fonction::Historique)] =
+        ajouter("Cde_Historique", {4290, 990, 480, 480}, QStringLiteral("\u25F7"), texts.ReadString(669));
+    m_fonctions[std::size_t(Fonction::Parcage)] =
+        ajouter("Cde_Unpark", {4860, 1020, 480, 480}, QStringLiteral("P"), {});
+    m_imgDown = ajouter("ImgDown", {2595, 1500, 750, 240}, QStringLiteral("\u25BE"), texts.ReadString(261));
+    m_imgUp = ajouter("ImgUp", {2580, 1515, 780, 210}, QStringLiteral("\u25B4"), texts.ReadString(257));
+    m_imgDown2 = ajouter("ImgDown2", {2640, 3495, 750, 240}, QStringLiteral("\u25BE"), texts.ReadString(261));
+    m_imgUp2 = ajouter("ImgUp2", {2595, 5280, 765, 240}, QStringLiteral("\u25B4"), texts.ReadString(257));
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_numTelAppel, 1);
-    layout->addWidget(go);
-    layout->addWidget(bis);
-    layout->addWidget(raz);
+    for (int i = 1; i <= DialPadPanel::kNbAbreges; ++i) {
+        const PlaceAbrege at = placeAbrege(i);
+        QToolButton* b = ajouter("CdeAppelAbrégé", at.bouton, QStringLiteral("\u260E"), texts.ReadString(263));
+        b->setObjectName(QStringLiteral("CdeAppelAbrégé_%1").arg(i));
+        b->installEventFilter(this);
+        auto* l = new QLabel(this);
+        l->setObjectName(QStringLiteral("LabAbrégé_%1").arg(i));
+        l->setTextFormat(Qt::PlainText);
+        l->setStyleSheet(QStringLiteral("color: white;"));
+        l->setGeometry(px(at.label));
+        l->installEventFilter(this);
+        m_boutonsAbreges[std::size_t(i)] = b;
+        m_labelsAbreges[std::size_t(i)] = l;
+        connect(b, &QToolButton::clicked, &m_panel, [this, i] { m_panel.abregeClic(i); });
+    }
 
     m_board->setObjectName(QStringLiteral("ListeBVToCall"));
     m_board->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_board->setAttribute(Qt::WA_ShowWithoutActivating);
 
+    connect(close, &QToolButton::clicked, this, &QWidget::hide);
+    connect(coller, &QToolButton::clicked, &m_panel, [this] {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        m_panel.coller(clipboard ? clipboard->text() : QString());
+    });
+    for (std::size_t f = 0; f < m_fonctions.size(); ++f)
+        connect(m_fonctions[f], &QToolButton::clicked, &m_panel, [this, f] { m_panel.fonction(Fonction(f)); });
+    connect(m_imgDown, &QToolButton::clicked, &m_panel, &DialPadPanel::ImgDown_Click);
+    connect(m_imgUp, &QToolButton::clicked, &m_panel, &DialPadPanel::ImgUp_Click);
+    connect(m_imgDown2, &QToolButton::clicked, &m_panel, &DialPadPanel::ImgDown2_Click);
+    connect(m_imgUp2, &QToolButton::clicked, &m_panel, &DialPadPanel::ImgUp2_Click);
     connect(m_numTelAppel, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_pad.edit(text, m_numTelAppel->cursorPosition()); });
     connect(m_numTelAppel, &QLineEdit::returnPressed, &m_pad, &DialPad::enter);
@@ -52,6 +143,7 @@ FormClavier::FormClavier(DialPad& pad, QWidget* parent)
         m_numTelAppel->setCursorPosition(caret);
     });
     connect(&m_pad, &DialPad::hideRequested, this, &QWidget::hide);
+    connect(&m_panel, &DialPadPanel::hideRequested, this, &QWidget::hide);
     connect(&m_pad, &DialPad::boardChanged, this, &FormClavier::showBoard);
     connect(&m_pad, &DialPad::boardFocusRequested, this, [this] {
         m_board->activateWindow();
@@ -60,15 +152,93 @@ FormClavier::FormClavier(DialPad& pad, QWidget* parent)
     });
     connect(m_board.get(), &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { m_pad.callAgent(std::size_t(m_board->row(item))); });
+    connect(&m_panel, &DialPadPanel::pliChanged, this, &FormClavier::plier);
+    connect(&m_panel, &DialPadPanel::abregeChanged, this, &FormClavier::dessinerAbrege);
+    connect(&m_panel, &DialPadPanel::fonctionsChanged, this, &FormClavier::dessinerFonctions);
+    connect(&m_panel, &DialPadPanel::editeurRequested, this, &FormClavier::ouvrirEditeur);
+
+    m_panel.Form_Load();
+    for (int i = 1; i <= DialPadPanel::kNbAbreges; ++i)
+        dessinerAbrege(i);
+    dessinerFonctions();
+    // The bottom-right corner of the screen, 500 twips in from both edges; not kept.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->availableGeometry();
+        move(s.right() + 1 - (width() + px(DialPadPanel::kMargeCoin)),
+             s.bottom() + 1 - (height() + px(DialPadPanel::kMargeCoin)));
+    }
 }
 
 FormClavier::~FormClavier() = default;
+
+QToolButton* FormClavier::ajouter(const char* name, const QRect& twips, const QString& glyph, const QString& tip)
+{
+    auto* b = new QToolButton(this);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setText(glyph);
+    b->setToolTip(tip);
+    b->setStyleSheet(QString::fromUtf8(kStyleBouton));
+    b->setGeometry(px(twips));
+    return b;
+}
+
+QToolButton* FormClavier::bouton(const QString& name) const
+{
+    return findChild<QToolButton*>(name);
+}
+
+void FormClavier::plier()
+{
+    const int avant = height();
+    setFixedHeight(px(m_panel.hauteur()));
+    m_imgUp->setVisible(m_panel.ImgUp());
+    m_imgDown->setVisible(m_panel.ImgDown());
+    m_imgUp2->setVisible(m_panel.ImgUp2());
+    m_imgDown2->setVisible(m_panel.ImgDown2());
+    for (int i = 1; i <= DialPadPanel::kNbAbreges; ++i) {
+        m_boutonsAbreges[std::size_t(i)]->setVisible(m_panel.abregeVisible(i));
+        m_labelsAbreges[std::size_t(i)]->setVisible(m_panel.abregeVisible(i));
+    }
+    // A pad made taller stays on the screen, 500 twips above its bottom.
+    if (height() > avant && screen()) {
+        const int bas = screen()->availableGeometry().bottom() + 1;
+        if (y() + height() + px(DialPadPanel::kMargeCoin) > bas)
+            move(x(), bas - (height() + px(DialPadPanel::kMargeCoin)));
+    }
+    update();
+}
+
+void FormClavier::dessinerAbrege(int i)
+{
+    const DialPadPanel::Abrege& a = m_panel.abrege(i);
+    m_labelsAbreges[std::size_t(i)]->setText(a.legende);
+    m_labelsAbreges[std::size_t(i)]->setToolTip(a.bulle);
+}
+
+void FormClavier::dessinerFonctions()
+{
+    for (std::size_t f = 0; f < m_fonctions.size(); ++f)
+        m_fonctions[f]->setVisible(m_panel.fonctionVisible(Fonction(f)));
+}
 
 void FormClavier::showForDialling()
 {
     show();
     m_numTelAppel->setText(m_pad.NumTelAppel());
     m_pad.NumTelAppel_Change();
+}
+
+void FormClavier::ouvrirEditeur(int i)
+{
+    auto* editeur = new FormConfigNumero(m_panel.store(), m_texts, i, m_panel.abrege(i).numero, this);
+    editeur->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    editeur->move(pos());
+    editeur->show();
+}
+
+void FormClavier::montrerMenu(QMenu& menu)
+{
+    menu.popup(QCursor::pos());
 }
 
 void FormClavier::showBoard()
@@ -89,12 +259,50 @@ void FormClavier::showBoard()
     m_board->show();
 }
 
+void FormClavier::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fond(0, 0, 0, height());
+    fond.setColorAt(0, QColor(0x2d, 0x4f, 0x86));
+    fond.setColorAt(1, QColor(0x1b, 0x31, 0x57));
+    painter.setBrush(fond);
+    painter.setPen(QColor(0x10, 0x20, 0x40));
+    painter.drawRoundedRect(rect().adjusted(0, 0, -1, -1), 10, 10);
+}
+
+void FormClavier::mousePressEvent(QMouseEvent*)
+{
+    foundation::startWindowMove(*this);
+}
+
 bool FormClavier::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_numTelAppel && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         m_pad.escape();
         return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == m_labForm) {
+            foundation::startWindowMove(*this);
+            return true;
+        }
+        const bool droit = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+        for (int i = 1; i <= DialPadPanel::kNbAbreges; ++i) {
+            if (watched == m_boutonsAbreges[std::size_t(i)])
+                m_panel.abregePresse(i, droit);
+            // The label's press is its own: left to the pad, it would start the pad's move.
+            if (watched == m_labelsAbreges[std::size_t(i)]) {
+                m_panel.abregePresse(i, droit);
+                return true;
+            }
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int i = 1; i <= DialPadPanel::kNbAbreges; ++i)
+            if (watched == m_labelsAbreges[std::size_t(i)])
+                m_panel.abregeClic(i);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -103,6 +311,17 @@ void FormClavier::hideEvent(QHideEvent* event)
 {
     m_board->hide();
     QWidget::hideEvent(event);
+}
+
+void FormClavier::closeEvent(QCloseEvent* event)
+{
+    // The user's close only hides the pad; the program's end destroys it.
+    if (event->spontaneous()) {
+        event->ignore();
+        hide();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 } // namespace dalvora::calls

@@ -1,12 +1,20 @@
 #pragma once
-// The dial pad window: the number field and its buttons over the dial pad's logic, and the
+// The dial pad window: a borderless pad of three fold states, its number field and buttons
+// over the dial pad's logic, the twenty speed dials and the line's feature buttons, and the
 // colleague board of dial-by-name above it.
+#include "calls/dialpadpanel.h"
+
 #include <QWidget>
+#include <array>
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QToolButton;
+
+namespace dalvora::foundation { class Texts; }
 
 namespace dalvora::calls {
 
@@ -15,24 +23,49 @@ class DialPad;
 class FormClavier : public QWidget {
     Q_OBJECT
 public:
-    explicit FormClavier(DialPad& pad, QWidget* parent = nullptr);
+    FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Texts& texts, QWidget* parent = nullptr);
     ~FormClavier() override;
 
     // Shows the pad and re-examines its field, as the windows that open it do.
     void showForDialling();
+    // The speed-dial editor of entry i, at the pad's top-left corner.
+    void ouvrirEditeur(int i);
+    // The pad's forwarding popup at the pointer.
+    void montrerMenu(QMenu& menu);
 
     QLineEdit* NumTelAppel() const { return m_numTelAppel; }
+    DialPadPanel& panel() { return m_panel; }
     QListWidget* ListeBVToCall() const { return m_board.get(); }
+    QToolButton* CdeAppelAbrege(int i) const { return m_boutonsAbreges[std::size_t(i)]; }
+    QLabel* LabAbrege(int i) const { return m_labelsAbreges[std::size_t(i)]; }
+    QToolButton* bouton(const QString& name) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void showBoard();
+    void plier();
+    void dessinerAbrege(int i);
+    void dessinerFonctions();
+    QToolButton* ajouter(const char* name, const QRect& twips, const QString& glyph, const QString& tip);
 
     DialPad& m_pad;
+    DialPadPanel& m_panel;
+    const foundation::Texts& m_texts;
     QLineEdit* m_numTelAppel;
+    QLabel* m_labForm;
+    std::array<QToolButton*, DialPadPanel::kNbAbreges + 1> m_boutonsAbreges{};
+    std::array<QLabel*, DialPadPanel::kNbAbreges + 1> m_labelsAbreges{};
+    std::array<QToolButton*, std::size_t(DialPadPanel::Fonction::kNbFonctions)> m_fonctions{};
+    QToolButton* m_imgDown = nullptr;
+    QToolButton* m_imgUp = nullptr;
+    QToolButton* m_imgDown2 = nullptr;
+    QToolButton* m_imgUp2 = nullptr;
     std::unique_ptr<QListWidget> m_board; // a window of its own, above the pad
 };
 

@@ -2,12 +2,14 @@
 
 #include "calls/incomingcall.h"
 #include "foundation/texts.h"
+#include "foundation/windows/windowhelpers.h"
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QToolButton>
-#include <QWindow>
 
 namespace dalvora::calls {
 
@@ -15,6 +17,9 @@ namespace {
 
 // Design widths of the strip's end and middle pieces, in twips.
 constexpr std::array<int, 5> kLargeursPieces{120, 0, 90, 0, 150};
+// The first place's margin from the screen's left edge and its top above the screen's bottom.
+constexpr int kMargeCoin = 500;
+constexpr int kHauteurPremierePlace = 2000;
 
 // The strip is drawn at the reference dpi, whatever the screen's.
 int px(int twips)
@@ -67,6 +72,14 @@ FrmCall::FrmCall(IncomingCallPopup& popup, const foundation::Texts& texts, QWidg
     connect(m_boutons[PopupLayout::Rediriger], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_rediriger_Click);
     connect(m_boutons[PopupLayout::Messagerie], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Messagerie_Click);
     connect(m_boutons[PopupLayout::Secretaire], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Secretaire_Click);
+    // A first pop-up opens at the bottom-left corner: the status bar holds the top-left one,
+    // the communication window and the dial pad the bottom-right one.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->availableGeometry();
+        m_popup.setPlaceParDefaut(QPoint(platform::pixelsVersTwips(s.left(), platform::kDpiReference) + kMargeCoin,
+                                         platform::pixelsVersTwips(s.bottom() + 1, platform::kDpiReference)
+                                             - kHauteurPremierePlace));
+    }
     connect(&m_popup, &IncomingCallPopup::changed, this, &FrmCall::disposer);
     connect(&m_popup, &IncomingCallPopup::unloaded, this, &QWidget::hide);
 }
@@ -104,12 +117,21 @@ bool FrmCall::eventFilter(QObject* watched, QEvent* event)
         m_popup.LabelTel_DblClick(static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton);
         return true;
     }
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        // The system's own move loop, as a press on a caption bar.
-        if (QWindow* window = windowHandle())
-            window->startSystemMove();
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        // The move waits for the pointer to travel: a window manager's move loop would take
+        // the second press of a double-click.
+        m_appui = mouse->globalPosition().toPoint();
         return true;
     }
+    if (event->type() == QEvent::MouseMove && m_appui && (mouse->buttons() & Qt::LeftButton)
+        && (mouse->globalPosition().toPoint() - *m_appui).manhattanLength() >= QApplication::startDragDistance()) {
+        m_appui.reset();
+        foundation::startWindowMove(*this);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease)
+        m_appui.reset();
     return QWidget::eventFilter(watched, event);
 }
 

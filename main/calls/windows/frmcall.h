@@ -2,6 +2,7 @@
 // The incoming-call pop-up window: a borderless, topmost strip drawn from the pop-up's logic.
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QToolButton;
@@ -35,6 +36,7 @@ private:
     std::array<QLabel*, 5> m_pieces{};
     std::array<QToolButton*, 4> m_boutons{};
     bool m_placing = false;
+    std::optional<QPoint> m_appui; // a left press not yet a move
 };
 
 } // namespace dalvora::calls

@@ -1,0 +1,40 @@
+#include "app/wiring/calltraywiring.h"
+
+#include "app/wiring/agentwiring.h"
+#include "app/wiring/callwiring.h"
+#include "app/wiring/linkwiring.h"
+#include "app/wiring/stationwiring.h"
+
+#include "foundation/settings.h"
+#include "session/agentprofile.h"
+#include "link/linkflags.h"
+#include "session/linksession.h"
+
+namespace dalvora::app {
+
+void PendingDatabaseWindows::FormHistorique() { m_pending.request(QStringLiteral("fenetre de l'historique FormHistorique")); }
+void PendingDatabaseWindows::FormAnnuaireVYL() { m_pending.request(QStringLiteral("fenetre du repertoire FormAnnuaireVYL")); }
+void PendingDatabaseWindows::FormFiltrage() { m_pending.request(QStringLiteral("fenetre du filtrage FormFiltrage")); }
+void PendingDatabaseWindows::nouveauContact(const QString& numero)
+{
+    m_pending.request(QStringLiteral("nouvelle fiche du repertoire FormAnnuaireVYL : ") + numero);
+}
+
+calls::CallTray::Etat TrayLinkState::etat() const
+{
+    return {m_settings.LireGestion(foundation::sections::kVyl, foundation::keys::kDemo) == QLatin1String("Oui"),
+            m_flags.Flag_InitConnexion() || m_flags.Flag_ConnexionOK(), m_flags.Flag_ProtocoleTexte(),
+            m_session.Flag_HideAnnuaire, m_profile.Flag_HideTel};
+}
+
+CallTrayUnit::CallTrayUnit(const Needs& n)
+    : m_state(n.core.station.settings, n.core.link.ctiLink.flags(), n.core.link.profile, n.core.link.session),
+      m_database(n.core.station.logs),
+      m_tray(n.agent.callMenu, m_state, n.calls.frmCommunication, m_database, n.core.shared.texts, n.core.station.logs)
+{
+    // The icon goes with the link.
+    QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::sessionWindowsUnloadRequested, &m_tray,
+                     &calls::CallTray::Unload);
+}
+
+} // namespace dalvora::app

@@ -1,0 +1,78 @@
+#pragma once
+// The call tray icon's logic, built with the link so that the connection set-up loads it, and
+// the database windows it and the other call windows open: those belong to the agent's
+// database windows, which are not built yet, and each request writes its trace line.
+#include "app/wiring/pendingowners.h"
+#include "app/wiring/programcore.h"
+#include "calls/calldatabasewindows.h"
+#include "calls/calltray.h"
+
+namespace dalvora::foundation {
+class Logs;
+class Settings;
+class Texts;
+} // namespace dalvora::foundation
+namespace dalvora::cti {
+class CommunicationWindow;
+class MenuModel;
+} // namespace dalvora::cti
+namespace dalvora::link {
+struct AgentProfile;
+struct LinkFlags;
+struct LinkSession;
+} // namespace dalvora::link
+
+namespace dalvora::app {
+
+class PendingDatabaseWindows final : public calls::CallDatabaseWindows {
+public:
+    explicit PendingDatabaseWindows(const foundation::Logs& logs) : m_pending(logs) {}
+    void FormHistorique() override;
+    void FormAnnuaireVYL() override;
+    void FormFiltrage() override;
+    void nouveauContact(const QString& numero) override;
+
+private:
+    PendingOwners m_pending;
+};
+
+class TrayLinkState final : public calls::CallTray::Source {
+public:
+    TrayLinkState(const foundation::Settings& settings, const link::LinkFlags& flags, const link::AgentProfile& profile,
+                  const link::LinkSession& session)
+        : m_settings(settings), m_flags(flags), m_profile(profile), m_session(session)
+    {
+    }
+    calls::CallTray::Etat etat() const override;
+
+private:
+    const foundation::Settings& m_settings;
+    const link::LinkFlags& m_flags;
+    const link::AgentProfile& m_profile;
+    const link::LinkSession& m_session;
+};
+
+struct AgentWindowUnit;
+struct CallUnit;
+
+// The call tray icon's logic, built after the calls so that the connection set-up loads it.
+class CallTrayUnit {
+public:
+    struct Needs {
+        ProgramCore core;
+        AgentWindowUnit& agent; // the call menu's model
+        CallUnit& calls;        // the communication window
+    };
+    explicit CallTrayUnit(const Needs& needs);
+
+    calls::CallTray& tray() { return m_tray; }
+    calls::CallDatabaseWindows& database() { return m_database; }
+    const calls::CallTray::Source& state() const { return m_state; }
+
+private:
+    TrayLinkState m_state;
+    PendingDatabaseWindows m_database;
+    calls::CallTray m_tray;
+};
+
+} // namespace dalvora::app

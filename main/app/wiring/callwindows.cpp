@@ -1,0 +1,169 @@
+#include "app/wiring/callwindows.h"
+
+#include "agent/traycallback.h"
+#include "appinterface/clientsappli.h"
+#include "appinterface/evenementsappli.h"
+#include "calls/callcommands.h"
+#include "calls/callcontext.h"
+#include "calls/callrows.h"
+#include "calls/dialpadpanel.h"
+#include "calls/missedcall.h"
+#include "calls/windows/formclavier.h"
+#include "cti/actionbuttons.h"
+#include "cti/calllabels.h"
+#include "cti/communicationwindow.h"
+#include "features/callmenucommands.h"
+#include "link/linkflags.h"
+#include "session/loginacceptance.h"
+#include "session/servernotices.h"
+#include "session/linksession.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace dalvora::app {
+
+void CustomerCardAccess::copierPressePapiers(const QString& text)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        if (!text.isEmpty())
+            clipboard->setText(text);
+    }
+}
+
+void CustomerCardAccess::EnvoyerViewDataCTI(const QString& reference, const QString& numero, const QString& appele)
+{
+    m_s.events.EnvoyerViewDataCTI(reference, numero, appele);
+}
+
+void CustomerCardAccess::Fiche_AssetManager(const QString& codeClient)
+{
+    m_pending.request(QStringLiteral("fiche de gestion de parc ") + codeClient);
+}
+
+void CustomerCardAccess::ficheCrm(int kind, qint32 index)
+{
+    m_pending.request(QStringLiteral("fiche CRM %1 de l'appel %2").arg(kind).arg(index));
+}
+
+bool CustomerCardAccess::OuvrirFicheClient(const QString& numero)
+{
+    return m_sheet.OuvrirFicheClient(numero);
+}
+
+bool CustomerCardAccess::applicationEnregistree() const
+{
+    return !m_s.clients.aucunClient();
+}
+
+bool CustomerCardAccess::annuaireDisponible() const
+{
+    return !m_s.flags.Flag_ProtocoleTexte() || m_s.session.Flag_HideAnnuaire;
+}
+
+CallWindowsParts::CallWindowsParts(CallWindowServices s, CallWindowModels m, CustomerCardSources sources,
+                                 CallTrayUnit& tray)
+    : m_frame(s.settings, s.profile, m.systray, m.calls, s.durations),
+      m_window({m.communication.ListView1(), m.labels, m.rows, m_frame, s.texts}, m.commands, &m.buttons),
+      m_systray(m.systray, m.communication, s.logs), m_systrayIcon(m.systray, m_systray, s.texts), m_rows(m.rows),
+      m_pad(m.pad), m_pending(s.logs), m_sheet(s.settings, s.logs, m_launcher), m_card(sources, m_sheet, m_pending),
+      m_tools({s.settings, s.logs, s.texts, s.identity, s.tabAcd, m.calls, s.socket, s.context, m_launcher, m_card}),
+      m_trayUnit(tray), m_appelForm(tray.tray()), m_callMenu(m.callMenu), m_panel(m.panel),
+      m_notice(s.settings, s.texts, tray.database()), m_noticeWindow(m_notice, s.texts)
+{
+    QObject::connect(&m.missedCalls, &calls::MissedCallSignal::AvertirMsg, &m_notice, &calls::MissedCallNotice::AvertirMsg);
+    using Fonction = calls::DialPadPanel::Fonction;
+    m_window.suivre(m.communication);
+    QObject::connect(&m.commands, &calls::CallCommandDispatcher::dialPadRequested, &m.pad,
+                     &calls::FormClavier::showForDialling);
+    QObject::connect(&m_window, &calls::FormAppelSortantCsta::selectionClicked, &m.buttons,
+                     [&buttons = m.buttons, &labels = m.labels] {
+                         buttons.AffecterBoutonsCom();
+                         labels.Affichage_ecran_telephonique();
+                     });
+    QObject::connect(&m_window, &calls::FormAppelSortantCsta::outilClicked, &m_tools, [this](calls::frame::Outil o) {
+        using namespace calls::frame;
+        const qint32 selection = m_rows.selection();
+        switch (o) {
+        case Numeroteur: ouvrirClavier(); break;
+        case Copy: m_tools.CdeCopy_Click(selection); break;
+        case Enregistreur: m_tools.Cde_Enregistreur_Click(); break;
+        case AideSup: m_tools.Cde_AideSup_Click(selection); break;
+        case CopyCodeClient: m_tools.CopyCodeClient_Click(selection); break;
+        default: break; // TransfertFicheData sends nothing
+        }
+    });
+    QObject::connect(&m_tools, &calls::CallTools::noticeRequested, &m_tools,
+                     [this](const QString& text) { m_pending.request(QStringLiteral("fenetre FormInfo : ") + text); });
+    QObject::connect(&m_tools, &calls::CallTools::supervisorListRequested, &m_tools,
+                     [this] { m_pending.request(QStringLiteral("liste des superviseurs FormListSUP")); });
+    QObject::connect(&m_tools, &calls::CallTools::nouveauContactRequested, &m_tools,
+                     [&db = tray.database()](const QString& numero) { db.nouveauContact(numero); });
+    QObject::connect(&tray.tray(), &calls::CallTray::clavierRequested, &m.pad, &calls::FormClavier::showForDialling);
+    QObject::connect(&m_panel, &calls::DialPadPanel::fonctionRequested, &m_panel, [this](Fonction f) {
+        calls::CallDatabaseWindows& db = m_trayUnit.database();
+        if (f == Fonction::Historique)
+            db.FormHistorique();
+        else if (f == Fonction::Filtrage)
+            db.FormFiltrage();
+        else if (f == Fonction::Annuaire) {
+            const calls::CallTray::Etat e = m_trayUnit.state().etat();
+            if (e.protocoleTexte && !e.annuaire)
+                m_panel.setFonctionVisible(Fonction::Annuaire, false);
+            else
+                db.FormAnnuaireVYL();
+        }
+    });
+    m_panel.setFonctionVisible(Fonction::Parcage, s.context.Flag_FctPark());
+    QObject::connect(&m_callMenu, &cti::MenuModel::entryChanged, &m_panel, [this] { suivreMenuAppel(); });
+    suivreMenuAppel();
+}
+
+void CallWindowsParts::suivreMenuAppel()
+{
+    using Fonction = calls::DialPadPanel::Fonction;
+    // The line's state shows the pad's buttons as it shows the call menu's entries.
+    m_panel.setFonctionVisible(Fonction::NePasDeranger, m_callMenu.entry(QStringLiteral("MnuDndOn")).visible);
+    m_panel.setFonctionVisible(Fonction::Deranger, m_callMenu.entry(QStringLiteral("MnuDndOff")).visible);
+    m_panel.setFonctionVisible(Fonction::Renvoi, m_callMenu.entry(QStringLiteral("MnuRenvoi")).visible);
+    m_panel.setFonctionVisible(Fonction::Filtrage, m_callMenu.entry(calls::menuappel::kMnuFiltrage).visible);
+}
+
+void CallWindowsParts::wireRequests(const Requests& r)
+{
+    using Fonction = calls::DialPadPanel::Fonction;
+    features::CallMenuCommands& f = r.features;
+    QObject::connect(&m_trayUnit.tray(), &calls::CallTray::fonctionRequested, &f, &features::CallMenuCommands::MenuClick);
+    QObject::connect(&m_panel, &calls::DialPadPanel::fonctionRequested, &f, [&f](Fonction fonction) {
+        switch (fonction) {
+        case Fonction::NePasDeranger: f.MenuClick(features::menu::kMnuDndOn); break;
+        case Fonction::Deranger: f.MenuClick(features::menu::kMnuDndOff); break;
+        case Fonction::AnnulerRenvoi: f.ImgCancelRenvoi_Click(); break;
+        case Fonction::Renvoi: f.ImgRenvoi2_Click(); break;
+        default: break;
+        }
+    });
+    QObject::connect(&f, &features::CallMenuCommands::annulationChanged, &m_panel,
+                     [this, &f] { m_panel.setFonctionVisible(Fonction::AnnulerRenvoi, f.annulationVisible()); });
+    m_vueRenvoi = std::make_unique<cti::MenuView>(f.menuRenvoi(), m_menuRenvoi);
+    QObject::connect(m_vueRenvoi.get(), &cti::MenuView::triggered, &f, &features::CallMenuCommands::MenuClick);
+    QObject::connect(&f, &features::CallMenuCommands::forwardingMenuRequested, &m_pad,
+                     [this] { m_pad.montrerMenu(m_menuRenvoi); });
+    QObject::connect(&r.tray, &agent::TrayCallback::recordingRequested, &m_tools, &calls::CallTools::Cde_Enregistreur_Click);
+    QObject::connect(&r.acceptance, &link::LoginAcceptance::copyCodeClientVisible, &m_window,
+                     &calls::FormAppelSortantCsta::setCopyCodeClientVisible);
+    QObject::connect(&r.notices, &link::ServerNotices::copyCodeClientVisible, &m_window,
+                     &calls::FormAppelSortantCsta::setCopyCodeClientVisible);
+}
+
+void CallWindowsParts::ouvrirClavier()
+{
+    m_pad.showForDialling();
+    const QScreen* screen = m_window.screen();
+    const QSize ecran = screen ? screen->geometry().size() : QSize(1024, 768);
+    m_pad.move(calls::placerClavier(m_window.frameGeometry(), m_pad.frameGeometry().size(), ecran));
+}
+
+} // namespace dalvora::app

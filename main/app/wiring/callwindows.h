@@ -1,0 +1,161 @@
+#pragma once
+// The call windows' parts: the communication window with its frame and tools, the
+// tray call icon that stands for it, and what their buttons reach.
+#include "app/wiring/calltraywiring.h"
+#include "app/wiring/pendingowners.h"
+#include "calls/windows/appelform.h"
+#include "calls/windows/avertirappeljournalfrm.h"
+#include "cti/windows/menuview.h"
+#include "calls/calltools.h"
+#include "calls/communicationframe.h"
+#include "calls/missedcallnotice.h"
+#include "foundation/customersheet.h"
+#include "calls/systraycall.h"
+#include "calls/windows/formappelsortantcsta.h"
+#include "calls/windows/systraycallicon.h"
+
+#include <QMenu>
+#include <memory>
+
+namespace dalvora::foundation {
+class AcdTable;
+class AgentIdentity;
+class Logs;
+class SocketHolder;
+class Settings;
+class Texts;
+struct Durations;
+} // namespace dalvora::foundation
+namespace dalvora::cti {
+class ActionButtons;
+class CallLabels;
+class CommunicationWindow;
+class TabCom;
+class TrayCallWindow;
+} // namespace dalvora::cti
+namespace dalvora::appinterface {
+class EvenementsAppli;
+class TableClientsAppli;
+} // namespace dalvora::appinterface
+namespace dalvora::agent { class TrayCallback; }
+namespace dalvora::features { class CallMenuCommands; }
+namespace dalvora::link {
+class LoginAcceptance;
+class ServerNotices;
+struct LinkFlags;
+struct LinkSession;
+} // namespace dalvora::link
+namespace dalvora::calls {
+class CallCommandDispatcher;
+class CallContext;
+class DialPadPanel;
+class MissedCallSignal;
+class CallRows;
+class FormClavier;
+} // namespace dalvora::calls
+
+namespace dalvora::app {
+
+struct CallWindowServices {
+    const foundation::Settings& settings;
+    const foundation::Logs& logs;
+    const foundation::Texts& texts;
+    const foundation::Durations& durations;
+    const calls::CommunicationProfile& profile;
+    const foundation::AgentIdentity& identity;
+    const foundation::AcdTable& tabAcd;
+    const foundation::SocketHolder& socket; // direct sends
+    const calls::CallContext& context;
+};
+
+// The applications and the agent's profile as the customer card reads them.
+struct CustomerCardSources {
+    appinterface::EvenementsAppli& events;
+    const appinterface::TableClientsAppli& clients;
+    const link::LinkFlags& flags;
+    const link::LinkSession& session;
+};
+
+// The customer card's outside reach: the clipboard, the application event, the customer's
+// own sheet; the CRM links and the asset manager are not built yet and trace their request.
+class CustomerCardAccess final : public calls::CustomerCardPorts {
+public:
+    CustomerCardAccess(CustomerCardSources sources, foundation::CustomerSheet& sheet, const PendingOwners& pending)
+        : m_s(sources), m_sheet(sheet), m_pending(pending)
+    {
+    }
+    void copierPressePapiers(const QString& text) override;
+    void EnvoyerViewDataCTI(const QString& reference, const QString& numero, const QString& appele) override;
+    void Fiche_AssetManager(const QString& codeClient) override;
+    void ficheCrm(int kind, qint32 index) override;
+    bool OuvrirFicheClient(const QString& numero) override;
+    bool applicationEnregistree() const override;
+    bool annuaireDisponible() const override;
+
+private:
+    CustomerCardSources m_s;
+    foundation::CustomerSheet& m_sheet;
+    const PendingOwners& m_pending;
+};
+
+struct CallWindowModels {
+    cti::TabCom& calls;
+    cti::CommunicationWindow& communication; // FrmCommunication
+    cti::TrayCallWindow& systray;            // ObjSystrayCall
+    cti::CallLabels& labels;
+    cti::ActionButtons& buttons;
+    calls::CallRows& rows;
+    calls::CallCommandDispatcher& commands;
+    calls::FormClavier& pad;
+    calls::DialPadPanel& panel;
+    const cti::MenuModel& callMenu; // AppelForm's menu
+    calls::MissedCallSignal& missedCalls;
+};
+
+class CallWindowsParts {
+public:
+    CallWindowsParts(CallWindowServices services, CallWindowModels models, CustomerCardSources sources,
+                    CallTrayUnit& tray);
+
+    calls::FormAppelSortantCsta& communication() { return m_window; }
+    calls::CommunicationFrame& frame() { return m_frame; }
+    calls::SystrayCallIcon& systrayIcon() { return m_systrayIcon; }
+    calls::CallTools& tools() { return m_tools; }
+    calls::AppelForm& appelForm() { return m_appelForm; }
+    QMenu& menuRenvoi() { return m_menuRenvoi; }
+    calls::AvertirAppelJournalFrm& missedCallNotice() { return m_noticeWindow; }
+
+    struct Requests {
+        agent::TrayCallback& tray;         // the agent menu's recorder entry
+        link::LoginAcceptance& acceptance; // CopyCodeClient follows the customer flag
+        link::ServerNotices& notices;
+        features::CallMenuCommands& features; // forwarding, presets, do-not-disturb
+    };
+    void wireRequests(const Requests& requests);
+
+private:
+    void ouvrirClavier();
+    void suivreMenuAppel();
+
+    calls::CommunicationFrame m_frame;
+    calls::FormAppelSortantCsta m_window;
+    calls::SystrayCall m_systray;
+    calls::SystrayCallIcon m_systrayIcon;
+    const calls::CallRows& m_rows;
+    calls::FormClavier& m_pad;
+    PendingOwners m_pending;
+    foundation::SystemLauncher m_launcher;
+    foundation::CustomerSheet m_sheet;
+    CustomerCardAccess m_card;
+    calls::CallTools m_tools;
+    CallTrayUnit& m_trayUnit;
+    calls::AppelForm m_appelForm;
+    const cti::MenuModel& m_callMenu;
+    calls::DialPadPanel& m_panel;
+    QMenu m_menuRenvoi; // the pad's forwarding popup
+    std::unique_ptr<cti::MenuView> m_vueRenvoi;
+    calls::MissedCallNotice m_notice;
+    calls::AvertirAppelJournalFrm m_noticeWindow;
+};
+
+} // namespace dalvora::app

@@ -1,0 +1,223 @@
+#include "calls/calltools.h"
+
+#include "calls/callcontext.h"
+#include "calls/callsettings.h"
+#include "common/fields.h"
+#include "common/opcodes.h"
+#include "cti/tabcom.h"
+#include "foundation/acdtable.h"
+#include "foundation/agentidentity.h"
+#include "foundation/customersheet.h"
+#include "foundation/logs.h"
+#include "foundation/serversender.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "platform/numbers.h"
+
+#include <QProcess>
+#include <array>
+#include <QUrl>
+
+namespace dalvora::calls {
+
+namespace {
+
+using foundation::sections::kVyl;
+const QString kClient = QStringLiteral("CLIENT");
+const QString kAuto = QStringLiteral("Auto");
+const QString kTrevik = QStringLiteral("Trevik");
+const QString kPourcent1 = QStringLiteral("%1");
+
+enum CrmKind { kAucune = 0, kOutlook = 1, kGoldMine = 2, kServiceCenter = 3, kMaximizer = 4, kWeb = 5, kCommande = 6, kWeb2 = 7 };
+
+QString remplacer(QString texte, const std::array<QString, 4>& valeurs)
+{
+    for (int i = 0; i < 4; ++i)
+        texte.replace(QStringLiteral("%%1").arg(i + 1), valeurs[std::size_t(i)]);
+    return texte;
+}
+
+QString encode(const QString& v)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(v));
+}
+
+bool adresseWeb(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+} // namespace
+
+QString adresseFiche(const QString& modele, const QString& s, const QString& code, const QString& appele,
+                     const QString& boite)
+{
+    return remplacer(modele, {encode(s), encode(code), encode(appele), encode(boite)});
+}
+
+QStringList commandeFiche(const QString& modele, const QString& s, const QString& code, const QString& appele,
+                          const QString& boite)
+{
+    // The template is split before the values go in: a value never adds an argument or
+    // chooses the program.
+    QStringList arguments = QProcess::splitCommand(modele);
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        arguments[i] = remplacer(arguments[i], {s, code, appele, boite});
+    return arguments;
+}
+
+CallTools::CallTools(Peers peers, QObject* parent) : QObject(parent), m_p(peers) {}
+
+bool CallTools::appel(qint32 selection) const
+{
+    return selection >= 1 && selection <= m_p.calls.NbComMax() && m_p.calls[selection].Etat != cti::etat::kIdle;
+}
+
+void CallTools::CdeCopy_Click(qint32 k)
+{
+    if (!appel(k))
+        return;
+    const cti::ComRecord& c = m_p.calls[k];
+    const QString copyData = m_p.settings.LireClientIni(kClient, QStringLiteral("CopyData")).trimmed();
+    if (copyData == kOui || copyData == kAuto) {
+        m_p.ports.copierPressePapiers(c.DonneesClient);
+        return;
+    }
+    if (m_p.settings.LireClientIni(kClient, QStringLiteral("CopyDataSvi")).trimmed() == kOui) {
+        m_p.ports.copierPressePapiers(c.CodeClient);
+        return;
+    }
+    if (c.Numero.isEmpty())
+        return;
+    m_p.ports.copierPressePapiers(c.Numero);
+    m_p.ports.EnvoyerViewDataCTI(QString::number(c.RefCom), c.Numero, c.NumeroAppele);
+    if (!m_p.settings.LireParam(QStringLiteral("ASSET_MANAGER"), QStringLiteral("CleAsset")).trimmed().isEmpty())
+        m_p.ports.Fiche_AssetManager(c.CodeClient);
+
+    const int kind = int(platform::val(m_p.settings.LireParam(kVyl, QStringLiteral("AppliInformatique"))));
+    const bool parCode = m_p.settings.LireParam(kVyl, QStringLiteral("APPLI_CodeClient")) == kOui;
+    const QString s = parCode ? c.CodeClient : c.Numero;
+    const QString boite = m_p.settings.LireParam(foundation::sections::kConnexion, QStringLiteral("NAMEBV"));
+    switch (kind) {
+    case kAucune: ficheSansApplication(k); break;
+    case kOutlook:
+    case kGoldMine:
+    case kServiceCenter:
+    case kMaximizer:
+        if (kind != kMaximizer || !c.IdCrm1.isEmpty())
+            m_p.ports.ficheCrm(kind, k);
+        break;
+    case kWeb:
+    case kWeb2: {
+        if (s.isEmpty())
+            break;
+        const QString modele = m_p.settings.LireParam(kVyl, QStringLiteral("APPLI_URL")).trimmed();
+        if (!modele.contains(kPourcent1))
+            break;
+        const QUrl url(adresseFiche(modele, s, c.CodeClient, c.NumeroAppele, boite), QUrl::StrictMode);
+        // Only the address without its query is traced: a site may put a key there.
+        m_p.logs.TraceInfo(QStringLiteral("APPLI_WEB:") + url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo));
+        if (adresseWeb(url))
+            m_p.launcher.openUrl(url);
+        break;
+    }
+    case kCommande: {
+        const QString modele = m_p.settings.LireParam(kVyl, QStringLiteral("APPLI_CMDE")).trimmed();
+        QStringList arguments = commandeFiche(modele, s, c.CodeClient, c.NumeroAppele, boite);
+        m_p.logs.TraceInfo(QStringLiteral("APPLI_CMDE: Appel Sortant ") + modele);
+        if (!arguments.isEmpty()) {
+            const QString program = arguments.takeFirst();
+            m_p.launcher.startDetached(program, arguments);
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+void CallTools::ficheSansApplication(qint32 k)
+{
+    const cti::ComRecord& c = m_p.calls[k];
+    if (m_p.settings.LireClientIni(kClient, QStringLiteral("NameClient")) == kTrevik) {
+        if (!c.CodeClient.contains(QLatin1Char('/')))
+            return;
+        m_p.logs.TraceInfo(QStringLiteral("Id + Ticket :") + c.CodeClient);
+        const QStringList champs = c.CodeClient.split(QLatin1Char('/'));
+        // The ticket is the second "/"-terminated field.
+        const QString ticket = champs.size() >= 3 ? champs[1] : QString();
+        if (ticket.isEmpty() || m_p.settings.LireClientIni(kClient, QStringLiteral("KeyUrl")).trimmed() != kOui)
+            return;
+        const QString fiche = m_p.settings.LireClientIni(kClient, QStringLiteral("Fiche"));
+        const qsizetype at = fiche.indexOf(kPourcent1);
+        if (at < 0)
+            return;
+        const QUrl url(fiche.left(at) + encode(ticket) + fiche.mid(at + 2), QUrl::StrictMode);
+        m_p.logs.TraceInfo(QStringLiteral("Url :") + url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo));
+        if (adresseWeb(url))
+            m_p.launcher.openUrl(url);
+        return;
+    }
+    if (m_p.ports.OuvrirFicheClient(c.Numero))
+        return;
+    if (!m_p.ports.applicationEnregistree() && c.Texte.isEmpty() && m_p.ports.annuaireDisponible())
+        Q_EMIT nouveauContactRequested(c.Numero);
+}
+
+void CallTools::CopyCodeClient_Click(qint32 k)
+{
+    if (!appel(k))
+        return;
+    const QString& code = m_p.calls[k].CodeClient;
+    m_p.ports.copierPressePapiers(code.isEmpty() ? QString() : QStringLiteral("C") + code);
+}
+
+void CallTools::Cde_Enregistreur_Click()
+{
+    const qint32 k = m_p.calls.ChercherComEnCours();
+    if (k == 0) {
+        Q_EMIT noticeRequested(m_p.texts.ReadString(1511) + QLatin1Char('\n'));
+        return;
+    }
+    const cti::ComRecord& c = m_p.calls[k];
+    foundation::FrameSink* socket = m_p.socket.ObjSocket();
+    if (m_p.context.Flag_ProtocoleTexte()) {
+        if (c.IdEnregistrement < 1)
+            return;
+        if (socket)
+            socket->SendSocket(common::opcode::CDE_TEXTE, common::FieldString()
+                                                                 .add(u"save_record")
+                                                                 .add(m_p.identity.nameBv())
+                                                                 .add(c.IdEnregistrement)
+                                                                 .text());
+        Q_EMIT noticeRequested(m_p.texts.ReadString(1513) + QLatin1Char('\n'));
+        return;
+    }
+    if (socket)
+        socket->SendSocket(common::opcode::OPWS_VYL_ENREGISTREMENT,
+                           common::FieldString()
+                               .add(c.Numero)
+                               .add(c.Entrant ? u"VYLIN" : u"VYLOUT")
+                               .add(m_p.settings.LireParam(foundation::sections::kConnexion, QStringLiteral("NAMEBV")))
+                               .add(m_p.settings.LireParam(foundation::sections::kTelephone, keys::kTel))
+                               .text());
+}
+
+void CallTools::Cde_AideSup_Click(qint32 k)
+{
+    if (!appel(k))
+        return;
+    const cti::ComRecord& c = m_p.calls[k];
+    const qint64 file = c.TypeAppel == cti::typeappel::kAcd ? platform::valInteger(m_p.tabAcd.IdAcdParNom(c.NomACD)) : 0;
+    const qint32 valeur = c.TypeAppel == cti::typeappel::kAutomate ? c.NumACDAutomate : 0;
+    Q_EMIT supervisorListRequested();
+    if (foundation::FrameSink* socket = m_p.socket.ObjSocket())
+        socket->SendSocket(common::opcode::CDE_SUPERVISEUR, common::FieldString()
+                                                                   .add(u"ask_liste_sup")
+                                                                   .add(m_p.identity.nameBv())
+                                                                   .add(QString::number(file))
+                                                                   .add(valeur)
+                                                                   .text());
+}
+
+} // namespace dalvora::calls

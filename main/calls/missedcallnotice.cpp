@@ -1,0 +1,69 @@
+#include "calls/missedcallnotice.h"
+
+#include "calls/calldatabasewindows.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+
+namespace dalvora::calls {
+
+namespace {
+const QString kAvertirAppelJournal = QStringLiteral("AvertirAppelJournal");
+const QString kNon = QStringLiteral("Non");
+} // namespace
+
+MissedCallNotice::MissedCallNotice(const foundation::Settings& settings, const foundation::Texts& texts,
+                                   CallDatabaseWindows& database, QObject* parent)
+    : QObject(parent), m_settings(settings), m_texts(texts), m_database(database)
+{
+}
+
+bool MissedCallNotice::desactive() const
+{
+    return m_settings.LireParam(foundation::sections::kVyl, kAvertirAppelJournal) == kNon;
+}
+
+QString MissedCallNotice::titre() const
+{
+    return m_texts.ReadString(1311);
+}
+
+void MissedCallNotice::AvertirMsg(int count)
+{
+    if (desactive()) {
+        setVisible(false);
+        return;
+    }
+    m_message = m_texts.ReadString(1306) + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ');
+    if (count == 0) {
+        setVisible(false);
+        return;
+    }
+    m_message += m_texts.ReadString(count == 1 ? 1312 : 1313);
+    setVisible(true);
+}
+
+void MissedCallNotice::CdeOk_Click(bool checkAvertir)
+{
+    if (checkAvertir)
+        m_settings.EcrireParam(foundation::sections::kVyl, kAvertirAppelJournal, kNon);
+    setVisible(false);
+}
+
+void MissedCallNotice::CdeLireJournal_Click()
+{
+    m_database.FormHistorique();
+    setVisible(false);
+}
+
+void MissedCallNotice::fermer()
+{
+    setVisible(false);
+}
+
+void MissedCallNotice::setVisible(bool visible)
+{
+    m_visible = visible;
+    Q_EMIT changed();
+}
+
+} // namespace dalvora::calls

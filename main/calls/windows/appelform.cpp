@@ -1,0 +1,47 @@
+#include "calls/windows/appelform.h"
+
+#include "calls/calltray.h"
+#include "calls/windows/callicons.h"
+#include "cti/windows/menuview.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace dalvora::calls {
+
+AppelForm::AppelForm(CallTray& tray, QObject* parent)
+    : QObject(parent), m_tray(tray), m_racine(new QMenu), m_vue(new cti::MenuView(tray.menu(), *m_racine, this)),
+      m_icon(new QSystemTrayIcon(this))
+{
+    m_icon->setObjectName(QStringLiteral("NidAppel"));
+    m_icon->setIcon(iconeAppel(QColor(0x2d, 0x4f, 0x86)));
+    connect(m_vue, &cti::MenuView::triggered, &m_tray, &CallTray::MenuClick);
+    connect(&m_tray, &CallTray::iconChanged, this, [this](bool visible) {
+        m_icon->setToolTip(m_tray.tip());
+        m_icon->setVisible(visible);
+    });
+    // The right button's menu is ours: it shows only once the line's state made it available.
+    connect(m_icon, &QSystemTrayIcon::activated, &m_tray, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            m_tray.boutonGauche();
+        else if (reason == QSystemTrayIcon::Context)
+            m_tray.boutonDroitRelache();
+    });
+    connect(&m_tray, &CallTray::popupRequested, this, [this] {
+        if (QMenu* menu = MnuConfigAppel())
+            menu->popup(QCursor::pos());
+    });
+}
+
+AppelForm::~AppelForm()
+{
+    delete m_racine;
+}
+
+QMenu* AppelForm::MnuConfigAppel() const
+{
+    return m_vue->sousMenu(menuappel::kMnuConfigAppel);
+}
+
+} // namespace dalvora::calls

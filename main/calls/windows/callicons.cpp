@@ -1,0 +1,25 @@
+#include "calls/windows/callicons.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace dalvora::calls {
+
+QIcon iconeAppel(const QColor& disque)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(disque);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(1, 1, 30, 30);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(22);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("\u260E"));
+    return QIcon(pixmap);
+}
+
+} // namespace dalvora::calls

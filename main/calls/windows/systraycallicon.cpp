@@ -1,0 +1,37 @@
+#include "calls/windows/systraycallicon.h"
+
+#include "calls/systraycall.h"
+#include "calls/windows/callicons.h"
+#include "cti/communicationwindow.h"
+#include "foundation/texts.h"
+
+#include <QSystemTrayIcon>
+
+namespace dalvora::calls {
+
+SystrayCallIcon::SystrayCallIcon(cti::TrayCallWindow& window, SystrayCall& clicks, const foundation::Texts& texts,
+                                 QObject* parent)
+    : QObject(parent), m_window(window), m_texts(texts), m_icon(new QSystemTrayIcon(this))
+{
+    m_icon->setObjectName(QStringLiteral("SystrayCall"));
+    m_icon->setIcon(iconeAppel(QColor(0x2d, 0x9c, 0x4f)));
+    connect(&m_window, &cti::TrayCallWindow::loaded, this, [this] {
+        m_icon->setToolTip(QLatin1Char(' ') + m_texts.ReadString(383) + QLatin1Char(' '));
+        m_icon->show();
+    });
+    connect(&m_window, &cti::TrayCallWindow::newAppel, this, [this](const QString& tip) {
+        if (m_window.isSet())
+            m_icon->setToolTip(tip.trimmed());
+    });
+    connect(&m_window, &cti::TrayCallWindow::unloaded, m_icon, &QSystemTrayIcon::hide);
+    connect(m_icon, &QSystemTrayIcon::activated, &clicks, [&clicks](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            clicks.boutonGauche();
+        else if (reason == QSystemTrayIcon::Context)
+            clicks.boutonDroit();
+    });
+}
+
+SystrayCallIcon::~SystrayCallIcon() = default;
+
+} // namespace dalvora::calls

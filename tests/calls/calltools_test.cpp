@@ -1,0 +1,420 @@
+// The communication window's tools, the dial pad's panels, the call tray icon, the tray call
+// icon's clicks and the missed-call notice, against fakes of their outside reach.
+#include "calls/calldatabasewindows.h"
+#include "calls/calltools.h"
+#include "calls/calltray.h"
+#include "calls/dialler.h"
+#include "calls/dialpad.h"
+#include "calls/dialpadpanel.h"
+#include "calls/failurewatch.h"
+#include "calls/missedcallnotice.h"
+#include "calls/numberformat.h"
+#include "calls/systraycall.h"
+#include "cti/communicationwindow.h"
+#include "foundation/acdtable.h"
+#include "foundation/customersheet.h"
+#include "history/speeddialstore.h"
+#include "tests/support/callsfixture.h"
+#include "tests/calls/dialpadparts.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+namespace etat = cti::etat;
+
+namespace {
+
+class FakeLauncher final : public foundation::ProgramLauncher {
+public:
+    bool startDetached(const QString& program, const QStringList& arguments) override
+    {
+        started << (QStringList{program} + arguments).join(u'|');
+        return true;
+    }
+    bool openUrl(const QUrl& url) override
+    {
+        opened << url.toString(QUrl::FullyEncoded);
+        return true;
+    }
+    QStringList started;
+    QStringList opened;
+};
+
+class FakeCardPorts final : public calls::CustomerCardPorts {
+public:
+    void copierPressePapiers(const QString& text) override { clipboard << text; }
+    void EnvoyerViewDataCTI(const QString& r, const QString& n, const QString& a) override
+    {
+        events << r + u'|' + n + u'|' + a;
+    }
+    void Fiche_AssetManager(const QString& code) override { asset << code; }
+    void ficheCrm(int kind, qint32 index) override { crm << QStringLiteral("%1:%2").arg(kind).arg(index); }
+    bool OuvrirFicheClient(const QString& numero) override
+    {
+        sheets << numero;
+        return sheetStarted;
+    }
+    bool applicationEnregistree() const override { return application; }
+    bool annuaireDisponible() const override { return annuaire; }
+
+    QStringList clipboard, events, asset, crm, sheets;
+    bool sheetStarted = false;
+    bool application = false;
+    bool annuaire = true;
+};
+
+class FakeDatabaseWindows final : public calls::CallDatabaseWindows {
+public:
+    void FormHistorique() override { opened << QStringLiteral("FormHistorique"); }
+    void FormAnnuaireVYL() override { opened << QStringLiteral("FormAnnuaireVYL"); }
+    void FormFiltrage() override { opened << QStringLiteral("FormFiltrage"); }
+    void nouveauContact(const QString& numero) override { opened << QStringLiteral("nouveau ") + numero; }
+    QStringList opened;
+};
+
+class CallToolsTest : public ::testing::Test, public test::CallsFixture {
+protected:
+    CallToolsTest()
+    {
+        identity.setNameBv(QStringLiteral("4001"));
+        settings.EcrireParam(foundation::sections::kConnexion, QStringLiteral("NAMEBV"), QStringLiteral("4001"));
+        settings.EcrireParam(foundation::sections::kTelephone, QStringLiteral("Tel"), QStringLiteral("123"));
+    }
+    void vyl(const char* key, const QString& value)
+    {
+        settings.EcrireParam(foundation::sections::kVyl, QString::fromUtf8(key), value);
+    }
+    qint32 appel()
+    {
+        const qint32 k = addCall(47, etat::kCommunication);
+        calls[k].Numero = QStringLiteral("0102030405");
+        calls[k].NumeroAppele = QStringLiteral("2001");
+        calls[k].CodeClient = QStringLiteral("id7/T42/");
+        calls[k].DonneesClient = QStringLiteral("data");
+        return k;
+    }
+
+    FakeLauncher launcher;
+    FakeCardPorts ports;
+    foundation::AcdTable tabAcd;
+    calls::CallTools tools{{settings, logs, texts, identity, tabAcd, calls, socket, context, launcher, ports}};
+};
+
+TEST_F(CallToolsTest, CustomerCardCopiesAndOpensByTheCrmLink)
+{
+    const qint32 k = appel();
+    // CopyData "Auto" behaves as "Oui": only the call's data, no event.
+    folder().write(QStringLiteral("file/Client.ini"), "[CLIENT]\r\nCopyData=Auto\r\n");
+    tools.CdeCopy_Click(k);
+    EXPECT_EQ(ports.clipboard, QStringList{QStringLiteral("data")});
+    EXPECT_TRUE(ports.events.isEmpty());
+
+    folder().write(QStringLiteral("file/Client.ini"), "[CLIENT]\r\nCopyData=Non\r\nCopyDataSvi=Oui\r\n");
+    tools.CdeCopy_Click(k);
+    EXPECT_EQ(ports.clipboard.last(), QStringLiteral("id7/T42/"));
+    EXPECT_TRUE(ports.events.isEmpty());
+
+    // Web link: %1 the number, %4 the mailbox, each value encoded.
+    folder().write(QStringLiteral("file/Client.ini"), "[CLIENT]\r\n");
+    vyl("AppliInformatique", QStringLiteral("5"));
+    vyl("APPLI_URL", QStringLiteral("https://crm.example/fiche?tel=%1&bv=%4&c=%2"));
+    tools.CdeCopy_Click(k);
+    EXPECT_EQ(ports.clipboard.last(), QStringLiteral("0102030405"));
+    EXPECT_EQ(ports.events, QStringList{QStringLiteral("47|0102030405|2001")});
+    EXPECT_EQ(launcher.opened, QStringList{QStringLiteral("https://crm.example/fiche?tel=0102030405&bv=4001&c=id7%2FT42%2F")});
+    // A template without %1 opens nothing.
+    vyl("APPLI_URL", QStringLiteral("https://crm.example/"));
+    tools.CdeCopy_Click(k);
+    EXPECT_EQ(launcher.opened.size(), 1);
+
+    // Command line: the template is split first; a value never adds an argument.
+    vyl("AppliInformatique", QStringLiteral("6"));
+    vyl("APPLI_CMDE", QStringLiteral("crm-open --code %2 --to %3"));
+    calls[k].CodeClient = QStringLiteral("a b; rm -rf /");
+    tools.CdeCopy_Click(k);
+    EXPECT_EQ(launcher.started, QStringList{QStringLiteral("crm-open|--code|a b; rm -rf /|--to|2001")});
+
+    // Kinds 1 to 4 go to the CRM link.
+    vyl("AppliInformatique", QStringLiteral("2"));
+    tools.CdeCopy_Click(k);
+    EXPECT_EQ(ports.crm, QStringList{QStringLiteral("2:%1").arg(k)});
+}
+
+TEST_F(CallToolsTest, CustomerCardWithoutApplication)
+{
+    const qint32 k = appel();
+    vyl("AppliInformatique", QStringLiteral("0"));
+    folder().write(QStringLiteral("file/Client.ini"),
+                   "[CLIENT]\r\nNameClient=Trevik\r\nKeyUrl=Oui\r\nFiche=https://tickets.example/t/%1/view\r\n");
+    tools.CdeCopy_Click(k);
+    EXPECT_EQ(launcher.opened, QStringList{QStringLiteral("https://tickets.example/t/T42/view")});
+    calls[k].CodeClient = QStringLiteral("id7/");
+    tools.CdeCopy_Click(k);
+    EXPECT_EQ(launcher.opened.size(), 1);
+
+    // The customer sheet, else a new directory card for an unknown caller.
+    folder().write(QStringLiteral("file/Client.ini"), "[CLIENT]\r\n");
+    QSignalSpy contact(&tools, &calls::CallTools::nouveauContactRequested);
+    tools.CdeCopy_Click(k);
+    EXPECT_EQ(ports.sheets, QStringList{QStringLiteral("0102030405")});
+    ASSERT_EQ(contact.count(), 1);
+    EXPECT_EQ(contact.at(0).at(0).toString(), QStringLiteral("0102030405"));
+    ports.sheetStarted = true;
+    tools.CdeCopy_Click(k);
+    EXPECT_EQ(contact.count(), 1);
+
+    // An empty number and no copy setting: nothing at all.
+    calls[k].Numero.clear();
+    ports.clipboard.clear();
+    tools.CdeCopy_Click(k);
+    EXPECT_TRUE(ports.clipboard.isEmpty());
+    // No selected call: nothing either.
+    tools.CdeCopy_Click(0);
+    tools.CopyCodeClient_Click(0);
+    EXPECT_TRUE(ports.clipboard.isEmpty());
+    tools.CopyCodeClient_Click(k);
+    EXPECT_EQ(ports.clipboard, QStringList{QStringLiteral("Cid7/")});
+}
+
+TEST_F(CallToolsTest, RecordingAndSupervisorHelp)
+{
+    QSignalSpy notice(&tools, &calls::CallTools::noticeRequested);
+    tools.Cde_Enregistreur_Click();
+    EXPECT_EQ(notice.count(), 1);
+    EXPECT_TRUE(socket.sent.isEmpty());
+
+    const qint32 k = appel();
+    calls[k].Entrant = true;
+    tools.Cde_Enregistreur_Click();
+    EXPECT_EQ(socket.sent, QStringList{QStringLiteral("622:0102030405|VYLIN|4001|123|")});
+    EXPECT_EQ(notice.count(), 1);
+
+    context.protocoleTexte = true;
+    socket.sent.clear();
+    tools.Cde_Enregistreur_Click();
+    EXPECT_TRUE(socket.sent.isEmpty()); // no recording identifier
+    calls[k].IdEnregistrement = 88;
+    tools.Cde_Enregistreur_Click();
+    EXPECT_EQ(socket.sent, QStringList{QStringLiteral("9991:save_record|4001|88|")});
+    EXPECT_EQ(notice.count(), 2);
+
+    socket.sent.clear();
+    QSignalSpy list(&tools, &calls::CallTools::supervisorListRequested);
+    calls[k].TypeAppel = cti::typeappel::kAcd;
+    calls[k].NomACD = QStringLiteral("Inconnue");
+    tools.Cde_AideSup_Click(k);
+    calls[k].TypeAppel = cti::typeappel::kAutomate;
+    calls[k].NumACDAutomate = 12;
+    tools.Cde_AideSup_Click(k);
+    EXPECT_EQ(socket.sent, (QStringList{QStringLiteral("9992:ask_liste_sup|4001|0|0|"),
+                                        QStringLiteral("9992:ask_liste_sup|4001|0|12|")}));
+    EXPECT_EQ(list.count(), 2);
+}
+
+class DialPadPanelTest : public ::testing::Test, public test::CallsFixture {
+protected:
+    DialPadPanelTest() { identity.setNameBv(QStringLiteral("4001")); }
+    QString vyl(const char* key) const { return settings.LireParam(foundation::sections::kVyl, QString::fromUtf8(key)); }
+
+    test::DialPadParts parts{*this};
+    calls::DialPad& pad = parts.pad;
+    history::SpeedDialStore& store = parts.store;
+    calls::DialPadPanel& panel = parts.panel;
+};
+
+TEST_F(DialPadPanelTest, FoldStatesFromAndIntoTheSettings)
+{
+    using Pli = calls::DialPadPanel::Pli;
+    const struct {
+        const char* clavier;
+        const char* clavier2;
+        Pli pli;
+        int hauteur;
+    } cas[] = {{"", "", Pli::Ferme, 1695},       {"ON", "OFF", Pli::Semi, 3705}, {"ON", "ON", Pli::Ouvert, 5460},
+               {"on", "ON", Pli::Ferme, 1695},   {"OFF", "ON", Pli::Ferme, 1695}};
+    for (const auto& c : cas) {
+        settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("Clavier"), QString::fromUtf8(c.clavier));
+        settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("Clavier2"), QString::fromUtf8(c.clavier2));
+        panel.Form_Load();
+        EXPECT_EQ(panel.pli(), c.pli) << c.clavier << c.clavier2;
+        EXPECT_EQ(panel.hauteur(), c.hauteur);
+    }
+    // Folded with Clavier2 on: unfolding goes straight to the open pad.
+    EXPECT_TRUE(panel.ImgDown());
+    EXPECT_FALSE(panel.abregeVisible(11));
+    panel.ImgDown_Click();
+    EXPECT_EQ(panel.pli(), Pli::Ouvert);
+    EXPECT_EQ(vyl("Clavier"), QStringLiteral("ON"));
+    EXPECT_TRUE(panel.abregeVisible(16));
+    EXPECT_TRUE(panel.ImgUp2());
+    panel.ImgUp2_Click();
+    EXPECT_EQ(panel.pli(), Pli::Semi);
+    EXPECT_EQ(vyl("Clavier2"), QStringLiteral("OFF"));
+    EXPECT_FALSE(panel.abregeVisible(11));
+    EXPECT_TRUE(panel.abregeVisible(12)); // cut off by the height, not hidden
+    EXPECT_TRUE(panel.ImgDown2());
+    panel.ImgDown2_Click();
+    EXPECT_EQ(vyl("Clavier2"), QStringLiteral("ON"));
+    panel.ImgUp_Click();
+    EXPECT_EQ(panel.pli(), Pli::Ferme);
+    EXPECT_EQ(vyl("Clavier"), QStringLiteral("OFF"));
+    EXPECT_EQ(vyl("Clavier2"), QStringLiteral("ON"));
+}
+
+TEST_F(DialPadPanelTest, SpeedDialsDialAndOpenTheirEditor)
+{
+    store.Ecrire(4, QStringLiteral("Standard de la mairie principale"), QStringLiteral("0102030405"));
+    store.Ecrire(5, QStringLiteral("Vide"), QStringLiteral("   "));
+    panel.Form_Load();
+    EXPECT_EQ(panel.abrege(4).legende, QStringLiteral("Standard de la mairi"));
+    EXPECT_TRUE(panel.abrege(4).bulle.endsWith(QStringLiteral(" : Standard de la mairie principale")));
+
+    QSignalSpy editeur(&panel, &calls::DialPadPanel::editeurRequested);
+    QSignalSpy hide(&panel, &calls::DialPadPanel::hideRequested);
+    panel.abregePresse(4, true);
+    panel.abregeClic(4);
+    EXPECT_EQ(editeur.count(), 1);
+    EXPECT_TRUE(sender.sent().empty()); // the click after a right press does not dial
+
+    panel.abregePresse(5, false);
+    panel.abregeClic(5);
+    EXPECT_TRUE(sender.sent().empty()); // a blank number
+    EXPECT_EQ(hide.count(), 0);
+    panel.abregePresse(4, false);
+    panel.abregeClic(4);
+    EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800001401|00102030405")});
+    EXPECT_EQ(hide.count(), 1);
+
+    // The editor's store refreshes the pad.
+    store.Ecrire(4, QString(), QString());
+    EXPECT_TRUE(panel.abrege(4).legende.isEmpty());
+    EXPECT_TRUE(panel.abrege(4).numero.isEmpty());
+}
+
+TEST_F(DialPadPanelTest, PasteParkAndFeatures)
+{
+    panel.coller(QStringLiteral("Tel: 01 23 45 67 89"));
+    EXPECT_EQ(pad.NumTelAppel(), QStringLiteral("Tel: 01 23 45 67 89"));
+    // 10,000 digits: taken whole, then grouped in pairs as typed digits are.
+    panel.coller(QString(10000, QLatin1Char('7')));
+    EXPECT_EQ(pad.NumTelAppel().size(), 15000);
+    EXPECT_TRUE(pad.NumTelAppel().startsWith(QStringLiteral("77 77 ")));
+    panel.coller(QString());
+    EXPECT_TRUE(pad.NumTelAppel().isEmpty());
+    // With GoldMine the number menu needs its DDE server: the field stays as it is.
+    settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("AppliInformatique"), QStringLiteral("2"));
+    panel.coller(QStringLiteral("0102"));
+    EXPECT_TRUE(pad.NumTelAppel().isEmpty());
+
+    using Fonction = calls::DialPadPanel::Fonction;
+    QSignalSpy fonction(&panel, &calls::DialPadPanel::fonctionRequested);
+    panel.fonction(Fonction::Parcage);
+    EXPECT_EQ(socket.sent, QStringList{QStringLiteral("8000:Request_Park|4001|")});
+    EXPECT_TRUE(sender.sent().empty()); // never through the simulator
+    panel.fonction(Fonction::NePasDeranger);
+    ASSERT_EQ(fonction.count(), 1);
+    EXPECT_EQ(fonction.at(0).at(0).value<Fonction>(), Fonction::NePasDeranger);
+    EXPECT_FALSE(panel.fonctionVisible(Fonction::NePasDeranger));
+    EXPECT_TRUE(panel.fonctionVisible(Fonction::Historique));
+}
+
+class CallTrayTest : public ::testing::Test, public test::CallsFixture, public calls::CallTray::Source {
+protected:
+    calls::CallTray::Etat etat() const override { return state; }
+
+    calls::CallTray::Etat state;
+    cti::MenuModel menu{calls::entreesMenuAppel()};
+    cti::CommunicationWindow communication;
+    FakeDatabaseWindows database;
+    calls::CallTray tray{menu, *this, communication, database, texts, logs};
+};
+
+TEST_F(CallTrayTest, ClicksAndMenuEntries)
+{
+    QSignalSpy icon(&tray, &calls::CallTray::iconChanged);
+    QSignalSpy clavier(&tray, &calls::CallTray::clavierRequested);
+    QSignalSpy popup(&tray, &calls::CallTray::popupRequested);
+    QSignalSpy fonction(&tray, &calls::CallTray::fonctionRequested);
+    state.hideTel = true;
+    tray.Load();
+    EXPECT_FALSE(tray.iconVisible());
+    tray.Unload();
+    state.hideTel = false;
+    tray.Load();
+    EXPECT_TRUE(tray.iconVisible());
+
+    // Before the log-in and outside demonstration mode: nothing.
+    tray.boutonGauche();
+    EXPECT_EQ(clavier.count(), 0);
+    EXPECT_FALSE(communication.exists());
+    state.connexion = true;
+    tray.boutonGauche();
+    EXPECT_TRUE(communication.exists());
+    EXPECT_EQ(clavier.count(), 1);
+
+    // Right click before the line's first state: no menu.
+    tray.boutonDroitRelache();
+    EXPECT_EQ(popup.count(), 0);
+    menu.setVisible(calls::menuappel::kMnuConfigAppel, true);
+    tray.boutonDroitRelache();
+    EXPECT_EQ(popup.count(), 1);
+
+    for (const char* name : {"MnuRépertoire", "MnuJournal", "MnuFiltrage", "MnuRenvoi", "MnuDndOn", "MnuRenvMatra(3)"})
+        tray.MenuClick(QString::fromUtf8(name));
+    EXPECT_EQ(database.opened, (QStringList{QStringLiteral("FormAnnuaireVYL"), QStringLiteral("FormHistorique"),
+                                            QStringLiteral("FormFiltrage")}));
+    ASSERT_EQ(fonction.count(), 3);
+    EXPECT_EQ(fonction.at(2).at(0).toString(), QStringLiteral("MnuRenvMatra(3)"));
+
+    // The directory entry follows the profile on the keyword protocol.
+    tray.Unload();
+    EXPECT_FALSE(tray.iconVisible());
+    state.protocoleTexte = true;
+    tray.Load();
+    EXPECT_FALSE(menu.entry(calls::menuappel::kMnuRepertoire).visible);
+    EXPECT_GE(icon.count(), 4);
+}
+
+TEST_F(CallTrayTest, TrayCallIconBringsTheWindowBackOrClosesIt)
+{
+    cti::TrayCallWindow systray;
+    calls::SystrayCall clicks(systray, communication, logs);
+    systray.load();
+    clicks.boutonGauche();
+    EXPECT_TRUE(communication.exists());
+    EXPECT_TRUE(communication.isVisible());
+    EXPECT_FALSE(systray.isSet());
+    EXPECT_TRUE(traceLines().contains(QStringLiteral(" Charger la fenetre de communication 1")));
+
+    systray.load();
+    clicks.boutonDroit();
+    EXPECT_FALSE(communication.exists());
+    EXPECT_FALSE(systray.isSet());
+}
+
+TEST_F(CallTrayTest, MissedCallNotice)
+{
+    calls::MissedCallNotice notice(settings, texts, database);
+    notice.AvertirMsg(3);
+    EXPECT_TRUE(notice.visible());
+    EXPECT_TRUE(notice.LabMessage().contains(QStringLiteral(" 3 ")));
+    notice.AvertirMsg(0);
+    EXPECT_FALSE(notice.visible());
+    notice.AvertirMsg(1);
+    notice.CdeLireJournal_Click();
+    EXPECT_EQ(database.opened, QStringList{QStringLiteral("FormHistorique")});
+    EXPECT_FALSE(notice.visible());
+
+    // Closed with btn_close: nothing written; with the box ticked: no later notice.
+    notice.AvertirMsg(1);
+    notice.fermer();
+    EXPECT_TRUE(settings.LireParam(foundation::sections::kVyl, QStringLiteral("AvertirAppelJournal")).isEmpty());
+    notice.AvertirMsg(1);
+    notice.CdeOk_Click(true);
+    EXPECT_EQ(settings.LireParam(foundation::sections::kVyl, QStringLiteral("AvertirAppelJournal")), QStringLiteral("Non"));
+    notice.AvertirMsg(1);
+    EXPECT_FALSE(notice.visible());
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+// The communication window's frame: its first place and stored size, the relayout's numbers
+// at the usual sizes, the enlarge toggle, minimising into the tray icon and the grey border.
+#include "calls/callsettings.h"
+#include "calls/communicationframe.h"
+#include "cti/communicationwindow.h"
+#include "tests/support/callsfixture.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+using calls::CommunicationFrame;
+using namespace calls::frame;
+
+namespace {
+
+class Profile final : public calls::CommunicationProfile {
+public:
+    bool Flag_Vorka() const override { return vorka; }
+    bool Flag_Enr() const override { return enr; }
+    bool Flag_ProtocoleTexte() const override { return texte; }
+    QString VersionZOR() const override { return version; }
+    bool vorka = false;
+    bool enr = false;
+    bool texte = false;
+    QString version;
+};
+
+class CommunicationFrameTest : public ::testing::Test, public test::CallsFixture {
+protected:
+    QString lire(const QString& key) const { return settings.LireParam(calls::sections::kWinCom, key); }
+    void ecrire(const QString& key, const QString& value) { settings.EcrireParam(calls::sections::kWinCom, key, value); }
+
+    Profile profile;
+    cti::TrayCallWindow systray;
+    CommunicationFrame frame{settings, profile, systray, calls, durations};
+    const QSize ecran{19200, 15360}; // 1280 x 1024 pixels
+};
+
+TEST_F(CommunicationFrameTest, FirstRunPlacesTheWindowFromItsDesignSize)
+{
+    const CommunicationFrame::Chargement c = frame.Form_Load(ecran);
+    EXPECT_EQ(lire(calls::keys::kSize), QStringLiteral("8"));
+    EXPECT_EQ(c.taillePolice, 8);
+    EXPECT_EQ(c.geometry, QRect(19200 - 8555, 15360 - 2405, 6200, 1600));
+    // Right edge 2355 and bottom 805 twips from the screen's edges.
+    EXPECT_EQ(ecran.width() - (c.geometry.left() + c.geometry.width()), 2355);
+    EXPECT_EQ(ecran.height() - (c.geometry.top() + c.geometry.height()), 805);
+}
+
+TEST_F(CommunicationFrameTest, StoredSettingsAndTheirFallbacks)
+{
+    struct Cas {
+        const char* size;
+        const char* left;
+        const char* top;
+        const char* width;
+        const char* height;
+        int police;
+        QRect geometry;
+    };
+    const QPoint coin(19200 - 8555, 15360 - 2405);
+    const Cas cas[] = {
+        {"10", "3000", "4000", "7000", "2000", 10, QRect(3000, 4000, 7000, 2000)},
+        {"3", "3000", "4000", "7000", "2000", 8, QRect(3000, 4000, 7000, 2000)},
+        {"21", "3000", "4000", "7000", "2000", 8, QRect(3000, 4000, 7000, 2000)},
+        {"20", "0", "4000", "7000", "2000", 20, QRect(coin, QSize(7000, 2000))},
+        {"8", "3000", "99999", "7000", "2000", 8, QRect(coin, QSize(7000, 2000))},
+        {"8", "20000", "100", "7000", "2000", 8, QRect(coin, QSize(7000, 2000))},
+        // Width missing: 6120 x 1700, then no narrower than 6200.
+        {"8", "3000", "4000", "", "1800", 8, QRect(3000, 4000, 6200, 1700)},
+        {"8", "3000", "4000", "abc", "abc", 8, QRect(3000, 4000, 6200, 1700)},
+        {"8", "3000", "4000", "5000", "1000", 8, QRect(3000, 4000, 6200, 1600)},
+    };
+    for (const Cas& c : cas) {
+        ecrire(calls::keys::kSize, QString::fromUtf8(c.size));
+        ecrire(calls::keys::kLeft, QString::fromUtf8(c.left));
+        ecrire(calls::keys::kTop, QString::fromUtf8(c.top));
+        ecrire(calls::keys::kWidth, QString::fromUtf8(c.width));
+        ecrire(calls::keys::kHeight, QString::fromUtf8(c.height));
+        const CommunicationFrame::Chargement l = frame.Form_Load(ecran);
+        EXPECT_EQ(l.taillePolice, c.police) << c.size;
+        EXPECT_EQ(l.geometry, c.geometry) << c.left << " " << c.top << " " << c.width;
+        EXPECT_EQ(lire(calls::keys::kSize), QString::fromUtf8(c.size)); // the key keeps its text
+    }
+}
+
+TEST_F(CommunicationFrameTest, ToolButtonsOfTheProfileAndTheServerVersion)
+{
+    ecrire(calls::keys::kSize, QStringLiteral("8"));
+    const struct {
+        const char* version;
+        bool aide;
+    } versions[] = {{"7.03.01", false}, {"7.03.02", true}, {"7.10", true}, {"10.00.00", true}, {"6.62.00", false}};
+    for (const auto& v : versions) {
+        profile.version = QString::fromUtf8(v.version);
+        EXPECT_EQ(frame.Form_Load(ecran).aideSup, v.aide) << v.version;
+    }
+    profile.vorka = true;
+    profile.enr = true;
+    EXPECT_TRUE(frame.Form_Load(ecran).copyCodeClient);
+    EXPECT_TRUE(frame.Form_Load(ecran).enregistreur);
+    profile.texte = true;
+    EXPECT_FALSE(frame.Form_Load(ecran).enregistreur);
+}
+
+TEST_F(CommunicationFrameTest, RelayoutAtTheNormalAndEnlargedSizes)
+{
+    // 6200 x 1600 twips: 413 x 107 pixels.
+    const calls::CommunicationLayout n = calls::disposerCommunication({413, 107}, 24, {true, true, false, true});
+    EXPECT_EQ(n.pieces[LeftTop], QRect(2, 2, 19, 30));
+    EXPECT_EQ(n.pieces[LeftDown], QRect(2, 50, 19, 55));
+    EXPECT_EQ(n.pieces[LeftMid], QRect(2, 32, 19, 18));
+    EXPECT_EQ(n.pieces[RightTop], QRect(394, 2, 17, 30));
+    EXPECT_EQ(n.pieces[RightDown].topLeft(), QPoint(394, 50));
+    EXPECT_EQ(n.pieces[MidTop], QRect(21, 2, 373, 30));
+    EXPECT_EQ(n.pieces[MidMid], QRect(21, 32, 373, 18));
+    EXPECT_EQ(n.btnClose.topLeft(), QPoint(383, 6));
+    EXPECT_EQ(n.btnMax.left(), 369);
+    EXPECT_EQ(n.btnMin.left(), 355);
+    EXPECT_EQ(n.actions[0], QRect(20, 84, 69, 18));
+    EXPECT_EQ(n.captions[3].topLeft(), QPoint(241, 86));
+    EXPECT_EQ(n.lineMax, 65);
+    EXPECT_EQ(n.rows[0], QRect(34, 28, 394 - (34 + 24 + 20), 16));
+    EXPECT_EQ(n.rows[1].top(), 47);
+    EXPECT_EQ(n.times[0], QPoint(413 - 44, 28));
+    // Rows 1 and 2 end above LineMax, row 3 does not.
+    EXPECT_LT(n.rows[1].bottom() + 1, n.lineMax);
+    EXPECT_GE(n.rows[2].bottom() + 1, n.lineMax);
+    EXPECT_EQ(n.outils[Numeroteur].top(), 81);
+    EXPECT_EQ(n.outilVisible[Copy], true);
+    EXPECT_EQ(n.outilVisible[Enregistreur], true);
+    EXPECT_EQ(n.outilVisible[TransfertFiche], false);
+    EXPECT_EQ(n.outilVisible[CopyCodeClient], false);
+    EXPECT_FALSE(n.outilVisible[AideSup].has_value());
+
+    // 7000 x 2000 twips: 467 x 133 pixels; rows 1 to 3.
+    const calls::CommunicationLayout e = calls::disposerCommunication({467, 133}, 24, {true, true, false, true});
+    EXPECT_LT(e.rows[2].bottom() + 1, e.lineMax);
+    EXPECT_GE(e.rows[3].bottom() + 1, e.lineMax);
+    EXPECT_EQ(e.outilVisible[TransfertFiche], true);
+    EXPECT_EQ(e.outilVisible[CopyCodeClient], false);
+
+    // Without the recorder flag: hidden, or the list's click on the keyword protocol.
+    EXPECT_EQ(calls::disposerCommunication({413, 107}, 24, {}).outilVisible[Enregistreur], false);
+    const calls::CommunicationLayout t = calls::disposerCommunication({413, 107}, 24, {false, false, true, false});
+    EXPECT_TRUE(t.clicListe);
+    EXPECT_FALSE(t.outilVisible[Enregistreur].has_value());
+    EXPECT_FALSE(t.outilVisible[TransfertFiche].has_value());
+}
+
+TEST_F(CommunicationFrameTest, EnlargeToggleMinimiseAndClose)
+{
+    QSignalSpy police(&frame, &CommunicationFrame::taillePoliceChanged);
+    EXPECT_EQ(frame.BtnMax_Click(), QSize(7000, 2000));
+    EXPECT_EQ(lire(calls::keys::kSize), QStringLiteral("10"));
+    EXPECT_EQ(frame.BtnMax_Click(), QSize(6200, 1600));
+    EXPECT_EQ(lire(calls::keys::kSize), QStringLiteral("8"));
+    EXPECT_EQ(police.count(), 2);
+
+    frame.etatFenetre(true, {7000, 2000});
+    EXPECT_TRUE(systray.isSet());
+    EXPECT_TRUE(lire(calls::keys::kWidth).isEmpty()); // nothing kept while minimised
+    frame.etatFenetre(false, {6500, 1700});
+    EXPECT_FALSE(systray.isSet());
+    EXPECT_EQ(lire(calls::keys::kWidth), QStringLiteral("6500"));
+    EXPECT_EQ(lire(calls::keys::kHeight), QStringLiteral("1700"));
+
+    addCall(10, cti::etat::kCommunication);
+    frame.QueryUnload(false, {100, 200});
+    EXPECT_EQ(calls.PremiereCom(), 0);
+    EXPECT_TRUE(lire(calls::keys::kLeft).isEmpty());
+    frame.QueryUnload(true, {100, 200});
+    EXPECT_EQ(lire(calls::keys::kLeft), QStringLiteral("100"));
+    EXPECT_EQ(lire(calls::keys::kTop), QStringLiteral("200"));
+}
+
+TEST_F(CommunicationFrameTest, GreyBorderFromTheThirdNearMove)
+{
+    durations.resizeFeedback = 10;
+    CommunicationFrame f(settings, profile, systray, calls, durations);
+    QSignalSpy fond(&f, &CommunicationFrame::fondChanged);
+    f.survolBordure(LeftTop, {5, 5});
+    f.survolBordure(MidTop, {100, 10});
+    EXPECT_FALSE(f.fondGris());
+    f.survolBordure(LeftMid, {3, 3});
+    EXPECT_TRUE(f.fondGris());
+    // A move over the right column is away from the edge: red again.
+    f.survolBordure(RightMid, {10, 5});
+    EXPECT_FALSE(f.fondGris());
+    EXPECT_EQ(f.EtatRedimension(), 0);
+    // mid_mid counts for nothing.
+    for (int i = 0; i < 5; ++i)
+        f.survolBordure(MidMid, {1, 1});
+    EXPECT_FALSE(f.fondGris());
+    // The timer's tick fades the border.
+    for (int i = 0; i < 3; ++i)
+        f.survolBordure(LeftDown, {1, 1});
+    ASSERT_TRUE(f.fondGris());
+    EXPECT_TRUE(fond.wait(2000));
+    EXPECT_FALSE(f.fondGris());
+    EXPECT_EQ(f.EtatRedimension(), 0);
+}
+
+} // namespace

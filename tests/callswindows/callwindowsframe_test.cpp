@@ -1,0 +1,213 @@
+// The communication window's frame and tools, the dial pad's fold states and speed dials, and
+// the missed-call notice, driven offscreen; and, under Xvfb, their screenshots.
+#include "calls/callsettings.h"
+#include "calls/dialler.h"
+#include "calls/dialpad.h"
+#include "calls/dialpadpanel.h"
+#include "calls/failurewatch.h"
+#include "calls/missedcallnotice.h"
+#include "calls/numberformat.h"
+#include "calls/calldatabasewindows.h"
+#include "calls/windows/avertirappeljournalfrm.h"
+#include "calls/windows/formclavier.h"
+#include "calls/windows/formconfignumero.h"
+#include "history/speeddialstore.h"
+#include "platform/twips.h"
+#include "tests/calls/dialpadparts.h"
+#include "tests/callswindows/communicationfixture.h"
+#include "tests/support/screenshot.h"
+#include "tests/support/testpaths.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+namespace etat = cti::etat;
+using calls::frame::Outil;
+
+namespace {
+
+int px(int twips)
+{
+    return platform::twipsVersPixels(twips, platform::kDpiReference);
+}
+
+class NoDatabase final : public calls::CallDatabaseWindows {
+public:
+    void FormHistorique() override { ++historique; }
+    void FormAnnuaireVYL() override {}
+    void FormFiltrage() override {}
+    void nouveauContact(const QString&) override {}
+    int historique = 0;
+};
+
+class CallWindowsFrameTest : public ::testing::Test, public test::CommunicationFixture {
+protected:
+    CallWindowsFrameTest()
+    {
+        identity.setNameBv(QStringLiteral("4001"));
+        communication.load();
+    }
+
+    calls::FormAppelSortantCsta window{{communication.ListView1(), labels, rows, frame, texts}, dispatcher};
+    test::DialPadParts parts{*this};
+    calls::DialPad& pad = parts.pad;
+    history::SpeedDialStore& store = parts.store;
+    calls::DialPadPanel& panel = parts.panel;
+    NoDatabase database;
+    calls::MissedCallNotice notice{settings, texts, database};
+};
+
+TEST_F(CallWindowsFrameTest, CommunicationWindowOpensMinimisesAndEnlarges)
+{
+    window.suivre(communication);
+    communication.showTopmost();
+    ASSERT_TRUE(window.isVisible());
+    // First run: 6200 x 1600 twips and the rows' font 8.
+    EXPECT_EQ(window.size(), QSize(px(6200), px(1600)));
+    EXPECT_EQ(window.CallRef(1)->font().pointSize(), 8);
+    EXPECT_EQ(settings.LireParam(calls::sections::kWinCom, calls::keys::kSize), QStringLiteral("8"));
+    EXPECT_EQ(window.piece(calls::frame::RightTop)->geometry().right(), window.width() - 3);
+
+    QTest::mouseClick(window.BtnMax(), Qt::LeftButton);
+    EXPECT_EQ(window.size(), QSize(px(7000), px(2000)));
+    EXPECT_EQ(window.CallRef(1)->font().pointSize(), 10);
+    EXPECT_EQ(settings.LireParam(calls::sections::kWinCom, calls::keys::kWidth), QStringLiteral("7005"));
+
+    // The close button minimises into the tray call icon; the decoder's show brings it back.
+    QTest::mouseClick(window.BtnClose(), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(systray.isSet());
+    communication.showTopmost();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(systray.isSet());
+
+    // Ctrl+Shift+Z runs the customer card; Ctrl+Z alone nothing.
+    QSignalSpy outil(&window, &calls::FormAppelSortantCsta::outilClicked);
+    QTest::keyRelease(&window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyRelease(&window, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+    ASSERT_EQ(outil.count(), 1);
+    EXPECT_EQ(outil.at(0).at(0).value<Outil>(), calls::frame::Copy);
+    QTest::mouseClick(window.outil(calls::frame::Numeroteur), Qt::LeftButton);
+    EXPECT_EQ(outil.at(1).at(0).value<Outil>(), calls::frame::Numeroteur);
+
+    // The unload empties the call table and keeps the place.
+    addListedCall(10, etat::kCommunication, QStringLiteral("Call A"));
+    communication.unload();
+    EXPECT_EQ(calls.PremiereCom(), 0);
+    EXPECT_FALSE(settings.LireParam(calls::sections::kWinCom, calls::keys::kLeft).isEmpty());
+}
+
+TEST_F(CallWindowsFrameTest, RowsStopAboveTheLineAtEachSize)
+{
+    window.suivre(communication);
+    communication.showTopmost();
+    for (int i = 1; i <= 4; ++i)
+        addListedCall(10 + i, etat::kCommunication, QStringLiteral("Call %1").arg(i));
+    EXPECT_TRUE(window.CallRef(2)->isVisible());
+    EXPECT_FALSE(window.CallRef(3)->isVisible());
+    QTest::mouseClick(window.BtnMax(), Qt::LeftButton);
+    EXPECT_TRUE(window.CallRef(3)->isVisible());
+    EXPECT_FALSE(window.CallRef(4)->isVisible());
+}
+
+TEST_F(CallWindowsFrameTest, DialPadFoldsAndEditsItsSpeedDials)
+{
+    store.Ecrire(4, QStringLiteral("Standard de la mairie principale"), QStringLiteral("0102030405"));
+    calls::FormClavier pad2(pad, panel, texts);
+    pad2.showForDialling();
+    EXPECT_EQ(pad2.height(), px(1695));
+    QTest::mouseClick(pad2.bouton(QStringLiteral("ImgDown")), Qt::LeftButton);
+    EXPECT_EQ(pad2.height(), px(3705));
+    EXPECT_FALSE(pad2.CdeAppelAbrege(11)->isVisible());
+    QTest::mouseClick(pad2.bouton(QStringLiteral("ImgDown2")), Qt::LeftButton);
+    EXPECT_EQ(pad2.height(), px(5460));
+    EXPECT_TRUE(pad2.CdeAppelAbrege(11)->isVisible());
+    QTest::mouseClick(pad2.bouton(QStringLiteral("ImgUp")), Qt::LeftButton);
+    EXPECT_EQ(pad2.height(), px(1695));
+    EXPECT_EQ(settings.LireParam(foundation::sections::kVyl, QStringLiteral("Clavier")), QStringLiteral("OFF"));
+
+    // A right press on speed dial 4's button: the editor with the whole label, at the pad's corner.
+    EXPECT_EQ(pad2.LabAbrege(4)->text(), QStringLiteral("Standard de la mairi"));
+    QTest::mousePress(pad2.CdeAppelAbrege(4), Qt::RightButton);
+    auto* editeur = pad2.findChild<calls::FormConfigNumero*>();
+    ASSERT_NE(editeur, nullptr);
+    EXPECT_EQ(editeur->StrTxtName()->text(), QStringLiteral("Standard de la mairie principale"));
+    EXPECT_EQ(editeur->StrTxtTelephone()->text(), QStringLiteral("0102030405"));
+    EXPECT_EQ(editeur->pos(), pad2.pos());
+    editeur->StrTxtName()->setText(QStringLiteral("Mairie"));
+    QTest::mouseClick(editeur->CdeOk(), Qt::LeftButton);
+    EXPECT_EQ(pad2.LabAbrege(4)->text(), QStringLiteral("Mairie"));
+    EXPECT_EQ(store.Libelle(4), QStringLiteral("Mairie"));
+
+    // A left click dials it and hides the pad.
+    QTest::mousePress(pad2.CdeAppelAbrege(4), Qt::LeftButton);
+    QTest::mouseRelease(pad2.CdeAppelAbrege(4), Qt::LeftButton);
+    EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800001401|00102030405")});
+    EXPECT_FALSE(pad2.isVisible());
+}
+
+TEST_F(CallWindowsFrameTest, MissedCallNoticeShowsAndStops)
+{
+    calls::AvertirAppelJournalFrm w(notice, texts);
+    notice.AvertirMsg(1);
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.LabMessage()->textFormat(), Qt::PlainText);
+    QTest::mouseClick(w.CdeLireJournal(), Qt::LeftButton);
+    EXPECT_EQ(database.historique, 1);
+    EXPECT_FALSE(w.isVisible());
+    notice.AvertirMsg(1);
+    w.CheckAvertir()->setChecked(true);
+    QTest::mouseClick(w.CdeOk(), Qt::LeftButton);
+    notice.AvertirMsg(1);
+    EXPECT_FALSE(w.isVisible());
+}
+
+class CallsScreen : public CallWindowsFrameTest {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+        ASSERT_NO_FATAL_FAILURE(test::textesLivres(folder(), texts));
+    }
+};
+
+TEST_F(CallsScreen, TheCallWindowsAreDrawn)
+{
+    window.suivre(communication);
+    communication.showTopmost();
+    addListedCall(10, etat::kCommunication, QStringLiteral(" 01 02 03 04 05 en communication"));
+    const qint32 b = addListedCall(11, etat::kSonnerie, QStringLiteral(" Dupont Jean sonne"));
+    calls[b].DateDebut = QDateTime::currentDateTime().addSecs(-75).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    labels.Affichage_ecran_telephonique();
+    window.setAction(0, QStringLiteral("05"), QStringLiteral("Raccrocher"), QStringLiteral("Raccrocher"));
+    window.setAction(1, QStringLiteral("03"), QStringLiteral("Attente"), QStringLiteral("Attente"));
+    test::photographier(&window, QStringLiteral("communication-two-calls"));
+
+    store.Ecrire(1, QStringLiteral("Accueil"), QStringLiteral("100"));
+    store.Ecrire(6, QStringLiteral("Standard de la mairie principale"), QStringLiteral("0102030405"));
+    store.Ecrire(11, QStringLiteral("Hotline"), QStringLiteral("3000"));
+    store.Ecrire(12, QStringLiteral("Comptabilite"), QStringLiteral("3001"));
+    calls::FormClavier pad2(pad, panel, texts);
+    pad.coller(QStringLiteral("0102030405"));
+    test::photographier(&pad2, QStringLiteral("dialpad-folded"));
+    panel.ImgDown_Click();
+    test::photographier(&pad2, QStringLiteral("dialpad-half-open"));
+    panel.ImgDown2_Click();
+    test::photographier(&pad2, QStringLiteral("dialpad-open"));
+
+    calls::AvertirAppelJournalFrm w(notice, texts);
+    notice.AvertirMsg(1);
+    test::photographier(&w, QStringLiteral("missed-call-notice"));
+    calls::FormConfigNumero editeur(store, texts, 6, QStringLiteral("0102030405"));
+    test::photographier(&editeur, QStringLiteral("speed-dial-editor"));
+}
+
+} // namespace
