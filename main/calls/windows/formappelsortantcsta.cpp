@@ -297,8 +297,12 @@ void FormAppelSortantCsta::disposer()
             m_outils[std::size_t(i)]->setVisible(*m_layout.outilVisible[std::size_t(i)]);
         m_outils[std::size_t(i)]->raise();
     }
-    if (m_layout.clicListe)
+    // The list's click reassigns the buttons, which is no reason to lay out again.
+    if (m_layout.clicListe && !m_clicListeEnCours) {
+        m_clicListeEnCours = true;
         Q_EMIT selectionClicked();
+        m_clicListeEnCours = false;
+    }
     dessinerRangees();
 }
 
@@ -345,7 +349,7 @@ void FormAppelSortantCsta::dessinerBoutons()
     }
     m_refComAnswer = platform::toInt32(m_buttons->LabRefComAnswer()).value_or(0);
     m_outils[TransfertFiche]->setVisible(m_buttons->transfertFicheVisible());
-    disposer();
+    foundation::refreshColourKey(*this);
 }
 
 void FormAppelSortantCsta::remplir()

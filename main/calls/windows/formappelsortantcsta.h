@@ -129,6 +129,7 @@ private:
     bool m_minimise = false;
     bool m_charge = false;
     int m_timeWidth = 0;
+    bool m_clicListeEnCours = false;
 };
 
 } // namespace dalvora::calls
