@@ -5,6 +5,7 @@
 #include "app/program.h"
 
 #include "app/wiring/aboutwiring.h"
+#include "app/wiring/agentline.h"
 #include "app/wiring/agentsessionwiring.h"
 #include "app/wiring/agentwiring.h"
 #include "app/wiring/applicationwiring.h"
@@ -61,9 +62,12 @@ int runProgram(const QString& line, ProgramHost& host)
                                    .board = supervision.owner, .queueWindows = queues.windows});
     CallFeatureSet callFeatures(CallFeatureSet::Needs{.core = core, .agent = agent, .calls = calls,
                                                       .callWindows = callWindows, .agentSession = agentSession});
+    LineStatusUnit lineStatus({.core = core, .agent = agent, .session = session, .agentSession = agentSession,
+                               .callFeatures = callFeatures});
     DispatchUnit dispatch({.core = core, .agent = agent, .history = history, .calls = calls, .queues = queues,
                            .voiceMail = voiceMail, .decoder = decoder, .supervision = supervision,
-                           .session = session, .agentSession = agentSession});
+                           .session = session, .agentSession = agentSession, .lineStatus = lineStatus.decoder});
+    AgentNoticeUnit agentNotices({.core = core, .agent = agent, .agentSession = agentSession, .dispatch = dispatch});
     ApplicationsUnit applications({.core = core, .agent = agent, .calls = calls, .decoder = decoder,
                                    .supervision = supervision, .session = session, .mainWindow = main,
                                    .agentSession = agentSession, .busAddress = host.applicationBusAddress(),
@@ -75,6 +79,8 @@ int runProgram(const QString& line, ProgramHost& host)
                         {.statusBar = agentSession.statusBar, .communication = calls.frmCommunication,
                          .communicationView = callWindows.formAppelSortantCsta, .dialPad = callWindows.formClavier,
                          .supervision = supervision.windows});
+    AgentLineWindows agentLineWindows(
+        {.core = core, .line = lineStatus, .notices = agentNotices, .agentSession = agentSession});
     wireProgramEnd({.mainWindow = main.mainWindow, .agent = agent.connectFrm, .logOff = agentSession.logOff,
                     .connectCommand = session.connectCommand, .termination = termination},
                    endProgram);
@@ -92,7 +98,7 @@ int runProgram(const QString& line, ProgramHost& host)
                          .frmCloseSocket = windows.frmCloseSocket, .texts = shared.texts,
                          .listeners = main.listeners, .mainWindow = main.mainWindow,
                          .identification = session.identification, .installation = session.installationWindow,
-                         .about = about};
+                         .about = about, .lineStatus = lineStatus, .agentLineWindows = agentLineWindows};
     return host.run(shown);
 }
 

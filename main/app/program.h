@@ -43,6 +43,8 @@ class SupervisionWindows;
 
 namespace dalvora::app {
 
+struct AgentLineWindows;
+struct LineStatusUnit;
 class CallFeatureSet;
 class VoiceMailSubsystem;
 
@@ -76,6 +78,8 @@ struct ProgramWindows {
     IdentificationWindowOwner& identification;       // ObjUtilisateur
     foundation::FrmInstallationWindow& installation; // the first-run station set-up
     AboutBoxOwner& about;                            // frmAbout, opened by the configuration dialog
+    LineStatusUnit& lineStatus;         // the line-status decoder and the Nortel bar
+    AgentLineWindows& agentLineWindows; // the Nortel bar, ACD groups, statistics and log-off notice windows
 };
 
 // The ports the program listens on: the local sockets' and the supervision board's datagrams.
