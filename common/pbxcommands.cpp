@@ -42,4 +42,9 @@ QString CommandePabx::nePasDeranger(bool actif)
     return QString::number(actif ? kNePasDerangerActif : kNePasDerangerInactif);
 }
 
+QString CommandePabx::finRenvois()
+{
+    return QStringLiteral("12");
+}
+
 } // namespace dalvora::common

@@ -28,6 +28,8 @@ public:
     static QString annulationImmediateVide();
     // "10" and "11": do-not-disturb on and off.
     static QString nePasDeranger(bool actif);
+    // "12": the last forwarding of the set is gone (PBX 104).
+    static QString finRenvois();
 };
 
 } // namespace dalvora::common

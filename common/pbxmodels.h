@@ -8,6 +8,7 @@ namespace dalvora::common::pbx {
 
 inline constexpr qint16 kUnknown = 0;
 inline constexpr qint16 kSiemens = 100;             // also the demonstration's model
+inline constexpr qint16 kModel101 = 101;            // its forwarding picture follows no line status
 inline constexpr qint16 kWholeSetForwarding = 102;  // forwards the whole set with one command
 inline constexpr qint16 kMatra = 104;               // retrieves the held call before consulting
 inline constexpr qint16 kModel105 = 105;            // immediate forwarding only

@@ -8,7 +8,7 @@ namespace dalvora::agent {
 StatusBar::StatusBar(StateIconCommands::Services services, const platform::Clock& clock,
                      const foundation::Durations& durations, QObject* parent)
     : QObject(parent), m_agent(services.agent), m_icons(services.texts, durations),
-      m_counters(clock, durations, m_icons, services.agent), m_layout(services.settings),
+      m_counters(clock, durations, m_icons, services.agent), m_layout(services.settings, planStandard()),
       m_commands(services, m_icons, m_layout)
 {
     connect(&m_agent, &ConnectFRM::agentStateChanged, this,

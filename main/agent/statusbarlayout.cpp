@@ -6,15 +6,36 @@
 
 namespace dalvora::agent {
 
-namespace {
+const PlanBarre& planStandard()
+{
+    static const PlanBarre plan = [] {
+        PlanBarre p;
+        p.design = {2610, 630, {QPoint(0, 15), QPoint(660, 15), QPoint(1330, 15), QPoint(1995, 15)},
+                    {QPoint(30, 450), QPoint(690, 450), QPoint(1350, 450), QPoint(2010, 450)}, QPoint(1380, 90)};
+        p.ligne = {2700, 730, {QPoint(30, 15), QPoint(665, 15), QPoint(1330, 15), QPoint(1995, 15)},
+                   {QPoint(30, 450), QPoint(690, 450), QPoint(1350, 450), QPoint(2010, 450)}, QPoint(1380, 90)};
+        // In a column the counters sit under their icons, the first one a little lower.
+        p.colonne = {730, 2700, {QPoint(15, 30), QPoint(15, 665), QPoint(15, 1330), QPoint(15, 1995)},
+                     {QPoint(30, 470), QPoint(30, 1085), QPoint(30, 1750), QPoint(30, 2415)}, QPoint(50, 1390)};
+        return p;
+    }();
+    return plan;
+}
 
-constexpr int kRangee = 2700; // the long side of the row and column layouts
-constexpr int kEpaisseur = 730;
+const PlanBarre& planNortel()
+{
+    static const PlanBarre plan = [] {
+        PlanBarre p;
+        p.design = {1230, 645, {QPoint(), QPoint(0, 15), QPoint(), QPoint(600, 15)}, {}, QPoint()};
+        p.ligne = {1400, 750, {QPoint(), QPoint(15, 15), QPoint(), QPoint(665, 15)}, {}, QPoint()};
+        p.colonne = {750, 1400, {QPoint(), QPoint(15, 15), QPoint(), QPoint(15, 665)}, {}, QPoint()};
+        return p;
+    }();
+    return plan;
+}
 
-} // namespace
-
-StatusBarLayout::StatusBarLayout(const foundation::Settings& settings, QObject* parent)
-    : QObject(parent), m_settings(settings)
+StatusBarLayout::StatusBarLayout(const foundation::Settings& settings, const PlanBarre& plan, QObject* parent)
+    : QObject(parent), m_settings(settings), m_plan(plan)
 {
     Load();
 }
@@ -25,14 +46,19 @@ void StatusBarLayout::setEcran(int width, int height)
     m_ecranHauteur = height;
 }
 
+void StatusBarLayout::appliquer(Disposition disposition, const Agencement& agencement)
+{
+    m_disposition = disposition;
+    m_width = agencement.width;
+    m_height = agencement.height;
+    m_icones = agencement.icones;
+    m_compteurs = agencement.compteurs;
+    m_decompte = agencement.decompte;
+}
+
 void StatusBarLayout::Load()
 {
-    m_disposition = Disposition::Design;
-    m_width = 2610;
-    m_height = 630;
-    m_icones = {QPoint(0, 15), QPoint(660, 15), QPoint(1330, 15), QPoint(1995, 15)};
-    m_compteurs = {QPoint(30, 450), QPoint(690, 450), QPoint(1350, 450), QPoint(2010, 450)};
-    m_decompte = QPoint(1380, 90);
+    appliquer(Disposition::Design, m_plan.design);
     m_left = 0;
     m_top = 0;
     Q_EMIT geometryChanged();
@@ -40,12 +66,7 @@ void StatusBarLayout::Load()
 
 void StatusBarLayout::WindowsHorizontal()
 {
-    m_disposition = Disposition::Ligne;
-    m_width = kRangee;
-    m_height = kEpaisseur;
-    m_icones = {QPoint(30, 15), QPoint(665, 15), QPoint(1330, 15), QPoint(1995, 15)};
-    m_compteurs = {QPoint(30, 450), QPoint(690, 450), QPoint(1350, 450), QPoint(2010, 450)};
-    m_decompte = QPoint(1380, 90);
+    appliquer(Disposition::Ligne, m_plan.ligne);
     if (m_left > m_ecranLargeur - m_width)
         m_left = m_ecranLargeur - m_width;
     Q_EMIT geometryChanged();
@@ -53,14 +74,7 @@ void StatusBarLayout::WindowsHorizontal()
 
 void StatusBarLayout::WindowsVertical()
 {
-    m_disposition = Disposition::Colonne;
-    m_width = kEpaisseur;
-    m_height = kRangee;
-    m_icones = {QPoint(15, 30), QPoint(15, 665), QPoint(15, 1330), QPoint(15, 1995)};
-    m_compteurs[0] = QPoint(30, m_icones[0].y() + 440);
-    for (size_t i = 1; i < 4; ++i)
-        m_compteurs[i] = QPoint(30, m_icones[i].y() + 420);
-    m_decompte = QPoint(50, m_icones[2].y() + 60);
+    appliquer(Disposition::Colonne, m_plan.colonne);
     Q_EMIT geometryChanged();
 }
 

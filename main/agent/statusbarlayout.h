@@ -1,7 +1,8 @@
 #pragma once
-// The status bar's geometry in twips: the design layout, the row and column layouts,
+// A status bar's geometry in twips: the design layout, the row and column layouts,
 // the drag that moves the bar by the pointer's travel at release, the docking to the
-// screen edges that a drag on an icon runs, and the saved position.
+// screen edges that a drag on an icon runs, and the saved position. The standard bar and
+// the Nortel bar share it, each with its own plan of the three layouts.
 #include <QObject>
 #include <QPoint>
 #include <array>
@@ -14,6 +15,25 @@ enum class Disposition { Design, Ligne, Colonne };
 // Pointer shapes: the default, the size-all of a drag, the icons' own cursor (99).
 enum class Pointeur { Defaut, TailleTout, Icone };
 
+// One layout: the window's size and where its icons, counters and countdown go.
+struct Agencement {
+    int width = 0;
+    int height = 0;
+    std::array<QPoint, 4> icones;
+    std::array<QPoint, 4> compteurs;
+    QPoint decompte;
+};
+
+struct PlanBarre {
+    Agencement design; // from the load until the first docking
+    Agencement ligne;  // WindowsHorizontal
+    Agencement colonne; // WindowsVertical
+};
+
+// The four-icon bar with its counters, and the two-icon Nortel bar (icons 1 and 3).
+const PlanBarre& planStandard();
+const PlanBarre& planNortel();
+
 class StatusBarLayout : public QObject {
     Q_OBJECT
 public:
@@ -21,7 +41,7 @@ public:
     static constexpr int kCompteurHauteur = 210;
     static constexpr int kIconeTaille = 600;
 
-    explicit StatusBarLayout(const foundation::Settings& settings, QObject* parent = nullptr);
+    StatusBarLayout(const foundation::Settings& settings, const PlanBarre& plan, QObject* parent = nullptr);
 
     int left() const { return m_left; }
     int top() const { return m_top; }
@@ -66,8 +86,10 @@ Q_SIGNALS:
 private:
     void deplacerDe(QPoint position);
     void docker();
+    void appliquer(Disposition disposition, const Agencement& agencement);
 
     const foundation::Settings& m_settings;
+    const PlanBarre& m_plan;
     int m_left = 0;
     int m_top = 0;
     int m_width = 0;

@@ -5,6 +5,7 @@
 #include "app/program.h"
 
 #include "app/wiring/aboutwiring.h"
+#include "app/wiring/agentline.h"
 #include "app/wiring/agentsessionwiring.h"
 #include "app/wiring/agentwiring.h"
 #include "app/wiring/applicationwiring.h"
@@ -65,9 +66,12 @@ int runProgram(const QString& line, ProgramHost& host)
                                    .board = supervision.owner, .queueWindows = queues.windows, .callTray = callTray});
     CallFeatureSet callFeatures(CallFeatureSet::Needs{.core = core, .agent = agent, .calls = calls,
                                                       .callWindows = callWindows, .agentSession = agentSession});
+    LineStatusUnit lineStatus({.core = core, .agent = agent, .session = session, .agentSession = agentSession,
+                               .callFeatures = callFeatures});
     DispatchUnit dispatch({.core = core, .agent = agent, .history = history, .calls = calls, .queues = queues,
                            .voiceMail = voiceMail, .decoder = decoder, .supervision = supervision,
-                           .session = session, .agentSession = agentSession});
+                           .session = session, .agentSession = agentSession, .lineStatus = lineStatus.decoder});
+    AgentNoticeUnit agentNotices({.core = core, .agent = agent, .agentSession = agentSession, .dispatch = dispatch});
     callWindows.parts.wireRequests({.tray = agentSession.trayCallback,
                                     .acceptance = dispatch.acceptance,
                                     .notices = dispatch.notices,
@@ -83,6 +87,8 @@ int runProgram(const QString& line, ProgramHost& host)
                         {.statusBar = agentSession.statusBar, .communication = calls.frmCommunication,
                          .communicationView = callWindows.formAppelSortantCsta, .dialPad = callWindows.formClavier,
                          .supervision = supervision.windows});
+    AgentLineWindows agentLineWindows(
+        {.core = core, .line = lineStatus, .notices = agentNotices, .agentSession = agentSession});
     wireProgramEnd({.mainWindow = main.mainWindow, .agent = agent.connectFrm, .logOff = agentSession.logOff,
                     .connectCommand = session.connectCommand, .termination = termination},
                    endProgram);
@@ -100,8 +106,8 @@ int runProgram(const QString& line, ProgramHost& host)
                          .frmCloseSocket = windows.frmCloseSocket, .texts = shared.texts,
                          .listeners = main.listeners, .mainWindow = main.mainWindow,
                          .identification = session.identification, .installation = session.installationWindow,
-                         .about = about,
-                         .callWindows = callWindows.parts, .callTray = callTray};
+                         .about = about, .callWindows = callWindows.parts, .callTray = callTray,
+                         .lineStatus = lineStatus, .agentLineWindows = agentLineWindows};
     return host.run(shown);
 }
 

@@ -43,6 +43,8 @@ class SupervisionWindows;
 
 namespace dalvora::app {
 
+struct AgentLineWindows;
+struct LineStatusUnit;
 class CallFeatureSet;
 class CallTrayUnit;
 class CallWindowsParts;
@@ -80,6 +82,8 @@ struct ProgramWindows {
     AboutBoxOwner& about;                            // frmAbout, opened by the configuration dialog
     CallWindowsParts& callWindows;         // the communication window's frame and tools, the notices
     CallTrayUnit& callTray;                // the call tray icon and its menu
+    LineStatusUnit& lineStatus;         // the line-status decoder and the Nortel bar
+    AgentLineWindows& agentLineWindows; // the Nortel bar, ACD groups, statistics and log-off notice windows
 };
 
 // The ports the program listens on: the local sockets' and the supervision board's datagrams.

@@ -4,6 +4,7 @@
 // registered client whose level is high enough, then writes it to the interface trace.
 #include "agent/agentevents.h"
 #include "appinterface/automatecrmevents.h"
+#include "cti/linestatusports.h"
 
 #include <QString>
 
@@ -39,7 +40,8 @@ public:
 inline constexpr qint32 kNiveauStandard = 0;
 inline constexpr qint32 kNiveauCsta = 1;
 
-class EvenementsAppli final : public agent::AgentEventPublisher, public AutomateCrmEvents {
+class EvenementsAppli final : public agent::AgentEventPublisher, public AutomateCrmEvents,
+                              public cti::NortelApplicationEvents {
 public:
     struct Services {
         TableClientsAppli& clients;
@@ -73,16 +75,16 @@ public:
     // The text of event 13, which a socket registration also hands to its client alone.
     static QString texteLogonAgent(const QString& nom, const QString& boite, const QString& poste);
     void EnvoyerSynchroSocket();                                                              // 14
-    void EnvoyerEvtNortelVYLInitialized();                                                    // 15
-    void EnvoyerEvtNortelVYLnotInitialized();                                                 // 16
+    void EnvoyerEvtNortelVYLInitialized() override;                                       // 15
+    void EnvoyerEvtNortelVYLnotInitialized() override;                                    // 16
     void EnvoyerEvtVYLQuit() override;                                                        // 17
-    void EnvoyerEvtNortelVYLShutDown();                                                       // 18
-    void EnvoyerEvtNortelLogOn();                                                             // 19
-    void EnvoyerEvtNortelLogOff();                                                            // 20
-    void EnvoyerEvtNortelReady();                                                             // 21
-    void EnvoyerEvtNortelNotReady();                                                          // 22
+    void EnvoyerEvtNortelVYLShutDown() override;                                          // 18
+    void EnvoyerEvtNortelLogOn() override;                                                // 19
+    void EnvoyerEvtNortelLogOff() override;                                               // 20
+    void EnvoyerEvtNortelReady() override;                                                // 21
+    void EnvoyerEvtNortelNotReady() override;                                             // 22
     void EnvoyerEvtNortelTapiErr(const QString& fonction, const QString& erreur,
-                                 const QString& texte);                                       // 23
+                                 const QString& texte) override;                          // 23
     void EnvoyerEvtSupervisionAgent(const QString& agent, const QString& texteAgent,
                                     qint16 etat);                                             // 24
     void EnvoyerEvtDataFromAutomateCrm(const QString& data) override;                         // 25

@@ -192,6 +192,10 @@ void ServeurSocketsAppli::lireReceive(qint32 i)
         traiterTrame(i, type, longueur, payload);
         if (slot.generation != generation)
             return;
+        // The socket tells of no new bytes while its read signal is still being handled: what
+        // came during the frame's pauses is taken here, or it would wait for the next write.
+        if (slot.receive && slot.tampon.size() <= kTamponMax)
+            slot.tampon += slot.receive->readAll();
     }
     slot.enCours = false;
 }

@@ -1,7 +1,11 @@
 #include "appinterface/traceinterface.h"
 
+#include "common/linestatus.h"
+#include "common/opcodes.h"
+
 #include "appinterface/decodeurcde.h"
 #include "common/fields.h"
+#include "common/linestatus.h"
 #include "foundation/agentidentity.h"
 #include "foundation/logs.h"
 #include "foundation/settings.h"
@@ -222,6 +226,27 @@ void TraceInterface::TracerCdeAppli(const QString& commande, qint32 source)
     default: titre(QStringLiteral("Inconnu *********** ")); break;
     }
     TraceKitEntree(kFin);
+    if (code >= 22 && code <= 26 && active(QStringLiteral("Demo")))
+        repondreNortel(code);
+}
+
+void TraceInterface::repondreNortel(int code)
+{
+    if (!m_evenementsNortel)
+        return;
+    namespace nortel = common::nortel;
+    const auto repondre = [this](void (cti::NortelApplicationEvents::*evenement)(), qint32 etat) {
+        (m_evenementsNortel->*evenement)();
+        if (m_barreNortel && etat != 0)
+            m_barreNortel->SetImpEtat(etat);
+    };
+    switch (code) {
+    case 22: repondre(&cti::NortelApplicationEvents::EnvoyerEvtNortelLogOn, nortel::kLogOn); break;
+    case 23: repondre(&cti::NortelApplicationEvents::EnvoyerEvtNortelLogOff, nortel::kLogOff); break;
+    case 24: repondre(&cti::NortelApplicationEvents::EnvoyerEvtNortelReady, nortel::kReady); break;
+    case 25: repondre(&cti::NortelApplicationEvents::EnvoyerEvtNortelNotReady, nortel::kNotReady); break;
+    default: repondre(&cti::NortelApplicationEvents::EnvoyerEvtNortelVYLInitialized, 0); break;
+    }
 }
 
 void TraceInterface::evenementCsta(QString& reste)

@@ -4,6 +4,7 @@
 // Its switches (Demo, KitShow, TraceCTI) are read afresh at every line.
 #include "appinterface/interfacetrace.h"
 #include "appinterface/kittraces.h"
+#include "cti/linestatusports.h"
 
 #include <QString>
 #include <functional>
@@ -39,6 +40,13 @@ public:
 
     // The kit's lists, once the kit exists.
     void setKit(KitTraces* kit) { m_kit = kit; }
+    // In demonstration mode the Nortel commands 22 to 26 are answered as the PBX would: their
+    // application event, and the new state on the Nortel status bar.
+    void setReponsesNortel(cti::NortelApplicationEvents* events, cti::NortelStateDisplay* barre)
+    {
+        m_evenementsNortel = events;
+        m_barreNortel = barre;
+    }
     QString cheminFichier() const;
 
     void TraceKitEntree(const QString& ligne);
@@ -57,9 +65,12 @@ private:
     void viderSiPleine(KitTraces::Liste liste);
     QString texte(int id) const;
     void evenementCsta(QString& reste);
+    void repondreNortel(int code);
 
     Services m_s;
     KitTraces* m_kit = nullptr;
+    cti::NortelApplicationEvents* m_evenementsNortel = nullptr;
+    cti::NortelStateDisplay* m_barreNortel = nullptr;
 };
 
 } // namespace dalvora::appinterface

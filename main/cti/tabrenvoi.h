@@ -2,7 +2,9 @@
 // TabRenvoi: the local copy of the nine forwardings that the PBX reports for the agent's
 // set (1-3 immediate, 4-6 on busy, 7-9 on no answer; each for all, external, internal
 // calls). Only line-status messages set and clear them; this class reads them, cancels
-// them and draws their entries in the notification-icon menu.
+// them and draws their entries in the notification-icon menu. Beside them, the set's
+// administrative forwarding, do-not-disturb (Flag_RenvoiAdministratif), which the
+// line-status messages set and clear.
 #include <QString>
 #include <array>
 
@@ -46,6 +48,9 @@ public:
     QString LireRenvoiImmediat() const;     // slot 1
     bool EstRenvoiInterneActif() const;
 
+    bool Flag_RenvoiAdministratif() const { return m_renvoiAdministratif; }
+    void setFlag_RenvoiAdministratif(bool on) { m_renvoiAdministratif = on; }
+
     // Blank the program's own forwarding, then ask the PBX to cancel each set slot
     // (3, 1, 2 for the immediate ones; 1 to 9 for all). The slots stay set until the PBX
     // confirms.
@@ -70,6 +75,7 @@ private:
     MenuModel& m_menuAppel;
     std::array<RenvoiSlot, kNbSlots + 1> m_slots; // index 0 unused
     RenvoiSlot m_blank;
+    bool m_renvoiAdministratif = false;
 };
 
 } // namespace dalvora::cti

@@ -66,6 +66,9 @@ public:
     // ImgCancelRenvoi of the dial pad: visible, and its tooltip.
     bool annulationVisible() const { return m_annulationVisible; }
     const QString& annulationTexte() const { return m_annulationTexte; }
+    // The line-status messages show or hide it and set its tooltip.
+    void setAnnulationVisible(bool visible) { setAnnulation(visible, m_annulationTexte); }
+    void setAnnulationTexte(const QString& texte) { setAnnulation(m_annulationVisible, texte); }
     // FormClavierMenu.MnuRenvoi.
     cti::MenuModel& menuRenvoi() { return m_menuRenvoi; }
 

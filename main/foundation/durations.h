@@ -53,6 +53,7 @@ struct Durations {
     int webServiceRetry = 10000;     // between two connection attempts to the web-services gateway
     int identificationAutoStart = 10; // the identification window validates itself after the start flag
     int identificationQuitPause = 2000; // closing the identification window: after the socket closed, before the end
+    int logOffNoticeBlink = 1000;    // the automatic log-off notice's picture shows or hides
 };
 
 } // namespace dalvora::foundation

@@ -84,7 +84,7 @@ void AcdGroupMessages::groupeSite(QString& StrData)
 void AcdGroupMessages::groupeAgent(QString& StrData)
 {
     ServerFields fields(538, StrData, m_logs);
-    const std::optional<qint16> num = fields.int16("num_acd");
+    const std::optional<qint16> num = fields.key16("num_acd");
     if (!num)
         return;
     foundation::ACDRecord record;
@@ -99,7 +99,7 @@ void AcdGroupMessages::groupeAgent(QString& StrData)
 void AcdGroupMessages::retrait(int Opcode, QString& StrData)
 {
     ServerFields fields(Opcode, StrData, m_logs);
-    const std::optional<qint32> num = fields.int32("num_acd");
+    const std::optional<qint32> num = fields.key32("num_acd");
     if (!num)
         return;
     foundation::ACDRecord* record = m_tabAcdAgent.chercher(*num);

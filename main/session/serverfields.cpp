@@ -49,10 +49,15 @@ double ServerFields::real(const char* name)
     return leading(name, field);
 }
 
-std::optional<qint64> ServerFields::number(const char* name, qint64 min, qint64 max)
+std::optional<qint64> ServerFields::number(const char* name, qint64 min, qint64 max, bool key)
 {
     QString field;
     const double value = std::nearbyint(leading(name, field));
+    if (key && !startsWithNumber(field)) {
+        if (field.trimmed().isEmpty())
+            trace(QStringLiteral("vide, message ignoré"), name, QString());
+        return std::nullopt;
+    }
     if (!std::isfinite(value) || value < double(min) || value > double(max)) {
         trace(QStringLiteral("hors limites, message ignoré : "), name, field);
         return std::nullopt;
@@ -69,6 +74,18 @@ std::optional<qint32> ServerFields::int32(const char* name)
 std::optional<qint16> ServerFields::int16(const char* name)
 {
     const auto n = number(name, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
+    return n ? std::optional<qint16>(qint16(*n)) : std::nullopt;
+}
+
+std::optional<qint32> ServerFields::key32(const char* name)
+{
+    const auto n = number(name, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), true);
+    return n ? std::optional<qint32>(qint32(*n)) : std::nullopt;
+}
+
+std::optional<qint16> ServerFields::key16(const char* name)
+{
+    const auto n = number(name, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), true);
     return n ? std::optional<qint16>(qint16(*n)) : std::nullopt;
 }
 

@@ -23,6 +23,10 @@ public:
     // Empty when the number does not fit the width: the message is then to be dropped.
     std::optional<qint32> int32(const char* name);
     std::optional<qint16> int16(const char* name);
+    // A number that names something (a group, a record): a field that does not begin with a
+    // number is traced and empty, so that the message is dropped instead of read as 0.
+    std::optional<qint32> key32(const char* name);
+    std::optional<qint16> key16(const char* name);
     // The leading number as it reads, with its decimals.
     double real(const char* name);
 
@@ -31,7 +35,7 @@ public:
 
 private:
     double leading(const char* name, QString& field);
-    std::optional<qint64> number(const char* name, qint64 min, qint64 max);
+    std::optional<qint64> number(const char* name, qint64 min, qint64 max, bool key = false);
     void trace(const QString& what, const char* name, const QString& value) const;
 
     int m_opcode;

@@ -78,6 +78,23 @@ TEST_F(AcdGroups, AgentGroupsWithdrawnAndBack)
     EXPECT_EQ(restored.size(), 1);
 }
 
+TEST_F(AcdGroups, AnAgentGroupNumberThatIsNotANumberDropsTheMessage)
+{
+    QSignalSpy added(&groups, &link::AcdGroupMessages::agentGroupAdded);
+    QSignalSpy withdrawn(&groups, &link::AcdGroupMessages::agentGroupWithdrawn);
+    server(538, QStringLiteral("0|F|Zero|"));
+    server(538, QStringLiteral("abc|F|Ventes|"));
+    server(538, QStringLiteral("|F|Vide|"));
+    ASSERT_EQ(tabAcdAgent.NbACDAgent(), 1);
+    EXPECT_EQ(added.size(), 1);
+    server(539, QStringLiteral("x0|"));
+    EXPECT_FALSE(tabAcdAgent.record(1).FlagACD) << "group 0 is not taken for a garbled number";
+    EXPECT_EQ(withdrawn.size(), 0);
+    EXPECT_EQ(traced(QStringLiteral(" Opcode 538 : num_acd n'est pas un nombre : abc")).size(), 1);
+    EXPECT_EQ(traced(QStringLiteral(" Opcode 538 : num_acd vide, message ignoré")).size(), 1);
+    EXPECT_EQ(traced(QStringLiteral(" Opcode 539 : num_acd n'est pas un nombre : x0")).size(), 1);
+}
+
 TEST_F(AcdGroups, LoginAcceptanceEmptiesTabAcdAndTheLoginCountEmptiesTabAcdAgent)
 {
     server(541, QStringLiteral("1|Ventes|"));

@@ -8,6 +8,10 @@
 #include <QTcpServer>
 #include <QTimer>
 #include <QTcpSocket>
+#include <QTimer>
+#include "common/pbxmodels.h"
+#include "cti/pabx.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -101,6 +105,19 @@ TEST_F(SocketsTest, RegistrationAcknowledgesThenSendsTheIdentityAndTheAgentState
     EXPECT_EQ(clients.niveau(1), 1);
     EXPECT_TRUE(sockTrace.lines.contains(QStringLiteral("IN C0063|0|1|")));
     EXPECT_TRUE(sockTrace.lines.contains(QStringLiteral("OUT 101913|Agent|1234|3105| =>1")));
+}
+
+TEST_F(SocketsTest, AFrameWrittenDuringTheRegistrationsPauseIsHandledWithoutAnotherWrite)
+{
+    // On the Nortel PBX no agent-state event follows the pause.
+    pabx.setTypePABX(common::pbx::kNortel);
+    durations.appLevelEventsPause = 600;
+    Client c = connectClient();
+    c.commands->write("C0063|0|1|");
+    // Written while the registration pauses between its two events.
+    QTimer::singleShot(200, &c.commands->socket, [&c] { c.commands->write("C0064|123|"); });
+    EXPECT_TRUE(runEventsUntil([&] { return frames().contains(QStringLiteral("9998:01|123")); }, 3000))
+        << qPrintable(sockTrace.lines.join(u'\n'));
 }
 
 TEST_F(SocketsTest, MakeCallCommandReachesTheServerAndIsAcknowledged)

@@ -5,6 +5,7 @@
 #include "foundation/settings.h"
 #include "platform/cp1252.h"
 #include "tests/support/foundationfixture.h"
+#include "tests/cti/nortelfakes.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -85,6 +86,23 @@ TEST_F(TraceInterfaceTest, CommandsAreTracedInWords)
         EXPECT_EQ(fileLines(), expected) << c.command;
     }
     EXPECT_EQ(kit.lignes(appinterface::KitTraces::TraceInfoVYL).filter(QStringLiteral("secret")).size(), 0);
+}
+
+TEST_F(TraceInterfaceTest, InDemonstrationModeTheNortelCommandsAreAnsweredAsThePbxWould)
+{
+    NortelEvents events;
+    NortelBar bar;
+    trace.setReponsesNortel(&events, &bar);
+    turnOn("KitShow");
+    for (const char* c : {"22|", "23|", "24|", "25|", "26|1234|code|3105|L1|"})
+        trace.TracerCdeAppli(QString::fromLatin1(c), 0);
+    EXPECT_TRUE(events.sent.isEmpty()) << "only the demonstration answers them";
+    turnOn("Demo");
+    for (const char* c : {"22|", "23|", "24|", "25|", "26|1234|code|3105|L1|", "27|"})
+        trace.TracerCdeAppli(QString::fromLatin1(c), 0);
+    EXPECT_EQ(events.sent, (QStringList{"19", "20", "21", "22", "15"}));
+    EXPECT_EQ(bar.states, (std::vector<qint32>{83, 84, 85, 86}));
+    EXPECT_EQ(fileLines().filter(QStringLiteral("NORTEL : LogOn")).size(), 2) << "the command is traced first";
 }
 
 struct EventCase {

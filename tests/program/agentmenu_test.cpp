@@ -1,5 +1,5 @@
 // The agent menu and the link's notices in the running program: what the server's messages
-// make of the menu's entries, the entries whose windows are not built yet, the language
+// make of the menu's entries, the entry whose window is not built yet, the language
 // switch, the information box and the lost-link window after the server drops the link.
 #include "loggedinprogram.h"
 
@@ -86,8 +86,6 @@ TEST(ProgramAgentMenu, EntriesWhoseWindowsAreNotBuiltWriteTheirRequestToTheTrace
             const char* trace;
         } cases[] = {
             {menu::kMnuConfiguration, " Demande sans suite : fenetre de configuration ConfigVYL"},
-            {menu::kMnuStat, " Demande sans suite : fenetre de statistiques StatVYL"},
-            {menu::kMnuReceptionAppelsACD, " Demande sans suite : fenetre des groupes ACD FormListeACDAdmin"},
         };
         for (const auto& c : cases) {
             QAction* a = entry(p, c.entry);
@@ -96,9 +94,6 @@ TEST(ProgramAgentMenu, EntriesWhoseWindowsAreNotBuiltWriteTheirRequestToTheTrace
             EXPECT_TRUE(p.waitFor([&] { return traceLog(harness).contains(QString::fromUtf8(c.trace) + "\r\n"); }))
                 << qPrintable(c.entry);
         }
-        // The group message itself asks for the group window.
-        EXPECT_TRUE(traceLog(harness).contains(
-            QStringLiteral(" Demande sans suite : fenetre des groupes ACD FormListeACDAdmin, groupe ajoute\r\n")));
         EXPECT_TRUE(s.server.expectSilence(200)) << "nothing goes to the server";
     });
 }

@@ -1,6 +1,7 @@
 // A business application on the local sockets of the running program: it registers, hears
 // the agent, and places a call that reaches the server.
 #include "loggedinprogram.h"
+#include "socketclient.h"
 #include "foundation/locallisteners.h"
 
 #include <QDeadlineTimer>
@@ -14,18 +15,8 @@ using namespace dalvora;
 
 namespace {
 
-// Reads on the script's thread until the answers hold `part`.
-bool waitFor(QTcpSocket& socket, QByteArray& received, const QByteArray& part)
-{
-    QDeadlineTimer deadline(10000);
-    while (!received.contains(part)) {
-        if (deadline.hasExpired())
-            return false;
-        socket.waitForReadyRead(100);
-        received += socket.readAll();
-    }
-    return true;
-}
+using test::waitForAnswer;
+using test::waitRegistered;
 
 TEST(ProgramApplicationSockets, ASocketClientRegistersAndDials)
 {
@@ -50,8 +41,8 @@ TEST(ProgramApplicationSockets, ASocketClientRegistersAndDials)
 
         commands.write("C0063|0|1|");
         ASSERT_TRUE(commands.waitForBytesWritten(5000));
-        ASSERT_TRUE(waitFor(events, received, "2001T\r\n1"));
-        ASSERT_TRUE(waitFor(events, received, "\r\n1005" "10|")) << received.constData();
+        ASSERT_TRUE(waitForAnswer(events, received, "2001T\r\n1"));
+        ASSERT_TRUE(waitForAnswer(events, received, "\r\n1005" "10|")) << received.constData();
         EXPECT_TRUE(received.startsWith("2001T\r\n1")) << received.constData();
         EXPECT_TRUE(received.contains("13|")) << received.constData();
 
@@ -59,7 +50,7 @@ TEST(ProgramApplicationSockets, ASocketClientRegistersAndDials)
         ASSERT_TRUE(commands.waitForBytesWritten(5000));
         EXPECT_TRUE(s.server.expect("999800000601|123", 5000)) << qPrintable(s.server.lastError());
         received.clear();
-        EXPECT_TRUE(waitFor(events, received, "2001T\r\n"));
+        EXPECT_TRUE(waitForAnswer(events, received, "2001T\r\n"));
 
         commands.disconnectFromHost();
         EXPECT_TRUE(events.state() == QAbstractSocket::UnconnectedState || events.waitForDisconnected(5000));
@@ -90,15 +81,15 @@ TEST(ProgramWebServices, TheGatewayHearsTheAgentAndItsCommandReachesTheServer)
         ASSERT_TRUE(gateway.waitForNewConnection(10000));
         QTcpSocket* link = gateway.nextPendingConnection();
         QByteArray received;
-        ASSERT_TRUE(waitFor(*link, received, "\x02" "1")) << received.constData();
-        ASSERT_TRUE(waitFor(*link, received, "|\r\n")) << received.constData();
+        ASSERT_TRUE(waitForAnswer(*link, received, "\x02" "1")) << received.constData();
+        ASSERT_TRUE(waitForAnswer(*link, received, "|\r\n")) << received.constData();
         EXPECT_TRUE(received.startsWith("\x02" "10")) << received.constData();
         EXPECT_TRUE(received.contains("13|")) << received.constData();
 
         link->write("\x02" "C0064|123|\r\n");
         ASSERT_TRUE(link->waitForBytesWritten(5000));
         EXPECT_TRUE(s.server.expect("999800000601|123", 5000)) << qPrintable(s.server.lastError());
-        EXPECT_TRUE(waitFor(*link, received, "\x02" "2001T\r\n")) << received.constData();
+        EXPECT_TRUE(waitForAnswer(*link, received, "\x02" "2001T\r\n")) << received.constData();
     });
 }
 

@@ -20,10 +20,12 @@ namespace {
 constexpr quint16 kNoServerPort = 9;
 } // namespace
 
-DemoProgram::DemoProgram(ProgramHarness& h, ProgramScript& s, const QByteArray& agentMore)
+DemoProgram::DemoProgram(ProgramHarness& h, ProgramScript& s, const QByteArray& agentMore,
+                         const QByteArray& stationMore)
     : harness(h), script(s)
 {
-    harness.folder().write(QStringLiteral("file/gestion.txt"), stationFile(kNoServerPort, "Demo=Oui\r\n"));
+    harness.folder().write(QStringLiteral("file/gestion.txt"),
+                           stationFile(kNoServerPort, "Demo=Oui\r\n" + stationMore));
     harness.folder().write(QStringLiteral("file/101.txt"), agentFile("InfoAppelEntrant=Oui\r\n" + agentMore));
 }
 

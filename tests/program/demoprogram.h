@@ -48,8 +48,10 @@ struct DemoHistoryRow {
 
 class DemoProgram {
 public:
-    // Writes the station (Demo=Oui) and the agent's file (InfoAppelEntrant=Oui, then agentMore).
-    DemoProgram(ProgramHarness& harness, ProgramScript& script, const QByteArray& agentMore = {});
+    // Writes the station (Demo=Oui, then stationMore) and the agent's file (InfoAppelEntrant=Oui,
+    // then agentMore).
+    DemoProgram(ProgramHarness& harness, ProgramScript& script, const QByteArray& agentMore = {},
+                const QByteArray& stationMore = {});
 
     // Starts the program and waits for the kit window; false (with a test failure) otherwise.
     bool start();

@@ -16,6 +16,7 @@
 #include "cti/comrecord.h"
 #include "cti/tabcom.h"
 #include "tests/support/testpaths.h"
+#include "tests/support/screenshots.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -41,6 +42,9 @@ using namespace dalvora::appinterface::etatkit;
 namespace etat = dalvora::cti::etat;
 
 namespace {
+
+using dalvora::test::screenshotFolder;
+using dalvora::test::distinctColours;
 
 const std::vector<bool> kSegments123Of4 = {true, true, true, false};
 const std::vector<bool> kNoSegmentOf4 = {false, false, false, false};
@@ -242,15 +246,6 @@ TEST(ProgramKit, TheDialPadRingsPhone2WhichAnswersTheAgentHangsUpAndANumberThatI
 }
 
 // The distinct colours of image inside rect.
-int distinctColours(const QImage& image, const QRect& rect)
-{
-    QSet<QRgb> colours;
-    const QRect r = rect.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            colours.insert(image.pixel(x, y) & 0xffffffu);
-    return int(colours.size());
-}
 
 // The pixels of colour c inside rect.
 int pixelsOf(const QImage& image, const QRect& rect, QRgb c)
@@ -274,11 +269,6 @@ constexpr int kMinRedPixels = 200;
 const QPoint kKitPlace(700, 40);
 const QPoint kPopUpPlace(700, 640);
 
-QString screenshotFolder()
-{
-    const QString bin = qEnvironmentVariable("DALVORA_BIN_DIR");
-    return QDir::cleanPath((bin.isEmpty() ? QDir::currentPath() : bin) + QStringLiteral("/../screenshots"));
-}
 
 // On a real X server: the kit with phone 1 calling and the ringing pop-up, grabbed from the
 // screen, are drawn (many colours, phone 1's red connection shown) and saved as PNG.

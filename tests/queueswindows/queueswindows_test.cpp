@@ -11,6 +11,7 @@
 #include "queues/waitingcalllist.h"
 #include "queues/waitingcallmessages.h"
 #include "queues/windows/queueviews.h"
+#include "tests/support/screenshots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,9 @@
 using namespace dalvora;
 
 namespace {
+
+using dalvora::test::screenshotFolder;
+using dalvora::test::distinctColours;
 
 class QueueWindows : public test::QueuesFixture {
 protected:
@@ -193,21 +197,7 @@ TEST_F(QueueWindows, TheFilterDialogSavesTheTickedGroups)
     EXPECT_TRUE(closed);
 }
 
-QString screenshotFolder()
-{
-    const QString bin = qEnvironmentVariable("DALVORA_BIN_DIR");
-    return QDir::cleanPath((bin.isEmpty() ? QDir::currentPath() : bin) + QStringLiteral("/../screenshots"));
-}
 
-int distinctColours(const QImage& image, const QRect& area)
-{
-    QSet<QRgb> colours;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            colours.insert(image.pixel(x, y));
-    return int(colours.size());
-}
 
 class QueueScreens : public QueueWindows {};
 

@@ -9,6 +9,7 @@
 #include "supervision/windows/supvylwindow.h"
 #include "tests/support/eventwait.h"
 #include "tests/support/fakectiserver.h"
+#include "tests/support/screenshots.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,6 +27,8 @@
 using namespace dalvora;
 
 namespace {
+
+using dalvora::test::distinctColours;
 
 const QByteArray kBoard = "1_1=2042\r\n1_2=2043\r\n1_3=2044\r\n2_1=~5\r\n2_2=\xa4Pause d\xe9jeuner\r\nBackColor2_2=255\r\n"
                           "ForeColor2_2=16777215\r\nSizeCol_SupVyl=6\r\n";
@@ -105,14 +108,6 @@ TEST(SupVylWindow, ClosingTheWindowUnloadsTheBoard)
     EXPECT_FALSE(t.f.setting(QStringLiteral("col1")).isEmpty()) << "the unload writes the column widths";
 }
 
-int distinctColours(const QImage& image, const QRect& area)
-{
-    QSet<QRgb> colours;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            colours.insert(image.pixel(x, y));
-    return int(colours.size());
-}
 
 int pixelsOf(const QImage& image, const QRect& area, QRgb colour)
 {

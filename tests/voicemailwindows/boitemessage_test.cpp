@@ -11,6 +11,7 @@
 #include "voicemail/sessionbv.h"
 #include "voicemail/windows/boitemessagefenetre.h"
 #include "voicemail/windows/choixbvdialogue.h"
+#include "tests/support/screenshots.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,8 @@ using namespace dalvora::voicemail;
 using Bouton = BoiteMessageFenetre::Bouton;
 
 namespace {
+
+using dalvora::test::screenshotFolder;
 
 struct Peers final : FenetresStudio, RenvoisPoste, MinuterieStudio, ChoixBoite, PlaceClavier, foundation::Dialler {
     void afficherLecture(const std::optional<QString>& c) override { log << "lecture " + c.value_or(QString()); }
@@ -291,11 +294,6 @@ TEST(MailboxChoice, RefreshWaitsForTheListOrSaysItDidNotCome)
     EXPECT_FALSE(t.dialog.isVisible());
 }
 
-QString screenshotFolder()
-{
-    const QString bin = qEnvironmentVariable("DALVORA_BIN_DIR");
-    return QDir::cleanPath((bin.isEmpty() ? QDir::currentPath() : bin) + QStringLiteral("/../screenshots"));
-}
 
 QImage shoot(QWidget& w)
 {

@@ -1,7 +1,7 @@
 #include "formlogvyl.h"
 
 #include "agent/statusbar.h"
-#include "agent/windows/statusbarpictures.h"
+#include "agent/windows/barwindow.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -12,14 +12,6 @@
 namespace dalvora::agent {
 
 namespace {
-
-// Tooltips may hold a server's text (the pause reason): never read as rich text.
-QString tipTexte(const QString& text)
-{
-    return text.isEmpty() ? text
-                          : QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped()
-                                + QStringLiteral("</p>");
-}
 
 QFont policeCompteur(bool gras)
 {
@@ -40,12 +32,7 @@ FormLogVYL::FormLogVYL(StatusBar& logic, QString appPath, QWidget* parent)
     setObjectName(QStringLiteral("FormLogVYL"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     for (int i = 0; i < 4; ++i) {
-        QLabel* icone = new QLabel(this);
-        icone->setObjectName(QStringLiteral("ImgEtat%1").arg(i));
-        icone->setAlignment(Qt::AlignCenter);
-        icone->setMouseTracking(true);
-        icone->installEventFilter(this);
-        m_icones[size_t(i)] = icone;
+        m_icones[size_t(i)] = creerIconeEtat(this, i, this);
         QLabel* compteur = new QLabel(this);
         compteur->setObjectName(QStringLiteral("Cpt_Img%1").arg(i));
         compteur->setTextFormat(Qt::PlainText);
@@ -83,31 +70,20 @@ FormLogVYL::FormLogVYL(StatusBar& logic, QString appPath, QWidget* parent)
     appliquerVisibilite(m_logic.isVisible());
 }
 
-QPoint FormLogVYL::enTwips(QPointF pixels) const
-{
-    return platform::pixelsVersTwips(pixels, logicalDpiX());
-}
-
 void FormLogVYL::noterEcran()
 {
-    if (const QScreen* s = screen()) {
-        const double dpi = logicalDpiX();
-        const QSize ecran = platform::pixelsVersTwips(s->geometry().size(), dpi);
-        m_logic.layout().setEcran(ecran.width(), ecran.height());
-    }
+    noterEcranBarre(this, m_logic.layout());
 }
 
 void FormLogVYL::appliquerGeometrie()
 {
     const StatusBarLayout& l = m_logic.layout();
     const double dpi = logicalDpiX();
-    setFixedSize(platform::twipsVersPixels(l.width(), dpi), platform::twipsVersPixels(l.height(), dpi));
-    move(platform::twipsVersPixels(l.left(), dpi), platform::twipsVersPixels(l.top(), dpi));
-    const int icone = platform::twipsVersPixels(StatusBarLayout::kIconeTaille, dpi);
+    appliquerGeometrieBarre(this, l);
     const QSize compteur = platform::twipsVersPixels(
         QSize(StatusBarLayout::kCompteurLargeur, StatusBarLayout::kCompteurHauteur), dpi);
     for (int i = 0; i < 4; ++i) {
-        m_icones[size_t(i)]->setGeometry(QRect(platform::twipsVersPixels(l.icone(i), dpi), QSize(icone, icone)));
+        placerIconeEtat(m_icones[size_t(i)], l, i);
         m_compteurs[size_t(i)]->setGeometry(
             QRect(platform::twipsVersPixels(l.compteur(i), dpi), compteur));
         appliquerIcone(i);
@@ -118,14 +94,7 @@ void FormLogVYL::appliquerGeometrie()
 
 void FormLogVYL::appliquerIcone(int index)
 {
-    const IconeEtat& e = m_logic.icons().icone(index);
-    QLabel* label = m_icones.at(size_t(index));
-    const int taille = qMax(1, label->width() - 2);
-    label->setPixmap(imageEtat(m_appPath, index, e.image, taille));
-    label->setFrameStyle(e.borderStyle == 1 ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-    label->setLineWidth(1);
-    label->setToolTip(tipTexte(e.tip));
-    label->setProperty("Tag", e.tag);
+    appliquerIconeEtat(m_icones.at(size_t(index)), m_appPath, index, m_logic.icons().icone(index));
 }
 
 void FormLogVYL::appliquerCompteur(int index)
@@ -141,18 +110,10 @@ void FormLogVYL::appliquerDecompte()
 
 void FormLogVYL::appliquerPointeurs()
 {
-    auto forme = [](Pointeur p) {
-        switch (p) {
-        case Pointeur::TailleTout: return Qt::SizeAllCursor;
-        case Pointeur::Icone: return Qt::PointingHandCursor;
-        case Pointeur::Defaut: break;
-        }
-        return Qt::ArrowCursor;
-    };
     const StatusBarLayout& l = m_logic.layout();
-    setCursor(forme(l.pointeurFenetre()));
+    setCursor(formePointeur(l.pointeurFenetre()));
     for (int i = 0; i < 4; ++i)
-        m_icones[size_t(i)]->setCursor(forme(l.pointeurIcone(i)));
+        m_icones[size_t(i)]->setCursor(formePointeur(l.pointeurIcone(i)));
 }
 
 void FormLogVYL::appliquerVisibilite(bool visible)
@@ -189,53 +150,23 @@ bool FormLogVYL::eventFilter(QObject* watched, QEvent* event)
     if (clic < 0)
         return QWidget::eventFilter(watched, event);
 
-    auto* souris = dynamic_cast<QMouseEvent*>(event);
-    if (souris && souris->button() == Qt::RightButton) {
-        if (event->type() == QEvent::MouseButtonRelease)
-            Q_EMIT menuRequested();
-        return true;
-    }
-    StatusBarLayout& l = m_logic.layout();
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        // Taken here, so that the release comes back to this control.
-        if (icone >= 0)
-            l.pressIcone(enTwips(souris->position()));
-        return true;
-    case QEvent::MouseMove:
-        if (icone >= 0)
-            l.moveIcone(icone);
-        return false;
-    case QEvent::MouseButtonRelease: {
-        const bool dessus = static_cast<QWidget*>(watched)->rect().contains(souris->position().toPoint());
-        if (icone >= 0) {
-            noterEcran();
-            l.releaseIcone(icone, enTwips(souris->position()));
-        }
-        // The click comes after the release, over the control that was pressed.
-        if (dessus)
-            m_logic.ImgEtat_Click(clic);
-        return true;
-    }
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
+    const ActionSouris a = sourisSurIcone(*this, *static_cast<QWidget*>(watched), event, m_logic.layout(), icone);
+    if (a.menu)
+        Q_EMIT menuRequested();
+    if (a.clic)
+        m_logic.ImgEtat_Click(clic);
+    return a.consomme;
 }
 
 void FormLogVYL::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_logic.layout().pressFond(enTwips(event->position()));
+    fondPresse(*this, event, m_logic.layout());
 }
 
 void FormLogVYL::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::RightButton) {
+    if (fondRelache(*this, event, m_logic.layout()))
         Q_EMIT menuRequested();
-        return;
-    }
-    if (event->button() == Qt::LeftButton)
-        m_logic.layout().releaseFond(enTwips(event->position()));
 }
 
 // The bar lives as long as the program; only the tray hides it.

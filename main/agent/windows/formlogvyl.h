@@ -42,7 +42,6 @@ private:
     void appliquerVisibilite(bool visible);
     void mettreAuPremierPlan();
     void noterEcran();
-    QPoint enTwips(QPointF pixels) const;
 
     StatusBar& m_logic;
     QString m_appPath;

@@ -3,6 +3,7 @@
 #include "agent/connectfrm.h"
 #include "agent/logoff.h"
 #include "calls/calltray.h"
+#include "cti/tabrenvoi.h"
 #include "foundation/dialercard.h"
 #include "history/filterengine.h"
 #include "session/agentprofile.h"
@@ -16,8 +17,11 @@ void AgentStateControl::setSelectIcone(qint32 value) { m_agent.setSelectIcone(va
 void AgentStateControl::MnuDeconnexion_Click() { m_logOff.MnuDeconnexion_Click(); }
 void AgentStateControl::MnuPostTraitement_Click() { m_tray.MnuPostTraitement_Click(); }
 void AgentStateControl::MnuPauseCafe_Click() { m_tray.MnuPauseCafe_Click(); }
+qint32 AgentStateControl::AgentACD() const { return m_agent.AgentACD(); }
+void AgentStateControl::Mnudisponible_Click() { m_tray.Mnudisponible_Click(); }
 
 bool AgentMenuView::FlagEnr() const { return m_profile.Flag_Enr; }
+bool AgentMenuView::FlagRenvoiAdministratif() const { return m_renvois.Flag_RenvoiAdministratif(); }
 
 void ShutdownCloser::FermerFicheAutoAcd() { m_card.FermerFicheAutoAcd(); }
 void ShutdownCloser::ArreterTemposRedirection() { m_filters.ArreterTemposRedirection(); }

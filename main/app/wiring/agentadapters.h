@@ -3,6 +3,7 @@
 // quit close in the other subsystems.
 #include "agent/agentsession.h"
 #include "agent/traycallback.h"
+#include "cti/linestatusports.h"
 #include "session/acdpeers.h"
 #include "session/loginacceptance.h"
 
@@ -12,6 +13,7 @@ namespace dalvora::supervision { class SupervisionOwner; }
 namespace dalvora::queues { class QueueWindowTable; }
 namespace dalvora::calls { class CallTray; }
 namespace dalvora::link { struct AgentProfile; }
+namespace dalvora::cti { class TabRenvoi; }
 namespace dalvora::agent {
 class ConnectFRM;
 class LogOffQuit;
@@ -20,7 +22,8 @@ class LogOffQuit;
 namespace dalvora::app {
 
 // The disconnection that the server's end of session (opcode 15) runs is the menu's.
-class AgentStateControl final : public link::AgentStateOwner, public link::AgentDisconnection {
+class AgentStateControl final : public link::AgentStateOwner, public link::AgentDisconnection,
+                                public cti::LineStatusAgent {
 public:
     AgentStateControl(agent::ConnectFRM& agent, agent::LogOffQuit& logOff, agent::TrayCallback& tray)
         : m_agent(agent), m_logOff(logOff), m_tray(tray)
@@ -31,6 +34,8 @@ public:
     void MnuDeconnexion_Click() override;
     void MnuPostTraitement_Click() override;
     void MnuPauseCafe_Click() override;
+    qint32 AgentACD() const override;
+    void Mnudisponible_Click() override;
 
 private:
     agent::ConnectFRM& m_agent;
@@ -38,15 +43,19 @@ private:
     agent::TrayCallback& m_tray;
 };
 
-// What the agent menu reads of the profile; do-not-disturb has no holder yet and reads off.
+// What the agent menu reads of the profile and of the line.
 class AgentMenuView final : public agent::AgentMenuProfile {
 public:
-    explicit AgentMenuView(const link::AgentProfile& profile) : m_profile(profile) {}
+    AgentMenuView(const link::AgentProfile& profile, const cti::TabRenvoi& renvois)
+        : m_profile(profile), m_renvois(renvois)
+    {
+    }
     bool FlagEnr() const override;
-    bool FlagRenvoiAdministratif() const override { return false; }
+    bool FlagRenvoiAdministratif() const override;
 
 private:
     const link::AgentProfile& m_profile;
+    const cti::TabRenvoi& m_renvois;
 };
 
 // The dialler card, the filtering delays, the supervision board and the queue windows are

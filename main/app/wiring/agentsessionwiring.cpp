@@ -45,7 +45,7 @@ AgentSessionUnit::AgentSessionUnit(const Needs& n)
                    .socket = n.core.link.ctiLink,
                    .icons = statusBar.icons(),
                    .reasons = n.agent.pauseReasons}),
-      menuProfile(n.core.link.profile),
+      menuProfile(n.core.link.profile, n.agent.renvois),
       trayCallback({.agent = n.agent.connectFrm,
                     .bar = statusBar,
                     .logOff = logOff,

@@ -103,7 +103,8 @@ DispatchUnit::DispatchUnit(const Needs& n)
                .waitingCalls = &n.queues.messages,
                .qualification = &qualificationMessages,
                .acdGroups = &acdGroups,
-               .csta = &n.decoder.decoder},
+               .csta = &n.decoder.decoder,
+               .lineStatus = &n.lineStatus},
       pendingOwners(n.core.station.logs),
       dispatchers({.acceptance = acceptance,
                    .notices = notices,
@@ -125,7 +126,6 @@ DispatchUnit::DispatchUnit(const Needs& n)
     n.queues.mode.setSources(acdGroups, n.session.connection);
     pendingOwners.wire({.tray = n.agentSession.trayCallback,
                         .acceptance = acceptance,
-                        .acdGroups = acdGroups,
                         .notices = notices,
                         .qualifications = qualificationMessages});
     wireAgentMenu(n.agent.connectFrm, {.acceptance = acceptance,

@@ -45,6 +45,7 @@ struct DispatchUnit {
         SupervisionUnit& supervision;
         SessionUnit& session;
         AgentSessionUnit& agentSession;
+        link::LineStatusDecoder& lineStatus;
     };
     explicit DispatchUnit(const Needs& needs);
 

@@ -2,7 +2,6 @@
 
 #include "agent/traycallback.h"
 #include "foundation/logs.h"
-#include "session/acdgroups.h"
 #include "session/loginacceptance.h"
 #include "session/qualificationmessages.h"
 #include "session/servernotices.h"
@@ -17,34 +16,19 @@ void PendingOwners::request(const QString& what) const
 void PendingOwners::wire(const Sources& s) const
 {
     const auto trace = [this](const char* what) { return [this, what] { request(QString::fromUtf8(what)); }; };
-    const auto traceCall = [this](const char* what) {
-        return [this, what](qint32 index) { request(QString::fromUtf8(what) + QString::number(index)); };
-    };
     QObject::connect(&s.tray, &agent::TrayCallback::configurationRequested, &s.tray,
                      trace("fenetre de configuration ConfigVYL"));
-    QObject::connect(&s.tray, &agent::TrayCallback::statisticsRequested, &s.tray,
-                     trace("fenetre de statistiques StatVYL"));
-    QObject::connect(&s.tray, &agent::TrayCallback::acdGroupsRequested, &s.tray,
-                     trace("fenetre des groupes ACD FormListeACDAdmin"));
     QObject::connect(&s.acceptance, &link::LoginAcceptance::supervisionTrayRequested, &s.acceptance,
                      trace("icone de supervision SupVylSystray"));
     QObject::connect(&s.acceptance, &link::LoginAcceptance::messageMenuHidden, &s.acceptance,
                      trace("menu des messages masque"));
     QObject::connect(&s.acceptance, &link::LoginAcceptance::infoRequested, &s.acceptance,
                      [this](const QString& text) { request(QStringLiteral("fenetre FormInfo : ") + text); });
-    QObject::connect(&s.acdGroups, &link::AcdGroupMessages::agentGroupAdded, &s.acdGroups,
-                     trace("fenetre des groupes ACD FormListeACDAdmin, groupe ajoute"));
-    QObject::connect(&s.acdGroups, &link::AcdGroupMessages::agentGroupWithdrawn, &s.acdGroups,
-                     traceCall("fenetre des groupes ACD FormListeACDAdmin, retrait du groupe "));
-    QObject::connect(&s.acdGroups, &link::AcdGroupMessages::agentGroupRestored, &s.acdGroups,
-                     traceCall("fenetre des groupes ACD FormListeACDAdmin, retour dans le groupe "));
     QObject::connect(&s.qualifications, &link::QualificationMessages::qualificationWindowRequested, &s.qualifications,
                      [this](int index, const QString& numero, const QString&, const QString&, const QString& ref) {
                          request(QStringLiteral("fenetre de qualification, liste ") + QString::number(index)
                                  + QStringLiteral(", appel ") + ref + QStringLiteral(" ") + numero);
                      });
-    QObject::connect(&s.notices, &link::ServerNotices::delogBluetoothRequested, &s.notices,
-                     trace("fenetre FrmDelogbluetooth"));
 }
 
 } // namespace dalvora::app

@@ -1,13 +1,12 @@
 #pragma once
 // Requests that reach windows and commands whose owners are not built yet: the agent menu's
-// configuration, statistics and ACD groups, the qualification window, and what the
-// link's handlers ask of windows that do not exist. Each request writes one trace line that names it and does nothing more.
+// configuration, the qualification window, the dial pad's line pictures, and
+// what the link's handlers ask of windows that do not exist. Each request writes one trace line that names it and does nothing more.
 #include <QString>
 
 namespace dalvora::foundation { class Logs; }
 namespace dalvora::agent { class TrayCallback; }
 namespace dalvora::link {
-class AcdGroupMessages;
 class LoginAcceptance;
 class QualificationMessages;
 class ServerNotices;
@@ -25,7 +24,6 @@ public:
     struct Sources {
         agent::TrayCallback& tray;
         link::LoginAcceptance& acceptance;
-        link::AcdGroupMessages& acdGroups;
         link::ServerNotices& notices;
         link::QualificationMessages& qualifications;
     };

@@ -22,6 +22,7 @@ std::optional<link::CallInCommunication> CallTableSide::ChercherComEnCours() con
 }
 
 bool CallTableSide::EstRenvoiInterneActif() const { return m_renvois.EstRenvoiInterneActif(); }
+bool CallTableSide::Flag_RenvoiAdministratif() const { return m_renvois.Flag_RenvoiAdministratif(); }
 
 qint16 CallTableSide::TypePABX() const { return m_pabx.TypePABX(); }
 

@@ -15,7 +15,6 @@ struct CallAnnouncements;
 
 namespace dalvora::app {
 
-// Do-not-disturb has no holder until the line-status decoder exists, and reads off.
 class CallTableSide final : public link::CallSide {
 public:
     CallTableSide(cti::TabCom& calls, const cti::TabRenvoi& renvois, const cti::Pabx& pabx,
@@ -26,7 +25,7 @@ public:
     void InitTableCom() override;
     std::optional<link::CallInCommunication> ChercherComEnCours() const override;
     bool EstRenvoiInterneActif() const override;
-    bool Flag_RenvoiAdministratif() const override { return false; }
+    bool Flag_RenvoiAdministratif() const override;
     qint16 TypePABX() const override;
     void viderAppelAutomate() override;
 

@@ -127,9 +127,7 @@ QStringList VoiceMailSubscribers::NomAbonneParBoite(const QString& boite) const
 
 bool VoiceMailSubsystem::EstRenvoiInterneActif() const { return m_s.renvois.EstRenvoiInterneActif(); }
 
-// Administrative forwarding is set by the line-status messages, whose handling of it is not
-// built: it never reads as active.
-bool VoiceMailSubsystem::Flag_RenvoiAdministratif() const { return false; }
+bool VoiceMailSubsystem::Flag_RenvoiAdministratif() const { return m_s.renvois.Flag_RenvoiAdministratif(); }
 
 void VoiceMailSubsystem::startAttenteConnexion() { m_watch.startAttenteConnexion(); }
 

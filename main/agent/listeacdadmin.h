@@ -1,0 +1,90 @@
+#pragma once
+// FormListeACDAdmin's logic: the agent's ACD groups (TabACDAgent) as rows of a name and a
+// box, ticked while the agent takes the group's calls. Ticking or unticking a box asks the
+// server at once to put the agent in the group or take it out (opcode 630) and marks the
+// group; the server's confirmation (539, 540) sets the box. The window's place and size
+// are kept per user, in twips. The window observes this object.
+#include <QObject>
+#include <QString>
+#include <vector>
+
+namespace dalvora::foundation {
+class Settings;
+class SocketHolder;
+} // namespace dalvora::foundation
+namespace dalvora::link { class AcdAgentTable; }
+
+namespace dalvora::agent {
+
+class ListeAcdAdmin : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kLargeurMin = 2820;
+    static constexpr int kHauteurDefaut = 3800;
+    static constexpr int kHauteurMin = 1200;
+
+    struct Ligne {
+        QString nom;
+        bool coche = false;
+        QString numero; // the group number as the cell holds it, hidden
+    };
+
+    ListeAcdAdmin(link::AcdAgentTable& groupes, const foundation::SocketHolder& socket,
+                  const foundation::Settings& settings, QObject* parent = nullptr);
+
+    bool exists() const { return m_exists; }
+    // The tray menu's entry: opened when it does not exist, nothing otherwise.
+    void ouvrir();
+    // A group of the list arrived (538): the grid is rebuilt, or the window opened.
+    void groupeAjoute();
+    // The server's confirmations, which send nothing.
+    void Activer(qint32 numero);
+    void Desactiver(qint32 numero);
+    // Unload: the place and size saved, the window gone.
+    void fermer();
+
+    const std::vector<Ligne>& lignes() const { return m_lignes; }
+    // A click on the box of that row, with its state after the click.
+    void clicCase(int ligne, bool coche);
+
+    // Twips.
+    int left() const { return m_left; }
+    int top() const { return m_top; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // The screen that holds the window, in twips.
+    void setEcran(int width, int height);
+    // The window moved or was resized; a size under the minimum springs back.
+    void deplacer(int left, int top);
+    void redimensionner(int width, int height);
+
+    void SavPositionACDAdmin() const;
+
+Q_SIGNALS:
+    void opened();
+    void closed();
+    // The grid is to be rebuilt from lignes(); the window shows no click meanwhile.
+    void rowsChanged();
+    void rowChanged(int ligne);
+    // The window is to take the size constraints' result.
+    void geometryChanged();
+
+private:
+    void charger();
+    void AfficheACD();
+    void cocher(qint32 numero, bool coche);
+
+    link::AcdAgentTable& m_groupes;
+    const foundation::SocketHolder& m_socket;
+    const foundation::Settings& m_settings;
+    std::vector<Ligne> m_lignes;
+    bool m_exists = false;
+    int m_left = 0;
+    int m_top = 0;
+    int m_width = 0;
+    int m_height = 0;
+    int m_ecranLargeur = 0;
+    int m_ecranHauteur = 0;
+};
+
+} // namespace dalvora::agent

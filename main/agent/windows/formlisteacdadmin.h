@@ -1,0 +1,51 @@
+#pragma once
+// The ACD group window FormListeACDAdmin: a title strip that moves it (Lab_Windows), a grid
+// of the agent's groups with a box each (SpreadACD) and a close button (Cde_Ok); topmost,
+// resizable from its edges. It follows the ListeAcdAdmin logic and hands it the clicks on
+// the boxes, its moves and its size.
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace dalvora::foundation { class Texts; }
+
+namespace dalvora::agent {
+
+class ListeAcdAdmin;
+
+class FormListeACDAdmin : public QWidget {
+    Q_OBJECT
+public:
+    FormListeACDAdmin(ListeAcdAdmin& logic, const foundation::Texts& texts, QWidget* parent = nullptr);
+
+    QLabel* Lab_Windows() const { return m_titre; }
+    QTableWidget* SpreadACD() const { return m_grille; }
+    QPushButton* Cde_Ok() const { return m_ok; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void load();
+    void remplir();
+    void appliquerLigne(int ligne);
+    void appliquerGeometrie();
+    void noterEcran();
+
+    ListeAcdAdmin& m_logic;
+    const foundation::Texts& m_texts;
+    QLabel* m_titre;
+    QTableWidget* m_grille;
+    QPushButton* m_ok;
+    bool m_reconstruction = false;
+    bool m_application = false;
+};
+
+} // namespace dalvora::agent

@@ -1,0 +1,94 @@
+#include "logoffnoticewindow.h"
+
+#include "agent/logoffnotice.h"
+#include "foundation/durations.h"
+#include "foundation/texts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace dalvora::agent {
+
+LogOffNoticeWindow::LogOffNoticeWindow(Sorte sorte, LogOffNotice& notice, const foundation::Texts& texts,
+                                       const foundation::Durations& durations, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_sorte(sorte), m_notice(notice), m_texts(texts),
+      m_image(new QLabel(this)), m_message(new QLabel(this)), m_message2(new QLabel(this)),
+      m_ok(new QPushButton(this))
+{
+    const bool automatique = sorte == Sorte::Auto;
+    setObjectName(automatique ? QStringLiteral("FrmDelogAuto") : QStringLiteral("FrmDelogbluetooth"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    m_image->setObjectName(QStringLiteral("Image1"));
+    m_image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(40, 40));
+    m_image->setFixedSize(44, 44);
+    m_message->setObjectName(QStringLiteral("LabMessage"));
+    m_message2->setObjectName(QStringLiteral("LabMessage_2"));
+    for (QLabel* l : {m_message, m_message2}) {
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+    }
+    m_ok->setObjectName(QStringLiteral("Cde_Ok"));
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(m_image, 0, Qt::AlignTop);
+    auto* textes = new QVBoxLayout;
+    textes->addWidget(m_message);
+    textes->addWidget(m_message2);
+    haut->addLayout(textes, 1);
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    bas->addWidget(m_ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(haut);
+    layout->addLayout(bas);
+    m_image->setVisible(automatique);
+    m_message2->setVisible(automatique);
+
+    m_timer1.setInterval(durations.logOffNoticeBlink);
+    connect(&m_timer1, &QTimer::timeout, this, [this] { m_image->setVisible(!m_image->isVisible()); });
+    connect(m_ok, &QPushButton::clicked, &m_notice, &LogOffNotice::Cde_Ok_Click);
+    connect(&m_notice, &LogOffNotice::shown, this, [this] {
+        if (!isVisible())
+            load();
+        show();
+        raise();
+    });
+    connect(&m_notice, &LogOffNotice::closed, this, [this] {
+        m_timer1.stop();
+        hide();
+    });
+}
+
+void LogOffNoticeWindow::load()
+{
+    if (m_sorte == Sorte::Auto) {
+        setWindowTitle(m_texts.ReadString(689));
+        m_ok->setText(m_texts.ReadString(690));
+        m_message->setText(m_texts.ReadString(691));
+        m_message2->setText(m_texts.ReadString(694));
+        m_image->show();
+        m_timer1.start();
+    } else {
+        setWindowTitle(m_texts.ReadString(696));
+        m_ok->setText(m_texts.ReadString(698));
+        m_message->setText(m_texts.ReadString(697));
+    }
+    setMinimumWidth(360);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void LogOffNoticeWindow::closeEvent(QCloseEvent* event)
+{
+    m_notice.close();
+    event->accept();
+}
+
+} // namespace dalvora::agent

@@ -1,0 +1,50 @@
+#pragma once
+// The windows of the server's log-off notices: FrmDelogAuto, whose warning picture blinks
+// once a second while it is open, and FrmDelogbluetooth. Both are topmost, shown without
+// taking the focus, with their message and one button back to ready; their texts come
+// from the dictionary at each showing.
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace dalvora::foundation {
+class Texts;
+struct Durations;
+} // namespace dalvora::foundation
+
+namespace dalvora::agent {
+
+class LogOffNotice;
+
+class LogOffNoticeWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Sorte { Auto, Bluetooth };
+
+    LogOffNoticeWindow(Sorte sorte, LogOffNotice& notice, const foundation::Texts& texts,
+                       const foundation::Durations& durations, QWidget* parent = nullptr);
+
+    QLabel* LabMessage() const { return m_message; }
+    QLabel* LabMessage_2() const { return m_message2; }
+    QLabel* Image1() const { return m_image; }
+    QPushButton* Cde_Ok() const { return m_ok; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void load();
+
+    Sorte m_sorte;
+    LogOffNotice& m_notice;
+    const foundation::Texts& m_texts;
+    QLabel* m_image;
+    QLabel* m_message;
+    QLabel* m_message2;
+    QPushButton* m_ok;
+    QTimer m_timer1;
+};
+
+} // namespace dalvora::agent

@@ -1,0 +1,38 @@
+#pragma once
+// The statistics window StatVYL: one row of six figures under their headings, on coloured
+// panels, with lines parting the call, wrap-up and unavailability figures. It shows what the
+// StatVyl logic holds; closing it unloads it.
+#include <QWidget>
+#include <array>
+
+class QLabel;
+
+namespace dalvora::foundation { class Texts; }
+
+namespace dalvora::agent {
+
+class StatVyl;
+
+class StatVylWindow : public QWidget {
+    Q_OBJECT
+public:
+    StatVylWindow(StatVyl& logic, const foundation::Texts& texts, QWidget* parent = nullptr);
+
+    // NbAppel, MoyCom, CumulCom, MoyAppel, CumulAppel, CumulIndispo.
+    QLabel* valeur(int index) const { return m_valeurs.at(std::size_t(index)); }
+    QLabel* entete(int index) const { return m_entetes.at(std::size_t(index)); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void load();
+    void appliquerFigures();
+
+    StatVyl& m_logic;
+    const foundation::Texts& m_texts;
+    std::array<QLabel*, 6> m_entetes{};
+    std::array<QLabel*, 6> m_valeurs{};
+};
+
+} // namespace dalvora::agent

@@ -1,0 +1,111 @@
+#include "app/wiring/agentline.h"
+
+#include "agent/connectfrm.h"
+#include "app/wiring/agentsessionwiring.h"
+#include "app/wiring/agentwiring.h"
+#include "app/wiring/callfeatures.h"
+#include "app/wiring/dispatchwiring.h"
+#include "app/wiring/kitwiring.h"
+#include "app/wiring/linkwiring.h"
+#include "app/wiring/sessionwiring.h"
+#include "app/wiring/stationwiring.h"
+#include "agent/statusbar.h"
+#include "agent/traycallback.h"
+#include "app/wiring/pendingowners.h"
+#include "appinterface/traceinterface.h"
+#include "features/callmenucommands.h"
+#include "session/acdgroups.h"
+#include "session/acdsession.h"
+#include "session/servernotices.h"
+
+namespace dalvora::app {
+
+namespace {
+const QString kImgCancelRenvoi = QStringLiteral("ImgCancelRenvoi");
+} // namespace
+
+void DialPadLinePictures::setPictureVisible(const QString& name, bool visible)
+{
+    if (name == kImgCancelRenvoi)
+        m_commands.setAnnulationVisible(visible);
+    else
+        m_pending.request(QStringLiteral("image ") + name + QStringLiteral(" du clavier ")
+                          + (visible ? QStringLiteral("affichee") : QStringLiteral("masquee")));
+}
+
+void DialPadLinePictures::setPictureTip(const QString& name, const QString& tip)
+{
+    if (name == kImgCancelRenvoi)
+        m_commands.setAnnulationTexte(tip);
+    else
+        m_pending.request(QStringLiteral("info-bulle de l'image ") + name + QStringLiteral(" du clavier"));
+}
+
+void PendingCallIcon::retirer()
+{
+    m_pending.request(QStringLiteral("icone de notification d'appel NidAppel retiree"));
+}
+
+LineStatusUnit::LineStatusUnit(const Needs& n)
+    : pending(n.core.station.logs), pictures(n.callFeatures.menuCommands(), pending), callIcon(pending),
+      windowSender(n.core.link.ctiLink),
+      nortelBar(n.core.shared.texts, n.core.kit.serverSend, n.core.station.settings),
+      decoder({.pabx = n.core.link.pabx,
+               .renvois = n.agent.renvois,
+               .profile = n.core.link.profile,
+               .flags = n.core.link.ctiLink.flags(),
+               .session = n.core.link.session,
+               .identity = n.core.station.identity},
+              {.settings = n.core.station.settings,
+               .sender = n.core.kit.serverSend,
+               .texts = n.core.shared.texts,
+               .logs = n.core.station.logs,
+               .window = windowSender,
+               .identification = n.session.identification},
+              {.menuAppel = n.agent.callMenu,
+               .clavier = pictures,
+               .agent = n.agentSession.agentState,
+               .nortelBar = nortelBar,
+               .applications = n.core.kit.applicationEvents(),
+               .iconeAppel = callIcon})
+{
+    n.core.kit.applications.trace().setReponsesNortel(&n.core.kit.applicationEvents(), &nortelBar);
+    QObject::connect(&n.agentSession.trayCallback, &agent::TrayCallback::nortelBarToggleRequested, &nortelBar,
+                     &agent::NortelStatusBar::basculer);
+}
+
+AgentNoticeUnit::AgentNoticeUnit(const Needs& n)
+    : acdGroups(n.dispatch.tabAcdAgent, n.core.link.ctiLink, n.core.station.settings),
+      statistics(n.agent.connectFrm, n.agentSession.statusBar), delogAuto(n.core.link.ctiLink),
+      delogBluetooth(n.core.link.ctiLink)
+{
+    agent::TrayCallback& tray = n.agentSession.trayCallback;
+    QObject::connect(&tray, &agent::TrayCallback::statisticsRequested, &statistics, &agent::StatVyl::MnuStat_Click);
+    QObject::connect(&tray, &agent::TrayCallback::acdGroupsRequested, &acdGroups, &agent::ListeAcdAdmin::ouvrir);
+    link::AcdGroupMessages& groups = n.dispatch.acdGroups;
+    QObject::connect(&groups, &link::AcdGroupMessages::agentGroupAdded, &acdGroups,
+                     &agent::ListeAcdAdmin::groupeAjoute);
+    QObject::connect(&groups, &link::AcdGroupMessages::agentGroupWithdrawn, &acdGroups,
+                     &agent::ListeAcdAdmin::Desactiver);
+    QObject::connect(&groups, &link::AcdGroupMessages::agentGroupRestored, &acdGroups, &agent::ListeAcdAdmin::Activer);
+    QObject::connect(&n.dispatch.acdSessions, &link::AcdSessionMessages::autoLogoffNoticeRequested, &delogAuto,
+                     &agent::LogOffNotice::show);
+    QObject::connect(&n.dispatch.notices, &link::ServerNotices::delogBluetoothRequested, &delogBluetooth,
+                     &agent::LogOffNotice::show);
+}
+
+AgentLineWindows::AgentLineWindows(const Needs& n)
+    : formLogVYLNortel(n.line.nortelBar, n.core.station.appPath),
+      formListeACDAdmin(n.notices.acdGroups, n.core.shared.texts),
+      statVyl(n.notices.statistics, n.core.shared.texts),
+      frmDelogAuto(agent::LogOffNoticeWindow::Sorte::Auto, n.notices.delogAuto, n.core.shared.texts,
+                   n.core.shared.durations),
+      frmDelogBluetooth(agent::LogOffNoticeWindow::Sorte::Bluetooth, n.notices.delogBluetooth, n.core.shared.texts,
+                        n.core.shared.durations)
+{
+    agent::TrayCallback& tray = n.agentSession.trayCallback;
+    QObject::connect(&formLogVYLNortel, &agent::FormLogVYLNORTEL::menuRequested, &tray,
+                     [&tray] { tray.TrayEvent(agent::TrayCallback::kRightButtonUp); });
+}
+
+} // namespace dalvora::app

@@ -1,0 +1,109 @@
+#pragma once
+// The agent's line and the agent windows around it: the line-status decoder with the Nortel
+// status bar it lights, the ACD group window, the statistics window and the server's log-off
+// notices, following the link's messages and the tray menu.
+#include "agent/listeacdadmin.h"
+#include "agent/logoffnotice.h"
+#include "agent/nortelstatusbar.h"
+#include "agent/statvyldata.h"
+#include "agent/windows/formlisteacdadmin.h"
+#include "agent/windows/formlogvylnortel.h"
+#include "agent/windows/logoffnoticewindow.h"
+#include "agent/windows/statvylwindow.h"
+#include "cti/linestatusdecoder.h"
+
+#include "app/wiring/pendingowners.h"
+#include "app/wiring/programcore.h"
+#include "session/windowsender.h"
+
+namespace dalvora::features { class CallMenuCommands; }
+
+namespace dalvora::app {
+
+struct AgentSessionUnit;
+struct AgentWindowUnit;
+class CallFeatureSet;
+struct DispatchUnit;
+struct SessionUnit;
+
+// The dial pad's cancel picture is the call menu commands'; the dial pad draws none of the
+// others yet, and their requests are traced.
+class DialPadLinePictures final : public cti::DialPadPictures {
+public:
+    DialPadLinePictures(features::CallMenuCommands& commands, const PendingOwners& pending)
+        : m_commands(commands), m_pending(pending)
+    {
+    }
+    void setPictureVisible(const QString& name, bool visible) override;
+    void setPictureTip(const QString& name, const QString& tip) override;
+
+private:
+    features::CallMenuCommands& m_commands;
+    const PendingOwners& m_pending;
+};
+
+// The call notification has no tray icon of its own yet: its removal is traced.
+class PendingCallIcon final : public cti::CallNotificationIcon {
+public:
+    explicit PendingCallIcon(const PendingOwners& pending) : m_pending(pending) {}
+    void retirer() override;
+
+private:
+    const PendingOwners& m_pending;
+};
+
+// The line-status decoder with the Nortel bar it lights: built before the dispatch table,
+// which hands it the line-status messages.
+struct LineStatusUnit {
+    struct Needs {
+        ProgramCore core;
+        AgentWindowUnit& agent;
+        SessionUnit& session;
+        AgentSessionUnit& agentSession;
+        CallFeatureSet& callFeatures;
+    };
+    explicit LineStatusUnit(const Needs& needs);
+
+    const PendingOwners pending;
+    DialPadLinePictures pictures;
+    PendingCallIcon callIcon;
+    link::CtiLinkWindowSender windowSender;
+    agent::NortelStatusBar nortelBar;
+    cti::LineStatusDecoder decoder;
+};
+
+// The agent windows that the server's messages and the tray menu open: the ACD groups, the
+// statistics and the log-off notices.
+struct AgentNoticeUnit {
+    struct Needs {
+        ProgramCore core;
+        AgentWindowUnit& agent;
+        AgentSessionUnit& agentSession;
+        DispatchUnit& dispatch;
+    };
+    explicit AgentNoticeUnit(const Needs& needs);
+
+    agent::ListeAcdAdmin acdGroups;
+    agent::StatVyl statistics;
+    agent::LogOffNotice delogAuto;
+    agent::LogOffNotice delogBluetooth;
+};
+
+// Their windows, once the dictionary is loaded.
+struct AgentLineWindows {
+    struct Needs {
+        ProgramCore core;
+        LineStatusUnit& line;
+        AgentNoticeUnit& notices;
+        AgentSessionUnit& agentSession;
+    };
+    explicit AgentLineWindows(const Needs& needs);
+
+    agent::FormLogVYLNORTEL formLogVYLNortel;
+    agent::FormListeACDAdmin formListeACDAdmin;
+    agent::StatVylWindow statVyl;
+    agent::LogOffNoticeWindow frmDelogAuto;
+    agent::LogOffNoticeWindow frmDelogBluetooth;
+};
+
+} // namespace dalvora::app

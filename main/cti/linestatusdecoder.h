@@ -1,0 +1,85 @@
+#pragma once
+// DecoderEtatLigne: one line-status message (opcode 9996, "<x>|<code>|<f3>|<f4>|<f5>|") of
+// the CTI server: the PBX model, the forwarding the PBX set or cancelled, do-not-disturb, and
+// the Nortel line states. It keeps the forwarding slots, TypePABX and the do-not-disturb flag,
+// shows or hides the call menu's entries and the dial pad's pictures, moves the agent to pause,
+// wrap-up or ready, and tells the business applications and the Nortel status bar.
+#include "cti/linestatusports.h"
+#include "session/dispatchhandlers.h"
+
+#include <QString>
+
+namespace dalvora::foundation {
+class AgentIdentity;
+class Logs;
+class ServerSender;
+class Settings;
+class Texts;
+} // namespace dalvora::foundation
+namespace dalvora::link {
+class ConnectionWindowSender;
+class IdentificationWindow;
+struct AgentProfile;
+struct LinkFlags;
+struct LinkSession;
+} // namespace dalvora::link
+
+namespace dalvora::cti {
+
+class MenuModel;
+class Pabx;
+class TabRenvoi;
+
+class LineStatusDecoder final : public link::LineStatusDecoder {
+public:
+    struct State {
+        Pabx& pabx;
+        TabRenvoi& renvois;
+        link::AgentProfile& profile;
+        const link::LinkFlags& flags;
+        link::LinkSession& session;
+        foundation::AgentIdentity& identity;
+    };
+    struct Services {
+        foundation::Settings& settings;
+        foundation::ServerSender& sender;
+        const foundation::Texts& texts;
+        const foundation::Logs& logs;
+        link::ConnectionWindowSender& window;
+        link::IdentificationWindow& identification;
+    };
+    struct Peers {
+        MenuModel& menuAppel; // the call notification's menu (AppelForm)
+        DialPadPictures& clavier;
+        LineStatusAgent& agent;
+        NortelStateDisplay& nortelBar;
+        NortelApplicationEvents& applications;
+        CallNotificationIcon& iconeAppel;
+    };
+
+    LineStatusDecoder(State state, Services services, Peers peers);
+
+    void DecoderEtatLigne(QString& data) override;
+
+private:
+    void modelePabx(qint16 code);
+    void aucunRenvoi();
+    void renvoiDefini(int k, const QString& destination);
+    void renvoiAnnule(int k);
+    void nePasDerangerActif();
+    void nePasDerangerInactif();
+    bool nortel(int code, QString& data);
+    void ligneNonInitialisee();
+
+    void pauseOuPostTraitement();
+    void rendreDisponible();
+    void montrerSiRenvoi(const QString& name, bool flag);
+    void montrerAnnulation(const QString& libelle);
+    void masquerAnnulation();
+
+    State m_state;
+    Services m_s;
+    Peers m_peers;
+};
+
+} // namespace dalvora::cti

@@ -1,0 +1,342 @@
+// The agent windows around the line, offscreen: the Nortel status bar lit by the line states
+// and its clicks' commands, the ACD group window's rows and frames, the statistics window and
+// its duration format, and the log-off notices; and their screenshots on a real X server.
+#include "agent/listeacdadmin.h"
+#include "agent/logoffnotice.h"
+#include "agent/nortelstatusbar.h"
+#include "agent/statvyldata.h"
+#include "agent/windows/formlisteacdadmin.h"
+#include "agent/windows/formlogvylnortel.h"
+#include "agent/windows/logoffnoticewindow.h"
+#include "agent/windows/statvylwindow.h"
+#include "session/acdgroups.h"
+#include "session/linksession.h"
+#include "tests/support/statusbarfixture.h"
+#include "tests/support/screenshots.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+using agent::NortelStatusBar;
+
+namespace {
+
+constexpr int kNotReady = NortelStatusBar::kNotReady;
+constexpr int kLogOn = NortelStatusBar::kLogOn;
+
+std::map<int, QString> textes()
+{
+    std::map<int, QString> t = test::textesBarre();
+    for (const int n : {274, 276, 375, 376, 378, 379, 380, 381, 382, 689, 690, 691, 694, 696, 697, 698})
+        t[n] = QStringLiteral("T%1").arg(n);
+    return t;
+}
+
+class SocketFrames final : public foundation::FrameSink {
+public:
+    void SendSocket(int opcode, const QString& text) override
+    {
+        frames << QStringLiteral("%1:%2").arg(opcode).arg(text);
+    }
+    QStringList frames;
+};
+
+class AgentLineWindows : public ::testing::Test, protected test::StatusBarFixture {
+protected:
+    AgentLineWindows()
+    {
+        socketHolder.sink = &sink;
+        durations.logOffNoticeBlink = 20;
+    }
+
+    void groupe(qint16 numero, const char* nom, bool retire)
+    {
+        foundation::ACDRecord r;
+        r.NumACD = numero;
+        r.NomACD = QString::fromLatin1(nom);
+        r.FlagACD = retire;
+        groupes.ajouter(r);
+    }
+    QString colonne(const QTableWidget* grid, int c) const
+    {
+        QStringList out;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            out << (c == 0 ? grid->item(r, 0)->text()
+                           : grid->item(r, 1)->checkState() == Qt::Checked ? QStringLiteral("x") : QStringLiteral("-"));
+        return out.join(u',');
+    }
+
+    test::FoundationFixture g{textes()};
+    SocketFrames sink;
+    test::SinkHolder socketHolder;
+    NortelStatusBar nortel{g.texts, journal, g.settings};
+    link::LinkSession linkSession;
+    link::AcdAgentTable groupes{linkSession};
+    agent::ListeAcdAdmin acd{groupes, socketHolder, g.settings};
+    agent::StatVyl stat{frm, bar};
+};
+
+TEST_F(AgentLineWindows, NortelBarStartsOffAndShowsOnlyTheReportedLineStates)
+{
+    agent::FormLogVYLNORTEL window(nortel, g.folder().path());
+    nortel.SetImpEtat(86);
+    EXPECT_TRUE(nortel.icone(kLogOn).tag.isEmpty()) << "a report before the bar exists is lost";
+    nortel.basculer();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window.pos(), QPoint(0, 0));
+    EXPECT_EQ(window.size(), QSize(82, 43)) << "1230 x 645 twips";
+    EXPECT_TRUE(window.ImgEtat(kNotReady)->toolTip().contains(QStringLiteral("T1404")));
+    EXPECT_TRUE(window.ImgEtat(kLogOn)->toolTip().contains(QStringLiteral("T1406")));
+
+    // Before any report both are off: the clicks ask for log-on and not ready.
+    QTest::mouseClick(window.ImgEtat(kLogOn), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(window.ImgEtat(kNotReady), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(frames(), (QStringList{"9998000003" "20|", "9998000003" "23|"}));
+    EXPECT_TRUE(nortel.icone(kLogOn).tag.isEmpty()) << "a click changes no icon";
+
+    const struct {
+        qint32 state;
+        bool notReady;
+        bool logOn;
+    } cases[] = {{83, false, true}, {85, false, true}, {86, true, true}, {84, false, false}, {86, true, true}};
+    for (const auto& c : cases) {
+        nortel.SetImpEtat(c.state);
+        EXPECT_EQ(window.ImgEtat(kNotReady)->property("Tag").toString() == QLatin1String("1"), c.notReady) << c.state;
+        EXPECT_EQ(window.ImgEtat(kLogOn)->frameShape() == QFrame::Box, c.logOn) << c.state;
+    }
+    journal.lines.clear();
+    QTest::mouseClick(window.ImgEtat(kNotReady), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(window.ImgEtat(kLogOn), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(frames(), (QStringList{"9998000003" "22|", "9998000003" "21|"}));
+
+    // Hidden, it still follows the reports; shown again at the saved position.
+    nortel.basculer();
+    EXPECT_FALSE(window.isVisible());
+    nortel.SetImpEtat(84);
+    EXPECT_TRUE(nortel.icone(kLogOn).tag.isEmpty());
+    g.settings.EcrireParam(QStringLiteral("SOFTWARE\\Velmor\\VYL\\Log"), QStringLiteral("Left"), QStringLiteral("3000"));
+    nortel.basculer();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(nortel.layout().left(), 3000);
+}
+
+TEST_F(AgentLineWindows, NortelBarDocksWithItsOwnLayouts)
+{
+    agent::FormLogVYLNORTEL window(nortel, g.folder().path());
+    nortel.basculer();
+    agent::StatusBarLayout& l = nortel.layout();
+    l.setEcran(28800, 16200);
+    l.moveTo(6000, 6000);
+    QTest::mousePress(window.ImgEtat(kLogOn), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(window.ImgEtat(kLogOn), Qt::LeftButton, {}, QPoint(-400, 10));
+    EXPECT_EQ(l.disposition(), agent::Disposition::Colonne);
+    EXPECT_EQ(l.left(), 0);
+    EXPECT_EQ(window.size(), QSize(50, 93)) << "750 x 1400 twips";
+    EXPECT_EQ(l.icone(kLogOn), QPoint(15, 665));
+    // Near the top-left corner: the column, then the row at 0, 0.
+    l.moveTo(300, 300);
+    QTest::mousePress(window.ImgEtat(kNotReady), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(window.ImgEtat(kNotReady), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(l.disposition(), agent::Disposition::Ligne);
+    EXPECT_EQ(QPoint(l.left(), l.top()), QPoint(0, 0));
+    EXPECT_EQ(window.size(), QSize(93, 50));
+    EXPECT_EQ(l.icone(kLogOn), QPoint(665, 15));
+    EXPECT_EQ(frames(), QStringList{"9998000003" "23|"}) << "only the release over the icon clicks";
+}
+
+TEST_F(AgentLineWindows, AcdGroupWindowListsSortedGroupsAndSendsEachTickAtOnce)
+{
+    groupe(4, "Ventes", false);
+    groupe(3, "Support", true);
+    groupe(12, "Accueil", false);
+    agent::FormListeACDAdmin window(acd, g.texts);
+    acd.setEcran(28800, 16200);
+    acd.ouvrir();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Lab_Windows()->text(), QStringLiteral("T276"));
+    EXPECT_EQ(window.Cde_Ok()->toolTip(), QStringLiteral("T274"));
+    EXPECT_EQ(QRect(acd.left(), acd.top(), acd.width(), acd.height()), QRect(14400, 8100, 2820, 3800));
+    QTableWidget* grid = window.SpreadACD();
+    EXPECT_EQ(colonne(grid, 0), QStringLiteral("Accueil,Support,Ventes"));
+    EXPECT_EQ(colonne(grid, 1), QStringLiteral("x,-,x"));
+    EXPECT_EQ(grid->item(1, 1)->data(Qt::UserRole).toString(), QStringLiteral("3"));
+
+    grid->item(1, 1)->setCheckState(Qt::Checked);
+    grid->item(2, 1)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(sink.frames, (QStringList{"630:3|T|", "630:4|F|"}));
+    EXPECT_FALSE(groupes.chercher(3)->FlagACD);
+    EXPECT_TRUE(groupes.chercher(4)->FlagACD);
+
+    // The confirmations set the boxes and send nothing.
+    acd.Desactiver(3);
+    acd.Activer(99);
+    acd.Desactiver(4);
+    EXPECT_EQ(colonne(grid, 1), QStringLiteral("x,-,-"));
+    EXPECT_EQ(sink.frames.size(), 2);
+    // A new group rebuilds the grid without sending.
+    groupe(7, "Backoffice", false);
+    acd.groupeAjoute();
+    EXPECT_EQ(colonne(grid, 0), QStringLiteral("Accueil,Backoffice,Support,Ventes"));
+    EXPECT_EQ(sink.frames.size(), 2);
+
+    // Without a link the tick still marks the group.
+    socketHolder.sink = nullptr;
+    grid->item(0, 1)->setCheckState(Qt::Unchecked);
+    EXPECT_TRUE(groupes.chercher(12)->FlagACD);
+    EXPECT_EQ(sink.frames.size(), 2);
+}
+
+TEST_F(AgentLineWindows, AcdGroupWindowKeepsItsMinimumAndItsPlace)
+{
+    agent::FormListeACDAdmin window(acd, g.texts);
+    acd.setEcran(28800, 16200);
+    acd.ouvrir();
+    acd.redimensionner(1000, 500);
+    EXPECT_EQ(QSize(acd.width(), acd.height()), QSize(2820, 1200));
+    EXPECT_EQ(window.size(), QSize(188, 80));
+    acd.deplacer(1500, 30000);
+    QTest::mouseClick(window.Cde_Ok(), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(acd.exists());
+    const QString section = QStringLiteral("VYL_ACD");
+    EXPECT_EQ(g.settings.LireParam(section, QStringLiteral("Left")), QStringLiteral("1500"));
+    EXPECT_TRUE(g.settings.LireParam(section, QStringLiteral("Top")).isEmpty()) << "off the screen: not saved";
+    EXPECT_EQ(g.settings.LireParam(section, QStringLiteral("Width")), QStringLiteral("2820"));
+    EXPECT_EQ(g.settings.LireParam(section, QStringLiteral("Height")), QStringLiteral("1200"));
+    g.settings.EcrireParam(section, QStringLiteral("Top"), QStringLiteral("900"));
+    acd.ouvrir();
+    EXPECT_EQ(QRect(acd.left(), acd.top(), acd.width(), acd.height()), QRect(1500, 900, 2820, 1200));
+}
+
+TEST(FormatTemps, WritesHoursMinutesAndSecondsWithoutCuttingTheHours)
+{
+    const std::pair<qint64, const char*> cases[] = {
+        {0, "00:00:00"}, {59, "00:00:59"}, {3725, "01:02:05"}, {90000, "25:00:00"}, {360000, "100:00:00"}};
+    for (const auto& [s, text] : cases)
+        EXPECT_EQ(agent::FormatTemps(s), QLatin1String(text)) << s;
+}
+
+TEST_F(AgentLineWindows, StatisticsWindowShowsTheSixFiguresAndFollowsTheCounters)
+{
+    agent::StatVylWindow window(stat, g.texts);
+    stat.MnuStat_Click();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("T375"));
+    EXPECT_EQ(window.entete(5)->text(), QStringLiteral("T382"));
+    QStringList shown;
+    for (int i = 0; i < 6; ++i)
+        shown << window.valeur(i)->text();
+    EXPECT_EQ(shown, (QStringList{"0", "0s", "00:00:00", "0s", "00:00:00", "00:00:00"}));
+
+    // A call: 43 s of communication, then 17 s of wrap-up.
+    link.initConnexion = true;
+    timeOfDay.seconds = 36000;
+    frm.setAgentACD(6);
+    timeOfDay.seconds += 43;
+    frm.setAgentACD(4);
+    timeOfDay.seconds += 17;
+    frm.setAgentACD(1);
+    EXPECT_EQ(window.valeur(0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(window.valeur(1)->text(), QStringLiteral("43s"));
+    EXPECT_EQ(window.valeur(2)->text(), QStringLiteral("00:00:43"));
+    EXPECT_EQ(window.valeur(4)->text(), QStringLiteral("00:00:17"));
+
+    // Opening it again leaves one window, with fresh figures.
+    stat.MnuStat_Click();
+    EXPECT_TRUE(window.isVisible());
+    window.close();
+    EXPECT_FALSE(stat.exists());
+    frm.setAgentACD(6);
+    EXPECT_EQ(window.valeur(0)->text(), QStringLiteral("1"));
+}
+
+TEST_F(AgentLineWindows, LogOffNoticesAskForReadyOnlyWithALink)
+{
+    agent::LogOffNotice automatic(socketHolder);
+    agent::LogOffNotice bluetooth(socketHolder);
+    agent::LogOffNoticeWindow auto_(agent::LogOffNoticeWindow::Sorte::Auto, automatic, g.texts, durations);
+    agent::LogOffNoticeWindow away(agent::LogOffNoticeWindow::Sorte::Bluetooth, bluetooth, g.texts, durations);
+    automatic.show();
+    bluetooth.show();
+    ASSERT_TRUE(auto_.isVisible());
+    EXPECT_EQ(auto_.objectName(), QStringLiteral("FrmDelogAuto"));
+    EXPECT_EQ(auto_.windowTitle(), QStringLiteral("T689"));
+    EXPECT_EQ(auto_.Cde_Ok()->text(), QStringLiteral("T690"));
+    EXPECT_EQ(auto_.LabMessage()->text(), QStringLiteral("T691"));
+    EXPECT_EQ(auto_.LabMessage_2()->text(), QStringLiteral("T694"));
+    EXPECT_EQ(away.windowTitle(), QStringLiteral("T696"));
+    EXPECT_EQ(away.LabMessage()->text(), QStringLiteral("T697"));
+    EXPECT_EQ(away.Cde_Ok()->text(), QStringLiteral("T698"));
+
+    // The warning picture blinks while the notice is open.
+    const bool before = auto_.Image1()->isVisible();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return auto_.Image1()->isVisible() != before; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return auto_.Image1()->isVisible() == before; }, 2000));
+
+    QTest::mouseClick(auto_.Cde_Ok(), Qt::LeftButton);
+    EXPECT_FALSE(auto_.isVisible());
+    EXPECT_EQ(sink.frames, QStringList{"106:"});
+    socketHolder.sink = nullptr;
+    QTest::mouseClick(away.Cde_Ok(), Qt::LeftButton);
+    EXPECT_FALSE(away.isVisible());
+    EXPECT_EQ(sink.frames.size(), 1) << "without a link nothing is sent";
+}
+
+class AgentLineScreens : public AgentLineWindows {};
+
+// On a real X server: the Nortel bar with both icons lit and the ACD group window, drawn and saved.
+TEST_F(AgentLineScreens, TheNortelBarAndTheGroupWindowAreDrawnOnTheScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    groupe(4, "Ventes", false);
+    groupe(3, "Support", true);
+    groupe(12, "Accueil", false);
+    agent::FormLogVYLNORTEL bar(nortel, g.folder().path());
+    agent::FormListeACDAdmin groups(acd, g.texts);
+    agent::StatVylWindow statistics(stat, g.texts);
+    nortel.basculer();
+    nortel.SetImpEtat(86);
+    g.settings.EcrireParam(QStringLiteral("VYL_ACD"), QStringLiteral("Left"), QStringLiteral("3000"));
+    g.settings.EcrireParam(QStringLiteral("VYL_ACD"), QStringLiteral("Top"), QStringLiteral("1500"));
+    acd.ouvrir();
+    stat.MnuStat_Click();
+    statistics.move(20, 380);
+    const QList<QWidget*> shown{&bar, &groups, &statistics};
+    for (QWidget* w : shown)
+        w->raise();
+    QImage shot;
+    for (int waited = 0; waited <= 5000; waited += 100) {
+        QApplication::processEvents();
+        bool exposed = true;
+        for (QWidget* w : shown)
+            exposed = exposed && w->windowHandle() && w->windowHandle()->isExposed();
+        if (exposed) {
+            shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+            if (test::distinctColours(shot, groups.geometry()) > 8 && test::distinctColours(shot, bar.geometry()) > 8)
+                break;
+        }
+        QThread::msleep(100);
+    }
+    ASSERT_FALSE(shot.isNull());
+    const QString folder = test::screenshotFolder();
+    ASSERT_TRUE(QDir().mkpath(folder)) << qPrintable(folder);
+    const char* const names[] = {"nortel-status-bar.png", "acd-groups.png", "statistics.png"};
+    for (int i = 0; i < shown.size(); ++i) {
+        const QRect g = shown.at(i)->frameGeometry();
+        EXPECT_GT(test::distinctColours(shot, g), 8) << names[i];
+        EXPECT_TRUE(shot.copy(g).save(folder + QLatin1Char('/') + QLatin1String(names[i])));
+    }
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+// The agent's line and the agent windows around it in the running program: the server's
+// line-status messages and what goes back to it, the Nortel status bar, the ACD group window,
+// the statistics entry and the log-off notices, with the exact frames on the wire.
+#include "demoprogram.h"
+#include "loggedinprogram.h"
+#include "socketclient.h"
+
+#include "agent/agentmenu.h"
+#include "agent/listeacdadmin.h"
+#include "agent/logoffnotice.h"
+#include "agent/nortelstatusbar.h"
+#include "agent/statvyldata.h"
+#include "agent/traycallback.h"
+#include "agent/windows/connectwindow.h"
+#include "agent/windows/formlisteacdadmin.h"
+#include "agent/windows/formlogvylnortel.h"
+#include "agent/windows/logoffnoticewindow.h"
+#include "agent/windows/statvylwindow.h"
+#include "app/wiring/agentline.h"
+#include "app/wiring/callfeatures.h"
+#include "features/callmenucommands.h"
+#include "foundation/locallisteners.h"
+#include "foundation/texts.h"
+
+#include <QAction>
+#include <QHostAddress>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+namespace menu = dalvora::agent::menu;
+
+namespace {
+
+void trigger(test::ProgramScript& p, const QString& name)
+{
+    QAction* a = p.read<QAction*>([&] { return p.windows().connectWindow.action(name); });
+    ASSERT_NE(a, nullptr) << qPrintable(name);
+    p.post([a] { a->trigger(); });
+}
+
+bool startAcdSession(test::LoggedInProgram& s)
+{
+    s.server.sendFrame(500);
+    const bool asked = s.server.expect("0600000000", 5000);
+    if (!asked)
+        ADD_FAILURE() << qPrintable(s.server.lastError());
+    return asked;
+}
+
+TEST(ProgramLineStatus, TheLastForwardingOfPbx104TellsThePbxThenMakesTheAgentReady)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(9996, "101|104|");
+        s.server.sendFrame(9996, "101|3|300|");
+        const features::CallMenuCommands& commands = p.windows().callFeatures.menuCommands();
+        ASSERT_TRUE(p.waitFor([&] { return commands.annulationVisible(); })) << "the cancel picture is offered";
+        EXPECT_EQ(p.read<QString>([&] { return commands.annulationTexte(); }),
+                  p.windows().texts.ReadString(543) + QStringLiteral(" 300"));
+        s.server.sendFrame(9996, "101|23|");
+        EXPECT_TRUE(s.server.expect("999500000212", 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(s.server.expect("0101000000", 5000)) << qPrintable(s.server.lastError());
+    });
+}
+
+TEST(ProgramLineStatus, DoNotDisturbPausesTheMonitoredAgentUntilItEnds)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        ASSERT_TRUE(startAcdSession(s));
+        s.server.sendFrame(9996, "101|10|");
+        EXPECT_TRUE(s.server.expect("0104000000", 5000)) << qPrintable(s.server.lastError());
+
+        // While do-not-disturb holds, the ready command only tells the agent why not.
+        const QString why = p.windows().texts.ReadString(408);
+        agent::TrayCallback& tray = p.windows().trayCallback;
+        p.post([&tray] { tray.MenuClick(menu::kMnuDisponible); });
+        EXPECT_TRUE(p.waitFor([&] { return harness.recordedQuestions().shown().join(u'\n').contains(why); }));
+        EXPECT_TRUE(s.server.expectSilence(300));
+
+        s.server.sendFrame(9996, "101|11|");
+        EXPECT_TRUE(s.server.expectSilence(300)) << "its end leaves the agent state alone";
+        p.post([&tray] { tray.MenuClick(menu::kMnuDisponible); });
+        EXPECT_TRUE(s.server.expect("0106000000", 5000)) << qPrintable(s.server.lastError());
+    });
+}
+
+TEST(ProgramLineStatus, BadLineStatusMessagesAreTracedAndDropped)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(9996, "101|3|300|");
+        const features::CallMenuCommands& commands = p.windows().callFeatures.menuCommands();
+        ASSERT_TRUE(p.waitFor([&] { return commands.annulationVisible(); }));
+        for (const char* bad : {"101|zz|", "101|", "101|85|"})
+            s.server.sendFrame(9996, bad);
+        const auto trace = [&] { return QString::fromLatin1(harness.folder().read(QStringLiteral("InfoVyl_101.log"))); };
+        EXPECT_TRUE(p.waitFor([&] { return trace().count(QStringLiteral("DecoderEtatLigne : ")) >= 3; }))
+            << qPrintable(trace());
+        EXPECT_TRUE(p.read<bool>([&] { return commands.annulationVisible(); })) << "the forwarding is still shown";
+        EXPECT_TRUE(s.server.expectSilence(200));
+    });
+}
+
+TEST(ProgramNortelBar, TheTrayOpensTheTwoIconBarThatFollowsTheLineAndSendsTheNortelCommands)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(9996, "101|106|");
+        agent::NortelStatusBar& bar = p.windows().lineStatus.nortelBar;
+        agent::FormLogVYLNORTEL& window = p.windows().agentLineWindows.formLogVYLNortel;
+        // The PBX model is set once the message is handled: then the tray's click opens the bar.
+        EXPECT_TRUE(p.waitFor([&] {
+            p.windows().trayCallback.TrayEvent(agent::TrayCallback::kLeftButtonUp);
+            return window.isVisible();
+        }));
+        EXPECT_TRUE(p.read<bool>([&] { return bar.icone(agent::NortelStatusBar::kLogOn).tag.isEmpty(); }));
+
+        s.server.sendFrame(9996, "101|83|");
+        ASSERT_TRUE(p.waitFor([&] {
+            return window.ImgEtat(agent::NortelStatusBar::kLogOn)->property("Tag").toString() == QLatin1String("1");
+        }));
+        QLabel* logOn = window.ImgEtat(agent::NortelStatusBar::kLogOn);
+        p.post([logOn] { QTest::mouseClick(logOn, Qt::LeftButton, {}, QPoint(5, 5)); });
+        EXPECT_TRUE(s.server.expect("9998000003" "21|", 5000)) << qPrintable(s.server.lastError());
+        QLabel* notReady = window.ImgEtat(agent::NortelStatusBar::kNotReady);
+        p.post([notReady] { QTest::mouseClick(notReady, Qt::LeftButton, {}, QPoint(5, 5)); });
+        EXPECT_TRUE(s.server.expect("9998000003" "23|", 5000)) << qPrintable(s.server.lastError());
+    });
+}
+
+TEST(ProgramAcdGroups, TheGroupListOpensTheWindowWhoseBoxesJoinAndLeaveAtOnce)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(538, "3|F|Ventes|");
+        s.server.sendFrame(538, "5|T|Accueil|");
+        agent::FormListeACDAdmin& window = p.windows().agentLineWindows.formListeACDAdmin;
+        QTableWidget* grid = window.SpreadACD();
+        ASSERT_TRUE(p.waitFor([&] { return window.isVisible() && grid->rowCount() == 2; }));
+        EXPECT_EQ(p.read<QString>([&] { return grid->item(0, 0)->text(); }), QStringLiteral("Accueil"));
+        EXPECT_EQ(p.read<int>([&] { return int(grid->item(1, 1)->checkState()); }), int(Qt::Checked));
+
+        p.post([grid] { grid->item(1, 1)->setCheckState(Qt::Unchecked); });
+        EXPECT_TRUE(s.server.expect("0630000004" "3|F|", 5000)) << qPrintable(s.server.lastError());
+        s.server.sendFrame(540, "3|");
+        EXPECT_TRUE(p.waitFor([&] { return grid->item(1, 1)->checkState() == Qt::Checked; }));
+
+        // Closed, the menu's entry opens it again.
+        p.post([&window] { QTest::mouseClick(window.Cde_Ok(), Qt::LeftButton); });
+        ASSERT_TRUE(p.waitFor([&] { return !window.isVisible(); }));
+        trigger(p, menu::kMnuReceptionAppelsACD);
+        EXPECT_TRUE(p.waitFor([&] { return window.isVisible() && grid->rowCount() == 2; }));
+        EXPECT_TRUE(s.server.expectSilence(200));
+    });
+}
+
+TEST(ProgramAgentWindows, TheStatisticsEntryShowsTheFiguresSinceTheLogIn)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        trigger(p, menu::kMnuStat);
+        agent::StatVylWindow& window = p.windows().agentLineWindows.statVyl;
+        ASSERT_TRUE(p.waitFor([&] { return window.isVisible(); }));
+        EXPECT_EQ(p.read<QString>([&] { return window.windowTitle(); }), p.windows().texts.ReadString(375));
+        EXPECT_EQ(p.read<QString>([&] { return window.valeur(0)->text(); }), QStringLiteral("0"));
+        EXPECT_EQ(p.read<QString>([&] { return window.valeur(2)->text(); }), QStringLiteral("00:00:00"));
+    });
+}
+
+TEST(ProgramAgentWindows, TheServersLogOffNoticesShowAndTheirButtonAsksForReady)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(520);
+        agent::LogOffNoticeWindow& automatic = p.windows().agentLineWindows.frmDelogAuto;
+        ASSERT_TRUE(p.waitFor([&] { return automatic.isVisible(); }));
+        EXPECT_EQ(p.read<QString>([&] { return automatic.LabMessage()->text(); }), p.windows().texts.ReadString(691));
+        QPushButton* ok = automatic.Cde_Ok();
+        p.post([ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+        EXPECT_TRUE(s.server.expect("0106000000", 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] { return !automatic.isVisible(); }));
+
+        s.server.sendFrame(631);
+        agent::LogOffNoticeWindow& away = p.windows().agentLineWindows.frmDelogBluetooth;
+        ASSERT_TRUE(p.waitFor([&] { return away.isVisible(); }));
+        EXPECT_EQ(p.read<QString>([&] { return away.LabMessage()->text(); }), p.windows().texts.ReadString(697));
+        EXPECT_FALSE(QString::fromLatin1(harness.folder().read(QStringLiteral("InfoVyl_101.log")))
+                         .contains(QStringLiteral("FrmDelogbluetooth")))
+            << "no longer a request without an owner";
+    });
+}
+
+} // namespace
