@@ -12,6 +12,7 @@
 #include "app/wiring/calltraywiring.h"
 #include "app/wiring/callwindowswiring.h"
 #include "app/wiring/callwiring.h"
+#include "app/wiring/databasewindowswiring.h"
 #include "app/wiring/decoderwiring.h"
 #include "app/wiring/dispatchwiring.h"
 #include "app/wiring/historywiring.h"
@@ -72,6 +73,8 @@ int runProgram(const QString& line, ProgramHost& host)
                                     .acceptance = dispatch.acceptance,
                                     .notices = dispatch.notices,
                                     .features = callFeatures.menuCommands()});
+    DatabaseWindowsUnit databaseWindows({.core = core, .history = history, .calls = calls, .callWindows = callWindows,
+                                         .decoder = decoder, .dispatch = dispatch});
     ApplicationsUnit applications({.core = core, .agent = agent, .calls = calls, .decoder = decoder,
                                    .supervision = supervision, .session = session, .mainWindow = main,
                                    .agentSession = agentSession, .busAddress = host.applicationBusAddress(),
@@ -101,7 +104,8 @@ int runProgram(const QString& line, ProgramHost& host)
                          .listeners = main.listeners, .mainWindow = main.mainWindow,
                          .identification = session.identification, .installation = session.installationWindow,
                          .about = about,
-                         .callWindows = callWindows.parts, .callTray = callTray};
+                         .callWindows = callWindows.parts, .callTray = callTray,
+                         .historyWindows = databaseWindows.windows};
     return host.run(shown);
 }
 

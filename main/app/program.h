@@ -26,6 +26,7 @@ class FormClavier;
 class FrmCall;
 } // namespace dalvora::calls
 namespace dalvora::queues { class QueueViews; }
+namespace dalvora::history { class HistoryWindows; }
 namespace dalvora::agent {
 class ConnectFRM;
 class ConnectWindow;
@@ -80,6 +81,8 @@ struct ProgramWindows {
     AboutBoxOwner& about;                            // frmAbout, opened by the configuration dialog
     CallWindowsParts& callWindows;         // the communication window's frame and tools, the notices
     CallTrayUnit& callTray;                // the call tray icon and its menu
+    // The directory, filtering-rules and history windows (history::AgentDbWindows).
+    history::HistoryWindows& historyWindows;
 };
 
 // The ports the program listens on: the local sockets' and the supervision board's datagrams.
