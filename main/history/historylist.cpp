@@ -235,23 +235,32 @@ void HistoryList::ficheClient()
 // template's arguments or the encoded parts of its address.
 void HistoryList::ouvrirFiche(const QString& modele, bool adresse)
 {
-    const QString placeholder = QStringLiteral("%1");
-    if (adresse && !modele.contains(placeholder))
+    if (adresse && !modele.contains(QStringLiteral("%1")))
         return;
     if (!foundation::CustomerSheet::isDiallableNumber(m_numeroSelectionne)) {
         m_s.logs.TraceInfo(QStringLiteral("Journal - numéro refusé : ") + m_numeroSelectionne);
         return;
     }
     const QString nameBv = m_s.settings.LireParam(foundation::sections::kConnexion, keys::kNameBv);
-    const auto remplir = [&](QString t, bool encoder) {
+    // One pass over the template, so that a value put in is never read as a placeholder.
+    const auto remplir = [&](const QString& t, bool encoder) {
         const auto valeur = [encoder](const QString& v) {
             return encoder ? QString::fromLatin1(QUrl::toPercentEncoding(v)) : v;
         };
-        t.replace(placeholder, valeur(m_numeroSelectionne));
-        t.remove(QStringLiteral("%2"));
-        t.remove(QStringLiteral("%3"));
-        t.replace(QStringLiteral("%4"), valeur(nameBv));
-        return t;
+        QString out;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const QChar next = i + 1 < t.size() ? t.at(i + 1) : QChar();
+            if (t.at(i) != QLatin1Char('%') || next < QLatin1Char('1') || next > QLatin1Char('4')) {
+                out += t.at(i);
+                continue;
+            }
+            if (next == QLatin1Char('1'))
+                out += valeur(m_numeroSelectionne);
+            else if (next == QLatin1Char('4'))
+                out += valeur(nameBv);
+            ++i;
+        }
+        return out;
     };
     if (adresse) {
         const QString texte = remplir(modele, true);
