@@ -10,9 +10,10 @@ namespace dalvora::history {
 
 void setCharacterWidths(QTableView& view, const QList<double>& units)
 {
-    const int unit = view.fontMetrics().averageCharWidth();
+    // The grid's unit is a digit's width with its share of the cell's margins.
+    const double unit = view.fontMetrics().horizontalAdvance(QLatin1Char('0')) * 1.1;
     for (int c = 0; c < units.size(); ++c)
-        view.setColumnWidth(c, qMax(8, int(units[c] * unit + 0.5) + 8));
+        view.setColumnWidth(c, qMax(8, int(units[c] * unit + 0.5) + 4));
 }
 
 void ButtonCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex&) const

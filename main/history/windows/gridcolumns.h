@@ -7,7 +7,7 @@
 
 namespace dalvora::history {
 
-// Column widths in units of the font's average character width.
+// Column widths in the grid's character units.
 void setCharacterWidths(QTableView& view, const QList<double>& units);
 
 // A column of push buttons, one per row; the view's click on the cell is the press.
