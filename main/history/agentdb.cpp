@@ -161,6 +161,21 @@ AgentDbWindowConnection::AgentDbWindowConnection(const AgentDb& owner, const QSt
     m_errorText = c.errorText;
 }
 
+std::unique_ptr<AgentDbWindowConnection> AgentDbWindowConnection::open(const AgentDb& owner, int place,
+                                                                       const foundation::Logs& logs,
+                                                                       const QString& placeName)
+{
+    const QString path = owner.CheminBase(place);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return nullptr;
+    auto connexion = std::make_unique<AgentDbWindowConnection>(owner, path);
+    if (!connexion->isOpen()) {
+        logs.LogErreur(placeName, connexion->errorText());
+        return nullptr;
+    }
+    return connexion;
+}
+
 AgentDbWindowConnection::~AgentDbWindowConnection()
 {
     if (!m_db.isValid())

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <memory>
 
 namespace dalvora::foundation {
 class AgentIdentity;
@@ -51,6 +52,11 @@ class AgentDbWindowConnection {
 public:
     AgentDbWindowConnection(const AgentDb& owner, const QString& path);
     ~AgentDbWindowConnection();
+    // The connection to the agent's file, after the trace " VYL <place> CheminReseau : ";
+    // nullptr when there is no file (none is created here) or it cannot be opened, which is
+    // logged under placeName.
+    static std::unique_ptr<AgentDbWindowConnection> open(const AgentDb& owner, int place,
+                                                         const foundation::Logs& logs, const QString& placeName);
     AgentDbWindowConnection(const AgentDbWindowConnection&) = delete;
     AgentDbWindowConnection& operator=(const AgentDbWindowConnection&) = delete;
 

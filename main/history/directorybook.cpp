@@ -51,15 +51,9 @@ bool DirectoryBook::ouvrir()
     fermer();
     if (const QString path = m_db.CheminBase(7); path.isEmpty() || !QFileInfo::exists(path))
         m_db.InitBaseDonnees();
-    const QString path = m_db.CheminBase(8);
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    m_connexion = AgentDbWindowConnection::open(m_db, 8, m_logs, QStringLiteral("FormAnnuaireVYL"));
+    if (!m_connexion)
         return false;
-    m_connexion = std::make_unique<AgentDbWindowConnection>(m_db, path);
-    if (!m_connexion->isOpen()) {
-        m_logs.LogErreur(QStringLiteral("FormAnnuaireVYL"), m_connexion->errorText());
-        m_connexion.reset();
-        return false;
-    }
     m_model = std::make_unique<RowidTableModel>(m_connexion->database(), QStringLiteral("Annuaire"),
                                                 colonnesAnnuaire());
     connect(m_model.get(), &RowidTableModel::ecritureRefusee, this, [this](const QString& e) {

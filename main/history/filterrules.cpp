@@ -38,15 +38,9 @@ FilterRules::~FilterRules()
 bool FilterRules::ouvrir()
 {
     m_db.InitBaseDonnees();
-    const QString path = m_db.CheminBase(9);
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    m_connexion = AgentDbWindowConnection::open(m_db, 9, m_logs, kPlace);
+    if (!m_connexion)
         return false;
-    m_connexion = std::make_unique<AgentDbWindowConnection>(m_db, path);
-    if (!m_connexion->isOpen()) {
-        m_logs.LogErreur(kPlace, m_connexion->errorText());
-        m_connexion.reset();
-        return false;
-    }
     m_regles = std::make_unique<RowidTableModel>(m_connexion->database(), QStringLiteral("Redirection"),
                                                  std::vector<RowidTableModel::Colonne>{
                                                      {QStringLiteral("Telephone"), Genre::Texte},
@@ -82,15 +76,10 @@ void FilterRules::fermer()
 
 void FilterRules::completerRegles()
 {
-    const QString path = m_db.CheminBase(10);
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    const std::unique_ptr<AgentDbWindowConnection> connexion = AgentDbWindowConnection::open(m_db, 10, m_logs, kPlace);
+    if (!connexion)
         return;
-    AgentDbWindowConnection connexion(m_db, path);
-    if (!connexion.isOpen()) {
-        m_logs.LogErreur(kPlace, connexion.errorText());
-        return;
-    }
-    QSqlDatabase& db = connexion.database();
+    QSqlDatabase& db = connexion->database();
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT rowid, Destination, Immediat, Tempo FROM Redirection ORDER BY Destination"))) {

@@ -131,6 +131,13 @@ QVariant RowidTableModel::valeurStockee(Genre genre, const QVariant& saisie)
     return t.isEmpty() ? QVariant() : QVariant(t);
 }
 
+bool RowidTableModel::refuser(const QString& erreur)
+{
+    m_erreur = erreur.trimmed();
+    Q_EMIT ecritureRefusee(m_erreur);
+    return false;
+}
+
 bool RowidTableModel::ecrire(const QString& sql, const QVariantList& valeurs)
 {
     QSqlQuery q(m_db);
@@ -138,9 +145,7 @@ bool RowidTableModel::ecrire(const QString& sql, const QVariantList& valeurs)
     for (const QVariant& v : valeurs)
         q.addBindValue(v);
     if (!q.exec()) {
-        m_erreur = q.lastError().text().trimmed();
-        Q_EMIT ecritureRefusee(m_erreur);
-        return false;
+        return refuser(q.lastError().text());
     }
     return true;
 }
@@ -182,8 +187,7 @@ qint64 RowidTableModel::ajouter(const QVariantMap& valeurs)
     for (const QVariant& v : liees)
         q.addBindValue(v);
     if (!q.exec()) {
-        m_erreur = q.lastError().text().trimmed();
-        Q_EMIT ecritureRefusee(m_erreur);
+        refuser(q.lastError().text());
         return 0;
     }
     const qint64 id = q.lastInsertId().toLongLong();
@@ -206,28 +210,24 @@ bool RowidTableModel::supprimer(const QList<qint64>& rowids)
     if (rowids.isEmpty())
         return true;
     if (!m_db.transaction()) {
-        m_erreur = m_db.lastError().text().trimmed();
-        Q_EMIT ecritureRefusee(m_erreur);
-        return false;
+        return refuser(m_db.lastError().text());
     }
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(m_table));
     for (qint64 id : rowids) {
         q.addBindValue(id);
         if (!q.exec()) {
-            m_erreur = q.lastError().text().trimmed();
+            const QString erreur = q.lastError().text();
             q.finish();
             m_db.rollback();
-            Q_EMIT ecritureRefusee(m_erreur);
-            return false;
+            return refuser(erreur);
         }
     }
     q.finish();
     if (!m_db.commit()) {
-        m_erreur = m_db.lastError().text().trimmed();
+        const QString erreur = m_db.lastError().text();
         m_db.rollback();
-        Q_EMIT ecritureRefusee(m_erreur);
-        return false;
+        return refuser(erreur);
     }
     rafraichir();
     return true;

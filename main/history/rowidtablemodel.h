@@ -71,6 +71,8 @@ Q_SIGNALS:
 
 private:
     bool ecrire(const QString& sql, const QVariantList& valeurs);
+    // Keeps the engine's error and tells the window; false.
+    bool refuser(const QString& erreur);
     QVariant brut(int row, int column) const;
 
     QSqlDatabase m_db;

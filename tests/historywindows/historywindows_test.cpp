@@ -2,6 +2,7 @@
 // against a temporary agent database, with the rows checked after each action; and, under
 // Xvfb, their screenshots.
 #include "tests/history/windowlogicfixture.h"
+#include "tests/support/screenshots.h"
 #include "tests/support/testpaths.h"
 
 #include "history/directorybook.h"
@@ -329,47 +330,21 @@ TEST_F(DatabaseWindowsTest, NoticeRefusesItsCloseBoxAndLeadsToThePurge)
     EXPECT_FALSE(windows.purge()->isModal());
 }
 
-QString screenshotFolder()
-{
-    const QString bin = binDir();
-    return QDir::cleanPath((bin.isEmpty() ? QDir::currentPath() : bin) + QStringLiteral("/../screenshots"));
-}
-
-QImage shoot(QWidget& w)
-{
-    w.show();
-    w.raise();
-    for (int i = 0; i < 100 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i)
-        QTest::qWait(20);
-    QTest::qWait(300);
-    const QRect g = w.frameGeometry();
-    return w.screen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
-}
-
-int colours(const QImage& image)
-{
-    QSet<QRgb> seen;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            seen.insert(image.pixel(x, y));
-    return int(seen.size());
-}
-
 class HistoryWindowsScreen : public DatabaseWindowsTest {
 protected:
     void SetUp() override
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-        ASSERT_TRUE(QDir().mkpath(screenshotFolder()));
+        ASSERT_TRUE(QDir().mkpath(test::screenshotFolder()));
     }
     void save(QWidget& w, const char* name, int minColours)
     {
         w.move(20, 20);
-        const QImage shot = shoot(w);
+        const QImage shot = test::shootWindow(w);
         ASSERT_FALSE(shot.isNull());
-        EXPECT_GT(colours(shot), minColours) << name;
-        EXPECT_TRUE(shot.save(screenshotFolder() + QStringLiteral("/%1.png").arg(QString::fromLatin1(name))));
+        EXPECT_GT(test::distinctColours(shot), minColours) << name;
+        EXPECT_TRUE(shot.save(test::screenshotFolder() + QStringLiteral("/%1.png").arg(QString::fromLatin1(name))));
         w.hide();
     }
 };

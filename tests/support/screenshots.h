@@ -1,0 +1,18 @@
+#pragma once
+// The screenshots of windows on a real X server: where they are saved, the window as it
+// reached the screen, and how many colours it shows (a blank window shows one or two).
+#include <QImage>
+#include <QString>
+
+class QWidget;
+
+namespace dalvora::test {
+
+// build/screenshots, next to the programs' folder.
+QString screenshotFolder();
+// Shows the window on top, waits until the server shows it, and grabs its frame from the screen.
+QImage shootWindow(QWidget& window);
+// The distinct colours of every other pixel of every other line.
+int distinctColours(const QImage& image);
+
+} // namespace dalvora::test
