@@ -2,9 +2,12 @@
 // the history window and is called back from there; a contact started by the decoder after
 // an unknown caller; the notice of an oversized history at log-in.
 #include "loggedinprogram.h"
+#include "tests/support/ctiframes.h"
 
 #include "calls/windows/frmcall.h"
 #include "history/agentschema.h"
+#include "history/filterrules.h"
+#include "history/windows/formfiltrage.h"
 #include "history/historylist.h"
 #include "history/windows/formannuairevyl.h"
 #include "history/windows/formdelhistorique.h"
@@ -84,26 +87,54 @@ TEST(ProgramHistoryWindows, AnUnknownCallerGetsANewDirectoryContactAtTheEndOfThe
     });
 }
 
+// The agent's database file with its tables, before the program starts.
+void seed(test::ProgramHarness& harness, const QStringList& statements)
+{
+    QDir().mkpath(harness.folder().filePath(QStringLiteral("file")));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+        db.setDatabaseName(harness.folder().filePath(QStringLiteral("file/Vyl101.db")));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const history::schema::Table& t : history::schema::kTables)
+            ASSERT_TRUE(q.exec(history::schema::createTable(t)));
+        for (const QString& statement : statements)
+            ASSERT_TRUE(q.exec(statement)) << qPrintable(statement);
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+}
+
+TEST(ProgramHistoryWindows, ARuleEditedInTheFilteringWindowDeflectsTheNextCall)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        // A delayed rule for the caller: the agent makes it immediate in the window.
+        seed(harness, {QStringLiteral("INSERT INTO Redirection (Telephone, Typevia, Immediat, Tempo, Numero) "
+                                      "VALUES ('0102', 'Tous', 0, 600, '3000')")});
+        ASSERT_TRUE(s.logIn());
+        p.post([&p] { windows(p).ouvrirFiltrage(); });
+        ASSERT_TRUE(p.waitFor([&] { return windows(p).filtrage() && windows(p).filtrage()->SpreadFiltre()->model(); }));
+        p.post([&p] {
+            QAbstractItemModel* m = windows(p).filtrage()->SpreadFiltre()->model();
+            m->setData(m->index(0, history::FilterRules::kImmediat), Qt::Checked, Qt::CheckStateRole);
+            windows(p).filtrage()->close();
+        });
+        ASSERT_TRUE(p.waitFor([&] { return windows(p).filtrage() == nullptr; }));
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(9998, "09|4711|2001|3000|"), 5000)) << qPrintable(s.server.lastError());
+    });
+}
+
 TEST(ProgramHistoryWindows, AHistoryOverItsLimitIsAnnouncedAtLogIn)
 {
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p, {}, "NbHisto=2\r\n");
-        {
-            // Three rows in the agent's file before the program starts.
-            QDir().mkpath(harness.folder().filePath(QStringLiteral("file")));
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
-            db.setDatabaseName(harness.folder().filePath(QStringLiteral("file/Vyl101.db")));
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            for (const history::schema::Table& t : history::schema::kTables)
-                ASSERT_TRUE(q.exec(history::schema::createTable(t)));
-            for (int i = 0; i < 3; ++i)
-                ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Historique (DateHisto, TypeCall) VALUES ('2026-01-01 08:00:00', 'IN')")));
-            q.finish();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+        const QString row = QStringLiteral("INSERT INTO Historique (DateHisto, TypeCall) VALUES ('2026-01-01 08:00:00', 'IN')");
+        seed(harness, {row, row, row});
         ASSERT_TRUE(s.logIn());
         ASSERT_TRUE(p.waitFor([&] { return windows(p).notice() != nullptr && windows(p).notice()->isVisible(); }));
         p.post([&p] { windows(p).notice()->findChild<QPushButton*>(QStringLiteral("CdeContinuer"))->click(); });
