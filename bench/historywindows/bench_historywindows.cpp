@@ -125,7 +125,7 @@ void BM_DirectoryOpen(benchmark::State& state)
     Agent& a = agent();
     history::DirectoryBook book(a.db, a.settings, a.logs, a.dialler);
     for (auto _ : state) {
-        history::FormAnnuaireVYL window(book, a.texts);
+        history::FormAnnuaireVYL window(book, a.texts, a.questions);
         benchmark::DoNotOptimize(window.SpreadAnnuaire()->model()->rowCount());
         book.fermer();
     }
@@ -136,7 +136,7 @@ void BM_DirectorySortByHeader(benchmark::State& state)
 {
     Agent& a = agent();
     history::DirectoryBook book(a.db, a.settings, a.logs, a.dialler);
-    history::FormAnnuaireVYL window(book, a.texts);
+    history::FormAnnuaireVYL window(book, a.texts, a.questions);
     int column = 0;
     const int columns[] = {history::DirectoryBook::kSociete, history::DirectoryBook::kNom, history::DirectoryBook::kTel1};
     for (auto _ : state) {
@@ -151,7 +151,7 @@ void BM_DirectoryFindDeep(benchmark::State& state)
 {
     Agent& a = agent();
     history::DirectoryBook book(a.db, a.settings, a.logs, a.dialler);
-    history::FormAnnuaireVYL window(book, a.texts);
+    history::FormAnnuaireVYL window(book, a.texts, a.questions);
     int i = 0;
     for (auto _ : state) {
         const QString text = QStringLiteral("Societe 09%1").arg(9000 + i++ % 999, 4, 10, QLatin1Char('0'));

@@ -58,6 +58,7 @@ bool DirectoryBook::ouvrir()
                                                 colonnesAnnuaire());
     connect(m_model.get(), &RowidTableModel::ecritureRefusee, this, [this](const QString& e) {
         m_logs.LogErreur(QStringLiteral("FormAnnuaireVYL"), e);
+        Q_EMIT ecritureRefusee(e);
     });
     m_colonneTri = kSociete;
     cliquerEntete(kSociete);

@@ -88,6 +88,8 @@ public:
 Q_SIGNALS:
     // The grid's rows were selected again (sort, add, delete).
     void lignesChangees();
+    // A write to the file failed (read-only, locked): the rows stay as they were.
+    void ecritureRefusee(const QString& erreur);
 
 private:
     void trier(int colonne, bool croissant);

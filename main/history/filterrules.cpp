@@ -56,7 +56,10 @@ bool FilterRules::ouvrir()
                                                          {QStringLiteral("Commentaire"), Genre::Texte},
                                                      });
     for (RowidTableModel* m : {m_regles.get(), m_exceptions.get()}) {
-        connect(m, &RowidTableModel::ecritureRefusee, this, [this](const QString& e) { m_logs.LogErreur(kPlace, e); });
+        connect(m, &RowidTableModel::ecritureRefusee, this, [this](const QString& e) {
+            m_logs.LogErreur(kPlace, e);
+            Q_EMIT ecritureRefusee(e);
+        });
         // Both tables are small: every row is read at once, so no read stays open.
         m->selectionner(QStringLiteral("rowid"));
         m->chargerJusqua(INT_MAX - 1);

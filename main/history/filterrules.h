@@ -56,6 +56,10 @@ public:
     // The completion of the closing, on the file as it stands.
     void completerRegles();
 
+Q_SIGNALS:
+    // A write to the file failed (read-only, locked): the rows stay as they were.
+    void ecritureRefusee(const QString& erreur);
+
 private:
     static int nouvelleLigne(RowidTableModel& model);
 

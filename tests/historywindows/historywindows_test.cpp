@@ -205,6 +205,23 @@ TEST_F(DatabaseWindowsTest, DirectoryDeletesOnlyWholeRowsAndKeepsItsPlaceAndOpti
     EXPECT_FALSE(directory.estOuvert());
 }
 
+TEST_F(DatabaseWindowsTest, ALockedFileRefusesTheEditWithAnErrorBoxAndKeepsTheRow)
+{
+    contacts({{"Kept", "", "", "0611"}});
+    windows.ouvrirAnnuaire();
+    QTableView* grid = windows.annuaire()->SpreadAnnuaire();
+    RawDb other(localDbPath());
+    other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    grid->model()->setData(grid->model()->index(0, DirectoryBook::kSociete), QStringLiteral("Changed"));
+    other.exec(QStringLiteral("ROLLBACK"));
+    EXPECT_TRUE(questions.asked.isEmpty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(questions.asked.size(), 1);
+    EXPECT_TRUE(questions.asked[0].startsWith(QStringLiteral("Répertoire/Enregistrement impossible : ")));
+    EXPECT_EQ(column(grid, DirectoryBook::kSociete), QStringList{"Kept"});
+    EXPECT_EQ(table(QStringLiteral("SELECT Societe FROM Annuaire"), "Societe"), QStringList{"Kept"});
+}
+
 TEST_F(DatabaseWindowsTest, FilteringWindowEditsRulesAndCompletesThemOnClose)
 {
     windows.ouvrirFiltrage();

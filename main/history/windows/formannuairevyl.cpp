@@ -54,9 +54,12 @@ QToolButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPi
 
 } // namespace
 
-FormAnnuaireVYL::FormAnnuaireVYL(DirectoryBook& book, const foundation::Texts& texts, QWidget* parent)
+FormAnnuaireVYL::FormAnnuaireVYL(DirectoryBook& book, const foundation::Texts& texts,
+                                 foundation::UserQuestions& questions, QWidget* parent)
     : QWidget(parent, Qt::Window), m_book(book), m_texts(texts)
 {
+    connect(&m_book, &DirectoryBook::ecritureRefusee, this,
+            [this, &questions](const QString& error) { showRefusedWrite(*this, questions, error); });
     setObjectName(QStringLiteral("FormAnnuaireVYL"));
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QMenuBar(this);

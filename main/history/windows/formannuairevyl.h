@@ -12,7 +12,10 @@ class QAction;
 class QTableView;
 class QToolButton;
 
-namespace dalvora::foundation { class Texts; }
+namespace dalvora::foundation {
+class Texts;
+class UserQuestions;
+} // namespace dalvora::foundation
 
 namespace dalvora::history {
 
@@ -21,7 +24,8 @@ class DirectoryBook;
 class FormAnnuaireVYL final : public QWidget {
     Q_OBJECT
 public:
-    FormAnnuaireVYL(DirectoryBook& book, const foundation::Texts& texts, QWidget* parent = nullptr);
+    FormAnnuaireVYL(DirectoryBook& book, const foundation::Texts& texts, foundation::UserQuestions& questions,
+                   QWidget* parent = nullptr);
     ~FormAnnuaireVYL() override;
 
     // Starts a new contact: a blank entry frame over the disabled grid, the focus in TxtSociete.

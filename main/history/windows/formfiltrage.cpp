@@ -51,9 +51,12 @@ QList<int> wholeRows(const QTableView* view)
 
 } // namespace
 
-FormFiltrage::FormFiltrage(FilterRules& rules, const foundation::Texts& texts, QWidget* parent)
+FormFiltrage::FormFiltrage(FilterRules& rules, const foundation::Texts& texts, foundation::UserQuestions& questions,
+                           QWidget* parent)
     : QWidget(parent, Qt::Window), m_filter(rules), m_texts(texts)
 {
+    connect(&m_filter, &FilterRules::ecritureRefusee, this,
+            [this, &questions](const QString& error) { showRefusedWrite(*this, questions, error); });
     setObjectName(QStringLiteral("FormFiltrage"));
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QMenuBar(this);

@@ -8,7 +8,10 @@ class QMenu;
 class QTabWidget;
 class QTableView;
 
-namespace dalvora::foundation { class Texts; }
+namespace dalvora::foundation {
+class Texts;
+class UserQuestions;
+} // namespace dalvora::foundation
 
 namespace dalvora::history {
 
@@ -17,7 +20,8 @@ class FilterRules;
 class FormFiltrage final : public QWidget {
     Q_OBJECT
 public:
-    FormFiltrage(FilterRules& rules, const foundation::Texts& texts, QWidget* parent = nullptr);
+    FormFiltrage(FilterRules& rules, const foundation::Texts& texts, foundation::UserQuestions& questions,
+                QWidget* parent = nullptr);
     ~FormFiltrage() override;
 
     QTabWidget* Tabulateur() const { return m_tabs; }

@@ -1,12 +1,25 @@
 #include "gridcolumns.h"
 
+#include "foundation/userquestions.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 
 namespace dalvora::history {
+
+void showRefusedWrite(QWidget& window, foundation::UserQuestions& questions, const QString& error)
+{
+    QPointer<QWidget> guard(&window);
+    QTimer::singleShot(0, &window, [guard, &questions, error] {
+        if (guard)
+            questions.messageErreur(QStringLiteral("Enregistrement impossible : ") + error, guard->windowTitle());
+    });
+}
 
 void setCharacterWidths(QTableView& view, const QList<double>& units)
 {

@@ -5,7 +5,13 @@
 #include <QStringList>
 #include <QTableView>
 
+namespace dalvora::foundation { class UserQuestions; }
+
 namespace dalvora::history {
+
+// An error box over the window, once the edit that failed has ended: the file refused a
+// write and the grid shows the rows as they still are.
+void showRefusedWrite(QWidget& window, foundation::UserQuestions& questions, const QString& error);
 
 // Column widths in the grid's character units.
 void setCharacterWidths(QTableView& view, const QList<double>& units);

@@ -34,7 +34,7 @@ void HistoryWindows::show(W* window)
 void HistoryWindows::ouvrirAnnuaire()
 {
     if (!m_annuaire) {
-        m_annuaire = new FormAnnuaireVYL(m_logic.directory, m_texts);
+        m_annuaire = new FormAnnuaireVYL(m_logic.directory, m_texts, m_questions);
         m_annuaire->setAttribute(Qt::WA_DeleteOnClose);
     }
     show(m_annuaire.data());
@@ -50,7 +50,7 @@ void HistoryWindows::nouvelleFicheAnnuaire(const QString& numero)
 void HistoryWindows::ouvrirFiltrage()
 {
     if (!m_filtrage) {
-        m_filtrage = new FormFiltrage(m_logic.filter, m_texts);
+        m_filtrage = new FormFiltrage(m_logic.filter, m_texts, m_questions);
         m_filtrage->setAttribute(Qt::WA_DeleteOnClose);
     }
     show(m_filtrage.data());
