@@ -108,8 +108,6 @@ void HistoryList::fermer()
     m_connexion.reset();
 }
 
-int HistoryList::lignes() const { return m_model ? m_model->rowCount() : 0; }
-
 void HistoryList::basculerVue()
 {
     m_duJour = !m_duJour;

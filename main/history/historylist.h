@@ -88,8 +88,6 @@ public:
     void fermer();
     // nullptr until the first filling.
     HistoryModel* model() const { return m_model.get(); }
-    // Rows ready in the grid; the model loads more as the view scrolls.
-    int lignes() const;
 
     // Calls back the number of a data row; false when there is none.
     bool rappeler(int row);
@@ -101,7 +99,6 @@ public:
 
     // A click on a data row remembers its number (NumeroSelectionne).
     void selectionner(int row);
-    const QString& numeroSelectionne() const { return m_numeroSelectionne; }
     void oublierSelection() { m_numeroSelectionne.clear(); }
     // The card button: event 12, then the URL or command template.
     void ficheClient();

@@ -40,7 +40,6 @@ public:
     QString texte(int row, int column) const;
     int colonneDuChamp(const QString& champ) const;
     const std::vector<Colonne>& colonnes() const { return m_colonnes; }
-    const QString& table() const { return m_table; }
     QSqlDatabase& database() { return m_db; }
     // Fetches rows until the grid holds row, or none is left.
     void chargerJusqua(int row);

@@ -151,6 +151,16 @@ TEST_F(DatabaseWindowsTest, DirectoryWindowSortsFindsAndDialsFromItsGrid)
     EXPECT_EQ(w->menuNumerotation(), nullptr);
 }
 
+TEST_F(DatabaseWindowsTest, DirectoryWithoutItsNetworkFileShowsItsHeadersOverNoRows)
+{
+    setPath(folder.filePath(QStringLiteral("absent/share")));
+    windows.ouvrirAnnuaire();
+    QTableView* grid = windows.annuaire()->SpreadAnnuaire();
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nom"));
+    EXPECT_TRUE(traceLog().contains(" VYL 8 CheminReseau : "));
+}
+
 TEST_F(DatabaseWindowsTest, DirectoryEntryFrameSavesOnlyNamedContacts)
 {
     windows.nouvelleFicheAnnuaire(QStringLiteral("06 12 34 56 78"));

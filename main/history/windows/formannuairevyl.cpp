@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -56,7 +57,7 @@ QToolButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPi
 
 FormAnnuaireVYL::FormAnnuaireVYL(DirectoryBook& book, const foundation::Texts& texts,
                                  foundation::UserQuestions& questions, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_book(book), m_texts(texts)
+    : QWidget(parent, Qt::Window), m_book(book), m_texts(texts), m_sansFichier(0, C::kColonnes)
 {
     connect(&m_book, &DirectoryBook::ecritureRefusee, this,
             [this, &questions](const QString& error) { showRefusedWrite(*this, questions, error); });
@@ -223,11 +224,12 @@ void FormAnnuaireVYL::setTexts()
 
 void FormAnnuaireVYL::lier()
 {
-    RowidTableModel* model = m_book.model();
+    // Without a file the grid shows its headers over no rows.
+    QAbstractItemModel* model = m_book.model();
+    if (!model)
+        model = &m_sansFichier;
     if (m_grid->model() != model)
         m_grid->setModel(model);
-    if (!model)
-        return;
     for (int c = 0; c < C::kColonnes; ++c)
         model->setHeaderData(c, Qt::Horizontal, kHeaders[c] ? m_texts.ReadString(kHeaders[c]) : QStringLiteral(" "));
     m_grid->setColumnHidden(C::kColonnes, true);

@@ -2,6 +2,7 @@
 // FormAnnuaireVYL: the agent's directory in a grid with a dial button before each number,
 // the find box, the entry frame of a new contact, the sort and delete menus, the dial menu
 // of the selected contact and the option of a new card for an unnamed caller.
+#include <QStandardItemModel>
 #include <QWidget>
 
 class QCheckBox;
@@ -74,6 +75,7 @@ private:
     QAction* m_ajouteTel = nullptr;
     QAction* m_delRecord = nullptr;
     QMenu* m_numerotation = nullptr;
+    QStandardItemModel m_sansFichier;
 };
 
 } // namespace dalvora::history
