@@ -15,7 +15,16 @@ HistoryWindows::HistoryWindows(Logic logic, const foundation::Texts& texts, foun
 {
 }
 
-HistoryWindows::~HistoryWindows() { fermerTout(); }
+HistoryWindows::~HistoryWindows()
+{
+    // The windows go before the logic they show, not at a later deferred deletion.
+    fermerTout();
+    delete m_annuaire.data();
+    delete m_filtrage.data();
+    delete m_historique.data();
+    delete m_purge.data();
+    delete m_notice.data();
+}
 
 FormAnnuaireVYL* HistoryWindows::annuaire() const { return m_annuaire; }
 FormFiltrage* HistoryWindows::filtrage() const { return m_filtrage; }
