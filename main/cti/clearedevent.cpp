@@ -5,7 +5,6 @@
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
 #include "foundation/settings.h"
-#include "history/historykeys.h"
 
 namespace dalvora::cti {
 
@@ -25,7 +24,7 @@ void ClearedEvent::proposerFicheAnnuaire(qint32 index)
     const ComRecord& r = m_tools.record(index);
     if (s.crm.AppliInformatique() != 0 || r.Numero.trimmed().isEmpty() || !r.Texte.isEmpty())
         return;
-    if (s.settings.LireParam(history::keys::kSectionRepertoire, history::keys::kCreateFicheAuto) != decoderkeys::kOui)
+    if (s.settings.LireParam(decoderkeys::kSectionRepertoire, decoderkeys::kCreateFicheAuto) != decoderkeys::kOui)
         return;
     const QString numero = r.Numero;
     // Asked already during the call, the directory gave no name (the text is still empty).

@@ -13,6 +13,10 @@ inline const QString kFicheOutlook = QStringLiteral("FicheOutlook");
 inline const QString kFicheOutlookRING = QStringLiteral("FicheOutlookRING");
 inline const QString kFicheOutlookOUT = QStringLiteral("FicheOutlookOUT");
 
+// Per-user file, section SOFTWARE\Velmor\VYL\Repertoire.
+inline const QString kSectionRepertoire = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Repertoire");
+inline const QString kCreateFicheAuto = QStringLiteral("CreateFicheAuto");
+
 // Per-user file, section ASSET_MANAGER.
 inline const QString kSectionAsset = QStringLiteral("ASSET_MANAGER");
 inline const QString kFicheAsset = QStringLiteral("FicheAsset");
