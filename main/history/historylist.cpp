@@ -5,6 +5,7 @@
 #include "agentschema.h"
 #include "historyjournal.h"
 #include "historykeys.h"
+#include "common/calltypes.h"
 #include "common/phonenumbers.h"
 #include "foundation/customersheet.h"
 #include "foundation/logs.h"
@@ -41,18 +42,18 @@ HistoryModel::Genre HistoryModel::genre(const QString& typeCall, const QString& 
 {
     const bool sansDuree = affTps.trimmed().isEmpty();
     const QColor manque = rgb(253, 100, 96);
-    if (typeCall == typecall::kIn) {
+    if (typeCall == common::calltype::kIn) {
         if (sansDuree)
             return {679, manque};
         return {675, QGuiApplication::palette().color(QPalette::ToolTipBase)};
     }
-    if (typeCall == typecall::kOut)
+    if (typeCall == common::calltype::kOut)
         return {674, rgb(255, 224, 192)};
-    if (typeCall == typecall::kAut)
+    if (typeCall == common::calltype::kAut)
         return {695, rgb(255, 255, 192)};
-    if (typeCall == typecall::kTr)
+    if (typeCall == common::calltype::kTr)
         return {676, sansDuree ? manque : rgb(224, 245, 254)};
-    if (typeCall == typecall::kPik)
+    if (typeCall == common::calltype::kPik)
         return {677, std::nullopt};
     return {674, std::nullopt};
 }
