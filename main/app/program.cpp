@@ -13,6 +13,7 @@
 #include "app/wiring/calltraywiring.h"
 #include "app/wiring/callwindowswiring.h"
 #include "app/wiring/callwiring.h"
+#include "app/wiring/databasewindowswiring.h"
 #include "app/wiring/decoderwiring.h"
 #include "app/wiring/dispatchwiring.h"
 #include "app/wiring/historywiring.h"
@@ -76,6 +77,9 @@ int runProgram(const QString& line, ProgramHost& host)
                                     .acceptance = dispatch.acceptance,
                                     .notices = dispatch.notices,
                                     .features = callFeatures.menuCommands()});
+    DatabaseWindowsUnit databaseWindows({.core = core, .history = history, .calls = calls, .callWindows = callWindows,
+                                         .decoder = decoder, .dispatch = dispatch});
+    callTray.bindDatabaseWindows(databaseWindows.windows);
     ApplicationsUnit applications({.core = core, .agent = agent, .calls = calls, .decoder = decoder,
                                    .supervision = supervision, .session = session, .mainWindow = main,
                                    .agentSession = agentSession, .busAddress = host.applicationBusAddress(),
@@ -107,7 +111,8 @@ int runProgram(const QString& line, ProgramHost& host)
                          .listeners = main.listeners, .mainWindow = main.mainWindow,
                          .identification = session.identification, .installation = session.installationWindow,
                          .about = about, .callWindows = callWindows.parts, .callTray = callTray,
-                         .lineStatus = lineStatus, .agentLineWindows = agentLineWindows};
+                         .lineStatus = lineStatus, .agentLineWindows = agentLineWindows,
+                         .historyWindows = databaseWindows.windows};
     return host.run(shown);
 }
 

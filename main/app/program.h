@@ -26,6 +26,7 @@ class FormClavier;
 class FrmCall;
 } // namespace dalvora::calls
 namespace dalvora::queues { class QueueViews; }
+namespace dalvora::history { class HistoryWindows; }
 namespace dalvora::agent {
 class ConnectFRM;
 class ConnectWindow;
@@ -84,6 +85,8 @@ struct ProgramWindows {
     CallTrayUnit& callTray;                // the call tray icon and its menu
     LineStatusUnit& lineStatus;         // the line-status decoder and the Nortel bar
     AgentLineWindows& agentLineWindows; // the Nortel bar, ACD groups, statistics and log-off notice windows
+    // The directory, filtering-rules and history windows (history::AgentDbWindows).
+    history::HistoryWindows& historyWindows;
 };
 
 // The ports the program listens on: the local sockets' and the supervision board's datagrams.

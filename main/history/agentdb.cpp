@@ -109,6 +109,19 @@ AgentDb::Opened AgentDb::connection(const QString& path)
         }
         closeConnection();
     }
+    const QString name = QStringLiteral("agentdb-%1-%2").arg(reinterpret_cast<quintptr>(this), 0, 16).arg(++m_connections);
+    r = openNamed(path, name);
+    if (!r.db.isValid())
+        return r;
+    m_openName = name;
+    m_openPath = path;
+    m_openStamp = stampOf(path);
+    return r;
+}
+
+AgentDb::Opened AgentDb::openNamed(const QString& path, const QString& name) const
+{
+    Opened r;
     if (path.isEmpty()) {
         r.errorText = QStringLiteral("Identifiant d'agent refusé pour un nom de fichier");
         return r;
@@ -117,7 +130,6 @@ AgentDb::Opened AgentDb::connection(const QString& path)
         r.errorText = QStringLiteral("Pilote QSQLITE absent");
         return r;
     }
-    const QString name = QStringLiteral("agentdb-%1-%2").arg(reinterpret_cast<quintptr>(this), 0, 16).arg(++m_connections);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     // mode=rw: the engine refuses a missing file rather than creating an empty one.
     QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
@@ -137,11 +149,40 @@ AgentDb::Opened AgentDb::connection(const QString& path)
         q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     }
-    m_openName = name;
-    m_openPath = path;
-    m_openStamp = stampOf(path);
     r.db = db;
     return r;
+}
+
+AgentDbWindowConnection::AgentDbWindowConnection(const AgentDb& owner, const QString& path)
+    : m_name(QStringLiteral("agentdb-window-%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
+{
+    AgentDb::Opened c = owner.openNamed(path, m_name);
+    m_db = c.db;
+    m_errorText = c.errorText;
+}
+
+std::unique_ptr<AgentDbWindowConnection> AgentDbWindowConnection::open(const AgentDb& owner, int place,
+                                                                       const foundation::Logs& logs,
+                                                                       const QString& placeName)
+{
+    const QString path = owner.CheminBase(place);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return nullptr;
+    auto connexion = std::make_unique<AgentDbWindowConnection>(owner, path);
+    if (!connexion->isOpen()) {
+        logs.LogErreur(placeName, connexion->errorText());
+        return nullptr;
+    }
+    return connexion;
+}
+
+AgentDbWindowConnection::~AgentDbWindowConnection()
+{
+    if (!m_db.isValid())
+        return;
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
 }
 
 QString AgentDb::CheminBase(int place) const

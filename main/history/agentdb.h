@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <memory>
 
 namespace dalvora::foundation {
 class AgentIdentity;
@@ -44,6 +45,31 @@ private:
     QString m_errorNumber;
 };
 
+// The connection of a window that shows the file's rows while it is open (directory,
+// filtering rules, history): a connection of its own, so that its open reads never stand in
+// the way of the session's writes, closed with the window.
+class AgentDbWindowConnection {
+public:
+    AgentDbWindowConnection(const AgentDb& owner, const QString& path);
+    ~AgentDbWindowConnection();
+    // The connection to the agent's file, after the trace " VYL <place> CheminReseau : ";
+    // nullptr when there is no file (none is created here) or it cannot be opened, which is
+    // logged under placeName.
+    static std::unique_ptr<AgentDbWindowConnection> open(const AgentDb& owner, int place,
+                                                         const foundation::Logs& logs, const QString& placeName);
+    AgentDbWindowConnection(const AgentDbWindowConnection&) = delete;
+    AgentDbWindowConnection& operator=(const AgentDbWindowConnection&) = delete;
+
+    bool isOpen() const { return m_db.isValid() && m_db.isOpen(); }
+    QSqlDatabase& database() { return m_db; }
+    const QString& errorText() const { return m_errorText; }
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+    QString m_errorText;
+};
+
 class AgentDb {
 public:
     // questions may be nullptr; the missing-engine message is then not shown.
@@ -76,6 +102,8 @@ public:
         QString errorNumber;
     };
     Opened connection(const QString& path);
+    // A new connection under that name, with the same options; the caller removes it.
+    Opened openNamed(const QString& path, const QString& name) const;
     // Closes the kept connection (the agent's session is over).
     void closeConnection();
     // The file as the kept connection left it: a later change by anything else (a file

@@ -55,6 +55,13 @@ QStringList createIndexes()
         QStringLiteral("CREATE INDEX IF NOT EXISTS Annuaire_Tel1 ON Annuaire(Tel1)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS Annuaire_Tel2 ON Annuaire(Tel2)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS Annuaire_Tel3 ON Annuaire(Tel3)"),
+        // The directory window sorts and finds by these columns, case ignored.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Annuaire_Societe ON Annuaire(Societe COLLATE NOCASE)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Annuaire_Nom ON Annuaire(Nom COLLATE NOCASE)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Annuaire_Prenom ON Annuaire(Prenom COLLATE NOCASE)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Annuaire_Tel1_NoCase ON Annuaire(Tel1 COLLATE NOCASE)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Annuaire_Tel2_NoCase ON Annuaire(Tel2 COLLATE NOCASE)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Annuaire_Tel3_NoCase ON Annuaire(Tel3 COLLATE NOCASE)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS Redirection_Telephone ON Redirection(Telephone)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS Exceptions_Telephone ON Exceptions(Telephone)"),
     };

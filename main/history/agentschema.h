@@ -22,7 +22,7 @@ struct Table {
 };
 
 // Version written into PRAGMA user_version once the tables and indexes below exist.
-inline constexpr int kVersion = 1;
+inline constexpr int kVersion = 2;
 
 inline constexpr Column kRedirection[] = {
     {"Telephone", Kind::Text, 22},
@@ -70,7 +70,8 @@ QString createTable(const Table& t);
 // The statement that adds column c to an older table t that lacks it; empty for the
 // row-number column, which only a new table can have.
 QString addColumn(const Table& t, const Column& c);
-// The indexes of the lookups by number and by call reference, and of the date views.
+// The indexes of the lookups by number and by call reference, of the date views and of
+// the directory's sorts.
 QStringList createIndexes();
 
 // Dates and times are stored as local time to the second in this form, which sorts.

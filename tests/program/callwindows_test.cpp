@@ -10,6 +10,9 @@
 #include "calls/windows/formclavier.h"
 #include "cti/windows/menuview.h"
 #include "history/speeddialstore.h"
+#include "history/windows/formannuairevyl.h"
+#include "history/windows/formhistorique.h"
+#include "history/windows/historywindows.h"
 #include "calls/windows/frmcall.h"
 #include "cti/tabcom.h"
 
@@ -19,6 +22,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -53,11 +57,6 @@ TEST(ProgramCallWindows, AnswerInThePopUpAnswersTheRingingCall)
         EXPECT_TRUE(p.waitFor([&] { return p.windows().formAppelSortantCsta.ListView1()->topLevelItemCount() == 0; }));
         EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
     });
-}
-
-QString traceLog(test::ProgramHarness& h)
-{
-    return QString::fromLatin1(h.folder().read(QStringLiteral("InfoVyl_101.log")));
 }
 
 QToolButton* actionDuCode(calls::FormAppelSortantCsta& w, const char* code)
@@ -117,15 +116,18 @@ TEST(ProgramCallWindows, TheCallTrayMenuReachesItsOwners)
         calls::CallTray& tray = p.windows().callTray.tray();
         ASSERT_TRUE(p.waitFor([&] { return tray.loaded() && tray.iconVisible(); }));
         calls::AppelForm& form = p.windows().callWindows.appelForm();
+        history::HistoryWindows& db = p.windows().historyWindows;
         const struct {
             const char* entry;
-            const char* trace;
-        } cases[] = {{"MnuJournal", " Demande sans suite : fenetre de l'historique FormHistorique"},
-                     {"MnuRépertoire", " Demande sans suite : fenetre du repertoire FormAnnuaireVYL"}};
+            std::function<QWidget*()> window;
+        } cases[] = {{"MnuJournal", [&] { return static_cast<QWidget*>(db.historique()); }},
+                     {"MnuRépertoire", [&] { return static_cast<QWidget*>(db.annuaire()); }}};
         for (const auto& c : cases) {
             p.post([&] { form.vue().action(QString::fromUtf8(c.entry))->trigger(); });
-            EXPECT_TRUE(p.waitFor([&] { return traceLog(harness).contains(QString::fromUtf8(c.trace) + "\r\n"); }))
-                << c.entry;
+            EXPECT_TRUE(p.waitFor([&] {
+                QWidget* w = c.window();
+                return w && w->isVisible();
+            })) << c.entry;
         }
         p.post([&] { form.vue().action(QStringLiteral("MnuDndOn"))->trigger(); });
         EXPECT_TRUE(s.server.expect("999500000210", 5000)) << qPrintable(s.server.lastError());
@@ -162,7 +164,8 @@ TEST(ProgramCallWindows, AMissedCallIsAnnouncedAndTrayModeShowsTheCallIcon)
         EXPECT_TRUE(p.read<QString>([&] { return notice.LabMessage()->text(); }).contains(QStringLiteral(" 1 ")));
         p.post([&] { QTest::mouseClick(notice.CdeLireJournal(), Qt::LeftButton); });
         EXPECT_TRUE(p.waitFor([&] {
-            return traceLog(harness).contains(QStringLiteral(" Demande sans suite : fenetre de l'historique FormHistorique\r\n"));
+            history::FormHistorique* w = p.windows().historyWindows.historique();
+            return w && w->isVisible();
         }));
         EXPECT_FALSE(notice.isVisible());
     });

@@ -1,29 +1,21 @@
 #pragma once
-// What the screenshot tests share: the folder the pictures go to (build/screenshots, beside
-// the binaries), and how many colours a part of a grabbed screen holds, which tells a drawn
-// window from an empty one.
-#include <QDir>
+// The screenshots of windows on a real X server: where they are saved, the window as it
+// reached the screen, and how many colours it shows (a blank window shows one or two).
 #include <QImage>
 #include <QRect>
-#include <QSet>
 #include <QString>
+
+class QWidget;
 
 namespace dalvora::test {
 
-inline QString screenshotFolder()
-{
-    const QString bin = qEnvironmentVariable("DALVORA_BIN_DIR");
-    return QDir::cleanPath((bin.isEmpty() ? QDir::currentPath() : bin) + QStringLiteral("/../screenshots"));
-}
-
-inline int distinctColours(const QImage& image, const QRect& area)
-{
-    QSet<QRgb> colours;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            colours.insert(image.pixel(x, y) & 0xffffffu);
-    return int(colours.size());
-}
+// build/screenshots, next to the programs' folder.
+QString screenshotFolder();
+// Shows the window on top, waits until the server shows it, and grabs its frame from the screen.
+QImage shootWindow(QWidget& window);
+// The distinct colours of every other pixel of every other line.
+int distinctColours(const QImage& image);
+// The distinct colours of a part of a grabbed screen: a drawn window has many, an empty one one.
+int distinctColours(const QImage& image, const QRect& area);
 
 } // namespace dalvora::test

@@ -2,6 +2,7 @@
 // rows of both lists, the actions with the frames they send, the refusals that send
 // nothing; and, under Xvfb, their screenshots.
 #include "tests/support/scriptedquestions.h"
+#include "tests/support/screenshots.h"
 #include "tests/support/testpaths.h"
 #include "tests/support/voicemailfixture.h"
 #include "foundation/durations.h"
@@ -294,33 +295,12 @@ TEST(MailboxChoice, RefreshWaitsForTheListOrSaysItDidNotCome)
     EXPECT_FALSE(t.dialog.isVisible());
 }
 
-
-QImage shoot(QWidget& w)
-{
-    w.show();
-    w.raise();
-    for (int i = 0; i < 100 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i)
-        QTest::qWait(20);
-    QTest::qWait(200);
-    const QRect g = w.frameGeometry();
-    return w.screen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
-}
-
-int colours(const QImage& image)
-{
-    QSet<QRgb> seen;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            seen.insert(image.pixel(x, y));
-    return int(seen.size());
-}
-
 // On a real X server: the mailbox window with its messages and the subscriber choice.
 TEST(VoiceMailScreen, TheMailboxWindowAndTheChoiceAreDrawnOnTheScreen)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-    const QString folder = screenshotFolder();
+    const QString folder = test::screenshotFolder();
     ASSERT_TRUE(QDir().mkpath(folder));
     {
         Fixture t(shippedTexts());
@@ -329,18 +309,18 @@ TEST(VoiceMailScreen, TheMailboxWindowAndTheChoiceAreDrawnOnTheScreen)
         t.window.ClasseurMessage()->setCurrentIndex(0);
         t.window.move(40, 40);
         t.click(0, 1);
-        const QImage shot = shoot(t.window);
+        const QImage shot = test::shootWindow(t.window);
         ASSERT_FALSE(shot.isNull());
-        EXPECT_GT(colours(shot), 20);
+        EXPECT_GT(test::distinctColours(shot), 20);
         EXPECT_TRUE(shot.save(folder + QStringLiteral("/voicemail-mailbox.png")));
     }
     {
         ChoiceFixture t(shippedTexts());
         t.choix.charger(QStringLiteral("200"));
         t.dialog.move(40, 40);
-        const QImage shot = shoot(t.dialog);
+        const QImage shot = test::shootWindow(t.dialog);
         ASSERT_FALSE(shot.isNull());
-        EXPECT_GT(colours(shot), 10);
+        EXPECT_GT(test::distinctColours(shot), 10);
         EXPECT_TRUE(shot.save(folder + QStringLiteral("/voicemail-choice.png")));
     }
 }

@@ -42,6 +42,8 @@ void CallFeatureAccess::SignalerAppelJournal(const QString& tel, const QString& 
     Q_EMIT missedCallReported(tel, nom);
 }
 
+void CallFeatureAccess::nouvelleFicheAnnuaire(const QString& numero) { Q_EMIT directoryCardRequested(numero); }
+
 QString CallFeatureAccess::RechercheRepertoire(const QString& numero) const
 {
     return m_directory.RechercheRépertoire(numero);

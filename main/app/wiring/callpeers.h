@@ -80,7 +80,7 @@ private:
 };
 
 // The directory lookup and the clipboard are served here, the identification answers go to
-// the queue displays and the missed-call notice goes out as a signal (the calls subsystem's
+// the queue displays, the missed-call notice and the new directory card go out as signals (the calls subsystem's
 // MissedCallSignal takes it); the other feature windows are not built yet.
 class CallFeatureAccess final : public QObject, public NoCallFeatures {
     Q_OBJECT
@@ -97,9 +97,12 @@ public:
     void IdentificationAttTous(const QString& identification) override;
     void IdentificationAtt(qint32 acd, const QString& identification) override;
     void IdentificationApplication(qint32 reference, const QString& nom) override;
+    void nouvelleFicheAnnuaire(const QString& numero) override;
 
 Q_SIGNALS:
     void missedCallReported(const QString& tel, const QString& nom);
+    // The directory window is to start a new contact for that number.
+    void directoryCardRequested(const QString& numero);
 
 private:
     const history::DirectoryLookup& m_directory;

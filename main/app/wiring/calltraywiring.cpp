@@ -6,18 +6,43 @@
 #include "app/wiring/stationwiring.h"
 
 #include "foundation/settings.h"
+#include "history/agentdbwindows.h"
 #include "session/agentprofile.h"
 #include "link/linkflags.h"
 #include "session/linksession.h"
 
 namespace dalvora::app {
 
-void PendingDatabaseWindows::FormHistorique() { m_pending.request(QStringLiteral("fenetre de l'historique FormHistorique")); }
-void PendingDatabaseWindows::FormAnnuaireVYL() { m_pending.request(QStringLiteral("fenetre du repertoire FormAnnuaireVYL")); }
-void PendingDatabaseWindows::FormFiltrage() { m_pending.request(QStringLiteral("fenetre du filtrage FormFiltrage")); }
-void PendingDatabaseWindows::nouveauContact(const QString& numero)
+void DatabaseWindowsForwarder::FormHistorique()
 {
-    m_pending.request(QStringLiteral("nouvelle fiche du repertoire FormAnnuaireVYL : ") + numero);
+    if (m_windows)
+        m_windows->ouvrirHistorique();
+    else
+        m_pending.request(QStringLiteral("fenetre de l'historique FormHistorique"));
+}
+
+void DatabaseWindowsForwarder::FormAnnuaireVYL()
+{
+    if (m_windows)
+        m_windows->ouvrirAnnuaire();
+    else
+        m_pending.request(QStringLiteral("fenetre du repertoire FormAnnuaireVYL"));
+}
+
+void DatabaseWindowsForwarder::FormFiltrage()
+{
+    if (m_windows)
+        m_windows->ouvrirFiltrage();
+    else
+        m_pending.request(QStringLiteral("fenetre du filtrage FormFiltrage"));
+}
+
+void DatabaseWindowsForwarder::nouveauContact(const QString& numero)
+{
+    if (m_windows)
+        m_windows->nouvelleFicheAnnuaire(numero);
+    else
+        m_pending.request(QStringLiteral("nouvelle fiche du repertoire FormAnnuaireVYL : ") + numero);
 }
 
 calls::CallTray::Etat TrayLinkState::etat() const

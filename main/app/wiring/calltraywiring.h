@@ -22,11 +22,16 @@ struct LinkFlags;
 struct LinkSession;
 } // namespace dalvora::link
 
+namespace dalvora::history { class AgentDbWindows; }
+
 namespace dalvora::app {
 
-class PendingDatabaseWindows final : public calls::CallDatabaseWindows {
+// The database windows are built after the call windows that open them: this forwards to
+// them once they are bound, and traces a request that would come before.
+class DatabaseWindowsForwarder final : public calls::CallDatabaseWindows {
 public:
-    explicit PendingDatabaseWindows(const foundation::Logs& logs) : m_pending(logs) {}
+    explicit DatabaseWindowsForwarder(const foundation::Logs& logs) : m_pending(logs) {}
+    void bind(history::AgentDbWindows& windows) { m_windows = &windows; }
     void FormHistorique() override;
     void FormAnnuaireVYL() override;
     void FormFiltrage() override;
@@ -34,6 +39,7 @@ public:
 
 private:
     PendingOwners m_pending;
+    history::AgentDbWindows* m_windows = nullptr;
 };
 
 class TrayLinkState final : public calls::CallTray::Source {
@@ -67,11 +73,12 @@ public:
 
     calls::CallTray& tray() { return m_tray; }
     calls::CallDatabaseWindows& database() { return m_database; }
+    void bindDatabaseWindows(history::AgentDbWindows& windows) { m_database.bind(windows); }
     const calls::CallTray::Source& state() const { return m_state; }
 
 private:
     TrayLinkState m_state;
-    PendingDatabaseWindows m_database;
+    DatabaseWindowsForwarder m_database;
     calls::CallTray m_tray;
 };
 

@@ -15,9 +15,9 @@ public:
     void Fiche_AssetManager(const QString&) override {}
 };
 
-// The call-back and web-call cards, the queue windows, the qualification windows, the dialler
-// card and the directory window (call features, queues and history windows): none is open,
-// and what is asked of them does nothing.
+// The call-back and web-call cards, the queue windows, the qualification windows and the
+// dialler card (call features and queues): none is open, and what is asked of them does
+// nothing. The program's own peer serves the directory window's new contact.
 class NoCallFeatures : public cti::CallFeatureWindows {
 public:
     bool Flag_RappelEnCours() const override { return false; }

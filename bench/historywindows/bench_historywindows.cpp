@@ -1,0 +1,201 @@
+// The directory and history windows over a large agent database: 100,000 contacts and
+// 1,000,000 history rows. Opening, sorting and finding run through the real windows and
+// their lazy models, offscreen.
+#include "history/agentdb.h"
+#include "history/directorybook.h"
+#include "history/historylist.h"
+#include "history/windows/formannuairevyl.h"
+#include "history/windows/formhistorique.h"
+#include "foundation/agentidentity.h"
+#include "foundation/customersheet.h"
+#include "foundation/durations.h"
+#include "foundation/logs.h"
+#include "foundation/mainwindowpeers.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "foundation/userquestions.h"
+#include "history/agentdbwindows.h"
+#include "platform/dataprotection.h"
+#include "platform/registrystore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+using namespace dalvora;
+
+constexpr int kDirectoryRows = 100'000;
+constexpr int kHistoryRows = 1'000'000;
+
+struct NoDialler final : foundation::Dialler {
+    void ComposerNumero(const QString&) override {}
+};
+struct NoLauncher final : foundation::ProgramLauncher {
+    bool startDetached(const QString&, const QStringList&) override { return false; }
+    bool openUrl(const QUrl&) override { return false; }
+};
+struct NoCard final : history::CustomerCardPeers {
+    qint16 AppliInformatique() const override { return 0; }
+    void EnvoyerViewDataCTI(const QString&, const QString&, const QString&) override {}
+};
+struct NoQuestions final : foundation::UserQuestions {
+    void messageErreur(const QString&, const QString&) override {}
+    void message(const QString&, const QString&) override {}
+    bool questionOuiNon(const QString&, const QString&) override { return false; }
+};
+struct NoWindows final : history::AgentDbWindows {
+    void ouvrirAnnuaire() override {}
+    void nouvelleFicheAnnuaire(const QString&) override {}
+    void ouvrirHistorique() override {}
+    void ouvrirFiltrage() override {}
+    void avertirHistoriqueVolumineux() override {}
+};
+
+// One agent's folder with its large database, filled once for every benchmark.
+struct Agent {
+    QTemporaryDir dir;
+    foundation::AgentIdentity identity;
+    foundation::Logs logs{dir.path(), identity};
+    platform::RegistryStore registry{dir.filePath(QStringLiteral("registry.ini"))};
+    platform::DataProtection protection{dir.filePath(QStringLiteral("protection.key"))};
+    foundation::Settings settings{dir.path(), logs, identity, registry, protection};
+    foundation::Texts texts{logs, settings};
+    foundation::Durations durations;
+    history::AgentDb db{settings, identity, logs, durations};
+    NoDialler dialler;
+    NoLauncher launcher;
+    NoCard card;
+    NoQuestions questions;
+    NoWindows windows;
+
+    Agent()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("file"));
+        identity.setNameBv(QStringLiteral("2001"));
+        db.InitBaseDonnees();
+        const QString name = QStringLiteral("bench-fill");
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            c.setDatabaseName(QDir(dir.path()).filePath(QStringLiteral("file/Vyl2001.db")));
+            c.open();
+            c.transaction();
+            QSqlQuery q(c);
+            q.prepare(QStringLiteral("INSERT INTO Annuaire (Societe, Nom, Prenom, Tel1, Tel2, Tel3) VALUES (?, ?, ?, ?, ?, ?)"));
+            for (int i = 0; i < kDirectoryRows; ++i) {
+                q.addBindValue(QStringLiteral("Societe %1").arg((i * 7919) % kDirectoryRows, 6, 10, QLatin1Char('0')));
+                q.addBindValue(QStringLiteral("Nom%1").arg(i));
+                q.addBindValue(QStringLiteral("Prenom"));
+                q.addBindValue(QStringLiteral("06%1").arg(i, 8, 10, QLatin1Char('0')));
+                q.addBindValue(QStringLiteral("01%1").arg(i, 8, 10, QLatin1Char('0')));
+                q.addBindValue(QVariant());
+                q.exec();
+            }
+            q.prepare(QStringLiteral("INSERT INTO Historique (DateHisto, Tel, TypeCall, Identification, Ref, Tps, AffTps) "
+                                     "VALUES (?, ?, 'IN', 'Durand', 0, '12', '12 s')"));
+            const QDateTime start = QDateTime::currentDateTime().addSecs(-qint64(kHistoryRows) * 30);
+            for (int i = 0; i < kHistoryRows; ++i) {
+                q.addBindValue(start.addSecs(qint64(i) * 30).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                q.addBindValue(QStringLiteral("06%1").arg(i % 1000000, 8, 10, QLatin1Char('0')));
+                q.exec();
+            }
+            q.finish();
+            c.commit();
+            c.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+
+Agent& agent()
+{
+    static Agent a;
+    return a;
+}
+
+void BM_DirectoryOpen(benchmark::State& state)
+{
+    Agent& a = agent();
+    history::DirectoryBook book(a.db, a.settings, a.logs, a.dialler);
+    for (auto _ : state) {
+        history::FormAnnuaireVYL window(book, a.texts, a.questions);
+        benchmark::DoNotOptimize(window.SpreadAnnuaire()->model()->rowCount());
+        book.fermer();
+    }
+}
+BENCHMARK(BM_DirectoryOpen)->Unit(benchmark::kMillisecond);
+
+void BM_DirectorySortByHeader(benchmark::State& state)
+{
+    Agent& a = agent();
+    history::DirectoryBook book(a.db, a.settings, a.logs, a.dialler);
+    history::FormAnnuaireVYL window(book, a.texts, a.questions);
+    int column = 0;
+    const int columns[] = {history::DirectoryBook::kSociete, history::DirectoryBook::kNom, history::DirectoryBook::kTel1};
+    for (auto _ : state) {
+        book.cliquerEntete(columns[column++ % 3]);
+        benchmark::DoNotOptimize(book.model()->texte(0, 0));
+    }
+}
+BENCHMARK(BM_DirectorySortByHeader)->Unit(benchmark::kMillisecond);
+
+// A match near the end of the sorted grid: the rows up to it are loaded into the grid.
+void BM_DirectoryFindDeep(benchmark::State& state)
+{
+    Agent& a = agent();
+    history::DirectoryBook book(a.db, a.settings, a.logs, a.dialler);
+    history::FormAnnuaireVYL window(book, a.texts, a.questions);
+    int i = 0;
+    for (auto _ : state) {
+        const QString text = QStringLiteral("Societe 09%1").arg(9000 + i++ % 999, 4, 10, QLatin1Char('0'));
+        benchmark::DoNotOptimize(book.chercher(history::DirectoryBook::kSociete, text));
+    }
+}
+BENCHMARK(BM_DirectoryFindDeep)->Unit(benchmark::kMillisecond);
+
+void BM_HistoryOpen(benchmark::State& state)
+{
+    Agent& a = agent();
+    history::HistoryList list({a.db, a.settings, a.logs, a.texts, a.questions, a.dialler, a.launcher, a.card});
+    for (auto _ : state) {
+        history::FormHistorique window(list, a.texts, a.windows, {}, {});
+        benchmark::DoNotOptimize(window.SpreadHisto()->model()->rowCount());
+        list.fermer();
+    }
+}
+BENCHMARK(BM_HistoryOpen)->Unit(benchmark::kMillisecond);
+
+void BM_HistoryTodayAndAll(benchmark::State& state)
+{
+    Agent& a = agent();
+    history::HistoryList list({a.db, a.settings, a.logs, a.texts, a.questions, a.dialler, a.launcher, a.card});
+    history::FormHistorique window(list, a.texts, a.windows, {}, {});
+    for (auto _ : state) {
+        window.CdeAujourdhui_Click();
+        benchmark::DoNotOptimize(window.SpreadHisto()->model()->rowCount());
+    }
+}
+BENCHMARK(BM_HistoryTodayAndAll)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

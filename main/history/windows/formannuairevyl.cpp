@@ -1,0 +1,338 @@
+#include "formannuairevyl.h"
+
+#include "gridcolumns.h"
+#include "history/agentschema.h"
+#include "history/directorybook.h"
+#include "foundation/texts.h"
+#include "platform/twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace dalvora::history {
+
+namespace {
+
+using C = DirectoryBook::Colonne;
+constexpr int kHeaders[C::kColonnes] = {204, 205, 206, 0, 207, 0, 208, 0, 209};
+const QList<double> kWidths = {12.37, 11.25, 11.37, 3.00, 8.87, 3.37, 8.88, 3.25, 8.88};
+// The design client area, twips.
+constexpr QSize kDesign(9750, 5415);
+
+int fieldWidth(const char* field)
+{
+    for (const schema::Column& c : schema::kAnnuaire)
+        if (qstrcmp(c.name, field) == 0)
+            return c.width;
+    return 0;
+}
+
+QToolButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIconSize(QSize(24, 24));
+    b->setAutoRaise(true);
+    return b;
+}
+
+} // namespace
+
+FormAnnuaireVYL::FormAnnuaireVYL(DirectoryBook& book, const foundation::Texts& texts,
+                                 foundation::UserQuestions& questions, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_book(book), m_texts(texts), m_sansFichier(0, C::kColonnes)
+{
+    connect(&m_book, &DirectoryBook::ecritureRefusee, this,
+            [this, &questions](const QString& error) { showRefusedWrite(*this, questions, error); });
+    setObjectName(QStringLiteral("FormAnnuaireVYL"));
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QMenuBar(this);
+    m_outils = bar->addMenu(QString());
+    m_outils->setObjectName(QStringLiteral("MnuOutils"));
+    m_tri = m_outils->addMenu(QString());
+    m_tri->setObjectName(QStringLiteral("MnuTri"));
+    const std::pair<const char*, int> tris[] = {
+        {"MnuTriSociété", C::kSociete}, {"MnuTriNom", C::kNom}, {"MnuTriTel1", C::kTel1},
+        {"MnuTriTel2", C::kTel2},       {"MnuTriTel3", C::kTel3}};
+    for (const auto& [name, column] : tris) {
+        QAction* a = m_tri->addAction(QString());
+        a->setObjectName(QString::fromUtf8(name));
+        a->setData(column);
+        connect(a, &QAction::triggered, this, [this, column = column] { m_book.cliquerEntete(column); });
+    }
+    m_delRecord = m_outils->addAction(QString());
+    m_delRecord->setObjectName(QStringLiteral("MnuDelRecord"));
+    connect(m_delRecord, &QAction::triggered, this, [this] {
+        supprimerSelection();
+        m_find->setFocus();
+    });
+    m_ajouteTel = m_outils->addAction(QStringLiteral("Ajout numéro en fin de communication"));
+    m_ajouteTel->setObjectName(QStringLiteral("MnuAjouteTel"));
+    m_ajouteTel->setCheckable(true);
+    connect(m_ajouteTel, &QAction::triggered, this, [this](bool on) {
+        m_book.setAjoutNumeroFinCommunication(on);
+        m_find->setFocus();
+    });
+    layout->setMenuBar(bar);
+
+    auto* tools = new QHBoxLayout;
+    m_find = new QLineEdit(this);
+    m_find->setObjectName(QStringLiteral("StrFind"));
+    m_findButton = pictureButton(this, "CdeFind", QStyle::SP_FileDialogContentsView);
+    m_add = pictureButton(this, "CdeToolBar_Ajouter", QStyle::SP_FileDialogNewFolder);
+    m_delete = pictureButton(this, "Cde_SupprimerContact", QStyle::SP_TrashIcon);
+    m_dial = pictureButton(this, "CdeNumerotation", QStyle::SP_DialogYesButton);
+    m_option = new QCheckBox(this);
+    m_option->setObjectName(QStringLiteral("OptionCreationFiche"));
+    tools->addWidget(m_find, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_findButton, m_add, m_delete, m_dial, m_option})
+        tools->addWidget(w);
+    layout->addLayout(tools);
+    connect(m_find, &QLineEdit::returnPressed, this, &FormAnnuaireVYL::CdeFind_Click);
+    connect(m_findButton, &QToolButton::clicked, this, &FormAnnuaireVYL::CdeFind_Click);
+    connect(m_add, &QToolButton::clicked, this, &FormAnnuaireVYL::CdeToolBar_Ajouter_Click);
+    connect(m_delete, &QToolButton::clicked, this, &FormAnnuaireVYL::supprimerSelection);
+    connect(m_dial, &QToolButton::clicked, this, [this] {
+        if (QMenu* menu = menuNumerotation())
+            menu->popup(m_dial->mapToGlobal(QPoint(0, m_dial->height())));
+    });
+    connect(m_option, &QCheckBox::clicked, this, [this](bool on) { m_book.setCreationFicheAuto(on); });
+
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("SpreadAnnuaire"));
+    m_grid->setFont(QFont(QStringLiteral("Verdana"), font().pointSize()));
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                            | QAbstractItemView::AnyKeyPressed);
+    m_grid->verticalHeader()->setDefaultSectionSize(28);
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    for (int c : {int(C::kBouton1), int(C::kBouton2), int(C::kBouton3)})
+        m_grid->setItemDelegateForColumn(c, new ButtonCellDelegate(m_grid));
+    const std::pair<int, const char*> bounded[] = {{C::kSociete, "Societe"}, {C::kNom, "Nom"}, {C::kPrenom, "Prenom"},
+                                                   {C::kTel1, "Tel1"},       {C::kTel2, "Tel2"}, {C::kTel3, "Tel3"}};
+    for (const auto& [column, field] : bounded)
+        m_grid->setItemDelegateForColumn(column, new BoundedTextDelegate(fieldWidth(field), m_grid));
+    layout->addWidget(m_grid, 1);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        m_book.cliquerEntete(c);
+        m_find->setFocus();
+    });
+    connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        const int numero = DirectoryBook::colonneNumero(index.column());
+        if (numero < 0)
+            return;
+        m_book.composer(index.row(), numero);
+        m_find->setFocus();
+    });
+
+    m_frame = new QGroupBox(this);
+    m_frame->setObjectName(QStringLiteral("FrameAjout"));
+    auto* form = new QFormLayout(m_frame);
+    const auto field = [&](QLineEdit*& edit, const char* name, const char* label, const char* column) {
+        edit = new QLineEdit(m_frame);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setMaxLength(fieldWidth(column));
+        auto* l = new QLabel(m_frame);
+        l->setObjectName(QString::fromLatin1(label));
+        l->setTextFormat(Qt::PlainText);
+        form->addRow(l, edit);
+    };
+    field(m_societe, "TxtSociete", "LabSociete", "Societe");
+    field(m_nom, "TxtNom", "LabNom", "Nom");
+    field(m_prenom, "TxtPrenom", "LabPrenom", "Prenom");
+    field(m_tel[0], "TxtTel1", "LabNumDirect", "Tel1");
+    field(m_tel[1], "TxtTel2", "LabnumEntreprise", "Tel2");
+    field(m_tel[2], "TxtTel3", "LabNumMobile", "Tel3");
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(m_frame);
+    ok->setObjectName(QStringLiteral("CdeAjouter"));
+    auto* cancel = new QPushButton(m_frame);
+    cancel->setObjectName(QStringLiteral("CdeAnnuler"));
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    form->addRow(buttons);
+    connect(ok, &QPushButton::clicked, this, &FormAnnuaireVYL::confirmerAjout);
+    connect(cancel, &QPushButton::clicked, this, &FormAnnuaireVYL::annulerAjout);
+    m_frame->hide();
+    layout->addWidget(m_frame);
+
+    m_numerotation = new QMenu(QStringLiteral("Numéroter .."), this);
+    m_numerotation->setObjectName(QStringLiteral("MnuNumérotation"));
+    for (const char* name : {"MnuTel1", "MnuTel2", "MnuTel3"}) {
+        QAction* a = m_numerotation->addAction(QString());
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, a] { m_book.composerNumero(a->data().toString()); });
+    }
+
+    setTexts();
+    // The stored place, or the design size at the default place.
+    const double dpi = screen() ? screen()->logicalDotsPerInchX() : platform::kDpiReference;
+    const QRect place = m_book.positionEnregistree();
+    resize(platform::twipsVersPixels(kDesign, dpi));
+    if (place.width() > 0 && place.height() > 0)
+        resize(platform::twipsVersPixels(place.size(), dpi));
+    move(platform::twipsVersPixels(place.topLeft(), dpi));
+    m_option->setChecked(m_book.creationFicheAuto());
+    connect(&m_book, &DirectoryBook::lignesChangees, this, &FormAnnuaireVYL::lier);
+    m_book.ouvrir();
+    lier();
+    m_find->setFocus();
+}
+
+FormAnnuaireVYL::~FormAnnuaireVYL() = default;
+
+void FormAnnuaireVYL::setTexts()
+{
+    setWindowTitle(m_texts.ReadString(200));
+    m_option->setText(m_texts.ReadString(248));
+    m_add->setToolTip(m_texts.ReadString(212));
+    m_delete->setToolTip(m_texts.ReadString(213));
+    m_dial->setToolTip(m_texts.ReadString(214));
+    m_outils->setTitle(m_texts.ReadString(201));
+    m_tri->setTitle(m_texts.ReadString(202));
+    for (QAction* a : m_tri->actions())
+        a->setText(m_texts.ReadString(kHeaders[a->data().toInt()]));
+    m_delRecord->setText(m_texts.ReadString(203));
+    const std::pair<const char*, int> labels[] = {{"LabSociete", 204},   {"LabNom", 205},
+                                                  {"LabPrenom", 206},    {"LabNumDirect", 207},
+                                                  {"LabnumEntreprise", 208}, {"LabNumMobile", 209}};
+    for (const auto& [name, id] : labels)
+        if (auto* l = findChild<QLabel*>(QString::fromLatin1(name)))
+            l->setText(m_texts.ReadString(id));
+    findChild<QPushButton*>(QStringLiteral("CdeAjouter"))->setText(m_texts.ReadString(210));
+    findChild<QPushButton*>(QStringLiteral("CdeAnnuler"))->setText(m_texts.ReadString(211));
+}
+
+void FormAnnuaireVYL::lier()
+{
+    // Without a file the grid shows its headers over no rows.
+    QAbstractItemModel* model = m_book.model();
+    if (!model)
+        model = &m_sansFichier;
+    if (m_grid->model() != model)
+        m_grid->setModel(model);
+    for (int c = 0; c < C::kColonnes; ++c)
+        model->setHeaderData(c, Qt::Horizontal, kHeaders[c] ? m_texts.ReadString(kHeaders[c]) : QStringLiteral(" "));
+    m_grid->setColumnHidden(C::kColonnes, true);
+    setCharacterWidths(*m_grid, kWidths);
+    m_grid->horizontalHeader()->setSortIndicator(m_book.colonneTri(),
+                                                 m_book.triCroissant() ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void FormAnnuaireVYL::CdeFind_Click()
+{
+    const QModelIndex current = m_grid->currentIndex();
+    const int column = current.isValid() ? current.column() : int(C::kSociete);
+    const std::optional<int> row = m_book.chercher(column, m_find->text());
+    if (row && m_book.model()) {
+        const QModelIndex at = m_book.model()->index(*row, column);
+        m_grid->setCurrentIndex(at);
+        m_grid->scrollTo(at, QAbstractItemView::PositionAtTop);
+    } else if (m_book.model()) {
+        m_grid->setCurrentIndex(m_book.model()->index(0, column));
+    }
+    m_find->setFocus();
+}
+
+QList<int> FormAnnuaireVYL::lignesEntieres() const
+{
+    QList<int> rows;
+    if (!m_grid->selectionModel() || !m_book.model())
+        return rows;
+    for (int r = 0; r < m_book.model()->rowCount(); ++r) {
+        bool whole = true;
+        for (int c = 0; c < C::kColonnes && whole; ++c)
+            whole = m_grid->selectionModel()->isSelected(m_book.model()->index(r, c));
+        if (whole)
+            rows << r;
+    }
+    return rows;
+}
+
+void FormAnnuaireVYL::supprimerSelection()
+{
+    const QList<int> rows = lignesEntieres();
+    if (!rows.isEmpty())
+        m_book.supprimerLignes(rows);
+}
+
+QMenu* FormAnnuaireVYL::menuNumerotation()
+{
+    if (!m_grid->selectionModel() || !m_book.model())
+        return nullptr;
+    QSet<int> rows;
+    for (const QModelIndex& i : m_grid->selectionModel()->selectedIndexes())
+        rows.insert(i.row());
+    if (rows.size() != 1)
+        return nullptr;
+    const QStringList numbers = m_book.numeros(*rows.begin());
+    if (numbers.size() != 3 || numbers.join(QString()).isEmpty())
+        return nullptr;
+    const int labels[] = {207, 208, 209};
+    for (int k = 0; k < 3; ++k) {
+        QAction* a = m_numerotation->actions().at(k);
+        a->setVisible(!numbers[k].isEmpty());
+        a->setText(m_texts.ReadString(labels[k]) + QStringLiteral(" : ") + numbers[k]);
+        a->setData(numbers[k]);
+    }
+    return m_numerotation;
+}
+
+void FormAnnuaireVYL::CdeToolBar_Ajouter_Click()
+{
+    for (QLineEdit* e : {m_societe, m_nom, m_prenom, m_tel[0], m_tel[1], m_tel[2]})
+        e->clear();
+    m_grid->setEnabled(false);
+    m_frame->show();
+    m_societe->setFocus();
+}
+
+void FormAnnuaireVYL::confirmerAjout()
+{
+    if (m_frame->isVisible())
+        m_book.ajouterContact({m_societe->text(), m_nom->text(), m_prenom->text(), m_tel[0]->text(), m_tel[1]->text(),
+                               m_tel[2]->text()});
+    finAjout();
+}
+
+void FormAnnuaireVYL::annulerAjout() { finAjout(); }
+
+void FormAnnuaireVYL::finAjout()
+{
+    m_grid->setEnabled(true);
+    m_frame->hide();
+    m_find->setFocus();
+}
+
+void FormAnnuaireVYL::closeEvent(QCloseEvent* event)
+{
+    const double dpi = screen() ? screen()->logicalDotsPerInchX() : platform::kDpiReference;
+    const QPoint at = platform::pixelsVersTwips(pos(), dpi);
+    const QSize size = platform::pixelsVersTwips(this->size(), dpi);
+    m_grid->setModel(nullptr);
+    m_book.fermer();
+    m_book.enregistrerPosition(QRect(at, size));
+    event->accept();
+    Q_EMIT closed();
+}
+
+} // namespace dalvora::history

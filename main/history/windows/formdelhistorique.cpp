@@ -1,0 +1,123 @@
+#include "formdelhistorique.h"
+
+#include "history/historypurge.h"
+#include "foundation/texts.h"
+#include "foundation/userquestions.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace dalvora::history {
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+} // namespace
+
+FormDelHistorique::FormDelHistorique(const HistoryPurge& purge, const foundation::Texts& texts,
+                                     foundation::UserQuestions& questions, QWidget* parent)
+    : QDialog(parent), m_purge(purge), m_texts(texts), m_questions(questions)
+{
+    setObjectName(QStringLiteral("FormDelHistorique"));
+    setWindowTitle(texts.ReadString(680));
+    auto* layout = new QVBoxLayout(this);
+    auto* frame = new QGroupBox(texts.ReadString(681), this);
+    frame->setObjectName(QStringLiteral("Frame"));
+    auto* grid = new QGridLayout(frame);
+    m_today = new QRadioButton(texts.ReadString(682), frame);
+    m_today->setObjectName(QStringLiteral("OptionToday"));
+    m_today->setChecked(true);
+    m_days = new QRadioButton(texts.ReadString(683), frame);
+    m_days->setObjectName(QStringLiteral("OptionDelJour"));
+    m_nbJours = new QLineEdit(QStringLiteral("8"), frame);
+    m_nbJours->setObjectName(QStringLiteral("TxtNbJours"));
+    m_nbJours->setMaximumWidth(48);
+    auto* jours = new QLabel(texts.ReadString(684), frame);
+    jours->setObjectName(QStringLiteral("LabJour"));
+    m_all = new QRadioButton(texts.ReadString(685), frame);
+    m_all->setObjectName(QStringLiteral("OptionTous"));
+    grid->addWidget(m_today, 0, 0, 1, 3);
+    grid->addWidget(m_days, 1, 0);
+    grid->addWidget(m_nbJours, 1, 1);
+    grid->addWidget(jours, 1, 2);
+    grid->addWidget(m_all, 2, 0, 1, 3);
+    layout->addWidget(frame);
+    auto* buttons = new QHBoxLayout;
+    QPushButton* ok = button(this, "CdeOk", texts.ReadString(10));
+    QPushButton* cancel = button(this, "CdeAnnuler", texts.ReadString(13));
+    buttons->addWidget(ok);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &FormDelHistorique::CdeOk_Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FormDelHistorique::CdeOk_Click()
+{
+    using Choix = HistoryPurge::Choix;
+    const Choix choix = m_all->isChecked() ? Choix::Tous : m_days->isChecked() ? Choix::DepuisJours : Choix::Aujourdhui;
+    switch (m_purge.purger(choix, m_nbJours->text(), QDate::currentDate())) {
+    case HistoryPurge::Resultat::BaseIndisponible:
+        return;
+    case HistoryPurge::Resultat::JoursRefuses:
+        m_questions.messageErreur(QStringLiteral("Nombre de jours invalide : ") + m_nbJours->text(), windowTitle());
+        m_nbJours->setFocus();
+        return;
+    case HistoryPurge::Resultat::SuppressionEchouee:
+        m_questions.messageErreur(QStringLiteral("Suppression de l'historique impossible"), windowTitle());
+        break;
+    case HistoryPurge::Resultat::Fait:
+        break;
+    }
+    accept();
+}
+
+FormInfoHisto::FormInfoHisto(const foundation::Texts& texts, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormInfoHisto"));
+    setWindowTitle(texts.ReadString(669));
+    auto* layout = new QVBoxLayout(this);
+    auto* info = new QLabel(texts.ReadString(686), this);
+    info->setObjectName(QStringLiteral("LabelInfo"));
+    info->setWordWrap(true);
+    layout->addWidget(info);
+    QPushButton* go = button(this, "CdeContinuer", texts.ReadString(12));
+    layout->addWidget(go, 0, Qt::AlignRight);
+    connect(go, &QPushButton::clicked, this, [this] {
+        Q_EMIT continuer();
+        fermer();
+    });
+    resize(420, 90);
+}
+
+void FormInfoHisto::fermer()
+{
+    m_fermeture = true;
+    QDialog::done(QDialog::Accepted);
+}
+
+void FormInfoHisto::closeEvent(QCloseEvent* event)
+{
+    if (!m_fermeture) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace dalvora::history

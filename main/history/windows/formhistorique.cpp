@@ -1,0 +1,195 @@
+#include "formhistorique.h"
+
+#include "gridcolumns.h"
+#include "history/historylist.h"
+#include "foundation/texts.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace dalvora::history {
+
+namespace {
+
+using H = HistoryModel::Colonne;
+constexpr int kHeaders[] = {670, 671, 672, 673, 678};
+const QList<double> kWidths = {11.12, 16.5, 12.12, 22.87, 10};
+// The design client area, twips.
+constexpr QSize kDesign(8790, 4710);
+
+struct Button {
+    const char* name;
+    int tip;
+    QStyle::StandardPixmap icon;
+};
+constexpr Button kButtons[] = {
+    {"CdeDelAllJournal", 554, QStyle::SP_DialogDiscardButton},
+    {"CdeRappelerJournal", 550, QStyle::SP_DialogYesButton},
+    {"CdeSupJourNal", 556, QStyle::SP_TrashIcon},
+    {"CdeRepertoire", 552, QStyle::SP_FileDialogNewFolder},
+    {"CdeAujourdhui", 0, QStyle::SP_FileDialogDetailedView},
+    {"CdeFiche", 221, QStyle::SP_FileDialogInfoView},
+};
+
+double dpiOf(const QWidget& w) { return w.screen() ? w.screen()->logicalDotsPerInchX() : platform::kDpiReference; }
+
+} // namespace
+
+FormHistorique::FormHistorique(HistoryList& list, const foundation::Texts& texts, AgentDbWindows& windows,
+                               std::function<void(QWidget&)> purge, std::function<std::optional<QRect>()> dialPad,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), m_list(list), m_texts(texts), m_windows(windows), m_purge(std::move(purge))
+{
+    setObjectName(QStringLiteral("FormHistorique"));
+    setWindowTitle(texts.ReadString(669));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("Picture1"));
+    auto* buttons = new QHBoxLayout(strip);
+    buttons->setContentsMargins(4, 2, 4, 2);
+    for (const Button& b : kButtons) {
+        auto* tool = new QToolButton(strip);
+        tool->setObjectName(QString::fromLatin1(b.name));
+        tool->setIcon(style()->standardIcon(b.icon));
+        tool->setIconSize(QSize(24, 24));
+        tool->setAutoRaise(true);
+        if (b.tip)
+            tool->setToolTip(texts.ReadString(b.tip));
+        buttons->addWidget(tool);
+    }
+    buttons->addStretch(1);
+    layout->addWidget(strip);
+    m_today = bouton("CdeAujourdhui");
+    connect(bouton("CdeDelAllJournal"), &QToolButton::clicked, this, &FormHistorique::CdeDelAllJournal_Click);
+    connect(bouton("CdeRappelerJournal"), &QToolButton::clicked, this, &FormHistorique::CdeRappelerJournal_Click);
+    connect(bouton("CdeSupJourNal"), &QToolButton::clicked, this, &FormHistorique::CdeSupJourNal_Click);
+    connect(bouton("CdeRepertoire"), &QToolButton::clicked, this, &FormHistorique::CdeRepertoire_Click);
+    connect(m_today, &QToolButton::clicked, this, &FormHistorique::CdeAujourdhui_Click);
+    connect(bouton("CdeFiche"), &QToolButton::clicked, this, &FormHistorique::CdeFiche_Click);
+
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("SpreadHisto"));
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(20);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_grid->installEventFilter(this);
+    layout->addWidget(m_grid, 1);
+    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { m_list.rappeler(i.row()); });
+    connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& i) { m_list.selectionner(i.row()); });
+    connect(&m_list, &HistoryList::lignesChangees, this, &FormHistorique::bind);
+
+    const double dpi = dpiOf(*this);
+    resize(platform::twipsVersPixels(kDesign, dpi));
+    const std::optional<QRect> pad = dialPad ? dialPad() : std::nullopt;
+    move(platform::twipsVersPixels(m_list.placement(platform::pixelsVersTwips(frameGeometry().size(), dpi), pad), dpi));
+    m_list.oublierSelection();
+    setTodayTip();
+    m_list.afficher();
+    bind();
+}
+
+FormHistorique::~FormHistorique() = default;
+
+QToolButton* FormHistorique::bouton(const char* name) const
+{
+    return findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+void FormHistorique::bind()
+{
+    HistoryModel* model = m_list.model();
+    if (m_grid->model() != model)
+        m_grid->setModel(model);
+    if (!model)
+        return;
+    for (int c = 0; c < H::kRefHisto; ++c)
+        model->setHeaderData(c, Qt::Horizontal, m_texts.ReadString(kHeaders[c]));
+    m_grid->setColumnHidden(H::kRefHisto, true);
+    setCharacterWidths(*m_grid, kWidths);
+    m_grid->horizontalHeader()->setStretchLastSection(false);
+}
+
+void FormHistorique::setTodayTip() { m_today->setToolTip(m_texts.ReadString(m_list.duJour() ? 667 : 668)); }
+
+void FormHistorique::refresh() { m_list.afficher(); }
+
+void FormHistorique::CdeAujourdhui_Click()
+{
+    m_list.basculerVue();
+    setTodayTip();
+}
+
+void FormHistorique::CdeRappelerJournal_Click() { m_list.rappeler(m_grid->currentIndex().row()); }
+
+void FormHistorique::CdeSupJourNal_Click()
+{
+    QList<int> rows;
+    if (m_grid->selectionModel())
+        for (const QModelIndex& i : m_grid->selectionModel()->selectedRows())
+            rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    m_list.supprimerLignes(rows);
+}
+
+void FormHistorique::CdeDelAllJournal_Click()
+{
+    if (m_purge)
+        m_purge(*this);
+    refresh();
+}
+
+void FormHistorique::CdeRepertoire_Click() { m_list.ajouterAuRepertoire(m_grid->currentIndex().row(), m_windows); }
+
+void FormHistorique::CdeFiche_Click() { m_list.ficheClient(); }
+
+bool FormHistorique::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            CdeRappelerJournal_Click();
+            return true;
+        }
+        if (key == Qt::Key_F12) {
+            m_list.evenementFiche();
+            return true;
+        }
+        if (key == Qt::Key_F5) {
+            refresh();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormHistorique::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F5) {
+        refresh();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void FormHistorique::closeEvent(QCloseEvent* event)
+{
+    m_list.memoriserPlace(platform::pixelsVersTwips(pos(), dpiOf(*this)));
+    m_grid->setModel(nullptr);
+    m_list.fermer();
+    event->accept();
+    Q_EMIT closed();
+}
+
+} // namespace dalvora::history

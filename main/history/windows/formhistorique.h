@@ -1,0 +1,59 @@
+#pragma once
+// FormHistorique: the call history in a grid coloured by kind of call, under a strip of six
+// buttons: purge, call back, delete, add to the directory, today or all, customer card.
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QTableView;
+class QToolButton;
+
+namespace dalvora::foundation { class Texts; }
+
+namespace dalvora::history {
+
+class AgentDbWindows;
+class HistoryList;
+
+class FormHistorique final : public QWidget {
+    Q_OBJECT
+public:
+    // purge shows the purge dialog modally; dialPad gives the dial pad's place in twips
+    // while it is shown.
+    FormHistorique(HistoryList& list, const foundation::Texts& texts, AgentDbWindows& windows,
+                   std::function<void(QWidget&)> purge, std::function<std::optional<QRect>()> dialPad,
+                   QWidget* parent = nullptr);
+    ~FormHistorique() override;
+
+    QTableView* SpreadHisto() const { return m_grid; }
+    QToolButton* bouton(const char* name) const;
+
+    void CdeRappelerJournal_Click();
+    void CdeSupJourNal_Click();
+    void CdeDelAllJournal_Click();
+    void CdeRepertoire_Click();
+    void CdeAujourdhui_Click();
+    void CdeFiche_Click();
+
+Q_SIGNALS:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void bind();
+    void refresh();
+    void setTodayTip();
+
+    HistoryList& m_list;
+    const foundation::Texts& m_texts;
+    AgentDbWindows& m_windows;
+    std::function<void(QWidget&)> m_purge;
+    QTableView* m_grid = nullptr;
+    QToolButton* m_today = nullptr;
+};
+
+} // namespace dalvora::history
