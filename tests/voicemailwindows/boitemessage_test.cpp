@@ -1,6 +1,7 @@
 // The mailbox window and the subscriber choice driven offscreen through their widgets: the
 // rows of both lists, the actions with the frames they send, the refusals that send
 // nothing; and, under Xvfb, their screenshots.
+#include "ecran.h"
 #include "tests/support/scriptedquestions.h"
 #include "tests/support/testpaths.h"
 #include "tests/support/voicemailfixture.h"
@@ -29,6 +30,10 @@
 using namespace dalvora;
 using namespace dalvora::voicemail;
 using Bouton = BoiteMessageFenetre::Bouton;
+using test::colours;
+using test::screenshotFolder;
+using test::shippedTexts;
+using test::shoot;
 
 namespace {
 
@@ -45,21 +50,6 @@ struct Peers final : FenetresStudio, RenvoisPoste, MinuterieStudio, ChoixBoite, 
     QString choix;
     QStringList log;
 };
-
-// The French texts of the shipped dictionary.
-std::map<int, QString> shippedTexts()
-{
-    std::map<int, QString> texts;
-    QFile f(test::shareDir() + QStringLiteral("/VYL.lg"));
-    if (!f.open(QIODevice::ReadOnly))
-        return texts;
-    for (const QString& line : platform::fromCp1252(f.readAll()).split(QLatin1Char('\n'))) {
-        const QStringList parts = line.split(QLatin1Char('\t'));
-        if (parts.size() > 1 && parts[0].startsWith(QLatin1Char('#')))
-            texts[parts[0].mid(1).toInt()] = parts[1].trimmed();
-    }
-    return texts;
-}
 
 struct Fixture : test::VoiceMailFixture {
     explicit Fixture(const std::map<int, QString>& texts) : VoiceMailFixture(texts) { flags.setFlag_ConnexionOK(true); }
@@ -289,32 +279,6 @@ TEST(MailboxChoice, RefreshWaitsForTheListOrSaysItDidNotCome)
     t.dialog.Cde_Annuler()->click();
     EXPECT_EQ(t.choix.choix(), QString());
     EXPECT_FALSE(t.dialog.isVisible());
-}
-
-QString screenshotFolder()
-{
-    const QString bin = qEnvironmentVariable("DALVORA_BIN_DIR");
-    return QDir::cleanPath((bin.isEmpty() ? QDir::currentPath() : bin) + QStringLiteral("/../screenshots"));
-}
-
-QImage shoot(QWidget& w)
-{
-    w.show();
-    w.raise();
-    for (int i = 0; i < 100 && !(w.windowHandle() && w.windowHandle()->isExposed()); ++i)
-        QTest::qWait(20);
-    QTest::qWait(200);
-    const QRect g = w.frameGeometry();
-    return w.screen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
-}
-
-int colours(const QImage& image)
-{
-    QSet<QRgb> seen;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            seen.insert(image.pixel(x, y));
-    return int(seen.size());
 }
 
 // On a real X server: the mailbox window with its messages and the subscriber choice.

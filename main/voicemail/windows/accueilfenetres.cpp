@@ -109,6 +109,7 @@ AccueilFenetre::AccueilFenetre(Accueils& accueils, const foundation::Texts& text
         auto* nom = new QLineEdit(cadre);
         nom->setObjectName(QStringLiteral("LabAccueil_%1").arg(i));
         nom->setReadOnly(i <= 2);
+        nom->setMinimumWidth(220);
         grille->addWidget(b, i - 1, 0);
         grille->addWidget(nom, i - 1, 1);
         m_numeros[std::size_t(i)] = b;

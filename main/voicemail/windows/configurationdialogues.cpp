@@ -56,7 +56,7 @@ AttenteBoite::AttenteBoite(ConfigurationBoite& c, const foundation::Texts& texts
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_c(c)
 {
     setObjectName(QStringLiteral("Waitfrm"));
-    setStyleSheet(QStringLiteral("AttenteBoite { background: #f4f6f8; border: 2px solid #5a7fa8; }"));
+    setStyleSheet(QStringLiteral("QDialog { background: #f4f6f8; border: 2px solid #5a7fa8; }"));
     auto* info = new QLabel(texts.ReadString(1099), this);
     info->setObjectName(QStringLiteral("Info"));
     auto* l = new QHBoxLayout(this);

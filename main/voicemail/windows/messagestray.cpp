@@ -67,7 +67,7 @@ AvertirMsgFenetre::AvertirMsgFenetre(FenetreMessages& messages, const foundation
     setObjectName(QStringLiteral("AvertirMsgFrm"));
     setWindowTitle(texts.ReadString(1305));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(282, 106);
+    setFixedSize(320, 128);
     m_titre->setObjectName(QStringLiteral("lab_form"));
     m_titre->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     m_titre->installEventFilter(this);
@@ -85,7 +85,7 @@ AvertirMsgFenetre::AvertirMsgFenetre(FenetreMessages& messages, const foundation
     haut->addWidget(m_titre, 1);
     haut->addWidget(m_fermer);
     auto* bas = new QHBoxLayout;
-    bas->addWidget(m_coche, 1);
+    bas->addStretch();
     bas->addWidget(m_lire);
     bas->addWidget(m_ok);
     auto* l = new QVBoxLayout(this);
@@ -93,6 +93,7 @@ AvertirMsgFenetre::AvertirMsgFenetre(FenetreMessages& messages, const foundation
     l->setSpacing(4);
     l->addLayout(haut);
     l->addWidget(m_message, 1);
+    l->addWidget(m_coche);
     l->addLayout(bas);
     connect(m_coche, &QCheckBox::toggled, &m_messages, &FenetreMessages::setCheckAvertir);
     connect(m_lire, &QPushButton::clicked, &m_messages, &FenetreMessages::avisLireMessages);

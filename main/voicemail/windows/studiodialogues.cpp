@@ -45,7 +45,7 @@ BoiteStudio::BoiteStudio(const QString& nom, QWidget* parent)
 {
     setObjectName(nom);
     setModal(false);
-    setStyleSheet(QStringLiteral("BoiteStudio { background: #f4f6f8; border: 2px solid #5a7fa8; }"));
+    setStyleSheet(QStringLiteral("QDialog { background: #f4f6f8; border: 2px solid #5a7fa8; }"));
     m_info->setObjectName(QStringLiteral("Info"));
     m_info->setTextFormat(Qt::PlainText);
     m_info->setWordWrap(true);
