@@ -20,7 +20,6 @@
 namespace dalvora::voicemail {
 
 namespace {
-const QString kAccueil = QStringLiteral("Accueil");
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kChampAccueil = 7;
 constexpr int kEtatFin = 4;
@@ -147,7 +146,7 @@ void Accueils::timerAccueil()
     if (!m_s.session.ouverte()) {
         if (renvoiEmpeche(523, true, 524))
             return;
-        m_s.session.ModeSessionBV = kAccueil;
+        m_s.session.ModeSessionBV = kModeAccueil;
         m_s.commandes.appelStudio();
         m_s.watch.startAttenteConnexion();
     }

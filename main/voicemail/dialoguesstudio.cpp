@@ -13,7 +13,6 @@
 namespace dalvora::voicemail {
 
 namespace {
-const QString kSmtp = QStringLiteral("Smtp");
 const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
@@ -78,7 +77,7 @@ void DialoguesStudio::ouvrirLecture()
         } else if (m_s.boite.charge()) {
             m_s.boite.activer(false);
             m_lecture.Labecoute = m_s.texts.ReadString(1012);
-        } else if (m_s.session.ModeSessionBV == kSmtp) {
+        } else if (m_s.session.ModeSessionBV == kModeSmtp) {
             m_lecture.Labecoute = m_s.texts.ReadString(1012);
         }
         suivreSession();

@@ -43,13 +43,16 @@ public:
         QString Labecoute;
         QString Comments;
     };
-    // RecordFrm; Destinataire is its hidden recipient label.
-    struct Enregistrement {
+    // A record dialog's text and its OK, Stop and Cancel buttons.
+    struct Commandes {
         bool charge = false;
         QString Info;
         bool CdeOk = true;
         bool CdeStop = false;
         bool CdeAnnuler = true;
+    };
+    // RecordFrm; Destinataire is its hidden recipient label.
+    struct Enregistrement : Commandes {
         QString Destinataire;
     };
     // SendFrm, with the recipient kept at its load.
@@ -59,12 +62,7 @@ public:
         QString destinataire;
     };
     // RecordAccueil; enCours from its start until its stop.
-    struct EnregistrementAccueil {
-        bool charge = false;
-        QString Info;
-        bool CdeOk = true;
-        bool CdeStop = false;
-        bool CdeAnnuler = true;
+    struct EnregistrementAccueil : Commandes {
         bool enCours = false;
     };
 

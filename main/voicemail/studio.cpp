@@ -18,9 +18,6 @@ namespace dalvora::voicemail {
 namespace op = common::opcode::voicemail;
 
 namespace {
-const QString kMessage = QStringLiteral("Message");
-const QString kAccueil = QStringLiteral("Accueil");
-const QString kSmtp = QStringLiteral("Smtp");
 const QString kTel = QStringLiteral("Tel");
 
 // The states the mail client's automation class is told.
@@ -120,10 +117,10 @@ void Studio::fin()
     if (m_s.client.NotifierEtatStudio(kEtatFin))
         return;
     const QString& mode = m_s.session.ModeSessionBV;
-    if (mode == kAccueil) {
+    if (mode == kModeAccueil) {
         m_s.accueil.setEnabled(true);
         m_s.dialogues.fermerEnregistrementAccueil();
-    } else if (mode == kMessage && m_s.watch.attenteConnexionActive()) {
+    } else if (mode == kModeMessage && m_s.watch.attenteConnexionActive()) {
         // The server refused the request.
         m_s.watch.stopAttenteConnexion();
         charger(m_s.texts.ReadString(498));
@@ -140,9 +137,9 @@ void Studio::occupe()
     m_s.commandes.finStudio();
     m_s.watch.stopAttenteDecrochage();
     const QString& mode = m_s.session.ModeSessionBV;
-    if (mode == kMessage)
+    if (mode == kModeMessage)
         m_s.session.Flag_SessionBV = 0;
-    else if (mode == kAccueil)
+    else if (mode == kModeAccueil)
         m_s.watch.ResultatAppel(QStringLiteral("Busy"));
     else
         m_s.session.ModeSessionBV.clear();
@@ -156,9 +153,9 @@ void Studio::pasDeReponse()
     m_s.watch.stopAttenteDecrochage();
     m_s.commandes.finStudio();
     const QString& mode = m_s.session.ModeSessionBV;
-    if (mode == kMessage)
+    if (mode == kModeMessage)
         m_s.session.Flag_SessionBV = 0;
-    else if (mode == kAccueil)
+    else if (mode == kModeAccueil)
         m_s.watch.ResultatAppel(QStringLiteral("Noanswer"));
     else
         m_s.session.ModeSessionBV.clear();
@@ -172,19 +169,19 @@ void Studio::repondu()
     m_s.watch.stopAttenteDecrochage();
     decharger();
     const QString mode = m_s.session.ModeSessionBV;
-    if (mode == kSmtp) {
+    if (mode == kModeSmtp) {
         if (!m_s.session.IdMessageSmtp.isEmpty()) {
             m_s.commandes.envoyer(binaire::jouerMessage(m_s.session.IdMessageSmtp));
             platform::pumpEvents(0);
         }
-    } else if (mode == kMessage) {
+    } else if (mode == kModeMessage) {
         if (!m_s.boite.charge())
             return;
         if (m_s.boite.Tag() == QLatin1String("0"))
             m_s.boite.jouerSelection();
         else if (m_s.boite.Tag() == QLatin1String("1"))
             m_s.dialogues.ouvrirEnregistrement(m_s.session.NumeroRappelBV);
-    } else if (mode == kAccueil) {
+    } else if (mode == kModeAccueil) {
         m_s.watch.ResultatAppel(QStringLiteral("Answer"));
     }
 }

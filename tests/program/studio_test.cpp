@@ -238,6 +238,10 @@ TEST(ProgramStudio, TheGreetingMenusChooseTheActiveGreetingAndOpenTheGreetingSes
         clic(p, [&p] { return vues(p).accueil.Cde_Ok(); });
         ASSERT_TRUE(s.server.expect(test::ctiFrame(251), 5000)) << qPrintable(s.server.lastError());
         EXPECT_TRUE(p.waitFor([&] { return !vues(p).accueil.isVisible(); }));
+
+        // The menu's first entry opens the mailbox window.
+        p.post([&p] { vues(p).tray.MnuMessage()->trigger(); });
+        EXPECT_TRUE(p.waitFor([&] { return boite(p).isVisible(); }));
     });
 }
 

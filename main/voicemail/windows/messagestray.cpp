@@ -2,6 +2,7 @@
 
 #include "voicemail/fenetremessages.h"
 #include "foundation/texts.h"
+#include "foundation/windows/windowhelpers.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace dalvora::voicemail {
 
@@ -129,8 +129,8 @@ void AvertirMsgFenetre::paintEvent(QPaintEvent*)
 // A press on the title line moves the window with the mouse.
 bool AvertirMsgFenetre::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_titre && event->type() == QEvent::MouseButtonPress && windowHandle()) {
-        windowHandle()->startSystemMove();
+    if (watched == m_titre && event->type() == QEvent::MouseButtonPress) {
+        foundation::startWindowMove(*this);
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -123,30 +123,52 @@ void LectureDialogue::afficher()
     montrer(*this, m_d.lecture().charge);
 }
 
-// --- RecordFrm ---
+// --- RecordFrm and RecordAccueil ---
 
-EnregistrementDialogue::EnregistrementDialogue(DialoguesStudio& d, const foundation::Texts& texts, QWidget* parent)
-    : BoiteStudio(QStringLiteral("RecordFrm"), parent), m_d(d),
-      m_ok(bouton(QStringLiteral("CdeOk"), texts.ReadString(1030))),
-      m_stop(bouton(QStringLiteral("CdeStop"), texts.ReadString(1031))),
-      m_annuler(bouton(QStringLiteral("CdeAnnuler"), texts.ReadString(1029)))
+EnregistrementDialogue::EnregistrementDialogue(DialoguesStudio& d, const QString& nom,
+                                               const std::array<QString, 3>& legendes, Etapes etapes, QWidget* parent)
+    : BoiteStudio(nom, parent), m_d(d), m_etapes(std::move(etapes)), m_ok(bouton(QStringLiteral("CdeOk"), legendes[0])),
+      m_stop(bouton(QStringLiteral("CdeStop"), legendes[1])),
+      m_annuler(bouton(QStringLiteral("CdeAnnuler"), legendes[2]))
 {
-    connect(m_ok, &QPushButton::clicked, &m_d, &DialoguesStudio::enregistrementOk);
-    connect(m_stop, &QPushButton::clicked, &m_d, &DialoguesStudio::enregistrementStop);
-    connect(m_annuler, &QPushButton::clicked, &m_d, &DialoguesStudio::enregistrementAnnuler);
-    connect(&m_d, &DialoguesStudio::enregistrementChange, this, &EnregistrementDialogue::afficher);
+    connect(m_ok, &QPushButton::clicked, &m_d, m_etapes.ok);
+    connect(m_stop, &QPushButton::clicked, &m_d, m_etapes.stop);
+    connect(m_annuler, &QPushButton::clicked, &m_d, m_etapes.annuler);
+    connect(&m_d, m_etapes.change, this, &EnregistrementDialogue::afficher);
 }
 
-// While recording only Stop ends it.
+EnregistrementDialogue EnregistrementDialogue::message(DialoguesStudio& d, const foundation::Texts& texts)
+{
+    return {d,
+            QStringLiteral("RecordFrm"),
+            {texts.ReadString(1030), texts.ReadString(1031), texts.ReadString(1029)},
+            {&DialoguesStudio::enregistrementOk, &DialoguesStudio::enregistrementStop,
+             &DialoguesStudio::enregistrementAnnuler, &DialoguesStudio::enregistrementChange,
+             [&d]() -> const DialoguesStudio::Commandes& { return d.enregistrement(); }}};
+}
+
+EnregistrementDialogue EnregistrementDialogue::accueil(DialoguesStudio& d, const foundation::Texts& texts)
+{
+    return {d,
+            QStringLiteral("RecordAccueil"),
+            {texts.ReadString(10), texts.ReadString(14), texts.ReadString(13)},
+            {&DialoguesStudio::accueilOk, &DialoguesStudio::accueilStop, &DialoguesStudio::accueilAnnuler,
+             &DialoguesStudio::enregistrementAccueilChange,
+             [&d]() -> const DialoguesStudio::Commandes& { return d.enregistrementAccueil(); }}};
+}
+
 void EnregistrementDialogue::fermeture()
 {
-    if (m_d.enregistrement().CdeAnnuler)
-        m_d.enregistrementAnnuler();
+    const DialoguesStudio::Commandes& e = m_etapes.etat();
+    if (e.CdeAnnuler)
+        (m_d.*m_etapes.annuler)();
+    else if (e.CdeStop)
+        (m_d.*m_etapes.stop)();
 }
 
 void EnregistrementDialogue::afficher()
 {
-    const DialoguesStudio::Enregistrement& e = m_d.enregistrement();
+    const DialoguesStudio::Commandes& e = m_etapes.etat();
     Info()->setText(e.Info);
     m_ok->setVisible(e.CdeOk);
     m_stop->setVisible(e.CdeStop);
@@ -182,40 +204,6 @@ void EnvoiDialogue::afficher()
     setEnabled(m_d.envoi().active);
     adjustSize();
     montrer(*this, m_d.envoi().charge);
-}
-
-// --- RecordAccueil ---
-
-EnregistrementAccueilDialogue::EnregistrementAccueilDialogue(DialoguesStudio& d, const foundation::Texts& texts,
-                                                             QWidget* parent)
-    : BoiteStudio(QStringLiteral("RecordAccueil"), parent), m_d(d),
-      m_ok(bouton(QStringLiteral("CdeOk"), texts.ReadString(10))),
-      m_stop(bouton(QStringLiteral("CdeStop"), texts.ReadString(14))),
-      m_annuler(bouton(QStringLiteral("CdeAnnuler"), texts.ReadString(13)))
-{
-    connect(m_ok, &QPushButton::clicked, &m_d, &DialoguesStudio::accueilOk);
-    connect(m_stop, &QPushButton::clicked, &m_d, &DialoguesStudio::accueilStop);
-    connect(m_annuler, &QPushButton::clicked, &m_d, &DialoguesStudio::accueilAnnuler);
-    connect(&m_d, &DialoguesStudio::enregistrementAccueilChange, this, &EnregistrementAccueilDialogue::afficher);
-}
-
-void EnregistrementAccueilDialogue::fermeture()
-{
-    if (m_d.enregistrementAccueil().enCours)
-        m_d.accueilStop();
-    else
-        m_d.accueilAnnuler();
-}
-
-void EnregistrementAccueilDialogue::afficher()
-{
-    const DialoguesStudio::EnregistrementAccueil& e = m_d.enregistrementAccueil();
-    Info()->setText(e.Info);
-    m_ok->setVisible(e.CdeOk);
-    m_stop->setVisible(e.CdeStop);
-    m_annuler->setVisible(e.CdeAnnuler);
-    adjustSize();
-    montrer(*this, e.charge);
 }
 
 } // namespace dalvora::voicemail

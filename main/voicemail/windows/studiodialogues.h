@@ -2,7 +2,11 @@
 // The studio session's windows: the progress dialog (AppelPosteFRM) and the dialogs of an
 // open session, play (PlayAccueilFrm), record (RecordFrm), send (SendFrm) and greeting
 // record (RecordAccueil). Thin views: each shows its logic's state and hands the clicks on.
+#include "voicemail/dialoguesstudio.h"
+
 #include <QDialog>
+#include <array>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -11,7 +15,6 @@ namespace dalvora::foundation { class Texts; }
 
 namespace dalvora::voicemail {
 
-class DialoguesStudio;
 class Studio;
 
 // A small borderless box on top with a bullet picture, a text and its buttons.
@@ -66,20 +69,36 @@ private:
     QPushButton* m_stop;
 };
 
+// RecordFrm and RecordAccueil: a text with OK, Stop and Cancel, each a step of the dialogs'
+// logic.
 class EnregistrementDialogue : public BoiteStudio {
     Q_OBJECT
 public:
-    EnregistrementDialogue(DialoguesStudio& d, const foundation::Texts& texts, QWidget* parent = nullptr);
+    using Action = void (DialoguesStudio::*)();
+    struct Etapes {
+        Action ok;
+        Action stop;
+        Action annuler;
+        void (DialoguesStudio::*change)();
+        std::function<const DialoguesStudio::Commandes&()> etat;
+    };
+    EnregistrementDialogue(DialoguesStudio& d, const QString& nom, const std::array<QString, 3>& legendes,
+                           Etapes etapes, QWidget* parent = nullptr);
+    // The record dialog (RecordFrm) and the greeting-record dialog (RecordAccueil).
+    static EnregistrementDialogue message(DialoguesStudio& d, const foundation::Texts& texts);
+    static EnregistrementDialogue accueil(DialoguesStudio& d, const foundation::Texts& texts);
     QPushButton* CdeOk() const { return m_ok; }
     QPushButton* CdeStop() const { return m_stop; }
     QPushButton* CdeAnnuler() const { return m_annuler; }
 
 protected:
+    // While it records only Stop ends it.
     void fermeture() override;
 
 private:
     void afficher();
     DialoguesStudio& m_d;
+    Etapes m_etapes;
     QPushButton* m_ok;
     QPushButton* m_stop;
     QPushButton* m_annuler;
@@ -104,25 +123,6 @@ private:
     QPushButton* m_reenregistrer;
     QPushButton* m_envoyer;
     QPushButton* m_abandonner;
-};
-
-class EnregistrementAccueilDialogue : public BoiteStudio {
-    Q_OBJECT
-public:
-    EnregistrementAccueilDialogue(DialoguesStudio& d, const foundation::Texts& texts, QWidget* parent = nullptr);
-    QPushButton* CdeOk() const { return m_ok; }
-    QPushButton* CdeStop() const { return m_stop; }
-    QPushButton* CdeAnnuler() const { return m_annuler; }
-
-protected:
-    void fermeture() override;
-
-private:
-    void afficher();
-    DialoguesStudio& m_d;
-    QPushButton* m_ok;
-    QPushButton* m_stop;
-    QPushButton* m_annuler;
 };
 
 } // namespace dalvora::voicemail

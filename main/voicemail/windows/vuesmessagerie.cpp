@@ -11,8 +11,8 @@ namespace dalvora::voicemail {
 VuesMessagerie::VuesMessagerie(Logique l, const foundation::Texts& texts, const foundation::Settings& settings,
                                PlaceClavier& clavier)
     : boite(std::make_unique<BoiteMessageFenetre>(l.boite, texts, clavier)), appelPoste(l.studio, texts),
-      lecture(l.dialogues, texts), enregistrement(l.dialogues, texts), envoi(l.dialogues, texts),
-      enregistrementAccueil(l.dialogues, texts), exempleAccueil(texts, settings), aideAccueil(texts, exempleAccueil),
+      lecture(l.dialogues, texts), enregistrement(EnregistrementDialogue::message(l.dialogues, texts)), envoi(l.dialogues, texts),
+      enregistrementAccueil(EnregistrementDialogue::accueil(l.dialogues, texts)), exempleAccueil(texts, settings), aideAccueil(texts, exempleAccueil),
       accueil(l.accueils, texts, aideAccueil), choixAccueil(l.accueils, texts), attente(l.configuration, texts),
       motPasse(l.configuration, texts), confAppel(l.configuration, texts), confBV(l.configuration, texts),
       tray(l.messages, texts), avertir(l.messages, texts)

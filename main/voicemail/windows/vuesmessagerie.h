@@ -41,7 +41,7 @@ struct VuesMessagerie {
     LectureDialogue lecture;
     EnregistrementDialogue enregistrement;
     EnvoiDialogue envoi;
-    EnregistrementAccueilDialogue enregistrementAccueil;
+    EnregistrementDialogue enregistrementAccueil;
     ExempleAccueilDialogue exempleAccueil;
     AideAccueilDialogue aideAccueil;
     AccueilFenetre accueil;
