@@ -132,7 +132,7 @@ void Accueils::PreparerSessionAccueil()
                                   m_s.texts.ReadString(778));
         return;
     }
-    if (!m_s.flags.Flag_CnxAcceptee && !m_s.connexion.EtablirConnexion())
+    if (!m_s.flags.Flag_CnxAcceptee() && !m_s.connexion.EtablirConnexion())
         return;
     if (renvoiEmpeche(523, false, 1411))
         return;

@@ -12,7 +12,7 @@
 #include "foundation/settings.h"
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
-#include "link/agentprofile.h"
+#include "session/agentprofile.h"
 #include "link/linkflags.h"
 
 namespace dalvora::voicemail {
@@ -121,7 +121,7 @@ bool FenetreMessages::configurationVerifiee()
                                   m_s.texts.ReadString(778));
         return false;
     }
-    return m_s.flags.Flag_CnxAcceptee || m_s.connexion.EtablirConnexion();
+    return m_s.flags.Flag_CnxAcceptee() || m_s.connexion.EtablirConnexion();
 }
 
 void FenetreMessages::MnuMessage()

@@ -36,8 +36,8 @@ Studio::Studio(Services s, QObject* parent) : QObject(parent), m_s(s)
 void Studio::reception(int Opcode, QString&)
 {
     switch (Opcode) {
-    case op::kStudioCall: appel(); break;
-    case op::kStudioEnd: fin(); break;
+    case common::opcode::OPWS_ConnexionMorvane: appel(); break;
+    case common::opcode::OPWS_DeConnexionMorvane: fin(); break;
     case op::kStudioBusy: occupe(); break;
     case op::kStudioNoAnswer: pasDeReponse(); break;
     case op::kStudioAnswered: repondu(); break;

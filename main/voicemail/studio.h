@@ -4,7 +4,7 @@
 // the server's progress messages 250 to 272, the answer with the extension, the studio
 // dialog (AppelPosteFRM) that shows the progress with its retry and give-up buttons, and the
 // hand-over to the mailbox window, the greeting window and the dialogs of the open session.
-#include "link/dispatchhandlers.h"
+#include "session/dispatchhandlers.h"
 
 #include <QObject>
 #include <QString>

@@ -43,7 +43,7 @@ TEST(Greetings, TheChoiceIsStoredAndSentInEachGeneration)
     };
     for (const Row& r : rows) {
         Reglages t;
-        t.flags.Flag_ProtocoleTexte = r.texte;
+        t.flags.setFlag_ProtocoleTexte(r.texte);
         t.accueils.choisir(r.numero);
         EXPECT_EQ(t.nouvelles(), r.attendues);
         EXPECT_EQ(t.tables.ConfigBV(7), QString::number(r.numero));
@@ -82,7 +82,7 @@ TEST(Greetings, TheWindowAsksForItsSessionThenPlaysAndClosesWhenNoneIsLeft)
 {
     for (const bool texte : {false, true}) {
         Reglages t;
-        t.flags.Flag_ProtocoleTexte = texte;
+        t.flags.setFlag_ProtocoleTexte(texte);
         t.boiteLogic.charger();
         t.nouvelles();
         const qsizetype avant = t.frames().size();
@@ -157,7 +157,7 @@ TEST(MailboxSettings, BinaryOkSendsEveryFieldSetAndTheCodeAlways)
 TEST(MailboxSettings, TheTextGenerationSendsTheSevenPairsAndTheSecretaryFollows)
 {
     Reglages t;
-    t.flags.Flag_ProtocoleTexte = true;
+    t.flags.setFlag_ProtocoleTexte(true);
     t.configuration.demander();
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("9991:ask_config_vyl|200|")});
     t.keyword(QStringLiteral("config_vyl|nom|Dupont|pwd|4321|flg_trf_secretaire|T|poste_secretaire|2100|"));
@@ -185,7 +185,7 @@ TEST(MailboxSettings, TheTextGenerationSendsTheSevenPairsAndTheSecretaryFollows)
 
     // A reply nobody asked for opens nothing.
     Reglages u;
-    u.flags.Flag_ProtocoleTexte = true;
+    u.flags.setFlag_ProtocoleTexte(true);
     u.keyword(QStringLiteral("config_vyl|nom|Dupont|"));
     u.configuration.telechargementTermine(false);
     EXPECT_FALSE(u.configuration.parametresOuverts());
@@ -363,7 +363,7 @@ TEST(MessageWindow, TheMailClientMailboxAndTheTextGenerationsOpenMailboxRaiseNoN
     EXPECT_FALSE(t.messages.MnuMessageVisible());
 
     Reglages u;
-    u.flags.Flag_ProtocoleTexte = true;
+    u.flags.setFlag_ProtocoleTexte(true);
     u.boiteLogic.charger();
     u.messages.charger();
     u.messages.setScreenActif(true);

@@ -158,7 +158,7 @@ TEST(StudioSession, ThePickUpWaitIsShorterUnderTheTextGeneration)
         Studio t;
         t.durees.voiceMailPickUpWaitText = 50;
         t.durees.voiceMailPickUpWait = 5000;
-        t.flags.Flag_ProtocoleTexte = texte;
+        t.flags.setFlag_ProtocoleTexte(texte);
         t.demander(QStringLiteral("Message"));
         t.studio(250);
         const bool fired = Studio::attendre([&] { return t.dialogue() == QLatin1String("T193 ok annuler"); }, 800);
@@ -233,7 +233,7 @@ TEST(StudioSession, AnsweredForARecordingOpensTheRecordDialogForTheRecipient)
 struct Dialogues : Studio {
     explicit Dialogues(bool texte)
     {
-        flags.Flag_ProtocoleTexte = texte;
+        flags.setFlag_ProtocoleTexte(texte);
         boiteChargee();
         session.Flag_SessionBV = 1;
         session.ModeSessionBV = QStringLiteral("Message");

@@ -73,8 +73,8 @@ struct StudioPeers final : voicemail::ChoixBoite,
 struct StudioFixture : VoiceMailFixture {
     explicit StudioFixture(const std::map<int, QString>& texts = {}) : VoiceMailFixture(texts)
     {
-        flags.Flag_ConnexionOK = true;
-        flags.Flag_CnxAcceptee = true;
+        flags.setFlag_ConnexionOK(true);
+        flags.setFlag_CnxAcceptee(true);
         peers2.watch = &watch;
         peers2.session = &session;
         peers2.accueils = &accueils;

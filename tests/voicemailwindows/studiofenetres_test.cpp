@@ -113,7 +113,7 @@ TEST(StudioWindows, TheSettingsBoxesRefuseWhatTheyCannotHoldAndTheCodeNeverShows
 
     // The text generation has no call-out settings.
     Fenetres u;
-    u.flags.Flag_ProtocoleTexte = true;
+    u.flags.setFlag_ProtocoleTexte(true);
     u.configuration.demander();
     u.configuration.telechargementTermine(false);
     EXPECT_FALSE(u.vues.confBV.CdeAppel()->isVisibleTo(&u.vues.confBV));
