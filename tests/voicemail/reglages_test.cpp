@@ -1,7 +1,7 @@
 // The greetings, the mailbox settings with their call-out windows and code change, and the
 // message-waiting indication with its notice: exact frames per generation, the refusals and
 // what is stored.
-#include "studiofixture.h"
+#include "tests/support/studiofixture.h"
 #include "voicemail/textertf.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // the extension's answer, the watchdogs of each generation, the dialog's texts and buttons,
 // retry and give-up; then the dialogs of an open session with their frames in both
 // generations, and their closing once the session drops.
-#include "studiofixture.h"
+#include "tests/support/studiofixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // what they show of their logic, the frames their buttons send, the keys their boxes refuse;
 // and, under Xvfb, their screenshots.
 #include "ecran.h"
-#include "tests/voicemail/studiofixture.h"
+#include "tests/support/studiofixture.h"
 #include "voicemail/windows/vuesmessagerie.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // The studio session with everything that meets it, as the program builds it but over a
 // recording connection object and with short durations: the mailbox window's logic, the
 // studio and its dialogs, the greetings, the mailbox settings and the message window.
-#include "voicemailfixture.h"
+#include "tests/support/voicemailfixture.h"
 #include "tests/support/scriptedquestions.h"
 #include "cti/pabx.h"
 #include "foundation/durations.h"
