@@ -123,7 +123,7 @@ struct StudioFixture : VoiceMailFixture {
                                    dialogues, accueils}};
     voicemail::Accueils accueils{{session, commandes, tables, f.settings, f.texts, questions, durees, watch, peers2,
                                   peers2, flags, peers2, boiteLogic, studioLogic, dialogues}};
-    voicemail::ConfigurationBoite configuration{{tables, commandes, boite, f.settings, f.logs, questions, f.texts}};
+    voicemail::ConfigurationBoite configuration{{tables, commandes, profile, f.settings, f.logs, questions, f.texts}};
     voicemail::FenetreMessages messages{{f.settings, f.texts, questions, durees, profile, flags, pabx, peers2, commandes,
                                          boiteLogic, studioLogic, accueils, configuration}};
 

@@ -173,8 +173,8 @@ TEST(MailboxSettings, TheTextGenerationSendsTheSevenPairsAndTheSecretaryFollows)
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("9991:config_vyl|200|nom|Dupont|prenom|Apwd0|pwd|4321|"
                                                         "flg_horodatage|F|flg_mode_repondeur|F|flg_trf_secretaire|F|"
                                                         "poste_secretaire|2100|")});
-    EXPECT_FALSE(t.boite.Flag_Secretaire());
-    EXPECT_TRUE(t.boite.Poste_Secretaire().isEmpty());
+    EXPECT_FALSE(t.profile.Flag_Secretaire);
+    EXPECT_TRUE(t.profile.Poste_Secretaire.isEmpty());
     EXPECT_EQ(t.f.settings.LireCodeParam(), QStringLiteral("4321"));
 
     // The code is stored protected, never in clear, and never traced.
