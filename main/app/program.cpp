@@ -56,13 +56,15 @@ int runProgram(const QString& line, ProgramHost& host)
                                                        .voiceMail = voiceMail, .datagramPort = ports.boardDatagrams});
     const auto endProgram = [&host] { host.end(0); };
     SessionUnit session(
-        {.core = core, .agent = agent, .history = history, .endProgram = endProgram, .callTray = callTray});
+        {.core = core, .agent = agent, .history = history, .endProgram = endProgram, .callTray = callTray,
+         .voiceMail = voiceMail});
     MainWindowUnit main({.core = core, .agent = agent, .calls = calls, .ports = ports.local});
     if (!main.mainWindow.load())
         return 0;
     // The windows take their captions from the dictionary that the load read.
     CallWindowsUnit callWindows(
-        {.core = core, .history = history, .calls = calls, .voiceMail = voiceMail, .callTray = callTray});
+        {.core = core, .history = history, .calls = calls, .voiceMail = voiceMail, .callTray = callTray,
+         .session = session});
     AgentSessionUnit agentSession({.core = core, .agent = agent, .history = history, .session = session,
                                    .board = supervision.owner, .queueWindows = queues.windows, .callTray = callTray});
     CallFeatureSet callFeatures(CallFeatureSet::Needs{.core = core, .agent = agent, .calls = calls,

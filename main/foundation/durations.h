@@ -54,6 +54,10 @@ struct Durations {
     int identificationAutoStart = 10; // the identification window validates itself after the start flag
     int identificationQuitPause = 2000; // closing the identification window: after the socket closed, before the end
     int logOffNoticeBlink = 1000;    // the automatic log-off notice's picture shows or hides
+    int voiceMailPickUpWaitText = 10000; // the pick-up wait of the voice-mail call under the text style
+    int voiceMailDialogPoll = 500;   // a dialog of the voice-mail call looks whether the call is still open
+    int voiceMailDeferred = 100;     // the message menu's actions and the greeting request start after this
+    int messageBlink = 1000;         // the message icon swaps its two pictures
 };
 
 } // namespace dalvora::foundation

@@ -9,7 +9,7 @@ namespace dalvora::foundation {
 
 namespace {
 const QString kAccueil = QStringLiteral("Accueil");
-const QString kMessage = QStringLiteral("Message");
+const QString kSmtp = QStringLiteral("Smtp");
 constexpr int kEndOfVoiceMailCall = 251; // OPWS_DeConnexionMorvane
 } // namespace
 
@@ -54,8 +54,9 @@ void VoiceMailWatch::attenteConnexionTick()
 
 void VoiceMailWatch::attenteDecrochageTick()
 {
-    const QString mode = m_session.ModeSessionBV();
-    if (mode == kMessage || mode == kAccueil)
+    // The mail client's session has no dialog of its own; any other one, also a call the
+    // server placed without a request, is left with its buttons so that it can be closed.
+    if (m_session.ModeSessionBV() != kSmtp)
         Q_EMIT appelPosteInfo(m_texts.ReadString(193), true);
     m_decrochage.stop();
     Q_EMIT mousePointerDefault();

@@ -16,7 +16,6 @@ namespace dalvora::voicemail {
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kMessage = QStringLiteral("Message");
 } // namespace
 
 BoiteMessage::BoiteMessage(Services s, QObject* parent) : QObject(parent), m_s(s)
@@ -164,7 +163,7 @@ bool BoiteMessage::renvoiEmpeche()
 
 void BoiteMessage::demanderSession()
 {
-    m_s.session.ModeSessionBV = kMessage;
+    m_s.session.ModeSessionBV = kModeMessage;
     m_s.commandes.appelStudio();
     m_s.minuterie.startAttenteConnexion();
 }

@@ -79,6 +79,13 @@ public:
     void envoyer(int liste);
     void rappeler(int liste, std::optional<int> selection);
 
+    // The studio session answered for a play: the message of CleTriMessages plays.
+    void jouerSelection() { jouerCourant(); }
+    // The studio's dialogs disable the window while they run and enable it again.
+    void activer(bool enabled) { Q_EMIT enabledChanged(enabled); }
+    // Server message 266: both lists enabled.
+    void activerListes() { Q_EMIT listesActivees(); }
+
 Q_SIGNALS:
     void lignesChangees();
     // CdeRappelMsg(liste) shown or hidden.
@@ -88,6 +95,7 @@ Q_SIGNALS:
     // The list of that tab takes the focus again.
     void focusListe(int liste);
     void enabledChanged(bool enabled);
+    void listesActivees();
     void fermee();
 
 private:

@@ -40,8 +40,9 @@ public:
     void appelStudio() const;
     void finStudio() const;
 
-private:
     const QString& NAMEBV() const;
+
+private:
 
     const foundation::SocketHolder& m_socket;
     const link::LinkFlags& m_flags;

@@ -34,7 +34,7 @@ void MessagesBoite::reception(int Opcode, QString& StrData)
 {
     switch (Opcode) {
     case common::opcode::OPWS_ConfigBV: configuration(StrData); break;
-    case op::kSettingsWindow: m_s.fenetres.afficherConfiguration(); break;
+    case op::kSettingsWindow: m_s.fenetres.afficherConfiguration(true); break;
     case op::kSubscribers: abonnes(StrData); break;
     case op::kHiddenSubscribers: abonnesMasques(StrData); break;
     case op::kSecretary: secretaire(StrData); break;

@@ -215,6 +215,7 @@ void MotsClesMessagerie::configuration(QString& champs)
             if (cle == QLatin1String(c.cle))
                 m_s.boite.tables.setConfigBV(c.champ, valeur);
     }
+    m_s.boite.fenetres.afficherConfiguration(false);
 }
 
 } // namespace dalvora::voicemail

@@ -6,6 +6,11 @@
 
 namespace dalvora::voicemail {
 
+// The values of ModeSessionBV: who asked for the call.
+inline const QString kModeMessage = QStringLiteral("Message"); // the mailbox window
+inline const QString kModeAccueil = QStringLiteral("Accueil"); // the greeting window
+inline const QString kModeSmtp = QStringLiteral("Smtp");       // the mail client
+
 struct SessionBV {
     QString ModeSessionBV;   // "Message", "Accueil", "Smtp" or empty
     qint32 Flag_SessionBV = 0; // the call is open when not 0

@@ -32,8 +32,9 @@ public:
     virtual void fermerLecture() = 0;
     // RecordAccueil unloaded.
     virtual void fermerEnregistrementAccueil() = 0;
-    // Opcode 205: the wait window closes and the settings windows open.
-    virtual void afficherConfiguration() = 0;
+    // The settings arrived (opcode 205, or the text reply): the wait window closes and the
+    // settings window opens, with the call-out window too when appelsAussi.
+    virtual void afficherConfiguration(bool appelsAussi) = 0;
 };
 
 // NbMotifsPause of the agent's pause reasons.

@@ -29,7 +29,10 @@ public:
     void setMessageActif(int n) override { calls << QStringLiteral("MessageActif=%1").arg(n); }
     void fermerLecture() override { calls << QStringLiteral("fermerLecture"); }
     void fermerEnregistrementAccueil() override { calls << QStringLiteral("fermerEnregistrementAccueil"); }
-    void afficherConfiguration() override { calls << QStringLiteral("afficherConfiguration"); }
+    void afficherConfiguration(bool appels) override
+    {
+        calls << (appels ? QStringLiteral("afficherConfiguration") : QStringLiteral("afficherConfiguration texte"));
+    }
     void EnvoyerEvtLogonAgent(const QString& nom, const QString& boite, const QString& poste) override
     {
         calls << QStringLiteral("13|") + nom + QLatin1Char('|') + boite + QLatin1Char('|') + poste;

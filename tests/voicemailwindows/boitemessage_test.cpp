@@ -1,6 +1,7 @@
 // The mailbox window and the subscriber choice driven offscreen through their widgets: the
 // rows of both lists, the actions with the frames they send, the refusals that send
 // nothing; and, under Xvfb, their screenshots.
+#include "ecran.h"
 #include "tests/support/scriptedquestions.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/testpaths.h"
@@ -31,6 +32,10 @@
 using namespace dalvora;
 using namespace dalvora::voicemail;
 using Bouton = BoiteMessageFenetre::Bouton;
+using test::colours;
+using test::screenshotFolder;
+using test::shippedTexts;
+using test::shoot;
 
 namespace {
 
@@ -49,21 +54,6 @@ struct Peers final : FenetresStudio, RenvoisPoste, MinuterieStudio, ChoixBoite, 
     QString choix;
     QStringList log;
 };
-
-// The French texts of the shipped dictionary.
-std::map<int, QString> shippedTexts()
-{
-    std::map<int, QString> texts;
-    QFile f(test::shareDir() + QStringLiteral("/VYL.lg"));
-    if (!f.open(QIODevice::ReadOnly))
-        return texts;
-    for (const QString& line : platform::fromCp1252(f.readAll()).split(QLatin1Char('\n'))) {
-        const QStringList parts = line.split(QLatin1Char('\t'));
-        if (parts.size() > 1 && parts[0].startsWith(QLatin1Char('#')))
-            texts[parts[0].mid(1).toInt()] = parts[1].trimmed();
-    }
-    return texts;
-}
 
 struct Fixture : test::VoiceMailFixture {
     explicit Fixture(const std::map<int, QString>& texts) : VoiceMailFixture(texts) { flags.setFlag_ConnexionOK(true); }

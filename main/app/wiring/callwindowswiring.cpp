@@ -5,6 +5,7 @@
 #include "app/wiring/historywiring.h"
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
+#include "app/wiring/sessionwiring.h"
 #include "app/wiring/stationwiring.h"
 #include "app/wiring/voicemailwiring.h"
 
@@ -35,7 +36,7 @@ CallWindowsUnit::CallWindowsUnit(const Needs& n)
             n.callTray),
       formAppelSortantCsta(parts.communication())
 {
-    n.voiceMail.creerFenetres(formClavier);
+    n.voiceMail.creerFenetres(formClavier, n.session.connection);
 }
 
 } // namespace dalvora::app

@@ -17,6 +17,7 @@ namespace dalvora::app {
 class CallTrayUnit;
 struct CallUnit;
 struct HistoryUnit;
+struct SessionUnit;
 class VoiceMailSubsystem;
 
 struct CallWindowsUnit {
@@ -26,6 +27,7 @@ struct CallWindowsUnit {
         CallUnit& calls;
         VoiceMailSubsystem& voiceMail; // its windows sit on the dial pad
         CallTrayUnit& callTray;
+        SessionUnit& session;          // the voice-mail menus may bring the session up
     };
     explicit CallWindowsUnit(const Needs& needs);
 

@@ -97,6 +97,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
       handlers{.callIdentification = &serverMessages.identification,
                .mailbox = &n.voiceMail.mailboxMessages(),
                .voiceMessages = &n.voiceMail.voiceMessages(),
+               .voiceMailCall = &n.voiceMail.studioMessages(),
                .localLines = &serverMessages.localLineResults,
                .acdSession = &acdSessions,
                .agentStates = &agentStates,

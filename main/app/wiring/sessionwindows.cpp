@@ -10,5 +10,10 @@ void SessionWindowSet::showKit() { m_kit.afficher(); }
 void SessionWindowSet::closeLostLink() { m_lostLink.close(); }
 void SessionWindowSet::showLostLink() { m_lostLink.show(); }
 void SessionWindowSet::loadCallWindow() { m_callTray.Load(); }
+void SessionWindowSet::loadMessageWindow()
+{
+    if (!m_messages.charge())
+        m_messages.charger();
+}
 
 } // namespace dalvora::app

@@ -1,8 +1,9 @@
 #pragma once
-// The windows that the agent's session brings up while it connects: the demonstration kit and
-// the lost-link window are real; the DDE window (integrations), the dial pad reload (calls
-// windows), the message and call windows (voice mail) are not built yet and do nothing.
+// The windows that the agent's session brings up while it connects: the demonstration kit,
+// the lost-link window and the message window are real; the DDE window (integrations), the
+// dial pad reload (calls windows) and the call window are not built yet and do nothing.
 #include "agent/sessionwindows.h"
+#include "voicemail/voicemailpeers.h"
 
 namespace dalvora::appinterface { class KitHote; }
 namespace dalvora::agent { class LostLinkPrompt; }
@@ -12,15 +13,16 @@ namespace dalvora::app {
 
 class SessionWindowSet final : public agent::SessionWindows {
 public:
-    SessionWindowSet(appinterface::KitHote& kit, agent::LostLinkPrompt& lostLink, calls::CallTray& callTray)
-        : m_kit(kit), m_lostLink(lostLink), m_callTray(callTray)
+    SessionWindowSet(appinterface::KitHote& kit, agent::LostLinkPrompt& lostLink, calls::CallTray& callTray,
+                     voicemail::IndicateurMessages& messages)
+        : m_kit(kit), m_lostLink(lostLink), m_callTray(callTray), m_messages(messages)
     {
     }
     bool ddeWindowLoaded() const override { return false; }
     void loadDdeWindow() override {}
     void showKit() override;
     void reloadKeypad() override {}
-    void loadMessageWindow() override {}
+    void loadMessageWindow() override;
     void loadCallWindow() override;
     void closeLostLink() override;
     void showLostLink() override;
@@ -29,6 +31,7 @@ private:
     appinterface::KitHote& m_kit;
     agent::LostLinkPrompt& m_lostLink;
     calls::CallTray& m_callTray;
+    voicemail::IndicateurMessages& m_messages;
 };
 
 } // namespace dalvora::app

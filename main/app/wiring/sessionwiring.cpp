@@ -6,6 +6,7 @@
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
 #include "app/wiring/stationwiring.h"
+#include "app/wiring/voicemailwiring.h"
 
 namespace dalvora::app {
 
@@ -23,7 +24,7 @@ SessionUnit::SessionUnit(const Needs& n)
                       .applications = n.core.kit.applicationEvents(),
                       .link = n.core.link.linkAccess,
                       .endProgram = n.endProgram}),
-      lostLink(n.core.link.ctiLink.flags()), sessionWindows(n.core.kit.kitHote, lostLink, n.callTray.tray()),
+      lostLink(n.core.link.ctiLink.flags()), sessionWindows(n.core.kit.kitHote, lostLink, n.callTray.tray(), n.voiceMail.messages()),
       connection({.link = n.core.link.ctiLink,
                   .session = n.core.link.session,
                   .profile = n.core.link.profile,

@@ -17,6 +17,7 @@ namespace dalvora::app {
 struct AgentWindowUnit;
 class CallTrayUnit;
 struct HistoryUnit;
+class VoiceMailSubsystem;
 
 struct SessionUnit {
     struct Needs {
@@ -25,6 +26,7 @@ struct SessionUnit {
         HistoryUnit& history;
         std::function<void()> endProgram; // the identification window's close ends the program
         CallTrayUnit& callTray; // the connection set-up loads the call tray icon
+        VoiceMailSubsystem& voiceMail; // its message window loads with the session
     };
     explicit SessionUnit(const Needs& needs);
 

@@ -1,5 +1,6 @@
 #include "app/wiring/voicemailwiring.h"
 
+#include "agent/etablirconnexion.h"
 #include "agent/pausereasons.h"
 #include "app/wiring/agentwiring.h"
 #include "app/wiring/callwiring.h"
@@ -14,33 +15,6 @@
 
 namespace dalvora::app {
 
-void PendingVoiceMailWindows::trace(const QString& text) const { m_logs.TraceInfo(QStringLiteral(" Messagerie : ") + text); }
-
-void PendingVoiceMailWindows::charger()
-{
-    m_messageFrm = true;
-    trace(QStringLiteral("fenêtre des messages chargée"));
-}
-void PendingVoiceMailWindows::setScreenActif(bool actif)
-{
-    trace(QStringLiteral("indicateur de message ") + (actif ? QStringLiteral("allumé") : QStringLiteral("éteint")));
-}
-void PendingVoiceMailWindows::setMessageActif(int nombre)
-{
-    trace(QStringLiteral("%1 nouveaux messages").arg(nombre));
-}
-void PendingVoiceMailWindows::fermerLecture() { trace(QStringLiteral("fin de l'écoute")); }
-void PendingVoiceMailWindows::fermerEnregistrementAccueil() { trace(QStringLiteral("fin de l'enregistrement de l'annonce")); }
-void PendingVoiceMailWindows::afficherConfiguration() { trace(QStringLiteral("paramètres de la boîte reçus")); }
-void PendingVoiceMailWindows::afficherLecture(const std::optional<QString>& commentaires)
-{
-    trace(QStringLiteral("écoute du message ") + commentaires.value_or(QString()));
-}
-bool PendingVoiceMailWindows::ouvrirEnvoi(const QString& destinataire)
-{
-    trace(QStringLiteral("envoi d'un message pour ") + destinataire);
-    return false;
-}
 void VoiceMailSubsystem::LogonAgent::EnvoyerEvtLogonAgent(const QString& nom, const QString& boite,
                                                           const QString& poste)
 {
@@ -63,46 +37,76 @@ VoiceMailSubsystem::VoiceMailSubsystem(const Needs& n)
                                   .dialler = n.calls.dialler,
                                   .renvois = n.agent.renvois,
                                   .pauseReasons = n.agent.pauseReasons,
-                                  .evenements = n.core.kit.applicationEvents()})
+                                  .evenements = n.core.kit.applicationEvents(),
+                                  .pabx = n.core.link.pabx})
 {
 }
 
 VoiceMailSubsystem::VoiceMailSubsystem(Services s)
-    : m_s(s), m_tables(s.tables), m_commandes(s.socket, s.flags, s.identity), m_pending(s.logs), m_motifs(s.pauseReasons), m_logon(s.evenements),
-      m_lecture(m_tables, m_commandes, m_pending),
+    : m_s(s), m_tables(s.tables), m_commandes(s.socket, s.flags, s.identity), m_motifs(s.pauseReasons),
+      m_logon(s.evenements),
+      m_dialogues({m_session, m_commandes, m_boite, m_accueils, s.questions, s.texts, s.durations}),
+      m_lecture(m_tables, m_commandes, m_dialogues),
       m_choix(m_tables, m_commandes, s.questions, s.texts, s.durations),
       m_watch(s.texts, s.socket, *this, s.durations),
-      m_messagesBoite({m_tables, m_commandes, s.profile, s.identity, s.settings, s.logs, m_logon, m_pending, m_motifs}),
-      m_messagesVocaux(m_tables, m_pending, s.logs),
-      m_motsCles({{m_tables, m_commandes, s.profile, s.identity, s.settings, s.logs, m_logon, m_pending, m_motifs},
-                  m_pending}),
-      m_boite({m_tables, m_commandes, m_session, m_lecture, m_pending, m_choix, *this, *this, s.dialler, s.questions,
-               s.texts, s.identity, s.flags, s.profile})
+      m_messagesBoite({m_tables, m_commandes, s.profile, s.identity, s.settings, s.logs, m_logon, *this, m_motifs}),
+      m_messagesVocaux(m_tables, m_messages, s.logs),
+      m_motsCles({{m_tables, m_commandes, s.profile, s.identity, s.settings, s.logs, m_logon, *this, m_motifs},
+                  m_messages}),
+      m_boite({m_tables, m_commandes, m_session, m_lecture, m_dialogues, m_choix, *this, *this, s.dialler, s.questions,
+               s.texts, s.identity, s.flags, s.profile}),
+      m_studio({m_session, m_commandes, m_watch, s.settings, s.texts, s.durations, m_client, m_boite, m_dialogues,
+                m_accueils}),
+      m_accueils({m_session, m_commandes, m_tables, s.settings, s.texts, s.questions, s.durations, m_watch, *this, *this,
+                  s.flags, m_client, m_boite, m_studio, m_dialogues}),
+      m_configuration({m_tables, m_commandes, s.profile, s.settings, s.logs, s.questions, s.texts}),
+      m_messages({s.settings, s.texts, s.questions, s.durations, s.profile, s.flags, s.pabx, *this, m_commandes, m_boite,
+                  m_studio, m_accueils, m_configuration})
 {
-    // The studio's dialog comes with later work: its requests are traced.
-    QObject::connect(&m_watch, &foundation::VoiceMailWatch::appelPosteInfo, &m_watch,
-                     [this](const QString& info, bool) {
-                         m_s.logs.TraceInfo(QStringLiteral(" Messagerie : appel du poste : ") + info);
-                     });
-    QObject::connect(&m_watch, &foundation::VoiceMailWatch::greetingControlsShown, &m_watch, [this] {
-        m_s.logs.TraceInfo(QStringLiteral(" Messagerie : commandes des annonces offertes"));
-    });
+    QObject::connect(&m_watch, &foundation::VoiceMailWatch::greetingControlsShown, &m_accueils,
+                     &voicemail::Accueils::afficherCommandes);
+    // No voice-mail window sets a waiting pointer: there is none to restore.
     QObject::connect(&m_watch, &foundation::VoiceMailWatch::mousePointerDefault, &m_watch, [] {});
 }
 
 VoiceMailSubsystem::~VoiceMailSubsystem() = default;
 
-void VoiceMailSubsystem::creerFenetres(calls::FormClavier& clavier)
+void VoiceMailSubsystem::creerFenetres(calls::FormClavier& clavier, agent::ConnectionSequence& connexion)
 {
     m_clavier = &clavier;
-    m_fenetre = std::make_unique<voicemail::BoiteMessageFenetre>(m_boite, m_s.texts, *this);
+    m_connexion = &connexion;
+    m_fenetres = std::make_unique<voicemail::VuesMessagerie>(
+        voicemail::VuesMessagerie::Logique{m_boite, m_studio, m_dialogues, m_accueils, m_configuration, m_messages},
+        m_s.texts, m_s.settings, *this);
+}
+
+voicemail::BoiteMessageFenetre* VoiceMailSubsystem::fenetreBoite() const
+{
+    return m_fenetres ? m_fenetres->boite.get() : nullptr;
 }
 
 void VoiceMailSubsystem::deconnexion()
 {
     m_boite.decharger();
+    m_studio.decharger();
+    m_dialogues.toutFermer();
+    m_accueils.fermer();
+    m_configuration.toutFermer();
+    m_messages.decharger();
     m_session.ModeSessionBV.clear();
 }
+
+// Before the log-in is built nothing can bring the session up.
+bool VoiceMailSubsystem::EtablirConnexion()
+{
+    if (!m_connexion) {
+        m_s.logs.TraceInfo(QStringLiteral(" Messagerie : connexion demandée avant la fenêtre de l'agent"));
+        return false;
+    }
+    return m_connexion->EtablirConnexion();
+}
+
+bool VoiceMailSubsystem::modeDemonstration() const { return m_connexion && m_connexion->modeDemonstration(); }
 
 history::Abonne VoiceMailSubscribers::abonne(qsizetype index) const
 {

@@ -1,9 +1,8 @@
 #pragma once
 // The voice-mail subsystem as the program wires it: its tables, the handlers of the server's
-// mailbox and message messages and keywords, the mailbox window and the subscriber choice,
-// and the views other subsystems read of its subscriber list and studio session. The
-// studio's dialogs, the message window and the settings windows come with later work: until
-// then each request to them writes one trace line.
+// mailbox and message messages and keywords, the studio session and its dialogs, the
+// greetings, the mailbox settings, the message window with its notice, and the views other
+// subsystems read of its subscriber list and studio session.
 #include "agent/sessionwindows.h"
 #include "app/wiring/programcore.h"
 #include "calls/abonnes.h"
@@ -11,24 +10,36 @@
 #include "foundation/voicemailwatch.h"
 #include "history/subscribers.h"
 #include "session/loginacceptance.h"
+#include "voicemail/accueils.h"
 #include "voicemail/boitemessage.h"
 #include "voicemail/commandesmessagerie.h"
+#include "voicemail/configurationboite.h"
+#include "voicemail/dialoguesstudio.h"
+#include "voicemail/fenetremessages.h"
 #include "voicemail/lecturemessage.h"
 #include "voicemail/majboite.h"
 #include "voicemail/messagesboite.h"
 #include "voicemail/messagesvocaux.h"
 #include "voicemail/motsclesmessagerie.h"
 #include "voicemail/sessionbv.h"
+#include "voicemail/studio.h"
+#include "voicemail/studiopeers.h"
 #include "voicemail/voicemailpeers.h"
-#include "voicemail/windows/boitemessagefenetre.h"
 #include "voicemail/windows/choixbvdialogue.h"
+#include "voicemail/windows/vuesmessagerie.h"
 
 #include <memory>
 
-namespace dalvora::agent { class PauseReasons; }
+namespace dalvora::agent {
+class ConnectionSequence;
+class PauseReasons;
+} // namespace dalvora::agent
 namespace dalvora::appinterface { class EvenementsAppli; }
 namespace dalvora::calls { class FormClavier; }
-namespace dalvora::cti { class TabRenvoi; }
+namespace dalvora::cti {
+class Pabx;
+class TabRenvoi;
+} // namespace dalvora::cti
 namespace dalvora::foundation {
 class Dialler;
 class Logs;
@@ -48,27 +59,12 @@ struct AgentWindowUnit;
 struct CallUnit;
 struct HistoryUnit;
 
-// The windows of later voice-mail work: the message window, the studio's windows and the
-// settings windows. Each request is traced; the message window remembers that it was loaded.
-class PendingVoiceMailWindows final : public voicemail::IndicateurMessages,
-                                      public voicemail::FenetresMessagerie,
-                                      public voicemail::FenetresStudio {
+// The mail client's automation class is not built: no client ever registers, so the studio
+// session is always the program's own.
+class NoMailClient final : public voicemail::ClientStudio {
 public:
-    explicit PendingVoiceMailWindows(const foundation::Logs& logs) : m_logs(logs) {}
-    bool charge() const override { return m_messageFrm; }
-    void charger() override;
-    void setScreenActif(bool actif) override;
-    void setMessageActif(int nombre) override;
-    void fermerLecture() override;
-    void fermerEnregistrementAccueil() override;
-    void afficherConfiguration() override;
-    void afficherLecture(const std::optional<QString>& commentaires) override;
-    bool ouvrirEnvoi(const QString& destinataire) override;
-
-private:
-    void trace(const QString& text) const;
-    const foundation::Logs& m_logs;
-    bool m_messageFrm = false;
+    bool NotifierEtatStudio(int) override { return false; }
+    bool NotifierFinPlay() override { return false; }
 };
 
 // The subscriber list of the voice mail as the directory, the filtering, dial-by-name, the
@@ -103,6 +99,8 @@ private:
 class VoiceMailSubsystem final : public voicemail::RenvoisPoste,
                                  public voicemail::MinuterieStudio,
                                  public voicemail::PlaceClavier,
+                                 public voicemail::FenetresMessagerie,
+                                 public voicemail::ConnexionAgent,
                                  public foundation::VoiceMailSession,
                                  public cti::VoiceMailPeers {
 public:
@@ -121,6 +119,7 @@ public:
         const cti::TabRenvoi& renvois;
         agent::PauseReasons& pauseReasons;
         appinterface::EvenementsAppli& evenements;
+        const cti::Pabx& pabx;
     };
     explicit VoiceMailSubsystem(Services s);
     // In the program: the history's voice-mail tables, the dialler, the forwarding table and
@@ -138,15 +137,31 @@ public:
     link::BinaryMessageHandler& mailboxMessages() { return m_messagesBoite; }
     link::BinaryMessageHandler& voiceMessages() { return m_messagesVocaux; }
     link::KeywordFamily& keywords() { return m_motsCles; }
+    link::BinaryMessageHandler& studioMessages() { return m_studio; }
     voicemail::BoiteMessage& boiteMessage() { return m_boite; }
     foundation::VoiceMailWatch& watch() { return m_watch; }
+    voicemail::Studio& studio() { return m_studio; }
+    voicemail::DialoguesStudio& dialogues() { return m_dialogues; }
+    voicemail::Accueils& accueils() { return m_accueils; }
+    voicemail::ConfigurationBoite& configuration() { return m_configuration; }
+    voicemail::FenetreMessages& messages() { return m_messages; }
 
-    // The windows take their captions from the loaded dictionary: built after its load.
-    void creerFenetres(calls::FormClavier& clavier);
+    // The windows take their captions from the loaded dictionary: built after its load; the
+    // log-in that the voice-mail menus may need is built then too.
+    void creerFenetres(calls::FormClavier& clavier, agent::ConnectionSequence& connexion);
     // ObjListeMessages; nullptr before the windows are built.
-    voicemail::BoiteMessageFenetre* fenetreBoite() const { return m_fenetre.get(); }
-    // The link is gone: the mailbox window goes, the session's mode is cleared.
+    voicemail::BoiteMessageFenetre* fenetreBoite() const;
+    // The studio's, greeting, settings and message windows; nullptr before they are built.
+    voicemail::VuesMessagerie* fenetres() const { return m_fenetres.get(); }
+    // The link is gone: the mailbox window, the studio's dialogs, the greeting and settings
+    // windows and the message window go; the session's mode is cleared.
     void deconnexion();
+
+    void fermerLecture() override { m_dialogues.fermerLecture(); }
+    void fermerEnregistrementAccueil() override { m_dialogues.fermerEnregistrementAccueil(); }
+    void afficherConfiguration(bool appelsAussi) override { m_configuration.telechargementTermine(appelsAussi); }
+    bool EtablirConnexion() override;
+    bool modeDemonstration() const override;
 
     bool EstRenvoiInterneActif() const override;
     bool Flag_RenvoiAdministratif() const override;
@@ -156,15 +171,16 @@ public:
     // The studio session as the main window's watchdogs and the call decoder meet it.
     QString ModeSessionBV() const override { return m_session.ModeSessionBV; }
     void setFlag_SessionBV(bool open) override { m_session.Flag_SessionBV = open ? 1 : 0; }
-    bool hasGreetingWindow() const override { return false; }
-    void forgetGreetingWindow() override {}
-    bool appelPosteOuvert() const override { return false; }
-    void fermerAppelPoste() override {}
-    bool dialogueAccueilOuvert() const override { return false; }
-    void activerCommandesAccueil() override {}
+    bool hasGreetingWindow() const override { return m_accueils.ouverte(); }
+    // The greeting window closes at its next poll once no call is set up; it goes now.
+    void forgetGreetingWindow() override { m_accueils.fermer(); }
+    bool appelPosteOuvert() const override { return m_studio.charge(); }
+    void fermerAppelPoste() override { m_studio.decharger(); }
+    bool dialogueAccueilOuvert() const override { return m_accueils.ouverte(); }
+    void activerCommandesAccueil() override { m_accueils.afficherCommandes(); }
     QString MessageEnCours() const override { return m_session.MessageEnCours; }
     void viderMessageEnCours() override { m_session.MessageEnCours.clear(); }
-    QString messageClientMessagerie() const override { return {}; }
+    QString messageClientMessagerie() const override { return m_session.IdMessageSmtp; }
     void JouerMessage(const QString& arg, const QString& commentaire, const QString& titre, qint32 index) override;
     void setFlag_SessionBV(qint32 value) override { m_session.Flag_SessionBV = value; }
 
@@ -174,7 +190,7 @@ private:
     voicemail::MajBoite& m_tables;
     voicemail::SessionBV m_session;
     voicemail::CommandesMessagerie m_commandes;
-    PendingVoiceMailWindows m_pending;
+    NoMailClient m_client;
     class NbMotifs final : public voicemail::MotifsPause {
     public:
         explicit NbMotifs(agent::PauseReasons& reasons) : m_reasons(reasons) {}
@@ -192,6 +208,9 @@ private:
     private:
         appinterface::EvenementsAppli& m_events;
     } m_logon;
+    // The dialogs, the studio and the greetings refer to each other; none calls another while
+    // they are built.
+    voicemail::DialoguesStudio m_dialogues;
     voicemail::LectureMessage m_lecture;
     voicemail::ChoixBvFenetre m_choix;
     foundation::VoiceMailWatch m_watch;
@@ -199,8 +218,13 @@ private:
     voicemail::MessagesVocaux m_messagesVocaux;
     voicemail::MotsClesMessagerie m_motsCles;
     voicemail::BoiteMessage m_boite;
+    voicemail::Studio m_studio;
+    voicemail::Accueils m_accueils;
+    voicemail::ConfigurationBoite m_configuration;
+    voicemail::FenetreMessages m_messages;
     calls::FormClavier* m_clavier = nullptr;
-    std::unique_ptr<voicemail::BoiteMessageFenetre> m_fenetre;
+    agent::ConnectionSequence* m_connexion = nullptr;
+    std::unique_ptr<voicemail::VuesMessagerie> m_fenetres;
 };
 
 } // namespace dalvora::app

@@ -102,6 +102,10 @@ BoiteMessageFenetre::BoiteMessageFenetre(BoiteMessage& boite, const foundation::
     connect(&m_boite, &BoiteMessage::clavierDemande, this, [this] { m_clavier.afficherA(pos()); });
     connect(&m_boite, &BoiteMessage::focusListe, this, [this](int i) { ListView1(i)->setFocus(); });
     connect(&m_boite, &BoiteMessage::enabledChanged, this, &QWidget::setEnabled);
+    connect(&m_boite, &BoiteMessage::listesActivees, this, [this] {
+        for (int i = 0; i < 2; ++i)
+            ListView1(i)->setEnabled(true);
+    });
     connect(&m_boite, &BoiteMessage::fermee, this, &QWidget::hide);
 }
 

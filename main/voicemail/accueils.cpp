@@ -1,0 +1,227 @@
+#include "accueils.h"
+
+#include "boitemessage.h"
+#include "commandesmessagerie.h"
+#include "dialoguesstudio.h"
+#include "majboite.h"
+#include "messageriecles.h"
+#include "sessionbv.h"
+#include "studio.h"
+#include "trames.h"
+#include "voicemailpeers.h"
+#include "foundation/durations.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "foundation/userquestions.h"
+#include "foundation/voicemailwatch.h"
+#include "link/linkflags.h"
+#include "platform/clock.h"
+
+namespace dalvora::voicemail {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kChampAccueil = 7;
+constexpr int kEtatFin = 4;
+
+QString cle(int i) { return QStringLiteral("A%1").arg(i); }
+} // namespace
+
+Accueils::Accueils(Services s, QObject* parent) : QObject(parent), m_s(s)
+{
+    m_timerAccueil.setSingleShot(true);
+    m_timerAccueil.setInterval(m_s.durations.voiceMailDeferred);
+    m_timeConnect.setInterval(m_s.durations.voiceMailDialogPoll);
+    connect(&m_timerAccueil, &QTimer::timeout, this, &Accueils::timerAccueil);
+    connect(&m_timeConnect, &QTimer::timeout, this, &Accueils::timeConnect);
+}
+
+void Accueils::valeursParDefaut()
+{
+    if (!m_s.settings.LireParam(cles::kSectionAccueil, cles::kInit).trimmed().isEmpty())
+        return;
+    m_s.settings.EcrireParam(cles::kSectionAccueil, cles::kInit, cles::kOui);
+    const int defauts[] = {528, 529, 531, 530, 530, 530, 530};
+    for (int i = 3; i <= kNombre; ++i)
+        m_s.settings.EcrireParam(cles::kSectionAccueil, cle(i), m_s.texts.ReadString(defauts[i - 3]));
+}
+
+std::array<QString, Accueils::kNombre + 1> Accueils::noms()
+{
+    valeursParDefaut();
+    std::array<QString, kNombre + 1> n;
+    n[1] = m_s.texts.ReadString(1006);
+    n[2] = m_s.texts.ReadString(1007);
+    for (int i = 3; i <= kNombre; ++i)
+        n[std::size_t(i)] = m_s.settings.LireParam(cles::kSectionAccueil, cle(i));
+    return n;
+}
+
+QString Accueils::libelleChoix(int i)
+{
+    if (i < 1 || i > kNombre)
+        return {};
+    return QStringLiteral("N°%1 ").arg(i) + noms()[std::size_t(i)];
+}
+
+int Accueils::accueilActif() const
+{
+    const QString v = m_s.tables.ConfigBV(kChampAccueil);
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    return ok && n >= 1 && n <= kNombre ? n : 1;
+}
+
+void Accueils::choisir(int numero)
+{
+    const QString valeur = numero >= 1 && numero <= kNombre ? QString::number(numero) : QString();
+    m_s.tables.setConfigBV(kChampAccueil, valeur);
+    if (m_s.commandes.texte()) {
+        const QString& b = m_s.commandes.NAMEBV();
+        m_s.commandes.envoyer(texte::configuration(b, {{QStringLiteral("greeting"), valeur}}));
+        m_s.commandes.envoyer(texte::choisirAccueil(b, numero));
+    } else if (const auto t = binaire::champConfiguration(kChampAccueil, valeur)) {
+        m_s.commandes.envoyer(*t);
+    }
+}
+
+void Accueils::ouvrir()
+{
+    if (!m_charge) {
+        m_charge = true;
+        m_active = true;
+        m_commandes = false;
+        m_numero = 1;
+        m_noms = noms();
+        m_timeConnect.start();
+        PreparerSessionAccueil();
+    }
+    m_visible = true;
+    Q_EMIT changed();
+}
+
+void Accueils::setNom(int i, const QString& nom)
+{
+    if (i >= 3 && i <= kNombre)
+        m_noms[std::size_t(i)] = nom;
+}
+
+void Accueils::setNumero(int numero) { m_numero = numero >= 1 && numero <= kNombre ? numero : 1; }
+
+bool Accueils::renvoiEmpeche(int texteInterne, bool suite, int titre)
+{
+    QString texte;
+    if (m_s.renvois.EstRenvoiInterneActif())
+        texte = m_s.texts.ReadString(texteInterne) +
+                (suite ? QLatin1Char(' ') + m_s.texts.ReadString(526) : QString());
+    else if (m_s.renvois.Flag_RenvoiAdministratif())
+        texte = m_s.texts.ReadString(525);
+    else
+        return false;
+    m_s.questions.message(texte, m_s.texts.ReadString(titre));
+    Q_EMIT clavierDemande();
+    return true;
+}
+
+void Accueils::PreparerSessionAccueil()
+{
+    if (m_s.studio.charge())
+        return;
+    if (m_s.settings.LireGestion(foundation::sections::kConnexion, cles::kConfig) != cles::kOui) {
+        m_s.questions.information(m_s.texts.ReadString(779) + kCrLf + m_s.texts.ReadString(780) + kCrLf,
+                                  m_s.texts.ReadString(778));
+        return;
+    }
+    if (!m_s.flags.Flag_CnxAcceptee() && !m_s.connexion.EtablirConnexion())
+        return;
+    if (renvoiEmpeche(523, false, 1411))
+        return;
+    m_timerAccueil.start();
+}
+
+void Accueils::timerAccueil()
+{
+    if (!m_charge)
+        return;
+    if (!m_s.session.ouverte()) {
+        if (renvoiEmpeche(523, true, 524))
+            return;
+        m_s.session.ModeSessionBV = kModeAccueil;
+        m_s.commandes.appelStudio();
+        m_s.watch.startAttenteConnexion();
+    }
+    m_s.boite.decharger();
+}
+
+// The window closes by itself once neither a session nor a studio dialog exists, so a failed
+// or ended session takes it away.
+void Accueils::timeConnect()
+{
+    if (!m_s.studio.charge() && !m_s.session.ouverte())
+        fermer();
+}
+
+void Accueils::CdePlay()
+{
+    if (m_s.commandes.texte()) {
+        m_s.commandes.envoyer(texte::jouerAccueil(m_s.commandes.NAMEBV(), m_numero));
+    } else if (m_s.commandes.envoyer(binaire::choisirAccueil(m_numero))) {
+        m_s.commandes.envoyer(binaire::jouerAccueil());
+    }
+    m_s.dialogues.ouvrirLecture();
+}
+
+void Accueils::CdeRecord()
+{
+    setEnabled(false);
+    m_s.dialogues.ouvrirEnregistrementAccueil();
+}
+
+void Accueils::CdeOk()
+{
+    if (m_s.commandes.lien()) {
+        m_s.commandes.finStudio();
+        platform::pumpEvents(0);
+    }
+    m_s.session.fermer();
+    fermer();
+}
+
+void Accueils::setVisible(bool visible)
+{
+    m_visible = visible;
+    Q_EMIT changed();
+}
+
+void Accueils::setEnabled(bool enabled)
+{
+    m_active = enabled;
+    Q_EMIT changed();
+}
+
+void Accueils::afficherCommandes()
+{
+    if (!m_charge)
+        return;
+    m_commandes = true;
+    Q_EMIT changed();
+}
+
+void Accueils::fermer()
+{
+    if (!m_charge)
+        return;
+    m_charge = false;
+    m_visible = false;
+    m_timerAccueil.stop();
+    m_timeConnect.stop();
+    for (int i = 3; i <= kNombre; ++i)
+        m_s.settings.EcrireParam(cles::kSectionAccueil, cle(i), m_noms[std::size_t(i)]);
+    if (m_s.studio.charge()) {
+        m_s.client.NotifierEtatStudio(kEtatFin);
+        m_s.studio.decharger();
+    }
+    Q_EMIT changed();
+}
+
+} // namespace dalvora::voicemail

@@ -1,0 +1,211 @@
+#include "studio.h"
+
+#include "boitemessage.h"
+#include "commandesmessagerie.h"
+#include "dialoguesstudio.h"
+#include "sessionbv.h"
+#include "studiopeers.h"
+#include "trames.h"
+#include "common/opcodes.h"
+#include "foundation/durations.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "foundation/voicemailwatch.h"
+#include "platform/clock.h"
+
+namespace dalvora::voicemail {
+
+namespace op = common::opcode::voicemail;
+
+namespace {
+const QString kTel = QStringLiteral("Tel");
+
+// The states the mail client's automation class is told.
+constexpr int kEtatOccupe = 1;
+constexpr int kEtatPasDeReponse = 2;
+constexpr int kEtatRepondu = 3;
+constexpr int kEtatFin = 4;
+constexpr int kEtatAppel = 5;
+} // namespace
+
+Studio::Studio(Services s, QObject* parent) : QObject(parent), m_s(s)
+{
+    connect(&m_s.watch, &foundation::VoiceMailWatch::appelPosteInfo, this, &Studio::minuterie);
+}
+
+void Studio::reception(int Opcode, QString&)
+{
+    switch (Opcode) {
+    case common::opcode::OPWS_ConnexionMorvane: appel(); break;
+    case common::opcode::OPWS_DeConnexionMorvane: fin(); break;
+    case op::kStudioBusy: occupe(); break;
+    case op::kStudioNoAnswer: pasDeReponse(); break;
+    case op::kStudioAnswered: repondu(); break;
+    case op::kPlayEnded:
+        if (!m_s.client.NotifierFinPlay())
+            m_s.dialogues.fermerLecture();
+        break;
+    case op::kListsEnabled: m_s.boite.activerListes(); break;
+    case op::kGreetingPlayEnded: m_s.dialogues.fermerLecture(); break;
+    default: break;
+    }
+}
+
+void Studio::charger(const QString& info)
+{
+    if (!m_charge) {
+        m_charge = true;
+        m_ok = false;
+        m_annuler = false;
+        if (m_s.boite.charge())
+            m_s.boite.activer(false);
+    }
+    m_info = info;
+    Q_EMIT appelPosteChange();
+}
+
+void Studio::decharger()
+{
+    if (!m_charge)
+        return;
+    m_charge = false;
+    m_info.clear();
+    m_ok = false;
+    m_annuler = false;
+    if (m_s.boite.charge())
+        m_s.boite.activer(true);
+    Q_EMIT appelPosteChange();
+}
+
+// The failure texts change a loaded dialog only.
+void Studio::montrerBoutons(const QString& info)
+{
+    if (!m_charge)
+        return;
+    m_info = info;
+    m_ok = true;
+    m_annuler = true;
+    Q_EMIT appelPosteChange();
+}
+
+void Studio::minuterie(const QString& info, bool annuler)
+{
+    if (!m_charge)
+        return;
+    m_info = info;
+    m_ok = true;
+    m_annuler = m_annuler || annuler;
+    Q_EMIT appelPosteChange();
+}
+
+void Studio::appel()
+{
+    if (m_s.client.NotifierEtatStudio(kEtatAppel))
+        return;
+    m_s.session.Flag_SessionBV = 1;
+    m_s.watch.stopAttenteConnexion();
+    m_s.commandes.envoyer(binaire::posteStudio(m_s.settings.LireParam(foundation::sections::kTelephone, kTel)));
+    if (m_s.commandes.texte())
+        m_s.watch.startAttenteDecrochage(m_s.durations.voiceMailPickUpWaitText);
+    else
+        m_s.watch.startAttenteDecrochage();
+    charger(m_s.texts.ReadString(190));
+}
+
+void Studio::fin()
+{
+    if (m_s.client.NotifierEtatStudio(kEtatFin))
+        return;
+    const QString& mode = m_s.session.ModeSessionBV;
+    if (mode == kModeAccueil) {
+        m_s.accueil.setEnabled(true);
+        m_s.dialogues.fermerEnregistrementAccueil();
+    } else if (mode == kModeMessage && m_s.watch.attenteConnexionActive()) {
+        // The server refused the request.
+        m_s.watch.stopAttenteConnexion();
+        charger(m_s.texts.ReadString(498));
+        m_annuler = true;
+        Q_EMIT appelPosteChange();
+    }
+    m_s.session.Flag_SessionBV = 0;
+}
+
+void Studio::occupe()
+{
+    if (m_s.client.NotifierEtatStudio(kEtatOccupe))
+        return;
+    m_s.commandes.finStudio();
+    m_s.watch.stopAttenteDecrochage();
+    const QString& mode = m_s.session.ModeSessionBV;
+    if (mode == kModeMessage)
+        m_s.session.Flag_SessionBV = 0;
+    else if (mode == kModeAccueil)
+        m_s.watch.ResultatAppel(QStringLiteral("Busy"));
+    else
+        m_s.session.ModeSessionBV.clear();
+    montrerBoutons(m_s.texts.ReadString(191));
+}
+
+void Studio::pasDeReponse()
+{
+    if (m_s.client.NotifierEtatStudio(kEtatPasDeReponse))
+        return;
+    m_s.watch.stopAttenteDecrochage();
+    m_s.commandes.finStudio();
+    const QString& mode = m_s.session.ModeSessionBV;
+    if (mode == kModeMessage)
+        m_s.session.Flag_SessionBV = 0;
+    else if (mode == kModeAccueil)
+        m_s.watch.ResultatAppel(QStringLiteral("Noanswer"));
+    else
+        m_s.session.ModeSessionBV.clear();
+    montrerBoutons(m_s.texts.ReadString(192));
+}
+
+void Studio::repondu()
+{
+    if (m_s.client.NotifierEtatStudio(kEtatRepondu))
+        return;
+    m_s.watch.stopAttenteDecrochage();
+    decharger();
+    const QString mode = m_s.session.ModeSessionBV;
+    if (mode == kModeSmtp) {
+        if (!m_s.session.IdMessageSmtp.isEmpty()) {
+            m_s.commandes.envoyer(binaire::jouerMessage(m_s.session.IdMessageSmtp));
+            platform::pumpEvents(0);
+        }
+    } else if (mode == kModeMessage) {
+        if (!m_s.boite.charge())
+            return;
+        if (m_s.boite.Tag() == QLatin1String("0"))
+            m_s.boite.jouerSelection();
+        else if (m_s.boite.Tag() == QLatin1String("1"))
+            m_s.dialogues.ouvrirEnregistrement(m_s.session.NumeroRappelBV);
+    } else if (mode == kModeAccueil) {
+        m_s.watch.ResultatAppel(QStringLiteral("Answer"));
+    }
+}
+
+void Studio::CdeOk()
+{
+    m_s.commandes.appelStudio();
+    m_s.watch.startAttenteConnexion();
+    m_ok = false;
+    m_annuler = false;
+    Q_EMIT appelPosteChange();
+}
+
+// The give-up tells the server too, so that no call or session is left open there.
+void Studio::CdeAnnuler()
+{
+    if (m_s.commandes.lien()) {
+        m_s.commandes.finStudio();
+        platform::pumpEvents(0);
+    }
+    m_s.session.Flag_SessionBV = 0;
+    if (m_s.accueil.ouverte())
+        m_s.accueil.fermer();
+    decharger();
+}
+
+} // namespace dalvora::voicemail

@@ -1,0 +1,45 @@
+#pragma once
+// What the studio session and its dialogs reach of windows that are not theirs: the greeting
+// window, which opens its own session, and the mail client's automation class.
+#include <QString>
+
+namespace dalvora::voicemail {
+
+// AccueilForm as the studio session and its dialogs drive it.
+class FenetreAccueil {
+public:
+    virtual ~FenetreAccueil() = default;
+    // ObjDialogueBV holds the window.
+    virtual bool ouverte() const = 0;
+    virtual void setVisible(bool visible) = 0;
+    virtual void setEnabled(bool enabled) = 0;
+    // Unloaded and ObjDialogueBV forgotten.
+    virtual void fermer() = 0;
+    // NuméroAccueil: the selected greeting, 1 to 9.
+    virtual int numero() const = 0;
+};
+
+// The mail client's automation class, which takes over the session when a client registered.
+class ClientStudio {
+public:
+    virtual ~ClientStudio() = default;
+    // True when a client took the state (5 call set up, 4 ended, 1 busy, 2 no answer, 3 answered).
+    virtual bool NotifierEtatStudio(int etat) = 0;
+    // True when a client took the end of playing.
+    virtual bool NotifierFinPlay() = 0;
+};
+
+} // namespace dalvora::voicemail
+
+namespace dalvora::voicemail {
+
+// The agent's log-in: the session brought up when the link is not, and the demonstration
+// mode, in which no server answers.
+class ConnexionAgent {
+public:
+    virtual ~ConnexionAgent() = default;
+    virtual bool EtablirConnexion() = 0;
+    virtual bool modeDemonstration() const = 0;
+};
+
+} // namespace dalvora::voicemail

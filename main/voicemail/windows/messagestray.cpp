@@ -1,0 +1,139 @@
+#include "voicemail/windows/messagestray.h"
+
+#include "voicemail/fenetremessages.h"
+#include "foundation/texts.h"
+#include "foundation/windows/windowhelpers.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dalvora::voicemail {
+
+QIcon MessagesTray::image(bool actif)
+{
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(actif ? QColor(0xd8, 0x20, 0x20) : QColor(0xf2, 0xc2, 0x1b));
+    g.setPen(QPen(QColor(0x40, 0x30, 0x10), 1.5));
+    g.drawRoundedRect(QRectF(2, 7, 28, 19), 3, 3);
+    g.drawLine(QPointF(3, 8), QPointF(16, 18));
+    g.drawLine(QPointF(29, 8), QPointF(16, 18));
+    return QIcon(p);
+}
+
+MessagesTray::MessagesTray(FenetreMessages& messages, const foundation::Texts& texts, QObject* parent)
+    : QObject(parent), m_messages(messages)
+{
+    m_menu.setObjectName(QStringLiteral("MnuGenerale"));
+    m_message = m_menu.addAction(texts.ReadString(1410));
+    QMenu* accueil = m_menu.addMenu(texts.ReadString(1411));
+    m_selectAccueil = accueil->addAction(texts.ReadString(1440));
+    m_enrAccueil = accueil->addAction(texts.ReadString(1441));
+    m_menu.addSeparator();
+    m_configuration = m_menu.addAction(texts.ReadString(1412));
+    m_icone.setContextMenu(&m_menu);
+    connect(m_message, &QAction::triggered, &m_messages, &FenetreMessages::MnuMessage);
+    connect(m_selectAccueil, &QAction::triggered, &m_messages, &FenetreMessages::MnuSelectAccueil);
+    connect(m_enrAccueil, &QAction::triggered, &m_messages, &FenetreMessages::MnuEnrAccueil);
+    connect(m_configuration, &QAction::triggered, &m_messages, &FenetreMessages::MnuConfiguration);
+    connect(&m_icone, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+        if (r == QSystemTrayIcon::DoubleClick)
+            m_messages.MnuMessage();
+    });
+    connect(&m_messages, &FenetreMessages::iconeChangee, this, &MessagesTray::afficher);
+}
+
+void MessagesTray::afficher()
+{
+    m_message->setVisible(m_messages.MnuMessageVisible());
+    m_icone.setIcon(image(m_messages.iconeActive()));
+    m_icone.setToolTip(m_messages.infoBulle());
+    m_icone.setVisible(m_messages.iconeVisible());
+}
+
+AvertirMsgFenetre::AvertirMsgFenetre(FenetreMessages& messages, const foundation::Texts& texts, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_messages(messages),
+      m_titre(new QLabel(texts.ReadString(1305), this)), m_message(new QLabel(this)),
+      m_coche(new QCheckBox(texts.ReadString(1309), this)), m_lire(new QPushButton(texts.ReadString(1310), this)),
+      m_ok(new QPushButton(texts.ReadString(10), this)), m_fermer(new QPushButton(QStringLiteral("\u2715"), this))
+{
+    setObjectName(QStringLiteral("AvertirMsgFrm"));
+    setWindowTitle(texts.ReadString(1305));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(320, 128);
+    m_titre->setObjectName(QStringLiteral("lab_form"));
+    m_titre->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    m_titre->installEventFilter(this);
+    m_message->setObjectName(QStringLiteral("LabMessage"));
+    m_message->setTextFormat(Qt::PlainText);
+    m_coche->setObjectName(QStringLiteral("CheckAvertir"));
+    m_lire->setObjectName(QStringLiteral("CdeLireMessage"));
+    m_lire->setToolTip(texts.ReadString(1310));
+    m_ok->setObjectName(QStringLiteral("CdeOk"));
+    m_fermer->setObjectName(QStringLiteral("btn_close"));
+    m_fermer->setFlat(true);
+    m_fermer->setStyleSheet(QStringLiteral("color: white;"));
+    m_fermer->setFixedSize(20, 18);
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(m_titre, 1);
+    haut->addWidget(m_fermer);
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    bas->addWidget(m_lire);
+    bas->addWidget(m_ok);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(8, 4, 8, 6);
+    l->setSpacing(4);
+    l->addLayout(haut);
+    l->addWidget(m_message, 1);
+    l->addWidget(m_coche);
+    l->addLayout(bas);
+    connect(m_coche, &QCheckBox::toggled, &m_messages, &FenetreMessages::setCheckAvertir);
+    connect(m_lire, &QPushButton::clicked, &m_messages, &FenetreMessages::avisLireMessages);
+    connect(m_ok, &QPushButton::clicked, &m_messages, &FenetreMessages::avisOk);
+    connect(m_fermer, &QPushButton::clicked, &m_messages, &FenetreMessages::avisFermer);
+    connect(&m_messages, &FenetreMessages::avisChange, this, &AvertirMsgFenetre::afficher);
+}
+
+void AvertirMsgFenetre::afficher()
+{
+    const FenetreMessages::Avis& a = m_messages.avis();
+    m_message->setText(a.LabMessage);
+    const QSignalBlocker bloque(m_coche);
+    m_coche->setChecked(a.CheckAvertir);
+    if (a.charge && a.visible) {
+        show();
+        raise();
+    } else {
+        hide();
+    }
+}
+
+// The background picture: the title band in red, the body in pale cream.
+void AvertirMsgFenetre::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor(0xff, 0xf8, 0xe6));
+    g.fillRect(QRect(0, 0, width(), 24), QColor(0xc0, 0x10, 0x10));
+    g.setPen(QPen(QColor(0xc0, 0x10, 0x10), 2));
+    g.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+// A press on the title line moves the window with the mouse.
+bool AvertirMsgFenetre::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_titre && event->type() == QEvent::MouseButtonPress) {
+        foundation::startWindowMove(*this);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace dalvora::voicemail

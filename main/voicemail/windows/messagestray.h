@@ -1,0 +1,67 @@
+#pragma once
+// The message-waiting indication on the desktop: the voice-mail tray icon with its menu,
+// blinking red and yellow while new messages wait, and the new-message notice (AvertirMsgFrm).
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace dalvora::foundation { class Texts; }
+
+namespace dalvora::voicemail {
+
+class FenetreMessages;
+
+class MessagesTray : public QObject {
+    Q_OBJECT
+public:
+    MessagesTray(FenetreMessages& messages, const foundation::Texts& texts, QObject* parent = nullptr);
+    QSystemTrayIcon& icone() { return m_icone; }
+    QMenu& MnuGenerale() { return m_menu; }
+    QAction* MnuMessage() const { return m_message; }
+    QAction* MnuSelectAccueil() const { return m_selectAccueil; }
+    QAction* MnuEnrAccueil() const { return m_enrAccueil; }
+    QAction* MnuConfiguration() const { return m_configuration; }
+    // IcoMsgNormal (yellow) or IcoMsgActif (red).
+    static QIcon image(bool actif);
+
+private:
+    void afficher();
+    FenetreMessages& m_messages;
+    QSystemTrayIcon m_icone;
+    QMenu m_menu;
+    QAction* m_message;
+    QAction* m_selectAccueil;
+    QAction* m_enrAccueil;
+    QAction* m_configuration;
+};
+
+class AvertirMsgFenetre : public QWidget {
+    Q_OBJECT
+public:
+    AvertirMsgFenetre(FenetreMessages& messages, const foundation::Texts& texts, QWidget* parent = nullptr);
+    QLabel* LabMessage() const { return m_message; }
+    QCheckBox* CheckAvertir() const { return m_coche; }
+    QPushButton* CdeLireMessage() const { return m_lire; }
+    QPushButton* CdeOk() const { return m_ok; }
+    QPushButton* btn_close() const { return m_fermer; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void afficher();
+    FenetreMessages& m_messages;
+    QLabel* m_titre;
+    QLabel* m_message;
+    QCheckBox* m_coche;
+    QPushButton* m_lire;
+    QPushButton* m_ok;
+    QPushButton* m_fermer;
+};
+
+} // namespace dalvora::voicemail

@@ -1,0 +1,248 @@
+// The studio session of the running program against a fake server that plays the voice
+// server: a recording left for a colleague in each generation, the busy set, the server's
+// end-of-play and list messages, the message indication with its notice and menu, the
+// greetings and the mailbox settings with the code that never reaches the trace.
+#include "loggedinprogram.h"
+
+#include "app/wiring/voicemailwiring.h"
+#include "tests/support/ctiframes.h"
+#include "voicemail/windows/choixbvdialogue.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+using voicemail::BoiteMessageFenetre;
+using voicemail::VuesMessagerie;
+
+namespace {
+
+VuesMessagerie& vues(test::ProgramScript& p) { return *p.windows().voiceMail.fenetres(); }
+BoiteMessageFenetre& boite(test::ProgramScript& p) { return *vues(p).boite; }
+
+void clic(test::ProgramScript& p, const std::function<QAbstractButton*()>& bouton)
+{
+    p.post([bouton] { QTest::mouseClick(bouton(), Qt::LeftButton); });
+}
+
+// The subscriber choice is modal: its mailbox picked inside its own loop.
+void choisirBoite(test::ProgramScript& p, const QString& boite)
+{
+    p.post([boite] {
+        auto* d = qobject_cast<voicemail::ChoixBvDialogue*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        for (int i = 0; i < d->ListeViewBV()->topLevelItemCount(); ++i)
+            if (d->ListeViewBV()->topLevelItem(i)->text(1) == boite)
+                d->ListeViewBV()->setCurrentItem(d->ListeViewBV()->topLevelItem(i));
+        d->Cde_Ok()->click();
+    });
+}
+
+QByteArray traceLog(test::ProgramHarness& h) { return h.folder().read(QStringLiteral("InfoVyl_101.log")); }
+
+// The agent leaves a message for Anna (mailbox 300): the session is asked, the server calls
+// the set, the record dialog opens for Anna, then stop and send.
+void recordingForAColleague(bool texte, const QList<QByteArray>& attendues)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        if (texte) {
+            s.server.sendFrame(0, "V7|");
+            s.server.sendFrame(0, "zor_abonne|1|300|Martin|Anna|3000|anna@example.org|");
+        } else {
+            s.server.sendFrame(207, "00023" "10105Agent" "30004Anna");
+        }
+        ASSERT_TRUE(s.server.expectSilence(200));
+        p.post([&p] { boite(p).ouvrir(); });
+        ASSERT_TRUE(p.waitFor([&] { return boite(p).isVisible(); }));
+        if (texte) {
+            ASSERT_TRUE(s.server.expect(test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
+                                            + test::ctiFrame(9997, "vm_request_nbmsg|101|Old|")
+                                            + test::ctiFrame(9997, "vm_listfolder|101|Inbox|")
+                                            + test::ctiFrame(9997, "vm_listfolder|101|Old|"),
+                                        5000))
+                << qPrintable(s.server.lastError());
+        }
+
+        clic(p, [&p] { return boite(p).bouton(0, BoiteMessageFenetre::CdeSendMsg); });
+        ASSERT_TRUE(p.waitFor([] { return qobject_cast<voicemail::ChoixBvDialogue*>(QApplication::activeModalWidget()); }));
+        choisirBoite(p, QStringLiteral("300"));
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(250), 5000)) << qPrintable(s.server.lastError());
+
+        s.server.sendFrame(250, "");
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(252, "201"), 5000)) << qPrintable(s.server.lastError());
+        ASSERT_TRUE(p.waitFor([&] { return vues(p).appelPoste.isVisible(); }));
+        EXPECT_FALSE(p.read<bool>([&] { return boite(p).isEnabled(); })) << "the studio dialog holds the mailbox";
+
+        s.server.sendFrame(255, "");
+        ASSERT_TRUE(p.waitFor([&] { return vues(p).enregistrement.isVisible() && !vues(p).appelPoste.isVisible(); }));
+        clic(p, [&p] { return vues(p).enregistrement.CdeOk(); });
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(attendues[0].left(4).toInt(), attendues[0].mid(5)), 5000))
+            << qPrintable(s.server.lastError());
+        clic(p, [&p] { return vues(p).enregistrement.CdeStop(); });
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(attendues[1].left(4).toInt(), attendues[1].mid(5)), 5000))
+            << qPrintable(s.server.lastError());
+        ASSERT_TRUE(p.waitFor([&] { return vues(p).envoi.isVisible(); }));
+        clic(p, [&p] { return vues(p).envoi.CdeOk(); });
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(attendues[2].left(4).toInt(), attendues[2].mid(5)), 5000))
+            << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] { return !vues(p).envoi.isVisible() && boite(p).isEnabled(); }));
+
+        // The server ends the session; the mailbox's close then still sends its end.
+        s.server.sendFrame(251, "");
+        EXPECT_TRUE(p.waitFor([&] { return !p.windows().voiceMail.session().ouverte(); }));
+    });
+}
+
+TEST(ProgramStudio, ABinaryRecordingIsSentToAColleague)
+{
+    recordingForAColleague(false, {"0260 300", "0265 ", "0263 "});
+}
+
+TEST(ProgramStudio, ATextRecordingIsSentToAColleague)
+{
+    recordingForAColleague(true, {"9997 vm_record|101|", "9997 vm_stoprecord|101|", "9997 vm_send|101|PreRec||300|"});
+}
+
+TEST(ProgramStudio, ABusySetLeavesTheRetryToTheAgentAndTheServersOtherMessagesReachTheirWindows)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        const QByteArray entries = "30" "10001" "2026-12-15" "09:00:00" "0611111";
+        s.server.sendFrame(225, entries);
+        p.post([&p] { boite(p).ouvrir(); });
+        ASSERT_TRUE(p.waitFor([&] { return boite(p).ListView1(0)->topLevelItemCount() == 1; }));
+        p.post([&p] {
+            QTreeWidget* l = boite(p).ListView1(0);
+            boite(p).ClasseurMessage()->setCurrentIndex(0);
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
+            QTest::mouseClick(boite(p).bouton(0, BoiteMessageFenetre::CdePlayMsg), Qt::LeftButton);
+        });
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(250), 5000)) << qPrintable(s.server.lastError());
+        s.server.sendFrame(250, "");
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(252, "201"), 5000));
+        s.server.sendFrame(253, "");
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(251), 5000)) << qPrintable(s.server.lastError());
+        ASSERT_TRUE(p.waitFor([&] { return vues(p).appelPoste.CdeOk()->isVisible(); }));
+        EXPECT_TRUE(p.read<bool>([&] { return vues(p).appelPoste.CdeAnnuler()->isVisible(); }));
+        EXPECT_EQ(p.read<QString>([&] { return vues(p).appelPoste.Info()->text(); }),
+                  QStringLiteral("Votre poste est occupé."));
+
+        // Retry, then the set answers: the message plays, and the server's end of playing
+        // closes the play window.
+        clic(p, [&p] { return vues(p).appelPoste.CdeOk(); });
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(250), 5000)) << qPrintable(s.server.lastError());
+        s.server.sendFrame(250, "");
+        s.server.sendFrame(255, "");
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(252, "201") + test::ctiFrame(256, "0001"), 5000))
+            << qPrintable(s.server.lastError());
+        ASSERT_TRUE(p.waitFor([&] { return vues(p).lecture.isVisible(); }));
+        s.server.sendFrame(258, "");
+        EXPECT_TRUE(p.waitFor([&] { return !vues(p).lecture.isVisible() && boite(p).isEnabled(); }));
+        p.gui([&p] { boite(p).ListView1(1)->setEnabled(false); });
+        s.server.sendFrame(266, "");
+        EXPECT_TRUE(p.waitFor([&] { return boite(p).ListView1(1)->isEnabled(); }));
+        // A studio message the client does not know is traced and dropped.
+        s.server.sendFrame(259, "0001");
+        s.server.sendFrame(272, "");
+        EXPECT_TRUE(s.server.expectSilence(300));
+        EXPECT_TRUE(traceLog(harness).contains("259")) << traceLog(harness).right(2000).constData();
+    });
+}
+
+TEST(ProgramStudio, NewMessagesBlinkTheIconAndRaiseTheNoticeWhichOpensTheMailbox)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        const QByteArray entries = "30" "10001" "2026-12-15" "09:00:00" "0611111"
+                                   "30" "10002" "2026-12-15" "10:00:00" "0622222";
+        s.server.sendFrame(225, entries);
+        ASSERT_TRUE(p.waitFor([&] { return vues(p).avertir.isVisible(); }));
+        EXPECT_EQ(p.read<QString>([&] { return vues(p).avertir.LabMessage()->text(); }),
+                  QStringLiteral("Vous avez 2 nouveaux messages."));
+        EXPECT_TRUE(p.read<bool>([&] { return p.windows().voiceMail.messages().clignote(); }));
+        EXPECT_EQ(p.read<QString>([&] { return p.windows().voiceMail.messages().infoBulle(); }),
+                  QStringLiteral("Dalvora - 2 nouveau(x) message(s)"));
+        clic(p, [&p] { return vues(p).avertir.CdeLireMessage(); });
+        EXPECT_TRUE(p.waitFor([&] { return boite(p).isVisible() && !vues(p).avertir.isVisible(); }));
+
+        // The menu's mailbox settings: asked, shown, confirmed; the code is uploaded and stored
+        // but never traced.
+        p.post([&p] { vues(p).tray.MnuConfiguration()->trigger(); });
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(200), 5000)) << qPrintable(s.server.lastError());
+        s.server.sendFrame(201, "0206Dupont" "05049753");
+        s.server.sendFrame(205, "");
+        ASSERT_TRUE(p.waitFor([&] { return vues(p).confBV.isVisible(); }));
+        EXPECT_EQ(p.read<QString>([&] { return vues(p).confBV.champ(2)->text(); }), QStringLiteral("Dupont"));
+        EXPECT_FALSE(p.read<QString>([&] { return vues(p).confBV.champ(0)->text(); }).contains(QStringLiteral("9753")));
+        EXPECT_TRUE(p.read<bool>([&] { return vues(p).confBV.CdeAppel()->isVisible(); }));
+        clic(p, [&p] { return vues(p).confBV.CdeOk(); });
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(201, "0206Dupont") + test::ctiFrame(201, "05049753")
+                                        + test::ctiFrame(201, "1101F") + test::ctiFrame(201, "1701F")
+                                        + test::ctiFrame(201, "3501F"),
+                                    5000))
+            << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] { return !vues(p).confBV.isVisible(); }));
+        EXPECT_FALSE(traceLog(harness).contains("9753")) << "the code is masked in the trace";
+        EXPECT_FALSE(harness.folder().read(QStringLiteral("file/101.txt")).contains("9753"));
+
+        // The count falls to nothing: the icon stops blinking.
+        s.server.sendFrame(225, "");
+        EXPECT_TRUE(p.waitFor([&] { return !p.windows().voiceMail.messages().clignote(); }));
+    });
+}
+
+TEST(ProgramStudio, TheGreetingMenusChooseTheActiveGreetingAndOpenTheGreetingSession)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        p.post([&p] { vues(p).tray.MnuSelectAccueil()->trigger(); });
+        ASSERT_TRUE(p.waitFor([&] { return vues(p).choixAccueil.isVisible(); }));
+        p.post([&p] {
+            vues(p).choixAccueil.NumMessageAccueil(3)->setChecked(true);
+            vues(p).choixAccueil.Cde_Ok()->click();
+        });
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(201, "07013"), 5000)) << qPrintable(s.server.lastError());
+
+        p.post([&p] { vues(p).tray.MnuEnrAccueil()->trigger(); });
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(250), 5000)) << qPrintable(s.server.lastError());
+        s.server.sendFrame(250, "");
+        s.server.sendFrame(255, "");
+        ASSERT_TRUE(p.waitFor([&] { return vues(p).accueil.CdePlay()->isVisible(); }));
+        clic(p, [&p] { return vues(p).accueil.CdeRecord(); });
+        ASSERT_TRUE(p.waitFor([&] { return vues(p).enregistrementAccueil.isVisible(); }));
+        clic(p, [&p] { return vues(p).enregistrementAccueil.CdeOk(); });
+        clic(p, [&p] { return vues(p).enregistrementAccueil.CdeStop(); });
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(252, "201") + test::ctiFrame(276, "1") + test::ctiFrame(273)
+                                        + test::ctiFrame(274),
+                                    5000))
+            << qPrintable(s.server.lastError());
+        clic(p, [&p] { return vues(p).accueil.Cde_Ok(); });
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(251), 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] { return !vues(p).accueil.isVisible(); }));
+
+        // The menu's first entry opens the mailbox window.
+        p.post([&p] { vues(p).tray.MnuMessage()->trigger(); });
+        EXPECT_TRUE(p.waitFor([&] { return boite(p).isVisible(); }));
+    });
+}
+
+} // namespace

@@ -1,0 +1,402 @@
+// The studio session as a state machine on short durations: the server's progress messages,
+// the extension's answer, the watchdogs of each generation, the dialog's texts and buttons,
+// retry and give-up; then the dialogs of an open session with their frames in both
+// generations, and their closing once the session drops.
+#include "tests/support/studiofixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+using namespace dalvora::voicemail;
+using dalvora::test::StudioFixture;
+
+namespace {
+
+std::map<int, QString> textes()
+{
+    std::map<int, QString> t;
+    for (int n : {167, 170, 171, 172, 190, 191, 192, 193, 194, 498, 1001, 1009, 1010, 1012, 1032, 1033, 1034})
+        t[n] = QStringLiteral("T%1").arg(n);
+    return t;
+}
+
+struct Studio : StudioFixture {
+    Studio() : StudioFixture(textes()) {}
+    // The mailbox window loaded on three messages (heard, new, archived) and a session asked
+    // for in mode "Message".
+    void boiteChargee()
+    {
+        binary(225, QStringLiteral("30") + QStringLiteral("20001" "2026-12-15" "09:00:00" "0611111")
+                        + QStringLiteral("30") + QStringLiteral("10002" "2026-12-15" "10:00:00" "0622222")
+                        + QStringLiteral("26") + QStringLiteral("30003" "2026-12-14" "08:00:00" "300"));
+        boiteLogic.charger();
+        nouvelles();
+    }
+    void demander(const QString& mode)
+    {
+        session.ModeSessionBV = mode;
+        commandes.appelStudio();
+        watch.startAttenteConnexion();
+        nouvelles();
+    }
+    QString dialogue() const
+    {
+        if (!studioLogic.charge())
+            return QStringLiteral("-");
+        return studioLogic.Info() + (studioLogic.CdeOkVisible() ? QStringLiteral(" ok") : QString())
+               + (studioLogic.CdeAnnulerVisible() ? QStringLiteral(" annuler") : QString());
+    }
+};
+
+TEST(StudioSession, TheServersCallIsAnsweredWithTheExtensionThenTheSelectedMessagePlays)
+{
+    Studio t;
+    t.boiteChargee();
+    t.boiteLogic.clicItem(0, 1);
+    t.boiteLogic.doubleClic(0);
+    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("250:")});
+    EXPECT_TRUE(t.watch.attenteConnexionActive());
+
+    t.studio(250);
+    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("252:2001")});
+    EXPECT_TRUE(t.session.ouverte());
+    EXPECT_FALSE(t.watch.attenteConnexionActive());
+    EXPECT_TRUE(t.watch.attenteDecrochageActive());
+    EXPECT_EQ(t.dialogue(), QStringLiteral("T190"));
+
+    t.studio(255);
+    EXPECT_FALSE(t.watch.attenteDecrochageActive());
+    EXPECT_EQ(t.dialogue(), QStringLiteral("-"));
+    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("256:0002")}) << "the message at the clicked position: the new one sorts first";
+    EXPECT_TRUE(t.dialogues.lecture().charge);
+    EXPECT_EQ(t.dialogues.lecture().Labecoute, QStringLiteral("T1012"));
+
+    // The server's end of playing closes the play window; its end of session clears the flag.
+    t.studio(258);
+    EXPECT_FALSE(t.dialogues.lecture().charge);
+    t.studio(251);
+    EXPECT_FALSE(t.session.ouverte());
+    EXPECT_TRUE(t.nouvelles().isEmpty());
+}
+
+TEST(StudioSession, BusyAndNoAnswerInEachModeShowTheirTextWithBothButtons)
+{
+    struct Row {
+        int opcode;
+        const char* mode;
+        const char* texte;
+        bool sessionApres;
+        const char* modeApres;
+        QList<int> etats;
+    };
+    const Row rows[] = {
+        {253, "Message", "T191 ok annuler", false, "Message", {5, 1}},
+        {254, "Message", "T192 ok annuler", false, "Message", {5, 2}},
+        {253, "Accueil", "T191 ok annuler", false, "Accueil", {5, 1}},
+        {254, "Accueil", "T192 ok annuler", false, "Accueil", {5, 2}},
+        {253, "", "T191 ok annuler", true, "", {5, 1}},
+        // The mail client's session keeps its flag until the server's end.
+        {253, "Smtp", "T191 ok annuler", true, "", {5, 1}},
+    };
+    for (const Row& r : rows) {
+        Studio t;
+        t.demander(QString::fromLatin1(r.mode));
+        t.studio(250);
+        t.nouvelles();
+        t.studio(r.opcode);
+        SCOPED_TRACE(std::to_string(r.opcode) + " " + r.mode);
+        EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("251:")});
+        EXPECT_FALSE(t.watch.attenteDecrochageActive());
+        EXPECT_EQ(t.dialogue(), QLatin1String(r.texte));
+        EXPECT_EQ(t.session.ouverte(), r.sessionApres);
+        EXPECT_EQ(t.session.ModeSessionBV, QLatin1String(r.modeApres));
+        EXPECT_EQ(t.peers2.etats, r.etats);
+    }
+}
+
+TEST(StudioSession, RetryAsksAgainAndGiveUpEndsTheSessionOnTheServerToo)
+{
+    Studio t;
+    t.demander(QStringLiteral("Message"));
+    t.studio(250);
+    t.studio(253);
+    t.nouvelles();
+    t.studioLogic.CdeOk();
+    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("250:")});
+    EXPECT_EQ(t.dialogue(), QStringLiteral("T191")) << "both buttons hidden until the next result";
+    EXPECT_TRUE(t.watch.attenteConnexionActive());
+
+    t.studio(250);
+    t.nouvelles();
+    t.studioLogic.CdeAnnuler();
+    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("251:")});
+    EXPECT_FALSE(t.session.ouverte());
+    EXPECT_EQ(t.dialogue(), QStringLiteral("-"));
+}
+
+TEST(StudioSession, ARefusalWhileTheRequestWaitsOpensTheDialogWithCancelOnly)
+{
+    Studio t;
+    t.demander(QStringLiteral("Message"));
+    t.studio(251);
+    EXPECT_EQ(t.dialogue(), QStringLiteral("T498 annuler"));
+    EXPECT_FALSE(t.watch.attenteConnexionActive());
+
+    // After the server's call the same end shows nothing.
+    Studio u;
+    u.demander(QStringLiteral("Message"));
+    u.studio(250);
+    u.studioLogic.decharger();
+    u.studio(251);
+    EXPECT_EQ(u.dialogue(), QStringLiteral("-"));
+    EXPECT_FALSE(u.session.ouverte());
+}
+
+TEST(StudioSession, ThePickUpWaitIsShorterUnderTheTextGeneration)
+{
+    for (const bool texte : {true, false}) {
+        Studio t;
+        t.durees.voiceMailPickUpWaitText = 50;
+        t.durees.voiceMailPickUpWait = 5000;
+        t.flags.setFlag_ProtocoleTexte(texte);
+        t.demander(QStringLiteral("Message"));
+        t.studio(250);
+        const bool fired = Studio::attendre([&] { return t.dialogue() == QLatin1String("T193 ok annuler"); }, 800);
+        EXPECT_EQ(fired, texte) << (texte ? "text" : "binary");
+        EXPECT_TRUE(t.nouvelles().filter(QStringLiteral("251")).isEmpty()) << "no end is sent on the pick-up wait";
+    }
+}
+
+TEST(StudioSession, NoServerAnswerEndsTheRequestAndTellsTheDialog)
+{
+    Studio t;
+    t.demander(QStringLiteral("Message"));
+    ASSERT_TRUE(Studio::attendre([&] { return !t.watch.attenteConnexionActive(); }));
+    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("251:")});
+    EXPECT_EQ(t.dialogue(), QStringLiteral("-")) << "no dialog was loaded, nothing on screen";
+
+    // A retry from a failed dialog that gets no answer shows text 194 with its retry button.
+    t.studio(250);
+    t.studio(254);
+    t.studioLogic.CdeOk();
+    ASSERT_TRUE(Studio::attendre([&] { return t.dialogue().startsWith(QLatin1String("T194")); }));
+    EXPECT_EQ(t.dialogue(), QStringLiteral("T194 ok"));
+}
+
+TEST(StudioSession, AnUnaskedCallIsAnsweredAndItsDialogCanBeClosed)
+{
+    Studio t;
+    t.studio(250);
+    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("252:2001")});
+    ASSERT_TRUE(Studio::attendre([&] { return t.dialogue() == QLatin1String("T193 ok annuler"); }));
+    t.studioLogic.CdeAnnuler();
+    EXPECT_EQ(t.dialogue(), QStringLiteral("-"));
+}
+
+TEST(StudioSession, ARegisteredMailClientTakesEveryStep)
+{
+    Studio t;
+    t.peers2.client = true;
+    t.demander(QStringLiteral("Smtp"));
+    for (int op : {250, 253, 254, 255, 251})
+        t.studio(op);
+    EXPECT_EQ(t.peers2.etats, (QList<int>{5, 1, 2, 3, 4}));
+    EXPECT_TRUE(t.nouvelles().isEmpty());
+    EXPECT_FALSE(t.session.ouverte());
+    EXPECT_EQ(t.dialogue(), QStringLiteral("-"));
+}
+
+TEST(StudioSession, AnsweredForARecordingOpensTheRecordDialogForTheRecipient)
+{
+    Studio t;
+    t.boiteChargee();
+    t.peers2.choix = QStringLiteral("0300");
+    t.boiteLogic.envoyer(0);
+    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("250:")});
+    t.studio(250);
+    t.studio(255);
+    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("252:2001")}) << "no message is played";
+    ASSERT_TRUE(t.dialogues.enregistrement().charge);
+    EXPECT_EQ(t.dialogues.enregistrement().Destinataire, QStringLiteral("0300"));
+
+    // The mail client's session plays the message it asked for.
+    Studio u;
+    u.session.IdMessageSmtp = QStringLiteral("0042");
+    u.demander(QStringLiteral("Smtp"));
+    u.studio(250);
+    u.studio(255);
+    EXPECT_EQ(u.nouvelles(), (QStringList{QStringLiteral("252:2001"), QStringLiteral("256:0042")}));
+}
+
+// --- The dialogs of an open session ---
+
+struct Dialogues : Studio {
+    explicit Dialogues(bool texte)
+    {
+        flags.setFlag_ProtocoleTexte(texte);
+        boiteChargee();
+        session.Flag_SessionBV = 1;
+        session.ModeSessionBV = QStringLiteral("Message");
+        session.NumeroRappelBV = QStringLiteral("300");
+    }
+};
+
+TEST(StudioDialogs, RecordStopReplayAndSendInEachGeneration)
+{
+    struct Row {
+        bool texte;
+        QStringList attendues;
+    };
+    const Row rows[] = {
+        {false, {"260:300", "265:", "261:", "263:"}},
+        {true, {"9997:vm_record|200|", "9997:vm_stoprecord|200|", "9997:vm_play|200|PreRec|qavmsg1|",
+                "9997:vm_send|200|PreRec||300|"}},
+    };
+    for (const Row& r : rows) {
+        Dialogues t(r.texte);
+        t.dialogues.ouvrirEnregistrement(QStringLiteral("300"));
+        EXPECT_EQ(t.dialogues.enregistrement().Info, QStringLiteral("T1032\r\nT1033"));
+        t.dialogues.enregistrementOk();
+        EXPECT_EQ(t.dialogues.enregistrement().Info, QStringLiteral("T1034"));
+        EXPECT_TRUE(t.dialogues.enregistrement().CdeStop);
+        EXPECT_FALSE(t.dialogues.enregistrement().CdeOk || t.dialogues.enregistrement().CdeAnnuler);
+        t.dialogues.enregistrementStop();
+        EXPECT_FALSE(t.dialogues.enregistrement().charge);
+        ASSERT_TRUE(t.dialogues.envoi().charge);
+        t.dialogues.envoiRejouer();
+        t.dialogues.envoiEnvoyer();
+        EXPECT_FALSE(t.dialogues.envoi().charge);
+        EXPECT_EQ(t.nouvelles(), r.attendues);
+    }
+}
+
+TEST(StudioDialogs, ABlankRecipientRecordsWithoutOneAndTheDiscardIsOneOpcodeInBothGenerations)
+{
+    for (const bool texte : {false, true}) {
+        Dialogues t(texte);
+        t.dialogues.ouvrirEnregistrement(QStringLiteral("   "));
+        t.dialogues.enregistrementOk();
+        t.dialogues.enregistrementStop();
+        t.nouvelles();
+        // Record again: a new record dialog with no recipient.
+        t.dialogues.envoiReenregistrer();
+        EXPECT_TRUE(t.dialogues.enregistrement().Destinataire.isEmpty());
+        t.dialogues.enregistrementOk();
+        t.dialogues.enregistrementStop();
+        t.questions.answer = false;
+        t.dialogues.envoiAbandonner();
+        EXPECT_TRUE(t.dialogues.envoi().charge) << "No keeps the recording";
+        t.questions.answer = true;
+        t.dialogues.envoiAbandonner();
+        EXPECT_FALSE(t.dialogues.envoi().charge);
+        const QStringList f = t.nouvelles();
+        EXPECT_EQ(f.last(), QStringLiteral("262:"));
+        if (!texte) {
+            EXPECT_EQ(f.first(), QStringLiteral("264:"));
+        }
+        EXPECT_TRUE(t.questions.asked.last().endsWith(QStringLiteral("T167\r\n")));
+    }
+}
+
+TEST(StudioDialogs, CancellingARecordingBringsTheSendDialogBackOnlyWithoutTheMailbox)
+{
+    Dialogues t(false);
+    t.dialogues.ouvrirEnregistrement(QStringLiteral("300"));
+    t.dialogues.enregistrementAnnuler();
+    EXPECT_FALSE(t.dialogues.envoi().charge) << "the mailbox window is loaded";
+    EXPECT_TRUE(t.nouvelles().isEmpty());
+
+    t.boiteLogic.decharger();
+    t.dialogues.ouvrirEnregistrement(QString());
+    t.dialogues.enregistrementAnnuler();
+    EXPECT_TRUE(t.dialogues.envoi().charge);
+    EXPECT_EQ(t.dialogues.envoi().destinataire, QStringLiteral("300"));
+}
+
+TEST(StudioDialogs, StoppingAPlaybackNamesTheWindowsThatPlay)
+{
+    Dialogues t(false);
+    t.f.settings.EcrireParam(QStringLiteral("VYL_Accueil"), QStringLiteral("Init"), QStringLiteral("Oui"));
+    t.accueils.ouvrir();
+    t.dialogues.afficherLecture(QStringLiteral("2026-12-15 09:00:00 => 0611111"));
+    EXPECT_EQ(t.dialogues.lecture().Labecoute, QStringLiteral("T1010"));
+    EXPECT_EQ(t.dialogues.lecture().Comments, QStringLiteral(" T1009 2026-12-15 09:00:00 => 0611111"));
+    EXPECT_FALSE(t.accueils.visible()) << "the greeting window hides while it plays";
+    t.nouvelles();
+    t.dialogues.lectureStop();
+    EXPECT_EQ(t.nouvelles(), (QStringList{QStringLiteral("271:"), QStringLiteral("257:")}));
+    EXPECT_TRUE(t.accueils.visible());
+
+    Dialogues u(false);
+    u.boiteLogic.decharger();
+    u.dialogues.afficherLecture(std::nullopt);
+    u.dialogues.setCommentairesMsg(QString());
+    EXPECT_EQ(u.dialogues.lecture().Comments, QStringLiteral("T1001"));
+    u.dialogues.lectureStop();
+    EXPECT_TRUE(u.nouvelles().isEmpty()) << "neither window: nothing to stop";
+    EXPECT_FALSE(u.dialogues.lecture().charge);
+
+    Dialogues v(true);
+    v.dialogues.ouvrirLecture();
+    v.dialogues.lectureStop();
+    EXPECT_EQ(v.nouvelles(), QStringList{QStringLiteral("9997:vm_stopplay|200|")});
+}
+
+TEST(StudioDialogs, TheGreetingRecordingStopsOnce)
+{
+    struct Row {
+        bool texte;
+        QStringList attendues;
+    };
+    const Row rows[] = {
+        {false, {"276:4", "273:", "274:"}},
+        {true, {"9997:vm_recordacc|200|4|", "9997:vm_stoprecordacc|200|"}},
+    };
+    for (const Row& r : rows) {
+        Dialogues t(r.texte);
+        t.session.ModeSessionBV = QStringLiteral("Accueil");
+        t.accueils.ouvrir();
+        t.accueils.setNumero(4);
+        t.nouvelles();
+        t.accueils.CdeRecord();
+        EXPECT_FALSE(t.accueils.active());
+        EXPECT_EQ(t.dialogues.enregistrementAccueil().Info, QStringLiteral("T170\r\nT171"));
+        t.dialogues.accueilOk();
+        EXPECT_EQ(t.dialogues.enregistrementAccueil().Info, QStringLiteral("T172"));
+        t.dialogues.accueilStop();
+        EXPECT_TRUE(t.accueils.active());
+        EXPECT_FALSE(t.dialogues.enregistrementAccueil().charge);
+        EXPECT_EQ(t.nouvelles(), r.attendues);
+    }
+
+    // The server's end of a greeting session closes a running recording with its stop.
+    Dialogues t(false);
+    t.session.ModeSessionBV = QStringLiteral("Accueil");
+    t.accueils.ouvrir();
+    t.accueils.CdeRecord();
+    t.dialogues.accueilOk();
+    t.nouvelles();
+    t.studio(251);
+    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("274:")});
+    EXPECT_FALSE(t.dialogues.enregistrementAccueil().charge);
+    EXPECT_TRUE(t.accueils.active());
+}
+
+TEST(StudioDialogs, EveryDialogClosesOnceTheSessionDrops)
+{
+    Dialogues t(false);
+    t.dialogues.ouvrirLecture();
+    t.dialogues.ouvrirEnregistrementAccueil();
+    t.dialogues.ouvrirEnregistrement(QStringLiteral("300"));
+    t.dialogues.enregistrementOk();
+    t.nouvelles();
+    t.session.Flag_SessionBV = 0;
+    ASSERT_TRUE(Studio::attendre([&] {
+        return !t.dialogues.lecture().charge && !t.dialogues.enregistrement().charge &&
+               !t.dialogues.enregistrementAccueil().charge;
+    }));
+    EXPECT_TRUE(Studio::attendre([&] { return !t.dialogues.envoi().charge; }));
+    EXPECT_TRUE(t.nouvelles().isEmpty()) << "a dialog whose session ended sends nothing";
+}
+
+} // namespace
