@@ -12,6 +12,7 @@
 #include "session/acdgroups.h"
 #include "session/linksession.h"
 #include "tests/support/statusbarfixture.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/screenshots.h"
 
 #include <QApplication>
@@ -299,6 +300,7 @@ TEST_F(AgentLineScreens, TheNortelBarAndTheGroupWindowAreDrawnOnTheScreen)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    test::textesLivres(g.folder(), g.texts);
     groupe(4, "Ventes", false);
     groupe(3, "Support", true);
     groupe(12, "Accueil", false);
