@@ -70,7 +70,7 @@ int runProgram(const QString& line, ProgramHost& host)
     CallFeatureSet callFeatures(CallFeatureSet::Needs{.core = core, .agent = agent, .calls = calls,
                                                       .callWindows = callWindows, .agentSession = agentSession});
     LineStatusUnit lineStatus({.core = core, .agent = agent, .session = session, .agentSession = agentSession,
-                               .callFeatures = callFeatures});
+                               .callFeatures = callFeatures, .callTray = callTray});
     DispatchUnit dispatch({.core = core, .agent = agent, .history = history, .calls = calls, .queues = queues,
                            .voiceMail = voiceMail, .decoder = decoder, .supervision = supervision,
                            .session = session, .agentSession = agentSession, .lineStatus = lineStatus.decoder});

@@ -73,6 +73,14 @@ void CallTray::Unload()
     Q_EMIT iconChanged(false);
 }
 
+void CallTray::retirerIcone()
+{
+    if (!m_icon)
+        return;
+    m_icon = false;
+    Q_EMIT iconChanged(false);
+}
+
 void CallTray::boutonGauche()
 {
     if (!m_loaded)

@@ -53,6 +53,8 @@ public:
     void Load();
     // At the link's close, the log-off and the quit: the icon goes.
     void Unload();
+    // On the Nortel PBX the call notification keeps no icon of its own; the window stays loaded.
+    void retirerIcone();
     bool loaded() const { return m_loaded; }
     bool iconVisible() const { return m_icon; }
     const QString& tip() const { return m_tip; }

@@ -6,6 +6,8 @@
 #include "socketclient.h"
 
 #include "agent/agentmenu.h"
+#include "app/wiring/calltraywiring.h"
+#include "calls/calltray.h"
 #include "agent/listeacdadmin.h"
 #include "agent/logoffnotice.h"
 #include "agent/nortelstatusbar.h"
@@ -118,6 +120,7 @@ TEST(ProgramNortelBar, TheTrayOpensTheTwoIconBarThatFollowsTheLineAndSendsTheNor
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().callTray.tray().iconVisible(); }));
         s.server.sendFrame(9996, "101|106|");
         agent::NortelStatusBar& bar = p.windows().lineStatus.nortelBar;
         agent::FormLogVYLNORTEL& window = p.windows().agentLineWindows.formLogVYLNortel;
@@ -127,6 +130,9 @@ TEST(ProgramNortelBar, TheTrayOpensTheTwoIconBarThatFollowsTheLineAndSendsTheNor
             return window.isVisible();
         }));
         EXPECT_TRUE(p.read<bool>([&] { return bar.icone(agent::NortelStatusBar::kLogOn).tag.isEmpty(); }));
+        // The call notification keeps no icon of its own on this PBX.
+        EXPECT_FALSE(p.read<bool>([&] { return p.windows().callTray.tray().iconVisible(); }));
+        EXPECT_TRUE(p.read<bool>([&] { return p.windows().callTray.tray().loaded(); }));
 
         s.server.sendFrame(9996, "101|83|");
         ASSERT_TRUE(p.waitFor([&] {

@@ -4,6 +4,7 @@
 #include "app/wiring/agentsessionwiring.h"
 #include "app/wiring/agentwiring.h"
 #include "app/wiring/callfeatures.h"
+#include "app/wiring/calltraywiring.h"
 #include "app/wiring/dispatchwiring.h"
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
@@ -41,13 +42,8 @@ void DialPadLinePictures::setPictureTip(const QString& name, const QString& tip)
         m_pending.request(QStringLiteral("info-bulle de l'image ") + name + QStringLiteral(" du clavier"));
 }
 
-void PendingCallIcon::retirer()
-{
-    m_pending.request(QStringLiteral("icone de notification d'appel NidAppel retiree"));
-}
-
 LineStatusUnit::LineStatusUnit(const Needs& n)
-    : pending(n.core.station.logs), pictures(n.callFeatures.menuCommands(), pending), callIcon(pending),
+    : pending(n.core.station.logs), pictures(n.callFeatures.menuCommands(), pending), callIcon(n.callTray.tray()),
       windowSender(n.core.link.ctiLink),
       nortelBar(n.core.shared.texts, n.core.kit.serverSend, n.core.station.settings),
       decoder({.pabx = n.core.link.pabx,

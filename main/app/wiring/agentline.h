@@ -10,6 +10,7 @@
 #include "agent/windows/formlogvylnortel.h"
 #include "agent/windows/logoffnoticewindow.h"
 #include "agent/windows/statvylwindow.h"
+#include "calls/calltray.h"
 #include "cti/linestatusdecoder.h"
 
 #include "app/wiring/pendingowners.h"
@@ -23,6 +24,7 @@ namespace dalvora::app {
 struct AgentSessionUnit;
 struct AgentWindowUnit;
 class CallFeatureSet;
+class CallTrayUnit;
 struct DispatchUnit;
 struct SessionUnit;
 
@@ -42,14 +44,14 @@ private:
     const PendingOwners& m_pending;
 };
 
-// The call notification has no tray icon of its own yet: its removal is traced.
-class PendingCallIcon final : public cti::CallNotificationIcon {
+// The call notification's icon is the call tray's.
+class CallTrayIcon final : public cti::CallNotificationIcon {
 public:
-    explicit PendingCallIcon(const PendingOwners& pending) : m_pending(pending) {}
-    void retirer() override;
+    explicit CallTrayIcon(calls::CallTray& tray) : m_tray(tray) {}
+    void retirer() override { m_tray.retirerIcone(); }
 
 private:
-    const PendingOwners& m_pending;
+    calls::CallTray& m_tray;
 };
 
 // The line-status decoder with the Nortel bar it lights: built before the dispatch table,
@@ -61,12 +63,13 @@ struct LineStatusUnit {
         SessionUnit& session;
         AgentSessionUnit& agentSession;
         CallFeatureSet& callFeatures;
+        CallTrayUnit& callTray; // the call notification's icon
     };
     explicit LineStatusUnit(const Needs& needs);
 
     const PendingOwners pending;
     DialPadLinePictures pictures;
-    PendingCallIcon callIcon;
+    CallTrayIcon callIcon;
     link::CtiLinkWindowSender windowSender;
     agent::NortelStatusBar nortelBar;
     cti::LineStatusDecoder decoder;
