@@ -1,4 +1,5 @@
 #include "tests/support/screenshot.h"
+#include "tests/support/screenshots.h"
 
 #include "foundation/texts.h"
 #include "tests/support/foundationstack.h"
@@ -7,21 +8,11 @@
 
 #include <QDir>
 #include <QScreen>
-#include <QSet>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 namespace dalvora::test {
-
-int couleurs(const QImage& image, const QRect& r)
-{
-    QSet<QRgb> seen;
-    for (int y = r.top(); y <= r.bottom() && y < image.height(); ++y)
-        for (int x = r.left(); x <= r.right() && x < image.width(); ++x)
-            seen.insert(image.pixel(x, y));
-    return int(seen.size());
-}
 
 void textesLivres(TempProgramFolder& folder, foundation::Texts& texts)
 {
@@ -47,11 +38,11 @@ void photographier(QWidget* w, const QString& name, QPoint at)
         const QRect g = w->frameGeometry().translated(-screen->geometry().topLeft());
         zone = QRect(g.topLeft() * ratio, g.size() * ratio);
         shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        if (couleurs(shot, zone) >= 8)
+        if (distinctColours(shot, zone) >= 8)
             break;
     }
-    EXPECT_GE(couleurs(shot, zone), 8) << qPrintable(name);
-    const QString folder = QDir::cleanPath(binDir() + QStringLiteral("/../screenshots"));
+    EXPECT_GE(distinctColours(shot, zone), 8) << qPrintable(name);
+    const QString folder = screenshotFolder();
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_TRUE(shot.copy(zone).save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
     w->hide();

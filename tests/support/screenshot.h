@@ -17,9 +17,6 @@ class TempProgramFolder;
 // ships, and the texts are read again from it.
 void textesLivres(TempProgramFolder& folder, foundation::Texts& texts);
 
-// Distinct colours in a rectangle of the image: a drawn window has many, an empty one one.
-int couleurs(const QImage& image, const QRect& r);
-
 // at: where the window is shown; a negative x leaves it where it is.
 void photographier(QWidget* w, const QString& name, QPoint at = {40, 40});
 
