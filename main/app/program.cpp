@@ -92,7 +92,7 @@ int runProgram(const QString& line, ProgramHost& host)
                          .questions = core.station.userQuestions()},
                         {.statusBar = agentSession.statusBar, .communication = calls.frmCommunication,
                          .communicationView = callWindows.formAppelSortantCsta, .dialPad = callWindows.formClavier,
-                         .supervision = supervision.windows});
+                         .supervision = supervision.windows, .database = databaseWindows.windows});
     AgentLineWindows agentLineWindows(
         {.core = core, .line = lineStatus, .notices = agentNotices, .agentSession = agentSession});
     wireProgramEnd({.mainWindow = main.mainWindow, .agent = agent.connectFrm, .logOff = agentSession.logOff,

@@ -1,10 +1,13 @@
 // The about box in the running program: its default display brings the status bar, stored
-// far off, back to the screen's top-left corner and resets the stored position.
+// far off, and the open directory back to the screen's top-left corner and resets the stored
+// position.
 #include "loggedinprogram.h"
 
 #include "agent/statusbar.h"
 #include "app/wiring/aboutwiring.h"
 #include "foundation/windows/frmabout.h"
+#include "history/windows/formannuairevyl.h"
+#include "history/windows/historywindows.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +23,8 @@ TEST(ProgramAboutBox, DefaultDisplayBringsTheStatusBarBackToTheTopLeftCorner)
         ASSERT_TRUE(s.logIn());
         p.gui([&] {
             p.windows().statusBar.layout().moveTo(4000, 3000);
+            p.windows().historyWindows.ouvrirAnnuaire();
+            p.windows().historyWindows.annuaire()->move(300, 200);
             p.windows().about.open();
         });
         ASSERT_TRUE(p.read<bool>([&] { return p.windows().about.window() != nullptr; }));
@@ -28,6 +33,7 @@ TEST(ProgramAboutBox, DefaultDisplayBringsTheStatusBarBackToTheTopLeftCorner)
             const agent::StatusBarLayout& l = p.windows().statusBar.layout();
             return l.left() == 0 && l.top() == 0;
         }));
+        EXPECT_EQ(p.read<QPoint>([&] { return p.windows().historyWindows.annuaire()->pos(); }), QPoint(0, 0));
         const QByteArray agent = harness.folder().read(QStringLiteral("file/101.txt"));
         EXPECT_TRUE(agent.contains("[SOFTWARE\\Velmor\\VYL\\Log]\r\nLeft=0\r\nTop=0")) << agent.constData();
         EXPECT_TRUE(agent.contains("[Config_Attente]\r\nInit=Non")) << agent.constData();

@@ -4,6 +4,8 @@
 #include "cti/communicationwindow.h"
 #include "foundation/logs.h"
 #include "foundation/windows/frmabout.h"
+#include "history/windows/formannuairevyl.h"
+#include "history/windows/historywindows.h"
 #include "platform/twips.h"
 #include "supervision/windows/supervisionwindows.h"
 #include "supervision/windows/supvylwindow.h"
@@ -54,7 +56,7 @@ void AboutBoxOwner::resetCommunicationWindow()
         m_w.communication.hide();
 }
 
-// The qualification and directory windows are not built: the request is traced.
+// The qualification window is not built: the request is traced.
 void AboutBoxOwner::qualificationToScreenCentre()
 {
     m_s.logs.TraceInfo(QStringLiteral(" frmAbout Affichage par defaut : fenetre de qualification absente"));
@@ -68,7 +70,8 @@ void AboutBoxOwner::supervisionToTopLeft()
 
 void AboutBoxOwner::directoryToTopLeft()
 {
-    m_s.logs.TraceInfo(QStringLiteral(" frmAbout Affichage par defaut : repertoire absent"));
+    if (history::FormAnnuaireVYL* directory = m_w.database.annuaire())
+        directory->move(0, 0);
 }
 
 } // namespace dalvora::app

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace dalvora::agent { class StatusBar; }
 namespace dalvora::cti { class CommunicationWindow; }
+namespace dalvora::history { class HistoryWindows; }
 namespace dalvora::supervision { class SupervisionWindows; }
 
 namespace dalvora::app {
@@ -30,6 +31,7 @@ public:
         QWidget& communicationView; // FrmCommunication as drawn
         const QWidget& dialPad;     // ObjTelephone
         supervision::SupervisionWindows& supervision;
+        history::HistoryWindows& database; // FormAnnuaireVYL, when open
     };
 
     AboutBoxOwner(Services services, Windows windows);
