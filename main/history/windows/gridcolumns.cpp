@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace dalvora::history {
 
 void showRefusedWrite(QWidget& window, foundation::UserQuestions& questions, const QString& error)
@@ -25,8 +27,14 @@ void setCharacterWidths(QTableView& view, const QList<double>& units)
 {
     // The grid's unit is a digit's width with its share of the cell's margins.
     const double unit = view.fontMetrics().horizontalAdvance(QLatin1Char('0')) * 1.1;
-    for (int c = 0; c < units.size(); ++c)
-        view.setColumnWidth(c, qMax(8, int(units[c] * unit + 0.5) + 4));
+    // A caption is never cut: a column is at least as wide as its header's text.
+    const QHeaderView& header = *view.horizontalHeader();
+    const QAbstractItemModel* model = view.model();
+    for (int c = 0; c < units.size(); ++c) {
+        const QString caption = model ? model->headerData(c, Qt::Horizontal).toString() : QString();
+        const int captionWidth = caption.isEmpty() ? 0 : header.fontMetrics().horizontalAdvance(caption) + 12;
+        view.setColumnWidth(c, std::max({8, int(units[c] * unit + 0.5) + 4, captionWidth}));
+    }
 }
 
 void ButtonCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex&) const
