@@ -20,6 +20,7 @@
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
 #include "app/wiring/mainwindowwiring.h"
+#include "app/wiring/parkwiring.h"
 #include "app/wiring/programend.h"
 #include "app/wiring/queuewiring.h"
 #include "app/wiring/sessionwiring.h"
@@ -74,6 +75,8 @@ int runProgram(const QString& line, ProgramHost& host)
     DispatchUnit dispatch({.core = core, .agent = agent, .history = history, .calls = calls, .queues = queues,
                            .voiceMail = voiceMail, .decoder = decoder, .supervision = supervision,
                            .session = session, .agentSession = agentSession, .lineStatus = lineStatus.decoder});
+    ParkUnit park({.core = core, .history = history, .calls = calls, .callWindows = callWindows,
+                   .supervision = supervision, .dispatch = dispatch});
     AgentNoticeUnit agentNotices({.core = core, .agent = agent, .agentSession = agentSession, .dispatch = dispatch});
     callWindows.parts.wireRequests({.tray = agentSession.trayCallback,
                                     .acceptance = dispatch.acceptance,
@@ -114,7 +117,7 @@ int runProgram(const QString& line, ProgramHost& host)
                          .identification = session.identification, .installation = session.installationWindow,
                          .about = about, .callWindows = callWindows.parts, .callTray = callTray,
                          .lineStatus = lineStatus, .agentLineWindows = agentLineWindows,
-                         .historyWindows = databaseWindows.windows};
+                         .historyWindows = databaseWindows.windows, .park = park};
     return host.run(shown);
 }
 

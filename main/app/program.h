@@ -46,6 +46,7 @@ namespace dalvora::app {
 
 struct AgentLineWindows;
 struct LineStatusUnit;
+struct ParkUnit;
 class CallFeatureSet;
 class CallTrayUnit;
 class CallWindowsParts;
@@ -87,6 +88,7 @@ struct ProgramWindows {
     AgentLineWindows& agentLineWindows; // the Nortel bar, ACD groups, statistics and log-off notice windows
     // The directory, filtering-rules and history windows (history::AgentDbWindows).
     history::HistoryWindows& historyWindows;
+    ParkUnit& park; // the park cards and windows, the busy-queue window
 };
 
 // The ports the program listens on: the local sockets' and the supervision board's datagrams.

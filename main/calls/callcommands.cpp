@@ -6,6 +6,7 @@
 #include "calls/callsoftphone.h"
 #include "common/fields.h"
 #include "common/opcodes.h"
+#include "common/parkmessages.h"
 #include "common/pbxmodels.h"
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
@@ -269,11 +270,8 @@ void CallCommandDispatcher::parquer(qint32 s)
     foundation::FrameSink* socket = m_peers.socket.ObjSocket();
     if (!socket)
         return;
-    socket->SendSocket(common::opcode::CDE_MOTCLE, common::FieldString()
-                                           .add(u"parcage")
-                                           .add(m_identity.nameBv())
-                                           .add(m_peers.context.TextePark(s))
-                                           .text());
+    socket->SendSocket(common::opcode::CDE_MOTCLE,
+                       common::MessageParcage::parquer(m_identity.nameBv(), m_peers.context.TextePark(s)));
 }
 
 } // namespace dalvora::calls

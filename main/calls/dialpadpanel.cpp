@@ -2,8 +2,8 @@
 
 #include "calls/dialler.h"
 #include "calls/dialpad.h"
-#include "common/fields.h"
 #include "common/opcodes.h"
+#include "common/parkmessages.h"
 #include "foundation/agentidentity.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
@@ -135,8 +135,7 @@ void DialPadPanel::fonction(Fonction f)
         return;
     }
     if (foundation::FrameSink* s = m_p.socket.ObjSocket())
-        s->SendSocket(common::opcode::CDE_MOTCLE,
-                      common::FieldString().add(u"Request_Park").add(m_p.identity.nameBv()).text());
+        s->SendSocket(common::opcode::CDE_MOTCLE, common::MessageParcage::demanderListe(m_p.identity.nameBv()));
 }
 
 void DialPadPanel::setFonctionVisible(Fonction f, bool visible)

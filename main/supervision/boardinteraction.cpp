@@ -7,6 +7,7 @@
 
 #include "common/fields.h"
 #include "common/opcodes.h"
+#include "common/parkmessages.h"
 #include "cti/tabcom.h"
 #include "foundation/acdtable.h"
 #include "foundation/durations.h"
@@ -236,13 +237,7 @@ void BoardInteraction::queueAction(int row, int col)
     }
     switch (c.Transfert_GC()) {
     case 0:
-        sendSocket(op::CDE_MOTCLE, common::FieldString()
-                                       .add(QStringLiteral("Redirect"))
-                                       .add(c.NAMEBV())
-                                       .add(IdComSip(i))
-                                       .add(n)
-                                       .add(m_s.calls[i].RefCom)
-                                       .text());
+        sendSocket(op::CDE_MOTCLE, common::MessageParcage::rediriger(c.NAMEBV(), IdComSip(i), n, m_s.calls[i].RefCom));
         return;
     case 1: m_s.actions.showBusyQueue(request); return;
     default:
@@ -345,13 +340,8 @@ void BoardInteraction::MnuParcage_Click()
     const qint32 i = m_s.calls.ChercherComEnCours();
     if (i < 1)
         return;
-    sendSocket(op::CDE_MOTCLE, common::FieldString()
-                                   .add(QStringLiteral("parcage"))
-                                   .add(m_s.context.NAMEBV())
-                                   .add(IdComSip(i))
-                                   .add(m_s.calls[i].Texte)
-                                   .add(m_agentSel)
-                                   .text());
+    sendSocket(op::CDE_MOTCLE,
+               common::MessageParcage::parquerPour(m_s.context.NAMEBV(), IdComSip(i), m_s.calls[i].Texte, m_agentSel));
 }
 
 void BoardInteraction::MnuPick_Click()
@@ -372,13 +362,7 @@ void BoardInteraction::MnuRedirectGC_Click()
     const qint32 n = groupNumber(g);
     if (n < 1)
         return;
-    sendSocket(op::CDE_MOTCLE, common::FieldString()
-                                   .add(QStringLiteral("Redirect"))
-                                   .add(m_s.context.NAMEBV())
-                                   .add(IdComSip(i))
-                                   .add(n)
-                                   .add(m_s.calls[i].RefCom)
-                                   .text());
+    sendSocket(op::CDE_MOTCLE, common::MessageParcage::rediriger(m_s.context.NAMEBV(), IdComSip(i), n, m_s.calls[i].RefCom));
 }
 
 void BoardInteraction::MnuCallGC_Click() { DblClick(kLastRightPress, 0); }

@@ -55,6 +55,13 @@ struct BusyQueueRequest {
     int left = 0;
 };
 
+// The busy-queue dialog's owner: a fresh dialog filled from the request and shown.
+class BusyQueueDialog {
+public:
+    virtual ~BusyQueueDialog() = default;
+    virtual void show(const BusyQueueRequest& request) = 0;
+};
+
 // The windows and routines of other subsystems that the board's actions reach.
 class SupervisionActions {
 public:

@@ -3,6 +3,7 @@
 #include "calls/failurewatch.h"
 #include "calls/incomingcall.h"
 #include "cti/cstadecoder.h"
+#include "cti/tabcom.h"
 #include "history/directorylookup.h"
 #include "session/agentprofile.h"
 #include "link/linkflags.h"
@@ -16,7 +17,6 @@ namespace dalvora::app {
 
 bool LinkCallContext::Flag_Redirection() const { return m_profile.Flag_Redirection; }
 bool LinkCallContext::Flag_Supervision() const { return m_profile.Flag_Supervision; }
-// The park feature and its texts come with the features subsystem.
 bool LinkCallContext::Flag_FctPark() const { return m_session.Flag_FctPark; }
 bool LinkCallContext::Flag_Binaire5() const { return m_profile.Flag_Binaire5; }
 bool LinkCallContext::Flag_ProtocoleTexte() const { return m_flags.Flag_ProtocoleTexte(); }
@@ -29,7 +29,7 @@ qint32 LinkCallContext::RefComConsultation() const { return m_decoder ? m_decode
 bool LinkCallContext::Flag_Enr() const { return m_profile.Flag_Enr; }
 bool LinkCallContext::Flag_Vorka() const { return m_profile.Flag_Vorka; }
 QString LinkCallContext::VersionZOR() const { return m_session.VersionZOR; }
-QString LinkCallContext::TextePark(qint32) const { return {}; }
+QString LinkCallContext::TextePark(qint32 index) const { return m_calls[index].IdAppel; }
 
 bool AutoAnswerArmView::isEnabled() const { return m_window.isEnabled(); }
 void AutoAnswerArmView::disable() { m_window.disable(); }

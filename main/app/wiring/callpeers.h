@@ -17,7 +17,10 @@ namespace dalvora::calls {
 class AutoAnswerWindow;
 class IncomingCallPopup;
 } // namespace dalvora::calls
-namespace dalvora::cti { class CstaDecoder; }
+namespace dalvora::cti {
+class CstaDecoder;
+class TabCom;
+} // namespace dalvora::cti
 namespace dalvora::link {
 struct AgentProfile;
 struct LinkFlags;
@@ -30,8 +33,9 @@ namespace dalvora::app {
 // which is built on the pop-up, is wired once after it.
 class LinkCallContext final : public calls::CallContext, public cti::ButtonRights, public calls::CommunicationProfile {
 public:
-    LinkCallContext(const link::LinkFlags& flags, const link::AgentProfile& profile, link::LinkSession& session)
-        : m_flags(flags), m_profile(profile), m_session(session)
+    LinkCallContext(const link::LinkFlags& flags, const link::AgentProfile& profile, link::LinkSession& session,
+                    const cti::TabCom& calls)
+        : m_flags(flags), m_profile(profile), m_session(session), m_calls(calls)
     {
     }
     void setDecoder(const cti::CstaDecoder& decoder) { m_decoder = &decoder; }
@@ -48,12 +52,14 @@ public:
     QString LigneEcoute() const override;
     void clearLigneEcoute() override;
     qint32 RefComConsultation() const override;
+    // The call's park key: the server's call id that came with its SIP channel.
     QString TextePark(qint32 index) const override;
 
 private:
     const link::LinkFlags& m_flags;
     const link::AgentProfile& m_profile;
     link::LinkSession& m_session;
+    const cti::TabCom& m_calls;
     const cti::CstaDecoder* m_decoder = nullptr;
 };
 

@@ -8,7 +8,7 @@
 namespace dalvora::app {
 
 CallUnit::CallUnit(const Needs& n)
-    : callContext(n.core.link.ctiLink.flags(), n.core.link.profile, n.core.link.session),
+    : callContext(n.core.link.ctiLink.flags(), n.core.link.profile, n.core.link.session, n.core.link.calls),
       autoAnswerWindow(n.core.shared.durations.autoAnswerWindow),
       formatter(n.core.station.settings, calls::PlanNumerotation::from(n.core.station.state)),
       dialler(n.core.station.settings, n.core.station.logs, n.core.shared.durations, formatter, n.core.kit.failureWatch,

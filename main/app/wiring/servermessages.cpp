@@ -83,8 +83,6 @@ ServerMessageUnit::ServerMessageUnit(const Inputs& in)
     const auto shown = [](bool visible) { return visible ? QStringLiteral("affiche") : QStringLiteral("masque"); };
     QObject::connect(&connection, &link::ConnectionKeywords::softphoneRequested, &connection,
                      [this] { pending.request(QStringLiteral("fenetre du softphone Zoiper")); });
-    QObject::connect(&connection, &link::ConnectionKeywords::unparkButtonVisible, &connection,
-                     [this, shown](bool visible) { pending.request(QStringLiteral("bouton Cde_Unpark du clavier ") + shown(visible)); });
     cti::MenuModel& menu = in.callMenu;
     QObject::connect(&connection, &link::ConnectionKeywords::directoryVisible, &connection,
                      [this, shown, &menu](bool visible) {

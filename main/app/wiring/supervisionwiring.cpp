@@ -66,6 +66,10 @@ void BoardActions::OuvrirChatVyl(const QString& collegue, bool question)
 
 void BoardActions::showBusyQueue(const supervision::BusyQueueRequest& r)
 {
+    if (m_busyQueue) {
+        m_busyQueue->show(r);
+        return;
+    }
     pending(QStringLiteral("FormCallACDBusy P_id_acd=%1 Telephone_Txt=%2 P_Refcom=%3 P_RefcomActive=%4 "
                            "P_Arborescence=%5 FrameForV7=%6")
                 .arg(r.P_id_acd)

@@ -78,8 +78,8 @@ private:
     Sources m_s;
 };
 
-// The board's actions: dialling and the automatic answer are real; the softphone, the chat,
-// the busy-queue dialog, the legend, the cell colours and the cell configuration are not built
+// The board's actions: dialling, the automatic answer and the busy-queue dialog are real; the
+// softphone, the chat, the legend, the cell colours and the cell configuration are not built
 // and each writes one trace line naming the request.
 class BoardActions final : public supervision::SupervisionActions {
 public:
@@ -98,9 +98,12 @@ public:
     void configureCell(const QString& command, int row, int col) override;
     void startCellDrag(int row, int col) override;
     void message(const QString& text) override;
+    // The busy-queue dialog's owner comes with the call features, built after the board.
+    void bindBusyQueue(supervision::BusyQueueDialog& dialog) { m_busyQueue = &dialog; }
 
 private:
     void pending(const QString& request) const;
+    supervision::BusyQueueDialog* m_busyQueue = nullptr;
     calls::Dialler& m_dialler;
     calls::AutoAnswerWindow& m_autoAnswer;
     foundation::UserQuestions& m_questions;

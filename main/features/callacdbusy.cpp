@@ -1,0 +1,92 @@
+#include "features/callacdbusy.h"
+
+#include "common/fields.h"
+#include "common/opcodes.h"
+#include "common/parkmessages.h"
+#include "cti/tabcom.h"
+#include "features/featuresettings.h"
+#include "features/parkcard.h"
+#include "features/parksettings.h"
+#include "foundation/acdtable.h"
+#include "foundation/agentidentity.h"
+#include "foundation/serversender.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "session/agentprofile.h"
+
+namespace dalvora::features {
+
+namespace {
+constexpr int kTexteTitre = 760;
+
+QString sansBarre(QString text) { return text.remove(QLatin1Char('|')); }
+} // namespace
+
+CallAcdBusy::CallAcdBusy(const Services& services) : m_s(services) {}
+
+void CallAcdBusy::ouvrir(const Ouverture& o)
+{
+    m_donnees = m_s.settings.LireParam(foundation::sections::kVyl, keys::kCTIRappel) == keys::kOui;
+    m_commentaire.clear();
+    m_donneesTxt.clear();
+    m_transfert = true;
+    m_idAcd = o.P_id_acd;
+    QString nom;
+    for (int k = 1; k <= m_s.tabAcd.NbACD(); ++k)
+        if (m_s.tabAcd.record(k).NumACD == o.P_id_acd) {
+            nom = m_s.tabAcd.record(k).NomACD;
+            break;
+        }
+    m_caption = o.sansTitre ? QString() : nom + QLatin1Char(' ') + m_s.texts.ReadString(kTexteTitre);
+    setTelephone_Txt(o.Telephone_Txt);
+    m_refCom = o.P_Refcom;
+    m_refComActive = o.P_RefcomActive;
+    m_arborescence = o.P_Arborescence;
+    m_frame = o.FrameForV7;
+    m_position = o.position;
+    m_visible = true;
+    Q_EMIT changed();
+}
+
+void CallAcdBusy::Cde_Appliquer_Click()
+{
+    if (!m_transfert) {
+        m_frame = false;
+        Q_EMIT changed();
+        return;
+    }
+    foundation::FrameSink* socket = m_s.socket.ObjSocket();
+    if (socket && m_refComActive >= 1 && m_refComActive <= m_s.calls.NbComMax()) {
+        const cti::ComRecord& call = m_s.calls[m_refComActive];
+        socket->SendSocket(common::opcode::CDE_MOTCLE,
+                           common::MessageParcage::rediriger(m_s.identity.nameBv(), call.IdAppel, m_arborescence,
+                                                             call.RefCom));
+    }
+    fermer();
+}
+
+void CallAcdBusy::Cde_Ok_Click()
+{
+    m_telephone = sansBarre(m_telephone);
+    m_donneesTxt = sansBarre(m_donneesTxt);
+    const QString nomAgent = m_s.profile.NomAgent;
+    m_commentaire = nomAgent + QStringLiteral(" : ") + commentaireSurUneLigne(sansBarre(m_commentaire));
+    if (foundation::FrameSink* socket = m_s.socket.ObjSocket())
+        socket->SendSocket(common::opcode::ACD_VYL_RAPPEL, common::FieldString()
+                                                               .add(nomAgent)
+                                                               .add(m_idAcd)
+                                                               .add(m_telephone)
+                                                               .add(m_commentaire)
+                                                               .add(m_donneesTxt)
+                                                               .add(m_refCom)
+                                                               .text());
+    fermer();
+}
+
+void CallAcdBusy::fermer()
+{
+    m_visible = false;
+    Q_EMIT changed();
+}
+
+} // namespace dalvora::features

@@ -1,0 +1,63 @@
+#pragma once
+// FormListePark's logic: the parked calls the server listed ("Liste_Park"), one row each, and
+// the park id box whose call the agent takes back. With nothing parked the window shrinks to
+// the box alone, for a park id the agent knows. It sits on the dial pad's top edge.
+#include "features/parkcard.h"
+
+#include <vector>
+
+namespace dalvora::features {
+
+class ListePark : public ParkCard {
+    Q_OBJECT
+public:
+    static constexpr QSize kTaille{4620, 2145};
+    static constexpr int kHauteurCourte = 1000;
+    // Rows beyond this many are not shown, whatever count the server gives.
+    static constexpr int kMaxLignes = 1000;
+
+    struct Ligne {
+        qint32 parkId = 0;
+        QString texte; // the spaced caller number, then a blank and the client name
+    };
+
+    explicit ListePark(const ParkServices& services);
+
+    // n | then n groups park id | caller | client name |: a fresh list, placed on the dial pad.
+    // Rows are read while the message holds them; a row whose park id is not one is left out.
+    void Listerlespark(QString message);
+
+    const std::vector<Ligne>& lignes() const { return m_lignes; }
+    const QString& titre() const { return m_titre; }
+    // The short layout: no grid, the box alone.
+    bool courte() const { return m_courte; }
+    const QString& CodeParkTxt() const { return m_code; }
+    void setCodeParkTxt(const QString& text) { m_code = text; }
+
+    // Takes back the call of the box when it holds a park id; nothing otherwise.
+    void CdeUnpark_Click();
+    // Enter in the box.
+    void CodeParkTxt_Enter() { CdeUnpark_Click(); }
+    // Rows from 0.
+    void ligne_Click(int row);
+    void ligne_DblClick(int row);
+    // The right button over a row: true when the popup is to show (over a row).
+    bool ligne_MenuPress(int row);
+    // "Reprise de parcage" of the popup.
+    void Mnu_Park_Click();
+    void Img_Close_Click() { unload(); }
+
+    // The park is over: its row goes, and the window with the last row. True when it was listed.
+    bool finPark(qint32 parkId);
+
+private:
+    void reset() override;
+
+    std::vector<Ligne> m_lignes;
+    QString m_titre;
+    bool m_courte = false;
+    QString m_code;
+    qint32 m_codeParkMenu = 0;
+};
+
+} // namespace dalvora::features

@@ -1,0 +1,56 @@
+#include "features/parkkeywords.h"
+
+#include "common/fields.h"
+#include "common/parkmessages.h"
+#include "foundation/logs.h"
+
+namespace dalvora::features {
+
+namespace motpark = common::motpark;
+
+ParkKeywords::ParkKeywords(const ParkServices& services)
+    : m_logs(services.logs), m_parcage(services), m_infoPark(services), m_listePark(services)
+{
+}
+
+QStringList ParkKeywords::keywords() const
+{
+    return {motpark::kOkPark, motpark::kOffre, motpark::kAccepte, motpark::kRefus,
+            motpark::kPrise,  motpark::kListe, motpark::kFin};
+}
+
+void ParkKeywords::handle(const QString& keyword, QString& fields)
+{
+    if (keyword == motpark::kOkPark) {
+        if (m_parcage.CallPark(fields))
+            m_parcage.afficher();
+    } else if (keyword == motpark::kListe) {
+        m_listePark.Listerlespark(fields);
+        m_listePark.afficher();
+    } else if (keyword == motpark::kFin) {
+        finPark(common::ExtraireChamp(fields));
+    } else {
+        const QString avant = m_infoPark.GenreInfo();
+        m_infoPark.TypeInfo(keyword);
+        if (m_infoPark.Info(fields))
+            m_infoPark.afficher();
+        else
+            m_infoPark.TypeInfo(avant);
+    }
+}
+
+void ParkKeywords::finPark(const QString& park)
+{
+    const std::optional<qint32> id = common::MessageParcage::lireParkId(park);
+    if (!id) {
+        m_logs.TraceInfo(QStringLiteral(" End_Park : numero de parcage invalide ") + park);
+        return;
+    }
+    m_listePark.finPark(*id);
+    if (m_infoPark.loaded() && m_infoPark.IdPark() == *id)
+        m_infoPark.unload();
+    if (m_parcage.loaded() && m_parcage.IdPark() == *id)
+        m_parcage.unload();
+}
+
+} // namespace dalvora::features

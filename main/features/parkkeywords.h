@@ -1,0 +1,32 @@
+#pragma once
+// The server's park keywords and the three park cards they drive: "OkPark" fills the park
+// window, the offer and its answers fill the notice, "Liste_Park" rebuilds the list, and
+// "End_Park" closes what belongs to that park only. Each card is shown on top without the focus.
+#include "features/infopark.h"
+#include "features/listepark.h"
+#include "features/parcage.h"
+#include "session/keyworddispatcher.h"
+
+namespace dalvora::features {
+
+class ParkKeywords final : public link::KeywordFamily {
+public:
+    explicit ParkKeywords(const ParkServices& services);
+
+    QStringList keywords() const override;
+    void handle(const QString& keyword, QString& fields) override;
+
+    Parcage& parcage() { return m_parcage; }
+    InfoPark& infoPark() { return m_infoPark; }
+    ListePark& listePark() { return m_listePark; }
+
+private:
+    void finPark(const QString& park);
+
+    const foundation::Logs& m_logs;
+    Parcage m_parcage;
+    InfoPark m_infoPark;
+    ListePark m_listePark;
+};
+
+} // namespace dalvora::features

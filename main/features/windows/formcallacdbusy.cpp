@@ -1,0 +1,118 @@
+#include "features/windows/formcallacdbusy.h"
+
+#include "features/callacdbusy.h"
+#include "features/windows/parkcardwindow.h"
+#include "foundation/texts.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace dalvora::features {
+
+namespace {
+
+constexpr QSize kTaille{5730, 3120};
+
+int px(int twips) { return ParkCardWindow::px(twips); }
+QRect px(const QRect& twips) { return ParkCardWindow::px(twips); }
+
+QLabel* texte(QWidget* parent, const char* name, const QRect& twips, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setWordWrap(true);
+    l->setGeometry(px(twips));
+    return l;
+}
+
+template <typename T>
+T* place(T* w, const char* name, const QRect& twips)
+{
+    w->setObjectName(QString::fromUtf8(name));
+    w->setGeometry(px(twips));
+    return w;
+}
+
+} // namespace
+
+FormCallACDBusy::FormCallACDBusy(CallAcdBusy& logic, const foundation::Texts& t)
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), m_logic(logic)
+{
+    setObjectName(QStringLiteral("FormCallACDBusy"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(px(kTaille.width()), px(kTaille.height()));
+    texte(this, "Lab_Comments", {60, 60, 5565, 285}, t.ReadString(761));
+    m_commentaire = place(new QPlainTextEdit(this), "Comment_Txt", {60, 360, 5565, 1515});
+    texte(this, "Lab_Telephone", {90, 1980, 1935, 255}, t.ReadString(762));
+    m_telephone = place(new QLineEdit(this), "Telephone_Txt", {2100, 1920, 3525, 345});
+    m_telephone->setMaxLength(CallAcdBusy::kMaxTexte);
+    m_labCti = texte(this, "Lab_cti", {90, 2340, 1935, 285}, t.ReadString(763));
+    m_donnees = place(new QLineEdit(this), "Associate_Data", {2100, 2280, 3525, 345});
+    m_donnees->setMaxLength(CallAcdBusy::kMaxTexte);
+    m_ok = place(new QPushButton(t.ReadString(10), this), "Cde_Ok", {270, 2730, 945, 315});
+    m_annuler = place(new QPushButton(t.ReadString(13), this), "Cde_Annuler", {4470, 2730, 945, 315});
+
+    // Laid over the whole form, so that it hides it while it shows.
+    m_frame = place(new QFrame(this), "FrameForV7", {0, 0, kTaille.width(), kTaille.height()});
+    m_frame->setAutoFillBackground(true);
+    texte(m_frame, "Lab_Question1", {360, 630, 4335, 285}, t.ReadString(771));
+    m_transfert = place(new QRadioButton(m_frame), "Option1(0)", {5130, 660, 255, 195});
+    texte(m_frame, "Lab_Question2", {360, 1200, 4335, 285}, t.ReadString(772));
+    m_rappel = place(new QRadioButton(m_frame), "Option1(1)", {5130, 1230, 255, 195});
+    m_appliquer = place(new QPushButton(t.ReadString(773), m_frame), "Cde_Appliquer", {4140, 2520, 1245, 345});
+
+    connect(m_commentaire, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_commentaire->toPlainText().size() > CallAcdBusy::kMaxCommentaire) {
+            const QSignalBlocker blocker(m_commentaire);
+            m_commentaire->setPlainText(m_commentaire->toPlainText().left(CallAcdBusy::kMaxCommentaire));
+        }
+        m_logic.setComment_Txt(m_commentaire->toPlainText());
+    });
+    connect(m_telephone, &QLineEdit::textEdited, &m_logic, &CallAcdBusy::setTelephone_Txt);
+    connect(m_donnees, &QLineEdit::textEdited, &m_logic, &CallAcdBusy::setAssociate_Data);
+    connect(m_transfert, &QRadioButton::toggled, &m_logic, &CallAcdBusy::setTransfert);
+    connect(m_appliquer, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Appliquer_Click);
+    connect(m_ok, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Ok_Click);
+    connect(m_annuler, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Annuler_Click);
+    connect(&m_logic, &CallAcdBusy::changed, this, &FormCallACDBusy::actualiser);
+    actualiser();
+}
+
+void FormCallACDBusy::actualiser()
+{
+    if (!m_logic.visible()) {
+        hide();
+        return;
+    }
+    setWindowTitle(m_logic.caption());
+    const QSignalBlocker b1(m_commentaire), b2(m_transfert);
+    if (m_commentaire->toPlainText() != m_logic.Comment_Txt())
+        m_commentaire->setPlainText(m_logic.Comment_Txt());
+    m_telephone->setText(m_logic.Telephone_Txt());
+    m_donnees->setText(m_logic.Associate_Data());
+    m_labCti->setVisible(m_logic.donneesVisibles());
+    m_donnees->setVisible(m_logic.donneesVisibles());
+    m_transfert->setChecked(m_logic.transfert());
+    m_rappel->setChecked(!m_logic.transfert());
+    m_frame->setVisible(m_logic.FrameForV7());
+    if (!isVisible()) {
+        move(platform::twipsVersPixels(m_logic.position(), platform::kDpiReference));
+        show();
+        raise();
+    }
+}
+
+void FormCallACDBusy::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    m_logic.Cde_Annuler_Click();
+}
+
+} // namespace dalvora::features

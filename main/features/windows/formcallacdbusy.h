@@ -1,0 +1,54 @@
+#pragma once
+// FormCallACDBusy: the request to a busy skill group, with the choice frame between the
+// transfer and the call-back request laid over the request form. An ordinary captioned
+// window, on top.
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace dalvora::foundation { class Texts; }
+
+namespace dalvora::features {
+
+class CallAcdBusy;
+
+class FormCallACDBusy : public QWidget {
+    Q_OBJECT
+public:
+    FormCallACDBusy(CallAcdBusy& logic, const foundation::Texts& texts);
+
+    QPlainTextEdit* Comment_Txt() const { return m_commentaire; }
+    QLineEdit* Telephone_Txt() const { return m_telephone; }
+    QLineEdit* Associate_Data() const { return m_donnees; }
+    QLabel* Lab_cti() const { return m_labCti; }
+    QPushButton* Cde_Ok() const { return m_ok; }
+    QPushButton* Cde_Annuler() const { return m_annuler; }
+    QFrame* FrameForV7() const { return m_frame; }
+    QRadioButton* Option1(int index) const { return index == 0 ? m_transfert : m_rappel; }
+    QPushButton* Cde_Appliquer() const { return m_appliquer; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void actualiser();
+
+    CallAcdBusy& m_logic;
+    QPlainTextEdit* m_commentaire;
+    QLineEdit* m_telephone;
+    QLabel* m_labCti;
+    QLineEdit* m_donnees;
+    QPushButton* m_ok;
+    QPushButton* m_annuler;
+    QFrame* m_frame;
+    QRadioButton* m_transfert;
+    QRadioButton* m_rappel;
+    QPushButton* m_appliquer;
+};
+
+} // namespace dalvora::features

@@ -1,0 +1,43 @@
+#pragma once
+// FormInfopark: a park notice between colleagues, with the reply box and the accept, refuse,
+// take, chat and close buttons that its kind leaves.
+#include "features/windows/parkcardwindow.h"
+
+class QPlainTextEdit;
+
+namespace dalvora::features {
+
+class InfoPark;
+
+class FormInfopark : public ParkCardWindow {
+    Q_OBJECT
+public:
+    explicit FormInfopark(InfoPark& logic);
+
+    QLabel* IdPark() const { return m_idPark; }
+    QLabel* LabClient() const { return m_labClient; }
+    QPlainTextEdit* CommentsfromVyl() const { return m_texte; }
+    QPlainTextEdit* Commentaires() const { return m_reponse; }
+    QToolButton* Cde_discuter() const { return m_discuter; }
+    QToolButton* Cde_accepter() const { return m_accepter; }
+    QToolButton* Cde_Repondre() const { return m_repondre; }
+    QToolButton* Cde_refuser() const { return m_refuser; }
+    QToolButton* Cde_Quit() const { return m_quit; }
+
+private:
+    void actualiser();
+
+    InfoPark& m_logic;
+    QLabel* m_idPark;
+    QLabel* m_labClient;
+    QPlainTextEdit* m_texte;
+    QLabel* m_labReponse;
+    QPlainTextEdit* m_reponse;
+    QToolButton* m_discuter;
+    QToolButton* m_accepter;
+    QToolButton* m_repondre;
+    QToolButton* m_refuser;
+    QToolButton* m_quit;
+};
+
+} // namespace dalvora::features

@@ -1,0 +1,38 @@
+#pragma once
+// FormParcage: the confirmed park, with the comment for the colleague, the offer, the take-back
+// and the close.
+#include "features/windows/parkcardwindow.h"
+
+class QPlainTextEdit;
+
+namespace dalvora::features {
+
+class Parcage;
+
+class FormParcage : public ParkCardWindow {
+    Q_OBJECT
+public:
+    explicit FormParcage(Parcage& logic);
+
+    QLabel* Label_park() const { return m_labelPark; }
+    QLabel* IdPark() const { return m_idPark; }
+    QLabel* LabelComments_ForVyl() const { return m_labelComments; }
+    QPlainTextEdit* Commentaires() const { return m_commentaires; }
+    QToolButton* Cde_envoyer() const { return m_envoyer; }
+    QToolButton* Cde_Reprendre() const { return m_reprendre; }
+    QToolButton* Cde_Quit() const { return m_quit; }
+
+private:
+    void actualiser();
+
+    Parcage& m_logic;
+    QLabel* m_labelPark;
+    QLabel* m_idPark;
+    QLabel* m_labelComments;
+    QPlainTextEdit* m_commentaires;
+    QToolButton* m_envoyer;
+    QToolButton* m_reprendre;
+    QToolButton* m_quit;
+};
+
+} // namespace dalvora::features

@@ -1,0 +1,109 @@
+#include "features/windows/parkcardwindow.h"
+
+#include "features/parkcard.h"
+#include "foundation/windows/windowhelpers.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace dalvora::features {
+
+namespace {
+const char* const kStyleBouton = "QToolButton { color: white; background-color: #5b7fb8; border: 1px solid #1b3157;"
+                                 " border-radius: 4px; font-weight: bold; }";
+}
+
+int ParkCardWindow::px(int twips) { return platform::twipsVersPixels(twips, platform::kDpiReference); }
+QRect ParkCardWindow::px(const QRect& twips) { return platform::twipsVersPixels(twips, platform::kDpiReference); }
+
+ParkCardWindow::ParkCardWindow(ParkCard& card, const char* name)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_card(card),
+      m_barre(new QLabel(this))
+{
+    setObjectName(QString::fromUtf8(name));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("QWidget#%1 { background-color: #eef2f8; border: 1px solid #1b3157; }").arg(objectName()));
+    m_barre->setObjectName(QStringLiteral("img_Barre"));
+    m_barre->setStyleSheet(QStringLiteral("background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1b3157,"
+                                          " stop:1 #5b7fb8);"));
+    glisserDepuis(m_barre);
+    connect(&card, &ParkCard::shown, this, &ParkCardWindow::montrer);
+}
+
+QLabel* ParkCardWindow::label(const char* name, const QRect& twips, const QString& text)
+{
+    auto* l = new QLabel(text, this);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(px(twips));
+    return l;
+}
+
+QToolButton* ParkCardWindow::bouton(const char* name, const QRect& twips, const QString& picture)
+{
+    auto* b = new QToolButton(this);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setText(picture);
+    b->setStyleSheet(QString::fromLatin1(kStyleBouton));
+    b->setGeometry(px(twips));
+    return b;
+}
+
+void ParkCardWindow::glisserDepuis(QWidget* source) { source->installEventFilter(this); }
+
+void ParkCardWindow::suivre()
+{
+    if (!m_card.loaded()) {
+        hide();
+        return;
+    }
+    setFixedSize(px(m_card.taille().width()), px(m_card.taille().height()));
+    m_barre->setGeometry(0, 0, px(m_card.largeurBarre()), px(240));
+    m_placement = true;
+    move(platform::twipsVersPixels(m_card.position(), platform::kDpiReference));
+    m_placement = false;
+}
+
+void ParkCardWindow::montrer()
+{
+    suivre();
+    show();
+    raise();
+}
+
+bool ParkCardWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        foundation::startWindowMove(*this);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ParkCardWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (m_fond)
+        foundation::startWindowMove(*this);
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void ParkCardWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!m_placement && isVisible())
+        m_card.deplacer(platform::pixelsVersTwips(pos(), platform::kDpiReference));
+}
+
+void ParkCardWindow::closeEvent(QCloseEvent* event)
+{
+    // The window system's close is the card's own close: nothing is sent.
+    event->ignore();
+    m_card.unload();
+}
+
+} // namespace dalvora::features

@@ -1,0 +1,50 @@
+#pragma once
+// The borderless card of a park window: its title bar picture stretched along the top, a drag
+// from the bar, the title and the places the card names, shown on top without the focus where
+// its logic says, and gone when its logic unloads it. Controls are placed in twips.
+#include <QRect>
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+
+namespace dalvora::features {
+
+class ParkCard;
+
+class ParkCardWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Twips at the reference resolution, the unit of the cards' layouts.
+    static int px(int twips);
+    static QRect px(const QRect& twips);
+
+protected:
+    ParkCardWindow(ParkCard& card, const char* name);
+
+    // The stretched title bar img_Barre, at the top-left corner.
+    QLabel* barre() const { return m_barre; }
+    QLabel* label(const char* name, const QRect& twips, const QString& text = {});
+    QToolButton* bouton(const char* name, const QRect& twips, const QString& picture);
+    // A press there moves the window.
+    void glisserDepuis(QWidget* source);
+    // A press on the card's own background moves it too.
+    void glisserDuFond() { m_fond = true; }
+    // The card's size and place after its logic changed; hidden when it is unloaded.
+    void suivre();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void montrer();
+
+    ParkCard& m_card;
+    QLabel* m_barre;
+    bool m_placement = false; // the move is the logic's own
+    bool m_fond = false;
+};
+
+} // namespace dalvora::features

@@ -1,0 +1,13 @@
+#include "features/windows/parkwindows.h"
+
+#include "features/parkkeywords.h"
+
+namespace dalvora::features {
+
+ParkWindows::ParkWindows(ParkKeywords& park, CallAcdBusy& busyQueue, const foundation::Texts& texts)
+    : formParcage(park.parcage()), formInfopark(park.infoPark()), formListePark(park.listePark()),
+      formCallACDBusy(busyQueue, texts)
+{
+}
+
+} // namespace dalvora::features
