@@ -62,9 +62,10 @@ FormCallACDBusy::FormCallACDBusy(CallAcdBusy& logic, const foundation::Texts& t)
     // Laid over the whole form, so that it hides it while it shows.
     m_frame = place(new QFrame(this), "FrameForV7", {0, 0, kTaille.width(), kTaille.height()});
     m_frame->setAutoFillBackground(true);
-    texte(m_frame, "Lab_Question1", {360, 630, 4335, 285}, t.ReadString(771));
+    // The questions get two lines, centred on their designed line, for the longer translations.
+    texte(m_frame, "Lab_Question1", {360, 490, 4335, 570}, t.ReadString(771));
     m_transfert = place(new QRadioButton(m_frame), "Option1(0)", {5130, 660, 255, 195});
-    texte(m_frame, "Lab_Question2", {360, 1200, 4335, 285}, t.ReadString(772));
+    texte(m_frame, "Lab_Question2", {360, 1060, 4335, 570}, t.ReadString(772));
     m_rappel = place(new QRadioButton(m_frame), "Option1(1)", {5130, 1230, 255, 195});
     m_appliquer = place(new QPushButton(t.ReadString(773), m_frame), "Cde_Appliquer", {4140, 2520, 1245, 345});
 

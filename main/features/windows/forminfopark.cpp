@@ -27,7 +27,7 @@ FormInfopark::FormInfopark(InfoPark& logic) : ParkCardWindow(logic, "FormInfopar
     m_reponse = new QPlainTextEdit(this);
     m_reponse->setObjectName(QStringLiteral("Commentaires"));
     m_reponse->setGeometry(px(QRect(60, 2790, 5175, 1215)));
-    m_discuter = bouton("Cde_discuter", {1740, InfoPark::kTopBoutons, 795, 285}, QStringLiteral("\U0001F4AC"));
+    m_discuter = bouton("Cde_discuter", {1740, InfoPark::kTopBoutons, 795, 285}, QStringLiteral("\u270E"));
     m_accepter = bouton("Cde_accepter", {2640, InfoPark::kTopBoutons, 795, 285}, QStringLiteral("\u2714"));
     m_repondre = bouton("Cde_Répondre", {3540, InfoPark::kTopBoutons, 795, 285}, QStringLiteral("\u260E"));
     m_refuser = bouton("Cde_refuser", {4440, InfoPark::kTopBoutons, 795, 285}, QStringLiteral("\u2718"));
