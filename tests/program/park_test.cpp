@@ -1,0 +1,113 @@
+// Call park in the running program: the server confirms a park, the agent offers it to a
+// colleague and takes it back, and the call that rings next is answered; the dial pad asks for
+// the parked calls, the list shows above it and the end of each park takes its row away; a
+// colleague's offer is accepted from the notice.
+#include "loggedinprogram.h"
+
+#include "app/wiring/parkwiring.h"
+#include "calls/windows/formclavier.h"
+#include "tests/support/ctiframes.h"
+
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+namespace {
+
+TEST(ProgramPark, AConfirmedParkIsOfferedTakenBackAndTheReturningCallAnswered)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        features::FormParcage* w = nullptr;
+        p.gui([&] { w = &p.windows().park.windows.formParcage; });
+
+        s.server.sendFrame(0, "OkPark|0102030405|7|Alpha|2042|");
+        ASSERT_TRUE(p.waitFor([&] { return w->isVisible(); }));
+        EXPECT_EQ(p.read<QString>([&] { return w->Commentaires()->toPlainText(); }), QStringLiteral("Alpha : "));
+        p.post([&] {
+            w->Commentaires()->moveCursor(QTextCursor::End);
+            w->Commentaires()->insertPlainText(QStringLiteral("à rappeler|vite"));
+            QTest::mouseClick(w->Cde_envoyer(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(s.server.expect(test::ctiFrameText(8001, QStringLiteral("2042|infovyl_park|101|7|Alpha|0102030405|Alpha : à rappelervite|")),
+                                    5000))
+            << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] { return !w->isVisible(); }));
+
+        s.server.sendFrame(0, "OkPark|0102030405|7|Alpha|0|");
+        ASSERT_TRUE(p.waitFor([&] { return w->isVisible(); }));
+        p.post([&] { QTest::mouseClick(w->Cde_Reprendre(), Qt::LeftButton); });
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(8000, "UnPark|101|7|"), 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] { return !w->isVisible(); }));
+
+        // The server brings the call back: it rings and is answered without the agent.
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        EXPECT_TRUE(s.server.expect("999800000702|4711", 5000)) << qPrintable(s.server.lastError());
+        EXPECT_FALSE(harness.folder().read(QStringLiteral("InfoVyl_101.log")).contains("Demande sans suite : bouton Cde_Unpark"));
+    });
+}
+
+TEST(ProgramPark, TheDialPadListsTheParkedCallsAndEachEndTakesItsRowAway)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        calls::FormClavier& pad = p.windows().formClavier;
+        features::FormListePark* list = nullptr;
+        p.gui([&] {
+            list = &p.windows().park.windows.formListePark;
+            pad.showForDialling();
+        });
+        s.server.sendFrame(0, "config_vyl|fct_park|T|");
+        ASSERT_TRUE(p.waitFor([&] { return pad.bouton(QStringLiteral("Cde_Unpark"))->isVisible(); }))
+            << "the server's park right shows the unpark button";
+        p.post([&] { QTest::mouseClick(pad.bouton(QStringLiteral("Cde_Unpark")), Qt::LeftButton); });
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(8000, "Request_Park|101|"), 5000)) << qPrintable(s.server.lastError());
+
+        s.server.sendFrame(0, "Liste_Park|2|7|5001||9|5002|Beta|");
+        ASSERT_TRUE(p.waitFor([&] { return list->isVisible(); }));
+        EXPECT_TRUE(p.read<bool>([&] {
+            return list->x() == pad.x() && list->y() == pad.y() - list->height();
+        })) << "on the dial pad's top edge";
+        s.server.sendFrame(0, "End_Park|9|");
+        EXPECT_TRUE(p.waitFor([&] { return list->ListeCallParck()->rowCount() == 1; }));
+        EXPECT_TRUE(p.read<bool>([&] { return list->isVisible(); }));
+        s.server.sendFrame(0, "End_Park|7|");
+        EXPECT_TRUE(p.waitFor([&] { return !list->isVisible(); })) << "the last row closes the list";
+        EXPECT_TRUE(s.server.expectSilence(200)) << s.server.received().constData();
+    });
+}
+
+TEST(ProgramPark, AColleaguesOfferIsAcceptedFromTheNotice)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        features::FormInfopark* notice = nullptr;
+        p.gui([&] { notice = &p.windows().park.windows.formInfopark; });
+        s.server.sendFrame(0, "infovyl_park|2042|7|Alpha|5001|pour toi|");
+        ASSERT_TRUE(p.waitFor([&] { return notice->isVisible(); }));
+        p.post([&] {
+            QTest::keyClicks(notice->Commentaires(), QStringLiteral("ok"));
+            QTest::mouseClick(notice->Cde_accepter(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(8001, "2042|accept_park|101|7|Alpha|5001|ok|"), 5000))
+            << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] { return !notice->isVisible(); }));
+
+        s.server.sendFrame(0, "answer_park|2042|8||5002||");
+        ASSERT_TRUE(p.waitFor([&] { return notice->isVisible(); }));
+        s.server.sendFrame(0, "End_Park|8|");
+        EXPECT_TRUE(p.waitFor([&] { return !notice->isVisible(); }));
+    });
+}
+
+} // namespace
