@@ -8,6 +8,7 @@
 #include "agent/traycallback.h"
 #include "agent/agentmenu.h"
 #include "agent/logoff.h"
+#include "app/wiring/parkwiring.h"
 #include "supervision/cellstates.h"
 #include "supervision/supervisionowner.h"
 #include "supervision/windows/supervisionwindows.h"
@@ -16,6 +17,10 @@
 #include "tests/support/stationlogin.h"
 
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
 #include <QUdpSocket>
 #include <gtest/gtest.h>
 
@@ -144,6 +149,36 @@ TEST(ProgramSupervision, LogOffUnloadsTheBoard)
         p.post([&] { p.windows().logOff.MnuDeconnexion_Click(); });
         EXPECT_TRUE(p.waitFor([&] { return t.board() == nullptr && !p.windows().supervisionWindows.SupVyl(); }));
         EXPECT_TRUE(t.stream.waitForClose(5000)) << "the stream stays open";
+    });
+}
+
+// A double click on a busy queue without a call opens the busy-queue window on its request
+// form, which sends the call-back request.
+TEST(ProgramSupervision, ABusyQueueIsSentACallBackRequestFromItsWindow)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        SupervisedProgram t(harness, p);
+        ASSERT_TRUE(t.s.logIn());
+        ASSERT_TRUE(t.openFromAgentMenu());
+        t.stream.send("8|2|3|1|\r\n");
+        ASSERT_TRUE(p.waitFor([&] { return t.backNow(2, 1) == colour::kRed; }));
+        features::FormCallACDBusy* w = nullptr;
+        p.gui([&] { w = &p.windows().park.windows.formCallACDBusy; });
+        p.post([&] { t.board()->interaction.DblClick(1, 2); });
+        ASSERT_TRUE(p.waitFor([&] { return w->isVisible(); }));
+        EXPECT_FALSE(p.read<bool>([&] { return w->FrameForV7()->isVisible(); })) << "no call: the request form at once";
+        p.post([&] {
+            QTest::keyClicks(w->Comment_Txt(), QStringLiteral("rappel|urgent"));
+            QTest::mouseClick(w->Cde_Ok(), Qt::LeftButton);
+        });
+        ASSERT_TRUE(t.s.server.waitForBytes(10, 5000));
+        EXPECT_TRUE(p.waitFor([&] { return !w->isVisible(); }));
+        const QString sent = QString::fromLatin1(t.s.server.takeReceived());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^0633\\d{6}([^|]*)\\|3\\|101\\|\\1 : rappelurgent\\|\\|0\\|$"))
+                        .match(sent)
+                        .hasMatch())
+            << qPrintable(sent) << ": the agent's name, the group, the own number as the number to call back";
     });
 }
 
