@@ -12,7 +12,6 @@
 #include "calls/failurewatch.h"
 #include "calls/windows/formclavier.h"
 #include "foundation/agentidentity.h"
-#include "foundation/logs.h"
 #include "history/directorylookup.h"
 #include "platform/twips.h"
 #include "session/connectionkeywords.h"
@@ -43,8 +42,8 @@ void ParkRequests::ArmerAutoAnswer() { m_autoAnswer.ArmerAutoAnswer(); }
 
 void ParkRequests::OuvrirChatVyl(const QString& collegue, bool demandeUtilisateur)
 {
-    m_logs.TraceInfo(QStringLiteral(" Demande sans suite : OuvrirChatVyl ") + collegue
-                     + (demandeUtilisateur ? QStringLiteral(" True") : QStringLiteral(" False")));
+    m_pending.request(QStringLiteral("OuvrirChatVyl ") + collegue
+                      + (demandeUtilisateur ? QStringLiteral(" True") : QStringLiteral(" False")));
 }
 
 void BusyQueueOpener::show(const supervision::BusyQueueRequest& r)

@@ -2,6 +2,7 @@
 // Call park and the busy-queue request in the program: the server's park keywords on the text
 // dispatcher, the park cards and their windows, the dial pad's unpark button following the
 // server's right, and the busy-queue window that the supervisor's grid opens.
+#include "app/wiring/pendingowners.h"
 #include "app/wiring/programcore.h"
 #include "features/callacdbusy.h"
 #include "features/parkkeywords.h"
@@ -52,7 +53,7 @@ private:
 class ParkRequests final : public features::ParkActions {
 public:
     ParkRequests(calls::AutoAnswerWindow& autoAnswer, const foundation::Logs& logs)
-        : m_autoAnswer(autoAnswer), m_logs(logs)
+        : m_autoAnswer(autoAnswer), m_pending(logs)
     {
     }
     void ArmerAutoAnswer() override;
@@ -60,7 +61,7 @@ public:
 
 private:
     calls::AutoAnswerWindow& m_autoAnswer;
-    const foundation::Logs& m_logs;
+    const PendingOwners m_pending;
 };
 
 // The grid's request, as the busy-queue window takes it.
