@@ -5,9 +5,12 @@
 #include "loggedinprogram.h"
 
 #include "app/wiring/parkwiring.h"
+#include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/formclavier.h"
+#include "calls/windows/frmcall.h"
 #include "tests/support/ctiframes.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -50,6 +53,44 @@ TEST(ProgramPark, AConfirmedParkIsOfferedTakenBackAndTheReturningCallAnswered)
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
         EXPECT_TRUE(s.server.expect("999800000702|4711", 5000)) << qPrintable(s.server.lastError());
         EXPECT_FALSE(harness.folder().read(QStringLiteral("InfoVyl_101.log")).contains("Demande sans suite : bouton Cde_Unpark"));
+    });
+}
+
+// The call in communication with its server call id gets the park button, which parks it for
+// nobody by that id; the confirmation shows the park window.
+TEST(ProgramPark, TheCommunicationWindowsParkButtonParksTheCallByItsServerId)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "InfoAppelEntrant=Oui\r\n");
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(0, "config_vyl|fct_park|T|");
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); }));
+        p.post([&] { QTest::mouseClick(p.windows().frmCall.bouton(0), Qt::LeftButton); });
+        ASSERT_TRUE(s.server.expect("999800000702|4711", 5000)) << qPrintable(s.server.lastError());
+        s.server.sendFrame(9999, "2001|06|4711|0102030405||");
+        s.server.sendFrame(0, "channelSIP|SIP/200-01|0|");
+
+        calls::FormAppelSortantCsta& w = p.windows().formAppelSortantCsta;
+        const auto parkButton = [&]() -> QToolButton* {
+            for (int i = 0; i < calls::FormAppelSortantCsta::kNbActions; ++i)
+                if (w.CdeAction(i)->isVisible() && w.CdeAction(i)->property("code").toString() == QLatin1String("30"))
+                    return w.CdeAction(i);
+            return nullptr;
+        };
+        ASSERT_TRUE(p.waitFor([&] { return w.isVisible() && w.CallRef(1)->isVisible(); }));
+        p.post([&] { QTest::mouseClick(w.CallRef(1), Qt::LeftButton); });
+        ASSERT_TRUE(p.waitFor([&] { return parkButton() != nullptr; }));
+        p.post([&] { QTest::mouseClick(parkButton(), Qt::LeftButton); });
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(8000, "parcage|101|SIP/200-01|"), 5000))
+            << qPrintable(s.server.lastError());
+
+        s.server.sendFrame(0, "OkPark|0102030405|12||0|");
+        features::FormParcage* park = nullptr;
+        p.gui([&] { park = &p.windows().park.windows.formParcage; });
+        ASSERT_TRUE(p.waitFor([&] { return park->isVisible(); }));
+        EXPECT_EQ(p.read<QString>([&] { return park->IdPark()->text(); }), QStringLiteral("12"));
     });
 }
 
