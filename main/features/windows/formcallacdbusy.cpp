@@ -3,6 +3,7 @@
 #include "features/callacdbusy.h"
 #include "features/windows/parkcardwindow.h"
 #include "foundation/texts.h"
+#include "foundation/windows/windowhelpers.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -104,7 +105,7 @@ void FormCallACDBusy::actualiser()
     m_rappel->setChecked(!m_logic.transfert());
     m_frame->setVisible(m_logic.FrameForV7());
     if (!isVisible()) {
-        move(platform::twipsVersPixels(m_logic.position(), platform::kDpiReference));
+        foundation::moveOntoAScreen(*this, platform::twipsVersPixels(m_logic.position(), platform::kDpiReference));
         show();
         raise();
     }

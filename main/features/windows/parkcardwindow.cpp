@@ -63,8 +63,9 @@ void ParkCardWindow::suivre()
     }
     setFixedSize(px(m_card.taille().width()), px(m_card.taille().height()));
     m_barre->setGeometry(0, 0, px(m_card.largeurBarre()), px(240));
+    // A kept place that no screen shows any more (a screen since removed) comes back on one.
     m_placement = true;
-    move(platform::twipsVersPixels(m_card.position(), platform::kDpiReference));
+    foundation::moveOntoAScreen(*this, platform::twipsVersPixels(m_card.position(), platform::kDpiReference));
     m_placement = false;
 }
 
