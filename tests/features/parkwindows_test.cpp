@@ -201,6 +201,9 @@ TEST_F(ParkScreen, TheParkWindowsAndTheBusyQueueWindowAreDrawn)
 {
     recevoir(QStringLiteral("OkPark|0102030405|7|Société Alpha|2042|"));
     photographier(&windows->formParcage, QStringLiteral("park-window"));
+    park.parcage().Cde_Quit_Click();
+    recevoir(QStringLiteral("OkPark|0102030405|8|Société Alpha|0|"));
+    photographier(&windows->formParcage, QStringLiteral("park-window-short"));
     recevoir(QStringLiteral("infovyl_park|2042|7|Société Alpha|0102030405|Client important, à rappeler avant midi|"));
     photographier(&windows->formInfopark, QStringLiteral("park-notice"));
     recevoir(QStringLiteral("refus_park|2042|7|Société Alpha|0102030405|Je suis en réunion|"));
