@@ -20,7 +20,7 @@ class IncomingCallPopup;
 namespace dalvora::cti { class CstaDecoder; }
 namespace dalvora::link {
 struct AgentProfile;
-struct LinkFlags;
+class LinkFlags;
 struct LinkSession;
 } // namespace dalvora::link
 
