@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12) and builds into build/. Safe to run again.
+#   scripts/setup.sh [--no-build]    --no-build: only the packages
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +10,7 @@ packages=(
   libsodium-dev unixodbc-dev odbcinst libsqliteodbc
   dbus libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth qt6-qpa-plugins fonts-dejavu-core
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()
@@ -21,6 +23,8 @@ if ((${#missing[@]})); then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+[ "${1:-}" = --no-build ] && exit 0
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/dalvora-ccache}"
 jobs=$(nproc)

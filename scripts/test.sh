@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds, then runs the whole test suite through CTest.
+# Builds, then runs the whole test suite through CTest, then the unit tests again in the
+# sanitized build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -7,6 +8,9 @@ scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 run=(ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300)
 if command -v dbus-run-session >/dev/null; then
-  exec dbus-run-session -- "${run[@]}"
+  run=(dbus-run-session -- "${run[@]}")
 fi
-exec "${run[@]}"
+status=0
+"${run[@]}" || status=$?
+scripts/sanitize.sh --unit || status=$?
+exit $status

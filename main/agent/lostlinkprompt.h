@@ -3,7 +3,7 @@
 // be set up, and offers to log in again. The window observes this object.
 #include <QObject>
 
-namespace dalvora::link { struct LinkFlags; }
+namespace dalvora::link { class LinkFlags; }
 
 namespace dalvora::agent {
 

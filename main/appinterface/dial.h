@@ -8,7 +8,7 @@ namespace dalvora::cti {
 class CrmLink;
 class TabCom;
 } // namespace dalvora::cti
-namespace dalvora::link { struct LinkFlags; }
+namespace dalvora::link { class LinkFlags; }
 
 namespace dalvora::appinterface {
 

@@ -1,4 +1,5 @@
 #include "appinterface/passerelleweb.h"
+#include "appinterface/tramesappli.h"
 
 #include "agent/agentevents.h"
 #include "appinterface/decodeurcde.h"
@@ -136,8 +137,7 @@ void PasserelleWeb::lire()
 
 void PasserelleWeb::analyser(const QString& ligne)
 {
-    const int longueur = int(platform::valInteger(ligne.mid(1, 3)));
-    const QString payload = ligne.right(std::max(0, longueur));
+    const auto [longueur, payload] = decouperCommandeWeb(ligne);
     const QString masque = DecodeurCdeAppli::masquerCode(payload);
     m_s.logs.TraceInfo(QStringLiteral("AnalyseMsgWebServices : ") + ligne.left(4) + masque);
     m_s.trace.TraceSocketEntree(ligne.left(1) + QString::number(longueur) + masque);

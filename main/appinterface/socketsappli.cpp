@@ -1,4 +1,5 @@
 #include "appinterface/socketsappli.h"
+#include "appinterface/tramesappli.h"
 
 #include "agent/agentevents.h"
 #include "appinterface/api.h"
@@ -174,22 +175,17 @@ void ServeurSocketsAppli::lireReceive(qint32 i)
     }
     slot.enCours = true;
     const quint32 generation = slot.generation;
-    while (slot.tampon.size() >= 4) {
-        const QByteArray longueur = slot.tampon.mid(1, 3);
-        const bool chiffres = std::all_of(longueur.begin(), longueur.end(), [](char c) { return c >= '0' && c <= '9'; });
-        if (!chiffres) {
+    TrameClient trame;
+    for (;;) {
+        const Decoupe decoupe = prendreTrameClient(slot.tampon, trame);
+        if (decoupe == Decoupe::LongueurInvalide) {
             m_s.trace.TraceSocketEntree(
                 QStringLiteral("WinsockInformatiqueReceive : longueur invalide, %1 octets abandonnés").arg(slot.tampon.size()));
             slot.tampon.clear();
-            break;
         }
-        const qsizetype n = longueur.toInt();
-        if (slot.tampon.size() < 4 + n)
+        if (decoupe != Decoupe::Complete)
             break;
-        const char type = slot.tampon.at(0);
-        const QString payload = platform::fromCp1252(QByteArrayView(slot.tampon).sliced(4, n));
-        slot.tampon.remove(0, 4 + n);
-        traiterTrame(i, type, longueur, payload);
+        traiterTrame(i, trame.type, trame.longueur, platform::fromCp1252(trame.payload));
         if (slot.generation != generation)
             return;
         // The socket tells of no new bytes while its read signal is still being handled: what

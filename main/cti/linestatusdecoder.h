@@ -20,7 +20,7 @@ namespace dalvora::link {
 class ConnectionWindowSender;
 class IdentificationWindow;
 struct AgentProfile;
-struct LinkFlags;
+class LinkFlags;
 struct LinkSession;
 } // namespace dalvora::link
 

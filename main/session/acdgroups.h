@@ -14,7 +14,7 @@ namespace dalvora::foundation { class Logs; }
 
 namespace dalvora::link {
 
-struct LinkFlags;
+class LinkFlags;
 struct LinkSession;
 
 // TabACDAgent, records 1 to NbACDAgent. The count is the session's: the login and every

@@ -17,7 +17,7 @@ class SocketHolder;
 namespace dalvora::link {
 
 struct AgentProfile;
-struct LinkFlags;
+class LinkFlags;
 struct LinkSession;
 class AgentStateOwner;
 class CallSide;

@@ -21,7 +21,7 @@ struct StartupState;
 namespace dalvora::link {
 
 struct AgentProfile;
-struct LinkFlags;
+class LinkFlags;
 class AcdApplicationSide;
 class AgentStateOwner;
 class CallSide;

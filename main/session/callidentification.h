@@ -15,7 +15,7 @@ namespace dalvora::platform { class Sound; }
 namespace dalvora::link {
 
 class AgentStateOwner;
-struct LinkFlags;
+class LinkFlags;
 struct LinkSession;
 
 // The call of the agent in progress or in communication (ChercherComActive).

@@ -21,7 +21,7 @@ namespace dalvora::link {
 
 class CtiLink;
 class LoginAcceptance;
-struct LinkFlags;
+class LinkFlags;
 struct LinkSession;
 
 // The connection window's WinsockClose = 1: the close sequence, after which the link is in

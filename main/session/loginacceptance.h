@@ -21,7 +21,7 @@ class TimeOfDaySetter;
 namespace dalvora::link {
 
 struct AgentProfile;
-struct LinkFlags;
+class LinkFlags;
 struct LinkSession;
 
 // The connection window FrmWinsock as the dispatcher reaches it, while it exists.

@@ -18,7 +18,7 @@ struct StartupState;
 
 namespace dalvora::link {
 
-struct LinkFlags;
+class LinkFlags;
 struct LinkSession;
 
 // The connection as the login uses it. Each call looks at the link as it is now: the

@@ -15,7 +15,7 @@ class ServerSend;
 namespace dalvora::link {
 
 struct AgentProfile;
-struct LinkFlags;
+class LinkFlags;
 struct LinkSession;
 
 class ServerNotices : public QObject {

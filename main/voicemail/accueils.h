@@ -16,7 +16,7 @@ class UserQuestions;
 class VoiceMailWatch;
 struct Durations;
 } // namespace dalvora::foundation
-namespace dalvora::link { struct LinkFlags; }
+namespace dalvora::link { class LinkFlags; }
 
 namespace dalvora::voicemail {
 

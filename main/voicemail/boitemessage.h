@@ -16,7 +16,7 @@ class UserQuestions;
 } // namespace dalvora::foundation
 namespace dalvora::link {
 struct AgentProfile;
-struct LinkFlags;
+class LinkFlags;
 } // namespace dalvora::link
 
 namespace dalvora::voicemail {

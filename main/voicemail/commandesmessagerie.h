@@ -7,7 +7,7 @@ namespace dalvora::foundation {
 class AgentIdentity;
 class SocketHolder;
 } // namespace dalvora::foundation
-namespace dalvora::link { struct LinkFlags; }
+namespace dalvora::link { class LinkFlags; }
 
 namespace dalvora::voicemail {
 

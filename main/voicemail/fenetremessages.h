@@ -17,7 +17,7 @@ struct Durations;
 } // namespace dalvora::foundation
 namespace dalvora::link {
 struct AgentProfile;
-struct LinkFlags;
+class LinkFlags;
 } // namespace dalvora::link
 
 namespace dalvora::voicemail {

@@ -23,7 +23,7 @@ class TabCom;
 } // namespace dalvora::cti
 namespace dalvora::link {
 struct AgentProfile;
-struct LinkFlags;
+class LinkFlags;
 struct LinkSession;
 } // namespace dalvora::link
 

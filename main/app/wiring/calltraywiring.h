@@ -18,7 +18,7 @@ class MenuModel;
 } // namespace dalvora::cti
 namespace dalvora::link {
 struct AgentProfile;
-struct LinkFlags;
+class LinkFlags;
 struct LinkSession;
 } // namespace dalvora::link
 

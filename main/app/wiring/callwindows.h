@@ -42,7 +42,7 @@ namespace dalvora::features { class CallMenuCommands; }
 namespace dalvora::link {
 class LoginAcceptance;
 class ServerNotices;
-struct LinkFlags;
+class LinkFlags;
 struct LinkSession;
 } // namespace dalvora::link
 namespace dalvora::calls {

@@ -26,7 +26,7 @@ namespace dalvora::voicemail { class MajBoite; }
 namespace dalvora::link {
 class LoginConnection;
 struct AgentProfile;
-struct LinkFlags;
+class LinkFlags;
 } // namespace dalvora::link
 
 namespace dalvora::app {

@@ -10,7 +10,7 @@ class ConnectFRM;
 } // namespace dalvora::agent
 namespace dalvora::link {
 class CtiLinkAccess;
-struct LinkFlags;
+class LinkFlags;
 } // namespace dalvora::link
 
 namespace dalvora::app {

@@ -29,7 +29,7 @@ class UserQuestions;
 namespace dalvora::link {
 class CtiLinkAccess;
 struct AgentProfile;
-struct LinkFlags;
+class LinkFlags;
 struct LinkSession;
 } // namespace dalvora::link
 

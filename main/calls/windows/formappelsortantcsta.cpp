@@ -470,7 +470,8 @@ void FormAppelSortantCsta::mouseMoveEvent(QMouseEvent* event)
 
 bool FormAppelSortantCsta::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only the mouse events below read it: the others are of other classes.
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == m_selectCall) {
             m_dispatcher.RepondreCom(m_refComAnswer);

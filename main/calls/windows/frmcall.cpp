@@ -117,7 +117,8 @@ bool FrmCall::eventFilter(QObject* watched, QEvent* event)
         m_popup.LabelTel_DblClick(static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton);
         return true;
     }
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only the mouse events below read it: the others are of other classes.
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
     if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
         // The move waits for the pointer to travel: a window manager's move loop would take
         // the second press of a double-click.

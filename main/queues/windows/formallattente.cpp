@@ -155,7 +155,8 @@ void FormAllAttente::dragCurseur(int x)
 bool FormAllAttente::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_curseur) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Only the mouse events below read it: the others are of other classes.
+        const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             m_deplacementCurseur = true;

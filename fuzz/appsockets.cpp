@@ -1,0 +1,63 @@
+// The framing of the local command port and what follows it: the stream fed in pieces is
+// cut into the frames the whole stream gives, and each frame's command goes to the
+// application interface as the socket server hands it over.
+#include "appinterface/tramesappli.h"
+#include "fuzz/fuzzsupport.h"
+#include "platform/cp1252.h"
+#include "tests/appinterface/appfixture.h"
+
+
+using namespace dalvora;
+
+namespace {
+
+QList<appinterface::TrameClient> cut(const QList<QByteArrayView>& parts, bool& invalid)
+{
+    QList<appinterface::TrameClient> out;
+    QByteArray tampon;
+    invalid = false;
+    for (QByteArrayView p : parts) {
+        tampon += p;
+        appinterface::TrameClient trame;
+        appinterface::Decoupe d;
+        while ((d = appinterface::prendreTrameClient(tampon, trame)) == appinterface::Decoupe::Complete)
+            out << trame;
+        if (d == appinterface::Decoupe::LongueurInvalide) {
+            invalid = true;
+            return out;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzz::initialise(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QList<QByteArrayView> parts = fuzz::pieces(fuzz::bytes(data, size));
+    QByteArray stream;
+    for (QByteArrayView p : parts)
+        stream += p;
+    bool splitInvalid = false;
+    bool wholeInvalid = false;
+    const QList<appinterface::TrameClient> frames = cut(parts, splitInvalid);
+    const QList<appinterface::TrameClient> whole = cut({QByteArrayView(stream)}, wholeInvalid);
+    if (splitInvalid != wholeInvalid || frames.size() != whole.size())
+        fuzz::broken("a split stream gave other frames");
+    for (qsizetype i = 0; i < frames.size(); ++i)
+        if (frames[i].type != whole[i].type || frames[i].payload != whole[i].payload)
+            fuzz::broken("a split stream gave other frames");
+
+    test::AppFixture& fixture = fuzz::reused<test::AppFixture>();
+    for (const appinterface::TrameClient& trame : frames) {
+        QString message = platform::fromCp1252(trame.payload);
+        fixture.api.MessageOCXVYL(message);
+    }
+    return 0;
+}

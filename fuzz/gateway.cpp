@@ -1,0 +1,34 @@
+// The web-services gateway's lines: CR LF framing, the STX mark, the length field and the
+// command it delimits, then the command decoder as the gateway hands it over.
+#include "appinterface/tramesappli.h"
+#include "fuzz/fuzzsupport.h"
+#include "platform/cp1252.h"
+#include "tests/appinterface/appfixture.h"
+
+
+using namespace dalvora;
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzz::initialise(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    test::AppFixture& fixture = fuzz::reused<test::AppFixture>();
+    QByteArrayView rest = fuzz::bytes(data, size);
+    qsizetype end;
+    while ((end = rest.indexOf("\r\n")) >= 0) {
+        const QByteArrayView line = rest.first(end);
+        rest = rest.sliced(end + 2);
+        if (!line.startsWith('\x02'))
+            continue;
+        const appinterface::CommandeWeb commande = appinterface::decouperCommandeWeb(platform::fromCp1252(line.sliced(1)));
+        if (commande.payload.size() > std::max(0, commande.longueur))
+            fuzz::broken("the command is longer than its length field");
+        QString texte = commande.payload;
+        fixture.decoder.DecoderCdeAppli(texte, appinterface::source::kAutomation);
+    }
+    return 0;
+}

@@ -1,0 +1,29 @@
+// The server's messages after the frame reader: the opcode dispatch, the log-in acceptance,
+// the notices and the keyword messages of the text style. Each input line is one message:
+// four digits of opcode (anything else: the text style, opcode 0) and the payload.
+#include "fuzz/fuzzsupport.h"
+#include "platform/cp1252.h"
+#include "tests/support/dispatchfixture.h"
+
+#include <algorithm>
+
+using namespace dalvora;
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzz::initialise(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    test::DispatchFixture& fixture = fuzz::reused<test::DispatchFixture>();
+    for (QByteArrayView line : fuzz::lines(fuzz::bytes(data, size))) {
+        const bool numbered = line.size() >= 4 && std::all_of(line.begin(), line.begin() + 4, [](char c) {
+                                  return c >= '0' && c <= '9';
+                              });
+        const int opcode = numbered ? line.first(4).toInt() : 0;
+        fixture.dispatch(opcode, platform::fromCp1252(numbered ? line.sliced(4) : line));
+    }
+    return 0;
+}

@@ -1,0 +1,80 @@
+// The settings file reader: any file reads without harm, every section and key it lists
+// can be read, and a value written into it reads back as written while the other keys keep
+// their values.
+#include "fuzz/fuzzsupport.h"
+#include "platform/cp1252.h"
+#include "platform/profilestore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+
+using namespace dalvora;
+
+namespace {
+
+QString file()
+{
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/dalvora-fuzz-profile-XXXXXX"));
+    return folder.filePath(QStringLiteral("gestion.txt"));
+}
+
+// What a read gives back of a written value: blanks at the ends are not kept, unless the
+// value holds control characters (it is then stored escaped, blanks and all).
+QString readBack(const QString& value)
+{
+    const bool escaped = value.startsWith(QStringLiteral("esc1:"))
+                         || std::any_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 0x20 && c != u'\t'; });
+    if (escaped)
+        return value;
+    qsizetype s = 0, e = value.size();
+    while (s < e && (value[s] == u' ' || value[s] == u'\t'))
+        ++s;
+    while (e > s && (value[e - 1] == u' ' || value[e - 1] == u'\t'))
+        --e;
+    return value.mid(s, e - s);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzz::initialise(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // The last line is the value to write; the rest is the file.
+    QByteArrayView input = fuzz::bytes(data, size);
+    const qsizetype lf = input.lastIndexOf('\n');
+    const QString value = platform::fromCp1252(lf < 0 ? QByteArrayView() : input.sliced(lf + 1));
+    const QByteArrayView contents = lf < 0 ? input : input.first(lf + 1);
+    {
+        QFile f(file());
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            fuzz::broken("cannot write the input file");
+        f.write(contents.data(), contents.size());
+    }
+
+    platform::ProfileStore store; // a store of its own: the file is read afresh
+    const QStringList sections = store.sections(file());
+    const QString probe = QStringLiteral("FuzzKey");
+    QList<platform::ProfileRead> before;
+    for (const QString& s : sections)
+        before << store.read(file(), s, QStringLiteral("NAMESERVEUR"));
+
+    const QString section = sections.isEmpty() ? QStringLiteral("CONNEXION") : sections.front();
+    if (!store.write(file(), section, probe, value))
+        return 0;
+    if (store.read(file(), section, probe).value != readBack(value))
+        fuzz::broken("a written value reads back otherwise");
+    platform::ProfileStore fresh;
+    if (fresh.read(file(), section, probe).value != readBack(value))
+        fuzz::broken("a written value reads back otherwise from the file");
+    for (qsizetype i = 0; i < sections.size(); ++i)
+        if (fresh.read(file(), sections[i], QStringLiteral("NAMESERVEUR")).value != before[i].value)
+            fuzz::broken("a write changed another key");
+    return 0;
+}
