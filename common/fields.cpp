@@ -45,6 +45,28 @@ FieldString& FieldString::add(QStringView field)
     return *this;
 }
 
+QString FieldString::texte(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'|')
+            out.append(QChar(0xA6));
+        else if (c == u'\n' || !isForbidden(c))
+            out.append(c);
+    }
+    return out;
+}
+
+FieldString& FieldString::addTexte(QStringView text)
+{
+    QString cleaned = texte(text);
+    if (cleaned != text)
+        m_altered = true;
+    m_fields.append(std::move(cleaned));
+    return *this;
+}
+
 FieldString& FieldString::add(qint64 number)
 {
     m_fields.append(QString::number(number));

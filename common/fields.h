@@ -21,6 +21,9 @@ class FieldString {
 public:
     FieldString& add(QStringView field);
     FieldString& add(qint64 number);
+    // A free text that keeps its line breaks as LF (a chat message): a "|" becomes "¦",
+    // which the single-byte code page holds, so that the text still reads; CR and NUL go.
+    FieldString& addTexte(QStringView text);
 
     // Every field followed by "|": "02|1234|".
     QString text() const;
@@ -33,6 +36,8 @@ public:
 
     // The field with "|", CR, LF and NUL removed.
     static QString clean(QStringView field);
+    // The text as addTexte puts it in.
+    static QString texte(QStringView text);
 
 private:
     QStringList m_fields;

@@ -13,6 +13,7 @@
 #include "app/wiring/calltraywiring.h"
 #include "app/wiring/callwindowswiring.h"
 #include "app/wiring/callwiring.h"
+#include "app/wiring/chatwiring.h"
 #include "app/wiring/databasewindowswiring.h"
 #include "app/wiring/decoderwiring.h"
 #include "app/wiring/dispatchwiring.h"
@@ -53,8 +54,10 @@ int runProgram(const QString& line, ProgramHost& host)
     VoiceMailSubsystem voiceMail(
         VoiceMailSubsystem::Needs{.core = core, .history = history, .calls = calls, .agent = agent});
     DecoderUnit decoder({.core = core, .history = history, .calls = calls, .queues = queues, .voiceMail = voiceMail});
+    ChatUnit chat({.core = core, .history = history, .calls = calls});
     SupervisionUnit supervision(SupervisionUnit::Needs{.core = core, .agent = agent, .history = history, .calls = calls,
-                                                       .voiceMail = voiceMail, .datagramPort = ports.boardDatagrams});
+                                                       .voiceMail = voiceMail, .chat = chat.agents,
+                                                       .datagramPort = ports.boardDatagrams});
     const auto endProgram = [&host] { host.end(0); };
     SessionUnit session(
         {.core = core, .agent = agent, .history = history, .endProgram = endProgram, .callTray = callTray,
@@ -77,6 +80,7 @@ int runProgram(const QString& line, ProgramHost& host)
                            .session = session, .agentSession = agentSession, .lineStatus = lineStatus.decoder});
     ParkUnit park({.core = core, .history = history, .calls = calls, .callWindows = callWindows,
                    .supervision = supervision, .dispatch = dispatch});
+    ChatWindowsUnit chatWindows({.core = core, .chat = chat, .callWindows = callWindows, .dispatch = dispatch, .main = main});
     AgentNoticeUnit agentNotices({.core = core, .agent = agent, .agentSession = agentSession, .dispatch = dispatch});
     callWindows.parts.wireRequests({.tray = agentSession.trayCallback,
                                     .acceptance = dispatch.acceptance,
@@ -117,7 +121,8 @@ int runProgram(const QString& line, ProgramHost& host)
                          .identification = session.identification, .installation = session.installationWindow,
                          .about = about, .callWindows = callWindows.parts, .callTray = callTray,
                          .lineStatus = lineStatus, .agentLineWindows = agentLineWindows,
-                         .historyWindows = databaseWindows.windows, .park = park};
+                         .historyWindows = databaseWindows.windows, .park = park,
+                         .chat = chatWindows.windows};
     return host.run(shown);
 }
 

@@ -38,6 +38,7 @@ class TrayCallback;
 } // namespace dalvora::agent
 
 namespace dalvora::supervision {
+class ChatWindows;
 class SupervisionOwner;
 class SupervisionWindows;
 } // namespace dalvora::supervision
@@ -89,6 +90,8 @@ struct ProgramWindows {
     // The directory, filtering-rules and history windows (history::AgentDbWindows).
     history::HistoryWindows& historyWindows;
     ParkUnit& park; // the park cards and windows, the busy-queue window
+    // The agent and supervisor conversation windows and the supervisor list.
+    supervision::ChatWindows& chat;
 };
 
 // The ports the program listens on: the local sockets' and the supervision board's datagrams.

@@ -71,14 +71,16 @@ QString DirectoryLookup::RechercheRépertoire(const QString& numero) const
     return m_speedDials.LibelleDuNumero(numero);
 }
 
-QString DirectoryLookup::LibelleAbonne(const QString& numero) const
+QString LibelleAbonne(const ListeAbonnes& abonnes, const QString& numero)
 {
-    for (qsizetype k = 0; k < m_abonnes.NbAbonnes(); ++k) {
-        const Abonne a = m_abonnes.abonne(k);
+    for (qsizetype k = 0; k < abonnes.NbAbonnes(); ++k) {
+        const Abonne a = abonnes.abonne(k);
         if (a.Numero == numero)
             return a.Champ1 + QLatin1Char(' ') + a.Champ2;
     }
     return {};
 }
+
+QString DirectoryLookup::LibelleAbonne(const QString& numero) const { return history::LibelleAbonne(m_abonnes, numero); }
 
 } // namespace dalvora::history

@@ -21,4 +21,8 @@ public:
     virtual Abonne abonne(qsizetype index) const = 0;
 };
 
+// LibelleAbonne: "Champ1 Champ2" of the first subscriber whose number equals numero exactly;
+// empty when none does.
+QString LibelleAbonne(const ListeAbonnes& abonnes, const QString& numero);
+
 } // namespace dalvora::history

@@ -85,6 +85,16 @@ public:
     virtual void message(const QString& text) = 0;
 };
 
+// The agent chat as the boards and the park window open it: the conversation with that
+// colleague (a mailbox number), found or opened, its window shown; question puts the
+// "Question : " prefix in a new conversation's typing box. The slot 1 to 20, or 0 when all
+// 20 conversations are open and nothing opens.
+class ColleagueChat {
+public:
+    virtual ~ColleagueChat() = default;
+    virtual int OuvrirChatVyl(const QString& collegue, bool question) = 0;
+};
+
 // The colour dialog of the board: the chosen colour (0xBBGGRR), nothing when cancelled.
 class ColourQuestion {
 public:

@@ -97,8 +97,6 @@ CallWindowsParts::CallWindowsParts(CallWindowServices s, CallWindowModels m, Cus
     });
     QObject::connect(&m_tools, &calls::CallTools::noticeRequested, &m_tools,
                      [this](const QString& text) { m_pending.request(QStringLiteral("fenetre FormInfo : ") + text); });
-    QObject::connect(&m_tools, &calls::CallTools::supervisorListRequested, &m_tools,
-                     [this] { m_pending.request(QStringLiteral("liste des superviseurs FormListSUP")); });
     QObject::connect(&m_tools, &calls::CallTools::nouveauContactRequested, &m_tools,
                      [&db = tray.database()](const QString& numero) { db.nouveauContact(numero); });
     QObject::connect(&tray.tray(), &calls::CallTray::clavierRequested, &m.pad, &calls::FormClavier::showForDialling);

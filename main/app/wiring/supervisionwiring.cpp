@@ -59,10 +59,7 @@ void BoardActions::ComposerNumero(const QString& numero) { m_dialler.ComposerNum
 void BoardActions::ArmerAutoAnswer() { m_autoAnswer.ArmerAutoAnswer(); }
 void BoardActions::Fct_Hold(qint32 line) { pending(QStringLiteral("Zoiper.Fct_Hold %1").arg(line)); }
 
-void BoardActions::OuvrirChatVyl(const QString& collegue, bool question)
-{
-    pending(QStringLiteral("OuvrirChatVyl %1 %2").arg(collegue, question ? QStringLiteral("True") : QStringLiteral("False")));
-}
+void BoardActions::OuvrirChatVyl(const QString& collegue, bool question) { m_chat.OuvrirChatVyl(collegue, question); }
 
 void BoardActions::showBusyQueue(const supervision::BusyQueueRequest& r)
 {
@@ -122,6 +119,7 @@ SupervisionUnit::SupervisionUnit(const Needs& n)
                                          .communications = n.calls.frmCommunication},
                              .dialler = n.calls.dialler,
                              .autoAnswer = n.calls.autoAnswerWindow,
+                             .chat = n.chat,
                              .questions = n.core.station.userQuestions(),
                              .datagramPort = n.datagramPort})
 {
@@ -131,7 +129,7 @@ SupervisionUnit::SupervisionUnit(const Needs& n)
 
 SupervisionUnit::SupervisionUnit(const Inputs& in)
     : context(in.context),
-      actions(in.dialler, in.autoAnswer, in.questions, in.texts, in.logs),
+      actions(in.dialler, in.autoAnswer, in.chat, in.questions, in.texts, in.logs),
       events(in.events),
       owner({in.settings, in.texts, in.logs, in.tabAcd, in.abonnes, events, context, actions, colours, in.calls,
              in.socket, in.sender, in.durations, in.datagramPort}),

@@ -78,14 +78,15 @@ private:
     Sources m_s;
 };
 
-// The board's actions: dialling, the automatic answer and the busy-queue dialog are real; the
-// softphone, the chat, the legend, the cell colours and the cell configuration are not built
+// The board's actions: dialling, the automatic answer, the busy-queue dialog and the agent chat
+// are real; the softphone, the legend, the cell colours and the cell configuration are not built
 // and each writes one trace line naming the request.
 class BoardActions final : public supervision::SupervisionActions {
 public:
-    BoardActions(calls::Dialler& dialler, calls::AutoAnswerWindow& autoAnswer, foundation::UserQuestions& questions,
-                 const foundation::Texts& texts, const foundation::Logs& logs)
-        : m_dialler(dialler), m_autoAnswer(autoAnswer), m_questions(questions), m_texts(texts), m_logs(logs)
+    BoardActions(calls::Dialler& dialler, calls::AutoAnswerWindow& autoAnswer, supervision::ColleagueChat& chat,
+                 foundation::UserQuestions& questions, const foundation::Texts& texts, const foundation::Logs& logs)
+        : m_dialler(dialler), m_autoAnswer(autoAnswer), m_chat(chat), m_questions(questions), m_texts(texts),
+          m_logs(logs)
     {
     }
     void ComposerNumero(const QString& numero) override;
@@ -106,6 +107,7 @@ private:
     supervision::BusyQueueDialog* m_busyQueue = nullptr;
     calls::Dialler& m_dialler;
     calls::AutoAnswerWindow& m_autoAnswer;
+    supervision::ColleagueChat& m_chat;
     foundation::UserQuestions& m_questions;
     const foundation::Texts& m_texts;
     const foundation::Logs& m_logs;
@@ -170,6 +172,7 @@ struct SupervisionUnit {
         BoardContext::Sources context;
         calls::Dialler& dialler;
         calls::AutoAnswerWindow& autoAnswer;
+        supervision::ColleagueChat& chat;
         foundation::UserQuestions& questions;
         quint16 datagramPort; // where the board hears the server's datagrams
     };
@@ -182,6 +185,7 @@ struct SupervisionUnit {
         HistoryUnit& history;
         CallUnit& calls;
         VoiceMailSubsystem& voiceMail;
+        supervision::ColleagueChat& chat; // the agent chat its menu opens
         quint16 datagramPort;
     };
     explicit SupervisionUnit(const Needs& needs);

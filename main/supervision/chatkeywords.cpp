@@ -1,0 +1,36 @@
+#include "supervision/chatkeywords.h"
+
+#include "common/fields.h"
+#include "supervision/chatsup.h"
+#include "supervision/chatvyl.h"
+
+namespace dalvora::supervision {
+
+namespace {
+const QString kChatVyl = QStringLiteral("chatVyl");
+const QString kListeSup = QStringLiteral("liste_supto_vyl");
+const QString kChatSup = QStringLiteral("sup_chat_tovyl");
+const QString kCloseChat = QStringLiteral("close_chat");
+} // namespace
+
+QStringList ChatKeywords::keywords() const { return {kChatVyl, kListeSup, kChatSup, kCloseChat}; }
+
+void ChatKeywords::handle(const QString& keyword, QString& fields)
+{
+    if (keyword == kListeSup) {
+        m_supervisors.RemplirListeSup(fields);
+        return;
+    }
+    const QString first = common::ExtraireChamp(fields);
+    const QString second = common::ExtraireChamp(fields);
+    if (keyword == kChatVyl) {
+        if (const int slot = m_agents.OuvrirChatVyl(first, false); slot > 0)
+            m_agents.AfficherChatVyl(slot, chat::versCrLf(second));
+    } else if (keyword == kChatSup) {
+        m_supervisors.AfficherChatSup(first, second, common::ExtraireChamp(fields));
+    } else if (keyword == kCloseChat) {
+        m_supervisors.FermerChatSup(first, second);
+    }
+}
+
+} // namespace dalvora::supervision

@@ -1,0 +1,31 @@
+#pragma once
+// The chat windows' settings (per-user file) and the dictionary texts they show.
+#include <QString>
+
+namespace dalvora::supervision::chat {
+
+inline const QString kSectionChatVyl = QStringLiteral("WIN_CHATVYL");  // Top, Left (twips)
+inline const QString kSectionChatSup = QStringLiteral("WIN_CHATSUP");  // Top, Left (twips)
+inline const QString kSectionListSup = QStringLiteral("FORM_LIST_SUP"); // Height (twips)
+inline const QString kTop = QStringLiteral("Top");
+inline const QString kLeft = QStringLiteral("Left");
+inline const QString kHeight = QStringLiteral("Height");
+
+// The 20 conversations of each table.
+inline constexpr int kSlots = 20;
+
+namespace texts {
+inline constexpr int kOk = 10;
+inline constexpr int kFermer = 11;
+inline constexpr int kEnvoyer = 1041;
+inline constexpr int kListeSuperviseurs = 7801;
+inline constexpr int kDiscussion = 7802;     // the title, before the colleague's label
+inline constexpr int kAucunSuperviseur = 7803;
+inline constexpr int kDiscussionFermee = 7807;
+} // namespace texts
+
+// The captions that are not in the dictionary.
+inline const QString kCommentaireVyl = QStringLiteral("Votre commentaire");
+inline const QString kCommentaireSup = QStringLiteral("Votre question");
+
+} // namespace dalvora::supervision::chat

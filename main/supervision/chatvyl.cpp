@@ -1,0 +1,82 @@
+#include "supervision/chatvyl.h"
+
+#include "common/fields.h"
+#include "common/opcodes.h"
+#include "foundation/agentidentity.h"
+#include "foundation/serversender.h"
+#include "foundation/texts.h"
+#include "history/subscribers.h"
+#include "supervision/chatsettings.h"
+
+namespace dalvora::supervision {
+
+namespace {
+constexpr int kIndentEntete = 10;
+constexpr int kIndentTexte = 20;
+} // namespace
+
+AgentChat::AgentChat(Services services, QObject* parent) : QObject(parent), m_s(services) {}
+
+int AgentChat::OuvrirChatVyl(const QString& collegue, bool question)
+{
+    for (int slot = 1; slot <= chat::kSlots; ++slot) {
+        const ChatVylRecord& r = record(slot);
+        if (r.EnCours && r.IdDestinataire == collegue) {
+            Q_EMIT restored(slot);
+            return slot;
+        }
+    }
+    for (int slot = 1; slot <= chat::kSlots; ++slot) {
+        ChatVylRecord& r = m_tab.at(std::size_t(slot - 1));
+        if (r.EnCours)
+            continue;
+        r = {.EnCours = true, .IdDestinataire = collegue, .Libelle = history::LibelleAbonne(m_s.abonnes, collegue)};
+        Q_EMIT opened(slot, m_s.texts.ReadString(chat::texts::kDiscussion) + QLatin1Char(' ') + r.Libelle, question);
+        return slot;
+    }
+    return 0;
+}
+
+void AgentChat::AfficherChatVyl(int slot, const QString& texte)
+{
+    if (slot < 1 || slot > chat::kSlots || !record(slot).EnCours)
+        return;
+    Q_EMIT appended(slot, {.rgb = chat::kNoir,
+                           .a = true,
+                           .b = {},
+                           .indent = kIndentEntete,
+                           .text = chat::heure() + QStringLiteral("   ") + record(slot).Libelle + chat::kCrLf});
+    Q_EMIT appended(slot, {.rgb = chat::kRouge, .a = {}, .b = true, .indent = kIndentTexte, .text = texte + chat::kCrLf});
+    Q_EMIT restored(slot);
+}
+
+ChatEnvoi AgentChat::envoyer(int slot, const QString& texte)
+{
+    if (texte.trimmed().isEmpty() || texte.size() < 4)
+        return ChatEnvoi::Vide;
+    if (slot < 1 || slot > chat::kSlots || !record(slot).EnCours)
+        return ChatEnvoi::Fermer;
+    foundation::FrameSink* socket = m_s.socket.ObjSocket();
+    if (!socket)
+        return ChatEnvoi::Garde;
+    const QString lf = common::FieldString::texte(chat::versLf(texte));
+    socket->SendSocket(common::opcode::RELAIS_AGENT, common::FieldString()
+                                                         .add(record(slot).IdDestinataire)
+                                                         .add(u"chatVyl")
+                                                         .add(m_s.identity.nameBv())
+                                                         .addTexte(lf)
+                                                         .text());
+    Q_EMIT appended(slot, chat::ligneEnvoyee(lf));
+    return ChatEnvoi::Vide;
+}
+
+void AgentChat::fermer(int slot)
+{
+    if (slot < 1 || slot > chat::kSlots)
+        return;
+    ChatVylRecord& r = m_tab.at(std::size_t(slot - 1));
+    r.EnCours = false;
+    r.IdDestinataire.clear();
+}
+
+} // namespace dalvora::supervision

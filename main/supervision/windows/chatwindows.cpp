@@ -1,0 +1,148 @@
+#include "supervision/windows/chatwindows.h"
+
+#include "supervision/chatsup.h"
+#include "supervision/chatvyl.h"
+#include "supervision/windows/chatwindow.h"
+#include "supervision/windows/listsupwindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextEdit>
+
+namespace dalvora::supervision {
+
+namespace {
+
+// What the window does with the typed text once its owner answered.
+void afterSend(ChatWindow& w, ChatEnvoi result, const QString& text)
+{
+    if (result == ChatEnvoi::Garde)
+        w.typingBox().setPlainText(text);
+    else if (result == ChatEnvoi::Fermer)
+        w.close();
+}
+
+} // namespace
+
+ChatWindows::ChatWindows(AgentChat& agents, SupervisorChat& supervisors, Services services, QObject* parent)
+    : QObject(parent), m_agents(agents), m_supervisors(supervisors), m_s(services)
+{
+    wireAgents();
+    wireSupervisors();
+}
+
+ChatWindows::~ChatWindows()
+{
+    delete m_list.data();
+    for (Windows* windows : {&m_vyl, &m_sup})
+        for (QPointer<ChatWindow>& w : *windows)
+            delete w.data();
+}
+
+ChatWindow* ChatWindows::at(const Windows& windows, int slot)
+{
+    return slot >= 1 && slot <= int(windows.size()) ? windows.at(std::size_t(slot - 1)).data() : nullptr;
+}
+
+ChatWindow* ChatWindows::FormChatVYL(int slot) const { return at(m_vyl, slot); }
+ChatWindow* ChatWindows::FormChatSUP(int slot) const { return at(m_sup, slot); }
+ListSupWindow* ChatWindows::FormListSUP() const { return m_list.data(); }
+
+void ChatWindows::wireAgents()
+{
+    connect(&m_agents, &AgentChat::opened, this, [this](int slot, const QString& title, bool question) {
+        auto* w = new ChatWindow(ChatWindow::agentDesign(), slot, m_s.settings, m_s.texts);
+        m_vyl.at(std::size_t(slot - 1)) = w;
+        connect(w, &ChatWindow::closing, &m_agents, &AgentChat::fermer);
+        connect(w, &ChatWindow::sendRequested, w, [this, w](const QString& text) {
+            afterSend(*w, m_agents.envoyer(w->tag(), text), text);
+        });
+        w->setTitle(title);
+        // A new conversation opens at the top right, 1000 twips down, whatever was saved.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            w->move(area.right() + 1 - w->frameGeometry().width(), area.top() + w->logicalDpiY() * 1000 / 1440);
+        }
+        w->showOnTop();
+        if (question)
+            w->prefixQuestion();
+    });
+    connect(&m_agents, &AgentChat::restored, this, [this](int slot) {
+        if (ChatWindow* w = FormChatVYL(slot))
+            w->restore();
+    });
+    connect(&m_agents, &AgentChat::appended, this, [this](int slot, const ChatRun& run) {
+        if (ChatWindow* w = FormChatVYL(slot))
+            w->append(run);
+    });
+}
+
+void ChatWindows::wireSupervisors()
+{
+    connect(&m_supervisors, &SupervisorChat::listRequested, this, &ChatWindows::showList);
+    connect(&m_supervisors, &SupervisorChat::listFilled, this,
+            [this](int current, bool available, const QString& aucun) {
+                if (!m_list)
+                    showList();
+                m_list->fill(m_supervisors.liste(), current, available, aucun);
+                m_list->show();
+            });
+    connect(&m_supervisors, &SupervisorChat::listClosed, this, [this] {
+        if (m_list)
+            m_list->close();
+    });
+    connect(&m_supervisors, &SupervisorChat::opened, this,
+            [this](int slot, const QString& title, const QString& description) {
+                auto* w = new ChatWindow(ChatWindow::supervisorDesign(), slot, m_s.settings, m_s.texts);
+                m_sup.at(std::size_t(slot - 1)) = w;
+                connect(w, &ChatWindow::closing, &m_supervisors, &SupervisorChat::fermer);
+                connect(w, &ChatWindow::sendRequested, w, [this, w](const QString& text) {
+                    afterSend(*w, m_supervisors.envoyer(w->tag(), text), text);
+                });
+                w->setTitle(title);
+                // Just above the call window, or just below it when there is no room above.
+                const QRect call = m_s.callWindow.frameGeometry();
+                int top = call.top() - w->frameGeometry().height();
+                if (top < 0)
+                    top = call.top() + call.height();
+                w->move(call.left(), top);
+                w->showOnTop();
+                if (!description.isEmpty())
+                    w->prefixQuestion(description);
+            });
+    connect(&m_supervisors, &SupervisorChat::restored, this, [this](int slot) {
+        if (ChatWindow* w = FormChatSUP(slot))
+            w->restore();
+    });
+    connect(&m_supervisors, &SupervisorChat::appended, this, [this](int slot, const ChatRun& run) {
+        if (ChatWindow* w = FormChatSUP(slot))
+            w->append(run);
+    });
+    connect(&m_supervisors, &SupervisorChat::locked, this, [this](int slot) {
+        if (ChatWindow* w = FormChatSUP(slot))
+            w->lock();
+    });
+    connect(&m_supervisors, &SupervisorChat::closeRequested, this, [this](int slot) {
+        if (ChatWindow* w = FormChatSUP(slot))
+            w->close();
+    });
+}
+
+void ChatWindows::showList()
+{
+    if (!m_list) {
+        m_list = new ListSupWindow(m_s.settings, m_s.texts);
+        connect(m_list, &ListSupWindow::chosen, &m_supervisors, &SupervisorChat::choisir);
+        connect(m_list, &ListSupWindow::closing, &m_supervisors, &SupervisorChat::fermerListe);
+    }
+    // Beside the call window: on its left, or on its right when the screen ends there.
+    const QRect call = m_s.callWindow.frameGeometry();
+    int left = call.left() - m_list->frameGeometry().width();
+    if (left < 0)
+        left = call.right() + 1;
+    m_list->move(left, call.top());
+    m_list->show();
+    m_list->raise();
+}
+
+} // namespace dalvora::supervision
