@@ -107,4 +107,20 @@ TEST(FieldString, CleanFieldsAreNotReportedAltered)
     EXPECT_EQ(f.text(), QStringLiteral("Dupont - Zoë ¦ 01 23|-5|"));
 }
 
+TEST(FieldString, AFreeTextKeepsItsLinesAndShowsItsBars)
+{
+    FieldString f;
+    f.add(QStringLiteral("201")).addTexte(QStringView(u"un|deux\r\ntrois\n\0fin", 19));
+    EXPECT_TRUE(f.altered());
+    QString wire = f.text();
+    EXPECT_EQ(wire, QStringLiteral("201|un\u00a6deux\ntrois\nfin|"));
+    EXPECT_EQ(ExtraireChamp(wire), QStringLiteral("201"));
+    EXPECT_EQ(ExtraireChamp(wire), QStringLiteral("un\u00a6deux\ntrois\nfin"));
+    EXPECT_TRUE(wire.isEmpty());
+
+    FieldString lines;
+    lines.addTexte(QStringLiteral("a\nb"));
+    EXPECT_FALSE(lines.altered());
+}
+
 } // namespace
