@@ -53,7 +53,10 @@ void ChatWindows::wireAgents()
     connect(&m_agents, &AgentChat::opened, this, [this](int slot, const QString& title, bool question) {
         auto* w = new ChatWindow(ChatWindow::agentDesign(), slot, m_s.settings, m_s.texts);
         m_vyl.at(std::size_t(slot - 1)) = w;
-        connect(w, &ChatWindow::closing, &m_agents, &AgentChat::fermer);
+        connect(w, &ChatWindow::closing, this, [this](int tag) {
+            m_vyl.at(std::size_t(tag - 1)) = nullptr;
+            m_agents.fermer(tag);
+        });
         connect(w, &ChatWindow::sendRequested, w, [this, w](const QString& text) {
             afterSend(*w, m_agents.envoyer(w->tag(), text), text);
         });
@@ -88,14 +91,17 @@ void ChatWindows::wireSupervisors()
                 m_list->show();
             });
     connect(&m_supervisors, &SupervisorChat::listClosed, this, [this] {
-        if (m_list)
-            m_list->close();
+        if (ListSupWindow* list = m_list)
+            list->close();
     });
     connect(&m_supervisors, &SupervisorChat::opened, this,
             [this](int slot, const QString& title, const QString& description) {
                 auto* w = new ChatWindow(ChatWindow::supervisorDesign(), slot, m_s.settings, m_s.texts);
                 m_sup.at(std::size_t(slot - 1)) = w;
-                connect(w, &ChatWindow::closing, &m_supervisors, &SupervisorChat::fermer);
+                connect(w, &ChatWindow::closing, this, [this](int tag) {
+                    m_sup.at(std::size_t(tag - 1)) = nullptr;
+                    m_supervisors.fermer(tag);
+                });
                 connect(w, &ChatWindow::sendRequested, w, [this, w](const QString& text) {
                     afterSend(*w, m_supervisors.envoyer(w->tag(), text), text);
                 });
@@ -133,7 +139,10 @@ void ChatWindows::showList()
     if (!m_list) {
         m_list = new ListSupWindow(m_s.settings, m_s.texts);
         connect(m_list, &ListSupWindow::chosen, &m_supervisors, &SupervisorChat::choisir);
-        connect(m_list, &ListSupWindow::closing, &m_supervisors, &SupervisorChat::fermerListe);
+        connect(m_list, &ListSupWindow::closing, this, [this] {
+            m_list = nullptr;
+            m_supervisors.fermerListe();
+        });
     }
     // Beside the call window: on its left, or on its right when the screen ends there.
     const QRect call = m_s.callWindow.frameGeometry();
