@@ -1,8 +1,8 @@
 // The supervision board in the running program: the ACD session start opens it in display mode
 // when the agent's settings ask for it; it announces itself on the CTI link, greets its own
 // stream server and paints what the stream and the datagrams tell; the ring answer reaches its
-// pick item through the dispatch; the agent menu reopens it in configuration mode; the stream's
-// close and the link's close unload it.
+// pick item through the dispatch; its chat item opens the agent chat; the agent menu reopens
+// it in configuration mode; the stream's close and the link's close unload it.
 #include "loggedinprogram.h"
 
 #include "agent/traycallback.h"
@@ -13,14 +13,18 @@
 #include "supervision/supervisionowner.h"
 #include "supervision/windows/supervisionwindows.h"
 #include "supervision/windows/supvylwindow.h"
+#include "supervision/windows/chatwindow.h"
+#include "supervision/windows/chatwindows.h"
 #include "tests/support/ctiframes.h"
 #include "tests/support/stationlogin.h"
 
+#include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 #include <QUdpSocket>
 #include <gtest/gtest.h>
 
@@ -106,6 +110,17 @@ TEST(ProgramSupervision, SessionStartOpensTheBoardWhichPaintsItsStreamAndGoesWit
         EXPECT_TRUE(p.waitFor([&] { return t.board() && !t.board()->interaction.MnuPickVisible(); }));
         t.s.server.sendFrame(0, "evt_ringforpick|T|supvyl|");
         EXPECT_TRUE(p.waitFor([&] { return t.board() && t.board()->interaction.MnuPickVisible(); }));
+
+        // The agent's chat item opens the conversation with that agent, its question begun.
+        p.gui([&] {
+            t.board()->interaction.rightPress(1, 1);
+            t.board()->interaction.MnuChat_Click();
+        });
+        EXPECT_TRUE(p.waitFor([&] {
+            const supervision::ChatWindow* w = p.windows().chat.FormChatVYL(1);
+            return w && w->isVisible() && w->title().text().endsWith(QStringLiteral("Martin Anne"))
+                   && w->typingBox().toPlainText() == QStringLiteral("Question : ");
+        }));
 
         // The stream's server closes: the board unloads and tells the CTI server.
         t.stream.closeGracefully();
