@@ -1,6 +1,7 @@
 #include "supervision/chatkeywords.h"
 
 #include "common/fields.h"
+#include "foundation/logs.h"
 #include "supervision/chatsup.h"
 #include "supervision/chatvyl.h"
 
@@ -24,6 +25,11 @@ void ChatKeywords::handle(const QString& keyword, QString& fields)
     const QString first = common::ExtraireChamp(fields);
     const QString second = common::ExtraireChamp(fields);
     if (keyword == kChatVyl) {
+        // A text from nobody could not be answered: dropped.
+        if (first.isEmpty()) {
+            m_logs.TraceInfo(QStringLiteral(" chatVyl sans expediteur : ignore"));
+            return;
+        }
         if (const int slot = m_agents.OuvrirChatVyl(first, false); slot > 0)
             m_agents.AfficherChatVyl(slot, chat::versCrLf(second));
     } else if (keyword == kChatSup) {

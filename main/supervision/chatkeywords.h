@@ -3,6 +3,8 @@
 // ("chatVyl") and the supervisor chat's list, texts and end.
 #include "session/keyworddispatcher.h"
 
+namespace dalvora::foundation { class Logs; }
+
 namespace dalvora::supervision {
 
 class AgentChat;
@@ -10,13 +12,17 @@ class SupervisorChat;
 
 class ChatKeywords final : public link::KeywordFamily {
 public:
-    ChatKeywords(AgentChat& agents, SupervisorChat& supervisors) : m_agents(agents), m_supervisors(supervisors) {}
+    ChatKeywords(AgentChat& agents, SupervisorChat& supervisors, const foundation::Logs& logs)
+        : m_agents(agents), m_supervisors(supervisors), m_logs(logs)
+    {
+    }
     QStringList keywords() const override;
     void handle(const QString& keyword, QString& fields) override;
 
 private:
     AgentChat& m_agents;
     SupervisorChat& m_supervisors;
+    const foundation::Logs& m_logs;
 };
 
 } // namespace dalvora::supervision

@@ -4,6 +4,7 @@
 #include "common/opcodes.h"
 #include "cti/tabcom.h"
 #include "foundation/agentidentity.h"
+#include "foundation/logs.h"
 #include "foundation/serversender.h"
 #include "foundation/texts.h"
 #include "foundation/userquestions.h"
@@ -51,7 +52,8 @@ void SupervisorChat::RemplirListeSup(QString donnees)
         return;
     }
     // The count is the server's word only: the groups end where the fields do.
-    for (qint64 k = 0; k < std::min(n, kMaxSuperviseurs) && donnees.contains(QLatin1Char('|')); ++k) {
+    qint64 k = 0;
+    for (; k < std::min(n, kMaxSuperviseurs) && donnees.contains(QLatin1Char('|')); ++k) {
         SupEntry e;
         e.nom = common::ExtraireChamp(donnees);
         e.libelle = common::ExtraireChamp(donnees);
@@ -61,6 +63,8 @@ void SupervisorChat::RemplirListeSup(QString donnees)
         e.id = qint32(id);
         m_liste.append(e);
     }
+    if (k < n)
+        m_s.logs.TraceInfo(QStringLiteral(" liste_supto_vyl : %1 superviseurs annonces, %2 lus").arg(n).arg(k));
     Q_EMIT listFilled(m_liste.size() > 1 ? 1 : -1, true, {});
 }
 
@@ -122,13 +126,15 @@ ChatEnvoi SupervisorChat::envoyer(int slot, const QString& texte)
         return ChatEnvoi::Garde;
     const ChatSupRecord& r = record(slot);
     const QString lf = common::FieldString::texte(chat::versLf(texte));
-    socket->SendSocket(common::opcode::CDE_SUPERVISEUR, common::FieldString()
-                                                            .add(u"chat_to_sup")
-                                                            .add(m_s.identity.nameBv())
-                                                            .add(r.NomSup)
-                                                            .add(r.IdSup)
-                                                            .addTexte(lf)
-                                                            .text());
+    const common::FieldString frame = common::FieldString()
+                                          .add(u"chat_to_sup")
+                                          .add(m_s.identity.nameBv())
+                                          .add(r.NomSup)
+                                          .add(r.IdSup)
+                                          .addTexte(chat::versLf(texte));
+    if (frame.altered())
+        m_s.logs.TraceInfo(QStringLiteral(" Chat superviseur : caracteres remplaces dans le texte pour ") + r.NomSup);
+    socket->SendSocket(common::opcode::CDE_SUPERVISEUR, frame.text());
     Q_EMIT appended(slot, chat::ligneEnvoyee(lf));
     return ChatEnvoi::Vide;
 }

@@ -13,6 +13,7 @@
 namespace dalvora::cti { class TabCom; }
 namespace dalvora::foundation {
 class AgentIdentity;
+class Logs;
 class SocketHolder;
 class Texts;
 class UserQuestions;
@@ -53,6 +54,7 @@ public:
         const cti::TabCom& calls;
         const SelectedCall& selection;
         foundation::UserQuestions& questions;
+        const foundation::Logs& logs;
     };
     // A list longer than this is cut: the server lists a site's supervisors, never thousands.
     static constexpr qint64 kMaxSuperviseurs = 1000;
@@ -107,7 +109,7 @@ private:
     Services m_s;
     bool m_listeEnAttente = false;
     QList<SupEntry> m_liste;
-    std::array<ChatSupRecord, 20> m_tab;
+    std::array<ChatSupRecord, chat::kSlots> m_tab;
 };
 
 } // namespace dalvora::supervision

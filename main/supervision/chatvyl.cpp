@@ -3,6 +3,7 @@
 #include "common/fields.h"
 #include "common/opcodes.h"
 #include "foundation/agentidentity.h"
+#include "foundation/logs.h"
 #include "foundation/serversender.h"
 #include "foundation/texts.h"
 #include "history/subscribers.h"
@@ -60,12 +61,14 @@ ChatEnvoi AgentChat::envoyer(int slot, const QString& texte)
     if (!socket)
         return ChatEnvoi::Garde;
     const QString lf = common::FieldString::texte(chat::versLf(texte));
-    socket->SendSocket(common::opcode::RELAIS_AGENT, common::FieldString()
-                                                         .add(record(slot).IdDestinataire)
-                                                         .add(u"chatVyl")
-                                                         .add(m_s.identity.nameBv())
-                                                         .addTexte(lf)
-                                                         .text());
+    const common::FieldString frame = common::FieldString()
+                                          .add(record(slot).IdDestinataire)
+                                          .add(u"chatVyl")
+                                          .add(m_s.identity.nameBv())
+                                          .addTexte(chat::versLf(texte));
+    if (frame.altered())
+        m_s.logs.TraceInfo(QStringLiteral(" Chat : caracteres remplaces dans le texte pour ") + record(slot).IdDestinataire);
+    socket->SendSocket(common::opcode::RELAIS_AGENT, frame.text());
     Q_EMIT appended(slot, chat::ligneEnvoyee(lf));
     return ChatEnvoi::Vide;
 }

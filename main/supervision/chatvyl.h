@@ -3,6 +3,7 @@
 // "chatVyl" in). Twenty slots, each holding one colleague; the windows follow the signals and
 // hand back what the agent sends and when a window goes.
 #include "supervision/chatruns.h"
+#include "supervision/chatsettings.h"
 #include "supervision/supervisionpeers.h"
 
 #include <QObject>
@@ -10,6 +11,7 @@
 
 namespace dalvora::foundation {
 class AgentIdentity;
+class Logs;
 class SocketHolder;
 class Texts;
 } // namespace dalvora::foundation
@@ -38,6 +40,7 @@ public:
         const foundation::SocketHolder& socket;
         const foundation::AgentIdentity& identity;
         const history::ListeAbonnes& abonnes;
+        const foundation::Logs& logs;
     };
     explicit AgentChat(Services services, QObject* parent = nullptr);
 
@@ -62,7 +65,7 @@ Q_SIGNALS:
 
 private:
     Services m_s;
-    std::array<ChatVylRecord, 20> m_tab;
+    std::array<ChatVylRecord, chat::kSlots> m_tab;
 };
 
 } // namespace dalvora::supervision

@@ -393,4 +393,26 @@ TEST(SupervisorChat, ProgramExitClosesEveryOpenConversation)
     EXPECT_EQ(t.supervisors.record(2).NomSup, QString()) << "a closed slot is emptied";
 }
 
+TEST(ChatKeywords, BadInputIsTracedAndDropped)
+{
+    test::ChatFixture t;
+    QSignalSpy opened(&t.agents, &supervision::AgentChat::opened);
+    t.receive(QStringLiteral("chatVyl||Qui parle ?|"));
+    t.receive(QStringLiteral("chatVyl|"));
+    EXPECT_EQ(opened.size(), 0) << "a text from nobody opens nothing";
+    t.receive(QStringLiteral("chatVyl|201||"));
+    EXPECT_EQ(opened.size(), 1) << "an empty text from a colleague still shows";
+
+    t.supervisors.demanderListe();
+    t.receive(QStringLiteral("liste_supto_vyl|2000000000|Dupont|Chef|7|"));
+    t.receive(QStringLiteral("sup_chat_tovyl|"));
+    t.receive(QStringLiteral("close_chat|"));
+    ASSERT_EQ(t.agents.envoyer(1, QStringLiteral("a|b|c")), ChatEnvoi::Vide);
+    EXPECT_EQ(t.f.foundation.traceLines(),
+              QStringList({" chatVyl sans expediteur : ignore", " chatVyl sans expediteur : ignore",
+                           " liste_supto_vyl : 2000000000 superviseurs annonces, 1 lus",
+                           " Chat : caracteres remplaces dans le texte pour 201"}));
+    EXPECT_EQ(t.frames(), QStringList({"9992:close_chat|105|||", "8001:201|chatVyl|105|a\u00a6b\u00a6c|"}));
+}
+
 } // namespace

@@ -30,9 +30,10 @@ class ChatFixture {
 public:
     ChatFixture()
         : f({}, chatTexts()),
-          agents({f.foundation.texts, f.holder, f.foundation.identity, f.subscribers}),
-          supervisors({f.foundation.texts, f.holder, f.foundation.identity, f.calls, selection, questions}),
-          keywords(agents, supervisors)
+          agents({f.foundation.texts, f.holder, f.foundation.identity, f.subscribers, f.foundation.logs}),
+          supervisors({f.foundation.texts, f.holder, f.foundation.identity, f.calls, selection, questions,
+                       f.foundation.logs}),
+          keywords(agents, supervisors, f.foundation.logs)
     {
         f.foundation.identity.setNameBv(QStringLiteral("105"));
     }

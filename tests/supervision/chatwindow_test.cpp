@@ -10,6 +10,7 @@
 #include "supervision/windows/listsupwindow.h"
 #include "tests/support/screenshot.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
@@ -191,6 +192,8 @@ TEST(ChatWindows, AnEmptySupervisorListCannotBeUsedAndItsCloseKeepsItsHeight)
 // Under Xvfb: an agent conversation and a supervisor conversation, as the agent sees them.
 TEST(ChatScreen, BothConversationWindowsAreDrawnOnTheScreen)
 {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
     Windows w;
     test::textesLivres(w.t.f.foundation.folder(), w.t.f.foundation.texts);
     w.t.receive(QStringLiteral("chatVyl|2042|Tu peux prendre le 0102030405 ?\nIl attend depuis 5 min|"));

@@ -26,14 +26,16 @@ ChatUnit::ChatUnit(const Needs& n)
       agents({.texts = n.core.shared.texts,
               .socket = n.core.link.ctiLink,
               .identity = n.core.station.identity,
-              .abonnes = n.history.subscribers}),
+              .abonnes = n.history.subscribers,
+              .logs = n.core.station.logs}),
       supervisors({.texts = n.core.shared.texts,
                    .socket = n.core.link.ctiLink,
                    .identity = n.core.station.identity,
                    .calls = n.core.link.calls,
                    .selection = selection,
-                   .questions = n.core.station.userQuestions()}),
-      keywords(agents, supervisors)
+                   .questions = n.core.station.userQuestions(),
+                   .logs = n.core.station.logs}),
+      keywords(agents, supervisors, n.core.station.logs)
 {
 }
 

@@ -2,6 +2,8 @@
 // The chat windows as long as their conversations live: a window per open slot of each table,
 // made when the slot opens, gone when the agent closes it; the supervisor list window while a
 // help request waits. New supervisor conversations and the list show beside the call window.
+#include "supervision/chatsettings.h"
+
 #include <QObject>
 #include <QPointer>
 #include <array>
@@ -38,7 +40,7 @@ public:
     ListSupWindow* FormListSUP() const;
 
 private:
-    using Windows = std::array<QPointer<ChatWindow>, 20>;
+    using Windows = std::array<QPointer<ChatWindow>, chat::kSlots>;
     void wireAgents();
     void wireSupervisors();
     void showList();
