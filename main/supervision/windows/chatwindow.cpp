@@ -1,7 +1,6 @@
 #include "supervision/windows/chatwindow.h"
 
 #include "foundation/texts.h"
-#include "foundation/windows/windowhelpers.h"
 #include "platform/twips.h"
 #include "supervision/chatsettings.h"
 
@@ -26,15 +25,6 @@ constexpr int kTypingHeight = 1200;
 constexpr int kButtonWidth = 1100;
 constexpr int kButtonHeight = 330;
 
-// A label that shows outside text as it is.
-QLabel* plainLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 } // namespace
 
 ChatWindow::Design ChatWindow::agentDesign()
@@ -49,28 +39,10 @@ ChatWindow::Design ChatWindow::supervisorDesign()
 
 ChatWindow::ChatWindow(const Design& design, int slot, const foundation::Settings& settings,
                        const foundation::Texts& texts, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_design(design), m_tag(slot),
-      m_settings(settings), m_title(plainLabel(this, "Lab_titre")), m_reduire(new QToolButton(this)),
-      m_from(new QTextEdit(this)), m_comments(plainLabel(this, "LabComments")), m_to(new QTextEdit(this)),
-      m_send(new QPushButton(this)), m_quit(new QPushButton(this))
+    : ChatFrame(design.name, parent), m_design(design), m_tag(slot), m_settings(settings),
+      m_reduire(new QToolButton(this)), m_from(new QTextEdit(this)), m_comments(new QLabel(this)),
+      m_to(new QTextEdit(this)), m_send(new QPushButton(this)), m_quit(new QPushButton(this))
 {
-    setObjectName(QLatin1String(design.name));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xE8, 0xEC, 0xF2));
-    setPalette(p);
-
-    QFont bold = m_title->font();
-    bold.setBold(true);
-    m_title->setFont(bold);
-    m_title->setAutoFillBackground(true);
-    QPalette bar = m_title->palette();
-    bar.setColor(QPalette::Window, QColor(0x2F, 0x4F, 0x7F));
-    bar.setColor(QPalette::WindowText, Qt::white);
-    m_title->setPalette(bar);
-    m_title->setIndent(6);
-    m_title->installEventFilter(this);
 
     m_reduire->setObjectName(QStringLiteral("Cde_reduire"));
     m_reduire->setText(QStringLiteral("_"));
@@ -90,6 +62,7 @@ ChatWindow::ChatWindow(const Design& design, int slot, const foundation::Setting
     m_to->setObjectName(design.closePicture ? QStringLiteral("ChatToVYL") : QStringLiteral("ChatToSup"));
     m_to->setAcceptRichText(false);
     m_to->installEventFilter(this);
+    m_comments->setObjectName(QStringLiteral("LabComments"));
     m_comments->setText(design.comments);
 
     m_send->setObjectName(QStringLiteral("Cde_send"));
@@ -100,7 +73,7 @@ ChatWindow::ChatWindow(const Design& design, int slot, const foundation::Setting
     connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
 
     resize(px(kDesignWidth), px(kDesignHeight));
-    m_loadedWidth = width();
+    keepWidth();
     setMinimumHeight(px(kTitleHeight + 2500 + 1200));
     const double dpi = logicalDpiY();
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -108,8 +81,6 @@ ChatWindow::ChatWindow(const Design& design, int slot, const foundation::Setting
     const QPoint at = chat::positionChargee(m_settings, design.section, screenWidth, kDesignWidth);
     move(platform::twipsVersPixels(at, dpi));
 }
-
-int ChatWindow::px(int twips) const { return platform::twipsVersPixels(twips, logicalDpiY()); }
 
 void ChatWindow::setTitle(const QString& title)
 {
@@ -187,10 +158,6 @@ void ChatWindow::send()
 
 bool ChatWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_title && event->type() == QEvent::MouseButtonPress) {
-        foundation::startWindowMove(*this);
-        return true;
-    }
     if (watched == m_to && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -201,22 +168,14 @@ bool ChatWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-void ChatWindow::mousePressEvent(QMouseEvent* event)
-{
-    foundation::startWindowMove(*this);
-    QWidget::mousePressEvent(event);
+    return ChatFrame::eventFilter(watched, event);
 }
 
 void ChatWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (width() != m_loadedWidth) {
-        resize(m_loadedWidth, height());
+    if (restoreWidth())
         return;
-    }
     const int w = width();
     const int margin = px(100);
     const int pictures = px(m_closeImage ? 700 : 400);

@@ -4,9 +4,9 @@
 // buttons, and the minimise picture. Its tag is its slot; what is sent and the close go to
 // its owner through the signals.
 #include "supervision/chatruns.h"
+#include "supervision/windows/chatframe.h"
 
 #include <QTextCharFormat>
-#include <QWidget>
 
 class QLabel;
 class QPushButton;
@@ -20,7 +20,7 @@ class Texts;
 
 namespace dalvora::supervision {
 
-class ChatWindow : public QWidget {
+class ChatWindow : public ChatFrame {
     Q_OBJECT
 public:
     struct Design {
@@ -52,7 +52,6 @@ public:
     QTextEdit& typingBox() const { return *m_to; }
     QPushButton& sendButton() const { return *m_send; }
     QPushButton& quitButton() const { return *m_quit; }
-    QLabel& title() const { return *m_title; }
 
 Q_SIGNALS:
     // The typing box's text was sent (Cde_send, or Enter without Shift, Ctrl or Alt); the box
@@ -65,18 +64,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    int px(int twips) const;
     void send();
 
     Design m_design;
     int m_tag;
     const foundation::Settings& m_settings;
-    int m_loadedWidth = 0;
     QTextCharFormat m_runFormat; // what the runs leave set for the next ones
-    QLabel* m_title;
     QToolButton* m_reduire;
     QToolButton* m_closeImage = nullptr;
     QTextEdit* m_from;

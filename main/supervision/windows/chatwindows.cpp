@@ -48,19 +48,39 @@ ChatWindow* ChatWindows::FormChatVYL(int slot) const { return at(m_vyl, slot); }
 ChatWindow* ChatWindows::FormChatSUP(int slot) const { return at(m_sup, slot); }
 ListSupWindow* ChatWindows::FormListSUP() const { return m_list.data(); }
 
+template <typename Chat>
+ChatWindow* ChatWindows::open(Windows& windows, Chat& chat, bool agent, int slot, const QString& title)
+{
+    auto* w = new ChatWindow(agent ? ChatWindow::agentDesign() : ChatWindow::supervisorDesign(), slot, m_s.settings,
+                             m_s.texts);
+    windows.at(std::size_t(slot - 1)) = w;
+    connect(w, &ChatWindow::closing, this, [&windows, &chat](int tag) {
+        windows.at(std::size_t(tag - 1)) = nullptr;
+        chat.fermer(tag);
+    });
+    connect(w, &ChatWindow::sendRequested, w,
+            [w, &chat](const QString& text) { afterSend(*w, chat.envoyer(w->tag(), text), text); });
+    w->setTitle(title);
+    return w;
+}
+
+template <typename Chat>
+void ChatWindows::follow(Chat& chat, Windows& windows)
+{
+    connect(&chat, &Chat::restored, this, [&windows](int slot) {
+        if (ChatWindow* w = at(windows, slot))
+            w->restore();
+    });
+    connect(&chat, &Chat::appended, this, [&windows](int slot, const ChatRun& run) {
+        if (ChatWindow* w = at(windows, slot))
+            w->append(run);
+    });
+}
+
 void ChatWindows::wireAgents()
 {
     connect(&m_agents, &AgentChat::opened, this, [this](int slot, const QString& title, bool question) {
-        auto* w = new ChatWindow(ChatWindow::agentDesign(), slot, m_s.settings, m_s.texts);
-        m_vyl.at(std::size_t(slot - 1)) = w;
-        connect(w, &ChatWindow::closing, this, [this](int tag) {
-            m_vyl.at(std::size_t(tag - 1)) = nullptr;
-            m_agents.fermer(tag);
-        });
-        connect(w, &ChatWindow::sendRequested, w, [this, w](const QString& text) {
-            afterSend(*w, m_agents.envoyer(w->tag(), text), text);
-        });
-        w->setTitle(title);
+        ChatWindow* w = open(m_vyl, m_agents, true, slot, title);
         // A new conversation opens at the top right, 1000 twips down, whatever was saved.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
@@ -70,14 +90,7 @@ void ChatWindows::wireAgents()
         if (question)
             w->prefixQuestion();
     });
-    connect(&m_agents, &AgentChat::restored, this, [this](int slot) {
-        if (ChatWindow* w = FormChatVYL(slot))
-            w->restore();
-    });
-    connect(&m_agents, &AgentChat::appended, this, [this](int slot, const ChatRun& run) {
-        if (ChatWindow* w = FormChatVYL(slot))
-            w->append(run);
-    });
+    follow(m_agents, m_vyl);
 }
 
 void ChatWindows::wireSupervisors()
@@ -96,16 +109,7 @@ void ChatWindows::wireSupervisors()
     });
     connect(&m_supervisors, &SupervisorChat::opened, this,
             [this](int slot, const QString& title, const QString& description) {
-                auto* w = new ChatWindow(ChatWindow::supervisorDesign(), slot, m_s.settings, m_s.texts);
-                m_sup.at(std::size_t(slot - 1)) = w;
-                connect(w, &ChatWindow::closing, this, [this](int tag) {
-                    m_sup.at(std::size_t(tag - 1)) = nullptr;
-                    m_supervisors.fermer(tag);
-                });
-                connect(w, &ChatWindow::sendRequested, w, [this, w](const QString& text) {
-                    afterSend(*w, m_supervisors.envoyer(w->tag(), text), text);
-                });
-                w->setTitle(title);
+                ChatWindow* w = open(m_sup, m_supervisors, false, slot, title);
                 // Just above the call window, or just below it when there is no room above.
                 const QRect call = m_s.callWindow.frameGeometry();
                 int top = call.top() - w->frameGeometry().height();
@@ -116,14 +120,7 @@ void ChatWindows::wireSupervisors()
                 if (!description.isEmpty())
                     w->prefixQuestion(description);
             });
-    connect(&m_supervisors, &SupervisorChat::restored, this, [this](int slot) {
-        if (ChatWindow* w = FormChatSUP(slot))
-            w->restore();
-    });
-    connect(&m_supervisors, &SupervisorChat::appended, this, [this](int slot, const ChatRun& run) {
-        if (ChatWindow* w = FormChatSUP(slot))
-            w->append(run);
-    });
+    follow(m_supervisors, m_sup);
     connect(&m_supervisors, &SupervisorChat::locked, this, [this](int slot) {
         if (ChatWindow* w = FormChatSUP(slot))
             w->lock();

@@ -43,6 +43,12 @@ private:
     using Windows = std::array<QPointer<ChatWindow>, chat::kSlots>;
     void wireAgents();
     void wireSupervisors();
+    // A new conversation window of that table: titled, its sending and its close handed to chat.
+    template <typename Chat>
+    ChatWindow* open(Windows& windows, Chat& chat, bool agent, int slot, const QString& title);
+    // The table's windows restored and written as chat asks.
+    template <typename Chat>
+    void follow(Chat& chat, Windows& windows);
     void showList();
     static ChatWindow* at(const Windows& windows, int slot);
 

@@ -2,7 +2,6 @@
 
 #include "foundation/settings.h"
 #include "foundation/texts.h"
-#include "foundation/windows/windowhelpers.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
 #include "supervision/chatsettings.h"
@@ -23,24 +22,10 @@ constexpr int kButtonHeight = 330;
 } // namespace
 
 ListSupWindow::ListSupWindow(const foundation::Settings& settings, const foundation::Texts& texts, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_settings(settings),
-      m_title(new QLabel(this)), m_list(new QListWidget(this)), m_ok(new QPushButton(this)),
-      m_quit(new QPushButton(this))
+    : ChatFrame("FormListSUP", parent), m_settings(settings), m_list(new QListWidget(this)),
+      m_ok(new QPushButton(this)), m_quit(new QPushButton(this))
 {
-    setObjectName(QStringLiteral("FormListSUP"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xE8, 0xEC, 0xF2));
-    setPalette(p);
-    m_title->setObjectName(QStringLiteral("Lab_titre"));
-    m_title->setTextFormat(Qt::PlainText);
     m_title->setText(texts.ReadString(chat::texts::kListeSuperviseurs));
-    QFont bold = m_title->font();
-    bold.setBold(true);
-    m_title->setFont(bold);
-    m_title->setIndent(6);
-    m_title->installEventFilter(this);
     m_list->setObjectName(QStringLiteral("ListSup"));
     m_ok->setObjectName(QStringLiteral("Cde_Ok"));
     m_ok->setText(texts.ReadString(chat::texts::kOk));
@@ -56,10 +41,8 @@ ListSupWindow::ListSupWindow(const foundation::Settings& settings, const foundat
         height = *saved <= 0 ? kMinHeight : *saved;
     setMinimumHeight(px(kMinHeight));
     resize(px(kDesignWidth), px(std::max(height, kMinHeight)));
-    m_loadedWidth = width();
+    keepWidth();
 }
-
-int ListSupWindow::px(int twips) const { return platform::twipsVersPixels(twips, logicalDpiY()); }
 
 void ListSupWindow::fill(const QList<SupEntry>& entries, int current, bool available, const QString& aucun)
 {
@@ -78,10 +61,8 @@ void ListSupWindow::fill(const QList<SupEntry>& entries, int current, bool avail
 void ListSupWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (width() != m_loadedWidth) {
-        resize(m_loadedWidth, height());
+    if (restoreWidth())
         return;
-    }
     const int w = width();
     const int margin = px(100);
     m_title->setGeometry(0, 0, w, px(300));
@@ -97,21 +78,6 @@ void ListSupWindow::closeEvent(QCloseEvent* event)
                            QString::number(platform::pixelsVersTwips(height(), logicalDpiY())));
     Q_EMIT closing();
     QWidget::closeEvent(event);
-}
-
-void ListSupWindow::mousePressEvent(QMouseEvent* event)
-{
-    foundation::startWindowMove(*this);
-    QWidget::mousePressEvent(event);
-}
-
-bool ListSupWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_title && event->type() == QEvent::MouseButtonPress) {
-        foundation::startWindowMove(*this);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace dalvora::supervision

@@ -1,9 +1,8 @@
 #pragma once
 // FormListSUP: the supervisors the server listed for the agent's help request, one line each
 // ("name - label"); OK or a double-click picks the current one.
-#include <QWidget>
+#include "supervision/windows/chatframe.h"
 
-class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -16,7 +15,7 @@ namespace dalvora::supervision {
 
 struct SupEntry;
 
-class ListSupWindow : public QWidget {
+class ListSupWindow : public ChatFrame {
     Q_OBJECT
 public:
     // The load: captions, the width kept, the saved height (2500 twips at least).
@@ -38,15 +37,9 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int px(int twips) const;
-
     const foundation::Settings& m_settings;
-    int m_loadedWidth = 0;
-    QLabel* m_title;
     QListWidget* m_list;
     QPushButton* m_ok;
     QPushButton* m_quit;
