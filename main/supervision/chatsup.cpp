@@ -96,7 +96,7 @@ void SupervisorChat::choisir(int position)
     }
     socket->SendSocket(common::opcode::CDE_SUPERVISEUR,
                        common::FieldString().add(u"open_chat").add(m_s.identity.nameBv()).add(e.nom).add(e.id).text());
-    m_tab.at(std::size_t(libre - 1)) = {.EnCours = true, .NomSup = e.nom, .IdSup = e.id, .TexteEnAttente = {}};
+    m_tab.at(std::size_t(libre - 1)) = {.EnCours = true, .NomSup = e.nom, .IdSup = e.id};
     Q_EMIT opened(libre, m_s.texts.ReadString(chat::texts::kDiscussion) + QLatin1Char(' ') + e.nom, description());
     fermerListe();
 }

@@ -25,7 +25,6 @@ struct ChatSupRecord {
     bool EnCours = false;
     QString NomSup;         // compared exactly
     qint32 IdSup = 0;
-    QString TexteEnAttente; // emptied at opening and at closing
 };
 
 // One supervisor of the server's list: ListSup shows "nom - libelle", ListSup2 keeps the name

@@ -5,6 +5,7 @@
 // Xvfb, both conversation windows are grabbed from the screen and saved.
 #include "chatfixture.h"
 
+#include "platform/twips.h"
 #include "supervision/windows/chatwindow.h"
 #include "supervision/windows/chatwindows.h"
 #include "supervision/windows/listsupwindow.h"
@@ -109,8 +110,10 @@ TEST(ChatWindows, AQuestionPrefixIsUnderlinedAndTheWindowOpensAtTheTopRight)
     EXPECT_FALSE(c.charFormat().fontUnderline());
     // First use: the load wrote its default place.
     EXPECT_EQ(w.setting(QStringLiteral("WIN_CHATVYL"), QStringLiteral("Top")), "0");
-    EXPECT_FALSE(w.setting(QStringLiteral("WIN_CHATVYL"), QStringLiteral("Left")).isEmpty());
     const QRect screen = chat.screen()->availableGeometry();
+    const int screenTwips = platform::pixelsVersTwips(screen.width(), chat.logicalDpiY());
+    EXPECT_EQ(w.setting(QStringLiteral("WIN_CHATVYL"), QStringLiteral("Left")),
+              QString::number(screenTwips - (platform::pixelsVersTwips(chat.width(), chat.logicalDpiY()) + 1000)));
     EXPECT_EQ(chat.frameGeometry().right(), screen.right());
 }
 

@@ -78,7 +78,7 @@ ChatWindow::ChatWindow(const Design& design, int slot, const foundation::Setting
     const double dpi = logicalDpiY();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen ? platform::pixelsVersTwips(screen->availableGeometry().width(), dpi) : 0;
-    const QPoint at = chat::positionChargee(m_settings, design.section, screenWidth, kDesignWidth);
+    const QPoint at = chat::positionChargee(m_settings, design.section, screenWidth, platform::pixelsVersTwips(width(), dpi));
     move(platform::twipsVersPixels(at, dpi));
 }
 
