@@ -79,7 +79,7 @@ int runProgram(const QString& line, ProgramHost& host)
                            .voiceMail = voiceMail, .decoder = decoder, .supervision = supervision,
                            .session = session, .agentSession = agentSession, .lineStatus = lineStatus.decoder});
     ParkUnit park({.core = core, .history = history, .calls = calls, .callWindows = callWindows,
-                   .supervision = supervision, .dispatch = dispatch});
+                   .supervision = supervision, .dispatch = dispatch, .chat = chat.agents});
     ChatWindowsUnit chatWindows({.core = core, .chat = chat, .callWindows = callWindows, .dispatch = dispatch, .main = main});
     AgentNoticeUnit agentNotices({.core = core, .agent = agent, .agentSession = agentSession, .dispatch = dispatch});
     callWindows.parts.wireRequests({.tray = agentSession.trayCallback,

@@ -1,11 +1,14 @@
 // The chats in the running program: a colleague's text relayed by the CTI server opens its
 // conversation window, and the answer typed there goes back on the link; the call window's
 // help button asks for the supervisors, the agent picks one and chats until the supervisor
-// ends the conversation; the main window's close takes the supervisor conversations with it.
+// ends the conversation; the main window's close takes the supervisor conversations with it;
+// the park notice's chat button opens the conversation with the colleague.
 #include "loggedinprogram.h"
 
 #include "calls/windows/formappelsortantcsta.h"
+#include "app/wiring/parkwiring.h"
 #include "calls/windows/frmcall.h"
+#include "features/windows/forminfopark.h"
 #include "supervision/windows/chatwindow.h"
 #include "supervision/windows/chatwindows.h"
 #include "supervision/windows/listsupwindow.h"
@@ -125,6 +128,27 @@ TEST(ProgramChat, TheHelpButtonLeadsToAConversationWithTheChosenSupervisor)
         // The main window's close takes the conversation with it.
         EXPECT_TRUE(p.close());
         EXPECT_EQ(p.read<bool>([&] { return chat.FormChatSUP(1) == nullptr; }), true);
+    });
+}
+
+// The park notice's chat button opens the conversation with the colleague who parked.
+TEST(ProgramChat, TheParkNoticesChatButtonOpensTheColleaguesConversation)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(0, "config_vyl|fct_chat|T|");
+        features::FormInfopark* notice = nullptr;
+        p.gui([&] { notice = &p.windows().park.windows.formInfopark; });
+        s.server.sendFrame(0, "infovyl_park|2042|7|Alpha|5001|pour toi|");
+        ASSERT_TRUE(p.waitFor([&] { return notice->isVisible() && notice->Cde_discuter()->isVisible(); }));
+        p.post([&] { QTest::mouseClick(notice->Cde_discuter(), Qt::LeftButton); });
+        supervision::ChatWindows& chat = p.windows().chat;
+        ASSERT_TRUE(p.waitFor([&] { return chat.FormChatVYL(1) && chat.FormChatVYL(1)->isVisible(); }));
+        EXPECT_EQ(p.read<QString>([&] { return chat.FormChatVYL(1)->typingBox().toPlainText(); }), "Question : ");
+        type(p, chat.FormChatVYL(1), QStringLiteral("Je le prends"));
+        EXPECT_TRUE(expect(s.server, test::ctiFrame(8001, "2042|chatVyl|101|Question : Je le prends|")));
     });
 }
 

@@ -42,8 +42,7 @@ void ParkRequests::ArmerAutoAnswer() { m_autoAnswer.ArmerAutoAnswer(); }
 
 void ParkRequests::OuvrirChatVyl(const QString& collegue, bool demandeUtilisateur)
 {
-    m_pending.request(QStringLiteral("OuvrirChatVyl ") + collegue
-                      + (demandeUtilisateur ? QStringLiteral(" True") : QStringLiteral(" False")));
+    m_chat.OuvrirChatVyl(collegue, demandeUtilisateur);
 }
 
 void BusyQueueOpener::show(const supervision::BusyQueueRequest& r)
@@ -63,7 +62,7 @@ ParkUnit::ParkUnit(const Needs& n)
                .session = n.core.link.session,
                .directory = n.history.directory,
                .dialPad = n.callWindows.formClavier}),
-      requests(n.calls.autoAnswerWindow, n.core.station.logs),
+      requests(n.calls.autoAnswerWindow, n.chat),
       keywords({.settings = n.core.station.settings,
                 .logs = n.core.station.logs,
                 .socket = n.core.link.ctiLink,

@@ -2,7 +2,6 @@
 // Call park and the busy-queue request in the program: the server's park keywords on the text
 // dispatcher, the park cards and their windows, the dial pad's unpark button following the
 // server's right, and the busy-queue window that the supervisor's grid opens.
-#include "app/wiring/pendingowners.h"
 #include "app/wiring/programcore.h"
 #include "features/callacdbusy.h"
 #include "features/parkkeywords.h"
@@ -49,11 +48,11 @@ private:
     Sources m_s;
 };
 
-// The automatic answer of the dial pad; the agent chat is not built and traces the request.
+// The automatic answer of the dial pad and the agent chat.
 class ParkRequests final : public features::ParkActions {
 public:
-    ParkRequests(calls::AutoAnswerWindow& autoAnswer, const foundation::Logs& logs)
-        : m_autoAnswer(autoAnswer), m_pending(logs)
+    ParkRequests(calls::AutoAnswerWindow& autoAnswer, supervision::ColleagueChat& chat)
+        : m_autoAnswer(autoAnswer), m_chat(chat)
     {
     }
     void ArmerAutoAnswer() override;
@@ -61,7 +60,7 @@ public:
 
 private:
     calls::AutoAnswerWindow& m_autoAnswer;
-    const PendingOwners m_pending;
+    supervision::ColleagueChat& m_chat;
 };
 
 // The grid's request, as the busy-queue window takes it.
@@ -82,6 +81,7 @@ struct ParkUnit {
         CallWindowsUnit& callWindows;
         SupervisionUnit& supervision;
         DispatchUnit& dispatch;
+        supervision::ColleagueChat& chat; // the notice's chat button
     };
     explicit ParkUnit(const Needs& needs);
 
