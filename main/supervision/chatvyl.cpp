@@ -20,6 +20,9 @@ AgentChat::AgentChat(Services services, QObject* parent) : QObject(parent), m_s(
 
 int AgentChat::OuvrirChatVyl(const QString& collegue, bool question)
 {
+    // Nobody to write to: a conversation could never send.
+    if (collegue.isEmpty())
+        return 0;
     for (int slot = 1; slot <= chat::kSlots; ++slot) {
         const ChatVylRecord& r = record(slot);
         if (r.EnCours && r.IdDestinataire == collegue) {

@@ -88,7 +88,7 @@ public:
 // The agent chat as the boards and the park window open it: the conversation with that
 // colleague (a mailbox number), found or opened, its window shown; question puts the
 // "Question : " prefix in a new conversation's typing box. The slot 1 to 20, or 0 when all
-// 20 conversations are open and nothing opens.
+// 20 conversations are open (or the colleague is empty) and nothing opens.
 class ColleagueChat {
 public:
     virtual ~ColleagueChat() = default;

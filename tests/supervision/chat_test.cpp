@@ -138,6 +138,7 @@ TEST(AgentChat, AWindowWithoutAnOpenSlotClosesItselfAndSendsNothing)
     test::ChatFixture t;
     EXPECT_EQ(t.agents.envoyer(0, QStringLiteral("abcd")), ChatEnvoi::Fermer);
     EXPECT_EQ(t.agents.envoyer(3, QStringLiteral("abcd")), ChatEnvoi::Fermer);
+    EXPECT_EQ(t.agents.OuvrirChatVyl(QString(), true), 0) << "no conversation with nobody";
     EXPECT_TRUE(t.frames().isEmpty());
 }
 
