@@ -192,6 +192,24 @@ TEST(ChatWindows, AnEmptySupervisorListCannotBeUsedAndItsCloseKeepsItsHeight)
     EXPECT_FALSE(w.setting(QStringLiteral("FORM_LIST_SUP"), QStringLiteral("Height")).isEmpty());
 }
 
+TEST(ChatWindows, TheWindowsStillOpenKeepTheirPlaceWhenTheProgramEnds)
+{
+    test::ChatFixture t;
+    QWidget callWindow;
+    {
+        supervision::ChatWindows windows(t.agents, t.supervisors,
+                                         {t.f.foundation.settings, t.f.foundation.texts, callWindow});
+        ASSERT_EQ(t.agents.OuvrirChatVyl(QStringLiteral("201"), false), 1);
+        windows.FormChatVYL(1)->move(300, 150);
+        t.supervisors.demanderListe();
+    }
+    const foundation::Settings& settings = t.f.foundation.settings;
+    EXPECT_EQ(settings.LireParam(QStringLiteral("WIN_CHATVYL"), QStringLiteral("Left")), "4500");
+    EXPECT_EQ(settings.LireParam(QStringLiteral("WIN_CHATVYL"), QStringLiteral("Top")), "2250");
+    EXPECT_FALSE(t.agents.record(1).EnCours);
+    EXPECT_FALSE(settings.LireParam(QStringLiteral("FORM_LIST_SUP"), QStringLiteral("Height")).isEmpty());
+}
+
 // Under Xvfb: an agent conversation and a supervisor conversation, as the agent sees them.
 TEST(ChatScreen, BothConversationWindowsAreDrawnOnTheScreen)
 {

@@ -33,10 +33,17 @@ ChatWindows::ChatWindows(AgentChat& agents, SupervisorChat& supervisors, Service
 
 ChatWindows::~ChatWindows()
 {
-    delete m_list.data();
+    // The windows still open unload with the program: each keeps its place as a close does.
+    const auto unload = [](QWidget* w) {
+        if (!w)
+            return;
+        w->close();
+        delete w;
+    };
+    unload(m_list.data());
     for (Windows* windows : {&m_vyl, &m_sup})
         for (QPointer<ChatWindow>& w : *windows)
-            delete w.data();
+            unload(w.data());
 }
 
 ChatWindow* ChatWindows::at(const Windows& windows, int slot)
