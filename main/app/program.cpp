@@ -80,7 +80,8 @@ int runProgram(const QString& line, ProgramHost& host)
                            .session = session, .agentSession = agentSession, .lineStatus = lineStatus.decoder});
     ParkUnit park({.core = core, .history = history, .calls = calls, .callWindows = callWindows,
                    .supervision = supervision, .dispatch = dispatch, .chat = chat.agents});
-    ChatWindowsUnit chatWindows({.core = core, .chat = chat, .callWindows = callWindows, .dispatch = dispatch, .main = main});
+    ChatWindowsUnit chatWindows(
+        {.core = core, .chat = chat, .callWindows = callWindows, .dispatch = dispatch, .main = main});
     AgentNoticeUnit agentNotices({.core = core, .agent = agent, .agentSession = agentSession, .dispatch = dispatch});
     callWindows.parts.wireRequests({.tray = agentSession.trayCallback,
                                     .acceptance = dispatch.acceptance,
