@@ -11,7 +11,7 @@ scripts/setup.sh --no-build
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/dalvora-ccache}"
 if [ ! -f build-fuzz/CMakeCache.txt ]; then
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DDALVORA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DDALVORA_FUZZ=ON -DDALVORA_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 targets=("$@")
 if ((${#targets[@]} == 0)); then
