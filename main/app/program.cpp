@@ -14,6 +14,7 @@
 #include "app/wiring/callwindowswiring.h"
 #include "app/wiring/callwiring.h"
 #include "app/wiring/chatwiring.h"
+#include "app/wiring/colleaguewiring.h"
 #include "app/wiring/databasewindowswiring.h"
 #include "app/wiring/decoderwiring.h"
 #include "app/wiring/dispatchwiring.h"
@@ -69,6 +70,8 @@ int runProgram(const QString& line, ProgramHost& host)
     CallWindowsUnit callWindows(
         {.core = core, .history = history, .calls = calls, .voiceMail = voiceMail, .callTray = callTray,
          .session = session});
+    ColleagueUnit colleagues({.core = core, .history = history, .calls = calls, .callWindows = callWindows,
+                              .supervision = supervision});
     AgentSessionUnit agentSession({.core = core, .agent = agent, .history = history, .session = session,
                                    .board = supervision.owner, .queueWindows = queues.windows, .callTray = callTray});
     CallFeatureSet callFeatures(CallFeatureSet::Needs{.core = core, .agent = agent, .calls = calls,
@@ -77,7 +80,8 @@ int runProgram(const QString& line, ProgramHost& host)
                                .callFeatures = callFeatures, .callTray = callTray});
     DispatchUnit dispatch({.core = core, .agent = agent, .history = history, .calls = calls, .queues = queues,
                            .voiceMail = voiceMail, .decoder = decoder, .supervision = supervision,
-                           .session = session, .agentSession = agentSession, .lineStatus = lineStatus.decoder});
+                           .colleagues = colleagues, .session = session, .agentSession = agentSession,
+                           .lineStatus = lineStatus.decoder});
     ParkUnit park({.core = core, .history = history, .calls = calls, .callWindows = callWindows,
                    .supervision = supervision, .dispatch = dispatch, .chat = chat.agents});
     ChatWindowsUnit chatWindows(

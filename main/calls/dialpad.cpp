@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+
 namespace dalvora::calls {
 
 namespace {
@@ -103,8 +104,7 @@ void DialPad::changeLogic(int caret)
 
 void DialPad::chercherCollegues(const QString& q)
 {
-    if (m_boardOpen)
-        m_board.clear();
+    m_board.clear();
     const qsizetype n = m_abonnes ? m_abonnes->NbAbonnes() : 0;
     for (qsizetype i = 0; i < n; ++i) {
         const AbonneAppel a = m_abonnes->abonne(i);
@@ -112,12 +112,27 @@ void DialPad::chercherCollegues(const QString& q)
             continue;
         if (q != QStringLiteral("***") && !a.Champ1.toUpper().contains(q) && !a.Champ2.toUpper().contains(q))
             continue;
-        m_boardOpen = true;
         m_board.push_back({a.Champ1 + QLatin1Char(' ') + a.Champ2, a.Numero});
     }
     std::stable_sort(m_board.begin(), m_board.end(),
                      [](const Collegue& x, const Collegue& y) { return x.nom < y.nom; });
+    // Nobody listed closes an open board.
+    if (!m_boardOpen && m_board.empty())
+        return;
+    m_boardOpen = !m_board.empty();
     Q_EMIT boardChanged();
+}
+
+void DialPad::boardClosed()
+{
+    m_boardOpen = false;
+    m_board.clear();
+}
+
+void DialPad::release()
+{
+    setText({}, 0);
+    Q_EMIT hideRequested();
 }
 
 void DialPad::closeBoard()
@@ -135,21 +150,12 @@ void DialPad::finishDial()
     closeBoard();
 }
 
-void DialPad::callAgent(std::size_t row)
-{
-    if (row >= m_board.size())
-        return;
-    const QString numero = m_board[row].numero;
-    closeBoard();
-    setText({}, 0);
-    Q_EMIT hideRequested();
-    m_dialler.ComposerNumero(numero);
-}
-
 void DialPad::dial()
 {
-    if (m_boardOpen && m_board.size() == 1)
-        callAgent(0);
+    if (m_boardOpen && m_board.size() == 1) {
+        Q_EMIT callAgentRequested();
+        return;
+    }
     const QString t = m_texte;
     if (t.isEmpty())
         return;
@@ -168,10 +174,10 @@ void DialPad::redial()
 
 void DialPad::enter()
 {
-    if (!m_boardOpen || m_board.size() == 1)
-        dial();
-    else
+    if (m_boardOpen && m_board.size() > 1)
         Q_EMIT boardFocusRequested();
+    else
+        dial();
 }
 
 void DialPad::escape()

@@ -48,12 +48,15 @@ public:
     void enter();
     void escape();
 
-    // The colleague board of dial-by-name.
+    // The colleague board of dial-by-name: the rows the pad listed, before the board sorts them.
     bool boardOpen() const { return m_boardOpen; }
     const std::vector<Collegue>& board() const { return m_board; }
-    // CallAgent: calls the colleague of that row of the board (0-based), which closes the
-    // board, empties the field and hides the pad.
-    void callAgent(std::size_t row);
+    // The board closed itself (its close picture, or a call from it): the pad forgets it.
+    void boardClosed();
+    // A call from the board: the field is emptied and the pad hides.
+    void release();
+    // The pad closes or hides: the board goes with it.
+    void closeBoard();
 
     // The previous digit count of the grouping check.
     qsizetype previousDigits() const { return m_previousDigits; }
@@ -63,15 +66,17 @@ Q_SIGNALS:
     void textChanged(const QString& text, int caret);
     // The pad is to hide.
     void hideRequested();
+    // The board is to show board(), or to close when boardOpen() is false.
     void boardChanged();
     // Enter with several colleagues listed: the focus goes to row 1 of the board.
     void boardFocusRequested();
+    // Enter or the call button with one colleague listed: the board calls it (CallAgent).
+    void callAgentRequested();
 
 private:
     void setText(const QString& text, int caret);
     void changeLogic(int caret);
     void chercherCollegues(const QString& q);
-    void closeBoard();
     void finishDial();
 
     Dialler& m_dialler;

@@ -30,6 +30,8 @@ struct Durations {
     int awayForwardPause = 1000;    // the away forwarding leaves before the link closes
     int stopListeningWait = 1000;   // after stopping a silent monitoring, before the consultation or hold
     int retrieveBeforeConsult = 50; // after the retrieve that precedes a consultation (PBX type 104)
+    int colleagueStateRequest = 1000; // the colleague board asks for the states this long after its last row
+    int dragHoldDelay = 100;        // a press held this long on a list of the board starts its drag
     int callFailureTimeout = 25000; // call-failure watch when TimeOutCall reads 0
     int autoAnswerWindow = 5000;    // a park or pick-up request answers the next alerting call this long
     int callDurationTick = 1000;    // the communication window's call durations

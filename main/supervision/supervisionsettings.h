@@ -37,3 +37,14 @@ inline const QString CarACD = QStringLiteral("~");
 inline const QString CarTexte = QString(QChar(0xA4));
 
 } // namespace dalvora::supervision
+
+namespace dalvora::supervision::callbyname {
+// Section CALLBYNAME of the per-user file: the colleague board's display.
+inline const QString kSection = QStringLiteral("CALLBYNAME");
+inline const QString kSize = QStringLiteral("size");       // font size of the grid
+inline const QString kHRow = QStringLiteral("HRow");       // row height, in the grid's units
+inline const QString kColPrefix = QStringLiteral("col");   // col1 to col4: widths in characters
+inline const QString kWidth = QStringLiteral("Width");     // twips
+inline const QString kHeight = QStringLiteral("Height");   // twips
+inline const QString kHideColState = QStringLiteral("HideColState"); // 1 hides the state text
+} // namespace dalvora::supervision::callbyname

@@ -150,7 +150,7 @@ TEST_F(DialPadTest, DialByNameListsColleagues)
     type(QStringLiteral("***"));
     EXPECT_EQ(boardNames(), (QStringList{QStringLiteral("Adam Paul"), QStringLiteral("Dupont Jean"),
                                          QStringLiteral("Durand Anne"), QStringLiteral("Martin Dupuis")}));
-    // Nothing matching keeps the open board, empty.
+    // Nothing matching opens no board.
     pad.clear();
     type(QStringLiteral("zzz"));
     EXPECT_FALSE(pad.boardOpen());
@@ -166,11 +166,14 @@ TEST_F(DialPadTest, BoardClosesOnShortOrNumericText)
         pad.edit(text, int(text.size()));
         EXPECT_FALSE(pad.boardOpen()) << text.toStdString();
     }
+    // A text that no longer matches anyone closes the open board.
     pad.clear();
     type(QStringLiteral("dup"));
+    QSignalSpy boards(&pad, &calls::DialPad::boardChanged);
     type(QStringLiteral("zz"));
-    EXPECT_TRUE(pad.boardOpen());
+    EXPECT_FALSE(pad.boardOpen());
     EXPECT_TRUE(pad.board().empty());
+    EXPECT_EQ(boards.size(), 1);
 }
 
 TEST_F(DialPadTest, NoBoardWithTheNumericProtocol)
@@ -189,13 +192,30 @@ TEST_F(DialPadTest, EnterWithOneColleagueCallsIt)
     EXPECT_EQ(focus.size(), 1);
     EXPECT_TRUE(sender.sent().empty());
 
+    QSignalSpy callAgent(&pad, &calls::DialPad::callAgentRequested);
     type(QStringLiteral("ont"));
     ASSERT_EQ(pad.board().size(), 1u);
     pad.enter();
-    EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800000701|4002")});
+    EXPECT_EQ(callAgent.size(), 1);
+    EXPECT_TRUE(sender.sent().empty());
+    // The board's call releases the pad: field emptied, board closed, pad hidden.
+    pad.release();
     EXPECT_TRUE(pad.NumTelAppel().isEmpty());
     EXPECT_FALSE(pad.boardOpen());
     EXPECT_EQ(hides.size(), 1);
+}
+
+TEST_F(DialPadTest, ABoardThatClosedItselfIsListedAfresh)
+{
+    context.protocoleTexte = true;
+    type(QStringLiteral("dup"));
+    pad.boardClosed();
+    EXPECT_FALSE(pad.boardOpen());
+    QSignalSpy boards(&pad, &calls::DialPad::boardChanged);
+    type(QStringLiteral("o"));
+    ASSERT_EQ(boards.size(), 1);
+    EXPECT_TRUE(pad.boardOpen());
+    EXPECT_EQ(boardNames(), QStringList{QStringLiteral("Dupont Jean")});
 }
 
 TEST_F(DialPadTest, CallButtonWithSeveralColleaguesDialsTheFragment)

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -95,15 +96,23 @@ TEST_F(CallsWindowsTest, DialPadButtonsAndColleagueBoard)
     window.showForDialling();
     QLineEdit* field = window.NumTelAppel();
 
+    QSignalSpy boards(&pad, &calls::DialPad::boardChanged);
+    QSignalSpy callAgent(&pad, &calls::DialPad::callAgentRequested);
     QTest::keyClicks(field, QStringLiteral("dup"));
-    ASSERT_TRUE(window.ListeBVToCall()->isVisible());
-    EXPECT_EQ(window.ListeBVToCall()->count(), 2);
+    ASSERT_TRUE(pad.boardOpen());
+    EXPECT_EQ(pad.board().size(), 2u);
     QTest::keyClicks(field, QStringLiteral("ui"));
-    ASSERT_EQ(window.ListeBVToCall()->count(), 1);
+    ASSERT_EQ(pad.board().size(), 1u);
+    EXPECT_EQ(boards.size(), 3);
+    // With one colleague the call button hands the call to the board, which releases the pad.
     QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("CdeGoAppel")), Qt::LeftButton);
-    EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800000701|4003")});
+    EXPECT_EQ(callAgent.size(), 1);
+    EXPECT_TRUE(sender.sent().empty());
+    pad.release();
     EXPECT_TRUE(field->text().isEmpty());
-    EXPECT_FALSE(window.ListeBVToCall()->isVisible());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(pad.boardOpen());
+    sender.clear();
 
     // Redial shows and dials the last number.
     sender.clear();

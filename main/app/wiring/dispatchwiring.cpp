@@ -1,5 +1,7 @@
 #include "app/wiring/dispatchwiring.h"
 
+#include "app/wiring/colleaguewiring.h"
+
 #include "app/wiring/agentmenuwiring.h"
 #include "app/wiring/agentsessionwiring.h"
 #include "app/wiring/agentwiring.h"
@@ -91,7 +93,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
                                     .clock = n.core.shared.clock,
                                     .logs = n.core.station.logs},
                       .subscribers = n.history.voiceMailTables,
-                      .families = {&n.voiceMail.keywords(), &n.supervision.keywords}}),
+                      .families = {&n.voiceMail.keywords(), &n.supervision.keywords, &n.colleagues.keywords}}),
       qualificationMessages(qualifications, n.core.station.logs, {.pauses = &n.agent.pauseReasons, .calls = &callSide}),
       acdGroups(n.core.link.ctiLink.flags(), n.core.shared.tabAcd, tabAcdAgent, n.core.station.logs),
       handlers{.callIdentification = &serverMessages.identification,

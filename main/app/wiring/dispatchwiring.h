@@ -31,6 +31,7 @@ struct HistoryUnit;
 struct QueueDisplays;
 struct SessionUnit;
 struct SupervisionUnit;
+struct ColleagueUnit;
 class VoiceMailSubsystem;
 
 struct DispatchUnit {
@@ -43,6 +44,7 @@ struct DispatchUnit {
         VoiceMailSubsystem& voiceMail;
         DecoderUnit& decoder;
         SupervisionUnit& supervision;
+        ColleagueUnit& colleagues;
         SessionUnit& session;
         AgentSessionUnit& agentSession;
         link::LineStatusDecoder& lineStatus;

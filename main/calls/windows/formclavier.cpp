@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -55,7 +54,7 @@ const char* const kStyleBouton = "QToolButton { color: white; background-color: 
 
 FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Texts& texts, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_pad(pad), m_panel(panel),
-      m_texts(texts), m_numTelAppel(new QLineEdit(this)), m_labForm(new QLabel(this)), m_board(std::make_unique<QListWidget>())
+      m_texts(texts), m_numTelAppel(new QLineEdit(this)), m_labForm(new QLabel(this))
 {
     setObjectName(QStringLiteral("FormClavier"));
     // Only the pad's picture is seen, as the red colour key left it.
@@ -117,10 +116,6 @@ FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Te
         connect(b, &QToolButton::clicked, &m_panel, [this, i] { m_panel.abregeClic(i); });
     }
 
-    m_board->setObjectName(QStringLiteral("ListeBVToCall"));
-    m_board->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    m_board->setAttribute(Qt::WA_ShowWithoutActivating);
-
     connect(close, &QToolButton::clicked, this, &QWidget::hide);
     connect(coller, &QToolButton::clicked, &m_panel, [this] {
         const QClipboard* clipboard = QGuiApplication::clipboard();
@@ -144,14 +139,6 @@ FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Te
     });
     connect(&m_pad, &DialPad::hideRequested, this, &QWidget::hide);
     connect(&m_panel, &DialPadPanel::hideRequested, this, &QWidget::hide);
-    connect(&m_pad, &DialPad::boardChanged, this, &FormClavier::showBoard);
-    connect(&m_pad, &DialPad::boardFocusRequested, this, [this] {
-        m_board->activateWindow();
-        m_board->setFocus();
-        m_board->setCurrentRow(0);
-    });
-    connect(m_board.get(), &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { m_pad.callAgent(std::size_t(m_board->row(item))); });
     connect(&m_panel, &DialPadPanel::pliChanged, this, &FormClavier::plier);
     connect(&m_panel, &DialPadPanel::abregeChanged, this, &FormClavier::dessinerAbrege);
     connect(&m_panel, &DialPadPanel::fonctionsChanged, this, &FormClavier::dessinerFonctions);
@@ -241,24 +228,6 @@ void FormClavier::montrerMenu(QMenu& menu)
     menu.popup(QCursor::pos());
 }
 
-void FormClavier::showBoard()
-{
-    m_board->clear();
-    if (!m_pad.boardOpen()) {
-        m_board->hide();
-        return;
-    }
-    for (const Collegue& c : m_pad.board()) {
-        auto* item = new QListWidgetItem(c.nom + QLatin1Char('\t') + c.numero, m_board.get());
-        item->setData(Qt::UserRole, c.numero);
-    }
-    // Above the pad, right edges aligned.
-    const QRect pad = frameGeometry();
-    const int height = m_board->sizeHint().height();
-    m_board->move(pad.right() - m_board->width() + 1, std::max(0, pad.top() - height));
-    m_board->show();
-}
-
 void FormClavier::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -309,7 +278,8 @@ bool FormClavier::eventFilter(QObject* watched, QEvent* event)
 
 void FormClavier::hideEvent(QHideEvent* event)
 {
-    m_board->hide();
+    // The colleague board goes with the pad.
+    m_pad.closeBoard();
     QWidget::hideEvent(event);
 }
 

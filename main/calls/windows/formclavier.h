@@ -1,16 +1,14 @@
 #pragma once
 // The dial pad window: a borderless pad of three fold states, its number field and buttons
-// over the dial pad's logic, the twenty speed dials and the line's feature buttons, and the
-// colleague board of dial-by-name above it.
+// over the dial pad's logic, the twenty speed dials and the line's feature buttons. The
+// colleague board of dial-by-name is a window of the supervision, placed above it.
 #include "calls/dialpadpanel.h"
 
 #include <QWidget>
 #include <array>
-#include <memory>
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QToolButton;
 
@@ -35,7 +33,6 @@ public:
 
     QLineEdit* NumTelAppel() const { return m_numTelAppel; }
     DialPadPanel& panel() { return m_panel; }
-    QListWidget* ListeBVToCall() const { return m_board.get(); }
     QToolButton* CdeAppelAbrege(int i) const { return m_boutonsAbreges[std::size_t(i)]; }
     QLabel* LabAbrege(int i) const { return m_labelsAbreges[std::size_t(i)]; }
     QToolButton* bouton(const QString& name) const;
@@ -48,7 +45,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void showBoard();
     void plier();
     void dessinerAbrege(int i);
     void dessinerFonctions();
@@ -66,7 +62,6 @@ private:
     QToolButton* m_imgUp = nullptr;
     QToolButton* m_imgDown2 = nullptr;
     QToolButton* m_imgUp2 = nullptr;
-    std::unique_ptr<QListWidget> m_board; // a window of its own, above the pad
 };
 
 } // namespace dalvora::calls

@@ -1,0 +1,86 @@
+#include "app/wiring/colleaguewiring.h"
+
+#include "app/wiring/callwindowswiring.h"
+#include "app/wiring/callwiring.h"
+#include "app/wiring/historywiring.h"
+#include "app/wiring/kitwiring.h"
+#include "app/wiring/linkwiring.h"
+#include "app/wiring/stationwiring.h"
+#include "app/wiring/supervisionwiring.h"
+#include "calls/dialpad.h"
+#include "calls/numberformat.h"
+#include "foundation/logs.h"
+
+namespace dalvora::app {
+
+void ColleagueBoardAccess::SetStateAgentToCall(const QString& value)
+{
+    if (supervision::CallByName* board = m_owner.ObjCallByName())
+        board->SetStateAgentToCall(value);
+}
+
+void ColleagueBoardAccess::ringForPick(const QString& answer)
+{
+    if (supervision::CallByName* board = m_owner.ObjCallByName())
+        board->evtRingForPick(answer);
+}
+
+void PendingSoftphoneLines::pending(const QString& request) const
+{
+    m_logs.TraceInfo(QStringLiteral(" Softphone : ") + request + QStringLiteral(" (non disponible)"));
+}
+
+void PendingSoftphoneLines::Fct_Hold(qint32 line) { pending(QStringLiteral("Zoiper.Fct_Hold %1").arg(line)); }
+void PendingSoftphoneLines::Fct_Call(const QString& number) { pending(QStringLiteral("Zoiper.Fct_Call ") + number); }
+void PendingSoftphoneLines::Fct_ClearCAll(qint32 line)
+{
+    pending(QStringLiteral("Zoiper.Fct_ClearCAll %1").arg(line));
+}
+
+void DiallingPrefix::setPrefixePABX(const QString& prefix) { m_formatter.setPrefixePABX(prefix); }
+
+ColleagueUnit::ColleagueUnit(const Needs& n)
+    : owner(supervision::SupervisionServices{.settings = n.core.station.settings,
+                                             .texts = n.core.shared.texts,
+                                             .logs = n.core.station.logs,
+                                             .tabAcd = n.core.shared.tabAcd,
+                                             .abonnes = n.history.subscribers,
+                                             .events = n.supervision.events,
+                                             .context = n.supervision.context,
+                                             .actions = n.supervision.actions,
+                                             .colours = n.supervision.colours,
+                                             .calls = n.core.link.calls,
+                                             .socket = n.core.link.ctiLink,
+                                             .sender = n.core.kit.serverSend,
+                                             .durations = n.core.shared.durations,
+                                             .udpPort = 0}),
+      windows(owner, n.callWindows.formClavier, n.core.station.settings, n.core.shared.texts),
+      board(owner),
+      softphone(n.core.station.logs),
+      prefix(n.calls.formatter),
+      keywords({.calls = n.core.link.calls,
+                .board = board,
+                .softphone = softphone,
+                .prefix = prefix,
+                .logs = n.core.station.logs})
+{
+    calls::DialPad& pad = n.callWindows.dialPad;
+    QObject::connect(&pad, &calls::DialPad::boardChanged, &owner, [&pad, this] {
+        QVector<supervision::CallByNameOwner::Colleague> rows;
+        if (pad.boardOpen())
+            for (const calls::Collegue& c : pad.board())
+                rows.push_back({c.nom, c.numero});
+        owner.show(rows);
+    });
+    QObject::connect(&pad, &calls::DialPad::callAgentRequested, &owner, [this] {
+        if (supervision::CallByName* b = owner.ObjCallByName())
+            b->CallAgent();
+    });
+    QObject::connect(&pad, &calls::DialPad::boardFocusRequested, &windows,
+                     &supervision::CallByNameWindows::focusBoard);
+    QObject::connect(&owner, &supervision::CallByNameOwner::closed, &pad, &calls::DialPad::boardClosed);
+    QObject::connect(&owner, &supervision::CallByNameOwner::dialPadReleaseRequested, &pad, &calls::DialPad::release);
+    QObject::connect(&owner, &supervision::CallByNameOwner::dialPadClearRequested, &pad, &calls::DialPad::clear);
+}
+
+} // namespace dalvora::app
