@@ -120,6 +120,7 @@ int runProgram(const QString& line, ProgramHost& host)
                          .trayCallback = agentSession.trayCallback, .logOff = agentSession.logOff,
                          .connectWindow = agentSession.connectWindow, .callFeatures = callFeatures,
                          .supervision = supervision.owner, .supervisionWindows = supervision.windows,
+                         .colleagueBoard = colleagues.owner, .colleagueWindows = colleagues.windows,
                          .queues = windows.queueViews, .voiceMail = voiceMail, .agent = agent.connectFrm,
                          .frmCloseSocket = windows.frmCloseSocket, .texts = shared.texts,
                          .listeners = main.listeners, .mainWindow = main.mainWindow,

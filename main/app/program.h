@@ -41,6 +41,8 @@ namespace dalvora::supervision {
 class ChatWindows;
 class SupervisionOwner;
 class SupervisionWindows;
+class CallByNameOwner;
+class CallByNameWindows;
 } // namespace dalvora::supervision
 
 namespace dalvora::app {
@@ -73,6 +75,9 @@ struct ProgramWindows {
     // The supervision board: openForApplication() is application command 27.
     supervision::SupervisionOwner& supervision;
     supervision::SupervisionWindows& supervisionWindows;
+    // The colleague board of the dial pad, and its windows.
+    supervision::CallByNameOwner& colleagueBoard;
+    supervision::CallByNameWindows& colleagueWindows;
     queues::QueueViews& queues;          // the wallboards, the counter, the queue windows and filter
     VoiceMailSubsystem& voiceMail;       // the voice-mail tables and the mailbox window
     agent::ConnectFRM& agent;            // the tray icon's record and the menu's state

@@ -112,9 +112,12 @@ TEST_F(CallsWindowsTest, DialPadButtonsAndColleagueBoard)
     EXPECT_TRUE(field->text().isEmpty());
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(pad.boardOpen());
-    sender.clear();
 
-    // Redial shows and dials the last number.
+    // A number dials from the call button; redial shows and dials it again.
+    window.showForDialling();
+    QTest::keyClicks(field, QStringLiteral("4003"));
+    QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("CdeGoAppel")), Qt::LeftButton);
+    EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800000701|4003")});
     sender.clear();
     window.showForDialling();
     QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("ImgBis")), Qt::LeftButton);

@@ -46,4 +46,22 @@ bool LoggedInProgram::logIn(const char* acceptance)
     return step(server.expect(acceptanceAnswer(), 5000)) && step(server.expect(sessionSetUp(), 5000));
 }
 
+bool LoggedInProgram::textLogIn()
+{
+    if (!script.start()) {
+        ADD_FAILURE() << "the program ended at once";
+        return false;
+    }
+    if (!server.waitForConnection(15000)) {
+        ADD_FAILURE() << qPrintable(server.lastError());
+        return false;
+    }
+    server.sendFrame(0, "V7|");
+    if (!server.expect(textLogin(), 15000)) {
+        ADD_FAILURE() << qPrintable(server.lastError());
+        return false;
+    }
+    return true;
+}
+
 } // namespace dalvora::test

@@ -20,6 +20,9 @@ public:
     // Starts the program and answers its log-in with that acceptance payload; false (with a
     // test failure) when a step failed.
     bool logIn(const char* acceptance = kAcceptance);
+    // Starts the program, announces the text style during the log-in's pause and takes the
+    // text log-in; false (with a test failure) when a step failed.
+    bool textLogIn();
 
     FakeCtiServer server;
     ProgramScript& script;

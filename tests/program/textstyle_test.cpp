@@ -27,32 +27,12 @@ QByteArray cnxOkRequests()
     return test::ctiFrame(9991, "ask_config_vyl|101|") + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|");
 }
 
-// Starts the program, announces the text style during the log-in's pause and takes the text
-// log-in; false (with a test failure) when a step failed.
-bool textLogIn(test::LoggedInProgram& s)
-{
-    if (!s.script.start()) {
-        ADD_FAILURE() << "the program ended at once";
-        return false;
-    }
-    if (!s.server.waitForConnection(15000)) {
-        ADD_FAILURE() << qPrintable(s.server.lastError());
-        return false;
-    }
-    s.server.sendFrame(0, "V7|");
-    if (!s.server.expect(test::textLogin(), 15000)) {
-        ADD_FAILURE() << qPrintable(s.server.lastError());
-        return false;
-    }
-    return true;
-}
-
 TEST(ProgramTextStyle, CnxOkLogsInAsksTheConfigurationAndTheInboxThenACallRings)
 {
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(textLogIn(s));
+        ASSERT_TRUE(s.textLogIn());
         s.server.sendFrame(0, "cnx_ok|flg_renvoi|T|niveau_configuration|3|");
         EXPECT_TRUE(s.server.expect(cnxOkRequests(), 5000)) << qPrintable(s.server.lastError());
         // The mailbox code of the configuration reply reaches no log.
@@ -69,7 +49,7 @@ TEST(ProgramTextStyle, CnxRefusedShowsItsBoxAndLeavesTheLinkClosed)
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(textLogIn(s));
+        ASSERT_TRUE(s.textLogIn());
         s.server.sendFrame(0, "cnx_refused|password|");
         EXPECT_TRUE(s.server.waitForClose(5000));
         const QString box = p.read<QString>([&] {
@@ -92,7 +72,7 @@ TEST(ProgramTextStyle, CnxWarningAnsweredYesSendsTheStoredLogInAndKeepsTheLink)
     harness.recordedQuestions().answer = true;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(textLogIn(s));
+        ASSERT_TRUE(s.textLogIn());
         s.server.sendFrame(0, "cnx_warning|user_already_used|Dupont|PC-12|");
         const QByteArray login = test::textLogin();
         EXPECT_TRUE(s.server.expect(test::ctiFrameText(9991, QStringLiteral("cnx_vyl_ack|")
@@ -113,7 +93,7 @@ TEST(ProgramTextStyle, CnxWarningAnsweredNoClosesTheLink)
     harness.recordedQuestions().answer = false;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(textLogIn(s));
+        ASSERT_TRUE(s.textLogIn());
         s.server.sendFrame(0, "cnx_warning|station_already_used|Dupont|PC-12|");
         EXPECT_TRUE(s.server.waitForClose(5000));
         EXPECT_TRUE(s.server.expectSilence(300) || s.server.received().isEmpty());
@@ -129,7 +109,7 @@ TEST(ProgramTextStyle, TheCallsIdentificationRecordingAndChannelReachTheirOwners
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p, "KitShow=Oui\r\n");
-        ASSERT_TRUE(textLogIn(s));
+        ASSERT_TRUE(s.textLogIn());
         s.server.sendFrame(0, "cnx_ok|flg_enr|T|");
         ASSERT_TRUE(s.server.expect(cnxOkRequests(), 5000)) << qPrintable(s.server.lastError());
         s.server.sendFrame(0, "config_vyl|fct_park|T|");
@@ -173,7 +153,7 @@ TEST(ProgramTextStyle, BadKeywordMessagesAreHandledOrTracedAndTheLinkGoesOn)
     harness.recordedQuestions().answer = true;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(textLogIn(s));
+        ASSERT_TRUE(s.textLogIn());
         s.server.sendFrame(0, "cnx_ok|flg_stat");
         s.server.sendFrame(0, "cnx_ok||flg_stat|T|");
         s.server.sendFrame(0, "zor_abonne|70000|101|A|B|201||");
@@ -208,7 +188,7 @@ TEST(ProgramTextStyle, TheCallerNoticeIsAskedThroughTheBusAndReused)
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p, {}, "AffAppel=Oui\r\n");
-        ASSERT_TRUE(textLogIn(s));
+        ASSERT_TRUE(s.textLogIn());
         s.server.sendFrame(0, "cnx_ok|");
         s.server.sendFrame(0, "zor_abonne|1|300|Martin|Anne|3001||");
         ASSERT_TRUE(s.server.waitForBytes(1, 5000));
@@ -251,7 +231,7 @@ TEST(ProgramTextStyle, TheSessionKeywordsReachTheirOwners)
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(textLogIn(s));
+        ASSERT_TRUE(s.textLogIn());
         s.server.sendFrame(0, "cnx_ok|");
         ASSERT_TRUE(s.server.expect(cnxOkRequests(), 5000)) << qPrintable(s.server.lastError());
         s.server.sendFrame(0, "liste_acd|3|Ventes|");
