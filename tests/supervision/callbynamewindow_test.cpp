@@ -1,0 +1,148 @@
+// The colleague board's windows: the rows and states drawn, the layout applied, the right
+// press's menu, Enter and Escape on the grid, the close and tools pictures, the placement above
+// the dial pad, the settings window's buttons; and both windows on a real X server.
+#include "supervision/callbynameowner.h"
+#include "supervision/configcallbyname.h"
+#include "supervision/windows/callbynamewindow.h"
+#include "supervision/windows/callbynamewindows.h"
+#include "supervision/windows/configcallbynamewindow.h"
+#include "tests/support/screenshot.h"
+#include "tests/supervision/supervisionfixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+namespace {
+
+class CallByNameWindowTest : public ::testing::Test, public test::SupervisionFixture {
+protected:
+    CallByNameWindowTest()
+    {
+        durations.colleagueStateRequest = 60000;
+        pad.setGeometry(300, 400, 200, 150);
+    }
+    void open()
+    {
+        owner.show({{QStringLiteral("Dupont Jean"), QStringLiteral("4002")},
+                    {QStringLiteral("Martin Anne"), QStringLiteral("4003")},
+                    {QStringLiteral("Petit Luc"), QStringLiteral("4004")}});
+    }
+    supervision::CallByNameWindow& w() { return *windows.FormCallByName(); }
+    QTableWidget& grid() { return w().ListeBVToCall(); }
+
+    supervision::SupervisionServices s = services();
+    supervision::CallByNameOwner owner{s};
+    QWidget pad;
+    supervision::CallByNameWindows windows{owner, pad, foundation.settings, foundation.texts};
+};
+
+TEST_F(CallByNameWindowTest, RowsAndStatesAreDrawnAboveThePad)
+{
+    open();
+    ASSERT_NE(windows.FormCallByName(), nullptr);
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_EQ(w().frameGeometry().right(), pad.frameGeometry().right());
+    EXPECT_EQ(w().y(), std::max(0, pad.frameGeometry().top() - w().height()));
+    ASSERT_EQ(grid().rowCount(), 3);
+    EXPECT_EQ(grid().item(1, 0)->text(), QStringLiteral("Martin Anne"));
+    EXPECT_EQ(grid().item(1, 1)->text(), QStringLiteral("4003"));
+    EXPECT_TRUE(grid().isColumnHidden(3));
+    owner.ObjCallByName()->SetStateAgentToCall(QStringLiteral("4003|p_info|Formation|"));
+    EXPECT_FALSE(grid().item(1, 2)->icon().isNull());
+    EXPECT_EQ(grid().item(1, 2)->toolTip(), QStringLiteral("Formation"));
+    EXPECT_EQ(grid().item(1, 3)->text(), QStringLiteral("Formation"));
+    EXPECT_TRUE(grid().item(0, 2)->icon().isNull());
+
+    // A narrower first column is saved in characters, with a decimal point.
+    grid().horizontalHeader()->resizeSection(0, int(10 * w().columnUnit()));
+    EXPECT_EQ(foundation.settings.LireParam(QStringLiteral("CALLBYNAME"), QStringLiteral("col1")), QStringLiteral("10"));
+}
+
+TEST_F(CallByNameWindowTest, RightPressOpensTheMenuWithItsItems)
+{
+    context.park = false;
+    open();
+    const QRect cell = grid().visualItemRect(grid().item(1, 0));
+    QTest::mousePress(grid().viewport(), Qt::RightButton, {}, cell.center());
+    EXPECT_TRUE(w().MnuActionPoste().isVisible());
+    EXPECT_FALSE(w().action(QStringLiteral("MnuParcage"))->isVisible());
+    EXPECT_TRUE(w().action(QStringLiteral("MnuChat"))->isVisible());
+    EXPECT_EQ(test::framesOf(sink.frames), QStringList{QStringLiteral("9991:request_ringforpick|4003|callbyname|")});
+    w().MnuActionPoste().hide();
+    w().action(QStringLiteral("MnuChat"))->trigger();
+    EXPECT_EQ(actions.calls, QStringList{QStringLiteral("OuvrirChatVyl 4003 1")});
+}
+
+TEST_F(CallByNameWindowTest, EnterCallsEscapeClearsThePad)
+{
+    open();
+    QSignalSpy clears(&owner, &supervision::CallByNameOwner::dialPadClearRequested);
+    QTest::keyClick(&grid(), Qt::Key_Escape);
+    EXPECT_EQ(clears.size(), 1);
+    windows.focusBoard();
+    grid().setCurrentCell(2, 1);
+    QTest::keyClick(&grid(), Qt::Key_Return);
+    EXPECT_EQ(test::framesOf(sender.sent()), QStringList{QStringLiteral("9998:27|4004")});
+    EXPECT_EQ(owner.ObjCallByName(), nullptr);
+}
+
+TEST_F(CallByNameWindowTest, ClosePictureClosesToolsOpenTheSettingsBeside)
+{
+    open();
+    QTest::mouseClick(&w().Cde_Outils(), Qt::LeftButton);
+    supervision::ConfigCallByNameWindow* config = windows.FormConfigCallByName();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->y(), w().y());
+    EXPECT_EQ(config->x(), w().x() - config->width());
+    EXPECT_TRUE(config->CheckColEtat().isChecked());
+    config->CheckColEtat().click();
+    EXPECT_FALSE(grid().isColumnHidden(3));
+    const int before = grid().font().pointSize();
+    QTest::mouseClick(&config->cmd_zoom_plus(), Qt::LeftButton);
+    EXPECT_EQ(grid().font().pointSize(), before + 1);
+    QTest::mouseClick(&config->Cde_Ok(), Qt::LeftButton);
+    EXPECT_EQ(foundation.settings.LireParam(QStringLiteral("CALLBYNAME"), QStringLiteral("HideColState")),
+              QStringLiteral("0"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windows.FormConfigCallByName() == nullptr; }, 2000));
+
+    QTest::mouseClick(&w().Img_Close(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return owner.ObjCallByName() == nullptr; }, 2000));
+    EXPECT_EQ(windows.FormCallByName(), nullptr);
+}
+
+class CallByNameScreen : public CallByNameWindowTest {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+        ASSERT_NO_FATAL_FAILURE(test::textesLivres(foundation.folder(), foundation.texts));
+    }
+};
+
+TEST_F(CallByNameScreen, TheBoardAndItsSettingsAreDrawn)
+{
+    open();
+    supervision::CallByName& board = *owner.ObjCallByName();
+    board.setStateColumnHidden(false);
+    board.resizeTo(6000, 1800);
+    board.SetStateAgentToCall(QStringLiteral("4002|dispo||"));
+    board.SetStateAgentToCall(QStringLiteral("4003|p_info|Formation|"));
+    board.SetStateAgentToCall(QStringLiteral("4004|logout||"));
+    test::photographier(windows.FormCallByName(), QStringLiteral("colleague-board"));
+    QTest::mouseClick(&w().Cde_Outils(), Qt::LeftButton);
+    test::photographier(windows.FormConfigCallByName(), QStringLiteral("colleague-board-settings"), {40, 300});
+}
+
+} // namespace
