@@ -81,6 +81,12 @@ void BoardGrid::setFontSize(int row, int col, int size)
     }
 }
 
+void BoardGrid::setType(int row, int col, int type)
+{
+    if (Cell* c = cell(row, col))
+        c->type = type;
+}
+
 void BoardGrid::setRowHeight(int row, int height)
 {
     if (row >= 1 && row <= kRows && m_rowHeights[row - 1] != height) {

@@ -39,6 +39,7 @@ public:
     void setNote(int row, int col, const QString& note, int mark);
     void setNoteMark(int row, int col, int mark);
     void setFontSize(int row, int col, int size);
+    void setType(int row, int col, int type);
 
     // The positions of the cells whose tag is exactly tag, in row order, then column order.
     const QVector<int>& tagged(const QString& tag) const;

@@ -14,8 +14,6 @@ namespace dalvora::supervision {
 
 namespace {
 
-QString cellKey(int row, int col) { return QString::number(row) + QLatin1Char('_') + QString::number(col); }
-
 // A text read as a Boolean: a number (0 is false) or True/False.
 std::optional<bool> readBoolean(const QString& text)
 {
@@ -204,6 +202,20 @@ void SupVyl::setDisplayMode()
 {
     m_displayMode = true;
     m_topmost = platform::val(m_s.settings.LireParam(keys::kSection, keys::kAffSupVYL)) != 0.0;
+}
+
+QString SupVyl::cellKey(int row, int col) { return QString::number(row) + QLatin1Char('_') + QString::number(col); }
+
+void SupVyl::setCellSetting(int row, int col, const QString& value) const
+{
+    m_s.settings.EcrireParam(keys::kSection, cellKey(row, col), value);
+}
+
+void SupVyl::setCommentColours(int row, int col, quint32 back, quint32 fore) const
+{
+    const QString key = cellKey(row, col);
+    m_s.settings.EcrireParam(keys::kSection, keys::kBackColorPrefix + key, QString::number(back));
+    m_s.settings.EcrireParam(keys::kSection, keys::kForeColorPrefix + key, QString::number(fore));
 }
 
 void SupVyl::setCouleurFond(quint32 colour)

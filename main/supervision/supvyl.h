@@ -94,6 +94,11 @@ public:
 
     // The stored configuration of a cell, trimmed; empty when missing.
     QString cellSetting(int row, int col) const;
+    // "<row>_<col>", the key of a cell's configuration.
+    static QString cellKey(int row, int col);
+    void setCellSetting(int row, int col, const QString& value) const;
+    // A comment's colours, BackColor<row>_<col> and ForeColor<row>_<col>.
+    void setCommentColours(int row, int col, quint32 back, quint32 fore) const;
 
 Q_SIGNALS:
     void sizeChoicesChanged();

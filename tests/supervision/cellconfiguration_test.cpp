@@ -1,0 +1,216 @@
+// Laying out the board: the drag-source lists, drops from them and moves within the grid,
+// clearing, the board colour and comments, each written to the settings at once and the same
+// after the board is loaded again.
+#include "supervision/cellconfiguration.h"
+#include "supervision/cellstates.h"
+#include "supervision/draglists.h"
+#include "supervision/supervisionsettings.h"
+#include "supervision/supvyl.h"
+#include "tests/supervision/supervisionfixture.h"
+
+#include "calls/abonnes.h"
+
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+using supervision::CellConfiguration;
+using supervision::DragSourceList;
+namespace colour = supervision::colour;
+
+namespace {
+
+class CallSubscribers final : public calls::TableAbonnes {
+public:
+    qsizetype NbAbonnes() const override { return list.size(); }
+    calls::AbonneAppel abonne(qsizetype index) const override { return list.at(index); }
+    QList<calls::AbonneAppel> list;
+};
+
+class CellConfigurationTest : public ::testing::Test, public test::SupervisionFixture {
+protected:
+    CellConfigurationTest() : test::SupervisionFixture("2_2=2043\r\n")
+    {
+        subscribers.list.push_back({QStringLiteral("Petit"), QStringLiteral("Luc"), QStringLiteral("2044"), QStringLiteral("404")});
+        tabAcd.add({7, true, QStringLiteral("Accueil"), 7007});
+        callSubscribers.list = {{QStringLiteral("Martin"), QStringLiteral("Anne"), QStringLiteral("2042"), false},
+                                {QStringLiteral("Petit"), QStringLiteral("Luc"), QStringLiteral("2044"), false},
+                                {QStringLiteral("Durand"), QStringLiteral("Paul"), QStringLiteral("2043"), false},
+                                {QStringLiteral("Zoe"), QStringLiteral("Virtuel"), QStringLiteral("2098"), true},
+                                {QStringLiteral("Abel"), QStringLiteral("Virtuel"), QStringLiteral("2099"), true}};
+        board.load(false);
+        abonnes.load();
+        queues.load();
+    }
+    supervision::SupVyl fresh()
+    {
+        return supervision::SupVyl({foundation.settings, foundation.texts, tabAcd, subscribers, events});
+    }
+    // A press held on a list's row, then a drop on the board's cell.
+    CellConfiguration::Effect dropFrom(DragSourceList& list, int listRow, int row, int col)
+    {
+        list.press(listRow, 1);
+        const QString data = list.dragStart();
+        config.dragOver(row, col, false);
+        return config.drop(row, col, data);
+    }
+    int rowOf(const DragSourceList& list, const QString& col1)
+    {
+        for (int r = 1; r <= list.rowCount(); ++r)
+            if (list.row(r).col1 == col1)
+                return r;
+        return 0;
+    }
+
+    CallSubscribers callSubscribers;
+    supervision::SupVyl board = fresh();
+    supervision::DragAbo drag;
+    DragSourceList abonnes{DragSourceList::Kind::Subscribers, drag, tabAcd, callSubscribers};
+    DragSourceList queues{DragSourceList::Kind::Queues, drag, tabAcd, callSubscribers};
+    CellConfiguration config{board, drag, abonnes, queues, colours};
+};
+
+TEST_F(CellConfigurationTest, ListsHoldTheRegularSubscribersAndTheQueuesSorted)
+{
+    ASSERT_EQ(abonnes.rowCount(), 3);
+    EXPECT_EQ(abonnes.row(1).col2, QStringLiteral("Durand Paul"));
+    EXPECT_EQ(abonnes.row(3).col1, QStringLiteral("2044"));
+    ASSERT_EQ(queues.rowCount(), 3);
+    EXPECT_EQ(queues.row(1).col1, QStringLiteral("Accueil"));
+    EXPECT_EQ(queues.row(1).tag, 7);
+    EXPECT_EQ(queues.row(3).col1, QStringLiteral("Ventes"));
+
+    // Two header clicks: descending, then ascending.
+    queues.headerClick(1);
+    EXPECT_EQ(queues.row(1).col1, QStringLiteral("Ventes"));
+    queues.headerClick(1);
+    EXPECT_EQ(queues.row(1).col1, QStringLiteral("Accueil"));
+    abonnes.headerClick(1);
+    EXPECT_EQ(abonnes.row(1).col1, QStringLiteral("2044"));
+    EXPECT_TRUE(abonnes.descending());
+}
+
+TEST_F(CellConfigurationTest, TheLastDragStartTellsWhichListADropComesFrom)
+{
+    abonnes.press(1, 1);
+    abonnes.dragStart();
+    EXPECT_TRUE(drag.DragAboEnCours);
+    // An abandoned subscriber drag, then a queue drag: the drop is a queue's.
+    EXPECT_EQ(dropFrom(queues, 1, 4, 4), CellConfiguration::Move);
+    EXPECT_FALSE(drag.DragAboEnCours);
+    EXPECT_FALSE(drag.DragACDEnCours);
+    EXPECT_EQ(setting(QStringLiteral("4_4")), QStringLiteral("~7"));
+    // A drop on the list itself clears its flag only.
+    queues.dragStart();
+    queues.dropOnItself();
+    EXPECT_FALSE(drag.DragACDEnCours);
+    EXPECT_EQ(drag.LigneACD, 1);
+}
+
+TEST_F(CellConfigurationTest, DropsMovesAndClearsRoundTripThroughTheSettings)
+{
+    // A subscriber on the queue cell of a former layout, a queue on an empty cell.
+    ASSERT_EQ(dropFrom(abonnes, rowOf(abonnes, QStringLiteral("2044")), 3, 1), CellConfiguration::Move);
+    EXPECT_EQ(board.grid().at(3, 1).text, QStringLiteral("2044 Petit Luc"));
+    EXPECT_EQ(board.grid().at(3, 1).tag, QStringLiteral("2044"));
+    EXPECT_EQ(board.grid().at(3, 1).back, colour::kGrey);
+    EXPECT_EQ(setting(QStringLiteral("3_1")), QStringLiteral("2044"));
+    dropFrom(queues, rowOf(queues, QStringLiteral("Ventes")), 1, 5);
+    EXPECT_EQ(board.grid().at(1, 5).tag, QStringLiteral("~5"));
+    EXPECT_EQ(board.grid().at(1, 5).type, CellConfiguration::kTextCell);
+    EXPECT_EQ(setting(QStringLiteral("1_5")), QStringLiteral("~5"));
+
+    // A comment, then moved: its colour keys stay at the old place.
+    config.applyComment(4, 2, QStringLiteral("Lunch"), 255, 0xFFFFFF);
+    EXPECT_EQ(setting(QStringLiteral("4_2")), supervision::CarTexte + QStringLiteral("Lunch"));
+    EXPECT_EQ(setting(QStringLiteral("BackColor4_2")), QStringLiteral("255"));
+    EXPECT_EQ(setting(QStringLiteral("ForeColor4_2")), QStringLiteral("16777215"));
+    const std::optional<QString> data = config.startDrag(2, 2);
+    ASSERT_TRUE(data.has_value());
+    EXPECT_TRUE(config.dragOver(5, 5, false));
+    EXPECT_EQ(config.drop(5, 5, data), CellConfiguration::Move);
+    config.endDrag(CellConfiguration::Move);
+    EXPECT_EQ(setting(QStringLiteral("2_2")), QString());
+    EXPECT_EQ(setting(QStringLiteral("5_5")), QStringLiteral("2043"));
+    EXPECT_TRUE(board.grid().at(2, 2).text.isEmpty());
+    EXPECT_EQ(board.grid().at(2, 2).back, board.CouleurFond());
+    EXPECT_EQ(board.grid().at(5, 5).text, QStringLiteral("2043 Durand Paul"));
+
+    config.MenuConfigsupervision_Delete(1, 5);
+    EXPECT_EQ(setting(QStringLiteral("1_5")), QString());
+
+    // The board loaded again shows the same layout.
+    supervision::SupVyl again = fresh();
+    again.load(false);
+    const struct {
+        int row, col;
+        const char* text;
+        quint32 back;
+    } cells[] = {{3, 1, "Petit Luc", colour::kGrey}, {5, 5, "Durand Paul", colour::kGrey}, {4, 2, "Lunch", 255},
+                 {2, 2, "", again.CouleurFond()},   {1, 5, "", again.CouleurFond()}};
+    for (const auto& c : cells) {
+        EXPECT_EQ(again.grid().at(c.row, c.col).text.contains(QString::fromLatin1(c.text)), true) << c.row << c.col;
+        EXPECT_EQ(again.grid().at(c.row, c.col).text.isEmpty(), QByteArray(c.text).isEmpty()) << c.row << c.col;
+        EXPECT_EQ(again.grid().at(c.row, c.col).back, c.back) << c.row << c.col;
+    }
+    EXPECT_EQ(again.grid().at(4, 2).fore, 0xFFFFFFu);
+}
+
+TEST_F(CellConfigurationTest, NoDropOnItselfOnTheHeadersOrAfterTheDragLeft)
+{
+    const std::optional<QString> data = config.startDrag(2, 2);
+    EXPECT_FALSE(config.dragOver(2, 2, false));
+    EXPECT_EQ(config.drop(2, 2, data), CellConfiguration::None);
+    for (const auto& [row, col] : {std::pair{0, 3}, std::pair{3, 0}, std::pair{-1, -1}}) {
+        EXPECT_FALSE(config.dragOver(row, col, false));
+        EXPECT_EQ(config.drop(row, col, data), CellConfiguration::None);
+    }
+    EXPECT_EQ(setting(QStringLiteral("2_2")), QStringLiteral("2043"));
+    // A cancelled drag ends with no effect: the source keeps its text.
+    config.endDrag(CellConfiguration::None);
+    EXPECT_EQ(board.grid().at(2, 2).text, QStringLiteral("2043 Durand Paul"));
+}
+
+TEST_F(CellConfigurationTest, ACopyLeavesTheSourceAsItWas)
+{
+    const std::optional<QString> data = config.startDrag(2, 2);
+    config.dragOver(6, 1, true);
+    EXPECT_EQ(config.drop(6, 1, data), CellConfiguration::Copy);
+    config.endDrag(CellConfiguration::Copy);
+    EXPECT_EQ(setting(QStringLiteral("2_2")), QStringLiteral("2043"));
+    EXPECT_EQ(setting(QStringLiteral("6_1")), QStringLiteral("2043"));
+    EXPECT_EQ(board.grid().at(2, 2).text, QStringLiteral("2043 Durand Paul"));
+}
+
+TEST_F(CellConfigurationTest, CommentEditorOpensWithTheCellAndCancelRestoresTheText)
+{
+    const supervision::CommentRequest agent = config.commentFor(2, 2);
+    EXPECT_EQ(agent.text, QStringLiteral("2043"));
+    EXPECT_EQ(agent.back, board.grid().at(2, 2).back);
+    const supervision::CommentRequest empty = config.commentFor(9, 9);
+    EXPECT_TRUE(empty.text.isEmpty());
+    EXPECT_EQ(empty.back, colour::kWhite);
+    EXPECT_EQ(empty.fore, colour::kBlack);
+
+    config.applyComment(2, 2, QStringLiteral("Pause"), 0xFF0000, 0);
+    EXPECT_EQ(board.grid().at(2, 2).tag, supervision::CarTexte);
+    config.cancelComment(2, 2, QStringLiteral("2043 Durand Paul"));
+    EXPECT_EQ(board.grid().at(2, 2).text, QStringLiteral("2043 Durand Paul"));
+    // The settings keep what Apply wrote.
+    EXPECT_EQ(setting(QStringLiteral("2_2")), supervision::CarTexte + QStringLiteral("Pause"));
+    EXPECT_EQ(config.commentFor(2, 2).text, QStringLiteral("Pause"));
+}
+
+TEST_F(CellConfigurationTest, TheBoardColourGoesToEveryEmptyCell)
+{
+    colours.answer = 0x123456;
+    config.MenuConfigsupervision_backcolor();
+    EXPECT_EQ(colours.asked, QStringList{QStringLiteral(" Couleur de Fond %1").arg(supervision::defaults::kBackcolor)});
+    EXPECT_EQ(setting(QStringLiteral("Backcolor")), QString::number(0x123456));
+    EXPECT_EQ(board.grid().at(7, 7).back, 0x123456u);
+    EXPECT_NE(board.grid().at(2, 2).back, 0x123456u);
+    colours.answer.reset();
+    config.MenuConfigsupervision_backcolor();
+    EXPECT_EQ(board.CouleurFond(), 0x123456u);
+}
+
+} // namespace
