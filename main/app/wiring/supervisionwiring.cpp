@@ -77,13 +77,13 @@ void BoardActions::showBusyQueue(const supervision::BusyQueueRequest& r)
                 .arg(r.FrameForV7 ? 1 : 0));
 }
 
-void BoardActions::showLegend(int, int) { pending(QStringLiteral("FormAideSupVYL")); }
-void BoardActions::showCellColour(int row, int col, int, int) { pending(QStringLiteral("SupVylColor %1_%2").arg(row).arg(col)); }
+void BoardActions::showLegend(int top, int left) { m_configuration.showLegend(top, left); }
+void BoardActions::showCellColour(int row, int col, int, int) { m_configuration.showCellColour(row, col); }
 void BoardActions::configureCell(const QString& command, int row, int col)
 {
-    pending(QStringLiteral("%1 %2_%3").arg(command).arg(row).arg(col));
+    m_configuration.configureCell(command, row, col);
 }
-void BoardActions::startCellDrag(int row, int col) { pending(QStringLiteral("OLEDrag %1_%2").arg(row).arg(col)); }
+void BoardActions::startCellDrag(int row, int col) { m_configuration.startCellDrag(row, col); }
 void BoardActions::message(const QString& text) { m_questions.message(text, m_texts.ReadString(foundation::textids::kMainCaption)); }
 
 void BoardApplicationEvents::EnvoyerEvtSupervisionAgent(const QString& agent, const QString& extension, int category)
@@ -104,6 +104,7 @@ SupervisionUnit::SupervisionUnit(const Needs& n)
                              .logs = n.core.station.logs,
                              .tabAcd = n.core.shared.tabAcd,
                              .abonnes = n.history.subscribers,
+                             .callSubscribers = n.history.subscribers.callSubscribers(),
                              .events = n.core.kit.applicationEvents(),
                              .calls = n.core.link.calls,
                              .socket = n.core.link.ctiLink,
@@ -129,11 +130,14 @@ SupervisionUnit::SupervisionUnit(const Needs& n)
 
 SupervisionUnit::SupervisionUnit(const Inputs& in)
     : context(in.context),
-      actions(in.dialler, in.autoAnswer, in.chat, in.questions, in.texts, in.logs),
+      actions(in.dialler, in.autoAnswer, in.chat, in.questions, in.texts, in.logs, configuration),
       events(in.events),
       owner({in.settings, in.texts, in.logs, in.tabAcd, in.abonnes, events, context, actions, colours, in.calls,
              in.socket, in.sender, in.durations, in.datagramPort}),
       windows(owner, in.texts, actions),
+      configuration(owner, windows,
+                    {.queues = in.tabAcd, .subscribers = in.callSubscribers, .colours = colours, .texts = in.texts,
+                     .durations = in.durations}),
       sessionStart(owner),
       applicationOpening(owner),
       keywords(owner)

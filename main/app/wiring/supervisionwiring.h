@@ -10,12 +10,14 @@
 #include "supervision/supervisionowner.h"
 #include "supervision/supervisionpeers.h"
 #include "supervision/windows/boardcolourdialog.h"
+#include "supervision/windows/boardconfigurationwindows.h"
 #include "supervision/windows/supervisionwindows.h"
 
 namespace dalvora::agent { class ConnectFRM; }
 namespace dalvora::appinterface { class EvenementsAppli; }
 namespace dalvora::calls {
 class AutoAnswerWindow;
+class TableAbonnes;
 class Dialler;
 } // namespace dalvora::calls
 namespace dalvora::cti {
@@ -78,15 +80,18 @@ private:
     Sources m_s;
 };
 
-// The board's actions: dialling, the automatic answer, the busy-queue dialog and the agent chat
-// are real; the softphone, the legend, the cell colours and the cell configuration are not built
-// and each writes one trace line naming the request.
+// The board's actions: dialling, the automatic answer, the busy-queue dialog, the agent chat,
+// the legend, the comment editor and the cell configuration are real; the softphone is not
+// built and writes one trace line naming the request.
 class BoardActions final : public supervision::SupervisionActions {
 public:
+    // configuration: the configuration windows, made after the board's owner that these
+    // actions serve; only used once the program runs.
     BoardActions(calls::Dialler& dialler, calls::AutoAnswerWindow& autoAnswer, supervision::ColleagueChat& chat,
-                 foundation::UserQuestions& questions, const foundation::Texts& texts, const foundation::Logs& logs)
+                 foundation::UserQuestions& questions, const foundation::Texts& texts, const foundation::Logs& logs,
+                 supervision::BoardConfigurationWindows& configuration)
         : m_dialler(dialler), m_autoAnswer(autoAnswer), m_chat(chat), m_questions(questions), m_texts(texts),
-          m_logs(logs)
+          m_logs(logs), m_configuration(configuration)
     {
     }
     void ComposerNumero(const QString& numero) override;
@@ -111,6 +116,7 @@ private:
     foundation::UserQuestions& m_questions;
     const foundation::Texts& m_texts;
     const foundation::Logs& m_logs;
+    supervision::BoardConfigurationWindows& m_configuration;
 };
 
 // The ACD session start opens the board in display mode, with InitSupVYL set.
@@ -164,6 +170,7 @@ struct SupervisionUnit {
         const foundation::Logs& logs;
         const foundation::AcdTable& tabAcd;
         const history::ListeAbonnes& abonnes;
+        const calls::TableAbonnes& callSubscribers; // with their virtual flag, for the configuration list
         appinterface::EvenementsAppli& events;
         const cti::TabCom& calls;
         const foundation::SocketHolder& socket;
@@ -196,6 +203,7 @@ struct SupervisionUnit {
     supervision::BoardColourDialog colours;
     supervision::SupervisionOwner owner;
     supervision::SupervisionWindows windows;
+    supervision::BoardConfigurationWindows configuration;
     SessionStartBoard sessionStart;
     ApplicationBoard applicationOpening;
     SupervisionKeywords keywords;

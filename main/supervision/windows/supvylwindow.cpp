@@ -1,7 +1,11 @@
 #include "supervision/windows/supvylwindow.h"
 
+#include "supervision/windows/bgrcolour.h"
+
 #include "foundation/windows/windowhelpers.h"
+#include "supervision/cellconfiguration.h"
 #include "supervision/cellstates.h"
+#include "supervision/windows/draglistwindow.h"
 #include "supervision/supervisionowner.h"
 #include "supervision/supervisionpeers.h"
 
@@ -10,6 +14,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -30,8 +37,6 @@ constexpr int kDesignHeight = 6675;
 // The window's margin below the grid, in twips.
 constexpr int kGridMargin = 100;
 constexpr int kDragDelayMs = 100;
-
-QColor fromBgr(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
 } // namespace
 
@@ -58,6 +63,7 @@ SupVylWindow::SupVylWindow(BoardSession& session, const foundation::Texts& texts
     m_grid->setContextMenuPolicy(Qt::PreventContextMenu);
     m_grid->viewport()->installEventFilter(this);
     m_grid->viewport()->setMouseTracking(true);
+    m_grid->viewport()->setAcceptDrops(true);
     for (int r = 0; r < BoardGrid::kRows; ++r)
         for (int c = 0; c < BoardGrid::kCols; ++c) {
             auto* item = new QTableWidgetItem;
@@ -196,11 +202,11 @@ void SupVylWindow::buildMenus(const foundation::Texts& texts)
         const char* name;
         const char* caption;
     } commands[] = {
-        {"MenuConfigsupervision_Agent", "Agent"},
-        {"MenuConfigsupervision_ACD", "Groupe de compétence"},
+        {"MenuConfigsupervision_Agent", "Agents"},
+        {"MenuConfigsupervision_ACD", " Groupes de Compétences"},
         {"MenuConfigsupervision_Delete", "Supprimer"},
-        {"MenuConfigsupervision_backcolor", "Couleur de fond"},
-        {"MenuConfigsupervision_Texte", "Texte"},
+        {"MenuConfigsupervision_backcolor", "Couleur du fond"},
+        {"MenuConfigsupervision_Texte", "Insérer un commentaire"},
     };
     for (const auto& c : commands) {
         const QString name = QString::fromLatin1(c.name);
@@ -350,11 +356,70 @@ void SupVylWindow::gridPress(QMouseEvent* event)
     }
 }
 
+QString SupVylWindow::cellMimeType() { return QStringLiteral("application/x-dalvora-board-cell"); }
+
+void SupVylWindow::runCellDrag(int row, int col)
+{
+    if (!m_cells)
+        return;
+    auto* data = new QMimeData;
+    if (const std::optional<QString> text = m_cells->startDrag(row, col))
+        data->setData(cellMimeType(), text->toUtf8());
+    auto* drag = new QDrag(m_grid);
+    drag->setMimeData(data);
+    const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction);
+    m_cells->endDrag(done == Qt::MoveAction   ? CellConfiguration::Move
+                     : done == Qt::CopyAction ? CellConfiguration::Copy
+                                              : CellConfiguration::None);
+}
+
+bool SupVylWindow::dragEvent(QEvent* event)
+{
+    auto* drag = static_cast<QDropEvent*>(event);
+    const QMimeData* data = drag->mimeData();
+    const bool ours = data->hasFormat(cellMimeType()) || data->hasFormat(DragListWindow::mimeType());
+    // Drops come only from the board's own lists and grid.
+    if (!m_cells || !ours || drag->source() == nullptr) {
+        drag->ignore();
+        return true;
+    }
+    const QModelIndex index = m_grid->indexAt(drag->position().toPoint());
+    const int row = index.isValid() ? index.row() + 1 : 0;
+    const int col = index.isValid() ? index.column() + 1 : 0;
+    const bool ctrl = drag->modifiers() & Qt::ControlModifier;
+    const Qt::DropAction action = ctrl ? Qt::CopyAction : Qt::MoveAction;
+    if (event->type() != QEvent::Drop) {
+        if (m_cells->dragOver(row, col, ctrl)) {
+            drag->setDropAction(action);
+            drag->accept();
+        } else {
+            drag->ignore();
+        }
+        return true;
+    }
+    std::optional<QString> text;
+    if (data->hasFormat(cellMimeType()))
+        text = QString::fromUtf8(data->data(cellMimeType()));
+    else if (data->hasFormat(DragListWindow::mimeType()))
+        text = QString::fromLatin1(data->data(DragListWindow::mimeType()));
+    const CellConfiguration::Effect effect = m_cells->drop(row, col, text);
+    if (effect == CellConfiguration::None) {
+        drag->ignore();
+        return true;
+    }
+    drag->setDropAction(effect == CellConfiguration::Copy ? Qt::CopyAction : Qt::MoveAction);
+    drag->accept();
+    return true;
+}
+
 bool SupVylWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_grid->viewport())
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: return dragEvent(event);
     case QEvent::MouseButtonPress:
         gridPress(static_cast<QMouseEvent*>(event));
         return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;

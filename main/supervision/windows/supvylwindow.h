@@ -17,6 +17,7 @@ namespace dalvora::foundation { class Texts; }
 namespace dalvora::supervision {
 
 class BoardSession;
+class CellConfiguration;
 class SupervisionActions;
 
 class SupVylWindow : public QWidget {
@@ -36,6 +37,13 @@ public:
     QMenu* menu(const QString& name) const { return m_menus.value(name); }
     // The pop-up menu of the last right press; nullptr when none was shown.
     QMenu* lastPopup() const { return m_lastPopup; }
+
+    // Configuration mode's drops and drags go to that board's cell configuration.
+    void setCellConfiguration(CellConfiguration& cells) { m_cells = &cells; }
+    // The held press's drag of the cell at row, col, run from the grid.
+    void runCellDrag(int row, int col);
+    // The format of a dragged cell's text.
+    static QString cellMimeType();
 
     // A colour of the board's cells (0xBBGGRR, or the system's button text) on this screen.
     QColor colourOf(quint32 winColour) const;
@@ -66,6 +74,7 @@ private:
     void trackGeometry();
     void gridPress(QMouseEvent* event);
     void popUp(QMenu* menu, const QPoint& global);
+    bool dragEvent(QEvent* event);
 
     BoardSession& m_session;
     SupervisionActions& m_peers;
@@ -76,6 +85,7 @@ private:
     QMenu* m_lastPopup = nullptr;
     QTimer m_timeOutMouseDown;
     bool m_applyingLayout = false;
+    CellConfiguration* m_cells = nullptr;
 };
 
 } // namespace dalvora::supervision
