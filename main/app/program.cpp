@@ -73,7 +73,7 @@ int runProgram(const QString& line, ProgramHost& host)
     ColleagueUnit colleagues({.core = core, .history = history, .calls = calls, .callWindows = callWindows,
                               .supervision = supervision});
     AgentSessionUnit agentSession({.core = core, .agent = agent, .history = history, .session = session,
-                                   .board = supervision.owner, .queueWindows = queues.windows, .callTray = callTray});
+                                   .board = supervision.owner, .boardTray = supervision.tray, .queueWindows = queues.windows, .callTray = callTray});
     CallFeatureSet callFeatures(CallFeatureSet::Needs{.core = core, .agent = agent, .calls = calls,
                                                       .callWindows = callWindows, .agentSession = agentSession});
     LineStatusUnit lineStatus({.core = core, .agent = agent, .session = session, .agentSession = agentSession,
@@ -120,6 +120,7 @@ int runProgram(const QString& line, ProgramHost& host)
                          .trayCallback = agentSession.trayCallback, .logOff = agentSession.logOff,
                          .connectWindow = agentSession.connectWindow, .callFeatures = callFeatures,
                          .supervision = supervision.owner, .supervisionWindows = supervision.windows,
+                         .boardConfiguration = supervision.configuration, .supervisionTray = supervision.tray,
                          .colleagueBoard = colleagues.owner, .colleagueWindows = colleagues.windows,
                          .queues = windows.queueViews, .voiceMail = voiceMail, .agent = agent.connectFrm,
                          .frmCloseSocket = windows.frmCloseSocket, .texts = shared.texts,

@@ -41,7 +41,9 @@ namespace dalvora::supervision {
 class ChatWindows;
 class SupervisionOwner;
 class SupervisionWindows;
+class BoardConfigurationWindows;
 class CallByNameOwner;
+class SupVylSystray;
 class CallByNameWindows;
 } // namespace dalvora::supervision
 
@@ -75,6 +77,9 @@ struct ProgramWindows {
     // The supervision board: openForApplication() is application command 27.
     supervision::SupervisionOwner& supervision;
     supervision::SupervisionWindows& supervisionWindows;
+    // The board's configuration windows and the supervisor's tray icon.
+    supervision::BoardConfigurationWindows& boardConfiguration;
+    supervision::SupVylSystray& supervisionTray;
     // The colleague board of the dial pad, and its windows.
     supervision::CallByNameOwner& colleagueBoard;
     supervision::CallByNameWindows& colleagueWindows;

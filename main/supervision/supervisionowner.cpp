@@ -92,6 +92,18 @@ void SupervisionOwner::openFromAgentMenu()
     sendLocalIp(common::opcode::OPWS_DemandeSupervision);
 }
 
+void SupervisionOwner::toggleFromTray()
+{
+    m_mode.InitSupVYL = true;
+    if (m_board) {
+        unload();
+        return;
+    }
+    BoardSession& session = ensure();
+    session.board.setDisplayMode();
+    Q_EMIT boardShown(session);
+}
+
 void SupervisionOwner::unload()
 {
     if (!m_board)

@@ -39,6 +39,9 @@ public:
     QString openForApplication();
     // The agent menu's MnuSupervision: configuration mode in a fresh board, opcode 21.
     void openFromAgentMenu();
+    // The tray icon's press: InitSupVYL set; a closed board opens in display mode (announced
+    // by its stream only), an open one is unloaded.
+    void toggleFromTray();
     // Every closer: opcode 22, the geometry and column widths saved, ObjSupVYL cleared.
     void unload();
 

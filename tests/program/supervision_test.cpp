@@ -11,6 +11,10 @@
 #include "app/wiring/parkwiring.h"
 #include "supervision/cellstates.h"
 #include "supervision/supervisionowner.h"
+#include "supervision/supervisionsettings.h"
+#include "supervision/supvylsystray.h"
+#include "supervision/windows/boardconfigurationwindows.h"
+#include "supervision/windows/draglistwindow.h"
 #include "supervision/windows/supervisionwindows.h"
 #include "supervision/windows/supvylwindow.h"
 #include "supervision/windows/chatwindow.h"
@@ -19,10 +23,12 @@
 #include "tests/support/stationlogin.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QUdpSocket>
@@ -194,6 +200,62 @@ TEST(ProgramSupervision, ABusyQueueIsSentACallBackRequestFromItsWindow)
                         .match(sent)
                         .hasMatch())
             << qPrintable(sent) << ": the agent's name, the group, the own number as the number to call back";
+    });
+}
+
+// A supervisor's log-in loads the tray icon, whose press opens the board in display mode and
+// closes it again; the log-off takes the icon.
+TEST(ProgramSupervision, TheTrayIconTogglesTheBoard)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        SupervisedProgram t(harness, p);
+        ASSERT_TRUE(t.s.logIn("1|0|1|2|0|555|1|0|0|0|0|"));
+        supervision::SupVylSystray& tray = p.windows().supervisionTray;
+        ASSERT_TRUE(p.waitFor([&] { return tray.loaded(); }));
+        p.post([&] { tray.trayMessage(supervision::SupVylSystray::kLeftButtonDown); });
+        ASSERT_TRUE(p.waitFor([&] { return t.board() != nullptr; }));
+        EXPECT_TRUE(p.read<bool>([&] { return t.board()->board.displayMode() && p.windows().supervision.mode().InitSupVYL; }));
+        ASSERT_FALSE(t.failed(t.stream.waitForConnection(5000), t.stream));
+        p.post([&] { tray.trayMessage(supervision::SupVylSystray::kLeftButtonDown); });
+        ASSERT_TRUE(p.waitFor([&] { return t.board() == nullptr; }));
+        ASSERT_TRUE(t.stream.waitForClose(5000));
+        p.post([&] { p.windows().logOff.MnuDeconnexion_Click(); });
+        EXPECT_TRUE(p.waitFor([&] { return !tray.loaded(); }));
+    });
+}
+
+// The configuration menu of a board opened from the agent menu clears a cell, in the settings
+// at once, and shows the subscriber list beside the board; the list goes with the board.
+TEST(ProgramSupervision, TheConfigurationMenuReachesTheCellsAndTheLists)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        SupervisedProgram t(harness, p);
+        ASSERT_TRUE(t.s.logIn());
+        ASSERT_TRUE(t.openFromAgentMenu());
+        const auto command = [&](int row, int col, const char* name) {
+            p.post([&, row, col, name] {
+                supervision::SupVylWindow* w = p.windows().supervisionWindows.SupVyl();
+                QTableWidget& g = w->GridSup();
+                const QPoint at = g.visualItemRect(g.item(row - 1, col - 1)).center();
+                QTest::mousePress(g.viewport(), Qt::RightButton, {}, at);
+                w->lastPopup()->hide();
+                w->action(QString::fromLatin1(name))->trigger();
+            });
+        };
+        command(1, 2, "MenuConfigsupervision_Delete");
+        EXPECT_TRUE(p.waitFor([&] { return t.board() && t.board()->board.grid().at(1, 2).text.isEmpty(); }));
+        EXPECT_TRUE(harness.folder().read(QStringLiteral("file/101.txt")).contains("1_2=\r\n"));
+        command(1, 3, "MenuConfigsupervision_Agent");
+        EXPECT_TRUE(p.waitFor([&] {
+            supervision::DragListWindow* list = p.windows().boardConfiguration.FormListeAbonnes();
+            return list && list->isVisible();
+        }));
+
+        p.post([&] { p.windows().logOff.MnuDeconnexion_Click(); });
+        EXPECT_TRUE(p.waitFor([&] { return t.board() == nullptr; }));
+        EXPECT_EQ(p.read<bool>([&] { return p.windows().boardConfiguration.FormListeAbonnes() != nullptr; }), false);
     });
 }
 

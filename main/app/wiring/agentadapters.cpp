@@ -1,5 +1,7 @@
 #include "app/wiring/agentadapters.h"
 
+#include "supervision/supvylsystray.h"
+
 #include "agent/connectfrm.h"
 #include "agent/logoff.h"
 #include "calls/calltray.h"
@@ -25,7 +27,11 @@ bool AgentMenuView::FlagRenvoiAdministratif() const { return m_renvois.Flag_Renv
 
 void ShutdownCloser::FermerFicheAutoAcd() { m_card.FermerFicheAutoAcd(); }
 void ShutdownCloser::ArreterTemposRedirection() { m_filters.ArreterTemposRedirection(); }
-void ShutdownCloser::unloadSupervisionWindows() { m_board.unload(); }
+void ShutdownCloser::unloadSupervisionWindows()
+{
+    m_boardTray.unload();
+    m_board.unload();
+}
 void ShutdownCloser::unloadQueueWindows() { m_queues.unloadAll(); }
 
 void ShutdownCloser::unloadCallNotificationWindow() { m_callTray.Unload(); }

@@ -9,7 +9,10 @@
 
 namespace dalvora::foundation { class DialerCard; }
 namespace dalvora::history { class FilterEngine; }
-namespace dalvora::supervision { class SupervisionOwner; }
+namespace dalvora::supervision {
+class SupervisionOwner;
+class SupVylSystray;
+} // namespace dalvora::supervision
 namespace dalvora::queues { class QueueWindowTable; }
 namespace dalvora::calls { class CallTray; }
 namespace dalvora::link { struct AgentProfile; }
@@ -63,8 +66,9 @@ private:
 class ShutdownCloser final : public agent::ShutdownPeers {
 public:
     ShutdownCloser(foundation::DialerCard& card, history::FilterEngine& filters, supervision::SupervisionOwner& board,
-                   queues::QueueWindowTable& queues, calls::CallTray& callTray)
-        : m_card(card), m_filters(filters), m_board(board), m_queues(queues), m_callTray(callTray)
+                   supervision::SupVylSystray& boardTray, queues::QueueWindowTable& queues, calls::CallTray& callTray)
+        : m_card(card), m_filters(filters), m_board(board), m_boardTray(boardTray), m_queues(queues),
+          m_callTray(callTray)
     {
     }
     void FermerFicheAutoAcd() override;
@@ -80,6 +84,7 @@ private:
     foundation::DialerCard& m_card;
     history::FilterEngine& m_filters;
     supervision::SupervisionOwner& m_board;
+    supervision::SupVylSystray& m_boardTray;
     queues::QueueWindowTable& m_queues;
     calls::CallTray& m_callTray;
 };

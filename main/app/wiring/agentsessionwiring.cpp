@@ -13,7 +13,7 @@ namespace dalvora::app {
 
 AgentSessionUnit::AgentSessionUnit(const Needs& n)
     : connectWindow(n.agent.connectFrm), agentSession(n.core.link.ctiLink),
-      shutdown(n.core.shared.dialerCard, n.history.filterEngine, n.board, n.queueWindows, n.callTray.tray()),
+      shutdown(n.core.shared.dialerCard, n.history.filterEngine, n.board, n.boardTray, n.queueWindows, n.callTray.tray()),
       logOff({.agent = n.agent.connectFrm,
               .link = n.core.link.profileView,
               .session = agentSession,

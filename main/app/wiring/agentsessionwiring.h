@@ -12,7 +12,10 @@
 #include "app/wiring/agentadapters.h"
 #include "app/wiring/programcore.h"
 
-namespace dalvora::supervision { class SupervisionOwner; }
+namespace dalvora::supervision {
+class SupervisionOwner;
+class SupVylSystray;
+} // namespace dalvora::supervision
 namespace dalvora::queues { class QueueWindowTable; }
 
 namespace dalvora::app {
@@ -30,6 +33,7 @@ struct AgentSessionUnit {
         SessionUnit& session;
         // What the program's shutdown closes besides the history's rules.
         supervision::SupervisionOwner& board;
+        supervision::SupVylSystray& boardTray;
         queues::QueueWindowTable& queueWindows;
         CallTrayUnit& callTray; // its icon goes at the log-off and the quit
     };

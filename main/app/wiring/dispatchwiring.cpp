@@ -124,6 +124,8 @@ DispatchUnit::DispatchUnit(const Needs& n)
             {.database = &n.history.agentDatabase, .crm = nullptr})
 {
     n.core.link.profileView.setStateMessages(agentStates);
+    QObject::connect(&acceptance, &link::LoginAcceptance::supervisionTrayRequested, &n.supervision.tray,
+                     &supervision::SupVylSystray::load);
     QObject::connect(&agentStates, &link::AgentStateMessages::wrapUpTimeShown, &n.agentSession.statusBar,
                      &agent::StatusBar::setCpt_TpsWrapUp);
     n.queues.mode.setSources(acdGroups, n.session.connection);

@@ -18,8 +18,6 @@ void PendingOwners::wire(const Sources& s) const
     const auto trace = [this](const char* what) { return [this, what] { request(QString::fromUtf8(what)); }; };
     QObject::connect(&s.tray, &agent::TrayCallback::configurationRequested, &s.tray,
                      trace("fenetre de configuration ConfigVYL"));
-    QObject::connect(&s.acceptance, &link::LoginAcceptance::supervisionTrayRequested, &s.acceptance,
-                     trace("icone de supervision SupVylSystray"));
     QObject::connect(&s.acceptance, &link::LoginAcceptance::messageMenuHidden, &s.acceptance,
                      trace("menu des messages masque"));
     QObject::connect(&s.acceptance, &link::LoginAcceptance::infoRequested, &s.acceptance,

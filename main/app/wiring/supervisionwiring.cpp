@@ -126,6 +126,8 @@ SupervisionUnit::SupervisionUnit(const Needs& n)
 {
     QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::sessionWindowsUnloadRequested, &owner,
                      &supervision::SupervisionOwner::unload);
+    QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::sessionWindowsUnloadRequested, &tray,
+                     &supervision::SupVylSystray::unload);
 }
 
 SupervisionUnit::SupervisionUnit(const Inputs& in)
@@ -138,6 +140,8 @@ SupervisionUnit::SupervisionUnit(const Inputs& in)
       configuration(owner, windows,
                     {.queues = in.tabAcd, .subscribers = in.callSubscribers, .colours = colours, .texts = in.texts,
                      .durations = in.durations}),
+      tray(owner, in.texts),
+      trayIcon(tray),
       sessionStart(owner),
       applicationOpening(owner),
       keywords(owner)

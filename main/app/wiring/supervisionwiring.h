@@ -9,9 +9,11 @@
 #include "session/keyworddispatcher.h"
 #include "supervision/supervisionowner.h"
 #include "supervision/supervisionpeers.h"
+#include "supervision/supvylsystray.h"
 #include "supervision/windows/boardcolourdialog.h"
 #include "supervision/windows/boardconfigurationwindows.h"
 #include "supervision/windows/supervisionwindows.h"
+#include "supervision/windows/supvylsystrayicon.h"
 
 namespace dalvora::agent { class ConnectFRM; }
 namespace dalvora::appinterface { class EvenementsAppli; }
@@ -204,6 +206,8 @@ struct SupervisionUnit {
     supervision::SupervisionOwner owner;
     supervision::SupervisionWindows windows;
     supervision::BoardConfigurationWindows configuration;
+    supervision::SupVylSystray tray;
+    supervision::SupVylSystrayIcon trayIcon;
     SessionStartBoard sessionStart;
     ApplicationBoard applicationOpening;
     SupervisionKeywords keywords;
