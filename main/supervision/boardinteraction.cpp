@@ -10,15 +10,12 @@
 #include "common/parkmessages.h"
 #include "cti/tabcom.h"
 #include "foundation/acdtable.h"
-#include "foundation/durations.h"
 #include "foundation/logs.h"
 #include "foundation/serversender.h"
 #include "history/subscribers.h"
 #include "session/serverversion.h"
 #include "platform/numbers.h"
-#include "common/pbxmodels.h"
 
-#include <QTimer>
 #include <limits>
 
 namespace dalvora::supervision {
@@ -39,8 +36,10 @@ const QString kSelectHeldCall = QStringLiteral(
 
 BoardInteraction::BoardInteraction(SupVyl& board, const BoardMode& mode, const SupervisionServices& services,
                                    QObject* parent)
-    : QObject(parent), m_board(board), m_mode(mode), m_s(services)
+    : QObject(parent), m_board(board), m_mode(mode), m_s(services),
+      m_call(services, AgentCall::TransferBar::Without, QStringLiteral(" Appel Sup VYL en cours, ignoré : "))
 {
+    connect(&m_call, &AgentCall::done, this, &BoardInteraction::agentCallDone);
 }
 
 void BoardInteraction::sendSocket(int opcode, const QString& text) const
@@ -254,10 +253,6 @@ void BoardInteraction::callAgent(const QString& agent)
 {
     if (agent == QLatin1String("-1"))
         return;
-    if (m_callPending) {
-        m_s.logs.TraceInfo(QStringLiteral(" Appel Sup VYL en cours, ignoré : ") + agent);
-        return;
-    }
     if (!m_s.context.Flag_ZOR662()) {
         const history::ListeAbonnes& abonnes = m_board.services().abonnes;
         for (qsizetype k = 0; k < abonnes.NbAbonnes(); ++k) {
@@ -273,62 +268,7 @@ void BoardInteraction::callAgent(const QString& agent)
         m_s.actions.ComposerNumero(agent);
         return;
     }
-    const qint32 inCall = m_s.calls.ChercherComEnCours();
-    const QString line = m_s.context.LigneEcoute();
-    if (inCall == 0 || line.isEmpty()) {
-        callAgentCommand(agent, inCall);
-        return;
-    }
-    // The monitoring stops first; the call follows once the server has had its pause.
-    m_s.logs.TraceInfo(QStringLiteral(" Stopper ecoute sur ligne : ") + line);
-    m_s.sender.EnvoyerServeur(op::CDE_CSTA,
-                              common::FieldString().add(QStringLiteral("26")).add(line).textWithoutFinalBar());
-    m_s.context.clearLigneEcoute();
-    m_callPending = true;
-    QTimer::singleShot(m_s.durations.stopListeningWait, this, [this, agent, inCall] {
-        m_callPending = false;
-        callAgentCommand(agent, inCall);
-    });
-}
-
-void BoardInteraction::callAgentCommand(const QString& agent, qint32 inCall)
-{
-    const cti::TabCom& calls = m_s.calls;
-    const auto transfer = [&](qint32 i) {
-        return common::FieldString().add(QStringLiteral("28")).add(calls[i].RefCom).add(agent).textWithoutFinalBar();
-    };
-    if (inCall != 0) {
-        if (m_s.context.ZoiperActif()) {
-            m_s.actions.Fct_Hold(calls[inCall].IdAppelZoiper);
-            sendCommand(agent, QString());
-        } else {
-            sendCommand(agent, transfer(inCall));
-        }
-        return;
-    }
-    const qint32 held = calls.ChercherComEnAttente();
-    if (m_s.context.TypePABX() != common::pbx::kMatra || held == 0) {
-        sendCommand(agent, common::FieldString().add(QStringLiteral("27")).add(agent).textWithoutFinalBar());
-        return;
-    }
-    m_s.sender.EnvoyerServeur(
-        op::CDE_CSTA, common::FieldString().add(QStringLiteral("04")).add(calls[held].RefCom).textWithoutFinalBar());
-    const QString command = transfer(held);
-    m_callPending = true;
-    QTimer::singleShot(m_s.durations.retrieveBeforeConsult, this, [this, agent, command] {
-        m_callPending = false;
-        sendCommand(agent, command);
-    });
-}
-
-void BoardInteraction::sendCommand(const QString& agent, const QString& command)
-{
-    if (m_s.context.ZoiperActif())
-        sendSocket(op::CDE_TEXTE,
-                   common::FieldString().add(QStringLiteral("request_poste_zoiper")).add(agent).text());
-    else
-        m_s.sender.EnvoyerServeur(op::CDE_CSTA, command);
-    Q_EMIT agentCallDone();
+    m_call.call(agent);
 }
 
 void BoardInteraction::MnuCallAgent_Click() { DblClick(kLastRightPress, 0); }

@@ -3,6 +3,7 @@
 // press that prepares the agent, queue or configuration menu, the left press that arms a
 // cell's drag, the double-click that calls an agent, serves or redirects to a queue, recolours
 // the board or opens a comment's colours, the note's tip, and the action items.
+#include "supervision/agentcall.h"
 #include "supervision/supervisionservices.h"
 
 #include <QObject>
@@ -55,7 +56,7 @@ public:
     int m_lPressRow() const { return m_pressRow; }
     int m_lPressCol() const { return m_pressCol; }
     // An agent call waits between its steps; another one is refused meanwhile.
-    bool callPending() const { return m_callPending; }
+    bool callPending() const { return m_call.pending(); }
 
 Q_SIGNALS:
     void agentItemsChanged();
@@ -66,8 +67,6 @@ private:
     Popup displayPress(int row, int col);
     void queueAction(int row, int col);
     void callAgent(const QString& agent);
-    void callAgentCommand(const QString& agent, qint32 inCall);
-    void sendCommand(const QString& agent, const QString& command);
     void chooseBoardColour();
     // The call whose number serves a queue: in communication, the only held one, or the
     // held one selected in the communications window. 0: none; -1: several held and none
@@ -90,7 +89,7 @@ private:
     bool m_chatVisible = true;
     bool m_parkVisible = true;
     bool m_pickVisible = true;
-    bool m_callPending = false;
+    AgentCall m_call;
 };
 
 } // namespace dalvora::supervision

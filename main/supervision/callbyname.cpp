@@ -5,10 +5,8 @@
 
 #include "common/fields.h"
 #include "common/opcodes.h"
-#include "common/pbxmodels.h"
 #include "cti/tabcom.h"
 #include "foundation/durations.h"
-#include "foundation/logs.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "platform/numbers.h"
@@ -52,8 +50,11 @@ StateLook stateLook(const QString& word, const QString& reason)
     return {StatePicture::Busy, QStringLiteral("Occupé")};
 }
 
-CallByName::CallByName(const SupervisionServices& services, QObject* parent) : QObject(parent), m_s(services)
+CallByName::CallByName(const SupervisionServices& services, QObject* parent)
+    : QObject(parent), m_s(services),
+      m_call(services, AgentCall::TransferBar::With, QStringLiteral(" Appel collègue en cours, ignoré : "))
 {
+    connect(&m_call, &AgentCall::done, this, &CallByName::finished);
     m_stateTimer.setSingleShot(true);
     connect(&m_stateTimer, &QTimer::timeout, this, &CallByName::requestStates);
 }
@@ -155,75 +156,12 @@ void CallByName::DblClick(int, int row)
 {
     if (row < 1 || row > rowCount())
         return;
-    call(m_rows.at(row - 1).mailbox);
+    m_call.call(m_rows.at(row - 1).mailbox);
 }
 
 void CallByName::escape() { Q_EMIT numberClearRequested(); }
 
-void CallByName::MnuCall_Click() { call(m_bvToCall); }
-
-void CallByName::call(const QString& mailbox)
-{
-    if (m_callPending) {
-        m_s.logs.TraceInfo(QStringLiteral(" Appel collègue en cours, ignoré : ") + mailbox);
-        return;
-    }
-    const qint32 inCall = m_s.calls.ChercherComEnCours();
-    const QString line = m_s.context.LigneEcoute();
-    if (inCall == 0 || line.isEmpty()) {
-        callStep(mailbox, inCall);
-        return;
-    }
-    // The monitoring stops first; the call follows once the server has had its pause.
-    m_s.logs.TraceInfo(QStringLiteral(" Stopper ecoute sur ligne : ") + line);
-    m_s.sender.EnvoyerServeur(op::CDE_CSTA,
-                              common::FieldString().add(QStringLiteral("26")).add(line).textWithoutFinalBar());
-    m_s.context.clearLigneEcoute();
-    m_callPending = true;
-    QTimer::singleShot(m_s.durations.stopListeningWait, this, [this, mailbox, inCall] {
-        m_callPending = false;
-        callStep(mailbox, inCall);
-    });
-}
-
-void CallByName::callStep(const QString& mailbox, qint32 inCall)
-{
-    const cti::TabCom& calls = m_s.calls;
-    if (inCall != 0) {
-        if (m_s.context.ZoiperActif()) {
-            m_s.actions.Fct_Hold(calls[inCall].IdAppelZoiper);
-            sendCommand(mailbox, QString());
-        } else {
-            // With the call in communication the command keeps its closing bar.
-            sendCommand(mailbox,
-                        common::FieldString().add(QStringLiteral("28")).add(calls[inCall].RefCom).add(mailbox).text());
-        }
-        return;
-    }
-    const qint32 held = calls.ChercherComEnAttente();
-    if (m_s.context.TypePABX() != common::pbx::kMatra || held == 0) {
-        sendCommand(mailbox, common::FieldString().add(QStringLiteral("27")).add(mailbox).textWithoutFinalBar());
-        return;
-    }
-    m_s.sender.EnvoyerServeur(
-        op::CDE_CSTA, common::FieldString().add(QStringLiteral("04")).add(calls[held].RefCom).textWithoutFinalBar());
-    const QString command =
-        common::FieldString().add(QStringLiteral("28")).add(calls[held].RefCom).add(mailbox).textWithoutFinalBar();
-    m_callPending = true;
-    QTimer::singleShot(m_s.durations.retrieveBeforeConsult, this, [this, mailbox, command] {
-        m_callPending = false;
-        sendCommand(mailbox, command);
-    });
-}
-
-void CallByName::sendCommand(const QString& mailbox, const QString& command)
-{
-    if (m_s.context.ZoiperActif())
-        sendSocket(op::CDE_TEXTE, common::FieldString().add(QStringLiteral("request_poste_zoiper")).add(mailbox).text());
-    else
-        m_s.sender.EnvoyerServeur(op::CDE_CSTA, command);
-    Q_EMIT finished();
-}
+void CallByName::MnuCall_Click() { m_call.call(m_bvToCall); }
 
 bool CallByName::rightPress(int row, int col)
 {

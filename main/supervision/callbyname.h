@@ -3,6 +3,7 @@
 // pad, each with its live state, and what the agent does from a row (call, pick up, park,
 // chat). The dial pad writes the rows; the server's states come through SetStateAgentToCall.
 // Its display (font, row height, column widths, size, state column) lives in CALLBYNAME.
+#include "supervision/agentcall.h"
 #include "supervision/supervisionservices.h"
 
 #include <QObject>
@@ -108,7 +109,7 @@ public:
     void evtRingForPick(const QString& answer);
 
     // A call waits between its steps; a second one is refused meanwhile.
-    bool callPending() const { return m_callPending; }
+    bool callPending() const { return m_call.pending(); }
 
     // The settings window's changes, applied to the open board at once.
     void setFont(int size, int rowHeight);
@@ -134,9 +135,6 @@ Q_SIGNALS:
     void numberClearRequested();
 
 private:
-    void call(const QString& mailbox);
-    void callStep(const QString& mailbox, qint32 inCall);
-    void sendCommand(const QString& mailbox, const QString& command);
     void sendSocket(int opcode, const QString& text) const;
     void write(const QString& key, const QString& value) const;
     QString read(const QString& key) const;
@@ -150,7 +148,7 @@ private:
     bool m_pickVisible = true;
     bool m_parkVisible = true;
     bool m_chatVisible = true;
-    bool m_callPending = false;
+    AgentCall m_call;
 };
 
 } // namespace dalvora::supervision

@@ -1,0 +1,93 @@
+#include "supervision/agentcall.h"
+
+#include "supervision/supervisionpeers.h"
+
+#include "common/fields.h"
+#include "common/opcodes.h"
+#include "common/pbxmodels.h"
+#include "cti/tabcom.h"
+#include "foundation/durations.h"
+#include "foundation/logs.h"
+#include "foundation/serversender.h"
+
+#include <QTimer>
+
+namespace dalvora::supervision {
+
+namespace op = common::opcode;
+
+AgentCall::AgentCall(const SupervisionServices& services, TransferBar bar, QString busyTrace, QObject* parent)
+    : QObject(parent), m_s(services), m_bar(bar), m_busyTrace(std::move(busyTrace))
+{
+}
+
+void AgentCall::sendSocket(int opcode, const QString& text) const
+{
+    if (foundation::FrameSink* sink = m_s.socket.ObjSocket())
+        sink->SendSocket(opcode, text);
+}
+
+void AgentCall::call(const QString& agent)
+{
+    if (m_pending) {
+        m_s.logs.TraceInfo(m_busyTrace + agent);
+        return;
+    }
+    const qint32 inCall = m_s.calls.ChercherComEnCours();
+    const QString line = m_s.context.LigneEcoute();
+    if (inCall == 0 || line.isEmpty()) {
+        command(agent, inCall);
+        return;
+    }
+    // The monitoring stops first; the call follows once the server has had its pause.
+    m_s.logs.TraceInfo(QStringLiteral(" Stopper ecoute sur ligne : ") + line);
+    m_s.sender.EnvoyerServeur(op::CDE_CSTA,
+                              common::FieldString().add(QStringLiteral("26")).add(line).textWithoutFinalBar());
+    m_s.context.clearLigneEcoute();
+    m_pending = true;
+    QTimer::singleShot(m_s.durations.stopListeningWait, this, [this, agent, inCall] {
+        m_pending = false;
+        command(agent, inCall);
+    });
+}
+
+void AgentCall::command(const QString& agent, qint32 inCall)
+{
+    const cti::TabCom& calls = m_s.calls;
+    if (inCall != 0) {
+        if (m_s.context.ZoiperActif()) {
+            m_s.actions.Fct_Hold(calls[inCall].IdAppelZoiper);
+            send(agent, QString());
+            return;
+        }
+        common::FieldString transfer;
+        transfer.add(QStringLiteral("28")).add(calls[inCall].RefCom).add(agent);
+        send(agent, m_bar == TransferBar::With ? transfer.text() : transfer.textWithoutFinalBar());
+        return;
+    }
+    const qint32 held = calls.ChercherComEnAttente();
+    if (m_s.context.TypePABX() != common::pbx::kMatra || held == 0) {
+        send(agent, common::FieldString().add(QStringLiteral("27")).add(agent).textWithoutFinalBar());
+        return;
+    }
+    m_s.sender.EnvoyerServeur(
+        op::CDE_CSTA, common::FieldString().add(QStringLiteral("04")).add(calls[held].RefCom).textWithoutFinalBar());
+    const QString retrieved =
+        common::FieldString().add(QStringLiteral("28")).add(calls[held].RefCom).add(agent).textWithoutFinalBar();
+    m_pending = true;
+    QTimer::singleShot(m_s.durations.retrieveBeforeConsult, this, [this, agent, retrieved] {
+        m_pending = false;
+        send(agent, retrieved);
+    });
+}
+
+void AgentCall::send(const QString& agent, const QString& command)
+{
+    if (m_s.context.ZoiperActif())
+        sendSocket(op::CDE_TEXTE, common::FieldString().add(QStringLiteral("request_poste_zoiper")).add(agent).text());
+    else
+        m_s.sender.EnvoyerServeur(op::CDE_CSTA, command);
+    Q_EMIT done();
+}
+
+} // namespace dalvora::supervision
