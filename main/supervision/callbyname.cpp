@@ -5,6 +5,7 @@
 
 #include "common/fields.h"
 #include "common/opcodes.h"
+#include "common/parkmessages.h"
 #include "cti/tabcom.h"
 #include "foundation/durations.h"
 #include "foundation/serversender.h"
@@ -207,13 +208,8 @@ void CallByName::MnuParcage_Click()
     const qint32 i = m_s.calls.ChercherComEnCours();
     if (i == 0)
         return;
-    sendSocket(op::CDE_MOTCLE, common::FieldString()
-                                   .add(QStringLiteral("parcage"))
-                                   .add(m_s.context.NAMEBV())
-                                   .add(m_s.calls[i].IdAppel)
-                                   .add(m_s.calls[i].Texte)
-                                   .add(m_bvToCall)
-                                   .text());
+    sendSocket(op::CDE_MOTCLE, common::MessageParcage::parquerPour(m_s.context.NAMEBV(), m_s.calls[i].IdAppel,
+                                                                  m_s.calls[i].Texte, m_bvToCall));
     Q_EMIT finished();
 }
 
