@@ -17,6 +17,9 @@
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -37,6 +40,23 @@ constexpr int kDesignHeight = 6675;
 // The window's margin below the grid, in twips.
 constexpr int kGridMargin = 100;
 constexpr int kDragDelayMs = 100;
+
+// The drop target's red frame.
+class FrameDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (index != framed)
+            return;
+        painter->save();
+        painter->setPen(QPen(Qt::red, 2, Qt::DotLine));
+        painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+    QPersistentModelIndex framed;
+};
 
 } // namespace
 
@@ -64,6 +84,8 @@ SupVylWindow::SupVylWindow(BoardSession& session, const foundation::Texts& texts
     m_grid->viewport()->installEventFilter(this);
     m_grid->viewport()->setMouseTracking(true);
     m_grid->viewport()->setAcceptDrops(true);
+    m_frame = new FrameDelegate(m_grid);
+    m_grid->setItemDelegate(m_frame);
     for (int r = 0; r < BoardGrid::kRows; ++r)
         for (int c = 0; c < BoardGrid::kCols; ++c) {
             auto* item = new QTableWidgetItem;
@@ -373,6 +395,36 @@ void SupVylWindow::runCellDrag(int row, int col)
                                               : CellConfiguration::None);
 }
 
+void SupVylWindow::frameCell(const QModelIndex& index)
+{
+    auto* delegate = static_cast<FrameDelegate*>(m_frame);
+    if (delegate->framed == index)
+        return;
+    const QModelIndex old = delegate->framed;
+    delegate->framed = index;
+    if (old.isValid())
+        m_grid->viewport()->update(m_grid->visualRect(old));
+    if (index.isValid())
+        m_grid->viewport()->update(m_grid->visualRect(index));
+}
+
+void SupVylWindow::autoScroll(const QPoint& at)
+{
+    // Near an edge of the grid the view moves on by one row or column.
+    constexpr int kMargin = 12;
+    const QRect r = m_grid->viewport()->rect();
+    QScrollBar* v = m_grid->verticalScrollBar();
+    QScrollBar* h = m_grid->horizontalScrollBar();
+    if (at.y() < kMargin)
+        v->setValue(v->value() - 1);
+    else if (at.y() > r.height() - kMargin)
+        v->setValue(v->value() + 1);
+    if (at.x() < kMargin)
+        h->setValue(h->value() - 1);
+    else if (at.x() > r.width() - kMargin)
+        h->setValue(h->value() + 1);
+}
+
 bool SupVylWindow::dragEvent(QEvent* event)
 {
     auto* drag = static_cast<QDropEvent*>(event);
@@ -388,7 +440,9 @@ bool SupVylWindow::dragEvent(QEvent* event)
     const int col = index.isValid() ? index.column() + 1 : 0;
     const bool ctrl = drag->modifiers() & Qt::ControlModifier;
     const Qt::DropAction action = ctrl ? Qt::CopyAction : Qt::MoveAction;
+    frameCell(event->type() == QEvent::Drop ? QModelIndex() : index);
     if (event->type() != QEvent::Drop) {
+        autoScroll(drag->position().toPoint());
         if (m_cells->dragOver(row, col, ctrl)) {
             drag->setDropAction(action);
             drag->accept();
@@ -420,6 +474,7 @@ bool SupVylWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop: return dragEvent(event);
+    case QEvent::DragLeave: frameCell(QModelIndex()); break;
     case QEvent::MouseButtonPress:
         gridPress(static_cast<QMouseEvent*>(event));
         return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;

@@ -7,7 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 
+class QAbstractItemDelegate;
 class QAction;
+class QModelIndex;
 class QMenu;
 class QMenuBar;
 class QTableWidget;
@@ -75,6 +77,9 @@ private:
     void gridPress(QMouseEvent* event);
     void popUp(QMenu* menu, const QPoint& global);
     bool dragEvent(QEvent* event);
+    // The red frame on the drop target; none for an invalid index.
+    void frameCell(const QModelIndex& index);
+    void autoScroll(const QPoint& at);
 
     BoardSession& m_session;
     SupervisionActions& m_peers;
@@ -86,6 +91,7 @@ private:
     QTimer m_timeOutMouseDown;
     bool m_applyingLayout = false;
     CellConfiguration* m_cells = nullptr;
+    QAbstractItemDelegate* m_frame = nullptr;
 };
 
 } // namespace dalvora::supervision
