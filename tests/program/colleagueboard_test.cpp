@@ -1,15 +1,18 @@
 // The colleague board in the running program: typing a name in the dial pad lists the
 // matching colleagues above it, one state request goes to the server a second after the last
 // row, the server's states show on the rows, a ring answer reaches the pick item, and a call
-// from a row goes out and releases the pad. The line's prefix keyword reaches the dialling.
+// from a row goes out and releases the pad; its chat item opens the conversation. The line's prefix keyword reaches the dialling.
 #include "loggedinprogram.h"
 
 #include "calls/windows/formclavier.h"
 #include "supervision/callbynameowner.h"
+#include "supervision/windows/chatwindow.h"
+#include "supervision/windows/chatwindows.h"
 #include "supervision/windows/callbynamewindow.h"
 #include "supervision/windows/callbynamewindows.h"
 #include "tests/support/ctiframes.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -74,6 +77,14 @@ TEST(ProgramColleagueBoard, TypingANameListsColleaguesWithTheirStatesAndCallsOne
         s.server.sendFrame(0, "evt_ringforpick|T|supvyl|");
         s.server.sendFrame(0, "evt_ringforpick|T|callbyname|");
         ASSERT_TRUE(p.waitFor([&] { return p.windows().colleagueBoard.ObjCallByName()->MnuPickVisible(); }));
+
+        // The chat item opens the conversation with that colleague; the board stays.
+        p.gui([&] { p.windows().colleagueBoard.ObjCallByName()->MnuChat_Click(); });
+        EXPECT_TRUE(p.waitFor([&] {
+            const supervision::ChatWindow* w = p.windows().chat.FormChatVYL(1);
+            return w && w->isVisible() && w->title().text().endsWith(QStringLiteral("Durand Paul"));
+        }));
+        EXPECT_NE(p.read<supervision::CallByName*>([&] { return p.windows().colleagueBoard.ObjCallByName(); }), nullptr);
 
         // Enter on the grid's second row calls that colleague; the board and the pad go.
         p.post([&] {
