@@ -97,6 +97,22 @@ TEST(ProgramColleagueBoard, TypingANameListsColleaguesWithTheirStatesAndCallsOne
             return p.windows().colleagueBoard.ObjCallByName() == nullptr && !pad.isVisible()
                    && pad.NumTelAppel()->text().isEmpty();
         }));
+
+        // A new board: its pick item asks the server to pick up the colleague's call.
+        p.post([&] {
+            pad.showForDialling();
+            QTest::keyClicks(pad.NumTelAppel(), QStringLiteral("***"));
+        });
+        ASSERT_TRUE(p.waitFor([&] { return rows() == 3; }));
+        p.post([&] {
+            supervision::CallByName* b = p.windows().colleagueBoard.ObjCallByName();
+            b->rightPress(1, 1);
+            b->MnuPick_Click();
+        });
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(9991, "request_ringforpick|2044|callbyname|")
+                                        + test::ctiFrame(8000, "Picking|101|2044|"), 5000))
+            << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] { return p.windows().colleagueBoard.ObjCallByName() == nullptr && !pad.isVisible(); }));
     });
 }
 
@@ -108,8 +124,16 @@ TEST(ProgramColleagueBoard, StatesWithoutABoardAndThePrefixKeyword)
         ASSERT_TRUE(s.logIn());
         s.server.sendFrame(0, "state_vyl|2042|dispo||");
         s.server.sendFrame(0, "evt_ringforpick|T|callbyname|");
+        // The softphone is not built: its calls are traced; a redirect or call-back without
+        // softphone or window changes nothing, and the link goes on.
+        s.server.sendFrame(0, "evt_CallPosteZoiper|4002|");
+        s.server.sendFrame(0, "OkRedirect|71|");
+        s.server.sendFrame(0, "ComEnRappel|71|");
         s.server.sendFrame(0, "PrefixSortie|9|");
-        ASSERT_TRUE(p.waitFor([&] { return harness.folder().read(QStringLiteral("InfoVyl_101.log")).contains("PrefixPABX : 9"); }));
+        const auto trace = [&] { return harness.folder().read(QStringLiteral("InfoVyl_101.log")); };
+        ASSERT_TRUE(p.waitFor([&] { return trace().contains("PrefixPABX : 9"); }));
+        EXPECT_TRUE(trace().contains("Softphone : Zoiper.Fct_Call 4002"));
+        EXPECT_FALSE(trace().contains("Fct_ClearCAll"));
         EXPECT_EQ(p.read<bool>([&] { return p.windows().colleagueBoard.ObjCallByName() != nullptr; }), false);
     });
 }
