@@ -90,6 +90,7 @@ ConfigVylWindow::ConfigVylWindow(ConfigVYL& logic, const Texts& t, QWidget* pare
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("TabConfig"));
+    m_tabs->setUsesScrollButtons(false); // every tab caption in sight
     m_tabs->addTab(serverPage(t), t.ReadString(1072));
     m_tabs->addTab(identityPage(t), t.ReadString(1071));
     m_tabs->addTab(displayPage(t), t.ReadString(1073));
