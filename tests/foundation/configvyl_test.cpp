@@ -301,6 +301,22 @@ TEST(ConfigDialog, ANewMailboxNameSwitchesToThatAgentsFileCreatedFromTheStationF
     }
 }
 
+TEST(ConfigDialog, ANewMailboxNameWhileLoggedInSwitchesFilesAndDropsTheOptions)
+{
+    ConfigFixture f;
+    f.logIn("[CONNEXION]\r\nNAMEBV=101\r\nIDENTIFICATION=Oui\r\n[TELEPHONE]\r\nTel=201\r\n");
+    ConfigVYL& d = f.open();
+    d.controls.NameBoite.text = QStringLiteral("202");
+    d.controls.CheckAffSdaAppele.ticked = true;
+    ASSERT_TRUE(d.CdeOk_Click());
+    EXPECT_EQ(f.stack.settings.CheminConfig(), "\\file\\202.txt");
+    EXPECT_EQ(f.file(QStringLiteral("file/202.txt"), kConnexion, k::kNameBv), "202");
+    EXPECT_EQ(f.file(QStringLiteral("file/202.txt"), kVyl, c::kAffAppel), "");
+    EXPECT_EQ(f.file(kAgentFile, kVyl, c::kAffAppel), "");
+    EXPECT_EQ(f.file(kAgentFile, kConnexion, k::kNameBv), "101") << "the first agent's file keeps its identity";
+    EXPECT_FALSE(f.peers.calls.contains("AffAttente 0")) << "no option is applied";
+}
+
 // Which changes ask whether to reconnect, and what Yes and No do.
 TEST(ConfigDialog, AChangeOfIdentityOrServerOffersTheReconnectionButThePortAloneDoesNot)
 {
