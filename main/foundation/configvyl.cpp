@@ -21,8 +21,7 @@ using sections::kConnexion;
 using sections::kTelephone;
 using sections::kVyl;
 namespace c = configkeys;
-using Check = ConfigControls::Check;
-using QueueOption = ConfigControls::QueueOption;
+using Check = CheckState;
 
 QString ouiNon(bool on) { return on ? keys::kOui : keys::kNon; }
 
@@ -39,7 +38,8 @@ bool isFourDigits(const QString& text)
 } // namespace
 
 ConfigVYL::ConfigVYL(Services services, ConfigPeers& peers, CrmLinkControl& crmLink, QObject* parent)
-    : QObject(parent), crm(services.settings, services.texts, crmLink), m_s(services), m_peers(peers)
+    : QObject(parent), crm(services.settings, services.texts, crmLink), queues(services.settings), m_s(services),
+      m_peers(peers)
 {
 }
 
@@ -62,7 +62,10 @@ void ConfigVYL::load()
     loadWarnings();
     crm.load();
     loadServerAndIdentity();
-    loadQueueDisplays();
+    // The queue tab is for sites whose queue wallboards are in use.
+    controls.tabAvailable[5] = m_peers.Flag_AttenteACD();
+    if (controls.tabAvailable[5])
+        queues.load();
     Q_EMIT showRequested();
     controls.tab = 2;
     applyConfigurationLevel();
@@ -146,60 +149,6 @@ void ConfigVYL::loadServerAndIdentity()
         k.ComboConnecttypeItems.clear();
         k.ComboConnecttype = -1;
         k.ComboConnecttypeEnabled = false;
-    }
-}
-
-void ConfigVYL::writeFirstRunQueueDefaults()
-{
-    const Settings& s = m_s.settings;
-    const QString section = c::kConfigAttente;
-    s.EcrireParam(section, c::kAttNombre, keys::kOui);
-    s.EcrireParam(section, c::kAttAcd, keys::kOui);
-    s.EcrireParam(section, c::kAttSelectAcd, keys::kOui);
-    s.EcrireParam(section, c::kAttAllAcd, keys::kNon);
-    s.EcrireParam(section, c::kAttFiltreAcd, keys::kNon);
-    s.EcrireParam(section, c::kFiltreAcd, QStringLiteral("|"));
-    s.EcrireParam(section, c::kInit, keys::kOui);
-    s.EcrireParam(c::kFormAttNombre, c::kTop, QStringLiteral("100"));
-    s.EcrireParam(c::kFormAttNombre, c::kLeft, QStringLiteral("0"));
-    const struct {
-        const QString& section;
-        const char* top;
-        const char* left;
-        const char* width;
-        const char* height;
-    } frames[] = {{c::kFormAttAcd, "50", "910", "2100", "1200"}, {c::kFormAttLine, "50", "3020", "4300", "1200"}};
-    for (const auto& f : frames) {
-        s.EcrireParam(f.section, c::kTop, QString::fromLatin1(f.top));
-        s.EcrireParam(f.section, c::kLeft, QString::fromLatin1(f.left));
-        s.EcrireParam(f.section, c::kWidth, QString::fromLatin1(f.width));
-        s.EcrireParam(f.section, c::kHeight, QString::fromLatin1(f.height));
-    }
-}
-
-void ConfigVYL::loadQueueDisplays()
-{
-    ConfigControls& k = controls;
-    const bool inUse = m_peers.Flag_AttenteACD();
-    k.tabAvailable[5] = inUse;
-    if (!inUse)
-        return;
-    const Settings& s = m_s.settings;
-    if (s.LireParam(c::kConfigAttente, c::kInit) != keys::kOui)
-        writeFirstRunQueueDefaults();
-    k.CheckAff_NbAttente.ticked = s.LireParam(c::kConfigAttente, c::kAttNombre) == keys::kOui;
-    k.Check_aff_ACDAtt.ticked = s.LireParam(c::kConfigAttente, c::kAttAcd) == keys::kOui;
-    if (s.LireParam(c::kConfigAttente, c::kAttSelectAcd) == keys::kOui) {
-        k.queueOption = QueueOption::SelectAcd;
-    } else if (s.LireParam(c::kConfigAttente, c::kAttAllAcd) == keys::kOui) {
-        k.queueOption = QueueOption::AllAcd;
-    } else if (s.LireParam(c::kConfigAttente, c::kAttFiltreAcd) == keys::kOui) {
-        k.queueOption = QueueOption::FiltreAcd;
-        k.CdeFiltreVisible = true;
-    } else {
-        k.queueOption = QueueOption::SelectAcd;
-        k.CdeFiltreVisible = false;
-        s.EcrireParam(c::kConfigAttente, c::kAttSelectAcd, keys::kOui);
     }
 }
 
@@ -389,20 +338,8 @@ void ConfigVYL::writeLoggedInOptions()
     s.EcrireParam(kTelephone, c::kMasqueTel, ouiNon(k.CheckMasqueNumTel.ticked));
     crm.applyAtOk();
     if (m_peers.Flag_AttenteACD())
-        writeQueueDisplays();
+        queues.write();
     QGuiApplication::restoreOverrideCursor();
-}
-
-void ConfigVYL::writeQueueDisplays()
-{
-    const Settings& s = m_s.settings;
-    const ConfigControls& k = controls;
-    s.EcrireParam(c::kConfigAttente, c::kAttNombre, ouiNon(k.CheckAff_NbAttente.ticked));
-    s.EcrireParam(c::kConfigAttente, c::kAttAcd, ouiNon(k.Check_aff_ACDAtt.ticked));
-    const QueueOption option = k.queueOption == QueueOption::None ? QueueOption::SelectAcd : k.queueOption;
-    s.EcrireParam(c::kConfigAttente, c::kAttSelectAcd, ouiNon(option == QueueOption::SelectAcd));
-    s.EcrireParam(c::kConfigAttente, c::kAttAllAcd, ouiNon(option == QueueOption::AllAcd));
-    s.EcrireParam(c::kConfigAttente, c::kAttFiltreAcd, ouiNon(option == QueueOption::FiltreAcd));
 }
 
 // ---- the other buttons and boxes -------------------------------------------------------

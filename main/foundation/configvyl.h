@@ -5,7 +5,9 @@
 // checks the server and identity tabs, writes the station and per-user files, switches the
 // per-user file on a new mailbox name and offers to reconnect when the identity or the server
 // changed. The window edits `controls`, calls the handlers and follows `changed()`.
+#include "foundation/checkstate.h"
 #include "foundation/crmlinkchoice.h"
+#include "foundation/queuedisplaychoice.h"
 
 #include <QObject>
 #include <QPoint>
@@ -41,22 +43,6 @@ inline const QString kJournalAppellant = QStringLiteral("JournalAppellant");
 inline const QString kNumSocket = QStringLiteral("NUMSOCKET");
 inline const QString kHorloge = QStringLiteral("Horloge");
 inline const QString kLogPause = QStringLiteral("LogPause");
-inline const QString kLeft = QStringLiteral("Left");
-inline const QString kTop = QStringLiteral("Top");
-inline const QString kWidth = QStringLiteral("Width");
-inline const QString kHeight = QStringLiteral("Height");
-// The queue displays.
-inline const QString kConfigAttente = QStringLiteral("Config_Attente");
-inline const QString kInit = QStringLiteral("Init");
-inline const QString kAttNombre = QStringLiteral("Affichage_Att_Nombre");
-inline const QString kAttAcd = QStringLiteral("Affichage_Att_ACD");
-inline const QString kAttSelectAcd = QStringLiteral("Affichage_Att_SelectACD");
-inline const QString kAttAllAcd = QStringLiteral("Affichage_Att_AllACD");
-inline const QString kAttFiltreAcd = QStringLiteral("Affichage_Att_FiltreACD");
-inline const QString kFiltreAcd = QStringLiteral("FiltreACD");
-inline const QString kFormAttNombre = QStringLiteral("Form_Att_Nombre");
-inline const QString kFormAttAcd = QStringLiteral("Form_Att_ACD");
-inline const QString kFormAttLine = QStringLiteral("Form_Att_Line");
 // The windows that the position button places where the dialog stands.
 inline const QString kSectionLog = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Log");
 inline const QString kSectionRepertoire = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Repertoire");
@@ -94,16 +80,12 @@ public:
 enum class BoxColour { ButtonFace, White, LightGrey };
 
 struct ConfigControls {
-    struct Check {
-        bool ticked = false;
-        bool enabled = true;
-    };
+    using Check = CheckState;
     struct Box {
         QString text;
         bool enabled = true; // its label follows it
         BoxColour colour = BoxColour::White;
     };
-    enum class QueueOption { None, SelectAcd, AllAcd, FiltreAcd };
 
     // Tab 0: the CTI server.
     QString NameServeur;
@@ -125,10 +107,6 @@ struct ConfigControls {
     bool FileWavEnabled = false; // with CdeFileSon
     // Tab 4: the warnings.
     Check CheckAvertirMV, CheckAvertirJournalAppellant, CheckMasqueNumTel;
-    // Tab 5: the queue displays.
-    Check CheckAff_NbAttente, Check_aff_ACDAtt;
-    QueueOption queueOption = QueueOption::None;
-    bool CdeFiltreVisible = true;
 
     std::array<bool, 6> tabAvailable{true, true, true, true, true, true};
     int tab = 0;
@@ -159,7 +137,8 @@ public:
     ConfigVYL(Services services, ConfigPeers& peers, CrmLinkControl& crm, QObject* parent = nullptr);
 
     ConfigControls controls;
-    CrmLinkChoice crm;
+    CrmLinkChoice crm;             // tab 3
+    QueueDisplayChoice queues;     // tab 5
 
     // Text 1070, "V " and the version.
     QString caption() const;
@@ -208,17 +187,14 @@ private:
     void loadDisplay();
     void loadWarnings();
     void loadServerAndIdentity();
-    void loadQueueDisplays();
-    void writeFirstRunQueueDefaults();
     void applyConfigurationLevel();
     void writeLoggedInOptions();
-    void writeQueueDisplays();
     void switchAgentFile();
     bool reconnectionWanted(const QString& nameBv, const QString& code, const QString& server,
                             const QString& tel) const;
     void erreur(int text);
     void setBox(ConfigControls::Box& box, bool enabled, BoxColour colour);
-    QString readOptionToTick(const QString& key, ConfigControls::Check& check);
+    QString readOptionToTick(const QString& key, CheckState& check);
 
     Services m_s;
     ConfigPeers& m_peers;

@@ -4,6 +4,8 @@
 // which card options each kind allows, and the small editor of the URL and command templates.
 // The templates are stored as typed; the screen-pop splits a command template into program
 // and arguments before it substitutes anything, so no template ever reaches a shell.
+#include "foundation/checkstate.h"
+
 #include <QString>
 #include <array>
 
@@ -51,10 +53,7 @@ public:
     static constexpr int kKinds = 8;
     // The card options, in the order of their settings.
     enum Card { kCardIn, kCardOut, kCardRing, kCardInternal };
-    struct Option {
-        bool ticked = false;
-        bool enabled = true;
-    };
+    using Option = CheckState;
 
     CrmLinkChoice(const Settings& settings, const Texts& texts, CrmLinkControl& link);
 

@@ -31,16 +31,16 @@ TEST(ConfigDialog, OkWhileLoggedInWritesEachOptionToItsFileSectionAndKey)
     f.logIn("[CONNEXION]\r\nNAMEBV=101\r\nIDENTIFICATION=Oui\r\n[TELEPHONE]\r\nTel=201\r\n");
     ConfigVYL& d = f.open();
     ConfigControls& ctl = d.controls;
-    for (ConfigControls::Check* box : {&ctl.CheckAffSdaAppele, &ctl.chekFileAttente, &ctl.CheckAffSon, &ctl.CheckAffInfoSon,
+    for (foundation::CheckState* box : {&ctl.CheckAffSdaAppele, &ctl.chekFileAttente, &ctl.CheckAffSon, &ctl.CheckAffInfoSon,
                                        &ctl.CheckAffCom, &ctl.CheckSon, &ctl.CheckAvertirMV,
                                        &ctl.CheckAvertirJournalAppellant, &ctl.CheckMasqueNumTel,
-                                       &ctl.CheckJournalAppelant, &ctl.CheckAff_NbAttente})
+                                       &ctl.CheckJournalAppelant, &d.queues.CheckAff_NbAttente})
         box->ticked = true;
-    ctl.Check_aff_ACDAtt.ticked = false;
+    d.queues.Check_aff_ACDAtt.ticked = false;
     ctl.FileWav = QStringLiteral("/sons/sonnerie.wav");
     ctl.ComboConnecttype = 2;
     ctl.CheckSynchroTime.ticked = true;
-    ctl.queueOption = ConfigControls::QueueOption::AllAcd;
+    d.queues.option = foundation::QueueDisplayChoice::Option::AllAcd;
     d.ListeInterfaceInfo_Click(1);
     d.crm.options[foundation::CrmLinkChoice::kCardOut].ticked = true;
     f.peers.calls.clear();
@@ -362,7 +362,7 @@ TEST(ConfigDialog, AnExchangeClientsWarningsAreOffAndStoredOffAtOnce)
     f.peers.binaire5 = true;
     f.logIn("[SOFTWARE\\Velmor\\VYL]\r\nAvertir=Oui\r\nAvertirAppelJournal=Oui\r\nJournalAppellant=Oui\r\n");
     ConfigVYL& d = f.open();
-    for (const ConfigControls::Check* b :
+    for (const foundation::CheckState* b :
          {&d.controls.CheckAvertirMV, &d.controls.CheckAvertirJournalAppellant, &d.controls.CheckJournalAppelant}) {
         EXPECT_FALSE(b->ticked);
         EXPECT_FALSE(b->enabled);
@@ -427,9 +427,9 @@ TEST(ConfigDialog, TheQueueDisplaysGetTheirFirstRunDefaultsAndTheStoredOptionWin
     };
     for (const auto& r : defaults)
         EXPECT_EQ(f.file(kAgentFile, r.section, r.key), r.value) << qPrintable(r.section + "/" + r.key);
-    EXPECT_EQ(d.controls.queueOption, ConfigControls::QueueOption::SelectAcd);
+    EXPECT_EQ(d.queues.option, foundation::QueueDisplayChoice::Option::SelectAcd);
 
-    using O = ConfigControls::QueueOption;
+    using O = foundation::QueueDisplayChoice::Option;
     const struct {
         const char* stored;
         O option;
@@ -445,8 +445,8 @@ TEST(ConfigDialog, TheQueueDisplaysGetTheirFirstRunDefaultsAndTheStoredOptionWin
         g.peers.attenteAcd = true;
         g.logIn("[Config_Attente]\r\nInit=Oui\r\n" + QByteArray(t.stored));
         ConfigVYL& e = g.open();
-        EXPECT_EQ(e.controls.queueOption, t.option) << t.stored;
-        EXPECT_EQ(e.controls.CdeFiltreVisible, t.filterButton) << t.stored;
+        EXPECT_EQ(e.queues.option, t.option) << t.stored;
+        EXPECT_EQ(e.queues.CdeFiltreVisible, t.filterButton) << t.stored;
         EXPECT_EQ(g.file(kAgentFile, c::kConfigAttente, c::kAttSelectAcd),
                   t.option == O::SelectAcd ? "Oui" : "")
             << t.stored;

@@ -125,7 +125,7 @@ ConfigVylWindow::ConfigVylWindow(ConfigVYL& logic, const Texts& t, QWidget* pare
     resize(sizeHint().expandedTo(QSize(520, 0)));
 }
 
-QCheckBox* ConfigVylWindow::check(const QString& name, const QString& text, ConfigControls::Check& state)
+QCheckBox* ConfigVylWindow::check(const QString& name, const QString& text, CheckState& state)
 {
     auto* c = new QCheckBox(text);
     c->setObjectName(name);
@@ -256,14 +256,8 @@ QWidget* ConfigVylWindow::crmPage(const Texts& t)
                    {"CheckFicheOutlookIN", 1065, CrmLinkChoice::kCardIn},
                    {"CheckFicheOutlookOUT", 1066, CrmLinkChoice::kCardOut},
                    {"CheckFicheOutlookOUTAppelInterne", 1067, CrmLinkChoice::kCardInternal}};
-    for (const auto& o : options) {
-        auto* c = new QCheckBox(t.ReadString(o.text));
-        c->setObjectName(QString::fromUtf8(o.name));
-        CrmLinkChoice::Option& state = crm.options[std::size_t(o.card)];
-        connect(c, &QCheckBox::toggled, this, [&state](bool on) { state.ticked = on; });
-        m_outlook[o.card] = c;
-        cards->addWidget(c);
-    }
+    for (const auto& o : options)
+        cards->addWidget(check(QString::fromUtf8(o.name), t.ReadString(o.text), crm.options[std::size_t(o.card)]));
     page->addWidget(frame);
 
     m_editor = new QWidget;
@@ -310,8 +304,8 @@ QWidget* ConfigVylWindow::warningsPage(const Texts& t)
 
 QWidget* ConfigVylWindow::queuesPage(const Texts& t)
 {
-    ConfigControls& k = m_logic.controls;
-    using Option = ConfigControls::QueueOption;
+    QueueDisplayChoice& k = m_logic.queues;
+    using Option = QueueDisplayChoice::Option;
     auto* w = new QWidget;
     auto* page = new QVBoxLayout(w);
     page->addWidget(check(QStringLiteral("CheckAff_NbAttente"), t.ReadString(7820), k.CheckAff_NbAttente));
@@ -324,7 +318,7 @@ QWidget* ConfigVylWindow::queuesPage(const Texts& t)
         r->setObjectName(QString::fromUtf8(name));
         connect(r, &QRadioButton::toggled, this, [&k, value](bool on) {
             if (on)
-                k.queueOption = value;
+                k.option = value;
         });
         options->addWidget(r);
         return r;
@@ -393,17 +387,13 @@ void ConfigVylWindow::refresh()
         const QSignalBlocker code(m_checkCodeClient);
         m_checkCodeClient->setChecked(crm.CheckCodeClientForFiche);
     }
-    for (std::size_t i = 0; i < crm.options.size(); ++i) {
-        const QSignalBlocker b(m_outlook[i]);
-        m_outlook[i]->setChecked(crm.options[i].ticked);
-        m_outlook[i]->setEnabled(crm.options[i].enabled);
-    }
 
-    using Option = ConfigControls::QueueOption;
-    m_selectAcd->setChecked(k.queueOption == Option::SelectAcd);
-    m_allAcd->setChecked(k.queueOption == Option::AllAcd);
-    m_filtreAcd->setChecked(k.queueOption == Option::FiltreAcd);
-    m_cdeFiltre->setVisible(k.CdeFiltreVisible);
+    const QueueDisplayChoice& queues = m_logic.queues;
+    using Option = QueueDisplayChoice::Option;
+    m_selectAcd->setChecked(queues.option == Option::SelectAcd);
+    m_allAcd->setChecked(queues.option == Option::AllAcd);
+    m_filtreAcd->setChecked(queues.option == Option::FiltreAcd);
+    m_cdeFiltre->setVisible(queues.CdeFiltreVisible);
 
     for (int tab = 0; tab < ConfigVYL::kTabs; ++tab)
         m_tabs->setTabEnabled(tab, k.tabAvailable[std::size_t(tab)]);

@@ -45,7 +45,7 @@ private:
     QWidget* crmPage(const Texts& t);
     QWidget* warningsPage(const Texts& t);
     QWidget* queuesPage(const Texts& t);
-    QCheckBox* check(const QString& name, const QString& text, ConfigControls::Check& state);
+    QCheckBox* check(const QString& name, const QString& text, CheckState& state);
     QLineEdit* box(const QString& name, QString& text);
     void refresh();
 
@@ -73,12 +73,11 @@ private:
     QWidget* m_editor = nullptr;
     QLineEdit* m_txtDetailUrl = nullptr;
     QCheckBox* m_checkCodeClient = nullptr;
-    QCheckBox* m_outlook[4] = {};
     QRadioButton* m_selectAcd = nullptr;
     QRadioButton* m_allAcd = nullptr;
     QRadioButton* m_filtreAcd = nullptr;
     QPushButton* m_cdeFiltre = nullptr;
-    std::vector<std::pair<QCheckBox*, ConfigControls::Check*>> m_checks;
+    std::vector<std::pair<QCheckBox*, CheckState*>> m_checks;
 };
 
 } // namespace dalvora::foundation
