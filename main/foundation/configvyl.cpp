@@ -1,5 +1,6 @@
 #include "foundation/configvyl.h"
 
+#include "foundation/aboutbox.h"
 #include "foundation/agentidentity.h"
 #include "foundation/durations.h"
 #include "foundation/logs.h"
@@ -72,11 +73,9 @@ void ConfigVYL::load()
     Q_EMIT changed();
 }
 
-QString ConfigVYL::readOptionToTick(const QString& key, Check& check)
+void ConfigVYL::readOptionToTick(const QString& key, Check& check)
 {
-    const QString value = m_s.settings.LireParam(kVyl, key);
-    check.ticked = value == keys::kOui;
-    return value;
+    check.ticked = m_s.settings.LireParam(kVyl, key) == keys::kOui;
 }
 
 void ConfigVYL::loadDisplay()
@@ -365,7 +364,8 @@ void ConfigVYL::Cde_Appliquer_Click(QPoint twips)
 {
     const QString left = QString::number(twips.x());
     const QString top = QString::number(twips.y());
-    for (const QString& section : {c::kSectionLog, c::kSectionRepertoire, c::kSectionRenvoi, c::kSectionQualifOut}) {
+    for (const QString& section :
+         {aboutkeys::kSectionLog, aboutkeys::kSectionRepertoire, c::kSectionRenvoi, aboutkeys::kSectionQualifOut}) {
         m_s.settings.EcrireParam(section, c::kLeft, left);
         m_s.settings.EcrireParam(section, c::kTop, top);
     }

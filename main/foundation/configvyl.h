@@ -43,11 +43,9 @@ inline const QString kJournalAppellant = QStringLiteral("JournalAppellant");
 inline const QString kNumSocket = QStringLiteral("NUMSOCKET");
 inline const QString kHorloge = QStringLiteral("Horloge");
 inline const QString kLogPause = QStringLiteral("LogPause");
-// The windows that the position button places where the dialog stands.
-inline const QString kSectionLog = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Log");
-inline const QString kSectionRepertoire = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Repertoire");
+// The forwarding windows' place (the position button places them with three windows of the
+// about box's keys).
 inline const QString kSectionRenvoi = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Renvoi");
-inline const QString kSectionQualifOut = QStringLiteral("VYL_QUALIF_OUT");
 } // namespace configkeys
 
 // What the dialog reads and drives elsewhere in the program.
@@ -194,7 +192,7 @@ private:
                             const QString& tel) const;
     void erreur(int text);
     void setBox(ConfigControls::Box& box, bool enabled, BoxColour colour);
-    QString readOptionToTick(const QString& key, CheckState& check);
+    void readOptionToTick(const QString& key, CheckState& check);
 
     Services m_s;
     ConfigPeers& m_peers;

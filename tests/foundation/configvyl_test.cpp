@@ -506,9 +506,10 @@ TEST(ConfigDialog, ThePositionButtonPlacesFourWindowsWhereTheDialogStands)
     f.logIn("[CONNEXION]\r\nNAMEBV=101\r\n");
     ConfigVYL& d = f.open();
     d.Cde_Appliquer_Click(QPoint(1500, 2250));
-    for (const QString& section : {c::kSectionLog, c::kSectionRepertoire, c::kSectionRenvoi, c::kSectionQualifOut}) {
-        EXPECT_EQ(f.file(kAgentFile, section, c::kLeft), "1500") << qPrintable(section);
-        EXPECT_EQ(f.file(kAgentFile, section, c::kTop), "2250") << qPrintable(section);
+    for (const char* section : {"SOFTWARE\\Velmor\\VYL\\Log", "SOFTWARE\\Velmor\\VYL\\Repertoire",
+                                "SOFTWARE\\Velmor\\VYL\\Renvoi", "VYL_QUALIF_OUT"}) {
+        EXPECT_EQ(f.file(kAgentFile, section, c::kLeft), "1500") << section;
+        EXPECT_EQ(f.file(kAgentFile, section, c::kTop), "2250") << section;
     }
 }
 

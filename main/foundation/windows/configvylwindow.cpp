@@ -98,20 +98,20 @@ ConfigVylWindow::ConfigVylWindow(ConfigVYL& logic, const Texts& t, QWidget* pare
     m_tabs->addTab(warningsPage(t), t.ReadString(1075));
     m_tabs->addTab(queuesPage(t), t.ReadString(7826));
 
-    m_ok = button(QStringLiteral("CdeOk"), t.ReadString(10));
-    m_cancel = button(QStringLiteral("CdeAnnuler"), t.ReadString(13));
+    QPushButton* ok = button(QStringLiteral("CdeOk"), t.ReadString(10));
+    QPushButton* cancel = button(QStringLiteral("CdeAnnuler"), t.ReadString(13));
     QPushButton* about = button(QStringLiteral("CdePropos"), t.ReadString(1068));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(about);
     buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
     auto* page = new QVBoxLayout(this);
     page->addWidget(m_tabs);
     page->addLayout(buttons);
 
-    connect(m_ok, &QPushButton::clicked, &m_logic, [this] { m_logic.CdeOk_Click(); });
-    connect(m_cancel, &QPushButton::clicked, &m_logic, &ConfigVYL::CdeAnnuler_Click);
+    connect(ok, &QPushButton::clicked, &m_logic, [this] { m_logic.CdeOk_Click(); });
+    connect(cancel, &QPushButton::clicked, &m_logic, &ConfigVYL::CdeAnnuler_Click);
     connect(about, &QPushButton::clicked, &m_logic, &ConfigVYL::CdePropos_Click);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) { m_logic.TabConfig_Click(tab); });
     connect(&m_logic, &ConfigVYL::changed, this, &ConfigVylWindow::refresh);

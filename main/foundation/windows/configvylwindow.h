@@ -30,8 +30,6 @@ public:
     ConfigVylWindow(ConfigVYL& logic, const Texts& texts, QWidget* parent = nullptr);
 
     QTabWidget* TabConfig() const { return m_tabs; }
-    QPushButton* CdeOk() const { return m_ok; }
-    QPushButton* CdeAnnuler() const { return m_cancel; }
     // The dialog's place in twips, as the position button stores it.
     QPoint positionTwips() const;
 
@@ -51,8 +49,6 @@ private:
 
     ConfigVYL& m_logic;
     QTabWidget* m_tabs = nullptr;
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_cancel = nullptr;
     // Drawn again from the controls.
     QLineEdit* m_nameServeur = nullptr;
     QLineEdit* m_numSocket = nullptr;
