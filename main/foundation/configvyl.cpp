@@ -178,6 +178,7 @@ void ConfigVYL::erreur(int text)
 
 bool ConfigVYL::TabConfig_Click(int tab)
 {
+    const Running running(*this);
     bool ok = true;
     if (controls.tab == 0) {
         ok = verification_serveur();
@@ -242,6 +243,12 @@ bool ConfigVYL::verification_telephone()
 // ---- OK --------------------------------------------------------------------------------
 
 bool ConfigVYL::CdeOk_Click()
+{
+    const Running running(*this);
+    return ok();
+}
+
+bool ConfigVYL::ok()
 {
     if (!verification_serveur() || !verification_identification() || !verification_telephone())
         return false;
@@ -386,6 +393,7 @@ void ConfigVYL::queueFilterClosed()
 
 void ConfigVYL::CdeFileSon_Click()
 {
+    const Running running(*this);
     if (m_s.sound.audioOutputCount() < 1) {
         m_s.questions.information(m_s.texts.ReadString(390), m_s.texts.ReadString(391));
         controls.FileWav.clear();
@@ -410,6 +418,7 @@ void ConfigVYL::CheckSon_Click()
 // A supervisor's mailbox is not the agent's: its warning cannot be asked for.
 void ConfigVYL::CheckAvertirMV_Click()
 {
+    const Running running(*this);
     if (!controls.CheckAvertirMV.ticked || !m_peers.Flag_Supervision())
         return;
     controls.CheckAvertirMV.ticked = false;

@@ -174,14 +174,36 @@ public:
     // A stored port as the four-digit box holds it.
     static QString portBoxText(const QString& stored);
 
+    // A handler is running, maybe inside a message box or a wait: the dialog cannot go yet.
+    bool running() const { return m_running > 0; }
+
 Q_SIGNALS:
     void changed();
     void showRequested();
     void hideRequested();
     // The dialog goes: its owner lets the window and this object go.
     void unloadRequested();
+    // The last running handler has returned.
+    void idle();
 
 private:
+    // Marks a handler that may show a message box or wait, for the time it runs.
+    class Running {
+    public:
+        explicit Running(ConfigVYL& d) : m_d(d) { ++m_d.m_running; }
+        ~Running()
+        {
+            if (--m_d.m_running == 0)
+                Q_EMIT m_d.idle();
+        }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        ConfigVYL& m_d;
+    };
+
+    bool ok();
     void loadDisplay();
     void loadWarnings();
     void loadServerAndIdentity();
@@ -196,6 +218,7 @@ private:
 
     Services m_s;
     ConfigPeers& m_peers;
+    int m_running = 0;
 };
 
 } // namespace dalvora::foundation

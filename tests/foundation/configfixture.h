@@ -9,6 +9,7 @@
 #include "tests/support/testpaths.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace dalvora::test {
@@ -21,7 +22,12 @@ public:
     bool Flag_InitConnexion() const override { return initConnexion; }
     bool Flag_AttenteACD() const override { return attenteAcd; }
     void setAffAttente(bool on) override { calls << QStringLiteral("AffAttente %1").arg(on); }
-    void MnuDeconnexion_Click() override { calls << QStringLiteral("deconnexion"); }
+    void MnuDeconnexion_Click() override
+    {
+        calls << QStringLiteral("deconnexion");
+        if (onDisconnect)
+            onDisconnect();
+    }
     void MnuConnexion_Click() override { calls << QStringLiteral("connexion"); }
     void showAbout() override { calls << QStringLiteral("about"); }
     void showQueueFilter() override { calls << QStringLiteral("filtre"); }
@@ -35,6 +41,7 @@ public:
     bool initConnexion = false;
     bool attenteAcd = false;
     QStringList calls;
+    std::function<void()> onDisconnect;
 };
 
 class ConfigSound final : public platform::Sound {

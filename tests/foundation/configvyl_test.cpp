@@ -356,6 +356,29 @@ TEST(ConfigDialog, AChangeOfIdentityOrServerOffersTheReconnectionButThePortAlone
     }
 }
 
+// The reconnection closes the link, whose window unloads the dialog while OK still runs: the
+// dialog says so until OK has returned.
+TEST(ConfigDialog, OkIsRunningThroughTheReconnectionAndThenGoesIdle)
+{
+    ConfigFixture f;
+    f.questions.answer = true;
+    ConfigVYL& d = f.open();
+    std::vector<bool> runningAtDisconnect;
+    f.peers.onDisconnect = [&] { runningAtDisconnect.push_back(d.running()); };
+    int idle = 0;
+    int unloads = 0;
+    QObject::connect(&d, &ConfigVYL::idle, [&] {
+        ++idle;
+        EXPECT_EQ(unloads, 1) << "the unload request comes first";
+    });
+    QObject::connect(&d, &ConfigVYL::unloadRequested, [&] { ++unloads; });
+    d.controls.NameServeur = QStringLiteral("cti2");
+    ASSERT_TRUE(d.CdeOk_Click());
+    EXPECT_EQ(runningAtDisconnect, std::vector<bool>{true});
+    EXPECT_FALSE(d.running());
+    EXPECT_EQ(idle, 1);
+}
+
 TEST(ConfigDialog, AnExchangeClientsWarningsAreOffAndStoredOffAtOnce)
 {
     ConfigFixture f;

@@ -45,6 +45,8 @@ ConfigurationOwner::~ConfigurationOwner()
 
 void ConfigurationOwner::open()
 {
+    if (m_unloadPending)
+        return;
     if (m_logic != nullptr) {
         m_window->show();
         m_window->raise();
@@ -56,6 +58,10 @@ void ConfigurationOwner::open()
                                         *this, *this);
     m_window = new foundation::ConfigVylWindow(*m_logic, m_s.texts);
     connect(m_logic, &foundation::ConfigVYL::unloadRequested, this, &ConfigurationOwner::unload);
+    connect(m_logic, &foundation::ConfigVYL::idle, this, [this] {
+        if (m_unloadPending)
+            release();
+    });
     m_logic->load();
 }
 
@@ -63,8 +69,19 @@ void ConfigurationOwner::unload()
 {
     if (m_logic == nullptr)
         return;
-    // OK may still be running below this call (its reconnection closes the link).
     m_window->hide();
+    // OK's reconnection closes the link, whose window then unloads the dialog: OK goes on
+    // below this call, inside its wait, and the objects go once it has returned.
+    if (m_logic->running()) {
+        m_unloadPending = true;
+        return;
+    }
+    release();
+}
+
+void ConfigurationOwner::release()
+{
+    m_unloadPending = false;
     m_window->deleteLater();
     m_logic->deleteLater();
     m_window = nullptr;

@@ -64,7 +64,7 @@ public:
 
     // The menu's timer: a new dialog loaded, or the loaded one shown again.
     void open();
-    // The dialog goes; its objects are released once the current event is done.
+    // The dialog goes: hidden at once, its objects released once no handler of theirs runs.
     void unload();
 
     foundation::ConfigVYL* logic() const { return m_logic; }
@@ -84,6 +84,7 @@ private:
     void setAppliInformatique(qint32 kind) override;
     void InitAppliInformatique() override;
     void CloseContactsOutLook() override;
+    void release();
 
     Services m_s;
     Program m_p;
@@ -91,6 +92,7 @@ private:
     foundation::WavFileDialog m_wavDialog;
     QPointer<foundation::ConfigVYL> m_logic;
     QPointer<foundation::ConfigVylWindow> m_window;
+    bool m_unloadPending = false;
 };
 
 } // namespace dalvora::app
