@@ -46,6 +46,12 @@ foundation::ConfigVylWindow* openDialog(test::ProgramScript& p)
     return p.read<foundation::ConfigVylWindow*>(dialog);
 }
 
+// The agent logged in on the fake server, the dialog open; null (with a failure) otherwise.
+foundation::ConfigVylWindow* logInAndOpen(test::LoggedInProgram& s, test::ProgramScript& p)
+{
+    return s.logIn() ? openDialog(p) : nullptr;
+}
+
 // Types into a box of the dialog as the agent would, over its whole text.
 void type(test::ProgramScript& p, foundation::ConfigVylWindow* w, const char* box, const QString& text)
 {
@@ -116,10 +122,9 @@ TEST(ProgramConfiguration, TheLossOfTheLinkTakesTheDialogAwayWithoutWritingIt)
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(s.logIn());
-        const QByteArray before = harness.folder().read(QStringLiteral("file/gestion.txt"));
-        foundation::ConfigVylWindow* w = openDialog(p);
+        foundation::ConfigVylWindow* w = logInAndOpen(s, p);
         ASSERT_NE(w, nullptr);
+        const QByteArray before = harness.folder().read(QStringLiteral("file/gestion.txt"));
         showTab(p, w, 0);
         type(p, w, "NameServeur", QStringLiteral("ailleurs"));
         s.server.closeGracefully();
@@ -133,8 +138,7 @@ TEST(ProgramConfiguration, TheAboutAndFilterButtonsOpenTheirWindowsAndTheFilterH
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(s.logIn());
-        foundation::ConfigVylWindow* w = openDialog(p);
+        foundation::ConfigVylWindow* w = logInAndOpen(s, p);
         ASSERT_NE(w, nullptr);
 
         click(p, w, "CdePropos");
@@ -166,8 +170,7 @@ TEST(ProgramConfiguration, TheCrmLinkChosenAtOkIsTraced)
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(s.logIn());
-        foundation::ConfigVylWindow* w = openDialog(p);
+        foundation::ConfigVylWindow* w = logInAndOpen(s, p);
         ASSERT_NE(w, nullptr);
         p.gui([&] { p.windows().configuration.logic()->ListeInterfaceInfo_Click(1); });
         click(p, w, "CdeOk");
