@@ -71,6 +71,8 @@ public:
     bool modeDemonstration() const;
     // AffAttente: the queue windows are shown; recomputed at the end of each session set-up.
     bool AffAttente() const { return m_affAttente; }
+    // The configuration dialog's queue-window option, confirmed.
+    void setAffAttente(bool on) { m_affAttente = on; }
 
 private:
     bool connexionServeur();

@@ -15,6 +15,7 @@
 #include "app/wiring/callwiring.h"
 #include "app/wiring/chatwiring.h"
 #include "app/wiring/colleaguewiring.h"
+#include "app/wiring/configurationwiring.h"
 #include "app/wiring/databasewindowswiring.h"
 #include "app/wiring/decoderwiring.h"
 #include "app/wiring/dispatchwiring.h"
@@ -105,6 +106,14 @@ int runProgram(const QString& line, ProgramHost& host)
                         {.statusBar = agentSession.statusBar, .communication = calls.frmCommunication,
                          .communicationView = callWindows.formAppelSortantCsta, .dialPad = callWindows.formClavier,
                          .supervision = supervision.windows, .database = databaseWindows.windows});
+    ConfigurationOwner configuration(
+        {.settings = station.settings, .logs = station.logs, .texts = shared.texts,
+         .questions = station.userQuestions(), .identity = station.identity, .durations = shared.durations,
+         .sound = calls.sound},
+        {.profile = link.profile, .link = link.ctiLink, .groups = dispatch.acdGroups, .connection = session.connection,
+         .queueWindows = queues.windows, .filter = queues.filter, .filterWindow = windows.queueViews.formFiltreAcd(),
+         .logOff = agentSession.logOff, .connector = session.connectCommand, .tray = agentSession.trayCallback,
+         .about = about});
     AgentLineWindows agentLineWindows(
         {.core = core, .line = lineStatus, .notices = agentNotices, .agentSession = agentSession});
     wireProgramEnd({.mainWindow = main.mainWindow, .agent = agent.connectFrm, .logOff = agentSession.logOff,
@@ -126,7 +135,8 @@ int runProgram(const QString& line, ProgramHost& host)
                          .frmCloseSocket = windows.frmCloseSocket, .texts = shared.texts,
                          .listeners = main.listeners, .mainWindow = main.mainWindow,
                          .identification = session.identification, .installation = session.installationWindow,
-                         .about = about, .callWindows = callWindows.parts, .callTray = callTray,
+                         .about = about, .configuration = configuration, .callWindows = callWindows.parts,
+                         .callTray = callTray,
                          .lineStatus = lineStatus, .agentLineWindows = agentLineWindows,
                          .historyWindows = databaseWindows.windows, .park = park,
                          .chat = chatWindows.windows};

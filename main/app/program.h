@@ -59,6 +59,7 @@ class VoiceMailSubsystem;
 
 // What the host may look at and drive while the program runs.
 class AboutBoxOwner;
+class ConfigurationOwner;
 class IdentificationWindowOwner;
 
 struct ProgramWindows {
@@ -93,6 +94,7 @@ struct ProgramWindows {
     IdentificationWindowOwner& identification;       // ObjUtilisateur
     foundation::FrmInstallationWindow& installation; // the first-run station set-up
     AboutBoxOwner& about;                            // frmAbout, opened by the configuration dialog
+    ConfigurationOwner& configuration;               // ObjConfigVYL, opened by the agent menu
     CallWindowsParts& callWindows;         // the communication window's frame and tools, the notices
     CallTrayUnit& callTray;                // the call tray icon and its menu
     LineStatusUnit& lineStatus;         // the line-status decoder and the Nortel bar

@@ -60,6 +60,7 @@ struct Durations {
     int voiceMailDialogPoll = 500;   // a dialog of the voice-mail call looks whether the call is still open
     int voiceMailDeferred = 100;     // the message menu's actions and the greeting request start after this
     int messageBlink = 1000;         // the message icon swaps its two pictures
+    int configReconnectWait = 1000;  // the configuration dialog's reconnection, between log-off and log-in
 };
 
 } // namespace dalvora::foundation

@@ -290,7 +290,7 @@ ConfigurationBoite::ResultatCode ConfigurationBoite::changerCode(const QString& 
     }
     // The mailbox takes at most five digits: a longer code would lock every later change.
     if (nouveau.size() > kLongueurCode || !chiffres(nouveau)) {
-        m_s.questions.information(m_s.texts.ReadString(1206) + kCrLf, m_s.texts.ReadString(1204));
+        m_s.questions.information(m_s.texts.ReadString(1219) + kCrLf, m_s.texts.ReadString(1204));
         return ResultatCode::CodeInvalide;
     }
     m_s.tables.setConfigBV(kChampCode, nouveau);

@@ -1,5 +1,5 @@
 // The agent menu and the link's notices in the running program: what the server's messages
-// make of the menu's entries, the entry whose window is not built yet, the language
+// make of the menu's entries, the configuration dialog it opens, the language
 // switch, the information box and the lost-link window after the server drops the link.
 #include "loggedinprogram.h"
 
@@ -7,6 +7,7 @@
 #include "agent/connectfrm.h"
 #include "agent/windows/connectwindow.h"
 #include "agent/windows/frmclosesocket.h"
+#include "app/wiring/configurationwiring.h"
 #include "calls/windows/formappelsortantcsta.h"
 #include "foundation/texts.h"
 
@@ -51,8 +52,6 @@ bool enabled(test::ProgramScript& p, const QString& name)
     return a && p.read<bool>([a] { return a->isEnabled(); });
 }
 
-QString traceLog(test::ProgramHarness& h) { return QString::fromLatin1(h.folder().read(QStringLiteral("InfoVyl_101.log"))); }
-
 TEST(ProgramAgentMenu, SupervisionFollowsTheProfileAndTheAcdGroupsEntryComesWithTheFirstGroup)
 {
     test::ProgramHarness harness;
@@ -73,27 +72,28 @@ TEST(ProgramAgentMenu, SupervisionFollowsTheProfileAndTheAcdGroupsEntryComesWith
     });
 }
 
-TEST(ProgramAgentMenu, EntriesWhoseWindowsAreNotBuiltWriteTheirRequestToTheTrace)
+TEST(ProgramAgentMenu, TheConfigurationEntryOpensOneDialogAndShowsItAgain)
 {
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn(kAcceptanceSupervisor));
-        s.server.sendFrame(538, "3|F|Ventes|");
-        ASSERT_TRUE(p.waitFor([&] { return shownHere(p, menu::kMnuReceptionAppelsACD); }));
-        const struct {
-            QString entry;
-            const char* trace;
-        } cases[] = {
-            {menu::kMnuConfiguration, " Demande sans suite : fenetre de configuration ConfigVYL"},
-        };
-        for (const auto& c : cases) {
-            QAction* a = entry(p, c.entry);
-            ASSERT_NE(a, nullptr);
-            p.post([a] { a->trigger(); });
-            EXPECT_TRUE(p.waitFor([&] { return traceLog(harness).contains(QString::fromUtf8(c.trace) + "\r\n"); }))
-                << qPrintable(c.entry);
-        }
+        QAction* a = entry(p, menu::kMnuConfiguration);
+        ASSERT_NE(a, nullptr);
+        const auto dialog = [&p] { return p.windows().configuration.window(); };
+        p.post([a] { a->trigger(); });
+        ASSERT_TRUE(p.waitFor([&] { return dialog() != nullptr && dialog()->isVisible(); }));
+        const foundation::ConfigVylWindow* first = p.read<foundation::ConfigVylWindow*>(dialog);
+
+        // Hidden behind other windows, the entry brings the same dialog back with its edits.
+        p.gui([&] {
+            p.windows().configuration.logic()->controls.NameServeur = QStringLiteral("autre");
+            dialog()->hide();
+        });
+        p.post([a] { a->trigger(); });
+        EXPECT_TRUE(p.waitFor([&] { return dialog() != nullptr && dialog()->isVisible(); }));
+        EXPECT_EQ(p.read<foundation::ConfigVylWindow*>(dialog), first);
+        EXPECT_EQ(p.read<QString>([&] { return p.windows().configuration.logic()->controls.NameServeur; }), "autre");
         EXPECT_TRUE(s.server.expectSilence(200)) << "nothing goes to the server";
     });
 }

@@ -8,10 +8,12 @@
 
 namespace dalvora::test {
 
-FakeCtiServer::FakeCtiServer(QObject* parent) : QObject(parent)
+FakeCtiServer::FakeCtiServer(QObject* parent) : FakeCtiServer(OnPort{0}, parent) {}
+
+FakeCtiServer::FakeCtiServer(OnPort port, QObject* parent) : QObject(parent)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &FakeCtiServer::onNewConnection);
-    m_server.listen(QHostAddress::LocalHost, 0);
+    m_server.listen(QHostAddress::LocalHost, port.port);
     m_port = m_server.serverPort();
 }
 

@@ -21,6 +21,11 @@ class FakeCtiServer : public QObject {
     Q_OBJECT
 public:
     explicit FakeCtiServer(QObject* parent = nullptr);
+    // On a port of one's choosing, for a program setting that only holds a few digits.
+    struct OnPort {
+        quint16 port;
+    };
+    explicit FakeCtiServer(OnPort port, QObject* parent = nullptr);
     ~FakeCtiServer() override;
 
     quint16 port() const { return m_port; }

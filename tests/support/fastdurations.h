@@ -30,6 +30,7 @@ inline foundation::Durations fastDurations()
     d.appLevelEventsPause = 10;
     d.appInitializeLogOff = 10;
     d.appLoginLogOff = 10;
+    d.configReconnectWait = 10;
     return d;
 }
 

@@ -17,7 +17,7 @@ std::map<int, QString> textes()
 {
     std::map<int, QString> t;
     for (int n : {100, 150, 151, 505, 506, 507, 508, 523, 524, 525, 526, 528, 529, 530, 531, 1006, 1007, 1180, 1411, 1204, 1205,
-                  1206, 1306, 1307, 1308, 1420, 1421, 1422})
+                  1219, 1306, 1307, 1308, 1420, 1421, 1422})
         t[n] = QStringLiteral("T%1").arg(n);
     return t;
 }
@@ -204,8 +204,8 @@ TEST(MailboxSettings, TheCodeChangeChecksTheCurrentCodeTheConfirmationAndTheForm
     const Row rows[] = {
         {"1111", "2222", "2222", R::CodeFaux, "T150/T151\r\n"},
         {"1234", "2222", "2223", R::ConfirmationDifferente, "T1204/T1205\r\n"},
-        {"1234", "123456", "123456", R::CodeInvalide, "T1204/T1206\r\n"},
-        {"1234", "12a4", "12a4", R::CodeInvalide, "T1204/T1206\r\n"},
+        {"1234", "123456", "123456", R::CodeInvalide, "T1204/T1219\r\n"},
+        {"1234", "12a4", "12a4", R::CodeInvalide, "T1204/T1219\r\n"},
         {"1234", "98765", "98765", R::Accepte, nullptr},
         {"1234", "", "", R::Accepte, nullptr},
     };

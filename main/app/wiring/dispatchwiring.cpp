@@ -129,8 +129,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
     QObject::connect(&agentStates, &link::AgentStateMessages::wrapUpTimeShown, &n.agentSession.statusBar,
                      &agent::StatusBar::setCpt_TpsWrapUp);
     n.queues.mode.setSources(acdGroups, n.session.connection);
-    pendingOwners.wire({.tray = n.agentSession.trayCallback,
-                        .acceptance = acceptance,
+    pendingOwners.wire({.acceptance = acceptance,
                         .notices = notices,
                         .qualifications = qualificationMessages});
     wireAgentMenu(n.agent.connectFrm, {.acceptance = acceptance,

@@ -1,6 +1,5 @@
 #include "app/wiring/pendingowners.h"
 
-#include "agent/traycallback.h"
 #include "foundation/logs.h"
 #include "session/loginacceptance.h"
 #include "session/qualificationmessages.h"
@@ -16,8 +15,6 @@ void PendingOwners::request(const QString& what) const
 void PendingOwners::wire(const Sources& s) const
 {
     const auto trace = [this](const char* what) { return [this, what] { request(QString::fromUtf8(what)); }; };
-    QObject::connect(&s.tray, &agent::TrayCallback::configurationRequested, &s.tray,
-                     trace("fenetre de configuration ConfigVYL"));
     QObject::connect(&s.acceptance, &link::LoginAcceptance::messageMenuHidden, &s.acceptance,
                      trace("menu des messages masque"));
     QObject::connect(&s.acceptance, &link::LoginAcceptance::infoRequested, &s.acceptance,

@@ -1,11 +1,11 @@
 #pragma once
-// Requests that reach windows and commands whose owners are not built yet: the agent menu's
-// configuration, the qualification window, the dial pad's line pictures, and
-// what the link's handlers ask of windows that do not exist. Each request writes one trace line that names it and does nothing more.
+// Requests that reach windows and commands whose owners are not built yet: the qualification
+// window, the dial pad's line pictures, the CRM link, and what the link's handlers ask of
+// windows that do not exist. Each request writes one trace line that names it and does
+// nothing more.
 #include <QString>
 
 namespace dalvora::foundation { class Logs; }
-namespace dalvora::agent { class TrayCallback; }
 namespace dalvora::link {
 class LoginAcceptance;
 class QualificationMessages;
@@ -22,7 +22,6 @@ public:
     void request(const QString& what) const;
 
     struct Sources {
-        agent::TrayCallback& tray;
         link::LoginAcceptance& acceptance;
         link::ServerNotices& notices;
         link::QualificationMessages& qualifications;

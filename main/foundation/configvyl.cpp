@@ -1,0 +1,474 @@
+#include "foundation/configvyl.h"
+
+#include "foundation/aboutbox.h"
+#include "foundation/agentidentity.h"
+#include "foundation/durations.h"
+#include "foundation/logs.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "foundation/userquestions.h"
+#include "platform/clock.h"
+#include "platform/numbers.h"
+#include "platform/sound.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace dalvora::foundation {
+
+namespace {
+
+using sections::kConnexion;
+using sections::kTelephone;
+using sections::kVyl;
+namespace c = configkeys;
+using Check = CheckState;
+
+QString ouiNon(bool on) { return on ? keys::kOui : keys::kNon; }
+
+bool isFourDigits(const QString& text)
+{
+    if (text.size() != 4)
+        return false;
+    for (const QChar ch : text)
+        if (ch < u'0' || ch > u'9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+ConfigVYL::ConfigVYL(Services services, ConfigPeers& peers, CrmLinkControl& crmLink, QObject* parent)
+    : QObject(parent), crm(services.settings, services.texts, crmLink), queues(services.settings), m_s(services),
+      m_peers(peers)
+{
+}
+
+QString ConfigVYL::caption() const
+{
+    return m_s.texts.ReadString(1070) + QStringLiteral("V ") + QString::number(DALVORA_VERSION_MAJOR) + u'.'
+        + QString::number(DALVORA_VERSION_MINOR);
+}
+
+QString ConfigVYL::portBoxText(const QString& stored)
+{
+    return stored.isEmpty() || isFourDigits(stored) ? stored : kDefaultPort;
+}
+
+// ---- opening ---------------------------------------------------------------------------
+
+void ConfigVYL::load()
+{
+    loadDisplay();
+    loadWarnings();
+    crm.load();
+    loadServerAndIdentity();
+    // The queue tab is for sites whose queue wallboards are in use.
+    controls.tabAvailable[5] = m_peers.Flag_AttenteACD();
+    if (controls.tabAvailable[5])
+        queues.load();
+    Q_EMIT showRequested();
+    controls.tab = 2;
+    applyConfigurationLevel();
+    Q_EMIT changed();
+}
+
+void ConfigVYL::readOptionToTick(const QString& key, Check& check)
+{
+    check.ticked = m_s.settings.LireParam(kVyl, key) == keys::kOui;
+}
+
+void ConfigVYL::loadDisplay()
+{
+    ConfigControls& k = controls;
+    readOptionToTick(c::kAffAppel, k.CheckAffSdaAppele);
+    readOptionToTick(c::kAffAttente, k.chekFileAttente);
+    readOptionToTick(c::kFenetreAppelEntrant, k.CheckAffSon);
+    readOptionToTick(c::kInfoAppelEntrant, k.CheckAffInfoSon);
+    readOptionToTick(c::kFenetreGestionCom, k.CheckAffCom);
+    readOptionToTick(c::kSonAppelEntrant, k.CheckSon);
+    k.FileWavEnabled = k.CheckSon.ticked;
+    k.FileWav = m_s.settings.LireParam(kVyl, c::kFileSonAppelEntrant);
+}
+
+// Rows 8 to 11: an Exchange client's mailbox warns by itself, so these options are off.
+void ConfigVYL::loadWarnings()
+{
+    ConfigControls& k = controls;
+    const Settings& s = m_s.settings;
+    readOptionToTick(c::kAvertir, k.CheckAvertirMV);
+    readOptionToTick(c::kAvertirAppelJournal, k.CheckAvertirJournalAppellant);
+    k.CheckMasqueNumTel.ticked = s.LireParam(kTelephone, c::kMasqueTel) == keys::kOui;
+    const bool exchange = m_peers.Flag_Binaire5();
+    if (exchange) {
+        k.CheckAvertirMV = {false, false};
+        k.CheckAvertirJournalAppellant = {false, false};
+        s.EcrireParam(kVyl, c::kAvertir, keys::kNon);
+        s.EcrireParam(kVyl, c::kAvertirAppelJournal, keys::kNon);
+    }
+    readOptionToTick(c::kJournalAppellant, k.CheckJournalAppelant);
+    if (exchange) {
+        k.CheckJournalAppelant = {false, false};
+        s.EcrireParam(kVyl, c::kJournalAppellant, keys::kNon);
+    }
+}
+
+void ConfigVYL::setBox(ConfigControls::Box& box, bool enabled, BoxColour colour)
+{
+    box.enabled = enabled;
+    box.colour = colour;
+}
+
+void ConfigVYL::loadServerAndIdentity()
+{
+    ConfigControls& k = controls;
+    const Settings& s = m_s.settings;
+    const QString server = s.LireGestion(kConnexion, keys::kNameServeur);
+    k.NameServeur = server.isEmpty() ? kDefaultServer : server;
+    k.NumSocket = portBoxText(s.LireGestion(kConnexion, c::kNumSocket));
+    k.CheckSynchroTime.ticked = s.LireGestion(kConnexion, c::kHorloge) == keys::kOui;
+
+    if (s.LireParam(kConnexion, keys::kIdentification) == keys::kOui) {
+        setBox(k.NameBoite, true, BoxColour::White);
+        setBox(k.MotPasse, true, BoxColour::White);
+        k.CheckIdentification.ticked = true;
+    }
+    k.NameBoite.text = s.LireParam(kConnexion, keys::kNameBv);
+    k.MotPasse.text = s.LireCodeParam();
+    k.ConfirmeMotPasse.text = k.MotPasse.text;
+    setBox(k.ConfirmeMotPasse, false, BoxColour::LightGrey);
+    k.NumTelephone.text = s.LireParam(kTelephone, keys::kTel);
+
+    if (m_peers.Flag_InitConnexion()) {
+        k.ComboConnecttypeItems = {m_s.texts.ReadString(1406), m_s.texts.ReadString(1404), m_s.texts.ReadString(1405)};
+        const qint64 position = platform::valInteger(s.LireParam(kVyl, c::kLogPause));
+        k.ComboConnecttype = position >= 0 && position < k.ComboConnecttypeItems.size() ? int(position) : -1;
+        k.ComboConnecttypeEnabled = true;
+    } else {
+        k.ComboConnecttypeItems.clear();
+        k.ComboConnecttype = -1;
+        k.ComboConnecttypeEnabled = false;
+    }
+}
+
+// Level 0 keeps the agent off the server, identity and CRM tabs; level 1 off the server tab
+// and the extension.
+void ConfigVYL::applyConfigurationLevel()
+{
+    ConfigControls& k = controls;
+    switch (m_peers.Niveau_Configuration()) {
+    case 0:
+        k.tabAvailable[0] = k.tabAvailable[1] = k.tabAvailable[3] = false;
+        break;
+    case 1:
+        k.tabAvailable[0] = false;
+        k.NumTelephone.enabled = false;
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- checks ----------------------------------------------------------------------------
+
+void ConfigVYL::erreur(int text)
+{
+    m_s.questions.messageErreur(m_s.texts.ReadString(text), m_s.texts.ReadString(395));
+}
+
+bool ConfigVYL::TabConfig_Click(int tab)
+{
+    const Running running(*this);
+    bool ok = true;
+    if (controls.tab == 0) {
+        ok = verification_serveur();
+    } else if (controls.tab == 1) {
+        const bool identification = verification_identification();
+        const bool telephone = verification_telephone();
+        ok = identification && telephone;
+    }
+    if (ok && tab >= 0 && tab < kTabs && controls.tabAvailable[std::size_t(tab)])
+        controls.tab = tab;
+    Q_EMIT changed();
+    return ok;
+}
+
+bool ConfigVYL::verification_serveur()
+{
+    bool ok = true;
+    if (controls.NameServeur.trimmed().isEmpty()) {
+        erreur(401);
+        ok = false;
+    }
+    // The box holds four digits; a port typed in any other form does not reach the file.
+    if (!isFourDigits(controls.NumSocket.trimmed())) {
+        erreur(402);
+        ok = false;
+    }
+    return ok;
+}
+
+bool ConfigVYL::verification_identification()
+{
+    const ConfigControls& k = controls;
+    bool ok = true;
+    if (k.CheckIdentification.ticked) {
+        if (k.NameBoite.text.isEmpty()) {
+            erreur(400);
+            ok = false;
+        }
+        if (k.ConfirmeMotPasse.enabled && k.ConfirmeMotPasse.text != k.MotPasse.text) {
+            erreur(403);
+            ok = false;
+        }
+    }
+    // The name becomes the agent's file name: one that could leave the program's folders is
+    // refused before anything is written.
+    const QString name = k.NameBoite.text.trimmed();
+    if (ok && !name.isEmpty() && !AgentIdentity::isSafeIdentifier(name)) {
+        erreur(400);
+        ok = false;
+    }
+    return ok;
+}
+
+bool ConfigVYL::verification_telephone()
+{
+    if (platform::toDouble(controls.NumTelephone.text).has_value())
+        return true;
+    erreur(404);
+    return false;
+}
+
+// ---- OK --------------------------------------------------------------------------------
+
+bool ConfigVYL::CdeOk_Click()
+{
+    const Running running(*this);
+    return ok();
+}
+
+bool ConfigVYL::ok()
+{
+    if (!verification_serveur() || !verification_identification() || !verification_telephone())
+        return false;
+    Settings& s = m_s.settings;
+    const ConfigControls& k = controls;
+
+    const QString storedName = s.LireParam(kConnexion, keys::kNameBv);
+    const QString storedCode = s.LireCodeParam();
+    const QString storedTel = s.LireParam(kTelephone, keys::kTel);
+    const QString storedServer = s.LireGestion(kConnexion, keys::kNameServeur);
+    const bool loggedIn = !m_s.identity.nameBv().isEmpty();
+
+    if (!loggedIn) {
+        s.EcrireGestion(kConnexion, keys::kNameServeur, k.NameServeur);
+        s.EcrireGestion(kConnexion, c::kNumSocket, k.NumSocket);
+        s.EcrireGestion(kConnexion, keys::kIdentification, keys::kOui);
+        s.EcrireParam(kConnexion, keys::kNameBv, k.NameBoite.text);
+        s.EcrireCodeParam(k.MotPasse.text);
+        s.EcrireParam(kTelephone, keys::kTel, k.NumTelephone.text);
+        s.EcrireGestion(kConnexion, keys::kConfig, keys::kOui);
+    }
+    s.EcrireGestion(kConnexion, c::kHorloge, ouiNon(k.CheckSynchroTime.ticked));
+    const bool sameName = k.NameBoite.text == storedName;
+    if (!sameName)
+        switchAgentFile();
+
+    s.EcrireGestion(kConnexion, keys::kNameServeur, k.NameServeur);
+    s.EcrireGestion(kConnexion, c::kNumSocket, k.NumSocket);
+    s.EcrireGestion(kTelephone, keys::kTel, k.NumTelephone.text);
+    s.EcrireGestion(kConnexion, keys::kNameBv, k.NameBoite.text);
+    s.EcrireCodeGestion(k.MotPasse.text);
+    s.EcrireParam(kTelephone, keys::kTel, k.NumTelephone.text);
+    s.EcrireParam(kConnexion, keys::kNameBv, k.NameBoite.text);
+    s.EcrireCodeParam(k.MotPasse.text);
+    s.EcrireGestion(kConnexion, keys::kIdentification, ouiNon(k.CheckIdentification.ticked));
+
+    if (loggedIn && sameName)
+        writeLoggedInOptions();
+
+    if (reconnectionWanted(storedName, storedCode, storedServer, storedTel)) {
+        const QString text = QStringLiteral("      ") + m_s.texts.ReadString(393) + QStringLiteral("\r\n\r\n")
+            + m_s.texts.ReadString(394) + QStringLiteral("  ");
+        if (m_s.questions.questionOuiNon(text, m_s.texts.ReadString(395))) {
+            m_peers.MnuDeconnexion_Click();
+            platform::pumpEvents(0);
+            platform::pumpEvents(m_s.durations.configReconnectWait);
+            m_peers.MnuConnexion_Click();
+        }
+    }
+    Q_EMIT unloadRequested();
+    return true;
+}
+
+// The agent's own file: created from the station file when missing, never overwritten.
+void ConfigVYL::switchAgentFile()
+{
+    const QString name = controls.NameBoite.text.trimmed();
+    if (!name.isEmpty())
+        m_s.settings.ChoisirFichierParam(name, 25);
+}
+
+bool ConfigVYL::reconnectionWanted(const QString& nameBv, const QString& code, const QString& server,
+                                   const QString& tel) const
+{
+    const ConfigControls& k = controls;
+    return k.NameBoite.text != nameBv || k.MotPasse.text != code || k.NameServeur != server
+        || k.NumTelephone.text != tel;
+}
+
+void ConfigVYL::writeLoggedInOptions()
+{
+    Settings& s = m_s.settings;
+    const ConfigControls& k = controls;
+    s.EcrireParam(kConnexion, keys::kIdentification, ouiNon(k.CheckIdentification.ticked));
+    s.EcrireGestion(kConnexion, keys::kConfig, keys::kOui);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    if (m_peers.Flag_InitConnexion())
+        s.EcrireParam(kVyl, c::kLogPause, QString::number(k.ComboConnecttype));
+    s.EcrireParam(kVyl, c::kAffAttente, ouiNon(k.chekFileAttente.ticked));
+    m_peers.setAffAttente(k.chekFileAttente.ticked);
+    Q_EMIT hideRequested();
+    platform::pumpEvents(0);
+    s.EcrireParam(kVyl, c::kAffAppel, ouiNon(k.CheckAffSdaAppele.ticked));
+    s.EcrireParam(kVyl, c::kInfoAppelEntrant, ouiNon(k.CheckAffInfoSon.ticked));
+    s.EcrireParam(kVyl, c::kFenetreAppelEntrant, ouiNon(k.CheckAffSon.ticked));
+    s.EcrireParam(kVyl, c::kFenetreGestionCom, ouiNon(k.CheckAffCom.ticked));
+    s.EcrireParam(kVyl, c::kSonAppelEntrant, ouiNon(k.CheckSon.ticked));
+    if (k.CheckSon.ticked)
+        s.EcrireParam(kVyl, c::kFileSonAppelEntrant, k.FileWav);
+    s.EcrireParam(kVyl, c::kAvertir, ouiNon(k.CheckAvertirMV.ticked));
+    s.EcrireParam(kVyl, c::kAvertirAppelJournal, ouiNon(k.CheckAvertirJournalAppellant.ticked));
+    s.EcrireParam(kVyl, c::kJournalAppellant, ouiNon(k.CheckJournalAppelant.ticked));
+    s.EcrireParam(kTelephone, c::kMasqueTel, ouiNon(k.CheckMasqueNumTel.ticked));
+    crm.applyAtOk();
+    if (m_peers.Flag_AttenteACD())
+        queues.write();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+// ---- the other buttons and boxes -------------------------------------------------------
+
+void ConfigVYL::CdeAnnuler_Click()
+{
+    Q_EMIT unloadRequested();
+}
+
+void ConfigVYL::CdeDefautSocket_Click()
+{
+    controls.NameServeur = kDefaultServer;
+    controls.NumSocket = kDefaultPort;
+    Q_EMIT changed();
+}
+
+void ConfigVYL::CdePropos_Click()
+{
+    m_peers.showAbout();
+}
+
+void ConfigVYL::Cde_Appliquer_Click(QPoint twips)
+{
+    const QString left = QString::number(twips.x());
+    const QString top = QString::number(twips.y());
+    for (const QString& section :
+         {aboutkeys::kSectionLog, aboutkeys::kSectionRepertoire, c::kSectionRenvoi, aboutkeys::kSectionQualifOut}) {
+        m_s.settings.EcrireParam(section, c::kLeft, left);
+        m_s.settings.EcrireParam(section, c::kTop, top);
+    }
+}
+
+void ConfigVYL::CdeFiltre_Click()
+{
+    m_peers.showQueueFilter();
+    controls.enabled = false;
+    Q_EMIT changed();
+}
+
+void ConfigVYL::queueFilterClosed()
+{
+    controls.enabled = true;
+    Q_EMIT changed();
+}
+
+void ConfigVYL::CdeFileSon_Click()
+{
+    const Running running(*this);
+    if (m_s.sound.audioOutputCount() < 1) {
+        m_s.questions.information(m_s.texts.ReadString(390), m_s.texts.ReadString(391));
+        controls.FileWav.clear();
+        Q_EMIT changed();
+        return;
+    }
+    const std::optional<QString> file = m_s.chooser.chooseWav(m_s.texts.ReadString(392));
+    if (!file)
+        return;
+    controls.FileWav = *file;
+    Q_EMIT changed();
+    if (!m_s.sound.playWav(*file))
+        m_s.logs.LogErreur(QStringLiteral("ConfigVYL CdeFileSon"), QStringLiteral("Lecture impossible : ") + *file);
+}
+
+void ConfigVYL::CheckSon_Click()
+{
+    controls.FileWavEnabled = controls.CheckSon.ticked;
+    Q_EMIT changed();
+}
+
+// A supervisor's mailbox is not the agent's: its warning cannot be asked for.
+void ConfigVYL::CheckAvertirMV_Click()
+{
+    const Running running(*this);
+    if (!controls.CheckAvertirMV.ticked || !m_peers.Flag_Supervision())
+        return;
+    controls.CheckAvertirMV.ticked = false;
+    Q_EMIT changed();
+    m_s.questions.message(m_s.texts.ReadString(146), m_s.texts.ReadString(100));
+}
+
+void ConfigVYL::CheckIdentification_Click()
+{
+    ConfigControls& k = controls;
+    if (k.CheckIdentification.ticked) {
+        setBox(k.NameBoite, true, BoxColour::White);
+        setBox(k.MotPasse, true, BoxColour::White);
+    } else {
+        setBox(k.NameBoite, false, BoxColour::LightGrey);
+        setBox(k.MotPasse, false, BoxColour::LightGrey);
+        setBox(k.ConfirmeMotPasse, false, BoxColour::LightGrey);
+    }
+    Q_EMIT changed();
+}
+
+// A new code is typed twice: the confirmation keeps the old code until the agent retypes it.
+void ConfigVYL::MotPasse_Change()
+{
+    setBox(controls.ConfirmeMotPasse, true, BoxColour::White);
+    Q_EMIT changed();
+}
+
+void ConfigVYL::ListeInterfaceInfo_Click(int position)
+{
+    crm.ListeInterfaceInfo_Click(position);
+    Q_EMIT changed();
+}
+
+void ConfigVYL::CdeDetails_Click()
+{
+    crm.CdeDetails_Click();
+    Q_EMIT changed();
+}
+
+void ConfigVYL::CdeValiderUrl_Click()
+{
+    crm.CdeValiderUrl_Click();
+    Q_EMIT changed();
+}
+
+void ConfigVYL::CdeAnnulerUrl_Click()
+{
+    crm.CdeAnnulerUrl_Click();
+    Q_EMIT changed();
+}
+
+} // namespace dalvora::foundation

@@ -1,0 +1,154 @@
+#include "foundation/crmlinkchoice.h"
+
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "platform/numbers.h"
+
+namespace dalvora::foundation {
+
+namespace {
+
+using sections::kVyl;
+namespace k = crmkeys;
+
+const std::array<QString, 4> kOptionKeys = {k::kFicheOutlook, k::kFicheOutlookOut, k::kFicheOutlookRing,
+                                            k::kFicheOutlookInt};
+
+QString ouiNon(bool on) { return on ? keys::kOui : keys::kNon; }
+
+} // namespace
+
+CrmLinkChoice::CrmLinkChoice(const Settings& settings, const Texts& texts, CrmLinkControl& link)
+    : m_settings(settings), m_texts(texts), m_link(link)
+{
+}
+
+QString CrmLinkChoice::entryText(int position) const
+{
+    switch (position) {
+    case kNone: return m_texts.ReadString(396);
+    case kOutlook: return m_texts.ReadString(397);
+    case kGoldMine: return m_texts.ReadString(398);
+    case kServiceCenter: return m_texts.ReadString(399);
+    case kMaximizer: return m_texts.ReadString(389);
+    case kUrl: return m_texts.ReadString(716);
+    case kCommand: return m_texts.ReadString(717);
+    case kUrlSecondForm: return m_texts.ReadString(725);
+    default: return {};
+    }
+}
+
+void CrmLinkChoice::load()
+{
+    const qint32 stored = qint32(platform::valInteger(m_settings.LireParam(kVyl, k::kAppliInformatique)));
+    m_link.setAppliInformatique(stored);
+    selected = stored >= 0 && stored < kKinds ? stored : 0;
+    detailsVisible = false;
+    editorVisible = false;
+    if (stored >= 0 && stored < kKinds) {
+        enableFor(stored, Moment::Opening);
+        showDetailsFor(stored);
+    }
+    for (std::size_t i = 0; i < options.size(); ++i)
+        options[i].ticked = m_settings.LireParam(kVyl, kOptionKeys[i]) == keys::kOui;
+}
+
+void CrmLinkChoice::ListeInterfaceInfo_Click(int position)
+{
+    if (position < 0 || position >= kKinds)
+        return;
+    selected = position;
+    editorVisible = false;
+    enableFor(position, Moment::Choice);
+    detailsVisible = false;
+    showDetailsFor(position);
+}
+
+void CrmLinkChoice::enableFor(qint32 kind, Moment moment)
+{
+    bool three = true; // IN, OUT and RING
+    bool internal = true;
+    switch (kind) {
+    case kNone:
+        three = internal = false;
+        break;
+    case kGoldMine:
+        three = internal = m_settings.LireClientIni(k::kSectionGoldmine, k::kOdbc) != keys::kOui;
+        break;
+    case kMaximizer:
+        internal = moment == Moment::Choice;
+        break;
+    case kUrl:
+    case kCommand:
+    case kUrlSecondForm:
+        internal = false;
+        break;
+    default:
+        break;
+    }
+    options[kCardIn].enabled = options[kCardOut].enabled = options[kCardRing].enabled = three;
+    options[kCardInternal].enabled = internal;
+}
+
+void CrmLinkChoice::showDetailsFor(qint32 kind)
+{
+    if (kind != kUrl && kind != kCommand && kind != kUrlSecondForm)
+        return;
+    detailsVisible = true;
+    detailsTag = QString::number(kind);
+}
+
+QString CrmLinkChoice::templateKey() const
+{
+    return detailsTag == QLatin1String("5") || detailsTag == QLatin1String("7") ? k::kAppliUrl : k::kAppliCmde;
+}
+
+void CrmLinkChoice::CdeDetails_Click()
+{
+    editorVisible = true;
+    CheckCodeClientForFiche = m_settings.LireParam(kVyl, k::kAppliCodeClient) == keys::kOui;
+    TxtdetailUrl = m_settings.LireParam(kVyl, templateKey()).trimmed();
+    if (!TxtdetailUrl.isEmpty())
+        return;
+    if (detailsTag == QLatin1String("5"))
+        TxtdetailUrl = m_texts.ReadString(718);
+    else if (detailsTag == QLatin1String("7"))
+        TxtdetailUrl = m_texts.ReadString(726);
+    else
+        TxtdetailUrl = m_texts.ReadString(719);
+}
+
+void CrmLinkChoice::CdeValiderUrl_Click()
+{
+    m_settings.EcrireParam(kVyl, templateKey(), TxtdetailUrl);
+    m_settings.EcrireParam(kVyl, k::kAppliCodeClient, ouiNon(CheckCodeClientForFiche));
+    editorVisible = false;
+}
+
+void CrmLinkChoice::applyAtOk()
+{
+    const qint32 kind = selected;
+    m_link.setAppliInformatique(kind);
+    m_settings.EcrireParam(kVyl, k::kAppliInformatique, QString::number(kind));
+    switch (kind) {
+    case kNone:
+        m_link.CloseContactsOutLook();
+        for (Option& o : options)
+            o.ticked = false;
+        break;
+    case kOutlook:
+        m_link.InitAppliInformatique();
+        break;
+    case kGoldMine:
+    case kServiceCenter:
+        m_link.InitAppliInformatique();
+        m_link.CloseContactsOutLook();
+        break;
+    default:
+        break;
+    }
+    for (std::size_t i = 0; i < options.size(); ++i)
+        m_settings.EcrireParam(kVyl, kOptionKeys[i], ouiNon(options[i].ticked));
+}
+
+} // namespace dalvora::foundation
