@@ -76,6 +76,11 @@ QString Logs::kitLogPath() const
     return m_appPath + QStringLiteral("/InfoKitVyl.log");
 }
 
+QString Logs::assetLogPath() const
+{
+    return m_appPath + QStringLiteral("/AssetManager_") + m_identity.nameBv() + QStringLiteral(".log");
+}
+
 qint64 Logs::TailleFichier(const QString& path)
 {
     QFile f(path);
@@ -123,6 +128,11 @@ void Logs::TraceFictif(const QString& text) const
 void Logs::TraceKit(const QString& text) const
 {
     append(m_kitFile, kitLogPath(), text, kKitCap, Restart::NextLine);
+}
+
+void Logs::TraceAssetManager(const QString& text) const
+{
+    append(m_assetFile, assetLogPath(), text, kAssetCap, Restart::Inline);
 }
 
 void Logs::EcrireErrLog(const QString& where, const QString& source, const QString& description,
