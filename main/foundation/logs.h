@@ -58,8 +58,9 @@ private:
     // by the entry; the others write a line "suppression" and then the entry on its own
     // line (kept rather than lost with the old file).
     enum class Restart { None, Inline, NextLine };
+    // blankAfter: an empty line follows the entry.
     void append(platform::AppendFile& file, const QString& path, const QString& text, qint64 cap,
-                Restart restart) const;
+                Restart restart, bool blankAfter = false) const;
 
     QString m_appPath;
     const AgentIdentity& m_identity;

@@ -129,6 +129,15 @@ TEST_F(LogsTest, RestartAtTheCaps)
     }
 }
 
+// The asset-management trace keeps the empty line that a text ended by CR LF leaves.
+TEST_F(LogsTest, TheAssetTraceLeavesAnEmptyLineAfterATextEndedByCrLf)
+{
+    logs.TraceAssetManager(QStringLiteral(" Result OpenBaseAssetCnx : 7\r\n"));
+    logs.TraceAssetManager(QStringLiteral("a\rb"));
+    EXPECT_EQ(readAll(logs.assetLogPath()),
+              kStamp + " Result OpenBaseAssetCnx : 7\r\n\r\n" + kStamp + "a\\x0Db\r\n");
+}
+
 TEST_F(LogsTest, TailleFichierAndTraceDebug)
 {
     EXPECT_EQ(foundation::Logs::TailleFichier(folder.filePath("missing.log")), 0);
