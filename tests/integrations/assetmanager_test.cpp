@@ -1,9 +1,9 @@
 // Helpdesk tickets in the asset-management application: its automation object faked in the
 // test or served on the private bus, its DDE server written in the test.
-#include "common/automation.h"
 #include "integrations/assetbus.h"
 #include "integrations/assetmanager.h"
 #include "tests/integrations/crmfixture.h"
+#include "tests/support/assetapplication.h"
 
 #include <QDBusConnection>
 #include <QDirIterator>
@@ -15,7 +15,7 @@ namespace {
 using integrations::ResultatAsset;
 
 // The application behind the automation object: what it was asked and what it answers.
-struct AssetApplication {
+struct AssetCalls {
     QStringList calls;
     qint32 handle = 7;
     qint32 userId = 5;
@@ -26,7 +26,7 @@ struct AssetApplication {
 
 class FakeAsset final : public integrations::ObjetAsset {
 public:
-    FakeAsset(AssetApplication& app, int n) : m_app(app), m_n(n) {}
+    FakeAsset(AssetCalls& app, int n) : m_app(app), m_n(n) {}
     ResultatAsset OpenBaseAssetCnx(const QString& c, const QString& u, const QString& p) override
     {
         m_app.calls << QStringLiteral("#%1 Open(%2,%3,%4)").arg(m_n).arg(c, u, p);
@@ -49,13 +49,13 @@ public:
     }
 
 private:
-    AssetApplication& m_app;
+    AssetCalls& m_app;
     int m_n;
 };
 
 class FakeFactory final : public integrations::FabriqueAsset {
 public:
-    explicit FakeFactory(AssetApplication& app) : m_app(app) {}
+    explicit FakeFactory(AssetCalls& app) : m_app(app) {}
     std::unique_ptr<integrations::ObjetAsset> creer(QString& erreur) override
     {
         if (!m_app.present) {
@@ -66,7 +66,7 @@ public:
     }
 
 private:
-    AssetApplication& m_app;
+    AssetCalls& m_app;
 };
 
 class AssetTickets : public CrmFixture {
@@ -92,7 +92,7 @@ public:
         return out;
     }
 
-    AssetApplication app;
+    AssetCalls app;
     FakeFactory factory{app};
     DdePartner partner{bus.address(), QStringLiteral("am"), QStringLiteral("tickets")};
     integrations::FicheAssetManager tickets{{lab, settings, logs, factory}};
@@ -185,7 +185,7 @@ TEST_F(AssetTickets, FailuresDropTheConnectionAndTheNextTicketOpensANewOne)
     for (const Case& c : {Case{"open refused", -3, 5, 9, " Erreur AmOpenConnection -3", false},
                           Case{"employee search", 7, -1, 9, " Erreur APIGetUserIdByIDNo: -1", true},
                           Case{"parent search", 7, 5, -2, " Erreur GetPersonParentId&: -2", true}}) {
-        app = AssetApplication{};
+        app = AssetCalls{};
         app.handle = c.handle;
         app.userId = c.user;
         app.parentId = c.parent;
@@ -197,7 +197,7 @@ TEST_F(AssetTickets, FailuresDropTheConnectionAndTheNextTicketOpensANewOne)
         EXPECT_EQ(app.calls.contains(QStringLiteral("#1 Close(7)")), c.closed) << c.name;
         EXPECT_TRUE(partner.log.isEmpty()) << c.name;
     }
-    app = AssetApplication{};
+    app = AssetCalls{};
     fiche(QStringLiteral("HARD/E1/"));
     EXPECT_EQ(app.created, 1);
     EXPECT_EQ(partner.log.size(), 5);
@@ -255,26 +255,6 @@ TEST_F(AssetTickets, ThePasswordNeverReachesAFileTheProgramWrote)
     EXPECT_GT(read, 0);
 }
 
-// The application's object on the bus.
-class AssetObject : public QObject {
-    Q_OBJECT
-public:
-    QStringList calls;
-public Q_SLOTS:
-    int OpenBaseAssetCnx(const QString& c, const QString& u, const QString&)
-    {
-        calls << QStringLiteral("Open(%1,%2)").arg(c, u);
-        return 12;
-    }
-    int GetUserID(int h, const QString& m)
-    {
-        calls << QStringLiteral("GetUserID(%1,%2)").arg(h).arg(m);
-        return 0;
-    }
-    int GetPartentID(int, int) { return 0; }
-    void CloseBaseAssetCnx(int h) { calls << QStringLiteral("Close(%1)").arg(h); }
-};
-
 TEST_F(AssetTickets, TheAutomationObjectIsReachedOnTheBus)
 {
     integrations::FabriqueAssetBus onBus{QDBusConnection::connectToBus(bus.address(), QStringLiteral("label")), 5000};
@@ -284,21 +264,15 @@ TEST_F(AssetTickets, TheAutomationObjectIsReachedOnTheBus)
     EXPECT_TRUE(traceLines().last().startsWith(QStringLiteral(" ***************  ERROR : ")));
     EXPECT_TRUE(partner.log.isEmpty());
 
-    AssetObject object;
-    QDBusConnection application = QDBusConnection::connectToBus(bus.address(), QStringLiteral("asset-application"));
-    ASSERT_TRUE(application.registerObject(QLatin1String(common::automation::kAssetPath),
-                                           QLatin1String(common::automation::kAssetInterface), &object,
-                                           QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(application.registerService(QLatin1String(common::automation::kAssetBusName)));
+    AssetApplication application{bus.address()};
+    ASSERT_TRUE(application.enService());
     data = QStringLiteral("HARD/E9/");
     busTickets.Fiche_AssetManager(data);
-    EXPECT_EQ(object.calls, (QStringList{QStringLiteral("Open(Base,admin)"), QStringLiteral("GetUserID(12,E9)")}));
+    EXPECT_EQ(application.calls,
+              (QStringList{QStringLiteral("Open(Base,admin,S3cr3t-pw)"), QStringLiteral("GetUserID(12,E9)")}));
     EXPECT_EQ(partner.log.size(), 3);
-    application.unregisterService(QLatin1String(common::automation::kAssetBusName));
-    QDBusConnection::disconnectFromBus(QStringLiteral("asset-application"));
 }
 
 } // namespace
 } // namespace dalvora::test
 
-#include "assetmanager_test.moc"

@@ -119,7 +119,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
              .start = n.core.station.state,
              .connection = n.core.link.linkAccess,
              .identification = n.session.identification},
-            {.database = &n.history.agentDatabase, .crm = nullptr})
+            {.database = &n.history.agentDatabase, .crm = &n.core.kit.crm})
 {
     n.core.link.profileView.setStateMessages(agentStates);
     QObject::connect(&agentStates, &link::AgentStateMessages::wrapUpTimeShown, &n.agentSession.statusBar,
