@@ -5,12 +5,15 @@
 #include "app/wiring/callwindows.h"
 #include "common/dde.h"
 #include "cti/tabcom.h"
+#include "integrations/windows/frminitgoldmine.h"
 #include "loggedinprogram.h"
 #include "platform/dde.h"
 #include "tests/support/assetapplication.h"
 #include "tests/support/ddepartner.h"
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QPushButton>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -141,6 +144,38 @@ TEST(ProgramAsset, TheConnectionOpensAtLogInAndTicketsOpenWhenACallRingsAndFromT
             tickets.reset();
             asset.reset();
         });
+    });
+}
+
+} // namespace
+
+namespace {
+
+integrations::FrmInitGoldmine* topicWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<integrations::FrmInitGoldmine*>(w); f && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+TEST(ProgramCrmDde, AGoldMineThatDoesNotAnswerAtLogInIsTriedAgainFromItsWindow)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "AppliInformatique=2\r\n");
+        ASSERT_TRUE(s.logIn());
+        ASSERT_TRUE(p.waitFor([&] { return topicWindow() != nullptr; })) << "GoldMine is not running";
+        p.gui([&] { topicWindow()->CdeEssai().click(); });
+        EXPECT_TRUE(p.read<bool>([&] { return topicWindow() != nullptr; })) << "still not running";
+
+        std::unique_ptr<test::DdePartner> goldmine;
+        p.gui([&] {
+            goldmine = std::make_unique<test::DdePartner>(harness.applicationBusAddress(), "GoldMine", "Data");
+            topicWindow()->CdeEssai().click();
+        });
+        EXPECT_TRUE(p.read<bool>([&] { return topicWindow() == nullptr; })) << "the link started: the window closed";
+        p.gui([&] { goldmine.reset(); });
     });
 }
 
