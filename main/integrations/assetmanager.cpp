@@ -44,9 +44,9 @@ bool FicheAssetManager::connexion(const QString& donnee, QString& erreur)
 {
     tracer(QStringLiteral(" --------------------------  Fiche_AssetManager : ") + donnee +
            QStringLiteral(" -----------------------------"));
-    const QString cnx = m_s.settings.LireParam(crmkeys::kAssetManager, crmkeys::kCnxAsset).trimmed();
-    const QString user = m_s.settings.LireParam(crmkeys::kAssetManager, crmkeys::kUserAsset).trimmed();
-    const QString pwd = m_s.settings.LireParam(crmkeys::kAssetManager, crmkeys::kPwdAsset).trimmed();
+    const QString cnx = m_s.settings.LireParam(crmkeys::kSectionAsset, crmkeys::kCnxAsset).trimmed();
+    const QString user = m_s.settings.LireParam(crmkeys::kSectionAsset, crmkeys::kUserAsset).trimmed();
+    const QString pwd = m_s.settings.LireParam(crmkeys::kSectionAsset, crmkeys::kPwdAsset).trimmed();
     tracer(QStringLiteral(" CnxAsset$ , UserAsset$ , PwdAsset$ ") + cnx + u'/' + user + QStringLiteral("/****/"));
     if (m_objet) {
         tracer(QStringLiteral("ReOpen Base OpenBaseAssetCnx : ") + QString::number(m_handle) + kCrLf);
@@ -152,7 +152,7 @@ bool FicheAssetManager::ticket(QString& donnee, QString& erreur)
 void FicheAssetManager::EnvoyerCommandeASSETManager(const QString& commande)
 {
     tracer(QStringLiteral(" EnvoyerCommandeASSETManager : ") + commande);
-    QString topic = m_s.settings.LireParam(crmkeys::kAssetManager, crmkeys::kCleAsset).trimmed();
+    QString topic = m_s.settings.LireParam(crmkeys::kSectionAsset, crmkeys::kCleAsset).trimmed();
     if (topic.isEmpty())
         topic = crmkeys::kTopicAsset;
     platform::DdeLink& lab = m_s.lab;

@@ -1,8 +1,13 @@
 #pragma once
 // Settings of the CRM and asset-management links: sections, keys and defaults.
+#include "cti/decodersettings.h"
+
 #include <QString>
 
 namespace dalvora::integrations::crmkeys {
+
+using cti::decoderkeys::kCleAsset;
+using cti::decoderkeys::kSectionAsset;
 
 // Per-user file.
 inline const QString kPerigrine = QStringLiteral("PERIGRINE");
@@ -11,8 +16,7 @@ inline const QString kEvt = QStringLiteral("Evt");
 inline const QString kTopicServiceCenter = QStringLiteral("ServiceCenter|Actions");
 inline const QString kEvtServiceCenter = QStringLiteral("ReceiveProblem");
 
-inline const QString kAssetManager = QStringLiteral("ASSET_MANAGER");
-inline const QString kCleAsset = QStringLiteral("CleAsset");
+// Section ASSET_MANAGER (cti::decoderkeys::kSectionAsset); CleAsset is the decoder's too.
 inline const QString kCnxAsset = QStringLiteral("CnxAsset");
 inline const QString kUserAsset = QStringLiteral("UserAsset");
 inline const QString kPwdAsset = QStringLiteral("PwdAsset");

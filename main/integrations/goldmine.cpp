@@ -106,13 +106,17 @@ QString ConversationGoldMine::RechercheGoldmine(const QString& phoneAppel, QStri
         }
         executer(gotoRecord(valeurDde(r)));
         const QString p2 = demande(QStringLiteral("Contact1->phone2")).trimmed();
-        if (p2 == phone) {
-            suffixe = QStringLiteral(" (2)");
-            tracer(QStringLiteral(" GoldMine Phone2 : ") + p2);
+        // The caller's number is the record's phone n: its account, in Contact1.
+        const auto trouve = [&](int n, const QString& telephone) {
+            suffixe = QStringLiteral(" (%1)").arg(n);
+            tracer(QStringLiteral(" GoldMine Phone%1 : ").arg(n) + telephone);
             a = demande(kCompte);
             tracer(kLibelleCompte + a);
             if (!a.isEmpty())
                 m_table = kContact1;
+        };
+        if (p2 == phone) {
+            trouve(2, p2);
         } else {
             demande(close(h1));
             executer(kFermerFenetre2);
@@ -127,12 +131,7 @@ QString ConversationGoldMine::RechercheGoldmine(const QString& phoneAppel, QStri
             executer(gotoRecord(valeurDde(r)));
             const QString p3 = demande(QStringLiteral("Contact1->phone3")).trimmed();
             if (p3 == phone) {
-                suffixe = QStringLiteral(" (3)");
-                tracer(QStringLiteral(" GoldMine Phone3 : ") + p3);
-                a = demande(kCompte);
-                tracer(kLibelleCompte + a);
-                if (!a.isEmpty())
-                    m_table = kContact1;
+                trouve(3, p3);
             } else {
                 h2 = demande(ouvrir(kContsupp));
                 demande(move(h2));
