@@ -18,6 +18,14 @@
 //     SendOCX(s event)     an application event; reply kErrorCantCallOut to refuse this one
 //                          event while staying registered, any other error drops the client
 //     Release()            no reply expected: the program has dropped this client's slot
+//
+// Objects of other applications that the program calls:
+//   AMCA.Asset   the asset-management application: bus name kAssetBusName, object kAssetPath,
+//                interface kAssetInterface (creating the object = the name has an owner)
+//     OpenBaseAssetCnx(s connection, s user, s password) -> i handle, negative on failure
+//     GetUserID(i handle, s employee number) -> i person id, negative on failure, 0 not found
+//     GetPartentID(i handle, i person id) -> i parent id, negative on failure
+//     CloseBaseAssetCnx(i handle)
 namespace dalvora::common::automation {
 
 inline constexpr char kBusName[] = "org.dalvora.VYLCTI";
@@ -29,5 +37,9 @@ inline constexpr char kAppliClientPath[] = "/AppliClientCls";
 inline constexpr char kAppliClientInterface[] = "org.dalvora.VYLCTI.AppliClientCls";
 inline constexpr char kCallbackInterface[] = "org.dalvora.VYLCTI.ClassVYL";
 inline constexpr char kErrorCantCallOut[] = "org.dalvora.VYLCTI.Error.CantCallOut";
+
+inline constexpr char kAssetBusName[] = "org.dalvora.AMCA";
+inline constexpr char kAssetPath[] = "/Asset";
+inline constexpr char kAssetInterface[] = "org.dalvora.AMCA.Asset";
 
 } // namespace dalvora::common::automation

@@ -1,6 +1,7 @@
 // Events per second through the CSTA decoder and the call table: a mixed stream of
 // alerting, established and cleared bodies, every window and outside subsystem replaced by
 // an observer that does nothing.
+#include "app/wiring/crmlinkaccess.h"
 #include "app/wiring/pendingpeers.h"
 #include "cti/callannouncements.h"
 #include "cti/communicationwindow.h"
@@ -122,7 +123,7 @@ void BM_AlertingEstablishedCleared(benchmark::State& state)
     NoApplications applications;
     NoJournal journal;
     NoFiltering filtering;
-    app::NoCrmLink crm;
+    app::CrmLinkAccess crm(f.logs);
     PlainDisplay display(calls);
     NoWindows windows;
     app::NoCallFeatures features;

@@ -28,6 +28,7 @@ struct Durations;
 } // namespace dalvora::foundation
 namespace dalvora::cti {
 class ActionButtons;
+class CrmLink;
 class CallLabels;
 class CommunicationWindow;
 class TabCom;
@@ -74,10 +75,11 @@ struct CustomerCardSources {
     const appinterface::TableClientsAppli& clients;
     const link::LinkFlags& flags;
     const link::LinkSession& session;
+    cti::CrmLink& crm;
 };
 
 // The customer card's outside reach: the clipboard, the application event, the customer's
-// own sheet; the CRM links and the asset manager are not built yet and trace their request.
+// own sheet, the asset manager; the CRM links are not built yet and trace their request.
 class CustomerCardAccess final : public calls::CustomerCardPorts {
 public:
     CustomerCardAccess(CustomerCardSources sources, foundation::CustomerSheet& sheet, const PendingOwners& pending)

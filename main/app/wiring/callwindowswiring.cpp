@@ -32,7 +32,7 @@ CallWindowsUnit::CallWindowsUnit(const Needs& n)
              n.calls.actionButtons, callRows, callCommands, formClavier, dialPadPanel, n.callTray.tray().menu(),
              n.calls.missedCalls},
             {n.core.kit.applications.events(), n.core.kit.applications.clients(), n.core.link.ctiLink.flags(),
-             n.core.link.session},
+             n.core.link.session, n.core.kit.crm},
             n.callTray),
       formAppelSortantCsta(parts.communication())
 {

@@ -121,7 +121,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
              .start = n.core.station.state,
              .connection = n.core.link.linkAccess,
              .identification = n.session.identification},
-            {.database = &n.history.agentDatabase, .crm = nullptr})
+            {.database = &n.history.agentDatabase, .crm = &n.core.kit.crm})
 {
     n.core.link.profileView.setStateMessages(agentStates);
     QObject::connect(&acceptance, &link::LoginAcceptance::supervisionTrayRequested, &n.supervision.tray,

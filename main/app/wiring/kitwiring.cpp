@@ -6,7 +6,8 @@
 namespace dalvora::app {
 
 EventsAndKitUnit::EventsAndKitUnit(const Needs& n)
-    : applications({.settings = n.station.settings,
+    : crm(n.station.logs),
+      applications({.settings = n.station.settings,
                     .logs = n.station.logs,
                     .texts = n.shared.texts,
                     .identity = n.station.identity},

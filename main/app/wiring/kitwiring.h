@@ -3,6 +3,7 @@
 // when the station is in demonstration mode: the frames to the server go to the link or to
 // the kit's simulator.
 #include "app/wiring/applicationinterface.h"
+#include "app/wiring/crmlinkaccess.h"
 #include "app/wiring/pendingpeers.h"
 #include "appinterface/kitdemo.h"
 #include "appinterface/windows/kitboitesaisie.h"
@@ -27,7 +28,7 @@ struct EventsAndKitUnit {
     ApplicationEventPorts& applicationPorts() { return applications.ports(); }
 
     calls::CallFailureWatch failureWatch;
-    NoCrmLink crm;
+    CrmLinkAccess crm;
     ApplicationEventsUnit applications;
     appinterface::KitBoiteSaisie kitBoiteSaisie;
     appinterface::KitDemo kitDemo;

@@ -39,7 +39,7 @@ SessionUnit::SessionUnit(const Needs& n)
                  {.windows = &sessionWindows,
                   .subscribers = &n.history.subscribers,
                   .database = &n.history.agentDatabase,
-                  .crm = nullptr,
+                  .crm = &n.core.kit.crm,
                   .application = &n.core.kit.applicationPorts()}),
       installationWindow(n.core.shared.texts),
       connectCommand({.settings = n.core.station.settings,
