@@ -189,8 +189,9 @@ TEST(ProgramTextStyle, TheCallerNoticeIsAskedThroughTheBusAndReused)
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p, {}, "AffAppel=Oui\r\n");
         ASSERT_TRUE(s.textLogIn());
-        s.server.sendFrame(0, "cnx_ok|");
+        // The list goes first: the answers to "cnx_ok" then show that it was taken.
         s.server.sendFrame(0, "zor_abonne|1|300|Martin|Anne|3001||");
+        s.server.sendFrame(0, "cnx_ok|");
         ASSERT_TRUE(s.server.waitForBytes(1, 5000));
         EXPECT_TRUE(p.waitFor([&] {
             return QString::fromLatin1(harness.folder().read(QStringLiteral("InfoVyl_101.log")))
