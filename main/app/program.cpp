@@ -19,6 +19,7 @@
 #include "app/wiring/databasewindowswiring.h"
 #include "app/wiring/decoderwiring.h"
 #include "app/wiring/dispatchwiring.h"
+#include "app/wiring/fictifwiring.h"
 #include "app/wiring/historywiring.h"
 #include "app/wiring/integrationswiring.h"
 #include "app/wiring/kitwiring.h"
@@ -68,6 +69,7 @@ int runProgram(const QString& line, ProgramHost& host)
     MainWindowUnit main({.core = core, .agent = agent, .calls = calls, .ports = ports.local});
     if (!main.mainWindow.load())
         return 0;
+    FictifLineUnit fictif({.core = core, .calls = calls, .mainWindow = main});
     // The windows take their captions from the dictionary that the load read.
     CallWindowsUnit callWindows(
         {.core = core, .history = history, .calls = calls, .voiceMail = voiceMail, .callTray = callTray,
@@ -83,7 +85,7 @@ int runProgram(const QString& line, ProgramHost& host)
     DispatchUnit dispatch({.core = core, .agent = agent, .history = history, .calls = calls, .queues = queues,
                            .voiceMail = voiceMail, .decoder = decoder, .supervision = supervision,
                            .colleagues = colleagues, .session = session, .agentSession = agentSession,
-                           .lineStatus = lineStatus.decoder});
+                           .lineStatus = lineStatus.decoder, .localLines = fictif.server});
     ParkUnit park({.core = core, .history = history, .calls = calls, .callWindows = callWindows,
                    .supervision = supervision, .dispatch = dispatch, .chat = chat.agents});
     ChatWindowsUnit chatWindows(

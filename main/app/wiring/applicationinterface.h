@@ -14,6 +14,7 @@
 #include "appinterface/identificationappel.h"
 #include "appinterface/passerelleweb.h"
 #include "appinterface/socketsappli.h"
+#include "appinterface/tabfictif.h"
 #include "appinterface/traceinterface.h"
 #include "appinterface/interfacetrace.h"
 #include "appinterface/liaisondde.h"
@@ -103,8 +104,8 @@ class ApplicationEventPorts final : public cti::ApplicationEvents,
                                     public link::AcdApplicationSide {
 public:
     ApplicationEventPorts(appinterface::EvenementsAppli& events, const ApplicationChannels& channels,
-                          const foundation::Logs& logs)
-        : m_events(events), m_channels(channels), m_logs(logs)
+                          const appinterface::TabFictif& fictif, const foundation::Logs& logs)
+        : m_events(events), m_channels(channels), m_fictif(fictif), m_logs(logs)
     {
     }
     void EnvoyerAppelTelephonique(const QString& appelant, const QString& appele) override;
@@ -116,8 +117,7 @@ public:
                         const QString& appele) override;
     void EnvoyerEvtScriptACD(const QString& data) override;
     void EnvoyerEvtCallACD(const QString& refCom, const QString& nomACD, const QString& tempsAttente) override;
-    // No local-line client exists before the line server does.
-    std::optional<QString> texteAppelFictif(qint32) const override { return std::nullopt; }
+    std::optional<QString> texteAppelFictif(qint32 refCom) const override { return m_fictif.texteAppel(refCom); }
     void EnvoyerRequestIdentification(qint32 refAppel, const QString& appelant, const QString& appele) override;
     // The CRM integrations will ask their application here.
     void CrmIdentification(qint32, const QString&, const QString&) override {}
@@ -129,6 +129,7 @@ public:
 private:
     appinterface::EvenementsAppli& m_events;
     const ApplicationChannels& m_channels;
+    const appinterface::TabFictif& m_fictif;
     const foundation::Logs& m_logs;
 };
 
@@ -149,8 +150,11 @@ public:
     appinterface::TraceInterface& trace() { return m_trace; }
     appinterface::EnregistrementDDE& dde() { return m_dde; }
     ApplicationChannels& channels() { return m_channels; }
+    // The simulated-line slots, which the line server fills.
+    appinterface::TabFictif& fictif() { return m_fictif; }
 
 private:
+    appinterface::TabFictif m_fictif;
     appinterface::TraceInterface m_trace;
     appinterface::TableClientsAppli m_clients;
     appinterface::EnregistrementDDE m_dde;
