@@ -129,8 +129,9 @@ TEST(ProgramTextStyle, TheCallsIdentificationRecordingAndChannelReachTheirOwners
         s.server.sendFrame(0, "channelSIP|SIP/200-01|78|");
         s.server.sendFrame(279, "4|2|4|");
         EXPECT_TRUE(p.waitFor([&] {
-            return QString::fromLatin1(harness.folder().read(QStringLiteral("InfoVyl_101.log")))
-                .contains(QStringLiteral(" Demande sans suite : poste fictif 2, reponse RESNOCC"));
+            // No client is on simulated line 2.
+            return QString::fromLatin1(harness.folder().read(QStringLiteral("InfoFictif_101.log")))
+                .contains(QStringLiteral(" ===> Send Commande perdue : instance : 2 Cmd : RESNOCC"));
         }));
         EXPECT_TRUE(p.waitFor([&] {
             const qint32 i = p.windows().calls.ChercherComParRefCom(4711);
