@@ -81,7 +81,8 @@ int runProgram(const QString& line, ProgramHost& host)
     CallFeatureSet callFeatures(CallFeatureSet::Needs{.core = core, .agent = agent, .calls = calls,
                                                       .callWindows = callWindows, .agentSession = agentSession});
     LineStatusUnit lineStatus({.core = core, .agent = agent, .session = session, .agentSession = agentSession,
-                               .callFeatures = callFeatures, .callTray = callTray});
+                               .callFeatures = callFeatures, .callTray = callTray,
+                               .dialPad = callWindows.dialPadPanel});
     DispatchUnit dispatch({.core = core, .agent = agent, .history = history, .calls = calls, .queues = queues,
                            .voiceMail = voiceMail, .decoder = decoder, .supervision = supervision,
                            .colleagues = colleagues, .session = session, .agentSession = agentSession,

@@ -23,27 +23,43 @@ namespace dalvora::app {
 
 namespace {
 const QString kImgCancelRenvoi = QStringLiteral("ImgCancelRenvoi");
+
+std::optional<calls::DialPadPanel::Fonction> boutonDuClavier(const QString& name)
+{
+    using Fonction = calls::DialPadPanel::Fonction;
+    static const std::pair<QString, Fonction> kBoutons[] = {{QStringLiteral("ImgDnd"), Fonction::NePasDeranger},
+                                                            {QStringLiteral("ImgNotDnd"), Fonction::Deranger},
+                                                            {QStringLiteral("ImgRenvoi2"), Fonction::Renvoi},
+                                                            {QStringLiteral("ImgRedirection"), Fonction::Filtrage}};
+    for (const auto& [nom, fonction] : kBoutons)
+        if (nom == name)
+            return fonction;
+    return std::nullopt;
+}
 } // namespace
 
 void DialPadLinePictures::setPictureVisible(const QString& name, bool visible)
 {
     if (name == kImgCancelRenvoi)
         m_commands.setAnnulationVisible(visible);
+    else if (const auto bouton = boutonDuClavier(name))
+        m_pad.setFonctionVisible(*bouton, visible);
     else
-        m_pending.request(QStringLiteral("image ") + name + QStringLiteral(" du clavier ")
-                          + (visible ? QStringLiteral("affichee") : QStringLiteral("masquee")));
+        m_logs.TraceInfo(QStringLiteral(" FormClavier : pas d'image ") + name);
 }
 
 void DialPadLinePictures::setPictureTip(const QString& name, const QString& tip)
 {
     if (name == kImgCancelRenvoi)
         m_commands.setAnnulationTexte(tip);
+    else if (const auto bouton = boutonDuClavier(name))
+        m_pad.setFonctionBulle(*bouton, tip);
     else
-        m_pending.request(QStringLiteral("info-bulle de l'image ") + name + QStringLiteral(" du clavier"));
+        m_logs.TraceInfo(QStringLiteral(" FormClavier : pas d'image ") + name);
 }
 
 LineStatusUnit::LineStatusUnit(const Needs& n)
-    : pending(n.core.station.logs), pictures(n.callFeatures.menuCommands(), pending), callIcon(n.callTray.tray()),
+    : pending(n.core.station.logs), pictures(n.callFeatures.menuCommands(), n.dialPad, n.core.station.logs), callIcon(n.callTray.tray()),
       windowSender(n.core.link.ctiLink),
       nortelBar(n.core.shared.texts, n.core.kit.serverSend, n.core.station.settings),
       decoder({.pabx = n.core.link.pabx,

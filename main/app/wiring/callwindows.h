@@ -110,7 +110,6 @@ struct CallWindowModels {
     calls::CallCommandDispatcher& commands;
     calls::FormClavier& pad;
     calls::DialPadPanel& panel;
-    const cti::MenuModel& callMenu; // AppelForm's menu
     calls::MissedCallSignal& missedCalls;
 };
 
@@ -137,7 +136,6 @@ public:
 
 private:
     void ouvrirClavier();
-    void suivreMenuAppel();
 
     calls::CommunicationFrame m_frame;
     calls::FormAppelSortantCsta m_window;
@@ -152,7 +150,6 @@ private:
     calls::CallTools m_tools;
     CallTrayUnit& m_trayUnit;
     calls::AppelForm m_appelForm;
-    const cti::MenuModel& m_callMenu;
     calls::DialPadPanel& m_panel;
     QMenu m_menuRenvoi; // the pad's forwarding popup
     std::unique_ptr<cti::MenuView> m_vueRenvoi;
