@@ -124,9 +124,6 @@ FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Te
     m_label3->setGeometry(px(QRect(4470, 1515, 1275, 255)));
     m_label3->setCursor(Qt::PointingHandCursor);
     m_label3->installEventFilter(this);
-    const QUrl lien = m_panel.lienWeb();
-    m_label3->setText(lien.host());
-    m_label3->setToolTip(lien.toString());
 
     connect(close, &QToolButton::clicked, this, &QWidget::hide);
     connect(coller, &QToolButton::clicked, &m_panel, [this] {
@@ -295,6 +292,15 @@ bool FormClavier::eventFilter(QObject* watched, QEvent* event)
                 m_panel.abregeClic(i);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FormClavier::showEvent(QShowEvent* event)
+{
+    // The agent's settings are read at log-in, after the pad was made.
+    const QUrl lien = m_panel.lienWeb();
+    m_label3->setText(lien.host());
+    m_label3->setToolTip(lien.toString());
+    QWidget::showEvent(event);
 }
 
 void FormClavier::hideEvent(QHideEvent* event)
