@@ -120,7 +120,8 @@ FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Te
 
     m_label3->setObjectName(QStringLiteral("Label3"));
     m_label3->setTextFormat(Qt::PlainText);
-    m_label3->setStyleSheet(QStringLiteral("color: #7fb2ff; text-decoration: underline;"));
+    m_label3->setStyleSheet(QStringLiteral("color: #7fb2ff; text-decoration: underline; font-size: 7pt;"));
+    m_label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_label3->setGeometry(px(QRect(4470, 1515, 1275, 255)));
     m_label3->setCursor(Qt::PointingHandCursor);
     m_label3->installEventFilter(this);
@@ -298,7 +299,8 @@ void FormClavier::showEvent(QShowEvent* event)
 {
     // The agent's settings are read at log-in, after the pad was made.
     const QUrl lien = m_panel.lienWeb();
-    m_label3->setText(lien.host());
+    // The host alone fits the link's place; the tooltip gives the whole address.
+    m_label3->setText(m_label3->fontMetrics().elidedText(lien.host(), Qt::ElideLeft, m_label3->width()));
     m_label3->setToolTip(lien.toString());
     QWidget::showEvent(event);
 }
