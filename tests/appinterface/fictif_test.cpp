@@ -7,6 +7,7 @@
 #include "session/agentprofile.h"
 #include "session/locallineresults.h"
 #include "tests/support/ctiframes.h"
+#include "tests/appinterface/loopbackclient.h"
 #include "tests/support/eventwait.h"
 #include "tests/support/fakectiserver.h"
 #include "tests/support/foundationfixture.h"
@@ -39,40 +40,7 @@ public:
     QStringList events;
 };
 
-// One line client, with everything it has read.
-struct LineClient {
-    QTcpSocket socket;
-    QByteArray received;
-
-    bool connectTo(quint16 port)
-    {
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        return runEventsUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000);
-    }
-    void write(const QByteArray& bytes)
-    {
-        socket.write(bytes);
-        socket.flush();
-    }
-    // True when the next bytes are exactly these; they are then consumed.
-    bool expect(const QByteArray& bytes)
-    {
-        const bool arrived = runEventsUntil(
-            [&] {
-                received += socket.readAll();
-                return received.size() >= bytes.size();
-            },
-            5000);
-        const bool same = arrived && received.startsWith(bytes);
-        if (same)
-            received.remove(0, bytes.size());
-        return same;
-    }
-    bool waitClosed()
-    {
-        return runEventsUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5000);
-    }
-};
+using LineClient = LoopbackClient;
 
 QByteArray frame280(const QString& payload) { return ctiFrameText(280, payload); }
 

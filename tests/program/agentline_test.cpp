@@ -240,11 +240,7 @@ TEST(ProgramNortelDemo, AnApplicationsNortelCommandsAreAnsweredOnTheBarAsThePbxW
 
         QTcpSocket commands;
         QTcpSocket events;
-        const auto [commandPort, eventPort] = p.read<std::pair<quint16, quint16>>([&] {
-            foundation::LocalListeners& listeners = p.windows().listeners;
-            return std::pair(listeners.WinsockInformatiqueReceive().serverPort(),
-                             listeners.WinsockInformatiqueSend().serverPort());
-        });
+        const auto [commandPort, eventPort] = test::applicationPorts(p);
         commands.connectToHost(QHostAddress::LocalHost, commandPort);
         ASSERT_TRUE(commands.waitForConnected(5000));
         events.connectToHost(QHostAddress::LocalHost, eventPort);

@@ -116,11 +116,7 @@ TEST(ProgramSecrets, TheCodeGivenThroughEveryDoorIsInNoFileTheProgramWrote)
             ASSERT_TRUE(logsInWith(s.server, kCodeGateway));
 
             // The local sockets, the same way.
-            const auto [commandPort, eventPort] = p.read<std::pair<quint16, quint16>>([&] {
-                foundation::LocalListeners& listeners = p.windows().listeners;
-                return std::pair(listeners.WinsockInformatiqueReceive().serverPort(),
-                                 listeners.WinsockInformatiqueSend().serverPort());
-            });
+            const auto [commandPort, eventPort] = test::applicationPorts(p);
             QTcpSocket commands;
             QTcpSocket events;
             commands.connectToHost(QHostAddress::LocalHost, commandPort);
