@@ -34,6 +34,9 @@ TEST(ProgramSimulatedLine, ADialLineIsPlacedAndFollowedToItsEnd)
         ASSERT_TRUE(s.logIn());
         // PortTCP (2505 in the field) is a free one here.
         const quint16 port = p.read<quint16>([&] { return p.windows().listeners.WinsockFictif().serverPort(); });
+        // Only programs of this machine can place calls from the agent's extension.
+        EXPECT_EQ(p.read<QHostAddress>([&] { return p.windows().listeners.WinsockFictif().serverAddress(); }),
+                  QHostAddress(QHostAddress::LocalHost));
         QTcpSocket line;
         line.connectToHost(QHostAddress::LocalHost, port);
         ASSERT_TRUE(line.waitForConnected(5000));
