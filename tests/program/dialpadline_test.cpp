@@ -4,7 +4,10 @@
 #include "demoprogram.h"
 #include "loggedinprogram.h"
 
+#include "app/wiring/calltraywiring.h"
+#include "calls/calltray.h"
 #include "calls/windows/formclavier.h"
+#include "cti/menumodel.h"
 #include "foundation/texts.h"
 
 #include <QDesktopServices>
@@ -84,6 +87,29 @@ TEST(ProgramDialPadLine, TheWebLinkShowsTheConfiguredPage)
         EXPECT_TRUE(p.waitFor([&] { return catcher.opened == QStringList{"https://intranet.example/aide"}; }))
             << qPrintable(catcher.opened.join(u' '));
         p.gui([&] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProgramDialPadLine, TheKitsNortelOptionTakesTheFilteringAway)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::DemoProgram d(harness, p);
+        ASSERT_TRUE(d.start());
+        calls::FormClavier& pad = p.windows().formClavier;
+        const cti::MenuModel& menu = p.windows().callTray.tray().menu();
+        // Filtering offered, as a profile with redirection gives it.
+        p.gui([&] { pad.panel().setFonctionVisible(calls::DialPadPanel::Fonction::Filtrage, true); });
+        ASSERT_TRUE(p.read<bool>([&] { return shownButtons(pad).contains(QLatin1String("ImgRedirection")); }));
+        d.click(d.kitChild(QStringLiteral("PabxNortel")));
+        EXPECT_TRUE(p.waitFor([&] { return !shownButtons(pad).contains(QLatin1String("ImgRedirection")); }));
+        EXPECT_FALSE(p.read<bool>([&] { return menu.entry(calls::menuappel::kMnuFiltrage).visible; }));
+        EXPECT_FALSE(p.read<bool>([&] { return menu.entry(calls::menuappel::kMnuRedirection).visible; }));
+        EXPECT_TRUE(p.read<bool>([&] { return menu.entry(calls::menuappel::kMnuConfigAppel).visible; }));
     });
 }
 

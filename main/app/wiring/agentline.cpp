@@ -13,7 +13,10 @@
 #include "agent/statusbar.h"
 #include "agent/traycallback.h"
 #include "app/wiring/pendingowners.h"
+#include "appinterface/kitdemo.h"
+#include "appinterface/kitform.h"
 #include "appinterface/traceinterface.h"
+#include "cti/menumodel.h"
 #include "features/callmenucommands.h"
 #include "session/acdgroups.h"
 #include "session/acdsession.h"
@@ -84,6 +87,14 @@ LineStatusUnit::LineStatusUnit(const Needs& n)
     n.core.kit.applications.trace().setReponsesNortel(&n.core.kit.applicationEvents(), &nortelBar);
     QObject::connect(&n.agentSession.trayCallback, &agent::TrayCallback::nortelBarToggleRequested, &nortelBar,
                      &agent::NortelStatusBar::basculer);
+    // The kit's Nortel option takes away the filtering that the Nortel model does not offer.
+    QObject::connect(&n.core.kit.kitDemo.form(), &appinterface::KitForm::nortelChoisi, &nortelBar,
+                     [this, &menu = n.agent.callMenu] {
+                         pictures.setPictureVisible(QStringLiteral("ImgRedirection"), false);
+                         menu.setVisible(calls::menuappel::kMnuFiltrage, false);
+                         menu.setVisible(calls::menuappel::kMnuRedirection, false);
+                         menu.setVisible(calls::menuappel::kMnuConfigAppel, true);
+                     });
 }
 
 AgentNoticeUnit::AgentNoticeUnit(const Needs& n)
