@@ -12,7 +12,6 @@
 #include "app/wiring/stationwiring.h"
 #include "agent/statusbar.h"
 #include "agent/traycallback.h"
-#include "app/wiring/pendingowners.h"
 #include "appinterface/kitdemo.h"
 #include "appinterface/kitform.h"
 #include "appinterface/traceinterface.h"
@@ -62,7 +61,8 @@ void DialPadLinePictures::setPictureTip(const QString& name, const QString& tip)
 }
 
 LineStatusUnit::LineStatusUnit(const Needs& n)
-    : pending(n.core.station.logs), pictures(n.callFeatures.menuCommands(), n.dialPad, n.core.station.logs), callIcon(n.callTray.tray()),
+    : pictures(n.callFeatures.menuCommands(), n.dialPad, n.core.station.logs),
+      callIcon(n.callTray.tray()),
       windowSender(n.core.link.ctiLink),
       nortelBar(n.core.shared.texts, n.core.kit.serverSend, n.core.station.settings),
       decoder({.pabx = n.core.link.pabx,

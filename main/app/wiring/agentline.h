@@ -14,7 +14,6 @@
 #include "calls/dialpadpanel.h"
 #include "cti/linestatusdecoder.h"
 
-#include "app/wiring/pendingowners.h"
 #include "app/wiring/programcore.h"
 #include "session/windowsender.h"
 
@@ -71,7 +70,6 @@ struct LineStatusUnit {
     };
     explicit LineStatusUnit(const Needs& needs);
 
-    const PendingOwners pending;
     DialPadLinePictures pictures;
     CallTrayIcon callIcon;
     link::CtiLinkWindowSender windowSender;

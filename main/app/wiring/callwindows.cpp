@@ -1,11 +1,11 @@
 #include "app/wiring/callwindows.h"
-#include "foundation/logs.h"
 
 #include "cti/decoderports.h"
 
 #include "agent/traycallback.h"
 #include "appinterface/clientsappli.h"
 #include "appinterface/evenementsappli.h"
+#include "foundation/logs.h"
 #include "calls/callcommands.h"
 #include "calls/callcontext.h"
 #include "calls/callrows.h"
@@ -118,10 +118,12 @@ CallWindowsParts::CallWindowsParts(CallWindowServices s, CallWindowModels m, Cus
         }
     });
     m_panel.setFonctionVisible(Fonction::Parcage, s.context.Flag_FctPark());
-    QObject::connect(&m_panel, &calls::DialPadPanel::lienWebRequested, &m_panel, [this, &logs = s.logs](const QUrl& url) {
-        if (!m_launcher.openUrl(url))
-            logs.LogErreur(QStringLiteral("FormClavier Label3"), QStringLiteral("Ouverture impossible : ") + url.toString());
-    });
+    QObject::connect(&m_panel, &calls::DialPadPanel::lienWebRequested, &m_panel,
+                     [this, &logs = s.logs](const QUrl& url) {
+                         if (!m_launcher.openUrl(url))
+                             logs.LogErreur(QStringLiteral("FormClavier Label3"),
+                                            QStringLiteral("Ouverture impossible : ") + url.toString());
+                     });
 }
 
 void CallWindowsParts::wireRequests(const Requests& r)
