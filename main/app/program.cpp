@@ -95,7 +95,8 @@ int runProgram(const QString& line, ProgramHost& host)
     callWindows.parts.wireRequests({.tray = agentSession.trayCallback,
                                     .acceptance = dispatch.acceptance,
                                     .notices = dispatch.notices,
-                                    .features = callFeatures.menuCommands()});
+                                    .features = callFeatures.menuCommands(),
+                                    .keywords = dispatch.serverMessages.connection});
     DatabaseWindowsUnit databaseWindows({.core = core, .history = history, .calls = calls, .callWindows = callWindows,
                                          .decoder = decoder, .dispatch = dispatch});
     callTray.bindDatabaseWindows(databaseWindows.windows);

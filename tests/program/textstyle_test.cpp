@@ -2,6 +2,10 @@
 // ways, and the session's keywords reach their owners.
 #include "loggedinprogram.h"
 
+#include "app/wiring/calltraywiring.h"
+#include "calls/calltray.h"
+#include "calls/windows/formclavier.h"
+#include "cti/menumodel.h"
 #include "agent/connectfrm.h"
 #include "agent/windows/frmclosesocket.h"
 #include "foundation/texts.h"
@@ -14,6 +18,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QLabel>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +263,29 @@ TEST(ProgramTextStyle, TheSessionKeywordsReachTheirOwners)
         EXPECT_TRUE(p.waitFor([&] { return recording(4712) == 92; }));
         EXPECT_EQ(p.read<qint32>([&] { return recording(4711); }), 91);
         EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+    });
+}
+
+TEST(ProgramTextStyle, TheProfilesDirectorySwitchHidesAndShowsTheDirectoryOnThePadAndInTheMenu)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(textLogIn(s));
+        s.server.sendFrame(0, "cnx_ok|");
+        ASSERT_TRUE(s.server.expect(cnxOkRequests(), 5000)) << qPrintable(s.server.lastError());
+        const calls::FormClavier& pad = p.windows().formClavier;
+        const cti::MenuModel& menu = p.windows().callTray.tray().menu();
+        // On the main thread, as waitFor runs its condition.
+        const auto shown = [&] {
+            return std::pair(!pad.bouton(QStringLiteral("ImgAnnuaire"))->isHidden(),
+                             menu.entry(calls::menuappel::kMnuRepertoire).visible);
+        };
+        ASSERT_TRUE(p.read<bool>([&] { return shown() == std::pair(true, true); }));
+        s.server.sendFrame(0, "config_vyl|fct_hide_annuaire|T|");
+        EXPECT_TRUE(p.waitFor([&] { return shown() == std::pair(false, false); }));
+        s.server.sendFrame(0, "config_vyl|fct_hide_annuaire|F|");
+        EXPECT_TRUE(p.waitFor([&] { return shown() == std::pair(true, true); }));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "appinterface/clientsappli.h"
 #include "appinterface/evenementsappli.h"
 #include "foundation/logs.h"
+#include "session/connectionkeywords.h"
 #include "calls/callcommands.h"
 #include "calls/callcontext.h"
 #include "calls/callrows.h"
@@ -140,6 +141,8 @@ void CallWindowsParts::wireRequests(const Requests& r)
         default: break;
         }
     });
+    QObject::connect(&r.keywords, &link::ConnectionKeywords::directoryVisible, &m_panel,
+                     [this](bool visible) { m_panel.setFonctionVisible(Fonction::Annuaire, visible); });
     QObject::connect(&f, &features::CallMenuCommands::annulationChanged, &m_panel, [this, &f] {
         m_panel.setFonctionVisible(Fonction::AnnulerRenvoi, f.annulationVisible());
         m_panel.setFonctionBulle(Fonction::AnnulerRenvoi, f.annulationTexte());

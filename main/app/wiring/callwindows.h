@@ -41,6 +41,7 @@ class TableClientsAppli;
 namespace dalvora::agent { class TrayCallback; }
 namespace dalvora::features { class CallMenuCommands; }
 namespace dalvora::link {
+class ConnectionKeywords;
 class LoginAcceptance;
 class ServerNotices;
 class LinkFlags;
@@ -131,6 +132,7 @@ public:
         link::LoginAcceptance& acceptance; // CopyCodeClient follows the customer flag
         link::ServerNotices& notices;
         features::CallMenuCommands& features; // forwarding, presets, do-not-disturb
+        link::ConnectionKeywords& keywords;   // the profile's directory switch
     };
     void wireRequests(const Requests& requests);
 

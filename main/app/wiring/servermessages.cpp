@@ -73,10 +73,7 @@ ServerMessageUnit::ServerMessageUnit(const Inputs& in)
                      [this] { pending.request(QStringLiteral("fenetre du softphone Zoiper")); });
     cti::MenuModel& menu = in.callMenu;
     QObject::connect(&connection, &link::ConnectionKeywords::directoryVisible, &connection,
-                     [this, shown, &menu](bool visible) {
-                         menu.setVisible(QStringLiteral("MnuRépertoire"), visible);
-                         pending.request(QStringLiteral("image ImgAnnuaire du clavier ") + shown(visible));
-                     });
+                     [&menu](bool visible) { menu.setVisible(QStringLiteral("MnuRépertoire"), visible); });
 }
 
 bool ServerMessageUnit::offer(QDBusConnection& bus, const foundation::Logs& logs)
