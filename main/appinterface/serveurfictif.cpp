@@ -19,6 +19,8 @@ namespace {
 const QString kDial = QStringLiteral("DIAL");
 const QString kResnko = QStringLiteral("RESNKO");
 const QString kResnok = QStringLiteral("RESNOK");
+// WSAEWOULDBLOCK, which the trace has always told apart beside a reset.
+constexpr int kWouldBlock = 10035;
 
 // The Winsock number of a connection's error, as the trace has always shown it.
 int numeroErreur(QAbstractSocket::SocketError e)
@@ -86,7 +88,7 @@ void ServeurFictif::connexion()
         connect(socket, &QTcpSocket::errorOccurred, this, [this, i, socket](QAbstractSocket::SocketError e) {
             if (e == QAbstractSocket::RemoteHostClosedError)
                 return;
-            erreur(i, QString::number(numeroErreur(e)) + QStringLiteral(" ==> ") + socket->errorString());
+            erreur(i, numeroErreur(e), socket->errorString());
         });
         const QString adresse = socket->peerAddress().toString();
         m_s.logs.TraceFictif(adresse);
@@ -178,10 +180,14 @@ void ServeurFictif::fermeture(int i)
     m_s.serveur.EnvoyerData(common::opcode::OPWS_Fictif, QStringLiteral("3|") + m_s.identite.nameBv() + u'|');
 }
 
-void ServeurFictif::erreur(int i, const QString& description)
+void ServeurFictif::erreur(int i, int numero, const QString& description)
 {
     m_s.logs.TraceFictif(QStringLiteral(" ***** Winsock_Error : Index ") + QString::number(i));
-    m_s.logs.TraceFictif(QStringLiteral(" Winsock_Error : ") + description + QStringLiteral(" SourceErr WinsockFictif"));
+    m_s.logs.TraceFictif(QStringLiteral(" Winsock_Error : ") + QString::number(numero) + QStringLiteral(" ==> ")
+                         + description + QStringLiteral(" SourceErr WinsockFictif"));
+    if (numero == link::WinsockError::kAborted || numero == kWouldBlock)
+        m_s.logs.TraceFictif(QStringLiteral(" WinsockFictif_Error : ") + QString::number(numero)
+                             + QStringLiteral("\r\n Index : ") + QString::number(i) + QStringLiteral("\r\n"));
     fermeture(i);
 }
 

@@ -61,7 +61,7 @@ private:
     void lecture(int i);
     void AnalyseCommandeFictif(int i, const QString& ligne);
     void fermeture(int i);
-    void erreur(int i, const QString& description);
+    void erreur(int i, int numero, const QString& description);
     void erreurEcoute();
     void abandonner(int i, const QString& raison);
 
