@@ -68,7 +68,6 @@ ServerMessageUnit::ServerMessageUnit(const Inputs& in)
     for (link::KeywordFamily* family : in.families)
         dispatcher.add(*family);
 
-    const auto shown = [](bool visible) { return visible ? QStringLiteral("affiche") : QStringLiteral("masque"); };
     QObject::connect(&connection, &link::ConnectionKeywords::softphoneRequested, &connection,
                      [this] { pending.request(QStringLiteral("fenetre du softphone Zoiper")); });
     cti::MenuModel& menu = in.callMenu;
