@@ -1,5 +1,6 @@
 #include "appinterface/serveurfictif.h"
 
+#include "appinterface/lignesfictif.h"
 #include "calls/numberformat.h"
 #include "common/opcodes.h"
 #include "foundation/agentidentity.h"
@@ -16,7 +17,6 @@ namespace dalvora::appinterface {
 
 namespace {
 
-const QString kDial = QStringLiteral("DIAL");
 const QString kResnko = QStringLiteral("RESNKO");
 const QString kResnok = QStringLiteral("RESNOK");
 // WSAEWOULDBLOCK, which the trace has always told apart beside a reset.
@@ -49,16 +49,6 @@ ServeurFictif::~ServeurFictif()
     for (QTcpSocket* socket : m_sockets)
         if (socket)
             socket->disconnect(this);
-}
-
-QString ServeurFictif::ExtraireChampSep(QString& texte, QChar separateur)
-{
-    const qsizetype at = texte.indexOf(separateur);
-    if (at < 0)
-        return {};
-    const QString champ = texte.left(at);
-    texte.remove(0, at + 1);
-    return champ;
 }
 
 void ServeurFictif::connexion()
@@ -112,19 +102,16 @@ void ServeurFictif::lecture(int i)
         FictifRecord& slot = m_table[i];
         slot.Tampon += lu;
         m_s.logs.TraceFictif(QStringLiteral(" <== Reception Buffer = ")
-                             + platform::fromCp1252(QByteArrayView(lu).first(std::min(lu.size(), kLigneMax))));
-        qsizetype cr = 0;
-        while ((cr = slot.Tampon.indexOf('\r')) >= 0) {
-            const QString ligne = platform::fromCp1252(QByteArrayView(slot.Tampon).first(cr));
-            // CR LF ends a line; a CR alone keeps the character after it.
-            const qsizetype fin = cr + 1 < slot.Tampon.size() && slot.Tampon.at(cr + 1) == '\n' ? cr + 2 : cr + 1;
-            slot.Tampon.remove(0, fin);
+                             + platform::fromCp1252(QByteArrayView(lu).first(std::min(lu.size(), kLigneFictifMax))));
+        QString ligne;
+        DecoupeLigne d;
+        while ((d = prendreLigneFictif(slot.Tampon, ligne)) == DecoupeLigne::Complete) {
             AnalyseCommandeFictif(i, ligne);
             if (!m_table[i].Occupe || m_sockets[std::size_t(i)] != socket)
                 return;
         }
-        if (slot.Tampon.size() > kLigneMax) {
-            abandonner(i, QStringLiteral("ligne sans fin de plus de %1 octets").arg(kLigneMax));
+        if (d == DecoupeLigne::TropLongue) {
+            abandonner(i, QStringLiteral("ligne sans fin de plus de %1 octets").arg(kLigneFictifMax));
             return;
         }
     }
@@ -133,8 +120,8 @@ void ServeurFictif::lecture(int i)
 void ServeurFictif::AnalyseCommandeFictif(int i, const QString& ligne)
 {
     FictifRecord& slot = m_table[i];
-    QString reste = ligne;
-    if (ExtraireChampSep(reste, u':') != kDial) {
+    const CommandeFictif commande = analyserLigneFictif(ligne);
+    if (commande.genre != CommandeFictif::Genre::Dial) {
         m_s.logs.TraceFictif(QStringLiteral(" Réception message inconnu  : ") + ligne);
         RepondreFictif(qint16(i), kResnko);
         return;
@@ -145,19 +132,16 @@ void ServeurFictif::AnalyseCommandeFictif(int i, const QString& ligne)
         RepondreFictif(qint16(i), kResnko);
         return;
     }
-    const QString numero = ExtraireChampSep(reste, u',');
-    const QString texte = ExtraireChampSep(reste, u',');
-    ExtraireChampSep(reste, u',');
     // A number without its closing comma would dial nothing at all.
-    if (numero.trimmed().isEmpty()) {
+    if (commande.numero.trimmed().isEmpty()) {
         m_s.logs.TraceFictif(QStringLiteral(" Réception Commande DIAL  sans numero "));
         RepondreFictif(qint16(i), kResnko);
         return;
     }
     // A "|" of the client's number would add fields to the server's message.
-    const QString compose = m_s.numerotation.FormaterNumero(numero).remove(u'|');
-    slot.NumeroAppele = numero;
-    slot.TexteAppel = texte;
+    const QString compose = m_s.numerotation.FormaterNumero(commande.numero).remove(u'|');
+    slot.NumeroAppele = commande.numero;
+    slot.TexteAppel = commande.texte;
     const QString demande = QStringLiteral("2|") + m_s.identite.nameBv() + u'|' + m_s.profil.Tel + u'|'
                             + QString::number(i) + u'|' + compose + u'|';
     m_s.logs.TraceFictif(QStringLiteral(" Send command DIAL : ") + demande);

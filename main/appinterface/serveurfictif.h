@@ -28,9 +28,6 @@ namespace dalvora::appinterface {
 class ServeurFictif final : public QObject, public link::LocalLineSlots {
     Q_OBJECT
 public:
-    // A line holds a number and a display text: what waits longer without its CR is no client
-    // of this server.
-    static constexpr qsizetype kLigneMax = 1024;
     // Reply words a client may leave unread before it is dropped.
     static constexpr qint64 kAttenteMax = 16 * 1024;
 
@@ -46,10 +43,6 @@ public:
     // clients at once.
     ServeurFictif(TabFictif& table, Services services, QTcpServer& ecoute, int nbTcp, QObject* parent = nullptr);
     ~ServeurFictif() override;
-
-    // ExtraireChampSep: the text before the first separator, removed with it from texte; an
-    // empty text, texte unchanged, when the separator is absent.
-    static QString ExtraireChampSep(QString& texte, QChar separateur);
 
     std::optional<QString> attacherAppel(qint16 slot, qint32 refCom) override;
     void RepondreFictif(qint16 slot, const QString& word) override;

@@ -1,6 +1,7 @@
 // The simulated-line server: scripted line clients on loopback, the requests it makes of a
 // fake CTI server and the server's answers handed back through the 279 handler, exact bytes
 // both ways.
+#include "appinterface/lignesfictif.h"
 #include "appinterface/serveurfictif.h"
 #include "calls/numberformat.h"
 #include "session/acdpeers.h"
@@ -258,15 +259,68 @@ TEST_F(FictifTest, AReplyForASlotWithoutClientIsLost)
     EXPECT_TRUE(cti.expectSilence(100));
 }
 
+TEST(FictifLineCutting, LinesEndAtTheirCarriageReturnAndAnOverlongRestIsRefused)
+{
+    using appinterface::DecoupeLigne;
+    QByteArray tampon = "DIAL:1,a,,\r\nXY\rZ\r\n\r\nDIAL:2";
+    QString ligne;
+    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, ligne), DecoupeLigne::Complete);
+    EXPECT_EQ(ligne, QStringLiteral("DIAL:1,a,,"));
+    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, ligne), DecoupeLigne::Complete);
+    EXPECT_EQ(ligne, QStringLiteral("XY"));
+    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, ligne), DecoupeLigne::Complete);
+    EXPECT_EQ(ligne, QStringLiteral("Z")) << "a CR alone keeps the next line whole";
+    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, ligne), DecoupeLigne::Complete);
+    EXPECT_EQ(ligne, QString());
+    EXPECT_EQ(appinterface::prendreLigneFictif(tampon, ligne), DecoupeLigne::Incomplete);
+    EXPECT_EQ(tampon, "DIAL:2");
+    // The text is Windows-1252.
+    tampon = "DIAL:1,Andr\xe9,,\r";
+    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, ligne), DecoupeLigne::Complete);
+    EXPECT_EQ(ligne, QStringLiteral("DIAL:1,Andr\u00e9,,"));
+    EXPECT_TRUE(tampon.isEmpty());
+
+    tampon = QByteArray(appinterface::kLigneFictifMax, 'z');
+    EXPECT_EQ(appinterface::prendreLigneFictif(tampon, ligne), DecoupeLigne::Incomplete);
+    tampon += 'z';
+    EXPECT_EQ(appinterface::prendreLigneFictif(tampon, ligne), DecoupeLigne::TropLongue);
+}
+
+TEST(FictifLineReading, ADialGivesItsNumberAndTextAndAnythingElseIsUnknown)
+{
+    using Genre = appinterface::CommandeFictif::Genre;
+    const struct {
+        const char* ligne;
+        Genre genre;
+        const char* numero;
+        const char* texte;
+    } cases[] = {{"DIAL:0612345678,Client Dupont,,", Genre::Dial, "0612345678", "Client Dupont"},
+                 {"DIAL:0612345678,Client Dupont,x,", Genre::Dial, "0612345678", "Client Dupont"},
+                 {"DIAL:0612345678,Client Dupont", Genre::Dial, "0612345678", ""},
+                 {"DIAL:0612345678", Genre::Dial, "", ""},
+                 {"DIAL:", Genre::Dial, "", ""},
+                 {"DIAL:a:b,c,", Genre::Dial, "a:b", "c"},
+                 {"dial:1,a,,", Genre::Inconnue, "", ""},
+                 {" DIAL:1,a,,", Genre::Inconnue, "", ""},
+                 {"DIAL", Genre::Inconnue, "", ""},
+                 {"", Genre::Inconnue, "", ""}};
+    for (const auto& c : cases) {
+        const appinterface::CommandeFictif r = appinterface::analyserLigneFictif(QString::fromLatin1(c.ligne));
+        EXPECT_EQ(r.genre, c.genre) << c.ligne;
+        EXPECT_EQ(r.numero, QLatin1String(c.numero)) << c.ligne;
+        EXPECT_EQ(r.texte, QLatin1String(c.texte)) << c.ligne;
+    }
+}
+
 TEST(FictifFields, ExtraireChampSepTakesTheTextBeforeTheSeparatorOnly)
 {
     QString t = QStringLiteral("DIAL:1,2");
-    EXPECT_EQ(appinterface::ServeurFictif::ExtraireChampSep(t, u':'), QStringLiteral("DIAL"));
+    EXPECT_EQ(appinterface::ExtraireChampSep(t, u':'), QStringLiteral("DIAL"));
     EXPECT_EQ(t, QStringLiteral("1,2"));
-    EXPECT_EQ(appinterface::ServeurFictif::ExtraireChampSep(t, u':'), QString());
+    EXPECT_EQ(appinterface::ExtraireChampSep(t, u':'), QString());
     EXPECT_EQ(t, QStringLiteral("1,2"));
-    EXPECT_EQ(appinterface::ServeurFictif::ExtraireChampSep(t, u','), QStringLiteral("1"));
-    EXPECT_EQ(appinterface::ServeurFictif::ExtraireChampSep(t, u','), QString());
+    EXPECT_EQ(appinterface::ExtraireChampSep(t, u','), QStringLiteral("1"));
+    EXPECT_EQ(appinterface::ExtraireChampSep(t, u','), QString());
     EXPECT_EQ(t, QStringLiteral("2"));
 }
 
