@@ -4,13 +4,19 @@
 
 namespace dalvora::appinterface {
 
-DecoupeLigne prendreLigneFictif(QByteArray& tampon, QString& ligne)
+DecoupeLigne prendreLigneFictif(QByteArray& tampon, bool& apresCr, QString& ligne)
 {
+    if (apresCr && !tampon.isEmpty()) {
+        if (tampon.front() == '\n')
+            tampon.remove(0, 1);
+        apresCr = false;
+    }
     const qsizetype cr = tampon.indexOf('\r');
     if (cr < 0)
         return tampon.size() > kLigneFictifMax ? DecoupeLigne::TropLongue : DecoupeLigne::Incomplete;
     ligne = platform::fromCp1252(QByteArrayView(tampon).first(cr));
-    const qsizetype fin = cr + 1 < tampon.size() && tampon.at(cr + 1) == '\n' ? cr + 2 : cr + 1;
+    apresCr = cr + 1 == tampon.size();
+    const qsizetype fin = !apresCr && tampon.at(cr + 1) == '\n' ? cr + 2 : cr + 1;
     tampon.remove(0, fin);
     return DecoupeLigne::Complete;
 }

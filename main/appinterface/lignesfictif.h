@@ -13,9 +13,10 @@ enum class DecoupeLigne { Complete, Incomplete, TropLongue };
 inline constexpr qsizetype kLigneFictifMax = 1024;
 
 // Takes the first line off tampon: the bytes before its CR, the CR and an LF right after it
-// (a CR alone keeps the next line whole). TropLongue: more than kLigneFictifMax bytes wait
-// without a CR.
-DecoupeLigne prendreLigneFictif(QByteArray& tampon, QString& ligne);
+// (a CR alone keeps the next line whole). apresCr carries, from one call to the next, a CR
+// that ended tampon: the LF of its CR LF may come with the next bytes. TropLongue: more
+// than kLigneFictifMax bytes wait without a CR.
+DecoupeLigne prendreLigneFictif(QByteArray& tampon, bool& apresCr, QString& ligne);
 
 // ExtraireChampSep: the text before the first separator, removed with it from texte; an
 // empty text, texte unchanged, when the separator is absent.

@@ -105,7 +105,7 @@ void ServeurFictif::lecture(int i)
                              + platform::fromCp1252(QByteArrayView(lu).first(std::min(lu.size(), kLigneFictifMax))));
         QString ligne;
         DecoupeLigne d;
-        while ((d = prendreLigneFictif(slot.Tampon, ligne)) == DecoupeLigne::Complete) {
+        while ((d = prendreLigneFictif(slot.Tampon, slot.ApresCr, ligne)) == DecoupeLigne::Complete) {
             AnalyseCommandeFictif(i, ligne);
             if (!m_table[i].Occupe || m_sockets[std::size_t(i)] != socket)
                 return;

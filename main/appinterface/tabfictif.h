@@ -14,6 +14,7 @@ struct FictifRecord {
     QString NumeroAppele; // the number of the slot's DIAL request as written; empty: none yet
     bool Charge = false;  // the slot's connection element was created once
     QByteArray Tampon;    // received bytes not yet cut into lines
+    bool ApresCr = false; // Tampon's last line ended on the last byte received, a CR
     QString TexteAppel;   // display text of the DIAL request
     qint32 RefCom = 0;    // reference of the placed call; 0: none
 };

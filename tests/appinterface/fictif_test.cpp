@@ -200,6 +200,15 @@ TEST_F(FictifTest, ALineSplitAcrossWritesIsHandledOnce)
     EXPECT_EQ(table[1].TexteAppel, QStringLiteral("Client Dupont"));
 }
 
+TEST_F(FictifTest, ACarriageReturnAndItsLineFeedInTwoArrivalsEndOneLine)
+{
+    auto client = connect(1);
+    client->write("HELLO\r");
+    EXPECT_TRUE(client->expect("RESNKO\r"));
+    client->write("\nDIAL:123,A,,\r\n");
+    EXPECT_TRUE(cti.expect(frame280(QStringLiteral("2|1234|3105|1|123|")), 5000)) << qPrintable(cti.lastError());
+}
+
 TEST_F(FictifTest, WithFiveClientsAllowedTheFifthIsRefusedAndTheOthersGoOn)
 {
     std::vector<std::unique_ptr<LineClient>> clients;
@@ -263,27 +272,37 @@ TEST(FictifLineCutting, LinesEndAtTheirCarriageReturnAndAnOverlongRestIsRefused)
 {
     using appinterface::DecoupeLigne;
     QByteArray tampon = "DIAL:1,a,,\r\nXY\rZ\r\n\r\nDIAL:2";
+    bool apresCr = false;
     QString ligne;
-    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, ligne), DecoupeLigne::Complete);
+    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Complete);
     EXPECT_EQ(ligne, QStringLiteral("DIAL:1,a,,"));
-    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, ligne), DecoupeLigne::Complete);
+    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Complete);
     EXPECT_EQ(ligne, QStringLiteral("XY"));
-    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, ligne), DecoupeLigne::Complete);
+    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Complete);
     EXPECT_EQ(ligne, QStringLiteral("Z")) << "a CR alone keeps the next line whole";
-    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, ligne), DecoupeLigne::Complete);
+    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Complete);
     EXPECT_EQ(ligne, QString());
-    EXPECT_EQ(appinterface::prendreLigneFictif(tampon, ligne), DecoupeLigne::Incomplete);
+    EXPECT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Incomplete);
     EXPECT_EQ(tampon, "DIAL:2");
     // The text is Windows-1252.
     tampon = "DIAL:1,Andr\xe9,,\r";
-    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, ligne), DecoupeLigne::Complete);
+    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Complete);
     EXPECT_EQ(ligne, QStringLiteral("DIAL:1,Andr\u00e9,,"));
     EXPECT_TRUE(tampon.isEmpty());
 
+    // A CR LF split between two arrivals is one end of line.
+    tampon = "DIAL:3,b,,\r";
+    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Complete);
+    EXPECT_EQ(ligne, QStringLiteral("DIAL:3,b,,"));
+    tampon += "\nDIAL:4,c,,\r\n";
+    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Complete);
+    EXPECT_EQ(ligne, QStringLiteral("DIAL:4,c,,"));
+    EXPECT_FALSE(apresCr);
+
     tampon = QByteArray(appinterface::kLigneFictifMax, 'z');
-    EXPECT_EQ(appinterface::prendreLigneFictif(tampon, ligne), DecoupeLigne::Incomplete);
+    EXPECT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Incomplete);
     tampon += 'z';
-    EXPECT_EQ(appinterface::prendreLigneFictif(tampon, ligne), DecoupeLigne::TropLongue);
+    EXPECT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::TropLongue);
 }
 
 TEST(FictifLineReading, ADialGivesItsNumberAndTextAndAnythingElseIsUnknown)
