@@ -32,6 +32,19 @@ QByteArray cnxOkRequests()
     return test::ctiFrame(9991, "ask_config_vyl|101|") + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|");
 }
 
+// The text log-in, accepted with a plain cnx_ok, and the program's requests that follow.
+bool textLogInAccepted(test::LoggedInProgram& s)
+{
+    if (!s.textLogIn())
+        return false;
+    s.server.sendFrame(0, "cnx_ok|");
+    if (!s.server.expect(cnxOkRequests(), 5000)) {
+        ADD_FAILURE() << qPrintable(s.server.lastError());
+        return false;
+    }
+    return true;
+}
+
 TEST(ProgramTextStyle, CnxOkLogsInAsksTheConfigurationAndTheInboxThenACallRings)
 {
     test::ProgramHarness harness;
@@ -238,9 +251,7 @@ TEST(ProgramTextStyle, TheSessionKeywordsReachTheirOwners)
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(s.textLogIn());
-        s.server.sendFrame(0, "cnx_ok|");
-        ASSERT_TRUE(s.server.expect(cnxOkRequests(), 5000)) << qPrintable(s.server.lastError());
+        ASSERT_TRUE(textLogInAccepted(s));
         s.server.sendFrame(0, "liste_acd|3|Ventes|");
         s.server.sendFrame(0, "csta|T|");
         EXPECT_TRUE(s.server.expect("0601000000", 5000)) << qPrintable(s.server.lastError());
@@ -271,9 +282,7 @@ TEST(ProgramTextStyle, TheProfilesDirectorySwitchHidesAndShowsTheDirectoryOnTheP
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(textLogIn(s));
-        s.server.sendFrame(0, "cnx_ok|");
-        ASSERT_TRUE(s.server.expect(cnxOkRequests(), 5000)) << qPrintable(s.server.lastError());
+        ASSERT_TRUE(textLogInAccepted(s));
         const calls::FormClavier& pad = p.windows().formClavier;
         const cti::MenuModel& menu = p.windows().callTray.tray().menu();
         // On the main thread, as waitFor runs its condition.
