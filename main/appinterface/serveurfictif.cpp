@@ -196,6 +196,12 @@ std::optional<QString> ServeurFictif::attacherAppel(qint16 slot, qint32 refCom)
 {
     if (!TabFictif::existe(slot))
         return std::nullopt;
+    // The client that asked has left: a later client of the slot must not hear of this call.
+    if (!m_table[slot].Occupe) {
+        m_s.logs.TraceFictif(QStringLiteral(" ===> Appel perdu : instance : ") + QString::number(slot)
+                             + QStringLiteral(" RefCom : ") + QString::number(refCom));
+        return std::nullopt;
+    }
     m_table[slot].RefCom = refCom;
     return m_table[slot].TexteAppel;
 }

@@ -262,6 +262,10 @@ TEST_F(FictifTest, AReplyForASlotWithoutClientIsLost)
     serveur.RepondreFictif(3, QStringLiteral("RESNOCC"));
     serveur.RepondreFictif(11, QStringLiteral("RESNOCC"));
     answer(QStringLiteral("4|0|10|77|"));
+    // The call of a client that has left is not kept for the slot's next client.
+    answer(QStringLiteral("4|3|10|78|"));
+    EXPECT_FALSE(table.texteAppel(78).has_value());
+    EXPECT_TRUE(traced(QStringLiteral(" ===> Appel perdu : instance : 3 RefCom : 78")));
     EXPECT_TRUE(traced(QStringLiteral(" ===> Send Commande perdue : instance : 3 Cmd : RESNOCC")));
     EXPECT_TRUE(traced(QStringLiteral(" ===> Send Commande perdue : instance : 11 Cmd : RESNOCC")));
     EXPECT_TRUE(decoder.events.isEmpty());
