@@ -1,11 +1,13 @@
 // The agent's code given through every door of the running program (its start parameters,
-// the web-services gateway, the local sockets and the automation class on the bus, commands
-// split in the middle of the code) reaches the server, and no file the program wrote holds
-// it: traces, interface and socket traces, logs, settings, databases, the per-user key.
+// the web-services gateway, the local sockets, the automation class and the DDE topic on the
+// bus, commands split in the middle of the code) reaches the server, and no file the program
+// wrote holds it: traces, interface and socket traces, logs, settings, databases, the
+// per-user key.
 #include "loggedinprogram.h"
 #include "socketclient.h"
 
 #include "common/automation.h"
+#include "common/dde.h"
 #include "foundation/locallisteners.h"
 #include "tests/support/stationlogin.h"
 
@@ -31,6 +33,7 @@ const QByteArray kCodeStart = "Zq7319";
 const QByteArray kCodeGateway = "Wx4826";
 const QByteArray kCodeSockets = "Sk5173";
 const QByteArray kCodeBus = "Dv6284";
+const QByteArray kCodeDde = "Qm9182";
 
 // A command frame of the local sockets and the gateway: type, 3-digit length, payload.
 QByteArray commandFrame(const QByteArray& payload)
@@ -141,12 +144,21 @@ TEST(ProgramSecrets, TheCodeGivenThroughEveryDoorIsInNoFileTheProgramWrote)
             call << QString::fromLatin1("26|303|" + kCodeBus + "|304|LIGNE7|");
             bus.asyncCall(call, 30000);
             ASSERT_TRUE(logsInWith(s.server, kCodeBus));
+
+            // The program's DDE topic, on the same bus.
+            QDBusMessage execute = QDBusMessage::createMethodCall(
+                QLatin1String(common::dde::kServicePrefix) + QLatin1String(common::dde::kSourceApplication),
+                QLatin1Char('/') + QLatin1String(common::dde::kSourceTopic), QLatin1String(common::dde::kTopicInterface),
+                QStringLiteral("Execute"));
+            execute << QString::fromLatin1("30|303|" + kCodeDde + "|304|");
+            bus.asyncCall(execute, 30000);
+            ASSERT_TRUE(logsInWith(s.server, kCodeDde));
             EXPECT_TRUE(p.close());
             QDBusConnection::disconnectFromBus(QStringLiteral("secrets"));
         },
         QStringLiteral("303 304 ") + QString::fromLatin1(kCodeStart) + QStringLiteral(" start"));
 
-    const std::vector<QByteArray> codes{kCodeStart, kCodeGateway, kCodeSockets, kCodeBus};
+    const std::vector<QByteArray> codes{kCodeStart, kCodeGateway, kCodeSockets, kCodeBus, kCodeDde};
     const QStringList found = filesHolding(harness.folder().path(), codes) + filesHolding(QDir::homePath(), codes);
     EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(u'\n'));
     // The traces were on: the commands were written to them, masked.
