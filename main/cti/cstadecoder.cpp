@@ -1,5 +1,6 @@
 #include "cstadecoder.h"
 
+#include "common/callreferences.h"
 #include "common/fields.h"
 #include "cti/communicationwindow.h"
 #include "cti/decodersettings.h"
@@ -18,8 +19,8 @@ const QString kConmTrf = QStringLiteral("ConmTrf");
 const QString kComEnCours = QStringLiteral("ComEnCours");
 const QString kFileAttente = QStringLiteral("A-");
 const QString kDonneesVyl = QStringLiteral(u"VYL\u00B0");
-constexpr double kRefFicheRappel = 100000;
-constexpr double kRefFicheWebCall = 100001;
+constexpr double kRefFicheRappel = common::callref::kFicheRappel;
+constexpr double kRefFicheWebCall = common::callref::kFicheWebCall;
 
 } // namespace
 
