@@ -141,10 +141,10 @@ FormFicheRappelCallLost::FormFicheRappelCallLost(LostCallCard& logic, QWidget* p
     m_comment->setReadOnly(true);
     m_comment->setAcceptRichText(false);
     placer(m_comment, kColonne, 2040, 5500, 1500);
-    m_copy = bouton(this, "CdeCopy", QStringLiteral("\u2398"), QString());
+    m_copy = bouton(this, "CdeCopy", QStringLiteral("\u2750"), QString());
     m_annuler = bouton(this, "CdeAnnuler", QStringLiteral("\u2716"), QString());
     m_ok = bouton(this, "CdeOk", QStringLiteral("\u260E"), QString());
-    m_relance = bouton(this, "CdeRelance", QStringLiteral("\u23F0"), QString());
+    m_relance = bouton(this, "CdeRelance", QStringLiteral("\u21BB"), QString());
     m_relanceOk = bouton(this, "CdeRelanceOk", QStringLiteral("\u2714"), QString());
     m_date = new QDateEdit(this);
     m_date->setObjectName(QStringLiteral("DateNewCallLostTxt"));
@@ -275,7 +275,7 @@ FormFicheWebCALL::FormFicheWebCALL(WebCallCard& logic, const foundation::Texts& 
     m_comment->setAcceptRichText(false);
     placer(m_comment, 120, 1200, 6800, 1050);
     m_presentation = etiquette(this, "Lab_Présentation", 120, 2400, 4000);
-    m_copy = bouton(this, "CdeCopy", QStringLiteral("\u2398"), texts.ReadString(221));
+    m_copy = bouton(this, "CdeCopy", QStringLiteral("\u2750"), texts.ReadString(221));
     m_ok = bouton(this, "CdeOk", QStringLiteral("\u260E"), texts.ReadString(550));
     m_quitter = bouton(this, "cde_quitter", QStringLiteral("\u2716"), texts.ReadString(1401));
     placer(m_copy, 5700, 2550, kBouton, kBouton);
