@@ -70,11 +70,11 @@ TEST(ProgramSessionMessages, AQualificationRequestShowsThePickerForTheCallInComm
         // The session start's own answer (600) comes first.
         EXPECT_TRUE(s.server.expect("0600000000" "0611000002" "6|", 5000)) << qPrintable(s.server.lastError());
         const features::QualificationPicker& picker = p.windows().callCards.pickers.acd();
-        ASSERT_TRUE(p.waitFor([&] { return p.windows().callCards.formQualification.isVisible(); }));
-        ASSERT_EQ(picker.rows().size(), 1u);
-        EXPECT_EQ(picker.rows()[0].label, QStringLiteral("Vente"));
-        EXPECT_EQ(picker.RefcomStr(), QStringLiteral("4711"));
-        EXPECT_EQ(picker.CorrespondantTel(), QStringLiteral("0102030405"));
+        EXPECT_TRUE(p.waitFor([&] {
+            return p.windows().callCards.formQualification.isVisible() && picker.rows().size() == 1
+                   && picker.rows()[0].label == QStringLiteral("Vente") && picker.RefcomStr() == QStringLiteral("4711")
+                   && picker.CorrespondantTel() == QStringLiteral("0102030405");
+        }));
     });
 }
 

@@ -158,6 +158,7 @@ CallCardsUnit::CallCardsUnit(const Needs& n)
       formFicheRappel(lostCall),
       formFicheWebCall(webCall, n.core.shared.texts)
 {
+    n.core.link.profileView.setQualifications(qualifications);
     n.decoder.features.setCards({.pickers = pickers,
                                  .lostCall = lostCall,
                                  .webCall = webCall,

@@ -1,0 +1,154 @@
+// The qualification pickers and the call cards in the running program: the server's card
+// messages open them, the agent's clicks answer the server, byte for byte.
+#include "loggedinprogram.h"
+
+#include "app/wiring/cardswiring.h"
+#include "cti/tabcom.h"
+#include "tests/support/ctiframes.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+namespace {
+
+const QByteArray kRinging = "2001|09|4711|0102030405|2001|2001||||||||||";
+const QByteArray kEstablished = "2001|06|4711|0102030405||";
+
+// The dialler's preview is accepted, the call comes through, the agent reschedules it: the
+// server receives 612 then 614, and the call-back file gets its line.
+TEST(ProgramCallCards, ACampaignPreviewIsAcceptedAndRescheduled)
+{
+    test::ProgramHarness harness;
+    const QString file = harness.folder().filePath(QStringLiteral("relance.txt"));
+    harness.folder().write(QStringLiteral("file/Client.ini"), "[CLIENT]\r\nFileAutoRelance=" + file.toLocal8Bit() + "\r\n");
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        app::CallCardsUnit& cards = p.windows().callCards;
+        s.server.sendFrame(515, "0|Camp1|Preview|id4|0601020304|id6|id7|");
+        ASSERT_TRUE(p.waitFor([&] { return cards.formFicheAutoAcd.isVisible(); }));
+        p.post([&] { cards.formFicheAutoAcd.CdeAccepterAppel()->click(); });
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(612, "id7|Camp1|id4|id6|"), 5000)) << qPrintable(s.server.lastError());
+        s.server.sendFrame(9999, kRinging);
+        s.server.sendFrame(9999, kEstablished);
+        ASSERT_TRUE(p.waitFor([&] { return cards.formFicheAutoAcd.CdeRelanceAppel()->isEnabled(); }));
+        p.post([&] { cards.formFicheAutoAcd.CdeRelanceAppel()->click(); });
+        ASSERT_TRUE(p.waitFor([&] { return cards.formRelanceAutoAcd.isVisible(); }));
+        p.post([&] { cards.formRelanceAutoAcd.CdeOk()->click(); });
+        const QString jour = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        EXPECT_TRUE(s.server.expect(test::ctiFrameText(614, QStringLiteral("id7|Camp1|id4|id6|") + jour
+                                                               + QStringLiteral("|17:00|19:00|")),
+                                    5000))
+            << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] { return !cards.formRelanceAutoAcd.isVisible(); }));
+        EXPECT_EQ(harness.folder().read(QStringLiteral("relance.txt")),
+                  (QStringLiteral("Camp1;0601020304;") + jour + QStringLiteral(";17:00;19:00;\r\n")).toLatin1());
+    });
+}
+
+// The server takes the lost-call card in the agent's name, then withdraws it.
+TEST(ProgramCallCards, ALostCallCardIsTakenByTheServerAndWithdrawn)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        app::CallCardsUnit& cards = p.windows().callCards;
+        s.server.sendFrame(517, "x|ID9|SVI2|0601020304|Ventes|T|30|01/01/2026 09:05:00|y||data|");
+        ASSERT_TRUE(p.waitFor([&] { return cards.formFicheRappel.isVisible(); }));
+        EXPECT_EQ(p.read<QString>([&] { return cards.formFicheRappel.NumTelCallLostTxt()->text(); }),
+                  QStringLiteral("06 01 02 03 04 "));
+        s.server.sendFrame(519);
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(617, "101|ID9|00601020304|SVI2|"), 5000))
+            << qPrintable(s.server.lastError());
+        s.server.sendFrame(518);
+        EXPECT_TRUE(p.waitFor([&] { return !cards.formFicheRappel.isVisible(); }));
+    });
+}
+
+// A caller's name found later by the server's identification reaches the open card.
+TEST(ProgramCallCards, TheLostCallersNameComesWithTheCallEvent)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        app::CallCardsUnit& cards = p.windows().callCards;
+        s.server.sendFrame(517, "x|ID9|SVI2|0601020304|Ventes|T|30|01/01/2026 09:05:00|y||data|");
+        ASSERT_TRUE(p.waitFor([&] { return cards.lostCall.isOpen() && cards.lostCall.Flag_RappelEnCours(); }));
+        s.server.sendFrame(9999, "2001|19|100000|Dupont|");
+        EXPECT_TRUE(p.waitFor([&] {
+            return cards.lostCall.NameLab() == QStringLiteral("Dupont") && cards.lostCall.nameVisible()
+                   && !cards.lostCall.Flag_RappelEnCours();
+        }));
+    });
+}
+
+TEST(ProgramCallCards, AWebCallBackIsTaken)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        app::CallCardsUnit& cards = p.windows().callCards;
+        s.server.sendFrame(529, "55|W1|Service|0601020304|01/01/2026 10:00:00|30|Rappel|data|");
+        ASSERT_TRUE(p.waitFor([&] { return cards.formFicheWebCall.isVisible(); }));
+        p.post([&] { cards.formFicheWebCall.CdeOk()->click(); });
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(623, "55|101|00601020304|data|"), 5000))
+            << qPrintable(s.server.lastError());
+        s.server.sendFrame(530);
+        EXPECT_TRUE(p.waitFor([&] { return !cards.formFicheWebCall.isVisible(); }));
+    });
+}
+
+// An incoming call established with incoming codes on the server opens the incoming picker;
+// the agent's pick goes back with the call's reference.
+TEST(ProgramCallCards, AnEstablishedIncomingCallIsQualified)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        app::CallCardsUnit& cards = p.windows().callCards;
+        s.server.sendFrame(537, "4|Info|");
+        s.server.sendFrame(537, "5|Vente|");
+        s.server.sendFrame(9999, kRinging);
+        s.server.sendFrame(9999, kEstablished);
+        ASSERT_TRUE(p.waitFor([&] {
+            const qint32 i = p.windows().calls.ChercherComParRefCom(4711);
+            return cards.formQualificationIn.isVisible() && i != 0 && p.windows().calls[i].FenetreQualif;
+        }));
+        EXPECT_EQ(p.read<int>([&] { return cards.formQualificationIn.SpreadQualif()->rowCount(); }), 2);
+        p.post([&] {
+            cards.pickers.entrant().selectionner(2);
+            cards.formQualificationIn.Cde_Ok()->click();
+        });
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(628, "101|5|4711|"), 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] {
+            const qint32 i = p.windows().calls.ChercherComParRefCom(4711);
+            return !cards.formQualificationIn.isVisible() && i != 0 && !p.windows().calls[i].FenetreQualif;
+        }));
+    });
+}
+
+TEST(ProgramCallCards, TheDiallerNoticeIsShown)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(527, "3|");
+        EXPECT_TRUE(p.waitFor([&] {
+            return p.windows().callCards.formInfo.isVisible()
+                   && !p.windows().callCards.notice.InfoCommentaire().isEmpty();
+        }));
+    });
+}
+
+} // namespace
