@@ -109,7 +109,8 @@ int runProgram(const QString& line, ProgramHost& host)
                          .questions = core.station.userQuestions()},
                         {.statusBar = agentSession.statusBar, .communication = calls.frmCommunication,
                          .communicationView = callWindows.formAppelSortantCsta, .dialPad = callWindows.formClavier,
-                         .supervision = supervision.windows, .database = databaseWindows.windows});
+                         .supervision = supervision.windows, .database = databaseWindows.windows,
+                         .qualification = cards.pickers});
     ConfigurationOwner configuration(
         {.settings = station.settings, .logs = station.logs, .texts = shared.texts,
          .questions = station.userQuestions(), .identity = station.identity, .durations = shared.durations,

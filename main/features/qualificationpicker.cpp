@@ -321,10 +321,10 @@ std::shared_ptr<cti::QualificationWindow> QualificationPickers::ouvrirPourAppel(
 
 void QualificationPickers::masquerAcd() { m_acd.masquer(); }
 
-void QualificationPickers::replacerAcd()
+void QualificationPickers::centrerAcd()
 {
     if (m_acd.isLoaded())
-        m_acd.deplacer(QPoint(0, 0));
+        m_acd.deplacer(QPoint(m_acd.ecran().width() / 2, m_acd.ecran().height() / 2));
 }
 
 } // namespace dalvora::features

@@ -119,6 +119,7 @@ public:
     bool isLoaded() const { return m_loaded; }
     bool isVisible() const { return m_visible; }
     const QRect& geometrie() const { return m_geometry; }
+    const QSize& ecran() const { return m_screen; }
 
     // The reference a call record keeps to this picker: unloading it closes the picker only
     // while the picker still serves that record.
@@ -170,9 +171,9 @@ public:
                                                               const QString& name, qint32 index);
     // Opcode 506: the ACD picker hidden when it exists.
     void masquerAcd();
-    // The reset of saved window positions: the ACD picker, when loaded, moved to the screen's
-    // top-left corner so that its next load centres it.
-    void replacerAcd();
+    // The reset of saved window positions: the ACD picker, when loaded, moved to the centre
+    // of the screen.
+    void centrerAcd();
 
 private:
     QualificationPicker m_acd;
