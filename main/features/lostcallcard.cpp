@@ -91,6 +91,26 @@ QString CallerLookup::identifier(qint32 reference, const QString& numero)
     return texte;
 }
 
+void CallerLookup::copier(const QString& numero, const QString& associees)
+{
+    lookups.copierPressePapiers(numero);
+    if (!associees.isEmpty())
+        events.EnvoyerViewDataAvancee(numero, QString(), associees);
+    else
+        events.EnvoyerViewDataCTI(QString(), numero, QString());
+}
+
+QDateTime lireDateServeur(const QString& text)
+{
+    QDateTime t;
+    for (const QString& format : {kFormatServeur, QStringLiteral("dd/MM/yyyy hh:mm"), kFormatAppli}) {
+        t = QDateTime::fromString(text.trimmed(), format);
+        if (t.isValid())
+            break;
+    }
+    return t;
+}
+
 LostCallCard::LostCallCard(Services services, QObject* parent) : QObject(parent), m_s(services)
 {
     m_timer.setInterval(m_s.durations.cardCountdownTick);
@@ -197,12 +217,7 @@ QString LostCallCard::texteDate(const QDateTime& appel, const QDate& today, cons
 
 void LostCallCard::setProperty_DateCall(const QString& value)
 {
-    QDateTime appel;
-    for (const QString& format : {kFormatServeur, QStringLiteral("dd/MM/yyyy hh:mm"), kFormatAppli}) {
-        appel = QDateTime::fromString(value.trimmed(), format);
-        if (appel.isValid())
-            break;
-    }
+    const QDateTime appel = lireDateServeur(value);
     m_date = appel.isValid() ? texteDate(appel, m_s.clock.now().date(), m_s.texts) : QString();
     Q_EMIT changed();
 }
@@ -330,13 +345,6 @@ void LostCallCard::CdeRelanceOk_Click()
     fermer();
 }
 
-void LostCallCard::CdeCopy_Click()
-{
-    m_s.lookups.copierPressePapiers(m_numero);
-    if (!m_associees.isEmpty())
-        m_s.events.EnvoyerViewDataAvancee(m_numero, QString(), m_associees);
-    else
-        m_s.events.EnvoyerViewDataCTI(QString(), m_numero, QString());
-}
+void LostCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copier(m_numero, m_associees); }
 
 } // namespace dalvora::features

@@ -44,7 +44,14 @@ struct CallerLookup {
     // Record 0 cleared and given the number and reference; its Texte from the contact source;
     // event 3 and the CRM told. Returns the contact source's name.
     QString identifier(qint32 reference, const QString& numero);
+    // The copy button: the number on the clipboard, and event 30 with the associated data,
+    // or event 12 when there is none.
+    void copier(const QString& numero, const QString& associees);
 };
+
+// A date and time as the server writes them ("dd/mm/yyyy hh:mm:ss", or without seconds);
+// invalid when it is neither.
+QDateTime lireDateServeur(const QString& text);
 
 class LostCallCard : public QObject {
     Q_OBJECT

@@ -85,13 +85,7 @@ void WebCallCard::setProperty_Numtel(const QString& value)
 
 void WebCallCard::setProperty_DateCall(const QString& value)
 {
-    QDateTime t;
-    for (const QString& format : {QStringLiteral("dd/MM/yyyy hh:mm:ss"), QStringLiteral("dd/MM/yyyy hh:mm"),
-                                  QStringLiteral("yyyy-MM-dd hh:mm:ss")}) {
-        t = QDateTime::fromString(value.trimmed(), format);
-        if (t.isValid())
-            break;
-    }
+    const QDateTime t = lireDateServeur(value);
     m_date = t.isValid() ? QLocale().toString(t.date(), QStringLiteral("dddd dd MMM yyyy")) + QStringLiteral("  ")
                                + t.time().toString(QStringLiteral("hh:mm:ss"))
                          : QString();
@@ -156,13 +150,6 @@ void WebCallCard::CdeOk_Click()
 
 void WebCallCard::cde_quitter_Click() { fermer(); }
 
-void WebCallCard::CdeCopy_Click()
-{
-    m_s.lookups.copierPressePapiers(m_numero);
-    if (!m_associees.isEmpty())
-        m_s.events.EnvoyerViewDataAvancee(m_numero, QString(), m_associees);
-    else
-        m_s.events.EnvoyerViewDataCTI(QString(), m_numero, QString());
-}
+void WebCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copier(m_numero, m_associees); }
 
 } // namespace dalvora::features
