@@ -152,3 +152,45 @@ TEST(ProgramCallCards, TheDiallerNoticeIsShown)
 }
 
 } // namespace
+
+namespace {
+
+// An acceptance that carries no profile tells the agent so in the same notice window.
+TEST(ProgramCallCards, AnAcceptanceWithoutAProfileShowsTheNotice)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn(" "));
+        EXPECT_TRUE(p.waitFor([&] {
+            return p.windows().callCards.formInfo.isVisible()
+                   && p.windows().callCards.notice.InfoCommentaire().count(QStringLiteral("\r\n")) == 2;
+        }));
+    });
+}
+
+// Messages cut short by the server open their cards with empty fields; nothing goes out but
+// what the cards send on their own.
+TEST(ProgramCallCards, CardMessagesWithMissingFieldsOpenTheirCardsEmpty)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        app::CallCardsUnit& cards = p.windows().callCards;
+        s.server.sendFrame(529, "55|");
+        s.server.sendFrame(517, "x|ID9|");
+        s.server.sendFrame(515, "1|");
+        s.server.sendFrame(514, "99|");
+        ASSERT_TRUE(p.waitFor([&] { return cards.webCall.isOpen() && cards.lostCall.isOpen(); }));
+        EXPECT_TRUE(p.read<bool>([&] {
+            return cards.webCall.NumTelWebCallTxt().isEmpty() && cards.webCall.countdown() == 20
+                   && cards.lostCall.identifiant() == QStringLiteral("ID9") && cards.lostCall.NumTelCallLostTxt().isEmpty()
+                   && cards.campaign.isVisible() && cards.campaign.rows().empty()
+                   && !cards.formQualification.isVisible();
+        }));
+        EXPECT_TRUE(s.server.expectSilence(300)) << qPrintable(s.server.lastError());
+    });
+}
+
+} // namespace
