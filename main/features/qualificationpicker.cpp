@@ -11,6 +11,7 @@
 #include "session/acdpeers.h"
 #include "session/qualificationcodes.h"
 
+#include <QPointer>
 #include <algorithm>
 
 namespace dalvora::features {
@@ -33,18 +34,19 @@ int lireStrict(const QString& text, int actuel)
 
 QString twips(int value) { return QString::number(double(float(value))); }
 
-// A window reference held by the call record of one index.
+// A window reference held by the call record of one index. The call table outlives the
+// pickers when the program ends, so the reference lets go of a picker that is gone.
 class ReferencePicker final : public cti::QualificationWindow {
 public:
-    ReferencePicker(QualificationPicker& picker, qint32 index) : m_picker(picker), m_index(index) {}
+    ReferencePicker(QualificationPicker& picker, qint32 index) : m_picker(&picker), m_index(index) {}
     void unload() override
     {
-        if (m_picker.isLoaded() && m_picker.IndexCom() == m_index)
-            m_picker.decharger();
+        if (m_picker && m_picker->isLoaded() && m_picker->IndexCom() == m_index)
+            m_picker->decharger();
     }
 
 private:
-    QualificationPicker& m_picker;
+    QPointer<QualificationPicker> m_picker;
     qint32 m_index;
 };
 
@@ -317,6 +319,13 @@ std::shared_ptr<cti::QualificationWindow> QualificationPickers::ouvrirPourAppel(
     p.setId_RefCom(index);
     p.afficher();
     return p.referencePour(index);
+}
+
+QualificationPickers::~QualificationPickers()
+{
+    // The end of the program unloads them, which stores their places.
+    for (QualificationPicker* p : {&m_acd, &m_in, &m_out})
+        p->decharger();
 }
 
 void QualificationPickers::masquerAcd() { m_acd.masquer(); }

@@ -159,6 +159,7 @@ class QualificationPickers : public QObject {
     Q_OBJECT
 public:
     QualificationPickers(QualificationPicker::Services services, QObject* parent = nullptr);
+    ~QualificationPickers() override;
 
     QualificationPicker& acd() { return m_acd; }
     QualificationPicker& entrant() { return m_in; }

@@ -196,3 +196,25 @@ TEST_F(Pickers, TheLoadTracesThePlaceBeforeAndAfterCentring)
 }
 
 } // namespace
+
+namespace {
+
+// The call table outlives the pickers at the program's end: a record's reference then does
+// nothing, and the open picker has stored its place on the way out.
+TEST(QualificationPickersEnd, TheEndStoresTheOpenPickersPlaceAndReferencesOutliveIt)
+{
+    test::CardFixture c;
+    c.codes.addIn(4, QStringLiteral("Info"));
+    std::shared_ptr<cti::QualificationWindow> reference;
+    {
+        features::QualificationPickers pickers{{c.codes, c.window, c.events, c.calls, c.identity, c.f.settings, c.f.logs}};
+        pickers.entrant().setGeometrie({2000, 1500, 3300, 3900}, QSize(19200, 14400));
+        reference = pickers.ouvrirPourAppel(true, QStringLiteral("0101"), {}, 1);
+        pickers.entrant().setGeometrie({2100, 1600, 3300, 3900}, QSize(19200, 14400));
+    }
+    EXPECT_EQ(c.f.settings.LireParam(QStringLiteral("VYL_QUALIF_IN"), QStringLiteral("Left")), QStringLiteral("2100"));
+    reference->unload();
+    EXPECT_TRUE(c.window.frames.isEmpty());
+}
+
+} // namespace
