@@ -182,10 +182,10 @@ bool DecodeurCdeAppli::identification(QString& m)
     cti::CallFeatureWindows& fiches = m_a.fiches;
     if (reference == kRefFicheRappel) {
         if (fiches.Flag_RappelEnCours())
-            fiches.nommerFicheRappel(nomIdentifie);
+            fiches.nommerFicheRappel(nomIdentifie, false);
     } else if (reference == kRefFicheWebCall) {
         if (fiches.Flag_FicheWebCall())
-            fiches.nommerFicheWebCall(nomIdentifie);
+            fiches.nommerFicheWebCall(nomIdentifie, false);
     } else if (reference > kRefFileAttente) {
         fiches.IdentificationApplication(reference, nomIdentifie);
     }

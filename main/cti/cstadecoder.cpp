@@ -142,9 +142,9 @@ bool CstaDecoder::identificationFicheRappel(Decoding& d)
     const DecoderServices& s = m_tools.s;
     const double ref = platform::val(d.reference);
     if (ref == kRefFicheRappel && s.features.Flag_RappelEnCours()) {
-        s.features.nommerFicheRappel(ExtraireChamp(d.data));
+        s.features.nommerFicheRappel(ExtraireChamp(d.data), true);
     } else if (ref == kRefFicheWebCall && s.features.Flag_FicheWebCall()) {
-        s.features.nommerFicheWebCall(ExtraireChamp(d.data));
+        s.features.nommerFicheWebCall(ExtraireChamp(d.data), true);
     } else {
         return false;
     }

@@ -284,6 +284,10 @@ TEST_F(Cards, ALostCallCardShowsTheCallerAndAsksForItsName)
     EXPECT_EQ(lookups.identifications, QStringList({"100000|0601020304|SVI2||"}));
     EXPECT_EQ(lostCall.hauteur(), features::LostCallCard::kHauteurCompacte);
     EXPECT_TRUE(lostCall.Flag_RappelEnCours());
+    // An application's name is shown, and the call decoder's may still follow.
+    lostCall.setProperty_NameClient(QStringLiteral("Société Dupont"));
+    EXPECT_TRUE(lostCall.nameVisible());
+    EXPECT_TRUE(lostCall.Flag_RappelEnCours());
     lostCall.nommerParDecodeur(QStringLiteral("Dupont"));
     EXPECT_TRUE(lostCall.nameVisible());
     EXPECT_EQ(lostCall.NameLab(), QStringLiteral("Dupont"));

@@ -81,16 +81,24 @@ bool CallFeatureAccess::Flag_RappelEnCours() const { return m_cards && m_cards->
 
 bool CallFeatureAccess::Flag_FicheWebCall() const { return m_cards && m_cards->webCall.Flag_FicheWebCall(); }
 
-void CallFeatureAccess::nommerFicheRappel(const QString& nom)
+void CallFeatureAccess::nommerFicheRappel(const QString& nom, bool finAttente)
 {
-    if (m_cards)
+    if (!m_cards)
+        return;
+    if (finAttente)
         m_cards->lostCall.nommerParDecodeur(nom);
+    else
+        m_cards->lostCall.setProperty_NameClient(nom);
 }
 
-void CallFeatureAccess::nommerFicheWebCall(const QString& nom)
+void CallFeatureAccess::nommerFicheWebCall(const QString& nom, bool finAttente)
 {
-    if (m_cards)
+    if (!m_cards)
+        return;
+    if (finAttente)
         m_cards->webCall.nommerParDecodeur(nom);
+    else
+        m_cards->webCall.setProperty_NameClient(nom);
 }
 
 std::shared_ptr<cti::QualificationWindow> CallFeatureAccess::ouvrirQualification(bool entrant, const QString& tel,

@@ -126,8 +126,8 @@ public:
     void setCards(const DecoderCards& cards) { m_cards.emplace(cards); }
     bool Flag_RappelEnCours() const override;
     bool Flag_FicheWebCall() const override;
-    void nommerFicheRappel(const QString& nom) override;
-    void nommerFicheWebCall(const QString& nom) override;
+    void nommerFicheRappel(const QString& nom, bool finAttente) override;
+    void nommerFicheWebCall(const QString& nom, bool finAttente) override;
     std::shared_ptr<cti::QualificationWindow> ouvrirQualification(bool entrant, const QString& correspondantTel,
                                                                   const QString& correspondantName,
                                                                   qint32 idRefCom) override;

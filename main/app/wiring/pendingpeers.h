@@ -13,8 +13,8 @@ class NoCallFeatures : public cti::CallFeatureWindows {
 public:
     bool Flag_RappelEnCours() const override { return false; }
     bool Flag_FicheWebCall() const override { return false; }
-    void nommerFicheRappel(const QString&) override {}
-    void nommerFicheWebCall(const QString&) override {}
+    void nommerFicheRappel(const QString&, bool) override {}
+    void nommerFicheWebCall(const QString&, bool) override {}
     bool Flag_AttenteACD() const override { return false; }
     void IdentificationAttTous(const QString&) override {}
     void IdentificationAtt(qint32, const QString&) override {}
