@@ -7,7 +7,6 @@
 #include "cti/callpresentation.h"
 #include "cti/autoanswer.h"
 #include "cti/decoderports.h"
-#include "app/wiring/pendingpeers.h"
 
 #include <QObject>
 #include <optional>
@@ -106,7 +105,7 @@ struct DecoderCards {
 // the queue displays, the missed-call notice and the new directory card go out as signals (the calls subsystem's
 // MissedCallSignal takes it); the call-back cards, the qualification pickers and the
 // campaign card once they are set.
-class CallFeatureAccess final : public QObject, public NoCallFeatures {
+class CallFeatureAccess final : public QObject, public cti::CallFeatureWindows {
     Q_OBJECT
 public:
     CallFeatureAccess(const history::DirectoryLookup& directory, queues::WaitingCallMessages& queues,

@@ -37,8 +37,8 @@ private:
     cti::CallAnnouncements& m_annonces;
 };
 
-// The pop-up, the communications window and the per-queue windows; the business-code and
-// qualification windows are not built yet, so neither is ever open.
+// The pop-up, the communications window, the per-queue windows and the ACD qualification
+// picker; the business-code window is not built yet, so it is never open.
 class PreviousCallPutAway final : public link::PreviousCallWindows {
 public:
     PreviousCallPutAway(calls::IncomingCallPopup& popup, cti::CommunicationWindow& communication,
