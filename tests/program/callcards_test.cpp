@@ -194,3 +194,27 @@ TEST(ProgramCallCards, CardMessagesWithMissingFieldsOpenTheirCardsEmpty)
 }
 
 } // namespace
+
+namespace {
+
+// The agent-ready message puts the ACD picker away with the previous call's windows; the
+// next request shows it again.
+TEST(ProgramCallCards, TheReadyMessageHidesTheAcdPicker)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        app::CallCardsUnit& cards = p.windows().callCards;
+        s.server.sendFrame(500);
+        s.server.sendFrame(532, "7|11|Vente|");
+        s.server.sendFrame(514, "7|");
+        ASSERT_TRUE(p.waitFor([&] { return cards.formQualification.isVisible(); }));
+        s.server.sendFrame(506);
+        EXPECT_TRUE(p.waitFor([&] { return !cards.formQualification.isVisible() && cards.pickers.acd().isLoaded(); }));
+        s.server.sendFrame(514, "7|");
+        EXPECT_TRUE(p.waitFor([&] { return cards.formQualification.isVisible(); }));
+    });
+}
+
+} // namespace
