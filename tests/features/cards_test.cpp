@@ -200,6 +200,17 @@ TEST_F(Reschedule, ADayBeforeTodayGoesBackToToday)
     EXPECT_TRUE(campaign.relanceVisible());
 }
 
+// The reschedule window's close box brings the card back and the calendar to today.
+TEST_F(Reschedule, TheCloseBoxBringsTheCardBack)
+{
+    campaign.setCalendar(QDate(2026, 4, 2));
+    campaign.fermerRelance();
+    EXPECT_FALSE(campaign.relanceVisible());
+    EXPECT_TRUE(campaign.isVisible());
+    EXPECT_EQ(campaign.Calendar(), QDate(2026, 3, 13));
+    EXPECT_TRUE(window.frames.isEmpty());
+}
+
 TEST_F(Reschedule, AfterAnAbortOkOnlyHides)
 {
     campaign.CdeAnnuler_Click();

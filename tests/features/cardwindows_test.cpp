@@ -144,6 +144,24 @@ TEST_F(CardWindows, TheCampaignCardIsRescheduledFromItsWindow)
     EXPECT_FALSE(fiche.isVisible());
 }
 
+// The system's close is refused; a double click on the date makes the white parts see-through.
+TEST_F(CardWindows, TheLostCallCardRefusesTheSystemCloseAndTurnsSeeThrough)
+{
+    server(517, kPerdu);
+    ASSERT_TRUE(rappel.isVisible());
+    EXPECT_FALSE(rappel.close());
+    EXPECT_TRUE(rappel.isVisible());
+    EXPECT_TRUE(rappel.mask().isEmpty());
+    QLabel* date = rappel.findChild<QLabel*>(QStringLiteral("DateCall"));
+    ASSERT_NE(date, nullptr);
+    QTest::mouseDClick(date, Qt::LeftButton);
+    EXPECT_FALSE(rappel.mask().isEmpty());
+    EXPECT_NE(rappel.mask().boundingRect(), rappel.rect()) << "the white background is cut out";
+    server(518, QString());
+    EXPECT_FALSE(rappel.isVisible());
+    EXPECT_TRUE(window.frames.isEmpty());
+}
+
 TEST_F(CardWindows, TheWebCardIsTakenThenClosed)
 {
     server(529, kWeb);
