@@ -153,16 +153,20 @@ public:
 };
 
 struct CardFixture {
-    CardFixture()
+    CardFixture() { identity.setNameBv(QStringLiteral("101")); }
+
+    // The countdowns tick every few milliseconds.
+    static foundation::Durations rapides()
     {
-        identity.setNameBv(QStringLiteral("101"));
-        durations.cardCountdownTick = 5;
+        foundation::Durations d;
+        d.cardCountdownTick = 5;
+        return d;
     }
 
     FoundationFixture f{textesCartes()};
     foundation::AgentIdentity& identity = f.identity;
     ManualClock steady;
-    foundation::Durations durations;
+    foundation::Durations durations = rapides();
     cti::TabCom calls{steady, durations};
     link::QualificationCodes codes;
     RecordingWindow window;

@@ -7,6 +7,10 @@
 #include "tests/support/ctiframes.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -215,6 +219,26 @@ TEST(ProgramCallCards, TheReadyMessageHidesTheAcdPicker)
         s.server.sendFrame(514, "7|");
         EXPECT_TRUE(p.waitFor([&] { return cards.formQualification.isVisible(); }));
     });
+}
+
+} // namespace
+
+namespace {
+
+// Only an executable file of that name in the program folder is started.
+TEST(CallCardsSound, TheSoundProgramIsAnExecutableInTheProgramFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_TRUE(app::CallCardsUnit::programmeSon(dir.path()).isEmpty());
+    QFile son(dir.filePath(QStringLiteral("ruvelko")));
+    ASSERT_TRUE(son.open(QIODevice::WriteOnly));
+    son.close();
+    EXPECT_TRUE(app::CallCardsUnit::programmeSon(dir.path()).isEmpty()) << "not executable";
+    son.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(app::CallCardsUnit::programmeSon(dir.path()), QFileInfo(son).absoluteFilePath());
+    QDir(dir.path()).mkdir(QStringLiteral("dossier"));
+    EXPECT_TRUE(app::CallCardsUnit::programmeSon(dir.filePath(QStringLiteral("dossier"))).isEmpty());
 }
 
 } // namespace
