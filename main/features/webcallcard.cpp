@@ -31,10 +31,11 @@ void WebCallCard::ouvrir()
     m_attenteNom = true;
     m_pris = false;
     m_presentationVisible = true;
+    // The name label is never hidden: a new request must not show the last customer's name.
+    m_name.clear();
     if (charge) {
         m_title = m_s.texts.ReadString(727);
         m_comment.clear();
-        m_name.clear();
     }
     Q_EMIT changed();
     Q_EMIT showRequested();

@@ -512,13 +512,16 @@ TEST_F(Cards, AWebCallBackIsShownAndTaken)
 
 TEST_F(Cards, ASecondWebRequestReusesTheCardWithoutTheSound)
 {
+    lookups.contacts[QStringLiteral("0601020304")] = QStringLiteral("Durand");
     server(529, kWeb);
+    ASSERT_EQ(webCall.Lab_NameClient(), QStringLiteral("Durand"));
     webCall.CdeOk_Click();
     server(529, QStringLiteral("56|W2|Autre|2001|13/03/2026 10:00:00|9|   |d|"));
     EXPECT_EQ(launcher.started, QStringList({"/opt/dalvora/ruvelko"}));
     EXPECT_EQ(webCall.lab_form(), QStringLiteral("T727 : Autre"));
     EXPECT_EQ(webCall.EditWebCallTxt(), QStringLiteral("Rappelez-moi"));
     EXPECT_EQ(webCall.countdown(), 9);
+    EXPECT_TRUE(webCall.Lab_NameClient().isEmpty()) << "the first customer's name is not shown for the second";
     EXPECT_TRUE(webCall.okVisible());
     EXPECT_TRUE(webCall.Flag_FicheWebCall());
     server(530, QString());
