@@ -219,7 +219,7 @@ TEST_F(CardsScreen, ThePickerAndTheCardsAreDrawn)
     test::photographier(&fiche, QStringLiteral("campaign-card"));
     campaign.CdeRelanceAppel_Click();
     test::photographier(&relance, QStringLiteral("campaign-reschedule"));
-    server(527, QStringLiteral("1|"));
+    server(527, QStringLiteral("0|"));
     test::photographier(&info, QStringLiteral("dialler-notice"));
 }
 
