@@ -45,7 +45,8 @@ void CampaignCard::afficherPreview()
 {
     m_accept = true;
     m_s.card.Flag_AppelAutomate = true;
-    m_rows.emplace_back(m_s.texts.ReadString(kTexteNumero), m_s.card.IdAutomate4);
+    if (m_rows.size() < std::size_t(kMaxLignes))
+        m_rows.emplace_back(m_s.texts.ReadString(kTexteNumero), m_s.card.IdAutomate4);
     montrer();
     Q_EMIT changed();
 }

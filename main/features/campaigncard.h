@@ -34,6 +34,10 @@ public:
         const WallClock& clock;
     };
 
+    // More rows than this on one card is bad input, not a size to grow to: neither a count
+    // of the server nor preview after preview goes beyond it.
+    static constexpr int kMaxLignes = 1000;
+
     explicit CampaignCard(Services services, QObject* parent = nullptr);
 
     // Opcode 515, mode 1: a card of those rows; Accept only for the type "Preview".

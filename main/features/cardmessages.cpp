@@ -64,9 +64,9 @@ void CardMessages::ficheAutomate(QString& StrData)
         const std::optional<qint16> count = fields.int16("nombre");
         std::vector<std::pair<QString, QString>> rows;
         const int n = count ? int(*count) : 0;
-        if (n > kMaxLignesFiche)
+        if (n > CampaignCard::kMaxLignes)
             m_s.logs.TraceInfo(QStringLiteral(" Opcode 515 : nombre de lignes refusé : ") + QString::number(n));
-        for (int i = 0; i < n && i < kMaxLignesFiche; ++i) {
+        for (int i = 0; i < n && i < CampaignCard::kMaxLignes; ++i) {
             QString label = common::ExtraireChamp(StrData);
             QString value = common::ExtraireChamp(StrData);
             rows.emplace_back(std::move(label), std::move(value));

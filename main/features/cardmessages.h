@@ -36,9 +36,6 @@ class WebCallCard;
 
 class CardMessages final : public link::BinaryMessageHandler {
 public:
-    // More rows than this in one campaign card is bad input, not a size to grow to.
-    static constexpr int kMaxLignesFiche = 1000;
-
     struct Cards {
         CampaignCard& campaign;
         LostCallCard& lostCall;

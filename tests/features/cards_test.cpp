@@ -75,7 +75,11 @@ TEST_F(Cards, TheRowCountIsBounded)
     server(515, QStringLiteral("1|C|Preview|a|0601|b|c|3|Nom|X|"));
     EXPECT_EQ(campaign.rows().size(), 3u);
     server(515, QStringLiteral("1|C|Preview|a|0601|b|c|30000|Nom|X|"));
-    EXPECT_EQ(campaign.rows().size(), std::size_t(features::CardMessages::kMaxLignesFiche));
+    EXPECT_EQ(campaign.rows().size(), std::size_t(features::CampaignCard::kMaxLignes));
+    // Previews stack their numbers on the card up to the same bound.
+    server(515, QStringLiteral("0|C|Preview|a|0601|b|c|"));
+    EXPECT_EQ(campaign.rows().size(), std::size_t(features::CampaignCard::kMaxLignes));
+    EXPECT_TRUE(campaign.isVisible());
 }
 
 TEST_F(Cards, AcceptAndAbortSendTheCampaignHeader)
