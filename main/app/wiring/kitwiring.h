@@ -4,7 +4,6 @@
 // the kit's simulator.
 #include "app/wiring/applicationinterface.h"
 #include "app/wiring/crmlinkaccess.h"
-#include "app/wiring/pendingpeers.h"
 #include "appinterface/kitdemo.h"
 #include "appinterface/windows/kitboitesaisie.h"
 #include "appinterface/windows/kithote.h"
