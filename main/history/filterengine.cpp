@@ -92,11 +92,10 @@ void FilterEngine::filtrerParRegles(const AppelCourant& appel, bool posteLibre)
     {
         const QString exclu = posteLibre ? kPosteOccupe : kPosteLibre;
         const qsizetype longueur = numero.size();
-        QSqlQuery q(session.database());
-        q.setForwardOnly(true);
         // Longest prefix first; a null Typevia never differs from the excluded word.
-        q.prepare(QStringLiteral("SELECT DISTINCT Telephone, Destination, Typevia, Commentaire, Immediat, Tempo, "
-                                 "Numero FROM Redirection WHERE Telephone = ? AND Typevia <> ?"));
+        QSqlQuery& q = session.query(QStringLiteral("SELECT DISTINCT Telephone, Destination, Typevia, Commentaire, "
+                                                    "Immediat, Tempo, Numero FROM Redirection "
+                                                    "WHERE Telephone = ? AND Typevia <> ?"));
         qsizetype passeRegle = 0;
         QVariant numeroRegle;
         for (qsizetype i = 1; i <= longueur && passeRegle == 0; ++i) {
@@ -118,15 +117,15 @@ void FilterEngine::filtrerParRegles(const AppelCourant& appel, bool posteLibre)
             return;
 
         // An exception protects the caller when it is at least as long as the rule's prefix.
-        q.prepare(QStringLiteral("SELECT 1 FROM Exceptions WHERE Telephone = ? LIMIT 1"));
+        QSqlQuery& e = session.query(QStringLiteral("SELECT 1 FROM Exceptions WHERE Telephone = ? LIMIT 1"));
         for (qsizetype j = 1; j <= passeRegle; ++j) {
-            q.addBindValue(numero.left(longueur - j + 1));
-            if (!q.exec()) {
-                echec(q);
+            e.addBindValue(numero.left(longueur - j + 1));
+            if (!e.exec()) {
+                echec(e);
                 return;
             }
-            const bool exception = q.next();
-            q.finish();
+            const bool exception = e.next();
+            e.finish();
             if (exception)
                 return;
         }
