@@ -124,6 +124,18 @@ void BM_OfferedRate(benchmark::State& state)
 }
 BENCHMARK(BM_OfferedRate)->Arg(5000)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// The offscreen platform warns at every raise and window mask, which a desktop platform does
+// not: those lines would be timed as part of each call.
+QtMessageHandler g_previousHandler = nullptr;
+
+void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+}
+
 void pointAt(const char* name, const QString& path)
 {
     QDir().mkpath(path);
@@ -145,6 +157,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    g_previousHandler = qInstallMessageHandler(dropOffscreenNotices);
     benchmark::Initialize(&argc, argv);
     int result = 0;
     test::ProgramHarness harness;
