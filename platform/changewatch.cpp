@@ -8,7 +8,8 @@ namespace dalvora::platform {
 
 namespace {
 
-constexpr uint32_t kFileEvents = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVE_SELF | IN_DELETE_SELF;
+constexpr uint32_t kIdentityEvents = IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF;
+constexpr uint32_t kContentEvents = kIdentityEvents | IN_MODIFY | IN_CLOSE_WRITE;
 constexpr uint32_t kFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
 
 QByteArray folderOf(const QByteArray& path)
@@ -46,9 +47,17 @@ bool ChangeWatch::watch(const QByteArray& nativePath)
     // still seen.
     if (::inotify_add_watch(m_fd, folderOf(nativePath).constData(), kFolderEvents | IN_ONLYDIR) < 0)
         return false;
-    if (::inotify_add_watch(m_fd, nativePath.constData(), kFileEvents) < 0 && errno != ENOENT)
+    const uint32_t events = m_events == Events::Content ? kContentEvents : kIdentityEvents;
+    if (::inotify_add_watch(m_fd, nativePath.constData(), events) < 0 && errno != ENOENT)
         return false;
     return true;
+}
+
+quint64 ChangeWatch::reports()
+{
+    if (changed())
+        ++m_reports;
+    return m_reports;
 }
 
 bool ChangeWatch::changed()

@@ -10,7 +10,12 @@ namespace dalvora::platform {
 
 class ChangeWatch {
 public:
-    ChangeWatch() = default;
+    // What a watched file reports: any change of its content too, or only what changes which
+    // file the path names (removal, move, attributes such as the link count) for a file the
+    // program writes itself.
+    enum class Events { Content, Identity };
+
+    explicit ChangeWatch(Events events = Events::Content) : m_events(events) {}
     ~ChangeWatch();
     ChangeWatch(const ChangeWatch&) = delete;
     ChangeWatch& operator=(const ChangeWatch&) = delete;
@@ -22,10 +27,15 @@ public:
     // True when a watched file or folder changed since the last call (or the kernel's queue
     // overflowed, or watching failed): everything taken from them is to be read again.
     bool changed();
+    // For several users of one watch: the count of reports so far, taken afresh. A user
+    // that remembers the count it last checked at knows whether anything happened since.
+    quint64 reports();
 
 private:
     bool open();
 
+    Events m_events;
+    quint64 m_reports = 0;
     int m_fd = -1;
     bool m_failed = false;
 };
