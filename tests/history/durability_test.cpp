@@ -45,18 +45,32 @@ TEST(AgentDatabaseDurability, KilledDuringABurstOfCallsLosesNothingWritten)
     EXPECT_EQ(closed[0].value("lo").toString(), QStringLiteral("0600000001"));
 }
 
-class OneConnection : public HistoryFixture {};
+// A journalling agent with the journal and the caller lookup of one session.
+class OneConnection : public HistoryFixture {
+protected:
+    OneConnection()
+    {
+        setParam(foundation::sections::kVyl, QStringLiteral("JournalAppellant"), QStringLiteral("Oui"));
+        db.InitBaseDonnees();
+    }
+    // Another file put in the place of the agent's (here a copy of the whole file).
+    void replaceFile()
+    {
+        ASSERT_TRUE(QFile::copy(localDbPath(), localDbPath() + QStringLiteral(".copy")));
+        ASSERT_TRUE(QFile::remove(localDbPath()));
+        ASSERT_TRUE(QFile::rename(localDbPath() + QStringLiteral(".copy"), localDbPath()));
+    }
+
+    ManualClock clock;
+    history::HistoryJournal journal{db, settings, logs, clock};
+    history::SpeedDialStore speedDials{settings};
+    FakeAbonnes abonnes;
+    history::DirectoryLookup lookup{db, speedDials, abonnes, logs};
+};
 
 // The session's operations share one connection; the file's journal is WAL.
 TEST_F(OneConnection, EveryOperationOfTheSessionSharesOneConnection)
 {
-    setParam(foundation::sections::kVyl, QStringLiteral("JournalAppellant"), QStringLiteral("Oui"));
-    db.InitBaseDonnees();
-    ManualClock clock;
-    history::HistoryJournal journal(db, settings, logs, clock);
-    history::SpeedDialStore speedDials(settings);
-    FakeAbonnes abonnes;
-    history::DirectoryLookup lookup(db, speedDials, abonnes, logs);
     const quint64 before = db.connectionsOpened();
     for (qint32 ref = 1; ref <= 20; ++ref) {
         journal.AjouterComHisto(QStringLiteral("IN"), ref, QStringLiteral("0102030405"), QString(), 4);
@@ -70,10 +84,8 @@ TEST_F(OneConnection, EveryOperationOfTheSessionSharesOneConnection)
         EXPECT_EQ(raw.rows(QStringLiteral("SELECT COUNT(*) AS n FROM Historique WHERE Ref = 0")).value(0).value("n").toInt(), 20);
     }
 
-    // A file put in its place (here a copy of the whole file) is opened afresh.
-    ASSERT_TRUE(QFile::copy(localDbPath(), localDbPath() + QStringLiteral(".copy")));
-    ASSERT_TRUE(QFile::remove(localDbPath()));
-    ASSERT_TRUE(QFile::rename(localDbPath() + QStringLiteral(".copy"), localDbPath()));
+    // A file put in its place is opened afresh.
+    replaceFile();
     journal.AjouterComHisto(QStringLiteral("IN"), 30, QStringLiteral("1"), QString(), 4);
     EXPECT_EQ(db.connectionsOpened(), before + 1);
     db.closeConnection();
@@ -86,13 +98,6 @@ TEST_F(OneConnection, EveryOperationOfTheSessionSharesOneConnection)
 // its statements prepared again on its new connection.
 TEST_F(OneConnection, ACallsStatementsArePreparedOnceForTheConnection)
 {
-    setParam(foundation::sections::kVyl, QStringLiteral("JournalAppellant"), QStringLiteral("Oui"));
-    db.InitBaseDonnees();
-    ManualClock clock;
-    history::HistoryJournal journal(db, settings, logs, clock);
-    history::SpeedDialStore speedDials(settings);
-    FakeAbonnes abonnes;
-    history::DirectoryLookup lookup(db, speedDials, abonnes, logs);
     const auto call = [&](qint32 ref) {
         journal.AjouterComHisto(QStringLiteral("IN"), ref, QStringLiteral("06%1").arg(ref, 8, 10, QLatin1Char('0')),
                                 QStringLiteral("Durand"), 4);
@@ -118,9 +123,7 @@ TEST_F(OneConnection, ACallsStatementsArePreparedOnceForTheConnection)
         }
     }
 
-    ASSERT_TRUE(QFile::copy(localDbPath(), localDbPath() + QStringLiteral(".copy")));
-    ASSERT_TRUE(QFile::remove(localDbPath()));
-    ASSERT_TRUE(QFile::rename(localDbPath() + QStringLiteral(".copy"), localDbPath()));
+    replaceFile();
     call(11);
     EXPECT_EQ(db.statementsPrepared(), 2 * afterOne);
     db.closeConnection();
@@ -133,13 +136,6 @@ TEST_F(OneConnection, ACallsStatementsArePreparedOnceForTheConnection)
 // outer write still completes, and the next operation opens the new file.
 TEST_F(OneConnection, AnOperationNestedInAWriteKeepsItsConnection)
 {
-    setParam(foundation::sections::kVyl, QStringLiteral("JournalAppellant"), QStringLiteral("Oui"));
-    db.InitBaseDonnees();
-    ManualClock clock;
-    history::HistoryJournal journal(db, settings, logs, clock);
-    history::SpeedDialStore speedDials(settings);
-    FakeAbonnes abonnes;
-    history::DirectoryLookup lookup(db, speedDials, abonnes, logs);
     journal.AjouterComHisto(QStringLiteral("IN"), 1, QStringLiteral("0102030405"), QString(), 4);
     const quint64 before = db.connectionsOpened();
     bool replaced = false;
@@ -147,9 +143,7 @@ TEST_F(OneConnection, AnOperationNestedInAWriteKeepsItsConnection)
         if (replaced)
             return;
         replaced = true;
-        QFile::copy(localDbPath(), localDbPath() + QStringLiteral(".copy"));
-        QFile::remove(localDbPath());
-        QFile::rename(localDbPath() + QStringLiteral(".copy"), localDbPath());
+        replaceFile();
         lookup.RechercheRépertoire(QStringLiteral("0102030405"));
     });
     journal.AjouterComHisto(QStringLiteral("IN"), 1, QString(), QString(), 3);
