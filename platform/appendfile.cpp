@@ -1,5 +1,7 @@
 #include "appendfile.h"
 
+#include "changewatch.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -18,15 +20,19 @@ void AppendFile::close()
     m_fd = -1;
 }
 
-// One stat per line tells whether the open file is still the one the path names; its size
-// is taken from there too, so that another writer's lines count towards the cap.
+// Whether the open file is still the one the path names: the watch says so while it reports
+// nothing; otherwise a stat of the path tells.
 bool AppendFile::openFor(const QString& path)
 {
     if (m_fd >= 0 && path == m_path) {
+        const quint64 seen = m_watch ? m_watch->reports() : 0;
+        if (m_watched && seen == m_seen)
+            return true;
         struct stat st {};
         if (::stat(m_native.constData(), &st) == 0 && quint64(st.st_dev) == m_device
             && quint64(st.st_ino) == m_inode) {
             m_size = st.st_size;
+            m_seen = seen;
             return true;
         }
     }
@@ -35,6 +41,9 @@ bool AppendFile::openFor(const QString& path)
         m_path = path;
         m_native = QFile::encodeName(path);
     }
+    // Watched before it is opened: a file put in its place later shows as a report.
+    m_watched = m_watch && m_watch->watch(m_native);
+    m_seen = m_watch ? m_watch->reports() : 0;
     m_fd = ::open(m_native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (m_fd < 0)
         return false;
@@ -61,6 +70,9 @@ qint64 AppendFile::write(QByteArrayView bytes)
         done += n;
         m_size += n;
     }
+    // Appending moves the offset to the end of the file: lines of other writers included.
+    if (const off_t end = ::lseek(m_fd, 0, SEEK_CUR); end >= 0)
+        m_size = end;
     return m_size;
 }
 

@@ -2,15 +2,20 @@
 // A log file kept open for appending. Each write is one system call, so a line is in the
 // file when the call returns; the file is opened again when its path changes or when
 // another program has removed or replaced it, so that a log deleted between two lines
-// starts afresh as it would if it were opened per line.
+// starts afresh as it would if it were opened per line. The size counts what other writers
+// appended too.
 #include <QByteArray>
 #include <QString>
 
 namespace dalvora::platform {
 
+class ChangeWatch;
+
 class AppendFile {
 public:
-    AppendFile() = default;
+    // watch, shared by the files of one owner, spares the look at the path before each line
+    // while it reports nothing; without it every line looks.
+    explicit AppendFile(ChangeWatch* watch = nullptr) : m_watch(watch) {}
     ~AppendFile();
     AppendFile(const AppendFile&) = delete;
     AppendFile& operator=(const AppendFile&) = delete;
@@ -26,6 +31,9 @@ private:
     void close();
     qint64 write(QByteArrayView bytes);
 
+    ChangeWatch* m_watch;
+    bool m_watched = false; // the open file's path is under m_watch
+    quint64 m_seen = 0;     // m_watch's reports when the path was last known to name the file
     QString m_path;
     QByteArray m_native; // m_path as the system names it
     int m_fd = -1;

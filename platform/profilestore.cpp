@@ -1,5 +1,6 @@
 #include "profilestore.h"
 
+#include "changewatch.h"
 #include "cp1252.h"
 
 #include <QFile>
@@ -321,12 +322,14 @@ struct ProfileStore::Cache {
         FileStamp stamp;
         bool trusted = false; // the stamp is old enough to tell every later change
         Parsed parsed;
+        bool watched = false; // no change since it was read or checked, as the watch tells
     };
     QHash<QString, Entry> files;
     qint64 diskReads = 0;
     // The file of the last call, as most calls in a row read the same file.
     QString lastFile;
     QByteArray lastNative;
+    ChangeWatch watch;
 
     const Parsed& current(const QString& file)
     {
@@ -334,10 +337,19 @@ struct ProfileStore::Cache {
             lastFile = file;
             lastNative = QFile::encodeName(file);
         }
-        const FileStamp stamp = stampOf(lastNative);
+        if (watch.changed())
+            for (Entry& e : files)
+                e.watched = false;
         auto it = files.find(file);
-        if (it != files.end() && it->trusted && it->stamp == stamp)
+        if (it != files.end() && it->watched)
             return it->parsed;
+        // Watched before the file is looked at: whatever happens to it later shows as a change.
+        const bool watched = watch.watch(lastNative);
+        const FileStamp stamp = stampOf(lastNative);
+        if (it != files.end() && it->trusted && it->stamp == stamp) {
+            it->watched = watched;
+            return it->parsed;
+        }
         const qint64 readAt = nowNs();
         ++diskReads;
         Entry e{stamp, false, parse(file)};
@@ -345,6 +357,7 @@ struct ProfileStore::Cache {
         // missing file stays missing until a stamp shows it.
         e.trusted = !e.parsed.unreadable && stampOf(lastNative) == stamp
                     && (!stamp.exists || oldEnough(stamp, readAt));
+        e.watched = watched && !e.parsed.unreadable;
         if (it == files.end())
             it = files.insert(file, std::move(e));
         else

@@ -3,8 +3,10 @@
 // match without regard to case, values come back without surrounding blanks, lines end in
 // CR LF or LF, anything missing reads as empty. A write replaces only its own line (a new
 // key goes at the end of its section, a new section at the end of the file) and is atomic.
-// Each file is parsed once and kept in memory; a read looks at the file's size,
-// modification time and inode, so a file changed by another program is read afresh.
+// Each file is parsed once and kept in memory. The kernel watches the files read (and their
+// folders): while it reports nothing, a read costs no look at the disk; after any report, or
+// where no watch can be had, a read looks at the file's size, modification time and inode,
+// so a file changed by another program is read afresh.
 // A value that holds control characters is written escaped behind "esc1:" (\xHH for
 // backslashes, control characters and the blanks at its ends), so that it reads back as
 // written.

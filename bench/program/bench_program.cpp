@@ -88,15 +88,19 @@ void BM_CallCycles(benchmark::State& state)
 BENCHMARK(BM_CallCycles)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 // Offered at a fixed rate for a few seconds, faster than the program absorbs: how late the
-// last call is answered, and how the program's memory moved meanwhile.
+// last call is answered, and how the memory of the process moved meanwhile, over the whole
+// offer and after its first second (once the caches of the program are warm). The process
+// holds the fake server too, whose unsent calls wait in its own socket buffer.
 void BM_OfferedRate(benchmark::State& state)
 {
     const int perSecond = int(state.range(0));
-    constexpr int kSeconds = 3;
+    constexpr int kSeconds = 4;
     constexpr int kSliceMs = 10;
     for (auto _ : state) {
         const qint64 before = residentKb();
         qint64 most = before;
+        qint64 warm = -1;
+        qint64 mostWarm = 0;
         QElapsedTimer clock;
         clock.start();
         int sent = 0;
@@ -107,11 +111,17 @@ void BM_OfferedRate(benchmark::State& state)
                 bytes += callCycle(g_nextRef++);
             if (!bytes.isEmpty())
                 g_session->server.send(bytes);
-            most = std::max(most, residentKb());
+            const qint64 now = residentKb();
+            most = std::max(most, now);
+            if (warm < 0 && clock.elapsed() >= 1000)
+                warm = now;
+            if (warm >= 0)
+                mostWarm = std::max(mostWarm, now);
             g_session->server.waitForBytes(g_session->server.received().size() + 1, kSliceMs);
             g_session->server.takeReceived();
         }
         const qint64 offeredMs = clock.elapsed();
+        const qint64 unsent = g_session->server.unsentBytes();
         if (!echo(600000)) {
             state.SkipWithError("no echo answer");
             return;
@@ -120,9 +130,26 @@ void BM_OfferedRate(benchmark::State& state)
         state.counters["late (ms)"] = double(clock.elapsed() - offeredMs);
         state.counters["absorbed calls/s"] = double(sent) * 1000.0 / double(clock.elapsed());
         state.counters["RSS growth (MB)"] = double(std::max(most, residentKb()) - before) / 1024.0;
+        state.counters["server's unsent (MB)"] = double(unsent) / (1024.0 * 1024.0);
+        state.counters["RSS growth after 1 s (MB)"] = double(std::max(mostWarm, residentKb()) - warm) / 1024.0;
     }
 }
-BENCHMARK(BM_OfferedRate)->Arg(5000)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// The first offer also fills the program's caches and the allocator's pools once; the
+// repetitions after it show whether memory keeps growing with the backlog.
+BENCHMARK(BM_OfferedRate)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_OfferedRate)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The offscreen platform warns at every raise and window mask, which a desktop platform does
+// not: those lines would be timed as part of each call.
+QtMessageHandler g_previousHandler = nullptr;
+
+void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+}
 
 void pointAt(const char* name, const QString& path)
 {
@@ -145,6 +172,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    g_previousHandler = qInstallMessageHandler(dropOffscreenNotices);
     benchmark::Initialize(&argc, argv);
     int result = 0;
     test::ProgramHarness harness;

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace dalvora::calls {
 
@@ -20,19 +21,34 @@ QString Formaterduree(qint64 tpsSec)
     return QStringLiteral("%1h%2m%3s").arg(tpsSec / 3600).arg((tpsSec % 3600) / 60).arg(tpsSec % 60);
 }
 
-qint64 SecondesDepuis(const QString& debutCom, const QDateTime& now)
+namespace {
+
+constexpr qint64 kIllisible = std::numeric_limits<qint64>::min();
+
+// The stamp as an instant (ms since the epoch), kIllisible when it does not read. Through
+// the instant, a change of summer time does not add or take an hour.
+qint64 instantDuDebut(const QString& debutCom)
 {
     const QDateTime debut = QDateTime::fromString(debutCom, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    if (!debut.isValid())
-        return 0;
-    // Through UTC, so that a change of summer time does not add or take an hour.
-    return std::max<qint64>(0, debut.toUTC().secsTo(now.toUTC()));
+    return debut.isValid() ? debut.toMSecsSinceEpoch() : kIllisible;
+}
+
+qint64 secondesEntre(qint64 debutMs, qint64 maintenantMs)
+{
+    return debutMs == kIllisible ? 0 : std::max<qint64>(0, (maintenantMs - debutMs) / 1000);
+}
+
+} // namespace
+
+qint64 SecondesDepuis(const QString& debutCom, const QDateTime& now)
+{
+    return secondesEntre(instantDuDebut(debutCom), now.toMSecsSinceEpoch());
 }
 
 CallRows::CallRows(const foundation::Settings& settings, const cti::TabCom& calls, cti::CommunicationList& listView,
                    const foundation::Durations& durations, QObject* parent)
     : QObject(parent), m_settings(settings), m_calls(calls), m_list(listView),
-      m_now([] { return QDateTime::currentDateTime(); })
+      m_now([] { return QDateTime::currentDateTimeUtc(); })
 {
     connect(&m_timerSeconde, &QTimer::timeout, this, &CallRows::dureesChanged);
     m_timerSeconde.start(durations.callDurationTick);
@@ -49,7 +65,15 @@ QString CallRows::duree(int i) const
     const qint32 k = index(i);
     if (k == 0)
         return {};
-    return Formaterduree(SecondesDepuis(m_calls[k].DateDebut, m_now()));
+    const QString& debutCom = m_calls[k].DateDebut;
+    auto debut = m_debuts.constFind(debutCom);
+    if (debut == m_debuts.constEnd()) {
+        // Only the calls of the moment: the stamps of calls gone are dropped now and then.
+        if (m_debuts.size() >= kDebutsRetenus)
+            m_debuts.clear();
+        debut = m_debuts.insert(debutCom, instantDuDebut(debutCom));
+    }
+    return Formaterduree(secondesEntre(*debut, m_now().toMSecsSinceEpoch()));
 }
 
 qint32 CallRows::selection() const

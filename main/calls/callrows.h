@@ -2,6 +2,7 @@
 // What the communication window does with the call list that the event decoder keeps
 // (ListView1): the selected call, each call's duration and the rows' font size.
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -65,6 +66,9 @@ private:
     const cti::TabCom& m_calls;
     cti::CommunicationList& m_list;
     std::function<QDateTime()> m_now;
+    // Each start stamp read once, as an instant: the rows are drawn several times a second.
+    static constexpr qsizetype kDebutsRetenus = 256;
+    mutable QHash<QString, qint64> m_debuts;
     int m_taillePolice = kTaillePoliceDefaut;
     QTimer m_timerSeconde;
 };

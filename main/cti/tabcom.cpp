@@ -74,6 +74,17 @@ qint32 TabCom::ObtenirComLibre()
     return k;
 }
 
+// The local time of day, formatted once per second: calls come faster than that.
+const QString& TabCom::dateDuJour()
+{
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    if (second != m_secondeDate || m_textDate.isEmpty()) {
+        m_secondeDate = second;
+        m_textDate = QDateTime::fromSecsSinceEpoch(second).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+    return m_textDate;
+}
+
 qint32 TabCom::AllouerCom()
 {
     const qint32 k = ObtenirComLibre();
@@ -99,7 +110,7 @@ qint32 TabCom::AllouerCom()
         m_liens[k].precedent = queue;
         m_liens[k].suivant = 0;
     }
-    m_records[k].DateDebut = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    m_records[k].DateDebut = dateDuJour();
     return k;
 }
 

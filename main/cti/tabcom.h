@@ -93,8 +93,11 @@ private:
     static void releaseAttachments(ComRecord& record);
     template <typename Pred>
     qint32 chercher(Pred pred) const;
+    const QString& dateDuJour();
 
     const platform::Clock& m_clock;
+    qint64 m_secondeDate = -1;
+    QString m_textDate;
     const foundation::Durations& m_durations;
     std::vector<ComRecord> m_records; // 0..NbComMax
     std::vector<Liens> m_liens;       // 0..NbComMax

@@ -3,6 +3,7 @@
 // Windows-1252, each file restarted past its cap. The files stay open between lines and
 // each line is written out before the call returns.
 #include "platform/appendfile.h"
+#include "platform/changewatch.h"
 
 #include <QDateTime>
 #include <QString>
@@ -69,13 +70,15 @@ private:
     // The stamp of the current second, formatted once.
     mutable qint64 m_stampSecond = -1;
     mutable QString m_stampText;
-    // The open files (their state, not the logs').
-    mutable platform::AppendFile m_errorFile;
-    mutable platform::AppendFile m_traceFile;
-    mutable platform::AppendFile m_fictifFile;
-    mutable platform::AppendFile m_kitFile;
-    mutable platform::AppendFile m_assetFile;
-    mutable platform::AppendFile m_errLogFile;
+    // The open files (their state, not the logs'), and the watch that tells when one may
+    // have been removed or replaced.
+    mutable platform::ChangeWatch m_watch{platform::ChangeWatch::Events::Identity};
+    mutable platform::AppendFile m_errorFile{&m_watch};
+    mutable platform::AppendFile m_traceFile{&m_watch};
+    mutable platform::AppendFile m_fictifFile{&m_watch};
+    mutable platform::AppendFile m_kitFile{&m_watch};
+    mutable platform::AppendFile m_assetFile{&m_watch};
+    mutable platform::AppendFile m_errLogFile{&m_watch};
 };
 
 } // namespace dalvora::foundation

@@ -16,6 +16,8 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace dalvora::history {
@@ -39,14 +41,52 @@ AgentDbSession::AgentDbSession(AgentDb& owner, const QString& path, bool write) 
     m_errorText = c.errorText;
     m_errorNumber = c.errorNumber;
     m_transaction = m_open && write && m_db.transaction();
+    if (m_open)
+        ++m_owner.m_sessions;
 }
 
 AgentDbSession::~AgentDbSession()
 {
+    // A statement left stepping would hold its read open past the commit.
+    for (QSqlQuery* q : m_used)
+        q->finish();
+    m_unprepared.clear();
     if (m_transaction && !m_db.commit())
         m_db.rollback();
-    if (m_open)
+    if (m_open) {
+        if (--m_owner.m_sessions == 0)
+            m_owner.m_retired.clear();
         m_owner.operationEnded();
+    }
+}
+
+QSqlQuery& AgentDbSession::query(const QString& sql)
+{
+    if (QSqlQuery* kept = m_open ? m_owner.statement(sql) : nullptr) {
+        if (std::find(m_used.begin(), m_used.end(), kept) == m_used.end())
+            m_used.push_back(kept);
+        return *kept;
+    }
+    auto q = std::make_unique<QSqlQuery>(m_db);
+    q->prepare(sql);
+    m_unprepared.push_back(std::move(q));
+    return *m_unprepared.back();
+}
+
+QSqlQuery* AgentDb::statement(const QString& sql)
+{
+    const auto found = m_statements.find(sql);
+    if (found != m_statements.end())
+        return found->second.get();
+    QSqlDatabase db = QSqlDatabase::database(m_openName, false);
+    if (!db.isOpen())
+        return nullptr;
+    auto q = std::make_unique<QSqlQuery>(db);
+    q->setForwardOnly(true);
+    if (!q->prepare(sql))
+        return nullptr;
+    ++m_prepared;
+    return m_statements.emplace(sql, std::move(q)).first->second.get();
 }
 
 AgentDb::AgentDb(const foundation::Settings& settings, const foundation::AgentIdentity& identity,
@@ -68,6 +108,11 @@ void AgentDb::closeConnection()
 {
     if (m_openName.isEmpty())
         return;
+    // An operation under way may still hold some: they end with it.
+    for (auto& kept : m_statements)
+        if (m_sessions > 0)
+            m_retired.push_back(std::move(kept.second));
+    m_statements.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(m_openName, false);
         if (db.isValid())
@@ -93,16 +138,23 @@ AgentDb::FileStamp AgentDb::stampOf(const QString& path)
 
 void AgentDb::operationEnded()
 {
-    if (!m_openName.isEmpty())
-        m_openStamp = stampOf(m_openPath);
+    if (m_openName.isEmpty() || m_sessions > 0)
+        return;
+    // Our own writes move the size and time; a different file at the path (put there while
+    // the operation ran) is not the one the connection has open.
+    const FileStamp now = stampOf(m_openPath);
+    if (now.device == m_openStamp.device && now.inode == m_openStamp.inode)
+        m_openStamp = now;
+    else
+        m_openStamp.size = -1;
 }
 
 AgentDb::Opened AgentDb::connection(const QString& path)
 {
     Opened r;
     if (!m_openName.isEmpty()) {
-        const FileStamp now = stampOf(path);
-        if (path == m_openPath && now.size >= 0 && now == m_openStamp) {
+        const FileStamp now = m_sessions > 0 && path == m_openPath ? m_openStamp : stampOf(path);
+        if (path == m_openPath && now.size >= 0 && m_openStamp.size >= 0 && now == m_openStamp) {
             r.db = QSqlDatabase::database(m_openName, false);
             if (r.db.isOpen())
                 return r;

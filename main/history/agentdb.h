@@ -5,8 +5,11 @@
 // error and never creates one.
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace dalvora::foundation {
 class AgentIdentity;
@@ -32,6 +35,11 @@ public:
 
     bool isOpen() const { return m_open; }
     QSqlDatabase& database() { return m_db; }
+    // The statement sql on the kept connection, prepared at its first use in the session and
+    // kept until the connection closes, so that a call's statements are not parsed again.
+    // Values are bound afresh at each use; the statement is finished when the operation ends.
+    // One that cannot be prepared is not kept: its exec() fails with the engine's error.
+    QSqlQuery& query(const QString& sql);
     // Why the file could not be opened, with the engine's error number when it gave one.
     const QString& errorText() const { return m_errorText; }
     const QString& errorNumber() const { return m_errorNumber; }
@@ -43,6 +51,8 @@ private:
     bool m_transaction = false;
     QString m_errorText;
     QString m_errorNumber;
+    std::vector<QSqlQuery*> m_used;
+    std::vector<std::unique_ptr<QSqlQuery>> m_unprepared;
 };
 
 // The connection of a window that shows the file's rows while it is open (directory,
@@ -111,8 +121,14 @@ public:
     void operationEnded();
     // How many connections were opened (for tests of their reuse).
     quint64 connectionsOpened() const { return m_connections; }
+    // How many statements were prepared on the kept connections (for tests of their reuse).
+    quint64 statementsPrepared() const { return m_prepared; }
 
 private:
+    friend class AgentDbSession;
+    // The kept statement for sql, prepared when missing; nullptr when it cannot be prepared.
+    QSqlQuery* statement(const QString& sql);
+
     bool createFile(const QString& path) const;
     void upgrade(const QString& path);
     void endRowsLeftOpen(const QString& path);
@@ -132,6 +148,12 @@ private:
     };
     static FileStamp stampOf(const QString& path);
 
+    quint64 m_prepared = 0;
+    // Operations under way: a nested one (a slot run from inside an operation) shares the
+    // connection as it is, since the outer one still uses it and its statements.
+    int m_sessions = 0;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_statements; // of the kept connection
+    std::vector<std::unique_ptr<QSqlQuery>> m_retired; // of a connection closed during an operation
     QString m_openName;  // the kept connection's name, empty when none
     QString m_openPath;
     FileStamp m_openStamp;

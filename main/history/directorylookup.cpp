@@ -45,9 +45,7 @@ QString DirectoryLookup::RechercheRépertoire(const QString& numero) const
     bool trouve = false;
     QString nom;
     {
-        QSqlQuery q(session.database());
-        q.setForwardOnly(true);
-        q.prepare(kRequete);
+        QSqlQuery& q = session.query(kRequete);
         for (int i = 0; i < 3; ++i) {
             q.addBindValue(numero);
             q.addBindValue(affichage);

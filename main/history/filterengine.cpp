@@ -24,6 +24,8 @@ const QString kPlace = QStringLiteral("TestFiltrageAppel Err :");
 // The engine's number and text for a rule field read while it holds no value.
 const QString kErrNull = QStringLiteral("94");
 const QString kErrNullText = QStringLiteral("Utilisation incorrecte de Null");
+// Numbers up to this length are first looked up over all their prefixes at once.
+constexpr qsizetype kPrefixesEnUneFois = 32;
 
 // A Tempo of 0, empty, unreadable or outside the 16-bit field means the default delay.
 qint32 lireTempo(const QVariant& v)
@@ -77,7 +79,8 @@ void FilterEngine::filtrerParRegles(const AppelCourant& appel, bool posteLibre)
     const QString path = m_db.CheminBase(12);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
-    AgentDbSession session(m_db, path);
+    // One transaction: every rule and exception is read from the same state of the file.
+    AgentDbSession session(m_db, path, true);
     if (!session.isOpen()) {
         m_logs.LogErreur(kPlace + session.errorNumber(), session.errorText());
         return;
@@ -92,11 +95,28 @@ void FilterEngine::filtrerParRegles(const AppelCourant& appel, bool posteLibre)
     {
         const QString exclu = posteLibre ? kPosteOccupe : kPosteLibre;
         const qsizetype longueur = numero.size();
-        QSqlQuery q(session.database());
-        q.setForwardOnly(true);
+        // Most calls meet no rule: one look over all the prefixes spares a query per digit.
+        if (longueur <= kPrefixesEnUneFois) {
+            QStringList marques(longueur, QStringLiteral("?"));
+            QSqlQuery& une = session.query(QStringLiteral("SELECT 1 FROM Redirection WHERE Typevia <> ? AND "
+                                                          "Telephone IN (%1) LIMIT 1")
+                                               .arg(marques.join(QLatin1Char(','))));
+            une.addBindValue(exclu);
+            for (qsizetype i = 1; i <= longueur; ++i)
+                une.addBindValue(numero.left(i));
+            if (!une.exec()) {
+                echec(une);
+                return;
+            }
+            const bool regle = une.next();
+            une.finish();
+            if (!regle)
+                return;
+        }
         // Longest prefix first; a null Typevia never differs from the excluded word.
-        q.prepare(QStringLiteral("SELECT DISTINCT Telephone, Destination, Typevia, Commentaire, Immediat, Tempo, "
-                                 "Numero FROM Redirection WHERE Telephone = ? AND Typevia <> ?"));
+        QSqlQuery& q = session.query(QStringLiteral("SELECT DISTINCT Telephone, Destination, Typevia, Commentaire, "
+                                                    "Immediat, Tempo, Numero FROM Redirection "
+                                                    "WHERE Telephone = ? AND Typevia <> ?"));
         qsizetype passeRegle = 0;
         QVariant numeroRegle;
         for (qsizetype i = 1; i <= longueur && passeRegle == 0; ++i) {
@@ -118,15 +138,15 @@ void FilterEngine::filtrerParRegles(const AppelCourant& appel, bool posteLibre)
             return;
 
         // An exception protects the caller when it is at least as long as the rule's prefix.
-        q.prepare(QStringLiteral("SELECT 1 FROM Exceptions WHERE Telephone = ? LIMIT 1"));
+        QSqlQuery& e = session.query(QStringLiteral("SELECT 1 FROM Exceptions WHERE Telephone = ? LIMIT 1"));
         for (qsizetype j = 1; j <= passeRegle; ++j) {
-            q.addBindValue(numero.left(longueur - j + 1));
-            if (!q.exec()) {
-                echec(q);
+            e.addBindValue(numero.left(longueur - j + 1));
+            if (!e.exec()) {
+                echec(e);
                 return;
             }
-            const bool exception = q.next();
-            q.finish();
+            const bool exception = e.next();
+            e.finish();
             if (exception)
                 return;
         }

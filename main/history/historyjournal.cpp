@@ -103,13 +103,12 @@ void HistoryJournal::AjouterComHisto(const QString& TypeCom, qint32 Refcom, cons
                          + t.toString(kTraceFormat));
     };
     {
-        QSqlQuery q(session.database());
         std::optional<qint64> refHisto;
         QVariant dateCom;
         bool selected = true;
         if (Refcom > 0) {
-            q.prepare(QStringLiteral("SELECT RefHisto, DateCom FROM Historique WHERE Ref = ? "
-                                     "ORDER BY RefHisto DESC LIMIT 1"));
+            QSqlQuery& q = session.query(QStringLiteral("SELECT RefHisto, DateCom FROM Historique WHERE Ref = ? "
+                                                        "ORDER BY RefHisto DESC LIMIT 1"));
             q.addBindValue(Refcom);
             selected = q.exec();
             if (!selected)
@@ -125,8 +124,9 @@ void HistoryJournal::AjouterComHisto(const QString& TypeCom, qint32 Refcom, cons
             namespace calltype = common::calltype;
             static const QStringList kCodes = {calltype::kIn, calltype::kOut, calltype::kTr, calltype::kPik,
                                                calltype::kAut};
-            q.prepare(QStringLiteral("INSERT INTO Historique (DateHisto, Tel, TypeCall, Identification, Ref, "
-                                     "DateCom, AffTps) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+            QSqlQuery& q = session.query(QStringLiteral("INSERT INTO Historique (DateHisto, Tel, TypeCall, "
+                                                        "Identification, Ref, DateCom, AffTps) "
+                                                        "VALUES (?, ?, ?, ?, ?, ?, ?)"));
             q.addBindValue(stamp);
             q.addBindValue(orNull(NumeroAppel));
             q.addBindValue(kCodes.contains(TypeCom) ? TypeCom : common::calltype::kIn);
@@ -166,7 +166,8 @@ void HistoryJournal::AjouterComHisto(const QString& TypeCom, qint32 Refcom, cons
                 traceDateCom();
             }
             if (!sets.isEmpty()) {
-                q.prepare(QStringLiteral("UPDATE Historique SET %1 WHERE RefHisto = ?").arg(sets.join(QStringLiteral(", "))));
+                QSqlQuery& q = session.query(
+                    QStringLiteral("UPDATE Historique SET %1 WHERE RefHisto = ?").arg(sets.join(QStringLiteral(", "))));
                 for (const QVariant& v : values)
                     q.addBindValue(v);
                 q.addBindValue(*refHisto);
@@ -205,11 +206,11 @@ void HistoryJournal::ChangeHistoCom(qint32 Refcom, qint32 NouvelleRefcom)
     }
     QString lastError;
     {
-        QSqlQuery q(session.database());
         std::optional<qint64> refHisto;
         // Closed rows carry 0: a reference of 0 or less names no open row.
         if (Refcom > 0) {
-            q.prepare(QStringLiteral("SELECT RefHisto FROM Historique WHERE Ref = ? ORDER BY RefHisto DESC LIMIT 1"));
+            QSqlQuery& q = session.query(
+                QStringLiteral("SELECT RefHisto FROM Historique WHERE Ref = ? ORDER BY RefHisto DESC LIMIT 1"));
             q.addBindValue(Refcom);
             if (!q.exec())
                 lastError = describe(q);
@@ -219,7 +220,7 @@ void HistoryJournal::ChangeHistoCom(qint32 Refcom, qint32 NouvelleRefcom)
         }
         if (refHisto) {
             if (NouvelleRefcom > 0) {
-                q.prepare(QStringLiteral("UPDATE Historique SET Ref = ? WHERE RefHisto = ?"));
+                QSqlQuery& q = session.query(QStringLiteral("UPDATE Historique SET Ref = ? WHERE RefHisto = ?"));
                 q.addBindValue(NouvelleRefcom);
                 q.addBindValue(*refHisto);
                 if (q.exec())
@@ -260,13 +261,12 @@ void HistoryJournal::FinHistorique(qint32 Refcom, qint32 Etat)
     }
     QString lastError;
     {
-        QSqlQuery q(session.database());
         std::optional<qint64> refHisto;
         QVariant dateHisto;
         QVariant dateCom;
         if (Refcom > 0) {
-            q.prepare(QStringLiteral("SELECT RefHisto, DateHisto, DateCom FROM Historique WHERE Ref = ? "
-                                     "ORDER BY RefHisto DESC LIMIT 1"));
+            QSqlQuery& q = session.query(QStringLiteral("SELECT RefHisto, DateHisto, DateCom FROM Historique "
+                                                        "WHERE Ref = ? ORDER BY RefHisto DESC LIMIT 1"));
             q.addBindValue(Refcom);
             if (!q.exec())
                 lastError = describe(q);
@@ -286,15 +286,18 @@ void HistoryJournal::FinHistorique(qint32 Refcom, qint32 Etat)
             } else {
                 m_logs.TraceInfo(QStringLiteral("FinHistorique Etat Else : %1- Refcom :%2").arg(Etat).arg(Refcom));
             }
+            QSqlQuery* end = nullptr;
             if (connected) {
                 const qint64 d = dureeSecondes(key, dateHisto, dateCom);
                 m_logs.TraceInfo(QStringLiteral("FinHistorique : %1 Durée : %2").arg(Refcom).arg(d));
-                q.prepare(QStringLiteral("UPDATE Historique SET Ref = 0, Tps = ?, AffTps = ? WHERE RefHisto = ?"));
-                q.addBindValue(QString::number(d));
-                q.addBindValue(AffichageDuree(d));
+                end = &session.query(
+                    QStringLiteral("UPDATE Historique SET Ref = 0, Tps = ?, AffTps = ? WHERE RefHisto = ?"));
+                end->addBindValue(QString::number(d));
+                end->addBindValue(AffichageDuree(d));
             } else {
-                q.prepare(QStringLiteral("UPDATE Historique SET Ref = 0 WHERE RefHisto = ?"));
+                end = &session.query(QStringLiteral("UPDATE Historique SET Ref = 0 WHERE RefHisto = ?"));
             }
+            QSqlQuery& q = *end;
             q.addBindValue(*refHisto);
             if (q.exec()) {
                 m_debuts.remove(key);

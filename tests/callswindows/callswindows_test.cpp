@@ -217,4 +217,45 @@ TEST_F(CommunicationWindowTest, ListsCallsInRowsAndSendsTheSelectedButton)
     EXPECT_FALSE(window.CdeAction(0)->isVisible());
 }
 
+// The view's rows follow the list through every change: a row taken out of the middle, a new
+// caption, a selection moved or dropped.
+TEST_F(CommunicationWindowTest, TheListsRowsFollowEachChangeOfTheCallList)
+{
+    calls::FormAppelSortantCsta window({communication.ListView1(), labels, rows, frame, texts}, dispatcher);
+    cti::CommunicationList& list = communication.ListView1();
+    addListedCall(10, etat::kCommunication, QStringLiteral("Call A"));
+    const qint32 b = addListedCall(11, etat::kSonnerie, QStringLiteral("Call B"));
+    const qint32 c = addListedCall(12, etat::kSonnerie, QStringLiteral("Call C"));
+    QTreeWidget* view = window.ListView1();
+    const auto shown = [&] {
+        QStringList out;
+        for (int i = 0; i < view->topLevelItemCount(); ++i)
+            out << view->topLevelItem(i)->text(0) + QLatin1Char('/')
+                       + view->topLevelItem(i)->data(0, Qt::UserRole).toString();
+        return out;
+    };
+    const auto selectedRows = [&] {
+        QList<int> out;
+        for (QTreeWidgetItem* item : view->selectedItems())
+            out << view->indexOfTopLevelItem(item) + 1;
+        return out;
+    };
+    list.select(3);
+    EXPECT_EQ(selectedRows(), QList<int>{3});
+
+    list.remove(1);
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("Call B/%1").arg(b), QStringLiteral("Call C/%1").arg(c)}));
+    list.setText(1, QStringLiteral("Call B held"));
+    EXPECT_EQ(view->topLevelItem(0)->text(0), QStringLiteral("Call B held"));
+    list.select(1);
+    EXPECT_EQ(selectedRows(), QList<int>{1});
+    EXPECT_EQ(view->currentItem(), view->topLevelItem(0));
+    list.clear();
+    EXPECT_EQ(view->topLevelItemCount(), 0);
+    addListedCall(13, etat::kSonnerie, QStringLiteral("Call D"));
+    EXPECT_EQ(view->topLevelItemCount(), 1);
+    EXPECT_TRUE(selectedRows().isEmpty());
+    EXPECT_EQ(view->currentItem(), nullptr);
+}
+
 } // namespace

@@ -124,6 +124,12 @@ TEST_F(CallFilterTest, RulesByPrefixConditionAndException)
         {"empty destination", {{"061", kFree, 1, {}, ""}}, {}, "061234", kRing, ""},
         {"exact text", {{"O'1", kFree, 1, {}, "3000"}}, {}, "O'1 OR 1=1", kRing, "9998 09|9|2001|3000|"},
         {"bars stripped", {{"061", kFree, 1, {}, "30|00\r\n"}}, {}, "061234", kRing, "9998 09|9|2001|3000|"},
+        {"longer prefix of the other condition", {{"0612", kBusy, 1, {}, "1111"}, {"06", kFree, 1, {}, "2222"}}, {},
+         "061234", kRing, "9998 09|9|2001|2222|"},
+        {"very long number, rule on its start", {{"061", kFree, 1, {}, "3000"}}, {},
+         "06123456789012345678901234567890123456789", kRing, "9998 09|9|2001|3000|"},
+        {"very long number, no rule", {{"07", kFree, 1, {}, "3000"}}, {}, "06123456789012345678901234567890123456789",
+         kRing, ""},
     };
     for (const auto& c : cases) {
         {

@@ -271,6 +271,36 @@ TEST_F(ProfileStoreTest, RecentlyChangedFileIsNotTrusted)
     EXPECT_EQ(get("A", "k"), QStringLiteral("2"));
 }
 
+// A file just written, then left alone, is read from disk once however often it is read;
+// a change in place that keeps its size and time is still seen at the next read.
+TEST_F(ProfileStoreTest, AWatchedFileIsReadOnceUntilItChanges)
+{
+    put("[A]\r\nk=1\r\n");
+    const QDateTime when = QFileInfo(file()).lastModified();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(get("A", "k"), QStringLiteral("1"));
+    EXPECT_EQ(m_store.diskReads(), 1);
+    {
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write("[A]\r\nk=2\r\n");
+        f.close();
+        QFile t(file());
+        ASSERT_TRUE(t.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(t.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(get("A", "k"), QStringLiteral("2"));
+    // A file created in the watched folder where none was.
+    const QString other = QFileInfo(file()).absolutePath() + QStringLiteral("/other.ini");
+    EXPECT_EQ(m_store.read(other, QStringLiteral("A"), QStringLiteral("k")).value, QString());
+    {
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[A]\r\nk=3\r\n");
+    }
+    EXPECT_EQ(m_store.read(other, QStringLiteral("A"), QStringLiteral("k")).value, QStringLiteral("3"));
+}
+
 // What a write keeps in memory is what a fresh read of the written file gives.
 TEST_F(ProfileStoreTest, OwnWritesReadBackAsTheFileHoldsThem)
 {

@@ -113,6 +113,11 @@ void FakeCtiServer::send(const QByteArray& bytes)
     m_client->flush();
 }
 
+qint64 FakeCtiServer::unsentBytes() const
+{
+    return m_client ? m_client->bytesToWrite() : 0;
+}
+
 void FakeCtiServer::sendFrame(int opcode, const QByteArray& payload) { send(ctiFrame(opcode, payload)); }
 
 void FakeCtiServer::sendSplit(const QByteArray& bytes, const QList<qsizetype>& cuts, int pauseMs)

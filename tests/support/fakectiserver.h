@@ -48,6 +48,8 @@ public:
     const QString& lastError() const { return m_error; }
 
     void send(const QByteArray& bytes);
+    // Bytes sent that the socket has not handed to the system yet (the program reads slower).
+    qint64 unsentBytes() const;
     void sendFrame(int opcode, const QByteArray& payload = {});
     // The bytes in pieces cut at the given offsets, each written and flushed on its own,
     // with events run for pauseMs in between so the program reads each piece apart.

@@ -356,14 +356,29 @@ void FormAppelSortantCsta::dessinerBoutons()
 
 void FormAppelSortantCsta::remplir()
 {
+    // The rows are brought in line with the list in place: the list changes several times
+    // per call event, and building the view again each time is most of the event's cost.
     const QSignalBlocker blocker(m_view);
-    m_view->clear();
-    for (int i = 1; i <= m_list.count(); ++i) {
-        auto* item = new QTreeWidgetItem(m_view, {m_list.item(i).text, m_rows.duree(i)});
-        item->setData(0, Qt::UserRole, m_list.item(i).tag);
+    const int count = m_list.count();
+    while (m_view->topLevelItemCount() > count)
+        delete m_view->takeTopLevelItem(m_view->topLevelItemCount() - 1);
+    for (int i = 1; i <= count; ++i) {
+        QTreeWidgetItem* item = i <= m_view->topLevelItemCount() ? m_view->topLevelItem(i - 1) : new QTreeWidgetItem(m_view);
+        const cti::CommunicationList::Item& row = m_list.item(i);
+        const QString duree = m_rows.duree(i);
+        if (item->text(0) != row.text)
+            item->setText(0, row.text);
+        if (item->text(1) != duree)
+            item->setText(1, duree);
+        if (item->data(0, Qt::UserRole).toString() != row.tag || !item->data(0, Qt::UserRole).isValid())
+            item->setData(0, Qt::UserRole, row.tag);
     }
-    if (const int selected = m_list.selected(); selected > 0)
-        m_view->setCurrentItem(m_view->topLevelItem(selected - 1));
+    const int selected = m_list.selected();
+    QTreeWidgetItem* wanted = selected > 0 && selected <= count ? m_view->topLevelItem(selected - 1) : nullptr;
+    if (!wanted)
+        m_view->selectionModel()->clear();
+    else if (m_view->currentItem() != wanted || !wanted->isSelected())
+        m_view->setCurrentItem(wanted);
 }
 
 void FormAppelSortantCsta::durees()

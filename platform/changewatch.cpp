@@ -1,0 +1,87 @@
+#include "changewatch.h"
+
+#include <cerrno>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace dalvora::platform {
+
+namespace {
+
+constexpr uint32_t kIdentityEvents = IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF;
+constexpr uint32_t kContentEvents = kIdentityEvents | IN_MODIFY | IN_CLOSE_WRITE;
+constexpr uint32_t kFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+} // namespace
+
+ChangeWatch::~ChangeWatch()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool ChangeWatch::open()
+{
+    if (m_fd >= 0)
+        return true;
+    if (m_failed)
+        return false;
+    m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    m_failed = m_fd < 0;
+    return !m_failed;
+}
+
+bool ChangeWatch::watch(const QByteArray& nativePath)
+{
+    if (!open())
+        return false;
+    // The folder first: a file put in place of this one after the file's own watch is
+    // still seen.
+    if (::inotify_add_watch(m_fd, folderOf(nativePath).constData(), kFolderEvents | IN_ONLYDIR) < 0)
+        return false;
+    const uint32_t events = m_events == Events::Content ? kContentEvents : kIdentityEvents;
+    if (::inotify_add_watch(m_fd, nativePath.constData(), events) < 0 && errno != ENOENT)
+        return false;
+    return true;
+}
+
+quint64 ChangeWatch::reports()
+{
+    if (changed())
+        ++m_reports;
+    return m_reports;
+}
+
+bool ChangeWatch::changed()
+{
+    if (m_fd < 0)
+        return true;
+    alignas(inotify_event) char buffer[4096];
+    bool any = false;
+    for (;;) {
+        const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+        if (n > 0) {
+            any = true;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN)
+            return any;
+        // The watch is broken: nothing can be taken on trust any more.
+        ::close(m_fd);
+        m_fd = -1;
+        m_failed = true;
+        return true;
+    }
+}
+
+} // namespace dalvora::platform
