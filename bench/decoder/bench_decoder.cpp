@@ -58,6 +58,13 @@ struct NoJournal final : cti::CallJournal {
     void FinHistorique(qint32, qint32) override {}
 };
 
+struct NoCrm final : cti::CrmLink {
+    qint16 AppliInformatique() const override { return 0; }
+    void OuvrirClientOutLookTel(const QString&, const QString&, qint32, bool) override {}
+    QString RechercheNomContact(QString&, qint32) override { return {}; }
+    void Fiche_AssetManager(const QString&) override {}
+};
+
 struct NoFiltering final : cti::CallFiltering {
     void FiltrerAppelEntrant(qint32, bool) override {}
 };
@@ -122,7 +129,7 @@ void BM_AlertingEstablishedCleared(benchmark::State& state)
     NoApplications applications;
     NoJournal journal;
     NoFiltering filtering;
-    app::NoCrmLink crm;
+    NoCrm crm;
     PlainDisplay display(calls);
     NoWindows windows;
     app::NoCallFeatures features;

@@ -16,6 +16,7 @@
 #include "app/wiring/chatwiring.h"
 #include "app/wiring/colleaguewiring.h"
 #include "app/wiring/configurationwiring.h"
+#include "app/wiring/crmwiring.h"
 #include "app/wiring/databasewindowswiring.h"
 #include "app/wiring/decoderwiring.h"
 #include "app/wiring/dispatchwiring.h"
@@ -46,8 +47,9 @@ int runProgram(const QString& line, ProgramHost& host)
     SharedServices shared(station, host.durations());
     const ListenerPorts ports = host.listenerPorts();
     LinkUnit link({.station = station, .shared = shared});
-    EventsAndKitUnit kit({.station = station, .shared = shared, .link = link});
-    const ProgramCore core{.station = station, .shared = shared, .link = link, .kit = kit};
+    CrmUnit crm({.station = station, .link = link});
+    EventsAndKitUnit kit({.station = station, .shared = shared, .link = link, .crm = crm});
+    const ProgramCore core{.station = station, .shared = shared, .link = link, .kit = kit, .crm = crm};
     AgentWindowUnit agent(core);
     HistoryUnit history(core);
     CallUnit calls({.core = core, .history = history});

@@ -18,6 +18,8 @@
 #include "appinterface/interfacetrace.h"
 #include "cti/correspondentports.h"
 #include "cti/decoderports.h"
+#include "integrations/crmlink.h"
+#include "integrations/exportfile.h"
 #include "session/acdpeers.h"
 #include "session/loginacceptance.h"
 #include "session/windowsender.h"
@@ -101,9 +103,12 @@ class ApplicationEventPorts final : public cti::ApplicationEvents,
                                     public link::ApplicationEvents,
                                     public link::AcdApplicationSide {
 public:
-    ApplicationEventPorts(appinterface::EvenementsAppli& events, const NoOtherApplicationChannels& channels,
-                          const foundation::Logs& logs)
-        : m_events(events), m_channels(channels), m_logs(logs)
+    struct Crm {
+        integrations::LiaisonCrm& crm;
+        const integrations::ExportFile& exportFile;
+    };
+    ApplicationEventPorts(appinterface::EvenementsAppli& events, const NoOtherApplicationChannels& channels, Crm crm)
+        : m_events(events), m_channels(channels), m_crm(crm)
     {
     }
     void EnvoyerAppelTelephonique(const QString& appelant, const QString& appele) override;
@@ -118,8 +123,7 @@ public:
     // No local-line client exists before the line server does.
     std::optional<QString> texteAppelFictif(qint32) const override { return std::nullopt; }
     void EnvoyerRequestIdentification(qint32 refAppel, const QString& appelant, const QString& appele) override;
-    // The CRM integrations will ask their application here.
-    void CrmIdentification(qint32, const QString&, const QString&) override {}
+    void CrmIdentification(qint32 refAppel, const QString& numero, const QString& appele) override;
     void EnvoyerEvtLogonAgent(const QString& name, const QString& mailbox, const QString& extension) override;
     void ConnecterWebService() override;
     void EnvoyerEvtAgentACD(qint16 etat) override;
@@ -128,7 +132,7 @@ public:
 private:
     appinterface::EvenementsAppli& m_events;
     const NoOtherApplicationChannels& m_channels;
-    const foundation::Logs& m_logs;
+    Crm m_crm;
 };
 
 // The client table and the event writers.
@@ -140,7 +144,8 @@ public:
         const foundation::Texts& texts;
         const foundation::AgentIdentity& identity;
     };
-    ApplicationEventsUnit(Foundation f, const cti::Pabx& pabx, const cti::CrmLink& crm, calls::CallFailureWatch& watch);
+    ApplicationEventsUnit(Foundation f, const cti::Pabx& pabx, ApplicationEventPorts::Crm crm,
+                          calls::CallFailureWatch& watch);
 
     appinterface::EvenementsAppli& events() { return m_events; }
     ApplicationEventPorts& ports() { return m_ports; }
@@ -186,16 +191,6 @@ private:
 };
 
 
-// The Maximizer link is not built: the card request is traced.
-class MaximizerCardTrace final : public appinterface::FicheContactCrm {
-public:
-    explicit MaximizerCardTrace(const foundation::Logs& logs) : m_logs(logs) {}
-    void ViewFicheContact(const QString& idCrm1, const QString& idCrm2) override;
-
-private:
-    const foundation::Logs& m_logs;
-};
-
 // The command decoder, the classes API and DIAL, and their objects on the bus.
 class ApplicationCommandsUnit {
 public:
@@ -220,6 +215,7 @@ public:
         const cti::Pabx& pabx;
         cti::CallFeatureWindows& features;
         const cti::CrmLink& crm;
+        appinterface::FicheContactCrm& maximizer;
         appinterface::IdentificationAppel::Vues views;
     };
     struct Agent {
@@ -246,7 +242,6 @@ private:
     static QDBusConnection connectBus(const QString& address);
 
     AgentCommandsAccess m_agent;
-    MaximizerCardTrace m_maximizer;
     link::CtiLinkWindowSender m_windowSender;
     appinterface::IdentificationAppel m_identification;
     appinterface::DecodeurCdeAppli m_decoder;

@@ -6,15 +6,6 @@
 
 namespace dalvora::app {
 
-// The CRM integrations: no CRM application configured.
-class NoCrmLink final : public cti::CrmLink {
-public:
-    qint16 AppliInformatique() const override { return 0; }
-    void OuvrirClientOutLookTel(const QString&, const QString&, qint32, bool) override {}
-    QString RechercheNomContact(QString&, qint32) override { return {}; }
-    void Fiche_AssetManager(const QString&) override {}
-};
-
 // The call-back and web-call cards, the queue windows, the qualification windows and the
 // dialler card (call features and queues): none is open, and what is asked of them does
 // nothing. The program's own peer serves the directory window's new contact.

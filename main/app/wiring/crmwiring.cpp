@@ -1,0 +1,81 @@
+#include "app/wiring/crmwiring.h"
+
+#include "app/wiring/linkwiring.h"
+#include "app/wiring/stationwiring.h"
+#include "appinterface/kitform.h"
+#include "appinterface/traceinterface.h"
+
+namespace dalvora::app {
+
+void KitCrmTrace::traceKitEntree(const QString& ligne)
+{
+    if (m_form && m_trace && m_form->KitOuvert())
+        m_trace->TraceKitEntree(ligne);
+}
+
+bool PendingCrmApplications::OpenContactOutlook()
+{
+    m_pending.request(QStringLiteral("dossiers de contacts"));
+    return false;
+}
+std::shared_ptr<cti::CrmContact> PendingCrmApplications::FindOutlookTel(const QString& numero)
+{
+    m_pending.request(QStringLiteral("contact du ") + numero);
+    return nullptr;
+}
+void PendingCrmApplications::ChoisirDossierOutlook(QString& numero)
+{
+    m_pending.request(QStringLiteral("nouveau contact du ") + numero);
+}
+void PendingCrmApplications::initialiserLien(qint16 kind)
+{
+    m_pending.request(QStringLiteral("liaison DDE du CRM %1").arg(kind));
+}
+QString PendingCrmApplications::ouvrirLienDonnees()
+{
+    m_pending.request(QStringLiteral("liaison GoldMine|Data"));
+    return QStringLiteral("No foreign application responded to a DDE initiate");
+}
+QString PendingCrmApplications::RechercheGoldmine(const QString& numero, QString&, QString&, qint32)
+{
+    m_pending.request(QStringLiteral("recherche GoldMine ") + numero);
+    return {};
+}
+void PendingCrmApplications::setTableGoldmine(const QString& table)
+{
+    m_pending.request(QStringLiteral("table GoldMine ") + table);
+}
+void PendingCrmApplications::ouvrirFicheGoldmine(qint32 index)
+{
+    m_pending.request(QStringLiteral("fiche GoldMine de l'appel %1").arg(index));
+}
+void PendingCrmApplications::evenementServiceCenter(qint32 index)
+{
+    m_pending.request(QStringLiteral("evenement ServiceCenter de l'appel %1").arg(index));
+}
+void PendingCrmApplications::ViewFicheContact(const QString& idCrm1, const QString& idCrm2)
+{
+    m_pending.request(QStringLiteral("ViewFicheContact ") + idCrm1 + u' ' + idCrm2);
+}
+void PendingCrmApplications::Identification(qint32 refCom, const QString& numero)
+{
+    m_pending.request(QStringLiteral("Identification %1 ").arg(refCom) + numero);
+}
+void PendingCrmApplications::Fiche_AssetManager(const QString& codeClient)
+{
+    m_pending.request(QStringLiteral("fiche de gestion de parc ") + codeClient);
+}
+
+CrmUnit::CrmUnit(const Needs& n)
+    : pending(n.station.logs), odbc(n.station.settings, n.station.logs, kitTrace),
+      exportFile(n.station.appPath, n.station.logs),
+      liaison({.settings = n.station.settings,
+               .logs = n.station.logs,
+               .start = n.station.state,
+               .calls = n.link.calls,
+               .launcher = launcher},
+              {.contacts = pending, .goldmine = pending, .maximizer = pending, .asset = pending, .odbc = odbc})
+{
+}
+
+} // namespace dalvora::app

@@ -1,0 +1,51 @@
+#pragma once
+// Settings of the CRM link, the ODBC contact lookups and the customer export.
+#include <QString>
+
+namespace dalvora::integrations {
+
+// AppliInformatique: the kind of CRM link in force; any other value behaves as none.
+enum CrmKind : qint16 {
+    kAucune = 0,
+    kOutlook = 1,
+    kGoldMine = 2,
+    kServiceCenter = 3,
+    kMaximizer = 4,
+    kWeb = 5,
+    kCommande = 6,
+    kWeb2 = 7,
+};
+
+namespace crmkeys {
+// Per-user file, section SOFTWARE\Velmor\VYL.
+inline const QString kAppliInformatique = QStringLiteral("AppliInformatique");
+inline const QString kFicheOutlookInt = QStringLiteral("FicheOutlookInt");
+inline const QString kAppliCodeClient = QStringLiteral("APPLI_CodeClient");
+inline const QString kAppliUrl = QStringLiteral("APPLI_URL");
+inline const QString kAppliCmde = QStringLiteral("APPLI_CMDE");
+// Per-user file, sections TELEPHONE and CONNEXION.
+inline const QString kTel = QStringLiteral("Tel");
+inline const QString kNameBv = QStringLiteral("NAMEBV");
+// Station file, section OUTLOOK: "Oui" looks the called number up.
+inline const QString kSectionOutlook = QStringLiteral("OUTLOOK");
+inline const QString kAppele = QStringLiteral("Appele");
+inline const QString kOui = QStringLiteral("Oui");
+} // namespace crmkeys
+
+// Client.ini, section GOLDMINE: the site's ODBC data source and its queries.
+namespace odbckeys {
+inline const QString kSection = QStringLiteral("GOLDMINE");
+inline const QString kOdbc = QStringLiteral("ODBC");
+inline const QString kTable = QStringLiteral("TABLE");
+inline const QString kDns = QStringLiteral("DNS");
+inline const QString kId = QStringLiteral("ID");
+inline const QString kPwd = QStringLiteral("PWD");
+inline const QString kReqSql = QStringLiteral("REQ_SQL");
+inline const QString kAccountSql = QStringLiteral("ACCOUNT_SQL");
+inline const QString kFieldCompany = QStringLiteral("FIELD_COMPAGNY");
+inline const QString kFieldContact = QStringLiteral("FIELD_CONTACT");
+inline const QString kFieldAccountNo = QStringLiteral("FIELD_ACCOUNTNO");
+inline const QString kFieldPhone = QStringLiteral("FIELD_PHONE");
+} // namespace odbckeys
+
+} // namespace dalvora::integrations
