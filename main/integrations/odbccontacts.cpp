@@ -28,6 +28,16 @@ QString braced(const QString& v)
     return u'{' + inner + u'}';
 }
 
+// Qt's ODBC driver puts "DSN=" before a name that holds neither "DRIVER=", "SERVER=" nor
+// ".dsn": the connect string goes to it without its own "DSN=".
+QString nomBaseQt(const QString& chaine)
+{
+    for (const char* tel : {"DRIVER=", "SERVER=", ".dsn"})
+        if (chaine.contains(QLatin1String(tel), Qt::CaseInsensitive))
+            return chaine;
+    return chaine.mid(4);
+}
+
 // A failure on the way: its description, for the trace.
 struct Echec {
     QString description;
@@ -54,10 +64,10 @@ public:
         using namespace odbckeys;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_nom);
-            db.setDatabaseName(chaineConnexion(settings.LireClientIni(kSection, kTable),
-                                               settings.LireClientIni(kSection, kId),
-                                               settings.LireClientIni(kSection, kPwd),
-                                               settings.LireClientIni(kSection, kDns)));
+            db.setDatabaseName(nomBaseQt(chaineConnexion(settings.LireClientIni(kSection, kTable),
+                                                         settings.LireClientIni(kSection, kId),
+                                                         settings.LireClientIni(kSection, kPwd),
+                                                         settings.LireClientIni(kSection, kDns))));
             if (!db.open())
                 throw Echec{db.lastError().text()};
         }
@@ -109,8 +119,8 @@ std::pair<QString, int> OdbcContacts::placesParametres(const QString& modele)
 QString OdbcContacts::chaineConnexion(const QString& base, const QString& id, const QString& pwd,
                                       const QString& dsn)
 {
-    return QStringLiteral("DATABASE=") + braced(base) + QStringLiteral(";UID=") + braced(id)
-        + QStringLiteral(";PWD=") + braced(pwd) + QStringLiteral(";DSN=") + braced(dsn);
+    return QStringLiteral("DSN=") + braced(dsn) + QStringLiteral(";DATABASE=") + braced(base)
+        + QStringLiteral(";UID=") + braced(id) + QStringLiteral(";PWD=") + braced(pwd);
 }
 
 void OdbcContacts::erreur(const QString& lieu, const QString& description) const

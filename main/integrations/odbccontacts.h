@@ -41,7 +41,7 @@ public:
     // The query with one bound place for each "%1" (the quotes around a quoted "%1" belong
     // to the place), and the number of places.
     static std::pair<QString, int> placesParametres(const QString& modele);
-    // "DATABASE=…;UID=…;PWD=…;DSN=…"; a value holding ";" or braces is braced.
+    // "DSN=…;DATABASE=…;UID=…;PWD=…"; a value holding ";" or braces is braced.
     static QString chaineConnexion(const QString& base, const QString& id, const QString& pwd, const QString& dsn);
 
 private:
