@@ -3,7 +3,7 @@
 // recording kit trace.
 #include "integrations/crmkeys.h"
 #include "integrations/crmtrace.h"
-#include "tests/integrations/odbcsource.h"
+#include "tests/support/odbcsource.h"
 #include "tests/support/foundationfixture.h"
 
 #include <QStringList>

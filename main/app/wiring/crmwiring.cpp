@@ -33,8 +33,9 @@ void PendingCrmApplications::initialiserLien(qint16 kind)
 }
 QString PendingCrmApplications::ouvrirLienDonnees()
 {
+    // Taken as opened: a site that reads GoldMine through ODBC still names its callers.
     m_pending.request(QStringLiteral("liaison GoldMine|Data"));
-    return QStringLiteral("No foreign application responded to a DDE initiate");
+    return {};
 }
 QString PendingCrmApplications::RechercheGoldmine(const QString& numero, QString&, QString&, qint32)
 {

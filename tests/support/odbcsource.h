@@ -1,6 +1,7 @@
 #pragma once
 // A real ODBC data source for the tests: an SQLite file behind unixODBC's SQLite driver,
-// declared in a temporary odbcinst.ini and odbc.ini that ODBCSYSINI and ODBCINI point at.
+// declared in a temporary odbcinst.ini and odbc.ini that ODBCSYSINI and ODBCINI point at. The
+// file holds the GoldMine table contact1 (accountno, company, contact, phone1).
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>

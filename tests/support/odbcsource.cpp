@@ -1,4 +1,4 @@
-#include "tests/integrations/odbcsource.h"
+#include "tests/support/odbcsource.h"
 
 #include <QFile>
 #include <QSqlError>
