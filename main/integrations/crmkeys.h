@@ -30,6 +30,8 @@ inline const QString kNameBv = QStringLiteral("NAMEBV");
 inline const QString kSectionOutlook = QStringLiteral("OUTLOOK");
 inline const QString kAppele = QStringLiteral("Appele");
 inline const QString kOui = QStringLiteral("Oui");
+// Per-user file, section OUTLOOK: the folder that holds the vCard address books.
+inline const QString kDossierContacts = QStringLiteral("DossierContacts");
 } // namespace crmkeys
 
 // Client.ini, section GOLDMINE: the site's ODBC data source and its queries.

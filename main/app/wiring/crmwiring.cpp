@@ -13,20 +13,6 @@ void KitCrmTrace::traceKitEntree(const QString& ligne)
         m_trace->TraceKitEntree(ligne);
 }
 
-bool PendingCrmApplications::OpenContactOutlook()
-{
-    m_pending.request(QStringLiteral("dossiers de contacts"));
-    return false;
-}
-std::shared_ptr<cti::CrmContact> PendingCrmApplications::FindOutlookTel(const QString& numero)
-{
-    m_pending.request(QStringLiteral("contact du ") + numero);
-    return nullptr;
-}
-void PendingCrmApplications::ChoisirDossierOutlook(QString& numero)
-{
-    m_pending.request(QStringLiteral("nouveau contact du ") + numero);
-}
 void PendingCrmApplications::initialiserLien(qint16 kind)
 {
     m_pending.request(QStringLiteral("liaison DDE du CRM %1").arg(kind));
@@ -68,15 +54,19 @@ void PendingCrmApplications::Fiche_AssetManager(const QString& codeClient)
 }
 
 CrmUnit::CrmUnit(const Needs& n)
-    : pending(n.station.logs), odbc(n.station.settings, n.station.logs, kitTrace),
+    : pending(n.station.logs),
+      contacts({.settings = n.station.settings, .logs = n.station.logs, .start = n.station.state, .launcher = launcher}),
+      formFolderOutlook(contacts, n.shared.texts), odbc(n.station.settings, n.station.logs, kitTrace),
       exportFile(n.station.appPath, n.station.logs),
       liaison({.settings = n.station.settings,
                .logs = n.station.logs,
                .start = n.station.state,
                .calls = n.link.calls,
                .launcher = launcher},
-              {.contacts = pending, .goldmine = pending, .maximizer = pending, .asset = pending, .odbc = odbc})
+              {.contacts = contacts, .goldmine = pending, .maximizer = pending, .asset = pending, .odbc = odbc})
 {
+    QObject::connect(&contacts, &integrations::DossiersContacts::dossierDemande, &formFolderOutlook,
+                     &integrations::FormFolderOutlook::afficher);
 }
 
 } // namespace dalvora::app

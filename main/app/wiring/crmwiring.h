@@ -4,11 +4,13 @@
 // exist.
 #include "app/wiring/pendingowners.h"
 #include "foundation/customersheet.h"
+#include "integrations/contactfolders.h"
 #include "integrations/crmlink.h"
 #include "integrations/crmports.h"
 #include "integrations/crmtrace.h"
 #include "integrations/exportfile.h"
 #include "integrations/odbccontacts.h"
+#include "integrations/windows/contactfolderwindow.h"
 
 namespace dalvora::appinterface {
 class KitForm;
@@ -18,6 +20,7 @@ class TraceInterface;
 namespace dalvora::app {
 
 struct LinkUnit;
+struct SharedServices;
 struct StationUnit;
 
 // The kit's incoming list, while the kit is loaded.
@@ -35,17 +38,13 @@ private:
     appinterface::TraceInterface* m_trace = nullptr;
 };
 
-// GoldMine, ServiceCenter, Maximizer, the asset manager and the desktop contacts: each
-// request writes one trace line; no contact folder opens.
-class PendingCrmApplications final : public integrations::ContactFolders,
-                                     public integrations::GoldMineLink,
+// GoldMine, ServiceCenter, Maximizer and the asset manager: each request writes one trace
+// line.
+class PendingCrmApplications final : public integrations::GoldMineLink,
                                      public integrations::MaximizerCrm,
                                      public integrations::AssetManagerLink {
 public:
     explicit PendingCrmApplications(const foundation::Logs& logs) : m_pending(logs) {}
-    bool OpenContactOutlook() override;
-    std::shared_ptr<cti::CrmContact> FindOutlookTel(const QString& numero) override;
-    void ChoisirDossierOutlook(QString& numero) override;
     void initialiserLien(qint16 kind) override;
     QString ouvrirLienDonnees() override;
     QString RechercheGoldmine(const QString& numero, QString&, QString&, qint32) override;
@@ -64,12 +63,15 @@ struct CrmUnit {
     struct Needs {
         StationUnit& station;
         LinkUnit& link;
+        SharedServices& shared;
     };
     explicit CrmUnit(const Needs& needs);
 
     KitCrmTrace kitTrace;
     PendingCrmApplications pending;
     foundation::SystemLauncher launcher;
+    integrations::DossiersContacts contacts;
+    integrations::FormFolderOutlook formFolderOutlook;
     integrations::OdbcContacts odbc;
     integrations::ExportFile exportFile;
     integrations::LiaisonCrm liaison;
