@@ -7,8 +7,10 @@
 #include "integrations/crmkeys.h"
 #include "integrations/windows/contactfolderwindow.h"
 #include "tests/support/foundationfixture.h"
+#include "tests/support/screenshot.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QUrl>
@@ -189,6 +191,33 @@ TEST_F(ContactFoldersTest, ABlankNumberOffersNoBook)
     QString blanc = QStringLiteral("   ");
     dossiers.ChoisirDossierOutlook(blanc);
     EXPECT_EQ(demandes, 0);
+}
+
+} // namespace
+} // namespace dalvora::test
+
+namespace dalvora::test {
+namespace {
+
+TEST(ContactFolderScreen, ListsTheBooksForANewContact)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    FoundationFixture foundation{{}};
+    textesLivres(foundation.folder(), foundation.texts);
+    const QString root = foundation.folder().filePath(QStringLiteral("contacts"));
+    for (const char* livre : {"Contacts", "Contacts/Clients", "Contacts/Fournisseurs", "Personnel"})
+        QDir().mkpath(root + u'/' + QLatin1String(livre));
+    foundation.settings.EcrireParam(integrations::crmkeys::kSectionOutlook, integrations::crmkeys::kDossierContacts,
+                                    root);
+    foundation::StartupState start;
+    RecordingLauncher launcher;
+    DossiersContacts dossiers{{.settings = foundation.settings, .logs = foundation.logs, .start = start,
+                               .launcher = launcher}};
+    ASSERT_TRUE(dossiers.OpenContactOutlook());
+    integrations::FormFolderOutlook window(dossiers, foundation.texts);
+    window.afficher(QStringLiteral("0102030405"));
+    photographier(&window, QStringLiteral("contact-folder-choice"));
 }
 
 } // namespace
