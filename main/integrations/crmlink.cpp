@@ -125,6 +125,29 @@ void LiaisonCrm::ficheCommande(const QString& numero, qint32 index)
     m_s.launcher.startDetached(program, arguments);
 }
 
+void LiaisonCrm::ficheCopie(qint16 kind, qint32 index)
+{
+    cti::ComRecord& r = m_s.calls[index];
+    switch (kind) {
+    case kOutlook:
+        if (r.ContactCRM)
+            r.ContactCRM->Display();
+        else
+            m_a.contacts.ChoisirDossierOutlook(r.Numero);
+        break;
+    case kGoldMine:
+        if (!r.CompteGoldmine.isEmpty() && r.CompteGoldmine != kPasTrouve)
+            m_a.goldmine.ouvrirFicheGoldmine(index);
+        break;
+    case kServiceCenter: m_a.goldmine.evenementServiceCenter(index); break;
+    case kMaximizer:
+        if (!r.IdCrm1.isEmpty())
+            m_a.maximizer.ViewFicheContact(r.IdCrm1, r.IdCrm2);
+        break;
+    default: break;
+    }
+}
+
 void LiaisonCrm::CrmIdentification(qint32 refCom, const QString& numero)
 {
     if (m_kind == kMaximizer)

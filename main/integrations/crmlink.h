@@ -46,6 +46,9 @@ public:
     void OuvrirClientOutLookTel(const QString& numero, const QString& texte, qint32 index, bool creer) override;
     QString RechercheNomContact(QString& numero, qint32 index) override;
     void Fiche_AssetManager(const QString& codeClient) override;
+    // The call window's copy button for the CRM kinds 1 to 4: the call's contact, or the book
+    // choice for a new one; the GoldMine record; the ServiceCenter event; the Maximizer card.
+    void ficheCopie(qint16 kind, qint32 index);
     // Asks Maximizer to identify the caller; it answers through DIAL.
     void CrmIdentification(qint32 refCom, const QString& numero);
 

@@ -65,7 +65,13 @@ public:
         const auto it = contacts.find(numero);
         return it == contacts.end() ? nullptr : it->second;
     }
-    void ChoisirDossierOutlook(QString& numero) override { asked << QStringLiteral("dossier ") + numero; }
+    // Completes a nine-digit number, as the books do, so that tests see whose copy changed.
+    void ChoisirDossierOutlook(QString& numero) override
+    {
+        asked << QStringLiteral("dossier ") + numero;
+        if (numero.size() == 9)
+            numero.prepend(u'0');
+    }
     void initialiserLien(qint16 kind) override { asked << QStringLiteral("lien %1").arg(kind); }
     QString ouvrirLienDonnees() override { return lienErreur; }
     QString RechercheGoldmine(const QString& numero, QString& company, QString& contact, qint32) override
@@ -383,6 +389,27 @@ TEST_F(CrmLinkTest, OtherKindsNameNoOne)
         QString numero = QStringLiteral("0102030405");
         EXPECT_EQ(crm.RechercheNomContact(numero, appel(numero)), "") << k;
     }
+}
+
+TEST_F(CrmLinkTest, TheCopyButtonShowsTheCardOfTheCallsCrm)
+{
+    const qint32 sans = appel(QStringLiteral("123456789"));
+    crm.ficheCopie(1, sans);
+    EXPECT_EQ(calls[sans].Numero, "0123456789"); // the book choice completes the call's number
+    const qint32 avec = appel(QStringLiteral("0102030405"));
+    calls[avec].ContactCRM = contact({}, QStringLiteral("Jean"));
+    crm.ficheCopie(1, avec);
+    EXPECT_EQ(displays, 1);
+    calls[avec].CompteGoldmine = QStringLiteral("A77");
+    calls[avec].IdCrm1 = QStringLiteral("M1");
+    calls[avec].IdCrm2 = QStringLiteral("M2");
+    crm.ficheCopie(2, avec);
+    crm.ficheCopie(2, sans); // no account known
+    crm.ficheCopie(3, avec);
+    crm.ficheCopie(4, avec);
+    crm.ficheCopie(4, sans); // not identified by Maximizer
+    EXPECT_EQ(apps.asked, (QStringList{QStringLiteral("dossier 123456789"), QStringLiteral("goldmine %1").arg(avec),
+                                       QStringLiteral("servicecenter %1").arg(avec), QStringLiteral("maximizer M1 M2")}));
 }
 
 TEST(GoldMineNumber, IsWrittenInGroupsOfTwo)

@@ -10,6 +10,7 @@
 #include "calls/communicationframe.h"
 #include "calls/missedcallnotice.h"
 #include "foundation/customersheet.h"
+#include "integrations/crmlink.h"
 #include "calls/systraycall.h"
 #include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/systraycallicon.h"
@@ -74,10 +75,11 @@ struct CustomerCardSources {
     const appinterface::TableClientsAppli& clients;
     const link::LinkFlags& flags;
     const link::LinkSession& session;
+    integrations::LiaisonCrm& crm;
 };
 
 // The customer card's outside reach: the clipboard, the application event, the customer's
-// own sheet; the CRM links and the asset manager are not built yet and trace their request.
+// own sheet, the CRM link's card; the asset manager is not built yet and traces its request.
 class CustomerCardAccess final : public calls::CustomerCardPorts {
 public:
     CustomerCardAccess(CustomerCardSources sources, foundation::CustomerSheet& sheet, const PendingOwners& pending)
