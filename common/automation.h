@@ -18,6 +18,11 @@
 //     SendOCX(s event)     an application event; reply kErrorCantCallOut to refuse this one
 //                          event while staying registered, any other error drops the client
 //     Release()            no reply expected: the program has dropped this client's slot
+//   CRM.maximizer, the Maximizer CRM, which the program calls when it is the station's CRM:
+//   bus name kMaximizerBusName, object kMaximizerPath, interface kMaximizerInterface
+//     Identification(i reference, s number)  no reply awaited; the CRM answers later
+//                                           through CRM_Identification of VYLCTI.DIAL
+//     ViewFicheContact(s id1, s id2)         no reply awaited: the CRM shows the contact
 namespace dalvora::common::automation {
 
 inline constexpr char kBusName[] = "org.dalvora.VYLCTI";
@@ -29,5 +34,8 @@ inline constexpr char kAppliClientPath[] = "/AppliClientCls";
 inline constexpr char kAppliClientInterface[] = "org.dalvora.VYLCTI.AppliClientCls";
 inline constexpr char kCallbackInterface[] = "org.dalvora.VYLCTI.ClassVYL";
 inline constexpr char kErrorCantCallOut[] = "org.dalvora.VYLCTI.Error.CantCallOut";
+inline constexpr char kMaximizerBusName[] = "org.dalvora.CRM.maximizer";
+inline constexpr char kMaximizerPath[] = "/maximizer";
+inline constexpr char kMaximizerInterface[] = "org.dalvora.CRM.maximizer";
 
 } // namespace dalvora::common::automation

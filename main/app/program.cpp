@@ -47,7 +47,7 @@ int runProgram(const QString& line, ProgramHost& host)
     SharedServices shared(station, host.durations());
     const ListenerPorts ports = host.listenerPorts();
     LinkUnit link({.station = station, .shared = shared});
-    CrmUnit crm({.station = station, .link = link, .shared = shared});
+    CrmUnit crm({.station = station, .link = link, .shared = shared, .busAddress = host.applicationBusAddress()});
     EventsAndKitUnit kit({.station = station, .shared = shared, .link = link, .crm = crm});
     const ProgramCore core{.station = station, .shared = shared, .link = link, .kit = kit, .crm = crm};
     AgentWindowUnit agent(core);

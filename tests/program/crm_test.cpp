@@ -5,6 +5,10 @@
 #include "cti/tabcom.h"
 #include "tests/support/foundationstack.h"
 #include "tests/support/odbcsource.h"
+#include "fakemaximizer.h"
+#include "common/automation.h"
+
+#include <QDBusMessage>
 
 #include <QFile>
 #include <optional>
@@ -66,6 +70,34 @@ TEST(ProgramCrm, ARingingCallsCardOpensThroughTheCommandLine)
         EXPECT_EQ(test::readAll(out), "--numero=0102030405\nappele 2001\n");
         EXPECT_TRUE(p.close());
     });
+}
+
+TEST(ProgramCrm, MaximizerIdentifiesTheCallerAndItsCardOpensWhenTheIdsArrive)
+{
+    test::ProgramHarness harness;
+    QDBusConnection bus = QDBusConnection::connectToBus(harness.applicationBusAddress(), QStringLiteral("fake-crm"));
+    test::FakeMaximizer crm;
+    ASSERT_TRUE(crm.publish(bus)) << qPrintable(bus.lastError().message());
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "AppliInformatique=4\r\nFicheOutlookRING=Oui\r\n");
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        EXPECT_TRUE(p.waitFor([&] { return !crm.requests.isEmpty(); }));
+        // The screen-pop came before the ids: only the CRM's answer opens the card.
+        EXPECT_EQ(p.read<QStringList>([&] { return crm.requests; }),
+                  QStringList{QStringLiteral("Identification 4711 0102030405")});
+        namespace a = common::automation;
+        QDBusMessage answer = QDBusMessage::createMethodCall(QLatin1String(a::kBusName), QLatin1String(a::kDialPath),
+                                                             QLatin1String(a::kDialInterface),
+                                                             QStringLiteral("CRM_Identification"));
+        answer.setArguments({4711, QStringLiteral("Dupont"), QStringLiteral("Jean"), QStringLiteral("Velmor"),
+                             QStringLiteral("M1"), QStringLiteral("M2"), QString()});
+        EXPECT_EQ(bus.call(answer).type(), QDBusMessage::ReplyMessage);
+        EXPECT_TRUE(p.waitFor([&] { return crm.requests.size() == 2; }));
+        EXPECT_EQ(p.read<QString>([&] { return crm.requests.value(1); }), "ViewFicheContact M1 M2");
+        EXPECT_TRUE(p.close());
+    });
+    QDBusConnection::disconnectFromBus(QStringLiteral("fake-crm"));
 }
 
 TEST(ProgramCrm, TheExportFileFollowsTheCustomerCodeAndTheEndOfTheAcdCall)

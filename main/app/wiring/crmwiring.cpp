@@ -40,21 +40,26 @@ void PendingCrmApplications::evenementServiceCenter(qint32 index)
 {
     m_pending.request(QStringLiteral("evenement ServiceCenter de l'appel %1").arg(index));
 }
-void PendingCrmApplications::ViewFicheContact(const QString& idCrm1, const QString& idCrm2)
-{
-    m_pending.request(QStringLiteral("ViewFicheContact ") + idCrm1 + u' ' + idCrm2);
-}
-void PendingCrmApplications::Identification(qint32 refCom, const QString& numero)
-{
-    m_pending.request(QStringLiteral("Identification %1 ").arg(refCom) + numero);
-}
 void PendingCrmApplications::Fiche_AssetManager(const QString& codeClient)
 {
     m_pending.request(QStringLiteral("fiche de gestion de parc ") + codeClient);
 }
 
+namespace {
+
+const QString kCrmBusName = QStringLiteral("dalvora-crm");
+
+QDBusConnection crmBus(const QString& address)
+{
+    if (address.isEmpty())
+        return QDBusConnection::sessionBus();
+    return QDBusConnection::connectToBus(address, kCrmBusName);
+}
+
+} // namespace
+
 CrmUnit::CrmUnit(const Needs& n)
-    : pending(n.station.logs),
+    : pending(n.station.logs), busAddress(n.busAddress), maximizer(crmBus(n.busAddress)),
       contacts({.settings = n.station.settings, .logs = n.station.logs, .start = n.station.state, .launcher = launcher}),
       formFolderOutlook(contacts, n.shared.texts), odbc(n.station.settings, n.station.logs, kitTrace),
       exportFile(n.station.appPath, n.station.logs),
@@ -63,10 +68,16 @@ CrmUnit::CrmUnit(const Needs& n)
                .start = n.station.state,
                .calls = n.link.calls,
                .launcher = launcher},
-              {.contacts = contacts, .goldmine = pending, .maximizer = pending, .asset = pending, .odbc = odbc})
+              {.contacts = contacts, .goldmine = pending, .maximizer = maximizer, .asset = pending, .odbc = odbc})
 {
     QObject::connect(&contacts, &integrations::DossiersContacts::dossierDemande, &formFolderOutlook,
                      &integrations::FormFolderOutlook::afficher);
+}
+
+CrmUnit::~CrmUnit()
+{
+    if (!busAddress.isEmpty())
+        QDBusConnection::disconnectFromBus(kCrmBusName);
 }
 
 } // namespace dalvora::app

@@ -6,6 +6,7 @@
 #include "foundation/customersheet.h"
 #include "integrations/contactfolders.h"
 #include "integrations/crmlink.h"
+#include "integrations/crmmaximizer.h"
 #include "integrations/crmports.h"
 #include "integrations/crmtrace.h"
 #include "integrations/exportfile.h"
@@ -38,11 +39,8 @@ private:
     appinterface::TraceInterface* m_trace = nullptr;
 };
 
-// GoldMine, ServiceCenter, Maximizer and the asset manager: each request writes one trace
-// line.
-class PendingCrmApplications final : public integrations::GoldMineLink,
-                                     public integrations::MaximizerCrm,
-                                     public integrations::AssetManagerLink {
+// GoldMine, ServiceCenter and the asset manager: each request writes one trace line.
+class PendingCrmApplications final : public integrations::GoldMineLink, public integrations::AssetManagerLink {
 public:
     explicit PendingCrmApplications(const foundation::Logs& logs) : m_pending(logs) {}
     void initialiserLien(qint16 kind) override;
@@ -51,8 +49,6 @@ public:
     void setTableGoldmine(const QString& table) override;
     void ouvrirFicheGoldmine(qint32 index) override;
     void evenementServiceCenter(qint32 index) override;
-    void ViewFicheContact(const QString& idCrm1, const QString& idCrm2) override;
-    void Identification(qint32 refCom, const QString& numero) override;
     void Fiche_AssetManager(const QString& codeClient) override;
 
 private:
@@ -64,12 +60,19 @@ struct CrmUnit {
         StationUnit& station;
         LinkUnit& link;
         SharedServices& shared;
+        // The bus of the CRM applications; empty: the user's session bus.
+        QString busAddress;
     };
     explicit CrmUnit(const Needs& needs);
+    ~CrmUnit();
+    CrmUnit(const CrmUnit&) = delete;
+    CrmUnit& operator=(const CrmUnit&) = delete;
 
     KitCrmTrace kitTrace;
     PendingCrmApplications pending;
     foundation::SystemLauncher launcher;
+    QString busAddress;
+    integrations::MaximizerBus maximizer;
     integrations::DossiersContacts contacts;
     integrations::FormFolderOutlook formFolderOutlook;
     integrations::OdbcContacts odbc;
