@@ -115,7 +115,7 @@ int runProgram(const QString& line, ProgramHost& host)
         {.profile = link.profile, .link = link.ctiLink, .groups = dispatch.acdGroups, .connection = session.connection,
          .queueWindows = queues.windows, .filter = queues.filter, .filterWindow = windows.queueViews.formFiltreAcd(),
          .logOff = agentSession.logOff, .connector = session.connectCommand, .tray = agentSession.trayCallback,
-         .about = about});
+         .about = about, .crm = crm.liaison});
     AgentLineWindows agentLineWindows(
         {.core = core, .line = lineStatus, .notices = agentNotices, .agentSession = agentSession});
     wireProgramEnd({.mainWindow = main.mainWindow, .agent = agent.connectFrm, .logOff = agentSession.logOff,

@@ -70,7 +70,7 @@ public:
     bool OpenContactOutlook() override;
     std::shared_ptr<cti::CrmContact> FindOutlookTel(const QString& numero) override;
     void ChoisirDossierOutlook(QString& numero) override;
-    void CloseContactsOutLook();
+    void CloseContactsOutLook() override;
 
     // The books of the connection, in pre-order.
     const std::vector<Dossier>& TabDossierOutlook() const { return m_dossiers; }

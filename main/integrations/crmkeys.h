@@ -1,5 +1,7 @@
 #pragma once
 // Settings of the CRM link, the ODBC contact lookups and the customer export.
+#include "foundation/crmlinkchoice.h"
+
 #include <QString>
 
 namespace dalvora::integrations {
@@ -17,12 +19,12 @@ enum CrmKind : qint16 {
 };
 
 namespace crmkeys {
-// Per-user file, section SOFTWARE\Velmor\VYL.
-inline const QString kAppliInformatique = QStringLiteral("AppliInformatique");
-inline const QString kFicheOutlookInt = QStringLiteral("FicheOutlookInt");
-inline const QString kAppliCodeClient = QStringLiteral("APPLI_CodeClient");
-inline const QString kAppliUrl = QStringLiteral("APPLI_URL");
-inline const QString kAppliCmde = QStringLiteral("APPLI_CMDE");
+// Per-user file, section SOFTWARE\Velmor\VYL, as the configuration dialog writes them.
+using foundation::crmkeys::kAppliCmde;
+using foundation::crmkeys::kAppliCodeClient;
+using foundation::crmkeys::kAppliInformatique;
+using foundation::crmkeys::kAppliUrl;
+using foundation::crmkeys::kFicheOutlookInt;
 // Per-user file, sections TELEPHONE and CONNEXION.
 inline const QString kTel = QStringLiteral("Tel");
 inline const QString kNameBv = QStringLiteral("NAMEBV");
@@ -36,8 +38,8 @@ inline const QString kDossierContacts = QStringLiteral("DossierContacts");
 
 // Client.ini, section GOLDMINE: the site's ODBC data source and its queries.
 namespace odbckeys {
-inline const QString kSection = QStringLiteral("GOLDMINE");
-inline const QString kOdbc = QStringLiteral("ODBC");
+inline const QString& kSection = foundation::crmkeys::kSectionGoldmine;
+using foundation::crmkeys::kOdbc;
 inline const QString kTable = QStringLiteral("TABLE");
 inline const QString kDns = QStringLiteral("DNS");
 inline const QString kId = QStringLiteral("ID");

@@ -43,6 +43,11 @@ void LiaisonCrm::InitAppliInformatique()
     }
 }
 
+void LiaisonCrm::CloseContactsOutLook()
+{
+    m_a.contacts.CloseContactsOutLook();
+}
+
 void LiaisonCrm::OuvrirClientOutLookTel(const QString& numeroAppel, const QString&, qint32 index, bool creer)
 {
     QString numero = numeroAppel;

@@ -42,6 +42,9 @@ public:
     LiaisonCrm(Services services, Applications applications) : m_s(services), m_a(applications) {}
 
     qint16 AppliInformatique() const override { return m_kind; }
+    // The configuration dialog's new kind, in force until the next set-up reads the setting.
+    void setAppliInformatique(qint32 kind) { m_kind = qint16(kind); }
+    void CloseContactsOutLook();
     void InitAppliInformatique() override;
     void OuvrirClientOutLookTel(const QString& numero, const QString& texte, qint32 index, bool creer) override;
     QString RechercheNomContact(QString& numero, qint32 index) override;

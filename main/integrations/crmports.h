@@ -20,6 +20,8 @@ public:
     virtual std::shared_ptr<cti::CrmContact> FindOutlookTel(const QString& numero) = 0;
     // ChoisirDossierOutlook: offers the folder choice for a new contact of that number.
     virtual void ChoisirDossierOutlook(QString& numero) = 0;
+    // CloseContactsOutLook: the connection ends; the next use opens a new one.
+    virtual void CloseContactsOutLook() = 0;
 };
 
 // GoldMine and ServiceCenter, reached by DDE (link kinds 2 and 3).

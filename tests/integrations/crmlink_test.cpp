@@ -72,6 +72,7 @@ public:
         if (numero.size() == 9)
             numero.prepend(u'0');
     }
+    void CloseContactsOutLook() override { asked << QStringLiteral("fermeture"); }
     void initialiserLien(qint16 kind) override { asked << QStringLiteral("lien %1").arg(kind); }
     QString ouvrirLienDonnees() override { return lienErreur; }
     QString RechercheGoldmine(const QString& numero, QString& company, QString& contact, qint32) override
