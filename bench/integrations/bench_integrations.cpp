@@ -63,21 +63,26 @@ struct Station {
         start.LenNumeroLocal = 10;
         start.PrefixeCountry = QStringLiteral("33");
     }
+
+    // kContacts cards spread over kBooks address books, each with its business number.
+    void ecrireCarnets()
+    {
+        const QString root = dir.filePath(QStringLiteral("contacts"));
+        for (int i = 0; i < kContacts; ++i) {
+            const QString book = root + QStringLiteral("/book%1").arg(i % kBooks);
+            QDir().mkpath(book);
+            QFile f(book + QStringLiteral("/c%1.vcf").arg(i));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(integrations::ecrireVCard(QString::number(i), number(i)));
+        }
+        settings.EcrireParam(integrations::crmkeys::kSectionOutlook, integrations::crmkeys::kDossierContacts, root);
+    }
 };
 
 void BM_ContactLookup(benchmark::State& state)
 {
     Station s;
-    const QString root = s.dir.filePath(QStringLiteral("contacts"));
-    for (int i = 0; i < kContacts; ++i) {
-        const QString book = root + QStringLiteral("/book%1").arg(i % kBooks);
-        QDir().mkpath(book);
-        QFile f(book + QStringLiteral("/c%1.vcf").arg(i));
-        if (f.open(QIODevice::WriteOnly))
-            f.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Contact " + QByteArray::number(i)
-                    + "\r\nTEL;TYPE=WORK:" + number(i).toLatin1() + "\r\nEND:VCARD\r\n");
-    }
-    s.settings.EcrireParam(integrations::crmkeys::kSectionOutlook, integrations::crmkeys::kDossierContacts, root);
+    s.ecrireCarnets();
     integrations::DossiersContacts contacts({s.settings, s.logs, s.start, s.launcher});
     if (!contacts.OpenContactOutlook())
         state.SkipWithError("no address books");
@@ -92,15 +97,7 @@ BENCHMARK(BM_ContactLookup)->Arg(1)->Arg(0)->ArgNames({"hit"})->Unit(benchmark::
 void BM_ContactBooksOpened(benchmark::State& state)
 {
     Station s;
-    const QString root = s.dir.filePath(QStringLiteral("contacts"));
-    for (int i = 0; i < kContacts; ++i) {
-        const QString book = root + QStringLiteral("/book%1").arg(i % kBooks);
-        QDir().mkpath(book);
-        QFile f(book + QStringLiteral("/c%1.vcf").arg(i));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(integrations::ecrireVCard(QString::number(i), number(i)));
-    }
-    s.settings.EcrireParam(integrations::crmkeys::kSectionOutlook, integrations::crmkeys::kDossierContacts, root);
+    s.ecrireCarnets();
     for (auto _ : state) {
         integrations::DossiersContacts contacts({s.settings, s.logs, s.start, s.launcher});
         benchmark::DoNotOptimize(contacts.OpenContactOutlook());

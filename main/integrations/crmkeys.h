@@ -6,17 +6,9 @@
 
 namespace dalvora::integrations {
 
-// AppliInformatique: the kind of CRM link in force; any other value behaves as none.
-enum CrmKind : qint16 {
-    kAucune = 0,
-    kOutlook = 1,
-    kGoldMine = 2,
-    kServiceCenter = 3,
-    kMaximizer = 4,
-    kWeb = 5,
-    kCommande = 6,
-    kWeb2 = 7,
-};
+// AppliInformatique: the kind of CRM link in force, as the configuration dialog names them;
+// any other value behaves as none.
+using CrmKind = foundation::CrmLinkChoice::Kind;
 
 namespace crmkeys {
 // Per-user file, section SOFTWARE\Velmor\VYL, as the configuration dialog writes them.

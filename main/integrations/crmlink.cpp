@@ -32,13 +32,13 @@ void LiaisonCrm::InitAppliInformatique()
 {
     m_kind = qint16(platform::val(m_s.settings.LireParam(kVyl, crmkeys::kAppliInformatique)));
     switch (m_kind) {
-    case kOutlook:
+    case CrmKind::kOutlook:
         // The running program keeps the kind; only the next start reads the kind written.
         m_s.settings.EcrireParam(kVyl, crmkeys::kAppliInformatique,
                                  m_a.contacts.OpenContactOutlook() ? QStringLiteral("1") : QStringLiteral("0"));
         break;
-    case kGoldMine:
-    case kServiceCenter: m_a.goldmine.initialiserLien(m_kind); break;
+    case CrmKind::kGoldMine:
+    case CrmKind::kServiceCenter: m_a.goldmine.initialiserLien(m_kind); break;
     default: break;
     }
 }
@@ -58,16 +58,16 @@ void LiaisonCrm::OuvrirClientOutLookTel(const QString& numeroAppel, const QStrin
         && numero.size() == m_s.settings.LireParam(foundation::sections::kTelephone, crmkeys::kTel).size())
         return;
     switch (m_kind) {
-    case kOutlook: ficheOutlook(numero, index, creer); break;
-    case kGoldMine:
+    case CrmKind::kOutlook: ficheOutlook(numero, index, creer); break;
+    case CrmKind::kGoldMine:
         if (const QString& compte = m_s.calls[index].CompteGoldmine; !compte.isEmpty() && compte != kPasTrouve)
             m_a.goldmine.ouvrirFicheGoldmine(index);
         break;
-    case kServiceCenter: m_a.goldmine.evenementServiceCenter(index); break;
-    case kMaximizer: ficheMaximizer(index); break;
-    case kWeb:
-    case kWeb2: ficheWeb(numero, index); break;
-    case kCommande: ficheCommande(numero, index); break;
+    case CrmKind::kServiceCenter: m_a.goldmine.evenementServiceCenter(index); break;
+    case CrmKind::kMaximizer: ficheMaximizer(index); break;
+    case CrmKind::kUrl:
+    case CrmKind::kUrlSecondForm: ficheWeb(numero, index); break;
+    case CrmKind::kCommand: ficheCommande(numero, index); break;
     default: break;
     }
 }
@@ -134,18 +134,18 @@ void LiaisonCrm::ficheCopie(qint16 kind, qint32 index)
 {
     cti::ComRecord& r = m_s.calls[index];
     switch (kind) {
-    case kOutlook:
+    case CrmKind::kOutlook:
         if (r.ContactCRM)
             r.ContactCRM->Display();
         else
             m_a.contacts.ChoisirDossierOutlook(r.Numero);
         break;
-    case kGoldMine:
+    case CrmKind::kGoldMine:
         if (!r.CompteGoldmine.isEmpty() && r.CompteGoldmine != kPasTrouve)
             m_a.goldmine.ouvrirFicheGoldmine(index);
         break;
-    case kServiceCenter: m_a.goldmine.evenementServiceCenter(index); break;
-    case kMaximizer:
+    case CrmKind::kServiceCenter: m_a.goldmine.evenementServiceCenter(index); break;
+    case CrmKind::kMaximizer:
         if (!r.IdCrm1.isEmpty())
             m_a.maximizer.ViewFicheContact(r.IdCrm1, r.IdCrm2);
         break;
@@ -155,7 +155,7 @@ void LiaisonCrm::ficheCopie(qint16 kind, qint32 index)
 
 void LiaisonCrm::CrmIdentification(qint32 refCom, const QString& numero)
 {
-    if (m_kind == kMaximizer)
+    if (m_kind == CrmKind::kMaximizer)
         m_a.maximizer.Identification(refCom, numero);
 }
 
@@ -167,8 +167,8 @@ void LiaisonCrm::Fiche_AssetManager(const QString& codeClient)
 QString LiaisonCrm::RechercheNomContact(QString& numero, qint32 index)
 {
     switch (m_kind) {
-    case kOutlook: return nomOutlook(numero, index);
-    case kGoldMine: return nomGoldmine(numero, index);
+    case CrmKind::kOutlook: return nomOutlook(numero, index);
+    case CrmKind::kGoldMine: return nomGoldmine(numero, index);
     default: return {};
     }
 }
