@@ -18,6 +18,14 @@
 //     SendOCX(s event)     an application event; reply kErrorCantCallOut to refuse this one
 //                          event while staying registered, any other error drops the client
 //     Release()            no reply expected: the program has dropped this client's slot
+//
+// Objects of other applications that the program calls:
+//   AMCA.Asset   the asset-management application: bus name kAssetBusName, object kAssetPath,
+//                interface kAssetInterface (creating the object = the name has an owner)
+//     OpenBaseAssetCnx(s connection, s user, s password) -> i handle, negative on failure
+//     GetUserID(i handle, s employee number) -> i person id, negative on failure, 0 not found
+//     GetPartentID(i handle, i person id) -> i parent id, negative on failure
+//     CloseBaseAssetCnx(i handle)
 //   CRM.maximizer, the Maximizer CRM, which the program calls when it is the station's CRM:
 //   bus name kMaximizerBusName, object kMaximizerPath, interface kMaximizerInterface
 //     Identification(i reference, s number)  no reply awaited; the CRM answers later
@@ -37,5 +45,9 @@ inline constexpr char kErrorCantCallOut[] = "org.dalvora.VYLCTI.Error.CantCallOu
 inline constexpr char kMaximizerBusName[] = "org.dalvora.CRM.maximizer";
 inline constexpr char kMaximizerPath[] = "/maximizer";
 inline constexpr char kMaximizerInterface[] = "org.dalvora.CRM.maximizer";
+
+inline constexpr char kAssetBusName[] = "org.dalvora.AMCA";
+inline constexpr char kAssetPath[] = "/Asset";
+inline constexpr char kAssetInterface[] = "org.dalvora.AMCA.Asset";
 
 } // namespace dalvora::common::automation

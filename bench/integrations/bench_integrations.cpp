@@ -41,9 +41,12 @@ public:
     bool openUrl(const QUrl&) override { return false; }
 };
 
-class NoKit final : public integrations::CrmTrace {
+class NoKit final : public integrations::TraceCrm {
 public:
-    void traceKitEntree(const QString&) override {}
+    bool KitOuvert() const override { return false; }
+    bool TraceGoldmine() const override { return false; }
+    void TraceKitEntree(const QString&) override {}
+    void TraceVYLInfo(const QString&) override {}
 };
 
 struct Station {

@@ -21,6 +21,7 @@
 #include "app/wiring/decoderwiring.h"
 #include "app/wiring/dispatchwiring.h"
 #include "app/wiring/historywiring.h"
+#include "app/wiring/integrationswiring.h"
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
 #include "app/wiring/mainwindowwiring.h"
@@ -102,6 +103,7 @@ int runProgram(const QString& line, ProgramHost& host)
                                    .agentSession = agentSession, .busAddress = host.applicationBusAddress(),
                                    .endProgram = endProgram});
     dispatch.serverMessages.offer(applications.commands.bus(), station.logs);
+    IntegrationsUnit integrations({.core = core, .applications = applications, .acceptance = dispatch.acceptance});
     WindowsUnit windows({.core = core, .queues = queues, .session = session, .agentSession = agentSession});
     AboutBoxOwner about({.settings = core.station.settings, .logs = core.station.logs, .texts = shared.texts,
                          .questions = core.station.userQuestions()},

@@ -122,7 +122,7 @@ void DialPadPanel::abregeClic(int i)
 
 void DialPadPanel::coller(const QString& texte)
 {
-    // The CRM's own number menu needs its DDE server, which this desktop does not have.
+    // GoldMine's number menu over the DDE link is not built yet: the paste does nothing then.
     if (int(platform::val(m_p.settings.LireParam(kVyl, QStringLiteral("AppliInformatique")))) == kGoldMine)
         return;
     m_p.pad.coller(texte);

@@ -48,6 +48,8 @@ struct Durations {
     int appInitializeLogOff = 1000;  // an application's initialise command, after logging the agent off
     int appLoginLogOff = 2000;       // an application's log-in command, after logging the agent off
     int appPushTimeout = 10000;      // longest wait for an application to take one event
+    int ddeTimeout = 10000;          // longest wait for a DDE partner to answer one initiate, request, execute or poke
+    int assetCallTimeout = 10000;    // longest wait for the asset-management application to answer one call
     int queueSecond = 1000;         // the waiting times of the queue displays move on
     int wallboardReveal = 3000;     // the wallboard frame's revealed edges fade after the last slow hover
     int wallboardRevealQuick = 1000; // the same after a quick hover along the top edge

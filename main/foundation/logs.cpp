@@ -76,6 +76,11 @@ QString Logs::kitLogPath() const
     return m_appPath + QStringLiteral("/InfoKitVyl.log");
 }
 
+QString Logs::assetLogPath() const
+{
+    return m_appPath + QStringLiteral("/AssetManager_") + m_identity.nameBv() + QStringLiteral(".log");
+}
+
 qint64 Logs::TailleFichier(const QString& path)
 {
     QFile f(path);
@@ -90,16 +95,16 @@ qint64 Logs::TailleFichier(const QString& path)
 // is nowhere left to report it). The cap is compared with the low 32 bits of the size, as
 // TailleFichier gives it.
 void Logs::append(platform::AppendFile& file, const QString& path, const QString& text, qint64 cap,
-                  Restart restart) const
+                  Restart restart, bool blankAfter) const
 {
     const QString stamped = stamp();
-    const QByteArray line = lineBytes(stamped + text);
+    const QByteArray line = lineBytes(stamped + text) + (blankAfter ? QByteArray("\r\n") : QByteArray());
     const qint64 size = file.append(path, line);
     if (restart == Restart::None || size < 0 || (size & 0xFFFFFFFFLL) <= cap)
         return;
     const QString word = stamped + QStringLiteral("suppression");
     if (restart == Restart::Inline)
-        file.restart(path, lineBytes(word + text));
+        file.restart(path, lineBytes(word + text) + (blankAfter ? QByteArray("\r\n") : QByteArray()));
     else
         file.restart(path, lineBytes(word) + line);
 }
@@ -123,6 +128,13 @@ void Logs::TraceFictif(const QString& text) const
 void Logs::TraceKit(const QString& text) const
 {
     append(m_kitFile, kitLogPath(), text, kKitCap, Restart::NextLine);
+}
+
+void Logs::TraceAssetManager(const QString& text) const
+{
+    // A text ended by CR LF leaves an empty line after it; any other control is escaped.
+    const bool blank = text.endsWith(QLatin1String("\r\n"));
+    append(m_assetFile, assetLogPath(), blank ? text.chopped(2) : text, kAssetCap, Restart::Inline, blank);
 }
 
 void Logs::EcrireErrLog(const QString& where, const QString& source, const QString& description,

@@ -18,6 +18,7 @@ public:
     static constexpr qint64 kTraceCap = 3'000'000;
     static constexpr qint64 kFictifCap = 3'000'000;
     static constexpr qint64 kKitCap = 2'000'000;
+    static constexpr qint64 kAssetCap = 3'000'000;
 
     // appPath: the program folder; the agent's identifier is taken afresh at every line.
     Logs(QString appPath, const AgentIdentity& identity);
@@ -26,6 +27,8 @@ public:
     void TraceInfo(const QString& text) const;
     void TraceFictif(const QString& text) const;
     void TraceKit(const QString& text) const;
+    // The asset-management link's own trace, in the trace log's form.
+    void TraceAssetManager(const QString& text) const;
     // The customer-export error file (setting, default <AppPath>/log/Err.log; the folder
     // is not created).
     void EcrireErrLog(const QString& where, const QString& source, const QString& description,
@@ -48,14 +51,16 @@ public:
     QString traceLogPath() const;
     QString fictifLogPath() const;
     QString kitLogPath() const;
+    QString assetLogPath() const;
 
 private:
     // How a log restarts past its cap: TraceInfo writes "suppression" directly followed
     // by the entry; the others write a line "suppression" and then the entry on its own
     // line (kept rather than lost with the old file).
     enum class Restart { None, Inline, NextLine };
+    // blankAfter: an empty line follows the entry.
     void append(platform::AppendFile& file, const QString& path, const QString& text, qint64 cap,
-                Restart restart) const;
+                Restart restart, bool blankAfter = false) const;
 
     QString m_appPath;
     const AgentIdentity& m_identity;
@@ -69,6 +74,7 @@ private:
     mutable platform::AppendFile m_traceFile;
     mutable platform::AppendFile m_fictifFile;
     mutable platform::AppendFile m_kitFile;
+    mutable platform::AppendFile m_assetFile;
     mutable platform::AppendFile m_errLogFile;
 };
 

@@ -1,14 +1,25 @@
 #pragma once
-// Where the CRM links write their trace lines: the kit's list of incoming lines, only while
-// the kit is loaded.
+// Where the CRM conversations write their lines: the interface trace's lines from
+// applications, and the kit window's lower list while the kit is loaded.
 #include <QString>
 
 namespace dalvora::integrations {
 
-class CrmTrace {
+class TraceCrm {
 public:
-    virtual ~CrmTrace() = default;
-    virtual void traceKitEntree(const QString& ligne) = 0;
+    virtual ~TraceCrm() = default;
+    // KitOuvert: the kit window has been loaded.
+    virtual bool KitOuvert() const = 0;
+    // TraceGoldmine: the GoldMine lines are traced even while the kit was never loaded.
+    virtual bool TraceGoldmine() const = 0;
+    // TraceKitEntree.
+    virtual void TraceKitEntree(const QString& ligne) = 0;
+    // A line of the kit's list TraceVYLInfo.
+    virtual void TraceVYLInfo(const QString& ligne) = 0;
 };
+
+// A value from a call as it may go between quotes in a DDE command: quotes would end the
+// argument and brackets or parentheses the command, and numbers and accounts never hold them.
+QString valeurDde(const QString& valeur);
 
 } // namespace dalvora::integrations

@@ -125,7 +125,8 @@ QString OdbcContacts::chaineConnexion(const QString& base, const QString& id, co
 
 void OdbcContacts::erreur(const QString& lieu, const QString& description) const
 {
-    m_trace.traceKitEntree(lieu + description);
+    if (m_trace.KitOuvert())
+        m_trace.TraceKitEntree(lieu + description);
     m_logs.LogErreur(lieu.trimmed(), description);
 }
 

@@ -13,7 +13,7 @@ class Settings;
 
 namespace dalvora::integrations {
 
-class CrmTrace;
+class TraceCrm;
 
 class OdbcContacts {
 public:
@@ -24,7 +24,7 @@ public:
         QString phone;
     };
 
-    OdbcContacts(const foundation::Settings& settings, const foundation::Logs& logs, CrmTrace& trace)
+    OdbcContacts(const foundation::Settings& settings, const foundation::Logs& logs, TraceCrm& trace)
         : m_settings(settings), m_logs(logs), m_trace(trace)
     {
     }
@@ -50,7 +50,7 @@ private:
 
     const foundation::Settings& m_settings;
     const foundation::Logs& m_logs;
-    CrmTrace& m_trace;
+    TraceCrm& m_trace;
 };
 
 } // namespace dalvora::integrations

@@ -76,7 +76,7 @@ TEST_F(LogsTest, ErrFileLinesAndFolderNotCreated)
 // A log file of exact size before one more entry.
 TEST_F(LogsTest, RestartAtTheCaps)
 {
-    enum Kind { Error, Trace, Fictif, Kit };
+    enum Kind { Error, Trace, Fictif, Kit, Asset };
     struct Case {
         const char* name;
         Kind kind;
@@ -96,11 +96,14 @@ TEST_F(LogsTest, RestartAtTheCaps)
         {"fictif at", Fictif, 3'000'000 - traceLine, false},
         {"kit past", Kit, 2'000'000 - traceLine + 1, true},
         {"kit at", Kit, 2'000'000 - traceLine, false},
+        {"asset past", Asset, 3'000'000 - traceLine + 1, true},
+        {"asset at", Asset, 3'000'000 - traceLine, false},
     };
     for (const Case& c : cases) {
         const QString file = c.kind == Error ? logs.errorLogPath()
                              : c.kind == Trace ? logs.traceLogPath()
                              : c.kind == Fictif ? logs.fictifLogPath()
+                             : c.kind == Asset  ? logs.assetLogPath()
                                                 : logs.kitLogPath();
         writeBytes(file, QByteArray(c.before, 'x'));
         switch (c.kind) {
@@ -108,13 +111,14 @@ TEST_F(LogsTest, RestartAtTheCaps)
         case Trace: logs.TraceInfo(text); break;
         case Fictif: logs.TraceFictif(text); break;
         case Kit: logs.TraceKit(text); break;
+        case Asset: logs.TraceAssetManager(text); break;
         }
         const QByteArray after = readAll(file);
         const QByteArray entry = c.kind == Error ? errorEntry : kStamp + text.toLatin1() + "\r\n";
         if (!c.restarted) {
             EXPECT_EQ(after.size(), c.before + entry.size()) << c.name;
             EXPECT_TRUE(after.endsWith(entry)) << c.name;
-        } else if (c.kind == Trace) {
+        } else if (c.kind == Trace || c.kind == Asset) {
             // "suppression" directly followed by the entry, on one line.
             EXPECT_EQ(after, kStamp + "suppression" + text.toLatin1() + "\r\n") << c.name;
         } else {
@@ -123,6 +127,15 @@ TEST_F(LogsTest, RestartAtTheCaps)
         }
         QFile::remove(file);
     }
+}
+
+// The asset-management trace keeps the empty line that a text ended by CR LF leaves.
+TEST_F(LogsTest, TheAssetTraceLeavesAnEmptyLineAfterATextEndedByCrLf)
+{
+    logs.TraceAssetManager(QStringLiteral(" Result OpenBaseAssetCnx : 7\r\n"));
+    logs.TraceAssetManager(QStringLiteral("a\rb"));
+    EXPECT_EQ(readAll(logs.assetLogPath()),
+              kStamp + " Result OpenBaseAssetCnx : 7\r\n\r\n" + kStamp + "a\\x0Db\r\n");
 }
 
 TEST_F(LogsTest, TailleFichierAndTraceDebug)

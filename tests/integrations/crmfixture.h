@@ -1,53 +1,60 @@
 #pragma once
-// The foundation of a station with a GoldMine data source declared in Client.ini, and a
-// recording kit trace.
-#include "integrations/crmkeys.h"
+// The CRM conversations over a private bus: the program's DDE label on a connection of its
+// own, the partner applications scripted by the test, the settings of a temporary program
+// folder, and the trace lines the conversations write.
+#include "cti/decoderports.h"
 #include "integrations/crmtrace.h"
-#include "tests/support/odbcsource.h"
+#include "platform/dde.h"
+#include "tests/support/ddepartner.h"
+#include "tests/support/eventwait.h"
 #include "tests/support/foundationfixture.h"
+#include "tests/support/privatebus.h"
 
-#include <QStringList>
+#include <gtest/gtest.h>
 
 namespace dalvora::test {
 
-class RecordingKitTrace final : public integrations::CrmTrace {
+class RecordingCrmTrace final : public integrations::TraceCrm {
 public:
-    void traceKitEntree(const QString& ligne) override { lines << ligne; }
-    QStringList lines;
+    bool KitOuvert() const override { return kit; }
+    bool TraceGoldmine() const override { return goldmine; }
+    void TraceKitEntree(const QString& l) override { entree << l; }
+    void TraceVYLInfo(const QString& l) override { info << l; }
+    bool kit = false;
+    bool goldmine = false;
+    QStringList entree;
+    QStringList info;
 };
 
-class OdbcStation {
+class CrmKind final : public cti::CrmLink {
 public:
-    static inline const QString kSecret = QStringLiteral("s3cr;et");
+    qint16 AppliInformatique() const override { return kind; }
+    void OuvrirClientOutLookTel(const QString&, const QString&, qint32, bool) override {}
+    QString RechercheNomContact(QString&, qint32) override { return {}; }
+    void Fiche_AssetManager(const QString&) override {}
+    qint16 kind = 2;
+};
 
-    OdbcStation() : foundation({})
+class CrmFixture : public ::testing::Test, public FoundationFixture {
+public:
+    CrmFixture() : FoundationFixture({{10, QStringLiteral("Fermer")}, {17, QStringLiteral("Essayer")},
+                                      {412, QStringLiteral("ServiceCenter ne répond pas.")},
+                                      {414, QStringLiteral("GoldMine ne répond pas : lancez-le puis réessayez.")}})
     {
-        using namespace integrations::odbckeys;
-        client(kTable, odbc.databasePath());
-        client(kDns, OdbcSource::kDsn);
-        client(kId, QStringLiteral("agent"));
-        client(kPwd, kSecret);
-        client(kReqSql, QStringLiteral("SELECT accountno, company, contact FROM contact1 WHERE phone1 = '%1' ORDER BY rowid"));
-        client(kAccountSql, QStringLiteral("SELECT company, contact, phone1 FROM contact1 WHERE accountno = %1 ORDER BY rowid"));
-        client(kFieldCompany, QStringLiteral("company"));
-        client(kFieldContact, QStringLiteral("contact"));
-        client(kFieldAccountNo, QStringLiteral("accountno"));
-        client(kFieldPhone, QStringLiteral("phone1"));
+    }
+    ~CrmFixture() override { QDBusConnection::disconnectFromBus(QStringLiteral("label")); }
+
+    // Opens the label's link to a topic, as the set-up leaves it.
+    bool open(const QString& topic)
+    {
+        lab.setLinkTopic(topic);
+        return lab.setLinkMode(platform::DdeLink::kManuel);
     }
 
-    void client(const QString& key, const QString& value) const
-    {
-        foundation.settings.EcrireIni(integrations::odbckeys::kSection, key, value,
-                                      foundation.settings.clientIniFile());
-    }
-    void row(const QVariant& account, const QVariant& company, const QVariant& contact, const QVariant& phone) const
-    {
-        odbc.exec(QStringLiteral("INSERT INTO contact1 VALUES (?, ?, ?, ?)"), {account, company, contact, phone});
-    }
-
-    OdbcSource odbc;
-    FoundationFixture foundation;
-    RecordingKitTrace kit;
+    PrivateBus bus;
+    platform::DdeLink lab{QDBusConnection::connectToBus(bus.address(), QStringLiteral("label")), 5000};
+    RecordingCrmTrace trace;
+    CrmKind crm;
 };
 
 } // namespace dalvora::test

@@ -5,7 +5,7 @@
 #include "integrations/crmlink.h"
 #include "integrations/crmports.h"
 #include "integrations/odbccontacts.h"
-#include "tests/integrations/crmfixture.h"
+#include "tests/integrations/odbcstation.h"
 #include "tests/support/fastdurations.h"
 #include "tests/support/manualclock.h"
 

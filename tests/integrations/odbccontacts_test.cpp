@@ -1,6 +1,6 @@
 // The GoldMine lookups through a real ODBC data source (SQLite behind unixODBC).
 #include "integrations/odbccontacts.h"
-#include "tests/integrations/crmfixture.h"
+#include "tests/integrations/odbcstation.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ TEST_F(OdbcContactsTest, FirstRowOfThePhoneGivesAccountCompanyAndContact)
     EXPECT_EQ(f.account, "A1");
     EXPECT_EQ(f.company, "Velmor");
     EXPECT_EQ(f.contact, "Jean Dupont");
-    EXPECT_TRUE(station.kit.lines.isEmpty()) << station.kit.lines.join(u'|').toStdString();
+    EXPECT_TRUE(station.kit.entree.isEmpty()) << station.kit.entree.join(u'|').toStdString();
 }
 
 TEST_F(OdbcContactsTest, NumbersThatDoNotMatchLeaveTheOutputsAlone)
@@ -51,7 +51,7 @@ TEST_F(OdbcContactsTest, NumbersThatDoNotMatchLeaveTheOutputsAlone)
         EXPECT_EQ(f.company, "avant");
         EXPECT_EQ(f.contact, "avant");
     }
-    EXPECT_TRUE(station.kit.lines.isEmpty());
+    EXPECT_TRUE(station.kit.entree.isEmpty());
 }
 
 TEST_F(OdbcContactsTest, AQuoteInTheNumberIsMatchedAsData)
@@ -66,7 +66,7 @@ TEST_F(OdbcContactsTest, LookedUpBeforeInVainAsksNothing)
     station.client(integrations::odbckeys::kDns, QStringLiteral("absent"));
     const Found f = parTel(QStringLiteral("0102030405"), QStringLiteral("-1"));
     EXPECT_EQ(f.account, "");
-    EXPECT_TRUE(station.kit.lines.isEmpty());
+    EXPECT_TRUE(station.kit.entree.isEmpty());
     EXPECT_EQ(station.foundation.errorLog(), "");
 }
 
@@ -83,8 +83,8 @@ TEST_F(OdbcContactsTest, ANullCompanyFailsTheLookupAtThatColumn)
     const Found f = parTel(QStringLiteral("0102030405"));
     EXPECT_EQ(f.account, "");
     EXPECT_EQ(f.contact, "avant");
-    ASSERT_EQ(station.kit.lines.size(), 1);
-    EXPECT_TRUE(station.kit.lines[0].startsWith(" GoldMine ODBC : error : ")) << station.kit.lines[0].toStdString();
+    ASSERT_EQ(station.kit.entree.size(), 1);
+    EXPECT_TRUE(station.kit.entree[0].startsWith(" GoldMine ODBC : error : ")) << station.kit.entree[0].toStdString();
 }
 
 TEST_F(OdbcContactsTest, AnUnreachableSourceWritesOneErrorLineAndNoSecret)
@@ -92,12 +92,12 @@ TEST_F(OdbcContactsTest, AnUnreachableSourceWritesOneErrorLineAndNoSecret)
     station.client(integrations::odbckeys::kDns, QStringLiteral("absent"));
     const Found f = parTel(QStringLiteral("0102030405"));
     EXPECT_EQ(f.account, "");
-    ASSERT_EQ(station.kit.lines.size(), 1);
+    ASSERT_EQ(station.kit.entree.size(), 1);
     const QString errors = station.foundation.errorLog();
     EXPECT_EQ(errors.count(QStringLiteral("GoldMine ODBC")), 1) << errors.toStdString();
     // The connect string carries the password: neither log nor kit may show it.
     EXPECT_FALSE(errors.contains(OdbcStation::kSecret));
-    EXPECT_FALSE(station.kit.lines[0].contains(OdbcStation::kSecret));
+    EXPECT_FALSE(station.kit.entree[0].contains(OdbcStation::kSecret));
     for (const QString& name : QDir(station.foundation.folder().path()).entryList(QDir::Files))
         EXPECT_FALSE(station.foundation.folder().read(name).contains(OdbcStation::kSecret.toLatin1()))
             << name.toStdString();
@@ -125,8 +125,8 @@ TEST_F(OdbcContactsTest, AnAccountWithANullCompanyListsNothing)
     QList<OdbcContacts::Contact> contacts;
     EXPECT_EQ(lookups.RechercheCompteODBC(QStringLiteral("77"), company, contacts), 0);
     EXPECT_TRUE(contacts.isEmpty());
-    ASSERT_EQ(station.kit.lines.size(), 1);
-    EXPECT_TRUE(station.kit.lines[0].startsWith(" RemplirPopGoldemineODBC : error : "));
+    ASSERT_EQ(station.kit.entree.size(), 1);
+    EXPECT_TRUE(station.kit.entree[0].startsWith(" RemplirPopGoldemineODBC : error : "));
 }
 
 TEST_F(OdbcContactsTest, AnUnknownAccountListsNothing)
@@ -136,7 +136,7 @@ TEST_F(OdbcContactsTest, AnUnknownAccountListsNothing)
     QList<OdbcContacts::Contact> contacts;
     EXPECT_EQ(lookups.RechercheCompteODBC(QStringLiteral("1 OR 1=1"), company, contacts), 0);
     EXPECT_EQ(company, "avant");
-    EXPECT_TRUE(station.kit.lines.isEmpty());
+    EXPECT_TRUE(station.kit.entree.isEmpty());
 }
 
 TEST(OdbcQueryPlaces, EachPlaceBecomesOneBoundParameter)

@@ -21,13 +21,6 @@ namespace {
 const QString kPrivateBusName = QStringLiteral("dalvora-applications");
 }
 
-void NoOtherApplicationChannels::EnvoyerDDE(const QString& message, qint32 niveau)
-{
-    if (m_dde.Flag_DDE && niveau <= m_dde.NiveauDDE)
-        m_logs.TraceInfo(QStringLiteral(" Liaison DDE absente, evenement non transmis a ") + m_dde.TopicDDE +
-                         QStringLiteral(" : ") + message);
-}
-
 void CallResultFollowUp::arreterTimeFailed() { m_watch.stop(); }
 
 void ApplicationEventPorts::EnvoyerAppelTelephonique(const QString& appelant, const QString& appele)
@@ -90,7 +83,7 @@ ApplicationEventsUnit::ApplicationEventsUnit(Foundation f, const cti::Pabx& pabx
                                              calls::CallFailureWatch& watch)
     : m_trace({f.settings, f.logs, f.texts, f.identity, m_dde,
                [this, &crm = crm.crm] { return crm.AppliInformatique() != 0 || m_clients.Flag_OcxConnecte(); }}),
-      m_clients(m_trace), m_channels(f.logs, m_dde), m_followUp(watch),
+      m_clients(m_trace), m_followUp(watch),
       m_events({m_clients, m_channels, m_trace, m_followUp, pabx}), m_ports(m_events, m_channels, crm)
 {
 }

@@ -16,6 +16,7 @@
 #include "appinterface/socketsappli.h"
 #include "appinterface/traceinterface.h"
 #include "appinterface/interfacetrace.h"
+#include "appinterface/liaisondde.h"
 #include "cti/correspondentports.h"
 #include "cti/decoderports.h"
 #include "integrations/crmlink.h"
@@ -64,23 +65,23 @@ class TrayCallback;
 
 namespace dalvora::app {
 
-// The DDE link is not built: no partner can register. The web-services gateway link is built
-// with the commands, after the events: until then it is not connected.
-class NoOtherApplicationChannels final : public appinterface::CanauxAppli {
+// The DDE partner and the web-services gateway, both built with the commands, after the
+// events: until then no partner is reached and the gateway is not connected.
+class ApplicationChannels final : public appinterface::CanauxAppli {
 public:
-    NoOtherApplicationChannels(const foundation::Logs& logs, const appinterface::EnregistrementDDE& dde)
-        : m_logs(logs), m_dde(dde)
+    void EnvoyerDDE(const QString& message, qint32 niveau) override
     {
+        if (m_liaison)
+            m_liaison->EnvoyerDDE(message, niveau);
     }
-    void EnvoyerDDE(const QString& message, qint32 niveau) override;
+    void setDde(appinterface::LiaisonDDE* dde) { m_liaison = dde; }
     bool Flag_WebService() const override { return m_gateway && m_gateway->Flag_WebService(); }
     void EnvoyerWebService(const QString& message) override { m_gateway->EnvoyerWebService(message); }
     void setGateway(appinterface::PasserelleWeb* gateway) { m_gateway = gateway; }
     appinterface::PasserelleWeb* gateway() const { return m_gateway; }
 
 private:
-    const foundation::Logs& m_logs;
-    const appinterface::EnregistrementDDE& m_dde;
+    appinterface::LiaisonDDE* m_liaison = nullptr;
     appinterface::PasserelleWeb* m_gateway = nullptr;
 };
 
@@ -107,7 +108,7 @@ public:
         integrations::LiaisonCrm& crm;
         const integrations::ExportFile& exportFile;
     };
-    ApplicationEventPorts(appinterface::EvenementsAppli& events, const NoOtherApplicationChannels& channels, Crm crm)
+    ApplicationEventPorts(appinterface::EvenementsAppli& events, const ApplicationChannels& channels, Crm crm)
         : m_events(events), m_channels(channels), m_crm(crm)
     {
     }
@@ -131,7 +132,7 @@ public:
 
 private:
     appinterface::EvenementsAppli& m_events;
-    const NoOtherApplicationChannels& m_channels;
+    const ApplicationChannels& m_channels;
     Crm m_crm;
 };
 
@@ -152,13 +153,13 @@ public:
     appinterface::TableClientsAppli& clients() { return m_clients; }
     appinterface::TraceInterface& trace() { return m_trace; }
     appinterface::EnregistrementDDE& dde() { return m_dde; }
-    NoOtherApplicationChannels& channels() { return m_channels; }
+    ApplicationChannels& channels() { return m_channels; }
 
 private:
     appinterface::TraceInterface m_trace;
     appinterface::TableClientsAppli m_clients;
     appinterface::EnregistrementDDE m_dde;
-    NoOtherApplicationChannels m_channels;
+    ApplicationChannels m_channels;
     CallResultFollowUp m_followUp;
     appinterface::EvenementsAppli m_events;
     ApplicationEventPorts m_ports;
@@ -235,6 +236,7 @@ public:
     appinterface::Api& api() { return m_api; }
     appinterface::ServeurSocketsAppli& sockets() { return m_sockets; }
     appinterface::PasserelleWeb& gateway() { return m_gateway; }
+    appinterface::DecodeurCdeAppli& decoder() { return m_decoder; }
     // The connection the applications' classes are offered on.
     QDBusConnection& bus() { return m_bus; }
 
@@ -254,7 +256,7 @@ private:
     appinterface::BusApplications m_busObjects;
     appinterface::ServeurSocketsAppli m_sockets;
     appinterface::PasserelleWeb m_gateway;
-    NoOtherApplicationChannels& m_channels;
+    ApplicationChannels& m_channels;
 };
 
 } // namespace dalvora::app

@@ -1,5 +1,7 @@
 #include "app/wiring/callwindows.h"
 
+#include "cti/decoderports.h"
+
 #include "agent/traycallback.h"
 #include "appinterface/clientsappli.h"
 #include "appinterface/evenementsappli.h"
@@ -40,7 +42,7 @@ void CustomerCardAccess::EnvoyerViewDataCTI(const QString& reference, const QStr
 
 void CustomerCardAccess::Fiche_AssetManager(const QString& codeClient)
 {
-    m_pending.request(QStringLiteral("fiche de gestion de parc ") + codeClient);
+    m_s.crm.Fiche_AssetManager(codeClient);
 }
 
 void CustomerCardAccess::ficheCrm(int kind, qint32 index)

@@ -29,6 +29,7 @@ struct Durations;
 } // namespace dalvora::foundation
 namespace dalvora::cti {
 class ActionButtons;
+class CrmLink;
 class CallLabels;
 class CommunicationWindow;
 class TabCom;
@@ -79,7 +80,7 @@ struct CustomerCardSources {
 };
 
 // The customer card's outside reach: the clipboard, the application event, the customer's
-// own sheet, the CRM link's card; the asset manager is not built yet and traces its request.
+// own sheet, the asset manager and the CRM link's card.
 class CustomerCardAccess final : public calls::CustomerCardPorts {
 public:
     CustomerCardAccess(CustomerCardSources sources, foundation::CustomerSheet& sheet, const PendingOwners& pending)

@@ -2,20 +2,26 @@
 
 #include "app/wiring/linkwiring.h"
 #include "app/wiring/stationwiring.h"
-#include "appinterface/kitform.h"
-#include "appinterface/traceinterface.h"
 
 namespace dalvora::app {
 
-void KitCrmTrace::traceKitEntree(const QString& ligne)
+void DeferredCrmTrace::TraceKitEntree(const QString& ligne)
 {
-    if (m_form && m_trace && m_form->KitOuvert())
+    if (m_trace)
         m_trace->TraceKitEntree(ligne);
+}
+void DeferredCrmTrace::TraceVYLInfo(const QString& ligne)
+{
+    if (m_trace)
+        m_trace->TraceVYLInfo(ligne);
 }
 
 void PendingCrmApplications::initialiserLien(qint16 kind)
 {
-    m_pending.request(QStringLiteral("liaison DDE du CRM %1").arg(kind));
+    if (m_integrations)
+        m_integrations->preparerLien();
+    else
+        m_pending.request(QStringLiteral("liaison DDE du CRM %1").arg(kind));
 }
 QString PendingCrmApplications::ouvrirLienDonnees()
 {
@@ -42,7 +48,10 @@ void PendingCrmApplications::evenementServiceCenter(qint32 index)
 }
 void PendingCrmApplications::Fiche_AssetManager(const QString& codeClient)
 {
-    m_pending.request(QStringLiteral("fiche de gestion de parc ") + codeClient);
+    if (m_integrations)
+        m_integrations->ticketAsset(codeClient);
+    else
+        m_pending.request(QStringLiteral("fiche AssetManager ") + codeClient);
 }
 
 namespace {

@@ -13,36 +13,42 @@
 #include "integrations/odbccontacts.h"
 #include "integrations/windows/contactfolderwindow.h"
 
-namespace dalvora::appinterface {
-class KitForm;
-class TraceInterface;
-} // namespace dalvora::appinterface
-
 namespace dalvora::app {
 
 struct LinkUnit;
 struct SharedServices;
 struct StationUnit;
 
-// The kit's incoming list, while the kit is loaded.
-class KitCrmTrace final : public integrations::CrmTrace {
+// The kit's trace as the CRM integrations write to it, once they exist; built before them,
+// because the lookups that write to it serve the call decoder.
+class DeferredCrmTrace final : public integrations::TraceCrm {
 public:
-    void bind(const appinterface::KitForm& form, appinterface::TraceInterface& trace)
-    {
-        m_form = &form;
-        m_trace = &trace;
-    }
-    void traceKitEntree(const QString& ligne) override;
+    void bind(integrations::TraceCrm* trace) { m_trace = trace; }
+    bool KitOuvert() const override { return m_trace && m_trace->KitOuvert(); }
+    bool TraceGoldmine() const override { return m_trace && m_trace->TraceGoldmine(); }
+    void TraceKitEntree(const QString& ligne) override;
+    void TraceVYLInfo(const QString& ligne) override;
 
 private:
-    const appinterface::KitForm* m_form = nullptr;
-    appinterface::TraceInterface* m_trace = nullptr;
+    integrations::TraceCrm* m_trace = nullptr;
 };
 
-// GoldMine, ServiceCenter and the asset manager: each request writes one trace line.
+// The owners of the DDE set-up of GoldMine and ServiceCenter and of the asset tickets.
+class CrmIntegrations {
+public:
+    virtual ~CrmIntegrations() = default;
+    // Fiche_AssetManager.
+    virtual void ticketAsset(const QString& donnee) = 0;
+    // InitAppliInformatique of the DDE links.
+    virtual void preparerLien() = 0;
+};
+
+// The DDE set-up and the asset tickets go to their owners; the GoldMine lookups and pops
+// by DDE from a call are not wired to the conversations yet: each writes one trace line.
 class PendingCrmApplications final : public integrations::GoldMineLink, public integrations::AssetManagerLink {
 public:
     explicit PendingCrmApplications(const foundation::Logs& logs) : m_pending(logs) {}
+    void setIntegrations(CrmIntegrations* integrations) { m_integrations = integrations; }
     void initialiserLien(qint16 kind) override;
     QString ouvrirLienDonnees() override;
     QString RechercheGoldmine(const QString& numero, QString&, QString&, qint32) override;
@@ -53,6 +59,7 @@ public:
 
 private:
     PendingOwners m_pending;
+    CrmIntegrations* m_integrations = nullptr;
 };
 
 struct CrmUnit {
@@ -68,7 +75,7 @@ struct CrmUnit {
     CrmUnit(const CrmUnit&) = delete;
     CrmUnit& operator=(const CrmUnit&) = delete;
 
-    KitCrmTrace kitTrace;
+    DeferredCrmTrace kitTrace;
     PendingCrmApplications pending;
     foundation::SystemLauncher launcher;
     QString busAddress;

@@ -25,7 +25,6 @@ EventsAndKitUnit::EventsAndKitUnit(const Needs& n)
       kitHote(kitDemo), serverSend(n.station.settings, n.link.ctiLink, &kitDemo.simulateur())
 {
     applications.trace().setKit(&kitDemo.traces());
-    n.crm.kitTrace.bind(kitDemo.form(), applications.trace());
 }
 
 } // namespace dalvora::app

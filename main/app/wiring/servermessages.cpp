@@ -89,8 +89,6 @@ ServerMessageUnit::ServerMessageUnit(const Inputs& in)
                          menu.setVisible(QStringLiteral("MnuRépertoire"), visible);
                          pending.request(QStringLiteral("image ImgAnnuaire du clavier ") + shown(visible));
                      });
-    QObject::connect(&in.acceptance, &link::LoginAcceptance::assetCardRequested, &in.acceptance,
-                     [this] { pending.request(QStringLiteral("fiche AssetManager open")); });
 }
 
 bool ServerMessageUnit::offer(QDBusConnection& bus, const foundation::Logs& logs)

@@ -1,7 +1,8 @@
 #pragma once
 // The windows that the agent's session brings up while it connects: the demonstration kit,
-// the lost-link window and the message window are real; the DDE window (integrations), the
-// dial pad reload (calls windows) and the call window are not built yet and do nothing.
+// the lost-link window and the message window are real; the DDE window lives for the whole
+// program and counts as loaded from the first connection on (ObjDDE); the dial pad reload
+// (calls windows) and the call window are not built yet and do nothing.
 #include "agent/sessionwindows.h"
 #include "voicemail/voicemailpeers.h"
 
@@ -18,8 +19,8 @@ public:
         : m_kit(kit), m_lostLink(lostLink), m_callTray(callTray), m_messages(messages)
     {
     }
-    bool ddeWindowLoaded() const override { return false; }
-    void loadDdeWindow() override {}
+    bool ddeWindowLoaded() const override { return m_ddeLoaded; }
+    void loadDdeWindow() override { m_ddeLoaded = true; }
     void showKit() override;
     void reloadKeypad() override {}
     void loadMessageWindow() override;
@@ -32,6 +33,7 @@ private:
     agent::LostLinkPrompt& m_lostLink;
     calls::CallTray& m_callTray;
     voicemail::IndicateurMessages& m_messages;
+    bool m_ddeLoaded = false;
 };
 
 } // namespace dalvora::app

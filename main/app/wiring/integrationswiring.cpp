@@ -1,0 +1,64 @@
+#include "app/wiring/integrationswiring.h"
+
+#include "app/wiring/applicationwiring.h"
+#include "app/wiring/kitwiring.h"
+#include "app/wiring/stationwiring.h"
+#include "foundation/settings.h"
+#include "platform/numbers.h"
+#include "session/loginacceptance.h"
+
+namespace dalvora::app {
+
+bool KitCrmTrace::KitOuvert() const { return m_core.kit.kitDemo.form().KitOuvert(); }
+bool KitCrmTrace::TraceGoldmine() const { return m_core.station.state.TraceGoldmine; }
+void KitCrmTrace::TraceKitEntree(const QString& ligne) { m_core.kit.applications.trace().TraceKitEntree(ligne); }
+void KitCrmTrace::TraceVYLInfo(const QString& ligne)
+{
+    m_core.kit.kitDemo.traces().ajouter(appinterface::KitTraces::TraceVYLInfo, ligne);
+}
+
+IntegrationsUnit::IntegrationsUnit(const Needs& n)
+    : core(n.core), crmTrace(n.core),
+      dde({.decodeur = n.applications.commands.decoder(),
+           .dde = n.core.kit.applications.dde(),
+           .trace = n.core.kit.applications.trace(),
+           .texts = n.core.shared.texts,
+           .ChampDDE = n.core.station.state.ChampDDE},
+          n.applications.commands.bus(), n.core.shared.durations.ddeTimeout),
+      assetObjects(n.applications.commands.bus(), n.core.shared.durations.assetCallTimeout),
+      assetManager({.lab = dde.LabDDE(),
+                    .settings = n.core.station.settings,
+                    .logs = n.core.station.logs,
+                    .fabrique = assetObjects}),
+      crmDde(dde.LabDDE(), n.core.station.settings), crmTopicWindow(crmDde, n.core.shared.texts)
+{
+    if (!dde.sourceEnService())
+        n.core.station.logs.LogErreur(QStringLiteral("Liaison DDE"), dde.erreurSource());
+    n.core.kit.applications.channels().setDde(&dde);
+    n.core.crm.pending.setIntegrations(this);
+    n.core.crm.kitTrace.bind(&crmTrace);
+    QObject::connect(&n.acceptance, &link::LoginAcceptance::assetCardRequested, &n.acceptance,
+                     [this] { ticketAsset(integrations::FicheAssetManager::kOpen); });
+}
+
+IntegrationsUnit::~IntegrationsUnit()
+{
+    core.crm.pending.setIntegrations(nullptr);
+    core.crm.kitTrace.bind(nullptr);
+    core.kit.applications.channels().setDde(nullptr);
+}
+
+void IntegrationsUnit::ticketAsset(const QString& donnee)
+{
+    // The call keeps its data: a ticket reads its fields from a copy.
+    QString d = donnee;
+    assetManager.Fiche_AssetManager(d);
+}
+
+void IntegrationsUnit::preparerLien()
+{
+    const QString kind = core.station.settings.LireParam(foundation::sections::kVyl, QStringLiteral("AppliInformatique"));
+    crmDde.InitAppliInformatique(qint16(platform::val(kind)));
+}
+
+} // namespace dalvora::app

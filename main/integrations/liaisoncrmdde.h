@@ -1,0 +1,46 @@
+#pragma once
+// The DDE side of the CRM link set-up for GoldMine and ServiceCenter, and the logic of the
+// window FrmInitGoldmine that the set-up opens when the CRM application does not answer:
+// the agent starts the application and tries the link again from there.
+#include <QObject>
+#include <QString>
+
+namespace dalvora::platform { class DdeLink; }
+namespace dalvora::foundation { class Settings; }
+
+namespace dalvora::integrations {
+
+class LiaisonCrmDde : public QObject {
+    Q_OBJECT
+public:
+    // The dictionary texts of the window's message.
+    static constexpr int kTexteGoldmine = 414;
+    static constexpr int kTexteServiceCenter = 412;
+
+    LiaisonCrmDde(platform::DdeLink& lab, const foundation::Settings& settings, QObject* parent = nullptr)
+        : QObject(parent), m_lab(lab), m_settings(settings)
+    {
+    }
+
+    // The set-up of link kinds 2 (GoldMine: the link stays open for the later requests) and
+    // 3 (ServiceCenter: the link is only tested). Other kinds are not DDE links.
+    void InitAppliInformatique(qint16 kind);
+    // CdeEssai of FrmInitGoldmine: starts the link of the kind again. True: the window closes,
+    // false: nobody answered yet and it stays open.
+    bool CdeEssai_Click(qint16 kind);
+
+Q_SIGNALS:
+    // FrmInitGoldmine is to be shown without blocking, with the dictionary text texteId.
+    void fenetreInitDemandee(qint16 kind, int texteId);
+
+private:
+    // The link's topic for the kind; empty for a kind that has none.
+    QString topic(qint16 kind) const;
+    // Starts the link; false when no application answered.
+    bool demarrer(const QString& topic);
+
+    platform::DdeLink& m_lab;
+    const foundation::Settings& m_settings;
+};
+
+} // namespace dalvora::integrations

@@ -1,0 +1,42 @@
+#pragma once
+// The one command ServiceCenter gets: a system event naming the call's state, the caller and
+// the number called, over a conversation that lives for that event only.
+#include <QString>
+
+namespace dalvora::platform { class DdeLink; }
+namespace dalvora::foundation { class Settings; }
+
+namespace dalvora::integrations {
+
+class TraceCrm;
+
+// What the event reads of a call record.
+struct AppelServiceCenter {
+    qint32 Etat = 0;
+    bool AppelEntrant = false;
+    QString NumeroSDA;
+};
+
+class EvenementServiceCenter {
+public:
+    struct Services {
+        platform::DdeLink& lab;
+        const foundation::Settings& settings;
+        TraceCrm& trace;
+    };
+
+    explicit EvenementServiceCenter(Services services) : m_s(services) {}
+
+    // The system event of the call whose caller is numero.
+    void envoyer(const QString& numero, const AppelServiceCenter& appel);
+    // The command text of that event.
+    QString commande(const QString& numero, const AppelServiceCenter& appel) const;
+
+    // The topic of section PERIGRINE, or the default.
+    static QString topic(const foundation::Settings& settings);
+
+private:
+    Services m_s;
+};
+
+} // namespace dalvora::integrations

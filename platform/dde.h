@@ -1,0 +1,107 @@
+#pragma once
+// DDE over the D-Bus session bus (names in common/dde.h): a label that opens conversations
+// with an application's topic as a destination, and a topic that the program serves itself.
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+namespace dalvora::platform {
+
+// The bus name and object path of a DDE application and topic.
+QString ddeServiceName(const QString& application);
+QString ddeObjectPath(const QString& topic);
+// The platform's description of a DDE error number.
+QString ddeErrorDescription(int number);
+
+// A label used as a DDE destination: LinkTopic "<application>|<topic>", LinkMode 2 opens a
+// manual conversation, then each request, poke and execute is one call that waits for the
+// partner's answer while the program's other events run. Each operation reports whether it
+// worked and leaves its error number and description until the next operation.
+class DdeLink {
+public:
+    static constexpr int kManuel = 2;
+    static constexpr int kFerme = 0;
+
+    DdeLink(const QDBusConnection& bus, int timeoutMs);
+
+    // A new topic ends the conversation in progress.
+    void setLinkTopic(const QString& topic);
+    const QString& LinkTopic() const { return m_topic; }
+    // kManuel opens the conversation (error 282 when nobody serves the topic); kFerme ends it.
+    bool setLinkMode(int mode);
+    int LinkMode() const { return m_mode; }
+    void setLinkItem(const QString& item) { m_item = item; }
+    const QString& LinkItem() const { return m_item; }
+    void setCaption(const QString& caption) { m_caption = caption; }
+    const QString& Caption() const { return m_caption; }
+
+    // The partner's text of LinkItem into Caption; a request that gets no answer leaves an
+    // empty caption rather than the previous answer.
+    bool LinkRequest();
+    // Caption into the partner's LinkItem.
+    bool LinkPoke();
+    bool LinkExecute(const QString& command);
+
+    int erreur() const { return m_erreur; }
+    const QString& descriptionErreur() const { return m_description; }
+
+private:
+    bool appeler(const QString& methode, const QVariantList& arguments, QVariant* reponse);
+    bool echec(int numero, const QString& description = {});
+
+    QDBusConnection m_bus;
+    int m_timeout;
+    QString m_topic;
+    QString m_service;
+    QString m_chemin;
+    int m_mode = kFerme;
+    QString m_item;
+    QString m_caption;
+    int m_erreur = 0;
+    QString m_description;
+};
+
+// What a served topic does with the partners' requests.
+class DdeTopicHandler {
+public:
+    virtual ~DdeTopicHandler() = default;
+    // False: the partner's execute fails.
+    virtual bool execute(const QString& command) = 0;
+    // Nothing: the item has no answer.
+    virtual std::optional<QString> request(const QString& item) = 0;
+    virtual bool poke(const QString& item, const QString& data) = 0;
+};
+
+// One topic of one application, served on a connection while the object lives.
+class DdeServer : public QObject, protected QDBusContext {
+    Q_OBJECT
+public:
+    DdeServer(const QDBusConnection& bus, const QString& application, const QString& topic,
+              DdeTopicHandler& handler, QObject* parent = nullptr);
+    ~DdeServer() override;
+    DdeServer(const DdeServer&) = delete;
+    DdeServer& operator=(const DdeServer&) = delete;
+
+    // The topic is reachable; otherwise erreur() tells why not.
+    bool enService() const { return m_enService; }
+    const QString& erreur() const { return m_erreur; }
+
+public Q_SLOTS:
+    void Ping() {}
+    bool Execute(const QString& command);
+    QString Request(const QString& item);
+    bool Poke(const QString& item, const QString& data);
+
+private:
+    QDBusConnection m_bus;
+    QString m_service;
+    QString m_chemin;
+    DdeTopicHandler& m_handler;
+    bool m_objet = false;
+    bool m_enService = false;
+    QString m_erreur;
+};
+
+} // namespace dalvora::platform

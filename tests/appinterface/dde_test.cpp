@@ -1,0 +1,184 @@
+// The program as a DDE source and its pushes to the registered partner, on a private bus
+// with the partner's server written in the test.
+#include "appinterface/liaisondde.h"
+#include "common/dde.h"
+#include "tests/appinterface/appfixture.h"
+#include "tests/support/ddepartner.h"
+#include "tests/support/privatebus.h"
+
+#include <gtest/gtest.h>
+
+namespace dalvora::test {
+namespace {
+
+namespace dde = common::dde;
+
+class DdeLinkTest : public ::testing::Test, public AppFixture {
+public:
+    DdeLinkTest()
+    {
+        QByteArray dictionary;
+        for (const auto& [n, text] : std::map<int, QString>{{100, QStringLiteral("Dalvora")},
+                                                            {495, QStringLiteral("Tous les liens sont pris")},
+                                                            {497, QStringLiteral("Memoire DDE insuffisante")}})
+            dictionary += ligneDictionnaire(n, text);
+        folder().write(QStringLiteral("VYL.lg"), dictionary);
+        texts.loadAtStart();
+    }
+    ~DdeLinkTest() override
+    {
+        liaison.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("program"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("application"));
+    }
+
+    void start(const QString& champ = {})
+    {
+        ASSERT_FALSE(bus.address().isEmpty());
+        liaison.reset();
+        liaison = std::make_unique<appinterface::LiaisonDDE>(
+            appinterface::LiaisonDDE::Services{decoder, dde, trace, texts, champ},
+            QDBusConnection::connectToBus(bus.address(), QStringLiteral("program")), 5000);
+        ASSERT_TRUE(liaison->sourceEnService()) << qPrintable(liaison->erreurSource());
+    }
+    // The application executes a command on the program's topic, as a DDE client.
+    bool command(const QString& text)
+    {
+        source.setLinkTopic(QStringLiteral("%1|%2").arg(QLatin1String(dde::kSourceApplication),
+                                                        QLatin1String(dde::kSourceTopic)));
+        if (!source.setLinkMode(platform::DdeLink::kManuel))
+            return false;
+        const bool ok = source.LinkExecute(text);
+        commandError = source.erreur();
+        source.setLinkMode(platform::DdeLink::kFerme);
+        return ok;
+    }
+    QStringList errorLines() const
+    {
+        QStringList out;
+        for (const QString& l : trace.lines)
+            if (l.startsWith(QStringLiteral("EVT(-1)")))
+                out << l.mid(8);
+        return out;
+    }
+
+    PrivateBus bus;
+    DdePartner partner{bus.address(), QStringLiteral("CRMAPP"), QStringLiteral("EVT")};
+    platform::DdeLink source{QDBusConnection::connectToBus(bus.address(), QStringLiteral("application")), 5000};
+    std::unique_ptr<appinterface::LiaisonDDE> liaison;
+    int commandError = 0;
+};
+
+TEST_F(DdeLinkTest, NothingIsPushedBeforeThePartnerRegisters)
+{
+    for (const QString& champ : {QString(), QStringLiteral("ITEM")}) {
+        start(champ);
+        liaison->EnvoyerDDE(QStringLiteral("14|"), 0);
+        EXPECT_TRUE(partner.log.isEmpty()) << qPrintable(champ);
+        EXPECT_TRUE(errorLines().isEmpty());
+    }
+}
+
+TEST_F(DdeLinkTest, ARegisteredPartnerGetsEachEventAsAnExecuteOrAPokeIntoItsItem)
+{
+    struct Case {
+        QString champ;
+        QString expected;
+    };
+    for (const Case& c : {Case{QString(), QStringLiteral("E:13|Agent|1234|3105|")},
+                          Case{QStringLiteral("  "), QStringLiteral("E:13|Agent|1234|3105|")},
+                          Case{QStringLiteral(" ITEM "), QStringLiteral("P:ITEM=13|Agent|1234|3105|")}}) {
+        partner.log.clear();
+        start(c.champ);
+        ASSERT_TRUE(command(QStringLiteral("0|CRMAPP|EVT|")));
+        EXPECT_EQ(dde.TopicDDE, QStringLiteral("CRMAPP|EVT"));
+        liaison->EnvoyerDDE(QStringLiteral("13|Agent|1234|3105|"), 0);
+        EXPECT_EQ(partner.log, QStringList{c.expected}) << qPrintable(c.champ);
+        EXPECT_EQ(liaison->LabDDE().LinkTopic(), QString()) << "each event closes its conversation";
+    }
+}
+
+TEST_F(DdeLinkTest, CstaEventsWaitForLevelOne)
+{
+    start();
+    ASSERT_TRUE(command(QStringLiteral("0|CRMAPP|EVT|")));
+    liaison->EnvoyerDDE(QStringLiteral("9|09|1234|3105|2001|"), 1);
+    EXPECT_TRUE(partner.log.isEmpty());
+    ASSERT_TRUE(command(QStringLiteral("3|1|")));
+    liaison->EnvoyerDDE(QStringLiteral("9|09|1234|3105|2001|"), 1);
+    EXPECT_EQ(partner.log, QStringList{QStringLiteral("E:9|09|1234|3105|2001|")});
+    // A new registration starts again at level 0.
+    ASSERT_TRUE(command(QStringLiteral("0|CRMAPP|EVT|")));
+    partner.log.clear();
+    liaison->EnvoyerDDE(QStringLiteral("9|09|1234|3105|2001|"), 1);
+    EXPECT_TRUE(partner.log.isEmpty());
+}
+
+TEST_F(DdeLinkTest, APartnerAwayLosesTheEventsWithOneErrorLineEachAndStaysRegistered)
+{
+    start();
+    ASSERT_TRUE(command(QStringLiteral("0|CRMAPP|EVT|")));
+    partner.stop();
+    liaison->EnvoyerDDE(QStringLiteral("14|"), 0);
+    liaison->EnvoyerDDE(QStringLiteral("17|"), 0);
+    EXPECT_EQ(errorLines(), (QStringList{platform::ddeErrorDescription(dde::kErrNoAnswer),
+                                         platform::ddeErrorDescription(dde::kErrNoAnswer)}));
+    EXPECT_TRUE(dde.Flag_DDE);
+
+    DdePartner back{bus.address(), QStringLiteral("CRMAPP"), QStringLiteral("EVT")};
+    liaison->EnvoyerDDE(QStringLiteral("14|"), 0);
+    EXPECT_EQ(back.log, QStringList{QStringLiteral("E:14|")});
+}
+
+TEST_F(DdeLinkTest, ARefusedExecuteOrPokeIsTracedAndTheNextEventStillGoes)
+{
+    for (const QString& champ : {QString(), QStringLiteral("ITEM")}) {
+        trace.lines.clear();
+        start(champ);
+        ASSERT_TRUE(command(QStringLiteral("0|CRMAPP|EVT|")));
+        partner.executeResult = partner.pokeResult = false;
+        liaison->EnvoyerDDE(QStringLiteral("14|"), 0);
+        EXPECT_EQ(errorLines(), QStringList{platform::ddeErrorDescription(dde::kErrRefused)}) << qPrintable(champ);
+        partner.executeResult = partner.pokeResult = true;
+        partner.log.clear();
+        liaison->EnvoyerDDE(QStringLiteral("17|"), 0);
+        EXPECT_EQ(partner.log.size(), 1);
+    }
+}
+
+TEST_F(DdeLinkTest, ARefusedCommandFailsThePartnersExecute)
+{
+    start();
+    EXPECT_FALSE(command(QStringLiteral("7|99999|"))) << "a reference that names no call";
+    EXPECT_EQ(commandError, dde::kErrRefused);
+    EXPECT_FALSE(command(QStringLiteral("77|")));
+    EXPECT_TRUE(command(QStringLiteral("0|CRMAPP|EVT|")));
+}
+
+TEST_F(DdeLinkTest, AnOversizedExecuteIsRefusedWithOneErrorLineAndTheRegistrationKept)
+{
+    start();
+    ASSERT_TRUE(command(QStringLiteral("0|CRMAPP|EVT|")));
+    trace.lines.clear();
+    EXPECT_FALSE(command(QStringLiteral("0|OTHER|T|") + QString(100 * 1024, u'x')));
+    EXPECT_EQ(errorLines(), QStringList{QStringLiteral(" ***** LinkError : Memoire DDE insuffisante")});
+    EXPECT_EQ(dde.TopicDDE, QStringLiteral("CRMAPP|EVT"));
+}
+
+TEST_F(DdeLinkTest, LinkErrorsAreTracedWithTheirDictionaryTextOrTheirNumber)
+{
+    start();
+    liaison->LinkError(7);
+    liaison->LinkError(3);
+    EXPECT_EQ(errorLines(), (QStringList{QStringLiteral(" ***** LinkError : Tous les liens sont pris"),
+                                         QStringLiteral(" ***** LinkError : Error DDE : 3")}));
+    // A poke into the program's topic is one of them.
+    source.setLinkTopic(QStringLiteral("dalvora|LiaisonCSTA"));
+    ASSERT_TRUE(source.setLinkMode(platform::DdeLink::kManuel));
+    source.setLinkItem(QStringLiteral("X"));
+    EXPECT_FALSE(source.LinkPoke());
+    EXPECT_EQ(errorLines().size(), 3);
+}
+
+} // namespace
+} // namespace dalvora::test

@@ -1,0 +1,175 @@
+// The ServiceCenter event and the DDE set-up of both CRM links, with the window that lets the
+// agent try the link again.
+#include "cti/comrecord.h"
+#include "integrations/liaisoncrmdde.h"
+#include "integrations/servicecenter.h"
+#include "integrations/windows/frminitgoldmine.h"
+#include "tests/integrations/crmfixture.h"
+#include "tests/support/screenshots.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace dalvora::test {
+namespace {
+
+using integrations::AppelServiceCenter;
+
+class ServiceCenterEvent : public CrmFixture {
+public:
+    integrations::EvenementServiceCenter event{{lab, settings, trace}};
+};
+
+TEST_F(ServiceCenterEvent, TheStateTextFollowsTheCall)
+{
+    struct Case {
+        qint32 etat;
+        bool entrant;
+        const char* state;
+    };
+    for (const Case& c : {Case{cti::etat::kSonnerie, true, "Son"}, Case{cti::etat::kCommunication, true, "ComIN"},
+                          Case{cti::etat::kCommunication, false, "ComOUT"}, Case{cti::etat::kQueue, true, "Att"},
+                          Case{cti::etat::kAttente, true, ""}}) {
+        const QString expected = QStringLiteral("[SystemEvent(\"ReceiveProblem\",\"Etat\",\"%1\",\"Appelant\","
+                                                "\"0102030405\",\"Appelé\",\"3105\")]")
+                                     .arg(QLatin1String(c.state));
+        EXPECT_EQ(event.commande(QStringLiteral("0102030405"),
+                                 {.Etat = c.etat, .AppelEntrant = c.entrant, .NumeroSDA = QStringLiteral("3105")}),
+                  expected)
+            << c.state;
+    }
+}
+
+TEST_F(ServiceCenterEvent, OneEventIsOneConversationOnTheConfiguredTopic)
+{
+    settings.EcrireParam(QStringLiteral("PERIGRINE"), QStringLiteral("Topic"), QStringLiteral(" SC|Calls "));
+    settings.EcrireParam(QStringLiteral("PERIGRINE"), QStringLiteral("Evt"), QStringLiteral("Appel"));
+    DdePartner partner{bus.address(), QStringLiteral("SC"), QStringLiteral("Calls")};
+    trace.kit = true;
+    event.envoyer(QStringLiteral("01\"02'(03)"), {.Etat = cti::etat::kSonnerie, .AppelEntrant = false, .NumeroSDA = QStringLiteral("[31]")});
+    const QString command =
+        QStringLiteral("[SystemEvent(\"Appel\",\"Etat\",\"Son\",\"Appelant\",\"010203\",\"Appelé\",\"31\")]");
+    EXPECT_EQ(partner.log, QStringList{QStringLiteral("E:") + command});
+    EXPECT_EQ(trace.info, QStringList{command});
+    EXPECT_EQ(lab.LinkTopic(), QString());
+}
+
+TEST_F(ServiceCenterEvent, WithNoServiceCenterTheErrorIsListedOnlyWhileTheKitIsOpen)
+{
+    event.envoyer(QStringLiteral("0102"), {.Etat = cti::etat::kSonnerie, .AppelEntrant = false, .NumeroSDA = {}});
+    EXPECT_TRUE(trace.info.isEmpty());
+    EXPECT_EQ(lab.LinkTopic(), QStringLiteral("ServiceCenter|Actions")) << "left as the failed opening left it";
+    trace.kit = true;
+    event.envoyer(QStringLiteral("0102"), {.Etat = cti::etat::kSonnerie, .AppelEntrant = false, .NumeroSDA = {}});
+    ASSERT_EQ(trace.info.size(), 2);
+    EXPECT_EQ(trace.info[1], platform::ddeErrorDescription(282));
+    EXPECT_EQ(lab.LinkTopic(), QString());
+}
+
+TEST_F(ServiceCenterEvent, ARefusedEventIsListedInTheKit)
+{
+    DdePartner partner{bus.address(), QStringLiteral("ServiceCenter"), QStringLiteral("Actions")};
+    partner.executeResult = false;
+    trace.kit = true;
+    event.envoyer(QStringLiteral("0102"), {.Etat = cti::etat::kSonnerie, .AppelEntrant = false, .NumeroSDA = {}});
+    ASSERT_EQ(trace.info.size(), 2);
+    EXPECT_EQ(trace.info[1], platform::ddeErrorDescription(285));
+}
+
+class CrmSetUp : public CrmFixture {
+public:
+    integrations::LiaisonCrmDde liaison{lab, settings};
+    QSignalSpy asked{&liaison, &integrations::LiaisonCrmDde::fenetreInitDemandee};
+};
+
+TEST_F(CrmSetUp, GoldMineStaysLinkedAndServiceCenterIsOnlyTested)
+{
+    DdePartner goldmine{bus.address(), QStringLiteral("GoldMine"), QStringLiteral("Data")};
+    DdePartner serviceCenter{bus.address(), QStringLiteral("ServiceCenter"), QStringLiteral("Actions")};
+    liaison.InitAppliInformatique(2);
+    EXPECT_EQ(lab.LinkTopic(), QStringLiteral("GoldMine|Data"));
+    EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kManuel);
+    liaison.InitAppliInformatique(3);
+    EXPECT_EQ(lab.LinkTopic(), QString());
+    EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kFerme);
+    liaison.InitAppliInformatique(1);
+    EXPECT_EQ(asked.count(), 0);
+}
+
+TEST_F(CrmSetUp, ACrmThatDoesNotAnswerAsksForTheWindowWithItsText)
+{
+    liaison.InitAppliInformatique(2);
+    liaison.InitAppliInformatique(3);
+    ASSERT_EQ(asked.count(), 2);
+    EXPECT_EQ(asked[0], (QVariantList{qint16(2), 414}));
+    EXPECT_EQ(asked[1], (QVariantList{qint16(3), 412}));
+}
+
+TEST_F(CrmSetUp, TheWindowStaysOpenUntilTheCrmAnswersATry)
+{
+    integrations::FrmInitGoldmineHote host{liaison, texts};
+    liaison.InitAppliInformatique(2);
+    integrations::FrmInitGoldmine* w = host.fenetre();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->LAbApplication().text(), QStringLiteral("GoldMine ne répond pas : lancez-le puis réessayez."));
+    EXPECT_EQ(w->CdeEssai().text(), QStringLiteral("Essayer"));
+    EXPECT_EQ(w->CdeOk().text(), QStringLiteral("Fermer"));
+    w->CdeEssai().click();
+    w->CdeEssai().click();
+    ASSERT_EQ(host.fenetre(), w) << "the CRM is still closed";
+    EXPECT_TRUE(w->isVisible());
+
+    DdePartner goldmine{bus.address(), QStringLiteral("GoldMine"), QStringLiteral("Data")};
+    w->CdeEssai().click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(lab.LinkTopic(), QStringLiteral("GoldMine|Data"));
+    EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kManuel) << "the conversations then run on this link";
+}
+
+TEST_F(CrmSetUp, TheServiceCenterTryUsesTheDefaultTopicAndOkLeavesTheLinkUnstarted)
+{
+    integrations::FrmInitGoldmineHote host{liaison, texts};
+    liaison.InitAppliInformatique(3);
+    ASSERT_NE(host.fenetre(), nullptr);
+    DdePartner serviceCenter{bus.address(), QStringLiteral("ServiceCenter"), QStringLiteral("Actions")};
+    host.fenetre()->CdeEssai().click();
+    EXPECT_FALSE(host.fenetre()->isVisible());
+    EXPECT_EQ(lab.LinkTopic(), QStringLiteral("ServiceCenter|Actions"));
+
+    lab.setLinkTopic(QString());
+    serviceCenter.stop();
+    liaison.InitAppliInformatique(3);
+    ASSERT_NE(host.fenetre(), nullptr);
+    host.fenetre()->CdeOk().click();
+    EXPECT_FALSE(host.fenetre()->isVisible());
+    EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kFerme);
+}
+
+} // namespace
+
+// On a real X server: the window as the agent sees it, saved as PNG.
+TEST(CrmTopicWindowScreen, TheWindowIsDrawnOnTheScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    FoundationFixture f({{10, QStringLiteral("Fermer")}, {17, QStringLiteral("Essayer")},
+                         {414, QStringLiteral("GoldMine ne répond pas : lancez-le puis cliquez sur Essayer.")}});
+    PrivateBus bus;
+    platform::DdeLink lab{QDBusConnection::connectToBus(bus.address(), QStringLiteral("screen")), 5000};
+    integrations::LiaisonCrmDde liaison{lab, f.settings};
+    integrations::FrmInitGoldmineHote host{liaison, f.texts};
+    liaison.InitAppliInformatique(2);
+    ASSERT_NE(host.fenetre(), nullptr);
+    host.fenetre()->move(40, 40);
+    const QImage shot = shootWindow(*host.fenetre());
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GE(distinctColours(shot), 3) << "the frame, the message and the buttons";
+    ASSERT_TRUE(QDir().mkpath(screenshotFolder()));
+    EXPECT_TRUE(shot.save(screenshotFolder() + QStringLiteral("/crm-topic-window.png")));
+    QDBusConnection::disconnectFromBus(QStringLiteral("screen"));
+}
+
+} // namespace dalvora::test

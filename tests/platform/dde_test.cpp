@@ -1,0 +1,106 @@
+// The DDE layer on a private bus: names, the initiate, and the errors of each operation.
+#include "common/dde.h"
+#include "platform/dde.h"
+#include "tests/support/ddepartner.h"
+#include "tests/support/privatebus.h"
+
+#include <gtest/gtest.h>
+
+namespace dalvora::test {
+namespace {
+
+namespace dde = common::dde;
+
+TEST(DdeNames, ApplicationsAndTopicsBecomeLegalBusNamesAndPaths)
+{
+    struct Case {
+        const char* name;
+        const char* service;
+        const char* path;
+    };
+    for (const Case& c : {Case{"GoldMine", "org.dalvora.DDE.GoldMine", "/GoldMine"},
+                          Case{"am", "org.dalvora.DDE.am", "/am"},
+                          Case{"Service Center", "org.dalvora.DDE.Service_20Center", "/Service_20Center"},
+                          Case{"a_b", "org.dalvora.DDE.a_5Fb", "/a_5Fb"},
+                          Case{"9ème", "org.dalvora.DDE._39_C3_A8me", "/_39_C3_A8me"},
+                          Case{"a.b/c", "org.dalvora.DDE.a_2Eb_2Fc", "/a_2Eb_2Fc"},
+                          Case{"", "org.dalvora.DDE._", "/_"}}) {
+        EXPECT_EQ(platform::ddeServiceName(QString::fromUtf8(c.name)), QLatin1String(c.service)) << c.name;
+        EXPECT_EQ(platform::ddeObjectPath(QString::fromUtf8(c.name)), QLatin1String(c.path)) << c.name;
+    }
+}
+
+class DdeLayer : public ::testing::Test {
+public:
+    ~DdeLayer() override { QDBusConnection::disconnectFromBus(QStringLiteral("label")); }
+    PrivateBus bus;
+    DdePartner partner{bus.address(), QStringLiteral("Service Center"), QStringLiteral("Actions")};
+    platform::DdeLink lab{QDBusConnection::connectToBus(bus.address(), QStringLiteral("label")), 5000};
+};
+
+TEST_F(DdeLayer, AnInitiateThatNobodyAnswersIsError282)
+{
+    ASSERT_TRUE(partner.enService());
+    for (const char* topic : {"Nobody|Actions", "Service Center|Other", "Service Center", ""}) {
+        lab.setLinkTopic(QString::fromLatin1(topic));
+        EXPECT_FALSE(lab.setLinkMode(platform::DdeLink::kManuel)) << topic;
+        EXPECT_EQ(lab.erreur(), dde::kErrNoAnswer) << topic;
+        EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kFerme);
+    }
+    lab.setLinkTopic(QStringLiteral("Service Center|Actions"));
+    EXPECT_TRUE(lab.setLinkMode(platform::DdeLink::kManuel));
+    EXPECT_EQ(lab.erreur(), 0);
+}
+
+TEST_F(DdeLayer, OperationsReachThePartnerInOrderOnlyWhileTheLinkIsOpen)
+{
+    partner.answer(QStringLiteral("phone"), QStringLiteral("0102"));
+    lab.setLinkTopic(QStringLiteral("Service Center|Actions"));
+    lab.setLinkItem(QStringLiteral("phone"));
+    EXPECT_FALSE(lab.LinkRequest());
+    EXPECT_EQ(lab.erreur(), dde::kErrNoLink);
+    ASSERT_TRUE(lab.setLinkMode(platform::DdeLink::kManuel));
+    EXPECT_TRUE(lab.LinkRequest());
+    EXPECT_EQ(lab.Caption(), QStringLiteral("0102"));
+    EXPECT_TRUE(lab.LinkExecute(QStringLiteral("[Go]")));
+    lab.setCaption(QStringLiteral("data"));
+    EXPECT_TRUE(lab.LinkPoke());
+    EXPECT_EQ(partner.log, (QStringList{QStringLiteral("R:phone"), QStringLiteral("E:[Go]"),
+                                        QStringLiteral("P:phone=data")}));
+    lab.setLinkTopic(QString());
+    EXPECT_FALSE(lab.LinkExecute(QStringLiteral("[Go]")));
+    EXPECT_EQ(partner.log.size(), 3);
+}
+
+// A request that gets no answer must not hand the previous answer on as its own.
+TEST_F(DdeLayer, ARequestWithoutAnswerLeavesAnEmptyCaption)
+{
+    partner.answer(QStringLiteral("phone1"), QStringLiteral("0102"));
+    lab.setLinkTopic(QStringLiteral("Service Center|Actions"));
+    ASSERT_TRUE(lab.setLinkMode(platform::DdeLink::kManuel));
+    lab.setLinkItem(QStringLiteral("phone1"));
+    ASSERT_TRUE(lab.LinkRequest());
+    lab.setLinkItem(QStringLiteral("ACCOUNTNO"));
+    EXPECT_FALSE(lab.LinkRequest());
+    EXPECT_EQ(lab.Caption(), QString());
+    EXPECT_EQ(lab.erreur(), dde::kErrRefused);
+}
+
+TEST_F(DdeLayer, RefusalsAndAPartnerGoneAreErrorsOfTheirOwn)
+{
+    lab.setLinkTopic(QStringLiteral("Service Center|Actions"));
+    ASSERT_TRUE(lab.setLinkMode(platform::DdeLink::kManuel));
+    partner.executeResult = false;
+    partner.pokeResult = false;
+    EXPECT_FALSE(lab.LinkExecute(QStringLiteral("[X]")));
+    EXPECT_EQ(lab.erreur(), dde::kErrRefused);
+    EXPECT_FALSE(lab.LinkPoke());
+    EXPECT_EQ(lab.erreur(), dde::kErrRefused);
+    partner.stop();
+    EXPECT_FALSE(lab.LinkExecute(QStringLiteral("[X]")));
+    EXPECT_EQ(lab.erreur(), dde::kErrNoAnswer);
+    EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kFerme);
+}
+
+} // namespace
+} // namespace dalvora::test

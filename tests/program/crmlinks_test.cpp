@@ -1,0 +1,182 @@
+// The running program's DDE door and its CRM links: a business application registers on the
+// program's DDE topic and hears the calls; the asset-management application gets its tickets.
+// The applications' servers are written in the test and live on the program's thread, where
+// the program waits for their answers.
+#include "app/wiring/callwindows.h"
+#include "common/dde.h"
+#include "cti/tabcom.h"
+#include "integrations/windows/frminitgoldmine.h"
+#include "loggedinprogram.h"
+#include "platform/dde.h"
+#include "tests/support/assetapplication.h"
+#include "tests/support/ddepartner.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QPushButton>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+namespace {
+
+namespace dde = common::dde;
+
+const char* kRinging = "2001|09|4711|0102030405|2001|2001||HARD/E7/|||||||||";
+
+// An application executing commands on the program's topic; it lives on the program's thread
+// too, like the program's own clients of the bus.
+class DdeApplication {
+public:
+    explicit DdeApplication(const QString& address)
+        : m_lab(QDBusConnection::connectToBus(address, QStringLiteral("dde-application")), 10000)
+    {
+    }
+    ~DdeApplication() { QDBusConnection::disconnectFromBus(QStringLiteral("dde-application")); }
+    bool execute(const QString& command)
+    {
+        m_lab.setLinkTopic(QStringLiteral("%1|%2").arg(QLatin1String(dde::kSourceApplication),
+                                                       QLatin1String(dde::kSourceTopic)));
+        const bool ok = m_lab.setLinkMode(platform::DdeLink::kManuel) && m_lab.LinkExecute(command);
+        m_lab.setLinkMode(platform::DdeLink::kFerme);
+        return ok;
+    }
+
+private:
+    platform::DdeLink m_lab;
+};
+
+TEST(ProgramDde, APartnerRegistersOnTheProgramsTopicAndHearsTheCall)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        std::unique_ptr<test::DdePartner> crm;
+        p.gui([&] { crm = std::make_unique<test::DdePartner>(harness.applicationBusAddress(), "CRMAPP", "EVT"); });
+        const auto log = [&] { return p.read<QStringList>([&] { return crm->log; }); };
+        std::unique_ptr<DdeApplication> application;
+        p.gui([&] { application = std::make_unique<DdeApplication>(harness.applicationBusAddress()); });
+        const auto execute = [&](const char* command) {
+            return p.read<bool>([&] { return application->execute(QString::fromLatin1(command)); });
+        };
+
+        s.server.sendFrame(9999, kRinging);
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().calls.ChercherComParRefCom(4711) != 0; }));
+
+        EXPECT_TRUE(log().isEmpty()) << "nothing before the registration";
+
+        ASSERT_TRUE(execute("0|CRMAPP|EVT|"));
+        EXPECT_FALSE(execute("7|99999|")) << "no call has that reference";
+        // A call-control command waits for the server, which this thread plays: it is queued.
+        std::optional<bool> answered;
+        p.post([&] { answered = application->execute(QStringLiteral("9|4711|")); });
+        EXPECT_TRUE(s.server.expect("999800000702|4711", 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] { return answered == true; }));
+        s.server.sendFrame(9999, "2001|09|4712|0102030406|2001|2001||||||||||");
+        EXPECT_TRUE(p.waitFor([&] { return crm->log.contains(QStringLiteral("E:1|0102030406|2001|")); }, 5000))
+            << qPrintable(log().join(u'\n'));
+        p.gui([&] {
+            crm.reset();
+            application.reset();
+        });
+    });
+}
+
+TEST(ProgramAsset, TheConnectionOpensAtLogInAndTicketsOpenWhenACallRingsAndFromTheCopyButton)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {},
+                                "[ASSET_MANAGER]\r\nCleAsset=am|assetcenter\r\nFicheAsset=sonnerie\r\n"
+                                "CnxAsset=Base\r\nUserAsset=admin\r\nPwdAsset=S3cr3t-pw\r\n");
+        // The applications are up before the log-in, which opens the connection.
+        ASSERT_TRUE(p.start());
+        std::unique_ptr<test::AssetApplication> asset;
+        std::unique_ptr<test::DdePartner> tickets;
+        p.gui([&] {
+            asset = std::make_unique<test::AssetApplication>(harness.applicationBusAddress());
+            asset->userId = 5;
+            asset->parentId = 9;
+            tickets = std::make_unique<test::DdePartner>(harness.applicationBusAddress(), "am", "assetcenter");
+        });
+        const auto calls = [&] { return p.read<QStringList>([&] { return asset->calls; }); };
+        const auto log = [&] { return p.read<QStringList>([&] { return tickets->log; }); };
+        // A server of the text style accepts the log-in with its keyword.
+        ASSERT_TRUE(s.server.waitForConnection(15000));
+        s.server.sendFrame(0, "V7|");
+        ASSERT_TRUE(s.server.expect(test::textLogin(), 15000)) << qPrintable(s.server.lastError());
+        s.server.sendFrame(0, "cnx_ok|");
+        EXPECT_TRUE(p.waitFor([&] { return asset->calls == QStringList{QStringLiteral("Open(Base,admin,S3cr3t-pw)")}; }))
+            << qPrintable(calls().join(u'\n'));
+
+        s.server.sendFrame(9999, kRinging);
+        const QStringList ticket{QStringLiteral("E:NewTicket()"),
+                                 QStringLiteral("E:NewTicket:Contact.SetValueWhere(lEmplDeptId = 5)"),
+                                 QStringLiteral("E:NewTicket:Caller.SetValueWhere(lEmplDeptId = 9)"),
+                                 QStringLiteral("E:NewTicket:Description.SetValue(¤Problème rencontré : "
+                                                "\r\n\r\n\r\n\r\nSolution apportée : )"),
+                                 QStringLiteral("E:NewTicket:ProblemClass.SetValueWhere(Name = 'HARD')")};
+        EXPECT_TRUE(p.waitFor([&] { return tickets->log == ticket; })) << qPrintable(log().join(u'\n'));
+        EXPECT_TRUE(calls().contains(QStringLiteral("GetUserID(12,E7)")));
+
+        p.gui([&] {
+            tickets->log.clear();
+            p.windows().callWindows.tools().CdeCopy_Click(p.windows().calls.ChercherComParRefCom(4711));
+        });
+        EXPECT_TRUE(p.waitFor([&] { return tickets->log == ticket; })) << "the call kept its data for the second ticket";
+
+        // The agent's password reaches the application, and no file the program wrote.
+        QDirIterator files(harness.folder().path(), QDir::Files, QDirIterator::Subdirectories);
+        int read = 0;
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (QFileInfo(path).fileName() == QLatin1String("101.txt"))
+                continue; // the agent's settings, which hold it
+            ++read;
+            EXPECT_FALSE(harness.folder().read(QDir(harness.folder().path()).relativeFilePath(path)).contains("S3cr3t"))
+                << qPrintable(path);
+        }
+        EXPECT_GT(read, 3);
+        EXPECT_TRUE(harness.folder().read(QStringLiteral("AssetManager_101.log")).contains("PwdAsset$ Base/admin/****/"));
+        p.gui([&] {
+            tickets.reset();
+            asset.reset();
+        });
+    });
+}
+
+} // namespace
+
+namespace {
+
+integrations::FrmInitGoldmine* topicWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<integrations::FrmInitGoldmine*>(w); f && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+TEST(ProgramCrmDde, AGoldMineThatDoesNotAnswerAtLogInIsTriedAgainFromItsWindow)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "AppliInformatique=2\r\n");
+        ASSERT_TRUE(s.logIn());
+        ASSERT_TRUE(p.waitFor([&] { return topicWindow() != nullptr; })) << "GoldMine is not running";
+        p.gui([&] { topicWindow()->CdeEssai().click(); });
+        EXPECT_TRUE(p.read<bool>([&] { return topicWindow() != nullptr; })) << "still not running";
+
+        std::unique_ptr<test::DdePartner> goldmine;
+        p.gui([&] {
+            goldmine = std::make_unique<test::DdePartner>(harness.applicationBusAddress(), "GoldMine", "Data");
+            topicWindow()->CdeEssai().click();
+        });
+        EXPECT_TRUE(p.read<bool>([&] { return topicWindow() == nullptr; })) << "the link started: the window closed";
+        p.gui([&] { goldmine.reset(); });
+    });
+}
+
+} // namespace
