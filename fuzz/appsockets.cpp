@@ -41,9 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QList<QByteArrayView> parts = fuzz::pieces(fuzz::bytes(data, size));
-    QByteArray stream;
-    for (QByteArrayView p : parts)
-        stream += p;
+    const QByteArray stream = fuzz::joined(parts);
     bool splitInvalid = false;
     bool wholeInvalid = false;
     const QList<appinterface::TrameClient> frames = cut(parts, splitInvalid);

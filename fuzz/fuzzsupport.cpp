@@ -71,6 +71,14 @@ QList<QByteArrayView> pieces(QByteArrayView input)
     return out;
 }
 
+QByteArray joined(const QList<QByteArrayView>& pieces)
+{
+    QByteArray stream;
+    for (QByteArrayView p : pieces)
+        stream += p;
+    return stream;
+}
+
 void broken(const char* what)
 {
     std::fprintf(stderr, "invariant broken: %s\n", what);

@@ -25,6 +25,9 @@ QList<QByteArrayView> lines(QByteArrayView input);
 // same stream is reachable: returns the stream and its pieces, in order.
 QList<QByteArrayView> pieces(QByteArrayView input);
 
+// The pieces put back together: the stream they cut.
+QByteArray joined(const QList<QByteArrayView>& pieces);
+
 // The test fixture the inputs run on: building one costs far more than an input, so it is
 // kept across inputs and built afresh every `every` of them, which bounds what its fakes
 // record.

@@ -8,9 +8,7 @@ scripts/setup.sh --no-build
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/dalvora-ccache}"
 if [ ! -f build-asan/CMakeCache.txt ]; then
-  # The compiler's warnings about the instrumented code are not the code's own: this
-  # build does not stop at them (the plain build does).
-  cmake -S . -B build-asan -G Ninja -DDALVORA_SANITIZE=ON -DDALVORA_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B build-asan -G Ninja -DDALVORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 cmake --build build-asan -j "$(nproc)"
 

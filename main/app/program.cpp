@@ -20,6 +20,7 @@
 #include "app/wiring/databasewindowswiring.h"
 #include "app/wiring/decoderwiring.h"
 #include "app/wiring/dispatchwiring.h"
+#include "app/wiring/fictifwiring.h"
 #include "app/wiring/historywiring.h"
 #include "app/wiring/integrationswiring.h"
 #include "app/wiring/kitwiring.h"
@@ -70,6 +71,7 @@ int runProgram(const QString& line, ProgramHost& host)
     MainWindowUnit main({.core = core, .agent = agent, .calls = calls, .ports = ports.local});
     if (!main.mainWindow.load())
         return 0;
+    FictifLineUnit fictif({.core = core, .calls = calls, .mainWindow = main});
     // The windows take their captions from the dictionary that the load read.
     CallWindowsUnit callWindows(
         {.core = core, .history = history, .calls = calls, .voiceMail = voiceMail, .callTray = callTray,
@@ -81,11 +83,12 @@ int runProgram(const QString& line, ProgramHost& host)
     CallFeatureSet callFeatures(CallFeatureSet::Needs{.core = core, .agent = agent, .calls = calls,
                                                       .callWindows = callWindows, .agentSession = agentSession});
     LineStatusUnit lineStatus({.core = core, .agent = agent, .session = session, .agentSession = agentSession,
-                               .callFeatures = callFeatures, .callTray = callTray});
+                               .callFeatures = callFeatures, .callTray = callTray,
+                               .dialPad = callWindows.dialPadPanel});
     DispatchUnit dispatch({.core = core, .agent = agent, .history = history, .calls = calls, .queues = queues,
                            .voiceMail = voiceMail, .decoder = decoder, .supervision = supervision,
                            .colleagues = colleagues, .session = session, .agentSession = agentSession,
-                           .lineStatus = lineStatus.decoder});
+                           .lineStatus = lineStatus.decoder, .localLines = fictif.server});
     ParkUnit park({.core = core, .history = history, .calls = calls, .callWindows = callWindows,
                    .supervision = supervision, .dispatch = dispatch, .chat = chat.agents});
     ChatWindowsUnit chatWindows(
@@ -94,7 +97,8 @@ int runProgram(const QString& line, ProgramHost& host)
     callWindows.parts.wireRequests({.tray = agentSession.trayCallback,
                                     .acceptance = dispatch.acceptance,
                                     .notices = dispatch.notices,
-                                    .features = callFeatures.menuCommands()});
+                                    .features = callFeatures.menuCommands(),
+                                    .keywords = dispatch.serverMessages.connection});
     DatabaseWindowsUnit databaseWindows({.core = core, .history = history, .calls = calls, .callWindows = callWindows,
                                          .decoder = decoder, .dispatch = dispatch});
     callTray.bindDatabaseWindows(databaseWindows.windows);

@@ -122,7 +122,10 @@ void PasserelleWeb::lire()
         const QByteArray ligne = m_tampon.left(fin);
         m_tampon.remove(0, fin + 2);
         const QString texte = platform::fromCp1252(ligne);
-        m_s.logs.TraceInfo(QStringLiteral(" Sck_WebServices_DataArrival < -- ") + DecodeurCdeAppli::masquerCode(texte));
+        // The code of a log-in sits in the frame's payload, after STX, the type and the length.
+        const qsizetype entete = ligne.startsWith(kStx) ? 5 : 0;
+        m_s.logs.TraceInfo(QStringLiteral(" Sck_WebServices_DataArrival < -- ") + texte.left(entete)
+                           + DecodeurCdeAppli::masquerCode(texte.mid(entete)));
         if (ligne.startsWith(kStx))
             analyser(texte.mid(1));
         if (!m_connecte)

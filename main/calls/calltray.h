@@ -22,6 +22,7 @@ inline const QString kMnuConfigAppel = QStringLiteral("MnuConfigAppel");
 inline const QString kMnuRepertoire = QStringLiteral("MnuRépertoire");
 inline const QString kMnuJournal = QStringLiteral("MnuJournal");
 inline const QString kMnuFiltrage = QStringLiteral("MnuFiltrage");
+inline const QString kMnuRedirection = QStringLiteral("MnuRedirection");
 } // namespace menuappel
 
 // The entries of MnuConfigAppel, in order, with their visibility at start.

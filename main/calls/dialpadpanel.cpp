@@ -4,6 +4,7 @@
 #include "calls/dialpad.h"
 #include "common/opcodes.h"
 #include "common/parkmessages.h"
+#include "foundation/aboutbox.h"
 #include "foundation/agentidentity.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
@@ -20,6 +21,7 @@ const QString kClavier = QStringLiteral("Clavier");
 const QString kClavier2 = QStringLiteral("Clavier2");
 const QString kOn = QStringLiteral("ON");
 const QString kOff = QStringLiteral("OFF");
+const QString kLienClavier = QStringLiteral("LienClavier");
 constexpr int kGoldMine = 2;
 
 bool valide(int i)
@@ -145,5 +147,27 @@ void DialPadPanel::setFonctionVisible(Fonction f, bool visible)
     m_visibles[std::size_t(f)] = visible;
     Q_EMIT fonctionsChanged();
 }
+
+void DialPadPanel::setFonctionBulle(Fonction f, const QString& bulle)
+{
+    if (m_bulles[std::size_t(f)] == bulle)
+        return;
+    m_bulles[std::size_t(f)] = bulle;
+    Q_EMIT fonctionsChanged();
+}
+
+QUrl DialPadPanel::lienWeb() const
+{
+    const QString lien = m_p.settings.LireParam(kVyl, kLienClavier).trimmed();
+    if (lien.isEmpty())
+        return foundation::AboutBox::webAddress();
+    const QUrl url(lien, QUrl::StrictMode);
+    // Only a web page is opened: another scheme in the settings would start a program.
+    if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+        return url;
+    return foundation::AboutBox::webAddress();
+}
+
+void DialPadPanel::Label3_Click() { Q_EMIT lienWebRequested(lienWeb()); }
 
 } // namespace dalvora::calls

@@ -3,7 +3,9 @@
 // speed dials, and the feature buttons of the line.
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <array>
+#include <optional>
 
 namespace dalvora::foundation {
 class AgentIdentity;
@@ -90,6 +92,15 @@ public:
     // directory).
     bool fonctionVisible(Fonction f) const { return m_visibles[std::size_t(f)]; }
     void setFonctionVisible(Fonction f, bool visible);
+    // A tooltip the line's state gives a feature button (the cancel button's names the
+    // forwarding); none: the dictionary's.
+    const std::optional<QString>& fonctionBulle(Fonction f) const { return m_bulles[std::size_t(f)]; }
+    void setFonctionBulle(Fonction f, const QString& bulle);
+
+    // Label3: the web address the pad shows and opens, the setting LienClavier of the
+    // per-user file, the program's site when it is blank.
+    QUrl lienWeb() const;
+    void Label3_Click();
 
 Q_SIGNALS:
     void pliChanged();
@@ -100,6 +111,7 @@ Q_SIGNALS:
     void hideRequested();
     void fonctionRequested(calls::DialPadPanel::Fonction fonction);
     void fonctionsChanged();
+    void lienWebRequested(const QUrl& url);
 
 private:
     void lireAbrege(int i);
@@ -107,6 +119,7 @@ private:
 
     Peers m_p;
     std::array<bool, std::size_t(Fonction::kNbFonctions)> m_visibles{false, false, false, false, true, true, false, false};
+    std::array<std::optional<QString>, std::size_t(Fonction::kNbFonctions)> m_bulles{};
     Pli m_pli = Pli::Ferme;
     bool m_clavier2 = false;
     bool m_pressionDroite = false;

@@ -89,6 +89,25 @@ TEST_F(GatewayTest, RegistrationIsAcknowledgedWithIdentity)
     EXPECT_EQ(readUntil(s, expected.size()), expected);
 }
 
+TEST_F(GatewayTest, ALogInsCodeIsMaskedInEveryTraceLineEvenWhenItsFrameArrivesSplit)
+{
+    QTcpSocket* s = connectLink();
+    ASSERT_NE(s, nullptr);
+    readUntil(s, 26);
+    const QByteArray frame = "\x02" "C01830|303|Wx4826|304|\r\n";
+    s->write(frame.left(12));
+    s->flush();
+    runEventsUntil([] { return false; }, 50);
+    s->write(frame.mid(12));
+    ASSERT_EQ(readUntil(s, 8), "\x02" "2001T\r\n");
+    const QStringList lines = traceLines();
+    // The trace writes control characters as their escapes.
+    EXPECT_TRUE(lines.contains(QStringLiteral(" Sck_WebServices_DataArrival < -- \\x02C01830|303|******|304|")))
+        << qPrintable(lines.join(u'\n'));
+    for (const QString& l : lines + sockTrace.lines + trace.lines)
+        EXPECT_FALSE(l.contains(QLatin1String("Wx4826"))) << qPrintable(l);
+}
+
 TEST_F(GatewayTest, ALineWithoutEndBeyondTheCapClosesAndTheLinkReconnects)
 {
     QTcpSocket* s = connectLink();

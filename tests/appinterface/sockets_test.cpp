@@ -2,6 +2,7 @@
 #include "appinterface/interfacetrace.h"
 #include "appinterface/socketsappli.h"
 #include "tests/appinterface/appfixture.h"
+#include "tests/appinterface/loopbackclient.h"
 #include "tests/support/eventwait.h"
 
 #include <QEventLoop>
@@ -26,36 +27,7 @@ public:
     QStringList lines;
 };
 
-// One socket of a scripted client, with everything it has read.
-struct ClientSocket {
-    QTcpSocket socket;
-    QByteArray received;
-
-    bool connectTo(quint16 port)
-    {
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        return runEventsUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000);
-    }
-    void write(const QByteArray& bytes)
-    {
-        socket.write(bytes);
-        socket.flush();
-    }
-    // Reads until received holds at least n bytes.
-    bool waitFor(qsizetype n)
-    {
-        return runEventsUntil(
-            [&] {
-                received += socket.readAll();
-                return received.size() >= n;
-            },
-            5000);
-    }
-    bool waitClosed()
-    {
-        return runEventsUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5000);
-    }
-};
+using ClientSocket = LoopbackClient;
 
 class SocketsTest : public AppFixture, public ::testing::Test {
 protected:

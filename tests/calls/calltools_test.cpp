@@ -11,6 +11,7 @@
 #include "calls/numberformat.h"
 #include "calls/systraycall.h"
 #include "cti/communicationwindow.h"
+#include "foundation/aboutbox.h"
 #include "foundation/acdtable.h"
 #include "foundation/customersheet.h"
 #include "history/speeddialstore.h"
@@ -18,6 +19,8 @@
 #include "tests/calls/dialpadparts.h"
 
 #include <QSignalSpy>
+#include "foundation/aboutbox.h"
+
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -317,6 +320,42 @@ TEST_F(DialPadPanelTest, PasteParkAndFeatures)
     EXPECT_EQ(fonction.at(0).at(0).value<Fonction>(), Fonction::NePasDeranger);
     EXPECT_FALSE(panel.fonctionVisible(Fonction::NePasDeranger));
     EXPECT_TRUE(panel.fonctionVisible(Fonction::Historique));
+}
+
+TEST_F(DialPadPanelTest, TheWebLinkOpensTheConfiguredPageOnly)
+{
+    const QString site = foundation::AboutBox::webAddress().toString();
+    const struct {
+        const char* setting;
+        QString url;
+    } cases[] = {{"", site},
+                 {"  https://intranet.example/aide  ", QStringLiteral("https://intranet.example/aide")},
+                 {"http://10.0.0.1:8080/a", QStringLiteral("http://10.0.0.1:8080/a")},
+                 // Only a web page: a file or a script would start something of the desktop's.
+                 {"file:///etc/passwd", site},
+                 {"javascript:alert(1)", site},
+                 {"not a url at all", site}};
+    QSignalSpy opened(&panel, &calls::DialPadPanel::lienWebRequested);
+    for (const auto& c : cases) {
+        settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("LienClavier"), QString::fromLatin1(c.setting));
+        EXPECT_EQ(panel.lienWeb().toString(), c.url) << c.setting;
+        panel.Label3_Click();
+        ASSERT_FALSE(opened.isEmpty());
+        EXPECT_EQ(opened.takeLast().at(0).toUrl().toString(), c.url) << c.setting;
+    }
+}
+
+TEST_F(DialPadPanelTest, TheLineStateTooltipReplacesTheDictionarysUntilItIsCleared)
+{
+    using Fonction = calls::DialPadPanel::Fonction;
+    QSignalSpy changed(&panel, &calls::DialPadPanel::fonctionsChanged);
+    EXPECT_FALSE(panel.fonctionBulle(Fonction::AnnulerRenvoi).has_value());
+    panel.setFonctionBulle(Fonction::AnnulerRenvoi, QStringLiteral("Renvoi vers 300"));
+    panel.setFonctionBulle(Fonction::AnnulerRenvoi, QStringLiteral("Renvoi vers 300"));
+    EXPECT_EQ(panel.fonctionBulle(Fonction::AnnulerRenvoi), QStringLiteral("Renvoi vers 300"));
+    EXPECT_EQ(changed.count(), 1) << "the same tooltip twice redraws once";
+    panel.setFonctionBulle(Fonction::AnnulerRenvoi, QString());
+    EXPECT_EQ(panel.fonctionBulle(Fonction::AnnulerRenvoi), QString());
 }
 
 class CallTrayTest : public ::testing::Test, public test::CallsFixture, public calls::CallTray::Source {

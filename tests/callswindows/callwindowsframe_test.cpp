@@ -104,6 +104,35 @@ TEST_F(CallWindowsFrameTest, CommunicationWindowOpensMinimisesAndEnlarges)
     EXPECT_FALSE(settings.LireParam(calls::sections::kWinCom, calls::keys::kLeft).isEmpty());
 }
 
+// A pointer move as the window system gives it to a child.
+void survoler(QWidget* w)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+}
+
+TEST_F(CallWindowsFrameTest, TheActionButtonUnderThePointerIsHighlightedUntilThePointerReachesTheFrame)
+{
+    window.suivre(communication);
+    communication.showTopmost();
+    window.setAction(0, QStringLiteral("05"), QStringLiteral("Raccrocher"), QStringLiteral("Raccrocher"));
+    window.setAction(1, QStringLiteral("03"), QStringLiteral("Attente"), QStringLiteral("Attente"));
+    const QString plain = window.CdeAction(0)->styleSheet();
+    survoler(window.CdeAction(1));
+    EXPECT_EQ(window.surlignage().surligne(), 1);
+    EXPECT_NE(window.CdeAction(1)->styleSheet(), plain);
+    EXPECT_EQ(window.CdeAction(0)->styleSheet(), plain);
+    const QString lit = window.CdeAction(1)->styleSheet();
+    survoler(window.CdeAction(0));
+    EXPECT_EQ(window.CdeAction(0)->styleSheet(), lit);
+    EXPECT_EQ(window.CdeAction(1)->styleSheet(), plain);
+    survoler(window.piece(calls::frame::MidMid));
+    for (int i = 0; i < calls::FormAppelSortantCsta::kNbActions; ++i)
+        EXPECT_EQ(window.CdeAction(i)->styleSheet(), plain) << i;
+    EXPECT_TRUE(window.surlignage().BoutonsEteints());
+}
+
 TEST_F(CallWindowsFrameTest, RowsStopAboveTheLineAtEachSize)
 {
     window.suivre(communication);
@@ -208,6 +237,30 @@ TEST_F(CallsScreen, TheCallWindowsAreDrawn)
     test::photographier(&w, QStringLiteral("missed-call-notice"));
     calls::FormConfigNumero editeur(store, texts, 6, QStringLiteral("0102030405"));
     test::photographier(&editeur, QStringLiteral("speed-dial-editor"));
+}
+
+TEST_F(CallsScreen, TheHighlightedActionAndThePadsLineButtonsAreDrawn)
+{
+    window.suivre(communication);
+    communication.showTopmost();
+    addListedCall(10, etat::kCommunication, QStringLiteral(" 01 02 03 04 05 en communication"));
+    labels.Affichage_ecran_telephonique();
+    window.setAction(0, QStringLiteral("05"), QStringLiteral("Raccrocher"), QStringLiteral("Raccrocher"));
+    window.setAction(1, QStringLiteral("03"), QStringLiteral("Attente"), QStringLiteral("Attente"));
+    window.surlignage().Aff_Btn(1);
+    test::photographier(&window, QStringLiteral("communication-highlighted-action"));
+
+    // Do-not-disturb on, a forwarding to cancel, filtering offered, and the web link.
+    using Fonction = calls::DialPadPanel::Fonction;
+    calls::FormClavier pad2(pad, panel, texts);
+    panel.setFonctionVisible(Fonction::Deranger, true);
+    panel.setFonctionVisible(Fonction::AnnulerRenvoi, true);
+    panel.setFonctionBulle(Fonction::AnnulerRenvoi, QStringLiteral("Renvoi vers 300"));
+    panel.setFonctionVisible(Fonction::Filtrage, true);
+    test::photographier(&pad2, QStringLiteral("dialpad-line-buttons"));
+    EXPECT_EQ(pad2.bouton(QStringLiteral("ImgCancelRenvoi"))->toolTip(), QStringLiteral("Renvoi vers 300"));
+    EXPECT_FALSE(pad2.Label3()->text().isEmpty());
+    EXPECT_FALSE(pad2.Label3()->isHidden());
 }
 
 } // namespace

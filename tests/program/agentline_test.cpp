@@ -2,6 +2,7 @@
 // line-status messages and what goes back to it, the Nortel status bar, the ACD group window,
 // the statistics entry and the log-off notices, with the exact frames on the wire.
 #include "demoprogram.h"
+#include "identificationanswer.h"
 #include "loggedinprogram.h"
 #include "socketclient.h"
 
@@ -144,6 +145,14 @@ TEST(ProgramNortelBar, TheTrayOpensTheTwoIconBarThatFollowsTheLineAndSendsTheNor
         QLabel* notReady = window.ImgEtat(agent::NortelStatusBar::kNotReady);
         p.post([notReady] { QTest::mouseClick(notReady, Qt::LeftButton, {}, QPoint(5, 5)); });
         EXPECT_TRUE(s.server.expect("9998000003" "23|", 5000)) << qPrintable(s.server.lastError());
+
+        // The line could not be opened: the agent is asked again and the line name goes back.
+        s.server.sendFrame(9996, "101|81|");
+        ASSERT_TRUE(test::answerIdentification(p, QStringLiteral("LIGNE7")));
+        EXPECT_TRUE(s.server.expect("0602000011" "101|LIGNE7|", 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.read<bool>([&] { return bar.icone(agent::NortelStatusBar::kLogOn).tag.isEmpty(); }));
+        for (const char* file : {"file/gestion.txt", "file/101.txt"})
+            EXPECT_TRUE(harness.folder().read(QString::fromLatin1(file)).contains("LineName=LIGNE7")) << file;
     });
 }
 
@@ -212,6 +221,60 @@ TEST(ProgramAgentWindows, TheServersLogOffNoticesShowAndTheirButtonAsksForReady)
         EXPECT_FALSE(QString::fromLatin1(harness.folder().read(QStringLiteral("InfoVyl_101.log")))
                          .contains(QStringLiteral("FrmDelogbluetooth")))
             << "no longer a request without an owner";
+    });
+}
+
+TEST(ProgramNortelDemo, AnApplicationsNortelCommandsAreAnsweredOnTheBarAsThePbxWould)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::DemoProgram d(harness, p, {}, "PabxNortel=1\r\n");
+        ASSERT_TRUE(p.start());
+        // The Nortel demonstration asks for the agent and his line first.
+        ASSERT_TRUE(test::answerIdentification(p, QStringLiteral("LIGNE7")));
+        ASSERT_TRUE(d.waitForKit());
+        agent::NortelStatusBar& bar = p.windows().lineStatus.nortelBar;
+        agent::TrayCallback& tray = p.windows().trayCallback;
+        p.post([&tray] { tray.TrayEvent(agent::TrayCallback::kLeftButtonUp); });
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().agentLineWindows.formLogVYLNortel.isVisible(); }));
+
+        QTcpSocket commands;
+        QTcpSocket events;
+        const auto [commandPort, eventPort] = test::applicationPorts(p);
+        commands.connectToHost(QHostAddress::LocalHost, commandPort);
+        ASSERT_TRUE(commands.waitForConnected(5000));
+        events.connectToHost(QHostAddress::LocalHost, eventPort);
+        ASSERT_TRUE(events.waitForConnected(5000));
+        ASSERT_TRUE(test::waitRegistered(harness.folder().path()));
+        QByteArray received;
+        commands.write("C0063|0|1|");
+        ASSERT_TRUE(commands.waitForBytesWritten(5000));
+        // On the Nortel PBX the registration gives the identity and no agent state.
+        ASSERT_TRUE(test::waitForAnswer(events, received, "13|")) << received.constData();
+
+        const struct {
+            const char* command;
+            const char* event;
+            bool notReady;
+            bool logOn;
+        } cases[] = {{"C00322|", "19|", false, true}, {"C00325|", "22|", true, true}, {"C00323|", "20|", false, false},
+                     {"C00324|", "21|", false, true}};
+        for (const auto& c : cases) {
+            received.clear();
+            commands.write(c.command);
+            ASSERT_TRUE(commands.waitForBytesWritten(5000));
+            EXPECT_TRUE(test::waitForAnswer(events, received, QByteArray("1003") + c.event)) << received.constData();
+            EXPECT_TRUE(p.waitFor([&] {
+                return (bar.icone(agent::NortelStatusBar::kNotReady).tag == QLatin1String("1")) == c.notReady
+                       && (bar.icone(agent::NortelStatusBar::kLogOn).tag == QLatin1String("1")) == c.logOn;
+            })) << c.command;
+        }
+        // The initialise is answered with event 15 and leaves the bar as it is.
+        received.clear();
+        commands.write("C01826|101|4321|201|LIGNE7|");
+        ASSERT_TRUE(commands.waitForBytesWritten(5000));
+        EXPECT_TRUE(test::waitForAnswer(events, received, "100315|")) << received.constData();
+        commands.disconnectFromHost();
     });
 }
 

@@ -25,11 +25,7 @@ TEST(ProgramApplicationSockets, ASocketClientRegistersAndDials)
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
         // The command and event ports (2500 and 2501 in the field) are free ones here.
-        const auto [commandPort, eventPort] = p.read<std::pair<quint16, quint16>>([&] {
-            foundation::LocalListeners& listeners = p.windows().listeners;
-            return std::pair(listeners.WinsockInformatiqueReceive().serverPort(),
-                             listeners.WinsockInformatiqueSend().serverPort());
-        });
+        const auto [commandPort, eventPort] = test::applicationPorts(p);
         QTcpSocket commands;
         QTcpSocket events;
         commands.connectToHost(QHostAddress::LocalHost, commandPort);

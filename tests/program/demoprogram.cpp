@@ -35,6 +35,11 @@ bool DemoProgram::start()
         ADD_FAILURE() << "the program ended at once";
         return false;
     }
+    return waitForKit();
+}
+
+bool DemoProgram::waitForKit()
+{
     if (!script.waitFor([this] {
             const appinterface::Kit* kit = script.windows().kit.fenetre();
             return kit != nullptr && kit->isVisible();

@@ -55,6 +55,9 @@ public:
 
     // Starts the program and waits for the kit window; false (with a test failure) otherwise.
     bool start();
+    // Waits for the kit window, which the connection shows once it has been through what it
+    // asks the agent.
+    bool waitForKit();
 
     // The calls of the call table, head of the used chain first.
     std::vector<DemoCall> calls();

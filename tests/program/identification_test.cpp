@@ -154,11 +154,7 @@ struct SocketApplication {
     // The program's command and event ports (2500 and 2501 in the field) are free ones here.
     bool connect(test::ProgramScript& p, const QString& folder)
     {
-        const auto [commandPort, eventPort] = p.read<std::pair<quint16, quint16>>([&] {
-            foundation::LocalListeners& listeners = p.windows().listeners;
-            return std::pair(listeners.WinsockInformatiqueReceive().serverPort(),
-                             listeners.WinsockInformatiqueSend().serverPort());
-        });
+        const auto [commandPort, eventPort] = test::applicationPorts(p);
         commands.connectToHost(QHostAddress::LocalHost, commandPort);
         events.connectToHost(QHostAddress::LocalHost, eventPort);
         if (!commands.waitForConnected(5000) || !events.waitForConnected(5000))

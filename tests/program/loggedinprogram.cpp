@@ -1,5 +1,6 @@
 #include "loggedinprogram.h"
 
+#include "foundation/locallisteners.h"
 #include "tests/support/stationlogin.h"
 
 #include <QDeadlineTimer>
@@ -19,6 +20,15 @@ bool waitApplicationRegistered(const QString& folder)
         QThread::msleep(20);
     }
     return false;
+}
+
+std::pair<quint16, quint16> applicationPorts(ProgramScript& p)
+{
+    return p.read<std::pair<quint16, quint16>>([&] {
+        foundation::LocalListeners& listeners = p.windows().listeners;
+        return std::pair(listeners.WinsockInformatiqueReceive().serverPort(),
+                         listeners.WinsockInformatiqueSend().serverPort());
+    });
 }
 
 LoggedInProgram::LoggedInProgram(ProgramHarness& harness, ProgramScript& s, const QByteArray& stationMore,

@@ -5,11 +5,16 @@
 #include "tests/support/fakectiserver.h"
 #include "tests/support/stationlogin.h"
 
+#include <utility>
+
 namespace dalvora::test {
 
 // A business application's two connections to the local sockets have been paired once the
 // kit log names the client.
 bool waitApplicationRegistered(const QString& folder);
+
+// The running program's command and event ports (2500 and 2501 in the field, free ones here).
+std::pair<quint16, quint16> applicationPorts(ProgramScript& p);
 
 class LoggedInProgram {
 public:

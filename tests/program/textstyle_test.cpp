@@ -2,6 +2,10 @@
 // ways, and the session's keywords reach their owners.
 #include "loggedinprogram.h"
 
+#include "app/wiring/calltraywiring.h"
+#include "calls/calltray.h"
+#include "calls/windows/formclavier.h"
+#include "cti/menumodel.h"
 #include "agent/connectfrm.h"
 #include "agent/windows/frmclosesocket.h"
 #include "foundation/texts.h"
@@ -14,6 +18,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QLabel>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +30,19 @@ namespace {
 QByteArray cnxOkRequests()
 {
     return test::ctiFrame(9991, "ask_config_vyl|101|") + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|");
+}
+
+// The text log-in, accepted with a plain cnx_ok, and the program's requests that follow.
+bool textLogInAccepted(test::LoggedInProgram& s)
+{
+    if (!s.textLogIn())
+        return false;
+    s.server.sendFrame(0, "cnx_ok|");
+    if (!s.server.expect(cnxOkRequests(), 5000)) {
+        ADD_FAILURE() << qPrintable(s.server.lastError());
+        return false;
+    }
+    return true;
 }
 
 TEST(ProgramTextStyle, CnxOkLogsInAsksTheConfigurationAndTheInboxThenACallRings)
@@ -129,8 +147,9 @@ TEST(ProgramTextStyle, TheCallsIdentificationRecordingAndChannelReachTheirOwners
         s.server.sendFrame(0, "channelSIP|SIP/200-01|78|");
         s.server.sendFrame(279, "4|2|4|");
         EXPECT_TRUE(p.waitFor([&] {
-            return QString::fromLatin1(harness.folder().read(QStringLiteral("InfoVyl_101.log")))
-                .contains(QStringLiteral(" Demande sans suite : poste fictif 2, reponse RESNOCC"));
+            // No client is on simulated line 2.
+            return QString::fromLatin1(harness.folder().read(QStringLiteral("InfoFictif_101.log")))
+                .contains(QStringLiteral(" ===> Send Commande perdue : instance : 2 Cmd : RESNOCC"));
         }));
         EXPECT_TRUE(p.waitFor([&] {
             const qint32 i = p.windows().calls.ChercherComParRefCom(4711);
@@ -189,8 +208,9 @@ TEST(ProgramTextStyle, TheCallerNoticeIsAskedThroughTheBusAndReused)
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p, {}, "AffAppel=Oui\r\n");
         ASSERT_TRUE(s.textLogIn());
-        s.server.sendFrame(0, "cnx_ok|");
+        // The list goes first: the answers to "cnx_ok" then show that it was taken.
         s.server.sendFrame(0, "zor_abonne|1|300|Martin|Anne|3001||");
+        s.server.sendFrame(0, "cnx_ok|");
         ASSERT_TRUE(s.server.waitForBytes(1, 5000));
         EXPECT_TRUE(p.waitFor([&] {
             return QString::fromLatin1(harness.folder().read(QStringLiteral("InfoVyl_101.log")))
@@ -231,9 +251,7 @@ TEST(ProgramTextStyle, TheSessionKeywordsReachTheirOwners)
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(s.textLogIn());
-        s.server.sendFrame(0, "cnx_ok|");
-        ASSERT_TRUE(s.server.expect(cnxOkRequests(), 5000)) << qPrintable(s.server.lastError());
+        ASSERT_TRUE(textLogInAccepted(s));
         s.server.sendFrame(0, "liste_acd|3|Ventes|");
         s.server.sendFrame(0, "csta|T|");
         EXPECT_TRUE(s.server.expect("0601000000", 5000)) << qPrintable(s.server.lastError());
@@ -256,6 +274,27 @@ TEST(ProgramTextStyle, TheSessionKeywordsReachTheirOwners)
         EXPECT_TRUE(p.waitFor([&] { return recording(4712) == 92; }));
         EXPECT_EQ(p.read<qint32>([&] { return recording(4711); }), 91);
         EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+    });
+}
+
+TEST(ProgramTextStyle, TheProfilesDirectorySwitchHidesAndShowsTheDirectoryOnThePadAndInTheMenu)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(textLogInAccepted(s));
+        const calls::FormClavier& pad = p.windows().formClavier;
+        const cti::MenuModel& menu = p.windows().callTray.tray().menu();
+        // On the main thread, as waitFor runs its condition.
+        const auto shown = [&] {
+            return std::pair(!pad.bouton(QStringLiteral("ImgAnnuaire"))->isHidden(),
+                             menu.entry(calls::menuappel::kMnuRepertoire).visible);
+        };
+        ASSERT_TRUE(p.read<bool>([&] { return shown() == std::pair(true, true); }));
+        s.server.sendFrame(0, "config_vyl|fct_hide_annuaire|T|");
+        EXPECT_TRUE(p.waitFor([&] { return shown() == std::pair(false, false); }));
+        s.server.sendFrame(0, "config_vyl|fct_hide_annuaire|F|");
+        EXPECT_TRUE(p.waitFor([&] { return shown() == std::pair(true, true); }));
     });
 }
 

@@ -12,8 +12,10 @@
 #include "app/wiring/stationwiring.h"
 #include "agent/statusbar.h"
 #include "agent/traycallback.h"
-#include "app/wiring/pendingowners.h"
+#include "appinterface/kitdemo.h"
+#include "appinterface/kitform.h"
 #include "appinterface/traceinterface.h"
+#include "cti/menumodel.h"
 #include "features/callmenucommands.h"
 #include "session/acdgroups.h"
 #include "session/acdsession.h"
@@ -23,27 +25,44 @@ namespace dalvora::app {
 
 namespace {
 const QString kImgCancelRenvoi = QStringLiteral("ImgCancelRenvoi");
+
+std::optional<calls::DialPadPanel::Fonction> boutonDuClavier(const QString& name)
+{
+    using Fonction = calls::DialPadPanel::Fonction;
+    static const std::pair<QString, Fonction> kBoutons[] = {{QStringLiteral("ImgDnd"), Fonction::NePasDeranger},
+                                                            {QStringLiteral("ImgNotDnd"), Fonction::Deranger},
+                                                            {QStringLiteral("ImgRenvoi2"), Fonction::Renvoi},
+                                                            {QStringLiteral("ImgRedirection"), Fonction::Filtrage}};
+    for (const auto& [nom, fonction] : kBoutons)
+        if (nom == name)
+            return fonction;
+    return std::nullopt;
+}
 } // namespace
 
 void DialPadLinePictures::setPictureVisible(const QString& name, bool visible)
 {
     if (name == kImgCancelRenvoi)
         m_commands.setAnnulationVisible(visible);
+    else if (const auto bouton = boutonDuClavier(name))
+        m_pad.setFonctionVisible(*bouton, visible);
     else
-        m_pending.request(QStringLiteral("image ") + name + QStringLiteral(" du clavier ")
-                          + (visible ? QStringLiteral("affichee") : QStringLiteral("masquee")));
+        m_logs.TraceInfo(QStringLiteral(" FormClavier : pas d'image ") + name);
 }
 
 void DialPadLinePictures::setPictureTip(const QString& name, const QString& tip)
 {
     if (name == kImgCancelRenvoi)
         m_commands.setAnnulationTexte(tip);
+    else if (const auto bouton = boutonDuClavier(name))
+        m_pad.setFonctionBulle(*bouton, tip);
     else
-        m_pending.request(QStringLiteral("info-bulle de l'image ") + name + QStringLiteral(" du clavier"));
+        m_logs.TraceInfo(QStringLiteral(" FormClavier : pas d'image ") + name);
 }
 
 LineStatusUnit::LineStatusUnit(const Needs& n)
-    : pending(n.core.station.logs), pictures(n.callFeatures.menuCommands(), pending), callIcon(n.callTray.tray()),
+    : pictures(n.callFeatures.menuCommands(), n.dialPad, n.core.station.logs),
+      callIcon(n.callTray.tray()),
       windowSender(n.core.link.ctiLink),
       nortelBar(n.core.shared.texts, n.core.kit.serverSend, n.core.station.settings),
       decoder({.pabx = n.core.link.pabx,
@@ -68,6 +87,14 @@ LineStatusUnit::LineStatusUnit(const Needs& n)
     n.core.kit.applications.trace().setReponsesNortel(&n.core.kit.applicationEvents(), &nortelBar);
     QObject::connect(&n.agentSession.trayCallback, &agent::TrayCallback::nortelBarToggleRequested, &nortelBar,
                      &agent::NortelStatusBar::basculer);
+    // The kit's Nortel option takes away the filtering that the Nortel model does not offer.
+    QObject::connect(&n.core.kit.kitDemo.form(), &appinterface::KitForm::nortelChoisi, &nortelBar,
+                     [this, &menu = n.agent.callMenu] {
+                         pictures.setPictureVisible(QStringLiteral("ImgRedirection"), false);
+                         menu.setVisible(calls::menuappel::kMnuFiltrage, false);
+                         menu.setVisible(calls::menuappel::kMnuRedirection, false);
+                         menu.setVisible(calls::menuappel::kMnuConfigAppel, true);
+                     });
 }
 
 AgentNoticeUnit::AgentNoticeUnit(const Needs& n)

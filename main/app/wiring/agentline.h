@@ -11,9 +11,9 @@
 #include "agent/windows/logoffnoticewindow.h"
 #include "agent/windows/statvylwindow.h"
 #include "calls/calltray.h"
+#include "calls/dialpadpanel.h"
 #include "cti/linestatusdecoder.h"
 
-#include "app/wiring/pendingowners.h"
 #include "app/wiring/programcore.h"
 #include "session/windowsender.h"
 
@@ -28,12 +28,13 @@ class CallTrayUnit;
 struct DispatchUnit;
 struct SessionUnit;
 
-// The dial pad's cancel picture is the call menu commands'; the dial pad draws none of the
-// others yet, and their requests are traced.
+// The dial pad's line pictures: the cancel picture is the call menu commands', which also
+// show the tray menu's cancel entry; the others are the pad's buttons. A picture the pad does
+// not have is traced.
 class DialPadLinePictures final : public cti::DialPadPictures {
 public:
-    DialPadLinePictures(features::CallMenuCommands& commands, const PendingOwners& pending)
-        : m_commands(commands), m_pending(pending)
+    DialPadLinePictures(features::CallMenuCommands& commands, calls::DialPadPanel& pad, const foundation::Logs& logs)
+        : m_commands(commands), m_pad(pad), m_logs(logs)
     {
     }
     void setPictureVisible(const QString& name, bool visible) override;
@@ -41,7 +42,8 @@ public:
 
 private:
     features::CallMenuCommands& m_commands;
-    const PendingOwners& m_pending;
+    calls::DialPadPanel& m_pad;
+    const foundation::Logs& m_logs;
 };
 
 // The call notification's icon is the call tray's.
@@ -64,10 +66,10 @@ struct LineStatusUnit {
         AgentSessionUnit& agentSession;
         CallFeatureSet& callFeatures;
         CallTrayUnit& callTray; // the call notification's icon
+        calls::DialPadPanel& dialPad;
     };
     explicit LineStatusUnit(const Needs& needs);
 
-    const PendingOwners pending;
     DialPadLinePictures pictures;
     CallTrayIcon callIcon;
     link::CtiLinkWindowSender windowSender;

@@ -14,6 +14,7 @@
 #include "appinterface/identificationappel.h"
 #include "appinterface/passerelleweb.h"
 #include "appinterface/socketsappli.h"
+#include "appinterface/tabfictif.h"
 #include "appinterface/traceinterface.h"
 #include "appinterface/interfacetrace.h"
 #include "appinterface/liaisondde.h"
@@ -108,8 +109,9 @@ public:
         integrations::LiaisonCrm& crm;
         const integrations::ExportFile& exportFile;
     };
-    ApplicationEventPorts(appinterface::EvenementsAppli& events, const ApplicationChannels& channels, Crm crm)
-        : m_events(events), m_channels(channels), m_crm(crm)
+    ApplicationEventPorts(appinterface::EvenementsAppli& events, const ApplicationChannels& channels,
+                          const appinterface::TabFictif& fictif, const foundation::Logs& logs, Crm crm)
+        : m_events(events), m_channels(channels), m_fictif(fictif), m_logs(logs), m_crm(crm)
     {
     }
     void EnvoyerAppelTelephonique(const QString& appelant, const QString& appele) override;
@@ -121,8 +123,7 @@ public:
                         const QString& appele) override;
     void EnvoyerEvtScriptACD(const QString& data) override;
     void EnvoyerEvtCallACD(const QString& refCom, const QString& nomACD, const QString& tempsAttente) override;
-    // No local-line client exists before the line server does.
-    std::optional<QString> texteAppelFictif(qint32) const override { return std::nullopt; }
+    std::optional<QString> texteAppelFictif(qint32 refCom) const override { return m_fictif.texteAppel(refCom); }
     void EnvoyerRequestIdentification(qint32 refAppel, const QString& appelant, const QString& appele) override;
     void CrmIdentification(qint32 refAppel, const QString& numero, const QString& appele) override;
     void EnvoyerEvtLogonAgent(const QString& name, const QString& mailbox, const QString& extension) override;
@@ -133,6 +134,8 @@ public:
 private:
     appinterface::EvenementsAppli& m_events;
     const ApplicationChannels& m_channels;
+    const appinterface::TabFictif& m_fictif;
+    const foundation::Logs& m_logs;
     Crm m_crm;
 };
 
@@ -154,8 +157,11 @@ public:
     appinterface::TraceInterface& trace() { return m_trace; }
     appinterface::EnregistrementDDE& dde() { return m_dde; }
     ApplicationChannels& channels() { return m_channels; }
+    // The simulated-line slots, which the line server fills.
+    appinterface::TabFictif& fictif() { return m_fictif; }
 
 private:
+    appinterface::TabFictif m_fictif;
     appinterface::TraceInterface m_trace;
     appinterface::TableClientsAppli m_clients;
     appinterface::EnregistrementDDE m_dde;

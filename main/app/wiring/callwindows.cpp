@@ -5,6 +5,8 @@
 #include "agent/traycallback.h"
 #include "appinterface/clientsappli.h"
 #include "appinterface/evenementsappli.h"
+#include "foundation/logs.h"
+#include "session/connectionkeywords.h"
 #include "calls/callcommands.h"
 #include "calls/callcontext.h"
 #include "calls/callrows.h"
@@ -72,7 +74,7 @@ CallWindowsParts::CallWindowsParts(CallWindowServices s, CallWindowModels m, Cus
       m_systray(m.systray, m.communication, s.logs), m_systrayIcon(m.systray, m_systray, s.texts), m_rows(m.rows),
       m_pad(m.pad), m_pending(s.logs), m_sheet(s.settings, s.logs, m_launcher), m_card(sources, m_sheet, m_pending),
       m_tools({s.settings, s.logs, s.texts, s.identity, s.tabAcd, m.calls, s.socket, s.context, m_launcher, m_card}),
-      m_trayUnit(tray), m_appelForm(tray.tray()), m_callMenu(m.callMenu), m_panel(m.panel),
+      m_trayUnit(tray), m_appelForm(tray.tray()), m_panel(m.panel),
       m_notice(s.settings, s.texts, tray.database()), m_noticeWindow(m_notice, s.texts)
 {
     QObject::connect(&m.missedCalls, &calls::MissedCallSignal::AvertirMsg, &m_notice, &calls::MissedCallNotice::AvertirMsg);
@@ -117,18 +119,12 @@ CallWindowsParts::CallWindowsParts(CallWindowServices s, CallWindowModels m, Cus
         }
     });
     m_panel.setFonctionVisible(Fonction::Parcage, s.context.Flag_FctPark());
-    QObject::connect(&m_callMenu, &cti::MenuModel::entryChanged, &m_panel, [this] { suivreMenuAppel(); });
-    suivreMenuAppel();
-}
-
-void CallWindowsParts::suivreMenuAppel()
-{
-    using Fonction = calls::DialPadPanel::Fonction;
-    // The line's state shows the pad's buttons as it shows the call menu's entries.
-    m_panel.setFonctionVisible(Fonction::NePasDeranger, m_callMenu.entry(QStringLiteral("MnuDndOn")).visible);
-    m_panel.setFonctionVisible(Fonction::Deranger, m_callMenu.entry(QStringLiteral("MnuDndOff")).visible);
-    m_panel.setFonctionVisible(Fonction::Renvoi, m_callMenu.entry(QStringLiteral("MnuRenvoi")).visible);
-    m_panel.setFonctionVisible(Fonction::Filtrage, m_callMenu.entry(calls::menuappel::kMnuFiltrage).visible);
+    QObject::connect(&m_panel, &calls::DialPadPanel::lienWebRequested, &m_panel,
+                     [this, &logs = s.logs](const QUrl& url) {
+                         if (!m_launcher.openUrl(url))
+                             logs.LogErreur(QStringLiteral("FormClavier Label3"),
+                                            QStringLiteral("Ouverture impossible : ") + url.toString());
+                     });
 }
 
 void CallWindowsParts::wireRequests(const Requests& r)
@@ -145,8 +141,12 @@ void CallWindowsParts::wireRequests(const Requests& r)
         default: break;
         }
     });
-    QObject::connect(&f, &features::CallMenuCommands::annulationChanged, &m_panel,
-                     [this, &f] { m_panel.setFonctionVisible(Fonction::AnnulerRenvoi, f.annulationVisible()); });
+    QObject::connect(&r.keywords, &link::ConnectionKeywords::directoryVisible, &m_panel,
+                     [this](bool visible) { m_panel.setFonctionVisible(Fonction::Annuaire, visible); });
+    QObject::connect(&f, &features::CallMenuCommands::annulationChanged, &m_panel, [this, &f] {
+        m_panel.setFonctionVisible(Fonction::AnnulerRenvoi, f.annulationVisible());
+        m_panel.setFonctionBulle(Fonction::AnnulerRenvoi, f.annulationTexte());
+    });
     m_vueRenvoi = std::make_unique<cti::MenuView>(f.menuRenvoi(), m_menuRenvoi);
     QObject::connect(m_vueRenvoi.get(), &cti::MenuView::triggered, &f, &features::CallMenuCommands::MenuClick);
     QObject::connect(&f, &features::CallMenuCommands::forwardingMenuRequested, &m_pad,

@@ -42,6 +42,7 @@ class TableClientsAppli;
 namespace dalvora::agent { class TrayCallback; }
 namespace dalvora::features { class CallMenuCommands; }
 namespace dalvora::link {
+class ConnectionKeywords;
 class LoginAcceptance;
 class ServerNotices;
 class LinkFlags;
@@ -111,7 +112,6 @@ struct CallWindowModels {
     calls::CallCommandDispatcher& commands;
     calls::FormClavier& pad;
     calls::DialPadPanel& panel;
-    const cti::MenuModel& callMenu; // AppelForm's menu
     calls::MissedCallSignal& missedCalls;
 };
 
@@ -133,12 +133,12 @@ public:
         link::LoginAcceptance& acceptance; // CopyCodeClient follows the customer flag
         link::ServerNotices& notices;
         features::CallMenuCommands& features; // forwarding, presets, do-not-disturb
+        link::ConnectionKeywords& keywords;   // the profile's directory switch
     };
     void wireRequests(const Requests& requests);
 
 private:
     void ouvrirClavier();
-    void suivreMenuAppel();
 
     calls::CommunicationFrame m_frame;
     calls::FormAppelSortantCsta m_window;
@@ -153,7 +153,6 @@ private:
     calls::CallTools m_tools;
     CallTrayUnit& m_trayUnit;
     calls::AppelForm m_appelForm;
-    const cti::MenuModel& m_callMenu;
     calls::DialPadPanel& m_panel;
     QMenu m_menuRenvoi; // the pad's forwarding popup
     std::unique_ptr<cti::MenuView> m_vueRenvoi;

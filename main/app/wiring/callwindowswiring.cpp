@@ -30,7 +30,7 @@ CallWindowsUnit::CallWindowsUnit(const Needs& n)
              n.calls.callContext, n.core.station.identity, n.core.shared.tabAcd, n.core.link.ctiLink,
              n.calls.callContext},
             {n.core.link.calls, n.calls.frmCommunication, n.calls.systrayCall, n.calls.callLabels,
-             n.calls.actionButtons, callRows, callCommands, formClavier, dialPadPanel, n.callTray.tray().menu(),
+             n.calls.actionButtons, callRows, callCommands, formClavier, dialPadPanel,
              n.calls.missedCalls},
             {n.core.kit.applications.events(), n.core.kit.applications.clients(), n.core.link.ctiLink.flags(),
              n.core.link.session, n.core.crm.liaison},

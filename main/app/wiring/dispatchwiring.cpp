@@ -85,6 +85,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
                       .events = n.core.kit.applicationEvents(),
                       .exports = n.core.kit.applicationPorts(),
                       .decoder = n.decoder.decoder,
+                      .localLines = n.localLines,
                       .recording = {.calls = n.core.link.calls,
                                     .annonces = n.decoder.annonces,
                                     .window = n.calls.frmCommunication,

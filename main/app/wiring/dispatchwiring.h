@@ -48,6 +48,7 @@ struct DispatchUnit {
         SessionUnit& session;
         AgentSessionUnit& agentSession;
         link::LineStatusDecoder& lineStatus;
+        link::LocalLineSlots& localLines; // the simulated-line server's slots
     };
     explicit DispatchUnit(const Needs& needs);
 

@@ -30,17 +30,6 @@ void CustomerCodeApplications::FichierInsee_Q7N(const QString& target, const QSt
     m_exports.FichierInsee_Q7N(target, code);
 }
 
-std::optional<QString> NoLocalLines::attacherAppel(qint16 slot, qint32 refCom)
-{
-    m_pending.request(QStringLiteral("poste fictif %1, appel %2").arg(slot).arg(refCom));
-    return std::nullopt;
-}
-
-void NoLocalLines::RepondreFictif(qint16 slot, const QString& word)
-{
-    m_pending.request(QStringLiteral("poste fictif %1, reponse ").arg(slot) + word);
-}
-
 std::optional<QString> MailboxDisplayNames::nomAffiche(const QString& boite) const
 {
     for (qsizetype i = 1; i <= m_tables.NbAbonnes(); ++i) {
@@ -69,8 +58,7 @@ ServerMessageUnit::ServerMessageUnit(const Inputs& in)
       customerCodes(in.events, in.exports),
       identification({in.state.flags, in.state.session, in.start},
                      {in.settings, in.logs, in.sound, in.agent, callCode, customerCodes}),
-      localLines(pending),
-      localLineResults(in.state.identity, in.logs, localLines, in.decoder),
+      localLineResults(in.state.identity, in.logs, in.localLines, in.decoder),
       displayNames(in.subscribers),
       callerDisplay(in.settings, in.texts, displayNames, notice),
       callerDisplayBus(callerDisplay)
@@ -80,15 +68,11 @@ ServerMessageUnit::ServerMessageUnit(const Inputs& in)
     for (link::KeywordFamily* family : in.families)
         dispatcher.add(*family);
 
-    const auto shown = [](bool visible) { return visible ? QStringLiteral("affiche") : QStringLiteral("masque"); };
     QObject::connect(&connection, &link::ConnectionKeywords::softphoneRequested, &connection,
                      [this] { pending.request(QStringLiteral("fenetre du softphone Zoiper")); });
     cti::MenuModel& menu = in.callMenu;
     QObject::connect(&connection, &link::ConnectionKeywords::directoryVisible, &connection,
-                     [this, shown, &menu](bool visible) {
-                         menu.setVisible(QStringLiteral("MnuRépertoire"), visible);
-                         pending.request(QStringLiteral("image ImgAnnuaire du clavier ") + shown(visible));
-                     });
+                     [&menu](bool visible) { menu.setVisible(QStringLiteral("MnuRépertoire"), visible); });
 }
 
 bool ServerMessageUnit::offer(QDBusConnection& bus, const foundation::Logs& logs)

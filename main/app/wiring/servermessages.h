@@ -1,7 +1,7 @@
 #pragma once
 // The server's messages of the link that this unit wires: the text style's one keyword
 // dispatcher, with every family of keywords registered on it; the identification of an
-// incoming call (opcodes 10 and 11); the results for the local line clients (279). The
+// incoming call (opcodes 10 and 11); the results for the simulated-line clients (279). The
 // requests of these handlers whose windows or owners are not built are each traced.
 #include "app/wiring/pendingowners.h"
 #include "appinterface/appliclientbus.h"
@@ -48,18 +48,6 @@ private:
     link::AcdApplicationSide& m_exports;
 };
 
-// The local line server is not built: no slot has a client, and what is asked of them is
-// traced.
-class NoLocalLines final : public link::LocalLineSlots {
-public:
-    explicit NoLocalLines(const PendingOwners& pending) : m_pending(pending) {}
-    std::optional<QString> attacherAppel(qint16 slot, qint32 refCom) override;
-    void RepondreFictif(qint16 slot, const QString& word) override;
-
-private:
-    const PendingOwners& m_pending;
-};
-
 // The called party's name from the voice mail's subscriber list.
 class MailboxDisplayNames final : public link::SubscriberDisplayNames {
 public:
@@ -97,6 +85,7 @@ struct ServerMessageUnit {
         appinterface::EvenementsAppli& events;
         link::AcdApplicationSide& exports;
         link::CstaEventDecoder& decoder;
+        link::LocalLineSlots& localLines; // the simulated-line server's slots
         cti::RecordingKeywords::Services recording;
         const voicemail::MajBoite& subscribers;
         // The families of the other subsystems.
@@ -115,7 +104,6 @@ struct ServerMessageUnit {
     TabComCallCode callCode;
     CustomerCodeApplications customerCodes;
     link::CallIdentificationMessages identification;
-    NoLocalLines localLines;
     link::LocalLineResults localLineResults;
     MailboxDisplayNames displayNames;
     CallerNoticeWindow notice;

@@ -138,8 +138,8 @@ FormAppelSortantCsta::FormAppelSortantCsta(Models models, CallCommandDispatcher&
     for (int i = 0; i < kNbActions; ++i) {
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("CdeAction_%1").arg(i));
-        button->setStyleSheet(QStringLiteral("QToolButton { background-color: #5b7fb8; border: 1px solid #1b3157;"
-                                             " border-radius: 4px; }"));
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
         button->hide();
         auto* caption = new QLabel(this);
         caption->setObjectName(QStringLiteral("LabAction_%1").arg(i));
@@ -152,6 +152,8 @@ FormAppelSortantCsta::FormAppelSortantCsta(Models models, CallCommandDispatcher&
         m_captions[std::size_t(i)] = caption;
         connect(button, &QToolButton::clicked, this, [this, i] { executer(i); });
     }
+    connect(&m_surlignage, &ActionHighlight::imagesChanged, this, &FormAppelSortantCsta::dessinerSurlignage);
+    dessinerSurlignage();
     for (int i = 0; i < kNbOutils; ++i) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromUtf8(kNomsOutils[i]));
@@ -501,7 +503,11 @@ bool FormAppelSortantCsta::eventFilter(QObject* watched, QEvent* event)
                 m_frame.survolBordure(Piece(i), mouse->position().toPoint());
                 if (!(mouse->buttons() & Qt::LeftButton))
                     unsetCursor();
+                m_surlignage.Aff_Btn(ActionHighlight::kAucun);
             }
+        for (int i = 0; i < kNbActions; ++i)
+            if (watched == m_actions[std::size_t(i)] && m_surlignage.surligne() != i)
+                m_surlignage.Aff_Btn(i);
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int i = 0; i < kNbActions; ++i)
@@ -517,6 +523,17 @@ bool FormAppelSortantCsta::eventFilter(QObject* watched, QEvent* event)
             }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FormAppelSortantCsta::dessinerSurlignage()
+{
+    // The highlighted picture is a lighter blue with a white edge, the plain one the skin's.
+    static const QString kNoir = QStringLiteral("QToolButton { background-color: #5b7fb8; border: 1px solid #1b3157;"
+                                                " border-radius: 4px; }");
+    static const QString kBleu = QStringLiteral("QToolButton { background-color: #9cc2ff; border: 1px solid white;"
+                                                " border-radius: 4px; }");
+    for (int i = 0; i < kNbActions; ++i)
+        m_actions[std::size_t(i)]->setStyleSheet(i == m_surlignage.surligne() ? kBleu : kNoir);
 }
 
 } // namespace dalvora::calls

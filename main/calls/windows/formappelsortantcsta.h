@@ -3,6 +3,7 @@
 // of nine pictures over a see-through background. Its call rows CallRef/TimeCallRef mirror
 // the decoder's call list (ListView1, kept below the visible area), the four action buttons
 // send the selected call's commands, and the tool buttons reach the call tools.
+#include "calls/actionhighlight.h"
 #include "calls/communicationframe.h"
 
 #include <QWidget>
@@ -74,6 +75,8 @@ public:
     QToolButton* BtnMax() const { return m_btnMax; }
     QToolButton* BtnClose() const { return m_btnClose; }
     QLabel* piece(frame::Piece p) const { return m_pieces[std::size_t(p)]; }
+    // Aff_Btn: the action button under the pointer is highlighted.
+    ActionHighlight& surlignage() { return m_surlignage; }
 
 Q_SIGNALS:
     // A click on the list or on a call row: the buttons and call rows are to follow the
@@ -103,6 +106,7 @@ private:
     void restaurer();
     void decharger();
     void setFond(bool gris);
+    void dessinerSurlignage();
     int largeurDurees() const;
 
     cti::CommunicationList& m_list;
@@ -122,6 +126,7 @@ private:
     std::array<QLabel*, frame::kNbRangees> m_timeLabels{};
     std::array<QToolButton*, kNbActions> m_actions{};
     std::array<QLabel*, kNbActions> m_captions{};
+    ActionHighlight m_surlignage;
     std::array<QToolButton*, frame::kNbOutils> m_outils{};
     QToolButton* m_selectCall;
     CommunicationLayout m_layout;

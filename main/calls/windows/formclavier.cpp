@@ -54,7 +54,7 @@ const char* const kStyleBouton = "QToolButton { color: white; background-color: 
 
 FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Texts& texts, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_pad(pad), m_panel(panel),
-      m_texts(texts), m_numTelAppel(new QLineEdit(this)), m_labForm(new QLabel(this))
+      m_texts(texts), m_numTelAppel(new QLineEdit(this)), m_labForm(new QLabel(this)), m_label3(new QLabel(this))
 {
     setObjectName(QStringLiteral("FormClavier"));
     // Only the pad's picture is seen, as the red colour key left it.
@@ -95,6 +95,8 @@ FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Te
         ajouter("Cde_Historique", {4290, 990, 480, 480}, QStringLiteral("\u25F7"), texts.ReadString(669));
     m_fonctions[std::size_t(Fonction::Parcage)] =
         ajouter("Cde_Unpark", {4860, 1020, 480, 480}, QStringLiteral("P"), {});
+    for (std::size_t f = 0; f < m_fonctions.size(); ++f)
+        m_bullesDictionnaire[f] = m_fonctions[f]->toolTip();
     m_imgDown = ajouter("ImgDown", {2595, 1500, 750, 240}, QStringLiteral("\u25BE"), texts.ReadString(261));
     m_imgUp = ajouter("ImgUp", {2580, 1515, 780, 210}, QStringLiteral("\u25B4"), texts.ReadString(257));
     m_imgDown2 = ajouter("ImgDown2", {2640, 3495, 750, 240}, QStringLiteral("\u25BE"), texts.ReadString(261));
@@ -115,6 +117,14 @@ FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Te
         m_labelsAbreges[std::size_t(i)] = l;
         connect(b, &QToolButton::clicked, &m_panel, [this, i] { m_panel.abregeClic(i); });
     }
+
+    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_label3->setTextFormat(Qt::PlainText);
+    m_label3->setStyleSheet(QStringLiteral("color: #7fb2ff; text-decoration: underline; font-size: 7pt;"));
+    m_label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_label3->setGeometry(px(QRect(4470, 1515, 1275, 255)));
+    m_label3->setCursor(Qt::PointingHandCursor);
+    m_label3->installEventFilter(this);
 
     connect(close, &QToolButton::clicked, this, &QWidget::hide);
     connect(coller, &QToolButton::clicked, &m_panel, [this] {
@@ -204,8 +214,10 @@ void FormClavier::dessinerAbrege(int i)
 
 void FormClavier::dessinerFonctions()
 {
-    for (std::size_t f = 0; f < m_fonctions.size(); ++f)
+    for (std::size_t f = 0; f < m_fonctions.size(); ++f) {
         m_fonctions[f]->setVisible(m_panel.fonctionVisible(Fonction(f)));
+        m_fonctions[f]->setToolTip(m_panel.fonctionBulle(Fonction(f)).value_or(m_bullesDictionnaire[f]));
+    }
 }
 
 void FormClavier::showForDialling()
@@ -257,6 +269,9 @@ bool FormClavier::eventFilter(QObject* watched, QEvent* event)
             foundation::startWindowMove(*this);
             return true;
         }
+        // The link's press is its own: left to the pad, it would start the pad's move.
+        if (watched == m_label3)
+            return true;
         const bool droit = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
         for (int i = 1; i <= DialPadPanel::kNbAbreges; ++i) {
             if (watched == m_boutonsAbreges[std::size_t(i)])
@@ -268,12 +283,26 @@ bool FormClavier::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_label3) {
+        m_panel.Label3_Click();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int i = 1; i <= DialPadPanel::kNbAbreges; ++i)
             if (watched == m_labelsAbreges[std::size_t(i)])
                 m_panel.abregeClic(i);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FormClavier::showEvent(QShowEvent* event)
+{
+    // The agent's settings are read at log-in, after the pad was made.
+    const QUrl lien = m_panel.lienWeb();
+    // The host alone fits the link's place; the tooltip gives the whole address.
+    m_label3->setText(m_label3->fontMetrics().elidedText(lien.host(), Qt::ElideLeft, m_label3->width()));
+    m_label3->setToolTip(lien.toString());
+    QWidget::showEvent(event);
 }
 
 void FormClavier::hideEvent(QHideEvent* event)

@@ -35,10 +35,12 @@ public:
     DialPadPanel& panel() { return m_panel; }
     QToolButton* CdeAppelAbrege(int i) const { return m_boutonsAbreges[std::size_t(i)]; }
     QLabel* LabAbrege(int i) const { return m_labelsAbreges[std::size_t(i)]; }
+    QLabel* Label3() const { return m_label3; }
     QToolButton* bouton(const QString& name) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -58,6 +60,8 @@ private:
     std::array<QToolButton*, DialPadPanel::kNbAbreges + 1> m_boutonsAbreges{};
     std::array<QLabel*, DialPadPanel::kNbAbreges + 1> m_labelsAbreges{};
     std::array<QToolButton*, std::size_t(DialPadPanel::Fonction::kNbFonctions)> m_fonctions{};
+    std::array<QString, std::size_t(DialPadPanel::Fonction::kNbFonctions)> m_bullesDictionnaire;
+    QLabel* m_label3;
     QToolButton* m_imgDown = nullptr;
     QToolButton* m_imgUp = nullptr;
     QToolButton* m_imgDown2 = nullptr;

@@ -1,0 +1,63 @@
+// The simulated-line port's lines: the stream fed in pieces is cut into the lines the whole
+// stream gives, a rest without CR is refused past its bound, and every line is read as the
+// server reads it.
+#include "appinterface/lignesfictif.h"
+#include "fuzz/fuzzsupport.h"
+
+using namespace dalvora;
+
+namespace {
+
+// The lines of the pieces, fed one after the other; tropLongue: the stream was refused.
+QStringList cut(const QList<QByteArrayView>& parts, bool& tropLongue)
+{
+    QStringList out;
+    QByteArray tampon;
+    bool apresCr = false;
+    tropLongue = false;
+    for (QByteArrayView p : parts) {
+        tampon += p;
+        QString ligne;
+        appinterface::DecoupeLigne d;
+        while ((d = appinterface::prendreLigneFictif(tampon, apresCr, ligne)) == appinterface::DecoupeLigne::Complete)
+            out << ligne;
+        if (d == appinterface::DecoupeLigne::TropLongue) {
+            if (tampon.size() <= appinterface::kLigneFictifMax || tampon.contains('\r'))
+                fuzz::broken("a line within its bound was refused");
+            tropLongue = true;
+            return out;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzz::initialise(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QList<QByteArrayView> parts = fuzz::pieces(fuzz::bytes(data, size));
+    const QByteArray stream = fuzz::joined(parts);
+    bool splitRefused = false;
+    bool wholeRefused = false;
+    const QStringList lines = cut(parts, splitRefused);
+    const QStringList whole = cut({QByteArrayView(stream)}, wholeRefused);
+    // Pieces may reach the bound before a later piece brings the CR: only the lines cut before
+    // a refusal must agree.
+    if (!splitRefused && !wholeRefused && lines != whole)
+        fuzz::broken("a split stream gave other lines");
+    for (const QString& line : lines) {
+        if (line.contains(u'\r'))
+            fuzz::broken("a line holds its CR");
+        const appinterface::CommandeFictif c = appinterface::analyserLigneFictif(line);
+        if (c.genre == appinterface::CommandeFictif::Genre::Dial
+            && (!line.startsWith(QLatin1String("DIAL:")) || c.numero.contains(u',') || c.texte.contains(u',')))
+            fuzz::broken("a DIAL field holds its separator");
+    }
+    return 0;
+}

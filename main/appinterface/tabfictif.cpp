@@ -1,0 +1,30 @@
+#include "appinterface/tabfictif.h"
+
+namespace dalvora::appinterface {
+
+void TabFictif::reset(int slot)
+{
+    FictifRecord& r = (*this)[slot];
+    const bool charge = r.Charge;
+    r = FictifRecord{};
+    r.Charge = charge;
+}
+
+int TabFictif::slotDeAppel(qint32 refCom) const
+{
+    if (refCom == 0)
+        return 0;
+    for (int i = 1; i <= kNbSlots; ++i)
+        if ((*this)[i].RefCom == refCom)
+            return i;
+    return 0;
+}
+
+std::optional<QString> TabFictif::texteAppel(qint32 refCom) const
+{
+    if (const int i = slotDeAppel(refCom))
+        return (*this)[i].TexteAppel;
+    return std::nullopt;
+}
+
+} // namespace dalvora::appinterface
