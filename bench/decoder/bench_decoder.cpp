@@ -1,7 +1,6 @@
 // Events per second through the CSTA decoder and the call table: a mixed stream of
 // alerting, established and cleared bodies, every window and outside subsystem replaced by
 // an observer that does nothing.
-#include "app/wiring/pendingpeers.h"
 #include "cti/callannouncements.h"
 #include "cti/communicationwindow.h"
 #include "cti/cstadecoder.h"
@@ -113,6 +112,30 @@ struct NoVoiceMail final : cti::VoiceMailPeers {
     void setFlag_SessionBV(qint32) override {}
 };
 
+// No call-back card, queue window or qualification picker is open.
+class NoCallFeatures final : public cti::CallFeatureWindows {
+public:
+    bool Flag_RappelEnCours() const override { return false; }
+    bool Flag_FicheWebCall() const override { return false; }
+    void nommerFicheRappel(const QString&, bool) override {}
+    void nommerFicheWebCall(const QString&, bool) override {}
+    bool Flag_AttenteACD() const override { return false; }
+    void IdentificationAttTous(const QString&) override {}
+    void IdentificationAtt(qint32, const QString&) override {}
+    void IdentificationApplication(qint32, const QString&) override {}
+    std::shared_ptr<cti::QualificationWindow> ouvrirQualification(bool, const QString&, const QString&,
+                                                                  qint32) override
+    {
+        return nullptr;
+    }
+    bool Flag_AppelAutomate() const override { return false; }
+    void offrirCommandeFicheAutomate() override {}
+    void nouvelleFicheAnnuaire(const QString&) override {}
+    void SignalerAppelJournal(const QString&, const QString&) override {}
+    QString RechercheRepertoire(const QString&) const override { return {}; }
+    void copierPressePapiers(const QString&) override {}
+};
+
 void BM_AlertingEstablishedCleared(benchmark::State& state)
 {
     test::FoundationFixture f({{417, QStringLiteral("Com")}, {418, QStringLiteral("Appel")},
@@ -132,7 +155,7 @@ void BM_AlertingEstablishedCleared(benchmark::State& state)
     NoCrm crm;
     PlainDisplay display(calls);
     NoWindows windows;
-    app::NoCallFeatures features;
+    NoCallFeatures features;
     NoVoiceMail voiceMail;
     NoRights rights;
     cti::CstaDecoder decoder(cti::DecoderServices{calls, window, tray, f.logs, f.settings, f.texts, sender, socket,

@@ -13,6 +13,7 @@
 #include "app/wiring/calltraywiring.h"
 #include "app/wiring/callwindowswiring.h"
 #include "app/wiring/callwiring.h"
+#include "app/wiring/cardswiring.h"
 #include "app/wiring/chatwiring.h"
 #include "app/wiring/colleaguewiring.h"
 #include "app/wiring/configurationwiring.h"
@@ -82,13 +83,14 @@ int runProgram(const QString& line, ProgramHost& host)
                                    .board = supervision.owner, .boardTray = supervision.tray, .queueWindows = queues.windows, .callTray = callTray});
     CallFeatureSet callFeatures(CallFeatureSet::Needs{.core = core, .agent = agent, .calls = calls,
                                                       .callWindows = callWindows, .agentSession = agentSession});
+    CallCardsUnit cards({.core = core, .history = history, .calls = calls, .decoder = decoder});
     LineStatusUnit lineStatus({.core = core, .agent = agent, .session = session, .agentSession = agentSession,
                                .callFeatures = callFeatures, .callTray = callTray,
                                .dialPad = callWindows.dialPadPanel});
     DispatchUnit dispatch({.core = core, .agent = agent, .history = history, .calls = calls, .queues = queues,
                            .voiceMail = voiceMail, .decoder = decoder, .supervision = supervision,
                            .colleagues = colleagues, .session = session, .agentSession = agentSession,
-                           .lineStatus = lineStatus.decoder, .localLines = fictif.server});
+                           .lineStatus = lineStatus.decoder, .localLines = fictif.server, .cards = cards});
     ParkUnit park({.core = core, .history = history, .calls = calls, .callWindows = callWindows,
                    .supervision = supervision, .dispatch = dispatch, .chat = chat.agents});
     ChatWindowsUnit chatWindows(
@@ -113,7 +115,8 @@ int runProgram(const QString& line, ProgramHost& host)
                          .questions = core.station.userQuestions()},
                         {.statusBar = agentSession.statusBar, .communication = calls.frmCommunication,
                          .communicationView = callWindows.formAppelSortantCsta, .dialPad = callWindows.formClavier,
-                         .supervision = supervision.windows, .database = databaseWindows.windows});
+                         .supervision = supervision.windows, .database = databaseWindows.windows,
+                         .qualification = cards.pickers});
     ConfigurationOwner configuration(
         {.settings = station.settings, .logs = station.logs, .texts = shared.texts,
          .questions = station.userQuestions(), .identity = station.identity, .durations = shared.durations,
@@ -147,7 +150,7 @@ int runProgram(const QString& line, ProgramHost& host)
                          .callTray = callTray,
                          .lineStatus = lineStatus, .agentLineWindows = agentLineWindows,
                          .historyWindows = databaseWindows.windows, .park = park,
-                         .chat = chatWindows.windows};
+                         .chat = chatWindows.windows, .callCards = cards};
     return host.run(shown);
 }
 

@@ -53,6 +53,7 @@ struct AgentLineWindows;
 struct LineStatusUnit;
 struct ParkUnit;
 class CallFeatureSet;
+struct CallCardsUnit;
 class CallTrayUnit;
 class CallWindowsParts;
 class VoiceMailSubsystem;
@@ -104,6 +105,8 @@ struct ProgramWindows {
     ParkUnit& park; // the park cards and windows, the busy-queue window
     // The agent and supervisor conversation windows and the supervisor list.
     supervision::ChatWindows& chat;
+    // The qualification pickers and the campaign, lost-call and web call-back cards.
+    CallCardsUnit& callCards;
 };
 
 // The ports the program listens on: the local sockets' and the supervision board's datagrams.

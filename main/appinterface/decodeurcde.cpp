@@ -10,6 +10,7 @@
 #include "calls/callsoftphone.h"
 #include "calls/dialler.h"
 #include "calls/numberformat.h"
+#include "common/callreferences.h"
 #include "common/fields.h"
 #include "cti/decoderports.h"
 #include "cti/pabx.h"
@@ -37,8 +38,8 @@ using common::FieldString;
 
 namespace {
 
-constexpr qint32 kRefFicheRappel = 100000;
-constexpr qint32 kRefFicheWebCall = 100001;
+constexpr qint32 kRefFicheRappel = common::callref::kFicheRappel;
+constexpr qint32 kRefFicheWebCall = common::callref::kFicheWebCall;
 constexpr qint32 kRefFileAttente = 800000;
 
 // The code as text: the field read as a number and written back, so "04" is "4" and a
@@ -181,10 +182,10 @@ bool DecodeurCdeAppli::identification(QString& m)
     cti::CallFeatureWindows& fiches = m_a.fiches;
     if (reference == kRefFicheRappel) {
         if (fiches.Flag_RappelEnCours())
-            fiches.nommerFicheRappel(nomIdentifie);
+            fiches.nommerFicheRappel(nomIdentifie, false);
     } else if (reference == kRefFicheWebCall) {
         if (fiches.Flag_FicheWebCall())
-            fiches.nommerFicheWebCall(nomIdentifie);
+            fiches.nommerFicheWebCall(nomIdentifie, false);
     } else if (reference > kRefFileAttente) {
         fiches.IdentificationApplication(reference, nomIdentifie);
     }
@@ -393,12 +394,6 @@ bool DecodeurCdeAppli::redirection(QString& m)
     return true;
 }
 
-QString DecodeurCdeAppli::teteAutomate() const
-{
-    const foundation::DialerCard& c = m_g.automate;
-    return FieldString().add(c.IdAutomate6).add(c.IdAutomate2).add(c.IdAutomate1).add(c.IdAutomate5).text();
-}
-
 bool DecodeurCdeAppli::automate(int code, QString& m)
 {
     QString suite;
@@ -417,7 +412,7 @@ bool DecodeurCdeAppli::automate(int code, QString& m)
     }
     if (m_g.automate.IdAutomate2.isEmpty())
         return true;
-    m_a.fenetreLien.EnvoyerData(opcode, teteAutomate() + suite);
+    m_a.fenetreLien.EnvoyerData(opcode, m_g.automate.entete() + suite);
     m_g.automate.IdAutomate2.clear();
     return true;
 }

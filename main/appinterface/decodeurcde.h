@@ -146,7 +146,6 @@ private:
 
     void envoyer(const QString& payload);
     void arreterEcoute();
-    QString teteAutomate() const;
     QString version() const;
 
     Services m_s;

@@ -1,5 +1,6 @@
 #include "cstadecoder.h"
 
+#include "common/callreferences.h"
 #include "common/fields.h"
 #include "cti/communicationwindow.h"
 #include "cti/decodersettings.h"
@@ -18,8 +19,8 @@ const QString kConmTrf = QStringLiteral("ConmTrf");
 const QString kComEnCours = QStringLiteral("ComEnCours");
 const QString kFileAttente = QStringLiteral("A-");
 const QString kDonneesVyl = QStringLiteral(u"VYL\u00B0");
-constexpr double kRefFicheRappel = 100000;
-constexpr double kRefFicheWebCall = 100001;
+constexpr double kRefFicheRappel = common::callref::kFicheRappel;
+constexpr double kRefFicheWebCall = common::callref::kFicheWebCall;
 
 } // namespace
 
@@ -141,9 +142,9 @@ bool CstaDecoder::identificationFicheRappel(Decoding& d)
     const DecoderServices& s = m_tools.s;
     const double ref = platform::val(d.reference);
     if (ref == kRefFicheRappel && s.features.Flag_RappelEnCours()) {
-        s.features.nommerFicheRappel(ExtraireChamp(d.data));
+        s.features.nommerFicheRappel(ExtraireChamp(d.data), true);
     } else if (ref == kRefFicheWebCall && s.features.Flag_FicheWebCall()) {
-        s.features.nommerFicheWebCall(ExtraireChamp(d.data));
+        s.features.nommerFicheWebCall(ExtraireChamp(d.data), true);
     } else {
         return false;
     }

@@ -111,9 +111,10 @@ public:
     // Flag_RappelEnCours, Flag_FicheWebCall: a call-back card waits for its caller's name.
     virtual bool Flag_RappelEnCours() const = 0;
     virtual bool Flag_FicheWebCall() const = 0;
-    // Gives the name to the card and clears its waiting flag.
-    virtual void nommerFicheRappel(const QString& nom) = 0;
-    virtual void nommerFicheWebCall(const QString& nom) = 0;
+    // Gives the name to the card; finAttente: the card waits for no other name (the call
+    // decoder's name ends the wait, an application's does not).
+    virtual void nommerFicheRappel(const QString& nom, bool finAttente) = 0;
+    virtual void nommerFicheWebCall(const QString& nom, bool finAttente) = 0;
     // Flag_AttenteACD: the all-queues window is the queue display in use.
     virtual bool Flag_AttenteACD() const = 0;
     // IdentificationAtt of the all-queues window, or of the window of one ACD when it exists.

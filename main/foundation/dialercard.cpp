@@ -2,6 +2,7 @@
 
 #include "logs.h"
 #include "settings.h"
+#include "common/fields.h"
 #include "platform/cp1252.h"
 
 #include <QFile>
@@ -15,6 +16,11 @@ void DialerCard::FermerFicheAutoAcd()
         return;
     Flag_AppelAutomate = false;
     Q_EMIT ficheAutoAcdClosed();
+}
+
+QString DialerCard::entete() const
+{
+    return common::FieldString().add(IdAutomate6).add(IdAutomate2).add(IdAutomate1).add(IdAutomate5).text();
 }
 
 CallBackFile::CallBackFile(const Settings& settings, const Logs& logs, const DialerCard& card)

@@ -22,7 +22,13 @@ public:
     QString IdAutomate1;
     QString IdAutomate5;
     QString IdAutomate6;
+    // The number to call, which the call-back lines record.
+    QString IdAutomate4;
     bool Flag_AppelAutomate = false;
+
+    // The head of every campaign message to the server: IdAutomate6, IdAutomate2,
+    // IdAutomate1 and IdAutomate5, each followed by "|".
+    QString entete() const;
 
     void FermerFicheAutoAcd();
 

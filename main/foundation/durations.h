@@ -63,6 +63,7 @@ struct Durations {
     int voiceMailDeferred = 100;     // the message menu's actions and the greeting request start after this
     int messageBlink = 1000;         // the message icon swaps its two pictures
     int configReconnectWait = 1000;  // the configuration dialog's reconnection, between log-off and log-in
+    int cardCountdownTick = 1000;    // one second of a call-back card's presentation countdown
 };
 
 } // namespace dalvora::foundation

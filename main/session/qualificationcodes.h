@@ -1,8 +1,7 @@
 #pragma once
 // The qualification codes of the ACD session: per ACD group (TabQualifACD) and for
 // incoming and outgoing calls (TabQualifIN_*, TabQualifOUT_*). Every table keeps its
-// element 0 unused once the session start has reset it; the server then adds one code per
-// message. The qualification windows and the call decoder read them.
+// element 0 unused; the server adds one code per message. The qualification windows and the call decoder read them.
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -54,11 +53,11 @@ public:
     bool NbQualifOUT() const { return m_nbOut; }
 
 private:
-    // As the start-up creates it: element 0 alone. The two lists do not exist before the
-    // first session start, so their first codes land in element 0.
+    // Element 0 alone from the start-up, so that codes arriving before the first session
+    // start land from element 1, where the pickers read them.
     std::vector<QualifRecord> m_acd{QualifRecord{}};
-    QualifList m_in;
-    QualifList m_out;
+    QualifList m_in{{0}, {QString()}};
+    QualifList m_out{{0}, {QString()}};
     bool m_nbIn = false;
     bool m_nbOut = false;
 };

@@ -70,11 +70,16 @@ TEST_F(Qualification, IncomingAndOutgoingCodes)
     EXPECT_EQ(traced(QStringLiteral("ACD_VYL_INIT_QUALIF_OUT   - num_qualif: 6 - text_qualif :Vente")).size(), 1);
 }
 
-TEST(QualificationCodes, BeforeAnySessionStartTheFirstCodeIsElement0)
+// The pickers read from element 1: codes that come before the first session start are
+// kept there too, not lost in element 0.
+TEST(QualificationCodes, BeforeAnySessionStartTheFirstCodeIsElement1)
 {
     link::QualificationCodes codes;
     codes.addIn(4, QStringLiteral("Info"));
-    EXPECT_EQ(codes.TabQualifIN().Num, std::vector<qint32>({4}));
+    codes.addOut(5, QStringLiteral("Vente"));
+    EXPECT_EQ(codes.TabQualifIN().Num, std::vector<qint32>({0, 4}));
+    EXPECT_EQ(codes.TabQualifIN().Texte, QStringList({"", "Info"}));
+    EXPECT_EQ(codes.TabQualifOUT().Num, std::vector<qint32>({0, 5}));
     EXPECT_EQ(codes.TabQualifACD().size(), 1u);
 }
 

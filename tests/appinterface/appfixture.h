@@ -149,8 +149,14 @@ class RecordingFeatures final : public cti::CallFeatureWindows {
 public:
     bool Flag_RappelEnCours() const override { return rappel; }
     bool Flag_FicheWebCall() const override { return webCall; }
-    void nommerFicheRappel(const QString& n) override { ops << QStringLiteral("rappel:") + n; }
-    void nommerFicheWebCall(const QString& n) override { ops << QStringLiteral("webcall:") + n; }
+    void nommerFicheRappel(const QString& n, bool fin) override
+    {
+        ops << QStringLiteral("rappel:") + n + (fin ? QStringLiteral(" fin") : QString());
+    }
+    void nommerFicheWebCall(const QString& n, bool fin) override
+    {
+        ops << QStringLiteral("webcall:") + n + (fin ? QStringLiteral(" fin") : QString());
+    }
     bool Flag_AttenteACD() const override { return attenteAcd; }
     void IdentificationAttTous(const QString& i) override { ops << QStringLiteral("tous:") + i; }
     void IdentificationAtt(qint32 acd, const QString& i) override { ops << QStringLiteral("file%1:").arg(acd) + i; }

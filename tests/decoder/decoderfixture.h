@@ -183,8 +183,16 @@ public:
     explicit FakeFeatures(Log& log) : m_log(log) {}
     bool Flag_RappelEnCours() const override { return rappel; }
     bool Flag_FicheWebCall() const override { return webCall; }
-    void nommerFicheRappel(const QString& nom) override { rappel = false; m_log << QStringLiteral("rappel ") + nom; }
-    void nommerFicheWebCall(const QString& nom) override { webCall = false; m_log << QStringLiteral("webcall ") + nom; }
+    void nommerFicheRappel(const QString& nom, bool fin) override
+    {
+        rappel = rappel && !fin;
+        m_log << QStringLiteral("rappel ") + nom;
+    }
+    void nommerFicheWebCall(const QString& nom, bool fin) override
+    {
+        webCall = webCall && !fin;
+        m_log << QStringLiteral("webcall ") + nom;
+    }
     bool Flag_AttenteACD() const override { return attenteAcd; }
     void IdentificationAttTous(const QString& t) override { m_log << QStringLiteral("files ") + t; }
     void IdentificationAtt(qint32 acd, const QString& t) override { m_log << QStringLiteral("file %1 %2").arg(acd).arg(t); }

@@ -2,6 +2,8 @@
 // calls and the windows of the previous call.
 #include "loggedinprogram.h"
 
+#include "app/wiring/cardswiring.h"
+
 #include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/frmcall.h"
 #include "cti/tabcom.h"
@@ -48,9 +50,9 @@ TEST(ProgramSessionMessages, TheNortelSessionStartEmptiesTheCallTable)
     });
 }
 
-// The server's qualification request names the call in communication; its window is not
-// built, so the request is traced with that call.
-TEST(ProgramSessionMessages, AQualificationRequestNamesTheCallInCommunication)
+// The server's qualification request fills the ACD picker with the group's codes and the
+// call in communication, tells the server the picker is open, and shows it.
+TEST(ProgramSessionMessages, AQualificationRequestShowsThePickerForTheCallInCommunication)
 {
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
@@ -65,9 +67,13 @@ TEST(ProgramSessionMessages, AQualificationRequestNamesTheCallInCommunication)
             return i != 0 && p.windows().calls[i].Etat == cti::etat::kCommunication;
         }));
         s.server.sendFrame(514, "7|");
-        const QString trace = QStringLiteral(" Demande sans suite : fenetre de qualification, liste 1, appel 4711 0102030405\r\n");
+        // The session start's own answer (600) comes first.
+        EXPECT_TRUE(s.server.expect("0600000000" "0611000002" "6|", 5000)) << qPrintable(s.server.lastError());
+        const features::QualificationPicker& picker = p.windows().callCards.pickers.acd();
         EXPECT_TRUE(p.waitFor([&] {
-            return QString::fromLatin1(harness.folder().read(QStringLiteral("InfoVyl_101.log"))).contains(trace);
+            return p.windows().callCards.formQualification.isVisible() && picker.rows().size() == 1
+                   && picker.rows()[0].label == QStringLiteral("Vente") && picker.RefcomStr() == QStringLiteral("4711")
+                   && picker.CorrespondantTel() == QStringLiteral("0102030405");
         }));
     });
 }

@@ -2,6 +2,7 @@
 
 #include "agent/statusbar.h"
 #include "cti/communicationwindow.h"
+#include "features/qualificationpicker.h"
 #include "foundation/logs.h"
 #include "foundation/windows/frmabout.h"
 #include "history/windows/formannuairevyl.h"
@@ -56,11 +57,7 @@ void AboutBoxOwner::resetCommunicationWindow()
         m_w.communication.hide();
 }
 
-// The qualification window is not built: the request is traced.
-void AboutBoxOwner::qualificationToScreenCentre()
-{
-    m_s.logs.TraceInfo(QStringLiteral(" frmAbout Affichage par defaut : fenetre de qualification absente"));
-}
+void AboutBoxOwner::qualificationToScreenCentre() { m_w.qualification.centrerAcd(); }
 
 void AboutBoxOwner::supervisionToTopLeft()
 {

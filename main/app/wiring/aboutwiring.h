@@ -13,6 +13,7 @@ class QWidget;
 namespace dalvora::agent { class StatusBar; }
 namespace dalvora::cti { class CommunicationWindow; }
 namespace dalvora::history { class HistoryWindows; }
+namespace dalvora::features { class QualificationPickers; }
 namespace dalvora::supervision { class SupervisionWindows; }
 
 namespace dalvora::app {
@@ -32,6 +33,7 @@ public:
         const QWidget& dialPad;     // ObjTelephone
         supervision::SupervisionWindows& supervision;
         history::HistoryWindows& database; // FormAnnuaireVYL, when open
+        features::QualificationPickers& qualification;
     };
 
     AboutBoxOwner(Services services, Windows windows);

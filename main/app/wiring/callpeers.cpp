@@ -4,6 +4,11 @@
 #include "calls/incomingcall.h"
 #include "cti/cstadecoder.h"
 #include "cti/tabcom.h"
+#include "features/campaigncard.h"
+#include "features/lostcallcard.h"
+#include "features/qualificationpicker.h"
+#include "features/webcallcard.h"
+#include "foundation/dialercard.h"
 #include "history/directorylookup.h"
 #include "session/agentprofile.h"
 #include "link/linkflags.h"
@@ -70,6 +75,44 @@ void CallFeatureAccess::IdentificationAtt(qint32 acd, const QString& identificat
 void CallFeatureAccess::IdentificationApplication(qint32 reference, const QString& nom)
 {
     m_queues.IdentificationApplication(reference, nom);
+}
+
+bool CallFeatureAccess::Flag_RappelEnCours() const { return m_cards && m_cards->lostCall.Flag_RappelEnCours(); }
+
+bool CallFeatureAccess::Flag_FicheWebCall() const { return m_cards && m_cards->webCall.Flag_FicheWebCall(); }
+
+void CallFeatureAccess::nommerFicheRappel(const QString& nom, bool finAttente)
+{
+    if (!m_cards)
+        return;
+    if (finAttente)
+        m_cards->lostCall.nommerParDecodeur(nom);
+    else
+        m_cards->lostCall.setProperty_NameClient(nom);
+}
+
+void CallFeatureAccess::nommerFicheWebCall(const QString& nom, bool finAttente)
+{
+    if (!m_cards)
+        return;
+    if (finAttente)
+        m_cards->webCall.nommerParDecodeur(nom);
+    else
+        m_cards->webCall.setProperty_NameClient(nom);
+}
+
+std::shared_ptr<cti::QualificationWindow> CallFeatureAccess::ouvrirQualification(bool entrant, const QString& tel,
+                                                                                  const QString& name, qint32 index)
+{
+    return m_cards ? m_cards->pickers.ouvrirPourAppel(entrant, tel, name, index) : nullptr;
+}
+
+bool CallFeatureAccess::Flag_AppelAutomate() const { return m_cards && m_cards->dialer.Flag_AppelAutomate; }
+
+void CallFeatureAccess::offrirCommandeFicheAutomate()
+{
+    if (m_cards)
+        m_cards->campaign.offrirRelance();
 }
 
 } // namespace dalvora::app

@@ -7,9 +7,9 @@
 #include "cti/callpresentation.h"
 #include "cti/autoanswer.h"
 #include "cti/decoderports.h"
-#include "app/wiring/pendingpeers.h"
 
 #include <QObject>
+#include <optional>
 
 namespace dalvora::history { class DirectoryLookup; }
 namespace dalvora::queues { class WaitingCallMessages; }
@@ -21,6 +21,13 @@ namespace dalvora::cti {
 class CstaDecoder;
 class TabCom;
 } // namespace dalvora::cti
+namespace dalvora::foundation { class DialerCard; }
+namespace dalvora::features {
+class CampaignCard;
+class LostCallCard;
+class QualificationPickers;
+class WebCallCard;
+} // namespace dalvora::features
 namespace dalvora::link {
 struct AgentProfile;
 class LinkFlags;
@@ -85,10 +92,20 @@ private:
     calls::IncomingCallPopup& m_popup;
 };
 
+// The cards and pickers the decoder reaches once the call features are built.
+struct DecoderCards {
+    features::QualificationPickers& pickers;
+    features::LostCallCard& lostCall;
+    features::WebCallCard& webCall;
+    features::CampaignCard& campaign;
+    const foundation::DialerCard& dialer;
+};
+
 // The directory lookup and the clipboard are served here, the identification answers go to
 // the queue displays, the missed-call notice and the new directory card go out as signals (the calls subsystem's
-// MissedCallSignal takes it); the other feature windows are not built yet.
-class CallFeatureAccess final : public QObject, public NoCallFeatures {
+// MissedCallSignal takes it); the call-back cards, the qualification pickers and the
+// campaign card once they are set.
+class CallFeatureAccess final : public QObject, public cti::CallFeatureWindows {
     Q_OBJECT
 public:
     CallFeatureAccess(const history::DirectoryLookup& directory, queues::WaitingCallMessages& queues,
@@ -104,6 +121,17 @@ public:
     void IdentificationAtt(qint32 acd, const QString& identification) override;
     void IdentificationApplication(qint32 reference, const QString& nom) override;
     void nouvelleFicheAnnuaire(const QString& numero) override;
+    // The cards are built after the decoder, which is wired to them once here.
+    void setCards(const DecoderCards& cards) { m_cards.emplace(cards); }
+    bool Flag_RappelEnCours() const override;
+    bool Flag_FicheWebCall() const override;
+    void nommerFicheRappel(const QString& nom, bool finAttente) override;
+    void nommerFicheWebCall(const QString& nom, bool finAttente) override;
+    std::shared_ptr<cti::QualificationWindow> ouvrirQualification(bool entrant, const QString& correspondantTel,
+                                                                  const QString& correspondantName,
+                                                                  qint32 idRefCom) override;
+    bool Flag_AppelAutomate() const override;
+    void offrirCommandeFicheAutomate() override;
 
 Q_SIGNALS:
     void missedCallReported(const QString& tel, const QString& nom);
@@ -113,6 +141,7 @@ Q_SIGNALS:
 private:
     const history::DirectoryLookup& m_directory;
     queues::WaitingCallMessages& m_queues;
+    std::optional<DecoderCards> m_cards;
 };
 
 } // namespace dalvora::app

@@ -6,6 +6,7 @@
 #include "app/wiring/agentmenuwiring.h"
 #include "app/wiring/agentsessionwiring.h"
 #include "app/wiring/agentwiring.h"
+#include "app/wiring/cardswiring.h"
 #include "app/wiring/callwiring.h"
 #include "app/wiring/decoderwiring.h"
 #include "app/wiring/historywiring.h"
@@ -39,7 +40,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
                   .application = &n.core.kit.applicationPorts(),
                   .agent = &n.agentSession.agentState}),
       callSide(n.core.link.calls, n.agent.renvois, n.core.link.pabx, n.decoder.annonces),
-      previousCall(n.calls.popup, n.calls.frmCommunication, n.queues.messages), tabAcdAgent(n.core.link.session),
+      previousCall(n.calls.popup, n.calls.frmCommunication, n.queues.messages, n.cards.pickers), tabAcdAgent(n.core.link.session),
       windowSender(n.core.link.ctiLink),
       agentStates({.flags = n.core.link.ctiLink.flags(), .profile = n.core.link.profile, .start = n.core.station.state},
                   {.settings = n.core.station.settings,
@@ -55,7 +56,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
                    .session = n.core.link.session,
                    .profile = n.core.link.profile,
                    .identity = n.core.station.identity,
-                   .qualifications = qualifications},
+                   .qualifications = n.cards.qualifications},
                   {.settings = n.core.station.settings,
                    .logs = n.core.station.logs,
                    .socket = n.core.link.ctiLink,
@@ -96,7 +97,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
                                     .logs = n.core.station.logs},
                       .subscribers = n.history.voiceMailTables,
                       .families = {&n.voiceMail.keywords(), &n.supervision.keywords, &n.colleagues.keywords}}),
-      qualificationMessages(qualifications, n.core.station.logs, {.pauses = &n.agent.pauseReasons, .calls = &callSide}),
+      qualificationMessages(n.cards.qualifications, n.core.station.logs, {.pauses = &n.agent.pauseReasons, .calls = &callSide}),
       acdGroups(n.core.link.ctiLink.flags(), n.core.shared.tabAcd, tabAcdAgent, n.core.station.logs),
       handlers{.callIdentification = &serverMessages.identification,
                .mailbox = &n.voiceMail.mailboxMessages(),
@@ -106,6 +107,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
                .acdSession = &acdSessions,
                .agentStates = &agentStates,
                .waitingCalls = &n.queues.messages,
+               .cards = &n.cards.messages,
                .qualification = &qualificationMessages,
                .acdGroups = &acdGroups,
                .csta = &n.decoder.decoder,
@@ -131,9 +133,11 @@ DispatchUnit::DispatchUnit(const Needs& n)
     QObject::connect(&agentStates, &link::AgentStateMessages::wrapUpTimeShown, &n.agentSession.statusBar,
                      &agent::StatusBar::setCpt_TpsWrapUp);
     n.queues.mode.setSources(acdGroups, n.session.connection);
-    pendingOwners.wire({.acceptance = acceptance,
-                        .notices = notices,
-                        .qualifications = qualificationMessages});
+    pendingOwners.wire({.acceptance = acceptance});
+    QObject::connect(&qualificationMessages, &link::QualificationMessages::qualificationWindowRequested,
+                     &n.cards.pickers, &features::QualificationPickers::afficherAcd);
+    QObject::connect(&acceptance, &link::LoginAcceptance::infoRequested, &n.cards.notice,
+                     &features::InfoNotice::afficher);
     wireAgentMenu(n.agent.connectFrm, {.acceptance = acceptance,
                                        .acdGroups = acdGroups,
                                        .texts = n.core.shared.texts,

@@ -15,7 +15,6 @@
 #include "session/dispatchhandlers.h"
 #include "session/loginacceptance.h"
 #include "session/loginsequence.h"
-#include "session/qualificationcodes.h"
 #include "session/qualificationmessages.h"
 #include "session/servernotices.h"
 #include "session/windowsender.h"
@@ -24,6 +23,7 @@ namespace dalvora::app {
 
 struct AgentSessionUnit;
 struct AgentWindowUnit;
+struct CallCardsUnit;
 struct CallUnit;
 struct CallWindowsUnit;
 struct DecoderUnit;
@@ -49,6 +49,7 @@ struct DispatchUnit {
         AgentSessionUnit& agentSession;
         link::LineStatusDecoder& lineStatus;
         link::LocalLineSlots& localLines; // the simulated-line server's slots
+        CallCardsUnit& cards;
     };
     explicit DispatchUnit(const Needs& needs);
 
@@ -57,7 +58,6 @@ struct DispatchUnit {
     link::LoginAcceptance acceptance;
     CallTableSide callSide;
     PreviousCallPutAway previousCall;
-    link::QualificationCodes qualifications;
     link::AcdAgentTable tabAcdAgent;
     link::CtiLinkWindowSender windowSender;
     link::AgentStateMessages agentStates;

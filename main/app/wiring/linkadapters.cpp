@@ -8,6 +8,7 @@
 #include "history/agentdb.h"
 #include "session/agentprofile.h"
 #include "session/agentstatemessages.h"
+#include "session/qualificationcodes.h"
 #include "link/ctilink.h"
 #include "session/linkaccess.h"
 #include "session/linksession.h"
@@ -31,9 +32,8 @@ void LinkProfileView::EffacerEtatACDPrecedent() { m_link.flags().setEtatACDPrece
 void LinkProfileView::FermerFenetreLien() { m_access.closeAndUnload(); }
 bool LinkProfileView::FlagRenvoi() const { return m_profile.Flag_Renvoi; }
 bool LinkProfileView::Flag_Enr() const { return m_profile.Flag_Enr; }
-// The per-direction qualification lists belong to the qualification windows, not built yet.
-bool LinkProfileView::NbQualifIN() const { return false; }
-bool LinkProfileView::NbQualifOUT() const { return false; }
+bool LinkProfileView::NbQualifIN() const { return m_qualifications && m_qualifications->NbQualifIN(); }
+bool LinkProfileView::NbQualifOUT() const { return m_qualifications && m_qualifications->NbQualifOUT(); }
 bool LinkProfileView::Flag_AnnuaireVisible() const { return m_session.Flag_HideAnnuaire; }
 bool LinkProfileView::Flag_ProtocoleTexte() const { return m_link.flags().Flag_ProtocoleTexte(); }
 void LinkProfileView::clearLigneEcoute() { m_session.LigneEcoute.clear(); }

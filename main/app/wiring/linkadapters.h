@@ -20,6 +20,7 @@ namespace dalvora::link {
 class CtiLink;
 class AgentStateMessages;
 class CtiLinkAccess;
+class QualificationCodes;
 struct AgentProfile;
 struct LinkSession;
 } // namespace dalvora::link
@@ -39,6 +40,8 @@ public:
     }
     // The ACD state messages, built on the agent window, are wired once after it.
     void setStateMessages(const link::AgentStateMessages& states) { m_states = &states; }
+    // The qualification lists, kept by the call features built after it.
+    void setQualifications(const link::QualificationCodes& codes) { m_qualifications = &codes; }
     bool FlagInitConnexion() const override;
     bool FlagConnexionOK() const override;
     bool FlagStat() const override;
@@ -62,6 +65,7 @@ private:
     link::AgentProfile& m_profile;
     link::LinkSession& m_session;
     const link::AgentStateMessages* m_states = nullptr;
+    const link::QualificationCodes* m_qualifications = nullptr;
 };
 
 // The link close as the foundation's dialler card and the agent window show it; the agent

@@ -1,15 +1,12 @@
 #pragma once
-// Requests that reach windows and commands whose owners are not built yet: the qualification
-// window, the dial pad's line pictures, the CRM link, and what the link's handlers ask of
-// windows that do not exist. Each request writes one trace line that names it and does
-// nothing more.
+// Requests that reach windows and commands whose owners are not built yet: the dial pad's
+// line pictures, the CRM link, and what the link's handlers ask of windows that do not
+// exist. Each request writes one trace line that names it and does nothing more.
 #include <QString>
 
 namespace dalvora::foundation { class Logs; }
 namespace dalvora::link {
 class LoginAcceptance;
-class QualificationMessages;
-class ServerNotices;
 } // namespace dalvora::link
 
 namespace dalvora::app {
@@ -23,8 +20,6 @@ public:
 
     struct Sources {
         link::LoginAcceptance& acceptance;
-        link::ServerNotices& notices;
-        link::QualificationMessages& qualifications;
     };
     // Connects each request of the sources to its trace line.
     void wire(const Sources& sources) const;

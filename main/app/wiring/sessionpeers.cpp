@@ -6,6 +6,7 @@
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
 #include "cti/tabrenvoi.h"
+#include "features/qualificationpicker.h"
 #include "queues/waitingcallmessages.h"
 
 namespace dalvora::app {
@@ -32,6 +33,7 @@ void PreviousCallPutAway::hidePopUps()
 {
     if (m_popup.loaded())
         m_popup.Unload();
+    m_qualification.masquerAcd();
 }
 
 bool PreviousCallPutAway::unloadCommunicationWindow()

@@ -5,6 +5,7 @@
 
 namespace dalvora::calls { class IncomingCallPopup; }
 namespace dalvora::queues { class WaitingCallMessages; }
+namespace dalvora::features { class QualificationPickers; }
 namespace dalvora::cti {
 class CommunicationWindow;
 class Pabx;
@@ -36,13 +37,13 @@ private:
     cti::CallAnnouncements& m_annonces;
 };
 
-// The pop-up, the communications window and the per-queue windows; the business-code and
-// qualification windows are not built yet, so neither is ever open.
+// The pop-up, the communications window, the per-queue windows and the ACD qualification
+// picker; the business-code window is not built yet, so it is never open.
 class PreviousCallPutAway final : public link::PreviousCallWindows {
 public:
     PreviousCallPutAway(calls::IncomingCallPopup& popup, cti::CommunicationWindow& communication,
-                        queues::WaitingCallMessages& queues)
-        : m_popup(popup), m_communication(communication), m_queues(queues)
+                        queues::WaitingCallMessages& queues, features::QualificationPickers& qualification)
+        : m_popup(popup), m_communication(communication), m_queues(queues), m_qualification(qualification)
     {
     }
     void hidePopUps() override;
@@ -54,6 +55,7 @@ private:
     calls::IncomingCallPopup& m_popup;
     cti::CommunicationWindow& m_communication;
     queues::WaitingCallMessages& m_queues;
+    features::QualificationPickers& m_qualification;
 };
 
 } // namespace dalvora::app

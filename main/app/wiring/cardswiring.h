@@ -1,0 +1,130 @@
+#pragma once
+// The qualification pickers and the call cards as the program wires them: their logic over
+// the link, the call table and the application events, the server's card messages, and
+// their windows; the call decoder reaches them through its feature windows.
+#include "app/wiring/programcore.h"
+#include "features/campaigncard.h"
+#include "features/cardmessages.h"
+#include "features/cardports.h"
+#include "features/lostcallcard.h"
+#include "features/qualificationpicker.h"
+#include "features/webcallcard.h"
+#include "features/windows/formficheautoacd.h"
+#include "features/windows/formficherappel.h"
+#include "features/windows/formqualification.h"
+#include "foundation/customersheet.h"
+#include "foundation/dialercard.h"
+#include "session/qualificationcodes.h"
+#include "session/windowsender.h"
+
+namespace dalvora::appinterface {
+class EvenementsAppli;
+class InterfaceTrace;
+class TableClientsAppli;
+} // namespace dalvora::appinterface
+namespace dalvora::calls { class NumberFormatter; }
+namespace dalvora::cti { class CrmLink; }
+namespace dalvora::foundation { class ServerSend; }
+namespace dalvora::history { class DirectoryLookup; }
+
+namespace dalvora::app {
+
+class ApplicationEventPorts;
+struct CallUnit;
+struct DecoderUnit;
+struct HistoryUnit;
+
+// The application events of the cards.
+class CardEventsAccess final : public features::CardEvents {
+public:
+    CardEventsAccess(appinterface::EvenementsAppli& events, const appinterface::TableClientsAppli& clients,
+                     appinterface::InterfaceTrace& trace)
+        : m_events(events), m_clients(clients), m_trace(trace)
+    {
+    }
+    bool Flag_OcxConnecte() const override;
+    void EnvoyerAppelTelephonique(const QString& appelant, const QString& appele) override;
+    void EnvoyerRequestIdentification(qint32 reference, const QString& appelant, const QString& appele) override;
+    void EnvoyerEvtCsta(const QString& code, const QString& reference, const QString& correspondant,
+                        const QString& appele) override;
+    void EnvoyerAutomateAppel(const QString& type, const QString& nom, const QString& numero,
+                              const QString& information) override;
+    void EnvoyerViewDataCTI(const QString& reference, const QString& appelant, const QString& appele) override;
+    void EnvoyerEvtDataFromAutomateCrm(const QString& data) override;
+    void EnvoyerEvtDataPreviewFromAutomateCrm(const QString& data) override;
+    void EnvoyerEvtResultPreviewFromAutomateCrm(const QString& data) override;
+    void EnvoyerViewDataAvancee(const QString& a, const QString& b, const QString& c) override;
+    void EnvoyerRappel(const QString& telephone, const QString& codeClient, qint32 action,
+                       const QString& dateRappel) override;
+    void EnvoyerQualification(const QString& acd, qint32 code, const QString& libelle, const QString& reference,
+                              const QString& correspondant) override;
+    void TraceKitSortie(const QString& texte) override;
+
+private:
+    appinterface::EvenementsAppli& m_events;
+    const appinterface::TableClientsAppli& m_clients;
+    appinterface::InterfaceTrace& m_trace;
+};
+
+// The caller's name from the contact source and the directory, the dialling form, the
+// identification request and the clipboard.
+class CardLookupsAccess final : public features::CardLookups {
+public:
+    struct Sources {
+        cti::CrmLink& crm;
+        ApplicationEventPorts& applications;
+        const history::DirectoryLookup& directory;
+        const calls::NumberFormatter& formatter;
+        foundation::ServerSend& server;
+    };
+    explicit CardLookupsAccess(Sources sources) : m_s(sources) {}
+    QString RechercheNomContact(const QString& numero) override;
+    void CrmIdentification(qint32 refCom, const QString& numero) override;
+    QString RechercheRepertoire(const QString& numero) const override;
+    QString FormaterNumero(const QString& numero) const override;
+    void EnvoyerInfoServeur(const QString& texte) override;
+    void copierPressePapiers(const QString& texte) override;
+
+private:
+    Sources m_s;
+};
+
+struct CallCardsUnit {
+    struct Needs {
+        ProgramCore core;
+        HistoryUnit& history;
+        CallUnit& calls;
+        DecoderUnit& decoder;
+    };
+    explicit CallCardsUnit(const Needs& needs);
+
+    // The sound program of the web call-back card: "ruvelko" in the program folder, when it
+    // is an executable file there.
+    static QString programmeSon(const QString& appPath);
+
+    // The server's qualification lists, which the session start empties.
+    link::QualificationCodes qualifications;
+    features::SystemWallClock clock;
+    link::CtiLinkWindowSender windowSender;
+    CardEventsAccess events;
+    CardLookupsAccess lookups;
+    foundation::SystemLauncher launcher;
+    foundation::CustomerSheet sheet;
+    foundation::CallBackFile callBackFile;
+    features::QualificationPickers pickers;
+    features::CampaignCard campaign;
+    features::InfoNotice notice;
+    features::LostCallCard lostCall;
+    features::WebCallCard webCall;
+    features::CardMessages messages;
+    features::FormQualification formQualification;
+    features::FormQualification formQualificationIn;
+    features::FormQualification formQualificationOut;
+    features::FormFicheAutoAcd formFicheAutoAcd;
+    features::FormRelanceAutoAcd formRelanceAutoAcd;
+    features::FormInfo formInfo;
+    features::FormFicheRappelCallLost formFicheRappel;
+    features::FormFicheWebCALL formFicheWebCall;
+};
+
+} // namespace dalvora::app

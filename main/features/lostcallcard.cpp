@@ -1,0 +1,350 @@
+#include "features/lostcallcard.h"
+
+#include "common/callreferences.h"
+#include "common/fields.h"
+#include "common/opcodes.h"
+#include "cti/tabcom.h"
+#include "features/cardports.h"
+#include "foundation/agentidentity.h"
+#include "foundation/durations.h"
+#include "foundation/texts.h"
+#include "platform/numbers.h"
+#include "session/acdpeers.h"
+
+#include <QLocale>
+
+namespace dalvora::features {
+
+namespace {
+
+constexpr int kMinNumeroIdentifie = 6;
+constexpr int kRetardRelanceDepassee = 120;
+constexpr int kMinutesAutres = 5;
+
+const QString kFormatServeur = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+const QString kFormatAppli = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+// A tooltip whose text the dictionary may lack: "#" and the number means missing.
+QString texteOu(const foundation::Texts& texts, int id, const QString& secours)
+{
+    const QString t = texts.ReadString(id);
+    return t == QLatin1Char('#') + QString::number(id) ? secours : t;
+}
+
+} // namespace
+
+std::optional<QDateTime> heureRelance(Relance choix, const QDateTime& now)
+{
+    switch (choix) {
+    case Relance::Mn15: return now.addSecs(15 * 60);
+    case Relance::Mn30: return now.addSecs(30 * 60);
+    case Relance::Mn45: return now.addSecs(45 * 60);
+    case Relance::H1: return now.addSecs(3600);
+    case Relance::H2: return now.addSecs(2 * 3600);
+    case Relance::H3: return now.addSecs(3 * 3600);
+    case Relance::H4: return now.addSecs(4 * 3600);
+    case Relance::DemainMatin: return QDateTime(now.date().addDays(1), QTime(8, 0, 0));
+    case Relance::Autres: break;
+    }
+    return std::nullopt;
+}
+
+QString libelleRelance(Relance choix)
+{
+    switch (choix) {
+    case Relance::Mn15: return QStringLiteral("15 Mn");
+    case Relance::Mn30: return QStringLiteral("30 Mn");
+    case Relance::Mn45: return QStringLiteral("45 Mn");
+    case Relance::H1: return QStringLiteral("1 h");
+    case Relance::H2: return QStringLiteral("2 h");
+    case Relance::H3: return QStringLiteral("3 h");
+    case Relance::H4: return QStringLiteral("4 h");
+    case Relance::DemainMatin: return QStringLiteral("Demain matin");
+    case Relance::Autres: break;
+    }
+    return QStringLiteral("Autres");
+}
+
+QString espacerChiffres(const QString& numero)
+{
+    QString chiffres;
+    for (const QChar c : numero) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            chiffres += c;
+    }
+    QString out;
+    for (qsizetype i = 0; i < chiffres.size(); i += 2)
+        out += chiffres.mid(i, 2) + QLatin1Char(' ');
+    return out;
+}
+
+QString CallerLookup::identifier(qint32 reference, const QString& numero)
+{
+    calls.ViderCom(0);
+    cti::ComRecord& scratch = calls[0];
+    scratch.Numero = numero;
+    scratch.RefCom = reference;
+    QString texte = lookups.RechercheNomContact(numero);
+    calls[0].Texte = texte;
+    events.EnvoyerRequestIdentification(reference, numero, QString());
+    lookups.CrmIdentification(reference, numero);
+    return texte;
+}
+
+void CallerLookup::copier(const QString& numero, const QString& associees)
+{
+    lookups.copierPressePapiers(numero);
+    if (!associees.isEmpty())
+        events.EnvoyerViewDataAvancee(numero, QString(), associees);
+    else
+        events.EnvoyerViewDataCTI(QString(), numero, QString());
+}
+
+QDateTime lireDateServeur(const QString& text)
+{
+    QDateTime t;
+    for (const QString& format : {kFormatServeur, QStringLiteral("dd/MM/yyyy hh:mm"), kFormatAppli}) {
+        t = QDateTime::fromString(text.trimmed(), format);
+        if (t.isValid())
+            break;
+    }
+    return t;
+}
+
+LostCallCard::LostCallCard(Services services, QObject* parent) : QObject(parent), m_s(services)
+{
+    m_timer.setInterval(m_s.durations.cardCountdownTick);
+    connect(&m_timer, &QTimer::timeout, this, &LostCallCard::tick);
+}
+
+void LostCallCard::ouvrir(bool hideCancel)
+{
+    const foundation::Texts& t = m_s.texts;
+    if (!m_open) {
+        m_open = true;
+        m_name.clear();
+        m_texts = {.title = t.ReadString(513),
+                   .ok = t.ReadString(748),
+                   .relance = t.ReadString(519),
+                   .relanceOk = texteOu(t, 7805, QStringLiteral(" Valider la date de rappel")),
+                   .annuler = texteOu(t, 7806, QStringLiteral(" Supprimer le rappel")),
+                   .copy = t.ReadString(221),
+                   .quand = t.ReadString(744),
+                   .qui = t.ReadString(745),
+                   .groupe = t.ReadString(746),
+                   .action = t.ReadString(747),
+                   .commentaire = t.ReadString(749)};
+    }
+    // Every request starts untaken, with its own buttons, even on a card left open.
+    m_cancelVisible = !hideCancel;
+    m_pris = false;
+    m_okVisible = true;
+    m_presentationVisible = true;
+    m_saisieDate = false;
+    m_attenteNom = true;
+    Q_EMIT changed();
+    Q_EMIT showRequested();
+}
+
+void LostCallCard::fermer()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_timer.stop();
+    m_attenteNom = false;
+    Q_EMIT closeRequested();
+}
+
+void LostCallCard::setProperty_Id(const QString& value) { m_id = value; }
+
+void LostCallCard::setProperty_CodeSvi(const QString& value) { m_codeSvi = value; }
+
+void LostCallCard::setProperty_Numtel(const QString& value)
+{
+    m_numero = value;
+    QString nom;
+    if (m_numero.size() >= kMinNumeroIdentifie) {
+        CallerLookup lookup{m_s.lookups, m_s.events, m_s.calls};
+        nom = lookup.identifier(common::callref::kFicheRappel, m_numero);
+        m_numTel = espacerChiffres(m_numero);
+        if (nom.isEmpty())
+            nom = m_s.lookups.RechercheRepertoire(m_numero);
+    } else {
+        m_numTel = m_numero;
+        nom = m_s.lookups.RechercheRepertoire(m_numero);
+    }
+    if (!nom.isEmpty()) {
+        m_name = nom;
+        m_nameVisible = true;
+    } else {
+        m_nameVisible = false;
+        m_s.lookups.EnvoyerInfoServeur(common::FieldString()
+                                           .add(common::callref::kFicheRappel)
+                                           .add(m_numero)
+                                           .add(m_codeSvi)
+                                           .add(QString())
+                                           .text());
+    }
+    Q_EMIT changed();
+}
+
+void LostCallCard::setProperty_NameAcd(const QString& value)
+{
+    m_acd = m_codeSvi.isEmpty() ? value : value + QLatin1Char(' ') + m_codeSvi;
+    Q_EMIT changed();
+}
+
+void LostCallCard::setProperty_TycallLost(bool value) { m_kind = value; }
+
+void LostCallCard::setProperty_TpsPresentationCallLost(const QString& value)
+{
+    m_countdown = int(platform::valInteger(value));
+    m_timer.start();
+}
+
+QString LostCallCard::texteDate(const QDateTime& appel, const QDate& today, const foundation::Texts& texts)
+{
+    const QString horloge = appel.time().toString(QStringLiteral("hh")) + QLatin1Char('h')
+                            + appel.time().toString(QStringLiteral("mm"));
+    const QString jour = QStringLiteral("dd/MM/yyyy");
+    if (appel.date().toString(jour) == today.toString(jour))
+        return texts.ReadString(740) + horloge;
+    if (appel.date().toString(jour) == today.addDays(-1).toString(jour))
+        return texts.ReadString(741) + horloge;
+    return QLocale().toString(appel.date(), QStringLiteral("dddd dd MMMM")) + texts.ReadString(743) + horloge;
+}
+
+void LostCallCard::setProperty_DateCall(const QString& value)
+{
+    const QDateTime appel = lireDateServeur(value);
+    m_date = appel.isValid() ? texteDate(appel, m_s.clock.now().date(), m_s.texts) : QString();
+    Q_EMIT changed();
+}
+
+void LostCallCard::setProperty_Comments(const QString& value)
+{
+    if (!value.trimmed().isEmpty()) {
+        m_comment = value;
+        m_commentVisible = true;
+        m_hauteur = kHauteurCommentaire;
+        m_topBoutons = 3720;
+    } else {
+        m_commentVisible = false;
+        m_hauteur = kHauteurCompacte;
+        m_topBoutons = 2040;
+    }
+    Q_EMIT changed();
+}
+
+void LostCallCard::setProperty_AssociateData(const QString& value) { m_associees = value.trimmed(); }
+
+void LostCallCard::setProperty_NameClient(const QString& value)
+{
+    m_name = value;
+    m_nameVisible = true;
+    Q_EMIT changed();
+}
+
+void LostCallCard::nommerParDecodeur(const QString& nom)
+{
+    setProperty_NameClient(nom);
+    m_attenteNom = false;
+}
+
+void LostCallCard::setNumTelCallLostTxt(const QString& text) { m_numTel = text; }
+
+void LostCallCard::tick()
+{
+    --m_countdown;
+    m_presentation = m_s.texts.ReadString(m_kind ? 516 : 517) + QLatin1Char(' ') + QString::number(m_countdown)
+                     + QLatin1Char(' ') + m_s.texts.ReadString(518);
+    if (m_countdown < 1) {
+        m_timer.stop();
+        m_presentation.clear();
+    }
+    Q_EMIT changed();
+}
+
+void LostCallCard::publierRappel(const QString& code, qint32 action, const QString& date)
+{
+    m_s.events.EnvoyerRappel(m_numTel, code, action, date);
+}
+
+void LostCallCard::CdeOk_Click()
+{
+    m_s.window.EnvoyerData(common::opcode::CALLLOST_VYL_OK, common::FieldString()
+                                                                .add(m_s.identity.nameBv())
+                                                                .add(m_id)
+                                                                .add(m_s.lookups.FormaterNumero(m_numTel))
+                                                                .add(m_codeSvi)
+                                                                .text());
+    m_okVisible = false;
+    m_presentationVisible = false;
+    m_timer.stop();
+    m_pris = true;
+    publierRappel(m_codeSvi, 1, QString());
+    Q_EMIT changed();
+}
+
+void LostCallCard::CdeAnnuler_Click()
+{
+    if (!m_pris) {
+        m_s.window.EnvoyerData(common::opcode::CALLLOST_VYL_ANNULER, common::FieldString()
+                                                                         .add(m_s.identity.nameBv())
+                                                                         .add(m_id)
+                                                                         .add(m_s.lookups.FormaterNumero(m_numero))
+                                                                         .text());
+        publierRappel(m_codeSvi, 0, QString());
+    }
+    fermer();
+}
+
+void LostCallCard::CdeRelance_Click() { Q_EMIT menuRequested(); }
+
+void LostCallCard::envoyerRelance(const QDateTime& t)
+{
+    m_s.window.EnvoyerData(common::opcode::RAPPEL_VYL_RELANCE, common::FieldString()
+                                                                   .add(m_s.identity.nameBv())
+                                                                   .add(m_id)
+                                                                   .add(t.toString(kFormatServeur))
+                                                                   .text());
+}
+
+void LostCallCard::choisirRelance(Relance choix)
+{
+    const QDateTime now = m_s.clock.now();
+    if (const std::optional<QDateTime> t = heureRelance(choix, now)) {
+        envoyerRelance(*t);
+        publierRappel(QString(), 2, t->toString(kFormatAppli));
+        fermer();
+        return;
+    }
+    // Date and time both from the same moment, so that a choice just before midnight does
+    // not propose a time already past.
+    const QDateTime propose = now.addSecs(kMinutesAutres * 60);
+    m_presentationVisible = false;
+    m_dateNew = propose.date();
+    m_timeNew = propose.time();
+    m_saisieDate = true;
+    Q_EMIT changed();
+}
+
+void LostCallCard::setDateNewCallLost(const QDate& date) { m_dateNew = date; }
+
+void LostCallCard::setTimeNewCallLost(const QTime& time) { m_timeNew = time; }
+
+void LostCallCard::CdeRelanceOk_Click()
+{
+    const QDateTime now = m_s.clock.now();
+    QDateTime t(m_dateNew, QTime(m_timeNew.hour(), m_timeNew.minute(), m_timeNew.second()));
+    if (now.secsTo(t) < 0)
+        t = now.addSecs(kRetardRelanceDepassee);
+    envoyerRelance(t);
+    publierRappel(m_codeSvi, 2, t.toString(kFormatAppli));
+    fermer();
+}
+
+void LostCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copier(m_numero, m_associees); }
+
+} // namespace dalvora::features

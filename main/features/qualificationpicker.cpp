@@ -1,0 +1,339 @@
+#include "features/qualificationpicker.h"
+
+#include "common/fields.h"
+#include "common/opcodes.h"
+#include "cti/tabcom.h"
+#include "features/cardports.h"
+#include "foundation/agentidentity.h"
+#include "foundation/logs.h"
+#include "foundation/settings.h"
+#include "platform/numbers.h"
+#include "session/acdpeers.h"
+#include "session/qualificationcodes.h"
+
+#include <QPointer>
+#include <algorithm>
+
+namespace dalvora::features {
+
+namespace {
+
+constexpr int kLargeurMin = 1600;
+constexpr int kLargeurDefaut = 3200;
+constexpr int kHauteurDefaut = 3800;
+
+// A stored value read leniently: empty or not a number counts as 0.
+int lireSouple(const QString& text) { return int(platform::val(text)); }
+
+// Read strictly: a value that is not a number leaves the property as it is.
+int lireStrict(const QString& text, int actuel)
+{
+    const std::optional<double> v = platform::toDouble(text.trimmed());
+    return v ? int(*v) : actuel;
+}
+
+QString twips(int value) { return QString::number(double(float(value))); }
+
+// A window reference held by the call record of one index. The call table outlives the
+// pickers when the program ends, so the reference lets go of a picker that is gone.
+class ReferencePicker final : public cti::QualificationWindow {
+public:
+    ReferencePicker(QualificationPicker& picker, qint32 index) : m_picker(&picker), m_index(index) {}
+    void unload() override
+    {
+        if (m_picker && m_picker->isLoaded() && m_picker->IndexCom() == m_index)
+            m_picker->decharger();
+    }
+
+private:
+    QPointer<QualificationPicker> m_picker;
+    qint32 m_index;
+};
+
+} // namespace
+
+QualificationPicker::QualificationPicker(QualifKind kind, Services services, QObject* parent)
+    : QObject(parent), m_kind(kind), m_s(services)
+{
+}
+
+QString QualificationPicker::section() const
+{
+    switch (m_kind) {
+    case QualifKind::Acd: return QStringLiteral("VYL_QUALIF");
+    case QualifKind::In: return QStringLiteral("VYL_QUALIF_IN");
+    case QualifKind::Out: break;
+    }
+    return QStringLiteral("VYL_QUALIF_OUT");
+}
+
+void QualificationPicker::remplir(const std::vector<qint32>& codes, const QStringList& labels)
+{
+    m_rows.clear();
+    for (std::size_t i = 1; i < codes.size(); ++i) {
+        const QString label = qsizetype(i) < labels.size() ? labels[qsizetype(i)] : QString();
+        m_rows.push_back({label, QString::number(codes[i])});
+    }
+    Q_EMIT changed();
+    selectionner(1);
+}
+
+void QualificationPicker::setId_acd_ok(qint32 index)
+{
+    const auto& table = m_s.codes.TabQualifACD();
+    if (index < 1 || std::size_t(index) >= table.size())
+        return;
+    remplir(table[std::size_t(index)].num_qualif, table[std::size_t(index)].text_qualif);
+    m_s.window.EnvoyerData(common::opcode::ACD_VYL_QUALIFICATION, QStringLiteral("6|"));
+}
+
+void QualificationPicker::setId_RefCom(qint32 index)
+{
+    m_indexCom = index;
+    const link::QualifList& list = m_kind == QualifKind::In ? m_s.codes.TabQualifIN() : m_s.codes.TabQualifOUT();
+    remplir(list.Num, list.Texte);
+}
+
+void QualificationPicker::setCorrespondantTel(const QString& text)
+{
+    m_tel = text;
+    Q_EMIT changed();
+}
+
+void QualificationPicker::setCorrespondantName(const QString& text)
+{
+    m_name = text;
+    Q_EMIT changed();
+}
+
+void QualificationPicker::setAcd_Str(const QString& text)
+{
+    m_acd = text;
+    Q_EMIT changed();
+}
+
+void QualificationPicker::setRefcomStr(const QString& text)
+{
+    m_ref = text;
+    Q_EMIT changed();
+}
+
+void QualificationPicker::selectionner(int ligne)
+{
+    if (ligne < 1 || ligne > int(m_rows.size()))
+        return;
+    m_ligne = ligne;
+    Q_EMIT selectionChanged(ligne);
+}
+
+void QualificationPicker::doubleClic(int ligne)
+{
+    selectionner(ligne);
+    Cde_Ok_Click();
+}
+
+qint32 QualificationPicker::codeLigne() const
+{
+    if (m_ligne < 1 || m_ligne > int(m_rows.size()))
+        return 0;
+    return platform::toInt32(m_rows[std::size_t(m_ligne - 1)].tag).value_or(0);
+}
+
+QString QualificationPicker::libelleLigne() const
+{
+    if (m_ligne < 1 || m_ligne > int(m_rows.size()))
+        return {};
+    return m_rows[std::size_t(m_ligne - 1)].label;
+}
+
+void QualificationPicker::Cde_Ok_Click()
+{
+    if (m_kind == QualifKind::Acd) {
+        const qint32 code = codeLigne();
+        m_s.events.EnvoyerQualification(m_acd, code, libelleLigne(), m_ref, m_tel);
+        if (code == 0)
+            return;
+        m_s.window.EnvoyerData(common::opcode::ACD_VYL_QUALIFICATION, common::FieldString().add(code).text());
+        SavPositionQualif();
+        masquer();
+        return;
+    }
+    if (m_ligne == 0)
+        return;
+    const qint32 code = codeLigne();
+    const qint32 refCom = m_s.calls[m_indexCom].RefCom;
+    m_s.events.EnvoyerQualification(m_kind == QualifKind::In ? QStringLiteral("IN") : QStringLiteral("OUT"), code,
+                                    libelleLigne(), QString::number(refCom), m_tel);
+    m_s.window.EnvoyerData(common::opcode::ACD_VYL_QUALIFICATION_INOUT,
+                           common::FieldString().add(m_s.identity.nameBv()).add(code).add(refCom).text());
+    SavPositionQualif();
+    // Clearing the record's reference may free the last one; the picker itself stays.
+    m_s.calls[m_indexCom].FenetreQualif.reset();
+    decharger();
+}
+
+void QualificationPicker::afficher()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        m_geometry = lirePosition(m_screen);
+        Q_EMIT placeRequested(m_geometry);
+    }
+    m_visible = true;
+    Q_EMIT showRequested();
+}
+
+void QualificationPicker::deplacer(const QPoint& twipsPoint)
+{
+    m_geometry.moveTopLeft(twipsPoint);
+    Q_EMIT placeRequested(m_geometry);
+}
+
+void QualificationPicker::masquer()
+{
+    if (!m_visible)
+        return;
+    m_visible = false;
+    Q_EMIT hideRequested();
+}
+
+void QualificationPicker::decharger()
+{
+    if (!m_loaded)
+        return;
+    SavPositionQualif();
+    m_loaded = false;
+    m_visible = false;
+    m_ligne = 0;
+    m_rows.clear();
+    m_indexCom = 0;
+    m_tel.clear();
+    m_name.clear();
+    m_acd.clear();
+    m_ref.clear();
+    Q_EMIT unloadRequested();
+}
+
+QRect QualificationPicker::lirePosition(const QSize& screen) const
+{
+    const foundation::Settings& st = m_s.settings;
+    const QString sec = section();
+    QRect g = kDesign;
+    int left = lireSouple(st.LireParam(sec, QStringLiteral("Left")));
+    int top = m_kind == QualifKind::Acd ? lireSouple(st.LireParam(sec, QStringLiteral("Top")))
+                                        : lireStrict(st.LireParam(sec, QStringLiteral("Top")), g.top());
+    int width = lireStrict(st.LireParam(sec, QStringLiteral("Width")), g.width());
+    if (width <= 0)
+        width = kLargeurDefaut;
+    int height = lireStrict(st.LireParam(sec, QStringLiteral("Height")), g.height());
+    if (height <= 0)
+        height = kHauteurDefaut;
+    m_s.logs.TraceInfo(QStringLiteral("Frm_Qualification Start load : Top : ") + QString::number(top)
+                       + QStringLiteral(" Left : ") + QString::number(left));
+    if (left <= 0 || top <= 0) {
+        top = screen.height() / 2;
+        left = screen.width() / 2;
+        height = kHauteurDefaut;
+    }
+    m_s.logs.TraceInfo(QStringLiteral("Frm_Qualification End load : Top : ") + QString::number(top)
+                       + QStringLiteral(" Left : ") + QString::number(left));
+    return {left, top, width, height};
+}
+
+void QualificationPicker::setGeometrie(const QRect& twipsRect, const QSize& screen)
+{
+    m_geometry = twipsRect;
+    m_screen = screen;
+}
+
+void QualificationPicker::SavPositionQualif() const
+{
+    const QRect& g = m_geometry;
+    m_s.logs.TraceInfo(QStringLiteral("Frm_Qualification Save : Top : ") + QString::number(g.top())
+                       + QStringLiteral(" Left : ") + QString::number(g.left()) + QStringLiteral(" Width : ")
+                       + QString::number(g.width()));
+    m_s.logs.TraceInfo(QStringLiteral("Frm_Qualification Save : Screen.Width : ") + QString::number(m_screen.width())
+                       + QStringLiteral(" Screen.Height : ") + QString::number(m_screen.height()));
+    const QString sec = section();
+    if (g.left() > 0 && g.left() < m_screen.width())
+        m_s.settings.EcrireParam(sec, QStringLiteral("Left"), twips(g.left()));
+    if (g.top() > 0 && g.top() < m_screen.height())
+        m_s.settings.EcrireParam(sec, QStringLiteral("Top"), twips(g.top()));
+    m_s.settings.EcrireParam(sec, QStringLiteral("Width"), twips(g.width()));
+    m_s.settings.EcrireParam(sec, QStringLiteral("Height"), twips(g.height()));
+}
+
+PickerLayout QualificationPicker::layout(const QSize& window) const
+{
+    PickerLayout l;
+    const int w = std::max(window.width(), kLargeurMin);
+    const int h = window.height();
+    const bool acd = m_kind == QualifKind::Acd;
+    l.width = w;
+    l.labWindows = {0, 0, w - 120, kTitleHeight};
+    l.lineUpY = kTitleHeight;
+    const int marge = acd ? (m_name.isEmpty() ? 1350 : 1550) : (m_name.isEmpty() ? 1100 : 1300);
+    l.grid = {0, l.lineUpY + 30, w - 100, std::max(0, h - marge)};
+    l.cdeOk = {w - (kButtonSize + 100), h - 450, kButtonSize, kButtonSize};
+    l.lineSepUpY = l.grid.bottom() + 1;
+    int y = l.lineSepUpY + 30;
+    if (acd) {
+        l.acdStr = {30, y, w - 30, kLabelHeight};
+        y += kLabelHeight;
+    }
+    l.correspondantTel = {30, y, w - 30, kLabelHeight};
+    y += kLabelHeight;
+    l.correspondantName = {30, y, w - 30, kLabelHeight};
+    l.lineSepDownY = (m_name.isEmpty() ? l.correspondantTel.bottom() + 1 : l.correspondantName.bottom() + 1) + 10;
+    return l;
+}
+
+std::shared_ptr<cti::QualificationWindow> QualificationPicker::referencePour(qint32 index)
+{
+    return std::make_shared<ReferencePicker>(*this, index);
+}
+
+QualificationPickers::QualificationPickers(QualificationPicker::Services services, QObject* parent)
+    : QObject(parent), m_acd(QualifKind::Acd, services), m_in(QualifKind::In, services),
+      m_out(QualifKind::Out, services)
+{
+}
+
+void QualificationPickers::afficherAcd(int index, const QString& tel, const QString& name, const QString& acd,
+                                       const QString& ref)
+{
+    m_acd.setId_acd_ok(index);
+    m_acd.setCorrespondantTel(tel);
+    m_acd.setCorrespondantName(name);
+    m_acd.setAcd_Str(acd);
+    m_acd.setRefcomStr(ref);
+    m_acd.afficher();
+}
+
+std::shared_ptr<cti::QualificationWindow> QualificationPickers::ouvrirPourAppel(bool entrant, const QString& tel,
+                                                                                const QString& name, qint32 index)
+{
+    QualificationPicker& p = entrant ? m_in : m_out;
+    p.setCorrespondantTel(tel);
+    p.setCorrespondantName(name);
+    p.setId_RefCom(index);
+    p.afficher();
+    return p.referencePour(index);
+}
+
+QualificationPickers::~QualificationPickers()
+{
+    // The end of the program unloads them, which stores their places.
+    for (QualificationPicker* p : {&m_acd, &m_in, &m_out})
+        p->decharger();
+}
+
+void QualificationPickers::masquerAcd() { m_acd.masquer(); }
+
+void QualificationPickers::centrerAcd()
+{
+    if (m_acd.isLoaded())
+        m_acd.deplacer(QPoint(m_acd.ecran().width() / 2, m_acd.ecran().height() / 2));
+}
+
+} // namespace dalvora::features

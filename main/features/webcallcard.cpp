@@ -1,0 +1,156 @@
+#include "features/webcallcard.h"
+
+#include "common/callreferences.h"
+#include "common/fields.h"
+#include "common/opcodes.h"
+#include "features/cardports.h"
+#include "features/lostcallcard.h"
+#include "foundation/agentidentity.h"
+#include "foundation/customersheet.h"
+#include "foundation/durations.h"
+#include "foundation/texts.h"
+#include "platform/numbers.h"
+#include "session/acdpeers.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace dalvora::features {
+
+WebCallCard::WebCallCard(Services services, QString soundProgram, QObject* parent)
+    : QObject(parent), m_s(services), m_soundProgram(std::move(soundProgram))
+{
+    m_timer.setInterval(m_s.durations.cardCountdownTick);
+    connect(&m_timer, &QTimer::timeout, this, &WebCallCard::tick);
+}
+
+void WebCallCard::ouvrir()
+{
+    const bool charge = !m_open;
+    m_open = true;
+    m_attenteNom = true;
+    m_pris = false;
+    m_presentationVisible = true;
+    // The name label is never hidden: a new request must not show the last customer's name.
+    m_name.clear();
+    if (charge) {
+        m_title = m_s.texts.ReadString(727);
+        m_comment.clear();
+    }
+    Q_EMIT changed();
+    Q_EMIT showRequested();
+    if (charge && !m_soundProgram.isEmpty())
+        m_s.launcher.startDetached(m_soundProgram, {});
+}
+
+void WebCallCard::fermer()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_attenteNom = false;
+    m_timer.stop();
+    Q_EMIT closeRequested();
+}
+
+void WebCallCard::setProperty_id_webcall(const QString& value) { m_request = qint32(platform::valInteger(value)); }
+
+void WebCallCard::setProperty_Id(const QString& value) { m_id = value; }
+
+void WebCallCard::setProperty_NameAcd(const QString& value)
+{
+    m_title = m_s.texts.ReadString(727) + QStringLiteral(" : ") + value;
+    Q_EMIT changed();
+}
+
+void WebCallCard::setProperty_Numtel(const QString& value)
+{
+    m_numero = value;
+    m_numTel = value;
+    CallerLookup lookup{m_s.lookups, m_s.events, m_s.calls};
+    QString nom = lookup.identifier(common::callref::kFicheWebCall, m_numero);
+    if (nom.isEmpty())
+        nom = m_s.lookups.RechercheRepertoire(m_numero);
+    if (nom.isEmpty()) {
+        m_s.lookups.EnvoyerInfoServeur(common::FieldString()
+                                           .add(common::callref::kFicheWebCall)
+                                           .add(m_numero)
+                                           .add(m_associees)
+                                           .add(QString())
+                                           .text());
+    } else {
+        m_name = nom;
+    }
+    Q_EMIT changed();
+}
+
+void WebCallCard::setProperty_DateCall(const QString& value)
+{
+    const QDateTime t = lireDateServeur(value);
+    m_date = t.isValid() ? QLocale().toString(t.date(), QStringLiteral("dddd dd MMM yyyy")) + QStringLiteral("  ")
+                               + t.time().toString(QStringLiteral("hh:mm:ss"))
+                         : QString();
+    Q_EMIT changed();
+}
+
+void WebCallCard::setProperty_TpsPresentationWebCall(const QString& value)
+{
+    m_countdown = int(platform::valInteger(value));
+    if (m_countdown == 0)
+        m_countdown = kCountdownDefaut;
+    m_timer.start();
+}
+
+void WebCallCard::setProperty_Comments_WebCall(const QString& value)
+{
+    if (value.trimmed().isEmpty())
+        return;
+    m_comment = value.trimmed();
+    Q_EMIT changed();
+}
+
+void WebCallCard::setProperty_AssosiateData_WebCall(const QString& value) { m_associees = value.trimmed(); }
+
+void WebCallCard::setProperty_NameClient(const QString& value)
+{
+    m_name = value;
+    Q_EMIT changed();
+}
+
+void WebCallCard::nommerParDecodeur(const QString& nom)
+{
+    setProperty_NameClient(nom);
+    m_attenteNom = false;
+}
+
+void WebCallCard::tick()
+{
+    --m_countdown;
+    m_presentation = m_s.texts.ReadString(517) + QLatin1Char(' ') + QString::number(m_countdown) + QLatin1Char(' ')
+                     + m_s.texts.ReadString(518);
+    if (m_countdown < 1) {
+        m_timer.stop();
+        m_presentation.clear();
+    }
+    Q_EMIT changed();
+}
+
+void WebCallCard::CdeOk_Click()
+{
+    m_s.window.EnvoyerData(common::opcode::WEBCALL_VYL_OK, common::FieldString()
+                                                               .add(m_request)
+                                                               .add(m_s.identity.nameBv())
+                                                               .add(m_s.lookups.FormaterNumero(m_numTel))
+                                                               .add(m_associees)
+                                                               .text());
+    m_pris = true;
+    m_presentationVisible = false;
+    m_timer.stop();
+    Q_EMIT changed();
+}
+
+void WebCallCard::cde_quitter_Click() { fermer(); }
+
+void WebCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copier(m_numero, m_associees); }
+
+} // namespace dalvora::features

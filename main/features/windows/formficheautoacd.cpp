@@ -1,0 +1,197 @@
+#include "features/windows/formficheautoacd.h"
+
+#include "features/campaigncard.h"
+#include "foundation/texts.h"
+
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace dalvora::features {
+
+namespace {
+
+QPushButton* bouton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromUtf8(name));
+    return b;
+}
+
+void montrerDessus(QWidget* w, bool visible)
+{
+    if (!visible) {
+        w->hide();
+        return;
+    }
+    w->show();
+    w->raise();
+}
+
+} // namespace
+
+FormFicheAutoAcd::FormFicheAutoAcd(CampaignCard& logic, const foundation::Texts& texts, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_logic(logic)
+{
+    setObjectName(QStringLiteral("FormFicheAutoAcd"));
+    setWindowTitle(texts.ReadString(280));
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("ListViewFiche"));
+    m_list->setHeaderLabels({QStringLiteral("Champ"), QStringLiteral("Valeur")});
+    m_list->setRootIsDecorated(false);
+    m_accept = bouton(this, "CdeAccepterAppel", texts.ReadString(282));
+    m_abort = bouton(this, "CdeAbortAppel", texts.ReadString(281));
+    m_relance = bouton(this, "CdeRelanceAppel", texts.ReadString(283));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_accept);
+    buttons->addWidget(m_abort);
+    buttons->addWidget(m_relance);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+    resize(420, 320);
+    connect(m_accept, &QPushButton::clicked, &m_logic, &CampaignCard::CdeAccepterAppel_Click);
+    connect(m_abort, &QPushButton::clicked, &m_logic, &CampaignCard::CdeAbortAppel_Click);
+    connect(m_relance, &QPushButton::clicked, &m_logic, &CampaignCard::CdeRelanceAppel_Click);
+    connect(&m_logic, &CampaignCard::changed, this, &FormFicheAutoAcd::actualiser);
+}
+
+void FormFicheAutoAcd::actualiser()
+{
+    if (!m_logic.caption().isEmpty())
+        setWindowTitle(m_logic.caption());
+    m_list->clear();
+    for (const auto& [label, value] : m_logic.rows())
+        m_list->addTopLevelItem(new QTreeWidgetItem({label, value}));
+    m_accept->setEnabled(m_logic.acceptEnabled());
+    m_relance->setEnabled(m_logic.relanceEnabled());
+    montrerDessus(this, m_logic.isVisible());
+}
+
+void FormFicheAutoAcd::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    m_logic.fermer();
+}
+
+FormRelanceAutoAcd::FormRelanceAutoAcd(CampaignCard& logic, const foundation::Texts& texts, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_logic(logic)
+{
+    setObjectName(QStringLiteral("FormRelanceAutoAcd"));
+    setWindowTitle(texts.ReadString(315));
+    m_calendar = new QCalendarWidget(this);
+    m_calendar->setObjectName(QStringLiteral("Calendar"));
+    m_ok = bouton(this, "CdeOk", texts.ReadString(10));
+    m_annuler = bouton(this, "CdeAnnuler", texts.ReadString(13));
+    auto* plages = new QHBoxLayout;
+    plages->addWidget(plage(texts.ReadString(316), 0));
+    plages->addWidget(plage(texts.ReadString(317), 2));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_annuler);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_calendar);
+    layout->addLayout(plages);
+    layout->addLayout(buttons);
+    connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate day) {
+        m_logic.setCalendar(day);
+        m_ok->setFocus();
+    });
+    connect(m_ok, &QPushButton::clicked, &m_logic, &CampaignCard::CdeOk_Click);
+    connect(m_annuler, &QPushButton::clicked, &m_logic, &CampaignCard::CdeAnnuler_Click);
+    connect(&m_logic, &CampaignCard::relanceChanged, this, &FormRelanceAutoAcd::actualiser);
+    connect(&m_logic, &CampaignCard::focusRequested, this, [this](CampaignCard::Champ c) {
+        const int i = int(c) - int(CampaignCard::Champ::Heuredeb);
+        if (i >= 0 && i < 4)
+            m_boxes[i]->setFocus();
+    });
+    actualiser();
+}
+
+QWidget* FormRelanceAutoAcd::plage(const QString& title, int first)
+{
+    static constexpr const char* kNames[] = {"Heuredeb", "MinuteDeb", "HeureFin", "MinuteFin"};
+    auto* frame = new QGroupBox(title, this);
+    frame->setObjectName(first == 0 ? QStringLiteral("FrameDebPlage") : QStringLiteral("FrameFinPlage"));
+    auto* row = new QHBoxLayout(frame);
+    for (int i = first; i < first + 2; ++i) {
+        const auto champ = CampaignCard::Champ(int(CampaignCard::Champ::Heuredeb) + i);
+        const int max = i % 2 == 0 ? 23 : 59;
+        auto* box = new QLineEdit(frame);
+        box->setObjectName(QString::fromUtf8(kNames[i]));
+        box->setMaximumWidth(40);
+        m_boxes[i] = box;
+        connect(box, &QLineEdit::textEdited, &m_logic, [this, champ](const QString& t) { m_logic.setChamp(champ, t); });
+        // The spin buttons step within the box's range.
+        auto* spin = new QVBoxLayout;
+        spin->setSpacing(0);
+        for (const int step : {1, -1}) {
+            auto* b = new QToolButton(frame);
+            b->setObjectName(QString::fromUtf8(kNames[i]) + (step > 0 ? QStringLiteral("Up") : QStringLiteral("Down")));
+            b->setText(step > 0 ? QStringLiteral("\u25B4") : QStringLiteral("\u25BE"));
+            b->setFixedSize(16, 12);
+            connect(b, &QToolButton::clicked, &m_logic, [this, champ, step, max] {
+                const int v = std::clamp(m_logic.champ(champ).toInt() + step, 0, max);
+                m_logic.setChamp(champ, QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')));
+            });
+            spin->addWidget(b);
+        }
+        row->addWidget(box);
+        row->addLayout(spin);
+        if (i == first)
+            row->addWidget(new QLabel(QStringLiteral("H"), frame));
+    }
+    return frame;
+}
+
+void FormRelanceAutoAcd::actualiser()
+{
+    {
+        const QSignalBlocker block(m_calendar);
+        m_calendar->setSelectedDate(m_logic.Calendar());
+    }
+    for (int i = 0; i < 4; ++i) {
+        const QString t = m_logic.champ(CampaignCard::Champ(int(CampaignCard::Champ::Heuredeb) + i));
+        if (m_boxes[i]->text() != t)
+            m_boxes[i]->setText(t);
+    }
+    montrerDessus(this, m_logic.relanceVisible());
+}
+
+void FormRelanceAutoAcd::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    m_logic.fermerRelance();
+}
+
+FormInfo::FormInfo(InfoNotice& logic, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_logic(logic)
+{
+    setObjectName(QStringLiteral("FormInfo"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("InfoCommentaire"));
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setWordWrap(true);
+    m_ok = bouton(this, "CdeOk", QStringLiteral("&Ok"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_text, 1);
+    layout->addWidget(m_ok, 0, Qt::AlignHCenter);
+    resize(320, 120);
+    connect(m_ok, &QPushButton::clicked, &m_logic, &InfoNotice::CdeOk_Click);
+    connect(&m_logic, &InfoNotice::changed, this, [this] {
+        m_text->setText(m_logic.InfoCommentaire());
+        montrerDessus(this, m_logic.isVisible());
+    });
+}
+
+} // namespace dalvora::features

@@ -1,0 +1,83 @@
+#pragma once
+// FormFicheAutoAcd (the campaign card), FormRelanceAutoAcd (its reschedule window) and
+// FormInfo (the dialler's notice), thin views over their logic.
+#include <QWidget>
+
+class QCalendarWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace dalvora::foundation { class Texts; }
+
+namespace dalvora::features {
+
+class CampaignCard;
+class InfoNotice;
+
+class FormFicheAutoAcd : public QWidget {
+    Q_OBJECT
+public:
+    FormFicheAutoAcd(CampaignCard& logic, const foundation::Texts& texts, QWidget* parent = nullptr);
+
+    QTreeWidget* ListViewFiche() const { return m_list; }
+    QPushButton* CdeAccepterAppel() const { return m_accept; }
+    QPushButton* CdeAbortAppel() const { return m_abort; }
+    QPushButton* CdeRelanceAppel() const { return m_relance; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void actualiser();
+
+    CampaignCard& m_logic;
+    QTreeWidget* m_list;
+    QPushButton* m_accept;
+    QPushButton* m_abort;
+    QPushButton* m_relance;
+};
+
+class FormRelanceAutoAcd : public QWidget {
+    Q_OBJECT
+public:
+    FormRelanceAutoAcd(CampaignCard& logic, const foundation::Texts& texts, QWidget* parent = nullptr);
+
+    QCalendarWidget* Calendar() const { return m_calendar; }
+    QLineEdit* Heuredeb() const { return m_boxes[0]; }
+    QLineEdit* MinuteDeb() const { return m_boxes[1]; }
+    QLineEdit* HeureFin() const { return m_boxes[2]; }
+    QLineEdit* MinuteFin() const { return m_boxes[3]; }
+    QPushButton* CdeOk() const { return m_ok; }
+    QPushButton* CdeAnnuler() const { return m_annuler; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void actualiser();
+    QWidget* plage(const QString& title, int first);
+
+    CampaignCard& m_logic;
+    QCalendarWidget* m_calendar;
+    QLineEdit* m_boxes[4] = {};
+    QPushButton* m_ok;
+    QPushButton* m_annuler;
+};
+
+class FormInfo : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormInfo(InfoNotice& logic, QWidget* parent = nullptr);
+
+    QLabel* InfoCommentaire() const { return m_text; }
+    QPushButton* CdeOk() const { return m_ok; }
+
+private:
+    InfoNotice& m_logic;
+    QLabel* m_text;
+    QPushButton* m_ok;
+};
+
+} // namespace dalvora::features

@@ -1,0 +1,312 @@
+#include "features/windows/formficherappel.h"
+
+#include "features/lostcallcard.h"
+#include "features/webcallcard.h"
+#include "foundation/texts.h"
+#include "platform/twips.h"
+
+#include <QBitmap>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QWindow>
+
+namespace dalvora::features {
+
+namespace {
+
+constexpr int kLargeurRappel = 7215;
+constexpr int kBouton = 480;
+constexpr int kColonne = 1500;
+
+double dpiDe(const QWidget* w)
+{
+    const QScreen* s = w->screen();
+    return s ? s->logicalDotsPerInch() : platform::kDpiReference;
+}
+
+void placer(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(platform::twipsVersPixels(QRect(left, top, width, height), dpiDe(w)));
+}
+
+QLabel* etiquette(QWidget* parent, const char* name, int left, int top, int width)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setTextFormat(Qt::PlainText);
+    placer(l, left, top, width, 270);
+    return l;
+}
+
+QToolButton* bouton(QWidget* parent, const char* name, const QString& symbol, const QString& tip)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setText(symbol);
+    b->setToolTip(tip);
+    return b;
+}
+
+void montrer(QWidget* w, bool visible)
+{
+    if (visible)
+        w->show();
+    else
+        w->hide();
+}
+
+} // namespace
+
+CarteAppel::CarteAppel(const QString& name, bool dragBackground, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_dragBackground(dragBackground)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    m_bar = new QLabel(this);
+    m_bar->setObjectName(QStringLiteral("img_Barre"));
+    m_bar->setAutoFillBackground(true);
+    QPalette bar = m_bar->palette();
+    bar.setColor(QPalette::Window, QColor(0x1f, 0x4e, 0x8c));
+    m_bar->setPalette(bar);
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("lab_form"));
+    m_title->setTextFormat(Qt::PlainText);
+    QPalette title = m_title->palette();
+    title.setColor(QPalette::WindowText, Qt::white);
+    m_title->setPalette(title);
+    m_bar->installEventFilter(this);
+    m_title->installEventFilter(this);
+}
+
+void CarteAppel::glisser()
+{
+    if (windowHandle())
+        windowHandle()->startSystemMove();
+}
+
+bool CarteAppel::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_bar || watched == m_title) && event->type() == QEvent::MouseButtonPress) {
+        glisser();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CarteAppel::mousePressEvent(QMouseEvent* event)
+{
+    if (m_dragBackground)
+        glisser();
+    QWidget::mousePressEvent(event);
+}
+
+void CarteAppel::closeEvent(QCloseEvent* event)
+{
+    // The card closes through its buttons or the server; the system's close is refused.
+    event->ignore();
+    setWindowState(Qt::WindowNoState);
+}
+
+FormFicheRappelCallLost::FormFicheRappelCallLost(LostCallCard& logic, QWidget* parent)
+    : CarteAppel(QStringLiteral("FormFicheRappelCallLost"), true, parent), m_logic(logic)
+{
+    m_quand = etiquette(this, "lab_quand", 120, 450, 1300);
+    m_dateCall = etiquette(this, "DateCall", kColonne, 450, 5500);
+    m_dateCall->installEventFilter(this);
+    m_qui = etiquette(this, "Lab_Qui", 120, 780, 1300);
+    m_numTel = new QLineEdit(this);
+    m_numTel->setObjectName(QStringLiteral("NumTelCallLostTxt"));
+    placer(m_numTel, kColonne, 750, 2400, 330);
+    m_name = etiquette(this, "NameLab", 4050, 780, 3000);
+    m_groupe = etiquette(this, "Lab_Groupe", 120, 1140, 1300);
+    m_acd = etiquette(this, "AcdCallLostTxt", kColonne, 1140, 5500);
+    m_action = etiquette(this, "Lab_Action", 120, 1470, 1300);
+    m_presentation = etiquette(this, "Lab_Présentation", kColonne, 1470, 5500);
+    m_labComment = etiquette(this, "LabCommentaire", 120, 2040, 1300);
+    m_comment = new QTextEdit(this);
+    m_comment->setObjectName(QStringLiteral("Edit_Comments"));
+    m_comment->setReadOnly(true);
+    m_comment->setAcceptRichText(false);
+    placer(m_comment, kColonne, 2040, 5500, 1500);
+    m_copy = bouton(this, "CdeCopy", QStringLiteral("\u2750"), QString());
+    m_annuler = bouton(this, "CdeAnnuler", QStringLiteral("\u2716"), QString());
+    m_ok = bouton(this, "CdeOk", QStringLiteral("\u260E"), QString());
+    m_relance = bouton(this, "CdeRelance", QStringLiteral("\u21BB"), QString());
+    m_relanceOk = bouton(this, "CdeRelanceOk", QStringLiteral("\u2714"), QString());
+    m_date = new QDateEdit(this);
+    m_date->setObjectName(QStringLiteral("DateNewCallLostTxt"));
+    m_date->setCalendarPopup(true);
+    m_time = new QTimeEdit(this);
+    m_time->setObjectName(QStringLiteral("TimeNewCallLostTxt"));
+    m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+
+    m_menu = new QMenu(QStringLiteral("Relance"), this);
+    m_menu->setObjectName(QStringLiteral("Mnu_relance"));
+    for (const Relance r : {Relance::Mn15, Relance::Mn30, Relance::Mn45, Relance::H1, Relance::H2, Relance::H3,
+                            Relance::H4, Relance::DemainMatin, Relance::Autres}) {
+        if (r == Relance::H1 || r == Relance::DemainMatin)
+            m_menu->addSeparator();
+        m_menu->addAction(libelleRelance(r), &m_logic, [this, r] { m_logic.choisirRelance(r); });
+    }
+
+    connect(m_ok, &QToolButton::clicked, &m_logic, &LostCallCard::CdeOk_Click);
+    connect(m_annuler, &QToolButton::clicked, &m_logic, &LostCallCard::CdeAnnuler_Click);
+    connect(m_relance, &QToolButton::clicked, &m_logic, &LostCallCard::CdeRelance_Click);
+    connect(m_relanceOk, &QToolButton::clicked, &m_logic, &LostCallCard::CdeRelanceOk_Click);
+    connect(m_copy, &QToolButton::clicked, &m_logic, &LostCallCard::CdeCopy_Click);
+    connect(m_numTel, &QLineEdit::textEdited, &m_logic, &LostCallCard::setNumTelCallLostTxt);
+    connect(m_date, &QDateEdit::dateChanged, &m_logic, &LostCallCard::setDateNewCallLost);
+    connect(m_time, &QTimeEdit::timeChanged, &m_logic, &LostCallCard::setTimeNewCallLost);
+    connect(&m_logic, &LostCallCard::changed, this, &FormFicheRappelCallLost::actualiser);
+    connect(&m_logic, &LostCallCard::showRequested, this, [this] {
+        clearMask();
+        show();
+        raise();
+    });
+    connect(&m_logic, &LostCallCard::closeRequested, this, [this] {
+        m_menu->hide();
+        clearMask();
+        hide();
+    });
+    connect(&m_logic, &LostCallCard::menuRequested, this,
+            [this] { m_menu->popup(mapToGlobal(QPoint(m_relance->geometry().right() + 1, m_relance->y()))); });
+    actualiser();
+}
+
+void FormFicheRappelCallLost::actualiser()
+{
+    const LostCallCard::Textes& t = m_logic.textes();
+    const int hauteur = m_logic.hauteur();
+    resize(platform::twipsVersPixels(QSize(kLargeurRappel, hauteur), dpiDe(this)));
+    placer(m_bar, 0, 0, kLargeurRappel, 360);
+    placer(m_title, 120, 45, 6000, 270);
+    m_title->setText(t.title);
+    m_ok->setToolTip(t.ok);
+    m_relance->setToolTip(t.relance);
+    m_relanceOk->setToolTip(t.relanceOk);
+    m_annuler->setToolTip(t.annuler);
+    m_copy->setToolTip(t.copy);
+    m_quand->setText(t.quand);
+    m_qui->setText(t.qui);
+    m_groupe->setText(t.groupe);
+    m_action->setText(t.action);
+    m_labComment->setText(t.commentaire);
+    m_dateCall->setText(m_logic.DateCall());
+    if (m_numTel->text() != m_logic.NumTelCallLostTxt())
+        m_numTel->setText(m_logic.NumTelCallLostTxt());
+    m_name->setText(m_logic.NameLab());
+    m_name->setToolTip(m_logic.NameLab());
+    montrer(m_name, m_logic.nameVisible());
+    m_acd->setText(m_logic.AcdCallLostTxt());
+    if (m_comment->toPlainText() != m_logic.Edit_Comments())
+        m_comment->setPlainText(m_logic.Edit_Comments());
+    montrer(m_comment, m_logic.commentVisible());
+    montrer(m_labComment, m_logic.commentVisible());
+    m_presentation->setText(m_logic.Lab_Presentation());
+    montrer(m_presentation, m_logic.presentationVisible());
+    const int top = m_logic.topBoutons();
+    placer(m_copy, 4500, top, kBouton, kBouton);
+    placer(m_ok, 5100, top, kBouton, kBouton);
+    placer(m_relance, 5700, top, kBouton, kBouton);
+    placer(m_relanceOk, 5700, top, kBouton, kBouton);
+    placer(m_annuler, 6300, top, kBouton, kBouton);
+    placer(m_date, 120, m_logic.topPickers(), 1800, 360);
+    placer(m_time, 2000, m_logic.topPickers(), 1500, 360);
+    montrer(m_ok, m_logic.okVisible());
+    montrer(m_annuler, m_logic.cancelVisible());
+    montrer(m_relance, m_logic.relanceVisible());
+    montrer(m_relanceOk, m_logic.saisieDate());
+    montrer(m_date, m_logic.saisieDate());
+    montrer(m_time, m_logic.saisieDate());
+    if (m_logic.saisieDate()) {
+        const QSignalBlocker bd(m_date);
+        const QSignalBlocker bt(m_time);
+        m_date->setDate(m_logic.DateNewCallLost());
+        m_time->setTime(m_logic.TimeNewCallLost());
+    }
+}
+
+bool FormFicheRappelCallLost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_dateCall && event->type() == QEvent::MouseButtonDblClick) {
+        transparence();
+        return true;
+    }
+    return CarteAppel::eventFilter(watched, event);
+}
+
+void FormFicheRappelCallLost::transparence()
+{
+    // The colour key: the white parts of the card let the desktop through until it closes.
+    const QImage image = grab().toImage();
+    setMask(QBitmap::fromImage(image.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskOutColor)));
+}
+
+FormFicheWebCALL::FormFicheWebCALL(WebCallCard& logic, const foundation::Texts& texts, QWidget* parent)
+    : CarteAppel(QStringLiteral("FormFicheWebCALL"), false, parent), m_logic(logic)
+{
+    const double d = dpiDe(this);
+    resize(platform::twipsVersPixels(QSize(WebCallCard::kLargeur, WebCallCard::kHauteur), d));
+    placer(m_bar, 0, 0, WebCallCard::kLargeur, 360);
+    placer(m_title, 120, 45, 6500, 270);
+    etiquette(this, "lab_NumTelWebCall", 120, 480, 1300)->setText(texts.ReadString(514));
+    m_numTel = new QLineEdit(this);
+    m_numTel->setObjectName(QStringLiteral("NumTelWebCallTxt"));
+    placer(m_numTel, kColonne, 450, 2400, 330);
+    m_name = etiquette(this, "Lab_NameClient", 4050, 480, 2900);
+    etiquette(this, "labDate", 120, 840, 1300)->setText(texts.ReadString(728));
+    m_date = etiquette(this, "DateWebCallTxt", kColonne, 840, 5400);
+    m_comment = new QTextEdit(this);
+    m_comment->setObjectName(QStringLiteral("EditWebCallTxt"));
+    m_comment->setReadOnly(true);
+    m_comment->setAcceptRichText(false);
+    placer(m_comment, 120, 1200, 6800, 1050);
+    m_presentation = etiquette(this, "Lab_Présentation", 120, 2400, 4000);
+    m_copy = bouton(this, "CdeCopy", QStringLiteral("\u2750"), texts.ReadString(221));
+    m_ok = bouton(this, "CdeOk", QStringLiteral("\u260E"), texts.ReadString(550));
+    m_quitter = bouton(this, "cde_quitter", QStringLiteral("\u2716"), texts.ReadString(1401));
+    placer(m_copy, 5700, 2550, kBouton, kBouton);
+    placer(m_ok, 6400, 2550, kBouton, kBouton);
+    placer(m_quitter, 6400, 2550, kBouton, kBouton);
+    connect(m_ok, &QToolButton::clicked, &m_logic, &WebCallCard::CdeOk_Click);
+    connect(m_quitter, &QToolButton::clicked, &m_logic, &WebCallCard::cde_quitter_Click);
+    connect(m_copy, &QToolButton::clicked, &m_logic, &WebCallCard::CdeCopy_Click);
+    connect(m_numTel, &QLineEdit::textEdited, &m_logic, &WebCallCard::setNumTelWebCallTxt);
+    connect(&m_logic, &WebCallCard::changed, this, &FormFicheWebCALL::actualiser);
+    connect(&m_logic, &WebCallCard::showRequested, this, [this] {
+        show();
+        raise();
+    });
+    connect(&m_logic, &WebCallCard::closeRequested, this, &QWidget::hide);
+    actualiser();
+}
+
+void FormFicheWebCALL::actualiser()
+{
+    m_title->setText(m_logic.lab_form());
+    if (m_numTel->text() != m_logic.NumTelWebCallTxt())
+        m_numTel->setText(m_logic.NumTelWebCallTxt());
+    m_name->setText(m_logic.Lab_NameClient());
+    m_date->setText(m_logic.DateWebCallTxt());
+    if (m_comment->toPlainText() != m_logic.EditWebCallTxt())
+        m_comment->setPlainText(m_logic.EditWebCallTxt());
+    m_presentation->setText(m_logic.Lab_Presentation());
+    montrer(m_presentation, m_logic.presentationVisible());
+    montrer(m_ok, m_logic.okVisible());
+    montrer(m_quitter, m_logic.quitterVisible());
+}
+
+} // namespace dalvora::features

@@ -1,0 +1,175 @@
+#include "features/windows/formqualification.h"
+
+#include "features/qualificationpicker.h"
+#include "foundation/texts.h"
+#include "platform/twips.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QWindow>
+
+namespace dalvora::features {
+
+namespace {
+
+QLabel* etiquette(QWidget* parent, const char* name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QFrame* ligne(QWidget* parent, const char* name)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromUtf8(name));
+    f->setFrameShape(QFrame::HLine);
+    return f;
+}
+
+QString nomFenetre(QualifKind kind)
+{
+    switch (kind) {
+    case QualifKind::Acd: return QStringLiteral("FormQualification");
+    case QualifKind::In: return QStringLiteral("FormQualification_IN");
+    case QualifKind::Out: break;
+    }
+    return QStringLiteral("FormQualification_OUT");
+}
+
+} // namespace
+
+FormQualification::FormQualification(QualificationPicker& logic, const foundation::Texts& texts, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_logic(logic)
+{
+    setObjectName(nomFenetre(logic.kind()));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
+    m_title = etiquette(this, "Lab_Windows");
+    m_title->setText(texts.ReadString(273));
+    m_title->installEventFilter(this);
+    m_lineUp = ligne(this, "Line_up");
+    m_grid = new QTableWidget(0, 1, this);
+    m_grid->setObjectName(QStringLiteral("SpreadQualif"));
+    m_grid->horizontalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lineSepUp = ligne(this, "Line_Sep_Up");
+    if (logic.kind() == QualifKind::Acd) {
+        m_acd = etiquette(this, "Acd_Str");
+        m_ref = etiquette(this, "RefcomStr");
+        m_ref->hide();
+    }
+    m_tel = etiquette(this, "CorrespondantTel");
+    m_name = etiquette(this, "CorrespondantName");
+    m_lineSepDown = ligne(this, "Line_Sep_down");
+    m_ok = new QToolButton(this);
+    m_ok->setObjectName(QStringLiteral("Cde_Ok"));
+    m_ok->setText(QStringLiteral("\u2714"));
+    m_ok->setToolTip(texts.ReadString(274));
+
+    connect(m_grid, &QTableWidget::cellClicked, &m_logic, [this](int row, int) { m_logic.selectionner(row + 1); });
+    connect(m_grid, &QTableWidget::cellDoubleClicked, &m_logic, [this](int row, int) { m_logic.doubleClic(row + 1); });
+    connect(m_ok, &QToolButton::clicked, &m_logic, &QualificationPicker::Cde_Ok_Click);
+    connect(&m_logic, &QualificationPicker::changed, this, &FormQualification::actualiser);
+    connect(&m_logic, &QualificationPicker::selectionChanged, this, [this](int row) { m_grid->selectRow(row - 1); });
+    connect(&m_logic, &QualificationPicker::placeRequested, this, [this](const QRect& t) {
+        const double d = dpi();
+        setGeometry(QRect(platform::twipsVersPixels(t.topLeft(), d), platform::twipsVersPixels(t.size(), d)));
+    });
+    connect(&m_logic, &QualificationPicker::showRequested, this, [this] {
+        show();
+        raise();
+    });
+    connect(&m_logic, &QualificationPicker::hideRequested, this, &QWidget::hide);
+    connect(&m_logic, &QualificationPicker::unloadRequested, this, &QWidget::hide);
+    const double d = dpi();
+    resize(platform::twipsVersPixels(QualificationPicker::kDesign.size(), d));
+    move(platform::twipsVersPixels(QualificationPicker::kDesign.topLeft(), d));
+    signalerGeometrie();
+    actualiser();
+}
+
+double FormQualification::dpi() const
+{
+    const QScreen* s = screen();
+    return s ? s->logicalDotsPerInch() : platform::kDpiReference;
+}
+
+void FormQualification::signalerGeometrie()
+{
+    const double d = dpi();
+    const QScreen* s = screen();
+    const QSize ecran = s ? platform::pixelsVersTwips(s->geometry().size(), d) : QSize();
+    m_logic.setGeometrie(QRect(platform::pixelsVersTwips(pos(), d), platform::pixelsVersTwips(size(), d)), ecran);
+}
+
+void FormQualification::actualiser()
+{
+    const std::vector<QualifRow>& rows = m_logic.rows();
+    m_grid->setRowCount(int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        auto* item = new QTableWidgetItem(rows[std::size_t(i)].label);
+        item->setData(Qt::UserRole, rows[std::size_t(i)].tag);
+        m_grid->setItem(i, 0, item);
+    }
+    if (m_logic.LigneQualif() > 0)
+        m_grid->selectRow(m_logic.LigneQualif() - 1);
+    if (m_acd) {
+        m_acd->setText(m_logic.Acd_Str());
+        m_ref->setText(m_logic.RefcomStr());
+    }
+    m_tel->setText(m_logic.CorrespondantTel());
+    m_name->setText(m_logic.CorrespondantName());
+    disposer();
+}
+
+void FormQualification::disposer()
+{
+    const double d = dpi();
+    const PickerLayout l = m_logic.layout(platform::pixelsVersTwips(size(), d));
+    const auto px = [d](const QRect& r) { return platform::twipsVersPixels(r, d); };
+    const auto trait = [&](QFrame* f, int y) { f->setGeometry(px(QRect(0, y, l.width, 15))); };
+    m_title->setGeometry(px(l.labWindows));
+    trait(m_lineUp, l.lineUpY);
+    m_grid->setGeometry(px(l.grid));
+    m_grid->setColumnWidth(0, platform::twipsVersPixels(QualificationPicker::kColumnWidth, d));
+    trait(m_lineSepUp, l.lineSepUpY);
+    if (m_acd)
+        m_acd->setGeometry(px(l.acdStr));
+    m_tel->setGeometry(px(l.correspondantTel));
+    m_name->setGeometry(px(l.correspondantName));
+    trait(m_lineSepDown, l.lineSepDownY);
+    m_ok->setGeometry(px(l.cdeOk));
+}
+
+bool FormQualification::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_title && event->type() == QEvent::MouseButtonPress && windowHandle()) {
+        windowHandle()->startSystemMove();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormQualification::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    signalerGeometrie();
+    disposer();
+}
+
+void FormQualification::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    signalerGeometrie();
+}
+
+} // namespace dalvora::features

@@ -1,0 +1,226 @@
+// The qualification picker and the call cards driven through their widgets, as the agent
+// clicks and types, with the frames they send; and their screenshots on a real X server.
+#include "cardfixture.h"
+#include "features/windows/formficheautoacd.h"
+#include "features/windows/formficherappel.h"
+#include "features/windows/formqualification.h"
+#include "tests/support/screenshot.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+namespace {
+
+const QString kPerdu = QStringLiteral("x|ID9|SVI2|0601020304|Ventes|T|30|13/03/2026 09:05:00|y|Rappeler avant midi|data|");
+const QString kCampagne = QStringLiteral("1|Camp1|Preview|id4|0601020304|id6|id7|2|Nom|Dupont|Ville|Lyon|");
+const QString kWeb = QStringLiteral("55|W1|Service|0601020304|13/03/2026 10:00:00|30|Rappelez-moi vers 11h|data|");
+
+class CardWindows : public ::testing::Test, protected test::CardFixture {
+protected:
+    CardWindows()
+    {
+        codes.reset();
+        codes.addAcd(7, 11, QStringLiteral("Vente"));
+        codes.addAcd(7, 12, QStringLiteral("Information"));
+        codes.addAcd(7, 13, QStringLiteral("Réclamation"));
+    }
+    QAction* entree(const QString& text)
+    {
+        for (QAction* a : rappel.Mnu_relance()->actions())
+            if (a->text() == text)
+                return a;
+        ADD_FAILURE() << qPrintable(text);
+        return nullptr;
+    }
+
+    features::FormQualification picker{pickers.acd(), f.texts};
+    features::FormFicheAutoAcd fiche{campaign, f.texts};
+    features::FormRelanceAutoAcd relance{campaign, f.texts};
+    features::FormInfo info{notice};
+    features::FormFicheRappelCallLost rappel{lostCall};
+    features::FormFicheWebCALL web{webCall, f.texts};
+};
+
+TEST_F(CardWindows, ADoubleClickOnARowQualifiesTheCall)
+{
+    pickers.afficherAcd(1, QStringLiteral("0102"), QStringLiteral("Dupont"), QStringLiteral("Ventes"),
+                        QStringLiteral("4711"));
+    ASSERT_TRUE(picker.isVisible());
+    QTableWidget* grid = picker.SpreadQualif();
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->item(2, 0)->text(), QStringLiteral("Réclamation"));
+    const QRect cell = grid->visualItemRect(grid->item(1, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(window.frames, QStringList({"611 6|", "611 12|"}));
+    EXPECT_EQ(events.events, QStringList({"32|Ventes|12|Information|4711|0102|"}));
+    EXPECT_FALSE(picker.isVisible());
+}
+
+TEST_F(CardWindows, TheLostCallMenuReschedulesAtOnce)
+{
+    server(517, kPerdu);
+    ASSERT_TRUE(rappel.isVisible());
+    EXPECT_EQ(rappel.NumTelCallLostTxt()->text(), QStringLiteral("06 01 02 03 04 "));
+    QTest::mouseClick(rappel.CdeRelance(), Qt::LeftButton);
+    ASSERT_TRUE(rappel.Mnu_relance()->isVisible());
+    entree(QStringLiteral("2 h"))->trigger();
+    EXPECT_EQ(window.frames, QStringList({"619 101|ID9|13/03/2026 20:42:05|"}));
+    EXPECT_FALSE(rappel.isVisible());
+}
+
+TEST_F(CardWindows, AnotherTimeIsTypedInThePickersOfTheCard)
+{
+    server(517, kPerdu);
+    QTest::mouseClick(rappel.CdeRelance(), Qt::LeftButton);
+    entree(QStringLiteral("Autres"))->trigger();
+    ASSERT_TRUE(rappel.DateNewCallLostTxt()->isVisible());
+    EXPECT_TRUE(rappel.CdeRelanceOk()->isVisible());
+    EXPECT_FALSE(rappel.CdeRelance()->isVisible());
+    EXPECT_EQ(rappel.CdeRelanceOk()->geometry(), rappel.CdeRelance()->geometry());
+    EXPECT_EQ(rappel.TimeNewCallLostTxt()->time(), QTime(18, 47, 5));
+    rappel.DateNewCallLostTxt()->setDate(QDate(2026, 3, 14));
+    rappel.TimeNewCallLostTxt()->setTime(QTime(9, 30, 0));
+    QTest::mouseClick(rappel.CdeRelanceOk(), Qt::LeftButton);
+    EXPECT_EQ(window.frames, QStringList({"619 101|ID9|14/03/2026 09:30:00|"}));
+    EXPECT_EQ(events.events.last(), QStringLiteral("31|06 01 02 03 04 |SVI2|2|2026-03-14 09:30:00|"));
+    EXPECT_FALSE(rappel.isVisible());
+}
+
+TEST_F(CardWindows, TheTakenCardsNumberIsTheEditedOne)
+{
+    server(517, kPerdu);
+    rappel.NumTelCallLostTxt()->clear();
+    QTest::keyClicks(rappel.NumTelCallLostTxt(), QStringLiteral("07 11 22"));
+    QTest::mouseClick(rappel.CdeOk(), Qt::LeftButton);
+    EXPECT_EQ(window.frames, QStringList({"617 101|ID9|071122|SVI2|"}));
+    EXPECT_FALSE(rappel.CdeOk()->isVisible());
+    QTest::mouseClick(rappel.CdeAnnuler(), Qt::LeftButton);
+    EXPECT_EQ(window.frames.size(), 1);
+    EXPECT_FALSE(rappel.isVisible());
+}
+
+TEST_F(CardWindows, TheCampaignCardIsRescheduledFromItsWindow)
+{
+    f.folder().write(QStringLiteral("file/Client.ini"),
+                     "[CLIENT]\r\nFileAutoRelance=" + f.folder().filePath(QStringLiteral("relance.txt")).toLocal8Bit()
+                         + "\r\n");
+    server(515, kCampagne);
+    ASSERT_TRUE(fiche.isVisible());
+    EXPECT_EQ(fiche.windowTitle(), QStringLiteral("Camp1"));
+    EXPECT_EQ(fiche.ListViewFiche()->topLevelItemCount(), 2);
+    EXPECT_FALSE(fiche.CdeRelanceAppel()->isEnabled());
+    QTest::mouseClick(fiche.CdeAccepterAppel(), Qt::LeftButton);
+    campaign.offrirRelance();
+    ASSERT_TRUE(fiche.CdeRelanceAppel()->isEnabled());
+    QTest::mouseClick(fiche.CdeRelanceAppel(), Qt::LeftButton);
+    ASSERT_TRUE(relance.isVisible());
+    EXPECT_FALSE(fiche.isVisible());
+    relance.Heuredeb()->clear();
+    QTest::keyClicks(relance.Heuredeb(), QStringLiteral("25"));
+    QTest::mouseClick(relance.CdeOk(), Qt::LeftButton);
+    EXPECT_EQ(window.frames, QStringList({"612 id7|Camp1|id4|id6|"}));
+    EXPECT_TRUE(relance.isVisible());
+    relance.Heuredeb()->clear();
+    QTest::keyClicks(relance.Heuredeb(), QStringLiteral("9"));
+    QTest::mouseClick(relance.findChild<QToolButton*>(QStringLiteral("MinuteFinUp")), Qt::LeftButton);
+    QTest::mouseClick(relance.CdeOk(), Qt::LeftButton);
+    EXPECT_EQ(window.frames.last(), QStringLiteral("614 id7|Camp1|id4|id6|13/03/2026|09:00|19:01|"));
+    EXPECT_EQ(f.folder().read(QStringLiteral("relance.txt")), QByteArray("Camp1;0601020304;13/03/2026;09:00;19:01;\r\n"));
+    EXPECT_FALSE(relance.isVisible());
+    EXPECT_FALSE(fiche.isVisible());
+}
+
+// The system's close is refused; a double click on the date makes the white parts see-through.
+TEST_F(CardWindows, TheLostCallCardRefusesTheSystemCloseAndTurnsSeeThrough)
+{
+    server(517, kPerdu);
+    ASSERT_TRUE(rappel.isVisible());
+    EXPECT_FALSE(rappel.close());
+    EXPECT_TRUE(rappel.isVisible());
+    EXPECT_TRUE(rappel.mask().isEmpty());
+    QLabel* date = rappel.findChild<QLabel*>(QStringLiteral("DateCall"));
+    ASSERT_NE(date, nullptr);
+    QTest::mouseDClick(date, Qt::LeftButton);
+    EXPECT_FALSE(rappel.mask().isEmpty());
+    EXPECT_NE(rappel.mask().boundingRect(), rappel.rect()) << "the white background is cut out";
+    server(518, QString());
+    EXPECT_FALSE(rappel.isVisible());
+    EXPECT_TRUE(window.frames.isEmpty());
+}
+
+TEST_F(CardWindows, TheWebCardIsTakenThenClosed)
+{
+    server(529, kWeb);
+    ASSERT_TRUE(web.isVisible());
+    QTest::mouseClick(web.CdeOk(), Qt::LeftButton);
+    EXPECT_EQ(window.frames, QStringList({"623 55|101|0601020304|data|"}));
+    ASSERT_TRUE(web.cde_quitter()->isVisible());
+    QTest::mouseClick(web.cde_quitter(), Qt::LeftButton);
+    EXPECT_FALSE(web.isVisible());
+}
+
+TEST_F(CardWindows, TheNoticeClosesOnOk)
+{
+    server(527, QStringLiteral("2|"));
+    ASSERT_TRUE(info.isVisible());
+    EXPECT_EQ(info.InfoCommentaire()->text(), QStringLiteral("T1514\r\n"));
+    QTest::mouseClick(info.CdeOk(), Qt::LeftButton);
+    EXPECT_FALSE(info.isVisible());
+}
+
+// The cards as the agent sees them, with the texts of the shipped dictionary.
+class CardsScreen : public ::testing::Test, protected test::CardFixture {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+        ASSERT_NO_FATAL_FAILURE(test::textesLivres(f.folder(), f.texts));
+        codes.reset();
+        codes.addAcd(7, 11, QStringLiteral("Vente"));
+        codes.addAcd(7, 12, QStringLiteral("Information"));
+        codes.addAcd(7, 13, QStringLiteral("Réclamation"));
+    }
+};
+
+TEST_F(CardsScreen, ThePickerAndTheCardsAreDrawn)
+{
+    features::FormQualification picker{pickers.acd(), f.texts};
+    features::FormFicheAutoAcd fiche{campaign, f.texts};
+    features::FormRelanceAutoAcd relance{campaign, f.texts};
+    features::FormInfo info{notice};
+    features::FormFicheRappelCallLost rappel{lostCall};
+    features::FormFicheWebCALL web{webCall, f.texts};
+    pickers.afficherAcd(1, QStringLiteral("01 02 03 04 05"), QStringLiteral("Dupont"), QStringLiteral("Ventes"),
+                        QStringLiteral("4711"));
+    test::photographier(&picker, QStringLiteral("qualification-picker"));
+    lookups.repertoire[QStringLiteral("0601020304")] = QStringLiteral("Société Martin - Dupont  Jean");
+    server(517, kPerdu);
+    test::photographier(&rappel, QStringLiteral("lostcall-card"));
+    lostCall.choisirRelance(features::Relance::Autres);
+    test::photographier(&rappel, QStringLiteral("lostcall-card-date"));
+    server(529, kWeb);
+    test::photographier(&web, QStringLiteral("webcall-card"));
+    server(515, kCampagne);
+    test::photographier(&fiche, QStringLiteral("campaign-card"));
+    campaign.CdeRelanceAppel_Click();
+    test::photographier(&relance, QStringLiteral("campaign-reschedule"));
+    server(527, QStringLiteral("0|"));
+    test::photographier(&info, QStringLiteral("dialler-notice"));
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+// The qualification pickers and the call cards in the running program: the server's card
+// messages open them, the agent's clicks answer the server, byte for byte.
+#include "loggedinprogram.h"
+
+#include "app/wiring/cardswiring.h"
+#include "cti/tabcom.h"
+#include "tests/support/ctiframes.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+namespace {
+
+const QByteArray kRinging = "2001|09|4711|0102030405|2001|2001||||||||||";
+const QByteArray kEstablished = "2001|06|4711|0102030405||";
+
+// The dialler's preview is accepted, the call comes through, the agent reschedules it: the
+// server receives 612 then 614, and the call-back file gets its line.
+TEST(ProgramCallCards, ACampaignPreviewIsAcceptedAndRescheduled)
+{
+    test::ProgramHarness harness;
+    const QString file = harness.folder().filePath(QStringLiteral("relance.txt"));
+    harness.folder().write(QStringLiteral("file/Client.ini"), "[CLIENT]\r\nFileAutoRelance=" + file.toLocal8Bit() + "\r\n");
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        app::CallCardsUnit& cards = p.windows().callCards;
+        s.server.sendFrame(515, "0|Camp1|Preview|id4|0601020304|id6|id7|");
+        ASSERT_TRUE(p.waitFor([&] { return cards.formFicheAutoAcd.isVisible(); }));
+        p.post([&] { cards.formFicheAutoAcd.CdeAccepterAppel()->click(); });
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(612, "id7|Camp1|id4|id6|"), 5000)) << qPrintable(s.server.lastError());
+        s.server.sendFrame(9999, kRinging);
+        s.server.sendFrame(9999, kEstablished);
+        ASSERT_TRUE(p.waitFor([&] { return cards.formFicheAutoAcd.CdeRelanceAppel()->isEnabled(); }));
+        p.post([&] { cards.formFicheAutoAcd.CdeRelanceAppel()->click(); });
+        ASSERT_TRUE(p.waitFor([&] { return cards.formRelanceAutoAcd.isVisible(); }));
+        p.post([&] { cards.formRelanceAutoAcd.CdeOk()->click(); });
+        const QString jour = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        EXPECT_TRUE(s.server.expect(test::ctiFrameText(614, QStringLiteral("id7|Camp1|id4|id6|") + jour
+                                                               + QStringLiteral("|17:00|19:00|")),
+                                    5000))
+            << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] { return !cards.formRelanceAutoAcd.isVisible(); }));
+        EXPECT_EQ(harness.folder().read(QStringLiteral("relance.txt")),
+                  (QStringLiteral("Camp1;0601020304;") + jour + QStringLiteral(";17:00;19:00;\r\n")).toLatin1());
+    });
+}
+
+// The server takes the lost-call card in the agent's name, then withdraws it.
+TEST(ProgramCallCards, ALostCallCardIsTakenByTheServerAndWithdrawn)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        app::CallCardsUnit& cards = p.windows().callCards;
+        s.server.sendFrame(517, "x|ID9|SVI2|0601020304|Ventes|T|30|01/01/2026 09:05:00|y||data|");
+        ASSERT_TRUE(p.waitFor([&] { return cards.formFicheRappel.isVisible(); }));
+        EXPECT_EQ(p.read<QString>([&] { return cards.formFicheRappel.NumTelCallLostTxt()->text(); }),
+                  QStringLiteral("06 01 02 03 04 "));
+        s.server.sendFrame(519);
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(617, "101|ID9|00601020304|SVI2|"), 5000))
+            << qPrintable(s.server.lastError());
+        s.server.sendFrame(518);
+        EXPECT_TRUE(p.waitFor([&] { return !cards.formFicheRappel.isVisible(); }));
+    });
+}
+
+// A caller's name found later by the server's identification reaches the open card.
+TEST(ProgramCallCards, TheLostCallersNameComesWithTheCallEvent)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        app::CallCardsUnit& cards = p.windows().callCards;
+        s.server.sendFrame(517, "x|ID9|SVI2|0601020304|Ventes|T|30|01/01/2026 09:05:00|y||data|");
+        ASSERT_TRUE(p.waitFor([&] { return cards.lostCall.isOpen() && cards.lostCall.Flag_RappelEnCours(); }));
+        s.server.sendFrame(9999, "2001|19|100000|Dupont|");
+        EXPECT_TRUE(p.waitFor([&] {
+            return cards.lostCall.NameLab() == QStringLiteral("Dupont") && cards.lostCall.nameVisible()
+                   && !cards.lostCall.Flag_RappelEnCours();
+        }));
+    });
+}
+
+TEST(ProgramCallCards, AWebCallBackIsTaken)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        app::CallCardsUnit& cards = p.windows().callCards;
+        s.server.sendFrame(529, "55|W1|Service|0601020304|01/01/2026 10:00:00|30|Rappel|data|");
+        ASSERT_TRUE(p.waitFor([&] { return cards.formFicheWebCall.isVisible(); }));
+        p.post([&] { cards.formFicheWebCall.CdeOk()->click(); });
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(623, "55|101|00601020304|data|"), 5000))
+            << qPrintable(s.server.lastError());
+        s.server.sendFrame(530);
+        EXPECT_TRUE(p.waitFor([&] { return !cards.formFicheWebCall.isVisible(); }));
+    });
+}
+
+// An incoming call established with incoming codes on the server opens the incoming picker;
+// the agent's pick goes back with the call's reference.
+TEST(ProgramCallCards, AnEstablishedIncomingCallIsQualified)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        app::CallCardsUnit& cards = p.windows().callCards;
+        s.server.sendFrame(537, "4|Info|");
+        s.server.sendFrame(537, "5|Vente|");
+        s.server.sendFrame(9999, kRinging);
+        s.server.sendFrame(9999, kEstablished);
+        ASSERT_TRUE(p.waitFor([&] {
+            const qint32 i = p.windows().calls.ChercherComParRefCom(4711);
+            return cards.formQualificationIn.isVisible() && i != 0 && p.windows().calls[i].FenetreQualif;
+        }));
+        EXPECT_EQ(p.read<int>([&] { return cards.formQualificationIn.SpreadQualif()->rowCount(); }), 2);
+        p.post([&] {
+            cards.pickers.entrant().selectionner(2);
+            cards.formQualificationIn.Cde_Ok()->click();
+        });
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(628, "101|5|4711|"), 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.waitFor([&] {
+            const qint32 i = p.windows().calls.ChercherComParRefCom(4711);
+            return !cards.formQualificationIn.isVisible() && i != 0 && !p.windows().calls[i].FenetreQualif;
+        }));
+    });
+}
+
+TEST(ProgramCallCards, TheDiallerNoticeIsShown)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(527, "3|");
+        EXPECT_TRUE(p.waitFor([&] {
+            return p.windows().callCards.formInfo.isVisible()
+                   && !p.windows().callCards.notice.InfoCommentaire().isEmpty();
+        }));
+    });
+}
+
+} // namespace
+
+namespace {
+
+// An acceptance that carries no profile tells the agent so in the same notice window.
+TEST(ProgramCallCards, AnAcceptanceWithoutAProfileShowsTheNotice)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn(" "));
+        EXPECT_TRUE(p.waitFor([&] {
+            return p.windows().callCards.formInfo.isVisible()
+                   && p.windows().callCards.notice.InfoCommentaire().count(QStringLiteral("\r\n")) == 2;
+        }));
+    });
+}
+
+// Messages cut short by the server open their cards with empty fields; nothing goes out but
+// what the cards send on their own.
+TEST(ProgramCallCards, CardMessagesWithMissingFieldsOpenTheirCardsEmpty)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        app::CallCardsUnit& cards = p.windows().callCards;
+        s.server.sendFrame(529, "55|");
+        s.server.sendFrame(517, "x|ID9|");
+        s.server.sendFrame(515, "1|");
+        s.server.sendFrame(514, "99|");
+        ASSERT_TRUE(p.waitFor([&] { return cards.webCall.isOpen() && cards.lostCall.isOpen(); }));
+        EXPECT_TRUE(p.read<bool>([&] {
+            return cards.webCall.NumTelWebCallTxt().isEmpty() && cards.webCall.countdown() == 20
+                   && cards.lostCall.identifiant() == QStringLiteral("ID9") && cards.lostCall.NumTelCallLostTxt().isEmpty()
+                   && cards.campaign.isVisible() && cards.campaign.rows().empty()
+                   && !cards.formQualification.isVisible();
+        }));
+        EXPECT_TRUE(s.server.expectSilence(300)) << qPrintable(s.server.lastError());
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The agent-ready message puts the ACD picker away with the previous call's windows; the
+// next request shows it again.
+TEST(ProgramCallCards, TheReadyMessageHidesTheAcdPicker)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        app::CallCardsUnit& cards = p.windows().callCards;
+        s.server.sendFrame(500);
+        s.server.sendFrame(532, "7|11|Vente|");
+        s.server.sendFrame(514, "7|");
+        ASSERT_TRUE(p.waitFor([&] { return cards.formQualification.isVisible(); }));
+        s.server.sendFrame(506);
+        EXPECT_TRUE(p.waitFor([&] { return !cards.formQualification.isVisible() && cards.pickers.acd().isLoaded(); }));
+        s.server.sendFrame(514, "7|");
+        EXPECT_TRUE(p.waitFor([&] { return cards.formQualification.isVisible(); }));
+    });
+}
+
+} // namespace
+
+namespace {
+
+// Only an executable file of that name in the program folder is started.
+TEST(CallCardsSound, TheSoundProgramIsAnExecutableInTheProgramFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_TRUE(app::CallCardsUnit::programmeSon(dir.path()).isEmpty());
+    QFile son(dir.filePath(QStringLiteral("ruvelko")));
+    ASSERT_TRUE(son.open(QIODevice::WriteOnly));
+    son.close();
+    EXPECT_TRUE(app::CallCardsUnit::programmeSon(dir.path()).isEmpty()) << "not executable";
+    son.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(app::CallCardsUnit::programmeSon(dir.path()), QFileInfo(son).absoluteFilePath());
+    QDir(dir.path()).mkdir(QStringLiteral("dossier"));
+    EXPECT_TRUE(app::CallCardsUnit::programmeSon(dir.filePath(QStringLiteral("dossier"))).isEmpty());
+}
+
+} // namespace
