@@ -26,6 +26,11 @@
 //     GetUserID(i handle, s employee number) -> i person id, negative on failure, 0 not found
 //     GetPartentID(i handle, i person id) -> i parent id, negative on failure
 //     CloseBaseAssetCnx(i handle)
+//   CRM.maximizer, the Maximizer CRM, which the program calls when it is the station's CRM:
+//   bus name kMaximizerBusName, object kMaximizerPath, interface kMaximizerInterface
+//     Identification(i reference, s number)  no reply awaited; the CRM answers later
+//                                           through CRM_Identification of VYLCTI.DIAL
+//     ViewFicheContact(s id1, s id2)         no reply awaited: the CRM shows the contact
 namespace dalvora::common::automation {
 
 inline constexpr char kBusName[] = "org.dalvora.VYLCTI";
@@ -37,6 +42,9 @@ inline constexpr char kAppliClientPath[] = "/AppliClientCls";
 inline constexpr char kAppliClientInterface[] = "org.dalvora.VYLCTI.AppliClientCls";
 inline constexpr char kCallbackInterface[] = "org.dalvora.VYLCTI.ClassVYL";
 inline constexpr char kErrorCantCallOut[] = "org.dalvora.VYLCTI.Error.CantCallOut";
+inline constexpr char kMaximizerBusName[] = "org.dalvora.CRM.maximizer";
+inline constexpr char kMaximizerPath[] = "/maximizer";
+inline constexpr char kMaximizerInterface[] = "org.dalvora.CRM.maximizer";
 
 inline constexpr char kAssetBusName[] = "org.dalvora.AMCA";
 inline constexpr char kAssetPath[] = "/Asset";

@@ -1,7 +1,6 @@
 // Events per second through the CSTA decoder and the call table: a mixed stream of
 // alerting, established and cleared bodies, every window and outside subsystem replaced by
 // an observer that does nothing.
-#include "app/wiring/crmlinkaccess.h"
 #include "cti/callannouncements.h"
 #include "cti/communicationwindow.h"
 #include "cti/cstadecoder.h"
@@ -56,6 +55,13 @@ struct NoJournal final : cti::CallJournal {
     void AjouterComHisto(const QString&, qint32, const QString&, const QString&, qint32) override {}
     void ChangeHistoCom(qint32, qint32) override {}
     void FinHistorique(qint32, qint32) override {}
+};
+
+struct NoCrm final : cti::CrmLink {
+    qint16 AppliInformatique() const override { return 0; }
+    void OuvrirClientOutLookTel(const QString&, const QString&, qint32, bool) override {}
+    QString RechercheNomContact(QString&, qint32) override { return {}; }
+    void Fiche_AssetManager(const QString&) override {}
 };
 
 struct NoFiltering final : cti::CallFiltering {
@@ -146,7 +152,7 @@ void BM_AlertingEstablishedCleared(benchmark::State& state)
     NoApplications applications;
     NoJournal journal;
     NoFiltering filtering;
-    app::CrmLinkAccess crm(f.logs);
+    NoCrm crm;
     PlainDisplay display(calls);
     NoWindows windows;
     NoCallFeatures features;

@@ -17,6 +17,7 @@
 #include "app/wiring/chatwiring.h"
 #include "app/wiring/colleaguewiring.h"
 #include "app/wiring/configurationwiring.h"
+#include "app/wiring/crmwiring.h"
 #include "app/wiring/databasewindowswiring.h"
 #include "app/wiring/decoderwiring.h"
 #include "app/wiring/dispatchwiring.h"
@@ -49,8 +50,9 @@ int runProgram(const QString& line, ProgramHost& host)
     SharedServices shared(station, host.durations());
     const ListenerPorts ports = host.listenerPorts();
     LinkUnit link({.station = station, .shared = shared});
-    EventsAndKitUnit kit({.station = station, .shared = shared, .link = link});
-    const ProgramCore core{.station = station, .shared = shared, .link = link, .kit = kit};
+    CrmUnit crm({.station = station, .link = link, .shared = shared, .busAddress = host.applicationBusAddress()});
+    EventsAndKitUnit kit({.station = station, .shared = shared, .link = link, .crm = crm});
+    const ProgramCore core{.station = station, .shared = shared, .link = link, .kit = kit, .crm = crm};
     AgentWindowUnit agent(core);
     HistoryUnit history(core);
     CallUnit calls({.core = core, .history = history});
@@ -122,7 +124,7 @@ int runProgram(const QString& line, ProgramHost& host)
         {.profile = link.profile, .link = link.ctiLink, .groups = dispatch.acdGroups, .connection = session.connection,
          .queueWindows = queues.windows, .filter = queues.filter, .filterWindow = windows.queueViews.formFiltreAcd(),
          .logOff = agentSession.logOff, .connector = session.connectCommand, .tray = agentSession.trayCallback,
-         .about = about});
+         .about = about, .crm = crm.liaison});
     AgentLineWindows agentLineWindows(
         {.core = core, .line = lineStatus, .notices = agentNotices, .agentSession = agentSession});
     wireProgramEnd({.mainWindow = main.mainWindow, .agent = agent.connectFrm, .logOff = agentSession.logOff,

@@ -30,11 +30,21 @@ const QString kPourcent1 = QStringLiteral("%1");
 
 enum CrmKind { kAucune = 0, kOutlook = 1, kGoldMine = 2, kServiceCenter = 3, kMaximizer = 4, kWeb = 5, kCommande = 6, kWeb2 = 7 };
 
-QString remplacer(QString texte, const std::array<QString, 4>& valeurs)
+// One pass over the template: a value holding "%2" is put in as it is, never expanded again.
+QString remplacer(const QString& texte, const std::array<QString, 4>& valeurs)
 {
-    for (int i = 0; i < 4; ++i)
-        texte.replace(QStringLiteral("%%1").arg(i + 1), valeurs[std::size_t(i)]);
-    return texte;
+    QString out;
+    out.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c == u'%' && i + 1 < texte.size() && texte[i + 1] >= u'1' && texte[i + 1] <= u'4') {
+            out += valeurs[std::size_t(texte[i + 1].unicode() - u'1')];
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 QString encode(const QString& v)
@@ -42,13 +52,13 @@ QString encode(const QString& v)
     return QString::fromLatin1(QUrl::toPercentEncoding(v));
 }
 
+} // namespace
+
 bool adresseWeb(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
-
-} // namespace
 
 QString adresseFiche(const QString& modele, const QString& s, const QString& code, const QString& appele,
                      const QString& boite)

@@ -3,6 +3,7 @@
 // code copy, keeping the recording and the supervisors' help.
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 namespace dalvora::foundation {
 class AcdTable;
@@ -44,6 +45,8 @@ QString adresseFiche(const QString& modele, const QString& s, const QString& cod
                      const QString& boite);
 QStringList commandeFiche(const QString& modele, const QString& s, const QString& code, const QString& appele,
                           const QString& boite);
+// The addresses a card may open: http and https only.
+bool adresseWeb(const QUrl& url);
 
 class CallTools : public QObject {
     Q_OBJECT

@@ -51,6 +51,8 @@ public:
     virtual ~CrmContact() = default;
     virtual void Display() = 0;
     virtual void Close(bool save) = 0;
+    virtual QString CompanyName() const = 0;
+    virtual QString FullName() const = 0;
 };
 
 struct ComRecord {
@@ -79,7 +81,10 @@ struct ComRecord {
     bool AffichageCom = false;
     QString IdCrm1;
     QString IdCrm2;
+    // The Maximizer card of the call has been asked for (FicheCrmDemandee).
     bool FicheAffichee = false;
+    // The caller's GoldMine account: empty until looked up, "-1" when looked up in vain.
+    QString CompteGoldmine;
     qint32 MarqueCom = 0;
     QString TempsAttente;
     QString FicheTransfert;

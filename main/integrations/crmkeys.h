@@ -1,6 +1,8 @@
 #pragma once
-// Settings of the CRM and asset-management links: sections, keys and defaults.
+// Settings of the CRM and asset-management links, the ODBC contact lookups and the customer
+// export: sections, keys and defaults.
 #include "cti/decodersettings.h"
+#include "foundation/crmlinkchoice.h"
 
 #include <QString>
 
@@ -42,3 +44,44 @@ inline constexpr qint16 kGoldMine = 2;
 inline constexpr qint16 kServiceCenter = 3;
 
 } // namespace dalvora::integrations::crmkeys
+
+namespace dalvora::integrations {
+
+// AppliInformatique: the kind of CRM link in force, as the configuration dialog names them;
+// any other value behaves as none.
+using CrmKind = foundation::CrmLinkChoice::Kind;
+
+namespace crmkeys {
+// Per-user file, section SOFTWARE\Velmor\VYL, as the configuration dialog writes them.
+using foundation::crmkeys::kAppliCmde;
+using foundation::crmkeys::kAppliCodeClient;
+using foundation::crmkeys::kAppliInformatique;
+using foundation::crmkeys::kAppliUrl;
+using foundation::crmkeys::kFicheOutlookInt;
+// Per-user file, sections TELEPHONE and CONNEXION.
+inline const QString kTel = QStringLiteral("Tel");
+inline const QString kNameBv = QStringLiteral("NAMEBV");
+// Station file, section OUTLOOK: "Oui" looks the called number up.
+inline const QString kSectionOutlook = QStringLiteral("OUTLOOK");
+inline const QString kAppele = QStringLiteral("Appele");
+// Per-user file, section OUTLOOK: the folder that holds the vCard address books.
+inline const QString kDossierContacts = QStringLiteral("DossierContacts");
+} // namespace crmkeys
+
+// Client.ini, section GOLDMINE: the site's ODBC data source and its queries.
+namespace odbckeys {
+inline const QString& kSection = foundation::crmkeys::kSectionGoldmine;
+using foundation::crmkeys::kOdbc;
+inline const QString kTable = QStringLiteral("TABLE");
+inline const QString kDns = QStringLiteral("DNS");
+inline const QString kId = QStringLiteral("ID");
+inline const QString kPwd = QStringLiteral("PWD");
+inline const QString kReqSql = QStringLiteral("REQ_SQL");
+inline const QString kAccountSql = QStringLiteral("ACCOUNT_SQL");
+inline const QString kFieldCompany = QStringLiteral("FIELD_COMPAGNY");
+inline const QString kFieldContact = QStringLiteral("FIELD_CONTACT");
+inline const QString kFieldAccountNo = QStringLiteral("FIELD_ACCOUNTNO");
+inline const QString kFieldPhone = QStringLiteral("FIELD_PHONE");
+} // namespace odbckeys
+
+} // namespace dalvora::integrations

@@ -22,6 +22,8 @@ class FakeContact final : public cti::CrmContact {
 public:
     void Display() override {}
     void Close(bool) override {}
+    QString CompanyName() const override { return {}; }
+    QString FullName() const override { return {}; }
 };
 
 class TabComTest : public ::testing::Test {

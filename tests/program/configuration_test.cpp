@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -164,21 +165,22 @@ TEST(ProgramConfiguration, TheAboutAndFilterButtonsOpenTheirWindowsAndTheFilterH
     });
 }
 
-// The CRM integrations are not built: what OK asks of them is traced.
-TEST(ProgramConfiguration, TheCrmLinkChosenAtOkIsTraced)
+// The CRM link chosen at OK is put in force and prepared: the contact books open.
+TEST(ProgramConfiguration, TheCrmLinkChosenAtOkIsPrepared)
 {
     test::ProgramHarness harness;
+    const QString books = harness.folder().filePath(QStringLiteral("contacts"));
+    ASSERT_TRUE(QDir().mkpath(books + QStringLiteral("/Contacts")));
     harness.execute([&](test::ProgramScript& p) {
-        test::LoggedInProgram s(harness, p);
+        test::LoggedInProgram s(harness, p, {}, "[OUTLOOK]\r\nDossierContacts=" + books.toUtf8() + "\r\n");
         foundation::ConfigVylWindow* w = logInAndOpen(s, p);
         ASSERT_NE(w, nullptr);
         p.gui([&] { p.windows().configuration.logic()->ListeInterfaceInfo_Click(1); });
         click(p, w, "CdeOk");
         const auto trace = [&] { return QString::fromLatin1(harness.folder().read(QStringLiteral("InfoVyl_101.log"))); };
-        EXPECT_TRUE(p.waitFor([&] {
-            return trace().contains(" Demande sans suite : lien CRM AppliInformatique 1\r\n")
-                && trace().contains(" Demande sans suite : lien CRM InitAppliInformatique\r\n");
-        })) << qPrintable(trace().right(600));
+        EXPECT_TRUE(p.waitFor([&] { return trace().contains("TROulook :  OutLookApp is nothing \r\n"); }))
+            << qPrintable(trace().right(600));
+        // The books answered: the kind stays stored for the next start.
         EXPECT_TRUE(harness.folder().read(QStringLiteral("file/101.txt")).contains("AppliInformatique=1\r\n"));
         EXPECT_TRUE(s.server.expectSilence(200)) << "no reconnection";
     });

@@ -72,15 +72,19 @@ void ApplicationEventPorts::ConnecterWebService()
 void ApplicationEventPorts::EnvoyerEvtAgentACD(qint16 etat) { m_events.EnvoyerEvtAgentACD(etat); }
 void ApplicationEventPorts::FichierInsee_Q7N(const QString& target, const QString& code)
 {
-    m_logs.TraceInfo(QStringLiteral(" Fichier client absent : FichierInsee_Q7N ") + target + QStringLiteral(" ") + code);
+    m_crm.exportFile.FichierInsee_Q7N(target, code);
+}
+void ApplicationEventPorts::CrmIdentification(qint32 refAppel, const QString& numero, const QString&)
+{
+    m_crm.crm.CrmIdentification(refAppel, numero);
 }
 
-ApplicationEventsUnit::ApplicationEventsUnit(Foundation f, const cti::Pabx& pabx, const cti::CrmLink& crm,
+ApplicationEventsUnit::ApplicationEventsUnit(Foundation f, const cti::Pabx& pabx, ApplicationEventPorts::Crm crm,
                                              calls::CallFailureWatch& watch)
     : m_trace({f.settings, f.logs, f.texts, f.identity, m_dde,
-               [this, &crm] { return crm.AppliInformatique() != 0 || m_clients.Flag_OcxConnecte(); }}),
+               [this, &crm = crm.crm] { return crm.AppliInformatique() != 0 || m_clients.Flag_OcxConnecte(); }}),
       m_clients(m_trace), m_followUp(watch),
-      m_events({m_clients, m_channels, m_trace, m_followUp, pabx}), m_ports(m_events, m_channels, m_fictif, f.logs)
+      m_events({m_clients, m_channels, m_trace, m_followUp, pabx}), m_ports(m_events, m_channels, m_fictif, f.logs, crm)
 {
 }
 
@@ -94,10 +98,6 @@ void AgentCommandsAccess::MnuPostTraitement_Click() { m_p.tray.MnuPostTraitement
 void AgentCommandsAccess::MnuQuitter_Click() { m_p.logOff.MnuQuitter_Click(); }
 
 
-void MaximizerCardTrace::ViewFicheContact(const QString& idCrm1, const QString& idCrm2)
-{
-    m_logs.TraceInfo(QStringLiteral(" CRM absent : ViewFicheContact ") + idCrm1 + u' ' + idCrm2);
-}
 
 QDBusConnection ApplicationCommandsUnit::connectBus(const QString& address)
 {
@@ -107,7 +107,7 @@ QDBusConnection ApplicationCommandsUnit::connectBus(const QString& address)
 }
 
 ApplicationCommandsUnit::ApplicationCommandsUnit(ApplicationEventsUnit& events, Foundation f, Calls c, Agent a)
-    : m_agent(a.parts, std::move(a.end)), m_maximizer(f.logs), m_windowSender(c.link),
+    : m_agent(a.parts, std::move(a.end)), m_windowSender(c.link),
       m_identification(c.views),
       m_decoder({f.settings, f.logs, f.durations, events.trace(), events.clients(), events.dde(), events.events(),
                  m_identification},
@@ -116,7 +116,7 @@ ApplicationCommandsUnit::ApplicationCommandsUnit(ApplicationEventsUnit& events, 
                 {m_agent, a.identification, a.session, a.profile, f.identity.nameBv(), f.dialerCard, a.supervision}),
       m_api(events.clients(), m_decoder, f.logs, f.durations),
       m_dial({c.link.flags(), c.formatter.plan().PrefixeCountry, c.dialler, c.calls, m_identification, c.crm,
-              m_maximizer}),
+              c.maximizer}),
       m_apiBus(m_api, f.durations.appPushTimeout), m_dialBus(m_dial), m_busAddress(f.busAddress),
       m_bus(connectBus(f.busAddress)), m_busObjects(m_bus, m_apiBus, m_dialBus, f.logs),
       m_sockets({m_api, events.clients(), events.events(), events.trace(), f.logs, f.durations},

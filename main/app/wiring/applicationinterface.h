@@ -20,6 +20,8 @@
 #include "appinterface/liaisondde.h"
 #include "cti/correspondentports.h"
 #include "cti/decoderports.h"
+#include "integrations/crmlink.h"
+#include "integrations/exportfile.h"
 #include "session/acdpeers.h"
 #include "session/loginacceptance.h"
 #include "session/windowsender.h"
@@ -103,9 +105,13 @@ class ApplicationEventPorts final : public cti::ApplicationEvents,
                                     public link::ApplicationEvents,
                                     public link::AcdApplicationSide {
 public:
+    struct Crm {
+        integrations::LiaisonCrm& crm;
+        const integrations::ExportFile& exportFile;
+    };
     ApplicationEventPorts(appinterface::EvenementsAppli& events, const ApplicationChannels& channels,
-                          const appinterface::TabFictif& fictif, const foundation::Logs& logs)
-        : m_events(events), m_channels(channels), m_fictif(fictif), m_logs(logs)
+                          const appinterface::TabFictif& fictif, const foundation::Logs& logs, Crm crm)
+        : m_events(events), m_channels(channels), m_fictif(fictif), m_logs(logs), m_crm(crm)
     {
     }
     void EnvoyerAppelTelephonique(const QString& appelant, const QString& appele) override;
@@ -119,8 +125,7 @@ public:
     void EnvoyerEvtCallACD(const QString& refCom, const QString& nomACD, const QString& tempsAttente) override;
     std::optional<QString> texteAppelFictif(qint32 refCom) const override { return m_fictif.texteAppel(refCom); }
     void EnvoyerRequestIdentification(qint32 refAppel, const QString& appelant, const QString& appele) override;
-    // The CRM integrations will ask their application here.
-    void CrmIdentification(qint32, const QString&, const QString&) override {}
+    void CrmIdentification(qint32 refAppel, const QString& numero, const QString& appele) override;
     void EnvoyerEvtLogonAgent(const QString& name, const QString& mailbox, const QString& extension) override;
     void ConnecterWebService() override;
     void EnvoyerEvtAgentACD(qint16 etat) override;
@@ -131,6 +136,7 @@ private:
     const ApplicationChannels& m_channels;
     const appinterface::TabFictif& m_fictif;
     const foundation::Logs& m_logs;
+    Crm m_crm;
 };
 
 // The client table and the event writers.
@@ -142,7 +148,8 @@ public:
         const foundation::Texts& texts;
         const foundation::AgentIdentity& identity;
     };
-    ApplicationEventsUnit(Foundation f, const cti::Pabx& pabx, const cti::CrmLink& crm, calls::CallFailureWatch& watch);
+    ApplicationEventsUnit(Foundation f, const cti::Pabx& pabx, ApplicationEventPorts::Crm crm,
+                          calls::CallFailureWatch& watch);
 
     appinterface::EvenementsAppli& events() { return m_events; }
     ApplicationEventPorts& ports() { return m_ports; }
@@ -191,16 +198,6 @@ private:
 };
 
 
-// The Maximizer link is not built: the card request is traced.
-class MaximizerCardTrace final : public appinterface::FicheContactCrm {
-public:
-    explicit MaximizerCardTrace(const foundation::Logs& logs) : m_logs(logs) {}
-    void ViewFicheContact(const QString& idCrm1, const QString& idCrm2) override;
-
-private:
-    const foundation::Logs& m_logs;
-};
-
 // The command decoder, the classes API and DIAL, and their objects on the bus.
 class ApplicationCommandsUnit {
 public:
@@ -225,6 +222,7 @@ public:
         const cti::Pabx& pabx;
         cti::CallFeatureWindows& features;
         const cti::CrmLink& crm;
+        appinterface::FicheContactCrm& maximizer;
         appinterface::IdentificationAppel::Vues views;
     };
     struct Agent {
@@ -252,7 +250,6 @@ private:
     static QDBusConnection connectBus(const QString& address);
 
     AgentCommandsAccess m_agent;
-    MaximizerCardTrace m_maximizer;
     link::CtiLinkWindowSender m_windowSender;
     appinterface::IdentificationAppel m_identification;
     appinterface::DecodeurCdeAppli m_decoder;

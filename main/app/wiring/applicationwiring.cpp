@@ -1,3 +1,4 @@
+#include "app/wiring/crmwiring.h"
 #include "app/wiring/applicationwiring.h"
 
 #include "app/wiring/agentsessionwiring.h"
@@ -31,6 +32,7 @@ ApplicationsUnit::ApplicationsUnit(const Needs& n)
                 .pabx = n.core.link.pabx,
                 .features = n.decoder.features,
                 .crm = n.core.kit.crm,
+                .maximizer = n.core.crm.maximizer,
                 .views = {.appels = n.core.link.calls,
                           .liste = n.calls.frmCommunication.ListView1(),
                           .systray = n.calls.systrayCall,

@@ -49,7 +49,7 @@ void CustomerCardAccess::Fiche_AssetManager(const QString& codeClient)
 
 void CustomerCardAccess::ficheCrm(int kind, qint32 index)
 {
-    m_pending.request(QStringLiteral("fiche CRM %1 de l'appel %2").arg(kind).arg(index));
+    m_s.crm.ficheCopie(qint16(kind), index);
 }
 
 bool CustomerCardAccess::OuvrirFicheClient(const QString& numero)

@@ -10,6 +10,7 @@
 #include "calls/communicationframe.h"
 #include "calls/missedcallnotice.h"
 #include "foundation/customersheet.h"
+#include "integrations/crmlink.h"
 #include "calls/systraycall.h"
 #include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/systraycallicon.h"
@@ -76,11 +77,11 @@ struct CustomerCardSources {
     const appinterface::TableClientsAppli& clients;
     const link::LinkFlags& flags;
     const link::LinkSession& session;
-    cti::CrmLink& crm;
+    integrations::LiaisonCrm& crm;
 };
 
 // The customer card's outside reach: the clipboard, the application event, the customer's
-// own sheet, the asset manager; the CRM links are not built yet and trace their request.
+// own sheet, the asset manager and the CRM link's card.
 class CustomerCardAccess final : public calls::CustomerCardPorts {
 public:
     CustomerCardAccess(CustomerCardSources sources, foundation::CustomerSheet& sheet, const PendingOwners& pending)

@@ -1,3 +1,4 @@
+#include "app/wiring/crmwiring.h"
 #include "app/wiring/callwindowswiring.h"
 
 #include "app/wiring/callwiring.h"
@@ -32,7 +33,7 @@ CallWindowsUnit::CallWindowsUnit(const Needs& n)
              n.calls.actionButtons, callRows, callCommands, formClavier, dialPadPanel,
              n.calls.missedCalls},
             {n.core.kit.applications.events(), n.core.kit.applications.clients(), n.core.link.ctiLink.flags(),
-             n.core.link.session, n.core.kit.crm},
+             n.core.link.session, n.core.crm.liaison},
             n.callTray),
       formAppelSortantCsta(parts.communication())
 {

@@ -5,6 +5,7 @@
 #include "agent/logoff.h"
 #include "agent/traycallback.h"
 #include "app/wiring/aboutwiring.h"
+#include "integrations/crmlink.h"
 #include "link/ctilink.h"
 #include "link/frmwinsock.h"
 #include "link/winsockcls.h"
@@ -114,12 +115,8 @@ void ConfigurationOwner::showQueueFilter()
     m_p.filterWindow.move(m_window->pos() + offset);
 }
 
-void ConfigurationOwner::setAppliInformatique(qint32 kind)
-{
-    m_pending.request(QStringLiteral("lien CRM AppliInformatique ") + QString::number(kind));
-}
-
-void ConfigurationOwner::InitAppliInformatique() { m_pending.request(QStringLiteral("lien CRM InitAppliInformatique")); }
-void ConfigurationOwner::CloseContactsOutLook() { m_pending.request(QStringLiteral("lien CRM CloseContactsOutLook")); }
+void ConfigurationOwner::setAppliInformatique(qint32 kind) { m_p.crm.setAppliInformatique(kind); }
+void ConfigurationOwner::InitAppliInformatique() { m_p.crm.InitAppliInformatique(); }
+void ConfigurationOwner::CloseContactsOutLook() { m_p.crm.CloseContactsOutLook(); }
 
 } // namespace dalvora::app

@@ -29,6 +29,8 @@ class QueueFilter;
 class QueueWindowTable;
 } // namespace dalvora::queues
 
+namespace dalvora::integrations { class LiaisonCrm; }
+
 namespace dalvora::app {
 
 class AboutBoxOwner;
@@ -57,6 +59,7 @@ public:
         agent::AgentConnector& connector;
         agent::TrayCallback& tray;
         AboutBoxOwner& about;
+        integrations::LiaisonCrm& crm;
     };
 
     ConfigurationOwner(Services services, Program program, QObject* parent = nullptr);

@@ -19,7 +19,7 @@ DecoderUnit::DecoderUnit(const Needs& n)
                       .tel = n.core.link.profile.Tel,
                       .directory = n.history.directoryPort,
                       .identification = n.core.kit.applicationPorts(),
-                      .crm = nullptr,
+                      .crm = &n.core.kit.crm,
                       .socket = n.core.link.ctiLink,
                       .serverSend = n.core.kit.serverSend}),
       features(n.history.directory, n.queues.messages),

@@ -1,3 +1,4 @@
+#include "app/wiring/crmwiring.h"
 #include "app/wiring/dispatchwiring.h"
 
 #include "app/wiring/colleaguewiring.h"
@@ -124,7 +125,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
              .start = n.core.station.state,
              .connection = n.core.link.linkAccess,
              .identification = n.session.identification},
-            {.database = &n.history.agentDatabase, .crm = &n.core.kit.crm})
+            {.database = &n.history.agentDatabase, .crm = &n.core.crm.liaison})
 {
     n.core.link.profileView.setStateMessages(agentStates);
     QObject::connect(&acceptance, &link::LoginAcceptance::supervisionTrayRequested, &n.supervision.tray,

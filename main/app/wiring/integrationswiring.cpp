@@ -35,14 +35,16 @@ IntegrationsUnit::IntegrationsUnit(const Needs& n)
     if (!dde.sourceEnService())
         n.core.station.logs.LogErreur(QStringLiteral("Liaison DDE"), dde.erreurSource());
     n.core.kit.applications.channels().setDde(&dde);
-    n.core.kit.crm.setIntegrations(this);
+    n.core.crm.pending.setIntegrations(this);
+    n.core.crm.kitTrace.bind(&crmTrace);
     QObject::connect(&n.acceptance, &link::LoginAcceptance::assetCardRequested, &n.acceptance,
                      [this] { ticketAsset(integrations::FicheAssetManager::kOpen); });
 }
 
 IntegrationsUnit::~IntegrationsUnit()
 {
-    core.kit.crm.setIntegrations(nullptr);
+    core.crm.pending.setIntegrations(nullptr);
+    core.crm.kitTrace.bind(nullptr);
     core.kit.applications.channels().setDde(nullptr);
 }
 

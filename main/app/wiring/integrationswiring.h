@@ -2,7 +2,7 @@
 // The DDE window of the business applications and the CRM integrations: the program's DDE
 // topic and its pushes, the DDE set-up of GoldMine and ServiceCenter with the window that
 // retries it, and the asset-management tickets.
-#include "app/wiring/crmlinkaccess.h"
+#include "app/wiring/crmwiring.h"
 #include "app/wiring/programcore.h"
 #include "appinterface/liaisondde.h"
 #include "integrations/assetbus.h"

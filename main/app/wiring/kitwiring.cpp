@@ -1,17 +1,18 @@
 #include "app/wiring/kitwiring.h"
 
+#include "app/wiring/crmwiring.h"
 #include "app/wiring/linkwiring.h"
 #include "app/wiring/stationwiring.h"
 
 namespace dalvora::app {
 
 EventsAndKitUnit::EventsAndKitUnit(const Needs& n)
-    : crm(n.station.logs),
+    : crm(n.crm.liaison),
       applications({.settings = n.station.settings,
                     .logs = n.station.logs,
                     .texts = n.shared.texts,
                     .identity = n.station.identity},
-                   n.link.pabx, crm, failureWatch),
+                   n.link.pabx, {.crm = crm, .exportFile = n.crm.exportFile}, failureWatch),
       kitDemo(appinterface::KitDemoServices{.settings = n.station.settings,
                                             .texts = n.shared.texts,
                                             .logs = n.station.logs,

@@ -3,15 +3,16 @@
 // when the station is in demonstration mode: the frames to the server go to the link or to
 // the kit's simulator.
 #include "app/wiring/applicationinterface.h"
-#include "app/wiring/crmlinkaccess.h"
 #include "appinterface/kitdemo.h"
 #include "appinterface/windows/kitboitesaisie.h"
 #include "appinterface/windows/kithote.h"
 #include "calls/failurewatch.h"
+#include "integrations/crmlink.h"
 #include "foundation/serversend.h"
 
 namespace dalvora::app {
 
+struct CrmUnit;
 struct LinkUnit;
 struct SharedServices;
 struct StationUnit;
@@ -21,13 +22,14 @@ struct EventsAndKitUnit {
         StationUnit& station;
         SharedServices& shared;
         LinkUnit& link;
+        CrmUnit& crm;
     };
     explicit EventsAndKitUnit(const Needs& needs);
     appinterface::EvenementsAppli& applicationEvents() { return applications.events(); }
     ApplicationEventPorts& applicationPorts() { return applications.ports(); }
 
     calls::CallFailureWatch failureWatch;
-    CrmLinkAccess crm;
+    integrations::LiaisonCrm& crm;
     ApplicationEventsUnit applications;
     appinterface::KitBoiteSaisie kitBoiteSaisie;
     appinterface::KitDemo kitDemo;

@@ -1,8 +1,10 @@
 #pragma once
 // What nearly every subsystem's unit is built on: the station and the services it shares, the
-// CTI link with the call table, and the applications' events with the demonstration kit.
+// CTI link with the call table, the applications' events with the demonstration kit, and the
+// CRM link.
 namespace dalvora::app {
 
+struct CrmUnit;
 struct EventsAndKitUnit;
 struct LinkUnit;
 struct SharedServices;
@@ -13,6 +15,7 @@ struct ProgramCore {
     SharedServices& shared;
     LinkUnit& link;
     EventsAndKitUnit& kit;
+    CrmUnit& crm;
 };
 
 } // namespace dalvora::app

@@ -1,3 +1,4 @@
+#include "app/wiring/crmwiring.h"
 #include "app/wiring/sessionwiring.h"
 
 #include "app/wiring/agentwiring.h"
@@ -39,7 +40,7 @@ SessionUnit::SessionUnit(const Needs& n)
                  {.windows = &sessionWindows,
                   .subscribers = &n.history.subscribers,
                   .database = &n.history.agentDatabase,
-                  .crm = &n.core.kit.crm,
+                  .crm = &n.core.crm.liaison,
                   .application = &n.core.kit.applicationPorts()}),
       installationWindow(n.core.shared.texts),
       connectCommand({.settings = n.core.station.settings,

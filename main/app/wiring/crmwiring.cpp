@@ -1,0 +1,92 @@
+#include "app/wiring/crmwiring.h"
+
+#include "app/wiring/linkwiring.h"
+#include "app/wiring/stationwiring.h"
+
+namespace dalvora::app {
+
+void DeferredCrmTrace::TraceKitEntree(const QString& ligne)
+{
+    if (m_trace)
+        m_trace->TraceKitEntree(ligne);
+}
+void DeferredCrmTrace::TraceVYLInfo(const QString& ligne)
+{
+    if (m_trace)
+        m_trace->TraceVYLInfo(ligne);
+}
+
+void PendingCrmApplications::initialiserLien(qint16 kind)
+{
+    if (m_integrations)
+        m_integrations->preparerLien();
+    else
+        m_pending.request(QStringLiteral("liaison DDE du CRM %1").arg(kind));
+}
+QString PendingCrmApplications::ouvrirLienDonnees()
+{
+    // Taken as opened: a site that reads GoldMine through ODBC still names its callers.
+    m_pending.request(QStringLiteral("liaison GoldMine|Data"));
+    return {};
+}
+QString PendingCrmApplications::RechercheGoldmine(const QString& numero, QString&, QString&, qint32)
+{
+    m_pending.request(QStringLiteral("recherche GoldMine ") + numero);
+    return {};
+}
+void PendingCrmApplications::setTableGoldmine(const QString& table)
+{
+    m_pending.request(QStringLiteral("table GoldMine ") + table);
+}
+void PendingCrmApplications::ouvrirFicheGoldmine(qint32 index)
+{
+    m_pending.request(QStringLiteral("fiche GoldMine de l'appel %1").arg(index));
+}
+void PendingCrmApplications::evenementServiceCenter(qint32 index)
+{
+    m_pending.request(QStringLiteral("evenement ServiceCenter de l'appel %1").arg(index));
+}
+void PendingCrmApplications::Fiche_AssetManager(const QString& codeClient)
+{
+    if (m_integrations)
+        m_integrations->ticketAsset(codeClient);
+    else
+        m_pending.request(QStringLiteral("fiche AssetManager ") + codeClient);
+}
+
+namespace {
+
+const QString kCrmBusName = QStringLiteral("dalvora-crm");
+
+QDBusConnection crmBus(const QString& address)
+{
+    if (address.isEmpty())
+        return QDBusConnection::sessionBus();
+    return QDBusConnection::connectToBus(address, kCrmBusName);
+}
+
+} // namespace
+
+CrmUnit::CrmUnit(const Needs& n)
+    : pending(n.station.logs), busAddress(n.busAddress), maximizer(crmBus(n.busAddress)),
+      contacts({.settings = n.station.settings, .logs = n.station.logs, .start = n.station.state, .launcher = launcher}),
+      formFolderOutlook(contacts, n.shared.texts), odbc(n.station.settings, n.station.logs, kitTrace),
+      exportFile(n.station.appPath, n.station.logs),
+      liaison({.settings = n.station.settings,
+               .logs = n.station.logs,
+               .start = n.station.state,
+               .calls = n.link.calls,
+               .launcher = launcher},
+              {.contacts = contacts, .goldmine = pending, .maximizer = maximizer, .asset = pending, .odbc = odbc})
+{
+    QObject::connect(&contacts, &integrations::DossiersContacts::dossierDemande, &formFolderOutlook,
+                     &integrations::FormFolderOutlook::afficher);
+}
+
+CrmUnit::~CrmUnit()
+{
+    if (!busAddress.isEmpty())
+        QDBusConnection::disconnectFromBus(kCrmBusName);
+}
+
+} // namespace dalvora::app

@@ -1,0 +1,90 @@
+#pragma once
+// The station's CRM link with the lookups it reads from (ODBC data source) and the customer
+// export. The applications it reaches by DDE and automation are traced until their links
+// exist.
+#include "app/wiring/pendingowners.h"
+#include "foundation/customersheet.h"
+#include "integrations/contactfolders.h"
+#include "integrations/crmlink.h"
+#include "integrations/crmmaximizer.h"
+#include "integrations/crmports.h"
+#include "integrations/crmtrace.h"
+#include "integrations/exportfile.h"
+#include "integrations/odbccontacts.h"
+#include "integrations/windows/contactfolderwindow.h"
+
+namespace dalvora::app {
+
+struct LinkUnit;
+struct SharedServices;
+struct StationUnit;
+
+// The kit's trace as the CRM integrations write to it, once they exist; built before them,
+// because the lookups that write to it serve the call decoder.
+class DeferredCrmTrace final : public integrations::TraceCrm {
+public:
+    void bind(integrations::TraceCrm* trace) { m_trace = trace; }
+    bool KitOuvert() const override { return m_trace && m_trace->KitOuvert(); }
+    bool TraceGoldmine() const override { return m_trace && m_trace->TraceGoldmine(); }
+    void TraceKitEntree(const QString& ligne) override;
+    void TraceVYLInfo(const QString& ligne) override;
+
+private:
+    integrations::TraceCrm* m_trace = nullptr;
+};
+
+// The owners of the DDE set-up of GoldMine and ServiceCenter and of the asset tickets.
+class CrmIntegrations {
+public:
+    virtual ~CrmIntegrations() = default;
+    // Fiche_AssetManager.
+    virtual void ticketAsset(const QString& donnee) = 0;
+    // InitAppliInformatique of the DDE links.
+    virtual void preparerLien() = 0;
+};
+
+// The DDE set-up and the asset tickets go to their owners; the GoldMine lookups and pops
+// by DDE from a call are not wired to the conversations yet: each writes one trace line.
+class PendingCrmApplications final : public integrations::GoldMineLink, public integrations::AssetManagerLink {
+public:
+    explicit PendingCrmApplications(const foundation::Logs& logs) : m_pending(logs) {}
+    void setIntegrations(CrmIntegrations* integrations) { m_integrations = integrations; }
+    void initialiserLien(qint16 kind) override;
+    QString ouvrirLienDonnees() override;
+    QString RechercheGoldmine(const QString& numero, QString&, QString&, qint32) override;
+    void setTableGoldmine(const QString& table) override;
+    void ouvrirFicheGoldmine(qint32 index) override;
+    void evenementServiceCenter(qint32 index) override;
+    void Fiche_AssetManager(const QString& codeClient) override;
+
+private:
+    PendingOwners m_pending;
+    CrmIntegrations* m_integrations = nullptr;
+};
+
+struct CrmUnit {
+    struct Needs {
+        StationUnit& station;
+        LinkUnit& link;
+        SharedServices& shared;
+        // The bus of the CRM applications; empty: the user's session bus.
+        QString busAddress;
+    };
+    explicit CrmUnit(const Needs& needs);
+    ~CrmUnit();
+    CrmUnit(const CrmUnit&) = delete;
+    CrmUnit& operator=(const CrmUnit&) = delete;
+
+    DeferredCrmTrace kitTrace;
+    PendingCrmApplications pending;
+    foundation::SystemLauncher launcher;
+    QString busAddress;
+    integrations::MaximizerBus maximizer;
+    integrations::DossiersContacts contacts;
+    integrations::FormFolderOutlook formFolderOutlook;
+    integrations::OdbcContacts odbc;
+    integrations::ExportFile exportFile;
+    integrations::LiaisonCrm liaison;
+};
+
+} // namespace dalvora::app

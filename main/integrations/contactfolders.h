@@ -1,0 +1,101 @@
+#pragma once
+// The desktop's contact folders: vCard address books in the vdir layout (a folder per book,
+// one .vcf file per contact, sub-folders for nested books) under a configurable root. The
+// books are read once per connection and indexed by number; a new contact is written as a
+// file of its own, atomically.
+#include "cti/comrecord.h"
+#include "integrations/contactsvcard.h"
+#include "integrations/crmports.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace dalvora::foundation {
+class Logs;
+class ProgramLauncher;
+class Settings;
+struct StartupState;
+} // namespace dalvora::foundation
+
+namespace dalvora::integrations {
+
+// One contact file; Display opens it in the desktop's contact editor.
+class ContactVCard final : public cti::CrmContact {
+public:
+    ContactVCard(QString chemin, CarteContact carte, foundation::ProgramLauncher& launcher)
+        : m_chemin(std::move(chemin)), m_carte(std::move(carte)), m_launcher(launcher)
+    {
+    }
+    void Display() override;
+    // The editor's window belongs to the desktop: nothing of it is held here.
+    void Close(bool) override {}
+    QString CompanyName() const override { return m_carte.company; }
+    QString FullName() const override { return m_carte.fullName; }
+    const QString& chemin() const { return m_chemin; }
+    const CarteContact& carte() const { return m_carte; }
+
+private:
+    QString m_chemin;
+    CarteContact m_carte;
+    foundation::ProgramLauncher& m_launcher;
+};
+
+class DossiersContacts final : public QObject, public ContactFolders {
+    Q_OBJECT
+public:
+    enum class Champ { Business, Company, Mobile };
+    struct Terme {
+        Champ champ;
+        QString valeur;
+    };
+    struct Dossier {
+        QString chemin;
+        QString NomDossier;
+        QString NomParent; // empty for a book right under the root
+        std::array<QHash<QString, std::shared_ptr<ContactVCard>>, 3> parNumero;
+        qsizetype nbContacts = 0;
+    };
+    struct Services {
+        const foundation::Settings& settings;
+        const foundation::Logs& logs;
+        const foundation::StartupState& start; // LenNumeroLocal, PrefixeCountry
+        foundation::ProgramLauncher& launcher;
+    };
+
+    explicit DossiersContacts(Services services, QObject* parent = nullptr) : QObject(parent), m_s(services) {}
+
+    bool OpenContactOutlook() override;
+    std::shared_ptr<cti::CrmContact> FindOutlookTel(const QString& numero) override;
+    void ChoisirDossierOutlook(QString& numero) override;
+    void CloseContactsOutLook() override;
+
+    // The books of the connection, in pre-order.
+    const std::vector<Dossier>& TabDossierOutlook() const { return m_dossiers; }
+    // A new contact of that number in book entree (0-based), shown to the agent; false when
+    // the file could not be written.
+    bool creerContact(qsizetype entree, const QString& numero);
+    // The root of the books: the setting, else $XDG_DATA_HOME/contacts.
+    QString racine() const;
+
+    // The numbers searched for numero, in order; an international number may lose its "00".
+    std::vector<Terme> termes(QString& numero) const;
+
+Q_SIGNALS:
+    // The agent is to choose the book of a new contact of that number.
+    void dossierDemande(const QString& numero);
+
+private:
+    void parcourir(const QString& chemin, const QString& nomParent);
+    std::shared_ptr<ContactVCard> chercher(const Dossier& dossier, QString& numero) const;
+    std::optional<QString> codePays(const QString& numero) const;
+
+    Services m_s;
+    bool m_ouvert = false;
+    QString m_racine;
+    std::vector<Dossier> m_dossiers;
+};
+
+} // namespace dalvora::integrations

@@ -1,0 +1,47 @@
+#pragma once
+// FormFolderOutlook: the agent picks the address book of a new contact for a number. Loaded
+// at its first use, hidden (not unloaded) once the contact is made; its list shows the books
+// as they were when it loaded.
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace dalvora::foundation { class Texts; }
+
+namespace dalvora::integrations {
+
+class DossiersContacts;
+
+class FormFolderOutlook final : public QWidget {
+    Q_OBJECT
+public:
+    FormFolderOutlook(DossiersContacts& dossiers, const foundation::Texts& texts, QWidget* parent = nullptr);
+
+    // The number's caption with four blanks on each side; shows the window, non-modal.
+    void afficher(const QString& numero);
+    bool charge() const { return m_charge; }
+    QListWidget& ListFolder() { return *m_liste; }
+    QLabel& NumTel() { return *m_numTel; }
+    // The double-click on a line and the OK button: a new contact in the chosen book.
+    void CdeOk_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void charger();
+
+    DossiersContacts& m_dossiers;
+    const foundation::Texts& m_texts;
+    bool m_charge = false;
+    QLabel* m_numTel;
+    QLabel* m_labTelephone;
+    QGroupBox* m_frame;
+    QListWidget* m_liste;
+    QPushButton* m_ok;
+};
+
+} // namespace dalvora::integrations

@@ -1,0 +1,33 @@
+#pragma once
+// A real ODBC data source for the tests: an SQLite file behind unixODBC's SQLite driver,
+// declared in a temporary odbcinst.ini and odbc.ini that ODBCSYSINI and ODBCINI point at. The
+// file holds the GoldMine table contact1 (accountno, company, contact, phone1).
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+
+namespace dalvora::test {
+
+class OdbcSource {
+public:
+    static inline const QString kDsn = QStringLiteral("dalvora_goldmine");
+
+    OdbcSource();
+    ~OdbcSource();
+    OdbcSource(const OdbcSource&) = delete;
+    OdbcSource& operator=(const OdbcSource&) = delete;
+
+    // The database file, which the connect string names after DATABASE=.
+    QString databasePath() const { return m_dir.filePath(QStringLiteral("goldmine.db")); }
+    // Runs one statement on the file with the values bound in order.
+    void exec(const QString& sql, const QVariantList& values = {}) const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previousSys;
+    QByteArray m_previousIni;
+};
+
+} // namespace dalvora::test
