@@ -21,10 +21,10 @@ endfunction()
 
 # dalvora_folder_tests(<name> LIBS ...): one test program from every .cpp of the folder.
 function(dalvora_folder_tests name)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "LIBS;ENVIRONMENT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT sources)
     return()
   endif()
-  dalvora_add_test(${name} SOURCES ${sources} LIBS ${T_LIBS})
+  dalvora_add_test(${name} SOURCES ${sources} LIBS ${T_LIBS} ENVIRONMENT ${T_ENVIRONMENT})
 endfunction()
