@@ -6,28 +6,22 @@
 #include "platform/cp1252.h"
 #include "tests/appinterface/appfixture.h"
 
-
 using namespace dalvora;
 
 namespace {
 
 QList<appinterface::TrameClient> cut(const QList<QByteArrayView>& parts, bool& invalid)
 {
-    QList<appinterface::TrameClient> out;
-    QByteArray tampon;
-    invalid = false;
-    for (QByteArrayView p : parts) {
-        tampon += p;
-        appinterface::TrameClient trame;
-        appinterface::Decoupe d;
-        while ((d = appinterface::prendreTrameClient(tampon, trame)) == appinterface::Decoupe::Complete)
-            out << trame;
-        if (d == appinterface::Decoupe::LongueurInvalide) {
-            invalid = true;
-            return out;
-        }
-    }
-    return out;
+    return fuzz::cutStream<appinterface::TrameClient>(
+        parts,
+        [](QByteArray& buffer, appinterface::TrameClient& trame) {
+            switch (appinterface::prendreTrameClient(buffer, trame)) {
+            case appinterface::Decoupe::Complete: return fuzz::Cut::Taken;
+            case appinterface::Decoupe::LongueurInvalide: return fuzz::Cut::Refused;
+            default: return fuzz::Cut::More;
+            }
+        },
+        invalid);
 }
 
 } // namespace

@@ -11,24 +11,20 @@ namespace {
 // The lines of the pieces, fed one after the other; tropLongue: the stream was refused.
 QStringList cut(const QList<QByteArrayView>& parts, bool& tropLongue)
 {
-    QStringList out;
-    QByteArray tampon;
     bool apresCr = false;
-    tropLongue = false;
-    for (QByteArrayView p : parts) {
-        tampon += p;
-        QString ligne;
-        appinterface::DecoupeLigne d;
-        while ((d = appinterface::prendreLigneFictif(tampon, apresCr, ligne)) == appinterface::DecoupeLigne::Complete)
-            out << ligne;
-        if (d == appinterface::DecoupeLigne::TropLongue) {
-            if (tampon.size() <= appinterface::kLigneFictifMax || tampon.contains('\r'))
-                fuzz::broken("a line within its bound was refused");
-            tropLongue = true;
-            return out;
-        }
-    }
-    return out;
+    return fuzz::cutStream<QString>(
+        parts,
+        [&apresCr](QByteArray& buffer, QString& ligne) {
+            switch (appinterface::prendreLigneFictif(buffer, apresCr, ligne)) {
+            case appinterface::DecoupeLigne::Complete: return fuzz::Cut::Taken;
+            case appinterface::DecoupeLigne::TropLongue:
+                if (buffer.size() <= appinterface::kLigneFictifMax || buffer.contains('\r'))
+                    fuzz::broken("a line within its bound was refused");
+                return fuzz::Cut::Refused;
+            default: return fuzz::Cut::More;
+            }
+        },
+        tropLongue);
 }
 
 } // namespace

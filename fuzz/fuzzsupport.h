@@ -28,6 +28,31 @@ QList<QByteArrayView> pieces(QByteArrayView input);
 // The pieces put back together: the stream they cut.
 QByteArray joined(const QList<QByteArrayView>& pieces);
 
+// What a cutter did with the front of its buffer.
+enum class Cut { Taken, More, Refused };
+
+// Feeds the pieces one after the other into one buffer and takes items off its front with
+// `take(buffer, item)` until it wants more; stops at the first refusal, which sets `refused`.
+template <typename Item, typename Take>
+QList<Item> cutStream(const QList<QByteArrayView>& parts, Take take, bool& refused)
+{
+    QList<Item> out;
+    QByteArray buffer;
+    refused = false;
+    for (QByteArrayView p : parts) {
+        buffer += p;
+        Item item;
+        Cut c;
+        while ((c = take(buffer, item)) == Cut::Taken)
+            out << item;
+        if (c == Cut::Refused) {
+            refused = true;
+            return out;
+        }
+    }
+    return out;
+}
+
 // The test fixture the inputs run on: building one costs far more than an input, so it is
 // kept across inputs and built afresh every `every` of them, which bounds what its fakes
 // record.

@@ -100,6 +100,14 @@ void CallerLookup::copier(const QString& numero, const QString& associees)
         events.EnvoyerViewDataCTI(QString(), numero, QString());
 }
 
+QString decompterPresentation(int& countdown, const foundation::Texts& texts, int texte)
+{
+    if (--countdown < 1)
+        return {};
+    return texts.ReadString(texte) + QLatin1Char(' ') + QString::number(countdown) + QLatin1Char(' ')
+           + texts.ReadString(518);
+}
+
 QDateTime lireDateServeur(const QString& text)
 {
     QDateTime t;
@@ -256,13 +264,9 @@ void LostCallCard::setNumTelCallLostTxt(const QString& text) { m_numTel = text; 
 
 void LostCallCard::tick()
 {
-    --m_countdown;
-    m_presentation = m_s.texts.ReadString(m_kind ? 516 : 517) + QLatin1Char(' ') + QString::number(m_countdown)
-                     + QLatin1Char(' ') + m_s.texts.ReadString(518);
-    if (m_countdown < 1) {
+    m_presentation = decompterPresentation(m_countdown, m_s.texts, m_kind ? 516 : 517);
+    if (m_presentation.isEmpty())
         m_timer.stop();
-        m_presentation.clear();
-    }
     Q_EMIT changed();
 }
 

@@ -49,6 +49,10 @@ struct CallerLookup {
     void copier(const QString& numero, const QString& associees);
 };
 
+// One second off a card's presentation countdown: text `texte`, the seconds left and text
+// 518; empty once nothing is left.
+QString decompterPresentation(int& countdown, const foundation::Texts& texts, int texte);
+
 // A date and time as the server writes them ("dd/mm/yyyy hh:mm:ss", or without seconds);
 // invalid when it is neither.
 QDateTime lireDateServeur(const QString& text);

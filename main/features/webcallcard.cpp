@@ -125,13 +125,9 @@ void WebCallCard::nommerParDecodeur(const QString& nom)
 
 void WebCallCard::tick()
 {
-    --m_countdown;
-    m_presentation = m_s.texts.ReadString(517) + QLatin1Char(' ') + QString::number(m_countdown) + QLatin1Char(' ')
-                     + m_s.texts.ReadString(518);
-    if (m_countdown < 1) {
+    m_presentation = decompterPresentation(m_countdown, m_s.texts, 517);
+    if (m_presentation.isEmpty())
         m_timer.stop();
-        m_presentation.clear();
-    }
     Q_EMIT changed();
 }
 

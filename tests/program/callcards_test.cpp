@@ -7,6 +7,7 @@
 #include "tests/support/ctiframes.h"
 
 #include <QDate>
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,26 @@ namespace {
 const QByteArray kRinging = "2001|09|4711|0102030405|2001|2001||||||||||";
 const QByteArray kEstablished = "2001|06|4711|0102030405||";
 
+using CardsBody = std::function<void(test::ProgramScript&, test::LoggedInProgram&, app::CallCardsUnit&)>;
+
+// Runs the body in the program once its log-in is accepted, with its call cards.
+void withCards(test::ProgramHarness& harness, const CardsBody& body, const char* acceptance = test::kAcceptance)
+{
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn(acceptance));
+        body(p, s, p.windows().callCards);
+    });
+}
+
+// The server received that frame next.
+::testing::AssertionResult received(test::LoggedInProgram& s, const QByteArray& frame)
+{
+    if (s.server.expect(frame, 5000))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << qPrintable(s.server.lastError());
+}
+
 // The dialler's preview is accepted, the call comes through, the agent reschedules it: the
 // server receives 612 then 614, and the call-back file gets its line.
 TEST(ProgramCallCards, ACampaignPreviewIsAcceptedAndRescheduled)
@@ -31,14 +52,11 @@ TEST(ProgramCallCards, ACampaignPreviewIsAcceptedAndRescheduled)
     test::ProgramHarness harness;
     const QString file = harness.folder().filePath(QStringLiteral("relance.txt"));
     harness.folder().write(QStringLiteral("file/Client.ini"), "[CLIENT]\r\nFileAutoRelance=" + file.toLocal8Bit() + "\r\n");
-    harness.execute([&](test::ProgramScript& p) {
-        test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(s.logIn());
-        app::CallCardsUnit& cards = p.windows().callCards;
+    withCards(harness, [&](test::ProgramScript& p, test::LoggedInProgram& s, app::CallCardsUnit& cards) {
         s.server.sendFrame(515, "0|Camp1|Preview|id4|0601020304|id6|id7|");
         ASSERT_TRUE(p.waitFor([&] { return cards.formFicheAutoAcd.isVisible(); }));
         p.post([&] { cards.formFicheAutoAcd.CdeAccepterAppel()->click(); });
-        EXPECT_TRUE(s.server.expect(test::ctiFrame(612, "id7|Camp1|id4|id6|"), 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(received(s, test::ctiFrame(612, "id7|Camp1|id4|id6|")));
         s.server.sendFrame(9999, kRinging);
         s.server.sendFrame(9999, kEstablished);
         ASSERT_TRUE(p.waitFor([&] { return cards.formFicheAutoAcd.CdeRelanceAppel()->isEnabled(); }));
@@ -46,10 +64,8 @@ TEST(ProgramCallCards, ACampaignPreviewIsAcceptedAndRescheduled)
         ASSERT_TRUE(p.waitFor([&] { return cards.formRelanceAutoAcd.isVisible(); }));
         p.post([&] { cards.formRelanceAutoAcd.CdeOk()->click(); });
         const QString jour = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-        EXPECT_TRUE(s.server.expect(test::ctiFrameText(614, QStringLiteral("id7|Camp1|id4|id6|") + jour
-                                                               + QStringLiteral("|17:00|19:00|")),
-                                    5000))
-            << qPrintable(s.server.lastError());
+        EXPECT_TRUE(received(s, test::ctiFrameText(614, QStringLiteral("id7|Camp1|id4|id6|") + jour
+                                                               + QStringLiteral("|17:00|19:00|"))));
         EXPECT_TRUE(p.waitFor([&] { return !cards.formRelanceAutoAcd.isVisible(); }));
         EXPECT_EQ(harness.folder().read(QStringLiteral("relance.txt")),
                   (QStringLiteral("Camp1;0601020304;") + jour + QStringLiteral(";17:00;19:00;\r\n")).toLatin1());
@@ -60,17 +76,13 @@ TEST(ProgramCallCards, ACampaignPreviewIsAcceptedAndRescheduled)
 TEST(ProgramCallCards, ALostCallCardIsTakenByTheServerAndWithdrawn)
 {
     test::ProgramHarness harness;
-    harness.execute([&](test::ProgramScript& p) {
-        test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(s.logIn());
-        app::CallCardsUnit& cards = p.windows().callCards;
+    withCards(harness, [&](test::ProgramScript& p, test::LoggedInProgram& s, app::CallCardsUnit& cards) {
         s.server.sendFrame(517, "x|ID9|SVI2|0601020304|Ventes|T|30|01/01/2026 09:05:00|y||data|");
         ASSERT_TRUE(p.waitFor([&] { return cards.formFicheRappel.isVisible(); }));
         EXPECT_EQ(p.read<QString>([&] { return cards.formFicheRappel.NumTelCallLostTxt()->text(); }),
                   QStringLiteral("06 01 02 03 04 "));
         s.server.sendFrame(519);
-        EXPECT_TRUE(s.server.expect(test::ctiFrame(617, "101|ID9|00601020304|SVI2|"), 5000))
-            << qPrintable(s.server.lastError());
+        EXPECT_TRUE(received(s, test::ctiFrame(617, "101|ID9|00601020304|SVI2|")));
         s.server.sendFrame(518);
         EXPECT_TRUE(p.waitFor([&] { return !cards.formFicheRappel.isVisible(); }));
     });
@@ -80,10 +92,7 @@ TEST(ProgramCallCards, ALostCallCardIsTakenByTheServerAndWithdrawn)
 TEST(ProgramCallCards, TheLostCallersNameComesWithTheCallEvent)
 {
     test::ProgramHarness harness;
-    harness.execute([&](test::ProgramScript& p) {
-        test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(s.logIn());
-        app::CallCardsUnit& cards = p.windows().callCards;
+    withCards(harness, [&](test::ProgramScript& p, test::LoggedInProgram& s, app::CallCardsUnit& cards) {
         s.server.sendFrame(517, "x|ID9|SVI2|0601020304|Ventes|T|30|01/01/2026 09:05:00|y||data|");
         ASSERT_TRUE(p.waitFor([&] { return cards.lostCall.isOpen() && cards.lostCall.Flag_RappelEnCours(); }));
         s.server.sendFrame(9999, "2001|19|100000|Dupont|");
@@ -97,15 +106,11 @@ TEST(ProgramCallCards, TheLostCallersNameComesWithTheCallEvent)
 TEST(ProgramCallCards, AWebCallBackIsTaken)
 {
     test::ProgramHarness harness;
-    harness.execute([&](test::ProgramScript& p) {
-        test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(s.logIn());
-        app::CallCardsUnit& cards = p.windows().callCards;
+    withCards(harness, [&](test::ProgramScript& p, test::LoggedInProgram& s, app::CallCardsUnit& cards) {
         s.server.sendFrame(529, "55|W1|Service|0601020304|01/01/2026 10:00:00|30|Rappel|data|");
         ASSERT_TRUE(p.waitFor([&] { return cards.formFicheWebCall.isVisible(); }));
         p.post([&] { cards.formFicheWebCall.CdeOk()->click(); });
-        EXPECT_TRUE(s.server.expect(test::ctiFrame(623, "55|101|00601020304|data|"), 5000))
-            << qPrintable(s.server.lastError());
+        EXPECT_TRUE(received(s, test::ctiFrame(623, "55|101|00601020304|data|")));
         s.server.sendFrame(530);
         EXPECT_TRUE(p.waitFor([&] { return !cards.formFicheWebCall.isVisible(); }));
     });
@@ -116,10 +121,7 @@ TEST(ProgramCallCards, AWebCallBackIsTaken)
 TEST(ProgramCallCards, AnEstablishedIncomingCallIsQualified)
 {
     test::ProgramHarness harness;
-    harness.execute([&](test::ProgramScript& p) {
-        test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(s.logIn());
-        app::CallCardsUnit& cards = p.windows().callCards;
+    withCards(harness, [&](test::ProgramScript& p, test::LoggedInProgram& s, app::CallCardsUnit& cards) {
         s.server.sendFrame(537, "4|Info|");
         s.server.sendFrame(537, "5|Vente|");
         s.server.sendFrame(9999, kRinging);
@@ -133,7 +135,7 @@ TEST(ProgramCallCards, AnEstablishedIncomingCallIsQualified)
             cards.pickers.entrant().selectionner(2);
             cards.formQualificationIn.Cde_Ok()->click();
         });
-        EXPECT_TRUE(s.server.expect(test::ctiFrame(628, "101|5|4711|"), 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(received(s, test::ctiFrame(628, "101|5|4711|")));
         EXPECT_TRUE(p.waitFor([&] {
             const qint32 i = p.windows().calls.ChercherComParRefCom(4711);
             return !cards.formQualificationIn.isVisible() && i != 0 && !p.windows().calls[i].FenetreQualif;
@@ -144,33 +146,27 @@ TEST(ProgramCallCards, AnEstablishedIncomingCallIsQualified)
 TEST(ProgramCallCards, TheDiallerNoticeIsShown)
 {
     test::ProgramHarness harness;
-    harness.execute([&](test::ProgramScript& p) {
-        test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(s.logIn());
+    withCards(harness, [&](test::ProgramScript& p, test::LoggedInProgram& s, app::CallCardsUnit& cards) {
         s.server.sendFrame(527, "3|");
         EXPECT_TRUE(p.waitFor([&] {
-            return p.windows().callCards.formInfo.isVisible()
-                   && !p.windows().callCards.notice.InfoCommentaire().isEmpty();
+            return cards.formInfo.isVisible()
+                   && !cards.notice.InfoCommentaire().isEmpty();
         }));
     });
 }
-
-} // namespace
-
-namespace {
 
 // An acceptance that carries no profile tells the agent so in the same notice window.
 TEST(ProgramCallCards, AnAcceptanceWithoutAProfileShowsTheNotice)
 {
     test::ProgramHarness harness;
-    harness.execute([&](test::ProgramScript& p) {
-        test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(s.logIn(" "));
-        EXPECT_TRUE(p.waitFor([&] {
-            return p.windows().callCards.formInfo.isVisible()
-                   && p.windows().callCards.notice.InfoCommentaire().count(QStringLiteral("\r\n")) == 2;
-        }));
-    });
+    withCards(
+        harness,
+        [&](test::ProgramScript& p, test::LoggedInProgram&, app::CallCardsUnit& cards) {
+            EXPECT_TRUE(p.waitFor([&] {
+                return cards.formInfo.isVisible() && cards.notice.InfoCommentaire().count(QStringLiteral("\r\n")) == 2;
+            }));
+        },
+        " ");
 }
 
 // Messages cut short by the server open their cards with empty fields; nothing goes out but
@@ -178,10 +174,7 @@ TEST(ProgramCallCards, AnAcceptanceWithoutAProfileShowsTheNotice)
 TEST(ProgramCallCards, CardMessagesWithMissingFieldsOpenTheirCardsEmpty)
 {
     test::ProgramHarness harness;
-    harness.execute([&](test::ProgramScript& p) {
-        test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(s.logIn());
-        app::CallCardsUnit& cards = p.windows().callCards;
+    withCards(harness, [&](test::ProgramScript& p, test::LoggedInProgram& s, app::CallCardsUnit& cards) {
         s.server.sendFrame(529, "55|");
         s.server.sendFrame(517, "x|ID9|");
         s.server.sendFrame(515, "1|");
@@ -197,19 +190,12 @@ TEST(ProgramCallCards, CardMessagesWithMissingFieldsOpenTheirCardsEmpty)
     });
 }
 
-} // namespace
-
-namespace {
-
 // The agent-ready message puts the ACD picker away with the previous call's windows; the
 // next request shows it again.
 TEST(ProgramCallCards, TheReadyMessageHidesTheAcdPicker)
 {
     test::ProgramHarness harness;
-    harness.execute([&](test::ProgramScript& p) {
-        test::LoggedInProgram s(harness, p);
-        ASSERT_TRUE(s.logIn());
-        app::CallCardsUnit& cards = p.windows().callCards;
+    withCards(harness, [&](test::ProgramScript& p, test::LoggedInProgram& s, app::CallCardsUnit& cards) {
         s.server.sendFrame(500);
         s.server.sendFrame(532, "7|11|Vente|");
         s.server.sendFrame(514, "7|");
@@ -220,10 +206,6 @@ TEST(ProgramCallCards, TheReadyMessageHidesTheAcdPicker)
         EXPECT_TRUE(p.waitFor([&] { return cards.formQualification.isVisible(); }));
     });
 }
-
-} // namespace
-
-namespace {
 
 // Only an executable file of that name in the program folder is started.
 TEST(CallCardsSound, TheSoundProgramIsAnExecutableInTheProgramFolder)
