@@ -19,6 +19,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include "bench/support/temporaryhome.h"
 #include "bench/support/timesreporter.h"
 
 #include <benchmark/benchmark.h>
@@ -199,9 +200,7 @@ BENCHMARK(BM_SameStatementsOnOpenWal)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    bench::TemporaryHome home;
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     bench::TimesReporter times;

@@ -1,6 +1,7 @@
 // The directory and history windows over a large agent database: 100,000 contacts and
 // 1,000,000 history rows. Opening, sorting and finding run through the real windows and
 // their lazy models, offscreen.
+#include "bench/support/temporaryhome.h"
 #include "history/agentdb.h"
 #include "history/directorybook.h"
 #include "history/historylist.h"
@@ -188,9 +189,7 @@ BENCHMARK(BM_HistoryTodayAndAll)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    bench::TemporaryHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

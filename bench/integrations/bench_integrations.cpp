@@ -1,6 +1,7 @@
 // The caller-name lookups of the CRM link at their sizes: a number searched among 10,000
 // vCard contacts in several address books, and a number looked up through ODBC in a GoldMine
 // table of 100,000 rows (connection opened and closed per lookup, as for each call).
+#include "bench/support/temporaryhome.h"
 #include "foundation/agentidentity.h"
 #include "foundation/customersheet.h"
 #include "foundation/logs.h"
@@ -142,9 +143,7 @@ BENCHMARK(BM_OdbcLookupByPhone)->Arg(1)->Arg(0)->ArgNames({"hit"})->Unit(benchma
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    bench::TemporaryHome home;
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

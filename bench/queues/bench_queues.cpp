@@ -2,6 +2,7 @@
 // one call added and one removed per iteration through the real handlers, settings store
 // and logs, in the wallboard style and in the per-queue style; and one ageing tick of the
 // waiting-call list at that size.
+#include "bench/support/temporaryhome.h"
 #include "cti/correspondentports.h"
 #include "foundation/agentidentity.h"
 #include "foundation/durations.h"
@@ -157,9 +158,7 @@ BENCHMARK(BM_QueueWindowsAgeingTick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    bench::TemporaryHome home;
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
