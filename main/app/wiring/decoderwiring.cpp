@@ -7,6 +7,7 @@
 #include "app/wiring/queuewiring.h"
 #include "app/wiring/stationwiring.h"
 #include "app/wiring/voicemailwiring.h"
+#include "app/wiring/softphonewiring.h"
 
 namespace dalvora::app {
 
@@ -39,7 +40,7 @@ DecoderUnit::DecoderUnit(const Needs& n)
                                    .journal = journalPort,
                                    .filtering = filterPort,
                                    .crm = n.core.kit.crm,
-                                   .softphone = nullptr,
+                                   .softphone = &n.core.softphone.zoiper,
                                    .display = correspondents,
                                    .windows = n.calls.callPresentation,
                                    .features = features,
