@@ -96,6 +96,7 @@ QString BaresipSoftphone::command(const QString& name, const QString& params, An
     if (answer)
         m_answers.emplace(token, std::move(answer));
     m_socket->write(netstring(QJsonDocument(json).toJson(QJsonDocument::Compact)));
+    m_socket->flush();
     return token;
 }
 
@@ -113,7 +114,6 @@ std::optional<QString> BaresipSoftphone::ask(const QString& name)
     const QDeadlineTimer deadline(m_commandTimeout);
     QPointer<BaresipSoftphone> alive(this);
     while (!answered && m_socket->state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
-        m_socket->flush();
         if (m_socket->waitForReadyRead(int(deadline.remainingTime())))
             received();
         if (!alive)
@@ -233,8 +233,8 @@ void BaresipSoftphone::received()
         take(payload);
     if (m_reader.failed()) {
         m_logs.TraceInfo(kTrace + QStringLiteral("trame de controle invalide, connexion fermee"));
-        m_socket->abort();
         exited(1, QStringLiteral("trame de controle invalide"));
+        m_socket->abort();
     }
 }
 
