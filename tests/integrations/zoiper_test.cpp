@@ -5,9 +5,9 @@
 
 #include "foundation/agentidentity.h"
 #include "foundation/logs.h"
-#include "foundation/serversender.h"
 #include "session/agentprofile.h"
 #include "tests/support/foundationfixture.h"
+#include "softphonejournal.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@ using namespace dalvora;
 
 namespace {
 
-// The journal of everything the owner does, in order.
-using Journal = QStringList;
+using test::Journal;
+using test::RecordingServer;
 
 class RecordingSoftphone final : public integrations::SoftphoneRoles {
 public:
@@ -73,32 +73,6 @@ public:
     RecordingSoftphone* last = nullptr;
     integrations::SoftphoneEvents* events = nullptr;
     int created = 0;
-
-private:
-    Journal& m_journal;
-};
-
-class RecordingServer final : public foundation::ServerSender,
-                              public link::ConnectionWindowSender,
-                              public foundation::SocketHolder,
-                              public foundation::FrameSink {
-public:
-    explicit RecordingServer(Journal& journal) : m_journal(journal) {}
-    void EnvoyerServeur(int opcode, const QString& text) override
-    {
-        m_journal << QStringLiteral("EnvoyerServeur %1 \"%2\"").arg(opcode).arg(text);
-    }
-    bool EnvoyerData(int opcode, const QString& text) override
-    {
-        m_journal << QStringLiteral("EnvoyerData %1 \"%2\"").arg(opcode).arg(text);
-        return true;
-    }
-    foundation::FrameSink* ObjSocket() const override { return linked ? const_cast<RecordingServer*>(this) : nullptr; }
-    void SendSocket(int opcode, const QString& text) override
-    {
-        m_journal << QStringLiteral("SendSocket %1 \"%2\"").arg(opcode).arg(text);
-    }
-    bool linked = true;
 
 private:
     Journal& m_journal;
