@@ -153,7 +153,7 @@ int runProgram(const QString& line, ProgramHost& host)
                          .callTray = callTray,
                          .lineStatus = lineStatus, .agentLineWindows = agentLineWindows,
                          .historyWindows = databaseWindows.windows, .park = park,
-                         .chat = chatWindows.windows, .callCards = cards};
+                         .chat = chatWindows.windows, .callCards = cards, .softphone = softphone.zoiper};
     return host.run(shown);
 }
 

@@ -68,6 +68,8 @@ BaresipSoftphone::BaresipSoftphone(std::unique_ptr<QTcpSocket> socket, Softphone
                                    const foundation::Logs& logs, int commandTimeout, QObject* parent)
     : QObject(parent), m_socket(std::move(socket)), m_events(&events), m_logs(logs), m_commandTimeout(commandTimeout)
 {
+    // Commands are small and each one waits for the one before: none waits for an ack.
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(m_socket.get(), &QTcpSocket::readyRead, this, &BaresipSoftphone::received);
     connect(m_socket.get(), &QTcpSocket::disconnected, this,
             [this] { exited(1, QStringLiteral("connexion de controle fermee")); });

@@ -189,6 +189,9 @@ TEST_F(BaresipSoftphoneTest, TheAccountsAndTheirRegistrationComeFromTheRegistrat
     peer.answer(QStringLiteral("reginfo"), false, QString());
     EXPECT_TRUE(softphone->accountList().isEmpty());
     EXPECT_EQ(softphone->registrationState(kAgentAor), std::nullopt);
+    // The connection goes on after the answers waited for.
+    peer.sendCallEvent(QStringLiteral("CALL_INCOMING"), QStringLiteral("c1"), kPeerA, QStringLiteral("incoming"));
+    EXPECT_TRUE(expectEvents({"line 0 2 0102030405"}));
 }
 
 TEST_F(BaresipSoftphoneTest, RegistrationEventsAndTheSoftphonesEndAreReported)

@@ -23,6 +23,7 @@ public:
                 if (m_client)
                     m_client->deleteLater();
                 m_client = socket;
+                m_client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
                 m_buffer.clear();
                 connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
                 connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
