@@ -124,11 +124,7 @@ public:
 
 class BaresipCall : public ::testing::Test, public test::FoundationFixture {
 public:
-    BaresipCall() : FoundationFixture({})
-    {
-        identity.setNameBv(QStringLiteral("101"));
-        profile.Tel = QStringLiteral("2001");
-    }
+    BaresipCall() : FoundationFixture({}) {}
 
     void SetUp() override
     {
@@ -160,15 +156,8 @@ public:
     const foundation::Durations durations;
     integrations::BaresipSoftphoneFactory factory{settings, logs, durations};
     test::Journal journal;
-    test::RecordingServer server{journal};
-    link::AgentProfile profile;
-    integrations::Zoiper zoiper{{.factory = factory,
-                                 .sender = server,
-                                 .window = server,
-                                 .socket = server,
-                                 .identity = identity,
-                                 .profile = profile,
-                                 .logs = logs}};
+    test::RecordedOwner owner{factory, logs, journal};
+    integrations::Zoiper& zoiper = owner.zoiper;
     PeerLines peerLines;
     std::unique_ptr<integrations::BaresipSoftphone> peerPhone;
 };

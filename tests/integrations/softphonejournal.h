@@ -1,8 +1,11 @@
 #pragma once
-// What the softphone owner sends to the server, written to a journal in order with the
-// softphone's own requests.
+// The softphone owner as its tests build it: what it sends to the server goes to a journal,
+// in order with the softphone's own requests.
+#include "foundation/agentidentity.h"
 #include "foundation/serversender.h"
+#include "integrations/zoiper.h"
 #include "session/acdpeers.h"
+#include "session/agentprofile.h"
 
 #include <QStringList>
 
@@ -34,6 +37,28 @@ public:
 
 private:
     Journal& m_journal;
+};
+
+// The softphone owner on that factory for mailbox 101 on extension 2001, sending to a
+// recording server.
+struct RecordedOwner {
+    RecordedOwner(integrations::SoftphoneFactory& factory, const foundation::Logs& logs, Journal& journal)
+        : server(journal), zoiper({.factory = factory,
+                                   .sender = server,
+                                   .window = server,
+                                   .socket = server,
+                                   .identity = identity,
+                                   .profile = profile,
+                                   .logs = logs})
+    {
+        identity.setNameBv(QStringLiteral("101"));
+        profile.Tel = QStringLiteral("2001");
+    }
+
+    RecordingServer server;
+    foundation::AgentIdentity identity;
+    link::AgentProfile profile;
+    integrations::Zoiper zoiper;
 };
 
 } // namespace dalvora::test

@@ -80,11 +80,7 @@ private:
 
 class ZoiperTest : public ::testing::Test, public test::FoundationFixture {
 public:
-    ZoiperTest() : FoundationFixture({})
-    {
-        identity.setNameBv(QStringLiteral("101"));
-        profile.Tel = QStringLiteral("2001");
-    }
+    ZoiperTest() : FoundationFixture({}) {}
 
     // Loaded on a registered softphone; the journal starts after the load.
     void loadRegistered()
@@ -97,15 +93,9 @@ public:
 
     Journal journal;
     RecordingFactory factory{journal};
-    RecordingServer server{journal};
-    link::AgentProfile profile;
-    integrations::Zoiper zoiper{{.factory = factory,
-                                 .sender = server,
-                                 .window = server,
-                                 .socket = server,
-                                 .identity = identity,
-                                 .profile = profile,
-                                 .logs = logs}};
+    test::RecordedOwner owner{factory, logs, journal};
+    RecordingServer& server = owner.server;
+    integrations::Zoiper& zoiper = owner.zoiper;
 };
 
 TEST_F(ZoiperTest, ARegisteredSoftphoneIsAnnouncedWith600Then9991)

@@ -2,6 +2,7 @@
 // server's acceptance of the log-in loads the softphone (a scripted baresip control peer),
 // which is announced to the server and then carries the calls in place of the server's call
 // commands; its end logs the agent off.
+#include "communicationactions.h"
 #include "loggedinprogram.h"
 
 #include "calls/windows/formappelsortantcsta.h"
@@ -43,15 +44,15 @@ bool acceptWithSoftphone(test::LoggedInProgram& s, test::ScriptedSoftphone& phon
     return announced;
 }
 
-QToolButton* actionDuCode(calls::FormAppelSortantCsta& w, const char* code)
-{
-    for (int i = 0; i < calls::FormAppelSortantCsta::kNbActions; ++i)
-        if (w.CdeAction(i)->isVisible() && w.CdeAction(i)->property("code").toString() == QLatin1String(code))
-            return w.CdeAction(i);
-    return nullptr;
-}
+struct SoftphoneRun {
+    test::ProgramHarness& harness;
+    test::ProgramScript& p;
+    test::LoggedInProgram& s;
+    test::ScriptedSoftphone& phone;
+};
 
-TEST(ProgramSoftphone, ACallIsAnsweredAndClearedOnTheSoftphoneInsteadOfTheServer)
+// Runs script in the program logged in with a softphone, announced to the server.
+void withSoftphone(const std::function<void(SoftphoneRun&)>& script)
 {
     test::ScriptedSoftphone phone;
     phone.answer(QStringLiteral("reginfo"), true, test::ScriptedSoftphone::reginfo(QStringLiteral("sip:agent@127.0.0.1")));
@@ -59,7 +60,15 @@ TEST(ProgramSoftphone, ACallIsAnsweredAndClearedOnTheSoftphoneInsteadOfTheServer
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p, {}, softphoneSettings(phone));
         ASSERT_TRUE(acceptWithSoftphone(s, phone));
+        SoftphoneRun run{harness, p, s, phone};
+        script(run);
+    });
+}
 
+TEST(ProgramSoftphone, ACallIsAnsweredAndClearedOnTheSoftphoneInsteadOfTheServer)
+{
+    withSoftphone([](SoftphoneRun& r) {
+        auto& [harness, p, s, phone] = r;
         // The call rings on the softphone's first line, then the server announces it.
         phone.sendCallEvent(QStringLiteral("CALL_INCOMING"), QStringLiteral("c1"), kCaller, QStringLiteral("incoming"));
         ASSERT_TRUE(p.waitFor([&] { return p.windows().softphone.TabLigneZoiper()[0].Etat == QLatin1String("2"); }));
@@ -75,8 +84,8 @@ TEST(ProgramSoftphone, ACallIsAnsweredAndClearedOnTheSoftphoneInsteadOfTheServer
         calls::FormAppelSortantCsta& w = p.windows().formAppelSortantCsta;
         ASSERT_TRUE(p.waitFor([&] { return w.isVisible() && w.CallRef(1)->isVisible(); }));
         p.post([&] { QTest::mouseClick(w.CallRef(1), Qt::LeftButton); });
-        ASSERT_TRUE(p.waitFor([&] { return actionDuCode(w, "05") != nullptr; }));
-        p.post([&] { QTest::mouseClick(actionDuCode(w, "05"), Qt::LeftButton); });
+        ASSERT_TRUE(p.waitFor([&] { return test::actionDuCode(w, "05") != nullptr; }));
+        p.post([&] { QTest::mouseClick(test::actionDuCode(w, "05"), Qt::LeftButton); });
         // The clear goes to the softphone's line of the call; the server only hears "31|".
         EXPECT_TRUE(phone.expectCommands({"callfind c1", "hangup"})) << qPrintable(phone.commands().join(u','));
         EXPECT_TRUE(s.server.expect(test::ctiFrame(9998, "31|"), 5000)) << qPrintable(s.server.lastError());
@@ -86,30 +95,24 @@ TEST(ProgramSoftphone, ACallIsAnsweredAndClearedOnTheSoftphoneInsteadOfTheServer
 
 TEST(ProgramSoftphone, TheServersCallToAColleagueIsDialledOnTheSoftphone)
 {
-    test::ScriptedSoftphone phone;
-    phone.answer(QStringLiteral("reginfo"), true, test::ScriptedSoftphone::reginfo(QStringLiteral("sip:agent@127.0.0.1")));
-    test::ProgramHarness harness;
-    harness.execute([&](test::ProgramScript& p) {
-        test::LoggedInProgram s(harness, p, {}, softphoneSettings(phone));
-        ASSERT_TRUE(acceptWithSoftphone(s, phone));
+    withSoftphone([](SoftphoneRun& r) {
+        auto& [harness, p, s, phone] = r;
         s.server.sendFrame(0, "evt_CallPosteZoiper|4002|");
         EXPECT_TRUE(phone.expectCommands({"dial 4002"})) << qPrintable(phone.commands().join(u','));
         EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
     });
 }
 
-TEST(ProgramSoftphone, TheSoftphoneClosingItsControlLogsTheAgentOff)
+TEST(ProgramSoftphone, TheSoftphoneClosingItsControlLogsTheAgentOffAndTheLinkCloseReleasesIt)
 {
-    test::ScriptedSoftphone phone;
-    phone.answer(QStringLiteral("reginfo"), true, test::ScriptedSoftphone::reginfo(QStringLiteral("sip:agent@127.0.0.1")));
-    test::ProgramHarness harness;
-    harness.execute([&](test::ProgramScript& p) {
-        test::LoggedInProgram s(harness, p, {}, softphoneSettings(phone));
-        ASSERT_TRUE(acceptWithSoftphone(s, phone));
+    withSoftphone([](SoftphoneRun& r) {
+        auto& [harness, p, s, phone] = r;
         phone.closeConnection();
         EXPECT_TRUE(s.server.waitForClose(10000)) << s.server.received().constData();
         const auto trace = [&] { return harness.folder().read(QStringLiteral("InfoVyl_101.log")); };
         EXPECT_TRUE(p.waitFor([&] { return trace().contains("Ob_Zoiper_OnExit Code : 1 - connexion de controle fermee"); }));
+        // The link's close released the softphone: the mode is off until the next log-in.
+        EXPECT_TRUE(p.waitFor([&] { return !p.windows().softphone.ZoiperActif() && !p.windows().softphone.loaded(); }));
     });
 }
 
