@@ -11,103 +11,17 @@
 #include "integrations/crmkeys.h"
 #include "session/agentprofile.h"
 #include "softphonejournal.h"
+#include "tests/support/baresipprocess.h"
 #include "tests/support/eventwait.h"
 #include "tests/support/foundationfixture.h"
 
-#include <QFile>
-#include <QHostAddress>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTcpSocket>
-#include <QTemporaryDir>
-#include <QUdpSocket>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
 
 namespace {
-
-quint16 freePort()
-{
-    QUdpSocket udp;
-    udp.bind(QHostAddress::LocalHost, 0);
-    return udp.localPort();
-}
-
-// One baresip process with its account "<user>@127.0.0.1:<sip port>".
-class Baresip {
-public:
-    explicit Baresip(const QString& user) : user(user), sipPort(freePort()), controlPort(freePort()) {}
-    ~Baresip()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-
-    QString aor() const { return QStringLiteral("sip:%1@127.0.0.1:%2").arg(user).arg(sipPort); }
-
-    // Starts it and waits until its control port answers.
-    bool start(const QString& program)
-    {
-        const QString config = QStringLiteral(
-                                   "poll_method epoll\n"
-                                   "sip_listen 127.0.0.1:%1\n"
-                                   "net_interface 127.0.0.1\n"
-                                   "call_max_calls 6\n"
-                                   "audio_source ausine,440\n"
-                                   "ausrc_srate 48000\n"
-                                   "ausrc_channels 2\n"
-                                   "module_path /usr/lib/baresip/modules\n"
-                                   "module g711.so\n"
-                                   "module ausine.so\n"
-                                   "module_tmp account.so\n"
-                                   "module_app menu.so\n"
-                                   "module_app ctrl_tcp.so\n"
-                                   "ctrl_tcp_listen 127.0.0.1:%2\n")
-                                   .arg(sipPort)
-                                   .arg(controlPort);
-        if (!write(QStringLiteral("config"), config)
-            || !write(QStringLiteral("accounts"), QLatin1Char('<') + aor() + QStringLiteral(">;regint=0\n")))
-            return false;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program, {QStringLiteral("-f"), folder.path()});
-        if (!process.waitForStarted(5000))
-            return false;
-        test::runEventsUntil(
-            [this] {
-                if (process.state() == QProcess::NotRunning)
-                    return true;
-                QTcpSocket probe;
-                probe.connectToHost(QHostAddress::LocalHost, controlPort);
-                return probe.waitForConnected(100);
-            },
-            10000, 20);
-        return process.state() == QProcess::Running && control() != nullptr;
-    }
-
-    std::unique_ptr<QTcpSocket> control() const
-    {
-        auto socket = std::make_unique<QTcpSocket>();
-        socket->connectToHost(QHostAddress::LocalHost, controlPort);
-        return socket->waitForConnected(2000) ? std::move(socket) : nullptr;
-    }
-
-    QString user;
-    quint16 sipPort;
-    quint16 controlPort;
-    QTemporaryDir folder;
-    QProcess process;
-
-private:
-    bool write(const QString& name, const QString& text)
-    {
-        QFile file(folder.filePath(name));
-        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
-    }
-};
 
 class PeerLines final : public integrations::SoftphoneEvents {
 public:
@@ -128,11 +42,10 @@ public:
 
     void SetUp() override
     {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("baresip"));
-        if (program.isEmpty())
+        if (test::BaresipProcess::program().isEmpty())
             GTEST_SKIP() << "baresip is not installed (scripts/setup.sh installs baresip-core)";
-        ASSERT_TRUE(agent.start(program)) << agent.process.readAll().constData();
-        ASSERT_TRUE(peer.start(program)) << peer.process.readAll().constData();
+        ASSERT_TRUE(agent.start()) << agent.output().constData();
+        ASSERT_TRUE(peer.start()) << peer.output().constData();
         settings.EcrireParam(foundation::sections::kVyl, integrations::softphonekeys::kPortZoiper,
                              QString::number(agent.controlPort));
         std::unique_ptr<QTcpSocket> socket = peer.control();
@@ -151,8 +64,8 @@ public:
         return test::runEventsUntil([&] { return peerLines.line0 == state; }, 10000);
     }
 
-    Baresip agent{QStringLiteral("agent")};
-    Baresip peer{QStringLiteral("peer")};
+    test::BaresipProcess agent{QStringLiteral("agent")};
+    test::BaresipProcess peer{QStringLiteral("peer")};
     const foundation::Durations durations;
     integrations::BaresipSoftphoneFactory factory{settings, logs, durations};
     test::Journal journal;
@@ -173,7 +86,7 @@ TEST_F(BaresipCall, TheAgentsSoftphonePlacesHoldsRetrievesClearsAndAnswersRealCa
     journal.clear();
 
     zoiper.Fct_Call(peer.aor());
-    ASSERT_TRUE(agentLine(kDialling)) << qPrintable(traceLines().join(u'\n')) << agent.process.readAll().constData();
+    ASSERT_TRUE(agentLine(kDialling)) << qPrintable(traceLines().join(u'\n')) << agent.output().constData();
     EXPECT_EQ(zoiper.LineDialing(), 1);
     ASSERT_TRUE(peerLine(kRinging));
     peerPhone->answer(0);

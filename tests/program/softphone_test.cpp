@@ -8,6 +8,7 @@
 #include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/frmcall.h"
 #include "integrations/zoiper.h"
+#include "tests/support/baresipprocess.h"
 #include "tests/support/ctiframes.h"
 #include "tests/support/refusingport.h"
 #include "tests/support/scriptedsoftphone.h"
@@ -113,6 +114,42 @@ TEST(ProgramSoftphone, TheSoftphoneClosingItsControlLogsTheAgentOffAndTheLinkClo
         EXPECT_TRUE(p.waitFor([&] { return trace().contains("Ob_Zoiper_OnExit Code : 1 - connexion de controle fermee"); }));
         // The link's close released the softphone: the mode is off until the next log-in.
         EXPECT_TRUE(p.waitFor([&] { return !p.windows().softphone.ZoiperActif() && !p.windows().softphone.loaded(); }));
+    });
+}
+
+// The program's softphone is a real baresip; the colleague it calls is a second one that
+// answers by itself.
+TEST(ProgramSoftphone, TheServersCallToAColleagueIsPlacedAndClearedOnARealBaresip)
+{
+    if (test::BaresipProcess::program().isEmpty())
+        GTEST_SKIP() << "baresip is not installed (scripts/setup.sh installs baresip-core)";
+    test::BaresipProcess agent(QStringLiteral("agent"));
+    test::BaresipProcess colleague(QStringLiteral("colleague"), QStringLiteral(";answermode=auto"));
+    ASSERT_TRUE(agent.start()) << agent.output().constData();
+    ASSERT_TRUE(colleague.start()) << colleague.output().constData();
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {},
+                                "Zoiper=Oui\r\nPortZoiper=" + QByteArray::number(agent.controlPort) + "\r\n");
+        ASSERT_TRUE(s.textLogIn());
+        s.server.sendFrame(0, "cnx_ok|");
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(9991, "ask_config_vyl|101|")
+                                        + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
+                                        + test::ctiFrame(600, "") + test::ctiFrame(9991, "Zoiper|101|201|"),
+                                    5000))
+            << qPrintable(s.server.lastError());
+        const auto line1 = [&](const char* state) {
+            return p.waitFor([&] { return p.windows().softphone.TabLigneZoiper()[0].Etat == QLatin1String(state); },
+                             10000);
+        };
+        s.server.sendFrame(0, "evt_CallPosteZoiper|" + colleague.aor().toUtf8() + "|");
+        EXPECT_TRUE(line1("3")) << agent.output().constData();
+        // Call 71 is on the softphone's line 1; once the server has redirected it, the softphone
+        // clears its line.
+        s.server.sendFrame(9999, "2001|09|71|4002|2001|2001||||||||||");
+        s.server.sendFrame(0, "OkRedirect|71|");
+        EXPECT_TRUE(line1("0")) << agent.output().constData();
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(9998, "31|"), 5000)) << qPrintable(s.server.lastError());
     });
 }
 
