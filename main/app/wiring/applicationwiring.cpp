@@ -9,9 +9,9 @@
 #include "app/wiring/linkwiring.h"
 #include "app/wiring/mainwindowwiring.h"
 #include "app/wiring/sessionwiring.h"
+#include "app/wiring/softphonewiring.h"
 #include "app/wiring/stationwiring.h"
 #include "app/wiring/supervisionwiring.h"
-#include "app/wiring/softphonewiring.h"
 
 namespace dalvora::app {
 

@@ -3,8 +3,8 @@
 #include "app/wiring/historywiring.h"
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
-#include "app/wiring/stationwiring.h"
 #include "app/wiring/softphonewiring.h"
+#include "app/wiring/stationwiring.h"
 
 namespace dalvora::app {
 
@@ -26,7 +26,9 @@ CallUnit::CallUnit(const Needs& n)
              .context = callContext,
              .softphone = &n.core.softphone.zoiper,
              .abonnes = &n.history.subscribers.callSubscribers()}),
-      autoAnswerArm(autoAnswerWindow), autoAnswer(autoAnswerArm, n.core.link.calls, n.core.kit.serverSend, &n.core.softphone.zoiper, n.core.shared.durations),
+      autoAnswerArm(autoAnswerWindow),
+      autoAnswer(autoAnswerArm, n.core.link.calls, n.core.kit.serverSend, &n.core.softphone.zoiper,
+                 n.core.shared.durations),
       popupWindow(popup), ring(n.core.station.settings, sound, n.core.shared.durations), callLabels(frmCommunication.ListView1()),
       actionButtons({.list = frmCommunication.ListView1(),
                      .window = frmCommunication,

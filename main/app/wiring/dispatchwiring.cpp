@@ -14,10 +14,10 @@
 #include "app/wiring/linkwiring.h"
 #include "app/wiring/queuewiring.h"
 #include "app/wiring/sessionwiring.h"
+#include "app/wiring/softphonewiring.h"
 #include "app/wiring/stationwiring.h"
 #include "app/wiring/supervisionwiring.h"
 #include "app/wiring/voicemailwiring.h"
-#include "app/wiring/softphonewiring.h"
 
 namespace dalvora::app {
 
