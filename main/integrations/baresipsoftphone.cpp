@@ -58,8 +58,8 @@ qint32 registrationOf(const QString& status)
     if (status.isEmpty() || status.contains(QLatin1String("OK")))
         return kRegistered;
     if (status.contains(QLatin1String("zzz")))
-        return 1; // registering
-    return 3;     // refused or failed
+        return kRegistering;
+    return kRegistrationFailed;
 }
 
 } // namespace
@@ -265,7 +265,7 @@ void BaresipSoftphone::take(const QByteArray& payload)
     if (type == QLatin1String("REGISTER_OK")) {
         report([account](SoftphoneEvents& e) { e.OnRegistrationEvent(account, kRegistered); });
     } else if (type == QLatin1String("REGISTER_FAIL")) {
-        report([account](SoftphoneEvents& e) { e.OnRegistrationEvent(account, 3); });
+        report([account](SoftphoneEvents& e) { e.OnRegistrationEvent(account, kRegistrationFailed); });
     } else if (type == QLatin1String("UNREGISTERING")) {
         report([account](SoftphoneEvents& e) { e.OnUnregistrationEvent(account, unregistration::kSuccessful); });
     } else if (type == QLatin1String("SHUTDOWN") || type == QLatin1String("EXIT")) {

@@ -21,8 +21,10 @@ inline constexpr qint32 kHeld = 4;      // in conversation, on hold
 inline constexpr qint32 kDialling = 5;  // placed, not answered yet
 } // namespace linestate
 
-// The account registration state that means registered.
+// Account registration states; kRegistered is the one the program tests.
+inline constexpr qint32 kRegistering = 1;
 inline constexpr qint32 kRegistered = 2;
+inline constexpr qint32 kRegistrationFailed = 3;
 
 // The unregistration codes of the unregistration event.
 namespace unregistration {
