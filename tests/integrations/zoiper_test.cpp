@@ -6,6 +6,7 @@
 #include "foundation/agentidentity.h"
 #include "foundation/logs.h"
 #include "session/agentprofile.h"
+#include "tests/support/eventwait.h"
 #include "tests/support/foundationfixture.h"
 #include "softphonejournal.h"
 
@@ -22,6 +23,7 @@ using test::RecordingServer;
 class RecordingSoftphone final : public integrations::SoftphoneRoles {
 public:
     explicit RecordingSoftphone(Journal& journal) : m_journal(journal) {}
+    ~RecordingSoftphone() override { m_journal << QStringLiteral("released"); }
     QStringList accountList() override
     {
         m_journal << QStringLiteral("accounts");
@@ -283,7 +285,9 @@ TEST_F(ZoiperTest, TheUnloadDetachesTheSoftphoneAndReleasesItAfterTheEventInProg
     zoiper.unload();
     EXPECT_FALSE(zoiper.ZoiperActif());
     EXPECT_FALSE(zoiper.loaded());
+    // The unload may run inside one of the softphone's events: the object stays until it returned.
     EXPECT_EQ(journal, (Journal{"detach"}));
+    EXPECT_TRUE(test::runEventsUntil([&] { return journal.contains(QStringLiteral("released")); }, 1000));
     // The calls now go to the server: the mode is off for every caller.
     EXPECT_EQ(zoiper.Fct_FindComActive(), 0);
 }
