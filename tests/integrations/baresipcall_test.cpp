@@ -16,6 +16,7 @@
 #include "tests/support/foundationfixture.h"
 
 #include <QSignalSpy>
+#include <array>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
@@ -23,17 +24,37 @@ using namespace dalvora;
 
 namespace {
 
+// The other parties' baresip, driven through the same adapter: the states of its lines.
 class PeerLines final : public integrations::SoftphoneEvents {
 public:
     void OnExit(qint32, const QString&) override {}
-    void OnLineStateEvent(qint32 index, qint32 state, const QString&) override
-    {
-        if (index == 0)
-            line0 = state;
-    }
+    void OnLineStateEvent(qint32 index, qint32 state, const QString&) override { lines[size_t(index)] = state; }
     void OnRegistrationEvent(const QString&, qint32) override {}
     void OnUnregistrationEvent(const QString&, qint32) override {}
-    qint32 line0 = -1;
+    std::array<qint32, integrations::kSoftphoneLines> lines{-1, -1, -1, -1, -1, -1};
+};
+
+struct Party {
+    explicit Party(const QString& user, const QString& accountParameters = {}) : process(user, accountParameters) {}
+    // Starts the process and drives it; false when either failed.
+    bool start(const foundation::Logs& logs, int commandTimeout)
+    {
+        if (!process.start())
+            return false;
+        std::unique_ptr<QTcpSocket> socket = process.control();
+        if (!socket)
+            return false;
+        phone = std::make_unique<integrations::BaresipSoftphone>(std::move(socket), lines, logs, commandTimeout);
+        return true;
+    }
+    bool line(qint32 index, qint32 state)
+    {
+        return test::runEventsUntil([&] { return lines.lines[size_t(index)] == state; }, 10000);
+    }
+
+    test::BaresipProcess process;
+    PeerLines lines;
+    std::unique_ptr<integrations::BaresipSoftphone> phone;
 };
 
 class BaresipCall : public ::testing::Test, public test::FoundationFixture {
@@ -45,34 +66,26 @@ public:
         if (test::BaresipProcess::program().isEmpty())
             GTEST_SKIP() << "baresip is not installed (scripts/setup.sh installs baresip-core)";
         ASSERT_TRUE(agent.start()) << agent.output().constData();
-        ASSERT_TRUE(peer.start()) << peer.output().constData();
+        ASSERT_TRUE(peer.start(logs, durations.softphoneCommandTimeout)) << peer.process.output().constData();
         settings.EcrireParam(foundation::sections::kVyl, integrations::softphonekeys::kPortZoiper,
                              QString::number(agent.controlPort));
-        std::unique_ptr<QTcpSocket> socket = peer.control();
-        ASSERT_TRUE(socket);
-        peerPhone = std::make_unique<integrations::BaresipSoftphone>(std::move(socket), peerLines, logs,
-                                                                     durations.softphoneCommandTimeout);
     }
 
-    // Line 1 of the agent's softphone reaches that state.
-    bool agentLine(qint32 state)
+    // Line n (1 to 6) of the agent's softphone reaches that state.
+    bool agentLine(qint32 state, qint32 n = 1)
     {
-        return test::runEventsUntil([&] { return zoiper.TabLigneZoiper()[0].Etat == QString::number(state); }, 10000);
+        return test::runEventsUntil([&] { return zoiper.TabLigneZoiper()[size_t(n - 1)].Etat == QString::number(state); },
+                                    10000);
     }
-    bool peerLine(qint32 state)
-    {
-        return test::runEventsUntil([&] { return peerLines.line0 == state; }, 10000);
-    }
+    bool peerLine(qint32 state) { return peer.line(0, state); }
 
     test::BaresipProcess agent{QStringLiteral("agent")};
-    test::BaresipProcess peer{QStringLiteral("peer")};
+    Party peer{QStringLiteral("peer")};
     const foundation::Durations durations;
     integrations::BaresipSoftphoneFactory factory{settings, logs, durations};
     test::Journal journal;
     test::RecordedOwner owner{factory, logs, journal};
     integrations::Zoiper& zoiper = owner.zoiper;
-    PeerLines peerLines;
-    std::unique_ptr<integrations::BaresipSoftphone> peerPhone;
 };
 
 TEST_F(BaresipCall, TheAgentsSoftphonePlacesHoldsRetrievesClearsAndAnswersRealCalls)
@@ -85,11 +98,11 @@ TEST_F(BaresipCall, TheAgentsSoftphonePlacesHoldsRetrievesClearsAndAnswersRealCa
     EXPECT_TRUE(zoiper.RegisiterOk());
     journal.clear();
 
-    zoiper.Fct_Call(peer.aor());
+    zoiper.Fct_Call(peer.process.aor());
     ASSERT_TRUE(agentLine(kDialling)) << qPrintable(traceLines().join(u'\n')) << agent.output().constData();
     EXPECT_EQ(zoiper.LineDialing(), 1);
     ASSERT_TRUE(peerLine(kRinging));
-    peerPhone->answer(0);
+    peer.phone->answer(0);
     ASSERT_TRUE(agentLine(kConnected));
     EXPECT_EQ(zoiper.Fct_FindComActive(), 1);
 
@@ -105,7 +118,7 @@ TEST_F(BaresipCall, TheAgentsSoftphonePlacesHoldsRetrievesClearsAndAnswersRealCa
     EXPECT_EQ(journal, (test::Journal{"EnvoyerServeur 9998 \"31|\""}));
 
     // The other party calls the agent, whose softphone answers it.
-    peerPhone->dial(agent.aor(), QString());
+    peer.phone->dial(agent.aor(), QString());
     ASSERT_TRUE(agentLine(kRinging));
     EXPECT_EQ(zoiper.Fct_Answer(), 1);
     ASSERT_TRUE(agentLine(kConnected));
