@@ -16,6 +16,7 @@
 #include "tests/support/foundationfixture.h"
 
 #include <QSignalSpy>
+#include <algorithm>
 #include <array>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
@@ -129,6 +130,44 @@ TEST_F(BaresipCall, TheAgentsSoftphonePlacesHoldsRetrievesClearsAndAnswersRealCa
     agent.process.terminate();
     EXPECT_TRUE(test::runEventsUntil([&] { return logOff.count() == 1; }, 10000));
     EXPECT_TRUE(peerLine(kIdle));
+}
+
+TEST_F(BaresipCall, ATransferBetweenTheAgentsTwoLinesJoinsTheirParties)
+{
+    using namespace integrations::linestate;
+    Party colleague(QStringLiteral("colleague"));
+    ASSERT_TRUE(colleague.start(logs, durations.softphoneCommandTimeout)) << colleague.process.output().constData();
+    zoiper.load();
+    ASSERT_TRUE(zoiper.ZoiperActif());
+
+    // The caller on line 1, held; the colleague on line 2.
+    zoiper.Fct_Call(peer.process.aor());
+    ASSERT_TRUE(peerLine(kRinging));
+    peer.phone->answer(0);
+    ASSERT_TRUE(agentLine(kConnected, 1));
+    zoiper.Fct_Hold(1);
+    ASSERT_TRUE(agentLine(kHeld, 1));
+    zoiper.Fct_Call(colleague.process.aor());
+    ASSERT_TRUE(colleague.line(0, kRinging));
+    colleague.phone->answer(0);
+    ASSERT_TRUE(agentLine(kConnected, 2));
+    ASSERT_TRUE(colleague.line(0, kConnected));
+
+    zoiper.Fct_Transfert(1, 2);
+    // The agent's call with the colleague ends, and the caller calls the colleague, on whichever
+    // of the colleague's lines is free by then.
+    EXPECT_TRUE(agentLine(kIdle, 2));
+    qint32 transferred = -1;
+    ASSERT_TRUE(test::runEventsUntil(
+        [&] {
+            const auto& lines = colleague.lines.lines;
+            transferred = qint32(std::find(lines.begin(), lines.end(), kRinging) - lines.begin());
+            return transferred < integrations::kSoftphoneLines;
+        },
+        10000))
+        << colleague.process.output().constData();
+    colleague.phone->answer(transferred);
+    EXPECT_TRUE(colleague.line(transferred, kConnected));
 }
 
 } // namespace

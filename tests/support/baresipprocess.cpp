@@ -4,18 +4,27 @@
 
 #include <QFile>
 #include <QHostAddress>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QUdpSocket>
 
 namespace dalvora::test {
 
 namespace {
 
+// A port free for TCP and UDP alike (baresip takes both for SIP), below the system's range of
+// ports for outgoing connections and free listeners, so that no other test takes it before
+// baresip binds it.
 quint16 freePort()
 {
-    QUdpSocket udp;
-    udp.bind(QHostAddress::LocalHost, 0);
-    return udp.localPort();
+    for (;;) {
+        const auto port = quint16(QRandomGenerator::global()->bounded(20001, 32768));
+        QTcpServer tcp;
+        QUdpSocket udp;
+        if (tcp.listen(QHostAddress::LocalHost, port) && udp.bind(QHostAddress::LocalHost, port))
+            return port;
+    }
 }
 
 } // namespace
@@ -45,6 +54,8 @@ bool BaresipProcess::start()
                                "sip_listen 127.0.0.1:%1\n"
                                "net_interface 127.0.0.1\n"
                                "call_max_calls 6\n"
+                               // Media apart from the SIP and control ports.
+                               "rtp_ports 10000-20000\n"
                                "audio_source ausine,440\n"
                                "ausrc_srate 48000\n"
                                "ausrc_channels 2\n"
@@ -65,23 +76,36 @@ bool BaresipProcess::start()
     process.start(program(), {QStringLiteral("-f"), m_folder.path()});
     if (!process.waitForStarted(5000))
         return false;
+    // Its control module serves one connection at a time: no probe may take the place of the
+    // connection that will drive it, so the start is read from its output.
     runEventsUntil(
         [this] {
-            if (process.state() == QProcess::NotRunning)
-                return true;
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, controlPort);
-            return probe.waitForConnected(100);
+            m_output += process.readAll();
+            return process.state() == QProcess::NotRunning || m_output.contains("baresip is ready.");
         },
         10000, 20);
-    return process.state() == QProcess::Running && control() != nullptr;
+    return process.state() == QProcess::Running && m_output.contains("baresip is ready.");
+}
+
+QByteArray BaresipProcess::output()
+{
+    m_output += process.readAll();
+    return m_output;
 }
 
 std::unique_ptr<QTcpSocket> BaresipProcess::control() const
 {
-    auto socket = std::make_unique<QTcpSocket>();
-    socket->connectToHost(QHostAddress::LocalHost, controlPort);
-    return socket->waitForConnected(2000) ? std::move(socket) : nullptr;
+    // The control port may open just after the ready line; a refused attempt leaves nothing
+    // behind on the other side.
+    std::unique_ptr<QTcpSocket> socket;
+    runEventsUntil(
+        [&] {
+            socket = std::make_unique<QTcpSocket>();
+            socket->connectToHost(QHostAddress::LocalHost, controlPort);
+            return socket->waitForConnected(200);
+        },
+        3000, 20);
+    return socket->state() == QAbstractSocket::ConnectedState ? std::move(socket) : nullptr;
 }
 
 bool BaresipProcess::write(const QString& name, const QString& text)

@@ -23,10 +23,11 @@ public:
     BaresipProcess& operator=(const BaresipProcess&) = delete;
 
     QString aor() const;
-    // Starts it and waits until its control port answers; false (its output in output()) when
-    // it did not come up.
+    // Starts it and waits until it is ready; false (its output in output()) when it did not
+    // come up. Connect to it with control() only: it serves one control connection at a time.
     bool start();
-    QByteArray output() { return process.readAll(); }
+    // All it has written so far.
+    QByteArray output();
     // A connection to its control port, or nullptr.
     std::unique_ptr<QTcpSocket> control() const;
 
@@ -40,6 +41,7 @@ private:
 
     const QString m_accountParameters;
     QTemporaryDir m_folder;
+    QByteArray m_output;
 };
 
 } // namespace dalvora::test
