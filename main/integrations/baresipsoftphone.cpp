@@ -390,6 +390,7 @@ std::unique_ptr<SoftphoneRoles> BaresipSoftphoneFactory::create(SoftphoneEvents&
                          + socket->errorString() + QLatin1Char(')'));
         return nullptr;
     }
+    m_logs.TraceInfo(kTrace + QStringLiteral("controle sur 127.0.0.1:") + QString::number(port));
     return std::make_unique<BaresipSoftphone>(std::move(socket), events, m_logs, m_durations.softphoneCommandTimeout);
 }
 

@@ -57,6 +57,8 @@ public:
         softphone = factory.create(events);
         ASSERT_TRUE(softphone);
         ASSERT_TRUE(peer.waitForConnection());
+        // The port comes from the per-user setting.
+        ASSERT_TRUE(traceLines().contains(QStringLiteral(" Softphone : controle sur 127.0.0.1:%1").arg(peer.port())));
     }
 
     // Waits until the events seen are exactly these, then takes them.
