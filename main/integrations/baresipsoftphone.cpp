@@ -158,19 +158,24 @@ bool BaresipSoftphone::current(qint32 index)
     return true;
 }
 
+// The active line is the one the agent talks on: a held line that becomes active is resumed.
 void BaresipSoftphone::selectLine(qint32 index)
 {
     if (!valid(index))
         return;
     m_active = index;
-    current(index);
+    if (current(index) && m_lines[size_t(index)].state == linestate::kHeld)
+        toggleHold(index);
 }
 
 void BaresipSoftphone::hold()
 {
-    const qint32 index = m_active;
-    if (!current(index))
-        return;
+    if (current(m_active))
+        toggleHold(m_active);
+}
+
+void BaresipSoftphone::toggleHold(qint32 index)
+{
     const bool held = m_lines[size_t(index)].state == linestate::kHeld;
     const QString callId = m_lines[size_t(index)].callId;
     command(held ? QStringLiteral("resume") : QStringLiteral("hold"), {}, [this, index, held, callId](bool ok, const QString&) {

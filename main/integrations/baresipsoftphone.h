@@ -58,6 +58,8 @@ private:
     std::optional<QString> ask(const QString& name);
     // Makes the line's call baresip's current call; false when the line has no call.
     bool current(qint32 index);
+    // Holds the current call of that line, or resumes it when it is held.
+    void toggleHold(qint32 index);
     void received();
     void take(const QByteArray& payload);
     void callEvent(const QString& type, const QJsonObject& event);

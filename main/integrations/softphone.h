@@ -54,6 +54,7 @@ public:
     virtual std::optional<qint32> registrationState(const QString& account) = 0;
     // The index (0 to 5) of the active line.
     virtual qint32 activeLine() const = 0;
+    // Makes that line the active one, the line the agent talks on: a held call there resumes.
     virtual void selectLine(qint32 index) = 0;
     // Holds the active line, or resumes it when it is held.
     virtual void hold() = 0;
