@@ -11,6 +11,7 @@ packages=(
   dbus libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth qt6-qpa-plugins fonts-dejavu-core
   clang libclang-rt-14-dev llvm
+  baresip-core
 )
 
 missing=()

@@ -31,6 +31,7 @@
 #include "app/wiring/programend.h"
 #include "app/wiring/queuewiring.h"
 #include "app/wiring/sessionwiring.h"
+#include "app/wiring/softphonewiring.h"
 #include "app/wiring/stationwiring.h"
 #include "app/wiring/supervisionwiring.h"
 #include "app/wiring/terminationsignal.h"
@@ -52,7 +53,9 @@ int runProgram(const QString& line, ProgramHost& host)
     LinkUnit link({.station = station, .shared = shared});
     CrmUnit crm({.station = station, .link = link, .shared = shared, .busAddress = host.applicationBusAddress()});
     EventsAndKitUnit kit({.station = station, .shared = shared, .link = link, .crm = crm});
-    const ProgramCore core{.station = station, .shared = shared, .link = link, .kit = kit, .crm = crm};
+    SoftphoneUnit softphone({.station = station, .shared = shared, .link = link, .kit = kit});
+    const ProgramCore core{
+        .station = station, .shared = shared, .link = link, .kit = kit, .crm = crm, .softphone = softphone};
     AgentWindowUnit agent(core);
     HistoryUnit history(core);
     CallUnit calls({.core = core, .history = history});
@@ -150,7 +153,7 @@ int runProgram(const QString& line, ProgramHost& host)
                          .callTray = callTray,
                          .lineStatus = lineStatus, .agentLineWindows = agentLineWindows,
                          .historyWindows = databaseWindows.windows, .park = park,
-                         .chat = chatWindows.windows, .callCards = cards};
+                         .chat = chatWindows.windows, .callCards = cards, .softphone = softphone.zoiper};
     return host.run(shown);
 }
 

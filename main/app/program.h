@@ -26,6 +26,7 @@ class FormClavier;
 class FrmCall;
 } // namespace dalvora::calls
 namespace dalvora::queues { class QueueViews; }
+namespace dalvora::integrations { class Zoiper; }
 namespace dalvora::history { class HistoryWindows; }
 namespace dalvora::agent {
 class ConnectFRM;
@@ -107,6 +108,8 @@ struct ProgramWindows {
     supervision::ChatWindows& chat;
     // The qualification pickers and the campaign, lost-call and web call-back cards.
     CallCardsUnit& callCards;
+    // The softphone window Zoiper: its lines and whether the mode is on.
+    const integrations::Zoiper& softphone;
 };
 
 // The ports the program listens on: the local sockets' and the supervision board's datagrams.

@@ -64,6 +64,8 @@ struct Durations {
     int messageBlink = 1000;         // the message icon swaps its two pictures
     int configReconnectWait = 1000;  // the configuration dialog's reconnection, between log-off and log-in
     int cardCountdownTick = 1000;    // one second of a call-back card's presentation countdown
+    int softphoneConnectTimeout = 2000; // longest wait for the softphone's control connection
+    int softphoneCommandTimeout = 2000; // longest wait for the softphone to answer one question
 };
 
 } // namespace dalvora::foundation

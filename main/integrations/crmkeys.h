@@ -84,4 +84,10 @@ inline const QString kFieldAccountNo = QStringLiteral("FIELD_ACCOUNTNO");
 inline const QString kFieldPhone = QStringLiteral("FIELD_PHONE");
 } // namespace odbckeys
 
+// Per-user section SOFTWARE\Velmor\VYL: the loopback port of the softphone's control.
+namespace softphonekeys {
+inline const QString kPortZoiper = QStringLiteral("PortZoiper");
+inline constexpr quint16 kPortZoiperDefaut = 4444;
+} // namespace softphonekeys
+
 } // namespace dalvora::integrations

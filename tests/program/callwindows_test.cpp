@@ -1,5 +1,6 @@
 // The call windows of the running program: a ringing call answered from the pop-up, then
 // listed in the communication window while it lasts.
+#include "communicationactions.h"
 #include "loggedinprogram.h"
 
 #include "app/wiring/callwindows.h"
@@ -59,13 +60,7 @@ TEST(ProgramCallWindows, AnswerInThePopUpAnswersTheRingingCall)
     });
 }
 
-QToolButton* actionDuCode(calls::FormAppelSortantCsta& w, const char* code)
-{
-    for (int i = 0; i < calls::FormAppelSortantCsta::kNbActions; ++i)
-        if (w.CdeAction(i)->isVisible() && w.CdeAction(i)->property("code").toString() == QLatin1String(code))
-            return w.CdeAction(i);
-    return nullptr;
-}
+using test::actionDuCode;
 
 // A ringing call answered, put on hold from the communication window, a speed dial used from
 // the pad, then the call cleared.

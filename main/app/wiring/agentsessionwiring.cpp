@@ -6,6 +6,7 @@
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
 #include "app/wiring/sessionwiring.h"
+#include "app/wiring/softphonewiring.h"
 #include "app/wiring/stationwiring.h"
 #include "supervision/supervisionowner.h"
 
@@ -66,6 +67,15 @@ AgentSessionUnit::AgentSessionUnit(const Needs& n)
 {
     QObject::connect(&trayCallback, &agent::TrayCallback::supervisionRequested, &n.board,
                      &supervision::SupervisionOwner::openFromAgentMenu);
+    // The softphone's end or unregistration logs the agent off as the menu does, without the
+    // log-off-in-progress flag that the menu leaves.
+    link::LinkFlags& flags = n.core.link.ctiLink.flags();
+    QObject::connect(&n.core.softphone.zoiper, &integrations::Zoiper::agentLogOffRequested, &logOff, [this, &flags] {
+        flags.setFlag_InitConnexion(false);
+        flags.setFlag_ConnexionOK(false);
+        logOff.MnuDeconnexion_Click();
+        flags.setFlag_DemandeDeconnexion(false);
+    });
 }
 
 } // namespace dalvora::app

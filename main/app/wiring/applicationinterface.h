@@ -48,6 +48,7 @@ class TrayCallWindow;
 } // namespace dalvora::cti
 namespace dalvora::calls {
 class CallContext;
+class CallSoftphone;
 class CallFailureWatch;
 class Dialler;
 class NumberFormatter;
@@ -224,6 +225,7 @@ public:
         const cti::CrmLink& crm;
         appinterface::FicheContactCrm& maximizer;
         appinterface::IdentificationAppel::Vues views;
+        calls::CallSoftphone& softphone;
     };
     struct Agent {
         AgentCommandsAccess::Parts parts;

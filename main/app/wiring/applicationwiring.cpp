@@ -9,6 +9,7 @@
 #include "app/wiring/linkwiring.h"
 #include "app/wiring/mainwindowwiring.h"
 #include "app/wiring/sessionwiring.h"
+#include "app/wiring/softphonewiring.h"
 #include "app/wiring/stationwiring.h"
 #include "app/wiring/supervisionwiring.h"
 
@@ -38,7 +39,8 @@ ApplicationsUnit::ApplicationsUnit(const Needs& n)
                           .systray = n.calls.systrayCall,
                           .affichage = n.decoder.correspondents,
                           .fenetres = n.calls.callPresentation,
-                          .journal = n.decoder.journalPort}},
+                          .journal = n.decoder.journalPort},
+                .softphone = n.core.softphone.zoiper},
                {.parts = {.agent = n.agent.connectFrm,
                           .connect = n.session.connectCommand,
                           .logOff = n.agentSession.logOff,

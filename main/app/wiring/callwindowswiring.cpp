@@ -7,6 +7,7 @@
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
 #include "app/wiring/sessionwiring.h"
+#include "app/wiring/softphonewiring.h"
 #include "app/wiring/stationwiring.h"
 #include "app/wiring/voicemailwiring.h"
 
@@ -21,7 +22,7 @@ CallWindowsUnit::CallWindowsUnit(const Needs& n)
                     .calls = n.core.link.calls,
                     .pabx = n.core.link.pabx,
                     .context = n.calls.callContext,
-                    .softphone = nullptr}),
+                    .softphone = &n.core.softphone.zoiper}),
       dialPad(n.calls.dialler, n.calls.callContext, &n.history.subscribers.callSubscribers(), n.core.station.identity),
       dialPadPanel({n.core.station.settings, n.core.shared.texts, n.history.speedDials, dialPad, n.calls.dialler,
                     n.core.link.ctiLink, n.core.station.identity}),

@@ -3,6 +3,7 @@
 #include "app/wiring/historywiring.h"
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
+#include "app/wiring/softphonewiring.h"
 #include "app/wiring/stationwiring.h"
 
 namespace dalvora::app {
@@ -16,16 +17,18 @@ CallUnit::CallUnit(const Needs& n)
                .calls = n.core.link.calls,
                .pabx = n.core.link.pabx,
                .context = callContext,
-               .softphone = nullptr}),
+               .softphone = &n.core.softphone.zoiper}),
       missedCalls(n.core.station.settings, callContext, n.core.link.ctiLink),
       popup(n.core.station.settings, n.core.shared.texts, n.core.station.userQuestions(),
             {.sender = n.core.kit.serverSend,
              .calls = n.core.link.calls,
              .pabx = n.core.link.pabx,
              .context = callContext,
-             .softphone = nullptr,
+             .softphone = &n.core.softphone.zoiper,
              .abonnes = &n.history.subscribers.callSubscribers()}),
-      autoAnswerArm(autoAnswerWindow), autoAnswer(autoAnswerArm, n.core.link.calls, n.core.kit.serverSend, nullptr, n.core.shared.durations),
+      autoAnswerArm(autoAnswerWindow),
+      autoAnswer(autoAnswerArm, n.core.link.calls, n.core.kit.serverSend, &n.core.softphone.zoiper,
+                 n.core.shared.durations),
       popupWindow(popup), ring(n.core.station.settings, sound, n.core.shared.durations), callLabels(frmCommunication.ListView1()),
       actionButtons({.list = frmCommunication.ListView1(),
                      .window = frmCommunication,

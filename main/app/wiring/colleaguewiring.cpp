@@ -5,6 +5,7 @@
 #include "app/wiring/historywiring.h"
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
+#include "app/wiring/softphonewiring.h"
 #include "app/wiring/stationwiring.h"
 #include "app/wiring/supervisionwiring.h"
 #include "calls/dialpad.h"
@@ -23,18 +24,6 @@ void ColleagueBoardAccess::ringForPick(const QString& answer)
 {
     if (supervision::CallByName* board = m_owner.ObjCallByName())
         board->evtRingForPick(answer);
-}
-
-void PendingSoftphoneLines::pending(const QString& request) const
-{
-    m_logs.TraceInfo(QStringLiteral(" Softphone : ") + request + QStringLiteral(" (non disponible)"));
-}
-
-void PendingSoftphoneLines::Fct_Hold(qint32 line) { pending(QStringLiteral("Zoiper.Fct_Hold %1").arg(line)); }
-void PendingSoftphoneLines::Fct_Call(const QString& number) { pending(QStringLiteral("Zoiper.Fct_Call ") + number); }
-void PendingSoftphoneLines::Fct_ClearCAll(qint32 line)
-{
-    pending(QStringLiteral("Zoiper.Fct_ClearCAll %1").arg(line));
 }
 
 void DiallingPrefix::setPrefixePABX(const QString& prefix) { m_formatter.setPrefixePABX(prefix); }
@@ -56,11 +45,10 @@ ColleagueUnit::ColleagueUnit(const Needs& n)
                                              .udpPort = 0}),
       windows(owner, n.callWindows.formClavier, n.core.station.settings, n.core.shared.texts),
       board(owner),
-      softphone(n.core.station.logs),
       prefix(n.calls.formatter),
       keywords({.calls = n.core.link.calls,
                 .board = board,
-                .softphone = softphone,
+                .softphone = n.core.softphone.zoiper,
                 .prefix = prefix,
                 .logs = n.core.station.logs})
 {

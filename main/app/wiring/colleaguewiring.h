@@ -1,7 +1,7 @@
 #pragma once
 // The colleague board in the program: its owner over the board's services, its windows above
 // the dial pad, the dial pad's listing and calls handed to it, and the keywords of the
-// colleagues, the softphone and the line. The softphone is not built: its requests are traced.
+// colleagues, the softphone and the line.
 #include "app/wiring/programcore.h"
 #include "cti/colleaguekeywords.h"
 #include "supervision/callbynameowner.h"
@@ -31,20 +31,6 @@ private:
     supervision::CallByNameOwner& m_owner;
 };
 
-// The softphone is not built: never active, each request traced.
-class PendingSoftphoneLines final : public cti::SoftphoneLines {
-public:
-    explicit PendingSoftphoneLines(const foundation::Logs& logs) : m_logs(logs) {}
-    bool ZoiperActif() const override { return false; }
-    void Fct_Hold(qint32 line) override;
-    void Fct_Call(const QString& number) override;
-    void Fct_ClearCAll(qint32 line) override;
-
-private:
-    void pending(const QString& request) const;
-    const foundation::Logs& m_logs;
-};
-
 // The outside-line prefix goes to the dialling plan.
 class DiallingPrefix final : public cti::OutsideLinePrefix {
 public:
@@ -68,7 +54,6 @@ struct ColleagueUnit {
     supervision::CallByNameOwner owner;
     supervision::CallByNameWindows windows;
     ColleagueBoardAccess board;
-    PendingSoftphoneLines softphone;
     DiallingPrefix prefix;
     cti::ColleagueKeywords keywords;
 };

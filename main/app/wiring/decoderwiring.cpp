@@ -5,6 +5,7 @@
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
 #include "app/wiring/queuewiring.h"
+#include "app/wiring/softphonewiring.h"
 #include "app/wiring/stationwiring.h"
 #include "app/wiring/voicemailwiring.h"
 
@@ -39,7 +40,7 @@ DecoderUnit::DecoderUnit(const Needs& n)
                                    .journal = journalPort,
                                    .filtering = filterPort,
                                    .crm = n.core.kit.crm,
-                                   .softphone = nullptr,
+                                   .softphone = &n.core.softphone.zoiper,
                                    .display = correspondents,
                                    .windows = n.calls.callPresentation,
                                    .features = features,

@@ -14,6 +14,7 @@
 #include "app/wiring/linkwiring.h"
 #include "app/wiring/queuewiring.h"
 #include "app/wiring/sessionwiring.h"
+#include "app/wiring/softphonewiring.h"
 #include "app/wiring/stationwiring.h"
 #include "app/wiring/supervisionwiring.h"
 #include "app/wiring/voicemailwiring.h"
@@ -50,7 +51,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
                    .durations = n.core.shared.durations,
                    .card = n.core.shared.dialerCard,
                    .agent = n.agentSession.agentState},
-                  {.calls = &callSide, .softphone = nullptr, .applications = &n.core.kit.applicationPorts(),
+                  {.calls = &callSide, .softphone = &n.core.softphone.zoiper, .applications = &n.core.kit.applicationPorts(),
                    .windows = &previousCall}),
       acdSessions({.flags = n.core.link.ctiLink.flags(),
                    .session = n.core.link.session,
@@ -64,7 +65,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
                    .identification = n.session.identification,
                    .agent = n.agentSession.agentState},
                   {.calls = &callSide,
-                   .softphone = nullptr,
+                   .softphone = &n.core.softphone.zoiper,
                    .wrapUp = &n.agentSession.acdOptions,
                    .supervision = &n.supervision.sessionStart,
                    .inactivity = nullptr}),
@@ -96,6 +97,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
                                     .clock = n.core.shared.clock,
                                     .logs = n.core.station.logs},
                       .subscribers = n.history.voiceMailTables,
+                      .softphone = n.core.softphone.zoiper,
                       .families = {&n.voiceMail.keywords(), &n.supervision.keywords, &n.colleagues.keywords}}),
       qualificationMessages(n.cards.qualifications, n.core.station.logs, {.pauses = &n.agent.pauseReasons, .calls = &callSide}),
       acdGroups(n.core.link.ctiLink.flags(), n.core.shared.tabAcd, tabAcdAgent, n.core.station.logs),

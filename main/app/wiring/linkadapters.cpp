@@ -40,8 +40,7 @@ void LinkProfileView::clearLigneEcoute() { m_session.LigneEcoute.clear(); }
 
 // The voice-mail, supervision and DDE windows are not built: nothing to unload yet.
 void LinkCloseNotices::unloadLinkWindows() { Q_EMIT voiceMailWindowsUnloaded(); }
-// The softphone subsystem will provide this.
-void LinkCloseNotices::unloadSoftphone() {}
+void LinkCloseNotices::unloadSoftphone() { Q_EMIT softphoneUnloadRequested(); }
 void LinkCloseNotices::FermerWebService() { Q_EMIT webServiceClosing(); }
 void LinkCloseNotices::showLostLink() { Q_EMIT lostLinkShown(); }
 void LinkCloseNotices::FermerFicheAutoAcd() { m_card.FermerFicheAutoAcd(); }

@@ -96,6 +96,8 @@ Q_SIGNALS:
     void voiceMailWindowsUnloaded();
     // FrmCloseSocket is to show: nobody asked for the disconnection.
     void lostLinkShown();
+    // The softphone window unloads with the link.
+    void softphoneUnloadRequested();
 
 private:
     foundation::DialerCard& m_card;

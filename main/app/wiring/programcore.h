@@ -1,13 +1,14 @@
 #pragma once
 // What nearly every subsystem's unit is built on: the station and the services it shares, the
-// CTI link with the call table, the applications' events with the demonstration kit, and the
-// CRM link.
+// CTI link with the call table, the applications' events with the demonstration kit, the
+// CRM link and the softphone.
 namespace dalvora::app {
 
 struct CrmUnit;
 struct EventsAndKitUnit;
 struct LinkUnit;
 struct SharedServices;
+struct SoftphoneUnit;
 struct StationUnit;
 
 struct ProgramCore {
@@ -16,6 +17,7 @@ struct ProgramCore {
     LinkUnit& link;
     EventsAndKitUnit& kit;
     CrmUnit& crm;
+    SoftphoneUnit& softphone;
 };
 
 } // namespace dalvora::app

@@ -48,8 +48,7 @@ void CallerNoticeWindow::afficher(const QString& text)
 }
 
 ServerMessageUnit::ServerMessageUnit(const Inputs& in)
-    : pending(in.logs),
-      closer(in.link),
+    : closer(in.link),
       connection(in.state,
                  {in.acceptance, in.settings, in.logs, in.texts, in.questions, in.link, in.sender, closer},
                  in.peers),
@@ -68,8 +67,8 @@ ServerMessageUnit::ServerMessageUnit(const Inputs& in)
     for (link::KeywordFamily* family : in.families)
         dispatcher.add(*family);
 
-    QObject::connect(&connection, &link::ConnectionKeywords::softphoneRequested, &connection,
-                     [this] { pending.request(QStringLiteral("fenetre du softphone Zoiper")); });
+    QObject::connect(&connection, &link::ConnectionKeywords::softphoneRequested, &in.softphone,
+                     &integrations::Zoiper::load);
     cti::MenuModel& menu = in.callMenu;
     QObject::connect(&connection, &link::ConnectionKeywords::directoryVisible, &connection,
                      [&menu](bool visible) { menu.setVisible(QStringLiteral("MnuRépertoire"), visible); });

@@ -3,10 +3,10 @@
 // dispatcher, with every family of keywords registered on it; the identification of an
 // incoming call (opcodes 10 and 11); the results for the simulated-line clients (279). The
 // requests of these handlers whose windows or owners are not built are each traced.
-#include "app/wiring/pendingowners.h"
 #include "appinterface/appliclientbus.h"
 #include "calls/windows/formaffappel.h"
 #include "cti/recordingkeywords.h"
+#include "integrations/zoiper.h"
 #include "session/callerdisplay.h"
 #include "session/callidentification.h"
 #include "session/connectionkeywords.h"
@@ -88,6 +88,7 @@ struct ServerMessageUnit {
         link::LocalLineSlots& localLines; // the simulated-line server's slots
         cti::RecordingKeywords::Services recording;
         const voicemail::MajBoite& subscribers;
+        integrations::Zoiper& softphone; // loaded when the log-in is accepted with Zoiper at "Oui"
         // The families of the other subsystems.
         std::initializer_list<link::KeywordFamily*> families;
     };
@@ -96,7 +97,6 @@ struct ServerMessageUnit {
     // AppliClientCls joins the applications' classes on the bus; false (logged) when refused.
     bool offer(QDBusConnection& bus, const foundation::Logs& logs);
 
-    PendingOwners pending;
     link::CtiLinkCloser closer;
     link::ConnectionKeywords connection;
     cti::RecordingKeywords recording;

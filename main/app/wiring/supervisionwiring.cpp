@@ -6,6 +6,8 @@
 #include "app/wiring/historywiring.h"
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
+#include "calls/callsoftphone.h"
+#include "app/wiring/softphonewiring.h"
 #include "app/wiring/stationwiring.h"
 #include "app/wiring/voicemailwiring.h"
 #include "appinterface/evenementsappli.h"
@@ -41,6 +43,7 @@ QString BoardContext::LigneEcoute() const { return m_s.session.LigneEcoute; }
 void BoardContext::clearLigneEcoute() { m_s.session.LigneEcoute.clear(); }
 qint16 BoardContext::TypePABX() const { return m_s.pabx.TypePABX(); }
 qint32 BoardContext::AgentACD() const { return m_s.agent.AgentACD(); }
+bool BoardContext::ZoiperActif() const { return m_s.softphone.ZoiperActif(); }
 QString BoardContext::LocalIP() const { return m_s.link.LocalIP(); }
 
 qint32 BoardContext::selectedCommunication() const
@@ -57,7 +60,7 @@ void BoardActions::pending(const QString& request) const
 
 void BoardActions::ComposerNumero(const QString& numero) { m_dialler.ComposerNumero(numero); }
 void BoardActions::ArmerAutoAnswer() { m_autoAnswer.ArmerAutoAnswer(); }
-void BoardActions::Fct_Hold(qint32 line) { pending(QStringLiteral("Zoiper.Fct_Hold %1").arg(line)); }
+void BoardActions::Fct_Hold(qint32 line) { m_softphone.Fct_Hold(line); }
 
 void BoardActions::OuvrirChatVyl(const QString& collegue, bool question) { m_chat.OuvrirChatVyl(collegue, question); }
 
@@ -117,9 +120,11 @@ SupervisionUnit::SupervisionUnit(const Needs& n)
                                          .pabx = n.core.link.pabx,
                                          .agent = n.agent.connectFrm,
                                          .link = n.core.link.linkAccess,
-                                         .communications = n.calls.frmCommunication},
+                                         .communications = n.calls.frmCommunication,
+                                         .softphone = n.core.softphone.zoiper},
                              .dialler = n.calls.dialler,
                              .autoAnswer = n.calls.autoAnswerWindow,
+                             .softphone = n.core.softphone.zoiper,
                              .chat = n.chat,
                              .questions = n.core.station.userQuestions(),
                              .datagramPort = n.datagramPort})
@@ -132,7 +137,7 @@ SupervisionUnit::SupervisionUnit(const Needs& n)
 
 SupervisionUnit::SupervisionUnit(const Inputs& in)
     : context(in.context),
-      actions(in.dialler, in.autoAnswer, in.chat, in.questions, in.texts, in.logs, configuration),
+      actions(in.dialler, in.autoAnswer, in.softphone, in.chat, in.questions, in.texts, in.logs, configuration),
       events(in.events),
       owner({in.settings, in.texts, in.logs, in.tabAcd, in.abonnes, events, context, actions, colours, in.calls,
              in.socket, in.sender, in.durations, in.datagramPort}),

@@ -19,6 +19,7 @@ namespace dalvora::agent { class ConnectFRM; }
 namespace dalvora::appinterface { class EvenementsAppli; }
 namespace dalvora::calls {
 class AutoAnswerWindow;
+class CallSoftphone;
 class TableAbonnes;
 class Dialler;
 } // namespace dalvora::calls
@@ -57,6 +58,7 @@ public:
         const agent::ConnectFRM& agent;
         const link::CtiLinkAccess& link;
         const cti::CommunicationWindow& communications;
+        const link::SoftphoneSide& softphone;
     };
     explicit BoardContext(Sources s) : m_s(s) {}
     QString NAMEBV() const override;
@@ -73,8 +75,7 @@ public:
     void clearLigneEcoute() override;
     qint16 TypePABX() const override;
     qint32 AgentACD() const override;
-    // The softphone is not built: never active.
-    bool ZoiperActif() const override { return false; }
+    bool ZoiperActif() const override;
     QString LocalIP() const override;
     qint32 selectedCommunication() const override;
 
@@ -82,18 +83,17 @@ private:
     Sources m_s;
 };
 
-// The board's actions: dialling, the automatic answer, the busy-queue dialog, the agent chat,
-// the legend, the comment editor and the cell configuration are real; the softphone is not
-// built and writes one trace line naming the request.
+// The board's actions: dialling, the automatic answer, the softphone, the busy-queue dialog,
+// the agent chat, the legend, the comment editor and the cell configuration.
 class BoardActions final : public supervision::SupervisionActions {
 public:
     // configuration: the configuration windows, made after the board's owner that these
     // actions serve; only used once the program runs.
-    BoardActions(calls::Dialler& dialler, calls::AutoAnswerWindow& autoAnswer, supervision::ColleagueChat& chat,
-                 foundation::UserQuestions& questions, const foundation::Texts& texts, const foundation::Logs& logs,
-                 supervision::BoardConfigurationWindows& configuration)
-        : m_dialler(dialler), m_autoAnswer(autoAnswer), m_chat(chat), m_questions(questions), m_texts(texts),
-          m_logs(logs), m_configuration(configuration)
+    BoardActions(calls::Dialler& dialler, calls::AutoAnswerWindow& autoAnswer, calls::CallSoftphone& softphone,
+                 supervision::ColleagueChat& chat, foundation::UserQuestions& questions, const foundation::Texts& texts,
+                 const foundation::Logs& logs, supervision::BoardConfigurationWindows& configuration)
+        : m_dialler(dialler), m_autoAnswer(autoAnswer), m_softphone(softphone), m_chat(chat), m_questions(questions),
+          m_texts(texts), m_logs(logs), m_configuration(configuration)
     {
     }
     void ComposerNumero(const QString& numero) override;
@@ -114,6 +114,7 @@ private:
     supervision::BusyQueueDialog* m_busyQueue = nullptr;
     calls::Dialler& m_dialler;
     calls::AutoAnswerWindow& m_autoAnswer;
+    calls::CallSoftphone& m_softphone;
     supervision::ColleagueChat& m_chat;
     foundation::UserQuestions& m_questions;
     const foundation::Texts& m_texts;
@@ -181,6 +182,7 @@ struct SupervisionUnit {
         BoardContext::Sources context;
         calls::Dialler& dialler;
         calls::AutoAnswerWindow& autoAnswer;
+        calls::CallSoftphone& softphone;
         supervision::ColleagueChat& chat;
         foundation::UserQuestions& questions;
         quint16 datagramPort; // where the board hears the server's datagrams

@@ -1,0 +1,178 @@
+// Softphone mode in the running program: with the per-user setting Zoiper at "Oui", the
+// server's acceptance of the log-in loads the softphone (a scripted baresip control peer),
+// which is announced to the server and then carries the calls in place of the server's call
+// commands; its end logs the agent off.
+#include "communicationactions.h"
+#include "loggedinprogram.h"
+
+#include "calls/windows/formappelsortantcsta.h"
+#include "calls/windows/frmcall.h"
+#include "integrations/zoiper.h"
+#include "tests/support/baresipprocess.h"
+#include "tests/support/ctiframes.h"
+#include "tests/support/refusingport.h"
+#include "tests/support/scriptedsoftphone.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+namespace {
+
+const QString kCaller = QStringLiteral("sip:0102030405@127.0.0.1");
+
+QByteArray softphoneSettings(const test::ScriptedSoftphone& phone)
+{
+    return "InfoAppelEntrant=Oui\r\nZoiper=Oui\r\nPortZoiper=" + QByteArray::number(phone.port()) + "\r\n";
+}
+
+// The text log-in accepted with "cnx_ok": the server's usual requests, then the softphone's
+// announcement.
+bool acceptWithSoftphone(test::LoggedInProgram& s, test::ScriptedSoftphone& phone)
+{
+    if (!s.textLogIn())
+        return false;
+    s.server.sendFrame(0, "cnx_ok|");
+    const bool announced = s.server.expect(test::ctiFrame(9991, "ask_config_vyl|101|")
+                                               + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
+                                               + test::ctiFrame(600, "") + test::ctiFrame(9991, "Zoiper|101|201|"),
+                                           5000);
+    EXPECT_TRUE(announced) << qPrintable(s.server.lastError());
+    EXPECT_TRUE(phone.expectCommands({"reginfo", "reginfo"})) << qPrintable(phone.commands().join(u','));
+    return announced;
+}
+
+struct SoftphoneRun {
+    test::ProgramHarness& harness;
+    test::ProgramScript& p;
+    test::LoggedInProgram& s;
+    test::ScriptedSoftphone& phone;
+};
+
+// Runs script in the program logged in with a softphone, announced to the server.
+void withSoftphone(const std::function<void(SoftphoneRun&)>& script)
+{
+    test::ScriptedSoftphone phone;
+    phone.answer(QStringLiteral("reginfo"), true, test::ScriptedSoftphone::reginfo(QStringLiteral("sip:agent@127.0.0.1")));
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, softphoneSettings(phone));
+        ASSERT_TRUE(acceptWithSoftphone(s, phone));
+        SoftphoneRun run{harness, p, s, phone};
+        script(run);
+    });
+}
+
+TEST(ProgramSoftphone, ACallIsAnsweredAndClearedOnTheSoftphoneInsteadOfTheServer)
+{
+    withSoftphone([](SoftphoneRun& r) {
+        auto& [harness, p, s, phone] = r;
+        // The call rings on the softphone's first line, then the server announces it.
+        phone.sendCallEvent(QStringLiteral("CALL_INCOMING"), QStringLiteral("c1"), kCaller, QStringLiteral("incoming"));
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().softphone.TabLigneZoiper()[0].Etat == QLatin1String("2"); }));
+        s.server.sendFrame(9999, test::kRinging4711);
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); }));
+        p.post([&] { QTest::mouseClick(p.windows().frmCall.bouton(0), Qt::LeftButton); });
+        EXPECT_TRUE(phone.expectCommands({"callfind c1", "accept"})) << qPrintable(phone.commands().join(u','));
+        EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+
+        phone.sendCallEvent(QStringLiteral("CALL_ESTABLISHED"), QStringLiteral("c1"), kCaller,
+                            QStringLiteral("incoming"));
+        s.server.sendFrame(9999, "2001|06|4711|0102030405||");
+        calls::FormAppelSortantCsta& w = p.windows().formAppelSortantCsta;
+        ASSERT_TRUE(p.waitFor([&] { return w.isVisible() && w.CallRef(1)->isVisible(); }));
+        p.post([&] { QTest::mouseClick(w.CallRef(1), Qt::LeftButton); });
+        ASSERT_TRUE(p.waitFor([&] { return test::actionDuCode(w, "05") != nullptr; }));
+        p.post([&] { QTest::mouseClick(test::actionDuCode(w, "05"), Qt::LeftButton); });
+        // The clear goes to the softphone's line of the call; the server only hears "31|".
+        EXPECT_TRUE(phone.expectCommands({"callfind c1", "hangup"})) << qPrintable(phone.commands().join(u','));
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(9998, "31|"), 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+    });
+}
+
+TEST(ProgramSoftphone, TheServersCallToAColleagueIsDialledOnTheSoftphone)
+{
+    withSoftphone([](SoftphoneRun& r) {
+        auto& [harness, p, s, phone] = r;
+        s.server.sendFrame(0, "evt_CallPosteZoiper|4002|");
+        EXPECT_TRUE(phone.expectCommands({"dial 4002"})) << qPrintable(phone.commands().join(u','));
+        EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+    });
+}
+
+TEST(ProgramSoftphone, TheSoftphoneClosingItsControlLogsTheAgentOffAndTheLinkCloseReleasesIt)
+{
+    withSoftphone([](SoftphoneRun& r) {
+        auto& [harness, p, s, phone] = r;
+        phone.closeConnection();
+        EXPECT_TRUE(s.server.waitForClose(10000)) << s.server.received().constData();
+        const auto trace = [&] { return harness.folder().read(QStringLiteral("InfoVyl_101.log")); };
+        EXPECT_TRUE(p.waitFor([&] { return trace().contains("Ob_Zoiper_OnExit Code : 1 - connexion de controle fermee"); }));
+        // The link's close released the softphone: the mode is off until the next log-in.
+        EXPECT_TRUE(p.waitFor([&] { return !p.windows().softphone.ZoiperActif() && !p.windows().softphone.loaded(); }));
+    });
+}
+
+// The program's softphone is a real baresip; the colleague it calls is a second one that
+// answers by itself.
+TEST(ProgramSoftphone, TheServersCallToAColleagueIsPlacedAndClearedOnARealBaresip)
+{
+    if (test::BaresipProcess::program().isEmpty())
+        GTEST_SKIP() << "baresip is not installed (scripts/setup.sh installs baresip-core)";
+    test::BaresipProcess agent(QStringLiteral("agent"));
+    test::BaresipProcess colleague(QStringLiteral("colleague"), QStringLiteral(";answermode=auto"));
+    ASSERT_TRUE(agent.start()) << agent.output().constData();
+    ASSERT_TRUE(colleague.start()) << colleague.output().constData();
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {},
+                                "Zoiper=Oui\r\nPortZoiper=" + QByteArray::number(agent.controlPort) + "\r\n");
+        ASSERT_TRUE(s.textLogIn());
+        s.server.sendFrame(0, "cnx_ok|");
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(9991, "ask_config_vyl|101|")
+                                        + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
+                                        + test::ctiFrame(600, "") + test::ctiFrame(9991, "Zoiper|101|201|"),
+                                    5000))
+            << qPrintable(s.server.lastError());
+        const auto line1 = [&](const char* state) {
+            return p.waitFor([&] { return p.windows().softphone.TabLigneZoiper()[0].Etat == QLatin1String(state); },
+                             10000);
+        };
+        s.server.sendFrame(0, "evt_CallPosteZoiper|" + colleague.aor().toUtf8() + "|");
+        EXPECT_TRUE(line1("3")) << agent.output().constData();
+        // Call 71 is on the softphone's line 1; once the server has redirected it, the softphone
+        // clears its line.
+        s.server.sendFrame(9999, "2001|09|71|4002|2001|2001||||||||||");
+        s.server.sendFrame(0, "OkRedirect|71|");
+        EXPECT_TRUE(line1("0")) << agent.output().constData();
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(9998, "31|"), 5000)) << qPrintable(s.server.lastError());
+    });
+}
+
+TEST(ProgramSoftphone, WithoutASoftphoneTheDeskPhoneIsUsed)
+{
+    test::RefusingPort refused;
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {},
+                                "InfoAppelEntrant=Oui\r\nZoiper=Oui\r\nPortZoiper=" + QByteArray::number(refused.port())
+                                    + "\r\n");
+        ASSERT_TRUE(s.textLogIn());
+        s.server.sendFrame(0, "cnx_ok|");
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(9991, "ask_config_vyl|101|")
+                                        + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|"),
+                                    5000))
+            << qPrintable(s.server.lastError());
+        EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+        s.server.sendFrame(9999, test::kRinging4711);
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); }));
+        p.post([&] { QTest::mouseClick(p.windows().frmCall.bouton(0), Qt::LeftButton); });
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(9998, "02|4711"), 5000)) << qPrintable(s.server.lastError());
+    });
+}
+
+} // namespace
