@@ -63,7 +63,7 @@ void LiaisonCrm::OuvrirClientOutLookTel(const QString& numeroAppel, const QStrin
         if (const QString& compte = m_s.calls[index].CompteGoldmine; !compte.isEmpty() && compte != kPasTrouve)
             m_a.goldmine.ouvrirFicheGoldmine(index);
         break;
-    case CrmKind::kServiceCenter: m_a.goldmine.evenementServiceCenter(index); break;
+    case CrmKind::kServiceCenter: m_a.goldmine.evenementServiceCenter(numero, index); break;
     case CrmKind::kMaximizer: ficheMaximizer(index); break;
     case CrmKind::kUrl:
     case CrmKind::kUrlSecondForm: ficheWeb(numero, index); break;
@@ -144,7 +144,7 @@ void LiaisonCrm::ficheCopie(qint16 kind, qint32 index)
         if (!r.CompteGoldmine.isEmpty() && r.CompteGoldmine != kPasTrouve)
             m_a.goldmine.ouvrirFicheGoldmine(index);
         break;
-    case CrmKind::kServiceCenter: m_a.goldmine.evenementServiceCenter(index); break;
+    case CrmKind::kServiceCenter: m_a.goldmine.evenementServiceCenter(r.Numero, index); break;
     case CrmKind::kMaximizer:
         if (!r.IdCrm1.isEmpty())
             m_a.maximizer.ViewFicheContact(r.IdCrm1, r.IdCrm2);

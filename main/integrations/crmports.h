@@ -36,9 +36,10 @@ public:
     virtual QString RechercheGoldmine(const QString& numero, QString& company, QString& contact,
                                       qint32 index) = 0;
     virtual void setTableGoldmine(const QString& table) = 0;
-    // The screen-pops: the GoldMine record of the call's account, the ServiceCenter event.
+    // The screen-pops: the GoldMine record of the call's account, the ServiceCenter event of
+    // the call whose caller is numero.
     virtual void ouvrirFicheGoldmine(qint32 index) = 0;
-    virtual void evenementServiceCenter(qint32 index) = 0;
+    virtual void evenementServiceCenter(const QString& numero, qint32 index) = 0;
 };
 
 // The asset-management application's help-desk ticket.

@@ -84,7 +84,10 @@ public:
     }
     void setTableGoldmine(const QString& table) override { asked << QStringLiteral("table ") + table; }
     void ouvrirFicheGoldmine(qint32 index) override { asked << QStringLiteral("goldmine %1").arg(index); }
-    void evenementServiceCenter(qint32 index) override { asked << QStringLiteral("servicecenter %1").arg(index); }
+    void evenementServiceCenter(const QString& numero, qint32 index) override
+    {
+        asked << QStringLiteral("servicecenter %1 ").arg(index) + numero;
+    }
     void ViewFicheContact(const QString& id1, const QString& id2) override { asked << "maximizer " + id1 + u' ' + id2; }
     void Identification(qint32 refCom, const QString& numero) override
     {
@@ -410,7 +413,8 @@ TEST_F(CrmLinkTest, TheCopyButtonShowsTheCardOfTheCallsCrm)
     crm.ficheCopie(4, avec);
     crm.ficheCopie(4, sans); // not identified by Maximizer
     EXPECT_EQ(apps.asked, (QStringList{QStringLiteral("dossier 123456789"), QStringLiteral("goldmine %1").arg(avec),
-                                       QStringLiteral("servicecenter %1").arg(avec), QStringLiteral("maximizer M1 M2")}));
+                                       QStringLiteral("servicecenter %1 0102030405").arg(avec),
+                                       QStringLiteral("maximizer M1 M2")}));
 }
 
 TEST(GoldMineNumber, IsWrittenInGroupsOfTwo)

@@ -4,6 +4,7 @@
 #include "loggedinprogram.h"
 #include "cti/tabcom.h"
 #include "tests/support/foundationstack.h"
+#include "tests/support/ddepartner.h"
 #include "tests/support/odbcsource.h"
 #include "fakemaximizer.h"
 #include "common/automation.h"
@@ -38,6 +39,9 @@ TEST(ProgramCrm, ARingingCallIsNamedFromTheOdbcDataSource)
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p, {}, "AppliInformatique=2\r\n");
         ASSERT_TRUE(s.logIn());
+        // The lookup opens the GoldMine link first, even when it reads the data source.
+        std::unique_ptr<test::DdePartner> goldmine;
+        p.gui([&] { goldmine = std::make_unique<test::DdePartner>(harness.applicationBusAddress(), "GoldMine", "Data"); });
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
         EXPECT_TRUE(p.waitFor([&] { return texteAppel(p.windows().calls, 4711).has_value(); }));
         EXPECT_EQ(p.read<QString>([&] { return texteAppel(p.windows().calls, 4711).value_or(QString()); }),
@@ -47,6 +51,7 @@ TEST(ProgramCrm, ARingingCallIsNamedFromTheOdbcDataSource)
         EXPECT_TRUE(p.waitFor([&] { return texteAppel(p.windows().calls, 4712).has_value(); }));
         EXPECT_NE(p.read<QString>([&] { return texteAppel(p.windows().calls, 4712).value_or(QString()); }),
                   "Velmor - Jean Dupont");
+        p.gui([&] { goldmine.reset(); });
         EXPECT_TRUE(p.close());
     });
 }

@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QPushButton>
 #include <QFileInfo>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -176,6 +177,176 @@ TEST(ProgramCrmDde, AGoldMineThatDoesNotAnswerAtLogInIsTriedAgainFromItsWindow)
         });
         EXPECT_TRUE(p.read<bool>([&] { return topicWindow() == nullptr; })) << "the link started: the window closed";
         p.gui([&] { goldmine.reset(); });
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The record of call refCom, once the program has it; on the main thread.
+std::optional<cti::ComRecord> record(test::ProgramScript& p, qint32 refCom)
+{
+    const qint32 i = p.windows().calls.ChercherComParRefCom(refCom);
+    return i > 0 ? std::optional(p.windows().calls[i]) : std::nullopt;
+}
+
+// The same, read from the script's thread.
+std::optional<cti::ComRecord> appel(test::ProgramScript& p, qint32 refCom)
+{
+    return p.read<std::optional<cti::ComRecord>>([&] { return record(p, refCom); });
+}
+
+QStringList suite(std::initializer_list<const char*> lines)
+{
+    QStringList out;
+    for (const char* l : lines)
+        out << QString::fromUtf8(l);
+    return out;
+}
+
+// GoldMine up before the log-in, with the number's record in its main contacts.
+struct GoldMineStation {
+    GoldMineStation(test::ProgramHarness& harness, test::ProgramScript& p) : p(p)
+    {
+        harness.folder().write(QStringLiteral("file/Client.ini"), "[GOLDMINE]\r\nHISTO=Oui\r\n");
+        p.gui([&] {
+            goldmine = std::make_unique<test::DdePartner>(harness.applicationBusAddress(), "GoldMine", "Data");
+            goldmine->answer(QStringLiteral("[Open(Contact1)]"), QStringLiteral("H1"));
+        });
+    }
+    ~GoldMineStation()
+    {
+        p.gui([&] { goldmine.reset(); });
+    }
+    QStringList log() { return p.read<QStringList>([&] { return goldmine->log; }); }
+    void answer(const QString& item, const QString& text)
+    {
+        p.gui([&] { goldmine->answer(item, text); });
+    }
+
+    test::ProgramScript& p;
+    std::unique_ptr<test::DdePartner> goldmine;
+};
+
+TEST(ProgramCrmDde, ARingingCallIsNamedFromGoldMineBeforeItsRecordOpensThere)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "AppliInformatique=2\r\nFicheOutlookRING=Oui\r\nFicheOutlook=Oui\r\n");
+        ASSERT_TRUE(p.start());
+        GoldMineStation gm(harness, p);
+        gm.answer(QStringLiteral("Contact1->phone1"), QStringLiteral("01 02 03 04 05"));
+        gm.answer(QStringLiteral("Contact1->ACCOUNTNO"), QStringLiteral("ACC123"));
+        gm.answer(QStringLiteral("Contact1->contact"), QStringLiteral("Martin"));
+        gm.answer(QStringLiteral("Contact1->company"), QStringLiteral("Acme"));
+        ASSERT_TRUE(s.logIn());
+        EXPECT_FALSE(p.read<bool>([&] { return topicWindow() != nullptr; })) << "GoldMine answered the set-up";
+
+        s.server.sendFrame(9999, kRinging);
+        const QStringList pop = suite({"R:[Open(Contact1)]", "E:[RecordObj (SetObject,2 )]", "R:[Move(H1,Top)]",
+                                       "E:[RecordObj (SetOrder,CONTACC )]", "E:[RecordObj (Seek,\"ACC123\")]"});
+        // A ringing call counts as incoming once it is answered.
+        const QStringList ringing = pop + suite({"R:[InsHistory(\"ACC123\",\"CO\",\"\")]"});
+        const QStringList answered = pop + suite({"R:[InsHistory(\"ACC123\",\"CI\",\"\")]"});
+        ASSERT_TRUE(p.waitFor([&] {
+            const QStringList& l = gm.goldmine->log;
+            return l.size() > ringing.size() && l.mid(l.size() - ringing.size()) == ringing;
+        })) << qPrintable(gm.log().join(u'\n'));
+        const QStringList log = gm.log();
+        // The search, in the number's GoldMine form, came first and closed its files.
+        EXPECT_EQ(log.mid(0, 7), suite({"E:[RecordObj (SetObject,1 )]", "R:[Open(Contact1)]", "E:[RecordObj (Top)]",
+                                        "R:[Move(H1,Top)]", "E:[RecordObj (SetOrder,CONTPHON )]",
+                                        "E:[RecordObj (Seek,\"01 02 03 04 05\")]", "R:Contact1->phone1"}));
+        EXPECT_EQ(log.at(log.size() - ringing.size() - 1), "E:[RecordObj (CloseWindow )]");
+        const std::optional<cti::ComRecord> r = appel(p, 4711);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->Texte, "Acme - Martin");
+        EXPECT_EQ(r->CompteGoldmine, "ACC123");
+
+        // Answered, and from the copy button: the record opens again, without a second search.
+        p.gui([&] { gm.goldmine->log.clear(); });
+        s.server.sendFrame(9999, "2001|06|4711|0102030405||");
+        EXPECT_TRUE(p.waitFor([&] { return gm.goldmine->log == answered; })) << qPrintable(gm.log().join(u'\n'));
+        p.gui([&] {
+            gm.goldmine->log.clear();
+            p.windows().callWindows.tools().CdeCopy_Click(p.windows().calls.ChercherComParRefCom(4711));
+        });
+        EXPECT_TRUE(p.waitFor([&] { return gm.goldmine->log == answered; })) << qPrintable(gm.log().join(u'\n'));
+    });
+}
+
+TEST(ProgramCrmDde, AGoldMineAnsweringJunkNamesNoOneAndItsValuesStayArguments)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "AppliInformatique=2\r\nFicheOutlookRING=Oui\r\n");
+        ASSERT_TRUE(p.start());
+        GoldMineStation gm(harness, p);
+        // No answer to the record's fields: the search finds nothing, and nothing pops.
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(9999, kRinging);
+        ASSERT_TRUE(p.waitFor([&] { return record(p, 4711) && record(p, 4711)->CompteGoldmine == "-1"; }));
+        EXPECT_EQ(appel(p, 4711)->Texte, "");
+        EXPECT_FALSE(gm.log().contains(QStringLiteral("E:[RecordObj (SetObject,2 )]")));
+
+        // An account with quotes and brackets is sent stripped of them, inside its quotes.
+        gm.answer(QStringLiteral("Contact1->phone1"), QStringLiteral("01 02 03 04 06"));
+        gm.answer(QStringLiteral("Contact1->ACCOUNTNO"), QStringLiteral("AC\"C)];[9"));
+        gm.answer(QStringLiteral("Contact1->contact"), QStringLiteral("Martin"));
+        gm.answer(QStringLiteral("Contact1->company"), QStringLiteral("Acme"));
+        s.server.sendFrame(9999, "2001|09|4712|0102030406|2001|2001||||||||||");
+        ASSERT_TRUE(p.waitFor([&] { return gm.goldmine->log.endsWith(QStringLiteral("R:[InsHistory(\"ACC;9\",\"CO\",\"\")]")); }))
+            << qPrintable(gm.log().join(u'\n'));
+        EXPECT_TRUE(gm.log().contains(QStringLiteral("E:[RecordObj (Seek,\"ACC;9\")]")));
+        EXPECT_EQ(appel(p, 4712)->Texte, "Acme - Martin");
+    });
+}
+
+TEST(ProgramCrmDde, WithoutGoldMineACallRingsUnnamedAfterOneErrorLine)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "AppliInformatique=2\r\nFicheOutlookRING=Oui\r\n");
+        ASSERT_TRUE(s.logIn());
+        const auto erreurs = [&] {
+            return QString::fromLatin1(harness.folder().read(QStringLiteral("vylErr_101.log")))
+                .count(QStringLiteral("RechercheNameClient_Goldmine_fin - Err=  No foreign application responded"));
+        };
+        s.server.sendFrame(9999, kRinging);
+        ASSERT_TRUE(p.waitFor([&] { return erreurs() == 1; })) << erreurs();
+        const std::optional<cti::ComRecord> r = appel(p, 4711);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->Texte, "");
+        EXPECT_EQ(r->CompteGoldmine, "") << "not looked up: the next event tries again";
+        // The calls go on: the next one is shown, and tried again.
+        s.server.sendFrame(9999, "2001|09|4712|0102030406|2001|2001||||||||||");
+        EXPECT_TRUE(p.waitFor([&] { return record(p, 4712).has_value() && erreurs() == 2; })) << erreurs();
+    });
+}
+
+TEST(ProgramCrmDde, ServiceCenterHearsARingingCallsEvent)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "AppliInformatique=3\r\nFicheOutlookRING=Oui\r\n");
+        ASSERT_TRUE(p.start());
+        std::unique_ptr<test::DdePartner> sc;
+        p.gui([&] { sc = std::make_unique<test::DdePartner>(harness.applicationBusAddress(), "ServiceCenter", "Actions"); });
+        const auto log = [&] { return p.read<QStringList>([&] { return sc->log; }); };
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(9999, kRinging);
+        const QStringList event{
+            QStringLiteral("E:[SystemEvent(\"ReceiveProblem\",\"Etat\",\"Son\",\"Appelant\",\"0102030405\",\"Appelé\",\"2001\")]")};
+        EXPECT_TRUE(p.waitFor([&] { return sc->log == event; })) << qPrintable(log().join(u'\n'));
+        EXPECT_EQ(appel(p, 4711)->Texte, "") << "ServiceCenter names no one";
+
+        // ServiceCenter gone: the next call rings on, and nothing reaches the closed server.
+        p.gui([&] { sc->stop(); });
+        s.server.sendFrame(9999, "2001|09|4712|0102030406|2001|2001||||||||||");
+        EXPECT_TRUE(p.waitFor([&] { return record(p, 4712).has_value(); }));
+        EXPECT_EQ(log(), event);
+        p.gui([&] { sc.reset(); });
     });
 }
 

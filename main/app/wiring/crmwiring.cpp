@@ -2,6 +2,8 @@
 
 #include "app/wiring/linkwiring.h"
 #include "app/wiring/stationwiring.h"
+#include "common/dde.h"
+#include "platform/dde.h"
 
 namespace dalvora::app {
 
@@ -19,32 +21,45 @@ void DeferredCrmTrace::TraceVYLInfo(const QString& ligne)
 void PendingCrmApplications::initialiserLien(qint16 kind)
 {
     if (m_integrations)
-        m_integrations->preparerLien();
+        m_integrations->lienDde().initialiserLien(kind);
     else
         m_pending.request(QStringLiteral("liaison DDE du CRM %1").arg(kind));
 }
 QString PendingCrmApplications::ouvrirLienDonnees()
 {
-    // Taken as opened: a site that reads GoldMine through ODBC still names its callers.
+    if (m_integrations)
+        return m_integrations->lienDde().ouvrirLienDonnees();
     m_pending.request(QStringLiteral("liaison GoldMine|Data"));
-    return {};
+    return platform::ddeErrorDescription(common::dde::kErrNoAnswer);
 }
-QString PendingCrmApplications::RechercheGoldmine(const QString& numero, QString&, QString&, qint32)
+QString PendingCrmApplications::RechercheGoldmine(const QString& numero, QString& company, QString& contact,
+                                                  qint32 index)
 {
+    if (m_integrations)
+        return m_integrations->lienDde().RechercheGoldmine(numero, company, contact, index);
     m_pending.request(QStringLiteral("recherche GoldMine ") + numero);
     return {};
 }
 void PendingCrmApplications::setTableGoldmine(const QString& table)
 {
-    m_pending.request(QStringLiteral("table GoldMine ") + table);
+    if (m_integrations)
+        m_integrations->lienDde().setTableGoldmine(table);
+    else
+        m_pending.request(QStringLiteral("table GoldMine ") + table);
 }
 void PendingCrmApplications::ouvrirFicheGoldmine(qint32 index)
 {
-    m_pending.request(QStringLiteral("fiche GoldMine de l'appel %1").arg(index));
+    if (m_integrations)
+        m_integrations->lienDde().ouvrirFicheGoldmine(index);
+    else
+        m_pending.request(QStringLiteral("fiche GoldMine de l'appel %1").arg(index));
 }
-void PendingCrmApplications::evenementServiceCenter(qint32 index)
+void PendingCrmApplications::evenementServiceCenter(const QString& numero, qint32 index)
 {
-    m_pending.request(QStringLiteral("evenement ServiceCenter de l'appel %1").arg(index));
+    if (m_integrations)
+        m_integrations->lienDde().evenementServiceCenter(numero, index);
+    else
+        m_pending.request(QStringLiteral("evenement ServiceCenter de l'appel %1").arg(index));
 }
 void PendingCrmApplications::Fiche_AssetManager(const QString& codeClient)
 {

@@ -33,28 +33,29 @@ private:
     integrations::TraceCrm* m_trace = nullptr;
 };
 
-// The owners of the DDE set-up of GoldMine and ServiceCenter and of the asset tickets.
+// The owners of the DDE conversations with GoldMine and ServiceCenter and of the asset
+// tickets.
 class CrmIntegrations {
 public:
     virtual ~CrmIntegrations() = default;
     // Fiche_AssetManager.
     virtual void ticketAsset(const QString& donnee) = 0;
-    // InitAppliInformatique of the DDE links.
-    virtual void preparerLien() = 0;
+    // The set-up, lookups and screen-pops over the DDE label.
+    virtual integrations::GoldMineLink& lienDde() = 0;
 };
 
-// The DDE set-up and the asset tickets go to their owners; the GoldMine lookups and pops
-// by DDE from a call are not wired to the conversations yet: each writes one trace line.
+// The DDE conversations and the asset tickets go to their owners once the DDE window exists;
+// before, each request writes one trace line and the GoldMine link counts as not answering.
 class PendingCrmApplications final : public integrations::GoldMineLink, public integrations::AssetManagerLink {
 public:
     explicit PendingCrmApplications(const foundation::Logs& logs) : m_pending(logs) {}
     void setIntegrations(CrmIntegrations* integrations) { m_integrations = integrations; }
     void initialiserLien(qint16 kind) override;
     QString ouvrirLienDonnees() override;
-    QString RechercheGoldmine(const QString& numero, QString&, QString&, qint32) override;
+    QString RechercheGoldmine(const QString& numero, QString& company, QString& contact, qint32 index) override;
     void setTableGoldmine(const QString& table) override;
     void ouvrirFicheGoldmine(qint32 index) override;
-    void evenementServiceCenter(qint32 index) override;
+    void evenementServiceCenter(const QString& numero, qint32 index) override;
     void Fiche_AssetManager(const QString& codeClient) override;
 
 private:

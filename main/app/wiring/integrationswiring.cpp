@@ -4,7 +4,7 @@
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/stationwiring.h"
 #include "foundation/settings.h"
-#include "platform/numbers.h"
+#include "app/wiring/linkwiring.h"
 #include "session/loginacceptance.h"
 
 namespace dalvora::app {
@@ -30,7 +30,13 @@ IntegrationsUnit::IntegrationsUnit(const Needs& n)
                     .settings = n.core.station.settings,
                     .logs = n.core.station.logs,
                     .fabrique = assetObjects}),
-      crmDde(dde.LabDDE(), n.core.station.settings), crmTopicWindow(crmDde, n.core.shared.texts)
+      crmDde(dde.LabDDE(), n.core.station.settings), crmTopicWindow(crmDde, n.core.shared.texts),
+      crmDdeLink({.lab = dde.LabDDE(),
+                  .settings = n.core.station.settings,
+                  .crm = n.core.crm.liaison,
+                  .trace = crmTrace,
+                  .calls = n.core.link.calls,
+                  .liaison = crmDde})
 {
     if (!dde.sourceEnService())
         n.core.station.logs.LogErreur(QStringLiteral("Liaison DDE"), dde.erreurSource());
@@ -53,12 +59,6 @@ void IntegrationsUnit::ticketAsset(const QString& donnee)
     // The call keeps its data: a ticket reads its fields from a copy.
     QString d = donnee;
     assetManager.Fiche_AssetManager(d);
-}
-
-void IntegrationsUnit::preparerLien()
-{
-    const QString kind = core.station.settings.LireParam(foundation::sections::kVyl, QStringLiteral("AppliInformatique"));
-    crmDde.InitAppliInformatique(qint16(platform::val(kind)));
 }
 
 } // namespace dalvora::app

@@ -7,6 +7,7 @@
 #include "appinterface/liaisondde.h"
 #include "integrations/assetbus.h"
 #include "integrations/assetmanager.h"
+#include "integrations/crmddelink.h"
 #include "integrations/crmtrace.h"
 #include "integrations/liaisoncrmdde.h"
 #include "integrations/windows/frminitgoldmine.h"
@@ -42,7 +43,7 @@ struct IntegrationsUnit final : public CrmIntegrations {
     IntegrationsUnit& operator=(const IntegrationsUnit&) = delete;
 
     void ticketAsset(const QString& donnee) override;
-    void preparerLien() override;
+    integrations::GoldMineLink& lienDde() override { return crmDdeLink; }
 
     ProgramCore core;
     KitCrmTrace crmTrace;
@@ -51,6 +52,7 @@ struct IntegrationsUnit final : public CrmIntegrations {
     integrations::FicheAssetManager assetManager;
     integrations::LiaisonCrmDde crmDde;
     integrations::FrmInitGoldmineHote crmTopicWindow;
+    integrations::LienDdeCrm crmDdeLink;
 };
 
 } // namespace dalvora::app
