@@ -124,10 +124,20 @@ void DialPadPanel::abregeClic(int i)
 
 void DialPadPanel::coller(const QString& texte)
 {
-    // GoldMine's number menu over the DDE link is not built yet: the paste does nothing then.
-    if (int(platform::val(m_p.settings.LireParam(kVyl, QStringLiteral("AppliInformatique")))) == kGoldMine)
+    if (int(platform::val(m_p.settings.LireParam(kVyl, QStringLiteral("AppliInformatique")))) != kGoldMine) {
+        m_p.pad.coller(texte);
         return;
-    m_p.pad.coller(texte);
+    }
+    if (std::optional<MenuNumerosCrm> menu = m_p.crm.MenuGoldmine()) {
+        m_menuGoldmine = std::move(*menu);
+        Q_EMIT menuGoldmineRequested();
+    }
+}
+
+void DialPadPanel::MnuDial_Click(int k)
+{
+    if (k >= 1 && k <= m_menuGoldmine.numeros.size())
+        m_p.pad.coller(m_menuGoldmine.numeros[k - 1]);
 }
 
 void DialPadPanel::fonction(Fonction f)

@@ -1,6 +1,8 @@
 #pragma once
 // The dial pad's panels (FormClavier): its three fold states kept in the settings, the twenty
 // speed dials, and the feature buttons of the line.
+#include "calls/crmnumbers.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -56,6 +58,7 @@ public:
         Dialler& dialler;
         const foundation::SocketHolder& socket; // the park request goes straight to the server
         const foundation::AgentIdentity& identity;
+        NumerosCrm& crm; // the paste's number menu with GoldMine
     };
 
     explicit DialPadPanel(Peers peers, QObject* parent = nullptr);
@@ -84,8 +87,13 @@ public:
     void abregePresse(int i, bool droit);
     void abregeClic(int i);
 
-    // ImgColler: the clipboard's text goes into the number field as it is.
+    // ImgColler: the clipboard's text goes into the number field as it is; with GoldMine, the
+    // number menu of the record open there is asked for instead.
     void coller(const QString& texte);
+    // The number menu last read from the CRM.
+    const MenuNumerosCrm& MnuGoldmine() const { return m_menuGoldmine; }
+    // MnuDial(k), k from 1: its number goes into the number field.
+    void MnuDial_Click(int k);
     // A feature button: the park request is sent here, the others go to their owners.
     void fonction(Fonction f);
     // Which feature buttons the line's state shows (hidden at first, but the history and the
@@ -112,6 +120,8 @@ Q_SIGNALS:
     void fonctionRequested(calls::DialPadPanel::Fonction fonction);
     void fonctionsChanged();
     void lienWebRequested(const QUrl& url);
+    // MnuGoldmine is to pop up at the pointer.
+    void menuGoldmineRequested();
 
 private:
     void lireAbrege(int i);
@@ -125,6 +135,7 @@ private:
     bool m_pressionDroite = false;
     std::array<Abrege, kNbAbreges + 1> m_abreges; // index 0 unused
     Abrege m_vide;
+    MenuNumerosCrm m_menuGoldmine;
 };
 
 } // namespace dalvora::calls

@@ -307,8 +307,11 @@ TEST_F(DialPadPanelTest, PasteParkAndFeatures)
     EXPECT_TRUE(pad.NumTelAppel().isEmpty());
     // With GoldMine the number menu needs its DDE server: the field stays as it is.
     settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("AppliInformatique"), QStringLiteral("2"));
+    QSignalSpy menu(&panel, &calls::DialPadPanel::menuGoldmineRequested);
     panel.coller(QStringLiteral("0102"));
     EXPECT_TRUE(pad.NumTelAppel().isEmpty());
+    EXPECT_EQ(parts.crmNumbers.asked, 1);
+    EXPECT_EQ(menu.count(), 0);
 
     using Fonction = calls::DialPadPanel::Fonction;
     QSignalSpy fonction(&panel, &calls::DialPadPanel::fonctionRequested);
@@ -322,6 +325,36 @@ TEST_F(DialPadPanelTest, PasteParkAndFeatures)
     EXPECT_TRUE(panel.fonctionVisible(Fonction::Historique));
 }
 
+
+TEST_F(DialPadPanelTest, WithGoldMineThePasteOpensTheRecordsNumbersAndAPickFillsTheField)
+{
+    settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("AppliInformatique"), QStringLiteral("2"));
+    parts.crmNumbers.menu = calls::MenuNumerosCrm{
+        QStringLiteral("Martin"),
+        {QStringLiteral("Tél.1: 01 02 03 04 05"), QStringLiteral("Tél.3: 06 07 08 09 10")},
+        {QStringLiteral("01 02 03 04 05"), QStringLiteral("06 07 08 09 10")}};
+    QSignalSpy menu(&panel, &calls::DialPadPanel::menuGoldmineRequested);
+    pad.coller(QStringLiteral("4002"));
+    panel.coller(QStringLiteral("clipboard"));
+    ASSERT_EQ(menu.count(), 1);
+    EXPECT_EQ(panel.MnuGoldmine().nom, QStringLiteral("Martin"));
+    EXPECT_EQ(pad.NumTelAppel(), QStringLiteral("4002")) << "the clipboard is not pasted";
+
+    // The field's own grouping then runs, as on a paste.
+    panel.MnuDial_Click(2);
+    EXPECT_EQ(pad.NumTelAppel(), QStringLiteral("06 07 08 09 10 "));
+    for (int k : {0, 3, -1})
+        panel.MnuDial_Click(k); // no such entry
+    EXPECT_EQ(pad.NumTelAppel(), QStringLiteral("06 07 08 09 10 "));
+    EXPECT_TRUE(sender.sent().empty()) << "a pick fills the field, the agent dials";
+
+    // A record without numbers still shows its name, and nothing to pick.
+    parts.crmNumbers.menu = calls::MenuNumerosCrm{QStringLiteral("Acme"), {}, {}};
+    panel.coller(QString());
+    ASSERT_EQ(menu.count(), 2);
+    panel.MnuDial_Click(1);
+    EXPECT_EQ(pad.NumTelAppel(), QStringLiteral("06 07 08 09 10 "));
+}
 TEST_F(DialPadPanelTest, TheWebLinkOpensTheConfiguredPageOnly)
 {
     const QString site = foundation::AboutBox::webAddress().toString();

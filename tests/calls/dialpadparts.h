@@ -8,6 +8,7 @@
 #include "calls/numberformat.h"
 #include "history/speeddialstore.h"
 #include "tests/support/callsfixture.h"
+#include "tests/support/scriptedcrmnumbers.h"
 
 namespace dalvora::test {
 
@@ -16,7 +17,7 @@ struct DialPadParts {
         : formatter{f.settings, {QStringLiteral("0"), QStringLiteral("33"), QStringLiteral("3651"), 10}},
           dialler{f.settings, f.logs, f.durations, formatter, watch, {f.sender, f.calls, f.pabx, f.context, nullptr}},
           pad{dialler, f.context, &f.abonnes, f.identity}, store{f.settings},
-          panel{{f.settings, f.texts, store, pad, dialler, f.socket, f.identity}}
+          panel{{f.settings, f.texts, store, pad, dialler, f.socket, f.identity, crmNumbers}}
     {
     }
 
@@ -25,6 +26,7 @@ struct DialPadParts {
     calls::Dialler dialler;
     calls::DialPad pad;
     history::SpeedDialStore store;
+    ScriptedCrmNumbers crmNumbers;
     calls::DialPadPanel panel;
 };
 

@@ -14,6 +14,7 @@
 #include "calls/windows/frmcall.h"
 #include "cti/communicationwindow.h"
 #include "tests/support/callsfixture.h"
+#include "tests/support/scriptedcrmnumbers.h"
 #include "tests/callswindows/communicationfixture.h"
 
 #include <QLabel>
@@ -42,12 +43,13 @@ protected:
     calls::CallFailureWatch watch;
     calls::Dialler dialler{settings, logs, durations, formatter, watch, {sender, calls, pabx, context, nullptr}};
     history::SpeedDialStore speedDials{settings};
+    test::ScriptedCrmNumbers crmNumbers;
 };
 
 TEST_F(CallsWindowsTest, DialPadGroupsTypedDigitsAndDialsOnEnter)
 {
     calls::DialPad pad(dialler, context, &abonnes, identity);
-    calls::DialPadPanel panel({settings, texts, speedDials, pad, dialler, socket, identity});
+    calls::DialPadPanel panel({settings, texts, speedDials, pad, dialler, socket, identity, crmNumbers});
     calls::FormClavier window(pad, panel, texts);
     window.showForDialling();
     QLineEdit* field = window.NumTelAppel();
@@ -67,7 +69,7 @@ TEST_F(CallsWindowsTest, DialPadGroupsTypedDigitsAndDialsOnEnter)
 TEST_F(CallsWindowsTest, DialPadKeepsServiceCodesAndEscapes)
 {
     calls::DialPad pad(dialler, context, &abonnes, identity);
-    calls::DialPadPanel panel({settings, texts, speedDials, pad, dialler, socket, identity});
+    calls::DialPadPanel panel({settings, texts, speedDials, pad, dialler, socket, identity, crmNumbers});
     calls::FormClavier window(pad, panel, texts);
     window.showForDialling();
     QLineEdit* field = window.NumTelAppel();
@@ -91,7 +93,7 @@ TEST_F(CallsWindowsTest, DialPadButtonsAndColleagueBoard)
     abonnes.list = {{QStringLiteral("Dupont"), QStringLiteral("Jean"), QStringLiteral("4002"), false},
                     {QStringLiteral("Martin"), QStringLiteral("Dupuis"), QStringLiteral("4003"), false}};
     calls::DialPad pad(dialler, context, &abonnes, identity);
-    calls::DialPadPanel panel({settings, texts, speedDials, pad, dialler, socket, identity});
+    calls::DialPadPanel panel({settings, texts, speedDials, pad, dialler, socket, identity, crmNumbers});
     calls::FormClavier window(pad, panel, texts);
     window.showForDialling();
     QLineEdit* field = window.NumTelAppel();

@@ -16,10 +16,14 @@
 #include "tests/calls/dialpadparts.h"
 #include "tests/callswindows/communicationfixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/screenshots.h"
 #include "tests/support/testpaths.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QMenu>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -261,6 +265,47 @@ TEST_F(CallsScreen, TheHighlightedActionAndThePadsLineButtonsAreDrawn)
     EXPECT_EQ(pad2.bouton(QStringLiteral("ImgCancelRenvoi"))->toolTip(), QStringLiteral("Renvoi vers 300"));
     EXPECT_FALSE(pad2.Label3()->text().isEmpty());
     EXPECT_FALSE(pad2.Label3()->isHidden());
+}
+
+TEST_F(CallsScreen, TheCrmNumberMenuOpensOnThePadsPasteButton)
+{
+    settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("AppliInformatique"), QStringLiteral("2"));
+    parts.crmNumbers.menu = calls::MenuNumerosCrm{
+        QStringLiteral("Martin & Fils"),
+        {QStringLiteral("Tél.1: 01 02 03 04 05"), QStringLiteral("Tél.2: 06 07 08 09 10"),
+         QStringLiteral("Tél.3: 09 87 65 43 21")},
+        {QStringLiteral("01 02 03 04 05"), QStringLiteral("06 07 08 09 10"), QStringLiteral("09 87 65 43 21")}};
+    calls::FormClavier pad2(pad, panel, texts);
+    pad2.move(40, 40);
+    pad2.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pad2));
+    QToolButton* coller = pad2.bouton(QStringLiteral("ImgColler"));
+    QCursor::setPos(coller->mapToGlobal(coller->rect().center()));
+    QTest::mouseClick(coller, Qt::LeftButton);
+    QMenu& menu = pad2.MnuGoldmine();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QStringList textes;
+    for (QAction* a : menu.actions())
+        textes << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(textes, (QStringList{QStringLiteral("Martin && Fils"), QStringLiteral("-"),
+                                   QStringLiteral("Tél.1: 01 02 03 04 05"), QStringLiteral("Tél.2: 06 07 08 09 10"),
+                                   QStringLiteral("Tél.3: 09 87 65 43 21")}));
+
+    // The pad with its menu open, as one picture.
+    QImage shot;
+    QRect zone;
+    for (int waited = 0; waited <= 5000 && test::distinctColours(shot, zone) < 8; waited += 100) {
+        QTest::qWait(100);
+        zone = pad2.frameGeometry().united(menu.frameGeometry()).intersected(pad2.screen()->geometry());
+        shot = pad2.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    EXPECT_GE(test::distinctColours(shot, zone), 8);
+    ASSERT_TRUE(QDir().mkpath(test::screenshotFolder()));
+    EXPECT_TRUE(shot.copy(zone).save(test::screenshotFolder() + QStringLiteral("/dialpad-crm-menu.png")));
+
+    menu.findChild<QAction*>(QStringLiteral("MnuDial2"))->trigger();
+    menu.close();
+    EXPECT_EQ(pad2.NumTelAppel()->text(), QStringLiteral("06 07 08 09 10 "));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // The applications' servers are written in the test and live on the program's thread, where
 // the program waits for their answers.
 #include "app/wiring/callwindows.h"
+#include "calls/windows/formclavier.h"
 #include "common/dde.h"
 #include "cti/tabcom.h"
 #include "integrations/windows/frminitgoldmine.h"
@@ -15,6 +16,9 @@
 #include <QDirIterator>
 #include <QPushButton>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <optional>
 #include <gtest/gtest.h>
 
@@ -347,6 +351,54 @@ TEST(ProgramCrmDde, ServiceCenterHearsARingingCallsEvent)
         EXPECT_TRUE(p.waitFor([&] { return record(p, 4712).has_value(); }));
         EXPECT_EQ(log(), event);
         p.gui([&] { sc.reset(); });
+    });
+}
+
+} // namespace
+
+namespace {
+
+QStringList textesMenu(const QMenu& menu)
+{
+    QStringList out;
+    for (const QAction* a : menu.actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+TEST(ProgramCrmDde, ThePadsPasteButtonListsTheNumbersOfTheRecordOpenInGoldMine)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "AppliInformatique=2\r\n");
+        ASSERT_TRUE(s.logIn());
+        const auto coller = [&] {
+            p.gui([&] {
+                calls::FormClavier& pad = p.windows().formClavier;
+                pad.showForDialling();
+                pad.bouton(QStringLiteral("ImgColler"))->click();
+            });
+        };
+        const auto menuOuvert = [&] { return p.read<bool>([&] { return p.windows().formClavier.MnuGoldmine().isVisible(); }); };
+        // GoldMine not running: nothing opens.
+        coller();
+        EXPECT_FALSE(menuOuvert());
+
+        GoldMineStation gm(harness, p);
+        gm.answer(QStringLiteral("PERPHONE->contact"), QString());
+        gm.answer(QStringLiteral("&Contact"), QStringLiteral("Dupont"));
+        gm.answer(QStringLiteral("Contact1->phone2"), QStringLiteral("01 02 03 04 05"));
+        coller();
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().formClavier.MnuGoldmine().isVisible(); }));
+        EXPECT_EQ(p.read<QStringList>([&] { return textesMenu(p.windows().formClavier.MnuGoldmine()); }),
+                  (QStringList{QStringLiteral("Dupont"), QStringLiteral("-"), QStringLiteral("Tél.2: 01 02 03 04 05")}));
+        p.gui([&] {
+            QMenu& menu = p.windows().formClavier.MnuGoldmine();
+            menu.findChild<QAction*>(QStringLiteral("MnuDial1"))->trigger();
+            menu.close();
+        });
+        EXPECT_EQ(p.read<QString>([&] { return p.windows().formClavier.NumTelAppel()->text(); }),
+                  QStringLiteral("01 02 03 04 05 "));
     });
 }
 

@@ -25,7 +25,7 @@ CallWindowsUnit::CallWindowsUnit(const Needs& n)
                     .softphone = &n.core.softphone.zoiper}),
       dialPad(n.calls.dialler, n.calls.callContext, &n.history.subscribers.callSubscribers(), n.core.station.identity),
       dialPadPanel({n.core.station.settings, n.core.shared.texts, n.history.speedDials, dialPad, n.calls.dialler,
-                    n.core.link.ctiLink, n.core.station.identity}),
+                    n.core.link.ctiLink, n.core.station.identity, n.core.crm.pending}),
       formClavier(dialPad, dialPadPanel, n.core.shared.texts),
       parts({n.core.station.settings, n.core.station.logs, n.core.shared.texts, n.core.shared.durations,
              n.calls.callContext, n.core.station.identity, n.core.shared.tabAcd, n.core.link.ctiLink,

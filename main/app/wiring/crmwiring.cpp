@@ -69,6 +69,14 @@ void PendingCrmApplications::Fiche_AssetManager(const QString& codeClient)
         m_pending.request(QStringLiteral("fiche AssetManager ") + codeClient);
 }
 
+std::optional<calls::MenuNumerosCrm> PendingCrmApplications::MenuGoldmine()
+{
+    if (m_integrations)
+        return m_integrations->numerosCrm().MenuGoldmine();
+    m_pending.request(QStringLiteral("menu des numeros GoldMine"));
+    return std::nullopt;
+}
+
 namespace {
 
 const QString kCrmBusName = QStringLiteral("dalvora-crm");

@@ -3,6 +3,7 @@
 // export. The applications it reaches by DDE and automation are traced until their links
 // exist.
 #include "app/wiring/pendingowners.h"
+#include "calls/crmnumbers.h"
 #include "foundation/customersheet.h"
 #include "integrations/contactfolders.h"
 #include "integrations/crmlink.h"
@@ -42,11 +43,15 @@ public:
     virtual void ticketAsset(const QString& donnee) = 0;
     // The set-up, lookups and screen-pops over the DDE label.
     virtual integrations::GoldMineLink& lienDde() = 0;
+    // The dial pad's number menu of the record open in GoldMine.
+    virtual calls::NumerosCrm& numerosCrm() = 0;
 };
 
 // The DDE conversations and the asset tickets go to their owners once the DDE window exists;
 // before, each request writes one trace line and the GoldMine link counts as not answering.
-class PendingCrmApplications final : public integrations::GoldMineLink, public integrations::AssetManagerLink {
+class PendingCrmApplications final : public integrations::GoldMineLink,
+                                     public integrations::AssetManagerLink,
+                                     public calls::NumerosCrm {
 public:
     explicit PendingCrmApplications(const foundation::Logs& logs) : m_pending(logs) {}
     void setIntegrations(CrmIntegrations* integrations) { m_integrations = integrations; }
@@ -57,6 +62,7 @@ public:
     void ouvrirFicheGoldmine(qint32 index) override;
     void evenementServiceCenter(const QString& numero, qint32 index) override;
     void Fiche_AssetManager(const QString& codeClient) override;
+    std::optional<calls::MenuNumerosCrm> MenuGoldmine() override;
 
 private:
     PendingOwners m_pending;

@@ -36,7 +36,8 @@ IntegrationsUnit::IntegrationsUnit(const Needs& n)
                   .crm = n.core.crm.liaison,
                   .trace = crmTrace,
                   .calls = n.core.link.calls,
-                  .liaison = crmDde})
+                  .liaison = crmDde}),
+      goldmineNumbers(dde.LabDDE(), n.core.station.settings, n.core.crm.odbc)
 {
     if (!dde.sourceEnService())
         n.core.station.logs.LogErreur(QStringLiteral("Liaison DDE"), dde.erreurSource());

@@ -10,6 +10,7 @@
 #include "integrations/crmddelink.h"
 #include "integrations/crmtrace.h"
 #include "integrations/liaisoncrmdde.h"
+#include "integrations/menugoldmine.h"
 #include "integrations/windows/frminitgoldmine.h"
 
 namespace dalvora::link { class LoginAcceptance; }
@@ -44,6 +45,7 @@ struct IntegrationsUnit final : public CrmIntegrations {
 
     void ticketAsset(const QString& donnee) override;
     integrations::GoldMineLink& lienDde() override { return crmDdeLink; }
+    calls::NumerosCrm& numerosCrm() override { return goldmineNumbers; }
 
     ProgramCore core;
     KitCrmTrace crmTrace;
@@ -53,6 +55,7 @@ struct IntegrationsUnit final : public CrmIntegrations {
     integrations::LiaisonCrmDde crmDde;
     integrations::FrmInitGoldmineHote crmTopicWindow;
     integrations::LienDdeCrm crmDdeLink;
+    integrations::MenuGoldmineDde goldmineNumbers;
 };
 
 } // namespace dalvora::app

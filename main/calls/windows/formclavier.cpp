@@ -54,9 +54,11 @@ const char* const kStyleBouton = "QToolButton { color: white; background-color: 
 
 FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Texts& texts, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_pad(pad), m_panel(panel),
-      m_texts(texts), m_numTelAppel(new QLineEdit(this)), m_labForm(new QLabel(this)), m_label3(new QLabel(this))
+      m_texts(texts), m_numTelAppel(new QLineEdit(this)), m_labForm(new QLabel(this)), m_label3(new QLabel(this)),
+      m_mnuGoldmine(new QMenu(this))
 {
     setObjectName(QStringLiteral("FormClavier"));
+    m_mnuGoldmine->setObjectName(QStringLiteral("MnuGoldmine"));
     // Only the pad's picture is seen, as the red colour key left it.
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedWidth(px(DialPadPanel::kLargeur));
@@ -153,6 +155,7 @@ FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Te
     connect(&m_panel, &DialPadPanel::abregeChanged, this, &FormClavier::dessinerAbrege);
     connect(&m_panel, &DialPadPanel::fonctionsChanged, this, &FormClavier::dessinerFonctions);
     connect(&m_panel, &DialPadPanel::editeurRequested, this, &FormClavier::ouvrirEditeur);
+    connect(&m_panel, &DialPadPanel::menuGoldmineRequested, this, &FormClavier::montrerMenuGoldmine);
 
     m_panel.Form_Load();
     for (int i = 1; i <= DialPadPanel::kNbAbreges; ++i)
@@ -238,6 +241,22 @@ void FormClavier::ouvrirEditeur(int i)
 void FormClavier::montrerMenu(QMenu& menu)
 {
     menu.popup(QCursor::pos());
+}
+
+void FormClavier::montrerMenuGoldmine()
+{
+    // The CRM's texts are shown as they are: a "&" is not a shortcut.
+    const auto texte = [](QString t) { return t.replace(u'&', QLatin1String("&&")); };
+    const MenuNumerosCrm& menu = m_panel.MnuGoldmine();
+    m_mnuGoldmine->clear();
+    m_mnuGoldmine->addAction(texte(menu.nom))->setObjectName(QStringLiteral("MnuName"));
+    m_mnuGoldmine->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
+    for (qsizetype k = 0; k < std::min<qsizetype>(menu.libelles.size(), MenuNumerosCrm::kNbNumeros); ++k) {
+        QAction* dial = m_mnuGoldmine->addAction(texte(menu.libelles[k]));
+        dial->setObjectName(QStringLiteral("MnuDial%1").arg(k + 1));
+        connect(dial, &QAction::triggered, &m_panel, [this, k] { m_panel.MnuDial_Click(int(k + 1)); });
+    }
+    montrerMenu(*m_mnuGoldmine);
 }
 
 void FormClavier::paintEvent(QPaintEvent*)

@@ -37,6 +37,8 @@ public:
     QLabel* LabAbrege(int i) const { return m_labelsAbreges[std::size_t(i)]; }
     QLabel* Label3() const { return m_label3; }
     QToolButton* bouton(const QString& name) const;
+    // The CRM number popup, filled from the panel's last menu.
+    QMenu& MnuGoldmine() const { return *m_mnuGoldmine; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +52,7 @@ private:
     void plier();
     void dessinerAbrege(int i);
     void dessinerFonctions();
+    void montrerMenuGoldmine();
     QToolButton* ajouter(const char* name, const QRect& twips, const QString& glyph, const QString& tip);
 
     DialPad& m_pad;
@@ -66,6 +69,7 @@ private:
     QToolButton* m_imgUp = nullptr;
     QToolButton* m_imgDown2 = nullptr;
     QToolButton* m_imgUp2 = nullptr;
+    QMenu* m_mnuGoldmine;
 };
 
 } // namespace dalvora::calls

@@ -1,0 +1,18 @@
+#pragma once
+// The CRM's number menu as the test sets it, counting the times the dial pad asks for it.
+#include "calls/crmnumbers.h"
+
+namespace dalvora::test {
+
+class ScriptedCrmNumbers final : public calls::NumerosCrm {
+public:
+    std::optional<calls::MenuNumerosCrm> MenuGoldmine() override
+    {
+        ++asked;
+        return menu;
+    }
+    std::optional<calls::MenuNumerosCrm> menu;
+    int asked = 0;
+};
+
+} // namespace dalvora::test
