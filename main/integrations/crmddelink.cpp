@@ -34,7 +34,14 @@ QString LienDdeCrm::RechercheGoldmine(const QString& numero, QString& company, Q
     return m_goldmine.RechercheGoldmine(numero, company, contact, appelGoldmine(index));
 }
 
-void LienDdeCrm::ouvrirFicheGoldmine(qint32 index) { m_goldmine.OuvrirFiche(appelGoldmine(index)); }
+void LienDdeCrm::ouvrirFicheGoldmine(qint32 index)
+{
+    // The label also carries the asset tickets and the ServiceCenter events, which leave it
+    // closed or on their own topic: the record opens in GoldMine only.
+    if (m_lab.LinkTopic() != crmkeys::kTopicGoldmine || m_lab.LinkMode() != platform::DdeLink::kManuel)
+        ouvrirLienDonnees();
+    m_goldmine.OuvrirFiche(appelGoldmine(index));
+}
 
 void LienDdeCrm::evenementServiceCenter(const QString& numero, qint32 index)
 {
