@@ -9,7 +9,7 @@ namespace dalvora::integrations {
 
 LienDdeCrm::LienDdeCrm(Services s)
     : m_lab(s.lab), m_calls(s.calls), m_liaison(s.liaison), m_goldmine({s.lab, s.settings, s.crm, s.trace}),
-      m_serviceCenter({s.lab, s.settings, s.trace})
+      m_serviceCenter({s.lab, s.settings, s.logs, s.trace})
 {
 }
 

@@ -7,6 +7,7 @@
 #include "integrations/servicecenter.h"
 
 namespace dalvora::cti { class TabCom; }
+namespace dalvora::foundation { class Logs; }
 
 namespace dalvora::integrations {
 
@@ -17,6 +18,7 @@ public:
     struct Services {
         platform::DdeLink& lab;
         const foundation::Settings& settings;
+        const foundation::Logs& logs;
         const cti::CrmLink& crm;
         TraceCrm& trace;
         cti::TabCom& calls;

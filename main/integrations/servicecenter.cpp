@@ -1,6 +1,7 @@
 #include "integrations/servicecenter.h"
 
 #include "cti/comrecord.h"
+#include "foundation/logs.h"
 #include "foundation/settings.h"
 #include "integrations/crmkeys.h"
 #include "integrations/crmtrace.h"
@@ -34,6 +35,14 @@ QString EvenementServiceCenter::commande(const QString& numero, const AppelServi
     return c + QStringLiteral(")]");
 }
 
+void EvenementServiceCenter::erreur(bool kit)
+{
+    if (kit)
+        m_s.trace.TraceVYLInfo(m_s.lab.descriptionErreur());
+    else
+        m_s.logs.TraceInfo(QStringLiteral(" ServiceCenter : ") + m_s.lab.descriptionErreur());
+}
+
 void EvenementServiceCenter::envoyer(const QString& numero, const AppelServiceCenter& appel)
 {
     const QString c = commande(numero, appel);
@@ -43,15 +52,15 @@ void EvenementServiceCenter::envoyer(const QString& numero, const AppelServiceCe
     platform::DdeLink& lab = m_s.lab;
     lab.setLinkTopic(topic(m_s.settings));
     if (!lab.setLinkMode(platform::DdeLink::kManuel)) {
+        erreur(kit);
         if (kit) {
-            m_s.trace.TraceVYLInfo(lab.descriptionErreur());
             lab.setLinkTopic(QString());
             lab.setLinkMode(platform::DdeLink::kFerme);
         }
         return;
     }
-    if (!lab.LinkExecute(c) && kit)
-        m_s.trace.TraceVYLInfo(lab.descriptionErreur());
+    if (!lab.LinkExecute(c))
+        erreur(kit);
     lab.setLinkMode(platform::DdeLink::kFerme);
     lab.setLinkTopic(QString());
 }

@@ -4,7 +4,10 @@
 #include <QString>
 
 namespace dalvora::platform { class DdeLink; }
-namespace dalvora::foundation { class Settings; }
+namespace dalvora::foundation {
+class Logs;
+class Settings;
+} // namespace dalvora::foundation
 
 namespace dalvora::integrations {
 
@@ -22,6 +25,7 @@ public:
     struct Services {
         platform::DdeLink& lab;
         const foundation::Settings& settings;
+        const foundation::Logs& logs;
         TraceCrm& trace;
     };
 
@@ -36,6 +40,9 @@ public:
     static QString topic(const foundation::Settings& settings);
 
 private:
+    // The kit lists the error while it is open; otherwise the trace keeps one line of it.
+    void erreur(bool kit);
+
     Services m_s;
 };
 

@@ -28,7 +28,7 @@ protected:
     cti::TabCom calls{clock, durations};
     integrations::LiaisonCrmDde liaison{lab, settings};
     integrations::LienDdeCrm link{
-        {.lab = lab, .settings = settings, .crm = crm, .trace = trace, .calls = calls, .liaison = liaison}};
+        {.lab = lab, .settings = settings, .logs = logs, .crm = crm, .trace = trace, .calls = calls, .liaison = liaison}};
 };
 
 TEST_F(CrmDdeLinkTest, TheCardOpensInGoldMineAfterATicketMovedTheLabel)

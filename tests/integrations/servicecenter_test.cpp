@@ -20,7 +20,7 @@ using integrations::AppelServiceCenter;
 
 class ServiceCenterEvent : public CrmFixture {
 public:
-    integrations::EvenementServiceCenter event{{lab, settings, trace}};
+    integrations::EvenementServiceCenter event{{lab, settings, logs, trace}};
 };
 
 TEST_F(ServiceCenterEvent, TheStateTextFollowsTheCall)
@@ -59,13 +59,18 @@ TEST_F(ServiceCenterEvent, OneEventIsOneConversationOnTheConfiguredTopic)
 
 TEST_F(ServiceCenterEvent, WithNoServiceCenterTheErrorIsListedOnlyWhileTheKitIsOpen)
 {
+    const auto lignes = [this] {
+        return traceLines().filter(QStringLiteral(" ServiceCenter : ") + platform::ddeErrorDescription(282));
+    };
     event.envoyer(QStringLiteral("0102"), {.Etat = cti::etat::kSonnerie, .AppelEntrant = false, .NumeroSDA = {}});
     EXPECT_TRUE(trace.info.isEmpty());
+    EXPECT_EQ(lignes().size(), 1) << "the trace keeps it instead";
     EXPECT_EQ(lab.LinkTopic(), QStringLiteral("ServiceCenter|Actions")) << "left as the failed opening left it";
     trace.kit = true;
     event.envoyer(QStringLiteral("0102"), {.Etat = cti::etat::kSonnerie, .AppelEntrant = false, .NumeroSDA = {}});
     ASSERT_EQ(trace.info.size(), 2);
     EXPECT_EQ(trace.info[1], platform::ddeErrorDescription(282));
+    EXPECT_EQ(lignes().size(), 1);
     EXPECT_EQ(lab.LinkTopic(), QString());
 }
 

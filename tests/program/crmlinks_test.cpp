@@ -345,10 +345,14 @@ TEST(ProgramCrmDde, ServiceCenterHearsARingingCallsEvent)
         EXPECT_TRUE(p.waitFor([&] { return sc->log == event; })) << qPrintable(log().join(u'\n'));
         EXPECT_EQ(appel(p, 4711)->Texte, "") << "ServiceCenter names no one";
 
-        // ServiceCenter gone: the next call rings on, and nothing reaches the closed server.
+        // ServiceCenter gone: the next call rings on after one trace line.
         p.gui([&] { sc->stop(); });
+        const auto lignes = [&] {
+            return QString::fromLatin1(harness.folder().read(QStringLiteral("InfoVyl_101.log")))
+                .count(QStringLiteral(" ServiceCenter : No foreign application responded"));
+        };
         s.server.sendFrame(9999, "2001|09|4712|0102030406|2001|2001||||||||||");
-        EXPECT_TRUE(p.waitFor([&] { return record(p, 4712).has_value(); }));
+        EXPECT_TRUE(p.waitFor([&] { return record(p, 4712).has_value() && lignes() == 1; })) << lignes();
         EXPECT_EQ(log(), event);
         p.gui([&] { sc.reset(); });
     });

@@ -33,6 +33,7 @@ IntegrationsUnit::IntegrationsUnit(const Needs& n)
       crmDde(dde.LabDDE(), n.core.station.settings), crmTopicWindow(crmDde, n.core.shared.texts),
       crmDdeLink({.lab = dde.LabDDE(),
                   .settings = n.core.station.settings,
+                  .logs = n.core.station.logs,
                   .crm = n.core.crm.liaison,
                   .trace = crmTrace,
                   .calls = n.core.link.calls,
