@@ -2,9 +2,9 @@
 
 #include "app/wiring/applicationwiring.h"
 #include "app/wiring/kitwiring.h"
+#include "app/wiring/linkwiring.h"
 #include "app/wiring/stationwiring.h"
 #include "foundation/settings.h"
-#include "app/wiring/linkwiring.h"
 #include "session/loginacceptance.h"
 
 namespace dalvora::app {
