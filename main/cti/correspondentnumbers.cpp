@@ -149,7 +149,10 @@ QString CorrespondentNumbers::LibelleNumero(const QString& numero)
     if (d.size() == kLongueurSansZone)
         d = m_plan.PrefixeZone + d;
     QString nom;
+    // The scratch record names one bare number after another: no CRM result of the last one
+    // stays on it, or GoldMine would answer every later number with the first one's text.
     m_peers.calls[0].ContactCRM.reset();
+    m_peers.calls[0].CompteGoldmine.clear();
     if (m_peers.crm)
         nom = m_peers.crm->RechercheNomContact(d, 0);
     if (nom.isEmpty() && d.size() == m_peers.identity.nameBv().size())

@@ -325,7 +325,10 @@ TEST_F(CorrespondentTest, LibelleNumeroLooksUpTheDigits)
     EXPECT_EQ(numbers.LibelleNumero(QStringLiteral("20-02")), QStringLiteral("Marie Curie"))
         << "a number of the mailbox's length is a subscriber's";
     crm.names.insert(QStringLiteral("0102030405"), QStringLiteral("Garage Nord"));
+    // The GoldMine account of the number looked up before does not stay on the scratch record.
+    calls[0].CompteGoldmine = QStringLiteral("A77");
     EXPECT_EQ(numbers.LibelleNumero(QStringLiteral("01.02.03.04.05")), QStringLiteral("Garage Nord"));
+    EXPECT_EQ(calls[0].CompteGoldmine, QString());
     EXPECT_TRUE(socket.frames.isEmpty());
     EXPECT_TRUE(identification.events.isEmpty());
 }
