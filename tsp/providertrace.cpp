@@ -1,6 +1,7 @@
 #include "providertrace.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qavtsp {
@@ -17,6 +18,7 @@ void ProviderTrace::write(std::string_view tag, std::string_view text)
         const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (m_closedOnce ? O_APPEND : O_TRUNC);
         const int fd = ::open(m_file.c_str(), flags, 0600);
         if (fd >= 0) {
+            ::fchmod(fd, 0600); // an earlier file keeps its mode through the truncation
             m_stream = ::fdopen(fd, m_closedOnce ? "a" : "w");
             if (!m_stream)
                 ::close(fd);

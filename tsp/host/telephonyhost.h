@@ -47,6 +47,7 @@ public:
     tapi::LONG shutdown();
 
     const std::vector<CallStateEvent>& events() const { return m_events; }
+    tapi::HDRVCALL callHandle() const { return m_call; }
 
 private:
     template <typename F>
