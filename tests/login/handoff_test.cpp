@@ -1,10 +1,12 @@
 #include "tests/support/dispatchfixture.h"
 
 #include "foundation/handoffpoll.h"
+#include "common/dialhandoff.h"
 #include "foundation/mainwindow.h"
 #include "platform/folders.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -162,4 +164,54 @@ TEST(HandOff, TimerPollsAtItsInterval)
     f.provide("0633");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.dialler.dialled.isEmpty(); }, 5000));
     EXPECT_EQ(f.dialler.dialled, QStringList{QStringLiteral("0633")});
+}
+
+TEST(HandOff, AFileOthersCouldHaveWrittenIsReplacedUnread)
+{
+    const QFile::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const struct {
+        const char* what;
+        QFile::Permissions permissions;
+        bool link;
+    } cases[] = {
+        {"group-writable", own | QFileDevice::WriteGroup, false},
+        {"world-writable", own | QFileDevice::WriteOther, false},
+        {"a link to a file of the user", own, true},
+    };
+    for (const auto& c : cases) {
+        HandOffFixture f;
+        const QString target = c.link ? f.folder.filePath(QStringLiteral("elsewhere.dat")) : f.file;
+        QFile out(target);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("[DIALER]\r\nAction= 0612\r\n");
+        out.close();
+        ASSERT_TRUE(QFile::setPermissions(target, c.permissions));
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(target, f.file));
+        }
+        f.poll.poll();
+        EXPECT_TRUE(f.dialler.dialled.isEmpty()) << c.what;
+        EXPECT_EQ(f.trace(), QStringList{QStringLiteral(" TimerTAPI : fichier refusé : ") + f.file}) << c.what;
+        EXPECT_FALSE(QFileInfo(f.file).isSymLink()) << c.what;
+        EXPECT_EQ(f.action(), QStringLiteral("X")) << c.what;
+        EXPECT_EQ(QFile::permissions(f.file) & ~(own | QFileDevice::ReadUser | QFileDevice::WriteUser),
+                  QFile::Permissions()) << c.what;
+        f.poll.poll();
+        EXPECT_TRUE(f.dialler.dialled.isEmpty()) << c.what;
+    }
+}
+
+TEST(HandOff, TheProviderAndThePollShareOneFile)
+{
+    HandOffFixture f;
+    ASSERT_TRUE(QFile::setPermissions(f.runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    ASSERT_TRUE(handoff::writeRequest(QFile::encodeName(f.file).toStdString(), "0612"));
+    f.poll.poll();
+    EXPECT_EQ(f.dialler.dialled, QStringList{QStringLiteral("0612")});
+    // A folder others may enter is no place for a request.
+    ASSERT_TRUE(QFile::setPermissions(f.runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    EXPECT_FALSE(handoff::writeRequest(QFile::encodeName(f.file).toStdString(), "0699"));
+    f.poll.poll();
+    EXPECT_EQ(f.dialler.dialled.size(), 1);
 }
