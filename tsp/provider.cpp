@@ -414,6 +414,9 @@ QAVTSP_EXPORT LONG TSPI_lineMakeCall(DRV_REQUESTID, HDRVLINE hdLine, HTAPICALL h
         trace("TSPI_lineMakeCall", "MakeVyl.dat KO");
         return LINEERR_OPERATIONFAILED;
     }
+    // Dalvora takes an empty number for no request: there is no call to report.
+    if (digits.empty())
+        return LINEERR_OPERATIONFAILED;
     std::this_thread::sleep_for(dialWait());
     line->htCall = htCall;
     line->mediaMode = lpCallParams ? lpCallParams->dwMediaMode : LINEMEDIAMODE_INTERACTIVEVOICE;

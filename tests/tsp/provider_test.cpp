@@ -223,6 +223,12 @@ TEST_F(TelephonyProvider, DeviceCapabilitiesNameTheLineOnlyWhenTheRecordHoldsThe
     EXPECT_TRUE(std::all_of(big + 252, big + 400, [](unsigned char b) { return b == 0xAB; })) << "no text";
 
     EXPECT_EQ(getDevCaps(3, TAPI_VERSION2_0, 0, caps), LINEERR_BADDEVICEID);
+
+    // A record shorter than the fixed part: nothing is written past what the caller gave.
+    std::memset(big, 0xAB, sizeof big);
+    caps->dwTotalSize = 100;
+    EXPECT_EQ(getDevCaps(0, TAPI_VERSION2_0, 0, caps), LINEERR_OPERATIONFAILED);
+    EXPECT_TRUE(std::all_of(big + 4, big + 400, [](unsigned char b) { return b == 0xAB; }));
 }
 
 TEST_F(TelephonyProvider, MakeCallHandsOnlyTheDialableCharactersAmongTheFirstFifty)
@@ -240,16 +246,17 @@ TEST_F(TelephonyProvider, MakeCallHandsOnlyTheDialableCharactersAmongTheFirstFif
         {fiftyLetters + u"0612", ""},
     };
     openLine();
+    std::vector<CallStateEvent> expected;
     for (const auto& c : cases) {
-        ASSERT_EQ(host.makeCall(c.destination), 0);
+        // A number without a digit is handed on as no request, and no call is reported.
+        EXPECT_EQ(host.makeCall(c.destination), c.written.isEmpty() ? LINEERR_OPERATIONFAILED : 0);
         EXPECT_EQ(handOff(), request(c.written)) << c.written.constData();
         EXPECT_EQ(QFile::permissions(handOffFile()), kPrivate);
-        ASSERT_EQ(host.drop(), 0);
+        if (!c.written.isEmpty()) {
+            ASSERT_EQ(host.drop(), 0);
+            expected.insert(expected.end(), {kDialing, kConnected, kIdle});
+        }
     }
-    // Every call, even one whose number is empty, is reported: dialling, connected, idle.
-    std::vector<CallStateEvent> expected;
-    for (std::size_t i = 0; i < std::size(cases); ++i)
-        expected.insert(expected.end(), {kDialing, kConnected, kIdle});
     EXPECT_EQ(host.events(), expected);
 }
 
