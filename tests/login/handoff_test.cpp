@@ -11,6 +11,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 using namespace dalvora;
 
 namespace {
@@ -214,4 +218,23 @@ TEST(HandOff, TheProviderAndThePollShareOneFile)
     EXPECT_FALSE(handoff::writeRequest(QFile::encodeName(f.file).toStdString(), "0699"));
     f.poll.poll();
     EXPECT_EQ(f.dialler.dialled.size(), 1);
+}
+
+TEST(HandOff, APollWaitsForTheRequestBeingWritten)
+{
+    HandOffFixture f;
+    f.provide("X");
+    std::promise<void> locked;
+    // A provider slow to write: it holds the lock while the poll comes round.
+    std::thread writer([&] {
+        const handoff::Lock lock(QFile::encodeName(f.file).toStdString());
+        locked.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        f.provide("0644");
+    });
+    locked.get_future().wait();
+    f.poll.poll();
+    writer.join();
+    EXPECT_EQ(f.dialler.dialled, QStringList{QStringLiteral("0644")});
+    EXPECT_EQ(f.action(), QStringLiteral("X"));
 }
