@@ -138,7 +138,9 @@ void attach()
     if (!g_provider)
         return;
     const std::string folder = dalvora::handoff::windowsFolder();
-    g_provider->trace.setFile(dalvora::handoff::inFolder(folder, dalvora::handoff::kTraceFileName));
+    // In a folder that someone else holds, the trace (numbers dialled) would be theirs to read.
+    if (dalvora::handoff::isPrivateFolder(folder))
+        g_provider->trace.setFile(dalvora::handoff::inFolder(folder, dalvora::handoff::kTraceFileName));
     trace(" ===== Main 6 ========  ", "==============  ");
     trace(" ===== Main ========  ", "DLL_PROCESS_ATTACH  ");
 

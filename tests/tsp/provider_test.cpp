@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <unistd.h>
 #include <cstring>
 #include <vector>
 
@@ -456,4 +457,19 @@ TEST_F(TelephonyProvider, HostProgramDialsAndDropsFromItsCommands)
     ASSERT_TRUE(outside.waitForFinished(10000));
     EXPECT_EQ(outside.exitCode(), 1);
     EXPECT_EQ(outside.readAllStandardOutput(), QByteArray("open ") + QByteArray::number(LINEERR_BADDEVICEID) + "\n");
+}
+
+TEST_F(TelephonyProvider, AFolderOfSomeoneElseGetsNeitherTraceNorRequest)
+{
+    QDir().mkpath(runtime);
+    if (::chown(QFile::encodeName(runtime).constData(), 65534, 65534) != 0)
+        GTEST_SKIP() << "giving the folder to another user needs the right to";
+    ASSERT_TRUE(host.load(QAVTSP_LIBRARY)) << host.error();
+    ASSERT_EQ(host.initialise(), 0);
+    ASSERT_EQ(host.open(0), 0);
+    EXPECT_EQ(host.makeCall(u"0612"), LINEERR_OPERATIONFAILED);
+    EXPECT_TRUE(host.events().empty());
+    traceAfterUnload();
+    EXPECT_FALSE(QFile::exists(traceFile()));
+    EXPECT_FALSE(QFile::exists(handOffFile()));
 }
