@@ -24,7 +24,7 @@ public:
         ServerSender& sender;
         const CallTableAccess& calls;
         Dialler& dialler;
-        Softphone* softphone; // nullptr while the softphone mode is not built
+        Softphone* softphone; // nullptr: calls are always cleared through the server
     };
 
     // file: FichierTAPI, the Windows folder followed by "/MakeVyl.dat".
