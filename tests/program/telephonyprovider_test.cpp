@@ -25,9 +25,13 @@ QString handOffFile()
     return platform::windowsFolder() + QStringLiteral("/MakeVyl.dat");
 }
 
+// As a writer of the file does it: whole, under the hand-off lock, so that no poll resets it
+// unread or reads it before its mode is set.
 void writeHandOff(const QByteArray& value, QFile::Permissions permissions = QFileDevice::ReadOwner
                                                                                 | QFileDevice::WriteOwner)
 {
+    const handoff::Lock lock(QFile::encodeName(handOffFile()).toStdString());
+    ASSERT_TRUE(lock.held());
     QSaveFile f(handOffFile());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[DIALER]\r\nAction= " + value + "\r\n");
