@@ -1,10 +1,11 @@
 #include "folders.h"
 
+#include "common/dialhandoff.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
-#include <unistd.h>
 
 namespace dalvora::platform {
 namespace {
@@ -25,28 +26,13 @@ QString withoutTrailingSeparator(QString path)
 
 QString programFolder()
 {
-    if (!qEnvironmentVariableIsEmpty("DALVORA_HOME"))
-        return withoutTrailingSeparator(fromEnv("DALVORA_HOME"));
-    QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    if (data.isEmpty())
-        data = QDir::homePath() + QStringLiteral("/.local/share");
-    return withoutTrailingSeparator(QDir::cleanPath(data) + QStringLiteral("/dalvora"));
+    return withoutTrailingSeparator(QDir::cleanPath(QFile::decodeName(handoff::programFolder().c_str())));
 }
 
+// The telephony provider computes the same folder with the same header.
 QString windowsFolder()
 {
-    QString folder;
-    if (!qEnvironmentVariableIsEmpty("DALVORA_RUNTIME_DIR")) {
-        folder = fromEnv("DALVORA_RUNTIME_DIR");
-    } else if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        folder = fromEnv("XDG_RUNTIME_DIR") + QStringLiteral("/dalvora");
-    } else {
-        folder = QDir::tempPath() + QStringLiteral("/dalvora-") + QString::number(getuid());
-    }
-    folder = withoutTrailingSeparator(folder);
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return folder;
+    return QFile::decodeName(handoff::windowsFolder().c_str());
 }
 
 QString shippedDataFolder()

@@ -4,6 +4,7 @@
 #include "mainwindowpeers.h"
 #include "serversender.h"
 #include "settings.h"
+#include "common/dialhandoff.h"
 #include "common/opcodes.h"
 
 #include <QFile>
@@ -39,7 +40,21 @@ void HandOffPoll::start(int intervalMs)
 
 void HandOffPoll::poll()
 {
-    const QString value = m_settings.LireIni(kDialer, kAction, m_file);
+    // Read and reset under the writer's lock, then act: a request the provider writes while
+    // this one is carried out waits for the next tick instead of being reset unread.
+    QString value;
+    {
+        const QByteArray file = QFile::encodeName(m_file);
+        const handoff::Lock lock(file.toStdString());
+        if (!handoff::isTrustedFile(file.toStdString())) {
+            m_logs.TraceInfo(QStringLiteral(" TimerTAPI : fichier refusé : ") + m_file);
+            QFile::remove(m_file);
+            writeIdle();
+            return;
+        }
+        value = m_settings.LireIni(kDialer, kAction, m_file);
+        writeIdle();
+    }
     const QString trimmed = value.trimmed();
     if (trimmed == kBreak) {
         hangUp();
@@ -49,9 +64,6 @@ void HandOffPoll::poll()
         else
             m_logs.TraceInfo(QStringLiteral(" TimerTAPI : demande refusée : ") + value);
     }
-    // Compare and reset: a request the provider wrote since the read stays for the next tick.
-    if (m_settings.LireIni(kDialer, kAction, m_file) == value)
-        writeIdle();
 }
 
 void HandOffPoll::hangUp()

@@ -1,8 +1,9 @@
 #pragma once
 // The hand-off with the telephony provider: it writes dial and hang-up requests into the
 // INI file MakeVyl.dat ([DIALER] Action=...), which this poll reads, acts on once and
-// resets to "X". Anyone who can write the file could make the set dial, so only "BREAK"
-// and the provider's own alphabet (digits, "*", "#", at most 50) are acted on.
+// resets to "X". Anyone who can write the file could make the set dial, so only a file of
+// the user's own that nobody else may write is read, and only "BREAK" and the provider's
+// own alphabet (digits, "*", "#", at most 50) are acted on.
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -23,7 +24,7 @@ public:
         ServerSender& sender;
         const CallTableAccess& calls;
         Dialler& dialler;
-        Softphone* softphone; // nullptr while the softphone mode is not built
+        Softphone* softphone; // nullptr: calls are always cleared through the server
     };
 
     // file: FichierTAPI, the Windows folder followed by "/MakeVyl.dat".

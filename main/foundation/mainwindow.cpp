@@ -8,6 +8,7 @@
 #include "settings.h"
 #include "singleinstance.h"
 #include "texts.h"
+#include "common/dialhandoff.h"
 #include "platform/numbers.h"
 
 #include <QThread>
@@ -29,7 +30,7 @@ Dalvora::Dalvora(Settings& settings, Logs& logs, Texts& texts, const Durations& 
 
 QString Dalvora::handOffFile(const QString& windowsFolder)
 {
-    return windowsFolder + QStringLiteral("/MakeVyl.dat");
+    return windowsFolder + QLatin1Char('/') + QLatin1String(handoff::kFileName);
 }
 
 void Dalvora::note(const QString& error)

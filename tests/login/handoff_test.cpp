@@ -1,13 +1,19 @@
 #include "tests/support/dispatchfixture.h"
 
 #include "foundation/handoffpoll.h"
+#include "common/dialhandoff.h"
 #include "foundation/mainwindow.h"
 #include "platform/folders.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 using namespace dalvora;
 
@@ -162,4 +168,73 @@ TEST(HandOff, TimerPollsAtItsInterval)
     f.provide("0633");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.dialler.dialled.isEmpty(); }, 5000));
     EXPECT_EQ(f.dialler.dialled, QStringList{QStringLiteral("0633")});
+}
+
+TEST(HandOff, AFileOthersCouldHaveWrittenIsReplacedUnread)
+{
+    const QFile::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const struct {
+        const char* what;
+        QFile::Permissions permissions;
+        bool link;
+    } cases[] = {
+        {"group-writable", own | QFileDevice::WriteGroup, false},
+        {"world-writable", own | QFileDevice::WriteOther, false},
+        {"a link to a file of the user", own, true},
+    };
+    for (const auto& c : cases) {
+        HandOffFixture f;
+        const QString target = c.link ? f.folder.filePath(QStringLiteral("elsewhere.dat")) : f.file;
+        QFile out(target);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("[DIALER]\r\nAction= 0612\r\n");
+        out.close();
+        ASSERT_TRUE(QFile::setPermissions(target, c.permissions));
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(target, f.file));
+        }
+        f.poll.poll();
+        EXPECT_TRUE(f.dialler.dialled.isEmpty()) << c.what;
+        EXPECT_EQ(f.trace(), QStringList{QStringLiteral(" TimerTAPI : fichier refusé : ") + f.file}) << c.what;
+        EXPECT_FALSE(QFileInfo(f.file).isSymLink()) << c.what;
+        EXPECT_EQ(f.action(), QStringLiteral("X")) << c.what;
+        EXPECT_EQ(QFile::permissions(f.file) & ~(own | QFileDevice::ReadUser | QFileDevice::WriteUser),
+                  QFile::Permissions()) << c.what;
+        f.poll.poll();
+        EXPECT_TRUE(f.dialler.dialled.isEmpty()) << c.what;
+    }
+}
+
+TEST(HandOff, TheProviderAndThePollShareOneFile)
+{
+    HandOffFixture f;
+    ASSERT_TRUE(QFile::setPermissions(f.runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    ASSERT_TRUE(handoff::writeRequest(QFile::encodeName(f.file).toStdString(), "0612"));
+    f.poll.poll();
+    EXPECT_EQ(f.dialler.dialled, QStringList{QStringLiteral("0612")});
+    // A folder others may enter is no place for a request.
+    ASSERT_TRUE(QFile::setPermissions(f.runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    EXPECT_FALSE(handoff::writeRequest(QFile::encodeName(f.file).toStdString(), "0699"));
+    f.poll.poll();
+    EXPECT_EQ(f.dialler.dialled.size(), 1);
+}
+
+TEST(HandOff, APollWaitsForTheRequestBeingWritten)
+{
+    HandOffFixture f;
+    f.provide("X");
+    std::promise<void> locked;
+    // A provider slow to write: it holds the lock while the poll comes round.
+    std::thread writer([&] {
+        const handoff::Lock lock(QFile::encodeName(f.file).toStdString());
+        locked.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        f.provide("0644");
+    });
+    locked.get_future().wait();
+    f.poll.poll();
+    writer.join();
+    EXPECT_EQ(f.dialler.dialled, QStringList{QStringLiteral("0644")});
+    EXPECT_EQ(f.action(), QStringLiteral("X"));
 }

@@ -2,6 +2,7 @@
 // through the dial hand-off that the network refuses, and a ringing call that a rule of the
 // agent's database redirects.
 #include "loggedinprogram.h"
+#include "common/dialhandoff.h"
 #include "platform/folders.h"
 #include "tests/support/historydatabase.h"
 
@@ -43,7 +44,10 @@ bool writeRedirectionRule(const QString& file, const QString& prefix, const QStr
 // The dial hand-off file in the program's windows folder, as another program writes it.
 bool writeHandOff(const QByteArray& bytes)
 {
-    QFile f(platform::windowsFolder() + QStringLiteral("/MakeVyl.dat"));
+    const QString file = platform::windowsFolder() + QStringLiteral("/MakeVyl.dat");
+    // Under the writers' lock, as the telephony provider writes it: no poll resets it unread.
+    const handoff::Lock lock(QFile::encodeName(file).toStdString());
+    QFile f(file);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 

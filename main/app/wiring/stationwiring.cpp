@@ -1,6 +1,7 @@
 #include "app/wiring/stationwiring.h"
 
 #include "app/program.h"
+#include "common/dialhandoff.h"
 #include "platform/folders.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@ QString createdProgramFolder()
 } // namespace
 
 StationUnit::StationUnit(const QString& line, ProgramHost& host)
-    : appPath(createdProgramFolder()), logs(appPath, identity), registry(appPath + QStringLiteral("/registry.ini")),
+    : appPath(createdProgramFolder()), logs(appPath, identity), registry(appPath + QLatin1Char('/') + QLatin1String(handoff::kRegistryFileName)),
       protection(platform::DataProtection::defaultKeyFile()), settings(appPath, logs, identity, registry, protection)
 {
     const bool setupOnly = foundation::StartUp::isSetupCommand(line);
