@@ -15,7 +15,7 @@ const QString kValueOfNothing = QStringLiteral("...");
 
 bool sameName(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // A file name as shown in an error line: control characters would break the line.
