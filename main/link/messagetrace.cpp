@@ -29,9 +29,25 @@ QString MessageTrace::name(int opcode, const QString& masked) const
 // The header counts the bytes that travel; only the shown text is masked.
 QString MessageTrace::messageLine(int opcode, const QString& data, const QString& masked) const
 {
+    static const QString kPrefix = QStringLiteral("---------- Message ---------------- ");
+    const qint64 length = wireLength(data);
+    QString line;
+    if (opcode >= 0 && opcode <= kMaxOpcode && length <= kMaxPayload) {
+        // The frame's own header: four and six digits.
+        char16_t header[kHeaderSize];
+        qint64 value = length;
+        for (int i = kHeaderSize - 1; i >= 4; --i, value /= 10)
+            header[i] = char16_t(u'0' + value % 10);
+        value = opcode;
+        for (int i = 3; i >= 0; --i, value /= 10)
+            header[i] = char16_t(u'0' + value % 10);
+        line.reserve(kPrefix.size() + kHeaderSize + masked.size());
+        line.append(kPrefix).append(QStringView(header, kHeaderSize)).append(masked);
+        return line;
+    }
     char header[32];
-    const int size = std::snprintf(header, sizeof header, "%04d%06lld", opcode, static_cast<long long>(wireLength(data)));
-    return QStringLiteral("---------- Message ---------------- ") + QLatin1String(header, size) + masked;
+    const int size = std::snprintf(header, sizeof header, "%04d%06lld", opcode, static_cast<long long>(length));
+    return kPrefix + QLatin1String(header, size) + masked;
 }
 
 void MessageTrace::TraceMsgOPWS(const QString& sens, int opcode, const QString& data)
