@@ -48,9 +48,28 @@ void appendEscaped(QByteArray& out, QStringView text)
     }
 }
 
+// Copies text to dst while it is printable ASCII; false at the first other character.
+bool copyPlain(QStringView text, char* dst)
+{
+    const char16_t* src = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (char16_t(src[i] - 0x20) >= 0x5F)
+            return false;
+        dst[i] = char(src[i]);
+    }
+    return true;
+}
+
 QByteArray lineBytes(QStringView stamp, QStringView text)
 {
-    QByteArray bytes;
+    QByteArray bytes(stamp.size() + text.size() + 2, Qt::Uninitialized);
+    char* dst = bytes.data();
+    if (copyPlain(stamp, dst) && copyPlain(text, dst + stamp.size())) {
+        dst[bytes.size() - 2] = '\r';
+        dst[bytes.size() - 1] = '\n';
+        return bytes;
+    }
+    bytes.clear();
     bytes.reserve(stamp.size() + text.size() + 8);
     appendEscaped(bytes, stamp);
     appendEscaped(bytes, text);

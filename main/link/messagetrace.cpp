@@ -20,10 +20,19 @@ qsizetype MessageTrace::wireLength(const QString& text)
     return text.size() - pairs;
 }
 
-QString MessageTrace::name(int opcode, const QString& masked) const
+QString MessageTrace::directionLine(QStringView prefix, int opcode, const QString& masked) const
 {
+    QString line;
     const QString traced = OpcodeNames::tracedName(opcode);
-    return traced.isNull() ? QString::number(opcode) + QStringLiteral(" - ") + masked : traced;
+    if (!traced.isNull()) {
+        line.reserve(prefix.size() + traced.size());
+        line.append(prefix).append(traced);
+        return line;
+    }
+    const QString number = QString::number(opcode);
+    line.reserve(prefix.size() + number.size() + 3 + masked.size());
+    line.append(prefix).append(number).append(u" - ").append(masked);
+    return line;
 }
 
 // The header counts the bytes that travel; only the shown text is masked.
@@ -55,8 +64,7 @@ void MessageTrace::TraceMsgOPWS(const QString& sens, int opcode, const QString& 
     if (!m_log.tracing())
         return;
     const QString masked = SecretMask::mask(opcode, data);
-    m_log.TraceInfo((sens == kSend ? QStringLiteral("Send =====> : ") : QStringLiteral("Receive <===== : "))
-                    + name(opcode, masked));
+    m_log.TraceInfo(directionLine(sens == kSend ? u"Send =====> : " : u"Receive <===== : ", opcode, masked));
     m_log.TraceInfo(messageLine(opcode, data, masked));
 }
 
@@ -65,7 +73,7 @@ void MessageTrace::traceLost(int opcode, const QString& data)
     if (!m_log.tracing())
         return;
     const QString masked = SecretMask::mask(opcode, data);
-    m_log.TraceInfo(QStringLiteral("Non connecté - perdu =====> : ") + name(opcode, masked));
+    m_log.TraceInfo(directionLine(u"Non connecté - perdu =====> : ", opcode, masked));
     m_log.TraceInfo(messageLine(opcode, data, masked));
 }
 
