@@ -106,7 +106,11 @@ bool FrameDecoder::feed(QByteArrayView bytes, std::vector<CtiFrameView>& out)
                 m_length = 0;
                 continue;
             }
-            m_payload = QByteArray(bytes.sliced(pos).data(), size - pos);
+            // Room for the whole payload at once (at most kMaxPayload): its pieces are
+            // copied once each.
+            m_payload = QByteArray();
+            m_payload.reserve(m_length);
+            m_payload.append(bytes.sliced(pos));
             pos = size;
         } else {
             const qsizetype available = size - pos;
