@@ -50,6 +50,9 @@ public:
     // that remembers the count it last checked at knows whether anything happened since.
     quint64 reports();
     Hold hold() { return Hold(this); }
+    // The program itself changed a watched file by other means: the next changed() asks the
+    // kernel, held or not.
+    void askAgain() { m_askedAt = -1; }
 
 private:
     bool open();

@@ -424,6 +424,8 @@ qint64 ProfileStore::diskReads() const
 
 ChangeWatch::Hold ProfileStore::hold() const { return m_cache->watch.hold(); }
 
+void ProfileStore::lookAgain() const { m_cache->watch.askAgain(); }
+
 ProfileRead ProfileStore::read(const QString& file, const QString& section, const QString& key) const
 {
     Cache::Entry& e = m_cache->current(file);

@@ -53,6 +53,9 @@ public:
     // For the span of one event: the files are checked against the disk at most once per
     // ChangeWatch::kHeldAskNs (see there).
     ChangeWatch::Hold hold() const;
+    // A file was written by other means than this store (a copy put in its place): the next
+    // read looks at the disk again, even under a hold.
+    void lookAgain() const;
 
 private:
     struct Cache;

@@ -241,6 +241,8 @@ bool Settings::ChoisirFichierParam(const QString& identifier, int place)
         if (QFileInfo::exists(station) && !QFile::copy(station, target))
             m_logs.LogErreur(QStringLiteral("ChoisirFichierParam"),
                              QStringLiteral("Copie impossible vers ") + printable(target));
+        // The copy is read next, perhaps within a hold that saw the file missing.
+        m_store.lookAgain();
     }
     return true;
 }

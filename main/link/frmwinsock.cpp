@@ -263,8 +263,8 @@ void FrmWinsock::runQueued()
 
 void FrmWinsock::handle(const LinkEvent& event)
 {
-    // One event of the link sees one state of the settings files and the logs.
-    const platform::ChangeWatch::Hold settingsHeld = m_link.settings().holdChanges();
+    // One event of the link sees one state of the logs (the decoder holds the settings for
+    // its events; other handlers put settings files in place by copying).
     const platform::ChangeWatch::Hold logsHeld = m_link.log().holdChanges();
     switch (event.kind) {
     case LinkEvent::Kind::Connected:

@@ -362,3 +362,13 @@ TEST_F(ProfileStoreTest, AHoldSeesOneStateOfTheFile)
     }
     EXPECT_EQ(get("A", "k"), QStringLiteral("22"));
 }
+
+// A file put in place by other means, with the store told so, is read at once under a hold.
+TEST_F(ProfileStoreTest, AFileReplacedByTheProgramIsReadAgainUnderAHold)
+{
+    const ChangeWatch::Hold held = m_store.hold();
+    EXPECT_EQ(get("A", "k"), QString());
+    put("[A]\r\nk=5\r\n");
+    m_store.lookAgain();
+    EXPECT_EQ(get("A", "k"), QStringLiteral("5"));
+}
