@@ -11,7 +11,34 @@
 
 namespace dalvora::platform {
 
-AppendFile::~AppendFile() { close(); }
+AppendFile::Batch::Batch(AppendFile* file) : m_file(file)
+{
+    if (m_file)
+        ++m_file->m_batches;
+}
+
+AppendFile::Batch::~Batch()
+{
+    if (m_file && --m_file->m_batches == 0) {
+        m_file->flushBatch();
+        m_file->m_batchChecked = false;
+    }
+}
+
+AppendFile::~AppendFile()
+{
+    flushBatch();
+    close();
+}
+
+void AppendFile::flushBatch()
+{
+    if (m_batched.isEmpty())
+        return;
+    if (m_fd >= 0)
+        write(m_batched);
+    m_batched.clear();
+}
 
 void AppendFile::close()
 {
@@ -78,13 +105,28 @@ qint64 AppendFile::write(QByteArrayView bytes)
 
 qint64 AppendFile::append(const QString& path, QByteArrayView bytes)
 {
-    if (!openFor(path))
-        return -1;
-    return write(bytes);
+    const bool same = m_batchChecked && m_fd >= 0 && path == m_path;
+    if (!same) {
+        flushBatch();
+        if (!openFor(path))
+            return -1;
+    }
+    if (m_batches == 0)
+        return write(bytes);
+    if (!m_batchChecked) {
+        // What other writers appended since our last line counts towards the cap.
+        if (const off_t end = ::lseek(m_fd, 0, SEEK_END); end >= 0)
+            m_size = end;
+        m_batchChecked = true;
+    }
+    m_batched.append(bytes);
+    return m_size + m_batched.size();
 }
 
 qint64 AppendFile::restart(const QString& path, QByteArrayView bytes)
 {
+    flushBatch();
+    m_batchChecked = false;
     close();
     QFile::remove(path);
     return append(path, bytes);

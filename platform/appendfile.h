@@ -26,10 +26,28 @@ public:
     // Deletes path and starts it again with bytes; the size after the write, or -1.
     qint64 restart(const QString& path, QByteArrayView bytes);
 
+    // While a batch lives, the bytes appended to the open file gather in memory and reach it
+    // in one write when the batch ends (or before a restart or another path): for a burst of
+    // lines with nothing else done in between. append() then gives the size the file will
+    // have; whether another program removed the file is looked at once, at the first line.
+    class Batch {
+    public:
+        explicit Batch(AppendFile* file = nullptr);
+        ~Batch();
+        Batch(Batch&& other) noexcept : m_file(other.m_file) { other.m_file = nullptr; }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        Batch& operator=(Batch&&) = delete;
+
+    private:
+        AppendFile* m_file;
+    };
+
 private:
     bool openFor(const QString& path);
     void close();
     qint64 write(QByteArrayView bytes);
+    void flushBatch();
 
     ChangeWatch* m_watch;
     bool m_watched = false; // the open file's path is under m_watch
@@ -40,6 +58,9 @@ private:
     quint64 m_device = 0;
     quint64 m_inode = 0;
     qint64 m_size = 0;
+    int m_batches = 0;
+    bool m_batchChecked = false; // the file was checked since the batch began
+    QByteArray m_batched;        // bytes of the batch not written yet
 };
 
 } // namespace dalvora::platform

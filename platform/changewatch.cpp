@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <sys/inotify.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace dalvora::platform {
@@ -20,7 +21,26 @@ QByteArray folderOf(const QByteArray& path)
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
+qint64 monotonicNs()
+{
+    timespec t {};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
 } // namespace
+
+ChangeWatch::Hold::Hold(ChangeWatch* watch) : m_watch(watch)
+{
+    if (m_watch)
+        ++m_watch->m_holds;
+}
+
+ChangeWatch::Hold::~Hold()
+{
+    if (m_watch && --m_watch->m_holds == 0)
+        m_watch->m_askedAt = -1;
+}
 
 ChangeWatch::~ChangeWatch()
 {
@@ -62,6 +82,12 @@ quint64 ChangeWatch::reports()
 
 bool ChangeWatch::changed()
 {
+    if (m_holds > 0) {
+        const qint64 now = monotonicNs();
+        if (m_askedAt >= 0 && now - m_askedAt < kHeldAskNs)
+            return false;
+        m_askedAt = now;
+    }
     if (m_fd < 0)
         return true;
     alignas(inotify_event) char buffer[4096];

@@ -5,6 +5,7 @@
 // before the call that made it returns, so a file edited by another program is seen at the
 // next question.
 #include <QByteArray>
+#include <QtGlobal>
 
 namespace dalvora::platform {
 
@@ -14,6 +15,24 @@ public:
     // file the path names (removal, move, attributes such as the link count) for a file the
     // program writes itself.
     enum class Events { Content, Identity };
+
+    // While a hold lives, changed() asks the kernel at most once per kHeldAskNs and answers
+    // "nothing" in between: one event of the program sees one state of its files, and each
+    // read or line of it costs no system call. A change made meanwhile shows as if made at
+    // the end of that span; a hold kept over a nested event loop still asks every kHeldAskNs.
+    static constexpr qint64 kHeldAskNs = 1'000'000;
+    class Hold {
+    public:
+        explicit Hold(ChangeWatch* watch = nullptr);
+        ~Hold();
+        Hold(Hold&& other) noexcept : m_watch(other.m_watch) { other.m_watch = nullptr; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        Hold& operator=(Hold&&) = delete;
+
+    private:
+        ChangeWatch* m_watch;
+    };
 
     explicit ChangeWatch(Events events = Events::Content) : m_events(events) {}
     ~ChangeWatch();
@@ -30,6 +49,10 @@ public:
     // For several users of one watch: the count of reports so far, taken afresh. A user
     // that remembers the count it last checked at knows whether anything happened since.
     quint64 reports();
+    Hold hold() { return Hold(this); }
+    // The program itself changed a watched file by other means: the next changed() asks the
+    // kernel, held or not.
+    void askAgain() { m_askedAt = -1; }
 
 private:
     bool open();
@@ -38,6 +61,8 @@ private:
     quint64 m_reports = 0;
     int m_fd = -1;
     bool m_failed = false;
+    int m_holds = 0;
+    qint64 m_askedAt = -1; // when the kernel was last asked under the current hold
 };
 
 } // namespace dalvora::platform

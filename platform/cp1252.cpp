@@ -3,6 +3,10 @@
 #include <array>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace dalvora::platform {
 namespace {
 
@@ -14,6 +18,8 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+char16_t decodeOne(unsigned char u) { return u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : char16_t(u); }
+
 char encodeOne(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
@@ -22,21 +28,6 @@ char encodeOne(char16_t c)
         if (kHigh[i] == c)
             return char(0x80 + i);
     return '?';
-}
-
-// The first byte at or after from with its high bit set, eight bytes at a time.
-qsizetype firstHighByte(const char* bytes, qsizetype from, qsizetype size)
-{
-    qsizetype i = from;
-    for (; i + 8 <= size; i += 8) {
-        quint64 word;
-        std::memcpy(&word, bytes + i, 8);
-        if (word & 0x8080808080808080ULL)
-            break;
-    }
-    while (i < size && static_cast<signed char>(bytes[i]) >= 0)
-        ++i;
-    return i;
 }
 
 // The length of the run of plain ASCII characters at the start, four at a time.
@@ -56,21 +47,31 @@ qsizetype plainPrefix(const char16_t* text, qsizetype size)
 
 } // namespace
 
-// Latin-1 and the code page differ only in 0x80..0x9F: the bulk conversion, then those.
+// Latin-1 and the code page differ only in 0x80..0x9F: each byte widened, sixteen at a time
+// where the instructions allow, then those bytes mended in the blocks that hold any.
 QString fromCp1252(QByteArrayView bytes)
 {
-    QString out = QString::fromLatin1(bytes.data(), bytes.size());
-    const char* src = bytes.data();
+    if (bytes.isEmpty())
+        return QString::fromLatin1(bytes.data(), bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+    const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
     qsizetype i = 0;
-    for (;;) {
-        i = firstHighByte(src, i, bytes.size());
-        if (i == bytes.size())
-            return out;
-        const auto u = static_cast<unsigned char>(src[i]);
-        if (u < 0xA0)
-            out[i] = QChar(kHigh[u - 0x80]);
-        ++i;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi8(block, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), _mm_unpackhi_epi8(block, zero));
+        if (_mm_movemask_epi8(block) != 0)
+            for (qsizetype k = i; k < i + 16; ++k)
+                dst[k] = decodeOne(src[k]);
     }
+#endif
+    for (; i < size; ++i)
+        dst[i] = decodeOne(src[i]);
+    return out;
 }
 
 QByteArray toCp1252(QStringView text)
@@ -78,8 +79,24 @@ QByteArray toCp1252(QStringView text)
     const qsizetype plain = plainPrefix(text.utf16(), text.size());
     if (plain == text.size())
         return text.toLatin1();
-    QByteArray out = text.first(plain).toLatin1();
+    QByteArray out;
     out.reserve(text.size());
+    appendCp1252(out, text);
+    return out;
+}
+
+void appendCp1252(QByteArray& out, QStringView text)
+{
+    const qsizetype plain = plainPrefix(text.utf16(), text.size());
+    const qsizetype start = out.size();
+    out.resize(start + plain);
+    char* dst = out.data() + start;
+    const char16_t* src = text.utf16();
+    for (qsizetype i = 0; i < plain; ++i)
+        dst[i] = char(src[i]);
+    if (plain == text.size())
+        return;
+    out.reserve(start + text.size());
     for (qsizetype i = plain; i < text.size(); ++i) {
         const QChar c = text[i];
         // A surrogate pair is one character outside the code page: one "?".
@@ -90,7 +107,6 @@ QByteArray toCp1252(QStringView text)
         }
         out.append(encodeOne(c.unicode()));
     }
-    return out;
 }
 
 } // namespace dalvora::platform

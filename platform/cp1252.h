@@ -11,5 +11,7 @@ QString fromCp1252(QByteArrayView bytes);
 
 // A character outside Windows-1252 becomes "?".
 QByteArray toCp1252(QStringView text);
+// The same, appended to out.
+void appendCp1252(QByteArray& out, QStringView text);
 
 } // namespace dalvora::platform

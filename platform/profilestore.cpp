@@ -317,42 +317,73 @@ bool save(const QString& file, const Parsed& p)
 
 } // namespace
 
+// A name as the caller spelled it: the reads of one entry keep their answers by the exact
+// section and key asked, sparing the case-folded lookups on the next read of the same.
+struct AskedKey {
+    QString section;
+    QString key;
+    bool operator==(const AskedKey& other) const { return section == other.section && key == other.key; }
+};
+
+// The sizes and the last characters tell apart the names a program asks for (which often
+// share their start); equal hashes are told apart by comparing the names.
+size_t qHash(const AskedKey& k, size_t seed = 0)
+{
+    size_t h = seed ^ (size_t(k.section.size()) << 32) ^ size_t(k.key.size());
+    const auto mix = [&h](const QString& text) {
+        for (qsizetype i = std::max<qsizetype>(0, text.size() - 6); i < text.size(); ++i)
+            h = (h ^ text[i].unicode()) * 0x100000001B3ULL;
+    };
+    mix(k.section);
+    mix(k.key);
+    return h;
+}
+
 struct ProfileStore::Cache {
     struct Entry {
         FileStamp stamp;
         bool trusted = false; // the stamp is old enough to tell every later change
         Parsed parsed;
         bool watched = false; // no change since it was read or checked, as the watch tells
+        // What reads of this parse answered, missing keys included; emptied past kMaxAnswers
+        // so that keys built from outside values cannot grow it without bound.
+        static constexpr qsizetype kMaxAnswers = 4096;
+        QHash<AskedKey, ProfileRead> answers;
     };
     QHash<QString, Entry> files;
     qint64 diskReads = 0;
     // The file of the last call, as most calls in a row read the same file.
     QString lastFile;
     QByteArray lastNative;
+    Entry* lastEntry = nullptr; // lastFile's entry, until the table changes
     ChangeWatch watch;
 
-    const Parsed& current(const QString& file)
+    // The entry of file as it now stands; the entry is replaced when the file is read again.
+    Entry& current(const QString& file)
     {
         if (file != lastFile) {
             lastFile = file;
             lastNative = QFile::encodeName(file);
+            lastEntry = nullptr;
         }
         if (watch.changed())
             for (Entry& e : files)
                 e.watched = false;
+        if (lastEntry && lastEntry->watched)
+            return *lastEntry;
         auto it = files.find(file);
         if (it != files.end() && it->watched)
-            return it->parsed;
+            return *(lastEntry = &*it);
         // Watched before the file is looked at: whatever happens to it later shows as a change.
         const bool watched = watch.watch(lastNative);
         const FileStamp stamp = stampOf(lastNative);
         if (it != files.end() && it->trusted && it->stamp == stamp) {
             it->watched = watched;
-            return it->parsed;
+            return *(lastEntry = &*it);
         }
         const qint64 readAt = nowNs();
         ++diskReads;
-        Entry e{stamp, false, parse(file)};
+        Entry e{stamp, false, parse(file), false, {}};
         // Read between two stamps that agree, and old enough: later changes will show. A
         // missing file stays missing until a stamp shows it.
         e.trusted = !e.parsed.unreadable && stampOf(lastNative) == stamp
@@ -362,13 +393,14 @@ struct ProfileStore::Cache {
             it = files.insert(file, std::move(e));
         else
             *it = std::move(e);
-        return it->parsed;
+        return *(lastEntry = &*it);
     }
 
     // After a write of our own the copy in memory is what the file holds; it is trusted on
     // the same terms as one read from disk.
     bool saveAndKeep(const QString& file, Parsed p)
     {
+        lastEntry = nullptr;
         if (!save(file, p)) {
             files.remove(file);
             return false;
@@ -376,7 +408,7 @@ struct ProfileStore::Cache {
         p.exists = true;
         p.index();
         const FileStamp stamp = stampOf(QFile::encodeName(file));
-        files.insert(file, Entry{stamp, stamp.exists && oldEnough(stamp, nowNs()), std::move(p)});
+        files.insert(file, Entry{stamp, stamp.exists && oldEnough(stamp, nowNs()), std::move(p), false, {}});
         return true;
     }
 };
@@ -390,27 +422,36 @@ qint64 ProfileStore::diskReads() const
     return m_cache->diskReads;
 }
 
+ChangeWatch::Hold ProfileStore::hold() const { return m_cache->watch.hold(); }
+
+void ProfileStore::lookAgain() const { m_cache->watch.askAgain(); }
+
 ProfileRead ProfileStore::read(const QString& file, const QString& section, const QString& key) const
 {
-    const Parsed& p = m_cache->current(file);
+    Cache::Entry& e = m_cache->current(file);
+    AskedKey asked{section, key};
+    if (const auto known = e.answers.constFind(asked); known != e.answers.constEnd())
+        return *known;
+    const Parsed& p = e.parsed;
     ProfileRead r;
     r.badLine = p.badLine;
     r.unreadable = p.unreadable;
-    const auto s = p.sectionAt.constFind(NoCase{section});
-    if (s == p.sectionAt.constEnd())
-        return r;
-    const auto at = s->keys.constFind(NoCase{key});
-    if (at != s->keys.constEnd()) {
-        r.value = p.lines[std::size_t(*at)].value;
-        r.found = true;
+    if (const auto s = p.sectionAt.constFind(NoCase{section}); s != p.sectionAt.constEnd()) {
+        if (const auto at = s->keys.constFind(NoCase{key}); at != s->keys.constEnd()) {
+            r.value = p.lines[std::size_t(*at)].value;
+            r.found = true;
+        }
     }
+    if (e.answers.size() >= Cache::Entry::kMaxAnswers)
+        e.answers.clear();
+    e.answers.insert(std::move(asked), r);
     return r;
 }
 
 bool ProfileStore::write(const QString& file, const QString& section, const QString& key,
                          const QString& value) const
 {
-    Parsed p = m_cache->current(file);
+    Parsed p = m_cache->current(file).parsed;
     if (p.unreadable)
         return false;
     const QByteArray nl = newline(p.lines);
@@ -449,7 +490,7 @@ bool ProfileStore::write(const QString& file, const QString& section, const QStr
 
 bool ProfileStore::removeSection(const QString& file, const QString& section) const
 {
-    Parsed p = m_cache->current(file);
+    Parsed p = m_cache->current(file).parsed;
     const qsizetype s = p.unreadable ? -1 : findSection(p.lines, section);
     if (s < 0)
         return false;
@@ -463,7 +504,7 @@ bool ProfileStore::removeSection(const QString& file, const QString& section) co
 QStringList ProfileStore::sections(const QString& file) const
 {
     QStringList names;
-    for (const Line& l : m_cache->current(file).lines)
+    for (const Line& l : m_cache->current(file).parsed.lines)
         if (l.kind == LineKind::Section)
             names << l.name;
     return names;

@@ -10,6 +10,8 @@
 // A value that holds control characters is written escaped behind "esc1:" (\xHH for
 // backslashes, control characters and the blanks at its ends), so that it reads back as
 // written.
+#include "platform/changewatch.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -47,6 +49,13 @@ public:
 
     // How many times a file was read from disk (for tests of the cache).
     qint64 diskReads() const;
+
+    // For the span of one event: the files are checked against the disk at most once per
+    // ChangeWatch::kHeldAskNs (see there).
+    ChangeWatch::Hold hold() const;
+    // A file was written by other means than this store (a copy put in its place): the next
+    // read looks at the disk again, even under a hold.
+    void lookAgain() const;
 
 private:
     struct Cache;

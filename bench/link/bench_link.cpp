@@ -164,8 +164,9 @@ void record(benchmark::State& state, const std::string& name, qint64 bytes, qint
     rates()[name] = double(bytes) / seconds;
 }
 
-// traced: the real trace log of the program folder, as the program writes it; otherwise a
-// log that keeps no trace.
+// traced: the real trace log of the program folder, as the program writes it (the message
+// trace has no switch: every frame is traced, which is its default and only setting);
+// otherwise a log that keeps no trace.
 void dispatched(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name, bool traced)
 {
     QTemporaryDir dir;

@@ -6,8 +6,6 @@
 #include "cti/tabcom.h"
 #include "foundation/texts.h"
 
-#include <QDateTime>
-
 namespace dalvora::cti {
 
 Suite ConnectedEvents::Retrieved(Decoding& d)
@@ -48,7 +46,7 @@ Suite ConnectedEvents::Established(Decoding& d)
         s.calls.RetirerCom(d.index);
         return Suite::Refresh;
     }
-    m_tools.record(d.index).DateDebut = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    m_tools.record(d.index).DateDebut = m_debut.now();
     if (m_tools.zoiperActif() && m_tools.record(d.index).IdAppelZoiper == 0)
         m_tools.record(d.index).IdAppelZoiper = s.softphone->Fct_FindComActive();
     return m_established.process(d);

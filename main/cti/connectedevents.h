@@ -4,6 +4,7 @@
 #include "common/pbxmodels.h"
 #include "cti/establishedcall.h"
 #include "cti/eventtools.h"
+#include "platform/secondtext.h"
 
 namespace dalvora::cti {
 
@@ -18,6 +19,7 @@ public:
 private:
     EventTools& m_tools;
     EstablishedCall& m_established;
+    platform::SecondText m_debut{QStringLiteral("yyyy-MM-dd hh:mm:ss")}; // a call's DateDebut
 };
 
 } // namespace dalvora::cti

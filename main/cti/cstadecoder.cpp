@@ -42,6 +42,9 @@ CstaDecoder::CstaDecoder(DecoderServices services)
 void CstaDecoder::DecoderActionCTI(QString& data)
 {
     const DecoderServices& s = m_tools.s;
+    // One event sees one state of the settings files and the logs.
+    const platform::ChangeWatch::Hold settingsHeld = s.settings.holdChanges();
+    const platform::ChangeWatch::Hold logsHeld = s.logs.holdChanges();
     Decoding d(data);
     d.device = ExtraireChamp(data);
     d.code = ExtraireChamp(data);

@@ -11,25 +11,73 @@ namespace {
 // Outside text (server payloads above all) may hold CR, LF or other control characters:
 // written as they are, they would end the entry and forge the lines that follow. They go
 // into the line as \xHH.
-QString escapeControls(const QString& text)
+bool isControl(char16_t c) { return c < 0x20 || c == 0x7F; }
+
+void appendEscaped(QByteArray& out, QStringView text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            out += QStringLiteral("\\x") + QStringLiteral("%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
-        else
-            out += c;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const char16_t* src = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size) {
+        // The printable ASCII run at once, then the character that ends it.
+        qsizetype end = i;
+        while (end < size && src[end] >= 0x20 && src[end] < 0x7F)
+            ++end;
+        if (end > i) {
+            const qsizetype at = out.size();
+            out.resize(at + (end - i));
+            char* dst = out.data() + at;
+            for (qsizetype k = i; k < end; ++k)
+                *dst++ = char(src[k]);
+            i = end;
+            continue;
+        }
+        if (isControl(src[i])) {
+            const char escaped[] = {'\\', 'x', kHex[src[i] >> 4], kHex[src[i] & 0xF]};
+            out.append(escaped, 4);
+            ++i;
+            continue;
+        }
+        // Outside ASCII: the code page's run, up to the next plain or control character.
+        end = i + 1;
+        while (end < size && src[end] >= 0x80)
+            ++end;
+        platform::appendCp1252(out, text.sliced(i, end - i));
+        i = end;
     }
-    return out;
 }
 
-QByteArray lineBytes(const QString& line)
+// Copies text to dst while it is printable ASCII; false at the first other character.
+bool copyPlain(QStringView text, char* dst)
 {
-    QByteArray bytes = platform::toCp1252(escapeControls(line));
+    const char16_t* src = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (char16_t(src[i] - 0x20) >= 0x5F)
+            return false;
+        dst[i] = char(src[i]);
+    }
+    return true;
+}
+
+QByteArray lineBytes(QStringView stamp, QStringView text)
+{
+    QByteArray bytes(stamp.size() + text.size() + 2, Qt::Uninitialized);
+    char* dst = bytes.data();
+    if (copyPlain(stamp, dst) && copyPlain(text, dst + stamp.size())) {
+        dst[bytes.size() - 2] = '\r';
+        dst[bytes.size() - 1] = '\n';
+        return bytes;
+    }
+    bytes.clear();
+    bytes.reserve(stamp.size() + text.size() + 8);
+    appendEscaped(bytes, stamp);
+    appendEscaped(bytes, text);
     bytes.append("\r\n", 2);
     return bytes;
 }
+
+QByteArray lineBytes(const QString& line) { return lineBytes(QStringView(), line); }
 
 QString formatStamp(const QDateTime& now)
 {
@@ -56,30 +104,32 @@ QString Logs::stamp() const
     return m_stampText;
 }
 
-QString Logs::errorLogPath() const
+const Logs::AgentPaths& Logs::agentPaths() const
 {
-    return m_appPath + QStringLiteral("/vylErr_") + m_identity.nameBv() + QStringLiteral(".log");
+    const QString& nameBv = m_identity.nameBv();
+    if (!m_paths.built || m_paths.nameBv != nameBv) {
+        m_paths.built = true;
+        m_paths.nameBv = nameBv;
+        m_paths.error = m_appPath + QStringLiteral("/vylErr_") + nameBv + QStringLiteral(".log");
+        m_paths.trace = m_appPath + QStringLiteral("/InfoVyl_") + nameBv + QStringLiteral(".log");
+        m_paths.fictif = m_appPath + QStringLiteral("/InfoFictif_") + nameBv + QStringLiteral(".log");
+        m_paths.asset = m_appPath + QStringLiteral("/AssetManager_") + nameBv + QStringLiteral(".log");
+    }
+    return m_paths;
 }
 
-QString Logs::traceLogPath() const
-{
-    return m_appPath + QStringLiteral("/InfoVyl_") + m_identity.nameBv() + QStringLiteral(".log");
-}
+QString Logs::errorLogPath() const { return agentPaths().error; }
 
-QString Logs::fictifLogPath() const
-{
-    return m_appPath + QStringLiteral("/InfoFictif_") + m_identity.nameBv() + QStringLiteral(".log");
-}
+QString Logs::traceLogPath() const { return agentPaths().trace; }
+
+QString Logs::fictifLogPath() const { return agentPaths().fictif; }
 
 QString Logs::kitLogPath() const
 {
     return m_appPath + QStringLiteral("/InfoKitVyl.log");
 }
 
-QString Logs::assetLogPath() const
-{
-    return m_appPath + QStringLiteral("/AssetManager_") + m_identity.nameBv() + QStringLiteral(".log");
-}
+QString Logs::assetLogPath() const { return agentPaths().asset; }
 
 qint64 Logs::TailleFichier(const QString& path)
 {
@@ -98,7 +148,9 @@ void Logs::append(platform::AppendFile& file, const QString& path, const QString
                   Restart restart, bool blankAfter) const
 {
     const QString stamped = stamp();
-    const QByteArray line = lineBytes(stamped + text) + (blankAfter ? QByteArray("\r\n") : QByteArray());
+    QByteArray line = lineBytes(stamped, text);
+    if (blankAfter)
+        line.append("\r\n", 2);
     const qint64 size = file.append(path, line);
     if (restart == Restart::None || size < 0 || (size & 0xFFFFFFFFLL) <= cap)
         return;

@@ -47,6 +47,15 @@ public:
     QString stamp() const;
     const QString& appPath() const { return m_appPath; }
 
+    // Holds the files still for one event of the program: whether another program removed
+    // or replaced a log is asked of the kernel at most once per
+    // platform::ChangeWatch::kHeldAskNs meanwhile.
+    platform::ChangeWatch::Hold holdChanges() const { return m_watch.hold(); }
+
+    // The trace lines written while the batch lives reach the file in one write when it ends
+    // (see platform::AppendFile::Batch): only for a burst that runs nothing else meanwhile.
+    platform::AppendFile::Batch batchTrace() const { return platform::AppendFile::Batch(&m_traceFile); }
+
     // File names, for readers such as the trace windows and tests.
     QString errorLogPath() const;
     QString traceLogPath() const;
@@ -63,8 +72,17 @@ private:
     void append(platform::AppendFile& file, const QString& path, const QString& text, qint64 cap,
                 Restart restart, bool blankAfter = false) const;
 
+    // The file names that carry the agent's identifier, built again when it changes.
+    struct AgentPaths {
+        bool built = false;
+        QString nameBv;
+        QString error, trace, fictif, asset;
+    };
+    const AgentPaths& agentPaths() const;
+
     QString m_appPath;
     const AgentIdentity& m_identity;
+    mutable AgentPaths m_paths;
     QString m_errLogPath;
     std::function<QDateTime()> m_now;
     // The stamp of the current second, formatted once.

@@ -15,7 +15,7 @@ const QString kValueOfNothing = QStringLiteral("...");
 
 bool sameName(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // A file name as shown in an error line: control characters would break the line.
@@ -241,6 +241,8 @@ bool Settings::ChoisirFichierParam(const QString& identifier, int place)
         if (QFileInfo::exists(station) && !QFile::copy(station, target))
             m_logs.LogErreur(QStringLiteral("ChoisirFichierParam"),
                              QStringLiteral("Copie impossible vers ") + printable(target));
+        // The copy is read next, perhaps within a hold that saw the file missing.
+        m_store.lookAgain();
     }
     return true;
 }

@@ -123,6 +123,9 @@ public:
     const QString& activeParamFile() const { return m_activeParamFile; } // the file LireParam reads
     const QString& clientIniFile() const { return m_clientIniFile; }
 
+    // Holds the files still for one event of the program (see platform::ChangeWatch::Hold).
+    platform::ChangeWatch::Hold holdChanges() const { return m_store.hold(); }
+
     // CONNEXION / AZT: the one key whose value is kept protected in every file.
     static bool isCodeKey(const QString& section, const QString& key);
 

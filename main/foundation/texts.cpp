@@ -22,6 +22,7 @@ bool Texts::isLoaded() const
 void Texts::load(const QString& languageText)
 {
     m_dictionary->unload();
+    m_found.clear();
     m_dictionary->setFirstFile(m_settings.AppPath() + QStringLiteral("/VYL.lg"));
     m_dictionary->setSecondFile(m_settings.AppPath() + QStringLiteral("/language.txt"));
     m_dictionary->setLanguage(languageText);
@@ -54,10 +55,14 @@ QString Texts::ReadString(int id) const
         m_logs.LogErreur(QStringLiteral("ReadString$"), QStringLiteral("Dictionnaire non Chargé "));
         return QString();
     }
+    if (const auto known = m_found.constFind(id); known != m_found.constEnd())
+        return *known;
     const QString key = QLatin1Char('#') + QString::number(id);
     const QString answer = m_dictionary->lookup(key);
     if (answer.trimmed() == key)
         m_logs.LogErreur(QStringLiteral("ReadString$:") + QString::number(id), QStringLiteral(" "));
+    else
+        m_found.insert(id, answer);
     return answer;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The numbered user-interface texts (ReadString$) and the language switch.
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -93,6 +94,9 @@ private:
     std::unique_ptr<Dictionary> m_dictionary;
     bool m_loaded = false;
     int m_language = 1;
+    // The texts found since the dictionary was loaded, by number (a missing one is looked
+    // up, and logged, at every read).
+    mutable QHash<int, QString> m_found;
 };
 
 } // namespace dalvora::foundation

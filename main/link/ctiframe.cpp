@@ -33,6 +33,7 @@ void FrameDecoder::reset()
 {
     m_header.clear();
     m_payload.clear();
+    m_assembled.clear();
     m_length = 0;
     m_opcode = 0;
     m_inFrame = false;
@@ -49,13 +50,29 @@ bool FrameDecoder::takeHeader()
 {
     if (!std::all_of(m_header.cbegin(), m_header.cend(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
-    m_opcode = m_header.left(4).toInt();
-    m_length = m_header.mid(4, 6).toLongLong();
+    const auto digits = [this](int from, int count) {
+        qint64 value = 0;
+        for (int i = from; i < from + count; ++i)
+            value = value * 10 + (m_header[i] - '0');
+        return value;
+    };
+    m_opcode = int(digits(0, 4));
+    m_length = digits(4, 6);
     return true;
 }
 
 bool FrameDecoder::feed(QByteArrayView bytes, std::deque<CtiFrame>& out)
 {
+    std::vector<CtiFrameView> views;
+    const bool sound = feed(bytes, views);
+    for (const CtiFrameView& v : views)
+        out.push_back(CtiFrame{v.opcode, v.payload.toByteArray()});
+    return sound;
+}
+
+bool FrameDecoder::feed(QByteArrayView bytes, std::vector<CtiFrameView>& out)
+{
+    m_assembled.clear();
     if (m_failed)
         return false;
     qsizetype pos = 0;
@@ -82,9 +99,19 @@ bool FrameDecoder::feed(QByteArrayView bytes, std::deque<CtiFrame>& out)
                 m_failed = true;
                 return false;
             }
-            const qsizetype now = std::min<qsizetype>(m_length, size - pos);
-            m_payload = QByteArray(bytes.sliced(pos, now).data(), now);
-            pos += now;
+            if (m_length <= size - pos) {
+                out.push_back(CtiFrameView{m_opcode, bytes.sliced(pos, m_length)});
+                pos += m_length;
+                m_header.clear();
+                m_length = 0;
+                continue;
+            }
+            // Room for the whole payload at once (at most kMaxPayload): its pieces are
+            // copied once each.
+            m_payload = QByteArray();
+            m_payload.reserve(m_length);
+            m_payload.append(bytes.sliced(pos));
+            pos = size;
         } else {
             const qsizetype available = size - pos;
             if (available == 0)
@@ -107,7 +134,8 @@ bool FrameDecoder::feed(QByteArrayView bytes, std::deque<CtiFrame>& out)
             continue;
         }
         m_inFrame = false;
-        out.push_back(CtiFrame{m_opcode, std::move(m_payload)});
+        m_assembled.push_back(std::move(m_payload));
+        out.push_back(CtiFrameView{m_opcode, m_assembled.back()});
         m_payload = QByteArray();
         m_header.clear();
         m_length = 0;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace dalvora::link {
 
@@ -15,6 +16,13 @@ inline constexpr qsizetype kMaxPayload = 999'999;
 struct CtiFrame {
     int opcode = 0;
     QByteArray payload;
+};
+
+// A frame as the decoder hands it on: its payload lies in the bytes fed, or in the
+// decoder's own copy of a frame that arrived in pieces; valid until the next feed or reset.
+struct CtiFrameView {
+    int opcode = 0;
+    QByteArrayView payload;
 };
 
 // Why a frame could not be built.
@@ -48,6 +56,8 @@ public:
 
     // Appends the frames completed by bytes to out. False once the stream is corrupt.
     bool feed(QByteArrayView bytes, std::deque<CtiFrame>& out);
+    // The same without copying the frames that lie whole in bytes.
+    bool feed(QByteArrayView bytes, std::vector<CtiFrameView>& out);
 
     bool failed() const { return m_failed; }
     const QByteArray& badHeader() const { return m_header; }
@@ -63,6 +73,7 @@ private:
     DecoderNotices* m_notices;
     QByteArray m_header;   // the header being gathered, or the current frame's header
     QByteArray m_payload;  // the current frame's payload so far
+    std::deque<QByteArray> m_assembled; // frames of the last feed that arrived in pieces
     qsizetype m_length = 0;
     int m_opcode = 0;
     bool m_inFrame = false;  // EnCours: header taken, payload incomplete

@@ -168,19 +168,26 @@ void FrmWinsock::onConnected() { enqueue({LinkEvent::Kind::Connected, 0, QString
 
 void FrmWinsock::onData(const QByteArray& chunk)
 {
+    const platform::ChangeWatch::Hold logsHeld = m_link.log().holdChanges();
     // Any arrival answers the keep-alive.
     m_timerEchecSynchro.stop();
-    const bool sound = m_decoder.feed(chunk, m_decoded);
-    MessageTrace& trace = m_link.trace();
-    for (CtiFrame& frame : m_decoded) {
-        QString data = platform::fromCp1252(frame.payload);
-        if (data.size() > kLongFrame)
-            trace.traceLong(frame.opcode, data);
-        else
-            trace.TraceMsgOPWS(QStringLiteral("Receive"), frame.opcode, data);
-        pushFrame(frame.opcode, std::move(data));
+    bool sound = true;
+    {
+        // Only the decoder and the trace run until the chunk's frames are queued: their
+        // lines reach the trace log in one write.
+        const platform::AppendFile::Batch lines = m_link.log().batchTrace();
+        sound = m_decoder.feed(chunk, m_decoded);
+        MessageTrace& trace = m_link.trace();
+        for (const CtiFrameView& frame : m_decoded) {
+            QString data = platform::fromCp1252(frame.payload);
+            if (data.size() > kLongFrame)
+                trace.traceLong(frame.opcode, data);
+            else
+                trace.TraceMsgOPWS(QStringLiteral("Receive"), frame.opcode, data);
+            pushFrame(frame.opcode, std::move(data));
+        }
+        m_decoded.clear();
     }
-    m_decoded.clear();
     // Handlers that lag stop the reading: the server is slowed by TCP, not the queue grown.
     if (m_queue.size() >= kMaxQueuedFrames || m_queuedChars >= kMaxQueuedChars)
         m_socket.setReadingPaused(true);
@@ -256,6 +263,9 @@ void FrmWinsock::runQueued()
 
 void FrmWinsock::handle(const LinkEvent& event)
 {
+    // One event of the link sees one state of the logs (the decoder holds the settings for
+    // its events; other handlers put settings files in place by copying).
+    const platform::ChangeWatch::Hold logsHeld = m_link.log().holdChanges();
     switch (event.kind) {
     case LinkEvent::Kind::Connected:
         connectPrologue();

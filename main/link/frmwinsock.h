@@ -107,7 +107,7 @@ private:
     WinsockCls& m_owner;
     TcpLink m_socket;
     FrameDecoder m_decoder;
-    std::deque<CtiFrame> m_decoded;
+    std::vector<CtiFrameView> m_decoded; // the frames of the chunk being read
     std::deque<LinkEvent> m_queue;
     qsizetype m_queuedChars = 0; // payload characters of the frames in m_queue
     bool m_dispatchPosted = false;

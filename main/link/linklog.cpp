@@ -6,6 +6,10 @@ namespace dalvora::link {
 
 void FoundationLinkLog::TraceInfo(const QString& text) { m_logs.TraceInfo(text); }
 
+platform::ChangeWatch::Hold FoundationLinkLog::holdChanges() const { return m_logs.holdChanges(); }
+
+platform::AppendFile::Batch FoundationLinkLog::batchTrace() const { return m_logs.batchTrace(); }
+
 void FoundationLinkLog::LogErreur(const QString& where, const QString& description)
 {
     m_logs.LogErreur(where, description);

@@ -1,6 +1,9 @@
 #pragma once
 // The logs as the link writes them: the foundation's trace and error logs, behind an
 // interface so that the link runs headless in tests and benchmarks.
+#include "platform/appendfile.h"
+#include "platform/changewatch.h"
+
 #include <QString>
 
 namespace dalvora::foundation { class Logs; }
@@ -14,6 +17,10 @@ public:
     virtual void LogErreur(const QString& where, const QString& description) = 0;
     // False for a log that keeps no trace: the trace's lines are then not even built.
     virtual bool tracing() const { return true; }
+    // Holds the log files still for one event (see platform::ChangeWatch::Hold).
+    virtual platform::ChangeWatch::Hold holdChanges() const { return platform::ChangeWatch::Hold(); }
+    // Gathers the trace lines of a burst into one write (see platform::AppendFile::Batch).
+    virtual platform::AppendFile::Batch batchTrace() const { return platform::AppendFile::Batch(); }
 };
 
 class FoundationLinkLog final : public LinkLog {
@@ -21,6 +28,8 @@ public:
     explicit FoundationLinkLog(const foundation::Logs& logs) : m_logs(logs) {}
     void TraceInfo(const QString& text) override;
     void LogErreur(const QString& where, const QString& description) override;
+    platform::ChangeWatch::Hold holdChanges() const override;
+    platform::AppendFile::Batch batchTrace() const override;
 
 private:
     const foundation::Logs& m_logs;

@@ -26,7 +26,8 @@ public:
     static qsizetype wireLength(const QString& text);
 
 private:
-    QString name(int opcode, const QString& masked) const;
+    // prefix, then the opcode's name (for an unnamed one its number, " - " and the payload).
+    QString directionLine(QStringView prefix, int opcode, const QString& masked) const;
     QString messageLine(int opcode, const QString& data, const QString& masked) const;
 
     LinkLog& m_log;

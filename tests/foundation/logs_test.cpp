@@ -38,6 +38,31 @@ TEST_F(LogsTest, LineLayoutsAndFileNames)
     }
 }
 
+// Control characters are escaped in place, characters outside the code page become "?",
+// whatever their place in the text.
+TEST_F(LogsTest, ControlsAndForeignCharactersInALine)
+{
+    struct Case {
+        QString text;
+        QByteArray written;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("a\rb\nc"), "a\\x0Db\\x0Ac"},
+        {QString::fromUtf16(u"\x01x\x7F"), "\\x01x\\x7F"},
+        {QString::fromUtf16(u"\u20AC\t\u00E9"), "\x80\\x09\xE9"},
+        {QString::fromUtf16(u"\U0001F600|\u4E2D"), "?|?"},
+        {QString::fromUtf16(u"\xD800\r"), "?\\x0D"},
+        {QString::fromUtf16(u"\u00FF\u0080\u0081"), "\xFF?\x81"},
+        {QString::fromUtf16(u"\u00E9\x7F\u00E8\x1B"), "\xE9\\x7F\xE8\\x1B"},
+        {QString(), ""},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(logs.traceLogPath());
+        logs.TraceInfo(c.text);
+        EXPECT_EQ(readAll(logs.traceLogPath()), kStamp + c.written + "\r\n") << c.text.toStdString();
+    }
+}
+
 TEST_F(LogsTest, AgentIdentifierInNamesTakenAtEachLine)
 {
     logs.TraceInfo(QStringLiteral("avant"));
@@ -192,6 +217,38 @@ TEST_F(LogsKeptOpen, OtherProgramsChangesBetweenLinesAreSeen)
     }
     logs.TraceInfo(QStringLiteral("quatre"));
     EXPECT_EQ(readAll(trace), kStamp + "quatre\r\n");
+}
+
+// The lines of a batch reach the file when it ends, in order, each file's in its own file,
+// and the cap restarts the file at the line that crosses it as it would line by line.
+TEST_F(LogsKeptOpen, ABatchWritesItsLinesAsLineByLine)
+{
+    const QString trace = logs.traceLogPath();
+    logs.TraceInfo(QStringLiteral("avant"));
+    {
+        QFile other(trace);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Append));
+        other.write(QByteArray(foundation::Logs::kTraceCap - other.size() - 30, 'x'));
+    }
+    {
+        const platform::AppendFile::Batch batch = logs.batchTrace();
+        logs.TraceInfo(QStringLiteral("un"));
+        logs.TraceInfo(QStringLiteral("deux, qui passe le plafond"));
+        logs.LogErreur(QStringLiteral("ici"), QStringLiteral("erreur"));
+        logs.TraceInfo(QStringLiteral("trois"));
+    }
+    EXPECT_EQ(readAll(trace), kStamp + "suppressiondeux, qui passe le plafond\r\n" + kStamp + "trois\r\n");
+    EXPECT_EQ(readAll(logs.errorLogPath()), kStamp + "ici - Err=  erreur\r\n");
+
+    ASSERT_TRUE(QFile::remove(trace));
+    {
+        const platform::AppendFile::Batch batch = logs.batchTrace();
+        logs.TraceInfo(QStringLiteral("quatre"));
+        identity.setNameBv(QStringLiteral("77"));
+        logs.TraceInfo(QStringLiteral("cinq"));
+    }
+    EXPECT_EQ(readAll(trace), kStamp + "quatre\r\n");
+    EXPECT_EQ(readAll(logs.traceLogPath()), kStamp + "cinq\r\n");
 }
 
 } // namespace

@@ -128,6 +128,18 @@ TEST_F(SettingsTest, LocalPerUserFile)
     EXPECT_EQ(settings->LireParam(kVyl, "Langue"), "1");
 }
 
+// The per-user file copied from the station file is what the next read finds, even within
+// the hold of one event that saw it missing just before.
+TEST_F(SettingsTest, AFileCopiedDuringAHoldIsReadAtOnce)
+{
+    setStation("[CONNEXION]\r\nPATH=\r\n[SOFTWARE\\Velmor\\VYL]\r\nLangue=2\r\n");
+    const platform::ChangeWatch::Hold held = settings->holdChanges();
+    const QString local = folder.filePath("file/1234.txt");
+    ASSERT_EQ(settings->LireIni(kVyl, "Langue", local), "");
+    ASSERT_TRUE(settings->ChoisirFichierParam("1234", 19));
+    EXPECT_EQ(settings->LireParam(kVyl, "Langue"), "2");
+}
+
 TEST_F(SettingsTest, NetworkPerUserFile)
 {
     const QString net = folder.filePath("net");

@@ -53,6 +53,14 @@ TEST(MessageTrace, DirectionAndMessageLines)
          QStringLiteral("---------- Message ---------------- 0522000001x")},
         {"send", 4, QStringLiteral("é"), QStringLiteral("Receive <===== :  OPWS_SYNCHRO_VYL "),
          QStringLiteral("---------- Message ---------------- 0004000001é")},
+        {"Send", 9998, QString::fromUtf16(u"\U0001F600a"), QStringLiteral("Send =====> : 9998 - ") + QString::fromUtf16(u"\U0001F600a"),
+         QStringLiteral("---------- Message ---------------- 9998000002") + QString::fromUtf16(u"\U0001F600a")},
+        {"Send", -1, QStringLiteral("ab"), QStringLiteral("Send =====> : -1 - ab"),
+         QStringLiteral("---------- Message ---------------- -001000002ab")},
+        {"Send", 12345, QString(), QStringLiteral("Send =====> : 12345 - "),
+         QStringLiteral("---------- Message ---------------- 12345000000")},
+        {"Send", 30, QString(1000000, QLatin1Char('z')), QStringLiteral("Send =====> : 30 - ") + QString(1000000, QLatin1Char('z')),
+         QStringLiteral("---------- Message ---------------- 00301000000") + QString(1000000, QLatin1Char('z'))},
     };
     for (const TraceCase& c : cases) {
         RecordingLog log;

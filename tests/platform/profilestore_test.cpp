@@ -2,6 +2,7 @@
 #include "platform/profilestore.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -320,4 +321,54 @@ TEST_F(ProfileStoreTest, OwnWritesReadBackAsTheFileHoldsThem)
     ProfileStore fresh;
     EXPECT_EQ(fresh.read(file(), QStringLiteral("CONNEXION"), QStringLiteral("Nom")).value, kept[0]);
     EXPECT_EQ(fresh.sections(file()), m_store.sections(file()));
+}
+
+// Names that differ only early on, and a key asked for before it existed, each read as the
+// file holds them.
+TEST_F(ProfileStoreTest, EachNameAskedReadsItsOwnValue)
+{
+    put("[A]\r\nFirstKey1234=1\r\nOtherKey1234=2\r\n[B]\r\nFirstKey1234=3\r\n");
+    age(file());
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(get("A", "FirstKey1234"), QStringLiteral("1"));
+        EXPECT_EQ(get("A", "OtherKey1234"), QStringLiteral("2"));
+        EXPECT_EQ(get("B", "FirstKey1234"), QStringLiteral("3"));
+        EXPECT_EQ(get("a", "firstkey1234"), QStringLiteral("1"));
+        EXPECT_EQ(get("A", "Later"), QString());
+    }
+    ASSERT_TRUE(m_store.write(file(), QStringLiteral("A"), QStringLiteral("Later"), QStringLiteral("4")));
+    EXPECT_EQ(get("A", "Later"), QStringLiteral("4"));
+    EXPECT_EQ(get("a", "LATER"), QStringLiteral("4"));
+}
+
+// While a hold lives the file is looked at once; a change made meanwhile shows once the
+// hold has ended.
+TEST_F(ProfileStoreTest, AHoldSeesOneStateOfTheFile)
+{
+    put("[A]\r\nk=1\r\n");
+    age(file());
+    {
+        const ChangeWatch::Hold held = m_store.hold();
+        QElapsedTimer since;
+        since.start();
+        EXPECT_EQ(get("A", "k"), QStringLiteral("1"));
+        put("[A]\r\nk=22\r\n");
+        const QString within = get("A", "k");
+        // The kernel is asked again only after ChangeWatch::kHeldAskNs (a slow machine may
+        // take that long between the two reads).
+        if (since.nsecsElapsed() < ChangeWatch::kHeldAskNs) {
+            EXPECT_EQ(within, QStringLiteral("1"));
+        }
+    }
+    EXPECT_EQ(get("A", "k"), QStringLiteral("22"));
+}
+
+// A file put in place by other means, with the store told so, is read at once under a hold.
+TEST_F(ProfileStoreTest, AFileReplacedByTheProgramIsReadAgainUnderAHold)
+{
+    const ChangeWatch::Hold held = m_store.hold();
+    EXPECT_EQ(get("A", "k"), QString());
+    put("[A]\r\nk=5\r\n");
+    m_store.lookAgain();
+    EXPECT_EQ(get("A", "k"), QStringLiteral("5"));
 }
