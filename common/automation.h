@@ -14,6 +14,30 @@
 //   VYLCTI.AppliClientCls  bus name kBusName, object kAppliClientPath, interface kAppliClientInterface
 //     AffichageIndicationAppel(s caller, s called mailbox)  the caller notice, when the agent's
 //                                           AffAppel setting allows it
+//   VYLCTI.APIEXCH  bus name kBusName, object kApiExchPath, interface kApiExchInterface: the
+//   voice messages of a mail client, members in this order
+//     Connexion(v object) -> b             the caller becomes the client that hears the
+//                                           signals below; false while another client is
+//                                           registered and on the bus; the value is not read
+//     PlayMessageExch(s reference)
+//     RecordMessage(s mail address) -> b   "" records without recipient; answered once the
+//                                           subscriber list came, 20 s at most
+//     StopRecordMessage() -> b, ReplayRecord() -> b, ValiderRecordMessage() -> b
+//     AbortRecordMessage() -> v            true when sent, "" without a link
+//     ConnexionStudio()                    answered once the link is up (10 s at most) and
+//                                           the studio call asked
+//     Quit()                               the caller's registration ends; a call of another
+//                                           process than the client's is ignored
+//     StopPlay()
+//     AppelTelephonique(s number) -> s     answered once dialled or given up, with the
+//                                           number as rewritten for dialling
+//     FinAppelTelephonique(), EndConnexionStudio()
+//     NumeroPoste(s name) -> s             mailbox of a subscriber name, "" when none
+//     ListenMessage(s message)
+//   Signals of that object, sent to the registered client alone:
+//     EvtEtatStudio(i state)  0 set called, 1 busy, 2 no answer, 3 answered, 4 ended or failed
+//     EvtFinPlay()            the message ended (or could not be played)
+//     EvtAppelTel(i result)   the result of a call, as application event 4
 //   The application's callback object, at the path it registered, interface kCallbackInterface
 //     SendOCX(s event)     an application event; reply kErrorCantCallOut to refuse this one
 //                          event while staying registered, any other error drops the client
@@ -40,6 +64,8 @@ inline constexpr char kDialPath[] = "/DIAL";
 inline constexpr char kDialInterface[] = "org.dalvora.VYLCTI.DIAL";
 inline constexpr char kAppliClientPath[] = "/AppliClientCls";
 inline constexpr char kAppliClientInterface[] = "org.dalvora.VYLCTI.AppliClientCls";
+inline constexpr char kApiExchPath[] = "/APIEXCH";
+inline constexpr char kApiExchInterface[] = "org.dalvora.VYLCTI.APIEXCH";
 inline constexpr char kCallbackInterface[] = "org.dalvora.VYLCTI.ClassVYL";
 inline constexpr char kErrorCantCallOut[] = "org.dalvora.VYLCTI.Error.CantCallOut";
 inline constexpr char kMaximizerBusName[] = "org.dalvora.CRM.maximizer";

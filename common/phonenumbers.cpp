@@ -22,4 +22,14 @@ QString FormaterAffichageTel(const QString& numero)
     return out;
 }
 
+QString NumeroInternational(const QString& numero, const QString& prefixeCountry)
+{
+    const qsizetype blanc = numero.indexOf(u' ');
+    if (!numero.startsWith(u'+') || blanc <= 0)
+        return numero;
+    if (numero.mid(1, blanc - 1) == prefixeCountry)
+        return numero.mid(blanc + 1);
+    return QStringLiteral("00") + numero;
+}
+
 } // namespace dalvora::common

@@ -127,6 +127,8 @@ void ConnectCommand::envoyerData(int opcode)
                            QStringLiteral("pas de connexion au serveur : message %1 perdu").arg(opcode));
 }
 
+void ConnectCommand::armerTimerConnect() { m_timerConnect.start(m_s.durations.connectDelay); }
+
 void ConnectCommand::TimerConnect_Timer()
 {
     m_timerConnect.stop();

@@ -53,6 +53,8 @@ public:
 
     void TimerConnect_Timer();
     bool TimerConnectActive() const { return m_timerConnect.isActive(); }
+    // TimerConnect enabled alone, as the automation classes bring the link up.
+    void armerTimerConnect();
 
 Q_SIGNALS:
     // The set-up window was cancelled: the program ends (TimerQuit).

@@ -26,6 +26,7 @@
 #include "app/wiring/integrationswiring.h"
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
+#include "app/wiring/mailclientwiring.h"
 #include "app/wiring/mainwindowwiring.h"
 #include "app/wiring/parkwiring.h"
 #include "app/wiring/programend.h"
@@ -112,6 +113,8 @@ int runProgram(const QString& line, ProgramHost& host)
                                    .agentSession = agentSession, .busAddress = host.applicationBusAddress(),
                                    .endProgram = endProgram});
     dispatch.serverMessages.offer(applications.commands.bus(), station.logs);
+    MailClientUnit mailClient({.core = core, .agent = agent, .calls = calls, .voiceMail = voiceMail,
+                               .session = session, .callWindows = callWindows, .applications = applications});
     IntegrationsUnit integrations({.core = core, .applications = applications, .acceptance = dispatch.acceptance});
     WindowsUnit windows({.core = core, .queues = queues, .session = session, .agentSession = agentSession});
     AboutBoxOwner about({.settings = core.station.settings, .logs = core.station.logs, .texts = shared.texts,

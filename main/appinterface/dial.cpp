@@ -1,6 +1,7 @@
 #include "appinterface/dial.h"
 
 #include "appinterface/identificationappel.h"
+#include "common/phonenumbers.h"
 #include "cti/decoderports.h"
 #include "cti/tabcom.h"
 #include "foundation/mainwindowpeers.h"
@@ -16,12 +17,7 @@ void Dial::Dialing(QString& numero)
 {
     if (!m_s.flags.Flag_CnxAcceptee())
         return;
-    if (const qsizetype blanc = numero.indexOf(u' '); numero.startsWith(u'+') && blanc > 0) {
-        if (numero.mid(1, blanc - 1) == m_s.PrefixeCountry)
-            numero = numero.mid(blanc + 1);
-        else
-            numero = QStringLiteral("00") + numero;
-    }
+    numero = common::NumeroInternational(numero, m_s.PrefixeCountry);
     m_s.dialler.ComposerNumero(numero);
 }
 

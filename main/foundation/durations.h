@@ -66,6 +66,8 @@ struct Durations {
     int cardCountdownTick = 1000;    // one second of a call-back card's presentation countdown
     int softphoneConnectTimeout = 2000; // longest wait for the softphone's control connection
     int softphoneCommandTimeout = 2000; // longest wait for the softphone to answer one question
+    int mailClientWait = 10000;      // a mail client's call or studio request waits for the link, then for the agent's availability
+    int mailClientPoll = 50;         // those waits, and the wait for a subscriber list, look again this often
 };
 
 } // namespace dalvora::foundation

@@ -1,5 +1,6 @@
 #include "boitemessage.h"
 
+#include "avertissementrenvoi.h"
 #include "commandesmessagerie.h"
 #include "lecturemessage.h"
 #include "sessionbv.h"
@@ -150,12 +151,7 @@ void BoiteMessage::jouerCourant()
 
 bool BoiteMessage::renvoiEmpeche()
 {
-    const QString titre = m_s.texts.ReadString(524);
-    if (m_s.renvois.EstRenvoiInterneActif())
-        m_s.questions.message(m_s.texts.ReadString(523) + QLatin1Char(' ') + m_s.texts.ReadString(526), titre);
-    else if (m_s.renvois.Flag_RenvoiAdministratif())
-        m_s.questions.message(m_s.texts.ReadString(525), titre);
-    else
+    if (!AvertirRenvoi(m_s.renvois, m_s.questions, m_s.texts))
         return false;
     Q_EMIT clavierDemande();
     return true;

@@ -1,4 +1,4 @@
-// The display form of numbers.
+// The display form and the international form of numbers.
 #include "common/phonenumbers.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +24,26 @@ TEST(FormaterAffichageTel, PairsFromTheRightFromSevenCharacters)
     };
     for (const auto& c : cases)
         EXPECT_EQ(common::FormaterAffichageTel(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+}
+
+TEST(NumeroInternational, OwnCountryGivesTheNationalPartOtherCountriesTwoZerosBeforeTheWholeText)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"+33 612345678", "612345678"},
+        {"+44 2071234567", "00+44 2071234567"},
+        {"+33  6 12", " 6 12"},
+        {"+ 612", "00+ 612"},
+        {"+33612345678", "+33612345678"},
+        {"0612345678", "0612345678"},
+        {"33 612", "33 612"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(common::NumeroInternational(QString::fromLatin1(c.in), QStringLiteral("33")), QString::fromLatin1(c.out))
+            << c.in;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "link/ctilink.h"
 #include "link/frmwinsock.h"
 #include "link/winsockcls.h"
+#include "voicemail/apiexch.h"
 
 namespace dalvora::app {
 
@@ -22,6 +23,12 @@ const QString kPrivateBusName = QStringLiteral("dalvora-applications");
 }
 
 void CallResultFollowUp::arreterTimeFailed() { m_watch.stop(); }
+
+void CallResultFollowUp::EvtAppelTel(qint32 resultat)
+{
+    if (m_mailClient)
+        m_mailClient->EvtAppelTel(resultat);
+}
 
 void ApplicationEventPorts::EnvoyerAppelTelephonique(const QString& appelant, const QString& appele)
 {

@@ -65,6 +65,8 @@ class LogOffQuit;
 class TrayCallback;
 } // namespace dalvora::agent
 
+namespace dalvora::voicemail { class ApiExch; }
+
 namespace dalvora::app {
 
 // The DDE partner and the web-services gateway, both built with the commands, after the
@@ -87,16 +89,18 @@ private:
     appinterface::PasserelleWeb* m_gateway = nullptr;
 };
 
-// The outcome of an outgoing call stops the dial pad's failure watch; no voice-mail client
-// registers before voice mail exists.
+// The outcome of an outgoing call stops the dial pad's failure watch and reaches the mail
+// client's automation class, once that class is built.
 class CallResultFollowUp final : public appinterface::SuiteResultatAppel {
 public:
     explicit CallResultFollowUp(calls::CallFailureWatch& watch) : m_watch(watch) {}
     void arreterTimeFailed() override;
-    void EvtAppelTel(qint32) override {}
+    void EvtAppelTel(qint32 resultat) override;
+    void setMailClient(voicemail::ApiExch* client) { m_mailClient = client; }
 
 private:
     calls::CallFailureWatch& m_watch;
+    voicemail::ApiExch* m_mailClient = nullptr;
 };
 
 // The event ports of the decoder, the correspondent display and the link, handed to the
@@ -158,6 +162,7 @@ public:
     appinterface::TraceInterface& trace() { return m_trace; }
     appinterface::EnregistrementDDE& dde() { return m_dde; }
     ApplicationChannels& channels() { return m_channels; }
+    CallResultFollowUp& callResults() { return m_followUp; }
     // The simulated-line slots, which the line server fills.
     appinterface::TabFictif& fictif() { return m_fictif; }
 

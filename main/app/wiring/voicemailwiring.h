@@ -59,12 +59,16 @@ struct AgentWindowUnit;
 struct CallUnit;
 struct HistoryUnit;
 
-// The mail client's automation class is not built: no client ever registers, so the studio
-// session is always the program's own.
-class NoMailClient final : public voicemail::ClientStudio {
+// The mail client's automation class, built with the applications' bus after the voice mail:
+// until then, and whenever no client is registered, the studio session is the program's own.
+class MailClientSlot final : public voicemail::ClientStudio {
 public:
-    bool NotifierEtatStudio(int) override { return false; }
-    bool NotifierFinPlay() override { return false; }
+    bool NotifierEtatStudio(int etat) override { return m_client && m_client->NotifierEtatStudio(etat); }
+    bool NotifierFinPlay() override { return m_client && m_client->NotifierFinPlay(); }
+    void set(voicemail::ClientStudio* client) { m_client = client; }
+
+private:
+    voicemail::ClientStudio* m_client = nullptr;
 };
 
 // The subscriber list of the voice mail as the directory, the filtering, dial-by-name, the
@@ -134,6 +138,10 @@ public:
     ~VoiceMailSubsystem() override;
 
     voicemail::SessionBV& session() { return m_session; }
+    voicemail::MajBoite& tables() { return m_tables; }
+    const voicemail::CommandesMessagerie& commandes() const { return m_commandes; }
+    voicemail::LectureMessage& lecture() { return m_lecture; }
+    MailClientSlot& mailClient() { return m_client; }
     link::BinaryMessageHandler& mailboxMessages() { return m_messagesBoite; }
     link::BinaryMessageHandler& voiceMessages() { return m_messagesVocaux; }
     link::KeywordFamily& keywords() { return m_motsCles; }
@@ -190,7 +198,7 @@ private:
     voicemail::MajBoite& m_tables;
     voicemail::SessionBV m_session;
     voicemail::CommandesMessagerie m_commandes;
-    NoMailClient m_client;
+    MailClientSlot m_client;
     class NbMotifs final : public voicemail::MotifsPause {
     public:
         explicit NbMotifs(agent::PauseReasons& reasons) : m_reasons(reasons) {}

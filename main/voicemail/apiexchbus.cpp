@@ -1,0 +1,146 @@
+#include "apiexchbus.h"
+
+#include "common/automation.h"
+#include "foundation/logs.h"
+
+#include <QDBusError>
+#include <QDBusMessage>
+
+namespace dalvora::voicemail {
+
+namespace automation = common::automation;
+
+namespace {
+const QString kLieu = QStringLiteral("Interface messagerie D-Bus");
+} // namespace
+
+bool ClientExchBus::envoyer(const QString& nom, const QVariantList& arguments)
+{
+    QDBusMessage signal = QDBusMessage::createTargetedSignal(m_service, QLatin1String(automation::kApiExchPath),
+                                                             QLatin1String(automation::kApiExchInterface), nom);
+    signal.setArguments(arguments);
+    return m_bus.send(signal);
+}
+
+void ClientExchBus::EvtEtatStudio(qint32 etat) { envoyer(QStringLiteral("EvtEtatStudio"), {etat}); }
+
+std::optional<QString> ClientExchBus::EvtFinPlay()
+{
+    if (envoyer(QStringLiteral("EvtFinPlay"), {}))
+        return std::nullopt;
+    return m_bus.lastError().message();
+}
+
+void ClientExchBus::EvtAppelTel(qint32 resultat) { envoyer(QStringLiteral("EvtAppelTel"), {resultat}); }
+
+ApiExchBus::ApiExchBus(ApiExch& api, const foundation::Logs& logs, QObject* parent)
+    : QObject(parent), m_api(api), m_logs(logs)
+{
+    m_departs.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+    connect(&m_departs, &QDBusServiceWatcher::serviceUnregistered, this, &ApiExchBus::depart);
+}
+
+ApiExchBus::~ApiExchBus()
+{
+    if (m_bus)
+        m_bus->unregisterObject(QLatin1String(automation::kApiExchPath));
+}
+
+bool ApiExchBus::publier(const QDBusConnection& bus)
+{
+    m_bus = bus;
+    m_departs.setConnection(bus);
+    if (m_bus->registerObject(QLatin1String(automation::kApiExchPath), QLatin1String(automation::kApiExchInterface),
+                              this, QDBusConnection::ExportAllSlots))
+        return true;
+    m_logs.LogErreur(kLieu, QStringLiteral("Objet APIEXCH non enregistre"));
+    m_bus.reset();
+    return false;
+}
+
+bool ApiExchBus::autreClient(const QString& membre)
+{
+    const ClientExch* client = m_api.ObjClientExch();
+    if (!client || client->proprietaire() == message().service())
+        return false;
+    m_logs.TraceInfo(QStringLiteral(" APIEXCH : %1 de %2 ignoré, le client est %3")
+                         .arg(membre, message().service(), client->proprietaire()));
+    return true;
+}
+
+bool ApiExchBus::Connexion(const QDBusVariant&)
+{
+    if (autreClient(QStringLiteral("Connexion")))
+        return false;
+    const QString service = message().service();
+    m_departs.setWatchedServices({service});
+    return m_api.Connexion(std::make_unique<ClientExchBus>(connection(), service));
+}
+
+void ApiExchBus::PlayMessageExch(const QString& IdMsgExch) { m_api.PlayMessageExch(IdMsgExch); }
+
+bool ApiExchBus::RecordMessage(const QString& AddrExchDestinataire)
+{
+    setDelayedReply(true);
+    m_api.RecordMessage(AddrExchDestinataire, [appel = message(), bus = connection()](bool resultat) {
+        bus.send(appel.createReply(resultat));
+    });
+    return false;
+}
+
+bool ApiExchBus::StopRecordMessage() { return m_api.StopRecordMessage(); }
+
+bool ApiExchBus::ReplayRecord() { return m_api.ReplayRecord(); }
+
+bool ApiExchBus::ValiderRecordMessage() { return m_api.ValiderRecordMessage(); }
+
+// The bus has no empty value: an empty text stands for it.
+QDBusVariant ApiExchBus::AbortRecordMessage()
+{
+    return m_api.AbortRecordMessage() ? QDBusVariant(true) : QDBusVariant(QString());
+}
+
+void ApiExchBus::ConnexionStudio()
+{
+    setDelayedReply(true);
+    m_api.ConnexionStudio([appel = message(), bus = connection()] { bus.send(appel.createReply()); });
+}
+
+void ApiExchBus::Quit()
+{
+    if (autreClient(QStringLiteral("Quit")))
+        return;
+    m_departs.setWatchedServices({});
+    m_api.Quit();
+}
+
+void ApiExchBus::StopPlay() { m_api.StopPlay(); }
+
+QString ApiExchBus::AppelTelephonique(const QString& NumBerTel)
+{
+    setDelayedReply(true);
+    m_api.AppelTelephonique(NumBerTel, [appel = message(), bus = connection()](const QString& numero) {
+        bus.send(appel.createReply(numero));
+    });
+    return {};
+}
+
+void ApiExchBus::FinAppelTelephonique() { m_api.FinAppelTelephonique(); }
+
+void ApiExchBus::EndConnexionStudio() { m_api.EndConnexionStudio(); }
+
+QString ApiExchBus::NumeroPoste(const QString& NamePoste) { return m_api.NumeroPoste(NamePoste); }
+
+void ApiExchBus::ListenMessage(const QString& NumMessage) { m_api.ListenMessage(NumMessage); }
+
+void ApiExchBus::depart(const QString& service)
+{
+    const ClientExch* client = m_api.ObjClientExch();
+    if (!client || client->proprietaire() != service)
+        return;
+    m_departs.setWatchedServices({});
+    m_api.oublierClient();
+    m_logs.TraceInfo(QStringLiteral(" APIEXCH : le client %1 a quitté le bus").arg(service));
+}
+
+} // namespace dalvora::voicemail
