@@ -53,7 +53,7 @@ struct Durations {
     int queueSecond = 1000;         // the waiting times of the queue displays move on
     int wallboardReveal = 3000;     // the wallboard frame's revealed edges fade after the last slow hover
     int wallboardRevealQuick = 1000; // the same after a quick hover along the top edge
-    int subscriberListWait = 20000; // the mailbox choice waits this long for a requested subscriber list
+    int subscriberListWait = 20000; // the mailbox choice and a mail client's recording wait this long for a requested subscriber list
     int webServiceRetry = 10000;     // between two connection attempts to the web-services gateway
     int identificationAutoStart = 10; // the identification window validates itself after the start flag
     int identificationQuitPause = 2000; // closing the identification window: after the socket closed, before the end

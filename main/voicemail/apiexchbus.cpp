@@ -3,6 +3,7 @@
 #include "common/automation.h"
 #include "foundation/logs.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
 
@@ -63,6 +64,11 @@ bool ApiExchBus::autreClient(const QString& membre)
     const ClientExch* client = m_api.ObjClientExch();
     if (!client || client->proprietaire() == message().service())
         return false;
+    // A client that left before its departure could be watched holds nothing.
+    if (!connection().interface()->isServiceRegistered(client->proprietaire())) {
+        depart(client->proprietaire());
+        return false;
+    }
     m_logs.TraceInfo(QStringLiteral(" APIEXCH : %1 de %2 ignoré, le client est %3")
                          .arg(membre, message().service(), client->proprietaire()));
     return true;

@@ -147,6 +147,15 @@ TEST_F(MailClientBus, TheRegisteredClientAloneHearsTheStudioAndAnotherSenderCann
     EXPECT_EQ(a->heard.size(), 4);
 }
 
+TEST_F(MailClientBus, AClientThatLeftNeverKeepsTheNextOneOut)
+{
+    ASSERT_EQ(first(a->answer(QStringLiteral("Connexion"), {QVariant::fromValue(QDBusVariant(0))})), QVariant(true));
+    a->leave();
+    EXPECT_EQ(first(b->answer(QStringLiteral("Connexion"), {QVariant::fromValue(QDBusVariant(0))})), QVariant(true));
+    ASSERT_TRUE(exch.ObjClientExch());
+    EXPECT_EQ(exch.ObjClientExch()->proprietaire(), b->uniqueName());
+}
+
 TEST_F(MailClientBus, WaitingMembersAnswerLaterWhileTheProgramServesOtherCalls)
 {
     QDBusPendingCall record = a->call(QStringLiteral("RecordMessage"), {QStringLiteral("anna@example.org")});
