@@ -4,6 +4,7 @@
 // session again.
 #include "loggedinprogram.h"
 
+#include "agent/logoff.h"
 #include "app/wiring/voicemailwiring.h"
 #include "common/automation.h"
 #include "tests/support/ctiframes.h"
@@ -166,6 +167,31 @@ TEST(ProgramMailClient, TheMembersReachTheServerAndTheStudioAndCallResultsReachT
         const qsizetype heard = client.heard.size();
         test::runEventsUntil([] { return false; }, 100);
         EXPECT_EQ(client.heard.size(), heard);
+    });
+}
+
+TEST(ProgramMailClient, TheStudioRequestOfALoggedOffAgentBringsTheLinkUpFirst)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        p.post([&] { p.windows().logOff.MnuDeconnexion_Click(); });
+        ASSERT_TRUE(s.server.waitForClose());
+        // The log-off's own frames are not this test's.
+        s.server.expect(s.server.received(), 100);
+
+        ProgramMailClient client(harness.applicationBusAddress());
+        QDBusPendingCall studio = client.start(QStringLiteral("ConnexionStudio"));
+        ASSERT_TRUE(s.server.waitForConnection(15000)) << qPrintable(s.server.lastError());
+        ASSERT_TRUE(s.server.expect(test::loginBurst(), 15000)) << qPrintable(s.server.lastError());
+        EXPECT_FALSE(studio.isFinished()) << "the answer waits for the link";
+        s.server.sendFrame(3, test::kAcceptance);
+        ASSERT_TRUE(s.server.expect(test::acceptanceAnswer() + test::sessionSetUp(), 5000))
+            << qPrintable(s.server.lastError());
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(250), 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(test::runEventsUntil([&] { return studio.isFinished(); }, 5000));
+        EXPECT_FALSE(studio.isError()) << qPrintable(studio.error().message());
     });
 }
 
