@@ -6,6 +6,7 @@
 
 #include "agent/logoff.h"
 #include "app/wiring/voicemailwiring.h"
+#include "calls/windows/formclavier.h"
 #include "common/automation.h"
 #include "tests/support/ctiframes.h"
 #include "tests/support/eventwait.h"
@@ -192,6 +193,23 @@ TEST(ProgramMailClient, TheStudioRequestOfALoggedOffAgentBringsTheLinkUpFirst)
         EXPECT_TRUE(s.server.expect(test::ctiFrame(250), 5000)) << qPrintable(s.server.lastError());
         EXPECT_TRUE(test::runEventsUntil([&] { return studio.isFinished(); }, 5000));
         EXPECT_FALSE(studio.isError()) << qPrintable(studio.error().message());
+    });
+}
+
+TEST(ProgramMailClient, AForwardedSetKeepsTheMessageFromBeingHeardAndShowsTheDialPad)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "RenvoiVYLInt=300\r\n");
+        ASSERT_TRUE(s.logIn());
+        ASSERT_FALSE(p.read<bool>([&] { return p.windows().formClavier.isVisible(); }));
+        const qsizetype shown = harness.recordedQuestions().shown().size();
+
+        ProgramMailClient client(harness.applicationBusAddress());
+        client.call(QStringLiteral("ListenMessage"), {QStringLiteral("0001")});
+        EXPECT_TRUE(p.waitFor([&] { return p.windows().formClavier.isVisible(); }));
+        EXPECT_EQ(harness.recordedQuestions().shown().size(), shown + 1);
+        EXPECT_TRUE(s.server.expectSilence(200)) << "no studio asked";
     });
 }
 
