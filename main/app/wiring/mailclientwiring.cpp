@@ -9,6 +9,7 @@
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
 #include "app/wiring/sessionwiring.h"
+#include "app/wiring/softphonewiring.h"
 #include "app/wiring/stationwiring.h"
 #include "app/wiring/voicemailwiring.h"
 #include "calls/windows/formclavier.h"
@@ -32,8 +33,7 @@ MailClientUnit::MailClientUnit(const Needs& n)
            {.connexion = link,
             .calls = n.core.link.calls,
             .sender = n.core.kit.serverSend,
-            // The softphone as the neighbouring call commands get it.
-            .softphone = nullptr,
+            .softphone = &n.core.softphone.zoiper,
             .dialler = n.calls.dialler,
             .PrefixeCountry = n.calls.formatter.plan().PrefixeCountry,
             .evenements = n.core.kit.applicationPorts()},
