@@ -65,9 +65,34 @@ qsizetype scanNumber(QStringView text, std::string& out)
     return i;
 }
 
+// A plain integer of up to nine digits, the usual case, is exact without the general reading
+// (whose conversion through text and strtod costs far more than the digits).
+std::optional<qint32> plainInteger(QStringView t)
+{
+    qsizetype i = 0;
+    const bool negative = !t.isEmpty() && t[0] == QLatin1Char('-');
+    if (!t.isEmpty() && (negative || t[0] == QLatin1Char('+')))
+        ++i;
+    const qsizetype digits = t.size() - i;
+    if (digits < 1 || digits > 9)
+        return std::nullopt;
+    qint32 n = 0;
+    for (; i < t.size(); ++i) {
+        if (!isDigit(t[i]))
+            return std::nullopt;
+        n = n * 10 + (t[i].unicode() - u'0');
+    }
+    return negative ? -n : n;
+}
+
 template <typename T>
 std::optional<T> toInteger(QStringView text)
 {
+    if (const std::optional<qint32> n = plainInteger(text.trimmed())) {
+        if (*n < std::numeric_limits<T>::min() || *n > std::numeric_limits<T>::max())
+            return std::nullopt;
+        return T(*n);
+    }
     const std::optional<double> d = toDouble(text);
     if (!d)
         return std::nullopt;

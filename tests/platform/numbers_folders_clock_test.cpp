@@ -42,12 +42,19 @@ INSTANTIATE_TEST_SUITE_P(Table, Int16Conversion, ::testing::Values(
     IntCase{"12", 12}, IntCase{" 12 ", 12}, IntCase{"12a", std::nullopt}, IntCase{"", std::nullopt},
     IntCase{"2.5", 2}, IntCase{"3.5", 4}, IntCase{"-2.5", -2},               // half to even
     IntCase{"32767", 32767}, IntCase{"32768", std::nullopt}, IntCase{"-32768", -32768},
-    IntCase{"-32769", std::nullopt}));
+    IntCase{"-32769", std::nullopt}, IntCase{"+12", 12}, IntCase{"-0", 0}, IntCase{"-", std::nullopt},
+    IntCase{"+", std::nullopt}, IntCase{"1 2", 12}, IntCase{"0012", 12}, IntCase{"--1", std::nullopt},
+    IntCase{"1e2", 100}, IntCase{"000000000012", 12}));
 
 TEST(Numbers, Int32AndIntegerReading)
 {
     EXPECT_EQ(toInt32(QStringLiteral("2000000000")), 2000000000);
     EXPECT_EQ(toInt32(QStringLiteral("3000000000")), std::nullopt);
+    EXPECT_EQ(toInt32(QStringLiteral("999999999")), 999999999);
+    EXPECT_EQ(toInt32(QStringLiteral("-999999999")), -999999999);
+    EXPECT_EQ(toInt32(QStringLiteral("-2147483648")), -2147483647 - 1);
+    EXPECT_EQ(toInt32(QStringLiteral("2147483648")), std::nullopt);
+    EXPECT_EQ(toInt32(QStringLiteral("\t1000 ")), 1000);
     EXPECT_EQ(valInteger(QStringLiteral("42.9 rest")), 42);
     EXPECT_EQ(valInteger(QStringLiteral("1e300")), 0);
 }
