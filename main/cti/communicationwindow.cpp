@@ -39,7 +39,7 @@ void CommunicationList::clear()
     Q_EMIT changed();
 }
 
-int CommunicationList::findTag(const QString& tag) const
+int CommunicationList::findTag(QStringView tag) const
 {
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         if (m_items[i].tag == tag)

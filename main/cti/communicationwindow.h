@@ -33,7 +33,7 @@ public:
     void clear();
     // The first item whose Tag is exactly tag; 0 when none. (A prefix match would let the
     // events of record 1 act on the item of record 10.)
-    int findTag(const QString& tag) const;
+    int findTag(QStringView tag) const;
     void setText(int i, const QString& text);
     void setSubItem(int i, const QString& text);
     void setTag(int i, const QString& tag);

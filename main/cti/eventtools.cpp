@@ -6,6 +6,8 @@
 #include "foundation/logs.h"
 #include "foundation/settings.h"
 
+#include <iterator>
+
 namespace dalvora::cti {
 
 ComRecord& EventTools::record(qint32 index) { return s.calls[index]; }
@@ -14,7 +16,13 @@ int EventTools::item(qint32 index) const
 {
     if (index <= 0)
         return 0;
-    return s.communication.ListView1().findTag(QString::number(index));
+    // The Tag is the index in decimal, written here without a text to allocate: every
+    // event looks its item up several times.
+    char16_t digits[10];
+    qsizetype start = std::size(digits);
+    for (qint32 n = index; n > 0; n /= 10)
+        digits[--start] = char16_t(u'0' + n % 10);
+    return s.communication.ListView1().findTag(QStringView(digits + start, std::size(digits) - start));
 }
 
 void EventTools::setItemText(qint32 index, const QString& text)
