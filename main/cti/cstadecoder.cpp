@@ -188,48 +188,57 @@ bool CstaDecoder::creerCom(Decoding& d)
 
 Suite CstaDecoder::dispatcher(Decoding& d)
 {
+    // The codes are exactly two digits: one number to switch on spares a comparison of
+    // texts per code tried.
     const QString& c = d.code;
-    if (c == QLatin1String("19"))
+    const auto digit = [](QChar ch) { return ch >= u'0' && ch <= u'9'; };
+    const int code = c.size() == 2 && digit(c[0]) && digit(c[1])
+                         ? (c[0].unicode() - u'0') * 10 + (c[1].unicode() - u'0')
+                         : -1;
+    switch (code) {
+    case 19:
         return identification(d);
-    if (c == QLatin1String("22") || c == QLatin1String("23")) {
-        m_tools.record(d.index).MarqueCom = c == QLatin1String("22") ? 1 : 2;
+    case 22:
+    case 23:
+        m_tools.record(d.index).MarqueCom = code == 22 ? 1 : 2;
+        return Suite::CommonEnd;
+    case 18:
+        return donneesTransferees(d);
+    case 1:
+        return m_miseEnRelation.ServiceInitiated(d);
+    case 2:
+        return m_miseEnRelation.Failed(d);
+    case 4:
+        return m_miseEnRelation.Originated(d);
+    case 13:
+        return m_miseEnRelation.NetworkReached(d);
+    case 5:
+        return m_miseEnRelation.Delivered(d);
+    case 14:
+        return m_connecte.Retrieved(d);
+    case 6:
+        return m_connecte.Established(d);
+    case 3:
+        return m_liberation.ConnectionClear(d);
+    case 17:
+        return m_transfert.Transferred(d);
+    case 15:
+        return m_finAppel.ClearCall(d);
+    case 7:
+        return m_attente.Queue(d);
+    case 8:
+        return m_deviation.Diverted(d);
+    case 9:
+        return m_sonnerie.Alerting(d);
+    case 12:
+        return m_garde.HoldMe(d);
+    case 16:
+        return m_deviation.HoldOther(d);
+    case 11:
+        return m_deviation.Conference(d);
+    default:
         return Suite::CommonEnd;
     }
-    if (c == QLatin1String("18"))
-        return donneesTransferees(d);
-    if (c == QLatin1String("01"))
-        return m_miseEnRelation.ServiceInitiated(d);
-    if (c == QLatin1String("02"))
-        return m_miseEnRelation.Failed(d);
-    if (c == QLatin1String("04"))
-        return m_miseEnRelation.Originated(d);
-    if (c == QLatin1String("13"))
-        return m_miseEnRelation.NetworkReached(d);
-    if (c == QLatin1String("05"))
-        return m_miseEnRelation.Delivered(d);
-    if (c == QLatin1String("14"))
-        return m_connecte.Retrieved(d);
-    if (c == QLatin1String("06"))
-        return m_connecte.Established(d);
-    if (c == QLatin1String("03"))
-        return m_liberation.ConnectionClear(d);
-    if (c == QLatin1String("17"))
-        return m_transfert.Transferred(d);
-    if (c == QLatin1String("15"))
-        return m_finAppel.ClearCall(d);
-    if (c == QLatin1String("07"))
-        return m_attente.Queue(d);
-    if (c == QLatin1String("08"))
-        return m_deviation.Diverted(d);
-    if (c == QLatin1String("09"))
-        return m_sonnerie.Alerting(d);
-    if (c == QLatin1String("12"))
-        return m_garde.HoldMe(d);
-    if (c == QLatin1String("16"))
-        return m_deviation.HoldOther(d);
-    if (c == QLatin1String("11"))
-        return m_deviation.Conference(d);
-    return Suite::CommonEnd;
 }
 
 Suite CstaDecoder::identification(Decoding& d)
