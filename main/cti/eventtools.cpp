@@ -10,8 +10,6 @@
 
 namespace dalvora::cti {
 
-ComRecord& EventTools::record(qint32 index) { return s.calls[index]; }
-
 int EventTools::item(qint32 index) const
 {
     if (index <= 0)

@@ -2,6 +2,7 @@
 // What every CSTA event handler works with: the decoder's services, the working values of
 // one decoding, and the small steps that the handlers share.
 #include "cti/decoderports.h"
+#include "cti/tabcom.h"
 
 #include <QString>
 
@@ -17,7 +18,6 @@ struct Durations;
 
 namespace dalvora::cti {
 
-class TabCom;
 class Pabx;
 class CommunicationWindow;
 class TrayCallWindow;
@@ -75,7 +75,7 @@ public:
     // RefComConsultation: the reference of a call kept for a consultation or a transfer.
     qint32 RefComConsultation = 0;
 
-    ComRecord& record(qint32 index);
+    ComRecord& record(qint32 index) { return s.calls[index]; }
     // " <text> ": the state captions of the communications list.
     static QString libelle(const QString& text) { return QLatin1Char(' ') + text + QLatin1Char(' '); }
 

@@ -192,20 +192,10 @@ void TabCom::ViderCom(qint32 index)
     record = std::move(vide);
 }
 
-ComRecord& TabCom::operator[](qint32 index)
+ComRecord& TabCom::horsTable()
 {
-    if (index < 0 || index > m_nbComMax) {
-        m_horsTable = ComRecord();
-        return m_horsTable;
-    }
-    return m_records[index];
-}
-
-const ComRecord& TabCom::operator[](qint32 index) const
-{
-    if (index < 0 || index > m_nbComMax)
-        return m_vide;
-    return m_records[index];
+    m_horsTable = ComRecord();
+    return m_horsTable;
 }
 
 template <typename Pred>

@@ -37,8 +37,15 @@ public:
     void ViderCom(qint32 index);
 
     // The record of an index; out of range, a blank record whose changes are dropped.
-    ComRecord& operator[](qint32 index);
-    const ComRecord& operator[](qint32 index) const;
+    // Inline: the decoder reaches a record a dozen times per event.
+    ComRecord& operator[](qint32 index)
+    {
+        return index < 0 || index > m_nbComMax ? horsTable() : m_records[std::size_t(index)];
+    }
+    const ComRecord& operator[](qint32 index) const
+    {
+        return index < 0 || index > m_nbComMax ? m_vide : m_records[std::size_t(index)];
+    }
 
     // Lookups walk the used chain from its head: first = earliest added. 0 = none.
     qint32 ChercherComParRefCom(qint32 refCom) const;
@@ -94,6 +101,7 @@ private:
     template <typename Pred>
     qint32 chercher(Pred pred) const;
     const QString& dateDuJour();
+    ComRecord& horsTable();
 
     const platform::Clock& m_clock;
     qint64 m_secondeDate = -1;
