@@ -90,7 +90,7 @@ private:
 };
 
 // The outcome of an outgoing call stops the dial pad's failure watch and reaches the mail
-// client's automation class, once that class is built.
+// client's automation class, bound by the mail-client unit built after this one.
 class CallResultFollowUp final : public appinterface::SuiteResultatAppel {
 public:
     explicit CallResultFollowUp(calls::CallFailureWatch& watch) : m_watch(watch) {}

@@ -1,7 +1,7 @@
 #pragma once
 // The call tray icon's logic, built with the link so that the connection set-up loads it, and
 // the database windows it and the other call windows open: those belong to the agent's
-// database windows, which are not built yet, and each request writes its trace line.
+// database windows, bound once they are built; a request before then writes its trace line.
 #include "app/wiring/pendingowners.h"
 #include "app/wiring/programcore.h"
 #include "calls/calldatabasewindows.h"

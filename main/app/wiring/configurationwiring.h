@@ -2,7 +2,7 @@
 // ObjConfigVYL: the configuration dialog while it is loaded. The agent menu's configuration
 // entry opens it (or shows the one already loaded); the link window's unload and the dialog's
 // own OK and Cancel let it go. It reaches the agent's profile and log-in commands, the queue
-// displays, the about box and the CRM link, which is not built yet and traces what it is asked.
+// displays, the about box and the CRM link.
 #include "app/wiring/pendingowners.h"
 #include "foundation/configvyl.h"
 #include "foundation/windows/configvylwindow.h"

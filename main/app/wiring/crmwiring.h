@@ -1,7 +1,7 @@
 #pragma once
 // The station's CRM link with the lookups it reads from (ODBC data source) and the customer
-// export. The applications it reaches by DDE and automation are traced until their links
-// exist.
+// export. The applications it reaches by DDE go to their conversations once the DDE window
+// exists.
 #include "app/wiring/pendingowners.h"
 #include "calls/crmnumbers.h"
 #include "foundation/customersheet.h"

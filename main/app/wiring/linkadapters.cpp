@@ -38,7 +38,7 @@ bool LinkProfileView::Flag_AnnuaireVisible() const { return m_session.Flag_HideA
 bool LinkProfileView::Flag_ProtocoleTexte() const { return m_link.flags().Flag_ProtocoleTexte(); }
 void LinkProfileView::clearLigneEcoute() { m_session.LigneEcoute.clear(); }
 
-// The voice-mail, supervision and DDE windows are not built: nothing to unload yet.
+// The voice-mail windows go with the link; their owner hears it through this signal.
 void LinkCloseNotices::unloadLinkWindows() { Q_EMIT voiceMailWindowsUnloaded(); }
 void LinkCloseNotices::unloadSoftphone() { Q_EMIT softphoneUnloadRequested(); }
 void LinkCloseNotices::FermerWebService() { Q_EMIT webServiceClosing(); }
