@@ -19,6 +19,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include "bench/support/settingsfolder.h"
 #include "bench/support/temporaryhome.h"
 #include "bench/support/timesreporter.h"
 
@@ -46,13 +47,7 @@ QString number(int i)
 }
 
 // One agent's program folder and database, filled once per benchmark.
-struct Agent {
-    QTemporaryDir dir;
-    foundation::AgentIdentity identity;
-    foundation::Logs logs{dir.path(), identity};
-    platform::RegistryStore registry{dir.filePath(QStringLiteral("registry.ini"))};
-    platform::DataProtection protection{dir.filePath(QStringLiteral("protection.key"))};
-    foundation::Settings settings{dir.path(), logs, identity, registry, protection};
+struct Agent : bench::SettingsFolder {
     foundation::Durations durations;
     history::AgentDb db{settings, identity, logs, durations};
 

@@ -1,6 +1,7 @@
 // The directory and history windows over a large agent database: 100,000 contacts and
 // 1,000,000 history rows. Opening, sorting and finding run through the real windows and
 // their lazy models, offscreen.
+#include "bench/support/settingsfolder.h"
 #include "bench/support/temporaryhome.h"
 #include "history/agentdb.h"
 #include "history/directorybook.h"
@@ -61,13 +62,7 @@ struct NoWindows final : history::AgentDbWindows {
 };
 
 // One agent's folder with its large database, filled once for every benchmark.
-struct Agent {
-    QTemporaryDir dir;
-    foundation::AgentIdentity identity;
-    foundation::Logs logs{dir.path(), identity};
-    platform::RegistryStore registry{dir.filePath(QStringLiteral("registry.ini"))};
-    platform::DataProtection protection{dir.filePath(QStringLiteral("protection.key"))};
-    foundation::Settings settings{dir.path(), logs, identity, registry, protection};
+struct Agent : bench::SettingsFolder {
     foundation::Texts texts{logs, settings};
     foundation::Durations durations;
     history::AgentDb db{settings, identity, logs, durations};

@@ -1,6 +1,7 @@
 // The caller-name lookups of the CRM link at their sizes: a number searched among 10,000
 // vCard contacts in several address books, and a number looked up through ODBC in a GoldMine
 // table of 100,000 rows (connection opened and closed per lookup, as for each call).
+#include "bench/support/settingsfolder.h"
 #include "bench/support/temporaryhome.h"
 #include "foundation/agentidentity.h"
 #include "foundation/customersheet.h"
@@ -50,13 +51,7 @@ public:
     void TraceVYLInfo(const QString&) override {}
 };
 
-struct Station {
-    QTemporaryDir dir;
-    foundation::AgentIdentity identity;
-    foundation::Logs logs{dir.path(), identity};
-    platform::RegistryStore registry{dir.filePath(QStringLiteral("registry.ini"))};
-    platform::DataProtection protection{dir.filePath(QStringLiteral("protection.key"))};
-    foundation::Settings settings{dir.path(), logs, identity, registry, protection};
+struct Station : bench::SettingsFolder {
     foundation::StartupState start;
     NoLauncher launcher;
     NoKit kit;

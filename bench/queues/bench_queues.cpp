@@ -2,6 +2,7 @@
 // one call added and one removed per iteration through the real handlers, settings store
 // and logs, in the wallboard style and in the per-queue style; and one ageing tick of the
 // waiting-call list at that size.
+#include "bench/support/settingsfolder.h"
 #include "bench/support/temporaryhome.h"
 #include "cti/correspondentports.h"
 #include "foundation/agentidentity.h"
@@ -65,7 +66,7 @@ public:
 };
 
 // One agent's settings and the queue displays over them, filled with kCalls waiting calls.
-struct Site {
+struct Site : bench::SettingsFolder {
     explicit Site(bool wallboardStyle) : mode(wallboardStyle)
     {
         QDir(dir.path()).mkpath(QStringLiteral("file"));
@@ -94,12 +95,6 @@ struct Site {
     }
     void remove(int call) { send(510, QStringLiteral("%1|Queue %1|%2|").arg(call % kQueues + 1).arg(call)); }
 
-    QTemporaryDir dir;
-    foundation::AgentIdentity identity;
-    foundation::Logs logs{dir.path(), identity};
-    platform::RegistryStore registry{dir.filePath(QStringLiteral("registry.ini"))};
-    platform::DataProtection protection{dir.filePath(QStringLiteral("protection.key"))};
-    foundation::Settings settings{dir.path(), logs, identity, registry, protection};
     foundation::Durations durations;
     platform::SteadyClock clock;
     NoLink link;
