@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QStringList>
+#include <array>
+#include <optional>
 #include <vector>
 
 #include <sys/stat.h>
@@ -339,6 +341,16 @@ size_t qHash(const AskedKey& k, size_t seed = 0)
     return h;
 }
 
+namespace {
+// Two texts that share their characters in memory are equal without a look at them. The
+// callers' key constants are such texts, and so is any copy of a text kept alive here: its
+// characters can neither move nor change while the copy holds them.
+bool sameStorage(const QString& a, const QString& b)
+{
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+} // namespace
+
 struct ProfileStore::Cache {
     struct Entry {
         FileStamp stamp;
@@ -349,6 +361,32 @@ struct ProfileStore::Cache {
         // so that keys built from outside values cannot grow it without bound.
         static constexpr qsizetype kMaxAnswers = 4096;
         QHash<AskedKey, ProfileRead> answers;
+        // The last answers again, by where the names asked keep their characters: most reads
+        // name their section and key with the same constants every time, and find them here
+        // without hashing the names.
+        struct Recent {
+            AskedKey asked;
+            ProfileRead answer;
+        };
+        static constexpr std::size_t kRecent = 64;
+        std::array<std::optional<Recent>, kRecent> recent;
+
+        static std::size_t recentSlot(const QString& section, const QString& key)
+        {
+            const auto at = [](const QString& s) { return quintptr(s.constData()) ^ quintptr(s.size()); };
+            return std::size_t(((at(section) * 0x9E3779B97F4A7C15ULL) ^ at(key)) * 0x9E3779B97F4A7C15ULL >> 58);
+        }
+        const ProfileRead* findRecent(const QString& section, const QString& key) const
+        {
+            const std::optional<Recent>& r = recent[recentSlot(section, key)];
+            if (r && sameStorage(r->asked.section, section) && sameStorage(r->asked.key, key))
+                return &r->answer;
+            return nullptr;
+        }
+        const ProfileRead& keepRecent(const AskedKey& asked, const ProfileRead& answer)
+        {
+            return recent[recentSlot(asked.section, asked.key)].emplace(Recent{asked, answer}).answer;
+        }
     };
     QHash<QString, Entry> files;
     qint64 diskReads = 0;
@@ -361,7 +399,7 @@ struct ProfileStore::Cache {
     // The entry of file as it now stands; the entry is replaced when the file is read again.
     Entry& current(const QString& file)
     {
-        if (file != lastFile) {
+        if (!sameStorage(file, lastFile) && file != lastFile) {
             lastFile = file;
             lastNative = QFile::encodeName(file);
             lastEntry = nullptr;
@@ -383,7 +421,7 @@ struct ProfileStore::Cache {
         }
         const qint64 readAt = nowNs();
         ++diskReads;
-        Entry e{stamp, false, parse(file), false, {}};
+        Entry e{stamp, false, parse(file), false, {}, {}};
         // Read between two stamps that agree, and old enough: later changes will show. A
         // missing file stays missing until a stamp shows it.
         e.trusted = !e.parsed.unreadable && stampOf(lastNative) == stamp
@@ -408,7 +446,7 @@ struct ProfileStore::Cache {
         p.exists = true;
         p.index();
         const FileStamp stamp = stampOf(QFile::encodeName(file));
-        files.insert(file, Entry{stamp, stamp.exists && oldEnough(stamp, nowNs()), std::move(p), false, {}});
+        files.insert(file, Entry{stamp, stamp.exists && oldEnough(stamp, nowNs()), std::move(p), false, {}, {}});
         return true;
     }
 };
@@ -426,12 +464,14 @@ ChangeWatch::Hold ProfileStore::hold() const { return m_cache->watch.hold(); }
 
 void ProfileStore::lookAgain() const { m_cache->watch.askAgain(); }
 
-ProfileRead ProfileStore::read(const QString& file, const QString& section, const QString& key) const
+const ProfileRead& ProfileStore::read(const QString& file, const QString& section, const QString& key) const
 {
     Cache::Entry& e = m_cache->current(file);
+    if (const ProfileRead* recent = e.findRecent(section, key))
+        return *recent;
     AskedKey asked{section, key};
     if (const auto known = e.answers.constFind(asked); known != e.answers.constEnd())
-        return *known;
+        return e.keepRecent(asked, *known);
     const Parsed& p = e.parsed;
     ProfileRead r;
     r.badLine = p.badLine;
@@ -444,8 +484,8 @@ ProfileRead ProfileStore::read(const QString& file, const QString& section, cons
     }
     if (e.answers.size() >= Cache::Entry::kMaxAnswers)
         e.answers.clear();
-    e.answers.insert(std::move(asked), r);
-    return r;
+    e.answers.insert(asked, r);
+    return e.keepRecent(asked, r);
 }
 
 bool ProfileStore::write(const QString& file, const QString& section, const QString& key,

@@ -33,7 +33,8 @@ public:
     ProfileStore(const ProfileStore&) = delete;
     ProfileStore& operator=(const ProfileStore&) = delete;
 
-    ProfileRead read(const QString& file, const QString& section, const QString& key) const;
+    // The answer stays valid until the next call of the store.
+    const ProfileRead& read(const QString& file, const QString& section, const QString& key) const;
 
     // Creates the file and the section when needed (not the folder). Returns false, and
     // leaves the file as it was, when the file cannot be read or replaced.

@@ -14,6 +14,7 @@
 #include "common/fields.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include "bench/support/timesreporter.h"
 
 #include <benchmark/benchmark.h>
@@ -34,6 +35,29 @@ bool ExtraireChampOrEmpty(QString& body, qint64& fields)
     ++fields;
     return false;
 }
+
+// The bodies of the calls, formatted before the timing: the server's text arrives ready,
+// so neither side of the ratio should pay for building it. The references cycle through a
+// range far wider than the calls alive at once.
+struct CycleBodies {
+    static constexpr qsizetype kCalls = 4096;
+    QStringList alerting, established, cleared;
+    CycleBodies()
+    {
+        for (qsizetype i = 0; i < kCalls; ++i) {
+            const qint64 ref = 1000 + i;
+            alerting << QStringLiteral("101|09|%1|0102030405|2001|2001||||||||||").arg(ref);
+            established << QStringLiteral("101|06|%1|0102030405||").arg(ref);
+            cleared << QStringLiteral("101|03|%1|").arg(ref);
+        }
+    }
+    // Where the next round of calls starts.
+    static qsizetype after(qsizetype at, int concurrent)
+    {
+        at += concurrent;
+        return at + concurrent > kCalls ? 0 : at;
+    }
+};
 
 struct NoSocket final : foundation::SocketHolder {
     foundation::FrameSink* ObjSocket() const override { return nullptr; }
@@ -163,21 +187,22 @@ void BM_AlertingEstablishedCleared(benchmark::State& state)
                                                   crm, nullptr, display, windows, features, voiceMail, rights});
     // Three calls overlap so that lookups walk a chain of more than one record.
     const int concurrent = int(state.range(0));
-    qint32 ref = 1000;
+    const CycleBodies bodies;
+    qsizetype next = 0;
     for (auto _ : state) {
         for (int i = 0; i < concurrent; ++i) {
-            QString body = QStringLiteral("101|09|%1|0102030405|2001|2001||||||||||").arg(ref + i);
+            QString body = bodies.alerting[next + i];
             decoder.DecoderActionCTI(body);
         }
         for (int i = 0; i < concurrent; ++i) {
-            QString body = QStringLiteral("101|06|%1|0102030405||").arg(ref + i);
+            QString body = bodies.established[next + i];
             decoder.DecoderActionCTI(body);
         }
         for (int i = 0; i < concurrent; ++i) {
-            QString body = QStringLiteral("101|03|%1|").arg(ref + i);
+            QString body = bodies.cleared[next + i];
             decoder.DecoderActionCTI(body);
         }
-        ref += concurrent;
+        next = bodies.after(next, concurrent);
     }
     state.SetItemsProcessed(state.iterations() * 3 * concurrent);
 }
@@ -187,7 +212,8 @@ BENCHMARK(BM_AlertingEstablishedCleared)->Arg(1)->Arg(3);
 void BM_SplitSameBodies(benchmark::State& state)
 {
     const int concurrent = int(state.range(0));
-    qint32 ref = 1000;
+    const CycleBodies bodies;
+    qsizetype next = 0;
     qint64 fields = 0;
     const auto split = [&](QString body) {
         while (!ExtraireChampOrEmpty(body, fields))
@@ -195,12 +221,12 @@ void BM_SplitSameBodies(benchmark::State& state)
     };
     for (auto _ : state) {
         for (int i = 0; i < concurrent; ++i)
-            split(QStringLiteral("101|09|%1|0102030405|2001|2001||||||||||").arg(ref + i));
+            split(bodies.alerting[next + i]);
         for (int i = 0; i < concurrent; ++i)
-            split(QStringLiteral("101|06|%1|0102030405||").arg(ref + i));
+            split(bodies.established[next + i]);
         for (int i = 0; i < concurrent; ++i)
-            split(QStringLiteral("101|03|%1|").arg(ref + i));
-        ref += concurrent;
+            split(bodies.cleared[next + i]);
+        next = bodies.after(next, concurrent);
     }
     benchmark::DoNotOptimize(fields);
     state.SetItemsProcessed(state.iterations() * 3 * concurrent);

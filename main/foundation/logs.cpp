@@ -5,6 +5,10 @@
 
 #include <QFile>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace dalvora::foundation {
 namespace {
 
@@ -48,11 +52,36 @@ void appendEscaped(QByteArray& out, QStringView text)
     }
 }
 
-// Copies text to dst while it is printable ASCII; false at the first other character.
+// Copies text to dst while it is printable ASCII, sixteen characters at a time where the
+// instructions allow; false at the first other character.
 bool copyPlain(QStringView text, char* dst)
 {
     const char16_t* src = text.utf16();
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Signed compares: characters from 0x8000 up read as negative and fail the first test.
+    const __m128i belowSpace = _mm_set1_epi16(0x1F);
+    const __m128i del = _mm_set1_epi16(0x7F);
+    const auto printable = [&](__m128i c) {
+        return _mm_and_si128(_mm_cmpgt_epi16(c, belowSpace), _mm_cmplt_epi16(c, del));
+    };
+    const auto block = [&](qsizetype at) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at + 8));
+        if (_mm_movemask_epi8(_mm_and_si128(printable(a), printable(b))) != 0xFFFF)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + at), _mm_packus_epi16(a, b));
+        return true;
+    };
+    for (; i + 16 <= size; i += 16)
+        if (!block(i))
+            return false;
+    // The rest as the last sixteen, overlapping what is done already.
+    if (i > 0 && i < size)
+        return block(size - 16);
+#endif
+    for (; i < size; ++i) {
         if (char16_t(src[i] - 0x20) >= 0x5F)
             return false;
         dst[i] = char(src[i]);

@@ -60,45 +60,45 @@ void Settings::resetToStation()
 
 // ---- fault reports: one error line per file and state ---------------------------------
 
-void Settings::reportOnce(const QString& file, const QString& kind, const QString& state,
-                          const QString& where, const QString& description) const
+void Settings::reportOnce(const QString& file, Fault kind, const QString& state, const QString& where,
+                          const QString& description) const
 {
-    const QString id = kind + QLatin1Char('|') + file;
-    const auto it = m_reported.constFind(id);
-    if (it != m_reported.constEnd() && *it == state)
+    QHash<QString, QString>& reported = m_reported[std::size_t(kind)];
+    const auto it = reported.constFind(file);
+    if (it != reported.constEnd() && *it == state)
         return;
-    m_reported.insert(id, state);
+    reported.insert(file, state);
     m_logs.LogErreur(where, description);
 }
 
-void Settings::clearReported(const QString& file, const QString& kind) const
+void Settings::clearReported(const QString& file, Fault kind) const
 {
-    if (m_reported.isEmpty())
-        return;
-    m_reported.remove(kind + QLatin1Char('|') + file);
+    QHash<QString, QString>& reported = m_reported[std::size_t(kind)];
+    if (!reported.isEmpty())
+        reported.remove(file);
 }
 
 void Settings::reportBadFile(const QString& file, int badLine, bool unreadable) const
 {
     if (unreadable) {
-        reportOnce(file, QStringLiteral("read"), QStringLiteral("unreadable"),
+        reportOnce(file, Fault::Read, QStringLiteral("unreadable"),
                    QStringLiteral("LireIni"),
                    QStringLiteral("Fichier de paramètres illisible : ") + printable(file));
     } else if (badLine > 0) {
-        reportOnce(file, QStringLiteral("read"), QString::number(badLine), QStringLiteral("LireIni"),
+        reportOnce(file, Fault::Read, QString::number(badLine), QStringLiteral("LireIni"),
                    QStringLiteral("Ligne ") + QString::number(badLine)
                        + QStringLiteral(" invalide (ignorée) dans ") + printable(file));
     } else {
-        clearReported(file, QStringLiteral("read"));
+        clearReported(file, Fault::Read);
     }
 }
 
 void Settings::reportWrite(const QString& file, bool ok) const
 {
     if (ok)
-        clearReported(file, QStringLiteral("write"));
+        clearReported(file, Fault::Write);
     else
-        reportOnce(file, QStringLiteral("write"), QStringLiteral("failed"),
+        reportOnce(file, Fault::Write, QStringLiteral("failed"),
                    QStringLiteral("EcrireIni"),
                    QStringLiteral("Écriture impossible dans ") + printable(file));
 }
@@ -122,21 +122,21 @@ std::optional<QString> Settings::unprotectCode(const QString& stored) const
 
 QString Settings::LireIni(const QString& section, const QString& key, const QString& file) const
 {
-    const platform::ProfileRead r = m_store.read(file, section, key);
-    reportBadFile(file, r.badLine, r.unreadable);
+    const platform::ProfileRead& r = m_store.read(file, section, key);
     QString value = r.value.left(kMaxValueLength);
+    reportBadFile(file, r.badLine, r.unreadable);
     if (value == kValueOfNothing)
         return QString();
     if (isCodeKey(section, key) && !value.isEmpty()) {
         const std::optional<QString> clear = unprotectCode(value);
         if (!clear) {
             // Never the value itself: only that it could not be opened.
-            reportOnce(file, QStringLiteral("code"), QString::number(qHash(value)),
+            reportOnce(file, Fault::Code, QString::number(qHash(value)),
                        QStringLiteral("LireIni"),
                        QStringLiteral("Code de la boîte vocale illisible dans ") + printable(file));
             return QString();
         }
-        clearReported(file, QStringLiteral("code"));
+        clearReported(file, Fault::Code);
         return *clear;
     }
     return value;

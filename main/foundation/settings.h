@@ -6,6 +6,7 @@
 #include "platform/registrystore.h"
 #include <QString>
 #include <QHash>
+#include <array>
 #include <optional>
 
 namespace dalvora::platform { class DataProtection; }
@@ -135,9 +136,10 @@ private:
     void reportBadFile(const QString& file, int badLine, bool unreadable) const;
     void reportWrite(const QString& file, bool ok) const;
     // One error-log line per file and fault state: logs when state is new for file.
-    void reportOnce(const QString& file, const QString& kind, const QString& state,
-                    const QString& where, const QString& description) const;
-    void clearReported(const QString& file, const QString& kind) const;
+    enum class Fault { Read, Write, Code };
+    void reportOnce(const QString& file, Fault kind, const QString& state, const QString& where,
+                    const QString& description) const;
+    void clearReported(const QString& file, Fault kind) const;
 
     QString m_appPath;
     Logs& m_logs;
@@ -152,7 +154,8 @@ private:
     QString m_clientIniFile;
     QString m_activeParamFile;
     void choosePaths();
-    mutable QHash<QString, QString> m_reported; // "kind|path" -> fault state already logged
+    // For each kind of fault: path -> fault state already logged.
+    mutable std::array<QHash<QString, QString>, 3> m_reported;
 };
 
 } // namespace dalvora::foundation

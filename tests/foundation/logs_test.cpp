@@ -63,6 +63,39 @@ TEST_F(LogsTest, ControlsAndForeignCharactersInALine)
     }
 }
 
+// Plain lines are copied many characters at a time: one character that needs care, at any
+// place of a line of any length, still gets its own treatment and leaves the rest as it was.
+TEST_F(LogsTest, OneSpecialCharacterAnywhereInALineOfAnyLength)
+{
+    struct Special {
+        char16_t c;
+        QByteArray written;
+    };
+    const std::vector<Special> specials = {
+        {u'\x01', "\\x01"}, {u'\x1F', "\\x1F"}, {u'\x7F', "\\x7F"},
+        {u'\u00E9', "\xE9"}, {u'\u20AC', "\x80"}, {u'\u9999', "?"}, {u'\uFFFF', "?"},
+    };
+    for (qsizetype length = 1; length <= 48; ++length) {
+        QString plain(length, Qt::Uninitialized);
+        for (qsizetype i = 0; i < length; ++i)
+            plain[i] = QLatin1Char(char(' ' + (i * 7) % 95));
+        QFile::remove(logs.traceLogPath());
+        logs.TraceInfo(plain);
+        ASSERT_EQ(readAll(logs.traceLogPath()), kStamp + plain.toLatin1() + "\r\n") << length;
+        for (const Special& sp : specials) {
+            for (qsizetype at = 0; at < length; ++at) {
+                QString text = plain;
+                text[at] = QChar(sp.c);
+                const QByteArray expected = plain.left(at).toLatin1() + sp.written + plain.mid(at + 1).toLatin1();
+                QFile::remove(logs.traceLogPath());
+                logs.TraceInfo(text);
+                ASSERT_EQ(readAll(logs.traceLogPath()), kStamp + expected + "\r\n")
+                    << "length " << length << " at " << at << " character " << int(sp.c);
+            }
+        }
+    }
+}
+
 TEST_F(LogsTest, AgentIdentifierInNamesTakenAtEachLine)
 {
     logs.TraceInfo(QStringLiteral("avant"));

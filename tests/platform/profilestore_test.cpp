@@ -341,6 +341,38 @@ TEST_F(ProfileStoreTest, EachNameAskedReadsItsOwnValue)
     EXPECT_EQ(get("a", "LATER"), QStringLiteral("4"));
 }
 
+// Names kept and asked with the same texts again, far more of them than the store keeps
+// at hand: each reads its own value, before and after the file changes.
+TEST_F(ProfileStoreTest, NamesAskedAgainWithTheSameTextsReadTheirOwnValues)
+{
+    constexpr int kKeys = 300;
+    const auto fileWith = [](int offset) {
+        QByteArray bytes = "[A]\r\n";
+        for (int i = 0; i < kKeys; ++i)
+            bytes += "Key" + QByteArray::number(i) + '=' + QByteArray::number(i + offset) + "\r\n";
+        return bytes;
+    };
+    std::vector<QString> keys;
+    for (int i = 0; i < kKeys; ++i)
+        keys.push_back(QStringLiteral("Key") + QString::number(i));
+    const QString section = QStringLiteral("A");
+    const auto check = [&](int offset) {
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < kKeys; ++i)
+                ASSERT_EQ(m_store.read(file(), section, keys[i]).value, QString::number(i + offset)) << i;
+        }
+    };
+    put(fileWith(0));
+    age(file());
+    check(0);
+    put(fileWith(1000));
+    age(file());
+    check(1000);
+    ASSERT_TRUE(m_store.write(file(), section, keys[7], QStringLiteral("x")));
+    EXPECT_EQ(m_store.read(file(), section, keys[7]).value, QStringLiteral("x"));
+    EXPECT_EQ(m_store.read(file(), section, keys[8]).value, QStringLiteral("1008"));
+}
+
 // While a hold lives the file is looked at once; a change made meanwhile shows once the
 // hold has ended.
 TEST_F(ProfileStoreTest, AHoldSeesOneStateOfTheFile)
