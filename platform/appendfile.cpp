@@ -69,7 +69,7 @@ bool AppendFile::openFor(const QString& path)
         m_native = QFile::encodeName(path);
     }
     // Watched before it is opened: a file put in its place later shows as a report.
-    m_watched = m_watch && m_watch->watch(m_native);
+    m_watched = m_watch && m_watch->watch(m_native, ChangeWatch::Events::Identity);
     m_seen = m_watch ? m_watch->reports() : 0;
     m_fd = ::open(m_native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (m_fd < 0)

@@ -59,16 +59,16 @@ bool ChangeWatch::open()
     return !m_failed;
 }
 
-bool ChangeWatch::watch(const QByteArray& nativePath)
+bool ChangeWatch::watch(const QByteArray& nativePath, Events events)
 {
     if (!open())
         return false;
     // The folder first: a file put in place of this one after the file's own watch is
     // still seen.
-    if (::inotify_add_watch(m_fd, folderOf(nativePath).constData(), kFolderEvents | IN_ONLYDIR) < 0)
+    if (::inotify_add_watch(m_fd, folderOf(nativePath).constData(), kFolderEvents | IN_ONLYDIR | IN_MASK_ADD) < 0)
         return false;
-    const uint32_t events = m_events == Events::Content ? kContentEvents : kIdentityEvents;
-    if (::inotify_add_watch(m_fd, nativePath.constData(), events) < 0 && errno != ENOENT)
+    const uint32_t mask = (events == Events::Content ? kContentEvents : kIdentityEvents) | IN_MASK_ADD;
+    if (::inotify_add_watch(m_fd, nativePath.constData(), mask) < 0 && errno != ENOENT)
         return false;
     return true;
 }

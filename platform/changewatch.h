@@ -3,7 +3,8 @@
 // tells whether anything happened to them since it was last asked, so that a copy kept in
 // memory need not be checked against the disk at every use. The kernel records a change
 // before the call that made it returns, so a file edited by another program is seen at the
-// next question.
+// next question. Several owners may share one watch, each path with the events it needs,
+// so that one question per event covers all their files.
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -34,15 +35,16 @@ public:
         ChangeWatch* m_watch;
     };
 
-    explicit ChangeWatch(Events events = Events::Content) : m_events(events) {}
+    ChangeWatch() = default;
     ~ChangeWatch();
     ChangeWatch(const ChangeWatch&) = delete;
     ChangeWatch& operator=(const ChangeWatch&) = delete;
 
-    // Watches the file (its content, attributes, removal, move) when it exists, and its folder
-    // for names created, removed or moved in or out. False when the system gives no watch:
-    // the caller then checks the file itself.
-    bool watch(const QByteArray& nativePath);
+    // Watches the file (with events: its content too, or only its identity) when it exists,
+    // and its folder for names created, removed or moved in or out. A path watched again adds
+    // the new events to those it had. False when the system gives no watch: the caller then
+    // checks the file itself.
+    bool watch(const QByteArray& nativePath, Events events);
     // True when a watched file or folder changed since the last call (or the kernel's queue
     // overflowed, or watching failed): everything taken from them is to be read again.
     bool changed();
@@ -57,7 +59,6 @@ public:
 private:
     bool open();
 
-    Events m_events;
     quint64 m_reports = 0;
     int m_fd = -1;
     bool m_failed = false;

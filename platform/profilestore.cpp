@@ -394,7 +394,11 @@ struct ProfileStore::Cache {
     QString lastFile;
     QByteArray lastNative;
     Entry* lastEntry = nullptr; // lastFile's entry, until the table changes
-    ChangeWatch watch;
+    ChangeWatch ownWatch;
+    ChangeWatch& watch;
+    quint64 seenReports = 0; // the watch's reports when the entries were last told of them
+
+    explicit Cache(ChangeWatch* shared) : watch(shared ? *shared : ownWatch) {}
 
     // The entry of file as it now stands; the entry is replaced when the file is read again.
     Entry& current(const QString& file)
@@ -404,16 +408,18 @@ struct ProfileStore::Cache {
             lastNative = QFile::encodeName(file);
             lastEntry = nullptr;
         }
-        if (watch.changed())
+        if (const quint64 reports = watch.reports(); reports != seenReports) {
+            seenReports = reports;
             for (Entry& e : files)
                 e.watched = false;
+        }
         if (lastEntry && lastEntry->watched)
             return *lastEntry;
         auto it = files.find(file);
         if (it != files.end() && it->watched)
             return *(lastEntry = &*it);
         // Watched before the file is looked at: whatever happens to it later shows as a change.
-        const bool watched = watch.watch(lastNative);
+        const bool watched = watch.watch(lastNative, ChangeWatch::Events::Content);
         const FileStamp stamp = stampOf(lastNative);
         if (it != files.end() && it->trusted && it->stamp == stamp) {
             it->watched = watched;
@@ -451,7 +457,7 @@ struct ProfileStore::Cache {
     }
 };
 
-ProfileStore::ProfileStore() : m_cache(std::make_unique<Cache>()) {}
+ProfileStore::ProfileStore(ChangeWatch* watch) : m_cache(std::make_unique<Cache>(watch)) {}
 
 ProfileStore::~ProfileStore() = default;
 

@@ -28,7 +28,9 @@ struct ProfileRead {
 
 class ProfileStore {
 public:
-    ProfileStore();
+    // watch, when given, is shared with other owners of files (see ChangeWatch::reports),
+    // so that one question to the kernel covers them all; else the store has its own.
+    explicit ProfileStore(ChangeWatch* watch = nullptr);
     ~ProfileStore();
     ProfileStore(const ProfileStore&) = delete;
     ProfileStore& operator=(const ProfileStore&) = delete;

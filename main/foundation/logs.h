@@ -51,6 +51,8 @@ public:
     // or replaced a log is asked of the kernel at most once per
     // platform::ChangeWatch::kHeldAskNs meanwhile.
     platform::ChangeWatch::Hold holdChanges() const { return m_watch.hold(); }
+    // The same watch serves the settings files, so that one event asks the kernel once.
+    platform::ChangeWatch& changeWatch() const { return m_watch; }
 
     // The trace lines written while the batch lives reach the file in one write when it ends
     // (see platform::AppendFile::Batch): only for a burst that runs nothing else meanwhile.
@@ -90,7 +92,7 @@ private:
     mutable QString m_stampText;
     // The open files (their state, not the logs'), and the watch that tells when one may
     // have been removed or replaced.
-    mutable platform::ChangeWatch m_watch{platform::ChangeWatch::Events::Identity};
+    mutable platform::ChangeWatch m_watch;
     mutable platform::AppendFile m_errorFile{&m_watch};
     mutable platform::AppendFile m_traceFile{&m_watch};
     mutable platform::AppendFile m_fictifFile{&m_watch};

@@ -33,7 +33,7 @@ Settings::Settings(QString appPath, Logs& logs, const AgentIdentity& identity,
                    const platform::RegistryStore& registry,
                    const platform::DataProtection& protection)
     : m_appPath(std::move(appPath)), m_logs(logs), m_identity(identity), m_registry(registry),
-      m_protection(protection), m_stationFile(platform::joinWindowsPath(m_appPath, kStationConfig)),
+      m_protection(protection), m_store(&logs.changeWatch()), m_stationFile(platform::joinWindowsPath(m_appPath, kStationConfig)),
       m_clientIniFile(platform::joinWindowsPath(m_appPath, kClientIni))
 {
     choosePaths();
