@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <algorithm>
+
 namespace dalvora::common {
 
 // Removes and returns the leading field of s (the text before the first "|"), dropping
@@ -28,11 +30,14 @@ public:
     // field (the null view, as ExtraireChamp gives a null text) and the rest unchanged.
     QStringView next()
     {
-        const qsizetype p = m_rest.indexOf(u'|');
-        if (p < 0)
+        // A plain scan: the fields are short, and QStringView::indexOf takes the general
+        // substring search even for one character.
+        const QChar* begin = m_rest.begin();
+        const QChar* bar = std::find(begin, m_rest.end(), QChar(u'|'));
+        if (bar == m_rest.end())
             return {};
-        const QStringView field = m_rest.first(p);
-        m_rest = m_rest.sliced(p + 1);
+        const QStringView field(begin, bar);
+        m_rest = QStringView(bar + 1, m_rest.end());
         return field;
     }
     // The fields not read yet.
