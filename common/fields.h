@@ -1,8 +1,12 @@
 #pragma once
 // Field strings: fields joined by "|", each followed by "|", the last one included.
-// The extractors take such a text apart one field at a time; FieldString builds one.
+// The extractors take such a text apart one field at a time; FieldReader does the same
+// without copying; FieldString builds one.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <algorithm>
 
 namespace dalvora::common {
 
@@ -13,6 +17,35 @@ QString ExtraireChamp(QString& s);
 QString ExtraireChampTiret(QString& s);
 // The same with "/" as the separator.
 QString ExtraireChampSlash(QString& s);
+
+// Reads a field string as ExtraireChamp does, each field a view into the text instead of a
+// text of its own. The text must outlive the reader and stay unchanged while it is read.
+class FieldReader {
+public:
+    explicit FieldReader(QStringView text) : m_rest(text) {}
+    // A temporary would be gone before its fields are read.
+    explicit FieldReader(QString&&) = delete;
+
+    // The text before the next "|", the separator dropped. With no "|" left, an empty
+    // field (the null view, as ExtraireChamp gives a null text) and the rest unchanged.
+    QStringView next()
+    {
+        // A plain scan: the fields are short, and QStringView::indexOf takes the general
+        // substring search even for one character.
+        const QChar* begin = m_rest.begin();
+        const QChar* bar = std::find(begin, m_rest.end(), QChar(u'|'));
+        if (bar == m_rest.end())
+            return {};
+        const QStringView field(begin, bar);
+        m_rest = QStringView(bar + 1, m_rest.end());
+        return field;
+    }
+    // The fields not read yet.
+    QStringView rest() const { return m_rest; }
+
+private:
+    QStringView m_rest;
+};
 
 // The one builder of outgoing field strings. The protocol has no escape, so a field that
 // held "|" would shift every later field at the receiver, and CR, LF or NUL would end a

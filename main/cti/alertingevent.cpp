@@ -26,16 +26,16 @@ AlertingEvent::ChampsAcd AlertingEvent::lireChamps(Decoding& d, qint32 index)
 {
     ChampsAcd acd;
     ComRecord& r = m_tools.record(index);
-    r.NumeroAppele = ExtraireChamp(d.data);
-    r.DeviceCom = ExtraireChamp(d.data);
-    r.NomACD = ExtraireChamp(d.data);
-    r.CodeClient = ExtraireChamp(d.data);
-    r.TempsAttente = ExtraireChamp(d.data);
-    acd.typeAppel = ExtraireChamp(d.data);
+    r.NumeroAppele = d.fields.next().toString();
+    r.DeviceCom = d.fields.next().toString();
+    r.NomACD = d.fields.next().toString();
+    r.CodeClient = d.fields.next().toString();
+    r.TempsAttente = d.fields.next().toString();
+    acd.typeAppel = d.fields.next();
     for (qint32& n : acd.script)
-        n = platform::toInt32(ExtraireChamp(d.data)).value_or(0);
-    r.InfoComplementaire = ExtraireChamp(d.data);
-    r.FicheTransfert = ExtraireChamp(d.data);
+        n = platform::toInt32(d.fields.next()).value_or(0);
+    r.InfoComplementaire = d.fields.next().toString();
+    r.FicheTransfert = d.fields.next().toString();
     return acd;
 }
 
@@ -118,7 +118,7 @@ Suite AlertingEvent::Alerting(Decoding& d)
     if (!m_tools.decrocher(d))
         return Suite::CommonEnd;
     m_tools.record(d.index).Etat = etat::kSonnerie;
-    m_tools.record(d.index).Numero = ExtraireChamp(d.data);
+    m_tools.record(d.index).Numero = d.fields.next().toString();
     const bool automate = m_tools.record(d.index).Numero == kAutomate;
     if (automate) {
         const CallAnnouncements& a = s.annonces;

@@ -15,7 +15,7 @@ public:
 
 private:
     struct ChampsAcd {
-        QString typeAppel; // field 10, "CallAcd" for an ACD call
+        QStringView typeAppel; // field 10, "CallAcd" for an ACD call; a view into the body
         qint32 script[3] = {0, 0, 0};
     };
 

@@ -10,7 +10,7 @@ Suite ClearCallEvent::conferenceReduite(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     const qint32 idx = d.index;
-    const QString parti = common::ExtraireChamp(d.data);
+    const QStringView parti = d.fields.next();
     if (!parti.isEmpty()) {
         for (std::size_t k = 0; k < 2; ++k) {
             QString& entree = m_tools.record(idx).NumeroConf[k];

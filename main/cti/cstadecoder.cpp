@@ -12,8 +12,6 @@
 
 namespace dalvora::cti {
 
-using common::ExtraireChamp;
-
 namespace {
 const QString kConmTrf = QStringLiteral("ConmTrf");
 const QString kComEnCours = QStringLiteral("ComEnCours");
@@ -46,9 +44,9 @@ void CstaDecoder::DecoderActionCTI(QString& data)
     const platform::ChangeWatch::Hold settingsHeld = s.settings.holdChanges();
     const platform::ChangeWatch::Hold logsHeld = s.logs.holdChanges();
     Decoding d(data);
-    d.device = ExtraireChamp(data);
-    d.code = ExtraireChamp(data);
-    d.reference = ExtraireChamp(data);
+    d.device = d.fields.next();
+    d.code = d.fields.next();
+    d.reference = d.fields.next();
 
     if (!resoudreReference(d) || identificationFileAttente(d) || identificationFicheRappel(d))
         return;
@@ -98,8 +96,10 @@ bool CstaDecoder::resoudreReference(Decoding& d)
         const CommunicationList& list = s.communication.ListView1();
         const qint32 index = platform::toInt32(list.item(list.count()).tag).value_or(0);
         // An empty list names no call: the reference text stays the word itself.
-        if (index > 0)
-            d.reference = QString::number(s.calls.RefComParIndex(index));
+        if (index > 0) {
+            d.referenceResolue = QString::number(s.calls.RefComParIndex(index));
+            d.reference = d.referenceResolue;
+        }
         return true;
     }
     if (d.reference == kComEnCours) {
@@ -125,11 +125,11 @@ bool CstaDecoder::identificationFileAttente(Decoding& d)
     if (d.code != QLatin1String("19") || !d.reference.startsWith(kFileAttente))
         return false;
     const DecoderServices& s = m_tools.s;
-    QString parts = d.reference;
+    QString parts = d.reference.toString();
     common::ExtraireChampTiret(parts);
     const qint64 appel = platform::valInteger(common::ExtraireChampTiret(parts));
     const qint32 acd = qint32(platform::valInteger(common::ExtraireChampTiret(parts)));
-    const QString identification = common::FieldString().add(appel).add(ExtraireChamp(d.data)).text();
+    const QString identification = common::FieldString().add(appel).add(d.fields.next()).text();
     if (s.features.Flag_AttenteACD())
         s.features.IdentificationAttTous(identification);
     else
@@ -145,9 +145,9 @@ bool CstaDecoder::identificationFicheRappel(Decoding& d)
     const DecoderServices& s = m_tools.s;
     const double ref = platform::val(d.reference);
     if (ref == kRefFicheRappel && s.features.Flag_RappelEnCours()) {
-        s.features.nommerFicheRappel(ExtraireChamp(d.data), true);
+        s.features.nommerFicheRappel(d.fields.next().toString(), true);
     } else if (ref == kRefFicheWebCall && s.features.Flag_FicheWebCall()) {
-        s.features.nommerFicheWebCall(ExtraireChamp(d.data), true);
+        s.features.nommerFicheWebCall(d.fields.next().toString(), true);
     } else {
         return false;
     }
@@ -190,7 +190,7 @@ Suite CstaDecoder::dispatcher(Decoding& d)
 {
     // The codes are exactly two digits: one number to switch on spares a comparison of
     // texts per code tried.
-    const QString& c = d.code;
+    const QStringView c = d.code;
     const auto digit = [](QChar ch) { return ch >= u'0' && ch <= u'9'; };
     const int code = c.size() == 2 && digit(c[0]) && digit(c[1])
                          ? (c[0].unicode() - u'0') * 10 + (c[1].unicode() - u'0')
@@ -247,10 +247,10 @@ Suite CstaDecoder::identification(Decoding& d)
     if (d.index == 0)
         return Suite::CommonEnd;
     ComRecord& r = m_tools.record(d.index);
-    r.Texte = ExtraireChamp(d.data);
+    r.Texte = d.fields.next().toString();
     if (r.Texte.isEmpty())
         return Suite::Refresh;
-    r.DonneesClient = ExtraireChamp(d.data);
+    r.DonneesClient = d.fields.next().toString();
     if (r.CodeClient.isEmpty())
         r.CodeClient = r.DonneesClient;
     QString texte = s.display.AfficherNumero(d.index, true);
@@ -275,13 +275,13 @@ Suite CstaDecoder::donneesTransferees(Decoding& d)
         j = s.calls.ChercherComParEtat(etat::kSonnerie);
     if (j == 0)
         return Suite::CommonEnd;
-    const QString donnee = ExtraireChamp(d.data);
+    const QStringView donnee = d.fields.next();
     if (donnee == kDonneesVyl) {
-        const QString numero = ExtraireChamp(d.data);
-        m_tools.record(j).CodeClient = ExtraireChamp(d.data);
+        const QString numero = d.fields.next().toString();
+        m_tools.record(j).CodeClient = d.fields.next().toString();
         s.crm.OuvrirClientOutLookTel(numero, QString(), j, true);
     } else {
-        m_tools.record(j).CodeClient = donnee;
+        m_tools.record(j).CodeClient = donnee.toString();
         m_tools.evtCsta(QStringLiteral("18"), m_tools.record(j).RefCom, m_tools.record(j).CodeClient);
     }
     return Suite::CommonEnd;

@@ -33,8 +33,8 @@ Suite DivertedEvents::Conference(Decoding& d)
     ComRecord& r = m_tools.record(d.index);
     r.Etat = etat::kConference;
     r.LibelleEtat = EventTools::libelle(s.texts.ReadString(423));
-    r.NumeroConf[0] = common::ExtraireChamp(d.data);
-    r.NumeroConf[1] = common::ExtraireChamp(d.data);
+    r.NumeroConf[0] = d.fields.next().toString();
+    r.NumeroConf[1] = d.fields.next().toString();
     const QString premier = r.NumeroConf[0];
     const QString second = r.NumeroConf[1];
     m_tools.setItemText(d.index, r.LibelleEtat + s.display.LibelleNumero(premier) + QStringLiteral(" - ") +

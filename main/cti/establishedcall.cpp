@@ -13,8 +13,6 @@
 
 namespace dalvora::cti {
 
-using common::ExtraireChamp;
-
 namespace {
 const QString kAutomate = QStringLiteral("Automate");
 } // namespace
@@ -50,8 +48,8 @@ Suite EstablishedCall::process(Decoding& d)
     const qint32 idx = d.index;
     if (s.features.Flag_AppelAutomate())
         s.features.offrirCommandeFicheAutomate();
-    const QString f4 = ExtraireChamp(d.data);
-    const QString f5 = ExtraireChamp(d.data);
+    const QStringView f4 = d.fields.next();
+    const QStringView f5 = d.fields.next();
     bool automate = f4 == kAutomate;
     const qsizetype lenTel = m_tools.longueurTel();
 
@@ -101,7 +99,7 @@ Suite EstablishedCall::process(Decoding& d)
     m_tools.boutonEnregistreur(idx);
 
     if (m_tools.record(idx).Numero.isEmpty() && m_tools.record(idx).Texte.isEmpty()) {
-        m_tools.record(idx).Numero = f4;
+        m_tools.record(idx).Numero = f4.toString();
         if (f4 == kAutomate) {
             automate = true;
             prendreAppelAutomate(idx);
@@ -116,7 +114,7 @@ Suite EstablishedCall::process(Decoding& d)
         }
     }
     if (m_tools.record(idx).CodeClient.isEmpty())
-        m_tools.record(idx).CodeClient = f5;
+        m_tools.record(idx).CodeClient = f5.toString();
     if (!automate)
         m_tools.histo(m_tools.record(idx).Entrant ? common::calltype::kIn : common::calltype::kOut, idx);
 

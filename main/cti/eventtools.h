@@ -1,6 +1,7 @@
 #pragma once
 // What every CSTA event handler works with: the decoder's services, the working values of
 // one decoding, and the small steps that the handlers share.
+#include "common/fields.h"
 #include "cti/decoderports.h"
 #include "cti/tabcom.h"
 
@@ -48,13 +49,21 @@ struct DecoderServices {
     AgentRights& rights;
 };
 
-// The working values of one decoding.
+// The working values of one decoding. The fields are views into the caller's body, which
+// outlives the decoding and is not changed meanwhile (a wait inside a handler decodes other
+// events from bodies of their own).
 struct Decoding {
-    explicit Decoding(QString& rest) : data(rest) {}
-    QString& data;      // the fields not read yet
-    QString device;
-    QString code;
-    QString reference;  // field 3 as read
+    explicit Decoding(const QString& body) : fields(body) {}
+    explicit Decoding(QString&&) = delete;
+    // reference may view referenceResolue: a copy would view the original's text.
+    Decoding(const Decoding&) = delete;
+    Decoding& operator=(const Decoding&) = delete;
+
+    common::FieldReader fields; // the fields not read yet
+    QStringView device;
+    QStringView code;
+    QStringView reference;     // field 3 as read, or the reference that "ConmTrf" stands for
+    QString referenceResolue;  // the text of that reference once resolved
     qint32 refCom = 0;  // the numeric call reference
     qint32 index = 0;   // the call's record
     bool trayMode = false;

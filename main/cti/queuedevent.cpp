@@ -10,8 +10,6 @@
 
 namespace dalvora::cti {
 
-using common::ExtraireChamp;
-
 Suite QueuedEvent::Queue(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
@@ -19,7 +17,7 @@ Suite QueuedEvent::Queue(Decoding& d)
         return Suite::CommonEnd;
     const qint32 idx = d.index;
     m_tools.record(idx).Etat = etat::kQueue;
-    m_tools.record(idx).Numero = ExtraireChamp(d.data);
+    m_tools.record(idx).Numero = d.fields.next().toString();
     if (s.settings.LireGestion(foundation::sections::kConnexion, decoderkeys::kDiscret) == decoderkeys::kOui &&
         m_tools.record(idx).Numero.size() == m_tools.longueurTel()) {
         s.calls.SupprimerCom(idx);
@@ -27,8 +25,8 @@ Suite QueuedEvent::Queue(Decoding& d)
         return Suite::Stop;
     }
     s.display.NormaliserNumero(idx);
-    m_tools.record(idx).NumeroAppele = ExtraireChamp(d.data);
-    m_tools.record(idx).DeviceCom = ExtraireChamp(d.data);
+    m_tools.record(idx).NumeroAppele = d.fields.next().toString();
+    m_tools.record(idx).DeviceCom = d.fields.next().toString();
     const QString disp = s.display.AfficherNumero(idx, true);
     m_tools.record(idx).LibelleEtat = EventTools::libelle(s.texts.ReadString(420));
     m_tools.setItemText(idx, m_tools.record(idx).LibelleEtat + disp);

@@ -11,8 +11,6 @@
 
 namespace dalvora::cti {
 
-using common::ExtraireChamp;
-
 namespace {
 constexpr qint32 kCause13 = 13;
 } // namespace
@@ -31,7 +29,7 @@ Suite SetupEvents::Failed(Decoding& d)
     const DecoderServices& s = m_tools.s;
     m_tools.evtCsta(QStringLiteral("02"), d.refCom, m_tools.record(d.index).Numero);
     m_tools.RefComConsultation = m_tools.record(d.index).RefCom;
-    const QString cause = ExtraireChamp(d.data);
+    const QString cause = d.fields.next().toString(); // traced in every case
     const std::optional<qint32> numero = platform::toInt32(cause);
     const bool cause13 = numero == kCause13;
     if (m_tools.record(d.index).Etat == etat::kAppelEnCours) {
@@ -65,12 +63,12 @@ Suite SetupEvents::Failed(Decoding& d)
     return Suite::CommonEnd;
 }
 
-void SetupEvents::appelEnCours(qint32 index, const QString& libelle, const QString& numero)
+void SetupEvents::appelEnCours(qint32 index, const QString& libelle, QStringView numero)
 {
     ComRecord& r = m_tools.record(index);
     r.Etat = etat::kAppelEnCours;
     r.LibelleEtat = EventTools::libelle(libelle);
-    r.Numero = numero;
+    r.Numero = numero.toString();
     m_tools.s.display.NormaliserNumero(index);
 }
 
@@ -86,8 +84,8 @@ Suite SetupEvents::Originated(Decoding& d)
     const DecoderServices& s = m_tools.s;
     if (m_tools.zoiperActif())
         m_tools.record(d.index).IdAppelZoiper = s.softphone->LineDialing();
-    const QString numero = ExtraireChamp(d.data);
-    m_tools.record(d.index).CodeClient = ExtraireChamp(d.data);
+    const QStringView numero = d.fields.next();
+    m_tools.record(d.index).CodeClient = d.fields.next().toString();
     appelEnCours(d.index, s.texts.ReadString(415), numero);
     afficherNumeroFormate(d.index);
     m_tools.evtCsta(QStringLiteral("04"), d.refCom, m_tools.record(d.index).Numero);
@@ -97,7 +95,7 @@ Suite SetupEvents::Originated(Decoding& d)
 
 Suite SetupEvents::NetworkReached(Decoding& d)
 {
-    appelEnCours(d.index, m_tools.s.texts.ReadString(415), ExtraireChamp(d.data));
+    appelEnCours(d.index, m_tools.s.texts.ReadString(415), d.fields.next());
     afficherNumeroFormate(d.index);
     m_tools.evtCsta(QStringLiteral("13"), d.refCom, m_tools.record(d.index).Numero);
     m_tools.histo(common::calltype::kOut, d.index);
@@ -107,10 +105,10 @@ Suite SetupEvents::NetworkReached(Decoding& d)
 Suite SetupEvents::Delivered(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
-    appelEnCours(d.index, s.texts.ReadString(416), ExtraireChamp(d.data));
+    appelEnCours(d.index, s.texts.ReadString(416), d.fields.next());
     s.applications.EnvoyerResultatAppel(m_tools.record(d.index).Numero, kResultatJoint);
     if (m_tools.record(d.index).Numero.isEmpty()) {
-        m_tools.record(d.index).Numero = ExtraireChamp(d.data);
+        m_tools.record(d.index).Numero = d.fields.next().toString();
         s.display.NormaliserNumero(d.index);
         QString numero = m_tools.record(d.index).Numero;
         const QString nom = s.crm.RechercheNomContact(numero, d.index);

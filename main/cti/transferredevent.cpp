@@ -14,8 +14,6 @@
 
 namespace dalvora::cti {
 
-using common::ExtraireChamp;
-
 namespace {
 const QString kAutomate = QStringLiteral("Automate");
 } // namespace
@@ -74,7 +72,7 @@ void TransferredEvent::etatApresTransfert(Decoding& d, qint32 index, qint32 etat
         break;
     }
     case etat::kMusic:
-        if (ExtraireChamp(d.data).isEmpty()) {
+        if (d.fields.next().isEmpty()) {
             r.Etat = etat::kCommunication;
             s.rights.clearLigneEcoute();
             m_tools.record(index).LibelleEtat = EventTools::libelle(s.texts.ReadString(417));
@@ -111,23 +109,23 @@ Suite TransferredEvent::Transferred(Decoding& d)
     const DecoderServices& s = m_tools.s;
     qint32 idx = d.index;
     qint32 seconde = 0;
-    QString numeroEvt;
+    QStringView numeroEvt;
     if (m_tools.record(idx).Etat == etat::kIdle) {
         s.calls.SupprimerCom(idx);
         m_tools.removeItem(idx);
-        seconde = platform::toInt32(ExtraireChamp(d.data)).value_or(0);
+        seconde = platform::toInt32(d.fields.next()).value_or(0);
         idx = seconde != 0 ? s.calls.ChercherComParRefCom(seconde) : 0;
         if (idx == 0)
             return Suite::Stop;
-        numeroEvt = ExtraireChamp(d.data);
+        numeroEvt = d.fields.next();
     } else {
-        seconde = platform::toInt32(ExtraireChamp(d.data)).value_or(0);
-        numeroEvt = ExtraireChamp(d.data);
+        seconde = platform::toInt32(d.fields.next()).value_or(0);
+        numeroEvt = d.fields.next();
         // Without a usable second reference the call stays under its own.
         if (seconde == 0)
             seconde = m_tools.record(idx).RefCom;
     }
-    const QString device = ExtraireChamp(d.data);
+    const QStringView device = d.fields.next();
     const ComRecord& avant = m_tools.record(idx);
     const qint32 etatAvant = avant.Etat;
     const QString codeClient = avant.CodeClient;
@@ -173,11 +171,11 @@ Suite TransferredEvent::Transferred(Decoding& d)
         list.setTag(item, QString::number(idx));
     }
     if (!automate)
-        m_tools.record(idx).Numero = numeroEvt;
+        m_tools.record(idx).Numero = numeroEvt.toString();
     s.display.NormaliserNumero(idx);
     {
         ComRecord& r = m_tools.record(idx);
-        r.DeviceCom = device;
+        r.DeviceCom = device.toString();
         r.CodeClient = codeClient;
         r.NumeroAppele = numeroAppele;
         r.NomACD = nomAcd;

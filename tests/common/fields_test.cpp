@@ -7,6 +7,16 @@ using namespace dalvora::common;
 
 namespace {
 
+// A case's name as GoogleTest takes it: letters and digits only.
+std::string caseName(const char* name)
+{
+    std::string n = name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return n;
+}
+
 using Extractor = QString (*)(QString&);
 
 struct ExtractCase {
@@ -44,13 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExtractCase{"dash parts", ExtraireChampTiret, "A-12-3-7", {"A", "12", "3", ""}, "7"},
         ExtractCase{"dash ignores bar", ExtraireChampTiret, "a|b", {""}, "a|b"},
         ExtractCase{"slash parts", ExtraireChampSlash, "ID/TK", {"ID", ""}, "TK"}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    [](const auto& info) { return caseName(info.param.name); });
 
 TEST(ExtraireChamp, FindsASeparatorFarIntoALongPayload)
 {
@@ -66,6 +70,60 @@ TEST(ExtraireChamp, KeepsCharactersOutsideAscii)
     QString s = QStringLiteral("VYL°|Zoë|");
     EXPECT_EQ(ExtraireChamp(s), QStringLiteral("VYL°"));
     EXPECT_EQ(ExtraireChamp(s), QStringLiteral("Zoë"));
+}
+
+struct ReaderCase {
+    const char* name;
+    QString input;
+    QStringList fields; // one per successive next()
+    QString rest;       // what is left after the last one
+};
+
+class FieldReaderTest : public ::testing::TestWithParam<ReaderCase> {};
+
+// The reader gives what ExtraireChamp gives on the same text, down to a null field where
+// ExtraireChamp gives a null text, and leaves the same rest.
+TEST_P(FieldReaderTest, ReadsAsExtraireChampDoes)
+{
+    const ReaderCase& c = GetParam();
+    QString extracted = c.input;
+    FieldReader reader(c.input);
+    for (const QString& expected : c.fields) {
+        const QStringView field = reader.next();
+        const QString reference = ExtraireChamp(extracted);
+        EXPECT_EQ(field, expected) << c.name;
+        EXPECT_EQ(field.toString().isNull(), reference.isNull()) << c.name;
+        EXPECT_EQ(reference, expected) << c.name;
+    }
+    EXPECT_EQ(reader.rest(), c.rest) << c.name;
+    EXPECT_EQ(extracted, c.rest) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldReaderTest,
+    ::testing::Values(
+        ReaderCase{"event fields", "101|09|1000|0102030405|", {"101", "09", "1000", "0102030405"}, ""},
+        ReaderCase{"first field only", "02|1234|", {"02"}, "1234|"},
+        ReaderCase{"empty fields", "a||b|||", {"a", "", "b", "", ""}, ""},
+        ReaderCase{"leading empty", "|x|", {"", "x"}, ""},
+        ReaderCase{"no bar left", "1|2", {"1", "", "", ""}, "2"},
+        ReaderCase{"no bar at all", "abc", {"", ""}, "abc"},
+        ReaderCase{"empty text", "", {"", ""}, ""},
+        ReaderCase{"blanks kept", " 12 | |", {" 12 ", " "}, ""},
+        ReaderCase{"outside ascii", QStringLiteral("VYL°|Zoë|é"), {QStringLiteral("VYL°"), QStringLiteral("Zoë"), ""},
+                   QStringLiteral("é")},
+        ReaderCase{"other separators kept", "A-1/2|", {"A-1/2"}, ""}),
+    [](const auto& info) { return caseName(info.param.name); });
+
+TEST(FieldReader, LeavesItsTextUnchanged)
+{
+    const QString body = QStringLiteral("101|03|55|");
+    FieldReader reader(body);
+    EXPECT_EQ(reader.next(), QStringLiteral("101"));
+    EXPECT_EQ(reader.next(), QStringLiteral("03"));
+    EXPECT_EQ(reader.next(), QStringLiteral("55"));
+    EXPECT_TRUE(reader.next().isNull());
+    EXPECT_EQ(body, QStringLiteral("101|03|55|"));
 }
 
 TEST(FieldString, EveryFieldIsFollowedByABar)

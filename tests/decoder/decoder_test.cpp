@@ -93,6 +93,18 @@ TEST(Decoder, ConmTrfTakesTheLastListItemAndActsOnNoCall)
     EXPECT_TRUE(t.only(QStringLiteral("evt")).isEmpty());
 }
 
+TEST(Decoder, ConmTrfStandsForTheLastItemsReferenceInTheStepsThatFollow)
+{
+    DecoderFixture t;
+    appelEnEtat(t, 100000, cti::etat::kSonnerie);
+    t.features.rappel = true;
+    t.log.clear();
+    // The reference read afterwards is the call-back card's, resolved from the word.
+    t.recevoir(QStringLiteral("101|19|ConmTrf|Nom1|"));
+    EXPECT_EQ(t.only(QStringLiteral("rappel")), QStringList{QStringLiteral("rappel Nom1")});
+    EXPECT_FALSE(t.features.rappel);
+}
+
 TEST(Decoder, EventsOfRecordOneLeaveTheItemOfRecordTenAlone)
 {
     DecoderFixture t;
