@@ -10,6 +10,8 @@
 
 namespace dalvora::cti {
 
+QString EventTools::libelle(const QString& text) { return QLatin1Char(' ') + text + QLatin1Char(' '); }
+
 int EventTools::item(qint32 index) const
 {
     if (index <= 0)

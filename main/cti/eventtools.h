@@ -86,7 +86,7 @@ public:
 
     ComRecord& record(qint32 index) { return s.calls[index]; }
     // " <text> ": the state captions of the communications list.
-    static QString libelle(const QString& text) { return QLatin1Char(' ') + text + QLatin1Char(' '); }
+    static QString libelle(const QString& text);
 
     // The call's item in the communications list, by its Tag; 0 when it has none.
     int item(qint32 index) const;
