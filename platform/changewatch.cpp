@@ -21,11 +21,24 @@ QByteArray folderOf(const QByteArray& path)
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
-qint64 monotonicNs()
+// The coarse clock is read without the hardware counter: it costs a few instructions where
+// the precise one costs dozens, and a held read asks for the time every call.
+qint64 coarseNs()
 {
     timespec t {};
-    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
     return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// Two readings of the coarse clock may differ by one step though almost no time passed: a
+// difference of kHeldAskNs and one step more means that kHeldAskNs at least went by.
+qint64 heldAskSpan()
+{
+    timespec step {};
+    const qint64 coarse = ::clock_getres(CLOCK_MONOTONIC_COARSE, &step) == 0
+                              ? qint64(step.tv_sec) * 1'000'000'000 + step.tv_nsec
+                              : 10'000'000;
+    return ChangeWatch::kHeldAskNs + coarse;
 }
 
 } // namespace
@@ -83,8 +96,9 @@ quint64 ChangeWatch::reports()
 bool ChangeWatch::changed()
 {
     if (m_holds > 0) {
-        const qint64 now = monotonicNs();
-        if (m_askedAt >= 0 && now - m_askedAt < kHeldAskNs)
+        static const qint64 span = heldAskSpan();
+        const qint64 now = coarseNs();
+        if (m_askedAt >= 0 && now - m_askedAt < span)
             return false;
         m_askedAt = now;
     }

@@ -20,7 +20,8 @@ public:
     // While a hold lives, changed() asks the kernel at most once per kHeldAskNs and answers
     // "nothing" in between: one event of the program sees one state of its files, and each
     // read or line of it costs no system call. A change made meanwhile shows as if made at
-    // the end of that span; a hold kept over a nested event loop still asks every kHeldAskNs.
+    // the end of that span; a hold kept over a nested event loop still asks again once
+    // kHeldAskNs and one step of the system's coarse clock (a few ms) have passed.
     static constexpr qint64 kHeldAskNs = 1'000'000;
     class Hold {
     public:

@@ -158,7 +158,14 @@ void TrayCallWindow::setNewAppel(const QString& text)
 {
     if (!m_set)
         return;
-    m_tip = text.leftJustified(kTipLength, QLatin1Char(' '), true);
+    // The tip has a fixed width: the text cut to it or padded with blanks, filled in one
+    // pass rather than one blank at a time.
+    QString tip(kTipLength, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(tip.data());
+    const qsizetype kept = std::min<qsizetype>(text.size(), kTipLength);
+    std::copy_n(text.utf16(), kept, out);
+    std::fill(out + kept, out + kTipLength, u' ');
+    m_tip = std::move(tip);
     Q_EMIT newAppel(m_tip);
 }
 

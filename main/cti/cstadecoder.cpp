@@ -20,6 +20,15 @@ const QString kDonneesVyl = QStringLiteral(u"VYL\u00B0");
 constexpr double kRefFicheRappel = common::callref::kFicheRappel;
 constexpr double kRefFicheWebCall = common::callref::kFicheWebCall;
 
+// The codes are exactly two digits: one number to test spares a comparison of texts per
+// code tried.
+int codeNumber(QStringView c)
+{
+    const auto digit = [](QChar ch) { return ch >= u'0' && ch <= u'9'; };
+    return c.size() == 2 && digit(c[0]) && digit(c[1]) ? (c[0].unicode() - u'0') * 10 + (c[1].unicode() - u'0')
+                                                       : -1;
+}
+
 } // namespace
 
 CstaDecoder::CstaDecoder(DecoderServices services)
@@ -45,7 +54,7 @@ void CstaDecoder::DecoderActionCTI(QString& data)
     const platform::ChangeWatch::Hold logsHeld = s.logs.holdChanges();
     Decoding d(data);
     d.device = d.fields.next();
-    d.code = d.fields.next();
+    d.codeNumber = codeNumber(d.fields.next());
     d.reference = d.fields.next();
 
     if (!resoudreReference(d) || identificationFileAttente(d) || identificationFicheRappel(d))
@@ -56,14 +65,14 @@ void CstaDecoder::DecoderActionCTI(QString& data)
     }
     chargerFenetreCommunication();
     // Code 18 never uses the reference: its data goes to the call in communication.
-    if (d.refCom == 0 && d.code != QLatin1String("18")) {
+    if (d.refCom == 0 && d.codeNumber != 18) {
         rafraichir();
         return;
     }
     if (d.refCom != 0)
         d.index = s.calls.ChercherComParRefCom(d.refCom);
     // A code without a handling of its own still gives the call its idle record.
-    if (d.index == 0 && d.code != QLatin1String("18") && d.code != QLatin1String("19")) {
+    if (d.index == 0 && d.codeNumber != 18 && d.codeNumber != 19) {
         if (!creerCom(d)) {
             rafraichir();
             return;
@@ -72,7 +81,7 @@ void CstaDecoder::DecoderActionCTI(QString& data)
     if (d.refCom != 0 && m_tools.RefComConsultation == d.refCom)
         m_tools.RefComConsultation = 0;
     d.trayMode = m_tools.param(decoderkeys::kFenetreGestionCom) != decoderkeys::kOui;
-    if (d.code != QLatin1String("19") && d.index != 0 && s.calls[d.index].AffichageCom) {
+    if (d.codeNumber != 19 && d.index != 0 && s.calls[d.index].AffichageCom) {
         s.windows.DechargerFrmCall();
         s.calls.setAffichageCom(0);
     }
@@ -106,7 +115,7 @@ bool CstaDecoder::resoudreReference(Decoding& d)
         const qint32 j = s.calls.ChercherComEnCours();
         if (j > 0 && s.calls[j].Etat == etat::kCommunication)
             d.refCom = s.calls[j].RefCom;
-        if (d.code == QLatin1String("20")) {
+        if (d.codeNumber == 20) {
             if (s.communication.exists()) {
                 s.calls.InitTableCom();
                 s.communication.hide();
@@ -122,7 +131,7 @@ bool CstaDecoder::resoudreReference(Decoding& d)
 
 bool CstaDecoder::identificationFileAttente(Decoding& d)
 {
-    if (d.code != QLatin1String("19") || !d.reference.startsWith(kFileAttente))
+    if (d.codeNumber != 19 || !d.reference.startsWith(kFileAttente))
         return false;
     const DecoderServices& s = m_tools.s;
     QString parts = d.reference.toString();
@@ -140,7 +149,7 @@ bool CstaDecoder::identificationFileAttente(Decoding& d)
 
 bool CstaDecoder::identificationFicheRappel(Decoding& d)
 {
-    if (d.code != QLatin1String("19"))
+    if (d.codeNumber != 19)
         return false;
     const DecoderServices& s = m_tools.s;
     const double ref = platform::val(d.reference);
@@ -188,13 +197,7 @@ bool CstaDecoder::creerCom(Decoding& d)
 
 Suite CstaDecoder::dispatcher(Decoding& d)
 {
-    // The codes are exactly two digits: one number to switch on spares a comparison of
-    // texts per code tried.
-    const QStringView c = d.code;
-    const auto digit = [](QChar ch) { return ch >= u'0' && ch <= u'9'; };
-    const int code = c.size() == 2 && digit(c[0]) && digit(c[1])
-                         ? (c[0].unicode() - u'0') * 10 + (c[1].unicode() - u'0')
-                         : -1;
+    const int code = d.codeNumber;
     switch (code) {
     case 19:
         return identification(d);

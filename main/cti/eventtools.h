@@ -61,7 +61,7 @@ struct Decoding {
 
     common::FieldReader fields; // the fields not read yet
     QStringView device;
-    QStringView code;
+    int codeNumber = -1;       // the event's code, exactly two digits; -1 for any other text
     QStringView reference;     // field 3 as read, or the reference that "ConmTrf" stands for
     QString referenceResolue;  // the text of that reference once resolved
     qint32 refCom = 0;  // the numeric call reference

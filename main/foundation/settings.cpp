@@ -124,7 +124,9 @@ QString Settings::LireIni(const QString& section, const QString& key, const QStr
 {
     const platform::ProfileRead& r = m_store.read(file, section, key);
     QString value = r.value.left(kMaxValueLength);
-    reportBadFile(file, r.badLine, r.unreadable);
+    // A clean file with no read fault on record has nothing to report or clear.
+    if (r.badLine > 0 || r.unreadable || !m_reported[std::size_t(Fault::Read)].isEmpty())
+        reportBadFile(file, r.badLine, r.unreadable);
     if (value == kValueOfNothing)
         return QString();
     if (isCodeKey(section, key) && !value.isEmpty()) {
