@@ -102,6 +102,12 @@ bool ChangeWatch::changed()
             return false;
         m_askedAt = now;
     }
+    return askKernel();
+}
+
+// Apart from changed(): its buffer would cost every held call a probe of the stack.
+bool ChangeWatch::askKernel()
+{
     if (m_fd < 0)
         return true;
     alignas(inotify_event) char buffer[4096];

@@ -59,6 +59,7 @@ public:
 
 private:
     bool open();
+    bool askKernel();
 
     quint64 m_reports = 0;
     int m_fd = -1;
