@@ -89,24 +89,29 @@ bool copyPlain(QStringView text, char* dst)
     return true;
 }
 
-QByteArray lineBytes(QStringView stamp, QStringView text)
+// The line's bytes in bytes, which keeps its room from one line to the next.
+void fillLine(QByteArray& bytes, QStringView stamp, QStringView text)
 {
-    QByteArray bytes(stamp.size() + text.size() + 2, Qt::Uninitialized);
+    bytes.resize(stamp.size() + text.size() + 2);
     char* dst = bytes.data();
     if (copyPlain(stamp, dst) && copyPlain(text, dst + stamp.size())) {
         dst[bytes.size() - 2] = '\r';
         dst[bytes.size() - 1] = '\n';
-        return bytes;
+        return;
     }
-    bytes.clear();
+    bytes.resize(0);
     bytes.reserve(stamp.size() + text.size() + 8);
     appendEscaped(bytes, stamp);
     appendEscaped(bytes, text);
     bytes.append("\r\n", 2);
-    return bytes;
 }
 
-QByteArray lineBytes(const QString& line) { return lineBytes(QStringView(), line); }
+QByteArray lineBytes(const QString& line)
+{
+    QByteArray bytes;
+    fillLine(bytes, QStringView(), line);
+    return bytes;
+}
 
 QString formatStamp(const QDateTime& now)
 {
@@ -122,7 +127,7 @@ Logs::Logs(QString appPath, const AgentIdentity& identity)
 {
 }
 
-QString Logs::stamp() const
+const QString& Logs::stamp() const
 {
     const QDateTime now = m_now ? m_now() : QDateTime();
     const qint64 second = m_now ? now.toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
@@ -176,8 +181,9 @@ qint64 Logs::TailleFichier(const QString& path)
 void Logs::append(platform::AppendFile& file, const QString& path, const QString& text, qint64 cap,
                   Restart restart, bool blankAfter) const
 {
-    const QString stamped = stamp();
-    QByteArray line = lineBytes(stamped, text);
+    const QString& stamped = stamp();
+    QByteArray& line = m_line;
+    fillLine(line, stamped, text);
     if (blankAfter)
         line.append("\r\n", 2);
     const qint64 size = file.append(path, line);

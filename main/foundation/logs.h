@@ -44,7 +44,7 @@ public:
     // The time stamped on each line (tests set a fixed one); the local time by default.
     void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
     // "dd/MM/yyyy  hh:mm:ss  ": the stamp that starts every line.
-    QString stamp() const;
+    const QString& stamp() const;
     const QString& appPath() const { return m_appPath; }
 
     // Holds the files still for one event of the program: whether another program removed
@@ -90,6 +90,8 @@ private:
     // The stamp of the current second, formatted once.
     mutable qint64 m_stampSecond = -1;
     mutable QString m_stampText;
+    // The bytes of the line being written, kept for the room they hold.
+    mutable QByteArray m_line;
     // The open files (their state, not the logs'), and the watch that tells when one may
     // have been removed or replaced.
     mutable platform::ChangeWatch m_watch;
