@@ -270,6 +270,14 @@ bool oldEnough(const FileStamp& stamp, qint64 now)
     return now - stamp.modified > margin;
 }
 
+// Two texts that share their characters in memory are equal without a look at them. The
+// callers' key constants are such texts, and so is any copy of a text kept alive here: its
+// characters can neither move nor change while the copy holds them.
+bool sameStorage(const QString& a, const QString& b)
+{
+    return a.constData() == b.constData() && a.size() == b.size();
+}
+
 bool same(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -340,16 +348,6 @@ size_t qHash(const AskedKey& k, size_t seed = 0)
     mix(k.key);
     return h;
 }
-
-namespace {
-// Two texts that share their characters in memory are equal without a look at them. The
-// callers' key constants are such texts, and so is any copy of a text kept alive here: its
-// characters can neither move nor change while the copy holds them.
-bool sameStorage(const QString& a, const QString& b)
-{
-    return a.constData() == b.constData() && a.size() == b.size();
-}
-} // namespace
 
 struct ProfileStore::Cache {
     struct Entry {

@@ -33,7 +33,8 @@ Settings::Settings(QString appPath, Logs& logs, const AgentIdentity& identity,
                    const platform::RegistryStore& registry,
                    const platform::DataProtection& protection)
     : m_appPath(std::move(appPath)), m_logs(logs), m_identity(identity), m_registry(registry),
-      m_protection(protection), m_store(&logs.changeWatch()), m_stationFile(platform::joinWindowsPath(m_appPath, kStationConfig)),
+      m_protection(protection), m_store(&logs.changeWatch()),
+      m_stationFile(platform::joinWindowsPath(m_appPath, kStationConfig)),
       m_clientIniFile(platform::joinWindowsPath(m_appPath, kClientIni))
 {
     choosePaths();
@@ -124,9 +125,7 @@ QString Settings::LireIni(const QString& section, const QString& key, const QStr
 {
     const platform::ProfileRead& r = m_store.read(file, section, key);
     QString value = r.value.left(kMaxValueLength);
-    // A clean file with no read fault on record has nothing to report or clear.
-    if (r.badLine > 0 || r.unreadable || !m_reported[std::size_t(Fault::Read)].isEmpty())
-        reportBadFile(file, r.badLine, r.unreadable);
+    reportBadFile(file, r.badLine, r.unreadable);
     if (value == kValueOfNothing)
         return QString();
     if (isCodeKey(section, key) && !value.isEmpty()) {
