@@ -8,6 +8,7 @@
 #include "calls/callcontext.h"
 #include "calls/callsettings.h"
 #include "calls/callsoftphone.h"
+#include "calls/clearcall.h"
 #include "calls/dialler.h"
 #include "calls/numberformat.h"
 #include "common/callreferences.h"
@@ -247,10 +248,7 @@ bool DecodeurCdeAppli::liberation(QString& m)
     const qint32 i = m_a.appels.ChercherComParRefCom(reference);
     if (i == 0)
         return false;
-    if (calls::zoiperActif(m_a.softphone))
-        m_a.softphone->Fct_ClearCAll(m_a.appels[i].IdAppelZoiper);
-    else
-        envoyer(FieldString().add(u"05").add(reference).textWithoutFinalBar());
+    calls::LibererAppel(m_a.softphone, m_a.serveur, m_a.appels[i]);
     return true;
 }
 
@@ -497,10 +495,7 @@ bool DecodeurCdeAppli::finAppelCrm()
     const qint32 i = m_a.appels.ChercherComEnCours();
     if (i == 0)
         return true;
-    if (calls::zoiperActif(m_a.softphone))
-        m_a.softphone->Fct_ClearCAll(m_a.appels[i].IdAppelZoiper);
-    else
-        envoyer(FieldString().add(u"05").add(m_a.appels[i].RefCom).textWithoutFinalBar());
+    calls::LibererAppel(m_a.softphone, m_a.serveur, m_a.appels[i]);
     return true;
 }
 

@@ -7,15 +7,15 @@
 #include "messageriecles.h"
 #include "sessionbv.h"
 #include "voicemailpeers.h"
-#include "calls/callsoftphone.h"
+#include "calls/clearcall.h"
 #include "common/agentstates.h"
-#include "common/fields.h"
 #include "common/opcodes.h"
 #include "common/phonenumbers.h"
 #include "cti/decoderports.h"
 #include "cti/tabcom.h"
 #include "foundation/durations.h"
 #include "foundation/logs.h"
+#include "foundation/mainwindowpeers.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
 
@@ -136,12 +136,7 @@ void ApiExch::FinAppelTelephonique()
     const qint32 i = m_a.calls.ChercherComParEtat(cti::etat::kAppelEnCours);
     if (i == 0)
         return;
-    const cti::ComRecord& appel = m_a.calls[i];
-    if (calls::zoiperActif(m_a.softphone))
-        m_a.softphone->Fct_ClearCAll(appel.IdAppelZoiper);
-    else
-        m_a.sender.EnvoyerServeur(common::opcode::CDE_CSTA,
-                                  common::FieldString().add(u"05").add(appel.RefCom).textWithoutFinalBar());
+    calls::LibererAppel(m_a.softphone, m_a.sender, m_a.calls[i]);
 }
 
 void ApiExch::EndConnexionStudio()

@@ -1,0 +1,20 @@
+#include "clearcall.h"
+
+#include "callsoftphone.h"
+#include "common/fields.h"
+#include "common/opcodes.h"
+#include "cti/comrecord.h"
+#include "foundation/serversender.h"
+
+namespace dalvora::calls {
+
+void LibererAppel(CallSoftphone* softphone, foundation::ServerSender& sender, const cti::ComRecord& appel)
+{
+    if (zoiperActif(softphone))
+        softphone->Fct_ClearCAll(appel.IdAppelZoiper);
+    else
+        sender.EnvoyerServeur(common::opcode::CDE_CSTA,
+                              common::FieldString().add(u"05").add(appel.RefCom).textWithoutFinalBar());
+}
+
+} // namespace dalvora::calls
