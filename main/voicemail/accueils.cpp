@@ -22,7 +22,6 @@ namespace dalvora::voicemail {
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kChampAccueil = 7;
-constexpr int kEtatFin = 4;
 
 QString cle(int i) { return QStringLiteral("A%1").arg(i); }
 } // namespace
@@ -218,7 +217,7 @@ void Accueils::fermer()
     for (int i = 3; i <= kNombre; ++i)
         m_s.settings.EcrireParam(cles::kSectionAccueil, cle(i), m_noms[std::size_t(i)]);
     if (m_s.studio.charge()) {
-        m_s.client.NotifierEtatStudio(kEtatFin);
+        m_s.client.NotifierEtatStudio(etatstudio::kFin);
         m_s.studio.decharger();
     }
     Q_EMIT changed();

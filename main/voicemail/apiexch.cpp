@@ -25,11 +25,8 @@
 namespace dalvora::voicemail {
 
 namespace {
-// The states the client is told.
+// The client is told a call set up as 0; the other states pass as the studio reports them.
 constexpr qint32 kEtatAppel = 0;
-constexpr qint32 kEtatFin = 4;
-// The server's studio call, as the dispatcher hands it over.
-constexpr int kAppelServeur = 5;
 // The result of a call given up before dialling.
 constexpr qint32 kResultatAbandon = 4;
 } // namespace
@@ -91,7 +88,7 @@ void ApiExch::ConnexionStudio(std::function<void()> fin)
         if (etabli && m_a.connexion.fenetreConnexion() && m_m.commandes.lien())
             m_m.commandes.appelStudio();
         else
-            signalerEtat(kEtatFin);
+            signalerEtat(etatstudio::kFin);
         fin();
     });
 }
@@ -142,7 +139,7 @@ void ApiExch::FinAppelTelephonique()
 void ApiExch::EndConnexionStudio()
 {
     m_m.commandes.finStudio();
-    signalerEtat(kEtatFin);
+    signalerEtat(etatstudio::kFin);
 }
 
 QString ApiExch::NumeroPoste(const QString& NamePoste) const
@@ -183,12 +180,12 @@ bool ApiExch::NotifierEtatStudio(int etatStudio)
 {
     if (!m_client)
         return false;
-    if (etatStudio != kAppelServeur) {
+    if (etatStudio != etatstudio::kAppel) {
         m_client->EvtEtatStudio(etatStudio);
         return true;
     }
     const QString poste = m_f.settings.LireParam(foundation::sections::kTelephone, cles::kTel);
-    signalerEtat(m_m.commandes.envoyer(binaire::posteStudio(poste)) ? kEtatAppel : kEtatFin);
+    signalerEtat(m_m.commandes.envoyer(binaire::posteStudio(poste)) ? kEtatAppel : etatstudio::kFin);
     return true;
 }
 

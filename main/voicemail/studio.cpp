@@ -19,13 +19,6 @@ namespace op = common::opcode::voicemail;
 
 namespace {
 const QString kTel = QStringLiteral("Tel");
-
-// The states the mail client's automation class is told.
-constexpr int kEtatOccupe = 1;
-constexpr int kEtatPasDeReponse = 2;
-constexpr int kEtatRepondu = 3;
-constexpr int kEtatFin = 4;
-constexpr int kEtatAppel = 5;
 } // namespace
 
 Studio::Studio(Services s, QObject* parent) : QObject(parent), m_s(s)
@@ -100,7 +93,7 @@ void Studio::minuterie(const QString& info, bool annuler)
 
 void Studio::appel()
 {
-    if (m_s.client.NotifierEtatStudio(kEtatAppel))
+    if (m_s.client.NotifierEtatStudio(etatstudio::kAppel))
         return;
     m_s.session.Flag_SessionBV = 1;
     m_s.watch.stopAttenteConnexion();
@@ -114,7 +107,7 @@ void Studio::appel()
 
 void Studio::fin()
 {
-    if (m_s.client.NotifierEtatStudio(kEtatFin))
+    if (m_s.client.NotifierEtatStudio(etatstudio::kFin))
         return;
     const QString& mode = m_s.session.ModeSessionBV;
     if (mode == kModeAccueil) {
@@ -132,7 +125,7 @@ void Studio::fin()
 
 void Studio::occupe()
 {
-    if (m_s.client.NotifierEtatStudio(kEtatOccupe))
+    if (m_s.client.NotifierEtatStudio(etatstudio::kOccupe))
         return;
     m_s.commandes.finStudio();
     m_s.watch.stopAttenteDecrochage();
@@ -148,7 +141,7 @@ void Studio::occupe()
 
 void Studio::pasDeReponse()
 {
-    if (m_s.client.NotifierEtatStudio(kEtatPasDeReponse))
+    if (m_s.client.NotifierEtatStudio(etatstudio::kPasDeReponse))
         return;
     m_s.watch.stopAttenteDecrochage();
     m_s.commandes.finStudio();
@@ -164,7 +157,7 @@ void Studio::pasDeReponse()
 
 void Studio::repondu()
 {
-    if (m_s.client.NotifierEtatStudio(kEtatRepondu))
+    if (m_s.client.NotifierEtatStudio(etatstudio::kRepondu))
         return;
     m_s.watch.stopAttenteDecrochage();
     decharger();

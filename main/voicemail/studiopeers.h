@@ -19,11 +19,20 @@ public:
     virtual int numero() const = 0;
 };
 
+// The states of the studio session the mail client's automation class is told.
+namespace etatstudio {
+constexpr int kOccupe = 1;
+constexpr int kPasDeReponse = 2;
+constexpr int kRepondu = 3;
+constexpr int kFin = 4;
+constexpr int kAppel = 5;
+} // namespace etatstudio
+
 // The mail client's automation class, which takes over the session when a client registered.
 class ClientStudio {
 public:
     virtual ~ClientStudio() = default;
-    // True when a client took the state (5 call set up, 4 ended, 1 busy, 2 no answer, 3 answered).
+    // True when a client took the state (one of etatstudio).
     virtual bool NotifierEtatStudio(int etat) = 0;
     // True when a client took the end of playing.
     virtual bool NotifierFinPlay() = 0;
