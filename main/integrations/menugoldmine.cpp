@@ -5,6 +5,8 @@
 #include "integrations/odbccontacts.h"
 #include "platform/dde.h"
 
+#include <algorithm>
+
 namespace dalvora::integrations {
 
 QString MenuGoldmineDde::demande(const QString& item)
@@ -51,12 +53,12 @@ std::optional<calls::MenuNumerosCrm> MenuGoldmineDde::menuOdbc()
         return std::nullopt;
     calls::MenuNumerosCrm menu;
     QList<OdbcContacts::Contact> contacts;
-    const qint16 n = m_odbc.RechercheCompteODBC(compte, menu.nom, contacts);
-    if (n <= 0)
+    if (m_odbc.RechercheCompteODBC(compte, menu.nom, contacts) <= 0)
         return std::nullopt;
-    for (qsizetype i = 0; i < std::min<qsizetype>(n, calls::MenuNumerosCrm::kNbNumeros) && i < contacts.size(); ++i) {
-        menu.libelles << contacts[i].contact + QStringLiteral(" Tel : ") + contacts[i].phone;
-        menu.numeros << contacts[i].phone;
+    for (const OdbcContacts::Contact& c :
+         contacts.first(std::min<qsizetype>(contacts.size(), calls::MenuNumerosCrm::kNbNumeros))) {
+        menu.libelles << c.contact + QStringLiteral(" Tel : ") + c.phone;
+        menu.numeros << c.phone;
     }
     return menu;
 }
