@@ -85,7 +85,7 @@ inline std::string programFolder()
     std::string data = detail::environment("XDG_DATA_HOME");
     if (data.empty())
         data = detail::environment("HOME") + "/.local/share";
-    return detail::withoutTrailingSlash(detail::withoutTrailingSlash(data) + "/dalvora");
+    return detail::withoutTrailingSlash(data) + "/dalvora";
 }
 
 inline std::string inFolder(const std::string& folder, std::string_view name)

@@ -26,7 +26,7 @@ QString withoutTrailingSeparator(QString path)
 
 QString programFolder()
 {
-    return withoutTrailingSeparator(QDir::cleanPath(QFile::decodeName(handoff::programFolder().c_str())));
+    return QDir::cleanPath(QFile::decodeName(handoff::programFolder().c_str()));
 }
 
 // The telephony provider computes the same folder with the same header.

@@ -164,8 +164,9 @@ void detach()
 {
     trace(" ===== Main 6 ========  ", "==============  ");
     trace(" ===== Main ========  ", "DLL_PROCESS_DETACH  ");
-    for (const ProviderLine* line : g_provider ? g_provider->lines : std::set<const ProviderLine*>{})
-        delete line;
+    if (g_provider)
+        for (const ProviderLine* line : g_provider->lines)
+            delete line;
     delete g_provider;
     g_provider = nullptr;
 }

@@ -44,9 +44,9 @@ void HandOffPoll::poll()
     // this one is carried out waits for the next tick instead of being reset unread.
     QString value;
     {
-        const QByteArray file = QFile::encodeName(m_file);
-        const handoff::Lock lock(file.toStdString());
-        if (!handoff::isTrustedFile(file.toStdString())) {
+        const std::string file = QFile::encodeName(m_file).toStdString();
+        const handoff::Lock lock(file);
+        if (!handoff::isTrustedFile(file)) {
             m_logs.TraceInfo(QStringLiteral(" TimerTAPI : fichier refusé : ") + m_file);
             QFile::remove(m_file);
             writeIdle();
