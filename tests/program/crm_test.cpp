@@ -43,7 +43,8 @@ TEST(ProgramCrm, ARingingCallIsNamedFromTheOdbcDataSource)
         std::unique_ptr<test::DdePartner> goldmine;
         p.gui([&] { goldmine = std::make_unique<test::DdePartner>(harness.applicationBusAddress(), "GoldMine", "Data"); });
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
-        EXPECT_TRUE(p.waitFor([&] { return texteAppel(p.windows().calls, 4711).has_value(); }));
+        // The record exists from the event's start; its name comes once the lookup has answered.
+        EXPECT_TRUE(p.waitFor([&] { return texteAppel(p.windows().calls, 4711) == u"Velmor - Jean Dupont"; }));
         EXPECT_EQ(p.read<QString>([&] { return texteAppel(p.windows().calls, 4711).value_or(QString()); }),
                   "Velmor - Jean Dupont");
         // A number with quotes is bound as data: no row, and the call rings on unnamed.
