@@ -88,12 +88,16 @@ std::optional<qint32> plainInteger(QStringView t)
 template <typename T>
 std::optional<T> toInteger(QStringView text)
 {
-    if (const std::optional<qint32> n = plainInteger(text.trimmed())) {
+    const QStringView t = text.trimmed();
+    // An empty field is the commonest text that is no number: spared the general reading.
+    if (t.isEmpty())
+        return std::nullopt;
+    if (const std::optional<qint32> n = plainInteger(t)) {
         if (*n < std::numeric_limits<T>::min() || *n > std::numeric_limits<T>::max())
             return std::nullopt;
         return T(*n);
     }
-    const std::optional<double> d = toDouble(text);
+    const std::optional<double> d = toDouble(t);
     if (!d)
         return std::nullopt;
     const double r = std::nearbyint(*d); // the default rounding mode: half to even
@@ -136,5 +140,25 @@ std::optional<double> toDouble(QStringView text)
 
 std::optional<qint16> toInt16(QStringView text) { return toInteger<qint16>(text); }
 std::optional<qint32> toInt32(QStringView text) { return toInteger<qint32>(text); }
+
+QStringView writeDecimal(qint64 n, std::span<char16_t, 20> buffer)
+{
+    // Counted down as unsigned so that the most negative number has its digits too.
+    quint64 rest = n < 0 ? 0 - quint64(n) : quint64(n);
+    std::size_t start = buffer.size();
+    do {
+        buffer[--start] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (n < 0)
+        buffer[--start] = u'-';
+    return QStringView(buffer.data() + start, qsizetype(buffer.size() - start));
+}
+
+QString decimal(qint64 n)
+{
+    char16_t buffer[20];
+    return writeDecimal(n, buffer).toString();
+}
 
 } // namespace dalvora::platform

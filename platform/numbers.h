@@ -2,6 +2,7 @@
 // Number conversions with the semantics the program's texts rely on.
 #include <QString>
 #include <optional>
+#include <span>
 
 namespace dalvora::platform {
 
@@ -16,5 +17,12 @@ qint64 valInteger(QStringView text);
 std::optional<qint16> toInt16(QStringView text);
 std::optional<qint32> toInt32(QStringView text);
 std::optional<double> toDouble(QStringView text);
+
+// Decimal text of n, as QString::number(n) writes it, for the numbers every event turns
+// into text (references, record indexes) without the general conversion's cost.
+// writeDecimal() fills the end of buffer and gives the view of the digits, for a lookup
+// that needs no text of its own.
+QStringView writeDecimal(qint64 n, std::span<char16_t, 20> buffer);
+QString decimal(qint64 n);
 
 } // namespace dalvora::platform

@@ -361,13 +361,16 @@ struct ProfileStore::Cache {
         QHash<AskedKey, ProfileRead> answers;
         // The last answers again, by where the names asked keep their characters: most reads
         // name their section and key with the same constants every time, and find them here
-        // without hashing the names.
+        // without hashing the names. Open addressing, so that two constants whose places
+        // fall together do not push each other out at every read; emptied when three
+        // quarters full, as names built afresh for each read take new places.
         struct Recent {
             AskedKey asked;
             ProfileRead answer;
         };
         static constexpr std::size_t kRecent = 64;
         std::array<std::optional<Recent>, kRecent> recent;
+        std::size_t recentKept = 0;
 
         static std::size_t recentSlot(const QString& section, const QString& key)
         {
@@ -376,14 +379,27 @@ struct ProfileStore::Cache {
         }
         const ProfileRead* findRecent(const QString& section, const QString& key) const
         {
-            const std::optional<Recent>& r = recent[recentSlot(section, key)];
-            if (r && sameStorage(r->asked.section, section) && sameStorage(r->asked.key, key))
-                return &r->answer;
-            return nullptr;
+            for (std::size_t i = recentSlot(section, key);; i = (i + 1) % kRecent) {
+                const std::optional<Recent>& r = recent[i];
+                if (!r)
+                    return nullptr;
+                if (sameStorage(r->asked.section, section) && sameStorage(r->asked.key, key))
+                    return &r->answer;
+            }
         }
+        // For names findRecent() did not find.
         const ProfileRead& keepRecent(const AskedKey& asked, const ProfileRead& answer)
         {
-            return recent[recentSlot(asked.section, asked.key)].emplace(Recent{asked, answer}).answer;
+            if (recentKept >= kRecent * 3 / 4) {
+                for (std::optional<Recent>& r : recent)
+                    r.reset();
+                recentKept = 0;
+            }
+            std::size_t i = recentSlot(asked.section, asked.key);
+            while (recent[i])
+                i = (i + 1) % kRecent;
+            ++recentKept;
+            return recent[i].emplace(Recent{asked, answer}).answer;
         }
     };
     QHash<QString, Entry> files;
@@ -425,7 +441,7 @@ struct ProfileStore::Cache {
         }
         const qint64 readAt = nowNs();
         ++diskReads;
-        Entry e{stamp, false, parse(file), false, {}, {}};
+        Entry e{stamp, false, parse(file), false, {}, {}, 0};
         // Read between two stamps that agree, and old enough: later changes will show. A
         // missing file stays missing until a stamp shows it.
         e.trusted = !e.parsed.unreadable && stampOf(lastNative) == stamp
@@ -450,7 +466,7 @@ struct ProfileStore::Cache {
         p.exists = true;
         p.index();
         const FileStamp stamp = stampOf(QFile::encodeName(file));
-        files.insert(file, Entry{stamp, stamp.exists && oldEnough(stamp, nowNs()), std::move(p), false, {}, {}});
+        files.insert(file, Entry{stamp, stamp.exists && oldEnough(stamp, nowNs()), std::move(p), false, {}, {}, 0});
         return true;
     }
 };

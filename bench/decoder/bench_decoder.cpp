@@ -95,10 +95,8 @@ struct NoFiltering final : cti::CallFiltering {
 struct PlainDisplay final : cti::CorrespondentDisplay {
     explicit PlainDisplay(cti::TabCom& calls) : m_calls(calls) {}
     void NormaliserNumero(qint32) override {}
-    QString AfficherNumero(qint32 index, bool) override
-    {
-        return m_calls[index].LibelleEtat + m_calls[index].Numero;
-    }
+    // The number as the record keeps it: the caption is the display's own work.
+    QString AfficherNumero(qint32 index, bool) override { return m_calls[index].Numero; }
     QString LibelleNumero(const QString& numero) override { return numero; }
     QString FormaterAffichageTel(const QString& numero) const override { return numero; }
     cti::TabCom& m_calls;

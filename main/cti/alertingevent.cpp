@@ -149,8 +149,7 @@ Suite AlertingEvent::Alerting(Decoding& d)
     }
     s.filtering.FiltrerAppelEntrant(idx, true);
     ComRecord& r = m_tools.record(idx);
-    r.LibelleEtat = EventTools::libelle(r.Numero.trimmed().isEmpty() ? s.texts.ReadString(418)
-                                                                     : s.texts.ReadString(419));
+    r.LibelleEtat = m_tools.libelle(r.Numero.trimmed().isEmpty() ? 418 : 419);
     QString texte = r.LibelleEtat + disp;
     if (!r.CodeClient.isEmpty())
         texte += QStringLiteral(" - ") + r.CodeClient;

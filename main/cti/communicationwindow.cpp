@@ -34,6 +34,8 @@ void CommunicationList::remove(int i)
 
 void CommunicationList::clear()
 {
+    if (m_items.empty() && m_selectedId == 0)
+        return;
     m_items.clear();
     m_selectedId = 0;
     Q_EMIT changed();
@@ -50,7 +52,7 @@ int CommunicationList::findTag(QStringView tag) const
 
 void CommunicationList::setText(int i, const QString& text)
 {
-    if (!inRange(i))
+    if (!inRange(i) || m_items[std::size_t(i - 1)].text == text)
         return;
     m_items[std::size_t(i - 1)].text = text;
     Q_EMIT changed();
@@ -58,7 +60,7 @@ void CommunicationList::setText(int i, const QString& text)
 
 void CommunicationList::setSubItem(int i, const QString& text)
 {
-    if (!inRange(i))
+    if (!inRange(i) || m_items[std::size_t(i - 1)].subItem == text)
         return;
     m_items[std::size_t(i - 1)].subItem = text;
     Q_EMIT changed();
@@ -66,7 +68,7 @@ void CommunicationList::setSubItem(int i, const QString& text)
 
 void CommunicationList::setTag(int i, const QString& tag)
 {
-    if (!inRange(i))
+    if (!inRange(i) || m_items[std::size_t(i - 1)].tag == tag)
         return;
     m_items[std::size_t(i - 1)].tag = tag;
     Q_EMIT changed();
@@ -85,7 +87,7 @@ int CommunicationList::selected() const
 
 void CommunicationList::select(int i)
 {
-    if (!inRange(i))
+    if (!inRange(i) || m_selectedId == m_items[std::size_t(i - 1)].id)
         return;
     m_selectedId = m_items[std::size_t(i - 1)].id;
     Q_EMIT changed();
@@ -150,7 +152,7 @@ void TrayCallWindow::unload()
     if (!m_set)
         return;
     m_set = false;
-    m_tip.clear();
+    m_tip.resize(0); // empty, its characters kept for the next call's tip
     Q_EMIT unloaded();
 }
 
@@ -158,14 +160,20 @@ void TrayCallWindow::setNewAppel(const QString& text)
 {
     if (!m_set)
         return;
+    if (&text == &m_tip) {
+        // The tip given back is taken as any other text, from characters of its own.
+        const QString copy = text;
+        setNewAppel(copy);
+        return;
+    }
     // The tip has a fixed width: the text cut to it or padded with blanks, filled in one
-    // pass rather than one blank at a time.
-    QString tip(kTipLength, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(tip.data());
+    // pass over the previous tip's characters (resize() gives the tip characters of its own
+    // when another text still holds them), so that each call's text costs no new tip.
+    m_tip.resize(kTipLength);
+    char16_t* out = reinterpret_cast<char16_t*>(m_tip.data());
     const qsizetype kept = std::min<qsizetype>(text.size(), kTipLength);
     std::copy_n(text.utf16(), kept, out);
     std::fill(out + kept, out + kTipLength, u' ');
-    m_tip = std::move(tip);
     Q_EMIT newAppel(m_tip);
 }
 

@@ -42,7 +42,8 @@ public:
     void select(int i);
 
 Q_SIGNALS:
-    // Any change of the items or the selection.
+    // Any change of the items or the selection; a write of what is already there is none,
+    // so that the views do not draw the list again for nothing.
     void changed();
 
 private:

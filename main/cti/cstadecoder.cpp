@@ -106,7 +106,7 @@ bool CstaDecoder::resoudreReference(Decoding& d)
         const qint32 index = platform::toInt32(list.item(list.count()).tag).value_or(0);
         // An empty list names no call: the reference text stays the word itself.
         if (index > 0) {
-            d.referenceResolue = QString::number(s.calls.RefComParIndex(index));
+            d.referenceResolue = platform::decimal(s.calls.RefComParIndex(index));
             d.reference = d.referenceResolue;
         }
         return true;
@@ -189,7 +189,7 @@ bool CstaDecoder::creerCom(Decoding& d)
     const int item = list.add();
     list.setText(item, QStringLiteral(" Init Communication "));
     list.setSubItem(item, QString());
-    list.setTag(item, QString::number(index));
+    list.setTag(item, platform::decimal(index));
     s.calls[index].Etat = etat::kIdle;
     d.index = index;
     return true;

@@ -5,12 +5,21 @@
 #include "cti/tabcom.h"
 #include "foundation/logs.h"
 #include "foundation/settings.h"
-
-#include <iterator>
+#include "foundation/texts.h"
+#include "platform/numbers.h"
 
 namespace dalvora::cti {
 
-QString EventTools::libelle(const QString& text) { return QLatin1Char(' ') + text + QLatin1Char(' '); }
+const QString& EventTools::libelle(int textId)
+{
+    const QString text = s.texts.ReadString(textId);
+    Caption& c = m_captions[textId];
+    if (c.caption.isNull() || c.text.constData() != text.constData() || c.text.size() != text.size()) {
+        c.caption = QLatin1Char(' ') + text + QLatin1Char(' ');
+        c.text = text;
+    }
+    return c.caption;
+}
 
 int EventTools::item(qint32 index) const
 {
@@ -18,11 +27,8 @@ int EventTools::item(qint32 index) const
         return 0;
     // The Tag is the index in decimal, written here without a text to allocate: every
     // event looks its item up several times.
-    char16_t digits[10];
-    qsizetype start = std::size(digits);
-    for (qint32 n = index; n > 0; n /= 10)
-        digits[--start] = char16_t(u'0' + n % 10);
-    return s.communication.ListView1().findTag(QStringView(digits + start, std::size(digits) - start));
+    char16_t digits[20];
+    return s.communication.ListView1().findTag(platform::writeDecimal(index, digits));
 }
 
 void EventTools::setItemText(qint32 index, const QString& text)
@@ -36,7 +42,7 @@ void EventTools::removeItem(qint32 index) { s.communication.ListView1().remove(i
 
 void EventTools::evtCsta(const QString& code, qint32 refCom, const QString& correspondant, const QString& appele)
 {
-    s.applications.EnvoyerEvtCsta(code, QString::number(refCom), correspondant, appele);
+    s.applications.EnvoyerEvtCsta(code, platform::decimal(refCom), correspondant, appele);
 }
 
 void EventTools::histo(const QString& type, qint32 index)

@@ -5,6 +5,7 @@
 #include "cti/decoderports.h"
 #include "cti/tabcom.h"
 
+#include <QHash>
 #include <QString>
 
 namespace dalvora::platform { class Clock; }
@@ -85,8 +86,10 @@ public:
     qint32 RefComConsultation = 0;
 
     ComRecord& record(qint32 index) { return s.calls[index]; }
-    // " <text> ": the state captions of the communications list.
-    static QString libelle(const QString& text);
+    // " <text> " for text textId: the state captions of the communications list. Each is
+    // built once per text, as every event of a call sets one; a text read afresh (another
+    // language) has its caption built again.
+    const QString& libelle(int textId);
 
     // The call's item in the communications list, by its Tag; 0 when it has none.
     int item(qint32 index) const;
@@ -110,6 +113,13 @@ public:
     // when the call went away during the answer's wait.
     bool decrocher(Decoding& d);
     void trace(const QString& text) const;
+
+private:
+    struct Caption {
+        QString text; // kept so that its characters cannot be another text's meanwhile
+        QString caption;
+    };
+    QHash<int, Caption> m_captions;
 };
 
 } // namespace dalvora::cti

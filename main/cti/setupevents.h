@@ -22,7 +22,7 @@ public:
 
 private:
     // State 2 with the caption of the text, the number of the event normalised.
-    void appelEnCours(qint32 index, const QString& libelle, QStringView numero);
+    void appelEnCours(qint32 index, int libelle, QStringView numero);
     void afficherNumeroFormate(qint32 index);
 
     EventTools& m_tools;

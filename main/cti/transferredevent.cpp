@@ -59,7 +59,7 @@ void TransferredEvent::etatApresTransfert(Decoding& d, qint32 index, qint32 etat
     switch (etatAvant) {
     case etat::kCommunication: {
         r.Etat = etat::kCommunication;
-        r.LibelleEtat = EventTools::libelle(s.texts.ReadString(417));
+        r.LibelleEtat = m_tools.libelle(417);
         m_tools.boutonEnregistreur(index);
         if (m_tools.record(index).Texte.isEmpty()) {
             QString numero = m_tools.record(index).Numero;
@@ -75,20 +75,19 @@ void TransferredEvent::etatApresTransfert(Decoding& d, qint32 index, qint32 etat
         if (d.fields.next().isEmpty()) {
             r.Etat = etat::kCommunication;
             s.rights.clearLigneEcoute();
-            m_tools.record(index).LibelleEtat = EventTools::libelle(s.texts.ReadString(417));
+            m_tools.record(index).LibelleEtat = m_tools.libelle(417);
             s.applications.EnvoyerCommunicationTelephonique(m_tools.record(index).Numero,
                                                             m_tools.record(index).NumeroAppele);
             m_tools.boutonEnregistreur(index);
         } else {
             r.Etat = etat::kAppelEnCours;
-            r.LibelleEtat = EventTools::libelle(s.texts.ReadString(416));
+            r.LibelleEtat = m_tools.libelle(416);
             s.applications.EnvoyerCommunicationTelephonique(r.Numero, r.NumeroAppele);
         }
         break;
     case etat::kSonnerie:
         r.Etat = etat::kSonnerie;
-        r.LibelleEtat = EventTools::libelle(r.Numero.trimmed().isEmpty() ? s.texts.ReadString(418)
-                                                                         : s.texts.ReadString(419));
+        r.LibelleEtat = m_tools.libelle(r.Numero.trimmed().isEmpty() ? 418 : 419);
         s.applications.EnvoyerAppelTelephonique(r.Numero, r.NumeroAppele);
         if (m_tools.paramOui(decoderkeys::kFicheOutlook) && m_tools.record(index).NomACD.isEmpty())
             s.crm.OuvrirClientOutLookTel(m_tools.record(index).Numero, QString(), index, false);
@@ -97,7 +96,7 @@ void TransferredEvent::etatApresTransfert(Decoding& d, qint32 index, qint32 etat
         break;
     case etat::kQueue:
         r.Etat = etat::kQueue;
-        r.LibelleEtat = EventTools::libelle(s.texts.ReadString(420));
+        r.LibelleEtat = m_tools.libelle(420);
         break;
     default:
         break;
@@ -168,7 +167,7 @@ Suite TransferredEvent::Transferred(Decoding& d)
         CommunicationList& list = s.communication.ListView1();
         const int item = list.add();
         list.setSubItem(item, QString());
-        list.setTag(item, QString::number(idx));
+        list.setTag(item, platform::decimal(idx));
     }
     if (!automate)
         m_tools.record(idx).Numero = numeroEvt.toString();

@@ -124,8 +124,10 @@ std::optional<QString> Settings::unprotectCode(const QString& stored) const
 QString Settings::LireIni(const QString& section, const QString& key, const QString& file) const
 {
     const platform::ProfileRead& r = m_store.read(file, section, key);
-    QString value = r.value.left(kMaxValueLength);
-    reportBadFile(file, r.badLine, r.unreadable);
+    QString value = r.value.size() > kMaxValueLength ? r.value.left(kMaxValueLength) : r.value;
+    // A clean read of a file with no fault on record has nothing to report or forget.
+    if (r.badLine > 0 || r.unreadable || !m_reported[std::size_t(Fault::Read)].isEmpty())
+        reportBadFile(file, r.badLine, r.unreadable);
     if (value == kValueOfNothing)
         return QString();
     if (isCodeKey(section, key) && !value.isEmpty()) {

@@ -32,3 +32,29 @@ TEST(TrayCallWindow, NoTipWhileTheIconIsNotSet)
     tray.setNewAppel(QStringLiteral("0102030405"));
     EXPECT_TRUE(tray.tip().isEmpty());
 }
+
+// The tip is written over its previous characters: a copy taken of it keeps its text, the
+// tip given back stays as it was, and the tip after an unload starts from blanks again.
+TEST(TrayCallWindow, ANewTipLeavesCopiesOfThePreviousOneAlone)
+{
+    cti::TrayCallWindow tray;
+    tray.load();
+    tray.setNewAppel(QStringLiteral("first call"));
+    const QString kept = tray.tip();
+    tray.setNewAppel(QStringLiteral("second"));
+    EXPECT_EQ(kept, QStringLiteral("first call").leftJustified(cti::TrayCallWindow::kTipLength));
+    EXPECT_EQ(tray.tip(), QStringLiteral("second").leftJustified(cti::TrayCallWindow::kTipLength));
+
+    tray.setNewAppel(tray.tip());
+    EXPECT_EQ(tray.tip(), QStringLiteral("second").leftJustified(cti::TrayCallWindow::kTipLength));
+    tray.setNewAppel(kept);
+    EXPECT_EQ(tray.tip(), kept);
+
+    tray.unload();
+    EXPECT_TRUE(tray.tip().isEmpty());
+    tray.load();
+    tray.setNewAppel(tray.tip());
+    EXPECT_EQ(tray.tip(), QString(cti::TrayCallWindow::kTipLength, QLatin1Char(' ')));
+    tray.setNewAppel(QStringLiteral("x"));
+    EXPECT_EQ(tray.tip(), QStringLiteral("x").leftJustified(cti::TrayCallWindow::kTipLength));
+}

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace dalvora::platform;
@@ -57,6 +58,20 @@ TEST(Numbers, Int32AndIntegerReading)
     EXPECT_EQ(toInt32(QStringLiteral("\t1000 ")), 1000);
     EXPECT_EQ(valInteger(QStringLiteral("42.9 rest")), 42);
     EXPECT_EQ(valInteger(QStringLiteral("1e300")), 0);
+}
+
+// The hand-made decimal text must be the general conversion's, digit for digit, at the
+// edges where a countdown goes wrong: zero, one digit more, the sign, the extremes.
+TEST(Numbers, DecimalWritesWhatTheGeneralConversionWrites)
+{
+    const qint64 cases[] = {0, 1, 9, 10, 99, 100, 1000, 1234567, -1, -9, -10, -1000,
+                            2147483647, -2147483647 - 1, 2147483648LL,
+                            std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()};
+    for (const qint64 n : cases) {
+        EXPECT_EQ(decimal(n), QString::number(n)) << n;
+        char16_t buffer[20];
+        EXPECT_EQ(writeDecimal(n, buffer), QString::number(n)) << n;
+    }
 }
 
 TEST(Folders, ProgramFolderFollowsTheEnvironment)

@@ -1,0 +1,57 @@
+// The list of the communication window: what it tells its views.
+#include "cti/communicationwindow.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace dalvora;
+
+// Each real change is told once; writing what an item already holds, or selecting the
+// selected item again, changes nothing and tells nothing (the views would draw the same
+// list again).
+TEST(CommunicationList, TellsEachRealChangeAndNoWriteOfTheSame)
+{
+    cti::CommunicationList list;
+    QSignalSpy changed(&list, &cti::CommunicationList::changed);
+    const auto told = [&changed] {
+        const qsizetype n = changed.size();
+        changed.clear();
+        return n;
+    };
+
+    list.clear();
+    EXPECT_EQ(told(), 0) << "clearing an empty list";
+    const int item = list.add();
+    EXPECT_EQ(told(), 1);
+    list.setSubItem(item, QString());
+    EXPECT_EQ(told(), 0) << "a new item's sub-item is already empty";
+    list.setText(item, QStringLiteral(" Init Communication "));
+    list.setTag(item, QStringLiteral("1"));
+    EXPECT_EQ(told(), 2);
+    list.setText(item, QStringLiteral(" Init Communication "));
+    list.setTag(item, QStringLiteral("1"));
+    EXPECT_EQ(told(), 0);
+    list.select(item);
+    EXPECT_EQ(told(), 1);
+    list.select(item);
+    EXPECT_EQ(told(), 0);
+    list.setText(item, QStringLiteral(" Appel de 0102030405"));
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(list.item(item).text, QStringLiteral(" Appel de 0102030405"));
+    list.setText(item + 1, QStringLiteral("nowhere"));
+    EXPECT_EQ(told(), 0) << "out of range";
+
+    // An empty text where there was one is a change, and the selection alone is one too.
+    list.setText(item, QString());
+    EXPECT_EQ(told(), 1);
+    list.remove(item);
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(list.selected(), 0);
+    const int other = list.add();
+    list.select(other);
+    changed.clear();
+    list.clear();
+    EXPECT_EQ(told(), 1) << "the list held an item";
+    list.clear();
+    EXPECT_EQ(told(), 0);
+}
