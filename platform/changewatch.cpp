@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <sys/inotify.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace dalvora::platform {
@@ -19,15 +18,6 @@ QByteArray folderOf(const QByteArray& path)
     if (slash < 0)
         return QByteArrayLiteral(".");
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
-// The coarse clock is read without the hardware counter: it costs a few instructions where
-// the precise one costs dozens, and a held read asks for the time every call.
-qint64 coarseNs()
-{
-    timespec t {};
-    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
-    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
 // Two readings of the coarse clock may differ by one step though almost no time passed: a
@@ -54,6 +44,8 @@ ChangeWatch::Hold::~Hold()
     if (m_watch && --m_watch->m_holds == 0)
         m_watch->m_askedAt = -1;
 }
+
+ChangeWatch::ChangeWatch() : m_heldSpan(heldAskSpan()) {}
 
 ChangeWatch::~ChangeWatch()
 {
@@ -86,22 +78,11 @@ bool ChangeWatch::watch(const QByteArray& nativePath, Events events)
     return true;
 }
 
-quint64 ChangeWatch::reports()
+// changed() past its inline answer: not held, or the span is over.
+bool ChangeWatch::ask()
 {
-    if (changed())
-        ++m_reports;
-    return m_reports;
-}
-
-bool ChangeWatch::changed()
-{
-    if (m_holds > 0) {
-        static const qint64 span = heldAskSpan();
-        const qint64 now = coarseNs();
-        if (m_askedAt >= 0 && now - m_askedAt < span)
-            return false;
-        m_askedAt = now;
-    }
+    if (m_holds > 0)
+        m_askedAt = coarseNs();
     return askKernel();
 }
 

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <time.h>
+
 namespace dalvora::platform {
 
 class ChangeWatch {
@@ -36,7 +38,7 @@ public:
         ChangeWatch* m_watch;
     };
 
-    ChangeWatch() = default;
+    ChangeWatch();
     ~ChangeWatch();
     ChangeWatch(const ChangeWatch&) = delete;
     ChangeWatch& operator=(const ChangeWatch&) = delete;
@@ -48,18 +50,40 @@ public:
     bool watch(const QByteArray& nativePath, Events events);
     // True when a watched file or folder changed since the last call (or the kernel's queue
     // overflowed, or watching failed): everything taken from them is to be read again.
-    bool changed();
+    bool changed()
+    {
+        // Inline: under a hold most questions end here, several per event.
+        if (m_holds > 0 && m_askedAt >= 0 && coarseNs() - m_askedAt < m_heldSpan)
+            return false;
+        return ask();
+    }
     // For several users of one watch: the count of reports so far, taken afresh. A user
     // that remembers the count it last checked at knows whether anything happened since.
-    quint64 reports();
+    quint64 reports()
+    {
+        if (changed())
+            ++m_reports;
+        return m_reports;
+    }
     Hold hold() { return Hold(this); }
     // The program itself changed a watched file by other means: the next changed() asks the
     // kernel, held or not.
     void askAgain() { m_askedAt = -1; }
 
 private:
+    // The coarse clock is read without the hardware counter: it costs a few instructions
+    // where the precise one costs dozens, and a held read asks for the time every call.
+    static qint64 coarseNs()
+    {
+        timespec t {};
+        ::clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+        return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    }
     bool open();
+    bool ask();
     bool askKernel();
+
+    const qint64 m_heldSpan; // kHeldAskNs and one step of the coarse clock
 
     quint64 m_reports = 0;
     int m_fd = -1;
