@@ -1,6 +1,7 @@
 #include "changewatch.h"
 
 #include <cerrno>
+#include <sys/epoll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -49,6 +50,8 @@ ChangeWatch::ChangeWatch() : m_heldSpan(heldAskSpan()) {}
 
 ChangeWatch::~ChangeWatch()
 {
+    if (m_ready >= 0)
+        ::close(m_ready);
     if (m_fd >= 0)
         ::close(m_fd);
 }
@@ -61,7 +64,19 @@ bool ChangeWatch::open()
         return false;
     m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     m_failed = m_fd < 0;
-    return !m_failed;
+    if (m_failed)
+        return false;
+    // The kernel marks the watch ready as it queues a report, before the call that caused it
+    // returns; asking whether it is ready costs half a read of its empty queue. Without the
+    // set the queue is read at every question.
+    m_ready = ::epoll_create1(EPOLL_CLOEXEC);
+    epoll_event interest {};
+    interest.events = EPOLLIN;
+    if (m_ready >= 0 && ::epoll_ctl(m_ready, EPOLL_CTL_ADD, m_fd, &interest) != 0) {
+        ::close(m_ready);
+        m_ready = -1;
+    }
+    return true;
 }
 
 bool ChangeWatch::watch(const QByteArray& nativePath, Events events)
@@ -91,6 +106,13 @@ bool ChangeWatch::askKernel()
 {
     if (m_fd < 0)
         return true;
+    if (m_ready >= 0) {
+        epoll_event ready {};
+        const int n = ::epoll_wait(m_ready, &ready, 1, 0);
+        if (n == 0)
+            return false;
+        // Ready, or the set cannot tell (interrupted): the queue itself answers.
+    }
     alignas(inotify_event) char buffer[4096];
     bool any = false;
     for (;;) {
@@ -104,6 +126,9 @@ bool ChangeWatch::askKernel()
         if (n < 0 && errno == EAGAIN)
             return any;
         // The watch is broken: nothing can be taken on trust any more.
+        if (m_ready >= 0)
+            ::close(m_ready);
+        m_ready = -1;
         ::close(m_fd);
         m_fd = -1;
         m_failed = true;

@@ -87,6 +87,7 @@ private:
 
     quint64 m_reports = 0;
     int m_fd = -1;
+    int m_ready = -1; // an epoll set of m_fd: whether its queue holds anything
     bool m_failed = false;
     int m_holds = 0;
     qint64 m_askedAt = -1; // when the kernel was last asked under the current hold

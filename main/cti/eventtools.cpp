@@ -42,7 +42,10 @@ void EventTools::removeItem(qint32 index) { s.communication.ListView1().remove(i
 
 void EventTools::evtCsta(const QString& code, qint32 refCom, const QString& correspondant, const QString& appele)
 {
-    s.applications.EnvoyerEvtCsta(code, platform::decimal(refCom), correspondant, appele);
+    // The events of a call come in a row: its reference is written once for them all.
+    if (m_reference.text.isNull() || m_reference.refCom != refCom)
+        m_reference = {refCom, platform::decimal(refCom)};
+    s.applications.EnvoyerEvtCsta(code, m_reference.text, correspondant, appele);
 }
 
 void EventTools::histo(const QString& type, qint32 index)

@@ -120,6 +120,11 @@ private:
         QString caption;
     };
     QHash<int, Caption> m_captions;
+    struct Reference {
+        qint32 refCom = 0;
+        QString text;
+    };
+    Reference m_reference; // the last reference given to the applications, in decimal
 };
 
 } // namespace dalvora::cti

@@ -15,7 +15,17 @@ const QString kValueOfNothing = QStringLiteral("...");
 
 bool sameName(const QString& a, const QString& b)
 {
-    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+    if (a.size() != b.size())
+        return false;
+    // Names of one size mostly differ from their first letter: an ASCII pair that is not the
+    // same letter in either case is told apart without the case-folded comparison.
+    if (!a.isEmpty()) {
+        const char16_t x = a.front().unicode();
+        const char16_t y = b.front().unicode();
+        if (x < 0x80 && y < 0x80 && (x | 0x20) != (y | 0x20))
+            return false;
+    }
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // A file name as shown in an error line: control characters would break the line.

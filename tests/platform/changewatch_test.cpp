@@ -1,0 +1,79 @@
+// The change watch: an outside change is told at the very next question, once.
+#include "platform/changewatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace dalvora::platform;
+
+namespace {
+
+struct Change {
+    const char* what;
+    std::function<void(const QDir&)> make;
+};
+
+void writeFile(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(mode));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class ChangeWatchTold : public ::testing::TestWithParam<Change> {};
+
+TEST_P(ChangeWatchTold, AtTheNextQuestionAndOnlyOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir folder(dir.path());
+    const QString path = folder.filePath(QStringLiteral("watched.ini"));
+    writeFile(path, "[a]\r\nb=1\r\n");
+    ChangeWatch watch;
+    ASSERT_TRUE(watch.watch(QFile::encodeName(path), ChangeWatch::Events::Content));
+    EXPECT_FALSE(watch.changed()) << "nothing happened yet";
+
+    GetParam().make(folder);
+    EXPECT_TRUE(watch.changed()) << GetParam().what;
+    EXPECT_FALSE(watch.changed()) << GetParam().what << ": told twice";
+    const quint64 reports = watch.reports();
+    EXPECT_EQ(watch.reports(), reports);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChangeWatchTold, ::testing::Values(
+    Change{"appended", [](const QDir& d) { writeFile(d.filePath(QStringLiteral("watched.ini")), "c=2\r\n", QIODevice::Append); }},
+    Change{"rewritten to the same size", [](const QDir& d) { writeFile(d.filePath(QStringLiteral("watched.ini")), "[a]\r\nb=2\r\n"); }},
+    Change{"removed", [](const QDir& d) { ASSERT_TRUE(QFile::remove(d.filePath(QStringLiteral("watched.ini")))); }},
+    Change{"replaced by a rename", [](const QDir& d) {
+        writeFile(d.filePath(QStringLiteral("new.ini")), "[a]\r\nb=3\r\n");
+        ASSERT_TRUE(QFile::remove(d.filePath(QStringLiteral("watched.ini"))));
+        ASSERT_TRUE(QFile::rename(d.filePath(QStringLiteral("new.ini")), d.filePath(QStringLiteral("watched.ini"))));
+    }},
+    Change{"another file created beside it", [](const QDir& d) { writeFile(d.filePath(QStringLiteral("other.ini")), "x"); }}));
+
+// Under a hold the kernel is asked once per span: a change made meanwhile is told once,
+// within the hold when the span has passed (a slow machine), else at the first question
+// after it.
+TEST(ChangeWatch, AChangeMadeUnderAHoldIsToldOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("watched.ini"));
+    writeFile(path, "[a]\r\n");
+    ChangeWatch watch;
+    ASSERT_TRUE(watch.watch(QFile::encodeName(path), ChangeWatch::Events::Content));
+    bool toldInHold = false;
+    {
+        const ChangeWatch::Hold held = watch.hold();
+        EXPECT_FALSE(watch.changed());
+        writeFile(path, "b=1\r\n", QIODevice::Append);
+        toldInHold = watch.changed();
+    }
+    EXPECT_NE(watch.changed(), toldInHold);
+    EXPECT_FALSE(watch.changed());
+}
