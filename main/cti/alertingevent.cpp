@@ -150,7 +150,8 @@ Suite AlertingEvent::Alerting(Decoding& d)
     s.filtering.FiltrerAppelEntrant(idx, true);
     ComRecord& r = m_tools.record(idx);
     r.LibelleEtat = m_tools.libelle(r.Numero.trimmed().isEmpty() ? 418 : 419);
-    QString texte = r.LibelleEtat + disp;
+    // Built from views: the two texts joined as QStrings would copy the caption and grow it.
+    QString texte = QStringView(r.LibelleEtat) + disp;
     if (!r.CodeClient.isEmpty())
         texte += QStringLiteral(" - ") + r.CodeClient;
     m_tools.setItemText(idx, texte);
@@ -162,8 +163,7 @@ Suite AlertingEvent::Alerting(Decoding& d)
     m_tools.selectItem(idx);
     d.trayMode = !m_tools.paramOui(decoderkeys::kFenetreAppelEntrant);
     s.windows.JouerSonAppelEntrant();
-    m_tools.trace(QStringLiteral(" - Appel de   :  ") + m_tools.record(idx).Numero + QStringLiteral(" -> ") +
-                  m_tools.record(idx).Texte);
+    m_tools.trace({u" - Appel de   :  ", m_tools.record(idx).Numero, u" -> ", m_tools.record(idx).Texte});
     if (m_tools.paramOui(decoderkeys::kInfoAppelEntrant))
         s.windows.AffichageCallWindows(idx, disp);
     return Suite::CommonEnd;

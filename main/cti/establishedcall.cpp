@@ -136,8 +136,7 @@ Suite EstablishedCall::process(Decoding& d)
     if (!automate)
         m_tools.evtCsta(QStringLiteral("06"), m_tools.record(idx).RefCom, m_tools.record(idx).Numero,
                         m_tools.record(idx).NumeroAppele);
-    m_tools.trace(QStringLiteral(" - Communication  :  ") + m_tools.record(idx).Numero + QStringLiteral(" -> ") +
-                  m_tools.record(idx).Texte);
+    m_tools.trace({u" - Communication  :  ", m_tools.record(idx).Numero, u" -> ", m_tools.record(idx).Texte});
     if (s.voiceMail.appelPosteOuvert()) {
         if (foundation::FrameSink* socket = s.socket.ObjSocket())
             socket->SendSocket(common::opcode::voicemail::kStopPlay, QString());

@@ -85,4 +85,6 @@ bool EventTools::decrocher(Decoding& d)
 
 void EventTools::trace(const QString& text) const { s.logs.TraceInfo(text); }
 
+void EventTools::trace(std::initializer_list<QStringView> text) const { s.logs.TraceInfo(text); }
+
 } // namespace dalvora::cti

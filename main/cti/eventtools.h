@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QString>
+#include <initializer_list>
 
 namespace dalvora::platform { class Clock; }
 namespace dalvora::foundation {
@@ -113,6 +114,8 @@ public:
     // when the call went away during the answer's wait.
     bool decrocher(Decoding& d);
     void trace(const QString& text) const;
+    // A line from its pieces (see foundation::Logs::TraceInfo).
+    void trace(std::initializer_list<QStringView> text) const;
 
 private:
     struct Caption {

@@ -89,27 +89,40 @@ bool copyPlain(QStringView text, char* dst)
     return true;
 }
 
-// The line's bytes in bytes, which keeps its room from one line to the next.
-void fillLine(QByteArray& bytes, QStringView stamp, QStringView text)
+// The line's bytes in bytes, which keeps its room from one line to the next; the text comes
+// in pieces, as a caller that has them need not join them first.
+void fillLine(QByteArray& bytes, QStringView stamp, Logs::Pieces text)
 {
-    bytes.resize(stamp.size() + text.size() + 2);
+    qsizetype size = stamp.size();
+    for (const QStringView piece : text)
+        size += piece.size();
+    bytes.resize(size + 2);
     char* dst = bytes.data();
-    if (copyPlain(stamp, dst) && copyPlain(text, dst + stamp.size())) {
-        dst[bytes.size() - 2] = '\r';
-        dst[bytes.size() - 1] = '\n';
+    bool plain = copyPlain(stamp, dst);
+    qsizetype at = stamp.size();
+    for (const QStringView piece : text) {
+        if (!plain)
+            break;
+        plain = copyPlain(piece, dst + at);
+        at += piece.size();
+    }
+    if (plain) {
+        dst[size] = '\r';
+        dst[size + 1] = '\n';
         return;
     }
     bytes.resize(0);
-    bytes.reserve(stamp.size() + text.size() + 8);
+    bytes.reserve(size + 8);
     appendEscaped(bytes, stamp);
-    appendEscaped(bytes, text);
+    for (const QStringView piece : text)
+        appendEscaped(bytes, piece);
     bytes.append("\r\n", 2);
 }
 
 QByteArray lineBytes(const QString& line)
 {
     QByteArray bytes;
-    fillLine(bytes, QStringView(), line);
+    fillLine(bytes, QStringView(), {line});
     return bytes;
 }
 
@@ -178,7 +191,7 @@ qint64 Logs::TailleFichier(const QString& path)
 // A file that cannot be opened loses the line; nothing is reported (there
 // is nowhere left to report it). The cap is compared with the low 32 bits of the size, as
 // TailleFichier gives it.
-void Logs::append(platform::AppendFile& file, const QString& path, const QString& text, qint64 cap,
+void Logs::append(platform::AppendFile& file, const QString& path, Pieces text, qint64 cap,
                   Restart restart, bool blankAfter) const
 {
     const QString& stamped = stamp();
@@ -189,39 +202,48 @@ void Logs::append(platform::AppendFile& file, const QString& path, const QString
     const qint64 size = file.append(path, line);
     if (restart == Restart::None || size < 0 || (size & 0xFFFFFFFFLL) <= cap)
         return;
-    const QString word = stamped + QStringLiteral("suppression");
-    if (restart == Restart::Inline)
-        file.restart(path, lineBytes(word + text) + (blankAfter ? QByteArray("\r\n") : QByteArray()));
+    QString word = stamped + QStringLiteral("suppression");
+    if (restart == Restart::Inline) {
+        for (const QStringView piece : text)
+            word += piece;
+        file.restart(path, lineBytes(word) + (blankAfter ? QByteArray("\r\n") : QByteArray()));
+    }
     else
         file.restart(path, lineBytes(word) + line);
 }
 
 void Logs::LogErreur(const QString& where, const QString& description) const
 {
-    append(m_errorFile, errorLogPath(), where + QStringLiteral(" - Err=  ") + description, kErrorCap,
+    append(m_errorFile, errorLogPath(), {where, u" - Err=  ", description}, kErrorCap,
            Restart::NextLine);
 }
 
 void Logs::TraceInfo(const QString& text) const
+{
+    append(m_traceFile, traceLogPath(), {text}, kTraceCap, Restart::Inline);
+}
+
+void Logs::TraceInfo(Pieces text) const
 {
     append(m_traceFile, traceLogPath(), text, kTraceCap, Restart::Inline);
 }
 
 void Logs::TraceFictif(const QString& text) const
 {
-    append(m_fictifFile, fictifLogPath(), text, kFictifCap, Restart::NextLine);
+    append(m_fictifFile, fictifLogPath(), {text}, kFictifCap, Restart::NextLine);
 }
 
 void Logs::TraceKit(const QString& text) const
 {
-    append(m_kitFile, kitLogPath(), text, kKitCap, Restart::NextLine);
+    append(m_kitFile, kitLogPath(), {text}, kKitCap, Restart::NextLine);
 }
 
 void Logs::TraceAssetManager(const QString& text) const
 {
     // A text ended by CR LF leaves an empty line after it; any other control is escaped.
     const bool blank = text.endsWith(QLatin1String("\r\n"));
-    append(m_assetFile, assetLogPath(), blank ? text.chopped(2) : text, kAssetCap, Restart::Inline, blank);
+    append(m_assetFile, assetLogPath(), {blank ? QStringView(text).chopped(2) : QStringView(text)}, kAssetCap,
+           Restart::Inline, blank);
 }
 
 void Logs::EcrireErrLog(const QString& where, const QString& source, const QString& description,
@@ -229,9 +251,7 @@ void Logs::EcrireErrLog(const QString& where, const QString& source, const QStri
 {
     // The folder of this file is never created: a missing folder loses the line.
     append(m_errLogFile, m_errLogPath,
-           where + QStringLiteral("  -   ") + source + QStringLiteral("       ") + description
-               + QStringLiteral(" ==>") + extra,
-           0, Restart::None);
+           {where, u"  -   ", source, u"       ", description, u" ==>", extra}, 0, Restart::None);
 }
 
 void Logs::EcrireTraceErr(const QString& text) const

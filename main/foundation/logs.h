@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 namespace dalvora::foundation {
 
@@ -26,6 +27,10 @@ public:
 
     void LogErreur(const QString& where, const QString& description) const;
     void TraceInfo(const QString& text) const;
+    // A line given in pieces, written as their joined text would be: for the lines every
+    // event writes, whose text need not be built first.
+    using Pieces = std::initializer_list<QStringView>;
+    void TraceInfo(Pieces text) const;
     void TraceFictif(const QString& text) const;
     void TraceKit(const QString& text) const;
     // The asset-management link's own trace, in the trace log's form.
@@ -71,7 +76,7 @@ private:
     // line (kept rather than lost with the old file).
     enum class Restart { None, Inline, NextLine };
     // blankAfter: an empty line follows the entry.
-    void append(platform::AppendFile& file, const QString& path, const QString& text, qint64 cap,
+    void append(platform::AppendFile& file, const QString& path, Pieces text, qint64 cap,
                 Restart restart, bool blankAfter = false) const;
 
     // The file names that carry the agent's identifier, built again when it changes.

@@ -96,6 +96,43 @@ TEST_F(LogsTest, OneSpecialCharacterAnywhereInALineOfAnyLength)
     }
 }
 
+// A trace line given in pieces is written as the line of their joined text: whatever piece
+// holds a character that needs care, and when the line restarts the file at the cap.
+TEST_F(LogsTest, ALineInPiecesIsTheLineOfTheJoinedText)
+{
+    const std::vector<std::vector<QString>> cases = {
+        {QStringLiteral(" - Appel de   :  "), QStringLiteral("0102030405"), QStringLiteral(" -> "), QString()},
+        {QString(), QString(), QString()},
+        {QStringLiteral("abc"), QString::fromUtf16(u"d\x01e"), QStringLiteral("fghijklmnopqrstuvwxyz")},
+        {QStringLiteral("0123456789abcdef"), QString::fromUtf16(u"\u00E9t\u00E9"), QString::fromUtf16(u"\u9999")},
+        {QString::fromUtf16(u"\u20AC"), QStringLiteral("plain enough to be copied sixteen at a time")},
+    };
+    for (const bool atCap : {false, true}) {
+        for (const std::vector<QString>& pieces : cases) {
+            const QString joined = pieces.size() == 4 ? pieces[0] + pieces[1] + pieces[2] + pieces[3]
+                                   : pieces.size() == 3 ? pieces[0] + pieces[1] + pieces[2]
+                                                        : pieces[0] + pieces[1];
+            const auto fill = [&] {
+                writeBytes(logs.traceLogPath(), QByteArray(atCap ? foundation::Logs::kTraceCap : 0, 'x'));
+            };
+            fill();
+            logs.TraceInfo(joined);
+            const QByteArray expected = readAll(logs.traceLogPath());
+            fill();
+            if (pieces.size() == 4)
+                logs.TraceInfo({pieces[0], pieces[1], pieces[2], pieces[3]});
+            else if (pieces.size() == 3)
+                logs.TraceInfo({pieces[0], pieces[1], pieces[2]});
+            else
+                logs.TraceInfo({pieces[0], pieces[1]});
+            EXPECT_EQ(readAll(logs.traceLogPath()), expected) << joined.toStdString() << (atCap ? " at the cap" : "");
+            if (atCap) {
+                EXPECT_TRUE(expected.startsWith(kStamp + "suppression"));
+            }
+        }
+    }
+}
+
 TEST_F(LogsTest, AgentIdentifierInNamesTakenAtEachLine)
 {
     logs.TraceInfo(QStringLiteral("avant"));
