@@ -387,6 +387,28 @@ struct ProfileStore::Cache {
                     return &r->answer;
             }
         }
+        // read() for names the recent answers do not hold: apart, so that the common
+        // answer costs no room for what this one needs.
+        Q_NEVER_INLINE const ProfileRead& answer(const QString& section, const QString& key)
+        {
+            AskedKey asked{section, key};
+            if (const auto known = answers.constFind(asked); known != answers.constEnd())
+                return keepRecent(asked, *known);
+            const Parsed& p = parsed;
+            ProfileRead r;
+            r.badLine = p.badLine;
+            r.unreadable = p.unreadable;
+            if (const auto s = p.sectionAt.constFind(NoCase{section}); s != p.sectionAt.constEnd()) {
+                if (const auto at = s->keys.constFind(NoCase{key}); at != s->keys.constEnd()) {
+                    r.value = p.lines[std::size_t(*at)].value;
+                    r.found = true;
+                }
+            }
+            if (answers.size() >= kMaxAnswers)
+                answers.clear();
+            answers.insert(asked, r);
+            return keepRecent(asked, r);
+        }
         // For names findRecent() did not find.
         const ProfileRead& keepRecent(const AskedKey& asked, const ProfileRead& answer)
         {
@@ -429,6 +451,13 @@ struct ProfileStore::Cache {
         }
         if (lastEntry && lastEntry->watched)
             return *lastEntry;
+        return lookAt(file);
+    }
+
+    // current() past the watched entry of the last file: apart, so that the common answer
+    // costs no room for what this one needs.
+    Q_NEVER_INLINE Entry& lookAt(const QString& file)
+    {
         auto it = files.find(file);
         if (it != files.end() && it->watched)
             return *(lastEntry = &*it);
@@ -489,23 +518,7 @@ const ProfileRead& ProfileStore::read(const QString& file, const QString& sectio
     Cache::Entry& e = m_cache->current(file);
     if (const ProfileRead* recent = e.findRecent(section, key))
         return *recent;
-    AskedKey asked{section, key};
-    if (const auto known = e.answers.constFind(asked); known != e.answers.constEnd())
-        return e.keepRecent(asked, *known);
-    const Parsed& p = e.parsed;
-    ProfileRead r;
-    r.badLine = p.badLine;
-    r.unreadable = p.unreadable;
-    if (const auto s = p.sectionAt.constFind(NoCase{section}); s != p.sectionAt.constEnd()) {
-        if (const auto at = s->keys.constFind(NoCase{key}); at != s->keys.constEnd()) {
-            r.value = p.lines[std::size_t(*at)].value;
-            r.found = true;
-        }
-    }
-    if (e.answers.size() >= Cache::Entry::kMaxAnswers)
-        e.answers.clear();
-    e.answers.insert(asked, r);
-    return e.keepRecent(asked, r);
+    return e.answer(section, key);
 }
 
 bool ProfileStore::write(const QString& file, const QString& section, const QString& key,

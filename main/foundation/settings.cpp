@@ -140,19 +140,24 @@ QString Settings::LireIni(const QString& section, const QString& key, const QStr
         reportBadFile(file, r.badLine, r.unreadable);
     if (value == kValueOfNothing)
         return QString();
-    if (isCodeKey(section, key) && !value.isEmpty()) {
-        const std::optional<QString> clear = unprotectCode(value);
-        if (!clear) {
-            // Never the value itself: only that it could not be opened.
-            reportOnce(file, Fault::Code, QString::number(qHash(value)),
-                       QStringLiteral("LireIni"),
-                       QStringLiteral("Code de la boîte vocale illisible dans ") + printable(file));
-            return QString();
-        }
-        clearReported(file, Fault::Code);
-        return *clear;
-    }
+    if (isCodeKey(section, key) && !value.isEmpty())
+        return openCode(value, file);
     return value;
+}
+
+// The mailbox code as read: opened, or nothing when it cannot be (apart from LireIni, which
+// every setting goes through).
+QString Settings::openCode(const QString& value, const QString& file) const
+{
+    const std::optional<QString> clear = unprotectCode(value);
+    if (!clear) {
+        // Never the value itself: only that it could not be opened.
+        reportOnce(file, Fault::Code, QString::number(qHash(value)), QStringLiteral("LireIni"),
+                   QStringLiteral("Code de la boîte vocale illisible dans ") + printable(file));
+        return QString();
+    }
+    clearReported(file, Fault::Code);
+    return *clear;
 }
 
 void Settings::EcrireIni(const QString& section, const QString& key, const QString& value,

@@ -134,6 +134,7 @@ private:
     std::optional<QString> unprotectCode(const QString& stored) const;
     QString protectCode(const QString& code) const;
     void reportBadFile(const QString& file, int badLine, bool unreadable) const;
+    QString openCode(const QString& value, const QString& file) const;
     void reportWrite(const QString& file, bool ok) const;
     // One error-log line per file and fault state: logs when state is new for file.
     enum class Fault { Read, Write, Code };
