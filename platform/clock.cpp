@@ -1,13 +1,24 @@
 #include "clock.h"
 
+#include <QDateTime>
 #include <QEventLoop>
 #include <QTimer>
+
+#include <time.h>
 
 namespace dalvora::platform {
 
 SteadyClock::SteadyClock() { m_timer.start(); }
 
 qint64 SteadyClock::nowMs() const { return m_timer.elapsed(); }
+
+qint64 coarseSecondsSinceEpoch()
+{
+    timespec t {};
+    if (::clock_gettime(CLOCK_REALTIME_COARSE, &t) != 0)
+        return QDateTime::currentSecsSinceEpoch();
+    return qint64(t.tv_sec);
+}
 
 void pumpEvents(int ms)
 {

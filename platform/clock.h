@@ -21,6 +21,11 @@ private:
     QElapsedTimer m_timer;
 };
 
+// The time of day in whole seconds from the system's coarse clock, which is read without
+// the hardware counter: at most a tick of a few milliseconds behind, for stamps that show
+// seconds and are taken at every line.
+qint64 coarseSecondsSinceEpoch();
+
 // Runs a nested event loop for ms milliseconds (0: only the events already pending),
 // so that sockets, timers and windows keep working during the wait.
 void pumpEvents(int ms);

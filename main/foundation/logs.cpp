@@ -1,6 +1,7 @@
 #include "logs.h"
 
 #include "agentidentity.h"
+#include "platform/clock.h"
 #include "platform/cp1252.h"
 
 #include <QFile>
@@ -143,7 +144,7 @@ Logs::Logs(QString appPath, const AgentIdentity& identity)
 const QString& Logs::stamp() const
 {
     const QDateTime now = m_now ? m_now() : QDateTime();
-    const qint64 second = m_now ? now.toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
+    const qint64 second = m_now ? now.toSecsSinceEpoch() : platform::coarseSecondsSinceEpoch();
     if (second != m_stampSecond || m_stampText.isEmpty()) {
         m_stampSecond = second;
         m_stampText = formatStamp(m_now ? now : QDateTime::fromSecsSinceEpoch(second));

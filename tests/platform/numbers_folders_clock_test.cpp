@@ -2,6 +2,7 @@
 #include "platform/folders.h"
 #include "platform/numbers.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -113,4 +114,17 @@ TEST(Clock, PumpKeepsTimersRunningAndWaits)
     pumpEvents(40);
     EXPECT_TRUE(fired);
     EXPECT_GE(clock.nowMs() - start, 39);
+}
+
+// The coarse time of day is the time of day, at most a tick behind: never ahead of the
+// precise clock read after it, never more than a second behind the one read before it.
+TEST(Clock, CoarseSecondsFollowTheTimeOfDay)
+{
+    for (int i = 0; i < 1000; ++i) {
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        const qint64 coarse = coarseSecondsSinceEpoch();
+        const qint64 after = QDateTime::currentSecsSinceEpoch();
+        ASSERT_LE(coarse, after);
+        ASSERT_GE(coarse, before - 1);
+    }
 }
