@@ -98,12 +98,6 @@ bool ChangeWatch::ask()
 {
     if (m_holds > 0)
         m_askedAt = coarseNs();
-    return askKernel();
-}
-
-// Apart from changed(): its buffer would cost every held call a probe of the stack.
-bool ChangeWatch::askKernel()
-{
     if (m_fd < 0)
         return true;
     if (m_ready >= 0) {

@@ -81,7 +81,6 @@ private:
     }
     bool open();
     bool ask();
-    bool askKernel();
 
     const qint64 m_heldSpan; // kHeldAskNs and one step of the coarse clock
 

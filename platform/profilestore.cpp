@@ -1,5 +1,7 @@
 #include "profilestore.h"
 
+#include "common/textidentity.h"
+
 #include "changewatch.h"
 #include "cp1252.h"
 
@@ -270,14 +272,6 @@ bool oldEnough(const FileStamp& stamp, qint64 now)
     return now - stamp.modified > margin;
 }
 
-// Two texts that share their characters in memory are equal without a look at them. The
-// callers' key constants are such texts, and so is any copy of a text kept alive here: its
-// characters can neither move nor change while the copy holds them.
-bool sameStorage(const QString& a, const QString& b)
-{
-    return a.constData() == b.constData() && a.size() == b.size();
-}
-
 bool same(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -383,7 +377,7 @@ struct ProfileStore::Cache {
                 const std::optional<Recent>& r = recent[i];
                 if (!r)
                     return nullptr;
-                if (sameStorage(r->asked.section, section) && sameStorage(r->asked.key, key))
+                if (common::sameStorage(r->asked.section, section) && common::sameStorage(r->asked.key, key))
                     return &r->answer;
             }
         }
@@ -439,7 +433,7 @@ struct ProfileStore::Cache {
     // The entry of file as it now stands; the entry is replaced when the file is read again.
     Entry& current(const QString& file)
     {
-        if (!sameStorage(file, lastFile) && file != lastFile) {
+        if (!common::sameStorage(file, lastFile) && file != lastFile) {
             lastFile = file;
             lastNative = QFile::encodeName(file);
             lastEntry = nullptr;

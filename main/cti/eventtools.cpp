@@ -1,5 +1,6 @@
 #include "eventtools.h"
 
+#include "common/textidentity.h"
 #include "cti/communicationwindow.h"
 #include "cti/decodersettings.h"
 #include "cti/tabcom.h"
@@ -14,7 +15,7 @@ const QString& EventTools::libelle(int textId)
 {
     const QString text = s.texts.ReadString(textId);
     Caption& c = m_captions[textId];
-    if (c.caption.isNull() || c.text.constData() != text.constData() || c.text.size() != text.size()) {
+    if (c.caption.isNull() || !common::sameStorage(c.text, text)) {
         c.caption = QLatin1Char(' ') + text + QLatin1Char(' ');
         c.text = text;
     }

@@ -208,9 +208,9 @@ void Logs::append(platform::AppendFile& file, const QString& path, Pieces text, 
         for (const QStringView piece : text)
             word += piece;
         file.restart(path, lineBytes(word) + (blankAfter ? QByteArray("\r\n") : QByteArray()));
-    }
-    else
+    } else {
         file.restart(path, lineBytes(word) + line);
+    }
 }
 
 void Logs::LogErreur(const QString& where, const QString& description) const
