@@ -60,6 +60,34 @@ TEST(ProgramCallWindows, AnswerInThePopUpAnswersTheRingingCall)
     });
 }
 
+// The ringing and the answered call, as the running program traces them and lists them: the
+// trace lines built from their pieces, and the answered call's item.
+TEST(ProgramCallWindows, TheCallsStatesAreTracedAndListed)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "InfoAppelEntrant=Oui\r\n");
+        ASSERT_TRUE(s.logIn());
+        const auto trace = [&] { return harness.folder().read(QStringLiteral("InfoVyl_101.log")); };
+        const auto listed = [&] {
+            QTreeWidget* list = p.windows().formAppelSortantCsta.ListView1();
+            return list->topLevelItemCount() == 1 ? list->topLevelItem(0)->text(0) : QString();
+        };
+        ASSERT_NO_FATAL_FAILURE(answerInThePopUp(s));
+        EXPECT_TRUE(p.waitFor([&] { return trace().contains(" - Appel de   :  0102030405 -> "); }))
+            << trace().right(2000).constData();
+
+        s.server.sendFrame(9999, "2001|06|4711|0102030405||");
+        EXPECT_TRUE(p.waitFor([&] { return trace().contains(" - Communication  :  0102030405 -> "); }))
+            << trace().right(2000).constData();
+        // The number as the display formats it, in the state's caption.
+        EXPECT_TRUE(p.waitFor([&] { return listed().contains(QStringLiteral("01 02 03 04 05")); }))
+            << qPrintable(listed());
+        s.server.sendFrame(9999, "2001|03|4711|");
+        EXPECT_TRUE(p.waitFor([&] { return p.windows().formAppelSortantCsta.ListView1()->topLevelItemCount() == 0; }));
+    });
+}
+
 using test::actionDuCode;
 
 // A ringing call answered, put on hold from the communication window, a speed dial used from
