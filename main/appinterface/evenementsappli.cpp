@@ -8,9 +8,6 @@
 
 namespace dalvora::appinterface {
 
-namespace {
-}
-
 void EvenementsAppli::WriteVYLOCX(const QString& message, qint32 niveau)
 {
     m_s.canaux.EnvoyerDDE(message, niveau);
@@ -25,7 +22,9 @@ void EvenementsAppli::diffuser(const QString& texte, qint32 niveau)
     m_s.trace.TracerEvtAppli(texte, niveau);
 }
 
-void EvenementsAppli::publier(int code, std::initializer_list<QStringView> champs, qint32 niveau)
+namespace {
+
+common::FieldString cleanFields(int code, std::initializer_list<QStringView> champs)
 {
     // A "|", CR or LF inside a caller's name or number would split the field for the
     // application: the builder removes them.
@@ -33,12 +32,22 @@ void EvenementsAppli::publier(int code, std::initializer_list<QStringView> champ
     texte.add(code);
     for (QStringView champ : champs)
         texte.add(champ);
-    diffuser(texte.text(), niveau);
+    return texte;
 }
 
-void EvenementsAppli::publierDonnees(int code, const QString& data)
+} // namespace
+
+void EvenementsAppli::publier(int code, std::initializer_list<QStringView> champs, qint32 niveau)
 {
-    diffuser(QString::number(code) + u'|' + data + u'|', kNiveauStandard);
+    diffuser(cleanFields(code, champs).text(), niveau);
+}
+
+void EvenementsAppli::publierDonnees(int code, std::initializer_list<QStringView> champs, QStringView data)
+{
+    QString texte = cleanFields(code, champs).text();
+    texte += data;
+    texte += u'|';
+    diffuser(texte, kNiveauStandard);
 }
 
 void EvenementsAppli::EnvoyerAppelTelephonique(const QString& appelant, const QString& appele)
@@ -95,7 +104,7 @@ void EvenementsAppli::EnvoyerEvtAgentACD(qint16 etat)
 void EvenementsAppli::EnvoyerAutomateAppel(const QString& type, const QString& nom, const QString& numero,
                                            const QString& information)
 {
-    publier(11, {type, nom, numero, information});
+    publierDonnees(11, {type, nom, numero}, information);
 }
 
 void EvenementsAppli::EnvoyerViewDataCTI(const QString& reference, const QString& appelant, const QString& appele)
@@ -138,11 +147,11 @@ void EvenementsAppli::EnvoyerEvtSupervisionAgent(const QString& agent, const QSt
     publier(24, {agent, texteAgent, QString::number(etat)});
 }
 
-void EvenementsAppli::EnvoyerEvtDataFromAutomateCrm(const QString& data) { publierDonnees(25, data); }
-void EvenementsAppli::EnvoyerEvtDataPreviewFromAutomateCrm(const QString& data) { publierDonnees(26, data); }
-void EvenementsAppli::EnvoyerEvtResultPreviewFromAutomateCrm(const QString& data) { publierDonnees(27, data); }
+void EvenementsAppli::EnvoyerEvtDataFromAutomateCrm(const QString& data) { publierDonnees(25, {}, data); }
+void EvenementsAppli::EnvoyerEvtDataPreviewFromAutomateCrm(const QString& data) { publierDonnees(26, {}, data); }
+void EvenementsAppli::EnvoyerEvtResultPreviewFromAutomateCrm(const QString& data) { publierDonnees(27, {}, data); }
 
-void EvenementsAppli::EnvoyerEvtScriptACD(const QString& data) { publier(28, {data}); }
+void EvenementsAppli::EnvoyerEvtScriptACD(const QString& data) { publierDonnees(28, {}, data); }
 
 void EvenementsAppli::EnvoyerEvtCallACD(const QString& reference, const QString& nomACD, const QString& tempsAttente)
 {

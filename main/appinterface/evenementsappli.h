@@ -103,8 +103,9 @@ public:
 private:
     // Publishes the code with its fields, each followed by "|" and cleaned of separators.
     void publier(int code, std::initializer_list<QStringView> champs, qint32 niveau = kNiveauStandard);
-    // The same for an event whose data may hold several fields of its own.
-    void publierDonnees(int code, const QString& data);
+    // The same for an event whose last field, data, is a field string of its own: it is
+    // published as it stands.
+    void publierDonnees(int code, std::initializer_list<QStringView> champs, QStringView data);
     void diffuser(const QString& texte, qint32 niveau);
 
     Services m_s;

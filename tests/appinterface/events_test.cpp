@@ -29,7 +29,9 @@ TEST(ApplicationEvents, EachWriterPublishesItsTextAtItsLevel)
         {[](EvenementsAppli& e) { e.EnvoyerFinCommunicationTelephonique("0612", "3105"); }, "8|0612|3105|", 0},
         {[](EvenementsAppli& e) { e.EnvoyerEvtCsta("09", "55", "0612", "3105"); }, "9|09|55|0612|3105|", 1},
         {[](EvenementsAppli& e) { e.EnvoyerEvtAgentACD(7); }, "10|7|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerAutomateAppel("1", "Camp", "0612", "info"); }, "11|1|Camp|0612|info|", 0},
+        // The campaign's data is the rest of the server's card, a field string of its own.
+        {[](EvenementsAppli& e) { e.EnvoyerAutomateAppel("Preview", "Camp3", "0601020306", "1|K|V|"); },
+         "11|Preview|Camp3|0601020306|1|K|V||", 0},
         {[](EvenementsAppli& e) { e.EnvoyerViewDataCTI("55", "0612", "3105"); }, "12|55|0612|3105|", 0},
         {[](EvenementsAppli& e) { e.EnvoyerEvtLogonAgent("Agent", "1234", "3105"); }, "13|Agent|1234|3105|", 0},
         {[](EvenementsAppli& e) { e.EnvoyerSynchroSocket(); }, "14", 0},
@@ -46,7 +48,7 @@ TEST(ApplicationEvents, EachWriterPublishesItsTextAtItsLevel)
         {[](EvenementsAppli& e) { e.EnvoyerEvtDataFromAutomateCrm("a|b"); }, "25|a|b|", 0},
         {[](EvenementsAppli& e) { e.EnvoyerEvtDataPreviewFromAutomateCrm("p"); }, "26|p|", 0},
         {[](EvenementsAppli& e) { e.EnvoyerEvtResultPreviewFromAutomateCrm(""); }, "27||", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtScriptACD("s"); }, "28|s|", 0},
+        {[](EvenementsAppli& e) { e.EnvoyerEvtScriptACD("1|52421|1|ACDCALL|"); }, "28|1|52421|1|ACDCALL||", 0},
         {[](EvenementsAppli& e) { e.EnvoyerEvtCallACD("55", "ACD1", "12"); }, "29|55|ACD1|12|", 0},
         {[](EvenementsAppli& e) { e.EnvoyerViewDataAvancee("9", "a", "b", "c"); }, "30|0|a|b|c|", 0},
         {[](EvenementsAppli& e) { e.EnvoyerRappel("0612", "C7", 2, "01/02/2024 10:00:00"); },
@@ -55,6 +57,8 @@ TEST(ApplicationEvents, EachWriterPublishesItsTextAtItsLevel)
          "32|ACD1|4|Vente|55|0612|", 0},
         // A separator inside a caller's name would shift the application's fields.
         {[](EvenementsAppli& e) { e.EnvoyerAppelTelephonique("A|B", "3105\r\n"); }, "1|AB|3105|", 0},
+        {[](EvenementsAppli& e) { e.EnvoyerAutomateAppel("Pre|view", "Camp\r3", "06|01", "1|K|V|"); },
+         "11|Preview|Camp3|0601|1|K|V||", 0},
     };
     for (const Case& c : cases) {
         AppFixture f;
