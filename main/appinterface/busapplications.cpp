@@ -83,6 +83,10 @@ BusApplications::BusApplications(const QDBusConnection& bus, ApiBus& api, DialBu
         logs.LogErreur(lieu, QStringLiteral("Bus de session absent : ") + m_bus.lastError().message());
         return;
     }
+    // QtDBus leaves out of the introspection, and so out of reach of the clients that build
+    // their calls from it, every slot whose argument type is not registered yet when the
+    // object is exported.
+    qRegisterMetaType<QDBusObjectPath>();
     const auto options = QDBusConnection::ExportAllSlots;
     if (!m_bus.registerObject(QLatin1String(automation::kApiPath), QLatin1String(automation::kApiInterface), &api,
                               options) ||

@@ -29,6 +29,8 @@ public:
     int exitCode() const { return m_process.exitCode(); }
     bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
     QByteArray output() { return m_output += m_process.readAll(); }
+    // The address of the program's session bus.
+    const QString& busAddress() const { return m_bus.address(); }
 
 private:
     PrivateBus m_bus;
