@@ -7,6 +7,7 @@
 #include "foundation/logs.h"
 #include "link/winsockerror.h"
 #include "platform/cp1252.h"
+#include "platform/halfcloseconnection.h"
 #include "session/acdpeers.h"
 #include "session/agentprofile.h"
 
@@ -22,17 +23,6 @@ const QString kResnok = QStringLiteral("RESNOK");
 // WSAEWOULDBLOCK, which the trace has always told apart beside a reset.
 constexpr int kWouldBlock = 10035;
 
-// The Winsock number of a connection's error, as the trace has always shown it.
-int numeroErreur(QAbstractSocket::SocketError e)
-{
-    switch (e) {
-    case QAbstractSocket::RemoteHostClosedError:
-    case QAbstractSocket::NetworkError: return link::WinsockError::kAborted;
-    case QAbstractSocket::SocketTimeoutError: return link::WinsockError::kTimedOut;
-    default: return link::WinsockError::kOtherBase + int(e);
-    }
-}
-
 } // namespace
 
 ServeurFictif::ServeurFictif(TabFictif& table, Services services, QTcpServer& ecoute, int nbTcp, QObject* parent)
@@ -46,7 +36,7 @@ ServeurFictif::ServeurFictif(TabFictif& table, Services services, QTcpServer& ec
 
 ServeurFictif::~ServeurFictif()
 {
-    for (QTcpSocket* socket : m_sockets)
+    for (platform::HalfCloseConnection* socket : m_sockets)
         if (socket)
             socket->disconnect(this);
 }
@@ -69,32 +59,32 @@ void ServeurFictif::connexion()
         }
         FictifRecord& slot = m_table[i];
         slot.Charge = slot.Occupe = true;
-        socket->setParent(this);
+        m_attente[std::size_t(i)] = false;
+        // The end of a client's input is not its departure: it may wait for its answers.
+        auto* connection = new platform::HalfCloseConnection(*socket, this);
+        socket->deleteLater();
         // Replies are single words: a small buffer finds a client that never reads early.
-        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4096);
-        m_sockets[std::size_t(i)] = socket;
-        connect(socket, &QTcpSocket::readyRead, this, [this, i] { lecture(i); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, i] { fermeture(i); });
-        connect(socket, &QTcpSocket::errorOccurred, this, [this, i, socket](QAbstractSocket::SocketError e) {
-            if (e == QAbstractSocket::RemoteHostClosedError)
-                return;
-            erreur(i, numeroErreur(e), socket->errorString());
-        });
-        const QString adresse = socket->peerAddress().toString();
+        connection->setSendBufferSize(4096);
+        m_sockets[std::size_t(i)] = connection;
+        connect(connection, &platform::HalfCloseConnection::readyRead, this, [this, i] { lecture(i); });
+        connect(connection, &platform::HalfCloseConnection::inputFinished, this, [this, i] { finEntree(i); });
+        connect(connection, &platform::HalfCloseConnection::failed, this,
+                [this, i](const QString& description) { erreur(i, link::WinsockError::kAborted, description); });
+        const QString adresse = connection->peerAddress().toString();
         m_s.logs.TraceFictif(adresse);
         m_s.logs.TraceFictif(QStringLiteral(" Acceptation et création de socket  :  ") + adresse);
-        if (socket->bytesAvailable() > 0)
+        if (connection->bytesAvailable() > 0)
             lecture(i);
     }
 }
 
 void ServeurFictif::lecture(int i)
 {
-    QTcpSocket* socket = m_sockets[std::size_t(i)];
+    platform::HalfCloseConnection* socket = m_sockets[std::size_t(i)];
     while (socket && socket->bytesAvailable() > 0) {
         if (!m_table[i].Occupe)
             return;
-        if (socket->state() != QAbstractSocket::ConnectedState) {
+        if (!socket->isOpen()) {
             m_s.logs.TraceFictif(QStringLiteral("WinsockFictif_DataArrival : warning : etat de la socket close "));
             return;
         }
@@ -123,19 +113,19 @@ void ServeurFictif::AnalyseCommandeFictif(int i, const QString& ligne)
     const CommandeFictif commande = analyserLigneFictif(ligne);
     if (commande.genre != CommandeFictif::Genre::Dial) {
         m_s.logs.TraceFictif(QStringLiteral(" Réception message inconnu  : ") + ligne);
-        RepondreFictif(qint16(i), kResnko);
+        ecrire(i, kResnko);
         return;
     }
     m_s.logs.TraceFictif(QStringLiteral(" Réception Commande DIAL  : ") + ligne);
     if (!slot.NumeroAppele.isEmpty()) {
         m_s.logs.TraceFictif(QStringLiteral(" Réception Commande DIAL  Call déja en cours "));
-        RepondreFictif(qint16(i), kResnko);
+        ecrire(i, kResnko);
         return;
     }
     // A number without its closing comma would dial nothing at all.
     if (commande.numero.trimmed().isEmpty()) {
         m_s.logs.TraceFictif(QStringLiteral(" Réception Commande DIAL  sans numero "));
-        RepondreFictif(qint16(i), kResnko);
+        ecrire(i, kResnko);
         return;
     }
     // A "|" of the client's number would add fields to the server's message.
@@ -145,7 +135,17 @@ void ServeurFictif::AnalyseCommandeFictif(int i, const QString& ligne)
     const QString demande = QStringLiteral("2|") + m_s.identite.nameBv() + u'|' + m_s.profil.Tel + u'|'
                             + QString::number(i) + u'|' + compose + u'|';
     m_s.logs.TraceFictif(QStringLiteral(" Send command DIAL : ") + demande);
+    m_attente[std::size_t(i)] = true;
     m_s.serveur.EnvoyerData(common::opcode::OPWS_Fictif, demande);
+}
+
+void ServeurFictif::finEntree(int i)
+{
+    if (!m_table[i].Occupe)
+        return;
+    m_s.logs.TraceFictif(QStringLiteral(" WinsockFictif : fin des envois du client ") + QString::number(i));
+    if (!m_attente[std::size_t(i)])
+        fermeture(i);
 }
 
 void ServeurFictif::fermeture(int i)
@@ -154,12 +154,14 @@ void ServeurFictif::fermeture(int i)
         return;
     m_s.logs.TraceFictif(QStringLiteral(" Winsock_Close : ") + QString::number(i) + QStringLiteral(" Tel : ")
                          + m_table[i].NumeroAppele);
-    if (QTcpSocket* socket = m_sockets[std::size_t(i)]) {
+    if (platform::HalfCloseConnection* socket = m_sockets[std::size_t(i)]) {
         m_sockets[std::size_t(i)] = nullptr;
         socket->disconnect(this);
-        socket->abort();
+        // The last word written still reaches a client that waits for it.
+        socket->closeAfterSending();
         socket->deleteLater();
     }
+    m_attente[std::size_t(i)] = false;
     m_table.reset(i);
     m_s.serveur.EnvoyerData(common::opcode::OPWS_Fictif, QStringLiteral("3|") + m_s.identite.nameBv() + u'|');
 }
@@ -213,13 +215,25 @@ void ServeurFictif::RepondreFictif(qint16 slot, const QString& word)
                              + QStringLiteral(" Cmd : ") + word);
         return;
     }
+    ecrire(slot, word);
+    // A result word ends the request unless its call was placed: then the call's end does.
+    if (!m_table[slot].Occupe || (word != kResnok && m_table[slot].RefCom != 0))
+        return;
+    m_attente[std::size_t(slot)] = false;
+    platform::HalfCloseConnection* socket = m_sockets[std::size_t(slot)];
+    if (socket && socket->inputEnded())
+        fermeture(slot);
+}
+
+void ServeurFictif::ecrire(int slot, const QString& word)
+{
     const FictifRecord& r = m_table[slot];
-    QTcpSocket* socket = m_sockets[std::size_t(slot)];
+    platform::HalfCloseConnection* socket = m_sockets[std::size_t(slot)];
     if (socket && socket->bytesToWrite() > kAttenteMax) {
         // Deferred: the reply may come from inside this client's own read.
         QMetaObject::invokeMethod(
             this,
-            [this, slot, client = QPointer<QTcpSocket>(socket)] {
+            [this, slot, client = QPointer<platform::HalfCloseConnection>(socket)] {
                 if (client && m_sockets[std::size_t(slot)] == client)
                     abandonner(slot, QStringLiteral("le client ne lit plus ses réponses"));
             },

@@ -11,13 +11,13 @@
 #include <array>
 
 class QTcpServer;
-class QTcpSocket;
 
 namespace dalvora::foundation {
 class AgentIdentity;
 class Logs;
 } // namespace dalvora::foundation
 namespace dalvora::calls { class NumberFormatter; }
+namespace dalvora::platform { class HalfCloseConnection; }
 namespace dalvora::link {
 class ConnectionWindowSender;
 struct AgentProfile;
@@ -53,6 +53,10 @@ private:
     void connexion();
     void lecture(int i);
     void AnalyseCommandeFictif(int i, const QString& ligne);
+    // The client sends nothing more: its slot stays while its request awaits its result.
+    void finEntree(int i);
+    // Writes one word to the client of the slot.
+    void ecrire(int i, const QString& word);
     void fermeture(int i);
     void erreur(int i, int numero, const QString& description);
     void erreurEcoute();
@@ -62,7 +66,10 @@ private:
     Services m_s;
     QTcpServer& m_ecoute;
     int m_nbTcp;
-    std::array<QPointer<QTcpSocket>, TabFictif::kNbSlots + 1> m_sockets{}; // WinsockFictif(1..10)
+    std::array<QPointer<platform::HalfCloseConnection>, TabFictif::kNbSlots + 1> m_sockets{}; // WinsockFictif(1..10)
+    // The slot's DIAL went to the server and its result (a result word, or the placed call's
+    // end) has not been written yet.
+    std::array<bool, TabFictif::kNbSlots + 1> m_attente{};
 };
 
 } // namespace dalvora::appinterface

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/socket.h>
 #include <vector>
 
 namespace dalvora::test {
@@ -241,6 +242,57 @@ TEST_F(FictifTest, AnOverlongLineIsDroppedWithItsClientAndOthersGoOn)
 
     good->write("DIAL:123,A,,\r\n");
     EXPECT_TRUE(cti.expect(frame280(QStringLiteral("2|1234|3105|2|123|")), 5000)) << qPrintable(cti.lastError());
+}
+
+// What `printf 'DIAL:…\r\n' | nc` does: the client closes its writing side after its line and
+// reads on. Its slot stays until its request's result is written, then closes.
+TEST_F(FictifTest, AClientThatHalfClosesAfterItsDialHearsTheResultThenIsClosed)
+{
+    struct Case {
+        const char* name;
+        QStringList answers; // the server's 279 answers
+        bool callEnds;       // the placed call ends afterwards
+        QByteArray words;    // what the client reads before the close
+    };
+    const Case cases[] = {
+        {"busy", {QStringLiteral("4|1|4|")}, false, "RESNOCC\r"},
+        {"placed then ended", {QStringLiteral("4|1|10|5001|")}, true, "RESNOK\r"},
+        {"code out of range", {QStringLiteral("4|1|42|")}, false, "RESNKO\r"},
+    };
+    for (const Case& c : cases) {
+        auto client = connect(1);
+        client->write("DIAL:0612345678,Client Dupont,,\r\n");
+        ASSERT_TRUE(cti.expect(frame280(QStringLiteral("2|1234|3105|1|0612345678|")), 5000)) << c.name;
+        ASSERT_EQ(::shutdown(int(client->socket.socketDescriptor()), SHUT_WR), 0);
+        EXPECT_TRUE(traced(QStringLiteral(" WinsockFictif : fin des envois du client 1"))) << c.name;
+        // Its leaving is not told to the server while its answer is awaited.
+        EXPECT_TRUE(cti.expectSilence(200)) << c.name << " " << cti.received().constData();
+        EXPECT_TRUE(table[1].Occupe) << c.name;
+        for (const QString& a : c.answers)
+            answer(a);
+        if (c.callEnds) {
+            EXPECT_TRUE(cti.expectSilence(100)) << c.name;
+            EXPECT_TRUE(table[1].Occupe) << c.name;
+            serveur.finAppel(5001);
+        }
+        EXPECT_TRUE(client->expect(c.words)) << c.name << " " << client->received.constData();
+        EXPECT_TRUE(client->waitClosed()) << c.name;
+        EXPECT_TRUE(cti.expect(frame280(QStringLiteral("3|1234|")), 5000)) << c.name << " " << qPrintable(cti.lastError());
+        EXPECT_FALSE(table[1].Occupe) << c.name;
+        EXPECT_TRUE(client->received.isEmpty()) << c.name << " " << client->received.constData();
+    }
+}
+
+TEST_F(FictifTest, AClientThatHalfClosesWithNothingAwaitedIsClosedAtOnce)
+{
+    // A refused line, then the end of the input: nothing is awaited any more.
+    auto client = connect(1);
+    client->write("dial:0612345678,,,\r\n");
+    ASSERT_EQ(::shutdown(int(client->socket.socketDescriptor()), SHUT_WR), 0);
+    EXPECT_TRUE(client->expect("RESNKO\r")) << client->received.constData();
+    EXPECT_TRUE(client->waitClosed());
+    EXPECT_TRUE(cti.expect(frame280(QStringLiteral("3|1234|")), 5000)) << qPrintable(cti.lastError());
+    EXPECT_FALSE(table[1].Occupe);
 }
 
 TEST_F(FictifTest, AClientThatNeverReadsItsRepliesIsDropped)

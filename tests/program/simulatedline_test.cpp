@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 using namespace dalvora;
 
@@ -65,6 +66,40 @@ TEST(ProgramSimulatedLine, ADialLineIsPlacedAndFollowedToItsEnd)
         EXPECT_TRUE(s.server.expect(test::ctiFrame(280, "3|101|"), 5000)) << qPrintable(s.server.lastError());
         const QByteArray trace = harness.folder().read(QStringLiteral("InfoFictif_101.log"));
         EXPECT_TRUE(trace.contains(" Send command DIAL : 2|101|201|1|00612345678|")) << trace.constData();
+    });
+}
+
+// A client that sends its line and closes its writing side, as `printf … | nc` does, still
+// hears how its call went; the server hears of its leaving only then.
+TEST(ProgramSimulatedLine, AClientThatHalfClosesHearsItsCallToItsEnd)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        const quint16 port = p.read<quint16>([&] { return p.windows().listeners.WinsockFictif().serverPort(); });
+        QTcpSocket line;
+        line.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(line.waitForConnected(5000));
+        line.write("DIAL:0612345678,Client Dupont,,\r\n");
+        ASSERT_TRUE(line.waitForBytesWritten(5000));
+        ASSERT_EQ(::shutdown(int(line.socketDescriptor()), SHUT_WR), 0);
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(280, "2|101|201|1|00612345678|"), 5000))
+            << qPrintable(s.server.lastError());
+        EXPECT_TRUE(s.server.expectSilence(500)) << s.server.received().constData();
+
+        s.server.sendFrame(9999, "2001|01|5001|");
+        s.server.sendFrame(9999, "2001|04|5001|00612345678||");
+        s.server.sendFrame(279, "4|1|10|5001|");
+        const cti::TabCom& calls = p.windows().calls;
+        EXPECT_TRUE(p.waitFor([&] { return callText(calls, 5001) == QLatin1String("Client Dupont"); }));
+        EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+
+        s.server.sendFrame(9999, "2001|03|5001|");
+        QByteArray received;
+        EXPECT_TRUE(test::waitForAnswer(line, received, "RESNOK\r")) << received.constData();
+        EXPECT_TRUE(line.state() == QAbstractSocket::UnconnectedState || line.waitForDisconnected(5000));
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(280, "3|101|"), 5000)) << qPrintable(s.server.lastError());
     });
 }
 
