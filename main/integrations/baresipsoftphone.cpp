@@ -110,6 +110,9 @@ std::optional<QString> BaresipSoftphone::ask(const QString& name)
         answered = true;
         if (ok)
             result = data;
+        else
+            // A baresip without the module of its commands answers "command not found".
+            m_refusal = data.trimmed();
     });
     // The answer is waited for on the socket itself: nothing else of the program runs
     // meanwhile, and the events that come before it are reported afterwards.

@@ -42,6 +42,7 @@ public:
     void hangUp(qint32 index) override;
     void transfer(qint32 heldIndex, qint32 activeIndex) override;
     void detach() override;
+    std::optional<QString> refusal() const override { return m_refusal; }
 
 private:
     struct Line {
@@ -85,6 +86,7 @@ private:
     std::deque<std::function<void(SoftphoneEvents&)>> m_reports;
     bool m_deliveryQueued = false;
     bool m_exited = false;
+    std::optional<QString> m_refusal;
 };
 
 // Connects to baresip's control port on 127.0.0.1, the per-user setting PortZoiper.

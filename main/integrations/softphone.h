@@ -65,6 +65,9 @@ public:
     virtual void transfer(qint32 heldIndex, qint32 activeIndex) = 0;
     // The events stop: nothing is reported once this returns.
     virtual void detach() = 0;
+    // The softphone's answer when it refused to tell its accounts: it cannot serve the
+    // program. Nothing while it answers.
+    virtual std::optional<QString> refusal() const { return std::nullopt; }
 };
 
 class SoftphoneFactory {

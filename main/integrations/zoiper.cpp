@@ -41,6 +41,16 @@ void Zoiper::load()
         return;
     }
     readRegistration();
+    if (const std::optional<QString> refusal = m_object->refusal()) {
+        // Calls would wait on a softphone that does nothing: the desk phone serves instead.
+        m_s.logs.LogErreur(QStringLiteral("Zoiper"),
+                           QStringLiteral("Le softphone refuse les commandes (") + *refusal + QStringLiteral(")"));
+        m_s.logs.TraceInfo(QStringLiteral(" Softphone : commandes refusees (") + *refusal
+                           + QStringLiteral("), mode poste"));
+        m_object->detach();
+        m_object.reset();
+        return;
+    }
     if (m_registration != kRegistered)
         return;
     m_s.window.EnvoyerData(common::opcode::OPWS_VYL_CSTA_ASK_LIBRE, QString());

@@ -12,8 +12,13 @@
 #include "tests/support/ctiframes.h"
 #include "tests/support/refusingport.h"
 #include "tests/support/scriptedsoftphone.h"
+#include "tests/support/testpaths.h"
+#include "socketclient.h"
 
+#include <QFile>
+#include <QHostAddress>
 #include <QLabel>
+#include <QTcpSocket>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -150,6 +155,113 @@ TEST(ProgramSoftphone, TheServersCallToAColleagueIsPlacedAndClearedOnARealBaresi
         s.server.sendFrame(0, "OkRedirect|71|");
         EXPECT_TRUE(line1("0")) << agent.output().constData();
         EXPECT_TRUE(s.server.expect(test::ctiFrame(9998, "31|"), 5000)) << qPrintable(s.server.lastError());
+    });
+}
+
+// The indented blocks of the README's section on softphone mode, in their order: baresip's
+// configuration, then its accounts.
+QStringList readmeBaresipBlocks()
+{
+    QFile file(test::sourceDir() + QStringLiteral("/README.md"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString readme = QString::fromUtf8(file.readAll());
+    const qsizetype start = readme.indexOf(QStringLiteral("### Softphone mode"));
+    const qsizetype end = readme.indexOf(QStringLiteral("\n## "), start);
+    QStringList blocks;
+    bool inBlock = false;
+    for (const QString& line : readme.mid(start, end - start).split(u'\n')) {
+        const bool code = line.startsWith(QStringLiteral("    "));
+        if (code && !inBlock)
+            blocks << QString();
+        if (code)
+            blocks.last() += line.mid(4) + u'\n';
+        inBlock = code || (inBlock && line.isEmpty());
+    }
+    return blocks;
+}
+
+// baresip set up exactly as the README says, with the README's account; the colleague is a
+// second baresip that answers by itself.
+TEST(ProgramSoftphone, TheReadmesBaresipConfigurationCarriesTheCalls)
+{
+    if (test::BaresipProcess::program().isEmpty())
+        GTEST_SKIP() << "baresip is not installed (scripts/setup.sh installs baresip-core)";
+    const QStringList blocks = readmeBaresipBlocks();
+    ASSERT_EQ(blocks.size(), 2) << qPrintable(blocks.join(u'\n'));
+    test::BaresipProcess agent(QStringLiteral("201"));
+    test::BaresipProcess colleague(QStringLiteral("colleague"), QStringLiteral(";answermode=auto"));
+    ASSERT_TRUE(agent.start(blocks[0], blocks[1])) << agent.output().constData();
+    ASSERT_TRUE(colleague.start()) << colleague.output().constData();
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        // PortZoiper left at its default, the README's port.
+        test::LoggedInProgram s(harness, p, {}, "Zoiper=Oui\r\n");
+        ASSERT_TRUE(s.textLogIn());
+        s.server.sendFrame(0, "cnx_ok|");
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(9991, "ask_config_vyl|101|")
+                                        + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
+                                        + test::ctiFrame(600, "") + test::ctiFrame(9991, "Zoiper|101|201|"),
+                                    10000))
+            << qPrintable(s.server.lastError()) << agent.output().constData();
+        const auto line1 = [&](const char* state) {
+            return p.waitFor([&] { return p.windows().softphone.TabLigneZoiper()[0].Etat == QLatin1String(state); },
+                             10000);
+        };
+        s.server.sendFrame(0, "evt_CallPosteZoiper|" + colleague.aor().toUtf8() + "|");
+        EXPECT_TRUE(line1("3")) << agent.output().constData();
+        s.server.sendFrame(9999, "2001|09|71|4002|2001|2001||||||||||");
+        s.server.sendFrame(0, "OkRedirect|71|");
+        EXPECT_TRUE(line1("0")) << agent.output().constData();
+        EXPECT_TRUE(s.server.expect(test::ctiFrame(9998, "31|"), 5000)) << qPrintable(s.server.lastError());
+    });
+}
+
+// The README's configuration without menu.so: baresip answers, but every command is "not
+// found". The agent keeps the desk phone, and an application's call goes to the server.
+TEST(ProgramSoftphone, ABaresipThatRefusesTheCommandsLeavesTheDeskPhoneInUse)
+{
+    if (test::BaresipProcess::program().isEmpty())
+        GTEST_SKIP() << "baresip is not installed (scripts/setup.sh installs baresip-core)";
+    const QStringList blocks = readmeBaresipBlocks();
+    ASSERT_EQ(blocks.size(), 2);
+    test::BaresipProcess agent(QStringLiteral("201"));
+    // Ports of its own, beside the test above.
+    QString config = blocks[0];
+    config.remove(QStringLiteral("module_app      menu.so\n"))
+        .replace(QStringLiteral("127.0.0.1:4444"), QStringLiteral("127.0.0.1:%1").arg(agent.controlPort));
+    config += QStringLiteral("sip_listen 127.0.0.1:%1\n").arg(agent.sipPort);
+    ASSERT_FALSE(config.contains(QStringLiteral("menu.so")));
+    ASSERT_TRUE(agent.start(config, blocks[1])) << agent.output().constData();
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {},
+                                "Zoiper=Oui\r\nPortZoiper=" + QByteArray::number(agent.controlPort) + "\r\n");
+        ASSERT_TRUE(s.textLogIn());
+        s.server.sendFrame(0, "cnx_ok|");
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(9991, "ask_config_vyl|101|")
+                                        + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|"),
+                                    5000))
+            << qPrintable(s.server.lastError());
+        EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+        EXPECT_TRUE(p.waitFor([&] {
+            return harness.folder().read(QStringLiteral("vylErr_101.log"))
+                .contains("Le softphone refuse les commandes (command not found (reginfo))");
+        })) << harness.folder().read(QStringLiteral("vylErr_101.log")).constData();
+        EXPECT_FALSE(p.read<bool>([&] { return p.windows().softphone.ZoiperActif(); }));
+
+        // An application on the local sockets places a call: the server dials it.
+        const auto [commandPort, eventPort] = test::applicationPorts(p);
+        QTcpSocket commands;
+        QTcpSocket events;
+        commands.connectToHost(QHostAddress::LocalHost, commandPort);
+        ASSERT_TRUE(commands.waitForConnected(5000));
+        events.connectToHost(QHostAddress::LocalHost, eventPort);
+        ASSERT_TRUE(events.waitForConnected(5000));
+        ASSERT_TRUE(test::waitApplicationRegistered(harness.folder().path()));
+        commands.write("C0064|123|");
+        ASSERT_TRUE(commands.waitForBytesWritten(5000));
+        EXPECT_TRUE(s.server.expect("999800000601|123", 5000)) << qPrintable(s.server.lastError());
     });
 }
 

@@ -68,9 +68,13 @@ bool BaresipProcess::start()
                                "ctrl_tcp_listen 127.0.0.1:%2\n")
                                .arg(sipPort)
                                .arg(controlPort);
-    if (!write(QStringLiteral("config"), config)
-        || !write(QStringLiteral("accounts"),
-                  QLatin1Char('<') + aor() + QStringLiteral(">;regint=0") + m_accountParameters + QLatin1Char('\n')))
+    return start(config, QLatin1Char('<') + aor() + QStringLiteral(">;regint=0") + m_accountParameters
+                             + QLatin1Char('\n'));
+}
+
+bool BaresipProcess::start(const QString& config, const QString& accounts)
+{
+    if (!write(QStringLiteral("config"), config) || !write(QStringLiteral("accounts"), accounts))
         return false;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program(), {QStringLiteral("-f"), m_folder.path()});

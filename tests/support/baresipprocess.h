@@ -26,6 +26,9 @@ public:
     // Starts it and waits until it is ready; false (its output in output()) when it did not
     // come up. Connect to it with control() only: it serves one control connection at a time.
     bool start();
+    // The same with a configuration and accounts of the test's own, such as the README's: its
+    // ports are then theirs.
+    bool start(const QString& config, const QString& accounts);
     // All it has written so far.
     QByteArray output();
     // A connection to its control port, or nullptr.
