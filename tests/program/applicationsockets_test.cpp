@@ -25,14 +25,10 @@ TEST(ProgramApplicationSockets, ASocketClientRegistersAndDials)
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
         // The command and event ports (2500 and 2501 in the field) are free ones here.
-        const auto [commandPort, eventPort] = test::applicationPorts(p);
-        QTcpSocket commands;
-        QTcpSocket events;
-        commands.connectToHost(QHostAddress::LocalHost, commandPort);
-        ASSERT_TRUE(commands.waitForConnected(5000));
-        events.connectToHost(QHostAddress::LocalHost, eventPort);
-        ASSERT_TRUE(events.waitForConnected(5000));
-        ASSERT_TRUE(test::waitApplicationRegistered(harness.folder().path()));
+        test::SocketApplication application;
+        ASSERT_TRUE(test::connectSocketApplication(harness, p, application));
+        QTcpSocket& commands = application.commands;
+        QTcpSocket& events = application.events;
         QByteArray received;
 
         commands.write("C0063|0|1|");

@@ -82,14 +82,8 @@ TEST(ProgramFieldStringEvents, EveryDoorGetsTheDataFieldsAsTheServerSentThem)
         ASSERT_TRUE(test::waitForAnswer(*link, fromGateway, "|\r\n")) << fromGateway.constData();
 
         // A client of the local sockets.
-        const auto [commandPort, eventPort] = test::applicationPorts(p);
-        QTcpSocket commands;
-        QTcpSocket events;
-        commands.connectToHost(QHostAddress::LocalHost, commandPort);
-        ASSERT_TRUE(commands.waitForConnected(5000));
-        events.connectToHost(QHostAddress::LocalHost, eventPort);
-        ASSERT_TRUE(events.waitForConnected(5000));
-        ASSERT_TRUE(test::waitApplicationRegistered(harness.folder().path()));
+        test::SocketApplication sockets;
+        ASSERT_TRUE(test::connectSocketApplication(harness, p, sockets));
 
         // An application on the bus.
         QProcess application;
@@ -126,7 +120,7 @@ TEST(ProgramFieldStringEvents, EveryDoorGetsTheDataFieldsAsTheServerSentThem)
             EXPECT_TRUE(waitLine(application, QStringLiteral("EVT ") + r.event, seen)) << qPrintable(r.event) << "\n" << qPrintable(seen.join(u'\n'));
             const QByteArray bytes = platform::toCp1252(r.event);
             QByteArray fromSockets;
-            EXPECT_TRUE(test::waitForAnswer(events, fromSockets,
+            EXPECT_TRUE(test::waitForAnswer(sockets.events, fromSockets,
                                             '1' + QByteArray::number(bytes.size()).rightJustified(3, '0') + bytes + "\r\n"))
                 << fromSockets.constData();
             EXPECT_TRUE(test::waitForAnswer(*link, fromGateway, bytes + "\r\n")) << fromGateway.constData();

@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -29,6 +30,19 @@ std::pair<quint16, quint16> applicationPorts(ProgramScript& p)
         return std::pair(listeners.WinsockInformatiqueReceive().serverPort(),
                          listeners.WinsockInformatiqueSend().serverPort());
     });
+}
+
+bool connectSocketApplication(ProgramHarness& harness, ProgramScript& p, SocketApplication& application)
+{
+    const auto [commandPort, eventPort] = applicationPorts(p);
+    application.commands.connectToHost(QHostAddress::LocalHost, commandPort);
+    EXPECT_TRUE(application.commands.waitForConnected(5000)) << qPrintable(application.commands.errorString());
+    application.events.connectToHost(QHostAddress::LocalHost, eventPort);
+    EXPECT_TRUE(application.events.waitForConnected(5000)) << qPrintable(application.events.errorString());
+    const bool paired = waitApplicationRegistered(harness.folder().path());
+    EXPECT_TRUE(paired);
+    return paired && application.commands.state() == QAbstractSocket::ConnectedState
+           && application.events.state() == QAbstractSocket::ConnectedState;
 }
 
 LoggedInProgram::LoggedInProgram(ProgramHarness& harness, ProgramScript& s, const QByteArray& stationMore,

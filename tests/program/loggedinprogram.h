@@ -5,6 +5,7 @@
 #include "tests/support/fakectiserver.h"
 #include "tests/support/stationlogin.h"
 
+#include <QTcpSocket>
 #include <utility>
 
 namespace dalvora::test {
@@ -15,6 +16,15 @@ bool waitApplicationRegistered(const QString& folder);
 
 // The running program's command and event ports (2500 and 2501 in the field, free ones here).
 std::pair<quint16, quint16> applicationPorts(ProgramScript& p);
+
+// A business application on the running program's local sockets, on the script's thread.
+struct SocketApplication {
+    QTcpSocket commands;
+    QTcpSocket events;
+};
+// Connects both and waits until the program has paired them; false (with a test failure) when
+// a step failed.
+bool connectSocketApplication(ProgramHarness& harness, ProgramScript& p, SocketApplication& application);
 
 class LoggedInProgram {
 public:

@@ -13,12 +13,9 @@
 #include "tests/support/refusingport.h"
 #include "tests/support/scriptedsoftphone.h"
 #include "tests/support/testpaths.h"
-#include "socketclient.h"
 
 #include <QFile>
-#include <QHostAddress>
 #include <QLabel>
-#include <QTcpSocket>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -122,27 +119,23 @@ TEST(ProgramSoftphone, TheSoftphoneClosingItsControlLogsTheAgentOffAndTheLinkClo
     });
 }
 
-// The program's softphone is a real baresip; the colleague it calls is a second one that
-// answers by itself.
-TEST(ProgramSoftphone, TheServersCallToAColleagueIsPlacedAndClearedOnARealBaresip)
+// The program logged in with agentSettings and the running baresip agent as its softphone,
+// announced to the server: the server's call to a colleague, a second baresip that answers by
+// itself, is placed on the softphone's line 1 and cleared there once the server redirected it.
+void callAColleagueOnRealBaresip(test::BaresipProcess& agent, const QByteArray& agentSettings)
 {
-    if (test::BaresipProcess::program().isEmpty())
-        GTEST_SKIP() << "baresip is not installed (scripts/setup.sh installs baresip-core)";
-    test::BaresipProcess agent(QStringLiteral("agent"));
     test::BaresipProcess colleague(QStringLiteral("colleague"), QStringLiteral(";answermode=auto"));
-    ASSERT_TRUE(agent.start()) << agent.output().constData();
     ASSERT_TRUE(colleague.start()) << colleague.output().constData();
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
-        test::LoggedInProgram s(harness, p, {},
-                                "Zoiper=Oui\r\nPortZoiper=" + QByteArray::number(agent.controlPort) + "\r\n");
+        test::LoggedInProgram s(harness, p, {}, agentSettings);
         ASSERT_TRUE(s.textLogIn());
         s.server.sendFrame(0, "cnx_ok|");
         ASSERT_TRUE(s.server.expect(test::ctiFrame(9991, "ask_config_vyl|101|")
                                         + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
                                         + test::ctiFrame(600, "") + test::ctiFrame(9991, "Zoiper|101|201|"),
-                                    5000))
-            << qPrintable(s.server.lastError());
+                                    10000))
+            << qPrintable(s.server.lastError()) << agent.output().constData();
         const auto line1 = [&](const char* state) {
             return p.waitFor([&] { return p.windows().softphone.TabLigneZoiper()[0].Etat == QLatin1String(state); },
                              10000);
@@ -156,6 +149,15 @@ TEST(ProgramSoftphone, TheServersCallToAColleagueIsPlacedAndClearedOnARealBaresi
         EXPECT_TRUE(line1("0")) << agent.output().constData();
         EXPECT_TRUE(s.server.expect(test::ctiFrame(9998, "31|"), 5000)) << qPrintable(s.server.lastError());
     });
+}
+
+TEST(ProgramSoftphone, TheServersCallToAColleagueIsPlacedAndClearedOnARealBaresip)
+{
+    if (test::BaresipProcess::program().isEmpty())
+        GTEST_SKIP() << "baresip is not installed (scripts/setup.sh installs baresip-core)";
+    test::BaresipProcess agent(QStringLiteral("agent"));
+    ASSERT_TRUE(agent.start()) << agent.output().constData();
+    callAColleagueOnRealBaresip(agent, "Zoiper=Oui\r\nPortZoiper=" + QByteArray::number(agent.controlPort) + "\r\n");
 }
 
 // The indented blocks of the README's section on softphone mode, in their order: baresip's
@@ -181,8 +183,7 @@ QStringList readmeBaresipBlocks()
     return blocks;
 }
 
-// baresip set up exactly as the README says, with the README's account; the colleague is a
-// second baresip that answers by itself.
+// baresip set up exactly as the README says, with the README's account.
 TEST(ProgramSoftphone, TheReadmesBaresipConfigurationCarriesTheCalls)
 {
     if (test::BaresipProcess::program().isEmpty())
@@ -190,31 +191,9 @@ TEST(ProgramSoftphone, TheReadmesBaresipConfigurationCarriesTheCalls)
     const QStringList blocks = readmeBaresipBlocks();
     ASSERT_EQ(blocks.size(), 2) << qPrintable(blocks.join(u'\n'));
     test::BaresipProcess agent(QStringLiteral("201"));
-    test::BaresipProcess colleague(QStringLiteral("colleague"), QStringLiteral(";answermode=auto"));
     ASSERT_TRUE(agent.start(blocks[0], blocks[1])) << agent.output().constData();
-    ASSERT_TRUE(colleague.start()) << colleague.output().constData();
-    test::ProgramHarness harness;
-    harness.execute([&](test::ProgramScript& p) {
-        // PortZoiper left at its default, the README's port.
-        test::LoggedInProgram s(harness, p, {}, "Zoiper=Oui\r\n");
-        ASSERT_TRUE(s.textLogIn());
-        s.server.sendFrame(0, "cnx_ok|");
-        ASSERT_TRUE(s.server.expect(test::ctiFrame(9991, "ask_config_vyl|101|")
-                                        + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
-                                        + test::ctiFrame(600, "") + test::ctiFrame(9991, "Zoiper|101|201|"),
-                                    10000))
-            << qPrintable(s.server.lastError()) << agent.output().constData();
-        const auto line1 = [&](const char* state) {
-            return p.waitFor([&] { return p.windows().softphone.TabLigneZoiper()[0].Etat == QLatin1String(state); },
-                             10000);
-        };
-        s.server.sendFrame(0, "evt_CallPosteZoiper|" + colleague.aor().toUtf8() + "|");
-        EXPECT_TRUE(line1("3")) << agent.output().constData();
-        s.server.sendFrame(9999, "2001|09|71|4002|2001|2001||||||||||");
-        s.server.sendFrame(0, "OkRedirect|71|");
-        EXPECT_TRUE(line1("0")) << agent.output().constData();
-        EXPECT_TRUE(s.server.expect(test::ctiFrame(9998, "31|"), 5000)) << qPrintable(s.server.lastError());
-    });
+    // PortZoiper left at its default, the README's port.
+    callAColleagueOnRealBaresip(agent, "Zoiper=Oui\r\n");
 }
 
 // The README's configuration without menu.so: baresip answers, but every command is "not
@@ -251,16 +230,10 @@ TEST(ProgramSoftphone, ABaresipThatRefusesTheCommandsLeavesTheDeskPhoneInUse)
         EXPECT_FALSE(p.read<bool>([&] { return p.windows().softphone.ZoiperActif(); }));
 
         // An application on the local sockets places a call: the server dials it.
-        const auto [commandPort, eventPort] = test::applicationPorts(p);
-        QTcpSocket commands;
-        QTcpSocket events;
-        commands.connectToHost(QHostAddress::LocalHost, commandPort);
-        ASSERT_TRUE(commands.waitForConnected(5000));
-        events.connectToHost(QHostAddress::LocalHost, eventPort);
-        ASSERT_TRUE(events.waitForConnected(5000));
-        ASSERT_TRUE(test::waitApplicationRegistered(harness.folder().path()));
-        commands.write("C0064|123|");
-        ASSERT_TRUE(commands.waitForBytesWritten(5000));
+        test::SocketApplication application;
+        ASSERT_TRUE(test::connectSocketApplication(harness, p, application));
+        application.commands.write("C0064|123|");
+        ASSERT_TRUE(application.commands.waitForBytesWritten(5000));
         EXPECT_TRUE(s.server.expect("999800000601|123", 5000)) << qPrintable(s.server.lastError());
     });
 }
