@@ -63,10 +63,7 @@ TEST(ProgramWebServices, TheGatewayHearsTheAgentAndItsCommandReachesTheServer)
         ASSERT_TRUE(gateway.listen(QHostAddress::LocalHost, 0));
         test::LoggedInProgram s(harness, p);
         harness.folder().write(QStringLiteral("file/gestion.txt"),
-                               test::stationFile(s.server.port()).replace(
-                                   "[CONNEXION]\r\n",
-                                   "[CONNEXION]\r\nNUMSOCKET_WEB=" + QByteArray::number(gateway.serverPort())
-                                       + "\r\n"));
+                               test::stationWithGateway(s.server.port(), gateway.serverPort()));
         ASSERT_TRUE(s.logIn());
         // The server tells the program to open its gateway link.
         s.server.sendFrame(8, "");

@@ -8,7 +8,6 @@
 #include "platform/cp1252.h"
 #include "platform/dde.h"
 #include "tests/support/ddepartner.h"
-#include "tests/support/stationlogin.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -69,9 +68,7 @@ TEST(ProgramFieldStringEvents, EveryDoorGetsTheDataFieldsAsTheServerSentThem)
         test::LoggedInProgram s(harness, p);
         // The customer card of the 528 is the station's Lurane one.
         harness.folder().write(QStringLiteral("file/gestion.txt"),
-                               test::stationFile(s.server.port(), "Lurane=Oui\r\n")
-                                   .replace("[CONNEXION]\r\n", "[CONNEXION]\r\nNUMSOCKET_WEB="
-                                                                   + QByteArray::number(gateway.serverPort()) + "\r\n"));
+                               test::stationWithGateway(s.server.port(), gateway.serverPort(), "Lurane=Oui\r\n"));
         ASSERT_TRUE(s.logIn());
 
         // The web-services gateway.

@@ -32,6 +32,12 @@ std::pair<quint16, quint16> applicationPorts(ProgramScript& p)
     });
 }
 
+QByteArray stationWithGateway(quint16 serverPort, quint16 gatewayPort, const QByteArray& more)
+{
+    return stationFile(serverPort, more)
+        .replace("[CONNEXION]\r\n", "[CONNEXION]\r\nNUMSOCKET_WEB=" + QByteArray::number(gatewayPort) + "\r\n");
+}
+
 bool connectSocketApplication(ProgramHarness& harness, ProgramScript& p, SocketApplication& application)
 {
     const auto [commandPort, eventPort] = applicationPorts(p);

@@ -17,6 +17,10 @@ bool waitApplicationRegistered(const QString& folder);
 // The running program's command and event ports (2500 and 2501 in the field, free ones here).
 std::pair<quint16, quint16> applicationPorts(ProgramScript& p);
 
+// The station of the end-to-end tests, naming the port of a web-services gateway on the
+// server's host.
+QByteArray stationWithGateway(quint16 serverPort, quint16 gatewayPort, const QByteArray& more = {});
+
 // A business application on the running program's local sockets, on the script's thread.
 struct SocketApplication {
     QTcpSocket commands;

@@ -47,6 +47,20 @@ bool acceptWithSoftphone(test::LoggedInProgram& s, test::ScriptedSoftphone& phon
     return announced;
 }
 
+// The text log-in accepted with "cnx_ok" when no softphone is announced: the server's usual
+// requests, and nothing after them.
+bool acceptWithoutSoftphone(test::LoggedInProgram& s)
+{
+    if (!s.textLogIn())
+        return false;
+    s.server.sendFrame(0, "cnx_ok|");
+    const bool asked = s.server.expect(
+        test::ctiFrame(9991, "ask_config_vyl|101|") + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|"), 5000);
+    EXPECT_TRUE(asked) << qPrintable(s.server.lastError());
+    EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+    return asked;
+}
+
 struct SoftphoneRun {
     test::ProgramHarness& harness;
     test::ProgramScript& p;
@@ -216,13 +230,7 @@ TEST(ProgramSoftphone, ABaresipThatRefusesTheCommandsLeavesTheDeskPhoneInUse)
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p, {},
                                 "Zoiper=Oui\r\nPortZoiper=" + QByteArray::number(agent.controlPort) + "\r\n");
-        ASSERT_TRUE(s.textLogIn());
-        s.server.sendFrame(0, "cnx_ok|");
-        ASSERT_TRUE(s.server.expect(test::ctiFrame(9991, "ask_config_vyl|101|")
-                                        + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|"),
-                                    5000))
-            << qPrintable(s.server.lastError());
-        EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+        ASSERT_TRUE(acceptWithoutSoftphone(s));
         EXPECT_TRUE(p.waitFor([&] {
             return harness.folder().read(QStringLiteral("vylErr_101.log"))
                 .contains("Le softphone refuse les commandes (command not found (reginfo))");
@@ -246,13 +254,7 @@ TEST(ProgramSoftphone, WithoutASoftphoneTheDeskPhoneIsUsed)
         test::LoggedInProgram s(harness, p, {},
                                 "InfoAppelEntrant=Oui\r\nZoiper=Oui\r\nPortZoiper=" + QByteArray::number(refused.port())
                                     + "\r\n");
-        ASSERT_TRUE(s.textLogIn());
-        s.server.sendFrame(0, "cnx_ok|");
-        ASSERT_TRUE(s.server.expect(test::ctiFrame(9991, "ask_config_vyl|101|")
-                                        + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|"),
-                                    5000))
-            << qPrintable(s.server.lastError());
-        EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+        ASSERT_TRUE(acceptWithoutSoftphone(s));
         s.server.sendFrame(9999, test::kRinging4711);
         ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); }));
         p.post([&] { QTest::mouseClick(p.windows().frmCall.bouton(0), Qt::LeftButton); });
