@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "component/conversionsvyl.h"
+#include "component/fieldnumbers.h"
 
 namespace dalvora::sample {
 
-using component::Evenement;
-using component::Membre;
+using component::Event;
+using component::Member;
 
 namespace {
 
@@ -27,10 +27,10 @@ QLabel* libelle(const QString& texte, QWidget* parent = nullptr)
     return l;
 }
 
-QPushButton* bouton(const QString& nom, const QString& texte)
+QPushButton* bouton(const QString& name, const QString& texte)
 {
     auto* b = new QPushButton(texte);
-    b->setObjectName(nom);
+    b->setObjectName(name);
     return b;
 }
 
@@ -61,9 +61,9 @@ QString texteEtatAgent(int etat)
 
 } // namespace
 
-ExempleAppli::ExempleAppli(QDBusConnection bus, Hote hote, component::DureesVYL durees, QWidget* parent)
+ExempleAppli::ExempleAppli(QDBusConnection bus, Host host, component::DurationsVYL durees, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_hote(std::move(hote)), m_fabrique(std::move(bus))
+      m_hote(std::move(host)), m_fabrique(std::move(bus))
 {
     setObjectName(QStringLiteral("ExempleAppli"));
     setWindowTitle(QStringLiteral("Exemple d'application avec VYL"));
@@ -111,7 +111,7 @@ ExempleAppli::ExempleAppli(QDBusConnection bus, Hote hote, component::DureesVYL 
     m_resultAppel->setObjectName(QStringLiteral("LabResultAppel"));
     page->addWidget(m_resultAppel);
     connect(cdeAppel, &QPushButton::clicked, this, [this] {
-        if (appeler(Membre::AppelUnClient, {m_telClient->text()}).toInt() == 0)
+        if (appeler(Member::AppelUnClient, {m_telClient->text()}).toInt() == 0)
             m_hote.message(QStringLiteral("Appel actuellement impossible !!"));
     });
 
@@ -122,30 +122,30 @@ ExempleAppli::ExempleAppli(QDBusConnection bus, Hote hote, component::DureesVYL 
         const char* bouton;
         const char* legende;
         const char* boite;
-        Membre membre;
+        Member member;
         bool reference; // the box holds a call reference
         const char* erreur;
     };
     static constexpr LigneCsta kLignes[] = {
-        {"CdeMakeCall", "MakeCall ", "MakeCallData1", Membre::FctCstaMakeCall, false, "Erreur : FctCsta_MakeCall"},
-        {"CdeConsultCall", "ConsultCall ", "ConsultCallData1", Membre::FctCstaConsultCall, false,
+        {"CdeMakeCall", "MakeCall ", "MakeCallData1", Member::FctCstaMakeCall, false, "Erreur : FctCsta_MakeCall"},
+        {"CdeConsultCall", "ConsultCall ", "ConsultCallData1", Member::FctCstaConsultCall, false,
          "Erreur : FctCsta_ConsultCall"},
-        {"CdeReconnectCall", "ReconnectCall ", "ReconnectCallData1", Membre::FctCstaReconnectCall, true,
+        {"CdeReconnectCall", "ReconnectCall ", "ReconnectCallData1", Member::FctCstaReconnectCall, true,
          "Erreur : FctCsta_ReconnectCall"},
-        {"CdeAnswerCall", "AnswerCall ", "AnswerCalldata1", Membre::FctCstaAnswerCall, true,
+        {"CdeAnswerCall", "AnswerCall ", "AnswerCalldata1", Member::FctCstaAnswerCall, true,
          "Erreur : FctCsta_AnswerCall"},
-        {"CdeClearCall", "ClearCall ", "ClearCallData1", Membre::FctCstaClearCall, true, "Erreur : FctCsta_ClearCall"},
-        {"CdeTransfertCall", "TransfertCall", "TransfertCallData1", Membre::FctCstaTransfertCall, true,
+        {"CdeClearCall", "ClearCall ", "ClearCallData1", Member::FctCstaClearCall, true, "Erreur : FctCsta_ClearCall"},
+        {"CdeTransfertCall", "TransfertCall", "TransfertCallData1", Member::FctCstaTransfertCall, true,
          "Erreur : FctCsta_TransfertCall"},
-        {"CdeTransfertData", "TransfertData", "TransfertData1", Membre::FctPrivateTransfertData, false,
+        {"CdeTransfertData", "TransfertData", "TransfertData1", Member::FctPrivateTransfertData, false,
          "Erreur : FctPrivate_TransfertData"},
-        {"CdeHoldCall", "HoldCall", "HoldCallData", Membre::FctCstaHoldCall, true, "Erreur : FctCsta_HoldCall"},
-        {"CdeRetrieveCall", "RetrieveCall", "RetrieveCallData", Membre::FctCstaRetrieveCall, true,
+        {"CdeHoldCall", "HoldCall", "HoldCallData", Member::FctCstaHoldCall, true, "Erreur : FctCsta_HoldCall"},
+        {"CdeRetrieveCall", "RetrieveCall", "RetrieveCallData", Member::FctCstaRetrieveCall, true,
          "Erreur : FctCstaRetrieveCall"},
     };
     for (const LigneCsta& l : kLignes) {
         QLineEdit* boite = ligneCsta(cadre, QLatin1String(l.bouton), QString::fromUtf8(l.legende), QLatin1String(l.boite));
-        if (l.membre == Membre::FctCstaAnswerCall)
+        if (l.member == Member::FctCstaAnswerCall)
             m_answer = boite;
         connect(findChild<QPushButton*>(QLatin1String(l.bouton)), &QPushButton::clicked, this, [this, boite, l] {
             const QString texte = boite->text();
@@ -157,9 +157,9 @@ ExempleAppli::ExempleAppli(QDBusConnection bus, Hote hote, component::DureesVYL 
                 const qint32 ref = texte.trimmed().toInt(&entier);
                 if (!entier) // a reference that is not a whole number names no call
                     return;
-                r = appeler(l.membre, {ref});
+                r = appeler(l.member, {ref});
             } else {
-                r = appeler(l.membre, {texte});
+                r = appeler(l.member, {texte});
             }
             if (!r.toBool())
                 m_hote.message(QString::fromUtf8(l.erreur));
@@ -173,14 +173,14 @@ ExempleAppli::ExempleAppli(QDBusConnection bus, Hote hote, component::DureesVYL 
     connect(findChild<QPushButton*>(QStringLiteral("CdeRedirectCall")), &QPushButton::clicked, this, [this] {
         if (m_redirect->text().isEmpty() || m_redirectDestination->text().isEmpty())
             return;
-        const qint32 ref = qint32(component::nombre(m_redirect->text(), 32));
-        if (!appeler(Membre::FctCstaRedirectCall, {ref, m_redirectDestination->text()}).toBool())
+        const qint32 ref = qint32(component::leadingInteger(m_redirect->text(), 32));
+        if (!appeler(Member::FctCstaRedirectCall, {ref, m_redirectDestination->text()}).toBool())
             m_hote.message(QStringLiteral("Erreur : FctCstaRedirectCall"));
     });
     page->addWidget(kit);
 
     QPushButton* supervision = bouton(QStringLiteral("Cde_AskSupervisionAgent"), QStringLiteral("Supervision Agent"));
-    connect(supervision, &QPushButton::clicked, this, [this] { appeler(Membre::FctAskSupervisionVYL); });
+    connect(supervision, &QPushButton::clicked, this, [this] { appeler(Member::FctAskSupervisionVYL); });
     page->addWidget(supervision);
     m_etatAgent = libelle(QStringLiteral("Agent Déconnecté"));
     m_etatAgent->setObjectName(QStringLiteral("LabEtatAgentACD"));
@@ -188,7 +188,7 @@ ExempleAppli::ExempleAppli(QDBusConnection bus, Hote hote, component::DureesVYL 
     page->addWidget(m_etatAgent);
 
     struct LigneEtat {
-        const char* nom;
+        const char* name;
         const char* legende;
         qint32 ordre;
     };
@@ -206,8 +206,8 @@ ExempleAppli::ExempleAppli(QDBusConnection bus, Hote hote, component::DureesVYL 
             rang = new QHBoxLayout;
             page->addLayout(rang);
         }
-        QPushButton* b = bouton(QLatin1String(e.nom), QString::fromUtf8(e.legende));
-        connect(b, &QPushButton::clicked, this, [this, e] { appeler(Membre::FctAgentEtatACD, {e.ordre}); });
+        QPushButton* b = bouton(QLatin1String(e.name), QString::fromUtf8(e.legende));
+        connect(b, &QPushButton::clicked, this, [this, e] { appeler(Member::FctAgentEtatACD, {e.ordre}); });
         rang->addWidget(b);
     }
 
@@ -215,11 +215,11 @@ ExempleAppli::ExempleAppli(QDBusConnection bus, Hote hote, component::DureesVYL 
     QPushButton* stop = bouton(QStringLiteral("CdedStop"), QStringLiteral("Stopper le VYl"));
     QPushButton* quit = bouton(QStringLiteral("Cde_Quit"), QStringLiteral("Quit"));
     connect(stop, &QPushButton::clicked, this, [this] {
-        appeler(Membre::Fct_BreakVYL);
+        appeler(Member::Fct_BreakVYL);
         QCoreApplication::processEvents();
         m_hote.terminer();
     });
-    connect(quit, &QPushButton::clicked, this, [this] { appeler(Membre::Quit); });
+    connect(quit, &QPushButton::clicked, this, [this] { appeler(Member::Quit); });
     bas->addWidget(stop);
     bas->addWidget(quit);
     page->addStretch(1);
@@ -232,10 +232,10 @@ ExempleAppli::~ExempleAppli()
     delete m_vyl;
 }
 
-QLabel* ExempleAppli::valeur(const QString& nom)
+QLabel* ExempleAppli::valeur(const QString& name)
 {
     QLabel* l = libelle(QString());
-    l->setObjectName(nom);
+    l->setObjectName(name);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
@@ -259,55 +259,55 @@ QLineEdit* ExempleAppli::ligneCsta(QVBoxLayout* cadre, const QString& nomBouton,
 void ExempleAppli::charger()
 {
     show();
-    appeler(Membre::StartMode, {1});
+    appeler(Member::StartMode, {1});
 }
 
 void ExempleAppli::closeEvent(QCloseEvent* event)
 {
-    appeler(Membre::Quit);
+    appeler(Member::Quit);
     event->accept();
 }
 
-QVariant ExempleAppli::appeler(Membre membre, const QVariantList& args)
+QVariant ExempleAppli::appeler(Member member, const QVariantList& args)
 {
-    const std::optional<qint32> dispid = component::dispidMembre(membre, component::Hote::Controle);
+    const std::optional<qint32> dispid = component::memberDispid(member, component::Host::Control);
     return dispid ? m_vyl->invoke(*dispid, args) : QVariant();
 }
 
 void ExempleAppli::recevoir(qint32 dispid, const QVariantList& p)
 {
-    const std::optional<Evenement> e = component::evenementDeDispid(dispid, component::Hote::Controle);
+    const std::optional<Event> e = component::eventFromDispid(dispid, component::Host::Control);
     if (!e)
         return;
     switch (*e) {
-    case Evenement::AppelTelephonique:
+    case Event::AppelTelephonique:
         m_appelant->setText(p.value(0).toString());
         m_appele->setText(p.value(1).toString());
         break;
-    case Evenement::AppelIdClientEntrant:
+    case Event::AppelIdClientEntrant:
         m_idClient->setText(p.value(0).toString());
         m_appele->setText(p.value(1).toString());
         break;
-    case Evenement::ResultatAppel: {
+    case Event::ResultatAppel: {
         const QString prefixe = prefixeResultat(p.value(0).toInt());
         if (!prefixe.isEmpty())
             m_resultAppel->setText(prefixe + p.value(1).toString());
         break;
     }
-    case Evenement::RequestIdentification:
-        appeler(Membre::SendIdentificationVYL,
+    case Event::RequestIdentification:
+        appeler(Member::SendIdentificationVYL,
                 {p.value(0), QStringLiteral("VARNOU"), QStringLiteral("Evandrel"), QStringLiteral("VELMOR")});
         break;
-    case Evenement::EtatConnectionVYL:
+    case Event::EtatConnectionVYL:
         m_etatLiaison->setText(p.value(0).toBool()
                                    ? QStringLiteral("Liaison active avec le VYL")
                                    : QStringLiteral("Liaison inactive avec le VYL\n Lancer le VYL "));
         break;
-    case Evenement::CstaAlerting:
+    case Event::CstaAlerting:
         m_answer->setText(QString::number(p.value(0).toInt()));
         m_redirect->setText(QString::number(p.value(0).toInt()));
         break;
-    case Evenement::EvtAgentACD: {
+    case Event::EvtAgentACD: {
         const QString texte = texteEtatAgent(p.value(0).toInt());
         if (!texte.isEmpty())
             m_etatAgent->setText(texte);

@@ -17,11 +17,11 @@ namespace dalvora::sample {
 class ExempleAppli : public QWidget {
     Q_OBJECT
 public:
-    struct Hote {
+    struct Host {
         std::function<void(const QString&)> message; // a plain box with an OK button
         std::function<void()> terminer;               // ends the program at once
     };
-    ExempleAppli(QDBusConnection bus, Hote hote, component::DureesVYL durees = {}, QWidget* parent = nullptr);
+    ExempleAppli(QDBusConnection bus, Host host, component::DurationsVYL durees = {}, QWidget* parent = nullptr);
     ~ExempleAppli() override;
 
     // Load: shows the window, then registers the control with the program.
@@ -31,15 +31,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QVariant appeler(component::Membre membre, const QVariantList& args = {});
+    QVariant appeler(component::Member member, const QVariantList& args = {});
     void recevoir(qint32 dispid, const QVariantList& p);
-    QLabel* valeur(const QString& nom);
+    QLabel* valeur(const QString& name);
     // A call button and its text box, on a row of the frame.
     QLineEdit* ligneCsta(QVBoxLayout* cadre, const QString& nomBouton, const QString& legende, const QString& nomBoite);
 
-    Hote m_hote;
+    Host m_hote;
     component::ModuleVYL m_module;
-    component::FabriqueApiVYLBus m_fabrique;
+    component::ApiVYLBusFactory m_fabrique;
     component::ControlVYL* m_vyl;
     QLabel* m_etatLiaison;
     QLabel* m_appelant;

@@ -35,7 +35,7 @@ int main(int argc, char** argv)
         return 3;
     dalvora::sample::ExempleAppli fenetre(bus, {[](const QString& t) { say(QStringLiteral("MESSAGE ") + t); },
                                                 [] { std::exit(0); }},
-                                          dalvora::component::DureesVYL{500});
+                                          dalvora::component::DurationsVYL{500});
     fenetre.move(700, 40);
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
