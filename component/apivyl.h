@@ -35,17 +35,17 @@ class ApiVYL {
 public:
     virtual ~ApiVYL() = default;
     // The client number (0: not accepted), or none with the error's description.
-    virtual std::optional<qint32> ConnexionInformatique(ClassVYL& rappel, QString& erreur) = 0;
+    virtual std::optional<qint32> ConnexionInformatique(ClassVYL& callback, QString& error) = 0;
     // False when the call itself failed.
     virtual bool MessageOCXVYL(const QString& message) = 0;
     virtual void DeconnexionInformatique(qint32 client) = 0;
 };
 
 // Creates the API object: none, with the error's description, when the program is absent.
-class FabriqueApiVYL {
+class ApiVYLFactory {
 public:
-    virtual ~FabriqueApiVYL() = default;
-    virtual std::unique_ptr<ApiVYL> creer(QString& erreur) = 0;
+    virtual ~ApiVYLFactory() = default;
+    virtual std::unique_ptr<ApiVYL> create(QString& error) = 0;
 };
 
 } // namespace dalvora::component

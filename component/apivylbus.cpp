@@ -16,24 +16,24 @@ namespace {
 
 class ApiVYLBus final : public ApiVYL {
 public:
-    ApiVYLBus(QDBusConnection bus, int timeoutMs, int& rappels)
-        : m_bus(std::move(bus)), m_timeoutMs(timeoutMs), m_rappels(rappels)
+    ApiVYLBus(QDBusConnection bus, int timeoutMs, int& callbackCount)
+        : m_bus(std::move(bus)), m_timeoutMs(timeoutMs), m_callbackCount(callbackCount)
     {
     }
 
-    std::optional<qint32> ConnexionInformatique(ClassVYL& rappel, QString& erreur) override
+    std::optional<qint32> ConnexionInformatique(ClassVYL& callback, QString& error) override
     {
-        const QString chemin = QStringLiteral("/ClassVYL/%1").arg(++m_rappels);
-        if (!m_bus.registerObject(chemin, QLatin1String(automation::kCallbackInterface), &rappel,
+        const QString path = QStringLiteral("/ClassVYL/%1").arg(++m_callbackCount);
+        if (!m_bus.registerObject(path, QLatin1String(automation::kCallbackInterface), &callback,
                                   QDBusConnection::ExportAllSlots)) {
-            erreur = m_bus.lastError().message();
+            error = m_bus.lastError().message();
             return std::nullopt;
         }
-        const QDBusMessage r = appeler(QStringLiteral("ConnexionInformatique"),
-                                       {QVariant::fromValue(QDBusObjectPath(chemin))});
+        const QDBusMessage r = call(QStringLiteral("ConnexionInformatique"),
+                                    {QVariant::fromValue(QDBusObjectPath(path))});
         if (r.type() != QDBusMessage::ReplyMessage || r.arguments().isEmpty()) {
-            erreur = r.errorMessage();
-            m_bus.unregisterObject(chemin);
+            error = r.errorMessage();
+            m_bus.unregisterObject(path);
             return std::nullopt;
         }
         return r.arguments().constFirst().toInt();
@@ -41,52 +41,52 @@ public:
 
     bool MessageOCXVYL(const QString& message) override
     {
-        const QDBusMessage r = appeler(QStringLiteral("MessageOCXVYL"), {message});
+        const QDBusMessage r = call(QStringLiteral("MessageOCXVYL"), {message});
         return r.type() == QDBusMessage::ReplyMessage && r.arguments().value(0).toBool();
     }
 
     void DeconnexionInformatique(qint32 client) override
     {
-        appeler(QStringLiteral("DeconnexionInformatique"), {client});
+        call(QStringLiteral("DeconnexionInformatique"), {client});
     }
 
 private:
     // Blocks with a local event loop, so that the program's events reach the host meanwhile.
-    QDBusMessage appeler(const QString& methode, const QVariantList& args)
+    QDBusMessage call(const QString& method, const QVariantList& args)
     {
         QDBusMessage m = QDBusMessage::createMethodCall(QLatin1String(automation::kBusName),
                                                         QLatin1String(automation::kApiPath),
-                                                        QLatin1String(automation::kApiInterface), methode);
+                                                        QLatin1String(automation::kApiInterface), method);
         m.setArguments(args);
-        QDBusPendingCall appel = m_bus.asyncCall(m, m_timeoutMs);
-        if (!appel.isFinished()) {
-            QEventLoop boucle;
-            QDBusPendingCallWatcher attente(appel);
-            QObject::connect(&attente, &QDBusPendingCallWatcher::finished, &boucle, &QEventLoop::quit);
-            boucle.exec();
+        QDBusPendingCall pending = m_bus.asyncCall(m, m_timeoutMs);
+        if (!pending.isFinished()) {
+            QEventLoop loop;
+            QDBusPendingCallWatcher watcher(pending);
+            QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+            loop.exec();
         }
-        return appel.reply();
+        return pending.reply();
     }
 
     QDBusConnection m_bus;
     int m_timeoutMs;
-    int& m_rappels;
+    int& m_callbackCount;
 };
 
 } // namespace
 
-FabriqueApiVYLBus::FabriqueApiVYLBus(QDBusConnection bus, int timeoutMs) : m_bus(std::move(bus)), m_timeoutMs(timeoutMs)
+ApiVYLBusFactory::ApiVYLBusFactory(QDBusConnection bus, int timeoutMs) : m_bus(std::move(bus)), m_timeoutMs(timeoutMs)
 {
 }
 
-std::unique_ptr<ApiVYL> FabriqueApiVYLBus::creer(QString& erreur)
+std::unique_ptr<ApiVYL> ApiVYLBusFactory::create(QString& error)
 {
     QDBusConnectionInterface* bus = m_bus.isConnected() ? m_bus.interface() : nullptr;
     if (!bus || !bus->isServiceRegistered(QLatin1String(automation::kBusName)).value()) {
-        erreur = QStringLiteral("VYLCTI.API absent");
+        error = QStringLiteral("VYLCTI.API absent");
         return nullptr;
     }
-    return std::make_unique<ApiVYLBus>(m_bus, m_timeoutMs, m_rappels);
+    return std::make_unique<ApiVYLBus>(m_bus, m_timeoutMs, m_callbackCount);
 }
 
 } // namespace dalvora::component

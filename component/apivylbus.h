@@ -7,16 +7,16 @@
 
 namespace dalvora::component {
 
-class FabriqueApiVYLBus final : public FabriqueApiVYL {
+class ApiVYLBusFactory final : public ApiVYLFactory {
 public:
     // timeoutMs bounds each call: the program's registration and level commands wait seconds.
-    explicit FabriqueApiVYLBus(QDBusConnection bus, int timeoutMs = 30000);
-    std::unique_ptr<ApiVYL> creer(QString& erreur) override;
+    explicit ApiVYLBusFactory(QDBusConnection bus, int timeoutMs = 30000);
+    std::unique_ptr<ApiVYL> create(QString& error) override;
 
 private:
     QDBusConnection m_bus;
     int m_timeoutMs;
-    int m_rappels = 0; // numbers the callback paths of this connection
+    int m_callbackCount = 0; // numbers the callback paths of this connection
 };
 
 } // namespace dalvora::component

@@ -14,13 +14,13 @@ ModuleVYL::~ModuleVYL()
     qDeleteAll(findChildren<ClassVYL*>(Qt::FindDirectChildrenOnly));
 }
 
-bool ModuleVYL::TraceFileDebug(const QString& fichier)
+bool ModuleVYL::TraceFileDebug(const QString& file)
 {
-    m_fileDebug = fichier;
+    m_fileDebug = file;
     return true;
 }
 
-void ModuleVYL::WriteFileDebug(const QString& texte) const
+void ModuleVYL::WriteFileDebug(const QString& text) const
 {
     if (m_fileDebug.trimmed().isEmpty())
         return;
@@ -28,9 +28,9 @@ void ModuleVYL::WriteFileDebug(const QString& texte) const
     if (!f.open(QIODevice::Append | QIODevice::WriteOnly))
         return;
     const QDateTime now = QDateTime::currentDateTime();
-    const QString ligne = QLocale::system().toString(now.date(), QLocale::ShortFormat) + QStringLiteral("  ") +
-                          now.toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("  ") + texte + u'\n';
-    f.write(ligne.toLocal8Bit());
+    const QString line = QLocale::system().toString(now.date(), QLocale::ShortFormat) + QStringLiteral("  ") +
+                         now.toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("  ") + text + u'\n';
+    f.write(line.toLocal8Bit());
 }
 
 } // namespace dalvora::component

@@ -7,7 +7,7 @@
 
 namespace dalvora::component {
 
-class ComposantVYL;
+class ComponentVYL;
 
 class ModuleVYL : public QObject {
     Q_OBJECT
@@ -16,13 +16,13 @@ public:
     ~ModuleVYL() override;
 
     bool Flag_LiaisonVYL = false;
-    QPointer<ComposantVYL> ObjInstanceVYL;
+    QPointer<ComponentVYL> ObjInstanceVYL;
 
     // A blank path turns tracing off; the result is always true.
-    bool TraceFileDebug(const QString& fichier);
+    bool TraceFileDebug(const QString& file);
     // One dated line appended to the trace file, opened and closed for each line; a file that
     // cannot be written loses the line.
-    void WriteFileDebug(const QString& texte) const;
+    void WriteFileDebug(const QString& text) const;
 
 private:
     QString m_fileDebug;

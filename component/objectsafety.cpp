@@ -2,7 +2,7 @@
 
 namespace dalvora::component {
 
-bool ObjectSafety::persistance(Iid riid)
+bool ObjectSafety::isPersistInterface(Iid riid)
 {
     return riid == Iid::IPersistStorage || riid == Iid::IPersistStream || riid == Iid::IPersistPropertyBag;
 }
@@ -11,14 +11,14 @@ quint32 ObjectSafety::GetInterfaceSafetyOptions(Iid riid, quint32& pdwSupportedO
                                                 quint32& pdwEnabledOptions) const
 {
     pdwSupportedOptions = kInterfacesafeForUntrustedCaller | kInterfacesafeForUntrustedData;
-    if (riid == Iid::Aucune)
+    if (riid == Iid::Null)
         return kS_OK;
     if (riid == Iid::IDispatch) {
-        pdwEnabledOptions = m_sureScript ? kInterfacesafeForUntrustedCaller : 0;
+        pdwEnabledOptions = m_safeForScripting ? kInterfacesafeForUntrustedCaller : 0;
         return kS_OK;
     }
-    if (persistance(riid)) {
-        pdwEnabledOptions = m_sureInitialisation ? kInterfacesafeForUntrustedData : 0;
+    if (isPersistInterface(riid)) {
+        pdwEnabledOptions = m_safeForInitialising ? kInterfacesafeForUntrustedData : 0;
         return kS_OK;
     }
     return kE_NOINTERFACE;
@@ -26,13 +26,13 @@ quint32 ObjectSafety::GetInterfaceSafetyOptions(Iid riid, quint32& pdwSupportedO
 
 quint32 ObjectSafety::SetInterfaceSafetyOptions(Iid riid, quint32 dwOptionsSetMask, quint32 dwEnabledOptions) const
 {
-    const quint32 demande = dwOptionsSetMask & dwEnabledOptions;
-    if (riid == Iid::Aucune)
+    const quint32 requested = dwOptionsSetMask & dwEnabledOptions;
+    if (riid == Iid::Null)
         return kS_OK;
     if (riid == Iid::IDispatch)
-        return demande == kInterfacesafeForUntrustedCaller && m_sureScript ? kS_OK : kE_FAIL;
-    if (persistance(riid))
-        return demande == kInterfacesafeForUntrustedData && m_sureInitialisation ? kS_OK : kE_FAIL;
+        return requested == kInterfacesafeForUntrustedCaller && m_safeForScripting ? kS_OK : kE_FAIL;
+    if (isPersistInterface(riid))
+        return requested == kInterfacesafeForUntrustedData && m_safeForInitialising ? kS_OK : kE_FAIL;
     return kE_NOINTERFACE;
 }
 

@@ -12,8 +12,8 @@ inline constexpr quint32 kE_FAIL = 0x80004005;
 inline constexpr quint32 kInterfacesafeForUntrustedCaller = 1;
 inline constexpr quint32 kInterfacesafeForUntrustedData = 2;
 
-// The interfaces a container asks about; Aucune stands for a null riid.
-enum class Iid { Aucune, IUnknown, IDispatch, IPersistStorage, IPersistStream, IPersistPropertyBag };
+// The interfaces a container asks about; Null stands for a null riid.
+enum class Iid { Null, IUnknown, IDispatch, IPersistStorage, IPersistStream, IPersistPropertyBag };
 
 class ObjectSafety {
 public:
@@ -21,9 +21,9 @@ public:
     quint32 SetInterfaceSafetyOptions(Iid riid, quint32 dwOptionsSetMask, quint32 dwEnabledOptions) const;
 
 private:
-    static bool persistance(Iid riid);
-    const bool m_sureScript = false;
-    const bool m_sureInitialisation = false;
+    static bool isPersistInterface(Iid riid);
+    const bool m_safeForScripting = false;
+    const bool m_safeForInitialising = false;
 };
 
 } // namespace dalvora::component

@@ -7,11 +7,11 @@
 
 namespace dalvora::component {
 
-enum class Hote { Dll, Controle };
+enum class Host { Dll, Control };
 
 struct BuildVYL {
-    Hote hote = Hote::Controle;
-    bool sure = true; // carries IObjectSafety
+    Host host = Host::Control;
+    bool safe = true; // carries IObjectSafety
 };
 
 // Agent-state orders of FctAgentEtatACD.
@@ -38,7 +38,7 @@ enum EtatAgentACD : qint32 {
 };
 
 // Members of the default interface, in the DLL build's order.
-enum class Membre {
+enum class Member {
     AppelUnClient,
     SendIdentificationVYL,
     ReceptionMsg,
@@ -79,7 +79,7 @@ enum class Membre {
 };
 
 // Events of the event interface.
-enum class Evenement {
+enum class Event {
     AppelTelephonique,
     CommunicationTelephonique,
     FinCommunicationTelephonique,
@@ -126,15 +126,15 @@ enum class Evenement {
     EvtNortelNotReady,
 };
 
-inline constexpr qint32 kBaseDispidMembre = 0x60030000;
+inline constexpr qint32 kMemberDispidBase = 0x60030000;
 
 // DISPID of a member in that host; none when the host lacks it.
-std::optional<qint32> dispidMembre(Membre m, Hote h);
-std::optional<Membre> membreDeDispid(qint32 dispid, Hote h);
-QString nomMembre(Membre m);
+std::optional<qint32> memberDispid(Member m, Host h);
+std::optional<Member> memberFromDispid(qint32 dispid, Host h);
+QString memberName(Member m);
 
-std::optional<qint32> dispidEvenement(Evenement e, Hote h);
-std::optional<Evenement> evenementDeDispid(qint32 dispid, Hote h);
-QString nomEvenement(Evenement e);
+std::optional<qint32> eventDispid(Event e, Host h);
+std::optional<Event> eventFromDispid(qint32 dispid, Host h);
+QString eventName(Event e);
 
 } // namespace dalvora::component

@@ -1,15 +1,15 @@
 #pragma once
 // The DLL build's class: the component as an object the host creates. Its link is checked
 // only in StartMode, and each text reaches the program with one more separator.
-#include "composantvyl.h"
+#include "componentvyl.h"
 
 namespace dalvora::component {
 
-class VYLInterface : public ComposantVYL {
+class VYLInterface : public ComponentVYL {
     Q_OBJECT
 public:
-    VYLInterface(bool sure, ModuleVYL& module, FabriqueApiVYL& fabrique, QObject* parent = nullptr)
-        : ComposantVYL(BuildVYL{Hote::Dll, sure}, module, fabrique, {}, parent)
+    VYLInterface(bool safe, ModuleVYL& module, ApiVYLFactory& factory, QObject* parent = nullptr)
+        : ComponentVYL(BuildVYL{Host::Dll, safe}, module, factory, {}, parent)
     {
     }
 };

@@ -8,35 +8,35 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "component/conversionsvyl.h"
+#include "component/fieldnumbers.h"
 
 namespace dalvora::sample {
 
-using component::Evenement;
-using component::Membre;
+using component::Event;
+using component::Member;
 
 namespace {
 
 // 4260 × 9405 twips at 96 dpi.
-constexpr QSize kTaille(284, 627);
+constexpr QSize kSize(284, 627);
 
-QLabel* libelle(const QString& texte, QWidget* parent = nullptr)
+QLabel* plainLabel(const QString& text, QWidget* parent = nullptr)
 {
-    auto* l = new QLabel(texte, parent);
+    auto* l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
     return l;
 }
 
-QPushButton* bouton(const QString& nom, const QString& texte)
+QPushButton* button(const QString& name, const QString& text)
 {
-    auto* b = new QPushButton(texte);
-    b->setObjectName(nom);
+    auto* b = new QPushButton(text);
+    b->setObjectName(name);
     return b;
 }
 
-QString prefixeResultat(int resultat)
+QString resultPrefix(int result)
 {
-    switch (resultat) {
+    switch (result) {
     case 0: return QStringLiteral("En cours  : ");
     case 1: return QStringLiteral(" Réponse  : ");
     case 2: return QStringLiteral(" Occupé  : ");
@@ -47,152 +47,152 @@ QString prefixeResultat(int resultat)
     }
 }
 
-QString texteEtatAgent(int etat)
+QString agentStateText(int state)
 {
-    static const char* const kTextes[] = {
+    static const char* const kTexts[] = {
         "Agent en Logout",    "Agent libre",          "Agent Occupé",
         "Agent Déconnecté",   "Agent Traitement Informatique", "Agent en sonnerie",
         "Agent Connecté",     "Agent en Pause Personnelle",    "Agent en Pause Administrative",
     };
-    if (etat < 0 || etat >= int(std::size(kTextes)))
+    if (state < 0 || state >= int(std::size(kTexts)))
         return QString();
-    return QString::fromUtf8(kTextes[etat]);
+    return QString::fromUtf8(kTexts[state]);
 }
 
 } // namespace
 
-ExempleAppli::ExempleAppli(QDBusConnection bus, Hote hote, component::DureesVYL durees, QWidget* parent)
+ExempleAppli::ExempleAppli(QDBusConnection bus, Actions actions, component::DurationsVYL durations, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_hote(std::move(hote)), m_fabrique(std::move(bus))
+      m_actions(std::move(actions)), m_factory(std::move(bus))
 {
     setObjectName(QStringLiteral("ExempleAppli"));
     setWindowTitle(QStringLiteral("Exemple d'application avec VYL"));
-    setFixedSize(kTaille);
+    setFixedSize(kSize);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(6, 6, 6, 6);
     page->setSpacing(3);
 
-    m_vyl = new component::ControlVYL(true, m_module, m_fabrique, durees, this);
+    m_vyl = new component::ControlVYL(true, m_module, m_factory, durations, this);
     m_vyl->setObjectName(QStringLiteral("ControlVYL1"));
-    connect(m_vyl, &component::ControlVYL::evenement, this, &ExempleAppli::recevoir);
+    connect(m_vyl, &component::ControlVYL::evenement, this, &ExempleAppli::receive);
 
-    m_etatLiaison = valeur(QStringLiteral("LabEtatLiaisonVyl"));
-    m_etatLiaison->setText(QStringLiteral("Liaison Inactive avec le VYL"));
-    m_etatLiaison->setMinimumHeight(32);
-    auto* haut = new QHBoxLayout;
-    haut->addWidget(m_etatLiaison, 1);
-    haut->addWidget(m_vyl);
-    page->addLayout(haut);
+    m_linkState = valueLabel(QStringLiteral("LabEtatLiaisonVyl"));
+    m_linkState->setText(QStringLiteral("Liaison Inactive avec le VYL"));
+    m_linkState->setMinimumHeight(32);
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_linkState, 1);
+    top->addWidget(m_vyl);
+    page->addLayout(top);
 
-    auto* entrant = new QGroupBox(QStringLiteral("Appel entrant"));
-    auto* grille = new QVBoxLayout(entrant);
-    grille->setSpacing(1);
-    m_appelant = valeur(QStringLiteral("LabAppellant"));
-    m_idClient = valeur(QStringLiteral("LabIdClient"));
-    m_appele = valeur(QStringLiteral("LabAppelé"));
-    for (auto [texte, label] : {std::pair{QStringLiteral("Téléphone de l'appelant"), m_appelant},
-                                std::pair{QStringLiteral("Identifiant du client"), m_idClient},
-                                std::pair{QStringLiteral("Numéro SDA  Appelé"), m_appele}}) {
-        auto* ligne = new QHBoxLayout;
-        ligne->addWidget(libelle(texte), 1);
-        ligne->addWidget(label, 1);
-        grille->addLayout(ligne);
+    auto* incoming = new QGroupBox(QStringLiteral("Appel entrant"));
+    auto* rows = new QVBoxLayout(incoming);
+    rows->setSpacing(1);
+    m_caller = valueLabel(QStringLiteral("LabAppellant"));
+    m_clientId = valueLabel(QStringLiteral("LabIdClient"));
+    m_called = valueLabel(QStringLiteral("LabAppelé"));
+    for (auto [text, label] : {std::pair{QStringLiteral("Téléphone de l'appelant"), m_caller},
+                                std::pair{QStringLiteral("Identifiant du client"), m_clientId},
+                                std::pair{QStringLiteral("Numéro SDA  Appelé"), m_called}}) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(plainLabel(text), 1);
+        row->addWidget(label, 1);
+        rows->addLayout(row);
     }
-    page->addWidget(entrant);
+    page->addWidget(incoming);
 
-    auto* appel = new QHBoxLayout;
-    QPushButton* cdeAppel = bouton(QStringLiteral("CdeAppel"), QStringLiteral("Appel un Client"));
-    m_telClient = new QLineEdit(QStringLiteral("01 23 45 67 89"));
-    m_telClient->setObjectName(QStringLiteral("TelClient"));
-    appel->addWidget(cdeAppel);
-    appel->addWidget(m_telClient);
-    page->addLayout(appel);
-    m_resultAppel = libelle(QString());
-    m_resultAppel->setObjectName(QStringLiteral("LabResultAppel"));
-    page->addWidget(m_resultAppel);
-    connect(cdeAppel, &QPushButton::clicked, this, [this] {
-        if (appeler(Membre::AppelUnClient, {m_telClient->text()}).toInt() == 0)
-            m_hote.message(QStringLiteral("Appel actuellement impossible !!"));
+    auto* callRow = new QHBoxLayout;
+    QPushButton* callButton = button(QStringLiteral("CdeAppel"), QStringLiteral("Appel un Client"));
+    m_clientPhone = new QLineEdit(QStringLiteral("01 23 45 67 89"));
+    m_clientPhone->setObjectName(QStringLiteral("TelClient"));
+    callRow->addWidget(callButton);
+    callRow->addWidget(m_clientPhone);
+    page->addLayout(callRow);
+    m_callResult = plainLabel(QString());
+    m_callResult->setObjectName(QStringLiteral("LabResultAppel"));
+    page->addWidget(m_callResult);
+    connect(callButton, &QPushButton::clicked, this, [this] {
+        if (call(Member::AppelUnClient, {m_clientPhone->text()}).toInt() == 0)
+            m_actions.message(QStringLiteral("Appel actuellement impossible !!"));
     });
 
     auto* kit = new QGroupBox(QStringLiteral("Fonction Kit Csta"), this); // its buttons are found by name below
-    auto* cadre = new QVBoxLayout(kit);
-    cadre->setSpacing(1);
-    struct LigneCsta {
-        const char* bouton;
-        const char* legende;
-        const char* boite;
-        Membre membre;
+    auto* frame = new QVBoxLayout(kit);
+    frame->setSpacing(1);
+    struct CstaButton {
+        const char* button;
+        const char* caption;
+        const char* box;
+        Member member;
         bool reference; // the box holds a call reference
-        const char* erreur;
+        const char* error;
     };
-    static constexpr LigneCsta kLignes[] = {
-        {"CdeMakeCall", "MakeCall ", "MakeCallData1", Membre::FctCstaMakeCall, false, "Erreur : FctCsta_MakeCall"},
-        {"CdeConsultCall", "ConsultCall ", "ConsultCallData1", Membre::FctCstaConsultCall, false,
+    static constexpr CstaButton kCstaButtons[] = {
+        {"CdeMakeCall", "MakeCall ", "MakeCallData1", Member::FctCstaMakeCall, false, "Erreur : FctCsta_MakeCall"},
+        {"CdeConsultCall", "ConsultCall ", "ConsultCallData1", Member::FctCstaConsultCall, false,
          "Erreur : FctCsta_ConsultCall"},
-        {"CdeReconnectCall", "ReconnectCall ", "ReconnectCallData1", Membre::FctCstaReconnectCall, true,
+        {"CdeReconnectCall", "ReconnectCall ", "ReconnectCallData1", Member::FctCstaReconnectCall, true,
          "Erreur : FctCsta_ReconnectCall"},
-        {"CdeAnswerCall", "AnswerCall ", "AnswerCalldata1", Membre::FctCstaAnswerCall, true,
+        {"CdeAnswerCall", "AnswerCall ", "AnswerCalldata1", Member::FctCstaAnswerCall, true,
          "Erreur : FctCsta_AnswerCall"},
-        {"CdeClearCall", "ClearCall ", "ClearCallData1", Membre::FctCstaClearCall, true, "Erreur : FctCsta_ClearCall"},
-        {"CdeTransfertCall", "TransfertCall", "TransfertCallData1", Membre::FctCstaTransfertCall, true,
+        {"CdeClearCall", "ClearCall ", "ClearCallData1", Member::FctCstaClearCall, true, "Erreur : FctCsta_ClearCall"},
+        {"CdeTransfertCall", "TransfertCall", "TransfertCallData1", Member::FctCstaTransfertCall, true,
          "Erreur : FctCsta_TransfertCall"},
-        {"CdeTransfertData", "TransfertData", "TransfertData1", Membre::FctPrivateTransfertData, false,
+        {"CdeTransfertData", "TransfertData", "TransfertData1", Member::FctPrivateTransfertData, false,
          "Erreur : FctPrivate_TransfertData"},
-        {"CdeHoldCall", "HoldCall", "HoldCallData", Membre::FctCstaHoldCall, true, "Erreur : FctCsta_HoldCall"},
-        {"CdeRetrieveCall", "RetrieveCall", "RetrieveCallData", Membre::FctCstaRetrieveCall, true,
+        {"CdeHoldCall", "HoldCall", "HoldCallData", Member::FctCstaHoldCall, true, "Erreur : FctCsta_HoldCall"},
+        {"CdeRetrieveCall", "RetrieveCall", "RetrieveCallData", Member::FctCstaRetrieveCall, true,
          "Erreur : FctCstaRetrieveCall"},
     };
-    for (const LigneCsta& l : kLignes) {
-        QLineEdit* boite = ligneCsta(cadre, QLatin1String(l.bouton), QString::fromUtf8(l.legende), QLatin1String(l.boite));
-        if (l.membre == Membre::FctCstaAnswerCall)
-            m_answer = boite;
-        connect(findChild<QPushButton*>(QLatin1String(l.bouton)), &QPushButton::clicked, this, [this, boite, l] {
-            const QString texte = boite->text();
-            if (texte.isEmpty())
+    for (const CstaButton& l : kCstaButtons) {
+        QLineEdit* box = cstaRow(frame, QLatin1String(l.button), QString::fromUtf8(l.caption), QLatin1String(l.box));
+        if (l.member == Member::FctCstaAnswerCall)
+            m_answer = box;
+        connect(findChild<QPushButton*>(QLatin1String(l.button)), &QPushButton::clicked, this, [this, box, l] {
+            const QString text = box->text();
+            if (text.isEmpty())
                 return;
             QVariant r;
             if (l.reference) {
-                bool entier = false;
-                const qint32 ref = texte.trimmed().toInt(&entier);
-                if (!entier) // a reference that is not a whole number names no call
+                bool whole = false;
+                const qint32 ref = text.trimmed().toInt(&whole);
+                if (!whole) // a reference that is not a whole number names no call
                     return;
-                r = appeler(l.membre, {ref});
+                r = call(l.member, {ref});
             } else {
-                r = appeler(l.membre, {texte});
+                r = call(l.member, {text});
             }
             if (!r.toBool())
-                m_hote.message(QString::fromUtf8(l.erreur));
+                m_actions.message(QString::fromUtf8(l.error));
         });
     }
-    m_redirect = ligneCsta(cadre, QStringLiteral("CdeRedirectCall"), QStringLiteral("RedirectCall"),
+    m_redirect = cstaRow(frame, QStringLiteral("CdeRedirectCall"), QStringLiteral("RedirectCall"),
                            QStringLiteral("RedirectCallData"));
     m_redirectDestination = new QLineEdit;
     m_redirectDestination->setObjectName(QStringLiteral("RedirectCallDestination"));
-    cadre->itemAt(cadre->count() - 1)->layout()->addWidget(m_redirectDestination);
+    frame->itemAt(frame->count() - 1)->layout()->addWidget(m_redirectDestination);
     connect(findChild<QPushButton*>(QStringLiteral("CdeRedirectCall")), &QPushButton::clicked, this, [this] {
         if (m_redirect->text().isEmpty() || m_redirectDestination->text().isEmpty())
             return;
-        const qint32 ref = qint32(component::nombre(m_redirect->text(), 32));
-        if (!appeler(Membre::FctCstaRedirectCall, {ref, m_redirectDestination->text()}).toBool())
-            m_hote.message(QStringLiteral("Erreur : FctCstaRedirectCall"));
+        const qint32 ref = qint32(component::leadingInteger(m_redirect->text(), 32));
+        if (!call(Member::FctCstaRedirectCall, {ref, m_redirectDestination->text()}).toBool())
+            m_actions.message(QStringLiteral("Erreur : FctCstaRedirectCall"));
     });
     page->addWidget(kit);
 
-    QPushButton* supervision = bouton(QStringLiteral("Cde_AskSupervisionAgent"), QStringLiteral("Supervision Agent"));
-    connect(supervision, &QPushButton::clicked, this, [this] { appeler(Membre::FctAskSupervisionVYL); });
+    QPushButton* supervision = button(QStringLiteral("Cde_AskSupervisionAgent"), QStringLiteral("Supervision Agent"));
+    connect(supervision, &QPushButton::clicked, this, [this] { call(Member::FctAskSupervisionVYL); });
     page->addWidget(supervision);
-    m_etatAgent = libelle(QStringLiteral("Agent Déconnecté"));
-    m_etatAgent->setObjectName(QStringLiteral("LabEtatAgentACD"));
-    m_etatAgent->setAlignment(Qt::AlignCenter);
-    page->addWidget(m_etatAgent);
+    m_agentState = plainLabel(QStringLiteral("Agent Déconnecté"));
+    m_agentState->setObjectName(QStringLiteral("LabEtatAgentACD"));
+    m_agentState->setAlignment(Qt::AlignCenter);
+    page->addWidget(m_agentState);
 
-    struct LigneEtat {
-        const char* nom;
-        const char* legende;
-        qint32 ordre;
+    struct StateButton {
+        const char* name;
+        const char* caption;
+        qint32 order;
     };
-    static constexpr LigneEtat kEtats[] = {
+    static constexpr StateButton kStateButtons[] = {
         {"CdeAgentDisconnect", "Disconnect", component::Evt_Agent_Disconnect},
         {"CdeAgentConnect", "Connect", component::Evt_Agent_Connect},
         {"CdeAgentPause", "Pause Personnelle", component::Evt_Agent_Pause},
@@ -200,30 +200,30 @@ ExempleAppli::ExempleAppli(QDBusConnection bus, Hote hote, component::DureesVYL 
         {"CdePauseAdministrative", "Pause Administrative", component::Evt_Agent_PauseAdministrative},
         {"CdeFinPauseAdministrative", "Fin Pause", component::Evt_Agent_EndPauseAdministrative},
     };
-    QHBoxLayout* rang = nullptr;
-    for (const LigneEtat& e : kEtats) {
-        if (!rang || rang->count() == 2) {
-            rang = new QHBoxLayout;
-            page->addLayout(rang);
+    QHBoxLayout* buttonRow = nullptr;
+    for (const StateButton& e : kStateButtons) {
+        if (!buttonRow || buttonRow->count() == 2) {
+            buttonRow = new QHBoxLayout;
+            page->addLayout(buttonRow);
         }
-        QPushButton* b = bouton(QLatin1String(e.nom), QString::fromUtf8(e.legende));
-        connect(b, &QPushButton::clicked, this, [this, e] { appeler(Membre::FctAgentEtatACD, {e.ordre}); });
-        rang->addWidget(b);
+        QPushButton* b = button(QLatin1String(e.name), QString::fromUtf8(e.caption));
+        connect(b, &QPushButton::clicked, this, [this, e] { call(Member::FctAgentEtatACD, {e.order}); });
+        buttonRow->addWidget(b);
     }
 
-    auto* bas = new QHBoxLayout;
-    QPushButton* stop = bouton(QStringLiteral("CdedStop"), QStringLiteral("Stopper le VYl"));
-    QPushButton* quit = bouton(QStringLiteral("Cde_Quit"), QStringLiteral("Quit"));
+    auto* bottom = new QHBoxLayout;
+    QPushButton* stop = button(QStringLiteral("CdedStop"), QStringLiteral("Stopper le VYl"));
+    QPushButton* quit = button(QStringLiteral("Cde_Quit"), QStringLiteral("Quit"));
     connect(stop, &QPushButton::clicked, this, [this] {
-        appeler(Membre::Fct_BreakVYL);
+        call(Member::Fct_BreakVYL);
         QCoreApplication::processEvents();
-        m_hote.terminer();
+        m_actions.quit();
     });
-    connect(quit, &QPushButton::clicked, this, [this] { appeler(Membre::Quit); });
-    bas->addWidget(stop);
-    bas->addWidget(quit);
+    connect(quit, &QPushButton::clicked, this, [this] { call(Member::Quit); });
+    bottom->addWidget(stop);
+    bottom->addWidget(quit);
     page->addStretch(1);
-    page->addLayout(bas);
+    page->addLayout(bottom);
 }
 
 ExempleAppli::~ExempleAppli()
@@ -232,85 +232,85 @@ ExempleAppli::~ExempleAppli()
     delete m_vyl;
 }
 
-QLabel* ExempleAppli::valeur(const QString& nom)
+QLabel* ExempleAppli::valueLabel(const QString& name)
 {
-    QLabel* l = libelle(QString());
-    l->setObjectName(nom);
+    QLabel* l = plainLabel(QString());
+    l->setObjectName(name);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
     return l;
 }
 
-QLineEdit* ExempleAppli::ligneCsta(QVBoxLayout* cadre, const QString& nomBouton, const QString& legende,
-                                   const QString& nomBoite)
+QLineEdit* ExempleAppli::cstaRow(QVBoxLayout* frame, const QString& buttonName, const QString& caption,
+                                 const QString& boxName)
 {
-    auto* ligne = new QHBoxLayout;
-    QPushButton* b = bouton(nomBouton, legende);
+    auto* row = new QHBoxLayout;
+    QPushButton* b = button(buttonName, caption);
     b->setParent(this);
-    auto* boite = new QLineEdit(this);
-    boite->setObjectName(nomBoite);
-    ligne->addWidget(b, 1);
-    ligne->addWidget(boite, 1);
-    cadre->addLayout(ligne);
-    return boite;
+    auto* box = new QLineEdit(this);
+    box->setObjectName(boxName);
+    row->addWidget(b, 1);
+    row->addWidget(box, 1);
+    frame->addLayout(row);
+    return box;
 }
 
-void ExempleAppli::charger()
+void ExempleAppli::load()
 {
     show();
-    appeler(Membre::StartMode, {1});
+    call(Member::StartMode, {1});
 }
 
 void ExempleAppli::closeEvent(QCloseEvent* event)
 {
-    appeler(Membre::Quit);
+    call(Member::Quit);
     event->accept();
 }
 
-QVariant ExempleAppli::appeler(Membre membre, const QVariantList& args)
+QVariant ExempleAppli::call(Member member, const QVariantList& args)
 {
-    const std::optional<qint32> dispid = component::dispidMembre(membre, component::Hote::Controle);
+    const std::optional<qint32> dispid = component::memberDispid(member, component::Host::Control);
     return dispid ? m_vyl->invoke(*dispid, args) : QVariant();
 }
 
-void ExempleAppli::recevoir(qint32 dispid, const QVariantList& p)
+void ExempleAppli::receive(qint32 dispid, const QVariantList& p)
 {
-    const std::optional<Evenement> e = component::evenementDeDispid(dispid, component::Hote::Controle);
+    const std::optional<Event> e = component::eventFromDispid(dispid, component::Host::Control);
     if (!e)
         return;
     switch (*e) {
-    case Evenement::AppelTelephonique:
-        m_appelant->setText(p.value(0).toString());
-        m_appele->setText(p.value(1).toString());
+    case Event::AppelTelephonique:
+        m_caller->setText(p.value(0).toString());
+        m_called->setText(p.value(1).toString());
         break;
-    case Evenement::AppelIdClientEntrant:
-        m_idClient->setText(p.value(0).toString());
-        m_appele->setText(p.value(1).toString());
+    case Event::AppelIdClientEntrant:
+        m_clientId->setText(p.value(0).toString());
+        m_called->setText(p.value(1).toString());
         break;
-    case Evenement::ResultatAppel: {
-        const QString prefixe = prefixeResultat(p.value(0).toInt());
-        if (!prefixe.isEmpty())
-            m_resultAppel->setText(prefixe + p.value(1).toString());
+    case Event::ResultatAppel: {
+        const QString prefix = resultPrefix(p.value(0).toInt());
+        if (!prefix.isEmpty())
+            m_callResult->setText(prefix + p.value(1).toString());
         break;
     }
-    case Evenement::RequestIdentification:
-        appeler(Membre::SendIdentificationVYL,
+    case Event::RequestIdentification:
+        call(Member::SendIdentificationVYL,
                 {p.value(0), QStringLiteral("VARNOU"), QStringLiteral("Evandrel"), QStringLiteral("VELMOR")});
         break;
-    case Evenement::EtatConnectionVYL:
-        m_etatLiaison->setText(p.value(0).toBool()
+    case Event::EtatConnectionVYL:
+        m_linkState->setText(p.value(0).toBool()
                                    ? QStringLiteral("Liaison active avec le VYL")
                                    : QStringLiteral("Liaison inactive avec le VYL\n Lancer le VYL "));
         break;
-    case Evenement::CstaAlerting:
+    case Event::CstaAlerting:
         m_answer->setText(QString::number(p.value(0).toInt()));
         m_redirect->setText(QString::number(p.value(0).toInt()));
         break;
-    case Evenement::EvtAgentACD: {
-        const QString texte = texteEtatAgent(p.value(0).toInt());
-        if (!texte.isEmpty())
-            m_etatAgent->setText(texte);
+    case Event::EvtAgentACD: {
+        const QString text = agentStateText(p.value(0).toInt());
+        if (!text.isEmpty())
+            m_agentState->setText(text);
         break;
     }
     default:

@@ -1,6 +1,10 @@
 #pragma once
-// The sample client's one window: buttons call the control's members by DISPID, labels show
-// what its events report.
+// sample/: kitdemo, the sample client that shows a business application how to drive the
+// program through the component's control. Its one window, ExempleAppli, is a library so that
+// tests can drive it; nothing else depends on this folder.
+//
+// The window's buttons call the control's members by DISPID, its labels show what the
+// control's events report.
 #include "component/apivylbus.h"
 #include "component/control/controlvyl.h"
 
@@ -17,37 +21,38 @@ namespace dalvora::sample {
 class ExempleAppli : public QWidget {
     Q_OBJECT
 public:
-    struct Hote {
+    struct Actions {
         std::function<void(const QString&)> message; // a plain box with an OK button
-        std::function<void()> terminer;               // ends the program at once
+        std::function<void()> quit;                   // ends the program at once
     };
-    ExempleAppli(QDBusConnection bus, Hote hote, component::DureesVYL durees = {}, QWidget* parent = nullptr);
+    ExempleAppli(QDBusConnection bus, Actions actions, component::DurationsVYL durations = {},
+                 QWidget* parent = nullptr);
     ~ExempleAppli() override;
 
     // Load: shows the window, then registers the control with the program.
-    void charger();
+    void load();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QVariant appeler(component::Membre membre, const QVariantList& args = {});
-    void recevoir(qint32 dispid, const QVariantList& p);
-    QLabel* valeur(const QString& nom);
+    QVariant call(component::Member member, const QVariantList& args = {});
+    void receive(qint32 dispid, const QVariantList& p);
+    QLabel* valueLabel(const QString& name);
     // A call button and its text box, on a row of the frame.
-    QLineEdit* ligneCsta(QVBoxLayout* cadre, const QString& nomBouton, const QString& legende, const QString& nomBoite);
+    QLineEdit* cstaRow(QVBoxLayout* frame, const QString& buttonName, const QString& caption, const QString& boxName);
 
-    Hote m_hote;
+    Actions m_actions;
     component::ModuleVYL m_module;
-    component::FabriqueApiVYLBus m_fabrique;
+    component::ApiVYLBusFactory m_factory;
     component::ControlVYL* m_vyl;
-    QLabel* m_etatLiaison;
-    QLabel* m_appelant;
-    QLabel* m_idClient;
-    QLabel* m_appele;
-    QLabel* m_resultAppel;
-    QLabel* m_etatAgent;
-    QLineEdit* m_telClient;
+    QLabel* m_linkState;
+    QLabel* m_caller;
+    QLabel* m_clientId;
+    QLabel* m_called;
+    QLabel* m_callResult;
+    QLabel* m_agentState;
+    QLineEdit* m_clientPhone;
     QLineEdit* m_answer = nullptr;
     QLineEdit* m_redirect = nullptr;
     QLineEdit* m_redirectDestination = nullptr;

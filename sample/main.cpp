@@ -9,10 +9,10 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    dalvora::sample::ExempleAppli fenetre(
+    dalvora::sample::ExempleAppli window(
         QDBusConnection::sessionBus(),
-        {[&](const QString& texte) { QMessageBox::information(nullptr, QString(), texte, QMessageBox::Ok); },
+        {[&](const QString& text) { QMessageBox::information(nullptr, QString(), text, QMessageBox::Ok); },
          [] { std::exit(0); }});
-    fenetre.charger();
+    window.load();
     return app.exec();
 }

@@ -24,7 +24,7 @@ using namespace tapi;
 namespace qavtsp {
 namespace {
 
-const char* const kEntree = "Entr\xe9" "e"; // the trace's own code page
+const char* const kEntryText = "Entr\xe9" "e"; // the trace's own code page
 const char* const kNoLine = "pLine == NULL";
 constexpr DWORD kDevCapsSize = 400;
 constexpr DWORD kProviderInfoOffset = 252;
@@ -75,6 +75,21 @@ void trace(std::string_view tag, std::string_view text)
 {
     if (g_provider)
         g_provider->trace.write(tag, text);
+}
+
+// Writes the text and its terminator at destination.
+void copyTerminated(void* destination, std::u16string_view text)
+{
+    auto* bytes = static_cast<unsigned char*>(destination);
+    std::memcpy(bytes, text.data(), text.size() * sizeof(WCHAR));
+    std::memset(bytes + text.size() * sizeof(WCHAR), 0, sizeof(WCHAR));
+}
+
+// The library's load and unload notices: a separator, then the notice.
+void traceProcessNotice(std::string_view notice)
+{
+    trace(" ===== Main 6 ========  ", "==============  ");
+    trace(" ===== Main ========  ", notice);
 }
 
 // The record behind a handle, or null when the handle is absent or was never handed out
@@ -141,14 +156,13 @@ void attach()
     // In a folder that someone else holds, the trace (numbers dialled) would be theirs to read.
     if (dalvora::handoff::isPrivateFolder(folder))
         g_provider->trace.setFile(dalvora::handoff::inFolder(folder, dalvora::handoff::kTraceFileName));
-    trace(" ===== Main 6 ========  ", "==============  ");
-    trace(" ===== Main ========  ", "DLL_PROCESS_ATTACH  ");
+    traceProcessNotice("DLL_PROCESS_ATTACH  ");
 
     const char* env = std::getenv("VylAbonne");
-    const std::optional<std::string> abonne = fitting(env ? std::optional<std::string>(env) : std::nullopt);
-    trace("Environment - VylAbonne : ", abonne.value_or(std::string()));
-    if (abonne)
-        trace("VylAbonne : ", *abonne);
+    const std::optional<std::string> subscriber = fitting(env ? std::optional<std::string>(env) : std::nullopt);
+    trace("Environment - VylAbonne : ", subscriber.value_or(std::string()));
+    if (subscriber)
+        trace("VylAbonne : ", *subscriber);
     const std::optional<std::string> dir = fitting(dalvora::platform::registryfile::readValue(
         dalvora::handoff::inFolder(dalvora::handoff::programFolder(), dalvora::handoff::kRegistryFileName),
         "HKEY_LOCAL_MACHINE\\SOFTWARE\\Velmor\\VYL", "Dir"));
@@ -162,8 +176,7 @@ void attach()
 // Process detach: the last line, appended after a shutdown's close.
 void detach()
 {
-    trace(" ===== Main 6 ========  ", "==============  ");
-    trace(" ===== Main ========  ", "DLL_PROCESS_DETACH  ");
+    traceProcessNotice("DLL_PROCESS_DETACH  ");
     if (g_provider)
         for (const ProviderLine* line : g_provider->lines)
             delete line;
@@ -200,7 +213,7 @@ QAVTSP_EXPORT LONG TSPI_providerInit(DWORD dwTSPIVersion, DWORD dwPermanentProvi
                                      DWORD, DWORD_PTR dwNumLines, DWORD_PTR dwNumPhones, ASYNC_COMPLETION,
                                      LPDWORD lpdwTSPIOptions)
 {
-    trace("TSPI_providerInit", std::string(kEntree) + " ");
+    trace("TSPI_providerInit", std::string(kEntryText) + " ");
     trace("---------TSPI_providerInit dwTSPIVersion = ", signedValue(dwTSPIVersion));
     trace("---------TSPI_providerInit dwPermanentProviderID = ", signedValue(dwPermanentProviderID));
     trace("---------TSPI_providerInit dwLineDeviceIDBase = ", signedValue(dwLineDeviceIDBase));
@@ -216,7 +229,7 @@ QAVTSP_EXPORT LONG TSPI_providerInit(DWORD dwTSPIVersion, DWORD dwPermanentProvi
 QAVTSP_EXPORT LONG TSPI_providerEnumDevices(DWORD dwPermanentProviderID, LPDWORD lpdwNumLines, LPDWORD lpdwNumPhones,
                                             HPROVIDER, LINEEVENT, PHONEEVENT)
 {
-    trace("TSPI_providerEnumDevices", kEntree);
+    trace("TSPI_providerEnumDevices", kEntryText);
     trace("--------TSPI_providerEnumDevices - dwPermanentProviderID =", signedValue(dwPermanentProviderID));
     trace("--------TSPI_providerEnumDevices - lpdwNumLines =", valueOnEntry(lpdwNumLines));
     trace("--------TSPI_providerEnumDevices - lpdwNumPhones =", valueOnEntry(lpdwNumPhones));
@@ -229,7 +242,7 @@ QAVTSP_EXPORT LONG TSPI_providerEnumDevices(DWORD dwPermanentProviderID, LPDWORD
 
 QAVTSP_EXPORT LONG TSPI_providerShutdown(DWORD, DWORD)
 {
-    trace("TSPI_providerShutdown", kEntree);
+    trace("TSPI_providerShutdown", kEntryText);
     if (g_provider)
         g_provider->trace.close();
     return 0;
@@ -239,8 +252,7 @@ QAVTSP_EXPORT LONG TSPI_providerUIIdentify(LPWSTR lpszUIDLLName)
 {
     trace("TSPI_providerUIIdentify", "");
     if (lpszUIDLLName) {
-        std::memcpy(lpszUIDLLName, kUiLibrary.data(), kUiLibrary.size() * sizeof(WCHAR));
-        lpszUIDLLName[kUiLibrary.size()] = u'\0';
+        copyTerminated(lpszUIDLLName, kUiLibrary);
     }
     return 0;
 }
@@ -248,7 +260,7 @@ QAVTSP_EXPORT LONG TSPI_providerUIIdentify(LPWSTR lpszUIDLLName)
 QAVTSP_EXPORT LONG TSPI_lineNegotiateTSPIVersion(DWORD dwDeviceID, DWORD dwLowVersion, DWORD dwHighVersion,
                                                  LPDWORD lpdwTSPIVersion)
 {
-    trace("TSPI_lineNegotiateTSPIVersion  = ", kEntree);
+    trace("TSPI_lineNegotiateTSPIVersion  = ", kEntryText);
     trace("--------TSPI_lineNegotiateTSPIVersion -dwDeviceID = ", signedValue(dwDeviceID));
     trace("--------TSPI_lineNegotiateTSPIVersion -dwLowVersion = ", signedValue(dwLowVersion));
     trace("--------TSPI_lineNegotiateTSPIVersion -dwHighVersion = ", signedValue(dwHighVersion));
@@ -274,7 +286,7 @@ QAVTSP_EXPORT LONG TSPI_lineNegotiateExtVersion(DWORD dwDeviceID, DWORD dwTSPIVe
 QAVTSP_EXPORT LONG TSPI_phoneNegotiateTSPIVersion(DWORD dwDeviceID, DWORD dwLowVersion, DWORD dwHighVersion,
                                                   LPDWORD lpdwTSPIVersion)
 {
-    trace("TSPI_phoneNegotiateTSPIVersion", kEntree);
+    trace("TSPI_phoneNegotiateTSPIVersion", kEntryText);
     trace("------------TSPI_phoneNegotiateTSPIVersion dwDeviceID = ", signedValue(dwDeviceID));
     trace("------------TSPI_phoneNegotiateTSPIVersion dwLowVersion = ", signedValue(dwLowVersion));
     trace("------------TSPI_phoneNegotiateTSPIVersion dwHighVersion = ", signedValue(dwHighVersion));
@@ -286,7 +298,7 @@ QAVTSP_EXPORT LONG TSPI_phoneNegotiateTSPIVersion(DWORD dwDeviceID, DWORD dwLowV
 
 QAVTSP_EXPORT LONG TSPI_lineGetDevCaps(DWORD dwDeviceID, DWORD, DWORD, LINEDEVCAPS* lpLineDevCaps)
 {
-    trace("TSPI_lineGetDevCaps", kEntree);
+    trace("TSPI_lineGetDevCaps", kEntryText);
     if (!isOwnDevice(dwDeviceID))
         return LINEERR_BADDEVICEID;
     // A record shorter than its fixed part has no room for what follows.
@@ -303,8 +315,7 @@ QAVTSP_EXPORT LONG TSPI_lineGetDevCaps(DWORD dwDeviceID, DWORD, DWORD, LINEDEVCA
         std::memcpy(base + kProviderInfoOffset, kProviderInfo.data(), kProviderInfo.size() * sizeof(WCHAR));
         caps.dwLineNameSize = DWORD((kLineName.size() + 1) * sizeof(WCHAR));
         caps.dwLineNameOffset = kLineNameOffset;
-        std::memcpy(base + kLineNameOffset, kLineName.data(), kLineName.size() * sizeof(WCHAR));
-        std::memset(base + kLineNameOffset + kLineName.size() * sizeof(WCHAR), 0, sizeof(WCHAR));
+        copyTerminated(base + kLineNameOffset, kLineName);
         trace("TSPI_lineGetDevCaps dwLineNameSize ", signedValue(caps.dwLineNameSize));
         trace("TSPI_lineGetDevCaps dwLineNameOffset ", signedValue(caps.dwLineNameOffset));
     } else {
@@ -327,7 +338,7 @@ QAVTSP_EXPORT LONG TSPI_lineGetDevCaps(DWORD dwDeviceID, DWORD, DWORD, LINEDEVCA
 
 QAVTSP_EXPORT LONG TSPI_lineGetNumAddressIDs(HDRVLINE, LPDWORD lpdwNumAddressIDs)
 {
-    trace("TSPI_lineGetNumAddressIDs", kEntree);
+    trace("TSPI_lineGetNumAddressIDs", kEntryText);
     if (lpdwNumAddressIDs)
         *lpdwNumAddressIDs = 1;
     return 0;
@@ -335,7 +346,7 @@ QAVTSP_EXPORT LONG TSPI_lineGetNumAddressIDs(HDRVLINE, LPDWORD lpdwNumAddressIDs
 
 QAVTSP_EXPORT LONG TSPI_lineGetAddressID(HDRVLINE hdLine, LPDWORD, DWORD, LPCWSTR, DWORD)
 {
-    trace("TSPI_lineGetAddressID", kEntree);
+    trace("TSPI_lineGetAddressID", kEntryText);
     if (!record(hdLine))
         trace("TSPI_lineGetAddressID", kNoLine);
     return 0;
@@ -343,7 +354,7 @@ QAVTSP_EXPORT LONG TSPI_lineGetAddressID(HDRVLINE hdLine, LPDWORD, DWORD, LPCWST
 
 QAVTSP_EXPORT LONG TSPI_lineGetExtensionID(DWORD dwDeviceID, DWORD dwTSPIVersion, LINEEXTENSIONID*)
 {
-    trace("TSPI_lineGetExtensionID", kEntree);
+    trace("TSPI_lineGetExtensionID", kEntryText);
     trace("---------TSPI_lineGetExtensionID dwDeviceID = ", signedValue(dwDeviceID));
     trace("---------TSPI_lineGetExtensionID dwTSPIVersion = ", signedValue(dwTSPIVersion));
     return 0;
@@ -434,9 +445,9 @@ QAVTSP_EXPORT LONG TSPI_lineMakeCall(DRV_REQUESTID, HDRVLINE hdLine, HTAPICALL h
 QAVTSP_EXPORT LONG TSPI_lineDrop(DRV_REQUESTID, HDRVCALL hdCall, LPCSTR, DWORD)
 {
     trace(" getenv VylAbonne ", "libvar");
-    if (const char* abonne = std::getenv("VylAbonne"))
-        trace(" getenv VylAbonne ", abonne);
-    trace("TSPI_lineDrop", kEntree);
+    if (const char* subscriber = std::getenv("VylAbonne"))
+        trace(" getenv VylAbonne ", subscriber);
+    trace("TSPI_lineDrop", kEntryText);
     if (ProviderLine* line = record(hdCall))
         setCallState(*line, LINECALLSTATE_IDLE, 0);
     else
@@ -447,7 +458,7 @@ QAVTSP_EXPORT LONG TSPI_lineDrop(DRV_REQUESTID, HDRVCALL hdCall, LPCSTR, DWORD)
 
 QAVTSP_EXPORT LONG TSPI_lineCloseCall(HDRVCALL hdCall)
 {
-    trace("TSPI_lineCloseCall", kEntree);
+    trace("TSPI_lineCloseCall", kEntryText);
     if (ProviderLine* line = record(hdCall))
         line->htCall = nullptr;
     else
@@ -457,7 +468,7 @@ QAVTSP_EXPORT LONG TSPI_lineCloseCall(HDRVCALL hdCall)
 
 QAVTSP_EXPORT LONG TSPI_lineGetCallStatus(HDRVCALL hdCall, LINECALLSTATUS* lpCallStatus)
 {
-    trace("TSPI_lineGetCallStatus", kEntree);
+    trace("TSPI_lineGetCallStatus", kEntryText);
     const ProviderLine* line = record(hdCall);
     if (!line)
         trace("TSPI_lineGetCallStatus", kNoLine);

@@ -1,4 +1,9 @@
 #pragma once
+// tsp/: the telephony service provider libqavtsp.so, which dials and hangs up through the
+// running program by the hand-off file, with nothing of the program linked in. Others use it
+// only as a telephony application does: by the entry points of exports.txt, with the types
+// below; tsp/host/ is such an application, and its TelephonyHost is what tests drive.
+//
 // The types of the telephony service-provider interface (version 2.0) that the provider and
 // its host need, written for this build. Records keep the standard field order, so that a
 // caller finds each named field where the interface puts it. DWORD and LONG are 32 bits;

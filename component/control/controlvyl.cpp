@@ -9,9 +9,9 @@ namespace dalvora::component {
 namespace {
 
 // The panel's layout in pixels at 96 dpi (15 twips a pixel).
-constexpr QSize kTaille(127, 64);
+constexpr QSize kSize(127, 64);
 constexpr QRect kImage(74, 2, 32, 32);
-constexpr QRect kLibelle(5, 7, 68, 18);
+constexpr QRect kCaptionRect(5, 7, 68, 18);
 
 QPixmap image()
 {
@@ -28,25 +28,25 @@ QPixmap image()
 
 } // namespace
 
-ControlVYL::ControlVYL(bool sure, ModuleVYL& module, FabriqueApiVYL& fabrique, DureesVYL durees, QWidget* parent)
-    : QWidget(parent), m_composant(BuildVYL{Hote::Controle, sure}, module, fabrique, durees)
+ControlVYL::ControlVYL(bool safe, ModuleVYL& module, ApiVYLFactory& factory, DurationsVYL durations, QWidget* parent)
+    : QWidget(parent), m_component(BuildVYL{Host::Control, safe}, module, factory, durations)
 {
     setObjectName(QStringLiteral("ControlVYL"));
-    setFixedSize(kTaille);
+    setFixedSize(kSize);
     setAutoFillBackground(true);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, QColor(0, 128, 128));
-    setPalette(fond);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(0, 128, 128));
+    setPalette(background);
 
     auto* picture = new QLabel(this);
     picture->setGeometry(kImage);
     picture->setPixmap(image());
-    auto* libelle = new QLabel(QStringLiteral("Velmor VYL"), this);
-    libelle->setGeometry(kLibelle);
-    libelle->setAlignment(Qt::AlignCenter);
-    libelle->setFrameShape(QFrame::Box);
+    auto* caption = new QLabel(QStringLiteral("Velmor VYL"), this);
+    caption->setGeometry(kCaptionRect);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setFrameShape(QFrame::Box);
 
-    connect(&m_composant, &ComposantVYL::evenement, this, &ControlVYL::evenement);
+    connect(&m_component, &ComponentVYL::evenement, this, &ControlVYL::evenement);
 }
 
 } // namespace dalvora::component

@@ -1,7 +1,9 @@
 #pragma once
-// The control build: the component on a small teal panel that a host places on its window.
-// It checks its link every few seconds once started, and leaves the program when destroyed.
-#include "component/composantvyl.h"
+// component/control/: the control build, the component's only widget. A host places
+// ControlVYL on its window, calls its members by DISPID through invoke() and hears its events
+// by DISPID. It checks its link every few seconds once started, and leaves the program when
+// destroyed.
+#include "component/componentvyl.h"
 
 #include <QWidget>
 
@@ -10,17 +12,17 @@ namespace dalvora::component {
 class ControlVYL : public QWidget {
     Q_OBJECT
 public:
-    ControlVYL(bool sure, ModuleVYL& module, FabriqueApiVYL& fabrique, DureesVYL durees = {},
+    ControlVYL(bool safe, ModuleVYL& module, ApiVYLFactory& factory, DurationsVYL durations = {},
                QWidget* parent = nullptr);
 
-    ComposantVYL& composant() { return m_composant; }
-    QVariant invoke(qint32 dispid, const QVariantList& args) { return m_composant.invoke(dispid, args); }
+    ComponentVYL& component() { return m_component; }
+    QVariant invoke(qint32 dispid, const QVariantList& args) { return m_component.invoke(dispid, args); }
 
 Q_SIGNALS:
-    void evenement(qint32 dispid, const QVariantList& parametres);
+    void evenement(qint32 dispid, const QVariantList& arguments);
 
 private:
-    ComposantVYL m_composant;
+    ComponentVYL m_component;
 };
 
 } // namespace dalvora::component

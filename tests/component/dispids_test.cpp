@@ -8,44 +8,44 @@ using namespace dalvora::component;
 TEST(ComponentDispids, MembersByHost)
 {
     struct Row {
-        Membre membre;
+        Member member;
         int dll;      // n, 0 for absent
-        int controle;
+        int control;
     };
     const Row rows[] = {
-        {Membre::AppelUnClient, 6, 6},       {Membre::StartMode, 11, 11},
-        {Membre::FctCstaAnswerCall, 15, 15}, {Membre::Quit, 21, 21},
-        {Membre::FctFinFicheCRM, 25, 31},    {Membre::FctFinWrapUp, 30, 25},
-        {Membre::FctAskSupervisionVYL, 35, 30}, {Membre::FctNortel_LogOn, 36, 0},
-        {Membre::Fct_Initialize, 40, 0},     {Membre::Fct_StopVYL, 41, 0},
-        {Membre::FctLogin_Agent, 42, 36},    {Membre::Fct_BreakVYL, 43, 37},
-        {Membre::TraceFileDebug, 44, 38},
+        {Member::AppelUnClient, 6, 6},       {Member::StartMode, 11, 11},
+        {Member::FctCstaAnswerCall, 15, 15}, {Member::Quit, 21, 21},
+        {Member::FctFinFicheCRM, 25, 31},    {Member::FctFinWrapUp, 30, 25},
+        {Member::FctAskSupervisionVYL, 35, 30}, {Member::FctNortel_LogOn, 36, 0},
+        {Member::Fct_Initialize, 40, 0},     {Member::Fct_StopVYL, 41, 0},
+        {Member::FctLogin_Agent, 42, 36},    {Member::Fct_BreakVYL, 43, 37},
+        {Member::TraceFileDebug, 44, 38},
     };
     for (const Row& r : rows) {
-        for (auto [hote, n] : {std::pair{Hote::Dll, r.dll}, std::pair{Hote::Controle, r.controle}}) {
-            const std::optional<qint32> d = dispidMembre(r.membre, hote);
+        for (auto [host, n] : {std::pair{Host::Dll, r.dll}, std::pair{Host::Control, r.control}}) {
+            const std::optional<qint32> d = memberDispid(r.member, host);
             if (n == 0) {
-                EXPECT_FALSE(d) << qPrintable(nomMembre(r.membre));
+                EXPECT_FALSE(d) << qPrintable(memberName(r.member));
                 continue;
             }
-            ASSERT_TRUE(d) << qPrintable(nomMembre(r.membre));
-            EXPECT_EQ(*d, 0x60030000 + n) << qPrintable(nomMembre(r.membre));
-            EXPECT_EQ(membreDeDispid(*d, hote), r.membre);
+            ASSERT_TRUE(d) << qPrintable(memberName(r.member));
+            EXPECT_EQ(*d, 0x60030000 + n) << qPrintable(memberName(r.member));
+            EXPECT_EQ(memberFromDispid(*d, host), r.member);
         }
     }
-    EXPECT_FALSE(membreDeDispid(0x60030000 + 41, Hote::Controle));
+    EXPECT_FALSE(memberFromDispid(0x60030000 + 41, Host::Control));
 }
 
 TEST(ComponentDispids, EventsByHost)
 {
-    EXPECT_EQ(evenementDeDispid(36, Hote::Dll), Evenement::EvtCallACD);
-    EXPECT_EQ(evenementDeDispid(36, Hote::Controle), Evenement::EvtVYLQuit);
-    EXPECT_EQ(evenementDeDispid(37, Hote::Dll), Evenement::EvtVYLQuit);
-    EXPECT_EQ(evenementDeDispid(37, Hote::Controle), Evenement::EvtCallACD);
-    EXPECT_EQ(dispidEvenement(Evenement::EtatConnectionVYL, Hote::Controle), 8);
-    EXPECT_EQ(dispidEvenement(Evenement::CstaAlerting, Hote::Dll), 18);
-    EXPECT_EQ(dispidEvenement(Evenement::EvtNortelNotReady, Hote::Dll), 44);
-    EXPECT_FALSE(dispidEvenement(Evenement::EvtNortelVYLInitialized, Hote::Controle));
-    EXPECT_FALSE(evenementDeDispid(38, Hote::Controle));
-    EXPECT_EQ(nomEvenement(Evenement::TransferedData), QStringLiteral("TransferedData"));
+    EXPECT_EQ(eventFromDispid(36, Host::Dll), Event::EvtCallACD);
+    EXPECT_EQ(eventFromDispid(36, Host::Control), Event::EvtVYLQuit);
+    EXPECT_EQ(eventFromDispid(37, Host::Dll), Event::EvtVYLQuit);
+    EXPECT_EQ(eventFromDispid(37, Host::Control), Event::EvtCallACD);
+    EXPECT_EQ(eventDispid(Event::EtatConnectionVYL, Host::Control), 8);
+    EXPECT_EQ(eventDispid(Event::CstaAlerting, Host::Dll), 18);
+    EXPECT_EQ(eventDispid(Event::EvtNortelNotReady, Host::Dll), 44);
+    EXPECT_FALSE(eventDispid(Event::EvtNortelVYLInitialized, Host::Control));
+    EXPECT_FALSE(eventFromDispid(38, Host::Control));
+    EXPECT_EQ(eventName(Event::TransferedData), QStringLiteral("TransferedData"));
 }

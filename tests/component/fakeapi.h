@@ -6,53 +6,53 @@
 
 namespace dalvora::test {
 
-class FakeApiVYL final : public component::FabriqueApiVYL {
+class FakeApiVYL final : public component::ApiVYLFactory {
 public:
-    struct Etat {
+    struct State {
         bool present = true;          // the program runs
         std::optional<qint32> client = 7; // ConnexionInformatique's answer; none: the call fails
-        bool messagesPassent = true;
-        QStringList textes;           // MessageOCXVYL, in order
-        QList<qint32> deconnexions;
-        QList<component::ClassVYL*> rappels;
+        bool messagesGetThrough = true;
+        QStringList texts;            // MessageOCXVYL, in order
+        QList<qint32> disconnections;
+        QList<component::ClassVYL*> callbacks;
         int creations = 0;
     };
 
-    std::unique_ptr<component::ApiVYL> creer(QString& erreur) override
+    std::unique_ptr<component::ApiVYL> create(QString& error) override
     {
-        ++etat.creations;
-        if (!etat.present) {
-            erreur = QStringLiteral("VYLCTI.API absent");
+        ++state.creations;
+        if (!state.present) {
+            error = QStringLiteral("VYLCTI.API absent");
             return nullptr;
         }
-        return std::make_unique<Api>(etat);
+        return std::make_unique<Api>(state);
     }
 
-    Etat etat;
+    State state;
 
 private:
     class Api final : public component::ApiVYL {
     public:
-        explicit Api(Etat& e) : m_etat(e) {}
-        std::optional<qint32> ConnexionInformatique(component::ClassVYL& rappel, QString& erreur) override
+        explicit Api(State& e) : m_state(e) {}
+        std::optional<qint32> ConnexionInformatique(component::ClassVYL& callback, QString& error) override
         {
-            if (!m_etat.client)
-                erreur = QStringLiteral("appel refusé");
+            if (!m_state.client)
+                error = QStringLiteral("appel refusé");
             else
-                m_etat.rappels << &rappel;
-            return m_etat.client;
+                m_state.callbacks << &callback;
+            return m_state.client;
         }
         bool MessageOCXVYL(const QString& message) override
         {
-            if (!m_etat.messagesPassent)
+            if (!m_state.messagesGetThrough)
                 return false;
-            m_etat.textes << message;
+            m_state.texts << message;
             return true;
         }
-        void DeconnexionInformatique(qint32 client) override { m_etat.deconnexions << client; }
+        void DeconnexionInformatique(qint32 client) override { m_state.disconnections << client; }
 
     private:
-        Etat& m_etat;
+        State& m_state;
     };
 };
 

@@ -414,9 +414,9 @@ TEST_F(TelephonyProvider, RegistryValuesAreTracedAndNeverMoveTheHandOffFile)
     const QString dirOf99 = QStringLiteral("C:\\") + QString(96, QLatin1Char('d'));
     const struct {
         QString dir;
-        QByteArray abonne;
+        QByteArray subscriber;
         bool dirTraced;
-        bool abonneTraced;
+        bool subscriberTraced;
     } cases[] = {
         {QStringLiteral("C:\\Vyl"), "agent7", true, true},
         {dirOf99, QByteArray(99, 'a'), true, true},
@@ -426,14 +426,15 @@ TEST_F(TelephonyProvider, RegistryValuesAreTracedAndNeverMoveTheHandOffFile)
         const platform::RegistryStore registry(home + QStringLiteral("/registry.ini"));
         ASSERT_TRUE(registry.writeValue(platform::RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Velmor\\VYL"),
                                         QStringLiteral("Dir"), c.dir));
-        qputenv("VylAbonne", c.abonne);
+        qputenv("VylAbonne", c.subscriber);
         openLine();
         ASSERT_EQ(host.makeCall(u"0612"), 0);
         EXPECT_EQ(handOff(), request("0612"));
         const QByteArray trace = traceAfterUnload();
         EXPECT_EQ(trace.contains(traceLine("resultPath ", c.dir.toLatin1())), c.dirTraced) << qPrintable(c.dir);
-        EXPECT_EQ(trace.contains(traceLine("VylAbonne : ", c.abonne)), c.abonneTraced);
-        EXPECT_EQ(trace.contains(traceLine("Environment - VylAbonne : ", c.abonneTraced ? c.abonne : "")), true);
+        EXPECT_EQ(trace.contains(traceLine("VylAbonne : ", c.subscriber)), c.subscriberTraced);
+        EXPECT_EQ(trace.contains(traceLine("Environment - VylAbonne : ", c.subscriberTraced ? c.subscriber : "")),
+                  true);
         EXPECT_TRUE(trace.contains(traceLine("MakeVyl directory ", QFile::encodeName(handOffFile()))));
     }
 }

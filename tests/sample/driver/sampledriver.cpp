@@ -33,10 +33,10 @@ int main(int argc, char** argv)
     QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLocal8Bit(argv[1]), QStringLiteral("sample"));
     if (!bus.isConnected())
         return 3;
-    dalvora::sample::ExempleAppli fenetre(bus, {[](const QString& t) { say(QStringLiteral("MESSAGE ") + t); },
-                                                [] { std::exit(0); }},
-                                          dalvora::component::DureesVYL{500});
-    fenetre.move(700, 40);
+    dalvora::sample::ExempleAppli window(bus, {[](const QString& t) { say(QStringLiteral("MESSAGE ") + t); },
+                                               [] { std::exit(0); }},
+                                         dalvora::component::DurationsVYL{500});
+    window.move(700, 40);
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
     const auto handle = [&](const QString& line) {
@@ -45,23 +45,23 @@ int main(int argc, char** argv)
             input.setEnabled(false);
             app.quit();
         } else if (line.startsWith(QLatin1String("GET "))) {
-            QString texte;
-            if (auto* l = fenetre.findChild<QLabel*>(arg))
-                texte = l->text();
-            else if (auto* e = fenetre.findChild<QLineEdit*>(arg))
-                texte = e->text();
-            say(arg + u'=' + texte);
+            QString text;
+            if (auto* l = window.findChild<QLabel*>(arg))
+                text = l->text();
+            else if (auto* e = window.findChild<QLineEdit*>(arg))
+                text = e->text();
+            say(arg + u'=' + text);
         } else if (line.startsWith(QLatin1String("CLICK "))) {
-            if (auto* b = fenetre.findChild<QPushButton*>(arg))
+            if (auto* b = window.findChild<QPushButton*>(arg))
                 b->click();
             say(QStringLiteral("CLICKED ") + arg);
         } else if (line.startsWith(QLatin1String("SET "))) {
-            if (auto* e = fenetre.findChild<QLineEdit*>(arg.section(u' ', 0, 0)))
+            if (auto* e = window.findChild<QLineEdit*>(arg.section(u' ', 0, 0)))
                 e->setText(arg.section(u' ', 1));
             say(QStringLiteral("SET done"));
         } else if (line.startsWith(QLatin1String("SHOT "))) {
-            QScreen* screen = fenetre.screen();
-            const QRect g = fenetre.frameGeometry().translated(-screen->geometry().topLeft());
+            QScreen* screen = window.screen();
+            const QRect g = window.frameGeometry().translated(-screen->geometry().topLeft());
             const qreal r = screen->devicePixelRatio();
             const QImage shot = screen->grabWindow(0).toImage().copy(QRect(g.topLeft() * r, g.size() * r));
             say(shot.save(arg) ? QStringLiteral("SHOT done") : QStringLiteral("SHOT failed"));
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
             handle(line);
         }
     });
-    fenetre.charger();
+    window.load();
     say(QStringLiteral("LOADED"));
     return app.exec();
 }

@@ -1,6 +1,6 @@
 // The program's event texts as the component decodes them, per host.
-#include "component/conversionsvyl.h"
-#include "component/receptionvyl.h"
+#include "component/fieldnumbers.h"
+#include "component/eventdecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,14 @@ using namespace dalvora::component;
 
 namespace {
 
-QString decrire(const MessageDecode& d)
+QString describe(const DecodedMessage& d)
 {
-    if (!d.evenement)
+    if (!d.event)
         return QStringLiteral("-");
     QStringList p;
-    for (const QVariant& v : d.evenement->parametres)
+    for (const QVariant& v : d.event->arguments)
         p << QStringLiteral("%1:%2").arg(QString::fromLatin1(v.typeName()), v.toString());
-    return nomEvenement(d.evenement->evenement) + u'(' + p.join(u',') + u')';
+    return eventName(d.event->event) + u'(' + p.join(u',') + u')';
 }
 
 } // namespace
@@ -25,7 +25,7 @@ TEST(ComponentReception, EventTextsRaiseTheirEvents)
     struct Row {
         const char* message;
         const char* dll;
-        const char* controle; // nullptr: as in the DLL build
+        const char* control; // nullptr: as in the DLL build
     };
     const Row rows[] = {
         {"1|3105|2001|", "AppelTelephonique(QString:3105,QString:2001)", nullptr},
@@ -72,22 +72,22 @@ TEST(ComponentReception, EventTextsRaiseTheirEvents)
     };
     for (const Row& r : rows) {
         const QString m = QString::fromUtf8(r.message);
-        EXPECT_EQ(decrire(decoderMessage(m, Hote::Dll)).toStdString(), r.dll) << r.message;
-        EXPECT_EQ(decrire(decoderMessage(m, Hote::Controle)).toStdString(), r.controle ? r.controle : r.dll)
+        EXPECT_EQ(describe(decodeMessage(m, Host::Dll)).toStdString(), r.dll) << r.message;
+        EXPECT_EQ(describe(decodeMessage(m, Host::Control)).toStdString(), r.control ? r.control : r.dll)
             << r.message;
     }
 }
 
 TEST(ComponentReception, FieldConversions)
 {
-    EXPECT_EQ(nombre(u" 12ab", 32), 12);
-    EXPECT_EQ(nombre(u"ab", 32), 0);
-    EXPECT_EQ(nombre(u"2.5", 32), 2);
-    EXPECT_EQ(nombre(u"3.5", 32), 4);
-    EXPECT_EQ(nombre(u"40000", 16), 0);
-    EXPECT_EQ(nombreExact(u"12"), 12);
-    EXPECT_FALSE(nombreExact(u"12a"));
-    EXPECT_FALSE(nombreExact(u""));
-    EXPECT_EQ(nombreEnTexte(u"1.50x"), QStringLiteral("1.5"));
-    EXPECT_EQ(nombreEnTexte(u""), QStringLiteral("0"));
+    EXPECT_EQ(leadingInteger(u" 12ab", 32), 12);
+    EXPECT_EQ(leadingInteger(u"ab", 32), 0);
+    EXPECT_EQ(leadingInteger(u"2.5", 32), 2);
+    EXPECT_EQ(leadingInteger(u"3.5", 32), 4);
+    EXPECT_EQ(leadingInteger(u"40000", 16), 0);
+    EXPECT_EQ(exactInteger(u"12"), 12);
+    EXPECT_FALSE(exactInteger(u"12a"));
+    EXPECT_FALSE(exactInteger(u""));
+    EXPECT_EQ(leadingValueText(u"1.50x"), QStringLiteral("1.5"));
+    EXPECT_EQ(leadingValueText(u""), QStringLiteral("0"));
 }

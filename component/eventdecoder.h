@@ -7,17 +7,17 @@
 
 namespace dalvora::component {
 
-struct EvenementVYL {
-    Evenement evenement;
-    QVariantList parametres; // in the event's order, with its types (QString, qint32, qint16)
+struct EventVYL {
+    Event event;
+    QVariantList arguments; // in the event's order, with its types (QString, qint32, qint16)
 };
 
-struct MessageDecode {
+struct DecodedMessage {
     qint32 code = 0; // 0 when the first field is not a number
-    std::optional<EvenementVYL> evenement;
+    std::optional<EventVYL> event;
 };
 
 // At most one event per text; the host decides which codes it raises.
-MessageDecode decoderMessage(const QString& message, Hote hote);
+DecodedMessage decodeMessage(const QString& message, Host host);
 
 } // namespace dalvora::component

@@ -1,7 +1,13 @@
 #pragma once
-// The client component: registers with the running program, keeps the link, turns each method
-// into one command text and raises the program's events. Both hosts share it; the build tells
-// them apart.
+// component/: the client component that a business application loads to drive the running
+// program over the session bus, in Qt Core and D-Bus only. A host uses VYLInterface or the
+// control of control/ (both a ComponentVYL), the ModuleVYL its objects share, an
+// ApiVYLFactory (ApiVYLBusFactory reaches the program), the DISPID tables of vylbuild.h and
+// the field numbers of fieldnumbers.h; each deliverable library exports creerObjetVYL.
+// Decoding and the bus calls stay inside.
+//
+// ComponentVYL registers with the running program, keeps the link, turns each method into one
+// command text and raises the program's events. Both hosts share it; the build tells them apart.
 #include "apivyl.h"
 #include "common/fields.h"
 #include "modulevyl.h"
@@ -16,20 +22,20 @@
 
 namespace dalvora::component {
 
-struct DureesVYL {
-    int synchroMs = 5000; // the control build's link check
+struct DurationsVYL {
+    int syncIntervalMs = 5000; // the control build's link check
 };
 
-class ComposantVYL : public QObject {
+class ComponentVYL : public QObject {
     Q_OBJECT
 public:
-    ComposantVYL(BuildVYL build, ModuleVYL& module, FabriqueApiVYL& fabrique, DureesVYL durees = {},
+    ComponentVYL(BuildVYL build, ModuleVYL& module, ApiVYLFactory& factory, DurationsVYL durations = {},
                  QObject* parent = nullptr);
-    ~ComposantVYL() override;
+    ~ComponentVYL() override;
 
     const BuildVYL& build() const { return m_build; }
     // The scripting-safety interface: none in the plain builds.
-    const ObjectSafety* queryObjectSafety() const { return m_build.sure ? &m_safety : nullptr; }
+    const ObjectSafety* queryObjectSafety() const { return m_build.safe ? &m_safety : nullptr; }
 
     // Late-bound call by DISPID, as hosts bind the members; an unknown DISPID or a member the
     // build lacks gives an invalid QVariant.
@@ -79,28 +85,35 @@ public:
     Q_INVOKABLE QVariant Fct_StopVYL();
 
 Q_SIGNALS:
-    // One event of the event interface, by its DISPID in this build.
-    void evenement(qint32 dispid, const QVariantList& parametres);
+    // One event of the event interface, by its DISPID in this build. Applications connect to
+    // it by name.
+    void evenement(qint32 dispid, const QVariantList& arguments);
 
 private:
-    void synchroVYL();
-    bool enregistrer();
-    void lienPerdu();
-    bool SendMessageVYL(const QString& texte);
-    bool envoyer(const common::FieldString& texte);
+    void SynchroVYL();
+    bool registerClient();
+    bool SendMessageVYL(const QString& text);
+    bool send(const common::FieldString& text);
+    // The texts of AppelUnClient and SendIdentificationVYL: one that does not reach the
+    // program clears the link flag and reports the link lost.
+    bool sendWatchingLink(const common::FieldString& text);
+    // The start text: the event level this client asks for.
+    bool sendLevel(qint16 mode);
+    // Releases the started object and leaves the program: Quit, and a control's teardown.
+    void leaveProgram();
     // A PBX agent command of the DLL build: its code alone.
-    bool envoyerNortel(int code);
-    void lever(Evenement e, const QVariantList& parametres);
+    bool sendNortel(int code);
+    void raiseEvent(Event e, const QVariantList& arguments);
 
     BuildVYL m_build;
     ModuleVYL& m_module;
-    FabriqueApiVYL& m_fabrique;
-    DureesVYL m_durees;
+    ApiVYLFactory& m_factory;
+    DurationsVYL m_durations;
     std::unique_ptr<ApiVYL> m_api;
     qint32 m_idClient = 0;
-    QPointer<ClassVYL> m_rappel; // not owned: the program's client table keeps it
+    QPointer<ClassVYL> m_callback; // not owned: the program's client table keeps it
     std::optional<qint16> m_mode; // the level asked by StartMode, sent again after a new registration
-    QTimer m_timerSynchro;
+    QTimer m_syncTimer;
     ObjectSafety m_safety;
 };
 

@@ -12,15 +12,15 @@ Q_DECL_EXPORT const char* progIdVYL() { return VYL_PROGID; }
 Q_DECL_EXPORT const char* clsidVYL() { return VYL_CLSID; }
 
 // The control is placed on parent; the class ignores it.
-Q_DECL_EXPORT QObject* creerObjetVYL(vyl::ModuleVYL* module, vyl::FabriqueApiVYL* fabrique, QWidget* parent)
+Q_DECL_EXPORT QObject* creerObjetVYL(vyl::ModuleVYL* module, vyl::ApiVYLFactory* factory, QWidget* parent)
 {
-    if (!module || !fabrique)
+    if (!module || !factory)
         return nullptr;
-#if VYL_CONTROLE
-    return new vyl::ControlVYL(VYL_SURE, *module, *fabrique, {}, parent);
+#if VYL_CONTROL
+    return new vyl::ControlVYL(VYL_SAFE, *module, *factory, {}, parent);
 #else
     Q_UNUSED(parent);
-    return new vyl::VYLInterface(VYL_SURE, *module, *fabrique);
+    return new vyl::VYLInterface(VYL_SAFE, *module, *factory);
 #endif
 }
 
