@@ -86,24 +86,24 @@ QString ConnectFRM::StrEtat(qint32 valEtat)
 void ConnectFRM::appliquerLibelles()
 {
     const foundation::Texts& t = m_s.texts;
-    m_menu.setCaption(menu::kMnuReceptionAppelsACD, t.ReadString(277));
-    m_menu.setCaption(menu::kMnuChoixlanquage, t.ReadString(1));
-    m_menu.setCaption(menu::kMnuConfiguration, t.ReadString(1400));
-    m_menu.setCaption(menu::kMnuQuitter, t.ReadString(1401));
-    m_menu.setCaption(menu::kMnuStat, t.ReadString(1402));
-    m_menu.setCaption(menu::kMnuConnexion, t.ReadString(1403));
-    m_menu.setCaption(menu::kMnuPostTraitement, t.ReadString(1404));
-    m_menu.setCaption(menu::kMnuPauseCafe, t.ReadString(1405));
-    m_menu.setCaption(menu::kMnuDisponible, t.ReadString(1406));
-    m_menu.setCaption(menu::kMnuDeconnexion, t.ReadString(1407));
-    m_menu.setCaption(menu::kMnuSupervision, t.ReadString(704));
-    m_menu.setCaption(menu::kMnuEnregistreur, t.ReadString(1510));
+    m_menu.setCaption(menu::kMnuReceptionAppelsACD, t.ReadString(textids::kReceiveACDCalls));
+    m_menu.setCaption(menu::kMnuChoixlanquage, t.ReadString(textids::kLanguageMenu));
+    m_menu.setCaption(menu::kMnuConfiguration, t.ReadString(textids::kSettings));
+    m_menu.setCaption(menu::kMnuQuitter, t.ReadString(textids::kQuit));
+    m_menu.setCaption(menu::kMnuStat, t.ReadString(textids::kStatistics));
+    m_menu.setCaption(menu::kMnuConnexion, t.ReadString(textids::kConnect));
+    m_menu.setCaption(menu::kMnuPostTraitement, t.ReadString(textids::kMeeting));
+    m_menu.setCaption(menu::kMnuPauseCafe, t.ReadString(textids::kPause));
+    m_menu.setCaption(menu::kMnuDisponible, t.ReadString(textids::kReady));
+    m_menu.setCaption(menu::kMnuDeconnexion, t.ReadString(textids::kLogOff));
+    m_menu.setCaption(menu::kMnuSupervision, t.ReadString(textids::kSupervision));
+    m_menu.setCaption(menu::kMnuEnregistreur, t.ReadString(textids::kRecorder));
 }
 
 void ConnectFRM::Load()
 {
     appliquerLibelles();
-    setTray(AgentIcon::IconeAgentACDStop, m_s.texts.ReadString(1423));
+    setTray(AgentIcon::IconeAgentACDStop, m_s.texts.ReadString(textids::kDalvoraAgent));
     m_menu.setEnabled(menu::kMnuDeconnexion, true);
     m_menu.setEnabled(menu::kMnuDisponible, true);
     m_menu.setEnabled(menu::kMnuConnexion, false);
@@ -150,7 +150,7 @@ void ConnectFRM::setSelectIcone(qint32 value)
     case common::opcode::kDiallerIcon3: icon = AgentIcon::Ico3Automate; break;
     default: return;
     }
-    setTray(icon, m_s.texts.ReadString(1600));
+    setTray(icon, m_s.texts.ReadString(textids::kDiallerCallInProgress));
 }
 
 qint32 ConnectFRM::mesurerDuree()
@@ -243,8 +243,8 @@ QString ConnectFRM::tipCommunication() const
 {
     const QString nom = m_s.link.NomAppelant();
     if (nom.isEmpty())
-        return m_s.texts.ReadString(1426);
-    return m_s.texts.ReadString(1429) + QStringLiteral(" : ") + nom;
+        return m_s.texts.ReadString(textids::kAgentBusy);
+    return m_s.texts.ReadString(textids::kInCall) + QStringLiteral(" : ") + nom;
 }
 
 QString ConnectFRM::tipTache(QString texte) const
@@ -295,28 +295,28 @@ const ConnectFRM::Rangee* ConnectFRM::rangee(qint32 v)
     constexpr Ligne kInformatique{M::Desactive, M::Active, M::Desactive, M::Active, M::Active};
     constexpr Ligne kLibreSuivi{M::Active, M::Desactive, M::Desactive, M::Inchange, M::Inchange};
     static const std::array<Rangee, 14> kRangees = {{
-        {etat::kIndisponible, Affichage{I::FeuRougeIco, T::Texte, 1424, kHorsAcd}, op::OPWS_ClientIndisponible,
-         false, false, Affichage{I::FeuRougeIco, T::Texte, 1424, kDeconnexion}},
-        {etat::kLibre, Affichage{I::FeuVertIco, T::Texte, 1425, kDeconnexion}, op::OPWS_ClientLibre, true, false,
-         Affichage{I::FeuVertIco, T::Texte, 1425, kLibreSuivi}},
-        {etat::kOccupe, Affichage{I::FeuOrangeIco, T::Texte, 1426, kEnCom}, op::OPWS_ClientOccupe, false, false,
-         Affichage{I::FeuOrangeIco, T::Texte, 1428, kReserve}},
-        {etat::kTraitInformatique, Affichage{I::FeuBleuIco, T::Texte, 1427, kDisponible}, op::OPWS_ClientInformatique,
-         false, false, Affichage{I::FeuBleuIco, T::Texte, 1427, kInformatique}},
-        {etat::kSonnerie, Affichage{I::FeuOrangeIco, T::Texte, 1426, kAucune}, 0, false, false,
-         Affichage{I::FeuSonnerie, T::Sonnerie, 1419, kAucune}},
+        {etat::kIndisponible, Affichage{I::FeuRougeIco, T::Texte, textids::kAgentUnavailable, kHorsAcd}, op::OPWS_ClientIndisponible,
+         false, false, Affichage{I::FeuRougeIco, T::Texte, textids::kAgentUnavailable, kDeconnexion}},
+        {etat::kLibre, Affichage{I::FeuVertIco, T::Texte, textids::kAgentReady, kDeconnexion}, op::OPWS_ClientLibre, true, false,
+         Affichage{I::FeuVertIco, T::Texte, textids::kAgentReady, kLibreSuivi}},
+        {etat::kOccupe, Affichage{I::FeuOrangeIco, T::Texte, textids::kAgentBusy, kEnCom}, op::OPWS_ClientOccupe, false, false,
+         Affichage{I::FeuOrangeIco, T::Texte, textids::kAgentBusyACD, kReserve}},
+        {etat::kTraitInformatique, Affichage{I::FeuBleuIco, T::Texte, textids::kAgentInWrapUp, kDisponible}, op::OPWS_ClientInformatique,
+         false, false, Affichage{I::FeuBleuIco, T::Texte, textids::kAgentInWrapUp, kInformatique}},
+        {etat::kSonnerie, Affichage{I::FeuOrangeIco, T::Texte, textids::kAgentBusy, kAucune}, 0, false, false,
+         Affichage{I::FeuSonnerie, T::Sonnerie, textids::kTrayCallFrom, kAucune}},
         {etat::kCommunication, Affichage{I::FeuVoix, T::Communication, 0, kEnCom}, op::OPWS_ClientOccupe, false, true,
          Affichage{I::FeuVoix, T::Communication, 0, kEnCom}},
-        {etat::kNotReady, Affichage{I::FeuPauseCafe, T::Texte, 1417, kHorsAcd}, 0, false, false,
-         Affichage{I::FeuPauseCafe, T::Texte, 1417, kHorsAcd}},
-        {etat::kNotWorkReady, Affichage{I::FeuPauseAdministrative, T::Texte, 1418, kHorsAcd}, 0, false, false,
-         Affichage{I::FeuPauseAdministrative, T::Texte, 1418, kHorsAcd}},
-        {etat::kReserveMail, std::nullopt, 0, false, false, Affichage{I::IcoReservedMail, T::Texte, 7828, kReserve}},
-        {etat::kReserveTache, std::nullopt, 0, false, false, Affichage{I::IcoReservedTache, T::Texte, 7829, kReserve}},
-        {etat::kReserveTchat, std::nullopt, 0, false, false, Affichage{I::IcoReservedTchat, T::Texte, 7830, kReserve}},
-        {etat::kMail, std::nullopt, 0, false, false, Affichage{I::IcoMail, T::Tache, 7831, kReserve}},
-        {etat::kTache, std::nullopt, 0, false, false, Affichage{I::IcoTache, T::Tache, 7832, kReserve}},
-        {etat::kTchat, std::nullopt, 0, false, false, Affichage{I::IcoTchat, T::Tache, 7833, kReserve}},
+        {etat::kNotReady, Affichage{I::FeuPauseCafe, T::Texte, textids::kAgentOnBreak, kHorsAcd}, 0, false, false,
+         Affichage{I::FeuPauseCafe, T::Texte, textids::kAgentOnBreak, kHorsAcd}},
+        {etat::kNotWorkReady, Affichage{I::FeuPauseAdministrative, T::Texte, textids::kAgentInMeeting, kHorsAcd}, 0, false, false,
+         Affichage{I::FeuPauseAdministrative, T::Texte, textids::kAgentInMeeting, kHorsAcd}},
+        {etat::kReserveMail, std::nullopt, 0, false, false, Affichage{I::IcoReservedMail, T::Texte, textids::kReservedForEMail, kReserve}},
+        {etat::kReserveTache, std::nullopt, 0, false, false, Affichage{I::IcoReservedTache, T::Texte, textids::kReservedForTask, kReserve}},
+        {etat::kReserveTchat, std::nullopt, 0, false, false, Affichage{I::IcoReservedTchat, T::Texte, textids::kReservedForChat, kReserve}},
+        {etat::kMail, std::nullopt, 0, false, false, Affichage{I::IcoMail, T::Tache, textids::kAgentHandlingEMail, kReserve}},
+        {etat::kTache, std::nullopt, 0, false, false, Affichage{I::IcoTache, T::Tache, textids::kAgentHandlingTask, kReserve}},
+        {etat::kTchat, std::nullopt, 0, false, false, Affichage{I::IcoTchat, T::Tache, textids::kHandlingChat, kReserve}},
     }};
     const auto it = std::find_if(kRangees.begin(), kRangees.end(), [v](const Rangee& r) { return r.etat == v; });
     return it == kRangees.end() ? nullptr : &*it;
@@ -359,7 +359,7 @@ void ConnectFRM::appliquerEtatSuiviParLeServeur(qint32 v)
     if (v == etat::kNotWorkReady && !m_motifPauseEnCours.isEmpty()) {
         // Meeting pause with a reason: the reason follows the state in both tooltips.
         setTray(a.icone, t.ReadString(a.texte) + QStringLiteral(" - ") + m_motifPauseEnCours);
-        Q_EMIT statusBarPauseTipChanged(t.ReadString(1404) + QStringLiteral(" - ") + m_motifPauseEnCours);
+        Q_EMIT statusBarPauseTipChanged(t.ReadString(textids::kMeeting) + QStringLiteral(" - ") + m_motifPauseEnCours);
     } else {
         setTray(a.icone, tip(a));
     }

@@ -81,7 +81,7 @@ bool ConnectionSequence::connexionServeur()
         // The link was dropped while connecting.
         if (m_peers.windows)
             m_peers.windows->closeLostLink();
-        m_services.questions.messageErreur(messageEchec(), m_services.texts.ReadString(1350));
+        m_services.questions.messageErreur(messageEchec(), m_services.texts.ReadString(textids::kConnectionToCTIServer));
         if (m_peers.windows)
             m_peers.windows->showLostLink();
         return false;
@@ -89,9 +89,9 @@ bool ConnectionSequence::connexionServeur()
     if (socket->EtatConnection() != kAccepted) {
         if (const qint32 error = socket->ErrorConnection(); error != 0) {
             const QString detail = QString::number(error) + QStringLiteral(" - ") + socket->ErrorDecription();
-            m_services.questions.messageErreur(messageEchec() + kCrLf + kCrLf + kPuce + m_services.texts.ReadString(1358)
+            m_services.questions.messageErreur(messageEchec() + kCrLf + kCrLf + kPuce + m_services.texts.ReadString(textids::kNetworkErrorNo)
                                                    + detail + kCrLf,
-                                               m_services.texts.ReadString(1350));
+                                               m_services.texts.ReadString(textids::kConnectionToCTIServer));
             m_services.logs.LogErreur(QStringLiteral("EtablirConnexion "), detail);
         }
         // This close is ours: the lost-link notice is not offered on top of the message.
@@ -125,9 +125,9 @@ void ConnectionSequence::attendreServeur()
 QString ConnectionSequence::messageEchec() const
 {
     const foundation::Texts& t = m_services.texts;
-    QString message = t.ReadString(1359) + kCrLf;
-    for (const QString& ligne : {t.ReadString(1360), t.ReadString(1361), t.ReadString(1362), t.ReadString(1363),
-                                 t.ReadString(1364)})
+    QString message = t.ReadString(textids::kConnectionToCTIServerFailed) + kCrLf;
+    for (const QString& ligne : {t.ReadString(textids::kCheckThatCTIServerIs), t.ReadString(textids::kCheckServerNameAndPort), t.ReadString(textids::kCheckStationNetworkCable), t.ReadString(textids::kCheckYourMailboxNumberAnd),
+                                 t.ReadString(textids::kIfProblemPersistsContactYour)})
         message += kPuce + ligne + kCrLf;
     return message;
 }
@@ -196,7 +196,7 @@ QString ConnectionSequence::fichierAgent(const QString& nameBv) const
 void ConnectionSequence::sessionSimulee()
 {
     foundation::Settings& s = m_services.settings;
-    m_services.questions.message(m_services.texts.ReadString(411), m_services.texts.ReadString(371));
+    m_services.questions.message(m_services.texts.ReadString(textids::kDalvoraStartsInDemonstrationMode), m_services.texts.ReadString(textids::kDemonstrationMode));
     m_state.profile.Niveau_Configuration = kNiveauDemonstration;
 
     const QString nameBv = s.LireParam(kConnexion, k::kNameBv).trimmed();

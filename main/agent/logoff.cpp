@@ -75,7 +75,7 @@ void LogOffQuit::MnuDeconnexion_Click()
     m_s.session.effacerSurveillance();
     m_s.peers.FermerFicheAutoAcd();
     m_s.peers.ArreterTemposRedirection();
-    const QString tip = m_s.texts.ReadString(1423);
+    const QString tip = m_s.texts.ReadString(textids::kDalvoraAgent);
     if (m_s.socket.ObjSocket() == nullptr) {
         afficherDeconnecte();
         m_s.agent.setTray(AgentIcon::IconeAgentACDStop, tip);

@@ -18,8 +18,8 @@ NortelStatusBar::NortelStatusBar(const foundation::Texts& texts, foundation::Ser
 void NortelStatusBar::Load()
 {
     // The tooltips keep the language of the load.
-    m_icones[kNotReady].tip = m_texts.ReadString(1404);
-    m_icones[kLogOn].tip = m_texts.ReadString(1406);
+    m_icones[kNotReady].tip = m_texts.ReadString(textids::kMeeting);
+    m_icones[kLogOn].tip = m_texts.ReadString(textids::kReady);
     for (const int i : {kNotReady, kLogOn}) {
         m_icones[size_t(i)].image = ImageEtat::Off;
         Q_EMIT iconChanged(i);

@@ -96,7 +96,7 @@ void StateIconCommands::clicReunion(qint32 s)
         Q_EMIT ListePauseDemandee();
     }
     m_s.agent.setMotifPauseEnCours(QString());
-    m_icons.setTip(StatusBarIcons::kReunion, m_s.texts.ReadString(1404));
+    m_icons.setTip(StatusBarIcons::kReunion, m_s.texts.ReadString(textids::kMeeting));
 }
 
 void StateIconCommands::clicWrapUp(qint32 s)

@@ -39,10 +39,10 @@ int StatusBarIcons::iconeActive() const
 
 void StatusBarIcons::appliquerTooltips()
 {
-    setTip(kPause, m_texts.ReadString(1405));
-    setTip(kReunion, m_texts.ReadString(1404));
-    setTip(kWrapUp, m_texts.ReadString(1439));
-    setTip(kReady, m_texts.ReadString(1406));
+    setTip(kPause, m_texts.ReadString(textids::kPause));
+    setTip(kReunion, m_texts.ReadString(textids::kMeeting));
+    setTip(kWrapUp, m_texts.ReadString(textids::kWrapUp));
+    setTip(kReady, m_texts.ReadString(textids::kReady));
 }
 
 void StatusBarIcons::setTip(int index, const QString& tip)

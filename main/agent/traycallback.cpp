@@ -118,7 +118,7 @@ void TrayCallback::MnuPauseCafe_Click()
     m_s.agent.setAgentACD(etat::kNotReady);
     m_s.agent.menu().setEnabled(menu::kMnuPauseCafe, false);
     m_s.agent.menu().setEnabled(menu::kMnuPostTraitement, false);
-    m_s.agent.setTray(AgentIcon::FeuPauseCafe, m_s.texts.ReadString(1417));
+    m_s.agent.setTray(AgentIcon::FeuPauseCafe, m_s.texts.ReadString(textids::kAgentOnBreak));
 }
 
 void TrayCallback::MnuPostTraitement_Click()
@@ -140,7 +140,7 @@ void TrayCallback::Mnudisponible_Click()
         return;
     }
     if (m_s.profile.FlagRenvoiAdministratif()) {
-        m_s.questions.message(m_s.texts.ReadString(408), m_s.texts.ReadString(409));
+        m_s.questions.message(m_s.texts.ReadString(textids::kDoNotDisturbIsOn), m_s.texts.ReadString(textids::kDoNotDisturb));
         return;
     }
     if (m_s.agent.AgentACD() == etat::kLibre)

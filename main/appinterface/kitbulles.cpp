@@ -5,10 +5,10 @@
 
 namespace dalvora::appinterface {
 
-void KitBulles::libre(int telephone) { m_vue.InfoBulleLigneKit(telephone, m_texts.ReadString(1502)); }
-void KitBulles::occupe(int telephone) { m_vue.InfoBulleLigneKit(telephone, m_texts.ReadString(1503)); }
-void KitBulles::sonne(int telephone) { m_vue.InfoBulleLigneKit(telephone, m_texts.ReadString(1504)); }
-void KitBulles::conference(int telephone) { m_vue.InfoBulleLigneKit(telephone, m_texts.ReadString(1505)); }
-void KitBulles::entreEux(int telephone) { m_vue.InfoBulleLigneKit(telephone, m_texts.ReadString(424)); }
+void KitBulles::libre(int telephone) { m_vue.InfoBulleLigneKit(telephone, m_texts.ReadString(textids::kPhoneIdleClickToCall)); }
+void KitBulles::occupe(int telephone) { m_vue.InfoBulleLigneKit(telephone, m_texts.ReadString(textids::kOnLineClickToHang)); }
+void KitBulles::sonne(int telephone) { m_vue.InfoBulleLigneKit(telephone, m_texts.ReadString(textids::kRingingClickToAnswer)); }
+void KitBulles::conference(int telephone) { m_vue.InfoBulleLigneKit(telephone, m_texts.ReadString(textids::kInConferenceClickToLeave)); }
+void KitBulles::entreEux(int telephone) { m_vue.InfoBulleLigneKit(telephone, m_texts.ReadString(textids::kTalkingWithColleagueClickTo)); }
 
 } // namespace dalvora::appinterface

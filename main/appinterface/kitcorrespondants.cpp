@@ -205,7 +205,7 @@ void KitCorrespondants::CdeTrfData_Click()
 {
     std::optional<QString> texte;
     if (m_demande)
-        texte = m_demande->demanderTexte(m_texts.ReadString(426), m_texts.ReadString(425));
+        texte = m_demande->demanderTexte(m_texts.ReadString(textids::kDataToSendWithCall), m_texts.ReadString(textids::kDataTransfer));
     m_ev.evenement(csta::kTransferedData, m_data.ligne(3).RefCom, {texte.value_or(QString())});
 }
 

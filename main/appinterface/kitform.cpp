@@ -32,7 +32,7 @@ void KitForm::Charger()
     if (m_ouvert)
         return;
     m_ouvert = true;
-    m_infoBulleTraces = m_texts.ReadString(1500);
+    m_infoBulleTraces = m_texts.ReadString(textids::kShowApplicationInterfaceTraces);
     for (int i = 1; i <= KitData::kNbTelephones; ++i)
         m_bulles.libre(i);
     m_data.initialiserLignes();
@@ -84,7 +84,7 @@ void KitForm::appliquerNortel()
 void KitForm::CdeTraceVYL_Click()
 {
     m_tracesAffichees = !m_tracesAffichees;
-    m_infoBulleTraces = m_tracesAffichees ? m_texts.ReadString(1501) : m_texts.ReadString(1500);
+    m_infoBulleTraces = m_tracesAffichees ? m_texts.ReadString(textids::kHideApplicationInterfaceTraces) : m_texts.ReadString(textids::kShowApplicationInterfaceTraces);
     Q_EMIT changed();
 }
 

@@ -45,11 +45,11 @@ void LiaisonDDE::LinkError(int numero)
 {
     int id = 0;
     switch (numero) {
-    case kErrFormat: id = 493; break;
-    case kErrLienFerme: id = 494; break;
-    case kErrLiensPleins: id = 495; break;
-    case kErrPoke: id = 496; break;
-    case kErrMemoire: id = 497; break;
+    case kErrFormat: id = textids::kOtherApplicationAskedForData; break;
+    case kErrLienFerme: id = textids::kOtherApplicationWentOnWith; break;
+    case kErrLiensPleins: id = textids::kAllDDELinksAreIn; break;
+    case kErrPoke: id = textids::kDataSentWasRefused; break;
+    case kErrMemoire: id = textids::kNotEnoughMemoryForDDE; break;
     default: break;
     }
     const QString texte = id ? m_s.texts.ReadString(id) : QStringLiteral("Error DDE : ") + QString::number(numero);

@@ -120,7 +120,7 @@ void TraceInterface::TraceSocketSortie(const QString& ligne)
 
 void TraceInterface::TracerConnexionAppli(bool connecte)
 {
-    TraceKitEntree(texte(connecte ? 470 : 471));
+    TraceKitEntree(texte(connecte ? textids::kApplicationConnected : textids::kApplicationDisconnected));
     if (active(QStringLiteral("Demo")))
         TraceKitEntree(kFin);
 }
@@ -138,22 +138,22 @@ void TraceInterface::TracerCdeAppli(const QString& commande, qint32 source)
     const auto t = [&](const QString& label) { TraceKitEntree(u'\t' + label + u' ' + champ(reste)); };
     const auto tl = [&](const QString& label) { TraceKitEntree(u'\t' + label + champ(reste)); };
     const auto titre = [&](const QString& ligne) { TraceKitEntree(ligne); };
-    const QString sortant = texte(485);
+    const QString sortant = texte(textids::kOutboundCall);
     switch (code) {
     case 0:
         if (source == source::kDde) {
-            titre(texte(479));
-            t(texte(480));
-            t(texte(481));
+            titre(texte(textids::kDDERegistration));
+            t(texte(textids::kDDEApplication));
+            t(texte(textids::kDDETopic));
         }
         return;
-    case 1: titre(texte(472)); t(texte(473)); break;
-    case 2: titre(texte(474)); t(texte(475)); t(texte(476)); t(texte(477)); t(texte(478)); break;
+    case 1: titre(texte(textids::kCallCustomer)); t(texte(textids::kTraceNumber)); break;
+    case 2: titre(texte(textids::kIdentificationOfCall)); t(texte(textids::kTraceCommandCallReference)); t(texte(textids::kTraceName)); t(texte(textids::kTraceFirstName)); t(texte(textids::kTraceCompany)); break;
     case 3:
-        titre(texte(482));
+        titre(texte(textids::kEventLevel));
         if (source != source::kDde)
             champ(reste);
-        t(texte(483));
+        t(texte(textids::kLevel));
         break;
     case 4: titre(QStringLiteral("FctCsta_MakeCall ")); tl(QStringLiteral("Number : ")); break;
     case 5: titre(QStringLiteral("FctCsta_ConsultCall ")); tl(QStringLiteral("Number : ")); break;
@@ -185,18 +185,18 @@ void TraceInterface::TracerCdeAppli(const QString& commande, qint32 source)
     case 17: titre(sortant + QStringLiteral("  FctAbortAppelOut  ")); break;
     case 18:
         titre(sortant + QStringLiteral("  FctRappelAppelOut  "));
-        t(texte(486));
-        t(texte(487));
-        t(texte(488));
+        t(texte(textids::kDay));
+        t(texte(textids::kFrom));
+        t(texte(textids::kTo));
         break;
-    case 19: titre(sortant + QStringLiteral("  FctQualifieAppelOut  ")); t(texte(489)); break;
+    case 19: titre(sortant + QStringLiteral("  FctQualifieAppelOut  ")); t(texte(textids::kTraceQualification)); break;
     case 20:
         titre(sortant + QStringLiteral("  FctRelanceAppelOut  "));
-        t(texte(491));
-        t(texte(486));
-        t(texte(487));
-        t(texte(488));
-        t(texte(490));
+        t(texte(textids::kCampaign));
+        t(texte(textids::kDay));
+        t(texte(textids::kFrom));
+        t(texte(textids::kTo));
+        t(texte(textids::kCallType));
         break;
     case 22: titre(QStringLiteral("NORTEL : LogOn")); break;
     case 23: titre(QStringLiteral("NORTEL : LogOff")); break;
@@ -254,7 +254,7 @@ void TraceInterface::evenementCsta(QString& reste)
     const QString csta = champ(reste);
     const auto tl = [&](const QString& label) { TraceKitSortie(u'\t' + label + champ(reste)); };
     const auto t = [&](int id) { TraceKitSortie(u'\t' + texte(id) + u' ' + champ(reste)); };
-    const QString tag = u' ' + texte(432) + u' ';
+    const QString tag = u' ' + texte(textids::kCSTALevel) + u' ';
     static const QHash<QString, QString> kLabels{
         {QStringLiteral("01"), QStringLiteral("CstaServiceInitiated - ")},
         {QStringLiteral("02"), QStringLiteral("CstaFailed - ")},
@@ -281,7 +281,7 @@ void TraceInterface::evenementCsta(QString& reste)
     TraceKitSortie(*label + tag);
     if (csta == QLatin1String("17")) {
         tl(QStringLiteral("OldRefCom: "));
-        t(451);
+        t(textids::kOtherParty);
         tl(QStringLiteral("NewRefCom: "));
         return;
     }
@@ -290,11 +290,11 @@ void TraceInterface::evenementCsta(QString& reste)
         tl(QStringLiteral("Conf1: "));
         tl(QStringLiteral("Conf2: "));
     } else if (csta == QLatin1String("18")) {
-        t(452);
+        t(textids::kNumberCalled);
     } else if (csta.toInt() >= 4) {
-        t(451);
+        t(textids::kOtherParty);
         if (csta == QLatin1String("09"))
-            t(452);
+            t(textids::kNumberCalled);
     }
 }
 
@@ -311,7 +311,7 @@ void TraceInterface::TracerEvtAppli(const QString& evenement, qint32 niveau)
     QString reste = evenement;
     const int code = int(platform::valInteger(champCode(reste)));
     viderSiPleine(KitTraces::TraceVYLInfo);
-    const QString tag = u' ' + texte(niveau == 0 ? 431 : 432) + u' ';
+    const QString tag = u' ' + texte(niveau == 0 ? textids::kApplicationLevel : textids::kCSTALevel) + u' ';
     const auto a = [&](const QString& label) { TraceKitSortie(label + u' ' + tag); };
     const auto b = [&](const QString& label) { TraceKitSortie(label + tag); };
     const auto t = [&](int id) { TraceKitSortie(u'\t' + texte(id) + u' ' + champ(reste)); };
@@ -319,13 +319,13 @@ void TraceInterface::TracerEvtAppli(const QString& evenement, qint32 niveau)
     const auto p = [&](int id) { TraceKitSortie(texte(id) + u' ' + champ(reste)); };
     const auto seul = [&](const char* ligne) { TraceKitSortie(QString::fromLatin1(ligne)); };
     switch (code) {
-    case 1: a(texte(433)); t(438); t(436); break;
-    case 2: a(texte(434)); tb(texte(435)); tb(texte(436)); break;
-    case 3: a(texte(449)); tb(texte(437)); tb(texte(438)); tb(texte(436)); break;
+    case 1: a(texte(textids::kTraceIncomingCall)); t(textids::kTraceCaller); t(textids::kCalled); break;
+    case 2: a(texte(textids::kIncomingCallWithCustomerCode)); tb(texte(textids::kCustomerCode)); tb(texte(textids::kCalled)); break;
+    case 3: a(texte(textids::kIdentificationRequest)); tb(texte(textids::kTraceCallReference)); tb(texte(textids::kTraceCaller)); tb(texte(textids::kCalled)); break;
     case 4: {
-        a(texte(450));
-        t(451);
-        static const int kTextes[] = {439, 441, 440, 442, 444, 443};
+        a(texte(textids::kCallResult));
+        t(textids::kOtherParty);
+        static const int kTextes[] = {textids::kCallResultInProgress, textids::kCallResultAnswered, textids::kCallResultBusy, textids::kCallResultRefused, textids::kCallResultEndOfCall, textids::kCallResultEndOfConversation};
         const qint64 r = platform::valInteger(champ(reste));
         QString resultat;
         if (r >= 0 && r <= 5)
@@ -333,19 +333,19 @@ void TraceInterface::TracerEvtAppli(const QString& evenement, qint32 niveau)
         TraceKitSortie(u'\t' + resultat);
         break;
     }
-    case 5: a(texte(445)); t(438); t(436); break;
-    case 6: b(texte(447)); t(438); t(436); break;
-    case 7: a(texte(446)); break;
-    case 8: b(texte(448)); t(438); t(436); break;
+    case 5: a(texte(textids::kTraceCallerJournal)); t(textids::kTraceCaller); t(textids::kCalled); break;
+    case 6: b(texte(textids::kCallConnected)); t(textids::kTraceCaller); t(textids::kCalled); break;
+    case 7: a(texte(textids::kConversationWithCustomerCode)); break;
+    case 8: b(texte(textids::kConversationEnded)); t(textids::kTraceCaller); t(textids::kCalled); break;
     case 9: evenementCsta(reste); break;
     case 10: {
-        b(texte(469));
+        b(texte(textids::kAgentACDState));
         const qint64 e = platform::valInteger(champ(reste));
-        TraceKitSortie(u'\t' + texte(463) + u' ' + (e >= 0 && e <= 8 ? texte(454 + int(e)) : QString()));
+        TraceKitSortie(u'\t' + texte(textids::kTraceState) + u' ' + (e >= 0 && e <= 8 ? texte(textids::kAgentAcdStates.first + int(e)) : QString()));
         break;
     }
-    case 11: a(texte(464)); p(465); p(466); p(467); TraceKitSortie(texte(468) + u' ' + reste); break;
-    case 12: a(QStringLiteral("ViewData")); tb(texte(437)); tb(texte(438)); tb(texte(436)); break;
+    case 11: a(texte(textids::kDiallerCall)); p(textids::kCampaignType); p(textids::kCampaignName); p(textids::kTraceDiallerNumber); TraceKitSortie(texte(textids::kTraceInformation) + u' ' + reste); break;
+    case 12: a(QStringLiteral("ViewData")); tb(texte(textids::kTraceCallReference)); tb(texte(textids::kTraceCaller)); tb(texte(textids::kCalled)); break;
     case 13: TraceKitSortie(reste); break;
     case 14: seul(" Synchro Socket"); break;
     case 15: seul("Evt_Nortel_VYLInitialized"); break;
@@ -363,31 +363,31 @@ void TraceInterface::TracerEvtAppli(const QString& evenement, qint32 niveau)
         TraceKitSortie(QStringLiteral("Txt: ") + champ(reste));
         break;
     case 24: {
-        b(texte(492));
+        b(texte(textids::kSupervisedAgent));
         const QString agent = champ(reste);
         const QString poste = champ(reste);
         const qint64 e = platform::valInteger(champ(reste));
-        static const QHash<qint64, int> kEtats{{1, 455}, {2, 456}, {3, 457}, {7, 461}, {8, 462}};
+        static const QHash<qint64, int> kEtats{{1, textids::kAcdStateFree}, {2, textids::kAcdStateBusy}, {3, textids::kAcdStateDisconnected}, {7, textids::kAcdStatePersonalBreak}, {8, textids::kAcdStateAdministrativeBreak}};
         const QString etat = kEtats.contains(e) ? texte(kEtats.value(e)) : QString();
-        TraceKitSortie(u'\t' + texte(492) + u' ' + agent + u'-' + poste + QStringLiteral(": ") + etat);
+        TraceKitSortie(u'\t' + texte(textids::kSupervisedAgent) + u' ' + agent + u'-' + poste + QStringLiteral(": ") + etat);
         break;
     }
-    case 25: a(texte(729)); TraceKitSortie(QStringLiteral("\t  ==>  ") + reste); break;
-    case 26: a(texte(730)); TraceKitSortie(QStringLiteral("\t  ==>  ") + reste); break;
-    case 27: a(texte(731)); TraceKitSortie(QStringLiteral("\t  ==>  ") + reste); break;
-    case 28: a(texte(732)); tb(texte(733)); tb(texte(734)); tb(texte(735)); tb(texte(736)); break;
+    case 25: a(texte(textids::kDiallerData)); TraceKitSortie(QStringLiteral("\t  ==>  ") + reste); break;
+    case 26: a(texte(textids::kDiallerPreviewData)); TraceKitSortie(QStringLiteral("\t  ==>  ") + reste); break;
+    case 27: a(texte(textids::kDiallerPreviewResult)); TraceKitSortie(QStringLiteral("\t  ==>  ") + reste); break;
+    case 28: a(texte(textids::kACDScript)); tb(texte(textids::kScriptValue1)); tb(texte(textids::kScriptValue2)); tb(texte(textids::kScriptValue3)); tb(texte(textids::kACDGroup)); break;
     case 29:
         a(QStringLiteral("Appel ACD"));
-        tb(texte(437));
+        tb(texte(textids::kTraceCallReference));
         tb(QStringLiteral("ACD : "));
         tb(QStringLiteral("Temps Attente"));
         break;
     case 30:
         a(QStringLiteral("ViewData avancée"));
-        tb(texte(437));
-        tb(texte(438));
-        tb(texte(436));
-        tb(texte(435));
+        tb(texte(textids::kTraceCallReference));
+        tb(texte(textids::kTraceCaller));
+        tb(texte(textids::kCalled));
+        tb(texte(textids::kCustomerCode));
         break;
     case 31:
         a(QStringLiteral("Rappel"));

@@ -24,13 +24,13 @@ void renvoyerMessagerie(cti::TabCom& calls, qint32 index, const CallContext& con
                         const foundation::Texts& texts, foundation::UserQuestions& questions,
                         foundation::ServerSender& sender)
 {
-    const QString titre = texts.ReadString(100);
+    const QString titre = texts.ReadString(textids::kMainCaption);
     if (context.Flag_Supervision()) {
-        questions.message(texts.ReadString(146), titre);
+        questions.message(texts.ReadString(textids::kVoiceMailIsNotAvailable), titre);
         return;
     }
     if (context.NumeroMessagerie().isEmpty()) {
-        questions.message(texts.ReadString(145), titre);
+        questions.message(texts.ReadString(textids::kNoVoiceMailNumberIs), titre);
         return;
     }
     const cti::ComRecord& call = calls[index];

@@ -186,7 +186,7 @@ void CallTools::Cde_Enregistreur_Click()
 {
     const qint32 k = m_p.calls.ChercherComEnCours();
     if (k == 0) {
-        Q_EMIT noticeRequested(m_p.texts.ReadString(1511) + QLatin1Char('\n'));
+        Q_EMIT noticeRequested(m_p.texts.ReadString(textids::kNoCallInProgress) + QLatin1Char('\n'));
         return;
     }
     const cti::ComRecord& c = m_p.calls[k];
@@ -200,7 +200,7 @@ void CallTools::Cde_Enregistreur_Click()
                                                                  .add(m_p.identity.nameBv())
                                                                  .add(c.IdEnregistrement)
                                                                  .text());
-        Q_EMIT noticeRequested(m_p.texts.ReadString(1513) + QLatin1Char('\n'));
+        Q_EMIT noticeRequested(m_p.texts.ReadString(textids::kRecordingIsKept) + QLatin1Char('\n'));
         return;
     }
     if (socket)

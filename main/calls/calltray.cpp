@@ -55,11 +55,11 @@ void CallTray::Load()
     const struct {
         const char* name;
         int text;
-    } captions[] = {{"MnuRépertoire", 200}, {"MnuRedirection", 215}, {"MnuFiltrage", 216}, {"MnuRenvoi", 217},
-                    {"MnuDndOn", 218},      {"MnuDndOff", 219},      {"MnuJournal", 669}};
+    } captions[] = {{"MnuRépertoire", textids::kDirectory}, {"MnuRedirection", textids::kRedirection}, {"MnuFiltrage", textids::kCallFiltering}, {"MnuRenvoi", textids::kCallForwarding},
+                    {"MnuDndOn", textids::kDoNotDisturbOn},      {"MnuDndOff", textids::kDoNotDisturbOff},      {"MnuJournal", textids::kCallHistory}};
     for (const auto& c : captions)
         m_menu.setCaption(QString::fromUtf8(c.name), m_texts.ReadString(c.text));
-    m_tip = m_texts.ReadString(1430);
+    m_tip = m_texts.ReadString(textids::kCallTrayCaption);
     m_icon = !e.hideTel;
     Q_EMIT iconChanged(m_icon);
 }

@@ -55,7 +55,7 @@ void DialPadPanel::lireAbrege(int i)
 {
     const QString libelle = m_p.store.Libelle(i);
     m_abreges[std::size_t(i)] = {history::SpeedDialStore::Legende(libelle), m_p.store.Numero(i),
-                                 m_p.texts.ReadString(263) + QStringLiteral(" : ") + libelle};
+                                 m_p.texts.ReadString(textids::kSpeedDial) + QStringLiteral(" : ") + libelle};
 }
 
 bool DialPadPanel::abregeVisible(int i) const

@@ -118,7 +118,7 @@ void IncomingCallPopup::AffichageCallWindows(qint32 index)
     m_labelTel = QLatin1Char(' ') + qui + QLatin1Char(' ');
     const QString tel = m_settings.LireParam(foundation::sections::kTelephone, keys::kTel);
     if (!call.NumeroAppele.isEmpty() && call.NumeroAppele != tel)
-        m_labelTel += m_texts.ReadString(413) + QLatin1Char(' ') + nomPoste(call.NumeroAppele) + QLatin1Char(' ');
+        m_labelTel += m_texts.ReadString(textids::kFor) + QLatin1Char(' ') + nomPoste(call.NumeroAppele) + QLatin1Char(' ');
 
     if (m_peers.context.Flag_Redirection()) {
         m_visible[PopupLayout::Rediriger] = true;

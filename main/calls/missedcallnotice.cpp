@@ -24,7 +24,7 @@ bool MissedCallNotice::desactive() const
 
 QString MissedCallNotice::titre() const
 {
-    return m_texts.ReadString(1311);
+    return m_texts.ReadString(textids::kMissedCalls);
 }
 
 void MissedCallNotice::AvertirMsg(int count)
@@ -33,12 +33,12 @@ void MissedCallNotice::AvertirMsg(int count)
         setVisible(false);
         return;
     }
-    m_message = m_texts.ReadString(1306) + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ');
+    m_message = m_texts.ReadString(textids::kYouHave) + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ');
     if (count == 0) {
         setVisible(false);
         return;
     }
-    m_message += m_texts.ReadString(count == 1 ? 1312 : 1313);
+    m_message += m_texts.ReadString(count == 1 ? textids::kUnansweredCall : textids::kUnansweredCalls);
     setVisible(true);
 }
 

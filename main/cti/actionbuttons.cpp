@@ -24,21 +24,21 @@ namespace {
 
 using Action = ActionButtons::Action;
 
-constexpr Action kClavier{u"01", TextId(232), TextId(233)};
-constexpr Action kAbandonNumerotation{u"05", TextId(230), TextId(231)};
-constexpr Action kRaccrocher{u"05", TextId(228), TextId(229)};
-constexpr Action kCommande18{u"18", TextId(244), TextId(245)};
+constexpr Action kClavier{u"01", TextId(textids::kOpenDialPad), TextId(textids::kDialPad)};
+constexpr Action kAbandonNumerotation{u"05", TextId(textids::kAbandonDialling), TextId(textids::kAbandon)};
+constexpr Action kRaccrocher{u"05", TextId(textids::kHangUpCall), TextId(textids::kHangUp)};
+constexpr Action kCommande18{u"18", TextId(textids::kTransferCall), TextId(textids::kTransfer)};
 // Hold is the one pair whose caption number comes before its tooltip's.
-constexpr Action kAttente{u"03", TextId(223), TextId(222)};
-constexpr Action kVaEtVient{u"07", TextId(224), TextId(225)};
-constexpr Action kConference{u"08", TextId(226), TextId(227)};
-constexpr Action kParquer{u"30", TextId(198), TextId(199)};
-constexpr Action kRepondre{u"02", TextId(234), TextId(235)};
-constexpr Action kRediriger{u"09", TextId(236), TextId(237)};
-constexpr Action kSecretaire{u"14", TextId(238), TextId(239)};
-constexpr Action kMessagerie{u"15", TextId(240), TextId(241)};
-constexpr Action kReprendre{u"04", TextId(242), TextId(243)};
-constexpr Action kTransferer{u"06", TextId(244), TextId(245)};
+constexpr Action kAttente{u"03", TextId(textids::kPutCallOnHold), TextId(textids::kHold)};
+constexpr Action kVaEtVient{u"07", TextId(textids::kSwitchBetweenTwoCalls), TextId(textids::kSwap)};
+constexpr Action kConference{u"08", TextId(textids::kConferenceWithHeldCall), TextId(textids::kConferenceButton)};
+constexpr Action kParquer{u"30", TextId(textids::kParkCall), TextId(textids::kPark)};
+constexpr Action kRepondre{u"02", TextId(textids::kAnswerCall), TextId(textids::kAnswerButton)};
+constexpr Action kRediriger{u"09", TextId(textids::kRedirectCallToAnotherNumber), TextId(textids::kRedirect)};
+constexpr Action kSecretaire{u"14", TextId(textids::kPassCallToSecretary), TextId(textids::kSecretary)};
+constexpr Action kMessagerie{u"15", TextId(textids::kSendCallToVoiceMail), TextId(textids::kVoiceMailButton)};
+constexpr Action kReprendre{u"04", TextId(textids::kRetrieveHeldCall), TextId(textids::kRetrieve)};
+constexpr Action kTransferer{u"06", TextId(textids::kTransferCall), TextId(textids::kTransfer)};
 
 } // namespace
 

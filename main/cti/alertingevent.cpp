@@ -51,7 +51,7 @@ bool AlertingEvent::rappelMessagerie(Decoding& d)
     ComRecord& r = m_tools.record(d.index);
     r.NumeroAppele.clear();
     r.CodeClient.clear();
-    r.Texte = s.texts.ReadString(1301);
+    r.Texte = s.texts.ReadString(textids::kVoiceMailCaller);
     if (m_tools.zoiperActif())
         m_tools.record(d.index).IdAppelZoiper = s.softphone->Fct_Answer();
     else
@@ -149,7 +149,7 @@ Suite AlertingEvent::Alerting(Decoding& d)
     }
     s.filtering.FiltrerAppelEntrant(idx, true);
     ComRecord& r = m_tools.record(idx);
-    r.LibelleEtat = m_tools.libelle(r.Numero.trimmed().isEmpty() ? 418 : 419);
+    r.LibelleEtat = m_tools.libelle(r.Numero.trimmed().isEmpty() ? textids::kCallStateCall : textids::kCallStateCallFrom);
     // Built from views: the two texts joined as QStrings would copy the caption and grow it.
     QString texte = QStringView(r.LibelleEtat) + disp;
     if (!r.CodeClient.isEmpty())

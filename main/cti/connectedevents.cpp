@@ -12,7 +12,7 @@ Suite ConnectedEvents::Retrieved(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     if (m_tools.record(d.index).Etat != etat::kCommunication) {
-        m_tools.record(d.index).LibelleEtat = m_tools.libelle(417);
+        m_tools.record(d.index).LibelleEtat = m_tools.libelle(textids::kConnected);
         m_tools.record(d.index).Etat = etat::kCommunication;
         m_tools.boutonEnregistreur(d.index);
         s.rights.clearLigneEcoute();

@@ -20,7 +20,7 @@ Suite DivertedEvents::HoldOther(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     m_tools.record(d.index).Etat = etat::kMusic;
-    m_tools.record(d.index).LibelleEtat = m_tools.libelle(422);
+    m_tools.record(d.index).LibelleEtat = m_tools.libelle(textids::kMusicOnHold);
     m_tools.setItemText(d.index, s.display.AfficherNumero(d.index, false));
     m_tools.evtCsta(QStringLiteral("16"), d.refCom, m_tools.record(d.index).Numero);
     m_tools.selectItem(d.index);
@@ -32,7 +32,7 @@ Suite DivertedEvents::Conference(Decoding& d)
     const DecoderServices& s = m_tools.s;
     ComRecord& r = m_tools.record(d.index);
     r.Etat = etat::kConference;
-    r.LibelleEtat = m_tools.libelle(423);
+    r.LibelleEtat = m_tools.libelle(textids::kCallStateConference);
     r.NumeroConf[0] = d.fields.next().toString();
     r.NumeroConf[1] = d.fields.next().toString();
     const QString premier = r.NumeroConf[0];

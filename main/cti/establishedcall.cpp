@@ -95,7 +95,7 @@ Suite EstablishedCall::process(Decoding& d)
     }
 
     m_tools.record(idx).Etat = etat::kCommunication;
-    m_tools.record(idx).LibelleEtat = m_tools.libelle(417);
+    m_tools.record(idx).LibelleEtat = m_tools.libelle(textids::kConnected);
     m_tools.boutonEnregistreur(idx);
 
     if (m_tools.record(idx).Numero.isEmpty() && m_tools.record(idx).Texte.isEmpty()) {

@@ -9,7 +9,7 @@ Suite HeldEvent::HoldMe(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     m_tools.record(d.index).Etat = etat::kAttente;
-    m_tools.record(d.index).LibelleEtat = m_tools.libelle(421);
+    m_tools.record(d.index).LibelleEtat = m_tools.libelle(textids::kOnHold);
     s.rights.clearLigneEcoute();
     QString texte = s.display.AfficherNumero(d.index, true);
     if (!m_tools.record(d.index).CodeClient.isEmpty())

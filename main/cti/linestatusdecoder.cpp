@@ -175,9 +175,9 @@ void LineStatusDecoder::aucunRenvoi()
     }
     // The program's own forwarding is still active.
     if (!ext.trimmed().isEmpty())
-        montrerAnnulation(m_s.texts.ReadString(542) + QLatin1Char(' ') + ext);
+        montrerAnnulation(m_s.texts.ReadString(textids::kForwardExternalCallsTo) + QLatin1Char(' ') + ext);
     else
-        montrerAnnulation(m_s.texts.ReadString(543) + QLatin1Char(' ') + interne);
+        montrerAnnulation(m_s.texts.ReadString(textids::kForwardInternalCallsTo) + QLatin1Char(' ') + interne);
     m_peers.clavier.setPictureVisible(kImgCancelRenvoi, true);
     m_peers.menuAppel.setVisible(kMnuAnnulerRenvoi, true);
     m_peers.menuAppel.setVisible(kMnuRenvoi, false);

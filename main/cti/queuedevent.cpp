@@ -28,7 +28,7 @@ Suite QueuedEvent::Queue(Decoding& d)
     m_tools.record(idx).NumeroAppele = d.fields.next().toString();
     m_tools.record(idx).DeviceCom = d.fields.next().toString();
     const QString disp = s.display.AfficherNumero(idx, true);
-    m_tools.record(idx).LibelleEtat = m_tools.libelle(420);
+    m_tools.record(idx).LibelleEtat = m_tools.libelle(textids::kQueued);
     m_tools.setItemText(idx, m_tools.record(idx).LibelleEtat + disp);
     m_tools.selectItem(idx);
     m_tools.evtCsta(QStringLiteral("07"), m_tools.record(idx).RefCom, m_tools.record(idx).Numero);

@@ -86,7 +86,7 @@ Suite SetupEvents::Originated(Decoding& d)
         m_tools.record(d.index).IdAppelZoiper = s.softphone->LineDialing();
     const QStringView numero = d.fields.next();
     m_tools.record(d.index).CodeClient = d.fields.next().toString();
-    appelEnCours(d.index, 415, numero);
+    appelEnCours(d.index, textids::kCalling, numero);
     afficherNumeroFormate(d.index);
     m_tools.evtCsta(QStringLiteral("04"), d.refCom, m_tools.record(d.index).Numero);
     m_tools.histo(common::calltype::kOut, d.index);
@@ -95,7 +95,7 @@ Suite SetupEvents::Originated(Decoding& d)
 
 Suite SetupEvents::NetworkReached(Decoding& d)
 {
-    appelEnCours(d.index, 415, d.fields.next());
+    appelEnCours(d.index, textids::kCalling, d.fields.next());
     afficherNumeroFormate(d.index);
     m_tools.evtCsta(QStringLiteral("13"), d.refCom, m_tools.record(d.index).Numero);
     m_tools.histo(common::calltype::kOut, d.index);
@@ -105,7 +105,7 @@ Suite SetupEvents::NetworkReached(Decoding& d)
 Suite SetupEvents::Delivered(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
-    appelEnCours(d.index, 416, d.fields.next());
+    appelEnCours(d.index, textids::kRingingAtOtherEnd, d.fields.next());
     s.applications.EnvoyerResultatAppel(m_tools.record(d.index).Numero, kResultatJoint);
     if (m_tools.record(d.index).Numero.isEmpty()) {
         m_tools.record(d.index).Numero = d.fields.next().toString();

@@ -114,15 +114,15 @@ void TabRenvoi::AnnulerTousRenvois()
 QString TabRenvoi::LibelleRenvoi(int k) const
 {
     switch (k) {
-    case 1: return m_texts.ReadString(541);
-    case 2: return m_texts.ReadString(542);
-    case 3: return m_texts.ReadString(543);
-    case 4: return m_texts.ReadString(544);
-    case 5: return m_texts.ReadString(545);
-    case 6: return m_texts.ReadString(546);
-    case 7: return m_texts.ReadString(547);
-    case 8: return m_texts.ReadString(548);
-    case 9: return m_texts.ReadString(549);
+    case 1: return m_texts.ReadString(textids::kForwardAllCallsTo);
+    case 2: return m_texts.ReadString(textids::kForwardExternalCallsTo);
+    case 3: return m_texts.ReadString(textids::kForwardInternalCallsTo);
+    case 4: return m_texts.ReadString(textids::kForwardAllCallsWhenBusy);
+    case 5: return m_texts.ReadString(textids::kForwardExternalCallsWhenBusy);
+    case 6: return m_texts.ReadString(textids::kForwardInternalCallsWhenBusy);
+    case 7: return m_texts.ReadString(textids::kForwardAllCallsOnNo);
+    case 8: return m_texts.ReadString(textids::kForwardExternalCallsOnNo);
+    case 9: return m_texts.ReadString(textids::kForwardInternalCallsOnNo);
     default: return QString();
     }
 }
@@ -138,7 +138,7 @@ void TabRenvoi::AfficherMenuRenvois()
         m_menuAppel.setVisible(kMnuAnnuleRenvoiMatra, false);
         return;
     }
-    m_menuAppel.setCaption(kMnuAnnuleRenvoiMatra, m_texts.ReadString(540));
+    m_menuAppel.setCaption(kMnuAnnuleRenvoiMatra, m_texts.ReadString(textids::kCancelForwarding));
     m_menuAppel.setVisible(kMnuAnnuleRenvoiMatra, true);
     m_menuAppel.setVisible(kMnuAnnulerRenvoi, false);
     for (int k = 1; k <= kNbSlots; ++k) {

@@ -59,7 +59,7 @@ void TransferredEvent::etatApresTransfert(Decoding& d, qint32 index, qint32 etat
     switch (etatAvant) {
     case etat::kCommunication: {
         r.Etat = etat::kCommunication;
-        r.LibelleEtat = m_tools.libelle(417);
+        r.LibelleEtat = m_tools.libelle(textids::kConnected);
         m_tools.boutonEnregistreur(index);
         if (m_tools.record(index).Texte.isEmpty()) {
             QString numero = m_tools.record(index).Numero;
@@ -75,19 +75,19 @@ void TransferredEvent::etatApresTransfert(Decoding& d, qint32 index, qint32 etat
         if (d.fields.next().isEmpty()) {
             r.Etat = etat::kCommunication;
             s.rights.clearLigneEcoute();
-            m_tools.record(index).LibelleEtat = m_tools.libelle(417);
+            m_tools.record(index).LibelleEtat = m_tools.libelle(textids::kConnected);
             s.applications.EnvoyerCommunicationTelephonique(m_tools.record(index).Numero,
                                                             m_tools.record(index).NumeroAppele);
             m_tools.boutonEnregistreur(index);
         } else {
             r.Etat = etat::kAppelEnCours;
-            r.LibelleEtat = m_tools.libelle(416);
+            r.LibelleEtat = m_tools.libelle(textids::kRingingAtOtherEnd);
             s.applications.EnvoyerCommunicationTelephonique(r.Numero, r.NumeroAppele);
         }
         break;
     case etat::kSonnerie:
         r.Etat = etat::kSonnerie;
-        r.LibelleEtat = m_tools.libelle(r.Numero.trimmed().isEmpty() ? 418 : 419);
+        r.LibelleEtat = m_tools.libelle(r.Numero.trimmed().isEmpty() ? textids::kCallStateCall : textids::kCallStateCallFrom);
         s.applications.EnvoyerAppelTelephonique(r.Numero, r.NumeroAppele);
         if (m_tools.paramOui(decoderkeys::kFicheOutlook) && m_tools.record(index).NomACD.isEmpty())
             s.crm.OuvrirClientOutLookTel(m_tools.record(index).Numero, QString(), index, false);
@@ -96,7 +96,7 @@ void TransferredEvent::etatApresTransfert(Decoding& d, qint32 index, qint32 etat
         break;
     case etat::kQueue:
         r.Etat = etat::kQueue;
-        r.LibelleEtat = m_tools.libelle(420);
+        r.LibelleEtat = m_tools.libelle(textids::kQueued);
         break;
     default:
         break;

@@ -17,7 +17,7 @@
 namespace dalvora::features {
 
 namespace {
-constexpr int kTexteTitre = 760;
+constexpr int kTexteTitre = textids::kBusySuffix;
 
 QString sansBarre(QString text) { return text.remove(QLatin1Char('|')); }
 } // namespace

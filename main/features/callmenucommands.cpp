@@ -75,8 +75,8 @@ void CallMenuCommands::ImgRenvoi2_Click()
 void CallMenuCommands::ImgCancelRenvoi_Click()
 {
     if (m_s.pabx.TypePABX() == common::pbx::kMatra) {
-        m_menuRenvoi.setCaption(menu::kMnuActiveRenvoi, m_s.texts.ReadString(217));
-        m_menuRenvoi.setCaption(menu::kMnudesactiveRenvoi, m_s.texts.ReadString(540));
+        m_menuRenvoi.setCaption(menu::kMnuActiveRenvoi, m_s.texts.ReadString(textids::kCallForwarding));
+        m_menuRenvoi.setCaption(menu::kMnudesactiveRenvoi, m_s.texts.ReadString(textids::kCancelForwarding));
         for (int k = 1; k <= cti::TabRenvoi::kNbSlots; ++k) {
             const QString name = cti::TabRenvoi::nomMnuRenvMatra(k);
             const cti::RenvoiSlot& slot = m_s.renvois.slot(k);

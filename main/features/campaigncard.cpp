@@ -10,7 +10,7 @@
 namespace dalvora::features {
 
 namespace {
-constexpr int kTexteNumero = 267;
+constexpr int kTexteNumero = textids::kTelephone;
 } // namespace
 
 CampaignCard::CampaignCard(Services services, QObject* parent)

@@ -129,7 +129,7 @@ void CardMessages::ficheWebCall(QString& StrData)
 void CardMessages::information(QString& StrData)
 {
     const QString choix = common::ExtraireChamp(StrData);
-    static constexpr std::pair<const char*, int> kTextes[] = {{"0", 1512}, {"1", 1513}, {"2", 1514}, {"3", 1515}};
+    static constexpr std::pair<const char*, int> kTextes[] = {{"0", textids::kNoMoreCallsInCampaign}, {"1", textids::kRecordingIsKept}, {"2", textids::kCampaignIsPaused}, {"3", textids::kCampaignHasEnded}};
     for (const auto& [code, texte] : kTextes) {
         if (choix == QLatin1String(code)) {
             m_c.notice.afficher(m_s.texts.ReadString(texte) + QStringLiteral("\r\n"));

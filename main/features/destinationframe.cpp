@@ -20,14 +20,14 @@ void DestinationFrame::CheckRenvMV_Click(bool ticked)
         if (ticked) {
             m_checkRenvMV = false;
             Q_EMIT changed();
-            m_questions.message(m_texts.ReadString(146), m_texts.ReadString(100));
+            m_questions.message(m_texts.ReadString(textids::kVoiceMailIsNotAvailable), m_texts.ReadString(textids::kMainCaption));
         }
         return;
     }
     if (ticked && m_account.NumeroMessagerie().trimmed().isEmpty()) {
         m_checkRenvMV = false;
         Q_EMIT changed();
-        m_questions.message(m_texts.ReadString(145), m_texts.ReadString(100));
+        m_questions.message(m_texts.ReadString(textids::kNoVoiceMailNumberIs), m_texts.ReadString(textids::kMainCaption));
         return;
     }
     m_checkRenvMV = ticked;
@@ -60,7 +60,7 @@ std::optional<QString> DestinationFrame::destinationValidee()
 {
     if (estDestination(m_poste))
         return m_poste.trimmed();
-    m_questions.message(m_texts.ReadString(364), m_texts.ReadString(365));
+    m_questions.message(m_texts.ReadString(textids::kDestinationMustBeNumber), m_texts.ReadString(textids::kExtensionForwardingDestination));
     return std::nullopt;
 }
 

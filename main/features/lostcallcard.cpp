@@ -105,7 +105,7 @@ QString decompterPresentation(int& countdown, const foundation::Texts& texts, in
     if (--countdown < 1)
         return {};
     return texts.ReadString(texte) + QLatin1Char(' ') + QString::number(countdown) + QLatin1Char(' ')
-           + texts.ReadString(518);
+           + texts.ReadString(textids::kSeconds);
 }
 
 QDateTime lireDateServeur(const QString& text)
@@ -131,17 +131,17 @@ void LostCallCard::ouvrir(bool hideCancel)
     if (!m_open) {
         m_open = true;
         m_name.clear();
-        m_texts = {.title = t.ReadString(513),
-                   .ok = t.ReadString(748),
-                   .relance = t.ReadString(519),
-                   .relanceOk = texteOu(t, 7805, QStringLiteral(" Valider la date de rappel")),
-                   .annuler = texteOu(t, 7806, QStringLiteral(" Supprimer le rappel")),
-                   .copy = t.ReadString(221),
-                   .quand = t.ReadString(744),
-                   .qui = t.ReadString(745),
-                   .groupe = t.ReadString(746),
-                   .action = t.ReadString(747),
-                   .commentaire = t.ReadString(749)};
+        m_texts = {.title = t.ReadString(textids::kLostCallToCallBack),
+                   .ok = t.ReadString(textids::kTakeCallBack),
+                   .relance = t.ReadString(textids::kRescheduleCallBack),
+                   .relanceOk = texteOu(t, textids::kConfirmCallBackDate, QStringLiteral(" Valider la date de rappel")),
+                   .annuler = texteOu(t, textids::kDeleteCallBack, QStringLiteral(" Supprimer le rappel")),
+                   .copy = t.ReadString(textids::kCustomerCard),
+                   .quand = t.ReadString(textids::kWhen),
+                   .qui = t.ReadString(textids::kWho),
+                   .groupe = t.ReadString(textids::kGroup),
+                   .action = t.ReadString(textids::kAction),
+                   .commentaire = t.ReadString(textids::kCallBackComment)};
     }
     // Every request starts untaken, with its own buttons, even on a card left open.
     m_cancelVisible = !hideCancel;
@@ -217,10 +217,10 @@ QString LostCallCard::texteDate(const QDateTime& appel, const QDate& today, cons
                             + appel.time().toString(QStringLiteral("mm"));
     const QString jour = QStringLiteral("dd/MM/yyyy");
     if (appel.date().toString(jour) == today.toString(jour))
-        return texts.ReadString(740) + horloge;
+        return texts.ReadString(textids::kTodayAt) + horloge;
     if (appel.date().toString(jour) == today.addDays(-1).toString(jour))
-        return texts.ReadString(741) + horloge;
-    return QLocale().toString(appel.date(), QStringLiteral("dddd dd MMMM")) + texts.ReadString(743) + horloge;
+        return texts.ReadString(textids::kYesterdayAt) + horloge;
+    return QLocale().toString(appel.date(), QStringLiteral("dddd dd MMMM")) + texts.ReadString(textids::kDateAt) + horloge;
 }
 
 void LostCallCard::setProperty_DateCall(const QString& value)
@@ -264,7 +264,7 @@ void LostCallCard::setNumTelCallLostTxt(const QString& text) { m_numTel = text; 
 
 void LostCallCard::tick()
 {
-    m_presentation = decompterPresentation(m_countdown, m_s.texts, m_kind ? 516 : 517);
+    m_presentation = decompterPresentation(m_countdown, m_s.texts, m_kind ? textids::kAutomaticCallBackIn : textids::kShownForAnother);
     if (m_presentation.isEmpty())
         m_timer.stop();
     Q_EMIT changed();

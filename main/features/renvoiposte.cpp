@@ -89,8 +89,8 @@ void RenvoiPoste::CdeOk_Click()
         else
             m_s.agent.MnuPauseCafe_Click();
         if (m_s.account.Flag_Renvoi()) {
-            const QString texte = ext.isEmpty() ? m_s.texts.ReadString(543) + u' ' + interne
-                                                : m_s.texts.ReadString(542) + u' ' + ext;
+            const QString texte = ext.isEmpty() ? m_s.texts.ReadString(textids::kForwardInternalCallsTo) + u' ' + interne
+                                                : m_s.texts.ReadString(textids::kForwardExternalCallsTo) + u' ' + ext;
             m_s.cancelEntries.afficherAnnulationRenvoi(texte);
         }
     }

@@ -34,7 +34,7 @@ void WebCallCard::ouvrir()
     // The name label is never hidden: a new request must not show the last customer's name.
     m_name.clear();
     if (charge) {
-        m_title = m_s.texts.ReadString(727);
+        m_title = m_s.texts.ReadString(textids::kWebCallBackRequest);
         m_comment.clear();
     }
     Q_EMIT changed();
@@ -59,7 +59,7 @@ void WebCallCard::setProperty_Id(const QString& value) { m_id = value; }
 
 void WebCallCard::setProperty_NameAcd(const QString& value)
 {
-    m_title = m_s.texts.ReadString(727) + QStringLiteral(" : ") + value;
+    m_title = m_s.texts.ReadString(textids::kWebCallBackRequest) + QStringLiteral(" : ") + value;
     Q_EMIT changed();
 }
 
@@ -125,7 +125,7 @@ void WebCallCard::nommerParDecodeur(const QString& nom)
 
 void WebCallCard::tick()
 {
-    m_presentation = decompterPresentation(m_countdown, m_s.texts, 517);
+    m_presentation = decompterPresentation(m_countdown, m_s.texts, textids::kShownForAnother);
     if (m_presentation.isEmpty())
         m_timer.stop();
     Q_EMIT changed();

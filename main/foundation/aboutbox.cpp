@@ -28,7 +28,7 @@ QString registryText(const Settings& settings, const QString& key, const QString
 
 QString AboutBox::versionText() const
 {
-    return m_s.texts.ReadString(326) + QLatin1Char(' ') + QString::number(DALVORA_VERSION_MAJOR) + QLatin1Char('.')
+    return m_s.texts.ReadString(textids::kVersion) + QLatin1Char(' ') + QString::number(DALVORA_VERSION_MAJOR) + QLatin1Char('.')
         + QString::number(DALVORA_VERSION_MINOR);
 }
 
@@ -64,7 +64,7 @@ bool AboutBox::StartSysInfo()
     const QString program = sysInfoProgram();
     if (!program.isEmpty() && m_s.launcher.startDetached(program, {}))
         return true;
-    m_s.questions.message(m_s.texts.ReadString(430), m_s.texts.ReadString(100));
+    m_s.questions.message(m_s.texts.ReadString(textids::kSystemInformationIsUnavailableAt), m_s.texts.ReadString(textids::kMainCaption));
     return false;
 }
 

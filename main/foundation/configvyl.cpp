@@ -46,7 +46,7 @@ ConfigVYL::ConfigVYL(Services services, ConfigPeers& peers, CrmLinkControl& crmL
 
 QString ConfigVYL::caption() const
 {
-    return m_s.texts.ReadString(1070) + QStringLiteral("V ") + QString::number(DALVORA_VERSION_MAJOR) + u'.'
+    return m_s.texts.ReadString(textids::kConfiguration) + QStringLiteral("V ") + QString::number(DALVORA_VERSION_MAJOR) + u'.'
         + QString::number(DALVORA_VERSION_MINOR);
 }
 
@@ -140,7 +140,7 @@ void ConfigVYL::loadServerAndIdentity()
     k.NumTelephone.text = s.LireParam(kTelephone, keys::kTel);
 
     if (m_peers.Flag_InitConnexion()) {
-        k.ComboConnecttypeItems = {m_s.texts.ReadString(1406), m_s.texts.ReadString(1404), m_s.texts.ReadString(1405)};
+        k.ComboConnecttypeItems = {m_s.texts.ReadString(textids::kReady), m_s.texts.ReadString(textids::kMeeting), m_s.texts.ReadString(textids::kPause)};
         const qint64 position = platform::valInteger(s.LireParam(kVyl, c::kLogPause));
         k.ComboConnecttype = position >= 0 && position < k.ComboConnecttypeItems.size() ? int(position) : -1;
         k.ComboConnecttypeEnabled = true;
@@ -173,7 +173,7 @@ void ConfigVYL::applyConfigurationLevel()
 
 void ConfigVYL::erreur(int text)
 {
-    m_s.questions.messageErreur(m_s.texts.ReadString(text), m_s.texts.ReadString(395));
+    m_s.questions.messageErreur(m_s.texts.ReadString(text), m_s.texts.ReadString(textids::kError));
 }
 
 bool ConfigVYL::TabConfig_Click(int tab)
@@ -197,12 +197,12 @@ bool ConfigVYL::verification_serveur()
 {
     bool ok = true;
     if (controls.NameServeur.trimmed().isEmpty()) {
-        erreur(401);
+        erreur(textids::kServerNameIsEmpty);
         ok = false;
     }
     // The box holds four digits; a port typed in any other form does not reach the file.
     if (!isFourDigits(controls.NumSocket.trimmed())) {
-        erreur(402);
+        erreur(textids::kServerPortMustHaveFour);
         ok = false;
     }
     return ok;
@@ -214,11 +214,11 @@ bool ConfigVYL::verification_identification()
     bool ok = true;
     if (k.CheckIdentification.ticked) {
         if (k.NameBoite.text.isEmpty()) {
-            erreur(400);
+            erreur(textids::kMailboxNameIsEmptyOr);
             ok = false;
         }
         if (k.ConfirmeMotPasse.enabled && k.ConfirmeMotPasse.text != k.MotPasse.text) {
-            erreur(403);
+            erreur(textids::kConfirmationDoesNotMatchCode);
             ok = false;
         }
     }
@@ -226,7 +226,7 @@ bool ConfigVYL::verification_identification()
     // refused before anything is written.
     const QString name = k.NameBoite.text.trimmed();
     if (ok && !name.isEmpty() && !AgentIdentity::isSafeIdentifier(name)) {
-        erreur(400);
+        erreur(textids::kMailboxNameIsEmptyOr);
         ok = false;
     }
     return ok;
@@ -236,7 +236,7 @@ bool ConfigVYL::verification_telephone()
 {
     if (platform::toDouble(controls.NumTelephone.text).has_value())
         return true;
-    erreur(404);
+    erreur(textids::kExtensionMustBeNumber);
     return false;
 }
 
@@ -289,9 +289,9 @@ bool ConfigVYL::ok()
         writeLoggedInOptions();
 
     if (reconnectionWanted(storedName, storedCode, storedServer, storedTel)) {
-        const QString text = QStringLiteral("      ") + m_s.texts.ReadString(393) + QStringLiteral("\r\n\r\n")
-            + m_s.texts.ReadString(394) + QStringLiteral("  ");
-        if (m_s.questions.questionOuiNon(text, m_s.texts.ReadString(395))) {
+        const QString text = QStringLiteral("      ") + m_s.texts.ReadString(textids::kConfigurationHasChanged) + QStringLiteral("\r\n\r\n")
+            + m_s.texts.ReadString(textids::kReconnectNowQuestion) + QStringLiteral("  ");
+        if (m_s.questions.questionOuiNon(text, m_s.texts.ReadString(textids::kError))) {
             m_peers.MnuDeconnexion_Click();
             platform::pumpEvents(0);
             platform::pumpEvents(m_s.durations.configReconnectWait);
@@ -395,12 +395,12 @@ void ConfigVYL::CdeFileSon_Click()
 {
     const Running running(*this);
     if (m_s.sound.audioOutputCount() < 1) {
-        m_s.questions.information(m_s.texts.ReadString(390), m_s.texts.ReadString(391));
+        m_s.questions.information(m_s.texts.ReadString(textids::kNoSoundOutputIsAvailable), m_s.texts.ReadString(textids::kSound));
         controls.FileWav.clear();
         Q_EMIT changed();
         return;
     }
-    const std::optional<QString> file = m_s.chooser.chooseWav(m_s.texts.ReadString(392));
+    const std::optional<QString> file = m_s.chooser.chooseWav(m_s.texts.ReadString(textids::kSoundFiles));
     if (!file)
         return;
     controls.FileWav = *file;
@@ -423,7 +423,7 @@ void ConfigVYL::CheckAvertirMV_Click()
         return;
     controls.CheckAvertirMV.ticked = false;
     Q_EMIT changed();
-    m_s.questions.message(m_s.texts.ReadString(146), m_s.texts.ReadString(100));
+    m_s.questions.message(m_s.texts.ReadString(textids::kVoiceMailIsNotAvailable), m_s.texts.ReadString(textids::kMainCaption));
 }
 
 void ConfigVYL::CheckIdentification_Click()

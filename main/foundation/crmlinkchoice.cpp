@@ -26,14 +26,14 @@ CrmLinkChoice::CrmLinkChoice(const Settings& settings, const Texts& texts, CrmLi
 QString CrmLinkChoice::entryText(int position) const
 {
     switch (position) {
-    case kNone: return m_texts.ReadString(396);
-    case kOutlook: return m_texts.ReadString(397);
-    case kGoldMine: return m_texts.ReadString(398);
-    case kServiceCenter: return m_texts.ReadString(399);
-    case kMaximizer: return m_texts.ReadString(389);
-    case kUrl: return m_texts.ReadString(716);
-    case kCommand: return m_texts.ReadString(717);
-    case kUrlSecondForm: return m_texts.ReadString(725);
+    case kNone: return m_texts.ReadString(textids::kNone);
+    case kOutlook: return m_texts.ReadString(textids::kOutlookContacts);
+    case kGoldMine: return m_texts.ReadString(textids::kGoldMine);
+    case kServiceCenter: return m_texts.ReadString(textids::kServiceCenter);
+    case kMaximizer: return m_texts.ReadString(textids::kMaximizer);
+    case kUrl: return m_texts.ReadString(textids::kWebApplicationAddress);
+    case kCommand: return m_texts.ReadString(textids::kProgramCommandLine);
+    case kUrlSecondForm: return m_texts.ReadString(textids::kWebApplicationAddressSecondForm);
     default: return {};
     }
 }
@@ -111,11 +111,11 @@ void CrmLinkChoice::CdeDetails_Click()
     if (!TxtdetailUrl.isEmpty())
         return;
     if (detailsTag == QLatin1String("5"))
-        TxtdetailUrl = m_texts.ReadString(718);
+        TxtdetailUrl = m_texts.ReadString(textids::kWebCardTemplateExample);
     else if (detailsTag == QLatin1String("7"))
-        TxtdetailUrl = m_texts.ReadString(726);
+        TxtdetailUrl = m_texts.ReadString(textids::kWebCallTemplateExample);
     else
-        TxtdetailUrl = m_texts.ReadString(719);
+        TxtdetailUrl = m_texts.ReadString(textids::kCommandCardTemplateExample);
 }
 
 void CrmLinkChoice::CdeValiderUrl_Click()

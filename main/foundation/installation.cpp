@@ -33,7 +33,7 @@ FrmInstallation::FrmInstallation(Settings& settings, const Texts& texts, UserQue
 
 void FrmInstallation::echec(const QString& text, InstallationField field)
 {
-    m_questions.messageErreur(text, m_texts.ReadString(395));
+    m_questions.messageErreur(text, m_texts.ReadString(textids::kError));
     Q_EMIT focusRequested(field);
 }
 
@@ -41,7 +41,7 @@ bool FrmInstallation::verification_abonne()
 {
     if (numerique(fields.NumAbonneTxt))
         return true;
-    echec(m_texts.ReadString(407), InstallationField::NumAbonneTxt);
+    echec(m_texts.ReadString(textids::kMailboxNumberMustBeNumber), InstallationField::NumAbonneTxt);
     return false;
 }
 
@@ -53,18 +53,18 @@ bool FrmInstallation::verification_telephone()
     }
     if (numerique(fields.NumPoste))
         return true;
-    echec(m_texts.ReadString(404), InstallationField::NumPoste);
+    echec(m_texts.ReadString(textids::kExtensionMustBeNumber), InstallationField::NumPoste);
     return false;
 }
 
 bool FrmInstallation::verification_identification()
 {
     if (fields.NomTxt.isEmpty()) {
-        echec(m_texts.ReadString(406), InstallationField::NomTxt);
+        echec(m_texts.ReadString(textids::kEnterYourNameAndFirst), InstallationField::NomTxt);
         return false;
     }
     if (fields.PrenomTxt.isEmpty()) {
-        echec(m_texts.ReadString(406), InstallationField::PrenomTxt);
+        echec(m_texts.ReadString(textids::kEnterYourNameAndFirst), InstallationField::PrenomTxt);
         return false;
     }
     return true;
@@ -74,7 +74,7 @@ bool FrmInstallation::verification_serveur()
 {
     if (!fields.IPServeur.trimmed().isEmpty())
         return true;
-    echec(m_texts.ReadString(405), InstallationField::IPServeur);
+    echec(m_texts.ReadString(textids::kEnterNameOfCTIServer), InstallationField::IPServeur);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The numbered user-interface texts (ReadString$) and the language switch.
+#include "textids.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -11,16 +13,15 @@ class Logs;
 class Settings;
 class Dictionary;
 
-// A text number in a table. Code names texts only as ReadString(<number>) or
-// TextId(<number>) with a literal number, so that the dictionary test finds them all.
+// A text number in a table.
 struct TextId {
     constexpr explicit TextId(int n) : id(n) {}
     int id;
 };
 
-// Texts of the foundation that windows of later issues show.
+// The named texts (textids.h) and the foundation's tables of them.
 namespace textids {
-inline constexpr TextId kMainCaption = TextId(100); // the main window's caption, boxes' title
+using namespace dalvora::textids;
 
 // The language switch, in the order of its table.
 struct Recaption {
@@ -29,32 +30,32 @@ struct Recaption {
     TextId text;
 };
 inline constexpr Recaption kLanguageSwitch[] = {
-    {"ConnectFRM", "Mnu_Choixlanquage", TextId(1)},
-    {"ConnectFRM", "MnuConfiguration", TextId(1400)},
-    {"ConnectFRM", "MnuQuitter", TextId(1401)},
-    {"ConnectFRM", "MnuStat", TextId(1402)},
-    {"ConnectFRM", "MnuConnexion", TextId(1403)},
-    {"ConnectFRM", "MnuPostTraitement", TextId(1404)},
-    {"ConnectFRM", "MnuPauseCafé", TextId(1405)},
-    {"ConnectFRM", "MnuDisponible", TextId(1406)},
-    {"ConnectFRM", "MnuDeconnexion", TextId(1407)},
-    {"ConnectFRM", "MnuSupervision", TextId(704)},
-    {"ConnectFRM", "NidAgent", TextId(1423)},
-    {"MessageFrm", "MnuMessage", TextId(1410)},
-    {"MessageFrm", "MnuAccueil", TextId(1411)},
-    {"MessageFrm", "MnuConfiguration", TextId(1412)},
-    {"MessageFrm", "NidMessage", TextId(1420)},
-    {"AppelForm", "MnuRépertoire", TextId(200)},
-    {"AppelForm", "MnuRedirection", TextId(215)},
-    {"AppelForm", "MnuFiltrage", TextId(216)},
-    {"AppelForm", "MnuRenvoi", TextId(217)},
-    {"AppelForm", "MnuDndOn", TextId(218)},
-    {"AppelForm", "MnuDndOff", TextId(219)},
-    {"AppelForm", "MnuJournal", TextId(669)},
-    {"AppelForm", "NidAppel", TextId(1055)},
+    {"ConnectFRM", "Mnu_Choixlanquage", TextId(textids::kLanguageMenu)},
+    {"ConnectFRM", "MnuConfiguration", TextId(textids::kSettings)},
+    {"ConnectFRM", "MnuQuitter", TextId(textids::kQuit)},
+    {"ConnectFRM", "MnuStat", TextId(textids::kStatistics)},
+    {"ConnectFRM", "MnuConnexion", TextId(textids::kConnect)},
+    {"ConnectFRM", "MnuPostTraitement", TextId(textids::kMeeting)},
+    {"ConnectFRM", "MnuPauseCafé", TextId(textids::kPause)},
+    {"ConnectFRM", "MnuDisponible", TextId(textids::kReady)},
+    {"ConnectFRM", "MnuDeconnexion", TextId(textids::kLogOff)},
+    {"ConnectFRM", "MnuSupervision", TextId(textids::kSupervision)},
+    {"ConnectFRM", "NidAgent", TextId(textids::kDalvoraAgent)},
+    {"MessageFrm", "MnuMessage", TextId(textids::kVoiceMessages)},
+    {"MessageFrm", "MnuAccueil", TextId(textids::kGreeting)},
+    {"MessageFrm", "MnuConfiguration", TextId(textids::kMailboxSettings)},
+    {"MessageFrm", "NidMessage", TextId(textids::kDalvoraVoiceMail)},
+    {"AppelForm", "MnuRépertoire", TextId(textids::kDirectory)},
+    {"AppelForm", "MnuRedirection", TextId(textids::kRedirection)},
+    {"AppelForm", "MnuFiltrage", TextId(textids::kCallFiltering)},
+    {"AppelForm", "MnuRenvoi", TextId(textids::kCallForwarding)},
+    {"AppelForm", "MnuDndOn", TextId(textids::kDoNotDisturbOn)},
+    {"AppelForm", "MnuDndOff", TextId(textids::kDoNotDisturbOff)},
+    {"AppelForm", "MnuJournal", TextId(textids::kCallHistory)},
+    {"AppelForm", "NidAppel", TextId(textids::kDalvoraCalls)},
 };
 // Tooltips of the status bar's state icons ImgEtat(0) to ImgEtat(3).
-inline constexpr TextId kStateIconTips[] = {TextId(1405), TextId(1404), TextId(1439), TextId(1406)};
+inline constexpr TextId kStateIconTips[] = {TextId(textids::kPause), TextId(textids::kMeeting), TextId(textids::kWrapUp), TextId(textids::kReady)};
 } // namespace textids
 
 class Texts : public QObject {

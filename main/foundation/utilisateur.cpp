@@ -123,14 +123,14 @@ void Utilisateur::showLineName()
 
 bool Utilisateur::CdeOk_Click()
 {
-    const QString title = m_s.texts.ReadString(100);
+    const QString title = m_s.texts.ReadString(textids::kMainCaption);
     if (m_nameBv.trimmed().isEmpty()) {
-        m_s.questions.warning(m_s.texts.ReadString(384), title);
+        m_s.questions.warning(m_s.texts.ReadString(textids::kEnterMailboxNumber), title);
         Q_EMIT focusRequested(Field::NameBv);
         return false;
     }
     if (m_s.context.TypePABX() == common::pbx::kNortel && m_txtLineName.trimmed().isEmpty()) {
-        m_s.questions.warning(m_s.texts.ReadString(693), title);
+        m_s.questions.warning(m_s.texts.ReadString(textids::kEnterLineName), title);
         Q_EMIT focusRequested(Field::TxtLineName);
         return false;
     }

@@ -48,7 +48,7 @@ void VoiceMailWatch::attenteConnexionTick()
     m_connexion.stop();
     sendEndOfCall();
     m_decrochage.stop();
-    Q_EMIT appelPosteInfo(m_texts.ReadString(194), false);
+    Q_EMIT appelPosteInfo(m_texts.ReadString(textids::kVoiceMailDidNotCall), false);
     Q_EMIT mousePointerDefault();
 }
 
@@ -57,7 +57,7 @@ void VoiceMailWatch::attenteDecrochageTick()
     // The mail client's session has no dialog of its own; any other one, also a call the
     // server placed without a request, is left with its buttons so that it can be closed.
     if (m_session.ModeSessionBV() != kSmtp)
-        Q_EMIT appelPosteInfo(m_texts.ReadString(193), true);
+        Q_EMIT appelPosteInfo(m_texts.ReadString(textids::kYouDidNotPickUp), true);
     m_decrochage.stop();
     Q_EMIT mousePointerDefault();
 }

@@ -44,18 +44,18 @@ HistoryModel::Genre HistoryModel::genre(const QString& typeCall, const QString& 
     const QColor manque = rgb(253, 100, 96);
     if (typeCall == common::calltype::kIn) {
         if (sansDuree)
-            return {679, manque};
-        return {675, QGuiApplication::palette().color(QPalette::ToolTipBase)};
+            return {textids::kMissed, manque};
+        return {textids::kIncoming, QGuiApplication::palette().color(QPalette::ToolTipBase)};
     }
     if (typeCall == common::calltype::kOut)
-        return {674, rgb(255, 224, 192)};
+        return {textids::kOutgoing, rgb(255, 224, 192)};
     if (typeCall == common::calltype::kAut)
-        return {695, rgb(255, 255, 192)};
+        return {textids::kDialler, rgb(255, 255, 192)};
     if (typeCall == common::calltype::kTr)
-        return {676, sansDuree ? manque : rgb(224, 245, 254)};
+        return {textids::kTransferred, sansDuree ? manque : rgb(224, 245, 254)};
     if (typeCall == common::calltype::kPik)
-        return {677, std::nullopt};
-    return {674, std::nullopt};
+        return {textids::kRetrieved, std::nullopt};
+    return {textids::kOutgoing, std::nullopt};
 }
 
 QVariant HistoryModel::data(const QModelIndex& index, int role) const
@@ -169,7 +169,7 @@ bool HistoryList::rappeler(int row)
 
 bool HistoryList::supprimerLignes(const QList<int>& rows)
 {
-    if (!m_s.questions.questionOuiNon(m_s.texts.ReadString(553), m_s.texts.ReadString(551)))
+    if (!m_s.questions.questionOuiNon(m_s.texts.ReadString(textids::kDeleteSelectedCallsQuestion), m_s.texts.ReadString(textids::kCallHistoryTitle)))
         return false;
     const QString path = m_s.db.CheminBase(15);
     if (!m_model || rows.isEmpty() || path.isEmpty() || !QFileInfo::exists(path))

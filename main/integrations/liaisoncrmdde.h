@@ -2,6 +2,8 @@
 // The DDE side of the CRM link set-up for GoldMine and ServiceCenter, and the logic of the
 // window FrmInitGoldmine that the set-up opens when the CRM application does not answer:
 // the agent starts the application and tries the link again from there.
+#include "foundation/textids.h"
+
 #include <QObject>
 #include <QString>
 
@@ -14,8 +16,8 @@ class LiaisonCrmDde : public QObject {
     Q_OBJECT
 public:
     // The dictionary texts of the window's message.
-    static constexpr int kTexteGoldmine = 414;
-    static constexpr int kTexteServiceCenter = 412;
+    static constexpr int kTexteGoldmine = textids::kGoldMineIsNotAnsweringStart;
+    static constexpr int kTexteServiceCenter = textids::kServiceCenterIsNotAnsweringStart;
 
     LiaisonCrmDde(platform::DdeLink& lab, const foundation::Settings& settings, QObject* parent = nullptr)
         : QObject(parent), m_lab(lab), m_settings(settings)

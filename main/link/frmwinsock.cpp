@@ -13,6 +13,7 @@
 #include "foundation/agentidentity.h"
 #include "foundation/durations.h"
 #include "foundation/settings.h"
+#include "foundation/textids.h"
 #include "foundation/userquestions.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
@@ -347,8 +348,8 @@ void FrmWinsock::watchExpired()
         return;
     log.TraceInfo(QStringLiteral("VYL : Timer Echec Synchro   NbEchecSynchro%: ") + count);
     const LinkTexts& texts = m_link.texts();
-    const bool yes = m_link.questions().questionOuiNon(texts.ReadString(509) + kCrLf + texts.ReadString(510),
-                                                       texts.ReadString(100));
+    const bool yes = m_link.questions().questionOuiNon(texts.ReadString(textids::kLinkToCTIServerIs) + kCrLf + texts.ReadString(textids::kDoYouWantToReconnect),
+                                                       texts.ReadString(textids::kMainCaption));
     if (!alive || m_unloaded)
         return;
     if (yes) {
@@ -458,7 +459,7 @@ void FrmWinsock::closeSequence()
         observer.showLostLink();
     flags.setFlag_DemandeDeconnexion(false);
     observer.FermerFicheAutoAcd();
-    observer.showDisconnected(m_link.texts().ReadString(1050));
+    observer.showDisconnected(m_link.texts().ReadString(textids::kDisconnectedFromCTIServer));
     flags.setFlag_CnxAcceptee(false);
     observer.unloadVoiceMailSession();
     m_link.releaseObjSocket();

@@ -7,9 +7,9 @@ namespace dalvora::link {
 
 namespace {
 
-constexpr int kAppel = 500;
-constexpr int kAppelPour = 502;
-constexpr int kAppelEntrant = 503;
+constexpr int kAppel = textids::kCallCaption;
+constexpr int kAppelPour = textids::kCallFor;
+constexpr int kAppelEntrant = textids::kIncomingCall;
 
 } // namespace
 

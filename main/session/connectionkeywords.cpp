@@ -28,7 +28,7 @@ using common::ExtraireChamp;
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kPuce = QStringLiteral("    ° ");
-constexpr int kTitle = 1350;
+constexpr int kTitle = textids::kConnectionToCTIServer;
 
 bool isTrue(const QString& value) { return value == QLatin1String("T"); }
 
@@ -106,9 +106,9 @@ void ConnectionKeywords::cnxRefused(QString& fields)
     const foundation::Texts& t = m_services.texts;
     QString text;
     if (reason == QLatin1String("unknown"))
-        text = t.ReadString(1359) + kCrLf + kPuce + t.ReadString(1360) + kCrLf;
+        text = t.ReadString(textids::kConnectionToCTIServerFailed) + kCrLf + kPuce + t.ReadString(textids::kCheckThatCTIServerIs) + kCrLf;
     else if (reason == QLatin1String("password"))
-        text = t.ReadString(1359) + kCrLf + kPuce + t.ReadString(1361) + kCrLf;
+        text = t.ReadString(textids::kConnectionToCTIServerFailed) + kCrLf + kPuce + t.ReadString(textids::kCheckServerNameAndPort) + kCrLf;
     else
         text = t.ReadString(kTitle) + kCrLf;
     m_services.questions.messageErreur(text, t.ReadString(kTitle));
@@ -124,16 +124,16 @@ void ConnectionKeywords::cnxWarning(QString& fields)
                                                                      + SecretMask::loginFields(m_state.session.LOGINFIELDS));
     int question = 0;
     if (subWord == QLatin1String("user_already_used"))
-        question = 766;
+        question = textids::kUser;
     else if (subWord == QLatin1String("station_already_used"))
-        question = 768;
+        question = textids::kStation;
     if (question == 0) {
         abandon();
         return;
     }
     const foundation::Texts& t = m_services.texts;
-    const QString text = t.ReadString(question) + QLatin1Char(' ') + a + QLatin1Char(' ') + t.ReadString(767)
-                         + QLatin1Char(' ') + b + QStringLiteral("    ") + t.ReadString(770) + kCrLf;
+    const QString text = t.ReadString(question) + QLatin1Char(' ') + a + QLatin1Char(' ') + t.ReadString(textids::kIsAlreadyConnectedFrom)
+                         + QLatin1Char(' ') + b + QStringLiteral("    ") + t.ReadString(textids::kTakeConnectionOverQuestion) + kCrLf;
     if (m_services.questions.questionOuiNon(text, t.ReadString(kTitle)))
         send(common::opcode::CDE_TEXTE, QStringLiteral("cnx_vyl_ack|") + m_state.session.LOGINFIELDS);
     else

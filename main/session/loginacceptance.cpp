@@ -66,8 +66,8 @@ void LoginAcceptance::OPWS_Accepte(QString& StrData)
 
     if (StrData.trimmed().isEmpty()) {
         const foundation::Texts& t = m_services.texts;
-        Q_EMIT infoRequested(t.ReadString(195) + QStringLiteral("\r\n") + t.ReadString(196)
-                             + QStringLiteral("\r\n") + t.ReadString(197));
+        Q_EMIT infoRequested(t.ReadString(textids::kLoginAcceptedByServer) + QStringLiteral("\r\n") + t.ReadString(textids::kServerSentNoProfileFor)
+                             + QStringLiteral("\r\n") + t.ReadString(textids::kDefaultSettingsApply));
     } else {
         readProfile(StrData);
     }
@@ -199,7 +199,7 @@ void LoginAcceptance::OPWS_Info(const QString& StrData)
     while (!m_infos.empty()) {
         const QString text = std::move(m_infos.front());
         m_infos.pop_front();
-        m_services.box.information(text, m_services.texts.ReadString(169));
+        m_services.box.information(text, m_services.texts.ReadString(textids::kInformation));
     }
     m_infoShown = false;
 }

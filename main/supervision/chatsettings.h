@@ -1,5 +1,7 @@
 #pragma once
 // The chat windows' settings (per-user file) and the dictionary texts they show.
+#include "foundation/textids.h"
+
 #include <QString>
 
 namespace dalvora::supervision::chat {
@@ -15,13 +17,13 @@ inline const QString kHeight = QStringLiteral("Height");
 inline constexpr int kSlots = 20;
 
 namespace texts {
-inline constexpr int kOk = 10;
-inline constexpr int kFermer = 11;
-inline constexpr int kEnvoyer = 1041;
-inline constexpr int kListeSuperviseurs = 7801;
-inline constexpr int kDiscussion = 7802;     // the title, before the colleague's label
-inline constexpr int kAucunSuperviseur = 7803;
-inline constexpr int kDiscussionFermee = 7807;
+inline constexpr int kOk = textids::kOK;
+inline constexpr int kFermer = textids::kClose;
+inline constexpr int kEnvoyer = textids::kSend;
+inline constexpr int kListeSuperviseurs = textids::kSupervisors;
+inline constexpr int kDiscussion = textids::kChatWith;     // the title, before the colleague's label
+inline constexpr int kAucunSuperviseur = textids::kNoSupervisorAvailable;
+inline constexpr int kDiscussionFermee = textids::kSupervisorClosedChat;
 } // namespace texts
 
 // The captions that are not in the dictionary.

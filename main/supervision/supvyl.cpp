@@ -42,7 +42,7 @@ QString SupVyl::cellSetting(int row, int col) const
 void SupVyl::load(bool hideAgents)
 {
     const foundation::Settings& settings = m_s.settings;
-    if (const QString lock = m_s.texts.ReadString(7812); lock != QLatin1String("#7812"))
+    if (const QString lock = m_s.texts.ReadString(textids::kBoardColumnsLocked); lock != QLatin1String("#7812"))
         m_configEnabled = readBoolean(lock);
 
     const QString back = settings.LireParam(keys::kSection, keys::kBackcolor);

@@ -27,7 +27,7 @@ void SupVylSystray::unload()
     Q_EMIT loadedChanged(false);
 }
 
-QString SupVylSystray::tip() const { return m_texts.ReadString(705).left(kTipLength); }
+QString SupVylSystray::tip() const { return m_texts.ReadString(textids::kSupervisionTitle).left(kTipLength); }
 
 void SupVylSystray::trayMessage(int message)
 {

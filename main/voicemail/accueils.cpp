@@ -40,7 +40,7 @@ void Accueils::valeursParDefaut()
     if (!m_s.settings.LireParam(cles::kSectionAccueil, cles::kInit).trimmed().isEmpty())
         return;
     m_s.settings.EcrireParam(cles::kSectionAccueil, cles::kInit, cles::kOui);
-    const int defauts[] = {528, 529, 531, 530, 530, 530, 530};
+    const int defauts[] = {textids::kAway, textids::kGreetingMeeting, textids::kHolidays, textids::kFreeGreeting, textids::kFreeGreeting, textids::kFreeGreeting, textids::kFreeGreeting};
     for (int i = 3; i <= kNombre; ++i)
         m_s.settings.EcrireParam(cles::kSectionAccueil, cle(i), m_s.texts.ReadString(defauts[i - 3]));
 }
@@ -49,8 +49,8 @@ std::array<QString, Accueils::kNombre + 1> Accueils::noms()
 {
     valeursParDefaut();
     std::array<QString, kNombre + 1> n;
-    n[1] = m_s.texts.ReadString(1006);
-    n[2] = m_s.texts.ReadString(1007);
+    n[1] = m_s.texts.ReadString(textids::kStandardGreeting);
+    n[2] = m_s.texts.ReadString(textids::kPersonalGreeting);
     for (int i = 3; i <= kNombre; ++i)
         n[std::size_t(i)] = m_s.settings.LireParam(cles::kSectionAccueil, cle(i));
     return n;
@@ -112,9 +112,9 @@ bool Accueils::renvoiEmpeche(int texteInterne, bool suite, int titre)
     QString texte;
     if (m_s.renvois.EstRenvoiInterneActif())
         texte = m_s.texts.ReadString(texteInterne) +
-                (suite ? QLatin1Char(' ') + m_s.texts.ReadString(526) : QString());
+                (suite ? QLatin1Char(' ') + m_s.texts.ReadString(textids::kCancelForwardingToListenTo) : QString());
     else if (m_s.renvois.Flag_RenvoiAdministratif())
-        texte = m_s.texts.ReadString(525);
+        texte = m_s.texts.ReadString(textids::kYourTelephoneIsOnDo);
     else
         return false;
     m_s.questions.message(texte, m_s.texts.ReadString(titre));
@@ -127,13 +127,13 @@ void Accueils::PreparerSessionAccueil()
     if (m_s.studio.charge())
         return;
     if (m_s.settings.LireGestion(foundation::sections::kConnexion, cles::kConfig) != cles::kOui) {
-        m_s.questions.information(m_s.texts.ReadString(779) + kCrLf + m_s.texts.ReadString(780) + kCrLf,
-                                  m_s.texts.ReadString(778));
+        m_s.questions.information(m_s.texts.ReadString(textids::kThisStationIsNotSet) + kCrLf + m_s.texts.ReadString(textids::kSetItUpBeforeUsing) + kCrLf,
+                                  m_s.texts.ReadString(textids::kStationNotSetUp));
         return;
     }
     if (!m_s.flags.Flag_CnxAcceptee() && !m_s.connexion.EtablirConnexion())
         return;
-    if (renvoiEmpeche(523, false, 1411))
+    if (renvoiEmpeche(textids::kYourTelephoneIsForwarded, false, textids::kGreeting))
         return;
     m_timerAccueil.start();
 }
@@ -143,7 +143,7 @@ void Accueils::timerAccueil()
     if (!m_charge)
         return;
     if (!m_s.session.ouverte()) {
-        if (renvoiEmpeche(523, true, 524))
+        if (renvoiEmpeche(textids::kYourTelephoneIsForwarded, true, textids::kForwardedVoiceMail))
             return;
         m_s.session.ModeSessionBV = kModeAccueil;
         m_s.commandes.appelStudio();

@@ -8,11 +8,11 @@ namespace dalvora::voicemail {
 
 bool AvertirRenvoi(const RenvoisPoste& renvois, foundation::UserQuestions& questions, const foundation::Texts& texts)
 {
-    const QString titre = texts.ReadString(524);
+    const QString titre = texts.ReadString(textids::kForwardedVoiceMail);
     if (renvois.EstRenvoiInterneActif())
-        questions.message(texts.ReadString(523) + QLatin1Char(' ') + texts.ReadString(526), titre);
+        questions.message(texts.ReadString(textids::kYourTelephoneIsForwarded) + QLatin1Char(' ') + texts.ReadString(textids::kCancelForwardingToListenTo), titre);
     else if (renvois.Flag_RenvoiAdministratif())
-        questions.message(texts.ReadString(525), titre);
+        questions.message(texts.ReadString(textids::kYourTelephoneIsOnDo), titre);
     else
         return false;
     return true;

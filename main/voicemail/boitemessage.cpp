@@ -203,7 +203,7 @@ void BoiteMessage::archiver(int liste)
         return;
     if (const MessageRecord* m = messageCourant()) {
         if (m->EtatMessage == QLatin1String("1"))
-            refus(141, 140);
+            refus(textids::kUnheardCannotBeArchived, textids::kCannotArchive);
         else
             m_s.commandes.archiver(*m);
     }
@@ -216,8 +216,8 @@ void BoiteMessage::supprimer(int liste)
         return;
     if (const MessageRecord* m = messageCourant()) {
         if (m->EtatMessage == QLatin1String("1")) {
-            refus(138, 137);
-        } else if (m_s.questions.questionOuiNon(texteRetour(135), m_s.texts.ReadString(134))) {
+            refus(textids::kUnheardCannotBeDeleted, textids::kCannotDelete);
+        } else if (m_s.questions.questionOuiNon(texteRetour(textids::kDeleteMessageQuestion), m_s.texts.ReadString(textids::kDeletingMessage))) {
             // The question pumps events: the list may have changed meanwhile.
             if (const MessageRecord* encore = messageCourant())
                 m_s.commandes.supprimer(*encore);
@@ -234,7 +234,7 @@ void BoiteMessage::rediriger(int liste)
     if (!m)
         return;
     if (m->EtatMessage == QLatin1String("1")) {
-        refus(144, 143);
+        refus(textids::kUnheardCannotBeRedirected, textids::kCannotRedirect);
         return;
     }
     const MessageRecord message = *m;
@@ -248,7 +248,7 @@ void BoiteMessage::rediriger(int liste)
 void BoiteMessage::envoyer(int)
 {
     if (m_s.profile.Flag_Supervision) {
-        m_s.questions.message(m_s.texts.ReadString(146), m_s.texts.ReadString(100));
+        m_s.questions.message(m_s.texts.ReadString(textids::kVoiceMailIsNotAvailable), m_s.texts.ReadString(textids::kMainCaption));
         return;
     }
     m_s.session.NumeroRappelBV.clear();

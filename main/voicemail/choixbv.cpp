@@ -71,7 +71,7 @@ void ChoixBv::actualiser()
         recue = true;
     disconnect(fin);
     if (!recue)
-        m_questions.messageErreur(m_texts.ReadString(161) + kCrLf + m_texts.ReadString(162), m_texts.ReadString(160));
+        m_questions.messageErreur(m_texts.ReadString(textids::kSubscriberListHasNotArrived) + kCrLf + m_texts.ReadString(textids::kListShownIsLastOne), m_texts.ReadString(textids::kSubscriberList));
     remplir(QString());
     Q_EMIT curseurAttente(false);
     m_enAttente = false;
@@ -80,7 +80,7 @@ void ChoixBv::actualiser()
 bool ChoixBv::valider(std::optional<int> ligne)
 {
     if (!ligne || *ligne < 0 || *ligne >= m_lignes.size()) {
-        m_questions.message(m_texts.ReadString(165) + kCrLf, m_texts.ReadString(164));
+        m_questions.message(m_texts.ReadString(textids::kSelectSubscriberInList) + kCrLf, m_texts.ReadString(textids::kChoosingMailbox));
         return false;
     }
     m_choix = m_lignes.at(*ligne).boite;

@@ -83,7 +83,7 @@ void ConfigurationBoite::ouvrirSansServeur()
 
 QString ConfigurationBoite::titre() const
 {
-    return m_s.texts.ReadString(1180) + QLatin1Char(' ') + m_s.tables.ConfigBV(2) + QLatin1Char('(') +
+    return m_s.texts.ReadString(textids::kMailbox) + QLatin1Char(' ') + m_s.tables.ConfigBV(2) + QLatin1Char('(') +
            m_s.tables.ConfigBV(1) + QLatin1Char(')');
 }
 
@@ -208,7 +208,7 @@ bool ConfigurationBoite::heureValide(const QString& texte)
 
 std::optional<ConfigurationBoite::RefusAppels> ConfigurationBoite::validerAppels(const Appels& a)
 {
-    const QString titre = m_s.texts.ReadString(100);
+    const QString titre = m_s.texts.ReadString(textids::kMainCaption);
     for (int k = 1; k <= 4; ++k) {
         const Plage& p = a.plages[std::size_t(k - 1)];
         std::optional<bool> refus;
@@ -219,7 +219,7 @@ std::optional<ConfigurationBoite::RefusAppels> ConfigurationBoite::validerAppels
         else if (p.debut > p.fin)
             refus = true;
         if (refus) {
-            m_s.questions.messageErreur(m_s.texts.ReadString(505) + QLatin1Char(' ') + QString::number(k), titre);
+            m_s.questions.messageErreur(m_s.texts.ReadString(textids::kInvalidTimeInWindow) + QLatin1Char(' ') + QString::number(k), titre);
             return RefusAppels{k, *refus};
         }
     }
@@ -232,9 +232,9 @@ std::optional<ConfigurationBoite::RefusAppels> ConfigurationBoite::validerAppels
             if (k == i || !pk.active)
                 continue;
             if (pi.debut < pk.fin && pi.fin > pk.debut) {
-                m_s.questions.messageErreur(m_s.texts.ReadString(506) + QLatin1Char(' ') + QString::number(i) +
-                                                QLatin1Char(' ') + m_s.texts.ReadString(508) + QLatin1Char(' ') +
-                                                QString::number(k) + QLatin1Char(' ') + m_s.texts.ReadString(507),
+                m_s.questions.messageErreur(m_s.texts.ReadString(textids::kWindow) + QLatin1Char(' ') + QString::number(i) +
+                                                QLatin1Char(' ') + m_s.texts.ReadString(textids::kAndWindow) + QLatin1Char(' ') +
+                                                QString::number(k) + QLatin1Char(' ') + m_s.texts.ReadString(textids::kOverlap),
                                             titre);
                 return RefusAppels{i, true};
             }
@@ -281,16 +281,16 @@ ConfigurationBoite::ResultatCode ConfigurationBoite::changerCode(const QString& 
                                                                  const QString& confirmation)
 {
     if (actuel != m_s.tables.ConfigBV(kChampCode)) {
-        m_s.questions.information(m_s.texts.ReadString(151) + kCrLf, m_s.texts.ReadString(150));
+        m_s.questions.information(m_s.texts.ReadString(textids::kCurrentCodeIsWrong) + kCrLf, m_s.texts.ReadString(textids::kMailboxCodeTitle));
         return ResultatCode::CodeFaux;
     }
     if (nouveau != confirmation) {
-        m_s.questions.information(m_s.texts.ReadString(1205) + kCrLf, m_s.texts.ReadString(1204));
+        m_s.questions.information(m_s.texts.ReadString(textids::kConfirmationDoesNotMatchNew) + kCrLf, m_s.texts.ReadString(textids::kNewCodeAgain));
         return ResultatCode::ConfirmationDifferente;
     }
     // The mailbox takes at most five digits: a longer code would lock every later change.
     if (nouveau.size() > kLongueurCode || !chiffres(nouveau)) {
-        m_s.questions.information(m_s.texts.ReadString(1219) + kCrLf, m_s.texts.ReadString(1204));
+        m_s.questions.information(m_s.texts.ReadString(textids::kCodeHasAtMostFiveDigits) + kCrLf, m_s.texts.ReadString(textids::kNewCodeAgain));
         return ResultatCode::CodeInvalide;
     }
     m_s.tables.setConfigBV(kChampCode, nouveau);

@@ -73,12 +73,12 @@ void DialoguesStudio::ouvrirLecture()
         m_lecture.charge = true;
         if (m_s.accueil.ouverte()) {
             m_s.accueil.setVisible(false);
-            m_lecture.Labecoute = m_s.texts.ReadString(1010);
+            m_lecture.Labecoute = m_s.texts.ReadString(textids::kPlayingGreeting);
         } else if (m_s.boite.charge()) {
             m_s.boite.activer(false);
-            m_lecture.Labecoute = m_s.texts.ReadString(1012);
+            m_lecture.Labecoute = m_s.texts.ReadString(textids::kPlayingMessage);
         } else if (m_s.session.ModeSessionBV == kModeSmtp) {
-            m_lecture.Labecoute = m_s.texts.ReadString(1012);
+            m_lecture.Labecoute = m_s.texts.ReadString(textids::kPlayingMessage);
         }
         suivreSession();
     }
@@ -87,8 +87,8 @@ void DialoguesStudio::ouvrirLecture()
 
 void DialoguesStudio::setCommentairesMsg(const QString& valeur)
 {
-    m_lecture.Comments = valeur.isEmpty() ? m_s.texts.ReadString(1001)
-                                          : QLatin1Char(' ') + m_s.texts.ReadString(1009) + QLatin1Char(' ') + valeur;
+    m_lecture.Comments = valeur.isEmpty() ? m_s.texts.ReadString(textids::kPlay)
+                                          : QLatin1Char(' ') + m_s.texts.ReadString(textids::kMessage) + QLatin1Char(' ') + valeur;
     Q_EMIT lectureChangee();
 }
 
@@ -132,7 +132,7 @@ void DialoguesStudio::ouvrirEnregistrement(const QString& destinataire)
         m_s.boite.activer(false);
     m_enregistrement = {};
     m_enregistrement.charge = true;
-    m_enregistrement.Info = m_s.texts.ReadString(1032) + kCrLf + m_s.texts.ReadString(1033);
+    m_enregistrement.Info = m_s.texts.ReadString(textids::kClickRecordAndSpeakAfter) + kCrLf + m_s.texts.ReadString(textids::kMessageThenStop);
     m_enregistrement.Destinataire = destinataire;
     suivreSession();
     Q_EMIT enregistrementChange();
@@ -149,7 +149,7 @@ void DialoguesStudio::enregistrementOk()
         m_s.commandes.envoyer(destinataire.isEmpty() ? binaire::reenregistrer()
                                                      : binaire::enregistrerPour(m_enregistrement.Destinataire));
     }
-    m_enregistrement.Info = m_s.texts.ReadString(1034);
+    m_enregistrement.Info = m_s.texts.ReadString(textids::kRecording);
     m_enregistrement.CdeOk = false;
     m_enregistrement.CdeAnnuler = false;
     m_enregistrement.CdeStop = true;
@@ -237,7 +237,7 @@ void DialoguesStudio::envoiAbandonner()
 {
     if (!m_envoi.charge)
         return;
-    if (!m_s.questions.questionOuiNon(m_s.texts.ReadString(167) + kCrLf, m_s.texts.ReadString(166)))
+    if (!m_s.questions.questionOuiNon(m_s.texts.ReadString(textids::kDiscardMessageQuestion) + kCrLf, m_s.texts.ReadString(textids::kDiscardMessage)))
         return;
     // The discard has one opcode in both generations.
     m_s.commandes.envoyer(binaire::abandonnerEnregistrement());
@@ -252,7 +252,7 @@ void DialoguesStudio::ouvrirEnregistrementAccueil()
 {
     m_accueil = {};
     m_accueil.charge = true;
-    m_accueil.Info = m_s.texts.ReadString(170) + kCrLf + m_s.texts.ReadString(171);
+    m_accueil.Info = m_s.texts.ReadString(textids::kPickUpAndClickOK) + kCrLf + m_s.texts.ReadString(textids::kGreetingThenStop);
     suivreSession();
     Q_EMIT enregistrementAccueilChange();
 }
@@ -263,7 +263,7 @@ void DialoguesStudio::accueilOk()
         return;
     m_accueil.CdeOk = false;
     m_accueil.CdeAnnuler = false;
-    m_accueil.Info = m_s.texts.ReadString(172);
+    m_accueil.Info = m_s.texts.ReadString(textids::kRecordingGreeting);
     const int numero = m_s.accueil.numero();
     if (m_s.commandes.texte()) {
         m_s.commandes.envoyer(texte::enregistrerAccueil(NAMEBV(), numero));

@@ -42,7 +42,7 @@ void FenetreMessages::charger()
     m_screenActif = false;
     m_actif = false;
     m_phase = false;
-    m_infoBulle = m_s.texts.ReadString(1420);
+    m_infoBulle = m_s.texts.ReadString(textids::kDalvoraVoiceMail);
     // That PBX model shows no message icon.
     m_icone = !m_s.profile.Flag_HideBV && !m_s.pabx.estNortel();
     Q_EMIT iconeChangee();
@@ -76,15 +76,15 @@ void FenetreMessages::setMessageActif(int nombre)
     if (nombre == 0) {
         m_clignotement.stop();
         m_actif = false;
-        m_infoBulle = m_s.texts.ReadString(1420);
+        m_infoBulle = m_s.texts.ReadString(textids::kDalvoraVoiceMail);
         Q_EMIT iconeChangee();
         fermerAvis();
         return;
     }
     if (!m_clignotement.isActive())
         m_clignotement.start();
-    m_infoBulle = m_s.texts.ReadString(1421) + QLatin1Char(' ') + QString::number(nombre) + QLatin1Char(' ') +
-                  m_s.texts.ReadString(1422);
+    m_infoBulle = m_s.texts.ReadString(textids::kMessagesTipPrefix) + QLatin1Char(' ') + QString::number(nombre) + QLatin1Char(' ') +
+                  m_s.texts.ReadString(textids::kNewMessagesCount);
     Q_EMIT iconeChangee();
     // Under the text generation an open mailbox window already shows the new messages.
     if (m_s.commandes.texte() && m_s.boite.charge())
@@ -110,15 +110,15 @@ bool FenetreMessages::superviseur()
 {
     if (!m_s.profile.Flag_Supervision)
         return false;
-    m_s.questions.message(m_s.texts.ReadString(146), m_s.texts.ReadString(100));
+    m_s.questions.message(m_s.texts.ReadString(textids::kVoiceMailIsNotAvailable), m_s.texts.ReadString(textids::kMainCaption));
     return true;
 }
 
 bool FenetreMessages::configurationVerifiee()
 {
     if (m_s.settings.LireGestion(foundation::sections::kConnexion, cles::kConfig) != cles::kOui) {
-        m_s.questions.information(m_s.texts.ReadString(779) + kCrLf + m_s.texts.ReadString(780) + kCrLf,
-                                  m_s.texts.ReadString(778));
+        m_s.questions.information(m_s.texts.ReadString(textids::kThisStationIsNotSet) + kCrLf + m_s.texts.ReadString(textids::kSetItUpBeforeUsing) + kCrLf,
+                                  m_s.texts.ReadString(textids::kStationNotSetUp));
         return false;
     }
     return m_s.flags.Flag_CnxAcceptee() || m_s.connexion.EtablirConnexion();
@@ -158,9 +158,9 @@ void FenetreMessages::timerMessagerie()
 {
     if (!m_s.boite.charge()) {
         if (m_s.settings.LireParam(foundation::sections::kTelephone, cles::kTel).isEmpty()) {
-            m_s.questions.information(m_s.texts.ReadString(372) + QLatin1Char(' ') + kLf + QLatin1Char(' ') +
-                                          m_s.texts.ReadString(373) + kLf,
-                                      m_s.texts.ReadString(374));
+            m_s.questions.information(m_s.texts.ReadString(textids::kYourExtensionIsNotSet) + QLatin1Char(' ') + kLf + QLatin1Char(' ') +
+                                          m_s.texts.ReadString(textids::kEnterItInSettings) + kLf,
+                                      m_s.texts.ReadString(textids::kVoiceMail));
             return;
         }
         if (m_s.accueils.ouverte())
@@ -195,11 +195,11 @@ void FenetreMessages::AvertirMsg(int nombre)
         Q_EMIT avisChange();
         return;
     }
-    m_avis.LabMessage = m_s.texts.ReadString(1306) + QLatin1Char(' ') + QString::number(nombre) + QLatin1Char(' ');
+    m_avis.LabMessage = m_s.texts.ReadString(textids::kYouHave) + QLatin1Char(' ') + QString::number(nombre) + QLatin1Char(' ');
     if (nombre == 0) {
         m_avis.visible = false;
     } else {
-        m_avis.LabMessage += m_s.texts.ReadString(nombre == 1 ? 1307 : 1308);
+        m_avis.LabMessage += m_s.texts.ReadString(nombre == 1 ? textids::kNewMessage : textids::kNewMessagesSuffix);
         m_avis.visible = m_avis.charge && !m_avisCache;
     }
     Q_EMIT avisChange();

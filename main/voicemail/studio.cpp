@@ -102,7 +102,7 @@ void Studio::appel()
         m_s.watch.startAttenteDecrochage(m_s.durations.voiceMailPickUpWaitText);
     else
         m_s.watch.startAttenteDecrochage();
-    charger(m_s.texts.ReadString(190));
+    charger(m_s.texts.ReadString(textids::kVoiceMailIsCallingYour));
 }
 
 void Studio::fin()
@@ -116,7 +116,7 @@ void Studio::fin()
     } else if (mode == kModeMessage && m_s.watch.attenteConnexionActive()) {
         // The server refused the request.
         m_s.watch.stopAttenteConnexion();
-        charger(m_s.texts.ReadString(498));
+        charger(m_s.texts.ReadString(textids::kVoiceMailRefusedToCall));
         m_annuler = true;
         Q_EMIT appelPosteChange();
     }
@@ -136,7 +136,7 @@ void Studio::occupe()
         m_s.watch.ResultatAppel(QStringLiteral("Busy"));
     else
         m_s.session.ModeSessionBV.clear();
-    montrerBoutons(m_s.texts.ReadString(191));
+    montrerBoutons(m_s.texts.ReadString(textids::kYourSetIsBusy));
 }
 
 void Studio::pasDeReponse()
@@ -152,7 +152,7 @@ void Studio::pasDeReponse()
         m_s.watch.ResultatAppel(QStringLiteral("Noanswer"));
     else
         m_s.session.ModeSessionBV.clear();
-    montrerBoutons(m_s.texts.ReadString(192));
+    montrerBoutons(m_s.texts.ReadString(textids::kYourSetDoesNotAnswer));
 }
 
 void Studio::repondu()

@@ -1,7 +1,9 @@
-// Every text number the code names (ReadString(<n>) or TextId(<n>)) has a non-empty
-// wording in all five languages of the shipped dictionary, and the dictionary's lines
-// keep the format: "#<n>" and five texts, tab-separated, one line per number.
+// Every named text (textids.h, ranges included) and every text number the code still
+// writes as a number (ReadString(<n>) or TextId(<n>)) has a non-empty wording in all five
+// languages of the shipped dictionary, each number has one name, and the dictionary's
+// lines keep the format: "#<n>" and five texts, tab-separated, one line per number.
 #include "foundation/dictionary.h"
+#include "foundation/textids.h"
 #include "platform/cp1252.h"
 #include "tests/support/testpaths.h"
 
@@ -59,8 +61,21 @@ Shipped readShipped()
     return s;
 }
 
+// The texts that have no wording in some language of the dictionary, one line each.
+QStringList withoutWording(const Shipped& s, int number, const QString& name)
+{
+    QStringList missing;
+    const auto found = s.texts.constFind(number);
+    for (int l = 0; l < Dictionary::kLanguages; ++l)
+        if (found == s.texts.cend() || found->at(std::size_t(l)).trimmed().isEmpty())
+            missing << QStringLiteral("text %1 (%2) has no %3 wording")
+                           .arg(number)
+                           .arg(name, QString::fromLatin1(kLanguageNames[l]));
+    return missing;
+}
+
 // Text number -> the first file that names it.
-QMap<int, QString> textsNamedByTheCode()
+QMap<int, QString> textsNamedByTheCode(int* filesRead = nullptr)
 {
     static const QRegularExpression use(QStringLiteral(R"(\b(?:ReadString|TextId)\s*\(\s*(\d+)\s*\))"));
     QMap<int, QString> used;
@@ -71,6 +86,8 @@ QMap<int, QString> textsNamedByTheCode()
             QFile f(path);
             if (!f.open(QIODevice::ReadOnly))
                 continue;
+            if (filesRead)
+                ++*filesRead;
             const QString text = QString::fromUtf8(f.readAll());
             for (auto m = use.globalMatch(text); m.hasNext();) {
                 const int n = m.next().captured(1).toInt();
@@ -92,19 +109,44 @@ TEST(DictionaryCoverage, EveryLineHasSixFields)
 TEST(DictionaryCoverage, EveryTextOfTheCodeInEveryLanguage)
 {
     const Shipped s = readShipped();
-    const QMap<int, QString> used = textsNamedByTheCode();
-    EXPECT_TRUE(used.contains(100)) << "the scan found the foundation's own texts";
+    int filesRead = 0;
+    const QMap<int, QString> used = textsNamedByTheCode(&filesRead);
+    EXPECT_GT(filesRead, 100) << "the scan read the program's sources";
     QStringList missing;
-    for (auto it = used.cbegin(); it != used.cend(); ++it) {
-        const auto found = s.texts.constFind(it.key());
-        for (int l = 0; l < Dictionary::kLanguages; ++l) {
-            if (found == s.texts.cend() || found->at(std::size_t(l)).trimmed().isEmpty())
-                missing << QStringLiteral("text %1 (%2) has no %3 wording")
-                               .arg(it.key())
-                               .arg(it.value(), QString::fromLatin1(kLanguageNames[l]));
-        }
+    for (auto it = used.cbegin(); it != used.cend(); ++it)
+        missing << withoutWording(s, it.key(), it.value());
+    EXPECT_TRUE(missing.isEmpty()) << qPrintable(missing.join('\n'));
+}
+
+TEST(DictionaryCoverage, EveryNamedTextAndRangeInEveryLanguage)
+{
+    const Shipped s = readShipped();
+    QStringList missing;
+    for (const auto& t : dalvora::textids::kNamed)
+        missing << withoutWording(s, t.number, QString::fromLatin1(t.name));
+    for (const auto& r : dalvora::textids::kRanges) {
+        EXPECT_GT(r.count, 0) << r.first;
+        for (int n = r.first; n < r.first + r.count; ++n)
+            missing << withoutWording(s, n, QStringLiteral("range from %1").arg(r.first));
     }
     EXPECT_TRUE(missing.isEmpty()) << qPrintable(missing.join('\n'));
+}
+
+// One name per number, and every number the code still writes as a number is named.
+TEST(DictionaryCoverage, EachTextNumberHasOneName)
+{
+    QMap<int, QString> names;
+    QStringList faults;
+    for (const auto& t : dalvora::textids::kNamed) {
+        if (names.contains(t.number))
+            faults << QStringLiteral("text %1 is named both %2 and %3").arg(t.number).arg(names[t.number], t.name);
+        names.insert(t.number, QString::fromLatin1(t.name));
+    }
+    const QMap<int, QString> used = textsNamedByTheCode();
+    for (auto it = used.cbegin(); it != used.cend(); ++it)
+        if (!names.contains(it.key()))
+            faults << QStringLiteral("text %1 (%2) has no name in foundation/textids.h").arg(it.key()).arg(it.value());
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
 }
 
 } // namespace

@@ -71,8 +71,8 @@ void FormListeACDAdmin::noterEcran()
 
 void FormListeACDAdmin::load()
 {
-    m_titre->setText(m_texts.ReadString(276));
-    m_ok->setToolTip(m_texts.ReadString(274));
+    m_titre->setText(m_texts.ReadString(textids::kACDGroups));
+    m_ok->setToolTip(m_texts.ReadString(textids::kConfirm));
     noterEcran();
     appliquerGeometrie();
     show();

@@ -50,10 +50,10 @@ FrmCloseSocket::FrmCloseSocket(LostLinkPrompt& prompt, const foundation::Texts& 
 
 void FrmCloseSocket::load()
 {
-    m_label1->setText(m_texts.ReadString(509));
-    m_label2->setText(m_texts.ReadString(510));
-    m_ok->setText(m_texts.ReadString(1094));
-    m_annuler->setText(m_texts.ReadString(1095));
+    m_label1->setText(m_texts.ReadString(textids::kLinkToCTIServerIs));
+    m_label2->setText(m_texts.ReadString(textids::kDoYouWantToReconnect));
+    m_ok->setText(m_texts.ReadString(textids::kReconnect));
+    m_annuler->setText(m_texts.ReadString(textids::kReconnectCancel));
     adjustSize();
     // In the middle of the screen, over the other windows.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

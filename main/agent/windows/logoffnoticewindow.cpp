@@ -68,16 +68,16 @@ LogOffNoticeWindow::LogOffNoticeWindow(Sorte sorte, LogOffNotice& notice, const 
 void LogOffNoticeWindow::load()
 {
     if (m_sorte == Sorte::Auto) {
-        setWindowTitle(m_texts.ReadString(689));
-        m_ok->setText(m_texts.ReadString(690));
-        m_message->setText(m_texts.ReadString(691));
-        m_message2->setText(m_texts.ReadString(694));
+        setWindowTitle(m_texts.ReadString(textids::kAutomaticWithdrawal));
+        m_ok->setText(m_texts.ReadString(textids::kIAmAvailable));
+        m_message->setText(m_texts.ReadString(textids::kCallPresentedToYouWas));
+        m_message2->setText(m_texts.ReadString(textids::kClickButtonToBeAvailable));
         m_image->show();
         m_timer1.start();
     } else {
-        setWindowTitle(m_texts.ReadString(696));
-        m_ok->setText(m_texts.ReadString(698));
-        m_message->setText(m_texts.ReadString(697));
+        setWindowTitle(m_texts.ReadString(textids::kStationLeft));
+        m_ok->setText(m_texts.ReadString(textids::kIAmBack));
+        m_message->setText(m_texts.ReadString(textids::kYouMovedAwayFromStation));
     }
     setMinimumWidth(360);
     adjustSize();

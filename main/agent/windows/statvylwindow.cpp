@@ -15,7 +15,7 @@ namespace {
 const char* const kEntetes[] = {"LabAppelsrecus", "LabtpsmoyenCom", "LabTpsCumulCom",
                                 "labMoyAppel",    "labCumulAppel",  "labCumulIndispo"};
 const char* const kValeurs[] = {"NbAppel", "MoyCom", "CumulCom", "MoyAppel", "CumulAppel", "CumulIndispo"};
-constexpr int kTextes[] = {376, 378, 379, 380, 381, 382};
+constexpr int kTextes[] = {textids::kCallsHandled, textids::kAverageTalkTime, textids::kTotalTalkTime, textids::kAverageWrapUpTime, textids::kTotalWrapUpTime, textids::kTotalUnavailability};
 constexpr int kColonne = 1500; // twips between the columns
 const char* const kPanneaux[] = {"#DCE8F5", "#DCE8F5", "#DCE8F5", "#F5ECD7", "#F5ECD7", "#F2DADA"};
 
@@ -69,7 +69,7 @@ StatVylWindow::StatVylWindow(StatVyl& logic, const foundation::Texts& texts, QWi
 
 void StatVylWindow::load()
 {
-    setWindowTitle(m_texts.ReadString(375));
+    setWindowTitle(m_texts.ReadString(textids::kStatisticsTitle));
     for (int i = 0; i < StatVyl::kFigures; ++i)
         m_entetes[std::size_t(i)]->setText(m_texts.ReadString(kTextes[i]));
     appliquerFigures();

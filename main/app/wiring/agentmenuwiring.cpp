@@ -19,7 +19,7 @@ void wireAgentMenu(agent::ConnectFRM& agent, const AgentMenuSources& s)
     const foundation::Texts& texts = s.texts;
     cti::CommunicationWindow& communication = s.communication;
     QObject::connect(&texts, &foundation::Texts::languageChanged, &agent, [&agent, &texts, &communication] {
-        agent.setTray(agent.trayIcon(), texts.ReadString(1423));
+        agent.setTray(agent.trayIcon(), texts.ReadString(textids::kDalvoraAgent));
         if (communication.exists())
             communication.unload();
     });

@@ -15,7 +15,7 @@ WindowsUnit::WindowsUnit(const Needs& n)
                   .counter = n.queues.counter,
                   .windows = n.queues.windows,
                   .filter = n.queues.filter},
-                 n.core.shared.clock, n.core.shared.durations, n.core.shared.texts.ReadString(274)),
+                 n.core.shared.clock, n.core.shared.durations, n.core.shared.texts.ReadString(textids::kConfirm)),
       frmCloseSocket(n.session.lostLink, n.core.shared.texts), connectionReseau(n.core.link.ctiLink),
       formListePause(n.agentSession.pausePicker, n.agentSession.statusBar.commands()),
       trayWindow(n.agentSession.connectWindow, n.agentSession.trayCallback, formLogVYL)

@@ -24,9 +24,9 @@ AvertirAppelJournalFrm::AvertirAppelJournalFrm(MissedCallNotice& notice, const f
     setObjectName(QStringLiteral("AvertirAppelJournalFrm"));
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(texts.ReadString(1311));
+    setWindowTitle(texts.ReadString(textids::kMissedCalls));
     m_titre->setObjectName(QStringLiteral("lab_form"));
-    m_titre->setText(texts.ReadString(1311));
+    m_titre->setText(texts.ReadString(textids::kMissedCalls));
     m_titre->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     m_titre->installEventFilter(this);
     m_message->setObjectName(QStringLiteral("LabMessage"));
@@ -34,15 +34,15 @@ AvertirAppelJournalFrm::AvertirAppelJournalFrm(MissedCallNotice& notice, const f
     m_message->setWordWrap(true);
     m_message->setStyleSheet(QStringLiteral("color: white;"));
     m_check->setObjectName(QStringLiteral("CheckAvertir"));
-    m_check->setText(texts.ReadString(1309));
+    m_check->setText(texts.ReadString(textids::kDoNotWarnAgain));
     m_check->setStyleSheet(QStringLiteral("color: white;"));
     const QString style = QStringLiteral("QToolButton { color: white; background-color: #5b7fb8;"
                                          " border: 1px solid #1b3157; border-radius: 4px; padding: 2px 8px; }");
     m_ok->setObjectName(QStringLiteral("CdeOk"));
-    m_ok->setText(texts.ReadString(10));
+    m_ok->setText(texts.ReadString(textids::kOK));
     m_ok->setStyleSheet(style);
     m_journal->setObjectName(QStringLiteral("CdeLireJournal"));
-    m_journal->setText(texts.ReadString(1314));
+    m_journal->setText(texts.ReadString(textids::kReadJournal));
     m_journal->setStyleSheet(style);
     m_close->setObjectName(QStringLiteral("btn_close"));
     m_close->setText(QStringLiteral("\u2715"));

@@ -220,11 +220,11 @@ void FormAppelSortantCsta::charger()
     m_outils[CopyCodeClient]->setVisible(c.copyCodeClient);
     m_outils[Enregistreur]->setVisible(c.enregistreur);
     setWindowTitle(QString());
-    m_labForm->setText(m_texts.ReadString(220) + QStringLiteral("   "));
-    m_outils[Copy]->setToolTip(m_texts.ReadString(221));
-    m_outils[Numeroteur]->setToolTip(m_texts.ReadString(1055));
-    m_outils[Enregistreur]->setToolTip(m_texts.ReadString(1506));
-    m_outils[TransfertFiche]->setToolTip(m_texts.ReadString(1507));
+    m_labForm->setText(m_texts.ReadString(textids::kCommunications) + QStringLiteral("   "));
+    m_outils[Copy]->setToolTip(m_texts.ReadString(textids::kCustomerCard));
+    m_outils[Numeroteur]->setToolTip(m_texts.ReadString(textids::kDalvoraCalls));
+    m_outils[Enregistreur]->setToolTip(m_texts.ReadString(textids::kKeepRecording));
+    m_outils[TransfertFiche]->setToolTip(m_texts.ReadString(textids::kTransferCard));
     move(px(c.geometry.left()), px(c.geometry.top()));
     m_charge = true;
     resize(px(c.geometry.width()), px(c.geometry.height()));

@@ -26,13 +26,13 @@ FormConfigNumero::FormConfigNumero(history::SpeedDialStore& store, const foundat
     setFixedSize(platform::twipsVersPixels(QSize(4395, 1740), platform::kDpiReference));
     const QString blanc = QStringLiteral("color: white;");
     m_titre->setObjectName(QStringLiteral("lab_form"));
-    m_titre->setText(texts.ReadString(265));
+    m_titre->setText(texts.ReadString(textids::kPresetRedirectionNumber));
     m_titre->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     m_titre->installEventFilter(this);
-    auto* labName = new QLabel(texts.ReadString(266), this);
+    auto* labName = new QLabel(texts.ReadString(textids::kLabel), this);
     labName->setObjectName(QStringLiteral("LabName"));
     labName->setStyleSheet(blanc);
-    auto* labTel = new QLabel(texts.ReadString(267), this);
+    auto* labTel = new QLabel(texts.ReadString(textids::kTelephone), this);
     labTel->setObjectName(QStringLiteral("LabTelephone"));
     labTel->setStyleSheet(blanc);
     m_name->setObjectName(QStringLiteral("StrTxtName"));
@@ -45,10 +45,10 @@ FormConfigNumero::FormConfigNumero(history::SpeedDialStore& store, const foundat
     const QString style = QStringLiteral("QToolButton { color: white; background-color: #5b7fb8;"
                                          " border: 1px solid #1b3157; border-radius: 4px; padding: 2px 8px; }");
     m_ok->setObjectName(QStringLiteral("CdeOk"));
-    m_ok->setText(texts.ReadString(268));
+    m_ok->setText(texts.ReadString(textids::kPresetOK));
     m_ok->setStyleSheet(style);
     m_annuler->setObjectName(QStringLiteral("Cde_Annuler"));
-    m_annuler->setText(texts.ReadString(269));
+    m_annuler->setText(texts.ReadString(textids::kPresetCancel));
     m_annuler->setStyleSheet(style);
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("BtnClose"));

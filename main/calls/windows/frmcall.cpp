@@ -56,7 +56,7 @@ FrmCall::FrmCall(IncomingCallPopup& popup, const foundation::Texts& texts, QWidg
     m_labelTel->installEventFilter(this);
 
     const char* const names[] = {"Cde_Repondre", "Cde_rediriger", "Cde_Messagerie", "Cde_Secretaire"};
-    const QString tips[] = {texts.ReadString(335), texts.ReadString(336), texts.ReadString(337), texts.ReadString(338)};
+    const QString tips[] = {texts.ReadString(textids::kAnswer), texts.ReadString(textids::kRedirectToNumber), texts.ReadString(textids::kSendToVoiceMail), texts.ReadString(textids::kSendToSecretary)};
     const char16_t* const glyphs[] = {u"\u260E", u"\u21AA", u"\u2709", u"\u263A"};
     for (std::size_t i = 0; i < m_boutons.size(); ++i) {
         m_boutons[i] = new QToolButton(this);

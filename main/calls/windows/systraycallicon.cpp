@@ -16,7 +16,7 @@ SystrayCallIcon::SystrayCallIcon(cti::TrayCallWindow& window, SystrayCall& click
     m_icon->setObjectName(QStringLiteral("SystrayCall"));
     m_icon->setIcon(iconeAppel(QColor(0x2d, 0x9c, 0x4f)));
     connect(&m_window, &cti::TrayCallWindow::loaded, this, [this] {
-        m_icon->setToolTip(QLatin1Char(' ') + m_texts.ReadString(383) + QLatin1Char(' '));
+        m_icon->setToolTip(QLatin1Char(' ') + m_texts.ReadString(textids::kCurrentCalls) + QLatin1Char(' '));
         m_icon->show();
     });
     connect(&m_window, &cti::TrayCallWindow::newAppel, this, [this](const QString& tip) {

@@ -49,26 +49,26 @@ FormCallACDBusy::FormCallACDBusy(CallAcdBusy& logic, const foundation::Texts& t)
     setObjectName(QStringLiteral("FormCallACDBusy"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(px(kTaille.width()), px(kTaille.height()));
-    texte(this, "Lab_Comments", {60, 60, 5565, 285}, t.ReadString(761));
+    texte(this, "Lab_Comments", {60, 60, 5565, 285}, t.ReadString(textids::kCommentForGroup));
     m_commentaire = place(new QPlainTextEdit(this), "Comment_Txt", {60, 360, 5565, 1515});
-    texte(this, "Lab_Telephone", {90, 1980, 1935, 255}, t.ReadString(762));
+    texte(this, "Lab_Telephone", {90, 1980, 1935, 255}, t.ReadString(textids::kNumberToCallBack));
     m_telephone = place(new QLineEdit(this), "Telephone_Txt", {2100, 1920, 3525, 345});
     m_telephone->setMaxLength(CallAcdBusy::kMaxTexte);
-    m_labCti = texte(this, "Lab_cti", {90, 2340, 1935, 285}, t.ReadString(763));
+    m_labCti = texte(this, "Lab_cti", {90, 2340, 1935, 285}, t.ReadString(textids::kCallData));
     m_donnees = place(new QLineEdit(this), "Associate_Data", {2100, 2280, 3525, 345});
     m_donnees->setMaxLength(CallAcdBusy::kMaxTexte);
-    m_ok = place(new QPushButton(t.ReadString(10), this), "Cde_Ok", {270, 2730, 945, 315});
-    m_annuler = place(new QPushButton(t.ReadString(13), this), "Cde_Annuler", {4470, 2730, 945, 315});
+    m_ok = place(new QPushButton(t.ReadString(textids::kOK), this), "Cde_Ok", {270, 2730, 945, 315});
+    m_annuler = place(new QPushButton(t.ReadString(textids::kCancel), this), "Cde_Annuler", {4470, 2730, 945, 315});
 
     // Laid over the whole form, so that it hides it while it shows.
     m_frame = place(new QFrame(this), "FrameForV7", {0, 0, kTaille.width(), kTaille.height()});
     m_frame->setAutoFillBackground(true);
     // The questions get two lines, centred on their designed line, for the longer translations.
-    texte(m_frame, "Lab_Question1", {360, 490, 4335, 570}, t.ReadString(771));
+    texte(m_frame, "Lab_Question1", {360, 490, 4335, 570}, t.ReadString(textids::kTransferCallerToSkillGroup));
     m_transfert = place(new QRadioButton(m_frame), "Option1(0)", {5130, 660, 255, 195});
-    texte(m_frame, "Lab_Question2", {360, 1060, 4335, 570}, t.ReadString(772));
+    texte(m_frame, "Lab_Question2", {360, 1060, 4335, 570}, t.ReadString(textids::kNotifySkillGroupOfThis));
     m_rappel = place(new QRadioButton(m_frame), "Option1(1)", {5130, 1230, 255, 195});
-    m_appliquer = place(new QPushButton(t.ReadString(773), m_frame), "Cde_Appliquer", {4140, 2520, 1245, 345});
+    m_appliquer = place(new QPushButton(t.ReadString(textids::kBusyGroupApply), m_frame), "Cde_Appliquer", {4140, 2520, 1245, 345});
 
     connect(m_commentaire, &QPlainTextEdit::textChanged, this, [this] {
         if (m_commentaire->toPlainText().size() > CallAcdBusy::kMaxCommentaire) {

@@ -42,14 +42,14 @@ FormFicheAutoAcd::FormFicheAutoAcd(CampaignCard& logic, const foundation::Texts&
     : QWidget(parent, Qt::Window), m_logic(logic)
 {
     setObjectName(QStringLiteral("FormFicheAutoAcd"));
-    setWindowTitle(texts.ReadString(280));
+    setWindowTitle(texts.ReadString(textids::kCampaignCard));
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("ListViewFiche"));
     m_list->setHeaderLabels({QStringLiteral("Champ"), QStringLiteral("Valeur")});
     m_list->setRootIsDecorated(false);
-    m_accept = bouton(this, "CdeAccepterAppel", texts.ReadString(282));
-    m_abort = bouton(this, "CdeAbortAppel", texts.ReadString(281));
-    m_relance = bouton(this, "CdeRelanceAppel", texts.ReadString(283));
+    m_accept = bouton(this, "CdeAccepterAppel", texts.ReadString(textids::kAccept));
+    m_abort = bouton(this, "CdeAbortAppel", texts.ReadString(textids::kAbort));
+    m_relance = bouton(this, "CdeRelanceAppel", texts.ReadString(textids::kReschedule));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_accept);
     buttons->addWidget(m_abort);
@@ -86,14 +86,14 @@ FormRelanceAutoAcd::FormRelanceAutoAcd(CampaignCard& logic, const foundation::Te
     : QWidget(parent, Qt::Window), m_logic(logic)
 {
     setObjectName(QStringLiteral("FormRelanceAutoAcd"));
-    setWindowTitle(texts.ReadString(315));
+    setWindowTitle(texts.ReadString(textids::kRescheduleCall));
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("Calendar"));
-    m_ok = bouton(this, "CdeOk", texts.ReadString(10));
-    m_annuler = bouton(this, "CdeAnnuler", texts.ReadString(13));
+    m_ok = bouton(this, "CdeOk", texts.ReadString(textids::kOK));
+    m_annuler = bouton(this, "CdeAnnuler", texts.ReadString(textids::kCancel));
     auto* plages = new QHBoxLayout;
-    plages->addWidget(plage(texts.ReadString(316), 0));
-    plages->addWidget(plage(texts.ReadString(317), 2));
+    plages->addWidget(plage(texts.ReadString(textids::kStartOfRange), 0));
+    plages->addWidget(plage(texts.ReadString(textids::kEndOfRange), 2));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);

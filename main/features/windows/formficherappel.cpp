@@ -262,12 +262,12 @@ FormFicheWebCALL::FormFicheWebCALL(WebCallCard& logic, const foundation::Texts& 
     resize(platform::twipsVersPixels(QSize(WebCallCard::kLargeur, WebCallCard::kHauteur), d));
     placer(m_bar, 0, 0, WebCallCard::kLargeur, 360);
     placer(m_title, 120, 45, 6500, 270);
-    etiquette(this, "lab_NumTelWebCall", 120, 480, 1300)->setText(texts.ReadString(514));
+    etiquette(this, "lab_NumTelWebCall", 120, 480, 1300)->setText(texts.ReadString(textids::kCallBackNumber));
     m_numTel = new QLineEdit(this);
     m_numTel->setObjectName(QStringLiteral("NumTelWebCallTxt"));
     placer(m_numTel, kColonne, 450, 2400, 330);
     m_name = etiquette(this, "Lab_NameClient", 4050, 480, 2900);
-    etiquette(this, "labDate", 120, 840, 1300)->setText(texts.ReadString(728));
+    etiquette(this, "labDate", 120, 840, 1300)->setText(texts.ReadString(textids::kRequestedOn));
     m_date = etiquette(this, "DateWebCallTxt", kColonne, 840, 5400);
     m_comment = new QTextEdit(this);
     m_comment->setObjectName(QStringLiteral("EditWebCallTxt"));
@@ -275,9 +275,9 @@ FormFicheWebCALL::FormFicheWebCALL(WebCallCard& logic, const foundation::Texts& 
     m_comment->setAcceptRichText(false);
     placer(m_comment, 120, 1200, 6800, 1050);
     m_presentation = etiquette(this, "Lab_Présentation", 120, 2400, 4000);
-    m_copy = bouton(this, "CdeCopy", QStringLiteral("\u2750"), texts.ReadString(221));
-    m_ok = bouton(this, "CdeOk", QStringLiteral("\u260E"), texts.ReadString(550));
-    m_quitter = bouton(this, "cde_quitter", QStringLiteral("\u2716"), texts.ReadString(1401));
+    m_copy = bouton(this, "CdeCopy", QStringLiteral("\u2750"), texts.ReadString(textids::kCustomerCard));
+    m_ok = bouton(this, "CdeOk", QStringLiteral("\u260E"), texts.ReadString(textids::kCallBack));
+    m_quitter = bouton(this, "cde_quitter", QStringLiteral("\u2716"), texts.ReadString(textids::kQuit));
     placer(m_copy, 5700, 2550, kBouton, kBouton);
     placer(m_ok, 6400, 2550, kBouton, kBouton);
     placer(m_quitter, 6400, 2550, kBouton, kBouton);

@@ -23,24 +23,24 @@ FormNumRediriger::FormNumRediriger(NumRediriger& logic, const foundation::Texts&
 {
     setObjectName(QStringLiteral("FormNumRediriger"));
     setAutoFillBackground(true);
-    auto* labListe = new QLabel(texts.ReadString(310), this);
+    auto* labListe = new QLabel(texts.ReadString(textids::kSubscribers), this);
     labListe->setObjectName(QStringLiteral("LabListe"));
     m_liste = new QListWidget(this);
     m_liste->setObjectName(QStringLiteral("ListeBv"));
-    m_labRedirection = new QLabel(texts.ReadString(311), this);
+    m_labRedirection = new QLabel(texts.ReadString(textids::kRedirectTo), this);
     m_labRedirection->setObjectName(QStringLiteral("LabRedirection"));
     m_txt = new QLineEdit(this);
     m_txt->setObjectName(QStringLiteral("TxtRedirection"));
-    m_ok = new QPushButton(texts.ReadString(10), this);
+    m_ok = new QPushButton(texts.ReadString(textids::kOK), this);
     m_ok->setObjectName(QStringLiteral("CdeOk"));
-    m_annuler = new QPushButton(texts.ReadString(13), this);
+    m_annuler = new QPushButton(texts.ReadString(textids::kCancel), this);
     m_annuler->setObjectName(QStringLiteral("CdeAnnuler"));
 
     auto* presets = new QGridLayout;
     for (int n = 1; n <= NumRediriger::kNbPresets; ++n) {
         auto* picture = new QToolButton(this);
         picture->setObjectName(QStringLiteral("CdePréRedirection(%1)").arg(n));
-        picture->setToolTip(texts.ReadString(312));
+        picture->setToolTip(texts.ReadString(textids::kUseThisPresetNumber));
         picture->setText(QString::number(n));
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("LabPréredirection(%1)").arg(n));
@@ -153,19 +153,19 @@ FormPreConfigRedirection::FormPreConfigRedirection(NumRediriger& logic, int n, c
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_n(n)
 {
     setObjectName(QStringLiteral("FormPréConfigRedirection"));
-    setWindowTitle(texts.ReadString(265));
+    setWindowTitle(texts.ReadString(textids::kPresetRedirectionNumber));
     const NumRediriger::Preset& p = logic.presets()[std::size_t(n - 1)];
-    auto* labName = new QLabel(texts.ReadString(266), this);
+    auto* labName = new QLabel(texts.ReadString(textids::kLabel), this);
     labName->setObjectName(QStringLiteral("LabName"));
     m_name = new QLineEdit(p.libelle, this);
     m_name->setObjectName(QStringLiteral("StrTxtName"));
-    auto* labTelephone = new QLabel(texts.ReadString(267), this);
+    auto* labTelephone = new QLabel(texts.ReadString(textids::kTelephone), this);
     labTelephone->setObjectName(QStringLiteral("LabTelephone"));
     m_telephone = new QLineEdit(p.numero, this);
     m_telephone->setObjectName(QStringLiteral("StrTxtTelephone"));
-    m_ok = new QPushButton(texts.ReadString(268), this);
+    m_ok = new QPushButton(texts.ReadString(textids::kPresetOK), this);
     m_ok->setObjectName(QStringLiteral("CdeOk"));
-    auto* annuler = new QPushButton(texts.ReadString(269), this);
+    auto* annuler = new QPushButton(texts.ReadString(textids::kPresetCancel), this);
     annuler->setObjectName(QStringLiteral("CdeAnnuler"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

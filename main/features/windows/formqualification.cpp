@@ -52,7 +52,7 @@ FormQualification::FormQualification(QualificationPicker& logic, const foundatio
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
     m_title = etiquette(this, "Lab_Windows");
-    m_title->setText(texts.ReadString(273));
+    m_title->setText(texts.ReadString(textids::kQualification));
     m_title->installEventFilter(this);
     m_lineUp = ligne(this, "Line_up");
     m_grid = new QTableWidget(0, 1, this);
@@ -73,7 +73,7 @@ FormQualification::FormQualification(QualificationPicker& logic, const foundatio
     m_ok = new QToolButton(this);
     m_ok->setObjectName(QStringLiteral("Cde_Ok"));
     m_ok->setText(QStringLiteral("\u2714"));
-    m_ok->setToolTip(texts.ReadString(274));
+    m_ok->setToolTip(texts.ReadString(textids::kConfirm));
 
     connect(m_grid, &QTableWidget::cellClicked, &m_logic, [this](int row, int) { m_logic.selectionner(row + 1); });
     connect(m_grid, &QTableWidget::cellDoubleClicked, &m_logic, [this](int row, int) { m_logic.doubleClic(row + 1); });

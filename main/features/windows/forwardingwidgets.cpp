@@ -19,11 +19,11 @@ namespace dalvora::features {
 
 DestinationBox::DestinationBox(DestinationFrame& frame, SubscriberGrid* grid, const foundation::Texts& texts,
                                QWidget* parent)
-    : QGroupBox(texts.ReadString(352), parent), m_frame(frame), m_grid(grid)
+    : QGroupBox(texts.ReadString(textids::kForwardingDestination), parent), m_frame(frame), m_grid(grid)
 {
     setObjectName(QStringLiteral("FrameDestinataire"));
     auto* layout = new QVBoxLayout(this);
-    m_check = new QCheckBox(texts.ReadString(353), this);
+    m_check = new QCheckBox(texts.ReadString(textids::kToVoiceMail), this);
     m_check->setObjectName(QStringLiteral("CheckRenvMV"));
     m_poste = new QLineEdit(this);
     m_poste->setObjectName(QStringLiteral("PosteDestinataire"));
@@ -32,7 +32,7 @@ DestinationBox::DestinationBox(DestinationFrame& frame, SubscriberGrid* grid, co
     if (m_grid) {
         m_spread = new QTableWidget(0, 2, this);
         m_spread->setObjectName(QStringLiteral("SpreadBV"));
-        m_spread->setHorizontalHeaderLabels({texts.ReadString(359), texts.ReadString(360)});
+        m_spread->setHorizontalHeaderLabels({texts.ReadString(textids::kForwardingName), texts.ReadString(textids::kForwardingNumber)});
         m_spread->verticalHeader()->hide();
         m_spread->setEditTriggers(QAbstractItemView::NoEditTriggers);
         m_spread->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -73,13 +73,13 @@ void DestinationBox::remplirGrille()
 }
 
 PauseBox::PauseBox(bool administrative, const foundation::Texts& texts, QWidget* parent)
-    : QGroupBox(texts.ReadString(354), parent)
+    : QGroupBox(texts.ReadString(textids::kPauseWhileForwarded), parent)
 {
     setObjectName(QStringLiteral("FrameTypePause"));
     auto* layout = new QVBoxLayout(this);
-    auto* perso = new QRadioButton(texts.ReadString(355), this);
+    auto* perso = new QRadioButton(texts.ReadString(textids::kForwardingPersonalPause), this);
     perso->setObjectName(QStringLiteral("OptionPausePersoRenvoi"));
-    m_administrative = new QRadioButton(texts.ReadString(356), this);
+    m_administrative = new QRadioButton(texts.ReadString(textids::kForwardingAdministrativePause), this);
     m_administrative->setObjectName(QStringLiteral("OptionPauseAdministrativeRenvoi"));
     (administrative ? m_administrative : perso)->setChecked(true);
     layout->addWidget(perso);

@@ -21,27 +21,27 @@ struct Option {
 
 FrmRenvoiPoste::FrmRenvoiPoste(RenvoiPoste& logic, const foundation::Texts& texts,
                                const ForwardingGeometry& geometry, QWidget* parent)
-    : ForwardingWindow(geometry, texts.ReadString(357), texts.ReadString(358), parent), m_logic(logic)
+    : ForwardingWindow(geometry, texts.ReadString(textids::kForwardingOK), texts.ReadString(textids::kForwardingCancel), parent), m_logic(logic)
 {
     using C = RenvoiPoste::Choix;
     setObjectName(QStringLiteral("FrmRenvoiPoste"));
-    setWindowTitle(texts.ReadString(350));
+    setWindowTitle(texts.ReadString(textids::kExtensionForwarding));
     restaurer();
 
-    auto* kinds = new QGroupBox(texts.ReadString(351), this);
+    auto* kinds = new QGroupBox(texts.ReadString(textids::kForwarding), this);
     auto* kindsLayout = new QVBoxLayout(kinds);
     std::vector<Option> options;
     if (m_logic.siemens()) {
         kinds->setObjectName(QStringLiteral("FrameTypeRenvoiSiemens"));
-        options = {{C::Tous, "OptionRenvoiAll", 363}, {C::Externes, "OptionRenvoiExt", 362},
-                   {C::Internes, "OptionRenvoiInt", 361}};
+        options = {{C::Tous, "OptionRenvoiAll", textids::kAllCalls}, {C::Externes, "OptionRenvoiExt", textids::kExternalCalls},
+                   {C::Internes, "OptionRenvoiInt", textids::kInternalCalls}};
     } else {
         kinds->setObjectName(QStringLiteral("FrameRenvoiAlcatel"));
-        options = {{C::Immediat, "OptionRenvoiImmediat", 348}};
+        options = {{C::Immediat, "OptionRenvoiImmediat", textids::kImmediate}};
         if (!m_logic.immediatSeul())
-            options.insert(options.end(), {{C::Occupation, "OptionRenvoiBusy", 349},
-                                           {C::ClientInterne, "OptionRenvoiVYLInterne", 361},
-                                           {C::ClientExterne, "OptionRenvoiVYLExterne", 362}});
+            options.insert(options.end(), {{C::Occupation, "OptionRenvoiBusy", textids::kOnBusy},
+                                           {C::ClientInterne, "OptionRenvoiVYLInterne", textids::kInternalCalls},
+                                           {C::ClientExterne, "OptionRenvoiVYLExterne", textids::kExternalCalls}});
     }
     for (const Option& o : options) {
         auto* option = new QRadioButton(texts.ReadString(o.texte), kinds);

@@ -39,18 +39,18 @@ QGroupBox* cadreOptions(QWidget* parent, const foundation::Texts& texts, const c
 
 FrmRenvoiPosteMatra::FrmRenvoiPosteMatra(RenvoiPosteMatra& logic, const foundation::Texts& texts,
                                          const ForwardingGeometry& geometry, QWidget* parent)
-    : ForwardingWindow(geometry, texts.ReadString(357), texts.ReadString(11), parent), m_logic(logic)
+    : ForwardingWindow(geometry, texts.ReadString(textids::kForwardingOK), texts.ReadString(textids::kClose), parent), m_logic(logic)
 {
     setObjectName(QStringLiteral("FrmRenvoiPosteMatra"));
-    setWindowTitle(texts.ReadString(350));
+    setWindowTitle(texts.ReadString(textids::kExtensionForwarding));
     restaurer();
     QGroupBox* temps = cadreOptions(
-        this, texts, "FrameRenvoiMatraType", 351,
-        {{"OptionRenvoiImmediat", 348}, {"OptionRenvoiBusy", 349}, {"OptionRenvoiNoAnswer", 347}},
+        this, texts, "FrameRenvoiMatraType", textids::kForwarding,
+        {{"OptionRenvoiImmediat", textids::kImmediate}, {"OptionRenvoiBusy", textids::kOnBusy}, {"OptionRenvoiNoAnswer", textids::kOnNoAnswer}},
         int(m_logic.temps()), [this](int i) { m_logic.setTemps(RenvoiPosteMatra::Temps(i)); });
     QGroupBox* type = cadreOptions(
-        this, texts, "FrameRenvoiMatraTypeAppel", 346,
-        {{"OptionRenvoiAll", 363}, {"OptionRenvoiExt", 362}, {"OptionRenvoiInt", 361}}, int(m_logic.typeAppel()),
+        this, texts, "FrameRenvoiMatraTypeAppel", textids::kForwardingCallKind,
+        {{"OptionRenvoiAll", textids::kAllCalls}, {"OptionRenvoiExt", textids::kExternalCalls}, {"OptionRenvoiInt", textids::kInternalCalls}}, int(m_logic.typeAppel()),
         [this](int i) { m_logic.setTypeAppel(RenvoiPosteMatra::TypeAppel(i)); });
     type->setVisible(m_logic.typeAppelVisible());
 

@@ -13,10 +13,10 @@ namespace dalvora::features {
 
 FrmRenvoiPostepabx4004::FrmRenvoiPostepabx4004(RenvoiPoste4004& logic, const foundation::Texts& texts,
                                                const ForwardingGeometry& geometry, QWidget* parent)
-    : ForwardingWindow(geometry, texts.ReadString(357), texts.ReadString(358), parent), m_logic(logic)
+    : ForwardingWindow(geometry, texts.ReadString(textids::kForwardingOK), texts.ReadString(textids::kForwardingCancel), parent), m_logic(logic)
 {
     setObjectName(QStringLiteral("FrmRenvoiPostepabx4004"));
-    setWindowTitle(texts.ReadString(350));
+    setWindowTitle(texts.ReadString(textids::kExtensionForwarding));
     auto* destination = new DestinationBox(m_logic.destination(), nullptr, texts, this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

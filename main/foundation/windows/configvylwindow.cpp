@@ -91,16 +91,16 @@ ConfigVylWindow::ConfigVylWindow(ConfigVYL& logic, const Texts& t, QWidget* pare
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("TabConfig"));
     m_tabs->setUsesScrollButtons(false); // every tab caption in sight
-    m_tabs->addTab(serverPage(t), t.ReadString(1072));
-    m_tabs->addTab(identityPage(t), t.ReadString(1071));
-    m_tabs->addTab(displayPage(t), t.ReadString(1073));
-    m_tabs->addTab(crmPage(t), t.ReadString(1074));
-    m_tabs->addTab(warningsPage(t), t.ReadString(1075));
-    m_tabs->addTab(queuesPage(t), t.ReadString(7826));
+    m_tabs->addTab(serverPage(t), t.ReadString(textids::kServer));
+    m_tabs->addTab(identityPage(t), t.ReadString(textids::kIdentity));
+    m_tabs->addTab(displayPage(t), t.ReadString(textids::kDisplay));
+    m_tabs->addTab(crmPage(t), t.ReadString(textids::kSettingsCustomerCard));
+    m_tabs->addTab(warningsPage(t), t.ReadString(textids::kWarnings));
+    m_tabs->addTab(queuesPage(t), t.ReadString(textids::kQueues));
 
-    QPushButton* ok = button(QStringLiteral("CdeOk"), t.ReadString(10));
-    QPushButton* cancel = button(QStringLiteral("CdeAnnuler"), t.ReadString(13));
-    QPushButton* about = button(QStringLiteral("CdePropos"), t.ReadString(1068));
+    QPushButton* ok = button(QStringLiteral("CdeOk"), t.ReadString(textids::kOK));
+    QPushButton* cancel = button(QStringLiteral("CdeAnnuler"), t.ReadString(textids::kCancel));
+    QPushButton* about = button(QStringLiteral("CdePropos"), t.ReadString(textids::kAbout));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(about);
     buttons->addStretch();
@@ -151,12 +151,12 @@ QWidget* ConfigVylWindow::serverPage(const Texts& t)
     m_numSocket = box(QStringLiteral("NumSocket"), k.NumSocket);
     m_numSocket->setInputMask(QStringLiteral("0000"));
     m_numSocket->setMaximumWidth(80);
-    form->addRow(label(QStringLiteral("LabNameServeur"), t.ReadString(1076)), m_nameServeur);
-    form->addRow(QString(), label(QStringLiteral("AideNameServeur"), t.ReadString(1077)));
-    form->addRow(label(QStringLiteral("LabNumSocket"), t.ReadString(1078)), m_numSocket);
-    form->addRow(QString(), label(QStringLiteral("AideNumSocket"), t.ReadString(1079)));
-    form->addRow(check(QStringLiteral("CheckSynchroTime"), t.ReadString(1069), k.CheckSynchroTime));
-    QPushButton* defaults = button(QStringLiteral("CdeDéfautSocket"), t.ReadString(1080));
+    form->addRow(label(QStringLiteral("LabNameServeur"), t.ReadString(textids::kCTIServer)), m_nameServeur);
+    form->addRow(QString(), label(QStringLiteral("AideNameServeur"), t.ReadString(textids::kNameOrAddressOfCTI)));
+    form->addRow(label(QStringLiteral("LabNumSocket"), t.ReadString(textids::kPort)), m_numSocket);
+    form->addRow(QString(), label(QStringLiteral("AideNumSocket"), t.ReadString(textids::kTCPPortOfServerFour)));
+    form->addRow(check(QStringLiteral("CheckSynchroTime"), t.ReadString(textids::kSetPCClockFromServer), k.CheckSynchroTime));
+    QPushButton* defaults = button(QStringLiteral("CdeDéfautSocket"), t.ReadString(textids::kDefaultValues));
     connect(defaults, &QPushButton::clicked, &m_logic, &ConfigVYL::CdeDefautSocket_Click);
     form->addRow(QString(), defaults);
     return w;
@@ -169,31 +169,31 @@ QWidget* ConfigVylWindow::identityPage(const Texts& t)
     auto* form = new QFormLayout(w);
     m_numTelephone = box(QStringLiteral("NumTelephone"), k.NumTelephone.text);
     m_numTelephone->setMaxLength(ConfigVYL::kMaxTelephone);
-    form->addRow(label(QStringLiteral("LabNumTelephone"), t.ReadString(1081)), m_numTelephone);
+    form->addRow(label(QStringLiteral("LabNumTelephone"), t.ReadString(textids::kSettingsExtension)), m_numTelephone);
     m_checkIdentification = check(QStringLiteral("CheckIdentification"), QString(), k.CheckIdentification);
     connect(m_checkIdentification, &QCheckBox::clicked, &m_logic, &ConfigVYL::CheckIdentification_Click);
     auto* identification = new QHBoxLayout;
     identification->addWidget(m_checkIdentification);
-    identification->addWidget(label(QStringLiteral("LabCheck"), t.ReadString(1082)), 1);
+    identification->addWidget(label(QStringLiteral("LabCheck"), t.ReadString(textids::kAutomaticIdentificationAtStart)), 1);
     form->addRow(identification);
     m_nameBoite = box(QStringLiteral("NameBoite"), k.NameBoite.text);
-    m_labNameBoite = label(QStringLiteral("LabNameBoite"), t.ReadString(1083));
+    m_labNameBoite = label(QStringLiteral("LabNameBoite"), t.ReadString(textids::kIdentification));
     form->addRow(m_labNameBoite, m_nameBoite);
     m_motPasse = box(QStringLiteral("MotPasse"), k.MotPasse.text);
     m_motPasse->setEchoMode(QLineEdit::Password);
     m_motPasse->setMaxLength(ConfigVYL::kMaxCode);
     connect(m_motPasse, &QLineEdit::textEdited, &m_logic, &ConfigVYL::MotPasse_Change);
-    m_labMotPasse = label(QStringLiteral("LabMotPasse"), t.ReadString(1084));
+    m_labMotPasse = label(QStringLiteral("LabMotPasse"), t.ReadString(textids::kCode));
     form->addRow(m_labMotPasse, m_motPasse);
     m_confirme = box(QStringLiteral("ConfirmeMotPasse"), k.ConfirmeMotPasse.text);
     m_confirme->setEchoMode(QLineEdit::Password);
-    m_labConfirme = label(QStringLiteral("LabConfirmeMotPasse"), t.ReadString(1085));
+    m_labConfirme = label(QStringLiteral("LabConfirmeMotPasse"), t.ReadString(textids::kConfirmCode));
     form->addRow(m_labConfirme, m_confirme);
-    form->addRow(label(QStringLiteral("LabAide1"), t.ReadString(247)));
+    form->addRow(label(QStringLiteral("LabAide1"), t.ReadString(textids::kCodeIsAskedTwiceWhen)));
     m_comboConnecttype = new QComboBox;
     m_comboConnecttype->setObjectName(QStringLiteral("ComboConnecttype"));
     connect(m_comboConnecttype, &QComboBox::activated, this, [&k](int index) { k.ComboConnecttype = index; });
-    m_labConnectPause = label(QStringLiteral("LabConnectPause"), t.ReadString(688));
+    m_labConnectPause = label(QStringLiteral("LabConnectPause"), t.ReadString(textids::kStateAtLogIn));
     form->addRow(m_labConnectPause, m_comboConnecttype);
     return w;
 }
@@ -203,19 +203,19 @@ QWidget* ConfigVylWindow::displayPage(const Texts& t)
     ConfigControls& k = m_logic.controls;
     auto* w = new QWidget;
     auto* page = new QVBoxLayout(w);
-    page->addWidget(check(QStringLiteral("chekFileAttente"), t.ReadString(1206), k.chekFileAttente));
-    page->addWidget(check(QStringLiteral("CheckAffSdaAppelé"), t.ReadString(1207), k.CheckAffSdaAppele));
-    page->addWidget(check(QStringLiteral("CheckAffInfoSon"), t.ReadString(1208), k.CheckAffInfoSon));
-    page->addWidget(check(QStringLiteral("CheckAffSon"), t.ReadString(1209), k.CheckAffSon));
-    page->addWidget(check(QStringLiteral("CheckAffCom"), t.ReadString(1210), k.CheckAffCom));
-    page->addWidget(check(QStringLiteral("CheckJournalAppelant"), t.ReadString(687), k.CheckJournalAppelant));
-    auto* frame = new QGroupBox(t.ReadString(1212));
+    page->addWidget(check(QStringLiteral("chekFileAttente"), t.ReadString(textids::kShowQueueWindows), k.chekFileAttente));
+    page->addWidget(check(QStringLiteral("CheckAffSdaAppelé"), t.ReadString(textids::kShowCalledNumber), k.CheckAffSdaAppele));
+    page->addWidget(check(QStringLiteral("CheckAffInfoSon"), t.ReadString(textids::kIncomingCallInformation), k.CheckAffInfoSon));
+    page->addWidget(check(QStringLiteral("CheckAffSon"), t.ReadString(textids::kIncomingCallWindow), k.CheckAffSon));
+    page->addWidget(check(QStringLiteral("CheckAffCom"), t.ReadString(textids::kCommunicationWindow), k.CheckAffCom));
+    page->addWidget(check(QStringLiteral("CheckJournalAppelant"), t.ReadString(textids::kCallerJournal), k.CheckJournalAppelant));
+    auto* frame = new QGroupBox(t.ReadString(textids::kRingSound));
     frame->setObjectName(QStringLiteral("FrameFileSon"));
     auto* sound = new QGridLayout(frame);
-    QCheckBox* son = check(QStringLiteral("CheckSon"), t.ReadString(1213), k.CheckSon);
+    QCheckBox* son = check(QStringLiteral("CheckSon"), t.ReadString(textids::kPlaySoundOnIncomingCall), k.CheckSon);
     connect(son, &QCheckBox::clicked, &m_logic, &ConfigVYL::CheckSon_Click);
     sound->addWidget(son, 0, 0, 1, 3);
-    sound->addWidget(label(QStringLiteral("LabfileWav"), t.ReadString(1214)), 1, 0);
+    sound->addWidget(label(QStringLiteral("LabfileWav"), t.ReadString(textids::kFile)), 1, 0);
     m_fileWav = box(QStringLiteral("FileWav"), k.FileWav);
     sound->addWidget(m_fileWav, 1, 1);
     m_cdeFileSon = button(QStringLiteral("CdeFileSon"), QStringLiteral("…"));
@@ -238,24 +238,24 @@ QWidget* ConfigVylWindow::crmPage(const Texts& t)
     for (int kind = 0; kind < CrmLinkChoice::kKinds; ++kind)
         m_listeInterfaceInfo->addItem(crm.entryText(kind), kind);
     connect(m_listeInterfaceInfo, &QComboBox::activated, &m_logic, &ConfigVYL::ListeInterfaceInfo_Click);
-    m_cdeDetails = button(QStringLiteral("CdeDétails"), t.ReadString(723));
+    m_cdeDetails = button(QStringLiteral("CdeDétails"), t.ReadString(textids::kDetails));
     connect(m_cdeDetails, &QPushButton::clicked, &m_logic, &ConfigVYL::CdeDetails_Click);
     auto* choice = new QHBoxLayout;
     choice->addWidget(m_listeInterfaceInfo, 1);
     choice->addWidget(m_cdeDetails);
     page->addLayout(choice);
 
-    auto* frame = new QGroupBox(t.ReadString(1063));
+    auto* frame = new QGroupBox(t.ReadString(textids::kCardPopUp));
     frame->setObjectName(QStringLiteral("FrameMonteFiche"));
     auto* cards = new QVBoxLayout(frame);
     const struct {
         const char* name;
         int text;
         int card;
-    } options[] = {{"CheckFicheOutlookRING", 1064, CrmLinkChoice::kCardRing},
-                   {"CheckFicheOutlookIN", 1065, CrmLinkChoice::kCardIn},
-                   {"CheckFicheOutlookOUT", 1066, CrmLinkChoice::kCardOut},
-                   {"CheckFicheOutlookOUTAppelInterne", 1067, CrmLinkChoice::kCardInternal}};
+    } options[] = {{"CheckFicheOutlookRING", textids::kWhileRinging, CrmLinkChoice::kCardRing},
+                   {"CheckFicheOutlookIN", textids::kOnIncomingCall, CrmLinkChoice::kCardIn},
+                   {"CheckFicheOutlookOUT", textids::kOnOutgoingCall, CrmLinkChoice::kCardOut},
+                   {"CheckFicheOutlookOUTAppelInterne", textids::kOnInternalCall, CrmLinkChoice::kCardInternal}};
     for (const auto& o : options)
         cards->addWidget(check(QString::fromUtf8(o.name), t.ReadString(o.text), crm.options[std::size_t(o.card)]));
     page->addWidget(frame);
@@ -265,12 +265,12 @@ QWidget* ConfigVylWindow::crmPage(const Texts& t)
     editor->setContentsMargins(0, 0, 0, 0);
     m_txtDetailUrl = box(QStringLiteral("TxtdetailUrl"), crm.TxtdetailUrl);
     editor->addWidget(m_txtDetailUrl, 0, 0, 1, 3);
-    m_checkCodeClient = new QCheckBox(t.ReadString(720));
+    m_checkCodeClient = new QCheckBox(t.ReadString(textids::kPassCustomerCode));
     m_checkCodeClient->setObjectName(QStringLiteral("CheckCodeClientForFiche"));
     connect(m_checkCodeClient, &QCheckBox::toggled, this, [&crm](bool on) { crm.CheckCodeClientForFiche = on; });
     editor->addWidget(m_checkCodeClient, 1, 0);
-    QPushButton* keep = button(QStringLiteral("CdeValiderUrl"), t.ReadString(721));
-    QPushButton* drop = button(QStringLiteral("CdeAnnulerUrl"), t.ReadString(722));
+    QPushButton* keep = button(QStringLiteral("CdeValiderUrl"), t.ReadString(textids::kKeep));
+    QPushButton* drop = button(QStringLiteral("CdeAnnulerUrl"), t.ReadString(textids::kDrop));
     connect(keep, &QPushButton::clicked, &m_logic, &ConfigVYL::CdeValiderUrl_Click);
     connect(drop, &QPushButton::clicked, &m_logic, &ConfigVYL::CdeAnnulerUrl_Click);
     editor->addWidget(keep, 1, 1);
@@ -285,12 +285,12 @@ QWidget* ConfigVylWindow::warningsPage(const Texts& t)
     ConfigControls& k = m_logic.controls;
     auto* w = new QWidget;
     auto* page = new QVBoxLayout(w);
-    QCheckBox* mv = check(QStringLiteral("CheckAvertirMV"), t.ReadString(1061), k.CheckAvertirMV);
+    QCheckBox* mv = check(QStringLiteral("CheckAvertirMV"), t.ReadString(textids::kWarnOfNewVoiceMessage), k.CheckAvertirMV);
     connect(mv, &QCheckBox::clicked, &m_logic, &ConfigVYL::CheckAvertirMV_Click);
     page->addWidget(mv);
     page->addWidget(
-        check(QStringLiteral("CheckAvertirJournalAppellant"), t.ReadString(1062), k.CheckAvertirJournalAppellant));
-    page->addWidget(check(QStringLiteral("CheckMasqueNumTel"), t.ReadString(302), k.CheckMasqueNumTel));
+        check(QStringLiteral("CheckAvertirJournalAppellant"), t.ReadString(textids::kWarnOfMissedCall), k.CheckAvertirJournalAppellant));
+    page->addWidget(check(QStringLiteral("CheckMasqueNumTel"), t.ReadString(textids::kApplyNumberMask), k.CheckMasqueNumTel));
     page->addSpacing(12);
     auto* place = new QHBoxLayout;
     place->addWidget(label(QStringLiteral("Label1"), QStringLiteral("Emplacement des fenêtres par défaut")), 1);
@@ -308,9 +308,9 @@ QWidget* ConfigVylWindow::queuesPage(const Texts& t)
     using Option = QueueDisplayChoice::Option;
     auto* w = new QWidget;
     auto* page = new QVBoxLayout(w);
-    page->addWidget(check(QStringLiteral("CheckAff_NbAttente"), t.ReadString(7820), k.CheckAff_NbAttente));
-    page->addWidget(check(QStringLiteral("Check_aff_ACDAtt"), t.ReadString(7821), k.Check_aff_ACDAtt));
-    auto* frame = new QGroupBox(t.ReadString(7827));
+    page->addWidget(check(QStringLiteral("CheckAff_NbAttente"), t.ReadString(textids::kWaitingCallCount), k.CheckAff_NbAttente));
+    page->addWidget(check(QStringLiteral("Check_aff_ACDAtt"), t.ReadString(textids::kCountPerQueue), k.Check_aff_ACDAtt));
+    auto* frame = new QGroupBox(t.ReadString(textids::kQueuesDetailed));
     frame->setObjectName(QStringLiteral("FrameAttente"));
     auto* options = new QVBoxLayout(frame);
     const auto option = [&](const char* name, int text, Option value) {
@@ -323,10 +323,10 @@ QWidget* ConfigVylWindow::queuesPage(const Texts& t)
         options->addWidget(r);
         return r;
     };
-    m_selectAcd = option("Opt_Att_SelectACD", 7822, Option::SelectAcd);
-    m_allAcd = option("Opt_Att_AllACD", 7823, Option::AllAcd);
-    m_filtreAcd = option("opt_Att_FiltreACD", 7824, Option::FiltreAcd);
-    m_cdeFiltre = button(QStringLiteral("CdeFiltre"), t.ReadString(7825));
+    m_selectAcd = option("Opt_Att_SelectACD", textids::kMyQueues, Option::SelectAcd);
+    m_allAcd = option("Opt_Att_AllACD", textids::kAllQueues, Option::AllAcd);
+    m_filtreAcd = option("opt_Att_FiltreACD", textids::kChosenQueues, Option::FiltreAcd);
+    m_cdeFiltre = button(QStringLiteral("CdeFiltre"), t.ReadString(textids::kChoose));
     connect(m_cdeFiltre, &QPushButton::clicked, &m_logic, &ConfigVYL::CdeFiltre_Click);
     options->addWidget(m_cdeFiltre, 0, Qt::AlignLeft);
     page->addWidget(frame);

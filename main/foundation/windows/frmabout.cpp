@@ -27,11 +27,11 @@ QLabel* plain(const QString& text)
 
 FrmAbout::FrmAbout(AboutBox& logic, const Texts& texts, QWidget* parent) : QDialog(parent), m_logic(logic)
 {
-    setWindowTitle(texts.ReadString(325));
+    setWindowTitle(texts.ReadString(textids::kAboutDalvora));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* picture = new QLabel;
     picture->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
-    auto* title = plain(texts.ReadString(327));
+    auto* title = plain(texts.ReadString(textids::kAboutProductName));
     QFont big = title->font();
     big.setPointSize(big.pointSize() + 4);
     big.setBold(true);
@@ -43,17 +43,17 @@ FrmAbout::FrmAbout(AboutBox& logic, const Texts& texts, QWidget* parent) : QDial
     m_link->setPalette(blue);
     m_link->setCursor(Qt::PointingHandCursor);
     m_link->installEventFilter(this);
-    m_ok = new QPushButton(texts.ReadString(332));
-    m_sysInfo = new QPushButton(texts.ReadString(333));
-    m_aff = new QPushButton(texts.ReadString(750));
+    m_ok = new QPushButton(texts.ReadString(textids::kAboutClose));
+    m_sysInfo = new QPushButton(texts.ReadString(textids::kSystemInfo));
+    m_aff = new QPushButton(texts.ReadString(textids::kDefaultDisplay));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(picture, 0, 0, 3, 1, Qt::AlignTop);
     grid->addWidget(title, 0, 1);
     grid->addWidget(m_version, 1, 1);
-    grid->addWidget(plain(texts.ReadString(329)), 2, 1);
-    grid->addWidget(plain(texts.ReadString(330)), 3, 1);
-    grid->addWidget(plain(texts.ReadString(331)), 4, 1);
+    grid->addWidget(plain(texts.ReadString(textids::kDesktopForCallCentreAgents)), 2, 1);
+    grid->addWidget(plain(texts.ReadString(textids::kCopyrightVelmor)), 3, 1);
+    grid->addWidget(plain(texts.ReadString(textids::kCopyrightNotice)), 4, 1);
     grid->addWidget(m_link, 5, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_aff);

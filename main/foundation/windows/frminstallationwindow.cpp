@@ -31,7 +31,7 @@ void FrmInstallationWindow::showModal(FrmInstallation& form)
 {
     const Texts& t = m_texts;
     QDialog dialog;
-    dialog.setWindowTitle(t.ReadString(340));
+    dialog.setWindowTitle(t.ReadString(textids::kStationSetUp));
 
     auto* abonne = new QLineEdit(form.fields.NumAbonneTxt);
     abonne->setMaxLength(FrmInstallation::kMaxAbonne);
@@ -52,16 +52,16 @@ void FrmInstallationWindow::showModal(FrmInstallation& form)
     }
 
     auto* champs = new QFormLayout;
-    champs->addRow(libelle(t.ReadString(341)), abonne);
-    champs->addRow(libelle(t.ReadString(342)), poste);
-    champs->addRow(libelle(t.ReadString(344)), prenom);
-    champs->addRow(libelle(t.ReadString(343)), nom);
-    champs->addRow(libelle(t.ReadString(1076)), serveur);
+    champs->addRow(libelle(t.ReadString(textids::kMailboxNumber)), abonne);
+    champs->addRow(libelle(t.ReadString(textids::kExtensionNumber)), poste);
+    champs->addRow(libelle(t.ReadString(textids::kFirstName)), prenom);
+    champs->addRow(libelle(t.ReadString(textids::kName)), nom);
+    champs->addRow(libelle(t.ReadString(textids::kCTIServer)), serveur);
 
     auto* ligne = new QFrame;
     ligne->setFrameShape(QFrame::HLine);
-    auto* annuler = new QPushButton(t.ReadString(13));
-    auto* ok = new QPushButton(t.ReadString(10));
+    auto* annuler = new QPushButton(t.ReadString(textids::kCancel));
+    auto* ok = new QPushButton(t.ReadString(textids::kOK));
     // Enter validates only from the extension and server boxes.
     ok->setAutoDefault(false);
     annuler->setAutoDefault(false);

@@ -33,7 +33,7 @@ void setIfDifferent(QLineEdit& edit, const QString& text)
 UtilisateurWindow::UtilisateurWindow(Utilisateur& logic, const Texts& texts, QWidget* parent)
     : QDialog(parent), m_logic(logic)
 {
-    setWindowTitle(texts.ReadString(1083));
+    setWindowTitle(texts.ReadString(textids::kIdentification));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     m_nameUser = new QLineEdit;
     m_nameUserIdentifie = caption(QString());
@@ -43,20 +43,20 @@ UtilisateurWindow::UtilisateurWindow(Utilisateur& logic, const Texts& texts, QWi
     m_numtelAgent = new QLineEdit;
     m_numtelAgent->setMaxLength(Utilisateur::kMaxNumtelAgent);
     m_txtLineName = new QLineEdit;
-    m_labLineName = caption(texts.ReadString(692));
-    m_cdeOk = new QPushButton(texts.ReadString(10));
+    m_labLineName = caption(texts.ReadString(textids::kLineName));
+    m_cdeOk = new QPushButton(texts.ReadString(textids::kOK));
     // Enter validates only from the mailbox, code and extension boxes.
     m_cdeOk->setAutoDefault(false);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(caption(texts.ReadString(1087)), 0, 0);
+    grid->addWidget(caption(texts.ReadString(textids::kIdentityName)), 0, 0);
     grid->addWidget(m_nameUser, 0, 1);
     grid->addWidget(m_nameUserIdentifie, 1, 1);
-    grid->addWidget(caption(texts.ReadString(1083)), 2, 0);
+    grid->addWidget(caption(texts.ReadString(textids::kIdentification)), 2, 0);
     grid->addWidget(m_nameBv, 2, 1);
-    grid->addWidget(caption(texts.ReadString(1084)), 3, 0);
+    grid->addWidget(caption(texts.ReadString(textids::kCode)), 3, 0);
     grid->addWidget(m_motPasse, 3, 1);
-    grid->addWidget(caption(texts.ReadString(1086)), 4, 0);
+    grid->addWidget(caption(texts.ReadString(textids::kIdentityExtension)), 4, 0);
     grid->addWidget(m_numtelAgent, 4, 1);
     grid->addWidget(m_labLineName, 5, 0);
     grid->addWidget(m_txtLineName, 5, 1);

@@ -30,7 +30,7 @@ namespace dalvora::history {
 namespace {
 
 using C = DirectoryBook::Colonne;
-constexpr int kHeaders[C::kColonnes] = {204, 205, 206, 0, 207, 0, 208, 0, 209};
+constexpr int kHeaders[C::kColonnes] = {textids::kCompany, textids::kDirectoryName, textids::kDirectoryFirstName, 0, textids::kDirectNumber, 0, textids::kCompanyNumber, 0, textids::kMobile};
 const QList<double> kWidths = {12.37, 11.25, 11.37, 3.00, 8.87, 3.37, 8.88, 3.25, 8.88};
 // The design client area, twips.
 constexpr QSize kDesign(9750, 5415);
@@ -202,24 +202,24 @@ FormAnnuaireVYL::~FormAnnuaireVYL() = default;
 
 void FormAnnuaireVYL::setTexts()
 {
-    setWindowTitle(m_texts.ReadString(200));
-    m_option->setText(m_texts.ReadString(248));
-    m_add->setToolTip(m_texts.ReadString(212));
-    m_delete->setToolTip(m_texts.ReadString(213));
-    m_dial->setToolTip(m_texts.ReadString(214));
-    m_outils->setTitle(m_texts.ReadString(201));
-    m_tri->setTitle(m_texts.ReadString(202));
+    setWindowTitle(m_texts.ReadString(textids::kDirectory));
+    m_option->setText(m_texts.ReadString(textids::kNewCardForUnknownCaller));
+    m_add->setToolTip(m_texts.ReadString(textids::kDirectoryNewContact));
+    m_delete->setToolTip(m_texts.ReadString(textids::kDeleteSelectedContacts));
+    m_dial->setToolTip(m_texts.ReadString(textids::kDial));
+    m_outils->setTitle(m_texts.ReadString(textids::kDirectoryTools));
+    m_tri->setTitle(m_texts.ReadString(textids::kSort));
     for (QAction* a : m_tri->actions())
         a->setText(m_texts.ReadString(kHeaders[a->data().toInt()]));
-    m_delRecord->setText(m_texts.ReadString(203));
-    const std::pair<const char*, int> labels[] = {{"LabSociete", 204},   {"LabNom", 205},
-                                                  {"LabPrenom", 206},    {"LabNumDirect", 207},
-                                                  {"LabnumEntreprise", 208}, {"LabNumMobile", 209}};
+    m_delRecord->setText(m_texts.ReadString(textids::kDirectoryDelete));
+    const std::pair<const char*, int> labels[] = {{"LabSociete", textids::kCompany},   {"LabNom", textids::kDirectoryName},
+                                                  {"LabPrenom", textids::kDirectoryFirstName},    {"LabNumDirect", textids::kDirectNumber},
+                                                  {"LabnumEntreprise", textids::kCompanyNumber}, {"LabNumMobile", textids::kMobile}};
     for (const auto& [name, id] : labels)
         if (auto* l = findChild<QLabel*>(QString::fromLatin1(name)))
             l->setText(m_texts.ReadString(id));
-    findChild<QPushButton*>(QStringLiteral("CdeAjouter"))->setText(m_texts.ReadString(210));
-    findChild<QPushButton*>(QStringLiteral("CdeAnnuler"))->setText(m_texts.ReadString(211));
+    findChild<QPushButton*>(QStringLiteral("CdeAjouter"))->setText(m_texts.ReadString(textids::kAdd));
+    findChild<QPushButton*>(QStringLiteral("CdeAnnuler"))->setText(m_texts.ReadString(textids::kDirectoryCancel));
 }
 
 void FormAnnuaireVYL::lier()
@@ -287,7 +287,7 @@ QMenu* FormAnnuaireVYL::menuNumerotation()
     const QStringList numbers = m_book.numeros(*rows.begin());
     if (numbers.size() != 3 || numbers.join(QString()).isEmpty())
         return nullptr;
-    const int labels[] = {207, 208, 209};
+    const int labels[] = {textids::kDirectNumber, textids::kCompanyNumber, textids::kMobile};
     for (int k = 0; k < 3; ++k) {
         QAction* a = m_numerotation->actions().at(k);
         a->setVisible(!numbers[k].isEmpty());

@@ -33,22 +33,22 @@ FormDelHistorique::FormDelHistorique(const HistoryPurge& purge, const foundation
     : QDialog(parent), m_purge(purge), m_texts(texts), m_questions(questions)
 {
     setObjectName(QStringLiteral("FormDelHistorique"));
-    setWindowTitle(texts.ReadString(680));
+    setWindowTitle(texts.ReadString(textids::kHistoryPurge));
     auto* layout = new QVBoxLayout(this);
-    auto* frame = new QGroupBox(texts.ReadString(681), this);
+    auto* frame = new QGroupBox(texts.ReadString(textids::kPurgeDelete), this);
     frame->setObjectName(QStringLiteral("Frame"));
     auto* grid = new QGridLayout(frame);
-    m_today = new QRadioButton(texts.ReadString(682), frame);
+    m_today = new QRadioButton(texts.ReadString(textids::kCallsBeforeToday), frame);
     m_today->setObjectName(QStringLiteral("OptionToday"));
     m_today->setChecked(true);
-    m_days = new QRadioButton(texts.ReadString(683), frame);
+    m_days = new QRadioButton(texts.ReadString(textids::kCallsOlderThan), frame);
     m_days->setObjectName(QStringLiteral("OptionDelJour"));
     m_nbJours = new QLineEdit(QStringLiteral("8"), frame);
     m_nbJours->setObjectName(QStringLiteral("TxtNbJours"));
     m_nbJours->setMaximumWidth(48);
-    auto* jours = new QLabel(texts.ReadString(684), frame);
+    auto* jours = new QLabel(texts.ReadString(textids::kDays), frame);
     jours->setObjectName(QStringLiteral("LabJour"));
-    m_all = new QRadioButton(texts.ReadString(685), frame);
+    m_all = new QRadioButton(texts.ReadString(textids::kEveryCall), frame);
     m_all->setObjectName(QStringLiteral("OptionTous"));
     grid->addWidget(m_today, 0, 0, 1, 3);
     grid->addWidget(m_days, 1, 0);
@@ -57,8 +57,8 @@ FormDelHistorique::FormDelHistorique(const HistoryPurge& purge, const foundation
     grid->addWidget(m_all, 2, 0, 1, 3);
     layout->addWidget(frame);
     auto* buttons = new QHBoxLayout;
-    QPushButton* ok = button(this, "CdeOk", texts.ReadString(10));
-    QPushButton* cancel = button(this, "CdeAnnuler", texts.ReadString(13));
+    QPushButton* ok = button(this, "CdeOk", texts.ReadString(textids::kOK));
+    QPushButton* cancel = button(this, "CdeAnnuler", texts.ReadString(textids::kCancel));
     buttons->addWidget(ok);
     buttons->addStretch(1);
     buttons->addWidget(cancel);
@@ -90,13 +90,13 @@ void FormDelHistorique::CdeOk_Click()
 FormInfoHisto::FormInfoHisto(const foundation::Texts& texts, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormInfoHisto"));
-    setWindowTitle(texts.ReadString(669));
+    setWindowTitle(texts.ReadString(textids::kCallHistory));
     auto* layout = new QVBoxLayout(this);
-    auto* info = new QLabel(texts.ReadString(686), this);
+    auto* info = new QLabel(texts.ReadString(textids::kCallHistoryHasGrownLarge), this);
     info->setObjectName(QStringLiteral("LabelInfo"));
     info->setWordWrap(true);
     layout->addWidget(info);
-    QPushButton* go = button(this, "CdeContinuer", texts.ReadString(12));
+    QPushButton* go = button(this, "CdeContinuer", texts.ReadString(textids::kContinue));
     layout->addWidget(go, 0, Qt::AlignRight);
     connect(go, &QPushButton::clicked, this, [this] {
         Q_EMIT continuer();

@@ -20,7 +20,7 @@ namespace dalvora::history {
 namespace {
 
 using R = FilterRules::ColonneRegle;
-constexpr int kRuleHeaders[] = {295, 296, 297, 298, 299, 300};
+constexpr int kRuleHeaders[] = {textids::kFilteringTelephone, textids::kFilteringDestination, textids::kCondition, textids::kAtOnce, textids::kDelaySeconds, textids::kFilteringComment};
 const QList<double> kRuleWidths = {14, 13, 11.5, 6, 13, 11};
 const QList<double> kExceptionWidths = {34, 35};
 const QString kNewRow = QStringLiteral("Nouvelle ligne");
@@ -60,9 +60,9 @@ FormFiltrage::FormFiltrage(FilterRules& rules, const foundation::Texts& texts, f
     setObjectName(QStringLiteral("FormFiltrage"));
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QMenuBar(this);
-    QMenu* outils = bar->addMenu(m_texts.ReadString(293));
+    QMenu* outils = bar->addMenu(m_texts.ReadString(textids::kFilteringTools));
     outils->setObjectName(QStringLiteral("MnuOutils"));
-    QAction* supprimer = outils->addAction(m_texts.ReadString(294));
+    QAction* supprimer = outils->addAction(m_texts.ReadString(textids::kFilteringDelete));
     supprimer->setObjectName(QStringLiteral("MnuSupprimer"));
     connect(supprimer, &QAction::triggered, this, &FormFiltrage::MnuSupprimer_Click);
     QAction* ajouter = outils->addAction(kNewRow);
@@ -74,19 +74,19 @@ FormFiltrage::FormFiltrage(FilterRules& rules, const foundation::Texts& texts, f
     m_tabs->setObjectName(QStringLiteral("Tabulateur"));
     m_rules = grid(m_tabs, "SpreadFiltre");
     m_exceptions = grid(m_tabs, "Spreadexeption");
-    m_tabs->addTab(m_rules, m_texts.ReadString(291));
-    m_tabs->addTab(m_exceptions, m_texts.ReadString(292));
+    m_tabs->addTab(m_rules, m_texts.ReadString(textids::kRules));
+    m_tabs->addTab(m_exceptions, m_texts.ReadString(textids::kExceptions));
     layout->addWidget(m_tabs, 1);
-    auto* ok = new QPushButton(m_texts.ReadString(301), this);
+    auto* ok = new QPushButton(m_texts.ReadString(textids::kFilteringClose), this);
     ok->setObjectName(QStringLiteral("CdeOk"));
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(ok, 0, Qt::AlignRight);
-    setWindowTitle(m_texts.ReadString(290));
+    setWindowTitle(m_texts.ReadString(textids::kFilteringRules));
 
     const auto popup = [this](const char* name, const char* item, QTableView* view) {
         auto* menu = new QMenu(this);
         menu->setObjectName(QString::fromLatin1(name));
-        QAction* del = menu->addAction(m_texts.ReadString(294));
+        QAction* del = menu->addAction(m_texts.ReadString(textids::kFilteringDelete));
         del->setObjectName(QString::fromLatin1(item));
         connect(del, &QAction::triggered, this, [this, view] { deleteCurrent(view); });
         QAction* add = menu->addAction(kNewRow);
@@ -105,7 +105,7 @@ FormFiltrage::FormFiltrage(FilterRules& rules, const foundation::Texts& texts, f
     m_rules->setItemDelegateForColumn(R::kDestination, new ChoiceDelegate(m_filter.nomsAbonnes(), {}, true, m_rules));
     m_rules->setItemDelegateForColumn(
         R::kTypevia,
-        new ChoiceDelegate({m_texts.ReadString(287), m_texts.ReadString(288), m_texts.ReadString(289)},
+        new ChoiceDelegate({m_texts.ReadString(textids::kExtensionFree), m_texts.ReadString(textids::kExtensionBusy), m_texts.ReadString(textids::kAlways)},
                            FilterRules::valeursTypevia(), false, m_rules));
     const auto bounded = [](QTableView* view, int column, int width) {
         view->setItemDelegateForColumn(column, new BoundedTextDelegate(width, view));
@@ -134,8 +134,8 @@ void FormFiltrage::bind()
         setCharacterWidths(*m_rules, kRuleWidths);
     }
     if (exceptions) {
-        exceptions->setHeaderData(0, Qt::Horizontal, m_texts.ReadString(295));
-        exceptions->setHeaderData(1, Qt::Horizontal, m_texts.ReadString(300));
+        exceptions->setHeaderData(0, Qt::Horizontal, m_texts.ReadString(textids::kFilteringTelephone));
+        exceptions->setHeaderData(1, Qt::Horizontal, m_texts.ReadString(textids::kFilteringComment));
         m_exceptions->setColumnHidden(2, true);
         setCharacterWidths(*m_exceptions, kExceptionWidths);
     }

@@ -21,7 +21,7 @@ namespace dalvora::history {
 namespace {
 
 using H = HistoryModel::Colonne;
-constexpr int kHeaders[] = {670, 671, 672, 673, 678};
+constexpr int kHeaders[] = {textids::kKind, textids::kDate, textids::kHistoryNumber, textids::kCorrespondent, textids::kDuration};
 const QList<double> kWidths = {11.12, 16.5, 12.12, 22.87, 10};
 // The design client area, twips.
 constexpr QSize kDesign(8790, 4710);
@@ -32,12 +32,12 @@ struct Button {
     QStyle::StandardPixmap icon;
 };
 constexpr Button kButtons[] = {
-    {"CdeDelAllJournal", 554, QStyle::SP_DialogDiscardButton},
-    {"CdeRappelerJournal", 550, QStyle::SP_DialogYesButton},
-    {"CdeSupJourNal", 556, QStyle::SP_TrashIcon},
-    {"CdeRepertoire", 552, QStyle::SP_FileDialogNewFolder},
+    {"CdeDelAllJournal", textids::kPurgeHistory, QStyle::SP_DialogDiscardButton},
+    {"CdeRappelerJournal", textids::kCallBack, QStyle::SP_DialogYesButton},
+    {"CdeSupJourNal", textids::kDeleteSelectedCalls, QStyle::SP_TrashIcon},
+    {"CdeRepertoire", textids::kAddToDirectory, QStyle::SP_FileDialogNewFolder},
     {"CdeAujourdhui", 0, QStyle::SP_FileDialogDetailedView},
-    {"CdeFiche", 221, QStyle::SP_FileDialogInfoView},
+    {"CdeFiche", textids::kCustomerCard, QStyle::SP_FileDialogInfoView},
 };
 
 double dpiOf(const QWidget& w) { return w.screen() ? w.screen()->logicalDotsPerInchX() : platform::kDpiReference; }
@@ -50,7 +50,7 @@ FormHistorique::FormHistorique(HistoryList& list, const foundation::Texts& texts
     : QWidget(parent, Qt::Window), m_list(list), m_texts(texts), m_windows(windows), m_purge(std::move(purge))
 {
     setObjectName(QStringLiteral("FormHistorique"));
-    setWindowTitle(texts.ReadString(669));
+    setWindowTitle(texts.ReadString(textids::kCallHistory));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* strip = new QWidget(this);
@@ -121,7 +121,7 @@ void FormHistorique::bind()
     m_grid->horizontalHeader()->setStretchLastSection(false);
 }
 
-void FormHistorique::setTodayTip() { m_today->setToolTip(m_texts.ReadString(m_list.duJour() ? 667 : 668)); }
+void FormHistorique::setTodayTip() { m_today->setToolTip(m_texts.ReadString(m_list.duJour() ? textids::kShowAllCalls : textids::kShowTodaysCalls)); }
 
 void FormHistorique::refresh() { m_list.afficher(); }
 

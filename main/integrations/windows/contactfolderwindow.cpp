@@ -35,10 +35,10 @@ FormFolderOutlook::FormFolderOutlook(DossiersContacts& dossiers, const foundatio
 
 void FormFolderOutlook::charger()
 {
-    setWindowTitle(m_texts.ReadString(305));
-    m_labTelephone->setText(m_texts.ReadString(306));
-    m_frame->setTitle(m_texts.ReadString(307));
-    m_ok->setText(m_texts.ReadString(308));
+    setWindowTitle(m_texts.ReadString(textids::kNewContact));
+    m_labTelephone->setText(m_texts.ReadString(textids::kContactTelephone));
+    m_frame->setTitle(m_texts.ReadString(textids::kAddressBookOfContact));
+    m_ok->setText(m_texts.ReadString(textids::kCreate));
     m_liste->clear();
     for (const DossiersContacts::Dossier& d : m_dossiers.TabDossierOutlook())
         m_liste->addItem(d.NomParent + QStringLiteral(" - ") + d.NomDossier);

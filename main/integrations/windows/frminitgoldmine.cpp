@@ -22,8 +22,8 @@ FrmInitGoldmine::FrmInitGoldmine(LiaisonCrmDde& liaison, const foundation::Texts
     m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
     m_message->setMinimumWidth(320);
-    m_essai = new QPushButton(texts.ReadString(17), frame);
-    m_ok = new QPushButton(texts.ReadString(10), frame);
+    m_essai = new QPushButton(texts.ReadString(textids::kTryAgain), frame);
+    m_ok = new QPushButton(texts.ReadString(textids::kOK), frame);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     boutons->addWidget(m_essai);

@@ -52,7 +52,7 @@ CallByNameWindow::CallByNameWindow(CallByName& board, const foundation::Texts& t
     m_tools->setText(QStringLiteral("\u2699"));
     m_tools->setAutoRaise(true);
     m_tools->setFixedSize(16, 16);
-    m_tools->setToolTip(texts.ReadString(1400));
+    m_tools->setToolTip(texts.ReadString(textids::kSettings));
     connect(m_close, &QToolButton::clicked, this, &CallByNameWindow::closeRequested);
     connect(m_tools, &QToolButton::clicked, this, &CallByNameWindow::settingsRequested);
 
@@ -78,10 +78,10 @@ CallByNameWindow::CallByNameWindow(CallByName& board, const foundation::Texts& t
         int text;
         void (CallByName::*slot)();
     } items[] = {
-        {"MnuCall", 7808, &CallByName::MnuCall_Click},
-        {"MnuPick", 7809, &CallByName::MnuPick_Click},
-        {"MnuParcage", 7810, &CallByName::MnuParcage_Click},
-        {"MnuChat", 7811, &CallByName::MnuChat_Click},
+        {"MnuCall", textids::kCallAgent, &CallByName::MnuCall_Click},
+        {"MnuPick", textids::kPickUpCall, &CallByName::MnuPick_Click},
+        {"MnuParcage", textids::kParkForThisAgent, &CallByName::MnuParcage_Click},
+        {"MnuChat", textids::kChatWithAgent, &CallByName::MnuChat_Click},
     };
     m_menu->setObjectName(QStringLiteral("MnuActionPoste"));
     for (const auto& item : items) {

@@ -32,12 +32,12 @@ SupVylColorWindow::SupVylColorWindow(CellConfiguration& cells, ColourQuestion& c
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_cells(cells), m_colours(colours), m_textes(texts),
       m_row(cell.row), m_col(cell.col), m_savedText(savedText), m_backColour(cell.back), m_foreColour(cell.fore),
       m_text(new QLineEdit(cell.text, this)), m_back(new QToolButton(this)), m_fore(new QToolButton(this)),
-      m_ok(new QPushButton(texts.ReadString(10), this)), m_apply(new QPushButton(texts.ReadString(757), this)),
-      m_cancel(new QPushButton(texts.ReadString(758), this))
+      m_ok(new QPushButton(texts.ReadString(textids::kOK), this)), m_apply(new QPushButton(texts.ReadString(textids::kCommentApply), this)),
+      m_cancel(new QPushButton(texts.ReadString(textids::kCommentCancel), this))
 {
     setObjectName(QStringLiteral("SupVylColor"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(texts.ReadString(753));
+    setWindowTitle(texts.ReadString(textids::kComment));
     m_text->setObjectName(QStringLiteral("Text_libre"));
     m_back->setObjectName(QStringLiteral("x_back"));
     m_fore->setObjectName(QStringLiteral("x_fore"));
@@ -47,23 +47,23 @@ SupVylColorWindow::SupVylColorWindow(CellConfiguration& cells, ColourQuestion& c
     auto* setBack = new QToolButton(this);
     setBack->setObjectName(QStringLiteral("SetBackColor"));
     setBack->setText(QStringLiteral("\u25A7"));
-    setBack->setToolTip(texts.ReadString(755));
+    setBack->setToolTip(texts.ReadString(textids::kBackColour));
     setBack->setCursor(Qt::PointingHandCursor);
     auto* setFore = new QToolButton(this);
     setFore->setObjectName(QStringLiteral("SetForeColor"));
     setFore->setText(QStringLiteral("A"));
-    setFore->setToolTip(texts.ReadString(756));
+    setFore->setToolTip(texts.ReadString(textids::kTextColour));
     setFore->setCursor(Qt::PointingHandCursor);
     for (QToolButton* swatch : {m_back, m_fore})
         swatch->setFixedSize(36, 20);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(texts.ReadString(754), this), 0, 0);
+    grid->addWidget(new QLabel(texts.ReadString(textids::kText), this), 0, 0);
     grid->addWidget(m_text, 0, 1, 1, 3);
-    grid->addWidget(new QLabel(texts.ReadString(755), this), 1, 0);
+    grid->addWidget(new QLabel(texts.ReadString(textids::kBackColour), this), 1, 0);
     grid->addWidget(setBack, 1, 1);
     grid->addWidget(m_back, 1, 2);
-    grid->addWidget(new QLabel(texts.ReadString(756), this), 2, 0);
+    grid->addWidget(new QLabel(texts.ReadString(textids::kTextColour), this), 2, 0);
     grid->addWidget(setFore, 2, 1);
     grid->addWidget(m_fore, 2, 2);
     grid->addWidget(m_ok, 3, 1);
@@ -104,7 +104,7 @@ void SupVylColorWindow::chooseBack()
 
 void SupVylColorWindow::chooseFore()
 {
-    if (const std::optional<quint32> c = m_colours.chooseColour(m_textes.ReadString(756), m_foreColour)) {
+    if (const std::optional<quint32> c = m_colours.chooseColour(m_textes.ReadString(textids::kTextColour), m_foreColour)) {
         m_foreColour = *c;
         showColours();
     }
@@ -115,7 +115,7 @@ void SupVylColorWindow::apply() { m_cells.applyComment(m_row, m_col, m_text->tex
 LegendWindow::LegendWindow(const foundation::Texts& texts, QWidget* parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("FormAideSupVYL"));
-    setWindowTitle(texts.ReadString(713));
+    setWindowTitle(texts.ReadString(textids::kBoardHelp));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, fromBgr(colour::kGrey));
@@ -126,15 +126,15 @@ LegendWindow::LegendWindow(const foundation::Texts& texts, QWidget* parent) : QW
         quint32 back;
         std::optional<quint32> fore;
     } labels[] = {
-        {"LabDispo", 706, colour::kGreen, std::nullopt},
+        {"LabDispo", textids::kAvailable, colour::kGreen, std::nullopt},
         // The legend's busy swatch is brighter than the busy cells.
-        {"LabBusy", 707, 0xFF00FF, colour::kWhite},
-        {"LabPauseAdministrative", 708, colour::kCyan, std::nullopt},
-        {"LabPausePersonelle", 709, colour::kBlue, colour::kWhite},
-        {"LabAbsent", 710, colour::kGrey, std::nullopt},
-        {"Lab_email", 7834, colour::kLightOrange, std::nullopt},
-        {"lab_tache", 7835, colour::kOrange, std::nullopt},
-        {"lab_tchat", 7836, colour::kDarkOrange, colour::kWhite},
+        {"LabBusy", textids::kBoardBusy, 0xFF00FF, colour::kWhite},
+        {"LabPauseAdministrative", textids::kBoardAdministrativePause, colour::kCyan, std::nullopt},
+        {"LabPausePersonelle", textids::kBoardPersonalPause, colour::kBlue, colour::kWhite},
+        {"LabAbsent", textids::kAbsent, colour::kGrey, std::nullopt},
+        {"Lab_email", textids::kBoardHandlingEMail, colour::kLightOrange, std::nullopt},
+        {"lab_tache", textids::kBoardHandlingTask, colour::kOrange, std::nullopt},
+        {"lab_tchat", textids::kInstantMessaging, colour::kDarkOrange, colour::kWhite},
     };
     auto* layout = new QVBoxLayout(this);
     for (const auto& l : labels) {

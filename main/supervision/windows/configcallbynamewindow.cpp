@@ -18,9 +18,9 @@ namespace dalvora::supervision {
 ConfigCallByNameWindow::ConfigCallByNameWindow(ConfigCallByName& config, const foundation::Texts& texts,
                                                QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_config(config),
-      m_title(new QLabel(texts.ReadString(1400), this)), m_minus(new QToolButton(this)),
-      m_plus(new QToolButton(this)), m_check(new QCheckBox(this)), m_ok(new QPushButton(texts.ReadString(10), this)),
-      m_cancel(new QPushButton(texts.ReadString(13), this))
+      m_title(new QLabel(texts.ReadString(textids::kSettings), this)), m_minus(new QToolButton(this)),
+      m_plus(new QToolButton(this)), m_check(new QCheckBox(this)), m_ok(new QPushButton(texts.ReadString(textids::kOK), this)),
+      m_cancel(new QPushButton(texts.ReadString(textids::kCancel), this))
 {
     setObjectName(QStringLiteral("FormConfigCallByName"));
     m_title->setObjectName(QStringLiteral("lab_form"));
@@ -31,7 +31,7 @@ ConfigCallByNameWindow::ConfigCallByNameWindow(ConfigCallByName& config, const f
     m_plus->setObjectName(QStringLiteral("cmd_zoom_plus"));
     m_plus->setText(QStringLiteral("A+"));
     m_check->setObjectName(QStringLiteral("CheckColEtat"));
-    m_check->setText(texts.ReadString(7804));
+    m_check->setText(texts.ReadString(textids::kHideStateColumn));
     m_ok->setObjectName(QStringLiteral("Cde_Ok"));
     m_cancel->setObjectName(QStringLiteral("Cde_Annuler"));
 
@@ -40,7 +40,7 @@ ConfigCallByNameWindow::ConfigCallByNameWindow(ConfigCallByName& config, const f
     layout->addWidget(m_title);
     auto* grid = new QGridLayout;
     grid->setContentsMargins(6, 2, 6, 2);
-    auto* size = new QLabel(texts.ReadString(712), this);
+    auto* size = new QLabel(texts.ReadString(textids::kRowHeight), this);
     size->setObjectName(QStringLiteral("Lab_Taille"));
     grid->addWidget(size, 0, 0);
     grid->addWidget(m_minus, 0, 1);

@@ -18,16 +18,16 @@ namespace dalvora::supervision {
 QString DragListWindow::mimeType() { return QStringLiteral("application/x-dalvora-list-row"); }
 
 DragListWindow::DragListWindow(DragSourceList& list, const foundation::Texts& texts, int holdDelay, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_list(list), m_label(new QLabel(texts.ReadString(7819), this)),
+    : QWidget(parent, Qt::Tool), m_list(list), m_label(new QLabel(texts.ReadString(textids::kDragRowOntoBoard), this)),
       m_grid(new QTableWidget(0, list.kind() == DragSourceList::Kind::Queues ? 1 : 2, this))
 {
     const bool queues = list.kind() == DragSourceList::Kind::Queues;
     setObjectName(queues ? QStringLiteral("FormListeACDForSup") : QStringLiteral("FormListeAbonnes"));
-    setWindowTitle(texts.ReadString(queues ? 7818 : 7817));
+    setWindowTitle(texts.ReadString(queues ? textids::kSkillGroups : textids::kAgents));
     m_label->setObjectName(QStringLiteral("Label1"));
     m_grid->setObjectName(queues ? QStringLiteral("ListeACD") : QStringLiteral("ListeAbo"));
-    m_grid->setHorizontalHeaderLabels(queues ? QStringList{texts.ReadString(7818)}
-                                             : QStringList{QStringLiteral("BV"), texts.ReadString(7817)});
+    m_grid->setHorizontalHeaderLabels(queues ? QStringList{texts.ReadString(textids::kSkillGroups)}
+                                             : QStringList{QStringLiteral("BV"), texts.ReadString(textids::kAgents)});
     m_grid->verticalHeader()->setVisible(false);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -174,43 +174,43 @@ void SupVylWindow::buildMenus(const foundation::Texts& texts)
     BoardInteraction& i = m_session.interaction;
     SupVyl& board = m_session.board;
 
-    QMenu* config = addMenu(QStringLiteral("MnuConfig"), texts.ReadString(711));
-    QMenu* sizes = addMenu(QStringLiteral("mnu_taille"), texts.ReadString(712));
+    QMenu* config = addMenu(QStringLiteral("MnuConfig"), texts.ReadString(textids::kBoardConfiguration));
+    QMenu* sizes = addMenu(QStringLiteral("mnu_taille"), texts.ReadString(textids::kRowHeight));
     for (int n = 6; n <= 12; ++n) {
         QAction* a = addItem(sizes, QStringLiteral("mnu_taille%1").arg(n), QString::number(n));
         a->setCheckable(true);
         connect(a, &QAction::triggered, &board, [&board, n] { board.SelectFontSize(n); });
     }
     config->addMenu(sizes);
-    QMenu* widths = addMenu(QStringLiteral("MnuTailleColonne"), texts.ReadString(715));
+    QMenu* widths = addMenu(QStringLiteral("MnuTailleColonne"), texts.ReadString(textids::kColumnWidth));
     for (int k = 1; k <= 8; ++k) {
         QAction* a = addItem(widths, QStringLiteral("mnuCol%1").arg(k), QString::number(k));
         a->setCheckable(true);
         connect(a, &QAction::triggered, &board, [&board, k] { board.SelectSizeColonne(QString::number(k)); });
     }
     config->addMenu(widths);
-    QAction* go = addItem(config, QStringLiteral("MnuGo"), texts.ReadString(714));
+    QAction* go = addItem(config, QStringLiteral("MnuGo"), texts.ReadString(textids::kOpenAutomatically));
     go->setCheckable(true);
     connect(go, &QAction::triggered, &board, &SupVyl::MnuGo_Click);
-    QAction* onTop = addItem(config, QStringLiteral("Mnu_AffPrioritaire"), texts.ReadString(759));
+    QAction* onTop = addItem(config, QStringLiteral("Mnu_AffPrioritaire"), texts.ReadString(textids::kAlwaysOnTop));
     onTop->setCheckable(true);
     connect(onTop, &QAction::triggered, &board, &SupVyl::Mnu_AffPrioritaire_Click);
     m_menuBar->addMenu(config);
     QMenu* help = addMenu(QStringLiteral("mnuAide0"), QStringLiteral("?"));
-    connect(addItem(help, QStringLiteral("mnuAide"), texts.ReadString(713)), &QAction::triggered, this, [this] {
+    connect(addItem(help, QStringLiteral("mnuAide"), texts.ReadString(textids::kBoardHelp)), &QAction::triggered, this, [this] {
         const BoardGeometry& g = m_session.board.currentGeometry();
         m_peers.showLegend(g.top, g.left);
     });
     m_menuBar->addMenu(help);
 
     QMenu* agent = addMenu(QStringLiteral("MnuActionPoste"), QStringLiteral("MnuActionPoste"));
-    connect(addItem(agent, QStringLiteral("MnuCallAgent"), texts.ReadString(7808)), &QAction::triggered, &i,
+    connect(addItem(agent, QStringLiteral("MnuCallAgent"), texts.ReadString(textids::kCallAgent)), &QAction::triggered, &i,
             &BoardInteraction::MnuCallAgent_Click);
-    connect(addItem(agent, QStringLiteral("MnuChat"), texts.ReadString(7811)), &QAction::triggered, &i,
+    connect(addItem(agent, QStringLiteral("MnuChat"), texts.ReadString(textids::kChatWithAgent)), &QAction::triggered, &i,
             &BoardInteraction::MnuChat_Click);
-    connect(addItem(agent, QStringLiteral("MnuParcage"), texts.ReadString(7810)), &QAction::triggered, &i,
+    connect(addItem(agent, QStringLiteral("MnuParcage"), texts.ReadString(textids::kParkForThisAgent)), &QAction::triggered, &i,
             &BoardInteraction::MnuParcage_Click);
-    connect(addItem(agent, QStringLiteral("MnuPick"), texts.ReadString(7809)), &QAction::triggered, &i,
+    connect(addItem(agent, QStringLiteral("MnuPick"), texts.ReadString(textids::kPickUpCall)), &QAction::triggered, &i,
             &BoardInteraction::MnuPick_Click);
 
     QMenu* queue = addMenu(QStringLiteral("MnuActionACD"), QStringLiteral("MnuActionACD"));

@@ -29,11 +29,11 @@ int px(int twips) { return platform::twipsVersPixels(twips, platform::kDpiRefere
 ExempleAccueilDialogue::ExempleAccueilDialogue(const foundation::Texts& texts, const foundation::Settings& settings,
                                                QWidget* parent)
     : QDialog(parent), m_settings(settings), m_texte(new QTextEdit(this)),
-      m_quitter(new QPushButton(texts.ReadString(10), this))
+      m_quitter(new QPushButton(texts.ReadString(textids::kOK), this))
 {
     setObjectName(QStringLiteral("FormSampleAccueil"));
     setModal(false);
-    setWindowTitle(texts.ReadString(533));
+    setWindowTitle(texts.ReadString(textids::kSampleGreeting));
     m_texte->setObjectName(QStringLiteral("SampleTxt"));
     m_texte->setReadOnly(true);
     m_texte->setAcceptRichText(false);
@@ -61,19 +61,19 @@ void ExempleAccueilDialogue::resizeEvent(QResizeEvent* event)
 
 AideAccueilDialogue::AideAccueilDialogue(const foundation::Texts& texts, ExempleAccueilDialogue& exemple,
                                          QWidget* parent)
-    : QDialog(parent), m_exemple(new QPushButton(texts.ReadString(533), this))
+    : QDialog(parent), m_exemple(new QPushButton(texts.ReadString(textids::kSampleGreeting), this))
 {
     setObjectName(QStringLiteral("FrmAideMsgAccueil"));
     setModal(false);
-    setWindowTitle(texts.ReadString(18));
+    setWindowTitle(texts.ReadString(textids::kHelp));
     auto* l = new QVBoxLayout(this);
     for (int i = 0; i < 5; ++i) {
-        auto* label = new QLabel(texts.ReadString(660 + i), this);
+        auto* label = new QLabel(texts.ReadString(textids::kGreetingHelpLines.first + i), this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setWordWrap(true);
         l->addWidget(label);
     }
-    auto* ok = new QPushButton(texts.ReadString(10), this);
+    auto* ok = new QPushButton(texts.ReadString(textids::kOK), this);
     ok->setObjectName(QStringLiteral("CdeOk"));
     m_exemple->setObjectName(QStringLiteral("CdeExemple"));
     auto* bas = new QHBoxLayout;
@@ -94,13 +94,13 @@ AideAccueilDialogue::AideAccueilDialogue(const foundation::Texts& texts, Exemple
 AccueilFenetre::AccueilFenetre(Accueils& accueils, const foundation::Texts& texts, AideAccueilDialogue& aide,
                                QWidget* parent)
     : QDialog(parent), m_accueils(accueils), m_play(new QToolButton(this)), m_record(new QToolButton(this)),
-      m_labLecture(new QLabel(texts.ReadString(1001), this)), m_labRecord(new QLabel(texts.ReadString(1002), this)),
-      m_ok(new QPushButton(texts.ReadString(11), this))
+      m_labLecture(new QLabel(texts.ReadString(textids::kPlay), this)), m_labRecord(new QLabel(texts.ReadString(textids::kGreetingRecord), this)),
+      m_ok(new QPushButton(texts.ReadString(textids::kClose), this))
 {
     setObjectName(QStringLiteral("AccueilForm"));
     setModal(false);
-    setWindowTitle(texts.ReadString(1000));
-    auto* cadre = new QGroupBox(texts.ReadString(1005), this);
+    setWindowTitle(texts.ReadString(textids::kGreetings));
+    auto* cadre = new QGroupBox(texts.ReadString(textids::kActiveGreeting), this);
     cadre->setObjectName(QStringLiteral("FrameAccueilNum"));
     auto* grille = new QGridLayout(cadre);
     for (int i = 1; i <= Accueils::kNombre; ++i) {
@@ -123,13 +123,13 @@ AccueilFenetre::AccueilFenetre(Accueils& accueils, const foundation::Texts& text
     }
     m_play->setObjectName(QStringLiteral("CdePlay"));
     m_play->setText(QStringLiteral("\u25B6"));
-    m_play->setToolTip(texts.ReadString(1003));
+    m_play->setToolTip(texts.ReadString(textids::kPlayChosenGreeting));
     m_record->setObjectName(QStringLiteral("CdeRecord"));
     m_record->setText(QStringLiteral("\u25CF"));
-    m_record->setToolTip(texts.ReadString(1004));
+    m_record->setToolTip(texts.ReadString(textids::kRecordChosenGreeting));
     m_labLecture->setObjectName(QStringLiteral("LabLecture"));
     m_labRecord->setObjectName(QStringLiteral("LabRecord"));
-    auto* aideBouton = new QPushButton(texts.ReadString(18), this);
+    auto* aideBouton = new QPushButton(texts.ReadString(textids::kHelp), this);
     aideBouton->setObjectName(QStringLiteral("CdeAide"));
     m_ok->setObjectName(QStringLiteral("Cde_Ok"));
 
@@ -188,12 +188,12 @@ void AccueilFenetre::afficher()
 // --- AccueilSelectForm ---
 
 AccueilChoixDialogue::AccueilChoixDialogue(Accueils& accueils, const foundation::Texts& texts, QWidget* parent)
-    : QDialog(parent), m_accueils(accueils), m_ok(new QPushButton(texts.ReadString(10), this))
+    : QDialog(parent), m_accueils(accueils), m_ok(new QPushButton(texts.ReadString(textids::kOK), this))
 {
     setObjectName(QStringLiteral("AccueilSelectForm"));
     setModal(false);
-    setWindowTitle(texts.ReadString(1005));
-    auto* cadre = new QGroupBox(texts.ReadString(1005), this);
+    setWindowTitle(texts.ReadString(textids::kActiveGreeting));
+    auto* cadre = new QGroupBox(texts.ReadString(textids::kActiveGreeting), this);
     cadre->setObjectName(QStringLiteral("FrameAccueilNum"));
     auto* colonne = new QVBoxLayout(cadre);
     for (int i = 1; i <= Accueils::kNombre; ++i) {

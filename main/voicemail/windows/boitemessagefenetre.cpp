@@ -19,7 +19,7 @@ namespace {
 int px(int twips) { return platform::twipsVersPixels(twips, platform::kDpiReference); }
 
 constexpr int kTopBoutons[BoiteMessageFenetre::kBoutons] = {500, 1040, 1580, 2120, 2660, 3200};
-constexpr int kInfoBulles[BoiteMessageFenetre::kBoutons] = {1022, 1027, 1021, 1025, 1024, 522};
+constexpr int kInfoBulles[BoiteMessageFenetre::kBoutons] = {textids::kListenToMessage, textids::kDeleteMessage, textids::kArchiveMessage, textids::kLeaveMessageForSubscriber, textids::kRedirectToAnotherMailbox, textids::kCallCallerBack};
 const char* const kNomsBoutons[BoiteMessageFenetre::kBoutons] = {"CdePlayMsg", "CdeDelMsg", "CdeAchiMsg",
                                                                   "CdeSendMsg", "CdeRedirigeMsg", "CdeRappelMsg"};
 const char16_t* const kGlyphes[BoiteMessageFenetre::kBoutons] = {u"\u25B6", u"\u2716", u"\u21E9",
@@ -49,11 +49,11 @@ BoiteMessageFenetre::BoiteMessageFenetre(BoiteMessage& boite, const foundation::
     : QWidget(parent), m_boite(boite), m_clavier(clavier), m_classeur(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("BoiteMessage"));
-    setWindowTitle(texts.ReadString(1020));
+    setWindowTitle(texts.ReadString(textids::kMessageMailbox));
     setFixedSize(px(7845), px(4335));
     m_classeur->setObjectName(QStringLiteral("ClasseurMessage"));
     m_classeur->setGeometry(px(60), px(60), px(7710), px(4230));
-    const int captions[2] = {1035, 1037};
+    const int captions[2] = {textids::kMessages, textids::kArchive};
     for (int i = 0; i < 2; ++i) {
         auto* onglet = new QWidget;
         QTreeWidget* liste = new QTreeWidget(onglet);
@@ -61,7 +61,7 @@ BoiteMessageFenetre::BoiteMessageFenetre(BoiteMessage& boite, const foundation::
         liste->setGeometry(px(180), px(510) - px(300), px(6300), px(3000));
         liste->setRootIsDecorated(false);
         liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        liste->setHeaderLabels({texts.ReadString(1016), texts.ReadString(1017), texts.ReadString(1019)});
+        liste->setHeaderLabels({texts.ReadString(textids::kMessageState), texts.ReadString(textids::kDateAndTime), texts.ReadString(textids::kMessageCaller)});
         liste->setColumnWidth(0, px(475));
         liste->setColumnWidth(1, px(1800));
         liste->setColumnWidth(2, px(1800));

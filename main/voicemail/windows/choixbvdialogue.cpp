@@ -35,19 +35,19 @@ QIcon iconeAbonne()
 
 ChoixBvDialogue::ChoixBvDialogue(ChoixBv& choix, const foundation::Texts& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_choix(choix),
-      m_liste(new QTreeWidget), m_ok(new QPushButton(texts.ReadString(10))),
-      m_actualiser(new QPushButton(texts.ReadString(1092))), m_annuler(new QPushButton(texts.ReadString(13)))
+      m_liste(new QTreeWidget), m_ok(new QPushButton(texts.ReadString(textids::kOK))),
+      m_actualiser(new QPushButton(texts.ReadString(textids::kRefresh))), m_annuler(new QPushButton(texts.ReadString(textids::kCancel)))
 {
     setObjectName(QStringLiteral("ChoixBv"));
-    setWindowTitle(texts.ReadString(1090));
+    setWindowTitle(texts.ReadString(textids::kChooseMailbox));
     setModal(true);
-    auto* cadre = new QGroupBox(texts.ReadString(1091));
+    auto* cadre = new QGroupBox(texts.ReadString(textids::kMailboxChoiceSubscribers));
     cadre->setObjectName(QStringLiteral("FrameListBv"));
     m_liste->setObjectName(QStringLiteral("ListeViewBV"));
     m_liste->setRootIsDecorated(false);
     m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_liste->setToolTip(QStringLiteral("Sélectionner un abonné"));
-    m_liste->setHeaderLabels({texts.ReadString(1087), texts.ReadString(1088)});
+    m_liste->setHeaderLabels({texts.ReadString(textids::kIdentityName), texts.ReadString(textids::kMailboxChoiceMailbox)});
     m_liste->setColumnWidth(0, px(2500));
     m_liste->setColumnWidth(1, px(2000));
     m_liste->setMinimumSize(px(4700), px(2600));

@@ -57,7 +57,7 @@ AttenteBoite::AttenteBoite(ConfigurationBoite& c, const foundation::Texts& texts
 {
     setObjectName(QStringLiteral("Waitfrm"));
     setStyleSheet(QStringLiteral("QDialog { background: #f4f6f8; border: 2px solid #5a7fa8; }"));
-    auto* info = new QLabel(texts.ReadString(1099), this);
+    auto* info = new QLabel(texts.ReadString(textids::kReadingMailboxSettings), this);
     info->setObjectName(QStringLiteral("Info"));
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(18, 14, 18, 14);
@@ -71,18 +71,18 @@ MotPasseDialogue::MotPasseDialogue(ConfigurationBoite& c, const foundation::Text
     : QDialog(parent), m_c(c), m_actuel(boite(this, QStringLiteral("Text1"), 5, "[0-9]*")),
       m_nouveau(boite(this, QStringLiteral("Text2"), 5, "[0-9]*")),
       m_confirmation(boite(this, QStringLiteral("Text3"), 5, "[0-9]*")),
-      m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(10)))
+      m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kOK)))
 {
     setObjectName(QStringLiteral("MotPasse"));
     setModal(false);
-    setWindowTitle(texts.ReadString(1200));
+    setWindowTitle(texts.ReadString(textids::kChangeOfCode));
     for (QLineEdit* e : {m_actuel, m_nouveau, m_confirmation})
         e->setEchoMode(QLineEdit::Password);
-    auto* annuler = bouton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(11));
+    auto* annuler = bouton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kClose));
     auto* f = new QFormLayout;
-    f->addRow(texts.ReadString(1201), m_actuel);
-    f->addRow(texts.ReadString(1202), m_nouveau);
-    f->addRow(texts.ReadString(1203), m_confirmation);
+    f->addRow(texts.ReadString(textids::kCurrentCode), m_actuel);
+    f->addRow(texts.ReadString(textids::kNewCode), m_nouveau);
+    f->addRow(texts.ReadString(textids::kConfirmation), m_confirmation);
     auto* bas = new QHBoxLayout;
     bas->addStretch();
     bas->addWidget(m_ok);
@@ -117,15 +117,15 @@ ConfAppelDialogue::ConfAppelDialogue(ConfigurationBoite& c, const foundation::Te
     : QDialog(parent), m_c(c), m_nombre(boite(this, QStringLiteral("NbAppel"), 2)),
       m_frequence(boite(this, QStringLiteral("FreAppel"), 3)), m_urgents(new QCheckBox(this)),
       m_poste(boite(this, QStringLiteral("NumPoste"), kLongueurMax)),
-      m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(1183)))
+      m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kMailboxSettingsOK)))
 {
     setObjectName(QStringLiteral("ConfAppel"));
     setModal(false);
-    setWindowTitle(texts.ReadString(1182));
-    auto* horaire = new QGroupBox(texts.ReadString(1188), this);
+    setWindowTitle(texts.ReadString(textids::kMessageCallOut));
+    auto* horaire = new QGroupBox(texts.ReadString(textids::kTimeWindows), this);
     horaire->setObjectName(QStringLiteral("FrameHoraire"));
     auto* g = new QGridLayout(horaire);
-    const int entetes[] = {1115, 1116, 1117, 1118};
+    const int entetes[] = {textids::kTimeWindowOn, textids::kNumberToCall, textids::kTimeWindowStart, textids::kTimeWindowEnd};
     for (int col = 0; col < 4; ++col) {
         auto* label = new QLabel(texts.ReadString(entetes[col]), horaire);
         label->setObjectName(QStringLiteral("Label_%1").arg(col));
@@ -143,19 +143,19 @@ ConfAppelDialogue::ConfAppelDialogue(ConfigurationBoite& c, const foundation::Te
         g->addWidget(m_heures[std::size_t(2 * k - 1)], k, 2);
         g->addWidget(m_heures[std::size_t(2 * k)], k, 3);
     }
-    auto* appel = new QGroupBox(texts.ReadString(1190), this);
+    auto* appel = new QGroupBox(texts.ReadString(textids::kMailboxCalls), this);
     appel->setObjectName(QStringLiteral("FrameAppel"));
     auto* fa = new QFormLayout(appel);
-    fa->addRow(texts.ReadString(1107), m_nombre);
-    fa->addRow(texts.ReadString(1106), m_frequence);
+    fa->addRow(texts.ReadString(textids::kNumberOfCalls), m_nombre);
+    fa->addRow(texts.ReadString(textids::kCallFrequencyMin), m_frequence);
     auto* urgents = new QGroupBox(QStringLiteral("Messages urgents"), this);
     urgents->setObjectName(QStringLiteral("Frame2"));
     m_urgents->setObjectName(QStringLiteral("ActDif"));
     auto* fu = new QHBoxLayout(urgents);
     fu->addWidget(m_urgents);
     fu->addWidget(m_poste, 1);
-    auto* aide = bouton(this, QStringLiteral("CdeAide"), texts.ReadString(1184));
-    auto* annuler = bouton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(1185));
+    auto* aide = bouton(this, QStringLiteral("CdeAide"), texts.ReadString(textids::kMailboxSettingsHelp));
+    auto* annuler = bouton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kMailboxSettingsCancel));
     auto* bas = new QHBoxLayout;
     bas->addWidget(aide);
     bas->addStretch();
@@ -172,9 +172,9 @@ ConfAppelDialogue::ConfAppelDialogue(ConfigurationBoite& c, const foundation::Te
     connect(annuler, &QPushButton::clicked, this, [this] { reject(); });
     connect(aide, &QPushButton::clicked, this, [this, &texts] {
         QString invite;
-        for (int t : {1151, 1152, 1153, 1154})
+        for (int t : {textids::kUpToFourTimeWindows, textids::kEachWithItsNumberTo, textids::kActiveWindowsMustNotOverlap, textids::kTimesAreWrittenHhMm})
             invite += texts.ReadString(t) + QStringLiteral("\r\n");
-        m_c.aideAppels(invite, texts.ReadString(1155));
+        m_c.aideAppels(invite, texts.ReadString(textids::kCallOut));
     });
     connect(&m_c, &ConfigurationBoite::appelsChanges, this, &ConfAppelDialogue::afficher);
 }
@@ -225,8 +225,8 @@ void ConfAppelDialogue::valider()
 // --- ConfBV ---
 
 ConfBVDialogue::ConfBVDialogue(ConfigurationBoite& c, const foundation::Texts& texts, QWidget* parent)
-    : QDialog(parent), m_c(c), m_texts(texts), m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(1183))),
-      m_appel(bouton(this, QStringLiteral("CdeAppel"), texts.ReadString(1187))),
+    : QDialog(parent), m_c(c), m_texts(texts), m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kMailboxSettingsOK))),
+      m_appel(bouton(this, QStringLiteral("CdeAppel"), texts.ReadString(textids::kCallOutButton))),
       m_code(bouton(this, QStringLiteral("CdeCodeSecret"), QStringLiteral("...")))
 {
     setObjectName(QStringLiteral("ConfBV"));
@@ -245,9 +245,9 @@ ConfBVDialogue::ConfBVDialogue(ConfigurationBoite& c, const foundation::Texts& t
         m_labels[std::size_t(i)] = new QLabel(this);
         m_labels[std::size_t(i)]->setObjectName(QStringLiteral("Label_%1").arg(i));
     }
-    m_code->setToolTip(texts.ReadString(1128));
+    m_code->setToolTip(texts.ReadString(textids::kChangeCode));
     m_code->setFixedWidth(32);
-    auto* annuler = bouton(this, QStringLiteral("Cde_Annuler"), texts.ReadString(1185));
+    auto* annuler = bouton(this, QStringLiteral("Cde_Annuler"), texts.ReadString(textids::kMailboxSettingsCancel));
     auto* g = new QGridLayout;
     const auto ligne = [&](int row, int label, QWidget* w, QWidget* extra = nullptr) {
         g->addWidget(m_labels[std::size_t(label)], row, 0);
@@ -292,19 +292,19 @@ void ConfBVDialogue::charger()
     const ConfigurationBoite::Parametres p = m_c.parametres();
     const foundation::Texts& t = m_texts;
     setWindowTitle(m_c.titre());
-    m_labels[2]->setText(t.ReadString(1101));
-    m_champs[2]->setToolTip(t.ReadString(texte ? 1101 : 1124));
-    m_labels[1]->setText(t.ReadString(texte ? 1093 : 1102));
-    m_champs[1]->setToolTip(texte ? t.ReadString(1093) : t.ReadString(1125) + QLatin1Char(' ') + t.ReadString(1126));
-    m_labels[0]->setText(t.ReadString(1103));
-    m_champs[0]->setToolTip(t.ReadString(1127));
-    m_labels[3]->setText(t.ReadString(1105));
-    m_cases[0]->setToolTip(t.ReadString(1129));
-    m_labels[4]->setText(t.ReadString(1119));
-    m_cases[1]->setToolTip(t.ReadString(1156));
-    m_labels[5]->setText(t.ReadString(1113));
-    m_cases[2]->setToolTip(t.ReadString(1148));
-    m_labels[8]->setText(t.ReadString(1114));
+    m_labels[2]->setText(t.ReadString(textids::kMailboxName));
+    m_champs[2]->setToolTip(t.ReadString(texte ? textids::kMailboxName : textids::kYourNameAsGreetingSays));
+    m_labels[1]->setText(t.ReadString(texte ? textids::kFullName : textids::kMailboxFirstName));
+    m_champs[1]->setToolTip(texte ? t.ReadString(textids::kFullName) : t.ReadString(textids::kYourFirstName) + QLatin1Char(' ') + t.ReadString(textids::kAsGreetingSaysIt));
+    m_labels[0]->setText(t.ReadString(textids::kMailboxCode));
+    m_champs[0]->setToolTip(t.ReadString(textids::kMailboxCodeHidden));
+    m_labels[3]->setText(t.ReadString(textids::kTimeStampMessages));
+    m_cases[0]->setToolTip(t.ReadString(textids::kMessagesCarryTheirDateAnd));
+    m_labels[4]->setText(t.ReadString(textids::kAnsweringMachineMode));
+    m_cases[1]->setToolTip(t.ReadString(textids::kCallersLeaveMessageWithoutGreeting));
+    m_labels[5]->setText(t.ReadString(textids::kTransferToSecretary));
+    m_cases[2]->setToolTip(t.ReadString(textids::kCallersCanBeTransferredTo));
+    m_labels[8]->setText(t.ReadString(textids::kSecretaryExtension));
     m_champs[2]->setText(p.nom);
     m_champs[1]->setText(p.prenom);
     // The code itself never reaches the window: only as many stars.

@@ -32,12 +32,12 @@ MessagesTray::MessagesTray(FenetreMessages& messages, const foundation::Texts& t
     : QObject(parent), m_messages(messages)
 {
     m_menu.setObjectName(QStringLiteral("MnuGenerale"));
-    m_message = m_menu.addAction(texts.ReadString(1410));
-    QMenu* accueil = m_menu.addMenu(texts.ReadString(1411));
-    m_selectAccueil = accueil->addAction(texts.ReadString(1440));
-    m_enrAccueil = accueil->addAction(texts.ReadString(1441));
+    m_message = m_menu.addAction(texts.ReadString(textids::kVoiceMessages));
+    QMenu* accueil = m_menu.addMenu(texts.ReadString(textids::kGreeting));
+    m_selectAccueil = accueil->addAction(texts.ReadString(textids::kChooseActiveGreeting));
+    m_enrAccueil = accueil->addAction(texts.ReadString(textids::kPlayAndRecordGreetings));
     m_menu.addSeparator();
-    m_configuration = m_menu.addAction(texts.ReadString(1412));
+    m_configuration = m_menu.addAction(texts.ReadString(textids::kMailboxSettings));
     m_icone.setContextMenu(&m_menu);
     connect(m_message, &QAction::triggered, &m_messages, &FenetreMessages::MnuMessage);
     connect(m_selectAccueil, &QAction::triggered, &m_messages, &FenetreMessages::MnuSelectAccueil);
@@ -60,12 +60,12 @@ void MessagesTray::afficher()
 
 AvertirMsgFenetre::AvertirMsgFenetre(FenetreMessages& messages, const foundation::Texts& texts, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_messages(messages),
-      m_titre(new QLabel(texts.ReadString(1305), this)), m_message(new QLabel(this)),
-      m_coche(new QCheckBox(texts.ReadString(1309), this)), m_lire(new QPushButton(texts.ReadString(1310), this)),
-      m_ok(new QPushButton(texts.ReadString(10), this)), m_fermer(new QPushButton(QStringLiteral("\u2715"), this))
+      m_titre(new QLabel(texts.ReadString(textids::kNewMessages), this)), m_message(new QLabel(this)),
+      m_coche(new QCheckBox(texts.ReadString(textids::kDoNotWarnAgain), this)), m_lire(new QPushButton(texts.ReadString(textids::kRead), this)),
+      m_ok(new QPushButton(texts.ReadString(textids::kOK), this)), m_fermer(new QPushButton(QStringLiteral("\u2715"), this))
 {
     setObjectName(QStringLiteral("AvertirMsgFrm"));
-    setWindowTitle(texts.ReadString(1305));
+    setWindowTitle(texts.ReadString(textids::kNewMessages));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(320, 128);
     m_titre->setObjectName(QStringLiteral("lab_form"));
@@ -75,7 +75,7 @@ AvertirMsgFenetre::AvertirMsgFenetre(FenetreMessages& messages, const foundation
     m_message->setTextFormat(Qt::PlainText);
     m_coche->setObjectName(QStringLiteral("CheckAvertir"));
     m_lire->setObjectName(QStringLiteral("CdeLireMessage"));
-    m_lire->setToolTip(texts.ReadString(1310));
+    m_lire->setToolTip(texts.ReadString(textids::kRead));
     m_ok->setObjectName(QStringLiteral("CdeOk"));
     m_fermer->setObjectName(QStringLiteral("btn_close"));
     m_fermer->setFlat(true);

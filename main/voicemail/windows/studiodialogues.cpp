@@ -79,8 +79,8 @@ void BoiteStudio::reject() { fermeture(); }
 
 AppelPosteDialogue::AppelPosteDialogue(Studio& studio, const foundation::Texts& texts, QWidget* parent)
     : BoiteStudio(QStringLiteral("AppelPosteFRM"), parent), m_studio(studio),
-      m_ok(bouton(QStringLiteral("CdeOk"), texts.ReadString(10))),
-      m_annuler(bouton(QStringLiteral("CdeAnnuler"), texts.ReadString(13)))
+      m_ok(bouton(QStringLiteral("CdeOk"), texts.ReadString(textids::kOK))),
+      m_annuler(bouton(QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kCancel)))
 {
     connect(m_ok, &QPushButton::clicked, &m_studio, &Studio::CdeOk);
     connect(m_annuler, &QPushButton::clicked, &m_studio, &Studio::CdeAnnuler);
@@ -102,7 +102,7 @@ void AppelPosteDialogue::afficher()
 
 LectureDialogue::LectureDialogue(DialoguesStudio& d, const foundation::Texts& texts, QWidget* parent)
     : BoiteStudio(QStringLiteral("PlayAccueilFrm"), parent), m_d(d), m_comments(new QLabel(this)),
-      m_stop(bouton(QStringLiteral("CdeStop"), texts.ReadString(1011)))
+      m_stop(bouton(QStringLiteral("CdeStop"), texts.ReadString(textids::kGreetingStop)))
 {
     Info()->setObjectName(QStringLiteral("Labecoute"));
     m_comments->setObjectName(QStringLiteral("Comments"));
@@ -141,7 +141,7 @@ EnregistrementDialogue EnregistrementDialogue::message(DialoguesStudio& d, const
 {
     return {d,
             QStringLiteral("RecordFrm"),
-            {texts.ReadString(1030), texts.ReadString(1031), texts.ReadString(1029)},
+            {texts.ReadString(textids::kRecord), texts.ReadString(textids::kRecordingStop), texts.ReadString(textids::kRecordingCancel)},
             {&DialoguesStudio::enregistrementOk, &DialoguesStudio::enregistrementStop,
              &DialoguesStudio::enregistrementAnnuler, &DialoguesStudio::enregistrementChange,
              [&d]() -> const DialoguesStudio::Commandes& { return d.enregistrement(); }}};
@@ -151,7 +151,7 @@ EnregistrementDialogue EnregistrementDialogue::accueil(DialoguesStudio& d, const
 {
     return {d,
             QStringLiteral("RecordAccueil"),
-            {texts.ReadString(10), texts.ReadString(14), texts.ReadString(13)},
+            {texts.ReadString(textids::kOK), texts.ReadString(textids::kStop), texts.ReadString(textids::kCancel)},
             {&DialoguesStudio::accueilOk, &DialoguesStudio::accueilStop, &DialoguesStudio::accueilAnnuler,
              &DialoguesStudio::enregistrementAccueilChange,
              [&d]() -> const DialoguesStudio::Commandes& { return d.enregistrementAccueil(); }}};
@@ -181,15 +181,15 @@ void EnregistrementDialogue::afficher()
 
 EnvoiDialogue::EnvoiDialogue(DialoguesStudio& d, const foundation::Texts& texts, QWidget* parent)
     : BoiteStudio(QStringLiteral("SendFrm"), parent), m_d(d),
-      m_rejouer(bouton(QStringLiteral("cdePlay"), texts.ReadString(1044))),
-      m_reenregistrer(bouton(QStringLiteral("CdeRecord"), texts.ReadString(1043))),
-      m_envoyer(bouton(QStringLiteral("CdeOk"), texts.ReadString(1041))),
-      m_abandonner(bouton(QStringLiteral("Cde_Annuler"), texts.ReadString(1042)))
+      m_rejouer(bouton(QStringLiteral("cdePlay"), texts.ReadString(textids::kPlayAgain))),
+      m_reenregistrer(bouton(QStringLiteral("CdeRecord"), texts.ReadString(textids::kRecordAgain))),
+      m_envoyer(bouton(QStringLiteral("CdeOk"), texts.ReadString(textids::kSend))),
+      m_abandonner(bouton(QStringLiteral("Cde_Annuler"), texts.ReadString(textids::kDiscard)))
 {
-    setWindowTitle(texts.ReadString(1040));
-    Info()->setText(texts.ReadString(1040));
-    m_rejouer->setToolTip(texts.ReadString(1044));
-    m_reenregistrer->setToolTip(texts.ReadString(1043));
+    setWindowTitle(texts.ReadString(textids::kSendMessage));
+    Info()->setText(texts.ReadString(textids::kSendMessage));
+    m_rejouer->setToolTip(texts.ReadString(textids::kPlayAgain));
+    m_reenregistrer->setToolTip(texts.ReadString(textids::kRecordAgain));
     connect(m_rejouer, &QPushButton::clicked, &m_d, &DialoguesStudio::envoiRejouer);
     connect(m_reenregistrer, &QPushButton::clicked, &m_d, &DialoguesStudio::envoiReenregistrer);
     connect(m_envoyer, &QPushButton::clicked, &m_d, &DialoguesStudio::envoiEnvoyer);
