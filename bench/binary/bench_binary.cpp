@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -115,9 +117,10 @@ public:
     {
         m_folder.write(QStringLiteral("file/101.txt"), test::agentFile());
     }
+    bool launch() { return m_process.start(m_folder.path(), {}); }
     bool start()
     {
-        if (!m_process.start(m_folder.path(), {}))
+        if (!launch())
             return false;
         if (!server.waitForConnection(30000) || !server.expect(test::loginBurst(), 30000))
             return fail();
@@ -145,13 +148,14 @@ private:
 class Reference final : public Peer {
 public:
     explicit Reference(const char* mode) : m_mode(mode) {}
-    bool start()
+    bool launch()
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QCoreApplication::applicationFilePath(),
                         QStringList{QString::fromLatin1(m_mode), QString::number(server.port())});
-        return m_process.waitForStarted(10000) && server.waitForConnection(30000) && echo(30000);
+        return m_process.waitForStarted(10000);
     }
+    bool start() { return launch() && server.waitForConnection(30000) && echo(30000); }
     qint64 pid() const override { return m_process.processId(); }
     ~Reference() override
     {
@@ -243,30 +247,52 @@ void BM_OfferedRate(benchmark::State& state)
 BENCHMARK(BM_OfferedRate)->ArgNames({"program", "offered"})->Args({0, 5000})->Args({1, 5000})->Args({1, 1000})
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// From the process's start to its event loop answering the echo (the program logged in, the
-// bare program with its window shown), then its resident memory once idle for half a second.
+// The scheduler's account of the process's main thread: time run and time waited to run, ns.
+std::pair<qint64, qint64> scheduled(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/schedstat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {-1, -1};
+    const QList<QByteArray> fields = stat.readAll().split(' ');
+    return fields.size() < 2 ? std::pair<qint64, qint64>(-1, -1)
+                             : std::pair(fields[0].toLongLong(), fields[1].toLongLong());
+}
+
+// From the process's start to its first idle moment: its main thread neither runs nor waits to
+// run for kQuietMs (the program then waits for its timers and the server, the bare program
+// for the server); then its resident memory.
 void BM_StartToIdle(benchmark::State& state)
 {
+    constexpr qint64 kQuietMs = 150;
     const bool program = state.range(0) != 0;
     double memoryMb = 0;
     for (auto _ : state) {
         // The program's folder and private bus are made before the clock starts.
-        std::unique_ptr<Peer> peer;
-        Program* p = nullptr;
-        Reference* r = nullptr;
+        std::unique_ptr<Program> p;
+        std::unique_ptr<Reference> r;
         if (program)
-            peer.reset(p = new Program);
+            p = std::make_unique<Program>();
         else
-            peer.reset(r = new Reference("--bare-widgets"));
+            r = std::make_unique<Reference>("--bare-widgets");
         QElapsedTimer clock;
         clock.start();
-        if (!(p ? p->start() : r->start())) {
+        if (!(p ? p->launch() : r->launch())) {
             state.SkipWithError("a peer did not start");
             return;
         }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        peer->server.waitForBytes(1, 500);
-        memoryMb = double(residentKb(peer->pid())) / 1024.0;
+        const qint64 pid = p ? p->pid() : r->pid();
+        std::pair<qint64, qint64> last = scheduled(pid);
+        qint64 changedAt = clock.nsecsElapsed();
+        while (clock.nsecsElapsed() - changedAt < kQuietMs * 1'000'000) {
+            QThread::usleep(500);
+            const std::pair<qint64, qint64> now = scheduled(pid);
+            if (now != last) {
+                last = now;
+                changedAt = clock.nsecsElapsed();
+            }
+        }
+        state.SetIterationTime(double(changedAt) / 1e9);
+        memoryMb = double(residentKb(pid)) / 1024.0;
     }
     state.counters["idle RSS (MB)"] = memoryMb;
 }
