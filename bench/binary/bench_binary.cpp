@@ -15,6 +15,7 @@
 #include "tests/support/fakectiserver.h"
 #include "tests/support/stationlogin.h"
 #include "tests/support/tempprogramfolder.h"
+#include "bench/support/callcycles.h"
 #include "bench/support/timesreporter.h"
 
 #include <QApplication>
@@ -46,28 +47,7 @@ using namespace dalvora;
 const QByteArray kEcho = "0009000000";
 constexpr int kBatch = 100;
 
-QByteArray frame(const QByteArray& payload)
-{
-    return "9999" + QByteArray::number(payload.size()).rightJustified(6, '0') + payload;
-}
-
-QByteArray callCycle(int ref)
-{
-    const QByteArray r = QByteArray::number(ref);
-    const QByteArray number = "06" + QByteArray::number(ref % 100000).rightJustified(8, '0');
-    return frame("201|09|" + r + "|" + number + "|201|201||||||||||") + frame("201|06|" + r + "|" + number + "||")
-           + frame("201|03|" + r + "|");
-}
-
-// /proc/<pid>/statm's resident pages, in kB.
-qint64 residentKb(qint64 pid)
-{
-    QFile statm(QStringLiteral("/proc/%1/statm").arg(pid));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
+qint64 residentKb(qint64 pid) { return bench::residentKb(QString::number(pid)); }
 
 // User and system CPU time of the process so far, in ms (/proc/<pid>/stat's fields 14 and 15).
 double cpuMs(qint64 pid)
@@ -187,7 +167,7 @@ void BM_CallCycles(benchmark::State& state)
     for (auto _ : state) {
         QByteArray bytes;
         for (int i = 0; i < kBatch; ++i)
-            bytes += callCycle(g_nextRef++);
+            bytes += bench::callCycle(g_nextRef++);
         peer->server.send(bytes);
         if (!peer->echo(60000)) {
             state.SkipWithError("no echo answer");
@@ -221,7 +201,7 @@ void BM_OfferedRate(benchmark::State& state)
             const int due = int(clock.elapsed() * perSecond / 1000);
             QByteArray bytes;
             for (; sent < due; ++sent)
-                bytes += callCycle(g_nextRef++);
+                bytes += bench::callCycle(g_nextRef++);
             if (!bytes.isEmpty())
                 peer->server.send(bytes);
             const qint64 now = residentKb(pid);

@@ -102,6 +102,23 @@ void runUntil(Done done)
         loop.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// Sends the batch once per iteration and runs the loop until the batch is taken: arm() gives,
+// before each sending, the test that tells it was. The seconds the batches took.
+template <typename Arm>
+double timedBatches(benchmark::State& state, Feeder& feeder, const QByteArray& batch, Arm arm)
+{
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto taken = arm();
+        const auto start = std::chrono::steady_clock::now();
+        std::thread writer = feeder.send(batch);
+        runUntil(taken);
+        writer.join();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return seconds;
+}
+
 class NullLog final : public link::LinkLog {
 public:
     void TraceInfo(const QString& text) override { benchmark::DoNotOptimize(text.size()); }
@@ -201,20 +218,11 @@ void dispatched(benchmark::State& state, qsizetype payloadSize, int count, const
     acceptor.join();
 
     const QByteArray batch = frames(payloadSize, count);
-    qint64 bytes = 0;
-    qint64 frameCount = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        const qint64 target = dispatchers.count + count;
-        const auto start = std::chrono::steady_clock::now();
-        std::thread writer = feeder.send(batch);
-        runUntil([&] { return dispatchers.count >= target; });
-        writer.join();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        bytes += batch.size();
-        frameCount += count;
-    }
-    record(state, name, bytes, frameCount, seconds);
+    const double seconds = timedBatches(state, feeder, batch, [&] {
+        return [&, target = dispatchers.count + count] { return dispatchers.count >= target; };
+    });
+    const qint64 iterations = qint64(state.iterations());
+    record(state, name, iterations * batch.size(), iterations * count, seconds);
 }
 
 void rawRead(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name)
@@ -231,18 +239,11 @@ void rawRead(benchmark::State& state, qsizetype payloadSize, int count, const st
     acceptor.join();
 
     const QByteArray batch = frames(payloadSize, count);
-    qint64 bytes = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        const qint64 target = received + batch.size();
-        const auto start = std::chrono::steady_clock::now();
-        std::thread writer = feeder.send(batch);
-        runUntil([&] { return received >= target; });
-        writer.join();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        bytes += batch.size();
-    }
-    record(state, name, bytes, qint64(state.iterations()) * count, seconds);
+    const double seconds = timedBatches(state, feeder, batch, [&] {
+        return [&, target = received + batch.size()] { return received >= target; };
+    });
+    const qint64 iterations = qint64(state.iterations());
+    record(state, name, iterations * batch.size(), iterations * count, seconds);
 }
 
 // The reference of the traced reader: the same bytes read from the same kind of socket, each
@@ -306,19 +307,12 @@ void rawReadTraced(benchmark::State& state, qsizetype payloadSize, int count, co
     acceptor.join();
 
     const QByteArray batch = frames(payloadSize, count);
-    qint64 bytes = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        const qint64 target = frameCount + count;
-        const auto start = std::chrono::steady_clock::now();
-        std::thread writer = feeder.send(batch);
-        runUntil([&] { return frameCount >= target; });
-        writer.join();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        bytes += batch.size();
-    }
+    const double seconds = timedBatches(state, feeder, batch, [&] {
+        return [&, target = frameCount + count] { return frameCount >= target; };
+    });
     ::close(fd);
-    record(state, name, bytes, qint64(state.iterations()) * count, seconds);
+    const qint64 iterations = qint64(state.iterations());
+    record(state, name, iterations * batch.size(), iterations * count, seconds);
 }
 
 constexpr qsizetype kSmall = 30;         // a 40-byte CSTA event frame
