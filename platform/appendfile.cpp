@@ -97,9 +97,8 @@ qint64 AppendFile::write(QByteArrayView bytes)
         done += n;
         m_size += n;
     }
-    // Appending moves the offset to the end of the file: lines of other writers included.
-    if (const off_t end = ::lseek(m_fd, 0, SEEK_CUR); end >= 0)
-        m_size = end;
+    // The size is kept in memory: what other writers appended is learned from the watch's
+    // report (or, unwatched, the look before each line).
     return m_size;
 }
 
@@ -113,12 +112,7 @@ qint64 AppendFile::append(const QString& path, QByteArrayView bytes)
     }
     if (m_batches == 0)
         return write(bytes);
-    if (!m_batchChecked) {
-        // What other writers appended since our last line counts towards the cap.
-        if (const off_t end = ::lseek(m_fd, 0, SEEK_END); end >= 0)
-            m_size = end;
-        m_batchChecked = true;
-    }
+    m_batchChecked = true;
     m_batched.append(bytes);
     return m_size + m_batched.size();
 }

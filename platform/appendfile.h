@@ -2,8 +2,9 @@
 // A log file kept open for appending. Each write is one system call, so a line is in the
 // file when the call returns; the file is opened again when its path changes or when
 // another program has removed or replaced it, so that a log deleted between two lines
-// starts afresh as it would if it were opened per line. The size counts what other writers
-// appended too.
+// starts afresh as it would if it were opened per line. The size is kept in memory; what
+// other writers appended counts too once they have closed the file (the watch reports it),
+// or at once where no watch can be had.
 #include <QByteArray>
 #include <QString>
 
@@ -29,7 +30,8 @@ public:
     // While a batch lives, the bytes appended to the open file gather in memory and reach it
     // in one write when the batch ends (or before a restart or another path): for a burst of
     // lines with nothing else done in between. append() then gives the size the file will
-    // have; whether another program removed the file is looked at once, at the first line.
+    // have; whether another program removed or appended to the file is looked at once, at
+    // the first line.
     class Batch {
     public:
         explicit Batch(AppendFile* file = nullptr);

@@ -1,6 +1,9 @@
 #include "changewatch.h"
 
+#include <QSocketNotifier>
+
 #include <cerrno>
+#include <utility>
 #include <sys/epoll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -9,8 +12,10 @@ namespace dalvora::platform {
 
 namespace {
 
-constexpr uint32_t kIdentityEvents = IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF;
-constexpr uint32_t kContentEvents = kIdentityEvents | IN_MODIFY | IN_CLOSE_WRITE;
+// A file the program keeps open reports no write of its own; another writer's shows as it
+// closes the file.
+constexpr uint32_t kIdentityEvents = IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF | IN_CLOSE_WRITE;
+constexpr uint32_t kContentEvents = kIdentityEvents | IN_MODIFY;
 constexpr uint32_t kFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
 
 QByteArray folderOf(const QByteArray& path)
@@ -50,10 +55,38 @@ ChangeWatch::ChangeWatch() : m_heldSpan(heldAskSpan()) {}
 
 ChangeWatch::~ChangeWatch()
 {
+    m_notifier.reset();
+    closeWatch();
+}
+
+void ChangeWatch::closeWatch()
+{
+    // Perhaps from the notifier's own signal: it goes once that has returned.
+    if (m_notifier) {
+        m_notifier->setEnabled(false);
+        m_notifier.release()->deleteLater();
+    }
     if (m_ready >= 0)
         ::close(m_ready);
+    m_ready = -1;
     if (m_fd >= 0)
         ::close(m_fd);
+    m_fd = -1;
+}
+
+void ChangeWatch::deliverOnEventLoop()
+{
+    if (m_onLoop || !open())
+        return;
+    m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(), [this] {
+        bool any = false;
+        const bool sound = drain(any);
+        m_pending = m_pending || any || !sound;
+    });
+    // What the queue holds already was not delivered.
+    m_pending = true;
+    m_onLoop = true;
 }
 
 bool ChangeWatch::open()
@@ -93,13 +126,19 @@ bool ChangeWatch::watch(const QByteArray& nativePath, Events events)
     return true;
 }
 
-// changed() past its inline answer: not held, or the span is over.
+// changed() past its inline answer: not held, the span is over, or asked again.
 bool ChangeWatch::ask()
 {
+    m_askNow = false;
     if (m_holds > 0)
         m_askedAt = coarseNs();
     if (m_fd < 0)
         return true;
+    if (m_onLoop) {
+        // The program changed a file itself: what the loop has not delivered yet counts too.
+        bool any = std::exchange(m_pending, false);
+        return !drain(any) || any;
+    }
     if (m_ready >= 0) {
         epoll_event ready {};
         const int n = ::epoll_wait(m_ready, &ready, 1, 0);
@@ -107,8 +146,13 @@ bool ChangeWatch::ask()
             return false;
         // Ready, or the set cannot tell (interrupted): the queue itself answers.
     }
-    alignas(inotify_event) char buffer[4096];
     bool any = false;
+    return !drain(any) || any;
+}
+
+bool ChangeWatch::drain(bool& any)
+{
+    alignas(inotify_event) char buffer[4096];
     for (;;) {
         const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
         if (n > 0) {
@@ -118,15 +162,13 @@ bool ChangeWatch::ask()
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno == EAGAIN)
-            return any;
-        // The watch is broken: nothing can be taken on trust any more.
-        if (m_ready >= 0)
-            ::close(m_ready);
-        m_ready = -1;
-        ::close(m_fd);
-        m_fd = -1;
+            return true;
+        // The watch is broken: nothing can be taken on trust any more, and every question
+        // answers so.
+        closeWatch();
+        m_onLoop = false;
         m_failed = true;
-        return true;
+        return false;
     }
 }
 

@@ -5,18 +5,24 @@
 // before the call that made it returns, so a file edited by another program is seen at the
 // next question. Several owners may share one watch, each path with the events it needs,
 // so that one question per event covers all their files.
+// Delivered on the event loop, the kernel's reports reach the watch through the loop that
+// waits on its queue, and a question costs no system call: a change made by another program
+// is then seen once the loop has run, before the next event it hands on.
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <memory>
 #include <time.h>
+
+class QSocketNotifier;
 
 namespace dalvora::platform {
 
 class ChangeWatch {
 public:
-    // What a watched file reports: any change of its content too, or only what changes which
-    // file the path names (removal, move, attributes such as the link count) for a file the
-    // program writes itself.
+    // What a watched file reports: any change of its content too, or, for a file the program
+    // keeps open and writes itself, what changes which file the path names (removal, move,
+    // attributes such as the link count) and another writer closing it.
     enum class Events { Content, Identity };
 
     // While a hold lives, changed() asks the kernel at most once per kHeldAskNs and answers
@@ -48,11 +54,19 @@ public:
     // the new events to those it had. False when the system gives no watch: the caller then
     // checks the file itself.
     bool watch(const QByteArray& nativePath, Events events);
+    // From now on the reports come through the current thread's event loop, which waits on
+    // the kernel's queue; questions then look at what it delivered.
+    void deliverOnEventLoop();
     // True when a watched file or folder changed since the last call (or the kernel's queue
     // overflowed, or watching failed): everything taken from them is to be read again.
     bool changed()
     {
-        // Inline: under a hold most questions end here, several per event.
+        // Inline: most questions end here, several per event.
+        if (m_onLoop && !m_askNow) {
+            const bool pending = m_pending;
+            m_pending = false;
+            return pending;
+        }
         if (m_holds > 0 && m_askedAt >= 0 && coarseNs() - m_askedAt < m_heldSpan)
             return false;
         return ask();
@@ -68,7 +82,11 @@ public:
     Hold hold() { return Hold(this); }
     // The program itself changed a watched file by other means: the next changed() asks the
     // kernel, held or not.
-    void askAgain() { m_askedAt = -1; }
+    void askAgain()
+    {
+        m_askedAt = -1;
+        m_askNow = true;
+    }
 
 private:
     // The coarse clock is read without the hardware counter: it costs a few instructions
@@ -81,6 +99,10 @@ private:
     }
     bool open();
     bool ask();
+    // Reads the kernel's queue empty: whether it held anything; false with the watch closed
+    // when it is broken.
+    bool drain(bool& any);
+    void closeWatch();
 
     const qint64 m_heldSpan; // kHeldAskNs and one step of the coarse clock
 
@@ -90,6 +112,10 @@ private:
     bool m_failed = false;
     int m_holds = 0;
     qint64 m_askedAt = -1; // when the kernel was last asked under the current hold
+    bool m_onLoop = false;  // the reports come through the event loop
+    bool m_pending = false; // the loop delivered reports not yet asked for
+    bool m_askNow = false;  // askAgain(): the next question reads the queue itself
+    std::unique_ptr<QSocketNotifier> m_notifier;
 };
 
 } // namespace dalvora::platform

@@ -162,6 +162,8 @@ void BM_AlertingEstablishedCleared(benchmark::State& state)
 {
     test::FoundationFixture f({{417, QStringLiteral("Com")}, {418, QStringLiteral("Appel")},
                                {419, QStringLiteral("AppelDe")}});
+    // As in the program: outside changes to the settings and logs come through the event loop.
+    f.logs.changeWatch().deliverOnEventLoop();
     test::ManualClock clock;
     foundation::Durations durations;
     cti::TabCom calls(clock, durations);

@@ -81,9 +81,8 @@ struct Agent : bench::SettingsFolder {
     }
 };
 
-void BM_CallerLookup(benchmark::State& state)
+void fillDirectory(Agent& agent)
 {
-    Agent agent;
     agent.fill(QStringLiteral("INSERT INTO Annuaire (Societe, Nom, Prenom, Tel1, Tel2) VALUES (?, ?, ?, ?, ?)"),
                kDirectoryRows, [](QSqlQuery& q, int i) {
                    q.addBindValue(QStringLiteral("Societe %1").arg(i % 977));
@@ -92,17 +91,26 @@ void BM_CallerLookup(benchmark::State& state)
                    q.addBindValue(number(i));
                    q.addBindValue(common::FormaterAffichageTel(number(i + kDirectoryRows)));
                });
+}
+
+// The i-th number looked up: hits alternate between the plain Tel1 and the paired Tel2;
+// misses fall back on the speed dials.
+int lookedUp(bool hit, int i)
+{
+    return hit ? (i % 2 ? i % kDirectoryRows : kDirectoryRows + i % kDirectoryRows) : 3 * kDirectoryRows + i;
+}
+
+void BM_CallerLookup(benchmark::State& state)
+{
+    Agent agent;
+    fillDirectory(agent);
     NoSubscribers abonnes;
     history::SpeedDialStore speedDials(agent.settings);
     history::DirectoryLookup lookup(agent.db, speedDials, abonnes, agent.logs);
     const bool hit = state.range(0) != 0;
     int i = 0;
-    for (auto _ : state) {
-        // Hits alternate between the plain Tel1 and the paired Tel2; misses fall back on the speed dials.
-        const int n = hit ? (i % 2 ? i % kDirectoryRows : kDirectoryRows + i % kDirectoryRows) : 3 * kDirectoryRows + i;
-        benchmark::DoNotOptimize(lookup.RechercheRépertoire(number(n)));
-        ++i;
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lookup.RechercheRépertoire(number(lookedUp(hit, i++))));
 }
 BENCHMARK(BM_CallerLookup)->Arg(1)->Arg(0)->ArgNames({"hit"})->Unit(benchmark::kMicrosecond);
 
@@ -127,7 +135,8 @@ void BM_HistoryPerCall(benchmark::State& state)
 BENCHMARK(BM_HistoryPerCall)->Unit(benchmark::kMicrosecond);
 
 // The reference: the statements of the same call's life, straight on one open connection in
-// the WAL journal with synchronous=NORMAL, with no journal, settings, traces or checks.
+// the WAL journal with synchronous=NORMAL, each prepared once as the program does, with no
+// journal, settings, traces or checks.
 void BM_SameStatementsOnOpenWal(benchmark::State& state)
 {
     Agent agent;
@@ -139,57 +148,93 @@ void BM_SameStatementsOnOpenWal(benchmark::State& state)
         QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         c.setDatabaseName(QDir(agent.dir.path()).filePath(QStringLiteral("file/Vyl2001.db")));
         c.open();
-        QSqlQuery q(c);
-        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        QSqlQuery pragma(c);
+        pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        pragma.finish();
+        QSqlQuery last(c);
+        last.prepare(QStringLiteral("SELECT RefHisto, DateCom FROM Historique WHERE Ref = ? ORDER BY RefHisto DESC LIMIT 1"));
+        QSqlQuery insert(c);
+        insert.prepare(QStringLiteral("INSERT INTO Historique (DateHisto, Tel, TypeCall, Identification, Ref, DateCom, "
+                                      "AffTps) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        QSqlQuery answered(c);
+        answered.prepare(QStringLiteral("UPDATE Historique SET DateCom = ?, AffTps = ? WHERE RefHisto = ?"));
+        QSqlQuery cleared(c);
+        cleared.prepare(QStringLiteral("UPDATE Historique SET Ref = 0, Tps = ?, AffTps = ? WHERE RefHisto = ?"));
         const auto select = [&](qint32 ref) {
-            q.prepare(QStringLiteral("SELECT RefHisto, DateCom FROM Historique WHERE Ref = ? ORDER BY RefHisto DESC LIMIT 1"));
-            q.addBindValue(ref);
-            q.exec();
-            const qint64 id = q.next() ? q.value(0).toLongLong() : 0;
-            q.finish();
+            last.bindValue(0, ref);
+            last.exec();
+            const qint64 id = last.next() ? last.value(0).toLongLong() : 0;
+            last.finish();
             return id;
         };
         qint32 ref = 1;
         for (auto _ : state) {
             c.transaction();
             select(ref);
-            q.prepare(QStringLiteral("INSERT INTO Historique (DateHisto, Tel, TypeCall, Identification, Ref, DateCom, "
-                                     "AffTps) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-            q.addBindValue(QStringLiteral("2024-01-01 10:00:00"));
-            q.addBindValue(number(ref));
-            q.addBindValue(QStringLiteral("IN"));
-            q.addBindValue(QStringLiteral("Durand"));
-            q.addBindValue(ref);
-            q.addBindValue(QVariant(QMetaType::fromType<QString>()));
-            q.addBindValue(QVariant(QMetaType::fromType<QString>()));
-            q.exec();
+            insert.bindValue(0, QStringLiteral("2024-01-01 10:00:00"));
+            insert.bindValue(1, number(ref));
+            insert.bindValue(2, QStringLiteral("IN"));
+            insert.bindValue(3, QStringLiteral("Durand"));
+            insert.bindValue(4, ref);
+            insert.bindValue(5, QVariant(QMetaType::fromType<QString>()));
+            insert.bindValue(6, QVariant(QMetaType::fromType<QString>()));
+            insert.exec();
             c.commit();
             c.transaction();
             const qint64 id = select(ref);
-            q.prepare(QStringLiteral("UPDATE Historique SET DateCom = ?, AffTps = ? WHERE RefHisto = ?"));
-            q.addBindValue(QStringLiteral("2024-01-01 10:00:02"));
-            q.addBindValue(QStringLiteral("1"));
-            q.addBindValue(id);
-            q.exec();
+            answered.bindValue(0, QStringLiteral("2024-01-01 10:00:02"));
+            answered.bindValue(1, QStringLiteral("1"));
+            answered.bindValue(2, id);
+            answered.exec();
             c.commit();
             c.transaction();
             select(ref);
-            q.prepare(QStringLiteral("UPDATE Historique SET Ref = 0, Tps = ?, AffTps = ? WHERE RefHisto = ?"));
-            q.addBindValue(QStringLiteral("12"));
-            q.addBindValue(QStringLiteral("12 s"));
-            q.addBindValue(id);
-            q.exec();
+            cleared.bindValue(0, QStringLiteral("12"));
+            cleared.bindValue(1, QStringLiteral("12 s"));
+            cleared.bindValue(2, id);
+            cleared.exec();
             c.commit();
             ++ref;
         }
-        q.finish();
-        c.close();
     }
     QSqlDatabase::removeDatabase(name);
 }
 BENCHMARK(BM_SameStatementsOnOpenWal)->Unit(benchmark::kMicrosecond);
 
+// The reference of the caller lookup: its query on one open connection, prepared once, with
+// the same numbers, hits and misses.
+void BM_LookupQueryOnOpenConnection(benchmark::State& state)
+{
+    Agent agent;
+    fillDirectory(agent);
+    const QString name = QStringLiteral("bench-lookup-reference");
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        c.setDatabaseName(QDir(agent.dir.path()).filePath(QStringLiteral("file/Vyl2001.db")));
+        c.open();
+        QSqlQuery q(c);
+        q.prepare(QStringLiteral("SELECT Societe, Nom, Prenom FROM Annuaire WHERE Tel1 = ? OR Tel1 = ? OR Tel2 = ? "
+                                 "OR Tel2 = ? OR Tel3 = ? OR Tel3 = ? ORDER BY Societe COLLATE NOCASE LIMIT 1"));
+        const bool hit = state.range(0) != 0;
+        int i = 0;
+        for (auto _ : state) {
+            const QString n = number(lookedUp(hit, i++));
+            const QString shown = common::FormaterAffichageTel(n);
+            for (int k = 0; k < 3; ++k) {
+                q.bindValue(2 * k, n);
+                q.bindValue(2 * k + 1, shown);
+            }
+            q.exec();
+            if (q.next())
+                benchmark::DoNotOptimize(q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString()
+                                         + QStringLiteral("  ") + q.value(2).toString());
+            q.finish();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+BENCHMARK(BM_LookupQueryOnOpenConnection)->Arg(1)->Arg(0)->ArgNames({"hit"})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -203,5 +248,9 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     if (const auto r = times.ratio("BM_HistoryPerCall", "BM_SameStatementsOnOpenWal"))
         std::printf("history write per call / same statements on an open WAL connection = %.2f\n", *r);
+    for (const char* hit : {"1", "0"})
+        if (const auto r = times.ratio(std::string("BM_CallerLookup/hit:") + hit,
+                                       std::string("BM_LookupQueryOnOpenConnection/hit:") + hit))
+            std::printf("caller lookup (hit:%s) / its query on an open connection = %.2f\n", hit, *r);
     return 0;
 }

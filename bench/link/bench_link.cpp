@@ -25,6 +25,8 @@
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <time.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -98,6 +100,23 @@ void runUntil(Done done)
     QEventLoop loop;
     while (!done())
         loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Sends the batch once per iteration and runs the loop until the batch is taken: arm() gives,
+// before each sending, the test that tells it was. The seconds the batches took.
+template <typename Arm>
+double timedBatches(benchmark::State& state, Feeder& feeder, const QByteArray& batch, Arm arm)
+{
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto taken = arm();
+        const auto start = std::chrono::steady_clock::now();
+        std::thread writer = feeder.send(batch);
+        runUntil(taken);
+        writer.join();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return seconds;
 }
 
 class NullLog final : public link::LinkLog {
@@ -199,20 +218,11 @@ void dispatched(benchmark::State& state, qsizetype payloadSize, int count, const
     acceptor.join();
 
     const QByteArray batch = frames(payloadSize, count);
-    qint64 bytes = 0;
-    qint64 frameCount = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        const qint64 target = dispatchers.count + count;
-        const auto start = std::chrono::steady_clock::now();
-        std::thread writer = feeder.send(batch);
-        runUntil([&] { return dispatchers.count >= target; });
-        writer.join();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        bytes += batch.size();
-        frameCount += count;
-    }
-    record(state, name, bytes, frameCount, seconds);
+    const double seconds = timedBatches(state, feeder, batch, [&] {
+        return [&, target = dispatchers.count + count] { return dispatchers.count >= target; };
+    });
+    const qint64 iterations = qint64(state.iterations());
+    record(state, name, iterations * batch.size(), iterations * count, seconds);
 }
 
 void rawRead(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name)
@@ -229,18 +239,80 @@ void rawRead(benchmark::State& state, qsizetype payloadSize, int count, const st
     acceptor.join();
 
     const QByteArray batch = frames(payloadSize, count);
-    qint64 bytes = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        const qint64 target = received + batch.size();
-        const auto start = std::chrono::steady_clock::now();
-        std::thread writer = feeder.send(batch);
-        runUntil([&] { return received >= target; });
-        writer.join();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        bytes += batch.size();
-    }
-    record(state, name, bytes, qint64(state.iterations()) * count, seconds);
+    const double seconds = timedBatches(state, feeder, batch, [&] {
+        return [&, target = received + batch.size()] { return received >= target; };
+    });
+    const qint64 iterations = qint64(state.iterations());
+    record(state, name, iterations * batch.size(), iterations * count, seconds);
+}
+
+// The reference of the traced reader: the same bytes read from the same kind of socket, each
+// frame's two trace lines (direction and message, stamped) written as plain C would, the
+// lines of one read in one write to a file kept open, the file restarted past 3,000,000
+// bytes. No escaping, masking or code page: the least the trace costs.
+void rawReadTraced(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name)
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("InfoVyl_.log")));
+    constexpr qint64 kCap = 3'000'000;
+    int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    qint64 size = 0;
+    std::string lines;
+    std::string pending; // a frame cut by the read
+    char stamp[32] = {};
+    time_t stampedAt = -1;
+    Feeder feeder;
+    link::TcpLink socket;
+    qint64 frameCount = 0;
+    bool up = false;
+    QObject::connect(&socket, &link::TcpLink::connected, [&] { up = true; });
+    QObject::connect(&socket, &link::TcpLink::dataArrived, [&](const QByteArray& chunk) {
+        const time_t now = ::time(nullptr);
+        if (now != stampedAt) {
+            tm local {};
+            ::localtime_r(&now, &local);
+            ::strftime(stamp, sizeof stamp, "%d/%m/%Y  %H:%M:%S  ", &local);
+            stampedAt = now;
+        }
+        pending.append(chunk.constData(), std::size_t(chunk.size()));
+        lines.clear();
+        std::size_t at = 0;
+        while (pending.size() - at >= 10) {
+            std::size_t length = 0;
+            for (std::size_t i = 4; i < 10; ++i)
+                length = length * 10 + std::size_t(pending[at + i] - '0');
+            if (pending.size() - at < 10 + length)
+                break;
+            lines.append(stamp).append("Receive <===== : ").append(pending, at, 4).append(" - ");
+            lines.append(pending, at + 10, length).append("\r\n");
+            lines.append(stamp).append("---------- Message ---------------- ").append(pending, at, 10 + length);
+            lines.append("\r\n");
+            at += 10 + length;
+            ++frameCount;
+        }
+        pending.erase(0, at);
+        if (!lines.empty() && ::write(fd, lines.data(), lines.size()) == ssize_t(lines.size()))
+            size += qint64(lines.size());
+        if (size > kCap) {
+            ::close(fd);
+            ::unlink(path.constData());
+            fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+            const std::string restart = std::string(stamp) + "suppression\r\n";
+            size = ::write(fd, restart.data(), restart.size());
+        }
+    });
+    socket.connectToHost(QStringLiteral("127.0.0.1"), feeder.port());
+    std::thread acceptor([&] { feeder.accept(); });
+    runUntil([&] { return up; });
+    acceptor.join();
+
+    const QByteArray batch = frames(payloadSize, count);
+    const double seconds = timedBatches(state, feeder, batch, [&] {
+        return [&, target = frameCount + count] { return frameCount >= target; };
+    });
+    ::close(fd);
+    const qint64 iterations = qint64(state.iterations());
+    record(state, name, iterations * batch.size(), iterations * count, seconds);
 }
 
 constexpr qsizetype kSmall = 30;         // a 40-byte CSTA event frame
@@ -249,6 +321,7 @@ constexpr qsizetype kLarge = 100 * 1024; // a 100 KB list
 void BM_DispatchSmall(benchmark::State& s) { dispatched(s, kSmall, 20000, "small", false); }
 void BM_DispatchSmallTraced(benchmark::State& s) { dispatched(s, kSmall, 20000, "small traced", true); }
 void BM_RawReadSmall(benchmark::State& s) { rawRead(s, kSmall, 20000, "raw small"); }
+void BM_RawReadSmallTraced(benchmark::State& s) { rawReadTraced(s, kSmall, 20000, "raw small traced"); }
 void BM_DispatchLarge(benchmark::State& s) { dispatched(s, kLarge, 40, "large", false); }
 void BM_DispatchLargeTraced(benchmark::State& s) { dispatched(s, kLarge, 40, "large traced", true); }
 void BM_RawReadLarge(benchmark::State& s) { rawRead(s, kLarge, 40, "raw large"); }
@@ -256,6 +329,7 @@ void BM_RawReadLarge(benchmark::State& s) { rawRead(s, kLarge, 40, "raw large");
 BENCHMARK(BM_DispatchSmall)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DispatchSmallTraced)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawReadSmall)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawReadSmallTraced)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DispatchLarge)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DispatchLargeTraced)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawReadLarge)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -268,14 +342,17 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const char* size : {"small", "large"}) {
-        const auto rawRate = rates().find(std::string("raw ") + size);
-        for (const char* trace : {"", " traced"}) {
-            const auto dispatchedRate = rates().find(std::string(size) + trace);
-            if (dispatchedRate != rates().end() && rawRate != rates().end())
-                std::printf("%s frames%s: dispatched / raw read = %.3f\n", size, trace,
-                            dispatchedRate->second / rawRate->second);
-        }
-    }
+    // Each dispatched rate over its reference: the plain read of the same bytes, and for the
+    // traced small frames also the plain read that writes the same trace lines.
+    const auto ratio = [](const std::string& name, const std::string& reference) {
+        const auto a = rates().find(name);
+        const auto b = rates().find(reference);
+        if (a != rates().end() && b != rates().end())
+            std::printf("%s / %s = %.3f\n", name.c_str(), reference.c_str(), a->second / b->second);
+    };
+    for (const char* size : {"small", "large"})
+        for (const char* trace : {"", " traced"})
+            ratio(std::string(size) + trace, std::string("raw ") + size);
+    ratio("small traced", "raw small traced");
     return 0;
 }

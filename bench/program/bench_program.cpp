@@ -4,6 +4,7 @@
 // shows that every event before it was handled.
 #include "loggedinprogram.h"
 #include "programharness.h"
+#include "bench/support/callcycles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,19 +27,6 @@ int g_nextRef = 1000;
 
 const QByteArray kEchoAnswer = "0009000000";
 
-QByteArray frame(const QByteArray& payload)
-{
-    return "9999" + QByteArray::number(payload.size()).rightJustified(6, '0') + payload;
-}
-
-QByteArray callCycle(int ref)
-{
-    const QByteArray r = QByteArray::number(ref);
-    const QByteArray number = "06" + QByteArray::number(ref % 100000).rightJustified(8, '0');
-    return frame("201|09|" + r + "|" + number + "|201|201||||||||||") + frame("201|06|" + r + "|" + number + "||")
-           + frame("201|03|" + r + "|");
-}
-
 // Sends the echo request and waits for its answer, dropping what the program sent before it.
 bool echo(int timeoutMs)
 {
@@ -58,14 +46,7 @@ bool echo(int timeoutMs)
     }
 }
 
-qint64 residentKb()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
+qint64 residentKb() { return bench::residentKb(QStringLiteral("self")); }
 
 // As fast as the program takes them: batches of calls, each batch closed by the echo.
 void BM_CallCycles(benchmark::State& state)
@@ -75,7 +56,7 @@ void BM_CallCycles(benchmark::State& state)
     for (auto _ : state) {
         QByteArray bytes;
         for (int i = 0; i < batch; ++i)
-            bytes += callCycle(g_nextRef++);
+            bytes += bench::callCycle(g_nextRef++);
         g_session->server.send(bytes);
         if (!echo(60000)) {
             state.SkipWithError("no echo answer");
@@ -108,7 +89,7 @@ void BM_OfferedRate(benchmark::State& state)
             const int due = int(clock.elapsed() * perSecond / 1000);
             QByteArray bytes;
             for (; sent < due; ++sent)
-                bytes += callCycle(g_nextRef++);
+                bytes += bench::callCycle(g_nextRef++);
             if (!bytes.isEmpty())
                 g_session->server.send(bytes);
             const qint64 now = residentKb();

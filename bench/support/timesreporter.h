@@ -18,17 +18,24 @@ public:
             m_times[r.benchmark_name()] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
-    // Real time of name over real time of reference, when both ran.
+    // Real time of name over real time of reference, when both ran: of their medians when
+    // the runs were repeated.
     std::optional<double> ratio(const std::string& name, const std::string& reference) const
     {
-        const auto a = m_times.find(name);
-        const auto b = m_times.find(reference);
+        const auto a = find(name);
+        const auto b = find(reference);
         if (a == m_times.end() || b == m_times.end())
             return std::nullopt;
         return a->second / b->second;
     }
 
 private:
+    std::map<std::string, double>::const_iterator find(const std::string& name) const
+    {
+        const auto median = m_times.find(name + "_median");
+        return median != m_times.end() ? median : m_times.find(name);
+    }
+
     std::map<std::string, double> m_times;
 };
 

@@ -30,6 +30,8 @@ DirectoryLookup::DirectoryLookup(AgentDb& db, const SpeedDialStore& speedDials, 
 
 QString DirectoryLookup::RechercheRépertoire(const QString& numero) const
 {
+    // Its trace lines reach the file together, in one write, when the lookup returns.
+    const platform::AppendFile::Batch lines = m_logs.batchTrace();
     const QString path = m_db.CheminBase(13);
     m_logs.TraceInfo(QStringLiteral(" RechercheRépertoire : ") + numero);
     if (path.isEmpty() || !QFileInfo::exists(path))

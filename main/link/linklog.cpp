@@ -6,6 +6,8 @@ namespace dalvora::link {
 
 void FoundationLinkLog::TraceInfo(const QString& text) { m_logs.TraceInfo(text); }
 
+void FoundationLinkLog::tracePieces(Pieces pieces) { m_logs.TraceInfo(pieces); }
+
 platform::ChangeWatch::Hold FoundationLinkLog::holdChanges() const { return m_logs.holdChanges(); }
 
 platform::AppendFile::Batch FoundationLinkLog::batchTrace() const { return m_logs.batchTrace(); }

@@ -5,6 +5,8 @@
 #include "platform/changewatch.h"
 
 #include <QString>
+#include <QStringView>
+#include <initializer_list>
 
 namespace dalvora::foundation { class Logs; }
 
@@ -14,6 +16,16 @@ class LinkLog {
 public:
     virtual ~LinkLog() = default;
     virtual void TraceInfo(const QString& text) = 0;
+    // A line given in pieces, written as their joined text: for the frames' lines, whose
+    // text need not be built first.
+    using Pieces = std::initializer_list<QStringView>;
+    virtual void tracePieces(Pieces pieces)
+    {
+        QString line;
+        for (const QStringView piece : pieces)
+            line += piece;
+        TraceInfo(line);
+    }
     virtual void LogErreur(const QString& where, const QString& description) = 0;
     // False for a log that keeps no trace: the trace's lines are then not even built.
     virtual bool tracing() const { return true; }
@@ -27,6 +39,7 @@ class FoundationLinkLog final : public LinkLog {
 public:
     explicit FoundationLinkLog(const foundation::Logs& logs) : m_logs(logs) {}
     void TraceInfo(const QString& text) override;
+    void tracePieces(Pieces pieces) override;
     void LogErreur(const QString& where, const QString& description) override;
     platform::ChangeWatch::Hold holdChanges() const override;
     platform::AppendFile::Batch batchTrace() const override;

@@ -4,7 +4,9 @@
 #include "linklog.h"
 #include "opcodenames.h"
 #include "secretmask.h"
+#include "platform/numbers.h"
 
+#include <array>
 #include <cstdio>
 
 namespace dalvora::link {
@@ -20,61 +22,54 @@ qsizetype MessageTrace::wireLength(const QString& text)
     return text.size() - pairs;
 }
 
-QString MessageTrace::directionLine(QStringView prefix, int opcode, const QString& masked) const
-{
-    QString line;
-    const QString traced = OpcodeNames::tracedName(opcode);
-    if (!traced.isNull()) {
-        line.reserve(prefix.size() + traced.size());
-        line.append(prefix).append(traced);
-        return line;
-    }
-    const QString number = QString::number(opcode);
-    line.reserve(prefix.size() + number.size() + 3 + masked.size());
-    line.append(prefix).append(number).append(u" - ").append(masked);
-    return line;
-}
-
-// The header counts the bytes that travel; only the shown text is masked.
+// A header the frame cannot have (opcode or length out of range): as the general
+// conversion writes it.
 QString MessageTrace::messageLine(int opcode, const QString& data, const QString& masked) const
 {
     static const QString kPrefix = QStringLiteral("---------- Message ---------------- ");
-    const qint64 length = wireLength(data);
-    QString line;
-    if (opcode >= 0 && opcode <= kMaxOpcode && length <= kMaxPayload) {
-        // The frame's own header: four and six digits.
-        char16_t header[kHeaderSize];
-        qint64 value = length;
-        for (int i = kHeaderSize - 1; i >= 4; --i, value /= 10)
-            header[i] = char16_t(u'0' + value % 10);
-        value = opcode;
-        for (int i = 3; i >= 0; --i, value /= 10)
-            header[i] = char16_t(u'0' + value % 10);
-        line.reserve(kPrefix.size() + kHeaderSize + masked.size());
-        line.append(kPrefix).append(QStringView(header, kHeaderSize)).append(masked);
-        return line;
-    }
     char header[32];
-    const int size = std::snprintf(header, sizeof header, "%04d%06lld", opcode, static_cast<long long>(length));
+    const int size = std::snprintf(header, sizeof header, "%04d%06lld", opcode, static_cast<long long>(wireLength(data)));
     return kPrefix + QLatin1String(header, size) + masked;
 }
 
 void MessageTrace::TraceMsgOPWS(const QString& sens, int opcode, const QString& data)
 {
-    if (!m_log.tracing())
-        return;
-    const QString masked = SecretMask::mask(opcode, data);
-    m_log.TraceInfo(directionLine(sens == kSend ? u"Send =====> : " : u"Receive <===== : ", opcode, masked));
-    m_log.TraceInfo(messageLine(opcode, data, masked));
+    if (m_log.tracing())
+        traceFrame(sens == kSend ? u"Send =====> : " : u"Receive <===== : ", opcode, data);
 }
 
 void MessageTrace::traceLost(int opcode, const QString& data)
 {
-    if (!m_log.tracing())
-        return;
+    if (m_log.tracing())
+        traceFrame(u"Non connecté - perdu =====> : ", opcode, data);
+}
+
+// The two lines written from their pieces, without building their texts: every frame
+// passes here.
+void MessageTrace::traceFrame(QStringView prefix, int opcode, const QString& data)
+{
+    static const QString kPrefix = QStringLiteral("---------- Message ---------------- ");
     const QString masked = SecretMask::mask(opcode, data);
-    m_log.TraceInfo(directionLine(u"Non connecté - perdu =====> : ", opcode, masked));
-    m_log.TraceInfo(messageLine(opcode, data, masked));
+    if (const QString traced = OpcodeNames::tracedName(opcode); !traced.isNull()) {
+        m_log.tracePieces({prefix, traced});
+    } else {
+        std::array<char16_t, 20> buffer;
+        m_log.tracePieces({prefix, platform::writeDecimal(opcode, buffer), u" - ", masked});
+    }
+    const qint64 length = wireLength(data);
+    if (opcode < 0 || opcode > kMaxOpcode || length > kMaxPayload) {
+        m_log.TraceInfo(messageLine(opcode, data, masked));
+        return;
+    }
+    // The frame's own header: four and six digits.
+    char16_t header[kHeaderSize];
+    qint64 value = length;
+    for (int i = kHeaderSize - 1; i >= 4; --i, value /= 10)
+        header[i] = char16_t(u'0' + value % 10);
+    value = opcode;
+    for (int i = 3; i >= 0; --i, value /= 10)
+        header[i] = char16_t(u'0' + value % 10);
+    m_log.tracePieces({kPrefix, QStringView(header, kHeaderSize), masked});
 }
 
 void MessageTrace::traceLong(int opcode, const QString& data)

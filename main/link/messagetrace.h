@@ -26,8 +26,9 @@ public:
     static qsizetype wireLength(const QString& text);
 
 private:
-    // prefix, then the opcode's name (for an unnamed one its number, " - " and the payload).
-    QString directionLine(QStringView prefix, int opcode, const QString& masked) const;
+    // The direction line (prefix, then the opcode's name; for an unnamed one its number,
+    // " - " and the payload) and the message line.
+    void traceFrame(QStringView prefix, int opcode, const QString& data);
     QString messageLine(int opcode, const QString& data, const QString& masked) const;
 
     LinkLog& m_log;

@@ -27,6 +27,7 @@ public:
     // Waits for the program to end by itself.
     bool waitForEnd(int timeoutMs);
     int exitCode() const { return m_process.exitCode(); }
+    qint64 processId() const { return m_process.processId(); }
     bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
     QByteArray output() { return m_output += m_process.readAll(); }
     // The address of the program's session bus.

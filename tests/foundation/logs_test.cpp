@@ -1,6 +1,9 @@
 // File names, line layouts, caps and restart lines of the logs.
 #include "foundationfixture.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include <functional>
 
 using namespace dalvora;
@@ -256,17 +259,35 @@ TEST_F(LogsTest, MissingFolderLosesTheLineQuietly)
 
 namespace {
 
-class LogsKeptOpen : public FoundationFixture {};
+// The watch asked at each line, or delivering its reports on the event loop as in the
+// program, where the loop runs between an outside change and the next event's lines.
+class LogsKeptOpen : public FoundationFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam())
+            logs.changeWatch().deliverOnEventLoop();
+    }
+    void runLoop()
+    {
+        for (int i = 0; GetParam() && i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Watch, LogsKeptOpen, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "DeliveredOnTheLoop" : "Asked"; });
 
 // The file stays open between lines, yet what other programs do to it between two lines
 // is seen as if it were opened per line.
-TEST_F(LogsKeptOpen, OtherProgramsChangesBetweenLinesAreSeen)
+TEST_P(LogsKeptOpen, OtherProgramsChangesBetweenLinesAreSeen)
 {
     const QString trace = logs.traceLogPath();
     logs.TraceInfo(QStringLiteral("un"));
 
     // Moved away (a copy taken by rename): the next line starts a new file at the path.
     ASSERT_TRUE(QFile::rename(trace, folder.filePath("moved.log")));
+    runLoop();
     logs.TraceInfo(QStringLiteral("deux"));
     EXPECT_EQ(readAll(folder.filePath("moved.log")), kStamp + "un\r\n");
     EXPECT_EQ(readAll(trace), kStamp + "deux\r\n");
@@ -277,6 +298,7 @@ TEST_F(LogsKeptOpen, OtherProgramsChangesBetweenLinesAreSeen)
         ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Append));
         other.write(QByteArray(foundation::Logs::kTraceCap - other.size(), 'x'));
     }
+    runLoop();
     logs.TraceInfo(QStringLiteral("trois"));
     EXPECT_EQ(readAll(trace), kStamp + "suppressiontrois\r\n");
 
@@ -285,13 +307,25 @@ TEST_F(LogsKeptOpen, OtherProgramsChangesBetweenLinesAreSeen)
         QFile other(trace);
         ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
     }
+    runLoop();
     logs.TraceInfo(QStringLiteral("quatre"));
     EXPECT_EQ(readAll(trace), kStamp + "quatre\r\n");
+
+    // Lines of its own up to 10 bytes short of the cap, their size kept in memory: the line
+    // that crosses it restarts the file.
+    constexpr qsizetype kLine = 22 + 100 + 2; // stamp, text, CR LF
+    qint64 size = QFileInfo(trace).size();
+    for (qint64 n = (foundation::Logs::kTraceCap - 40 - size) / kLine; n > 0; --n, size += kLine)
+        logs.TraceInfo(QString(100, QLatin1Char('y')));
+    logs.TraceInfo(QString(foundation::Logs::kTraceCap - 10 - size - 24, QLatin1Char('z')));
+    EXPECT_EQ(QFileInfo(trace).size(), foundation::Logs::kTraceCap - 10);
+    logs.TraceInfo(QStringLiteral("cinq"));
+    EXPECT_EQ(readAll(trace), kStamp + "suppressioncinq\r\n");
 }
 
 // The lines of a batch reach the file when it ends, in order, each file's in its own file,
 // and the cap restarts the file at the line that crosses it as it would line by line.
-TEST_F(LogsKeptOpen, ABatchWritesItsLinesAsLineByLine)
+TEST_P(LogsKeptOpen, ABatchWritesItsLinesAsLineByLine)
 {
     const QString trace = logs.traceLogPath();
     logs.TraceInfo(QStringLiteral("avant"));
@@ -300,6 +334,7 @@ TEST_F(LogsKeptOpen, ABatchWritesItsLinesAsLineByLine)
         ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Append));
         other.write(QByteArray(foundation::Logs::kTraceCap - other.size() - 30, 'x'));
     }
+    runLoop();
     {
         const platform::AppendFile::Batch batch = logs.batchTrace();
         logs.TraceInfo(QStringLiteral("un"));
@@ -311,6 +346,7 @@ TEST_F(LogsKeptOpen, ABatchWritesItsLinesAsLineByLine)
     EXPECT_EQ(readAll(logs.errorLogPath()), kStamp + "ici - Err=  erreur\r\n");
 
     ASSERT_TRUE(QFile::remove(trace));
+    runLoop();
     {
         const platform::AppendFile::Batch batch = logs.batchTrace();
         logs.TraceInfo(QStringLiteral("quatre"));

@@ -73,6 +73,27 @@ TEST_F(CallerLookupTest, SpeedDialsAreTheFallback)
     EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000002")), QStringLiteral("Velmor - Durand  Anne"));
 }
 
+// A miss writes its lines (the database's place, the number, the query) in their order and
+// byte for byte as line by line, all of them before the lookup returns.
+TEST_F(CallerLookupTest, AMissWritesItsLinesInOrderBeforeItReturns)
+{
+    speedDials.Ecrire(3, QStringLiteral("Standard"), QStringLiteral("0600000002"));
+    const qsizetype before = traceLog().size();
+    EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000002")), QStringLiteral("Standard"));
+    QList<QByteArray> texts;
+    for (const QByteArray& line : traceLog().mid(before).split('\n'))
+        if (!line.isEmpty()) {
+            EXPECT_TRUE(line.endsWith('\r')) << line.constData();
+            texts << line.mid(22).chopped(1); // after "dd/MM/yyyy  hh:mm:ss  "
+        }
+    EXPECT_EQ(texts, QList<QByteArray>({
+        " VYL 13 CheminReseau : ",
+        " RechercheR\xe9pertoire : 0600000002",
+        " RechercheR\xe9pertoire : KO  Requete SELECT Societe, Nom, Prenom FROM Annuaire WHERE Tel1 = ? OR Tel1 = ? "
+        "OR Tel2 = ? OR Tel2 = ? OR Tel3 = ? OR Tel3 = ? ORDER BY Societe COLLATE NOCASE LIMIT 1",
+    }));
+}
+
 TEST_F(CallerLookupTest, NoFileNoNameEvenWithASpeedDial)
 {
     speedDials.Ecrire(1, QStringLiteral("Standard"), QStringLiteral("0600000002"));

@@ -3,8 +3,15 @@
 #include "link/opcodenames.h"
 #include "link/secretmask.h"
 
+#include "foundation/agentidentity.h"
+#include "foundation/logs.h"
+
+#include <QDateTime>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace dalvora::link {
 namespace {
@@ -67,6 +74,55 @@ TEST(MessageTrace, DirectionAndMessageLines)
         MessageTrace(log).TraceMsgOPWS(QString::fromLatin1(c.sens), c.opcode, c.data);
         EXPECT_EQ(log.traces, QStringList({c.direction, c.message})) << c.opcode;
     }
+}
+
+// Through the program's own logs the lines are written from their pieces: byte for byte the
+// lines of their joined texts, with controls, secrets, characters outside the code page and
+// out-of-range headers among them.
+TEST(MessageTrace, LinesInPiecesWriteTheBytesOfTheirJoinedTexts)
+{
+    QTemporaryDir inPieces;
+    QTemporaryDir joined;
+    ASSERT_TRUE(inPieces.isValid() && joined.isValid());
+    foundation::AgentIdentity identity;
+    foundation::Logs piecesLogs(inPieces.path(), identity);
+    foundation::Logs joinedLogs(joined.path(), identity);
+    const auto fixed = [] { return QDateTime(QDate(2024, 1, 2), QTime(10, 0, 0)); };
+    piecesLogs.setNow(fixed);
+    joinedLogs.setNow(fixed);
+    FoundationLinkLog log(piecesLogs);
+    MessageTrace trace(log);
+    RecordingLog recorded;
+    MessageTrace reference(recorded);
+    const struct {
+        const char* sens;
+        int opcode;
+        QString data;
+    } cases[] = {
+        {"Receive", 9999, QStringLiteral("2001|09|4711|0102030405|2001|2001||||||||||")},
+        {"Receive", 9999, QStringLiteral("a\r\nb\x01|d\u00e9j\u00e0 \u20ac|\u0081|\u4e2d|")},
+        {"Send", 1, QStringLiteral("101@8642")},
+        {"Send", 9991, QStringLiteral("cnx_vyl|101|201|8642|V 19.6 - h|127.0.0.1|19.6|")},
+        {"Receive", 4, QStringLiteral("19.6")},
+        {"Receive", 522, QString()},
+        {"Send", -1, QStringLiteral("ab")},
+        {"Send", 12345, QStringLiteral("x")},
+        {"Send", 9998, QString::fromUtf16(u"\U0001F600a")},
+    };
+    for (const auto& c : cases) {
+        trace.TraceMsgOPWS(QString::fromLatin1(c.sens), c.opcode, c.data);
+        reference.TraceMsgOPWS(QString::fromLatin1(c.sens), c.opcode, c.data);
+        trace.traceLost(c.opcode, c.data);
+        reference.traceLost(c.opcode, c.data);
+    }
+    for (const QString& line : recorded.traces)
+        joinedLogs.TraceInfo(line);
+    QFile a(piecesLogs.traceLogPath());
+    QFile b(joinedLogs.traceLogPath());
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray written = a.readAll();
+    EXPECT_EQ(written, b.readAll());
+    EXPECT_EQ(written.count("\r\n"), 4 * qsizetype(std::size(cases)));
 }
 
 TEST(MessageTrace, LongBeginningAndLostFrames)

@@ -1,6 +1,8 @@
-// The change watch: an outside change is told at the very next question, once.
+// The change watch: an outside change is told at the very next question, or once the event
+// loop has run when it delivers the reports, once.
 #include "platform/changewatch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -76,4 +78,70 @@ TEST(ChangeWatch, AChangeMadeUnderAHoldIsToldOnce)
     }
     EXPECT_NE(watch.changed(), toldInHold);
     EXPECT_FALSE(watch.changed());
+}
+
+namespace {
+
+// Runs the loop until it has nothing more to hand on: what the kernel queued so far has been
+// delivered.
+void runLoop()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// Delivered on the event loop: a question asks the kernel nothing, so a change is told once
+// the loop has run, and once; a change the program made itself by other means is told at
+// once after askAgain().
+TEST_P(ChangeWatchTold, OnceTheLoopHasRunAndOnlyOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir folder(dir.path());
+    const QString path = folder.filePath(QStringLiteral("watched.ini"));
+    writeFile(path, "[a]\r\nb=1\r\n");
+    ChangeWatch watch;
+    ASSERT_TRUE(watch.watch(QFile::encodeName(path), ChangeWatch::Events::Content));
+    watch.deliverOnEventLoop();
+    watch.changed(); // what was queued before the delivery began
+    runLoop();
+    EXPECT_FALSE(watch.changed()) << "nothing happened yet";
+
+    GetParam().make(folder);
+    EXPECT_FALSE(watch.changed()) << GetParam().what << ": the loop has not run, the kernel was asked";
+    runLoop();
+    EXPECT_TRUE(watch.changed()) << GetParam().what;
+    EXPECT_FALSE(watch.changed()) << GetParam().what << ": told twice";
+
+    // The program's own copy put beside it, then asked for at once.
+    writeFile(folder.filePath(QStringLiteral("copy.ini")), "[a]\r\n");
+    watch.askAgain();
+    EXPECT_TRUE(watch.changed()) << GetParam().what << ": asked again";
+    runLoop();
+    EXPECT_FALSE(watch.changed()) << GetParam().what << ": told again after the loop";
+}
+
+// A file the program keeps open and appends to reports none of its own lines, so that they
+// wake nothing; another writer's append shows once it closes the file.
+TEST(ChangeWatch, OwnLinesToAFileKeptOpenReportNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("trace.log"));
+    QFile own(path);
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
+    ChangeWatch watch;
+    ASSERT_TRUE(watch.watch(QFile::encodeName(path), ChangeWatch::Events::Identity));
+    watch.deliverOnEventLoop();
+    watch.changed();
+    for (int i = 0; i < 50; ++i)
+        ASSERT_EQ(own.write("01/02/2024  10:00:00  une ligne\r\n"), 33);
+    runLoop();
+    EXPECT_FALSE(watch.changed());
+
+    writeFile(path, "x", QIODevice::Append);
+    runLoop();
+    EXPECT_TRUE(watch.changed());
 }

@@ -18,12 +18,15 @@
 #include "cti/tabcom.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -125,6 +128,109 @@ TEST(ProgramCallWindows, RingingAnsweredHeldThenASpeedDialAndTheClear)
 
         s.server.sendFrame(9999, "2001|03|4711|");
         EXPECT_TRUE(p.waitFor([&] { return !w.CallRef(1)->isVisible() && w.ListView1()->topLevelItemCount() == 0; }));
+    });
+}
+
+// Counts what would show, hide or raise a widget, and with paint what redraws it (not for
+// the window, whose duration labels are redrawn each second).
+class WindowChanges final : public QObject {
+public:
+    explicit WindowChanges(bool paint) : m_paint(paint) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            if (!m_paint)
+                break;
+            [[fallthrough]];
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ZOrderChange:
+            seen << int(event->type());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    QList<int> seen;
+
+private:
+    bool m_paint;
+};
+
+// Sends the echo request and waits for its answer: every frame before it was handled.
+bool echoed(test::FakeCtiServer& server)
+{
+    server.sendFrame(9);
+    for (int i = 0; i < 250; ++i) {
+        if (server.received().contains("0009000000")) {
+            server.takeReceived();
+            return true;
+        }
+        server.waitForBytes(server.received().size() + 1, 20);
+    }
+    return false;
+}
+
+// A call event that leaves the communication window as it was (the answered call told
+// again) neither shows, raises nor redraws it or its buttons; the ringing and the answer
+// that first show them do.
+TEST(ProgramCallWindows, AnEventThatChangesNothingLeavesTheWindowAlone)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "InfoAppelEntrant=Oui\r\n");
+        ASSERT_TRUE(s.logIn());
+        calls::FormAppelSortantCsta& w = p.windows().formAppelSortantCsta;
+        // Filters live in the thread of the widgets they watch.
+        std::unique_ptr<WindowChanges> windowFilter;
+        std::unique_ptr<WindowChanges> buttonsFilter;
+        p.gui([&] {
+            windowFilter = std::make_unique<WindowChanges>(false);
+            buttonsFilter = std::make_unique<WindowChanges>(true);
+        });
+        WindowChanges& window = *windowFilter;
+        WindowChanges& buttons = *buttonsFilter;
+        const auto watch = [&](bool on) {
+            QObject* watched[2 * calls::FormAppelSortantCsta::kNbActions];
+            for (int i = 0; i < calls::FormAppelSortantCsta::kNbActions; ++i) {
+                watched[2 * i] = w.CdeAction(i);
+                watched[2 * i + 1] = w.LabAction(i);
+            }
+            p.gui([&] {
+                on ? w.installEventFilter(&window) : w.removeEventFilter(&window);
+                for (QObject* o : watched)
+                    on ? o->installEventFilter(&buttons) : o->removeEventFilter(&buttons);
+            });
+        };
+        watch(true);
+        ASSERT_NO_FATAL_FAILURE(answerInThePopUp(s));
+        s.server.sendFrame(9999, "2001|06|4711|0102030405||");
+        ASSERT_TRUE(p.waitFor([&] { return w.isVisible() && w.CallRef(1)->isVisible() && actionDuCode(w, "03"); }));
+        ASSERT_TRUE(echoed(s.server));
+        p.gui([&] { QCoreApplication::processEvents(); });
+        EXPECT_TRUE(p.read<bool>([&] { return window.seen.contains(int(QEvent::Show)); }));
+        EXPECT_TRUE(p.read<bool>([&] { return buttons.seen.contains(int(QEvent::Show)); }));
+
+        p.gui([&] {
+            window.seen.clear();
+            buttons.seen.clear();
+        });
+        s.server.sendFrame(9999, "2001|06|4711|0102030405||");
+        ASSERT_TRUE(echoed(s.server));
+        p.gui([&] { QCoreApplication::processEvents(); });
+        EXPECT_EQ(p.read<QList<int>>([&] { return window.seen; }), QList<int>()) << "event types on the window";
+        EXPECT_EQ(p.read<QList<int>>([&] { return buttons.seen; }), QList<int>()) << "event types on the buttons";
+        EXPECT_TRUE(p.read<bool>([&] { return actionDuCode(w, "03") != nullptr; }));
+        watch(false);
+        p.gui([&] {
+            windowFilter.reset();
+            buttonsFilter.reset();
+        });
+
+        s.server.sendFrame(9999, "2001|03|4711|");
+        EXPECT_TRUE(p.waitFor([&] { return w.ListView1()->topLevelItemCount() == 0; }));
     });
 }
 

@@ -27,6 +27,9 @@ StationUnit::StationUnit(const QString& line, ProgramHost& host)
 {
     const bool setupOnly = foundation::StartUp::isSetupCommand(line);
     if (!setupOnly) {
+        // Outside changes to the settings and logs come through the event loop: an event of
+        // the program asks the kernel nothing.
+        logs.changeWatch().deliverOnEventLoop();
         if (!QDir().mkpath(appPath + QStringLiteral("/file")))
             logs.LogErreur(QStringLiteral("Dossier du programme"),
                            QStringLiteral("Création impossible : ") + appPath + QStringLiteral("/file"));

@@ -343,15 +343,21 @@ void FormAppelSortantCsta::dessinerRangees()
 
 void FormAppelSortantCsta::dessinerBoutons()
 {
-    hideActions();
+    // Only what changed: the buttons' logic tells of each call event, and most leave the
+    // buttons as they were.
+    bool redessine = false;
     for (int i = 0; i < kNbActions; ++i) {
         const cti::ActionButton& b = m_buttons->CdeAction(i);
-        if (b.visible)
-            setAction(i, b.code, b.tooltip, b.caption);
+        redessine = (b.visible ? montrerAction(i, b.code, b.tooltip, b.caption) : cacherAction(i)) || redessine;
     }
     m_refComAnswer = platform::toInt32(m_buttons->LabRefComAnswer()).value_or(0);
-    m_outils[TransfertFiche]->setVisible(m_buttons->transfertFicheVisible());
-    foundation::refreshColourKey(*this);
+    QToolButton* fiche = m_outils[TransfertFiche];
+    if (fiche->isHidden() == m_buttons->transfertFicheVisible()) {
+        fiche->setVisible(m_buttons->transfertFicheVisible());
+        redessine = true;
+    }
+    if (redessine)
+        foundation::refreshColourKey(*this);
 }
 
 void FormAppelSortantCsta::remplir()
@@ -401,25 +407,51 @@ void FormAppelSortantCsta::setAction(int i, const QString& code, const QString& 
 {
     if (i < 0 || i >= kNbActions)
         return;
+    if (montrerAction(i, code, tooltip, caption))
+        foundation::refreshColourKey(*this);
+}
+
+bool FormAppelSortantCsta::montrerAction(int i, const QString& code, const QString& tooltip, const QString& caption)
+{
     // The caption is drawn once, by the label over the button.
     QToolButton* button = m_actions[std::size_t(i)];
-    button->setProperty("code", code);
-    button->setToolTip(tooltip);
+    QLabel* label = m_captions[std::size_t(i)];
+    if (button->property("code").toString() != code)
+        button->setProperty("code", code);
+    if (button->toolTip() != tooltip)
+        button->setToolTip(tooltip);
+    if (label->text() != caption)
+        label->setText(caption);
+    if (label->toolTip() != tooltip)
+        label->setToolTip(tooltip);
+    if (!button->isHidden() && !label->isHidden())
+        return false;
     button->show();
-    m_captions[std::size_t(i)]->setText(caption);
-    m_captions[std::size_t(i)]->setToolTip(tooltip);
-    m_captions[std::size_t(i)]->show();
-    m_captions[std::size_t(i)]->raise();
-    foundation::refreshColourKey(*this);
+    label->show();
+    label->raise();
+    return true;
+}
+
+bool FormAppelSortantCsta::cacherAction(int i)
+{
+    QToolButton* button = m_actions[std::size_t(i)];
+    QLabel* label = m_captions[std::size_t(i)];
+    if (!button->property("code").toString().isEmpty())
+        button->setProperty("code", QString());
+    if (button->isHidden() && label->isHidden())
+        return false;
+    button->hide();
+    label->hide();
+    return true;
 }
 
 void FormAppelSortantCsta::hideActions()
 {
-    for (int i = 0; i < kNbActions; ++i) {
-        m_actions[std::size_t(i)]->hide();
-        m_actions[std::size_t(i)]->setProperty("code", QString());
-        m_captions[std::size_t(i)]->hide();
-    }
+    bool redessine = false;
+    for (int i = 0; i < kNbActions; ++i)
+        redessine = cacherAction(i) || redessine;
+    if (redessine)
+        foundation::refreshColourKey(*this);
 }
 
 void FormAppelSortantCsta::executer(int i)
@@ -436,6 +468,10 @@ void FormAppelSortantCsta::minimiser()
 
 void FormAppelSortantCsta::restaurer()
 {
+    // Shown and not minimised it is on top already (it stays on top of the other windows):
+    // each call event asks again, and showing or raising it again would change nothing.
+    if (isVisible() && !m_minimise)
+        return;
     const bool etaitMinimise = m_minimise;
     m_minimise = false;
     show();

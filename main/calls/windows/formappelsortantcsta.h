@@ -101,6 +101,10 @@ private:
     void disposer();
     void executer(int i);
     void dessinerBoutons();
+    // Button i as given, or hidden: true when its visibility changed, so that the window's
+    // shape is to be drawn again.
+    bool montrerAction(int i, const QString& code, const QString& tooltip, const QString& caption);
+    bool cacherAction(int i);
     void appliquerPolice(int size);
     void minimiser();
     void restaurer();
