@@ -86,7 +86,8 @@ int runProgram(const QString& line, ProgramHost& host)
     AgentSessionUnit agentSession({.core = core, .agent = agent, .history = history, .session = session,
                                    .board = supervision.owner, .boardTray = supervision.tray, .queueWindows = queues.windows, .callTray = callTray});
     CallFeatureSet callFeatures(CallFeatureSet::Needs{.core = core, .agent = agent, .calls = calls,
-                                                      .callWindows = callWindows, .agentSession = agentSession});
+                                                      .callWindows = callWindows, .agentSession = agentSession,
+                                                      .history = history});
     CallCardsUnit cards({.core = core, .history = history, .calls = calls, .decoder = decoder});
     LineStatusUnit lineStatus({.core = core, .agent = agent, .session = session, .agentSession = agentSession,
                                .callFeatures = callFeatures, .callTray = callTray,

@@ -21,8 +21,10 @@ void AutoAnswer::DecrocherCom(qint32 index)
     if (!m_arm.isEnabled())
         return;
     const qint32 refCom = m_calls[index].RefCom;
-    platform::pumpEvents(m_durations.autoAnswerPause);
+    // Disarmed before the wait: a call that rings or queues while it lasts finds the arming
+    // used, so that one arming answers exactly one call.
     m_arm.disable();
+    platform::pumpEvents(m_durations.autoAnswerPause);
     // Events ran during the wait: the call may have ended, its record gone to another call.
     index = m_calls.ChercherComParRefCom(refCom);
     if (index == 0)

@@ -36,6 +36,10 @@ void WebCallCard::ouvrir()
     if (charge) {
         m_title = m_s.texts.ReadString(textids::kWebCallBackRequest);
         m_comment.clear();
+    } else {
+        // A card reused while open must not send the last customer's data with the new
+        // number, which comes before the new data; a closed card has already dropped it.
+        m_associees.clear();
     }
     Q_EMIT changed();
     Q_EMIT showRequested();
@@ -49,6 +53,8 @@ void WebCallCard::fermer()
         return;
     m_open = false;
     m_attenteNom = false;
+    // The next card starts without data, as a new card does.
+    m_associees.clear();
     m_timer.stop();
     Q_EMIT closeRequested();
 }

@@ -25,10 +25,17 @@ namespace dalvora::history {
 namespace {
 
 const QString kPlace = QStringLiteral("InitBaseDonnees");
+const QString kDamagedPlace = QStringLiteral("Base de l'agent");
 
 QString describe(const QSqlError& e)
 {
     return e.text().trimmed();
+}
+
+// The engine's codes for a file that is no database or whose content is damaged.
+bool isDamage(const QString& nativeCode)
+{
+    return nativeCode == QLatin1String("26") || nativeCode == QLatin1String("11");
 }
 
 } // namespace
@@ -40,6 +47,7 @@ AgentDbSession::AgentDbSession(AgentDb& owner, const QString& path, bool write) 
     m_open = m_db.isValid() && m_db.isOpen();
     m_errorText = c.errorText;
     m_errorNumber = c.errorNumber;
+    m_reported = c.reported;
     m_transaction = m_open && write && m_db.transaction();
     if (m_open)
         ++m_owner.m_sessions;
@@ -163,8 +171,10 @@ AgentDb::Opened AgentDb::connection(const QString& path)
     }
     const QString name = QStringLiteral("agentdb-%1-%2").arg(reinterpret_cast<quintptr>(this), 0, 16).arg(++m_connections);
     r = openNamed(path, name);
-    if (!r.db.isValid())
+    if (!r.db.isValid()) {
+        reportDamage(path, r);
         return r;
+    }
     m_openName = name;
     m_openPath = path;
     m_openStamp = stampOf(path);
@@ -200,17 +210,46 @@ AgentDb::Opened AgentDb::openNamed(const QString& path, const QString& name) con
         QSqlQuery q(db);
         q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // The engine reads a file only at its first statement: one that is no database fails
+        // here, rather than in every statement prepared on it later.
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+            r.errorText = describe(q.lastError());
+            r.errorNumber = q.lastError().nativeErrorCode();
+        }
+    }
+    if (!r.errorText.isEmpty()) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        return r;
     }
     r.db = db;
     return r;
+}
+
+void AgentDb::reportDamage(const QString& path, Opened& failure) const
+{
+    if (!isDamage(failure.errorNumber))
+        return;
+    failure.reported = true;
+    const FileStamp now = stampOf(path);
+    if (path == m_damagedPath && now == m_damagedStamp)
+        return;
+    m_damagedPath = path;
+    m_damagedStamp = now;
+    m_logs.LogErreur(kDamagedPlace, QStringLiteral("fichier illisible, laissé tel quel : ") + path + QStringLiteral(" - ")
+                                        + failure.errorText);
 }
 
 AgentDbWindowConnection::AgentDbWindowConnection(const AgentDb& owner, const QString& path)
     : m_name(QStringLiteral("agentdb-window-%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
 {
     AgentDb::Opened c = owner.openNamed(path, m_name);
+    if (!c.db.isValid())
+        owner.reportDamage(path, c);
     m_db = c.db;
     m_errorText = c.errorText;
+    m_reported = c.reported;
 }
 
 std::unique_ptr<AgentDbWindowConnection> AgentDbWindowConnection::open(const AgentDb& owner, int place,
@@ -222,7 +261,8 @@ std::unique_ptr<AgentDbWindowConnection> AgentDbWindowConnection::open(const Age
         return nullptr;
     auto connexion = std::make_unique<AgentDbWindowConnection>(owner, path);
     if (!connexion->isOpen()) {
-        logs.LogErreur(placeName, connexion->errorText());
+        if (!connexion->m_reported)
+            logs.LogErreur(placeName, connexion->errorText());
         return nullptr;
     }
     return connexion;
@@ -275,16 +315,18 @@ void AgentDb::InitBaseDonnees()
 }
 
 // A call still up when a run ended keeps its row open under its reference; a later call
-// that gets the same reference would be written into it.
+// that gets the same reference would be written into it. How long it lasted is not known:
+// its row keeps no duration rather than the mark of a communication under way.
 void AgentDb::endRowsLeftOpen(const QString& path)
 {
     AgentDbSession session(*this, path);
     if (!session.isOpen()) {
-        m_logs.LogErreur(kPlace, session.errorText());
+        if (!session.failureReported())
+            m_logs.LogErreur(kPlace, session.errorText());
         return;
     }
     QSqlQuery q(session.database());
-    if (!q.exec(QStringLiteral("UPDATE Historique SET Ref = 0 WHERE Ref <> 0"))) {
+    if (!q.exec(QStringLiteral("UPDATE Historique SET Ref = 0, AffTps = NULLIF(AffTps, '1') WHERE Ref <> 0"))) {
         m_logs.LogErreur(kPlace, path + QStringLiteral(" - ") + describe(q.lastError()));
         return;
     }
@@ -318,7 +360,8 @@ void AgentDb::upgrade(const QString& path)
 {
     AgentDbSession session(*this, path);
     if (!session.isOpen()) {
-        m_logs.LogErreur(kPlace, session.errorText());
+        if (!session.failureReported())
+            m_logs.LogErreur(kPlace, session.errorText());
         return;
     }
     QSqlDatabase& db = session.database();

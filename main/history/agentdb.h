@@ -43,12 +43,16 @@ public:
     // Why the file could not be opened, with the engine's error number when it gave one.
     const QString& errorText() const { return m_errorText; }
     const QString& errorNumber() const { return m_errorNumber; }
+    // The file is damaged and the error log already says so: the caller writes no line of
+    // its own to it.
+    bool failureReported() const { return m_reported; }
 
 private:
     AgentDb& m_owner;
     QSqlDatabase m_db;
     bool m_open = false;
     bool m_transaction = false;
+    bool m_reported = false;
     QString m_errorText;
     QString m_errorNumber;
     std::vector<QSqlQuery*> m_used;
@@ -78,6 +82,7 @@ private:
     QString m_name;
     QSqlDatabase m_db;
     QString m_errorText;
+    bool m_reported = false;
 };
 
 class AgentDb {
@@ -110,6 +115,7 @@ public:
         QSqlDatabase db;
         QString errorText;
         QString errorNumber;
+        bool reported = false; // a damaged file, told once in the error log
     };
     Opened connection(const QString& path);
     // A new connection under that name, with the same options; the caller removes it.
@@ -126,8 +132,13 @@ public:
 
 private:
     friend class AgentDbSession;
+    friend class AgentDbWindowConnection;
     // The kept statement for sql, prepared when missing; nullptr when it cannot be prepared.
     QSqlQuery* statement(const QString& sql);
+
+    // A file the engine does not read as a database (damaged, or something else) gets one
+    // error-log line naming it, at the first failure; it is told again only once it changed.
+    void reportDamage(const QString& path, Opened& failure) const;
 
     bool createFile(const QString& path) const;
     void upgrade(const QString& path);
@@ -159,6 +170,9 @@ private:
     FileStamp m_openStamp;
     // The files whose rows left open were ended in this run.
     QSet<QString> m_opened;
+    // The damaged file last reported, as it was then.
+    mutable QString m_damagedPath;
+    mutable FileStamp m_damagedStamp;
 };
 
 } // namespace dalvora::history

@@ -29,7 +29,8 @@ inline constexpr Column kRedirection[] = {
     {"Destination", Kind::Text, 50},
     {"Typevia", Kind::Text, 50},
     {"Commentaire", Kind::Text, 50},
-    {"Immediat", Kind::Boolean, 0},
+    // A rule written by other means than the window is delayed unless it says otherwise.
+    {"Immediat", Kind::Boolean, 0, "0"},
     {"Tempo", Kind::Integer, 0, "5"},
     {"Numero", Kind::Text, 22},
 };

@@ -82,7 +82,8 @@ void FilterEngine::filtrerParRegles(const AppelCourant& appel, bool posteLibre)
     // One transaction: every rule and exception is read from the same state of the file.
     AgentDbSession session(m_db, path, true);
     if (!session.isOpen()) {
-        m_logs.LogErreur(kPlace + session.errorNumber(), session.errorText());
+        if (!session.failureReported())
+            m_logs.LogErreur(kPlace + session.errorNumber(), session.errorText());
         return;
     }
     const auto echec = [&](const QSqlQuery& q) {
@@ -165,10 +166,8 @@ void FilterEngine::filtrerParRegles(const AppelCourant& appel, bool posteLibre)
             break;
         }
     }
-    if (immediat.isNull()) {
-        m_logs.LogErreur(kPlace + kErrNull, kErrNullText);
-        return;
-    }
+    // A rule whose box was never ticked may hold no value in an older file: it is a delayed
+    // rule, as its unticked box shows, not one that silently never applies.
     if (immediat.toLongLong() != 0)
         rediriger(appel.RefCom, appel.DeviceCom, destination);
     else

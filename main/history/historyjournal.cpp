@@ -88,7 +88,7 @@ void HistoryJournal::AjouterComHisto(const QString& TypeCom, qint32 Refcom, cons
     if (!session.isOpen()) {
         m_logs.TraceInfo(QStringLiteral("Erreur base  AjouterComHisto Refcom& : %1-").arg(Refcom)
                          + session.errorText());
-        if (QFileInfo::exists(path))
+        if (QFileInfo::exists(path) && !session.failureReported())
             m_logs.LogErreur(QStringLiteral("AjouterComHisto"), session.errorText());
         return;
     }
@@ -200,7 +200,7 @@ void HistoryJournal::ChangeHistoCom(qint32 Refcom, qint32 NouvelleRefcom)
     AgentDbSession session(m_db, path, true);
     if (!session.isOpen()) {
         m_logs.TraceInfo(QStringLiteral("Erreur base  ChangeHistoCom Refcom :") + refs);
-        if (QFileInfo::exists(path))
+        if (QFileInfo::exists(path) && !session.failureReported())
             m_logs.LogErreur(QStringLiteral("ChangeHistoCom"), session.errorText());
         return;
     }
@@ -255,7 +255,8 @@ void HistoryJournal::FinHistorique(qint32 Refcom, qint32 Etat)
     const QString path = m_db.CheminBase(5);
     AgentDbSession session(m_db, path, true);
     if (!session.isOpen()) {
-        m_logs.LogErreur(QStringLiteral("FinHistorique Erreur base "), session.errorText());
+        if (!session.failureReported())
+            m_logs.LogErreur(QStringLiteral("FinHistorique Erreur base "), session.errorText());
         m_logs.TraceInfo(QStringLiteral("Erreur base  FinHistorique Refcom :%1-").arg(Refcom) + session.errorText());
         return;
     }

@@ -28,7 +28,7 @@ namespace {
 
 const QString kPlace = QStringLiteral("Form Historique");
 const QString kSelection = QStringLiteral(
-    "SELECT TypeCall, DateHisto, Tel, Identification, AffTps, RefHisto FROM Historique%1 "
+    "SELECT TypeCall, DateHisto, Tel, Identification, AffTps, RefHisto, DateCom FROM Historique%1 "
     "ORDER BY DateHisto DESC, RefHisto DESC");
 const QString kDuJour = QStringLiteral(" WHERE DateHisto BETWEEN ? AND ?");
 
@@ -38,9 +38,11 @@ QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
 
 HistoryModel::HistoryModel(const foundation::Texts& texts, QObject* parent) : QSqlQueryModel(parent), m_texts(texts) {}
 
-HistoryModel::Genre HistoryModel::genre(const QString& typeCall, const QString& affTps)
+HistoryModel::Genre HistoryModel::genre(const QString& typeCall, const QString& affTps, bool answered)
 {
-    const bool sansDuree = affTps.trimmed().isEmpty();
+    // A call that came to a communication is no missed call, though the end of a run
+    // may have left it without a duration.
+    const bool sansDuree = affTps.trimmed().isEmpty() && !answered;
     const QColor manque = rgb(253, 100, 96);
     if (typeCall == common::calltype::kIn) {
         if (sansDuree)
@@ -64,16 +66,16 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
         return {};
     const auto brut = [&](int column) { return QSqlQueryModel::data(this->index(index.row(), column)); };
     if (role == Qt::BackgroundRole) {
-        if (index.column() == kRefHisto)
+        if (index.column() >= kRefHisto)
             return {};
-        const Genre g = genre(brut(kGenre).toString(), brut(kDuree).toString());
+        const Genre g = rowGenre(index.row());
         return g.fond ? QVariant(*g.fond) : QVariant();
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return QSqlQueryModel::data(index, role);
     switch (index.column()) {
     case kGenre:
-        return m_texts.ReadString(genre(brut(kGenre).toString(), brut(kDuree).toString()).texte);
+        return m_texts.ReadString(rowGenre(index.row()).texte);
     case kDate: {
         const QDateTime d = QDateTime::fromString(brut(kDate).toString(), schema::kDateFormat);
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : brut(kDate).toString();
@@ -83,6 +85,12 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
     default:
         return QSqlQueryModel::data(index, role);
     }
+}
+
+HistoryModel::Genre HistoryModel::rowGenre(int row) const
+{
+    const auto brut = [&](int column) { return QSqlQueryModel::data(index(row, column)); };
+    return genre(brut(kGenre).toString(), brut(kDuree).toString(), !brut(kDateCom).isNull());
 }
 
 qint64 HistoryModel::refHisto(int row) const

@@ -38,26 +38,29 @@ public:
 };
 
 // The rows of Historique with the grid's columns: kind, date, number in its display form,
-// identification, duration and the hidden RefHisto; every visible cell of a row takes the
-// row's colour.
+// identification, duration and the hidden RefHisto and DateCom; every visible cell of a row
+// takes the row's colour.
 class HistoryModel : public QSqlQueryModel {
     Q_OBJECT
 public:
-    enum Colonne { kGenre, kDate, kTel, kIdentification, kDuree, kRefHisto, kColonnes };
+    enum Colonne { kGenre, kDate, kTel, kIdentification, kDuree, kRefHisto, kDateCom, kColonnes };
     HistoryModel(const foundation::Texts& texts, QObject* parent = nullptr);
 
-    // The kind text (dictionary number) and colour of a row, by TypeCall and AffTps.
+    // The kind text (dictionary number) and colour of a row, by TypeCall, AffTps and whether
+    // the call came to a communication (DateCom).
     struct Genre {
         int texte;
         std::optional<QColor> fond;
     };
-    static Genre genre(const QString& typeCall, const QString& affTps);
+    static Genre genre(const QString& typeCall, const QString& affTps, bool answered);
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     qint64 refHisto(int row) const;
     QString numero(int row) const; // column 3 as shown
 
 private:
+    Genre rowGenre(int row) const;
+
     const foundation::Texts& m_texts;
 };
 

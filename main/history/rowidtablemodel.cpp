@@ -168,8 +168,14 @@ bool RowidTableModel::setData(const QModelIndex& index, const QVariant& value, i
     return true;
 }
 
-qint64 RowidTableModel::ajouter(const QVariantMap& valeurs)
+qint64 RowidTableModel::ajouter(const QVariantMap& given)
 {
+    // A new row's check boxes are shown unticked, so they are stored as such: a column
+    // without a default would otherwise stay null until its box is ticked.
+    QVariantMap valeurs = given;
+    for (const Colonne& c : m_colonnes)
+        if (c.genre == Genre::Booleen && !valeurs.contains(c.champ))
+            valeurs.insert(c.champ, false);
     QStringList champs;
     QVariantList liees;
     for (auto it = valeurs.cbegin(); it != valeurs.cend(); ++it) {

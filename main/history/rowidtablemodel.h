@@ -44,8 +44,8 @@ public:
     // Fetches rows until the grid holds row, or none is left.
     void chargerJusqua(int row);
 
-    // INSERT of one row with those fields (the others take their defaults); its rowid, 0
-    // when it failed.
+    // INSERT of one row with those fields (check boxes not given unticked, the others their
+    // defaults); its rowid, 0 when it failed.
     qint64 ajouter(const QVariantMap& valeurs);
     // DELETE of those rows in one transaction; false (nothing deleted) when it failed.
     bool supprimer(const QList<qint64>& rowids);

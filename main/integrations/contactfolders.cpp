@@ -56,15 +56,32 @@ bool DossiersContacts::OpenContactOutlook()
         return false;
     }
     m_racine = chemin;
-    const QStringList livres = QDir(chemin).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& livre : livres)
-        parcourir(QDir(chemin).filePath(livre), QString());
+    lireLivres();
     m_ouvert = true;
     return true;
 }
 
+void DossiersContacts::lireLivres()
+{
+    m_dossiers.clear();
+    // Watched before they are read: a card written meanwhile is read at the next lookup.
+    m_watch = std::make_unique<platform::ChangeWatch>();
+    surveiller(m_racine);
+    const QStringList livres = QDir(m_racine).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& livre : livres)
+        parcourir(QDir(m_racine).filePath(livre), QString());
+}
+
+void DossiersContacts::surveiller(const QString& dossier)
+{
+    // The folder as a file of itself: its own folder watch sees names come and go, and its
+    // content events on a folder report the cards written in it.
+    m_watch->watch(QFile::encodeName(QDir(dossier).filePath(QStringLiteral("."))), platform::ChangeWatch::Events::Content);
+}
+
 void DossiersContacts::parcourir(const QString& chemin, const QString& nomParent)
 {
+    surveiller(chemin);
     Dossier dossier;
     dossier.chemin = chemin;
     dossier.NomDossier = QDir(chemin).dirName();
@@ -81,10 +98,11 @@ void DossiersContacts::parcourir(const QString& chemin, const QString& nomParent
             continue;
         }
         auto contact = std::make_shared<ContactVCard>(fichier, *carte, m_s.launcher);
-        const QString* numeros[] = {&carte->business, &carte->companyMain, &carte->mobile};
-        for (std::size_t i = 0; i < 3; ++i)
-            if (!numeros[i]->isEmpty() && !dossier.parNumero[i].contains(*numeros[i]))
-                dossier.parNumero[i].insert(*numeros[i], contact);
+        const QStringList* numeros[] = {&carte->business, &carte->companyMain, &carte->mobile, &carte->other};
+        for (std::size_t i = 0; i < dossier.parNumero.size(); ++i)
+            for (const QString& numero : *numeros[i])
+                if (!dossier.parNumero[i].contains(numero))
+                    dossier.parNumero[i].insert(numero, contact);
         ++dossier.nbContacts;
     }
     const QString nom = dossier.NomDossier;
@@ -97,6 +115,7 @@ void DossiersContacts::parcourir(const QString& chemin, const QString& nomParent
 void DossiersContacts::CloseContactsOutLook()
 {
     m_dossiers.clear();
+    m_watch.reset();
     if (m_ouvert)
         m_s.logs.TraceInfo(QStringLiteral("CloseContactsOutLook : Fermeture Outlook "));
     m_ouvert = false;
@@ -144,8 +163,14 @@ std::shared_ptr<ContactVCard> DossiersContacts::chercher(const Dossier& dossier,
 {
     if (dossier.nbContacts == 0)
         return nullptr;
-    for (const Terme& t : termes(numero))
+    const std::vector<Terme> ordre = termes(numero);
+    for (const Terme& t : ordre)
         if (auto it = dossier.parNumero[rang(t.champ)].constFind(t.valeur); it != dossier.parNumero[rang(t.champ)].cend())
+            return *it;
+    // A number of no type of its own comes last, under the forms in the same order.
+    const auto& autres = dossier.parNumero[rang(Champ::Other)];
+    for (const Terme& t : ordre)
+        if (auto it = autres.constFind(t.valeur); it != autres.cend())
             return *it;
     return nullptr;
 }
@@ -154,6 +179,9 @@ std::shared_ptr<cti::CrmContact> DossiersContacts::FindOutlookTel(const QString&
 {
     if (numero.trimmed().isEmpty())
         return nullptr;
+    // A card added, changed or removed since the books were read is read with them again.
+    if (m_ouvert && (!m_watch || m_watch->changed()))
+        lireLivres();
     // Later books are searched with the number as the earlier ones left it.
     QString copie = numero;
     for (const Dossier& dossier : m_dossiers)
@@ -184,9 +212,9 @@ bool DossiersContacts::creerContact(qsizetype entree, const QString& numero)
         return false;
     }
     CarteContact carte;
-    carte.business = numero.trimmed();
+    carte.business = QStringList{numero.trimmed()};
     auto contact = std::make_shared<ContactVCard>(chemin, carte, m_s.launcher);
-    dossier.parNumero[rang(Champ::Business)].insert(carte.business, contact);
+    dossier.parNumero[rang(Champ::Business)].insert(carte.business.first(), contact);
     ++dossier.nbContacts;
     contact->Display();
     return true;

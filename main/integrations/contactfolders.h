@@ -1,11 +1,12 @@
 #pragma once
 // The desktop's contact folders: vCard address books in the vdir layout (a folder per book,
 // one .vcf file per contact, sub-folders for nested books) under a configurable root. The
-// books are read once per connection and indexed by number; a new contact is written as a
-// file of its own, atomically.
+// books are read when the connection opens and again when the kernel reports a change in
+// them, and indexed by number; a new contact is written as a file of its own, atomically.
 #include "cti/comrecord.h"
 #include "integrations/contactsvcard.h"
 #include "integrations/crmports.h"
+#include "platform/changewatch.h"
 
 #include <QHash>
 #include <QObject>
@@ -46,7 +47,9 @@ private:
 class DossiersContacts final : public QObject, public ContactFolders {
     Q_OBJECT
 public:
-    enum class Champ { Business, Company, Mobile };
+    // The card's numbers a search term is compared with; Other holds the numbers of no
+    // type of their own, searched after the three others under the same forms.
+    enum class Champ { Business, Company, Mobile, Other };
     struct Terme {
         Champ champ;
         QString valeur;
@@ -55,7 +58,7 @@ public:
         QString chemin;
         QString NomDossier;
         QString NomParent; // empty for a book right under the root
-        std::array<QHash<QString, std::shared_ptr<ContactVCard>>, 3> parNumero;
+        std::array<QHash<QString, std::shared_ptr<ContactVCard>>, 4> parNumero;
         qsizetype nbContacts = 0;
     };
     struct Services {
@@ -88,7 +91,11 @@ Q_SIGNALS:
     void dossierDemande(const QString& numero);
 
 private:
+    // The books under the root, read afresh, with the watch of their folders.
+    void lireLivres();
     void parcourir(const QString& chemin, const QString& nomParent);
+    // A folder watched for cards put in, removed, renamed or written in place.
+    void surveiller(const QString& dossier);
     std::shared_ptr<ContactVCard> chercher(const Dossier& dossier, QString& numero) const;
     std::optional<QString> codePays(const QString& numero) const;
 
@@ -96,6 +103,7 @@ private:
     bool m_ouvert = false;
     QString m_racine;
     std::vector<Dossier> m_dossiers;
+    std::unique_ptr<platform::ChangeWatch> m_watch; // of the books as last read
 };
 
 } // namespace dalvora::integrations

@@ -65,12 +65,16 @@ std::optional<CarteContact> lireVCard(const QByteArray& bytes)
             QString numero = valeur.trimmed();
             if (numero.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
                 numero = numero.mid(4);
+            if (numero.isEmpty())
+                continue;
             if (types.contains(QLatin1String("CELL")))
-                carte.mobile = carte.mobile.isEmpty() ? numero : carte.mobile;
+                carte.mobile << numero;
             else if (types.contains(QLatin1String("MAIN")))
-                carte.companyMain = carte.companyMain.isEmpty() ? numero : carte.companyMain;
+                carte.companyMain << numero;
             else if (types.contains(QLatin1String("WORK")))
-                carte.business = carte.business.isEmpty() ? numero : carte.business;
+                carte.business << numero;
+            else
+                carte.other << numero;
         }
     }
     if (!debut || !fin)

@@ -1,19 +1,22 @@
 #pragma once
 // The few vCard properties the contact folders use: the formatted name, the organisation and
-// the work, main and mobile numbers. Reads vCard 2.1, 3.0 and 4.0 (folded lines, grouped
+// every telephone number, by its type. Reads vCard 2.1, 3.0 and 4.0 (folded lines, grouped
 // names, TYPE parameters); writes 3.0.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace dalvora::integrations {
 
+// Each list holds its numbers in the card's order.
 struct CarteContact {
     QString fullName;
     QString company;
-    QString business; // TEL;TYPE=WORK (voice)
-    QString companyMain; // TEL;TYPE=MAIN, or the organisation's X-COMPANY-MAIN number
-    QString mobile;   // TEL;TYPE=CELL
+    QStringList business;    // TEL typed WORK (voice)
+    QStringList companyMain; // TEL typed MAIN
+    QStringList mobile;      // TEL typed CELL
+    QStringList other;       // every other TEL: untyped, VOICE, HOME, …
 };
 
 // None when the bytes hold no BEGIN:VCARD … END:VCARD.

@@ -162,6 +162,18 @@ TEST_F(AutoAnswerTest, ArmedAnswersOneCallOnly)
     EXPECT_EQ(sender.frames().size(), 1);
 }
 
+// A second call that rings during the answer's wait finds the arming used.
+TEST_F(AutoAnswerTest, ACallRingingDuringTheWaitIsNotAnsweredToo)
+{
+    arm.enabled = true;
+    durations.autoAnswerPause = 20;
+    const qint32 first = appel(4711);
+    QTimer::singleShot(0, [&] { autoAnswer.DecrocherCom(appel(4712)); });
+    autoAnswer.DecrocherCom(first);
+    EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800000702|4711")});
+    EXPECT_FALSE(arm.enabled);
+}
+
 TEST_F(AutoAnswerTest, NotArmedSendsNothing)
 {
     autoAnswer.DecrocherCom(appel(4711));

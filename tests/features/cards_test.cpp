@@ -526,6 +526,7 @@ TEST_F(Cards, ASecondWebRequestReusesTheCardWithoutTheSound)
     EXPECT_EQ(webCall.EditWebCallTxt(), QStringLiteral("Rappelez-moi"));
     EXPECT_EQ(webCall.countdown(), 9);
     EXPECT_TRUE(webCall.Lab_NameClient().isEmpty()) << "the first customer's name is not shown for the second";
+    EXPECT_EQ(lookups.identifications, QStringList({"100001|2001|||"})) << "nor its data sent with the second number";
     EXPECT_TRUE(webCall.okVisible());
     EXPECT_TRUE(webCall.Flag_FicheWebCall());
     server(530, QString());

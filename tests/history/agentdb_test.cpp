@@ -146,7 +146,8 @@ TEST_F(AgentDatabaseTest, CorruptFileIsReportedAndKept)
     folder.write(QStringLiteral("file/Vyl2001.db"), garbage);
     db.InitBaseDonnees();
     EXPECT_EQ(readAll(localDbPath()), garbage);
-    EXPECT_TRUE(errorLog().contains("InitBaseDonnees")) << errorLog().constData();
+    EXPECT_TRUE(errorLog().contains("fichier illisible, laiss\xe9 tel quel : " + localDbPath().toLocal8Bit()))
+        << errorLog().constData();
 }
 
 TEST_F(AgentDatabaseTest, ReadOnlyFileMissingATableIsReportedAndKept)

@@ -159,14 +159,39 @@ TEST_F(CallFilterTest, RuleToASubscriberGoesToItsReachNumber)
     EXPECT_EQ(sender.frames, QStringList{QStringLiteral("9998 09|9|2001|0622222222|")});
 }
 
-TEST_F(CallFilterTest, RuleWithoutValuesIsLoggedAndLeavesTheCall)
+TEST_F(CallFilterTest, RuleWithoutANumberIsLoggedAndLeavesTheCall)
 {
     addRule({"061", kFree, 1, {}, QVariant()});
     present(9, QStringLiteral("061234"), kRing);
-    addRule({"07", kFree, QVariant(), {}, "3000"});
+    EXPECT_TRUE(sender.frames.isEmpty());
+    EXPECT_EQ(engine.tempoEnAttente(), 0);
+    EXPECT_EQ(errorLog().count("TestFiltrageAppel Err :94 - Err=  "), 1) << errorLog().constData();
+}
+
+// An older file may hold a rule whose box was never ticked as no value: it is delayed.
+TEST_F(CallFilterTest, RuleWithoutAnImmediateValueIsDelayed)
+{
+    durations.redirectionSecond = 10;
+    addRule({"07", kFree, QVariant(), 2, "3000"});
     present(10, QStringLiteral("0712"), kRing);
     EXPECT_TRUE(sender.frames.isEmpty());
-    EXPECT_EQ(errorLog().count("TestFiltrageAppel Err :94 - Err=  "), 2) << errorLog().constData();
+    EXPECT_EQ(engine.tempoEnAttente(), 1);
+    ASSERT_TRUE(waitForSend());
+    EXPECT_EQ(sender.frames, QStringList{QStringLiteral("9998 09|10|2001|3000|")});
+    EXPECT_TRUE(errorLog().isEmpty()) << errorLog().constData();
+}
+
+// A rule written without the column, as another tool may insert it, is delayed too.
+TEST_F(CallFilterTest, ARuleInsertedWithoutTheImmediateColumnIsDelayed)
+{
+    {
+        RawDb raw(localDbPath());
+        raw.exec(QStringLiteral("INSERT INTO Redirection (Telephone, Typevia, Numero) VALUES (?, ?, ?)"),
+                 {QStringLiteral("07"), kFree, QStringLiteral("3000")});
+        EXPECT_EQ(raw.rows(QStringLiteral("SELECT Immediat FROM Redirection")).value(0).value("Immediat").toInt(), 0);
+    }
+    present(10, QStringLiteral("0712"), kRing);
+    EXPECT_EQ(engine.tempoEnAttente(), 1);
 }
 
 TEST_F(CallFilterTest, MissingOrDamagedFileFiltersNothing)
@@ -182,7 +207,9 @@ TEST_F(CallFilterTest, MissingOrDamagedFileFiltersNothing)
     folder.write(QStringLiteral("file/Vyl2001.db"), garbage);
     present(9, QStringLiteral("061234"), kRing);
     EXPECT_TRUE(sender.frames.isEmpty());
-    EXPECT_TRUE(errorLog().contains("TestFiltrageAppel Err :")) << errorLog().constData();
+    present(10, QStringLiteral("061234"), kRing);
+    EXPECT_TRUE(sender.frames.isEmpty());
+    EXPECT_EQ(errorLog().count("fichier illisible"), 1) << errorLog().constData();
     EXPECT_EQ(readAll(localDbPath()), garbage);
 }
 

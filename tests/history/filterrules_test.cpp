@@ -69,6 +69,30 @@ TEST_F(FilterRulesTest, ClosingTakesTheFirstSubscribersNumberAndGivesDelayedRule
     EXPECT_TRUE(traceLog().contains(" VYL 10 CheminReseau : "));
 }
 
+// A new row's box shows unticked, so it is stored as such from the insert, in a new file
+// and in an older one whose column has no default.
+TEST_F(FilterRulesTest, ANewRuleIsStoredNotImmediateFromItsInsert)
+{
+    for (const bool older : {false, true}) {
+        QFile::remove(localDbPath());
+        if (older) {
+            RawDb raw(localDbPath());
+            raw.exec(QStringLiteral("CREATE TABLE Redirection (Telephone TEXT, Destination TEXT, Typevia TEXT, "
+                                    "Commentaire TEXT, Immediat INTEGER, Tempo INTEGER DEFAULT 5, Numero TEXT)"));
+        }
+        ASSERT_TRUE(rules.ouvrir());
+        const int r = rules.nouvelleRegle();
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(rules.regles()->index(r, FilterRules::kImmediat).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        const auto all = rows(QStringLiteral("SELECT Immediat, Tempo FROM Redirection"));
+        ASSERT_EQ(all.size(), 1);
+        EXPECT_FALSE(all[0]["Immediat"].isNull()) << "older: " << older;
+        EXPECT_EQ(all[0]["Immediat"].toInt(), 0);
+        EXPECT_EQ(all[0]["Tempo"].toInt(), 5);
+        rules.fermer();
+    }
+}
+
 TEST_F(FilterRulesTest, TheEngineUsesTheEditedRuleAtTheNextCall)
 {
     FakeSender sender;

@@ -60,6 +60,7 @@ TEST_F(HistoryListTest, KindTextAndColourByTypeAndDuration)
         const char* affTps;
         int text;
         std::optional<QColor> colour;
+        bool answered = false; // DateCom written
     };
     const Case cases[] = {
         {"IN", "", 679, missed},
@@ -69,12 +70,15 @@ TEST_F(HistoryListTest, KindTextAndColourByTypeAndDuration)
         {"AUT", "3 s", 695, QColor(255, 255, 192)},
         {"TR", "", 676, missed},
         {"TR", "1 mn 0 s", 676, QColor(224, 245, 254)},
+        // Answered, its duration unknown (the run ended while it was up): not missed.
+        {"IN", "", 675, tip, true},
+        {"TR", "", 676, QColor(224, 245, 254), true},
         {"PIK", "", 677, std::nullopt},
         {"in", "", 674, std::nullopt},
         {"", "", 674, std::nullopt},
     };
     for (const Case& c : cases) {
-        const HistoryModel::Genre g = HistoryModel::genre(QString::fromLatin1(c.type), QString::fromLatin1(c.affTps));
+        const HistoryModel::Genre g = HistoryModel::genre(QString::fromLatin1(c.type), QString::fromLatin1(c.affTps), c.answered);
         EXPECT_EQ(g.texte, c.text) << c.type << "/" << c.affTps;
         EXPECT_EQ(g.fond, c.colour) << c.type << "/" << c.affTps;
     }

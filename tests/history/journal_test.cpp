@@ -267,19 +267,35 @@ TEST_F(HistoryJournalTest, MissingFileIsReportedByTheCloseOnly)
     EXPECT_FALSE(QFileInfo::exists(localDbPath())) << "only the log-in creates the file";
 }
 
-TEST_F(HistoryJournalTest, CorruptOrLockedFileLogsAndIsNeverRewritten)
+// A damaged file is told once, with its name, at the first failure; every routine still
+// traces its own failure, and the file is never rewritten. A new damage is told again.
+TEST_F(HistoryJournalTest, ADamagedFileIsToldOnceAndIsNeverRewritten)
 {
     const QByteArray garbage = QByteArray("\x01\x02 damaged history ").repeated(500);
     folder.write(QStringLiteral("file/Vyl2001.db"), garbage);
-    journal.AjouterComHisto(QStringLiteral("IN"), 10, QStringLiteral("1"), QString(), 3);
-    journal.ChangeHistoCom(10, 11);
-    journal.FinHistorique(11, 3);
+    for (qint32 ref : {10, 20}) {
+        journal.AjouterComHisto(QStringLiteral("IN"), ref, QStringLiteral("1"), QString(), 3);
+        journal.ChangeHistoCom(ref, ref + 1);
+        journal.FinHistorique(ref + 1, 3);
+    }
     EXPECT_EQ(readAll(localDbPath()), garbage);
-    const QByteArray errors = errorLog();
-    EXPECT_TRUE(errors.contains("AjouterComHisto")) << errors.constData();
-    EXPECT_TRUE(errors.contains("ChangeHistoCom"));
-    EXPECT_TRUE(errors.contains("FinHistorique Err "));
-    EXPECT_TRUE(traceLog().contains("Err AjouterComHisto  Refcom& : 10 - "));
+    const QByteArray told = "Base de l'agent - Err=  fichier illisible, laiss\xe9 tel quel : " + localDbPath().toLocal8Bit()
+                            + " - file is not a database";
+    QByteArray errors = errorLog();
+    EXPECT_EQ(errors.count(told), 1) << errors.constData();
+    EXPECT_EQ(errors.count('\n'), 1) << errors.constData();
+    EXPECT_FALSE(errors.contains("Parameter count mismatch"));
+    const QByteArray trace = traceLog();
+    EXPECT_TRUE(trace.contains("Erreur base  AjouterComHisto Refcom& : 20-file is not a database")) << trace.constData();
+    EXPECT_TRUE(trace.contains("Erreur base  ChangeHistoCom Refcom :20 par 21"));
+    EXPECT_TRUE(trace.contains("Erreur base  FinHistorique Refcom :21-file is not a database"));
+    EXPECT_FALSE(trace.contains("Parameter count mismatch"));
+
+    const QByteArray other = QByteArray("another damage ").repeated(400);
+    folder.write(QStringLiteral("file/Vyl2001.db"), other);
+    journal.FinHistorique(30, 3);
+    EXPECT_EQ(errorLog().count(told), 2);
+    EXPECT_EQ(readAll(localDbPath()), other);
 }
 
 TEST_F(HistoryJournalTest, LockedFileLogsAndKeepsRows)

@@ -109,7 +109,7 @@ TEST_F(CallerLookupTest, DamagedFileGivesNoNameAndSkipsTheSpeedDials)
     folder.write(QStringLiteral("file/Vyl2001.db"), garbage);
     EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000002")), QString());
     EXPECT_TRUE(traceLog().contains(" Erreur RechercheR\xe9pertoire : KO  SELECT"));
-    EXPECT_TRUE(errorLog().isEmpty());
+    EXPECT_EQ(errorLog().count("fichier illisible"), 1) << "the damaged file is told once";
     EXPECT_EQ(readAll(localDbPath()), garbage);
 }
 

@@ -38,21 +38,23 @@ QByteArray carte(const char* fn, const char* org, const char* tel)
            + "\r\nEND:VCARD\r\n";
 }
 
-TEST(VCardReader, ReadsNamesAndTheThreeNumbers)
+TEST(VCardReader, ReadsNamesAndEveryNumberByItsType)
 {
     const QByteArray v3 = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jean\r\n  Dupont\r\nORG:Velmor\\, SA;Ventes\r\n"
                           "item1.TEL;TYPE=WORK,VOICE:(01) 23 45 67 89\r\nTEL;TYPE=CELL:06 11\r\n"
-                          "TEL;TYPE=MAIN:01 00\r\nEND:VCARD\r\n";
+                          "TEL;TYPE=MAIN:01 00\r\nTEL:0499000000\r\nTEL;TYPE=VOICE:2001\r\nTEL;TYPE=HOME:0388\r\n"
+                          "TEL;TYPE=WORK:2002\r\nTEL;TYPE=CELL:\r\nEND:VCARD\r\n";
     const auto c = integrations::lireVCard(v3);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->fullName, "Jean Dupont");
     EXPECT_EQ(c->company, "Velmor, SA");
-    EXPECT_EQ(c->business, "(01) 23 45 67 89");
-    EXPECT_EQ(c->mobile, "06 11");
-    EXPECT_EQ(c->companyMain, "01 00");
+    EXPECT_EQ(c->business, (QStringList{"(01) 23 45 67 89", "2002"}));
+    EXPECT_EQ(c->mobile, QStringList{"06 11"}) << "an empty number is none";
+    EXPECT_EQ(c->companyMain, QStringList{"01 00"});
+    EXPECT_EQ(c->other, (QStringList{"0499000000", "2001", "0388"}));
     const auto v4 = integrations::lireVCard("BEGIN:VCARD\nVERSION:4.0\nFN:Ana\nTEL;VALUE=uri;TYPE=\"work,voice\":tel:+33 1\nEND:VCARD\n");
     ASSERT_TRUE(v4);
-    EXPECT_EQ(v4->business, "+33 1");
+    EXPECT_EQ(v4->business, QStringList{"+33 1"});
 }
 
 TEST(VCardReader, RefusesBytesThatAreNoCard)
@@ -139,6 +141,53 @@ TEST_F(ContactFoldersTest, AnInternationalNumberIsWrittenWithItsCountryCode)
     EXPECT_EQ(u[0].valeur, u[1].valeur);
 }
 
+// Every number of a card names its contact: a typed number under the forms of the search,
+// then one of no type of its own under the same forms; a typed number wins over it.
+TEST_F(ContactFoldersTest, EveryNumberOfACardIsFoundTypedOnesFirst)
+{
+    fiche(QStringLiteral("travail"), QStringLiteral("a.vcf"), carte("Sans type", "", "TEL:(01) 23 45 67 89\r\nTEL;TYPE=VOICE:2001"));
+    fiche(QStringLiteral("travail"), QStringLiteral("b.vcf"), carte("Domicile", "", "TEL;TYPE=HOME:0388776655\r\nTEL;TYPE=WORK:2002\r\nTEL;TYPE=WORK:2003"));
+    fiche(QStringLiteral("travail"), QStringLiteral("c.vcf"), carte("Mobile", "", "TEL;TYPE=CELL:0123456789"));
+    ASSERT_TRUE(dossiers.OpenContactOutlook());
+    const struct {
+        const char* numero;
+        const char* nom;
+    } cases[] = {
+        {"0123456789", "Mobile"}, // the mobile form wins over the untyped national form
+        {"2001", "Sans type"},
+        {"0388776655", "Domicile"},
+        {"2002", "Domicile"},
+        {"2003", "Domicile"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nom(QString::fromLatin1(c.numero)), c.nom) << c.numero;
+}
+
+// A card added, changed or removed while the program runs names its caller at the next
+// lookup, without the connection being made again.
+TEST_F(ContactFoldersTest, TheBooksAreReadAgainWhenTheyChange)
+{
+    QDir().mkpath(root + QStringLiteral("/travail"));
+    ASSERT_TRUE(dossiers.OpenContactOutlook());
+    EXPECT_EQ(nom(QStringLiteral("0499000000")), "<aucun>");
+    fiche(QStringLiteral("travail"), QStringLiteral("n.vcf"), carte("Nouveau", "", "TEL:0499000000"));
+    EXPECT_EQ(nom(QStringLiteral("0499000000")), "Nouveau");
+    fiche(QStringLiteral("travail"), QStringLiteral("n.vcf"), carte("Renomme", "", "TEL:0499000000"));
+    EXPECT_EQ(nom(QStringLiteral("0499000000")), "Renomme");
+    fiche(QStringLiteral("travail/equipe"), QStringLiteral("e.vcf"), carte("Equipe", "", "TEL;TYPE=WORK:2001"));
+    EXPECT_EQ(nom(QStringLiteral("2001")), "Equipe");
+    QFile::remove(root + QStringLiteral("/travail/n.vcf"));
+    EXPECT_EQ(nom(QStringLiteral("0499000000")), "<aucun>");
+    QDir().mkpath(root + QStringLiteral("/perso"));
+    fiche(QStringLiteral("perso"), QStringLiteral("p.vcf"), carte("Perso", "", "TEL:0611"));
+    EXPECT_EQ(nom(QStringLiteral("0611")), "Perso");
+    const QStringList traces = foundation.traceLines();
+    EXPECT_EQ(std::count_if(traces.begin(), traces.end(),
+                            [](const QString& l) { return l.contains(QLatin1String("OutLookApp")); }),
+              1)
+        << "one connection";
+}
+
 TEST_F(ContactFoldersTest, ABrokenCardIsSkippedWithATraceLine)
 {
     fiche(QStringLiteral("travail"), QStringLiteral("casse.vcf"), "BEGIN:VCARD\r\nFN:Casse\r\nTEL;TYPE=WORK:2001");
@@ -179,7 +228,7 @@ TEST_F(ContactFoldersTest, ANewContactIsWrittenInTheChosenBookAndShown)
     EXPECT_TRUE(QDir(root + QStringLiteral("/b")).entryList(QDir::Files).size() == 1); // no temporary file left
     const auto lu = integrations::lireVCard(readAll(root + QStringLiteral("/b/") + fichiers[0]));
     ASSERT_TRUE(lu);
-    EXPECT_EQ(lu->business, "0123456789");
+    EXPECT_EQ(lu->business, QStringList{"0123456789"});
     EXPECT_EQ(launcher.opened, QStringList{root + QStringLiteral("/b/") + fichiers[0]});
     EXPECT_TRUE(dossiers.FindOutlookTel(QStringLiteral("0123456789")));
 }

@@ -116,6 +116,28 @@ TEST(ProgramCallCards, AWebCallBackIsTaken)
     });
 }
 
+// Each web request's identification carries its own data only: the number comes before the
+// data, so a card reused while open or opened after 530 asks with an empty data field, and
+// the taking sends the request's own data.
+TEST(ProgramCallCards, AWebCardNeverSendsThePreviousRequestsData)
+{
+    test::ProgramHarness harness;
+    withCards(harness, [&](test::ProgramScript& p, test::LoggedInProgram& s, app::CallCardsUnit& cards) {
+        s.server.sendFrame(9993, "ON|");
+        s.server.sendFrame(529, "55|W1|Service|0601020304|13/03/2026 10:00:00|30|Rappel|DATA8|");
+        EXPECT_TRUE(received(s, test::ctiFrame(9994, "100001|0601020304|||")));
+        s.server.sendFrame(529, "56|W2|Service|0698765432|13/03/2026 10:05:00|30|Rappel|DATA9|");
+        EXPECT_TRUE(received(s, test::ctiFrame(9994, "100001|0698765432|||")));
+        ASSERT_TRUE(p.waitFor([&] { return cards.formFicheWebCall.isVisible(); }));
+        p.post([&] { cards.formFicheWebCall.CdeOk()->click(); });
+        EXPECT_TRUE(received(s, test::ctiFrame(623, "56|101|00698765432|DATA9|")));
+        s.server.sendFrame(530);
+        EXPECT_TRUE(p.waitFor([&] { return !cards.formFicheWebCall.isVisible(); }));
+        s.server.sendFrame(529, "57|W3|Service|0611111111|13/03/2026 10:10:00|30|Rappel|DATA10|");
+        EXPECT_TRUE(received(s, test::ctiFrame(9994, "100001|0611111111|||")));
+    });
+}
+
 // An incoming call established with incoming codes on the server opens the incoming picker;
 // the agent's pick goes back with the call's reference.
 TEST(ProgramCallCards, AnEstablishedIncomingCallIsQualified)

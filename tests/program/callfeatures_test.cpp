@@ -3,14 +3,20 @@
 #include "loggedinprogram.h"
 
 #include "app/wiring/callfeatures.h"
+#include "app/wiring/voicemailwiring.h"
 #include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/frmcall.h"
 #include "cti/tabcom.h"
+#include "features/windows/formnumrediriger.h"
 #include "features/windows/forwardingwindow.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -114,6 +120,88 @@ TEST(ProgramCallFeatures, TheForwardingEntryOpensTheDialogWhoseOkForwardsTheSet)
         EXPECT_TRUE(p.waitFor([&] { return dialog() == nullptr; }));
         p.post([&] { p.windows().callFeatures.menuCommands().MenuClick(QStringLiteral("MnuDndOn")); });
         EXPECT_TRUE(s.server.expect("999500000210", 5000)) << qPrintable(s.server.lastError());
+    });
+}
+
+// A double click as the window system delivers it, at that point of the widget.
+void doubleClick(QWidget* widget, const QPoint& at)
+{
+    QWidget* top = widget->window();
+    QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, at));
+}
+
+// The server's subscriber list reaches the forwarding dialog's grid, which sorts by a header
+// click and gives a double-clicked subscriber's number to the destination, and the
+// deflection window's list, whose double click gives the subscriber's extension.
+TEST(ProgramCallFeatures, TheServersSubscribersAreOfferedByTheForwardingDialogAndTheDeflectionWindow)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "InfoAppelEntrant=Oui\r\n");
+        ASSERT_TRUE(s.logIn("1|1|1|2|1|555|0|0|0|0|0|"));
+        s.server.sendFrame(0, "zor_abonne|3|2042|Martin|Anne|401||2043|Durand|Paul|402||2044|Petit|Luc|403||");
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().voiceMail.tables().NbAbonnes() == 3; }));
+        p.post([&] { p.windows().callFeatures.menuCommands().MenuClick(QStringLiteral("MnuRenvoi")); });
+        const auto dialog = [&] {
+            return p.windows().callFeatures.forwardingWindows().fenetre(features::DialogueRenvoi::Poste);
+        };
+        ASSERT_TRUE(p.waitFor([&] { return dialog() && dialog()->isVisible(); }));
+        const auto grid = [&] { return dialog()->findChild<QTableWidget*>(QStringLiteral("SpreadBV")); };
+        // On the program's thread, as waitFor asks; column() from the script's.
+        const auto shown = [&](int c) {
+            QStringList out;
+            for (int r = 0; r < grid()->rowCount(); ++r)
+                out << grid()->item(r, c)->text();
+            return out;
+        };
+        const auto column = [&](int c) { return p.read<QStringList>([&] { return shown(c); }); };
+        EXPECT_EQ(column(0), (QStringList{"Martin Anne", "Durand Paul", "Petit Luc"}));
+        EXPECT_EQ(column(1), (QStringList{"2042", "2043", "2044"}));
+        const auto clickHeader = [&](int section) {
+            p.post([&, section] {
+                QHeaderView* header = grid()->horizontalHeader();
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                  QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+            });
+        };
+        clickHeader(0);
+        EXPECT_TRUE(p.waitFor([&] { return shown(0) == QStringList{"Petit Luc", "Martin Anne", "Durand Paul"}; }))
+            << qPrintable(column(0).join(u','));
+        clickHeader(1);
+        EXPECT_TRUE(p.waitFor([&] { return shown(1) == QStringList{"2042", "2043", "2044"}; }))
+            << qPrintable(column(1).join(u','));
+        p.post([&] {
+            QTableWidget* g = grid();
+            doubleClick(g->viewport(), g->visualItemRect(g->item(1, 0)).center());
+        });
+        QLineEdit* destination = p.read<QLineEdit*>(
+            [&] { return dialog()->findChild<QLineEdit*>(QStringLiteral("PosteDestinataire")); });
+        EXPECT_TRUE(p.waitFor([&] { return destination->text() == QLatin1String("2043"); }))
+            << qPrintable(p.read<QString>([&] { return destination->text(); }));
+        p.post([&] { QTest::mouseClick(dialog()->CdeOk(), Qt::LeftButton); });
+        EXPECT_TRUE(s.server.expect("99950000061|2043", 5000)) << qPrintable(s.server.lastError());
+
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); }));
+        p.post([&] { QTest::mouseClick(p.windows().frmCall.bouton(1), Qt::LeftButton); });
+        features::FormNumRediriger* window = nullptr;
+        p.gui([&] { window = &p.windows().callFeatures.formNumRediriger(); });
+        ASSERT_TRUE(p.waitFor([&] { return window->isVisible(); }));
+        EXPECT_EQ(p.read<QStringList>([&] {
+                      QStringList out;
+                      for (int i = 0; i < window->ListeBv()->count(); ++i)
+                          out << window->ListeBv()->item(i)->text();
+                      return out;
+                  }),
+                  (QStringList{"Martin Anne ( 2042)", "Durand Paul ( 2043)", "Petit Luc ( 2044)"}));
+        p.post([&] {
+            QListWidget* list = window->ListeBv();
+            doubleClick(list->viewport(), list->visualItemRect(list->item(2)).center());
+        });
+        EXPECT_TRUE(p.waitFor([&] { return window->TxtRedirection()->text() == QLatin1String("403"); }))
+            << qPrintable(p.read<QString>([&] { return window->TxtRedirection()->text(); }));
+        p.post([&] { QTest::mouseClick(window->CdeOk(), Qt::LeftButton); });
+        EXPECT_TRUE(s.server.expect("999800001709|4711|2001|403|", 5000)) << qPrintable(s.server.lastError());
     });
 }
 

@@ -13,6 +13,7 @@
 #include "tests/support/ddepartner.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QPushButton>
 #include <QFileInfo>
@@ -304,6 +305,43 @@ TEST(ProgramCrmDde, AGoldMineAnsweringJunkNamesNoOneAndItsValuesStayArguments)
             << qPrintable(gm.log().join(u'\n'));
         EXPECT_TRUE(gm.log().contains(QStringLiteral("E:[RecordObj (Seek,\"ACC;9\")]")));
         EXPECT_EQ(appel(p, 4712)->Texte, "Acme - Martin");
+    });
+}
+
+// The desktop's address books while the program runs: a card saved after the log-in, with
+// a number of no type, names the next caller from it; changed, it names him anew.
+TEST(ProgramContacts, ACardSavedWhileTheProgramRunsNamesTheNextCaller)
+{
+    test::ProgramHarness harness;
+    const QString books = harness.folder().filePath(QStringLiteral("contacts"));
+    ASSERT_TRUE(QDir().mkpath(books + QStringLiteral("/Contacts")));
+    const auto card = [&](const QByteArray& name, const QByteArray& tel) {
+        harness.folder().write(QStringLiteral("contacts/Contacts/dupont.vcf"),
+                               "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + name + "\r\nORG:Velmor\r\n" + tel + "\r\nEND:VCARD\r\n");
+    };
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {},
+                                "AppliInformatique=1\r\n[OUTLOOK]\r\nDossierContacts=" + books.toUtf8() + "\r\n");
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(9999, "2001|09|4711|0499000000|2001|2001||||||||||");
+        ASSERT_TRUE(p.waitFor([&] { return record(p, 4711).has_value(); }));
+        EXPECT_EQ(appel(p, 4711)->Texte, "");
+        s.server.sendFrame(9999, "2001|03|4711|");
+        ASSERT_TRUE(p.waitFor([&] { return !record(p, 4711).has_value(); }));
+
+        card("Jean Dupont", "TEL:0499000000");
+        s.server.sendFrame(9999, "2001|09|4712|0499000000|2001|2001||||||||||");
+        EXPECT_TRUE(p.waitFor([&] {
+            return record(p, 4712).has_value() && record(p, 4712)->Texte.contains(QStringLiteral("Jean Dupont"));
+        })) << qPrintable(appel(p, 4712).value_or(cti::ComRecord()).Texte);
+        s.server.sendFrame(9999, "2001|03|4712|");
+        ASSERT_TRUE(p.waitFor([&] { return !record(p, 4712).has_value(); }));
+
+        card("Jeanne Dupont", "TEL;TYPE=VOICE:0499000000");
+        s.server.sendFrame(9999, "2001|09|4713|0499000000|2001|2001||||||||||");
+        EXPECT_TRUE(p.waitFor([&] {
+            return record(p, 4713).has_value() && record(p, 4713)->Texte.contains(QStringLiteral("Jeanne Dupont"));
+        })) << qPrintable(appel(p, 4713).value_or(cti::ComRecord()).Texte);
     });
 }
 

@@ -3,8 +3,11 @@
 // an unknown caller; the notice of an oversized history at log-in.
 #include "loggedinprogram.h"
 #include "tests/support/ctiframes.h"
+#include "app/wiring/voicemailwiring.h"
+#include "tests/support/historydatabase.h"
 
 #include "calls/windows/frmcall.h"
+#include "foundation/texts.h"
 #include "history/agentschema.h"
 #include "history/filterrules.h"
 #include "history/windows/formfiltrage.h"
@@ -15,12 +18,16 @@
 #include "history/windows/historywindows.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -65,6 +72,44 @@ TEST(ProgramHistoryWindows, AClearedCallAppearsInTheHistoryAndIsCalledBackFromTh
         });
         EXPECT_TRUE(s.server.expect("999800001401|00102030405", 5000)) << qPrintable(s.server.lastError());
     });
+}
+
+// A call still in communication when the program ended: the next run ends its row, which
+// keeps no duration (how long it lasted is not known) and still shows an answered call.
+TEST(ProgramHistoryWindows, ACallUpWhenTheProgramEndedShowsNoDurationAndIsNotMissed)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        s.server.sendFrame(9999, "2001|06|4711|0102030405||");
+        EXPECT_TRUE(s.server.expectSilence(500)) << s.server.received().constData();
+        ASSERT_TRUE(p.close());
+    });
+    if (testing::Test::HasFatalFailure())
+        return;
+    ASSERT_EQ(test::historyTable(harness.folder().filePath(QStringLiteral("file/Vyl101.db"))).value(0).AffTps, "1")
+        << "the communication was under way when the program ended";
+
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        p.post([&p] { windows(p).ouvrirHistorique(); });
+        ASSERT_TRUE(p.waitFor([&] { return historyRows(p).size() == 1; }));
+        const QString answered = p.read<QString>([&] { return p.windows().texts.ReadString(675); });
+        EXPECT_EQ(p.read<QStringList>([&p] { return historyRows(p); }), QStringList{answered + " 01 02 03 04 05"});
+        EXPECT_EQ(p.read<QString>([&p] {
+                      return windows(p).historique()->SpreadHisto()->model()->index(0, history::HistoryModel::kDuree)
+                          .data()
+                          .toString();
+                  }),
+                  QString());
+    });
+    const QList<test::HistoryRow> rows = test::historyTable(harness.folder().filePath(QStringLiteral("file/Vyl101.db")));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].Ref, 0);
+    EXPECT_EQ(rows[0].AffTps, QString());
 }
 
 TEST(ProgramHistoryWindows, AnUnknownCallerGetsANewDirectoryContactAtTheEndOfTheCall)
@@ -125,6 +170,68 @@ TEST(ProgramHistoryWindows, ARuleEditedInTheFilteringWindowDeflectsTheNextCall)
         ASSERT_TRUE(p.waitFor([&] { return windows(p).filtrage() == nullptr; }));
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
         EXPECT_TRUE(s.server.expect(test::ctiFrame(9998, "09|4711|2001|3000|"), 5000)) << qPrintable(s.server.lastError());
+    });
+}
+
+// Edits one cell of a grid as the agent does: the cell's editor opens, gets its text or its
+// choice, and Return writes it; on the program's thread.
+void typeCell(QTableView* view, int row, int column, const QString& text)
+{
+    const QModelIndex cell = view->model()->index(row, column);
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    QWidget* editor = view->indexWidget(cell);
+    ASSERT_NE(editor, nullptr) << "column " << column;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        const int i = combo->findText(text);
+        ASSERT_GE(i, 0) << column << " " << qPrintable(text);
+        combo->setCurrentIndex(i);
+    } else {
+        // The agent types over what the cell shows.
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->selectAll();
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(editor))
+            spin->selectAll();
+        QTest::keyClicks(editor, text);
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// A rule made from scratch in the window, its box left unticked: after the subscriber list,
+// "Nouvelle ligne", the caller's prefix typed, a subscriber and the condition picked and a
+// delay typed, the window closes and the next call from that prefix is deflected to the
+// subscriber's extension once the delay has run.
+TEST(ProgramHistoryWindows, ARuleTypedInTheFilteringWindowDeflectsAfterItsDelay)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(0, "zor_abonne|1|300|Martin|Anne|3001||");
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().voiceMail.tables().NbAbonnes() == 1; }));
+        p.post([&p] { windows(p).ouvrirFiltrage(); });
+        ASSERT_TRUE(p.waitFor([&] { return windows(p).filtrage() && windows(p).filtrage()->SpreadFiltre()->model(); }));
+        const auto grid = [&p] { return windows(p).filtrage()->SpreadFiltre(); };
+        p.gui([&p] { windows(p).filtrage()->findChild<QAction*>(QStringLiteral("MnuAjouter"))->trigger(); });
+        ASSERT_EQ(p.read<int>([&] { return grid()->model()->rowCount(); }), 1);
+        using R = history::FilterRules;
+        const QString tous = p.read<QString>([&] { return p.windows().texts.ReadString(289); });
+        const std::pair<int, QString> typed[] = {
+            {R::kTelephone, QStringLiteral("0102")},
+            {R::kDestination, QStringLiteral("Martin Anne")},
+            {R::kTypevia, tous},
+            {R::kTempo, QStringLiteral("1")},
+        };
+        for (const auto& [column, text] : typed)
+            p.gui([&, column = column, text = text] { typeCell(grid(), 0, column, text); });
+        EXPECT_EQ(p.read<int>([&] { return grid()->model()->index(0, R::kImmediat).data(Qt::CheckStateRole).toInt(); }),
+                  int(Qt::Unchecked));
+        p.gui([&p] { windows(p).filtrage()->findChild<QPushButton*>(QStringLiteral("CdeOk"))->click(); });
+        ASSERT_TRUE(p.waitFor([&] { return windows(p).filtrage() == nullptr; }));
+        s.server.sendFrame(9999, "2001|09|4801|0102030405|2001|D2||||||||||");
+        EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+        EXPECT_TRUE(s.server.expect("999800001609|4801|D2|3001|", 5000)) << qPrintable(s.server.lastError());
+        EXPECT_FALSE(harness.folder().read(QStringLiteral("vylErr_101.log")).contains("Null"));
     });
 }
 

@@ -56,6 +56,40 @@ TEST(ProgramPark, AConfirmedParkIsOfferedTakenBackAndTheReturningCallAnswered)
     });
 }
 
+// One taking back arms the answer for one call: two calls that ring, or wait at the busy set,
+// in one read of the socket see the first answered and the second left ringing.
+TEST(ProgramPark, OneTakingBackAnswersOneOfTwoCallsThatArriveTogether)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        features::FormParcage* w = nullptr;
+        p.gui([&] { w = &p.windows().park.windows.formParcage; });
+        struct Case {
+            const char* code;
+            const char* first;
+            const char* second;
+        };
+        for (const Case& c : {Case{"09", "4711", "4712"}, Case{"07", "4721", "4722"}}) {
+            s.server.sendFrame(0, "OkPark|0102030405|7|Alpha|0|");
+            ASSERT_TRUE(p.waitFor([&] { return w->isVisible(); })) << c.code;
+            p.post([&] { QTest::mouseClick(w->Cde_Reprendre(), Qt::LeftButton); });
+            ASSERT_TRUE(s.server.expect(test::ctiFrame(8000, "UnPark|101|7|"), 5000)) << qPrintable(s.server.lastError());
+            const auto event = [&](const char* ref, const char* number) {
+                return test::ctiFrame(9999, QByteArray("2001|") + c.code + '|' + ref + '|' + number
+                                                + "|2001|2001||||||||||");
+            };
+            s.server.send(event(c.first, "0102030405") + event(c.second, "0607080910"));
+            EXPECT_TRUE(s.server.expect(test::ctiFrame(9998, QByteArray("02|") + c.first), 5000))
+                << c.code << ' ' << qPrintable(s.server.lastError());
+            EXPECT_TRUE(s.server.expectSilence(300)) << c.code << ' ' << s.server.received().constData();
+            s.server.sendFrame(9999, QByteArray("2001|03|") + c.first + '|');
+            s.server.sendFrame(9999, QByteArray("2001|03|") + c.second + '|');
+        }
+    });
+}
+
 // The call in communication with its server call id gets the park button, which parks it for
 // nobody by that id; the confirmation shows the park window.
 TEST(ProgramPark, TheCommunicationWindowsParkButtonParksTheCallByItsServerId)

@@ -118,6 +118,34 @@ TEST(ProgramWireAndStore, ARowLeftOpenByAnEarlierRunEndsBeforeTheNextRunsCalls)
     expectTwoEndedRows(harness, false);
 }
 
+// A damaged database file at log-in: the error log names it once, the calls are handled
+// all the same, and the file stays as it was.
+TEST(ProgramWireAndStore, ADamagedDatabaseIsToldOnceAndKept)
+{
+    ProgramHarness harness;
+    const QByteArray garbage = QByteArray("\x01 not the agent's history ").repeated(600);
+    harness.folder().write(kHistory, garbage);
+    harness.execute([&](ProgramScript& p) {
+        LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        for (const char* ref : {"4711", "4712"}) {
+            s.server.sendFrame(9999, QByteArray("2001|09|") + ref + "|0102030405|2001|2001||||||||||");
+            s.server.sendFrame(9999, QByteArray("2001|06|") + ref + "|0102030405||");
+            s.server.sendFrame(9999, QByteArray("2001|03|") + ref + '|');
+        }
+        s.server.sendFrame(9);
+        ASSERT_TRUE(s.server.expect("0009000000", 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(p.close());
+    });
+    const QByteArray errors = harness.folder().read(QStringLiteral("vylErr_101.log"));
+    const QByteArray told = "fichier illisible, laiss\xe9 tel quel : "
+                            + QFile::encodeName(harness.folder().filePath(kHistory)) + " - file is not a database";
+    EXPECT_EQ(errors.count(told), 1) << errors.constData();
+    EXPECT_FALSE(errors.contains("Parameter count mismatch")) << errors.constData();
+    EXPECT_FALSE(harness.folder().read(QStringLiteral("InfoVyl_101.log")).contains("Parameter count mismatch"));
+    EXPECT_EQ(harness.folder().read(kHistory), garbage);
+}
+
 TEST(ProgramWireAndStore, ControlBytesOfAPayloadCannotForgeTraceLines)
 {
     ProgramHarness harness;

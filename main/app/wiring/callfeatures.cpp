@@ -4,6 +4,7 @@
 #include "app/wiring/agentwiring.h"
 #include "app/wiring/callwindowswiring.h"
 #include "app/wiring/callwiring.h"
+#include "app/wiring/historywiring.h"
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
 #include "app/wiring/stationwiring.h"
@@ -29,7 +30,8 @@ CallFeatureSet::CallFeatureSet(const Needs& n)
                       .renvois = n.agent.renvois,
                       .callMenu = n.agent.callMenu,
                       .agent = n.agentSession.agentState,
-                      .profile = n.core.link.profile},
+                      .profile = n.core.link.profile,
+                      .abonnes = n.history.subscribers.forwardingSubscribers()},
                      {.popup = n.calls.popup,
                       .frmCall = n.callWindows.frmCall,
                       .commands = n.callWindows.callCommands})
@@ -39,8 +41,8 @@ CallFeatureSet::CallFeatureSet(const Needs& n)
 CallFeatureSet::CallFeatureSet(CallFeatureServices s, RedirectButtons buttons)
     : m_account(s.profile),
       m_commands({s.settings, s.texts, s.sender, s.pabx, s.renvois, s.callMenu}),
-      m_redirection(s.settings, s.logs, s.sender, s.calls, m_abonnes),
-      m_windows({s.settings, s.texts, s.questions, s.sender, s.pabx, m_account, m_abonnes, s.agent, m_commands}),
+      m_redirection(s.settings, s.logs, s.sender, s.calls, s.abonnes),
+      m_windows({s.settings, s.texts, s.questions, s.sender, s.pabx, m_account, s.abonnes, s.agent, m_commands}),
       m_formNumRediriger(m_redirection, s.texts)
 {
     QObject::connect(&m_commands, &features::CallMenuCommands::forwardingDialogRequested, &m_windows,

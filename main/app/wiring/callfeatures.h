@@ -38,6 +38,7 @@ struct AgentSessionUnit;
 struct AgentWindowUnit;
 struct CallUnit;
 struct CallWindowsUnit;
+struct HistoryUnit;
 
 // The log-in profile as the forwarding dialogs read it.
 class ProfileForwardingAccount final : public features::ForwardingAccount {
@@ -49,13 +50,6 @@ public:
 
 private:
     const link::AgentProfile& m_profile;
-};
-
-// The voice-mail subsystem's subscriber list TabAbonnes: empty until it is built.
-class NoForwardingSubscribers final : public features::ListeAbonnesRenvoi {
-public:
-    qsizetype NbAbonnes() const override { return 0; }
-    features::AbonneRenvoi abonne(qsizetype) const override { return {}; }
 };
 
 struct CallFeatureServices {
@@ -70,6 +64,7 @@ struct CallFeatureServices {
     cti::MenuModel& callMenu; // AppelForm's menu
     link::AgentStateOwner& agent;
     const link::AgentProfile& profile;
+    const features::ListeAbonnesRenvoi& abonnes; // TabAbonnes of the voice mail
 };
 
 // What opens the deflection window.
@@ -90,6 +85,7 @@ public:
         CallUnit& calls;
         CallWindowsUnit& callWindows;
         AgentSessionUnit& agentSession;
+        const HistoryUnit& history; // the voice mail's subscribers
     };
     explicit CallFeatureSet(const Needs& needs);
 
@@ -100,7 +96,6 @@ public:
 
 private:
     ProfileForwardingAccount m_account;
-    NoForwardingSubscribers m_abonnes;
     features::CallMenuCommands m_commands;
     features::NumRediriger m_redirection;
     features::ForwardingWindows m_windows;

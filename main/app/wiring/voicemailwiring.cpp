@@ -120,6 +120,12 @@ calls::AbonneAppel VoiceMailSubscribers::CallSubscribers::abonne(qsizetype index
     return {a.NomAbo, a.PrenomAbo, a.NumeroBV, a.MasqueAbo};
 }
 
+features::AbonneRenvoi VoiceMailSubscribers::ForwardingSubscribers::abonne(qsizetype index) const
+{
+    const voicemail::AbonneRecord& a = m_tables.abonne(index + 1);
+    return {a.NomAbo, a.PrenomAbo, a.NumeroBV, a.PosteAbo, a.MasqueAbo};
+}
+
 QStringList VoiceMailSubscribers::NomAbonneParBoite(const QString& boite) const
 {
     QStringList noms;

@@ -7,6 +7,7 @@
 #include "app/wiring/programcore.h"
 #include "calls/abonnes.h"
 #include "cti/decoderports.h"
+#include "features/forwardingpeers.h"
 #include "foundation/voicemailwatch.h"
 #include "history/subscribers.h"
 #include "session/loginacceptance.h"
@@ -72,18 +73,23 @@ private:
 };
 
 // The subscriber list of the voice mail as the directory, the filtering, dial-by-name, the
-// pop-up, the login acceptance and the connection read it.
+// pop-up, the login acceptance, the connection, the forwarding dialogs and the deflection
+// window read it.
 class VoiceMailSubscribers final : public history::ListeAbonnes,
                                    public link::SubscriberNames,
                                    public agent::SubscriberListState {
 public:
-    explicit VoiceMailSubscribers(const voicemail::MajBoite& tables) : m_tables(tables), m_callSubscribers(tables) {}
+    explicit VoiceMailSubscribers(const voicemail::MajBoite& tables)
+        : m_tables(tables), m_callSubscribers(tables), m_forwardingSubscribers(tables)
+    {
+    }
 
     qsizetype NbAbonnes() const override { return m_tables.NbAbonnes(); }
     history::Abonne abonne(qsizetype index) const override;
     QStringList NomAbonneParBoite(const QString& boite) const override;
     bool Flag_ListeAbonnes() const override { return m_tables.DateListeACD(); }
     const calls::TableAbonnes& callSubscribers() const { return m_callSubscribers; }
+    const features::ListeAbonnesRenvoi& forwardingSubscribers() const { return m_forwardingSubscribers; }
 
 private:
     class CallSubscribers final : public calls::TableAbonnes {
@@ -96,8 +102,19 @@ private:
         const voicemail::MajBoite& m_tables;
     };
 
+    class ForwardingSubscribers final : public features::ListeAbonnesRenvoi {
+    public:
+        explicit ForwardingSubscribers(const voicemail::MajBoite& tables) : m_tables(tables) {}
+        qsizetype NbAbonnes() const override { return m_tables.NbAbonnes(); }
+        features::AbonneRenvoi abonne(qsizetype index) const override;
+
+    private:
+        const voicemail::MajBoite& m_tables;
+    };
+
     const voicemail::MajBoite& m_tables;
     CallSubscribers m_callSubscribers;
+    ForwardingSubscribers m_forwardingSubscribers;
 };
 
 class VoiceMailSubsystem final : public voicemail::RenvoisPoste,

@@ -116,7 +116,8 @@ void FormHistorique::bind()
         return;
     for (int c = 0; c < H::kRefHisto; ++c)
         model->setHeaderData(c, Qt::Horizontal, m_texts.ReadString(kHeaders[c]));
-    m_grid->setColumnHidden(H::kRefHisto, true);
+    for (int c = H::kRefHisto; c < H::kColonnes; ++c)
+        m_grid->setColumnHidden(c, true);
     setCharacterWidths(*m_grid, kWidths);
     m_grid->horizontalHeader()->setStretchLastSection(false);
 }
