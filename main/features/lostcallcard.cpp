@@ -220,7 +220,7 @@ QString LostCallCard::texteDate(const QDateTime& appel, const QDate& today, cons
         return texts.ReadString(740) + horloge;
     if (appel.date().toString(jour) == today.addDays(-1).toString(jour))
         return texts.ReadString(741) + horloge;
-    return QLocale().toString(appel.date(), QStringLiteral("dddd dd MMMM")) + texts.ReadString(743) + horloge;
+    return texts.locale().toString(appel.date(), QStringLiteral("dddd dd MMMM")) + texts.ReadString(743) + horloge;
 }
 
 void LostCallCard::setProperty_DateCall(const QString& value)

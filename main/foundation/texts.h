@@ -1,6 +1,7 @@
 #pragma once
 // The numbered user-interface texts (ReadString$) and the language switch.
 #include <QHash>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -78,6 +79,9 @@ public:
 
     bool isLoaded() const;
     int language() const { return m_language; }
+    // The locale of the dictionary's language, for the day and month names of dates shown
+    // among its texts: French, English, German, Catalan, Spanish.
+    QLocale locale() const;
     const Dictionary& dictionary() const { return *m_dictionary; }
 
     // Tooltip form of a text: cut to 63 characters, as the tray's 64-character tip field.

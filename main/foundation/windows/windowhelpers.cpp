@@ -18,6 +18,10 @@ namespace {
 constexpr double kBorder = 5.0;
 constexpr double kMoveStripBottom = 15.0;
 const char* const kColourKeyProperty = "dalvoraColourKey";
+const char* const kPlacedTwipsProperty = "dalvoraPlacedTwips";
+const char* const kPlacedPixelsProperty = "dalvoraPlacedPixels";
+const char* const kSizedTwipsProperty = "dalvoraSizedTwips";
+const char* const kSizedPixelsProperty = "dalvoraSizedPixels";
 } // namespace
 
 BorderZones borderZones(QPointF pos, QSizeF inner)
@@ -164,6 +168,39 @@ void moveOntoAScreen(QWidget& window, QPoint saved)
             screens << screen->availableGeometry();
     }
     window.move(positionOnAScreen(QRect(saved, window.frameGeometry().size()), screens));
+}
+
+void placeFrame(QWidget& window, QPoint twips, double dpi)
+{
+    const QPoint pixels = platform::twipsVersPixels(twips, dpi);
+    window.setProperty(kPlacedTwipsProperty, twips);
+    window.setProperty(kPlacedPixelsProperty, pixels);
+    // move() places the frame of a top-level window, as pos() reads it.
+    window.move(pixels);
+}
+
+QPoint framePlace(const QWidget& window, double dpi)
+{
+    const QVariant pixels = window.property(kPlacedPixelsProperty);
+    if (pixels.isValid() && pixels.toPoint() == window.pos())
+        return window.property(kPlacedTwipsProperty).toPoint();
+    return platform::pixelsVersTwips(window.pos(), dpi);
+}
+
+void sizeWindow(QWidget& window, QSize twips, double dpi)
+{
+    const QSize pixels = platform::twipsVersPixels(twips, dpi);
+    window.setProperty(kSizedTwipsProperty, twips);
+    window.setProperty(kSizedPixelsProperty, pixels);
+    window.resize(pixels);
+}
+
+QSize windowSize(const QWidget& window, double dpi)
+{
+    const QVariant pixels = window.property(kSizedPixelsProperty);
+    if (pixels.isValid() && pixels.toSize() == window.size())
+        return window.property(kSizedTwipsProperty).toSize();
+    return platform::pixelsVersTwips(window.size(), dpi);
 }
 
 std::vector<GreyBand> greyBands(QSize size, double start, double step, double divisor)

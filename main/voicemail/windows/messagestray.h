@@ -19,6 +19,11 @@ class MessagesTray : public QObject {
     Q_OBJECT
 public:
     MessagesTray(FenetreMessages& messages, const foundation::Texts& texts, QObject* parent = nullptr);
+    // Where the desktop has no notification area: the icon, its blink, its tooltip with the
+    // count and its menu show on that window (the status bar), as a small picture of its own.
+    void fallBackTo(QWidget& host);
+    // The picture on the host; nullptr while the tray holds the icon.
+    QLabel* fallback() const { return m_fallback; }
     QSystemTrayIcon& icone() { return m_icone; }
     QMenu& MnuGenerale() { return m_menu; }
     QAction* MnuMessage() const { return m_message; }
@@ -28,11 +33,18 @@ public:
     // IcoMsgNormal (yellow) or IcoMsgActif (red).
     static QIcon image(bool actif);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void afficher();
+    void applyTexts();
     FenetreMessages& m_messages;
+    const foundation::Texts& m_texts;
     QSystemTrayIcon m_icone;
     QMenu m_menu;
+    QMenu* m_accueil;
+    QLabel* m_fallback = nullptr;
     QAction* m_message;
     QAction* m_selectAccueil;
     QAction* m_enrAccueil;
