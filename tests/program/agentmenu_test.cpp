@@ -193,10 +193,10 @@ TEST(ProgramAgentMenu, WithoutATrayTheMessagesShowOnTheStatusBar)
 {
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
-        if (p.read<bool>([] { return QSystemTrayIcon::isSystemTrayAvailable(); }))
-            GTEST_SKIP() << "this desktop has a notification area";
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
+        ASSERT_FALSE(p.read<bool>([] { return QSystemTrayIcon::isSystemTrayAvailable(); }))
+            << "the tests' desktop has no notification area";
         voicemail::MessagesTray& tray = p.windows().voiceMail.fenetres()->tray;
         voicemail::FenetreMessages& messages = p.windows().voiceMail.messages();
         ASSERT_TRUE(p.waitFor([&] { return messages.charge(); }));

@@ -49,6 +49,22 @@ void choisirBoite(test::ProgramScript& p, const QString& boite)
     });
 }
 
+// One message in the mailbox, selected in the open mailbox window and asked to play: the
+// studio session is requested.
+void askToPlayTheOnlyMessage(test::ProgramScript& p, test::FakeCtiServer& server)
+{
+    server.sendFrame(225, "30" "10001" "2026-12-15" "09:00:00" "0611111");
+    p.post([&p] { boite(p).ouvrir(); });
+    ASSERT_TRUE(p.waitFor([&] { return boite(p).ListView1(0)->topLevelItemCount() == 1; }));
+    p.post([&p] {
+        QTreeWidget* l = boite(p).ListView1(0);
+        boite(p).ClasseurMessage()->setCurrentIndex(0);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
+        QTest::mouseClick(boite(p).bouton(0, BoiteMessageFenetre::CdePlayMsg), Qt::LeftButton);
+    });
+    ASSERT_TRUE(server.expect(test::ctiFrame(250), 5000)) << qPrintable(server.lastError());
+}
+
 QByteArray traceLog(test::ProgramHarness& h) { return h.folder().read(QStringLiteral("InfoVyl_101.log")); }
 
 // The agent leaves a message for Anna (mailbox 300): the session is asked, the server calls
@@ -123,17 +139,7 @@ TEST(ProgramStudio, ABusySetLeavesTheRetryToTheAgentAndTheServersOtherMessagesRe
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
-        const QByteArray entries = "30" "10001" "2026-12-15" "09:00:00" "0611111";
-        s.server.sendFrame(225, entries);
-        p.post([&p] { boite(p).ouvrir(); });
-        ASSERT_TRUE(p.waitFor([&] { return boite(p).ListView1(0)->topLevelItemCount() == 1; }));
-        p.post([&p] {
-            QTreeWidget* l = boite(p).ListView1(0);
-            boite(p).ClasseurMessage()->setCurrentIndex(0);
-            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
-            QTest::mouseClick(boite(p).bouton(0, BoiteMessageFenetre::CdePlayMsg), Qt::LeftButton);
-        });
-        ASSERT_TRUE(s.server.expect(test::ctiFrame(250), 5000)) << qPrintable(s.server.lastError());
+        ASSERT_NO_FATAL_FAILURE(askToPlayTheOnlyMessage(p, s.server));
         s.server.sendFrame(250, "");
         ASSERT_TRUE(s.server.expect(test::ctiFrame(252, "201"), 5000));
         s.server.sendFrame(253, "");
@@ -173,16 +179,7 @@ TEST(ProgramStudio, TheLinksCloseUnloadsTheProgressDialog)
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
-        s.server.sendFrame(225, "30" "10001" "2026-12-15" "09:00:00" "0611111");
-        p.post([&p] { boite(p).ouvrir(); });
-        ASSERT_TRUE(p.waitFor([&] { return boite(p).ListView1(0)->topLevelItemCount() == 1; }));
-        p.post([&p] {
-            QTreeWidget* l = boite(p).ListView1(0);
-            boite(p).ClasseurMessage()->setCurrentIndex(0);
-            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
-            QTest::mouseClick(boite(p).bouton(0, BoiteMessageFenetre::CdePlayMsg), Qt::LeftButton);
-        });
-        ASSERT_TRUE(s.server.expect(test::ctiFrame(250), 5000)) << qPrintable(s.server.lastError());
+        ASSERT_NO_FATAL_FAILURE(askToPlayTheOnlyMessage(p, s.server));
         s.server.sendFrame(250, "");
         ASSERT_TRUE(p.waitFor([&] { return vues(p).appelPoste.isVisible(); }));
         p.post([&p] { p.windows().logOff.MnuDeconnexion_Click(); });

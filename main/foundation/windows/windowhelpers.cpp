@@ -170,37 +170,49 @@ void moveOntoAScreen(QWidget& window, QPoint saved)
     window.move(positionOnAScreen(QRect(saved, window.frameGeometry().size()), screens));
 }
 
+namespace {
+
+// A measure in twips given to the window, kept with its pixels under two properties.
+template <typename Twips>
+Twips remember(QWidget& window, Twips twips, double dpi, const char* twipsKey, const char* pixelsKey)
+{
+    const Twips pixels = platform::twipsVersPixels(twips, dpi);
+    window.setProperty(twipsKey, twips);
+    window.setProperty(pixelsKey, pixels);
+    return pixels;
+}
+
+// The twips given while the window still has their pixels; the pixels converted otherwise.
+template <typename Twips>
+Twips recall(const QWidget& window, Twips now, double dpi, const char* twipsKey, const char* pixelsKey)
+{
+    const QVariant pixels = window.property(pixelsKey);
+    if (pixels.isValid() && pixels.value<Twips>() == now)
+        return window.property(twipsKey).value<Twips>();
+    return platform::pixelsVersTwips(now, dpi);
+}
+
+} // namespace
+
 void placeFrame(QWidget& window, QPoint twips, double dpi)
 {
-    const QPoint pixels = platform::twipsVersPixels(twips, dpi);
-    window.setProperty(kPlacedTwipsProperty, twips);
-    window.setProperty(kPlacedPixelsProperty, pixels);
     // move() places the frame of a top-level window, as pos() reads it.
-    window.move(pixels);
+    window.move(remember(window, twips, dpi, kPlacedTwipsProperty, kPlacedPixelsProperty));
 }
 
 QPoint framePlace(const QWidget& window, double dpi)
 {
-    const QVariant pixels = window.property(kPlacedPixelsProperty);
-    if (pixels.isValid() && pixels.toPoint() == window.pos())
-        return window.property(kPlacedTwipsProperty).toPoint();
-    return platform::pixelsVersTwips(window.pos(), dpi);
+    return recall(window, window.pos(), dpi, kPlacedTwipsProperty, kPlacedPixelsProperty);
 }
 
 void sizeWindow(QWidget& window, QSize twips, double dpi)
 {
-    const QSize pixels = platform::twipsVersPixels(twips, dpi);
-    window.setProperty(kSizedTwipsProperty, twips);
-    window.setProperty(kSizedPixelsProperty, pixels);
-    window.resize(pixels);
+    window.resize(remember(window, twips, dpi, kSizedTwipsProperty, kSizedPixelsProperty));
 }
 
 QSize windowSize(const QWidget& window, double dpi)
 {
-    const QVariant pixels = window.property(kSizedPixelsProperty);
-    if (pixels.isValid() && pixels.toSize() == window.size())
-        return window.property(kSizedTwipsProperty).toSize();
-    return platform::pixelsVersTwips(window.size(), dpi);
+    return recall(window, window.size(), dpi, kSizedTwipsProperty, kSizedPixelsProperty);
 }
 
 std::vector<GreyBand> greyBands(QSize size, double start, double step, double divisor)

@@ -64,8 +64,9 @@ void MessagesTray::applyTexts()
 
 void MessagesTray::fallBackTo(QWidget& host)
 {
-    if (m_fallback)
+    if (m_fallsBack)
         return;
+    m_fallsBack = true;
     m_fallback = new QLabel(&host);
     m_fallback->setObjectName(QStringLiteral("NidMessage"));
     m_fallback->setFixedSize(16, 16);
@@ -79,7 +80,9 @@ void MessagesTray::afficher()
 {
     m_message->setVisible(m_messages.MnuMessageVisible());
     const QIcon picture = image(m_messages.iconeActive());
-    if (m_fallback) {
+    if (m_fallsBack) {
+        if (!m_fallback)
+            return;
         QWidget* host = m_fallback->parentWidget();
         m_fallback->setPixmap(picture.pixmap(16, 16));
         m_fallback->setToolTip(m_messages.infoBulle());

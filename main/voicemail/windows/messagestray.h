@@ -1,12 +1,13 @@
 #pragma once
 // The message-waiting indication on the desktop: the voice-mail tray icon with its menu,
 // blinking red and yellow while new messages wait, and the new-message notice (AvertirMsgFrm).
+#include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
 class QCheckBox;
-class QLabel;
 class QPushButton;
 
 namespace dalvora::foundation { class Texts; }
@@ -23,7 +24,7 @@ public:
     // count and its menu show on that window (the status bar), as a small picture of its own.
     void fallBackTo(QWidget& host);
     // The picture on the host; nullptr while the tray holds the icon.
-    QLabel* fallback() const { return m_fallback; }
+    QLabel* fallback() const { return m_fallback.data(); }
     QSystemTrayIcon& icone() { return m_icone; }
     QMenu& MnuGenerale() { return m_menu; }
     QAction* MnuMessage() const { return m_message; }
@@ -44,7 +45,9 @@ private:
     QSystemTrayIcon m_icone;
     QMenu m_menu;
     QMenu* m_accueil;
-    QLabel* m_fallback = nullptr;
+    // Owned by its host, which may go first at the program's end.
+    QPointer<QLabel> m_fallback;
+    bool m_fallsBack = false;
     QAction* m_message;
     QAction* m_selectAccueil;
     QAction* m_enrAccueil;
