@@ -19,6 +19,7 @@
 #include "voicemail/windows/vuesmessagerie.h"
 #include "calls/windows/formappelsortantcsta.h"
 #include "foundation/texts.h"
+#include "tests/support/screenshots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -213,6 +214,10 @@ TEST(ProgramAgentMenu, WithoutATrayTheMessagesShowOnTheStatusBar)
         const QString count = p.windows().texts.ReadString(1421) + QStringLiteral(" 2 ") + p.windows().texts.ReadString(1422);
         EXPECT_TRUE(p.waitFor([&] { return picture->toolTip() == count; }))
             << qPrintable(p.read<QString>([&] { return picture->toolTip(); }));
+        // The bar as drawn, with its picture, for a look.
+        p.gui([&] {
+            p.windows().formLogVYL.grab().save(test::screenshotFolder() + QStringLiteral("/status-bar-messages.png"));
+        });
         const QImage first = p.read<QImage>([&] { return picture->pixmap().toImage(); });
         EXPECT_TRUE(p.waitFor([&] { return picture->pixmap().toImage() != first; })) << "the picture does not blink";
 
