@@ -31,6 +31,18 @@ void ListeAcdAdmin::setEcran(int width, int height)
 {
     m_ecranLargeur = width;
     m_ecranHauteur = height;
+    if (m_toMiddle && width > 0 && height > 0)
+        placeAtMiddle();
+}
+
+void ListeAcdAdmin::placeAtMiddle()
+{
+    m_toMiddle = false;
+    m_top = m_ecranHauteur / 2;
+    m_left = m_ecranLargeur / 2;
+    m_height = kHauteurDefaut;
+    m_width = kLargeurMin;
+    Q_EMIT geometryChanged();
 }
 
 void ListeAcdAdmin::ouvrir()
@@ -62,14 +74,13 @@ void ListeAcdAdmin::charger()
         m_width = kLargeurMin;
     if (m_height <= 0)
         m_height = kHauteurDefaut;
-    // Never placed yet, or placed off the screen's top-left: the corner goes to the middle.
-    if (m_left <= 0 || m_top <= 0) {
-        m_top = m_ecranHauteur / 2;
-        m_left = m_ecranLargeur / 2;
-        m_height = kHauteurDefaut;
-        m_width = kLargeurMin;
-    }
-    Q_EMIT geometryChanged();
+    // Never placed yet, or placed off the screen's top-left: the corner goes to the middle,
+    // once the screen is known (the window tells it when it loads).
+    m_toMiddle = m_left <= 0 || m_top <= 0;
+    if (m_toMiddle && m_ecranLargeur > 0 && m_ecranHauteur > 0)
+        placeAtMiddle();
+    else
+        Q_EMIT geometryChanged();
 }
 
 void ListeAcdAdmin::deplacer(int left, int top)

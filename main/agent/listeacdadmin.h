@@ -71,6 +71,7 @@ Q_SIGNALS:
 
 private:
     void charger();
+    void placeAtMiddle();
     void AfficheACD();
     void cocher(qint32 numero, bool coche);
 
@@ -85,6 +86,7 @@ private:
     int m_height = 0;
     int m_ecranLargeur = 0;
     int m_ecranHauteur = 0;
+    bool m_toMiddle = false; // to go to the screen's middle once the screen is known
 };
 
 } // namespace dalvora::agent

@@ -38,7 +38,9 @@
 #include "app/wiring/terminationsignal.h"
 #include "app/wiring/voicemailwiring.h"
 #include "app/wiring/windowswiring.h"
+#include "voicemail/windows/vuesmessagerie.h"
 
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace dalvora::app {
@@ -118,6 +120,10 @@ int runProgram(const QString& line, ProgramHost& host)
                                .session = session, .callWindows = callWindows, .applications = applications});
     IntegrationsUnit integrations({.core = core, .applications = applications, .acceptance = dispatch.acceptance});
     WindowsUnit windows({.core = core, .queues = queues, .session = session, .agentSession = agentSession});
+    // Without a notification area the voice mail's indication shows on the status bar, from
+    // which the agent menu is reached too.
+    if (!QSystemTrayIcon::isSystemTrayAvailable() && voiceMail.fenetres())
+        voiceMail.fenetres()->tray.fallBackTo(windows.formLogVYL);
     AboutBoxOwner about({.settings = core.station.settings, .logs = core.station.logs, .texts = shared.texts,
                          .questions = core.station.userQuestions()},
                         {.statusBar = agentSession.statusBar, .communication = calls.frmCommunication,

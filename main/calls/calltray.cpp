@@ -43,6 +43,27 @@ CallTray::CallTray(cti::MenuModel& menu, const Source& source, cti::Communicatio
     : QObject(parent), m_menu(menu), m_source(source), m_communication(communication), m_database(database),
       m_texts(texts), m_logs(logs)
 {
+    connect(&texts, &foundation::Texts::languageChanged, this, &CallTray::applyLanguage);
+}
+
+void CallTray::captionEntries()
+{
+    const struct {
+        const char* name;
+        int text;
+    } captions[] = {{"MnuRépertoire", textids::kDirectory}, {"MnuRedirection", textids::kRedirection}, {"MnuFiltrage", textids::kCallFiltering}, {"MnuRenvoi", textids::kCallForwarding},
+                    {"MnuDndOn", textids::kDoNotDisturbOn},      {"MnuDndOff", textids::kDoNotDisturbOff},      {"MnuJournal", textids::kCallHistory}};
+    for (const auto& c : captions)
+        m_menu.setCaption(QString::fromUtf8(c.name), m_texts.ReadString(c.text));
+}
+
+void CallTray::applyLanguage()
+{
+    if (!m_loaded)
+        return;
+    captionEntries();
+    m_tip = m_texts.ReadString(textids::kCallTrayCaption);
+    Q_EMIT iconChanged(m_icon);
 }
 
 void CallTray::Load()
@@ -52,13 +73,7 @@ void CallTray::Load()
     m_loaded = true;
     const Etat e = m_source.etat();
     m_menu.setVisible(kMnuRepertoire, !e.protocoleTexte || e.annuaire);
-    const struct {
-        const char* name;
-        int text;
-    } captions[] = {{"MnuRépertoire", textids::kDirectory}, {"MnuRedirection", textids::kRedirection}, {"MnuFiltrage", textids::kCallFiltering}, {"MnuRenvoi", textids::kCallForwarding},
-                    {"MnuDndOn", textids::kDoNotDisturbOn},      {"MnuDndOff", textids::kDoNotDisturbOff},      {"MnuJournal", textids::kCallHistory}};
-    for (const auto& c : captions)
-        m_menu.setCaption(QString::fromUtf8(c.name), m_texts.ReadString(c.text));
+    captionEntries();
     m_tip = m_texts.ReadString(textids::kCallTrayCaption);
     m_icon = !e.hideTel;
     Q_EMIT iconChanged(m_icon);

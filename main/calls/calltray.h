@@ -74,6 +74,10 @@ Q_SIGNALS:
     void fonctionRequested(const QString& name);
 
 private:
+    void captionEntries();
+    // A language switch: a loaded icon's menu entries and tooltip take the new texts.
+    void applyLanguage();
+
     cti::MenuModel& m_menu;
     const Source& m_source;
     cti::CommunicationWindow& m_communication;

@@ -220,7 +220,7 @@ QString LostCallCard::texteDate(const QDateTime& appel, const QDate& today, cons
         return texts.ReadString(textids::kTodayAt) + horloge;
     if (appel.date().toString(jour) == today.addDays(-1).toString(jour))
         return texts.ReadString(textids::kYesterdayAt) + horloge;
-    return QLocale().toString(appel.date(), QStringLiteral("dddd dd MMMM")) + texts.ReadString(textids::kDateAt) + horloge;
+    return texts.locale().toString(appel.date(), QStringLiteral("dddd dd MMMM")) + texts.ReadString(textids::kDateAt) + horloge;
 }
 
 void LostCallCard::setProperty_DateCall(const QString& value)

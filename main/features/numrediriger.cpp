@@ -8,6 +8,8 @@
 #include "foundation/logs.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "foundation/userquestions.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -24,8 +26,10 @@ QString clePreset(int n, const QString& key) { return QString::number(n) + key; 
 
 NumRediriger::NumRediriger(foundation::Settings& settings, const foundation::Logs& logs,
                            foundation::ServerSender& sender, const cti::TabCom& calls,
-                           const ListeAbonnesRenvoi& abonnes, QObject* parent)
-    : QObject(parent), m_settings(settings), m_logs(logs), m_sender(sender), m_calls(calls), m_abonnes(abonnes)
+                           const ListeAbonnesRenvoi& abonnes, foundation::UserQuestions& questions,
+                           const foundation::Texts& texts, QObject* parent)
+    : QObject(parent), m_settings(settings), m_logs(logs), m_sender(sender), m_calls(calls), m_abonnes(abonnes),
+      m_questions(questions), m_texts(texts)
 {
 }
 
@@ -142,9 +146,13 @@ void NumRediriger::CdeOk_Click()
                                                                               .add(call.DeviceCom)
                                                                               .add(m_txt)
                                                                               .text());
-                else
+                else {
                     m_logs.TraceInfo(QStringLiteral(" Redirection refusée, numéro invalide : ")
                                      + common::FieldString::clean(m_txt));
+                    // "The destination must be a number", under the window's own title.
+                    m_questions.message(m_texts.ReadString(textids::kDestinationMustBeNumber), m_texts.ReadString(textids::kRedirection));
+                    return;
+                }
             }
         }
     }

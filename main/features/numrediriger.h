@@ -11,6 +11,8 @@ namespace dalvora::foundation {
 class Logs;
 class ServerSender;
 class Settings;
+class Texts;
+class UserQuestions;
 } // namespace dalvora::foundation
 namespace dalvora::cti { class TabCom; }
 
@@ -35,7 +37,8 @@ public:
     };
 
     NumRediriger(foundation::Settings& settings, const foundation::Logs& logs, foundation::ServerSender& sender,
-                 const cti::TabCom& calls, const ListeAbonnesRenvoi& abonnes, QObject* parent = nullptr);
+                 const cti::TabCom& calls, const ListeAbonnesRenvoi& abonnes, foundation::UserQuestions& questions,
+                 const foundation::Texts& texts, QObject* parent = nullptr);
 
     // MnuRedirection: shown without the number field, to edit the presets.
     void ouvrirConfiguration();
@@ -63,7 +66,8 @@ public:
     void enregistrerPreset(int n, const QString& libelle, const QString& numero);
 
     // OK: the call is deflected when it still rings or waits and the number is one that can
-    // be dialled; the window hides in every case.
+    // be dialled; the window hides, except after a number it refused, which the agent is told
+    // about and can mend.
     void CdeOk_Click();
     void CdeAnnuler_Click();
 
@@ -84,6 +88,8 @@ private:
     foundation::ServerSender& m_sender;
     const cti::TabCom& m_calls;
     const ListeAbonnesRenvoi& m_abonnes;
+    foundation::UserQuestions& m_questions;
+    const foundation::Texts& m_texts;
     bool m_charge = false;
     bool m_visible = false;
     QString m_tag;

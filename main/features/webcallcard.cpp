@@ -93,7 +93,7 @@ void WebCallCard::setProperty_Numtel(const QString& value)
 void WebCallCard::setProperty_DateCall(const QString& value)
 {
     const QDateTime t = lireDateServeur(value);
-    m_date = t.isValid() ? QLocale().toString(t.date(), QStringLiteral("dddd dd MMM yyyy")) + QStringLiteral("  ")
+    m_date = t.isValid() ? m_s.texts.locale().toString(t.date(), QStringLiteral("dddd dd MMM yyyy")) + QStringLiteral("  ")
                                + t.time().toString(QStringLiteral("hh:mm:ss"))
                          : QString();
     Q_EMIT changed();

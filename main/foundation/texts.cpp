@@ -66,6 +66,17 @@ QString Texts::ReadString(int id) const
     return answer;
 }
 
+QLocale Texts::locale() const
+{
+    switch (m_language) {
+    case 2: return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    case 3: return QLocale(QLocale::German, QLocale::Germany);
+    case 4: return QLocale(QLocale::Catalan, QLocale::Spain);
+    case 5: return QLocale(QLocale::Spanish, QLocale::Spain);
+    default: return QLocale(QLocale::French, QLocale::France);
+    }
+}
+
 void Texts::SetLangueVYL(int language)
 {
     m_settings.EcrireParam(sections::kVyl, keys::kLangue, QString::number(language));

@@ -3,6 +3,7 @@
 #include "textids.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -79,6 +80,9 @@ public:
 
     bool isLoaded() const;
     int language() const { return m_language; }
+    // The locale of the dictionary's language, for the day and month names of dates shown
+    // among its texts: French, English, German, Catalan, Spanish.
+    QLocale locale() const;
     const Dictionary& dictionary() const { return *m_dictionary; }
 
     // Tooltip form of a text: cut to 63 characters, as the tray's 64-character tip field.

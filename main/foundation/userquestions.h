@@ -20,6 +20,8 @@ public:
     virtual void warning(const QString& text, const QString& title) { message(text, title); }
     // A modal question with the question icon and Yes and No buttons; true for Yes.
     virtual bool questionOuiNon(const QString& text, const QString& title) = 0;
+    // The same question under the critical-stop icon, for a step the user must weigh.
+    virtual bool criticalQuestion(const QString& text, const QString& title) { return questionOuiNon(text, title); }
 };
 
 } // namespace dalvora::foundation

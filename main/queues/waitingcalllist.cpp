@@ -115,7 +115,8 @@ void WaitingCallList::SupprimerAttente(const QString& record)
 {
     ensureLoaded();
     const RemovalRecord r = RemovalRecord::parse(record);
-    if (!m_store.removeRecord(r, record, m_s.logs))
+    // The wallboard, which hands every removal on, has already logged a queue that differs.
+    if (!m_store.remove(r.callId))
         return;
     m_s.references.forget(r.callId);
     if (m_store.empty()) {

@@ -134,7 +134,7 @@ void ConnectionKeywords::cnxWarning(QString& fields)
     const foundation::Texts& t = m_services.texts;
     const QString text = t.ReadString(question) + QLatin1Char(' ') + a + QLatin1Char(' ') + t.ReadString(textids::kIsAlreadyConnectedFrom)
                          + QLatin1Char(' ') + b + QStringLiteral("    ") + t.ReadString(textids::kTakeConnectionOverQuestion) + kCrLf;
-    if (m_services.questions.questionOuiNon(text, t.ReadString(kTitle)))
+    if (m_services.questions.criticalQuestion(text, t.ReadString(kTitle)))
         send(common::opcode::CDE_TEXTE, QStringLiteral("cnx_vyl_ack|") + m_state.session.LOGINFIELDS);
     else
         abandon();

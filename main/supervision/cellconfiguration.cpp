@@ -128,6 +128,13 @@ CellConfiguration::Effect CellConfiguration::drop(int row, int col, const std::o
         grid.setColours(row, col, source.back, source.fore);
         grid.setNote(row, col, source.note, grid.at(row, col).noteMark);
         m_board.setCellSetting(row, col, moved);
+        // A comment's colours go with it: left behind, the moved comment would load in the
+        // board colour on both sides, and a later comment there would take them.
+        if (moved.startsWith(CarTexte)) {
+            m_board.setCommentColours(row, col, source.back, source.fore);
+            if (!m_copyDrop)
+                m_board.clearCommentColours(m_dragRow, m_dragCol);
+        }
     }
     return effect;
 }

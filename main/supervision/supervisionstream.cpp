@@ -1,7 +1,6 @@
 #include "supervision/supervisionstream.h"
 
 #include "foundation/logs.h"
-#include "platform/cp1252.h"
 
 #include <QHostInfo>
 #include <QNetworkDatagram>
@@ -14,9 +13,6 @@ bool sameAddress(const QHostAddress& a, const QHostAddress& b)
 {
     return a.isEqual(b, QHostAddress::ConvertV4MappedToIPv4 | QHostAddress::ConvertLocalHost);
 }
-
-// The longest part of a dropped line that its trace shows.
-constexpr qsizetype kTracedBytes = 80;
 
 } // namespace
 
@@ -86,11 +82,10 @@ void SupervisionStream::onReadyRead()
 
 void SupervisionStream::handleLine(QByteArrayView line)
 {
+    // A line that is not one of the two kinds is dropped without a trace.
     const std::optional<StreamLine> parsed = parseStreamLine(line);
-    if (!parsed) {
-        dropped(QStringLiteral(" ligne ignorée : "), line);
+    if (!parsed)
         return;
-    }
     if (const auto* agent = std::get_if<AgentLine>(&*parsed))
         Q_EMIT agentLine(agent->agent, agent->state, agent->extension, agent->detail);
     else if (const auto* queue = std::get_if<QueueLine>(&*parsed))
@@ -127,10 +122,8 @@ void SupervisionStream::onDatagrams()
             continue;
         }
         const std::optional<AgentLine> agent = parseDatagram(data);
-        if (!agent) {
-            dropped(QStringLiteral(" datagramme ignoré : "), data);
+        if (!agent)
             continue;
-        }
         Q_EMIT agentLine(agent->agent, agent->state, agent->extension, agent->detail);
     }
 }
@@ -141,12 +134,6 @@ bool SupervisionStream::fromServer(const QHostAddress& sender) const
         if (sameAddress(server, sender))
             return true;
     return false;
-}
-
-void SupervisionStream::dropped(const QString& what, QByteArrayView bytes) const
-{
-    m_logs.TraceInfo(QStringLiteral(" WinsockReceiveSupVYL :") + what
-                     + platform::fromCp1252(bytes.first(std::min(bytes.size(), kTracedBytes))).trimmed());
 }
 
 } // namespace dalvora::supervision

@@ -58,7 +58,6 @@ private:
     void onDatagrams();
     void handleLine(QByteArrayView line);
     bool fromServer(const QHostAddress& sender) const;
-    void dropped(const QString& what, QByteArrayView bytes) const;
 
     const foundation::Logs& m_logs;
     QTcpSocket m_tcp;

@@ -218,6 +218,13 @@ void SupVyl::setCommentColours(int row, int col, quint32 back, quint32 fore) con
     m_s.settings.EcrireParam(keys::kSection, keys::kForeColorPrefix + key, QString::number(fore));
 }
 
+void SupVyl::clearCommentColours(int row, int col) const
+{
+    const QString key = cellKey(row, col);
+    m_s.settings.EcrireParam(keys::kSection, keys::kBackColorPrefix + key, QString());
+    m_s.settings.EcrireParam(keys::kSection, keys::kForeColorPrefix + key, QString());
+}
+
 void SupVyl::setCouleurFond(quint32 colour)
 {
     m_couleurFond = colour;

@@ -99,6 +99,7 @@ public:
     void setCellSetting(int row, int col, const QString& value) const;
     // A comment's colours, BackColor<row>_<col> and ForeColor<row>_<col>.
     void setCommentColours(int row, int col, quint32 back, quint32 fore) const;
+    void clearCommentColours(int row, int col) const;
 
 Q_SIGNALS:
     void sizeChoicesChanged();

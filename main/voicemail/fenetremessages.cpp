@@ -32,6 +32,15 @@ FenetreMessages::FenetreMessages(Services s, QObject* parent) : QObject(parent),
     connect(&m_timerMessagerie, &QTimer::timeout, this, &FenetreMessages::timerMessagerie);
     connect(&m_timerConfig, &QTimer::timeout, this, &FenetreMessages::timerConfigBv);
     connect(&m_clignotement, &QTimer::timeout, this, &FenetreMessages::basculer);
+    connect(&m_s.texts, &foundation::Texts::languageChanged, this, &FenetreMessages::applyLanguage);
+}
+
+void FenetreMessages::applyLanguage()
+{
+    if (!m_charge)
+        return;
+    m_infoBulle = m_s.texts.ReadString(textids::kDalvoraVoiceMail);
+    Q_EMIT iconeChangee();
 }
 
 void FenetreMessages::charger()

@@ -91,6 +91,8 @@ Q_SIGNALS:
     void choixAccueilDemande();
 
 private:
+    // A language switch: a loaded window's tooltip takes the new text.
+    void applyLanguage();
     bool superviseur();
     bool configurationVerifiee();
     void timerMessagerie();

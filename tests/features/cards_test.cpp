@@ -476,8 +476,9 @@ TEST_F(Cards, TheDateOfACallIsToldInWords)
     const QDate today(2026, 3, 13);
     EXPECT_EQ(features::LostCallCard::texteDate(QDateTime(today, QTime(7, 3)), today, f.texts),
               QStringLiteral("Aujourd'hui à 07h03"));
+    // Another day in words of the dictionary's language, whatever the system's.
     EXPECT_EQ(features::LostCallCard::texteDate(QDateTime(QDate(2026, 3, 1), QTime(17, 30)), today, f.texts),
-              QLocale().toString(QDate(2026, 3, 1), QStringLiteral("dddd dd MMMM")) + QStringLiteral(" à 17h30"));
+              QStringLiteral("dimanche 01 mars à 17h30"));
 }
 
 TEST(CardNumbers, TheDisplayedNumberIsDigitsInPairs)

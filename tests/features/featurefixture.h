@@ -21,7 +21,7 @@ namespace dalvora::test {
 inline std::map<int, QString> textesFonctions()
 {
     std::map<int, QString> t;
-    for (const int n : {10, 11, 13, 100, 217, 265, 266, 267, 268, 269, 310, 311, 312, 540})
+    for (const int n : {10, 11, 13, 100, 215, 217, 265, 266, 267, 268, 269, 310, 311, 312, 540})
         t[n] = QStringLiteral("T%1").arg(n);
     for (int n = 346; n <= 365; ++n)
         t[n] = QStringLiteral("T%1").arg(n);

@@ -187,7 +187,7 @@ protected:
     test::ManualClock clock;
     foundation::Durations durations;
     cti::TabCom calls{clock, durations};
-    features::NumRediriger logic{f.settings, f.logs, sender, calls, abonnes};
+    features::NumRediriger logic{f.settings, f.logs, sender, calls, abonnes, questions, f.texts};
     features::FormNumRediriger window{logic, f.texts};
 };
 
@@ -274,7 +274,7 @@ TEST_F(FeaturesScreen, TheForwardingDialogsAndTheDeflectionWindowAreDrawn)
     cti::TabCom calls{clock, durations};
     f.settings.EcrireParam(features::sections::kPreredirect, QStringLiteral("1Comments"), QStringLiteral("Accueil"));
     f.settings.EcrireParam(features::sections::kPreredirect, QStringLiteral("1NumtelRedirect"), QStringLiteral("0100"));
-    features::NumRediriger logic{f.settings, f.logs, sender, calls, abonnes};
+    features::NumRediriger logic{f.settings, f.logs, sender, calls, abonnes, questions, f.texts};
     features::FormNumRediriger window{logic, f.texts};
     const qint32 i = calls.AllouerCom();
     calls[i].Etat = cti::etat::kSonnerie;

@@ -28,7 +28,7 @@ protected:
     test::ManualClock clock;
     foundation::Durations durations;
     cti::TabCom calls{clock, durations};
-    NumRediriger window{f.settings, f.logs, sender, calls, abonnes};
+    NumRediriger window{f.settings, f.logs, sender, calls, abonnes, questions, f.texts};
 };
 
 struct StateCase {
@@ -62,22 +62,36 @@ TEST_F(DeflectionTest, NumbersAreSentAsTypedOrRefused)
     struct Case {
         const char* typed;
         const char* frame;
+        bool told; // the agent is told why nothing was sent, the window stays for a new number
     };
-    const Case cases[] = {{" 0612345678 ", "999800002609|4711|2001| 0612345678 |"},
-                          {"+33 1 23", "999800002209|4711|2001|+33 1 23|"},
-                          {"0123", "999800001809|4711|2001|0123|"},
-                          {"   ", nullptr},
-                          {"", nullptr},
-                          {"50|00", nullptr},
-                          {"cinq", nullptr}};
+    const Case cases[] = {{" 0612345678 ", "999800002609|4711|2001| 0612345678 |", false},
+                          {"+33 1 23", "999800002209|4711|2001|+33 1 23|", false},
+                          {"0123", "999800001809|4711|2001|0123|", false},
+                          {"   ", nullptr, false},
+                          {"", nullptr, false},
+                          {"50|00", nullptr, true},
+                          {"cinq", nullptr, true},
+                          {"06 12 AB", nullptr, true}};
     const qint32 i = appel(4711, cti::etat::kSonnerie);
     for (const Case& c : cases) {
         sender.clear();
+        questions.asked.clear();
         window.ouvrirPourAppel(i);
         window.setTxtRedirection(QString::fromLatin1(c.typed));
         window.CdeOk_Click();
         EXPECT_EQ(sender.frames(), c.frame ? QStringList{QString::fromLatin1(c.frame)} : QStringList{}) << c.typed;
+        EXPECT_EQ(questions.asked, c.told ? QStringList{QStringLiteral("T215/Pas un numero")} : QStringList{})
+            << c.typed;
+        EXPECT_EQ(window.visible(), c.told) << c.typed;
     }
+    // The number mended, OK deflects the call.
+    window.ouvrirPourAppel(i);
+    window.setTxtRedirection(QStringLiteral("cinq"));
+    window.CdeOk_Click();
+    window.setTxtRedirection(QStringLiteral("5000"));
+    window.CdeOk_Click();
+    EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800001809|4711|2001|5000|")});
+    EXPECT_FALSE(window.visible());
 }
 
 TEST_F(DeflectionTest, AStaleIndexDeflectsNothing)

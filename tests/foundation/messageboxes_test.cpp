@@ -62,6 +62,15 @@ TEST(MessageBoxes, QuestionAndMessage)
     answerWith(seen, QMessageBox::Yes);
     EXPECT_TRUE(boxes.questionOuiNon(QStringLiteral("Reconnecter ?"), QStringLiteral("Dalvora")));
 
+    // The take-over question: the same buttons under the critical-stop icon.
+    answerWith(seen, QMessageBox::Yes);
+    EXPECT_TRUE(boxes.criticalQuestion(QStringLiteral("Mailbox 101 already used by station 2001    Take over?"),
+                                       QStringLiteral("Dalvora")));
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    answerWith(seen, QMessageBox::No);
+    EXPECT_FALSE(boxes.criticalQuestion(QStringLiteral("Take over?"), QStringLiteral("Dalvora")));
+
     answerWith(seen, QMessageBox::Ok);
     boxes.message(QStringLiteral("LogVyl : x"), QStringLiteral("Dalvora"));
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);

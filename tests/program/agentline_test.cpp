@@ -29,6 +29,8 @@
 #include <QHostAddress>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -181,6 +183,52 @@ TEST(ProgramAcdGroups, TheGroupListOpensTheWindowWhoseBoxesJoinAndLeaveAtOnce)
         trigger(p, menu::kMnuReceptionAppelsACD);
         EXPECT_TRUE(p.waitFor([&] { return window.isVisible() && grid->rowCount() == 2; }));
         EXPECT_TRUE(s.server.expectSilence(200));
+    });
+}
+
+// Never placed, the group window opens with its corner at the middle of its screen, and closed
+// unmoved it gives back the very place it read. Dragged against the screen's left edge, that
+// edge is not saved: it opens again at its last place inside the screen.
+TEST(ProgramAcdGroups, TheGroupWindowFirstOpensAtTheScreensMiddleAndKeepsItsPlace)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(538, "3|F|Ventes|");
+        agent::FormListeACDAdmin& window = p.windows().agentLineWindows.formListeACDAdmin;
+        ASSERT_TRUE(p.waitFor([&] { return window.isVisible(); }));
+        const QRect screen = p.read<QRect>([&] { return window.screen()->geometry(); });
+        const QPoint at = p.read<QPoint>([&] { return window.pos(); });
+        EXPECT_LE(std::abs(at.x() - screen.center().x()), 1) << at.x() << " on " << screen.width();
+        EXPECT_LE(std::abs(at.y() - screen.center().y()), 1) << at.y() << " on " << screen.height();
+        // The window's section of the agent's file, as written.
+        const auto saved = [&harness] {
+            const QString file = QString::fromLatin1(harness.folder().read(QStringLiteral("file/101.txt")));
+            return QRegularExpression(QStringLiteral("\\[VYL_ACD\\][^\\[]*")).match(file).captured();
+        };
+        const auto key = [](const QString& section, const char* name) {
+            return QRegularExpression(QStringLiteral("\n%1=([^\r]*)").arg(QLatin1String(name))).match(section).captured(1);
+        };
+        const auto reopen = [&] {
+            p.post([&window] { QTest::mouseClick(window.Cde_Ok(), Qt::LeftButton); });
+            EXPECT_TRUE(p.waitFor([&] { return !window.isVisible(); }));
+            const QString keys = saved();
+            trigger(p, menu::kMnuReceptionAppelsACD);
+            EXPECT_TRUE(p.waitFor([&] { return window.isVisible(); }));
+            return keys;
+        };
+        const QString first = reopen();
+        EXPECT_FALSE(key(first, "Left").isEmpty()) << qPrintable(first);
+        EXPECT_EQ(p.read<QPoint>([&] { return window.pos(); }), at);
+        EXPECT_EQ(reopen(), first) << "opened and closed unmoved: the keys stay as they were";
+
+        p.post([&window] { window.move(0, 100); });
+        ASSERT_TRUE(p.waitFor([&] { return window.pos() == QPoint(0, 100); }));
+        const QString atEdge = reopen();
+        EXPECT_EQ(key(atEdge, "Left"), key(first, "Left")) << qPrintable(atEdge);
+        EXPECT_EQ(key(atEdge, "Top"), QStringLiteral("1500"));
+        EXPECT_EQ(p.read<QPoint>([&] { return window.pos(); }), QPoint(at.x(), 100));
     });
 }
 

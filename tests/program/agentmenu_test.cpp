@@ -7,13 +7,26 @@
 #include "agent/connectfrm.h"
 #include "agent/windows/connectwindow.h"
 #include "agent/windows/frmclosesocket.h"
+#include "app/wiring/callwindowswiring.h"
+#include "app/wiring/calltraywiring.h"
 #include "app/wiring/configurationwiring.h"
+#include "app/wiring/voicemailwiring.h"
+#include "agent/windows/formlogvyl.h"
+#include "calls/windows/appelform.h"
+#include "calls/windows/formclavier.h"
+#include "cti/windows/menuview.h"
+#include "voicemail/fenetremessages.h"
+#include "voicemail/windows/vuesmessagerie.h"
 #include "calls/windows/formappelsortantcsta.h"
 #include "foundation/texts.h"
+#include "tests/support/screenshots.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -116,6 +129,102 @@ TEST(ProgramAgentMenu, ALanguageSwitchResetsTheTrayTooltipAndClosesTheCommunicat
             return p.windows().agent.trayTip() == p.windows().texts.ReadString(1423).left(63);
         })) << qPrintable(p.read<QString>([&] { return p.windows().agent.trayTip(); }));
         EXPECT_EQ(QString::fromLatin1(harness.folder().read(QStringLiteral("file/101.txt"))).contains("Langue=2"), true);
+    });
+}
+
+// The language switch reaches every menu the tray shows and the dial pad: the call tray's
+// entries and tooltip, the message menu and its tooltip, the pad's title and tooltips; the
+// pad stays where it was.
+TEST(ProgramAgentMenu, ALanguageSwitchReachesTheCallAndMessageMenusAndTheDialPad)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        calls::CallTray& tray = p.windows().callTray.tray();
+        voicemail::FenetreMessages& messages = p.windows().voiceMail.messages();
+        ASSERT_TRUE(p.waitFor([&] { return tray.loaded() && messages.charge(); }));
+        cti::MenuView& callMenu = p.windows().callWindows.appelForm().vue();
+        voicemail::MessagesTray& messageMenu = p.windows().voiceMail.fenetres()->tray;
+        calls::FormClavier& pad = p.windows().formClavier;
+        const foundation::Texts& texts = p.windows().texts;
+        p.post([&pad] { pad.show(); });
+        ASSERT_TRUE(p.waitFor([&] { return pad.isVisible(); }));
+        // Each shown text with the number it shows, read again after the switch.
+        const struct {
+            const char* what;
+            int text;
+            std::function<QString()> shown;
+        } shown[] = {
+            {"MnuJournal", 669, [&] { return callMenu.action(QStringLiteral("MnuJournal"))->text(); }},
+            {"MnuRépertoire", 200, [&] { return callMenu.action(QStringLiteral("MnuRépertoire"))->text(); }},
+            {"MnuDndOff", 219, [&] { return callMenu.action(QStringLiteral("MnuDndOff"))->text(); }},
+            {"NidAppel", 1430, [&] { return tray.tip(); }},
+            {"MnuMessage", 1410, [&] { return messageMenu.MnuMessage()->text(); }},
+            {"MnuEnrAccueil", 1441, [&] { return messageMenu.MnuEnrAccueil()->text(); }},
+            {"MnuConfiguration", 1412, [&] { return messageMenu.MnuConfiguration()->text(); }},
+            {"NidMessage", 1420, [&] { return messages.infoBulle(); }},
+            {"lab_form", 1055, [&] { return pad.findChild<QLabel*>(QStringLiteral("lab_form"))->text(); }},
+            {"ImgBis", 253, [&] { return pad.bouton(QStringLiteral("ImgBis"))->toolTip(); }},
+            {"CdeGoAppel", 262, [&] { return pad.bouton(QStringLiteral("CdeGoAppel"))->text(); }},
+        };
+        QStringList before;
+        for (const auto& t : shown)
+            before << p.read<QString>(t.shown);
+
+        QAction* english = entry(p, menu::kMnuEnglish);
+        ASSERT_NE(english, nullptr);
+        p.post([english] { english->trigger(); });
+        ASSERT_TRUE(p.waitFor([&] { return texts.language() == 2; }));
+        for (std::size_t i = 0; i < std::size(shown); ++i) {
+            const auto& t = shown[i];
+            EXPECT_TRUE(p.waitFor([&] { return t.shown() == texts.ReadString(t.text); }))
+                << t.what << ": " << qPrintable(p.read<QString>(t.shown));
+            if (t.text != 1420 && t.text != 1055) {
+                EXPECT_NE(p.read<QString>(t.shown), before[qsizetype(i)]) << t.what << " was already in English";
+            }
+        }
+        EXPECT_TRUE(p.read<bool>([&] { return pad.isVisible(); }));
+    });
+}
+
+// Without a notification area the message indication is a picture on the status bar: it
+// blinks with new messages, shows their count and opens the message menu.
+TEST(ProgramAgentMenu, WithoutATrayTheMessagesShowOnTheStatusBar)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        ASSERT_FALSE(p.read<bool>([] { return QSystemTrayIcon::isSystemTrayAvailable(); }))
+            << "the tests' desktop has no notification area";
+        voicemail::MessagesTray& tray = p.windows().voiceMail.fenetres()->tray;
+        voicemail::FenetreMessages& messages = p.windows().voiceMail.messages();
+        ASSERT_TRUE(p.waitFor([&] { return messages.charge(); }));
+        QLabel* picture = p.read<QLabel*>([&] { return tray.fallback(); });
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(p.read<QWidget*>([&] { return picture->parentWidget(); }),
+                  static_cast<QWidget*>(&p.windows().formLogVYL));
+        EXPECT_TRUE(p.waitFor([&] { return picture->isVisible(); })) << "the status bar shows from the start";
+        EXPECT_EQ(p.read<QString>([&] { return picture->toolTip(); }), p.windows().texts.ReadString(1420));
+
+        // Two new messages: the count in the tooltip, the picture blinking.
+        s.server.sendFrame(225, "30" "10001" "2026-12-15" "09:00:00" "0611111"
+                                "30" "10002" "2026-12-15" "09:05:00" "0622222");
+        const QString count = p.windows().texts.ReadString(1421) + QStringLiteral(" 2 ") + p.windows().texts.ReadString(1422);
+        EXPECT_TRUE(p.waitFor([&] { return picture->toolTip() == count; }))
+            << qPrintable(p.read<QString>([&] { return picture->toolTip(); }));
+        // The bar as drawn, with its picture, for a look.
+        p.gui([&] {
+            p.windows().formLogVYL.grab().save(test::screenshotFolder() + QStringLiteral("/status-bar-messages.png"));
+        });
+        const QImage first = p.read<QImage>([&] { return picture->pixmap().toImage(); });
+        EXPECT_TRUE(p.waitFor([&] { return picture->pixmap().toImage() != first; })) << "the picture does not blink";
+
+        // The right button opens the message menu.
+        p.post([picture] { QTest::mouseClick(picture, Qt::RightButton); });
+        EXPECT_TRUE(p.waitFor([&] { return tray.MnuGenerale().isVisible(); }));
+        p.post([&] { tray.MnuGenerale().hide(); });
     });
 }
 

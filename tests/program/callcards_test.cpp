@@ -2,8 +2,11 @@
 // messages open them, the agent's clicks answer the server, byte for byte.
 #include "loggedinprogram.h"
 
+#include "agent/agentmenu.h"
+#include "agent/traycallback.h"
 #include "app/wiring/cardswiring.h"
 #include "cti/tabcom.h"
+#include "foundation/texts.h"
 #include "tests/support/ctiframes.h"
 
 #include <QDate>
@@ -135,6 +138,24 @@ TEST(ProgramCallCards, AWebCardNeverSendsThePreviousRequestsData)
         EXPECT_TRUE(p.waitFor([&] { return !cards.formFicheWebCall.isVisible(); }));
         s.server.sendFrame(529, "57|W3|Service|0611111111|13/03/2026 10:10:00|30|Rappel|DATA10|");
         EXPECT_TRUE(received(s, test::ctiFrame(9994, "100001|0611111111|||")));
+    });
+}
+
+// The card's date is written in the dictionary's language, French at the first start, English
+// once the agent chose it, whatever the system's language.
+TEST(ProgramCallCards, TheWebCallBackDateFollowsTheDictionarysLanguage)
+{
+    test::ProgramHarness harness;
+    withCards(harness, [&](test::ProgramScript& p, test::LoggedInProgram& s, app::CallCardsUnit& cards) {
+        s.server.sendFrame(529, "55|W1|Service|0601020304|13/03/2026 10:00:00|30|Rappel|data|");
+        ASSERT_TRUE(p.waitFor([&] { return cards.formFicheWebCall.isVisible(); }));
+        EXPECT_EQ(p.read<QString>([&] { return cards.webCall.DateWebCallTxt(); }),
+                  QStringLiteral("vendredi 13 mars 2026  10:00:00"));
+        p.post([&p] { p.windows().trayCallback.MenuClick(agent::menu::kMnuEnglish); });
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().texts.language() == 2; }));
+        s.server.sendFrame(529, "56|W2|Service|0601020304|14/03/2026 08:30:05|30|Rappel|data|");
+        EXPECT_TRUE(p.waitFor([&] { return cards.webCall.DateWebCallTxt() == QLatin1String("Saturday 14 Mar 2026  08:30:05"); }))
+            << qPrintable(p.read<QString>([&] { return cards.webCall.DateWebCallTxt(); }));
     });
 }
 

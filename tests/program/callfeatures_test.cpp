@@ -9,6 +9,7 @@
 #include "cti/tabcom.h"
 #include "features/windows/formnumrediriger.h"
 #include "features/windows/forwardingwindow.h"
+#include "foundation/texts.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -45,7 +46,18 @@ TEST(ProgramCallFeatures, ARingingCallIsDeflectedFromThePopUp)
             return window->x() == popup.left()
                    && (window->y() == popup.bottom() + 1 || window->frameGeometry().bottom() < popup.top());
         })) << "at the pop-up's left edge, below or above it";
+        // Letters are refused, and the agent is told why; the window stays for the number.
         p.post([&] {
+            QTest::keyClicks(window->TxtRedirection(), QStringLiteral("O6 l2 34"));
+            QTest::mouseClick(window->CdeOk(), Qt::LeftButton);
+        });
+        const QString refused = p.windows().texts.ReadString(215) + u'|' + p.windows().texts.ReadString(364);
+        EXPECT_TRUE(p.waitFor([&] { return harness.recordedQuestions().shown().contains(refused); }))
+            << qPrintable(harness.recordedQuestions().shown().join(u'\n'));
+        EXPECT_TRUE(s.server.expectSilence(200)) << s.server.received().constData();
+        EXPECT_TRUE(p.read<bool>([&] { return window->isVisible(); }));
+        p.post([&] {
+            window->TxtRedirection()->clear();
             QTest::keyClicks(window->TxtRedirection(), QStringLiteral("0612345678"));
             QTest::mouseClick(window->CdeOk(), Qt::LeftButton);
         });

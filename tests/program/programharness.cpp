@@ -37,6 +37,20 @@ bool RecordedQuestions::questionOuiNon(const QString& text, const QString& title
     return answer;
 }
 
+bool RecordedQuestions::criticalQuestion(const QString& text, const QString& title)
+{
+    std::lock_guard lock(m_mutex);
+    m_shown << title + u'|' + text;
+    m_critical << title + u'|' + text;
+    return answer;
+}
+
+QStringList RecordedQuestions::criticalQuestions() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_critical;
+}
+
 QStringList RecordedQuestions::shown() const
 {
     std::lock_guard lock(m_mutex);

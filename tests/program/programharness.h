@@ -26,14 +26,18 @@ public:
     // Recorded as a message, and among the information boxes.
     void information(const QString& text, const QString& title) override;
     bool questionOuiNon(const QString& text, const QString& title) override;
+    // Recorded as a question, and among the critical ones.
+    bool criticalQuestion(const QString& text, const QString& title) override;
     QStringList shown() const;
     QStringList informations() const;
+    QStringList criticalQuestions() const;
     bool answer = true;
 
 private:
     mutable std::mutex m_mutex;
     QStringList m_shown;
     QStringList m_informations;
+    QStringList m_critical;
 };
 
 class ProgramScript;

@@ -86,6 +86,33 @@ TEST(ProgramQueues, ThreeWaitingCallsInTwoQueuesAreShownAskedForAndOneLeaves)
     });
 }
 
+// The counter's first-run place, Top "100" and Left "0", is 6.67 pixels down: shown and left
+// where it is, it writes back the twips it read, not the 105 of its rounded pixels. Moved, it
+// writes its new place.
+TEST(ProgramQueues, TheCounterShownUnmovedKeepsItsSavedPlace)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(0, "V7|");
+        s.server.sendFrame(541, "5|Ventes|1234|T|");
+        s.server.sendFrame(509, "5|Ventes|37|0612345678|texte|Accueil |1|f8|");
+        queues::QueueViews& q = p.windows().queues;
+        ASSERT_TRUE(p.waitFor([&] { return q.formNbAttente().isVisible(); }));
+        EXPECT_EQ(p.read<QPoint>([&] { return q.formNbAttente().pos(); }), QPoint(0, 7));
+        const auto file = [&harness] { return harness.folder().read(QStringLiteral("file/101.txt")); };
+        EXPECT_TRUE(file().contains("[Form_Att_Nombre]\r\nTop=100\r\nLeft=0\r\n")) << file().constData();
+        s.server.sendFrame(510, "5|Ventes|37|");
+        s.server.sendFrame(509, "5|Ventes|38|0698765432|texte||1||");
+        EXPECT_TRUE(p.waitFor([&] { return q.formNbAttente().NbAttTxt()->text() == QLatin1String("1"); }));
+        EXPECT_TRUE(file().contains("Top=100\r\nLeft=0\r\n")) << file().constData();
+
+        p.post([&q] { q.formNbAttente().move(20, 40); });
+        EXPECT_TRUE(p.waitFor([&] { return file().contains("Top=600\r\nLeft=300\r\n"); })) << file().constData();
+    });
+}
+
 TEST(ProgramQueues, WithoutTheWallboardEachQueueHasItsWindowUntilTheAgentIsReadyAgain)
 {
     test::ProgramHarness harness;

@@ -4,6 +4,7 @@
 // greetings and the mailbox settings with the code that never reaches the trace.
 #include "loggedinprogram.h"
 
+#include "agent/logoff.h"
 #include "app/wiring/voicemailwiring.h"
 #include "tests/support/ctiframes.h"
 #include "voicemail/windows/choixbvdialogue.h"
@@ -46,6 +47,22 @@ void choisirBoite(test::ProgramScript& p, const QString& boite)
                 d->ListeViewBV()->setCurrentItem(d->ListeViewBV()->topLevelItem(i));
         d->Cde_Ok()->click();
     });
+}
+
+// One message in the mailbox, selected in the open mailbox window and asked to play: the
+// studio session is requested.
+void askToPlayTheOnlyMessage(test::ProgramScript& p, test::FakeCtiServer& server)
+{
+    server.sendFrame(225, "30" "10001" "2026-12-15" "09:00:00" "0611111");
+    p.post([&p] { boite(p).ouvrir(); });
+    ASSERT_TRUE(p.waitFor([&] { return boite(p).ListView1(0)->topLevelItemCount() == 1; }));
+    p.post([&p] {
+        QTreeWidget* l = boite(p).ListView1(0);
+        boite(p).ClasseurMessage()->setCurrentIndex(0);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
+        QTest::mouseClick(boite(p).bouton(0, BoiteMessageFenetre::CdePlayMsg), Qt::LeftButton);
+    });
+    ASSERT_TRUE(server.expect(test::ctiFrame(250), 5000)) << qPrintable(server.lastError());
 }
 
 QByteArray traceLog(test::ProgramHarness& h) { return h.folder().read(QStringLiteral("InfoVyl_101.log")); }
@@ -122,17 +139,7 @@ TEST(ProgramStudio, ABusySetLeavesTheRetryToTheAgentAndTheServersOtherMessagesRe
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
-        const QByteArray entries = "30" "10001" "2026-12-15" "09:00:00" "0611111";
-        s.server.sendFrame(225, entries);
-        p.post([&p] { boite(p).ouvrir(); });
-        ASSERT_TRUE(p.waitFor([&] { return boite(p).ListView1(0)->topLevelItemCount() == 1; }));
-        p.post([&p] {
-            QTreeWidget* l = boite(p).ListView1(0);
-            boite(p).ClasseurMessage()->setCurrentIndex(0);
-            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
-            QTest::mouseClick(boite(p).bouton(0, BoiteMessageFenetre::CdePlayMsg), Qt::LeftButton);
-        });
-        ASSERT_TRUE(s.server.expect(test::ctiFrame(250), 5000)) << qPrintable(s.server.lastError());
+        ASSERT_NO_FATAL_FAILURE(askToPlayTheOnlyMessage(p, s.server));
         s.server.sendFrame(250, "");
         ASSERT_TRUE(s.server.expect(test::ctiFrame(252, "201"), 5000));
         s.server.sendFrame(253, "");
@@ -161,6 +168,23 @@ TEST(ProgramStudio, ABusySetLeavesTheRetryToTheAgentAndTheServersOtherMessagesRe
         s.server.sendFrame(272, "");
         EXPECT_TRUE(s.server.expectSilence(300));
         EXPECT_TRUE(traceLog(harness).contains("259")) << traceLog(harness).right(2000).constData();
+    });
+}
+
+// The agent logs off while waiting for the voice-mail server's call: the link's close takes the
+// progress dialog down.
+TEST(ProgramStudio, TheLinksCloseUnloadsTheProgressDialog)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        ASSERT_NO_FATAL_FAILURE(askToPlayTheOnlyMessage(p, s.server));
+        s.server.sendFrame(250, "");
+        ASSERT_TRUE(p.waitFor([&] { return vues(p).appelPoste.isVisible(); }));
+        p.post([&p] { p.windows().logOff.MnuDeconnexion_Click(); });
+        EXPECT_TRUE(p.waitFor([&] { return !vues(p).appelPoste.isVisible(); })) << traceLog(harness).right(2000).constData();
+        EXPECT_FALSE(p.read<bool>([&] { return p.windows().voiceMail.studio().charge(); }));
     });
 }
 

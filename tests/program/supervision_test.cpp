@@ -43,7 +43,8 @@ namespace {
 const QByteArray kAgentBoard = "[SUPERVISION_VYL]\r\nInitSupVYL=1\r\n1_1=2042\r\n1_2=2043\r\n1_3=2044\r\n2_1=~3\r\n2_2=~5\r\n";
 
 struct SupervisedProgram {
-    SupervisedProgram(test::ProgramHarness& harness, test::ProgramScript& p) : s(harness, p, {}, kAgentBoard), p(p)
+    SupervisedProgram(test::ProgramHarness& harness, test::ProgramScript& p, const QByteArray& agent = kAgentBoard)
+        : s(harness, p, {}, agent), p(p)
     {
         QByteArray station = test::stationFile(s.server.port());
         station.replace("NAMESERVEUR=127.0.0.1\r\n",
@@ -227,6 +228,27 @@ TEST(ProgramSupervision, TheTrayIconTogglesTheBoard)
 
 // The configuration menu of a board opened from the agent menu clears a cell, in the settings
 // at once, and shows the subscriber list beside the board; the list goes with the board.
+// A board placed at 100 twips from the top, 6.67 pixels, opened and closed unmoved, leaves its
+// geometry keys as they were; its size too (5000 twips are 333.33 pixels).
+TEST(ProgramSupervision, TheBoardOpenedAndClosedUnmovedKeepsItsGeometryKeys)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        const QByteArray geometry = "Width_SupVyl=15010\r\nHeight_SupVyl=5000\r\nTop_SupVyl=100\r\nLeft_SupVyl=1000\r\n";
+        SupervisedProgram t(harness, p, kAgentBoard + geometry);
+        ASSERT_TRUE(t.s.logIn());
+        ASSERT_TRUE(t.openFromAgentMenu());
+        const auto window = [&p] { return p.windows().supervisionWindows.SupVyl(); };
+        EXPECT_EQ(p.read<QPoint>([&] { return window()->pos(); }), QPoint(67, 7));
+        p.post([&] { window()->close(); });
+        EXPECT_TRUE(p.waitFor([&] { return t.board() == nullptr; }));
+        const QByteArray file = harness.folder().read(QStringLiteral("file/101.txt"));
+        for (const char* key : {"Width_SupVyl=15010\r\n", "Height_SupVyl=5000\r\n", "Top_SupVyl=100\r\n",
+                                "Left_SupVyl=1000\r\n"})
+            EXPECT_TRUE(file.contains(key)) << key << file.constData();
+    });
+}
+
 TEST(ProgramSupervision, TheConfigurationMenuReachesTheCellsAndTheLists)
 {
     test::ProgramHarness harness;

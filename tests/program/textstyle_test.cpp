@@ -98,6 +98,10 @@ TEST(ProgramTextStyle, CnxWarningAnsweredYesSendsTheStoredLogInAndKeepsTheLink)
                                     5000))
             << qPrintable(s.server.lastError());
         EXPECT_TRUE(harness.recordedQuestions().shown().join('\n').contains(QStringLiteral("Dupont")));
+        // The take-over question, alone, shows the critical-stop icon.
+        const QStringList critical = harness.recordedQuestions().criticalQuestions();
+        ASSERT_EQ(critical.size(), 1) << qPrintable(harness.recordedQuestions().shown().join('\n'));
+        EXPECT_TRUE(critical.front().contains(QStringLiteral("Dupont")) && critical.front().contains(QStringLiteral("PC-12")));
         s.server.sendFrame(0, "cnx_ok|");
         EXPECT_TRUE(s.server.expect(cnxOkRequests(), 5000)) << qPrintable(s.server.lastError());
         EXPECT_TRUE(s.server.isClientConnected());

@@ -132,7 +132,7 @@ TEST_F(Wallboard, RemovingAnUnknownCallChangesNothingAndLogsNothing)
 }
 
 // A removal that names another queue than the call's: the call's own queue loses it, so the
-// counts stay right, and the mismatch is logged by both stores.
+// counts stay right, and the mismatch is logged once, by the wallboard that hands it on.
 TEST_F(Wallboard, ARemovalNamingAnotherQueueTakesTheCallFromItsOwnQueue)
 {
     wallboard.AjouterAttente(record("37", "12", "Sales"));
@@ -141,8 +141,7 @@ TEST_F(Wallboard, ARemovalNamingAnotherQueueTakesTheCallFromItsOwnQueue)
     EXPECT_EQ(keys(wallboard.store()), QStringList({"GC5(1)", "L39"}));
     EXPECT_EQ(keys(list.store()), QStringList({"GC5(1)", "L39"}));
     EXPECT_EQ(counter.NbAttTxt(), "1");
-    EXPECT_EQ(errorLines(), QStringList({"SuppimerAttente - Err=   ACD non trouvé37|5|",
-                                         "SuppimerAttente - Err=   ACD non trouvé37|5|"}));
+    EXPECT_EQ(errorLines(), QStringList({"SuppimerAttente - Err=   ACD non trouvé37|5|"}));
 }
 
 TEST_F(Wallboard, FiftyQueuesFillFortyNinePairsAndAllCount)

@@ -88,6 +88,32 @@ TEST_F(QueueWindows, TheWallboardShowsItsTilesAndAClickSelectsTheQueue)
     EXPECT_FALSE(wallboard.isShown());
 }
 
+// The first row of both wallboards sits on the panel, below the title band, not half under it:
+// the frame behind each label of row 1 is light above and below its text.
+TEST_F(QueueWindows, TheFirstRowIsDrawnBelowTheTitleBand)
+{
+    threeCalls();
+    queues::FormAllACD& acd = views.formAllAcd();
+    queues::FormAllAttente& line = views.formAllAttente();
+    ASSERT_TRUE(line.isVisible());
+    const struct {
+        queues::WallboardWindow* window;
+        QLabel* label;
+        const char* name;
+    } rows[] = {{&acd, acd.GC_NbAtt(1), "count tile 1"}, {&acd, acd.GC_Att(1), "name tile 1"},
+                {&line, line.GC_NbAtt(1), "waiting time 1"}, {&line, line.GC_Att(1), "caller 1"}};
+    for (const auto& r : rows) {
+        ASSERT_TRUE(r.label->isVisible()) << r.name;
+        const QImage shot = r.window->grab().toImage();
+        const QRect g = r.label->geometry();
+        // The label's right end, short of the right edge piece that the last column reaches.
+        const int x = std::min(g.right() - 1, r.window->piece(queues::FramePiece::RightMid)->x() - 2);
+        // Above and below the text: the band came down over the row's upper half.
+        for (const QPoint at : {QPoint(x, g.top() + 1), QPoint(x, g.top() + 2), QPoint(x, g.bottom() - 1)})
+            EXPECT_GT(qGray(shot.pixel(at)), 200) << r.name << " at " << at.x() << "," << at.y();
+    }
+}
+
 TEST_F(QueueWindows, OnlyThePiecesAndLabelsOfTheFrameShowUntilTheEdgesAreRevealed)
 {
     threeCalls();

@@ -16,6 +16,7 @@
 #include "tests/support/screenshot.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -169,6 +171,53 @@ TEST_F(BoardConfigurationScreen, TheBoardInConfigurationModeAndItsWindowsAreDraw
     test::photographier(configuration.SupVylColor(), QStringLiteral("supervision-comment-editor"), {-1, 0});
     configuration.showLegend(0, 0);
     test::photographier(configuration.FormAideSupVYL(), QStringLiteral("supervision-legend"), {40, 400});
+}
+
+// The held press's timer starts the drag with the pointer still on its cell: the grid takes the
+// drag in there, refuses a drop on the cell itself, and a drop on another cell moves the
+// comment with its colours.
+TEST_F(BoardConfigurationScreen, ADragStartedOnItsOwnCellIsTakenInAndDropsElsewhere)
+{
+    supervision::SupVylWindow* board = windows.SupVyl();
+    board->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(board));
+    QTableWidget& g = board->GridSup();
+    const QPoint from = g.visualItemRect(g.item(1, 1)).center();
+    const QPoint to = g.visualItemRect(g.item(4, 4)).center();
+    struct {
+        bool enter = false;
+        bool overItself = true;
+        bool overTarget = false;
+        bool dropped = false;
+    } seen;
+    QTimer::singleShot(50, board, [&] {
+        QMimeData data;
+        data.setData(supervision::SupVylWindow::cellMimeType(), "Pause");
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(from, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(g.viewport(), &enter);
+        seen.enter = enter.isAccepted();
+        QDragMoveEvent still(from, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(g.viewport(), &still);
+        seen.overItself = still.isAccepted();
+        QDragMoveEvent over(to, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(g.viewport(), &over);
+        seen.overTarget = over.isAccepted();
+        QDropEvent drop(to, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(g.viewport(), &drop);
+        seen.dropped = drop.isAccepted();
+        QDrag::cancel();
+    });
+    board->runCellDrag(2, 2);
+    EXPECT_TRUE(seen.enter) << "refused where it starts, the drag would get no further moves";
+    EXPECT_FALSE(seen.overItself);
+    EXPECT_TRUE(seen.overTarget);
+    EXPECT_TRUE(seen.dropped);
+    EXPECT_EQ(f.setting(QStringLiteral("5_5")), supervision::CarTexte + QStringLiteral("Pause"));
+    EXPECT_EQ(f.setting(QStringLiteral("BackColor5_5")), QStringLiteral("255"));
+    EXPECT_EQ(f.setting(QStringLiteral("ForeColor5_5")), QStringLiteral("16777215"));
+    EXPECT_TRUE(f.setting(QStringLiteral("2_2")).isEmpty());
+    EXPECT_TRUE(f.setting(QStringLiteral("BackColor2_2")).isEmpty());
 }
 
 } // namespace

@@ -119,7 +119,7 @@ TEST_F(CellConfigurationTest, DropsMovesAndClearsRoundTripThroughTheSettings)
     EXPECT_EQ(board.grid().at(1, 5).type, CellConfiguration::kTextCell);
     EXPECT_EQ(setting(QStringLiteral("1_5")), QStringLiteral("~5"));
 
-    // A comment, then moved: its colour keys stay at the old place.
+    // A comment, then an agent cell moved.
     config.applyComment(4, 2, QStringLiteral("Lunch"), 255, 0xFFFFFF);
     EXPECT_EQ(setting(QStringLiteral("4_2")), supervision::CarTexte + QStringLiteral("Lunch"));
     EXPECT_EQ(setting(QStringLiteral("BackColor4_2")), QStringLiteral("255"));
@@ -153,6 +153,46 @@ TEST_F(CellConfigurationTest, DropsMovesAndClearsRoundTripThroughTheSettings)
         EXPECT_EQ(again.grid().at(c.row, c.col).back, c.back) << c.row << c.col;
     }
     EXPECT_EQ(again.grid().at(4, 2).fore, 0xFFFFFFu);
+}
+
+// A comment moved takes its BackColor and ForeColor keys along: loaded again it shows its own
+// colours, and a comment later dragged onto the old cell does not take them. A copy writes them
+// at the target and leaves the source's.
+TEST_F(CellConfigurationTest, ACommentMovedOrCopiedTakesItsColourKeysAlong)
+{
+    config.applyComment(3, 4, QStringLiteral("Lunch | 12h"), 255, 0xFFFFFF);
+    const auto move = [&](int fromRow, int fromCol, int row, int col, bool copy) {
+        const std::optional<QString> data = config.startDrag(fromRow, fromCol);
+        ASSERT_TRUE(data.has_value());
+        ASSERT_TRUE(config.dragOver(row, col, copy));
+        const CellConfiguration::Effect effect = config.drop(row, col, data);
+        EXPECT_EQ(effect, copy ? CellConfiguration::Copy : CellConfiguration::Move);
+        config.endDrag(effect);
+    };
+    move(3, 4, 7, 2, false);
+    EXPECT_EQ(setting(QStringLiteral("7_2")), supervision::CarTexte + QStringLiteral("Lunch | 12h"));
+    EXPECT_EQ(setting(QStringLiteral("BackColor7_2")), QStringLiteral("255"));
+    EXPECT_EQ(setting(QStringLiteral("ForeColor7_2")), QStringLiteral("16777215"));
+    EXPECT_EQ(setting(QStringLiteral("BackColor3_4")), QString());
+    EXPECT_EQ(setting(QStringLiteral("ForeColor3_4")), QString());
+    move(7, 2, 9, 9, true);
+    EXPECT_EQ(setting(QStringLiteral("BackColor9_9")), QStringLiteral("255"));
+    EXPECT_EQ(setting(QStringLiteral("BackColor7_2")), QStringLiteral("255"));
+
+    // Another comment, white on black, dragged onto the old cell keeps its own colours.
+    config.applyComment(1, 8, QStringLiteral("Pause"), 0xFFFFFF, 0);
+    move(1, 8, 3, 4, false);
+    supervision::SupVyl again = fresh();
+    again.load(false);
+    const struct {
+        int row, col;
+        quint32 back, fore;
+    } cells[] = {{7, 2, 255, 0xFFFFFF}, {9, 9, 255, 0xFFFFFF}, {3, 4, 0xFFFFFF, 0}};
+    for (const auto& c : cells) {
+        EXPECT_EQ(again.grid().at(c.row, c.col).back, c.back) << c.row << "_" << c.col;
+        EXPECT_EQ(again.grid().at(c.row, c.col).fore, c.fore) << c.row << "_" << c.col;
+    }
+    EXPECT_EQ(again.grid().at(3, 4).text, QStringLiteral("Pause"));
 }
 
 TEST_F(CellConfigurationTest, NoDropOnItselfOnTheHeadersOrAfterTheDragLeft)

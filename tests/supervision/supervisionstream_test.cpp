@@ -79,6 +79,25 @@ TEST(SupervisionStream, DatagramsFromTheServerOnlyAndWellFormed)
     EXPECT_FALSE(s.owner.mode().InitSupVYL) << "command 27 leaves the mode";
 }
 
+// A line or a datagram of the wrong length or without a state number is dropped without a
+// trace, and the stream goes on with the next one.
+TEST(SupervisionStream, MalformedLinesAreDroppedWithoutATrace)
+{
+    Stream s;
+    s.owner.openForApplication();
+    ASSERT_TRUE(s.server.waitForConnection(3000));
+    ASSERT_TRUE(s.server.expect("\x02Version|19.6|\r\n")) << qPrintable(s.server.lastError());
+    const qsizetype before = s.f.foundation.traceLines().size();
+    s.server.send("99|1|2042|5|401||\r\nabc\r\n16|1|2042|x|401||\r\n");
+    s.datagram("15|2042|5|401||\r\n");
+    s.datagram("14|2042|y|401||\r\n");
+    s.server.send("17|1|2043|10|402||\r\n");
+    ASSERT_TRUE(s.until([&] { return s.cell(1, 2).back == colour::kBlue; }));
+    EXPECT_EQ(s.cell(1, 1).back, colour::kGrey);
+    EXPECT_EQ(s.f.events.events, QStringList({"24|2043|402|7|"}));
+    EXPECT_EQ(s.f.foundation.traceLines().size(), before) << qPrintable(s.f.foundation.traceLines().join(u'\n'));
+}
+
 TEST(SupervisionStream, ARefusedConnectionLeavesTheBoardOpenWithItsDatagrams)
 {
     Stream s;

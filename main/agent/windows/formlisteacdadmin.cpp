@@ -84,8 +84,9 @@ void FormListeACDAdmin::appliquerGeometrie()
     const double dpi = logicalDpiX();
     const bool avant = m_application;
     m_application = true;
-    setGeometry(platform::twipsVersPixels(m_logic.left(), dpi), platform::twipsVersPixels(m_logic.top(), dpi),
-                platform::twipsVersPixels(m_logic.width(), dpi), platform::twipsVersPixels(m_logic.height(), dpi));
+    // The frame's place, as moveEvent reads it back.
+    resize(platform::twipsVersPixels(m_logic.width(), dpi), platform::twipsVersPixels(m_logic.height(), dpi));
+    move(platform::twipsVersPixels(m_logic.left(), dpi), platform::twipsVersPixels(m_logic.top(), dpi));
     m_application = avant;
 }
 

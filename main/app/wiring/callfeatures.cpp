@@ -41,7 +41,7 @@ CallFeatureSet::CallFeatureSet(const Needs& n)
 CallFeatureSet::CallFeatureSet(CallFeatureServices s, RedirectButtons buttons)
     : m_account(s.profile),
       m_commands({s.settings, s.texts, s.sender, s.pabx, s.renvois, s.callMenu}),
-      m_redirection(s.settings, s.logs, s.sender, s.calls, s.abonnes),
+      m_redirection(s.settings, s.logs, s.sender, s.calls, s.abonnes, s.questions, s.texts),
       m_windows({s.settings, s.texts, s.questions, s.sender, s.pabx, m_account, s.abonnes, s.agent, m_commands}),
       m_formNumRediriger(m_redirection, s.texts)
 {

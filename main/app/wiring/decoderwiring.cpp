@@ -52,6 +52,8 @@ DecoderUnit::DecoderUnit(const Needs& n)
     n.calls.callContext.setDecoder(decoder);
     QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::voiceMailWindowsUnloaded, &n.voiceMail.boiteMessage(),
                      [&voiceMail = n.voiceMail] { voiceMail.deconnexion(); });
+    QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::voiceMailSessionUnloadRequested,
+                     &n.voiceMail.studio(), &voicemail::Studio::decharger);
     n.core.kit.kitDemo.setDecodeur(&decoder);
     QObject::connect(&n.core.link.calls, &cti::TabCom::historyCloseRequested, &n.history.historyJournal,
                      [&history = n.history](qint32 refCom, qint32 etat) {

@@ -58,8 +58,7 @@ void showAgentDisconnected(agent::ConnectFRM& window, const QString& tooltip)
     menu.setEnabled(agent::menu::kMnuPostTraitement, false);
 }
 
-// The studio dialog of the voice mail is not built: never open.
-void LinkCloseNotices::unloadVoiceMailSession() {}
+void LinkCloseNotices::unloadVoiceMailSession() { Q_EMIT voiceMailSessionUnloadRequested(); }
 // The communications window is logic only.
 void LinkCloseNotices::unloadSessionWindows() { Q_EMIT sessionWindowsUnloadRequested(); }
 bool LinkCloseNotices::closeIdentificationWindow()

@@ -94,6 +94,8 @@ Q_SIGNALS:
     void sessionWindowsUnloadRequested();
     // The connection window's unload takes the voice-mail windows down.
     void voiceMailWindowsUnloaded();
+    // The studio session's progress dialog (ObjAppelPoste) goes, before the link object.
+    void voiceMailSessionUnloadRequested();
     // FrmCloseSocket is to show: nobody asked for the disconnection.
     void lostLinkShown();
     // The softphone window unloads with the link.

@@ -67,7 +67,6 @@ FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Te
     m_labForm->setTextFormat(Qt::PlainText);
     m_labForm->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     m_labForm->setGeometry(px(QRect(165, 60, 5265, 270)));
-    m_labForm->setText(texts.ReadString(textids::kDalvoraCalls));
     m_labForm->installEventFilter(this);
 
     m_numTelAppel->setObjectName(QStringLiteral("NumTelAppel"));
@@ -77,36 +76,34 @@ FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Te
 
     QToolButton* close = ajouter("btn_close", {5415, 30, 330, 285}, QStringLiteral("\u2715"), {});
     close->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; }"));
-    QToolButton* coller = ajouter("ImgColler", {5265, 330, 480, 480}, QStringLiteral("\u270E"), texts.ReadString(textids::kPasteNumber));
-    QToolButton* go = ajouter("CdeGoAppel", {255, 450, 1035, 315}, texts.ReadString(textids::kDialPadCallTab), texts.ReadString(textids::kDialPadCall));
-    QToolButton* raz = ajouter("CdeRazNuméro", {300, 990, 480, 480}, QStringLiteral("\u2715"), texts.ReadString(textids::kClearNumber));
-    QToolButton* bis = ajouter("ImgBis", {970, 990, 450, 450}, QStringLiteral("\u21BB"), texts.ReadString(textids::kRedial));
+    QToolButton* coller = ajouter("ImgColler", {5265, 330, 480, 480}, QStringLiteral("\u270E"), {});
+    QToolButton* go = ajouter("CdeGoAppel", {255, 450, 1035, 315}, {}, {});
+    QToolButton* raz = ajouter("CdeRazNuméro", {300, 990, 480, 480}, QStringLiteral("\u2715"), {});
+    QToolButton* bis = ajouter("ImgBis", {970, 990, 450, 450}, QStringLiteral("\u21BB"), {});
     m_fonctions[std::size_t(Fonction::Annuaire)] =
-        ajouter("ImgAnnuaire", {1610, 990, 480, 480}, QStringLiteral("\u2637"), texts.ReadString(textids::kDialPadDirectory));
+        ajouter("ImgAnnuaire", {1610, 990, 480, 480}, QStringLiteral("\u2637"), {});
     m_fonctions[std::size_t(Fonction::Filtrage)] =
-        ajouter("ImgRedirection", {2280, 990, 480, 480}, QStringLiteral("\u21C6"), texts.ReadString(textids::kDialPadFilteringRules));
+        ajouter("ImgRedirection", {2280, 990, 480, 480}, QStringLiteral("\u21C6"), {});
     m_fonctions[std::size_t(Fonction::AnnulerRenvoi)] =
         ajouter("ImgCancelRenvoi", {2950, 990, 480, 480}, QStringLiteral("\u21B7"), {});
     m_fonctions[std::size_t(Fonction::Renvoi)] =
-        ajouter("ImgRenvoi2", {2950, 1005, 480, 480}, QStringLiteral("\u21AA"), texts.ReadString(textids::kForwardSet));
+        ajouter("ImgRenvoi2", {2950, 1005, 480, 480}, QStringLiteral("\u21AA"), {});
     m_fonctions[std::size_t(Fonction::NePasDeranger)] =
-        ajouter("ImgDnd", {3620, 990, 480, 480}, QStringLiteral("\u26D4"), texts.ReadString(textids::kDialPadDoNotDisturb));
+        ajouter("ImgDnd", {3620, 990, 480, 480}, QStringLiteral("\u26D4"), {});
     m_fonctions[std::size_t(Fonction::Deranger)] =
-        ajouter("ImgNotDnd", {3620, 990, 480, 480}, QStringLiteral("\u2714"), texts.ReadString(textids::kEndDoNotDisturb));
+        ajouter("ImgNotDnd", {3620, 990, 480, 480}, QStringLiteral("\u2714"), {});
     m_fonctions[std::size_t(Fonction::Historique)] =
-        ajouter("Cde_Historique", {4290, 990, 480, 480}, QStringLiteral("\u25F7"), texts.ReadString(textids::kCallHistory));
+        ajouter("Cde_Historique", {4290, 990, 480, 480}, QStringLiteral("\u25F7"), {});
     m_fonctions[std::size_t(Fonction::Parcage)] =
         ajouter("Cde_Unpark", {4860, 1020, 480, 480}, QStringLiteral("P"), {});
-    for (std::size_t f = 0; f < m_fonctions.size(); ++f)
-        m_bullesDictionnaire[f] = m_fonctions[f]->toolTip();
-    m_imgDown = ajouter("ImgDown", {2595, 1500, 750, 240}, QStringLiteral("\u25BE"), texts.ReadString(textids::kUnfold));
-    m_imgUp = ajouter("ImgUp", {2580, 1515, 780, 210}, QStringLiteral("\u25B4"), texts.ReadString(textids::kFold));
-    m_imgDown2 = ajouter("ImgDown2", {2640, 3495, 750, 240}, QStringLiteral("\u25BE"), texts.ReadString(textids::kUnfold));
-    m_imgUp2 = ajouter("ImgUp2", {2595, 5280, 765, 240}, QStringLiteral("\u25B4"), texts.ReadString(textids::kFold));
+    m_imgDown = ajouter("ImgDown", {2595, 1500, 750, 240}, QStringLiteral("\u25BE"), {});
+    m_imgUp = ajouter("ImgUp", {2580, 1515, 780, 210}, QStringLiteral("\u25B4"), {});
+    m_imgDown2 = ajouter("ImgDown2", {2640, 3495, 750, 240}, QStringLiteral("\u25BE"), {});
+    m_imgUp2 = ajouter("ImgUp2", {2595, 5280, 765, 240}, QStringLiteral("\u25B4"), {});
 
     for (int i = 1; i <= DialPadPanel::kNbAbreges; ++i) {
         const PlaceAbrege at = placeAbrege(i);
-        QToolButton* b = ajouter("CdeAppelAbrégé", at.bouton, QStringLiteral("\u260E"), texts.ReadString(textids::kSpeedDial));
+        QToolButton* b = ajouter("CdeAppelAbrégé", at.bouton, QStringLiteral("\u260E"), {});
         b->setObjectName(QStringLiteral("CdeAppelAbrégé_%1").arg(i));
         b->installEventFilter(this);
         auto* l = new QLabel(this);
@@ -157,10 +154,13 @@ FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Te
     connect(&m_panel, &DialPadPanel::editeurRequested, this, &FormClavier::ouvrirEditeur);
     connect(&m_panel, &DialPadPanel::menuGoldmineRequested, this, &FormClavier::montrerMenuGoldmine);
 
+    // A language switch reloads the pad's texts, as its load sets them.
+    connect(&texts, &foundation::Texts::languageChanged, this, &FormClavier::applyTexts);
+
     m_panel.Form_Load();
     for (int i = 1; i <= DialPadPanel::kNbAbreges; ++i)
         dessinerAbrege(i);
-    dessinerFonctions();
+    applyTexts();
     // The bottom-right corner of the screen, 500 twips in from both edges; not kept.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect s = screen->availableGeometry();
@@ -170,6 +170,29 @@ FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Te
 }
 
 FormClavier::~FormClavier() = default;
+
+void FormClavier::applyTexts()
+{
+    // The dictionary's tooltips, by control; the functions' own are shown while the panel
+    // gives none of its own.
+    static constexpr struct {
+        const char* control;
+        int tip;
+    } kTips[] = {{"ImgColler", 16},     {"CdeGoAppel", 251}, {"CdeRazNuméro", 252}, {"ImgBis", 253},
+                 {"ImgDown", 261},      {"ImgUp", 257},      {"ImgDown2", 261},     {"ImgUp2", 257}};
+    // In the order of DialPadPanel::Fonction; 0: no tooltip of the dictionary.
+    static constexpr int kFunctionTips[] = {256, 260, 0, 258, 669, 254, 255, 0};
+    static_assert(std::size(kFunctionTips) == std::size_t(DialPadPanel::Fonction::kNbFonctions));
+    m_labForm->setText(m_texts.ReadString(textids::kDalvoraCalls));
+    for (const auto& t : kTips)
+        bouton(QString::fromUtf8(t.control))->setToolTip(m_texts.ReadString(t.tip));
+    bouton(QStringLiteral("CdeGoAppel"))->setText(m_texts.ReadString(textids::kDialPadCallTab));
+    for (int i = 1; i <= DialPadPanel::kNbAbreges; ++i)
+        m_boutonsAbreges[std::size_t(i)]->setToolTip(m_texts.ReadString(textids::kSpeedDial));
+    for (std::size_t f = 0; f < m_bullesDictionnaire.size(); ++f)
+        m_bullesDictionnaire[f] = kFunctionTips[f] != 0 ? m_texts.ReadString(kFunctionTips[f]) : QString();
+    dessinerFonctions();
+}
 
 QToolButton* FormClavier::ajouter(const char* name, const QRect& twips, const QString& glyph, const QString& tip)
 {

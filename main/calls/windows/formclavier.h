@@ -49,6 +49,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The dictionary's texts of the pad: at its load, and again at a language switch.
+    void applyTexts();
     void plier();
     void dessinerAbrege(int i);
     void dessinerFonctions();

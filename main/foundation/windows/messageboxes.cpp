@@ -49,4 +49,10 @@ bool MessageBoxes::questionOuiNon(const QString& text, const QString& title)
            == QMessageBox::Yes;
 }
 
+bool MessageBoxes::criticalQuestion(const QString& text, const QString& title)
+{
+    return run(QMessageBox::Critical, text, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, m_parent)
+           == QMessageBox::Yes;
+}
+
 } // namespace dalvora::foundation

@@ -19,6 +19,7 @@ public:
     void information(const QString& text, const QString& title) override;
     void warning(const QString& text, const QString& title) override;
     bool questionOuiNon(const QString& text, const QString& title) override;
+    bool criticalQuestion(const QString& text, const QString& title) override;
 
 private:
     QWidget* m_parent;

@@ -18,6 +18,10 @@ namespace {
 constexpr double kBorder = 5.0;
 constexpr double kMoveStripBottom = 15.0;
 const char* const kColourKeyProperty = "dalvoraColourKey";
+const char* const kPlacedTwipsProperty = "dalvoraPlacedTwips";
+const char* const kPlacedPixelsProperty = "dalvoraPlacedPixels";
+const char* const kSizedTwipsProperty = "dalvoraSizedTwips";
+const char* const kSizedPixelsProperty = "dalvoraSizedPixels";
 } // namespace
 
 BorderZones borderZones(QPointF pos, QSizeF inner)
@@ -164,6 +168,51 @@ void moveOntoAScreen(QWidget& window, QPoint saved)
             screens << screen->availableGeometry();
     }
     window.move(positionOnAScreen(QRect(saved, window.frameGeometry().size()), screens));
+}
+
+namespace {
+
+// A measure in twips given to the window, kept with its pixels under two properties.
+template <typename Twips>
+Twips remember(QWidget& window, Twips twips, double dpi, const char* twipsKey, const char* pixelsKey)
+{
+    const Twips pixels = platform::twipsVersPixels(twips, dpi);
+    window.setProperty(twipsKey, twips);
+    window.setProperty(pixelsKey, pixels);
+    return pixels;
+}
+
+// The twips given while the window still has their pixels; the pixels converted otherwise.
+template <typename Twips>
+Twips recall(const QWidget& window, Twips now, double dpi, const char* twipsKey, const char* pixelsKey)
+{
+    const QVariant pixels = window.property(pixelsKey);
+    if (pixels.isValid() && pixels.value<Twips>() == now)
+        return window.property(twipsKey).value<Twips>();
+    return platform::pixelsVersTwips(now, dpi);
+}
+
+} // namespace
+
+void placeFrame(QWidget& window, QPoint twips, double dpi)
+{
+    // move() places the frame of a top-level window, as pos() reads it.
+    window.move(remember(window, twips, dpi, kPlacedTwipsProperty, kPlacedPixelsProperty));
+}
+
+QPoint framePlace(const QWidget& window, double dpi)
+{
+    return recall(window, window.pos(), dpi, kPlacedTwipsProperty, kPlacedPixelsProperty);
+}
+
+void sizeWindow(QWidget& window, QSize twips, double dpi)
+{
+    window.resize(remember(window, twips, dpi, kSizedTwipsProperty, kSizedPixelsProperty));
+}
+
+QSize windowSize(const QWidget& window, double dpi)
+{
+    return recall(window, window.size(), dpi, kSizedTwipsProperty, kSizedPixelsProperty);
 }
 
 std::vector<GreyBand> greyBands(QSize size, double start, double step, double divisor)

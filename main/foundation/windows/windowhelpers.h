@@ -59,6 +59,15 @@ QPoint positionOnAScreen(QRect frame, const QList<QRect>& screens);
 // Moves the window to that saved position, brought onto the screens of the desktop.
 void moveOntoAScreen(QWidget& window, QPoint saved);
 
+// A saved place, in twips, restored and read back in one measure: the top-left corner of the
+// window's frame. A window put at a saved place and closed unmoved gives back the very twips
+// it was given, which its pixels could not always hold (100 twips are 6.67 pixels at 96 dpi).
+void placeFrame(QWidget& window, QPoint twips, double dpi);
+QPoint framePlace(const QWidget& window, double dpi);
+// The same for a saved size, that of the window's inside.
+void sizeWindow(QWidget& window, QSize twips, double dpi);
+QSize windowSize(const QWidget& window, double dpi);
+
 // The grey band background: bands of height round(height / divisor), each a step darker.
 struct GreyBand {
     QRect rect;

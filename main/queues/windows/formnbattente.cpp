@@ -48,7 +48,7 @@ FormNBAttente::FormNBAttente(WaitingCallCounter& counter, QWidget* parent)
     foundation::MakeWindowTransparent(*this, kSeeThroughColour, 255, false);
     connect(&m_counter, &WaitingCallCounter::loaded, this, [this] {
         m_placing = true;
-        move(platform::twipsVersPixels(m_counter.positionTwips(), platform::kDpiReference));
+        foundation::placeFrame(*this, m_counter.positionTwips(), platform::kDpiReference);
         m_placing = false;
     });
     connect(&m_counter, &WaitingCallCounter::changed, this, &FormNBAttente::follow);
@@ -92,7 +92,7 @@ void FormNBAttente::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
     // The end of a drag: the system's move loop delivers no release to the window.
     if (!m_placing && m_counter.isLoaded())
-        m_counter.savePosition(platform::pixelsVersTwips(pos(), platform::kDpiReference));
+        m_counter.savePosition(foundation::framePlace(*this, platform::kDpiReference));
 }
 
 } // namespace dalvora::queues

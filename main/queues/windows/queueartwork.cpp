@@ -11,6 +11,9 @@ const QColor kBandDark(0x1f, 0x3b, 0x5e);
 const QColor kBandLight(0x3f, 0x6c, 0x9f);
 const QColor kEdge(0x35, 0x5d, 0x8a);
 const QColor kPanel(0xf3, 0xf6, 0xfa);
+// The title band's share of the top pieces' pictures (35 pixels high): its lower part is the
+// panel, where the first row of the lists sits (24 pixels down a 30-pixel piece at 4).
+constexpr int kTitleBandHeight = 23;
 
 QSize designSize(FramePiece piece)
 {
@@ -47,7 +50,11 @@ QPixmap framePiecePicture(FramePiece piece)
     switch (piece) {
     case FramePiece::LeftTop:
     case FramePiece::MidTop:
-    case FramePiece::RightTop: band(p, all); break;
+    case FramePiece::RightTop:
+        band(p, QRect(0, 0, size.width(), kTitleBandHeight));
+        if (piece != FramePiece::MidTop)
+            p.fillRect(QRect(0, kTitleBandHeight, size.width(), size.height() - kTitleBandHeight), kEdge);
+        break;
     case FramePiece::LeftDown:
     case FramePiece::MidDown:
     case FramePiece::RightDown:

@@ -129,8 +129,8 @@ SupVylWindow::SupVylWindow(BoardSession& session, const foundation::Texts& texts
 
     const double dpi = logicalDpiY();
     if (const std::optional<BoardGeometry>& g = m_session.board.savedGeometry()) {
-        setGeometry(QRect(platform::twipsVersPixels(QPoint(g->left, g->top), dpi),
-                          platform::twipsVersPixels(QSize(g->width, g->height), dpi)));
+        foundation::sizeWindow(*this, QSize(g->width, g->height), dpi);
+        foundation::placeFrame(*this, QPoint(g->left, g->top), dpi);
         for (int c = 1; c <= BoardGrid::kCols; ++c)
             if (const std::optional<int> w = m_session.board.savedColumnWidth(c))
                 m_grid->setColumnWidth(c - 1, columnPixels(*w));
@@ -313,8 +313,8 @@ void SupVylWindow::layOutGrid()
 void SupVylWindow::trackGeometry()
 {
     const double dpi = logicalDpiY();
-    const QPoint p = platform::pixelsVersTwips(pos(), dpi);
-    const QSize s = platform::pixelsVersTwips(size(), dpi);
+    const QPoint p = foundation::framePlace(*this, dpi);
+    const QSize s = foundation::windowSize(*this, dpi);
     m_session.board.setCurrentGeometry(BoardGeometry{p.y(), p.x(), s.width(), s.height()});
 }
 
@@ -443,7 +443,16 @@ bool SupVylWindow::dragEvent(QEvent* event)
     frameCell(event->type() == QEvent::Drop ? QModelIndex() : index);
     if (event->type() != QEvent::Drop) {
         autoScroll(drag->position().toPoint());
-        if (m_cells->dragOver(row, col, ctrl)) {
+        const bool canDrop = m_cells->dragOver(row, col, ctrl);
+        // The grid takes the drag in, even over the cell it starts from: a refused entry would
+        // get no further moves, and a drag started by the held press, the pointer still on
+        // its cell, could then never be dropped.
+        if (event->type() == QEvent::DragEnter) {
+            drag->setDropAction(action);
+            drag->accept();
+            return true;
+        }
+        if (canDrop) {
             drag->setDropAction(action);
             drag->accept();
         } else {

@@ -29,15 +29,17 @@ QIcon MessagesTray::image(bool actif)
 }
 
 MessagesTray::MessagesTray(FenetreMessages& messages, const foundation::Texts& texts, QObject* parent)
-    : QObject(parent), m_messages(messages)
+    : QObject(parent), m_messages(messages), m_texts(texts)
 {
     m_menu.setObjectName(QStringLiteral("MnuGenerale"));
-    m_message = m_menu.addAction(texts.ReadString(textids::kVoiceMessages));
-    QMenu* accueil = m_menu.addMenu(texts.ReadString(textids::kGreeting));
-    m_selectAccueil = accueil->addAction(texts.ReadString(textids::kChooseActiveGreeting));
-    m_enrAccueil = accueil->addAction(texts.ReadString(textids::kPlayAndRecordGreetings));
+    m_message = m_menu.addAction(QString());
+    m_accueil = m_menu.addMenu(QString());
+    m_selectAccueil = m_accueil->addAction(QString());
+    m_enrAccueil = m_accueil->addAction(QString());
     m_menu.addSeparator();
-    m_configuration = m_menu.addAction(texts.ReadString(textids::kMailboxSettings));
+    m_configuration = m_menu.addAction(QString());
+    applyTexts();
+    connect(&texts, &foundation::Texts::languageChanged, this, &MessagesTray::applyTexts);
     m_icone.setContextMenu(&m_menu);
     connect(m_message, &QAction::triggered, &m_messages, &FenetreMessages::MnuMessage);
     connect(m_selectAccueil, &QAction::triggered, &m_messages, &FenetreMessages::MnuSelectAccueil);
@@ -50,12 +52,68 @@ MessagesTray::MessagesTray(FenetreMessages& messages, const foundation::Texts& t
     connect(&m_messages, &FenetreMessages::iconeChangee, this, &MessagesTray::afficher);
 }
 
+// The menu's captions: at load, and again at a language switch.
+void MessagesTray::applyTexts()
+{
+    m_message->setText(m_texts.ReadString(textids::kVoiceMessages));
+    m_accueil->setTitle(m_texts.ReadString(textids::kGreeting));
+    m_selectAccueil->setText(m_texts.ReadString(textids::kChooseActiveGreeting));
+    m_enrAccueil->setText(m_texts.ReadString(textids::kPlayAndRecordGreetings));
+    m_configuration->setText(m_texts.ReadString(textids::kMailboxSettings));
+}
+
+void MessagesTray::fallBackTo(QWidget& host)
+{
+    if (m_fallsBack)
+        return;
+    m_fallsBack = true;
+    m_fallback = new QLabel(&host);
+    m_fallback->setObjectName(QStringLiteral("NidMessage"));
+    m_fallback->setFixedSize(16, 16);
+    m_fallback->setScaledContents(true);
+    m_fallback->installEventFilter(this);
+    host.installEventFilter(this);
+    afficher();
+}
+
 void MessagesTray::afficher()
 {
     m_message->setVisible(m_messages.MnuMessageVisible());
-    m_icone.setIcon(image(m_messages.iconeActive()));
+    const QIcon picture = image(m_messages.iconeActive());
+    if (m_fallsBack) {
+        if (!m_fallback)
+            return;
+        QWidget* host = m_fallback->parentWidget();
+        m_fallback->setPixmap(picture.pixmap(16, 16));
+        m_fallback->setToolTip(m_messages.infoBulle());
+        // The bar's top-right corner, over its background, whatever its size.
+        m_fallback->move(host->width() - m_fallback->width() - 2, 2);
+        m_fallback->setVisible(m_messages.iconeVisible());
+        m_fallback->raise();
+        return;
+    }
+    m_icone.setIcon(picture);
     m_icone.setToolTip(m_messages.infoBulle());
     m_icone.setVisible(m_messages.iconeVisible());
+}
+
+bool MessagesTray::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_fallback && watched == m_fallback->parentWidget() && event->type() == QEvent::Resize)
+        afficher();
+    if (watched != m_fallback)
+        return QObject::eventFilter(watched, event);
+    // As on the tray icon: a double click is the Message entry, the right button the menu.
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        m_messages.MnuMessage();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        m_menu.popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
+    return event->type() == QEvent::MouseButtonPress;
 }
 
 AvertirMsgFenetre::AvertirMsgFenetre(FenetreMessages& messages, const foundation::Texts& texts, QWidget* parent)

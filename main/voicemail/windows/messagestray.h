@@ -1,12 +1,13 @@
 #pragma once
 // The message-waiting indication on the desktop: the voice-mail tray icon with its menu,
 // blinking red and yellow while new messages wait, and the new-message notice (AvertirMsgFrm).
+#include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
 class QCheckBox;
-class QLabel;
 class QPushButton;
 
 namespace dalvora::foundation { class Texts; }
@@ -19,6 +20,11 @@ class MessagesTray : public QObject {
     Q_OBJECT
 public:
     MessagesTray(FenetreMessages& messages, const foundation::Texts& texts, QObject* parent = nullptr);
+    // Where the desktop has no notification area: the icon, its blink, its tooltip with the
+    // count and its menu show on that window (the status bar), as a small picture of its own.
+    void fallBackTo(QWidget& host);
+    // The picture on the host; nullptr while the tray holds the icon.
+    QLabel* fallback() const { return m_fallback.data(); }
     QSystemTrayIcon& icone() { return m_icone; }
     QMenu& MnuGenerale() { return m_menu; }
     QAction* MnuMessage() const { return m_message; }
@@ -28,11 +34,20 @@ public:
     // IcoMsgNormal (yellow) or IcoMsgActif (red).
     static QIcon image(bool actif);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void afficher();
+    void applyTexts();
     FenetreMessages& m_messages;
+    const foundation::Texts& m_texts;
     QSystemTrayIcon m_icone;
     QMenu m_menu;
+    QMenu* m_accueil;
+    // Owned by its host, which may go first at the program's end.
+    QPointer<QLabel> m_fallback;
+    bool m_fallsBack = false;
     QAction* m_message;
     QAction* m_selectAccueil;
     QAction* m_enrAccueil;
