@@ -28,10 +28,17 @@ seconds="${FUZZ_SECONDS:-3600}"
 jobs="${FUZZ_JOBS:-3}"
 # A CTI frame's header and its largest payload.
 max_len=$((10 + 999999))
-# The fixtures live for the whole run, reachable from statics: what they hold is no leak,
-# so leaks are looked for by the sanitizer and by libFuzzer alike, after every input.
-leaks="${FUZZ_LEAKS:-1}"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=$leaks:abort_on_error=1}"
+# Leaks (FUZZ_LEAKS): "end" (the default) has the sanitizer look once, when the run ends,
+# for every block the run lost, and libFuzzer not after each input, where its scan of the
+# whole heap costs far more than the input; "input" looks after every input as well; "off"
+# not at all. The fixtures live for the run, reachable from statics: what they hold is no leak.
+case "${FUZZ_LEAKS:-end}" in
+  end) asan_leaks=1 fuzzer_leaks=0 ;;
+  input) asan_leaks=1 fuzzer_leaks=1 ;;
+  off) asan_leaks=0 fuzzer_leaks=0 ;;
+  *) echo "FUZZ_LEAKS: end, input or off" >&2; exit 2 ;;
+esac
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=$asan_leaks:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 # The figures of a finished run, from libFuzzer's last status line and final statistics.
@@ -50,7 +57,7 @@ run_one() {
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/crashes/$t"
   [ -f "fuzz/dict/$t.dict" ] && dict=(-dict="fuzz/dict/$t.dict")
   if nice -n 19 build-fuzz/bin/"fuzz_$t" -runs="$runs" -max_total_time="$seconds" -max_len="$max_len" \
-       -timeout=20 -rss_limit_mb=4096 -detect_leaks="$leaks" -print_final_stats=1 "${dict[@]}" \
+       -timeout=20 -rss_limit_mb=4096 -detect_leaks="$fuzzer_leaks" -print_final_stats=1 "${dict[@]}" \
        -artifact_prefix="build-fuzz/crashes/$t/" "build-fuzz/corpus/$t" "fuzz/corpus/$t" > "build-fuzz/$t.log" 2>&1; then
     report "$t" "none"
   else
