@@ -37,12 +37,6 @@ void sendEverywhere(test::ChatFixture& t, const QString& text)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::initialise(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     test::ChatFixture& t = fuzz::reused<test::ChatFixture>();
