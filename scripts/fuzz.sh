@@ -26,8 +26,9 @@ cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 runs="${FUZZ_RUNS:-10000000}"
 seconds="${FUZZ_SECONDS:-3600}"
 jobs="${FUZZ_JOBS:-3}"
-# A CTI frame's header and its largest payload.
-max_len=$((10 + 999999))
+# The byte that cuts a stream into pieces, a CTI frame of the largest payload and an empty
+# frame after it.
+max_len=$((1 + 10 + 999999 + 10))
 # Leaks (FUZZ_LEAKS): "end" (the default) has the sanitizer look once, when the run ends,
 # for every block the run lost, and libFuzzer not after each input, where its scan of the
 # whole heap costs far more than the input; "input" looks after every input as well; "off"
