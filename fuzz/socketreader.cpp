@@ -70,6 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!socket)
         fuzz::broken("the window has no socket");
     for (QByteArrayView p : parts) {
+        // A paused socket hands nothing on: the handlers run first, and their drain resumes it.
+        if (w && w->readingPaused()) {
+            runHandlers();
+            if (w && w->readingPaused())
+                fuzz::broken("the queue ran dry and the socket is not read");
+        }
         if (!w)
             break;
         Q_EMIT socket->dataArrived(p.toByteArray());
