@@ -293,6 +293,14 @@ qsizetype findSection(const std::vector<Line>& lines, const QString& section)
 // A CR without its LF, at the end of the file, ends no line.
 bool endsLine(const Line& line) { return line.ending.endsWith('\n'); }
 
+// Ends the last line before a write adds lines after it: a bare CR gets its LF, so that the
+// line keeps its bytes; a line without an ending gets the file's.
+void endLine(Line& line, const QByteArray& nl)
+{
+    if (!endsLine(line))
+        line.ending = line.ending.isEmpty() ? nl : line.ending + '\n';
+}
+
 QByteArray newline(const std::vector<Line>& lines)
 {
     for (const Line& l : lines)
@@ -533,8 +541,8 @@ bool ProfileStore::write(const QString& file, const QString& section, const QStr
 
     const qsizetype s = findSection(p.lines, section);
     if (s < 0) {
-        if (!p.lines.empty() && !endsLine(p.lines.back()))
-            p.lines.back().ending = nl;
+        if (!p.lines.empty())
+            endLine(p.lines.back(), nl);
         p.lines.push_back(classify('[' + oneLine(section) + ']', nl));
         p.lines.push_back(classify(entry, nl));
     } else {
@@ -553,9 +561,7 @@ bool ProfileStore::write(const QString& file, const QString& section, const QStr
                 insertAt = i + 1;
         }
         if (!replaced) {
-            Line& before = p.lines[insertAt - 1];
-            if (!endsLine(before))
-                before.ending = nl;
+            endLine(p.lines[insertAt - 1], nl);
             p.lines.insert(p.lines.begin() + qsizetype(insertAt), classify(entry, nl));
         }
     }

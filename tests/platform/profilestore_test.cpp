@@ -115,7 +115,7 @@ TEST_F(ProfileStoreTest, NewSectionGoesAtTheEnd)
 }
 
 // A last line that ends in a bare CR (a file cut short, or written by hand) ends no line:
-// what a write adds goes on lines of its own, and another reader finds it.
+// the write gives it its LF, adds its own lines after it, and another reader finds them.
 TEST_F(ProfileStoreTest, WriteAfterALastLineEndingInABareCrStartsANewLine)
 {
     const struct {
@@ -125,8 +125,10 @@ TEST_F(ProfileStoreTest, WriteAfterALastLineEndingInABareCrStartsANewLine)
         QByteArray after;
     } cases[] = {
         {"new section", "[Other]\r\nx=1\r", "S", "[Other]\r\nx=1\r\n[S]\r\nk=v\r\n"},
-        {"new key", "[S]\nx=1\r", "S", "[S]\nx=1\nk=v\n"},
+        {"new key", "[S]\nx=1\r", "S", "[S]\nx=1\r\nk=v\n"},
         {"only line", "[DI\x15\rBREAKn=ER]\r", "DIALER", "[DI\x15\rBREAKn=ER]\r\n[DIALER]\r\nk=v\r\n"},
+        // The line keeps its own CR: read again, it is the same line, here no section header.
+        {"two CRs", "\x01no\n[DIALER]\xff[K\r\r", "DIALER", "\x01no\n[DIALER]\xff[K\r\r\n[DIALER]\nk=v\n"},
     };
     for (const auto& c : cases) {
         put(c.before);
