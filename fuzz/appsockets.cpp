@@ -26,12 +26,6 @@ QList<appinterface::TrameClient> cut(const QList<QByteArrayView>& parts, bool& i
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::initialise(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QList<QByteArrayView> parts = fuzz::pieces(fuzz::bytes(data, size));

@@ -51,12 +51,6 @@ void cliquer(test::CardFixture& t, const QString& act)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::initialise(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     test::CardFixture& t = fuzz::reused<test::CardFixture>();

@@ -37,15 +37,15 @@ void sendEverywhere(test::ChatFixture& t, const QString& text)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::initialise(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     test::ChatFixture& t = fuzz::reused<test::ChatFixture>();
+    // Every input starts with no conversation open, as after the program's start.
+    for (int slot = 1; slot <= supervision::chat::kSlots; ++slot)
+        if (t.agents.record(slot).EnCours)
+            t.agents.fermer(slot);
+    t.supervisors.fermerTout();
+    t.supervisors.fermerListe();
     t.f.sink.frames.clear();
     for (QByteArrayView line : fuzz::lines(fuzz::bytes(data, size))) {
         const QString text = platform::fromCp1252(line);

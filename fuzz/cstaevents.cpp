@@ -7,12 +7,6 @@
 
 using namespace dalvora;
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::initialise(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     test::DecoderFixture& fixture = fuzz::reused<test::DecoderFixture>();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,10 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& text)
 
 void initialise(int* argc, char*** argv)
 {
+    // Stores, logs and program folders live in memory: a file write or a sync costs what
+    // the code does, not what the disk does.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        qputenv("TMPDIR", "/dev/shm");
     static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/dalvora-fuzz-XXXXXX"));
     pointAt("HOME", home.path());
     pointAt("XDG_DATA_HOME", home.filePath(QStringLiteral("data")));
@@ -86,3 +91,10 @@ void broken(const char* what)
 }
 
 } // namespace dalvora::fuzz
+
+// Every target's set-up, before libFuzzer's first input.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    dalvora::fuzz::initialise(argc, argv);
+    return 0;
+}

@@ -10,7 +10,7 @@
 
 namespace dalvora::fuzz {
 
-// Call from LLVMFuzzerInitialize.
+// Called by LLVMFuzzerInitialize, which every target gets from fuzzsupport.cpp.
 void initialise(int* argc, char*** argv);
 
 inline QByteArrayView bytes(const uint8_t* data, size_t size)

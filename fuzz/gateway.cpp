@@ -5,14 +5,7 @@
 #include "platform/cp1252.h"
 #include "tests/appinterface/appfixture.h"
 
-
 using namespace dalvora;
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::initialise(argc, argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

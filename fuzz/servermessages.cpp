@@ -9,15 +9,18 @@
 
 using namespace dalvora;
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::initialise(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     test::DispatchFixture& fixture = fuzz::reused<test::DispatchFixture>();
+    // What the fakes recorded of the last input is of no use to this one.
+    fixture.sink.frames.clear();
+    fixture.box.shown.clear();
+    fixture.clock.set.clear();
+    fixture.application.logons.clear();
+    fixture.dialler.dialled.clear();
+    for (test::RecordingHandler& h : fixture.groups)
+        h.got.clear();
+    fixture.decoders.got.clear();
     for (QByteArrayView line : fuzz::lines(fuzz::bytes(data, size))) {
         const bool numbered = line.size() >= 4 && std::all_of(line.begin(), line.begin() + 4, [](char c) {
                                   return c >= '0' && c <= '9';

@@ -9,22 +9,38 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdio>
 
 using namespace dalvora;
 
 namespace {
 
-QString file()
+// One folder, one file and two stores for the run: the input file is put in place by a
+// rename, as another program would replace it, and each store is told to look at the disk
+// again, so that every input is read afresh without a store being built per input.
+struct Files {
+    QTemporaryDir folder{QDir::tempPath() + QStringLiteral("/dalvora-fuzz-profile-XXXXXX")};
+    QString file = folder.filePath(QStringLiteral("gestion.txt"));
+    QString next = folder.filePath(QStringLiteral("gestion.new"));
+    platform::ProfileStore store;
+    platform::ProfileStore fresh;
+};
+
+Files& files()
 {
-    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/dalvora-fuzz-profile-XXXXXX"));
-    return folder.filePath(QStringLiteral("gestion.txt"));
+    static Files f;
+    return f;
 }
 
 // What a read gives back of a written value: blanks at the ends are not kept, unless the
-// value holds control characters (it is then stored escaped, blanks and all).
+// value holds control characters or looks escaped after its blanks (it is then stored
+// escaped, blanks and all).
 QString readBack(const QString& value)
 {
-    const bool escaped = value.startsWith(QStringLiteral("esc1:"))
+    const QString front = value.sliced(std::find_if(value.begin(), value.end(), [](QChar c) {
+                                           return c != u' ' && c != u'\t';
+                                       }) - value.begin());
+    const bool escaped = front.startsWith(QStringLiteral("esc1:"))
                          || std::any_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 0x20 && c != u'\t'; });
     if (escaped)
         return value;
@@ -38,12 +54,6 @@ QString readBack(const QString& value)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::initialise(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // The last line is the value to write; the rest is the file.
@@ -51,30 +61,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qsizetype lf = input.lastIndexOf('\n');
     const QString value = platform::fromCp1252(lf < 0 ? QByteArrayView() : input.sliced(lf + 1));
     const QByteArrayView contents = lf < 0 ? input : input.first(lf + 1);
+    Files& f = files();
     {
-        QFile f(file());
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        QFile out(f.next);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             fuzz::broken("cannot write the input file");
-        f.write(contents.data(), contents.size());
+        out.write(contents.data(), contents.size());
     }
-
-    platform::ProfileStore store; // a store of its own: the file is read afresh
-    const QStringList sections = store.sections(file());
+    if (std::rename(QFile::encodeName(f.next).constData(), QFile::encodeName(f.file).constData()) != 0)
+        fuzz::broken("cannot put the input file in place");
+    platform::ProfileStore& store = f.store;
+    store.lookAgain();
+    const QString& file = f.file;
+    const QStringList sections = store.sections(file);
     const QString probe = QStringLiteral("FuzzKey");
     QList<platform::ProfileRead> before;
     for (const QString& s : sections)
-        before << store.read(file(), s, QStringLiteral("NAMESERVEUR"));
+        before << store.read(file, s, QStringLiteral("NAMESERVEUR"));
 
     const QString section = sections.isEmpty() ? QStringLiteral("CONNEXION") : sections.front();
-    if (!store.write(file(), section, probe, value))
+    if (!store.write(file, section, probe, value))
         return 0;
-    if (store.read(file(), section, probe).value != readBack(value))
+    if (store.read(file, section, probe).value != readBack(value))
         fuzz::broken("a written value reads back otherwise");
-    platform::ProfileStore fresh;
-    if (fresh.read(file(), section, probe).value != readBack(value))
+    platform::ProfileStore& fresh = f.fresh;
+    fresh.lookAgain();
+    if (fresh.read(file, section, probe).value != readBack(value))
         fuzz::broken("a written value reads back otherwise from the file");
     for (qsizetype i = 0; i < sections.size(); ++i)
-        if (fresh.read(file(), sections[i], QStringLiteral("NAMESERVEUR")).value != before[i].value)
+        if (fresh.read(file, sections[i], QStringLiteral("NAMESERVEUR")).value != before[i].value)
             fuzz::broken("a write changed another key");
     return 0;
 }

@@ -26,7 +26,7 @@ struct Line {
     Line(QByteArray r, QByteArray e, LineKind k = LineKind::Blank)
         : raw(std::move(r)), ending(std::move(e)), kind(k) {}
     QByteArray raw;     // the line as stored, without its ending
-    QByteArray ending;  // "\r\n", "\n" or empty for a last line without one
+    QByteArray ending;  // "\r\n", "\n"; for a last line without LF, empty or "\r"
     LineKind kind;
     QString name;       // section or key name
     QString value;
@@ -60,7 +60,11 @@ const QString kEscaped = QStringLiteral("esc1:");
 
 bool needsEscape(const QString& value)
 {
-    if (value.startsWith(kEscaped))
+    // A read drops the blanks in front: what follows them must not look escaped.
+    qsizetype start = 0;
+    while (start < value.size() && (value[start] == QLatin1Char(' ') || value[start] == QLatin1Char('\t')))
+        ++start;
+    if (QStringView(value).sliced(start).startsWith(kEscaped))
         return true;
     for (const QChar c : value)
         if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
@@ -286,10 +290,21 @@ qsizetype findSection(const std::vector<Line>& lines, const QString& section)
     return -1;
 }
 
+// A CR without its LF, at the end of the file, ends no line.
+bool endsLine(const Line& line) { return line.ending.endsWith('\n'); }
+
+// Ends the last line before a write adds lines after it: a bare CR gets its LF, so that the
+// line keeps its bytes; a line without an ending gets the file's.
+void endLine(Line& line, const QByteArray& nl)
+{
+    if (!endsLine(line))
+        line.ending = line.ending.isEmpty() ? nl : line.ending + '\n';
+}
+
 QByteArray newline(const std::vector<Line>& lines)
 {
     for (const Line& l : lines)
-        if (!l.ending.isEmpty())
+        if (endsLine(l))
             return l.ending;
     return "\r\n";
 }
@@ -526,8 +541,8 @@ bool ProfileStore::write(const QString& file, const QString& section, const QStr
 
     const qsizetype s = findSection(p.lines, section);
     if (s < 0) {
-        if (!p.lines.empty() && p.lines.back().ending.isEmpty())
-            p.lines.back().ending = nl;
+        if (!p.lines.empty())
+            endLine(p.lines.back(), nl);
         p.lines.push_back(classify('[' + oneLine(section) + ']', nl));
         p.lines.push_back(classify(entry, nl));
     } else {
@@ -546,9 +561,7 @@ bool ProfileStore::write(const QString& file, const QString& section, const QStr
                 insertAt = i + 1;
         }
         if (!replaced) {
-            Line& before = p.lines[insertAt - 1];
-            if (before.ending.isEmpty())
-                before.ending = nl;
+            endLine(p.lines[insertAt - 1], nl);
             p.lines.insert(p.lines.begin() + qsizetype(insertAt), classify(entry, nl));
         }
     }

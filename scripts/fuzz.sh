@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-fuzz/, then runs each from its seeds in fuzz/corpus/<target>/ for a number of
-# executions or a time, whichever ends first.
+# build-fuzz/, then runs each from its seeds in fuzz/corpus/<target>/, with its dictionary
+# fuzz/dict/<target>.dict, for a number of executions or a time, whichever ends first.
 #   scripts/fuzz.sh [target ...]     every target when none is named
-# FUZZ_RUNS (10000000) and FUZZ_SECONDS (600) bound each run; FUZZ_JOBS targets run at once.
+# FUZZ_RUNS (10000000) and FUZZ_SECONDS (3600) bound each run; FUZZ_JOBS (3) targets run at
+# once, at the lowest priority. Prints one line per target: executions, executions per
+# second, coverage (edges), corpus size (inputs and bytes), findings; exits non-zero when
+# any run found a crash, a leak or a timeout.
 # New inputs go to build-fuzz/corpus/<target>/, crashes to build-fuzz/crashes/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,26 +24,50 @@ fi
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 runs="${FUZZ_RUNS:-10000000}"
-seconds="${FUZZ_SECONDS:-600}"
-jobs="${FUZZ_JOBS:-$(nproc)}"
-# No leak checks here: the targets keep their fixtures across inputs on purpose (the
-# sanitized test suite checks for leaks).
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
+seconds="${FUZZ_SECONDS:-3600}"
+jobs="${FUZZ_JOBS:-3}"
+# The byte that cuts a stream into pieces, a CTI frame of the largest payload and an empty
+# frame after it.
+max_len=$((1 + 10 + 999999 + 10))
+# Leaks (FUZZ_LEAKS): "end" (the default) has the sanitizer look once, when the run ends,
+# for every block the run lost, and libFuzzer not after each input, where its scan of the
+# whole heap costs far more than the input; "input" looks after every input as well; "off"
+# not at all. The fixtures live for the run, reachable from statics: what they hold is no leak.
+case "${FUZZ_LEAKS:-end}" in
+  end) asan_leaks=1 fuzzer_leaks=0 ;;
+  input) asan_leaks=1 fuzzer_leaks=1 ;;
+  off) asan_leaks=0 fuzzer_leaks=0 ;;
+  *) echo "FUZZ_LEAKS: end, input or off" >&2; exit 2 ;;
+esac
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=$asan_leaks:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
+# The figures of a finished run, from libFuzzer's last status line and final statistics.
+report() {
+  local t="$1" log="build-fuzz/$1.log" verdict="$2"
+  local units rate cov corp
+  units=$(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
+  rate=$(grep -m1 -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || echo '?')
+  corp=$(grep -o 'corp: [0-9]*/[0-9]*[a-zA-Z]*' "$log" | tail -1 | cut -d' ' -f2 || echo '?')
+  printf '%-18s %12s %10s %8s %14s  %s\n' "$t" "$units" "$rate" "$cov" "$corp" "$verdict"
+}
+
 run_one() {
-  local t="$1"
+  local t="$1" dict=()
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/crashes/$t"
-  if build-fuzz/bin/"fuzz_$t" -runs="$runs" -max_total_time="$seconds" -max_len=65536 -timeout=20 \
-       -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$t/" \
-       "build-fuzz/corpus/$t" "fuzz/corpus/$t" > "build-fuzz/$t.log" 2>&1; then
-    echo "fuzz_$t: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/$t.log" | grep -o '[0-9]*$') executions, nothing found"
+  [ -f "fuzz/dict/$t.dict" ] && dict=(-dict="fuzz/dict/$t.dict")
+  if nice -n 19 build-fuzz/bin/"fuzz_$t" -runs="$runs" -max_total_time="$seconds" -max_len="$max_len" \
+       -timeout=20 -rss_limit_mb=4096 -detect_leaks="$fuzzer_leaks" -print_final_stats=1 "${dict[@]}" \
+       -artifact_prefix="build-fuzz/crashes/$t/" "build-fuzz/corpus/$t" "fuzz/corpus/$t" > "build-fuzz/$t.log" 2>&1; then
+    report "$t" "none"
   else
-    echo "fuzz_$t: FOUND A FAULT, see build-fuzz/$t.log and build-fuzz/crashes/$t/"
+    report "$t" "FOUND A FAULT: build-fuzz/$t.log, build-fuzz/crashes/$t/"
     return 1
   fi
 }
 
+printf '%-18s %12s %10s %8s %14s  %s\n' target executions exec/s coverage corpus findings
 status=0
 running=0
 for t in "${targets[@]}"; do

@@ -106,10 +106,9 @@ bool FrameDecoder::feed(QByteArrayView bytes, std::vector<CtiFrameView>& out)
                 m_length = 0;
                 continue;
             }
-            // Room for the whole payload at once (at most kMaxPayload): its pieces are
-            // copied once each.
+            // The buffer grows with what arrives, not with what the header announces: a
+            // peer that announces the largest payload and sends a few bytes costs a few bytes.
             m_payload = QByteArray();
-            m_payload.reserve(m_length);
             m_payload.append(bytes.sliced(pos));
             pos = size;
         } else {

@@ -64,6 +64,8 @@ public:
     // A frame has started and is not complete (header read, payload short).
     bool inFrame() const { return m_inFrame; }
     qsizetype bufferedBytes() const { return m_header.size() + m_payload.size(); }
+    // The memory held for the frame being gathered: it follows the bytes received.
+    qsizetype heldBytes() const { return m_header.capacity() + m_payload.capacity(); }
     void reset();
 
 private:

@@ -34,7 +34,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
 FrmWinsock::FrmWinsock(CtiLink& link, WinsockCls& owner)
-    : QObject(&owner), m_link(link), m_owner(owner), m_decoder(this)
+    : QObject(&owner), m_link(link), m_owner(owner), m_socket(this), m_decoder(this)
 {
     const foundation::Durations& d = m_link.durations();
     m_timerSynchroSocket.setInterval(d.keepAlivePeriod);

@@ -105,7 +105,7 @@ private:
 
     CtiLink& m_link;
     WinsockCls& m_owner;
-    TcpLink m_socket;
+    TcpLink m_socket; // a child, so that what owns the window finds its socket
     FrameDecoder m_decoder;
     std::vector<CtiFrameView> m_decoded; // the frames of the chunk being read
     std::deque<LinkEvent> m_queue;

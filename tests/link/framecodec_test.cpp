@@ -161,5 +161,37 @@ TEST(FrameDecoder, UnfinishedLargestFrameIsBounded)
     EXPECT_EQ(decoder.bufferedBytes(), 0);
 }
 
+// A peer that announces the largest payload and sends ten bytes costs about ten bytes; the
+// buffer grows with what arrives, never past twice the frame.
+TEST(FrameDecoder, BufferFollowsTheBytesNotTheAnnouncedLength)
+{
+    FrameDecoder decoder;
+    std::deque<CtiFrame> out;
+    ASSERT_TRUE(decoder.feed("0001999999", out));
+    ASSERT_TRUE(decoder.feed("0123456789", out));
+    EXPECT_TRUE(decoder.inFrame());
+    EXPECT_EQ(decoder.bufferedBytes(), kHeaderSize + 10);
+    EXPECT_LT(decoder.heldBytes(), 1024);
+
+    // The same header then the whole payload in uneven reads: the frame is the bytes sent.
+    QByteArray payload(kMaxPayload - 10, Qt::Uninitialized);
+    for (qsizetype i = 0; i < payload.size(); ++i)
+        payload[i] = char((i * 131 + i / 7) % 256);
+    qsizetype fed = 0;
+    for (qsizetype read = 1; fed < payload.size(); read = read * 3 % 40'009 + 1) {
+        const qsizetype n = std::min(read, payload.size() - fed);
+        ASSERT_TRUE(decoder.feed(QByteArrayView(payload).sliced(fed, n), out));
+        fed += n;
+        if (fed < payload.size()) {
+            ASSERT_TRUE(out.empty());
+            EXPECT_LE(decoder.heldBytes(), 2 * (kHeaderSize + 10 + fed) + 1024) << fed;
+        }
+    }
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].opcode, 1);
+    EXPECT_EQ(out[0].payload, QByteArray("0123456789") + payload);
+    EXPECT_EQ(decoder.bufferedBytes(), 0);
+}
+
 } // namespace
 } // namespace dalvora::link

@@ -1,4 +1,4 @@
-#include "tests/support/dispatchfixture.h"
+#include "tests/login/handofffixture.h"
 
 #include "foundation/handoffpoll.h"
 #include "common/dialhandoff.h"
@@ -16,55 +16,7 @@
 #include <thread>
 
 using namespace dalvora;
-
-namespace {
-
-class FakeCalls final : public foundation::CallTableAccess {
-public:
-    void InitTableCom() override { ++resets; }
-    std::optional<foundation::ActiveCall> ChercherComActive() const override { return active; }
-    std::optional<foundation::ActiveCall> active;
-    int resets = 0;
-};
-
-class FakeSoftphone final : public foundation::Softphone {
-public:
-    bool ZoiperActif() const override { return on; }
-    void Fct_ClearCAll(qint32 idLine) override { cleared.push_back(idLine); }
-    bool on = false;
-    std::vector<qint32> cleared;
-};
-
-class RecordingSender final : public foundation::ServerSender {
-public:
-    void EnvoyerServeur(int opcode, const QString& text) override { sent.emplace_back(opcode, text); }
-    std::vector<std::pair<int, QString>> sent;
-};
-
-struct HandOffFixture : test::FoundationFixture {
-    HandOffFixture() { QDir().mkpath(runtime); }
-
-    // As the telephony provider writes it: two LF-ended lines, replaced in one rename.
-    void provide(const QByteArray& value) const
-    {
-        QSaveFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("[DIALER]\nAction= " + value + "\n");
-        ASSERT_TRUE(out.commit());
-    }
-    QString action() const { return settings.LireIni(QStringLiteral("DIALER"), QStringLiteral("Action"), file); }
-
-    QString runtime = folder.filePath(QStringLiteral("runtime"));
-    QString file = foundation::Dalvora::handOffFile(runtime);
-    FakeCalls calls;
-    FakeSoftphone softphone;
-    RecordingSender sender;
-    test::FakeDialler dialler;
-    foundation::HandOffPoll poll{file, settings, logs, {sender, calls, dialler, &softphone}};
-};
-
-} // namespace
-
+using test::HandOffFixture;
 
 TEST(HandOff, StartWritesIdleIntoAPrivateFile)
 {

@@ -114,6 +114,32 @@ TEST_F(ProfileStoreTest, NewSectionGoesAtTheEnd)
     EXPECT_EQ(bytes(), QByteArray("[A]\nx=1\n[B]\ny=2\n"));
 }
 
+// A last line that ends in a bare CR (a file cut short, or written by hand) ends no line:
+// the write gives it its LF, adds its own lines after it, and another reader finds them.
+TEST_F(ProfileStoreTest, WriteAfterALastLineEndingInABareCrStartsANewLine)
+{
+    const struct {
+        const char* name;
+        QByteArray before;
+        const char* section;
+        QByteArray after;
+    } cases[] = {
+        {"new section", "[Other]\r\nx=1\r", "S", "[Other]\r\nx=1\r\n[S]\r\nk=v\r\n"},
+        {"new key", "[S]\nx=1\r", "S", "[S]\nx=1\r\nk=v\n"},
+        {"only line", "[DI\x15\rBREAKn=ER]\r", "DIALER", "[DI\x15\rBREAKn=ER]\r\n[DIALER]\r\nk=v\r\n"},
+        // The line keeps its own CR: read again, it is the same line, here no section header.
+        {"two CRs", "\x01no\n[DIALER]\xff[K\r\r", "DIALER", "\x01no\n[DIALER]\xff[K\r\r\n[DIALER]\nk=v\n"},
+    };
+    for (const auto& c : cases) {
+        put(c.before);
+        m_store.lookAgain();
+        ASSERT_TRUE(m_store.write(file(), QString::fromLatin1(c.section), QStringLiteral("k"), QStringLiteral("v"))) << c.name;
+        EXPECT_EQ(bytes(), c.after) << c.name;
+        ProfileStore fresh;
+        EXPECT_EQ(fresh.read(file(), QString::fromLatin1(c.section), QStringLiteral("k")).value, QStringLiteral("v")) << c.name;
+    }
+}
+
 TEST_F(ProfileStoreTest, NewFileIsCreatedWithCrLf)
 {
     ASSERT_TRUE(m_store.write(file(), QStringLiteral("S"), QStringLiteral("k"),
@@ -132,7 +158,8 @@ TEST_F(ProfileStoreTest, ValueCannotAddLines)
 TEST_F(ProfileStoreTest, ValuesWithControlCharactersReadBackAndAreNeverWrittenTwice)
 {
     const QString values[] = {QStringLiteral("a\x01b"), QStringLiteral(" \x1B[31m C:\\x41 "),
-                              QStringLiteral("esc1:plain"), QStringLiteral("\t\n")};
+                              QStringLiteral("esc1:plain"), QStringLiteral("\t\n"),
+                              QStringLiteral(" esc1:\\x20"), QStringLiteral("\tesc1:a ")};
     for (const QString& value : values) {
         ASSERT_TRUE(m_store.write(file(), QStringLiteral("S"), QStringLiteral("k"), value));
         ASSERT_TRUE(m_store.write(file(), QStringLiteral("S"), QStringLiteral("k"), value));
