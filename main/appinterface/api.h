@@ -2,7 +2,7 @@
 // The class API (VYLCTI.API): the door through which applications and the local-socket
 // server register listeners, send commands and unregister. Every API object works on the
 // one client table.
-#include "appinterface/clientsappli.h"
+#include "appinterface/applicationclients.h"
 
 #include <QString>
 #include <memory>
@@ -14,28 +14,28 @@ struct Durations;
 
 namespace dalvora::appinterface {
 
-class DecodeurCdeAppli;
+class ApplicationCommandDecoder;
 
 class Api {
 public:
-    Api(TableClientsAppli& clients, DecodeurCdeAppli& decodeur, const foundation::Logs& logs,
+    Api(ApplicationClientTable& clients, ApplicationCommandDecoder& decoder, const foundation::Logs& logs,
         const foundation::Durations& durations)
-        : m_clients(clients), m_decodeur(decodeur), m_logs(logs), m_durations(durations)
+        : m_clients(clients), m_decoder(decoder), m_logs(logs), m_durations(durations)
     {
     }
 
     // The slot of the new automation client (2 to 20), or of the socket client (1 to 20);
     // 0 when the table is full.
-    qint32 ConnexionInformatique(std::shared_ptr<AuditeurAppli> client);
-    qint32 ConnexionInformatiqueSock(std::shared_ptr<AuditeurAppli> client);
+    qint32 ConnexionInformatique(std::shared_ptr<ApplicationListener> client);
+    qint32 ConnexionInformatiqueSock(std::shared_ptr<ApplicationListener> client);
     // Always true.
     bool DeconnexionInformatique(qint32 id);
     // Decodes the command; always true, whatever the decoder answered.
     bool MessageOCXVYL(QString& message);
 
 private:
-    TableClientsAppli& m_clients;
-    DecodeurCdeAppli& m_decodeur;
+    ApplicationClientTable& m_clients;
+    ApplicationCommandDecoder& m_decoder;
     const foundation::Logs& m_logs;
     const foundation::Durations& m_durations;
 };

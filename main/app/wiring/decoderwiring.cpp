@@ -52,7 +52,7 @@ DecoderUnit::DecoderUnit(const Needs& n)
     n.calls.callContext.setDecoder(decoder);
     QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::voiceMailWindowsUnloaded, &n.voiceMail.boiteMessage(),
                      [&voiceMail = n.voiceMail] { voiceMail.deconnexion(); });
-    n.core.kit.kitDemo.setDecodeur(&decoder);
+    n.core.kit.kitDemo.setDecoder(&decoder);
     QObject::connect(&n.core.link.calls, &cti::TabCom::historyCloseRequested, &n.history.historyJournal,
                      [&history = n.history](qint32 refCom, qint32 etat) {
                          history.historyJournal.FinHistorique(refCom, etat);
