@@ -1,4 +1,13 @@
 #pragma once
+// main/appinterface is how business applications meet the program. They reach it on the bus
+// (ApiBus and DialBus, over the class API below), on the local sockets (ApplicationSocketServer),
+// through the web gateway (WebGateway), by DDE (ApplicationDdeLink) and as local line clients
+// (FictifServer); ApplicationCommandDecoder runs their commands, ApplicationEventSender hands
+// the program's events to every listener of the ApplicationClientTable, and TraceInterface
+// writes the interface traces. KitDemo (with windows/) is the demonstration kit that plays the CTI server
+// and the outside parties. main/app builds and wires these classes; main/integrations only
+// implements CrmContactCard (dial.h) for the CRM card the DIAL class shows.
+//
 // The class API (VYLCTI.API): the door through which applications and the local-socket
 // server register listeners, send commands and unregister. Every API object works on the
 // one client table.

@@ -86,6 +86,25 @@ qint32 ApplicationSocketServer::slotFor(bool Slot::*waiting, bool& partner) cons
     return i;
 }
 
+// Puts a new connection in slot i, as its command (receive) or answer (send) side; the slot
+// waits for the other side unless its partner was already there.
+void ApplicationSocketServer::takeSocket(qint32 i, QTcpSocket* socket, bool send, bool partner)
+{
+    Slot& slot = m_slots[i];
+    slot.Occupe = slot.Charge = true;
+    (send ? slot.AttenteReceive : slot.AttenteSend) = !partner;
+    (send ? slot.AttenteSend : slot.AttenteReceive) = false;
+    (send ? slot.send : slot.receive) = socket;
+    socket->setParent(this);
+    connect(socket, &QTcpSocket::disconnected, this, [this, i, socket, send] {
+        inSignal(socket, [&] { send ? closeSend(i) : closeReceive(i); });
+    });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, i, socket, send](QAbstractSocket::SocketError e) {
+        if (e != QAbstractSocket::RemoteHostClosedError)
+            inSignal(socket, [&] { onError(i, send, socket->errorString()); });
+    });
+}
+
 void ApplicationSocketServer::onReceiveConnection()
 {
     while (QTcpSocket* socket = m_receive.nextPendingConnection()) {
@@ -99,19 +118,8 @@ void ApplicationSocketServer::onReceiveConnection()
             socket->deleteLater();
             continue;
         }
-        Slot& slot = m_slots[i];
-        slot.Occupe = slot.Charge = true;
-        slot.AttenteSend = !partner;
-        slot.AttenteReceive = false;
-        slot.receive = socket;
-        socket->setParent(this);
+        takeSocket(i, socket, false, partner);
         connect(socket, &QTcpSocket::readyRead, this, [this, i, socket] { inSignal(socket, [&] { readReceive(i); }); });
-        connect(socket, &QTcpSocket::disconnected, this,
-                [this, i, socket] { inSignal(socket, [&] { closeReceive(i); }); });
-        connect(socket, &QTcpSocket::errorOccurred, this, [this, i, socket](QAbstractSocket::SocketError e) {
-            if (e != QAbstractSocket::RemoteHostClosedError)
-                inSignal(socket, [&] { onError(i, false, socket->errorString()); });
-        });
         m_s.trace.TraceSocketEntree(QStringLiteral("**==>  Connexion Socket WinsockInformatiqueReceive %1").arg(i));
         if (socket->bytesAvailable() > 0)
             readReceive(i);
@@ -130,18 +138,8 @@ void ApplicationSocketServer::onSendConnection()
             socket->deleteLater();
             continue;
         }
+        takeSocket(i, socket, true, partner);
         Slot& slot = m_slots[i];
-        slot.Occupe = slot.Charge = true;
-        slot.AttenteReceive = !partner;
-        slot.AttenteSend = false;
-        slot.send = socket;
-        socket->setParent(this);
-        connect(socket, &QTcpSocket::disconnected, this,
-                [this, i, socket] { inSignal(socket, [&] { closeSend(i); }); });
-        connect(socket, &QTcpSocket::errorOccurred, this, [this, i, socket](QAbstractSocket::SocketError e) {
-            if (e != QAbstractSocket::RemoteHostClosedError)
-                inSignal(socket, [&] { onError(i, true, socket->errorString()); });
-        });
         // What the client writes on its answer connection is not read: drop it unbuffered.
         connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
         slot.ObjSock = std::make_shared<APISockCls>(*this);

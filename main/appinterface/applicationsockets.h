@@ -105,6 +105,7 @@ private:
     // One complete frame of slot i; false when the slot was freed meanwhile.
     bool handleFrame(qint32 i, char type, const QByteArray& length, const QString& payload);
     void acknowledge(qint32 i, bool accepted, const QString& onError);
+    void takeSocket(qint32 i, QTcpSocket* socket, bool send, bool partner);
     void closeReceive(qint32 i);
     void closeSend(qint32 i);
     void onError(qint32 i, bool send, const QString& description);

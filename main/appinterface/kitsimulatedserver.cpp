@@ -185,17 +185,22 @@ void KitSimulatedServer::clearCall(QString& args)
         freeLine(j);
 }
 
+// The kit phone holding call ref leaves it (the call goes on elsewhere): its link to the
+// agent is hidden and the line keeps no reference.
+void KitSimulatedServer::dropFromCall(qint64 ref)
+{
+    const int i = m_data.LigneKitParRefCom(ref);
+    if (i == 0)
+        return;
+    m_ev.event(csta::kConnectionClear, ref);
+    m_view.showSegments(i, 1, 1, false);
+    m_data.line(i).RefCom = 0;
+}
+
 void KitSimulatedServer::transferCall(QString& args)
 {
-    for (int k = 0; k < 2; ++k) {
-        const qint64 ref = reference(args);
-        const int i = m_data.LigneKitParRefCom(ref);
-        if (i == 0)
-            continue;
-        m_ev.event(csta::kConnectionClear, ref);
-        m_view.showSegments(i, 1, 1, false);
-        m_data.line(i).RefCom = 0;
-    }
+    for (int k = 0; k < 2; ++k)
+        dropFromCall(reference(args));
 }
 
 void KitSimulatedServer::alternate(QString& args)
@@ -233,13 +238,7 @@ void KitSimulatedServer::conferenceCall(QString& args)
 
 void KitSimulatedServer::redirectCall(QString& args)
 {
-    const qint64 r = reference(args);
-    const int i = m_data.LigneKitParRefCom(r);
-    if (i == 0)
-        return;
-    m_ev.event(csta::kConnectionClear, r);
-    m_view.showSegments(i, 1, 1, false);
-    m_data.line(i).RefCom = 0;
+    dropFromCall(reference(args));
 }
 
 void KitSimulatedServer::consult(QString& args)

@@ -50,6 +50,7 @@ private:
     bool isKitNumber(const QString& number) const;
     // Hides segments 1-3, frees the line's reference, idle state and tooltip.
     void freeLine(int i);
+    void dropFromCall(qint64 ref);
 
     KitData& m_data;
     KitView& m_view;
