@@ -1,7 +1,7 @@
 // The framing of the local command port and what follows it: the stream fed in pieces is
 // cut into the frames the whole stream gives, and each frame's command goes to the
 // application interface as the socket server hands it over.
-#include "appinterface/tramesappli.h"
+#include "appinterface/clientframes.h"
 #include "fuzz/fuzzsupport.h"
 #include "platform/cp1252.h"
 #include "tests/appinterface/appfixture.h"
@@ -10,14 +10,14 @@ using namespace dalvora;
 
 namespace {
 
-QList<appinterface::TrameClient> cut(const QList<QByteArrayView>& parts, bool& invalid)
+QList<appinterface::ClientFrame> cut(const QList<QByteArrayView>& parts, bool& invalid)
 {
-    return fuzz::cutStream<appinterface::TrameClient>(
+    return fuzz::cutStream<appinterface::ClientFrame>(
         parts,
-        [](QByteArray& buffer, appinterface::TrameClient& trame) {
-            switch (appinterface::prendreTrameClient(buffer, trame)) {
-            case appinterface::Decoupe::Complete: return fuzz::Cut::Taken;
-            case appinterface::Decoupe::LongueurInvalide: return fuzz::Cut::Refused;
+        [](QByteArray& buffer, appinterface::ClientFrame& trame) {
+            switch (appinterface::takeClientFrame(buffer, trame)) {
+            case appinterface::FrameCut::Complete: return fuzz::Cut::Taken;
+            case appinterface::FrameCut::InvalidLength: return fuzz::Cut::Refused;
             default: return fuzz::Cut::More;
             }
         },
@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray stream = fuzz::joined(parts);
     bool splitInvalid = false;
     bool wholeInvalid = false;
-    const QList<appinterface::TrameClient> frames = cut(parts, splitInvalid);
-    const QList<appinterface::TrameClient> whole = cut({QByteArrayView(stream)}, wholeInvalid);
+    const QList<appinterface::ClientFrame> frames = cut(parts, splitInvalid);
+    const QList<appinterface::ClientFrame> whole = cut({QByteArrayView(stream)}, wholeInvalid);
     if (splitInvalid != wholeInvalid || frames.size() != whole.size())
         fuzz::broken("a split stream gave other frames");
     for (qsizetype i = 0; i < frames.size(); ++i)
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzz::broken("a split stream gave other frames");
 
     test::AppFixture& fixture = fuzz::reused<test::AppFixture>();
-    for (const appinterface::TrameClient& trame : frames) {
+    for (const appinterface::ClientFrame& trame : frames) {
         QString message = platform::fromCp1252(trame.payload);
         fixture.api.MessageOCXVYL(message);
     }

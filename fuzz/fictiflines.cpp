@@ -1,7 +1,7 @@
 // The simulated-line port's lines: the stream fed in pieces is cut into the lines the whole
 // stream gives, a rest without CR is refused past its bound, and every line is read as the
 // server reads it.
-#include "appinterface/lignesfictif.h"
+#include "appinterface/fictiflines.h"
 #include "fuzz/fuzzsupport.h"
 
 using namespace dalvora;
@@ -15,10 +15,10 @@ QStringList cut(const QList<QByteArrayView>& parts, bool& tropLongue)
     return fuzz::cutStream<QString>(
         parts,
         [&apresCr](QByteArray& buffer, QString& ligne) {
-            switch (appinterface::prendreLigneFictif(buffer, apresCr, ligne)) {
-            case appinterface::DecoupeLigne::Complete: return fuzz::Cut::Taken;
-            case appinterface::DecoupeLigne::TropLongue:
-                if (buffer.size() <= appinterface::kLigneFictifMax || buffer.contains('\r'))
+            switch (appinterface::takeFictifLine(buffer, apresCr, ligne)) {
+            case appinterface::LineCut::Complete: return fuzz::Cut::Taken;
+            case appinterface::LineCut::TooLong:
+                if (buffer.size() <= appinterface::kFictifLineMax || buffer.contains('\r'))
                     fuzz::broken("a line within its bound was refused");
                 return fuzz::Cut::Refused;
             default: return fuzz::Cut::More;
@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QString& line : lines) {
         if (line.contains(u'\r'))
             fuzz::broken("a line holds its CR");
-        const appinterface::CommandeFictif c = appinterface::analyserLigneFictif(line);
-        if (c.genre == appinterface::CommandeFictif::Genre::Dial
-            && (!line.startsWith(QLatin1String("DIAL:")) || c.numero.contains(u',') || c.texte.contains(u',')))
+        const appinterface::FictifCommand c = appinterface::parseFictifLine(line);
+        if (c.kind == appinterface::FictifCommand::Kind::Dial
+            && (!line.startsWith(QLatin1String("DIAL:")) || c.number.contains(u',') || c.text.contains(u',')))
             fuzz::broken("a DIAL field holds its separator");
     }
     return 0;

@@ -1,6 +1,6 @@
 // The web-services gateway's lines: CR LF framing, the STX mark, the length field and the
 // command it delimits, then the command decoder as the gateway hands it over.
-#include "appinterface/tramesappli.h"
+#include "appinterface/clientframes.h"
 #include "fuzz/fuzzsupport.h"
 #include "platform/cp1252.h"
 #include "tests/appinterface/appfixture.h"
@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         rest = rest.sliced(end + 2);
         if (!line.startsWith('\x02'))
             continue;
-        const appinterface::CommandeWeb commande = appinterface::decouperCommandeWeb(platform::fromCp1252(line.sliced(1)));
-        if (commande.payload.size() > std::max(0, commande.longueur))
+        const appinterface::WebCommand commande = appinterface::splitWebCommand(platform::fromCp1252(line.sliced(1)));
+        if (commande.payload.size() > std::max(0, commande.length))
             fuzz::broken("the command is longer than its length field");
         QString texte = commande.payload;
         fixture.decoder.DecoderCdeAppli(texte, appinterface::source::kAutomation);

@@ -18,7 +18,7 @@ class TabCom;
 }
 namespace dalvora::appinterface {
 class KitDemo;
-class KitHote;
+class KitHost;
 } // namespace dalvora::appinterface
 namespace dalvora::calls {
 class FormAppelSortantCsta;
@@ -67,7 +67,7 @@ class IdentificationWindowOwner;
 struct ProgramWindows {
     const cti::TabCom& calls;
     appinterface::KitDemo& kitDemo;
-    appinterface::KitHote& kit;
+    appinterface::KitHost& kit;
     calls::FrmCall& frmCall;
     calls::FormClavier& formClavier;
     calls::FormAppelSortantCsta& formAppelSortantCsta;

@@ -1,19 +1,19 @@
 #include "appinterface/api.h"
 
-#include "appinterface/decodeurcde.h"
+#include "appinterface/commanddecoder.h"
 #include "foundation/durations.h"
 #include "foundation/logs.h"
 #include "platform/clock.h"
 
 namespace dalvora::appinterface {
 
-qint32 Api::ConnexionInformatique(std::shared_ptr<AuditeurAppli> client)
+qint32 Api::ConnexionInformatique(std::shared_ptr<ApplicationListener> client)
 {
     platform::pumpEvents(m_durations.appRegistrationPause);
     return m_clients.ConnexionInformatique(std::move(client));
 }
 
-qint32 Api::ConnexionInformatiqueSock(std::shared_ptr<AuditeurAppli> client)
+qint32 Api::ConnexionInformatiqueSock(std::shared_ptr<ApplicationListener> client)
 {
     platform::pumpEvents(m_durations.appRegistrationPause);
     return m_clients.ConnexionInformatiqueSock(std::move(client));
@@ -27,9 +27,9 @@ bool Api::DeconnexionInformatique(qint32 id)
 
 bool Api::MessageOCXVYL(QString& message)
 {
-    const QString copie = DecodeurCdeAppli::masquerCode(message);
-    const bool resultat = m_decodeur.DecoderCdeAppli(message, source::kAutomation);
-    m_logs.TraceInfo(QStringLiteral("VYLCTI.API MessageOCXVYL : ") + copie + QStringLiteral(">>") +
+    const QString copy = ApplicationCommandDecoder::maskCode(message);
+    const bool resultat = m_decoder.DecoderCdeAppli(message, source::kAutomation);
+    m_logs.TraceInfo(QStringLiteral("VYLCTI.API MessageOCXVYL : ") + copy + QStringLiteral(">>") +
                      (resultat ? QStringLiteral("True") : QStringLiteral("False")));
     return true;
 }

@@ -4,9 +4,9 @@
 
 namespace dalvora::appinterface {
 
-void AppliClientBus::AffichageIndicationAppel(const QString& appelant, const QString& appele)
+void AppliClientBus::AffichageIndicationAppel(const QString& caller, const QString& called)
 {
-    m_display.AffichageIndicationAppel(appelant, appele);
+    m_display.AffichageIndicationAppel(caller, called);
 }
 
 } // namespace dalvora::appinterface

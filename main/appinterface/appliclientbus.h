@@ -16,7 +16,7 @@ public:
     }
 
 public Q_SLOTS:
-    void AffichageIndicationAppel(const QString& appelant, const QString& appele);
+    void AffichageIndicationAppel(const QString& caller, const QString& called);
 
 private:
     link::CallerDisplayRequest& m_display;

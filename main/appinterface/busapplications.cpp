@@ -13,12 +13,12 @@ namespace dalvora::appinterface {
 
 namespace automation = common::automation;
 
-AuditeurBus::AuditeurBus(const QDBusConnection& bus, const QString& service, const QString& path, int delaiMs)
-    : m_bus(bus), m_service(service), m_path(path), m_delai(delaiMs)
+BusListener::BusListener(const QDBusConnection& bus, const QString& service, const QString& path, int delayMs)
+    : m_bus(bus), m_service(service), m_path(path), m_delay(delayMs)
 {
 }
 
-AuditeurBus::~AuditeurBus()
+BusListener::~BusListener()
 {
     QDBusMessage release = QDBusMessage::createMethodCall(m_service, m_path,
                                                           QLatin1String(automation::kCallbackInterface),
@@ -27,29 +27,29 @@ AuditeurBus::~AuditeurBus()
     m_bus.send(release);
 }
 
-ResultatEnvoi AuditeurBus::SendOCX(const QString& message)
+SendResult BusListener::SendOCX(const QString& message)
 {
     QDBusMessage appel = QDBusMessage::createMethodCall(m_service, m_path,
                                                         QLatin1String(automation::kCallbackInterface),
                                                         QStringLiteral("SendOCX"));
     appel.setAutoStartService(false);
     appel << message;
-    const QDBusMessage reponse = m_bus.call(appel, QDBus::BlockWithGui, m_delai);
-    if (reponse.type() != QDBusMessage::ErrorMessage)
+    const QDBusMessage answer = m_bus.call(appel, QDBus::BlockWithGui, m_delay);
+    if (answer.type() != QDBusMessage::ErrorMessage)
         return {};
-    if (reponse.errorName() == QLatin1String(automation::kErrorCantCallOut))
-        return {ResultatEnvoi::Issue::RefusAppel, reponse.errorMessage()};
-    const QString description = reponse.errorMessage().isEmpty() ? reponse.errorName() : reponse.errorMessage();
-    return {ResultatEnvoi::Issue::Echec, description};
+    if (answer.errorName() == QLatin1String(automation::kErrorCantCallOut))
+        return {SendResult::Issue::CallRefused, answer.errorMessage()};
+    const QString description = answer.errorMessage().isEmpty() ? answer.errorName() : answer.errorMessage();
+    return {SendResult::Issue::Failed, description};
 }
 
-ApiBus::ApiBus(Api& api, int delaiEnvoiMs, QObject* parent) : QObject(parent), m_api(api), m_delai(delaiEnvoiMs) {}
+ApiBus::ApiBus(Api& api, int sendDelayMs, QObject* parent) : QObject(parent), m_api(api), m_delay(sendDelayMs) {}
 
 int ApiBus::ConnexionInformatique(const QDBusObjectPath& callback)
 {
     // The caller's own connection, never a name it passes: nobody registers another's object.
     const QString service = message().service();
-    return m_api.ConnexionInformatique(std::make_shared<AuditeurBus>(connection(), service, callback.path(), m_delai));
+    return m_api.ConnexionInformatique(std::make_shared<BusListener>(connection(), service, callback.path(), m_delay));
 }
 
 bool ApiBus::DeconnexionInformatique(int id) { return m_api.DeconnexionInformatique(id); }
@@ -62,25 +62,25 @@ bool ApiBus::MessageOCXVYL(const QString& message)
 
 QString DialBus::Dialing(const QString& number)
 {
-    QString numero = number;
-    m_dial.Dialing(numero);
-    return numero;
+    QString dialled = number;
+    m_dial.Dialing(dialled);
+    return dialled;
 }
 
-void DialBus::CRM_Identification(int refApp, const QString& nomClient, const QString& prenomClient,
-                                 const QString& societeClient, const QString& idCrm1, const QString& idCrm2,
-                                 const QString& idCrm3)
+void DialBus::CRM_Identification(int refApp, const QString& customerName, const QString& customerFirstName,
+                                 const QString& customerCompany, const QString& crmId1, const QString& crmId2,
+                                 const QString& crmId3)
 {
-    m_dial.CRM_Identification(refApp, nomClient, prenomClient, societeClient, idCrm1, idCrm2, idCrm3);
+    m_dial.CRM_Identification(refApp, customerName, customerFirstName, customerCompany, crmId1, crmId2, crmId3);
 }
 
 BusApplications::BusApplications(const QDBusConnection& bus, ApiBus& api, DialBus& dial,
                                  const foundation::Logs& logs)
     : m_bus(bus)
 {
-    const QString lieu = QStringLiteral("Interface applications D-Bus");
+    const QString place = QStringLiteral("Interface applications D-Bus");
     if (!m_bus.isConnected()) {
-        logs.LogErreur(lieu, QStringLiteral("Bus de session absent : ") + m_bus.lastError().message());
+        logs.LogErreur(place, QStringLiteral("Bus de session absent : ") + m_bus.lastError().message());
         return;
     }
     // QtDBus leaves out of the introspection, and so out of reach of the clients that build
@@ -92,20 +92,20 @@ BusApplications::BusApplications(const QDBusConnection& bus, ApiBus& api, DialBu
                               options) ||
         !m_bus.registerObject(QLatin1String(automation::kDialPath), QLatin1String(automation::kDialInterface), &dial,
                               options)) {
-        logs.LogErreur(lieu, QStringLiteral("Objets non enregistres"));
+        logs.LogErreur(place, QStringLiteral("Objets non enregistres"));
         return;
     }
     if (!m_bus.registerService(QLatin1String(automation::kBusName))) {
-        logs.LogErreur(lieu, QStringLiteral("Nom %1 non obtenu : %2")
+        logs.LogErreur(place, QStringLiteral("Nom %1 non obtenu : %2")
                                  .arg(QLatin1String(automation::kBusName), m_bus.lastError().message()));
         return;
     }
-    m_enService = true;
+    m_inService = true;
 }
 
 BusApplications::~BusApplications()
 {
-    if (m_enService)
+    if (m_inService)
         m_bus.unregisterService(QLatin1String(automation::kBusName));
     m_bus.unregisterObject(QLatin1String(automation::kApiPath));
     m_bus.unregisterObject(QLatin1String(automation::kDialPath));

@@ -2,7 +2,7 @@
 // The classes API and DIAL as objects of the program on the D-Bus session bus, under the
 // names of common/automation.h. A registering application names its callback object by path;
 // the object's owner is always the caller's own connection.
-#include "appinterface/clientsappli.h"
+#include "appinterface/applicationclients.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -17,29 +17,29 @@ class Api;
 class Dial;
 
 // An application's callback object, reached through the bus.
-class AuditeurBus final : public AuditeurAppli {
+class BusListener final : public ApplicationListener {
 public:
-    AuditeurBus(const QDBusConnection& bus, const QString& service, const QString& path, int delaiMs);
+    BusListener(const QDBusConnection& bus, const QString& service, const QString& path, int delayMs);
     // Tells the application that its slot is gone.
-    ~AuditeurBus() override;
-    AuditeurBus(const AuditeurBus&) = delete;
-    AuditeurBus& operator=(const AuditeurBus&) = delete;
+    ~BusListener() override;
+    BusListener(const BusListener&) = delete;
+    BusListener& operator=(const BusListener&) = delete;
 
     // Waits for the application's answer while serving the program's other events and
     // incoming calls, at most the delay.
-    ResultatEnvoi SendOCX(const QString& message) override;
+    SendResult SendOCX(const QString& message) override;
 
 private:
     QDBusConnection m_bus;
     QString m_service;
     QString m_path;
-    int m_delai;
+    int m_delay;
 };
 
 class ApiBus : public QObject, protected QDBusContext {
     Q_OBJECT
 public:
-    ApiBus(Api& api, int delaiEnvoiMs, QObject* parent = nullptr);
+    ApiBus(Api& api, int sendDelayMs, QObject* parent = nullptr);
 
 public Q_SLOTS:
     int ConnexionInformatique(const QDBusObjectPath& callback);
@@ -48,7 +48,7 @@ public Q_SLOTS:
 
 private:
     Api& m_api;
-    int m_delai;
+    int m_delay;
 };
 
 class DialBus : public QObject {
@@ -58,9 +58,9 @@ public:
 
 public Q_SLOTS:
     QString Dialing(const QString& number);
-    void CRM_Identification(int refApp, const QString& nomClient, const QString& prenomClient,
-                            const QString& societeClient, const QString& idCrm1, const QString& idCrm2,
-                            const QString& idCrm3);
+    void CRM_Identification(int refApp, const QString& customerName, const QString& customerFirstName,
+                            const QString& customerCompany, const QString& crmId1, const QString& crmId2,
+                            const QString& crmId3);
 
 private:
     Dial& m_dial;
@@ -75,11 +75,11 @@ public:
     BusApplications(const BusApplications&) = delete;
     BusApplications& operator=(const BusApplications&) = delete;
 
-    bool enService() const { return m_enService; }
+    bool enService() const { return m_inService; }
 
 private:
     QDBusConnection m_bus;
-    bool m_enService = false;
+    bool m_inService = false;
 };
 
 } // namespace dalvora::appinterface

@@ -12,13 +12,13 @@ namespace dalvora::link { class LinkFlags; }
 
 namespace dalvora::appinterface {
 
-class IdentificationAppel;
+class CallIdentification;
 
 // The Maximizer application, asked to show a contact's card.
-class FicheContactCrm {
+class CrmContactCard {
 public:
-    virtual ~FicheContactCrm() = default;
-    virtual void ViewFicheContact(const QString& idCrm1, const QString& idCrm2) = 0;
+    virtual ~CrmContactCard() = default;
+    virtual void ViewFicheContact(const QString& crmId1, const QString& crmId2) = 0;
 };
 
 class Dial {
@@ -27,20 +27,20 @@ public:
         const link::LinkFlags& flags;   // Flag_CnxAcceptee
         const QString& PrefixeCountry;
         foundation::Dialler& dialler;   // ComposerNumero
-        cti::TabCom& appels;
-        IdentificationAppel& identification;
+        cti::TabCom& callTable;
+        CallIdentification& identification;
         const cti::CrmLink& crm;        // AppliInformatique
-        FicheContactCrm& maximizer;
+        CrmContactCard& maximizer;
     };
 
     explicit Dial(Services services) : m_s(services) {}
 
-    // numero is rewritten as it was dialled: "+<own country> n" becomes n, "+<other> n"
+    // number is rewritten as it was dialled: "+<own country> n" becomes n, "+<other> n"
     // becomes "00+<other> n".
-    void Dialing(QString& numero);
-    void CRM_Identification(qint32 refApp, const QString& nomClient, const QString& prenomClient,
-                            const QString& societeClient, const QString& idCrm1, const QString& idCrm2,
-                            const QString& idCrm3);
+    void Dialing(QString& number);
+    void CRM_Identification(qint32 refApp, const QString& customerName, const QString& customerFirstName,
+                            const QString& customerCompany, const QString& crmId1, const QString& crmId2,
+                            const QString& crmId3);
 
 private:
     Services m_s;

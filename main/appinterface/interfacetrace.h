@@ -12,11 +12,11 @@ public:
     // TracerCdeAppli: one command as received, with its source kind.
     virtual void TracerCdeAppli(const QString& commande, qint32 source) = 0;
     // TracerEvtAppli: one event as published, with its level.
-    virtual void TracerEvtAppli(const QString& evenement, qint32 niveau) = 0;
+    virtual void TracerEvtAppli(const QString& event, qint32 level) = 0;
     // TracerConnexionAppli: the applications' link is up (a client registered) or down.
-    virtual void TracerConnexionAppli(bool connecte) = 0;
+    virtual void TracerConnexionAppli(bool onConnected) = 0;
     // TraceKitSortie: a line of the program towards the applications.
-    virtual void TraceKitSortie(const QString& ligne) = 0;
+    virtual void TraceKitSortie(const QString& line) = 0;
 };
 
 // The lines of the local and web-services sockets: received (TraceSocketEntree) and sent
@@ -24,8 +24,8 @@ public:
 class TraceSockets {
 public:
     virtual ~TraceSockets() = default;
-    virtual void TraceSocketEntree(const QString& ligne) = 0;
-    virtual void TraceSocketSortie(const QString& ligne) = 0;
+    virtual void TraceSocketEntree(const QString& line) = 0;
+    virtual void TraceSocketSortie(const QString& line) = 0;
 };
 
 } // namespace dalvora::appinterface

@@ -2,26 +2,26 @@
 
 namespace dalvora::appinterface {
 
-KitLigneRecord& KitData::ligne(int index)
+KitLigneRecord& KitData::line(int index)
 {
-    if (index < 1 || index > kNbLignes) {
-        m_horsTable = KitLigneRecord();
-        return m_horsTable;
+    if (index < 1 || index > kLineCount) {
+        m_outsideTable = KitLigneRecord();
+        return m_outsideTable;
     }
-    return m_lignes[index];
+    return m_phoneLines[index];
 }
 
-const KitLigneRecord& KitData::ligne(int index) const
+const KitLigneRecord& KitData::line(int index) const
 {
-    static const KitLigneRecord kVide;
-    return index < 1 || index > kNbLignes ? kVide : m_lignes[index];
+    static const KitLigneRecord kEmpty;
+    return index < 1 || index > kLineCount ? kEmpty : m_phoneLines[index];
 }
 
-void KitData::initialiserLignes()
+void KitData::initialiseLines()
 {
-    for (int i = 1; i <= kNbLignes; ++i) {
-        m_lignes[i].Actif = 1;
-        m_lignes[i].Etat = etatkit::kLibre;
+    for (int i = 1; i <= kLineCount; ++i) {
+        m_phoneLines[i].Actif = 1;
+        m_phoneLines[i].Etat = kitstate::kIdle;
     }
 }
 
@@ -35,16 +35,16 @@ qint32 KitData::NouvelleRefComKit()
 
 int KitData::LigneKitParRefCom(qint64 ref) const
 {
-    for (int i = 1; i <= kNbLignes; ++i)
-        if (m_lignes[i].RefCom == ref)
+    for (int i = 1; i <= kLineCount; ++i)
+        if (m_phoneLines[i].RefCom == ref)
             return i;
     return 0;
 }
 
-int KitData::LigneKitParNumero(const QString& numero) const
+int KitData::kitLineByNumber(const QString& number) const
 {
-    for (int i = 1; i <= kNbLignes; ++i)
-        if (m_lignes[i].Numero == numero)
+    for (int i = 1; i <= kLineCount; ++i)
+        if (m_phoneLines[i].Numero == number)
             return i;
     return 0;
 }
@@ -54,9 +54,9 @@ QString KitData::NumeroLigneKit(int index) const
     switch (index) {
     case 1:
     case 2:
-        return m_lignes[index].Numero;
+        return m_phoneLines[index].Numero;
     case 3:
-        return kPosteCollegue;
+        return kColleagueStation;
     default:
         return {};
     }

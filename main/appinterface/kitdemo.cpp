@@ -5,13 +5,13 @@
 namespace dalvora::appinterface {
 
 KitDemo::KitDemo(const KitDemoServices& s)
-    : m_saisie(m_data), m_bulles(m_vue, s.texts),
-      m_form(m_data, m_saisie, m_bulles, s.settings, s.texts, s.pabx, s.profil, s.evenementsAppli),
-      m_serveur(m_data, m_vue, m_saisie, m_bulles, m_evenements, s.appels, m_form),
-      m_correspondants(m_data, m_vue, m_saisie, m_bulles, m_evenements, s.appels, s.texts, s.demande),
-      m_feed(m_traces), m_suivi([&logs = s.logs] { return logs.traceLogPath(); }, s.durations)
+    : m_inputs(m_data), m_bubbles(m_view, s.texts),
+      m_form(m_data, m_inputs, m_bubbles, s.settings, s.texts, s.pabx, s.profile, s.applicationEvents),
+      m_server(m_data, m_view, m_inputs, m_bubbles, m_events, s.callTable, m_form),
+      m_parties(m_data, m_view, m_inputs, m_bubbles, m_events, s.callTable, s.texts, s.prompt),
+      m_feed(m_traces), m_followed([&logs = s.logs] { return logs.traceLogPath(); }, s.durations)
 {
-    QObject::connect(&m_suivi, &LogTail::lignesAjoutees, &m_feed, &KitTraceFeed::ajouterLignes);
+    QObject::connect(&m_followed, &LogTail::linesAdded, &m_feed, &KitTraceFeed::addLines);
 }
 
 } // namespace dalvora::appinterface

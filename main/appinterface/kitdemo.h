@@ -2,18 +2,18 @@
 // The demonstration kit: the simulated CTI server, the simulated outside parties, the
 // state of the kit window and its trace lists, built together and owned here.
 //
-// Wiring: hand simulateur() to foundation::ServerSend as its DemoSimulator, and once the
-// CSTA decoder exists, give it to setDecodeur(); the kit window observes vue(), saisie(),
+// Wiring: hand simulator() to foundation::ServerSend as its DemoSimulator, and once the
+// CSTA decoder exists, give it to setDecoder(); the kit window observes view(), inputs(),
 // form() and traces().
-#include "kitcorrespondants.h"
-#include "kitbulles.h"
+#include "kitparties.h"
+#include "kitbubbles.h"
 #include "kitdata.h"
-#include "kitevenements.h"
+#include "kitevents.h"
 #include "kitform.h"
-#include "kitsaisie.h"
-#include "kitserveursimule.h"
+#include "kitinputs.h"
+#include "kitsimulatedserver.h"
 #include "kittraces.h"
-#include "kitvue.h"
+#include "kitview.h"
 #include "logtail.h"
 
 namespace dalvora::foundation { class Logs; }
@@ -25,41 +25,41 @@ struct KitDemoServices {
     const foundation::Texts& texts;
     const foundation::Logs& logs;
     const foundation::Durations& durations;
-    const cti::TabCom& appels;
+    const cti::TabCom& callTable;
     cti::Pabx& pabx;
-    link::AgentProfile* profil = nullptr;        // the link's profile, once the link exists
-    KitDemande* demande = nullptr;               // the data box of "TransfertData"
-    AutomateCrmEvents* evenementsAppli = nullptr; // the writers of events 25 to 27
+    link::AgentProfile* profile = nullptr;        // the link's profile, once the link exists
+    KitPrompt* prompt = nullptr;               // the data box of "TransfertData"
+    AutomateCrmEvents* applicationEvents = nullptr; // the writers of events 25 to 27
 };
 
 class KitDemo {
 public:
     explicit KitDemo(const KitDemoServices& services);
 
-    void setDecodeur(link::CstaEventDecoder* decodeur) { m_evenements.setDecodeur(decodeur); }
-    foundation::DemoSimulator& simulateur() { return m_serveur; }
+    void setDecoder(link::CstaEventDecoder* decoder) { m_events.setDecoder(decoder); }
+    foundation::DemoSimulator& simulator() { return m_server; }
 
     KitData& data() { return m_data; }
-    KitVue& vue() { return m_vue; }
-    KitSaisie& saisie() { return m_saisie; }
+    KitView& view() { return m_view; }
+    KitInputs& inputs() { return m_inputs; }
     KitForm& form() { return m_form; }
-    KitCorrespondants& correspondants() { return m_correspondants; }
+    KitParties& parties() { return m_parties; }
     KitTraces& traces() { return m_traces; }
     // The follower of the trace log that feeds the lists; started with the window.
-    LogTail& suiviTraces() { return m_suivi; }
+    LogTail& followTraces() { return m_followed; }
 
 private:
     KitData m_data;
-    KitVue m_vue;
-    KitSaisie m_saisie;
-    KitBulles m_bulles;
-    KitEvenements m_evenements;
+    KitView m_view;
+    KitInputs m_inputs;
+    KitBubbles m_bubbles;
+    KitEvents m_events;
     KitForm m_form;
-    KitServeurSimule m_serveur;
-    KitCorrespondants m_correspondants;
+    KitSimulatedServer m_server;
+    KitParties m_parties;
     KitTraces m_traces;
     KitTraceFeed m_feed;
-    LogTail m_suivi;
+    LogTail m_followed;
 };
 
 } // namespace dalvora::appinterface

@@ -4,9 +4,9 @@
 #include "cti/pabx.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"
-#include "kitbulles.h"
+#include "kitbubbles.h"
 #include "kitdata.h"
-#include "kitsaisie.h"
+#include "kitinputs.h"
 #include "kitsettings.h"
 #include "session/agentprofile.h"
 #include "platform/numbers.h"
@@ -15,43 +15,43 @@
 namespace dalvora::appinterface {
 
 namespace {
-const QString kCoche = QStringLiteral("1");
-const QString kNonCoche = QStringLiteral("0");
+const QString kTicked = QStringLiteral("1");
+const QString kUnticked = QStringLiteral("0");
 } // namespace
 
-KitForm::KitForm(KitData& data, KitSaisie& saisie, KitBulles& bulles, const foundation::Settings& settings,
-                 const foundation::Texts& texts, cti::Pabx& pabx, link::AgentProfile* profil,
-                 AutomateCrmEvents* evenements, QObject* parent)
-    : QObject(parent), m_data(data), m_saisie(saisie), m_bulles(bulles), m_settings(settings), m_texts(texts),
-      m_pabx(pabx), m_profil(profil), m_evenements(evenements)
+KitForm::KitForm(KitData& data, KitInputs& inputs, KitBubbles& bubbles, const foundation::Settings& settings,
+                 const foundation::Texts& texts, cti::Pabx& pabx, link::AgentProfile* profile,
+                 AutomateCrmEvents* events, QObject* parent)
+    : QObject(parent), m_data(data), m_inputs(inputs), m_bubbles(bubbles), m_settings(settings), m_texts(texts),
+      m_pabx(pabx), m_profile(profile), m_events(events)
 {
 }
 
-void KitForm::Charger()
+void KitForm::load()
 {
-    if (m_ouvert)
+    if (m_open)
         return;
-    m_ouvert = true;
-    m_infoBulleTraces = m_texts.ReadString(textids::kShowApplicationInterfaceTraces);
-    for (int i = 1; i <= KitData::kNbTelephones; ++i)
-        m_bulles.libre(i);
-    m_data.initialiserLignes();
-    m_saisie.copierNumeros();
+    m_open = true;
+    m_tracesToolTip = m_texts.ReadString(textids::kShowApplicationInterfaceTraces);
+    for (int i = 1; i <= KitData::kPhoneCount; ++i)
+        m_bubbles.idle(i);
+    m_data.initialiseLines();
+    m_inputs.copyNumbers();
 
     m_pabxNortel = platform::valInteger(m_settings.LireGestion(foundation::sections::kVyl, kitkeys::kPabxNortel)) == 1;
     if (m_pabxNortel)
         PabxNortel_Click(true);
     m_pabx.setTypePABX(m_pabxNortel ? common::pbx::kNortel : common::pbx::kSiemens);
 
-    m_settings.EcrireGestion(foundation::sections::kConnexion, kitkeys::kInitConfig, kNonCoche);
+    m_settings.EcrireGestion(foundation::sections::kConnexion, kitkeys::kInitConfig, kUnticked);
 
     switch (platform::valInteger(m_settings.LireGestion(foundation::sections::kVyl, kitkeys::kNiveau))) {
     case 0:
-        m_hauteur = kHauteurNiveau0;
+        m_height = kHeightLevel0;
         break;
     case 1:
         m_frameAcd = true;
-        m_hauteur = kHauteurNiveau1;
+        m_height = kHeightLevel1;
         break;
     default:
         break;
@@ -59,51 +59,51 @@ void KitForm::Charger()
     Q_EMIT changed();
 }
 
-void KitForm::PabxNortel_Click(bool coche)
+void KitForm::PabxNortel_Click(bool ticked)
 {
-    m_pabxNortel = coche;
-    m_settings.EcrireGestion(foundation::sections::kVyl, kitkeys::kPabxNortel, coche ? kCoche : kNonCoche);
-    if (coche)
-        appliquerNortel();
+    m_pabxNortel = ticked;
+    m_settings.EcrireGestion(foundation::sections::kVyl, kitkeys::kPabxNortel, ticked ? kTicked : kUnticked);
+    if (ticked)
+        applyNortel();
     else
         m_pabx.setTypePABX(common::pbx::kSiemens);
     Q_EMIT changed();
 }
 
-void KitForm::appliquerNortel()
+void KitForm::applyNortel()
 {
     m_pabx.setTypePABX(common::pbx::kNortel);
-    // The Nortel model offers neither forwarding nor redirection.
-    if (m_profil) {
-        m_profil->Flag_Renvoi = false;
-        m_profil->Flag_Redirection = false;
+    // The Nortel model offers neither forwarding nor redirect.
+    if (m_profile) {
+        m_profile->Flag_Renvoi = false;
+        m_profile->Flag_Redirection = false;
     }
-    Q_EMIT nortelChoisi();
+    Q_EMIT nortelChosen();
 }
 
 void KitForm::CdeTraceVYL_Click()
 {
-    m_tracesAffichees = !m_tracesAffichees;
-    m_infoBulleTraces = m_tracesAffichees ? m_texts.ReadString(textids::kHideApplicationInterfaceTraces) : m_texts.ReadString(textids::kShowApplicationInterfaceTraces);
+    m_tracesShown = !m_tracesShown;
+    m_tracesToolTip = m_tracesShown ? m_texts.ReadString(textids::kHideApplicationInterfaceTraces) : m_texts.ReadString(textids::kShowApplicationInterfaceTraces);
     Q_EMIT changed();
 }
 
 void KitForm::Cde_Ficheautomate_Click()
 {
-    if (m_evenements)
-        m_evenements->EnvoyerEvtDataFromAutomateCrm(m_saisie.champ(KitSaisie::FicheAutomate));
+    if (m_events)
+        m_events->EnvoyerEvtDataFromAutomateCrm(m_inputs.field(KitInputs::FicheAutomate));
 }
 
 void KitForm::Cde_fichePreview_Click()
 {
-    if (m_evenements)
-        m_evenements->EnvoyerEvtDataPreviewFromAutomateCrm(m_saisie.champ(KitSaisie::FichePreview));
+    if (m_events)
+        m_events->EnvoyerEvtDataPreviewFromAutomateCrm(m_inputs.field(KitInputs::FichePreview));
 }
 
 void KitForm::Cde_ResultPreview_Click()
 {
-    if (m_evenements)
-        m_evenements->EnvoyerEvtResultPreviewFromAutomateCrm(m_saisie.champ(KitSaisie::ResultPreview));
+    if (m_events)
+        m_events->EnvoyerEvtResultPreviewFromAutomateCrm(m_inputs.field(KitInputs::ResultPreview));
 }
 
 } // namespace dalvora::appinterface

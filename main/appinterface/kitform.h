@@ -11,40 +11,40 @@ namespace dalvora::link { struct AgentProfile; }
 namespace dalvora::appinterface {
 
 class AutomateCrmEvents;
-class KitBulles;
+class KitBubbles;
 class KitData;
-class KitSaisie;
+class KitInputs;
 
 class KitForm : public QObject {
     Q_OBJECT
 public:
     // Window sizes, in twips.
-    static constexpr int kLargeurSansTraces = 7875;
-    static constexpr int kLargeurAvecTraces = 14595;
-    static constexpr int kHauteurNiveau0 = 7800;
-    static constexpr int kHauteurNiveau1 = 9000;
-    static constexpr int kHauteurConception = 9600;
+    static constexpr int kWidthWithoutTraces = 7875;
+    static constexpr int kWidthWithTraces = 14595;
+    static constexpr int kHeightLevel0 = 7800;
+    static constexpr int kHeightLevel1 = 9000;
+    static constexpr int kDesignHeight = 9600;
 
-    // profil and evenements may be null while their owners are not built.
-    KitForm(KitData& data, KitSaisie& saisie, KitBulles& bulles, const foundation::Settings& settings,
-            const foundation::Texts& texts, cti::Pabx& pabx, link::AgentProfile* profil,
-            AutomateCrmEvents* evenements, QObject* parent = nullptr);
+    // profile and events may be null while their owners are not built.
+    KitForm(KitData& data, KitInputs& inputs, KitBubbles& bubbles, const foundation::Settings& settings,
+            const foundation::Texts& texts, cti::Pabx& pabx, link::AgentProfile* profile,
+            AutomateCrmEvents* events, QObject* parent = nullptr);
 
     // The window's load; runs once, on the first use of the kit.
-    void Charger();
+    void load();
     // KitOuvert: the kit has been loaded; stays true for the life of the program.
-    bool KitOuvert() const { return m_ouvert; }
+    bool KitOuvert() const { return m_open; }
 
     bool PabxNortel() const { return m_pabxNortel; }
-    void PabxNortel_Click(bool coche);
+    void PabxNortel_Click(bool ticked);
 
     // The trace half: shown while the tag of CdeTraceVYL is "1".
     void CdeTraceVYL_Click();
-    bool tracesAffichees() const { return m_tracesAffichees; }
-    const QString& infoBulleTraces() const { return m_infoBulleTraces; }
-    int largeurTwips() const { return m_tracesAffichees ? kLargeurAvecTraces : kLargeurSansTraces; }
-    // The height set by Niveau at load, and whether the ACD-emulation frame shows.
-    int hauteurTwips() const { return m_hauteur; }
+    bool tracesShown() const { return m_tracesShown; }
+    const QString& tracesToolTip() const { return m_tracesToolTip; }
+    int widthTwips() const { return m_tracesShown ? kWidthWithTraces : kWidthWithoutTraces; }
+    // The height set by LayoutLevel at load, and whether the ACD-emulation frame shows.
+    int heightTwips() const { return m_height; }
     bool frameAcdVisible() const { return m_frameAcd; }
 
     void Cde_Ficheautomate_Click();
@@ -54,25 +54,25 @@ public:
 Q_SIGNALS:
     void changed();
     // The Nortel option was ticked: the identification window shows its line name, the dial
-    // pad becomes the phone window, the call windows hide redirection and filtering.
-    void nortelChoisi();
+    // pad becomes the phone window, the call windows hide redirect and filtering.
+    void nortelChosen();
 
 private:
-    void appliquerNortel();
+    void applyNortel();
 
     KitData& m_data;
-    KitSaisie& m_saisie;
-    KitBulles& m_bulles;
+    KitInputs& m_inputs;
+    KitBubbles& m_bubbles;
     const foundation::Settings& m_settings;
     const foundation::Texts& m_texts;
     cti::Pabx& m_pabx;
-    link::AgentProfile* m_profil;
-    AutomateCrmEvents* m_evenements;
-    bool m_ouvert = false;
+    link::AgentProfile* m_profile;
+    AutomateCrmEvents* m_events;
+    bool m_open = false;
     bool m_pabxNortel = false;
-    bool m_tracesAffichees = false;
-    QString m_infoBulleTraces;
-    int m_hauteur = kHauteurConception;
+    bool m_tracesShown = false;
+    QString m_tracesToolTip;
+    int m_height = kDesignHeight;
     bool m_frameAcd = false;
 };
 

@@ -13,5 +13,5 @@ inline const QString kInitConfig = QStringLiteral("InitConfig");
 
 namespace dalvora::appinterface {
 // The maker's page that the kit's web link opens.
-inline const QString kAdresseWebKit = QStringLiteral("https://www.velmor.com/");
+inline const QString kKitWebAddress = QStringLiteral("https://www.velmor.com/");
 } // namespace dalvora::appinterface

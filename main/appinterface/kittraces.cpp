@@ -2,36 +2,36 @@
 
 namespace dalvora::appinterface {
 
-void KitTraces::ajouter(Liste liste, const QString& ligne)
+void KitTraces::add(List list, const QString& line)
 {
-    QStringList& l = liste == TraceInfoVYL ? m_haut : m_bas;
-    l << ligne;
-    if (l.size() > kLignesMax)
+    QStringList& l = list == TraceInfoVYL ? m_top : m_bottom;
+    l << line;
+    if (l.size() > kLinesMax)
         l.removeFirst();
-    Q_EMIT ligneAjoutee(liste, ligne);
+    Q_EMIT lineAdded(list, line);
 }
 
-void KitTraces::effacer()
+void KitTraces::clear()
 {
-    vider(TraceInfoVYL);
-    vider(TraceVYLInfo);
+    empty(TraceInfoVYL);
+    empty(TraceVYLInfo);
 }
 
-void KitTraces::vider(Liste liste)
+void KitTraces::empty(List list)
 {
-    (liste == TraceInfoVYL ? m_haut : m_bas).clear();
-    Q_EMIT effacee(liste);
+    (list == TraceInfoVYL ? m_top : m_bottom).clear();
+    Q_EMIT cleared(list);
 }
 
 KitTraceFeed::KitTraceFeed(KitTraces& traces, QObject* parent) : QObject(parent), m_traces(traces) {}
 
-bool KitTraceFeed::estSortie(const QString& ligne)
+bool KitTraceFeed::isOutput(const QString& line)
 {
     // "dd/mm/yyyy  hh:mm:ss  " starts every log line.
-    static constexpr qsizetype kTampon = 22;
+    static constexpr qsizetype kBuffer = 22;
     // The events sent to the applications, and the link's message trace (TraceMsgOPWS and
     // its lost, long and partial frames).
-    static const QString kDebuts[] = {
+    static const QString kStarts[] = {
         QStringLiteral(" Evenement application "),
         QStringLiteral("Send =====> : "),
         QStringLiteral("Receive <===== : "),
@@ -40,17 +40,17 @@ bool KitTraceFeed::estSortie(const QString& ligne)
         QStringLiteral("Non connecté - perdu =====> : "),
         QStringLiteral(" début trame : "),
     };
-    const QStringView texte = QStringView(ligne).mid(qMin(kTampon, ligne.size()));
-    for (const QString& debut : kDebuts)
-        if (texte.startsWith(debut))
+    const QStringView text = QStringView(line).mid(qMin(kBuffer, line.size()));
+    for (const QString& debut : kStarts)
+        if (text.startsWith(debut))
             return true;
     return false;
 }
 
-void KitTraceFeed::ajouterLignes(const QStringList& lignes)
+void KitTraceFeed::addLines(const QStringList& lines)
 {
-    for (const QString& ligne : lignes)
-        m_traces.ajouter(estSortie(ligne) ? KitTraces::TraceVYLInfo : KitTraces::TraceInfoVYL, ligne);
+    for (const QString& line : lines)
+        m_traces.add(isOutput(line) ? KitTraces::TraceVYLInfo : KitTraces::TraceInfoVYL, line);
 }
 
 } // namespace dalvora::appinterface

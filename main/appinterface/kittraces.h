@@ -9,26 +9,26 @@ namespace dalvora::appinterface {
 class KitTraces : public QObject {
     Q_OBJECT
 public:
-    static constexpr qsizetype kLignesMax = 2000;
+    static constexpr qsizetype kLinesMax = 2000;
 
-    enum Liste { TraceInfoVYL, TraceVYLInfo };
+    enum List { TraceInfoVYL, TraceVYLInfo };
 
     using QObject::QObject;
 
-    void ajouter(Liste liste, const QString& ligne);
-    const QStringList& lignes(Liste liste) const { return liste == TraceInfoVYL ? m_haut : m_bas; }
+    void add(List list, const QString& line);
+    const QStringList& lines(List list) const { return list == TraceInfoVYL ? m_top : m_bottom; }
     // Cdedeltrace: empties the upper list, then the lower one.
-    void effacer();
+    void clear();
     // Empties one list.
-    void vider(Liste liste);
+    void empty(List list);
 
 Q_SIGNALS:
-    void ligneAjoutee(dalvora::appinterface::KitTraces::Liste liste, const QString& ligne);
-    void effacee(dalvora::appinterface::KitTraces::Liste liste);
+    void lineAdded(dalvora::appinterface::KitTraces::List list, const QString& line);
+    void cleared(dalvora::appinterface::KitTraces::List list);
 
 private:
-    QStringList m_haut;
-    QStringList m_bas;
+    QStringList m_top;
+    QStringList m_bottom;
 };
 
 // What the program traces today, spread over the two lists: the events it sends to the
@@ -39,11 +39,11 @@ class KitTraceFeed : public QObject {
 public:
     KitTraceFeed(KitTraces& traces, QObject* parent = nullptr);
 
-    // Slot for LogTail::lignesAjoutees of the trace log.
-    void ajouterLignes(const QStringList& lignes);
+    // Slot for LogTail::linesAdded of the trace log.
+    void addLines(const QStringList& lines);
     // A line of the lower list: its text after the stamp starts as the event trace or the
     // message trace writes them.
-    static bool estSortie(const QString& ligne);
+    static bool isOutput(const QString& line);
 
 private:
     KitTraces& m_traces;

@@ -10,61 +10,61 @@ namespace dalvora::appinterface {
 
 namespace {
 // A log line longer than this without its end is not a line of our logs.
-constexpr qsizetype kLigneMax = 64 * 1024;
+constexpr qsizetype kLineMax = 64 * 1024;
 } // namespace
 
-LogTail::LogTail(std::function<QString()> chemin, const foundation::Durations& durations, QObject* parent)
-    : QObject(parent), m_chemin(std::move(chemin))
+LogTail::LogTail(std::function<QString()> path, const foundation::Durations& durations, QObject* parent)
+    : QObject(parent), m_path(std::move(path))
 {
     m_timer.setInterval(durations.kitTracePoll);
-    connect(&m_timer, &QTimer::timeout, this, &LogTail::lire);
+    connect(&m_timer, &QTimer::timeout, this, &LogTail::readPending);
 }
 
-void LogTail::demarrer()
+void LogTail::start()
 {
-    suivre(m_chemin());
+    follow(m_path());
     m_timer.start();
 }
 
-void LogTail::suivre(const QString& chemin)
+void LogTail::follow(const QString& path)
 {
-    m_suivi = chemin;
-    m_position = QFileInfo(chemin).size();
-    m_reste.clear();
+    m_followed = path;
+    m_position = QFileInfo(path).size();
+    m_rest.clear();
 }
 
-void LogTail::lire()
+void LogTail::readPending()
 {
-    const QString chemin = m_chemin();
-    if (chemin != m_suivi)
-        suivre(chemin);
-    QFile f(chemin);
+    const QString path = m_path();
+    if (path != m_followed)
+        follow(path);
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return;
     // Smaller than what was read: the log was deleted and restarted.
     if (f.size() < m_position) {
         m_position = 0;
-        m_reste.clear();
+        m_rest.clear();
     }
     if (f.size() == m_position || !f.seek(m_position))
         return;
-    const QByteArray ajout = f.readAll();
-    m_position += ajout.size();
-    m_reste += ajout;
+    const QByteArray addition = f.readAll();
+    m_position += addition.size();
+    m_rest += addition;
 
-    QStringList lignes;
+    QStringList lines;
     qsizetype debut = 0;
-    for (qsizetype fin = m_reste.indexOf("\r\n"); fin >= 0; fin = m_reste.indexOf("\r\n", debut)) {
-        lignes << platform::fromCp1252(m_reste.mid(debut, fin - debut));
+    for (qsizetype fin = m_rest.indexOf("\r\n"); fin >= 0; fin = m_rest.indexOf("\r\n", debut)) {
+        lines << platform::fromCp1252(m_rest.mid(debut, fin - debut));
         debut = fin + 2;
     }
-    m_reste.remove(0, debut);
-    if (m_reste.size() > kLigneMax) {
-        lignes << platform::fromCp1252(m_reste);
-        m_reste.clear();
+    m_rest.remove(0, debut);
+    if (m_rest.size() > kLineMax) {
+        lines << platform::fromCp1252(m_rest);
+        m_rest.clear();
     }
-    if (!lignes.isEmpty())
-        Q_EMIT lignesAjoutees(lignes);
+    if (!lines.isEmpty())
+        Q_EMIT linesAdded(lines);
 }
 
 } // namespace dalvora::appinterface

@@ -15,28 +15,28 @@ namespace dalvora::appinterface {
 class LogTail : public QObject {
     Q_OBJECT
 public:
-    // chemin: the file's path, asked afresh at each look (it follows the agent's identifier).
-    LogTail(std::function<QString()> chemin, const foundation::Durations& durations,
+    // path: the file's path, asked afresh at each look (it follows the agent's identify).
+    LogTail(std::function<QString()> path, const foundation::Durations& durations,
             QObject* parent = nullptr);
 
     // Looks every kitTracePoll ms. The lines already in the file when a path is first seen
     // are not shown: only what is traced from then on.
-    void demarrer();
-    void arreter() { m_timer.stop(); }
+    void start();
+    void stop() { m_timer.stop(); }
     // One look now.
-    void lire();
+    void readPending();
 
 Q_SIGNALS:
-    void lignesAjoutees(const QStringList& lignes);
+    void linesAdded(const QStringList& lines);
 
 private:
-    void suivre(const QString& chemin);
+    void follow(const QString& path);
 
-    std::function<QString()> m_chemin;
+    std::function<QString()> m_path;
     QTimer m_timer;
-    QString m_suivi;     // the path being followed
+    QString m_followed;     // the path being followed
     qint64 m_position = 0;
-    QByteArray m_reste;  // a line not yet ended by CR LF
+    QByteArray m_rest;  // a line not yet ended by CR LF
 };
 
 } // namespace dalvora::appinterface

@@ -5,12 +5,12 @@ namespace dalvora::appinterface {
 void TabFictif::reset(int slot)
 {
     FictifRecord& r = (*this)[slot];
-    const bool charge = r.Charge;
+    const bool loaded = r.Charge;
     r = FictifRecord{};
-    r.Charge = charge;
+    r.Charge = loaded;
 }
 
-int TabFictif::slotDeAppel(qint32 refCom) const
+int TabFictif::slotOfCall(qint32 refCom) const
 {
     if (refCom == 0)
         return 0;
@@ -20,9 +20,9 @@ int TabFictif::slotDeAppel(qint32 refCom) const
     return 0;
 }
 
-std::optional<QString> TabFictif::texteAppel(qint32 refCom) const
+std::optional<QString> TabFictif::callText(qint32 refCom) const
 {
-    if (const int i = slotDeAppel(refCom))
+    if (const int i = slotOfCall(refCom))
         return (*this)[i].TexteAppel;
     return std::nullopt;
 }

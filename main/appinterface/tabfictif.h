@@ -14,7 +14,7 @@ struct FictifRecord {
     QString NumeroAppele; // the number of the slot's DIAL request as written; empty: none yet
     bool Charge = false;  // the slot's connection element was created once
     QByteArray Tampon;    // received bytes not yet cut into lines
-    bool ApresCr = false; // Tampon's last line ended on the last byte received, a CR
+    bool AfterCr = false; // Tampon's last line ended on the last byte received, a CR
     QString TexteAppel;   // display text of the DIAL request
     qint32 RefCom = 0;    // reference of the placed call; 0: none
 };
@@ -23,17 +23,17 @@ class TabFictif {
 public:
     static constexpr int kNbSlots = 10;
 
-    static bool existe(int slot) { return slot >= 1 && slot <= kNbSlots; }
-    // Slot 1..kNbSlots; the caller checks existe().
+    static bool exists(int slot) { return slot >= 1 && slot <= kNbSlots; }
+    // Slot 1..kNbSlots; the caller checks exists().
     FictifRecord& operator[](int slot) { return m_slots[std::size_t(slot - 1)]; }
     const FictifRecord& operator[](int slot) const { return m_slots[std::size_t(slot - 1)]; }
 
     // ResetInstanceFictif: everything but Charge.
     void reset(int slot);
     // The slot whose placed call is refCom; 0 when none.
-    int slotDeAppel(qint32 refCom) const;
+    int slotOfCall(qint32 refCom) const;
     // The display text of the call refCom, when a slot placed it.
-    std::optional<QString> texteAppel(qint32 refCom) const;
+    std::optional<QString> callText(qint32 refCom) const;
 
 private:
     std::array<FictifRecord, kNbSlots> m_slots{};

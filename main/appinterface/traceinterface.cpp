@@ -3,7 +3,7 @@
 #include "common/linestatus.h"
 #include "common/opcodes.h"
 
-#include "appinterface/decodeurcde.h"
+#include "appinterface/commanddecoder.h"
 #include "common/fields.h"
 #include "common/linestatus.h"
 #include "foundation/agentidentity.h"
@@ -19,242 +19,242 @@
 namespace dalvora::appinterface {
 
 namespace {
-const QString kMarqueEntree = QStringLiteral("================>> ");
-const QString kMarqueSortie = QStringLiteral(" <<=== ");
-const QString kFin = QString(40, u'-');
+const QString kInputMark = QStringLiteral("================>> ");
+const QString kOutputMark = QStringLiteral(" <<=== ");
+const QString kEnd = QString(40, u'-');
 
-QString champ(QString& reste) { return common::ExtraireChamp(reste); }
+QString field(QString& rest) { return common::ExtraireChamp(rest); }
 
 // The code field; a bare code without its "|" counts whole.
-QString champCode(QString& reste)
+QString codeField(QString& rest)
 {
-    const qsizetype barre = reste.indexOf(u'|');
-    const QString code = barre < 0 ? reste : reste.left(barre);
-    reste = barre < 0 ? QString() : reste.mid(barre + 1);
+    const qsizetype bar = rest.indexOf(u'|');
+    const QString code = bar < 0 ? rest : rest.left(bar);
+    rest = bar < 0 ? QString() : rest.mid(bar + 1);
     return code;
 }
 
 // The code at the start of a field: 0 when it does not start with a number, -1 for a number
 // with decimals, which matches no code.
-int codeDe(const QString& champCode)
+int codeOf(const QString& codeField)
 {
-    const double v = platform::val(champCode);
+    const double v = platform::val(codeField);
     return v == std::floor(v) ? int(v) : -1;
 }
 } // namespace
 
-QString TraceInterface::cheminFichier() const
+QString TraceInterface::filePath() const
 {
     return m_s.logs.appPath() + QStringLiteral("/Interface Informatique_") + m_s.identity.nameBv() +
            QStringLiteral(".doc");
 }
 
-bool TraceInterface::active(const QString& cle) const
+bool TraceInterface::isOn(const QString& key) const
 {
-    return m_s.settings.LireGestion(foundation::sections::kVyl, cle) == QLatin1String("Oui");
+    return m_s.settings.LireGestion(foundation::sections::kVyl, key) == QLatin1String("Oui");
 }
 
-bool TraceInterface::kitActif() const { return active(QStringLiteral("Demo")) || active(QStringLiteral("KitShow")); }
+bool TraceInterface::kitOn() const { return isOn(QStringLiteral("Demo")) || isOn(QStringLiteral("KitShow")); }
 
-bool TraceInterface::traceActive() const
+bool TraceInterface::traceOn() const
 {
-    return kitActif() ||
+    return kitOn() ||
            m_s.settings.LireParam(foundation::sections::kVyl, QStringLiteral("TraceCTI")) == QLatin1String("Oui");
 }
 
-QString TraceInterface::texte(int id) const { return m_s.texts.ReadString(id); }
+QString TraceInterface::text(int id) const { return m_s.texts.ReadString(id); }
 
-void TraceInterface::ecrire(const QString& marque, const QString& ligne, qint64 cap)
+void TraceInterface::write(const QString& mark, const QString& line, qint64 cap)
 {
-    const QString chemin = cheminFichier();
-    const QByteArray octets = platform::toCp1252(marque + m_s.logs.stamp() + ligne) + "\r\n";
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::Append))
+    const QString path = filePath();
+    const QByteArray bytes = platform::toCp1252(mark + m_s.logs.stamp() + line) + "\r\n";
+    QFile file(path);
+    if (!file.open(QIODevice::Append))
         return;
-    fichier.write(octets);
-    fichier.close();
-    if (foundation::Logs::TailleFichier(chemin) <= cap)
+    file.write(bytes);
+    file.close();
+    if (foundation::Logs::TailleFichier(path) <= cap)
         return;
     // Restarted with the line that crossed the cap, which is kept.
-    QFile nouveau(chemin);
-    if (nouveau.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        nouveau.write(platform::toCp1252(m_s.logs.stamp() + QStringLiteral("suppression")) + "\r\n" + octets);
+    QFile fresh(path);
+    if (fresh.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fresh.write(platform::toCp1252(m_s.logs.stamp() + QStringLiteral("suppression")) + "\r\n" + bytes);
 }
 
-void TraceInterface::viderSiPleine(KitTraces::Liste liste)
+void TraceInterface::emptyIfFull(KitTraces::List list)
 {
-    if (m_kit && kitActif() && m_kit->lignes(liste).size() >= kListePleine)
-        m_kit->vider(liste);
+    if (m_kit && kitOn() && m_kit->lines(list).size() >= kListFull)
+        m_kit->empty(list);
 }
 
-void TraceInterface::TraceKitEntree(const QString& ligne)
+void TraceInterface::TraceKitEntree(const QString& line)
 {
-    if (m_kit && kitActif())
-        m_kit->ajouter(KitTraces::TraceInfoVYL, ligne);
-    ecrire(kMarqueEntree, ligne, kCapEntree);
+    if (m_kit && kitOn())
+        m_kit->add(KitTraces::TraceInfoVYL, line);
+    write(kInputMark, line, kInputCap);
 }
 
-void TraceInterface::TraceKitSortie(const QString& ligne)
+void TraceInterface::TraceKitSortie(const QString& line)
 {
-    if (m_kit && kitActif() && m_s.lienAppli())
-        m_kit->ajouter(KitTraces::TraceVYLInfo, ligne);
-    ecrire(kMarqueSortie, ligne, kCapSortie);
+    if (m_kit && kitOn() && m_s.appLink())
+        m_kit->add(KitTraces::TraceVYLInfo, line);
+    write(kOutputMark, line, kOutputCap);
 }
 
-void TraceInterface::TraceSocketEntree(const QString& ligne)
+void TraceInterface::TraceSocketEntree(const QString& line)
 {
-    m_s.logs.TraceKit(ligne);
-    if (m_kit && kitActif()) {
-        viderSiPleine(KitTraces::TraceInfoVYL);
-        m_kit->ajouter(KitTraces::TraceInfoVYL, ligne);
+    m_s.logs.TraceKit(line);
+    if (m_kit && kitOn()) {
+        emptyIfFull(KitTraces::TraceInfoVYL);
+        m_kit->add(KitTraces::TraceInfoVYL, line);
     }
 }
 
-void TraceInterface::TraceSocketSortie(const QString& ligne)
+void TraceInterface::TraceSocketSortie(const QString& line)
 {
-    if (m_kit && kitActif()) {
-        viderSiPleine(KitTraces::TraceVYLInfo);
-        m_kit->ajouter(KitTraces::TraceVYLInfo, ligne);
+    if (m_kit && kitOn()) {
+        emptyIfFull(KitTraces::TraceVYLInfo);
+        m_kit->add(KitTraces::TraceVYLInfo, line);
     }
 }
 
-void TraceInterface::TracerConnexionAppli(bool connecte)
+void TraceInterface::TracerConnexionAppli(bool onConnected)
 {
-    TraceKitEntree(texte(connecte ? textids::kApplicationConnected : textids::kApplicationDisconnected));
-    if (active(QStringLiteral("Demo")))
-        TraceKitEntree(kFin);
+    TraceKitEntree(text(onConnected ? textids::kApplicationConnected : textids::kApplicationDisconnected));
+    if (isOn(QStringLiteral("Demo")))
+        TraceKitEntree(kEnd);
 }
 
 void TraceInterface::TracerCdeAppli(const QString& commande, qint32 source)
 {
-    if (!traceActive())
+    if (!traceOn())
         return;
     // The decoder hands the command over masked; masking again keeps any other caller safe.
-    QString reste = DecodeurCdeAppli::masquerCode(commande);
+    QString rest = ApplicationCommandDecoder::maskCode(commande);
     if (source == source::kDde && m_s.dde.Flag_DDE)
-        TraceKitEntree(QStringLiteral("CdeDDE:") + reste);
-    const int code = codeDe(champCode(reste));
-    viderSiPleine(KitTraces::TraceInfoVYL);
-    const auto t = [&](const QString& label) { TraceKitEntree(u'\t' + label + u' ' + champ(reste)); };
-    const auto tl = [&](const QString& label) { TraceKitEntree(u'\t' + label + champ(reste)); };
-    const auto titre = [&](const QString& ligne) { TraceKitEntree(ligne); };
-    const QString sortant = texte(textids::kOutboundCall);
+        TraceKitEntree(QStringLiteral("CdeDDE:") + rest);
+    const int code = codeOf(codeField(rest));
+    emptyIfFull(KitTraces::TraceInfoVYL);
+    const auto t = [&](const QString& label) { TraceKitEntree(u'\t' + label + u' ' + field(rest)); };
+    const auto tl = [&](const QString& label) { TraceKitEntree(u'\t' + label + field(rest)); };
+    const auto title = [&](const QString& line) { TraceKitEntree(line); };
+    const QString outgoing = text(textids::kOutboundCall);
     switch (code) {
     case 0:
         if (source == source::kDde) {
-            titre(texte(textids::kDDERegistration));
-            t(texte(textids::kDDEApplication));
-            t(texte(textids::kDDETopic));
+            title(text(textids::kDDERegistration));
+            t(text(textids::kDDEApplication));
+            t(text(textids::kDDETopic));
         }
         return;
-    case 1: titre(texte(textids::kCallCustomer)); t(texte(textids::kTraceNumber)); break;
-    case 2: titre(texte(textids::kIdentificationOfCall)); t(texte(textids::kTraceCommandCallReference)); t(texte(textids::kTraceName)); t(texte(textids::kTraceFirstName)); t(texte(textids::kTraceCompany)); break;
+    case 1: title(text(textids::kCallCustomer)); t(text(textids::kTraceNumber)); break;
+    case 2: title(text(textids::kIdentificationOfCall)); t(text(textids::kTraceCommandCallReference)); t(text(textids::kTraceName)); t(text(textids::kTraceFirstName)); t(text(textids::kTraceCompany)); break;
     case 3:
-        titre(texte(textids::kEventLevel));
+        title(text(textids::kEventLevel));
         if (source != source::kDde)
-            champ(reste);
-        t(texte(textids::kLevel));
+            field(rest);
+        t(text(textids::kLevel));
         break;
-    case 4: titre(QStringLiteral("FctCsta_MakeCall ")); tl(QStringLiteral("Number : ")); break;
-    case 5: titre(QStringLiteral("FctCsta_ConsultCall ")); tl(QStringLiteral("Number : ")); break;
-    case 6: titre(QStringLiteral("FctCsta_ReconnectCall ")); tl(QStringLiteral("HoldRefCom : ")); break;
-    case 7: titre(QStringLiteral("FctCsta_ClearCall ")); tl(QStringLiteral("RefCom : ")); break;
-    case 8: titre(QStringLiteral("FctCsta_TransfertCall ")); tl(QStringLiteral("HoldRefCom : ")); break;
-    case 9: titre(QStringLiteral("FctCsta_AnswerCall ")); tl(QStringLiteral("RefCom : ")); break;
-    case 10: titre(QStringLiteral("FctPrivate_TransfertData ")); tl(QStringLiteral("Data : ")); break;
+    case 4: title(QStringLiteral("FctCsta_MakeCall ")); tl(QStringLiteral("Number : ")); break;
+    case 5: title(QStringLiteral("FctCsta_ConsultCall ")); tl(QStringLiteral("Number : ")); break;
+    case 6: title(QStringLiteral("FctCsta_ReconnectCall ")); tl(QStringLiteral("HoldRefCom : ")); break;
+    case 7: title(QStringLiteral("FctCsta_ClearCall ")); tl(QStringLiteral("RefCom : ")); break;
+    case 8: title(QStringLiteral("FctCsta_TransfertCall ")); tl(QStringLiteral("HoldRefCom : ")); break;
+    case 9: title(QStringLiteral("FctCsta_AnswerCall ")); tl(QStringLiteral("RefCom : ")); break;
+    case 10: title(QStringLiteral("FctPrivate_TransfertData ")); tl(QStringLiteral("Data : ")); break;
     case 11: {
-        titre(QStringLiteral("FctAgent_EtatACD "));
-        static const char* const kNoms[] = {" Evt_Agent_Connect ", " Evt_Agent_Disconnect ", " Evt_Agent_Pause ",
+        title(QStringLiteral("FctAgent_EtatACD "));
+        static const char* const kNames[] = {" Evt_Agent_Connect ", " Evt_Agent_Disconnect ", " Evt_Agent_Pause ",
                                             " Evt_Agent_EndPause ", " Evt_Agent_PauseAdministrative ",
                                             " Evt_Agent_EndPauseAdministrative "};
-        const double v = platform::val(champ(reste));
-        const QString nom = v >= 1 && v <= 6 && v == std::floor(v) ? QString::fromLatin1(kNoms[int(v) - 1])
+        const double v = platform::val(field(rest));
+        const QString name = v >= 1 && v <= 6 && v == std::floor(v) ? QString::fromLatin1(kNames[int(v) - 1])
                                                                      : QStringLiteral(" Evt_Agent_Error !!!!!  ");
-        TraceKitEntree(QStringLiteral("\tCde Agent : ") + nom);
+        TraceKitEntree(QStringLiteral("\tCde Agent : ") + name);
         break;
     }
-    case 12: titre(QStringLiteral("FctCsta_HoldCall ")); tl(QStringLiteral("RefCom : ")); break;
-    case 13: titre(QStringLiteral("FctCsta_RetrieveCall ")); tl(QStringLiteral("RefCom : ")); break;
+    case 12: title(QStringLiteral("FctCsta_HoldCall ")); tl(QStringLiteral("RefCom : ")); break;
+    case 13: title(QStringLiteral("FctCsta_RetrieveCall ")); tl(QStringLiteral("RefCom : ")); break;
     case 14:
-        titre(QStringLiteral("FctCsta_RedirectedCall "));
+        title(QStringLiteral("FctCsta_RedirectedCall "));
         tl(QStringLiteral("RefCom : "));
         tl(QStringLiteral("NewDestination : "));
         break;
-    case 15: titre(sortant + QStringLiteral("  FctAckAppelOut  ")); break;
-    case 16: titre(QStringLiteral("FctFinWrapUp ")); break;
-    case 17: titre(sortant + QStringLiteral("  FctAbortAppelOut  ")); break;
+    case 15: title(outgoing + QStringLiteral("  FctAckAppelOut  ")); break;
+    case 16: title(QStringLiteral("FctFinWrapUp ")); break;
+    case 17: title(outgoing + QStringLiteral("  FctAbortAppelOut  ")); break;
     case 18:
-        titre(sortant + QStringLiteral("  FctRappelAppelOut  "));
-        t(texte(textids::kDay));
-        t(texte(textids::kFrom));
-        t(texte(textids::kTo));
+        title(outgoing + QStringLiteral("  FctRappelAppelOut  "));
+        t(text(textids::kDay));
+        t(text(textids::kFrom));
+        t(text(textids::kTo));
         break;
-    case 19: titre(sortant + QStringLiteral("  FctQualifieAppelOut  ")); t(texte(textids::kTraceQualification)); break;
+    case 19: title(outgoing + QStringLiteral("  FctQualifieAppelOut  ")); t(text(textids::kTraceQualification)); break;
     case 20:
-        titre(sortant + QStringLiteral("  FctRelanceAppelOut  "));
-        t(texte(textids::kCampaign));
-        t(texte(textids::kDay));
-        t(texte(textids::kFrom));
-        t(texte(textids::kTo));
-        t(texte(textids::kCallType));
+        title(outgoing + QStringLiteral("  FctRelanceAppelOut  "));
+        t(text(textids::kCampaign));
+        t(text(textids::kDay));
+        t(text(textids::kFrom));
+        t(text(textids::kTo));
+        t(text(textids::kCallType));
         break;
-    case 22: titre(QStringLiteral("NORTEL : LogOn")); break;
-    case 23: titre(QStringLiteral("NORTEL : LogOff")); break;
-    case 24: titre(QStringLiteral("NORTEL :  SetReady")); break;
-    case 25: titre(QStringLiteral("NORTEL : SetNotReady")); break;
+    case 22: title(QStringLiteral("NORTEL : LogOn")); break;
+    case 23: title(QStringLiteral("NORTEL : LogOff")); break;
+    case 24: title(QStringLiteral("NORTEL :  SetReady")); break;
+    case 25: title(QStringLiteral("NORTEL : SetNotReady")); break;
     case 26:
-        titre(QStringLiteral("NORTEL : Initialize "));
+        title(QStringLiteral("NORTEL : Initialize "));
         t(QStringLiteral(" Agent : "));
         t(QStringLiteral(" PassWord : "));
         t(QStringLiteral(" Poste : "));
         t(QStringLiteral(" Equipement : "));
         break;
-    case 27: titre(QStringLiteral("Demande supervision des agents ")); break;
-    case 28: titre(QStringLiteral("Fin Fiche CRM : ") + reste); break;
-    case 29: titre(QStringLiteral("Ack Fiche CRM : ") + reste); break;
+    case 27: title(QStringLiteral("Demande supervision des agents ")); break;
+    case 28: title(QStringLiteral("Fin Fiche CRM : ") + rest); break;
+    case 29: title(QStringLiteral("Ack Fiche CRM : ") + rest); break;
     case 30:
-        titre(QStringLiteral("Login agent  "));
+        title(QStringLiteral("Login agent  "));
         t(QStringLiteral(" Agent : "));
         t(QStringLiteral(" PassWord : "));
         t(QStringLiteral(" Poste : "));
         break;
-    case 31: titre(QStringLiteral("Fin Call Automate : ")); break;
-    case 32: titre(QStringLiteral("LogOn Campagne : ") + reste); break;
-    case 33: titre(QStringLiteral("LogOff Campagne : ") + reste); break;
-    case 98: titre(QStringLiteral("VYL Stop ")); break;
-    case 99: titre(QStringLiteral("VYL Quit")); break;
-    default: titre(QStringLiteral("Inconnu *********** ")); break;
+    case 31: title(QStringLiteral("Fin Call Automate : ")); break;
+    case 32: title(QStringLiteral("LogOn Campagne : ") + rest); break;
+    case 33: title(QStringLiteral("LogOff Campagne : ") + rest); break;
+    case 98: title(QStringLiteral("VYL Stop ")); break;
+    case 99: title(QStringLiteral("VYL Quit")); break;
+    default: title(QStringLiteral("Inconnu *********** ")); break;
     }
-    TraceKitEntree(kFin);
-    if (code >= 22 && code <= 26 && active(QStringLiteral("Demo")))
-        repondreNortel(code);
+    TraceKitEntree(kEnd);
+    if (code >= 22 && code <= 26 && isOn(QStringLiteral("Demo")))
+        answerNortel(code);
 }
 
-void TraceInterface::repondreNortel(int code)
+void TraceInterface::answerNortel(int code)
 {
-    if (!m_evenementsNortel)
+    if (!m_nortelEvents)
         return;
     namespace nortel = common::nortel;
-    const auto repondre = [this](void (cti::NortelApplicationEvents::*evenement)(), qint32 etat) {
-        (m_evenementsNortel->*evenement)();
-        if (m_barreNortel && etat != 0)
-            m_barreNortel->SetImpEtat(etat);
+    const auto answerCall = [this](void (cti::NortelApplicationEvents::*event)(), qint32 etat) {
+        (m_nortelEvents->*event)();
+        if (m_nortelBar && etat != 0)
+            m_nortelBar->SetImpEtat(etat);
     };
     switch (code) {
-    case 22: repondre(&cti::NortelApplicationEvents::EnvoyerEvtNortelLogOn, nortel::kLogOn); break;
-    case 23: repondre(&cti::NortelApplicationEvents::EnvoyerEvtNortelLogOff, nortel::kLogOff); break;
-    case 24: repondre(&cti::NortelApplicationEvents::EnvoyerEvtNortelReady, nortel::kReady); break;
-    case 25: repondre(&cti::NortelApplicationEvents::EnvoyerEvtNortelNotReady, nortel::kNotReady); break;
-    default: repondre(&cti::NortelApplicationEvents::EnvoyerEvtNortelVYLInitialized, 0); break;
+    case 22: answerCall(&cti::NortelApplicationEvents::EnvoyerEvtNortelLogOn, nortel::kLogOn); break;
+    case 23: answerCall(&cti::NortelApplicationEvents::EnvoyerEvtNortelLogOff, nortel::kLogOff); break;
+    case 24: answerCall(&cti::NortelApplicationEvents::EnvoyerEvtNortelReady, nortel::kReady); break;
+    case 25: answerCall(&cti::NortelApplicationEvents::EnvoyerEvtNortelNotReady, nortel::kNotReady); break;
+    default: answerCall(&cti::NortelApplicationEvents::EnvoyerEvtNortelVYLInitialized, 0); break;
     }
 }
 
-void TraceInterface::evenementCsta(QString& reste)
+void TraceInterface::cstaEvent(QString& rest)
 {
-    const QString csta = champ(reste);
-    const auto tl = [&](const QString& label) { TraceKitSortie(u'\t' + label + champ(reste)); };
-    const auto t = [&](int id) { TraceKitSortie(u'\t' + texte(id) + u' ' + champ(reste)); };
-    const QString tag = u' ' + texte(textids::kCSTALevel) + u' ';
+    const QString csta = field(rest);
+    const auto tl = [&](const QString& label) { TraceKitSortie(u'\t' + label + field(rest)); };
+    const auto t = [&](int id) { TraceKitSortie(u'\t' + text(id) + u' ' + field(rest)); };
+    const QString tag = u' ' + text(textids::kCSTALevel) + u' ';
     static const QHash<QString, QString> kLabels{
         {QStringLiteral("01"), QStringLiteral("CstaServiceInitiated - ")},
         {QStringLiteral("02"), QStringLiteral("CstaFailed - ")},
@@ -298,96 +298,96 @@ void TraceInterface::evenementCsta(QString& reste)
     }
 }
 
-void TraceInterface::TracerEvtAppli(const QString& evenement, qint32 niveau)
+void TraceInterface::TracerEvtAppli(const QString& event, qint32 level)
 {
-    if (!traceActive())
+    if (!traceOn())
         return;
-    if (niveau == -1) {
-        TraceKitSortie(QStringLiteral(" *** ERROR *** : ") + evenement);
+    if (level == -1) {
+        TraceKitSortie(QStringLiteral(" *** ERROR *** : ") + event);
         return;
     }
     if (m_s.dde.Flag_DDE)
-        TraceKitSortie(QStringLiteral("ActionDDE:") + evenement);
-    QString reste = evenement;
-    const int code = int(platform::valInteger(champCode(reste)));
-    viderSiPleine(KitTraces::TraceVYLInfo);
-    const QString tag = u' ' + texte(niveau == 0 ? textids::kApplicationLevel : textids::kCSTALevel) + u' ';
+        TraceKitSortie(QStringLiteral("ActionDDE:") + event);
+    QString rest = event;
+    const int code = int(platform::valInteger(codeField(rest)));
+    emptyIfFull(KitTraces::TraceVYLInfo);
+    const QString tag = u' ' + text(level == 0 ? textids::kApplicationLevel : textids::kCSTALevel) + u' ';
     const auto a = [&](const QString& label) { TraceKitSortie(label + u' ' + tag); };
     const auto b = [&](const QString& label) { TraceKitSortie(label + tag); };
-    const auto t = [&](int id) { TraceKitSortie(u'\t' + texte(id) + u' ' + champ(reste)); };
-    const auto tb = [&](const QString& label) { TraceKitSortie(QStringLiteral("\t ") + label + u' ' + champ(reste)); };
-    const auto p = [&](int id) { TraceKitSortie(texte(id) + u' ' + champ(reste)); };
-    const auto seul = [&](const char* ligne) { TraceKitSortie(QString::fromLatin1(ligne)); };
+    const auto t = [&](int id) { TraceKitSortie(u'\t' + text(id) + u' ' + field(rest)); };
+    const auto tb = [&](const QString& label) { TraceKitSortie(QStringLiteral("\t ") + label + u' ' + field(rest)); };
+    const auto p = [&](int id) { TraceKitSortie(text(id) + u' ' + field(rest)); };
+    const auto alone = [&](const char* line) { TraceKitSortie(QString::fromLatin1(line)); };
     switch (code) {
-    case 1: a(texte(textids::kTraceIncomingCall)); t(textids::kTraceCaller); t(textids::kCalled); break;
-    case 2: a(texte(textids::kIncomingCallWithCustomerCode)); tb(texte(textids::kCustomerCode)); tb(texte(textids::kCalled)); break;
-    case 3: a(texte(textids::kIdentificationRequest)); tb(texte(textids::kTraceCallReference)); tb(texte(textids::kTraceCaller)); tb(texte(textids::kCalled)); break;
+    case 1: a(text(textids::kTraceIncomingCall)); t(textids::kTraceCaller); t(textids::kCalled); break;
+    case 2: a(text(textids::kIncomingCallWithCustomerCode)); tb(text(textids::kCustomerCode)); tb(text(textids::kCalled)); break;
+    case 3: a(text(textids::kIdentificationRequest)); tb(text(textids::kTraceCallReference)); tb(text(textids::kTraceCaller)); tb(text(textids::kCalled)); break;
     case 4: {
-        a(texte(textids::kCallResult));
+        a(text(textids::kCallResult));
         t(textids::kOtherParty);
-        static const int kTextes[] = {textids::kCallResultInProgress, textids::kCallResultAnswered, textids::kCallResultBusy, textids::kCallResultRefused, textids::kCallResultEndOfCall, textids::kCallResultEndOfConversation};
-        const qint64 r = platform::valInteger(champ(reste));
+        static const int kTexts[] = {textids::kCallResultInProgress, textids::kCallResultAnswered, textids::kCallResultBusy, textids::kCallResultRefused, textids::kCallResultEndOfCall, textids::kCallResultEndOfConversation};
+        const qint64 r = platform::valInteger(field(rest));
         QString resultat;
         if (r >= 0 && r <= 5)
-            resultat = texte(kTextes[r]) + (r == 0 || r == 2 ? QString() : QStringLiteral(" "));
+            resultat = text(kTexts[r]) + (r == 0 || r == 2 ? QString() : QStringLiteral(" "));
         TraceKitSortie(u'\t' + resultat);
         break;
     }
-    case 5: a(texte(textids::kTraceCallerJournal)); t(textids::kTraceCaller); t(textids::kCalled); break;
-    case 6: b(texte(textids::kCallConnected)); t(textids::kTraceCaller); t(textids::kCalled); break;
-    case 7: a(texte(textids::kConversationWithCustomerCode)); break;
-    case 8: b(texte(textids::kConversationEnded)); t(textids::kTraceCaller); t(textids::kCalled); break;
-    case 9: evenementCsta(reste); break;
+    case 5: a(text(textids::kTraceCallerJournal)); t(textids::kTraceCaller); t(textids::kCalled); break;
+    case 6: b(text(textids::kCallConnected)); t(textids::kTraceCaller); t(textids::kCalled); break;
+    case 7: a(text(textids::kConversationWithCustomerCode)); break;
+    case 8: b(text(textids::kConversationEnded)); t(textids::kTraceCaller); t(textids::kCalled); break;
+    case 9: cstaEvent(rest); break;
     case 10: {
-        b(texte(textids::kAgentACDState));
-        const qint64 e = platform::valInteger(champ(reste));
-        TraceKitSortie(u'\t' + texte(textids::kTraceState) + u' ' + (e >= 0 && e <= 8 ? texte(textids::kAgentAcdStates.first + int(e)) : QString()));
+        b(text(textids::kAgentACDState));
+        const qint64 e = platform::valInteger(field(rest));
+        TraceKitSortie(u'\t' + text(textids::kTraceState) + u' ' + (e >= 0 && e <= 8 ? text(textids::kAgentAcdStates.first + int(e)) : QString()));
         break;
     }
-    case 11: a(texte(textids::kDiallerCall)); p(textids::kCampaignType); p(textids::kCampaignName); p(textids::kTraceDiallerNumber); TraceKitSortie(texte(textids::kTraceInformation) + u' ' + reste); break;
-    case 12: a(QStringLiteral("ViewData")); tb(texte(textids::kTraceCallReference)); tb(texte(textids::kTraceCaller)); tb(texte(textids::kCalled)); break;
-    case 13: TraceKitSortie(reste); break;
-    case 14: seul(" Synchro Socket"); break;
-    case 15: seul("Evt_Nortel_VYLInitialized"); break;
-    case 16: seul("Evt_Nortel_VYLnotInitialized"); break;
-    case 17: seul("Evt_VylQuit"); break;
-    case 18: seul("Evt_Nortel_VYLShutDown"); break;
-    case 19: seul(" Evt_Nortel_LogOn"); break;
-    case 20: seul("Evt_Nortel_LogOff"); break;
-    case 21: seul("Evt_Nortel_Ready"); break;
-    case 22: seul("Evt_Nortel_NotReady"); break;
+    case 11: a(text(textids::kDiallerCall)); p(textids::kCampaignType); p(textids::kCampaignName); p(textids::kTraceDiallerNumber); TraceKitSortie(text(textids::kTraceInformation) + u' ' + rest); break;
+    case 12: a(QStringLiteral("ViewData")); tb(text(textids::kTraceCallReference)); tb(text(textids::kTraceCaller)); tb(text(textids::kCalled)); break;
+    case 13: TraceKitSortie(rest); break;
+    case 14: alone(" Synchro Socket"); break;
+    case 15: alone("Evt_Nortel_VYLInitialized"); break;
+    case 16: alone("Evt_Nortel_VYLnotInitialized"); break;
+    case 17: alone("Evt_VylQuit"); break;
+    case 18: alone("Evt_Nortel_VYLShutDown"); break;
+    case 19: alone(" Evt_Nortel_LogOn"); break;
+    case 20: alone("Evt_Nortel_LogOff"); break;
+    case 21: alone("Evt_Nortel_Ready"); break;
+    case 22: alone("Evt_Nortel_NotReady"); break;
     case 23:
-        seul("Evt_Nortel_TapiErr ");
-        TraceKitSortie(QStringLiteral("Fct: ") + champ(reste));
-        TraceKitSortie(QStringLiteral("Err: ") + champ(reste));
-        TraceKitSortie(QStringLiteral("Txt: ") + champ(reste));
+        alone("Evt_Nortel_TapiErr ");
+        TraceKitSortie(QStringLiteral("Fct: ") + field(rest));
+        TraceKitSortie(QStringLiteral("Err: ") + field(rest));
+        TraceKitSortie(QStringLiteral("Txt: ") + field(rest));
         break;
     case 24: {
-        b(texte(textids::kSupervisedAgent));
-        const QString agent = champ(reste);
-        const QString poste = champ(reste);
-        const qint64 e = platform::valInteger(champ(reste));
-        static const QHash<qint64, int> kEtats{{1, textids::kAcdStateFree}, {2, textids::kAcdStateBusy}, {3, textids::kAcdStateDisconnected}, {7, textids::kAcdStatePersonalBreak}, {8, textids::kAcdStateAdministrativeBreak}};
-        const QString etat = kEtats.contains(e) ? texte(kEtats.value(e)) : QString();
-        TraceKitSortie(u'\t' + texte(textids::kSupervisedAgent) + u' ' + agent + u'-' + poste + QStringLiteral(": ") + etat);
+        b(text(textids::kSupervisedAgent));
+        const QString agent = field(rest);
+        const QString station = field(rest);
+        const qint64 e = platform::valInteger(field(rest));
+        static const QHash<qint64, int> kStates{{1, textids::kAcdStateFree}, {2, textids::kAcdStateBusy}, {3, textids::kAcdStateDisconnected}, {7, textids::kAcdStatePersonalBreak}, {8, textids::kAcdStateAdministrativeBreak}};
+        const QString etat = kStates.contains(e) ? text(kStates.value(e)) : QString();
+        TraceKitSortie(u'\t' + text(textids::kSupervisedAgent) + u' ' + agent + u'-' + station + QStringLiteral(": ") + etat);
         break;
     }
-    case 25: a(texte(textids::kDiallerData)); TraceKitSortie(QStringLiteral("\t  ==>  ") + reste); break;
-    case 26: a(texte(textids::kDiallerPreviewData)); TraceKitSortie(QStringLiteral("\t  ==>  ") + reste); break;
-    case 27: a(texte(textids::kDiallerPreviewResult)); TraceKitSortie(QStringLiteral("\t  ==>  ") + reste); break;
-    case 28: a(texte(textids::kACDScript)); tb(texte(textids::kScriptValue1)); tb(texte(textids::kScriptValue2)); tb(texte(textids::kScriptValue3)); tb(texte(textids::kACDGroup)); break;
+    case 25: a(text(textids::kDiallerData)); TraceKitSortie(QStringLiteral("\t  ==>  ") + rest); break;
+    case 26: a(text(textids::kDiallerPreviewData)); TraceKitSortie(QStringLiteral("\t  ==>  ") + rest); break;
+    case 27: a(text(textids::kDiallerPreviewResult)); TraceKitSortie(QStringLiteral("\t  ==>  ") + rest); break;
+    case 28: a(text(textids::kACDScript)); tb(text(textids::kScriptValue1)); tb(text(textids::kScriptValue2)); tb(text(textids::kScriptValue3)); tb(text(textids::kACDGroup)); break;
     case 29:
         a(QStringLiteral("Appel ACD"));
-        tb(texte(textids::kTraceCallReference));
+        tb(text(textids::kTraceCallReference));
         tb(QStringLiteral("ACD : "));
         tb(QStringLiteral("Temps Attente"));
         break;
     case 30:
         a(QStringLiteral("ViewData avancée"));
-        tb(texte(textids::kTraceCallReference));
-        tb(texte(textids::kTraceCaller));
-        tb(texte(textids::kCalled));
-        tb(texte(textids::kCustomerCode));
+        tb(text(textids::kTraceCallReference));
+        tb(text(textids::kTraceCaller));
+        tb(text(textids::kCalled));
+        tb(text(textids::kCustomerCode));
         break;
     case 31:
         a(QStringLiteral("Rappel"));
@@ -406,7 +406,7 @@ void TraceInterface::TracerEvtAppli(const QString& evenement, qint32 niveau)
         break;
     default: break;
     }
-    TraceKitSortie(kFin);
+    TraceKitSortie(kEnd);
 }
 
 } // namespace dalvora::appinterface

@@ -18,22 +18,22 @@ class Texts;
 
 namespace dalvora::appinterface {
 
-struct EnregistrementDDE;
+struct DdeRegistration;
 
 class TraceInterface final : public InterfaceTrace, public TraceSockets {
 public:
-    static constexpr qint64 kCapEntree = 1'000'000;
-    static constexpr qint64 kCapSortie = 2'000'000;
-    static constexpr qsizetype kListePleine = 251;
+    static constexpr qint64 kInputCap = 1'000'000;
+    static constexpr qint64 kOutputCap = 2'000'000;
+    static constexpr qsizetype kListFull = 251;
 
     struct Services {
         const foundation::Settings& settings;
         const foundation::Logs& logs;
         const foundation::Texts& texts;
         const foundation::AgentIdentity& identity;
-        const EnregistrementDDE& dde;
+        const DdeRegistration& dde;
         // An outside application is configured or an application client is connected.
-        std::function<bool()> lienAppli;
+        std::function<bool()> appLink;
     };
 
     explicit TraceInterface(Services services) : m_s(std::move(services)) {}
@@ -42,35 +42,35 @@ public:
     void setKit(KitTraces* kit) { m_kit = kit; }
     // In demonstration mode the Nortel commands 22 to 26 are answered as the PBX would: their
     // application event, and the new state on the Nortel status bar.
-    void setReponsesNortel(cti::NortelApplicationEvents* events, cti::NortelStateDisplay* barre)
+    void setNortelReplies(cti::NortelApplicationEvents* events, cti::NortelStateDisplay* bar)
     {
-        m_evenementsNortel = events;
-        m_barreNortel = barre;
+        m_nortelEvents = events;
+        m_nortelBar = bar;
     }
-    QString cheminFichier() const;
+    QString filePath() const;
 
-    void TraceKitEntree(const QString& ligne);
-    void TraceKitSortie(const QString& ligne) override;
+    void TraceKitEntree(const QString& line);
+    void TraceKitSortie(const QString& line) override;
     void TracerCdeAppli(const QString& commande, qint32 source) override;
-    void TracerEvtAppli(const QString& evenement, qint32 niveau) override;
-    void TracerConnexionAppli(bool connecte) override;
-    void TraceSocketEntree(const QString& ligne) override;
-    void TraceSocketSortie(const QString& ligne) override;
+    void TracerEvtAppli(const QString& event, qint32 level) override;
+    void TracerConnexionAppli(bool onConnected) override;
+    void TraceSocketEntree(const QString& line) override;
+    void TraceSocketSortie(const QString& line) override;
 
 private:
-    bool active(const QString& cle) const;
-    bool kitActif() const;
-    bool traceActive() const;
-    void ecrire(const QString& marque, const QString& ligne, qint64 cap);
-    void viderSiPleine(KitTraces::Liste liste);
-    QString texte(int id) const;
-    void evenementCsta(QString& reste);
-    void repondreNortel(int code);
+    bool isOn(const QString& key) const;
+    bool kitOn() const;
+    bool traceOn() const;
+    void write(const QString& mark, const QString& line, qint64 cap);
+    void emptyIfFull(KitTraces::List list);
+    QString text(int id) const;
+    void cstaEvent(QString& rest);
+    void answerNortel(int code);
 
     Services m_s;
     KitTraces* m_kit = nullptr;
-    cti::NortelApplicationEvents* m_evenementsNortel = nullptr;
-    cti::NortelStateDisplay* m_barreNortel = nullptr;
+    cti::NortelApplicationEvents* m_nortelEvents = nullptr;
+    cti::NortelStateDisplay* m_nortelBar = nullptr;
 };
 
 } // namespace dalvora::appinterface

@@ -50,7 +50,7 @@ public:
 };
 
 // The Maximizer CRM (link kind 4): it answers an identification later, through DIAL.
-class MaximizerCrm : public appinterface::FicheContactCrm {
+class MaximizerCrm : public appinterface::CrmContactCard {
 public:
     virtual void Identification(qint32 refCom, const QString& numero) = 0;
 };

@@ -3,11 +3,11 @@
 // the decoder with a real dialler, and fakes of the agent window, the call windows and the
 // link; every server frame is recorded as "<opcode>:<payload>".
 #include "appinterface/api.h"
-#include "appinterface/clientsappli.h"
-#include "appinterface/decodeurcde.h"
+#include "appinterface/applicationclients.h"
+#include "appinterface/commanddecoder.h"
 #include "appinterface/dial.h"
-#include "appinterface/evenementsappli.h"
-#include "appinterface/identificationappel.h"
+#include "appinterface/applicationevents.h"
+#include "appinterface/callidentification.h"
 #include "appinterface/interfacetrace.h"
 #include "calls/dialler.h"
 #include "calls/callsettings.h"
@@ -35,7 +35,7 @@ public:
     QStringList lines;
 };
 
-class RecordingChannels final : public appinterface::CanauxAppli {
+class RecordingChannels final : public appinterface::ApplicationChannels {
 public:
     void EnvoyerDDE(const QString& m, qint32 n) override { dde << QStringLiteral("%1@%2").arg(m).arg(n); }
     bool Flag_WebService() const override { return webService; }
@@ -45,26 +45,26 @@ public:
     bool webService = false;
 };
 
-class RecordingFollowUp final : public appinterface::SuiteResultatAppel {
+class RecordingFollowUp final : public appinterface::CallResultFollowUp {
 public:
-    void arreterTimeFailed() override { ops << QStringLiteral("stop"); }
+    void stopFailedTimer() override { ops << QStringLiteral("stop"); }
     void EvtAppelTel(qint32 r) override { ops << QStringLiteral("EvtAppelTel(%1)").arg(r); }
     QStringList ops;
 };
 
 // A listener that records its events and answers as told.
-class RecordingListener final : public appinterface::AuditeurAppli {
+class RecordingListener final : public appinterface::ApplicationListener {
 public:
-    appinterface::ResultatEnvoi SendOCX(const QString& m) override
+    appinterface::SendResult SendOCX(const QString& m) override
     {
         received << m;
         return answer;
     }
     QStringList received;
-    appinterface::ResultatEnvoi answer;
+    appinterface::SendResult answer;
 };
 
-class FakeAgent final : public appinterface::AgentCommandes {
+class FakeAgent final : public appinterface::AgentCommands {
 public:
     qint32 AgentACD() const override { return etat; }
     void MnuConnexion_Click() override { ops << QStringLiteral("Connexion"); }
@@ -74,16 +74,16 @@ public:
     void Mnudisponible_Click() override { ops << QStringLiteral("disponible"); }
     void MnuPostTraitement_Click() override { ops << QStringLiteral("PostTraitement"); }
     void MnuQuitter_Click() override { ops << QStringLiteral("Quitter"); }
-    void terminerProgramme() override { ops << QStringLiteral("fin"); }
+    void endProgram() override { ops << QStringLiteral("fin"); }
     qint32 etat = 1;
     QStringList ops;
 };
 
-class FakeIdentificationWindow final : public appinterface::FenetreIdentification {
+class FakeIdentificationWindow final : public appinterface::IdentificationWindow {
 public:
-    bool ouverte() const override { return open; }
-    void remplir(const QString& b, const QString& c, const QString& p) override { boxes = {b, c, p}; }
-    void decharger() override { open = false; }
+    bool isOpen() const override { return open; }
+    void fill(const QString& b, const QString& c, const QString& p) override { boxes = {b, c, p}; }
+    void unload() override { open = false; }
     bool open = false;
     QStringList boxes;
 };
@@ -147,7 +147,7 @@ public:
 
 class RecordingFeatures final : public cti::CallFeatureWindows {
 public:
-    bool Flag_RappelEnCours() const override { return rappel; }
+    bool Flag_RappelEnCours() const override { return recall; }
     bool Flag_FicheWebCall() const override { return webCall; }
     void nommerFicheRappel(const QString& n, bool fin) override
     {
@@ -157,7 +157,7 @@ public:
     {
         ops << QStringLiteral("webcall:") + n + (fin ? QStringLiteral(" fin") : QString());
     }
-    bool Flag_AttenteACD() const override { return attenteAcd; }
+    bool Flag_AttenteACD() const override { return acdWait; }
     void IdentificationAttTous(const QString& i) override { ops << QStringLiteral("tous:") + i; }
     void IdentificationAtt(qint32 acd, const QString& i) override { ops << QStringLiteral("file%1:").arg(acd) + i; }
     void IdentificationApplication(qint32 r, const QString& n) override { ops << QStringLiteral("attente%1:").arg(r) + n; }
@@ -171,9 +171,9 @@ public:
     void SignalerAppelJournal(const QString&, const QString&) override {}
     QString RechercheRepertoire(const QString&) const override { return {}; }
     void copierPressePapiers(const QString&) override {}
-    bool rappel = false;
+    bool recall = false;
     bool webCall = false;
-    bool attenteAcd = false;
+    bool acdWait = false;
     QStringList ops;
 };
 
@@ -186,7 +186,7 @@ public:
     qint16 kind = 0;
 };
 
-class RecordingMaximizer final : public appinterface::FicheContactCrm {
+class RecordingMaximizer final : public appinterface::CrmContactCard {
 public:
     void ViewFicheContact(const QString& a, const QString& b) override { cards << a + u'/' + b; }
     QStringList cards;
@@ -230,34 +230,34 @@ public:
     RecordingTrace trace;
     RecordingChannels channels;
     RecordingFollowUp followUp;
-    appinterface::TableClientsAppli clients{trace};
-    appinterface::EvenementsAppli events{{clients, channels, trace, followUp, pabx}};
-    appinterface::EnregistrementDDE dde;
+    appinterface::ApplicationClientTable clients{trace};
+    appinterface::ApplicationEventSender events{{clients, channels, trace, followUp, pabx}};
+    appinterface::DdeRegistration dde;
 
     calls::NumberFormatter formatter{settings, calls::PlanNumerotation{{}, QStringLiteral("33"), {}, 10}};
     calls::CallFailureWatch watch;
     calls::Dialler dialler{settings, logs, durations, formatter, watch, {sender, calls, pabx, context, nullptr}};
 
-    cti::CommunicationList liste;
+    cti::CommunicationList list;
     cti::TrayCallWindow systray;
     FakeDisplay display{calls};
     RecordingCallWindows callWindows;
     RecordingJournal journal;
-    appinterface::IdentificationAppel identification{{calls, liste, systray, display, callWindows, journal}};
+    appinterface::CallIdentification identification{{calls, list, systray, display, callWindows, journal}};
     RecordingFeatures features;
     RecordingWindowSender window;
 
     FakeAgent agent;
-    FakeIdentificationWindow fenetre;
+    FakeIdentificationWindow identificationWindow;
     link::LinkSession session;
     link::AgentProfile profile;
-    foundation::DialerCard automate;
+    foundation::DialerCard automaton;
     FakeSupervision supervision;
 
-    appinterface::DecodeurCdeAppli decoder{
+    appinterface::ApplicationCommandDecoder decoder{
         {settings, logs, durations, trace, clients, dde, events, identification},
         {sender, socket, window, dialler, formatter, calls, context, nullptr, pabx, features},
-        {agent, fenetre, session, profile, identity.nameBv(), automate, supervision}};
+        {agent, identificationWindow, session, profile, identity.nameBv(), automaton, supervision}};
     appinterface::Api api{clients, decoder, logs, durations};
 
     link::LinkFlags flags;

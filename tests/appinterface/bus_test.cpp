@@ -118,7 +118,7 @@ TEST_F(ApplicationBus, ApplicationsRegisterSendCommandsAndReceiveEventsUntilThey
     ASSERT_TRUE(a.waitFor(QStringLiteral("RESULT true")));
     EXPECT_EQ(a.lines().mid(1), (QStringList{"EVT 13|Agent|1234|3105|", "EVT 10|1|", "RESULT true"}));
     ASSERT_TRUE(b.waitFor(QStringLiteral("EVT 10|1|")));
-    EXPECT_EQ(f.clients.niveau(2), 1);
+    EXPECT_EQ(f.clients.level(2), 1);
 
     // The CSTA events reach only the application of level 1.
     f.events.EnvoyerEvtCsta(QStringLiteral("09"), QStringLiteral("55"), QStringLiteral("0612"), QStringLiteral("3105"));
@@ -138,7 +138,7 @@ TEST_F(ApplicationBus, ApplicationsRegisterSendCommandsAndReceiveEventsUntilThey
     ASSERT_TRUE(b.waitFor(QStringLiteral("OK")));
     f.events.EnvoyerEvtVYLQuit();
     ASSERT_TRUE(a.waitFor(QStringLiteral("EVT 17|")));
-    EXPECT_FALSE(f.clients.occupe(3));
+    EXPECT_FALSE(f.clients.isTaken(3));
     EXPECT_TRUE(f.trace.lines.contains(QStringLiteral("KIT ERROR : WriteVYLOCX N°:3 - client en panne")));
     EXPECT_TRUE(b.waitFor(QStringLiteral("RELEASE")));
 
@@ -146,7 +146,7 @@ TEST_F(ApplicationBus, ApplicationsRegisterSendCommandsAndReceiveEventsUntilThey
     a.send(QStringLiteral("CANT"));
     ASSERT_TRUE(a.waitFor(QStringLiteral("OK")));
     f.events.EnvoyerEvtNortelReady();
-    EXPECT_TRUE(f.clients.occupe(2));
+    EXPECT_TRUE(f.clients.isTaken(2));
     f.events.EnvoyerEvtNortelNotReady();
     ASSERT_TRUE(a.waitFor(QStringLiteral("EVT 22|")));
     EXPECT_FALSE(a.has(QStringLiteral("EVT 21|")));
@@ -157,7 +157,7 @@ TEST_F(ApplicationBus, ApplicationsRegisterSendCommandsAndReceiveEventsUntilThey
     a.kill();
     f.events.EnvoyerEvtLogonAgent(QStringLiteral("Agent"), QStringLiteral("1234"), QStringLiteral("3105"));
     ASSERT_TRUE(c.waitFor(QStringLiteral("EVT 13|Agent|1234|3105|")));
-    EXPECT_FALSE(f.clients.occupe(2));
+    EXPECT_FALSE(f.clients.isTaken(2));
     EXPECT_TRUE(f.trace.lines.filter(QStringLiteral("KIT ERROR : WriteVYLOCX N°:2 - ")).size() == 1);
     EXPECT_TRUE(f.clients.Flag_OcxConnecte());
 

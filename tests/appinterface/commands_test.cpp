@@ -18,20 +18,20 @@ struct Case {
     QStringList frames;
 };
 
-void enCommunication(AppFixture& f) { f.addCall(55, cti::etat::kCommunication); }
-void enAttenteEtActif(AppFixture& f)
+void inConversation(AppFixture& f) { f.addCall(55, cti::etat::kCommunication); }
+void heldAndActive(AppFixture& f)
 {
     f.addCall(55, cti::etat::kAttente, 4);
     f.addCall(66, cti::etat::kCommunication);
 }
-void campagne(AppFixture& f)
+void startCampaign(AppFixture& f)
 {
-    f.automate.IdAutomate1 = QStringLiteral("A1");
-    f.automate.IdAutomate2 = QStringLiteral("A2");
-    f.automate.IdAutomate5 = QStringLiteral("A5");
-    f.automate.IdAutomate6 = QStringLiteral("A6");
+    f.automaton.IdAutomate1 = QStringLiteral("A1");
+    f.automaton.IdAutomate2 = QStringLiteral("A2");
+    f.automaton.IdAutomate5 = QStringLiteral("A5");
+    f.automaton.IdAutomate6 = QStringLiteral("A6");
 }
-Setup agentEn(qint32 etat)
+Setup agentIn(qint32 etat)
 {
     return [etat](AppFixture& f) { f.agent.etat = etat; };
 }
@@ -46,80 +46,80 @@ Setup pabx(qint16 type, Setup then = {})
 
 TEST(ApplicationCommands, TextsGiveTheirResultAndServerFrames)
 {
-    const QString cde = QStringLiteral("9998:");
+    const QString command = QStringLiteral("9998:");
     const Case cases[] = {
-        {"04|123|", {}, true, {cde + "01|123"}},
-        {"4|123|", {}, true, {cde + "01|123"}},
-        {"1|0612345678|", {}, true, {cde + "01|0612345678"}},
-        {"7|55|", enCommunication, true, {cde + "05|55"}},
-        {"7|56|", enCommunication, false, {}},
-        {"7|abc|", enCommunication, false, {}},
-        {"9|55|", [](AppFixture& f) { f.addCall(55, cti::etat::kSonnerie); }, true, {cde + "02|55"}},
-        {"12|55|", enCommunication, true, {cde + "03|55"}},
-        {"12|55|", pabx(100, enCommunication), true, {cde + "11|55|"}},
+        {"04|123|", {}, true, {command + "01|123"}},
+        {"4|123|", {}, true, {command + "01|123"}},
+        {"1|0612345678|", {}, true, {command + "01|0612345678"}},
+        {"7|55|", inConversation, true, {command + "05|55"}},
+        {"7|56|", inConversation, false, {}},
+        {"7|abc|", inConversation, false, {}},
+        {"9|55|", [](AppFixture& f) { f.addCall(55, cti::etat::kSonnerie); }, true, {command + "02|55"}},
+        {"12|55|", inConversation, true, {command + "03|55"}},
+        {"12|55|", pabx(100, inConversation), true, {command + "11|55|"}},
         {"12|55|", [](AppFixture& f) { f.addCall(55, cti::etat::kSonnerie); }, false, {}},
         {"12|55|", [](AppFixture& f) {
-             enCommunication(f);
+             inConversation(f);
              f.context.ligneEcoute = QStringLiteral("3200");
-         }, true, {cde + "26|3200", cde + "03|55"}},
-        {"13|55|", [](AppFixture& f) { f.addCall(55, cti::etat::kAttente); }, true, {cde + "04|55"}},
-        {"13|55|", enCommunication, false, {}},
+         }, true, {command + "26|3200", command + "03|55"}},
+        {"13|55|", [](AppFixture& f) { f.addCall(55, cti::etat::kAttente); }, true, {command + "04|55"}},
+        {"13|55|", inConversation, false, {}},
         {"13|55|", pabx(100, [](AppFixture& f) {
              f.addCall(55, cti::etat::kAttente);
              f.context.refComConsultation = 77;
-         }), true, {cde + "12|77|55"}},
+         }), true, {command + "12|77|55"}},
         {"13|55|", pabx(100, [](AppFixture& f) {
              f.addCall(55, cti::etat::kAttente);
              f.addCall(66, cti::etat::kSonnerie);
-         }), true, {cde + "12|66|55"}},
-        {"13|55|", pabx(100, [](AppFixture& f) { f.addCall(55, cti::etat::kAttente); }), true, {cde + "04|55"}},
-        {"6|55|", enAttenteEtActif, true, {cde + "07|55|66"}},
+         }), true, {command + "12|66|55"}},
+        {"13|55|", pabx(100, [](AppFixture& f) { f.addCall(55, cti::etat::kAttente); }), true, {command + "04|55"}},
+        {"6|55|", heldAndActive, true, {command + "07|55|66"}},
         {"6|55|", [](AppFixture& f) {
              f.addCall(55, cti::etat::kCommunication);
              f.addCall(66, cti::etat::kCommunication);
          }, false, {}},
-        {"8|55|", enAttenteEtActif, true, {cde + "06|55|66"}},
+        {"8|55|", heldAndActive, true, {command + "06|55|66"}},
         {"8|55|", [](AppFixture& f) { f.addCall(55, cti::etat::kAttente); }, false, {}},
         {"14|55|300|", [](AppFixture& f) { f.addCall(55, cti::etat::kSonnerie, 0, QStringLiteral("3105")); },
-         true, {cde + "09|55|3105|300|"}},
+         true, {command + "09|55|3105|300|"}},
         {"14|55|300|", [](AppFixture& f) { f.addCall(55, cti::etat::kQueue, 0, QStringLiteral("3105")); },
-         true, {cde + "09|55|3105|300|"}},
-        {"14|55|300|", enCommunication, false, {}},
+         true, {command + "09|55|3105|300|"}},
+        {"14|55|300|", inConversation, false, {}},
         {"10|x|", [](AppFixture& f) { f.calls[f.addCall(55, cti::etat::kCommunication)].Numero = "0612345678"; },
-         true, {cde + "25|x"}},
+         true, {command + "25|x"}},
         {"10|x|", [](AppFixture& f) { f.calls[f.addCall(55, cti::etat::kCommunication)].Numero = "3106"; },
-         true, {cde + "13|55|3106|x"}},
+         true, {command + "13|55|3106|x"}},
         {"10|x|", {}, false, {}},
-        {"5|06 12|", enCommunication, true, {cde + "11|55|0612"}},
+        {"5|06 12|", inConversation, true, {command + "11|55|0612"}},
         {"5|0612|", [](AppFixture& f) {
-             enCommunication(f);
+             inConversation(f);
              f.context.ligneEcoute = QStringLiteral("3200");
-         }, true, {cde + "26|3200", cde + "11|55|0612"}},
+         }, true, {command + "26|3200", command + "11|55|0612"}},
         {"5|0612|", {}, false, {}},
-        {"11|4|", agentEn(1), false, {}},
-        {"11|4|", agentEn(7), true, {}},
-        {"11|1|", agentEn(1), false, {}},
-        {"11|9|", agentEn(1), false, {}},
+        {"11|4|", agentIn(1), false, {}},
+        {"11|4|", agentIn(7), true, {}},
+        {"11|1|", agentIn(1), false, {}},
+        {"11|9|", agentIn(1), false, {}},
         {"15|", {}, true, {}},
-        {"15|", campagne, true, {"612:A6|A2|A1|A5|"}},
-        {"17|", campagne, true, {"613:A6|A2|A1|A5|"}},
-        {"18|01/02/2024|09:00|10:00|", campagne, true, {"614:A6|A2|A1|A5|01/02/2024|09:00|10:00|"}},
+        {"15|", startCampaign, true, {"612:A6|A2|A1|A5|"}},
+        {"17|", startCampaign, true, {"613:A6|A2|A1|A5|"}},
+        {"18|01/02/2024|09:00|10:00|", startCampaign, true, {"614:A6|A2|A1|A5|01/02/2024|09:00|10:00|"}},
         {"18|01/02/2024|09:00|10:00|", {}, true, {}},
-        {"19|Q3|", campagne, true, {"615:A6|A2|A1|A5|Q3|"}},
+        {"19|Q3|", startCampaign, true, {"615:A6|A2|A1|A5|Q3|"}},
         {"20|C|01/02/2024|09:00|10:00|1|", {}, true, {"616:C|01/02/2024|09:00|10:00|1|"}},
-        {"16|", agentEn(4), true, {}},
-        {"16|", agentEn(1), false, {}},
-        {"22|", {}, true, {cde + "20|"}},
-        {"23|", {}, true, {cde + "21|"}},
-        {"24|", {}, true, {cde + "22|"}},
-        {"25|", {}, true, {cde + "23|"}},
+        {"16|", agentIn(4), true, {}},
+        {"16|", agentIn(1), false, {}},
+        {"22|", {}, true, {command + "20|"}},
+        {"23|", {}, true, {command + "21|"}},
+        {"24|", {}, true, {command + "22|"}},
+        {"25|", {}, true, {command + "23|"}},
         {"28|T1|", {}, true, {"620:T1|"}},
         {"29|T1|1|", {}, true, {"621:T1|1|"}},
         {"32|C1|", {}, true, {"626:C1|"}},
         {"33|", {}, true, {"627:"}},
         {"28|T1|", [](AppFixture& f) { f.socket.linked = false; }, true, {}},
         {"31|", {}, true, {}},
-        {"31|", enCommunication, true, {cde + "05|55"}},
+        {"31|", inConversation, true, {command + "05|55"}},
         {"27|", {}, true, {"21:10.0.0.5"}},
         {"27|", [](AppFixture& f) { f.socket.linked = false; }, true, {}},
         {"99|", {}, true, {}},
@@ -182,11 +182,11 @@ TEST(ApplicationCommands, AgentStateCommandsRunTheMenuActionsWhenTheirConditionH
 TEST(ApplicationCommands, CampaignCommandsClearThePendingCallOnlyWhenTheySentIt)
 {
     AppFixture f;
-    campagne(f);
+    startCampaign(f);
     EXPECT_TRUE(f.decode(QStringLiteral("20|C|d|s|e|k|")));
-    EXPECT_EQ(f.automate.IdAutomate2, QStringLiteral("A2"));
+    EXPECT_EQ(f.automaton.IdAutomate2, QStringLiteral("A2"));
     EXPECT_TRUE(f.decode(QStringLiteral("15|")));
-    EXPECT_TRUE(f.automate.IdAutomate2.isEmpty());
+    EXPECT_TRUE(f.automaton.IdAutomate2.isEmpty());
     f.clearFrames();
     EXPECT_TRUE(f.decode(QStringLiteral("17|")));
     EXPECT_TRUE(f.frames().isEmpty());
@@ -215,20 +215,20 @@ TEST(ApplicationCommands, LogInFromAnApplicationKeepsTheCodeOutOfEveryTrace)
 TEST(ApplicationCommands, LogInWithTheIdentificationWindowOpenFillsItsBoxes)
 {
     AppFixture f;
-    f.fenetre.open = true;
+    f.identificationWindow.open = true;
     EXPECT_TRUE(f.decode(QStringLiteral("30|B7|abc|3200|")));
     EXPECT_EQ(f.agent.ops, QStringList{"Connexion"});
     EXPECT_FALSE(f.session.Flag_LoginOCX);
-    EXPECT_EQ(f.fenetre.boxes, (QStringList{"B7", "abc", "3200"}));
+    EXPECT_EQ(f.identificationWindow.boxes, (QStringList{"B7", "abc", "3200"}));
     EXPECT_TRUE(f.traceLines().contains(QStringLiteral(" FrmUtilisateur OCX_LOGIN_AGENT ne pas toucher B7-3200-***-")));
 }
 
 TEST(ApplicationCommands, InitialiseLogsOffAndInAgainWithTheFourValues)
 {
     AppFixture f;
-    f.fenetre.open = true;
+    f.identificationWindow.open = true;
     EXPECT_TRUE(f.decode(QStringLiteral("26|B7|abc|3200|L1|")));
-    EXPECT_FALSE(f.fenetre.open);
+    EXPECT_FALSE(f.identificationWindow.open);
     EXPECT_EQ(f.agent.ops, (QStringList{"Deconnexion", "Connexion"}));
     EXPECT_TRUE(f.session.Flag_LoginOCX);
     EXPECT_EQ(f.session.LoginOCX_.Ligne, QStringLiteral("L1"));
@@ -262,20 +262,20 @@ TEST(ApplicationCommands, IdentificationNamesTheCallOrTheWaitingCall)
     f.calls[i].AffichageCom = true;
     f.calls[i].Numero = QStringLiteral("0612");
     f.calls[i].CodeClient = QStringLiteral("C9");
-    f.liste.setTag(f.liste.add(), QString::number(i));
+    f.list.setTag(f.list.add(), QString::number(i));
     f.systray.load();
     EXPECT_TRUE(f.decode(QStringLiteral("2|55|NAME|FIRST|CORP|")));
-    const QString texte = QStringLiteral("CORP  - NAME  FIR.");
-    EXPECT_EQ(f.calls[i].Texte, texte);
-    EXPECT_EQ(f.liste.item(1).text, QStringLiteral("list:") + texte + QStringLiteral(" - C9"));
-    EXPECT_EQ(f.systray.tip().trimmed(), QStringLiteral("tray:") + texte);
-    EXPECT_EQ(f.journal.rows, QStringList{QStringLiteral("|55|0612|") + texte + QStringLiteral("|4")});
+    const QString text = QStringLiteral("CORP  - NAME  FIR.");
+    EXPECT_EQ(f.calls[i].Texte, text);
+    EXPECT_EQ(f.list.item(1).text, QStringLiteral("list:") + text + QStringLiteral(" - C9"));
+    EXPECT_EQ(f.systray.tip().trimmed(), QStringLiteral("tray:") + text);
+    EXPECT_EQ(f.journal.rows, QStringList{QStringLiteral("|55|0612|") + text + QStringLiteral("|4")});
     EXPECT_EQ(f.callWindows.ops, (QStringList{QStringLiteral("labels"),
-                                              QStringLiteral("window(%1,list:%2 - C9)").arg(i).arg(texte)}));
+                                              QStringLiteral("window(%1,list:%2 - C9)").arg(i).arg(text)}));
 
     struct Row {
         const char* command;
-        bool attenteAcd, rappel, webCall;
+        bool acdWait, recall, webCall;
         QStringList ops;
     };
     const Row rows[] = {
@@ -288,8 +288,8 @@ TEST(ApplicationCommands, IdentificationNamesTheCallOrTheWaitingCall)
     };
     for (const Row& r : rows) {
         AppFixture g;
-        g.features.attenteAcd = r.attenteAcd;
-        g.features.rappel = r.rappel;
+        g.features.acdWait = r.acdWait;
+        g.features.recall = r.recall;
         g.features.webCall = r.webCall;
         EXPECT_TRUE(g.decode(QString::fromUtf8(r.command))) << r.command;
         EXPECT_EQ(g.features.ops, r.ops) << r.command;
@@ -314,15 +314,15 @@ TEST(ApplicationCommands, RegistrationCheckAndLevel)
 
     f.agent.etat = 7;
     EXPECT_TRUE(f.decode(QStringLiteral("3|2|1|")));
-    EXPECT_EQ(f.clients.niveau(2), 1);
-    EXPECT_EQ(f.clients.niveau(3), 0);
+    EXPECT_EQ(f.clients.level(2), 1);
+    EXPECT_EQ(f.clients.level(3), 0);
     // Both answer events go to every client, not only to the one that asked.
     const QStringList answers{QStringLiteral("13|Agent|1234|3105|"), QStringLiteral("10|7|")};
     EXPECT_EQ(a->received, answers);
     EXPECT_EQ(b->received, answers);
     EXPECT_TRUE(f.decode(QStringLiteral("3|25|1|")));
     EXPECT_TRUE(f.decode(QStringLiteral("3|3|x|")));
-    EXPECT_EQ(f.clients.niveau(3), 0);
+    EXPECT_EQ(f.clients.level(3), 0);
 }
 
 TEST(ApplicationCommands, TheDdePartnerRegistersWithItsTopicAndLevel)
@@ -376,18 +376,18 @@ TEST(ApplicationCommands, CrmIdentificationNamesTheCallAndShowsTheMaximizerCardW
     AppFixture f;
     const qint32 i = f.addCall(55, cti::etat::kCommunication);
     f.calls[i].LibelleEtat = QStringLiteral("Com");
-    f.liste.setTag(f.liste.add(), QString::number(i));
+    f.list.setTag(f.list.add(), QString::number(i));
     f.dial.CRM_Identification(55, QStringLiteral("NAME"), QStringLiteral("FI"), QStringLiteral("CORP"),
                               QStringLiteral("X1"), QStringLiteral("X2"), QStringLiteral("X3"));
     EXPECT_EQ(f.calls[i].Texte, QStringLiteral("CORP  - NAME  FI."));
-    EXPECT_EQ(f.liste.item(1).text, QStringLiteral("Com CORP  - NAME  FI."));
+    EXPECT_EQ(f.list.item(1).text, QStringLiteral("Com CORP  - NAME  FI."));
     EXPECT_TRUE(f.calls[i].IdCrm1.isEmpty()) << "no Maximizer link: the identifiers are ignored";
 
     f.crm.kind = 4;
     f.calls[i].NomAppele = QStringLiteral("Accueil");
     f.dial.CRM_Identification(55, QStringLiteral("N"), QStringLiteral("F"), QStringLiteral("C"), QStringLiteral("X1"),
                               QStringLiteral("X2"), {});
-    EXPECT_EQ(f.liste.item(1).text, QStringLiteral("Com Accueil . C  - N  F."));
+    EXPECT_EQ(f.list.item(1).text, QStringLiteral("Com Accueil . C  - N  F."));
     EXPECT_EQ(f.calls[i].IdCrm1, QStringLiteral("X1"));
     EXPECT_TRUE(f.maximizer.cards.isEmpty()) << "the card was not asked for yet";
     f.calls[i].FicheAffichee = true;

@@ -1,6 +1,6 @@
 // The program as a DDE source and its pushes to the registered partner, on a private bus
 // with the partner's server written in the test.
-#include "appinterface/liaisondde.h"
+#include "appinterface/ddelink.h"
 #include "common/dde.h"
 #include "tests/appinterface/appfixture.h"
 #include "tests/support/ddepartner.h"
@@ -27,19 +27,19 @@ public:
     }
     ~DdeLinkTest() override
     {
-        liaison.reset();
+        link.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("program"));
         QDBusConnection::disconnectFromBus(QStringLiteral("application"));
     }
 
-    void start(const QString& champ = {})
+    void start(const QString& field = {})
     {
         ASSERT_FALSE(bus.address().isEmpty());
-        liaison.reset();
-        liaison = std::make_unique<appinterface::LiaisonDDE>(
-            appinterface::LiaisonDDE::Services{decoder, dde, trace, texts, champ},
+        link.reset();
+        link = std::make_unique<appinterface::ApplicationDdeLink>(
+            appinterface::ApplicationDdeLink::Services{decoder, dde, trace, texts, field},
             QDBusConnection::connectToBus(bus.address(), QStringLiteral("program")), 5000);
-        ASSERT_TRUE(liaison->sourceEnService()) << qPrintable(liaison->erreurSource());
+        ASSERT_TRUE(link->sourceInService()) << qPrintable(link->sourceError());
     }
     // The application executes a command on the program's topic, as a DDE client.
     bool command(const QString& text)
@@ -65,16 +65,16 @@ public:
     PrivateBus bus;
     DdePartner partner{bus.address(), QStringLiteral("CRMAPP"), QStringLiteral("EVT")};
     platform::DdeLink source{QDBusConnection::connectToBus(bus.address(), QStringLiteral("application")), 5000};
-    std::unique_ptr<appinterface::LiaisonDDE> liaison;
+    std::unique_ptr<appinterface::ApplicationDdeLink> link;
     int commandError = 0;
 };
 
 TEST_F(DdeLinkTest, NothingIsPushedBeforeThePartnerRegisters)
 {
-    for (const QString& champ : {QString(), QStringLiteral("ITEM")}) {
-        start(champ);
-        liaison->EnvoyerDDE(QStringLiteral("14|"), 0);
-        EXPECT_TRUE(partner.log.isEmpty()) << qPrintable(champ);
+    for (const QString& field : {QString(), QStringLiteral("ITEM")}) {
+        start(field);
+        link->EnvoyerDDE(QStringLiteral("14|"), 0);
+        EXPECT_TRUE(partner.log.isEmpty()) << qPrintable(field);
         EXPECT_TRUE(errorLines().isEmpty());
     }
 }
@@ -82,19 +82,19 @@ TEST_F(DdeLinkTest, NothingIsPushedBeforeThePartnerRegisters)
 TEST_F(DdeLinkTest, ARegisteredPartnerGetsEachEventAsAnExecuteOrAPokeIntoItsItem)
 {
     struct Case {
-        QString champ;
+        QString field;
         QString expected;
     };
     for (const Case& c : {Case{QString(), QStringLiteral("E:13|Agent|1234|3105|")},
                           Case{QStringLiteral("  "), QStringLiteral("E:13|Agent|1234|3105|")},
                           Case{QStringLiteral(" ITEM "), QStringLiteral("P:ITEM=13|Agent|1234|3105|")}}) {
         partner.log.clear();
-        start(c.champ);
+        start(c.field);
         ASSERT_TRUE(command(QStringLiteral("0|CRMAPP|EVT|")));
         EXPECT_EQ(dde.TopicDDE, QStringLiteral("CRMAPP|EVT"));
-        liaison->EnvoyerDDE(QStringLiteral("13|Agent|1234|3105|"), 0);
-        EXPECT_EQ(partner.log, QStringList{c.expected}) << qPrintable(c.champ);
-        EXPECT_EQ(liaison->LabDDE().LinkTopic(), QString()) << "each event closes its conversation";
+        link->EnvoyerDDE(QStringLiteral("13|Agent|1234|3105|"), 0);
+        EXPECT_EQ(partner.log, QStringList{c.expected}) << qPrintable(c.field);
+        EXPECT_EQ(link->LabDDE().LinkTopic(), QString()) << "each event closes its conversation";
     }
 }
 
@@ -102,15 +102,15 @@ TEST_F(DdeLinkTest, CstaEventsWaitForLevelOne)
 {
     start();
     ASSERT_TRUE(command(QStringLiteral("0|CRMAPP|EVT|")));
-    liaison->EnvoyerDDE(QStringLiteral("9|09|1234|3105|2001|"), 1);
+    link->EnvoyerDDE(QStringLiteral("9|09|1234|3105|2001|"), 1);
     EXPECT_TRUE(partner.log.isEmpty());
     ASSERT_TRUE(command(QStringLiteral("3|1|")));
-    liaison->EnvoyerDDE(QStringLiteral("9|09|1234|3105|2001|"), 1);
+    link->EnvoyerDDE(QStringLiteral("9|09|1234|3105|2001|"), 1);
     EXPECT_EQ(partner.log, QStringList{QStringLiteral("E:9|09|1234|3105|2001|")});
     // A new registration starts again at level 0.
     ASSERT_TRUE(command(QStringLiteral("0|CRMAPP|EVT|")));
     partner.log.clear();
-    liaison->EnvoyerDDE(QStringLiteral("9|09|1234|3105|2001|"), 1);
+    link->EnvoyerDDE(QStringLiteral("9|09|1234|3105|2001|"), 1);
     EXPECT_TRUE(partner.log.isEmpty());
 }
 
@@ -119,29 +119,29 @@ TEST_F(DdeLinkTest, APartnerAwayLosesTheEventsWithOneErrorLineEachAndStaysRegist
     start();
     ASSERT_TRUE(command(QStringLiteral("0|CRMAPP|EVT|")));
     partner.stop();
-    liaison->EnvoyerDDE(QStringLiteral("14|"), 0);
-    liaison->EnvoyerDDE(QStringLiteral("17|"), 0);
+    link->EnvoyerDDE(QStringLiteral("14|"), 0);
+    link->EnvoyerDDE(QStringLiteral("17|"), 0);
     EXPECT_EQ(errorLines(), (QStringList{platform::ddeErrorDescription(dde::kErrNoAnswer),
                                          platform::ddeErrorDescription(dde::kErrNoAnswer)}));
     EXPECT_TRUE(dde.Flag_DDE);
 
     DdePartner back{bus.address(), QStringLiteral("CRMAPP"), QStringLiteral("EVT")};
-    liaison->EnvoyerDDE(QStringLiteral("14|"), 0);
+    link->EnvoyerDDE(QStringLiteral("14|"), 0);
     EXPECT_EQ(back.log, QStringList{QStringLiteral("E:14|")});
 }
 
 TEST_F(DdeLinkTest, ARefusedExecuteOrPokeIsTracedAndTheNextEventStillGoes)
 {
-    for (const QString& champ : {QString(), QStringLiteral("ITEM")}) {
+    for (const QString& field : {QString(), QStringLiteral("ITEM")}) {
         trace.lines.clear();
-        start(champ);
+        start(field);
         ASSERT_TRUE(command(QStringLiteral("0|CRMAPP|EVT|")));
         partner.executeResult = partner.pokeResult = false;
-        liaison->EnvoyerDDE(QStringLiteral("14|"), 0);
-        EXPECT_EQ(errorLines(), QStringList{platform::ddeErrorDescription(dde::kErrRefused)}) << qPrintable(champ);
+        link->EnvoyerDDE(QStringLiteral("14|"), 0);
+        EXPECT_EQ(errorLines(), QStringList{platform::ddeErrorDescription(dde::kErrRefused)}) << qPrintable(field);
         partner.executeResult = partner.pokeResult = true;
         partner.log.clear();
-        liaison->EnvoyerDDE(QStringLiteral("17|"), 0);
+        link->EnvoyerDDE(QStringLiteral("17|"), 0);
         EXPECT_EQ(partner.log.size(), 1);
     }
 }
@@ -168,8 +168,8 @@ TEST_F(DdeLinkTest, AnOversizedExecuteIsRefusedWithOneErrorLineAndTheRegistratio
 TEST_F(DdeLinkTest, LinkErrorsAreTracedWithTheirDictionaryTextOrTheirNumber)
 {
     start();
-    liaison->LinkError(7);
-    liaison->LinkError(3);
+    link->LinkError(7);
+    link->LinkError(3);
     EXPECT_EQ(errorLines(), (QStringList{QStringLiteral(" ***** LinkError : Tous les liens sont pris"),
                                          QStringLiteral(" ***** LinkError : Error DDE : 3")}));
     // A poke into the program's topic is one of them.

@@ -8,11 +8,11 @@
 namespace dalvora::test {
 namespace {
 
-using appinterface::EvenementsAppli;
-using appinterface::ResultatEnvoi;
+using appinterface::ApplicationEventSender;
+using appinterface::SendResult;
 
 struct Case {
-    std::function<void(EvenementsAppli&)> publish;
+    std::function<void(ApplicationEventSender&)> publish;
     const char* text;
     qint32 level;
 };
@@ -20,58 +20,58 @@ struct Case {
 TEST(ApplicationEvents, EachWriterPublishesItsTextAtItsLevel)
 {
     const Case cases[] = {
-        {[](EvenementsAppli& e) { e.EnvoyerAppelTelephonique("0612", "3105"); }, "1|0612|3105|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerAppelIdClientEntrant("C7", "3105"); }, "2|C7|3105|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerRequestIdentification(55, "0612", "3105"); }, "3|55|0612|3105|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerResultatAppel("0612", 2); }, "4|0612|2|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerJournalAppelant("0612", "3105"); }, "5|0612|3105|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerCommunicationTelephonique("0612", "3105"); }, "6|0612|3105|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerFinCommunicationTelephonique("0612", "3105"); }, "8|0612|3105|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtCsta("09", "55", "0612", "3105"); }, "9|09|55|0612|3105|", 1},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtAgentACD(7); }, "10|7|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerAppelTelephonique("0612", "3105"); }, "1|0612|3105|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerAppelIdClientEntrant("C7", "3105"); }, "2|C7|3105|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerRequestIdentification(55, "0612", "3105"); }, "3|55|0612|3105|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerResultatAppel("0612", 2); }, "4|0612|2|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerJournalAppelant("0612", "3105"); }, "5|0612|3105|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerCommunicationTelephonique("0612", "3105"); }, "6|0612|3105|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerFinCommunicationTelephonique("0612", "3105"); }, "8|0612|3105|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtCsta("09", "55", "0612", "3105"); }, "9|09|55|0612|3105|", 1},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtAgentACD(7); }, "10|7|", 0},
         // The campaign's data is the rest of the server's card, a field string of its own.
-        {[](EvenementsAppli& e) { e.EnvoyerAutomateAppel("Preview", "Camp3", "0601020306", "1|K|V|"); },
+        {[](ApplicationEventSender& e) { e.EnvoyerAutomateAppel("Preview", "Camp3", "0601020306", "1|K|V|"); },
          "11|Preview|Camp3|0601020306|1|K|V||", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerViewDataCTI("55", "0612", "3105"); }, "12|55|0612|3105|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtLogonAgent("Agent", "1234", "3105"); }, "13|Agent|1234|3105|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerSynchroSocket(); }, "14", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtNortelVYLInitialized(); }, "15|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtNortelVYLnotInitialized(); }, "16|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtVYLQuit(); }, "17|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtNortelVYLShutDown(); }, "18|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtNortelLogOn(); }, "19|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtNortelLogOff(); }, "20|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtNortelReady(); }, "21|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtNortelNotReady(); }, "22|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtNortelTapiErr("f", "5", "t"); }, "23|f|5|t|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtSupervisionAgent("A", "texte", 3); }, "24|A|texte|3|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtDataFromAutomateCrm("a|b"); }, "25|a|b|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtDataPreviewFromAutomateCrm("p"); }, "26|p|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtResultPreviewFromAutomateCrm(""); }, "27||", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtScriptACD("1|52421|1|ACDCALL|"); }, "28|1|52421|1|ACDCALL||", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerEvtCallACD("55", "ACD1", "12"); }, "29|55|ACD1|12|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerViewDataAvancee("9", "a", "b", "c"); }, "30|0|a|b|c|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerRappel("0612", "C7", 2, "01/02/2024 10:00:00"); },
+        {[](ApplicationEventSender& e) { e.EnvoyerViewDataCTI("55", "0612", "3105"); }, "12|55|0612|3105|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtLogonAgent("Agent", "1234", "3105"); }, "13|Agent|1234|3105|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerSynchroSocket(); }, "14", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtNortelVYLInitialized(); }, "15|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtNortelVYLnotInitialized(); }, "16|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtVYLQuit(); }, "17|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtNortelVYLShutDown(); }, "18|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtNortelLogOn(); }, "19|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtNortelLogOff(); }, "20|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtNortelReady(); }, "21|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtNortelNotReady(); }, "22|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtNortelTapiErr("f", "5", "t"); }, "23|f|5|t|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtSupervisionAgent("A", "texte", 3); }, "24|A|texte|3|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtDataFromAutomateCrm("a|b"); }, "25|a|b|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtDataPreviewFromAutomateCrm("p"); }, "26|p|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtResultPreviewFromAutomateCrm(""); }, "27||", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtScriptACD("1|52421|1|ACDCALL|"); }, "28|1|52421|1|ACDCALL||", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerEvtCallACD("55", "ACD1", "12"); }, "29|55|ACD1|12|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerViewDataAvancee("9", "a", "b", "c"); }, "30|0|a|b|c|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerRappel("0612", "C7", 2, "01/02/2024 10:00:00"); },
          "31|0612|C7|2|01/02/2024 10:00:00|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerQualification("ACD1", 4, "Vente", "55", "0612"); },
+        {[](ApplicationEventSender& e) { e.EnvoyerQualification("ACD1", 4, "Vente", "55", "0612"); },
          "32|ACD1|4|Vente|55|0612|", 0},
         // A separator inside a caller's name would shift the application's fields.
-        {[](EvenementsAppli& e) { e.EnvoyerAppelTelephonique("A|B", "3105\r\n"); }, "1|AB|3105|", 0},
-        {[](EvenementsAppli& e) { e.EnvoyerAutomateAppel("Pre|view", "Camp\r3", "06|01", "1|K|V|"); },
+        {[](ApplicationEventSender& e) { e.EnvoyerAppelTelephonique("A|B", "3105\r\n"); }, "1|AB|3105|", 0},
+        {[](ApplicationEventSender& e) { e.EnvoyerAutomateAppel("Pre|view", "Camp\r3", "06|01", "1|K|V|"); },
          "11|Preview|Camp3|0601|1|K|V||", 0},
     };
     for (const Case& c : cases) {
         AppFixture f;
-        auto niveau0 = std::make_shared<RecordingListener>();
-        auto niveau1 = std::make_shared<RecordingListener>();
-        f.clients.ConnexionInformatique(niveau0);
-        f.clients.setNiveau(f.clients.ConnexionInformatique(niveau1), 1);
+        auto level0 = std::make_shared<RecordingListener>();
+        auto level1 = std::make_shared<RecordingListener>();
+        f.clients.ConnexionInformatique(level0);
+        f.clients.setLevel(f.clients.ConnexionInformatique(level1), 1);
         f.channels.webService = true;
         f.trace.lines.clear();
         c.publish(f.events);
         const QString text = QString::fromUtf8(c.text);
-        EXPECT_EQ(niveau1->received, QStringList{text}) << c.text;
-        EXPECT_EQ(niveau0->received, c.level == 0 ? QStringList{text} : QStringList{}) << c.text;
+        EXPECT_EQ(level1->received, QStringList{text}) << c.text;
+        EXPECT_EQ(level0->received, c.level == 0 ? QStringList{text} : QStringList{}) << c.text;
         EXPECT_EQ(f.channels.dde, QStringList{QStringLiteral("%1@%2").arg(text).arg(c.level)}) << c.text;
         EXPECT_EQ(f.channels.gateway, QStringList{text}) << c.text;
         EXPECT_EQ(f.trace.lines, QStringList{QStringLiteral("EVT(%1) %2").arg(c.level).arg(text)}) << c.text;
@@ -107,17 +107,17 @@ TEST(ApplicationEvents, AFailingClientIsDroppedAndTheOthersKeepTheirEvents)
     ASSERT_EQ(f.clients.ConnexionInformatique(failing), 3);
     ASSERT_EQ(f.clients.ConnexionInformatique(busy), 4);
     ASSERT_EQ(f.clients.ConnexionInformatiqueSock(last), 1);
-    failing->answer = {ResultatEnvoi::Issue::Echec, QStringLiteral("Serveur distant absent")};
-    busy->answer = {ResultatEnvoi::Issue::RefusAppel, QStringLiteral("appel en cours")};
+    failing->answer = {SendResult::Issue::Failed, QStringLiteral("Serveur distant absent")};
+    busy->answer = {SendResult::Issue::CallRefused, QStringLiteral("appel en cours")};
 
     f.events.EnvoyerEvtVYLQuit();
     EXPECT_EQ(last->received, QStringList{"17|"});
     EXPECT_EQ(first->received, QStringList{"17|"});
     EXPECT_TRUE(f.trace.lines.contains(QStringLiteral("KIT ERROR : WriteVYLOCX N°:3 - Serveur distant absent")));
-    EXPECT_EQ(f.clients.dernierRetrait(), QStringLiteral("Serveur distant absent"));
-    EXPECT_FALSE(f.clients.occupe(3));
-    EXPECT_EQ(f.clients.niveau(3), -1);
-    EXPECT_TRUE(f.clients.occupe(4)) << "a client that cannot take a call now keeps its slot";
+    EXPECT_EQ(f.clients.lastRemoval(), QStringLiteral("Serveur distant absent"));
+    EXPECT_FALSE(f.clients.isTaken(3));
+    EXPECT_EQ(f.clients.level(3), -1);
+    EXPECT_TRUE(f.clients.isTaken(4)) << "a client that cannot take a call now keeps its slot";
 
     busy->answer = {};
     f.events.EnvoyerEvtVYLQuit();
@@ -137,7 +137,7 @@ TEST(ApplicationEvents, WhenTheLastClientIsDroppedLaterEventsSkipTheTable)
     AppFixture f;
     auto client = std::make_shared<RecordingListener>();
     f.clients.ConnexionInformatique(client);
-    client->answer = {ResultatEnvoi::Issue::Echec, QStringLiteral("mort")};
+    client->answer = {SendResult::Issue::Failed, QStringLiteral("mort")};
     f.events.EnvoyerEvtVYLQuit();
     EXPECT_FALSE(f.clients.Flag_OcxConnecte());
     EXPECT_EQ(f.trace.lines.filter(QStringLiteral("CNX")), (QStringList{"CNX 1", "CNX 0"}));
@@ -147,22 +147,22 @@ TEST(ApplicationEvents, WhenTheLastClientIsDroppedLaterEventsSkipTheTable)
 
 // A client that unregisters itself while it takes an event: the fan-out goes on and nothing
 // of it is used after it is gone.
-class LeavingListener final : public appinterface::AuditeurAppli {
+class LeavingListener final : public appinterface::ApplicationListener {
 public:
-    LeavingListener(appinterface::TableClientsAppli& table, bool& alive) : m_table(table), m_alive(alive)
+    LeavingListener(appinterface::ApplicationClientTable& table, bool& alive) : m_table(table), m_alive(alive)
     {
         m_alive = true;
     }
     ~LeavingListener() override { m_alive = false; }
-    ResultatEnvoi SendOCX(const QString&) override
+    SendResult SendOCX(const QString&) override
     {
         m_table.DeconnexionInformatique(slot);
-        return {ResultatEnvoi::Issue::Echec, QStringLiteral("parti")};
+        return {SendResult::Issue::Failed, QStringLiteral("parti")};
     }
     qint32 slot = 0;
 
 private:
-    appinterface::TableClientsAppli& m_table;
+    appinterface::ApplicationClientTable& m_table;
     bool& m_alive;
 };
 

@@ -1,8 +1,8 @@
 // The simulated-line server: scripted line clients on loopback, the requests it makes of a
 // fake CTI server and the server's answers handed back through the 279 handler, exact bytes
 // both ways.
-#include "appinterface/lignesfictif.h"
-#include "appinterface/serveurfictif.h"
+#include "appinterface/fictiflines.h"
+#include "appinterface/fictifserver.h"
 #include "calls/numberformat.h"
 #include "session/acdpeers.h"
 #include "session/agentprofile.h"
@@ -52,14 +52,14 @@ protected:
     {
         identity.setNameBv(QStringLiteral("1234"));
         profile.Tel = QStringLiteral("3105");
-        EXPECT_TRUE(ecoute.listen(QHostAddress::LocalHost, 0));
+        EXPECT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
         EXPECT_TRUE(cti.waitForConnection(5000));
     }
 
     std::unique_ptr<LineClient> connect(int expectedSlot)
     {
         auto c = std::make_unique<LineClient>();
-        EXPECT_TRUE(c->connectTo(ecoute.serverPort()));
+        EXPECT_TRUE(c->connectTo(listener.serverPort()));
         EXPECT_TRUE(runEventsUntil([&] { return table[expectedSlot].Occupe; }, 5000)) << expectedSlot;
         return c;
     }
@@ -92,12 +92,12 @@ protected:
     FrameWriter writer{cti.port()};
     link::AgentProfile profile;
     calls::NumberFormatter formatter{settings, calls::PlanNumerotation{{}, QStringLiteral("33"), {}, 10}};
-    QTcpServer ecoute;
+    QTcpServer listener;
     appinterface::TabFictif table;
     // NbTCP 5: four clients at once.
-    appinterface::ServeurFictif serveur{table, {logs, writer, formatter, identity, profile}, ecoute, 5};
+    appinterface::FictifServer server{table, {logs, writer, formatter, identity, profile}, listener, 5};
     RecordingDecoder decoder;
-    link::LocalLineResults results{identity, logs, serveur, decoder};
+    link::LocalLineResults results{identity, logs, server, decoder};
 };
 
 TEST_F(FictifTest, ADialPlacesTheCallAndItsResultsReachTheClientUntilItLeaves)
@@ -111,13 +111,13 @@ TEST_F(FictifTest, ADialPlacesTheCallAndItsResultsReachTheClientUntilItLeaves)
     EXPECT_TRUE(client->expect("RESNOCC\r")) << client->received.constData();
     answer(QStringLiteral("4|1|10|5001|"));
     EXPECT_EQ(decoder.events, QStringList{QStringLiteral("1234|19|5001|Client Dupont|")});
-    EXPECT_EQ(table.texteAppel(5001), QStringLiteral("Client Dupont"));
+    EXPECT_EQ(table.callText(5001), QStringLiteral("Client Dupont"));
 
     // The placed call ends: one RESNOK, and the slot waits on no call any more.
-    serveur.finAppel(5001);
+    server.callEnded(5001);
     EXPECT_TRUE(client->expect("RESNOK\r")) << client->received.constData();
-    serveur.finAppel(5001);
-    EXPECT_FALSE(table.texteAppel(5001).has_value());
+    server.callEnded(5001);
+    EXPECT_FALSE(table.callText(5001).has_value());
 
     client->socket.disconnectFromHost();
     EXPECT_TRUE(cti.expect(frame280(QStringLiteral("3|1234|")), 5000)) << qPrintable(cti.lastError());
@@ -216,7 +216,7 @@ TEST_F(FictifTest, WithFiveClientsAllowedTheFifthIsRefusedAndTheOthersGoOn)
     for (int i = 1; i <= 4; ++i)
         clients.push_back(connect(i));
     LineClient fifth;
-    fifth.socket.connectToHost(QHostAddress::LocalHost, ecoute.serverPort());
+    fifth.socket.connectToHost(QHostAddress::LocalHost, listener.serverPort());
     ASSERT_TRUE(runEventsUntil([&] { return fifth.socket.state() != QAbstractSocket::ConnectingState; }, 5000));
     EXPECT_TRUE(fifth.waitClosed());
     EXPECT_TRUE(traced(QStringLiteral(" Refus création de socket  : Nombre Max atteint = 5")));
@@ -273,7 +273,7 @@ TEST_F(FictifTest, AClientThatHalfClosesAfterItsDialHearsTheResultThenIsClosed)
         if (c.callEnds) {
             EXPECT_TRUE(cti.expectSilence(100)) << c.name;
             EXPECT_TRUE(table[1].Occupe) << c.name;
-            serveur.finAppel(5001);
+            server.callEnded(5001);
         }
         EXPECT_TRUE(client->expect(c.words)) << c.name << " " << client->received.constData();
         EXPECT_TRUE(client->waitClosed()) << c.name;
@@ -299,7 +299,7 @@ TEST_F(FictifTest, AClientThatNeverReadsItsRepliesIsDropped)
 {
     LineClient mute;
     mute.socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1024);
-    ASSERT_TRUE(mute.connectTo(ecoute.serverPort()));
+    ASSERT_TRUE(mute.connectTo(listener.serverPort()));
     ASSERT_TRUE(runEventsUntil([&] { return table[1].Occupe; }, 5000));
     // Each line is answered "RESNKO"; the client reads none of them.
     const QByteArray lines = QByteArray("X\r\n").repeated(20000);
@@ -311,12 +311,12 @@ TEST_F(FictifTest, AClientThatNeverReadsItsRepliesIsDropped)
 
 TEST_F(FictifTest, AReplyForASlotWithoutClientIsLost)
 {
-    serveur.RepondreFictif(3, QStringLiteral("RESNOCC"));
-    serveur.RepondreFictif(11, QStringLiteral("RESNOCC"));
+    server.RepondreFictif(3, QStringLiteral("RESNOCC"));
+    server.RepondreFictif(11, QStringLiteral("RESNOCC"));
     answer(QStringLiteral("4|0|10|77|"));
     // The call of a client that has left is not kept for the slot's next client.
     answer(QStringLiteral("4|3|10|78|"));
-    EXPECT_FALSE(table.texteAppel(78).has_value());
+    EXPECT_FALSE(table.callText(78).has_value());
     EXPECT_TRUE(traced(QStringLiteral(" ===> Appel perdu : instance : 3 RefCom : 78")));
     EXPECT_TRUE(traced(QStringLiteral(" ===> Send Commande perdue : instance : 3 Cmd : RESNOCC")));
     EXPECT_TRUE(traced(QStringLiteral(" ===> Send Commande perdue : instance : 11 Cmd : RESNOCC")));
@@ -326,64 +326,64 @@ TEST_F(FictifTest, AReplyForASlotWithoutClientIsLost)
 
 TEST(FictifLineCutting, LinesEndAtTheirCarriageReturnAndAnOverlongRestIsRefused)
 {
-    using appinterface::DecoupeLigne;
-    QByteArray tampon = "DIAL:1,a,,\r\nXY\rZ\r\n\r\nDIAL:2";
-    bool apresCr = false;
-    QString ligne;
-    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Complete);
-    EXPECT_EQ(ligne, QStringLiteral("DIAL:1,a,,"));
-    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Complete);
-    EXPECT_EQ(ligne, QStringLiteral("XY"));
-    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Complete);
-    EXPECT_EQ(ligne, QStringLiteral("Z")) << "a CR alone keeps the next line whole";
-    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Complete);
-    EXPECT_EQ(ligne, QString());
-    EXPECT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Incomplete);
-    EXPECT_EQ(tampon, "DIAL:2");
+    using appinterface::LineCut;
+    QByteArray buffer = "DIAL:1,a,,\r\nXY\rZ\r\n\r\nDIAL:2";
+    bool afterCr = false;
+    QString line;
+    ASSERT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Complete);
+    EXPECT_EQ(line, QStringLiteral("DIAL:1,a,,"));
+    ASSERT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Complete);
+    EXPECT_EQ(line, QStringLiteral("XY"));
+    ASSERT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Complete);
+    EXPECT_EQ(line, QStringLiteral("Z")) << "a CR alone keeps the next line whole";
+    ASSERT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Complete);
+    EXPECT_EQ(line, QString());
+    EXPECT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Incomplete);
+    EXPECT_EQ(buffer, "DIAL:2");
     // The text is Windows-1252.
-    tampon = "DIAL:1,Andr\xe9,,\r";
-    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Complete);
-    EXPECT_EQ(ligne, QStringLiteral("DIAL:1,Andr\u00e9,,"));
-    EXPECT_TRUE(tampon.isEmpty());
+    buffer = "DIAL:1,Andr\xe9,,\r";
+    ASSERT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Complete);
+    EXPECT_EQ(line, QStringLiteral("DIAL:1,Andr\u00e9,,"));
+    EXPECT_TRUE(buffer.isEmpty());
 
     // A CR LF split between two arrivals is one end of line.
-    tampon = "DIAL:3,b,,\r";
-    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Complete);
-    EXPECT_EQ(ligne, QStringLiteral("DIAL:3,b,,"));
-    tampon += "\nDIAL:4,c,,\r\n";
-    ASSERT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Complete);
-    EXPECT_EQ(ligne, QStringLiteral("DIAL:4,c,,"));
-    EXPECT_FALSE(apresCr);
+    buffer = "DIAL:3,b,,\r";
+    ASSERT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Complete);
+    EXPECT_EQ(line, QStringLiteral("DIAL:3,b,,"));
+    buffer += "\nDIAL:4,c,,\r\n";
+    ASSERT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Complete);
+    EXPECT_EQ(line, QStringLiteral("DIAL:4,c,,"));
+    EXPECT_FALSE(afterCr);
 
-    tampon = QByteArray(appinterface::kLigneFictifMax, 'z');
-    EXPECT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::Incomplete);
-    tampon += 'z';
-    EXPECT_EQ(appinterface::prendreLigneFictif(tampon, apresCr, ligne), DecoupeLigne::TropLongue);
+    buffer = QByteArray(appinterface::kFictifLineMax, 'z');
+    EXPECT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Incomplete);
+    buffer += 'z';
+    EXPECT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::TooLong);
 }
 
 TEST(FictifLineReading, ADialGivesItsNumberAndTextAndAnythingElseIsUnknown)
 {
-    using Genre = appinterface::CommandeFictif::Genre;
+    using Kind = appinterface::FictifCommand::Kind;
     const struct {
-        const char* ligne;
-        Genre genre;
-        const char* numero;
-        const char* texte;
-    } cases[] = {{"DIAL:0612345678,Client Dupont,,", Genre::Dial, "0612345678", "Client Dupont"},
-                 {"DIAL:0612345678,Client Dupont,x,", Genre::Dial, "0612345678", "Client Dupont"},
-                 {"DIAL:0612345678,Client Dupont", Genre::Dial, "0612345678", ""},
-                 {"DIAL:0612345678", Genre::Dial, "", ""},
-                 {"DIAL:", Genre::Dial, "", ""},
-                 {"DIAL:a:b,c,", Genre::Dial, "a:b", "c"},
-                 {"dial:1,a,,", Genre::Inconnue, "", ""},
-                 {" DIAL:1,a,,", Genre::Inconnue, "", ""},
-                 {"DIAL", Genre::Inconnue, "", ""},
-                 {"", Genre::Inconnue, "", ""}};
+        const char* line;
+        Kind kind;
+        const char* number;
+        const char* text;
+    } cases[] = {{"DIAL:0612345678,Client Dupont,,", Kind::Dial, "0612345678", "Client Dupont"},
+                 {"DIAL:0612345678,Client Dupont,x,", Kind::Dial, "0612345678", "Client Dupont"},
+                 {"DIAL:0612345678,Client Dupont", Kind::Dial, "0612345678", ""},
+                 {"DIAL:0612345678", Kind::Dial, "", ""},
+                 {"DIAL:", Kind::Dial, "", ""},
+                 {"DIAL:a:b,c,", Kind::Dial, "a:b", "c"},
+                 {"dial:1,a,,", Kind::Unknown, "", ""},
+                 {" DIAL:1,a,,", Kind::Unknown, "", ""},
+                 {"DIAL", Kind::Unknown, "", ""},
+                 {"", Kind::Unknown, "", ""}};
     for (const auto& c : cases) {
-        const appinterface::CommandeFictif r = appinterface::analyserLigneFictif(QString::fromLatin1(c.ligne));
-        EXPECT_EQ(r.genre, c.genre) << c.ligne;
-        EXPECT_EQ(r.numero, QLatin1String(c.numero)) << c.ligne;
-        EXPECT_EQ(r.texte, QLatin1String(c.texte)) << c.ligne;
+        const appinterface::FictifCommand r = appinterface::parseFictifLine(QString::fromLatin1(c.line));
+        EXPECT_EQ(r.kind, c.kind) << c.line;
+        EXPECT_EQ(r.number, QLatin1String(c.number)) << c.line;
+        EXPECT_EQ(r.text, QLatin1String(c.text)) << c.line;
     }
 }
 

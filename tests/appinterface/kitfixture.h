@@ -3,7 +3,7 @@
 // a decoder that records every simulated event body, and scripted answers for the kit's
 // data box.
 #include "appinterface/automatecrmevents.h"
-#include "appinterface/kitdemande.h"
+#include "appinterface/kitprompt.h"
 #include "appinterface/kitdemo.h"
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
@@ -36,11 +36,11 @@ public:
     std::function<void(const QString&)> onEvent;
 };
 
-class ScriptedDemande final : public appinterface::KitDemande {
+class ScriptedPrompt final : public appinterface::KitPrompt {
 public:
-    std::optional<QString> demanderTexte(const QString& invite, const QString& titre) override
+    std::optional<QString> askText(const QString& prompt, const QString& title) override
     {
-        asked.emplace_back(invite, titre);
+        asked.emplace_back(prompt, title);
         return answer;
     }
     std::optional<QString> answer;
@@ -80,7 +80,7 @@ public:
         m_stack.folder.write(QStringLiteral("language.txt"),
                              "1\tFrancais\r\n2\tEnglish\r\n3\tDeutsch\r\n4\tCatala\r\n5\tEspanol\r\n");
         texts.loadAtStart();
-        kit.setDecodeur(&decoder);
+        kit.setDecoder(&decoder);
     }
 
     TempProgramFolder& folder() { return m_stack.folder; }
@@ -88,21 +88,21 @@ public:
     // A call of the agent in the call table, in state etat.
     qint32 addCall(qint32 refCom, qint32 etat)
     {
-        const qint32 k = appels.AllouerCom();
-        appels[k].RefCom = refCom;
-        appels[k].Etat = etat;
+        const qint32 k = callTable.AllouerCom();
+        callTable[k].RefCom = refCom;
+        callTable[k].Etat = etat;
         return k;
     }
 
-    void simuler(const QString& text) { kit.simulateur().SimulerServeurCTI(text); }
-    appinterface::KitLigneRecord& ligne(int i) { return kit.data().ligne(i); }
-    void setLigne(int i, qint32 etat, qint16 refCom)
+    void simulate(const QString& text) { kit.simulator().SimulerServeurCTI(text); }
+    appinterface::KitLigneRecord& line(int i) { return kit.data().line(i); }
+    void setLine(int i, qint32 etat, qint16 refCom)
     {
-        ligne(i).Etat = etat;
-        ligne(i).RefCom = refCom;
+        line(i).Etat = etat;
+        line(i).RefCom = refCom;
     }
     // Issues references until the last one is n.
-    void avancerRefCom(qint32 n)
+    void advanceRefCom(qint32 n)
     {
         while (kit.data().RefComKit() != n)
             kit.data().NouvelleRefComKit();
@@ -120,14 +120,14 @@ public:
     foundation::Texts& texts = m_stack.texts;
     foundation::Durations durations;
     ManualClock clock;
-    cti::TabCom appels{clock, durations};
+    cti::TabCom callTable{clock, durations};
     cti::Pabx pabx;
-    link::AgentProfile profil;
+    link::AgentProfile profile;
     RecordingDecoder decoder;
-    ScriptedDemande demande;
-    RecordingAutomateEvents automate;
-    appinterface::KitDemo kit{appinterface::KitDemoServices{settings, texts, logs, durations, appels, pabx,
-                                                            &profil, &demande, &automate}};
+    ScriptedPrompt prompt;
+    RecordingAutomateEvents automaton;
+    appinterface::KitDemo kit{appinterface::KitDemoServices{settings, texts, logs, durations, callTable, pabx,
+                                                            &profile, &prompt, &automaton}};
 };
 
 } // namespace dalvora::test

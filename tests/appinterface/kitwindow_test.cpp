@@ -4,7 +4,7 @@
 
 #include "appinterface/kitsettings.h"
 #include "appinterface/windows/kit.h"
-#include "appinterface/windows/kithote.h"
+#include "appinterface/windows/kithost.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,7 +24,7 @@ using appinterface::Kit;
 using appinterface::KitTraces;
 using dalvora::test::KitFixture;
 using dalvora::test::kTel1;
-using namespace dalvora::appinterface::etatkit;
+using namespace dalvora::appinterface::kitstate;
 
 namespace {
 
@@ -41,13 +41,13 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
     KitFixture f;
     Kit kit;
 };
 
-TEST_F(KitWindow, SonChargementPrepareLeKit)
+TEST_F(KitWindow, ItsLoadPreparesTheKit)
 {
     EXPECT_TRUE(f.kit.form().KitOuvert());
     EXPECT_EQ(kit.windowTitle(), QStringLiteral("Kit évaluation"));
@@ -63,27 +63,27 @@ TEST_F(KitWindow, SonChargementPrepareLeKit)
     EXPECT_EQ(kit.size(), QSize(7875 / 15, 9600 / 15));
 }
 
-TEST_F(KitWindow, LesClicsSurLePoste1JouentLAppelant)
+TEST_F(KitWindow, ClicksOnPhone1PlayTheCaller)
 {
-    clic(child<QWidget>("CdeTel1"));
+    click(child<QWidget>("CdeTel1"));
     ASSERT_EQ(f.decoder.bodies.size(), 1);
     EXPECT_TRUE(f.decoder.bodies[0].startsWith("101|09|1|" + kTel1 + "|599|101|"));
-    EXPECT_EQ(f.ligne(1).Etat, kOccupe);
+    EXPECT_EQ(f.line(1).Etat, kEngaged);
     EXPECT_EQ(child<QWidget>("CdeTel1")->toolTip(), "T1503");
 
-    clic(child<QWidget>("CdeTel1"));
+    click(child<QWidget>("CdeTel1"));
     EXPECT_EQ(f.decoder.bodies.last(), "101|15|1|");
-    EXPECT_EQ(f.ligne(1).Etat, kLibre);
+    EXPECT_EQ(f.line(1).Etat, kIdle);
 }
 
-TEST_F(KitWindow, LePoste2SePresenteAvecLePrefixe)
+TEST_F(KitWindow, Phone2PresentsItselfWithThePrefix)
 {
-    clic(child<QWidget>("CdeTel2"));
+    click(child<QWidget>("CdeTel2"));
     ASSERT_EQ(f.decoder.bodies.size(), 1);
     EXPECT_TRUE(f.decoder.bodies[0].startsWith("101|09|1|0" + dalvora::test::kTel2 + "|599|"));
 }
 
-TEST_F(KitWindow, UnAppuiSansRelacherNAppellePas)
+TEST_F(KitWindow, APressWithoutReleaseDoesNotCall)
 {
     QWidget* tel = child<QWidget>("CdeTel3");
     QTest::mousePress(tel, Qt::LeftButton, {}, tel->rect().center());
@@ -92,87 +92,87 @@ TEST_F(KitWindow, UnAppuiSansRelacherNAppellePas)
     EXPECT_TRUE(f.decoder.bodies.isEmpty());
 }
 
-TEST_F(KitWindow, LeScenarioSuitLesBoutons)
+TEST_F(KitWindow, TheScenarioFollowsTheButtons)
 {
-    clic(child<QPushButton>("CdeComExt"));
+    click(child<QPushButton>("CdeComExt"));
     EXPECT_FALSE(child<QPushButton>("CdeComExt")->isVisible());
     EXPECT_TRUE(child<QPushButton>("CdeConsult")->isVisible());
-    clic(child<QPushButton>("CdeConsult"));
+    click(child<QPushButton>("CdeConsult"));
     EXPECT_EQ(f.decoder.bodies, QStringList{"101|09|2|102|101|"});
     EXPECT_TRUE(child<QPushButton>("CdeTrfData")->isVisible());
-    f.demande.answer = QStringLiteral("x");
-    clic(child<QPushButton>("CdeTrfData"));
+    f.prompt.answer = QStringLiteral("x");
+    click(child<QPushButton>("CdeTrfData"));
     EXPECT_EQ(f.decoder.bodies.last(), "101|18|2|x|");
-    clic(child<QPushButton>("CdeTransfertAppel"));
+    click(child<QPushButton>("CdeTransfertAppel"));
     EXPECT_EQ(f.decoder.bodies.last(), "101|17|2|3|" + kTel1 + "|");
     EXPECT_TRUE(child<QPushButton>("CdeComExt")->isVisible());
     EXPECT_FALSE(child<QPushButton>("CdeTransfertAppel")->isVisible());
 }
 
-TEST_F(KitWindow, UnNumeroTapeSuitLaLigne)
+TEST_F(KitWindow, ATypedNumberFollowsTheLine)
 {
     QLineEdit* tel2 = child<QLineEdit>("Tel2");
     tel2->clear();
     QTest::keyClicks(tel2, "0388776655");
-    EXPECT_EQ(f.ligne(2).Numero, "0388776655");
-    f.simuler("01|0388776655|");
-    EXPECT_EQ(f.ligne(2).Etat, kSonne);
+    EXPECT_EQ(f.line(2).Numero, "0388776655");
+    f.simulate("01|0388776655|");
+    EXPECT_EQ(f.line(2).Etat, kRinging);
 }
 
-TEST_F(KitWindow, LesDonneesDuTransfertSontDuTexteBrut)
+TEST_F(KitWindow, TheTransferDataIsPlainText)
 {
-    f.simuler("13|1|0600|<b>client</b>|");
+    f.simulate("13|1|0600|<b>client</b>|");
     QLabel* lab = child<QLabel>("LabTrfData");
     EXPECT_EQ(lab->textFormat(), Qt::PlainText);
     EXPECT_EQ(lab->text(), "Data: <b>client</b>");
 }
 
-TEST_F(KitWindow, LOptionNortel)
+TEST_F(KitWindow, TheNortelOption)
 {
-    clic(child<QCheckBox>("PabxNortel"));
+    click(child<QCheckBox>("PabxNortel"));
     EXPECT_EQ(f.pabx.TypePABX(), 106);
     EXPECT_EQ(f.settings.LireGestion(foundation::sections::kVyl, appinterface::kitkeys::kPabxNortel), "1");
 }
 
-TEST_F(KitWindow, LeBoutonDesTracesChangeLaLargeur)
+TEST_F(KitWindow, TheTracesButtonChangesTheWidth)
 {
     QToolButton* b = child<QToolButton>("CdeTraceVYL");
     EXPECT_EQ(b->toolTip(), "T1500");
-    clic(b);
+    click(b);
     EXPECT_EQ(kit.width(), 14595 / 15);
     EXPECT_EQ(b->toolTip(), "T1501");
-    clic(b);
+    click(b);
     EXPECT_EQ(kit.width(), 7875 / 15);
 }
 
-TEST_F(KitWindow, LesListesDeTraces)
+TEST_F(KitWindow, TheTraceLists)
 {
-    f.kit.traces().ajouter(KitTraces::TraceInfoVYL, "haut");
-    f.kit.traces().ajouter(KitTraces::TraceVYLInfo, "bas");
+    f.kit.traces().add(KitTraces::TraceInfoVYL, "haut");
+    f.kit.traces().add(KitTraces::TraceVYLInfo, "bas");
     EXPECT_EQ(child<QListWidget>("TraceInfoVYL")->count(), 1);
     EXPECT_EQ(child<QListWidget>("TraceVYLInfo")->item(0)->text(), "bas");
-    clic(child<QToolButton>("Cdedeltrace"));
+    click(child<QToolButton>("Cdedeltrace"));
     EXPECT_EQ(child<QListWidget>("TraceInfoVYL")->count(), 0);
     EXPECT_EQ(child<QListWidget>("TraceVYLInfo")->count(), 0);
 }
 
-TEST_F(KitWindow, LesBoutonsDEmulation)
+TEST_F(KitWindow, TheEmulationButtons)
 {
-    clic(child<QPushButton>("Cde_ResultPreview"));
-    EXPECT_EQ(f.automate.events, (std::vector<std::pair<int, QString>>{{27, "1|1|1|qualif|"}}));
+    click(child<QPushButton>("Cde_ResultPreview"));
+    EXPECT_EQ(f.automaton.events, (std::vector<std::pair<int, QString>>{{27, "1|1|1|qualif|"}}));
 }
 
-TEST_F(KitWindow, LaFermetureEstRefusee)
+TEST_F(KitWindow, ClosingIsRefused)
 {
     EXPECT_FALSE(kit.close());
     EXPECT_TRUE(kit.isVisible());
 }
 
-TEST_F(KitWindow, CaptureDEcran)
+TEST_F(KitWindow, ScreenCapture)
 {
-    f.simuler("01|" + kTel1 + "|");
-    clic(child<QToolButton>("CdeTraceVYL"));
-    f.kit.traces().ajouter(KitTraces::TraceInfoVYL, "01/02/2024  10:00:00  trace");
+    f.simulate("01|" + kTel1 + "|");
+    click(child<QToolButton>("CdeTraceVYL"));
+    f.kit.traces().add(KitTraces::TraceInfoVYL, "01/02/2024  10:00:00  trace");
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString png = dir.filePath("kit.png");
@@ -180,31 +180,31 @@ TEST_F(KitWindow, CaptureDEcran)
     const QImage image(png);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), kit.size() * kit.devicePixelRatio());
-    QSet<QRgb> couleurs;
-    for (int y = 0; y < image.height() && couleurs.size() < 3; y += 4)
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height() && colours.size() < 3; y += 4)
         for (int x = 0; x < image.width(); x += 4)
-            couleurs.insert(image.pixel(x, y));
-    EXPECT_GT(couleurs.size(), 1);
+            colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 1);
 }
 
 } // namespace
 
 namespace {
 
-TEST(KitHote, CreeLaFenetreUneFoisEtSuitLeJournal)
+TEST(KitHost, CreatesTheWindowOnceAndFollowsTheLog)
 {
     KitFixture f;
-    appinterface::KitHote hote(f.kit);
-    EXPECT_EQ(hote.fenetre(), nullptr);
-    hote.afficher();
-    Kit* premiere = hote.fenetre();
-    ASSERT_NE(premiere, nullptr);
-    EXPECT_TRUE(premiere->isVisible());
-    hote.afficher();
-    EXPECT_EQ(hote.fenetre(), premiere);
+    appinterface::KitHost host(f.kit);
+    EXPECT_EQ(host.window(), nullptr);
+    host.show();
+    Kit* firstOne = host.window();
+    ASSERT_NE(firstOne, nullptr);
+    EXPECT_TRUE(firstOne->isVisible());
+    host.show();
+    EXPECT_EQ(host.window(), firstOne);
     f.logs.TraceInfo("vu par le kit");
-    f.kit.suiviTraces().lire();
-    EXPECT_EQ(premiere->findChild<QListWidget*>("TraceInfoVYL")->count(), 1);
+    f.kit.followTraces().readPending();
+    EXPECT_EQ(firstOne->findChild<QListWidget*>("TraceInfoVYL")->count(), 1);
 }
 
 } // namespace

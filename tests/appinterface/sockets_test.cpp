@@ -1,6 +1,6 @@
 // The local application sockets: scripted clients on loopback, exact bytes both ways.
 #include "appinterface/interfacetrace.h"
-#include "appinterface/socketsappli.h"
+#include "appinterface/applicationsockets.h"
 #include "tests/appinterface/appfixture.h"
 #include "tests/appinterface/loopbackclient.h"
 #include "tests/support/eventwait.h"
@@ -47,7 +47,7 @@ protected:
         Client c;
         EXPECT_TRUE(c.commands->connectTo(receiveListener.serverPort()));
         EXPECT_TRUE(c.events->connectTo(sendListener.serverPort()));
-        EXPECT_TRUE(runEventsUntil([&] { return clients.occupe(expectedSlot); }, 5000));
+        EXPECT_TRUE(runEventsUntil([&] { return clients.isTaken(expectedSlot); }, 5000));
         return c;
     }
     // Waits until the server has handled n frames in all.
@@ -59,7 +59,7 @@ protected:
     RecordingSocketTrace sockTrace;
     QTcpServer receiveListener;
     QTcpServer sendListener;
-    appinterface::ServeurSocketsAppli server{{api, clients, events, sockTrace, logs, durations},
+    appinterface::ApplicationSocketServer server{{api, clients, events, sockTrace, logs, durations},
                                              {profile, identity.nameBv(), agent},
                                              receiveListener,
                                              sendListener};
@@ -74,7 +74,7 @@ TEST_F(SocketsTest, RegistrationAcknowledgesThenSendsTheIdentityAndTheAgentState
                                 "100510|1|\r\n";
     ASSERT_TRUE(c.events->waitFor(expected.size())) << c.events->received.constData();
     EXPECT_EQ(c.events->received, expected);
-    EXPECT_EQ(clients.niveau(1), 1);
+    EXPECT_EQ(clients.level(1), 1);
     EXPECT_TRUE(sockTrace.lines.contains(QStringLiteral("IN C0063|0|1|")));
     EXPECT_TRUE(sockTrace.lines.contains(QStringLiteral("OUT 101913|Agent|1234|3105| =>1")));
 }
@@ -132,8 +132,8 @@ TEST_F(SocketsTest, EventsReachTheClientFramedWithTheirLength)
     const QByteArray expected = "10181|0102030405|3105|\r\n";
     ASSERT_TRUE(c.events->waitFor(expected.size()));
     EXPECT_EQ(c.events->received, expected);
-    EXPECT_EQ(appinterface::ServeurSocketsAppli::trameEvenement(QString(1000, u'x')).left(5), "11000");
-    EXPECT_EQ(appinterface::ServeurSocketsAppli::trameEvenement(QStringLiteral("14|")), "100314|\r\n");
+    EXPECT_EQ(appinterface::ApplicationSocketServer::eventFrame(QString(1000, u'x')).left(5), "11000");
+    EXPECT_EQ(appinterface::ApplicationSocketServer::eventFrame(QStringLiteral("14|")), "100314|\r\n");
 }
 
 // Closing either connection closes its partner and frees the slot for the next client.
@@ -146,7 +146,7 @@ TEST_P(PairClosing, ClosingOneSideClosesTheOtherAndFreesTheSlot)
     ClientSocket& partner = GetParam() ? *c.events : *c.commands;
     closed.socket.disconnectFromHost();
     EXPECT_TRUE(partner.waitClosed());
-    EXPECT_TRUE(runEventsUntil([&] { return !clients.occupe(1); }, 5000));
+    EXPECT_TRUE(runEventsUntil([&] { return !clients.isTaken(1); }, 5000));
 
     Client next = connectClient();
     next.commands->write("C0064|123|");
@@ -175,7 +175,7 @@ TEST_F(SocketsTest, AClientOnTheAnswerPortAloneIsRegisteredAndHearsEvents)
 {
     ClientSocket listener;
     ASSERT_TRUE(listener.connectTo(sendListener.serverPort()));
-    ASSERT_TRUE(runEventsUntil([&] { return clients.occupe(1); }, 5000));
+    ASSERT_TRUE(runEventsUntil([&] { return clients.isTaken(1); }, 5000));
     events.EnvoyerSynchroSocket();
     ASSERT_TRUE(listener.waitFor(7));
     EXPECT_EQ(listener.received, "100214\r\n");
@@ -224,7 +224,7 @@ TEST_F(SocketsTest, AClientLeavingDuringItsCommandIsDroppedSafely)
             c.events->socket.disconnectFromHost();
             c.commands->socket.disconnectFromHost();
         }
-        if (left && !clients.occupe(1))
+        if (left && !clients.isTaken(1))
             loop.quit();
     });
     watch.start(5);
@@ -232,7 +232,7 @@ TEST_F(SocketsTest, AClientLeavingDuringItsCommandIsDroppedSafely)
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_TRUE(left);
-    EXPECT_FALSE(clients.occupe(1));
+    EXPECT_FALSE(clients.isTaken(1));
     // The next client takes the freed slot and is served.
     Client next = connectClient();
     next.commands->write("C0064|123|");

@@ -1,6 +1,6 @@
 // The interface trace: commands and events in words in the trace file and the kit's lists,
 // its switches and its size caps.
-#include "appinterface/decodeurcde.h"
+#include "appinterface/commanddecoder.h"
 #include "appinterface/traceinterface.h"
 #include "foundation/settings.h"
 #include "platform/cp1252.h"
@@ -37,7 +37,7 @@ protected:
     // The file's lines with their direction mark, without the date and time.
     QStringList fileLines() const
     {
-        QFile f(trace.cheminFichier());
+        QFile f(trace.filePath());
         if (!f.open(QIODevice::ReadOnly))
             return {};
         QStringList out;
@@ -48,7 +48,7 @@ protected:
         return out;
     }
 
-    appinterface::EnregistrementDDE dde;
+    appinterface::DdeRegistration dde;
     bool link = true;
     appinterface::KitTraces kit;
     appinterface::TraceInterface trace{{settings, logs, texts, identity, dde, [this] { return link; }}};
@@ -78,21 +78,21 @@ TEST_F(TraceInterfaceTest, CommandsAreTracedInWords)
         {"32|C1|X|", 0, {"LogOn Campagne : C1|X|", kDashes}},
     };
     for (const CommandCase& c : cases) {
-        QFile::remove(trace.cheminFichier());
+        QFile::remove(trace.filePath());
         trace.TracerCdeAppli(QString::fromLatin1(c.command), c.source);
         QStringList expected;
         for (const QString& l : c.lines)
             expected << kIn + l;
         EXPECT_EQ(fileLines(), expected) << c.command;
     }
-    EXPECT_EQ(kit.lignes(appinterface::KitTraces::TraceInfoVYL).filter(QStringLiteral("secret")).size(), 0);
+    EXPECT_EQ(kit.lines(appinterface::KitTraces::TraceInfoVYL).filter(QStringLiteral("secret")).size(), 0);
 }
 
 TEST_F(TraceInterfaceTest, InDemonstrationModeTheNortelCommandsAreAnsweredAsThePbxWould)
 {
     NortelEvents events;
     NortelBar bar;
-    trace.setReponsesNortel(&events, &bar);
+    trace.setNortelReplies(&events, &bar);
     turnOn("KitShow");
     for (const char* c : {"22|", "23|", "24|", "25|", "26|1234|code|3105|L1|"})
         trace.TracerCdeAppli(QString::fromLatin1(c), 0);
@@ -127,14 +127,14 @@ TEST_F(TraceInterfaceTest, EventsAreTracedInWords)
         {"DDE refusé", -1, {" *** ERROR *** : DDE refusé"}},
     };
     for (const EventCase& c : cases) {
-        QFile::remove(trace.cheminFichier());
+        QFile::remove(trace.filePath());
         trace.TracerEvtAppli(QString::fromUtf8(c.event), c.level);
         QStringList expected;
         for (const QString& l : c.lines)
             expected << kOut + l;
         EXPECT_EQ(fileLines(), expected) << c.event;
     }
-    EXPECT_EQ(kit.lignes(appinterface::KitTraces::TraceVYLInfo).last(), QStringLiteral(" *** ERROR *** : DDE refusé"));
+    EXPECT_EQ(kit.lines(appinterface::KitTraces::TraceVYLInfo).last(), QStringLiteral(" *** ERROR *** : DDE refusé"));
 }
 
 TEST_F(TraceInterfaceTest, SwitchesDecideWhereLinesGo)
@@ -143,43 +143,43 @@ TEST_F(TraceInterfaceTest, SwitchesDecideWhereLinesGo)
     trace.TracerEvtAppli(QStringLiteral("14"), 0);
     trace.TracerConnexionAppli(true);
     EXPECT_EQ(fileLines(), QStringList{kIn + QStringLiteral("Client connecté")});
-    EXPECT_TRUE(kit.lignes(appinterface::KitTraces::TraceVYLInfo).isEmpty());
+    EXPECT_TRUE(kit.lines(appinterface::KitTraces::TraceVYLInfo).isEmpty());
 
     // TraceCTI alone: the file, not the lists.
     settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("TraceCTI"), QStringLiteral("Oui"));
     trace.TracerEvtAppli(QStringLiteral("14"), 0);
     EXPECT_EQ(fileLines().size(), 3);
-    EXPECT_TRUE(kit.lignes(appinterface::KitTraces::TraceVYLInfo).isEmpty());
+    EXPECT_TRUE(kit.lines(appinterface::KitTraces::TraceVYLInfo).isEmpty());
 
     // KitShow without an application link: the lower list stays empty.
     turnOn("KitShow");
     link = false;
     trace.TracerEvtAppli(QStringLiteral("14"), 0);
-    EXPECT_TRUE(kit.lignes(appinterface::KitTraces::TraceVYLInfo).isEmpty());
+    EXPECT_TRUE(kit.lines(appinterface::KitTraces::TraceVYLInfo).isEmpty());
     link = true;
     trace.TracerEvtAppli(QStringLiteral("14"), 0);
-    EXPECT_EQ(kit.lignes(appinterface::KitTraces::TraceVYLInfo), (QStringList{QStringLiteral(" Synchro Socket"), kDashes}));
+    EXPECT_EQ(kit.lines(appinterface::KitTraces::TraceVYLInfo), (QStringList{QStringLiteral(" Synchro Socket"), kDashes}));
 }
 
 TEST_F(TraceInterfaceTest, FullListIsEmptiedBeforeTheNextEvent)
 {
     turnOn("KitShow");
     for (int i = 0; i < 250; ++i)
-        kit.ajouter(appinterface::KitTraces::TraceVYLInfo, QStringLiteral("x"));
+        kit.add(appinterface::KitTraces::TraceVYLInfo, QStringLiteral("x"));
     trace.TracerEvtAppli(QStringLiteral("14"), 0);
-    EXPECT_EQ(kit.lignes(appinterface::KitTraces::TraceVYLInfo).size(), 252);
+    EXPECT_EQ(kit.lines(appinterface::KitTraces::TraceVYLInfo).size(), 252);
     trace.TracerEvtAppli(QStringLiteral("14"), 0);
-    EXPECT_EQ(kit.lignes(appinterface::KitTraces::TraceVYLInfo).size(), 2);
+    EXPECT_EQ(kit.lines(appinterface::KitTraces::TraceVYLInfo).size(), 2);
 }
 
 TEST_F(TraceInterfaceTest, TheFileRestartsPastItsCapKeepingTheLine)
 {
-    QFile f(trace.cheminFichier());
+    QFile f(trace.filePath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(999'990, 'x'));
     f.close();
     trace.TraceKitSortie(QStringLiteral("sortie"));
-    EXPECT_GT(QFile(trace.cheminFichier()).size(), 999'990);
+    EXPECT_GT(QFile(trace.filePath()).size(), 999'990);
     trace.TraceKitEntree(QStringLiteral("entree"));
     const QStringList lines = fileLines();
     ASSERT_EQ(lines.size(), 2);

@@ -2,7 +2,7 @@
 
 #include "appinterface/kitdemo.h"
 #include "appinterface/windows/kit.h"
-#include "appinterface/windows/kithote.h"
+#include "appinterface/windows/kithost.h"
 #include "cti/tabcom.h"
 #include "tests/support/stationlogin.h"
 
@@ -41,7 +41,7 @@ bool DemoProgram::start()
 bool DemoProgram::waitForKit()
 {
     if (!script.waitFor([this] {
-            const appinterface::Kit* kit = script.windows().kit.fenetre();
+            const appinterface::Kit* kit = script.windows().kit.window();
             return kit != nullptr && kit->isVisible();
         }, 15000)) {
         ADD_FAILURE() << "the kit window did not show";
@@ -65,23 +65,23 @@ DemoKitLine DemoProgram::kitLine(int index)
 {
     return script.read<DemoKitLine>([this, index] {
         appinterface::KitDemo& kit = script.windows().kitDemo;
-        const appinterface::KitLigneRecord& l = kit.data().ligne(index);
+        const appinterface::KitLigneRecord& l = kit.data().line(index);
         DemoKitLine line{l.Etat, l.RefCom, l.Numero, {}};
-        for (int s = 1; s <= appinterface::KitVue::nombreSegments(index); ++s)
-            line.segments.push_back(kit.vue().segmentVisible(index, s));
+        for (int s = 1; s <= appinterface::KitView::segmentCount(index); ++s)
+            line.segments.push_back(kit.view().segmentVisible(index, s));
         return line;
     });
 }
 
 QString DemoProgram::kitNumber(int telephone)
 {
-    return script.read<QString>([this, telephone] { return script.windows().kitDemo.saisie().Tel(telephone); });
+    return script.read<QString>([this, telephone] { return script.windows().kitDemo.inputs().Tel(telephone); });
 }
 
 QWidget* DemoProgram::kitChild(const QString& name)
 {
     QWidget* w = script.read<QWidget*>([this, &name]() -> QWidget* {
-        const appinterface::Kit* kit = script.windows().kit.fenetre();
+        const appinterface::Kit* kit = script.windows().kit.window();
         return kit ? kit->findChild<QWidget*>(name) : nullptr;
     });
     if (!w)

@@ -73,7 +73,7 @@ TEST(IdentificationWindowOwner, TheOpenWindowSearchesTheSubscribersAndFollowsThe
     bool lineShown = false;
     QTimer::singleShot(0, [&] {
         foundation::UtilisateurWindow& w = *o.owner.window();
-        EXPECT_TRUE(o.owner.ouverte());
+        EXPECT_TRUE(o.owner.isOpen());
         EXPECT_FALSE(w.TxtLineName().isVisibleTo(&w));
         QTest::keyClicks(&w.NameUser(), "dup");
         o.pabx.setTypePABX(106);
@@ -86,7 +86,7 @@ TEST(IdentificationWindowOwner, TheOpenWindowSearchesTheSubscribersAndFollowsThe
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->NameBv, "4711");
     EXPECT_EQ(answer->TxtLineName, "L9");
-    EXPECT_FALSE(o.owner.ouverte());
+    EXPECT_FALSE(o.owner.isOpen());
     EXPECT_EQ(o.owner.window(), nullptr);
 }
 

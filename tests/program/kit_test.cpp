@@ -8,7 +8,7 @@
 #include "appinterface/kitdata.h"
 #include "appinterface/kitdemo.h"
 #include "appinterface/windows/kit.h"
-#include "appinterface/windows/kithote.h"
+#include "appinterface/windows/kithost.h"
 #include "agent/windows/frmclosesocket.h"
 #include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/formclavier.h"
@@ -38,7 +38,7 @@
 #include <gtest/gtest.h>
 
 using namespace dalvora;
-using namespace dalvora::appinterface::etatkit;
+using namespace dalvora::appinterface::kitstate;
 namespace etat = dalvora::cti::etat;
 
 namespace {
@@ -98,7 +98,7 @@ TEST(ProgramKit, Phone1CallsTheAgentWhoAnswersInThePopUpAndPhone1HangsUp)
         ASSERT_FALSE(tel1.isEmpty());
         EXPECT_TRUE(d.calls().empty()) << qPrintable(d.describe());
         for (int i = 1; i <= 3; ++i)
-            EXPECT_EQ(d.kitLine(i).etat, kLibre) << i;
+            EXPECT_EQ(d.kitLine(i).etat, kIdle) << i;
         const QString idleTip = d.kitToolTip(QStringLiteral("CdeTel1"));
         EXPECT_FALSE(idleTip.isEmpty());
 
@@ -106,7 +106,7 @@ TEST(ProgramKit, Phone1CallsTheAgentWhoAnswersInThePopUpAndPhone1HangsUp)
         d.click(d.kitChild(QStringLiteral("CdeTel1")));
         ASSERT_TRUE(p.waitFor([&] { return popUpShown(p); })) << qPrintable(d.describe());
         const test::DemoKitLine calling = d.kitLine(1);
-        EXPECT_EQ(calling.etat, kOccupe);
+        EXPECT_EQ(calling.etat, kEngaged);
         EXPECT_NE(calling.refCom, 0);
         EXPECT_EQ(calling.segments, kSegments123Of4);
         std::vector<test::DemoCall> calls = d.calls();
@@ -114,15 +114,15 @@ TEST(ProgramKit, Phone1CallsTheAgentWhoAnswersInThePopUpAndPhone1HangsUp)
         EXPECT_EQ(calls[0].refCom, calling.refCom);
         EXPECT_EQ(calls[0].etat, etat::kSonnerie);
         EXPECT_EQ(calls[0].numero, tel1);
-        EXPECT_EQ(d.kitLine(2).etat, kLibre);
-        EXPECT_EQ(d.kitLine(3).etat, kLibre);
+        EXPECT_EQ(d.kitLine(2).etat, kIdle);
+        EXPECT_EQ(d.kitLine(3).etat, kIdle);
         const QString engagedTip = d.kitToolTip(QStringLiteral("CdeTel1"));
         EXPECT_FALSE(engagedTip.isEmpty());
         EXPECT_NE(engagedTip, idleTip);
         // The pop-up shows the caller's number, grouped for display, and the number it dialled.
         const QString label = p.read<QString>([&] { return p.windows().frmCall.LabelTel()->text(); });
         EXPECT_TRUE(QString(label).remove(u' ').startsWith(tel1)) << qPrintable(label);
-        EXPECT_TRUE(label.trimmed().endsWith(p.read<QString>([&] { return p.windows().kitDemo.saisie().SDATel(); })))
+        EXPECT_TRUE(label.trimmed().endsWith(p.read<QString>([&] { return p.windows().kitDemo.inputs().SDATel(); })))
             << qPrintable(label);
 
         // The answer in the pop-up: the simulator answers the agent's command with the call
@@ -140,7 +140,7 @@ TEST(ProgramKit, Phone1CallsTheAgentWhoAnswersInThePopUpAndPhone1HangsUp)
         ASSERT_EQ(calls.size(), 1u) << qPrintable(d.describe());
         EXPECT_EQ(calls[0].refCom, calling.refCom);
         const test::DemoKitLine talking = d.kitLine(1);
-        EXPECT_EQ(talking.etat, kOccupe);
+        EXPECT_EQ(talking.etat, kEngaged);
         EXPECT_EQ(talking.refCom, calling.refCom);
         EXPECT_EQ(talking.segments, kSegments123Of4);
 
@@ -148,7 +148,7 @@ TEST(ProgramKit, Phone1CallsTheAgentWhoAnswersInThePopUpAndPhone1HangsUp)
         d.click(d.kitChild(QStringLiteral("CdeTel1")));
         ASSERT_TRUE(p.waitFor([&] { return p.windows().calls.PremiereCom() == 0; })) << qPrintable(d.describe());
         const test::DemoKitLine idle = d.kitLine(1);
-        EXPECT_EQ(idle.etat, kLibre);
+        EXPECT_EQ(idle.etat, kIdle);
         EXPECT_EQ(idle.refCom, 0);
         EXPECT_EQ(idle.segments, kNoSegmentOf4);
         EXPECT_EQ(d.kitToolTip(QStringLiteral("CdeTel1")), idleTip);
@@ -182,7 +182,7 @@ TEST(ProgramKit, TheDialPadRingsPhone2WhichAnswersTheAgentHangsUpAndANumberThatI
 
         // The agent dials phone 2: it rings.
         dialFromThePad(d, tel2);
-        ASSERT_TRUE(p.waitFor([&] { return p.windows().kitDemo.data().ligne(2).Etat == kSonne; }))
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().kitDemo.data().line(2).Etat == kRinging; }))
             << qPrintable(d.describe());
         const test::DemoKitLine ringing = d.kitLine(2);
         EXPECT_NE(ringing.refCom, 0);
@@ -203,7 +203,7 @@ TEST(ProgramKit, TheDialPadRingsPhone2WhichAnswersTheAgentHangsUpAndANumberThatI
             const cti::TabCom& t = p.windows().calls;
             return t.PremiereCom() != 0 && t[t.PremiereCom()].Etat == etat::kCommunication;
         })) << qPrintable(d.describe());
-        EXPECT_EQ(d.kitLine(2).etat, kOccupe);
+        EXPECT_EQ(d.kitLine(2).etat, kEngaged);
         EXPECT_EQ(d.kitLine(2).refCom, ringing.refCom);
         EXPECT_NE(d.kitToolTip(QStringLiteral("CdeTel2")), ringingTip);
         EXPECT_TRUE(p.waitFor([&] { return communicationRows(p) == 1; }));
@@ -217,7 +217,7 @@ TEST(ProgramKit, TheDialPadRingsPhone2WhichAnswersTheAgentHangsUpAndANumberThatI
         p.post([hangUp] { QTest::mouseClick(hangUp, Qt::LeftButton, {}, hangUp->rect().center()); });
         ASSERT_TRUE(p.waitFor([&] { return p.windows().calls.PremiereCom() == 0; })) << qPrintable(d.describe());
         const test::DemoKitLine idle = d.kitLine(2);
-        EXPECT_EQ(idle.etat, kLibre);
+        EXPECT_EQ(idle.etat, kIdle);
         EXPECT_EQ(idle.refCom, 0);
         EXPECT_EQ(idle.segments, kNoSegmentOf3);
         std::vector<test::DemoHistoryRow> rows;
@@ -238,7 +238,7 @@ TEST(ProgramKit, TheDialPadRingsPhone2WhichAnswersTheAgentHangsUpAndANumberThatI
             << qPrintable(d.describe());
         EXPECT_TRUE(p.waitFor([&] { return p.windows().calls.PremiereCom() == 0; })) << qPrintable(d.describe());
         for (int i = 1; i <= 3; ++i) {
-            EXPECT_EQ(d.kitLine(i).etat, kLibre) << i;
+            EXPECT_EQ(d.kitLine(i).etat, kIdle) << i;
             EXPECT_EQ(d.kitLine(i).refCom, 0) << i;
         }
         EXPECT_EQ(communicationRows(p), 0);
@@ -286,7 +286,7 @@ TEST(ProgramKitScreen, TheKitAndThePopUpAreDrawnOnTheScreen)
         // the order it was mapped, and nothing keeps the pop-up on top. The kit and the pop-up
         // go to free parts of the screen, away from the communication window and the status bar.
         p.gui([&] {
-            QWidget* k = p.windows().kit.fenetre();
+            QWidget* k = p.windows().kit.window();
             k->move(kKitPlace);
             k->raise();
             p.windows().frmCall.move(kPopUpPlace);
@@ -294,8 +294,8 @@ TEST(ProgramKitScreen, TheKitAndThePopUpAreDrawnOnTheScreen)
         });
         const auto exposed = [](QWidget* w) { return w->windowHandle() && w->windowHandle()->isExposed(); };
         ASSERT_TRUE(p.waitFor([&] {
-            return exposed(p.windows().kit.fenetre()) && exposed(&p.windows().frmCall)
-                   && p.windows().kit.fenetre()->pos() == kKitPlace && p.windows().frmCall.pos() == kPopUpPlace;
+            return exposed(p.windows().kit.window()) && exposed(&p.windows().frmCall)
+                   && p.windows().kit.window()->pos() == kKitPlace && p.windows().frmCall.pos() == kPopUpPlace;
         }));
         // Grabs the screen until both windows have reached it, or the time is up.
         QImage shot;
@@ -306,7 +306,7 @@ TEST(ProgramKitScreen, TheKitAndThePopUpAreDrawnOnTheScreen)
         int red = 0;
         for (int waited = 0; waited <= 5000; waited += 100) {
             p.gui([&] {
-                QWidget* k = p.windows().kit.fenetre();
+                QWidget* k = p.windows().kit.window();
                 QScreen* screen = k->screen();
                 const qreal ratio = screen->devicePixelRatio();
                 const auto onScreen = [&](const QWidget* w) {
@@ -388,11 +388,11 @@ TEST(ProgramKitDemoStation, AClickOnPhone1ShowsThePopUp)
         harness.folder().write(QStringLiteral("file/gestion.txt"), station.readAll());
         ASSERT_TRUE(p.start());
         ASSERT_TRUE(p.waitFor([&] {
-            const appinterface::Kit* kit = p.windows().kit.fenetre();
+            const appinterface::Kit* kit = p.windows().kit.window();
             return kit != nullptr && kit->isVisible();
         }, 15000));
         QWidget* phone1 = p.read<QWidget*>(
-            [&] { return p.windows().kit.fenetre()->findChild<QWidget*>(QStringLiteral("CdeTel1")); });
+            [&] { return p.windows().kit.window()->findChild<QWidget*>(QStringLiteral("CdeTel1")); });
         ASSERT_NE(phone1, nullptr);
         p.post([phone1] { QTest::mouseClick(phone1, Qt::LeftButton, {}, phone1->rect().center()); });
         EXPECT_TRUE(p.waitFor([&] { return popUpShown(p); })) << "no pop-up on the demonstration station";

@@ -84,11 +84,11 @@ LineStatusUnit::LineStatusUnit(const Needs& n)
                .applications = n.core.kit.applicationEvents(),
                .iconeAppel = callIcon})
 {
-    n.core.kit.applications.trace().setReponsesNortel(&n.core.kit.applicationEvents(), &nortelBar);
+    n.core.kit.applications.trace().setNortelReplies(&n.core.kit.applicationEvents(), &nortelBar);
     QObject::connect(&n.agentSession.trayCallback, &agent::TrayCallback::nortelBarToggleRequested, &nortelBar,
                      &agent::NortelStatusBar::basculer);
     // The kit's Nortel option takes away the filtering that the Nortel model does not offer.
-    QObject::connect(&n.core.kit.kitDemo.form(), &appinterface::KitForm::nortelChoisi, &nortelBar,
+    QObject::connect(&n.core.kit.kitDemo.form(), &appinterface::KitForm::nortelChosen, &nortelBar,
                      [this, &menu = n.agent.callMenu] {
                          pictures.setPictureVisible(QStringLiteral("ImgRedirection"), false);
                          menu.setVisible(calls::menuappel::kMnuFiltrage, false);

@@ -22,7 +22,7 @@ namespace {
 const QString kPrivateBusName = QStringLiteral("dalvora-applications");
 }
 
-void CallResultFollowUp::arreterTimeFailed() { m_watch.stop(); }
+void CallResultFollowUp::stopFailedTimer() { m_watch.stop(); }
 
 void CallResultFollowUp::EvtAppelTel(qint32 resultat)
 {
@@ -73,7 +73,7 @@ void ApplicationEventPorts::EnvoyerEvtLogonAgent(const QString& name, const QStr
 }
 void ApplicationEventPorts::ConnecterWebService()
 {
-    if (appinterface::PasserelleWeb* gateway = m_channels.gateway())
+    if (appinterface::WebGateway* gateway = m_channels.gateway())
         gateway->ConnecterWebService();
 }
 void ApplicationEventPorts::EnvoyerEvtAgentACD(qint16 etat) { m_events.EnvoyerEvtAgentACD(etat); }

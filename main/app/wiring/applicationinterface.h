@@ -7,17 +7,17 @@
 #include "agent/agentevents.h"
 #include "appinterface/api.h"
 #include "appinterface/busapplications.h"
-#include "appinterface/clientsappli.h"
-#include "appinterface/decodeurcde.h"
+#include "appinterface/applicationclients.h"
+#include "appinterface/commanddecoder.h"
 #include "appinterface/dial.h"
-#include "appinterface/evenementsappli.h"
-#include "appinterface/identificationappel.h"
-#include "appinterface/passerelleweb.h"
-#include "appinterface/socketsappli.h"
+#include "appinterface/applicationevents.h"
+#include "appinterface/callidentification.h"
+#include "appinterface/webgateway.h"
+#include "appinterface/applicationsockets.h"
 #include "appinterface/tabfictif.h"
 #include "appinterface/traceinterface.h"
 #include "appinterface/interfacetrace.h"
-#include "appinterface/liaisondde.h"
+#include "appinterface/ddelink.h"
 #include "cti/correspondentports.h"
 #include "cti/decoderports.h"
 #include "integrations/crmlink.h"
@@ -71,30 +71,30 @@ namespace dalvora::app {
 
 // The DDE partner and the web-services gateway, both built with the commands, after the
 // events: until then no partner is reached and the gateway is not connected.
-class ApplicationChannels final : public appinterface::CanauxAppli {
+class ApplicationChannels final : public appinterface::ApplicationChannels {
 public:
     void EnvoyerDDE(const QString& message, qint32 niveau) override
     {
         if (m_liaison)
             m_liaison->EnvoyerDDE(message, niveau);
     }
-    void setDde(appinterface::LiaisonDDE* dde) { m_liaison = dde; }
+    void setDde(appinterface::ApplicationDdeLink* dde) { m_liaison = dde; }
     bool Flag_WebService() const override { return m_gateway && m_gateway->Flag_WebService(); }
     void EnvoyerWebService(const QString& message) override { m_gateway->EnvoyerWebService(message); }
-    void setGateway(appinterface::PasserelleWeb* gateway) { m_gateway = gateway; }
-    appinterface::PasserelleWeb* gateway() const { return m_gateway; }
+    void setGateway(appinterface::WebGateway* gateway) { m_gateway = gateway; }
+    appinterface::WebGateway* gateway() const { return m_gateway; }
 
 private:
-    appinterface::LiaisonDDE* m_liaison = nullptr;
-    appinterface::PasserelleWeb* m_gateway = nullptr;
+    appinterface::ApplicationDdeLink* m_liaison = nullptr;
+    appinterface::WebGateway* m_gateway = nullptr;
 };
 
 // The outcome of an outgoing call stops the dial pad's failure watch and reaches the mail
 // client's automation class, bound by the mail-client unit built after this one.
-class CallResultFollowUp final : public appinterface::SuiteResultatAppel {
+class CallResultFollowUp final : public appinterface::CallResultFollowUp {
 public:
     explicit CallResultFollowUp(calls::CallFailureWatch& watch) : m_watch(watch) {}
-    void arreterTimeFailed() override;
+    void stopFailedTimer() override;
     void EvtAppelTel(qint32 resultat) override;
     void setMailClient(voicemail::ApiExch* client) { m_mailClient = client; }
 
@@ -114,7 +114,7 @@ public:
         integrations::LiaisonCrm& crm;
         const integrations::ExportFile& exportFile;
     };
-    ApplicationEventPorts(appinterface::EvenementsAppli& events, const ApplicationChannels& channels,
+    ApplicationEventPorts(appinterface::ApplicationEventSender& events, const ApplicationChannels& channels,
                           const appinterface::TabFictif& fictif, const foundation::Logs& logs, Crm crm)
         : m_events(events), m_channels(channels), m_fictif(fictif), m_logs(logs), m_crm(crm)
     {
@@ -128,7 +128,7 @@ public:
                         const QString& appele) override;
     void EnvoyerEvtScriptACD(const QString& data) override;
     void EnvoyerEvtCallACD(const QString& refCom, const QString& nomACD, const QString& tempsAttente) override;
-    std::optional<QString> texteAppelFictif(qint32 refCom) const override { return m_fictif.texteAppel(refCom); }
+    std::optional<QString> texteAppelFictif(qint32 refCom) const override { return m_fictif.callText(refCom); }
     void EnvoyerRequestIdentification(qint32 refAppel, const QString& appelant, const QString& appele) override;
     void CrmIdentification(qint32 refAppel, const QString& numero, const QString& appele) override;
     void EnvoyerEvtLogonAgent(const QString& name, const QString& mailbox, const QString& extension) override;
@@ -137,7 +137,7 @@ public:
     void FichierInsee_Q7N(const QString& target, const QString& code) override;
 
 private:
-    appinterface::EvenementsAppli& m_events;
+    appinterface::ApplicationEventSender& m_events;
     const ApplicationChannels& m_channels;
     const appinterface::TabFictif& m_fictif;
     const foundation::Logs& m_logs;
@@ -156,11 +156,11 @@ public:
     ApplicationEventsUnit(Foundation f, const cti::Pabx& pabx, ApplicationEventPorts::Crm crm,
                           calls::CallFailureWatch& watch);
 
-    appinterface::EvenementsAppli& events() { return m_events; }
+    appinterface::ApplicationEventSender& events() { return m_events; }
     ApplicationEventPorts& ports() { return m_ports; }
-    appinterface::TableClientsAppli& clients() { return m_clients; }
+    appinterface::ApplicationClientTable& clients() { return m_clients; }
     appinterface::TraceInterface& trace() { return m_trace; }
-    appinterface::EnregistrementDDE& dde() { return m_dde; }
+    appinterface::DdeRegistration& dde() { return m_dde; }
     ApplicationChannels& channels() { return m_channels; }
     CallResultFollowUp& callResults() { return m_followUp; }
     // The simulated-line slots, which the line server fills.
@@ -169,16 +169,16 @@ public:
 private:
     appinterface::TabFictif m_fictif;
     appinterface::TraceInterface m_trace;
-    appinterface::TableClientsAppli m_clients;
-    appinterface::EnregistrementDDE m_dde;
+    appinterface::ApplicationClientTable m_clients;
+    appinterface::DdeRegistration m_dde;
     ApplicationChannels m_channels;
     CallResultFollowUp m_followUp;
-    appinterface::EvenementsAppli m_events;
+    appinterface::ApplicationEventSender m_events;
     ApplicationEventPorts m_ports;
 };
 
 // The agent window's actions, as the commands run them.
-class AgentCommandsAccess final : public appinterface::AgentCommandes {
+class AgentCommandsAccess final : public appinterface::AgentCommands {
 public:
     struct Parts {
         agent::ConnectFRM& agent;
@@ -196,7 +196,7 @@ public:
     void Mnudisponible_Click() override;
     void MnuPostTraitement_Click() override;
     void MnuQuitter_Click() override;
-    void terminerProgramme() override { m_end(); }
+    void endProgram() override { m_end(); }
 
 private:
     Parts m_p;
@@ -228,8 +228,8 @@ public:
         const cti::Pabx& pabx;
         cti::CallFeatureWindows& features;
         const cti::CrmLink& crm;
-        appinterface::FicheContactCrm& maximizer;
-        appinterface::IdentificationAppel::Vues views;
+        appinterface::CrmContactCard& maximizer;
+        appinterface::CallIdentification::Views views;
         calls::CallSoftphone& softphone;
     };
     struct Agent {
@@ -238,7 +238,7 @@ public:
         link::LinkSession& session;
         const link::AgentProfile& profile;
         link::SupervisionBoard& supervision; // command 27
-        appinterface::FenetreIdentification& identification; // ObjUtilisateur
+        appinterface::IdentificationWindow& identification; // ObjUtilisateur
     };
 
     ApplicationCommandsUnit(ApplicationEventsUnit& events, Foundation foundation, Calls calls, Agent agent);
@@ -247,9 +247,9 @@ public:
     ApplicationCommandsUnit& operator=(const ApplicationCommandsUnit&) = delete;
 
     appinterface::Api& api() { return m_api; }
-    appinterface::ServeurSocketsAppli& sockets() { return m_sockets; }
-    appinterface::PasserelleWeb& gateway() { return m_gateway; }
-    appinterface::DecodeurCdeAppli& decoder() { return m_decoder; }
+    appinterface::ApplicationSocketServer& sockets() { return m_sockets; }
+    appinterface::WebGateway& gateway() { return m_gateway; }
+    appinterface::ApplicationCommandDecoder& decoder() { return m_decoder; }
     // The connection the applications' classes are offered on.
     QDBusConnection& bus() { return m_bus; }
 
@@ -258,8 +258,8 @@ private:
 
     AgentCommandsAccess m_agent;
     link::CtiLinkWindowSender m_windowSender;
-    appinterface::IdentificationAppel m_identification;
-    appinterface::DecodeurCdeAppli m_decoder;
+    appinterface::CallIdentification m_identification;
+    appinterface::ApplicationCommandDecoder m_decoder;
     appinterface::Api m_api;
     appinterface::Dial m_dial;
     appinterface::ApiBus m_apiBus;
@@ -267,8 +267,8 @@ private:
     QString m_busAddress;
     QDBusConnection m_bus;
     appinterface::BusApplications m_busObjects;
-    appinterface::ServeurSocketsAppli m_sockets;
-    appinterface::PasserelleWeb m_gateway;
+    appinterface::ApplicationSocketServer m_sockets;
+    appinterface::WebGateway m_gateway;
     ApplicationChannels& m_channels;
 };
 

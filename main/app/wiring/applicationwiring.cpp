@@ -34,11 +34,11 @@ ApplicationsUnit::ApplicationsUnit(const Needs& n)
                 .features = n.decoder.features,
                 .crm = n.core.kit.crm,
                 .maximizer = n.core.crm.maximizer,
-                .views = {.appels = n.core.link.calls,
-                          .liste = n.calls.frmCommunication.ListView1(),
+                .views = {.callTable = n.core.link.calls,
+                          .list = n.calls.frmCommunication.ListView1(),
                           .systray = n.calls.systrayCall,
-                          .affichage = n.decoder.correspondents,
-                          .fenetres = n.calls.callPresentation,
+                          .display = n.decoder.correspondents,
+                          .windows = n.calls.callPresentation,
                           .journal = n.decoder.journalPort},
                 .softphone = n.core.softphone.zoiper},
                {.parts = {.agent = n.agent.connectFrm,
@@ -56,7 +56,7 @@ ApplicationsUnit::ApplicationsUnit(const Needs& n)
                 .identification = n.session.identification})
 {
     QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::webServiceClosing, &commands.gateway(),
-                     &appinterface::PasserelleWeb::FermerWebService);
+                     &appinterface::WebGateway::FermerWebService);
 }
 
 } // namespace dalvora::app

@@ -3,8 +3,8 @@
 #include "cti/decoderports.h"
 
 #include "agent/traycallback.h"
-#include "appinterface/clientsappli.h"
-#include "appinterface/evenementsappli.h"
+#include "appinterface/applicationclients.h"
+#include "appinterface/applicationevents.h"
 #include "foundation/logs.h"
 #include "session/connectionkeywords.h"
 #include "calls/callcommands.h"
@@ -59,7 +59,7 @@ bool CustomerCardAccess::OuvrirFicheClient(const QString& numero)
 
 bool CustomerCardAccess::applicationEnregistree() const
 {
-    return !m_s.clients.aucunClient();
+    return !m_s.clients.noClient();
 }
 
 bool CustomerCardAccess::annuaireDisponible() const

@@ -36,8 +36,8 @@ class TabCom;
 class TrayCallWindow;
 } // namespace dalvora::cti
 namespace dalvora::appinterface {
-class EvenementsAppli;
-class TableClientsAppli;
+class ApplicationEventSender;
+class ApplicationClientTable;
 } // namespace dalvora::appinterface
 namespace dalvora::agent { class TrayCallback; }
 namespace dalvora::features { class CallMenuCommands; }
@@ -73,8 +73,8 @@ struct CallWindowServices {
 
 // The applications and the agent's profile as the customer card reads them.
 struct CustomerCardSources {
-    appinterface::EvenementsAppli& events;
-    const appinterface::TableClientsAppli& clients;
+    appinterface::ApplicationEventSender& events;
+    const appinterface::ApplicationClientTable& clients;
     const link::LinkFlags& flags;
     const link::LinkSession& session;
     integrations::LiaisonCrm& crm;

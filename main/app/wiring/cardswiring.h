@@ -18,9 +18,9 @@
 #include "session/windowsender.h"
 
 namespace dalvora::appinterface {
-class EvenementsAppli;
+class ApplicationEventSender;
 class InterfaceTrace;
-class TableClientsAppli;
+class ApplicationClientTable;
 } // namespace dalvora::appinterface
 namespace dalvora::calls { class NumberFormatter; }
 namespace dalvora::cti { class CrmLink; }
@@ -37,7 +37,7 @@ struct HistoryUnit;
 // The application events of the cards.
 class CardEventsAccess final : public features::CardEvents {
 public:
-    CardEventsAccess(appinterface::EvenementsAppli& events, const appinterface::TableClientsAppli& clients,
+    CardEventsAccess(appinterface::ApplicationEventSender& events, const appinterface::ApplicationClientTable& clients,
                      appinterface::InterfaceTrace& trace)
         : m_events(events), m_clients(clients), m_trace(trace)
     {
@@ -61,8 +61,8 @@ public:
     void TraceKitSortie(const QString& texte) override;
 
 private:
-    appinterface::EvenementsAppli& m_events;
-    const appinterface::TableClientsAppli& m_clients;
+    appinterface::ApplicationEventSender& m_events;
+    const appinterface::ApplicationClientTable& m_clients;
     appinterface::InterfaceTrace& m_trace;
 };
 

@@ -10,7 +10,7 @@
 #include "history/historypurge.h"
 #include "history/windows/historywindows.h"
 
-namespace dalvora::appinterface { class EvenementsAppli; }
+namespace dalvora::appinterface { class ApplicationEventSender; }
 namespace dalvora::cti { class CrmLink; }
 
 namespace dalvora::app {
@@ -24,13 +24,13 @@ struct HistoryUnit;
 // The CRM kind and application event 12 for the history's customer card.
 class HistoryCardPeers final : public history::CustomerCardPeers {
 public:
-    HistoryCardPeers(const cti::CrmLink& crm, appinterface::EvenementsAppli& events) : m_crm(crm), m_events(events) {}
+    HistoryCardPeers(const cti::CrmLink& crm, appinterface::ApplicationEventSender& events) : m_crm(crm), m_events(events) {}
     qint16 AppliInformatique() const override;
     void EnvoyerViewDataCTI(const QString& reference, const QString& appelant, const QString& appele) override;
 
 private:
     const cti::CrmLink& m_crm;
-    appinterface::EvenementsAppli& m_events;
+    appinterface::ApplicationEventSender& m_events;
 };
 
 struct DatabaseWindowsUnit {

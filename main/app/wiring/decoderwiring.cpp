@@ -54,7 +54,7 @@ DecoderUnit::DecoderUnit(const Needs& n)
                      [&voiceMail = n.voiceMail] { voiceMail.deconnexion(); });
     QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::voiceMailSessionUnloadRequested,
                      &n.voiceMail.studio(), &voicemail::Studio::decharger);
-    n.core.kit.kitDemo.setDecodeur(&decoder);
+    n.core.kit.kitDemo.setDecoder(&decoder);
     QObject::connect(&n.core.link.calls, &cti::TabCom::historyCloseRequested, &n.history.historyJournal,
                      [&history = n.history](qint32 refCom, qint32 etat) {
                          history.historyJournal.FinHistorique(refCom, etat);

@@ -13,13 +13,13 @@ FictifLineUnit::FictifLineUnit(const Needs& n)
     : windowSender(n.core.link.ctiLink),
       server(n.core.kit.applications.fictif(),
              {.logs = n.core.station.logs,
-              .serveur = windowSender,
-              .numerotation = n.calls.formatter,
-              .identite = n.core.station.identity,
-              .profil = n.core.link.profile},
+              .server = windowSender,
+              .dialling = n.calls.formatter,
+              .identity = n.core.station.identity,
+              .profile = n.core.link.profile},
              n.mainWindow.listeners.WinsockFictif(), n.mainWindow.mainWindow.NbTCP())
 {
-    QObject::connect(&n.core.link.calls, &cti::TabCom::fictifCallEnded, &server, &appinterface::ServeurFictif::finAppel);
+    QObject::connect(&n.core.link.calls, &cti::TabCom::fictifCallEnded, &server, &appinterface::FictifServer::callEnded);
 }
 
 } // namespace dalvora::app

@@ -3,7 +3,7 @@
 // client count, the slots the applications' side holds, the link that carries the dial
 // requests, and the call table that reports the end of a placed call.
 #include "app/wiring/programcore.h"
-#include "appinterface/serveurfictif.h"
+#include "appinterface/fictifserver.h"
 #include "session/windowsender.h"
 
 namespace dalvora::app {
@@ -20,7 +20,7 @@ struct FictifLineUnit {
     explicit FictifLineUnit(const Needs& needs);
 
     link::CtiLinkWindowSender windowSender;
-    appinterface::ServeurFictif server;
+    appinterface::FictifServer server;
 };
 
 } // namespace dalvora::app

@@ -45,7 +45,7 @@ std::optional<link::IdentificationAnswer> IdentificationWindowOwner::ask()
     return answer;
 }
 
-void IdentificationWindowOwner::remplir(const QString& boite, const QString& code, const QString& poste)
+void IdentificationWindowOwner::fill(const QString& boite, const QString& code, const QString& poste)
 {
     if (m_logic == nullptr)
         return;
@@ -55,7 +55,7 @@ void IdentificationWindowOwner::remplir(const QString& boite, const QString& cod
     Q_EMIT m_logic->changed();
 }
 
-void IdentificationWindowOwner::decharger()
+void IdentificationWindowOwner::unload()
 {
     if (m_window == nullptr)
         return;
@@ -68,7 +68,7 @@ void IdentificationWindowOwner::decharger()
 bool IdentificationWindowOwner::closeOnLinkLoss()
 {
     const bool open = m_window != nullptr;
-    decharger();
+    unload();
     return open;
 }
 

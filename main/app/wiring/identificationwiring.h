@@ -2,7 +2,7 @@
 // ObjUtilisateur: the identification window while an opener shows it. The login, the
 // Nortel demonstration and the server's line-name request open it; the link close, the
 // business applications and a change of PBX model reach it while it is open.
-#include "appinterface/decodeurcde.h"
+#include "appinterface/commanddecoder.h"
 #include "foundation/utilisateur.h"
 #include "session/loginsequence.h"
 
@@ -33,7 +33,7 @@ namespace dalvora::app {
 
 class IdentificationWindowOwner final : public QObject,
                                         public link::IdentificationWindow,
-                                        public appinterface::FenetreIdentification,
+                                        public appinterface::IdentificationWindow,
                                         private foundation::UtilisateurContext,
                                         private foundation::UtilisateurClosing {
     Q_OBJECT
@@ -62,9 +62,9 @@ public:
     // Shows the window modally; the fields when the agent validated it.
     std::optional<link::IdentificationAnswer> ask() override;
 
-    bool ouverte() const override { return m_window != nullptr; }
-    void remplir(const QString& boite, const QString& code, const QString& poste) override;
-    void decharger() override;
+    bool isOpen() const override { return m_window != nullptr; }
+    void fill(const QString& boite, const QString& code, const QString& poste) override;
+    void unload() override;
 
     // The link closed: the window goes; true when it was open.
     bool closeOnLinkLoss();

@@ -14,12 +14,12 @@ bool KitCrmTrace::TraceGoldmine() const { return m_core.station.state.TraceGoldm
 void KitCrmTrace::TraceKitEntree(const QString& ligne) { m_core.kit.applications.trace().TraceKitEntree(ligne); }
 void KitCrmTrace::TraceVYLInfo(const QString& ligne)
 {
-    m_core.kit.kitDemo.traces().ajouter(appinterface::KitTraces::TraceVYLInfo, ligne);
+    m_core.kit.kitDemo.traces().add(appinterface::KitTraces::TraceVYLInfo, ligne);
 }
 
 IntegrationsUnit::IntegrationsUnit(const Needs& n)
     : core(n.core), crmTrace(n.core),
-      dde({.decodeur = n.applications.commands.decoder(),
+      dde({.decoder = n.applications.commands.decoder(),
            .dde = n.core.kit.applications.dde(),
            .trace = n.core.kit.applications.trace(),
            .texts = n.core.shared.texts,
@@ -40,8 +40,8 @@ IntegrationsUnit::IntegrationsUnit(const Needs& n)
                   .liaison = crmDde}),
       goldmineNumbers(dde.LabDDE(), n.core.station.settings, n.core.crm.odbc)
 {
-    if (!dde.sourceEnService())
-        n.core.station.logs.LogErreur(QStringLiteral("Liaison DDE"), dde.erreurSource());
+    if (!dde.sourceInService())
+        n.core.station.logs.LogErreur(QStringLiteral("Liaison DDE"), dde.sourceError());
     n.core.kit.applications.channels().setDde(&dde);
     n.core.crm.pending.setIntegrations(this);
     n.core.crm.kitTrace.bind(&crmTrace);

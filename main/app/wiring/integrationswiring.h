@@ -4,7 +4,7 @@
 // retries it, and the asset-management tickets.
 #include "app/wiring/crmwiring.h"
 #include "app/wiring/programcore.h"
-#include "appinterface/liaisondde.h"
+#include "appinterface/ddelink.h"
 #include "integrations/assetbus.h"
 #include "integrations/assetmanager.h"
 #include "integrations/crmddelink.h"
@@ -49,7 +49,7 @@ struct IntegrationsUnit final : public CrmIntegrations {
 
     ProgramCore core;
     KitCrmTrace crmTrace;
-    appinterface::LiaisonDDE dde; // FrmDDE
+    appinterface::ApplicationDdeLink dde; // FrmDDE
     integrations::FabriqueAssetBus assetObjects;
     integrations::FicheAssetManager assetManager;
     integrations::LiaisonCrmDde crmDde;

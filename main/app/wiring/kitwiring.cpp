@@ -17,12 +17,12 @@ EventsAndKitUnit::EventsAndKitUnit(const Needs& n)
                                             .texts = n.shared.texts,
                                             .logs = n.station.logs,
                                             .durations = n.shared.durations,
-                                            .appels = n.link.calls,
+                                            .callTable = n.link.calls,
                                             .pabx = n.link.pabx,
-                                            .profil = &n.link.profile,
-                                            .demande = &kitBoiteSaisie,
-                                            .evenementsAppli = &applications.events()}),
-      kitHote(kitDemo), serverSend(n.station.settings, n.link.ctiLink, &kitDemo.simulateur())
+                                            .profile = &n.link.profile,
+                                            .prompt = &kitBoiteSaisie,
+                                            .applicationEvents = &applications.events()}),
+      kitHote(kitDemo), serverSend(n.station.settings, n.link.ctiLink, &kitDemo.simulator())
 {
     applications.trace().setKit(&kitDemo.traces());
 }

@@ -4,8 +4,8 @@
 // the kit's simulator.
 #include "app/wiring/applicationinterface.h"
 #include "appinterface/kitdemo.h"
-#include "appinterface/windows/kitboitesaisie.h"
-#include "appinterface/windows/kithote.h"
+#include "appinterface/windows/kitinputbox.h"
+#include "appinterface/windows/kithost.h"
 #include "calls/failurewatch.h"
 #include "integrations/crmlink.h"
 #include "foundation/serversend.h"
@@ -25,15 +25,15 @@ struct EventsAndKitUnit {
         CrmUnit& crm;
     };
     explicit EventsAndKitUnit(const Needs& needs);
-    appinterface::EvenementsAppli& applicationEvents() { return applications.events(); }
+    appinterface::ApplicationEventSender& applicationEvents() { return applications.events(); }
     ApplicationEventPorts& applicationPorts() { return applications.ports(); }
 
     calls::CallFailureWatch failureWatch;
     integrations::LiaisonCrm& crm;
     ApplicationEventsUnit applications;
-    appinterface::KitBoiteSaisie kitBoiteSaisie;
+    appinterface::KitInputBox kitBoiteSaisie;
     appinterface::KitDemo kitDemo;
-    appinterface::KitHote kitHote;
+    appinterface::KitHost kitHote;
     foundation::ServerSend serverSend;
 };
 

@@ -1,6 +1,6 @@
 #include "app/wiring/servermessages.h"
 
-#include "appinterface/evenementsappli.h"
+#include "appinterface/applicationevents.h"
 #include "common/automation.h"
 #include "foundation/logs.h"
 #include "cti/menumodel.h"

@@ -16,7 +16,7 @@
 #include <QDBusConnection>
 #include <memory>
 
-namespace dalvora::appinterface { class EvenementsAppli; }
+namespace dalvora::appinterface { class ApplicationEventSender; }
 namespace dalvora::voicemail { class MajBoite; }
 namespace dalvora::cti { class MenuModel; }
 namespace dalvora::link { class AcdApplicationSide; }
@@ -36,7 +36,7 @@ private:
 // Application event 2 and the export file of the applications' side.
 class CustomerCodeApplications final : public link::CustomerCodeEvents {
 public:
-    CustomerCodeApplications(appinterface::EvenementsAppli& events, link::AcdApplicationSide& exports)
+    CustomerCodeApplications(appinterface::ApplicationEventSender& events, link::AcdApplicationSide& exports)
         : m_events(events), m_exports(exports)
     {
     }
@@ -44,7 +44,7 @@ public:
     void FichierInsee_Q7N(const QString& target, const QString& code) override;
 
 private:
-    appinterface::EvenementsAppli& m_events;
+    appinterface::ApplicationEventSender& m_events;
     link::AcdApplicationSide& m_exports;
 };
 
@@ -82,7 +82,7 @@ struct ServerMessageUnit {
         const foundation::StartupState& start;
         platform::Sound& sound;
         link::AgentStateOwner& agent;
-        appinterface::EvenementsAppli& events;
+        appinterface::ApplicationEventSender& events;
         link::AcdApplicationSide& exports;
         link::CstaEventDecoder& decoder;
         link::LocalLineSlots& localLines; // the simulated-line server's slots

@@ -1,12 +1,12 @@
 #include "app/wiring/sessionwindows.h"
 
 #include "agent/lostlinkprompt.h"
-#include "appinterface/windows/kithote.h"
+#include "appinterface/windows/kithost.h"
 #include "calls/calltray.h"
 
 namespace dalvora::app {
 
-void SessionWindowSet::showKit() { m_kit.afficher(); }
+void SessionWindowSet::showKit() { m_kit.show(); }
 void SessionWindowSet::closeLostLink() { m_lostLink.close(); }
 void SessionWindowSet::showLostLink() { m_lostLink.show(); }
 void SessionWindowSet::loadCallWindow() { m_callTray.Load(); }

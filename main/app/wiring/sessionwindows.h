@@ -6,7 +6,7 @@
 #include "agent/sessionwindows.h"
 #include "voicemail/voicemailpeers.h"
 
-namespace dalvora::appinterface { class KitHote; }
+namespace dalvora::appinterface { class KitHost; }
 namespace dalvora::agent { class LostLinkPrompt; }
 namespace dalvora::calls { class CallTray; }
 
@@ -14,7 +14,7 @@ namespace dalvora::app {
 
 class SessionWindowSet final : public agent::SessionWindows {
 public:
-    SessionWindowSet(appinterface::KitHote& kit, agent::LostLinkPrompt& lostLink, calls::CallTray& callTray,
+    SessionWindowSet(appinterface::KitHost& kit, agent::LostLinkPrompt& lostLink, calls::CallTray& callTray,
                      voicemail::IndicateurMessages& messages)
         : m_kit(kit), m_lostLink(lostLink), m_callTray(callTray), m_messages(messages)
     {
@@ -29,7 +29,7 @@ public:
     void showLostLink() override;
 
 private:
-    appinterface::KitHote& m_kit;
+    appinterface::KitHost& m_kit;
     agent::LostLinkPrompt& m_lostLink;
     calls::CallTray& m_callTray;
     voicemail::IndicateurMessages& m_messages;

@@ -10,7 +10,7 @@
 #include "app/wiring/softphonewiring.h"
 #include "app/wiring/stationwiring.h"
 #include "app/wiring/voicemailwiring.h"
-#include "appinterface/evenementsappli.h"
+#include "appinterface/applicationevents.h"
 #include "calls/dialler.h"
 #include "calls/failurewatch.h"
 #include "common/fields.h"

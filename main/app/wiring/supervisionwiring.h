@@ -16,7 +16,7 @@
 #include "supervision/windows/supvylsystrayicon.h"
 
 namespace dalvora::agent { class ConnectFRM; }
-namespace dalvora::appinterface { class EvenementsAppli; }
+namespace dalvora::appinterface { class ApplicationEventSender; }
 namespace dalvora::calls {
 class AutoAnswerWindow;
 class CallSoftphone;
@@ -146,11 +146,11 @@ private:
 // Application event 24 to the business applications.
 class BoardApplicationEvents final : public supervision::SupervisionEvents {
 public:
-    explicit BoardApplicationEvents(appinterface::EvenementsAppli& events) : m_events(events) {}
+    explicit BoardApplicationEvents(appinterface::ApplicationEventSender& events) : m_events(events) {}
     void EnvoyerEvtSupervisionAgent(const QString& agent, const QString& extension, int category) override;
 
 private:
-    appinterface::EvenementsAppli& m_events;
+    appinterface::ApplicationEventSender& m_events;
 };
 
 // The text style's keywords of the board: "evt_ringforpick" answering the board ("supvyl")
@@ -174,7 +174,7 @@ struct SupervisionUnit {
         const foundation::AcdTable& tabAcd;
         const history::ListeAbonnes& abonnes;
         const calls::TableAbonnes& callSubscribers; // with their virtual flag, for the configuration list
-        appinterface::EvenementsAppli& events;
+        appinterface::ApplicationEventSender& events;
         const cti::TabCom& calls;
         const foundation::SocketHolder& socket;
         foundation::ServerSender& sender;

@@ -8,7 +8,7 @@
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
 #include "app/wiring/stationwiring.h"
-#include "appinterface/evenementsappli.h"
+#include "appinterface/applicationevents.h"
 #include "calls/windows/formclavier.h"
 #include "cti/tabrenvoi.h"
 #include "foundation/logs.h"

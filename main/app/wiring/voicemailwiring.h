@@ -35,7 +35,7 @@ namespace dalvora::agent {
 class ConnectionSequence;
 class PauseReasons;
 } // namespace dalvora::agent
-namespace dalvora::appinterface { class EvenementsAppli; }
+namespace dalvora::appinterface { class ApplicationEventSender; }
 namespace dalvora::calls { class FormClavier; }
 namespace dalvora::cti {
 class Pabx;
@@ -139,7 +139,7 @@ public:
         foundation::Dialler& dialler;
         const cti::TabRenvoi& renvois;
         agent::PauseReasons& pauseReasons;
-        appinterface::EvenementsAppli& evenements;
+        appinterface::ApplicationEventSender& evenements;
         const cti::Pabx& pabx;
     };
     explicit VoiceMailSubsystem(Services s);
@@ -227,11 +227,11 @@ private:
     // Application event 13 to the business applications.
     class LogonAgent final : public voicemail::EvenementLogonAgent {
     public:
-        explicit LogonAgent(appinterface::EvenementsAppli& events) : m_events(events) {}
+        explicit LogonAgent(appinterface::ApplicationEventSender& events) : m_events(events) {}
         void EnvoyerEvtLogonAgent(const QString& nom, const QString& boite, const QString& poste) override;
 
     private:
-        appinterface::EvenementsAppli& m_events;
+        appinterface::ApplicationEventSender& m_events;
     } m_logon;
     // The dialogs, the studio and the greetings refer to each other; none calls another while
     // they are built.

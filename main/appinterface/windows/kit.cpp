@@ -2,8 +2,8 @@
 
 #include "appinterface/kitdemo.h"
 #include "appinterface/kitsettings.h"
-#include "kitliaisons.h"
-#include "kittelephone.h"
+#include "kitlinks.h"
+#include "kitphone.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>
@@ -28,36 +28,36 @@ int px(int twips)
     return platform::twipsVersPixels(twips, platform::kDpiReference);
 }
 
-QLabel* etiquette(const QString& texte, QWidget* parent, const QRect& place)
+QLabel* tag(const QString& text, QWidget* parent, const QRect& place)
 {
-    auto* l = new QLabel(texte, parent);
+    auto* l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
     l->setGeometry(place);
     return l;
 }
 
-QLineEdit* zoneTexte(const QString& nom, QWidget* parent, const QRect& place)
+QLineEdit* textZone(const QString& name, QWidget* parent, const QRect& place)
 {
     auto* e = new QLineEdit(parent);
-    e->setObjectName(nom);
+    e->setObjectName(name);
     e->setGeometry(place);
     return e;
 }
 
-QPushButton* bouton(const QString& nom, const QString& texte, QWidget* parent, const QRect& place)
+QPushButton* button(const QString& name, const QString& text, QWidget* parent, const QRect& place)
 {
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(nom);
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
     b->setGeometry(place);
     return b;
 }
 
 // Sets a text box from the logic without echoing the change back.
-void afficherTexte(QLineEdit* e, const QString& texte)
+void showText(QLineEdit* e, const QString& text)
 {
-    if (e->text() != texte) {
-        const QSignalBlocker bloque(e);
-        e->setText(texte);
+    if (e->text() != text) {
+        const QSignalBlocker blocked(e);
+        e->setText(text);
     }
 }
 
@@ -68,49 +68,49 @@ Kit::Kit(KitDemo& kit, QWidget* parent) : QWidget(parent), m_kit(kit)
     setObjectName(QStringLiteral("Kit"));
     setWindowTitle(QStringLiteral("Kit évaluation"));
     // The first use of the kit loads it.
-    m_kit.form().Charger();
-    m_fond = new KitLiaisons(m_kit.vue(), this);
-    m_fond->setObjectName(QStringLiteral("ImgKit"));
-    m_fond->setGeometry(0, 0, px(KitForm::kLargeurSansTraces), px(KitForm::kHauteurConception));
+    m_kit.form().load();
+    m_background = new KitLinks(m_kit.view(), this);
+    m_background->setObjectName(QStringLiteral("ImgKit"));
+    m_background->setGeometry(0, 0, px(KitForm::kWidthWithoutTraces), px(KitForm::kDesignHeight));
 
-    construireTelephones();
-    construireScenario();
-    construireEmulation();
-    construireTraces();
+    buildPhones();
+    buildScenario();
+    buildEmulation();
+    buildTraces();
 
-    connect(&m_kit.vue(), &KitVue::changed, this, &Kit::rafraichir);
-    connect(&m_kit.saisie(), &KitSaisie::changed, this, &Kit::rafraichir);
-    connect(&m_kit.form(), &KitForm::changed, this, &Kit::rafraichir);
-    rafraichir();
+    connect(&m_kit.view(), &KitView::changed, this, &Kit::refresh);
+    connect(&m_kit.inputs(), &KitInputs::changed, this, &Kit::refresh);
+    connect(&m_kit.form(), &KitForm::changed, this, &Kit::refresh);
+    refresh();
 }
 
-void Kit::construireTelephones()
+void Kit::buildPhones()
 {
-    static constexpr int kHauteurs[] = {0, 40, 190, 340};
-    for (int i = 1; i <= KitData::kNbTelephones; ++i) {
-        auto* t = new KitTelephone(m_kit.data(), i, m_fond);
+    static constexpr int kHeights[] = {0, 40, 190, 340};
+    for (int i = 1; i <= KitData::kPhoneCount; ++i) {
+        auto* t = new KitPhone(m_kit.data(), i, m_background);
         t->setObjectName(QStringLiteral("CdeTel%1").arg(i));
-        t->setGeometry(16, kHauteurs[i], 48, 48);
-        connect(t, &KitTelephone::clicked, this, [this, i] { m_kit.correspondants().CdeTel_Click(i); });
-        m_telephones[i] = t;
+        t->setGeometry(16, kHeights[i], 48, 48);
+        connect(t, &KitPhone::clicked, this, [this, i] { m_kit.parties().CdeTel_Click(i); });
+        m_phones[i] = t;
 
-        QLineEdit* e = zoneTexte(QStringLiteral("Tel%1").arg(i), m_fond, QRect(72, kHauteurs[i] + 12, 112, 24));
+        QLineEdit* e = textZone(QStringLiteral("Tel%1").arg(i), m_background, QRect(72, kHeights[i] + 12, 112, 24));
         if (i != 3)
             e->setToolTip(QStringLiteral("Numéro du correspondant"));
-        connect(e, &QLineEdit::textChanged, this, [this, i](const QString& texte) { m_kit.saisie().setTel(i, texte); });
-        m_tels[i] = e;
+        connect(e, &QLineEdit::textChanged, this, [this, i](const QString& text) { m_kit.inputs().setTel(i, text); });
+        m_phoneNumbers[i] = e;
     }
 
-    auto* agent = new KitTelephone(m_kit.data(), 0, m_fond);
+    auto* agent = new KitPhone(m_kit.data(), 0, m_background);
     agent->setObjectName(QStringLiteral("ImgTelVYL"));
     agent->setGeometry(418, 186, 64, 64);
-    QLabel* telVyl = etiquette(kPosteAgent, m_fond, QRect(436, 252, 40, 18));
-    telVyl->setObjectName(QStringLiteral("TelVYL"));
-    m_sdaTel = zoneTexte(QStringLiteral("SDATel"), m_fond, QRect(418, 274, 64, 24));
+    QLabel* vylPhone = tag(kAgentStation, m_background, QRect(436, 252, 40, 18));
+    vylPhone->setObjectName(QStringLiteral("TelVYL"));
+    m_sdaTel = textZone(QStringLiteral("SDATel"), m_background, QRect(418, 274, 64, 24));
     m_sdaTel->setToolTip(QStringLiteral("Numéro SDA de l'agent 101"));
-    connect(m_sdaTel, &QLineEdit::textChanged, this, [this](const QString& texte) { m_kit.saisie().setSDATel(texte); });
+    connect(m_sdaTel, &QLineEdit::textChanged, this, [this](const QString& text) { m_kit.inputs().setSDATel(text); });
 
-    m_traceVyl = new QToolButton(m_fond);
+    m_traceVyl = new QToolButton(m_background);
     m_traceVyl->setObjectName(QStringLiteral("CdeTraceVYL"));
     m_traceVyl->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     m_traceVyl->setAutoRaise(true);
@@ -118,164 +118,164 @@ void Kit::construireTelephones()
     m_traceVyl->setGeometry(488, 8, 28, 28);
     connect(m_traceVyl, &QToolButton::clicked, this, [this] { m_kit.form().CdeTraceVYL_Click(); });
 
-    auto* effacer = new QToolButton(m_fond);
-    effacer->setObjectName(QStringLiteral("Cdedeltrace"));
-    effacer->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    effacer->setAutoRaise(true);
-    effacer->setCursor(Qt::PointingHandCursor);
-    effacer->setToolTip(QStringLiteral("Effacer les traces"));
-    effacer->setGeometry(488, 40, 28, 28);
-    connect(effacer, &QToolButton::clicked, this, [this] { m_kit.traces().effacer(); });
+    auto* clear = new QToolButton(m_background);
+    clear->setObjectName(QStringLiteral("Cdedeltrace"));
+    clear->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    clear->setAutoRaise(true);
+    clear->setCursor(Qt::PointingHandCursor);
+    clear->setToolTip(QStringLiteral("Effacer les traces"));
+    clear->setGeometry(488, 40, 28, 28);
+    connect(clear, &QToolButton::clicked, this, [this] { m_kit.traces().clear(); });
 }
 
-void Kit::construireScenario()
+void Kit::buildScenario()
 {
-    KitCorrespondants& c = m_kit.correspondants();
-    m_comExt = bouton(QStringLiteral("CdeComExt"), QStringLiteral("Communication"), m_fond, QRect(16, 405, 118, 26));
-    m_consult = bouton(QStringLiteral("CdeConsult"), QStringLiteral("Appel 101"), m_fond, QRect(140, 405, 118, 26));
-    m_transfertAppel = bouton(QStringLiteral("CdeTransfertAppel"), QStringLiteral("Transfert Appel"), m_fond,
+    KitParties& c = m_kit.parties();
+    m_comExt = button(QStringLiteral("CdeComExt"), QStringLiteral("Communication"), m_background, QRect(16, 405, 118, 26));
+    m_consult = button(QStringLiteral("CdeConsult"), QStringLiteral("Appel 101"), m_background, QRect(140, 405, 118, 26));
+    m_transfertAppel = button(QStringLiteral("CdeTransfertAppel"), QStringLiteral("Transfert Appel"), m_background,
                               QRect(264, 405, 118, 26));
-    m_trfData = bouton(QStringLiteral("CdeTrfData"), QStringLiteral("TransfertData"), m_fond, QRect(388, 405, 118, 26));
+    m_trfData = button(QStringLiteral("CdeTrfData"), QStringLiteral("TransfertData"), m_background, QRect(388, 405, 118, 26));
     connect(m_comExt, &QPushButton::clicked, this, [&c] { c.CdeComExt_Click(); });
     connect(m_consult, &QPushButton::clicked, this, [&c] { c.CdeConsult_Click(); });
     connect(m_transfertAppel, &QPushButton::clicked, this, [&c] { c.CdeTransfertAppel_Click(); });
     connect(m_trfData, &QPushButton::clicked, this, [&c] { c.CdeTrfData_Click(); });
 
     // The data come from the transfer command of the agent's side: outside text.
-    m_labTrfData = etiquette(QString(), m_fond, QRect(16, 435, 490, 20));
+    m_labTrfData = tag(QString(), m_background, QRect(16, 435, 490, 20));
     m_labTrfData->setObjectName(QStringLiteral("LabTrfData"));
 
-    m_pabxNortel = new QCheckBox(QStringLiteral("Pabx Nortel"), m_fond);
+    m_pabxNortel = new QCheckBox(QStringLiteral("Pabx Nortel"), m_background);
     m_pabxNortel->setObjectName(QStringLiteral("PabxNortel"));
     m_pabxNortel->setGeometry(16, 458, 160, 22);
-    connect(m_pabxNortel, &QCheckBox::clicked, this, [this](bool coche) { m_kit.form().PabxNortel_Click(coche); });
+    connect(m_pabxNortel, &QCheckBox::clicked, this, [this](bool ticked) { m_kit.form().PabxNortel_Click(ticked); });
 
     // The web link: the desktop's browser opens the page; a failure is ignored.
-    auto* lien = new QLabel(m_fond);
-    lien->setObjectName(QStringLiteral("LabelLienWebVelmor"));
-    lien->setTextFormat(Qt::RichText);
-    lien->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(kAdresseWebKit.toHtmlEscaped()));
-    lien->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    lien->setCursor(Qt::PointingHandCursor);
-    lien->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lien->setGeometry(300, 458, 206, 22);
-    connect(lien, &QLabel::linkActivated, this, [](const QString&) { QDesktopServices::openUrl(QUrl(kAdresseWebKit)); });
+    auto* linkLabel = new QLabel(m_background);
+    linkLabel->setObjectName(QStringLiteral("LabelLienWebVelmor"));
+    linkLabel->setTextFormat(Qt::RichText);
+    linkLabel->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(kKitWebAddress.toHtmlEscaped()));
+    linkLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    linkLabel->setCursor(Qt::PointingHandCursor);
+    linkLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    linkLabel->setGeometry(300, 458, 206, 22);
+    connect(linkLabel, &QLabel::linkActivated, this, [](const QString&) { QDesktopServices::openUrl(QUrl(kKitWebAddress)); });
 }
 
-void Kit::construireEmulation()
+void Kit::buildEmulation()
 {
-    KitSaisie& s = m_kit.saisie();
-    m_frameAcd = new QGroupBox(m_fond);
+    KitInputs& s = m_kit.inputs();
+    m_frameAcd = new QGroupBox(m_background);
     m_frameAcd->setObjectName(QStringLiteral("frameAcd"));
     m_frameAcd->setGeometry(16, 484, 490, 54);
 
     auto* typeCall = new QCheckBox(QStringLiteral("ACD"), m_frameAcd);
     typeCall->setObjectName(QStringLiteral("emu_CheckTypeCall"));
     typeCall->setGeometry(8, 6, 90, 20);
-    connect(typeCall, &QCheckBox::toggled, this, [&s](bool coche) { s.setEmu_CheckTypeCall(coche); });
-    auto* automate = new QCheckBox(QStringLiteral("Automate"), m_frameAcd);
-    automate->setObjectName(QStringLiteral("emu_checkcallAutomate"));
-    automate->setGeometry(8, 28, 90, 20);
-    connect(automate, &QCheckBox::toggled, this, [&s](bool coche) { s.setEmu_checkcallAutomate(coche); });
+    connect(typeCall, &QCheckBox::toggled, this, [&s](bool ticked) { s.setEmu_CheckTypeCall(ticked); });
+    auto* automaton = new QCheckBox(QStringLiteral("Automate"), m_frameAcd);
+    automaton->setObjectName(QStringLiteral("emu_checkcallAutomate"));
+    automaton->setGeometry(8, 28, 90, 20);
+    connect(automaton, &QCheckBox::toggled, this, [&s](bool ticked) { s.setEmu_checkcallAutomate(ticked); });
 
-    struct ChampAcd {
-        const char* nom;
+    struct AcdField {
+        const char* name;
         const char* libelle;
-        KitSaisie::Champ champ;
+        KitInputs::Field field;
     };
-    static constexpr ChampAcd kChamps[] = {{"emu_script", "Script ", KitSaisie::Script},
-                                           {"emu_ticket", "Ticket", KitSaisie::Ticket},
-                                           {"emu_idacd", "IdAcd", KitSaisie::IdAcd},
-                                           {"emu_acd", "ACD", KitSaisie::Acd}};
+    static constexpr AcdField kFields[] = {{"emu_script", "Script ", KitInputs::Script},
+                                           {"emu_ticket", "Ticket", KitInputs::Ticket},
+                                           {"emu_idacd", "IdAcd", KitInputs::IdAcd},
+                                           {"emu_acd", "ACD", KitInputs::Acd}};
     int x = 104;
-    for (const ChampAcd& c : kChamps) {
-        etiquette(QString::fromLatin1(c.libelle), m_frameAcd, QRect(x, 4, 90, 18));
-        QLineEdit* e = zoneTexte(QString::fromLatin1(c.nom), m_frameAcd, QRect(x, 24, 86, 24));
-        e->setText(s.champ(c.champ));
-        const KitSaisie::Champ champ = c.champ;
-        connect(e, &QLineEdit::textChanged, this, [&s, champ](const QString& texte) { s.setChamp(champ, texte); });
+    for (const AcdField& c : kFields) {
+        tag(QString::fromLatin1(c.libelle), m_frameAcd, QRect(x, 4, 90, 18));
+        QLineEdit* e = textZone(QString::fromLatin1(c.name), m_frameAcd, QRect(x, 24, 86, 24));
+        e->setText(s.field(c.field));
+        const KitInputs::Field field = c.field;
+        connect(e, &QLineEdit::textChanged, this, [&s, field](const QString& text) { s.setField(field, text); });
         x += 96;
     }
 
     struct Fiche {
-        const char* bouton;
+        const char* button;
         const char* libelle;
-        const char* zone;
-        KitSaisie::Champ champ;
-        void (KitForm::*clic)();
+        const char* area;
+        KitInputs::Field field;
+        void (KitForm::*click)();
         QRect place;
     };
-    static const Fiche kFiches[] = {
-        {"Cde_Ficheautomate", "Fiche Automate", "emu_ficheAutomate", KitSaisie::FicheAutomate,
+    static const Fiche kCards[] = {
+        {"Cde_Ficheautomate", "Fiche Automate", "emu_ficheAutomate", KitInputs::FicheAutomate,
          &KitForm::Cde_Ficheautomate_Click, QRect(16, 546, 110, 24)},
-        {"Cde_fichePreview", "Fiche Preview", "emu_fichePreview", KitSaisie::FichePreview,
+        {"Cde_fichePreview", "Fiche Preview", "emu_fichePreview", KitInputs::FichePreview,
          &KitForm::Cde_fichePreview_Click, QRect(262, 546, 110, 24)},
-        {"Cde_ResultPreview", "Resultat Preview", "emu_resultPreview", KitSaisie::ResultPreview,
+        {"Cde_ResultPreview", "Resultat Preview", "emu_resultPreview", KitInputs::ResultPreview,
          &KitForm::Cde_ResultPreview_Click, QRect(16, 574, 110, 24)},
     };
-    for (const Fiche& f : kFiches) {
-        QPushButton* b = bouton(QString::fromLatin1(f.bouton), QString::fromLatin1(f.libelle), m_fond, f.place);
-        QLineEdit* e = zoneTexte(QString::fromLatin1(f.zone), m_fond,
+    for (const Fiche& f : kCards) {
+        QPushButton* b = button(QString::fromLatin1(f.button), QString::fromLatin1(f.libelle), m_background, f.place);
+        QLineEdit* e = textZone(QString::fromLatin1(f.area), m_background,
                                  QRect(f.place.right() + 6, f.place.top(), 118, f.place.height()));
-        e->setText(s.champ(f.champ));
-        const KitSaisie::Champ champ = f.champ;
-        connect(e, &QLineEdit::textChanged, this, [&s, champ](const QString& texte) { s.setChamp(champ, texte); });
-        const auto clic = f.clic;
-        connect(b, &QPushButton::clicked, this, [this, clic] { (m_kit.form().*clic)(); });
+        e->setText(s.field(f.field));
+        const KitInputs::Field field = f.field;
+        connect(e, &QLineEdit::textChanged, this, [&s, field](const QString& text) { s.setField(field, text); });
+        const auto click = f.click;
+        connect(b, &QPushButton::clicked, this, [this, click] { (m_kit.form().*click)(); });
     }
 }
 
-void Kit::construireTraces()
+void Kit::buildTraces()
 {
-    static constexpr const char* kNoms[] = {"TraceInfoVYL", "TraceVYLInfo"};
-    static constexpr const char* kEntetes[] = {"Interface  Informatique ==> VYL", "Interface VYL ==> Informatique"};
-    static constexpr int kHauts[] = {8, 266};
+    static constexpr const char* kNames[] = {"TraceInfoVYL", "TraceVYLInfo"};
+    static constexpr const char* kHeaders[] = {"Interface  Informatique ==> VYL", "Interface VYL ==> Informatique"};
+    static constexpr int kTops[] = {8, 266};
     for (int i = 0; i < 2; ++i) {
-        etiquette(QString::fromLatin1(kEntetes[i]), this, QRect(px(KitForm::kLargeurSansTraces) + 8, kHauts[i], 430, 18));
+        tag(QString::fromLatin1(kHeaders[i]), this, QRect(px(KitForm::kWidthWithoutTraces) + 8, kTops[i], 430, 18));
         auto* l = new QListWidget(this);
-        l->setObjectName(QString::fromLatin1(kNoms[i]));
-        l->setGeometry(px(KitForm::kLargeurSansTraces) + 8, kHauts[i] + 20, 432, 230);
+        l->setObjectName(QString::fromLatin1(kNames[i]));
+        l->setGeometry(px(KitForm::kWidthWithoutTraces) + 8, kTops[i] + 20, 432, 230);
         l->setUniformItemSizes(true);
-        m_listes[i] = l;
-        const auto liste = static_cast<KitTraces::Liste>(i);
-        for (const QString& ligne : m_kit.traces().lignes(liste))
-            ajouterTrace(i, ligne);
+        m_lists[i] = l;
+        const auto list = static_cast<KitTraces::List>(i);
+        for (const QString& line : m_kit.traces().lines(list))
+            addTrace(i, line);
     }
-    connect(&m_kit.traces(), &KitTraces::ligneAjoutee, this,
-            [this](KitTraces::Liste liste, const QString& ligne) { ajouterTrace(liste, ligne); });
-    connect(&m_kit.traces(), &KitTraces::effacee, this, [this](KitTraces::Liste liste) { m_listes[liste]->clear(); });
+    connect(&m_kit.traces(), &KitTraces::lineAdded, this,
+            [this](KitTraces::List list, const QString& line) { addTrace(list, line); });
+    connect(&m_kit.traces(), &KitTraces::cleared, this, [this](KitTraces::List list) { m_lists[list]->clear(); });
 }
 
-void Kit::ajouterTrace(int liste, const QString& ligne)
+void Kit::addTrace(int list, const QString& line)
 {
-    QListWidget* l = m_listes[liste];
-    l->addItem(ligne);
-    while (l->count() > KitTraces::kLignesMax)
+    QListWidget* l = m_lists[list];
+    l->addItem(line);
+    while (l->count() > KitTraces::kLinesMax)
         delete l->takeItem(0);
     l->scrollToBottom();
 }
 
-void Kit::rafraichir()
+void Kit::refresh()
 {
-    const KitVue& vue = m_kit.vue();
-    const KitSaisie& saisie = m_kit.saisie();
+    const KitView& view = m_kit.view();
+    const KitInputs& inputs = m_kit.inputs();
     const KitForm& form = m_kit.form();
-    for (int i = 1; i <= KitData::kNbTelephones; ++i) {
-        m_telephones[i]->setToolTip(vue.infoBulle(i));
-        m_telephones[i]->update();
-        afficherTexte(m_tels[i], saisie.Tel(i));
+    for (int i = 1; i <= KitData::kPhoneCount; ++i) {
+        m_phones[i]->setToolTip(view.toolTipText(i));
+        m_phones[i]->update();
+        showText(m_phoneNumbers[i], inputs.Tel(i));
     }
-    afficherTexte(m_sdaTel, saisie.SDATel());
-    m_comExt->setVisible(vue.CdeComExt());
-    m_consult->setVisible(vue.CdeConsult());
-    m_transfertAppel->setVisible(vue.CdeTransfertAppel());
-    m_trfData->setVisible(vue.CdeTrfData());
-    m_labTrfData->setText(vue.LabTrfData());
+    showText(m_sdaTel, inputs.SDATel());
+    m_comExt->setVisible(view.CdeComExt());
+    m_consult->setVisible(view.CdeConsult());
+    m_transfertAppel->setVisible(view.CdeTransfertAppel());
+    m_trfData->setVisible(view.CdeTrfData());
+    m_labTrfData->setText(view.LabTrfData());
     m_pabxNortel->setChecked(form.PabxNortel());
     m_frameAcd->setVisible(form.frameAcdVisible());
-    m_traceVyl->setToolTip(form.infoBulleTraces());
-    m_fond->update();
-    setFixedSize(px(form.largeurTwips()), px(form.hauteurTwips()));
+    m_traceVyl->setToolTip(form.tracesToolTip());
+    m_background->update();
+    setFixedSize(px(form.widthTwips()), px(form.heightTwips()));
 }
 
 void Kit::closeEvent(QCloseEvent* event)

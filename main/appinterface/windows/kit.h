@@ -16,8 +16,8 @@ class QToolButton;
 namespace dalvora::appinterface {
 
 class KitDemo;
-class KitLiaisons;
-class KitTelephone;
+class KitLinks;
+class KitPhone;
 
 class Kit : public QWidget {
     Q_OBJECT
@@ -28,17 +28,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void construireTelephones();
-    void construireScenario();
-    void construireEmulation();
-    void construireTraces();
-    void rafraichir();
-    void ajouterTrace(int liste, const QString& ligne);
+    void buildPhones();
+    void buildScenario();
+    void buildEmulation();
+    void buildTraces();
+    void refresh();
+    void addTrace(int list, const QString& line);
 
     KitDemo& m_kit;
-    KitLiaisons* m_fond = nullptr;
-    std::array<KitTelephone*, 4> m_telephones{};
-    std::array<QLineEdit*, 4> m_tels{};
+    KitLinks* m_background = nullptr;
+    std::array<KitPhone*, 4> m_phones{};
+    std::array<QLineEdit*, 4> m_phoneNumbers{};
     QLineEdit* m_sdaTel = nullptr;
     QPushButton* m_comExt = nullptr;
     QPushButton* m_consult = nullptr;
@@ -48,7 +48,7 @@ private:
     QCheckBox* m_pabxNortel = nullptr;
     QGroupBox* m_frameAcd = nullptr;
     QToolButton* m_traceVyl = nullptr;
-    std::array<QListWidget*, 2> m_listes{};
+    std::array<QListWidget*, 2> m_lists{};
 };
 
 } // namespace dalvora::appinterface

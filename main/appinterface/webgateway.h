@@ -1,0 +1,78 @@
+#pragma once
+// The link to the web-services gateway: one outgoing TCP connection on which the gateway
+// sends application commands and receives every application event, in lines framed by STX
+// and CR LF; it reconnects by itself a bounded number of times.
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace dalvora::foundation {
+class Logs;
+class Settings;
+struct Durations;
+} // namespace dalvora::foundation
+namespace dalvora::link {
+struct AgentProfile;
+}
+namespace dalvora::agent {
+class AgentEventPublisher;
+}
+
+namespace dalvora::appinterface {
+
+class AgentCommands;
+class ApplicationCommandDecoder;
+class TraceSockets;
+
+class WebGateway : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kAttempts = 5;
+    static constexpr qsizetype kBufferMax = 1024;
+
+    struct Services {
+        const foundation::Settings& settings;
+        const foundation::Logs& logs;
+        const foundation::Durations& durations;
+        TraceSockets& trace;
+        ApplicationCommandDecoder& decoder;
+        agent::AgentEventPublisher& events;
+    };
+    struct Agent {
+        const link::AgentProfile& profile;
+        const QString& nameBv;
+        const AgentCommands& etat;
+    };
+
+    WebGateway(Services services, Agent agent, QObject* parent = nullptr);
+    ~WebGateway() override;
+
+    void ConnecterWebService();
+    void FermerWebService();
+    bool Flag_WebService() const { return m_connected; }
+    void EnvoyerWebService(const QString& text);
+    void AckWebService(const QByteArray& ack);
+    // Attempts left before the link stays down.
+    int attemptsLeft() const { return m_attempts; }
+
+private:
+    void onConnected();
+    void readPending();
+    void onClosed();
+    void parse(const QString& line);
+    void tick();
+    void aim();
+    QString identity() const;
+
+    Services m_s;
+    Agent m_agent;
+    QTcpSocket m_socket;
+    QTimer m_timer;
+    QByteArray m_buffer;
+    bool m_connected = false;
+    int m_attempts = kAttempts;
+};
+
+} // namespace dalvora::appinterface

@@ -1,0 +1,16 @@
+#include "kitinputbox.h"
+
+#include <QInputDialog>
+
+namespace dalvora::appinterface {
+
+std::optional<QString> KitInputBox::askText(const QString& prompt, const QString& title)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(m_parent, title, prompt, QLineEdit::Normal, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+} // namespace dalvora::appinterface
