@@ -298,8 +298,7 @@ TEST_F(FictifTest, AClientThatHalfClosesWithNothingAwaitedIsClosedAtOnce)
 TEST_F(FictifTest, AClientThatNeverReadsItsRepliesIsDropped)
 {
     LineClient mute;
-    mute.socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1024);
-    ASSERT_TRUE(mute.connectTo(listener.serverPort()));
+    ASSERT_TRUE(mute.connectWithReceiveBuffer(listener.serverPort(), 1024));
     ASSERT_TRUE(runEventsUntil([&] { return table[1].Occupe; }, 5000));
     // Each line is answered "RESNKO"; the client reads none of them.
     const QByteArray lines = QByteArray("X\r\n").repeated(20000);

@@ -5,6 +5,11 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace dalvora::test {
 
 struct LoopbackClient {
@@ -15,6 +20,23 @@ struct LoopbackClient {
     {
         socket.connectToHost(QHostAddress::LocalHost, port);
         return runEventsUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000);
+    }
+    // Connects with a receive buffer of about `bytes`, set before the connection so that the
+    // window it announces stays small (the socket's own option only applies once connected).
+    bool connectWithReceiveBuffer(quint16 port, int bytes)
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd < 0 || ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes) != 0
+            || ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
+            if (fd >= 0)
+                ::close(fd);
+            return false;
+        }
+        return socket.setSocketDescriptor(fd);
     }
     void write(const QByteArray& bytes)
     {
