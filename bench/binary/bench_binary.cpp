@@ -190,38 +190,23 @@ void BM_OfferedRate(benchmark::State& state)
     constexpr int kSliceMs = 10;
     for (auto _ : state) {
         const qint64 pid = peer->pid();
-        const qint64 before = residentKb(pid);
-        qint64 most = before;
-        qint64 warm = -1;
-        qint64 mostWarm = 0;
         QElapsedTimer clock;
-        clock.start();
-        int sent = 0;
-        while (clock.elapsed() < kSeconds * 1000) {
-            const int due = int(clock.elapsed() * perSecond / 1000);
-            QByteArray bytes;
-            for (; sent < due; ++sent)
-                bytes += bench::callCycle(g_nextRef++);
-            if (!bytes.isEmpty())
-                peer->server.send(bytes);
-            const qint64 now = residentKb(pid);
-            most = std::max(most, now);
-            if (warm < 0 && clock.elapsed() >= 1000)
-                warm = now;
-            if (warm >= 0)
-                mostWarm = std::max(mostWarm, now);
-            peer->server.waitForBytes(peer->server.received().size() + 1, kSliceMs);
-            peer->server.takeReceived();
-        }
+        const bench::Offer o = bench::offerCalls(
+            perSecond, kSeconds, g_nextRef, clock, [&](const QByteArray& bytes) { peer->server.send(bytes); },
+            [&] { return residentKb(pid); },
+            [&] {
+                peer->server.waitForBytes(peer->server.received().size() + 1, kSliceMs);
+                peer->server.takeReceived();
+            });
         const qint64 offeredMs = clock.elapsed();
         if (!peer->echo(600000)) {
             state.SkipWithError("no echo answer");
             return;
         }
         state.counters["late (ms)"] = double(clock.elapsed() - offeredMs);
-        state.counters["absorbed calls/s"] = double(sent) * 1000.0 / double(clock.elapsed());
-        state.counters["RSS growth (MB)"] = double(std::max(most, residentKb(pid)) - before) / 1024.0;
-        state.counters["RSS growth after 1 s (MB)"] = double(std::max(mostWarm, residentKb(pid)) - warm) / 1024.0;
+        state.counters["absorbed calls/s"] = double(o.sent) * 1000.0 / double(clock.elapsed());
+        state.counters["RSS growth (MB)"] = double(std::max(o.most, residentKb(pid)) - o.before) / 1024.0;
+        state.counters["RSS growth after 1 s (MB)"] = double(std::max(o.mostWarm, residentKb(pid)) - o.warm) / 1024.0;
     }
 }
 BENCHMARK(BM_OfferedRate)->ArgNames({"program", "offered"})->Args({0, 5000})->Args({1, 5000})->Args({1, 1000})

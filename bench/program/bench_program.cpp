@@ -78,41 +78,26 @@ void BM_OfferedRate(benchmark::State& state)
     constexpr int kSeconds = 4;
     constexpr int kSliceMs = 10;
     for (auto _ : state) {
-        const qint64 before = residentKb();
-        qint64 most = before;
-        qint64 warm = -1;
-        qint64 mostWarm = 0;
         QElapsedTimer clock;
-        clock.start();
-        int sent = 0;
-        while (clock.elapsed() < kSeconds * 1000) {
-            const int due = int(clock.elapsed() * perSecond / 1000);
-            QByteArray bytes;
-            for (; sent < due; ++sent)
-                bytes += bench::callCycle(g_nextRef++);
-            if (!bytes.isEmpty())
-                g_session->server.send(bytes);
-            const qint64 now = residentKb();
-            most = std::max(most, now);
-            if (warm < 0 && clock.elapsed() >= 1000)
-                warm = now;
-            if (warm >= 0)
-                mostWarm = std::max(mostWarm, now);
-            g_session->server.waitForBytes(g_session->server.received().size() + 1, kSliceMs);
-            g_session->server.takeReceived();
-        }
+        const bench::Offer o = bench::offerCalls(
+            perSecond, kSeconds, g_nextRef, clock, [](const QByteArray& bytes) { g_session->server.send(bytes); },
+            [] { return residentKb(); },
+            [] {
+                g_session->server.waitForBytes(g_session->server.received().size() + 1, kSliceMs);
+                g_session->server.takeReceived();
+            });
         const qint64 offeredMs = clock.elapsed();
         const qint64 unsent = g_session->server.unsentBytes();
         if (!echo(600000)) {
             state.SkipWithError("no echo answer");
             return;
         }
-        state.counters["calls offered"] = double(sent);
+        state.counters["calls offered"] = double(o.sent);
         state.counters["late (ms)"] = double(clock.elapsed() - offeredMs);
-        state.counters["absorbed calls/s"] = double(sent) * 1000.0 / double(clock.elapsed());
-        state.counters["RSS growth (MB)"] = double(std::max(most, residentKb()) - before) / 1024.0;
+        state.counters["absorbed calls/s"] = double(o.sent) * 1000.0 / double(clock.elapsed());
+        state.counters["RSS growth (MB)"] = double(std::max(o.most, residentKb()) - o.before) / 1024.0;
         state.counters["server's unsent (MB)"] = double(unsent) / (1024.0 * 1024.0);
-        state.counters["RSS growth after 1 s (MB)"] = double(std::max(mostWarm, residentKb()) - warm) / 1024.0;
+        state.counters["RSS growth after 1 s (MB)"] = double(std::max(o.mostWarm, residentKb()) - o.warm) / 1024.0;
     }
 }
 // The first offer also fills the program's caches and the allocator's pools once; the
