@@ -1,10 +1,10 @@
 #include "apiexch.h"
 
-#include "avertissementrenvoi.h"
-#include "commandesmessagerie.h"
-#include "lecturemessage.h"
+#include "forwardingwarning.h"
+#include "voicemailcommands.h"
+#include "messageplayback.h"
 #include "majboite.h"
-#include "messageriecles.h"
+#include "voicemailkeys.h"
 #include "sessionbv.h"
 #include "voicemailpeers.h"
 #include "calls/clearcall.h"
@@ -122,7 +122,7 @@ void ApiExch::AppelTelephonique(const QString& NumBerTel, std::function<void(con
             composer();
             return;
         }
-        m_m.commandes.envoyer(Trame{common::opcode::OPWS_VYL_CSTA_ASK_LIBRE, {}});
+        m_m.commandes.envoyer(Frame{common::opcode::OPWS_VYL_CSTA_ASK_LIBRE, {}});
         attendre([this] { return m_a.connexion.AgentACD() == common::agentstate::kLibre; },
                  m_f.durations.mailClientWait, [abandon, composer](bool libre) { libre ? composer() : abandon(); });
     });

@@ -29,11 +29,11 @@ namespace dalvora::calls { class CallSoftphone; }
 
 namespace dalvora::voicemail {
 
-class CommandesMessagerie;
-class LectureMessage;
+class VoiceMailCommands;
+class MessagePlayback;
 class MajBoite;
-class MinuterieStudio;
-class RenvoisPoste;
+class StudioTimer;
+class ExtensionForwards;
 struct SessionBV;
 
 // ObjClientExch: the registered mail client's callbacks.
@@ -49,9 +49,9 @@ public:
 };
 
 // The agent window and the link as the members find them.
-class ConnexionExch {
+class ExchConnection {
 public:
-    virtual ~ConnexionExch() = default;
+    virtual ~ExchConnection() = default;
     virtual bool Flag_CnxAcceptee() const = 0;
     // Enables the agent window's TimerConnect, whose tick opens the link.
     virtual void armerTimerConnect() = 0;
@@ -60,19 +60,19 @@ public:
     virtual qint32 AgentACD() const = 0;
 };
 
-class ApiExch : public QObject, public ClientStudio {
+class ApiExch : public QObject, public StudioClient {
     Q_OBJECT
 public:
     struct Messagerie {
         MajBoite& tables;
         SessionBV& session;
-        const CommandesMessagerie& commandes;
-        LectureMessage& lecture;
-        MinuterieStudio& minuterie;
-        const RenvoisPoste& renvois;
+        const VoiceMailCommands& commandes;
+        MessagePlayback& lecture;
+        StudioTimer& minuterie;
+        const ExtensionForwards& renvois;
     };
     struct Appels {
-        ConnexionExch& connexion;
+        ExchConnection& connexion;
         const cti::TabCom& calls;
         foundation::ServerSender& sender;      // EnvoyerServeur
         calls::CallSoftphone* softphone;        // nullptr while there is none

@@ -1,8 +1,8 @@
 #include "boitemessage.h"
 
-#include "avertissementrenvoi.h"
-#include "commandesmessagerie.h"
-#include "lecturemessage.h"
+#include "forwardingwarning.h"
+#include "voicemailcommands.h"
+#include "messageplayback.h"
 #include "sessionbv.h"
 #include "voicemailpeers.h"
 #include "foundation/agentidentity.h"
@@ -66,7 +66,7 @@ void BoiteMessage::charger()
     if (m_s.commandes.texte()) {
         Q_EMIT lignesChangees();
         const QString& boite = m_s.identity.nameBv();
-        for (const Trame& t : texte::rafraichissement(boite))
+        for (const Frame& t : texte::rafraichissement(boite))
             m_s.commandes.envoyer(t);
         return;
     }
@@ -93,10 +93,10 @@ void BoiteMessage::decharger()
     Q_EMIT fermee();
 }
 
-QVector<LigneMessage> BoiteMessage::lignes(int liste) const
+QVector<MessageRow> BoiteMessage::lignes(int liste) const
 {
-    QVector<LigneMessage> out;
-    for (const LigneMessage& l : m_lignes)
+    QVector<MessageRow> out;
+    for (const MessageRow& l : m_lignes)
         if (l.liste == liste)
             out.append(l);
     return out;
@@ -104,12 +104,12 @@ QVector<LigneMessage> BoiteMessage::lignes(int liste) const
 
 bool BoiteMessage::aDesLignes(int liste) const
 {
-    return std::any_of(m_lignes.begin(), m_lignes.end(), [liste](const LigneMessage& l) { return l.liste == liste; });
+    return std::any_of(m_lignes.begin(), m_lignes.end(), [liste](const MessageRow& l) { return l.liste == liste; });
 }
 
-const LigneMessage* BoiteMessage::ligneParTag(int tag) const
+const MessageRow* BoiteMessage::ligneParTag(int tag) const
 {
-    for (const LigneMessage& l : m_lignes)
+    for (const MessageRow& l : m_lignes)
         if (l.tag == tag)
             return &l;
     return nullptr;
@@ -129,14 +129,14 @@ void BoiteMessage::refus(int texte, int titre) { m_s.questions.message(texteReto
 void BoiteMessage::clicItem(int, int tag)
 {
     m_cleTri = tag;
-    if (const LigneMessage* l = ligneParTag(tag))
+    if (const MessageRow* l = ligneParTag(tag))
         m_itemCourant = *l;
 }
 
 void BoiteMessage::clicListe(int liste, std::optional<int> selection)
 {
     Q_EMIT focusListe(liste);
-    const LigneMessage* l = selection ? ligneParTag(*selection) : nullptr;
+    const MessageRow* l = selection ? ligneParTag(*selection) : nullptr;
     const bool connecte = m_s.flags.Flag_ConnexionOK() || m_s.flags.Flag_InitConnexion();
     Q_EMIT rappelVisible(liste, l && !l->colonne3.isEmpty() && connecte);
 }
@@ -189,7 +189,7 @@ void BoiteMessage::jouer(int liste, std::optional<int> selection)
     if (m_s.session.ouverte()) {
         if (!selection)
             return;
-        if (const LigneMessage* l = ligneParTag(*selection))
+        if (const MessageRow* l = ligneParTag(*selection))
             m_itemCourant = *l;
         jouerCourant();
         return;
@@ -272,7 +272,7 @@ void BoiteMessage::rappeler(int liste, std::optional<int> selection)
 {
     if (!aDesLignes(liste) || !selection)
         return;
-    const LigneMessage* l = ligneParTag(*selection);
+    const MessageRow* l = ligneParTag(*selection);
     if (!l)
         return;
     m_itemCourant = *l;

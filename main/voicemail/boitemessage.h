@@ -21,12 +21,12 @@ class LinkFlags;
 
 namespace dalvora::voicemail {
 
-class ChoixBoite;
-class CommandesMessagerie;
-class FenetresStudio;
-class LectureMessage;
-class MinuterieStudio;
-class RenvoisPoste;
+class MailboxChoice;
+class VoiceMailCommands;
+class StudioWindows;
+class MessagePlayback;
+class StudioTimer;
+class ExtensionForwards;
 struct SessionBV;
 
 class BoiteMessage : public QObject {
@@ -34,13 +34,13 @@ class BoiteMessage : public QObject {
 public:
     struct Services {
         MajBoite& tables;
-        const CommandesMessagerie& commandes;
+        const VoiceMailCommands& commandes;
         SessionBV& session;
-        LectureMessage& lecture;
-        FenetresStudio& fenetres;
-        ChoixBoite& choix;
-        const RenvoisPoste& renvois;
-        MinuterieStudio& minuterie;
+        MessagePlayback& lecture;
+        StudioWindows& fenetres;
+        MailboxChoice& choix;
+        const ExtensionForwards& renvois;
+        StudioTimer& minuterie;
         foundation::Dialler& dialler;
         foundation::UserQuestions& questions;
         const foundation::Texts& texts;
@@ -60,8 +60,8 @@ public:
     // Unload by code (log-off, the link's loss): nothing is sent.
     void decharger();
 
-    const QVector<LigneMessage>& lignes() const { return m_lignes; }
-    QVector<LigneMessage> lignes(int liste) const;
+    const QVector<MessageRow>& lignes() const { return m_lignes; }
+    QVector<MessageRow> lignes(int liste) const;
     bool aDesLignes(int liste) const;
     qint32 CleTriMessages() const { return m_cleTri; }
     // "0" play, "1" record a message to send.
@@ -101,7 +101,7 @@ Q_SIGNALS:
 private:
     void reconstruire();
     void ajouterLigne(int position);
-    const LigneMessage* ligneParTag(int tag) const;
+    const MessageRow* ligneParTag(int tag) const;
     const MessageRecord* messageCourant() const;
     // The forwarding refusals of Play and Send; true when one applied.
     bool renvoiEmpeche();
@@ -112,9 +112,9 @@ private:
 
     Services m_s;
     bool m_charge = false;
-    QVector<LigneMessage> m_lignes;
+    QVector<MessageRow> m_lignes;
     qint32 m_cleTri = 1;
-    std::optional<LigneMessage> m_itemCourant;
+    std::optional<MessageRow> m_itemCourant;
     QString m_tag = QStringLiteral("0");
 };
 

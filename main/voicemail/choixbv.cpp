@@ -1,6 +1,6 @@
 #include "choixbv.h"
 
-#include "commandesmessagerie.h"
+#include "voicemailcommands.h"
 #include "majboite.h"
 #include "foundation/durations.h"
 #include "foundation/texts.h"
@@ -15,7 +15,7 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
-ChoixBv::ChoixBv(MajBoite& tables, const CommandesMessagerie& commandes,
+ChoixBv::ChoixBv(MajBoite& tables, const VoiceMailCommands& commandes,
                  foundation::UserQuestions& questions, const foundation::Texts& texts,
                  const foundation::Durations& durations, QObject* parent)
     : QObject(parent), m_tables(tables), m_commandes(commandes), m_questions(questions),

@@ -15,10 +15,10 @@ struct Durations;
 
 namespace dalvora::voicemail {
 
-class CommandesMessagerie;
+class VoiceMailCommands;
 class MajBoite;
 
-struct LigneAbonne {
+struct SubscriberRow {
     QString nom;   // name, a blank, first name
     QString boite; // the mailbox number as the server sent it
 };
@@ -26,13 +26,13 @@ struct LigneAbonne {
 class ChoixBv : public QObject {
     Q_OBJECT
 public:
-    ChoixBv(MajBoite& tables, const CommandesMessagerie& commandes,
+    ChoixBv(MajBoite& tables, const VoiceMailCommands& commandes,
             foundation::UserQuestions& questions, const foundation::Texts& texts,
             const foundation::Durations& durations, QObject* parent = nullptr);
 
     // Load: every listed subscriber but the one left out; no row selected.
     void charger(const QString& exclue);
-    const QVector<LigneAbonne>& lignes() const { return m_lignes; }
+    const QVector<SubscriberRow>& lignes() const { return m_lignes; }
 
     // Cde_Actualiser: asks for the list and waits for it (events keep running) at most the
     // subscriber-list wait; then lists every listed subscriber.
@@ -54,11 +54,11 @@ private:
     void remplir(const QString& exclue);
 
     MajBoite& m_tables;
-    const CommandesMessagerie& m_commandes;
+    const VoiceMailCommands& m_commandes;
     foundation::UserQuestions& m_questions;
     const foundation::Texts& m_texts;
     const foundation::Durations& m_durations;
-    QVector<LigneAbonne> m_lignes;
+    QVector<SubscriberRow> m_lignes;
     QString m_choix;
     bool m_enAttente = false;
 };

@@ -141,9 +141,9 @@ QString MajBoite::NomAbonne(const QString& mail) const
     return {};
 }
 
-std::optional<LigneMessage> MajBoite::ligne(const MessageRecord& r, int position)
+std::optional<MessageRow> MajBoite::ligne(const MessageRecord& r, int position)
 {
-    LigneMessage l;
+    MessageRow l;
     l.tag = position;
     l.colonne3 = r.NumeroAppelant + kSeparateurAppelant + r.LibelleAppelant;
     if (r.EtatMessage == QLatin1String("1")) {
@@ -164,9 +164,9 @@ std::optional<LigneMessage> MajBoite::ligne(const MessageRecord& r, int position
     return l;
 }
 
-QVector<LigneMessage> MajBoite::lignes() const
+QVector<MessageRow> MajBoite::lignes() const
 {
-    QVector<LigneMessage> out;
+    QVector<MessageRow> out;
     for (qsizetype i = 0; i < m_messages.size(); ++i)
         if (const auto l = ligne(m_messages[i], int(i + 1)))
             out.append(*l);

@@ -34,7 +34,7 @@ struct AbonneRecord {
 };
 
 // One row of the mailbox window's two lists (AfficherMessages).
-struct LigneMessage {
+struct MessageRow {
     int liste = 0;           // 0 current messages, 1 archived
     int icone = 1;           // 1 new, 2 heard, 3 archived
     QString colonne2;        // date and time
@@ -99,8 +99,8 @@ public:
     static bool chiffres(QStringView text);
 
     // The rows of both lists, in position order; records of another state get none.
-    QVector<LigneMessage> lignes() const;
-    static std::optional<LigneMessage> ligne(const MessageRecord& record, int position);
+    QVector<MessageRow> lignes() const;
+    static std::optional<MessageRow> ligne(const MessageRecord& record, int position);
 
 Q_SIGNALS:
     // InitListeMessages then AfficherMessages.

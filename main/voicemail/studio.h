@@ -19,10 +19,10 @@ struct Durations;
 namespace dalvora::voicemail {
 
 class BoiteMessage;
-class ClientStudio;
-class CommandesMessagerie;
-class DialoguesStudio;
-class FenetreAccueil;
+class StudioClient;
+class VoiceMailCommands;
+class StudioDialogs;
+class GreetingView;
 struct SessionBV;
 
 class Studio : public QObject, public link::BinaryMessageHandler {
@@ -30,15 +30,15 @@ class Studio : public QObject, public link::BinaryMessageHandler {
 public:
     struct Services {
         SessionBV& session;
-        const CommandesMessagerie& commandes;
+        const VoiceMailCommands& commandes;
         foundation::VoiceMailWatch& watch;
         const foundation::Settings& settings;
         const foundation::Texts& texts;
         const foundation::Durations& durations;
-        ClientStudio& client;
+        StudioClient& client;
         BoiteMessage& boite;
-        DialoguesStudio& dialogues;
-        FenetreAccueil& accueil;
+        StudioDialogs& dialogues;
+        GreetingView& accueil;
     };
     explicit Studio(Services s, QObject* parent = nullptr);
 

@@ -6,9 +6,9 @@
 namespace dalvora::voicemail {
 
 // AccueilForm as the studio session and its dialogs drive it.
-class FenetreAccueil {
+class GreetingView {
 public:
-    virtual ~FenetreAccueil() = default;
+    virtual ~GreetingView() = default;
     // ObjDialogueBV holds the window.
     virtual bool ouverte() const = 0;
     virtual void setVisible(bool visible) = 0;
@@ -29,9 +29,9 @@ constexpr int kAppel = 5;
 } // namespace etatstudio
 
 // The mail client's automation class, which takes over the session when a client registered.
-class ClientStudio {
+class StudioClient {
 public:
-    virtual ~ClientStudio() = default;
+    virtual ~StudioClient() = default;
     // True when a client took the state (one of etatstudio).
     virtual bool NotifierEtatStudio(int etat) = 0;
     // True when a client took the end of playing.
@@ -44,9 +44,9 @@ namespace dalvora::voicemail {
 
 // The agent's log-in: the session brought up when the link is not, and the demonstration
 // mode, in which no server answers.
-class ConnexionAgent {
+class AgentConnection {
 public:
-    virtual ~ConnexionAgent() = default;
+    virtual ~AgentConnection() = default;
     virtual bool EtablirConnexion() = 0;
     virtual bool modeDemonstration() const = 0;
 };

@@ -7,16 +7,16 @@
 namespace dalvora::voicemail {
 
 // Application event 13: the agent's own record arrived in the subscriber list.
-class EvenementLogonAgent {
+class AgentLogonEvent {
 public:
-    virtual ~EvenementLogonAgent() = default;
+    virtual ~AgentLogonEvent() = default;
     virtual void EnvoyerEvtLogonAgent(const QString& nom, const QString& boite, const QString& poste) = 0;
 };
 
 // MessageFrm, the message window with the message-waiting indication.
-class IndicateurMessages {
+class MessageIndicator {
 public:
-    virtual ~IndicateurMessages() = default;
+    virtual ~MessageIndicator() = default;
     // ObjMessage holds the window.
     virtual bool charge() const = 0;
     virtual void charger() = 0;
@@ -25,9 +25,9 @@ public:
 };
 
 // The studio's play and record windows and the mailbox settings windows.
-class FenetresMessagerie {
+class VoiceMailWindows {
 public:
-    virtual ~FenetresMessagerie() = default;
+    virtual ~VoiceMailWindows() = default;
     // ObjPlayAccueil unloaded and forgotten.
     virtual void fermerLecture() = 0;
     // RecordAccueil unloaded.
@@ -38,9 +38,9 @@ public:
 };
 
 // NbMotifsPause of the agent's pause reasons.
-class MotifsPause {
+class PauseReasonsView {
 public:
-    virtual ~MotifsPause() = default;
+    virtual ~PauseReasonsView() = default;
     virtual void viderNbMotifsPause() = 0;
 };
 
@@ -49,9 +49,9 @@ public:
 namespace dalvora::voicemail {
 
 // PlayAccueilFrm, the play window of the studio, and SendFrm, its send dialog.
-class FenetresStudio {
+class StudioWindows {
 public:
-    virtual ~FenetresStudio() = default;
+    virtual ~StudioWindows() = default;
     // Shown, not modal; commentaires set only when given.
     virtual void afficherLecture(const std::optional<QString>& commentaires) = 0;
     // SendFrm loaded for that recipient; false when no send dialog could open.
@@ -59,24 +59,24 @@ public:
 };
 
 // The forwarding state of the agent's set.
-class RenvoisPoste {
+class ExtensionForwards {
 public:
-    virtual ~RenvoisPoste() = default;
+    virtual ~ExtensionForwards() = default;
     virtual bool EstRenvoiInterneActif() const = 0;
     virtual bool Flag_RenvoiAdministratif() const = 0;
 };
 
 // AttenteConnexion of the main window: the studio call was not set up in time.
-class MinuterieStudio {
+class StudioTimer {
 public:
-    virtual ~MinuterieStudio() = default;
+    virtual ~StudioTimer() = default;
     virtual void startAttenteConnexion() = 0;
 };
 
 // ChoixBv shown modally: the chosen mailbox, or empty when the agent cancelled.
-class ChoixBoite {
+class MailboxChoice {
 public:
-    virtual ~ChoixBoite() = default;
+    virtual ~MailboxChoice() = default;
     virtual QString choisir(const QString& exclue) = 0;
 };
 

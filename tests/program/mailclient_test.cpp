@@ -10,7 +10,7 @@
 #include "common/automation.h"
 #include "tests/support/ctiframes.h"
 #include "tests/support/eventwait.h"
-#include "voicemail/windows/vuesmessagerie.h"
+#include "voicemail/windows/voicemailviews.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

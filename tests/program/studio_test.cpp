@@ -7,7 +7,7 @@
 #include "agent/logoff.h"
 #include "app/wiring/voicemailwiring.h"
 #include "tests/support/ctiframes.h"
-#include "voicemail/windows/choixbvdialogue.h"
+#include "voicemail/windows/choixbvdialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,13 +22,13 @@
 #include <gtest/gtest.h>
 
 using namespace dalvora;
-using voicemail::BoiteMessageFenetre;
-using voicemail::VuesMessagerie;
+using voicemail::BoiteMessageWindow;
+using voicemail::VoiceMailViews;
 
 namespace {
 
-VuesMessagerie& vues(test::ProgramScript& p) { return *p.windows().voiceMail.fenetres(); }
-BoiteMessageFenetre& boite(test::ProgramScript& p) { return *vues(p).boite; }
+VoiceMailViews& vues(test::ProgramScript& p) { return *p.windows().voiceMail.fenetres(); }
+BoiteMessageWindow& boite(test::ProgramScript& p) { return *vues(p).boite; }
 
 void clic(test::ProgramScript& p, const std::function<QAbstractButton*()>& bouton)
 {
@@ -39,7 +39,7 @@ void clic(test::ProgramScript& p, const std::function<QAbstractButton*()>& bouto
 void choisirBoite(test::ProgramScript& p, const QString& boite)
 {
     p.post([boite] {
-        auto* d = qobject_cast<voicemail::ChoixBvDialogue*>(QApplication::activeModalWidget());
+        auto* d = qobject_cast<voicemail::ChoixBvDialog*>(QApplication::activeModalWidget());
         if (!d)
             return;
         for (int i = 0; i < d->ListeViewBV()->topLevelItemCount(); ++i)
@@ -60,7 +60,7 @@ void askToPlayTheOnlyMessage(test::ProgramScript& p, test::FakeCtiServer& server
         QTreeWidget* l = boite(p).ListView1(0);
         boite(p).ClasseurMessage()->setCurrentIndex(0);
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
-        QTest::mouseClick(boite(p).bouton(0, BoiteMessageFenetre::CdePlayMsg), Qt::LeftButton);
+        QTest::mouseClick(boite(p).bouton(0, BoiteMessageWindow::CdePlayMsg), Qt::LeftButton);
     });
     ASSERT_TRUE(server.expect(test::ctiFrame(250), 5000)) << qPrintable(server.lastError());
 }
@@ -93,8 +93,8 @@ void recordingForAColleague(bool texte, const QList<QByteArray>& attendues)
                 << qPrintable(s.server.lastError());
         }
 
-        clic(p, [&p] { return boite(p).bouton(0, BoiteMessageFenetre::CdeSendMsg); });
-        ASSERT_TRUE(p.waitFor([] { return qobject_cast<voicemail::ChoixBvDialogue*>(QApplication::activeModalWidget()); }));
+        clic(p, [&p] { return boite(p).bouton(0, BoiteMessageWindow::CdeSendMsg); });
+        ASSERT_TRUE(p.waitFor([] { return qobject_cast<voicemail::ChoixBvDialog*>(QApplication::activeModalWidget()); }));
         choisirBoite(p, QStringLiteral("300"));
         ASSERT_TRUE(s.server.expect(test::ctiFrame(250), 5000)) << qPrintable(s.server.lastError());
 

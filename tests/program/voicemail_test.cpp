@@ -12,11 +12,11 @@
 #include <gtest/gtest.h>
 
 using namespace dalvora;
-using voicemail::BoiteMessageFenetre;
+using voicemail::BoiteMessageWindow;
 
 namespace {
 
-BoiteMessageFenetre& boite(test::ProgramScript& p) { return *p.windows().voiceMail.fenetreBoite(); }
+BoiteMessageWindow& boite(test::ProgramScript& p) { return *p.windows().voiceMail.fenetreBoite(); }
 
 // On the main thread, inside a wait's condition.
 int rows(test::ProgramScript& p, int list) { return boite(p).ListView1(list)->topLevelItemCount(); }
@@ -37,7 +37,7 @@ void clickRow(test::ProgramScript& p, int list, const QString& caller)
     });
 }
 
-void clickButton(test::ProgramScript& p, int list, BoiteMessageFenetre::Bouton b)
+void clickButton(test::ProgramScript& p, int list, BoiteMessageWindow::Bouton b)
 {
     p.post([&p, list, b] { QTest::mouseClick(boite(p).bouton(list, b), Qt::LeftButton); });
 }
@@ -65,7 +65,7 @@ TEST(ProgramVoiceMail, TextGenerationListThenDeleteSendsTheDeleteAndTheRefresh)
         ASSERT_TRUE(p.waitFor([&] { return rows(p, 0) == 2 && rows(p, 1) == 1; }));
 
         clickRow(p, 0, QStringLiteral("0622222222"));
-        clickButton(p, 0, BoiteMessageFenetre::CdeDelMsg);
+        clickButton(p, 0, BoiteMessageWindow::CdeDelMsg);
         EXPECT_TRUE(s.server.expect(test::ctiFrame(9997, "vm_delete|101|Inbox|18|")
                                         + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
                                         + test::ctiFrame(9997, "vm_request_nbmsg|101|Old|")
@@ -77,7 +77,7 @@ TEST(ProgramVoiceMail, TextGenerationListThenDeleteSendsTheDeleteAndTheRefresh)
 
         // A message not heard yet is refused, and nothing is sent.
         clickRow(p, 0, QStringLiteral("0611111111"));
-        clickButton(p, 0, BoiteMessageFenetre::CdeDelMsg);
+        clickButton(p, 0, BoiteMessageWindow::CdeDelMsg);
         EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
 
         // The server's new-message notice asks for the Inbox count.
@@ -105,7 +105,7 @@ TEST(ProgramVoiceMail, BinaryListThenDeleteAndTheServersUpdate)
                   QStringLiteral("300 .  Anna "));
 
         clickRow(p, 1, QStringLiteral("300"));
-        clickButton(p, 1, BoiteMessageFenetre::CdeDelMsg);
+        clickButton(p, 1, BoiteMessageWindow::CdeDelMsg);
         EXPECT_TRUE(s.server.expect(test::ctiFrame(227, "0003"), 5000)) << qPrintable(s.server.lastError());
         EXPECT_TRUE(s.server.expectSilence(300)) << "no refresh in the binary generation";
         s.server.sendFrame(227, "0003");

@@ -37,7 +37,7 @@ private:
 };
 
 // The agent window and the link; arming the connection timer runs onArm.
-struct FakeMailClientLink final : voicemail::ConnexionExch {
+struct FakeMailClientLink final : voicemail::ExchConnection {
     bool Flag_CnxAcceptee() const override { return accepted; }
     void armerTimerConnect() override
     {

@@ -171,7 +171,7 @@ TEST(MessageList, WholeListIsSortedByStateCountedAndNamed)
     EXPECT_EQ(t.tables.message(4).LibelleAppelant, QStringLiteral("Alice "));
     EXPECT_EQ(t.tables.message(2).LibelleAppelant, QString()) << "no number, no name";
 
-    const QVector<voicemail::LigneMessage> rows = t.tables.lignes();
+    const QVector<voicemail::MessageRow> rows = t.tables.lignes();
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[0].colonne2, QStringLiteral("2026-12-15   10:20:30"));
     EXPECT_EQ(rows[2].colonne2, QStringLiteral("2026-12-15 .  10:20:30")) << "a heard message";

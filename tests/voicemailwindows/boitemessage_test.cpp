@@ -1,7 +1,7 @@
 // The mailbox window and the subscriber choice driven offscreen through their widgets: the
 // rows of both lists, the actions with the frames they send, the refusals that send
 // nothing; and, under Xvfb, their screenshots.
-#include "ecran.h"
+#include "screen.h"
 #include "tests/support/scriptedquestions.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/testpaths.h"
@@ -9,10 +9,10 @@
 #include "foundation/durations.h"
 #include "foundation/mainwindowpeers.h"
 #include "voicemail/boitemessage.h"
-#include "voicemail/lecturemessage.h"
+#include "voicemail/messageplayback.h"
 #include "voicemail/sessionbv.h"
-#include "voicemail/windows/boitemessagefenetre.h"
-#include "voicemail/windows/choixbvdialogue.h"
+#include "voicemail/windows/boitemessagewindow.h"
+#include "voicemail/windows/choixbvdialog.h"
 #include "tests/support/screenshots.h"
 
 #include <QDir>
@@ -31,7 +31,7 @@
 
 using namespace dalvora;
 using namespace dalvora::voicemail;
-using Bouton = BoiteMessageFenetre::Bouton;
+using Bouton = BoiteMessageWindow::Bouton;
 using test::colours;
 using test::screenshotFolder;
 using test::shippedTexts;
@@ -41,7 +41,7 @@ namespace {
 
 using dalvora::test::screenshotFolder;
 
-struct Peers final : FenetresStudio, RenvoisPoste, MinuterieStudio, ChoixBoite, PlaceClavier, foundation::Dialler {
+struct Peers final : StudioWindows, ExtensionForwards, StudioTimer, MailboxChoice, KeypadPlacement, foundation::Dialler {
     void afficherLecture(const std::optional<QString>& c) override { log << "lecture " + c.value_or(QString()); }
     bool ouvrirEnvoi(const QString& d) override { return log << "envoi " + d, false; }
     bool EstRenvoiInterneActif() const override { return interne; }
@@ -84,10 +84,10 @@ struct Fixture : test::VoiceMailFixture {
     Peers peers2;
     test::ScriptedQuestions questions{u'/', true};
     SessionBV session;
-    LectureMessage lecture{tables, commandes, peers2};
+    MessagePlayback lecture{tables, commandes, peers2};
     BoiteMessage logic{{tables, commandes, session, lecture, peers2, peers2, peers2, peers2, peers2, questions, f.texts,
                         f.identity, flags, profile}};
-    BoiteMessageFenetre window{logic, f.texts, peers2};
+    BoiteMessageWindow window{logic, f.texts, peers2};
 };
 
 TEST(MailboxWindow, BinaryListInTwoTabsAndItsActions)
@@ -240,7 +240,7 @@ struct ChoiceFixture : test::VoiceMailFixture {
     foundation::Durations durations;
     test::ScriptedQuestions questions;
     ChoixBv choix{tables, commandes, questions, f.texts, durations};
-    ChoixBvDialogue dialog{choix, f.texts};
+    ChoixBvDialog dialog{choix, f.texts};
 };
 
 TEST(MailboxChoice, LeavesTheCallersMailboxOutAndReturnsTheChosenOneAsSent)

@@ -64,7 +64,7 @@ VoiceMailSubsystem::VoiceMailSubsystem(Services s)
                   m_studio, m_accueils, m_configuration})
 {
     QObject::connect(&m_watch, &foundation::VoiceMailWatch::greetingControlsShown, &m_accueils,
-                     &voicemail::Accueils::afficherCommandes);
+                     &voicemail::Greetings::afficherCommandes);
     // No voice-mail window sets a waiting pointer: there is none to restore.
     QObject::connect(&m_watch, &foundation::VoiceMailWatch::mousePointerDefault, &m_watch, [] {});
 }
@@ -75,12 +75,12 @@ void VoiceMailSubsystem::creerFenetres(calls::FormClavier& clavier, agent::Conne
 {
     m_clavier = &clavier;
     m_connexion = &connexion;
-    m_fenetres = std::make_unique<voicemail::VuesMessagerie>(
-        voicemail::VuesMessagerie::Logique{m_boite, m_studio, m_dialogues, m_accueils, m_configuration, m_messages},
+    m_fenetres = std::make_unique<voicemail::VoiceMailViews>(
+        voicemail::VoiceMailViews::Logique{m_boite, m_studio, m_dialogues, m_accueils, m_configuration, m_messages},
         m_s.texts, m_s.settings, *this);
 }
 
-voicemail::BoiteMessageFenetre* VoiceMailSubsystem::fenetreBoite() const
+voicemail::BoiteMessageWindow* VoiceMailSubsystem::fenetreBoite() const
 {
     return m_fenetres ? m_fenetres->boite.get() : nullptr;
 }

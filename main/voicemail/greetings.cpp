@@ -1,0 +1,226 @@
+#include "greetings.h"
+
+#include "boitemessage.h"
+#include "voicemailcommands.h"
+#include "studiodialogs.h"
+#include "majboite.h"
+#include "voicemailkeys.h"
+#include "sessionbv.h"
+#include "studio.h"
+#include "frames.h"
+#include "voicemailpeers.h"
+#include "foundation/durations.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "foundation/userquestions.h"
+#include "foundation/voicemailwatch.h"
+#include "link/linkflags.h"
+#include "platform/clock.h"
+
+namespace dalvora::voicemail {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kChampAccueil = 7;
+
+QString cle(int i) { return QStringLiteral("A%1").arg(i); }
+} // namespace
+
+Greetings::Greetings(Services s, QObject* parent) : QObject(parent), m_s(s)
+{
+    m_timerAccueil.setSingleShot(true);
+    m_timerAccueil.setInterval(m_s.durations.voiceMailDeferred);
+    m_timeConnect.setInterval(m_s.durations.voiceMailDialogPoll);
+    connect(&m_timerAccueil, &QTimer::timeout, this, &Greetings::timerAccueil);
+    connect(&m_timeConnect, &QTimer::timeout, this, &Greetings::timeConnect);
+}
+
+void Greetings::valeursParDefaut()
+{
+    if (!m_s.settings.LireParam(cles::kSectionAccueil, cles::kInit).trimmed().isEmpty())
+        return;
+    m_s.settings.EcrireParam(cles::kSectionAccueil, cles::kInit, cles::kOui);
+    const int defauts[] = {textids::kAway, textids::kGreetingMeeting, textids::kHolidays, textids::kFreeGreeting, textids::kFreeGreeting, textids::kFreeGreeting, textids::kFreeGreeting};
+    for (int i = 3; i <= kNombre; ++i)
+        m_s.settings.EcrireParam(cles::kSectionAccueil, cle(i), m_s.texts.ReadString(defauts[i - 3]));
+}
+
+std::array<QString, Greetings::kNombre + 1> Greetings::noms()
+{
+    valeursParDefaut();
+    std::array<QString, kNombre + 1> n;
+    n[1] = m_s.texts.ReadString(textids::kStandardGreeting);
+    n[2] = m_s.texts.ReadString(textids::kPersonalGreeting);
+    for (int i = 3; i <= kNombre; ++i)
+        n[std::size_t(i)] = m_s.settings.LireParam(cles::kSectionAccueil, cle(i));
+    return n;
+}
+
+QString Greetings::libelleChoix(int i)
+{
+    if (i < 1 || i > kNombre)
+        return {};
+    return QStringLiteral("N°%1 ").arg(i) + noms()[std::size_t(i)];
+}
+
+int Greetings::accueilActif() const
+{
+    const QString v = m_s.tables.ConfigBV(kChampAccueil);
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    return ok && n >= 1 && n <= kNombre ? n : 1;
+}
+
+void Greetings::choisir(int numero)
+{
+    const QString valeur = numero >= 1 && numero <= kNombre ? QString::number(numero) : QString();
+    m_s.tables.setConfigBV(kChampAccueil, valeur);
+    if (m_s.commandes.texte()) {
+        const QString& b = m_s.commandes.NAMEBV();
+        m_s.commandes.envoyer(texte::configuration(b, {{QStringLiteral("greeting"), valeur}}));
+        m_s.commandes.envoyer(texte::choisirAccueil(b, numero));
+    } else if (const auto t = binaire::champConfiguration(kChampAccueil, valeur)) {
+        m_s.commandes.envoyer(*t);
+    }
+}
+
+void Greetings::ouvrir()
+{
+    if (!m_charge) {
+        m_charge = true;
+        m_active = true;
+        m_commandes = false;
+        m_numero = 1;
+        m_noms = noms();
+        m_timeConnect.start();
+        PreparerSessionAccueil();
+    }
+    m_visible = true;
+    Q_EMIT changed();
+}
+
+void Greetings::setNom(int i, const QString& nom)
+{
+    if (i >= 3 && i <= kNombre)
+        m_noms[std::size_t(i)] = nom;
+}
+
+void Greetings::setNumero(int numero) { m_numero = numero >= 1 && numero <= kNombre ? numero : 1; }
+
+bool Greetings::renvoiEmpeche(int texteInterne, bool suite, int titre)
+{
+    QString texte;
+    if (m_s.renvois.EstRenvoiInterneActif())
+        texte = m_s.texts.ReadString(texteInterne) +
+                (suite ? QLatin1Char(' ') + m_s.texts.ReadString(textids::kCancelForwardingToListenTo) : QString());
+    else if (m_s.renvois.Flag_RenvoiAdministratif())
+        texte = m_s.texts.ReadString(textids::kYourTelephoneIsOnDo);
+    else
+        return false;
+    m_s.questions.message(texte, m_s.texts.ReadString(titre));
+    Q_EMIT clavierDemande();
+    return true;
+}
+
+void Greetings::PreparerSessionAccueil()
+{
+    if (m_s.studio.charge())
+        return;
+    if (m_s.settings.LireGestion(foundation::sections::kConnexion, cles::kConfig) != cles::kOui) {
+        m_s.questions.information(m_s.texts.ReadString(textids::kThisStationIsNotSet) + kCrLf + m_s.texts.ReadString(textids::kSetItUpBeforeUsing) + kCrLf,
+                                  m_s.texts.ReadString(textids::kStationNotSetUp));
+        return;
+    }
+    if (!m_s.flags.Flag_CnxAcceptee() && !m_s.connexion.EtablirConnexion())
+        return;
+    if (renvoiEmpeche(textids::kYourTelephoneIsForwarded, false, textids::kGreeting))
+        return;
+    m_timerAccueil.start();
+}
+
+void Greetings::timerAccueil()
+{
+    if (!m_charge)
+        return;
+    if (!m_s.session.ouverte()) {
+        if (renvoiEmpeche(textids::kYourTelephoneIsForwarded, true, textids::kForwardedVoiceMail))
+            return;
+        m_s.session.ModeSessionBV = kModeAccueil;
+        m_s.commandes.appelStudio();
+        m_s.watch.startAttenteConnexion();
+    }
+    m_s.boite.decharger();
+}
+
+// The window closes by itself once neither a session nor a studio dialog exists, so a failed
+// or ended session takes it away.
+void Greetings::timeConnect()
+{
+    if (!m_s.studio.charge() && !m_s.session.ouverte())
+        fermer();
+}
+
+void Greetings::CdePlay()
+{
+    if (m_s.commandes.texte()) {
+        m_s.commandes.envoyer(texte::jouerAccueil(m_s.commandes.NAMEBV(), m_numero));
+    } else if (m_s.commandes.envoyer(binaire::choisirAccueil(m_numero))) {
+        m_s.commandes.envoyer(binaire::jouerAccueil());
+    }
+    m_s.dialogues.ouvrirLecture();
+}
+
+void Greetings::CdeRecord()
+{
+    setEnabled(false);
+    m_s.dialogues.ouvrirEnregistrementAccueil();
+}
+
+void Greetings::CdeOk()
+{
+    if (m_s.commandes.lien()) {
+        m_s.commandes.finStudio();
+        platform::pumpEvents(0);
+    }
+    m_s.session.fermer();
+    fermer();
+}
+
+void Greetings::setVisible(bool visible)
+{
+    m_visible = visible;
+    Q_EMIT changed();
+}
+
+void Greetings::setEnabled(bool enabled)
+{
+    m_active = enabled;
+    Q_EMIT changed();
+}
+
+void Greetings::afficherCommandes()
+{
+    if (!m_charge)
+        return;
+    m_commandes = true;
+    Q_EMIT changed();
+}
+
+void Greetings::fermer()
+{
+    if (!m_charge)
+        return;
+    m_charge = false;
+    m_visible = false;
+    m_timerAccueil.stop();
+    m_timeConnect.stop();
+    for (int i = 3; i <= kNombre; ++i)
+        m_s.settings.EcrireParam(cles::kSectionAccueil, cle(i), m_noms[std::size_t(i)]);
+    if (m_s.studio.charge()) {
+        m_s.client.NotifierEtatStudio(etatstudio::kFin);
+        m_s.studio.decharger();
+    }
+    Q_EMIT changed();
+}
+
+} // namespace dalvora::voicemail

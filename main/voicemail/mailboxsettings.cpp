@@ -1,0 +1,310 @@
+#include "mailboxsettings.h"
+
+#include "voicemailcommands.h"
+#include "majboite.h"
+#include "frames.h"
+#include "foundation/logs.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "foundation/userquestions.h"
+#include "session/agentprofile.h"
+
+#include <algorithm>
+
+namespace dalvora::voicemail {
+
+namespace {
+const QString kT = QStringLiteral("T");
+const QString kF = QStringLiteral("F");
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kChampCode = 5;
+constexpr int kDernierChamp = 99;
+constexpr qsizetype kLongueurCode = 5;
+
+QString drapeau(bool b) { return b ? kT : kF; }
+
+// The four call-out windows: flag, number, start and end fields.
+struct ChampsPlage {
+    int active, numero, debut, fin;
+};
+constexpr ChampsPlage kPlages[4] = {{37, 38, 39, 40}, {41, 42, 43, 44}, {45, 46, 47, 48}, {49, 50, 51, 52}};
+
+QString heureAffichee(const QString& champ) { return champ.left(2) + QLatin1Char(':') + champ.mid(2, 2); }
+QString heureStockee(const QString& boite) { return boite.left(2) + boite.right(2); }
+
+bool chiffres(QStringView t)
+{
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+} // namespace
+
+MailboxSettings::MailboxSettings(Services s, QObject* parent) : QObject(parent), m_s(s) {}
+
+bool MailboxSettings::texte() const { return m_s.commandes.texte(); }
+
+// --- ConfBV ---
+
+void MailboxSettings::demander()
+{
+    for (int champ = 1; champ <= kDernierChamp; ++champ)
+        m_s.tables.setConfigBV(champ, QString());
+    m_codeConnu = false;
+    m_demande = true;
+    Q_EMIT parametresChanges();
+    m_s.commandes.demanderConfiguration();
+}
+
+void MailboxSettings::telechargementTermine(bool appelsAussi)
+{
+    // A text reply nobody asked for (the log-in's) opens nothing.
+    if (!appelsAussi && !m_demande)
+        return;
+    m_demande = false;
+    m_codeConnu = !m_s.tables.ConfigBV(kChampCode).isEmpty();
+    m_parametres = true;
+    Q_EMIT parametresChanges();
+    if (appelsAussi) {
+        // Loaded hidden once; later downloads fill it again so that its OK never writes
+        // the values of an older download over the new ones.
+        m_appelsCharges = true;
+        Q_EMIT appelsChanges();
+    }
+}
+
+void MailboxSettings::ouvrirSansServeur()
+{
+    m_demande = false;
+    m_codeConnu = false;
+    m_parametres = true;
+    m_appelsCharges = true;
+    Q_EMIT parametresChanges();
+    Q_EMIT appelsChanges();
+}
+
+QString MailboxSettings::titre() const
+{
+    return m_s.texts.ReadString(textids::kMailbox) + QLatin1Char(' ') + m_s.tables.ConfigBV(2) + QLatin1Char('(') +
+           m_s.tables.ConfigBV(1) + QLatin1Char(')');
+}
+
+MailboxSettings::Parametres MailboxSettings::parametres() const
+{
+    const MajBoite& t = m_s.tables;
+    return {t.ConfigBV(2), t.ConfigBV(4), t.ConfigBV(11) == kT, t.ConfigBV(17) == kT, t.ConfigBV(35) == kT,
+            t.ConfigBV(36)};
+}
+
+bool MailboxSettings::codePresent() const { return !m_s.tables.ConfigBV(kChampCode).isEmpty(); }
+
+void MailboxSettings::valider(const Parametres& p)
+{
+    MajBoite& t = m_s.tables;
+    t.setConfigBV(2, p.nom);
+    t.setConfigBV(4, p.prenom);
+    t.setConfigBV(11, drapeau(p.horodatage));
+    t.setConfigBV(17, drapeau(p.repondeur));
+    t.setConfigBV(35, drapeau(p.transfert));
+    t.setConfigBV(36, p.secretaire);
+    m_s.profile.Flag_Secretaire = p.transfert;
+    m_s.profile.Poste_Secretaire = p.transfert ? p.secretaire : QString();
+    // A code the server never sent is no code: storing it would erase the agent's log-in code.
+    if (m_codeConnu)
+        m_s.settings.EcrireCodeParam(t.ConfigBV(kChampCode));
+    if (m_s.commandes.texte())
+        envoyerTexte();
+    else
+        envoyerBinaire();
+    m_parametres = false;
+    Q_EMIT parametresChanges();
+    // A code change left open would change memory only, with nothing left to upload it.
+    fermerCode();
+}
+
+void MailboxSettings::envoyerBinaire()
+{
+    if (!m_s.commandes.lien())
+        return;
+    for (int champ = 1; champ <= kDernierChamp; ++champ) {
+        const QString& valeur = m_s.tables.ConfigBV(champ);
+        if (valeur.isEmpty() && champ != kChampCode)
+            continue;
+        if (const auto trame = binaire::champConfiguration(champ, valeur))
+            m_s.commandes.envoyer(*trame);
+        else
+            m_s.logs.TraceInfo(QStringLiteral(" Messagerie : paramètre %1 trop long, non envoyé").arg(champ));
+    }
+}
+
+void MailboxSettings::envoyerTexte()
+{
+    const MajBoite& t = m_s.tables;
+    m_s.commandes.envoyer(texte::configuration(m_s.commandes.NAMEBV(),
+                                               {{QStringLiteral("nom"), t.ConfigBV(2)},
+                                                {QStringLiteral("prenom"), t.ConfigBV(4)},
+                                                {QStringLiteral("pwd"), t.ConfigBV(kChampCode)},
+                                                {QStringLiteral("flg_horodatage"), t.ConfigBV(11)},
+                                                {QStringLiteral("flg_mode_repondeur"), t.ConfigBV(17)},
+                                                {QStringLiteral("flg_trf_secretaire"), t.ConfigBV(35)},
+                                                {QStringLiteral("poste_secretaire"), t.ConfigBV(36)}}));
+}
+
+void MailboxSettings::annuler()
+{
+    m_parametres = false;
+    Q_EMIT parametresChanges();
+    fermerAppels();
+    fermerCode();
+}
+
+void MailboxSettings::toutFermer()
+{
+    m_demande = false;
+    annuler();
+}
+
+// --- ConfAppel ---
+
+void MailboxSettings::afficherAppels()
+{
+    if (!m_appelsCharges)
+        return;
+    m_appelsVisibles = true;
+    Q_EMIT appelsChanges();
+}
+
+void MailboxSettings::fermerAppels()
+{
+    if (!m_appelsCharges)
+        return;
+    m_appelsCharges = false;
+    m_appelsVisibles = false;
+    Q_EMIT appelsChanges();
+}
+
+MailboxSettings::Appels MailboxSettings::appels() const
+{
+    const MajBoite& t = m_s.tables;
+    Appels a;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const ChampsPlage& c = kPlages[k];
+        a.plages[k] = {t.ConfigBV(c.active) == kT, t.ConfigBV(c.numero), heureAffichee(t.ConfigBV(c.debut)),
+                       heureAffichee(t.ConfigBV(c.fin))};
+    }
+    a.nombre = t.ConfigBV(20);
+    a.frequence = t.ConfigBV(19);
+    a.urgents = t.ConfigBV(23) == kT;
+    a.poste = t.ConfigBV(24);
+    return a;
+}
+
+bool MailboxSettings::heureValide(const QString& texte)
+{
+    if (texte.size() != 5 || texte.at(2) != QLatin1Char(':'))
+        return false;
+    const QStringView h = QStringView(texte).left(2);
+    const QStringView m = QStringView(texte).right(2);
+    return chiffres(h) && chiffres(m) && h.toInt() <= 24 && m.toInt() <= 59;
+}
+
+std::optional<MailboxSettings::CallRefusal> MailboxSettings::validerAppels(const Appels& a)
+{
+    const QString titre = m_s.texts.ReadString(textids::kMainCaption);
+    for (int k = 1; k <= 4; ++k) {
+        const Plage& p = a.plages[std::size_t(k - 1)];
+        std::optional<bool> refus;
+        if (!heureValide(p.debut))
+            refus = true;
+        else if (!heureValide(p.fin))
+            refus = false;
+        else if (p.debut > p.fin)
+            refus = true;
+        if (refus) {
+            m_s.questions.messageErreur(m_s.texts.ReadString(textids::kInvalidTimeInWindow) + QLatin1Char(' ') + QString::number(k), titre);
+            return CallRefusal{k, *refus};
+        }
+    }
+    for (int i = 1; i <= 4; ++i) {
+        const Plage& pi = a.plages[std::size_t(i - 1)];
+        if (!pi.active)
+            continue;
+        for (int k = 1; k <= 4; ++k) {
+            const Plage& pk = a.plages[std::size_t(k - 1)];
+            if (k == i || !pk.active)
+                continue;
+            if (pi.debut < pk.fin && pi.fin > pk.debut) {
+                m_s.questions.messageErreur(m_s.texts.ReadString(textids::kWindow) + QLatin1Char(' ') + QString::number(i) +
+                                                QLatin1Char(' ') + m_s.texts.ReadString(textids::kAndWindow) + QLatin1Char(' ') +
+                                                QString::number(k) + QLatin1Char(' ') + m_s.texts.ReadString(textids::kOverlap),
+                                            titre);
+                return CallRefusal{i, true};
+            }
+        }
+    }
+    MajBoite& t = m_s.tables;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const ChampsPlage& c = kPlages[k];
+        const Plage& p = a.plages[k];
+        t.setConfigBV(c.active, drapeau(p.active));
+        t.setConfigBV(c.numero, p.numero);
+        t.setConfigBV(c.debut, heureStockee(p.debut));
+        t.setConfigBV(c.fin, heureStockee(p.fin));
+    }
+    t.setConfigBV(20, a.nombre);
+    t.setConfigBV(19, a.frequence);
+    t.setConfigBV(23, drapeau(a.urgents));
+    t.setConfigBV(24, a.poste);
+    m_appelsVisibles = false;
+    Q_EMIT appelsChanges();
+    return std::nullopt;
+}
+
+void MailboxSettings::annulerAppels()
+{
+    m_appelsVisibles = false;
+    Q_EMIT appelsChanges();
+}
+
+void MailboxSettings::aideAppels(const QString& invite, const QString& titre)
+{
+    m_s.questions.information(invite, titre);
+}
+
+// --- MotPasse ---
+
+void MailboxSettings::ouvrirCode()
+{
+    m_code = true;
+    Q_EMIT codeChange();
+}
+
+MailboxSettings::CodeResult MailboxSettings::changerCode(const QString& actuel, const QString& nouveau,
+                                                                 const QString& confirmation)
+{
+    if (actuel != m_s.tables.ConfigBV(kChampCode)) {
+        m_s.questions.information(m_s.texts.ReadString(textids::kCurrentCodeIsWrong) + kCrLf, m_s.texts.ReadString(textids::kMailboxCodeTitle));
+        return CodeResult::CodeFaux;
+    }
+    if (nouveau != confirmation) {
+        m_s.questions.information(m_s.texts.ReadString(textids::kConfirmationDoesNotMatchNew) + kCrLf, m_s.texts.ReadString(textids::kNewCodeAgain));
+        return CodeResult::ConfirmationDifferente;
+    }
+    // The mailbox takes at most five digits: a longer code would lock every later change.
+    if (nouveau.size() > kLongueurCode || !chiffres(nouveau)) {
+        m_s.questions.information(m_s.texts.ReadString(textids::kCodeHasAtMostFiveDigits) + kCrLf, m_s.texts.ReadString(textids::kNewCodeAgain));
+        return CodeResult::CodeInvalide;
+    }
+    m_s.tables.setConfigBV(kChampCode, nouveau);
+    m_codeConnu = true;
+    fermerCode();
+    return CodeResult::Accepte;
+}
+
+void MailboxSettings::fermerCode()
+{
+    if (!m_code)
+        return;
+    m_code = false;
+    Q_EMIT codeChange();
+}
+
+} // namespace dalvora::voicemail

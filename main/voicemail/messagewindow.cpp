@@ -1,0 +1,250 @@
+#include "messagewindow.h"
+
+#include "greetings.h"
+#include "boitemessage.h"
+#include "voicemailcommands.h"
+#include "mailboxsettings.h"
+#include "voicemailkeys.h"
+#include "studio.h"
+#include "studiopeers.h"
+#include "cti/pabx.h"
+#include "foundation/durations.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "foundation/userquestions.h"
+#include "session/agentprofile.h"
+#include "link/linkflags.h"
+
+namespace dalvora::voicemail {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kLf = QStringLiteral("\n");
+} // namespace
+
+MessageWindow::MessageWindow(Services s, QObject* parent) : QObject(parent), m_s(s)
+{
+    for (QTimer* t : {&m_timerMessagerie, &m_timerConfig}) {
+        t->setSingleShot(true);
+        t->setInterval(m_s.durations.voiceMailDeferred);
+    }
+    m_clignotement.setInterval(m_s.durations.messageBlink);
+    connect(&m_timerMessagerie, &QTimer::timeout, this, &MessageWindow::timerMessagerie);
+    connect(&m_timerConfig, &QTimer::timeout, this, &MessageWindow::timerConfigBv);
+    connect(&m_clignotement, &QTimer::timeout, this, &MessageWindow::basculer);
+    connect(&m_s.texts, &foundation::Texts::languageChanged, this, &MessageWindow::applyLanguage);
+}
+
+void MessageWindow::applyLanguage()
+{
+    if (!m_charge)
+        return;
+    m_infoBulle = m_s.texts.ReadString(textids::kDalvoraVoiceMail);
+    Q_EMIT iconeChangee();
+}
+
+void MessageWindow::charger()
+{
+    if (m_charge)
+        return;
+    m_charge = true;
+    m_screenActif = false;
+    m_actif = false;
+    m_phase = false;
+    m_infoBulle = m_s.texts.ReadString(textids::kDalvoraVoiceMail);
+    // That PBX model shows no message icon.
+    m_icone = !m_s.profile.Flag_HideBV && !m_s.pabx.estNortel();
+    Q_EMIT iconeChangee();
+}
+
+void MessageWindow::decharger()
+{
+    if (!m_charge)
+        return;
+    m_charge = false;
+    m_icone = false;
+    m_clignotement.stop();
+    m_timerMessagerie.stop();
+    m_timerConfig.stop();
+    fermerAvis();
+    Q_EMIT iconeChangee();
+}
+
+bool MessageWindow::MnuMessageVisible() const { return !m_s.profile.Flag_Binaire5; }
+
+void MessageWindow::setScreenActif(bool actif)
+{
+    if (!m_s.profile.Flag_Binaire5)
+        m_screenActif = actif;
+}
+
+void MessageWindow::setMessageActif(int nombre)
+{
+    if (m_s.profile.Flag_Binaire5)
+        return;
+    if (nombre == 0) {
+        m_clignotement.stop();
+        m_actif = false;
+        m_infoBulle = m_s.texts.ReadString(textids::kDalvoraVoiceMail);
+        Q_EMIT iconeChangee();
+        fermerAvis();
+        return;
+    }
+    if (!m_clignotement.isActive())
+        m_clignotement.start();
+    m_infoBulle = m_s.texts.ReadString(textids::kMessagesTipPrefix) + QLatin1Char(' ') + QString::number(nombre) + QLatin1Char(' ') +
+                  m_s.texts.ReadString(textids::kNewMessagesCount);
+    Q_EMIT iconeChangee();
+    // Under the text generation an open mailbox window already shows the new messages.
+    if (m_s.commandes.texte() && m_s.boite.charge())
+        return;
+    if (m_avis.charge || m_avisCache) {
+        AvertirMsg(nombre);
+    } else if (m_screenActif) {
+        m_avis = {};
+        m_avis.charge = true;
+        m_avis.visible = avertir();
+        AvertirMsg(nombre);
+    }
+}
+
+void MessageWindow::basculer()
+{
+    m_actif = m_phase;
+    m_phase = !m_phase;
+    Q_EMIT iconeChangee();
+}
+
+bool MessageWindow::superviseur()
+{
+    if (!m_s.profile.Flag_Supervision)
+        return false;
+    m_s.questions.message(m_s.texts.ReadString(textids::kVoiceMailIsNotAvailable), m_s.texts.ReadString(textids::kMainCaption));
+    return true;
+}
+
+bool MessageWindow::configurationVerifiee()
+{
+    if (m_s.settings.LireGestion(foundation::sections::kConnexion, cles::kConfig) != cles::kOui) {
+        m_s.questions.information(m_s.texts.ReadString(textids::kThisStationIsNotSet) + kCrLf + m_s.texts.ReadString(textids::kSetItUpBeforeUsing) + kCrLf,
+                                  m_s.texts.ReadString(textids::kStationNotSetUp));
+        return false;
+    }
+    return m_s.flags.Flag_CnxAcceptee() || m_s.connexion.EtablirConnexion();
+}
+
+void MessageWindow::MnuMessage()
+{
+    if (superviseur())
+        return;
+    if (m_s.profile.Flag_Binaire5 || m_s.studio.charge())
+        return;
+    if (configurationVerifiee())
+        m_timerMessagerie.start();
+}
+
+void MessageWindow::MnuConfiguration()
+{
+    if (superviseur())
+        return;
+    if (configurationVerifiee())
+        m_timerConfig.start();
+}
+
+void MessageWindow::MnuEnrAccueil()
+{
+    if (!superviseur())
+        m_s.accueils.ouvrir();
+}
+
+void MessageWindow::MnuSelectAccueil()
+{
+    if (!superviseur())
+        Q_EMIT choixAccueilDemande();
+}
+
+void MessageWindow::timerMessagerie()
+{
+    if (!m_s.boite.charge()) {
+        if (m_s.settings.LireParam(foundation::sections::kTelephone, cles::kTel).isEmpty()) {
+            m_s.questions.information(m_s.texts.ReadString(textids::kYourExtensionIsNotSet) + QLatin1Char(' ') + kLf + QLatin1Char(' ') +
+                                          m_s.texts.ReadString(textids::kEnterItInSettings) + kLf,
+                                      m_s.texts.ReadString(textids::kVoiceMail));
+            return;
+        }
+        if (m_s.accueils.ouverte())
+            m_s.accueils.fermer();
+    }
+    Q_EMIT boiteDemandee();
+}
+
+void MessageWindow::timerConfigBv()
+{
+    MailboxSettings& c = m_s.configuration;
+    if (c.parametresOuverts()) {
+        c.reafficher();
+        return;
+    }
+    if (m_s.connexion.modeDemonstration())
+        c.ouvrirSansServeur();
+    else if (m_s.commandes.lien())
+        c.demander();
+}
+
+bool MessageWindow::avertir() const
+{
+    return m_s.settings.LireParam(foundation::sections::kVyl, cles::kAvertir) != cles::kNon;
+}
+
+void MessageWindow::AvertirMsg(int nombre)
+{
+    m_avis.CheckAvertir = false;
+    if (!avertir()) {
+        m_avis.visible = false;
+        Q_EMIT avisChange();
+        return;
+    }
+    m_avis.LabMessage = m_s.texts.ReadString(textids::kYouHave) + QLatin1Char(' ') + QString::number(nombre) + QLatin1Char(' ');
+    if (nombre == 0) {
+        m_avis.visible = false;
+    } else {
+        m_avis.LabMessage += m_s.texts.ReadString(nombre == 1 ? textids::kNewMessage : textids::kNewMessagesSuffix);
+        m_avis.visible = m_avis.charge && !m_avisCache;
+    }
+    Q_EMIT avisChange();
+}
+
+void MessageWindow::setCheckAvertir(bool coche) { m_avis.CheckAvertir = coche; }
+
+void MessageWindow::avisLireMessages()
+{
+    Q_EMIT boiteDemandee();
+    fermerAvis();
+}
+
+void MessageWindow::avisOk()
+{
+    if (m_avis.CheckAvertir)
+        m_s.settings.EcrireParam(foundation::sections::kVyl, cles::kAvertir, cles::kNon);
+    fermerAvis();
+}
+
+void MessageWindow::avisFermer()
+{
+    if (!m_avis.charge)
+        return;
+    m_avis = {};
+    m_avisCache = true;
+    Q_EMIT avisChange();
+}
+
+void MessageWindow::fermerAvis()
+{
+    m_avisCache = false;
+    if (!m_avis.charge)
+        return;
+    m_avis = {};
+    Q_EMIT avisChange();
+}
+
+} // namespace dalvora::voicemail

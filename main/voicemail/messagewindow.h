@@ -1,0 +1,120 @@
+#pragma once
+// MessageFrm, the message-waiting indication for the life of a connection: the voice-mail
+// tray icon, which blinks while new messages wait, its menu (the mailbox, the greetings, the
+// mailbox settings) and the new-message notice (AvertirMsgFrm) that pops up with the count.
+// The dispatch handlers drive it through ScreenActif and MessageActif.
+#include "voicemailpeers.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace dalvora::cti { class Pabx; }
+namespace dalvora::foundation {
+class Settings;
+class Texts;
+class UserQuestions;
+struct Durations;
+} // namespace dalvora::foundation
+namespace dalvora::link {
+struct AgentProfile;
+class LinkFlags;
+} // namespace dalvora::link
+
+namespace dalvora::voicemail {
+
+class Greetings;
+class BoiteMessage;
+class VoiceMailCommands;
+class MailboxSettings;
+class AgentConnection;
+class Studio;
+
+class MessageWindow : public QObject, public MessageIndicator {
+    Q_OBJECT
+public:
+    struct Services {
+        const foundation::Settings& settings;
+        const foundation::Texts& texts;
+        foundation::UserQuestions& questions;
+        const foundation::Durations& durations;
+        const link::AgentProfile& profile;
+        const link::LinkFlags& flags;
+        const cti::Pabx& pabx;
+        AgentConnection& connexion;
+        const VoiceMailCommands& commandes;
+        BoiteMessage& boite;
+        Studio& studio;
+        Greetings& accueils;
+        MailboxSettings& configuration;
+    };
+    // AvertirMsgFrm as the window shows it.
+    struct Avis {
+        bool charge = false;
+        bool visible = false;
+        QString LabMessage;
+        bool CheckAvertir = false;
+    };
+
+    explicit MessageWindow(Services s, QObject* parent = nullptr);
+
+    bool charge() const override { return m_charge; }
+    void charger() override;
+    void decharger();
+    void setScreenActif(bool actif) override;
+    void setMessageActif(int nombre) override;
+
+    // The tray icon exists (not with the voice mail hidden, nor on PBX model 106).
+    bool iconeVisible() const { return m_charge && m_icone; }
+    // The red picture is showing.
+    bool iconeActive() const { return m_actif; }
+    bool clignote() const { return m_clignotement.isActive(); }
+    const QString& infoBulle() const { return m_infoBulle; }
+    bool MnuMessageVisible() const;
+
+    void MnuMessage();
+    void MnuConfiguration();
+    void MnuEnrAccueil();
+    void MnuSelectAccueil();
+
+    const Avis& avis() const { return m_avis; }
+    void setCheckAvertir(bool coche);
+    void avisLireMessages();
+    void avisOk();
+    // The close box: hidden until the count has dropped to 0 once.
+    void avisFermer();
+
+Q_SIGNALS:
+    void iconeChangee();
+    void avisChange();
+    // The mailbox window shown on its first tab.
+    void boiteDemandee();
+    void choixAccueilDemande();
+
+private:
+    // A language switch: a loaded window's tooltip takes the new text.
+    void applyLanguage();
+    bool superviseur();
+    bool configurationVerifiee();
+    void timerMessagerie();
+    void timerConfigBv();
+    void basculer();
+    void AvertirMsg(int nombre);
+    void fermerAvis();
+    bool avertir() const;
+
+    Services m_s;
+    QTimer m_timerMessagerie;
+    QTimer m_timerConfig;
+    QTimer m_clignotement;
+    bool m_charge = false;
+    bool m_icone = false;
+    bool m_actif = false;
+    bool m_phase = false;
+    bool m_screenActif = false;
+    QString m_infoBulle;
+    Avis m_avis;
+    // The close box dismissed the notice: counts update it unseen until a count of 0.
+    bool m_avisCache = false;
+};
+
+} // namespace dalvora::voicemail

@@ -1,0 +1,129 @@
+#pragma once
+// The dialogs that run inside an open studio session while the agent holds the handset:
+// the play window (PlayAccueilFrm), the record dialog (RecordFrm), the send dialog (SendFrm)
+// and the greeting-record dialog (RecordAccueil). Each button sends one command in the
+// generation the server announced; every dialog closes by itself within one poll once the
+// session has dropped, so none outlives its session.
+#include "voicemailpeers.h"
+
+#include <QObject>
+#include <QTimer>
+#include <optional>
+
+namespace dalvora::foundation {
+class AgentIdentity;
+class Texts;
+class UserQuestions;
+struct Durations;
+} // namespace dalvora::foundation
+
+namespace dalvora::voicemail {
+
+class BoiteMessage;
+class VoiceMailCommands;
+class GreetingView;
+struct SessionBV;
+
+class StudioDialogs : public QObject, public StudioWindows {
+    Q_OBJECT
+public:
+    struct Services {
+        SessionBV& session;
+        const VoiceMailCommands& commandes;
+        BoiteMessage& boite;
+        GreetingView& accueil;
+        foundation::UserQuestions& questions;
+        const foundation::Texts& texts;
+        const foundation::Durations& durations;
+    };
+
+    // PlayAccueilFrm.
+    struct Lecture {
+        bool charge = false;
+        QString Labecoute;
+        QString Comments;
+    };
+    // A record dialog's text and its OK, Stop and Cancel buttons.
+    struct Commandes {
+        bool charge = false;
+        QString Info;
+        bool CdeOk = true;
+        bool CdeStop = false;
+        bool CdeAnnuler = true;
+    };
+    // RecordFrm; Destinataire is its hidden recipient label.
+    struct Enregistrement : Commandes {
+        QString Destinataire;
+    };
+    // SendFrm, with the recipient kept at its load.
+    struct Envoi {
+        bool charge = false;
+        bool active = true;
+        QString destinataire;
+    };
+    // RecordAccueil; enCours from its start until its stop.
+    struct EnregistrementAccueil : Commandes {
+        bool enCours = false;
+    };
+
+    explicit StudioDialogs(Services s, QObject* parent = nullptr);
+
+    const Lecture& lecture() const { return m_lecture; }
+    const Enregistrement& enregistrement() const { return m_enregistrement; }
+    const Envoi& envoi() const { return m_envoi; }
+    const EnregistrementAccueil& enregistrementAccueil() const { return m_accueil; }
+
+    // The play window opened, with CommentairesMsg set when commentaires is given.
+    void afficherLecture(const std::optional<QString>& commentaires) override;
+    // Leave a message while a session is open: the record dialog for that recipient.
+    bool ouvrirEnvoi(const QString& destinataire) override;
+
+    void ouvrirLecture();
+    void setCommentairesMsg(const QString& valeur);
+    void lectureStop();
+    void fermerLecture();
+
+    void ouvrirEnregistrement(const QString& destinataire);
+    void enregistrementOk();
+    void enregistrementStop();
+    void enregistrementAnnuler();
+
+    void envoiRejouer();
+    void envoiReenregistrer();
+    void envoiEnvoyer();
+    void envoiAbandonner();
+
+    // Opened by the greeting window's record button, which disabled itself first.
+    void ouvrirEnregistrementAccueil();
+    void accueilOk();
+    void accueilStop();
+    void accueilAnnuler();
+    void fermerEnregistrementAccueil();
+
+    // The link closed: every dialog goes, nothing is sent.
+    void toutFermer();
+
+Q_SIGNALS:
+    void lectureChangee();
+    void enregistrementChange();
+    void envoiChange();
+    void enregistrementAccueilChange();
+
+private:
+    void suivreSession();
+    void sonder();
+    // RecordFrm's unload; rappelerEnvoi false when the whole set closes.
+    void fermerEnregistrement(bool rappelerEnvoi);
+    void ouvrirEnvoiPour(const QString& destinataire);
+    void fermerEnvoi();
+    const QString& NAMEBV() const;
+
+    Services m_s;
+    QTimer m_sonde;
+    Lecture m_lecture;
+    Enregistrement m_enregistrement;
+    Envoi m_envoi;
+    EnregistrementAccueil m_accueil;
+};
+
+} // namespace dalvora::voicemail

@@ -1,0 +1,56 @@
+#pragma once
+// The mailbox window: two tabs, current and archived messages, each with its list and a
+// column of six picture buttons. A thin view of BoiteMessage.
+#include <QPoint>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+
+namespace dalvora::foundation { class Texts; }
+
+namespace dalvora::voicemail {
+
+class BoiteMessage;
+
+// ObjTelephone, the keypad window, shown with its Tag cleared at that place.
+class KeypadPlacement {
+public:
+    virtual ~KeypadPlacement() = default;
+    virtual void afficherA(QPoint place) = 0;
+};
+
+class BoiteMessageWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum Bouton { CdePlayMsg, CdeDelMsg, CdeAchiMsg, CdeSendMsg, CdeRedirigeMsg, CdeRappelMsg, kBoutons };
+
+    BoiteMessageWindow(BoiteMessage& boite, const foundation::Texts& texts, KeypadPlacement& clavier,
+                        QWidget* parent = nullptr);
+
+    // Loads the window (the lists, the requests of the text generation) and shows it.
+    void ouvrir();
+
+    QTabWidget* ClasseurMessage() const { return m_classeur; }
+    QTreeWidget* ListView1(int i) const { return m_listes[std::size_t(i)]; }
+    QToolButton* bouton(int onglet, Bouton b) const { return m_boutons[std::size_t(onglet)][std::size_t(b)]; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void remplir();
+    std::optional<int> selection(int i) const;
+    void cliquer(int onglet, Bouton b);
+
+    BoiteMessage& m_boite;
+    KeypadPlacement& m_clavier;
+    QTabWidget* m_classeur;
+    std::array<QTreeWidget*, 2> m_listes{};
+    std::array<std::array<QToolButton*, kBoutons>, 2> m_boutons{};
+};
+
+} // namespace dalvora::voicemail

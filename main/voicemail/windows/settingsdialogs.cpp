@@ -1,0 +1,333 @@
+#include "voicemail/windows/settingsdialogs.h"
+
+#include "voicemail/mailboxsettings.h"
+#include "foundation/texts.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace dalvora::voicemail {
+
+namespace {
+
+// The longest value a settings record carries: its length has two digits.
+constexpr int kLongueurMax = 99;
+
+QLineEdit* boite(QWidget* parent, const QString& nom, int longueur, const char* permis = nullptr)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(nom);
+    e->setMaxLength(longueur);
+    if (permis)
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QLatin1String(permis)), e));
+    return e;
+}
+
+QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte)
+{
+    auto* b = new QPushButton(texte, parent);
+    b->setObjectName(nom);
+    return b;
+}
+
+void montrer(QDialog& d, bool visible)
+{
+    if (visible && !d.isVisible()) {
+        d.show();
+        d.raise();
+    } else if (!visible && d.isVisible()) {
+        d.hide();
+    }
+}
+
+} // namespace
+
+// --- Waitfrm ---
+
+MailboxWait::MailboxWait(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_c(c)
+{
+    setObjectName(QStringLiteral("Waitfrm"));
+    setStyleSheet(QStringLiteral("QDialog { background: #f4f6f8; border: 2px solid #5a7fa8; }"));
+    auto* info = new QLabel(texts.ReadString(textids::kReadingMailboxSettings), this);
+    info->setObjectName(QStringLiteral("Info"));
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(18, 14, 18, 14);
+    l->addWidget(info);
+    connect(&m_c, &MailboxSettings::parametresChanges, this, [this] { montrer(*this, m_c.attente()); });
+}
+
+// --- MotPasse ---
+
+MotPasseDialog::MotPasseDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
+    : QDialog(parent), m_c(c), m_actuel(boite(this, QStringLiteral("Text1"), 5, "[0-9]*")),
+      m_nouveau(boite(this, QStringLiteral("Text2"), 5, "[0-9]*")),
+      m_confirmation(boite(this, QStringLiteral("Text3"), 5, "[0-9]*")),
+      m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kOK)))
+{
+    setObjectName(QStringLiteral("MotPasse"));
+    setModal(false);
+    setWindowTitle(texts.ReadString(textids::kChangeOfCode));
+    for (QLineEdit* e : {m_actuel, m_nouveau, m_confirmation})
+        e->setEchoMode(QLineEdit::Password);
+    auto* annuler = bouton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kClose));
+    auto* f = new QFormLayout;
+    f->addRow(texts.ReadString(textids::kCurrentCode), m_actuel);
+    f->addRow(texts.ReadString(textids::kNewCode), m_nouveau);
+    f->addRow(texts.ReadString(textids::kConfirmation), m_confirmation);
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    bas->addWidget(m_ok);
+    bas->addWidget(annuler);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(f);
+    l->addLayout(bas);
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        if (m_c.changerCode(m_actuel->text(), m_nouveau->text(), m_confirmation->text()) ==
+            MailboxSettings::CodeResult::ConfirmationDifferente)
+            m_confirmation->setFocus();
+    });
+    connect(annuler, &QPushButton::clicked, &m_c, &MailboxSettings::fermerCode);
+    connect(&m_c, &MailboxSettings::codeChange, this, &MotPasseDialog::afficher);
+}
+
+void MotPasseDialog::reject() { m_c.fermerCode(); }
+
+void MotPasseDialog::afficher()
+{
+    if (!m_c.codeOuvert()) {
+        // The code typed never stays in a closed window.
+        for (QLineEdit* e : {m_actuel, m_nouveau, m_confirmation})
+            e->clear();
+    }
+    montrer(*this, m_c.codeOuvert());
+}
+
+// --- ConfAppel ---
+
+ConfAppelDialog::ConfAppelDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
+    : QDialog(parent), m_c(c), m_nombre(boite(this, QStringLiteral("NbAppel"), 2)),
+      m_frequence(boite(this, QStringLiteral("FreAppel"), 3)), m_urgents(new QCheckBox(this)),
+      m_poste(boite(this, QStringLiteral("NumPoste"), kLongueurMax)),
+      m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kMailboxSettingsOK)))
+{
+    setObjectName(QStringLiteral("ConfAppel"));
+    setModal(false);
+    setWindowTitle(texts.ReadString(textids::kMessageCallOut));
+    auto* horaire = new QGroupBox(texts.ReadString(textids::kTimeWindows), this);
+    horaire->setObjectName(QStringLiteral("FrameHoraire"));
+    auto* g = new QGridLayout(horaire);
+    const int entetes[] = {textids::kTimeWindowOn, textids::kNumberToCall, textids::kTimeWindowStart, textids::kTimeWindowEnd};
+    for (int col = 0; col < 4; ++col) {
+        auto* label = new QLabel(texts.ReadString(entetes[col]), horaire);
+        label->setObjectName(QStringLiteral("Label_%1").arg(col));
+        g->addWidget(label, 0, col);
+    }
+    for (int k = 1; k <= 4; ++k) {
+        auto* active = new QCheckBox(horaire);
+        active->setObjectName(QStringLiteral("SelectHeure_%1").arg(k));
+        m_actives[std::size_t(k)] = active;
+        m_numeros[std::size_t(k)] = boite(horaire, QStringLiteral("numero_%1").arg(k), kLongueurMax, "[0-9]*");
+        for (int i : {2 * k - 1, 2 * k})
+            m_heures[std::size_t(i)] = boite(horaire, QStringLiteral("heure_%1").arg(i), 5, "[0-9:]*");
+        g->addWidget(active, k, 0);
+        g->addWidget(m_numeros[std::size_t(k)], k, 1);
+        g->addWidget(m_heures[std::size_t(2 * k - 1)], k, 2);
+        g->addWidget(m_heures[std::size_t(2 * k)], k, 3);
+    }
+    auto* appel = new QGroupBox(texts.ReadString(textids::kMailboxCalls), this);
+    appel->setObjectName(QStringLiteral("FrameAppel"));
+    auto* fa = new QFormLayout(appel);
+    fa->addRow(texts.ReadString(textids::kNumberOfCalls), m_nombre);
+    fa->addRow(texts.ReadString(textids::kCallFrequencyMin), m_frequence);
+    auto* urgents = new QGroupBox(QStringLiteral("Messages urgents"), this);
+    urgents->setObjectName(QStringLiteral("Frame2"));
+    m_urgents->setObjectName(QStringLiteral("ActDif"));
+    auto* fu = new QHBoxLayout(urgents);
+    fu->addWidget(m_urgents);
+    fu->addWidget(m_poste, 1);
+    auto* aide = bouton(this, QStringLiteral("CdeAide"), texts.ReadString(textids::kMailboxSettingsHelp));
+    auto* annuler = bouton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kMailboxSettingsCancel));
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(aide);
+    bas->addStretch();
+    bas->addWidget(m_ok);
+    bas->addWidget(annuler);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(horaire);
+    auto* milieu = new QHBoxLayout;
+    milieu->addWidget(appel);
+    milieu->addWidget(urgents);
+    l->addLayout(milieu);
+    l->addLayout(bas);
+    connect(m_ok, &QPushButton::clicked, this, &ConfAppelDialog::valider);
+    connect(annuler, &QPushButton::clicked, this, [this] { reject(); });
+    connect(aide, &QPushButton::clicked, this, [this, &texts] {
+        QString invite;
+        for (int t : {textids::kUpToFourTimeWindows, textids::kEachWithItsNumberTo, textids::kActiveWindowsMustNotOverlap, textids::kTimesAreWrittenHhMm})
+            invite += texts.ReadString(t) + QStringLiteral("\r\n");
+        m_c.aideAppels(invite, texts.ReadString(textids::kCallOut));
+    });
+    connect(&m_c, &MailboxSettings::appelsChanges, this, &ConfAppelDialog::afficher);
+}
+
+void ConfAppelDialog::reject()
+{
+    remplir();
+    m_c.annulerAppels();
+}
+
+void ConfAppelDialog::remplir()
+{
+    const MailboxSettings::Appels a = m_c.appels();
+    for (int k = 1; k <= 4; ++k) {
+        const MailboxSettings::Plage& p = a.plages[std::size_t(k - 1)];
+        m_actives[std::size_t(k)]->setChecked(p.active);
+        m_numeros[std::size_t(k)]->setText(p.numero);
+        m_heures[std::size_t(2 * k - 1)]->setText(p.debut);
+        m_heures[std::size_t(2 * k)]->setText(p.fin);
+    }
+    m_nombre->setText(a.nombre);
+    m_frequence->setText(a.frequence);
+    m_urgents->setChecked(a.urgents);
+    m_poste->setText(a.poste);
+}
+
+void ConfAppelDialog::afficher()
+{
+    if (!isVisible())
+        remplir();
+    montrer(*this, m_c.appelsVisibles());
+}
+
+void ConfAppelDialog::valider()
+{
+    MailboxSettings::Appels a;
+    for (int k = 1; k <= 4; ++k)
+        a.plages[std::size_t(k - 1)] = {m_actives[std::size_t(k)]->isChecked(), m_numeros[std::size_t(k)]->text(),
+                                        m_heures[std::size_t(2 * k - 1)]->text(), m_heures[std::size_t(2 * k)]->text()};
+    a.nombre = m_nombre->text();
+    a.frequence = m_frequence->text();
+    a.urgents = m_urgents->isChecked();
+    a.poste = m_poste->text();
+    if (const auto refus = m_c.validerAppels(a))
+        m_heures[std::size_t(2 * refus->plage - (refus->debut ? 1 : 0))]->setFocus();
+}
+
+// --- ConfBV ---
+
+ConfBVDialog::ConfBVDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
+    : QDialog(parent), m_c(c), m_texts(texts), m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kMailboxSettingsOK))),
+      m_appel(bouton(this, QStringLiteral("CdeAppel"), texts.ReadString(textids::kCallOutButton))),
+      m_code(bouton(this, QStringLiteral("CdeCodeSecret"), QStringLiteral("...")))
+{
+    setObjectName(QStringLiteral("ConfBV"));
+    setModal(false);
+    m_champs[0] = boite(this, QStringLiteral("champ_0"), 5);
+    m_champs[0]->setEchoMode(QLineEdit::Password);
+    m_champs[0]->setReadOnly(true);
+    m_champs[1] = boite(this, QStringLiteral("champ_1"), 30);
+    m_champs[2] = boite(this, QStringLiteral("champ_2"), 30);
+    m_champs[4] = boite(this, QStringLiteral("champ_4"), kLongueurMax, "[0-9]*");
+    for (int i = 0; i < 3; ++i) {
+        m_cases[std::size_t(i)] = new QCheckBox(this);
+        m_cases[std::size_t(i)]->setObjectName(QStringLiteral("ChampB_%1").arg(i));
+    }
+    for (int i : {0, 1, 2, 3, 4, 5, 8}) {
+        m_labels[std::size_t(i)] = new QLabel(this);
+        m_labels[std::size_t(i)]->setObjectName(QStringLiteral("Label_%1").arg(i));
+    }
+    m_code->setToolTip(texts.ReadString(textids::kChangeCode));
+    m_code->setFixedWidth(32);
+    auto* annuler = bouton(this, QStringLiteral("Cde_Annuler"), texts.ReadString(textids::kMailboxSettingsCancel));
+    auto* g = new QGridLayout;
+    const auto ligne = [&](int row, int label, QWidget* w, QWidget* extra = nullptr) {
+        g->addWidget(m_labels[std::size_t(label)], row, 0);
+        g->addWidget(w, row, 1);
+        if (extra)
+            g->addWidget(extra, row, 2);
+    };
+    ligne(0, 2, m_champs[2]);
+    ligne(1, 1, m_champs[1]);
+    ligne(2, 0, m_champs[0], m_code);
+    ligne(3, 3, m_cases[0]);
+    ligne(4, 4, m_cases[1]);
+    ligne(5, 5, m_cases[2]);
+    ligne(6, 8, m_champs[4]);
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(m_appel);
+    bas->addStretch();
+    bas->addWidget(m_ok);
+    bas->addWidget(annuler);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(g);
+    l->addLayout(bas);
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        m_c.valider({m_champs[2]->text(), m_champs[1]->text(), m_cases[0]->isChecked(), m_cases[1]->isChecked(),
+                     m_cases[2]->isChecked(), m_champs[4]->text()});
+    });
+    connect(annuler, &QPushButton::clicked, &m_c, &MailboxSettings::annuler);
+    connect(m_code, &QPushButton::clicked, &m_c, &MailboxSettings::ouvrirCode);
+    connect(m_appel, &QPushButton::clicked, &m_c, &MailboxSettings::afficherAppels);
+    connect(&m_c, &MailboxSettings::parametresChanges, this, &ConfBVDialog::afficher);
+    connect(&m_c, &MailboxSettings::codeChange, this, [this] {
+        if (m_c.parametresOuverts())
+            m_champs[0]->setText(QString(m_c.codePresent() ? 5 : 0, QLatin1Char('*')));
+    });
+}
+
+void ConfBVDialog::reject() { m_c.annuler(); }
+
+void ConfBVDialog::charger()
+{
+    const bool texte = m_c.texte();
+    const MailboxSettings::Parametres p = m_c.parametres();
+    const foundation::Texts& t = m_texts;
+    setWindowTitle(m_c.titre());
+    m_labels[2]->setText(t.ReadString(textids::kMailboxName));
+    m_champs[2]->setToolTip(t.ReadString(texte ? textids::kMailboxName : textids::kYourNameAsGreetingSays));
+    m_labels[1]->setText(t.ReadString(texte ? textids::kFullName : textids::kMailboxFirstName));
+    m_champs[1]->setToolTip(texte ? t.ReadString(textids::kFullName) : t.ReadString(textids::kYourFirstName) + QLatin1Char(' ') + t.ReadString(textids::kAsGreetingSaysIt));
+    m_labels[0]->setText(t.ReadString(textids::kMailboxCode));
+    m_champs[0]->setToolTip(t.ReadString(textids::kMailboxCodeHidden));
+    m_labels[3]->setText(t.ReadString(textids::kTimeStampMessages));
+    m_cases[0]->setToolTip(t.ReadString(textids::kMessagesCarryTheirDateAnd));
+    m_labels[4]->setText(t.ReadString(textids::kAnsweringMachineMode));
+    m_cases[1]->setToolTip(t.ReadString(textids::kCallersLeaveMessageWithoutGreeting));
+    m_labels[5]->setText(t.ReadString(textids::kTransferToSecretary));
+    m_cases[2]->setToolTip(t.ReadString(textids::kCallersCanBeTransferredTo));
+    m_labels[8]->setText(t.ReadString(textids::kSecretaryExtension));
+    m_champs[2]->setText(p.nom);
+    m_champs[1]->setText(p.prenom);
+    // The code itself never reaches the window: only as many stars.
+    m_champs[0]->setText(QString(m_c.codePresent() ? 5 : 0, QLatin1Char('*')));
+    m_champs[4]->setText(p.secretaire);
+    m_cases[0]->setChecked(p.horodatage);
+    m_cases[1]->setChecked(p.repondeur);
+    m_cases[2]->setChecked(p.transfert);
+    m_appel->setVisible(!texte);
+}
+
+void ConfBVDialog::afficher()
+{
+    const bool ouvert = m_c.parametresOuverts();
+    if (ouvert && !m_charge)
+        charger();
+    m_charge = ouvert;
+    if (ouvert) {
+        show();
+        raise();
+    } else {
+        hide();
+    }
+}
+
+} // namespace dalvora::voicemail

@@ -1,0 +1,209 @@
+#include "voicemail/windows/studiowindows.h"
+
+#include "voicemail/studiodialogs.h"
+#include "voicemail/studio.h"
+#include "foundation/texts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dalvora::voicemail {
+
+namespace {
+
+// The bullet picture: a handset-green disc.
+QPixmap puce()
+{
+    QPixmap p(20, 20);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(QColor(0x2e, 0x8b, 0x57));
+    g.setPen(QPen(QColor(0x1b, 0x5e, 0x3a), 1.5));
+    g.drawEllipse(QRectF(2, 2, 16, 16));
+    return p;
+}
+
+void montrer(QWidget& w, bool charge)
+{
+    if (charge && !w.isVisible()) {
+        w.show();
+        w.raise();
+    } else if (!charge && w.isVisible()) {
+        w.hide();
+    }
+}
+
+} // namespace
+
+StudioBox::StudioBox(const QString& nom, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_info(new QLabel(this)),
+      m_boutons(new QWidget(this))
+{
+    setObjectName(nom);
+    setModal(false);
+    setStyleSheet(QStringLiteral("QDialog { background: #f4f6f8; border: 2px solid #5a7fa8; }"));
+    m_info->setObjectName(QStringLiteral("Info"));
+    m_info->setTextFormat(Qt::PlainText);
+    m_info->setWordWrap(true);
+    m_info->setMinimumWidth(260);
+    auto* bullet = new QLabel(this);
+    bullet->setPixmap(puce());
+    bullet->setAlignment(Qt::AlignTop);
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(bullet);
+    haut->addWidget(m_info, 1);
+    auto* bas = new QHBoxLayout(m_boutons);
+    bas->setContentsMargins(0, 0, 0, 0);
+    bas->addStretch();
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(14, 12, 14, 12);
+    l->addLayout(haut);
+    l->addWidget(m_boutons);
+}
+
+QPushButton* StudioBox::bouton(const QString& nom, const QString& texte)
+{
+    auto* b = new QPushButton(texte, m_boutons);
+    b->setObjectName(nom);
+    static_cast<QHBoxLayout*>(m_boutons->layout())->addWidget(b);
+    return b;
+}
+
+void StudioBox::reject() { fermeture(); }
+
+// --- AppelPosteFRM ---
+
+AppelPosteDialog::AppelPosteDialog(Studio& studio, const foundation::Texts& texts, QWidget* parent)
+    : StudioBox(QStringLiteral("AppelPosteFRM"), parent), m_studio(studio),
+      m_ok(bouton(QStringLiteral("CdeOk"), texts.ReadString(textids::kOK))),
+      m_annuler(bouton(QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kCancel)))
+{
+    connect(m_ok, &QPushButton::clicked, &m_studio, &Studio::CdeOk);
+    connect(m_annuler, &QPushButton::clicked, &m_studio, &Studio::CdeAnnuler);
+    connect(&m_studio, &Studio::appelPosteChange, this, &AppelPosteDialog::afficher);
+}
+
+void AppelPosteDialog::fermeture() { m_studio.CdeAnnuler(); }
+
+void AppelPosteDialog::afficher()
+{
+    Info()->setText(m_studio.Info());
+    m_ok->setVisible(m_studio.CdeOkVisible());
+    m_annuler->setVisible(m_studio.CdeAnnulerVisible());
+    adjustSize();
+    montrer(*this, m_studio.charge());
+}
+
+// --- PlayAccueilFrm ---
+
+PlaybackDialog::PlaybackDialog(StudioDialogs& d, const foundation::Texts& texts, QWidget* parent)
+    : StudioBox(QStringLiteral("PlayAccueilFrm"), parent), m_d(d), m_comments(new QLabel(this)),
+      m_stop(bouton(QStringLiteral("CdeStop"), texts.ReadString(textids::kGreetingStop)))
+{
+    Info()->setObjectName(QStringLiteral("Labecoute"));
+    m_comments->setObjectName(QStringLiteral("Comments"));
+    m_comments->setTextFormat(Qt::PlainText);
+    m_comments->setWordWrap(true);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, m_comments);
+    connect(m_stop, &QPushButton::clicked, &m_d, &StudioDialogs::lectureStop);
+    connect(&m_d, &StudioDialogs::lectureChangee, this, &PlaybackDialog::afficher);
+}
+
+void PlaybackDialog::fermeture() { m_d.lectureStop(); }
+
+void PlaybackDialog::afficher()
+{
+    Info()->setText(m_d.lecture().Labecoute);
+    m_comments->setText(m_d.lecture().Comments);
+    adjustSize();
+    montrer(*this, m_d.lecture().charge);
+}
+
+// --- RecordFrm and RecordAccueil ---
+
+RecordingDialog::RecordingDialog(StudioDialogs& d, const QString& nom,
+                                               const std::array<QString, 3>& legendes, Etapes etapes, QWidget* parent)
+    : StudioBox(nom, parent), m_d(d), m_etapes(std::move(etapes)), m_ok(bouton(QStringLiteral("CdeOk"), legendes[0])),
+      m_stop(bouton(QStringLiteral("CdeStop"), legendes[1])),
+      m_annuler(bouton(QStringLiteral("CdeAnnuler"), legendes[2]))
+{
+    connect(m_ok, &QPushButton::clicked, &m_d, m_etapes.ok);
+    connect(m_stop, &QPushButton::clicked, &m_d, m_etapes.stop);
+    connect(m_annuler, &QPushButton::clicked, &m_d, m_etapes.annuler);
+    connect(&m_d, m_etapes.change, this, &RecordingDialog::afficher);
+}
+
+RecordingDialog RecordingDialog::message(StudioDialogs& d, const foundation::Texts& texts)
+{
+    return {d,
+            QStringLiteral("RecordFrm"),
+            {texts.ReadString(textids::kRecord), texts.ReadString(textids::kRecordingStop), texts.ReadString(textids::kRecordingCancel)},
+            {&StudioDialogs::enregistrementOk, &StudioDialogs::enregistrementStop,
+             &StudioDialogs::enregistrementAnnuler, &StudioDialogs::enregistrementChange,
+             [&d]() -> const StudioDialogs::Commandes& { return d.enregistrement(); }}};
+}
+
+RecordingDialog RecordingDialog::accueil(StudioDialogs& d, const foundation::Texts& texts)
+{
+    return {d,
+            QStringLiteral("RecordAccueil"),
+            {texts.ReadString(textids::kOK), texts.ReadString(textids::kStop), texts.ReadString(textids::kCancel)},
+            {&StudioDialogs::accueilOk, &StudioDialogs::accueilStop, &StudioDialogs::accueilAnnuler,
+             &StudioDialogs::enregistrementAccueilChange,
+             [&d]() -> const StudioDialogs::Commandes& { return d.enregistrementAccueil(); }}};
+}
+
+void RecordingDialog::fermeture()
+{
+    const StudioDialogs::Commandes& e = m_etapes.etat();
+    if (e.CdeAnnuler)
+        (m_d.*m_etapes.annuler)();
+    else if (e.CdeStop)
+        (m_d.*m_etapes.stop)();
+}
+
+void RecordingDialog::afficher()
+{
+    const StudioDialogs::Commandes& e = m_etapes.etat();
+    Info()->setText(e.Info);
+    m_ok->setVisible(e.CdeOk);
+    m_stop->setVisible(e.CdeStop);
+    m_annuler->setVisible(e.CdeAnnuler);
+    adjustSize();
+    montrer(*this, e.charge);
+}
+
+// --- SendFrm ---
+
+SendDialog::SendDialog(StudioDialogs& d, const foundation::Texts& texts, QWidget* parent)
+    : StudioBox(QStringLiteral("SendFrm"), parent), m_d(d),
+      m_rejouer(bouton(QStringLiteral("cdePlay"), texts.ReadString(textids::kPlayAgain))),
+      m_reenregistrer(bouton(QStringLiteral("CdeRecord"), texts.ReadString(textids::kRecordAgain))),
+      m_envoyer(bouton(QStringLiteral("CdeOk"), texts.ReadString(textids::kSend))),
+      m_abandonner(bouton(QStringLiteral("Cde_Annuler"), texts.ReadString(textids::kDiscard)))
+{
+    setWindowTitle(texts.ReadString(textids::kSendMessage));
+    Info()->setText(texts.ReadString(textids::kSendMessage));
+    m_rejouer->setToolTip(texts.ReadString(textids::kPlayAgain));
+    m_reenregistrer->setToolTip(texts.ReadString(textids::kRecordAgain));
+    connect(m_rejouer, &QPushButton::clicked, &m_d, &StudioDialogs::envoiRejouer);
+    connect(m_reenregistrer, &QPushButton::clicked, &m_d, &StudioDialogs::envoiReenregistrer);
+    connect(m_envoyer, &QPushButton::clicked, &m_d, &StudioDialogs::envoiEnvoyer);
+    connect(m_abandonner, &QPushButton::clicked, &m_d, &StudioDialogs::envoiAbandonner);
+    connect(&m_d, &StudioDialogs::envoiChange, this, &SendDialog::afficher);
+}
+
+void SendDialog::fermeture() { m_d.envoiAbandonner(); }
+
+void SendDialog::afficher()
+{
+    setEnabled(m_d.envoi().active);
+    adjustSize();
+    montrer(*this, m_d.envoi().charge);
+}
+
+} // namespace dalvora::voicemail

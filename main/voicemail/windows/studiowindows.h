@@ -1,0 +1,128 @@
+#pragma once
+// The studio session's windows: the progress dialog (AppelPosteFRM) and the dialogs of an
+// open session, play (PlayAccueilFrm), record (RecordFrm), send (SendFrm) and greeting
+// record (RecordAccueil). Thin views: each shows its logic's state and hands the clicks on.
+#include "voicemail/studiodialogs.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace dalvora::foundation { class Texts; }
+
+namespace dalvora::voicemail {
+
+class Studio;
+
+// A small borderless box on top with a bullet picture, a text and its buttons.
+class StudioBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit StudioBox(const QString& nom, QWidget* parent = nullptr);
+    QLabel* Info() const { return m_info; }
+
+protected:
+    QPushButton* bouton(const QString& nom, const QString& texte);
+    // The window's own close box does what its cancel button does.
+    void reject() override;
+    virtual void fermeture() = 0;
+
+private:
+    QLabel* m_info;
+    QWidget* m_boutons;
+};
+
+class AppelPosteDialog : public StudioBox {
+    Q_OBJECT
+public:
+    AppelPosteDialog(Studio& studio, const foundation::Texts& texts, QWidget* parent = nullptr);
+    QPushButton* CdeOk() const { return m_ok; }
+    QPushButton* CdeAnnuler() const { return m_annuler; }
+
+protected:
+    void fermeture() override;
+
+private:
+    void afficher();
+    Studio& m_studio;
+    QPushButton* m_ok;
+    QPushButton* m_annuler;
+};
+
+class PlaybackDialog : public StudioBox {
+    Q_OBJECT
+public:
+    PlaybackDialog(StudioDialogs& d, const foundation::Texts& texts, QWidget* parent = nullptr);
+    QLabel* Comments() const { return m_comments; }
+    QPushButton* CdeStop() const { return m_stop; }
+
+protected:
+    void fermeture() override;
+
+private:
+    void afficher();
+    StudioDialogs& m_d;
+    QLabel* m_comments;
+    QPushButton* m_stop;
+};
+
+// RecordFrm and RecordAccueil: a text with OK, Stop and Cancel, each a step of the dialogs'
+// logic.
+class RecordingDialog : public StudioBox {
+    Q_OBJECT
+public:
+    using Action = void (StudioDialogs::*)();
+    struct Etapes {
+        Action ok;
+        Action stop;
+        Action annuler;
+        void (StudioDialogs::*change)();
+        std::function<const StudioDialogs::Commandes&()> etat;
+    };
+    RecordingDialog(StudioDialogs& d, const QString& nom, const std::array<QString, 3>& legendes,
+                           Etapes etapes, QWidget* parent = nullptr);
+    // The record dialog (RecordFrm) and the greeting-record dialog (RecordAccueil).
+    static RecordingDialog message(StudioDialogs& d, const foundation::Texts& texts);
+    static RecordingDialog accueil(StudioDialogs& d, const foundation::Texts& texts);
+    QPushButton* CdeOk() const { return m_ok; }
+    QPushButton* CdeStop() const { return m_stop; }
+    QPushButton* CdeAnnuler() const { return m_annuler; }
+
+protected:
+    // While it records only Stop ends it.
+    void fermeture() override;
+
+private:
+    void afficher();
+    StudioDialogs& m_d;
+    Etapes m_etapes;
+    QPushButton* m_ok;
+    QPushButton* m_stop;
+    QPushButton* m_annuler;
+};
+
+class SendDialog : public StudioBox {
+    Q_OBJECT
+public:
+    SendDialog(StudioDialogs& d, const foundation::Texts& texts, QWidget* parent = nullptr);
+    QPushButton* cdePlay() const { return m_rejouer; }
+    QPushButton* CdeRecord() const { return m_reenregistrer; }
+    QPushButton* CdeOk() const { return m_envoyer; }
+    QPushButton* Cde_Annuler() const { return m_abandonner; }
+
+protected:
+    void fermeture() override;
+
+private:
+    void afficher();
+    StudioDialogs& m_d;
+    QPushButton* m_rejouer;
+    QPushButton* m_reenregistrer;
+    QPushButton* m_envoyer;
+    QPushButton* m_abandonner;
+};
+
+} // namespace dalvora::voicemail
