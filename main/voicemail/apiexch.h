@@ -56,7 +56,7 @@ public:
     // Enables the agent window's TimerConnect, whose tick opens the link.
     virtual void armerTimerConnect() = 0;
     // ObjFrmWinsock exists.
-    virtual bool fenetreConnexion() const = 0;
+    virtual bool connectionWindow() const = 0;
     virtual qint32 AgentACD() const = 0;
 };
 
@@ -112,7 +112,7 @@ public:
     // nullptr when no client is registered.
     const ClientExch* ObjClientExch() const { return m_client.get(); }
     // The client is gone (it left the bus): the program takes its studio messages back.
-    void oublierClient();
+    void forgetClient();
 
     // The dispatcher's studio messages, taken by a registered client.
     bool NotifierEtatStudio(int etat) override;
@@ -122,14 +122,14 @@ public:
 
 Q_SIGNALS:
     // A forwarding kept the message from being heard: the dial pad is shown.
-    void clavierDemande();
+    void keypadRequested();
 
 private:
     // suite(true) once condition holds, suite(false) after delaiMs; events run meanwhile.
     void attendre(std::function<bool()> condition, int delaiMs, std::function<void(bool)> suite);
     // The link, brought up through the agent window when it is down.
-    void lienEtabli(std::function<void(bool)> suite);
-    void signalerEtat(qint32 etat);
+    void linkEstablished(std::function<void(bool)> suite);
+    void reportState(qint32 etat);
 
     Messagerie m_m;
     Appels m_a;

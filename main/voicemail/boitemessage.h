@@ -54,61 +54,61 @@ public:
     bool charge() const { return m_charge; }
     // Load: the lists emptied, then filled from the table (binary generation) or asked again
     // from the server (text generation).
-    void charger();
+    void load();
     // The close box: the studio session ends; then unload.
-    void fermerParUtilisateur();
+    void closeByUser();
     // Unload by code (log-off, the link's loss): nothing is sent.
-    void decharger();
+    void unload();
 
-    const QVector<MessageRow>& lignes() const { return m_lignes; }
-    QVector<MessageRow> lignes(int liste) const;
-    bool aDesLignes(int liste) const;
+    const QVector<MessageRow>& rows() const { return m_lignes; }
+    QVector<MessageRow> rows(int liste) const;
+    bool hasRows(int liste) const;
     qint32 CleTriMessages() const { return m_cleTri; }
     // "0" play, "1" record a message to send.
     const QString& Tag() const { return m_tag; }
 
     // The item click and the click on a list, with the list's selected row (its tag).
-    void clicItem(int liste, int tag);
-    void clicListe(int liste, std::optional<int> selection);
-    void doubleClic(int liste);
+    void itemClick(int liste, int tag);
+    void listClick(int liste, std::optional<int> selection);
+    void doubleClick(int liste);
 
-    void jouer(int liste, std::optional<int> selection);
-    void archiver(int liste);
-    void supprimer(int liste);
-    void rediriger(int liste);
-    void envoyer(int liste);
-    void rappeler(int liste, std::optional<int> selection);
+    void play(int liste, std::optional<int> selection);
+    void archive(int liste);
+    void remove(int liste);
+    void redirect(int liste);
+    void transmit(int liste);
+    void callBack(int liste, std::optional<int> selection);
 
     // The studio session answered for a play: the message of CleTriMessages plays.
-    void jouerSelection() { jouerCourant(); }
+    void playSelection() { playCurrent(); }
     // The studio's dialogs disable the window while they run and enable it again.
-    void activer(bool enabled) { Q_EMIT enabledChanged(enabled); }
+    void enable(bool enabled) { Q_EMIT enabledChanged(enabled); }
     // Server message 266: both lists enabled.
-    void activerListes() { Q_EMIT listesActivees(); }
+    void enableLists() { Q_EMIT listsEnabled(); }
 
 Q_SIGNALS:
-    void lignesChangees();
+    void rowsChanged();
     // CdeRappelMsg(liste) shown or hidden.
-    void rappelVisible(int liste, bool visible);
+    void callBackVisible(int liste, bool visible);
     // The keypad window shown at this window's place.
-    void clavierDemande();
+    void keypadRequested();
     // The list of that tab takes the focus again.
     void focusListe(int liste);
     void enabledChanged(bool enabled);
-    void listesActivees();
+    void listsEnabled();
     void fermee();
 
 private:
-    void reconstruire();
-    void ajouterLigne(int position);
-    const MessageRow* ligneParTag(int tag) const;
+    void rebuild();
+    void appendRow(int position);
+    const MessageRow* rowByTag(int tag) const;
     const MessageRecord* messageCourant() const;
     // The forwarding refusals of Play and Send; true when one applied.
     bool renvoiEmpeche();
-    void demanderSession();
-    void jouerCourant();
-    void refus(int texte, int titre);
-    QString texteRetour(int id) const;
+    void requestSession();
+    void playCurrent();
+    void refus(int textProtocol, int title);
+    QString returnText(int id) const;
 
     Services m_s;
     bool m_charge = false;

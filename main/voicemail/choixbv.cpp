@@ -23,7 +23,7 @@ ChoixBv::ChoixBv(MajBoite& tables, const VoiceMailCommands& commandes,
 {
 }
 
-void ChoixBv::remplir(const QString& exclue)
+void ChoixBv::populate(const QString& exclue)
 {
     m_lignes.clear();
     for (qsizetype i = 1; i <= m_tables.NbAbonnes(); ++i) {
@@ -32,26 +32,26 @@ void ChoixBv::remplir(const QString& exclue)
             continue;
         m_lignes.append({a.NomAbo + QLatin1Char(' ') + a.PrenomAbo, a.NumeroBV});
     }
-    Q_EMIT lignesChangees();
+    Q_EMIT rowsChanged();
 }
 
-void ChoixBv::charger(const QString& exclue)
+void ChoixBv::load(const QString& exclue)
 {
     m_choix.clear();
     // An empty mailbox leaves nobody out.
-    remplir(exclue.isEmpty() ? QString() : exclue);
+    populate(exclue.isEmpty() ? QString() : exclue);
 }
 
-void ChoixBv::actualiser()
+void ChoixBv::refresh()
 {
     if (m_enAttente)
         return;
     m_enAttente = true;
-    Q_EMIT curseurAttente(true);
+    Q_EMIT waitCursor(true);
     m_tables.setDateListeACD(false);
     m_lignes.clear();
-    Q_EMIT lignesChangees();
-    m_commandes.demanderListeAbonnes();
+    Q_EMIT rowsChanged();
+    m_commandes.requestSubscriberList();
 
     QEventLoop attente;
     QTimer delai;
@@ -72,26 +72,26 @@ void ChoixBv::actualiser()
     disconnect(fin);
     if (!recue)
         m_questions.messageErreur(m_texts.ReadString(textids::kSubscriberListHasNotArrived) + kCrLf + m_texts.ReadString(textids::kListShownIsLastOne), m_texts.ReadString(textids::kSubscriberList));
-    remplir(QString());
-    Q_EMIT curseurAttente(false);
+    populate(QString());
+    Q_EMIT waitCursor(false);
     m_enAttente = false;
 }
 
-bool ChoixBv::valider(std::optional<int> ligne)
+bool ChoixBv::validate(std::optional<int> rowFor)
 {
-    if (!ligne || *ligne < 0 || *ligne >= m_lignes.size()) {
+    if (!rowFor || *rowFor < 0 || *rowFor >= m_lignes.size()) {
         m_questions.message(m_texts.ReadString(textids::kSelectSubscriberInList) + kCrLf, m_texts.ReadString(textids::kChoosingMailbox));
         return false;
     }
-    m_choix = m_lignes.at(*ligne).boite;
-    Q_EMIT masquer();
+    m_choix = m_lignes.at(*rowFor).boite;
+    Q_EMIT hideWindow();
     return true;
 }
 
-void ChoixBv::annuler()
+void ChoixBv::cancel()
 {
     m_choix.clear();
-    Q_EMIT masquer();
+    Q_EMIT hideWindow();
 }
 
 } // namespace dalvora::voicemail

@@ -31,27 +31,27 @@ public:
             const foundation::Durations& durations, QObject* parent = nullptr);
 
     // Load: every listed subscriber but the one left out; no row selected.
-    void charger(const QString& exclue);
-    const QVector<SubscriberRow>& lignes() const { return m_lignes; }
+    void load(const QString& exclue);
+    const QVector<SubscriberRow>& rows() const { return m_lignes; }
 
     // Cde_Actualiser: asks for the list and waits for it (events keep running) at most the
     // subscriber-list wait; then lists every listed subscriber.
-    void actualiser();
-    bool enAttente() const { return m_enAttente; }
+    void refresh();
+    bool waiting() const { return m_enAttente; }
     // Cde_Ok with the selected row; false (the dialog stays) when none is selected.
-    bool valider(std::optional<int> ligne);
-    void annuler();
+    bool validate(std::optional<int> rowFor);
+    void cancel();
     // NumeroRappelBV once the dialog is hidden.
     const QString& choix() const { return m_choix; }
 
 Q_SIGNALS:
-    void lignesChangees();
-    void curseurAttente(bool attente);
+    void rowsChanged();
+    void waitCursor(bool attente);
     // The modal display ends.
-    void masquer();
+    void hideWindow();
 
 private:
-    void remplir(const QString& exclue);
+    void populate(const QString& exclue);
 
     MajBoite& m_tables;
     const VoiceMailCommands& m_commandes;

@@ -35,7 +35,7 @@ Greetings::Greetings(Services s, QObject* parent) : QObject(parent), m_s(s)
     connect(&m_timeConnect, &QTimer::timeout, this, &Greetings::timeConnect);
 }
 
-void Greetings::valeursParDefaut()
+void Greetings::defaultValues()
 {
     if (!m_s.settings.LireParam(cles::kSectionAccueil, cles::kInit).trimmed().isEmpty())
         return;
@@ -47,7 +47,7 @@ void Greetings::valeursParDefaut()
 
 std::array<QString, Greetings::kNombre + 1> Greetings::noms()
 {
-    valeursParDefaut();
+    defaultValues();
     std::array<QString, kNombre + 1> n;
     n[1] = m_s.texts.ReadString(textids::kStandardGreeting);
     n[2] = m_s.texts.ReadString(textids::kPersonalGreeting);
@@ -56,14 +56,14 @@ std::array<QString, Greetings::kNombre + 1> Greetings::noms()
     return n;
 }
 
-QString Greetings::libelleChoix(int i)
+QString Greetings::choiceLabel(int i)
 {
     if (i < 1 || i > kNombre)
         return {};
     return QStringLiteral("N°%1 ").arg(i) + noms()[std::size_t(i)];
 }
 
-int Greetings::accueilActif() const
+int Greetings::activeGreeting() const
 {
     const QString v = m_s.tables.ConfigBV(kChampAccueil);
     bool ok = false;
@@ -71,20 +71,20 @@ int Greetings::accueilActif() const
     return ok && n >= 1 && n <= kNombre ? n : 1;
 }
 
-void Greetings::choisir(int numero)
+void Greetings::choose(int numero)
 {
     const QString valeur = numero >= 1 && numero <= kNombre ? QString::number(numero) : QString();
     m_s.tables.setConfigBV(kChampAccueil, valeur);
-    if (m_s.commandes.texte()) {
+    if (m_s.commandes.textProtocol()) {
         const QString& b = m_s.commandes.NAMEBV();
-        m_s.commandes.envoyer(texte::configuration(b, {{QStringLiteral("greeting"), valeur}}));
-        m_s.commandes.envoyer(texte::choisirAccueil(b, numero));
+        m_s.commandes.transmit(textProtocol::configuration(b, {{QStringLiteral("greeting"), valeur}}));
+        m_s.commandes.transmit(textProtocol::chooseGreeting(b, numero));
     } else if (const auto t = binaire::champConfiguration(kChampAccueil, valeur)) {
-        m_s.commandes.envoyer(*t);
+        m_s.commandes.transmit(*t);
     }
 }
 
-void Greetings::ouvrir()
+void Greetings::openWindow()
 {
     if (!m_charge) {
         m_charge = true;
@@ -99,26 +99,26 @@ void Greetings::ouvrir()
     Q_EMIT changed();
 }
 
-void Greetings::setNom(int i, const QString& nom)
+void Greetings::setName(int i, const QString& nom)
 {
     if (i >= 3 && i <= kNombre)
         m_noms[std::size_t(i)] = nom;
 }
 
-void Greetings::setNumero(int numero) { m_numero = numero >= 1 && numero <= kNombre ? numero : 1; }
+void Greetings::setNumber(int numero) { m_numero = numero >= 1 && numero <= kNombre ? numero : 1; }
 
-bool Greetings::renvoiEmpeche(int texteInterne, bool suite, int titre)
+bool Greetings::renvoiEmpeche(int internalText, bool suite, int title)
 {
-    QString texte;
+    QString textProtocol;
     if (m_s.renvois.EstRenvoiInterneActif())
-        texte = m_s.texts.ReadString(texteInterne) +
+        textProtocol = m_s.texts.ReadString(internalText) +
                 (suite ? QLatin1Char(' ') + m_s.texts.ReadString(textids::kCancelForwardingToListenTo) : QString());
     else if (m_s.renvois.Flag_RenvoiAdministratif())
-        texte = m_s.texts.ReadString(textids::kYourTelephoneIsOnDo);
+        textProtocol = m_s.texts.ReadString(textids::kYourTelephoneIsOnDo);
     else
         return false;
-    m_s.questions.message(texte, m_s.texts.ReadString(titre));
-    Q_EMIT clavierDemande();
+    m_s.questions.message(textProtocol, m_s.texts.ReadString(title));
+    Q_EMIT keypadRequested();
     return true;
 }
 
@@ -142,48 +142,48 @@ void Greetings::timerAccueil()
 {
     if (!m_charge)
         return;
-    if (!m_s.session.ouverte()) {
+    if (!m_s.session.isOpen()) {
         if (renvoiEmpeche(textids::kYourTelephoneIsForwarded, true, textids::kForwardedVoiceMail))
             return;
         m_s.session.ModeSessionBV = kModeAccueil;
-        m_s.commandes.appelStudio();
+        m_s.commandes.callStudio();
         m_s.watch.startAttenteConnexion();
     }
-    m_s.boite.decharger();
+    m_s.boite.unload();
 }
 
 // The window closes by itself once neither a session nor a studio dialog exists, so a failed
 // or ended session takes it away.
 void Greetings::timeConnect()
 {
-    if (!m_s.studio.charge() && !m_s.session.ouverte())
-        fermer();
+    if (!m_s.studio.charge() && !m_s.session.isOpen())
+        closeWindow();
 }
 
 void Greetings::CdePlay()
 {
-    if (m_s.commandes.texte()) {
-        m_s.commandes.envoyer(texte::jouerAccueil(m_s.commandes.NAMEBV(), m_numero));
-    } else if (m_s.commandes.envoyer(binaire::choisirAccueil(m_numero))) {
-        m_s.commandes.envoyer(binaire::jouerAccueil());
+    if (m_s.commandes.textProtocol()) {
+        m_s.commandes.transmit(textProtocol::playGreeting(m_s.commandes.NAMEBV(), m_numero));
+    } else if (m_s.commandes.transmit(binaire::chooseGreeting(m_numero))) {
+        m_s.commandes.transmit(binaire::playGreeting());
     }
-    m_s.dialogues.ouvrirLecture();
+    m_s.dialogues.openPlayback();
 }
 
 void Greetings::CdeRecord()
 {
     setEnabled(false);
-    m_s.dialogues.ouvrirEnregistrementAccueil();
+    m_s.dialogues.openGreetingRecording();
 }
 
 void Greetings::CdeOk()
 {
-    if (m_s.commandes.lien()) {
-        m_s.commandes.finStudio();
+    if (m_s.commandes.linked()) {
+        m_s.commandes.endStudio();
         platform::pumpEvents(0);
     }
-    m_s.session.fermer();
-    fermer();
+    m_s.session.closeWindow();
+    closeWindow();
 }
 
 void Greetings::setVisible(bool visible)
@@ -198,7 +198,7 @@ void Greetings::setEnabled(bool enabled)
     Q_EMIT changed();
 }
 
-void Greetings::afficherCommandes()
+void Greetings::showButtons()
 {
     if (!m_charge)
         return;
@@ -206,7 +206,7 @@ void Greetings::afficherCommandes()
     Q_EMIT changed();
 }
 
-void Greetings::fermer()
+void Greetings::closeWindow()
 {
     if (!m_charge)
         return;
@@ -218,7 +218,7 @@ void Greetings::fermer()
         m_s.settings.EcrireParam(cles::kSectionAccueil, cle(i), m_noms[std::size_t(i)]);
     if (m_s.studio.charge()) {
         m_s.client.NotifierEtatStudio(etatstudio::kFin);
-        m_s.studio.decharger();
+        m_s.studio.unload();
     }
     Q_EMIT changed();
 }

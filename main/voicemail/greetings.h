@@ -57,23 +57,23 @@ public:
     // first use.
     std::array<QString, kNombre + 1> noms();
     // Caption of the choice's option button i.
-    QString libelleChoix(int i);
+    QString choiceLabel(int i);
     // The button of ConfigBV field 7, or 1 when that field is no greeting number.
-    int accueilActif() const;
+    int activeGreeting() const;
     // AccueilSelectForm's OK with the selected number, 0 when none.
-    void choisir(int numero);
+    void choose(int numero);
 
     // AccueilForm: opened from the message menu, or shown again when it is open.
-    void ouvrir();
-    bool ouverte() const override { return m_charge; }
+    void openWindow();
+    bool isOpen() const override { return m_charge; }
     bool visible() const { return m_visible; }
     bool active() const { return m_active; }
     // CdePlay, CdeRecord and their labels.
-    bool commandesVisibles() const { return m_commandes; }
+    bool buttonsVisible() const { return m_commandes; }
     const QString& nom(int i) const { return m_noms.at(std::size_t(i)); }
-    void setNom(int i, const QString& nom);
+    void setName(int i, const QString& nom);
     int numero() const override { return m_numero; }
-    void setNumero(int numero);
+    void setNumber(int numero);
 
     void CdePlay();
     void CdeRecord();
@@ -81,20 +81,20 @@ public:
     void CdeOk();
     void setVisible(bool visible) override;
     void setEnabled(bool enabled) override;
-    void fermer() override;
+    void closeWindow() override;
     // The session answered, or the set rang while the studio dialog was open.
-    void afficherCommandes();
+    void showButtons();
 
 Q_SIGNALS:
     void changed();
     // The keypad window, which holds the forwarding controls, shown at this window's place.
-    void clavierDemande();
+    void keypadRequested();
 
 private:
-    void valeursParDefaut();
+    void defaultValues();
     void PreparerSessionAccueil();
     // The forwarding refusals; true when one applied.
-    bool renvoiEmpeche(int texteInterne, bool suite, int titre);
+    bool renvoiEmpeche(int internalText, bool suite, int title);
     void timerAccueil();
     void timeConnect();
 

@@ -34,7 +34,7 @@ void MailboxMessages::reception(int Opcode, QString& StrData)
 {
     switch (Opcode) {
     case common::opcode::OPWS_ConfigBV: configuration(StrData); break;
-    case op::kSettingsWindow: m_s.fenetres.afficherConfiguration(true); break;
+    case op::kSettingsWindow: m_s.fenetres.showSettings(true); break;
     case op::kSubscribers: abonnes(StrData); break;
     case op::kHiddenSubscribers: abonnesMasques(StrData); break;
     case op::kSecretary: secretaire(StrData); break;
@@ -70,7 +70,7 @@ void MailboxMessages::abonnes(const QString& data)
 {
     const QString nombre = data.left(4);
     const QString largeur = data.mid(4, 1);
-    if (!MajBoite::chiffres(nombre) || !MajBoite::chiffres(largeur)) {
+    if (!MajBoite::digitsOnly(nombre) || !MajBoite::digitsOnly(largeur)) {
         m_s.logs.TraceInfo(QStringLiteral(" Messagerie : liste des abonnés illisible (nombre ") + nombre
                            + QStringLiteral(", largeur ") + largeur + QLatin1Char(')'));
         return;
@@ -88,7 +88,7 @@ void MailboxMessages::abonnes(const QString& data)
         a.NumeroBV = data.mid(pos, w);
         a.PosteAbo = a.NumeroBV;
         const QString lg = data.mid(pos + w, 2);
-        if (!MajBoite::chiffres(lg)) {
+        if (!MajBoite::digitsOnly(lg)) {
             m_s.logs.TraceInfo(QStringLiteral(" Messagerie : longueur de nom illisible dans la liste des abonnés : ") + lg);
             return;
         }
@@ -110,7 +110,7 @@ void MailboxMessages::abonnes(const QString& data)
     }
     if (absents > 0)
         m_s.logs.TraceInfo(QStringLiteral(" Messagerie : %1 abonnés annoncés, %2 reçus").arg(n).arg(n - absents));
-    m_s.tables.remplacerAbonnes(liste);
+    m_s.tables.replaceSubscribers(liste);
     const QString& nameBv = m_s.identity.nameBv();
     for (qsizetype i = 1; i <= m_s.tables.NbAbonnes(); ++i) {
         const AbonneRecord& a = m_s.tables.abonne(i);
@@ -131,7 +131,7 @@ void MailboxMessages::abonnesMasques(QString data)
             if (m_s.tables.abonne(j).NumeroBV == boite)
                 m_s.tables.abonne(j).MasqueAbo = true;
     }
-    Q_EMIT m_s.tables.abonnesChanges();
+    Q_EMIT m_s.tables.subscribersChanged();
     m_s.tables.setDateListeACD(true);
 }
 
@@ -139,7 +139,7 @@ void MailboxMessages::secretaire(const QString& data)
 {
     m_s.profile.Flag_Secretaire = !data.isEmpty();
     m_s.profile.Poste_Secretaire = data;
-    m_s.commandes.demanderConfiguration();
+    m_s.commandes.requestConfiguration();
 }
 
 void MailboxMessages::numerosAbonnes(QString data)
@@ -155,7 +155,7 @@ void MailboxMessages::numerosAbonnes(QString data)
             }
         }
     }
-    Q_EMIT m_s.tables.abonnesChanges();
+    Q_EMIT m_s.tables.subscribersChanged();
 }
 
 } // namespace dalvora::voicemail

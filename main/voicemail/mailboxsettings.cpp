@@ -32,7 +32,7 @@ constexpr ChampsPlage kPlages[4] = {{37, 38, 39, 40}, {41, 42, 43, 44}, {45, 46,
 QString heureAffichee(const QString& champ) { return champ.left(2) + QLatin1Char(':') + champ.mid(2, 2); }
 QString heureStockee(const QString& boite) { return boite.left(2) + boite.right(2); }
 
-bool chiffres(QStringView t)
+bool digitsOnly(QStringView t)
 {
     return std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
@@ -40,21 +40,21 @@ bool chiffres(QStringView t)
 
 MailboxSettings::MailboxSettings(Services s, QObject* parent) : QObject(parent), m_s(s) {}
 
-bool MailboxSettings::texte() const { return m_s.commandes.texte(); }
+bool MailboxSettings::textProtocol() const { return m_s.commandes.textProtocol(); }
 
 // --- ConfBV ---
 
-void MailboxSettings::demander()
+void MailboxSettings::request()
 {
     for (int champ = 1; champ <= kDernierChamp; ++champ)
         m_s.tables.setConfigBV(champ, QString());
     m_codeConnu = false;
     m_demande = true;
-    Q_EMIT parametresChanges();
-    m_s.commandes.demanderConfiguration();
+    Q_EMIT parametersChanged();
+    m_s.commandes.requestConfiguration();
 }
 
-void MailboxSettings::telechargementTermine(bool appelsAussi)
+void MailboxSettings::downloadFinished(bool appelsAussi)
 {
     // A text reply nobody asked for (the log-in's) opens nothing.
     if (!appelsAussi && !m_demande)
@@ -62,32 +62,32 @@ void MailboxSettings::telechargementTermine(bool appelsAussi)
     m_demande = false;
     m_codeConnu = !m_s.tables.ConfigBV(kChampCode).isEmpty();
     m_parametres = true;
-    Q_EMIT parametresChanges();
+    Q_EMIT parametersChanged();
     if (appelsAussi) {
         // Loaded hidden once; later downloads fill it again so that its OK never writes
         // the values of an older download over the new ones.
         m_appelsCharges = true;
-        Q_EMIT appelsChanges();
+        Q_EMIT callsChanged();
     }
 }
 
-void MailboxSettings::ouvrirSansServeur()
+void MailboxSettings::openWithoutServer()
 {
     m_demande = false;
     m_codeConnu = false;
     m_parametres = true;
     m_appelsCharges = true;
-    Q_EMIT parametresChanges();
-    Q_EMIT appelsChanges();
+    Q_EMIT parametersChanged();
+    Q_EMIT callsChanged();
 }
 
-QString MailboxSettings::titre() const
+QString MailboxSettings::title() const
 {
     return m_s.texts.ReadString(textids::kMailbox) + QLatin1Char(' ') + m_s.tables.ConfigBV(2) + QLatin1Char('(') +
            m_s.tables.ConfigBV(1) + QLatin1Char(')');
 }
 
-MailboxSettings::Parametres MailboxSettings::parametres() const
+MailboxSettings::Parametres MailboxSettings::parameters() const
 {
     const MajBoite& t = m_s.tables;
     return {t.ConfigBV(2), t.ConfigBV(4), t.ConfigBV(11) == kT, t.ConfigBV(17) == kT, t.ConfigBV(35) == kT,
@@ -96,7 +96,7 @@ MailboxSettings::Parametres MailboxSettings::parametres() const
 
 bool MailboxSettings::codePresent() const { return !m_s.tables.ConfigBV(kChampCode).isEmpty(); }
 
-void MailboxSettings::valider(const Parametres& p)
+void MailboxSettings::validate(const Parametres& p)
 {
     MajBoite& t = m_s.tables;
     t.setConfigBV(2, p.nom);
@@ -110,35 +110,35 @@ void MailboxSettings::valider(const Parametres& p)
     // A code the server never sent is no code: storing it would erase the agent's log-in code.
     if (m_codeConnu)
         m_s.settings.EcrireCodeParam(t.ConfigBV(kChampCode));
-    if (m_s.commandes.texte())
-        envoyerTexte();
+    if (m_s.commandes.textProtocol())
+        sendText();
     else
-        envoyerBinaire();
+        sendBinary();
     m_parametres = false;
-    Q_EMIT parametresChanges();
+    Q_EMIT parametersChanged();
     // A code change left open would change memory only, with nothing left to upload it.
-    fermerCode();
+    closeCode();
 }
 
-void MailboxSettings::envoyerBinaire()
+void MailboxSettings::sendBinary()
 {
-    if (!m_s.commandes.lien())
+    if (!m_s.commandes.linked())
         return;
     for (int champ = 1; champ <= kDernierChamp; ++champ) {
         const QString& valeur = m_s.tables.ConfigBV(champ);
         if (valeur.isEmpty() && champ != kChampCode)
             continue;
         if (const auto trame = binaire::champConfiguration(champ, valeur))
-            m_s.commandes.envoyer(*trame);
+            m_s.commandes.transmit(*trame);
         else
             m_s.logs.TraceInfo(QStringLiteral(" Messagerie : paramètre %1 trop long, non envoyé").arg(champ));
     }
 }
 
-void MailboxSettings::envoyerTexte()
+void MailboxSettings::sendText()
 {
     const MajBoite& t = m_s.tables;
-    m_s.commandes.envoyer(texte::configuration(m_s.commandes.NAMEBV(),
+    m_s.commandes.transmit(textProtocol::configuration(m_s.commandes.NAMEBV(),
                                                {{QStringLiteral("nom"), t.ConfigBV(2)},
                                                 {QStringLiteral("prenom"), t.ConfigBV(4)},
                                                 {QStringLiteral("pwd"), t.ConfigBV(kChampCode)},
@@ -148,37 +148,37 @@ void MailboxSettings::envoyerTexte()
                                                 {QStringLiteral("poste_secretaire"), t.ConfigBV(36)}}));
 }
 
-void MailboxSettings::annuler()
+void MailboxSettings::cancel()
 {
     m_parametres = false;
-    Q_EMIT parametresChanges();
-    fermerAppels();
-    fermerCode();
+    Q_EMIT parametersChanged();
+    closeCalls();
+    closeCode();
 }
 
-void MailboxSettings::toutFermer()
+void MailboxSettings::closeAll()
 {
     m_demande = false;
-    annuler();
+    cancel();
 }
 
 // --- ConfAppel ---
 
-void MailboxSettings::afficherAppels()
+void MailboxSettings::showCalls()
 {
     if (!m_appelsCharges)
         return;
     m_appelsVisibles = true;
-    Q_EMIT appelsChanges();
+    Q_EMIT callsChanged();
 }
 
-void MailboxSettings::fermerAppels()
+void MailboxSettings::closeCalls()
 {
     if (!m_appelsCharges)
         return;
     m_appelsCharges = false;
     m_appelsVisibles = false;
-    Q_EMIT appelsChanges();
+    Q_EMIT callsChanged();
 }
 
 MailboxSettings::Appels MailboxSettings::appels() const
@@ -197,18 +197,18 @@ MailboxSettings::Appels MailboxSettings::appels() const
     return a;
 }
 
-bool MailboxSettings::heureValide(const QString& texte)
+bool MailboxSettings::heureValide(const QString& textProtocol)
 {
-    if (texte.size() != 5 || texte.at(2) != QLatin1Char(':'))
+    if (textProtocol.size() != 5 || textProtocol.at(2) != QLatin1Char(':'))
         return false;
-    const QStringView h = QStringView(texte).left(2);
-    const QStringView m = QStringView(texte).right(2);
-    return chiffres(h) && chiffres(m) && h.toInt() <= 24 && m.toInt() <= 59;
+    const QStringView h = QStringView(textProtocol).left(2);
+    const QStringView m = QStringView(textProtocol).right(2);
+    return digitsOnly(h) && digitsOnly(m) && h.toInt() <= 24 && m.toInt() <= 59;
 }
 
-std::optional<MailboxSettings::CallRefusal> MailboxSettings::validerAppels(const Appels& a)
+std::optional<MailboxSettings::CallRefusal> MailboxSettings::validateCalls(const Appels& a)
 {
-    const QString titre = m_s.texts.ReadString(textids::kMainCaption);
+    const QString title = m_s.texts.ReadString(textids::kMainCaption);
     for (int k = 1; k <= 4; ++k) {
         const Plage& p = a.plages[std::size_t(k - 1)];
         std::optional<bool> refus;
@@ -219,7 +219,7 @@ std::optional<MailboxSettings::CallRefusal> MailboxSettings::validerAppels(const
         else if (p.debut > p.fin)
             refus = true;
         if (refus) {
-            m_s.questions.messageErreur(m_s.texts.ReadString(textids::kInvalidTimeInWindow) + QLatin1Char(' ') + QString::number(k), titre);
+            m_s.questions.messageErreur(m_s.texts.ReadString(textids::kInvalidTimeInWindow) + QLatin1Char(' ') + QString::number(k), title);
             return CallRefusal{k, *refus};
         }
     }
@@ -235,7 +235,7 @@ std::optional<MailboxSettings::CallRefusal> MailboxSettings::validerAppels(const
                 m_s.questions.messageErreur(m_s.texts.ReadString(textids::kWindow) + QLatin1Char(' ') + QString::number(i) +
                                                 QLatin1Char(' ') + m_s.texts.ReadString(textids::kAndWindow) + QLatin1Char(' ') +
                                                 QString::number(k) + QLatin1Char(' ') + m_s.texts.ReadString(textids::kOverlap),
-                                            titre);
+                                            title);
                 return CallRefusal{i, true};
             }
         }
@@ -254,30 +254,30 @@ std::optional<MailboxSettings::CallRefusal> MailboxSettings::validerAppels(const
     t.setConfigBV(23, drapeau(a.urgents));
     t.setConfigBV(24, a.poste);
     m_appelsVisibles = false;
-    Q_EMIT appelsChanges();
+    Q_EMIT callsChanged();
     return std::nullopt;
 }
 
-void MailboxSettings::annulerAppels()
+void MailboxSettings::cancelCalls()
 {
     m_appelsVisibles = false;
-    Q_EMIT appelsChanges();
+    Q_EMIT callsChanged();
 }
 
-void MailboxSettings::aideAppels(const QString& invite, const QString& titre)
+void MailboxSettings::aideAppels(const QString& invite, const QString& title)
 {
-    m_s.questions.information(invite, titre);
+    m_s.questions.information(invite, title);
 }
 
 // --- MotPasse ---
 
-void MailboxSettings::ouvrirCode()
+void MailboxSettings::openCode()
 {
     m_code = true;
-    Q_EMIT codeChange();
+    Q_EMIT codeChanged();
 }
 
-MailboxSettings::CodeResult MailboxSettings::changerCode(const QString& actuel, const QString& nouveau,
+MailboxSettings::CodeResult MailboxSettings::changeCode(const QString& actuel, const QString& nouveau,
                                                                  const QString& confirmation)
 {
     if (actuel != m_s.tables.ConfigBV(kChampCode)) {
@@ -289,22 +289,22 @@ MailboxSettings::CodeResult MailboxSettings::changerCode(const QString& actuel, 
         return CodeResult::ConfirmationDifferente;
     }
     // The mailbox takes at most five digits: a longer code would lock every later change.
-    if (nouveau.size() > kLongueurCode || !chiffres(nouveau)) {
+    if (nouveau.size() > kLongueurCode || !digitsOnly(nouveau)) {
         m_s.questions.information(m_s.texts.ReadString(textids::kCodeHasAtMostFiveDigits) + kCrLf, m_s.texts.ReadString(textids::kNewCodeAgain));
         return CodeResult::CodeInvalide;
     }
     m_s.tables.setConfigBV(kChampCode, nouveau);
     m_codeConnu = true;
-    fermerCode();
+    closeCode();
     return CodeResult::Accepte;
 }
 
-void MailboxSettings::fermerCode()
+void MailboxSettings::closeCode()
 {
     if (!m_code)
         return;
     m_code = false;
-    Q_EMIT codeChange();
+    Q_EMIT codeChanged();
 }
 
 } // namespace dalvora::voicemail

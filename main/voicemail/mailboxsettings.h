@@ -70,63 +70,63 @@ public:
     explicit MailboxSettings(Services s, QObject* parent = nullptr);
 
     // Flag_ProtocoleTexte: the call-out settings exist in the binary generation only.
-    bool texte() const;
+    bool textProtocol() const;
 
     // --- ConfBV ---
     // ObjConfBV.
-    bool parametresOuverts() const { return m_parametres; }
+    bool parametersOpen() const { return m_parametres; }
     // Waitfrm: the settings were asked and have not come yet.
     bool attente() const { return m_demande; }
     // The settings asked again: fields 1 to 99 emptied, then the request of the generation.
-    void demander();
+    void request();
     // Opcode 205 or the text reply: the settings dialog opens, the call-out dialog is
     // loaded (binary generation) or filled again from the new download.
-    void telechargementTermine(bool appelsAussi);
+    void downloadFinished(bool appelsAussi);
     // Demonstration mode: both dialogs open on empty fields, nothing is asked.
-    void ouvrirSansServeur();
+    void openWithoutServer();
     // The configuration command while the dialog is open: shown again.
-    void reafficher() { Q_EMIT parametresChanges(); }
-    QString titre() const;
-    Parametres parametres() const;
+    void redisplay() { Q_EMIT parametersChanged(); }
+    QString title() const;
+    Parametres parameters() const;
     // True when field 5 holds a code, shown masked.
     bool codePresent() const;
     // OK: the fields, the secretary and the stored code, then the upload; the dialog closes.
-    void valider(const Parametres& p);
+    void validate(const Parametres& p);
     // Cancel: nothing sent; the call-out and code dialogs close too.
-    void annuler();
+    void cancel();
 
     // --- ConfAppel ---
-    bool appelsCharges() const { return m_appelsCharges; }
-    bool appelsVisibles() const { return m_appelsVisibles; }
-    void afficherAppels();
+    bool callsLoaded() const { return m_appelsCharges; }
+    bool callsVisible() const { return m_appelsVisibles; }
+    void showCalls();
     // The controls as ConfigBV fills them.
     Appels appels() const;
     // OK: nullopt when stored and hidden; otherwise the refusal, its message shown.
-    std::optional<CallRefusal> validerAppels(const Appels& a);
-    void annulerAppels();
+    std::optional<CallRefusal> validateCalls(const Appels& a);
+    void cancelCalls();
     // The help button's information box.
-    void aideAppels(const QString& invite, const QString& titre);
+    void aideAppels(const QString& invite, const QString& title);
     // "hh:mm" passes: two digits of at most 24, ":", two digits of at most 59.
-    static bool heureValide(const QString& texte);
+    static bool heureValide(const QString& textProtocol);
 
     // --- MotPasse ---
-    bool codeOuvert() const { return m_code; }
-    void ouvrirCode();
-    CodeResult changerCode(const QString& actuel, const QString& nouveau, const QString& confirmation);
-    void fermerCode();
+    bool codeOpen() const { return m_code; }
+    void openCode();
+    CodeResult changeCode(const QString& actuel, const QString& nouveau, const QString& confirmation);
+    void closeCode();
 
     // The link closed: every dialog goes.
-    void toutFermer();
+    void closeAll();
 
 Q_SIGNALS:
-    void parametresChanges();
-    void appelsChanges();
-    void codeChange();
+    void parametersChanged();
+    void callsChanged();
+    void codeChanged();
 
 private:
-    void fermerAppels();
-    void envoyerBinaire();
-    void envoyerTexte();
+    void closeCalls();
+    void sendBinary();
+    void sendText();
 
     Services m_s;
     bool m_parametres = false;

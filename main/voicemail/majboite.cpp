@@ -9,7 +9,7 @@ const QString kSeparateurAppelant = QStringLiteral(" .  ");
 const QString kTroisBlancs = QStringLiteral("   ");
 } // namespace
 
-bool MajBoite::chiffres(QStringView text)
+bool MajBoite::digitsOnly(QStringView text)
 {
     if (text.isEmpty())
         return false;
@@ -19,14 +19,14 @@ bool MajBoite::chiffres(QStringView text)
     return true;
 }
 
-void MajBoite::remplacerMessages(QVector<MessageRecord> messages)
+void MajBoite::replaceMessages(QVector<MessageRecord> messages)
 {
     if (messages.size() > kMaxMessages)
         messages.resize(kMaxMessages);
     m_messages = std::move(messages);
 }
 
-bool MajBoite::ajouterMessage(const MessageRecord& record)
+bool MajBoite::addMessage(const MessageRecord& record)
 {
     if (m_messages.size() >= kMaxMessages)
         return false;
@@ -34,22 +34,22 @@ bool MajBoite::ajouterMessage(const MessageRecord& record)
     return true;
 }
 
-void MajBoite::remplacerAbonnes(QVector<AbonneRecord> abonnes)
+void MajBoite::replaceSubscribers(QVector<AbonneRecord> abonnes)
 {
     if (abonnes.size() > kMaxAbonnes)
         abonnes.resize(kMaxAbonnes);
     m_abonnes = std::move(abonnes);
-    Q_EMIT abonnesChanges();
+    Q_EMIT subscribersChanged();
 }
 
-void MajBoite::ajouterAbonnes(const QVector<AbonneRecord>& abonnes)
+void MajBoite::addSubscribers(const QVector<AbonneRecord>& abonnes)
 {
     for (const AbonneRecord& a : abonnes) {
         if (m_abonnes.size() >= kMaxAbonnes)
             break;
         m_abonnes.append(a);
     }
-    Q_EMIT abonnesChanges();
+    Q_EMIT subscribersChanged();
 }
 
 void MajBoite::setDateListeACD(bool received)
@@ -141,7 +141,7 @@ QString MajBoite::NomAbonne(const QString& mail) const
     return {};
 }
 
-std::optional<MessageRow> MajBoite::ligne(const MessageRecord& r, int position)
+std::optional<MessageRow> MajBoite::rowFor(const MessageRecord& r, int position)
 {
     MessageRow l;
     l.tag = position;
@@ -164,11 +164,11 @@ std::optional<MessageRow> MajBoite::ligne(const MessageRecord& r, int position)
     return l;
 }
 
-QVector<MessageRow> MajBoite::lignes() const
+QVector<MessageRow> MajBoite::rows() const
 {
     QVector<MessageRow> out;
     for (qsizetype i = 0; i < m_messages.size(); ++i)
-        if (const auto l = ligne(m_messages[i], int(i + 1)))
+        if (const auto l = rowFor(m_messages[i], int(i + 1)))
             out.append(*l);
     return out;
 }

@@ -56,10 +56,10 @@ public:
     qsizetype NbMessages() const { return m_messages.size(); }
     const MessageRecord& message(qsizetype position) const { return m_messages.at(position - 1); }
     MessageRecord& message(qsizetype position) { return m_messages[position - 1]; }
-    void remplacerMessages(QVector<MessageRecord> messages);
+    void replaceMessages(QVector<MessageRecord> messages);
     // False when the list is full.
-    bool ajouterMessage(const MessageRecord& record);
-    void viderTabMessages() { m_messages.clear(); }
+    bool addMessage(const MessageRecord& record);
+    void clearTabMessages() { m_messages.clear(); }
 
     qint16 NbNouveauxMessages() const { return m_nbNouveaux; }
     void setNbNouveauxMessages(qint16 n) { m_nbNouveaux = n; }
@@ -68,8 +68,8 @@ public:
     qsizetype NbAbonnes() const { return m_abonnes.size(); }
     const AbonneRecord& abonne(qsizetype position) const { return m_abonnes.at(position - 1); }
     AbonneRecord& abonne(qsizetype position) { return m_abonnes[position - 1]; }
-    void remplacerAbonnes(QVector<AbonneRecord> abonnes);
-    void ajouterAbonnes(const QVector<AbonneRecord>& abonnes);
+    void replaceSubscribers(QVector<AbonneRecord> abonnes);
+    void addSubscribers(const QVector<AbonneRecord>& abonnes);
 
     bool DateListeACD() const { return m_dateListeACD; }
     void setDateListeACD(bool received);
@@ -96,20 +96,20 @@ public:
     qsizetype ChercherMessageTexte(const QString& id) const;
 
     // A field of the binary messages that the format always fills with digits.
-    static bool chiffres(QStringView text);
+    static bool digitsOnly(QStringView text);
 
     // The rows of both lists, in position order; records of another state get none.
-    QVector<MessageRow> lignes() const;
-    static std::optional<MessageRow> ligne(const MessageRecord& record, int position);
+    QVector<MessageRow> rows() const;
+    static std::optional<MessageRow> rowFor(const MessageRecord& record, int position);
 
 Q_SIGNALS:
     // InitListeMessages then AfficherMessages.
-    void listesAReconstruire();
+    void listsToRebuild();
     // ViderMessages: the rows go, the columns stay.
-    void listesAVider();
+    void listsToEmpty();
     // AfficherDossierMessages(position), text generation.
-    void ligneAAjouter(int position);
-    void abonnesChanges();
+    void rowToAdd(int position);
+    void subscribersChanged();
     void dateListeACDChanged(bool received);
 
 private:

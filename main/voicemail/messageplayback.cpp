@@ -7,32 +7,32 @@
 
 namespace dalvora::voicemail {
 
-void MessagePlayback::JouerMessage(const QString& id, const QString& commentaire, const QString& titre, qint32 index)
+void MessagePlayback::JouerMessage(const QString& id, const QString& commentaire, const QString& title, qint32 index)
 {
-    if (m_commandes.texte()) {
+    if (m_commandes.textProtocol()) {
         MessageRecord m;
         m.IdMessage = id;
         if (index >= 1 && index <= m_tables.NbMessages())
             m.DossierMessage = m_tables.message(index).DossierMessage;
-        if (m_commandes.lien()) {
-            m_commandes.jouer(m);
+        if (m_commandes.linked()) {
+            m_commandes.play(m);
             platform::pumpEvents(0);
         }
-        m_commandes.rafraichir();
+        m_commandes.refreshList();
     } else {
         MessageRecord m;
         m.IdMessage = id;
-        m_commandes.jouer(m);
+        m_commandes.play(m);
     }
     platform::pumpEvents(0);
     std::optional<QString> commentaires;
     if (!commentaire.isEmpty()) {
-        QString t = titre;
+        QString t = title;
         if (!t.trimmed().isEmpty())
             t = QStringLiteral(" => ") + t;
         commentaires = commentaire + t;
     }
-    m_fenetres.afficherLecture(commentaires);
+    m_fenetres.showPlayback(commentaires);
 }
 
 } // namespace dalvora::voicemail

@@ -16,7 +16,7 @@ public:
     {
     }
 
-    void JouerMessage(const QString& id, const QString& commentaire, const QString& titre, qint32 index);
+    void JouerMessage(const QString& id, const QString& commentaire, const QString& title, qint32 index);
 
 private:
     const MajBoite& m_tables;

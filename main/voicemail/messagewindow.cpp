@@ -31,7 +31,7 @@ MessageWindow::MessageWindow(Services s, QObject* parent) : QObject(parent), m_s
     m_clignotement.setInterval(m_s.durations.messageBlink);
     connect(&m_timerMessagerie, &QTimer::timeout, this, &MessageWindow::timerMessagerie);
     connect(&m_timerConfig, &QTimer::timeout, this, &MessageWindow::timerConfigBv);
-    connect(&m_clignotement, &QTimer::timeout, this, &MessageWindow::basculer);
+    connect(&m_clignotement, &QTimer::timeout, this, &MessageWindow::toggle);
     connect(&m_s.texts, &foundation::Texts::languageChanged, this, &MessageWindow::applyLanguage);
 }
 
@@ -40,10 +40,10 @@ void MessageWindow::applyLanguage()
     if (!m_charge)
         return;
     m_infoBulle = m_s.texts.ReadString(textids::kDalvoraVoiceMail);
-    Q_EMIT iconeChangee();
+    Q_EMIT iconChanged();
 }
 
-void MessageWindow::charger()
+void MessageWindow::load()
 {
     if (m_charge)
         return;
@@ -54,10 +54,10 @@ void MessageWindow::charger()
     m_infoBulle = m_s.texts.ReadString(textids::kDalvoraVoiceMail);
     // That PBX model shows no message icon.
     m_icone = !m_s.profile.Flag_HideBV && !m_s.pabx.estNortel();
-    Q_EMIT iconeChangee();
+    Q_EMIT iconChanged();
 }
 
-void MessageWindow::decharger()
+void MessageWindow::unload()
 {
     if (!m_charge)
         return;
@@ -66,8 +66,8 @@ void MessageWindow::decharger()
     m_clignotement.stop();
     m_timerMessagerie.stop();
     m_timerConfig.stop();
-    fermerAvis();
-    Q_EMIT iconeChangee();
+    closeNotice();
+    Q_EMIT iconChanged();
 }
 
 bool MessageWindow::MnuMessageVisible() const { return !m_s.profile.Flag_Binaire5; }
@@ -86,17 +86,17 @@ void MessageWindow::setMessageActif(int nombre)
         m_clignotement.stop();
         m_actif = false;
         m_infoBulle = m_s.texts.ReadString(textids::kDalvoraVoiceMail);
-        Q_EMIT iconeChangee();
-        fermerAvis();
+        Q_EMIT iconChanged();
+        closeNotice();
         return;
     }
     if (!m_clignotement.isActive())
         m_clignotement.start();
     m_infoBulle = m_s.texts.ReadString(textids::kMessagesTipPrefix) + QLatin1Char(' ') + QString::number(nombre) + QLatin1Char(' ') +
                   m_s.texts.ReadString(textids::kNewMessagesCount);
-    Q_EMIT iconeChangee();
+    Q_EMIT iconChanged();
     // Under the text generation an open mailbox window already shows the new messages.
-    if (m_s.commandes.texte() && m_s.boite.charge())
+    if (m_s.commandes.textProtocol() && m_s.boite.charge())
         return;
     if (m_avis.charge || m_avisCache) {
         AvertirMsg(nombre);
@@ -108,11 +108,11 @@ void MessageWindow::setMessageActif(int nombre)
     }
 }
 
-void MessageWindow::basculer()
+void MessageWindow::toggle()
 {
     m_actif = m_phase;
     m_phase = !m_phase;
-    Q_EMIT iconeChangee();
+    Q_EMIT iconChanged();
 }
 
 bool MessageWindow::superviseur()
@@ -154,13 +154,13 @@ void MessageWindow::MnuConfiguration()
 void MessageWindow::MnuEnrAccueil()
 {
     if (!superviseur())
-        m_s.accueils.ouvrir();
+        m_s.accueils.openWindow();
 }
 
 void MessageWindow::MnuSelectAccueil()
 {
     if (!superviseur())
-        Q_EMIT choixAccueilDemande();
+        Q_EMIT greetingChoiceRequested();
 }
 
 void MessageWindow::timerMessagerie()
@@ -172,23 +172,23 @@ void MessageWindow::timerMessagerie()
                                       m_s.texts.ReadString(textids::kVoiceMail));
             return;
         }
-        if (m_s.accueils.ouverte())
-            m_s.accueils.fermer();
+        if (m_s.accueils.isOpen())
+            m_s.accueils.closeWindow();
     }
-    Q_EMIT boiteDemandee();
+    Q_EMIT mailboxRequested();
 }
 
 void MessageWindow::timerConfigBv()
 {
     MailboxSettings& c = m_s.configuration;
-    if (c.parametresOuverts()) {
-        c.reafficher();
+    if (c.parametersOpen()) {
+        c.redisplay();
         return;
     }
     if (m_s.connexion.modeDemonstration())
-        c.ouvrirSansServeur();
-    else if (m_s.commandes.lien())
-        c.demander();
+        c.openWithoutServer();
+    else if (m_s.commandes.linked())
+        c.request();
 }
 
 bool MessageWindow::avertir() const
@@ -201,7 +201,7 @@ void MessageWindow::AvertirMsg(int nombre)
     m_avis.CheckAvertir = false;
     if (!avertir()) {
         m_avis.visible = false;
-        Q_EMIT avisChange();
+        Q_EMIT noticeChanged();
         return;
     }
     m_avis.LabMessage = m_s.texts.ReadString(textids::kYouHave) + QLatin1Char(' ') + QString::number(nombre) + QLatin1Char(' ');
@@ -211,40 +211,40 @@ void MessageWindow::AvertirMsg(int nombre)
         m_avis.LabMessage += m_s.texts.ReadString(nombre == 1 ? textids::kNewMessage : textids::kNewMessagesSuffix);
         m_avis.visible = m_avis.charge && !m_avisCache;
     }
-    Q_EMIT avisChange();
+    Q_EMIT noticeChanged();
 }
 
 void MessageWindow::setCheckAvertir(bool coche) { m_avis.CheckAvertir = coche; }
 
-void MessageWindow::avisLireMessages()
+void MessageWindow::noticeReadMessages()
 {
-    Q_EMIT boiteDemandee();
-    fermerAvis();
+    Q_EMIT mailboxRequested();
+    closeNotice();
 }
 
-void MessageWindow::avisOk()
+void MessageWindow::noticeOk()
 {
     if (m_avis.CheckAvertir)
         m_s.settings.EcrireParam(foundation::sections::kVyl, cles::kAvertir, cles::kNon);
-    fermerAvis();
+    closeNotice();
 }
 
-void MessageWindow::avisFermer()
+void MessageWindow::noticeClose()
 {
     if (!m_avis.charge)
         return;
     m_avis = {};
     m_avisCache = true;
-    Q_EMIT avisChange();
+    Q_EMIT noticeChanged();
 }
 
-void MessageWindow::fermerAvis()
+void MessageWindow::closeNotice()
 {
     m_avisCache = false;
     if (!m_avis.charge)
         return;
     m_avis = {};
-    Q_EMIT avisChange();
+    Q_EMIT noticeChanged();
 }
 
 } // namespace dalvora::voicemail

@@ -58,16 +58,16 @@ public:
     explicit MessageWindow(Services s, QObject* parent = nullptr);
 
     bool charge() const override { return m_charge; }
-    void charger() override;
-    void decharger();
+    void load() override;
+    void unload();
     void setScreenActif(bool actif) override;
     void setMessageActif(int nombre) override;
 
     // The tray icon exists (not with the voice mail hidden, nor on PBX model 106).
-    bool iconeVisible() const { return m_charge && m_icone; }
+    bool iconVisible() const { return m_charge && m_icone; }
     // The red picture is showing.
-    bool iconeActive() const { return m_actif; }
-    bool clignote() const { return m_clignotement.isActive(); }
+    bool iconActive() const { return m_actif; }
+    bool blinks() const { return m_clignotement.isActive(); }
     const QString& infoBulle() const { return m_infoBulle; }
     bool MnuMessageVisible() const;
 
@@ -78,17 +78,17 @@ public:
 
     const Avis& avis() const { return m_avis; }
     void setCheckAvertir(bool coche);
-    void avisLireMessages();
-    void avisOk();
+    void noticeReadMessages();
+    void noticeOk();
     // The close box: hidden until the count has dropped to 0 once.
-    void avisFermer();
+    void noticeClose();
 
 Q_SIGNALS:
-    void iconeChangee();
-    void avisChange();
+    void iconChanged();
+    void noticeChanged();
     // The mailbox window shown on its first tab.
-    void boiteDemandee();
-    void choixAccueilDemande();
+    void mailboxRequested();
+    void greetingChoiceRequested();
 
 private:
     // A language switch: a loaded window's tooltip takes the new text.
@@ -97,9 +97,9 @@ private:
     bool configurationVerifiee();
     void timerMessagerie();
     void timerConfigBv();
-    void basculer();
+    void toggle();
     void AvertirMsg(int nombre);
-    void fermerAvis();
+    void closeNotice();
     bool avertir() const;
 
     Services m_s;

@@ -35,12 +35,12 @@ int hexa(char c)
 
 } // namespace
 
-QString texteRtf(QByteArrayView rtf)
+QString rtfText(QByteArrayView rtf)
 {
-    QString texte;
+    QString textProtocol;
     QByteArray octets; // the current run of code-page bytes
-    const auto vider = [&] {
-        texte += platform::fromCp1252(octets);
+    const auto emptyAll = [&] {
+        textProtocol += platform::fromCp1252(octets);
         octets.clear();
     };
     struct Groupe {
@@ -94,8 +94,8 @@ QString texteRtf(QByteArrayView rtf)
                 } else if (mot == "uc") {
                     g.uc = param;
                 } else if (mot == "u") {
-                    vider();
-                    texte += QChar(char16_t(param < 0 ? param + 65536 : param));
+                    emptyAll();
+                    textProtocol += QChar(char16_t(param < 0 ? param + 65536 : param));
                     aSauter = g.uc;
                 }
             } else if (d == '*') {
@@ -117,8 +117,8 @@ QString texteRtf(QByteArrayView rtf)
             octets.append(c);
         }
     }
-    vider();
-    return texte;
+    emptyAll();
+    return textProtocol;
 }
 
 } // namespace dalvora::voicemail

@@ -7,6 +7,6 @@
 
 namespace dalvora::voicemail {
 
-QString texteRtf(QByteArrayView rtf);
+QString rtfText(QByteArrayView rtf);
 
 } // namespace dalvora::voicemail

@@ -18,8 +18,8 @@ struct SessionBV {
     QString NumeroRappelBV;  // recipient of a redirect or a new message
     QString IdMessageSmtp;
 
-    bool ouverte() const { return Flag_SessionBV != 0; }
-    void fermer()
+    bool isOpen() const { return Flag_SessionBV != 0; }
+    void closeWindow()
     {
         Flag_SessionBV = 0;
         ModeSessionBV.clear();

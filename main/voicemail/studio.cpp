@@ -36,28 +36,28 @@ void Studio::reception(int Opcode, QString&)
     case op::kStudioAnswered: repondu(); break;
     case op::kPlayEnded:
         if (!m_s.client.NotifierFinPlay())
-            m_s.dialogues.fermerLecture();
+            m_s.dialogues.closePlayback();
         break;
-    case op::kListsEnabled: m_s.boite.activerListes(); break;
-    case op::kGreetingPlayEnded: m_s.dialogues.fermerLecture(); break;
+    case op::kListsEnabled: m_s.boite.enableLists(); break;
+    case op::kGreetingPlayEnded: m_s.dialogues.closePlayback(); break;
     default: break;
     }
 }
 
-void Studio::charger(const QString& info)
+void Studio::load(const QString& info)
 {
     if (!m_charge) {
         m_charge = true;
         m_ok = false;
         m_annuler = false;
         if (m_s.boite.charge())
-            m_s.boite.activer(false);
+            m_s.boite.enable(false);
     }
     m_info = info;
-    Q_EMIT appelPosteChange();
+    Q_EMIT appelPosteChanged();
 }
 
-void Studio::decharger()
+void Studio::unload()
 {
     if (!m_charge)
         return;
@@ -66,29 +66,29 @@ void Studio::decharger()
     m_ok = false;
     m_annuler = false;
     if (m_s.boite.charge())
-        m_s.boite.activer(true);
-    Q_EMIT appelPosteChange();
+        m_s.boite.enable(true);
+    Q_EMIT appelPosteChanged();
 }
 
 // The failure texts change a loaded dialog only.
-void Studio::montrerBoutons(const QString& info)
+void Studio::showButtonsFor(const QString& info)
 {
     if (!m_charge)
         return;
     m_info = info;
     m_ok = true;
     m_annuler = true;
-    Q_EMIT appelPosteChange();
+    Q_EMIT appelPosteChanged();
 }
 
-void Studio::minuterie(const QString& info, bool annuler)
+void Studio::minuterie(const QString& info, bool cancel)
 {
     if (!m_charge)
         return;
     m_info = info;
     m_ok = true;
-    m_annuler = m_annuler || annuler;
-    Q_EMIT appelPosteChange();
+    m_annuler = m_annuler || cancel;
+    Q_EMIT appelPosteChanged();
 }
 
 void Studio::appel()
@@ -97,12 +97,12 @@ void Studio::appel()
         return;
     m_s.session.Flag_SessionBV = 1;
     m_s.watch.stopAttenteConnexion();
-    m_s.commandes.envoyer(binaire::posteStudio(m_s.settings.LireParam(foundation::sections::kTelephone, kTel)));
-    if (m_s.commandes.texte())
+    m_s.commandes.transmit(binaire::posteStudio(m_s.settings.LireParam(foundation::sections::kTelephone, kTel)));
+    if (m_s.commandes.textProtocol())
         m_s.watch.startAttenteDecrochage(m_s.durations.voiceMailPickUpWaitText);
     else
         m_s.watch.startAttenteDecrochage();
-    charger(m_s.texts.ReadString(textids::kVoiceMailIsCallingYour));
+    load(m_s.texts.ReadString(textids::kVoiceMailIsCallingYour));
 }
 
 void Studio::fin()
@@ -112,13 +112,13 @@ void Studio::fin()
     const QString& mode = m_s.session.ModeSessionBV;
     if (mode == kModeAccueil) {
         m_s.accueil.setEnabled(true);
-        m_s.dialogues.fermerEnregistrementAccueil();
+        m_s.dialogues.closeGreetingRecording();
     } else if (mode == kModeMessage && m_s.watch.attenteConnexionActive()) {
         // The server refused the request.
         m_s.watch.stopAttenteConnexion();
-        charger(m_s.texts.ReadString(textids::kVoiceMailRefusedToCall));
+        load(m_s.texts.ReadString(textids::kVoiceMailRefusedToCall));
         m_annuler = true;
-        Q_EMIT appelPosteChange();
+        Q_EMIT appelPosteChanged();
     }
     m_s.session.Flag_SessionBV = 0;
 }
@@ -127,7 +127,7 @@ void Studio::occupe()
 {
     if (m_s.client.NotifierEtatStudio(etatstudio::kOccupe))
         return;
-    m_s.commandes.finStudio();
+    m_s.commandes.endStudio();
     m_s.watch.stopAttenteDecrochage();
     const QString& mode = m_s.session.ModeSessionBV;
     if (mode == kModeMessage)
@@ -136,7 +136,7 @@ void Studio::occupe()
         m_s.watch.ResultatAppel(QStringLiteral("Busy"));
     else
         m_s.session.ModeSessionBV.clear();
-    montrerBoutons(m_s.texts.ReadString(textids::kYourSetIsBusy));
+    showButtonsFor(m_s.texts.ReadString(textids::kYourSetIsBusy));
 }
 
 void Studio::pasDeReponse()
@@ -144,7 +144,7 @@ void Studio::pasDeReponse()
     if (m_s.client.NotifierEtatStudio(etatstudio::kPasDeReponse))
         return;
     m_s.watch.stopAttenteDecrochage();
-    m_s.commandes.finStudio();
+    m_s.commandes.endStudio();
     const QString& mode = m_s.session.ModeSessionBV;
     if (mode == kModeMessage)
         m_s.session.Flag_SessionBV = 0;
@@ -152,7 +152,7 @@ void Studio::pasDeReponse()
         m_s.watch.ResultatAppel(QStringLiteral("Noanswer"));
     else
         m_s.session.ModeSessionBV.clear();
-    montrerBoutons(m_s.texts.ReadString(textids::kYourSetDoesNotAnswer));
+    showButtonsFor(m_s.texts.ReadString(textids::kYourSetDoesNotAnswer));
 }
 
 void Studio::repondu()
@@ -160,20 +160,20 @@ void Studio::repondu()
     if (m_s.client.NotifierEtatStudio(etatstudio::kRepondu))
         return;
     m_s.watch.stopAttenteDecrochage();
-    decharger();
+    unload();
     const QString mode = m_s.session.ModeSessionBV;
     if (mode == kModeSmtp) {
         if (!m_s.session.IdMessageSmtp.isEmpty()) {
-            m_s.commandes.envoyer(binaire::jouerMessage(m_s.session.IdMessageSmtp));
+            m_s.commandes.transmit(binaire::playMessage(m_s.session.IdMessageSmtp));
             platform::pumpEvents(0);
         }
     } else if (mode == kModeMessage) {
         if (!m_s.boite.charge())
             return;
         if (m_s.boite.Tag() == QLatin1String("0"))
-            m_s.boite.jouerSelection();
+            m_s.boite.playSelection();
         else if (m_s.boite.Tag() == QLatin1String("1"))
-            m_s.dialogues.ouvrirEnregistrement(m_s.session.NumeroRappelBV);
+            m_s.dialogues.openRecording(m_s.session.NumeroRappelBV);
     } else if (mode == kModeAccueil) {
         m_s.watch.ResultatAppel(QStringLiteral("Answer"));
     }
@@ -181,24 +181,24 @@ void Studio::repondu()
 
 void Studio::CdeOk()
 {
-    m_s.commandes.appelStudio();
+    m_s.commandes.callStudio();
     m_s.watch.startAttenteConnexion();
     m_ok = false;
     m_annuler = false;
-    Q_EMIT appelPosteChange();
+    Q_EMIT appelPosteChanged();
 }
 
 // The give-up tells the server too, so that no call or session is left open there.
 void Studio::CdeAnnuler()
 {
-    if (m_s.commandes.lien()) {
-        m_s.commandes.finStudio();
+    if (m_s.commandes.linked()) {
+        m_s.commandes.endStudio();
         platform::pumpEvents(0);
     }
     m_s.session.Flag_SessionBV = 0;
-    if (m_s.accueil.ouverte())
-        m_s.accueil.fermer();
-    decharger();
+    if (m_s.accueil.isOpen())
+        m_s.accueil.closeWindow();
+    unload();
 }
 
 } // namespace dalvora::voicemail

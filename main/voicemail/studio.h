@@ -56,16 +56,16 @@ public:
     // Give up: the session ends, the greeting window with it.
     void CdeAnnuler();
     // Unload by code: the server's 255, the ringing under the text style, the link's close.
-    void decharger();
+    void unload();
 
 Q_SIGNALS:
-    void appelPosteChange();
+    void appelPosteChanged();
 
 private:
-    void charger(const QString& info);
-    void montrerBoutons(const QString& info);
-    // The watchdogs' texts: CdeOk shown, CdeAnnuler too when annuler.
-    void minuterie(const QString& info, bool annuler);
+    void load(const QString& info);
+    void showButtonsFor(const QString& info);
+    // The watchdogs' texts: CdeOk shown, CdeAnnuler too when cancel is true.
+    void minuterie(const QString& info, bool cancel);
     void appel();
     void fin();
     void occupe();

@@ -19,12 +19,12 @@ const QString kCrLf = QStringLiteral("\r\n");
 StudioDialogs::StudioDialogs(Services s, QObject* parent) : QObject(parent), m_s(s)
 {
     m_sonde.setInterval(m_s.durations.voiceMailDialogPoll);
-    connect(&m_sonde, &QTimer::timeout, this, &StudioDialogs::sonder);
+    connect(&m_sonde, &QTimer::timeout, this, &StudioDialogs::probe);
 }
 
 const QString& StudioDialogs::NAMEBV() const { return m_s.commandes.NAMEBV(); }
 
-void StudioDialogs::suivreSession()
+void StudioDialogs::followSession()
 {
     const bool ouvert = m_lecture.charge || m_enregistrement.charge || m_envoi.charge || m_accueil.charge;
     if (ouvert && !m_sonde.isActive())
@@ -34,230 +34,230 @@ void StudioDialogs::suivreSession()
 }
 
 // Each dialog's timer: once the session has dropped it unloads, sending nothing.
-void StudioDialogs::sonder()
+void StudioDialogs::probe()
 {
-    if (m_s.session.ouverte())
+    if (m_s.session.isOpen())
         return;
     if (m_lecture.charge)
-        fermerLecture();
+        closePlayback();
     if (m_enregistrement.charge)
-        fermerEnregistrement(false);
+        closeRecording(false);
     if (m_envoi.charge)
-        fermerEnvoi();
+        closeSend();
     if (m_accueil.charge)
-        fermerEnregistrementAccueil();
+        closeGreetingRecording();
 }
 
-void StudioDialogs::toutFermer()
+void StudioDialogs::closeAll()
 {
     const qint32 session = m_s.session.Flag_SessionBV;
     // Nothing is sent while the whole set closes.
     m_s.session.Flag_SessionBV = 0;
-    sonder();
+    probe();
     m_s.session.Flag_SessionBV = session;
 }
 
 // --- PlayAccueilFrm ---
 
-void StudioDialogs::afficherLecture(const std::optional<QString>& commentaires)
+void StudioDialogs::showPlayback(const std::optional<QString>& commentaires)
 {
-    ouvrirLecture();
+    openPlayback();
     if (commentaires)
         setCommentairesMsg(*commentaires);
 }
 
-void StudioDialogs::ouvrirLecture()
+void StudioDialogs::openPlayback()
 {
     if (!m_lecture.charge) {
         m_lecture = {};
         m_lecture.charge = true;
-        if (m_s.accueil.ouverte()) {
+        if (m_s.accueil.isOpen()) {
             m_s.accueil.setVisible(false);
             m_lecture.Labecoute = m_s.texts.ReadString(textids::kPlayingGreeting);
         } else if (m_s.boite.charge()) {
-            m_s.boite.activer(false);
+            m_s.boite.enable(false);
             m_lecture.Labecoute = m_s.texts.ReadString(textids::kPlayingMessage);
         } else if (m_s.session.ModeSessionBV == kModeSmtp) {
             m_lecture.Labecoute = m_s.texts.ReadString(textids::kPlayingMessage);
         }
-        suivreSession();
+        followSession();
     }
-    Q_EMIT lectureChangee();
+    Q_EMIT playbackChanged();
 }
 
 void StudioDialogs::setCommentairesMsg(const QString& valeur)
 {
     m_lecture.Comments = valeur.isEmpty() ? m_s.texts.ReadString(textids::kPlay)
                                           : QLatin1Char(' ') + m_s.texts.ReadString(textids::kMessage) + QLatin1Char(' ') + valeur;
-    Q_EMIT lectureChangee();
+    Q_EMIT playbackChanged();
 }
 
-void StudioDialogs::lectureStop()
+void StudioDialogs::playbackStop()
 {
-    if (m_s.commandes.texte()) {
-        m_s.commandes.envoyer(texte::arreterLecture(NAMEBV()));
+    if (m_s.commandes.textProtocol()) {
+        m_s.commandes.transmit(textProtocol::stopPlaying(NAMEBV()));
     } else {
-        if (m_s.accueil.ouverte())
-            m_s.commandes.envoyer(binaire::arreterAccueil());
+        if (m_s.accueil.isOpen())
+            m_s.commandes.transmit(binaire::stopGreeting());
         if (m_s.boite.charge())
-            m_s.commandes.envoyer(binaire::arreterLecture());
+            m_s.commandes.transmit(binaire::stopPlaying());
     }
-    fermerLecture();
+    closePlayback();
 }
 
-void StudioDialogs::fermerLecture()
+void StudioDialogs::closePlayback()
 {
     if (!m_lecture.charge)
         return;
     m_lecture.charge = false;
-    if (m_s.accueil.ouverte())
+    if (m_s.accueil.isOpen())
         m_s.accueil.setVisible(true);
     if (m_s.boite.charge())
-        m_s.boite.activer(true);
-    suivreSession();
-    Q_EMIT lectureChangee();
+        m_s.boite.enable(true);
+    followSession();
+    Q_EMIT playbackChanged();
 }
 
 // --- RecordFrm ---
 
-bool StudioDialogs::ouvrirEnvoi(const QString& destinataire)
+bool StudioDialogs::openSend(const QString& destinataire)
 {
-    ouvrirEnregistrement(destinataire);
+    openRecording(destinataire);
     return true;
 }
 
-void StudioDialogs::ouvrirEnregistrement(const QString& destinataire)
+void StudioDialogs::openRecording(const QString& destinataire)
 {
     if (m_s.boite.charge())
-        m_s.boite.activer(false);
+        m_s.boite.enable(false);
     m_enregistrement = {};
     m_enregistrement.charge = true;
     m_enregistrement.Info = m_s.texts.ReadString(textids::kClickRecordAndSpeakAfter) + kCrLf + m_s.texts.ReadString(textids::kMessageThenStop);
     m_enregistrement.Destinataire = destinataire;
-    suivreSession();
-    Q_EMIT enregistrementChange();
+    followSession();
+    Q_EMIT recordingChanged();
 }
 
-void StudioDialogs::enregistrementOk()
+void StudioDialogs::recordingOk()
 {
     if (!m_enregistrement.charge)
         return;
-    if (m_s.commandes.texte()) {
-        m_s.commandes.envoyer(texte::enregistrer(NAMEBV()));
+    if (m_s.commandes.textProtocol()) {
+        m_s.commandes.transmit(textProtocol::startRecording(NAMEBV()));
     } else {
         const QString destinataire = m_enregistrement.Destinataire.trimmed();
-        m_s.commandes.envoyer(destinataire.isEmpty() ? binaire::reenregistrer()
-                                                     : binaire::enregistrerPour(m_enregistrement.Destinataire));
+        m_s.commandes.transmit(destinataire.isEmpty() ? binaire::reenregistrer()
+                                                     : binaire::recordFor(m_enregistrement.Destinataire));
     }
     m_enregistrement.Info = m_s.texts.ReadString(textids::kRecording);
     m_enregistrement.CdeOk = false;
     m_enregistrement.CdeAnnuler = false;
     m_enregistrement.CdeStop = true;
-    Q_EMIT enregistrementChange();
+    Q_EMIT recordingChanged();
 }
 
-void StudioDialogs::enregistrementStop()
+void StudioDialogs::recordingStop()
 {
     if (!m_enregistrement.charge)
         return;
-    m_s.commandes.envoyer(m_s.commandes.texte() ? texte::arreterEnregistrement(NAMEBV())
-                                                : binaire::arreterEnregistrement());
+    m_s.commandes.transmit(m_s.commandes.textProtocol() ? textProtocol::stopRecording(NAMEBV())
+                                                : binaire::stopRecording());
     platform::pumpEvents(0);
-    ouvrirEnvoiPour(m_s.session.NumeroRappelBV);
-    fermerEnregistrement(true);
+    openSendFor(m_s.session.NumeroRappelBV);
+    closeRecording(true);
     if (m_s.boite.charge())
-        m_s.boite.activer(false);
+        m_s.boite.enable(false);
 }
 
-void StudioDialogs::enregistrementAnnuler() { fermerEnregistrement(true); }
+void StudioDialogs::recordingCancel() { closeRecording(true); }
 
-void StudioDialogs::fermerEnregistrement(bool rappelerEnvoi)
+void StudioDialogs::closeRecording(bool callBackSend)
 {
     if (!m_enregistrement.charge)
         return;
     m_enregistrement.charge = false;
     if (!m_s.boite.charge()) {
-        if (rappelerEnvoi) {
+        if (callBackSend) {
             if (!m_envoi.charge)
-                ouvrirEnvoiPour(m_s.session.NumeroRappelBV);
+                openSendFor(m_s.session.NumeroRappelBV);
             m_envoi.active = true;
-            Q_EMIT envoiChange();
+            Q_EMIT sendChanged();
         }
     } else {
-        m_s.boite.activer(true);
+        m_s.boite.enable(true);
     }
-    suivreSession();
-    Q_EMIT enregistrementChange();
+    followSession();
+    Q_EMIT recordingChanged();
 }
 
 // --- SendFrm ---
 
-void StudioDialogs::ouvrirEnvoiPour(const QString& destinataire)
+void StudioDialogs::openSendFor(const QString& destinataire)
 {
     m_envoi = {};
     m_envoi.charge = true;
     m_envoi.destinataire = destinataire;
-    suivreSession();
-    Q_EMIT envoiChange();
+    followSession();
+    Q_EMIT sendChanged();
 }
 
-void StudioDialogs::fermerEnvoi()
+void StudioDialogs::closeSend()
 {
     if (!m_envoi.charge)
         return;
     m_envoi.charge = false;
     if (m_s.boite.charge())
-        m_s.boite.activer(true);
-    suivreSession();
-    Q_EMIT envoiChange();
+        m_s.boite.enable(true);
+    followSession();
+    Q_EMIT sendChanged();
 }
 
-void StudioDialogs::envoiRejouer()
+void StudioDialogs::sendReplay()
 {
-    m_s.commandes.envoyer(m_s.commandes.texte() ? texte::reecouterEnregistrement(NAMEBV())
-                                                : binaire::reecouterEnregistrement());
+    m_s.commandes.transmit(m_s.commandes.textProtocol() ? textProtocol::replayRecording(NAMEBV())
+                                                : binaire::replayRecording());
 }
 
-void StudioDialogs::envoiReenregistrer()
+void StudioDialogs::sendRerecord()
 {
-    fermerEnvoi();
-    ouvrirEnregistrement(QString());
+    closeSend();
+    openRecording(QString());
 }
 
-void StudioDialogs::envoiEnvoyer()
+void StudioDialogs::sendSend()
 {
     if (!m_envoi.charge)
         return;
-    m_s.commandes.envoyer(m_s.commandes.texte() ? texte::envoyerEnregistrement(NAMEBV(), m_envoi.destinataire)
-                                                : binaire::envoyerEnregistrement());
-    fermerEnvoi();
+    m_s.commandes.transmit(m_s.commandes.textProtocol() ? textProtocol::sendRecording(NAMEBV(), m_envoi.destinataire)
+                                                : binaire::sendRecording());
+    closeSend();
 }
 
-void StudioDialogs::envoiAbandonner()
+void StudioDialogs::sendAbandon()
 {
     if (!m_envoi.charge)
         return;
     if (!m_s.questions.questionOuiNon(m_s.texts.ReadString(textids::kDiscardMessageQuestion) + kCrLf, m_s.texts.ReadString(textids::kDiscardMessage)))
         return;
     // The discard has one opcode in both generations.
-    m_s.commandes.envoyer(binaire::abandonnerEnregistrement());
-    fermerEnvoi();
+    m_s.commandes.transmit(binaire::abandonRecording());
+    closeSend();
     if (m_s.boite.charge())
-        m_s.boite.activer(true);
+        m_s.boite.enable(true);
 }
 
 // --- RecordAccueil ---
 
-void StudioDialogs::ouvrirEnregistrementAccueil()
+void StudioDialogs::openGreetingRecording()
 {
     m_accueil = {};
     m_accueil.charge = true;
     m_accueil.Info = m_s.texts.ReadString(textids::kPickUpAndClickOK) + kCrLf + m_s.texts.ReadString(textids::kGreetingThenStop);
-    suivreSession();
-    Q_EMIT enregistrementAccueilChange();
+    followSession();
+    Q_EMIT greetingRecordingChanged();
 }
 
-void StudioDialogs::accueilOk()
+void StudioDialogs::greetingOk()
 {
     if (!m_accueil.charge)
         return;
@@ -265,49 +265,49 @@ void StudioDialogs::accueilOk()
     m_accueil.CdeAnnuler = false;
     m_accueil.Info = m_s.texts.ReadString(textids::kRecordingGreeting);
     const int numero = m_s.accueil.numero();
-    if (m_s.commandes.texte()) {
-        m_s.commandes.envoyer(texte::enregistrerAccueil(NAMEBV(), numero));
-    } else if (m_s.commandes.envoyer(binaire::choisirAccueil(numero))) {
-        m_s.commandes.envoyer(binaire::enregistrerAccueil());
+    if (m_s.commandes.textProtocol()) {
+        m_s.commandes.transmit(textProtocol::recordGreeting(NAMEBV(), numero));
+    } else if (m_s.commandes.transmit(binaire::chooseGreeting(numero))) {
+        m_s.commandes.transmit(binaire::recordGreeting());
     }
     m_accueil.enCours = true;
     m_accueil.CdeStop = true;
-    Q_EMIT enregistrementAccueilChange();
+    Q_EMIT greetingRecordingChanged();
 }
 
-void StudioDialogs::accueilStop()
+void StudioDialogs::greetingStop()
 {
     if (!m_accueil.charge)
         return;
-    if (m_s.commandes.texte()) {
-        m_s.commandes.envoyer(texte::arreterEnregistrementAccueil(NAMEBV()));
+    if (m_s.commandes.textProtocol()) {
+        m_s.commandes.transmit(textProtocol::stopGreetingRecording(NAMEBV()));
     } else {
-        m_s.commandes.envoyer(binaire::arreterEnregistrementAccueil());
+        m_s.commandes.transmit(binaire::stopGreetingRecording());
         platform::pumpEvents(0);
     }
     // The stop was sent: the unload does not send it a second time.
     m_accueil.enCours = false;
     m_s.accueil.setEnabled(true);
-    fermerEnregistrementAccueil();
+    closeGreetingRecording();
 }
 
-void StudioDialogs::accueilAnnuler()
+void StudioDialogs::greetingCancel()
 {
     m_s.accueil.setEnabled(true);
-    fermerEnregistrementAccueil();
+    closeGreetingRecording();
 }
 
-void StudioDialogs::fermerEnregistrementAccueil()
+void StudioDialogs::closeGreetingRecording()
 {
     if (!m_accueil.charge)
         return;
     m_accueil.charge = false;
     // A recording still running when the dialog goes is stopped, once.
-    if (m_accueil.enCours && m_s.session.ouverte() && m_s.commandes.envoyer(binaire::arreterEnregistrementAccueil()))
+    if (m_accueil.enCours && m_s.session.isOpen() && m_s.commandes.transmit(binaire::stopGreetingRecording()))
         platform::pumpEvents(0);
     m_accueil.enCours = false;
-    suivreSession();
-    Q_EMIT enregistrementAccueilChange();
+    followSession();
+    Q_EMIT greetingRecordingChanged();
 }
 
 } // namespace dalvora::voicemail

@@ -74,48 +74,48 @@ public:
     const EnregistrementAccueil& enregistrementAccueil() const { return m_accueil; }
 
     // The play window opened, with CommentairesMsg set when commentaires is given.
-    void afficherLecture(const std::optional<QString>& commentaires) override;
+    void showPlayback(const std::optional<QString>& commentaires) override;
     // Leave a message while a session is open: the record dialog for that recipient.
-    bool ouvrirEnvoi(const QString& destinataire) override;
+    bool openSend(const QString& destinataire) override;
 
-    void ouvrirLecture();
+    void openPlayback();
     void setCommentairesMsg(const QString& valeur);
-    void lectureStop();
-    void fermerLecture();
+    void playbackStop();
+    void closePlayback();
 
-    void ouvrirEnregistrement(const QString& destinataire);
-    void enregistrementOk();
-    void enregistrementStop();
-    void enregistrementAnnuler();
+    void openRecording(const QString& destinataire);
+    void recordingOk();
+    void recordingStop();
+    void recordingCancel();
 
-    void envoiRejouer();
-    void envoiReenregistrer();
-    void envoiEnvoyer();
-    void envoiAbandonner();
+    void sendReplay();
+    void sendRerecord();
+    void sendSend();
+    void sendAbandon();
 
     // Opened by the greeting window's record button, which disabled itself first.
-    void ouvrirEnregistrementAccueil();
-    void accueilOk();
-    void accueilStop();
-    void accueilAnnuler();
-    void fermerEnregistrementAccueil();
+    void openGreetingRecording();
+    void greetingOk();
+    void greetingStop();
+    void greetingCancel();
+    void closeGreetingRecording();
 
     // The link closed: every dialog goes, nothing is sent.
-    void toutFermer();
+    void closeAll();
 
 Q_SIGNALS:
-    void lectureChangee();
-    void enregistrementChange();
-    void envoiChange();
-    void enregistrementAccueilChange();
+    void playbackChanged();
+    void recordingChanged();
+    void sendChanged();
+    void greetingRecordingChanged();
 
 private:
-    void suivreSession();
-    void sonder();
-    // RecordFrm's unload; rappelerEnvoi false when the whole set closes.
-    void fermerEnregistrement(bool rappelerEnvoi);
-    void ouvrirEnvoiPour(const QString& destinataire);
-    void fermerEnvoi();
+    void followSession();
+    void probe();
+    // RecordFrm's unload; callBackSend false when the whole set closes.
+    void closeRecording(bool callBackSend);
+    void openSendFor(const QString& destinataire);
+    void closeSend();
     const QString& NAMEBV() const;
 
     Services m_s;

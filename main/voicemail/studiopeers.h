@@ -10,11 +10,11 @@ class GreetingView {
 public:
     virtual ~GreetingView() = default;
     // ObjDialogueBV holds the window.
-    virtual bool ouverte() const = 0;
+    virtual bool isOpen() const = 0;
     virtual void setVisible(bool visible) = 0;
     virtual void setEnabled(bool enabled) = 0;
     // Unloaded and ObjDialogueBV forgotten.
-    virtual void fermer() = 0;
+    virtual void closeWindow() = 0;
     // NuméroAccueil: the selected greeting, 1 to 9.
     virtual int numero() const = 0;
 };

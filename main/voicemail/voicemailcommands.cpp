@@ -7,13 +7,13 @@
 
 namespace dalvora::voicemail {
 
-bool VoiceMailCommands::texte() const { return m_flags.Flag_ProtocoleTexte(); }
+bool VoiceMailCommands::textProtocol() const { return m_flags.Flag_ProtocoleTexte(); }
 
-bool VoiceMailCommands::lien() const { return m_socket.ObjSocket() != nullptr; }
+bool VoiceMailCommands::linked() const { return m_socket.ObjSocket() != nullptr; }
 
 const QString& VoiceMailCommands::NAMEBV() const { return m_identity.nameBv(); }
 
-bool VoiceMailCommands::envoyer(const Frame& trame) const
+bool VoiceMailCommands::transmit(const Frame& trame) const
 {
     foundation::FrameSink* sink = m_socket.ObjSocket();
     if (!sink)
@@ -22,60 +22,60 @@ bool VoiceMailCommands::envoyer(const Frame& trame) const
     return true;
 }
 
-void VoiceMailCommands::rafraichir() const
+void VoiceMailCommands::refreshList() const
 {
-    for (const Frame& t : texte::rafraichissement(NAMEBV()))
-        envoyer(t);
+    for (const Frame& t : textProtocol::rafraichissement(NAMEBV()))
+        transmit(t);
 }
 
-void VoiceMailCommands::demanderNbMessages(const QString& dossier) const
+void VoiceMailCommands::requestNbMessages(const QString& dossier) const
 {
-    envoyer(texte::demanderNbMessages(NAMEBV(), dossier));
+    transmit(textProtocol::requestNbMessages(NAMEBV(), dossier));
 }
 
-void VoiceMailCommands::jouer(const MessageRecord& m) const
+void VoiceMailCommands::play(const MessageRecord& m) const
 {
-    envoyer(texte() ? texte::jouerMessage(NAMEBV(), m.DossierMessage, m.IdMessage) : binaire::jouerMessage(m.IdMessage));
+    transmit(textProtocol() ? textProtocol::playMessage(NAMEBV(), m.DossierMessage, m.IdMessage) : binaire::playMessage(m.IdMessage));
 }
 
-void VoiceMailCommands::archiver(const MessageRecord& m) const
+void VoiceMailCommands::archive(const MessageRecord& m) const
 {
-    if (!texte()) {
-        envoyer(binaire::archiverMessage(m.IdMessage));
+    if (!textProtocol()) {
+        transmit(binaire::archiveMessage(m.IdMessage));
         return;
     }
-    envoyer(texte::archiverMessage(NAMEBV(), m.DossierMessage, m.IdMessage));
-    rafraichir();
+    transmit(textProtocol::archiveMessage(NAMEBV(), m.DossierMessage, m.IdMessage));
+    refreshList();
 }
 
-void VoiceMailCommands::supprimer(const MessageRecord& m) const
+void VoiceMailCommands::remove(const MessageRecord& m) const
 {
-    if (!texte()) {
-        envoyer(binaire::supprimerMessage(m.IdMessage));
+    if (!textProtocol()) {
+        transmit(binaire::deleteMessage(m.IdMessage));
         return;
     }
-    envoyer(texte::supprimerMessage(NAMEBV(), m.DossierMessage, m.IdMessage));
-    rafraichir();
+    transmit(textProtocol::deleteMessage(NAMEBV(), m.DossierMessage, m.IdMessage));
+    refreshList();
 }
 
-void VoiceMailCommands::rediriger(const MessageRecord& m, const QString& destination) const
+void VoiceMailCommands::redirect(const MessageRecord& m, const QString& destination) const
 {
-    envoyer(texte() ? texte::redirigerMessage(NAMEBV(), m.DossierMessage, m.IdMessage, destination)
-                    : binaire::redirigerMessage(m.IdMessage, destination));
+    transmit(textProtocol() ? textProtocol::redirectMessage(NAMEBV(), m.DossierMessage, m.IdMessage, destination)
+                    : binaire::redirectMessage(m.IdMessage, destination));
 }
 
-void VoiceMailCommands::demanderListeAbonnes() const
+void VoiceMailCommands::requestSubscriberList() const
 {
-    envoyer(texte() ? texte::demanderListeAbonnes(NAMEBV()) : binaire::demanderListeAbonnes());
+    transmit(textProtocol() ? textProtocol::requestSubscriberList(NAMEBV()) : binaire::requestSubscriberList());
 }
 
-void VoiceMailCommands::demanderConfiguration() const
+void VoiceMailCommands::requestConfiguration() const
 {
-    envoyer(texte() ? texte::demanderConfiguration(NAMEBV()) : binaire::demanderConfiguration());
+    transmit(textProtocol() ? textProtocol::requestConfiguration(NAMEBV()) : binaire::requestConfiguration());
 }
 
-void VoiceMailCommands::appelStudio() const { envoyer(binaire::appelStudio()); }
+void VoiceMailCommands::callStudio() const { transmit(binaire::callStudio()); }
 
-void VoiceMailCommands::finStudio() const { envoyer(binaire::finStudio()); }
+void VoiceMailCommands::endStudio() const { transmit(binaire::endStudio()); }
 
 } // namespace dalvora::voicemail

@@ -22,23 +22,23 @@ public:
     }
 
     // Flag_ProtocoleTexte.
-    bool texte() const;
+    bool textProtocol() const;
     // ObjSocket exists.
-    bool lien() const;
+    bool linked() const;
     // False when no link object exists.
-    bool envoyer(const Frame& trame) const;
+    bool transmit(const Frame& trame) const;
 
     // The counts and lists of both folders again (text generation).
-    void rafraichir() const;
-    void demanderNbMessages(const QString& dossier) const;
-    void jouer(const MessageRecord& message) const;
-    void archiver(const MessageRecord& message) const;
-    void supprimer(const MessageRecord& message) const;
-    void rediriger(const MessageRecord& message, const QString& destination) const;
-    void demanderListeAbonnes() const;
-    void demanderConfiguration() const;
-    void appelStudio() const;
-    void finStudio() const;
+    void refreshList() const;
+    void requestNbMessages(const QString& dossier) const;
+    void play(const MessageRecord& message) const;
+    void archive(const MessageRecord& message) const;
+    void remove(const MessageRecord& message) const;
+    void redirect(const MessageRecord& message, const QString& destination) const;
+    void requestSubscriberList() const;
+    void requestConfiguration() const;
+    void callStudio() const;
+    void endStudio() const;
 
     const QString& NAMEBV() const;
 

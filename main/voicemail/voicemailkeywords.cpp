@@ -49,11 +49,11 @@ QStringList VoiceMailKeywords::keywords() const
 void VoiceMailKeywords::handle(const QString& motCle, QString& champs)
 {
     if (motCle == QLatin1String("vm_end_playacc") || motCle == QLatin1String("vm_end_play")) {
-        m_s.boite.fenetres.fermerLecture();
+        m_s.boite.fenetres.closePlayback();
     } else if (motCle == QLatin1String("vm_end_recordacc")) {
-        m_s.boite.fenetres.fermerEnregistrementAccueil();
+        m_s.boite.fenetres.closeGreetingRecording();
     } else if (motCle == QLatin1String("vm_new")) {
-        m_s.boite.commandes.demanderNbMessages(kInbox);
+        m_s.boite.commandes.requestNbMessages(kInbox);
     } else if (motCle == QLatin1String("vm_nomsg")) {
         if (m_s.indicateur.charge()) {
             m_s.indicateur.setScreenActif(false);
@@ -86,7 +86,7 @@ void VoiceMailKeywords::nbMessages(QString& champs)
             m_s.boite.logs.TraceInfo(QStringLiteral(" Messagerie : nombre de messages hors limites : %1").arg(nombre));
         if (tables.NbNouveauxMessages() > 0) {
             if (!m_s.indicateur.charge())
-                m_s.indicateur.charger();
+                m_s.indicateur.load();
             m_s.indicateur.setScreenActif(true);
             m_s.indicateur.setMessageActif(tables.NbNouveauxMessages());
         } else if (m_s.indicateur.charge()) {
@@ -99,8 +99,8 @@ void VoiceMailKeywords::nbMessages(QString& champs)
         tables.setNbNouveauxMessages(*n);
     else
         m_s.boite.logs.TraceInfo(QStringLiteral(" Messagerie : nombre de messages hors limites : %1").arg(nombre));
-    tables.viderTabMessages();
-    Q_EMIT tables.listesAVider();
+    tables.clearTabMessages();
+    Q_EMIT tables.listsToEmpty();
 }
 
 std::pair<QString, QString> VoiceMailKeywords::dateHeure(const QString& champ)
@@ -142,12 +142,12 @@ void VoiceMailKeywords::messageDossier(QString& champs)
     else
         r.EtatMessage = QStringLiteral("3");
     MajBoite& tables = m_s.boite.tables;
-    if (!tables.ajouterMessage(r)) {
+    if (!tables.addMessage(r)) {
         m_s.boite.logs.TraceInfo(QStringLiteral(" Messagerie : liste des messages pleine, message ") + r.IdMessage
                                  + QStringLiteral(" ignoré"));
         return;
     }
-    Q_EMIT tables.ligneAAjouter(int(tables.NbMessages()));
+    Q_EMIT tables.rowToAdd(int(tables.NbMessages()));
 }
 
 qsizetype VoiceMailKeywords::compteAnnonce(const QString& champ, const QString& motCle) const
@@ -180,7 +180,7 @@ void VoiceMailKeywords::abonnes(QString& champs)
     }
     if (absents > 0)
         s.logs.TraceInfo(QStringLiteral(" Messagerie : %1 abonnés annoncés, %2 reçus").arg(n).arg(n - absents));
-    s.tables.remplacerAbonnes(liste);
+    s.tables.replaceSubscribers(liste);
     for (qsizetype i = 1; i <= s.tables.NbAbonnes(); ++i) {
         const AbonneRecord& a = s.tables.abonne(i);
         if (!a.NumeroBV.isEmpty() && a.NumeroBV == s.identity.nameBv())
@@ -199,7 +199,7 @@ void VoiceMailKeywords::abonnesVirtuels(QString& champs)
         a.NomAbo = common::ExtraireChamp(champs);
         a.MasqueAbo = true;
     }
-    tables.ajouterAbonnes(liste);
+    tables.addSubscribers(liste);
     tables.setDateListeACD(true);
 }
 
@@ -215,7 +215,7 @@ void VoiceMailKeywords::configuration(QString& champs)
             if (cle == QLatin1String(c.cle))
                 m_s.boite.tables.setConfigBV(c.champ, valeur);
     }
-    m_s.boite.fenetres.afficherConfiguration(false);
+    m_s.boite.fenetres.showSettings(false);
 }
 
 } // namespace dalvora::voicemail

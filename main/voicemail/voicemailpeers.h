@@ -19,7 +19,7 @@ public:
     virtual ~MessageIndicator() = default;
     // ObjMessage holds the window.
     virtual bool charge() const = 0;
-    virtual void charger() = 0;
+    virtual void load() = 0;
     virtual void setScreenActif(bool actif) = 0;
     virtual void setMessageActif(int nombre) = 0;
 };
@@ -29,12 +29,12 @@ class VoiceMailWindows {
 public:
     virtual ~VoiceMailWindows() = default;
     // ObjPlayAccueil unloaded and forgotten.
-    virtual void fermerLecture() = 0;
+    virtual void closePlayback() = 0;
     // RecordAccueil unloaded.
-    virtual void fermerEnregistrementAccueil() = 0;
+    virtual void closeGreetingRecording() = 0;
     // The settings arrived (opcode 205, or the text reply): the wait window closes and the
     // settings window opens, with the call-out window too when appelsAussi.
-    virtual void afficherConfiguration(bool appelsAussi) = 0;
+    virtual void showSettings(bool appelsAussi) = 0;
 };
 
 // NbMotifsPause of the agent's pause reasons.
@@ -53,9 +53,9 @@ class StudioWindows {
 public:
     virtual ~StudioWindows() = default;
     // Shown, not modal; commentaires set only when given.
-    virtual void afficherLecture(const std::optional<QString>& commentaires) = 0;
+    virtual void showPlayback(const std::optional<QString>& commentaires) = 0;
     // SendFrm loaded for that recipient; false when no send dialog could open.
-    virtual bool ouvrirEnvoi(const QString& destinataire) = 0;
+    virtual bool openSend(const QString& destinataire) = 0;
 };
 
 // The forwarding state of the agent's set.
@@ -77,7 +77,7 @@ public:
 class MailboxChoice {
 public:
     virtual ~MailboxChoice() = default;
-    virtual QString choisir(const QString& exclue) = 0;
+    virtual QString choose(const QString& exclue) = 0;
 };
 
 } // namespace dalvora::voicemail

@@ -24,14 +24,14 @@ void VoiceMessages::reception(int Opcode, QString& StrData)
     }
 }
 
-MessageRecord VoiceMessages::entree(const QString& texte)
+MessageRecord VoiceMessages::entree(const QString& textProtocol)
 {
     MessageRecord r;
-    r.EtatMessage = texte.mid(0, 1);
-    r.IdMessage = texte.mid(1, 4);
-    r.DateMessage = texte.mid(5, 10);
-    r.HeureMessage = texte.mid(15, 8);
-    const QString reste = texte.mid(23);
+    r.EtatMessage = textProtocol.mid(0, 1);
+    r.IdMessage = textProtocol.mid(1, 4);
+    r.DateMessage = textProtocol.mid(5, 10);
+    r.HeureMessage = textProtocol.mid(15, 8);
+    const QString reste = textProtocol.mid(23);
     const qsizetype barre = reste.indexOf(QLatin1Char('|'));
     if (barre < 0) {
         r.NumeroAppelant = reste;
@@ -42,16 +42,16 @@ MessageRecord VoiceMessages::entree(const QString& texte)
     return r;
 }
 
-void VoiceMessages::indiquer(bool screenActif)
+void VoiceMessages::indicate(bool screenActif)
 {
     m_indicateur.setScreenActif(screenActif);
     m_indicateur.setMessageActif(m_tables.NbNouveauxMessages());
 }
 
-void VoiceMessages::reconstruire()
+void VoiceMessages::rebuild()
 {
     m_tables.TrierMessages();
-    Q_EMIT m_tables.listesAReconstruire();
+    Q_EMIT m_tables.listsToRebuild();
 }
 
 void VoiceMessages::liste(const QString& data)
@@ -61,7 +61,7 @@ void VoiceMessages::liste(const QString& data)
     qsizetype pos = 0;
     while (pos < data.size()) {
         const QString longueur = data.mid(pos, 2);
-        if (!MajBoite::chiffres(longueur)) {
+        if (!MajBoite::digitsOnly(longueur)) {
             m_logs.TraceInfo(QStringLiteral(" Messagerie : longueur de message illisible : ") + longueur);
             break;
         }
@@ -75,12 +75,12 @@ void VoiceMessages::liste(const QString& data)
             ++nouveaux;
         pos += 2 + l;
     }
-    m_tables.remplacerMessages(messages);
+    m_tables.replaceMessages(messages);
     m_tables.setNbNouveauxMessages(nouveaux);
     m_tables.TrierMessages();
     m_tables.AssocierAbonnesMessages();
-    indiquer(true);
-    Q_EMIT m_tables.listesAReconstruire();
+    indicate(true);
+    Q_EMIT m_tables.listsToRebuild();
 }
 
 void VoiceMessages::nouveau(const QString& data)
@@ -91,15 +91,15 @@ void VoiceMessages::nouveau(const QString& data)
     r.DateMessage = data.mid(4, 10);
     r.HeureMessage = data.mid(14, 8);
     r.NumeroAppelant = data.mid(22);
-    if (!m_tables.ajouterMessage(r)) {
+    if (!m_tables.addMessage(r)) {
         m_logs.TraceInfo(QStringLiteral(" Messagerie : liste des messages pleine, message ") + r.IdMessage + QStringLiteral(" ignoré"));
         return;
     }
     m_tables.setNbNouveauxMessages(qint16(m_tables.NbNouveauxMessages() + 1));
     m_tables.TrierMessages();
     m_tables.AssocierAbonnesMessages();
-    Q_EMIT m_tables.listesAReconstruire();
-    indiquer(true);
+    Q_EMIT m_tables.listsToRebuild();
+    indicate(true);
 }
 
 void VoiceMessages::supprime(const QString& data)
@@ -111,7 +111,7 @@ void VoiceMessages::supprime(const QString& data)
     }
     if (!m_tables.SupprimerMessage(*id))
         return;
-    reconstruire();
+    rebuild();
 }
 
 void VoiceMessages::etat(const QString& data, const QString& etat)
@@ -122,9 +122,9 @@ void VoiceMessages::etat(const QString& data, const QString& etat)
             m_tables.setNbNouveauxMessages(qint16(m_tables.NbNouveauxMessages() - 1));
         r.EtatMessage = etat;
     }
-    reconstruire();
+    rebuild();
     if (etat == QLatin1String("2"))
-        indiquer(false);
+        indicate(false);
 }
 
 void VoiceMessages::reference(QString data)

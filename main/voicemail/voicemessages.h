@@ -24,7 +24,7 @@ public:
 
     // One entry of the list: state, id (4), date (10), time (8), caller up to an optional
     // "|" and the reference after it.
-    static MessageRecord entree(const QString& texte);
+    static MessageRecord entree(const QString& textProtocol);
 
 private:
     void liste(const QString& data);
@@ -32,8 +32,8 @@ private:
     void supprime(const QString& data);
     void etat(const QString& data, const QString& etat);
     void reference(QString data);
-    void indiquer(bool screenActif);
-    void reconstruire();
+    void indicate(bool screenActif);
+    void rebuild();
 
     MajBoite& m_tables;
     MessageIndicator& m_indicateur;

@@ -144,7 +144,7 @@ TEST(ProgramMailClient, TheMembersReachTheServerAndTheStudioAndCallResultsReachT
             EXPECT_TRUE(client.hears(QLatin1String(callback))) << callback << qPrintable(client.heard.join(u' '));
         }
         EXPECT_FALSE(p.read<bool>([&] { return p.windows().voiceMail.fenetres()->appelPoste.isVisible(); }));
-        EXPECT_FALSE(p.read<bool>([&] { return p.windows().voiceMail.session().ouverte(); }));
+        EXPECT_FALSE(p.read<bool>([&] { return p.windows().voiceMail.session().isOpen(); }));
         EXPECT_TRUE(client.call(QStringLiteral("EndConnexionStudio")).isNull());
         EXPECT_TRUE(s.server.expect(test::ctiFrame(251), 5000)) << qPrintable(s.server.lastError());
         EXPECT_TRUE(client.hears(QStringLiteral("EvtEtatStudio(4)")));

@@ -54,7 +54,7 @@ void choisirBoite(test::ProgramScript& p, const QString& boite)
 void askToPlayTheOnlyMessage(test::ProgramScript& p, test::FakeCtiServer& server)
 {
     server.sendFrame(225, "30" "10001" "2026-12-15" "09:00:00" "0611111");
-    p.post([&p] { boite(p).ouvrir(); });
+    p.post([&p] { boite(p).openWindow(); });
     ASSERT_TRUE(p.waitFor([&] { return boite(p).ListView1(0)->topLevelItemCount() == 1; }));
     p.post([&p] {
         QTreeWidget* l = boite(p).ListView1(0);
@@ -69,22 +69,22 @@ QByteArray traceLog(test::ProgramHarness& h) { return h.folder().read(QStringLit
 
 // The agent leaves a message for Anna (mailbox 300): the session is asked, the server calls
 // the set, the record dialog opens for Anna, then stop and send.
-void recordingForAColleague(bool texte, const QList<QByteArray>& attendues)
+void recordingForAColleague(bool textProtocol, const QList<QByteArray>& attendues)
 {
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
-        if (texte) {
+        if (textProtocol) {
             s.server.sendFrame(0, "V7|");
             s.server.sendFrame(0, "zor_abonne|1|300|Martin|Anna|3000|anna@example.org|");
         } else {
             s.server.sendFrame(207, "00023" "10105Agent" "30004Anna");
         }
         ASSERT_TRUE(s.server.expectSilence(200));
-        p.post([&p] { boite(p).ouvrir(); });
+        p.post([&p] { boite(p).openWindow(); });
         ASSERT_TRUE(p.waitFor([&] { return boite(p).isVisible(); }));
-        if (texte) {
+        if (textProtocol) {
             ASSERT_TRUE(s.server.expect(test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
                                             + test::ctiFrame(9997, "vm_request_nbmsg|101|Old|")
                                             + test::ctiFrame(9997, "vm_listfolder|101|Inbox|")
@@ -119,7 +119,7 @@ void recordingForAColleague(bool texte, const QList<QByteArray>& attendues)
 
         // The server ends the session; the mailbox's close then still sends its end.
         s.server.sendFrame(251, "");
-        EXPECT_TRUE(p.waitFor([&] { return !p.windows().voiceMail.session().ouverte(); }));
+        EXPECT_TRUE(p.waitFor([&] { return !p.windows().voiceMail.session().isOpen(); }));
     });
 }
 
@@ -200,7 +200,7 @@ TEST(ProgramStudio, NewMessagesBlinkTheIconAndRaiseTheNoticeWhichOpensTheMailbox
         ASSERT_TRUE(p.waitFor([&] { return vues(p).avertir.isVisible(); }));
         EXPECT_EQ(p.read<QString>([&] { return vues(p).avertir.LabMessage()->text(); }),
                   QStringLiteral("Vous avez 2 nouveaux messages."));
-        EXPECT_TRUE(p.read<bool>([&] { return p.windows().voiceMail.messages().clignote(); }));
+        EXPECT_TRUE(p.read<bool>([&] { return p.windows().voiceMail.messages().blinks(); }));
         EXPECT_EQ(p.read<QString>([&] { return p.windows().voiceMail.messages().infoBulle(); }),
                   QStringLiteral("Dalvora - 2 nouveau(x) message(s)"));
         clic(p, [&p] { return vues(p).avertir.CdeLireMessage(); });
@@ -228,7 +228,7 @@ TEST(ProgramStudio, NewMessagesBlinkTheIconAndRaiseTheNoticeWhichOpensTheMailbox
 
         // The count falls to nothing: the icon stops blinking.
         s.server.sendFrame(225, "");
-        EXPECT_TRUE(p.waitFor([&] { return !p.windows().voiceMail.messages().clignote(); }));
+        EXPECT_TRUE(p.waitFor([&] { return !p.windows().voiceMail.messages().blinks(); }));
     });
 }
 

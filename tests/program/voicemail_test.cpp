@@ -50,7 +50,7 @@ TEST(ProgramVoiceMail, TextGenerationListThenDeleteSendsTheDeleteAndTheRefresh)
         ASSERT_TRUE(s.logIn());
         s.server.sendFrame(0, "V7|");
         ASSERT_TRUE(s.server.expectSilence(200));
-        p.post([&p] { boite(p).ouvrir(); });
+        p.post([&p] { boite(p).openWindow(); });
         ASSERT_TRUE(s.server.expect(test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
                                         + test::ctiFrame(9997, "vm_request_nbmsg|101|Old|")
                                         + test::ctiFrame(9997, "vm_listfolder|101|Inbox|")
@@ -99,7 +99,7 @@ TEST(ProgramVoiceMail, BinaryListThenDeleteAndTheServersUpdate)
                                    "30" "10002" "2026-12-15" "10:00:00" "0611111"
                                    "26" "30003" "2026-12-14" "08:00:00" "300";
         s.server.sendFrame(225, entries);
-        p.post([&p] { boite(p).ouvrir(); });
+        p.post([&p] { boite(p).openWindow(); });
         ASSERT_TRUE(p.waitFor([&] { return rows(p, 0) == 2 && rows(p, 1) == 1; }));
         EXPECT_EQ(p.read<QString>([&] { return boite(p).ListView1(1)->topLevelItem(0)->text(2); }),
                   QStringLiteral("300 .  Anna "));

@@ -45,7 +45,7 @@ struct FakeMailClientLink final : voicemail::ExchConnection {
         if (onArm)
             onArm();
     }
-    bool fenetreConnexion() const override { return window; }
+    bool connectionWindow() const override { return window; }
     qint32 AgentACD() const override { return agentState; }
 
     bool accepted = true;

@@ -42,7 +42,7 @@ struct StudioPeers final : voicemail::MailboxChoice,
                            voicemail::AgentConnection,
                            foundation::VoiceMailSession,
                            foundation::Dialler {
-    QString choisir(const QString&) override { return choix; }
+    QString choose(const QString&) override { return choix; }
     bool EstRenvoiInterneActif() const override { return interne; }
     bool Flag_RenvoiAdministratif() const override { return administratif; }
     void startAttenteConnexion() override { watch->startAttenteConnexion(); }
@@ -52,8 +52,8 @@ struct StudioPeers final : voicemail::MailboxChoice,
     bool modeDemonstration() const override { return demo; }
     QString ModeSessionBV() const override { return session->ModeSessionBV; }
     void setFlag_SessionBV(bool open) override { session->Flag_SessionBV = open ? 1 : 0; }
-    bool hasGreetingWindow() const override { return accueils->ouverte(); }
-    void forgetGreetingWindow() override { accueils->fermer(); }
+    bool hasGreetingWindow() const override { return accueils->isOpen(); }
+    void forgetGreetingWindow() override { accueils->closeWindow(); }
     void ComposerNumero(const QString& n) override { composes << n; }
 
     QString choix;
@@ -80,7 +80,7 @@ struct StudioFixture : VoiceMailFixture {
         peers2.accueils = &accueils;
         f.settings.EcrireGestion(QStringLiteral("CONNEXION"), QStringLiteral("Config"), QStringLiteral("Oui"));
         QObject::connect(&watch, &foundation::VoiceMailWatch::greetingControlsShown, &accueils,
-                         &voicemail::Greetings::afficherCommandes);
+                         &voicemail::Greetings::showButtons);
     }
 
     void studio(int opcode)

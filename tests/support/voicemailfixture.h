@@ -24,12 +24,12 @@ class RecordedVoiceMailPeers final : public voicemail::MessageIndicator,
                                      public voicemail::PauseReasonsView {
 public:
     bool charge() const override { return loaded; }
-    void charger() override { loaded = true, calls << QStringLiteral("charger"); }
+    void load() override { loaded = true, calls << QStringLiteral("charger"); }
     void setScreenActif(bool a) override { calls << QStringLiteral("ScreenActif=%1").arg(a ? 1 : 0); }
     void setMessageActif(int n) override { calls << QStringLiteral("MessageActif=%1").arg(n); }
-    void fermerLecture() override { calls << QStringLiteral("fermerLecture"); }
-    void fermerEnregistrementAccueil() override { calls << QStringLiteral("fermerEnregistrementAccueil"); }
-    void afficherConfiguration(bool appels) override
+    void closePlayback() override { calls << QStringLiteral("fermerLecture"); }
+    void closeGreetingRecording() override { calls << QStringLiteral("fermerEnregistrementAccueil"); }
+    void showSettings(bool appels) override
     {
         calls << (appels ? QStringLiteral("afficherConfiguration") : QStringLiteral("afficherConfiguration texte"));
     }

@@ -17,29 +17,29 @@ QString frame(const Frame& t) { return QString::number(t.opcode) + QLatin1Char('
 TEST(VoiceMailFrames, EveryCommandOfTheBinaryGeneration)
 {
     const std::pair<Frame, const char*> rows[] = {
-        {binaire::demanderConfiguration(), "200:"},
+        {binaire::requestConfiguration(), "200:"},
         {*binaire::champConfiguration(2, QStringLiteral("Dupon")), "201:0205Dupon"},
         {*binaire::champConfiguration(5, QString()), "201:0500"},
-        {binaire::demanderListeAbonnes(), "206:"},
-        {binaire::supprimerMessage(QStringLiteral("0017")), "227:0017"},
-        {binaire::archiverMessage(QStringLiteral("0017")), "229:0017"},
-        {binaire::appelStudio(), "250:"},
-        {binaire::finStudio(), "251:"},
+        {binaire::requestSubscriberList(), "206:"},
+        {binaire::deleteMessage(QStringLiteral("0017")), "227:0017"},
+        {binaire::archiveMessage(QStringLiteral("0017")), "229:0017"},
+        {binaire::callStudio(), "250:"},
+        {binaire::endStudio(), "251:"},
         {binaire::posteStudio(QStringLiteral("2001")), "252:2001"},
-        {binaire::jouerMessage(QStringLiteral("0017")), "256:0017"},
-        {binaire::arreterLecture(), "257:"},
-        {binaire::redirigerMessage(QStringLiteral("0017"), QStringLiteral("300")), "259:0017300"},
-        {binaire::enregistrerPour(QStringLiteral("300")), "260:300"},
-        {binaire::reecouterEnregistrement(), "261:"},
-        {binaire::abandonnerEnregistrement(), "262:"},
-        {binaire::envoyerEnregistrement(), "263:"},
+        {binaire::playMessage(QStringLiteral("0017")), "256:0017"},
+        {binaire::stopPlaying(), "257:"},
+        {binaire::redirectMessage(QStringLiteral("0017"), QStringLiteral("300")), "259:0017300"},
+        {binaire::recordFor(QStringLiteral("300")), "260:300"},
+        {binaire::replayRecording(), "261:"},
+        {binaire::abandonRecording(), "262:"},
+        {binaire::sendRecording(), "263:"},
         {binaire::reenregistrer(), "264:"},
-        {binaire::arreterEnregistrement(), "265:"},
-        {binaire::jouerAccueil(), "270:"},
-        {binaire::arreterAccueil(), "271:"},
-        {binaire::enregistrerAccueil(), "273:"},
-        {binaire::arreterEnregistrementAccueil(), "274:"},
-        {binaire::choisirAccueil(3), "276:3"},
+        {binaire::stopRecording(), "265:"},
+        {binaire::playGreeting(), "270:"},
+        {binaire::stopGreeting(), "271:"},
+        {binaire::recordGreeting(), "273:"},
+        {binaire::stopGreetingRecording(), "274:"},
+        {binaire::chooseGreeting(3), "276:3"},
     };
     for (const auto& [t, expected] : rows)
         EXPECT_EQ(frame(t), QLatin1String(expected));
@@ -52,30 +52,30 @@ TEST(VoiceMailFrames, EveryCommandOfTheTextGeneration)
 {
     const QString b = QStringLiteral("200");
     const std::pair<Frame, const char*> rows[] = {
-        {texte::jouerMessage(b, kInbox, QStringLiteral("17")), "9997:vm_play|200|Inbox|17|"},
-        {texte::reecouterEnregistrement(b), "9997:vm_play|200|PreRec|qavmsg1|"},
-        {texte::demanderNbMessages(b, kOld), "9997:vm_request_nbmsg|200|Old|"},
-        {texte::listerDossier(b, kInbox), "9997:vm_listfolder|200|Inbox|"},
-        {texte::archiverMessage(b, kInbox, QStringLiteral("17")), "9997:vm_move|200|Inbox|17|200|Old|"},
-        {texte::supprimerMessage(b, kOld, QStringLiteral("17")), "9997:vm_delete|200|Old|17|"},
-        {texte::redirigerMessage(b, kInbox, QStringLiteral("17"), QStringLiteral("300")),
+        {textProtocol::playMessage(b, kInbox, QStringLiteral("17")), "9997:vm_play|200|Inbox|17|"},
+        {textProtocol::replayRecording(b), "9997:vm_play|200|PreRec|qavmsg1|"},
+        {textProtocol::requestNbMessages(b, kOld), "9997:vm_request_nbmsg|200|Old|"},
+        {textProtocol::listFolder(b, kInbox), "9997:vm_listfolder|200|Inbox|"},
+        {textProtocol::archiveMessage(b, kInbox, QStringLiteral("17")), "9997:vm_move|200|Inbox|17|200|Old|"},
+        {textProtocol::deleteMessage(b, kOld, QStringLiteral("17")), "9997:vm_delete|200|Old|17|"},
+        {textProtocol::redirectMessage(b, kInbox, QStringLiteral("17"), QStringLiteral("300")),
          "9997:vm_redirect|200|Inbox|17|300|"},
-        {texte::arreterLecture(b), "9997:vm_stopplay|200|"},
-        {texte::enregistrer(b), "9997:vm_record|200|"},
-        {texte::arreterEnregistrement(b), "9997:vm_stoprecord|200|"},
-        {texte::envoyerEnregistrement(b, QStringLiteral("300")), "9997:vm_send|200|PreRec||300|"},
-        {texte::enregistrerAccueil(b, 2), "9997:vm_recordacc|200|2|"},
-        {texte::arreterEnregistrementAccueil(b), "9997:vm_stoprecordacc|200|"},
-        {texte::jouerAccueil(b, 2), "9997:vm_playacc|200|2|"},
-        {texte::choisirAccueil(b, 2), "9997:vm_select_accueil|200|2|"},
-        {texte::demanderConfiguration(b), "9991:ask_config_vyl|200|"},
-        {texte::configuration(b, {{QStringLiteral("greeting"), QStringLiteral("4")}}), "9991:config_vyl|200|greeting|4|"},
-        {texte::demanderListeAbonnes(b), "9991:ask_liste_abonne|200|"},
+        {textProtocol::stopPlaying(b), "9997:vm_stopplay|200|"},
+        {textProtocol::startRecording(b), "9997:vm_record|200|"},
+        {textProtocol::stopRecording(b), "9997:vm_stoprecord|200|"},
+        {textProtocol::sendRecording(b, QStringLiteral("300")), "9997:vm_send|200|PreRec||300|"},
+        {textProtocol::recordGreeting(b, 2), "9997:vm_recordacc|200|2|"},
+        {textProtocol::stopGreetingRecording(b), "9997:vm_stoprecordacc|200|"},
+        {textProtocol::playGreeting(b, 2), "9997:vm_playacc|200|2|"},
+        {textProtocol::chooseGreeting(b, 2), "9997:vm_select_accueil|200|2|"},
+        {textProtocol::requestConfiguration(b), "9991:ask_config_vyl|200|"},
+        {textProtocol::configuration(b, {{QStringLiteral("greeting"), QStringLiteral("4")}}), "9991:config_vyl|200|greeting|4|"},
+        {textProtocol::requestSubscriberList(b), "9991:ask_liste_abonne|200|"},
     };
     for (const auto& [t, expected] : rows)
         EXPECT_EQ(frame(t), QLatin1String(expected));
     // The protocol has no escape: a bar in a value would shift every later pair.
-    EXPECT_EQ(frame(texte::configuration(b, {{QStringLiteral("nom"), QStringLiteral("x|pwd|1")}})),
+    EXPECT_EQ(frame(textProtocol::configuration(b, {{QStringLiteral("nom"), QStringLiteral("x|pwd|1")}})),
               QStringLiteral("9991:config_vyl|200|nom|xpwd1|"));
 }
 
@@ -85,18 +85,18 @@ TEST(VoiceMailCommands, EachCommandInTheAnnouncedGenerationWithTheRefresh)
     MessageRecord m;
     m.IdMessage = QStringLiteral("17");
     m.DossierMessage = kInbox;
-    t.commandes.archiver(m);
-    t.commandes.supprimer(m);
-    t.commandes.rediriger(m, QStringLiteral("300"));
-    t.commandes.jouer(m);
-    t.commandes.demanderListeAbonnes();
+    t.commandes.archive(m);
+    t.commandes.remove(m);
+    t.commandes.redirect(m, QStringLiteral("300"));
+    t.commandes.play(m);
+    t.commandes.requestSubscriberList();
     EXPECT_EQ(t.frames(), (QStringList{"229:17", "227:17", "259:17300", "256:17", "206:"}));
 
     t.sink.frames.clear();
     t.flags.setFlag_ProtocoleTexte(true);
-    t.commandes.supprimer(m);
-    t.commandes.rediriger(m, QStringLiteral("300"));
-    t.commandes.demanderListeAbonnes();
+    t.commandes.remove(m);
+    t.commandes.redirect(m, QStringLiteral("300"));
+    t.commandes.requestSubscriberList();
     EXPECT_EQ(t.frames(), (QStringList{"9997:vm_delete|200|Inbox|17|", "9997:vm_request_nbmsg|200|Inbox|",
                                        "9997:vm_request_nbmsg|200|Old|", "9997:vm_listfolder|200|Inbox|",
                                        "9997:vm_listfolder|200|Old|", "9997:vm_redirect|200|Inbox|17|300|",
@@ -104,17 +104,17 @@ TEST(VoiceMailCommands, EachCommandInTheAnnouncedGenerationWithTheRefresh)
 
     t.sink.frames.clear();
     t.holder.sink = nullptr;
-    t.commandes.supprimer(m);
-    t.commandes.archiver(m);
-    t.commandes.demanderListeAbonnes();
-    EXPECT_FALSE(t.commandes.envoyer(binaire::finStudio()));
+    t.commandes.remove(m);
+    t.commandes.archive(m);
+    t.commandes.requestSubscriberList();
+    EXPECT_FALSE(t.commandes.transmit(binaire::endStudio()));
     EXPECT_TRUE(t.sink.frames.empty()) << "no link object: none of the five messages of a delete";
 }
 
 class RecordedStudio final : public StudioWindows {
 public:
-    void afficherLecture(const std::optional<QString>& c) override { shown << c.value_or(QStringLiteral("<none>")); }
-    bool ouvrirEnvoi(const QString&) override { return false; }
+    void showPlayback(const std::optional<QString>& c) override { shown << c.value_or(QStringLiteral("<none>")); }
+    bool openSend(const QString&) override { return false; }
     QStringList shown;
 };
 
@@ -123,7 +123,7 @@ TEST(VoiceMailCommands, PlayingAMessageAsksTheServerAndShowsThePlayWindow)
     VoiceMailFixture t;
     RecordedStudio studio;
     MessagePlayback lecture(t.tables, t.commandes, studio);
-    t.tables.remplacerMessages({{"17", "2", {}, {}, {}, {}, {}, {}, "Old"}});
+    t.tables.replaceMessages({{"17", "2", {}, {}, {}, {}, {}, {}, "Old"}});
     lecture.JouerMessage(QStringLiteral("17"), QStringLiteral("2026-12-15   10:20:30"), QStringLiteral(" 0100 .  A "), 1);
     lecture.JouerMessage(QStringLiteral("17"), QString(), QStringLiteral("x"), 1);
     lecture.JouerMessage(QStringLiteral("17"), QStringLiteral("d"), QStringLiteral("   "), 1);

@@ -32,7 +32,7 @@ struct Reglages : StudioFixture {
 TEST(Greetings, TheChoiceIsStoredAndSentInEachGeneration)
 {
     struct Row {
-        bool texte;
+        bool textProtocol;
         int numero;
         QStringList attendues;
     };
@@ -43,15 +43,15 @@ TEST(Greetings, TheChoiceIsStoredAndSentInEachGeneration)
     };
     for (const Row& r : rows) {
         Reglages t;
-        t.flags.setFlag_ProtocoleTexte(r.texte);
-        t.accueils.choisir(r.numero);
+        t.flags.setFlag_ProtocoleTexte(r.textProtocol);
+        t.accueils.choose(r.numero);
         EXPECT_EQ(t.nouvelles(), r.attendues);
         EXPECT_EQ(t.tables.ConfigBV(7), QString::number(r.numero));
-        EXPECT_EQ(t.accueils.accueilActif(), r.numero);
+        EXPECT_EQ(t.accueils.activeGreeting(), r.numero);
     }
     Reglages t;
     t.tables.setConfigBV(7, QStringLiteral("12"));
-    EXPECT_EQ(t.accueils.accueilActif(), 1) << "no greeting number: the first stays selected";
+    EXPECT_EQ(t.accueils.activeGreeting(), 1) << "no greeting number: the first stays selected";
 }
 
 TEST(Greetings, TheDefaultNamesAreWrittenOnceAndTheEditedOnesKept)
@@ -63,15 +63,15 @@ TEST(Greetings, TheDefaultNamesAreWrittenOnceAndTheEditedOnesKept)
     EXPECT_EQ(noms[5], QStringLiteral("T531"));
     EXPECT_EQ(noms[9], QStringLiteral("T530"));
     EXPECT_EQ(t.parametre(QStringLiteral("VYL_Accueil"), QStringLiteral("Init")), QStringLiteral("Oui"));
-    EXPECT_EQ(t.accueils.libelleChoix(4), QStringLiteral("N°4 T529"));
+    EXPECT_EQ(t.accueils.choiceLabel(4), QStringLiteral("N°4 T529"));
 
     t.session.Flag_SessionBV = 1;
-    t.accueils.ouvrir();
-    t.accueils.setNom(3, QString());
-    t.accueils.setNom(4, QStringLiteral("Déjeuner"));
+    t.accueils.openWindow();
+    t.accueils.setName(3, QString());
+    t.accueils.setName(4, QStringLiteral("Déjeuner"));
     t.accueils.CdeOk();
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("251:")});
-    EXPECT_FALSE(t.session.ouverte());
+    EXPECT_FALSE(t.session.isOpen());
     EXPECT_TRUE(t.session.ModeSessionBV.isEmpty());
     const auto apres = t.accueils.noms();
     EXPECT_TRUE(apres[3].isEmpty()) << "an emptied name stays empty: the defaults come only once";
@@ -80,30 +80,30 @@ TEST(Greetings, TheDefaultNamesAreWrittenOnceAndTheEditedOnesKept)
 
 TEST(Greetings, TheWindowAsksForItsSessionThenPlaysAndClosesWhenNoneIsLeft)
 {
-    for (const bool texte : {false, true}) {
+    for (const bool textProtocol : {false, true}) {
         Reglages t;
-        t.flags.setFlag_ProtocoleTexte(texte);
-        t.boiteLogic.charger();
+        t.flags.setFlag_ProtocoleTexte(textProtocol);
+        t.boiteLogic.load();
         t.nouvelles();
         const qsizetype avant = t.frames().size();
-        t.accueils.ouvrir();
+        t.accueils.openWindow();
         ASSERT_TRUE(StudioFixture::attendre([&] { return t.frames().size() > avant; }));
         EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("250:")});
         EXPECT_EQ(t.session.ModeSessionBV, QStringLiteral("Accueil"));
         EXPECT_FALSE(t.boiteLogic.charge()) << "the mailbox window goes";
         t.studio(250);
         t.studio(255);
-        EXPECT_TRUE(t.accueils.commandesVisibles());
+        EXPECT_TRUE(t.accueils.buttonsVisible());
         t.nouvelles();
-        t.accueils.setNumero(6);
+        t.accueils.setNumber(6);
         t.accueils.CdePlay();
-        EXPECT_EQ(t.nouvelles(), texte ? QStringList{QStringLiteral("9997:vm_playacc|200|6|")}
+        EXPECT_EQ(t.nouvelles(), textProtocol ? QStringList{QStringLiteral("9997:vm_playacc|200|6|")}
                                        : (QStringList{QStringLiteral("276:6"), QStringLiteral("270:")}));
         t.studio(272);
         EXPECT_FALSE(t.dialogues.lecture().charge);
         // The server ends the session: the window closes at its next poll.
         t.studio(251);
-        EXPECT_TRUE(StudioFixture::attendre([&] { return !t.accueils.ouverte(); }));
+        EXPECT_TRUE(StudioFixture::attendre([&] { return !t.accueils.isOpen(); }));
     }
 }
 
@@ -111,13 +111,13 @@ TEST(Greetings, ForwardingStopsTheRequestWithItsMessages)
 {
     Reglages t;
     t.peers2.interne = true;
-    t.accueils.ouvrir();
+    t.accueils.openWindow();
     EXPECT_EQ(t.questions.asked, QStringList{QStringLiteral("T1411/T523")});
     EXPECT_FALSE(StudioFixture::attendre([&] { return !t.frames().isEmpty(); }, 100));
 
     // Forwarding switched on between the check and the request.
     Reglages u;
-    u.accueils.ouvrir();
+    u.accueils.openWindow();
     u.peers2.administratif = true;
     EXPECT_FALSE(StudioFixture::attendre([&] { return !u.frames().isEmpty(); }, 100));
     EXPECT_EQ(u.questions.asked, QStringList{QStringLiteral("T524/T525")});
@@ -127,8 +127,8 @@ TEST(Greetings, TheSampleTextIsReadFromItsRichText)
 {
     const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;}"
                            "\\f0 Bonjour, vous \\'eates bien chez {\\b Anne}.\\par Laissez un message\\u8230?}";
-    EXPECT_EQ(texteRtf(rtf), QStringLiteral("Bonjour, vous êtes bien chez Anne.\nLaissez un message\u2026"));
-    EXPECT_TRUE(texteRtf(QByteArray()).isEmpty());
+    EXPECT_EQ(rtfText(rtf), QStringLiteral("Bonjour, vous êtes bien chez Anne.\nLaissez un message\u2026"));
+    EXPECT_TRUE(rtfText(QByteArray()).isEmpty());
 }
 
 // --- Mailbox settings ---
@@ -136,21 +136,21 @@ TEST(Greetings, TheSampleTextIsReadFromItsRichText)
 TEST(MailboxSettings, BinaryOkSendsEveryFieldSetAndTheCodeAlways)
 {
     Reglages t;
-    t.configuration.demander();
+    t.configuration.request();
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("200:")});
     t.binary(201, QStringLiteral("0206Dupont") + QStringLiteral("01042001"));
     t.binary(205, QString());
     EXPECT_EQ(t.peers.calls.last(), QStringLiteral("afficherConfiguration"));
-    t.configuration.telechargementTermine(true);
-    EXPECT_TRUE(t.configuration.appelsCharges());
-    ASSERT_TRUE(t.configuration.parametresOuverts());
-    EXPECT_EQ(t.configuration.titre(), QStringLiteral("T1180 Dupont(2001)"));
-    MailboxSettings::Parametres p = t.configuration.parametres();
+    t.configuration.downloadFinished(true);
+    EXPECT_TRUE(t.configuration.callsLoaded());
+    ASSERT_TRUE(t.configuration.parametersOpen());
+    EXPECT_EQ(t.configuration.title(), QStringLiteral("T1180 Dupont(2001)"));
+    MailboxSettings::Parametres p = t.configuration.parameters();
     p.nom = QStringLiteral("Dupon");
-    t.configuration.valider(p);
+    t.configuration.validate(p);
     EXPECT_EQ(t.nouvelles(), (QStringList{"201:01042001", "201:0205Dupon", "201:0500", "201:1101F", "201:1701F",
                                           "201:3501F"}));
-    EXPECT_FALSE(t.configuration.parametresOuverts());
+    EXPECT_FALSE(t.configuration.parametersOpen());
     EXPECT_TRUE(t.f.settings.LireCodeParam().isEmpty()) << "no code came: the stored one is left alone";
 }
 
@@ -158,18 +158,18 @@ TEST(MailboxSettings, TheTextGenerationSendsTheSevenPairsAndTheSecretaryFollows)
 {
     Reglages t;
     t.flags.setFlag_ProtocoleTexte(true);
-    t.configuration.demander();
+    t.configuration.request();
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("9991:ask_config_vyl|200|")});
     t.keyword(QStringLiteral("config_vyl|nom|Dupont|pwd|4321|flg_trf_secretaire|T|poste_secretaire|2100|"));
     EXPECT_EQ(t.peers.calls.last(), QStringLiteral("afficherConfiguration texte"));
-    t.configuration.telechargementTermine(false);
-    EXPECT_FALSE(t.configuration.appelsCharges()) << "no call-out settings in the text generation";
-    ASSERT_TRUE(t.configuration.parametresOuverts());
-    MailboxSettings::Parametres p = t.configuration.parametres();
+    t.configuration.downloadFinished(false);
+    EXPECT_FALSE(t.configuration.callsLoaded()) << "no call-out settings in the text generation";
+    ASSERT_TRUE(t.configuration.parametersOpen());
+    MailboxSettings::Parametres p = t.configuration.parameters();
     EXPECT_TRUE(p.transfert);
     p.prenom = QStringLiteral("A|pwd|0");
     p.transfert = false;
-    t.configuration.valider(p);
+    t.configuration.validate(p);
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("9991:config_vyl|200|nom|Dupont|prenom|Apwd0|pwd|4321|"
                                                         "flg_horodatage|F|flg_mode_repondeur|F|flg_trf_secretaire|F|"
                                                         "poste_secretaire|2100|")});
@@ -187,8 +187,8 @@ TEST(MailboxSettings, TheTextGenerationSendsTheSevenPairsAndTheSecretaryFollows)
     Reglages u;
     u.flags.setFlag_ProtocoleTexte(true);
     u.keyword(QStringLiteral("config_vyl|nom|Dupont|"));
-    u.configuration.telechargementTermine(false);
-    EXPECT_FALSE(u.configuration.parametresOuverts());
+    u.configuration.downloadFinished(false);
+    EXPECT_FALSE(u.configuration.parametersOpen());
 }
 
 TEST(MailboxSettings, TheCodeChangeChecksTheCurrentCodeTheConfirmationAndTheForm)
@@ -212,31 +212,31 @@ TEST(MailboxSettings, TheCodeChangeChecksTheCurrentCodeTheConfirmationAndTheForm
     for (const Row& r : rows) {
         Reglages t;
         t.tables.setConfigBV(5, QStringLiteral("1234"));
-        t.configuration.ouvrirCode();
-        EXPECT_EQ(t.configuration.changerCode(QLatin1String(r.actuel), QLatin1String(r.nouveau),
+        t.configuration.openCode();
+        EXPECT_EQ(t.configuration.changeCode(QLatin1String(r.actuel), QLatin1String(r.nouveau),
                                               QLatin1String(r.confirmation)),
                   r.resultat)
             << r.nouveau;
         if (r.question) {
             EXPECT_EQ(t.questions.asked, QStringList{QLatin1String(r.question)});
             EXPECT_EQ(t.tables.ConfigBV(5), QStringLiteral("1234"));
-            EXPECT_TRUE(t.configuration.codeOuvert());
+            EXPECT_TRUE(t.configuration.codeOpen());
         } else {
             EXPECT_EQ(t.tables.ConfigBV(5), QLatin1String(r.nouveau));
-            EXPECT_FALSE(t.configuration.codeOuvert());
+            EXPECT_FALSE(t.configuration.codeOpen());
         }
         EXPECT_TRUE(t.nouvelles().isEmpty()) << "the code change sends nothing itself";
     }
     // With no code from the server an empty current code passes, and the settings' OK then
     // stores the new code.
     Reglages t;
-    t.configuration.demander();
-    t.configuration.telechargementTermine(true);
-    t.configuration.ouvrirCode();
-    EXPECT_EQ(t.configuration.changerCode(QString(), QStringLiteral("2468"), QStringLiteral("2468")), R::Accepte);
-    t.configuration.ouvrirCode();
-    t.configuration.valider(t.configuration.parametres());
-    EXPECT_FALSE(t.configuration.codeOuvert()) << "the settings' close takes the code change with it";
+    t.configuration.request();
+    t.configuration.downloadFinished(true);
+    t.configuration.openCode();
+    EXPECT_EQ(t.configuration.changeCode(QString(), QStringLiteral("2468"), QStringLiteral("2468")), R::Accepte);
+    t.configuration.openCode();
+    t.configuration.validate(t.configuration.parameters());
+    EXPECT_FALSE(t.configuration.codeOpen()) << "the settings' close takes the code change with it";
     EXPECT_EQ(t.f.settings.LireCodeParam(), QStringLiteral("2468"));
 }
 
@@ -267,26 +267,26 @@ TEST(CallOutSettings, TimesAreCheckedThenStoredWithoutTheirColon)
     };
     for (const Row& r : rows) {
         Reglages t;
-        t.configuration.ouvrirSansServeur();
-        t.configuration.afficherAppels();
-        const auto refus = t.configuration.validerAppels(appels(r.plages));
+        t.configuration.openWithoutServer();
+        t.configuration.showCalls();
+        const auto refus = t.configuration.validateCalls(appels(r.plages));
         if (r.plageRefusee) {
             ASSERT_TRUE(refus);
             EXPECT_EQ(refus->plage, *r.plageRefusee);
             EXPECT_EQ(refus->debut, r.debut);
             EXPECT_EQ(t.questions.asked, QStringList{QString::fromUtf8(r.question)});
-            EXPECT_TRUE(t.configuration.appelsVisibles());
+            EXPECT_TRUE(t.configuration.callsVisible());
         } else {
             EXPECT_FALSE(refus);
-            EXPECT_FALSE(t.configuration.appelsVisibles());
+            EXPECT_FALSE(t.configuration.callsVisible());
         }
     }
     Reglages t;
-    t.configuration.ouvrirSansServeur();
+    t.configuration.openWithoutServer();
     MailboxSettings::Appels a = appels({Plage{true, "0611", "09:30", "12:00"}, vide, vide, vide});
     a.nombre = QStringLiteral("3");
     a.urgents = true;
-    ASSERT_FALSE(t.configuration.validerAppels(a));
+    ASSERT_FALSE(t.configuration.validateCalls(a));
     EXPECT_EQ(t.tables.ConfigBV(37), QStringLiteral("T"));
     EXPECT_EQ(t.tables.ConfigBV(38), QStringLiteral("0611"));
     EXPECT_EQ(t.tables.ConfigBV(39), QStringLiteral("0930"));
@@ -299,7 +299,7 @@ TEST(CallOutSettings, TimesAreCheckedThenStoredWithoutTheirColon)
     Reglages vierge;
     EXPECT_EQ(vierge.configuration.appels().plages[3].fin, QStringLiteral(":")) << "an empty field shows its colon";
     // The settings' OK uploads them.
-    t.configuration.valider(t.configuration.parametres());
+    t.configuration.validate(t.configuration.parameters());
     const QStringList f = t.nouvelles();
     EXPECT_TRUE(f.contains(QStringLiteral("201:39040930")));
     EXPECT_TRUE(f.contains(QStringLiteral("201:20013")));
@@ -310,22 +310,22 @@ TEST(CallOutSettings, TimesAreCheckedThenStoredWithoutTheirColon)
 TEST(MessageWindow, CountsBlinkTheIconAndRaiseTheNotice)
 {
     Reglages t;
-    t.messages.charger();
-    ASSERT_TRUE(t.messages.iconeVisible());
+    t.messages.load();
+    ASSERT_TRUE(t.messages.iconVisible());
     EXPECT_EQ(t.messages.infoBulle(), QStringLiteral("T1420"));
     t.messages.setScreenActif(true);
     t.messages.setMessageActif(3);
-    EXPECT_TRUE(t.messages.clignote());
+    EXPECT_TRUE(t.messages.blinks());
     EXPECT_EQ(t.messages.infoBulle(), QStringLiteral("T1421 3 T1422"));
-    EXPECT_TRUE(StudioFixture::attendre([&] { return t.messages.iconeActive(); }));
+    EXPECT_TRUE(StudioFixture::attendre([&] { return t.messages.iconActive(); }));
     EXPECT_TRUE(t.messages.avis().visible);
     EXPECT_EQ(t.messages.avis().LabMessage, QStringLiteral("T1306 3 T1308"));
     t.messages.setMessageActif(1);
     EXPECT_EQ(t.messages.avis().LabMessage, QStringLiteral("T1306 1 T1307"));
 
     t.messages.setMessageActif(0);
-    EXPECT_FALSE(t.messages.clignote());
-    EXPECT_FALSE(t.messages.iconeActive());
+    EXPECT_FALSE(t.messages.blinks());
+    EXPECT_FALSE(t.messages.iconActive());
     EXPECT_EQ(t.messages.infoBulle(), QStringLiteral("T1420"));
     EXPECT_FALSE(t.messages.avis().charge);
 }
@@ -333,10 +333,10 @@ TEST(MessageWindow, CountsBlinkTheIconAndRaiseTheNotice)
 TEST(MessageWindow, TheCloseBoxSilencesTheNoticeUntilTheCountDrops)
 {
     Reglages t;
-    t.messages.charger();
+    t.messages.load();
     t.messages.setScreenActif(true);
     t.messages.setMessageActif(2);
-    t.messages.avisFermer();
+    t.messages.noticeClose();
     t.messages.setMessageActif(4);
     EXPECT_FALSE(t.messages.avis().visible);
     t.messages.setMessageActif(0);
@@ -345,7 +345,7 @@ TEST(MessageWindow, TheCloseBoxSilencesTheNoticeUntilTheCountDrops)
 
     // Ticked and OK: never again.
     t.messages.setCheckAvertir(true);
-    t.messages.avisOk();
+    t.messages.noticeOk();
     EXPECT_EQ(t.parametre(QStringLiteral("SOFTWARE\\Velmor\\VYL"), QStringLiteral("Avertir")), QStringLiteral("Non"));
     t.messages.setMessageActif(0);
     t.messages.setMessageActif(5);
@@ -356,19 +356,19 @@ TEST(MessageWindow, TheMailClientMailboxAndTheTextGenerationsOpenMailboxRaiseNoN
 {
     Reglages t;
     t.profile.Flag_Binaire5 = true;
-    t.messages.charger();
+    t.messages.load();
     t.messages.setScreenActif(true);
     t.messages.setMessageActif(2);
-    EXPECT_FALSE(t.messages.clignote());
+    EXPECT_FALSE(t.messages.blinks());
     EXPECT_FALSE(t.messages.MnuMessageVisible());
 
     Reglages u;
     u.flags.setFlag_ProtocoleTexte(true);
-    u.boiteLogic.charger();
-    u.messages.charger();
+    u.boiteLogic.load();
+    u.messages.load();
     u.messages.setScreenActif(true);
     u.messages.setMessageActif(2);
-    EXPECT_TRUE(u.messages.clignote());
+    EXPECT_TRUE(u.messages.blinks());
     EXPECT_FALSE(u.messages.avis().charge);
 }
 
@@ -382,11 +382,11 @@ TEST(MessageWindow, TheMenuRefusesASupervisorAndAnEmptyExtension)
 
     Reglages u;
     u.f.settings.EcrireParam(QStringLiteral("TELEPHONE"), QStringLiteral("Tel"), QString());
-    bool ouverte = false;
-    QObject::connect(&u.messages, &MessageWindow::boiteDemandee, [&] { ouverte = true; });
+    bool isOpen = false;
+    QObject::connect(&u.messages, &MessageWindow::mailboxRequested, [&] { isOpen = true; });
     u.messages.MnuMessage();
     EXPECT_TRUE(StudioFixture::attendre([&] { return !u.questions.asked.isEmpty(); }));
-    EXPECT_FALSE(ouverte);
+    EXPECT_FALSE(isOpen);
 
     // The settings entry asks the settings of the generation in force.
     Reglages v;

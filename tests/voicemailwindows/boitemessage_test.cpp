@@ -42,13 +42,13 @@ namespace {
 using dalvora::test::screenshotFolder;
 
 struct Peers final : StudioWindows, ExtensionForwards, StudioTimer, MailboxChoice, KeypadPlacement, foundation::Dialler {
-    void afficherLecture(const std::optional<QString>& c) override { log << "lecture " + c.value_or(QString()); }
-    bool ouvrirEnvoi(const QString& d) override { return log << "envoi " + d, false; }
+    void showPlayback(const std::optional<QString>& c) override { log << "lecture " + c.value_or(QString()); }
+    bool openSend(const QString& d) override { return log << "envoi " + d, false; }
     bool EstRenvoiInterneActif() const override { return interne; }
     bool Flag_RenvoiAdministratif() const override { return false; }
     void startAttenteConnexion() override { log << QStringLiteral("AttenteConnexion"); }
-    QString choisir(const QString& exclue) override { return log << "choix sans " + exclue, choix; }
-    void afficherA(QPoint) override { log << QStringLiteral("clavier"); }
+    QString choose(const QString& exclue) override { return log << "choix sans " + exclue, choix; }
+    void showAt(QPoint) override { log << QStringLiteral("clavier"); }
     void ComposerNumero(const QString& n) override { log << "composer " + n; }
     bool interne = false;
     QString choix;
@@ -94,7 +94,7 @@ TEST(MailboxWindow, BinaryListInTwoTabsAndItsActions)
 {
     Fixture t;
     t.liste();
-    t.window.ouvrir();
+    t.window.openWindow();
     EXPECT_EQ(t.window.windowTitle(), QStringLiteral("Boîte vocale"));
     EXPECT_EQ(t.window.ClasseurMessage()->currentIndex(), 1);
     ASSERT_EQ(t.window.ListView1(0)->topLevelItemCount(), 2);
@@ -148,7 +148,7 @@ TEST(MailboxWindow, BinaryListInTwoTabsAndItsActions)
 TEST(MailboxWindow, PlayAsksForTheStudioUnlessTheSetIsForwarded)
 {
     Fixture t;
-    t.window.ouvrir();
+    t.window.openWindow();
     t.press(0, Bouton::CdePlayMsg);
     EXPECT_TRUE(t.frames().isEmpty()) << "an empty tab plays nothing";
     t.liste();
@@ -189,8 +189,8 @@ TEST(MailboxWindow, PlayAsksForTheStudioUnlessTheSetIsForwarded)
     t.window.close();
     EXPECT_EQ(t.frames().last(), QStringLiteral("251:"));
     EXPECT_FALSE(t.window.isVisible());
-    t.window.ouvrir();
-    t.logic.decharger();
+    t.window.openWindow();
+    t.logic.unload();
     EXPECT_EQ(t.frames().last(), QStringLiteral("251:"));
     EXPECT_EQ(t.frames().count(QStringLiteral("251:")), 1);
     EXPECT_FALSE(t.window.isVisible());
@@ -200,7 +200,7 @@ TEST(MailboxWindow, TextGenerationAsksTheListsAndAppendsTheListedMessages)
 {
     Fixture t;
     t.flags.setFlag_ProtocoleTexte(true);
-    t.window.ouvrir();
+    t.window.openWindow();
     EXPECT_EQ(t.frames(), (QStringList{"9997:vm_request_nbmsg|200|Inbox|", "9997:vm_request_nbmsg|200|Old|",
                                        "9997:vm_listfolder|200|Inbox|", "9997:vm_listfolder|200|Old|"}));
     t.keyword(QStringLiteral("vm_nbmsg|Old|0|"));
@@ -246,7 +246,7 @@ struct ChoiceFixture : test::VoiceMailFixture {
 TEST(MailboxChoice, LeavesTheCallersMailboxOutAndReturnsTheChosenOneAsSent)
 {
     ChoiceFixture t;
-    t.choix.charger(QStringLiteral("200"));
+    t.choix.load(QStringLiteral("200"));
     EXPECT_EQ(t.rows(), (QStringList{"Zed Z=0123", "Anna A=300"})) << "no hidden subscriber, not the agent";
     EXPECT_TRUE(t.dialog.ListeViewBV()->selectedItems().isEmpty());
     t.dialog.show();
@@ -262,7 +262,7 @@ TEST(MailboxChoice, LeavesTheCallersMailboxOutAndReturnsTheChosenOneAsSent)
 TEST(MailboxChoice, RefreshWaitsForTheListOrSaysItDidNotCome)
 {
     ChoiceFixture t;
-    t.choix.charger(QStringLiteral("200"));
+    t.choix.load(QStringLiteral("200"));
     t.dialog.show();
     // No answer: the wait ends with texts 160 to 162 and lists what is held, the agent too.
     t.dialog.Cde_Actualiser()->click();
@@ -295,7 +295,7 @@ TEST(VoiceMailScreen, TheMailboxWindowAndTheChoiceAreDrawnOnTheScreen)
     {
         Fixture t(shippedTexts());
         t.liste();
-        t.window.ouvrir();
+        t.window.openWindow();
         t.window.ClasseurMessage()->setCurrentIndex(0);
         t.window.move(40, 40);
         t.click(0, 1);
@@ -306,7 +306,7 @@ TEST(VoiceMailScreen, TheMailboxWindowAndTheChoiceAreDrawnOnTheScreen)
     }
     {
         ChoiceFixture t(shippedTexts());
-        t.choix.charger(QStringLiteral("200"));
+        t.choix.load(QStringLiteral("200"));
         t.dialog.move(40, 40);
         const QImage shot = test::shootWindow(t.dialog);
         ASSERT_FALSE(shot.isNull());

@@ -20,7 +20,7 @@ using namespace dalvora::voicemail;
 namespace {
 
 struct Clavier final : KeypadPlacement {
-    void afficherA(QPoint) override { ++fois; }
+    void showAt(QPoint) override { ++fois; }
     int fois = 0;
 };
 
@@ -53,7 +53,7 @@ TEST(StudioWindows, TheRecordAndSendDialogsSendTheirButtonsFrames)
     Fenetres t;
     t.session.Flag_SessionBV = 1;
     t.session.NumeroRappelBV = QStringLiteral("300");
-    t.dialogues.ouvrirEnregistrement(QStringLiteral("300"));
+    t.dialogues.openRecording(QStringLiteral("300"));
     ASSERT_TRUE(t.vues.enregistrement.isVisible());
     EXPECT_FALSE(t.vues.enregistrement.CdeStop()->isVisibleTo(&t.vues.enregistrement));
     t.vues.enregistrement.CdeOk()->click();
@@ -70,9 +70,9 @@ TEST(StudioWindows, TheRecordAndSendDialogsSendTheirButtonsFrames)
 TEST(StudioWindows, TheSettingsBoxesRefuseWhatTheyCannotHoldAndTheCodeNeverShows)
 {
     Fenetres t;
-    t.configuration.demander();
+    t.configuration.request();
     t.binary(201, QStringLiteral("0206Dupont") + QStringLiteral("05044321") + QStringLiteral("3501T"));
-    t.configuration.telechargementTermine(true);
+    t.configuration.downloadFinished(true);
     ASSERT_TRUE(t.vues.confBV.isVisible());
     EXPECT_TRUE(t.vues.confBV.ChampB(2)->isChecked());
     EXPECT_FALSE(t.vues.confBV.champ(0)->text().contains(QStringLiteral("4321")));
@@ -114,15 +114,15 @@ TEST(StudioWindows, TheSettingsBoxesRefuseWhatTheyCannotHoldAndTheCodeNeverShows
     // The text generation has no call-out settings.
     Fenetres u;
     u.flags.setFlag_ProtocoleTexte(true);
-    u.configuration.demander();
-    u.configuration.telechargementTermine(false);
+    u.configuration.request();
+    u.configuration.downloadFinished(false);
     EXPECT_FALSE(u.vues.confBV.CdeAppel()->isVisibleTo(&u.vues.confBV));
 }
 
 TEST(StudioWindows, TheNoticeCountsAndItsButtonsOpenTheMailboxOrSilenceIt)
 {
     Fenetres t;
-    t.messages.charger();
+    t.messages.load();
     t.messages.setScreenActif(true);
     t.messages.setMessageActif(1);
     ASSERT_TRUE(t.vues.avertir.isVisible());
@@ -144,12 +144,12 @@ TEST(StudioWindows, TheGreetingWindowShowsItsCommandsOnceTheSetAnswers)
 {
     Fenetres t;
     t.session.Flag_SessionBV = 1;
-    t.accueils.ouvrir();
+    t.accueils.openWindow();
     ASSERT_TRUE(t.vues.accueil.isVisible());
     EXPECT_EQ(t.vues.accueil.LabAccueil(3)->text(), QStringLiteral("Absence"));
     EXPECT_TRUE(t.vues.accueil.LabAccueil(1)->isReadOnly());
     EXPECT_FALSE(t.vues.accueil.CdePlay()->isVisibleTo(&t.vues.accueil));
-    t.accueils.afficherCommandes();
+    t.accueils.showButtons();
     EXPECT_TRUE(t.vues.accueil.CdePlay()->isVisibleTo(&t.vues.accueil));
     t.vues.accueil.NumMessageAccueil(5)->setChecked(true);
     t.nouvelles();
@@ -182,33 +182,33 @@ TEST(VoiceMailScreen, TheStudioSettingsAndNoticeWindowsAreDrawnOnTheScreen)
     t.studio(250);
     t.studio(253);
     photo(t.vues.appelPoste, "studio", 8);
-    t.studioLogic.decharger();
+    t.studioLogic.unload();
 
     t.session.Flag_SessionBV = 1;
     t.session.NumeroRappelBV = QStringLiteral("300");
-    t.dialogues.ouvrirEnregistrement(QStringLiteral("300"));
+    t.dialogues.openRecording(QStringLiteral("300"));
     photo(t.vues.enregistrement, "record", 8);
-    t.dialogues.enregistrementStop();
+    t.dialogues.recordingStop();
     photo(t.vues.envoi, "send", 8);
-    t.dialogues.envoiEnvoyer();
+    t.dialogues.sendSend();
 
-    t.accueils.ouvrir();
-    t.accueils.afficherCommandes();
+    t.accueils.openWindow();
+    t.accueils.showButtons();
     photo(t.vues.accueil, "greetings", 10);
-    t.accueils.fermer();
+    t.accueils.closeWindow();
 
-    t.configuration.demander();
+    t.configuration.request();
     t.binary(201, QStringLiteral("0206Dupont") + QStringLiteral("01042001") + QStringLiteral("05044321")
                       + QStringLiteral("1101T") + QStringLiteral("3701T") + QStringLiteral("38040611")
                       + QStringLiteral("39040930") + QStringLiteral("40041200"));
-    t.configuration.telechargementTermine(true);
+    t.configuration.downloadFinished(true);
     photo(t.vues.confBV, "settings", 10);
-    t.configuration.afficherAppels();
+    t.configuration.showCalls();
     photo(t.vues.confAppel, "callout", 10);
-    t.configuration.ouvrirCode();
+    t.configuration.openCode();
     photo(t.vues.motPasse, "code", 8);
 
-    t.messages.charger();
+    t.messages.load();
     t.messages.setScreenActif(true);
     t.messages.setMessageActif(3);
     photo(t.vues.avertir, "notice", 8);

@@ -31,7 +31,7 @@ public:
     }
     bool Flag_CnxAcceptee() const override;
     void armerTimerConnect() override;
-    bool fenetreConnexion() const override;
+    bool connectionWindow() const override;
     qint32 AgentACD() const override;
 
 private:

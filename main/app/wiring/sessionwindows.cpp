@@ -13,7 +13,7 @@ void SessionWindowSet::loadCallWindow() { m_callTray.Load(); }
 void SessionWindowSet::loadMessageWindow()
 {
     if (!m_messages.charge())
-        m_messages.charger();
+        m_messages.load();
 }
 
 } // namespace dalvora::app

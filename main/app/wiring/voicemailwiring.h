@@ -182,31 +182,31 @@ public:
     // windows and the message window go; the session's mode is cleared.
     void deconnexion();
 
-    void fermerLecture() override { m_dialogues.fermerLecture(); }
-    void fermerEnregistrementAccueil() override { m_dialogues.fermerEnregistrementAccueil(); }
-    void afficherConfiguration(bool appelsAussi) override { m_configuration.telechargementTermine(appelsAussi); }
+    void closePlayback() override { m_dialogues.closePlayback(); }
+    void closeGreetingRecording() override { m_dialogues.closeGreetingRecording(); }
+    void showSettings(bool appelsAussi) override { m_configuration.downloadFinished(appelsAussi); }
     bool EtablirConnexion() override;
     bool modeDemonstration() const override;
 
     bool EstRenvoiInterneActif() const override;
     bool Flag_RenvoiAdministratif() const override;
     void startAttenteConnexion() override;
-    void afficherA(QPoint place) override;
+    void showAt(QPoint place) override;
 
     // The studio session as the main window's watchdogs and the call decoder meet it.
     QString ModeSessionBV() const override { return m_session.ModeSessionBV; }
     void setFlag_SessionBV(bool open) override { m_session.Flag_SessionBV = open ? 1 : 0; }
-    bool hasGreetingWindow() const override { return m_accueils.ouverte(); }
+    bool hasGreetingWindow() const override { return m_accueils.isOpen(); }
     // The greeting window closes at its next poll once no call is set up; it goes now.
-    void forgetGreetingWindow() override { m_accueils.fermer(); }
+    void forgetGreetingWindow() override { m_accueils.closeWindow(); }
     bool appelPosteOuvert() const override { return m_studio.charge(); }
-    void fermerAppelPoste() override { m_studio.decharger(); }
-    bool dialogueAccueilOuvert() const override { return m_accueils.ouverte(); }
-    void activerCommandesAccueil() override { m_accueils.afficherCommandes(); }
+    void fermerAppelPoste() override { m_studio.unload(); }
+    bool dialogueAccueilOuvert() const override { return m_accueils.isOpen(); }
+    void activerCommandesAccueil() override { m_accueils.showButtons(); }
     QString MessageEnCours() const override { return m_session.MessageEnCours; }
     void viderMessageEnCours() override { m_session.MessageEnCours.clear(); }
     QString messageClientMessagerie() const override { return m_session.IdMessageSmtp; }
-    void JouerMessage(const QString& arg, const QString& commentaire, const QString& titre, qint32 index) override;
+    void JouerMessage(const QString& arg, const QString& commentaire, const QString& title, qint32 index) override;
     void setFlag_SessionBV(qint32 value) override { m_session.Flag_SessionBV = value; }
 
 private:

@@ -81,12 +81,12 @@ BoiteMessageWindow::BoiteMessageWindow(BoiteMessage& boite, const foundation::Te
         m_classeur->addTab(onglet, texts.ReadString(captions[i]));
 
         connect(liste, &QTreeWidget::itemClicked, this, [this, i](QTreeWidgetItem* item) {
-            m_boite.clicItem(i, item->data(0, Qt::UserRole).toInt());
-            m_boite.clicListe(i, selection(i));
+            m_boite.itemClick(i, item->data(0, Qt::UserRole).toInt());
+            m_boite.listClick(i, selection(i));
         });
         connect(liste, &QTreeWidget::itemDoubleClicked, this, [this, i](QTreeWidgetItem* item) {
-            m_boite.clicItem(i, item->data(0, Qt::UserRole).toInt());
-            m_boite.doubleClic(i);
+            m_boite.itemClick(i, item->data(0, Qt::UserRole).toInt());
+            m_boite.doubleClick(i);
         });
         connect(liste->header(), &QHeaderView::sectionClicked, liste, [liste](int colonne) {
             liste->header()->setSortIndicator(colonne, colonne == 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -96,25 +96,25 @@ BoiteMessageWindow::BoiteMessageWindow(BoiteMessage& boite, const foundation::Te
     // Setting each tab's caption left the last one shown.
     m_classeur->setCurrentIndex(1);
 
-    connect(&m_boite, &BoiteMessage::lignesChangees, this, &BoiteMessageWindow::remplir);
-    connect(&m_boite, &BoiteMessage::rappelVisible, this,
+    connect(&m_boite, &BoiteMessage::rowsChanged, this, &BoiteMessageWindow::populate);
+    connect(&m_boite, &BoiteMessage::callBackVisible, this,
             [this](int i, bool visible) { bouton(i, CdeRappelMsg)->setVisible(visible); });
-    connect(&m_boite, &BoiteMessage::clavierDemande, this, [this] { m_clavier.afficherA(pos()); });
+    connect(&m_boite, &BoiteMessage::keypadRequested, this, [this] { m_clavier.showAt(pos()); });
     connect(&m_boite, &BoiteMessage::focusListe, this, [this](int i) { ListView1(i)->setFocus(); });
     connect(&m_boite, &BoiteMessage::enabledChanged, this, &QWidget::setEnabled);
-    connect(&m_boite, &BoiteMessage::listesActivees, this, [this] {
+    connect(&m_boite, &BoiteMessage::listsEnabled, this, [this] {
         for (int i = 0; i < 2; ++i)
             ListView1(i)->setEnabled(true);
     });
     connect(&m_boite, &BoiteMessage::fermee, this, &QWidget::hide);
 }
 
-void BoiteMessageWindow::ouvrir()
+void BoiteMessageWindow::openWindow()
 {
     if (!m_boite.charge()) {
         for (int i = 0; i < 2; ++i)
             bouton(i, CdeRappelMsg)->hide();
-        m_boite.charger();
+        m_boite.load();
     }
     show();
     raise();
@@ -123,7 +123,7 @@ void BoiteMessageWindow::ouvrir()
 void BoiteMessageWindow::closeEvent(QCloseEvent* event)
 {
     // Only the user's close reaches here; an unload by code hides the window.
-    m_boite.fermerParUtilisateur();
+    m_boite.closeByUser();
     event->accept();
 }
 
@@ -138,24 +138,24 @@ std::optional<int> BoiteMessageWindow::selection(int i) const
 void BoiteMessageWindow::cliquer(int i, Bouton b)
 {
     switch (b) {
-    case CdePlayMsg: m_boite.jouer(i, selection(i)); break;
-    case CdeDelMsg: m_boite.supprimer(i); break;
-    case CdeAchiMsg: m_boite.archiver(i); break;
-    case CdeSendMsg: m_boite.envoyer(i); break;
-    case CdeRedirigeMsg: m_boite.rediriger(i); break;
-    case CdeRappelMsg: m_boite.rappeler(i, selection(i)); break;
+    case CdePlayMsg: m_boite.play(i, selection(i)); break;
+    case CdeDelMsg: m_boite.remove(i); break;
+    case CdeAchiMsg: m_boite.archive(i); break;
+    case CdeSendMsg: m_boite.transmit(i); break;
+    case CdeRedirigeMsg: m_boite.redirect(i); break;
+    case CdeRappelMsg: m_boite.callBack(i, selection(i)); break;
     case kBoutons: break;
     }
 }
 
-void BoiteMessageWindow::remplir()
+void BoiteMessageWindow::populate()
 {
     for (int i = 0; i < 2; ++i) {
         QTreeWidget* liste = ListView1(i);
         const bool tri = liste->isSortingEnabled();
         liste->setSortingEnabled(false);
         liste->clear();
-        for (const MessageRow& l : m_boite.lignes(i)) {
+        for (const MessageRow& l : m_boite.rows(i)) {
             auto* item = new QTreeWidgetItem(liste, {QString(), l.colonne2, l.colonne3});
             item->setIcon(0, petiteIcone(l.icone));
             item->setData(0, Qt::UserRole, l.tag);

@@ -20,7 +20,7 @@ class BoiteMessage;
 class KeypadPlacement {
 public:
     virtual ~KeypadPlacement() = default;
-    virtual void afficherA(QPoint place) = 0;
+    virtual void showAt(QPoint place) = 0;
 };
 
 class BoiteMessageWindow : public QWidget {
@@ -32,7 +32,7 @@ public:
                         QWidget* parent = nullptr);
 
     // Loads the window (the lists, the requests of the text generation) and shows it.
-    void ouvrir();
+    void openWindow();
 
     QTabWidget* ClasseurMessage() const { return m_classeur; }
     QTreeWidget* ListView1(int i) const { return m_listes[std::size_t(i)]; }
@@ -42,7 +42,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void remplir();
+    void populate();
     std::optional<int> selection(int i) const;
     void cliquer(int onglet, Bouton b);
 

@@ -72,13 +72,13 @@ ChoixBvDialog::ChoixBvDialog(ChoixBv& choix, const foundation::Texts& texts, QWi
 
     connect(m_ok, &QPushButton::clicked, this, [this] {
         const QList<QTreeWidgetItem*> items = m_liste->selectedItems();
-        m_choix.valider(items.isEmpty() ? std::nullopt : std::optional<int>(items.first()->data(0, Qt::UserRole).toInt()));
+        m_choix.validate(items.isEmpty() ? std::nullopt : std::optional<int>(items.first()->data(0, Qt::UserRole).toInt()));
     });
-    connect(m_actualiser, &QPushButton::clicked, &m_choix, &ChoixBv::actualiser);
-    connect(m_annuler, &QPushButton::clicked, &m_choix, &ChoixBv::annuler);
-    connect(&m_choix, &ChoixBv::lignesChangees, this, &ChoixBvDialog::remplir);
-    connect(&m_choix, &ChoixBv::masquer, this, &QDialog::accept);
-    connect(&m_choix, &ChoixBv::curseurAttente, this, [this](bool attente) {
+    connect(m_actualiser, &QPushButton::clicked, &m_choix, &ChoixBv::refresh);
+    connect(m_annuler, &QPushButton::clicked, &m_choix, &ChoixBv::cancel);
+    connect(&m_choix, &ChoixBv::rowsChanged, this, &ChoixBvDialog::populate);
+    connect(&m_choix, &ChoixBv::hideWindow, this, &QDialog::accept);
+    connect(&m_choix, &ChoixBv::waitCursor, this, [this](bool attente) {
         if (attente == m_curseur)
             return;
         m_curseur = attente;
@@ -87,22 +87,22 @@ ChoixBvDialog::ChoixBvDialog(ChoixBv& choix, const foundation::Texts& texts, QWi
         else
             QApplication::restoreOverrideCursor();
     });
-    remplir();
+    populate();
 }
 
 void ChoixBvDialog::reject()
 {
     // The close box during a refresh waits for it to end; otherwise it cancels.
-    if (!m_choix.enAttente())
-        m_choix.annuler();
+    if (!m_choix.waiting())
+        m_choix.cancel();
 }
 
-void ChoixBvDialog::remplir()
+void ChoixBvDialog::populate()
 {
     m_liste->clear();
     const QIcon icone = iconeAbonne();
-    for (int i = 0; i < m_choix.lignes().size(); ++i) {
-        const SubscriberRow& l = m_choix.lignes().at(i);
+    for (int i = 0; i < m_choix.rows().size(); ++i) {
+        const SubscriberRow& l = m_choix.rows().at(i);
         auto* item = new QTreeWidgetItem(m_liste, {l.nom, l.boite});
         item->setIcon(0, icone);
         item->setData(0, Qt::UserRole, i);
@@ -111,10 +111,10 @@ void ChoixBvDialog::remplir()
     m_liste->setCurrentItem(nullptr);
 }
 
-QString ChoixBvWindow::choisir(const QString& exclue)
+QString ChoixBvWindow::choose(const QString& exclue)
 {
     ChoixBv choix(m_tables, m_commandes, m_questions, m_texts, m_durations);
-    choix.charger(exclue);
+    choix.load(exclue);
     ChoixBvDialog dialogue(choix, m_texts);
     dialogue.exec();
     return choix.choix();

@@ -25,7 +25,7 @@ protected:
     void reject() override;
 
 private:
-    void remplir();
+    void populate();
 
     ChoixBv& m_choix;
     QTreeWidget* m_liste;
@@ -42,7 +42,7 @@ public:
         : m_tables(tables), m_commandes(commandes), m_questions(questions), m_texts(texts), m_durations(durations)
     {
     }
-    QString choisir(const QString& exclue) override;
+    QString choose(const QString& exclue) override;
 
 private:
     MajBoite& m_tables;

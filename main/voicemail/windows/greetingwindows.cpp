@@ -42,10 +42,10 @@ GreetingSampleDialog::GreetingSampleDialog(const foundation::Texts& texts, const
     resize(px(7000), px(5000));
 }
 
-void GreetingSampleDialog::charger()
+void GreetingSampleDialog::load()
 {
     QFile f(m_settings.AppPath() + QStringLiteral("/mv.rtf"));
-    m_texte->setPlainText(f.open(QIODevice::ReadOnly) ? texteRtf(f.readAll()) : QString());
+    m_texte->setPlainText(f.open(QIODevice::ReadOnly) ? rtfText(f.readAll()) : QString());
 }
 
 void GreetingSampleDialog::resizeEvent(QResizeEvent* event)
@@ -83,7 +83,7 @@ GreetingHelpDialog::GreetingHelpDialog(const foundation::Texts& texts, GreetingS
     l->addLayout(bas);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     connect(m_exemple, &QPushButton::clicked, &exemple, [&exemple] {
-        exemple.charger();
+        exemple.load();
         exemple.show();
         exemple.raise();
     });
@@ -116,10 +116,10 @@ GreetingWindow::GreetingWindow(Greetings& accueils, const foundation::Texts& tex
         m_noms[std::size_t(i)] = nom;
         connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
-                m_accueils.setNumero(i);
+                m_accueils.setNumber(i);
         });
         if (i >= 3)
-            connect(nom, &QLineEdit::textEdited, this, [this, i](const QString& t) { m_accueils.setNom(i, t); });
+            connect(nom, &QLineEdit::textEdited, this, [this, i](const QString& t) { m_accueils.setName(i, t); });
     }
     m_play->setObjectName(QStringLiteral("CdePlay"));
     m_play->setText(QStringLiteral("\u25B6"));
@@ -154,28 +154,28 @@ GreetingWindow::GreetingWindow(Greetings& accueils, const foundation::Texts& tex
         aide.show();
         aide.raise();
     });
-    connect(&m_accueils, &Greetings::changed, this, &GreetingWindow::afficher);
+    connect(&m_accueils, &Greetings::changed, this, &GreetingWindow::display);
 }
 
 void GreetingWindow::reject() { m_accueils.CdeOk(); }
 
-void GreetingWindow::nommer()
+void GreetingWindow::name()
 {
     for (int i = 1; i <= Greetings::kNombre; ++i)
         m_noms[std::size_t(i)]->setText(m_accueils.nom(i));
     m_numeros[std::size_t(m_accueils.numero())]->setChecked(true);
 }
 
-void GreetingWindow::afficher()
+void GreetingWindow::display()
 {
-    const bool ouverte = m_accueils.ouverte();
-    if (ouverte && !m_chargee)
-        nommer();
-    m_chargee = ouverte;
+    const bool isOpen = m_accueils.isOpen();
+    if (isOpen && !m_chargee)
+        name();
+    m_chargee = isOpen;
     for (QWidget* w : std::initializer_list<QWidget*>{m_play, m_record, m_labLecture, m_labRecord})
-        w->setVisible(m_accueils.commandesVisibles());
+        w->setVisible(m_accueils.buttonsVisible());
     setEnabled(m_accueils.active());
-    if (ouverte && m_accueils.visible()) {
+    if (isOpen && m_accueils.visible()) {
         if (!isVisible()) {
             show();
             raise();
@@ -211,16 +211,16 @@ GreetingChoiceDialog::GreetingChoiceDialog(Greetings& accueils, const foundation
         for (int i = 1; i <= Greetings::kNombre && choisi == 0; ++i)
             if (m_numeros[std::size_t(i)]->isChecked())
                 choisi = i;
-        m_accueils.choisir(choisi);
+        m_accueils.choose(choisi);
         close();
     });
 }
 
-void GreetingChoiceDialog::ouvrir()
+void GreetingChoiceDialog::openWindow()
 {
     for (int i = 1; i <= Greetings::kNombre; ++i)
-        m_numeros[std::size_t(i)]->setText(m_accueils.libelleChoix(i));
-    m_numeros[std::size_t(m_accueils.accueilActif())]->setChecked(true);
+        m_numeros[std::size_t(i)]->setText(m_accueils.choiceLabel(i));
+    m_numeros[std::size_t(m_accueils.activeGreeting())]->setChecked(true);
     show();
     raise();
 }

@@ -28,7 +28,7 @@ public:
                            QWidget* parent = nullptr);
     QTextEdit* SampleTxt() const { return m_texte; }
     // Loads AppPath/mv.rtf again; a missing file leaves the box empty.
-    void charger();
+    void load();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -64,8 +64,8 @@ protected:
     void reject() override;
 
 private:
-    void afficher();
-    void nommer();
+    void display();
+    void name();
 
     Greetings& m_accueils;
     std::array<QRadioButton*, 10> m_numeros{};
@@ -83,7 +83,7 @@ class GreetingChoiceDialog : public QDialog {
 public:
     GreetingChoiceDialog(Greetings& accueils, const foundation::Texts& texts, QWidget* parent = nullptr);
     // Loaded afresh and shown, modeless.
-    void ouvrir();
+    void openWindow();
     QRadioButton* NumMessageAccueil(int i) const { return m_numeros.at(std::size_t(i)); }
     QPushButton* Cde_Ok() const { return m_ok; }
 

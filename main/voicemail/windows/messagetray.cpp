@@ -49,7 +49,7 @@ MessageTray::MessageTray(MessageWindow& messages, const foundation::Texts& texts
         if (r == QSystemTrayIcon::DoubleClick)
             m_messages.MnuMessage();
     });
-    connect(&m_messages, &MessageWindow::iconeChangee, this, &MessageTray::afficher);
+    connect(&m_messages, &MessageWindow::iconChanged, this, &MessageTray::display);
 }
 
 // The menu's captions: at load, and again at a language switch.
@@ -73,13 +73,13 @@ void MessageTray::fallBackTo(QWidget& host)
     m_fallback->setScaledContents(true);
     m_fallback->installEventFilter(this);
     host.installEventFilter(this);
-    afficher();
+    display();
 }
 
-void MessageTray::afficher()
+void MessageTray::display()
 {
     m_message->setVisible(m_messages.MnuMessageVisible());
-    const QIcon picture = image(m_messages.iconeActive());
+    const QIcon picture = image(m_messages.iconActive());
     if (m_fallsBack) {
         if (!m_fallback)
             return;
@@ -88,19 +88,19 @@ void MessageTray::afficher()
         m_fallback->setToolTip(m_messages.infoBulle());
         // The bar's top-right corner, over its background, whatever its size.
         m_fallback->move(host->width() - m_fallback->width() - 2, 2);
-        m_fallback->setVisible(m_messages.iconeVisible());
+        m_fallback->setVisible(m_messages.iconVisible());
         m_fallback->raise();
         return;
     }
     m_icone.setIcon(picture);
     m_icone.setToolTip(m_messages.infoBulle());
-    m_icone.setVisible(m_messages.iconeVisible());
+    m_icone.setVisible(m_messages.iconVisible());
 }
 
 bool MessageTray::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_fallback && watched == m_fallback->parentWidget() && event->type() == QEvent::Resize)
-        afficher();
+        display();
     if (watched != m_fallback)
         return QObject::eventFilter(watched, event);
     // As on the tray icon: a double click is the Message entry, the right button the menu.
@@ -154,13 +154,13 @@ AvertirMsgWindow::AvertirMsgWindow(MessageWindow& messages, const foundation::Te
     l->addWidget(m_coche);
     l->addLayout(bas);
     connect(m_coche, &QCheckBox::toggled, &m_messages, &MessageWindow::setCheckAvertir);
-    connect(m_lire, &QPushButton::clicked, &m_messages, &MessageWindow::avisLireMessages);
-    connect(m_ok, &QPushButton::clicked, &m_messages, &MessageWindow::avisOk);
-    connect(m_fermer, &QPushButton::clicked, &m_messages, &MessageWindow::avisFermer);
-    connect(&m_messages, &MessageWindow::avisChange, this, &AvertirMsgWindow::afficher);
+    connect(m_lire, &QPushButton::clicked, &m_messages, &MessageWindow::noticeReadMessages);
+    connect(m_ok, &QPushButton::clicked, &m_messages, &MessageWindow::noticeOk);
+    connect(m_fermer, &QPushButton::clicked, &m_messages, &MessageWindow::noticeClose);
+    connect(&m_messages, &MessageWindow::noticeChanged, this, &AvertirMsgWindow::display);
 }
 
-void AvertirMsgWindow::afficher()
+void AvertirMsgWindow::display()
 {
     const MessageWindow::Avis& a = m_messages.avis();
     m_message->setText(a.LabMessage);

@@ -38,7 +38,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void afficher();
+    void display();
     void applyTexts();
     MessageWindow& m_messages;
     const foundation::Texts& m_texts;
@@ -69,7 +69,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void afficher();
+    void display();
     MessageWindow& m_messages;
     QLabel* m_titre;
     QLabel* m_message;

@@ -31,14 +31,14 @@ QLineEdit* boite(QWidget* parent, const QString& nom, int longueur, const char* 
     return e;
 }
 
-QPushButton* bouton(QWidget* parent, const QString& nom, const QString& texte)
+QPushButton* bouton(QWidget* parent, const QString& nom, const QString& textProtocol)
 {
-    auto* b = new QPushButton(texte, parent);
+    auto* b = new QPushButton(textProtocol, parent);
     b->setObjectName(nom);
     return b;
 }
 
-void montrer(QDialog& d, bool visible)
+void showWindow(QDialog& d, bool visible)
 {
     if (visible && !d.isVisible()) {
         d.show();
@@ -62,7 +62,7 @@ MailboxWait::MailboxWait(MailboxSettings& c, const foundation::Texts& texts, QWi
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(18, 14, 18, 14);
     l->addWidget(info);
-    connect(&m_c, &MailboxSettings::parametresChanges, this, [this] { montrer(*this, m_c.attente()); });
+    connect(&m_c, &MailboxSettings::parametersChanged, this, [this] { showWindow(*this, m_c.attente()); });
 }
 
 // --- MotPasse ---
@@ -78,7 +78,7 @@ MotPasseDialog::MotPasseDialog(MailboxSettings& c, const foundation::Texts& text
     setWindowTitle(texts.ReadString(textids::kChangeOfCode));
     for (QLineEdit* e : {m_actuel, m_nouveau, m_confirmation})
         e->setEchoMode(QLineEdit::Password);
-    auto* annuler = bouton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kClose));
+    auto* cancel = bouton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kClose));
     auto* f = new QFormLayout;
     f->addRow(texts.ReadString(textids::kCurrentCode), m_actuel);
     f->addRow(texts.ReadString(textids::kNewCode), m_nouveau);
@@ -86,29 +86,29 @@ MotPasseDialog::MotPasseDialog(MailboxSettings& c, const foundation::Texts& text
     auto* bas = new QHBoxLayout;
     bas->addStretch();
     bas->addWidget(m_ok);
-    bas->addWidget(annuler);
+    bas->addWidget(cancel);
     auto* l = new QVBoxLayout(this);
     l->addLayout(f);
     l->addLayout(bas);
     connect(m_ok, &QPushButton::clicked, this, [this] {
-        if (m_c.changerCode(m_actuel->text(), m_nouveau->text(), m_confirmation->text()) ==
+        if (m_c.changeCode(m_actuel->text(), m_nouveau->text(), m_confirmation->text()) ==
             MailboxSettings::CodeResult::ConfirmationDifferente)
             m_confirmation->setFocus();
     });
-    connect(annuler, &QPushButton::clicked, &m_c, &MailboxSettings::fermerCode);
-    connect(&m_c, &MailboxSettings::codeChange, this, &MotPasseDialog::afficher);
+    connect(cancel, &QPushButton::clicked, &m_c, &MailboxSettings::closeCode);
+    connect(&m_c, &MailboxSettings::codeChanged, this, &MotPasseDialog::display);
 }
 
-void MotPasseDialog::reject() { m_c.fermerCode(); }
+void MotPasseDialog::reject() { m_c.closeCode(); }
 
-void MotPasseDialog::afficher()
+void MotPasseDialog::display()
 {
-    if (!m_c.codeOuvert()) {
+    if (!m_c.codeOpen()) {
         // The code typed never stays in a closed window.
         for (QLineEdit* e : {m_actuel, m_nouveau, m_confirmation})
             e->clear();
     }
-    montrer(*this, m_c.codeOuvert());
+    showWindow(*this, m_c.codeOpen());
 }
 
 // --- ConfAppel ---
@@ -155,12 +155,12 @@ ConfAppelDialog::ConfAppelDialog(MailboxSettings& c, const foundation::Texts& te
     fu->addWidget(m_urgents);
     fu->addWidget(m_poste, 1);
     auto* aide = bouton(this, QStringLiteral("CdeAide"), texts.ReadString(textids::kMailboxSettingsHelp));
-    auto* annuler = bouton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kMailboxSettingsCancel));
+    auto* cancel = bouton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kMailboxSettingsCancel));
     auto* bas = new QHBoxLayout;
     bas->addWidget(aide);
     bas->addStretch();
     bas->addWidget(m_ok);
-    bas->addWidget(annuler);
+    bas->addWidget(cancel);
     auto* l = new QVBoxLayout(this);
     l->addWidget(horaire);
     auto* milieu = new QHBoxLayout;
@@ -168,24 +168,24 @@ ConfAppelDialog::ConfAppelDialog(MailboxSettings& c, const foundation::Texts& te
     milieu->addWidget(urgents);
     l->addLayout(milieu);
     l->addLayout(bas);
-    connect(m_ok, &QPushButton::clicked, this, &ConfAppelDialog::valider);
-    connect(annuler, &QPushButton::clicked, this, [this] { reject(); });
+    connect(m_ok, &QPushButton::clicked, this, &ConfAppelDialog::validate);
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(aide, &QPushButton::clicked, this, [this, &texts] {
         QString invite;
         for (int t : {textids::kUpToFourTimeWindows, textids::kEachWithItsNumberTo, textids::kActiveWindowsMustNotOverlap, textids::kTimesAreWrittenHhMm})
             invite += texts.ReadString(t) + QStringLiteral("\r\n");
         m_c.aideAppels(invite, texts.ReadString(textids::kCallOut));
     });
-    connect(&m_c, &MailboxSettings::appelsChanges, this, &ConfAppelDialog::afficher);
+    connect(&m_c, &MailboxSettings::callsChanged, this, &ConfAppelDialog::display);
 }
 
 void ConfAppelDialog::reject()
 {
-    remplir();
-    m_c.annulerAppels();
+    populate();
+    m_c.cancelCalls();
 }
 
-void ConfAppelDialog::remplir()
+void ConfAppelDialog::populate()
 {
     const MailboxSettings::Appels a = m_c.appels();
     for (int k = 1; k <= 4; ++k) {
@@ -201,14 +201,14 @@ void ConfAppelDialog::remplir()
     m_poste->setText(a.poste);
 }
 
-void ConfAppelDialog::afficher()
+void ConfAppelDialog::display()
 {
     if (!isVisible())
-        remplir();
-    montrer(*this, m_c.appelsVisibles());
+        populate();
+    showWindow(*this, m_c.callsVisible());
 }
 
-void ConfAppelDialog::valider()
+void ConfAppelDialog::validate()
 {
     MailboxSettings::Appels a;
     for (int k = 1; k <= 4; ++k)
@@ -218,7 +218,7 @@ void ConfAppelDialog::valider()
     a.frequence = m_frequence->text();
     a.urgents = m_urgents->isChecked();
     a.poste = m_poste->text();
-    if (const auto refus = m_c.validerAppels(a))
+    if (const auto refus = m_c.validateCalls(a))
         m_heures[std::size_t(2 * refus->plage - (refus->debut ? 1 : 0))]->setFocus();
 }
 
@@ -247,55 +247,55 @@ ConfBVDialog::ConfBVDialog(MailboxSettings& c, const foundation::Texts& texts, Q
     }
     m_code->setToolTip(texts.ReadString(textids::kChangeCode));
     m_code->setFixedWidth(32);
-    auto* annuler = bouton(this, QStringLiteral("Cde_Annuler"), texts.ReadString(textids::kMailboxSettingsCancel));
+    auto* cancel = bouton(this, QStringLiteral("Cde_Annuler"), texts.ReadString(textids::kMailboxSettingsCancel));
     auto* g = new QGridLayout;
-    const auto ligne = [&](int row, int label, QWidget* w, QWidget* extra = nullptr) {
+    const auto rowFor = [&](int row, int label, QWidget* w, QWidget* extra = nullptr) {
         g->addWidget(m_labels[std::size_t(label)], row, 0);
         g->addWidget(w, row, 1);
         if (extra)
             g->addWidget(extra, row, 2);
     };
-    ligne(0, 2, m_champs[2]);
-    ligne(1, 1, m_champs[1]);
-    ligne(2, 0, m_champs[0], m_code);
-    ligne(3, 3, m_cases[0]);
-    ligne(4, 4, m_cases[1]);
-    ligne(5, 5, m_cases[2]);
-    ligne(6, 8, m_champs[4]);
+    rowFor(0, 2, m_champs[2]);
+    rowFor(1, 1, m_champs[1]);
+    rowFor(2, 0, m_champs[0], m_code);
+    rowFor(3, 3, m_cases[0]);
+    rowFor(4, 4, m_cases[1]);
+    rowFor(5, 5, m_cases[2]);
+    rowFor(6, 8, m_champs[4]);
     auto* bas = new QHBoxLayout;
     bas->addWidget(m_appel);
     bas->addStretch();
     bas->addWidget(m_ok);
-    bas->addWidget(annuler);
+    bas->addWidget(cancel);
     auto* l = new QVBoxLayout(this);
     l->addLayout(g);
     l->addLayout(bas);
     connect(m_ok, &QPushButton::clicked, this, [this] {
-        m_c.valider({m_champs[2]->text(), m_champs[1]->text(), m_cases[0]->isChecked(), m_cases[1]->isChecked(),
+        m_c.validate({m_champs[2]->text(), m_champs[1]->text(), m_cases[0]->isChecked(), m_cases[1]->isChecked(),
                      m_cases[2]->isChecked(), m_champs[4]->text()});
     });
-    connect(annuler, &QPushButton::clicked, &m_c, &MailboxSettings::annuler);
-    connect(m_code, &QPushButton::clicked, &m_c, &MailboxSettings::ouvrirCode);
-    connect(m_appel, &QPushButton::clicked, &m_c, &MailboxSettings::afficherAppels);
-    connect(&m_c, &MailboxSettings::parametresChanges, this, &ConfBVDialog::afficher);
-    connect(&m_c, &MailboxSettings::codeChange, this, [this] {
-        if (m_c.parametresOuverts())
+    connect(cancel, &QPushButton::clicked, &m_c, &MailboxSettings::cancel);
+    connect(m_code, &QPushButton::clicked, &m_c, &MailboxSettings::openCode);
+    connect(m_appel, &QPushButton::clicked, &m_c, &MailboxSettings::showCalls);
+    connect(&m_c, &MailboxSettings::parametersChanged, this, &ConfBVDialog::display);
+    connect(&m_c, &MailboxSettings::codeChanged, this, [this] {
+        if (m_c.parametersOpen())
             m_champs[0]->setText(QString(m_c.codePresent() ? 5 : 0, QLatin1Char('*')));
     });
 }
 
-void ConfBVDialog::reject() { m_c.annuler(); }
+void ConfBVDialog::reject() { m_c.cancel(); }
 
-void ConfBVDialog::charger()
+void ConfBVDialog::load()
 {
-    const bool texte = m_c.texte();
-    const MailboxSettings::Parametres p = m_c.parametres();
+    const bool textProtocol = m_c.textProtocol();
+    const MailboxSettings::Parametres p = m_c.parameters();
     const foundation::Texts& t = m_texts;
-    setWindowTitle(m_c.titre());
+    setWindowTitle(m_c.title());
     m_labels[2]->setText(t.ReadString(textids::kMailboxName));
-    m_champs[2]->setToolTip(t.ReadString(texte ? textids::kMailboxName : textids::kYourNameAsGreetingSays));
-    m_labels[1]->setText(t.ReadString(texte ? textids::kFullName : textids::kMailboxFirstName));
-    m_champs[1]->setToolTip(texte ? t.ReadString(textids::kFullName) : t.ReadString(textids::kYourFirstName) + QLatin1Char(' ') + t.ReadString(textids::kAsGreetingSaysIt));
+    m_champs[2]->setToolTip(t.ReadString(textProtocol ? textids::kMailboxName : textids::kYourNameAsGreetingSays));
+    m_labels[1]->setText(t.ReadString(textProtocol ? textids::kFullName : textids::kMailboxFirstName));
+    m_champs[1]->setToolTip(textProtocol ? t.ReadString(textids::kFullName) : t.ReadString(textids::kYourFirstName) + QLatin1Char(' ') + t.ReadString(textids::kAsGreetingSaysIt));
     m_labels[0]->setText(t.ReadString(textids::kMailboxCode));
     m_champs[0]->setToolTip(t.ReadString(textids::kMailboxCodeHidden));
     m_labels[3]->setText(t.ReadString(textids::kTimeStampMessages));
@@ -313,14 +313,14 @@ void ConfBVDialog::charger()
     m_cases[0]->setChecked(p.horodatage);
     m_cases[1]->setChecked(p.repondeur);
     m_cases[2]->setChecked(p.transfert);
-    m_appel->setVisible(!texte);
+    m_appel->setVisible(!textProtocol);
 }
 
-void ConfBVDialog::afficher()
+void ConfBVDialog::display()
 {
-    const bool ouvert = m_c.parametresOuverts();
+    const bool ouvert = m_c.parametersOpen();
     if (ouvert && !m_charge)
-        charger();
+        load();
     m_charge = ouvert;
     if (ouvert) {
         show();

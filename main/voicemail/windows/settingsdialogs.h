@@ -39,7 +39,7 @@ protected:
     void reject() override;
 
 private:
-    void afficher();
+    void display();
     MailboxSettings& m_c;
     QLineEdit* m_actuel;
     QLineEdit* m_nouveau;
@@ -61,9 +61,9 @@ protected:
     void reject() override;
 
 private:
-    void remplir();
-    void afficher();
-    void valider();
+    void populate();
+    void display();
+    void validate();
     MailboxSettings& m_c;
     std::array<QCheckBox*, 5> m_actives{};
     std::array<QLineEdit*, 5> m_numeros{};
@@ -91,8 +91,8 @@ protected:
     void reject() override;
 
 private:
-    void afficher();
-    void charger();
+    void display();
+    void load();
     MailboxSettings& m_c;
     const foundation::Texts& m_texts;
     std::array<QLineEdit*, 5> m_champs{};

@@ -27,7 +27,7 @@ QPixmap puce()
     return p;
 }
 
-void montrer(QWidget& w, bool charge)
+void showWindow(QWidget& w, bool charge)
 {
     if (charge && !w.isVisible()) {
         w.show();
@@ -65,9 +65,9 @@ StudioBox::StudioBox(const QString& nom, QWidget* parent)
     l->addWidget(m_boutons);
 }
 
-QPushButton* StudioBox::bouton(const QString& nom, const QString& texte)
+QPushButton* StudioBox::bouton(const QString& nom, const QString& textProtocol)
 {
-    auto* b = new QPushButton(texte, m_boutons);
+    auto* b = new QPushButton(textProtocol, m_boutons);
     b->setObjectName(nom);
     static_cast<QHBoxLayout*>(m_boutons->layout())->addWidget(b);
     return b;
@@ -84,18 +84,18 @@ AppelPosteDialog::AppelPosteDialog(Studio& studio, const foundation::Texts& text
 {
     connect(m_ok, &QPushButton::clicked, &m_studio, &Studio::CdeOk);
     connect(m_annuler, &QPushButton::clicked, &m_studio, &Studio::CdeAnnuler);
-    connect(&m_studio, &Studio::appelPosteChange, this, &AppelPosteDialog::afficher);
+    connect(&m_studio, &Studio::appelPosteChanged, this, &AppelPosteDialog::display);
 }
 
 void AppelPosteDialog::fermeture() { m_studio.CdeAnnuler(); }
 
-void AppelPosteDialog::afficher()
+void AppelPosteDialog::display()
 {
     Info()->setText(m_studio.Info());
     m_ok->setVisible(m_studio.CdeOkVisible());
     m_annuler->setVisible(m_studio.CdeAnnulerVisible());
     adjustSize();
-    montrer(*this, m_studio.charge());
+    showWindow(*this, m_studio.charge());
 }
 
 // --- PlayAccueilFrm ---
@@ -109,18 +109,18 @@ PlaybackDialog::PlaybackDialog(StudioDialogs& d, const foundation::Texts& texts,
     m_comments->setTextFormat(Qt::PlainText);
     m_comments->setWordWrap(true);
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, m_comments);
-    connect(m_stop, &QPushButton::clicked, &m_d, &StudioDialogs::lectureStop);
-    connect(&m_d, &StudioDialogs::lectureChangee, this, &PlaybackDialog::afficher);
+    connect(m_stop, &QPushButton::clicked, &m_d, &StudioDialogs::playbackStop);
+    connect(&m_d, &StudioDialogs::playbackChanged, this, &PlaybackDialog::display);
 }
 
-void PlaybackDialog::fermeture() { m_d.lectureStop(); }
+void PlaybackDialog::fermeture() { m_d.playbackStop(); }
 
-void PlaybackDialog::afficher()
+void PlaybackDialog::display()
 {
     Info()->setText(m_d.lecture().Labecoute);
     m_comments->setText(m_d.lecture().Comments);
     adjustSize();
-    montrer(*this, m_d.lecture().charge);
+    showWindow(*this, m_d.lecture().charge);
 }
 
 // --- RecordFrm and RecordAccueil ---
@@ -133,8 +133,8 @@ RecordingDialog::RecordingDialog(StudioDialogs& d, const QString& nom,
 {
     connect(m_ok, &QPushButton::clicked, &m_d, m_etapes.ok);
     connect(m_stop, &QPushButton::clicked, &m_d, m_etapes.stop);
-    connect(m_annuler, &QPushButton::clicked, &m_d, m_etapes.annuler);
-    connect(&m_d, m_etapes.change, this, &RecordingDialog::afficher);
+    connect(m_annuler, &QPushButton::clicked, &m_d, m_etapes.cancel);
+    connect(&m_d, m_etapes.change, this, &RecordingDialog::display);
 }
 
 RecordingDialog RecordingDialog::message(StudioDialogs& d, const foundation::Texts& texts)
@@ -142,8 +142,8 @@ RecordingDialog RecordingDialog::message(StudioDialogs& d, const foundation::Tex
     return {d,
             QStringLiteral("RecordFrm"),
             {texts.ReadString(textids::kRecord), texts.ReadString(textids::kRecordingStop), texts.ReadString(textids::kRecordingCancel)},
-            {&StudioDialogs::enregistrementOk, &StudioDialogs::enregistrementStop,
-             &StudioDialogs::enregistrementAnnuler, &StudioDialogs::enregistrementChange,
+            {&StudioDialogs::recordingOk, &StudioDialogs::recordingStop,
+             &StudioDialogs::recordingCancel, &StudioDialogs::recordingChanged,
              [&d]() -> const StudioDialogs::Commandes& { return d.enregistrement(); }}};
 }
 
@@ -152,8 +152,8 @@ RecordingDialog RecordingDialog::accueil(StudioDialogs& d, const foundation::Tex
     return {d,
             QStringLiteral("RecordAccueil"),
             {texts.ReadString(textids::kOK), texts.ReadString(textids::kStop), texts.ReadString(textids::kCancel)},
-            {&StudioDialogs::accueilOk, &StudioDialogs::accueilStop, &StudioDialogs::accueilAnnuler,
-             &StudioDialogs::enregistrementAccueilChange,
+            {&StudioDialogs::greetingOk, &StudioDialogs::greetingStop, &StudioDialogs::greetingCancel,
+             &StudioDialogs::greetingRecordingChanged,
              [&d]() -> const StudioDialogs::Commandes& { return d.enregistrementAccueil(); }}};
 }
 
@@ -161,12 +161,12 @@ void RecordingDialog::fermeture()
 {
     const StudioDialogs::Commandes& e = m_etapes.etat();
     if (e.CdeAnnuler)
-        (m_d.*m_etapes.annuler)();
+        (m_d.*m_etapes.cancel)();
     else if (e.CdeStop)
         (m_d.*m_etapes.stop)();
 }
 
-void RecordingDialog::afficher()
+void RecordingDialog::display()
 {
     const StudioDialogs::Commandes& e = m_etapes.etat();
     Info()->setText(e.Info);
@@ -174,7 +174,7 @@ void RecordingDialog::afficher()
     m_stop->setVisible(e.CdeStop);
     m_annuler->setVisible(e.CdeAnnuler);
     adjustSize();
-    montrer(*this, e.charge);
+    showWindow(*this, e.charge);
 }
 
 // --- SendFrm ---
@@ -190,20 +190,20 @@ SendDialog::SendDialog(StudioDialogs& d, const foundation::Texts& texts, QWidget
     Info()->setText(texts.ReadString(textids::kSendMessage));
     m_rejouer->setToolTip(texts.ReadString(textids::kPlayAgain));
     m_reenregistrer->setToolTip(texts.ReadString(textids::kRecordAgain));
-    connect(m_rejouer, &QPushButton::clicked, &m_d, &StudioDialogs::envoiRejouer);
-    connect(m_reenregistrer, &QPushButton::clicked, &m_d, &StudioDialogs::envoiReenregistrer);
-    connect(m_envoyer, &QPushButton::clicked, &m_d, &StudioDialogs::envoiEnvoyer);
-    connect(m_abandonner, &QPushButton::clicked, &m_d, &StudioDialogs::envoiAbandonner);
-    connect(&m_d, &StudioDialogs::envoiChange, this, &SendDialog::afficher);
+    connect(m_rejouer, &QPushButton::clicked, &m_d, &StudioDialogs::sendReplay);
+    connect(m_reenregistrer, &QPushButton::clicked, &m_d, &StudioDialogs::sendRerecord);
+    connect(m_envoyer, &QPushButton::clicked, &m_d, &StudioDialogs::sendSend);
+    connect(m_abandonner, &QPushButton::clicked, &m_d, &StudioDialogs::sendAbandon);
+    connect(&m_d, &StudioDialogs::sendChanged, this, &SendDialog::display);
 }
 
-void SendDialog::fermeture() { m_d.envoiAbandonner(); }
+void SendDialog::fermeture() { m_d.sendAbandon(); }
 
-void SendDialog::afficher()
+void SendDialog::display()
 {
     setEnabled(m_d.envoi().active);
     adjustSize();
-    montrer(*this, m_d.envoi().charge);
+    showWindow(*this, m_d.envoi().charge);
 }
 
 } // namespace dalvora::voicemail

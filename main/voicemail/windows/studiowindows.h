@@ -25,7 +25,7 @@ public:
     QLabel* Info() const { return m_info; }
 
 protected:
-    QPushButton* bouton(const QString& nom, const QString& texte);
+    QPushButton* bouton(const QString& nom, const QString& textProtocol);
     // The window's own close box does what its cancel button does.
     void reject() override;
     virtual void fermeture() = 0;
@@ -46,7 +46,7 @@ protected:
     void fermeture() override;
 
 private:
-    void afficher();
+    void display();
     Studio& m_studio;
     QPushButton* m_ok;
     QPushButton* m_annuler;
@@ -63,7 +63,7 @@ protected:
     void fermeture() override;
 
 private:
-    void afficher();
+    void display();
     StudioDialogs& m_d;
     QLabel* m_comments;
     QPushButton* m_stop;
@@ -78,7 +78,7 @@ public:
     struct Etapes {
         Action ok;
         Action stop;
-        Action annuler;
+        Action cancel;
         void (StudioDialogs::*change)();
         std::function<const StudioDialogs::Commandes&()> etat;
     };
@@ -96,7 +96,7 @@ protected:
     void fermeture() override;
 
 private:
-    void afficher();
+    void display();
     StudioDialogs& m_d;
     Etapes m_etapes;
     QPushButton* m_ok;
@@ -117,7 +117,7 @@ protected:
     void fermeture() override;
 
 private:
-    void afficher();
+    void display();
     StudioDialogs& m_d;
     QPushButton* m_rejouer;
     QPushButton* m_reenregistrer;

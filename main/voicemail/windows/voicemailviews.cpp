@@ -18,13 +18,13 @@ VoiceMailViews::VoiceMailViews(Logique l, const foundation::Texts& texts, const 
       tray(l.messages, texts), avertir(l.messages, texts)
 {
     BoiteMessageWindow* b = boite.get();
-    QObject::connect(&l.messages, &MessageWindow::boiteDemandee, b, [b] {
-        b->ouvrir();
+    QObject::connect(&l.messages, &MessageWindow::mailboxRequested, b, [b] {
+        b->openWindow();
         b->ClasseurMessage()->setCurrentIndex(0);
     });
-    QObject::connect(&l.messages, &MessageWindow::choixAccueilDemande, &choixAccueil, &GreetingChoiceDialog::ouvrir);
-    QObject::connect(&l.accueils, &Greetings::clavierDemande, &accueil,
-                     [this, &clavier] { clavier.afficherA(accueil.pos()); });
+    QObject::connect(&l.messages, &MessageWindow::greetingChoiceRequested, &choixAccueil, &GreetingChoiceDialog::openWindow);
+    QObject::connect(&l.accueils, &Greetings::keypadRequested, &accueil,
+                     [this, &clavier] { clavier.showAt(accueil.pos()); });
 }
 
 } // namespace dalvora::voicemail
