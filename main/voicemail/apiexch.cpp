@@ -26,9 +26,9 @@ namespace dalvora::voicemail {
 
 namespace {
 // The client is told a call set up as 0; the other states pass as the studio reports them.
-constexpr qint32 kEtatAppel = 0;
+constexpr qint32 kCallState = 0;
 // The result of a call given up before dialling.
-constexpr qint32 kResultatAbandon = 4;
+constexpr qint32 kAbandonResult = 4;
 } // namespace
 
 ApiExch::ApiExch(Messagerie m, Appels a, Fondation f, QObject* parent)
@@ -88,7 +88,7 @@ void ApiExch::ConnexionStudio(std::function<void()> fin)
         if (etabli && m_a.connexion.connectionWindow() && m_m.commandes.linked())
             m_m.commandes.callStudio();
         else
-            reportState(etatstudio::kFin);
+            reportState(etatstudio::kEnd);
         fin();
     });
 }
@@ -105,7 +105,7 @@ void ApiExch::StopPlay() { m_m.commandes.transmit(binaire::stopPlaying()); }
 void ApiExch::AppelTelephonique(const QString& NumBerTel, std::function<void(const QString&)> fin)
 {
     const auto abandon = [this, NumBerTel, fin] {
-        m_a.evenements.EnvoyerResultatAppel(NumBerTel, kResultatAbandon);
+        m_a.evenements.EnvoyerResultatAppel(NumBerTel, kAbandonResult);
         fin(NumBerTel);
     };
     const auto dial = [this, NumBerTel, fin] {
@@ -139,7 +139,7 @@ void ApiExch::FinAppelTelephonique()
 void ApiExch::EndConnexionStudio()
 {
     m_m.commandes.endStudio();
-    reportState(etatstudio::kFin);
+    reportState(etatstudio::kEnd);
 }
 
 QString ApiExch::NumeroPoste(const QString& NamePoste) const
@@ -170,7 +170,7 @@ void ApiExch::ListenMessage(const QString& NumMessage)
     }
     session.ModeSessionBV = kModeSmtp;
     m_m.commandes.callStudio();
-    m_m.minuterie.startAttenteConnexion();
+    m_m.watchdog.startAttenteConnexion();
     session.IdMessageSmtp = NumMessage;
 }
 
@@ -180,12 +180,12 @@ bool ApiExch::NotifierEtatStudio(int etatStudio)
 {
     if (!m_client)
         return false;
-    if (etatStudio != etatstudio::kAppel) {
+    if (etatStudio != etatstudio::kCall) {
         m_client->EvtEtatStudio(etatStudio);
         return true;
     }
     const QString poste = m_f.settings.LireParam(foundation::sections::kTelephone, cles::kTel);
-    reportState(m_m.commandes.transmit(binaire::posteStudio(poste)) ? kEtatAppel : etatstudio::kFin);
+    reportState(m_m.commandes.transmit(binaire::posteStudio(poste)) ? kCallState : etatstudio::kEnd);
     return true;
 }
 

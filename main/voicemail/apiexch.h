@@ -68,7 +68,7 @@ public:
         SessionBV& session;
         const VoiceMailCommands& commandes;
         MessagePlayback& lecture;
-        StudioTimer& minuterie;
+        StudioTimer& watchdog;
         const ExtensionForwards& renvois;
     };
     struct Appels {

@@ -12,7 +12,7 @@ namespace dalvora::voicemail {
 namespace automation = common::automation;
 
 namespace {
-const QString kLieu = QStringLiteral("Interface messagerie D-Bus");
+const QString kPlace = QStringLiteral("Interface messagerie D-Bus");
 } // namespace
 
 bool ClientExchBus::transmit(const QString& nom, const QVariantList& arguments)
@@ -37,8 +37,8 @@ void ClientExchBus::EvtAppelTel(qint32 resultat) { transmit(QStringLiteral("EvtA
 ApiExchBus::ApiExchBus(ApiExch& api, const foundation::Logs& logs, QObject* parent)
     : QObject(parent), m_api(api), m_logs(logs)
 {
-    m_departs.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
-    connect(&m_departs, &QDBusServiceWatcher::serviceUnregistered, this, &ApiExchBus::departure);
+    m_departures.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+    connect(&m_departures, &QDBusServiceWatcher::serviceUnregistered, this, &ApiExchBus::departure);
 }
 
 ApiExchBus::~ApiExchBus()
@@ -50,11 +50,11 @@ ApiExchBus::~ApiExchBus()
 bool ApiExchBus::publish(const QDBusConnection& bus)
 {
     m_bus = bus;
-    m_departs.setConnection(bus);
+    m_departures.setConnection(bus);
     if (m_bus->registerObject(QLatin1String(automation::kApiExchPath), QLatin1String(automation::kApiExchInterface),
                               this, QDBusConnection::ExportAllSlots))
         return true;
-    m_logs.LogErreur(kLieu, QStringLiteral("Objet APIEXCH non enregistre"));
+    m_logs.LogErreur(kPlace, QStringLiteral("Objet APIEXCH non enregistre"));
     m_bus.reset();
     return false;
 }
@@ -79,7 +79,7 @@ bool ApiExchBus::Connexion(const QDBusVariant&)
     if (otherClient(QStringLiteral("Connexion")))
         return false;
     const QString service = message().service();
-    m_departs.setWatchedServices({service});
+    m_departures.setWatchedServices({service});
     return m_api.Connexion(std::make_unique<ClientExchBus>(connection(), service));
 }
 
@@ -116,7 +116,7 @@ void ApiExchBus::Quit()
 {
     if (otherClient(QStringLiteral("Quit")))
         return;
-    m_departs.setWatchedServices({});
+    m_departures.setWatchedServices({});
     m_api.Quit();
 }
 
@@ -144,7 +144,7 @@ void ApiExchBus::departure(const QString& service)
     const ClientExch* client = m_api.ObjClientExch();
     if (!client || client->proprietaire() != service)
         return;
-    m_departs.setWatchedServices({});
+    m_departures.setWatchedServices({});
     m_api.forgetClient();
     m_logs.TraceInfo(QStringLiteral(" APIEXCH : le client %1 a quitté le bus").arg(service));
 }

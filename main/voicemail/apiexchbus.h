@@ -117,7 +117,7 @@ private:
 
     ApiExch& m_api;
     const foundation::Logs& m_logs;
-    QDBusServiceWatcher m_departs;
+    QDBusServiceWatcher m_departures;
     std::optional<QDBusConnection> m_bus;
 };
 

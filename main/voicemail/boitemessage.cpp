@@ -22,26 +22,26 @@ const QString kCrLf = QStringLiteral("\r\n");
 BoiteMessage::BoiteMessage(Services s, QObject* parent) : QObject(parent), m_s(s)
 {
     connect(&m_s.tables, &MajBoite::listsToRebuild, this, [this] {
-        if (m_charge)
+        if (m_loaded)
             rebuild();
     });
     connect(&m_s.tables, &MajBoite::listsToEmpty, this, [this] {
-        if (!m_charge)
+        if (!m_loaded)
             return;
-        m_lignes.clear();
+        m_rows.clear();
         m_itemCourant.reset();
         Q_EMIT rowsChanged();
     });
     connect(&m_s.tables, &MajBoite::rowToAdd, this, [this](int position) {
-        if (m_charge && m_s.commandes.textProtocol())
+        if (m_loaded && m_s.commandes.textProtocol())
             appendRow(position);
     });
 }
 
 void BoiteMessage::rebuild()
 {
-    m_lignes = m_s.tables.rows();
-    m_cleTri = 1;
+    m_rows = m_s.tables.rows();
+    m_sortKey = 1;
     m_itemCourant.reset();
     Q_EMIT rowsChanged();
 }
@@ -51,17 +51,17 @@ void BoiteMessage::appendRow(int position)
     if (position < 1 || position > m_s.tables.NbMessages())
         return;
     if (const auto l = MajBoite::rowFor(m_s.tables.message(position), position)) {
-        m_lignes.append(*l);
+        m_rows.append(*l);
         Q_EMIT rowsChanged();
     }
 }
 
 void BoiteMessage::load()
 {
-    m_charge = true;
+    m_loaded = true;
     m_tag = QStringLiteral("0");
-    m_lignes.clear();
-    m_cleTri = 1;
+    m_rows.clear();
+    m_sortKey = 1;
     m_itemCourant.reset();
     if (m_s.commandes.textProtocol()) {
         Q_EMIT rowsChanged();
@@ -85,10 +85,10 @@ void BoiteMessage::closeByUser()
 
 void BoiteMessage::unload()
 {
-    if (!m_charge)
+    if (!m_loaded)
         return;
-    m_charge = false;
-    m_lignes.clear();
+    m_loaded = false;
+    m_rows.clear();
     m_itemCourant.reset();
     Q_EMIT fermee();
 }
@@ -96,7 +96,7 @@ void BoiteMessage::unload()
 QVector<MessageRow> BoiteMessage::rows(int liste) const
 {
     QVector<MessageRow> out;
-    for (const MessageRow& l : m_lignes)
+    for (const MessageRow& l : m_rows)
         if (l.liste == liste)
             out.append(l);
     return out;
@@ -104,12 +104,12 @@ QVector<MessageRow> BoiteMessage::rows(int liste) const
 
 bool BoiteMessage::hasRows(int liste) const
 {
-    return std::any_of(m_lignes.begin(), m_lignes.end(), [liste](const MessageRow& l) { return l.liste == liste; });
+    return std::any_of(m_rows.begin(), m_rows.end(), [liste](const MessageRow& l) { return l.liste == liste; });
 }
 
 const MessageRow* BoiteMessage::rowByTag(int tag) const
 {
-    for (const MessageRow& l : m_lignes)
+    for (const MessageRow& l : m_rows)
         if (l.tag == tag)
             return &l;
     return nullptr;
@@ -117,9 +117,9 @@ const MessageRow* BoiteMessage::rowByTag(int tag) const
 
 const MessageRecord* BoiteMessage::messageCourant() const
 {
-    if (m_cleTri < 1 || m_cleTri > m_s.tables.NbMessages())
+    if (m_sortKey < 1 || m_sortKey > m_s.tables.NbMessages())
         return nullptr;
-    return &m_s.tables.message(m_cleTri);
+    return &m_s.tables.message(m_sortKey);
 }
 
 QString BoiteMessage::returnText(int id) const { return m_s.texts.ReadString(id) + kCrLf; }
@@ -128,7 +128,7 @@ void BoiteMessage::refus(int textProtocol, int title) { m_s.questions.message(re
 
 void BoiteMessage::itemClick(int, int tag)
 {
-    m_cleTri = tag;
+    m_sortKey = tag;
     if (const MessageRow* l = rowByTag(tag))
         m_itemCourant = *l;
 }
@@ -146,7 +146,7 @@ void BoiteMessage::playCurrent()
     const MessageRecord* m = messageCourant();
     if (!m || !m_itemCourant)
         return;
-    m_s.lecture.JouerMessage(m->IdMessage, m_itemCourant->colonne2, m_itemCourant->colonne3, m_cleTri);
+    m_s.lecture.JouerMessage(m->IdMessage, m_itemCourant->colonne2, m_itemCourant->colonne3, m_sortKey);
 }
 
 bool BoiteMessage::renvoiEmpeche()
@@ -161,7 +161,7 @@ void BoiteMessage::requestSession()
 {
     m_s.session.ModeSessionBV = kModeMessage;
     m_s.commandes.callStudio();
-    m_s.minuterie.startAttenteConnexion();
+    m_s.watchdog.startAttenteConnexion();
 }
 
 void BoiteMessage::doubleClick(int)
@@ -175,7 +175,7 @@ void BoiteMessage::doubleClick(int)
     const MessageRecord* m = messageCourant();
     m_s.session.MessageEnCours = m && m_itemCourant ? m->IdMessage + QLatin1Char('|') + m_itemCourant->colonne2
                                                           + QLatin1Char('|') + m_itemCourant->colonne3
-                                                          + QLatin1Char('|') + QString::number(m_cleTri)
+                                                          + QLatin1Char('|') + QString::number(m_sortKey)
                                                           + QLatin1Char('|')
                                                     : QString();
     requestSession();

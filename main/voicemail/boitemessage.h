@@ -40,7 +40,7 @@ public:
         StudioWindows& fenetres;
         MailboxChoice& choix;
         const ExtensionForwards& renvois;
-        StudioTimer& minuterie;
+        StudioTimer& watchdog;
         foundation::Dialler& dialler;
         foundation::UserQuestions& questions;
         const foundation::Texts& texts;
@@ -51,7 +51,7 @@ public:
     explicit BoiteMessage(Services s, QObject* parent = nullptr);
 
     // ObjListeMessages holds the window.
-    bool charge() const { return m_charge; }
+    bool isLoaded() const { return m_loaded; }
     // Load: the lists emptied, then filled from the table (binary generation) or asked again
     // from the server (text generation).
     void load();
@@ -60,10 +60,10 @@ public:
     // Unload by code (log-off, the link's loss): nothing is sent.
     void unload();
 
-    const QVector<MessageRow>& rows() const { return m_lignes; }
+    const QVector<MessageRow>& rows() const { return m_rows; }
     QVector<MessageRow> rows(int liste) const;
     bool hasRows(int liste) const;
-    qint32 CleTriMessages() const { return m_cleTri; }
+    qint32 CleTriMessages() const { return m_sortKey; }
     // "0" play, "1" record a message to send.
     const QString& Tag() const { return m_tag; }
 
@@ -111,9 +111,9 @@ private:
     QString returnText(int id) const;
 
     Services m_s;
-    bool m_charge = false;
-    QVector<MessageRow> m_lignes;
-    qint32 m_cleTri = 1;
+    bool m_loaded = false;
+    QVector<MessageRow> m_rows;
+    qint32 m_sortKey = 1;
     std::optional<MessageRow> m_itemCourant;
     QString m_tag = QStringLiteral("0");
 };

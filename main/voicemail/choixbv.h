@@ -32,17 +32,17 @@ public:
 
     // Load: every listed subscriber but the one left out; no row selected.
     void load(const QString& exclue);
-    const QVector<SubscriberRow>& rows() const { return m_lignes; }
+    const QVector<SubscriberRow>& rows() const { return m_rows; }
 
     // Cde_Actualiser: asks for the list and waits for it (events keep running) at most the
     // subscriber-list wait; then lists every listed subscriber.
     void refresh();
-    bool waiting() const { return m_enAttente; }
+    bool waiting() const { return m_waiting; }
     // Cde_Ok with the selected row; false (the dialog stays) when none is selected.
     bool validate(std::optional<int> rowFor);
     void cancel();
     // NumeroRappelBV once the dialog is hidden.
-    const QString& choix() const { return m_choix; }
+    const QString& choix() const { return m_choice; }
 
 Q_SIGNALS:
     void rowsChanged();
@@ -54,13 +54,13 @@ private:
     void populate(const QString& exclue);
 
     MajBoite& m_tables;
-    const VoiceMailCommands& m_commandes;
+    const VoiceMailCommands& m_commands;
     foundation::UserQuestions& m_questions;
     const foundation::Texts& m_texts;
     const foundation::Durations& m_durations;
-    QVector<SubscriberRow> m_lignes;
-    QString m_choix;
-    bool m_enAttente = false;
+    QVector<SubscriberRow> m_rows;
+    QString m_choice;
+    bool m_waiting = false;
 };
 
 } // namespace dalvora::voicemail

@@ -62,7 +62,7 @@ Frame playMessage(const QString& b, const QString& dossier, const QString& id)
 }
 Frame replayRecording(const QString& b)
 {
-    return boite(QStringLiteral("vm_play"), b, {kPreRec, kEnregistrementStudio});
+    return boite(QStringLiteral("vm_play"), b, {kPreRec, kStudioRecording});
 }
 Frame requestNbMessages(const QString& b, const QString& dossier)
 {

@@ -18,7 +18,7 @@ struct Frame {
 inline const QString kInbox = QStringLiteral("Inbox");
 inline const QString kOld = QStringLiteral("Old");
 inline const QString kPreRec = QStringLiteral("PreRec");
-inline const QString kEnregistrementStudio = QStringLiteral("qavmsg1");
+inline const QString kStudioRecording = QStringLiteral("qavmsg1");
 
 // Binary generation.
 namespace binaire {

@@ -21,7 +21,7 @@ namespace dalvora::voicemail {
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-constexpr int kChampAccueil = 7;
+constexpr int kGreetingField = 7;
 
 QString cle(int i) { return QStringLiteral("A%1").arg(i); }
 } // namespace
@@ -41,57 +41,57 @@ void Greetings::defaultValues()
         return;
     m_s.settings.EcrireParam(cles::kSectionAccueil, cles::kInit, cles::kOui);
     const int defauts[] = {textids::kAway, textids::kGreetingMeeting, textids::kHolidays, textids::kFreeGreeting, textids::kFreeGreeting, textids::kFreeGreeting, textids::kFreeGreeting};
-    for (int i = 3; i <= kNombre; ++i)
+    for (int i = 3; i <= kCount; ++i)
         m_s.settings.EcrireParam(cles::kSectionAccueil, cle(i), m_s.texts.ReadString(defauts[i - 3]));
 }
 
-std::array<QString, Greetings::kNombre + 1> Greetings::noms()
+std::array<QString, Greetings::kCount + 1> Greetings::noms()
 {
     defaultValues();
-    std::array<QString, kNombre + 1> n;
+    std::array<QString, kCount + 1> n;
     n[1] = m_s.texts.ReadString(textids::kStandardGreeting);
     n[2] = m_s.texts.ReadString(textids::kPersonalGreeting);
-    for (int i = 3; i <= kNombre; ++i)
+    for (int i = 3; i <= kCount; ++i)
         n[std::size_t(i)] = m_s.settings.LireParam(cles::kSectionAccueil, cle(i));
     return n;
 }
 
 QString Greetings::choiceLabel(int i)
 {
-    if (i < 1 || i > kNombre)
+    if (i < 1 || i > kCount)
         return {};
     return QStringLiteral("N°%1 ").arg(i) + noms()[std::size_t(i)];
 }
 
 int Greetings::activeGreeting() const
 {
-    const QString v = m_s.tables.ConfigBV(kChampAccueil);
+    const QString v = m_s.tables.ConfigBV(kGreetingField);
     bool ok = false;
     const int n = v.toInt(&ok);
-    return ok && n >= 1 && n <= kNombre ? n : 1;
+    return ok && n >= 1 && n <= kCount ? n : 1;
 }
 
 void Greetings::choose(int numero)
 {
-    const QString valeur = numero >= 1 && numero <= kNombre ? QString::number(numero) : QString();
-    m_s.tables.setConfigBV(kChampAccueil, valeur);
+    const QString valeur = numero >= 1 && numero <= kCount ? QString::number(numero) : QString();
+    m_s.tables.setConfigBV(kGreetingField, valeur);
     if (m_s.commandes.textProtocol()) {
         const QString& b = m_s.commandes.NAMEBV();
         m_s.commandes.transmit(textProtocol::configuration(b, {{QStringLiteral("greeting"), valeur}}));
         m_s.commandes.transmit(textProtocol::chooseGreeting(b, numero));
-    } else if (const auto t = binaire::champConfiguration(kChampAccueil, valeur)) {
+    } else if (const auto t = binaire::champConfiguration(kGreetingField, valeur)) {
         m_s.commandes.transmit(*t);
     }
 }
 
 void Greetings::openWindow()
 {
-    if (!m_charge) {
-        m_charge = true;
+    if (!m_loaded) {
+        m_loaded = true;
         m_active = true;
-        m_commandes = false;
-        m_numero = 1;
-        m_noms = noms();
+        m_commands = false;
+        m_number = 1;
+        m_names = noms();
         m_timeConnect.start();
         PreparerSessionAccueil();
     }
@@ -101,11 +101,11 @@ void Greetings::openWindow()
 
 void Greetings::setName(int i, const QString& nom)
 {
-    if (i >= 3 && i <= kNombre)
-        m_noms[std::size_t(i)] = nom;
+    if (i >= 3 && i <= kCount)
+        m_names[std::size_t(i)] = nom;
 }
 
-void Greetings::setNumber(int numero) { m_numero = numero >= 1 && numero <= kNombre ? numero : 1; }
+void Greetings::setNumber(int numero) { m_number = numero >= 1 && numero <= kCount ? numero : 1; }
 
 bool Greetings::renvoiEmpeche(int internalText, bool suite, int title)
 {
@@ -124,7 +124,7 @@ bool Greetings::renvoiEmpeche(int internalText, bool suite, int title)
 
 void Greetings::PreparerSessionAccueil()
 {
-    if (m_s.studio.charge())
+    if (m_s.studio.isLoaded())
         return;
     if (m_s.settings.LireGestion(foundation::sections::kConnexion, cles::kConfig) != cles::kOui) {
         m_s.questions.information(m_s.texts.ReadString(textids::kThisStationIsNotSet) + kCrLf + m_s.texts.ReadString(textids::kSetItUpBeforeUsing) + kCrLf,
@@ -140,12 +140,12 @@ void Greetings::PreparerSessionAccueil()
 
 void Greetings::timerAccueil()
 {
-    if (!m_charge)
+    if (!m_loaded)
         return;
     if (!m_s.session.isOpen()) {
         if (renvoiEmpeche(textids::kYourTelephoneIsForwarded, true, textids::kForwardedVoiceMail))
             return;
-        m_s.session.ModeSessionBV = kModeAccueil;
+        m_s.session.ModeSessionBV = kModeGreeting;
         m_s.commandes.callStudio();
         m_s.watch.startAttenteConnexion();
     }
@@ -156,15 +156,15 @@ void Greetings::timerAccueil()
 // or ended session takes it away.
 void Greetings::timeConnect()
 {
-    if (!m_s.studio.charge() && !m_s.session.isOpen())
+    if (!m_s.studio.isLoaded() && !m_s.session.isOpen())
         closeWindow();
 }
 
 void Greetings::CdePlay()
 {
     if (m_s.commandes.textProtocol()) {
-        m_s.commandes.transmit(textProtocol::playGreeting(m_s.commandes.NAMEBV(), m_numero));
-    } else if (m_s.commandes.transmit(binaire::chooseGreeting(m_numero))) {
+        m_s.commandes.transmit(textProtocol::playGreeting(m_s.commandes.NAMEBV(), m_number));
+    } else if (m_s.commandes.transmit(binaire::chooseGreeting(m_number))) {
         m_s.commandes.transmit(binaire::playGreeting());
     }
     m_s.dialogues.openPlayback();
@@ -200,24 +200,24 @@ void Greetings::setEnabled(bool enabled)
 
 void Greetings::showButtons()
 {
-    if (!m_charge)
+    if (!m_loaded)
         return;
-    m_commandes = true;
+    m_commands = true;
     Q_EMIT changed();
 }
 
 void Greetings::closeWindow()
 {
-    if (!m_charge)
+    if (!m_loaded)
         return;
-    m_charge = false;
+    m_loaded = false;
     m_visible = false;
     m_timerAccueil.stop();
     m_timeConnect.stop();
-    for (int i = 3; i <= kNombre; ++i)
-        m_s.settings.EcrireParam(cles::kSectionAccueil, cle(i), m_noms[std::size_t(i)]);
-    if (m_s.studio.charge()) {
-        m_s.client.NotifierEtatStudio(etatstudio::kFin);
+    for (int i = 3; i <= kCount; ++i)
+        m_s.settings.EcrireParam(cles::kSectionAccueil, cle(i), m_names[std::size_t(i)]);
+    if (m_s.studio.isLoaded()) {
+        m_s.client.NotifierEtatStudio(etatstudio::kEnd);
         m_s.studio.unload();
     }
     Q_EMIT changed();

@@ -49,13 +49,13 @@ public:
         Studio& studio;
         StudioDialogs& dialogues;
     };
-    static constexpr int kNombre = 9;
+    static constexpr int kCount = 9;
 
     explicit Greetings(Services s, QObject* parent = nullptr);
 
     // The names of greetings 1 to 9 as the windows show them; the defaults are written on
     // first use.
-    std::array<QString, kNombre + 1> noms();
+    std::array<QString, kCount + 1> noms();
     // Caption of the choice's option button i.
     QString choiceLabel(int i);
     // The button of ConfigBV field 7, or 1 when that field is no greeting number.
@@ -65,14 +65,14 @@ public:
 
     // AccueilForm: opened from the message menu, or shown again when it is open.
     void openWindow();
-    bool isOpen() const override { return m_charge; }
+    bool isOpen() const override { return m_loaded; }
     bool visible() const { return m_visible; }
     bool active() const { return m_active; }
     // CdePlay, CdeRecord and their labels.
-    bool buttonsVisible() const { return m_commandes; }
-    const QString& nom(int i) const { return m_noms.at(std::size_t(i)); }
+    bool buttonsVisible() const { return m_commands; }
+    const QString& nom(int i) const { return m_names.at(std::size_t(i)); }
     void setName(int i, const QString& nom);
-    int numero() const override { return m_numero; }
+    int numero() const override { return m_number; }
     void setNumber(int numero);
 
     void CdePlay();
@@ -101,12 +101,12 @@ private:
     Services m_s;
     QTimer m_timerAccueil;
     QTimer m_timeConnect;
-    bool m_charge = false;
+    bool m_loaded = false;
     bool m_visible = false;
     bool m_active = true;
-    bool m_commandes = false;
-    int m_numero = 1;
-    std::array<QString, kNombre + 1> m_noms;
+    bool m_commands = false;
+    int m_number = 1;
+    std::array<QString, kCount + 1> m_names;
 };
 
 } // namespace dalvora::voicemail

@@ -17,9 +17,9 @@ namespace {
 const QString kT = QStringLiteral("T");
 const QString kF = QStringLiteral("F");
 const QString kCrLf = QStringLiteral("\r\n");
-constexpr int kChampCode = 5;
-constexpr int kDernierChamp = 99;
-constexpr qsizetype kLongueurCode = 5;
+constexpr int kCodeField = 5;
+constexpr int kLastField = 99;
+constexpr qsizetype kCodeLength = 5;
 
 QString drapeau(bool b) { return b ? kT : kF; }
 
@@ -27,7 +27,7 @@ QString drapeau(bool b) { return b ? kT : kF; }
 struct ChampsPlage {
     int active, numero, debut, fin;
 };
-constexpr ChampsPlage kPlages[4] = {{37, 38, 39, 40}, {41, 42, 43, 44}, {45, 46, 47, 48}, {49, 50, 51, 52}};
+constexpr ChampsPlage kTimeWindowCount[4] = {{37, 38, 39, 40}, {41, 42, 43, 44}, {45, 46, 47, 48}, {49, 50, 51, 52}};
 
 QString heureAffichee(const QString& champ) { return champ.left(2) + QLatin1Char(':') + champ.mid(2, 2); }
 QString heureStockee(const QString& boite) { return boite.left(2) + boite.right(2); }
@@ -46,10 +46,10 @@ bool MailboxSettings::textProtocol() const { return m_s.commandes.textProtocol()
 
 void MailboxSettings::request()
 {
-    for (int champ = 1; champ <= kDernierChamp; ++champ)
+    for (int champ = 1; champ <= kLastField; ++champ)
         m_s.tables.setConfigBV(champ, QString());
-    m_codeConnu = false;
-    m_demande = true;
+    m_codeKnown = false;
+    m_requested = true;
     Q_EMIT parametersChanged();
     m_s.commandes.requestConfiguration();
 }
@@ -57,26 +57,26 @@ void MailboxSettings::request()
 void MailboxSettings::downloadFinished(bool appelsAussi)
 {
     // A text reply nobody asked for (the log-in's) opens nothing.
-    if (!appelsAussi && !m_demande)
+    if (!appelsAussi && !m_requested)
         return;
-    m_demande = false;
-    m_codeConnu = !m_s.tables.ConfigBV(kChampCode).isEmpty();
-    m_parametres = true;
+    m_requested = false;
+    m_codeKnown = !m_s.tables.ConfigBV(kCodeField).isEmpty();
+    m_parameters = true;
     Q_EMIT parametersChanged();
     if (appelsAussi) {
         // Loaded hidden once; later downloads fill it again so that its OK never writes
         // the values of an older download over the new ones.
-        m_appelsCharges = true;
+        m_callsLoaded = true;
         Q_EMIT callsChanged();
     }
 }
 
 void MailboxSettings::openWithoutServer()
 {
-    m_demande = false;
-    m_codeConnu = false;
-    m_parametres = true;
-    m_appelsCharges = true;
+    m_requested = false;
+    m_codeKnown = false;
+    m_parameters = true;
+    m_callsLoaded = true;
     Q_EMIT parametersChanged();
     Q_EMIT callsChanged();
 }
@@ -94,7 +94,7 @@ MailboxSettings::Parametres MailboxSettings::parameters() const
             t.ConfigBV(36)};
 }
 
-bool MailboxSettings::codePresent() const { return !m_s.tables.ConfigBV(kChampCode).isEmpty(); }
+bool MailboxSettings::codePresent() const { return !m_s.tables.ConfigBV(kCodeField).isEmpty(); }
 
 void MailboxSettings::validate(const Parametres& p)
 {
@@ -108,13 +108,13 @@ void MailboxSettings::validate(const Parametres& p)
     m_s.profile.Flag_Secretaire = p.transfert;
     m_s.profile.Poste_Secretaire = p.transfert ? p.secretaire : QString();
     // A code the server never sent is no code: storing it would erase the agent's log-in code.
-    if (m_codeConnu)
-        m_s.settings.EcrireCodeParam(t.ConfigBV(kChampCode));
+    if (m_codeKnown)
+        m_s.settings.EcrireCodeParam(t.ConfigBV(kCodeField));
     if (m_s.commandes.textProtocol())
         sendText();
     else
         sendBinary();
-    m_parametres = false;
+    m_parameters = false;
     Q_EMIT parametersChanged();
     // A code change left open would change memory only, with nothing left to upload it.
     closeCode();
@@ -124,9 +124,9 @@ void MailboxSettings::sendBinary()
 {
     if (!m_s.commandes.linked())
         return;
-    for (int champ = 1; champ <= kDernierChamp; ++champ) {
+    for (int champ = 1; champ <= kLastField; ++champ) {
         const QString& valeur = m_s.tables.ConfigBV(champ);
-        if (valeur.isEmpty() && champ != kChampCode)
+        if (valeur.isEmpty() && champ != kCodeField)
             continue;
         if (const auto trame = binaire::champConfiguration(champ, valeur))
             m_s.commandes.transmit(*trame);
@@ -141,7 +141,7 @@ void MailboxSettings::sendText()
     m_s.commandes.transmit(textProtocol::configuration(m_s.commandes.NAMEBV(),
                                                {{QStringLiteral("nom"), t.ConfigBV(2)},
                                                 {QStringLiteral("prenom"), t.ConfigBV(4)},
-                                                {QStringLiteral("pwd"), t.ConfigBV(kChampCode)},
+                                                {QStringLiteral("pwd"), t.ConfigBV(kCodeField)},
                                                 {QStringLiteral("flg_horodatage"), t.ConfigBV(11)},
                                                 {QStringLiteral("flg_mode_repondeur"), t.ConfigBV(17)},
                                                 {QStringLiteral("flg_trf_secretaire"), t.ConfigBV(35)},
@@ -150,7 +150,7 @@ void MailboxSettings::sendText()
 
 void MailboxSettings::cancel()
 {
-    m_parametres = false;
+    m_parameters = false;
     Q_EMIT parametersChanged();
     closeCalls();
     closeCode();
@@ -158,7 +158,7 @@ void MailboxSettings::cancel()
 
 void MailboxSettings::closeAll()
 {
-    m_demande = false;
+    m_requested = false;
     cancel();
 }
 
@@ -166,18 +166,18 @@ void MailboxSettings::closeAll()
 
 void MailboxSettings::showCalls()
 {
-    if (!m_appelsCharges)
+    if (!m_callsLoaded)
         return;
-    m_appelsVisibles = true;
+    m_callsVisible = true;
     Q_EMIT callsChanged();
 }
 
 void MailboxSettings::closeCalls()
 {
-    if (!m_appelsCharges)
+    if (!m_callsLoaded)
         return;
-    m_appelsCharges = false;
-    m_appelsVisibles = false;
+    m_callsLoaded = false;
+    m_callsVisible = false;
     Q_EMIT callsChanged();
 }
 
@@ -186,7 +186,7 @@ MailboxSettings::Appels MailboxSettings::appels() const
     const MajBoite& t = m_s.tables;
     Appels a;
     for (std::size_t k = 0; k < 4; ++k) {
-        const ChampsPlage& c = kPlages[k];
+        const ChampsPlage& c = kTimeWindowCount[k];
         a.plages[k] = {t.ConfigBV(c.active) == kT, t.ConfigBV(c.numero), heureAffichee(t.ConfigBV(c.debut)),
                        heureAffichee(t.ConfigBV(c.fin))};
     }
@@ -242,7 +242,7 @@ std::optional<MailboxSettings::CallRefusal> MailboxSettings::validateCalls(const
     }
     MajBoite& t = m_s.tables;
     for (std::size_t k = 0; k < 4; ++k) {
-        const ChampsPlage& c = kPlages[k];
+        const ChampsPlage& c = kTimeWindowCount[k];
         const Plage& p = a.plages[k];
         t.setConfigBV(c.active, drapeau(p.active));
         t.setConfigBV(c.numero, p.numero);
@@ -253,14 +253,14 @@ std::optional<MailboxSettings::CallRefusal> MailboxSettings::validateCalls(const
     t.setConfigBV(19, a.frequence);
     t.setConfigBV(23, drapeau(a.urgents));
     t.setConfigBV(24, a.poste);
-    m_appelsVisibles = false;
+    m_callsVisible = false;
     Q_EMIT callsChanged();
     return std::nullopt;
 }
 
 void MailboxSettings::cancelCalls()
 {
-    m_appelsVisibles = false;
+    m_callsVisible = false;
     Q_EMIT callsChanged();
 }
 
@@ -280,7 +280,7 @@ void MailboxSettings::openCode()
 MailboxSettings::CodeResult MailboxSettings::changeCode(const QString& actuel, const QString& nouveau,
                                                                  const QString& confirmation)
 {
-    if (actuel != m_s.tables.ConfigBV(kChampCode)) {
+    if (actuel != m_s.tables.ConfigBV(kCodeField)) {
         m_s.questions.information(m_s.texts.ReadString(textids::kCurrentCodeIsWrong) + kCrLf, m_s.texts.ReadString(textids::kMailboxCodeTitle));
         return CodeResult::CodeFaux;
     }
@@ -289,12 +289,12 @@ MailboxSettings::CodeResult MailboxSettings::changeCode(const QString& actuel, c
         return CodeResult::ConfirmationDifferente;
     }
     // The mailbox takes at most five digits: a longer code would lock every later change.
-    if (nouveau.size() > kLongueurCode || !digitsOnly(nouveau)) {
+    if (nouveau.size() > kCodeLength || !digitsOnly(nouveau)) {
         m_s.questions.information(m_s.texts.ReadString(textids::kCodeHasAtMostFiveDigits) + kCrLf, m_s.texts.ReadString(textids::kNewCodeAgain));
         return CodeResult::CodeInvalide;
     }
-    m_s.tables.setConfigBV(kChampCode, nouveau);
-    m_codeConnu = true;
+    m_s.tables.setConfigBV(kCodeField, nouveau);
+    m_codeKnown = true;
     closeCode();
     return CodeResult::Accepte;
 }

@@ -74,9 +74,9 @@ public:
 
     // --- ConfBV ---
     // ObjConfBV.
-    bool parametersOpen() const { return m_parametres; }
+    bool parametersOpen() const { return m_parameters; }
     // Waitfrm: the settings were asked and have not come yet.
-    bool attente() const { return m_demande; }
+    bool attente() const { return m_requested; }
     // The settings asked again: fields 1 to 99 emptied, then the request of the generation.
     void request();
     // Opcode 205 or the text reply: the settings dialog opens, the call-out dialog is
@@ -96,8 +96,8 @@ public:
     void cancel();
 
     // --- ConfAppel ---
-    bool callsLoaded() const { return m_appelsCharges; }
-    bool callsVisible() const { return m_appelsVisibles; }
+    bool callsLoaded() const { return m_callsLoaded; }
+    bool callsVisible() const { return m_callsVisible; }
     void showCalls();
     // The controls as ConfigBV fills them.
     Appels appels() const;
@@ -129,14 +129,14 @@ private:
     void sendText();
 
     Services m_s;
-    bool m_parametres = false;
-    bool m_appelsCharges = false;
-    bool m_appelsVisibles = false;
+    bool m_parameters = false;
+    bool m_callsLoaded = false;
+    bool m_callsVisible = false;
     bool m_code = false;
-    bool m_demande = false;
+    bool m_requested = false;
     // The code in field 5 came with this download or from the code change: only then is it
     // the agent's code to store.
-    bool m_codeConnu = false;
+    bool m_codeKnown = false;
 };
 
 } // namespace dalvora::voicemail

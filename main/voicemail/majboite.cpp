@@ -5,8 +5,8 @@
 namespace dalvora::voicemail {
 
 namespace {
-const QString kSeparateurAppelant = QStringLiteral(" .  ");
-const QString kTroisBlancs = QStringLiteral("   ");
+const QString kCallerSeparator = QStringLiteral(" .  ");
+const QString kThreeBlanks = QStringLiteral("   ");
 } // namespace
 
 bool MajBoite::digitsOnly(QStringView text)
@@ -36,18 +36,18 @@ bool MajBoite::addMessage(const MessageRecord& record)
 
 void MajBoite::replaceSubscribers(QVector<AbonneRecord> abonnes)
 {
-    if (abonnes.size() > kMaxAbonnes)
-        abonnes.resize(kMaxAbonnes);
-    m_abonnes = std::move(abonnes);
+    if (abonnes.size() > kMaxSubscribers)
+        abonnes.resize(kMaxSubscribers);
+    m_subscribers = std::move(abonnes);
     Q_EMIT subscribersChanged();
 }
 
 void MajBoite::addSubscribers(const QVector<AbonneRecord>& abonnes)
 {
     for (const AbonneRecord& a : abonnes) {
-        if (m_abonnes.size() >= kMaxAbonnes)
+        if (m_subscribers.size() >= kMaxSubscribers)
             break;
-        m_abonnes.append(a);
+        m_subscribers.append(a);
     }
     Q_EMIT subscribersChanged();
 }
@@ -60,7 +60,7 @@ void MajBoite::setDateListeACD(bool received)
 
 bool MajBoite::setConfigBV(int field, const QString& value)
 {
-    if (field < 0 || field >= kChampsConfig)
+    if (field < 0 || field >= kConfigFields)
         return false;
     m_config[size_t(field)] = value;
     return true;
@@ -83,7 +83,7 @@ void MajBoite::AssocierAbonnesMessages()
         if (numero.isEmpty() || !m_messages[i].LibelleAppelant.isEmpty())
             continue;
         QString libelle = QStringLiteral("  ");
-        for (const AbonneRecord& a : m_abonnes) {
+        for (const AbonneRecord& a : m_subscribers) {
             if (a.NumeroBV == numero) {
                 libelle = a.NomAbo + QLatin1Char(' ') + a.PrenomAbo;
                 break;
@@ -135,7 +135,7 @@ qsizetype MajBoite::ChercherMessageTexte(const QString& id) const
 
 QString MajBoite::NomAbonne(const QString& mail) const
 {
-    for (const AbonneRecord& a : m_abonnes)
+    for (const AbonneRecord& a : m_subscribers)
         if (a.MailAbo == mail)
             return a.NumeroBV;
     return {};
@@ -145,19 +145,19 @@ std::optional<MessageRow> MajBoite::rowFor(const MessageRecord& r, int position)
 {
     MessageRow l;
     l.tag = position;
-    l.colonne3 = r.NumeroAppelant + kSeparateurAppelant + r.LibelleAppelant;
+    l.colonne3 = r.NumeroAppelant + kCallerSeparator + r.LibelleAppelant;
     if (r.EtatMessage == QLatin1String("1")) {
         l.liste = 0;
         l.icone = 1;
-        l.colonne2 = r.DateMessage + kTroisBlancs + r.HeureMessage;
+        l.colonne2 = r.DateMessage + kThreeBlanks + r.HeureMessage;
     } else if (r.EtatMessage == QLatin1String("2")) {
         l.liste = 0;
         l.icone = 2;
-        l.colonne2 = r.DateMessage + kSeparateurAppelant + r.HeureMessage;
+        l.colonne2 = r.DateMessage + kCallerSeparator + r.HeureMessage;
     } else if (r.EtatMessage == QLatin1String("3")) {
         l.liste = 1;
         l.icone = 3;
-        l.colonne2 = r.DateMessage + kTroisBlancs + r.HeureMessage;
+        l.colonne2 = r.DateMessage + kThreeBlanks + r.HeureMessage;
     } else {
         return std::nullopt;
     }

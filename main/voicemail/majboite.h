@@ -45,10 +45,10 @@ struct MessageRow {
 class MajBoite : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kChampsConfig = 101;
+    static constexpr int kConfigFields = 101;
     // Far above any mailbox or site: a server count beyond them is not a size to grow to.
     static constexpr qsizetype kMaxMessages = 9999;
-    static constexpr qsizetype kMaxAbonnes = 9999;
+    static constexpr qsizetype kMaxSubscribers = 9999;
 
     using QObject::QObject;
 
@@ -61,20 +61,20 @@ public:
     bool addMessage(const MessageRecord& record);
     void clearTabMessages() { m_messages.clear(); }
 
-    qint16 NbNouveauxMessages() const { return m_nbNouveaux; }
-    void setNbNouveauxMessages(qint16 n) { m_nbNouveaux = n; }
+    qint16 NbNouveauxMessages() const { return m_nbNew; }
+    void setNbNouveauxMessages(qint16 n) { m_nbNew = n; }
 
     // Positions 1 to NbAbonnes().
-    qsizetype NbAbonnes() const { return m_abonnes.size(); }
-    const AbonneRecord& abonne(qsizetype position) const { return m_abonnes.at(position - 1); }
-    AbonneRecord& abonne(qsizetype position) { return m_abonnes[position - 1]; }
+    qsizetype NbAbonnes() const { return m_subscribers.size(); }
+    const AbonneRecord& abonne(qsizetype position) const { return m_subscribers.at(position - 1); }
+    AbonneRecord& abonne(qsizetype position) { return m_subscribers[position - 1]; }
     void replaceSubscribers(QVector<AbonneRecord> abonnes);
     void addSubscribers(const QVector<AbonneRecord>& abonnes);
 
     bool DateListeACD() const { return m_dateListeACD; }
     void setDateListeACD(bool received);
-    bool Flag_MasquageAbonnes() const { return m_masquage; }
-    void setFlag_MasquageAbonnes() { m_masquage = true; }
+    bool Flag_MasquageAbonnes() const { return m_hiding; }
+    void setFlag_MasquageAbonnes() { m_hiding = true; }
 
     // Field 0 to 100; empty when not set.
     const QString& ConfigBV(int field) const { return m_config.at(size_t(field)); }
@@ -114,11 +114,11 @@ Q_SIGNALS:
 
 private:
     QVector<MessageRecord> m_messages;
-    qint16 m_nbNouveaux = 0;
-    QVector<AbonneRecord> m_abonnes;
+    qint16 m_nbNew = 0;
+    QVector<AbonneRecord> m_subscribers;
     bool m_dateListeACD = false;
-    bool m_masquage = false;
-    std::array<QString, kChampsConfig> m_config;
+    bool m_hiding = false;
+    std::array<QString, kConfigFields> m_config;
 };
 
 } // namespace dalvora::voicemail

@@ -9,20 +9,20 @@ namespace dalvora::voicemail {
 
 void MessagePlayback::JouerMessage(const QString& id, const QString& commentaire, const QString& title, qint32 index)
 {
-    if (m_commandes.textProtocol()) {
+    if (m_commands.textProtocol()) {
         MessageRecord m;
         m.IdMessage = id;
         if (index >= 1 && index <= m_tables.NbMessages())
             m.DossierMessage = m_tables.message(index).DossierMessage;
-        if (m_commandes.linked()) {
-            m_commandes.play(m);
+        if (m_commands.linked()) {
+            m_commands.play(m);
             platform::pumpEvents(0);
         }
-        m_commandes.refreshList();
+        m_commands.refreshList();
     } else {
         MessageRecord m;
         m.IdMessage = id;
-        m_commandes.play(m);
+        m_commands.play(m);
     }
     platform::pumpEvents(0);
     std::optional<QString> commentaires;
@@ -32,7 +32,7 @@ void MessagePlayback::JouerMessage(const QString& id, const QString& commentaire
             t = QStringLiteral(" => ") + t;
         commentaires = commentaire + t;
     }
-    m_fenetres.showPlayback(commentaires);
+    m_windows.showPlayback(commentaires);
 }
 
 } // namespace dalvora::voicemail

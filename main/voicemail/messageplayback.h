@@ -12,7 +12,7 @@ class MajBoite;
 class MessagePlayback {
 public:
     MessagePlayback(const MajBoite& tables, const VoiceMailCommands& commandes, StudioWindows& fenetres)
-        : m_tables(tables), m_commandes(commandes), m_fenetres(fenetres)
+        : m_tables(tables), m_commands(commandes), m_windows(fenetres)
     {
     }
 
@@ -20,8 +20,8 @@ public:
 
 private:
     const MajBoite& m_tables;
-    const VoiceMailCommands& m_commandes;
-    StudioWindows& m_fenetres;
+    const VoiceMailCommands& m_commands;
+    StudioWindows& m_windows;
 };
 
 } // namespace dalvora::voicemail

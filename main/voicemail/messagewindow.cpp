@@ -28,42 +28,42 @@ MessageWindow::MessageWindow(Services s, QObject* parent) : QObject(parent), m_s
         t->setSingleShot(true);
         t->setInterval(m_s.durations.voiceMailDeferred);
     }
-    m_clignotement.setInterval(m_s.durations.messageBlink);
+    m_blinking.setInterval(m_s.durations.messageBlink);
     connect(&m_timerMessagerie, &QTimer::timeout, this, &MessageWindow::timerMessagerie);
     connect(&m_timerConfig, &QTimer::timeout, this, &MessageWindow::timerConfigBv);
-    connect(&m_clignotement, &QTimer::timeout, this, &MessageWindow::toggle);
+    connect(&m_blinking, &QTimer::timeout, this, &MessageWindow::toggle);
     connect(&m_s.texts, &foundation::Texts::languageChanged, this, &MessageWindow::applyLanguage);
 }
 
 void MessageWindow::applyLanguage()
 {
-    if (!m_charge)
+    if (!m_loaded)
         return;
-    m_infoBulle = m_s.texts.ReadString(textids::kDalvoraVoiceMail);
+    m_toolTip = m_s.texts.ReadString(textids::kDalvoraVoiceMail);
     Q_EMIT iconChanged();
 }
 
 void MessageWindow::load()
 {
-    if (m_charge)
+    if (m_loaded)
         return;
-    m_charge = true;
+    m_loaded = true;
     m_screenActif = false;
-    m_actif = false;
+    m_activeIcon = false;
     m_phase = false;
-    m_infoBulle = m_s.texts.ReadString(textids::kDalvoraVoiceMail);
+    m_toolTip = m_s.texts.ReadString(textids::kDalvoraVoiceMail);
     // That PBX model shows no message icon.
-    m_icone = !m_s.profile.Flag_HideBV && !m_s.pabx.estNortel();
+    m_icon = !m_s.profile.Flag_HideBV && !m_s.pabx.estNortel();
     Q_EMIT iconChanged();
 }
 
 void MessageWindow::unload()
 {
-    if (!m_charge)
+    if (!m_loaded)
         return;
-    m_charge = false;
-    m_icone = false;
-    m_clignotement.stop();
+    m_loaded = false;
+    m_icon = false;
+    m_blinking.stop();
     m_timerMessagerie.stop();
     m_timerConfig.stop();
     closeNotice();
@@ -83,34 +83,34 @@ void MessageWindow::setMessageActif(int nombre)
     if (m_s.profile.Flag_Binaire5)
         return;
     if (nombre == 0) {
-        m_clignotement.stop();
-        m_actif = false;
-        m_infoBulle = m_s.texts.ReadString(textids::kDalvoraVoiceMail);
+        m_blinking.stop();
+        m_activeIcon = false;
+        m_toolTip = m_s.texts.ReadString(textids::kDalvoraVoiceMail);
         Q_EMIT iconChanged();
         closeNotice();
         return;
     }
-    if (!m_clignotement.isActive())
-        m_clignotement.start();
-    m_infoBulle = m_s.texts.ReadString(textids::kMessagesTipPrefix) + QLatin1Char(' ') + QString::number(nombre) + QLatin1Char(' ') +
+    if (!m_blinking.isActive())
+        m_blinking.start();
+    m_toolTip = m_s.texts.ReadString(textids::kMessagesTipPrefix) + QLatin1Char(' ') + QString::number(nombre) + QLatin1Char(' ') +
                   m_s.texts.ReadString(textids::kNewMessagesCount);
     Q_EMIT iconChanged();
     // Under the text generation an open mailbox window already shows the new messages.
-    if (m_s.commandes.textProtocol() && m_s.boite.charge())
+    if (m_s.commandes.textProtocol() && m_s.boite.isLoaded())
         return;
-    if (m_avis.charge || m_avisCache) {
+    if (m_notice.isLoaded || m_noticeHidden) {
         AvertirMsg(nombre);
     } else if (m_screenActif) {
-        m_avis = {};
-        m_avis.charge = true;
-        m_avis.visible = avertir();
+        m_notice = {};
+        m_notice.isLoaded = true;
+        m_notice.visible = avertir();
         AvertirMsg(nombre);
     }
 }
 
 void MessageWindow::toggle()
 {
-    m_actif = m_phase;
+    m_activeIcon = m_phase;
     m_phase = !m_phase;
     Q_EMIT iconChanged();
 }
@@ -137,7 +137,7 @@ void MessageWindow::MnuMessage()
 {
     if (superviseur())
         return;
-    if (m_s.profile.Flag_Binaire5 || m_s.studio.charge())
+    if (m_s.profile.Flag_Binaire5 || m_s.studio.isLoaded())
         return;
     if (configurationVerifiee())
         m_timerMessagerie.start();
@@ -165,7 +165,7 @@ void MessageWindow::MnuSelectAccueil()
 
 void MessageWindow::timerMessagerie()
 {
-    if (!m_s.boite.charge()) {
+    if (!m_s.boite.isLoaded()) {
         if (m_s.settings.LireParam(foundation::sections::kTelephone, cles::kTel).isEmpty()) {
             m_s.questions.information(m_s.texts.ReadString(textids::kYourExtensionIsNotSet) + QLatin1Char(' ') + kLf + QLatin1Char(' ') +
                                           m_s.texts.ReadString(textids::kEnterItInSettings) + kLf,
@@ -198,23 +198,23 @@ bool MessageWindow::avertir() const
 
 void MessageWindow::AvertirMsg(int nombre)
 {
-    m_avis.CheckAvertir = false;
+    m_notice.CheckAvertir = false;
     if (!avertir()) {
-        m_avis.visible = false;
+        m_notice.visible = false;
         Q_EMIT noticeChanged();
         return;
     }
-    m_avis.LabMessage = m_s.texts.ReadString(textids::kYouHave) + QLatin1Char(' ') + QString::number(nombre) + QLatin1Char(' ');
+    m_notice.LabMessage = m_s.texts.ReadString(textids::kYouHave) + QLatin1Char(' ') + QString::number(nombre) + QLatin1Char(' ');
     if (nombre == 0) {
-        m_avis.visible = false;
+        m_notice.visible = false;
     } else {
-        m_avis.LabMessage += m_s.texts.ReadString(nombre == 1 ? textids::kNewMessage : textids::kNewMessagesSuffix);
-        m_avis.visible = m_avis.charge && !m_avisCache;
+        m_notice.LabMessage += m_s.texts.ReadString(nombre == 1 ? textids::kNewMessage : textids::kNewMessagesSuffix);
+        m_notice.visible = m_notice.isLoaded && !m_noticeHidden;
     }
     Q_EMIT noticeChanged();
 }
 
-void MessageWindow::setCheckAvertir(bool coche) { m_avis.CheckAvertir = coche; }
+void MessageWindow::setCheckAvertir(bool coche) { m_notice.CheckAvertir = coche; }
 
 void MessageWindow::noticeReadMessages()
 {
@@ -224,26 +224,26 @@ void MessageWindow::noticeReadMessages()
 
 void MessageWindow::noticeOk()
 {
-    if (m_avis.CheckAvertir)
+    if (m_notice.CheckAvertir)
         m_s.settings.EcrireParam(foundation::sections::kVyl, cles::kAvertir, cles::kNon);
     closeNotice();
 }
 
 void MessageWindow::noticeClose()
 {
-    if (!m_avis.charge)
+    if (!m_notice.isLoaded)
         return;
-    m_avis = {};
-    m_avisCache = true;
+    m_notice = {};
+    m_noticeHidden = true;
     Q_EMIT noticeChanged();
 }
 
 void MessageWindow::closeNotice()
 {
-    m_avisCache = false;
-    if (!m_avis.charge)
+    m_noticeHidden = false;
+    if (!m_notice.isLoaded)
         return;
-    m_avis = {};
+    m_notice = {};
     Q_EMIT noticeChanged();
 }
 

@@ -49,7 +49,7 @@ public:
     };
     // AvertirMsgFrm as the window shows it.
     struct Avis {
-        bool charge = false;
+        bool isLoaded = false;
         bool visible = false;
         QString LabMessage;
         bool CheckAvertir = false;
@@ -57,18 +57,18 @@ public:
 
     explicit MessageWindow(Services s, QObject* parent = nullptr);
 
-    bool charge() const override { return m_charge; }
+    bool isLoaded() const override { return m_loaded; }
     void load() override;
     void unload();
     void setScreenActif(bool actif) override;
     void setMessageActif(int nombre) override;
 
     // The tray icon exists (not with the voice mail hidden, nor on PBX model 106).
-    bool iconVisible() const { return m_charge && m_icone; }
+    bool iconVisible() const { return m_loaded && m_icon; }
     // The red picture is showing.
-    bool iconActive() const { return m_actif; }
-    bool blinks() const { return m_clignotement.isActive(); }
-    const QString& infoBulle() const { return m_infoBulle; }
+    bool iconActive() const { return m_activeIcon; }
+    bool blinks() const { return m_blinking.isActive(); }
+    const QString& infoBulle() const { return m_toolTip; }
     bool MnuMessageVisible() const;
 
     void MnuMessage();
@@ -76,7 +76,7 @@ public:
     void MnuEnrAccueil();
     void MnuSelectAccueil();
 
-    const Avis& avis() const { return m_avis; }
+    const Avis& avis() const { return m_notice; }
     void setCheckAvertir(bool coche);
     void noticeReadMessages();
     void noticeOk();
@@ -105,16 +105,16 @@ private:
     Services m_s;
     QTimer m_timerMessagerie;
     QTimer m_timerConfig;
-    QTimer m_clignotement;
-    bool m_charge = false;
-    bool m_icone = false;
-    bool m_actif = false;
+    QTimer m_blinking;
+    bool m_loaded = false;
+    bool m_icon = false;
+    bool m_activeIcon = false;
     bool m_phase = false;
     bool m_screenActif = false;
-    QString m_infoBulle;
-    Avis m_avis;
+    QString m_toolTip;
+    Avis m_notice;
     // The close box dismissed the notice: counts update it unseen until a count of 0.
-    bool m_avisCache = false;
+    bool m_noticeHidden = false;
 };
 
 } // namespace dalvora::voicemail

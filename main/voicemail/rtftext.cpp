@@ -14,9 +14,9 @@ bool chiffre(char c) { return c >= '0' && c <= '9'; }
 // Destinations whose text is not the document's.
 bool ignoree(QByteArrayView mot)
 {
-    static const char* const kMots[] = {"fonttbl", "colortbl", "stylesheet", "info", "pict", "header", "footer",
+    static const char* const kWords[] = {"fonttbl", "colortbl", "stylesheet", "info", "pict", "header", "footer",
                                         "listtable", "listoverridetable", "generator", "themedata", "xmlnstbl"};
-    for (const char* m : kMots)
+    for (const char* m : kWords)
         if (mot == QByteArrayView(m))
             return true;
     return false;

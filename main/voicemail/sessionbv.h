@@ -8,7 +8,7 @@ namespace dalvora::voicemail {
 
 // The values of ModeSessionBV: who asked for the call.
 inline const QString kModeMessage = QStringLiteral("Message"); // the mailbox window
-inline const QString kModeAccueil = QStringLiteral("Accueil"); // the greeting window
+inline const QString kModeGreeting = QStringLiteral("Accueil"); // the greeting window
 inline const QString kModeSmtp = QStringLiteral("Smtp");       // the mail client
 
 struct SessionBV {

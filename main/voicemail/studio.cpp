@@ -23,7 +23,7 @@ const QString kTel = QStringLiteral("Tel");
 
 Studio::Studio(Services s, QObject* parent) : QObject(parent), m_s(s)
 {
-    connect(&m_s.watch, &foundation::VoiceMailWatch::appelPosteInfo, this, &Studio::minuterie);
+    connect(&m_s.watch, &foundation::VoiceMailWatch::appelPosteInfo, this, &Studio::watchdog);
 }
 
 void Studio::reception(int Opcode, QString&)
@@ -46,11 +46,11 @@ void Studio::reception(int Opcode, QString&)
 
 void Studio::load(const QString& info)
 {
-    if (!m_charge) {
-        m_charge = true;
+    if (!m_loaded) {
+        m_loaded = true;
         m_ok = false;
-        m_annuler = false;
-        if (m_s.boite.charge())
+        m_cancel = false;
+        if (m_s.boite.isLoaded())
             m_s.boite.enable(false);
     }
     m_info = info;
@@ -59,13 +59,13 @@ void Studio::load(const QString& info)
 
 void Studio::unload()
 {
-    if (!m_charge)
+    if (!m_loaded)
         return;
-    m_charge = false;
+    m_loaded = false;
     m_info.clear();
     m_ok = false;
-    m_annuler = false;
-    if (m_s.boite.charge())
+    m_cancel = false;
+    if (m_s.boite.isLoaded())
         m_s.boite.enable(true);
     Q_EMIT appelPosteChanged();
 }
@@ -73,27 +73,27 @@ void Studio::unload()
 // The failure texts change a loaded dialog only.
 void Studio::showButtonsFor(const QString& info)
 {
-    if (!m_charge)
+    if (!m_loaded)
         return;
     m_info = info;
     m_ok = true;
-    m_annuler = true;
+    m_cancel = true;
     Q_EMIT appelPosteChanged();
 }
 
-void Studio::minuterie(const QString& info, bool cancel)
+void Studio::watchdog(const QString& info, bool cancel)
 {
-    if (!m_charge)
+    if (!m_loaded)
         return;
     m_info = info;
     m_ok = true;
-    m_annuler = m_annuler || cancel;
+    m_cancel = m_cancel || cancel;
     Q_EMIT appelPosteChanged();
 }
 
 void Studio::appel()
 {
-    if (m_s.client.NotifierEtatStudio(etatstudio::kAppel))
+    if (m_s.client.NotifierEtatStudio(etatstudio::kCall))
         return;
     m_s.session.Flag_SessionBV = 1;
     m_s.watch.stopAttenteConnexion();
@@ -107,17 +107,17 @@ void Studio::appel()
 
 void Studio::fin()
 {
-    if (m_s.client.NotifierEtatStudio(etatstudio::kFin))
+    if (m_s.client.NotifierEtatStudio(etatstudio::kEnd))
         return;
     const QString& mode = m_s.session.ModeSessionBV;
-    if (mode == kModeAccueil) {
+    if (mode == kModeGreeting) {
         m_s.accueil.setEnabled(true);
         m_s.dialogues.closeGreetingRecording();
     } else if (mode == kModeMessage && m_s.watch.attenteConnexionActive()) {
         // The server refused the request.
         m_s.watch.stopAttenteConnexion();
         load(m_s.texts.ReadString(textids::kVoiceMailRefusedToCall));
-        m_annuler = true;
+        m_cancel = true;
         Q_EMIT appelPosteChanged();
     }
     m_s.session.Flag_SessionBV = 0;
@@ -125,14 +125,14 @@ void Studio::fin()
 
 void Studio::occupe()
 {
-    if (m_s.client.NotifierEtatStudio(etatstudio::kOccupe))
+    if (m_s.client.NotifierEtatStudio(etatstudio::kBusy))
         return;
     m_s.commandes.endStudio();
     m_s.watch.stopAttenteDecrochage();
     const QString& mode = m_s.session.ModeSessionBV;
     if (mode == kModeMessage)
         m_s.session.Flag_SessionBV = 0;
-    else if (mode == kModeAccueil)
+    else if (mode == kModeGreeting)
         m_s.watch.ResultatAppel(QStringLiteral("Busy"));
     else
         m_s.session.ModeSessionBV.clear();
@@ -141,14 +141,14 @@ void Studio::occupe()
 
 void Studio::pasDeReponse()
 {
-    if (m_s.client.NotifierEtatStudio(etatstudio::kPasDeReponse))
+    if (m_s.client.NotifierEtatStudio(etatstudio::kNoAnswer))
         return;
     m_s.watch.stopAttenteDecrochage();
     m_s.commandes.endStudio();
     const QString& mode = m_s.session.ModeSessionBV;
     if (mode == kModeMessage)
         m_s.session.Flag_SessionBV = 0;
-    else if (mode == kModeAccueil)
+    else if (mode == kModeGreeting)
         m_s.watch.ResultatAppel(QStringLiteral("Noanswer"));
     else
         m_s.session.ModeSessionBV.clear();
@@ -157,7 +157,7 @@ void Studio::pasDeReponse()
 
 void Studio::repondu()
 {
-    if (m_s.client.NotifierEtatStudio(etatstudio::kRepondu))
+    if (m_s.client.NotifierEtatStudio(etatstudio::kAnswered))
         return;
     m_s.watch.stopAttenteDecrochage();
     unload();
@@ -168,13 +168,13 @@ void Studio::repondu()
             platform::pumpEvents(0);
         }
     } else if (mode == kModeMessage) {
-        if (!m_s.boite.charge())
+        if (!m_s.boite.isLoaded())
             return;
         if (m_s.boite.Tag() == QLatin1String("0"))
             m_s.boite.playSelection();
         else if (m_s.boite.Tag() == QLatin1String("1"))
             m_s.dialogues.openRecording(m_s.session.NumeroRappelBV);
-    } else if (mode == kModeAccueil) {
+    } else if (mode == kModeGreeting) {
         m_s.watch.ResultatAppel(QStringLiteral("Answer"));
     }
 }
@@ -184,7 +184,7 @@ void Studio::CdeOk()
     m_s.commandes.callStudio();
     m_s.watch.startAttenteConnexion();
     m_ok = false;
-    m_annuler = false;
+    m_cancel = false;
     Q_EMIT appelPosteChanged();
 }
 

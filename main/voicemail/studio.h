@@ -46,10 +46,10 @@ public:
     void reception(int Opcode, QString& StrData) override;
 
     // AppelPosteFRM: ObjAppelPoste holds it; its buttons are hidden until a failure.
-    bool charge() const { return m_charge; }
+    bool isLoaded() const { return m_loaded; }
     const QString& Info() const { return m_info; }
     bool CdeOkVisible() const { return m_ok; }
-    bool CdeAnnulerVisible() const { return m_annuler; }
+    bool CdeAnnulerVisible() const { return m_cancel; }
 
     // Retry: the session is asked again, in the same mode.
     void CdeOk();
@@ -65,7 +65,7 @@ private:
     void load(const QString& info);
     void showButtonsFor(const QString& info);
     // The watchdogs' texts: CdeOk shown, CdeAnnuler too when cancel is true.
-    void minuterie(const QString& info, bool cancel);
+    void watchdog(const QString& info, bool cancel);
     void appel();
     void fin();
     void occupe();
@@ -73,10 +73,10 @@ private:
     void repondu();
 
     Services m_s;
-    bool m_charge = false;
+    bool m_loaded = false;
     QString m_info;
     bool m_ok = false;
-    bool m_annuler = false;
+    bool m_cancel = false;
 };
 
 } // namespace dalvora::voicemail

@@ -18,19 +18,19 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 StudioDialogs::StudioDialogs(Services s, QObject* parent) : QObject(parent), m_s(s)
 {
-    m_sonde.setInterval(m_s.durations.voiceMailDialogPoll);
-    connect(&m_sonde, &QTimer::timeout, this, &StudioDialogs::probe);
+    m_probe.setInterval(m_s.durations.voiceMailDialogPoll);
+    connect(&m_probe, &QTimer::timeout, this, &StudioDialogs::probe);
 }
 
 const QString& StudioDialogs::NAMEBV() const { return m_s.commandes.NAMEBV(); }
 
 void StudioDialogs::followSession()
 {
-    const bool ouvert = m_lecture.charge || m_enregistrement.charge || m_envoi.charge || m_accueil.charge;
-    if (ouvert && !m_sonde.isActive())
-        m_sonde.start();
+    const bool ouvert = m_playback.isLoaded || m_recording.isLoaded || m_sending.isLoaded || m_greeting.isLoaded;
+    if (ouvert && !m_probe.isActive())
+        m_probe.start();
     else if (!ouvert)
-        m_sonde.stop();
+        m_probe.stop();
 }
 
 // Each dialog's timer: once the session has dropped it unloads, sending nothing.
@@ -38,13 +38,13 @@ void StudioDialogs::probe()
 {
     if (m_s.session.isOpen())
         return;
-    if (m_lecture.charge)
+    if (m_playback.isLoaded)
         closePlayback();
-    if (m_enregistrement.charge)
+    if (m_recording.isLoaded)
         closeRecording(false);
-    if (m_envoi.charge)
+    if (m_sending.isLoaded)
         closeSend();
-    if (m_accueil.charge)
+    if (m_greeting.isLoaded)
         closeGreetingRecording();
 }
 
@@ -68,17 +68,17 @@ void StudioDialogs::showPlayback(const std::optional<QString>& commentaires)
 
 void StudioDialogs::openPlayback()
 {
-    if (!m_lecture.charge) {
-        m_lecture = {};
-        m_lecture.charge = true;
+    if (!m_playback.isLoaded) {
+        m_playback = {};
+        m_playback.isLoaded = true;
         if (m_s.accueil.isOpen()) {
             m_s.accueil.setVisible(false);
-            m_lecture.Labecoute = m_s.texts.ReadString(textids::kPlayingGreeting);
-        } else if (m_s.boite.charge()) {
+            m_playback.Labecoute = m_s.texts.ReadString(textids::kPlayingGreeting);
+        } else if (m_s.boite.isLoaded()) {
             m_s.boite.enable(false);
-            m_lecture.Labecoute = m_s.texts.ReadString(textids::kPlayingMessage);
+            m_playback.Labecoute = m_s.texts.ReadString(textids::kPlayingMessage);
         } else if (m_s.session.ModeSessionBV == kModeSmtp) {
-            m_lecture.Labecoute = m_s.texts.ReadString(textids::kPlayingMessage);
+            m_playback.Labecoute = m_s.texts.ReadString(textids::kPlayingMessage);
         }
         followSession();
     }
@@ -87,7 +87,7 @@ void StudioDialogs::openPlayback()
 
 void StudioDialogs::setCommentairesMsg(const QString& valeur)
 {
-    m_lecture.Comments = valeur.isEmpty() ? m_s.texts.ReadString(textids::kPlay)
+    m_playback.Comments = valeur.isEmpty() ? m_s.texts.ReadString(textids::kPlay)
                                           : QLatin1Char(' ') + m_s.texts.ReadString(textids::kMessage) + QLatin1Char(' ') + valeur;
     Q_EMIT playbackChanged();
 }
@@ -99,7 +99,7 @@ void StudioDialogs::playbackStop()
     } else {
         if (m_s.accueil.isOpen())
             m_s.commandes.transmit(binaire::stopGreeting());
-        if (m_s.boite.charge())
+        if (m_s.boite.isLoaded())
             m_s.commandes.transmit(binaire::stopPlaying());
     }
     closePlayback();
@@ -107,12 +107,12 @@ void StudioDialogs::playbackStop()
 
 void StudioDialogs::closePlayback()
 {
-    if (!m_lecture.charge)
+    if (!m_playback.isLoaded)
         return;
-    m_lecture.charge = false;
+    m_playback.isLoaded = false;
     if (m_s.accueil.isOpen())
         m_s.accueil.setVisible(true);
-    if (m_s.boite.charge())
+    if (m_s.boite.isLoaded())
         m_s.boite.enable(true);
     followSession();
     Q_EMIT playbackChanged();
@@ -128,44 +128,44 @@ bool StudioDialogs::openSend(const QString& destinataire)
 
 void StudioDialogs::openRecording(const QString& destinataire)
 {
-    if (m_s.boite.charge())
+    if (m_s.boite.isLoaded())
         m_s.boite.enable(false);
-    m_enregistrement = {};
-    m_enregistrement.charge = true;
-    m_enregistrement.Info = m_s.texts.ReadString(textids::kClickRecordAndSpeakAfter) + kCrLf + m_s.texts.ReadString(textids::kMessageThenStop);
-    m_enregistrement.Destinataire = destinataire;
+    m_recording = {};
+    m_recording.isLoaded = true;
+    m_recording.Info = m_s.texts.ReadString(textids::kClickRecordAndSpeakAfter) + kCrLf + m_s.texts.ReadString(textids::kMessageThenStop);
+    m_recording.Destinataire = destinataire;
     followSession();
     Q_EMIT recordingChanged();
 }
 
 void StudioDialogs::recordingOk()
 {
-    if (!m_enregistrement.charge)
+    if (!m_recording.isLoaded)
         return;
     if (m_s.commandes.textProtocol()) {
         m_s.commandes.transmit(textProtocol::startRecording(NAMEBV()));
     } else {
-        const QString destinataire = m_enregistrement.Destinataire.trimmed();
+        const QString destinataire = m_recording.Destinataire.trimmed();
         m_s.commandes.transmit(destinataire.isEmpty() ? binaire::reenregistrer()
-                                                     : binaire::recordFor(m_enregistrement.Destinataire));
+                                                     : binaire::recordFor(m_recording.Destinataire));
     }
-    m_enregistrement.Info = m_s.texts.ReadString(textids::kRecording);
-    m_enregistrement.CdeOk = false;
-    m_enregistrement.CdeAnnuler = false;
-    m_enregistrement.CdeStop = true;
+    m_recording.Info = m_s.texts.ReadString(textids::kRecording);
+    m_recording.CdeOk = false;
+    m_recording.CdeAnnuler = false;
+    m_recording.CdeStop = true;
     Q_EMIT recordingChanged();
 }
 
 void StudioDialogs::recordingStop()
 {
-    if (!m_enregistrement.charge)
+    if (!m_recording.isLoaded)
         return;
     m_s.commandes.transmit(m_s.commandes.textProtocol() ? textProtocol::stopRecording(NAMEBV())
                                                 : binaire::stopRecording());
     platform::pumpEvents(0);
     openSendFor(m_s.session.NumeroRappelBV);
     closeRecording(true);
-    if (m_s.boite.charge())
+    if (m_s.boite.isLoaded())
         m_s.boite.enable(false);
 }
 
@@ -173,14 +173,14 @@ void StudioDialogs::recordingCancel() { closeRecording(true); }
 
 void StudioDialogs::closeRecording(bool callBackSend)
 {
-    if (!m_enregistrement.charge)
+    if (!m_recording.isLoaded)
         return;
-    m_enregistrement.charge = false;
-    if (!m_s.boite.charge()) {
+    m_recording.isLoaded = false;
+    if (!m_s.boite.isLoaded()) {
         if (callBackSend) {
-            if (!m_envoi.charge)
+            if (!m_sending.isLoaded)
                 openSendFor(m_s.session.NumeroRappelBV);
-            m_envoi.active = true;
+            m_sending.active = true;
             Q_EMIT sendChanged();
         }
     } else {
@@ -194,19 +194,19 @@ void StudioDialogs::closeRecording(bool callBackSend)
 
 void StudioDialogs::openSendFor(const QString& destinataire)
 {
-    m_envoi = {};
-    m_envoi.charge = true;
-    m_envoi.destinataire = destinataire;
+    m_sending = {};
+    m_sending.isLoaded = true;
+    m_sending.destinataire = destinataire;
     followSession();
     Q_EMIT sendChanged();
 }
 
 void StudioDialogs::closeSend()
 {
-    if (!m_envoi.charge)
+    if (!m_sending.isLoaded)
         return;
-    m_envoi.charge = false;
-    if (m_s.boite.charge())
+    m_sending.isLoaded = false;
+    if (m_s.boite.isLoaded())
         m_s.boite.enable(true);
     followSession();
     Q_EMIT sendChanged();
@@ -226,23 +226,23 @@ void StudioDialogs::sendRerecord()
 
 void StudioDialogs::sendSend()
 {
-    if (!m_envoi.charge)
+    if (!m_sending.isLoaded)
         return;
-    m_s.commandes.transmit(m_s.commandes.textProtocol() ? textProtocol::sendRecording(NAMEBV(), m_envoi.destinataire)
+    m_s.commandes.transmit(m_s.commandes.textProtocol() ? textProtocol::sendRecording(NAMEBV(), m_sending.destinataire)
                                                 : binaire::sendRecording());
     closeSend();
 }
 
 void StudioDialogs::sendAbandon()
 {
-    if (!m_envoi.charge)
+    if (!m_sending.isLoaded)
         return;
     if (!m_s.questions.questionOuiNon(m_s.texts.ReadString(textids::kDiscardMessageQuestion) + kCrLf, m_s.texts.ReadString(textids::kDiscardMessage)))
         return;
     // The discard has one opcode in both generations.
     m_s.commandes.transmit(binaire::abandonRecording());
     closeSend();
-    if (m_s.boite.charge())
+    if (m_s.boite.isLoaded())
         m_s.boite.enable(true);
 }
 
@@ -250,34 +250,34 @@ void StudioDialogs::sendAbandon()
 
 void StudioDialogs::openGreetingRecording()
 {
-    m_accueil = {};
-    m_accueil.charge = true;
-    m_accueil.Info = m_s.texts.ReadString(textids::kPickUpAndClickOK) + kCrLf + m_s.texts.ReadString(textids::kGreetingThenStop);
+    m_greeting = {};
+    m_greeting.isLoaded = true;
+    m_greeting.Info = m_s.texts.ReadString(textids::kPickUpAndClickOK) + kCrLf + m_s.texts.ReadString(textids::kGreetingThenStop);
     followSession();
     Q_EMIT greetingRecordingChanged();
 }
 
 void StudioDialogs::greetingOk()
 {
-    if (!m_accueil.charge)
+    if (!m_greeting.isLoaded)
         return;
-    m_accueil.CdeOk = false;
-    m_accueil.CdeAnnuler = false;
-    m_accueil.Info = m_s.texts.ReadString(textids::kRecordingGreeting);
+    m_greeting.CdeOk = false;
+    m_greeting.CdeAnnuler = false;
+    m_greeting.Info = m_s.texts.ReadString(textids::kRecordingGreeting);
     const int numero = m_s.accueil.numero();
     if (m_s.commandes.textProtocol()) {
         m_s.commandes.transmit(textProtocol::recordGreeting(NAMEBV(), numero));
     } else if (m_s.commandes.transmit(binaire::chooseGreeting(numero))) {
         m_s.commandes.transmit(binaire::recordGreeting());
     }
-    m_accueil.enCours = true;
-    m_accueil.CdeStop = true;
+    m_greeting.enCours = true;
+    m_greeting.CdeStop = true;
     Q_EMIT greetingRecordingChanged();
 }
 
 void StudioDialogs::greetingStop()
 {
-    if (!m_accueil.charge)
+    if (!m_greeting.isLoaded)
         return;
     if (m_s.commandes.textProtocol()) {
         m_s.commandes.transmit(textProtocol::stopGreetingRecording(NAMEBV()));
@@ -286,7 +286,7 @@ void StudioDialogs::greetingStop()
         platform::pumpEvents(0);
     }
     // The stop was sent: the unload does not send it a second time.
-    m_accueil.enCours = false;
+    m_greeting.enCours = false;
     m_s.accueil.setEnabled(true);
     closeGreetingRecording();
 }
@@ -299,13 +299,13 @@ void StudioDialogs::greetingCancel()
 
 void StudioDialogs::closeGreetingRecording()
 {
-    if (!m_accueil.charge)
+    if (!m_greeting.isLoaded)
         return;
-    m_accueil.charge = false;
+    m_greeting.isLoaded = false;
     // A recording still running when the dialog goes is stopped, once.
-    if (m_accueil.enCours && m_s.session.isOpen() && m_s.commandes.transmit(binaire::stopGreetingRecording()))
+    if (m_greeting.enCours && m_s.session.isOpen() && m_s.commandes.transmit(binaire::stopGreetingRecording()))
         platform::pumpEvents(0);
-    m_accueil.enCours = false;
+    m_greeting.enCours = false;
     followSession();
     Q_EMIT greetingRecordingChanged();
 }

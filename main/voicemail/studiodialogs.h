@@ -39,13 +39,13 @@ public:
 
     // PlayAccueilFrm.
     struct Lecture {
-        bool charge = false;
+        bool isLoaded = false;
         QString Labecoute;
         QString Comments;
     };
     // A record dialog's text and its OK, Stop and Cancel buttons.
     struct Commandes {
-        bool charge = false;
+        bool isLoaded = false;
         QString Info;
         bool CdeOk = true;
         bool CdeStop = false;
@@ -57,7 +57,7 @@ public:
     };
     // SendFrm, with the recipient kept at its load.
     struct Envoi {
-        bool charge = false;
+        bool isLoaded = false;
         bool active = true;
         QString destinataire;
     };
@@ -68,10 +68,10 @@ public:
 
     explicit StudioDialogs(Services s, QObject* parent = nullptr);
 
-    const Lecture& lecture() const { return m_lecture; }
-    const Enregistrement& enregistrement() const { return m_enregistrement; }
-    const Envoi& envoi() const { return m_envoi; }
-    const EnregistrementAccueil& enregistrementAccueil() const { return m_accueil; }
+    const Lecture& lecture() const { return m_playback; }
+    const Enregistrement& enregistrement() const { return m_recording; }
+    const Envoi& envoi() const { return m_sending; }
+    const EnregistrementAccueil& enregistrementAccueil() const { return m_greeting; }
 
     // The play window opened, with CommentairesMsg set when commentaires is given.
     void showPlayback(const std::optional<QString>& commentaires) override;
@@ -119,11 +119,11 @@ private:
     const QString& NAMEBV() const;
 
     Services m_s;
-    QTimer m_sonde;
-    Lecture m_lecture;
-    Enregistrement m_enregistrement;
-    Envoi m_envoi;
-    EnregistrementAccueil m_accueil;
+    QTimer m_probe;
+    Lecture m_playback;
+    Enregistrement m_recording;
+    Envoi m_sending;
+    EnregistrementAccueil m_greeting;
 };
 
 } // namespace dalvora::voicemail

@@ -21,11 +21,11 @@ public:
 
 // The states of the studio session the mail client's automation class is told.
 namespace etatstudio {
-constexpr int kOccupe = 1;
-constexpr int kPasDeReponse = 2;
-constexpr int kRepondu = 3;
-constexpr int kFin = 4;
-constexpr int kAppel = 5;
+constexpr int kBusy = 1;
+constexpr int kNoAnswer = 2;
+constexpr int kAnswered = 3;
+constexpr int kEnd = 4;
+constexpr int kCall = 5;
 } // namespace etatstudio
 
 // The mail client's automation class, which takes over the session when a client registered.

@@ -24,7 +24,7 @@ struct CleConfig {
     const char* cle;
     int champ;
 };
-constexpr CleConfig kClesConfig[] = {
+constexpr CleConfig kConfigKeys[] = {
     {"nom", 2}, {"prenom", 4}, {"pwd", 5}, {"greeting", 7}, {"flg_horodatage", 11},
     {"flg_mode_repondeur", 17}, {"flg_trf_secretaire", 35}, {"poste_secretaire", 36},
 };
@@ -55,7 +55,7 @@ void VoiceMailKeywords::handle(const QString& motCle, QString& champs)
     } else if (motCle == QLatin1String("vm_new")) {
         m_s.boite.commandes.requestNbMessages(kInbox);
     } else if (motCle == QLatin1String("vm_nomsg")) {
-        if (m_s.indicateur.charge()) {
+        if (m_s.indicateur.isLoaded()) {
             m_s.indicateur.setScreenActif(false);
             m_s.indicateur.setMessageActif(0);
         }
@@ -85,11 +85,11 @@ void VoiceMailKeywords::nbMessages(QString& champs)
         else
             m_s.boite.logs.TraceInfo(QStringLiteral(" Messagerie : nombre de messages hors limites : %1").arg(nombre));
         if (tables.NbNouveauxMessages() > 0) {
-            if (!m_s.indicateur.charge())
+            if (!m_s.indicateur.isLoaded())
                 m_s.indicateur.load();
             m_s.indicateur.setScreenActif(true);
             m_s.indicateur.setMessageActif(tables.NbNouveauxMessages());
-        } else if (m_s.indicateur.charge()) {
+        } else if (m_s.indicateur.isLoaded()) {
             m_s.indicateur.setScreenActif(false);
             m_s.indicateur.setMessageActif(0);
         }
@@ -153,10 +153,10 @@ void VoiceMailKeywords::messageDossier(QString& champs)
 qsizetype VoiceMailKeywords::compteAnnonce(const QString& champ, const QString& motCle) const
 {
     const qint64 n = platform::valInteger(champ);
-    if (n < 0 || n > MajBoite::kMaxAbonnes) {
+    if (n < 0 || n > MajBoite::kMaxSubscribers) {
         m_s.boite.logs.TraceInfo(QStringLiteral(" Messagerie : ") + motCle
-                                 + QStringLiteral(" annonce %1 abonnés, %2 au plus gardés").arg(n).arg(MajBoite::kMaxAbonnes));
-        return n < 0 ? 0 : MajBoite::kMaxAbonnes;
+                                 + QStringLiteral(" annonce %1 abonnés, %2 au plus gardés").arg(n).arg(MajBoite::kMaxSubscribers));
+        return n < 0 ? 0 : MajBoite::kMaxSubscribers;
     }
     return qsizetype(n);
 }
@@ -192,7 +192,7 @@ void VoiceMailKeywords::abonnesVirtuels(QString& champs)
 {
     MajBoite& tables = m_s.boite.tables;
     const qsizetype n = std::min(compteAnnonce(common::ExtraireChamp(champs), QStringLiteral("zor_virtual")),
-                                 MajBoite::kMaxAbonnes - tables.NbAbonnes());
+                                 MajBoite::kMaxSubscribers - tables.NbAbonnes());
     QVector<AbonneRecord> liste(n);
     for (AbonneRecord& a : liste) {
         a.NumeroBV = common::ExtraireChamp(champs);
@@ -211,7 +211,7 @@ void VoiceMailKeywords::configuration(QString& champs)
         if (cle.isEmpty())
             break;
         const QString valeur = common::ExtraireChamp(champs).trimmed();
-        for (const CleConfig& c : kClesConfig)
+        for (const CleConfig& c : kConfigKeys)
             if (cle == QLatin1String(c.cle))
                 m_s.boite.tables.setConfigBV(c.champ, valeur);
     }

@@ -1,6 +1,13 @@
 #pragma once
-// What the voice-mail subsystem asks of windows and subsystems that are not its own, or
-// whose windows come with later work; the program gives each at construction.
+// main/voicemail is the voice-mail subsystem: the subscriber, message and settings tables
+// (MajBoite), the voice-mail protocol in both generations (frames.h, VoiceMailCommands), the
+// mailbox window (BoiteMessage), the settings, call-out and code dialogs (MailboxSettings),
+// the message window and its notice (MessageWindow), the mailbox choice (ChoixBv), the studio
+// session and its dialogs (Studio, StudioDialogs), the greetings (Greetings) and the mail
+// client's automation class (ApiExch, on the bus as ApiExchBus). windows/ holds their thin
+// views. Only main/app builds and wires these classes; no other subsystem includes them. What
+// they ask of the rest of the program are the interfaces below and in studiopeers.h, which
+// main/app implements and gives each class at construction.
 #include <QString>
 #include <optional>
 
@@ -18,7 +25,7 @@ class MessageIndicator {
 public:
     virtual ~MessageIndicator() = default;
     // ObjMessage holds the window.
-    virtual bool charge() const = 0;
+    virtual bool isLoaded() const = 0;
     virtual void load() = 0;
     virtual void setScreenActif(bool actif) = 0;
     virtual void setMessageActif(int nombre) = 0;

@@ -44,8 +44,8 @@ MessageRecord VoiceMessages::entree(const QString& textProtocol)
 
 void VoiceMessages::indicate(bool screenActif)
 {
-    m_indicateur.setScreenActif(screenActif);
-    m_indicateur.setMessageActif(m_tables.NbNouveauxMessages());
+    m_indicator.setScreenActif(screenActif);
+    m_indicator.setMessageActif(m_tables.NbNouveauxMessages());
 }
 
 void VoiceMessages::rebuild()

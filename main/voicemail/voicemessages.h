@@ -16,7 +16,7 @@ struct MessageRecord;
 class VoiceMessages final : public link::BinaryMessageHandler {
 public:
     VoiceMessages(MajBoite& tables, MessageIndicator& indicateur, const foundation::Logs& logs)
-        : m_tables(tables), m_indicateur(indicateur), m_logs(logs)
+        : m_tables(tables), m_indicator(indicateur), m_logs(logs)
     {
     }
 
@@ -36,7 +36,7 @@ private:
     void rebuild();
 
     MajBoite& m_tables;
-    MessageIndicator& m_indicateur;
+    MessageIndicator& m_indicator;
     const foundation::Logs& m_logs;
 };
 

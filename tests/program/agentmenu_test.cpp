@@ -143,7 +143,7 @@ TEST(ProgramAgentMenu, ALanguageSwitchReachesTheCallAndMessageMenusAndTheDialPad
         ASSERT_TRUE(s.logIn());
         calls::CallTray& tray = p.windows().callTray.tray();
         voicemail::MessageWindow& messages = p.windows().voiceMail.messages();
-        ASSERT_TRUE(p.waitFor([&] { return tray.loaded() && messages.charge(); }));
+        ASSERT_TRUE(p.waitFor([&] { return tray.loaded() && messages.isLoaded(); }));
         cti::MenuView& callMenu = p.windows().callWindows.appelForm().vue();
         voicemail::MessageTray& messageMenu = p.windows().voiceMail.fenetres()->tray;
         calls::FormClavier& pad = p.windows().formClavier;
@@ -200,7 +200,7 @@ TEST(ProgramAgentMenu, WithoutATrayTheMessagesShowOnTheStatusBar)
             << "the tests' desktop has no notification area";
         voicemail::MessageTray& tray = p.windows().voiceMail.fenetres()->tray;
         voicemail::MessageWindow& messages = p.windows().voiceMail.messages();
-        ASSERT_TRUE(p.waitFor([&] { return messages.charge(); }));
+        ASSERT_TRUE(p.waitFor([&] { return messages.isLoaded(); }));
         QLabel* picture = p.read<QLabel*>([&] { return tray.fallback(); });
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(p.read<QWidget*>([&] { return picture->parentWidget(); }),

@@ -184,7 +184,7 @@ TEST(ProgramStudio, TheLinksCloseUnloadsTheProgressDialog)
         ASSERT_TRUE(p.waitFor([&] { return vues(p).appelPoste.isVisible(); }));
         p.post([&p] { p.windows().logOff.MnuDeconnexion_Click(); });
         EXPECT_TRUE(p.waitFor([&] { return !vues(p).appelPoste.isVisible(); })) << traceLog(harness).right(2000).constData();
-        EXPECT_FALSE(p.read<bool>([&] { return p.windows().voiceMail.studio().charge(); }));
+        EXPECT_FALSE(p.read<bool>([&] { return p.windows().voiceMail.studio().isLoaded(); }));
     });
 }
 

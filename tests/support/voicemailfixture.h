@@ -23,7 +23,7 @@ class RecordedVoiceMailPeers final : public voicemail::MessageIndicator,
                                      public voicemail::AgentLogonEvent,
                                      public voicemail::PauseReasonsView {
 public:
-    bool charge() const override { return loaded; }
+    bool isLoaded() const override { return loaded; }
     void load() override { loaded = true, calls << QStringLiteral("charger"); }
     void setScreenActif(bool a) override { calls << QStringLiteral("ScreenActif=%1").arg(a ? 1 : 0); }
     void setMessageActif(int n) override { calls << QStringLiteral("MessageActif=%1").arg(n); }

@@ -270,7 +270,7 @@ TEST(MailClientMembers, ListeningAsksTheStudioThenThePickedUpSetPlaysTheMessage)
     // Within the open session it plays at once.
     EXPECT_EQ(t.after([&] { t.exch.ListenMessage(QStringLiteral("0043")); }), QStringList{QStringLiteral("256:0043")});
     EXPECT_EQ(t.session.IdMessageSmtp, QStringLiteral("0043"));
-    EXPECT_TRUE(t.dialogues.lecture().charge);
+    EXPECT_TRUE(t.dialogues.lecture().isLoaded);
 }
 
 TEST(MailClientMembers, AForwardedSetKeepsTheMessageFromBeingHeard)
@@ -296,7 +296,7 @@ TEST(MailClientStudio, TheServersStudioMessagesReachTheRegisteredClientAndOpenNo
     t.session.ModeSessionBV = QStringLiteral("Message");
     t.server(250);
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("252:2001")});
-    EXPECT_FALSE(t.studioExch.charge()) << "no studio dialog";
+    EXPECT_FALSE(t.studioExch.isLoaded()) << "no studio dialog";
     EXPECT_FALSE(t.session.isOpen());
     for (int opcode : {253, 254, 255, 251, 258})
         t.server(opcode);

@@ -90,7 +90,7 @@ TEST(Greetings, TheWindowAsksForItsSessionThenPlaysAndClosesWhenNoneIsLeft)
         ASSERT_TRUE(StudioFixture::attendre([&] { return t.frames().size() > avant; }));
         EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("250:")});
         EXPECT_EQ(t.session.ModeSessionBV, QStringLiteral("Accueil"));
-        EXPECT_FALSE(t.boiteLogic.charge()) << "the mailbox window goes";
+        EXPECT_FALSE(t.boiteLogic.isLoaded()) << "the mailbox window goes";
         t.studio(250);
         t.studio(255);
         EXPECT_TRUE(t.accueils.buttonsVisible());
@@ -100,7 +100,7 @@ TEST(Greetings, TheWindowAsksForItsSessionThenPlaysAndClosesWhenNoneIsLeft)
         EXPECT_EQ(t.nouvelles(), textProtocol ? QStringList{QStringLiteral("9997:vm_playacc|200|6|")}
                                        : (QStringList{QStringLiteral("276:6"), QStringLiteral("270:")}));
         t.studio(272);
-        EXPECT_FALSE(t.dialogues.lecture().charge);
+        EXPECT_FALSE(t.dialogues.lecture().isLoaded);
         // The server ends the session: the window closes at its next poll.
         t.studio(251);
         EXPECT_TRUE(StudioFixture::attendre([&] { return !t.accueils.isOpen(); }));
@@ -327,7 +327,7 @@ TEST(MessageWindow, CountsBlinkTheIconAndRaiseTheNotice)
     EXPECT_FALSE(t.messages.blinks());
     EXPECT_FALSE(t.messages.iconActive());
     EXPECT_EQ(t.messages.infoBulle(), QStringLiteral("T1420"));
-    EXPECT_FALSE(t.messages.avis().charge);
+    EXPECT_FALSE(t.messages.avis().isLoaded);
 }
 
 TEST(MessageWindow, TheCloseBoxSilencesTheNoticeUntilTheCountDrops)
@@ -369,7 +369,7 @@ TEST(MessageWindow, TheMailClientMailboxAndTheTextGenerationsOpenMailboxRaiseNoN
     u.messages.setScreenActif(true);
     u.messages.setMessageActif(2);
     EXPECT_TRUE(u.messages.blinks());
-    EXPECT_FALSE(u.messages.avis().charge);
+    EXPECT_FALSE(u.messages.avis().isLoaded);
 }
 
 TEST(MessageWindow, TheMenuRefusesASupervisorAndAnEmptyExtension)

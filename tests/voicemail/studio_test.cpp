@@ -41,7 +41,7 @@ struct Studio : StudioFixture {
     }
     QString dialogue() const
     {
-        if (!studioLogic.charge())
+        if (!studioLogic.isLoaded())
             return QStringLiteral("-");
         return studioLogic.Info() + (studioLogic.CdeOkVisible() ? QStringLiteral(" ok") : QString())
                + (studioLogic.CdeAnnulerVisible() ? QStringLiteral(" annuler") : QString());
@@ -68,12 +68,12 @@ TEST(StudioSession, TheServersCallIsAnsweredWithTheExtensionThenTheSelectedMessa
     EXPECT_FALSE(t.watch.attenteDecrochageActive());
     EXPECT_EQ(t.dialogue(), QStringLiteral("-"));
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("256:0002")}) << "the message at the clicked position: the new one sorts first";
-    EXPECT_TRUE(t.dialogues.lecture().charge);
+    EXPECT_TRUE(t.dialogues.lecture().isLoaded);
     EXPECT_EQ(t.dialogues.lecture().Labecoute, QStringLiteral("T1012"));
 
     // The server's end of playing closes the play window; its end of session clears the flag.
     t.studio(258);
-    EXPECT_FALSE(t.dialogues.lecture().charge);
+    EXPECT_FALSE(t.dialogues.lecture().isLoaded);
     t.studio(251);
     EXPECT_FALSE(t.session.isOpen());
     EXPECT_TRUE(t.nouvelles().isEmpty());
@@ -216,7 +216,7 @@ TEST(StudioSession, AnsweredForARecordingOpensTheRecordDialogForTheRecipient)
     t.studio(250);
     t.studio(255);
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("252:2001")}) << "no message is played";
-    ASSERT_TRUE(t.dialogues.enregistrement().charge);
+    ASSERT_TRUE(t.dialogues.enregistrement().isLoaded);
     EXPECT_EQ(t.dialogues.enregistrement().Destinataire, QStringLiteral("0300"));
 
     // The mail client's session plays the message it asked for.
@@ -261,11 +261,11 @@ TEST(StudioDialogs, RecordStopReplayAndSendInEachGeneration)
         EXPECT_TRUE(t.dialogues.enregistrement().CdeStop);
         EXPECT_FALSE(t.dialogues.enregistrement().CdeOk || t.dialogues.enregistrement().CdeAnnuler);
         t.dialogues.recordingStop();
-        EXPECT_FALSE(t.dialogues.enregistrement().charge);
-        ASSERT_TRUE(t.dialogues.envoi().charge);
+        EXPECT_FALSE(t.dialogues.enregistrement().isLoaded);
+        ASSERT_TRUE(t.dialogues.envoi().isLoaded);
         t.dialogues.sendReplay();
         t.dialogues.sendSend();
-        EXPECT_FALSE(t.dialogues.envoi().charge);
+        EXPECT_FALSE(t.dialogues.envoi().isLoaded);
         EXPECT_EQ(t.nouvelles(), r.attendues);
     }
 }
@@ -285,10 +285,10 @@ TEST(StudioDialogs, ABlankRecipientRecordsWithoutOneAndTheDiscardIsOneOpcodeInBo
         t.dialogues.recordingStop();
         t.questions.answer = false;
         t.dialogues.sendAbandon();
-        EXPECT_TRUE(t.dialogues.envoi().charge) << "No keeps the recording";
+        EXPECT_TRUE(t.dialogues.envoi().isLoaded) << "No keeps the recording";
         t.questions.answer = true;
         t.dialogues.sendAbandon();
-        EXPECT_FALSE(t.dialogues.envoi().charge);
+        EXPECT_FALSE(t.dialogues.envoi().isLoaded);
         const QStringList f = t.nouvelles();
         EXPECT_EQ(f.last(), QStringLiteral("262:"));
         if (!textProtocol) {
@@ -303,13 +303,13 @@ TEST(StudioDialogs, CancellingARecordingBringsTheSendDialogBackOnlyWithoutTheMai
     Dialogues t(false);
     t.dialogues.openRecording(QStringLiteral("300"));
     t.dialogues.recordingCancel();
-    EXPECT_FALSE(t.dialogues.envoi().charge) << "the mailbox window is loaded";
+    EXPECT_FALSE(t.dialogues.envoi().isLoaded) << "the mailbox window is loaded";
     EXPECT_TRUE(t.nouvelles().isEmpty());
 
     t.boiteLogic.unload();
     t.dialogues.openRecording(QString());
     t.dialogues.recordingCancel();
-    EXPECT_TRUE(t.dialogues.envoi().charge);
+    EXPECT_TRUE(t.dialogues.envoi().isLoaded);
     EXPECT_EQ(t.dialogues.envoi().destinataire, QStringLiteral("300"));
 }
 
@@ -334,7 +334,7 @@ TEST(StudioDialogs, StoppingAPlaybackNamesTheWindowsThatPlay)
     EXPECT_EQ(u.dialogues.lecture().Comments, QStringLiteral("T1001"));
     u.dialogues.playbackStop();
     EXPECT_TRUE(u.nouvelles().isEmpty()) << "neither window: nothing to stop";
-    EXPECT_FALSE(u.dialogues.lecture().charge);
+    EXPECT_FALSE(u.dialogues.lecture().isLoaded);
 
     Dialogues v(true);
     v.dialogues.openPlayback();
@@ -365,7 +365,7 @@ TEST(StudioDialogs, TheGreetingRecordingStopsOnce)
         EXPECT_EQ(t.dialogues.enregistrementAccueil().Info, QStringLiteral("T172"));
         t.dialogues.greetingStop();
         EXPECT_TRUE(t.accueils.active());
-        EXPECT_FALSE(t.dialogues.enregistrementAccueil().charge);
+        EXPECT_FALSE(t.dialogues.enregistrementAccueil().isLoaded);
         EXPECT_EQ(t.nouvelles(), r.attendues);
     }
 
@@ -378,7 +378,7 @@ TEST(StudioDialogs, TheGreetingRecordingStopsOnce)
     t.nouvelles();
     t.studio(251);
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("274:")});
-    EXPECT_FALSE(t.dialogues.enregistrementAccueil().charge);
+    EXPECT_FALSE(t.dialogues.enregistrementAccueil().isLoaded);
     EXPECT_TRUE(t.accueils.active());
 }
 
@@ -392,10 +392,10 @@ TEST(StudioDialogs, EveryDialogClosesOnceTheSessionDrops)
     t.nouvelles();
     t.session.Flag_SessionBV = 0;
     ASSERT_TRUE(Studio::attendre([&] {
-        return !t.dialogues.lecture().charge && !t.dialogues.enregistrement().charge &&
-               !t.dialogues.enregistrementAccueil().charge;
+        return !t.dialogues.lecture().isLoaded && !t.dialogues.enregistrement().isLoaded &&
+               !t.dialogues.enregistrementAccueil().isLoaded;
     }));
-    EXPECT_TRUE(Studio::attendre([&] { return !t.dialogues.envoi().charge; }));
+    EXPECT_TRUE(Studio::attendre([&] { return !t.dialogues.envoi().isLoaded; }));
     EXPECT_TRUE(t.nouvelles().isEmpty()) << "a dialog whose session ended sends nothing";
 }
 

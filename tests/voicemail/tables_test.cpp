@@ -359,7 +359,7 @@ TEST(TextSubscribers, ListThenVirtualSubscribers)
     EXPECT_TRUE(t.tables.DateListeACD());
 
     t.keyword(QStringLiteral("zor_abonne|30000|100|A|B|200||"));
-    EXPECT_EQ(t.tables.NbAbonnes(), voicemail::MajBoite::kMaxAbonnes) << "a count is never a size beyond the cap";
+    EXPECT_EQ(t.tables.NbAbonnes(), voicemail::MajBoite::kMaxSubscribers) << "a count is never a size beyond the cap";
     EXPECT_TRUE(anyTraceHolds(t, QStringLiteral("zor_abonne annonce 30000 abonnés")));
 }
 

@@ -28,7 +28,7 @@ MailClientUnit::MailClientUnit(const Needs& n)
             .session = n.voiceMail.session(),
             .commandes = n.voiceMail.commandes(),
             .lecture = n.voiceMail.lecture(),
-            .minuterie = n.voiceMail,
+            .watchdog = n.voiceMail,
             .renvois = n.voiceMail},
            {.connexion = link,
             .calls = n.core.link.calls,

@@ -12,7 +12,7 @@ void SessionWindowSet::showLostLink() { m_lostLink.show(); }
 void SessionWindowSet::loadCallWindow() { m_callTray.Load(); }
 void SessionWindowSet::loadMessageWindow()
 {
-    if (!m_messages.charge())
+    if (!m_messages.isLoaded())
         m_messages.load();
 }
 

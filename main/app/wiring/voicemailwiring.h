@@ -199,7 +199,7 @@ public:
     bool hasGreetingWindow() const override { return m_accueils.isOpen(); }
     // The greeting window closes at its next poll once no call is set up; it goes now.
     void forgetGreetingWindow() override { m_accueils.closeWindow(); }
-    bool appelPosteOuvert() const override { return m_studio.charge(); }
+    bool appelPosteOuvert() const override { return m_studio.isLoaded(); }
     void fermerAppelPoste() override { m_studio.unload(); }
     bool dialogueAccueilOuvert() const override { return m_accueils.isOpen(); }
     void activerCommandesAccueil() override { m_accueils.showButtons(); }

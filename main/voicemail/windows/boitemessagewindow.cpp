@@ -18,11 +18,11 @@ namespace {
 
 int px(int twips) { return platform::twipsVersPixels(twips, platform::kDpiReference); }
 
-constexpr int kTopBoutons[BoiteMessageWindow::kBoutons] = {500, 1040, 1580, 2120, 2660, 3200};
-constexpr int kInfoBulles[BoiteMessageWindow::kBoutons] = {textids::kListenToMessage, textids::kDeleteMessage, textids::kArchiveMessage, textids::kLeaveMessageForSubscriber, textids::kRedirectToAnotherMailbox, textids::kCallCallerBack};
-const char* const kNomsBoutons[BoiteMessageWindow::kBoutons] = {"CdePlayMsg", "CdeDelMsg", "CdeAchiMsg",
+constexpr int kButtonsTop[BoiteMessageWindow::kButtonCount] = {500, 1040, 1580, 2120, 2660, 3200};
+constexpr int kToolTips[BoiteMessageWindow::kButtonCount] = {textids::kListenToMessage, textids::kDeleteMessage, textids::kArchiveMessage, textids::kLeaveMessageForSubscriber, textids::kRedirectToAnotherMailbox, textids::kCallCallerBack};
+const char* const kButtonNames[BoiteMessageWindow::kButtonCount] = {"CdePlayMsg", "CdeDelMsg", "CdeAchiMsg",
                                                                   "CdeSendMsg", "CdeRedirigeMsg", "CdeRappelMsg"};
-const char16_t* const kGlyphes[BoiteMessageWindow::kBoutons] = {u"\u25B6", u"\u2716", u"\u21E9",
+const char16_t* const kGlyphs[BoiteMessageWindow::kButtonCount] = {u"\u25B6", u"\u2716", u"\u21E9",
                                                                   u"\u2709", u"\u21AA", u"\u260E"};
 
 // ImageList1: new, heard and archived, 16 × 16.
@@ -46,13 +46,13 @@ QIcon petiteIcone(int icone)
 
 BoiteMessageWindow::BoiteMessageWindow(BoiteMessage& boite, const foundation::Texts& texts, KeypadPlacement& clavier,
                                          QWidget* parent)
-    : QWidget(parent), m_boite(boite), m_clavier(clavier), m_classeur(new QTabWidget(this))
+    : QWidget(parent), m_mailbox(boite), m_keypad(clavier), m_folder(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("BoiteMessage"));
     setWindowTitle(texts.ReadString(textids::kMessageMailbox));
     setFixedSize(px(7845), px(4335));
-    m_classeur->setObjectName(QStringLiteral("ClasseurMessage"));
-    m_classeur->setGeometry(px(60), px(60), px(7710), px(4230));
+    m_folder->setObjectName(QStringLiteral("ClasseurMessage"));
+    m_folder->setGeometry(px(60), px(60), px(7710), px(4230));
     const int captions[2] = {textids::kMessages, textids::kArchive};
     for (int i = 0; i < 2; ++i) {
         auto* onglet = new QWidget;
@@ -66,27 +66,27 @@ BoiteMessageWindow::BoiteMessageWindow(BoiteMessage& boite, const foundation::Te
         liste->setColumnWidth(1, px(1800));
         liste->setColumnWidth(2, px(1800));
         liste->header()->setSectionsClickable(true);
-        m_listes[std::size_t(i)] = liste;
-        for (int b = 0; b < kBoutons; ++b) {
+        m_lists[std::size_t(i)] = liste;
+        for (int b = 0; b < kButtonCount; ++b) {
             auto* bouton = new QToolButton(onglet);
-            bouton->setObjectName(QString::fromLatin1(kNomsBoutons[b]) + QStringLiteral("_%1").arg(i));
-            bouton->setToolTip(texts.ReadString(kInfoBulles[b]));
-            bouton->setText(QString::fromUtf16(kGlyphes[b]));
-            bouton->setGeometry(px(6900), px(kTopBoutons[b]) - px(300), px(360), px(360));
+            bouton->setObjectName(QString::fromLatin1(kButtonNames[b]) + QStringLiteral("_%1").arg(i));
+            bouton->setToolTip(texts.ReadString(kToolTips[b]));
+            bouton->setText(QString::fromUtf16(kGlyphs[b]));
+            bouton->setGeometry(px(6900), px(kButtonsTop[b]) - px(300), px(360), px(360));
             bouton->setAutoRaise(true);
             connect(bouton, &QToolButton::clicked, this, [this, i, b] { cliquer(i, Bouton(b)); });
-            m_boutons[std::size_t(i)][std::size_t(b)] = bouton;
+            m_buttons[std::size_t(i)][std::size_t(b)] = bouton;
         }
-        m_boutons[std::size_t(i)][CdeRappelMsg]->hide();
-        m_classeur->addTab(onglet, texts.ReadString(captions[i]));
+        m_buttons[std::size_t(i)][CdeRappelMsg]->hide();
+        m_folder->addTab(onglet, texts.ReadString(captions[i]));
 
         connect(liste, &QTreeWidget::itemClicked, this, [this, i](QTreeWidgetItem* item) {
-            m_boite.itemClick(i, item->data(0, Qt::UserRole).toInt());
-            m_boite.listClick(i, selection(i));
+            m_mailbox.itemClick(i, item->data(0, Qt::UserRole).toInt());
+            m_mailbox.listClick(i, selection(i));
         });
         connect(liste, &QTreeWidget::itemDoubleClicked, this, [this, i](QTreeWidgetItem* item) {
-            m_boite.itemClick(i, item->data(0, Qt::UserRole).toInt());
-            m_boite.doubleClick(i);
+            m_mailbox.itemClick(i, item->data(0, Qt::UserRole).toInt());
+            m_mailbox.doubleClick(i);
         });
         connect(liste->header(), &QHeaderView::sectionClicked, liste, [liste](int colonne) {
             liste->header()->setSortIndicator(colonne, colonne == 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -94,27 +94,27 @@ BoiteMessageWindow::BoiteMessageWindow(BoiteMessage& boite, const foundation::Te
         });
     }
     // Setting each tab's caption left the last one shown.
-    m_classeur->setCurrentIndex(1);
+    m_folder->setCurrentIndex(1);
 
-    connect(&m_boite, &BoiteMessage::rowsChanged, this, &BoiteMessageWindow::populate);
-    connect(&m_boite, &BoiteMessage::callBackVisible, this,
+    connect(&m_mailbox, &BoiteMessage::rowsChanged, this, &BoiteMessageWindow::populate);
+    connect(&m_mailbox, &BoiteMessage::callBackVisible, this,
             [this](int i, bool visible) { bouton(i, CdeRappelMsg)->setVisible(visible); });
-    connect(&m_boite, &BoiteMessage::keypadRequested, this, [this] { m_clavier.showAt(pos()); });
-    connect(&m_boite, &BoiteMessage::focusListe, this, [this](int i) { ListView1(i)->setFocus(); });
-    connect(&m_boite, &BoiteMessage::enabledChanged, this, &QWidget::setEnabled);
-    connect(&m_boite, &BoiteMessage::listsEnabled, this, [this] {
+    connect(&m_mailbox, &BoiteMessage::keypadRequested, this, [this] { m_keypad.showAt(pos()); });
+    connect(&m_mailbox, &BoiteMessage::focusListe, this, [this](int i) { ListView1(i)->setFocus(); });
+    connect(&m_mailbox, &BoiteMessage::enabledChanged, this, &QWidget::setEnabled);
+    connect(&m_mailbox, &BoiteMessage::listsEnabled, this, [this] {
         for (int i = 0; i < 2; ++i)
             ListView1(i)->setEnabled(true);
     });
-    connect(&m_boite, &BoiteMessage::fermee, this, &QWidget::hide);
+    connect(&m_mailbox, &BoiteMessage::fermee, this, &QWidget::hide);
 }
 
 void BoiteMessageWindow::openWindow()
 {
-    if (!m_boite.charge()) {
+    if (!m_mailbox.isLoaded()) {
         for (int i = 0; i < 2; ++i)
             bouton(i, CdeRappelMsg)->hide();
-        m_boite.load();
+        m_mailbox.load();
     }
     show();
     raise();
@@ -123,7 +123,7 @@ void BoiteMessageWindow::openWindow()
 void BoiteMessageWindow::closeEvent(QCloseEvent* event)
 {
     // Only the user's close reaches here; an unload by code hides the window.
-    m_boite.closeByUser();
+    m_mailbox.closeByUser();
     event->accept();
 }
 
@@ -138,13 +138,13 @@ std::optional<int> BoiteMessageWindow::selection(int i) const
 void BoiteMessageWindow::cliquer(int i, Bouton b)
 {
     switch (b) {
-    case CdePlayMsg: m_boite.play(i, selection(i)); break;
-    case CdeDelMsg: m_boite.remove(i); break;
-    case CdeAchiMsg: m_boite.archive(i); break;
-    case CdeSendMsg: m_boite.transmit(i); break;
-    case CdeRedirigeMsg: m_boite.redirect(i); break;
-    case CdeRappelMsg: m_boite.callBack(i, selection(i)); break;
-    case kBoutons: break;
+    case CdePlayMsg: m_mailbox.play(i, selection(i)); break;
+    case CdeDelMsg: m_mailbox.remove(i); break;
+    case CdeAchiMsg: m_mailbox.archive(i); break;
+    case CdeSendMsg: m_mailbox.transmit(i); break;
+    case CdeRedirigeMsg: m_mailbox.redirect(i); break;
+    case CdeRappelMsg: m_mailbox.callBack(i, selection(i)); break;
+    case kButtonCount: break;
     }
 }
 
@@ -155,7 +155,7 @@ void BoiteMessageWindow::populate()
         const bool tri = liste->isSortingEnabled();
         liste->setSortingEnabled(false);
         liste->clear();
-        for (const MessageRow& l : m_boite.rows(i)) {
+        for (const MessageRow& l : m_mailbox.rows(i)) {
             auto* item = new QTreeWidgetItem(liste, {QString(), l.colonne2, l.colonne3});
             item->setIcon(0, petiteIcone(l.icone));
             item->setData(0, Qt::UserRole, l.tag);

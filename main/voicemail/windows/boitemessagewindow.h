@@ -26,7 +26,7 @@ public:
 class BoiteMessageWindow : public QWidget {
     Q_OBJECT
 public:
-    enum Bouton { CdePlayMsg, CdeDelMsg, CdeAchiMsg, CdeSendMsg, CdeRedirigeMsg, CdeRappelMsg, kBoutons };
+    enum Bouton { CdePlayMsg, CdeDelMsg, CdeAchiMsg, CdeSendMsg, CdeRedirigeMsg, CdeRappelMsg, kButtonCount };
 
     BoiteMessageWindow(BoiteMessage& boite, const foundation::Texts& texts, KeypadPlacement& clavier,
                         QWidget* parent = nullptr);
@@ -34,9 +34,9 @@ public:
     // Loads the window (the lists, the requests of the text generation) and shows it.
     void openWindow();
 
-    QTabWidget* ClasseurMessage() const { return m_classeur; }
-    QTreeWidget* ListView1(int i) const { return m_listes[std::size_t(i)]; }
-    QToolButton* bouton(int onglet, Bouton b) const { return m_boutons[std::size_t(onglet)][std::size_t(b)]; }
+    QTabWidget* ClasseurMessage() const { return m_folder; }
+    QTreeWidget* ListView1(int i) const { return m_lists[std::size_t(i)]; }
+    QToolButton* bouton(int onglet, Bouton b) const { return m_buttons[std::size_t(onglet)][std::size_t(b)]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,11 +46,11 @@ private:
     std::optional<int> selection(int i) const;
     void cliquer(int onglet, Bouton b);
 
-    BoiteMessage& m_boite;
-    KeypadPlacement& m_clavier;
-    QTabWidget* m_classeur;
-    std::array<QTreeWidget*, 2> m_listes{};
-    std::array<std::array<QToolButton*, kBoutons>, 2> m_boutons{};
+    BoiteMessage& m_mailbox;
+    KeypadPlacement& m_keypad;
+    QTabWidget* m_folder;
+    std::array<QTreeWidget*, 2> m_lists{};
+    std::array<std::array<QToolButton*, kButtonCount>, 2> m_buttons{};
 };
 
 } // namespace dalvora::voicemail

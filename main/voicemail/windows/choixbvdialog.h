@@ -16,10 +16,10 @@ class ChoixBvDialog : public QDialog {
 public:
     ChoixBvDialog(ChoixBv& choix, const foundation::Texts& texts, QWidget* parent = nullptr);
 
-    QTreeWidget* ListeViewBV() const { return m_liste; }
+    QTreeWidget* ListeViewBV() const { return m_list; }
     QPushButton* Cde_Ok() const { return m_ok; }
-    QPushButton* Cde_Actualiser() const { return m_actualiser; }
-    QPushButton* Cde_Annuler() const { return m_annuler; }
+    QPushButton* Cde_Actualiser() const { return m_refresh; }
+    QPushButton* Cde_Annuler() const { return m_cancel; }
 
 protected:
     void reject() override;
@@ -27,26 +27,26 @@ protected:
 private:
     void populate();
 
-    ChoixBv& m_choix;
-    QTreeWidget* m_liste;
+    ChoixBv& m_choice;
+    QTreeWidget* m_list;
     QPushButton* m_ok;
-    QPushButton* m_actualiser;
-    QPushButton* m_annuler;
-    bool m_curseur = false;
+    QPushButton* m_refresh;
+    QPushButton* m_cancel;
+    bool m_cursor = false;
 };
 
 class ChoixBvWindow final : public MailboxChoice {
 public:
     ChoixBvWindow(MajBoite& tables, const VoiceMailCommands& commandes, foundation::UserQuestions& questions,
                    const foundation::Texts& texts, const foundation::Durations& durations)
-        : m_tables(tables), m_commandes(commandes), m_questions(questions), m_texts(texts), m_durations(durations)
+        : m_tables(tables), m_commands(commandes), m_questions(questions), m_texts(texts), m_durations(durations)
     {
     }
     QString choose(const QString& exclue) override;
 
 private:
     MajBoite& m_tables;
-    const VoiceMailCommands& m_commandes;
+    const VoiceMailCommands& m_commands;
     foundation::UserQuestions& m_questions;
     const foundation::Texts& m_texts;
     const foundation::Durations& m_durations;

@@ -28,24 +28,24 @@ int px(int twips) { return platform::twipsVersPixels(twips, platform::kDpiRefere
 
 GreetingSampleDialog::GreetingSampleDialog(const foundation::Texts& texts, const foundation::Settings& settings,
                                                QWidget* parent)
-    : QDialog(parent), m_settings(settings), m_texte(new QTextEdit(this)),
-      m_quitter(new QPushButton(texts.ReadString(textids::kOK), this))
+    : QDialog(parent), m_settings(settings), m_textProtocol(new QTextEdit(this)),
+      m_quit(new QPushButton(texts.ReadString(textids::kOK), this))
 {
     setObjectName(QStringLiteral("FormSampleAccueil"));
     setModal(false);
     setWindowTitle(texts.ReadString(textids::kSampleGreeting));
-    m_texte->setObjectName(QStringLiteral("SampleTxt"));
-    m_texte->setReadOnly(true);
-    m_texte->setAcceptRichText(false);
-    m_quitter->setObjectName(QStringLiteral("CdeQuitter"));
-    connect(m_quitter, &QPushButton::clicked, this, &QDialog::close);
+    m_textProtocol->setObjectName(QStringLiteral("SampleTxt"));
+    m_textProtocol->setReadOnly(true);
+    m_textProtocol->setAcceptRichText(false);
+    m_quit->setObjectName(QStringLiteral("CdeQuitter"));
+    connect(m_quit, &QPushButton::clicked, this, &QDialog::close);
     resize(px(7000), px(5000));
 }
 
 void GreetingSampleDialog::load()
 {
     QFile f(m_settings.AppPath() + QStringLiteral("/mv.rtf"));
-    m_texte->setPlainText(f.open(QIODevice::ReadOnly) ? rtfText(f.readAll()) : QString());
+    m_textProtocol->setPlainText(f.open(QIODevice::ReadOnly) ? rtfText(f.readAll()) : QString());
 }
 
 void GreetingSampleDialog::resizeEvent(QResizeEvent* event)
@@ -53,15 +53,15 @@ void GreetingSampleDialog::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     const int w = event->size().width();
     const int h = event->size().height();
-    m_texte->setGeometry(px(30), 0, std::max(0, w - px(200)), std::max(0, h - px(1000)));
-    m_quitter->move(w - m_quitter->width() - px(200), m_texte->height() + px(170));
+    m_textProtocol->setGeometry(px(30), 0, std::max(0, w - px(200)), std::max(0, h - px(1000)));
+    m_quit->move(w - m_quit->width() - px(200), m_textProtocol->height() + px(170));
 }
 
 // --- FrmAideMsgAccueil ---
 
 GreetingHelpDialog::GreetingHelpDialog(const foundation::Texts& texts, GreetingSampleDialog& exemple,
                                          QWidget* parent)
-    : QDialog(parent), m_exemple(new QPushButton(texts.ReadString(textids::kSampleGreeting), this))
+    : QDialog(parent), m_sample(new QPushButton(texts.ReadString(textids::kSampleGreeting), this))
 {
     setObjectName(QStringLiteral("FrmAideMsgAccueil"));
     setModal(false);
@@ -75,14 +75,14 @@ GreetingHelpDialog::GreetingHelpDialog(const foundation::Texts& texts, GreetingS
     }
     auto* ok = new QPushButton(texts.ReadString(textids::kOK), this);
     ok->setObjectName(QStringLiteral("CdeOk"));
-    m_exemple->setObjectName(QStringLiteral("CdeExemple"));
+    m_sample->setObjectName(QStringLiteral("CdeExemple"));
     auto* bas = new QHBoxLayout;
-    bas->addWidget(m_exemple);
+    bas->addWidget(m_sample);
     bas->addStretch();
     bas->addWidget(ok);
     l->addLayout(bas);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
-    connect(m_exemple, &QPushButton::clicked, &exemple, [&exemple] {
+    connect(m_sample, &QPushButton::clicked, &exemple, [&exemple] {
         exemple.load();
         exemple.show();
         exemple.raise();
@@ -93,7 +93,7 @@ GreetingHelpDialog::GreetingHelpDialog(const foundation::Texts& texts, GreetingS
 
 GreetingWindow::GreetingWindow(Greetings& accueils, const foundation::Texts& texts, GreetingHelpDialog& aide,
                                QWidget* parent)
-    : QDialog(parent), m_accueils(accueils), m_play(new QToolButton(this)), m_record(new QToolButton(this)),
+    : QDialog(parent), m_greetings(accueils), m_play(new QToolButton(this)), m_record(new QToolButton(this)),
       m_labLecture(new QLabel(texts.ReadString(textids::kPlay), this)), m_labRecord(new QLabel(texts.ReadString(textids::kGreetingRecord), this)),
       m_ok(new QPushButton(texts.ReadString(textids::kClose), this))
 {
@@ -103,7 +103,7 @@ GreetingWindow::GreetingWindow(Greetings& accueils, const foundation::Texts& tex
     auto* cadre = new QGroupBox(texts.ReadString(textids::kActiveGreeting), this);
     cadre->setObjectName(QStringLiteral("FrameAccueilNum"));
     auto* grille = new QGridLayout(cadre);
-    for (int i = 1; i <= Greetings::kNombre; ++i) {
+    for (int i = 1; i <= Greetings::kCount; ++i) {
         auto* b = new QRadioButton(QStringLiteral("N° %1").arg(i), cadre);
         b->setObjectName(QStringLiteral("NumMessageAccueil_%1").arg(i));
         auto* nom = new QLineEdit(cadre);
@@ -112,14 +112,14 @@ GreetingWindow::GreetingWindow(Greetings& accueils, const foundation::Texts& tex
         nom->setMinimumWidth(220);
         grille->addWidget(b, i - 1, 0);
         grille->addWidget(nom, i - 1, 1);
-        m_numeros[std::size_t(i)] = b;
-        m_noms[std::size_t(i)] = nom;
+        m_numbers[std::size_t(i)] = b;
+        m_names[std::size_t(i)] = nom;
         connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
-                m_accueils.setNumber(i);
+                m_greetings.setNumber(i);
         });
         if (i >= 3)
-            connect(nom, &QLineEdit::textEdited, this, [this, i](const QString& t) { m_accueils.setName(i, t); });
+            connect(nom, &QLineEdit::textEdited, this, [this, i](const QString& t) { m_greetings.setName(i, t); });
     }
     m_play->setObjectName(QStringLiteral("CdePlay"));
     m_play->setText(QStringLiteral("\u25B6"));
@@ -147,35 +147,35 @@ GreetingWindow::GreetingWindow(Greetings& accueils, const foundation::Texts& tex
     l->addWidget(cadre, 1);
     l->addLayout(droite);
 
-    connect(m_play, &QToolButton::clicked, &m_accueils, &Greetings::CdePlay);
-    connect(m_record, &QToolButton::clicked, &m_accueils, &Greetings::CdeRecord);
-    connect(m_ok, &QPushButton::clicked, &m_accueils, &Greetings::CdeOk);
+    connect(m_play, &QToolButton::clicked, &m_greetings, &Greetings::CdePlay);
+    connect(m_record, &QToolButton::clicked, &m_greetings, &Greetings::CdeRecord);
+    connect(m_ok, &QPushButton::clicked, &m_greetings, &Greetings::CdeOk);
     connect(aideBouton, &QPushButton::clicked, &aide, [&aide] {
         aide.show();
         aide.raise();
     });
-    connect(&m_accueils, &Greetings::changed, this, &GreetingWindow::display);
+    connect(&m_greetings, &Greetings::changed, this, &GreetingWindow::display);
 }
 
-void GreetingWindow::reject() { m_accueils.CdeOk(); }
+void GreetingWindow::reject() { m_greetings.CdeOk(); }
 
 void GreetingWindow::name()
 {
-    for (int i = 1; i <= Greetings::kNombre; ++i)
-        m_noms[std::size_t(i)]->setText(m_accueils.nom(i));
-    m_numeros[std::size_t(m_accueils.numero())]->setChecked(true);
+    for (int i = 1; i <= Greetings::kCount; ++i)
+        m_names[std::size_t(i)]->setText(m_greetings.nom(i));
+    m_numbers[std::size_t(m_greetings.numero())]->setChecked(true);
 }
 
 void GreetingWindow::display()
 {
-    const bool isOpen = m_accueils.isOpen();
-    if (isOpen && !m_chargee)
+    const bool isOpen = m_greetings.isOpen();
+    if (isOpen && !m_isLoaded)
         name();
-    m_chargee = isOpen;
+    m_isLoaded = isOpen;
     for (QWidget* w : std::initializer_list<QWidget*>{m_play, m_record, m_labLecture, m_labRecord})
-        w->setVisible(m_accueils.buttonsVisible());
-    setEnabled(m_accueils.active());
-    if (isOpen && m_accueils.visible()) {
+        w->setVisible(m_greetings.buttonsVisible());
+    setEnabled(m_greetings.active());
+    if (isOpen && m_greetings.visible()) {
         if (!isVisible()) {
             show();
             raise();
@@ -188,7 +188,7 @@ void GreetingWindow::display()
 // --- AccueilSelectForm ---
 
 GreetingChoiceDialog::GreetingChoiceDialog(Greetings& accueils, const foundation::Texts& texts, QWidget* parent)
-    : QDialog(parent), m_accueils(accueils), m_ok(new QPushButton(texts.ReadString(textids::kOK), this))
+    : QDialog(parent), m_greetings(accueils), m_ok(new QPushButton(texts.ReadString(textids::kOK), this))
 {
     setObjectName(QStringLiteral("AccueilSelectForm"));
     setModal(false);
@@ -196,11 +196,11 @@ GreetingChoiceDialog::GreetingChoiceDialog(Greetings& accueils, const foundation
     auto* cadre = new QGroupBox(texts.ReadString(textids::kActiveGreeting), this);
     cadre->setObjectName(QStringLiteral("FrameAccueilNum"));
     auto* colonne = new QVBoxLayout(cadre);
-    for (int i = 1; i <= Greetings::kNombre; ++i) {
+    for (int i = 1; i <= Greetings::kCount; ++i) {
         auto* b = new QRadioButton(cadre);
         b->setObjectName(QStringLiteral("NumMessageAccueil_%1").arg(i));
         colonne->addWidget(b);
-        m_numeros[std::size_t(i)] = b;
+        m_numbers[std::size_t(i)] = b;
     }
     m_ok->setObjectName(QStringLiteral("Cde_Ok"));
     auto* l = new QVBoxLayout(this);
@@ -208,19 +208,19 @@ GreetingChoiceDialog::GreetingChoiceDialog(Greetings& accueils, const foundation
     l->addWidget(m_ok, 0, Qt::AlignRight);
     connect(m_ok, &QPushButton::clicked, this, [this] {
         int choisi = 0;
-        for (int i = 1; i <= Greetings::kNombre && choisi == 0; ++i)
-            if (m_numeros[std::size_t(i)]->isChecked())
+        for (int i = 1; i <= Greetings::kCount && choisi == 0; ++i)
+            if (m_numbers[std::size_t(i)]->isChecked())
                 choisi = i;
-        m_accueils.choose(choisi);
+        m_greetings.choose(choisi);
         close();
     });
 }
 
 void GreetingChoiceDialog::openWindow()
 {
-    for (int i = 1; i <= Greetings::kNombre; ++i)
-        m_numeros[std::size_t(i)]->setText(m_accueils.choiceLabel(i));
-    m_numeros[std::size_t(m_accueils.activeGreeting())]->setChecked(true);
+    for (int i = 1; i <= Greetings::kCount; ++i)
+        m_numbers[std::size_t(i)]->setText(m_greetings.choiceLabel(i));
+    m_numbers[std::size_t(m_greetings.activeGreeting())]->setChecked(true);
     show();
     raise();
 }

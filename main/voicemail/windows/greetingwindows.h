@@ -26,7 +26,7 @@ class GreetingSampleDialog : public QDialog {
 public:
     GreetingSampleDialog(const foundation::Texts& texts, const foundation::Settings& settings,
                            QWidget* parent = nullptr);
-    QTextEdit* SampleTxt() const { return m_texte; }
+    QTextEdit* SampleTxt() const { return m_textProtocol; }
     // Loads AppPath/mv.rtf again; a missing file leaves the box empty.
     void load();
 
@@ -35,18 +35,18 @@ protected:
 
 private:
     const foundation::Settings& m_settings;
-    QTextEdit* m_texte;
-    QPushButton* m_quitter;
+    QTextEdit* m_textProtocol;
+    QPushButton* m_quit;
 };
 
 class GreetingHelpDialog : public QDialog {
     Q_OBJECT
 public:
     GreetingHelpDialog(const foundation::Texts& texts, GreetingSampleDialog& exemple, QWidget* parent = nullptr);
-    QPushButton* CdeExemple() const { return m_exemple; }
+    QPushButton* CdeExemple() const { return m_sample; }
 
 private:
-    QPushButton* m_exemple;
+    QPushButton* m_sample;
 };
 
 class GreetingWindow : public QDialog {
@@ -54,8 +54,8 @@ class GreetingWindow : public QDialog {
 public:
     GreetingWindow(Greetings& accueils, const foundation::Texts& texts, GreetingHelpDialog& aide,
                    QWidget* parent = nullptr);
-    QRadioButton* NumMessageAccueil(int i) const { return m_numeros.at(std::size_t(i)); }
-    QLineEdit* LabAccueil(int i) const { return m_noms.at(std::size_t(i)); }
+    QRadioButton* NumMessageAccueil(int i) const { return m_numbers.at(std::size_t(i)); }
+    QLineEdit* LabAccueil(int i) const { return m_names.at(std::size_t(i)); }
     QToolButton* CdePlay() const { return m_play; }
     QToolButton* CdeRecord() const { return m_record; }
     QPushButton* Cde_Ok() const { return m_ok; }
@@ -67,15 +67,15 @@ private:
     void display();
     void name();
 
-    Greetings& m_accueils;
-    std::array<QRadioButton*, 10> m_numeros{};
-    std::array<QLineEdit*, 10> m_noms{};
+    Greetings& m_greetings;
+    std::array<QRadioButton*, 10> m_numbers{};
+    std::array<QLineEdit*, 10> m_names{};
     QToolButton* m_play;
     QToolButton* m_record;
     QLabel* m_labLecture;
     QLabel* m_labRecord;
     QPushButton* m_ok;
-    bool m_chargee = false;
+    bool m_isLoaded = false;
 };
 
 class GreetingChoiceDialog : public QDialog {
@@ -84,12 +84,12 @@ public:
     GreetingChoiceDialog(Greetings& accueils, const foundation::Texts& texts, QWidget* parent = nullptr);
     // Loaded afresh and shown, modeless.
     void openWindow();
-    QRadioButton* NumMessageAccueil(int i) const { return m_numeros.at(std::size_t(i)); }
+    QRadioButton* NumMessageAccueil(int i) const { return m_numbers.at(std::size_t(i)); }
     QPushButton* Cde_Ok() const { return m_ok; }
 
 private:
-    Greetings& m_accueils;
-    std::array<QRadioButton*, 10> m_numeros{};
+    Greetings& m_greetings;
+    std::array<QRadioButton*, 10> m_numbers{};
     QPushButton* m_ok;
 };
 

@@ -33,19 +33,19 @@ MessageTray::MessageTray(MessageWindow& messages, const foundation::Texts& texts
 {
     m_menu.setObjectName(QStringLiteral("MnuGenerale"));
     m_message = m_menu.addAction(QString());
-    m_accueil = m_menu.addMenu(QString());
-    m_selectAccueil = m_accueil->addAction(QString());
-    m_enrAccueil = m_accueil->addAction(QString());
+    m_greeting = m_menu.addMenu(QString());
+    m_selectAccueil = m_greeting->addAction(QString());
+    m_greetingRecord = m_greeting->addAction(QString());
     m_menu.addSeparator();
-    m_configuration = m_menu.addAction(QString());
+    m_settingsDialogs = m_menu.addAction(QString());
     applyTexts();
     connect(&texts, &foundation::Texts::languageChanged, this, &MessageTray::applyTexts);
-    m_icone.setContextMenu(&m_menu);
+    m_icon.setContextMenu(&m_menu);
     connect(m_message, &QAction::triggered, &m_messages, &MessageWindow::MnuMessage);
     connect(m_selectAccueil, &QAction::triggered, &m_messages, &MessageWindow::MnuSelectAccueil);
-    connect(m_enrAccueil, &QAction::triggered, &m_messages, &MessageWindow::MnuEnrAccueil);
-    connect(m_configuration, &QAction::triggered, &m_messages, &MessageWindow::MnuConfiguration);
-    connect(&m_icone, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+    connect(m_greetingRecord, &QAction::triggered, &m_messages, &MessageWindow::MnuEnrAccueil);
+    connect(m_settingsDialogs, &QAction::triggered, &m_messages, &MessageWindow::MnuConfiguration);
+    connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
         if (r == QSystemTrayIcon::DoubleClick)
             m_messages.MnuMessage();
     });
@@ -56,10 +56,10 @@ MessageTray::MessageTray(MessageWindow& messages, const foundation::Texts& texts
 void MessageTray::applyTexts()
 {
     m_message->setText(m_texts.ReadString(textids::kVoiceMessages));
-    m_accueil->setTitle(m_texts.ReadString(textids::kGreeting));
+    m_greeting->setTitle(m_texts.ReadString(textids::kGreeting));
     m_selectAccueil->setText(m_texts.ReadString(textids::kChooseActiveGreeting));
-    m_enrAccueil->setText(m_texts.ReadString(textids::kPlayAndRecordGreetings));
-    m_configuration->setText(m_texts.ReadString(textids::kMailboxSettings));
+    m_greetingRecord->setText(m_texts.ReadString(textids::kPlayAndRecordGreetings));
+    m_settingsDialogs->setText(m_texts.ReadString(textids::kMailboxSettings));
 }
 
 void MessageTray::fallBackTo(QWidget& host)
@@ -92,9 +92,9 @@ void MessageTray::display()
         m_fallback->raise();
         return;
     }
-    m_icone.setIcon(picture);
-    m_icone.setToolTip(m_messages.infoBulle());
-    m_icone.setVisible(m_messages.iconVisible());
+    m_icon.setIcon(picture);
+    m_icon.setToolTip(m_messages.infoBulle());
+    m_icon.setVisible(m_messages.iconVisible());
 }
 
 bool MessageTray::eventFilter(QObject* watched, QEvent* event)
@@ -118,45 +118,45 @@ bool MessageTray::eventFilter(QObject* watched, QEvent* event)
 
 AvertirMsgWindow::AvertirMsgWindow(MessageWindow& messages, const foundation::Texts& texts, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_messages(messages),
-      m_titre(new QLabel(texts.ReadString(textids::kNewMessages), this)), m_message(new QLabel(this)),
-      m_coche(new QCheckBox(texts.ReadString(textids::kDoNotWarnAgain), this)), m_lire(new QPushButton(texts.ReadString(textids::kRead), this)),
-      m_ok(new QPushButton(texts.ReadString(textids::kOK), this)), m_fermer(new QPushButton(QStringLiteral("\u2715"), this))
+      m_title(new QLabel(texts.ReadString(textids::kNewMessages), this)), m_message(new QLabel(this)),
+      m_checked(new QCheckBox(texts.ReadString(textids::kDoNotWarnAgain), this)), m_read(new QPushButton(texts.ReadString(textids::kRead), this)),
+      m_ok(new QPushButton(texts.ReadString(textids::kOK), this)), m_close(new QPushButton(QStringLiteral("\u2715"), this))
 {
     setObjectName(QStringLiteral("AvertirMsgFrm"));
     setWindowTitle(texts.ReadString(textids::kNewMessages));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(320, 128);
-    m_titre->setObjectName(QStringLiteral("lab_form"));
-    m_titre->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    m_titre->installEventFilter(this);
+    m_title->setObjectName(QStringLiteral("lab_form"));
+    m_title->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    m_title->installEventFilter(this);
     m_message->setObjectName(QStringLiteral("LabMessage"));
     m_message->setTextFormat(Qt::PlainText);
-    m_coche->setObjectName(QStringLiteral("CheckAvertir"));
-    m_lire->setObjectName(QStringLiteral("CdeLireMessage"));
-    m_lire->setToolTip(texts.ReadString(textids::kRead));
+    m_checked->setObjectName(QStringLiteral("CheckAvertir"));
+    m_read->setObjectName(QStringLiteral("CdeLireMessage"));
+    m_read->setToolTip(texts.ReadString(textids::kRead));
     m_ok->setObjectName(QStringLiteral("CdeOk"));
-    m_fermer->setObjectName(QStringLiteral("btn_close"));
-    m_fermer->setFlat(true);
-    m_fermer->setStyleSheet(QStringLiteral("color: white;"));
-    m_fermer->setFixedSize(20, 18);
+    m_close->setObjectName(QStringLiteral("btn_close"));
+    m_close->setFlat(true);
+    m_close->setStyleSheet(QStringLiteral("color: white;"));
+    m_close->setFixedSize(20, 18);
     auto* haut = new QHBoxLayout;
-    haut->addWidget(m_titre, 1);
-    haut->addWidget(m_fermer);
+    haut->addWidget(m_title, 1);
+    haut->addWidget(m_close);
     auto* bas = new QHBoxLayout;
     bas->addStretch();
-    bas->addWidget(m_lire);
+    bas->addWidget(m_read);
     bas->addWidget(m_ok);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(8, 4, 8, 6);
     l->setSpacing(4);
     l->addLayout(haut);
     l->addWidget(m_message, 1);
-    l->addWidget(m_coche);
+    l->addWidget(m_checked);
     l->addLayout(bas);
-    connect(m_coche, &QCheckBox::toggled, &m_messages, &MessageWindow::setCheckAvertir);
-    connect(m_lire, &QPushButton::clicked, &m_messages, &MessageWindow::noticeReadMessages);
+    connect(m_checked, &QCheckBox::toggled, &m_messages, &MessageWindow::setCheckAvertir);
+    connect(m_read, &QPushButton::clicked, &m_messages, &MessageWindow::noticeReadMessages);
     connect(m_ok, &QPushButton::clicked, &m_messages, &MessageWindow::noticeOk);
-    connect(m_fermer, &QPushButton::clicked, &m_messages, &MessageWindow::noticeClose);
+    connect(m_close, &QPushButton::clicked, &m_messages, &MessageWindow::noticeClose);
     connect(&m_messages, &MessageWindow::noticeChanged, this, &AvertirMsgWindow::display);
 }
 
@@ -164,9 +164,9 @@ void AvertirMsgWindow::display()
 {
     const MessageWindow::Avis& a = m_messages.avis();
     m_message->setText(a.LabMessage);
-    const QSignalBlocker bloque(m_coche);
-    m_coche->setChecked(a.CheckAvertir);
-    if (a.charge && a.visible) {
+    const QSignalBlocker bloque(m_checked);
+    m_checked->setChecked(a.CheckAvertir);
+    if (a.isLoaded && a.visible) {
         show();
         raise();
     } else {
@@ -187,7 +187,7 @@ void AvertirMsgWindow::paintEvent(QPaintEvent*)
 // A press on the title line moves the window with the mouse.
 bool AvertirMsgWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_titre && event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_title && event->type() == QEvent::MouseButtonPress) {
         foundation::startWindowMove(*this);
         return true;
     }

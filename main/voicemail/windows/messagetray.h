@@ -25,12 +25,12 @@ public:
     void fallBackTo(QWidget& host);
     // The picture on the host; nullptr while the tray holds the icon.
     QLabel* fallback() const { return m_fallback.data(); }
-    QSystemTrayIcon& icone() { return m_icone; }
+    QSystemTrayIcon& icone() { return m_icon; }
     QMenu& MnuGenerale() { return m_menu; }
     QAction* MnuMessage() const { return m_message; }
     QAction* MnuSelectAccueil() const { return m_selectAccueil; }
-    QAction* MnuEnrAccueil() const { return m_enrAccueil; }
-    QAction* MnuConfiguration() const { return m_configuration; }
+    QAction* MnuEnrAccueil() const { return m_greetingRecord; }
+    QAction* MnuConfiguration() const { return m_settingsDialogs; }
     // IcoMsgNormal (yellow) or IcoMsgActif (red).
     static QIcon image(bool actif);
 
@@ -42,16 +42,16 @@ private:
     void applyTexts();
     MessageWindow& m_messages;
     const foundation::Texts& m_texts;
-    QSystemTrayIcon m_icone;
+    QSystemTrayIcon m_icon;
     QMenu m_menu;
-    QMenu* m_accueil;
+    QMenu* m_greeting;
     // Owned by its host, which may go first at the program's end.
     QPointer<QLabel> m_fallback;
     bool m_fallsBack = false;
     QAction* m_message;
     QAction* m_selectAccueil;
-    QAction* m_enrAccueil;
-    QAction* m_configuration;
+    QAction* m_greetingRecord;
+    QAction* m_settingsDialogs;
 };
 
 class AvertirMsgWindow : public QWidget {
@@ -59,10 +59,10 @@ class AvertirMsgWindow : public QWidget {
 public:
     AvertirMsgWindow(MessageWindow& messages, const foundation::Texts& texts, QWidget* parent = nullptr);
     QLabel* LabMessage() const { return m_message; }
-    QCheckBox* CheckAvertir() const { return m_coche; }
-    QPushButton* CdeLireMessage() const { return m_lire; }
+    QCheckBox* CheckAvertir() const { return m_checked; }
+    QPushButton* CdeLireMessage() const { return m_read; }
     QPushButton* CdeOk() const { return m_ok; }
-    QPushButton* btn_close() const { return m_fermer; }
+    QPushButton* btn_close() const { return m_close; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,12 +71,12 @@ protected:
 private:
     void display();
     MessageWindow& m_messages;
-    QLabel* m_titre;
+    QLabel* m_title;
     QLabel* m_message;
-    QCheckBox* m_coche;
-    QPushButton* m_lire;
+    QCheckBox* m_checked;
+    QPushButton* m_read;
     QPushButton* m_ok;
-    QPushButton* m_fermer;
+    QPushButton* m_close;
 };
 
 } // namespace dalvora::voicemail

@@ -19,7 +19,7 @@ namespace dalvora::voicemail {
 namespace {
 
 // The longest value a settings record carries: its length has two digits.
-constexpr int kLongueurMax = 99;
+constexpr int kMaxLength = 99;
 
 QLineEdit* boite(QWidget* parent, const QString& nom, int longueur, const char* permis = nullptr)
 {
@@ -68,20 +68,20 @@ MailboxWait::MailboxWait(MailboxSettings& c, const foundation::Texts& texts, QWi
 // --- MotPasse ---
 
 MotPasseDialog::MotPasseDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
-    : QDialog(parent), m_c(c), m_actuel(boite(this, QStringLiteral("Text1"), 5, "[0-9]*")),
-      m_nouveau(boite(this, QStringLiteral("Text2"), 5, "[0-9]*")),
+    : QDialog(parent), m_c(c), m_current(boite(this, QStringLiteral("Text1"), 5, "[0-9]*")),
+      m_new(boite(this, QStringLiteral("Text2"), 5, "[0-9]*")),
       m_confirmation(boite(this, QStringLiteral("Text3"), 5, "[0-9]*")),
       m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kOK)))
 {
     setObjectName(QStringLiteral("MotPasse"));
     setModal(false);
     setWindowTitle(texts.ReadString(textids::kChangeOfCode));
-    for (QLineEdit* e : {m_actuel, m_nouveau, m_confirmation})
+    for (QLineEdit* e : {m_current, m_new, m_confirmation})
         e->setEchoMode(QLineEdit::Password);
     auto* cancel = bouton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kClose));
     auto* f = new QFormLayout;
-    f->addRow(texts.ReadString(textids::kCurrentCode), m_actuel);
-    f->addRow(texts.ReadString(textids::kNewCode), m_nouveau);
+    f->addRow(texts.ReadString(textids::kCurrentCode), m_current);
+    f->addRow(texts.ReadString(textids::kNewCode), m_new);
     f->addRow(texts.ReadString(textids::kConfirmation), m_confirmation);
     auto* bas = new QHBoxLayout;
     bas->addStretch();
@@ -91,7 +91,7 @@ MotPasseDialog::MotPasseDialog(MailboxSettings& c, const foundation::Texts& text
     l->addLayout(f);
     l->addLayout(bas);
     connect(m_ok, &QPushButton::clicked, this, [this] {
-        if (m_c.changeCode(m_actuel->text(), m_nouveau->text(), m_confirmation->text()) ==
+        if (m_c.changeCode(m_current->text(), m_new->text(), m_confirmation->text()) ==
             MailboxSettings::CodeResult::ConfirmationDifferente)
             m_confirmation->setFocus();
     });
@@ -105,7 +105,7 @@ void MotPasseDialog::display()
 {
     if (!m_c.codeOpen()) {
         // The code typed never stays in a closed window.
-        for (QLineEdit* e : {m_actuel, m_nouveau, m_confirmation})
+        for (QLineEdit* e : {m_current, m_new, m_confirmation})
             e->clear();
     }
     showWindow(*this, m_c.codeOpen());
@@ -114,9 +114,9 @@ void MotPasseDialog::display()
 // --- ConfAppel ---
 
 ConfAppelDialog::ConfAppelDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
-    : QDialog(parent), m_c(c), m_nombre(boite(this, QStringLiteral("NbAppel"), 2)),
-      m_frequence(boite(this, QStringLiteral("FreAppel"), 3)), m_urgents(new QCheckBox(this)),
-      m_poste(boite(this, QStringLiteral("NumPoste"), kLongueurMax)),
+    : QDialog(parent), m_c(c), m_count(boite(this, QStringLiteral("NbAppel"), 2)),
+      m_frequency(boite(this, QStringLiteral("FreAppel"), 3)), m_urgent(new QCheckBox(this)),
+      m_extension(boite(this, QStringLiteral("NumPoste"), kMaxLength)),
       m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kMailboxSettingsOK)))
 {
     setObjectName(QStringLiteral("ConfAppel"));
@@ -134,26 +134,26 @@ ConfAppelDialog::ConfAppelDialog(MailboxSettings& c, const foundation::Texts& te
     for (int k = 1; k <= 4; ++k) {
         auto* active = new QCheckBox(horaire);
         active->setObjectName(QStringLiteral("SelectHeure_%1").arg(k));
-        m_actives[std::size_t(k)] = active;
-        m_numeros[std::size_t(k)] = boite(horaire, QStringLiteral("numero_%1").arg(k), kLongueurMax, "[0-9]*");
+        m_enabled[std::size_t(k)] = active;
+        m_numbers[std::size_t(k)] = boite(horaire, QStringLiteral("numero_%1").arg(k), kMaxLength, "[0-9]*");
         for (int i : {2 * k - 1, 2 * k})
-            m_heures[std::size_t(i)] = boite(horaire, QStringLiteral("heure_%1").arg(i), 5, "[0-9:]*");
+            m_hours[std::size_t(i)] = boite(horaire, QStringLiteral("heure_%1").arg(i), 5, "[0-9:]*");
         g->addWidget(active, k, 0);
-        g->addWidget(m_numeros[std::size_t(k)], k, 1);
-        g->addWidget(m_heures[std::size_t(2 * k - 1)], k, 2);
-        g->addWidget(m_heures[std::size_t(2 * k)], k, 3);
+        g->addWidget(m_numbers[std::size_t(k)], k, 1);
+        g->addWidget(m_hours[std::size_t(2 * k - 1)], k, 2);
+        g->addWidget(m_hours[std::size_t(2 * k)], k, 3);
     }
     auto* appel = new QGroupBox(texts.ReadString(textids::kMailboxCalls), this);
     appel->setObjectName(QStringLiteral("FrameAppel"));
     auto* fa = new QFormLayout(appel);
-    fa->addRow(texts.ReadString(textids::kNumberOfCalls), m_nombre);
-    fa->addRow(texts.ReadString(textids::kCallFrequencyMin), m_frequence);
+    fa->addRow(texts.ReadString(textids::kNumberOfCalls), m_count);
+    fa->addRow(texts.ReadString(textids::kCallFrequencyMin), m_frequency);
     auto* urgents = new QGroupBox(QStringLiteral("Messages urgents"), this);
     urgents->setObjectName(QStringLiteral("Frame2"));
-    m_urgents->setObjectName(QStringLiteral("ActDif"));
+    m_urgent->setObjectName(QStringLiteral("ActDif"));
     auto* fu = new QHBoxLayout(urgents);
-    fu->addWidget(m_urgents);
-    fu->addWidget(m_poste, 1);
+    fu->addWidget(m_urgent);
+    fu->addWidget(m_extension, 1);
     auto* aide = bouton(this, QStringLiteral("CdeAide"), texts.ReadString(textids::kMailboxSettingsHelp));
     auto* cancel = bouton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kMailboxSettingsCancel));
     auto* bas = new QHBoxLayout;
@@ -190,15 +190,15 @@ void ConfAppelDialog::populate()
     const MailboxSettings::Appels a = m_c.appels();
     for (int k = 1; k <= 4; ++k) {
         const MailboxSettings::Plage& p = a.plages[std::size_t(k - 1)];
-        m_actives[std::size_t(k)]->setChecked(p.active);
-        m_numeros[std::size_t(k)]->setText(p.numero);
-        m_heures[std::size_t(2 * k - 1)]->setText(p.debut);
-        m_heures[std::size_t(2 * k)]->setText(p.fin);
+        m_enabled[std::size_t(k)]->setChecked(p.active);
+        m_numbers[std::size_t(k)]->setText(p.numero);
+        m_hours[std::size_t(2 * k - 1)]->setText(p.debut);
+        m_hours[std::size_t(2 * k)]->setText(p.fin);
     }
-    m_nombre->setText(a.nombre);
-    m_frequence->setText(a.frequence);
-    m_urgents->setChecked(a.urgents);
-    m_poste->setText(a.poste);
+    m_count->setText(a.nombre);
+    m_frequency->setText(a.frequence);
+    m_urgent->setChecked(a.urgents);
+    m_extension->setText(a.poste);
 }
 
 void ConfAppelDialog::display()
@@ -212,34 +212,34 @@ void ConfAppelDialog::validate()
 {
     MailboxSettings::Appels a;
     for (int k = 1; k <= 4; ++k)
-        a.plages[std::size_t(k - 1)] = {m_actives[std::size_t(k)]->isChecked(), m_numeros[std::size_t(k)]->text(),
-                                        m_heures[std::size_t(2 * k - 1)]->text(), m_heures[std::size_t(2 * k)]->text()};
-    a.nombre = m_nombre->text();
-    a.frequence = m_frequence->text();
-    a.urgents = m_urgents->isChecked();
-    a.poste = m_poste->text();
+        a.plages[std::size_t(k - 1)] = {m_enabled[std::size_t(k)]->isChecked(), m_numbers[std::size_t(k)]->text(),
+                                        m_hours[std::size_t(2 * k - 1)]->text(), m_hours[std::size_t(2 * k)]->text()};
+    a.nombre = m_count->text();
+    a.frequence = m_frequency->text();
+    a.urgents = m_urgent->isChecked();
+    a.poste = m_extension->text();
     if (const auto refus = m_c.validateCalls(a))
-        m_heures[std::size_t(2 * refus->plage - (refus->debut ? 1 : 0))]->setFocus();
+        m_hours[std::size_t(2 * refus->plage - (refus->debut ? 1 : 0))]->setFocus();
 }
 
 // --- ConfBV ---
 
 ConfBVDialog::ConfBVDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
     : QDialog(parent), m_c(c), m_texts(texts), m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kMailboxSettingsOK))),
-      m_appel(bouton(this, QStringLiteral("CdeAppel"), texts.ReadString(textids::kCallOutButton))),
+      m_call(bouton(this, QStringLiteral("CdeAppel"), texts.ReadString(textids::kCallOutButton))),
       m_code(bouton(this, QStringLiteral("CdeCodeSecret"), QStringLiteral("...")))
 {
     setObjectName(QStringLiteral("ConfBV"));
     setModal(false);
-    m_champs[0] = boite(this, QStringLiteral("champ_0"), 5);
-    m_champs[0]->setEchoMode(QLineEdit::Password);
-    m_champs[0]->setReadOnly(true);
-    m_champs[1] = boite(this, QStringLiteral("champ_1"), 30);
-    m_champs[2] = boite(this, QStringLiteral("champ_2"), 30);
-    m_champs[4] = boite(this, QStringLiteral("champ_4"), kLongueurMax, "[0-9]*");
+    m_fields[0] = boite(this, QStringLiteral("champ_0"), 5);
+    m_fields[0]->setEchoMode(QLineEdit::Password);
+    m_fields[0]->setReadOnly(true);
+    m_fields[1] = boite(this, QStringLiteral("champ_1"), 30);
+    m_fields[2] = boite(this, QStringLiteral("champ_2"), 30);
+    m_fields[4] = boite(this, QStringLiteral("champ_4"), kMaxLength, "[0-9]*");
     for (int i = 0; i < 3; ++i) {
-        m_cases[std::size_t(i)] = new QCheckBox(this);
-        m_cases[std::size_t(i)]->setObjectName(QStringLiteral("ChampB_%1").arg(i));
+        m_boxes[std::size_t(i)] = new QCheckBox(this);
+        m_boxes[std::size_t(i)]->setObjectName(QStringLiteral("ChampB_%1").arg(i));
     }
     for (int i : {0, 1, 2, 3, 4, 5, 8}) {
         m_labels[std::size_t(i)] = new QLabel(this);
@@ -255,15 +255,15 @@ ConfBVDialog::ConfBVDialog(MailboxSettings& c, const foundation::Texts& texts, Q
         if (extra)
             g->addWidget(extra, row, 2);
     };
-    rowFor(0, 2, m_champs[2]);
-    rowFor(1, 1, m_champs[1]);
-    rowFor(2, 0, m_champs[0], m_code);
-    rowFor(3, 3, m_cases[0]);
-    rowFor(4, 4, m_cases[1]);
-    rowFor(5, 5, m_cases[2]);
-    rowFor(6, 8, m_champs[4]);
+    rowFor(0, 2, m_fields[2]);
+    rowFor(1, 1, m_fields[1]);
+    rowFor(2, 0, m_fields[0], m_code);
+    rowFor(3, 3, m_boxes[0]);
+    rowFor(4, 4, m_boxes[1]);
+    rowFor(5, 5, m_boxes[2]);
+    rowFor(6, 8, m_fields[4]);
     auto* bas = new QHBoxLayout;
-    bas->addWidget(m_appel);
+    bas->addWidget(m_call);
     bas->addStretch();
     bas->addWidget(m_ok);
     bas->addWidget(cancel);
@@ -271,16 +271,16 @@ ConfBVDialog::ConfBVDialog(MailboxSettings& c, const foundation::Texts& texts, Q
     l->addLayout(g);
     l->addLayout(bas);
     connect(m_ok, &QPushButton::clicked, this, [this] {
-        m_c.validate({m_champs[2]->text(), m_champs[1]->text(), m_cases[0]->isChecked(), m_cases[1]->isChecked(),
-                     m_cases[2]->isChecked(), m_champs[4]->text()});
+        m_c.validate({m_fields[2]->text(), m_fields[1]->text(), m_boxes[0]->isChecked(), m_boxes[1]->isChecked(),
+                     m_boxes[2]->isChecked(), m_fields[4]->text()});
     });
     connect(cancel, &QPushButton::clicked, &m_c, &MailboxSettings::cancel);
     connect(m_code, &QPushButton::clicked, &m_c, &MailboxSettings::openCode);
-    connect(m_appel, &QPushButton::clicked, &m_c, &MailboxSettings::showCalls);
+    connect(m_call, &QPushButton::clicked, &m_c, &MailboxSettings::showCalls);
     connect(&m_c, &MailboxSettings::parametersChanged, this, &ConfBVDialog::display);
     connect(&m_c, &MailboxSettings::codeChanged, this, [this] {
         if (m_c.parametersOpen())
-            m_champs[0]->setText(QString(m_c.codePresent() ? 5 : 0, QLatin1Char('*')));
+            m_fields[0]->setText(QString(m_c.codePresent() ? 5 : 0, QLatin1Char('*')));
     });
 }
 
@@ -293,35 +293,35 @@ void ConfBVDialog::load()
     const foundation::Texts& t = m_texts;
     setWindowTitle(m_c.title());
     m_labels[2]->setText(t.ReadString(textids::kMailboxName));
-    m_champs[2]->setToolTip(t.ReadString(textProtocol ? textids::kMailboxName : textids::kYourNameAsGreetingSays));
+    m_fields[2]->setToolTip(t.ReadString(textProtocol ? textids::kMailboxName : textids::kYourNameAsGreetingSays));
     m_labels[1]->setText(t.ReadString(textProtocol ? textids::kFullName : textids::kMailboxFirstName));
-    m_champs[1]->setToolTip(textProtocol ? t.ReadString(textids::kFullName) : t.ReadString(textids::kYourFirstName) + QLatin1Char(' ') + t.ReadString(textids::kAsGreetingSaysIt));
+    m_fields[1]->setToolTip(textProtocol ? t.ReadString(textids::kFullName) : t.ReadString(textids::kYourFirstName) + QLatin1Char(' ') + t.ReadString(textids::kAsGreetingSaysIt));
     m_labels[0]->setText(t.ReadString(textids::kMailboxCode));
-    m_champs[0]->setToolTip(t.ReadString(textids::kMailboxCodeHidden));
+    m_fields[0]->setToolTip(t.ReadString(textids::kMailboxCodeHidden));
     m_labels[3]->setText(t.ReadString(textids::kTimeStampMessages));
-    m_cases[0]->setToolTip(t.ReadString(textids::kMessagesCarryTheirDateAnd));
+    m_boxes[0]->setToolTip(t.ReadString(textids::kMessagesCarryTheirDateAnd));
     m_labels[4]->setText(t.ReadString(textids::kAnsweringMachineMode));
-    m_cases[1]->setToolTip(t.ReadString(textids::kCallersLeaveMessageWithoutGreeting));
+    m_boxes[1]->setToolTip(t.ReadString(textids::kCallersLeaveMessageWithoutGreeting));
     m_labels[5]->setText(t.ReadString(textids::kTransferToSecretary));
-    m_cases[2]->setToolTip(t.ReadString(textids::kCallersCanBeTransferredTo));
+    m_boxes[2]->setToolTip(t.ReadString(textids::kCallersCanBeTransferredTo));
     m_labels[8]->setText(t.ReadString(textids::kSecretaryExtension));
-    m_champs[2]->setText(p.nom);
-    m_champs[1]->setText(p.prenom);
+    m_fields[2]->setText(p.nom);
+    m_fields[1]->setText(p.prenom);
     // The code itself never reaches the window: only as many stars.
-    m_champs[0]->setText(QString(m_c.codePresent() ? 5 : 0, QLatin1Char('*')));
-    m_champs[4]->setText(p.secretaire);
-    m_cases[0]->setChecked(p.horodatage);
-    m_cases[1]->setChecked(p.repondeur);
-    m_cases[2]->setChecked(p.transfert);
-    m_appel->setVisible(!textProtocol);
+    m_fields[0]->setText(QString(m_c.codePresent() ? 5 : 0, QLatin1Char('*')));
+    m_fields[4]->setText(p.secretaire);
+    m_boxes[0]->setChecked(p.horodatage);
+    m_boxes[1]->setChecked(p.repondeur);
+    m_boxes[2]->setChecked(p.transfert);
+    m_call->setVisible(!textProtocol);
 }
 
 void ConfBVDialog::display()
 {
     const bool ouvert = m_c.parametersOpen();
-    if (ouvert && !m_charge)
+    if (ouvert && !m_loaded)
         load();
-    m_charge = ouvert;
+    m_loaded = ouvert;
     if (ouvert) {
         show();
         raise();

@@ -30,8 +30,8 @@ class MotPasseDialog : public QDialog {
     Q_OBJECT
 public:
     MotPasseDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent = nullptr);
-    QLineEdit* Text1() const { return m_actuel; }
-    QLineEdit* Text2() const { return m_nouveau; }
+    QLineEdit* Text1() const { return m_current; }
+    QLineEdit* Text2() const { return m_new; }
     QLineEdit* Text3() const { return m_confirmation; }
     QPushButton* CdeOk() const { return m_ok; }
 
@@ -41,8 +41,8 @@ protected:
 private:
     void display();
     MailboxSettings& m_c;
-    QLineEdit* m_actuel;
-    QLineEdit* m_nouveau;
+    QLineEdit* m_current;
+    QLineEdit* m_new;
     QLineEdit* m_confirmation;
     QPushButton* m_ok;
 };
@@ -51,10 +51,10 @@ class ConfAppelDialog : public QDialog {
     Q_OBJECT
 public:
     ConfAppelDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent = nullptr);
-    QCheckBox* SelectHeure(int k) const { return m_actives.at(std::size_t(k)); }
-    QLineEdit* numero(int k) const { return m_numeros.at(std::size_t(k)); }
+    QCheckBox* SelectHeure(int k) const { return m_enabled.at(std::size_t(k)); }
+    QLineEdit* numero(int k) const { return m_numbers.at(std::size_t(k)); }
     // heure(2k-1) the start of window k, heure(2k) its end.
-    QLineEdit* heure(int i) const { return m_heures.at(std::size_t(i)); }
+    QLineEdit* heure(int i) const { return m_hours.at(std::size_t(i)); }
     QPushButton* CdeOk() const { return m_ok; }
 
 protected:
@@ -65,13 +65,13 @@ private:
     void display();
     void validate();
     MailboxSettings& m_c;
-    std::array<QCheckBox*, 5> m_actives{};
-    std::array<QLineEdit*, 5> m_numeros{};
-    std::array<QLineEdit*, 9> m_heures{};
-    QLineEdit* m_nombre;
-    QLineEdit* m_frequence;
-    QCheckBox* m_urgents;
-    QLineEdit* m_poste;
+    std::array<QCheckBox*, 5> m_enabled{};
+    std::array<QLineEdit*, 5> m_numbers{};
+    std::array<QLineEdit*, 9> m_hours{};
+    QLineEdit* m_count;
+    QLineEdit* m_frequency;
+    QCheckBox* m_urgent;
+    QLineEdit* m_extension;
     QPushButton* m_ok;
 };
 
@@ -81,10 +81,10 @@ public:
     ConfBVDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent = nullptr);
     // champ(0) the masked code, champ(1) the first name, champ(2) the name, champ(4) the
     // secretary's extension.
-    QLineEdit* champ(int i) const { return m_champs.at(std::size_t(i)); }
-    QCheckBox* ChampB(int i) const { return m_cases.at(std::size_t(i)); }
+    QLineEdit* champ(int i) const { return m_fields.at(std::size_t(i)); }
+    QCheckBox* ChampB(int i) const { return m_boxes.at(std::size_t(i)); }
     QPushButton* CdeOk() const { return m_ok; }
-    QPushButton* CdeAppel() const { return m_appel; }
+    QPushButton* CdeAppel() const { return m_call; }
     QPushButton* CdeCodeSecret() const { return m_code; }
 
 protected:
@@ -95,13 +95,13 @@ private:
     void load();
     MailboxSettings& m_c;
     const foundation::Texts& m_texts;
-    std::array<QLineEdit*, 5> m_champs{};
-    std::array<QCheckBox*, 3> m_cases{};
+    std::array<QLineEdit*, 5> m_fields{};
+    std::array<QCheckBox*, 3> m_boxes{};
     std::array<QLabel*, 9> m_labels{};
     QPushButton* m_ok;
-    QPushButton* m_appel;
+    QPushButton* m_call;
     QPushButton* m_code;
-    bool m_charge = false;
+    bool m_loaded = false;
 };
 
 } // namespace dalvora::voicemail

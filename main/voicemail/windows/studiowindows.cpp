@@ -27,12 +27,12 @@ QPixmap puce()
     return p;
 }
 
-void showWindow(QWidget& w, bool charge)
+void showWindow(QWidget& w, bool isLoaded)
 {
-    if (charge && !w.isVisible()) {
+    if (isLoaded && !w.isVisible()) {
         w.show();
         w.raise();
-    } else if (!charge && w.isVisible()) {
+    } else if (!isLoaded && w.isVisible()) {
         w.hide();
     }
 }
@@ -41,7 +41,7 @@ void showWindow(QWidget& w, bool charge)
 
 StudioBox::StudioBox(const QString& nom, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_info(new QLabel(this)),
-      m_boutons(new QWidget(this))
+      m_buttons(new QWidget(this))
 {
     setObjectName(nom);
     setModal(false);
@@ -56,20 +56,20 @@ StudioBox::StudioBox(const QString& nom, QWidget* parent)
     auto* haut = new QHBoxLayout;
     haut->addWidget(bullet);
     haut->addWidget(m_info, 1);
-    auto* bas = new QHBoxLayout(m_boutons);
+    auto* bas = new QHBoxLayout(m_buttons);
     bas->setContentsMargins(0, 0, 0, 0);
     bas->addStretch();
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(14, 12, 14, 12);
     l->addLayout(haut);
-    l->addWidget(m_boutons);
+    l->addWidget(m_buttons);
 }
 
 QPushButton* StudioBox::bouton(const QString& nom, const QString& textProtocol)
 {
-    auto* b = new QPushButton(textProtocol, m_boutons);
+    auto* b = new QPushButton(textProtocol, m_buttons);
     b->setObjectName(nom);
-    static_cast<QHBoxLayout*>(m_boutons->layout())->addWidget(b);
+    static_cast<QHBoxLayout*>(m_buttons->layout())->addWidget(b);
     return b;
 }
 
@@ -80,10 +80,10 @@ void StudioBox::reject() { fermeture(); }
 AppelPosteDialog::AppelPosteDialog(Studio& studio, const foundation::Texts& texts, QWidget* parent)
     : StudioBox(QStringLiteral("AppelPosteFRM"), parent), m_studio(studio),
       m_ok(bouton(QStringLiteral("CdeOk"), texts.ReadString(textids::kOK))),
-      m_annuler(bouton(QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kCancel)))
+      m_cancel(bouton(QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kCancel)))
 {
     connect(m_ok, &QPushButton::clicked, &m_studio, &Studio::CdeOk);
-    connect(m_annuler, &QPushButton::clicked, &m_studio, &Studio::CdeAnnuler);
+    connect(m_cancel, &QPushButton::clicked, &m_studio, &Studio::CdeAnnuler);
     connect(&m_studio, &Studio::appelPosteChanged, this, &AppelPosteDialog::display);
 }
 
@@ -93,9 +93,9 @@ void AppelPosteDialog::display()
 {
     Info()->setText(m_studio.Info());
     m_ok->setVisible(m_studio.CdeOkVisible());
-    m_annuler->setVisible(m_studio.CdeAnnulerVisible());
+    m_cancel->setVisible(m_studio.CdeAnnulerVisible());
     adjustSize();
-    showWindow(*this, m_studio.charge());
+    showWindow(*this, m_studio.isLoaded());
 }
 
 // --- PlayAccueilFrm ---
@@ -120,21 +120,21 @@ void PlaybackDialog::display()
     Info()->setText(m_d.lecture().Labecoute);
     m_comments->setText(m_d.lecture().Comments);
     adjustSize();
-    showWindow(*this, m_d.lecture().charge);
+    showWindow(*this, m_d.lecture().isLoaded);
 }
 
 // --- RecordFrm and RecordAccueil ---
 
 RecordingDialog::RecordingDialog(StudioDialogs& d, const QString& nom,
                                                const std::array<QString, 3>& legendes, Etapes etapes, QWidget* parent)
-    : StudioBox(nom, parent), m_d(d), m_etapes(std::move(etapes)), m_ok(bouton(QStringLiteral("CdeOk"), legendes[0])),
+    : StudioBox(nom, parent), m_d(d), m_steps(std::move(etapes)), m_ok(bouton(QStringLiteral("CdeOk"), legendes[0])),
       m_stop(bouton(QStringLiteral("CdeStop"), legendes[1])),
-      m_annuler(bouton(QStringLiteral("CdeAnnuler"), legendes[2]))
+      m_cancel(bouton(QStringLiteral("CdeAnnuler"), legendes[2]))
 {
-    connect(m_ok, &QPushButton::clicked, &m_d, m_etapes.ok);
-    connect(m_stop, &QPushButton::clicked, &m_d, m_etapes.stop);
-    connect(m_annuler, &QPushButton::clicked, &m_d, m_etapes.cancel);
-    connect(&m_d, m_etapes.change, this, &RecordingDialog::display);
+    connect(m_ok, &QPushButton::clicked, &m_d, m_steps.ok);
+    connect(m_stop, &QPushButton::clicked, &m_d, m_steps.stop);
+    connect(m_cancel, &QPushButton::clicked, &m_d, m_steps.cancel);
+    connect(&m_d, m_steps.change, this, &RecordingDialog::display);
 }
 
 RecordingDialog RecordingDialog::message(StudioDialogs& d, const foundation::Texts& texts)
@@ -159,41 +159,41 @@ RecordingDialog RecordingDialog::accueil(StudioDialogs& d, const foundation::Tex
 
 void RecordingDialog::fermeture()
 {
-    const StudioDialogs::Commandes& e = m_etapes.etat();
+    const StudioDialogs::Commandes& e = m_steps.etat();
     if (e.CdeAnnuler)
-        (m_d.*m_etapes.cancel)();
+        (m_d.*m_steps.cancel)();
     else if (e.CdeStop)
-        (m_d.*m_etapes.stop)();
+        (m_d.*m_steps.stop)();
 }
 
 void RecordingDialog::display()
 {
-    const StudioDialogs::Commandes& e = m_etapes.etat();
+    const StudioDialogs::Commandes& e = m_steps.etat();
     Info()->setText(e.Info);
     m_ok->setVisible(e.CdeOk);
     m_stop->setVisible(e.CdeStop);
-    m_annuler->setVisible(e.CdeAnnuler);
+    m_cancel->setVisible(e.CdeAnnuler);
     adjustSize();
-    showWindow(*this, e.charge);
+    showWindow(*this, e.isLoaded);
 }
 
 // --- SendFrm ---
 
 SendDialog::SendDialog(StudioDialogs& d, const foundation::Texts& texts, QWidget* parent)
     : StudioBox(QStringLiteral("SendFrm"), parent), m_d(d),
-      m_rejouer(bouton(QStringLiteral("cdePlay"), texts.ReadString(textids::kPlayAgain))),
-      m_reenregistrer(bouton(QStringLiteral("CdeRecord"), texts.ReadString(textids::kRecordAgain))),
-      m_envoyer(bouton(QStringLiteral("CdeOk"), texts.ReadString(textids::kSend))),
-      m_abandonner(bouton(QStringLiteral("Cde_Annuler"), texts.ReadString(textids::kDiscard)))
+      m_replay(bouton(QStringLiteral("cdePlay"), texts.ReadString(textids::kPlayAgain))),
+      m_rerecord(bouton(QStringLiteral("CdeRecord"), texts.ReadString(textids::kRecordAgain))),
+      m_send(bouton(QStringLiteral("CdeOk"), texts.ReadString(textids::kSend))),
+      m_abandon(bouton(QStringLiteral("Cde_Annuler"), texts.ReadString(textids::kDiscard)))
 {
     setWindowTitle(texts.ReadString(textids::kSendMessage));
     Info()->setText(texts.ReadString(textids::kSendMessage));
-    m_rejouer->setToolTip(texts.ReadString(textids::kPlayAgain));
-    m_reenregistrer->setToolTip(texts.ReadString(textids::kRecordAgain));
-    connect(m_rejouer, &QPushButton::clicked, &m_d, &StudioDialogs::sendReplay);
-    connect(m_reenregistrer, &QPushButton::clicked, &m_d, &StudioDialogs::sendRerecord);
-    connect(m_envoyer, &QPushButton::clicked, &m_d, &StudioDialogs::sendSend);
-    connect(m_abandonner, &QPushButton::clicked, &m_d, &StudioDialogs::sendAbandon);
+    m_replay->setToolTip(texts.ReadString(textids::kPlayAgain));
+    m_rerecord->setToolTip(texts.ReadString(textids::kRecordAgain));
+    connect(m_replay, &QPushButton::clicked, &m_d, &StudioDialogs::sendReplay);
+    connect(m_rerecord, &QPushButton::clicked, &m_d, &StudioDialogs::sendRerecord);
+    connect(m_send, &QPushButton::clicked, &m_d, &StudioDialogs::sendSend);
+    connect(m_abandon, &QPushButton::clicked, &m_d, &StudioDialogs::sendAbandon);
     connect(&m_d, &StudioDialogs::sendChanged, this, &SendDialog::display);
 }
 
@@ -203,7 +203,7 @@ void SendDialog::display()
 {
     setEnabled(m_d.envoi().active);
     adjustSize();
-    showWindow(*this, m_d.envoi().charge);
+    showWindow(*this, m_d.envoi().isLoaded);
 }
 
 } // namespace dalvora::voicemail

@@ -32,7 +32,7 @@ protected:
 
 private:
     QLabel* m_info;
-    QWidget* m_boutons;
+    QWidget* m_buttons;
 };
 
 class AppelPosteDialog : public StudioBox {
@@ -40,7 +40,7 @@ class AppelPosteDialog : public StudioBox {
 public:
     AppelPosteDialog(Studio& studio, const foundation::Texts& texts, QWidget* parent = nullptr);
     QPushButton* CdeOk() const { return m_ok; }
-    QPushButton* CdeAnnuler() const { return m_annuler; }
+    QPushButton* CdeAnnuler() const { return m_cancel; }
 
 protected:
     void fermeture() override;
@@ -49,7 +49,7 @@ private:
     void display();
     Studio& m_studio;
     QPushButton* m_ok;
-    QPushButton* m_annuler;
+    QPushButton* m_cancel;
 };
 
 class PlaybackDialog : public StudioBox {
@@ -89,7 +89,7 @@ public:
     static RecordingDialog accueil(StudioDialogs& d, const foundation::Texts& texts);
     QPushButton* CdeOk() const { return m_ok; }
     QPushButton* CdeStop() const { return m_stop; }
-    QPushButton* CdeAnnuler() const { return m_annuler; }
+    QPushButton* CdeAnnuler() const { return m_cancel; }
 
 protected:
     // While it records only Stop ends it.
@@ -98,20 +98,20 @@ protected:
 private:
     void display();
     StudioDialogs& m_d;
-    Etapes m_etapes;
+    Etapes m_steps;
     QPushButton* m_ok;
     QPushButton* m_stop;
-    QPushButton* m_annuler;
+    QPushButton* m_cancel;
 };
 
 class SendDialog : public StudioBox {
     Q_OBJECT
 public:
     SendDialog(StudioDialogs& d, const foundation::Texts& texts, QWidget* parent = nullptr);
-    QPushButton* cdePlay() const { return m_rejouer; }
-    QPushButton* CdeRecord() const { return m_reenregistrer; }
-    QPushButton* CdeOk() const { return m_envoyer; }
-    QPushButton* Cde_Annuler() const { return m_abandonner; }
+    QPushButton* cdePlay() const { return m_replay; }
+    QPushButton* CdeRecord() const { return m_rerecord; }
+    QPushButton* CdeOk() const { return m_send; }
+    QPushButton* Cde_Annuler() const { return m_abandon; }
 
 protected:
     void fermeture() override;
@@ -119,10 +119,10 @@ protected:
 private:
     void display();
     StudioDialogs& m_d;
-    QPushButton* m_rejouer;
-    QPushButton* m_reenregistrer;
-    QPushButton* m_envoyer;
-    QPushButton* m_abandonner;
+    QPushButton* m_replay;
+    QPushButton* m_rerecord;
+    QPushButton* m_send;
+    QPushButton* m_abandon;
 };
 
 } // namespace dalvora::voicemail
