@@ -31,7 +31,7 @@ constexpr qint32 kCallState = 0;
 constexpr qint32 kAbandonResult = 4;
 } // namespace
 
-ApiExch::ApiExch(Messagerie m, Appels a, Fondation f, QObject* parent)
+ApiExch::ApiExch(VoiceMail m, Calls a, Foundation f, QObject* parent)
     : QObject(parent), m_m(m), m_a(a), m_f(f)
 {
 }
@@ -47,7 +47,7 @@ bool ApiExch::Connexion(std::unique_ptr<ClientExch> client)
 void ApiExch::PlayMessageExch(const QString& IdMsgExch)
 {
     const qsizetype position = m_m.tables.ChercherMessageRef(IdMsgExch);
-    if (position != 0 && m_m.commandes.transmit(binaire::playMessage(m_m.tables.message(position).IdMessage)))
+    if (position != 0 && m_m.commandes.transmit(binary::playMessage(m_m.tables.message(position).IdMessage)))
         return;
     // The client is never left waiting for a message that will not play.
     if (m_client)
@@ -57,12 +57,12 @@ void ApiExch::PlayMessageExch(const QString& IdMsgExch)
 void ApiExch::RecordMessage(const QString& AddrExchDestinataire, std::function<void(bool)> fin)
 {
     if (AddrExchDestinataire.isEmpty()) {
-        fin(m_m.commandes.transmit(binaire::reenregistrer()));
+        fin(m_m.commandes.transmit(binary::reenregistrer()));
         return;
     }
     const auto startRecording = [this, adresse = AddrExchDestinataire] {
         const QString boite = m_m.tables.NomAbonne(adresse);
-        return !boite.isEmpty() && m_m.commandes.transmit(binaire::recordFor(boite));
+        return !boite.isEmpty() && m_m.commandes.transmit(binary::recordFor(boite));
     };
     if (!m_m.tables.NomAbonne(AddrExchDestinataire).isEmpty()) {
         fin(startRecording());
@@ -74,13 +74,13 @@ void ApiExch::RecordMessage(const QString& AddrExchDestinataire, std::function<v
              [startRecording, fin = std::move(fin)](bool recue) { fin(recue && startRecording()); });
 }
 
-bool ApiExch::StopRecordMessage() { return m_m.commandes.transmit(binaire::stopRecording()); }
+bool ApiExch::StopRecordMessage() { return m_m.commandes.transmit(binary::stopRecording()); }
 
-bool ApiExch::ReplayRecord() { return m_m.commandes.transmit(binaire::replayRecording()); }
+bool ApiExch::ReplayRecord() { return m_m.commandes.transmit(binary::replayRecording()); }
 
-bool ApiExch::ValiderRecordMessage() { return m_m.commandes.transmit(binaire::sendRecording()); }
+bool ApiExch::ValiderRecordMessage() { return m_m.commandes.transmit(binary::sendRecording()); }
 
-bool ApiExch::AbortRecordMessage() { return m_m.commandes.transmit(binaire::abandonRecording()); }
+bool ApiExch::AbortRecordMessage() { return m_m.commandes.transmit(binary::abandonRecording()); }
 
 void ApiExch::ConnexionStudio(std::function<void()> fin)
 {
@@ -88,7 +88,7 @@ void ApiExch::ConnexionStudio(std::function<void()> fin)
         if (etabli && m_a.connexion.connectionWindow() && m_m.commandes.linked())
             m_m.commandes.callStudio();
         else
-            reportState(etatstudio::kEnd);
+            reportState(studiostate::kEnd);
         fin();
     });
 }
@@ -100,7 +100,7 @@ void ApiExch::Quit()
         m_m.commandes.endStudio();
 }
 
-void ApiExch::StopPlay() { m_m.commandes.transmit(binaire::stopPlaying()); }
+void ApiExch::StopPlay() { m_m.commandes.transmit(binary::stopPlaying()); }
 
 void ApiExch::AppelTelephonique(const QString& NumBerTel, std::function<void(const QString&)> fin)
 {
@@ -139,7 +139,7 @@ void ApiExch::FinAppelTelephonique()
 void ApiExch::EndConnexionStudio()
 {
     m_m.commandes.endStudio();
-    reportState(etatstudio::kEnd);
+    reportState(studiostate::kEnd);
 }
 
 QString ApiExch::NumeroPoste(const QString& NamePoste) const
@@ -180,12 +180,12 @@ bool ApiExch::NotifierEtatStudio(int etatStudio)
 {
     if (!m_client)
         return false;
-    if (etatStudio != etatstudio::kCall) {
+    if (etatStudio != studiostate::kCall) {
         m_client->EvtEtatStudio(etatStudio);
         return true;
     }
-    const QString poste = m_f.settings.LireParam(foundation::sections::kTelephone, cles::kTel);
-    reportState(m_m.commandes.transmit(binaire::posteStudio(poste)) ? kCallState : etatstudio::kEnd);
+    const QString poste = m_f.settings.LireParam(foundation::sections::kTelephone, keys::kTel);
+    reportState(m_m.commandes.transmit(binary::posteStudio(poste)) ? kCallState : studiostate::kEnd);
     return true;
 }
 

@@ -63,7 +63,7 @@ public:
 class ApiExch : public QObject, public StudioClient {
     Q_OBJECT
 public:
-    struct Messagerie {
+    struct VoiceMail {
         MajBoite& tables;
         SessionBV& session;
         const VoiceMailCommands& commandes;
@@ -71,7 +71,7 @@ public:
         StudioTimer& watchdog;
         const ExtensionForwards& renvois;
     };
-    struct Appels {
+    struct Calls {
         ExchConnection& connexion;
         const cti::TabCom& calls;
         foundation::ServerSender& sender;      // EnvoyerServeur
@@ -80,14 +80,14 @@ public:
         const QString& PrefixeCountry;
         cti::ApplicationEvents& evenements;     // EnvoyerResultatAppel
     };
-    struct Fondation {
+    struct Foundation {
         const foundation::Settings& settings;
         const foundation::Logs& logs;
         const foundation::Texts& texts;
         foundation::UserQuestions& questions;
         const foundation::Durations& durations;
     };
-    ApiExch(Messagerie m, Appels a, Fondation f, QObject* parent = nullptr);
+    ApiExch(VoiceMail m, Calls a, Foundation f, QObject* parent = nullptr);
     ~ApiExch() override;
 
     // The members in the interface's order.
@@ -131,9 +131,9 @@ private:
     void linkEstablished(std::function<void(bool)> suite);
     void reportState(qint32 etat);
 
-    Messagerie m_m;
-    Appels m_a;
-    Fondation m_f;
+    VoiceMail m_m;
+    Calls m_a;
+    Foundation m_f;
     std::unique_ptr<ClientExch> m_client;
 };
 

@@ -23,7 +23,7 @@ Frame boite(const QString& mot, const QString& boite, std::initializer_list<QStr
 
 } // namespace
 
-namespace binaire {
+namespace binary {
 Frame requestConfiguration() { return vide(common::opcode::OPWS_DemandeConfigBV); }
 std::optional<Frame> champConfiguration(int champ, const QString& valeur)
 {
@@ -53,7 +53,7 @@ Frame stopGreeting() { return vide(op::kStopGreeting); }
 Frame recordGreeting() { return vide(op::kRecordGreeting); }
 Frame stopGreetingRecording() { return vide(op::kStopGreetingRecord); }
 Frame chooseGreeting(int numero) { return {op::kChooseGreeting, QString::number(numero)}; }
-} // namespace binaire
+} // namespace binary
 
 namespace textProtocol {
 Frame playMessage(const QString& b, const QString& dossier, const QString& id)

@@ -21,7 +21,7 @@ inline const QString kPreRec = QStringLiteral("PreRec");
 inline const QString kStudioRecording = QStringLiteral("qavmsg1");
 
 // Binary generation.
-namespace binaire {
+namespace binary {
 Frame requestConfiguration();                                 // 200
 // 201: one record, field number and length on two digits; false when the value is too long
 // for two digits or the field is outside 0 to 99.
@@ -46,7 +46,7 @@ Frame stopGreeting();                                        // 271
 Frame recordGreeting();                                    // 273
 Frame stopGreetingRecording();                          // 274
 Frame chooseGreeting(int numero);                              // 276
-} // namespace binaire
+} // namespace binary
 
 // Text generation: opcode 9997 for the mailbox, 9991 for the other requests.
 namespace textProtocol {

@@ -37,12 +37,12 @@ Greetings::Greetings(Services s, QObject* parent) : QObject(parent), m_s(s)
 
 void Greetings::defaultValues()
 {
-    if (!m_s.settings.LireParam(cles::kSectionAccueil, cles::kInit).trimmed().isEmpty())
+    if (!m_s.settings.LireParam(keys::kSectionAccueil, keys::kInit).trimmed().isEmpty())
         return;
-    m_s.settings.EcrireParam(cles::kSectionAccueil, cles::kInit, cles::kOui);
+    m_s.settings.EcrireParam(keys::kSectionAccueil, keys::kInit, keys::kOui);
     const int defauts[] = {textids::kAway, textids::kGreetingMeeting, textids::kHolidays, textids::kFreeGreeting, textids::kFreeGreeting, textids::kFreeGreeting, textids::kFreeGreeting};
     for (int i = 3; i <= kCount; ++i)
-        m_s.settings.EcrireParam(cles::kSectionAccueil, cle(i), m_s.texts.ReadString(defauts[i - 3]));
+        m_s.settings.EcrireParam(keys::kSectionAccueil, cle(i), m_s.texts.ReadString(defauts[i - 3]));
 }
 
 std::array<QString, Greetings::kCount + 1> Greetings::noms()
@@ -52,7 +52,7 @@ std::array<QString, Greetings::kCount + 1> Greetings::noms()
     n[1] = m_s.texts.ReadString(textids::kStandardGreeting);
     n[2] = m_s.texts.ReadString(textids::kPersonalGreeting);
     for (int i = 3; i <= kCount; ++i)
-        n[std::size_t(i)] = m_s.settings.LireParam(cles::kSectionAccueil, cle(i));
+        n[std::size_t(i)] = m_s.settings.LireParam(keys::kSectionAccueil, cle(i));
     return n;
 }
 
@@ -79,7 +79,7 @@ void Greetings::choose(int numero)
         const QString& b = m_s.commandes.NAMEBV();
         m_s.commandes.transmit(textProtocol::configuration(b, {{QStringLiteral("greeting"), valeur}}));
         m_s.commandes.transmit(textProtocol::chooseGreeting(b, numero));
-    } else if (const auto t = binaire::champConfiguration(kGreetingField, valeur)) {
+    } else if (const auto t = binary::champConfiguration(kGreetingField, valeur)) {
         m_s.commandes.transmit(*t);
     }
 }
@@ -126,7 +126,7 @@ void Greetings::PreparerSessionAccueil()
 {
     if (m_s.studio.isLoaded())
         return;
-    if (m_s.settings.LireGestion(foundation::sections::kConnexion, cles::kConfig) != cles::kOui) {
+    if (m_s.settings.LireGestion(foundation::sections::kConnexion, keys::kConfig) != keys::kOui) {
         m_s.questions.information(m_s.texts.ReadString(textids::kThisStationIsNotSet) + kCrLf + m_s.texts.ReadString(textids::kSetItUpBeforeUsing) + kCrLf,
                                   m_s.texts.ReadString(textids::kStationNotSetUp));
         return;
@@ -164,8 +164,8 @@ void Greetings::CdePlay()
 {
     if (m_s.commandes.textProtocol()) {
         m_s.commandes.transmit(textProtocol::playGreeting(m_s.commandes.NAMEBV(), m_number));
-    } else if (m_s.commandes.transmit(binaire::chooseGreeting(m_number))) {
-        m_s.commandes.transmit(binaire::playGreeting());
+    } else if (m_s.commandes.transmit(binary::chooseGreeting(m_number))) {
+        m_s.commandes.transmit(binary::playGreeting());
     }
     m_s.dialogues.openPlayback();
 }
@@ -215,9 +215,9 @@ void Greetings::closeWindow()
     m_timerAccueil.stop();
     m_timeConnect.stop();
     for (int i = 3; i <= kCount; ++i)
-        m_s.settings.EcrireParam(cles::kSectionAccueil, cle(i), m_names[std::size_t(i)]);
+        m_s.settings.EcrireParam(keys::kSectionAccueil, cle(i), m_names[std::size_t(i)]);
     if (m_s.studio.isLoaded()) {
-        m_s.client.NotifierEtatStudio(etatstudio::kEnd);
+        m_s.client.NotifierEtatStudio(studiostate::kEnd);
         m_s.studio.unload();
     }
     Q_EMIT changed();

@@ -24,10 +24,10 @@ constexpr qsizetype kCodeLength = 5;
 QString drapeau(bool b) { return b ? kT : kF; }
 
 // The four call-out windows: flag, number, start and end fields.
-struct ChampsPlage {
+struct WindowFields {
     int active, numero, debut, fin;
 };
-constexpr ChampsPlage kTimeWindowCount[4] = {{37, 38, 39, 40}, {41, 42, 43, 44}, {45, 46, 47, 48}, {49, 50, 51, 52}};
+constexpr WindowFields kTimeWindowCount[4] = {{37, 38, 39, 40}, {41, 42, 43, 44}, {45, 46, 47, 48}, {49, 50, 51, 52}};
 
 QString heureAffichee(const QString& champ) { return champ.left(2) + QLatin1Char(':') + champ.mid(2, 2); }
 QString heureStockee(const QString& boite) { return boite.left(2) + boite.right(2); }
@@ -87,7 +87,7 @@ QString MailboxSettings::title() const
            m_s.tables.ConfigBV(1) + QLatin1Char(')');
 }
 
-MailboxSettings::Parametres MailboxSettings::parameters() const
+MailboxSettings::Parameters MailboxSettings::parameters() const
 {
     const MajBoite& t = m_s.tables;
     return {t.ConfigBV(2), t.ConfigBV(4), t.ConfigBV(11) == kT, t.ConfigBV(17) == kT, t.ConfigBV(35) == kT,
@@ -96,7 +96,7 @@ MailboxSettings::Parametres MailboxSettings::parameters() const
 
 bool MailboxSettings::codePresent() const { return !m_s.tables.ConfigBV(kCodeField).isEmpty(); }
 
-void MailboxSettings::validate(const Parametres& p)
+void MailboxSettings::validate(const Parameters& p)
 {
     MajBoite& t = m_s.tables;
     t.setConfigBV(2, p.nom);
@@ -128,7 +128,7 @@ void MailboxSettings::sendBinary()
         const QString& valeur = m_s.tables.ConfigBV(champ);
         if (valeur.isEmpty() && champ != kCodeField)
             continue;
-        if (const auto trame = binaire::champConfiguration(champ, valeur))
+        if (const auto trame = binary::champConfiguration(champ, valeur))
             m_s.commandes.transmit(*trame);
         else
             m_s.logs.TraceInfo(QStringLiteral(" Messagerie : paramètre %1 trop long, non envoyé").arg(champ));
@@ -181,12 +181,12 @@ void MailboxSettings::closeCalls()
     Q_EMIT callsChanged();
 }
 
-MailboxSettings::Appels MailboxSettings::appels() const
+MailboxSettings::Calls MailboxSettings::appels() const
 {
     const MajBoite& t = m_s.tables;
-    Appels a;
+    Calls a;
     for (std::size_t k = 0; k < 4; ++k) {
-        const ChampsPlage& c = kTimeWindowCount[k];
+        const WindowFields& c = kTimeWindowCount[k];
         a.plages[k] = {t.ConfigBV(c.active) == kT, t.ConfigBV(c.numero), heureAffichee(t.ConfigBV(c.debut)),
                        heureAffichee(t.ConfigBV(c.fin))};
     }
@@ -206,11 +206,11 @@ bool MailboxSettings::heureValide(const QString& textProtocol)
     return digitsOnly(h) && digitsOnly(m) && h.toInt() <= 24 && m.toInt() <= 59;
 }
 
-std::optional<MailboxSettings::CallRefusal> MailboxSettings::validateCalls(const Appels& a)
+std::optional<MailboxSettings::CallRefusal> MailboxSettings::validateCalls(const Calls& a)
 {
     const QString title = m_s.texts.ReadString(textids::kMainCaption);
     for (int k = 1; k <= 4; ++k) {
-        const Plage& p = a.plages[std::size_t(k - 1)];
+        const TimeWindow& p = a.plages[std::size_t(k - 1)];
         std::optional<bool> refus;
         if (!heureValide(p.debut))
             refus = true;
@@ -224,11 +224,11 @@ std::optional<MailboxSettings::CallRefusal> MailboxSettings::validateCalls(const
         }
     }
     for (int i = 1; i <= 4; ++i) {
-        const Plage& pi = a.plages[std::size_t(i - 1)];
+        const TimeWindow& pi = a.plages[std::size_t(i - 1)];
         if (!pi.active)
             continue;
         for (int k = 1; k <= 4; ++k) {
-            const Plage& pk = a.plages[std::size_t(k - 1)];
+            const TimeWindow& pk = a.plages[std::size_t(k - 1)];
             if (k == i || !pk.active)
                 continue;
             if (pi.debut < pk.fin && pi.fin > pk.debut) {
@@ -242,8 +242,8 @@ std::optional<MailboxSettings::CallRefusal> MailboxSettings::validateCalls(const
     }
     MajBoite& t = m_s.tables;
     for (std::size_t k = 0; k < 4; ++k) {
-        const ChampsPlage& c = kTimeWindowCount[k];
-        const Plage& p = a.plages[k];
+        const WindowFields& c = kTimeWindowCount[k];
+        const TimeWindow& p = a.plages[k];
         t.setConfigBV(c.active, drapeau(p.active));
         t.setConfigBV(c.numero, p.numero);
         t.setConfigBV(c.debut, heureStockee(p.debut));
@@ -282,21 +282,21 @@ MailboxSettings::CodeResult MailboxSettings::changeCode(const QString& actuel, c
 {
     if (actuel != m_s.tables.ConfigBV(kCodeField)) {
         m_s.questions.information(m_s.texts.ReadString(textids::kCurrentCodeIsWrong) + kCrLf, m_s.texts.ReadString(textids::kMailboxCodeTitle));
-        return CodeResult::CodeFaux;
+        return CodeResult::WrongCode;
     }
     if (nouveau != confirmation) {
         m_s.questions.information(m_s.texts.ReadString(textids::kConfirmationDoesNotMatchNew) + kCrLf, m_s.texts.ReadString(textids::kNewCodeAgain));
-        return CodeResult::ConfirmationDifferente;
+        return CodeResult::ConfirmationDiffers;
     }
     // The mailbox takes at most five digits: a longer code would lock every later change.
     if (nouveau.size() > kCodeLength || !digitsOnly(nouveau)) {
         m_s.questions.information(m_s.texts.ReadString(textids::kCodeHasAtMostFiveDigits) + kCrLf, m_s.texts.ReadString(textids::kNewCodeAgain));
-        return CodeResult::CodeInvalide;
+        return CodeResult::InvalidCode;
     }
     m_s.tables.setConfigBV(kCodeField, nouveau);
     m_codeKnown = true;
     closeCode();
-    return CodeResult::Accepte;
+    return CodeResult::Accepted;
 }
 
 void MailboxSettings::closeCode()

@@ -37,7 +37,7 @@ public:
     };
 
     // What the settings dialog edits.
-    struct Parametres {
+    struct Parameters {
         QString nom;         // field 2
         QString prenom;      // field 4
         bool horodatage = false;   // field 11
@@ -46,14 +46,14 @@ public:
         QString secretaire;  // field 36
     };
     // One call-out time window; the times as the boxes show them, "hh:mm".
-    struct Plage {
+    struct TimeWindow {
         bool active = false;
         QString numero;
         QString debut;
         QString fin;
     };
-    struct Appels {
-        std::array<Plage, 4> plages;
+    struct Calls {
+        std::array<TimeWindow, 4> plages;
         QString nombre;      // field 20
         QString frequence;   // field 19
         bool urgents = false; // field 23
@@ -65,7 +65,7 @@ public:
         int plage = 0;
         bool debut = true;
     };
-    enum class CodeResult { Accepte, CodeFaux, ConfirmationDifferente, CodeInvalide };
+    enum class CodeResult { Accepted, WrongCode, ConfirmationDiffers, InvalidCode };
 
     explicit MailboxSettings(Services s, QObject* parent = nullptr);
 
@@ -87,11 +87,11 @@ public:
     // The configuration command while the dialog is open: shown again.
     void redisplay() { Q_EMIT parametersChanged(); }
     QString title() const;
-    Parametres parameters() const;
+    Parameters parameters() const;
     // True when field 5 holds a code, shown masked.
     bool codePresent() const;
     // OK: the fields, the secretary and the stored code, then the upload; the dialog closes.
-    void validate(const Parametres& p);
+    void validate(const Parameters& p);
     // Cancel: nothing sent; the call-out and code dialogs close too.
     void cancel();
 
@@ -100,9 +100,9 @@ public:
     bool callsVisible() const { return m_callsVisible; }
     void showCalls();
     // The controls as ConfigBV fills them.
-    Appels appels() const;
+    Calls appels() const;
     // OK: nullopt when stored and hidden; otherwise the refusal, its message shown.
-    std::optional<CallRefusal> validateCalls(const Appels& a);
+    std::optional<CallRefusal> validateCalls(const Calls& a);
     void cancelCalls();
     // The help button's information box.
     void aideAppels(const QString& invite, const QString& title);

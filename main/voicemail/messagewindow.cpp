@@ -125,7 +125,7 @@ bool MessageWindow::superviseur()
 
 bool MessageWindow::configurationVerifiee()
 {
-    if (m_s.settings.LireGestion(foundation::sections::kConnexion, cles::kConfig) != cles::kOui) {
+    if (m_s.settings.LireGestion(foundation::sections::kConnexion, keys::kConfig) != keys::kOui) {
         m_s.questions.information(m_s.texts.ReadString(textids::kThisStationIsNotSet) + kCrLf + m_s.texts.ReadString(textids::kSetItUpBeforeUsing) + kCrLf,
                                   m_s.texts.ReadString(textids::kStationNotSetUp));
         return false;
@@ -166,7 +166,7 @@ void MessageWindow::MnuSelectAccueil()
 void MessageWindow::timerMessagerie()
 {
     if (!m_s.boite.isLoaded()) {
-        if (m_s.settings.LireParam(foundation::sections::kTelephone, cles::kTel).isEmpty()) {
+        if (m_s.settings.LireParam(foundation::sections::kTelephone, keys::kTel).isEmpty()) {
             m_s.questions.information(m_s.texts.ReadString(textids::kYourExtensionIsNotSet) + QLatin1Char(' ') + kLf + QLatin1Char(' ') +
                                           m_s.texts.ReadString(textids::kEnterItInSettings) + kLf,
                                       m_s.texts.ReadString(textids::kVoiceMail));
@@ -193,7 +193,7 @@ void MessageWindow::timerConfigBv()
 
 bool MessageWindow::avertir() const
 {
-    return m_s.settings.LireParam(foundation::sections::kVyl, cles::kAvertir) != cles::kNon;
+    return m_s.settings.LireParam(foundation::sections::kVyl, keys::kAvertir) != keys::kNon;
 }
 
 void MessageWindow::AvertirMsg(int nombre)
@@ -225,7 +225,7 @@ void MessageWindow::noticeReadMessages()
 void MessageWindow::noticeOk()
 {
     if (m_notice.CheckAvertir)
-        m_s.settings.EcrireParam(foundation::sections::kVyl, cles::kAvertir, cles::kNon);
+        m_s.settings.EcrireParam(foundation::sections::kVyl, keys::kAvertir, keys::kNon);
     closeNotice();
 }
 

@@ -48,7 +48,7 @@ public:
         MailboxSettings& configuration;
     };
     // AvertirMsgFrm as the window shows it.
-    struct Avis {
+    struct Notice {
         bool isLoaded = false;
         bool visible = false;
         QString LabMessage;
@@ -76,7 +76,7 @@ public:
     void MnuEnrAccueil();
     void MnuSelectAccueil();
 
-    const Avis& avis() const { return m_notice; }
+    const Notice& avis() const { return m_notice; }
     void setCheckAvertir(bool coche);
     void noticeReadMessages();
     void noticeOk();
@@ -112,7 +112,7 @@ private:
     bool m_phase = false;
     bool m_screenActif = false;
     QString m_toolTip;
-    Avis m_notice;
+    Notice m_notice;
     // The close box dismissed the notice: counts update it unseen until a count of 0.
     bool m_noticeHidden = false;
 };

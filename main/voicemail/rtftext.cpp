@@ -43,11 +43,11 @@ QString rtfText(QByteArrayView rtf)
         textProtocol += platform::fromCp1252(octets);
         octets.clear();
     };
-    struct Groupe {
+    struct Group {
         bool ignore = false;
         int uc = 1; // characters that stand in for a \u character
     };
-    QVector<Groupe> pile{Groupe{}};
+    QVector<Group> pile{Group{}};
     int aSauter = 0;
     const qsizetype n = rtf.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -83,7 +83,7 @@ QString rtfText(QByteArrayView rtf)
                 i = p;
                 if (i < n && rtf[i] != ' ')
                     --i; // the delimiter belongs to the text
-                Groupe& g = pile.last();
+                Group& g = pile.last();
                 if (ignoree(mot)) {
                     g.ignore = true;
                 } else if (g.ignore) {

@@ -93,11 +93,11 @@ void Studio::watchdog(const QString& info, bool cancel)
 
 void Studio::appel()
 {
-    if (m_s.client.NotifierEtatStudio(etatstudio::kCall))
+    if (m_s.client.NotifierEtatStudio(studiostate::kCall))
         return;
     m_s.session.Flag_SessionBV = 1;
     m_s.watch.stopAttenteConnexion();
-    m_s.commandes.transmit(binaire::posteStudio(m_s.settings.LireParam(foundation::sections::kTelephone, kTel)));
+    m_s.commandes.transmit(binary::posteStudio(m_s.settings.LireParam(foundation::sections::kTelephone, kTel)));
     if (m_s.commandes.textProtocol())
         m_s.watch.startAttenteDecrochage(m_s.durations.voiceMailPickUpWaitText);
     else
@@ -107,7 +107,7 @@ void Studio::appel()
 
 void Studio::fin()
 {
-    if (m_s.client.NotifierEtatStudio(etatstudio::kEnd))
+    if (m_s.client.NotifierEtatStudio(studiostate::kEnd))
         return;
     const QString& mode = m_s.session.ModeSessionBV;
     if (mode == kModeGreeting) {
@@ -125,7 +125,7 @@ void Studio::fin()
 
 void Studio::occupe()
 {
-    if (m_s.client.NotifierEtatStudio(etatstudio::kBusy))
+    if (m_s.client.NotifierEtatStudio(studiostate::kBusy))
         return;
     m_s.commandes.endStudio();
     m_s.watch.stopAttenteDecrochage();
@@ -141,7 +141,7 @@ void Studio::occupe()
 
 void Studio::pasDeReponse()
 {
-    if (m_s.client.NotifierEtatStudio(etatstudio::kNoAnswer))
+    if (m_s.client.NotifierEtatStudio(studiostate::kNoAnswer))
         return;
     m_s.watch.stopAttenteDecrochage();
     m_s.commandes.endStudio();
@@ -157,14 +157,14 @@ void Studio::pasDeReponse()
 
 void Studio::repondu()
 {
-    if (m_s.client.NotifierEtatStudio(etatstudio::kAnswered))
+    if (m_s.client.NotifierEtatStudio(studiostate::kAnswered))
         return;
     m_s.watch.stopAttenteDecrochage();
     unload();
     const QString mode = m_s.session.ModeSessionBV;
     if (mode == kModeSmtp) {
         if (!m_s.session.IdMessageSmtp.isEmpty()) {
-            m_s.commandes.transmit(binaire::playMessage(m_s.session.IdMessageSmtp));
+            m_s.commandes.transmit(binary::playMessage(m_s.session.IdMessageSmtp));
             platform::pumpEvents(0);
         }
     } else if (mode == kModeMessage) {

@@ -98,9 +98,9 @@ void StudioDialogs::playbackStop()
         m_s.commandes.transmit(textProtocol::stopPlaying(NAMEBV()));
     } else {
         if (m_s.accueil.isOpen())
-            m_s.commandes.transmit(binaire::stopGreeting());
+            m_s.commandes.transmit(binary::stopGreeting());
         if (m_s.boite.isLoaded())
-            m_s.commandes.transmit(binaire::stopPlaying());
+            m_s.commandes.transmit(binary::stopPlaying());
     }
     closePlayback();
 }
@@ -146,8 +146,8 @@ void StudioDialogs::recordingOk()
         m_s.commandes.transmit(textProtocol::startRecording(NAMEBV()));
     } else {
         const QString destinataire = m_recording.Destinataire.trimmed();
-        m_s.commandes.transmit(destinataire.isEmpty() ? binaire::reenregistrer()
-                                                     : binaire::recordFor(m_recording.Destinataire));
+        m_s.commandes.transmit(destinataire.isEmpty() ? binary::reenregistrer()
+                                                     : binary::recordFor(m_recording.Destinataire));
     }
     m_recording.Info = m_s.texts.ReadString(textids::kRecording);
     m_recording.CdeOk = false;
@@ -161,7 +161,7 @@ void StudioDialogs::recordingStop()
     if (!m_recording.isLoaded)
         return;
     m_s.commandes.transmit(m_s.commandes.textProtocol() ? textProtocol::stopRecording(NAMEBV())
-                                                : binaire::stopRecording());
+                                                : binary::stopRecording());
     platform::pumpEvents(0);
     openSendFor(m_s.session.NumeroRappelBV);
     closeRecording(true);
@@ -215,7 +215,7 @@ void StudioDialogs::closeSend()
 void StudioDialogs::sendReplay()
 {
     m_s.commandes.transmit(m_s.commandes.textProtocol() ? textProtocol::replayRecording(NAMEBV())
-                                                : binaire::replayRecording());
+                                                : binary::replayRecording());
 }
 
 void StudioDialogs::sendRerecord()
@@ -229,7 +229,7 @@ void StudioDialogs::sendSend()
     if (!m_sending.isLoaded)
         return;
     m_s.commandes.transmit(m_s.commandes.textProtocol() ? textProtocol::sendRecording(NAMEBV(), m_sending.destinataire)
-                                                : binaire::sendRecording());
+                                                : binary::sendRecording());
     closeSend();
 }
 
@@ -240,7 +240,7 @@ void StudioDialogs::sendAbandon()
     if (!m_s.questions.questionOuiNon(m_s.texts.ReadString(textids::kDiscardMessageQuestion) + kCrLf, m_s.texts.ReadString(textids::kDiscardMessage)))
         return;
     // The discard has one opcode in both generations.
-    m_s.commandes.transmit(binaire::abandonRecording());
+    m_s.commandes.transmit(binary::abandonRecording());
     closeSend();
     if (m_s.boite.isLoaded())
         m_s.boite.enable(true);
@@ -267,8 +267,8 @@ void StudioDialogs::greetingOk()
     const int numero = m_s.accueil.numero();
     if (m_s.commandes.textProtocol()) {
         m_s.commandes.transmit(textProtocol::recordGreeting(NAMEBV(), numero));
-    } else if (m_s.commandes.transmit(binaire::chooseGreeting(numero))) {
-        m_s.commandes.transmit(binaire::recordGreeting());
+    } else if (m_s.commandes.transmit(binary::chooseGreeting(numero))) {
+        m_s.commandes.transmit(binary::recordGreeting());
     }
     m_greeting.enCours = true;
     m_greeting.CdeStop = true;
@@ -282,7 +282,7 @@ void StudioDialogs::greetingStop()
     if (m_s.commandes.textProtocol()) {
         m_s.commandes.transmit(textProtocol::stopGreetingRecording(NAMEBV()));
     } else {
-        m_s.commandes.transmit(binaire::stopGreetingRecording());
+        m_s.commandes.transmit(binary::stopGreetingRecording());
         platform::pumpEvents(0);
     }
     // The stop was sent: the unload does not send it a second time.
@@ -303,7 +303,7 @@ void StudioDialogs::closeGreetingRecording()
         return;
     m_greeting.isLoaded = false;
     // A recording still running when the dialog goes is stopped, once.
-    if (m_greeting.enCours && m_s.session.isOpen() && m_s.commandes.transmit(binaire::stopGreetingRecording()))
+    if (m_greeting.enCours && m_s.session.isOpen() && m_s.commandes.transmit(binary::stopGreetingRecording()))
         platform::pumpEvents(0);
     m_greeting.enCours = false;
     followSession();

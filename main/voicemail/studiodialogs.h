@@ -38,13 +38,13 @@ public:
     };
 
     // PlayAccueilFrm.
-    struct Lecture {
+    struct Playback {
         bool isLoaded = false;
         QString Labecoute;
         QString Comments;
     };
     // A record dialog's text and its OK, Stop and Cancel buttons.
-    struct Commandes {
+    struct Buttons {
         bool isLoaded = false;
         QString Info;
         bool CdeOk = true;
@@ -52,26 +52,26 @@ public:
         bool CdeAnnuler = true;
     };
     // RecordFrm; Destinataire is its hidden recipient label.
-    struct Enregistrement : Commandes {
+    struct Recording : Buttons {
         QString Destinataire;
     };
     // SendFrm, with the recipient kept at its load.
-    struct Envoi {
+    struct Sending {
         bool isLoaded = false;
         bool active = true;
         QString destinataire;
     };
     // RecordAccueil; enCours from its start until its stop.
-    struct EnregistrementAccueil : Commandes {
+    struct GreetingRecording : Buttons {
         bool enCours = false;
     };
 
     explicit StudioDialogs(Services s, QObject* parent = nullptr);
 
-    const Lecture& lecture() const { return m_playback; }
-    const Enregistrement& enregistrement() const { return m_recording; }
-    const Envoi& envoi() const { return m_sending; }
-    const EnregistrementAccueil& enregistrementAccueil() const { return m_greeting; }
+    const Playback& lecture() const { return m_playback; }
+    const Recording& enregistrement() const { return m_recording; }
+    const Sending& envoi() const { return m_sending; }
+    const GreetingRecording& enregistrementAccueil() const { return m_greeting; }
 
     // The play window opened, with CommentairesMsg set when commentaires is given.
     void showPlayback(const std::optional<QString>& commentaires) override;
@@ -120,10 +120,10 @@ private:
 
     Services m_s;
     QTimer m_probe;
-    Lecture m_playback;
-    Enregistrement m_recording;
-    Envoi m_sending;
-    EnregistrementAccueil m_greeting;
+    Playback m_playback;
+    Recording m_recording;
+    Sending m_sending;
+    GreetingRecording m_greeting;
 };
 
 } // namespace dalvora::voicemail

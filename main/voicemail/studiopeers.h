@@ -20,19 +20,19 @@ public:
 };
 
 // The states of the studio session the mail client's automation class is told.
-namespace etatstudio {
+namespace studiostate {
 constexpr int kBusy = 1;
 constexpr int kNoAnswer = 2;
 constexpr int kAnswered = 3;
 constexpr int kEnd = 4;
 constexpr int kCall = 5;
-} // namespace etatstudio
+} // namespace studiostate
 
 // The mail client's automation class, which takes over the session when a client registered.
 class StudioClient {
 public:
     virtual ~StudioClient() = default;
-    // True when a client took the state (one of etatstudio).
+    // True when a client took the state (one of studiostate).
     virtual bool NotifierEtatStudio(int etat) = 0;
     // True when a client took the end of playing.
     virtual bool NotifierFinPlay() = 0;

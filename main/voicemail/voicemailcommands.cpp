@@ -35,13 +35,13 @@ void VoiceMailCommands::requestNbMessages(const QString& dossier) const
 
 void VoiceMailCommands::play(const MessageRecord& m) const
 {
-    transmit(textProtocol() ? textProtocol::playMessage(NAMEBV(), m.DossierMessage, m.IdMessage) : binaire::playMessage(m.IdMessage));
+    transmit(textProtocol() ? textProtocol::playMessage(NAMEBV(), m.DossierMessage, m.IdMessage) : binary::playMessage(m.IdMessage));
 }
 
 void VoiceMailCommands::archive(const MessageRecord& m) const
 {
     if (!textProtocol()) {
-        transmit(binaire::archiveMessage(m.IdMessage));
+        transmit(binary::archiveMessage(m.IdMessage));
         return;
     }
     transmit(textProtocol::archiveMessage(NAMEBV(), m.DossierMessage, m.IdMessage));
@@ -51,7 +51,7 @@ void VoiceMailCommands::archive(const MessageRecord& m) const
 void VoiceMailCommands::remove(const MessageRecord& m) const
 {
     if (!textProtocol()) {
-        transmit(binaire::deleteMessage(m.IdMessage));
+        transmit(binary::deleteMessage(m.IdMessage));
         return;
     }
     transmit(textProtocol::deleteMessage(NAMEBV(), m.DossierMessage, m.IdMessage));
@@ -61,21 +61,21 @@ void VoiceMailCommands::remove(const MessageRecord& m) const
 void VoiceMailCommands::redirect(const MessageRecord& m, const QString& destination) const
 {
     transmit(textProtocol() ? textProtocol::redirectMessage(NAMEBV(), m.DossierMessage, m.IdMessage, destination)
-                    : binaire::redirectMessage(m.IdMessage, destination));
+                    : binary::redirectMessage(m.IdMessage, destination));
 }
 
 void VoiceMailCommands::requestSubscriberList() const
 {
-    transmit(textProtocol() ? textProtocol::requestSubscriberList(NAMEBV()) : binaire::requestSubscriberList());
+    transmit(textProtocol() ? textProtocol::requestSubscriberList(NAMEBV()) : binary::requestSubscriberList());
 }
 
 void VoiceMailCommands::requestConfiguration() const
 {
-    transmit(textProtocol() ? textProtocol::requestConfiguration(NAMEBV()) : binaire::requestConfiguration());
+    transmit(textProtocol() ? textProtocol::requestConfiguration(NAMEBV()) : binary::requestConfiguration());
 }
 
-void VoiceMailCommands::callStudio() const { transmit(binaire::callStudio()); }
+void VoiceMailCommands::callStudio() const { transmit(binary::callStudio()); }
 
-void VoiceMailCommands::endStudio() const { transmit(binaire::endStudio()); }
+void VoiceMailCommands::endStudio() const { transmit(binary::endStudio()); }
 
 } // namespace dalvora::voicemail

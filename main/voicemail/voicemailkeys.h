@@ -2,7 +2,7 @@
 // The settings keys and sections the voice-mail windows read and write.
 #include <QString>
 
-namespace dalvora::voicemail::cles {
+namespace dalvora::voicemail::keys {
 inline const QString kTel = QStringLiteral("Tel");                   // TELEPHONE: the agent's extension
 inline const QString kConfig = QStringLiteral("Config");             // CONNEXION, station file: "Oui" once set up
 inline const QString kSectionAccueil = QStringLiteral("VYL_Accueil"); // names of greetings 3 to 9
@@ -10,4 +10,4 @@ inline const QString kInit = QStringLiteral("Init");                 // first-us
 inline const QString kAvertir = QStringLiteral("Avertir");           // SOFTWARE\Velmor\VYL: "Non" silences the notice
 inline const QString kOui = QStringLiteral("Oui");
 inline const QString kNon = QStringLiteral("Non");
-} // namespace dalvora::voicemail::cles
+} // namespace dalvora::voicemail::keys

@@ -20,11 +20,11 @@ namespace {
 const QString kTel = QStringLiteral("Tel");
 
 // The keys of config_vyl that are mailbox settings, with their field numbers.
-struct CleConfig {
+struct ConfigKey {
     const char* cle;
     int champ;
 };
-constexpr CleConfig kConfigKeys[] = {
+constexpr ConfigKey kConfigKeys[] = {
     {"nom", 2}, {"prenom", 4}, {"pwd", 5}, {"greeting", 7}, {"flg_horodatage", 11},
     {"flg_mode_repondeur", 17}, {"flg_trf_secretaire", 35}, {"poste_secretaire", 36},
 };
@@ -211,7 +211,7 @@ void VoiceMailKeywords::configuration(QString& champs)
         if (cle.isEmpty())
             break;
         const QString valeur = common::ExtraireChamp(champs).trimmed();
-        for (const CleConfig& c : kConfigKeys)
+        for (const ConfigKey& c : kConfigKeys)
             if (cle == QLatin1String(c.cle))
                 m_s.boite.tables.setConfigBV(c.champ, valeur);
     }

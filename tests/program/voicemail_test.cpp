@@ -37,7 +37,7 @@ void clickRow(test::ProgramScript& p, int list, const QString& caller)
     });
 }
 
-void clickButton(test::ProgramScript& p, int list, BoiteMessageWindow::Bouton b)
+void clickButton(test::ProgramScript& p, int list, BoiteMessageWindow::Button b)
 {
     p.post([&p, list, b] { QTest::mouseClick(boite(p).bouton(list, b), Qt::LeftButton); });
 }

@@ -17,35 +17,35 @@ QString frame(const Frame& t) { return QString::number(t.opcode) + QLatin1Char('
 TEST(VoiceMailFrames, EveryCommandOfTheBinaryGeneration)
 {
     const std::pair<Frame, const char*> rows[] = {
-        {binaire::requestConfiguration(), "200:"},
-        {*binaire::champConfiguration(2, QStringLiteral("Dupon")), "201:0205Dupon"},
-        {*binaire::champConfiguration(5, QString()), "201:0500"},
-        {binaire::requestSubscriberList(), "206:"},
-        {binaire::deleteMessage(QStringLiteral("0017")), "227:0017"},
-        {binaire::archiveMessage(QStringLiteral("0017")), "229:0017"},
-        {binaire::callStudio(), "250:"},
-        {binaire::endStudio(), "251:"},
-        {binaire::posteStudio(QStringLiteral("2001")), "252:2001"},
-        {binaire::playMessage(QStringLiteral("0017")), "256:0017"},
-        {binaire::stopPlaying(), "257:"},
-        {binaire::redirectMessage(QStringLiteral("0017"), QStringLiteral("300")), "259:0017300"},
-        {binaire::recordFor(QStringLiteral("300")), "260:300"},
-        {binaire::replayRecording(), "261:"},
-        {binaire::abandonRecording(), "262:"},
-        {binaire::sendRecording(), "263:"},
-        {binaire::reenregistrer(), "264:"},
-        {binaire::stopRecording(), "265:"},
-        {binaire::playGreeting(), "270:"},
-        {binaire::stopGreeting(), "271:"},
-        {binaire::recordGreeting(), "273:"},
-        {binaire::stopGreetingRecording(), "274:"},
-        {binaire::chooseGreeting(3), "276:3"},
+        {binary::requestConfiguration(), "200:"},
+        {*binary::champConfiguration(2, QStringLiteral("Dupon")), "201:0205Dupon"},
+        {*binary::champConfiguration(5, QString()), "201:0500"},
+        {binary::requestSubscriberList(), "206:"},
+        {binary::deleteMessage(QStringLiteral("0017")), "227:0017"},
+        {binary::archiveMessage(QStringLiteral("0017")), "229:0017"},
+        {binary::callStudio(), "250:"},
+        {binary::endStudio(), "251:"},
+        {binary::posteStudio(QStringLiteral("2001")), "252:2001"},
+        {binary::playMessage(QStringLiteral("0017")), "256:0017"},
+        {binary::stopPlaying(), "257:"},
+        {binary::redirectMessage(QStringLiteral("0017"), QStringLiteral("300")), "259:0017300"},
+        {binary::recordFor(QStringLiteral("300")), "260:300"},
+        {binary::replayRecording(), "261:"},
+        {binary::abandonRecording(), "262:"},
+        {binary::sendRecording(), "263:"},
+        {binary::reenregistrer(), "264:"},
+        {binary::stopRecording(), "265:"},
+        {binary::playGreeting(), "270:"},
+        {binary::stopGreeting(), "271:"},
+        {binary::recordGreeting(), "273:"},
+        {binary::stopGreetingRecording(), "274:"},
+        {binary::chooseGreeting(3), "276:3"},
     };
     for (const auto& [t, expected] : rows)
         EXPECT_EQ(frame(t), QLatin1String(expected));
-    EXPECT_FALSE(binaire::champConfiguration(2, QString(100, QLatin1Char('x'))))
+    EXPECT_FALSE(binary::champConfiguration(2, QString(100, QLatin1Char('x'))))
         << "a value too long for its two-digit length";
-    EXPECT_FALSE(binaire::champConfiguration(100, QStringLiteral("x")));
+    EXPECT_FALSE(binary::champConfiguration(100, QStringLiteral("x")));
 }
 
 TEST(VoiceMailFrames, EveryCommandOfTheTextGeneration)
@@ -107,7 +107,7 @@ TEST(VoiceMailCommands, EachCommandInTheAnnouncedGenerationWithTheRefresh)
     t.commandes.remove(m);
     t.commandes.archive(m);
     t.commandes.requestSubscriberList();
-    EXPECT_FALSE(t.commandes.transmit(binaire::endStudio()));
+    EXPECT_FALSE(t.commandes.transmit(binary::endStudio()));
     EXPECT_TRUE(t.sink.frames.empty()) << "no link object: none of the five messages of a delete";
 }
 

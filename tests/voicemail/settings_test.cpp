@@ -145,7 +145,7 @@ TEST(MailboxSettings, BinaryOkSendsEveryFieldSetAndTheCodeAlways)
     EXPECT_TRUE(t.configuration.callsLoaded());
     ASSERT_TRUE(t.configuration.parametersOpen());
     EXPECT_EQ(t.configuration.title(), QStringLiteral("T1180 Dupont(2001)"));
-    MailboxSettings::Parametres p = t.configuration.parameters();
+    MailboxSettings::Parameters p = t.configuration.parameters();
     p.nom = QStringLiteral("Dupon");
     t.configuration.validate(p);
     EXPECT_EQ(t.nouvelles(), (QStringList{"201:01042001", "201:0205Dupon", "201:0500", "201:1101F", "201:1701F",
@@ -165,7 +165,7 @@ TEST(MailboxSettings, TheTextGenerationSendsTheSevenPairsAndTheSecretaryFollows)
     t.configuration.downloadFinished(false);
     EXPECT_FALSE(t.configuration.callsLoaded()) << "no call-out settings in the text generation";
     ASSERT_TRUE(t.configuration.parametersOpen());
-    MailboxSettings::Parametres p = t.configuration.parameters();
+    MailboxSettings::Parameters p = t.configuration.parameters();
     EXPECT_TRUE(p.transfert);
     p.prenom = QStringLiteral("A|pwd|0");
     p.transfert = false;
@@ -202,12 +202,12 @@ TEST(MailboxSettings, TheCodeChangeChecksTheCurrentCodeTheConfirmationAndTheForm
         const char* question;
     };
     const Row rows[] = {
-        {"1111", "2222", "2222", R::CodeFaux, "T150/T151\r\n"},
-        {"1234", "2222", "2223", R::ConfirmationDifferente, "T1204/T1205\r\n"},
-        {"1234", "123456", "123456", R::CodeInvalide, "T1204/T1219\r\n"},
-        {"1234", "12a4", "12a4", R::CodeInvalide, "T1204/T1219\r\n"},
-        {"1234", "98765", "98765", R::Accepte, nullptr},
-        {"1234", "", "", R::Accepte, nullptr},
+        {"1111", "2222", "2222", R::WrongCode, "T150/T151\r\n"},
+        {"1234", "2222", "2223", R::ConfirmationDiffers, "T1204/T1205\r\n"},
+        {"1234", "123456", "123456", R::InvalidCode, "T1204/T1219\r\n"},
+        {"1234", "12a4", "12a4", R::InvalidCode, "T1204/T1219\r\n"},
+        {"1234", "98765", "98765", R::Accepted, nullptr},
+        {"1234", "", "", R::Accepted, nullptr},
     };
     for (const Row& r : rows) {
         Reglages t;
@@ -233,7 +233,7 @@ TEST(MailboxSettings, TheCodeChangeChecksTheCurrentCodeTheConfirmationAndTheForm
     t.configuration.request();
     t.configuration.downloadFinished(true);
     t.configuration.openCode();
-    EXPECT_EQ(t.configuration.changeCode(QString(), QStringLiteral("2468"), QStringLiteral("2468")), R::Accepte);
+    EXPECT_EQ(t.configuration.changeCode(QString(), QStringLiteral("2468"), QStringLiteral("2468")), R::Accepted);
     t.configuration.openCode();
     t.configuration.validate(t.configuration.parameters());
     EXPECT_FALSE(t.configuration.codeOpen()) << "the settings' close takes the code change with it";
@@ -242,28 +242,28 @@ TEST(MailboxSettings, TheCodeChangeChecksTheCurrentCodeTheConfirmationAndTheForm
 
 TEST(CallOutSettings, TimesAreCheckedThenStoredWithoutTheirColon)
 {
-    using Plage = MailboxSettings::Plage;
-    const auto appels = [](std::array<Plage, 4> plages) {
-        MailboxSettings::Appels a;
+    using TimeWindow = MailboxSettings::TimeWindow;
+    const auto appels = [](std::array<TimeWindow, 4> plages) {
+        MailboxSettings::Calls a;
         a.plages = plages;
         return a;
     };
-    const Plage vide{false, {}, QStringLiteral("00:00"), QStringLiteral("00:00")};
+    const TimeWindow vide{false, {}, QStringLiteral("00:00"), QStringLiteral("00:00")};
     struct Row {
-        std::array<Plage, 4> plages;
+        std::array<TimeWindow, 4> plages;
         std::optional<int> plageRefusee;
         bool debut;
         const char* question;
     };
     const Row rows[] = {
-        {{Plage{true, "0611", ":", ":"}, vide, vide, vide}, 1, true, "T100/T505 1"},
-        {{vide, Plage{true, "", "10:00", "09:00"}, vide, vide}, 2, true, "T100/T505 2"},
-        {{vide, vide, Plage{false, "", "10:00", "0900"}, vide}, 3, false, "T100/T505 3"},
-        {{vide, vide, vide, Plage{false, "", "10:60", "11:00"}}, 4, true, "T100/T505 4"},
-        {{Plage{true, "", "08:00", "12:00"}, vide, Plage{true, "", "11:00", "13:00"}, vide}, 1, true,
+        {{TimeWindow{true, "0611", ":", ":"}, vide, vide, vide}, 1, true, "T100/T505 1"},
+        {{vide, TimeWindow{true, "", "10:00", "09:00"}, vide, vide}, 2, true, "T100/T505 2"},
+        {{vide, vide, TimeWindow{false, "", "10:00", "0900"}, vide}, 3, false, "T100/T505 3"},
+        {{vide, vide, vide, TimeWindow{false, "", "10:60", "11:00"}}, 4, true, "T100/T505 4"},
+        {{TimeWindow{true, "", "08:00", "12:00"}, vide, TimeWindow{true, "", "11:00", "13:00"}, vide}, 1, true,
          "T100/T506 1 T508 3 T507"},
-        {{Plage{true, "", "08:00", "12:00"}, vide, Plage{false, "", "11:00", "13:00"}, vide}, std::nullopt, true, nullptr},
-        {{Plage{true, "", "08:00", "12:00"}, Plage{true, "", "12:00", "24:59"}, vide, vide}, std::nullopt, true, nullptr},
+        {{TimeWindow{true, "", "08:00", "12:00"}, vide, TimeWindow{false, "", "11:00", "13:00"}, vide}, std::nullopt, true, nullptr},
+        {{TimeWindow{true, "", "08:00", "12:00"}, TimeWindow{true, "", "12:00", "24:59"}, vide, vide}, std::nullopt, true, nullptr},
     };
     for (const Row& r : rows) {
         Reglages t;
@@ -283,7 +283,7 @@ TEST(CallOutSettings, TimesAreCheckedThenStoredWithoutTheirColon)
     }
     Reglages t;
     t.configuration.openWithoutServer();
-    MailboxSettings::Appels a = appels({Plage{true, "0611", "09:30", "12:00"}, vide, vide, vide});
+    MailboxSettings::Calls a = appels({TimeWindow{true, "0611", "09:30", "12:00"}, vide, vide, vide});
     a.nombre = QStringLiteral("3");
     a.urgents = true;
     ASSERT_FALSE(t.configuration.validateCalls(a));

@@ -31,7 +31,7 @@
 
 using namespace dalvora;
 using namespace dalvora::voicemail;
-using Bouton = BoiteMessageWindow::Bouton;
+using Button = BoiteMessageWindow::Button;
 using test::colours;
 using test::screenshotFolder;
 using test::shippedTexts;
@@ -79,7 +79,7 @@ struct Fixture : test::VoiceMailFixture {
         QTreeWidget* l = window.ListView1(list);
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(row)).center());
     }
-    void press(int list, Bouton b) { window.bouton(list, b)->click(); }
+    void press(int list, Button b) { window.bouton(list, b)->click(); }
 
     Peers peers2;
     test::ScriptedQuestions questions{u'/', true};
@@ -112,9 +112,9 @@ TEST(MailboxWindow, BinaryListInTwoTabsAndItsActions)
 
     // The new message is refused for archive, delete and redirect.
     t.click(0, 0);
-    t.press(0, Bouton::CdeAchiMsg);
-    t.press(0, Bouton::CdeDelMsg);
-    t.press(0, Bouton::CdeRedirigeMsg);
+    t.press(0, Button::CdeAchiMsg);
+    t.press(0, Button::CdeDelMsg);
+    t.press(0, Button::CdeRedirigeMsg);
     EXPECT_TRUE(t.frames().isEmpty());
     EXPECT_EQ(t.questions.asked.size(), 3);
     EXPECT_TRUE(t.questions.asked[1].endsWith(QStringLiteral("Non écouté\r\n")));
@@ -122,23 +122,23 @@ TEST(MailboxWindow, BinaryListInTwoTabsAndItsActions)
     // The heard one is archived, redirected (the chooser leaves the agent's mailbox out),
     // and deleted after the question.
     t.click(0, 1);
-    t.press(0, Bouton::CdeAchiMsg);
+    t.press(0, Button::CdeAchiMsg);
     t.peers2.choix = QString();
-    t.press(0, Bouton::CdeRedirigeMsg);
+    t.press(0, Button::CdeRedirigeMsg);
     t.peers2.choix = QStringLiteral("300");
-    t.press(0, Bouton::CdeRedirigeMsg);
-    t.press(0, Bouton::CdeDelMsg);
+    t.press(0, Button::CdeRedirigeMsg);
+    t.press(0, Button::CdeDelMsg);
     EXPECT_EQ(t.frames(), (QStringList{"229:0001", "259:0001300", "227:0001"}));
     EXPECT_EQ(t.peers2.log, (QStringList{"choix sans 200", "choix sans 200"}));
 
     // The call-back button follows the login; it dials the record's own number.
-    EXPECT_FALSE(t.window.bouton(0, Bouton::CdeRappelMsg)->isHidden()) << "logged in, a row selected";
-    t.press(0, Bouton::CdeRappelMsg);
+    EXPECT_FALSE(t.window.bouton(0, Button::CdeRappelMsg)->isHidden()) << "logged in, a row selected";
+    t.press(0, Button::CdeRappelMsg);
     EXPECT_EQ(t.frames().mid(3), QStringList{"251:"});
     EXPECT_EQ(t.peers2.log.last(), QStringLiteral("composer 0611111"));
     t.flags.setFlag_ConnexionOK(false);
     t.click(0, 1);
-    EXPECT_TRUE(t.window.bouton(0, Bouton::CdeRappelMsg)->isHidden());
+    EXPECT_TRUE(t.window.bouton(0, Button::CdeRappelMsg)->isHidden());
 
     // The server's deletion rebuilds the lists.
     t.binary(227, QStringLiteral("0001"));
@@ -149,18 +149,18 @@ TEST(MailboxWindow, PlayAsksForTheStudioUnlessTheSetIsForwarded)
 {
     Fixture t;
     t.window.openWindow();
-    t.press(0, Bouton::CdePlayMsg);
+    t.press(0, Button::CdePlayMsg);
     EXPECT_TRUE(t.frames().isEmpty()) << "an empty tab plays nothing";
     t.liste();
     t.click(0, 1);
     t.peers2.interne = true;
-    t.press(0, Bouton::CdePlayMsg);
+    t.press(0, Button::CdePlayMsg);
     EXPECT_TRUE(t.frames().isEmpty());
     EXPECT_EQ(t.questions.asked.last(), QStringLiteral("#524/Renvoyé Annulez"));
     EXPECT_EQ(t.peers2.log, QStringList{"clavier"});
 
     t.peers2.interne = false;
-    t.press(0, Bouton::CdePlayMsg);
+    t.press(0, Button::CdePlayMsg);
     EXPECT_EQ(t.frames(), QStringList{"250:"});
     EXPECT_EQ(t.session.ModeSessionBV, QStringLiteral("Message"));
     EXPECT_EQ(t.session.MessageEnCours.toStdString(), "0001|2026-12-15 .  09:00:00|0611111 .    |2|");
@@ -169,20 +169,20 @@ TEST(MailboxWindow, PlayAsksForTheStudioUnlessTheSetIsForwarded)
 
     // With the session open the message plays at once.
     t.session.Flag_SessionBV = 1;
-    t.press(0, Bouton::CdePlayMsg);
+    t.press(0, Button::CdePlayMsg);
     EXPECT_EQ(t.frames().last(), QStringLiteral("256:0001"));
     EXPECT_EQ(t.peers2.log.last(), QStringLiteral("lecture 2026-12-15 .  09:00:00 => 0611111 .    "));
 
     // Leaving a message asks for a session for the chosen recipient.
     t.session.Flag_SessionBV = 0;
     t.peers2.choix = QStringLiteral("300");
-    t.press(0, Bouton::CdeSendMsg);
+    t.press(0, Button::CdeSendMsg);
     EXPECT_EQ(t.frames().last(), QStringLiteral("250:"));
     EXPECT_EQ(t.session.NumeroRappelBV, QStringLiteral("300"));
     EXPECT_EQ(t.logic.Tag(), QStringLiteral("1"));
     t.profile.Flag_Supervision = true;
     const qsizetype before = t.frames().size();
-    t.press(0, Bouton::CdeSendMsg);
+    t.press(0, Button::CdeSendMsg);
     EXPECT_EQ(t.frames().size(), before) << "a supervisor leaves no message";
 
     // The close box ends the session; an unload by code sends nothing.
@@ -210,7 +210,7 @@ TEST(MailboxWindow, TextGenerationAsksTheListsAndAppendsTheListedMessages)
     t.sink.frames.clear();
     t.window.ClasseurMessage()->setCurrentIndex(0);
     t.click(0, 0);
-    t.press(0, Bouton::CdeAchiMsg);
+    t.press(0, Button::CdeAchiMsg);
     EXPECT_EQ(t.frames(), (QStringList{"9997:vm_move|200|Inbox|17|200|Old|", "9997:vm_request_nbmsg|200|Inbox|",
                                        "9997:vm_request_nbmsg|200|Old|", "9997:vm_listfolder|200|Inbox|",
                                        "9997:vm_listfolder|200|Old|"}));

@@ -76,7 +76,7 @@ void VoiceMailSubsystem::creerFenetres(calls::FormClavier& clavier, agent::Conne
     m_clavier = &clavier;
     m_connexion = &connexion;
     m_fenetres = std::make_unique<voicemail::VoiceMailViews>(
-        voicemail::VoiceMailViews::Logique{m_boite, m_studio, m_dialogues, m_accueils, m_configuration, m_messages},
+        voicemail::VoiceMailViews::Logic{m_boite, m_studio, m_dialogues, m_accueils, m_configuration, m_messages},
         m_s.texts, m_s.settings, *this);
 }
 

@@ -74,7 +74,7 @@ BoiteMessageWindow::BoiteMessageWindow(BoiteMessage& boite, const foundation::Te
             bouton->setText(QString::fromUtf16(kGlyphs[b]));
             bouton->setGeometry(px(6900), px(kButtonsTop[b]) - px(300), px(360), px(360));
             bouton->setAutoRaise(true);
-            connect(bouton, &QToolButton::clicked, this, [this, i, b] { cliquer(i, Bouton(b)); });
+            connect(bouton, &QToolButton::clicked, this, [this, i, b] { cliquer(i, Button(b)); });
             m_buttons[std::size_t(i)][std::size_t(b)] = bouton;
         }
         m_buttons[std::size_t(i)][CdeRappelMsg]->hide();
@@ -135,7 +135,7 @@ std::optional<int> BoiteMessageWindow::selection(int i) const
     return items.first()->data(0, Qt::UserRole).toInt();
 }
 
-void BoiteMessageWindow::cliquer(int i, Bouton b)
+void BoiteMessageWindow::cliquer(int i, Button b)
 {
     switch (b) {
     case CdePlayMsg: m_mailbox.play(i, selection(i)); break;

@@ -26,7 +26,7 @@ public:
 class BoiteMessageWindow : public QWidget {
     Q_OBJECT
 public:
-    enum Bouton { CdePlayMsg, CdeDelMsg, CdeAchiMsg, CdeSendMsg, CdeRedirigeMsg, CdeRappelMsg, kButtonCount };
+    enum Button { CdePlayMsg, CdeDelMsg, CdeAchiMsg, CdeSendMsg, CdeRedirigeMsg, CdeRappelMsg, kButtonCount };
 
     BoiteMessageWindow(BoiteMessage& boite, const foundation::Texts& texts, KeypadPlacement& clavier,
                         QWidget* parent = nullptr);
@@ -36,7 +36,7 @@ public:
 
     QTabWidget* ClasseurMessage() const { return m_folder; }
     QTreeWidget* ListView1(int i) const { return m_lists[std::size_t(i)]; }
-    QToolButton* bouton(int onglet, Bouton b) const { return m_buttons[std::size_t(onglet)][std::size_t(b)]; }
+    QToolButton* bouton(int onglet, Button b) const { return m_buttons[std::size_t(onglet)][std::size_t(b)]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,7 +44,7 @@ protected:
 private:
     void populate();
     std::optional<int> selection(int i) const;
-    void cliquer(int onglet, Bouton b);
+    void cliquer(int onglet, Button b);
 
     BoiteMessage& m_mailbox;
     KeypadPlacement& m_keypad;

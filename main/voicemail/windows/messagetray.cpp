@@ -162,7 +162,7 @@ AvertirMsgWindow::AvertirMsgWindow(MessageWindow& messages, const foundation::Te
 
 void AvertirMsgWindow::display()
 {
-    const MessageWindow::Avis& a = m_messages.avis();
+    const MessageWindow::Notice& a = m_messages.avis();
     m_message->setText(a.LabMessage);
     const QSignalBlocker bloque(m_checked);
     m_checked->setChecked(a.CheckAvertir);

@@ -92,7 +92,7 @@ MotPasseDialog::MotPasseDialog(MailboxSettings& c, const foundation::Texts& text
     l->addLayout(bas);
     connect(m_ok, &QPushButton::clicked, this, [this] {
         if (m_c.changeCode(m_current->text(), m_new->text(), m_confirmation->text()) ==
-            MailboxSettings::CodeResult::ConfirmationDifferente)
+            MailboxSettings::CodeResult::ConfirmationDiffers)
             m_confirmation->setFocus();
     });
     connect(cancel, &QPushButton::clicked, &m_c, &MailboxSettings::closeCode);
@@ -187,9 +187,9 @@ void ConfAppelDialog::reject()
 
 void ConfAppelDialog::populate()
 {
-    const MailboxSettings::Appels a = m_c.appels();
+    const MailboxSettings::Calls a = m_c.appels();
     for (int k = 1; k <= 4; ++k) {
-        const MailboxSettings::Plage& p = a.plages[std::size_t(k - 1)];
+        const MailboxSettings::TimeWindow& p = a.plages[std::size_t(k - 1)];
         m_enabled[std::size_t(k)]->setChecked(p.active);
         m_numbers[std::size_t(k)]->setText(p.numero);
         m_hours[std::size_t(2 * k - 1)]->setText(p.debut);
@@ -210,7 +210,7 @@ void ConfAppelDialog::display()
 
 void ConfAppelDialog::validate()
 {
-    MailboxSettings::Appels a;
+    MailboxSettings::Calls a;
     for (int k = 1; k <= 4; ++k)
         a.plages[std::size_t(k - 1)] = {m_enabled[std::size_t(k)]->isChecked(), m_numbers[std::size_t(k)]->text(),
                                         m_hours[std::size_t(2 * k - 1)]->text(), m_hours[std::size_t(2 * k)]->text()};
@@ -289,7 +289,7 @@ void ConfBVDialog::reject() { m_c.cancel(); }
 void ConfBVDialog::load()
 {
     const bool textProtocol = m_c.textProtocol();
-    const MailboxSettings::Parametres p = m_c.parameters();
+    const MailboxSettings::Parameters p = m_c.parameters();
     const foundation::Texts& t = m_texts;
     setWindowTitle(m_c.title());
     m_labels[2]->setText(t.ReadString(textids::kMailboxName));

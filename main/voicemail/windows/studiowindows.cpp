@@ -126,7 +126,7 @@ void PlaybackDialog::display()
 // --- RecordFrm and RecordAccueil ---
 
 RecordingDialog::RecordingDialog(StudioDialogs& d, const QString& nom,
-                                               const std::array<QString, 3>& legendes, Etapes etapes, QWidget* parent)
+                                               const std::array<QString, 3>& legendes, Steps etapes, QWidget* parent)
     : StudioBox(nom, parent), m_d(d), m_steps(std::move(etapes)), m_ok(bouton(QStringLiteral("CdeOk"), legendes[0])),
       m_stop(bouton(QStringLiteral("CdeStop"), legendes[1])),
       m_cancel(bouton(QStringLiteral("CdeAnnuler"), legendes[2]))
@@ -144,7 +144,7 @@ RecordingDialog RecordingDialog::message(StudioDialogs& d, const foundation::Tex
             {texts.ReadString(textids::kRecord), texts.ReadString(textids::kRecordingStop), texts.ReadString(textids::kRecordingCancel)},
             {&StudioDialogs::recordingOk, &StudioDialogs::recordingStop,
              &StudioDialogs::recordingCancel, &StudioDialogs::recordingChanged,
-             [&d]() -> const StudioDialogs::Commandes& { return d.enregistrement(); }}};
+             [&d]() -> const StudioDialogs::Buttons& { return d.enregistrement(); }}};
 }
 
 RecordingDialog RecordingDialog::accueil(StudioDialogs& d, const foundation::Texts& texts)
@@ -154,12 +154,12 @@ RecordingDialog RecordingDialog::accueil(StudioDialogs& d, const foundation::Tex
             {texts.ReadString(textids::kOK), texts.ReadString(textids::kStop), texts.ReadString(textids::kCancel)},
             {&StudioDialogs::greetingOk, &StudioDialogs::greetingStop, &StudioDialogs::greetingCancel,
              &StudioDialogs::greetingRecordingChanged,
-             [&d]() -> const StudioDialogs::Commandes& { return d.enregistrementAccueil(); }}};
+             [&d]() -> const StudioDialogs::Buttons& { return d.enregistrementAccueil(); }}};
 }
 
 void RecordingDialog::fermeture()
 {
-    const StudioDialogs::Commandes& e = m_steps.etat();
+    const StudioDialogs::Buttons& e = m_steps.etat();
     if (e.CdeAnnuler)
         (m_d.*m_steps.cancel)();
     else if (e.CdeStop)
@@ -168,7 +168,7 @@ void RecordingDialog::fermeture()
 
 void RecordingDialog::display()
 {
-    const StudioDialogs::Commandes& e = m_steps.etat();
+    const StudioDialogs::Buttons& e = m_steps.etat();
     Info()->setText(e.Info);
     m_ok->setVisible(e.CdeOk);
     m_stop->setVisible(e.CdeStop);

@@ -75,15 +75,15 @@ class RecordingDialog : public StudioBox {
     Q_OBJECT
 public:
     using Action = void (StudioDialogs::*)();
-    struct Etapes {
+    struct Steps {
         Action ok;
         Action stop;
         Action cancel;
         void (StudioDialogs::*change)();
-        std::function<const StudioDialogs::Commandes&()> etat;
+        std::function<const StudioDialogs::Buttons&()> etat;
     };
     RecordingDialog(StudioDialogs& d, const QString& nom, const std::array<QString, 3>& legendes,
-                           Etapes etapes, QWidget* parent = nullptr);
+                           Steps etapes, QWidget* parent = nullptr);
     // The record dialog (RecordFrm) and the greeting-record dialog (RecordAccueil).
     static RecordingDialog message(StudioDialogs& d, const foundation::Texts& texts);
     static RecordingDialog accueil(StudioDialogs& d, const foundation::Texts& texts);
@@ -98,7 +98,7 @@ protected:
 private:
     void display();
     StudioDialogs& m_d;
-    Etapes m_steps;
+    Steps m_steps;
     QPushButton* m_ok;
     QPushButton* m_stop;
     QPushButton* m_cancel;

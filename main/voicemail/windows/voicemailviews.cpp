@@ -8,7 +8,7 @@
 
 namespace dalvora::voicemail {
 
-VoiceMailViews::VoiceMailViews(Logique l, const foundation::Texts& texts, const foundation::Settings& settings,
+VoiceMailViews::VoiceMailViews(Logic l, const foundation::Texts& texts, const foundation::Settings& settings,
                                KeypadPlacement& clavier)
     : boite(std::make_unique<BoiteMessageWindow>(l.boite, texts, clavier)), appelPoste(l.studio, texts),
       lecture(l.dialogues, texts), enregistrement(RecordingDialog::message(l.dialogues, texts)), envoi(l.dialogues, texts),

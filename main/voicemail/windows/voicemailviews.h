@@ -25,7 +25,7 @@ class MessageWindow;
 class Studio;
 
 struct VoiceMailViews {
-    struct Logique {
+    struct Logic {
         BoiteMessage& boite;
         Studio& studio;
         StudioDialogs& dialogues;
@@ -33,7 +33,7 @@ struct VoiceMailViews {
         MailboxSettings& configuration;
         MessageWindow& messages;
     };
-    VoiceMailViews(Logique l, const foundation::Texts& texts, const foundation::Settings& settings,
+    VoiceMailViews(Logic l, const foundation::Texts& texts, const foundation::Settings& settings,
                    KeypadPlacement& clavier);
 
     std::unique_ptr<BoiteMessageWindow> boite;
