@@ -38,7 +38,7 @@
 #include "app/wiring/terminationsignal.h"
 #include "app/wiring/voicemailwiring.h"
 #include "app/wiring/windowswiring.h"
-#include "voicemail/windows/vuesmessagerie.h"
+#include "voicemail/windows/voicemailviews.h"
 
 #include <QSystemTrayIcon>
 #include <QTimer>

@@ -1,10 +1,10 @@
 #include "apiexch.h"
 
-#include "avertissementrenvoi.h"
-#include "commandesmessagerie.h"
-#include "lecturemessage.h"
+#include "forwardingwarning.h"
+#include "voicemailcommands.h"
+#include "messageplayback.h"
 #include "majboite.h"
-#include "messageriecles.h"
+#include "voicemailkeys.h"
 #include "sessionbv.h"
 #include "voicemailpeers.h"
 #include "calls/clearcall.h"
@@ -26,12 +26,12 @@ namespace dalvora::voicemail {
 
 namespace {
 // The client is told a call set up as 0; the other states pass as the studio reports them.
-constexpr qint32 kEtatAppel = 0;
+constexpr qint32 kCallState = 0;
 // The result of a call given up before dialling.
-constexpr qint32 kResultatAbandon = 4;
+constexpr qint32 kAbandonResult = 4;
 } // namespace
 
-ApiExch::ApiExch(Messagerie m, Appels a, Fondation f, QObject* parent)
+ApiExch::ApiExch(VoiceMail m, Calls a, Foundation f, QObject* parent)
     : QObject(parent), m_m(m), m_a(a), m_f(f)
 {
 }
@@ -47,7 +47,7 @@ bool ApiExch::Connexion(std::unique_ptr<ClientExch> client)
 void ApiExch::PlayMessageExch(const QString& IdMsgExch)
 {
     const qsizetype position = m_m.tables.ChercherMessageRef(IdMsgExch);
-    if (position != 0 && m_m.commandes.envoyer(binaire::jouerMessage(m_m.tables.message(position).IdMessage)))
+    if (position != 0 && m_m.commandes.transmit(binary::playMessage(m_m.tables.message(position).IdMessage)))
         return;
     // The client is never left waiting for a message that will not play.
     if (m_client)
@@ -57,38 +57,38 @@ void ApiExch::PlayMessageExch(const QString& IdMsgExch)
 void ApiExch::RecordMessage(const QString& AddrExchDestinataire, std::function<void(bool)> fin)
 {
     if (AddrExchDestinataire.isEmpty()) {
-        fin(m_m.commandes.envoyer(binaire::reenregistrer()));
+        fin(m_m.commandes.transmit(binary::reenregistrer()));
         return;
     }
-    const auto enregistrer = [this, adresse = AddrExchDestinataire] {
+    const auto startRecording = [this, adresse = AddrExchDestinataire] {
         const QString boite = m_m.tables.NomAbonne(adresse);
-        return !boite.isEmpty() && m_m.commandes.envoyer(binaire::enregistrerPour(boite));
+        return !boite.isEmpty() && m_m.commandes.transmit(binary::recordFor(boite));
     };
     if (!m_m.tables.NomAbonne(AddrExchDestinataire).isEmpty()) {
-        fin(enregistrer());
+        fin(startRecording());
         return;
     }
     m_m.tables.setDateListeACD(false);
-    m_m.commandes.demanderListeAbonnes();
+    m_m.commandes.requestSubscriberList();
     attendre([this] { return m_m.tables.DateListeACD(); }, m_f.durations.subscriberListWait,
-             [enregistrer, fin = std::move(fin)](bool recue) { fin(recue && enregistrer()); });
+             [startRecording, fin = std::move(fin)](bool recue) { fin(recue && startRecording()); });
 }
 
-bool ApiExch::StopRecordMessage() { return m_m.commandes.envoyer(binaire::arreterEnregistrement()); }
+bool ApiExch::StopRecordMessage() { return m_m.commandes.transmit(binary::stopRecording()); }
 
-bool ApiExch::ReplayRecord() { return m_m.commandes.envoyer(binaire::reecouterEnregistrement()); }
+bool ApiExch::ReplayRecord() { return m_m.commandes.transmit(binary::replayRecording()); }
 
-bool ApiExch::ValiderRecordMessage() { return m_m.commandes.envoyer(binaire::envoyerEnregistrement()); }
+bool ApiExch::ValiderRecordMessage() { return m_m.commandes.transmit(binary::sendRecording()); }
 
-bool ApiExch::AbortRecordMessage() { return m_m.commandes.envoyer(binaire::abandonnerEnregistrement()); }
+bool ApiExch::AbortRecordMessage() { return m_m.commandes.transmit(binary::abandonRecording()); }
 
 void ApiExch::ConnexionStudio(std::function<void()> fin)
 {
-    lienEtabli([this, fin = std::move(fin)](bool etabli) {
-        if (etabli && m_a.connexion.fenetreConnexion() && m_m.commandes.lien())
-            m_m.commandes.appelStudio();
+    linkEstablished([this, fin = std::move(fin)](bool etabli) {
+        if (etabli && m_a.connexion.connectionWindow() && m_m.commandes.linked())
+            m_m.commandes.callStudio();
         else
-            signalerEtat(etatstudio::kFin);
+            reportState(studiostate::kEnd);
         fin();
     });
 }
@@ -96,35 +96,35 @@ void ApiExch::ConnexionStudio(std::function<void()> fin)
 void ApiExch::Quit()
 {
     m_client.reset();
-    if (m_a.connexion.fenetreConnexion())
-        m_m.commandes.finStudio();
+    if (m_a.connexion.connectionWindow())
+        m_m.commandes.endStudio();
 }
 
-void ApiExch::StopPlay() { m_m.commandes.envoyer(binaire::arreterLecture()); }
+void ApiExch::StopPlay() { m_m.commandes.transmit(binary::stopPlaying()); }
 
 void ApiExch::AppelTelephonique(const QString& NumBerTel, std::function<void(const QString&)> fin)
 {
     const auto abandon = [this, NumBerTel, fin] {
-        m_a.evenements.EnvoyerResultatAppel(NumBerTel, kResultatAbandon);
+        m_a.evenements.EnvoyerResultatAppel(NumBerTel, kAbandonResult);
         fin(NumBerTel);
     };
-    const auto composer = [this, NumBerTel, fin] {
+    const auto dial = [this, NumBerTel, fin] {
         const QString numero = common::NumeroInternational(NumBerTel, m_a.PrefixeCountry);
         m_a.dialler.ComposerNumero(numero);
         fin(numero);
     };
-    lienEtabli([this, abandon, composer](bool etabli) {
+    linkEstablished([this, abandon, dial](bool etabli) {
         if (!etabli) {
             abandon();
             return;
         }
         if (m_a.connexion.AgentACD() != common::agentstate::kIndisponible) {
-            composer();
+            dial();
             return;
         }
-        m_m.commandes.envoyer(Trame{common::opcode::OPWS_VYL_CSTA_ASK_LIBRE, {}});
+        m_m.commandes.transmit(Frame{common::opcode::OPWS_VYL_CSTA_ASK_LIBRE, {}});
         attendre([this] { return m_a.connexion.AgentACD() == common::agentstate::kLibre; },
-                 m_f.durations.mailClientWait, [abandon, composer](bool libre) { libre ? composer() : abandon(); });
+                 m_f.durations.mailClientWait, [abandon, dial](bool libre) { libre ? dial() : abandon(); });
     });
 }
 
@@ -138,8 +138,8 @@ void ApiExch::FinAppelTelephonique()
 
 void ApiExch::EndConnexionStudio()
 {
-    m_m.commandes.finStudio();
-    signalerEtat(etatstudio::kFin);
+    m_m.commandes.endStudio();
+    reportState(studiostate::kEnd);
 }
 
 QString ApiExch::NumeroPoste(const QString& NamePoste) const
@@ -158,34 +158,34 @@ QString ApiExch::NumeroPoste(const QString& NamePoste) const
 void ApiExch::ListenMessage(const QString& NumMessage)
 {
     SessionBV& session = m_m.session;
-    if (session.ouverte()) {
+    if (session.isOpen()) {
         session.IdMessageSmtp = NumMessage;
         if (!NumMessage.isEmpty())
             m_m.lecture.JouerMessage(NumMessage, {}, {}, 1);
         return;
     }
     if (AvertirRenvoi(m_m.renvois, m_f.questions, m_f.texts)) {
-        Q_EMIT clavierDemande();
+        Q_EMIT keypadRequested();
         return;
     }
     session.ModeSessionBV = kModeSmtp;
-    m_m.commandes.appelStudio();
-    m_m.minuterie.startAttenteConnexion();
+    m_m.commandes.callStudio();
+    m_m.watchdog.startAttenteConnexion();
     session.IdMessageSmtp = NumMessage;
 }
 
-void ApiExch::oublierClient() { m_client.reset(); }
+void ApiExch::forgetClient() { m_client.reset(); }
 
 bool ApiExch::NotifierEtatStudio(int etatStudio)
 {
     if (!m_client)
         return false;
-    if (etatStudio != etatstudio::kAppel) {
+    if (etatStudio != studiostate::kCall) {
         m_client->EvtEtatStudio(etatStudio);
         return true;
     }
-    const QString poste = m_f.settings.LireParam(foundation::sections::kTelephone, cles::kTel);
-    signalerEtat(m_m.commandes.envoyer(binaire::posteStudio(poste)) ? kEtatAppel : etatstudio::kFin);
+    const QString poste = m_f.settings.LireParam(foundation::sections::kTelephone, keys::kTel);
+    reportState(m_m.commandes.transmit(binary::posteStudio(poste)) ? kCallState : studiostate::kEnd);
     return true;
 }
 
@@ -206,7 +206,7 @@ void ApiExch::EvtAppelTel(qint32 resultat)
         m_client->EvtAppelTel(resultat);
 }
 
-void ApiExch::signalerEtat(qint32 etatStudio)
+void ApiExch::reportState(qint32 etatStudio)
 {
     if (m_client)
         m_client->EvtEtatStudio(etatStudio);
@@ -232,7 +232,7 @@ void ApiExch::attendre(std::function<bool()> condition, int delaiMs, std::functi
     regard->start(m_f.durations.mailClientPoll);
 }
 
-void ApiExch::lienEtabli(std::function<void(bool)> suite)
+void ApiExch::linkEstablished(std::function<void(bool)> suite)
 {
     if (m_a.connexion.Flag_CnxAcceptee()) {
         suite(true);

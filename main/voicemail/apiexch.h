@@ -29,11 +29,11 @@ namespace dalvora::calls { class CallSoftphone; }
 
 namespace dalvora::voicemail {
 
-class CommandesMessagerie;
-class LectureMessage;
+class VoiceMailCommands;
+class MessagePlayback;
 class MajBoite;
-class MinuterieStudio;
-class RenvoisPoste;
+class StudioTimer;
+class ExtensionForwards;
 struct SessionBV;
 
 // ObjClientExch: the registered mail client's callbacks.
@@ -49,30 +49,30 @@ public:
 };
 
 // The agent window and the link as the members find them.
-class ConnexionExch {
+class ExchConnection {
 public:
-    virtual ~ConnexionExch() = default;
+    virtual ~ExchConnection() = default;
     virtual bool Flag_CnxAcceptee() const = 0;
     // Enables the agent window's TimerConnect, whose tick opens the link.
     virtual void armerTimerConnect() = 0;
     // ObjFrmWinsock exists.
-    virtual bool fenetreConnexion() const = 0;
+    virtual bool connectionWindow() const = 0;
     virtual qint32 AgentACD() const = 0;
 };
 
-class ApiExch : public QObject, public ClientStudio {
+class ApiExch : public QObject, public StudioClient {
     Q_OBJECT
 public:
-    struct Messagerie {
+    struct VoiceMail {
         MajBoite& tables;
         SessionBV& session;
-        const CommandesMessagerie& commandes;
-        LectureMessage& lecture;
-        MinuterieStudio& minuterie;
-        const RenvoisPoste& renvois;
+        const VoiceMailCommands& commandes;
+        MessagePlayback& lecture;
+        StudioTimer& watchdog;
+        const ExtensionForwards& renvois;
     };
-    struct Appels {
-        ConnexionExch& connexion;
+    struct Calls {
+        ExchConnection& connexion;
         const cti::TabCom& calls;
         foundation::ServerSender& sender;      // EnvoyerServeur
         calls::CallSoftphone* softphone;        // nullptr while there is none
@@ -80,14 +80,14 @@ public:
         const QString& PrefixeCountry;
         cti::ApplicationEvents& evenements;     // EnvoyerResultatAppel
     };
-    struct Fondation {
+    struct Foundation {
         const foundation::Settings& settings;
         const foundation::Logs& logs;
         const foundation::Texts& texts;
         foundation::UserQuestions& questions;
         const foundation::Durations& durations;
     };
-    ApiExch(Messagerie m, Appels a, Fondation f, QObject* parent = nullptr);
+    ApiExch(VoiceMail m, Calls a, Foundation f, QObject* parent = nullptr);
     ~ApiExch() override;
 
     // The members in the interface's order.
@@ -112,7 +112,7 @@ public:
     // nullptr when no client is registered.
     const ClientExch* ObjClientExch() const { return m_client.get(); }
     // The client is gone (it left the bus): the program takes its studio messages back.
-    void oublierClient();
+    void forgetClient();
 
     // The dispatcher's studio messages, taken by a registered client.
     bool NotifierEtatStudio(int etat) override;
@@ -122,18 +122,18 @@ public:
 
 Q_SIGNALS:
     // A forwarding kept the message from being heard: the dial pad is shown.
-    void clavierDemande();
+    void keypadRequested();
 
 private:
     // suite(true) once condition holds, suite(false) after delaiMs; events run meanwhile.
     void attendre(std::function<bool()> condition, int delaiMs, std::function<void(bool)> suite);
     // The link, brought up through the agent window when it is down.
-    void lienEtabli(std::function<void(bool)> suite);
-    void signalerEtat(qint32 etat);
+    void linkEstablished(std::function<void(bool)> suite);
+    void reportState(qint32 etat);
 
-    Messagerie m_m;
-    Appels m_a;
-    Fondation m_f;
+    VoiceMail m_m;
+    Calls m_a;
+    Foundation m_f;
     std::unique_ptr<ClientExch> m_client;
 };
 

@@ -12,10 +12,10 @@ namespace dalvora::voicemail {
 namespace automation = common::automation;
 
 namespace {
-const QString kLieu = QStringLiteral("Interface messagerie D-Bus");
+const QString kPlace = QStringLiteral("Interface messagerie D-Bus");
 } // namespace
 
-bool ClientExchBus::envoyer(const QString& nom, const QVariantList& arguments)
+bool ClientExchBus::transmit(const QString& nom, const QVariantList& arguments)
 {
     QDBusMessage signal = QDBusMessage::createTargetedSignal(m_service, QLatin1String(automation::kApiExchPath),
                                                              QLatin1String(automation::kApiExchInterface), nom);
@@ -23,22 +23,22 @@ bool ClientExchBus::envoyer(const QString& nom, const QVariantList& arguments)
     return m_bus.send(signal);
 }
 
-void ClientExchBus::EvtEtatStudio(qint32 etat) { envoyer(QStringLiteral("EvtEtatStudio"), {etat}); }
+void ClientExchBus::EvtEtatStudio(qint32 etat) { transmit(QStringLiteral("EvtEtatStudio"), {etat}); }
 
 std::optional<QString> ClientExchBus::EvtFinPlay()
 {
-    if (envoyer(QStringLiteral("EvtFinPlay"), {}))
+    if (transmit(QStringLiteral("EvtFinPlay"), {}))
         return std::nullopt;
     return m_bus.lastError().message();
 }
 
-void ClientExchBus::EvtAppelTel(qint32 resultat) { envoyer(QStringLiteral("EvtAppelTel"), {resultat}); }
+void ClientExchBus::EvtAppelTel(qint32 resultat) { transmit(QStringLiteral("EvtAppelTel"), {resultat}); }
 
 ApiExchBus::ApiExchBus(ApiExch& api, const foundation::Logs& logs, QObject* parent)
     : QObject(parent), m_api(api), m_logs(logs)
 {
-    m_departs.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
-    connect(&m_departs, &QDBusServiceWatcher::serviceUnregistered, this, &ApiExchBus::depart);
+    m_departures.setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+    connect(&m_departures, &QDBusServiceWatcher::serviceUnregistered, this, &ApiExchBus::departure);
 }
 
 ApiExchBus::~ApiExchBus()
@@ -47,26 +47,26 @@ ApiExchBus::~ApiExchBus()
         m_bus->unregisterObject(QLatin1String(automation::kApiExchPath));
 }
 
-bool ApiExchBus::publier(const QDBusConnection& bus)
+bool ApiExchBus::publish(const QDBusConnection& bus)
 {
     m_bus = bus;
-    m_departs.setConnection(bus);
+    m_departures.setConnection(bus);
     if (m_bus->registerObject(QLatin1String(automation::kApiExchPath), QLatin1String(automation::kApiExchInterface),
                               this, QDBusConnection::ExportAllSlots))
         return true;
-    m_logs.LogErreur(kLieu, QStringLiteral("Objet APIEXCH non enregistre"));
+    m_logs.LogErreur(kPlace, QStringLiteral("Objet APIEXCH non enregistre"));
     m_bus.reset();
     return false;
 }
 
-bool ApiExchBus::autreClient(const QString& membre)
+bool ApiExchBus::otherClient(const QString& membre)
 {
     const ClientExch* client = m_api.ObjClientExch();
     if (!client || client->proprietaire() == message().service())
         return false;
     // A client that left before its departure could be watched holds nothing.
     if (!connection().interface()->isServiceRegistered(client->proprietaire())) {
-        depart(client->proprietaire());
+        departure(client->proprietaire());
         return false;
     }
     m_logs.TraceInfo(QStringLiteral(" APIEXCH : %1 de %2 ignoré, le client est %3")
@@ -76,10 +76,10 @@ bool ApiExchBus::autreClient(const QString& membre)
 
 bool ApiExchBus::Connexion(const QDBusVariant&)
 {
-    if (autreClient(QStringLiteral("Connexion")))
+    if (otherClient(QStringLiteral("Connexion")))
         return false;
     const QString service = message().service();
-    m_departs.setWatchedServices({service});
+    m_departures.setWatchedServices({service});
     return m_api.Connexion(std::make_unique<ClientExchBus>(connection(), service));
 }
 
@@ -114,9 +114,9 @@ void ApiExchBus::ConnexionStudio()
 
 void ApiExchBus::Quit()
 {
-    if (autreClient(QStringLiteral("Quit")))
+    if (otherClient(QStringLiteral("Quit")))
         return;
-    m_departs.setWatchedServices({});
+    m_departures.setWatchedServices({});
     m_api.Quit();
 }
 
@@ -139,13 +139,13 @@ QString ApiExchBus::NumeroPoste(const QString& NamePoste) { return m_api.NumeroP
 
 void ApiExchBus::ListenMessage(const QString& NumMessage) { m_api.ListenMessage(NumMessage); }
 
-void ApiExchBus::depart(const QString& service)
+void ApiExchBus::departure(const QString& service)
 {
     const ClientExch* client = m_api.ObjClientExch();
     if (!client || client->proprietaire() != service)
         return;
-    m_departs.setWatchedServices({});
-    m_api.oublierClient();
+    m_departures.setWatchedServices({});
+    m_api.forgetClient();
     m_logs.TraceInfo(QStringLiteral(" APIEXCH : le client %1 a quitté le bus").arg(service));
 }
 

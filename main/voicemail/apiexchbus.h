@@ -27,7 +27,7 @@ public:
     void EvtAppelTel(qint32 resultat) override;
 
 private:
-    bool envoyer(const QString& nom, const QVariantList& arguments);
+    bool transmit(const QString& nom, const QVariantList& arguments);
 
     QDBusConnection m_bus;
     QString m_service;
@@ -91,7 +91,7 @@ public:
     ApiExchBus& operator=(const ApiExchBus&) = delete;
 
     // Puts the object on that connection; false, logged, when the bus refused it.
-    bool publier(const QDBusConnection& bus);
+    bool publish(const QDBusConnection& bus);
 
 public Q_SLOTS:
     bool Connexion(const QDBusVariant& ObExch);
@@ -112,12 +112,12 @@ public Q_SLOTS:
 
 private:
     // A client other than the caller holds the registration.
-    bool autreClient(const QString& membre);
-    void depart(const QString& service);
+    bool otherClient(const QString& membre);
+    void departure(const QString& service);
 
     ApiExch& m_api;
     const foundation::Logs& m_logs;
-    QDBusServiceWatcher m_departs;
+    QDBusServiceWatcher m_departures;
     std::optional<QDBusConnection> m_bus;
 };
 

@@ -1,8 +1,8 @@
 #include "boitemessage.h"
 
-#include "avertissementrenvoi.h"
-#include "commandesmessagerie.h"
-#include "lecturemessage.h"
+#include "forwardingwarning.h"
+#include "voicemailcommands.h"
+#include "messageplayback.h"
 #include "sessionbv.h"
 #include "voicemailpeers.h"
 #include "foundation/agentidentity.h"
@@ -21,95 +21,95 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 BoiteMessage::BoiteMessage(Services s, QObject* parent) : QObject(parent), m_s(s)
 {
-    connect(&m_s.tables, &MajBoite::listesAReconstruire, this, [this] {
-        if (m_charge)
-            reconstruire();
+    connect(&m_s.tables, &MajBoite::listsToRebuild, this, [this] {
+        if (m_loaded)
+            rebuild();
     });
-    connect(&m_s.tables, &MajBoite::listesAVider, this, [this] {
-        if (!m_charge)
+    connect(&m_s.tables, &MajBoite::listsToEmpty, this, [this] {
+        if (!m_loaded)
             return;
-        m_lignes.clear();
+        m_rows.clear();
         m_itemCourant.reset();
-        Q_EMIT lignesChangees();
+        Q_EMIT rowsChanged();
     });
-    connect(&m_s.tables, &MajBoite::ligneAAjouter, this, [this](int position) {
-        if (m_charge && m_s.commandes.texte())
-            ajouterLigne(position);
+    connect(&m_s.tables, &MajBoite::rowToAdd, this, [this](int position) {
+        if (m_loaded && m_s.commandes.textProtocol())
+            appendRow(position);
     });
 }
 
-void BoiteMessage::reconstruire()
+void BoiteMessage::rebuild()
 {
-    m_lignes = m_s.tables.lignes();
-    m_cleTri = 1;
+    m_rows = m_s.tables.rows();
+    m_sortKey = 1;
     m_itemCourant.reset();
-    Q_EMIT lignesChangees();
+    Q_EMIT rowsChanged();
 }
 
-void BoiteMessage::ajouterLigne(int position)
+void BoiteMessage::appendRow(int position)
 {
     if (position < 1 || position > m_s.tables.NbMessages())
         return;
-    if (const auto l = MajBoite::ligne(m_s.tables.message(position), position)) {
-        m_lignes.append(*l);
-        Q_EMIT lignesChangees();
+    if (const auto l = MajBoite::rowFor(m_s.tables.message(position), position)) {
+        m_rows.append(*l);
+        Q_EMIT rowsChanged();
     }
 }
 
-void BoiteMessage::charger()
+void BoiteMessage::load()
 {
-    m_charge = true;
+    m_loaded = true;
     m_tag = QStringLiteral("0");
-    m_lignes.clear();
-    m_cleTri = 1;
+    m_rows.clear();
+    m_sortKey = 1;
     m_itemCourant.reset();
-    if (m_s.commandes.texte()) {
-        Q_EMIT lignesChangees();
+    if (m_s.commandes.textProtocol()) {
+        Q_EMIT rowsChanged();
         const QString& boite = m_s.identity.nameBv();
-        for (const Trame& t : texte::rafraichissement(boite))
-            m_s.commandes.envoyer(t);
+        for (const Frame& t : textProtocol::rafraichissement(boite))
+            m_s.commandes.transmit(t);
         return;
     }
-    reconstruire();
+    rebuild();
 }
 
-void BoiteMessage::fermerParUtilisateur()
+void BoiteMessage::closeByUser()
 {
-    if (m_s.commandes.lien()) {
-        m_s.commandes.finStudio();
+    if (m_s.commandes.linked()) {
+        m_s.commandes.endStudio();
         platform::pumpEvents(0);
     }
-    m_s.session.fermer();
-    decharger();
+    m_s.session.closeWindow();
+    unload();
 }
 
-void BoiteMessage::decharger()
+void BoiteMessage::unload()
 {
-    if (!m_charge)
+    if (!m_loaded)
         return;
-    m_charge = false;
-    m_lignes.clear();
+    m_loaded = false;
+    m_rows.clear();
     m_itemCourant.reset();
     Q_EMIT fermee();
 }
 
-QVector<LigneMessage> BoiteMessage::lignes(int liste) const
+QVector<MessageRow> BoiteMessage::rows(int liste) const
 {
-    QVector<LigneMessage> out;
-    for (const LigneMessage& l : m_lignes)
+    QVector<MessageRow> out;
+    for (const MessageRow& l : m_rows)
         if (l.liste == liste)
             out.append(l);
     return out;
 }
 
-bool BoiteMessage::aDesLignes(int liste) const
+bool BoiteMessage::hasRows(int liste) const
 {
-    return std::any_of(m_lignes.begin(), m_lignes.end(), [liste](const LigneMessage& l) { return l.liste == liste; });
+    return std::any_of(m_rows.begin(), m_rows.end(), [liste](const MessageRow& l) { return l.liste == liste; });
 }
 
-const LigneMessage* BoiteMessage::ligneParTag(int tag) const
+const MessageRow* BoiteMessage::rowByTag(int tag) const
 {
-    for (const LigneMessage& l : m_lignes)
+    for (const MessageRow& l : m_rows)
         if (l.tag == tag)
             return &l;
     return nullptr;
@@ -117,57 +117,57 @@ const LigneMessage* BoiteMessage::ligneParTag(int tag) const
 
 const MessageRecord* BoiteMessage::messageCourant() const
 {
-    if (m_cleTri < 1 || m_cleTri > m_s.tables.NbMessages())
+    if (m_sortKey < 1 || m_sortKey > m_s.tables.NbMessages())
         return nullptr;
-    return &m_s.tables.message(m_cleTri);
+    return &m_s.tables.message(m_sortKey);
 }
 
-QString BoiteMessage::texteRetour(int id) const { return m_s.texts.ReadString(id) + kCrLf; }
+QString BoiteMessage::returnText(int id) const { return m_s.texts.ReadString(id) + kCrLf; }
 
-void BoiteMessage::refus(int texte, int titre) { m_s.questions.message(texteRetour(texte), m_s.texts.ReadString(titre)); }
+void BoiteMessage::refus(int textProtocol, int title) { m_s.questions.message(returnText(textProtocol), m_s.texts.ReadString(title)); }
 
-void BoiteMessage::clicItem(int, int tag)
+void BoiteMessage::itemClick(int, int tag)
 {
-    m_cleTri = tag;
-    if (const LigneMessage* l = ligneParTag(tag))
+    m_sortKey = tag;
+    if (const MessageRow* l = rowByTag(tag))
         m_itemCourant = *l;
 }
 
-void BoiteMessage::clicListe(int liste, std::optional<int> selection)
+void BoiteMessage::listClick(int liste, std::optional<int> selection)
 {
     Q_EMIT focusListe(liste);
-    const LigneMessage* l = selection ? ligneParTag(*selection) : nullptr;
+    const MessageRow* l = selection ? rowByTag(*selection) : nullptr;
     const bool connecte = m_s.flags.Flag_ConnexionOK() || m_s.flags.Flag_InitConnexion();
-    Q_EMIT rappelVisible(liste, l && !l->colonne3.isEmpty() && connecte);
+    Q_EMIT callBackVisible(liste, l && !l->colonne3.isEmpty() && connecte);
 }
 
-void BoiteMessage::jouerCourant()
+void BoiteMessage::playCurrent()
 {
     const MessageRecord* m = messageCourant();
     if (!m || !m_itemCourant)
         return;
-    m_s.lecture.JouerMessage(m->IdMessage, m_itemCourant->colonne2, m_itemCourant->colonne3, m_cleTri);
+    m_s.lecture.JouerMessage(m->IdMessage, m_itemCourant->colonne2, m_itemCourant->colonne3, m_sortKey);
 }
 
 bool BoiteMessage::renvoiEmpeche()
 {
     if (!AvertirRenvoi(m_s.renvois, m_s.questions, m_s.texts))
         return false;
-    Q_EMIT clavierDemande();
+    Q_EMIT keypadRequested();
     return true;
 }
 
-void BoiteMessage::demanderSession()
+void BoiteMessage::requestSession()
 {
     m_s.session.ModeSessionBV = kModeMessage;
-    m_s.commandes.appelStudio();
-    m_s.minuterie.startAttenteConnexion();
+    m_s.commandes.callStudio();
+    m_s.watchdog.startAttenteConnexion();
 }
 
-void BoiteMessage::doubleClic(int)
+void BoiteMessage::doubleClick(int)
 {
-    if (m_s.session.ouverte()) {
-        jouerCourant();
+    if (m_s.session.isOpen()) {
+        playCurrent();
         return;
     }
     if (renvoiEmpeche())
@@ -175,60 +175,60 @@ void BoiteMessage::doubleClic(int)
     const MessageRecord* m = messageCourant();
     m_s.session.MessageEnCours = m && m_itemCourant ? m->IdMessage + QLatin1Char('|') + m_itemCourant->colonne2
                                                           + QLatin1Char('|') + m_itemCourant->colonne3
-                                                          + QLatin1Char('|') + QString::number(m_cleTri)
+                                                          + QLatin1Char('|') + QString::number(m_sortKey)
                                                           + QLatin1Char('|')
                                                     : QString();
-    demanderSession();
+    requestSession();
     m_tag = QStringLiteral("0");
 }
 
-void BoiteMessage::jouer(int liste, std::optional<int> selection)
+void BoiteMessage::play(int liste, std::optional<int> selection)
 {
-    if (!aDesLignes(liste))
+    if (!hasRows(liste))
         return;
-    if (m_s.session.ouverte()) {
+    if (m_s.session.isOpen()) {
         if (!selection)
             return;
-        if (const LigneMessage* l = ligneParTag(*selection))
+        if (const MessageRow* l = rowByTag(*selection))
             m_itemCourant = *l;
-        jouerCourant();
+        playCurrent();
         return;
     }
-    doubleClic(liste);
+    doubleClick(liste);
 }
 
-void BoiteMessage::archiver(int liste)
+void BoiteMessage::archive(int liste)
 {
-    if (!aDesLignes(liste))
+    if (!hasRows(liste))
         return;
     if (const MessageRecord* m = messageCourant()) {
         if (m->EtatMessage == QLatin1String("1"))
             refus(textids::kUnheardCannotBeArchived, textids::kCannotArchive);
         else
-            m_s.commandes.archiver(*m);
+            m_s.commandes.archive(*m);
     }
     Q_EMIT focusListe(liste);
 }
 
-void BoiteMessage::supprimer(int liste)
+void BoiteMessage::remove(int liste)
 {
-    if (!aDesLignes(liste))
+    if (!hasRows(liste))
         return;
     if (const MessageRecord* m = messageCourant()) {
         if (m->EtatMessage == QLatin1String("1")) {
             refus(textids::kUnheardCannotBeDeleted, textids::kCannotDelete);
-        } else if (m_s.questions.questionOuiNon(texteRetour(textids::kDeleteMessageQuestion), m_s.texts.ReadString(textids::kDeletingMessage))) {
+        } else if (m_s.questions.questionOuiNon(returnText(textids::kDeleteMessageQuestion), m_s.texts.ReadString(textids::kDeletingMessage))) {
             // The question pumps events: the list may have changed meanwhile.
             if (const MessageRecord* encore = messageCourant())
-                m_s.commandes.supprimer(*encore);
+                m_s.commandes.remove(*encore);
         }
     }
     Q_EMIT focusListe(liste);
 }
 
-void BoiteMessage::rediriger(int liste)
+void BoiteMessage::redirect(int liste)
 {
-    if (!aDesLignes(liste))
+    if (!hasRows(liste))
         return;
     const MessageRecord* m = messageCourant();
     if (!m)
@@ -239,40 +239,40 @@ void BoiteMessage::rediriger(int liste)
     }
     const MessageRecord message = *m;
     m_s.session.NumeroRappelBV = m_s.identity.nameBv();
-    m_s.session.NumeroRappelBV = m_s.choix.choisir(m_s.session.NumeroRappelBV);
+    m_s.session.NumeroRappelBV = m_s.choix.choose(m_s.session.NumeroRappelBV);
     if (!m_s.session.NumeroRappelBV.isEmpty())
-        m_s.commandes.rediriger(message, m_s.session.NumeroRappelBV);
+        m_s.commandes.redirect(message, m_s.session.NumeroRappelBV);
     Q_EMIT focusListe(liste);
 }
 
-void BoiteMessage::envoyer(int)
+void BoiteMessage::transmit(int)
 {
     if (m_s.profile.Flag_Supervision) {
         m_s.questions.message(m_s.texts.ReadString(textids::kVoiceMailIsNotAvailable), m_s.texts.ReadString(textids::kMainCaption));
         return;
     }
     m_s.session.NumeroRappelBV.clear();
-    m_s.session.NumeroRappelBV = m_s.choix.choisir(QString());
+    m_s.session.NumeroRappelBV = m_s.choix.choose(QString());
     if (m_s.session.NumeroRappelBV.isEmpty())
         return;
-    if (m_s.session.ouverte()) {
-        if (m_s.fenetres.ouvrirEnvoi(m_s.session.NumeroRappelBV))
+    if (m_s.session.isOpen()) {
+        if (m_s.fenetres.openSend(m_s.session.NumeroRappelBV))
             Q_EMIT enabledChanged(false);
     } else {
         if (renvoiEmpeche())
             return;
-        demanderSession();
+        requestSession();
     }
     m_tag = QStringLiteral("1");
 }
 
 // The caller's number is the record's own, not the text of the row, which a number with a
 // "." would cut short.
-void BoiteMessage::rappeler(int liste, std::optional<int> selection)
+void BoiteMessage::callBack(int liste, std::optional<int> selection)
 {
-    if (!aDesLignes(liste) || !selection)
+    if (!hasRows(liste) || !selection)
         return;
-    const LigneMessage* l = ligneParTag(*selection);
+    const MessageRow* l = rowByTag(*selection);
     if (!l)
         return;
     m_itemCourant = *l;
@@ -281,11 +281,11 @@ void BoiteMessage::rappeler(int liste, std::optional<int> selection)
     const QString numero = m_s.tables.message(l->tag).NumeroAppelant;
     if (numero.isEmpty())
         return;
-    if (m_s.commandes.lien()) {
-        m_s.commandes.finStudio();
+    if (m_s.commandes.linked()) {
+        m_s.commandes.endStudio();
         platform::pumpEvents(0);
     }
-    m_s.session.fermer();
+    m_s.session.closeWindow();
     m_s.dialler.ComposerNumero(numero);
 }
 

@@ -21,12 +21,12 @@ class LinkFlags;
 
 namespace dalvora::voicemail {
 
-class ChoixBoite;
-class CommandesMessagerie;
-class FenetresStudio;
-class LectureMessage;
-class MinuterieStudio;
-class RenvoisPoste;
+class MailboxChoice;
+class VoiceMailCommands;
+class StudioWindows;
+class MessagePlayback;
+class StudioTimer;
+class ExtensionForwards;
 struct SessionBV;
 
 class BoiteMessage : public QObject {
@@ -34,13 +34,13 @@ class BoiteMessage : public QObject {
 public:
     struct Services {
         MajBoite& tables;
-        const CommandesMessagerie& commandes;
+        const VoiceMailCommands& commandes;
         SessionBV& session;
-        LectureMessage& lecture;
-        FenetresStudio& fenetres;
-        ChoixBoite& choix;
-        const RenvoisPoste& renvois;
-        MinuterieStudio& minuterie;
+        MessagePlayback& lecture;
+        StudioWindows& fenetres;
+        MailboxChoice& choix;
+        const ExtensionForwards& renvois;
+        StudioTimer& watchdog;
         foundation::Dialler& dialler;
         foundation::UserQuestions& questions;
         const foundation::Texts& texts;
@@ -51,70 +51,70 @@ public:
     explicit BoiteMessage(Services s, QObject* parent = nullptr);
 
     // ObjListeMessages holds the window.
-    bool charge() const { return m_charge; }
+    bool isLoaded() const { return m_loaded; }
     // Load: the lists emptied, then filled from the table (binary generation) or asked again
     // from the server (text generation).
-    void charger();
+    void load();
     // The close box: the studio session ends; then unload.
-    void fermerParUtilisateur();
+    void closeByUser();
     // Unload by code (log-off, the link's loss): nothing is sent.
-    void decharger();
+    void unload();
 
-    const QVector<LigneMessage>& lignes() const { return m_lignes; }
-    QVector<LigneMessage> lignes(int liste) const;
-    bool aDesLignes(int liste) const;
-    qint32 CleTriMessages() const { return m_cleTri; }
+    const QVector<MessageRow>& rows() const { return m_rows; }
+    QVector<MessageRow> rows(int liste) const;
+    bool hasRows(int liste) const;
+    qint32 CleTriMessages() const { return m_sortKey; }
     // "0" play, "1" record a message to send.
     const QString& Tag() const { return m_tag; }
 
     // The item click and the click on a list, with the list's selected row (its tag).
-    void clicItem(int liste, int tag);
-    void clicListe(int liste, std::optional<int> selection);
-    void doubleClic(int liste);
+    void itemClick(int liste, int tag);
+    void listClick(int liste, std::optional<int> selection);
+    void doubleClick(int liste);
 
-    void jouer(int liste, std::optional<int> selection);
-    void archiver(int liste);
-    void supprimer(int liste);
-    void rediriger(int liste);
-    void envoyer(int liste);
-    void rappeler(int liste, std::optional<int> selection);
+    void play(int liste, std::optional<int> selection);
+    void archive(int liste);
+    void remove(int liste);
+    void redirect(int liste);
+    void transmit(int liste);
+    void callBack(int liste, std::optional<int> selection);
 
     // The studio session answered for a play: the message of CleTriMessages plays.
-    void jouerSelection() { jouerCourant(); }
+    void playSelection() { playCurrent(); }
     // The studio's dialogs disable the window while they run and enable it again.
-    void activer(bool enabled) { Q_EMIT enabledChanged(enabled); }
+    void enable(bool enabled) { Q_EMIT enabledChanged(enabled); }
     // Server message 266: both lists enabled.
-    void activerListes() { Q_EMIT listesActivees(); }
+    void enableLists() { Q_EMIT listsEnabled(); }
 
 Q_SIGNALS:
-    void lignesChangees();
+    void rowsChanged();
     // CdeRappelMsg(liste) shown or hidden.
-    void rappelVisible(int liste, bool visible);
+    void callBackVisible(int liste, bool visible);
     // The keypad window shown at this window's place.
-    void clavierDemande();
+    void keypadRequested();
     // The list of that tab takes the focus again.
     void focusListe(int liste);
     void enabledChanged(bool enabled);
-    void listesActivees();
+    void listsEnabled();
     void fermee();
 
 private:
-    void reconstruire();
-    void ajouterLigne(int position);
-    const LigneMessage* ligneParTag(int tag) const;
+    void rebuild();
+    void appendRow(int position);
+    const MessageRow* rowByTag(int tag) const;
     const MessageRecord* messageCourant() const;
     // The forwarding refusals of Play and Send; true when one applied.
     bool renvoiEmpeche();
-    void demanderSession();
-    void jouerCourant();
-    void refus(int texte, int titre);
-    QString texteRetour(int id) const;
+    void requestSession();
+    void playCurrent();
+    void refus(int textProtocol, int title);
+    QString returnText(int id) const;
 
     Services m_s;
-    bool m_charge = false;
-    QVector<LigneMessage> m_lignes;
-    qint32 m_cleTri = 1;
-    std::optional<LigneMessage> m_itemCourant;
+    bool m_loaded = false;
+    QVector<MessageRow> m_rows;
+    qint32 m_sortKey = 1;
+    std::optional<MessageRow> m_itemCourant;
     QString m_tag = QStringLiteral("0");
 };
 

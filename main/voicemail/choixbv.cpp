@@ -1,6 +1,6 @@
 #include "choixbv.h"
 
-#include "commandesmessagerie.h"
+#include "voicemailcommands.h"
 #include "majboite.h"
 #include "foundation/durations.h"
 #include "foundation/texts.h"
@@ -15,43 +15,43 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
-ChoixBv::ChoixBv(MajBoite& tables, const CommandesMessagerie& commandes,
+ChoixBv::ChoixBv(MajBoite& tables, const VoiceMailCommands& commandes,
                  foundation::UserQuestions& questions, const foundation::Texts& texts,
                  const foundation::Durations& durations, QObject* parent)
-    : QObject(parent), m_tables(tables), m_commandes(commandes), m_questions(questions),
+    : QObject(parent), m_tables(tables), m_commands(commandes), m_questions(questions),
       m_texts(texts), m_durations(durations)
 {
 }
 
-void ChoixBv::remplir(const QString& exclue)
+void ChoixBv::populate(const QString& exclue)
 {
-    m_lignes.clear();
+    m_rows.clear();
     for (qsizetype i = 1; i <= m_tables.NbAbonnes(); ++i) {
         const AbonneRecord& a = m_tables.abonne(i);
         if (a.MasqueAbo || (!exclue.isNull() && a.NumeroBV == exclue))
             continue;
-        m_lignes.append({a.NomAbo + QLatin1Char(' ') + a.PrenomAbo, a.NumeroBV});
+        m_rows.append({a.NomAbo + QLatin1Char(' ') + a.PrenomAbo, a.NumeroBV});
     }
-    Q_EMIT lignesChangees();
+    Q_EMIT rowsChanged();
 }
 
-void ChoixBv::charger(const QString& exclue)
+void ChoixBv::load(const QString& exclue)
 {
-    m_choix.clear();
+    m_choice.clear();
     // An empty mailbox leaves nobody out.
-    remplir(exclue.isEmpty() ? QString() : exclue);
+    populate(exclue.isEmpty() ? QString() : exclue);
 }
 
-void ChoixBv::actualiser()
+void ChoixBv::refresh()
 {
-    if (m_enAttente)
+    if (m_waiting)
         return;
-    m_enAttente = true;
-    Q_EMIT curseurAttente(true);
+    m_waiting = true;
+    Q_EMIT waitCursor(true);
     m_tables.setDateListeACD(false);
-    m_lignes.clear();
-    Q_EMIT lignesChangees();
-    m_commandes.demanderListeAbonnes();
+    m_rows.clear();
+    Q_EMIT rowsChanged();
+    m_commands.requestSubscriberList();
 
     QEventLoop attente;
     QTimer delai;
@@ -72,26 +72,26 @@ void ChoixBv::actualiser()
     disconnect(fin);
     if (!recue)
         m_questions.messageErreur(m_texts.ReadString(textids::kSubscriberListHasNotArrived) + kCrLf + m_texts.ReadString(textids::kListShownIsLastOne), m_texts.ReadString(textids::kSubscriberList));
-    remplir(QString());
-    Q_EMIT curseurAttente(false);
-    m_enAttente = false;
+    populate(QString());
+    Q_EMIT waitCursor(false);
+    m_waiting = false;
 }
 
-bool ChoixBv::valider(std::optional<int> ligne)
+bool ChoixBv::validate(std::optional<int> rowFor)
 {
-    if (!ligne || *ligne < 0 || *ligne >= m_lignes.size()) {
+    if (!rowFor || *rowFor < 0 || *rowFor >= m_rows.size()) {
         m_questions.message(m_texts.ReadString(textids::kSelectSubscriberInList) + kCrLf, m_texts.ReadString(textids::kChoosingMailbox));
         return false;
     }
-    m_choix = m_lignes.at(*ligne).boite;
-    Q_EMIT masquer();
+    m_choice = m_rows.at(*rowFor).boite;
+    Q_EMIT hideWindow();
     return true;
 }
 
-void ChoixBv::annuler()
+void ChoixBv::cancel()
 {
-    m_choix.clear();
-    Q_EMIT masquer();
+    m_choice.clear();
+    Q_EMIT hideWindow();
 }
 
 } // namespace dalvora::voicemail

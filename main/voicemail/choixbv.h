@@ -15,10 +15,10 @@ struct Durations;
 
 namespace dalvora::voicemail {
 
-class CommandesMessagerie;
+class VoiceMailCommands;
 class MajBoite;
 
-struct LigneAbonne {
+struct SubscriberRow {
     QString nom;   // name, a blank, first name
     QString boite; // the mailbox number as the server sent it
 };
@@ -26,41 +26,41 @@ struct LigneAbonne {
 class ChoixBv : public QObject {
     Q_OBJECT
 public:
-    ChoixBv(MajBoite& tables, const CommandesMessagerie& commandes,
+    ChoixBv(MajBoite& tables, const VoiceMailCommands& commandes,
             foundation::UserQuestions& questions, const foundation::Texts& texts,
             const foundation::Durations& durations, QObject* parent = nullptr);
 
     // Load: every listed subscriber but the one left out; no row selected.
-    void charger(const QString& exclue);
-    const QVector<LigneAbonne>& lignes() const { return m_lignes; }
+    void load(const QString& exclue);
+    const QVector<SubscriberRow>& rows() const { return m_rows; }
 
     // Cde_Actualiser: asks for the list and waits for it (events keep running) at most the
     // subscriber-list wait; then lists every listed subscriber.
-    void actualiser();
-    bool enAttente() const { return m_enAttente; }
+    void refresh();
+    bool waiting() const { return m_waiting; }
     // Cde_Ok with the selected row; false (the dialog stays) when none is selected.
-    bool valider(std::optional<int> ligne);
-    void annuler();
+    bool validate(std::optional<int> rowFor);
+    void cancel();
     // NumeroRappelBV once the dialog is hidden.
-    const QString& choix() const { return m_choix; }
+    const QString& choix() const { return m_choice; }
 
 Q_SIGNALS:
-    void lignesChangees();
-    void curseurAttente(bool attente);
+    void rowsChanged();
+    void waitCursor(bool attente);
     // The modal display ends.
-    void masquer();
+    void hideWindow();
 
 private:
-    void remplir(const QString& exclue);
+    void populate(const QString& exclue);
 
     MajBoite& m_tables;
-    const CommandesMessagerie& m_commandes;
+    const VoiceMailCommands& m_commands;
     foundation::UserQuestions& m_questions;
     const foundation::Texts& m_texts;
     const foundation::Durations& m_durations;
-    QVector<LigneAbonne> m_lignes;
-    QString m_choix;
-    bool m_enAttente = false;
+    QVector<SubscriberRow> m_rows;
+    QString m_choice;
+    bool m_waiting = false;
 };
 
 } // namespace dalvora::voicemail

@@ -5,11 +5,11 @@
 namespace dalvora::voicemail {
 
 namespace {
-const QString kSeparateurAppelant = QStringLiteral(" .  ");
-const QString kTroisBlancs = QStringLiteral("   ");
+const QString kCallerSeparator = QStringLiteral(" .  ");
+const QString kThreeBlanks = QStringLiteral("   ");
 } // namespace
 
-bool MajBoite::chiffres(QStringView text)
+bool MajBoite::digitsOnly(QStringView text)
 {
     if (text.isEmpty())
         return false;
@@ -19,14 +19,14 @@ bool MajBoite::chiffres(QStringView text)
     return true;
 }
 
-void MajBoite::remplacerMessages(QVector<MessageRecord> messages)
+void MajBoite::replaceMessages(QVector<MessageRecord> messages)
 {
     if (messages.size() > kMaxMessages)
         messages.resize(kMaxMessages);
     m_messages = std::move(messages);
 }
 
-bool MajBoite::ajouterMessage(const MessageRecord& record)
+bool MajBoite::addMessage(const MessageRecord& record)
 {
     if (m_messages.size() >= kMaxMessages)
         return false;
@@ -34,22 +34,22 @@ bool MajBoite::ajouterMessage(const MessageRecord& record)
     return true;
 }
 
-void MajBoite::remplacerAbonnes(QVector<AbonneRecord> abonnes)
+void MajBoite::replaceSubscribers(QVector<AbonneRecord> abonnes)
 {
-    if (abonnes.size() > kMaxAbonnes)
-        abonnes.resize(kMaxAbonnes);
-    m_abonnes = std::move(abonnes);
-    Q_EMIT abonnesChanges();
+    if (abonnes.size() > kMaxSubscribers)
+        abonnes.resize(kMaxSubscribers);
+    m_subscribers = std::move(abonnes);
+    Q_EMIT subscribersChanged();
 }
 
-void MajBoite::ajouterAbonnes(const QVector<AbonneRecord>& abonnes)
+void MajBoite::addSubscribers(const QVector<AbonneRecord>& abonnes)
 {
     for (const AbonneRecord& a : abonnes) {
-        if (m_abonnes.size() >= kMaxAbonnes)
+        if (m_subscribers.size() >= kMaxSubscribers)
             break;
-        m_abonnes.append(a);
+        m_subscribers.append(a);
     }
-    Q_EMIT abonnesChanges();
+    Q_EMIT subscribersChanged();
 }
 
 void MajBoite::setDateListeACD(bool received)
@@ -60,7 +60,7 @@ void MajBoite::setDateListeACD(bool received)
 
 bool MajBoite::setConfigBV(int field, const QString& value)
 {
-    if (field < 0 || field >= kChampsConfig)
+    if (field < 0 || field >= kConfigFields)
         return false;
     m_config[size_t(field)] = value;
     return true;
@@ -83,7 +83,7 @@ void MajBoite::AssocierAbonnesMessages()
         if (numero.isEmpty() || !m_messages[i].LibelleAppelant.isEmpty())
             continue;
         QString libelle = QStringLiteral("  ");
-        for (const AbonneRecord& a : m_abonnes) {
+        for (const AbonneRecord& a : m_subscribers) {
             if (a.NumeroBV == numero) {
                 libelle = a.NomAbo + QLatin1Char(' ') + a.PrenomAbo;
                 break;
@@ -135,40 +135,40 @@ qsizetype MajBoite::ChercherMessageTexte(const QString& id) const
 
 QString MajBoite::NomAbonne(const QString& mail) const
 {
-    for (const AbonneRecord& a : m_abonnes)
+    for (const AbonneRecord& a : m_subscribers)
         if (a.MailAbo == mail)
             return a.NumeroBV;
     return {};
 }
 
-std::optional<LigneMessage> MajBoite::ligne(const MessageRecord& r, int position)
+std::optional<MessageRow> MajBoite::rowFor(const MessageRecord& r, int position)
 {
-    LigneMessage l;
+    MessageRow l;
     l.tag = position;
-    l.colonne3 = r.NumeroAppelant + kSeparateurAppelant + r.LibelleAppelant;
+    l.colonne3 = r.NumeroAppelant + kCallerSeparator + r.LibelleAppelant;
     if (r.EtatMessage == QLatin1String("1")) {
         l.liste = 0;
         l.icone = 1;
-        l.colonne2 = r.DateMessage + kTroisBlancs + r.HeureMessage;
+        l.colonne2 = r.DateMessage + kThreeBlanks + r.HeureMessage;
     } else if (r.EtatMessage == QLatin1String("2")) {
         l.liste = 0;
         l.icone = 2;
-        l.colonne2 = r.DateMessage + kSeparateurAppelant + r.HeureMessage;
+        l.colonne2 = r.DateMessage + kCallerSeparator + r.HeureMessage;
     } else if (r.EtatMessage == QLatin1String("3")) {
         l.liste = 1;
         l.icone = 3;
-        l.colonne2 = r.DateMessage + kTroisBlancs + r.HeureMessage;
+        l.colonne2 = r.DateMessage + kThreeBlanks + r.HeureMessage;
     } else {
         return std::nullopt;
     }
     return l;
 }
 
-QVector<LigneMessage> MajBoite::lignes() const
+QVector<MessageRow> MajBoite::rows() const
 {
-    QVector<LigneMessage> out;
+    QVector<MessageRow> out;
     for (qsizetype i = 0; i < m_messages.size(); ++i)
-        if (const auto l = ligne(m_messages[i], int(i + 1)))
+        if (const auto l = rowFor(m_messages[i], int(i + 1)))
             out.append(*l);
     return out;
 }

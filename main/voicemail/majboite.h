@@ -34,7 +34,7 @@ struct AbonneRecord {
 };
 
 // One row of the mailbox window's two lists (AfficherMessages).
-struct LigneMessage {
+struct MessageRow {
     int liste = 0;           // 0 current messages, 1 archived
     int icone = 1;           // 1 new, 2 heard, 3 archived
     QString colonne2;        // date and time
@@ -45,10 +45,10 @@ struct LigneMessage {
 class MajBoite : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kChampsConfig = 101;
+    static constexpr int kConfigFields = 101;
     // Far above any mailbox or site: a server count beyond them is not a size to grow to.
     static constexpr qsizetype kMaxMessages = 9999;
-    static constexpr qsizetype kMaxAbonnes = 9999;
+    static constexpr qsizetype kMaxSubscribers = 9999;
 
     using QObject::QObject;
 
@@ -56,25 +56,25 @@ public:
     qsizetype NbMessages() const { return m_messages.size(); }
     const MessageRecord& message(qsizetype position) const { return m_messages.at(position - 1); }
     MessageRecord& message(qsizetype position) { return m_messages[position - 1]; }
-    void remplacerMessages(QVector<MessageRecord> messages);
+    void replaceMessages(QVector<MessageRecord> messages);
     // False when the list is full.
-    bool ajouterMessage(const MessageRecord& record);
-    void viderTabMessages() { m_messages.clear(); }
+    bool addMessage(const MessageRecord& record);
+    void clearTabMessages() { m_messages.clear(); }
 
-    qint16 NbNouveauxMessages() const { return m_nbNouveaux; }
-    void setNbNouveauxMessages(qint16 n) { m_nbNouveaux = n; }
+    qint16 NbNouveauxMessages() const { return m_nbNew; }
+    void setNbNouveauxMessages(qint16 n) { m_nbNew = n; }
 
     // Positions 1 to NbAbonnes().
-    qsizetype NbAbonnes() const { return m_abonnes.size(); }
-    const AbonneRecord& abonne(qsizetype position) const { return m_abonnes.at(position - 1); }
-    AbonneRecord& abonne(qsizetype position) { return m_abonnes[position - 1]; }
-    void remplacerAbonnes(QVector<AbonneRecord> abonnes);
-    void ajouterAbonnes(const QVector<AbonneRecord>& abonnes);
+    qsizetype NbAbonnes() const { return m_subscribers.size(); }
+    const AbonneRecord& abonne(qsizetype position) const { return m_subscribers.at(position - 1); }
+    AbonneRecord& abonne(qsizetype position) { return m_subscribers[position - 1]; }
+    void replaceSubscribers(QVector<AbonneRecord> abonnes);
+    void addSubscribers(const QVector<AbonneRecord>& abonnes);
 
     bool DateListeACD() const { return m_dateListeACD; }
     void setDateListeACD(bool received);
-    bool Flag_MasquageAbonnes() const { return m_masquage; }
-    void setFlag_MasquageAbonnes() { m_masquage = true; }
+    bool Flag_MasquageAbonnes() const { return m_hiding; }
+    void setFlag_MasquageAbonnes() { m_hiding = true; }
 
     // Field 0 to 100; empty when not set.
     const QString& ConfigBV(int field) const { return m_config.at(size_t(field)); }
@@ -96,29 +96,29 @@ public:
     qsizetype ChercherMessageTexte(const QString& id) const;
 
     // A field of the binary messages that the format always fills with digits.
-    static bool chiffres(QStringView text);
+    static bool digitsOnly(QStringView text);
 
     // The rows of both lists, in position order; records of another state get none.
-    QVector<LigneMessage> lignes() const;
-    static std::optional<LigneMessage> ligne(const MessageRecord& record, int position);
+    QVector<MessageRow> rows() const;
+    static std::optional<MessageRow> rowFor(const MessageRecord& record, int position);
 
 Q_SIGNALS:
     // InitListeMessages then AfficherMessages.
-    void listesAReconstruire();
+    void listsToRebuild();
     // ViderMessages: the rows go, the columns stay.
-    void listesAVider();
+    void listsToEmpty();
     // AfficherDossierMessages(position), text generation.
-    void ligneAAjouter(int position);
-    void abonnesChanges();
+    void rowToAdd(int position);
+    void subscribersChanged();
     void dateListeACDChanged(bool received);
 
 private:
     QVector<MessageRecord> m_messages;
-    qint16 m_nbNouveaux = 0;
-    QVector<AbonneRecord> m_abonnes;
+    qint16 m_nbNew = 0;
+    QVector<AbonneRecord> m_subscribers;
     bool m_dateListeACD = false;
-    bool m_masquage = false;
-    std::array<QString, kChampsConfig> m_config;
+    bool m_hiding = false;
+    std::array<QString, kConfigFields> m_config;
 };
 
 } // namespace dalvora::voicemail

@@ -8,7 +8,7 @@ namespace dalvora::voicemail {
 
 // The values of ModeSessionBV: who asked for the call.
 inline const QString kModeMessage = QStringLiteral("Message"); // the mailbox window
-inline const QString kModeAccueil = QStringLiteral("Accueil"); // the greeting window
+inline const QString kModeGreeting = QStringLiteral("Accueil"); // the greeting window
 inline const QString kModeSmtp = QStringLiteral("Smtp");       // the mail client
 
 struct SessionBV {
@@ -18,8 +18,8 @@ struct SessionBV {
     QString NumeroRappelBV;  // recipient of a redirect or a new message
     QString IdMessageSmtp;
 
-    bool ouverte() const { return Flag_SessionBV != 0; }
-    void fermer()
+    bool isOpen() const { return Flag_SessionBV != 0; }
+    void closeWindow()
     {
         Flag_SessionBV = 0;
         ModeSessionBV.clear();

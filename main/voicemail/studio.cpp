@@ -1,11 +1,11 @@
 #include "studio.h"
 
 #include "boitemessage.h"
-#include "commandesmessagerie.h"
-#include "dialoguesstudio.h"
+#include "voicemailcommands.h"
+#include "studiodialogs.h"
 #include "sessionbv.h"
 #include "studiopeers.h"
-#include "trames.h"
+#include "frames.h"
 #include "common/opcodes.h"
 #include "foundation/durations.h"
 #include "foundation/settings.h"
@@ -23,7 +23,7 @@ const QString kTel = QStringLiteral("Tel");
 
 Studio::Studio(Services s, QObject* parent) : QObject(parent), m_s(s)
 {
-    connect(&m_s.watch, &foundation::VoiceMailWatch::appelPosteInfo, this, &Studio::minuterie);
+    connect(&m_s.watch, &foundation::VoiceMailWatch::appelPosteInfo, this, &Studio::watchdog);
 }
 
 void Studio::reception(int Opcode, QString&)
@@ -36,169 +36,169 @@ void Studio::reception(int Opcode, QString&)
     case op::kStudioAnswered: repondu(); break;
     case op::kPlayEnded:
         if (!m_s.client.NotifierFinPlay())
-            m_s.dialogues.fermerLecture();
+            m_s.dialogues.closePlayback();
         break;
-    case op::kListsEnabled: m_s.boite.activerListes(); break;
-    case op::kGreetingPlayEnded: m_s.dialogues.fermerLecture(); break;
+    case op::kListsEnabled: m_s.boite.enableLists(); break;
+    case op::kGreetingPlayEnded: m_s.dialogues.closePlayback(); break;
     default: break;
     }
 }
 
-void Studio::charger(const QString& info)
+void Studio::load(const QString& info)
 {
-    if (!m_charge) {
-        m_charge = true;
+    if (!m_loaded) {
+        m_loaded = true;
         m_ok = false;
-        m_annuler = false;
-        if (m_s.boite.charge())
-            m_s.boite.activer(false);
+        m_cancel = false;
+        if (m_s.boite.isLoaded())
+            m_s.boite.enable(false);
     }
     m_info = info;
-    Q_EMIT appelPosteChange();
+    Q_EMIT appelPosteChanged();
 }
 
-void Studio::decharger()
+void Studio::unload()
 {
-    if (!m_charge)
+    if (!m_loaded)
         return;
-    m_charge = false;
+    m_loaded = false;
     m_info.clear();
     m_ok = false;
-    m_annuler = false;
-    if (m_s.boite.charge())
-        m_s.boite.activer(true);
-    Q_EMIT appelPosteChange();
+    m_cancel = false;
+    if (m_s.boite.isLoaded())
+        m_s.boite.enable(true);
+    Q_EMIT appelPosteChanged();
 }
 
 // The failure texts change a loaded dialog only.
-void Studio::montrerBoutons(const QString& info)
+void Studio::showButtonsFor(const QString& info)
 {
-    if (!m_charge)
+    if (!m_loaded)
         return;
     m_info = info;
     m_ok = true;
-    m_annuler = true;
-    Q_EMIT appelPosteChange();
+    m_cancel = true;
+    Q_EMIT appelPosteChanged();
 }
 
-void Studio::minuterie(const QString& info, bool annuler)
+void Studio::watchdog(const QString& info, bool cancel)
 {
-    if (!m_charge)
+    if (!m_loaded)
         return;
     m_info = info;
     m_ok = true;
-    m_annuler = m_annuler || annuler;
-    Q_EMIT appelPosteChange();
+    m_cancel = m_cancel || cancel;
+    Q_EMIT appelPosteChanged();
 }
 
 void Studio::appel()
 {
-    if (m_s.client.NotifierEtatStudio(etatstudio::kAppel))
+    if (m_s.client.NotifierEtatStudio(studiostate::kCall))
         return;
     m_s.session.Flag_SessionBV = 1;
     m_s.watch.stopAttenteConnexion();
-    m_s.commandes.envoyer(binaire::posteStudio(m_s.settings.LireParam(foundation::sections::kTelephone, kTel)));
-    if (m_s.commandes.texte())
+    m_s.commandes.transmit(binary::posteStudio(m_s.settings.LireParam(foundation::sections::kTelephone, kTel)));
+    if (m_s.commandes.textProtocol())
         m_s.watch.startAttenteDecrochage(m_s.durations.voiceMailPickUpWaitText);
     else
         m_s.watch.startAttenteDecrochage();
-    charger(m_s.texts.ReadString(textids::kVoiceMailIsCallingYour));
+    load(m_s.texts.ReadString(textids::kVoiceMailIsCallingYour));
 }
 
 void Studio::fin()
 {
-    if (m_s.client.NotifierEtatStudio(etatstudio::kFin))
+    if (m_s.client.NotifierEtatStudio(studiostate::kEnd))
         return;
     const QString& mode = m_s.session.ModeSessionBV;
-    if (mode == kModeAccueil) {
+    if (mode == kModeGreeting) {
         m_s.accueil.setEnabled(true);
-        m_s.dialogues.fermerEnregistrementAccueil();
+        m_s.dialogues.closeGreetingRecording();
     } else if (mode == kModeMessage && m_s.watch.attenteConnexionActive()) {
         // The server refused the request.
         m_s.watch.stopAttenteConnexion();
-        charger(m_s.texts.ReadString(textids::kVoiceMailRefusedToCall));
-        m_annuler = true;
-        Q_EMIT appelPosteChange();
+        load(m_s.texts.ReadString(textids::kVoiceMailRefusedToCall));
+        m_cancel = true;
+        Q_EMIT appelPosteChanged();
     }
     m_s.session.Flag_SessionBV = 0;
 }
 
 void Studio::occupe()
 {
-    if (m_s.client.NotifierEtatStudio(etatstudio::kOccupe))
+    if (m_s.client.NotifierEtatStudio(studiostate::kBusy))
         return;
-    m_s.commandes.finStudio();
+    m_s.commandes.endStudio();
     m_s.watch.stopAttenteDecrochage();
     const QString& mode = m_s.session.ModeSessionBV;
     if (mode == kModeMessage)
         m_s.session.Flag_SessionBV = 0;
-    else if (mode == kModeAccueil)
+    else if (mode == kModeGreeting)
         m_s.watch.ResultatAppel(QStringLiteral("Busy"));
     else
         m_s.session.ModeSessionBV.clear();
-    montrerBoutons(m_s.texts.ReadString(textids::kYourSetIsBusy));
+    showButtonsFor(m_s.texts.ReadString(textids::kYourSetIsBusy));
 }
 
 void Studio::pasDeReponse()
 {
-    if (m_s.client.NotifierEtatStudio(etatstudio::kPasDeReponse))
+    if (m_s.client.NotifierEtatStudio(studiostate::kNoAnswer))
         return;
     m_s.watch.stopAttenteDecrochage();
-    m_s.commandes.finStudio();
+    m_s.commandes.endStudio();
     const QString& mode = m_s.session.ModeSessionBV;
     if (mode == kModeMessage)
         m_s.session.Flag_SessionBV = 0;
-    else if (mode == kModeAccueil)
+    else if (mode == kModeGreeting)
         m_s.watch.ResultatAppel(QStringLiteral("Noanswer"));
     else
         m_s.session.ModeSessionBV.clear();
-    montrerBoutons(m_s.texts.ReadString(textids::kYourSetDoesNotAnswer));
+    showButtonsFor(m_s.texts.ReadString(textids::kYourSetDoesNotAnswer));
 }
 
 void Studio::repondu()
 {
-    if (m_s.client.NotifierEtatStudio(etatstudio::kRepondu))
+    if (m_s.client.NotifierEtatStudio(studiostate::kAnswered))
         return;
     m_s.watch.stopAttenteDecrochage();
-    decharger();
+    unload();
     const QString mode = m_s.session.ModeSessionBV;
     if (mode == kModeSmtp) {
         if (!m_s.session.IdMessageSmtp.isEmpty()) {
-            m_s.commandes.envoyer(binaire::jouerMessage(m_s.session.IdMessageSmtp));
+            m_s.commandes.transmit(binary::playMessage(m_s.session.IdMessageSmtp));
             platform::pumpEvents(0);
         }
     } else if (mode == kModeMessage) {
-        if (!m_s.boite.charge())
+        if (!m_s.boite.isLoaded())
             return;
         if (m_s.boite.Tag() == QLatin1String("0"))
-            m_s.boite.jouerSelection();
+            m_s.boite.playSelection();
         else if (m_s.boite.Tag() == QLatin1String("1"))
-            m_s.dialogues.ouvrirEnregistrement(m_s.session.NumeroRappelBV);
-    } else if (mode == kModeAccueil) {
+            m_s.dialogues.openRecording(m_s.session.NumeroRappelBV);
+    } else if (mode == kModeGreeting) {
         m_s.watch.ResultatAppel(QStringLiteral("Answer"));
     }
 }
 
 void Studio::CdeOk()
 {
-    m_s.commandes.appelStudio();
+    m_s.commandes.callStudio();
     m_s.watch.startAttenteConnexion();
     m_ok = false;
-    m_annuler = false;
-    Q_EMIT appelPosteChange();
+    m_cancel = false;
+    Q_EMIT appelPosteChanged();
 }
 
 // The give-up tells the server too, so that no call or session is left open there.
 void Studio::CdeAnnuler()
 {
-    if (m_s.commandes.lien()) {
-        m_s.commandes.finStudio();
+    if (m_s.commandes.linked()) {
+        m_s.commandes.endStudio();
         platform::pumpEvents(0);
     }
     m_s.session.Flag_SessionBV = 0;
-    if (m_s.accueil.ouverte())
-        m_s.accueil.fermer();
-    decharger();
+    if (m_s.accueil.isOpen())
+        m_s.accueil.closeWindow();
+    unload();
 }
 
 } // namespace dalvora::voicemail

@@ -19,10 +19,10 @@ struct Durations;
 namespace dalvora::voicemail {
 
 class BoiteMessage;
-class ClientStudio;
-class CommandesMessagerie;
-class DialoguesStudio;
-class FenetreAccueil;
+class StudioClient;
+class VoiceMailCommands;
+class StudioDialogs;
+class GreetingView;
 struct SessionBV;
 
 class Studio : public QObject, public link::BinaryMessageHandler {
@@ -30,15 +30,15 @@ class Studio : public QObject, public link::BinaryMessageHandler {
 public:
     struct Services {
         SessionBV& session;
-        const CommandesMessagerie& commandes;
+        const VoiceMailCommands& commandes;
         foundation::VoiceMailWatch& watch;
         const foundation::Settings& settings;
         const foundation::Texts& texts;
         const foundation::Durations& durations;
-        ClientStudio& client;
+        StudioClient& client;
         BoiteMessage& boite;
-        DialoguesStudio& dialogues;
-        FenetreAccueil& accueil;
+        StudioDialogs& dialogues;
+        GreetingView& accueil;
     };
     explicit Studio(Services s, QObject* parent = nullptr);
 
@@ -46,26 +46,26 @@ public:
     void reception(int Opcode, QString& StrData) override;
 
     // AppelPosteFRM: ObjAppelPoste holds it; its buttons are hidden until a failure.
-    bool charge() const { return m_charge; }
+    bool isLoaded() const { return m_loaded; }
     const QString& Info() const { return m_info; }
     bool CdeOkVisible() const { return m_ok; }
-    bool CdeAnnulerVisible() const { return m_annuler; }
+    bool CdeAnnulerVisible() const { return m_cancel; }
 
     // Retry: the session is asked again, in the same mode.
     void CdeOk();
     // Give up: the session ends, the greeting window with it.
     void CdeAnnuler();
     // Unload by code: the server's 255, the ringing under the text style, the link's close.
-    void decharger();
+    void unload();
 
 Q_SIGNALS:
-    void appelPosteChange();
+    void appelPosteChanged();
 
 private:
-    void charger(const QString& info);
-    void montrerBoutons(const QString& info);
-    // The watchdogs' texts: CdeOk shown, CdeAnnuler too when annuler.
-    void minuterie(const QString& info, bool annuler);
+    void load(const QString& info);
+    void showButtonsFor(const QString& info);
+    // The watchdogs' texts: CdeOk shown, CdeAnnuler too when cancel is true.
+    void watchdog(const QString& info, bool cancel);
     void appel();
     void fin();
     void occupe();
@@ -73,10 +73,10 @@ private:
     void repondu();
 
     Services m_s;
-    bool m_charge = false;
+    bool m_loaded = false;
     QString m_info;
     bool m_ok = false;
-    bool m_annuler = false;
+    bool m_cancel = false;
 };
 
 } // namespace dalvora::voicemail

@@ -6,33 +6,33 @@
 namespace dalvora::voicemail {
 
 // AccueilForm as the studio session and its dialogs drive it.
-class FenetreAccueil {
+class GreetingView {
 public:
-    virtual ~FenetreAccueil() = default;
+    virtual ~GreetingView() = default;
     // ObjDialogueBV holds the window.
-    virtual bool ouverte() const = 0;
+    virtual bool isOpen() const = 0;
     virtual void setVisible(bool visible) = 0;
     virtual void setEnabled(bool enabled) = 0;
     // Unloaded and ObjDialogueBV forgotten.
-    virtual void fermer() = 0;
+    virtual void closeWindow() = 0;
     // NuméroAccueil: the selected greeting, 1 to 9.
     virtual int numero() const = 0;
 };
 
 // The states of the studio session the mail client's automation class is told.
-namespace etatstudio {
-constexpr int kOccupe = 1;
-constexpr int kPasDeReponse = 2;
-constexpr int kRepondu = 3;
-constexpr int kFin = 4;
-constexpr int kAppel = 5;
-} // namespace etatstudio
+namespace studiostate {
+constexpr int kBusy = 1;
+constexpr int kNoAnswer = 2;
+constexpr int kAnswered = 3;
+constexpr int kEnd = 4;
+constexpr int kCall = 5;
+} // namespace studiostate
 
 // The mail client's automation class, which takes over the session when a client registered.
-class ClientStudio {
+class StudioClient {
 public:
-    virtual ~ClientStudio() = default;
-    // True when a client took the state (one of etatstudio).
+    virtual ~StudioClient() = default;
+    // True when a client took the state (one of studiostate).
     virtual bool NotifierEtatStudio(int etat) = 0;
     // True when a client took the end of playing.
     virtual bool NotifierFinPlay() = 0;
@@ -44,9 +44,9 @@ namespace dalvora::voicemail {
 
 // The agent's log-in: the session brought up when the link is not, and the demonstration
 // mode, in which no server answers.
-class ConnexionAgent {
+class AgentConnection {
 public:
-    virtual ~ConnexionAgent() = default;
+    virtual ~AgentConnection() = default;
     virtual bool EtablirConnexion() = 0;
     virtual bool modeDemonstration() const = 0;
 };

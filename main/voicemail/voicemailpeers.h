@@ -1,46 +1,53 @@
 #pragma once
-// What the voice-mail subsystem asks of windows and subsystems that are not its own, or
-// whose windows come with later work; the program gives each at construction.
+// main/voicemail is the voice-mail subsystem: the subscriber, message and settings tables
+// (MajBoite), the voice-mail protocol in both generations (frames.h, VoiceMailCommands), the
+// mailbox window (BoiteMessage), the settings, call-out and code dialogs (MailboxSettings),
+// the message window and its notice (MessageWindow), the mailbox choice (ChoixBv), the studio
+// session and its dialogs (Studio, StudioDialogs), the greetings (Greetings) and the mail
+// client's automation class (ApiExch, on the bus as ApiExchBus). windows/ holds their thin
+// views. Only main/app builds and wires these classes; no other subsystem includes them. What
+// they ask of the rest of the program are the interfaces below and in studiopeers.h, which
+// main/app implements and gives each class at construction.
 #include <QString>
 #include <optional>
 
 namespace dalvora::voicemail {
 
 // Application event 13: the agent's own record arrived in the subscriber list.
-class EvenementLogonAgent {
+class AgentLogonEvent {
 public:
-    virtual ~EvenementLogonAgent() = default;
+    virtual ~AgentLogonEvent() = default;
     virtual void EnvoyerEvtLogonAgent(const QString& nom, const QString& boite, const QString& poste) = 0;
 };
 
 // MessageFrm, the message window with the message-waiting indication.
-class IndicateurMessages {
+class MessageIndicator {
 public:
-    virtual ~IndicateurMessages() = default;
+    virtual ~MessageIndicator() = default;
     // ObjMessage holds the window.
-    virtual bool charge() const = 0;
-    virtual void charger() = 0;
+    virtual bool isLoaded() const = 0;
+    virtual void load() = 0;
     virtual void setScreenActif(bool actif) = 0;
     virtual void setMessageActif(int nombre) = 0;
 };
 
 // The studio's play and record windows and the mailbox settings windows.
-class FenetresMessagerie {
+class VoiceMailWindows {
 public:
-    virtual ~FenetresMessagerie() = default;
+    virtual ~VoiceMailWindows() = default;
     // ObjPlayAccueil unloaded and forgotten.
-    virtual void fermerLecture() = 0;
+    virtual void closePlayback() = 0;
     // RecordAccueil unloaded.
-    virtual void fermerEnregistrementAccueil() = 0;
+    virtual void closeGreetingRecording() = 0;
     // The settings arrived (opcode 205, or the text reply): the wait window closes and the
     // settings window opens, with the call-out window too when appelsAussi.
-    virtual void afficherConfiguration(bool appelsAussi) = 0;
+    virtual void showSettings(bool appelsAussi) = 0;
 };
 
 // NbMotifsPause of the agent's pause reasons.
-class MotifsPause {
+class PauseReasonsView {
 public:
-    virtual ~MotifsPause() = default;
+    virtual ~PauseReasonsView() = default;
     virtual void viderNbMotifsPause() = 0;
 };
 
@@ -49,35 +56,35 @@ public:
 namespace dalvora::voicemail {
 
 // PlayAccueilFrm, the play window of the studio, and SendFrm, its send dialog.
-class FenetresStudio {
+class StudioWindows {
 public:
-    virtual ~FenetresStudio() = default;
+    virtual ~StudioWindows() = default;
     // Shown, not modal; commentaires set only when given.
-    virtual void afficherLecture(const std::optional<QString>& commentaires) = 0;
+    virtual void showPlayback(const std::optional<QString>& commentaires) = 0;
     // SendFrm loaded for that recipient; false when no send dialog could open.
-    virtual bool ouvrirEnvoi(const QString& destinataire) = 0;
+    virtual bool openSend(const QString& destinataire) = 0;
 };
 
 // The forwarding state of the agent's set.
-class RenvoisPoste {
+class ExtensionForwards {
 public:
-    virtual ~RenvoisPoste() = default;
+    virtual ~ExtensionForwards() = default;
     virtual bool EstRenvoiInterneActif() const = 0;
     virtual bool Flag_RenvoiAdministratif() const = 0;
 };
 
 // AttenteConnexion of the main window: the studio call was not set up in time.
-class MinuterieStudio {
+class StudioTimer {
 public:
-    virtual ~MinuterieStudio() = default;
+    virtual ~StudioTimer() = default;
     virtual void startAttenteConnexion() = 0;
 };
 
 // ChoixBv shown modally: the chosen mailbox, or empty when the agent cancelled.
-class ChoixBoite {
+class MailboxChoice {
 public:
-    virtual ~ChoixBoite() = default;
-    virtual QString choisir(const QString& exclue) = 0;
+    virtual ~MailboxChoice() = default;
+    virtual QString choose(const QString& exclue) = 0;
 };
 
 } // namespace dalvora::voicemail

@@ -15,8 +15,8 @@
 #include "calls/windows/appelform.h"
 #include "calls/windows/formclavier.h"
 #include "cti/windows/menuview.h"
-#include "voicemail/fenetremessages.h"
-#include "voicemail/windows/vuesmessagerie.h"
+#include "voicemail/messagewindow.h"
+#include "voicemail/windows/voicemailviews.h"
 #include "calls/windows/formappelsortantcsta.h"
 #include "foundation/texts.h"
 #include "tests/support/screenshots.h"
@@ -142,10 +142,10 @@ TEST(ProgramAgentMenu, ALanguageSwitchReachesTheCallAndMessageMenusAndTheDialPad
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
         calls::CallTray& tray = p.windows().callTray.tray();
-        voicemail::FenetreMessages& messages = p.windows().voiceMail.messages();
-        ASSERT_TRUE(p.waitFor([&] { return tray.loaded() && messages.charge(); }));
+        voicemail::MessageWindow& messages = p.windows().voiceMail.messages();
+        ASSERT_TRUE(p.waitFor([&] { return tray.loaded() && messages.isLoaded(); }));
         cti::MenuView& callMenu = p.windows().callWindows.appelForm().vue();
-        voicemail::MessagesTray& messageMenu = p.windows().voiceMail.fenetres()->tray;
+        voicemail::MessageTray& messageMenu = p.windows().voiceMail.fenetres()->tray;
         calls::FormClavier& pad = p.windows().formClavier;
         const foundation::Texts& texts = p.windows().texts;
         p.post([&pad] { pad.show(); });
@@ -198,9 +198,9 @@ TEST(ProgramAgentMenu, WithoutATrayTheMessagesShowOnTheStatusBar)
         ASSERT_TRUE(s.logIn());
         ASSERT_FALSE(p.read<bool>([] { return QSystemTrayIcon::isSystemTrayAvailable(); }))
             << "the tests' desktop has no notification area";
-        voicemail::MessagesTray& tray = p.windows().voiceMail.fenetres()->tray;
-        voicemail::FenetreMessages& messages = p.windows().voiceMail.messages();
-        ASSERT_TRUE(p.waitFor([&] { return messages.charge(); }));
+        voicemail::MessageTray& tray = p.windows().voiceMail.fenetres()->tray;
+        voicemail::MessageWindow& messages = p.windows().voiceMail.messages();
+        ASSERT_TRUE(p.waitFor([&] { return messages.isLoaded(); }));
         QLabel* picture = p.read<QLabel*>([&] { return tray.fallback(); });
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(p.read<QWidget*>([&] { return picture->parentWidget(); }),

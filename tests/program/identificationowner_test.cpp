@@ -46,7 +46,7 @@ struct Owner {
         voicemail::AbonneRecord dupont;
         dupont.NomAbo = QStringLiteral("DUPONT");
         dupont.NumeroBV = QStringLiteral("4711");
-        subscribers.remplacerAbonnes({dupont});
+        subscribers.replaceSubscribers({dupont});
     }
     test::FoundationStack stack{"[CONNEXION]\r\nNAMEBV=101\r\n"};
     test::ScriptedQuestions questions;

@@ -10,7 +10,7 @@
 #include "common/automation.h"
 #include "tests/support/ctiframes.h"
 #include "tests/support/eventwait.h"
-#include "voicemail/windows/vuesmessagerie.h"
+#include "voicemail/windows/voicemailviews.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -144,7 +144,7 @@ TEST(ProgramMailClient, TheMembersReachTheServerAndTheStudioAndCallResultsReachT
             EXPECT_TRUE(client.hears(QLatin1String(callback))) << callback << qPrintable(client.heard.join(u' '));
         }
         EXPECT_FALSE(p.read<bool>([&] { return p.windows().voiceMail.fenetres()->appelPoste.isVisible(); }));
-        EXPECT_FALSE(p.read<bool>([&] { return p.windows().voiceMail.session().ouverte(); }));
+        EXPECT_FALSE(p.read<bool>([&] { return p.windows().voiceMail.session().isOpen(); }));
         EXPECT_TRUE(client.call(QStringLiteral("EndConnexionStudio")).isNull());
         EXPECT_TRUE(s.server.expect(test::ctiFrame(251), 5000)) << qPrintable(s.server.lastError());
         EXPECT_TRUE(client.hears(QStringLiteral("EvtEtatStudio(4)")));

@@ -7,7 +7,7 @@
 #include "agent/logoff.h"
 #include "app/wiring/voicemailwiring.h"
 #include "tests/support/ctiframes.h"
-#include "voicemail/windows/choixbvdialogue.h"
+#include "voicemail/windows/choixbvdialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,13 +22,13 @@
 #include <gtest/gtest.h>
 
 using namespace dalvora;
-using voicemail::BoiteMessageFenetre;
-using voicemail::VuesMessagerie;
+using voicemail::BoiteMessageWindow;
+using voicemail::VoiceMailViews;
 
 namespace {
 
-VuesMessagerie& vues(test::ProgramScript& p) { return *p.windows().voiceMail.fenetres(); }
-BoiteMessageFenetre& boite(test::ProgramScript& p) { return *vues(p).boite; }
+VoiceMailViews& vues(test::ProgramScript& p) { return *p.windows().voiceMail.fenetres(); }
+BoiteMessageWindow& boite(test::ProgramScript& p) { return *vues(p).boite; }
 
 void clic(test::ProgramScript& p, const std::function<QAbstractButton*()>& bouton)
 {
@@ -39,7 +39,7 @@ void clic(test::ProgramScript& p, const std::function<QAbstractButton*()>& bouto
 void choisirBoite(test::ProgramScript& p, const QString& boite)
 {
     p.post([boite] {
-        auto* d = qobject_cast<voicemail::ChoixBvDialogue*>(QApplication::activeModalWidget());
+        auto* d = qobject_cast<voicemail::ChoixBvDialog*>(QApplication::activeModalWidget());
         if (!d)
             return;
         for (int i = 0; i < d->ListeViewBV()->topLevelItemCount(); ++i)
@@ -54,13 +54,13 @@ void choisirBoite(test::ProgramScript& p, const QString& boite)
 void askToPlayTheOnlyMessage(test::ProgramScript& p, test::FakeCtiServer& server)
 {
     server.sendFrame(225, "30" "10001" "2026-12-15" "09:00:00" "0611111");
-    p.post([&p] { boite(p).ouvrir(); });
+    p.post([&p] { boite(p).openWindow(); });
     ASSERT_TRUE(p.waitFor([&] { return boite(p).ListView1(0)->topLevelItemCount() == 1; }));
     p.post([&p] {
         QTreeWidget* l = boite(p).ListView1(0);
         boite(p).ClasseurMessage()->setCurrentIndex(0);
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
-        QTest::mouseClick(boite(p).bouton(0, BoiteMessageFenetre::CdePlayMsg), Qt::LeftButton);
+        QTest::mouseClick(boite(p).bouton(0, BoiteMessageWindow::CdePlayMsg), Qt::LeftButton);
     });
     ASSERT_TRUE(server.expect(test::ctiFrame(250), 5000)) << qPrintable(server.lastError());
 }
@@ -69,22 +69,22 @@ QByteArray traceLog(test::ProgramHarness& h) { return h.folder().read(QStringLit
 
 // The agent leaves a message for Anna (mailbox 300): the session is asked, the server calls
 // the set, the record dialog opens for Anna, then stop and send.
-void recordingForAColleague(bool texte, const QList<QByteArray>& attendues)
+void recordingForAColleague(bool textProtocol, const QList<QByteArray>& attendues)
 {
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
-        if (texte) {
+        if (textProtocol) {
             s.server.sendFrame(0, "V7|");
             s.server.sendFrame(0, "zor_abonne|1|300|Martin|Anna|3000|anna@example.org|");
         } else {
             s.server.sendFrame(207, "00023" "10105Agent" "30004Anna");
         }
         ASSERT_TRUE(s.server.expectSilence(200));
-        p.post([&p] { boite(p).ouvrir(); });
+        p.post([&p] { boite(p).openWindow(); });
         ASSERT_TRUE(p.waitFor([&] { return boite(p).isVisible(); }));
-        if (texte) {
+        if (textProtocol) {
             ASSERT_TRUE(s.server.expect(test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
                                             + test::ctiFrame(9997, "vm_request_nbmsg|101|Old|")
                                             + test::ctiFrame(9997, "vm_listfolder|101|Inbox|")
@@ -93,8 +93,8 @@ void recordingForAColleague(bool texte, const QList<QByteArray>& attendues)
                 << qPrintable(s.server.lastError());
         }
 
-        clic(p, [&p] { return boite(p).bouton(0, BoiteMessageFenetre::CdeSendMsg); });
-        ASSERT_TRUE(p.waitFor([] { return qobject_cast<voicemail::ChoixBvDialogue*>(QApplication::activeModalWidget()); }));
+        clic(p, [&p] { return boite(p).bouton(0, BoiteMessageWindow::CdeSendMsg); });
+        ASSERT_TRUE(p.waitFor([] { return qobject_cast<voicemail::ChoixBvDialog*>(QApplication::activeModalWidget()); }));
         choisirBoite(p, QStringLiteral("300"));
         ASSERT_TRUE(s.server.expect(test::ctiFrame(250), 5000)) << qPrintable(s.server.lastError());
 
@@ -119,7 +119,7 @@ void recordingForAColleague(bool texte, const QList<QByteArray>& attendues)
 
         // The server ends the session; the mailbox's close then still sends its end.
         s.server.sendFrame(251, "");
-        EXPECT_TRUE(p.waitFor([&] { return !p.windows().voiceMail.session().ouverte(); }));
+        EXPECT_TRUE(p.waitFor([&] { return !p.windows().voiceMail.session().isOpen(); }));
     });
 }
 
@@ -184,7 +184,7 @@ TEST(ProgramStudio, TheLinksCloseUnloadsTheProgressDialog)
         ASSERT_TRUE(p.waitFor([&] { return vues(p).appelPoste.isVisible(); }));
         p.post([&p] { p.windows().logOff.MnuDeconnexion_Click(); });
         EXPECT_TRUE(p.waitFor([&] { return !vues(p).appelPoste.isVisible(); })) << traceLog(harness).right(2000).constData();
-        EXPECT_FALSE(p.read<bool>([&] { return p.windows().voiceMail.studio().charge(); }));
+        EXPECT_FALSE(p.read<bool>([&] { return p.windows().voiceMail.studio().isLoaded(); }));
     });
 }
 
@@ -200,7 +200,7 @@ TEST(ProgramStudio, NewMessagesBlinkTheIconAndRaiseTheNoticeWhichOpensTheMailbox
         ASSERT_TRUE(p.waitFor([&] { return vues(p).avertir.isVisible(); }));
         EXPECT_EQ(p.read<QString>([&] { return vues(p).avertir.LabMessage()->text(); }),
                   QStringLiteral("Vous avez 2 nouveaux messages."));
-        EXPECT_TRUE(p.read<bool>([&] { return p.windows().voiceMail.messages().clignote(); }));
+        EXPECT_TRUE(p.read<bool>([&] { return p.windows().voiceMail.messages().blinks(); }));
         EXPECT_EQ(p.read<QString>([&] { return p.windows().voiceMail.messages().infoBulle(); }),
                   QStringLiteral("Dalvora - 2 nouveau(x) message(s)"));
         clic(p, [&p] { return vues(p).avertir.CdeLireMessage(); });
@@ -228,7 +228,7 @@ TEST(ProgramStudio, NewMessagesBlinkTheIconAndRaiseTheNoticeWhichOpensTheMailbox
 
         // The count falls to nothing: the icon stops blinking.
         s.server.sendFrame(225, "");
-        EXPECT_TRUE(p.waitFor([&] { return !p.windows().voiceMail.messages().clignote(); }));
+        EXPECT_TRUE(p.waitFor([&] { return !p.windows().voiceMail.messages().blinks(); }));
     });
 }
 

@@ -12,11 +12,11 @@
 #include <gtest/gtest.h>
 
 using namespace dalvora;
-using voicemail::BoiteMessageFenetre;
+using voicemail::BoiteMessageWindow;
 
 namespace {
 
-BoiteMessageFenetre& boite(test::ProgramScript& p) { return *p.windows().voiceMail.fenetreBoite(); }
+BoiteMessageWindow& boite(test::ProgramScript& p) { return *p.windows().voiceMail.fenetreBoite(); }
 
 // On the main thread, inside a wait's condition.
 int rows(test::ProgramScript& p, int list) { return boite(p).ListView1(list)->topLevelItemCount(); }
@@ -37,7 +37,7 @@ void clickRow(test::ProgramScript& p, int list, const QString& caller)
     });
 }
 
-void clickButton(test::ProgramScript& p, int list, BoiteMessageFenetre::Bouton b)
+void clickButton(test::ProgramScript& p, int list, BoiteMessageWindow::Button b)
 {
     p.post([&p, list, b] { QTest::mouseClick(boite(p).bouton(list, b), Qt::LeftButton); });
 }
@@ -50,7 +50,7 @@ TEST(ProgramVoiceMail, TextGenerationListThenDeleteSendsTheDeleteAndTheRefresh)
         ASSERT_TRUE(s.logIn());
         s.server.sendFrame(0, "V7|");
         ASSERT_TRUE(s.server.expectSilence(200));
-        p.post([&p] { boite(p).ouvrir(); });
+        p.post([&p] { boite(p).openWindow(); });
         ASSERT_TRUE(s.server.expect(test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
                                         + test::ctiFrame(9997, "vm_request_nbmsg|101|Old|")
                                         + test::ctiFrame(9997, "vm_listfolder|101|Inbox|")
@@ -65,7 +65,7 @@ TEST(ProgramVoiceMail, TextGenerationListThenDeleteSendsTheDeleteAndTheRefresh)
         ASSERT_TRUE(p.waitFor([&] { return rows(p, 0) == 2 && rows(p, 1) == 1; }));
 
         clickRow(p, 0, QStringLiteral("0622222222"));
-        clickButton(p, 0, BoiteMessageFenetre::CdeDelMsg);
+        clickButton(p, 0, BoiteMessageWindow::CdeDelMsg);
         EXPECT_TRUE(s.server.expect(test::ctiFrame(9997, "vm_delete|101|Inbox|18|")
                                         + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
                                         + test::ctiFrame(9997, "vm_request_nbmsg|101|Old|")
@@ -77,7 +77,7 @@ TEST(ProgramVoiceMail, TextGenerationListThenDeleteSendsTheDeleteAndTheRefresh)
 
         // A message not heard yet is refused, and nothing is sent.
         clickRow(p, 0, QStringLiteral("0611111111"));
-        clickButton(p, 0, BoiteMessageFenetre::CdeDelMsg);
+        clickButton(p, 0, BoiteMessageWindow::CdeDelMsg);
         EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
 
         // The server's new-message notice asks for the Inbox count.
@@ -99,13 +99,13 @@ TEST(ProgramVoiceMail, BinaryListThenDeleteAndTheServersUpdate)
                                    "30" "10002" "2026-12-15" "10:00:00" "0611111"
                                    "26" "30003" "2026-12-14" "08:00:00" "300";
         s.server.sendFrame(225, entries);
-        p.post([&p] { boite(p).ouvrir(); });
+        p.post([&p] { boite(p).openWindow(); });
         ASSERT_TRUE(p.waitFor([&] { return rows(p, 0) == 2 && rows(p, 1) == 1; }));
         EXPECT_EQ(p.read<QString>([&] { return boite(p).ListView1(1)->topLevelItem(0)->text(2); }),
                   QStringLiteral("300 .  Anna "));
 
         clickRow(p, 1, QStringLiteral("300"));
-        clickButton(p, 1, BoiteMessageFenetre::CdeDelMsg);
+        clickButton(p, 1, BoiteMessageWindow::CdeDelMsg);
         EXPECT_TRUE(s.server.expect(test::ctiFrame(227, "0003"), 5000)) << qPrintable(s.server.lastError());
         EXPECT_TRUE(s.server.expectSilence(300)) << "no refresh in the binary generation";
         s.server.sendFrame(227, "0003");

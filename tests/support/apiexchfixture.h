@@ -37,7 +37,7 @@ private:
 };
 
 // The agent window and the link; arming the connection timer runs onArm.
-struct FakeMailClientLink final : voicemail::ConnexionExch {
+struct FakeMailClientLink final : voicemail::ExchConnection {
     bool Flag_CnxAcceptee() const override { return accepted; }
     void armerTimerConnect() override
     {
@@ -45,7 +45,7 @@ struct FakeMailClientLink final : voicemail::ConnexionExch {
         if (onArm)
             onArm();
     }
-    bool fenetreConnexion() const override { return window; }
+    bool connectionWindow() const override { return window; }
     qint32 AgentACD() const override { return agentState; }
 
     bool accepted = true;

@@ -8,12 +8,12 @@
 #include "foundation/durations.h"
 #include "foundation/mainwindowpeers.h"
 #include "foundation/voicemailwatch.h"
-#include "voicemail/accueils.h"
+#include "voicemail/greetings.h"
 #include "voicemail/boitemessage.h"
-#include "voicemail/configurationboite.h"
-#include "voicemail/dialoguesstudio.h"
-#include "voicemail/fenetremessages.h"
-#include "voicemail/lecturemessage.h"
+#include "voicemail/mailboxsettings.h"
+#include "voicemail/studiodialogs.h"
+#include "voicemail/messagewindow.h"
+#include "voicemail/messageplayback.h"
 #include "voicemail/sessionbv.h"
 #include "voicemail/studio.h"
 #include "voicemail/studiopeers.h"
@@ -35,14 +35,14 @@ inline foundation::Durations dureesCourtes()
     return d;
 }
 
-struct StudioPeers final : voicemail::ChoixBoite,
-                           voicemail::RenvoisPoste,
-                           voicemail::MinuterieStudio,
-                           voicemail::ClientStudio,
-                           voicemail::ConnexionAgent,
+struct StudioPeers final : voicemail::MailboxChoice,
+                           voicemail::ExtensionForwards,
+                           voicemail::StudioTimer,
+                           voicemail::StudioClient,
+                           voicemail::AgentConnection,
                            foundation::VoiceMailSession,
                            foundation::Dialler {
-    QString choisir(const QString&) override { return choix; }
+    QString choose(const QString&) override { return choix; }
     bool EstRenvoiInterneActif() const override { return interne; }
     bool Flag_RenvoiAdministratif() const override { return administratif; }
     void startAttenteConnexion() override { watch->startAttenteConnexion(); }
@@ -52,8 +52,8 @@ struct StudioPeers final : voicemail::ChoixBoite,
     bool modeDemonstration() const override { return demo; }
     QString ModeSessionBV() const override { return session->ModeSessionBV; }
     void setFlag_SessionBV(bool open) override { session->Flag_SessionBV = open ? 1 : 0; }
-    bool hasGreetingWindow() const override { return accueils->ouverte(); }
-    void forgetGreetingWindow() override { accueils->fermer(); }
+    bool hasGreetingWindow() const override { return accueils->isOpen(); }
+    void forgetGreetingWindow() override { accueils->closeWindow(); }
     void ComposerNumero(const QString& n) override { composes << n; }
 
     QString choix;
@@ -67,7 +67,7 @@ struct StudioPeers final : voicemail::ChoixBoite,
     QStringList composes;
     foundation::VoiceMailWatch* watch = nullptr;
     voicemail::SessionBV* session = nullptr;
-    voicemail::Accueils* accueils = nullptr;
+    voicemail::Greetings* accueils = nullptr;
 };
 
 struct StudioFixture : VoiceMailFixture {
@@ -80,7 +80,7 @@ struct StudioFixture : VoiceMailFixture {
         peers2.accueils = &accueils;
         f.settings.EcrireGestion(QStringLiteral("CONNEXION"), QStringLiteral("Config"), QStringLiteral("Oui"));
         QObject::connect(&watch, &foundation::VoiceMailWatch::greetingControlsShown, &accueils,
-                         &voicemail::Accueils::afficherCommandes);
+                         &voicemail::Greetings::showButtons);
     }
 
     void studio(int opcode)
@@ -115,16 +115,16 @@ struct StudioFixture : VoiceMailFixture {
     voicemail::SessionBV session;
     cti::Pabx pabx;
     foundation::VoiceMailWatch watch{f.texts, holder, peers2, durees};
-    voicemail::DialoguesStudio dialogues{{session, commandes, boiteLogic, accueils, questions, f.texts, durees}};
-    voicemail::LectureMessage lecture{tables, commandes, dialogues};
+    voicemail::StudioDialogs dialogues{{session, commandes, boiteLogic, accueils, questions, f.texts, durees}};
+    voicemail::MessagePlayback lecture{tables, commandes, dialogues};
     voicemail::BoiteMessage boiteLogic{{tables, commandes, session, lecture, dialogues, peers2, peers2, peers2, peers2,
                                         questions, f.texts, f.identity, flags, profile}};
     voicemail::Studio studioLogic{{session, commandes, watch, f.settings, f.texts, durees, peers2, boiteLogic,
                                    dialogues, accueils}};
-    voicemail::Accueils accueils{{session, commandes, tables, f.settings, f.texts, questions, durees, watch, peers2,
+    voicemail::Greetings accueils{{session, commandes, tables, f.settings, f.texts, questions, durees, watch, peers2,
                                   peers2, flags, peers2, boiteLogic, studioLogic, dialogues}};
-    voicemail::ConfigurationBoite configuration{{tables, commandes, profile, f.settings, f.logs, questions, f.texts}};
-    voicemail::FenetreMessages messages{{f.settings, f.texts, questions, durees, profile, flags, pabx, peers2, commandes,
+    voicemail::MailboxSettings configuration{{tables, commandes, profile, f.settings, f.logs, questions, f.texts}};
+    voicemail::MessageWindow messages{{f.settings, f.texts, questions, durees, profile, flags, pabx, peers2, commandes,
                                          boiteLogic, studioLogic, accueils, configuration}};
 
 private:

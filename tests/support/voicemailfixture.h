@@ -6,11 +6,11 @@
 #include "session/agentprofile.h"
 #include "tests/support/foundationfixture.h"
 #include "link/linkflags.h"
-#include "voicemail/commandesmessagerie.h"
+#include "voicemail/voicemailcommands.h"
 #include "voicemail/majboite.h"
-#include "voicemail/messagesboite.h"
-#include "voicemail/messagesvocaux.h"
-#include "voicemail/motsclesmessagerie.h"
+#include "voicemail/mailboxmessages.h"
+#include "voicemail/voicemessages.h"
+#include "voicemail/voicemailkeywords.h"
 #include "voicemail/voicemailpeers.h"
 
 #include <QStringList>
@@ -18,18 +18,18 @@
 namespace dalvora::test {
 
 // What the voice mail asks of the windows and subsystems that are not its own, in order.
-class RecordedVoiceMailPeers final : public voicemail::IndicateurMessages,
-                                     public voicemail::FenetresMessagerie,
-                                     public voicemail::EvenementLogonAgent,
-                                     public voicemail::MotifsPause {
+class RecordedVoiceMailPeers final : public voicemail::MessageIndicator,
+                                     public voicemail::VoiceMailWindows,
+                                     public voicemail::AgentLogonEvent,
+                                     public voicemail::PauseReasonsView {
 public:
-    bool charge() const override { return loaded; }
-    void charger() override { loaded = true, calls << QStringLiteral("charger"); }
+    bool isLoaded() const override { return loaded; }
+    void load() override { loaded = true, calls << QStringLiteral("charger"); }
     void setScreenActif(bool a) override { calls << QStringLiteral("ScreenActif=%1").arg(a ? 1 : 0); }
     void setMessageActif(int n) override { calls << QStringLiteral("MessageActif=%1").arg(n); }
-    void fermerLecture() override { calls << QStringLiteral("fermerLecture"); }
-    void fermerEnregistrementAccueil() override { calls << QStringLiteral("fermerEnregistrementAccueil"); }
-    void afficherConfiguration(bool appels) override
+    void closePlayback() override { calls << QStringLiteral("fermerLecture"); }
+    void closeGreetingRecording() override { calls << QStringLiteral("fermerEnregistrementAccueil"); }
+    void showSettings(bool appels) override
     {
         calls << (appels ? QStringLiteral("afficherConfiguration") : QStringLiteral("afficherConfiguration texte"));
     }
@@ -87,12 +87,12 @@ struct VoiceMailFixture {
     link::AgentProfile profile;
     voicemail::MajBoite tables;
     RecordedVoiceMailPeers peers;
-    voicemail::CommandesMessagerie commandes{holder, flags, f.identity};
-    voicemail::MessagesBoite::Services services{tables, commandes, profile, f.identity, f.settings, f.logs,
+    voicemail::VoiceMailCommands commandes{holder, flags, f.identity};
+    voicemail::MailboxMessages::Services services{tables, commandes, profile, f.identity, f.settings, f.logs,
                                                 peers,  peers,     peers};
-    voicemail::MessagesBoite boite{services};
-    voicemail::MessagesVocaux vocaux{tables, peers, f.logs};
-    voicemail::MotsClesMessagerie motsCles{{services, peers}};
+    voicemail::MailboxMessages boite{services};
+    voicemail::VoiceMessages vocaux{tables, peers, f.logs};
+    voicemail::VoiceMailKeywords motsCles{{services, peers}};
     link::KeywordDispatcher keywords = [this] {
         link::KeywordDispatcher d;
         d.add(motsCles);

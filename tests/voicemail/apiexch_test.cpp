@@ -26,7 +26,7 @@ struct ApiExch : ApiExchFixture {
         voicemail::MessageRecord m;
         m.IdMessage = QStringLiteral("0042");
         m.RefMessage = QStringLiteral("ref-42");
-        tables.remplacerMessages({m});
+        tables.replaceMessages({m});
     }
     // Runs the member, then returns the frames it sent.
     QStringList after(const std::function<void()>& member)
@@ -270,7 +270,7 @@ TEST(MailClientMembers, ListeningAsksTheStudioThenThePickedUpSetPlaysTheMessage)
     // Within the open session it plays at once.
     EXPECT_EQ(t.after([&] { t.exch.ListenMessage(QStringLiteral("0043")); }), QStringList{QStringLiteral("256:0043")});
     EXPECT_EQ(t.session.IdMessageSmtp, QStringLiteral("0043"));
-    EXPECT_TRUE(t.dialogues.lecture().charge);
+    EXPECT_TRUE(t.dialogues.lecture().isLoaded);
 }
 
 TEST(MailClientMembers, AForwardedSetKeepsTheMessageFromBeingHeard)
@@ -280,7 +280,7 @@ TEST(MailClientMembers, AForwardedSetKeepsTheMessageFromBeingHeard)
         t.peers2.interne = interne;
         t.peers2.administratif = !interne;
         int clavier = 0;
-        QObject::connect(&t.exch, &voicemail::ApiExch::clavierDemande, [&] { ++clavier; });
+        QObject::connect(&t.exch, &voicemail::ApiExch::keypadRequested, [&] { ++clavier; });
         EXPECT_TRUE(t.after([&] { t.exch.ListenMessage(QStringLiteral("0042")); }).isEmpty());
         EXPECT_EQ(t.questions.asked, QStringList{interne ? QStringLiteral("T524/T523 T526") : QStringLiteral("T524/T525")});
         EXPECT_EQ(clavier, 1);
@@ -296,8 +296,8 @@ TEST(MailClientStudio, TheServersStudioMessagesReachTheRegisteredClientAndOpenNo
     t.session.ModeSessionBV = QStringLiteral("Message");
     t.server(250);
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("252:2001")});
-    EXPECT_FALSE(t.studioExch.charge()) << "no studio dialog";
-    EXPECT_FALSE(t.session.ouverte());
+    EXPECT_FALSE(t.studioExch.isLoaded()) << "no studio dialog";
+    EXPECT_FALSE(t.session.isOpen());
     for (int opcode : {253, 254, 255, 251, 258})
         t.server(opcode);
     EXPECT_EQ(t.events, (QStringList{"EvtEtatStudio(0)", "EvtEtatStudio(1)", "EvtEtatStudio(2)", "EvtEtatStudio(3)",
@@ -331,7 +331,7 @@ TEST(MailClientStudio, WithoutAClientOrAfterQuitTheProgramsOwnSessionHandlesThem
         t.session.ModeSessionBV = QStringLiteral("Message");
         t.server(250);
         EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("252:2001")});
-        EXPECT_TRUE(t.session.ouverte());
+        EXPECT_TRUE(t.session.isOpen());
         EXPECT_EQ(t.studioExch.Info(), QStringLiteral("T190"));
         EXPECT_TRUE(t.events.isEmpty());
         EXPECT_FALSE(t.exch.NotifierFinPlay());

@@ -85,7 +85,7 @@ protected:
     {
         ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
         program = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(bus.address(), QStringLiteral("program")));
-        ASSERT_TRUE(object.publier(*program));
+        ASSERT_TRUE(object.publish(*program));
         ASSERT_TRUE(program->registerService(QLatin1String(automation::kBusName)));
         a = std::make_unique<MailClient>(bus.address(), QStringLiteral("client-a"));
         b = std::make_unique<MailClient>(bus.address(), QStringLiteral("client-b"));
@@ -142,7 +142,7 @@ TEST_F(MailClientBus, TheRegisteredClientAloneHearsTheStudioAndAnotherSenderCann
     ASSERT_TRUE(test::runEventsUntil([&] { return !exch.ObjClientExch(); }, 5000));
     session.ModeSessionBV = QStringLiteral("Message");
     server(250);
-    EXPECT_TRUE(session.ouverte());
+    EXPECT_TRUE(session.isOpen());
     settle();
     EXPECT_EQ(a->heard.size(), 4);
 }

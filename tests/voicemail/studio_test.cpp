@@ -29,19 +29,19 @@ struct Studio : StudioFixture {
         binary(225, QStringLiteral("30") + QStringLiteral("20001" "2026-12-15" "09:00:00" "0611111")
                         + QStringLiteral("30") + QStringLiteral("10002" "2026-12-15" "10:00:00" "0622222")
                         + QStringLiteral("26") + QStringLiteral("30003" "2026-12-14" "08:00:00" "300"));
-        boiteLogic.charger();
+        boiteLogic.load();
         nouvelles();
     }
-    void demander(const QString& mode)
+    void request(const QString& mode)
     {
         session.ModeSessionBV = mode;
-        commandes.appelStudio();
+        commandes.callStudio();
         watch.startAttenteConnexion();
         nouvelles();
     }
     QString dialogue() const
     {
-        if (!studioLogic.charge())
+        if (!studioLogic.isLoaded())
             return QStringLiteral("-");
         return studioLogic.Info() + (studioLogic.CdeOkVisible() ? QStringLiteral(" ok") : QString())
                + (studioLogic.CdeAnnulerVisible() ? QStringLiteral(" annuler") : QString());
@@ -52,14 +52,14 @@ TEST(StudioSession, TheServersCallIsAnsweredWithTheExtensionThenTheSelectedMessa
 {
     Studio t;
     t.boiteChargee();
-    t.boiteLogic.clicItem(0, 1);
-    t.boiteLogic.doubleClic(0);
+    t.boiteLogic.itemClick(0, 1);
+    t.boiteLogic.doubleClick(0);
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("250:")});
     EXPECT_TRUE(t.watch.attenteConnexionActive());
 
     t.studio(250);
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("252:2001")});
-    EXPECT_TRUE(t.session.ouverte());
+    EXPECT_TRUE(t.session.isOpen());
     EXPECT_FALSE(t.watch.attenteConnexionActive());
     EXPECT_TRUE(t.watch.attenteDecrochageActive());
     EXPECT_EQ(t.dialogue(), QStringLiteral("T190"));
@@ -68,14 +68,14 @@ TEST(StudioSession, TheServersCallIsAnsweredWithTheExtensionThenTheSelectedMessa
     EXPECT_FALSE(t.watch.attenteDecrochageActive());
     EXPECT_EQ(t.dialogue(), QStringLiteral("-"));
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("256:0002")}) << "the message at the clicked position: the new one sorts first";
-    EXPECT_TRUE(t.dialogues.lecture().charge);
+    EXPECT_TRUE(t.dialogues.lecture().isLoaded);
     EXPECT_EQ(t.dialogues.lecture().Labecoute, QStringLiteral("T1012"));
 
     // The server's end of playing closes the play window; its end of session clears the flag.
     t.studio(258);
-    EXPECT_FALSE(t.dialogues.lecture().charge);
+    EXPECT_FALSE(t.dialogues.lecture().isLoaded);
     t.studio(251);
-    EXPECT_FALSE(t.session.ouverte());
+    EXPECT_FALSE(t.session.isOpen());
     EXPECT_TRUE(t.nouvelles().isEmpty());
 }
 
@@ -84,7 +84,7 @@ TEST(StudioSession, BusyAndNoAnswerInEachModeShowTheirTextWithBothButtons)
     struct Row {
         int opcode;
         const char* mode;
-        const char* texte;
+        const char* textProtocol;
         bool sessionApres;
         const char* modeApres;
         QList<int> etats;
@@ -100,15 +100,15 @@ TEST(StudioSession, BusyAndNoAnswerInEachModeShowTheirTextWithBothButtons)
     };
     for (const Row& r : rows) {
         Studio t;
-        t.demander(QString::fromLatin1(r.mode));
+        t.request(QString::fromLatin1(r.mode));
         t.studio(250);
         t.nouvelles();
         t.studio(r.opcode);
         SCOPED_TRACE(std::to_string(r.opcode) + " " + r.mode);
         EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("251:")});
         EXPECT_FALSE(t.watch.attenteDecrochageActive());
-        EXPECT_EQ(t.dialogue(), QLatin1String(r.texte));
-        EXPECT_EQ(t.session.ouverte(), r.sessionApres);
+        EXPECT_EQ(t.dialogue(), QLatin1String(r.textProtocol));
+        EXPECT_EQ(t.session.isOpen(), r.sessionApres);
         EXPECT_EQ(t.session.ModeSessionBV, QLatin1String(r.modeApres));
         EXPECT_EQ(t.peers2.etats, r.etats);
     }
@@ -117,7 +117,7 @@ TEST(StudioSession, BusyAndNoAnswerInEachModeShowTheirTextWithBothButtons)
 TEST(StudioSession, RetryAsksAgainAndGiveUpEndsTheSessionOnTheServerToo)
 {
     Studio t;
-    t.demander(QStringLiteral("Message"));
+    t.request(QStringLiteral("Message"));
     t.studio(250);
     t.studio(253);
     t.nouvelles();
@@ -130,39 +130,39 @@ TEST(StudioSession, RetryAsksAgainAndGiveUpEndsTheSessionOnTheServerToo)
     t.nouvelles();
     t.studioLogic.CdeAnnuler();
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("251:")});
-    EXPECT_FALSE(t.session.ouverte());
+    EXPECT_FALSE(t.session.isOpen());
     EXPECT_EQ(t.dialogue(), QStringLiteral("-"));
 }
 
 TEST(StudioSession, ARefusalWhileTheRequestWaitsOpensTheDialogWithCancelOnly)
 {
     Studio t;
-    t.demander(QStringLiteral("Message"));
+    t.request(QStringLiteral("Message"));
     t.studio(251);
     EXPECT_EQ(t.dialogue(), QStringLiteral("T498 annuler"));
     EXPECT_FALSE(t.watch.attenteConnexionActive());
 
     // After the server's call the same end shows nothing.
     Studio u;
-    u.demander(QStringLiteral("Message"));
+    u.request(QStringLiteral("Message"));
     u.studio(250);
-    u.studioLogic.decharger();
+    u.studioLogic.unload();
     u.studio(251);
     EXPECT_EQ(u.dialogue(), QStringLiteral("-"));
-    EXPECT_FALSE(u.session.ouverte());
+    EXPECT_FALSE(u.session.isOpen());
 }
 
 TEST(StudioSession, ThePickUpWaitIsShorterUnderTheTextGeneration)
 {
-    for (const bool texte : {true, false}) {
+    for (const bool textProtocol : {true, false}) {
         Studio t;
         t.durees.voiceMailPickUpWaitText = 50;
         t.durees.voiceMailPickUpWait = 5000;
-        t.flags.setFlag_ProtocoleTexte(texte);
-        t.demander(QStringLiteral("Message"));
+        t.flags.setFlag_ProtocoleTexte(textProtocol);
+        t.request(QStringLiteral("Message"));
         t.studio(250);
         const bool fired = Studio::attendre([&] { return t.dialogue() == QLatin1String("T193 ok annuler"); }, 800);
-        EXPECT_EQ(fired, texte) << (texte ? "text" : "binary");
+        EXPECT_EQ(fired, textProtocol) << (textProtocol ? "text" : "binary");
         EXPECT_TRUE(t.nouvelles().filter(QStringLiteral("251")).isEmpty()) << "no end is sent on the pick-up wait";
     }
 }
@@ -170,7 +170,7 @@ TEST(StudioSession, ThePickUpWaitIsShorterUnderTheTextGeneration)
 TEST(StudioSession, NoServerAnswerEndsTheRequestAndTellsTheDialog)
 {
     Studio t;
-    t.demander(QStringLiteral("Message"));
+    t.request(QStringLiteral("Message"));
     ASSERT_TRUE(Studio::attendre([&] { return !t.watch.attenteConnexionActive(); }));
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("251:")});
     EXPECT_EQ(t.dialogue(), QStringLiteral("-")) << "no dialog was loaded, nothing on screen";
@@ -197,12 +197,12 @@ TEST(StudioSession, ARegisteredMailClientTakesEveryStep)
 {
     Studio t;
     t.peers2.client = true;
-    t.demander(QStringLiteral("Smtp"));
+    t.request(QStringLiteral("Smtp"));
     for (int op : {250, 253, 254, 255, 251})
         t.studio(op);
     EXPECT_EQ(t.peers2.etats, (QList<int>{5, 1, 2, 3, 4}));
     EXPECT_TRUE(t.nouvelles().isEmpty());
-    EXPECT_FALSE(t.session.ouverte());
+    EXPECT_FALSE(t.session.isOpen());
     EXPECT_EQ(t.dialogue(), QStringLiteral("-"));
 }
 
@@ -211,18 +211,18 @@ TEST(StudioSession, AnsweredForARecordingOpensTheRecordDialogForTheRecipient)
     Studio t;
     t.boiteChargee();
     t.peers2.choix = QStringLiteral("0300");
-    t.boiteLogic.envoyer(0);
+    t.boiteLogic.transmit(0);
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("250:")});
     t.studio(250);
     t.studio(255);
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("252:2001")}) << "no message is played";
-    ASSERT_TRUE(t.dialogues.enregistrement().charge);
+    ASSERT_TRUE(t.dialogues.enregistrement().isLoaded);
     EXPECT_EQ(t.dialogues.enregistrement().Destinataire, QStringLiteral("0300"));
 
     // The mail client's session plays the message it asked for.
     Studio u;
     u.session.IdMessageSmtp = QStringLiteral("0042");
-    u.demander(QStringLiteral("Smtp"));
+    u.request(QStringLiteral("Smtp"));
     u.studio(250);
     u.studio(255);
     EXPECT_EQ(u.nouvelles(), (QStringList{QStringLiteral("252:2001"), QStringLiteral("256:0042")}));
@@ -231,9 +231,9 @@ TEST(StudioSession, AnsweredForARecordingOpensTheRecordDialogForTheRecipient)
 // --- The dialogs of an open session ---
 
 struct Dialogues : Studio {
-    explicit Dialogues(bool texte)
+    explicit Dialogues(bool textProtocol)
     {
-        flags.setFlag_ProtocoleTexte(texte);
+        flags.setFlag_ProtocoleTexte(textProtocol);
         boiteChargee();
         session.Flag_SessionBV = 1;
         session.ModeSessionBV = QStringLiteral("Message");
@@ -244,7 +244,7 @@ struct Dialogues : Studio {
 TEST(StudioDialogs, RecordStopReplayAndSendInEachGeneration)
 {
     struct Row {
-        bool texte;
+        bool textProtocol;
         QStringList attendues;
     };
     const Row rows[] = {
@@ -253,45 +253,45 @@ TEST(StudioDialogs, RecordStopReplayAndSendInEachGeneration)
                 "9997:vm_send|200|PreRec||300|"}},
     };
     for (const Row& r : rows) {
-        Dialogues t(r.texte);
-        t.dialogues.ouvrirEnregistrement(QStringLiteral("300"));
+        Dialogues t(r.textProtocol);
+        t.dialogues.openRecording(QStringLiteral("300"));
         EXPECT_EQ(t.dialogues.enregistrement().Info, QStringLiteral("T1032\r\nT1033"));
-        t.dialogues.enregistrementOk();
+        t.dialogues.recordingOk();
         EXPECT_EQ(t.dialogues.enregistrement().Info, QStringLiteral("T1034"));
         EXPECT_TRUE(t.dialogues.enregistrement().CdeStop);
         EXPECT_FALSE(t.dialogues.enregistrement().CdeOk || t.dialogues.enregistrement().CdeAnnuler);
-        t.dialogues.enregistrementStop();
-        EXPECT_FALSE(t.dialogues.enregistrement().charge);
-        ASSERT_TRUE(t.dialogues.envoi().charge);
-        t.dialogues.envoiRejouer();
-        t.dialogues.envoiEnvoyer();
-        EXPECT_FALSE(t.dialogues.envoi().charge);
+        t.dialogues.recordingStop();
+        EXPECT_FALSE(t.dialogues.enregistrement().isLoaded);
+        ASSERT_TRUE(t.dialogues.envoi().isLoaded);
+        t.dialogues.sendReplay();
+        t.dialogues.sendSend();
+        EXPECT_FALSE(t.dialogues.envoi().isLoaded);
         EXPECT_EQ(t.nouvelles(), r.attendues);
     }
 }
 
 TEST(StudioDialogs, ABlankRecipientRecordsWithoutOneAndTheDiscardIsOneOpcodeInBothGenerations)
 {
-    for (const bool texte : {false, true}) {
-        Dialogues t(texte);
-        t.dialogues.ouvrirEnregistrement(QStringLiteral("   "));
-        t.dialogues.enregistrementOk();
-        t.dialogues.enregistrementStop();
+    for (const bool textProtocol : {false, true}) {
+        Dialogues t(textProtocol);
+        t.dialogues.openRecording(QStringLiteral("   "));
+        t.dialogues.recordingOk();
+        t.dialogues.recordingStop();
         t.nouvelles();
         // Record again: a new record dialog with no recipient.
-        t.dialogues.envoiReenregistrer();
+        t.dialogues.sendRerecord();
         EXPECT_TRUE(t.dialogues.enregistrement().Destinataire.isEmpty());
-        t.dialogues.enregistrementOk();
-        t.dialogues.enregistrementStop();
+        t.dialogues.recordingOk();
+        t.dialogues.recordingStop();
         t.questions.answer = false;
-        t.dialogues.envoiAbandonner();
-        EXPECT_TRUE(t.dialogues.envoi().charge) << "No keeps the recording";
+        t.dialogues.sendAbandon();
+        EXPECT_TRUE(t.dialogues.envoi().isLoaded) << "No keeps the recording";
         t.questions.answer = true;
-        t.dialogues.envoiAbandonner();
-        EXPECT_FALSE(t.dialogues.envoi().charge);
+        t.dialogues.sendAbandon();
+        EXPECT_FALSE(t.dialogues.envoi().isLoaded);
         const QStringList f = t.nouvelles();
         EXPECT_EQ(f.last(), QStringLiteral("262:"));
-        if (!texte) {
+        if (!textProtocol) {
             EXPECT_EQ(f.first(), QStringLiteral("264:"));
         }
         EXPECT_TRUE(t.questions.asked.last().endsWith(QStringLiteral("T167\r\n")));
@@ -301,15 +301,15 @@ TEST(StudioDialogs, ABlankRecipientRecordsWithoutOneAndTheDiscardIsOneOpcodeInBo
 TEST(StudioDialogs, CancellingARecordingBringsTheSendDialogBackOnlyWithoutTheMailbox)
 {
     Dialogues t(false);
-    t.dialogues.ouvrirEnregistrement(QStringLiteral("300"));
-    t.dialogues.enregistrementAnnuler();
-    EXPECT_FALSE(t.dialogues.envoi().charge) << "the mailbox window is loaded";
+    t.dialogues.openRecording(QStringLiteral("300"));
+    t.dialogues.recordingCancel();
+    EXPECT_FALSE(t.dialogues.envoi().isLoaded) << "the mailbox window is loaded";
     EXPECT_TRUE(t.nouvelles().isEmpty());
 
-    t.boiteLogic.decharger();
-    t.dialogues.ouvrirEnregistrement(QString());
-    t.dialogues.enregistrementAnnuler();
-    EXPECT_TRUE(t.dialogues.envoi().charge);
+    t.boiteLogic.unload();
+    t.dialogues.openRecording(QString());
+    t.dialogues.recordingCancel();
+    EXPECT_TRUE(t.dialogues.envoi().isLoaded);
     EXPECT_EQ(t.dialogues.envoi().destinataire, QStringLiteral("300"));
 }
 
@@ -317,35 +317,35 @@ TEST(StudioDialogs, StoppingAPlaybackNamesTheWindowsThatPlay)
 {
     Dialogues t(false);
     t.f.settings.EcrireParam(QStringLiteral("VYL_Accueil"), QStringLiteral("Init"), QStringLiteral("Oui"));
-    t.accueils.ouvrir();
-    t.dialogues.afficherLecture(QStringLiteral("2026-12-15 09:00:00 => 0611111"));
+    t.accueils.openWindow();
+    t.dialogues.showPlayback(QStringLiteral("2026-12-15 09:00:00 => 0611111"));
     EXPECT_EQ(t.dialogues.lecture().Labecoute, QStringLiteral("T1010"));
     EXPECT_EQ(t.dialogues.lecture().Comments, QStringLiteral(" T1009 2026-12-15 09:00:00 => 0611111"));
     EXPECT_FALSE(t.accueils.visible()) << "the greeting window hides while it plays";
     t.nouvelles();
-    t.dialogues.lectureStop();
+    t.dialogues.playbackStop();
     EXPECT_EQ(t.nouvelles(), (QStringList{QStringLiteral("271:"), QStringLiteral("257:")}));
     EXPECT_TRUE(t.accueils.visible());
 
     Dialogues u(false);
-    u.boiteLogic.decharger();
-    u.dialogues.afficherLecture(std::nullopt);
+    u.boiteLogic.unload();
+    u.dialogues.showPlayback(std::nullopt);
     u.dialogues.setCommentairesMsg(QString());
     EXPECT_EQ(u.dialogues.lecture().Comments, QStringLiteral("T1001"));
-    u.dialogues.lectureStop();
+    u.dialogues.playbackStop();
     EXPECT_TRUE(u.nouvelles().isEmpty()) << "neither window: nothing to stop";
-    EXPECT_FALSE(u.dialogues.lecture().charge);
+    EXPECT_FALSE(u.dialogues.lecture().isLoaded);
 
     Dialogues v(true);
-    v.dialogues.ouvrirLecture();
-    v.dialogues.lectureStop();
+    v.dialogues.openPlayback();
+    v.dialogues.playbackStop();
     EXPECT_EQ(v.nouvelles(), QStringList{QStringLiteral("9997:vm_stopplay|200|")});
 }
 
 TEST(StudioDialogs, TheGreetingRecordingStopsOnce)
 {
     struct Row {
-        bool texte;
+        bool textProtocol;
         QStringList attendues;
     };
     const Row rows[] = {
@@ -353,49 +353,49 @@ TEST(StudioDialogs, TheGreetingRecordingStopsOnce)
         {true, {"9997:vm_recordacc|200|4|", "9997:vm_stoprecordacc|200|"}},
     };
     for (const Row& r : rows) {
-        Dialogues t(r.texte);
+        Dialogues t(r.textProtocol);
         t.session.ModeSessionBV = QStringLiteral("Accueil");
-        t.accueils.ouvrir();
-        t.accueils.setNumero(4);
+        t.accueils.openWindow();
+        t.accueils.setNumber(4);
         t.nouvelles();
         t.accueils.CdeRecord();
         EXPECT_FALSE(t.accueils.active());
         EXPECT_EQ(t.dialogues.enregistrementAccueil().Info, QStringLiteral("T170\r\nT171"));
-        t.dialogues.accueilOk();
+        t.dialogues.greetingOk();
         EXPECT_EQ(t.dialogues.enregistrementAccueil().Info, QStringLiteral("T172"));
-        t.dialogues.accueilStop();
+        t.dialogues.greetingStop();
         EXPECT_TRUE(t.accueils.active());
-        EXPECT_FALSE(t.dialogues.enregistrementAccueil().charge);
+        EXPECT_FALSE(t.dialogues.enregistrementAccueil().isLoaded);
         EXPECT_EQ(t.nouvelles(), r.attendues);
     }
 
     // The server's end of a greeting session closes a running recording with its stop.
     Dialogues t(false);
     t.session.ModeSessionBV = QStringLiteral("Accueil");
-    t.accueils.ouvrir();
+    t.accueils.openWindow();
     t.accueils.CdeRecord();
-    t.dialogues.accueilOk();
+    t.dialogues.greetingOk();
     t.nouvelles();
     t.studio(251);
     EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("274:")});
-    EXPECT_FALSE(t.dialogues.enregistrementAccueil().charge);
+    EXPECT_FALSE(t.dialogues.enregistrementAccueil().isLoaded);
     EXPECT_TRUE(t.accueils.active());
 }
 
 TEST(StudioDialogs, EveryDialogClosesOnceTheSessionDrops)
 {
     Dialogues t(false);
-    t.dialogues.ouvrirLecture();
-    t.dialogues.ouvrirEnregistrementAccueil();
-    t.dialogues.ouvrirEnregistrement(QStringLiteral("300"));
-    t.dialogues.enregistrementOk();
+    t.dialogues.openPlayback();
+    t.dialogues.openGreetingRecording();
+    t.dialogues.openRecording(QStringLiteral("300"));
+    t.dialogues.recordingOk();
     t.nouvelles();
     t.session.Flag_SessionBV = 0;
     ASSERT_TRUE(Studio::attendre([&] {
-        return !t.dialogues.lecture().charge && !t.dialogues.enregistrement().charge &&
-               !t.dialogues.enregistrementAccueil().charge;
+        return !t.dialogues.lecture().isLoaded && !t.dialogues.enregistrement().isLoaded &&
+               !t.dialogues.enregistrementAccueil().isLoaded;
     }));
-    EXPECT_TRUE(Studio::attendre([&] { return !t.dialogues.envoi().charge; }));
+    EXPECT_TRUE(Studio::attendre([&] { return !t.dialogues.envoi().isLoaded; }));
     EXPECT_TRUE(t.nouvelles().isEmpty()) << "a dialog whose session ended sends nothing";
 }
 

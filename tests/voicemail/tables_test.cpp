@@ -154,7 +154,7 @@ TEST(MessageList, WholeListIsSortedByStateCountedAndNamed)
     VoiceMailFixture t;
     t.binary(207, QStringLiteral("00014") + QStringLiteral("010005Alice"));
     t.peers.calls.clear();
-    QSignalSpy rebuilt(&t.tables, &voicemail::MajBoite::listesAReconstruire);
+    QSignalSpy rebuilt(&t.tables, &voicemail::MajBoite::listsToRebuild);
     t.binary(225, entree("2", "0001", "0100") + entree("1", "0002", "0612345678", "ref-2")
                       + entree("3", "0003", "0100") + entree("1", "0004", QString()));
     EXPECT_EQ(t.ids(), (QStringList{"1:0002", "1:0004", "2:0001", "3:0003"}));
@@ -171,7 +171,7 @@ TEST(MessageList, WholeListIsSortedByStateCountedAndNamed)
     EXPECT_EQ(t.tables.message(4).LibelleAppelant, QStringLiteral("Alice "));
     EXPECT_EQ(t.tables.message(2).LibelleAppelant, QString()) << "no number, no name";
 
-    const QVector<voicemail::LigneMessage> rows = t.tables.lignes();
+    const QVector<voicemail::MessageRow> rows = t.tables.rows();
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[0].colonne2, QStringLiteral("2026-12-15   10:20:30"));
     EXPECT_EQ(rows[2].colonne2, QStringLiteral("2026-12-15 .  10:20:30")) << "a heard message";
@@ -200,7 +200,7 @@ TEST(MessageList, UpdatesOfOneMessage)
     VoiceMailFixture t;
     t.binary(225, entree("2", "0001", "0100") + entree("2", "0002", "0100") + entree("2", "0003", "0100"));
     t.peers.calls.clear();
-    QSignalSpy rebuilt(&t.tables, &voicemail::MajBoite::listesAReconstruire);
+    QSignalSpy rebuilt(&t.tables, &voicemail::MajBoite::listsToRebuild);
 
     t.binary(226, QStringLiteral("0004") + QStringLiteral("2026-12-16") + QStringLiteral("08:00:00")
                       + QStringLiteral("0699"));
@@ -232,7 +232,7 @@ TEST(MessageList, UpdatesOfOneMessage)
 TEST(MessageList, SearchesAndTheDeletionOfTheFirstRecord)
 {
     voicemail::MajBoite tables;
-    tables.remplacerMessages({{"0010", "2", {}, {}, {}, {}, "r1", {}, {}},
+    tables.replaceMessages({{"0010", "2", {}, {}, {}, {}, "r1", {}, {}},
                               {"0011", "2", {}, {}, {}, {}, "r2", {}, {}},
                               {"12", "2", {}, {}, {}, {}, "r3", {}, {}}});
     EXPECT_EQ(tables.ChercherMessage(11), 2);
@@ -243,7 +243,7 @@ TEST(MessageList, SearchesAndTheDeletionOfTheFirstRecord)
     EXPECT_EQ(tables.message(1).IdMessage, QStringLiteral("0011"));
     EXPECT_EQ(tables.message(2).IdMessage, QStringLiteral("12"));
     EXPECT_FALSE(tables.SupprimerMessage(99));
-    tables.remplacerAbonnes({{"A", "", "", "100", "100", "a@x", false}});
+    tables.replaceSubscribers({{"A", "", "", "100", "100", "a@x", false}});
     EXPECT_EQ(tables.NomAbonne(QStringLiteral("a@x")), QStringLiteral("100"));
     EXPECT_EQ(tables.NomAbonne(QStringLiteral("b@x")), QString());
 }
@@ -253,9 +253,9 @@ TEST(TextMessages, CountsOfBothFoldersThenTheListing)
     VoiceMailFixture t;
     t.keyword(QStringLiteral("vm_nbmsg|Inbox|3|"));
     EXPECT_EQ(t.peers.calls, (QStringList{"charger", "ScreenActif=1", "MessageActif=3"}));
-    QSignalSpy emptied(&t.tables, &voicemail::MajBoite::listesAVider);
-    QSignalSpy added(&t.tables, &voicemail::MajBoite::ligneAAjouter);
-    t.tables.ajouterMessage({});
+    QSignalSpy emptied(&t.tables, &voicemail::MajBoite::listsToEmpty);
+    QSignalSpy added(&t.tables, &voicemail::MajBoite::rowToAdd);
+    t.tables.addMessage({});
     t.keyword(QStringLiteral("vm_nbmsg|Old|2|"));
     EXPECT_EQ(t.tables.NbNouveauxMessages(), 5);
     EXPECT_EQ(t.tables.NbMessages(), 0);
@@ -359,7 +359,7 @@ TEST(TextSubscribers, ListThenVirtualSubscribers)
     EXPECT_TRUE(t.tables.DateListeACD());
 
     t.keyword(QStringLiteral("zor_abonne|30000|100|A|B|200||"));
-    EXPECT_EQ(t.tables.NbAbonnes(), voicemail::MajBoite::kMaxAbonnes) << "a count is never a size beyond the cap";
+    EXPECT_EQ(t.tables.NbAbonnes(), voicemail::MajBoite::kMaxSubscribers) << "a count is never a size beyond the cap";
     EXPECT_TRUE(anyTraceHolds(t, QStringLiteral("zor_abonne annonce 30000 abonnés")));
 }
 

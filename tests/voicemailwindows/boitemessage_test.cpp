@@ -1,7 +1,7 @@
 // The mailbox window and the subscriber choice driven offscreen through their widgets: the
 // rows of both lists, the actions with the frames they send, the refusals that send
 // nothing; and, under Xvfb, their screenshots.
-#include "ecran.h"
+#include "screen.h"
 #include "tests/support/scriptedquestions.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/testpaths.h"
@@ -9,10 +9,10 @@
 #include "foundation/durations.h"
 #include "foundation/mainwindowpeers.h"
 #include "voicemail/boitemessage.h"
-#include "voicemail/lecturemessage.h"
+#include "voicemail/messageplayback.h"
 #include "voicemail/sessionbv.h"
-#include "voicemail/windows/boitemessagefenetre.h"
-#include "voicemail/windows/choixbvdialogue.h"
+#include "voicemail/windows/boitemessagewindow.h"
+#include "voicemail/windows/choixbvdialog.h"
 #include "tests/support/screenshots.h"
 
 #include <QDir>
@@ -31,7 +31,7 @@
 
 using namespace dalvora;
 using namespace dalvora::voicemail;
-using Bouton = BoiteMessageFenetre::Bouton;
+using Button = BoiteMessageWindow::Button;
 using test::colours;
 using test::screenshotFolder;
 using test::shippedTexts;
@@ -41,14 +41,14 @@ namespace {
 
 using dalvora::test::screenshotFolder;
 
-struct Peers final : FenetresStudio, RenvoisPoste, MinuterieStudio, ChoixBoite, PlaceClavier, foundation::Dialler {
-    void afficherLecture(const std::optional<QString>& c) override { log << "lecture " + c.value_or(QString()); }
-    bool ouvrirEnvoi(const QString& d) override { return log << "envoi " + d, false; }
+struct Peers final : StudioWindows, ExtensionForwards, StudioTimer, MailboxChoice, KeypadPlacement, foundation::Dialler {
+    void showPlayback(const std::optional<QString>& c) override { log << "lecture " + c.value_or(QString()); }
+    bool openSend(const QString& d) override { return log << "envoi " + d, false; }
     bool EstRenvoiInterneActif() const override { return interne; }
     bool Flag_RenvoiAdministratif() const override { return false; }
     void startAttenteConnexion() override { log << QStringLiteral("AttenteConnexion"); }
-    QString choisir(const QString& exclue) override { return log << "choix sans " + exclue, choix; }
-    void afficherA(QPoint) override { log << QStringLiteral("clavier"); }
+    QString choose(const QString& exclue) override { return log << "choix sans " + exclue, choix; }
+    void showAt(QPoint) override { log << QStringLiteral("clavier"); }
     void ComposerNumero(const QString& n) override { log << "composer " + n; }
     bool interne = false;
     QString choix;
@@ -79,22 +79,22 @@ struct Fixture : test::VoiceMailFixture {
         QTreeWidget* l = window.ListView1(list);
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(row)).center());
     }
-    void press(int list, Bouton b) { window.bouton(list, b)->click(); }
+    void press(int list, Button b) { window.bouton(list, b)->click(); }
 
     Peers peers2;
     test::ScriptedQuestions questions{u'/', true};
     SessionBV session;
-    LectureMessage lecture{tables, commandes, peers2};
+    MessagePlayback lecture{tables, commandes, peers2};
     BoiteMessage logic{{tables, commandes, session, lecture, peers2, peers2, peers2, peers2, peers2, questions, f.texts,
                         f.identity, flags, profile}};
-    BoiteMessageFenetre window{logic, f.texts, peers2};
+    BoiteMessageWindow window{logic, f.texts, peers2};
 };
 
 TEST(MailboxWindow, BinaryListInTwoTabsAndItsActions)
 {
     Fixture t;
     t.liste();
-    t.window.ouvrir();
+    t.window.openWindow();
     EXPECT_EQ(t.window.windowTitle(), QStringLiteral("Boîte vocale"));
     EXPECT_EQ(t.window.ClasseurMessage()->currentIndex(), 1);
     ASSERT_EQ(t.window.ListView1(0)->topLevelItemCount(), 2);
@@ -112,9 +112,9 @@ TEST(MailboxWindow, BinaryListInTwoTabsAndItsActions)
 
     // The new message is refused for archive, delete and redirect.
     t.click(0, 0);
-    t.press(0, Bouton::CdeAchiMsg);
-    t.press(0, Bouton::CdeDelMsg);
-    t.press(0, Bouton::CdeRedirigeMsg);
+    t.press(0, Button::CdeAchiMsg);
+    t.press(0, Button::CdeDelMsg);
+    t.press(0, Button::CdeRedirigeMsg);
     EXPECT_TRUE(t.frames().isEmpty());
     EXPECT_EQ(t.questions.asked.size(), 3);
     EXPECT_TRUE(t.questions.asked[1].endsWith(QStringLiteral("Non écouté\r\n")));
@@ -122,23 +122,23 @@ TEST(MailboxWindow, BinaryListInTwoTabsAndItsActions)
     // The heard one is archived, redirected (the chooser leaves the agent's mailbox out),
     // and deleted after the question.
     t.click(0, 1);
-    t.press(0, Bouton::CdeAchiMsg);
+    t.press(0, Button::CdeAchiMsg);
     t.peers2.choix = QString();
-    t.press(0, Bouton::CdeRedirigeMsg);
+    t.press(0, Button::CdeRedirigeMsg);
     t.peers2.choix = QStringLiteral("300");
-    t.press(0, Bouton::CdeRedirigeMsg);
-    t.press(0, Bouton::CdeDelMsg);
+    t.press(0, Button::CdeRedirigeMsg);
+    t.press(0, Button::CdeDelMsg);
     EXPECT_EQ(t.frames(), (QStringList{"229:0001", "259:0001300", "227:0001"}));
     EXPECT_EQ(t.peers2.log, (QStringList{"choix sans 200", "choix sans 200"}));
 
     // The call-back button follows the login; it dials the record's own number.
-    EXPECT_FALSE(t.window.bouton(0, Bouton::CdeRappelMsg)->isHidden()) << "logged in, a row selected";
-    t.press(0, Bouton::CdeRappelMsg);
+    EXPECT_FALSE(t.window.bouton(0, Button::CdeRappelMsg)->isHidden()) << "logged in, a row selected";
+    t.press(0, Button::CdeRappelMsg);
     EXPECT_EQ(t.frames().mid(3), QStringList{"251:"});
     EXPECT_EQ(t.peers2.log.last(), QStringLiteral("composer 0611111"));
     t.flags.setFlag_ConnexionOK(false);
     t.click(0, 1);
-    EXPECT_TRUE(t.window.bouton(0, Bouton::CdeRappelMsg)->isHidden());
+    EXPECT_TRUE(t.window.bouton(0, Button::CdeRappelMsg)->isHidden());
 
     // The server's deletion rebuilds the lists.
     t.binary(227, QStringLiteral("0001"));
@@ -148,19 +148,19 @@ TEST(MailboxWindow, BinaryListInTwoTabsAndItsActions)
 TEST(MailboxWindow, PlayAsksForTheStudioUnlessTheSetIsForwarded)
 {
     Fixture t;
-    t.window.ouvrir();
-    t.press(0, Bouton::CdePlayMsg);
+    t.window.openWindow();
+    t.press(0, Button::CdePlayMsg);
     EXPECT_TRUE(t.frames().isEmpty()) << "an empty tab plays nothing";
     t.liste();
     t.click(0, 1);
     t.peers2.interne = true;
-    t.press(0, Bouton::CdePlayMsg);
+    t.press(0, Button::CdePlayMsg);
     EXPECT_TRUE(t.frames().isEmpty());
     EXPECT_EQ(t.questions.asked.last(), QStringLiteral("#524/Renvoyé Annulez"));
     EXPECT_EQ(t.peers2.log, QStringList{"clavier"});
 
     t.peers2.interne = false;
-    t.press(0, Bouton::CdePlayMsg);
+    t.press(0, Button::CdePlayMsg);
     EXPECT_EQ(t.frames(), QStringList{"250:"});
     EXPECT_EQ(t.session.ModeSessionBV, QStringLiteral("Message"));
     EXPECT_EQ(t.session.MessageEnCours.toStdString(), "0001|2026-12-15 .  09:00:00|0611111 .    |2|");
@@ -169,28 +169,28 @@ TEST(MailboxWindow, PlayAsksForTheStudioUnlessTheSetIsForwarded)
 
     // With the session open the message plays at once.
     t.session.Flag_SessionBV = 1;
-    t.press(0, Bouton::CdePlayMsg);
+    t.press(0, Button::CdePlayMsg);
     EXPECT_EQ(t.frames().last(), QStringLiteral("256:0001"));
     EXPECT_EQ(t.peers2.log.last(), QStringLiteral("lecture 2026-12-15 .  09:00:00 => 0611111 .    "));
 
     // Leaving a message asks for a session for the chosen recipient.
     t.session.Flag_SessionBV = 0;
     t.peers2.choix = QStringLiteral("300");
-    t.press(0, Bouton::CdeSendMsg);
+    t.press(0, Button::CdeSendMsg);
     EXPECT_EQ(t.frames().last(), QStringLiteral("250:"));
     EXPECT_EQ(t.session.NumeroRappelBV, QStringLiteral("300"));
     EXPECT_EQ(t.logic.Tag(), QStringLiteral("1"));
     t.profile.Flag_Supervision = true;
     const qsizetype before = t.frames().size();
-    t.press(0, Bouton::CdeSendMsg);
+    t.press(0, Button::CdeSendMsg);
     EXPECT_EQ(t.frames().size(), before) << "a supervisor leaves no message";
 
     // The close box ends the session; an unload by code sends nothing.
     t.window.close();
     EXPECT_EQ(t.frames().last(), QStringLiteral("251:"));
     EXPECT_FALSE(t.window.isVisible());
-    t.window.ouvrir();
-    t.logic.decharger();
+    t.window.openWindow();
+    t.logic.unload();
     EXPECT_EQ(t.frames().last(), QStringLiteral("251:"));
     EXPECT_EQ(t.frames().count(QStringLiteral("251:")), 1);
     EXPECT_FALSE(t.window.isVisible());
@@ -200,7 +200,7 @@ TEST(MailboxWindow, TextGenerationAsksTheListsAndAppendsTheListedMessages)
 {
     Fixture t;
     t.flags.setFlag_ProtocoleTexte(true);
-    t.window.ouvrir();
+    t.window.openWindow();
     EXPECT_EQ(t.frames(), (QStringList{"9997:vm_request_nbmsg|200|Inbox|", "9997:vm_request_nbmsg|200|Old|",
                                        "9997:vm_listfolder|200|Inbox|", "9997:vm_listfolder|200|Old|"}));
     t.keyword(QStringLiteral("vm_nbmsg|Old|0|"));
@@ -210,7 +210,7 @@ TEST(MailboxWindow, TextGenerationAsksTheListsAndAppendsTheListedMessages)
     t.sink.frames.clear();
     t.window.ClasseurMessage()->setCurrentIndex(0);
     t.click(0, 0);
-    t.press(0, Bouton::CdeAchiMsg);
+    t.press(0, Button::CdeAchiMsg);
     EXPECT_EQ(t.frames(), (QStringList{"9997:vm_move|200|Inbox|17|200|Old|", "9997:vm_request_nbmsg|200|Inbox|",
                                        "9997:vm_request_nbmsg|200|Old|", "9997:vm_listfolder|200|Inbox|",
                                        "9997:vm_listfolder|200|Old|"}));
@@ -240,13 +240,13 @@ struct ChoiceFixture : test::VoiceMailFixture {
     foundation::Durations durations;
     test::ScriptedQuestions questions;
     ChoixBv choix{tables, commandes, questions, f.texts, durations};
-    ChoixBvDialogue dialog{choix, f.texts};
+    ChoixBvDialog dialog{choix, f.texts};
 };
 
 TEST(MailboxChoice, LeavesTheCallersMailboxOutAndReturnsTheChosenOneAsSent)
 {
     ChoiceFixture t;
-    t.choix.charger(QStringLiteral("200"));
+    t.choix.load(QStringLiteral("200"));
     EXPECT_EQ(t.rows(), (QStringList{"Zed Z=0123", "Anna A=300"})) << "no hidden subscriber, not the agent";
     EXPECT_TRUE(t.dialog.ListeViewBV()->selectedItems().isEmpty());
     t.dialog.show();
@@ -262,7 +262,7 @@ TEST(MailboxChoice, LeavesTheCallersMailboxOutAndReturnsTheChosenOneAsSent)
 TEST(MailboxChoice, RefreshWaitsForTheListOrSaysItDidNotCome)
 {
     ChoiceFixture t;
-    t.choix.charger(QStringLiteral("200"));
+    t.choix.load(QStringLiteral("200"));
     t.dialog.show();
     // No answer: the wait ends with texts 160 to 162 and lists what is held, the agent too.
     t.dialog.Cde_Actualiser()->click();
@@ -295,7 +295,7 @@ TEST(VoiceMailScreen, TheMailboxWindowAndTheChoiceAreDrawnOnTheScreen)
     {
         Fixture t(shippedTexts());
         t.liste();
-        t.window.ouvrir();
+        t.window.openWindow();
         t.window.ClasseurMessage()->setCurrentIndex(0);
         t.window.move(40, 40);
         t.click(0, 1);
@@ -306,7 +306,7 @@ TEST(VoiceMailScreen, TheMailboxWindowAndTheChoiceAreDrawnOnTheScreen)
     }
     {
         ChoiceFixture t(shippedTexts());
-        t.choix.charger(QStringLiteral("200"));
+        t.choix.load(QStringLiteral("200"));
         t.dialog.move(40, 40);
         const QImage shot = test::shootWindow(t.dialog);
         ASSERT_FALSE(shot.isNull());

@@ -53,7 +53,7 @@ DecoderUnit::DecoderUnit(const Needs& n)
     QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::voiceMailWindowsUnloaded, &n.voiceMail.boiteMessage(),
                      [&voiceMail = n.voiceMail] { voiceMail.deconnexion(); });
     QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::voiceMailSessionUnloadRequested,
-                     &n.voiceMail.studio(), &voicemail::Studio::decharger);
+                     &n.voiceMail.studio(), &voicemail::Studio::unload);
     n.core.kit.kitDemo.setDecoder(&decoder);
     QObject::connect(&n.core.link.calls, &cti::TabCom::historyCloseRequested, &n.history.historyJournal,
                      [&history = n.history](qint32 refCom, qint32 etat) {

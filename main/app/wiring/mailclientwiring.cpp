@@ -19,7 +19,7 @@ namespace dalvora::app {
 
 bool MailClientLink::Flag_CnxAcceptee() const { return m_link.flags().Flag_CnxAcceptee(); }
 void MailClientLink::armerTimerConnect() { m_connect.armerTimerConnect(); }
-bool MailClientLink::fenetreConnexion() const { return m_link.ObjFrmWinsock() != nullptr; }
+bool MailClientLink::connectionWindow() const { return m_link.ObjFrmWinsock() != nullptr; }
 qint32 MailClientLink::AgentACD() const { return m_agent.AgentACD(); }
 
 MailClientUnit::MailClientUnit(const Needs& n)
@@ -28,7 +28,7 @@ MailClientUnit::MailClientUnit(const Needs& n)
             .session = n.voiceMail.session(),
             .commandes = n.voiceMail.commandes(),
             .lecture = n.voiceMail.lecture(),
-            .minuterie = n.voiceMail,
+            .watchdog = n.voiceMail,
             .renvois = n.voiceMail},
            {.connexion = link,
             .calls = n.core.link.calls,
@@ -44,9 +44,9 @@ MailClientUnit::MailClientUnit(const Needs& n)
             .durations = n.core.shared.durations}),
       bus(exch, n.core.station.logs), m_n(n)
 {
-    QObject::connect(&exch, &voicemail::ApiExch::clavierDemande, &n.callWindows.formClavier,
+    QObject::connect(&exch, &voicemail::ApiExch::keypadRequested, &n.callWindows.formClavier,
                      &calls::FormClavier::showForDialling);
-    bus.publier(n.applications.commands.bus());
+    bus.publish(n.applications.commands.bus());
     n.voiceMail.mailClient().set(&exch);
     n.core.kit.applications.callResults().setMailClient(&exch);
 }

@@ -23,7 +23,7 @@ struct SessionUnit;
 class VoiceMailSubsystem;
 
 // The agent window and the link as the class's members find them.
-class MailClientLink final : public voicemail::ConnexionExch {
+class MailClientLink final : public voicemail::ExchConnection {
 public:
     MailClientLink(link::CtiLink& link, agent::ConnectCommand& connect, const agent::ConnectFRM& agent)
         : m_link(link), m_connect(connect), m_agent(agent)
@@ -31,7 +31,7 @@ public:
     }
     bool Flag_CnxAcceptee() const override;
     void armerTimerConnect() override;
-    bool fenetreConnexion() const override;
+    bool connectionWindow() const override;
     qint32 AgentACD() const override;
 
 private:

@@ -12,8 +12,8 @@ void SessionWindowSet::showLostLink() { m_lostLink.show(); }
 void SessionWindowSet::loadCallWindow() { m_callTray.Load(); }
 void SessionWindowSet::loadMessageWindow()
 {
-    if (!m_messages.charge())
-        m_messages.charger();
+    if (!m_messages.isLoaded())
+        m_messages.load();
 }
 
 } // namespace dalvora::app

@@ -15,7 +15,7 @@ namespace dalvora::app {
 class SessionWindowSet final : public agent::SessionWindows {
 public:
     SessionWindowSet(appinterface::KitHost& kit, agent::LostLinkPrompt& lostLink, calls::CallTray& callTray,
-                     voicemail::IndicateurMessages& messages)
+                     voicemail::MessageIndicator& messages)
         : m_kit(kit), m_lostLink(lostLink), m_callTray(callTray), m_messages(messages)
     {
     }
@@ -32,7 +32,7 @@ private:
     appinterface::KitHost& m_kit;
     agent::LostLinkPrompt& m_lostLink;
     calls::CallTray& m_callTray;
-    voicemail::IndicateurMessages& m_messages;
+    voicemail::MessageIndicator& m_messages;
     bool m_ddeLoaded = false;
 };
 

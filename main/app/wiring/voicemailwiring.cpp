@@ -64,7 +64,7 @@ VoiceMailSubsystem::VoiceMailSubsystem(Services s)
                   m_studio, m_accueils, m_configuration})
 {
     QObject::connect(&m_watch, &foundation::VoiceMailWatch::greetingControlsShown, &m_accueils,
-                     &voicemail::Accueils::afficherCommandes);
+                     &voicemail::Greetings::showButtons);
     // No voice-mail window sets a waiting pointer: there is none to restore.
     QObject::connect(&m_watch, &foundation::VoiceMailWatch::mousePointerDefault, &m_watch, [] {});
 }
@@ -75,24 +75,24 @@ void VoiceMailSubsystem::creerFenetres(calls::FormClavier& clavier, agent::Conne
 {
     m_clavier = &clavier;
     m_connexion = &connexion;
-    m_fenetres = std::make_unique<voicemail::VuesMessagerie>(
-        voicemail::VuesMessagerie::Logique{m_boite, m_studio, m_dialogues, m_accueils, m_configuration, m_messages},
+    m_fenetres = std::make_unique<voicemail::VoiceMailViews>(
+        voicemail::VoiceMailViews::Logic{m_boite, m_studio, m_dialogues, m_accueils, m_configuration, m_messages},
         m_s.texts, m_s.settings, *this);
 }
 
-voicemail::BoiteMessageFenetre* VoiceMailSubsystem::fenetreBoite() const
+voicemail::BoiteMessageWindow* VoiceMailSubsystem::fenetreBoite() const
 {
     return m_fenetres ? m_fenetres->boite.get() : nullptr;
 }
 
 void VoiceMailSubsystem::deconnexion()
 {
-    m_boite.decharger();
-    m_studio.decharger();
-    m_dialogues.toutFermer();
-    m_accueils.fermer();
-    m_configuration.toutFermer();
-    m_messages.decharger();
+    m_boite.unload();
+    m_studio.unload();
+    m_dialogues.closeAll();
+    m_accueils.closeWindow();
+    m_configuration.closeAll();
+    m_messages.unload();
     m_session.ModeSessionBV.clear();
 }
 
@@ -141,7 +141,7 @@ bool VoiceMailSubsystem::Flag_RenvoiAdministratif() const { return m_s.renvois.F
 
 void VoiceMailSubsystem::startAttenteConnexion() { m_watch.startAttenteConnexion(); }
 
-void VoiceMailSubsystem::afficherA(QPoint place)
+void VoiceMailSubsystem::showAt(QPoint place)
 {
     if (!m_clavier)
         return;
@@ -149,10 +149,10 @@ void VoiceMailSubsystem::afficherA(QPoint place)
     m_clavier->move(place);
 }
 
-void VoiceMailSubsystem::JouerMessage(const QString& arg, const QString& commentaire, const QString& titre,
+void VoiceMailSubsystem::JouerMessage(const QString& arg, const QString& commentaire, const QString& title,
                                       qint32 index)
 {
-    m_lecture.JouerMessage(arg, commentaire, titre, index);
+    m_lecture.JouerMessage(arg, commentaire, title, index);
 }
 
 } // namespace dalvora::app

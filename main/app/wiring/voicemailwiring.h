@@ -11,23 +11,23 @@
 #include "foundation/voicemailwatch.h"
 #include "history/subscribers.h"
 #include "session/loginacceptance.h"
-#include "voicemail/accueils.h"
+#include "voicemail/greetings.h"
 #include "voicemail/boitemessage.h"
-#include "voicemail/commandesmessagerie.h"
-#include "voicemail/configurationboite.h"
-#include "voicemail/dialoguesstudio.h"
-#include "voicemail/fenetremessages.h"
-#include "voicemail/lecturemessage.h"
+#include "voicemail/voicemailcommands.h"
+#include "voicemail/mailboxsettings.h"
+#include "voicemail/studiodialogs.h"
+#include "voicemail/messagewindow.h"
+#include "voicemail/messageplayback.h"
 #include "voicemail/majboite.h"
-#include "voicemail/messagesboite.h"
-#include "voicemail/messagesvocaux.h"
-#include "voicemail/motsclesmessagerie.h"
+#include "voicemail/mailboxmessages.h"
+#include "voicemail/voicemessages.h"
+#include "voicemail/voicemailkeywords.h"
 #include "voicemail/sessionbv.h"
 #include "voicemail/studio.h"
 #include "voicemail/studiopeers.h"
 #include "voicemail/voicemailpeers.h"
-#include "voicemail/windows/choixbvdialogue.h"
-#include "voicemail/windows/vuesmessagerie.h"
+#include "voicemail/windows/choixbvdialog.h"
+#include "voicemail/windows/voicemailviews.h"
 
 #include <memory>
 
@@ -62,14 +62,14 @@ struct HistoryUnit;
 
 // The mail client's automation class, built with the applications' bus after the voice mail:
 // until then, and whenever no client is registered, the studio session is the program's own.
-class MailClientSlot final : public voicemail::ClientStudio {
+class MailClientSlot final : public voicemail::StudioClient {
 public:
     bool NotifierEtatStudio(int etat) override { return m_client && m_client->NotifierEtatStudio(etat); }
     bool NotifierFinPlay() override { return m_client && m_client->NotifierFinPlay(); }
-    void set(voicemail::ClientStudio* client) { m_client = client; }
+    void set(voicemail::StudioClient* client) { m_client = client; }
 
 private:
-    voicemail::ClientStudio* m_client = nullptr;
+    voicemail::StudioClient* m_client = nullptr;
 };
 
 // The subscriber list of the voice mail as the directory, the filtering, dial-by-name, the
@@ -117,11 +117,11 @@ private:
     ForwardingSubscribers m_forwardingSubscribers;
 };
 
-class VoiceMailSubsystem final : public voicemail::RenvoisPoste,
-                                 public voicemail::MinuterieStudio,
-                                 public voicemail::PlaceClavier,
-                                 public voicemail::FenetresMessagerie,
-                                 public voicemail::ConnexionAgent,
+class VoiceMailSubsystem final : public voicemail::ExtensionForwards,
+                                 public voicemail::StudioTimer,
+                                 public voicemail::KeypadPlacement,
+                                 public voicemail::VoiceMailWindows,
+                                 public voicemail::AgentConnection,
                                  public foundation::VoiceMailSession,
                                  public cti::VoiceMailPeers {
 public:
@@ -156,8 +156,8 @@ public:
 
     voicemail::SessionBV& session() { return m_session; }
     voicemail::MajBoite& tables() { return m_tables; }
-    const voicemail::CommandesMessagerie& commandes() const { return m_commandes; }
-    voicemail::LectureMessage& lecture() { return m_lecture; }
+    const voicemail::VoiceMailCommands& commandes() const { return m_commandes; }
+    voicemail::MessagePlayback& lecture() { return m_lecture; }
     MailClientSlot& mailClient() { return m_client; }
     link::BinaryMessageHandler& mailboxMessages() { return m_messagesBoite; }
     link::BinaryMessageHandler& voiceMessages() { return m_messagesVocaux; }
@@ -166,47 +166,47 @@ public:
     voicemail::BoiteMessage& boiteMessage() { return m_boite; }
     foundation::VoiceMailWatch& watch() { return m_watch; }
     voicemail::Studio& studio() { return m_studio; }
-    voicemail::DialoguesStudio& dialogues() { return m_dialogues; }
-    voicemail::Accueils& accueils() { return m_accueils; }
-    voicemail::ConfigurationBoite& configuration() { return m_configuration; }
-    voicemail::FenetreMessages& messages() { return m_messages; }
+    voicemail::StudioDialogs& dialogues() { return m_dialogues; }
+    voicemail::Greetings& accueils() { return m_accueils; }
+    voicemail::MailboxSettings& configuration() { return m_configuration; }
+    voicemail::MessageWindow& messages() { return m_messages; }
 
     // The windows take their captions from the loaded dictionary: built after its load; the
     // log-in that the voice-mail menus may need is built then too.
     void creerFenetres(calls::FormClavier& clavier, agent::ConnectionSequence& connexion);
     // ObjListeMessages; nullptr before the windows are built.
-    voicemail::BoiteMessageFenetre* fenetreBoite() const;
+    voicemail::BoiteMessageWindow* fenetreBoite() const;
     // The studio's, greeting, settings and message windows; nullptr before they are built.
-    voicemail::VuesMessagerie* fenetres() const { return m_fenetres.get(); }
+    voicemail::VoiceMailViews* fenetres() const { return m_fenetres.get(); }
     // The link is gone: the mailbox window, the studio's dialogs, the greeting and settings
     // windows and the message window go; the session's mode is cleared.
     void deconnexion();
 
-    void fermerLecture() override { m_dialogues.fermerLecture(); }
-    void fermerEnregistrementAccueil() override { m_dialogues.fermerEnregistrementAccueil(); }
-    void afficherConfiguration(bool appelsAussi) override { m_configuration.telechargementTermine(appelsAussi); }
+    void closePlayback() override { m_dialogues.closePlayback(); }
+    void closeGreetingRecording() override { m_dialogues.closeGreetingRecording(); }
+    void showSettings(bool appelsAussi) override { m_configuration.downloadFinished(appelsAussi); }
     bool EtablirConnexion() override;
     bool modeDemonstration() const override;
 
     bool EstRenvoiInterneActif() const override;
     bool Flag_RenvoiAdministratif() const override;
     void startAttenteConnexion() override;
-    void afficherA(QPoint place) override;
+    void showAt(QPoint place) override;
 
     // The studio session as the main window's watchdogs and the call decoder meet it.
     QString ModeSessionBV() const override { return m_session.ModeSessionBV; }
     void setFlag_SessionBV(bool open) override { m_session.Flag_SessionBV = open ? 1 : 0; }
-    bool hasGreetingWindow() const override { return m_accueils.ouverte(); }
+    bool hasGreetingWindow() const override { return m_accueils.isOpen(); }
     // The greeting window closes at its next poll once no call is set up; it goes now.
-    void forgetGreetingWindow() override { m_accueils.fermer(); }
-    bool appelPosteOuvert() const override { return m_studio.charge(); }
-    void fermerAppelPoste() override { m_studio.decharger(); }
-    bool dialogueAccueilOuvert() const override { return m_accueils.ouverte(); }
-    void activerCommandesAccueil() override { m_accueils.afficherCommandes(); }
+    void forgetGreetingWindow() override { m_accueils.closeWindow(); }
+    bool appelPosteOuvert() const override { return m_studio.isLoaded(); }
+    void fermerAppelPoste() override { m_studio.unload(); }
+    bool dialogueAccueilOuvert() const override { return m_accueils.isOpen(); }
+    void activerCommandesAccueil() override { m_accueils.showButtons(); }
     QString MessageEnCours() const override { return m_session.MessageEnCours; }
     void viderMessageEnCours() override { m_session.MessageEnCours.clear(); }
     QString messageClientMessagerie() const override { return m_session.IdMessageSmtp; }
-    void JouerMessage(const QString& arg, const QString& commentaire, const QString& titre, qint32 index) override;
+    void JouerMessage(const QString& arg, const QString& commentaire, const QString& title, qint32 index) override;
     void setFlag_SessionBV(qint32 value) override { m_session.Flag_SessionBV = value; }
 
 private:
@@ -214,9 +214,9 @@ private:
     Services m_s;
     voicemail::MajBoite& m_tables;
     voicemail::SessionBV m_session;
-    voicemail::CommandesMessagerie m_commandes;
+    voicemail::VoiceMailCommands m_commandes;
     MailClientSlot m_client;
-    class NbMotifs final : public voicemail::MotifsPause {
+    class NbMotifs final : public voicemail::PauseReasonsView {
     public:
         explicit NbMotifs(agent::PauseReasons& reasons) : m_reasons(reasons) {}
         void viderNbMotifsPause() override;
@@ -225,7 +225,7 @@ private:
         agent::PauseReasons& m_reasons;
     } m_motifs;
     // Application event 13 to the business applications.
-    class LogonAgent final : public voicemail::EvenementLogonAgent {
+    class LogonAgent final : public voicemail::AgentLogonEvent {
     public:
         explicit LogonAgent(appinterface::ApplicationEventSender& events) : m_events(events) {}
         void EnvoyerEvtLogonAgent(const QString& nom, const QString& boite, const QString& poste) override;
@@ -235,21 +235,21 @@ private:
     } m_logon;
     // The dialogs, the studio and the greetings refer to each other; none calls another while
     // they are built.
-    voicemail::DialoguesStudio m_dialogues;
-    voicemail::LectureMessage m_lecture;
-    voicemail::ChoixBvFenetre m_choix;
+    voicemail::StudioDialogs m_dialogues;
+    voicemail::MessagePlayback m_lecture;
+    voicemail::ChoixBvWindow m_choix;
     foundation::VoiceMailWatch m_watch;
-    voicemail::MessagesBoite m_messagesBoite;
-    voicemail::MessagesVocaux m_messagesVocaux;
-    voicemail::MotsClesMessagerie m_motsCles;
+    voicemail::MailboxMessages m_messagesBoite;
+    voicemail::VoiceMessages m_messagesVocaux;
+    voicemail::VoiceMailKeywords m_motsCles;
     voicemail::BoiteMessage m_boite;
     voicemail::Studio m_studio;
-    voicemail::Accueils m_accueils;
-    voicemail::ConfigurationBoite m_configuration;
-    voicemail::FenetreMessages m_messages;
+    voicemail::Greetings m_accueils;
+    voicemail::MailboxSettings m_configuration;
+    voicemail::MessageWindow m_messages;
     calls::FormClavier* m_clavier = nullptr;
     agent::ConnectionSequence* m_connexion = nullptr;
-    std::unique_ptr<voicemail::VuesMessagerie> m_fenetres;
+    std::unique_ptr<voicemail::VoiceMailViews> m_fenetres;
 };
 
 } // namespace dalvora::app

@@ -1,0 +1,27 @@
+#pragma once
+// JouerMessage: asks the server to play a message on the agent's set and shows the play
+// window with the message's date, time and caller.
+#include <QString>
+
+namespace dalvora::voicemail {
+
+class VoiceMailCommands;
+class StudioWindows;
+class MajBoite;
+
+class MessagePlayback {
+public:
+    MessagePlayback(const MajBoite& tables, const VoiceMailCommands& commandes, StudioWindows& fenetres)
+        : m_tables(tables), m_commands(commandes), m_windows(fenetres)
+    {
+    }
+
+    void JouerMessage(const QString& id, const QString& commentaire, const QString& title, qint32 index);
+
+private:
+    const MajBoite& m_tables;
+    const VoiceMailCommands& m_commands;
+    StudioWindows& m_windows;
+};
+
+} // namespace dalvora::voicemail

@@ -1,0 +1,40 @@
+#pragma once
+// The voice-mail keywords of the text generation: the message counts and folder listings
+// ("vm_…"), the subscriber lists ("zor_abonne", "zor_virtual") and the mailbox settings of
+// "config_vyl", whose feature rights are the link's), as one family of the keyword dispatcher.
+#include "mailboxmessages.h"
+#include "session/keyworddispatcher.h"
+
+namespace dalvora::voicemail {
+
+class VoiceMailKeywords final : public link::KeywordFamily {
+public:
+    struct Services {
+        MailboxMessages::Services boite;
+        MessageIndicator& indicateur;
+    };
+    explicit VoiceMailKeywords(Services s) : m_s(s) {}
+
+    QStringList keywords() const override;
+    // champs holds the fields after the keyword and is consumed.
+    void handle(const QString& motCle, QString& champs) override;
+
+    // Longest message id kept; a longer one is no id of a real mailbox.
+    static constexpr qsizetype kMaxIdMessage = 64;
+
+    // The date and time field of a folder entry as date "yyyy-mm-dd" and time "hh:mm:ss";
+    // a field that is no date comes back unchanged in both.
+    static std::pair<QString, QString> dateHeure(const QString& champ);
+
+private:
+    void nbMessages(QString& champs);
+    void messageDossier(QString& champs);
+    void abonnes(QString& champs);
+    void abonnesVirtuels(QString& champs);
+    void configuration(QString& champs);
+    qsizetype compteAnnonce(const QString& champ, const QString& motCle) const;
+
+    Services m_s;
+};
+
+} // namespace dalvora::voicemail

@@ -1,0 +1,172 @@
+#include "voicemail/windows/boitemessagewindow.h"
+
+#include "voicemail/boitemessage.h"
+#include "foundation/texts.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <algorithm>
+
+namespace dalvora::voicemail {
+
+namespace {
+
+int px(int twips) { return platform::twipsVersPixels(twips, platform::kDpiReference); }
+
+constexpr int kButtonsTop[BoiteMessageWindow::kButtonCount] = {500, 1040, 1580, 2120, 2660, 3200};
+constexpr int kToolTips[BoiteMessageWindow::kButtonCount] = {textids::kListenToMessage, textids::kDeleteMessage, textids::kArchiveMessage, textids::kLeaveMessageForSubscriber, textids::kRedirectToAnotherMailbox, textids::kCallCallerBack};
+const char* const kButtonNames[BoiteMessageWindow::kButtonCount] = {"CdePlayMsg", "CdeDelMsg", "CdeAchiMsg",
+                                                                  "CdeSendMsg", "CdeRedirigeMsg", "CdeRappelMsg"};
+const char16_t* const kGlyphs[BoiteMessageWindow::kButtonCount] = {u"\u25B6", u"\u2716", u"\u21E9",
+                                                                  u"\u2709", u"\u21AA", u"\u260E"};
+
+// ImageList1: new, heard and archived, 16 × 16.
+QIcon petiteIcone(int icone)
+{
+    static const QColor couleurs[] = {QColor(0xd0, 0x30, 0x30), QColor(0x30, 0x90, 0x30), QColor(0x70, 0x70, 0x70)};
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(couleurs[std::clamp(icone, 1, 3) - 1]);
+    g.setPen(Qt::NoPen);
+    g.drawRoundedRect(QRectF(1, 3, 14, 10), 2, 2);
+    g.setPen(QPen(Qt::white, 1.2));
+    g.drawLine(QPointF(2, 4), QPointF(8, 9));
+    g.drawLine(QPointF(14, 4), QPointF(8, 9));
+    return QIcon(p);
+}
+
+} // namespace
+
+BoiteMessageWindow::BoiteMessageWindow(BoiteMessage& boite, const foundation::Texts& texts, KeypadPlacement& clavier,
+                                         QWidget* parent)
+    : QWidget(parent), m_mailbox(boite), m_keypad(clavier), m_folder(new QTabWidget(this))
+{
+    setObjectName(QStringLiteral("BoiteMessage"));
+    setWindowTitle(texts.ReadString(textids::kMessageMailbox));
+    setFixedSize(px(7845), px(4335));
+    m_folder->setObjectName(QStringLiteral("ClasseurMessage"));
+    m_folder->setGeometry(px(60), px(60), px(7710), px(4230));
+    const int captions[2] = {textids::kMessages, textids::kArchive};
+    for (int i = 0; i < 2; ++i) {
+        auto* onglet = new QWidget;
+        QTreeWidget* liste = new QTreeWidget(onglet);
+        liste->setObjectName(QStringLiteral("ListView1_%1").arg(i));
+        liste->setGeometry(px(180), px(510) - px(300), px(6300), px(3000));
+        liste->setRootIsDecorated(false);
+        liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        liste->setHeaderLabels({texts.ReadString(textids::kMessageState), texts.ReadString(textids::kDateAndTime), texts.ReadString(textids::kMessageCaller)});
+        liste->setColumnWidth(0, px(475));
+        liste->setColumnWidth(1, px(1800));
+        liste->setColumnWidth(2, px(1800));
+        liste->header()->setSectionsClickable(true);
+        m_lists[std::size_t(i)] = liste;
+        for (int b = 0; b < kButtonCount; ++b) {
+            auto* bouton = new QToolButton(onglet);
+            bouton->setObjectName(QString::fromLatin1(kButtonNames[b]) + QStringLiteral("_%1").arg(i));
+            bouton->setToolTip(texts.ReadString(kToolTips[b]));
+            bouton->setText(QString::fromUtf16(kGlyphs[b]));
+            bouton->setGeometry(px(6900), px(kButtonsTop[b]) - px(300), px(360), px(360));
+            bouton->setAutoRaise(true);
+            connect(bouton, &QToolButton::clicked, this, [this, i, b] { cliquer(i, Button(b)); });
+            m_buttons[std::size_t(i)][std::size_t(b)] = bouton;
+        }
+        m_buttons[std::size_t(i)][CdeRappelMsg]->hide();
+        m_folder->addTab(onglet, texts.ReadString(captions[i]));
+
+        connect(liste, &QTreeWidget::itemClicked, this, [this, i](QTreeWidgetItem* item) {
+            m_mailbox.itemClick(i, item->data(0, Qt::UserRole).toInt());
+            m_mailbox.listClick(i, selection(i));
+        });
+        connect(liste, &QTreeWidget::itemDoubleClicked, this, [this, i](QTreeWidgetItem* item) {
+            m_mailbox.itemClick(i, item->data(0, Qt::UserRole).toInt());
+            m_mailbox.doubleClick(i);
+        });
+        connect(liste->header(), &QHeaderView::sectionClicked, liste, [liste](int colonne) {
+            liste->header()->setSortIndicator(colonne, colonne == 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+            liste->setSortingEnabled(true);
+        });
+    }
+    // Setting each tab's caption left the last one shown.
+    m_folder->setCurrentIndex(1);
+
+    connect(&m_mailbox, &BoiteMessage::rowsChanged, this, &BoiteMessageWindow::populate);
+    connect(&m_mailbox, &BoiteMessage::callBackVisible, this,
+            [this](int i, bool visible) { bouton(i, CdeRappelMsg)->setVisible(visible); });
+    connect(&m_mailbox, &BoiteMessage::keypadRequested, this, [this] { m_keypad.showAt(pos()); });
+    connect(&m_mailbox, &BoiteMessage::focusListe, this, [this](int i) { ListView1(i)->setFocus(); });
+    connect(&m_mailbox, &BoiteMessage::enabledChanged, this, &QWidget::setEnabled);
+    connect(&m_mailbox, &BoiteMessage::listsEnabled, this, [this] {
+        for (int i = 0; i < 2; ++i)
+            ListView1(i)->setEnabled(true);
+    });
+    connect(&m_mailbox, &BoiteMessage::fermee, this, &QWidget::hide);
+}
+
+void BoiteMessageWindow::openWindow()
+{
+    if (!m_mailbox.isLoaded()) {
+        for (int i = 0; i < 2; ++i)
+            bouton(i, CdeRappelMsg)->hide();
+        m_mailbox.load();
+    }
+    show();
+    raise();
+}
+
+void BoiteMessageWindow::closeEvent(QCloseEvent* event)
+{
+    // Only the user's close reaches here; an unload by code hides the window.
+    m_mailbox.closeByUser();
+    event->accept();
+}
+
+std::optional<int> BoiteMessageWindow::selection(int i) const
+{
+    const QList<QTreeWidgetItem*> items = ListView1(i)->selectedItems();
+    if (items.isEmpty())
+        return std::nullopt;
+    return items.first()->data(0, Qt::UserRole).toInt();
+}
+
+void BoiteMessageWindow::cliquer(int i, Button b)
+{
+    switch (b) {
+    case CdePlayMsg: m_mailbox.play(i, selection(i)); break;
+    case CdeDelMsg: m_mailbox.remove(i); break;
+    case CdeAchiMsg: m_mailbox.archive(i); break;
+    case CdeSendMsg: m_mailbox.transmit(i); break;
+    case CdeRedirigeMsg: m_mailbox.redirect(i); break;
+    case CdeRappelMsg: m_mailbox.callBack(i, selection(i)); break;
+    case kButtonCount: break;
+    }
+}
+
+void BoiteMessageWindow::populate()
+{
+    for (int i = 0; i < 2; ++i) {
+        QTreeWidget* liste = ListView1(i);
+        const bool tri = liste->isSortingEnabled();
+        liste->setSortingEnabled(false);
+        liste->clear();
+        for (const MessageRow& l : m_mailbox.rows(i)) {
+            auto* item = new QTreeWidgetItem(liste, {QString(), l.colonne2, l.colonne3});
+            item->setIcon(0, petiteIcone(l.icone));
+            item->setData(0, Qt::UserRole, l.tag);
+        }
+        liste->setSortingEnabled(tri);
+        // The stored widths were made for a smaller system font: a date or caller that would be
+        // cut widens its column.
+        const QAbstractItemView& vue = *liste;
+        for (int c = 1; c <= 2; ++c)
+            liste->setColumnWidth(c, std::max(liste->columnWidth(c), vue.sizeHintForColumn(c)));
+    }
+}
+
+} // namespace dalvora::voicemail

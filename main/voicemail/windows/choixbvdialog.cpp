@@ -1,0 +1,123 @@
+#include "voicemail/windows/choixbvdialog.h"
+
+#include "foundation/texts.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace dalvora::voicemail {
+
+namespace {
+
+int px(int twips) { return platform::twipsVersPixels(twips, platform::kDpiReference); }
+
+QIcon iconeAbonne()
+{
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0x3a, 0x5a, 0x8c));
+    g.drawEllipse(QRectF(5, 1, 6, 6));
+    g.drawRoundedRect(QRectF(2, 8, 12, 7), 3, 3);
+    return QIcon(p);
+}
+
+} // namespace
+
+ChoixBvDialog::ChoixBvDialog(ChoixBv& choix, const foundation::Texts& texts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_choice(choix),
+      m_list(new QTreeWidget), m_ok(new QPushButton(texts.ReadString(textids::kOK))),
+      m_refresh(new QPushButton(texts.ReadString(textids::kRefresh))), m_cancel(new QPushButton(texts.ReadString(textids::kCancel)))
+{
+    setObjectName(QStringLiteral("ChoixBv"));
+    setWindowTitle(texts.ReadString(textids::kChooseMailbox));
+    setModal(true);
+    auto* cadre = new QGroupBox(texts.ReadString(textids::kMailboxChoiceSubscribers));
+    cadre->setObjectName(QStringLiteral("FrameListBv"));
+    m_list->setObjectName(QStringLiteral("ListeViewBV"));
+    m_list->setRootIsDecorated(false);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setToolTip(QStringLiteral("Sélectionner un abonné"));
+    m_list->setHeaderLabels({texts.ReadString(textids::kIdentityName), texts.ReadString(textids::kMailboxChoiceMailbox)});
+    m_list->setColumnWidth(0, px(2500));
+    m_list->setColumnWidth(1, px(2000));
+    m_list->setMinimumSize(px(4700), px(2600));
+    connect(m_list->header(), &QHeaderView::sectionClicked, m_list, [this](int colonne) {
+        m_list->sortItems(colonne, Qt::AscendingOrder);
+    });
+    auto* dansCadre = new QVBoxLayout(cadre);
+    dansCadre->addWidget(m_list);
+    m_ok->setObjectName(QStringLiteral("Cde_Ok"));
+    m_refresh->setObjectName(QStringLiteral("Cde_Actualiser"));
+    m_cancel->setObjectName(QStringLiteral("Cde_Annuler"));
+    m_ok->setAutoDefault(false);
+    m_refresh->setAutoDefault(false);
+    m_cancel->setAutoDefault(false);
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(m_ok);
+    boutons->addWidget(m_refresh);
+    boutons->addWidget(m_cancel);
+    auto* tout = new QVBoxLayout(this);
+    tout->addWidget(cadre);
+    tout->addLayout(boutons);
+
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        const QList<QTreeWidgetItem*> items = m_list->selectedItems();
+        m_choice.validate(items.isEmpty() ? std::nullopt : std::optional<int>(items.first()->data(0, Qt::UserRole).toInt()));
+    });
+    connect(m_refresh, &QPushButton::clicked, &m_choice, &ChoixBv::refresh);
+    connect(m_cancel, &QPushButton::clicked, &m_choice, &ChoixBv::cancel);
+    connect(&m_choice, &ChoixBv::rowsChanged, this, &ChoixBvDialog::populate);
+    connect(&m_choice, &ChoixBv::hideWindow, this, &QDialog::accept);
+    connect(&m_choice, &ChoixBv::waitCursor, this, [this](bool attente) {
+        if (attente == m_cursor)
+            return;
+        m_cursor = attente;
+        if (attente)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+    populate();
+}
+
+void ChoixBvDialog::reject()
+{
+    // The close box during a refresh waits for it to end; otherwise it cancels.
+    if (!m_choice.waiting())
+        m_choice.cancel();
+}
+
+void ChoixBvDialog::populate()
+{
+    m_list->clear();
+    const QIcon icone = iconeAbonne();
+    for (int i = 0; i < m_choice.rows().size(); ++i) {
+        const SubscriberRow& l = m_choice.rows().at(i);
+        auto* item = new QTreeWidgetItem(m_list, {l.nom, l.boite});
+        item->setIcon(0, icone);
+        item->setData(0, Qt::UserRole, i);
+    }
+    m_list->clearSelection();
+    m_list->setCurrentItem(nullptr);
+}
+
+QString ChoixBvWindow::choose(const QString& exclue)
+{
+    ChoixBv choix(m_tables, m_commands, m_questions, m_texts, m_durations);
+    choix.load(exclue);
+    ChoixBvDialog dialogue(choix, m_texts);
+    dialogue.exec();
+    return choix.choix();
+}
+
+} // namespace dalvora::voicemail

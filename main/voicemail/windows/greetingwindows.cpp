@@ -1,0 +1,228 @@
+#include "voicemail/windows/greetingwindows.h"
+
+#include "voicemail/greetings.h"
+#include "voicemail/rtftext.h"
+#include "foundation/settings.h"
+#include "foundation/texts.h"
+#include "platform/twips.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace dalvora::voicemail {
+
+namespace {
+int px(int twips) { return platform::twipsVersPixels(twips, platform::kDpiReference); }
+} // namespace
+
+// --- FormSampleAccueil ---
+
+GreetingSampleDialog::GreetingSampleDialog(const foundation::Texts& texts, const foundation::Settings& settings,
+                                               QWidget* parent)
+    : QDialog(parent), m_settings(settings), m_textProtocol(new QTextEdit(this)),
+      m_quit(new QPushButton(texts.ReadString(textids::kOK), this))
+{
+    setObjectName(QStringLiteral("FormSampleAccueil"));
+    setModal(false);
+    setWindowTitle(texts.ReadString(textids::kSampleGreeting));
+    m_textProtocol->setObjectName(QStringLiteral("SampleTxt"));
+    m_textProtocol->setReadOnly(true);
+    m_textProtocol->setAcceptRichText(false);
+    m_quit->setObjectName(QStringLiteral("CdeQuitter"));
+    connect(m_quit, &QPushButton::clicked, this, &QDialog::close);
+    resize(px(7000), px(5000));
+}
+
+void GreetingSampleDialog::load()
+{
+    QFile f(m_settings.AppPath() + QStringLiteral("/mv.rtf"));
+    m_textProtocol->setPlainText(f.open(QIODevice::ReadOnly) ? rtfText(f.readAll()) : QString());
+}
+
+void GreetingSampleDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const int w = event->size().width();
+    const int h = event->size().height();
+    m_textProtocol->setGeometry(px(30), 0, std::max(0, w - px(200)), std::max(0, h - px(1000)));
+    m_quit->move(w - m_quit->width() - px(200), m_textProtocol->height() + px(170));
+}
+
+// --- FrmAideMsgAccueil ---
+
+GreetingHelpDialog::GreetingHelpDialog(const foundation::Texts& texts, GreetingSampleDialog& exemple,
+                                         QWidget* parent)
+    : QDialog(parent), m_sample(new QPushButton(texts.ReadString(textids::kSampleGreeting), this))
+{
+    setObjectName(QStringLiteral("FrmAideMsgAccueil"));
+    setModal(false);
+    setWindowTitle(texts.ReadString(textids::kHelp));
+    auto* l = new QVBoxLayout(this);
+    for (int i = 0; i < 5; ++i) {
+        auto* label = new QLabel(texts.ReadString(textids::kGreetingHelpLines.first + i), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setWordWrap(true);
+        l->addWidget(label);
+    }
+    auto* ok = new QPushButton(texts.ReadString(textids::kOK), this);
+    ok->setObjectName(QStringLiteral("CdeOk"));
+    m_sample->setObjectName(QStringLiteral("CdeExemple"));
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(m_sample);
+    bas->addStretch();
+    bas->addWidget(ok);
+    l->addLayout(bas);
+    connect(ok, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_sample, &QPushButton::clicked, &exemple, [&exemple] {
+        exemple.load();
+        exemple.show();
+        exemple.raise();
+    });
+}
+
+// --- AccueilForm ---
+
+GreetingWindow::GreetingWindow(Greetings& accueils, const foundation::Texts& texts, GreetingHelpDialog& aide,
+                               QWidget* parent)
+    : QDialog(parent), m_greetings(accueils), m_play(new QToolButton(this)), m_record(new QToolButton(this)),
+      m_labLecture(new QLabel(texts.ReadString(textids::kPlay), this)), m_labRecord(new QLabel(texts.ReadString(textids::kGreetingRecord), this)),
+      m_ok(new QPushButton(texts.ReadString(textids::kClose), this))
+{
+    setObjectName(QStringLiteral("AccueilForm"));
+    setModal(false);
+    setWindowTitle(texts.ReadString(textids::kGreetings));
+    auto* cadre = new QGroupBox(texts.ReadString(textids::kActiveGreeting), this);
+    cadre->setObjectName(QStringLiteral("FrameAccueilNum"));
+    auto* grille = new QGridLayout(cadre);
+    for (int i = 1; i <= Greetings::kCount; ++i) {
+        auto* b = new QRadioButton(QStringLiteral("N° %1").arg(i), cadre);
+        b->setObjectName(QStringLiteral("NumMessageAccueil_%1").arg(i));
+        auto* nom = new QLineEdit(cadre);
+        nom->setObjectName(QStringLiteral("LabAccueil_%1").arg(i));
+        nom->setReadOnly(i <= 2);
+        nom->setMinimumWidth(220);
+        grille->addWidget(b, i - 1, 0);
+        grille->addWidget(nom, i - 1, 1);
+        m_numbers[std::size_t(i)] = b;
+        m_names[std::size_t(i)] = nom;
+        connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                m_greetings.setNumber(i);
+        });
+        if (i >= 3)
+            connect(nom, &QLineEdit::textEdited, this, [this, i](const QString& t) { m_greetings.setName(i, t); });
+    }
+    m_play->setObjectName(QStringLiteral("CdePlay"));
+    m_play->setText(QStringLiteral("\u25B6"));
+    m_play->setToolTip(texts.ReadString(textids::kPlayChosenGreeting));
+    m_record->setObjectName(QStringLiteral("CdeRecord"));
+    m_record->setText(QStringLiteral("\u25CF"));
+    m_record->setToolTip(texts.ReadString(textids::kRecordChosenGreeting));
+    m_labLecture->setObjectName(QStringLiteral("LabLecture"));
+    m_labRecord->setObjectName(QStringLiteral("LabRecord"));
+    auto* aideBouton = new QPushButton(texts.ReadString(textids::kHelp), this);
+    aideBouton->setObjectName(QStringLiteral("CdeAide"));
+    m_ok->setObjectName(QStringLiteral("Cde_Ok"));
+
+    auto* commandes = new QGridLayout;
+    commandes->addWidget(m_play, 0, 0);
+    commandes->addWidget(m_labLecture, 0, 1);
+    commandes->addWidget(m_record, 1, 0);
+    commandes->addWidget(m_labRecord, 1, 1);
+    auto* droite = new QVBoxLayout;
+    droite->addLayout(commandes);
+    droite->addStretch();
+    droite->addWidget(aideBouton);
+    droite->addWidget(m_ok);
+    auto* l = new QHBoxLayout(this);
+    l->addWidget(cadre, 1);
+    l->addLayout(droite);
+
+    connect(m_play, &QToolButton::clicked, &m_greetings, &Greetings::CdePlay);
+    connect(m_record, &QToolButton::clicked, &m_greetings, &Greetings::CdeRecord);
+    connect(m_ok, &QPushButton::clicked, &m_greetings, &Greetings::CdeOk);
+    connect(aideBouton, &QPushButton::clicked, &aide, [&aide] {
+        aide.show();
+        aide.raise();
+    });
+    connect(&m_greetings, &Greetings::changed, this, &GreetingWindow::display);
+}
+
+void GreetingWindow::reject() { m_greetings.CdeOk(); }
+
+void GreetingWindow::name()
+{
+    for (int i = 1; i <= Greetings::kCount; ++i)
+        m_names[std::size_t(i)]->setText(m_greetings.nom(i));
+    m_numbers[std::size_t(m_greetings.numero())]->setChecked(true);
+}
+
+void GreetingWindow::display()
+{
+    const bool isOpen = m_greetings.isOpen();
+    if (isOpen && !m_isLoaded)
+        name();
+    m_isLoaded = isOpen;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_play, m_record, m_labLecture, m_labRecord})
+        w->setVisible(m_greetings.buttonsVisible());
+    setEnabled(m_greetings.active());
+    if (isOpen && m_greetings.visible()) {
+        if (!isVisible()) {
+            show();
+            raise();
+        }
+    } else if (isVisible()) {
+        hide();
+    }
+}
+
+// --- AccueilSelectForm ---
+
+GreetingChoiceDialog::GreetingChoiceDialog(Greetings& accueils, const foundation::Texts& texts, QWidget* parent)
+    : QDialog(parent), m_greetings(accueils), m_ok(new QPushButton(texts.ReadString(textids::kOK), this))
+{
+    setObjectName(QStringLiteral("AccueilSelectForm"));
+    setModal(false);
+    setWindowTitle(texts.ReadString(textids::kActiveGreeting));
+    auto* cadre = new QGroupBox(texts.ReadString(textids::kActiveGreeting), this);
+    cadre->setObjectName(QStringLiteral("FrameAccueilNum"));
+    auto* colonne = new QVBoxLayout(cadre);
+    for (int i = 1; i <= Greetings::kCount; ++i) {
+        auto* b = new QRadioButton(cadre);
+        b->setObjectName(QStringLiteral("NumMessageAccueil_%1").arg(i));
+        colonne->addWidget(b);
+        m_numbers[std::size_t(i)] = b;
+    }
+    m_ok->setObjectName(QStringLiteral("Cde_Ok"));
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(cadre);
+    l->addWidget(m_ok, 0, Qt::AlignRight);
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        int choisi = 0;
+        for (int i = 1; i <= Greetings::kCount && choisi == 0; ++i)
+            if (m_numbers[std::size_t(i)]->isChecked())
+                choisi = i;
+        m_greetings.choose(choisi);
+        close();
+    });
+}
+
+void GreetingChoiceDialog::openWindow()
+{
+    for (int i = 1; i <= Greetings::kCount; ++i)
+        m_numbers[std::size_t(i)]->setText(m_greetings.choiceLabel(i));
+    m_numbers[std::size_t(m_greetings.activeGreeting())]->setChecked(true);
+    show();
+    raise();
+}
+
+} // namespace dalvora::voicemail

@@ -1,0 +1,197 @@
+#include "voicemail/windows/messagetray.h"
+
+#include "voicemail/messagewindow.h"
+#include "foundation/texts.h"
+#include "foundation/windows/windowhelpers.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dalvora::voicemail {
+
+QIcon MessageTray::image(bool actif)
+{
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(actif ? QColor(0xd8, 0x20, 0x20) : QColor(0xf2, 0xc2, 0x1b));
+    g.setPen(QPen(QColor(0x40, 0x30, 0x10), 1.5));
+    g.drawRoundedRect(QRectF(2, 7, 28, 19), 3, 3);
+    g.drawLine(QPointF(3, 8), QPointF(16, 18));
+    g.drawLine(QPointF(29, 8), QPointF(16, 18));
+    return QIcon(p);
+}
+
+MessageTray::MessageTray(MessageWindow& messages, const foundation::Texts& texts, QObject* parent)
+    : QObject(parent), m_messages(messages), m_texts(texts)
+{
+    m_menu.setObjectName(QStringLiteral("MnuGenerale"));
+    m_message = m_menu.addAction(QString());
+    m_greeting = m_menu.addMenu(QString());
+    m_selectAccueil = m_greeting->addAction(QString());
+    m_greetingRecord = m_greeting->addAction(QString());
+    m_menu.addSeparator();
+    m_settingsDialogs = m_menu.addAction(QString());
+    applyTexts();
+    connect(&texts, &foundation::Texts::languageChanged, this, &MessageTray::applyTexts);
+    m_icon.setContextMenu(&m_menu);
+    connect(m_message, &QAction::triggered, &m_messages, &MessageWindow::MnuMessage);
+    connect(m_selectAccueil, &QAction::triggered, &m_messages, &MessageWindow::MnuSelectAccueil);
+    connect(m_greetingRecord, &QAction::triggered, &m_messages, &MessageWindow::MnuEnrAccueil);
+    connect(m_settingsDialogs, &QAction::triggered, &m_messages, &MessageWindow::MnuConfiguration);
+    connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+        if (r == QSystemTrayIcon::DoubleClick)
+            m_messages.MnuMessage();
+    });
+    connect(&m_messages, &MessageWindow::iconChanged, this, &MessageTray::display);
+}
+
+// The menu's captions: at load, and again at a language switch.
+void MessageTray::applyTexts()
+{
+    m_message->setText(m_texts.ReadString(textids::kVoiceMessages));
+    m_greeting->setTitle(m_texts.ReadString(textids::kGreeting));
+    m_selectAccueil->setText(m_texts.ReadString(textids::kChooseActiveGreeting));
+    m_greetingRecord->setText(m_texts.ReadString(textids::kPlayAndRecordGreetings));
+    m_settingsDialogs->setText(m_texts.ReadString(textids::kMailboxSettings));
+}
+
+void MessageTray::fallBackTo(QWidget& host)
+{
+    if (m_fallsBack)
+        return;
+    m_fallsBack = true;
+    m_fallback = new QLabel(&host);
+    m_fallback->setObjectName(QStringLiteral("NidMessage"));
+    m_fallback->setFixedSize(16, 16);
+    m_fallback->setScaledContents(true);
+    m_fallback->installEventFilter(this);
+    host.installEventFilter(this);
+    display();
+}
+
+void MessageTray::display()
+{
+    m_message->setVisible(m_messages.MnuMessageVisible());
+    const QIcon picture = image(m_messages.iconActive());
+    if (m_fallsBack) {
+        if (!m_fallback)
+            return;
+        QWidget* host = m_fallback->parentWidget();
+        m_fallback->setPixmap(picture.pixmap(16, 16));
+        m_fallback->setToolTip(m_messages.infoBulle());
+        // The bar's top-right corner, over its background, whatever its size.
+        m_fallback->move(host->width() - m_fallback->width() - 2, 2);
+        m_fallback->setVisible(m_messages.iconVisible());
+        m_fallback->raise();
+        return;
+    }
+    m_icon.setIcon(picture);
+    m_icon.setToolTip(m_messages.infoBulle());
+    m_icon.setVisible(m_messages.iconVisible());
+}
+
+bool MessageTray::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_fallback && watched == m_fallback->parentWidget() && event->type() == QEvent::Resize)
+        display();
+    if (watched != m_fallback)
+        return QObject::eventFilter(watched, event);
+    // As on the tray icon: a double click is the Message entry, the right button the menu.
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        m_messages.MnuMessage();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        m_menu.popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
+    return event->type() == QEvent::MouseButtonPress;
+}
+
+AvertirMsgWindow::AvertirMsgWindow(MessageWindow& messages, const foundation::Texts& texts, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_messages(messages),
+      m_title(new QLabel(texts.ReadString(textids::kNewMessages), this)), m_message(new QLabel(this)),
+      m_checked(new QCheckBox(texts.ReadString(textids::kDoNotWarnAgain), this)), m_read(new QPushButton(texts.ReadString(textids::kRead), this)),
+      m_ok(new QPushButton(texts.ReadString(textids::kOK), this)), m_close(new QPushButton(QStringLiteral("\u2715"), this))
+{
+    setObjectName(QStringLiteral("AvertirMsgFrm"));
+    setWindowTitle(texts.ReadString(textids::kNewMessages));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(320, 128);
+    m_title->setObjectName(QStringLiteral("lab_form"));
+    m_title->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    m_title->installEventFilter(this);
+    m_message->setObjectName(QStringLiteral("LabMessage"));
+    m_message->setTextFormat(Qt::PlainText);
+    m_checked->setObjectName(QStringLiteral("CheckAvertir"));
+    m_read->setObjectName(QStringLiteral("CdeLireMessage"));
+    m_read->setToolTip(texts.ReadString(textids::kRead));
+    m_ok->setObjectName(QStringLiteral("CdeOk"));
+    m_close->setObjectName(QStringLiteral("btn_close"));
+    m_close->setFlat(true);
+    m_close->setStyleSheet(QStringLiteral("color: white;"));
+    m_close->setFixedSize(20, 18);
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(m_title, 1);
+    haut->addWidget(m_close);
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    bas->addWidget(m_read);
+    bas->addWidget(m_ok);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(8, 4, 8, 6);
+    l->setSpacing(4);
+    l->addLayout(haut);
+    l->addWidget(m_message, 1);
+    l->addWidget(m_checked);
+    l->addLayout(bas);
+    connect(m_checked, &QCheckBox::toggled, &m_messages, &MessageWindow::setCheckAvertir);
+    connect(m_read, &QPushButton::clicked, &m_messages, &MessageWindow::noticeReadMessages);
+    connect(m_ok, &QPushButton::clicked, &m_messages, &MessageWindow::noticeOk);
+    connect(m_close, &QPushButton::clicked, &m_messages, &MessageWindow::noticeClose);
+    connect(&m_messages, &MessageWindow::noticeChanged, this, &AvertirMsgWindow::display);
+}
+
+void AvertirMsgWindow::display()
+{
+    const MessageWindow::Notice& a = m_messages.avis();
+    m_message->setText(a.LabMessage);
+    const QSignalBlocker bloque(m_checked);
+    m_checked->setChecked(a.CheckAvertir);
+    if (a.isLoaded && a.visible) {
+        show();
+        raise();
+    } else {
+        hide();
+    }
+}
+
+// The background picture: the title band in red, the body in pale cream.
+void AvertirMsgWindow::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor(0xff, 0xf8, 0xe6));
+    g.fillRect(QRect(0, 0, width(), 24), QColor(0xc0, 0x10, 0x10));
+    g.setPen(QPen(QColor(0xc0, 0x10, 0x10), 2));
+    g.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+// A press on the title line moves the window with the mouse.
+bool AvertirMsgWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_title && event->type() == QEvent::MouseButtonPress) {
+        foundation::startWindowMove(*this);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace dalvora::voicemail

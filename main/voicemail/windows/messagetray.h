@@ -1,0 +1,82 @@
+#pragma once
+// The message-waiting indication on the desktop: the voice-mail tray icon with its menu,
+// blinking red and yellow while new messages wait, and the new-message notice (AvertirMsgFrm).
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+class QCheckBox;
+class QPushButton;
+
+namespace dalvora::foundation { class Texts; }
+
+namespace dalvora::voicemail {
+
+class MessageWindow;
+
+class MessageTray : public QObject {
+    Q_OBJECT
+public:
+    MessageTray(MessageWindow& messages, const foundation::Texts& texts, QObject* parent = nullptr);
+    // Where the desktop has no notification area: the icon, its blink, its tooltip with the
+    // count and its menu show on that window (the status bar), as a small picture of its own.
+    void fallBackTo(QWidget& host);
+    // The picture on the host; nullptr while the tray holds the icon.
+    QLabel* fallback() const { return m_fallback.data(); }
+    QSystemTrayIcon& icone() { return m_icon; }
+    QMenu& MnuGenerale() { return m_menu; }
+    QAction* MnuMessage() const { return m_message; }
+    QAction* MnuSelectAccueil() const { return m_selectAccueil; }
+    QAction* MnuEnrAccueil() const { return m_greetingRecord; }
+    QAction* MnuConfiguration() const { return m_settingsDialogs; }
+    // IcoMsgNormal (yellow) or IcoMsgActif (red).
+    static QIcon image(bool actif);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void display();
+    void applyTexts();
+    MessageWindow& m_messages;
+    const foundation::Texts& m_texts;
+    QSystemTrayIcon m_icon;
+    QMenu m_menu;
+    QMenu* m_greeting;
+    // Owned by its host, which may go first at the program's end.
+    QPointer<QLabel> m_fallback;
+    bool m_fallsBack = false;
+    QAction* m_message;
+    QAction* m_selectAccueil;
+    QAction* m_greetingRecord;
+    QAction* m_settingsDialogs;
+};
+
+class AvertirMsgWindow : public QWidget {
+    Q_OBJECT
+public:
+    AvertirMsgWindow(MessageWindow& messages, const foundation::Texts& texts, QWidget* parent = nullptr);
+    QLabel* LabMessage() const { return m_message; }
+    QCheckBox* CheckAvertir() const { return m_checked; }
+    QPushButton* CdeLireMessage() const { return m_read; }
+    QPushButton* CdeOk() const { return m_ok; }
+    QPushButton* btn_close() const { return m_close; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void display();
+    MessageWindow& m_messages;
+    QLabel* m_title;
+    QLabel* m_message;
+    QCheckBox* m_checked;
+    QPushButton* m_read;
+    QPushButton* m_ok;
+    QPushButton* m_close;
+};
+
+} // namespace dalvora::voicemail

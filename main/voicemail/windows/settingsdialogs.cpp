@@ -1,0 +1,333 @@
+#include "voicemail/windows/settingsdialogs.h"
+
+#include "voicemail/mailboxsettings.h"
+#include "foundation/texts.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace dalvora::voicemail {
+
+namespace {
+
+// The longest value a settings record carries: its length has two digits.
+constexpr int kMaxLength = 99;
+
+QLineEdit* boite(QWidget* parent, const QString& nom, int longueur, const char* permis = nullptr)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(nom);
+    e->setMaxLength(longueur);
+    if (permis)
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QLatin1String(permis)), e));
+    return e;
+}
+
+QPushButton* bouton(QWidget* parent, const QString& nom, const QString& textProtocol)
+{
+    auto* b = new QPushButton(textProtocol, parent);
+    b->setObjectName(nom);
+    return b;
+}
+
+void showWindow(QDialog& d, bool visible)
+{
+    if (visible && !d.isVisible()) {
+        d.show();
+        d.raise();
+    } else if (!visible && d.isVisible()) {
+        d.hide();
+    }
+}
+
+} // namespace
+
+// --- Waitfrm ---
+
+MailboxWait::MailboxWait(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_c(c)
+{
+    setObjectName(QStringLiteral("Waitfrm"));
+    setStyleSheet(QStringLiteral("QDialog { background: #f4f6f8; border: 2px solid #5a7fa8; }"));
+    auto* info = new QLabel(texts.ReadString(textids::kReadingMailboxSettings), this);
+    info->setObjectName(QStringLiteral("Info"));
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(18, 14, 18, 14);
+    l->addWidget(info);
+    connect(&m_c, &MailboxSettings::parametersChanged, this, [this] { showWindow(*this, m_c.attente()); });
+}
+
+// --- MotPasse ---
+
+MotPasseDialog::MotPasseDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
+    : QDialog(parent), m_c(c), m_current(boite(this, QStringLiteral("Text1"), 5, "[0-9]*")),
+      m_new(boite(this, QStringLiteral("Text2"), 5, "[0-9]*")),
+      m_confirmation(boite(this, QStringLiteral("Text3"), 5, "[0-9]*")),
+      m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kOK)))
+{
+    setObjectName(QStringLiteral("MotPasse"));
+    setModal(false);
+    setWindowTitle(texts.ReadString(textids::kChangeOfCode));
+    for (QLineEdit* e : {m_current, m_new, m_confirmation})
+        e->setEchoMode(QLineEdit::Password);
+    auto* cancel = bouton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kClose));
+    auto* f = new QFormLayout;
+    f->addRow(texts.ReadString(textids::kCurrentCode), m_current);
+    f->addRow(texts.ReadString(textids::kNewCode), m_new);
+    f->addRow(texts.ReadString(textids::kConfirmation), m_confirmation);
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    bas->addWidget(m_ok);
+    bas->addWidget(cancel);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(f);
+    l->addLayout(bas);
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        if (m_c.changeCode(m_current->text(), m_new->text(), m_confirmation->text()) ==
+            MailboxSettings::CodeResult::ConfirmationDiffers)
+            m_confirmation->setFocus();
+    });
+    connect(cancel, &QPushButton::clicked, &m_c, &MailboxSettings::closeCode);
+    connect(&m_c, &MailboxSettings::codeChanged, this, &MotPasseDialog::display);
+}
+
+void MotPasseDialog::reject() { m_c.closeCode(); }
+
+void MotPasseDialog::display()
+{
+    if (!m_c.codeOpen()) {
+        // The code typed never stays in a closed window.
+        for (QLineEdit* e : {m_current, m_new, m_confirmation})
+            e->clear();
+    }
+    showWindow(*this, m_c.codeOpen());
+}
+
+// --- ConfAppel ---
+
+ConfAppelDialog::ConfAppelDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
+    : QDialog(parent), m_c(c), m_count(boite(this, QStringLiteral("NbAppel"), 2)),
+      m_frequency(boite(this, QStringLiteral("FreAppel"), 3)), m_urgent(new QCheckBox(this)),
+      m_extension(boite(this, QStringLiteral("NumPoste"), kMaxLength)),
+      m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kMailboxSettingsOK)))
+{
+    setObjectName(QStringLiteral("ConfAppel"));
+    setModal(false);
+    setWindowTitle(texts.ReadString(textids::kMessageCallOut));
+    auto* horaire = new QGroupBox(texts.ReadString(textids::kTimeWindows), this);
+    horaire->setObjectName(QStringLiteral("FrameHoraire"));
+    auto* g = new QGridLayout(horaire);
+    const int entetes[] = {textids::kTimeWindowOn, textids::kNumberToCall, textids::kTimeWindowStart, textids::kTimeWindowEnd};
+    for (int col = 0; col < 4; ++col) {
+        auto* label = new QLabel(texts.ReadString(entetes[col]), horaire);
+        label->setObjectName(QStringLiteral("Label_%1").arg(col));
+        g->addWidget(label, 0, col);
+    }
+    for (int k = 1; k <= 4; ++k) {
+        auto* active = new QCheckBox(horaire);
+        active->setObjectName(QStringLiteral("SelectHeure_%1").arg(k));
+        m_enabled[std::size_t(k)] = active;
+        m_numbers[std::size_t(k)] = boite(horaire, QStringLiteral("numero_%1").arg(k), kMaxLength, "[0-9]*");
+        for (int i : {2 * k - 1, 2 * k})
+            m_hours[std::size_t(i)] = boite(horaire, QStringLiteral("heure_%1").arg(i), 5, "[0-9:]*");
+        g->addWidget(active, k, 0);
+        g->addWidget(m_numbers[std::size_t(k)], k, 1);
+        g->addWidget(m_hours[std::size_t(2 * k - 1)], k, 2);
+        g->addWidget(m_hours[std::size_t(2 * k)], k, 3);
+    }
+    auto* appel = new QGroupBox(texts.ReadString(textids::kMailboxCalls), this);
+    appel->setObjectName(QStringLiteral("FrameAppel"));
+    auto* fa = new QFormLayout(appel);
+    fa->addRow(texts.ReadString(textids::kNumberOfCalls), m_count);
+    fa->addRow(texts.ReadString(textids::kCallFrequencyMin), m_frequency);
+    auto* urgents = new QGroupBox(QStringLiteral("Messages urgents"), this);
+    urgents->setObjectName(QStringLiteral("Frame2"));
+    m_urgent->setObjectName(QStringLiteral("ActDif"));
+    auto* fu = new QHBoxLayout(urgents);
+    fu->addWidget(m_urgent);
+    fu->addWidget(m_extension, 1);
+    auto* aide = bouton(this, QStringLiteral("CdeAide"), texts.ReadString(textids::kMailboxSettingsHelp));
+    auto* cancel = bouton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kMailboxSettingsCancel));
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(aide);
+    bas->addStretch();
+    bas->addWidget(m_ok);
+    bas->addWidget(cancel);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(horaire);
+    auto* milieu = new QHBoxLayout;
+    milieu->addWidget(appel);
+    milieu->addWidget(urgents);
+    l->addLayout(milieu);
+    l->addLayout(bas);
+    connect(m_ok, &QPushButton::clicked, this, &ConfAppelDialog::validate);
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(aide, &QPushButton::clicked, this, [this, &texts] {
+        QString invite;
+        for (int t : {textids::kUpToFourTimeWindows, textids::kEachWithItsNumberTo, textids::kActiveWindowsMustNotOverlap, textids::kTimesAreWrittenHhMm})
+            invite += texts.ReadString(t) + QStringLiteral("\r\n");
+        m_c.aideAppels(invite, texts.ReadString(textids::kCallOut));
+    });
+    connect(&m_c, &MailboxSettings::callsChanged, this, &ConfAppelDialog::display);
+}
+
+void ConfAppelDialog::reject()
+{
+    populate();
+    m_c.cancelCalls();
+}
+
+void ConfAppelDialog::populate()
+{
+    const MailboxSettings::Calls a = m_c.appels();
+    for (int k = 1; k <= 4; ++k) {
+        const MailboxSettings::TimeWindow& p = a.plages[std::size_t(k - 1)];
+        m_enabled[std::size_t(k)]->setChecked(p.active);
+        m_numbers[std::size_t(k)]->setText(p.numero);
+        m_hours[std::size_t(2 * k - 1)]->setText(p.debut);
+        m_hours[std::size_t(2 * k)]->setText(p.fin);
+    }
+    m_count->setText(a.nombre);
+    m_frequency->setText(a.frequence);
+    m_urgent->setChecked(a.urgents);
+    m_extension->setText(a.poste);
+}
+
+void ConfAppelDialog::display()
+{
+    if (!isVisible())
+        populate();
+    showWindow(*this, m_c.callsVisible());
+}
+
+void ConfAppelDialog::validate()
+{
+    MailboxSettings::Calls a;
+    for (int k = 1; k <= 4; ++k)
+        a.plages[std::size_t(k - 1)] = {m_enabled[std::size_t(k)]->isChecked(), m_numbers[std::size_t(k)]->text(),
+                                        m_hours[std::size_t(2 * k - 1)]->text(), m_hours[std::size_t(2 * k)]->text()};
+    a.nombre = m_count->text();
+    a.frequence = m_frequency->text();
+    a.urgents = m_urgent->isChecked();
+    a.poste = m_extension->text();
+    if (const auto refus = m_c.validateCalls(a))
+        m_hours[std::size_t(2 * refus->plage - (refus->debut ? 1 : 0))]->setFocus();
+}
+
+// --- ConfBV ---
+
+ConfBVDialog::ConfBVDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
+    : QDialog(parent), m_c(c), m_texts(texts), m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kMailboxSettingsOK))),
+      m_call(bouton(this, QStringLiteral("CdeAppel"), texts.ReadString(textids::kCallOutButton))),
+      m_code(bouton(this, QStringLiteral("CdeCodeSecret"), QStringLiteral("...")))
+{
+    setObjectName(QStringLiteral("ConfBV"));
+    setModal(false);
+    m_fields[0] = boite(this, QStringLiteral("champ_0"), 5);
+    m_fields[0]->setEchoMode(QLineEdit::Password);
+    m_fields[0]->setReadOnly(true);
+    m_fields[1] = boite(this, QStringLiteral("champ_1"), 30);
+    m_fields[2] = boite(this, QStringLiteral("champ_2"), 30);
+    m_fields[4] = boite(this, QStringLiteral("champ_4"), kMaxLength, "[0-9]*");
+    for (int i = 0; i < 3; ++i) {
+        m_boxes[std::size_t(i)] = new QCheckBox(this);
+        m_boxes[std::size_t(i)]->setObjectName(QStringLiteral("ChampB_%1").arg(i));
+    }
+    for (int i : {0, 1, 2, 3, 4, 5, 8}) {
+        m_labels[std::size_t(i)] = new QLabel(this);
+        m_labels[std::size_t(i)]->setObjectName(QStringLiteral("Label_%1").arg(i));
+    }
+    m_code->setToolTip(texts.ReadString(textids::kChangeCode));
+    m_code->setFixedWidth(32);
+    auto* cancel = bouton(this, QStringLiteral("Cde_Annuler"), texts.ReadString(textids::kMailboxSettingsCancel));
+    auto* g = new QGridLayout;
+    const auto rowFor = [&](int row, int label, QWidget* w, QWidget* extra = nullptr) {
+        g->addWidget(m_labels[std::size_t(label)], row, 0);
+        g->addWidget(w, row, 1);
+        if (extra)
+            g->addWidget(extra, row, 2);
+    };
+    rowFor(0, 2, m_fields[2]);
+    rowFor(1, 1, m_fields[1]);
+    rowFor(2, 0, m_fields[0], m_code);
+    rowFor(3, 3, m_boxes[0]);
+    rowFor(4, 4, m_boxes[1]);
+    rowFor(5, 5, m_boxes[2]);
+    rowFor(6, 8, m_fields[4]);
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(m_call);
+    bas->addStretch();
+    bas->addWidget(m_ok);
+    bas->addWidget(cancel);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(g);
+    l->addLayout(bas);
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        m_c.validate({m_fields[2]->text(), m_fields[1]->text(), m_boxes[0]->isChecked(), m_boxes[1]->isChecked(),
+                     m_boxes[2]->isChecked(), m_fields[4]->text()});
+    });
+    connect(cancel, &QPushButton::clicked, &m_c, &MailboxSettings::cancel);
+    connect(m_code, &QPushButton::clicked, &m_c, &MailboxSettings::openCode);
+    connect(m_call, &QPushButton::clicked, &m_c, &MailboxSettings::showCalls);
+    connect(&m_c, &MailboxSettings::parametersChanged, this, &ConfBVDialog::display);
+    connect(&m_c, &MailboxSettings::codeChanged, this, [this] {
+        if (m_c.parametersOpen())
+            m_fields[0]->setText(QString(m_c.codePresent() ? 5 : 0, QLatin1Char('*')));
+    });
+}
+
+void ConfBVDialog::reject() { m_c.cancel(); }
+
+void ConfBVDialog::load()
+{
+    const bool textProtocol = m_c.textProtocol();
+    const MailboxSettings::Parameters p = m_c.parameters();
+    const foundation::Texts& t = m_texts;
+    setWindowTitle(m_c.title());
+    m_labels[2]->setText(t.ReadString(textids::kMailboxName));
+    m_fields[2]->setToolTip(t.ReadString(textProtocol ? textids::kMailboxName : textids::kYourNameAsGreetingSays));
+    m_labels[1]->setText(t.ReadString(textProtocol ? textids::kFullName : textids::kMailboxFirstName));
+    m_fields[1]->setToolTip(textProtocol ? t.ReadString(textids::kFullName) : t.ReadString(textids::kYourFirstName) + QLatin1Char(' ') + t.ReadString(textids::kAsGreetingSaysIt));
+    m_labels[0]->setText(t.ReadString(textids::kMailboxCode));
+    m_fields[0]->setToolTip(t.ReadString(textids::kMailboxCodeHidden));
+    m_labels[3]->setText(t.ReadString(textids::kTimeStampMessages));
+    m_boxes[0]->setToolTip(t.ReadString(textids::kMessagesCarryTheirDateAnd));
+    m_labels[4]->setText(t.ReadString(textids::kAnsweringMachineMode));
+    m_boxes[1]->setToolTip(t.ReadString(textids::kCallersLeaveMessageWithoutGreeting));
+    m_labels[5]->setText(t.ReadString(textids::kTransferToSecretary));
+    m_boxes[2]->setToolTip(t.ReadString(textids::kCallersCanBeTransferredTo));
+    m_labels[8]->setText(t.ReadString(textids::kSecretaryExtension));
+    m_fields[2]->setText(p.nom);
+    m_fields[1]->setText(p.prenom);
+    // The code itself never reaches the window: only as many stars.
+    m_fields[0]->setText(QString(m_c.codePresent() ? 5 : 0, QLatin1Char('*')));
+    m_fields[4]->setText(p.secretaire);
+    m_boxes[0]->setChecked(p.horodatage);
+    m_boxes[1]->setChecked(p.repondeur);
+    m_boxes[2]->setChecked(p.transfert);
+    m_call->setVisible(!textProtocol);
+}
+
+void ConfBVDialog::display()
+{
+    const bool ouvert = m_c.parametersOpen();
+    if (ouvert && !m_loaded)
+        load();
+    m_loaded = ouvert;
+    if (ouvert) {
+        show();
+        raise();
+    } else {
+        hide();
+    }
+}
+
+} // namespace dalvora::voicemail

@@ -1,0 +1,209 @@
+#include "voicemail/windows/studiowindows.h"
+
+#include "voicemail/studiodialogs.h"
+#include "voicemail/studio.h"
+#include "foundation/texts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dalvora::voicemail {
+
+namespace {
+
+// The bullet picture: a handset-green disc.
+QPixmap puce()
+{
+    QPixmap p(20, 20);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(QColor(0x2e, 0x8b, 0x57));
+    g.setPen(QPen(QColor(0x1b, 0x5e, 0x3a), 1.5));
+    g.drawEllipse(QRectF(2, 2, 16, 16));
+    return p;
+}
+
+void showWindow(QWidget& w, bool isLoaded)
+{
+    if (isLoaded && !w.isVisible()) {
+        w.show();
+        w.raise();
+    } else if (!isLoaded && w.isVisible()) {
+        w.hide();
+    }
+}
+
+} // namespace
+
+StudioBox::StudioBox(const QString& nom, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_info(new QLabel(this)),
+      m_buttons(new QWidget(this))
+{
+    setObjectName(nom);
+    setModal(false);
+    setStyleSheet(QStringLiteral("QDialog { background: #f4f6f8; border: 2px solid #5a7fa8; }"));
+    m_info->setObjectName(QStringLiteral("Info"));
+    m_info->setTextFormat(Qt::PlainText);
+    m_info->setWordWrap(true);
+    m_info->setMinimumWidth(260);
+    auto* bullet = new QLabel(this);
+    bullet->setPixmap(puce());
+    bullet->setAlignment(Qt::AlignTop);
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(bullet);
+    haut->addWidget(m_info, 1);
+    auto* bas = new QHBoxLayout(m_buttons);
+    bas->setContentsMargins(0, 0, 0, 0);
+    bas->addStretch();
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(14, 12, 14, 12);
+    l->addLayout(haut);
+    l->addWidget(m_buttons);
+}
+
+QPushButton* StudioBox::bouton(const QString& nom, const QString& textProtocol)
+{
+    auto* b = new QPushButton(textProtocol, m_buttons);
+    b->setObjectName(nom);
+    static_cast<QHBoxLayout*>(m_buttons->layout())->addWidget(b);
+    return b;
+}
+
+void StudioBox::reject() { fermeture(); }
+
+// --- AppelPosteFRM ---
+
+AppelPosteDialog::AppelPosteDialog(Studio& studio, const foundation::Texts& texts, QWidget* parent)
+    : StudioBox(QStringLiteral("AppelPosteFRM"), parent), m_studio(studio),
+      m_ok(bouton(QStringLiteral("CdeOk"), texts.ReadString(textids::kOK))),
+      m_cancel(bouton(QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kCancel)))
+{
+    connect(m_ok, &QPushButton::clicked, &m_studio, &Studio::CdeOk);
+    connect(m_cancel, &QPushButton::clicked, &m_studio, &Studio::CdeAnnuler);
+    connect(&m_studio, &Studio::appelPosteChanged, this, &AppelPosteDialog::display);
+}
+
+void AppelPosteDialog::fermeture() { m_studio.CdeAnnuler(); }
+
+void AppelPosteDialog::display()
+{
+    Info()->setText(m_studio.Info());
+    m_ok->setVisible(m_studio.CdeOkVisible());
+    m_cancel->setVisible(m_studio.CdeAnnulerVisible());
+    adjustSize();
+    showWindow(*this, m_studio.isLoaded());
+}
+
+// --- PlayAccueilFrm ---
+
+PlaybackDialog::PlaybackDialog(StudioDialogs& d, const foundation::Texts& texts, QWidget* parent)
+    : StudioBox(QStringLiteral("PlayAccueilFrm"), parent), m_d(d), m_comments(new QLabel(this)),
+      m_stop(bouton(QStringLiteral("CdeStop"), texts.ReadString(textids::kGreetingStop)))
+{
+    Info()->setObjectName(QStringLiteral("Labecoute"));
+    m_comments->setObjectName(QStringLiteral("Comments"));
+    m_comments->setTextFormat(Qt::PlainText);
+    m_comments->setWordWrap(true);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, m_comments);
+    connect(m_stop, &QPushButton::clicked, &m_d, &StudioDialogs::playbackStop);
+    connect(&m_d, &StudioDialogs::playbackChanged, this, &PlaybackDialog::display);
+}
+
+void PlaybackDialog::fermeture() { m_d.playbackStop(); }
+
+void PlaybackDialog::display()
+{
+    Info()->setText(m_d.lecture().Labecoute);
+    m_comments->setText(m_d.lecture().Comments);
+    adjustSize();
+    showWindow(*this, m_d.lecture().isLoaded);
+}
+
+// --- RecordFrm and RecordAccueil ---
+
+RecordingDialog::RecordingDialog(StudioDialogs& d, const QString& nom,
+                                               const std::array<QString, 3>& legendes, Steps etapes, QWidget* parent)
+    : StudioBox(nom, parent), m_d(d), m_steps(std::move(etapes)), m_ok(bouton(QStringLiteral("CdeOk"), legendes[0])),
+      m_stop(bouton(QStringLiteral("CdeStop"), legendes[1])),
+      m_cancel(bouton(QStringLiteral("CdeAnnuler"), legendes[2]))
+{
+    connect(m_ok, &QPushButton::clicked, &m_d, m_steps.ok);
+    connect(m_stop, &QPushButton::clicked, &m_d, m_steps.stop);
+    connect(m_cancel, &QPushButton::clicked, &m_d, m_steps.cancel);
+    connect(&m_d, m_steps.change, this, &RecordingDialog::display);
+}
+
+RecordingDialog RecordingDialog::message(StudioDialogs& d, const foundation::Texts& texts)
+{
+    return {d,
+            QStringLiteral("RecordFrm"),
+            {texts.ReadString(textids::kRecord), texts.ReadString(textids::kRecordingStop), texts.ReadString(textids::kRecordingCancel)},
+            {&StudioDialogs::recordingOk, &StudioDialogs::recordingStop,
+             &StudioDialogs::recordingCancel, &StudioDialogs::recordingChanged,
+             [&d]() -> const StudioDialogs::Buttons& { return d.enregistrement(); }}};
+}
+
+RecordingDialog RecordingDialog::accueil(StudioDialogs& d, const foundation::Texts& texts)
+{
+    return {d,
+            QStringLiteral("RecordAccueil"),
+            {texts.ReadString(textids::kOK), texts.ReadString(textids::kStop), texts.ReadString(textids::kCancel)},
+            {&StudioDialogs::greetingOk, &StudioDialogs::greetingStop, &StudioDialogs::greetingCancel,
+             &StudioDialogs::greetingRecordingChanged,
+             [&d]() -> const StudioDialogs::Buttons& { return d.enregistrementAccueil(); }}};
+}
+
+void RecordingDialog::fermeture()
+{
+    const StudioDialogs::Buttons& e = m_steps.etat();
+    if (e.CdeAnnuler)
+        (m_d.*m_steps.cancel)();
+    else if (e.CdeStop)
+        (m_d.*m_steps.stop)();
+}
+
+void RecordingDialog::display()
+{
+    const StudioDialogs::Buttons& e = m_steps.etat();
+    Info()->setText(e.Info);
+    m_ok->setVisible(e.CdeOk);
+    m_stop->setVisible(e.CdeStop);
+    m_cancel->setVisible(e.CdeAnnuler);
+    adjustSize();
+    showWindow(*this, e.isLoaded);
+}
+
+// --- SendFrm ---
+
+SendDialog::SendDialog(StudioDialogs& d, const foundation::Texts& texts, QWidget* parent)
+    : StudioBox(QStringLiteral("SendFrm"), parent), m_d(d),
+      m_replay(bouton(QStringLiteral("cdePlay"), texts.ReadString(textids::kPlayAgain))),
+      m_rerecord(bouton(QStringLiteral("CdeRecord"), texts.ReadString(textids::kRecordAgain))),
+      m_send(bouton(QStringLiteral("CdeOk"), texts.ReadString(textids::kSend))),
+      m_abandon(bouton(QStringLiteral("Cde_Annuler"), texts.ReadString(textids::kDiscard)))
+{
+    setWindowTitle(texts.ReadString(textids::kSendMessage));
+    Info()->setText(texts.ReadString(textids::kSendMessage));
+    m_replay->setToolTip(texts.ReadString(textids::kPlayAgain));
+    m_rerecord->setToolTip(texts.ReadString(textids::kRecordAgain));
+    connect(m_replay, &QPushButton::clicked, &m_d, &StudioDialogs::sendReplay);
+    connect(m_rerecord, &QPushButton::clicked, &m_d, &StudioDialogs::sendRerecord);
+    connect(m_send, &QPushButton::clicked, &m_d, &StudioDialogs::sendSend);
+    connect(m_abandon, &QPushButton::clicked, &m_d, &StudioDialogs::sendAbandon);
+    connect(&m_d, &StudioDialogs::sendChanged, this, &SendDialog::display);
+}
+
+void SendDialog::fermeture() { m_d.sendAbandon(); }
+
+void SendDialog::display()
+{
+    setEnabled(m_d.envoi().active);
+    adjustSize();
+    showWindow(*this, m_d.envoi().isLoaded);
+}
+
+} // namespace dalvora::voicemail
