@@ -27,7 +27,7 @@ public:
     virtual void EnvoyerEvtResultPreviewFromAutomateCrm(const QString& data) = 0;              // 27
     virtual void EnvoyerViewDataAvancee(const QString& a, const QString& b, const QString& c) = 0; // 30
     virtual void EnvoyerRappel(const QString& telephone, const QString& codeClient, qint32 action,
-                               const QString& dateRappel) = 0;                                 // 31
+                               const QString& callBackDate) = 0;                                 // 31
     virtual void EnvoyerQualification(const QString& acd, qint32 code, const QString& libelle,
                                       const QString& reference, const QString& correspondant) = 0; // 32
     // TraceKitSortie: one line of the application interface's trace.

@@ -31,19 +31,19 @@ void DestinationFrame::CheckRenvMV_Click(bool ticked)
         return;
     }
     m_checkRenvMV = ticked;
-    m_posteEnabled = !ticked;
+    m_extensionEnabled = !ticked;
     Q_EMIT changed();
 }
 
 void DestinationFrame::setPosteDestinataire(const QString& text)
 {
-    if (text == m_poste)
+    if (text == m_extension)
         return;
-    m_poste = text;
+    m_extension = text;
     Q_EMIT changed();
 }
 
-void DestinationFrame::substituerMessagerie()
+void DestinationFrame::substituteVoiceMail()
 {
     if (m_checkRenvMV)
         setPosteDestinataire(m_account.NumeroMessagerie());
@@ -56,10 +56,10 @@ bool DestinationFrame::estDestination(const QString& text)
            && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-std::optional<QString> DestinationFrame::destinationValidee()
+std::optional<QString> DestinationFrame::destinationAccepted()
 {
-    if (estDestination(m_poste))
-        return m_poste.trimmed();
+    if (estDestination(m_extension))
+        return m_extension.trimmed();
     m_questions.message(m_texts.ReadString(textids::kDestinationMustBeNumber), m_texts.ReadString(textids::kExtensionForwardingDestination));
     return std::nullopt;
 }

@@ -12,26 +12,26 @@ namespace dalvora::features {
 
 namespace motpark = common::motpark;
 
-InfoPark::InfoPark(const ParkServices& services) : ParkCard(services, sections::kInfoParcage, kTaille) { reset(); }
+InfoPark::InfoPark(const ParkServices& services) : ParkCard(services, sections::kInfoParcage, kSize) { reset(); }
 
 void InfoPark::reset()
 {
     m_genre.clear();
-    m_emetteur.clear();
+    m_sender.clear();
     m_idPark = 0;
     m_client.clear();
-    m_appelant.clear();
+    m_caller.clear();
     m_commentaire.clear();
-    m_labClient.clear();
-    m_texte.clear();
+    m_clientLabel.clear();
+    m_text.clear();
     m_reponse.clear();
     m_accepter = m_refuser = m_repondre = m_quit = m_reponseVisible = true;
-    m_topQuit = m_topRepondre = kTopBoutons;
+    m_topQuit = m_topRepondre = kButtonsTop;
 }
 
 bool InfoPark::Info(QString message)
 {
-    const QString emetteur = common::ExtraireChamp(message);
+    const QString sender = common::ExtraireChamp(message);
     const QString park = common::ExtraireChamp(message);
     const std::optional<qint32> id = common::MessageParcage::lireParkId(park);
     if (!id) {
@@ -42,22 +42,22 @@ bool InfoPark::Info(QString message)
         load();
         m_discuter = m_s.context.Flag_FctChat();
     }
-    m_emetteur = emetteur;
+    m_sender = sender;
     m_idPark = *id;
     m_client = common::ExtraireChamp(message);
-    m_appelant = common::ExtraireChamp(message);
+    m_caller = common::ExtraireChamp(message);
     m_commentaire = common::ExtraireChamp(message);
-    const QString libelle = m_s.context.LibelleAbonne(m_emetteur);
-    m_labClient = cti::EspacerNumero(m_appelant);
+    const QString libelle = m_s.context.LibelleAbonne(m_sender);
+    m_clientLabel = cti::EspacerNumero(m_caller);
     if (!m_client.trimmed().isEmpty())
-        m_labClient += QStringLiteral(" - ") + m_client;
-    const QString de = QStringLiteral(" De la part de ") + libelle + QStringLiteral(" (") + m_emetteur + QStringLiteral(")");
+        m_clientLabel += QStringLiteral(" - ") + m_client;
+    const QString de = QStringLiteral(" De la part de ") + libelle + QStringLiteral(" (") + m_sender + QStringLiteral(")");
     if (m_genre == motpark::kOffre)
-        m_texte = de + QStringLiteral("\r\n") + m_commentaire;
+        m_text = de + QStringLiteral("\r\n") + m_commentaire;
     else if (m_genre == motpark::kAccepte || m_genre == motpark::kPrise)
-        m_texte = de + QStringLiteral(" Accepte de prendre le client \r\n") + m_commentaire;
+        m_text = de + QStringLiteral(" Accepte de prendre le client \r\n") + m_commentaire;
     else if (m_genre == motpark::kRefus)
-        m_texte = de + QStringLiteral(" Refuse de prendre le client \r\n") + m_commentaire;
+        m_text = de + QStringLiteral(" Refuse de prendre le client \r\n") + m_commentaire;
     disposition();
     Q_EMIT changed();
     return true;
@@ -67,10 +67,10 @@ void InfoPark::disposition()
 {
     if (m_genre == motpark::kOffre) {
         // An offer that follows an answer in the same window gets its buttons and reply box back.
-        setHauteur(kTaille.height());
+        setHeight(kSize.height());
         m_accepter = m_refuser = m_repondre = m_reponseVisible = true;
         m_quit = false;
-        m_topQuit = m_topRepondre = kTopBoutons;
+        m_topQuit = m_topRepondre = kButtonsTop;
         return;
     }
     const bool refus = m_genre == motpark::kRefus;
@@ -79,10 +79,10 @@ void InfoPark::disposition()
     m_accepter = m_refuser = m_reponseVisible = false;
     m_repondre = refus;
     m_quit = true;
-    m_topQuit = kTopBoutonsReponse;
+    m_topQuit = kAnswerButtonsTop;
     if (refus)
-        m_topRepondre = kTopBoutonsReponse;
-    setHauteur(kHauteurReponse);
+        m_topRepondre = kAnswerButtonsTop;
+    setHeight(kAnswerHeight);
 }
 
 void InfoPark::repondre(const QString& genre)
@@ -91,9 +91,9 @@ void InfoPark::repondre(const QString& genre)
         return;
     if (foundation::FrameSink* socket = m_s.socket.ObjSocket())
         socket->SendSocket(common::opcode::RELAIS_AGENT,
-                           common::MessageParcage::relayer(m_emetteur, genre, m_s.context.NAMEBV(),
-                                                           {m_idPark, m_client, m_appelant,
-                                                            commentaireSurUneLigne(m_reponse)}));
+                           common::MessageParcage::relayer(m_sender, genre, m_s.context.NAMEBV(),
+                                                           {m_idPark, m_client, m_caller,
+                                                            commentOnOneLine(m_reponse)}));
 }
 
 void InfoPark::Cde_accepter_Click()
@@ -117,6 +117,6 @@ void InfoPark::Cde_Repondre_Click()
     unload();
 }
 
-void InfoPark::Cde_discuter_Click() { m_s.actions.OuvrirChatVyl(m_emetteur, true); }
+void InfoPark::Cde_discuter_Click() { m_s.actions.OuvrirChatVyl(m_sender, true); }
 
 } // namespace dalvora::features

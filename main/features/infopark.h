@@ -9,11 +9,11 @@ namespace dalvora::features {
 class InfoPark : public ParkCard {
     Q_OBJECT
 public:
-    static constexpr QSize kTaille{5265, 4395};
-    static constexpr int kHauteurReponse = 3210;
-    static constexpr int kTopBoutons = 4080;
+    static constexpr QSize kSize{5265, 4395};
+    static constexpr int kAnswerHeight = 3210;
+    static constexpr int kButtonsTop = 4080;
     // Lab_reponse's Top + 100: the row of the buttons left under an answer.
-    static constexpr int kTopBoutonsReponse = 2650;
+    static constexpr int kAnswerButtonsTop = 2650;
 
     explicit InfoPark(const ParkServices& services);
 
@@ -24,13 +24,13 @@ public:
     bool Info(QString message);
 
     const QString& GenreInfo() const { return m_genre; }
-    const QString& EmetteurInfo() const { return m_emetteur; }
+    const QString& EmetteurInfo() const { return m_sender; }
     qint32 IdPark() const { return m_idPark; }
     const QString& ClientInfo() const { return m_client; }
-    const QString& AppelantInfo() const { return m_appelant; }
+    const QString& AppelantInfo() const { return m_caller; }
     const QString& CommentaireInfo() const { return m_commentaire; }
-    const QString& LabClient() const { return m_labClient; }
-    const QString& CommentsfromVyl() const { return m_texte; }
+    const QString& LabClient() const { return m_clientLabel; }
+    const QString& CommentsfromVyl() const { return m_text; }
     // The agent's reply.
     const QString& Commentaires() const { return m_reponse; }
     void setCommentaires(const QString& text) { m_reponse = text; }
@@ -58,13 +58,13 @@ private:
     void disposition();
 
     QString m_genre;
-    QString m_emetteur;
+    QString m_sender;
     qint32 m_idPark = 0;
     QString m_client;
-    QString m_appelant;
+    QString m_caller;
     QString m_commentaire;
-    QString m_labClient;
-    QString m_texte;
+    QString m_clientLabel;
+    QString m_text;
     QString m_reponse;
     bool m_accepter = true;
     bool m_refuser = true;
@@ -72,8 +72,8 @@ private:
     bool m_quit = true;
     bool m_reponseVisible = true;
     bool m_discuter = true;
-    int m_topQuit = kTopBoutons;
-    int m_topRepondre = kTopBoutons;
+    int m_topQuit = kButtonsTop;
+    int m_topRepondre = kButtonsTop;
 };
 
 } // namespace dalvora::features

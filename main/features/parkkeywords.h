@@ -21,7 +21,7 @@ public:
     ListePark& listePark() { return m_listePark; }
 
 private:
-    void finPark(const QString& park);
+    void parkEnd(const QString& park);
 
     const foundation::Logs& m_logs;
     Parcage m_parcage;

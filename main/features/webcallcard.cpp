@@ -24,11 +24,11 @@ WebCallCard::WebCallCard(Services services, QString soundProgram, QObject* paren
     connect(&m_timer, &QTimer::timeout, this, &WebCallCard::tick);
 }
 
-void WebCallCard::ouvrir()
+void WebCallCard::open()
 {
     const bool charge = !m_open;
     m_open = true;
-    m_attenteNom = true;
+    m_pendingName = true;
     m_pris = false;
     m_presentationVisible = true;
     // The name label is never hidden: a new request must not show the last customer's name.
@@ -47,12 +47,12 @@ void WebCallCard::ouvrir()
         m_s.launcher.startDetached(m_soundProgram, {});
 }
 
-void WebCallCard::fermer()
+void WebCallCard::close()
 {
     if (!m_open)
         return;
     m_open = false;
-    m_attenteNom = false;
+    m_pendingName = false;
     // The next card starts without data, as a new card does.
     m_associees.clear();
     m_timer.stop();
@@ -71,16 +71,16 @@ void WebCallCard::setProperty_NameAcd(const QString& value)
 
 void WebCallCard::setProperty_Numtel(const QString& value)
 {
-    m_numero = value;
+    m_number = value;
     m_numTel = value;
     CallerLookup lookup{m_s.lookups, m_s.events, m_s.calls};
-    QString nom = lookup.identifier(common::callref::kFicheWebCall, m_numero);
+    QString nom = lookup.identifier(common::callref::kFicheWebCall, m_number);
     if (nom.isEmpty())
-        nom = m_s.lookups.RechercheRepertoire(m_numero);
+        nom = m_s.lookups.RechercheRepertoire(m_number);
     if (nom.isEmpty()) {
         m_s.lookups.EnvoyerInfoServeur(common::FieldString()
                                            .add(common::callref::kFicheWebCall)
-                                           .add(m_numero)
+                                           .add(m_number)
                                            .add(m_associees)
                                            .add(QString())
                                            .text());
@@ -92,7 +92,7 @@ void WebCallCard::setProperty_Numtel(const QString& value)
 
 void WebCallCard::setProperty_DateCall(const QString& value)
 {
-    const QDateTime t = lireDateServeur(value);
+    const QDateTime t = readServerDate(value);
     m_date = t.isValid() ? m_s.texts.locale().toString(t.date(), QStringLiteral("dddd dd MMM yyyy")) + QStringLiteral("  ")
                                + t.time().toString(QStringLiteral("hh:mm:ss"))
                          : QString();
@@ -123,15 +123,15 @@ void WebCallCard::setProperty_NameClient(const QString& value)
     Q_EMIT changed();
 }
 
-void WebCallCard::nommerParDecodeur(const QString& nom)
+void WebCallCard::nameFromDecoder(const QString& nom)
 {
     setProperty_NameClient(nom);
-    m_attenteNom = false;
+    m_pendingName = false;
 }
 
 void WebCallCard::tick()
 {
-    m_presentation = decompterPresentation(m_countdown, m_s.texts, textids::kShownForAnother);
+    m_presentation = countDownPresentation(m_countdown, m_s.texts, textids::kShownForAnother);
     if (m_presentation.isEmpty())
         m_timer.stop();
     Q_EMIT changed();
@@ -151,8 +151,8 @@ void WebCallCard::CdeOk_Click()
     Q_EMIT changed();
 }
 
-void WebCallCard::cde_quitter_Click() { fermer(); }
+void WebCallCard::cde_quitter_Click() { close(); }
 
-void WebCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copier(m_numero, m_associees); }
+void WebCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copier(m_number, m_associees); }
 
 } // namespace dalvora::features

@@ -24,8 +24,8 @@ class CardLookups;
 class WebCallCard : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kLargeur = 7035;
-    static constexpr int kHauteur = 3195;
+    static constexpr int kWidth = 7035;
+    static constexpr int kHeight = 3195;
     static constexpr int kCountdownDefaut = 20;
 
     struct Services {
@@ -45,9 +45,9 @@ public:
 
     // Opcode 529: loaded when it is not (the sound program started then), or made ready for
     // the new request.
-    void ouvrir();
+    void open();
     bool isOpen() const { return m_open; }
-    void fermer();
+    void close();
 
     void setProperty_id_webcall(const QString& value);
     void setProperty_Id(const QString& value);
@@ -63,8 +63,8 @@ public:
     void CdeCopy_Click();
     void setNumTelWebCallTxt(const QString& text) { m_numTel = text; }
 
-    bool Flag_FicheWebCall() const { return m_attenteNom; }
-    void nommerParDecodeur(const QString& nom);
+    bool Flag_FicheWebCall() const { return m_pendingName; }
+    void nameFromDecoder(const QString& nom);
 
     const QString& lab_form() const { return m_title; }
     const QString& NumTelWebCallTxt() const { return m_numTel; }
@@ -91,9 +91,9 @@ private:
     QString m_soundProgram;
     QTimer m_timer;
     bool m_open = false;
-    bool m_attenteNom = false;
+    bool m_pendingName = false;
     QString m_title;
-    QString m_numero;
+    QString m_number;
     QString m_numTel;
     qint32 m_request = 0;
     QString m_id;

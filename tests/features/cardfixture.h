@@ -25,7 +25,7 @@
 
 namespace dalvora::test {
 
-inline std::map<int, QString> textesCartes()
+inline std::map<int, QString> cardTexts()
 {
     std::map<int, QString> t;
     for (const int n : {10, 13, 221, 273, 274, 280, 281, 282, 283, 315, 316, 317, 513, 514, 519, 550, 727, 728, 744,
@@ -163,7 +163,7 @@ struct CardFixture {
         return d;
     }
 
-    FoundationFixture f{textesCartes()};
+    FoundationFixture f{cardTexts()};
     foundation::AgentIdentity& identity = f.identity;
     ManualClock steady;
     foundation::Durations durations = rapides();

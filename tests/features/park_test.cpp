@@ -19,7 +19,7 @@ class ParkTest : public ::testing::Test, protected test::ParkFixture {
 protected:
     Parcage& parcage() { return park.parcage(); }
     InfoPark& notice() { return park.infoPark(); }
-    ListePark& liste() { return park.listePark(); }
+    ListePark& list() { return park.listePark(); }
     QString place(const QString& section, const QString& key) const { return f.settings.LireParam(section, key); }
 };
 
@@ -27,9 +27,9 @@ TEST_F(ParkTest, AParkForNobodyTakesTheShortLayout)
 {
     recevoir(QStringLiteral("OkPark|0102030405|7|Alpha|0|"));
     ASSERT_TRUE(parcage().loaded());
-    EXPECT_TRUE(parcage().courte());
+    EXPECT_TRUE(parcage().shortForm());
     EXPECT_EQ(parcage().taille(), QSize(6360, 1900));
-    EXPECT_EQ(parcage().topBoutons(), 1400);
+    EXPECT_EQ(parcage().buttonsTop(), 1400);
     EXPECT_EQ(parcage().Label_park(), QStringLiteral("01 02 03 04 05  - Alpha"));
     EXPECT_EQ(parcage().Commentaires(), QStringLiteral("Alpha : ")) << "the hidden comment box holds the client";
     EXPECT_EQ(parcage().IdPark(), 7);
@@ -39,7 +39,7 @@ TEST_F(ParkTest, AParkForNobodyTakesTheShortLayout)
 TEST_F(ParkTest, AParkForAColleagueIsOfferedWithTheTypedComment)
 {
     recevoir(QStringLiteral("OkPark|5001|7||2042|"));
-    EXPECT_FALSE(parcage().courte());
+    EXPECT_FALSE(parcage().shortForm());
     EXPECT_EQ(parcage().taille(), QSize(6360, 3330));
     EXPECT_EQ(parcage().Label_park(), QStringLiteral("5001")) << "short numbers unspaced, no client: no dash";
     EXPECT_TRUE(parcage().Commentaires().isEmpty());
@@ -65,7 +65,7 @@ TEST_F(ParkTest, ClientNamesAndColleaguesShapeTheCallerLineAndTheLabel)
     EXPECT_TRUE(frames().isEmpty()) << "close sends nothing";
 
     recevoir(QStringLiteral("OkPark|5001|8|Alpha|abc|"));
-    EXPECT_TRUE(parcage().courte()) << "a colleague field that is no number: nobody";
+    EXPECT_TRUE(parcage().shortForm()) << "a colleague field that is no number: nobody";
 }
 
 TEST_F(ParkTest, TakingBackArmsTheAutomaticAnswerWithOrWithoutTheLink)
@@ -228,58 +228,58 @@ TEST_F(ParkTest, TheChatButtonFollowsTheServersRightAndLeavesTheNoticeOpen)
 TEST_F(ParkTest, AnEmptyListShrinksToTheBoxAndTakesATypedParkId)
 {
     recevoir(QStringLiteral("Liste_Park|0|"));
-    ASSERT_TRUE(liste().loaded());
-    EXPECT_TRUE(liste().courte());
-    EXPECT_EQ(liste().titre(), QStringLiteral("Reprise de parcage"));
-    EXPECT_EQ(liste().taille(), QSize(4620, 1000));
-    EXPECT_EQ(liste().position(), QPoint(3000, 9000 - 1000)) << "on the dial pad's top edge";
+    ASSERT_TRUE(list().loaded());
+    EXPECT_TRUE(list().shortForm());
+    EXPECT_EQ(list().titre(), QStringLiteral("Reprise de parcage"));
+    EXPECT_EQ(list().taille(), QSize(4620, 1000));
+    EXPECT_EQ(list().position(), QPoint(3000, 9000 - 1000)) << "on the dial pad's top edge";
 
-    liste().setCodeParkTxt(QStringLiteral("1e3"));
-    liste().CodeParkTxt_Enter();
+    list().setCodeParkTxt(QStringLiteral("1e3"));
+    list().CodeParkTxt_Enter();
     EXPECT_TRUE(frames().isEmpty()) << "no park id: nothing happens";
-    EXPECT_TRUE(liste().loaded());
-    liste().setCodeParkTxt(QStringLiteral(" 7 "));
-    liste().CodeParkTxt_Enter();
+    EXPECT_TRUE(list().loaded());
+    list().setCodeParkTxt(QStringLiteral(" 7 "));
+    list().CodeParkTxt_Enter();
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8000:UnPark|101|7|")});
     EXPECT_EQ(actions.autoAnswers, 1);
-    EXPECT_FALSE(liste().loaded());
+    EXPECT_FALSE(list().loaded());
 }
 
 TEST_F(ParkTest, ListRowsShowTheSpacedNumberAndTheClient)
 {
     recevoir(QStringLiteral("Liste_Park|1|7|0102030405|Alpha|"));
-    ASSERT_EQ(liste().lignes().size(), 1u);
-    EXPECT_EQ(liste().lignes()[0].parkId, 7);
-    EXPECT_EQ(liste().lignes()[0].texte, QStringLiteral("01 02 03 04 05  Alpha"));
-    EXPECT_EQ(liste().CodeParkTxt(), QStringLiteral("7")) << "the only call is one click away";
-    EXPECT_EQ(liste().titre(), QStringLiteral("Liste des communications en parcage"));
-    EXPECT_EQ(liste().position(), QPoint(3000, 9000 - 2145));
+    ASSERT_EQ(list().lignes().size(), 1u);
+    EXPECT_EQ(list().lignes()[0].parkId, 7);
+    EXPECT_EQ(list().lignes()[0].texte, QStringLiteral("01 02 03 04 05  Alpha"));
+    EXPECT_EQ(list().CodeParkTxt(), QStringLiteral("7")) << "the only call is one click away";
+    EXPECT_EQ(list().titre(), QStringLiteral("Liste des communications en parcage"));
+    EXPECT_EQ(list().position(), QPoint(3000, 9000 - 2145));
 
     recevoir(QStringLiteral("Liste_Park|2|7|5001||9|5002|Beta|"));
-    ASSERT_EQ(liste().lignes().size(), 2u);
-    EXPECT_EQ(liste().lignes()[0].texte, QStringLiteral("5001"));
-    EXPECT_EQ(liste().lignes()[1].texte, QStringLiteral("5002 Beta"));
-    EXPECT_TRUE(liste().CodeParkTxt().isEmpty()) << "a new list starts afresh";
+    ASSERT_EQ(list().lignes().size(), 2u);
+    EXPECT_EQ(list().lignes()[0].texte, QStringLiteral("5001"));
+    EXPECT_EQ(list().lignes()[1].texte, QStringLiteral("5002 Beta"));
+    EXPECT_TRUE(list().CodeParkTxt().isEmpty()) << "a new list starts afresh";
 }
 
 TEST_F(ParkTest, AClickCopiesTheParkIdADoubleClickTakesTheCall)
 {
     recevoir(QStringLiteral("Liste_Park|2|7|5001||9|5002||"));
-    liste().ligne_Click(1);
-    EXPECT_EQ(liste().CodeParkTxt(), QStringLiteral("9"));
+    list().ligne_Click(1);
+    EXPECT_EQ(list().CodeParkTxt(), QStringLiteral("9"));
     EXPECT_TRUE(frames().isEmpty());
-    liste().ligne_DblClick(0);
+    list().ligne_DblClick(0);
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8000:UnPark|101|7|")});
-    EXPECT_FALSE(liste().loaded());
+    EXPECT_FALSE(list().loaded());
 }
 
 TEST_F(ParkTest, ThePopupOpensOverARowOnlyAndTakesThatCall)
 {
     recevoir(QStringLiteral("Liste_Park|2|7|5001||9|5002||"));
-    EXPECT_FALSE(liste().ligne_MenuPress(-1)) << "under the last row";
-    EXPECT_FALSE(liste().ligne_MenuPress(2));
-    EXPECT_TRUE(liste().ligne_MenuPress(1));
-    liste().Mnu_Park_Click();
+    EXPECT_FALSE(list().ligne_MenuPress(-1)) << "under the last row";
+    EXPECT_FALSE(list().ligne_MenuPress(2));
+    EXPECT_TRUE(list().ligne_MenuPress(1));
+    list().Mnu_Park_Click();
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8000:UnPark|101|9|")});
 }
 
@@ -297,10 +297,10 @@ TEST_P(ParkListInputTest, ShowsTheRowsTheMessageHolds)
     const ListCase c = GetParam();
     recevoir(QString::fromLatin1(c.message));
     std::vector<qint32> ids;
-    for (const ListePark::Ligne& l : liste().lignes())
+    for (const ListePark::Row& l : list().lignes())
         ids.push_back(l.parkId);
     EXPECT_EQ(ids, c.ids);
-    EXPECT_TRUE(liste().loaded());
+    EXPECT_TRUE(list().loaded());
     bool traced = false;
     for (const QString& line : f.traceLines())
         traced = traced || line.startsWith(QStringLiteral(" Liste_Park"));
@@ -325,13 +325,13 @@ TEST_F(ParkTest, EndOfAParkClosesWhatBelongsToItOnly)
     recevoir(QStringLiteral("End_Park|9|"));
     EXPECT_TRUE(notice().loaded());
     EXPECT_TRUE(parcage().loaded());
-    ASSERT_EQ(liste().lignes().size(), 1u);
-    EXPECT_EQ(liste().lignes()[0].parkId, 7);
+    ASSERT_EQ(list().lignes().size(), 1u);
+    EXPECT_EQ(list().lignes()[0].parkId, 7);
 
     recevoir(QStringLiteral("End_Park|7|"));
     EXPECT_FALSE(notice().loaded());
     EXPECT_FALSE(parcage().loaded());
-    EXPECT_FALSE(liste().loaded()) << "the last row closes the list";
+    EXPECT_FALSE(list().loaded()) << "the last row closes the list";
     EXPECT_TRUE(frames().isEmpty());
 }
 
@@ -342,13 +342,13 @@ TEST_F(ParkTest, EndOfAParkShownNowhereChangesNothing)
     recevoir(QStringLiteral("End_Park|8|"));
     recevoir(QStringLiteral("End_Park|1e3|"));
     recevoir(QStringLiteral("End_Park|"));
-    EXPECT_TRUE(liste().loaded());
-    EXPECT_EQ(liste().lignes().size(), 1u);
+    EXPECT_TRUE(list().loaded());
+    EXPECT_EQ(list().lignes().size(), 1u);
     EXPECT_TRUE(notice().loaded());
     EXPECT_TRUE(f.traceLines().contains(QStringLiteral(" End_Park : numero de parcage invalide 1e3")));
 
     recevoir(QStringLiteral("End_Park|007|"));
-    EXPECT_FALSE(liste().loaded()) << "park ids compare as numbers";
+    EXPECT_FALSE(list().loaded()) << "park ids compare as numbers";
 }
 
 class BusyQueueTest : public ::testing::Test, protected test::ParkFixture {
@@ -362,11 +362,11 @@ protected:
         calls[appel].RefCom = 4711;
         calls[appel].IdAppel = QStringLiteral("K42");
     }
-    features::CallAcdBusy::Ouverture ouverture(bool choix) const
+    features::CallAcdBusy::Opening ouverture(bool choice) const
     {
         return {.P_id_acd = 3, .Telephone_Txt = QStringLiteral("0612345678"), .P_Refcom = 4711,
-                .P_RefcomActive = choix ? appel : 0, .P_Arborescence = choix ? 5 : 0, .FrameForV7 = choix,
-                .sansTitre = false, .position = {1200, 900}};
+                .P_RefcomActive = choice ? appel : 0, .P_Arborescence = choice ? 5 : 0, .FrameForV7 = choice,
+                .withoutTitle = false, .position = {1200, 900}};
     }
     qint32 appel = 0;
 };
@@ -374,7 +374,7 @@ protected:
 TEST_F(BusyQueueTest, TheCallBackRequestLosesEveryBarAndNamesTheAgent)
 {
     f.settings.EcrireParam(foundation::sections::kVyl, features::keys::kCTIRappel, QStringLiteral("Oui"));
-    busyQueue.ouvrir(ouverture(false));
+    busyQueue.open(ouverture(false));
     EXPECT_TRUE(busyQueue.visible());
     EXPECT_TRUE(busyQueue.donneesVisibles());
     EXPECT_EQ(busyQueue.caption(), QStringLiteral("Ventes occupé"));
@@ -391,7 +391,7 @@ TEST_F(BusyQueueTest, TheCallBackRequestLosesEveryBarAndNamesTheAgent)
 TEST_F(BusyQueueTest, WithoutTheSettingTheDataBoxIsHiddenAndItsFieldEmpty)
 {
     f.settings.EcrireParam(foundation::sections::kVyl, features::keys::kCTIRappel, QStringLiteral("oui"));
-    busyQueue.ouvrir(ouverture(false));
+    busyQueue.open(ouverture(false));
     EXPECT_FALSE(busyQueue.donneesVisibles()) << "exactly \"Oui\"";
     busyQueue.Cde_Ok_Click();
     EXPECT_EQ(frames(), QStringList{QStringLiteral("633:Dupont Jean|3|0612345678|Dupont Jean : ||4711|")});
@@ -399,18 +399,18 @@ TEST_F(BusyQueueTest, WithoutTheSettingTheDataBoxIsHiddenAndItsFieldEmpty)
 
 TEST_F(BusyQueueTest, TheCaptionNamesTheGroupWhenTheTableHoldsIt)
 {
-    features::CallAcdBusy::Ouverture o = ouverture(false);
+    features::CallAcdBusy::Opening o = ouverture(false);
     o.P_id_acd = 8;
-    busyQueue.ouvrir(o);
+    busyQueue.open(o);
     EXPECT_EQ(busyQueue.caption(), QStringLiteral(" occupé"));
-    o.sansTitre = true;
-    busyQueue.ouvrir(o);
+    o.withoutTitle = true;
+    busyQueue.open(o);
     EXPECT_TRUE(busyQueue.caption().isEmpty());
 }
 
 TEST_F(BusyQueueTest, TheChoiceEitherRedirectsTheCallOrShowsTheRequestForm)
 {
-    busyQueue.ouvrir(ouverture(true));
+    busyQueue.open(ouverture(true));
     EXPECT_TRUE(busyQueue.FrameForV7());
     busyQueue.setTransfert(false);
     busyQueue.Cde_Appliquer_Click();
@@ -421,7 +421,7 @@ TEST_F(BusyQueueTest, TheChoiceEitherRedirectsTheCallOrShowsTheRequestForm)
     EXPECT_FALSE(busyQueue.visible());
     EXPECT_TRUE(frames().isEmpty());
 
-    busyQueue.ouvrir(ouverture(true));
+    busyQueue.open(ouverture(true));
     EXPECT_TRUE(busyQueue.transfert()) << "the transfer is chosen at first";
     busyQueue.Cde_Appliquer_Click();
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8000:Redirect|101|K42|5|4711|")});
@@ -430,16 +430,16 @@ TEST_F(BusyQueueTest, TheChoiceEitherRedirectsTheCallOrShowsTheRequestForm)
 
 TEST_F(BusyQueueTest, NoRedirectWithoutTheLinkOrForACallOutsideTheTable)
 {
-    features::CallAcdBusy::Ouverture o = ouverture(true);
+    features::CallAcdBusy::Opening o = ouverture(true);
     o.P_RefcomActive = calls.NbComMax() + 1;
-    busyQueue.ouvrir(o);
+    busyQueue.open(o);
     busyQueue.Cde_Appliquer_Click();
     EXPECT_FALSE(busyQueue.visible());
 
     lienCoupe();
-    busyQueue.ouvrir(ouverture(true));
+    busyQueue.open(ouverture(true));
     busyQueue.Cde_Appliquer_Click();
-    busyQueue.ouvrir(ouverture(false));
+    busyQueue.open(ouverture(false));
     busyQueue.Cde_Ok_Click();
     EXPECT_FALSE(busyQueue.visible());
     EXPECT_TRUE(frames().isEmpty());

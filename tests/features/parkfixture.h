@@ -19,11 +19,11 @@ class FakeParkContext final : public features::ParkContext {
 public:
     QString NAMEBV() const override { return QStringLiteral("101"); }
     bool Flag_FctChat() const override { return chat; }
-    QString LibelleAbonne(const QString& numero) const override { return abonnes.value(numero); }
+    QString LibelleAbonne(const QString& numero) const override { return subscribers.value(numero); }
     int screenWidthTwips() const override { return 19200; }
     QPoint dialPadTwips() const override { return dialPad; }
     bool chat = true;
-    QMap<QString, QString> abonnes{{QStringLiteral("2042"), QStringLiteral("Martin Paul")}};
+    QMap<QString, QString> subscribers{{QStringLiteral("2042"), QStringLiteral("Martin Paul")}};
     QPoint dialPad{3000, 9000};
 };
 

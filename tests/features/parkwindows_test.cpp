@@ -164,8 +164,8 @@ TEST_F(ParkWindowsTest, TheShortListTakesAParkIdTypedWithEnter)
 TEST_F(ParkWindowsTest, TheBusyQueueWindowGoesFromTheChoiceToTheRequest)
 {
     features::FormCallACDBusy& w = windows->formCallACDBusy;
-    busyQueue.ouvrir({.P_id_acd = 3, .Telephone_Txt = QStringLiteral("0612345678"), .P_Refcom = 4711,
-                      .P_RefcomActive = 0, .P_Arborescence = 5, .FrameForV7 = true, .sansTitre = false,
+    busyQueue.open({.P_id_acd = 3, .Telephone_Txt = QStringLiteral("0612345678"), .P_Refcom = 4711,
+                      .P_RefcomActive = 0, .P_Arborescence = 5, .FrameForV7 = true, .withoutTitle = false,
                       .position = {1200, 900}});
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Ventes occupé"));
@@ -213,8 +213,8 @@ TEST_F(ParkScreen, TheParkWindowsAndTheBusyQueueWindowAreDrawn)
     recevoir(QStringLiteral("Liste_Park|0|"));
     photographier(&windows->formListePark, QStringLiteral("park-list-empty"));
     f.settings.EcrireParam(foundation::sections::kVyl, features::keys::kCTIRappel, QStringLiteral("Oui"));
-    busyQueue.ouvrir({.P_id_acd = 3, .Telephone_Txt = QStringLiteral("0612345678"), .P_Refcom = 4711,
-                      .P_RefcomActive = 0, .P_Arborescence = 5, .FrameForV7 = true, .sansTitre = false,
+    busyQueue.open({.P_id_acd = 3, .Telephone_Txt = QStringLiteral("0612345678"), .P_Refcom = 4711,
+                      .P_RefcomActive = 0, .P_Arborescence = 5, .FrameForV7 = true, .withoutTitle = false,
                       .position = {1200, 900}});
     photographier(&windows->formCallACDBusy, QStringLiteral("busy-queue-choice"));
     busyQueue.setTransfert(false);

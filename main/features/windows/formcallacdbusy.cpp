@@ -19,7 +19,7 @@ namespace dalvora::features {
 
 namespace {
 
-constexpr QSize kTaille{5730, 3120};
+constexpr QSize kSize{5730, 3120};
 
 int px(int twips) { return ParkCardWindow::px(twips); }
 QRect px(const QRect& twips) { return ParkCardWindow::px(twips); }
@@ -48,26 +48,26 @@ FormCallACDBusy::FormCallACDBusy(CallAcdBusy& logic, const foundation::Texts& t)
 {
     setObjectName(QStringLiteral("FormCallACDBusy"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(px(kTaille.width()), px(kTaille.height()));
+    setFixedSize(px(kSize.width()), px(kSize.height()));
     texte(this, "Lab_Comments", {60, 60, 5565, 285}, t.ReadString(textids::kCommentForGroup));
     m_commentaire = place(new QPlainTextEdit(this), "Comment_Txt", {60, 360, 5565, 1515});
     texte(this, "Lab_Telephone", {90, 1980, 1935, 255}, t.ReadString(textids::kNumberToCallBack));
     m_telephone = place(new QLineEdit(this), "Telephone_Txt", {2100, 1920, 3525, 345});
-    m_telephone->setMaxLength(CallAcdBusy::kMaxTexte);
+    m_telephone->setMaxLength(CallAcdBusy::kMaxText);
     m_labCti = texte(this, "Lab_cti", {90, 2340, 1935, 285}, t.ReadString(textids::kCallData));
     m_donnees = place(new QLineEdit(this), "Associate_Data", {2100, 2280, 3525, 345});
-    m_donnees->setMaxLength(CallAcdBusy::kMaxTexte);
+    m_donnees->setMaxLength(CallAcdBusy::kMaxText);
     m_ok = place(new QPushButton(t.ReadString(textids::kOK), this), "Cde_Ok", {270, 2730, 945, 315});
-    m_annuler = place(new QPushButton(t.ReadString(textids::kCancel), this), "Cde_Annuler", {4470, 2730, 945, 315});
+    m_cancel = place(new QPushButton(t.ReadString(textids::kCancel), this), "Cde_Annuler", {4470, 2730, 945, 315});
 
     // Laid over the whole form, so that it hides it while it shows.
-    m_frame = place(new QFrame(this), "FrameForV7", {0, 0, kTaille.width(), kTaille.height()});
+    m_frame = place(new QFrame(this), "FrameForV7", {0, 0, kSize.width(), kSize.height()});
     m_frame->setAutoFillBackground(true);
     // The questions get two lines, centred on their designed line, for the longer translations.
     texte(m_frame, "Lab_Question1", {360, 490, 4335, 570}, t.ReadString(textids::kTransferCallerToSkillGroup));
     m_transfert = place(new QRadioButton(m_frame), "Option1(0)", {5130, 660, 255, 195});
     texte(m_frame, "Lab_Question2", {360, 1060, 4335, 570}, t.ReadString(textids::kNotifySkillGroupOfThis));
-    m_rappel = place(new QRadioButton(m_frame), "Option1(1)", {5130, 1230, 255, 195});
+    m_callBack = place(new QRadioButton(m_frame), "Option1(1)", {5130, 1230, 255, 195});
     m_appliquer = place(new QPushButton(t.ReadString(textids::kBusyGroupApply), m_frame), "Cde_Appliquer", {4140, 2520, 1245, 345});
 
     connect(m_commentaire, &QPlainTextEdit::textChanged, this, [this] {
@@ -82,7 +82,7 @@ FormCallACDBusy::FormCallACDBusy(CallAcdBusy& logic, const foundation::Texts& t)
     connect(m_transfert, &QRadioButton::toggled, &m_logic, &CallAcdBusy::setTransfert);
     connect(m_appliquer, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Appliquer_Click);
     connect(m_ok, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Ok_Click);
-    connect(m_annuler, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Annuler_Click);
+    connect(m_cancel, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Annuler_Click);
     connect(&m_logic, &CallAcdBusy::changed, this, &FormCallACDBusy::actualiser);
     actualiser();
 }
@@ -102,7 +102,7 @@ void FormCallACDBusy::actualiser()
     m_labCti->setVisible(m_logic.donneesVisibles());
     m_donnees->setVisible(m_logic.donneesVisibles());
     m_transfert->setChecked(m_logic.transfert());
-    m_rappel->setChecked(!m_logic.transfert());
+    m_callBack->setChecked(!m_logic.transfert());
     m_frame->setVisible(m_logic.FrameForV7());
     if (!isVisible()) {
         foundation::moveOntoAScreen(*this, platform::twipsVersPixels(m_logic.position(), platform::kDpiReference));

@@ -27,9 +27,9 @@ public:
     QLineEdit* Associate_Data() const { return m_donnees; }
     QLabel* Lab_cti() const { return m_labCti; }
     QPushButton* Cde_Ok() const { return m_ok; }
-    QPushButton* Cde_Annuler() const { return m_annuler; }
+    QPushButton* Cde_Annuler() const { return m_cancel; }
     QFrame* FrameForV7() const { return m_frame; }
-    QRadioButton* Option1(int index) const { return index == 0 ? m_transfert : m_rappel; }
+    QRadioButton* Option1(int index) const { return index == 0 ? m_transfert : m_callBack; }
     QPushButton* Cde_Appliquer() const { return m_appliquer; }
 
 protected:
@@ -44,10 +44,10 @@ private:
     QLabel* m_labCti;
     QLineEdit* m_donnees;
     QPushButton* m_ok;
-    QPushButton* m_annuler;
+    QPushButton* m_cancel;
     QFrame* m_frame;
     QRadioButton* m_transfert;
-    QRadioButton* m_rappel;
+    QRadioButton* m_callBack;
     QPushButton* m_appliquer;
 };
 

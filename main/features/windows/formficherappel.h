@@ -21,10 +21,10 @@ class WebCallCard;
 
 // What both cards share: the frameless window that refuses the system's close and drags
 // from its bar, title and (where the card says so) background.
-class CarteAppel : public QWidget {
+class CallCardWidget : public QWidget {
     Q_OBJECT
 public:
-    CarteAppel(const QString& name, bool dragBackground, QWidget* parent);
+    CallCardWidget(const QString& name, bool dragBackground, QWidget* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,16 +38,16 @@ private:
     bool m_dragBackground;
 };
 
-class FormFicheRappelCallLost : public CarteAppel {
+class FormFicheRappelCallLost : public CallCardWidget {
     Q_OBJECT
 public:
     explicit FormFicheRappelCallLost(LostCallCard& logic, QWidget* parent = nullptr);
 
     QLineEdit* NumTelCallLostTxt() const { return m_numTel; }
     QToolButton* CdeOk() const { return m_ok; }
-    QToolButton* CdeAnnuler() const { return m_annuler; }
-    QToolButton* CdeRelance() const { return m_relance; }
-    QToolButton* CdeRelanceOk() const { return m_relanceOk; }
+    QToolButton* CdeAnnuler() const { return m_cancel; }
+    QToolButton* CdeRelance() const { return m_reschedule; }
+    QToolButton* CdeRelanceOk() const { return m_rescheduleOk; }
     QToolButton* CdeCopy() const { return m_copy; }
     QDateEdit* DateNewCallLostTxt() const { return m_date; }
     QTimeEdit* TimeNewCallLostTxt() const { return m_time; }
@@ -73,16 +73,16 @@ private:
     QTextEdit* m_comment;
     QLabel* m_presentation;
     QToolButton* m_copy;
-    QToolButton* m_annuler;
+    QToolButton* m_cancel;
     QToolButton* m_ok;
-    QToolButton* m_relance;
-    QToolButton* m_relanceOk;
+    QToolButton* m_reschedule;
+    QToolButton* m_rescheduleOk;
     QDateEdit* m_date;
     QTimeEdit* m_time;
     QMenu* m_menu;
 };
 
-class FormFicheWebCALL : public CarteAppel {
+class FormFicheWebCALL : public CallCardWidget {
     Q_OBJECT
 public:
     FormFicheWebCALL(WebCallCard& logic, const foundation::Texts& texts, QWidget* parent = nullptr);

@@ -17,21 +17,21 @@ FormInfopark::FormInfopark(InfoPark& logic) : ParkCardWindow(logic, "FormInfopar
     m_idPark->setFont(QFont(QStringLiteral("Arial"), 10));
     m_idPark->setStyleSheet(QStringLiteral("color: #0000ff;"));
     label("Label2", {120, 870, 1400, 285}, QStringLiteral("Correspondant :"));
-    m_labClient = label("LabClient", {1605, 870, 3480, 315});
+    m_clientLabel = label("LabClient", {1605, 870, 3480, 315});
     label("Label4", {150, 1260, 4935, 315}, QStringLiteral("Commentaires de "));
-    m_texte = new QPlainTextEdit(this);
-    m_texte->setObjectName(QStringLiteral("CommentsfromVyl"));
-    m_texte->setReadOnly(true);
-    m_texte->setGeometry(px(QRect(60, 1500, 5175, 1005)));
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("CommentsfromVyl"));
+    m_text->setReadOnly(true);
+    m_text->setGeometry(px(QRect(60, 1500, 5175, 1005)));
     m_labReponse = label("Lab_reponse", {180, 2550, 4935, 285}, QStringLiteral("Votre réponse"));
     m_reponse = new QPlainTextEdit(this);
     m_reponse->setObjectName(QStringLiteral("Commentaires"));
     m_reponse->setGeometry(px(QRect(60, 2790, 5175, 1215)));
-    m_discuter = bouton("Cde_discuter", {1740, InfoPark::kTopBoutons, 795, 285}, QStringLiteral("\u270E"));
-    m_accepter = bouton("Cde_accepter", {2640, InfoPark::kTopBoutons, 795, 285}, QStringLiteral("\u2714"));
-    m_repondre = bouton("Cde_Répondre", {3540, InfoPark::kTopBoutons, 795, 285}, QStringLiteral("\u260E"));
-    m_refuser = bouton("Cde_refuser", {4440, InfoPark::kTopBoutons, 795, 285}, QStringLiteral("\u2718"));
-    m_quit = bouton("Cde_Quit", {4440, InfoPark::kTopBoutons, 795, 285}, QStringLiteral("\u2715"));
+    m_discuter = button("Cde_discuter", {1740, InfoPark::kButtonsTop, 795, 285}, QStringLiteral("\u270E"));
+    m_accepter = button("Cde_accepter", {2640, InfoPark::kButtonsTop, 795, 285}, QStringLiteral("\u2714"));
+    m_repondre = button("Cde_Répondre", {3540, InfoPark::kButtonsTop, 795, 285}, QStringLiteral("\u260E"));
+    m_refuser = button("Cde_refuser", {4440, InfoPark::kButtonsTop, 795, 285}, QStringLiteral("\u2718"));
+    m_quit = button("Cde_Quit", {4440, InfoPark::kButtonsTop, 795, 285}, QStringLiteral("\u2715"));
 
     connect(m_reponse, &QPlainTextEdit::textChanged, this, [this] { m_logic.setCommentaires(m_reponse->toPlainText()); });
     connect(m_discuter, &QToolButton::clicked, &m_logic, &InfoPark::Cde_discuter_Click);
@@ -46,8 +46,8 @@ FormInfopark::FormInfopark(InfoPark& logic) : ParkCardWindow(logic, "FormInfopar
 void FormInfopark::actualiser()
 {
     m_idPark->setText(QString::number(m_logic.IdPark()));
-    m_labClient->setText(m_logic.LabClient());
-    m_texte->setPlainText(m_logic.CommentsfromVyl());
+    m_clientLabel->setText(m_logic.LabClient());
+    m_text->setPlainText(m_logic.CommentsfromVyl());
     if (m_reponse->toPlainText() != m_logic.Commentaires()) {
         const QSignalBlocker blocker(m_reponse);
         m_reponse->setPlainText(m_logic.Commentaires());
@@ -63,7 +63,7 @@ void FormInfopark::actualiser()
     m_repondre->move(m_repondre->x(), px(m_logic.topRepondre()));
     // The chat button keeps to the row of the buttons left.
     m_discuter->move(m_discuter->x(), px(m_logic.topQuit()));
-    suivre();
+    follow();
 }
 
 } // namespace dalvora::features

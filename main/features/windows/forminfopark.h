@@ -15,8 +15,8 @@ public:
     explicit FormInfopark(InfoPark& logic);
 
     QLabel* IdPark() const { return m_idPark; }
-    QLabel* LabClient() const { return m_labClient; }
-    QPlainTextEdit* CommentsfromVyl() const { return m_texte; }
+    QLabel* LabClient() const { return m_clientLabel; }
+    QPlainTextEdit* CommentsfromVyl() const { return m_text; }
     QPlainTextEdit* Commentaires() const { return m_reponse; }
     QToolButton* Cde_discuter() const { return m_discuter; }
     QToolButton* Cde_accepter() const { return m_accepter; }
@@ -29,8 +29,8 @@ private:
 
     InfoPark& m_logic;
     QLabel* m_idPark;
-    QLabel* m_labClient;
-    QPlainTextEdit* m_texte;
+    QLabel* m_clientLabel;
+    QPlainTextEdit* m_text;
     QLabel* m_labReponse;
     QPlainTextEdit* m_reponse;
     QToolButton* m_discuter;

@@ -18,7 +18,7 @@ public:
     ~FormListePark() override;
 
     QLabel* lab_form() const { return m_titre; }
-    QTableWidget* ListeCallParck() const { return m_grille; }
+    QTableWidget* ListeCallParck() const { return m_grid; }
     QLabel* Lab_CodePark() const { return m_labCode; }
     QLineEdit* CodeParkTxt() const { return m_code; }
     QToolButton* CdeUnpark() const { return m_unpark; }
@@ -33,7 +33,7 @@ private:
 
     ListePark& m_logic;
     QLabel* m_titre;
-    QTableWidget* m_grille;
+    QTableWidget* m_grid;
     QLabel* m_labCode;
     QLineEdit* m_code;
     QToolButton* m_unpark;

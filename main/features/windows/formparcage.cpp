@@ -25,9 +25,9 @@ FormParcage::FormParcage(Parcage& logic) : ParkCardWindow(logic, "FormParcage"),
     m_commentaires = new QPlainTextEdit(this);
     m_commentaires->setObjectName(QStringLiteral("Commentaires"));
     m_commentaires->setGeometry(px(QRect(150, 1380, 6075, 1305)));
-    m_envoyer = bouton("Cde_envoyer", {3330, 2910, 795, 285}, QStringLiteral("\u2709"));
-    m_reprendre = bouton("Cde_Reprendre", {4410, 2910, 795, 285}, QStringLiteral("\u260E"));
-    m_quit = bouton("Cde_Quit", {5370, 2910, 795, 285}, QStringLiteral("\u2715"));
+    m_envoyer = button("Cde_envoyer", {3330, 2910, 795, 285}, QStringLiteral("\u2709"));
+    m_reprendre = button("Cde_Reprendre", {4410, 2910, 795, 285}, QStringLiteral("\u260E"));
+    m_quit = button("Cde_Quit", {5370, 2910, 795, 285}, QStringLiteral("\u2715"));
 
     connect(m_commentaires, &QPlainTextEdit::textChanged, this,
             [this] { m_logic.setCommentaires(m_commentaires->toPlainText()); });
@@ -47,13 +47,13 @@ void FormParcage::actualiser()
         const QSignalBlocker blocker(m_commentaires);
         m_commentaires->setPlainText(m_logic.Commentaires());
     }
-    const bool offre = !m_logic.courte();
+    const bool offre = !m_logic.shortForm();
     m_labelComments->setVisible(offre);
     m_commentaires->setVisible(offre);
     m_envoyer->setVisible(offre);
     for (QToolButton* b : {m_reprendre, m_quit})
-        b->move(b->x(), px(m_logic.topBoutons()));
-    suivre();
+        b->move(b->x(), px(m_logic.buttonsTop()));
+    follow();
 }
 
 } // namespace dalvora::features

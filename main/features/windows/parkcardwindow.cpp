@@ -12,7 +12,7 @@
 namespace dalvora::features {
 
 namespace {
-const char* const kStyleBouton = "QToolButton { color: white; background-color: #5b7fb8; border: 1px solid #1b3157;"
+const char* const kButtonStyle = "QToolButton { color: white; background-color: #5b7fb8; border: 1px solid #1b3157;"
                                  " border-radius: 4px; font-weight: bold; }";
 }
 
@@ -43,26 +43,26 @@ QLabel* ParkCardWindow::label(const char* name, const QRect& twips, const QStrin
     return l;
 }
 
-QToolButton* ParkCardWindow::bouton(const char* name, const QRect& twips, const QString& picture)
+QToolButton* ParkCardWindow::button(const char* name, const QRect& twips, const QString& picture)
 {
     auto* b = new QToolButton(this);
     b->setObjectName(QString::fromUtf8(name));
     b->setText(picture);
-    b->setStyleSheet(QString::fromLatin1(kStyleBouton));
+    b->setStyleSheet(QString::fromLatin1(kButtonStyle));
     b->setGeometry(px(twips));
     return b;
 }
 
 void ParkCardWindow::glisserDepuis(QWidget* source) { source->installEventFilter(this); }
 
-void ParkCardWindow::suivre()
+void ParkCardWindow::follow()
 {
     if (!m_card.loaded()) {
         hide();
         return;
     }
     setFixedSize(px(m_card.taille().width()), px(m_card.taille().height()));
-    m_barre->setGeometry(0, 0, px(m_card.largeurBarre()), px(240));
+    m_barre->setGeometry(0, 0, px(m_card.barWidth()), px(240));
     // A kept place that no screen shows any more (a screen since removed) comes back on one.
     m_placement = true;
     foundation::moveOntoAScreen(*this, platform::twipsVersPixels(m_card.position(), platform::kDpiReference));
@@ -71,7 +71,7 @@ void ParkCardWindow::suivre()
 
 void ParkCardWindow::montrer()
 {
-    suivre();
+    follow();
     show();
     raise();
 }

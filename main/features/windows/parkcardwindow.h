@@ -25,13 +25,13 @@ protected:
     // The stretched title bar img_Barre, at the top-left corner.
     QLabel* barre() const { return m_barre; }
     QLabel* label(const char* name, const QRect& twips, const QString& text = {});
-    QToolButton* bouton(const char* name, const QRect& twips, const QString& picture);
+    QToolButton* button(const char* name, const QRect& twips, const QString& picture);
     // A press there moves the window.
     void glisserDepuis(QWidget* source);
     // A press on the card's own background moves it too.
     void glisserDuFond() { m_fond = true; }
     // The card's size and place after its logic changed; hidden when it is unloaded.
-    void suivre();
+    void follow();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
