@@ -26,8 +26,8 @@ CallAcdBusy::CallAcdBusy(const Services& services) : m_s(services) {}
 
 void CallAcdBusy::open(const Opening& o)
 {
-    m_donnees = m_s.settings.LireParam(foundation::sections::kVyl, keys::kCTIRappel) == keys::kOui;
-    m_commentaire.clear();
+    m_data = m_s.settings.LireParam(foundation::sections::kVyl, keys::kCTIRappel) == keys::kOui;
+    m_commentBox.clear();
     m_dataText.clear();
     m_transfert = true;
     m_idAcd = o.P_id_acd;
@@ -70,13 +70,13 @@ void CallAcdBusy::Cde_Ok_Click()
     m_telephone = withoutBar(m_telephone);
     m_dataText = withoutBar(m_dataText);
     const QString agentName = m_s.profile.NomAgent;
-    m_commentaire = agentName + QStringLiteral(" : ") + commentOnOneLine(withoutBar(m_commentaire));
+    m_commentBox = agentName + QStringLiteral(" : ") + commentOnOneLine(withoutBar(m_commentBox));
     if (foundation::FrameSink* socket = m_s.socket.ObjSocket())
         socket->SendSocket(common::opcode::ACD_VYL_RAPPEL, common::FieldString()
                                                                .add(agentName)
                                                                .add(m_idAcd)
                                                                .add(m_telephone)
-                                                               .add(m_commentaire)
+                                                               .add(m_commentBox)
                                                                .add(m_dataText)
                                                                .add(m_refCom)
                                                                .text());

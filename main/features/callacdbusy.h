@@ -49,7 +49,7 @@ public:
     explicit CallAcdBusy(const Services& services);
 
     // A fresh window, filled and shown.
-    void open(const Opening& ouverture);
+    void open(const Opening& opening);
 
     bool visible() const { return m_visible; }
     // The group's name and text 760.
@@ -57,15 +57,15 @@ public:
     QPoint position() const { return m_position; }
     bool FrameForV7() const { return m_frame; }
     // Lab_cti and Associate_Data, with the setting CTIRappel.
-    bool donneesVisibles() const { return m_donnees; }
+    bool dataVisible() const { return m_data; }
     // Option1(0): the transfer; otherwise the call-back request.
     bool transfert() const { return m_transfert; }
     void setTransfert(bool transfert) { m_transfert = transfert; }
-    const QString& Comment_Txt() const { return m_commentaire; }
+    const QString& Comment_Txt() const { return m_commentBox; }
     const QString& Telephone_Txt() const { return m_telephone; }
     const QString& Associate_Data() const { return m_dataText; }
     // The boxes as typed, each cut to its length.
-    void setComment_Txt(const QString& text) { m_commentaire = text.left(kMaxCommentaire); }
+    void setComment_Txt(const QString& text) { m_commentBox = text.left(kMaxCommentaire); }
     void setTelephone_Txt(const QString& text) { m_telephone = text.left(kMaxText); }
     void setAssociate_Data(const QString& text) { m_dataText = text.left(kMaxText); }
 
@@ -86,9 +86,9 @@ private:
     QString m_caption;
     QPoint m_position;
     bool m_frame = false;
-    bool m_donnees = false;
+    bool m_data = false;
     bool m_transfert = true;
-    QString m_commentaire;
+    QString m_commentBox;
     QString m_telephone;
     QString m_dataText;
     qint16 m_idAcd = 0;

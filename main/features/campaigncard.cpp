@@ -24,7 +24,7 @@ CampaignCard::CampaignCard(Services services, QObject* parent)
     });
 }
 
-void CampaignCard::montrer()
+void CampaignCard::showCard()
 {
     m_caption = m_s.card.IdAutomate2;
     m_visible = true;
@@ -35,7 +35,7 @@ void CampaignCard::showComplete(const QString& type, const std::vector<std::pair
 {
     m_s.card.Flag_AppelAutomate = true;
     m_rows.clear();
-    montrer();
+    showCard();
     m_accept = type == QLatin1String("Preview");
     m_rows = rows;
     Q_EMIT changed();
@@ -47,7 +47,7 @@ void CampaignCard::showPreview()
     m_s.card.Flag_AppelAutomate = true;
     if (m_rows.size() < std::size_t(kMaxRows))
         m_rows.emplace_back(m_s.texts.ReadString(kNumberText), m_s.card.IdAutomate4);
-    montrer();
+    showCard();
     Q_EMIT changed();
 }
 

@@ -84,7 +84,7 @@ Q_SIGNALS:
     void focusRequested(features::CampaignCard::Field champ);
 
 private:
-    void montrer();
+    void showCard();
 
     Services m_s;
     QString m_caption;

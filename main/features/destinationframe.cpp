@@ -49,7 +49,7 @@ void DestinationFrame::substituteVoiceMail()
         setPosteDestinataire(m_account.NumeroMessagerie());
 }
 
-bool DestinationFrame::estDestination(const QString& text)
+bool DestinationFrame::isDestination(const QString& text)
 {
     const QString t = text.trimmed();
     return !t.isEmpty() && t.size() <= kLongueurMax
@@ -58,7 +58,7 @@ bool DestinationFrame::estDestination(const QString& text)
 
 std::optional<QString> DestinationFrame::destinationAccepted()
 {
-    if (estDestination(m_extension))
+    if (isDestination(m_extension))
         return m_extension.trimmed();
     m_questions.message(m_texts.ReadString(textids::kDestinationMustBeNumber), m_texts.ReadString(textids::kExtensionForwardingDestination));
     return std::nullopt;

@@ -41,7 +41,7 @@ public:
     std::optional<QString> destinationAccepted();
 
     // A destination the PBX can take: digits only, 1 to kLongueurMax of them, blanks around.
-    static bool estDestination(const QString& text);
+    static bool isDestination(const QString& text);
 
 Q_SIGNALS:
     void changed();

@@ -16,17 +16,17 @@ InfoPark::InfoPark(const ParkServices& services) : ParkCard(services, sections::
 
 void InfoPark::reset()
 {
-    m_genre.clear();
+    m_kindLabel.clear();
     m_sender.clear();
     m_idPark = 0;
     m_client.clear();
     m_caller.clear();
-    m_commentaire.clear();
+    m_commentBox.clear();
     m_clientLabel.clear();
     m_text.clear();
-    m_reponse.clear();
-    m_accepter = m_refuser = m_repondre = m_quit = m_reponseVisible = true;
-    m_topQuit = m_topRepondre = kButtonsTop;
+    m_answer.clear();
+    m_acceptButton = m_refuseButton = m_answerButton = m_quit = m_answerVisible = true;
+    m_quitTop = m_answerTop = kButtonsTop;
 }
 
 bool InfoPark::Info(QString message)
@@ -35,29 +35,29 @@ bool InfoPark::Info(QString message)
     const QString park = common::ExtraireChamp(message);
     const std::optional<qint32> id = common::MessageParcage::lireParkId(park);
     if (!id) {
-        trace(QStringLiteral(" Parcage : notice ") + m_genre + QStringLiteral(", numero de parcage invalide ") + park);
+        trace(QStringLiteral(" Parcage : notice ") + m_kindLabel + QStringLiteral(", numero de parcage invalide ") + park);
         return false;
     }
     if (!loaded()) {
         load();
-        m_discuter = m_s.context.Flag_FctChat();
+        m_chatButton = m_s.context.Flag_FctChat();
     }
     m_sender = sender;
     m_idPark = *id;
     m_client = common::ExtraireChamp(message);
     m_caller = common::ExtraireChamp(message);
-    m_commentaire = common::ExtraireChamp(message);
+    m_commentBox = common::ExtraireChamp(message);
     const QString libelle = m_s.context.LibelleAbonne(m_sender);
     m_clientLabel = cti::EspacerNumero(m_caller);
     if (!m_client.trimmed().isEmpty())
         m_clientLabel += QStringLiteral(" - ") + m_client;
     const QString de = QStringLiteral(" De la part de ") + libelle + QStringLiteral(" (") + m_sender + QStringLiteral(")");
-    if (m_genre == motpark::kOffre)
-        m_text = de + QStringLiteral("\r\n") + m_commentaire;
-    else if (m_genre == motpark::kAccepte || m_genre == motpark::kPrise)
-        m_text = de + QStringLiteral(" Accepte de prendre le client \r\n") + m_commentaire;
-    else if (m_genre == motpark::kRefus)
-        m_text = de + QStringLiteral(" Refuse de prendre le client \r\n") + m_commentaire;
+    if (m_kindLabel == motpark::kOffre)
+        m_text = de + QStringLiteral("\r\n") + m_commentBox;
+    else if (m_kindLabel == motpark::kAccepte || m_kindLabel == motpark::kPrise)
+        m_text = de + QStringLiteral(" Accepte de prendre le client \r\n") + m_commentBox;
+    else if (m_kindLabel == motpark::kRefus)
+        m_text = de + QStringLiteral(" Refuse de prendre le client \r\n") + m_commentBox;
     disposition();
     Q_EMIT changed();
     return true;
@@ -65,35 +65,35 @@ bool InfoPark::Info(QString message)
 
 void InfoPark::disposition()
 {
-    if (m_genre == motpark::kOffre) {
+    if (m_kindLabel == motpark::kOffre) {
         // An offer that follows an answer in the same window gets its buttons and reply box back.
         setHeight(kSize.height());
-        m_accepter = m_refuser = m_repondre = m_reponseVisible = true;
+        m_acceptButton = m_refuseButton = m_answerButton = m_answerVisible = true;
         m_quit = false;
-        m_topQuit = m_topRepondre = kButtonsTop;
+        m_quitTop = m_answerTop = kButtonsTop;
         return;
     }
-    const bool refus = m_genre == motpark::kRefus;
-    if (!refus && m_genre != motpark::kAccepte && m_genre != motpark::kPrise)
+    const bool refus = m_kindLabel == motpark::kRefus;
+    if (!refus && m_kindLabel != motpark::kAccepte && m_kindLabel != motpark::kPrise)
         return;
-    m_accepter = m_refuser = m_reponseVisible = false;
-    m_repondre = refus;
+    m_acceptButton = m_refuseButton = m_answerVisible = false;
+    m_answerButton = refus;
     m_quit = true;
-    m_topQuit = kAnswerButtonsTop;
+    m_quitTop = kAnswerButtonsTop;
     if (refus)
-        m_topRepondre = kAnswerButtonsTop;
+        m_answerTop = kAnswerButtonsTop;
     setHeight(kAnswerHeight);
 }
 
 void InfoPark::repondre(const QString& genre)
 {
-    if (m_genre != motpark::kOffre)
+    if (m_kindLabel != motpark::kOffre)
         return;
     if (foundation::FrameSink* socket = m_s.socket.ObjSocket())
         socket->SendSocket(common::opcode::RELAIS_AGENT,
                            common::MessageParcage::relayer(m_sender, genre, m_s.context.NAMEBV(),
                                                            {m_idPark, m_client, m_caller,
-                                                            commentOnOneLine(m_reponse)}));
+                                                            commentOnOneLine(m_answer)}));
 }
 
 void InfoPark::Cde_accepter_Click()

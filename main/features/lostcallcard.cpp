@@ -65,7 +65,7 @@ QString callBackDelayLabel(CallBackDelay choice)
     return QStringLiteral("Autres");
 }
 
-QString espacerChiffres(const QString& numero)
+QString spaceDigits(const QString& numero)
 {
     QString chiffres;
     for (const QChar c : numero) {
@@ -145,7 +145,7 @@ void LostCallCard::open(bool hideCancel)
     }
     // Every request starts untaken, with its own buttons, even on a card left open.
     m_cancelVisible = !hideCancel;
-    m_pris = false;
+    m_taken = false;
     m_okVisible = true;
     m_presentationVisible = true;
     m_dateEntry = false;
@@ -175,7 +175,7 @@ void LostCallCard::setProperty_Numtel(const QString& value)
     if (m_number.size() >= kMinIdentifiedNumber) {
         CallerLookup lookup{m_s.lookups, m_s.events, m_s.calls};
         nom = lookup.identifier(common::callref::kFicheRappel, m_number);
-        m_numTel = espacerChiffres(m_number);
+        m_numTel = spaceDigits(m_number);
         if (nom.isEmpty())
             nom = m_s.lookups.RechercheRepertoire(m_number);
     } else {
@@ -245,7 +245,7 @@ void LostCallCard::setProperty_Comments(const QString& value)
     Q_EMIT changed();
 }
 
-void LostCallCard::setProperty_AssociateData(const QString& value) { m_associees = value.trimmed(); }
+void LostCallCard::setProperty_AssociateData(const QString& value) { m_associated = value.trimmed(); }
 
 void LostCallCard::setProperty_NameClient(const QString& value)
 {
@@ -286,14 +286,14 @@ void LostCallCard::CdeOk_Click()
     m_okVisible = false;
     m_presentationVisible = false;
     m_timer.stop();
-    m_pris = true;
+    m_taken = true;
     publishCallBack(m_codeSvi, 1, QString());
     Q_EMIT changed();
 }
 
 void LostCallCard::CdeAnnuler_Click()
 {
-    if (!m_pris) {
+    if (!m_taken) {
         m_s.window.EnvoyerData(common::opcode::CALLLOST_VYL_ANNULER, common::FieldString()
                                                                          .add(m_s.identity.nameBv())
                                                                          .add(m_id)
@@ -326,10 +326,10 @@ void LostCallCard::chooseCallBackDelay(CallBackDelay choice)
     }
     // Date and time both from the same moment, so that a choice just before midnight does
     // not propose a time already past.
-    const QDateTime propose = now.addSecs(kOtherMinutes * 60);
+    const QDateTime proposed = now.addSecs(kOtherMinutes * 60);
     m_presentationVisible = false;
-    m_newDate = propose.date();
-    m_timeNew = propose.time();
+    m_newDate = proposed.date();
+    m_timeNew = proposed.time();
     m_dateEntry = true;
     Q_EMIT changed();
 }
@@ -349,6 +349,6 @@ void LostCallCard::CdeRelanceOk_Click()
     close();
 }
 
-void LostCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copier(m_number, m_associees); }
+void LostCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copier(m_number, m_associated); }
 
 } // namespace dalvora::features

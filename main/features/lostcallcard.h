@@ -32,7 +32,7 @@ std::optional<QDateTime> callBackTime(CallBackDelay choice, const QDateTime& now
 QString callBackDelayLabel(CallBackDelay choice);
 
 // The digits of a number in pairs from the left, each pair followed by one blank.
-QString espacerChiffres(const QString& numero);
+QString spaceDigits(const QString& numero);
 
 // The scratch record of the call table that both call-back cards keep their caller in, with
 // the name lookups and the events that follow a new number.
@@ -131,7 +131,7 @@ public:
     int frameHeight() const { return m_height; }
     int buttonsTop() const { return m_buttonsTop; }
     int topPickers() const { return m_buttonsTop + 30; }
-    bool pris() const { return m_pris; }
+    bool pris() const { return m_taken; }
     const QString& identifiant() const { return m_id; }
     int countdown() const { return m_countdown; }
     bool countdownRunning() const { return m_timer.isActive(); }
@@ -175,7 +175,7 @@ private:
     QString m_date;
     QString m_comment;
     bool m_commentVisible = false;
-    QString m_associees;
+    QString m_associated;
     QString m_presentation;
     bool m_presentationVisible = true;
     bool m_okVisible = true;
@@ -185,7 +185,7 @@ private:
     QTime m_timeNew;
     int m_height = kCompactHeight;
     int m_buttonsTop = 2040;
-    bool m_pris = false;
+    bool m_taken = false;
     bool m_pendingName = false;
 };
 

@@ -109,7 +109,7 @@ void NumRediriger::preset_Click(int n)
         setTxtRedirection(m_presets[std::size_t(n - 1)].numero);
 }
 
-void NumRediriger::enregistrerPreset(int n, const QString& libelle, const QString& numero)
+void NumRediriger::savePreset(int n, const QString& libelle, const QString& numero)
 {
     if (n < 1 || n > kNbPresets)
         return;

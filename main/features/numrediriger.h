@@ -63,7 +63,7 @@ public:
     // number goes to TxtRedirection.
     void preset_Click(int n);
     // FormPréConfigRedirection's OK: preset n stored and shown.
-    void enregistrerPreset(int n, const QString& libelle, const QString& numero);
+    void savePreset(int n, const QString& libelle, const QString& numero);
 
     // OK: the call is deflected when it still rings or waits and the number is one that can
     // be dialled; the window hides, except after a number it refused, which the agent is told

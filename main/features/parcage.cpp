@@ -24,10 +24,10 @@ void Parcage::reset()
     m_caller.clear();
     m_idPark = 0;
     m_client.clear();
-    m_destinataire.clear();
+    m_recipient.clear();
     m_labelPark.clear();
     m_labelComments = kLabelComments;
-    m_commentaires.clear();
+    m_commentsBox.clear();
     m_short = false;
 }
 
@@ -50,10 +50,10 @@ bool Parcage::CallPark(QString message)
         setHeight(kShortHeight);
     } else {
         m_labelComments += QStringLiteral("    ") + m_s.context.LibelleAbonne(collegue);
-        m_destinataire = collegue;
+        m_recipient = collegue;
     }
     if (!m_client.isEmpty())
-        m_commentaires = m_client + QStringLiteral(" : ");
+        m_commentsBox = m_client + QStringLiteral(" : ");
     m_labelPark = cti::EspacerNumero(m_caller);
     if (!m_client.trimmed().isEmpty())
         m_labelPark += QStringLiteral(" - ") + m_client;
@@ -65,9 +65,9 @@ void Parcage::Cde_envoyer_Click()
 {
     if (foundation::FrameSink* socket = m_s.socket.ObjSocket())
         socket->SendSocket(common::opcode::RELAIS_AGENT,
-                           common::MessageParcage::relayer(m_destinataire, common::motpark::kOffre, m_s.context.NAMEBV(),
+                           common::MessageParcage::relayer(m_recipient, common::motpark::kOffre, m_s.context.NAMEBV(),
                                                            {m_idPark, m_client, m_caller,
-                                                            commentOnOneLine(m_commentaires)}));
+                                                            commentOnOneLine(m_commentsBox)}));
     unload();
 }
 

@@ -24,12 +24,12 @@ public:
     const QString& Appelant() const { return m_caller; }
     qint32 IdPark() const { return m_idPark; }
     const QString& NameClient() const { return m_client; }
-    const QString& DestinataireParcage() const { return m_destinataire; }
+    const QString& DestinataireParcage() const { return m_recipient; }
     // The caller line: the spaced number, then " - " and the client name.
     const QString& Label_park() const { return m_labelPark; }
     const QString& LabelComments_ForVyl() const { return m_labelComments; }
-    const QString& Commentaires() const { return m_commentaires; }
-    void setCommentaires(const QString& text) { m_commentaires = text; }
+    const QString& Commentaires() const { return m_commentsBox; }
+    void setCommentaires(const QString& text) { m_commentsBox = text; }
     // The short layout of a call parked for nobody: no comment, no offer.
     bool shortForm() const { return m_short; }
     int buttonsTop() const { return m_short ? kShortButtonsTop : kButtonsTop; }
@@ -46,10 +46,10 @@ private:
     QString m_caller;
     qint32 m_idPark = 0;
     QString m_client;
-    QString m_destinataire;
+    QString m_recipient;
     QString m_labelPark;
     QString m_labelComments;
-    QString m_commentaires;
+    QString m_commentsBox;
     bool m_short = false;
 };
 

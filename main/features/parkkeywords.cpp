@@ -9,7 +9,7 @@ namespace dalvora::features {
 namespace motpark = common::motpark;
 
 ParkKeywords::ParkKeywords(const ParkServices& services)
-    : m_logs(services.logs), m_parcage(services), m_infoPark(services), m_listePark(services)
+    : m_logs(services.logs), m_parkForm(services), m_infoPark(services), m_listePark(services)
 {
 }
 
@@ -22,8 +22,8 @@ QStringList ParkKeywords::keywords() const
 void ParkKeywords::handle(const QString& keyword, QString& fields)
 {
     if (keyword == motpark::kOkPark) {
-        if (m_parcage.CallPark(fields))
-            m_parcage.display();
+        if (m_parkForm.CallPark(fields))
+            m_parkForm.display();
     } else if (keyword == motpark::kListe) {
         m_listePark.Listerlespark(fields);
         m_listePark.display();
@@ -49,8 +49,8 @@ void ParkKeywords::parkEnd(const QString& park)
     m_listePark.parkEnd(*id);
     if (m_infoPark.loaded() && m_infoPark.IdPark() == *id)
         m_infoPark.unload();
-    if (m_parcage.loaded() && m_parcage.IdPark() == *id)
-        m_parcage.unload();
+    if (m_parkForm.loaded() && m_parkForm.IdPark() == *id)
+        m_parkForm.unload();
 }
 
 } // namespace dalvora::features

@@ -272,8 +272,8 @@ PickerLayout QualificationPicker::layout(const QSize& window) const
     l.width = w;
     l.labWindows = {0, 0, w - 120, kTitleHeight};
     l.lineUpY = kTitleHeight;
-    const int marge = acd ? (m_name.isEmpty() ? 1350 : 1550) : (m_name.isEmpty() ? 1100 : 1300);
-    l.grid = {0, l.lineUpY + 30, w - 100, std::max(0, h - marge)};
+    const int margin = acd ? (m_name.isEmpty() ? 1350 : 1550) : (m_name.isEmpty() ? 1100 : 1300);
+    l.grid = {0, l.lineUpY + 30, w - 100, std::max(0, h - margin)};
     l.cdeOk = {w - (kButtonSize + 100), h - 450, kButtonSize, kButtonSize};
     l.lineSepUpY = l.grid.bottom() + 1;
     int y = l.lineSepUpY + 30;
@@ -328,9 +328,9 @@ QualificationPickers::~QualificationPickers()
         p->decharger();
 }
 
-void QualificationPickers::masquerAcd() { m_acd.masquer(); }
+void QualificationPickers::hideAcd() { m_acd.masquer(); }
 
-void QualificationPickers::centrerAcd()
+void QualificationPickers::centreAcd()
 {
     if (m_acd.isLoaded())
         m_acd.deplacer(QPoint(m_acd.ecran().width() / 2, m_acd.ecran().height() / 2));

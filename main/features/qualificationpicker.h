@@ -171,10 +171,10 @@ public:
     std::shared_ptr<cti::QualificationWindow> openForCall(bool entrant, const QString& tel,
                                                               const QString& name, qint32 index);
     // Opcode 506: the ACD picker hidden when it exists.
-    void masquerAcd();
+    void hideAcd();
     // The reset of saved window positions: the ACD picker, when loaded, moved to the centre
     // of the screen.
-    void centrerAcd();
+    void centreAcd();
 
 private:
     QualificationPicker m_acd;

@@ -36,7 +36,7 @@ RenvoiPoste::RenvoiPoste(ForwardingServices services, QObject* parent)
 
 bool RenvoiPoste::siemens() const { return m_s.pabx.TypePABX() == common::pbx::kSiemens; }
 
-bool RenvoiPoste::immediatSeul() const
+bool RenvoiPoste::immediateOnly() const
 {
     const qint16 t = m_s.pabx.TypePABX();
     return t == common::pbx::kModel105 || t == common::pbx::kModel107;
@@ -45,7 +45,7 @@ bool RenvoiPoste::immediatSeul() const
 void RenvoiPoste::setChoice(Choice choice)
 {
     const bool offert = siemens() ? (choice == Choice::All || choice == Choice::External || choice == Choice::Internal)
-                                  : (choice == Choice::Immediate || (!immediatSeul() && (choice == Choice::Busy
+                                  : (choice == Choice::Immediate || (!immediateOnly() && (choice == Choice::Busy
                                                                                        || choice == Choice::InternalClient
                                                                                        || choice == Choice::ExternalClient)));
     if (!offert || choice == m_choice)

@@ -50,7 +50,7 @@ public:
     // FrameTypeRenvoiSiemens shown in place of FrameRenvoiAlcatel.
     bool siemens() const;
     // Only OptionRenvoiImmediat left in FrameRenvoiAlcatel.
-    bool immediatSeul() const;
+    bool immediateOnly() const;
 
     Choice choice() const { return m_choice; }
     void setChoice(Choice choice);

@@ -29,7 +29,7 @@ void WebCallCard::open()
     const bool charge = !m_open;
     m_open = true;
     m_pendingName = true;
-    m_pris = false;
+    m_taken = false;
     m_presentationVisible = true;
     // The name label is never hidden: a new request must not show the last customer's name.
     m_name.clear();
@@ -39,7 +39,7 @@ void WebCallCard::open()
     } else {
         // A card reused while open must not send the last customer's data with the new
         // number, which comes before the new data; a closed card has already dropped it.
-        m_associees.clear();
+        m_associated.clear();
     }
     Q_EMIT changed();
     Q_EMIT showRequested();
@@ -54,7 +54,7 @@ void WebCallCard::close()
     m_open = false;
     m_pendingName = false;
     // The next card starts without data, as a new card does.
-    m_associees.clear();
+    m_associated.clear();
     m_timer.stop();
     Q_EMIT closeRequested();
 }
@@ -81,7 +81,7 @@ void WebCallCard::setProperty_Numtel(const QString& value)
         m_s.lookups.EnvoyerInfoServeur(common::FieldString()
                                            .add(common::callref::kFicheWebCall)
                                            .add(m_number)
-                                           .add(m_associees)
+                                           .add(m_associated)
                                            .add(QString())
                                            .text());
     } else {
@@ -115,7 +115,7 @@ void WebCallCard::setProperty_Comments_WebCall(const QString& value)
     Q_EMIT changed();
 }
 
-void WebCallCard::setProperty_AssosiateData_WebCall(const QString& value) { m_associees = value.trimmed(); }
+void WebCallCard::setProperty_AssosiateData_WebCall(const QString& value) { m_associated = value.trimmed(); }
 
 void WebCallCard::setProperty_NameClient(const QString& value)
 {
@@ -143,9 +143,9 @@ void WebCallCard::CdeOk_Click()
                                                                .add(m_request)
                                                                .add(m_s.identity.nameBv())
                                                                .add(m_s.lookups.FormaterNumero(m_numTel))
-                                                               .add(m_associees)
+                                                               .add(m_associated)
                                                                .text());
-    m_pris = true;
+    m_taken = true;
     m_presentationVisible = false;
     m_timer.stop();
     Q_EMIT changed();
@@ -153,6 +153,6 @@ void WebCallCard::CdeOk_Click()
 
 void WebCallCard::cde_quitter_Click() { close(); }
 
-void WebCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copier(m_number, m_associees); }
+void WebCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copier(m_number, m_associated); }
 
 } // namespace dalvora::features

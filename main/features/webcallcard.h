@@ -73,8 +73,8 @@ public:
     const QString& Lab_NameClient() const { return m_name; }
     const QString& Lab_Presentation() const { return m_presentation; }
     bool presentationVisible() const { return m_presentationVisible; }
-    bool okVisible() const { return !m_pris; }
-    bool quitterVisible() const { return m_pris; }
+    bool okVisible() const { return !m_taken; }
+    bool quitButtonVisible() const { return m_taken; }
     qint32 requestNumber() const { return m_request; }
     const QString& identifiant() const { return m_id; }
     int countdown() const { return m_countdown; }
@@ -98,13 +98,13 @@ private:
     qint32 m_request = 0;
     QString m_id;
     int m_countdown = 0;
-    QString m_associees;
+    QString m_associated;
     QString m_comment;
     QString m_date;
     QString m_name;
     QString m_presentation;
     bool m_presentationVisible = true;
-    bool m_pris = false;
+    bool m_taken = false;
 };
 
 } // namespace dalvora::features

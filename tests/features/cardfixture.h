@@ -156,7 +156,7 @@ struct CardFixture {
     CardFixture() { identity.setNameBv(QStringLiteral("101")); }
 
     // The countdowns tick every few milliseconds.
-    static foundation::Durations rapides()
+    static foundation::Durations quick()
     {
         foundation::Durations d;
         d.cardCountdownTick = 5;
@@ -166,7 +166,7 @@ struct CardFixture {
     FoundationFixture f{cardTexts()};
     foundation::AgentIdentity& identity = f.identity;
     ManualClock steady;
-    foundation::Durations durations = rapides();
+    foundation::Durations durations = quick();
     cti::TabCom calls{steady, durations};
     link::QualificationCodes codes;
     RecordingWindow window;

@@ -483,8 +483,8 @@ TEST_F(Cards, TheDateOfACallIsToldInWords)
 
 TEST(CardNumbers, TheDisplayedNumberIsDigitsInPairs)
 {
-    EXPECT_EQ(features::espacerChiffres(QStringLiteral("+33 1 23.45")), QStringLiteral("33 12 34 5 "));
-    EXPECT_EQ(features::espacerChiffres(QStringLiteral("0601020304")), QStringLiteral("06 01 02 03 04 "));
+    EXPECT_EQ(features::spaceDigits(QStringLiteral("+33 1 23.45")), QStringLiteral("33 12 34 5 "));
+    EXPECT_EQ(features::spaceDigits(QStringLiteral("0601020304")), QStringLiteral("06 01 02 03 04 "));
 }
 
 // --- The web call-back card ---
@@ -506,7 +506,7 @@ TEST_F(Cards, AWebCallBackIsShownAndTaken)
     webCall.setNumTelWebCallTxt(QStringLiteral("06 99"));
     webCall.CdeOk_Click();
     EXPECT_EQ(window.frames, QStringList({"623 55|101|0699|data|"}));
-    EXPECT_TRUE(webCall.quitterVisible());
+    EXPECT_TRUE(webCall.quitButtonVisible());
     EXPECT_FALSE(webCall.okVisible());
     webCall.CdeCopy_Click();
     EXPECT_EQ(lookups.clipboard, QStringLiteral("0601020304"));

@@ -41,7 +41,7 @@ void doubleClic(QWidget* viewport, QPoint at)
 }
 
 template <typename T>
-T* enfant(QWidget* w, const char* name)
+T* child(QWidget* w, const char* name)
 {
     T* c = w ? w->findChild<T*>(QString::fromUtf8(name)) : nullptr;
     EXPECT_NE(c, nullptr) << name;
@@ -66,14 +66,14 @@ protected:
     }
     void taper(QWidget* w, const QString& text)
     {
-        QLineEdit* poste = enfant<QLineEdit>(w, "PosteDestinataire");
+        QLineEdit* poste = child<QLineEdit>(w, "PosteDestinataire");
         poste->clear();
         QTest::keyClicks(poste, text);
     }
     // Options and check boxes take a click on their indicator, not anywhere in their width.
     void cliquer(QWidget* w, const char* name)
     {
-        QAbstractButton* b = enfant<QAbstractButton>(w, name);
+        QAbstractButton* b = child<QAbstractButton>(w, name);
         ASSERT_NE(b, nullptr);
         const bool indicateur = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
         QTest::mouseClick(b, Qt::LeftButton, {}, indicateur ? QPoint(6, b->height() / 2) : b->rect().center());
@@ -88,9 +88,9 @@ TEST_F(FeatureWindowsTest, ExtensionDialogOfPbx100SendsTheExternalForwardingAndU
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("T350"));
-    EXPECT_TRUE(enfant<QGroupBox>(w, "FrameTypeRenvoiSiemens"));
+    EXPECT_TRUE(child<QGroupBox>(w, "FrameTypeRenvoiSiemens"));
     EXPECT_EQ(w->findChild<QGroupBox*>(QStringLiteral("FrameRenvoiAlcatel")), nullptr);
-    EXPECT_EQ(enfant<QTableWidget>(w, "SpreadBV")->rowCount(), 3);
+    EXPECT_EQ(child<QTableWidget>(w, "SpreadBV")->rowCount(), 3);
     cliquer(w, "OptionRenvoiExt");
     taper(w, QStringLiteral("5000"));
     cliquer(w, "CdeOk");
@@ -106,15 +106,15 @@ TEST_F(FeatureWindowsTest, ExtensionDialogRefusesLettersAndTakesAGridRow)
 {
     QWidget* w = open(101, ForwardingDialog::Extension);
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(enfant<QRadioButton>(w, "OptionRenvoiVYLInterne"));
+    EXPECT_TRUE(child<QRadioButton>(w, "OptionRenvoiVYLInterne"));
     taper(w, QStringLiteral("abc"));
     cliquer(w, "CdeOk");
     EXPECT_TRUE(sender.sent().empty());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(questions.asked, QStringList{QStringLiteral("Renvoi/Pas un numero")});
-    QTableWidget* grid = enfant<QTableWidget>(w, "SpreadBV");
+    QTableWidget* grid = child<QTableWidget>(w, "SpreadBV");
     doubleClic(grid->viewport(), grid->visualItemRect(grid->item(2, 1)).center());
-    EXPECT_EQ(enfant<QLineEdit>(w, "PosteDestinataire")->text(), QStringLiteral("0205"));
+    EXPECT_EQ(child<QLineEdit>(w, "PosteDestinataire")->text(), QStringLiteral("0205"));
     cliquer(w, "OptionRenvoiBusy");
     cliquer(w, "CdeOk");
     EXPECT_EQ(sender.frames(), QStringList{"99950000064|0205"});
@@ -137,7 +137,7 @@ TEST_F(FeatureWindowsTest, MatraDialogSendsOneFramePerOkAndStaysOpen)
 {
     QWidget* w = open(104, ForwardingDialog::Matra);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(enfant<QPushButton>(w, "CdeAnnuler")->text(), QStringLiteral("T11"));
+    EXPECT_EQ(child<QPushButton>(w, "CdeAnnuler")->text(), QStringLiteral("T11"));
     cliquer(w, "OptionRenvoiBusy");
     cliquer(w, "OptionRenvoiInt");
     taper(w, QStringLiteral("4000"));
@@ -154,7 +154,7 @@ TEST_F(FeatureWindowsTest, MatraDialogSendsOneFramePerOkAndStaysOpen)
 TEST_F(FeatureWindowsTest, MatraDialogOfPbx109HidesTheCallTypes)
 {
     QWidget* w = open(109, ForwardingDialog::Matra);
-    EXPECT_TRUE(enfant<QGroupBox>(w, "FrameRenvoiMatraTypeAppel")->isHidden());
+    EXPECT_TRUE(child<QGroupBox>(w, "FrameRenvoiMatraTypeAppel")->isHidden());
     cliquer(w, "OptionRenvoiNoAnswer");
     taper(w, QStringLiteral("4000"));
     cliquer(w, "CdeOk");
@@ -166,7 +166,7 @@ TEST_F(FeatureWindowsTest, Pbx4004DialogShowsTheStoredDestinationAndSendsItAgain
     setParam(features::keys::kRenvoiVYLALL, QStringLiteral("7000"));
     QWidget* w = open(102, ForwardingDialog::Pabx4004);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(enfant<QLineEdit>(w, "PosteDestinataire")->text(), QStringLiteral("7000"));
+    EXPECT_EQ(child<QLineEdit>(w, "PosteDestinataire")->text(), QStringLiteral("7000"));
     EXPECT_EQ(w->findChild<QTableWidget*>(), nullptr);
     cliquer(w, "CdeOk");
     EXPECT_EQ(sender.frames(), QStringList{"99950000061|7000"});
@@ -177,7 +177,7 @@ TEST_F(FeatureWindowsTest, VoiceMailBoxOfTheDialogDisablesTheField)
 {
     QWidget* w = open(101, ForwardingDialog::Extension);
     cliquer(w, "CheckRenvMV");
-    EXPECT_FALSE(enfant<QLineEdit>(w, "PosteDestinataire")->isEnabled());
+    EXPECT_FALSE(child<QLineEdit>(w, "PosteDestinataire")->isEnabled());
     cliquer(w, "CdeOk");
     EXPECT_EQ(sender.frames(), QStringList{"99950000061|8888"});
 }

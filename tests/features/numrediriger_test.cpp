@@ -163,7 +163,7 @@ TEST_F(DeflectionTest, PresetsAreReadWithHolesUsedAndConfigured)
     QObject::connect(&window, &NumRediriger::presetEditRequested, [&](int n) { edits.push_back(n); });
     window.preset_Click(3);
     EXPECT_EQ(edits, std::vector<int>{3});
-    window.enregistrerPreset(3, QStringLiteral("Secrétariat"), QStringLiteral("0300"));
+    window.savePreset(3, QStringLiteral("Secrétariat"), QStringLiteral("0300"));
     EXPECT_EQ(f.settings.LireParam(s, QStringLiteral("3Comments")), QStringLiteral("Secrétariat"));
     EXPECT_EQ(f.settings.LireParam(s, QStringLiteral("3NumtelRedirect")), QStringLiteral("0300"));
     window.CdeOk_Click();

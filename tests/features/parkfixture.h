@@ -49,14 +49,14 @@ struct ParkFixture {
         return out;
     }
     // A server keyword message, keyword first.
-    void recevoir(const QString& message)
+    void receive(const QString& message)
     {
         QString fields = message;
         const QString keyword = fields.section(QLatin1Char('|'), 0, 0);
         fields = fields.mid(keyword.size() + 1);
         park.handle(keyword, fields);
     }
-    void lienCoupe() { holder.sink = nullptr; }
+    void linkCut() { holder.sink = nullptr; }
 
     FoundationFixture f{{{760, QStringLiteral("occupé")},
                          {761, QStringLiteral("Commentaire")},

@@ -53,7 +53,7 @@ CallFeatureSet::CallFeatureSet(CallFeatureServices s, RedirectButtons buttons)
     QObject::connect(&buttons.popup, &calls::IncomingCallPopup::redirectionRequested, &m_redirection,
                      [this, &frmCall](qint32 index) {
                          m_redirection.openForCall(index);
-                         m_formNumRediriger.placerSous(frmCall.frameGeometry());
+                         m_formNumRediriger.placeBelow(frmCall.frameGeometry());
                      });
     QObject::connect(&buttons.popup, &calls::IncomingCallPopup::unloaded, &m_redirection,
                      &features::NumRediriger::masquer);

@@ -26,7 +26,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text)
     return b;
 }
 
-void montrerDessus(QWidget* w, bool visible)
+void showOnTop(QWidget* w, bool visible)
 {
     if (!visible) {
         w->hide();
@@ -73,7 +73,7 @@ void FormFicheAutoAcd::actualiser()
         m_list->addTopLevelItem(new QTreeWidgetItem({label, value}));
     m_accept->setEnabled(m_logic.acceptEnabled());
     m_reschedule->setEnabled(m_logic.rescheduleEnabled());
-    montrerDessus(this, m_logic.isVisible());
+    showOnTop(this, m_logic.isVisible());
 }
 
 void FormFicheAutoAcd::closeEvent(QCloseEvent* event)
@@ -164,7 +164,7 @@ void FormRelanceAutoAcd::actualiser()
         if (m_boxes[i]->text() != t)
             m_boxes[i]->setText(t);
     }
-    montrerDessus(this, m_logic.rescheduleVisible());
+    showOnTop(this, m_logic.rescheduleVisible());
 }
 
 void FormRelanceAutoAcd::closeEvent(QCloseEvent* event)
@@ -190,7 +190,7 @@ FormInfo::FormInfo(InfoNotice& logic, QWidget* parent)
     connect(m_ok, &QPushButton::clicked, &m_logic, &InfoNotice::CdeOk_Click);
     connect(&m_logic, &InfoNotice::changed, this, [this] {
         m_text->setText(m_logic.InfoCommentaire());
-        montrerDessus(this, m_logic.isVisible());
+        showOnTop(this, m_logic.isVisible());
     });
 }
 

@@ -27,7 +27,7 @@ constexpr int kCallBackWidth = 7215;
 constexpr int kButton = 480;
 constexpr int kColumn = 1500;
 
-double dpiDe(const QWidget* w)
+double dpiOf(const QWidget* w)
 {
     const QScreen* s = w->screen();
     return s ? s->logicalDotsPerInch() : platform::kDpiReference;
@@ -35,7 +35,7 @@ double dpiDe(const QWidget* w)
 
 void placer(QWidget* w, int left, int top, int width, int height)
 {
-    w->setGeometry(platform::twipsVersPixels(QRect(left, top, width, height), dpiDe(w)));
+    w->setGeometry(platform::twipsVersPixels(QRect(left, top, width, height), dpiOf(w)));
 }
 
 QLabel* etiquette(QWidget* parent, const char* name, int left, int top, int width)
@@ -56,7 +56,7 @@ QToolButton* button(QWidget* parent, const char* name, const QString& symbol, co
     return b;
 }
 
-void montrer(QWidget* w, bool visible)
+void showCard(QWidget* w, bool visible)
 {
     if (visible)
         w->show();
@@ -123,15 +123,15 @@ void CallCardWidget::closeEvent(QCloseEvent* event)
 FormFicheRappelCallLost::FormFicheRappelCallLost(LostCallCard& logic, QWidget* parent)
     : CallCardWidget(QStringLiteral("FormFicheRappelCallLost"), true, parent), m_logic(logic)
 {
-    m_quand = etiquette(this, "lab_quand", 120, 450, 1300);
+    m_whenBox = etiquette(this, "lab_quand", 120, 450, 1300);
     m_dateCall = etiquette(this, "DateCall", kColumn, 450, 5500);
     m_dateCall->installEventFilter(this);
-    m_qui = etiquette(this, "Lab_Qui", 120, 780, 1300);
+    m_whoBox = etiquette(this, "Lab_Qui", 120, 780, 1300);
     m_numTel = new QLineEdit(this);
     m_numTel->setObjectName(QStringLiteral("NumTelCallLostTxt"));
     placer(m_numTel, kColumn, 750, 2400, 330);
     m_name = etiquette(this, "NameLab", 4050, 780, 3000);
-    m_groupe = etiquette(this, "Lab_Groupe", 120, 1140, 1300);
+    m_group = etiquette(this, "Lab_Groupe", 120, 1140, 1300);
     m_acd = etiquette(this, "AcdCallLostTxt", kColumn, 1140, 5500);
     m_action = etiquette(this, "Lab_Action", 120, 1470, 1300);
     m_presentation = etiquette(this, "Lab_Présentation", kColumn, 1470, 5500);
@@ -190,7 +190,7 @@ void FormFicheRappelCallLost::actualiser()
 {
     const LostCallCard::CardTexts& t = m_logic.texts();
     const int frameHeight = m_logic.frameHeight();
-    resize(platform::twipsVersPixels(QSize(kCallBackWidth, frameHeight), dpiDe(this)));
+    resize(platform::twipsVersPixels(QSize(kCallBackWidth, frameHeight), dpiOf(this)));
     placer(m_bar, 0, 0, kCallBackWidth, 360);
     placer(m_title, 120, 45, 6000, 270);
     m_title->setText(t.title);
@@ -199,9 +199,9 @@ void FormFicheRappelCallLost::actualiser()
     m_rescheduleOk->setToolTip(t.rescheduleOk);
     m_cancel->setToolTip(t.cancel);
     m_copy->setToolTip(t.copy);
-    m_quand->setText(t.quand);
-    m_qui->setText(t.qui);
-    m_groupe->setText(t.groupe);
+    m_whenBox->setText(t.quand);
+    m_whoBox->setText(t.qui);
+    m_group->setText(t.groupe);
     m_action->setText(t.action);
     m_labComment->setText(t.commentaire);
     m_dateCall->setText(m_logic.DateCall());
@@ -209,14 +209,14 @@ void FormFicheRappelCallLost::actualiser()
         m_numTel->setText(m_logic.NumTelCallLostTxt());
     m_name->setText(m_logic.NameLab());
     m_name->setToolTip(m_logic.NameLab());
-    montrer(m_name, m_logic.nameVisible());
+    showCard(m_name, m_logic.nameVisible());
     m_acd->setText(m_logic.AcdCallLostTxt());
     if (m_comment->toPlainText() != m_logic.Edit_Comments())
         m_comment->setPlainText(m_logic.Edit_Comments());
-    montrer(m_comment, m_logic.commentVisible());
-    montrer(m_labComment, m_logic.commentVisible());
+    showCard(m_comment, m_logic.commentVisible());
+    showCard(m_labComment, m_logic.commentVisible());
     m_presentation->setText(m_logic.Lab_Presentation());
-    montrer(m_presentation, m_logic.presentationVisible());
+    showCard(m_presentation, m_logic.presentationVisible());
     const int top = m_logic.buttonsTop();
     placer(m_copy, 4500, top, kButton, kButton);
     placer(m_ok, 5100, top, kButton, kButton);
@@ -225,12 +225,12 @@ void FormFicheRappelCallLost::actualiser()
     placer(m_cancel, 6300, top, kButton, kButton);
     placer(m_date, 120, m_logic.topPickers(), 1800, 360);
     placer(m_time, 2000, m_logic.topPickers(), 1500, 360);
-    montrer(m_ok, m_logic.okVisible());
-    montrer(m_cancel, m_logic.cancelVisible());
-    montrer(m_reschedule, m_logic.rescheduleVisible());
-    montrer(m_rescheduleOk, m_logic.dateEntry());
-    montrer(m_date, m_logic.dateEntry());
-    montrer(m_time, m_logic.dateEntry());
+    showCard(m_ok, m_logic.okVisible());
+    showCard(m_cancel, m_logic.cancelVisible());
+    showCard(m_reschedule, m_logic.rescheduleVisible());
+    showCard(m_rescheduleOk, m_logic.dateEntry());
+    showCard(m_date, m_logic.dateEntry());
+    showCard(m_time, m_logic.dateEntry());
     if (m_logic.dateEntry()) {
         const QSignalBlocker bd(m_date);
         const QSignalBlocker bt(m_time);
@@ -242,13 +242,13 @@ void FormFicheRappelCallLost::actualiser()
 bool FormFicheRappelCallLost::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_dateCall && event->type() == QEvent::MouseButtonDblClick) {
-        transparence();
+        transparency();
         return true;
     }
     return CallCardWidget::eventFilter(watched, event);
 }
 
-void FormFicheRappelCallLost::transparence()
+void FormFicheRappelCallLost::transparency()
 {
     // The colour key: the white parts of the card let the desktop through until it closes.
     const QImage image = grab().toImage();
@@ -258,7 +258,7 @@ void FormFicheRappelCallLost::transparence()
 FormFicheWebCALL::FormFicheWebCALL(WebCallCard& logic, const foundation::Texts& texts, QWidget* parent)
     : CallCardWidget(QStringLiteral("FormFicheWebCALL"), false, parent), m_logic(logic)
 {
-    const double d = dpiDe(this);
+    const double d = dpiOf(this);
     resize(platform::twipsVersPixels(QSize(WebCallCard::kWidth, WebCallCard::kHeight), d));
     placer(m_bar, 0, 0, WebCallCard::kWidth, 360);
     placer(m_title, 120, 45, 6500, 270);
@@ -304,9 +304,9 @@ void FormFicheWebCALL::actualiser()
     if (m_comment->toPlainText() != m_logic.EditWebCallTxt())
         m_comment->setPlainText(m_logic.EditWebCallTxt());
     m_presentation->setText(m_logic.Lab_Presentation());
-    montrer(m_presentation, m_logic.presentationVisible());
-    montrer(m_ok, m_logic.okVisible());
-    montrer(m_quitter, m_logic.quitterVisible());
+    showCard(m_presentation, m_logic.presentationVisible());
+    showCard(m_ok, m_logic.okVisible());
+    showCard(m_quitter, m_logic.quitButtonVisible());
 }
 
 } // namespace dalvora::features

@@ -58,12 +58,12 @@ protected:
 
 private:
     void actualiser();
-    void transparence();
+    void transparency();
 
     LostCallCard& m_logic;
-    QLabel* m_quand;
-    QLabel* m_qui;
-    QLabel* m_groupe;
+    QLabel* m_whenBox;
+    QLabel* m_whoBox;
+    QLabel* m_group;
     QLabel* m_action;
     QLabel* m_dateCall;
     QLineEdit* m_numTel;

@@ -17,11 +17,11 @@ public:
     QLabel* IdPark() const { return m_idPark; }
     QLabel* LabClient() const { return m_clientLabel; }
     QPlainTextEdit* CommentsfromVyl() const { return m_text; }
-    QPlainTextEdit* Commentaires() const { return m_reponse; }
-    QToolButton* Cde_discuter() const { return m_discuter; }
-    QToolButton* Cde_accepter() const { return m_accepter; }
-    QToolButton* Cde_Repondre() const { return m_repondre; }
-    QToolButton* Cde_refuser() const { return m_refuser; }
+    QPlainTextEdit* Commentaires() const { return m_answer; }
+    QToolButton* Cde_discuter() const { return m_chatButton; }
+    QToolButton* Cde_accepter() const { return m_acceptButton; }
+    QToolButton* Cde_Repondre() const { return m_answerButton; }
+    QToolButton* Cde_refuser() const { return m_refuseButton; }
     QToolButton* Cde_Quit() const { return m_quit; }
 
 private:
@@ -32,11 +32,11 @@ private:
     QLabel* m_clientLabel;
     QPlainTextEdit* m_text;
     QLabel* m_labReponse;
-    QPlainTextEdit* m_reponse;
-    QToolButton* m_discuter;
-    QToolButton* m_accepter;
-    QToolButton* m_repondre;
-    QToolButton* m_refuser;
+    QPlainTextEdit* m_answer;
+    QToolButton* m_chatButton;
+    QToolButton* m_acceptButton;
+    QToolButton* m_answerButton;
+    QToolButton* m_refuseButton;
     QToolButton* m_quit;
 };
 

@@ -29,7 +29,7 @@ FormListePark::FormListePark(ListePark& logic)
 {
     m_titre = label("lab_form", {180, 30, 4155, 255});
     m_titre->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    glisserDepuis(m_titre);
+    dragFrom(m_titre);
     m_close = button("Img_Close", {ListePark::kSize.width() - 400, 60, 195, 165}, QStringLiteral("\u2715"));
     m_grid = new QTableWidget(0, 2, this);
     m_grid->setObjectName(QStringLiteral("ListeCallParck"));
@@ -50,14 +50,14 @@ FormListePark::FormListePark(ListePark& logic)
     m_code->setFont(QFont(QStringLiteral("Sans Serif"), 13));
     m_code->setGeometry(px(QRect(3510, kRang.box, 435, 405)));
     m_unpark = button("CdeUnpark", {4140, kRang.button, 360, 360}, QStringLiteral("\u260E"));
-    QAction* reprise = m_menu->addAction(QStringLiteral("Reprise de parcage"));
-    reprise->setObjectName(QStringLiteral("Mnu_Park"));
+    QAction* resumption = m_menu->addAction(QStringLiteral("Reprise de parcage"));
+    resumption->setObjectName(QStringLiteral("Mnu_Park"));
 
     connect(m_code, &QLineEdit::textEdited, &m_logic, &ListePark::setCodeParkTxt);
     connect(m_code, &QLineEdit::returnPressed, &m_logic, &ListePark::CodeParkTxt_Enter);
     connect(m_unpark, &QToolButton::clicked, &m_logic, &ListePark::CdeUnpark_Click);
     connect(m_close, &QToolButton::clicked, &m_logic, &ListePark::Img_Close_Click);
-    connect(reprise, &QAction::triggered, &m_logic, &ListePark::Mnu_Park_Click);
+    connect(resumption, &QAction::triggered, &m_logic, &ListePark::Mnu_Park_Click);
     connect(m_grid, &QTableWidget::cellClicked, &m_logic, [this](int row, int) { m_logic.ligne_Click(row); });
     connect(m_grid, &QTableWidget::cellDoubleClicked, &m_logic, [this](int row, int) { m_logic.ligne_DblClick(row); });
     connect(&m_logic, &ListePark::changed, this, &FormListePark::actualiser);
@@ -85,11 +85,11 @@ void FormListePark::actualiser()
     m_titre->setText(m_logic.titre());
     const auto& lignes = m_logic.lignes();
     m_grid->setRowCount(int(lignes.size()));
-    QFont grand = m_grid->font();
-    grand.setPointSize(14);
+    QFont large = m_grid->font();
+    large.setPointSize(14);
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         auto* id = new QTableWidgetItem(QString::number(lignes[i].parkId));
-        id->setFont(grand);
+        id->setFont(large);
         m_grid->setItem(int(i), 0, id);
         m_grid->setItem(int(i), 1, new QTableWidgetItem(lignes[i].texte));
     }

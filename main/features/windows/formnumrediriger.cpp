@@ -100,7 +100,7 @@ void FormNumRediriger::actualiser()
         hide();
 }
 
-void FormNumRediriger::placerSous(const QRect& popup)
+void FormNumRediriger::placeBelow(const QRect& popup)
 {
     const QScreen* screen = QApplication::screenAt(popup.center());
     const QRect ecran = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
@@ -179,7 +179,7 @@ FormPreConfigRedirection::FormPreConfigRedirection(NumRediriger& logic, int n, c
     layout->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
     connect(m_ok, &QPushButton::clicked, this, [this, &logic] {
-        logic.enregistrerPreset(m_n, m_name->text(), m_telephone->text());
+        logic.savePreset(m_n, m_name->text(), m_telephone->text());
         close();
     });
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);

@@ -25,7 +25,7 @@ public:
 
     // Shows the window at the pop-up's left edge, just below it, or just above it when it
     // would leave the screen.
-    void placerSous(const QRect& popup);
+    void placeBelow(const QRect& popup);
 
     QLineEdit* TxtRedirection() const { return m_redirectionText; }
     QListWidget* ListeBv() const { return m_list; }

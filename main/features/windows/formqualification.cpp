@@ -93,7 +93,7 @@ FormQualification::FormQualification(QualificationPicker& logic, const foundatio
     const double d = dpi();
     resize(platform::twipsVersPixels(QualificationPicker::kDesign.size(), d));
     move(platform::twipsVersPixels(QualificationPicker::kDesign.topLeft(), d));
-    signalerGeometrie();
+    reportGeometry();
     actualiser();
 }
 
@@ -103,7 +103,7 @@ double FormQualification::dpi() const
     return s ? s->logicalDotsPerInch() : platform::kDpiReference;
 }
 
-void FormQualification::signalerGeometrie()
+void FormQualification::reportGeometry()
 {
     const double d = dpi();
     const QScreen* s = screen();
@@ -162,14 +162,14 @@ bool FormQualification::eventFilter(QObject* watched, QEvent* event)
 void FormQualification::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    signalerGeometrie();
+    reportGeometry();
     disposer();
 }
 
 void FormQualification::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    signalerGeometrie();
+    reportGeometry();
 }
 
 } // namespace dalvora::features

@@ -55,7 +55,7 @@ DestinationBox::DestinationBox(DestinationFrame& frame, SubscriberGrid* grid, co
 
 void DestinationBox::actualiser()
 {
-    const QSignalBlocker bloqueCase(m_check);
+    const QSignalBlocker blockedCase(m_check);
     m_check->setChecked(m_frame.CheckRenvMV());
     if (m_extension->text() != m_frame.PosteDestinataire())
         m_extension->setText(m_frame.PosteDestinataire());
@@ -98,7 +98,7 @@ void restaurerGeometrie(QWidget& window, const ForwardingGeometry& geometry)
     window.move(r.topLeft());
 }
 
-void sauverGeometrie(const QWidget& window, const ForwardingGeometry& geometry)
+void storeGeometry(const QWidget& window, const ForwardingGeometry& geometry)
 {
     const double dpi = window.logicalDpiX();
     geometry.SaveFormPositions(

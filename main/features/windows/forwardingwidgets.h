@@ -59,7 +59,7 @@ private:
 
 // The window's frame geometry to and from the shared section, in twips.
 void restaurerGeometrie(QWidget& window, const ForwardingGeometry& geometry);
-void sauverGeometrie(const QWidget& window, const ForwardingGeometry& geometry);
+void storeGeometry(const QWidget& window, const ForwardingGeometry& geometry);
 // The resize rule: a fixed width and a least height, in twips.
 void forceSize(QWidget& window, int widthTwips, int minHeightTwips);
 

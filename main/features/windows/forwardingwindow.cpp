@@ -21,11 +21,11 @@ ForwardingWindow::ForwardingWindow(const ForwardingGeometry& geometry, const QSt
     m_cancel = new QPushButton(cancelText, this);
     m_cancel->setObjectName(QStringLiteral("CdeAnnuler"));
     connect(m_ok, &QPushButton::clicked, this, [this] {
-        sauverGeometrie(*this, m_geometry);
+        storeGeometry(*this, m_geometry);
         ok();
     });
     connect(m_cancel, &QPushButton::clicked, this, [this] {
-        sauverGeometrie(*this, m_geometry);
+        storeGeometry(*this, m_geometry);
         decharger();
     });
 }
@@ -57,7 +57,7 @@ void ForwardingWindow::placeForm(ForwardingForm& form, const foundation::Texts& 
 void ForwardingWindow::restaurer()
 {
     restaurerGeometrie(*this, m_geometry);
-    m_restaure = true;
+    m_restored = true;
 }
 
 void ForwardingWindow::decharger()
@@ -69,8 +69,8 @@ void ForwardingWindow::decharger()
 void ForwardingWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_restaure)
-        sauverGeometrie(*this, m_geometry);
+    if (m_restored)
+        storeGeometry(*this, m_geometry);
 }
 
 void ForwardingWindow::closeEvent(QCloseEvent* event)

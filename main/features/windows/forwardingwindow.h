@@ -42,7 +42,7 @@ private:
     const ForwardingGeometry& m_geometry;
     QPushButton* m_ok;
     QPushButton* m_cancel;
-    bool m_restaure = false;
+    bool m_restored = false;
 };
 
 } // namespace dalvora::features

@@ -24,13 +24,13 @@ ForwardingWindows::~ForwardingWindows() = default;
 
 ForwardingWindow* ForwardingWindows::window(ForwardingDialog dialog) const
 {
-    const auto& o = m_ouverts[int(dialog)];
+    const auto& o = m_openOnes[int(dialog)];
     return o ? o->window.get() : nullptr;
 }
 
 void ForwardingWindows::open(ForwardingDialog dialog)
 {
-    auto& o = m_ouverts[int(dialog)];
+    auto& o = m_openOnes[int(dialog)];
     if (!o) {
         o = std::make_unique<Ouvert>();
         switch (dialog) {
@@ -64,7 +64,7 @@ void ForwardingWindows::open(ForwardingDialog dialog)
 
 void ForwardingWindows::close(ForwardingDialog dialog)
 {
-    auto& o = m_ouverts[int(dialog)];
+    auto& o = m_openOnes[int(dialog)];
     if (o && !o->window->isVisible())
         o.reset();
 }

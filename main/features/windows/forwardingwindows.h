@@ -29,7 +29,7 @@ private:
 
     ForwardingServices m_s;
     ForwardingGeometry m_geometry;
-    std::unique_ptr<Ouvert> m_ouverts[3];
+    std::unique_ptr<Ouvert> m_openOnes[3];
 };
 
 } // namespace dalvora::features

@@ -38,7 +38,7 @@ FrmRenvoiPoste::FrmRenvoiPoste(RenvoiPoste& logic, const foundation::Texts& text
     } else {
         kinds->setObjectName(QStringLiteral("FrameRenvoiAlcatel"));
         options = {{C::Immediate, "OptionRenvoiImmediat", textids::kImmediate}};
-        if (!m_logic.immediatSeul())
+        if (!m_logic.immediateOnly())
             options.insert(options.end(), {{C::Busy, "OptionRenvoiBusy", textids::kOnBusy},
                                            {C::InternalClient, "OptionRenvoiVYLInterne", textids::kInternalCalls},
                                            {C::ExternalClient, "OptionRenvoiVYLExterne", textids::kExternalCalls}});

@@ -13,7 +13,7 @@ namespace dalvora::features {
 namespace {
 
 // One frame of options; each option, when chosen, calls choose with its index.
-QGroupBox* cadreOptions(QWidget* parent, const foundation::Texts& texts, const char* name, int titre,
+QGroupBox* optionsFrame(QWidget* parent, const foundation::Texts& texts, const char* name, int titre,
                         std::initializer_list<std::pair<const char*, int>> options, int chosen,
                         const std::function<void(int)>& choose)
 {
@@ -44,11 +44,11 @@ FrmRenvoiPosteMatra::FrmRenvoiPosteMatra(RenvoiPosteMatra& logic, const foundati
     setObjectName(QStringLiteral("FrmRenvoiPosteMatra"));
     setWindowTitle(texts.ReadString(textids::kExtensionForwarding));
     restaurer();
-    QGroupBox* time = cadreOptions(
+    QGroupBox* time = optionsFrame(
         this, texts, "FrameRenvoiMatraType", textids::kForwarding,
         {{"OptionRenvoiImmediat", textids::kImmediate}, {"OptionRenvoiBusy", textids::kOnBusy}, {"OptionRenvoiNoAnswer", textids::kOnNoAnswer}},
         int(m_logic.time()), [this](int i) { m_logic.setWhen(RenvoiPosteMatra::When(i)); });
-    QGroupBox* type = cadreOptions(
+    QGroupBox* type = optionsFrame(
         this, texts, "FrameRenvoiMatraTypeAppel", textids::kForwardingCallKind,
         {{"OptionRenvoiAll", textids::kAllCalls}, {"OptionRenvoiExt", textids::kExternalCalls}, {"OptionRenvoiInt", textids::kInternalCalls}}, int(m_logic.callType()),
         [this](int i) { m_logic.setCallType(RenvoiPosteMatra::CallType(i)); });

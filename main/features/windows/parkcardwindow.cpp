@@ -30,8 +30,8 @@ ParkCardWindow::ParkCardWindow(ParkCard& card, const char* name)
     m_barre->setObjectName(QStringLiteral("img_Barre"));
     m_barre->setStyleSheet(QStringLiteral("background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1b3157,"
                                           " stop:1 #5b7fb8);"));
-    glisserDepuis(m_barre);
-    connect(&card, &ParkCard::shown, this, &ParkCardWindow::montrer);
+    dragFrom(m_barre);
+    connect(&card, &ParkCard::shown, this, &ParkCardWindow::showCard);
 }
 
 QLabel* ParkCardWindow::label(const char* name, const QRect& twips, const QString& text)
@@ -53,7 +53,7 @@ QToolButton* ParkCardWindow::button(const char* name, const QRect& twips, const 
     return b;
 }
 
-void ParkCardWindow::glisserDepuis(QWidget* source) { source->installEventFilter(this); }
+void ParkCardWindow::dragFrom(QWidget* source) { source->installEventFilter(this); }
 
 void ParkCardWindow::follow()
 {
@@ -69,7 +69,7 @@ void ParkCardWindow::follow()
     m_placement = false;
 }
 
-void ParkCardWindow::montrer()
+void ParkCardWindow::showCard()
 {
     follow();
     show();
@@ -87,7 +87,7 @@ bool ParkCardWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ParkCardWindow::mousePressEvent(QMouseEvent* event)
 {
-    if (m_fond)
+    if (m_background)
         foundation::startWindowMove(*this);
     else
         QWidget::mousePressEvent(event);

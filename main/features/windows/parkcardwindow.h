@@ -27,9 +27,9 @@ protected:
     QLabel* label(const char* name, const QRect& twips, const QString& text = {});
     QToolButton* button(const char* name, const QRect& twips, const QString& picture);
     // A press there moves the window.
-    void glisserDepuis(QWidget* source);
+    void dragFrom(QWidget* source);
     // A press on the card's own background moves it too.
-    void glisserDuFond() { m_fond = true; }
+    void dragFromBackground() { m_background = true; }
     // The card's size and place after its logic changed; hidden when it is unloaded.
     void follow();
 
@@ -39,12 +39,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void montrer();
+    void showCard();
 
     ParkCard& m_card;
     QLabel* m_barre;
     bool m_placement = false; // the move is the logic's own
-    bool m_fond = false;
+    bool m_background = false;
 };
 
 } // namespace dalvora::features
