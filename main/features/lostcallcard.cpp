@@ -91,11 +91,11 @@ QString CallerLookup::identifier(qint32 reference, const QString& numero)
     return texte;
 }
 
-void CallerLookup::copier(const QString& numero, const QString& associees)
+void CallerLookup::copyNumber(const QString& numero, const QString& associatedData)
 {
     lookups.copierPressePapiers(numero);
-    if (!associees.isEmpty())
-        events.EnvoyerViewDataAvancee(numero, QString(), associees);
+    if (!associatedData.isEmpty())
+        events.EnvoyerViewDataAvancee(numero, QString(), associatedData);
     else
         events.EnvoyerViewDataCTI(QString(), numero, QString());
 }
@@ -349,6 +349,6 @@ void LostCallCard::CdeRelanceOk_Click()
     close();
 }
 
-void LostCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copier(m_number, m_associated); }
+void LostCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copyNumber(m_number, m_associated); }
 
 } // namespace dalvora::features

@@ -46,7 +46,7 @@ struct CallerLookup {
     QString identifier(qint32 reference, const QString& numero);
     // The copy button: the number on the clipboard, and event 30 with the associated data,
     // or event 12 when there is none.
-    void copier(const QString& numero, const QString& associees);
+    void copyNumber(const QString& numero, const QString& associatedData);
 };
 
 // One second off a card's presentation countdown: text `texte`, the seconds left and text
@@ -131,7 +131,7 @@ public:
     int frameHeight() const { return m_height; }
     int buttonsTop() const { return m_buttonsTop; }
     int topPickers() const { return m_buttonsTop + 30; }
-    bool pris() const { return m_taken; }
+    bool isTaken() const { return m_taken; }
     const QString& identifiant() const { return m_id; }
     int countdown() const { return m_countdown; }
     bool countdownRunning() const { return m_timer.isActive(); }

@@ -121,14 +121,14 @@ void NumRediriger::savePreset(int n, const QString& libelle, const QString& nume
 
 bool NumRediriger::isRedirectionNumber(const QString& text)
 {
-    bool chiffre = false;
+    bool hasDigit = false;
     for (const QChar c : text) {
         if (c.isDigit() && c.unicode() < 0x80)
-            chiffre = true;
+            hasDigit = true;
         else if (c != u' ' && c != u'+' && c != u'*' && c != u'#' && c != u',')
             return false;
     }
-    return chiffre;
+    return hasDigit;
 }
 
 void NumRediriger::CdeOk_Click()

@@ -118,7 +118,7 @@ public:
     const QString& RefcomStr() const { return m_ref; }
     bool isLoaded() const { return m_loaded; }
     bool isVisible() const { return m_visible; }
-    const QRect& geometrie() const { return m_geometry; }
+    const QRect& frameRect() const { return m_geometry; }
     const QSize& ecran() const { return m_screen; }
 
     // The reference a call record keeps to this picker: unloading it closes the picker only

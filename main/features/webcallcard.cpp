@@ -153,6 +153,6 @@ void WebCallCard::CdeOk_Click()
 
 void WebCallCard::cde_quitter_Click() { close(); }
 
-void WebCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copier(m_number, m_associated); }
+void WebCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copyNumber(m_number, m_associated); }
 
 } // namespace dalvora::features

@@ -229,17 +229,17 @@ TEST_F(DeflectionWindowTest, ConfigurationModeEditsAPresetThroughItsLabel)
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(window.TxtRedirection()->isHidden());
     QTest::mouseClick(window.LabPreredirection(3), Qt::LeftButton);
-    auto* editeur = qobject_cast<features::FormPreConfigRedirection*>(
+    auto* presetEditor = qobject_cast<features::FormPreConfigRedirection*>(
         QApplication::activeWindow() ? QApplication::activeWindow() : nullptr);
-    if (!editeur)
+    if (!presetEditor)
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* e = qobject_cast<features::FormPreConfigRedirection*>(top); e && e->isVisible())
-                editeur = e;
-    ASSERT_NE(editeur, nullptr);
-    EXPECT_EQ(editeur->preset(), 3);
-    QTest::keyClicks(editeur->StrTxtName(), QStringLiteral("Standard"));
-    QTest::keyClicks(editeur->StrTxtTelephone(), QStringLiteral("0300"));
-    QTest::mouseClick(editeur->CdeOk(), Qt::LeftButton);
+                presetEditor = e;
+    ASSERT_NE(presetEditor, nullptr);
+    EXPECT_EQ(presetEditor->preset(), 3);
+    QTest::keyClicks(presetEditor->StrTxtName(), QStringLiteral("Standard"));
+    QTest::keyClicks(presetEditor->StrTxtTelephone(), QStringLiteral("0300"));
+    QTest::mouseClick(presetEditor->CdeOk(), Qt::LeftButton);
     EXPECT_EQ(window.LabPreredirection(3)->text(), QStringLiteral("Standard"));
     EXPECT_EQ(window.LabPreredirection(3)->toolTip(), QStringLiteral("0300"));
     EXPECT_EQ(f.settings.LireParam(features::sections::kPreredirect, QStringLiteral("3NumtelRedirect")),

@@ -38,7 +38,7 @@ void placer(QWidget* w, int left, int top, int width, int height)
     w->setGeometry(platform::twipsVersPixels(QRect(left, top, width, height), dpiOf(w)));
 }
 
-QLabel* etiquette(QWidget* parent, const char* name, int left, int top, int width)
+QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, int width)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromUtf8(name));
@@ -91,7 +91,7 @@ CallCardWidget::CallCardWidget(const QString& name, bool dragBackground, QWidget
     m_title->installEventFilter(this);
 }
 
-void CallCardWidget::glisser()
+void CallCardWidget::beginDrag()
 {
     if (windowHandle())
         windowHandle()->startSystemMove();
@@ -100,7 +100,7 @@ void CallCardWidget::glisser()
 bool CallCardWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == m_bar || watched == m_title) && event->type() == QEvent::MouseButtonPress) {
-        glisser();
+        beginDrag();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -109,7 +109,7 @@ bool CallCardWidget::eventFilter(QObject* watched, QEvent* event)
 void CallCardWidget::mousePressEvent(QMouseEvent* event)
 {
     if (m_dragBackground)
-        glisser();
+        beginDrag();
     QWidget::mousePressEvent(event);
 }
 
@@ -123,19 +123,19 @@ void CallCardWidget::closeEvent(QCloseEvent* event)
 FormFicheRappelCallLost::FormFicheRappelCallLost(LostCallCard& logic, QWidget* parent)
     : CallCardWidget(QStringLiteral("FormFicheRappelCallLost"), true, parent), m_logic(logic)
 {
-    m_whenBox = etiquette(this, "lab_quand", 120, 450, 1300);
-    m_dateCall = etiquette(this, "DateCall", kColumn, 450, 5500);
+    m_whenBox = makeLabel(this, "lab_quand", 120, 450, 1300);
+    m_dateCall = makeLabel(this, "DateCall", kColumn, 450, 5500);
     m_dateCall->installEventFilter(this);
-    m_whoBox = etiquette(this, "Lab_Qui", 120, 780, 1300);
+    m_whoBox = makeLabel(this, "Lab_Qui", 120, 780, 1300);
     m_numTel = new QLineEdit(this);
     m_numTel->setObjectName(QStringLiteral("NumTelCallLostTxt"));
     placer(m_numTel, kColumn, 750, 2400, 330);
-    m_name = etiquette(this, "NameLab", 4050, 780, 3000);
-    m_group = etiquette(this, "Lab_Groupe", 120, 1140, 1300);
-    m_acd = etiquette(this, "AcdCallLostTxt", kColumn, 1140, 5500);
-    m_action = etiquette(this, "Lab_Action", 120, 1470, 1300);
-    m_presentation = etiquette(this, "Lab_Présentation", kColumn, 1470, 5500);
-    m_labComment = etiquette(this, "LabCommentaire", 120, 2040, 1300);
+    m_name = makeLabel(this, "NameLab", 4050, 780, 3000);
+    m_group = makeLabel(this, "Lab_Groupe", 120, 1140, 1300);
+    m_acd = makeLabel(this, "AcdCallLostTxt", kColumn, 1140, 5500);
+    m_action = makeLabel(this, "Lab_Action", 120, 1470, 1300);
+    m_presentation = makeLabel(this, "Lab_Présentation", kColumn, 1470, 5500);
+    m_labComment = makeLabel(this, "LabCommentaire", 120, 2040, 1300);
     m_comment = new QTextEdit(this);
     m_comment->setObjectName(QStringLiteral("Edit_Comments"));
     m_comment->setReadOnly(true);
@@ -262,19 +262,19 @@ FormFicheWebCALL::FormFicheWebCALL(WebCallCard& logic, const foundation::Texts& 
     resize(platform::twipsVersPixels(QSize(WebCallCard::kWidth, WebCallCard::kHeight), d));
     placer(m_bar, 0, 0, WebCallCard::kWidth, 360);
     placer(m_title, 120, 45, 6500, 270);
-    etiquette(this, "lab_NumTelWebCall", 120, 480, 1300)->setText(texts.ReadString(textids::kCallBackNumber));
+    makeLabel(this, "lab_NumTelWebCall", 120, 480, 1300)->setText(texts.ReadString(textids::kCallBackNumber));
     m_numTel = new QLineEdit(this);
     m_numTel->setObjectName(QStringLiteral("NumTelWebCallTxt"));
     placer(m_numTel, kColumn, 450, 2400, 330);
-    m_name = etiquette(this, "Lab_NameClient", 4050, 480, 2900);
-    etiquette(this, "labDate", 120, 840, 1300)->setText(texts.ReadString(textids::kRequestedOn));
-    m_date = etiquette(this, "DateWebCallTxt", kColumn, 840, 5400);
+    m_name = makeLabel(this, "Lab_NameClient", 4050, 480, 2900);
+    makeLabel(this, "labDate", 120, 840, 1300)->setText(texts.ReadString(textids::kRequestedOn));
+    m_date = makeLabel(this, "DateWebCallTxt", kColumn, 840, 5400);
     m_comment = new QTextEdit(this);
     m_comment->setObjectName(QStringLiteral("EditWebCallTxt"));
     m_comment->setReadOnly(true);
     m_comment->setAcceptRichText(false);
     placer(m_comment, 120, 1200, 6800, 1050);
-    m_presentation = etiquette(this, "Lab_Présentation", 120, 2400, 4000);
+    m_presentation = makeLabel(this, "Lab_Présentation", 120, 2400, 4000);
     m_copy = button(this, "CdeCopy", QStringLiteral("\u2750"), texts.ReadString(textids::kCustomerCard));
     m_ok = button(this, "CdeOk", QStringLiteral("\u260E"), texts.ReadString(textids::kCallBack));
     m_quitter = button(this, "cde_quitter", QStringLiteral("\u2716"), texts.ReadString(textids::kQuit));

@@ -142,10 +142,10 @@ void FormNumRediriger::mouseReleaseEvent(QMouseEvent* event)
 
 void FormNumRediriger::openEditor(int n)
 {
-    auto* editeur = new FormPreConfigRedirection(m_logic, n, m_texts);
-    editeur->setAttribute(Qt::WA_DeleteOnClose);
-    editeur->show();
-    editeur->move(pos());
+    auto* presetEditor = new FormPreConfigRedirection(m_logic, n, m_texts);
+    presetEditor->setAttribute(Qt::WA_DeleteOnClose);
+    presetEditor->show();
+    presetEditor->move(pos());
 }
 
 FormPreConfigRedirection::FormPreConfigRedirection(NumRediriger& logic, int n, const foundation::Texts& texts,

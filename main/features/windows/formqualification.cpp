@@ -17,7 +17,7 @@ namespace dalvora::features {
 
 namespace {
 
-QLabel* etiquette(QWidget* parent, const char* name)
+QLabel* makeLabel(QWidget* parent, const char* name)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromUtf8(name));
@@ -51,7 +51,7 @@ FormQualification::FormQualification(QualificationPicker& logic, const foundatio
     setObjectName(windowName(logic.kind()));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
-    m_title = etiquette(this, "Lab_Windows");
+    m_title = makeLabel(this, "Lab_Windows");
     m_title->setText(texts.ReadString(textids::kQualification));
     m_title->installEventFilter(this);
     m_lineUp = row(this, "Line_up");
@@ -63,12 +63,12 @@ FormQualification::FormQualification(QualificationPicker& logic, const foundatio
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lineSepUp = row(this, "Line_Sep_Up");
     if (logic.kind() == QualifKind::Acd) {
-        m_acd = etiquette(this, "Acd_Str");
-        m_ref = etiquette(this, "RefcomStr");
+        m_acd = makeLabel(this, "Acd_Str");
+        m_ref = makeLabel(this, "RefcomStr");
         m_ref->hide();
     }
-    m_tel = etiquette(this, "CorrespondantTel");
-    m_name = etiquette(this, "CorrespondantName");
+    m_tel = makeLabel(this, "CorrespondantTel");
+    m_name = makeLabel(this, "CorrespondantName");
     m_lineSepDown = row(this, "Line_Sep_down");
     m_ok = new QToolButton(this);
     m_ok->setObjectName(QStringLiteral("Cde_Ok"));

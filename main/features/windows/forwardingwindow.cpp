@@ -31,7 +31,7 @@ ForwardingWindow::ForwardingWindow(const ForwardingGeometry& geometry, const QSt
 }
 
 void ForwardingWindow::placeForm(ForwardingForm& form, const foundation::Texts& texts,
-                                       std::initializer_list<QWidget*> cadres, int frameWidth, int minHeight)
+                                       std::initializer_list<QWidget*> frameWidgets, int frameWidth, int minHeight)
 {
     auto* destination = new DestinationBox(form.destination(), &form.grid(), texts, this);
     connect(destination, &DestinationBox::subscriberChosen, &form, &ForwardingForm::SpreadBV_DblClick);
@@ -43,8 +43,8 @@ void ForwardingWindow::placeForm(ForwardingForm& form, const foundation::Texts& 
     buttons->addWidget(CdeOk());
     buttons->addWidget(CdeAnnuler());
     auto* layout = new QVBoxLayout(this);
-    for (QWidget* cadre : cadres)
-        layout->addWidget(cadre);
+    for (QWidget* frameWidget : frameWidgets)
+        layout->addWidget(frameWidget);
     layout->addWidget(destination, 1);
     layout->addWidget(pause);
     layout->addLayout(buttons);

@@ -32,7 +32,7 @@ protected:
     void restaurer();
     // Lays the dialog's own frames out above the destination, the pause option and OK and
     // Cancel, sizes the window and restores its stored place.
-    void placeForm(ForwardingForm& form, const foundation::Texts& texts, std::initializer_list<QWidget*> cadres,
+    void placeForm(ForwardingForm& form, const foundation::Texts& texts, std::initializer_list<QWidget*> frameWidgets,
                          int frameWidth, int minHeight);
     void decharger();
     void resizeEvent(QResizeEvent* event) override;

@@ -17,22 +17,22 @@ QGroupBox* optionsFrame(QWidget* parent, const foundation::Texts& texts, const c
                         std::initializer_list<std::pair<const char*, int>> options, int chosen,
                         const std::function<void(int)>& choose)
 {
-    auto* cadre = new QGroupBox(texts.ReadString(titre), parent);
-    cadre->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(cadre);
+    auto* frameWidget = new QGroupBox(texts.ReadString(titre), parent);
+    frameWidget->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(frameWidget);
     int i = 0;
     for (const auto& [optionName, texte] : options) {
-        auto* option = new QRadioButton(texts.ReadString(texte), cadre);
+        auto* option = new QRadioButton(texts.ReadString(texte), frameWidget);
         option->setObjectName(QString::fromLatin1(optionName));
         option->setChecked(i == chosen);
         layout->addWidget(option);
-        QObject::connect(option, &QRadioButton::toggled, cadre, [choose, i](bool on) {
+        QObject::connect(option, &QRadioButton::toggled, frameWidget, [choose, i](bool on) {
             if (on)
                 choose(i);
         });
         ++i;
     }
-    return cadre;
+    return frameWidget;
 }
 
 } // namespace
