@@ -29,7 +29,7 @@ void CallAcdBusy::open(const Opening& o)
     m_data = m_s.settings.LireParam(foundation::sections::kVyl, keys::kCTIRappel) == keys::kOui;
     m_commentBox.clear();
     m_dataText.clear();
-    m_transfert = true;
+    m_transferChosen = true;
     m_idAcd = o.P_id_acd;
     QString nom;
     for (int k = 1; k <= m_s.tabAcd.NbACD(); ++k)
@@ -50,7 +50,7 @@ void CallAcdBusy::open(const Opening& o)
 
 void CallAcdBusy::Cde_Appliquer_Click()
 {
-    if (!m_transfert) {
+    if (!m_transferChosen) {
         m_frame = false;
         Q_EMIT changed();
         return;

@@ -59,8 +59,8 @@ public:
     // Lab_cti and Associate_Data, with the setting CTIRappel.
     bool dataVisible() const { return m_data; }
     // Option1(0): the transfer; otherwise the call-back request.
-    bool transfert() const { return m_transfert; }
-    void setTransfert(bool transfert) { m_transfert = transfert; }
+    bool transfer() const { return m_transferChosen; }
+    void setTransfer(bool transfer) { m_transferChosen = transfer; }
     const QString& Comment_Txt() const { return m_commentBox; }
     const QString& Telephone_Txt() const { return m_telephone; }
     const QString& Associate_Data() const { return m_dataText; }
@@ -87,7 +87,7 @@ private:
     QPoint m_position;
     bool m_frame = false;
     bool m_data = false;
-    bool m_transfert = true;
+    bool m_transferChosen = true;
     QString m_commentBox;
     QString m_telephone;
     QString m_dataText;

@@ -12,7 +12,7 @@
 namespace dalvora::features {
 
 namespace {
-const QString kTitre = QStringLiteral("Liste des communications en parcage");
+const QString kLongTitle = QStringLiteral("Liste des communications en parcage");
 const QString kShortTitle = QStringLiteral("Reprise de parcage");
 } // namespace
 
@@ -21,7 +21,7 @@ ListePark::ListePark(const ParkServices& services) : ParkCard(services, QString(
 void ListePark::reset()
 {
     m_rows.clear();
-    m_titre = kTitre;
+    m_titleText = kLongTitle;
     m_short = false;
     m_code.clear();
     m_codeParkMenu = 0;
@@ -48,7 +48,7 @@ void ListePark::Listerlespark(QString message)
         trace(QStringLiteral(" Liste_Park : %1 annonces, %2 lignes lues").arg(compte).arg(m_rows.size()));
     if (m_rows.empty()) {
         m_short = true;
-        m_titre = kShortTitle;
+        m_titleText = kShortTitle;
         setHeight(kShortHeight);
     }
     if (m_rows.size() == 1)

@@ -28,7 +28,7 @@ public:
     void Listerlespark(QString message);
 
     const std::vector<Row>& lignes() const { return m_rows; }
-    const QString& titre() const { return m_titre; }
+    const QString& titleText() const { return m_titleText; }
     // The short layout: no grid, the box alone.
     bool shortForm() const { return m_short; }
     const QString& CodeParkTxt() const { return m_code; }
@@ -54,7 +54,7 @@ private:
     void reset() override;
 
     std::vector<Row> m_rows;
-    QString m_titre;
+    QString m_titleText;
     bool m_short = false;
     QString m_code;
     qint32 m_codeParkMenu = 0;

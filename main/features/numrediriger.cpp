@@ -35,9 +35,9 @@ NumRediriger::NumRediriger(foundation::Settings& settings, const foundation::Log
 
 void NumRediriger::charger()
 {
-    if (m_charge)
+    if (m_loadedData)
         return;
-    m_charge = true;
+    m_loadedData = true;
     for (int n = 1; n <= kNbPresets; ++n) {
         Preset& p = m_presets[std::size_t(n - 1)];
         p.libelle = m_settings.LireParam(sections::kPreredirect, clePreset(n, keys::kComments));

@@ -90,7 +90,7 @@ private:
     const ForwardingSubscriberList& m_subscribers;
     foundation::UserQuestions& m_questions;
     const foundation::Texts& m_texts;
-    bool m_charge = false;
+    bool m_loadedData = false;
     bool m_visible = false;
     QString m_tag;
     qint32 m_refCom = 0; // the call's reference when it was opened, against a reused record

@@ -230,7 +230,7 @@ TEST_F(ParkTest, AnEmptyListShrinksToTheBoxAndTakesATypedParkId)
     receive(QStringLiteral("Liste_Park|0|"));
     ASSERT_TRUE(list().loaded());
     EXPECT_TRUE(list().shortForm());
-    EXPECT_EQ(list().titre(), QStringLiteral("Reprise de parcage"));
+    EXPECT_EQ(list().titleText(), QStringLiteral("Reprise de parcage"));
     EXPECT_EQ(list().taille(), QSize(4620, 1000));
     EXPECT_EQ(list().position(), QPoint(3000, 9000 - 1000)) << "on the dial pad's top edge";
 
@@ -252,7 +252,7 @@ TEST_F(ParkTest, ListRowsShowTheSpacedNumberAndTheClient)
     EXPECT_EQ(list().lignes()[0].parkId, 7);
     EXPECT_EQ(list().lignes()[0].texte, QStringLiteral("01 02 03 04 05  Alpha"));
     EXPECT_EQ(list().CodeParkTxt(), QStringLiteral("7")) << "the only call is one click away";
-    EXPECT_EQ(list().titre(), QStringLiteral("Liste des communications en parcage"));
+    EXPECT_EQ(list().titleText(), QStringLiteral("Liste des communications en parcage"));
     EXPECT_EQ(list().position(), QPoint(3000, 9000 - 2145));
 
     receive(QStringLiteral("Liste_Park|2|7|5001||9|5002|Beta|"));
@@ -412,7 +412,7 @@ TEST_F(BusyQueueTest, TheChoiceEitherRedirectsTheCallOrShowsTheRequestForm)
 {
     busyQueue.open(opening(true));
     EXPECT_TRUE(busyQueue.FrameForV7());
-    busyQueue.setTransfert(false);
+    busyQueue.setTransfer(false);
     busyQueue.Cde_Appliquer_Click();
     EXPECT_TRUE(frames().isEmpty());
     EXPECT_FALSE(busyQueue.FrameForV7());
@@ -422,7 +422,7 @@ TEST_F(BusyQueueTest, TheChoiceEitherRedirectsTheCallOrShowsTheRequestForm)
     EXPECT_TRUE(frames().isEmpty());
 
     busyQueue.open(opening(true));
-    EXPECT_TRUE(busyQueue.transfert()) << "the transfer is chosen at first";
+    EXPECT_TRUE(busyQueue.transfer()) << "the transfer is chosen at first";
     busyQueue.Cde_Appliquer_Click();
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8000:Redirect|101|K42|5|4711|")});
     EXPECT_FALSE(busyQueue.visible());

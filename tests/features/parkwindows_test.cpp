@@ -217,7 +217,7 @@ TEST_F(ParkScreen, TheParkWindowsAndTheBusyQueueWindowAreDrawn)
                       .P_RefcomActive = 0, .P_Arborescence = 5, .FrameForV7 = true, .withoutTitle = false,
                       .position = {1200, 900}});
     photographier(&windows->formCallACDBusy, QStringLiteral("busy-queue-choice"));
-    busyQueue.setTransfert(false);
+    busyQueue.setTransfer(false);
     busyQueue.Cde_Appliquer_Click();
     photographier(&windows->formCallACDBusy, QStringLiteral("busy-queue-request"));
 }

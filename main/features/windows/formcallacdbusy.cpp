@@ -65,7 +65,7 @@ FormCallACDBusy::FormCallACDBusy(CallAcdBusy& logic, const foundation::Texts& t)
     m_frame->setAutoFillBackground(true);
     // The questions get two lines, centred on their designed line, for the longer translations.
     texte(m_frame, "Lab_Question1", {360, 490, 4335, 570}, t.ReadString(textids::kTransferCallerToSkillGroup));
-    m_transfert = place(new QRadioButton(m_frame), "Option1(0)", {5130, 660, 255, 195});
+    m_transferOption = place(new QRadioButton(m_frame), "Option1(0)", {5130, 660, 255, 195});
     texte(m_frame, "Lab_Question2", {360, 1060, 4335, 570}, t.ReadString(textids::kNotifySkillGroupOfThis));
     m_callBack = place(new QRadioButton(m_frame), "Option1(1)", {5130, 1230, 255, 195});
     m_applyButton = place(new QPushButton(t.ReadString(textids::kBusyGroupApply), m_frame), "Cde_Appliquer", {4140, 2520, 1245, 345});
@@ -79,7 +79,7 @@ FormCallACDBusy::FormCallACDBusy(CallAcdBusy& logic, const foundation::Texts& t)
     });
     connect(m_telephone, &QLineEdit::textEdited, &m_logic, &CallAcdBusy::setTelephone_Txt);
     connect(m_data, &QLineEdit::textEdited, &m_logic, &CallAcdBusy::setAssociate_Data);
-    connect(m_transfert, &QRadioButton::toggled, &m_logic, &CallAcdBusy::setTransfert);
+    connect(m_transferOption, &QRadioButton::toggled, &m_logic, &CallAcdBusy::setTransfer);
     connect(m_applyButton, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Appliquer_Click);
     connect(m_ok, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Ok_Click);
     connect(m_cancel, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Annuler_Click);
@@ -94,15 +94,15 @@ void FormCallACDBusy::actualiser()
         return;
     }
     setWindowTitle(m_logic.caption());
-    const QSignalBlocker b1(m_commentBox), b2(m_transfert);
+    const QSignalBlocker b1(m_commentBox), b2(m_transferOption);
     if (m_commentBox->toPlainText() != m_logic.Comment_Txt())
         m_commentBox->setPlainText(m_logic.Comment_Txt());
     m_telephone->setText(m_logic.Telephone_Txt());
     m_data->setText(m_logic.Associate_Data());
     m_labCti->setVisible(m_logic.dataVisible());
     m_data->setVisible(m_logic.dataVisible());
-    m_transfert->setChecked(m_logic.transfert());
-    m_callBack->setChecked(!m_logic.transfert());
+    m_transferOption->setChecked(m_logic.transfer());
+    m_callBack->setChecked(!m_logic.transfer());
     m_frame->setVisible(m_logic.FrameForV7());
     if (!isVisible()) {
         foundation::moveOntoAScreen(*this, platform::twipsVersPixels(m_logic.position(), platform::kDpiReference));

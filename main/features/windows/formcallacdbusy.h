@@ -29,7 +29,7 @@ public:
     QPushButton* Cde_Ok() const { return m_ok; }
     QPushButton* Cde_Annuler() const { return m_cancel; }
     QFrame* FrameForV7() const { return m_frame; }
-    QRadioButton* Option1(int index) const { return index == 0 ? m_transfert : m_callBack; }
+    QRadioButton* Option1(int index) const { return index == 0 ? m_transferOption : m_callBack; }
     QPushButton* Cde_Appliquer() const { return m_applyButton; }
 
 protected:
@@ -46,7 +46,7 @@ private:
     QPushButton* m_ok;
     QPushButton* m_cancel;
     QFrame* m_frame;
-    QRadioButton* m_transfert;
+    QRadioButton* m_transferOption;
     QRadioButton* m_callBack;
     QPushButton* m_applyButton;
 };

@@ -277,12 +277,12 @@ FormFicheWebCALL::FormFicheWebCALL(WebCallCard& logic, const foundation::Texts& 
     m_presentation = makeLabel(this, "Lab_Présentation", 120, 2400, 4000);
     m_copy = button(this, "CdeCopy", QStringLiteral("\u2750"), texts.ReadString(textids::kCustomerCard));
     m_ok = button(this, "CdeOk", QStringLiteral("\u260E"), texts.ReadString(textids::kCallBack));
-    m_quitter = button(this, "cde_quitter", QStringLiteral("\u2716"), texts.ReadString(textids::kQuit));
+    m_quitButton = button(this, "cde_quitter", QStringLiteral("\u2716"), texts.ReadString(textids::kQuit));
     placer(m_copy, 5700, 2550, kButton, kButton);
     placer(m_ok, 6400, 2550, kButton, kButton);
-    placer(m_quitter, 6400, 2550, kButton, kButton);
+    placer(m_quitButton, 6400, 2550, kButton, kButton);
     connect(m_ok, &QToolButton::clicked, &m_logic, &WebCallCard::CdeOk_Click);
-    connect(m_quitter, &QToolButton::clicked, &m_logic, &WebCallCard::cde_quitter_Click);
+    connect(m_quitButton, &QToolButton::clicked, &m_logic, &WebCallCard::cde_quitter_Click);
     connect(m_copy, &QToolButton::clicked, &m_logic, &WebCallCard::CdeCopy_Click);
     connect(m_numTel, &QLineEdit::textEdited, &m_logic, &WebCallCard::setNumTelWebCallTxt);
     connect(&m_logic, &WebCallCard::changed, this, &FormFicheWebCALL::actualiser);
@@ -306,7 +306,7 @@ void FormFicheWebCALL::actualiser()
     m_presentation->setText(m_logic.Lab_Presentation());
     showCard(m_presentation, m_logic.presentationVisible());
     showCard(m_ok, m_logic.okVisible());
-    showCard(m_quitter, m_logic.quitButtonVisible());
+    showCard(m_quitButton, m_logic.quitButtonVisible());
 }
 
 } // namespace dalvora::features

@@ -89,7 +89,7 @@ public:
 
     QLineEdit* NumTelWebCallTxt() const { return m_numTel; }
     QToolButton* CdeOk() const { return m_ok; }
-    QToolButton* cde_quitter() const { return m_quitter; }
+    QToolButton* cde_quitter() const { return m_quitButton; }
     QToolButton* CdeCopy() const { return m_copy; }
 
 private:
@@ -103,7 +103,7 @@ private:
     QLabel* m_presentation;
     QToolButton* m_copy;
     QToolButton* m_ok;
-    QToolButton* m_quitter;
+    QToolButton* m_quitButton;
 };
 
 } // namespace dalvora::features

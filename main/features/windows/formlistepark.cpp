@@ -27,9 +27,9 @@ constexpr RangCode kShortRank{500, 350, 400};
 FormListePark::FormListePark(ListePark& logic)
     : ParkCardWindow(logic, "FormListePark"), m_logic(logic), m_menu(new QMenu(this))
 {
-    m_titre = label("lab_form", {180, 30, 4155, 255});
-    m_titre->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    dragFrom(m_titre);
+    m_titleText = label("lab_form", {180, 30, 4155, 255});
+    m_titleText->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    dragFrom(m_titleText);
     m_close = button("Img_Close", {ListePark::kSize.width() - 400, 60, 195, 165}, QStringLiteral("\u2715"));
     m_grid = new QTableWidget(0, 2, this);
     m_grid->setObjectName(QStringLiteral("ListeCallParck"));
@@ -82,7 +82,7 @@ bool FormListePark::eventFilter(QObject* watched, QEvent* event)
 
 void FormListePark::actualiser()
 {
-    m_titre->setText(m_logic.titre());
+    m_titleText->setText(m_logic.titleText());
     const auto& lignes = m_logic.lignes();
     m_grid->setRowCount(int(lignes.size()));
     QFont large = m_grid->font();

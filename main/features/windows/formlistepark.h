@@ -17,7 +17,7 @@ public:
     explicit FormListePark(ListePark& logic);
     ~FormListePark() override;
 
-    QLabel* lab_form() const { return m_titre; }
+    QLabel* lab_form() const { return m_titleText; }
     QTableWidget* ListeCallParck() const { return m_grid; }
     QLabel* Lab_CodePark() const { return m_labCode; }
     QLineEdit* CodeParkTxt() const { return m_code; }
@@ -32,7 +32,7 @@ private:
     void actualiser();
 
     ListePark& m_logic;
-    QLabel* m_titre;
+    QLabel* m_titleText;
     QTableWidget* m_grid;
     QLabel* m_labCode;
     QLineEdit* m_code;

@@ -12,9 +12,9 @@ namespace dalvora::features {
 FormParcage::FormParcage(Parcage& logic) : ParkCardWindow(logic, "FormParcage"), m_logic(logic)
 {
     dragFromBackground();
-    QLabel* titre = label("lab_form", {210, 30, 1515, 255}, QStringLiteral("Parcage"));
-    titre->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    dragFrom(titre);
+    QLabel* titleText = label("lab_form", {210, 30, 1515, 255}, QStringLiteral("Parcage"));
+    titleText->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    dragFrom(titleText);
     label("Label3", {210, 360, 2025, 255}, QStringLiteral("Votre correspondant :"));
     m_labelPark = label("Label_park", {2460, 360, 3800, 255});
     label("Label1", {210, 720, 1995, 285}, QStringLiteral("Parcage en position n°"));
@@ -25,13 +25,13 @@ FormParcage::FormParcage(Parcage& logic) : ParkCardWindow(logic, "FormParcage"),
     m_commentsBox = new QPlainTextEdit(this);
     m_commentsBox->setObjectName(QStringLiteral("Commentaires"));
     m_commentsBox->setGeometry(px(QRect(150, 1380, 6075, 1305)));
-    m_envoyer = button("Cde_envoyer", {3330, 2910, 795, 285}, QStringLiteral("\u2709"));
+    m_sendButton = button("Cde_envoyer", {3330, 2910, 795, 285}, QStringLiteral("\u2709"));
     m_takeBackButton = button("Cde_Reprendre", {4410, 2910, 795, 285}, QStringLiteral("\u260E"));
     m_quit = button("Cde_Quit", {5370, 2910, 795, 285}, QStringLiteral("\u2715"));
 
     connect(m_commentsBox, &QPlainTextEdit::textChanged, this,
             [this] { m_logic.setCommentaires(m_commentsBox->toPlainText()); });
-    connect(m_envoyer, &QToolButton::clicked, &m_logic, &Parcage::Cde_envoyer_Click);
+    connect(m_sendButton, &QToolButton::clicked, &m_logic, &Parcage::Cde_envoyer_Click);
     connect(m_takeBackButton, &QToolButton::clicked, &m_logic, &Parcage::Cde_Reprendre_Click);
     connect(m_quit, &QToolButton::clicked, &m_logic, &Parcage::Cde_Quit_Click);
     connect(&m_logic, &Parcage::changed, this, &FormParcage::actualiser);
@@ -50,7 +50,7 @@ void FormParcage::actualiser()
     const bool offre = !m_logic.shortForm();
     m_labelComments->setVisible(offre);
     m_commentsBox->setVisible(offre);
-    m_envoyer->setVisible(offre);
+    m_sendButton->setVisible(offre);
     for (QToolButton* b : {m_takeBackButton, m_quit})
         b->move(b->x(), px(m_logic.buttonsTop()));
     follow();

@@ -18,7 +18,7 @@ public:
     QLabel* IdPark() const { return m_idPark; }
     QLabel* LabelComments_ForVyl() const { return m_labelComments; }
     QPlainTextEdit* Commentaires() const { return m_commentsBox; }
-    QToolButton* Cde_envoyer() const { return m_envoyer; }
+    QToolButton* Cde_envoyer() const { return m_sendButton; }
     QToolButton* Cde_Reprendre() const { return m_takeBackButton; }
     QToolButton* Cde_Quit() const { return m_quit; }
 
@@ -30,7 +30,7 @@ private:
     QLabel* m_idPark;
     QLabel* m_labelComments;
     QPlainTextEdit* m_commentsBox;
-    QToolButton* m_envoyer;
+    QToolButton* m_sendButton;
     QToolButton* m_takeBackButton;
     QToolButton* m_quit;
 };

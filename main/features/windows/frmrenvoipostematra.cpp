@@ -13,11 +13,11 @@ namespace dalvora::features {
 namespace {
 
 // One frame of options; each option, when chosen, calls choose with its index.
-QGroupBox* optionsFrame(QWidget* parent, const foundation::Texts& texts, const char* name, int titre,
+QGroupBox* optionsFrame(QWidget* parent, const foundation::Texts& texts, const char* name, int titleText,
                         std::initializer_list<std::pair<const char*, int>> options, int chosen,
                         const std::function<void(int)>& choose)
 {
-    auto* frameWidget = new QGroupBox(texts.ReadString(titre), parent);
+    auto* frameWidget = new QGroupBox(texts.ReadString(titleText), parent);
     frameWidget->setObjectName(QString::fromLatin1(name));
     auto* layout = new QVBoxLayout(frameWidget);
     int i = 0;

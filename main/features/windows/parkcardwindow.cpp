@@ -21,16 +21,16 @@ QRect ParkCardWindow::px(const QRect& twips) { return platform::twipsVersPixels(
 
 ParkCardWindow::ParkCardWindow(ParkCard& card, const char* name)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_card(card),
-      m_barre(new QLabel(this))
+      m_titleBar(new QLabel(this))
 {
     setObjectName(QString::fromUtf8(name));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("QWidget#%1 { background-color: #eef2f8; border: 1px solid #1b3157; }").arg(objectName()));
-    m_barre->setObjectName(QStringLiteral("img_Barre"));
-    m_barre->setStyleSheet(QStringLiteral("background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1b3157,"
+    m_titleBar->setObjectName(QStringLiteral("img_Barre"));
+    m_titleBar->setStyleSheet(QStringLiteral("background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1b3157,"
                                           " stop:1 #5b7fb8);"));
-    dragFrom(m_barre);
+    dragFrom(m_titleBar);
     connect(&card, &ParkCard::shown, this, &ParkCardWindow::showCard);
 }
 
@@ -62,7 +62,7 @@ void ParkCardWindow::follow()
         return;
     }
     setFixedSize(px(m_card.taille().width()), px(m_card.taille().height()));
-    m_barre->setGeometry(0, 0, px(m_card.barWidth()), px(240));
+    m_titleBar->setGeometry(0, 0, px(m_card.barWidth()), px(240));
     // A kept place that no screen shows any more (a screen since removed) comes back on one.
     m_placement = true;
     foundation::moveOntoAScreen(*this, platform::twipsVersPixels(m_card.position(), platform::kDpiReference));

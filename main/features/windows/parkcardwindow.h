@@ -23,7 +23,7 @@ protected:
     ParkCardWindow(ParkCard& card, const char* name);
 
     // The stretched title bar img_Barre, at the top-left corner.
-    QLabel* barre() const { return m_barre; }
+    QLabel* barre() const { return m_titleBar; }
     QLabel* label(const char* name, const QRect& twips, const QString& text = {});
     QToolButton* button(const char* name, const QRect& twips, const QString& picture);
     // A press there moves the window.
@@ -42,7 +42,7 @@ private:
     void showCard();
 
     ParkCard& m_card;
-    QLabel* m_barre;
+    QLabel* m_titleBar;
     bool m_placement = false; // the move is the logic's own
     bool m_background = false;
 };
