@@ -94,8 +94,8 @@ void CallMenuCommands::ImgCancelRenvoi_Click()
 void CallMenuCommands::cancelClientForwarding()
 {
     const QString ext = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLExt).trimmed();
-    const QString interne = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLInt).trimmed();
-    if (ext.isEmpty() && interne.isEmpty())
+    const QString internalDestination = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLInt).trimmed();
+    if (ext.isEmpty() && internalDestination.isEmpty())
         return;
     m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLInt, QString());
     m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLExt, QString());

@@ -58,12 +58,12 @@ bool InfoPark::Info(QString message)
         m_text = de + QStringLiteral(" Accepte de prendre le client \r\n") + m_commentBox;
     else if (m_kindLabel == motpark::kRefus)
         m_text = de + QStringLiteral(" Refuse de prendre le client \r\n") + m_commentBox;
-    disposition();
+    arrangeButtons();
     Q_EMIT changed();
     return true;
 }
 
-void InfoPark::disposition()
+void InfoPark::arrangeButtons()
 {
     if (m_kindLabel == motpark::kOffre) {
         // An offer that follows an answer in the same window gets its buttons and reply box back.
@@ -85,7 +85,7 @@ void InfoPark::disposition()
     setHeight(kAnswerHeight);
 }
 
-void InfoPark::repondre(const QString& genre)
+void InfoPark::replyWith(const QString& genre)
 {
     if (m_kindLabel != motpark::kOffre)
         return;
@@ -98,19 +98,19 @@ void InfoPark::repondre(const QString& genre)
 
 void InfoPark::Cde_accepter_Click()
 {
-    repondre(motpark::kAccepte);
+    replyWith(motpark::kAccepte);
     unload();
 }
 
 void InfoPark::Cde_refuser_Click()
 {
-    repondre(motpark::kRefus);
+    replyWith(motpark::kRefus);
     unload();
 }
 
 void InfoPark::Cde_Repondre_Click()
 {
-    repondre(motpark::kPrise);
+    replyWith(motpark::kPrise);
     if (foundation::FrameSink* socket = m_s.socket.ObjSocket())
         socket->SendSocket(common::opcode::CDE_MOTCLE, common::MessageParcage::reprendre(m_s.context.NAMEBV(), m_idPark));
     m_s.actions.ArmerAutoAnswer();

@@ -54,8 +54,8 @@ public:
 
 private:
     void reset() override;
-    void repondre(const QString& genre);
-    void disposition();
+    void replyWith(const QString& genre);
+    void arrangeButtons();
 
     QString m_kindLabel;
     QString m_sender;

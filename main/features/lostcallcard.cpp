@@ -213,14 +213,14 @@ void LostCallCard::setProperty_TpsPresentationCallLost(const QString& value)
 
 QString LostCallCard::dateText(const QDateTime& appel, const QDate& today, const foundation::Texts& texts)
 {
-    const QString horloge = appel.time().toString(QStringLiteral("hh")) + QLatin1Char('h')
+    const QString clockText = appel.time().toString(QStringLiteral("hh")) + QLatin1Char('h')
                             + appel.time().toString(QStringLiteral("mm"));
     const QString jour = QStringLiteral("dd/MM/yyyy");
     if (appel.date().toString(jour) == today.toString(jour))
-        return texts.ReadString(textids::kTodayAt) + horloge;
+        return texts.ReadString(textids::kTodayAt) + clockText;
     if (appel.date().toString(jour) == today.addDays(-1).toString(jour))
-        return texts.ReadString(textids::kYesterdayAt) + horloge;
-    return texts.locale().toString(appel.date(), QStringLiteral("dddd dd MMMM")) + texts.ReadString(textids::kDateAt) + horloge;
+        return texts.ReadString(textids::kYesterdayAt) + clockText;
+    return texts.locale().toString(appel.date(), QStringLiteral("dddd dd MMMM")) + texts.ReadString(textids::kDateAt) + clockText;
 }
 
 void LostCallCard::setProperty_DateCall(const QString& value)

@@ -68,7 +68,7 @@ void NumRediriger::openForCall(qint32 index)
     Q_EMIT changed();
 }
 
-void NumRediriger::masquer()
+void NumRediriger::hidePicker()
 {
     if (m_visible)
         close();

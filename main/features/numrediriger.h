@@ -46,7 +46,7 @@ public:
     // field for the call of that record.
     void openForCall(qint32 index);
     // The pop-up went away: hidden, forgetting the call.
-    void masquer();
+    void hidePicker();
 
     bool visible() const { return m_visible; }
     const QString& Tag() const { return m_tag; }

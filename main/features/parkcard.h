@@ -26,7 +26,7 @@ public:
     int barWidth() const { return m_size.width() - 80; }
 
     // The window was dragged there.
-    void deplacer(QPoint position) { m_position = position; }
+    void moveTo(QPoint position) { m_position = position; }
     // Closes the card; the park window and the notice keep their place for the next time.
     void unload();
     // A loaded card comes on top, without the focus.

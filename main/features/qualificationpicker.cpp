@@ -126,7 +126,7 @@ void QualificationPicker::select(int row)
     Q_EMIT selectionChanged(row);
 }
 
-void QualificationPicker::doubleClic(int row)
+void QualificationPicker::doubleClickRow(int row)
 {
     select(row);
     Cde_Ok_Click();
@@ -155,7 +155,7 @@ void QualificationPicker::Cde_Ok_Click()
             return;
         m_s.window.EnvoyerData(common::opcode::ACD_VYL_QUALIFICATION, common::FieldString().add(code).text());
         SavPositionQualif();
-        masquer();
+        hidePicker();
         return;
     }
     if (m_row == 0)
@@ -183,13 +183,13 @@ void QualificationPicker::display()
     Q_EMIT showRequested();
 }
 
-void QualificationPicker::deplacer(const QPoint& twipsPoint)
+void QualificationPicker::moveTo(const QPoint& twipsPoint)
 {
     m_geometry.moveTopLeft(twipsPoint);
     Q_EMIT placeRequested(m_geometry);
 }
 
-void QualificationPicker::masquer()
+void QualificationPicker::hidePicker()
 {
     if (!m_visible)
         return;
@@ -328,12 +328,12 @@ QualificationPickers::~QualificationPickers()
         p->decharger();
 }
 
-void QualificationPickers::hideAcd() { m_acd.masquer(); }
+void QualificationPickers::hideAcd() { m_acd.hidePicker(); }
 
 void QualificationPickers::centreAcd()
 {
     if (m_acd.isLoaded())
-        m_acd.deplacer(QPoint(m_acd.ecran().width() / 2, m_acd.ecran().height() / 2));
+        m_acd.moveTo(QPoint(m_acd.ecran().width() / 2, m_acd.ecran().height() / 2));
 }
 
 } // namespace dalvora::features

@@ -89,16 +89,16 @@ public:
 
     // A click on a row (from 1); a double click selects and validates.
     void select(int row);
-    void doubleClic(int row);
+    void doubleClickRow(int row);
     // Cde_Ok.
     void Cde_Ok_Click();
 
     // The window is loaded (its place read) when it is first shown after an unload.
     void display();
-    void masquer();
+    void hidePicker();
     void decharger();
     // Moves the window to that place, as the reset of saved positions does.
-    void deplacer(const QPoint& twips);
+    void moveTo(const QPoint& twips);
 
     // Reads Left, Top, Width and Height for a screen of that size and returns the window's
     // place; traces as the load does.

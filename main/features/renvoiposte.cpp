@@ -44,11 +44,11 @@ bool RenvoiPoste::immediateOnly() const
 
 void RenvoiPoste::setChoice(Choice choice)
 {
-    const bool offert = siemens() ? (choice == Choice::All || choice == Choice::External || choice == Choice::Internal)
+    const bool offeredHere = siemens() ? (choice == Choice::All || choice == Choice::External || choice == Choice::Internal)
                                   : (choice == Choice::Immediate || (!immediateOnly() && (choice == Choice::Busy
                                                                                        || choice == Choice::InternalClient
                                                                                        || choice == Choice::ExternalClient)));
-    if (!offert || choice == m_choice)
+    if (!offeredHere || choice == m_choice)
         return;
     m_choice = choice;
     Q_EMIT changed();
@@ -61,15 +61,15 @@ void RenvoiPoste::CdeOk_Click()
     const std::optional<QString> dest = destination.destinationAccepted();
     if (!dest)
         return;
-    const auto envoyer = [this, &dest](int kind) {
+    const auto sendKind = [this, &dest](int kind) {
         m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, CommandePabx::renvoi(kind, *dest));
     };
     switch (m_choice) {
     case Choice::Immediate:
-    case Choice::All: envoyer(CommandePabx::kRenvoiImmediat); break;
-    case Choice::External: envoyer(2); break;
-    case Choice::Internal: envoyer(3); break;
-    case Choice::Busy: envoyer(CommandePabx::kRenvoiOccupation); break;
+    case Choice::All: sendKind(CommandePabx::kRenvoiImmediat); break;
+    case Choice::External: sendKind(2); break;
+    case Choice::Internal: sendKind(3); break;
+    case Choice::Busy: sendKind(CommandePabx::kRenvoiOccupation); break;
     case Choice::InternalClient:
         m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLInt, *dest);
         m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLExt, QString());
@@ -82,14 +82,14 @@ void RenvoiPoste::CdeOk_Click()
     writeAdministrativeForwarding(m_s.settings, m_form.pauseAdministrative());
 
     const QString ext = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLExt).trimmed();
-    const QString interne = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLInt).trimmed();
-    if (!ext.isEmpty() || !interne.isEmpty()) {
+    const QString internalDestination = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLInt).trimmed();
+    if (!ext.isEmpty() || !internalDestination.isEmpty()) {
         if (m_form.pauseAdministrative())
             m_s.agent.MnuPostTraitement_Click();
         else
             m_s.agent.MnuPauseCafe_Click();
         if (m_s.account.Flag_Renvoi()) {
-            const QString texte = ext.isEmpty() ? m_s.texts.ReadString(textids::kForwardInternalCallsTo) + u' ' + interne
+            const QString texte = ext.isEmpty() ? m_s.texts.ReadString(textids::kForwardInternalCallsTo) + u' ' + internalDestination
                                                 : m_s.texts.ReadString(textids::kForwardExternalCallsTo) + u' ' + ext;
             m_s.cancelEntries.showForwardingCancel(texte);
         }

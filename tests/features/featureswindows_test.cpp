@@ -34,7 +34,7 @@ using features::ForwardingDialog;
 namespace {
 
 // A double click as the item views take it: a click, then the second press.
-void doubleClic(QWidget* viewport, QPoint at)
+void doubleClickRow(QWidget* viewport, QPoint at)
 {
     QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
@@ -113,7 +113,7 @@ TEST_F(FeatureWindowsTest, ExtensionDialogRefusesLettersAndTakesAGridRow)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(questions.asked, QStringList{QStringLiteral("Renvoi/Pas un numero")});
     QTableWidget* grid = child<QTableWidget>(w, "SpreadBV");
-    doubleClic(grid->viewport(), grid->visualItemRect(grid->item(2, 1)).center());
+    doubleClickRow(grid->viewport(), grid->visualItemRect(grid->item(2, 1)).center());
     EXPECT_EQ(child<QLineEdit>(w, "PosteDestinataire")->text(), QStringLiteral("0205"));
     cliquer(w, "OptionRenvoiBusy");
     cliquer(w, "CdeOk");
@@ -211,7 +211,7 @@ TEST_F(DeflectionWindowTest, TypedListedAndPresetNumbersDeflectTheRingingCall)
 
     logic.openForCall(i);
     QListWidget* list = window.ListeBv();
-    doubleClic(list->viewport(), list->visualItemRect(list->item(1)).center());
+    doubleClickRow(list->viewport(), list->visualItemRect(list->item(1)).center());
     EXPECT_EQ(window.TxtRedirection()->text(), QStringLiteral("203"));
     QTest::mouseClick(window.CdeOk(), Qt::LeftButton);
 

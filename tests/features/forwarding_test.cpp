@@ -97,7 +97,7 @@ struct ClientCase {
     const char* name;
     RenvoiPoste::Choice choice;
     bool administrative;
-    const char* interne;
+    const char* internalDestination;
     const char* externe;
     const char* pause;
     const char* caption;
@@ -117,7 +117,7 @@ TEST_P(ClientSideForwarding, WritesItsSettingPausesAndOffersTheCancelEntry)
     dialog.form().destination().setPosteDestinataire(QStringLiteral("600"));
     dialog.CdeOk_Click();
     EXPECT_TRUE(sender.sent().empty()) << "no PBX command";
-    EXPECT_EQ(param(cti::keys::kRenvoiVYLInt), QString::fromLatin1(c.interne));
+    EXPECT_EQ(param(cti::keys::kRenvoiVYLInt), QString::fromLatin1(c.internalDestination));
     EXPECT_EQ(param(cti::keys::kRenvoiVYLExt), QString::fromLatin1(c.externe));
     EXPECT_EQ(param(features::keys::kRenvoiAdministratif), c.administrative ? QStringLiteral("Oui") : QStringLiteral("Non"));
     EXPECT_EQ(agent.clicks, QStringList{QString::fromLatin1(c.pause)});

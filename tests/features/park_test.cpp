@@ -90,7 +90,7 @@ TEST_F(ParkTest, TheParkWindowComesBackWhereItWasLeft)
     EXPECT_EQ(parcage().position(), QPoint(19200 - (6360 + 1000), 0)) << "first time: top right, 1000 twips in";
     EXPECT_EQ(place(features::sections::kWinParcage, features::keys::kTop), QStringLiteral("0"));
     EXPECT_EQ(place(features::sections::kWinParcage, features::keys::kLeft), QString::number(19200 - 7360));
-    parcage().deplacer({1500, 2250});
+    parcage().moveTo({1500, 2250});
     parcage().Cde_Quit_Click();
     EXPECT_EQ(place(features::sections::kWinParcage, features::keys::kLeft), QStringLiteral("1500"));
     EXPECT_EQ(place(features::sections::kWinParcage, features::keys::kTop), QStringLiteral("2250"));

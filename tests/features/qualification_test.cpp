@@ -54,7 +54,7 @@ TEST_F(Pickers, AnAcdPickWithACodeIsSentAndHidesThePicker)
     pickers.showAcd(1, QStringLiteral("0102"), QStringLiteral("Dupont"), QStringLiteral("Ventes"),
                         QStringLiteral("4711"));
     window.frames.clear();
-    pickers.acd().doubleClic(2);
+    pickers.acd().doubleClickRow(2);
     EXPECT_EQ(events.events, QStringList({"32|Ventes|11|Vente|4711|0102|"}));
     EXPECT_EQ(window.frames, QStringList({"611 11|"}));
     EXPECT_FALSE(pickers.acd().isVisible());

@@ -56,7 +56,7 @@ CallFeatureSet::CallFeatureSet(CallFeatureServices s, RedirectButtons buttons)
                          m_formNumRediriger.placeBelow(frmCall.frameGeometry());
                      });
     QObject::connect(&buttons.popup, &calls::IncomingCallPopup::unloaded, &m_redirection,
-                     &features::NumRediriger::masquer);
+                     &features::NumRediriger::hidePicker);
     QObject::connect(&buttons.commands, &calls::CallCommandDispatcher::redirectionRequested, &m_redirection,
                      &features::NumRediriger::openForCall);
 }

@@ -76,7 +76,7 @@ FormQualification::FormQualification(QualificationPicker& logic, const foundatio
     m_ok->setToolTip(texts.ReadString(textids::kConfirm));
 
     connect(m_grid, &QTableWidget::cellClicked, &m_logic, [this](int row, int) { m_logic.select(row + 1); });
-    connect(m_grid, &QTableWidget::cellDoubleClicked, &m_logic, [this](int row, int) { m_logic.doubleClic(row + 1); });
+    connect(m_grid, &QTableWidget::cellDoubleClicked, &m_logic, [this](int row, int) { m_logic.doubleClickRow(row + 1); });
     connect(m_ok, &QToolButton::clicked, &m_logic, &QualificationPicker::Cde_Ok_Click);
     connect(&m_logic, &QualificationPicker::changed, this, &FormQualification::actualiser);
     connect(&m_logic, &QualificationPicker::selectionChanged, this, [this](int row) { m_grid->selectRow(row - 1); });

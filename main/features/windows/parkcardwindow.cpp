@@ -97,7 +97,7 @@ void ParkCardWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     if (!m_placement && isVisible())
-        m_card.deplacer(platform::pixelsVersTwips(pos(), platform::kDpiReference));
+        m_card.moveTo(platform::pixelsVersTwips(pos(), platform::kDpiReference));
 }
 
 void ParkCardWindow::closeEvent(QCloseEvent* event)
