@@ -28,7 +28,7 @@ void verifier(const test::CardFixture& t)
         if (frame.section(QLatin1Char(' '), 1).count(QLatin1Char('|')) != bars->second)
             fuzz::broken("a server field changed a sent frame's fields");
     }
-    if (t.campaign.rows().size() > std::size_t(features::CampaignCard::kMaxLignes))
+    if (t.campaign.rows().size() > std::size_t(features::CampaignCard::kMaxRows))
         fuzz::broken("the campaign card outgrew its cap");
 }
 
@@ -40,7 +40,7 @@ void cliquer(test::CardFixture& t, const QString& act)
     else if (what == QLatin1Char('a'))
         t.lostCall.CdeAnnuler_Click();
     else if (what == QLatin1Char('r') && act.size() > 1 && act.at(1).isDigit())
-        t.lostCall.choisirRelance(features::Relance(act.at(1).digitValue() % 9));
+        t.lostCall.chooseCallBackDelay(features::CallBackDelay(act.at(1).digitValue() % 9));
     else if (what == QLatin1Char('v'))
         t.lostCall.CdeRelanceOk_Click();
     else if (what == QLatin1Char('w'))

@@ -17,19 +17,19 @@
 namespace dalvora::features {
 
 namespace {
-constexpr int kTexteTitre = textids::kBusySuffix;
+constexpr int kTitleText = textids::kBusySuffix;
 
-QString sansBarre(QString text) { return text.remove(QLatin1Char('|')); }
+QString withoutBar(QString text) { return text.remove(QLatin1Char('|')); }
 } // namespace
 
 CallAcdBusy::CallAcdBusy(const Services& services) : m_s(services) {}
 
-void CallAcdBusy::ouvrir(const Ouverture& o)
+void CallAcdBusy::open(const Opening& o)
 {
-    m_donnees = m_s.settings.LireParam(foundation::sections::kVyl, keys::kCTIRappel) == keys::kOui;
-    m_commentaire.clear();
-    m_donneesTxt.clear();
-    m_transfert = true;
+    m_data = m_s.settings.LireParam(foundation::sections::kVyl, keys::kCTIRappel) == keys::kOui;
+    m_commentBox.clear();
+    m_dataText.clear();
+    m_transferChosen = true;
     m_idAcd = o.P_id_acd;
     QString nom;
     for (int k = 1; k <= m_s.tabAcd.NbACD(); ++k)
@@ -37,7 +37,7 @@ void CallAcdBusy::ouvrir(const Ouverture& o)
             nom = m_s.tabAcd.record(k).NomACD;
             break;
         }
-    m_caption = o.sansTitre ? QString() : nom + QLatin1Char(' ') + m_s.texts.ReadString(kTexteTitre);
+    m_caption = o.withoutTitle ? QString() : nom + QLatin1Char(' ') + m_s.texts.ReadString(kTitleText);
     setTelephone_Txt(o.Telephone_Txt);
     m_refCom = o.P_Refcom;
     m_refComActive = o.P_RefcomActive;
@@ -50,7 +50,7 @@ void CallAcdBusy::ouvrir(const Ouverture& o)
 
 void CallAcdBusy::Cde_Appliquer_Click()
 {
-    if (!m_transfert) {
+    if (!m_transferChosen) {
         m_frame = false;
         Q_EMIT changed();
         return;
@@ -62,28 +62,28 @@ void CallAcdBusy::Cde_Appliquer_Click()
                            common::MessageParcage::rediriger(m_s.identity.nameBv(), call.IdAppel, m_arborescence,
                                                              call.RefCom));
     }
-    fermer();
+    close();
 }
 
 void CallAcdBusy::Cde_Ok_Click()
 {
-    m_telephone = sansBarre(m_telephone);
-    m_donneesTxt = sansBarre(m_donneesTxt);
-    const QString nomAgent = m_s.profile.NomAgent;
-    m_commentaire = nomAgent + QStringLiteral(" : ") + commentaireSurUneLigne(sansBarre(m_commentaire));
+    m_telephone = withoutBar(m_telephone);
+    m_dataText = withoutBar(m_dataText);
+    const QString agentName = m_s.profile.NomAgent;
+    m_commentBox = agentName + QStringLiteral(" : ") + commentOnOneLine(withoutBar(m_commentBox));
     if (foundation::FrameSink* socket = m_s.socket.ObjSocket())
         socket->SendSocket(common::opcode::ACD_VYL_RAPPEL, common::FieldString()
-                                                               .add(nomAgent)
+                                                               .add(agentName)
                                                                .add(m_idAcd)
                                                                .add(m_telephone)
-                                                               .add(m_commentaire)
-                                                               .add(m_donneesTxt)
+                                                               .add(m_commentBox)
+                                                               .add(m_dataText)
                                                                .add(m_refCom)
                                                                .text());
-    fermer();
+    close();
 }
 
-void CallAcdBusy::fermer()
+void CallAcdBusy::close()
 {
     m_visible = false;
     Q_EMIT changed();

@@ -23,7 +23,7 @@ class CallAcdBusy : public QObject {
     Q_OBJECT
 public:
     static constexpr int kMaxCommentaire = 300;
-    static constexpr int kMaxTexte = 100;
+    static constexpr int kMaxText = 100;
 
     struct Services {
         const foundation::Settings& settings;
@@ -35,21 +35,21 @@ public:
         const link::AgentProfile& profile; // NomAgent
     };
     // What the opener fills in before the window shows.
-    struct Ouverture {
+    struct Opening {
         qint16 P_id_acd = 0;
         QString Telephone_Txt;
         qint32 P_Refcom = 0;
         qint32 P_RefcomActive = 0;
         qint32 P_Arborescence = 0;
         bool FrameForV7 = false;  // the choice first
-        bool sansTitre = false;   // the caption emptied after the group was named
+        bool withoutTitle = false;  // the caption emptied after the group was named
         QPoint position;          // Left and Top, in twips
     };
 
     explicit CallAcdBusy(const Services& services);
 
     // A fresh window, filled and shown.
-    void ouvrir(const Ouverture& ouverture);
+    void open(const Opening& opening);
 
     bool visible() const { return m_visible; }
     // The group's name and text 760.
@@ -57,40 +57,40 @@ public:
     QPoint position() const { return m_position; }
     bool FrameForV7() const { return m_frame; }
     // Lab_cti and Associate_Data, with the setting CTIRappel.
-    bool donneesVisibles() const { return m_donnees; }
+    bool dataVisible() const { return m_data; }
     // Option1(0): the transfer; otherwise the call-back request.
-    bool transfert() const { return m_transfert; }
-    void setTransfert(bool transfert) { m_transfert = transfert; }
-    const QString& Comment_Txt() const { return m_commentaire; }
+    bool transfer() const { return m_transferChosen; }
+    void setTransfer(bool transfer) { m_transferChosen = transfer; }
+    const QString& Comment_Txt() const { return m_commentBox; }
     const QString& Telephone_Txt() const { return m_telephone; }
-    const QString& Associate_Data() const { return m_donneesTxt; }
+    const QString& Associate_Data() const { return m_dataText; }
     // The boxes as typed, each cut to its length.
-    void setComment_Txt(const QString& text) { m_commentaire = text.left(kMaxCommentaire); }
-    void setTelephone_Txt(const QString& text) { m_telephone = text.left(kMaxTexte); }
-    void setAssociate_Data(const QString& text) { m_donneesTxt = text.left(kMaxTexte); }
+    void setComment_Txt(const QString& text) { m_commentBox = text.left(kMaxCommentaire); }
+    void setTelephone_Txt(const QString& text) { m_telephone = text.left(kMaxText); }
+    void setAssociate_Data(const QString& text) { m_dataText = text.left(kMaxText); }
 
     // Transfer: the redirect, then the window closes; call-back: the request form shows.
     void Cde_Appliquer_Click();
     // The call-back request, then the window closes.
     void Cde_Ok_Click();
-    void Cde_Annuler_Click() { fermer(); }
+    void Cde_Annuler_Click() { close(); }
 
 Q_SIGNALS:
     void changed();
 
 private:
-    void fermer();
+    void close();
 
     Services m_s;
     bool m_visible = false;
     QString m_caption;
     QPoint m_position;
     bool m_frame = false;
-    bool m_donnees = false;
-    bool m_transfert = true;
-    QString m_commentaire;
+    bool m_data = false;
+    bool m_transferChosen = true;
+    QString m_commentBox;
     QString m_telephone;
-    QString m_donneesTxt;
+    QString m_dataText;
     qint16 m_idAcd = 0;
     qint32 m_refCom = 0;
     qint32 m_refComActive = 0;

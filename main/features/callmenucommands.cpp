@@ -18,7 +18,7 @@ using common::CommandePabx;
 using foundation::sections::kVyl;
 
 
-std::vector<cti::MenuEntry> entreesMenuRenvoi()
+std::vector<cti::MenuEntry> forwardingMenuEntries()
 {
     std::vector<cti::MenuEntry> e{{menu::kMnuActiveRenvoi, {}, false, {}, true, true},
                                   {menu::kMnudesactiveRenvoi, {}, false, {}, true, true}};
@@ -28,7 +28,7 @@ std::vector<cti::MenuEntry> entreesMenuRenvoi()
 }
 
 // The k of an entry MnuRenvMatra(k); 0 for any other name.
-int slotDeEntree(const QString& name)
+int slotOfEntry(const QString& name)
 {
     for (int k = 1; k <= cti::TabRenvoi::kNbSlots; ++k)
         if (name == cti::TabRenvoi::nomMnuRenvMatra(k))
@@ -38,87 +38,87 @@ int slotDeEntree(const QString& name)
 
 } // namespace
 
-DialogueRenvoi dialogueRenvoi(qint16 typePabx, OuvreurRenvoi ouvreur)
+ForwardingDialog forwardingDialog(qint16 typePabx, ForwardingOpener opener)
 {
-    if (typePabx == common::pbx::kMatra || (typePabx == common::pbx::kMatraNoCallType && ouvreur == OuvreurRenvoi::Image))
-        return DialogueRenvoi::Matra;
+    if (typePabx == common::pbx::kMatra || (typePabx == common::pbx::kMatraNoCallType && opener == ForwardingOpener::Image))
+        return ForwardingDialog::Matra;
     if (typePabx == common::pbx::kWholeSetForwarding)
-        return DialogueRenvoi::Pabx4004;
-    return DialogueRenvoi::Poste;
+        return ForwardingDialog::Pabx4004;
+    return ForwardingDialog::Extension;
 }
 
 CallMenuCommands::CallMenuCommands(Services services, QObject* parent)
-    : QObject(parent), m_s(services), m_menuRenvoi(entreesMenuRenvoi())
+    : QObject(parent), m_s(services), m_forwardingMenu(forwardingMenuEntries())
 {
 }
 
 void CallMenuCommands::MenuClick(const QString& name)
 {
     if (name == menu::kMnuRenvoi || name == menu::kMnuActiveRenvoi)
-        Q_EMIT forwardingDialogRequested(dialogueRenvoi(m_s.pabx.TypePABX(), OuvreurRenvoi::Menu));
+        Q_EMIT forwardingDialogRequested(forwardingDialog(m_s.pabx.TypePABX(), ForwardingOpener::Menu));
     else if (name == menu::kMnuAnnulerRenvoi)
         ImgCancelRenvoi_Click();
     else if (name == menu::kMnuRedirection)
         Q_EMIT presetsRequested();
     else if (name == menu::kMnuDndOn || name == menu::kMnuDndOff)
         m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, CommandePabx::nePasDeranger(name == menu::kMnuDndOn));
-    else if (const int k = slotDeEntree(name); k != 0)
+    else if (const int k = slotOfEntry(name); k != 0)
         m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX,
-                                  CommandePabx::annulation(k, m_s.renvois.slot(k).Valeur));
+                                  CommandePabx::annulation(k, m_s.forwardings.slot(k).Valeur));
 }
 
 void CallMenuCommands::ImgRenvoi2_Click()
 {
-    Q_EMIT forwardingDialogRequested(dialogueRenvoi(m_s.pabx.TypePABX(), OuvreurRenvoi::Image));
+    Q_EMIT forwardingDialogRequested(forwardingDialog(m_s.pabx.TypePABX(), ForwardingOpener::Image));
 }
 
 void CallMenuCommands::ImgCancelRenvoi_Click()
 {
     if (m_s.pabx.TypePABX() == common::pbx::kMatra) {
-        m_menuRenvoi.setCaption(menu::kMnuActiveRenvoi, m_s.texts.ReadString(textids::kCallForwarding));
-        m_menuRenvoi.setCaption(menu::kMnudesactiveRenvoi, m_s.texts.ReadString(textids::kCancelForwarding));
+        m_forwardingMenu.setCaption(menu::kMnuActiveRenvoi, m_s.texts.ReadString(textids::kCallForwarding));
+        m_forwardingMenu.setCaption(menu::kMnudesactiveRenvoi, m_s.texts.ReadString(textids::kCancelForwarding));
         for (int k = 1; k <= cti::TabRenvoi::kNbSlots; ++k) {
             const QString name = cti::TabRenvoi::nomMnuRenvMatra(k);
-            const cti::RenvoiSlot& slot = m_s.renvois.slot(k);
-            m_menuRenvoi.setCaption(name, slot.Actif ? m_s.renvois.LibelleRenvoi(k) + u' ' + slot.Valeur
+            const cti::RenvoiSlot& slot = m_s.forwardings.slot(k);
+            m_forwardingMenu.setCaption(name, slot.Actif ? m_s.forwardings.LibelleRenvoi(k) + u' ' + slot.Valeur
                                                      : QStringLiteral("."));
-            m_menuRenvoi.setVisible(name, slot.Actif);
+            m_forwardingMenu.setVisible(name, slot.Actif);
         }
         Q_EMIT forwardingMenuRequested();
         return;
     }
-    annulerRenvoiClient();
-    m_s.renvois.AnnulerTousRenvois();
+    cancelClientForwarding();
+    m_s.forwardings.AnnulerTousRenvois();
 }
 
-void CallMenuCommands::annulerRenvoiClient()
+void CallMenuCommands::cancelClientForwarding()
 {
     const QString ext = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLExt).trimmed();
-    const QString interne = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLInt).trimmed();
-    if (ext.isEmpty() && interne.isEmpty())
+    const QString internalDestination = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLInt).trimmed();
+    if (ext.isEmpty() && internalDestination.isEmpty())
         return;
     m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLInt, QString());
     m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLExt, QString());
-    if (!m_s.renvois.PremierRenvoi().isEmpty())
+    if (!m_s.forwardings.PremierRenvoi().isEmpty())
         return;
-    setAnnulation(false, m_annulationTexte);
-    m_s.menuAppel.setVisible(menu::kMnuAnnulerRenvoi, false);
-    m_s.menuAppel.setVisible(menu::kMnuRenvoi, true);
+    setCancel(false, m_cancelCaption);
+    m_s.callMenu.setVisible(menu::kMnuAnnulerRenvoi, false);
+    m_s.callMenu.setVisible(menu::kMnuRenvoi, true);
 }
 
-void CallMenuCommands::afficherAnnulationRenvoi(const QString& texte)
+void CallMenuCommands::showForwardingCancel(const QString& texte)
 {
-    m_s.menuAppel.setCaption(menu::kMnuAnnulerRenvoi, texte);
-    m_s.menuAppel.setVisible(menu::kMnuAnnulerRenvoi, true);
-    m_s.menuAppel.setVisible(menu::kMnuRenvoi, false);
-    setAnnulation(true, texte);
+    m_s.callMenu.setCaption(menu::kMnuAnnulerRenvoi, texte);
+    m_s.callMenu.setVisible(menu::kMnuAnnulerRenvoi, true);
+    m_s.callMenu.setVisible(menu::kMnuRenvoi, false);
+    setCancel(true, texte);
 }
 
-void CallMenuCommands::setAnnulation(bool visible, const QString& texte)
+void CallMenuCommands::setCancel(bool visible, const QString& texte)
 {
-    m_annulationVisible = visible;
-    m_annulationTexte = texte;
-    Q_EMIT annulationChanged();
+    m_cancelVisible = visible;
+    m_cancelCaption = texte;
+    Q_EMIT cancelChanged();
 }
 
 } // namespace dalvora::features

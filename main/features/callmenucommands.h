@@ -22,11 +22,11 @@ class TabRenvoi;
 namespace dalvora::features {
 
 // The forwarding dialogs, by PBX model.
-enum class DialogueRenvoi { Poste, Matra, Pabx4004 };
+enum class ForwardingDialog { Extension, Matra, Pabx4004 };
 // Who opens it: a menu entry (the call menu's MnuRenvoi, the dial pad's MnuActiveRenvoi) or
 // the dial pad's forwarding picture ImgRenvoi2, which also opens the Matra dialog on 109.
-enum class OuvreurRenvoi { Menu, Image };
-DialogueRenvoi dialogueRenvoi(qint16 typePabx, OuvreurRenvoi ouvreur);
+enum class ForwardingOpener { Menu, Image };
+ForwardingDialog forwardingDialog(qint16 typePabx, ForwardingOpener opener);
 
 namespace menu {
 inline const QString kMnuRedirection = QStringLiteral("MnuRedirection");
@@ -47,8 +47,8 @@ public:
         const foundation::Texts& texts;
         foundation::ServerSender& sender;
         const cti::Pabx& pabx;
-        cti::TabRenvoi& renvois;
-        cti::MenuModel& menuAppel; // the call menu
+        cti::TabRenvoi& forwardings;
+        cti::MenuModel& callMenu; // the call menu
     };
 
     explicit CallMenuCommands(Services services, QObject* parent = nullptr);
@@ -61,33 +61,33 @@ public:
     // Matra PBX it offers the dial pad's forwarding menu with one entry per set slot instead.
     void ImgCancelRenvoi_Click();
 
-    void afficherAnnulationRenvoi(const QString& texte) override;
+    void showForwardingCancel(const QString& texte) override;
 
     // ImgCancelRenvoi of the dial pad: visible, and its tooltip.
-    bool annulationVisible() const { return m_annulationVisible; }
-    const QString& annulationTexte() const { return m_annulationTexte; }
+    bool cancelVisible() const { return m_cancelVisible; }
+    const QString& cancelCaption() const { return m_cancelCaption; }
     // The line-status messages show or hide it and set its tooltip.
-    void setAnnulationVisible(bool visible) { setAnnulation(visible, m_annulationTexte); }
-    void setAnnulationTexte(const QString& texte) { setAnnulation(m_annulationVisible, texte); }
+    void setCancelVisible(bool visible) { setCancel(visible, m_cancelCaption); }
+    void setCancelCaption(const QString& texte) { setCancel(m_cancelVisible, texte); }
     // FormClavierMenu.MnuRenvoi.
-    cti::MenuModel& menuRenvoi() { return m_menuRenvoi; }
+    cti::MenuModel& forwardingMenu() { return m_forwardingMenu; }
 
 Q_SIGNALS:
-    void forwardingDialogRequested(features::DialogueRenvoi dialogue);
+    void forwardingDialogRequested(features::ForwardingDialog dialog);
     // FormNumRediriger in configuration mode.
     void presetsRequested();
     // The dial pad's forwarding menu is to pop up at the pointer.
     void forwardingMenuRequested();
-    void annulationChanged();
+    void cancelChanged();
 
 private:
-    void annulerRenvoiClient();
-    void setAnnulation(bool visible, const QString& texte);
+    void cancelClientForwarding();
+    void setCancel(bool visible, const QString& texte);
 
     Services m_s;
-    cti::MenuModel m_menuRenvoi;
-    bool m_annulationVisible = false;
-    QString m_annulationTexte;
+    cti::MenuModel m_forwardingMenu;
+    bool m_cancelVisible = false;
+    QString m_cancelCaption;
 };
 
 } // namespace dalvora::features

@@ -10,7 +10,7 @@
 namespace dalvora::features {
 
 namespace {
-constexpr int kTexteNumero = textids::kTelephone;
+constexpr int kNumberText = textids::kTelephone;
 } // namespace
 
 CampaignCard::CampaignCard(Services services, QObject* parent)
@@ -19,41 +19,41 @@ CampaignCard::CampaignCard(Services services, QObject* parent)
     connect(&m_s.card, &foundation::DialerCard::ficheAutoAcdClosed, this, [this] {
         m_visible = false;
         m_rows.clear();
-        m_relance = false;
+        m_reschedule = false;
         Q_EMIT changed();
     });
 }
 
-void CampaignCard::montrer()
+void CampaignCard::showCard()
 {
     m_caption = m_s.card.IdAutomate2;
     m_visible = true;
-    m_relance = false;
+    m_reschedule = false;
 }
 
-void CampaignCard::afficherComplete(const QString& type, const std::vector<std::pair<QString, QString>>& rows)
+void CampaignCard::showComplete(const QString& type, const std::vector<std::pair<QString, QString>>& rows)
 {
     m_s.card.Flag_AppelAutomate = true;
     m_rows.clear();
-    montrer();
+    showCard();
     m_accept = type == QLatin1String("Preview");
     m_rows = rows;
     Q_EMIT changed();
 }
 
-void CampaignCard::afficherPreview()
+void CampaignCard::showPreview()
 {
     m_accept = true;
     m_s.card.Flag_AppelAutomate = true;
-    if (m_rows.size() < std::size_t(kMaxLignes))
-        m_rows.emplace_back(m_s.texts.ReadString(kTexteNumero), m_s.card.IdAutomate4);
-    montrer();
+    if (m_rows.size() < std::size_t(kMaxRows))
+        m_rows.emplace_back(m_s.texts.ReadString(kNumberText), m_s.card.IdAutomate4);
+    showCard();
     Q_EMIT changed();
 }
 
-void CampaignCard::offrirRelance()
+void CampaignCard::offerReschedule()
 {
-    m_relance = true;
+    m_reschedule = true;
     Q_EMIT changed();
 }
 
@@ -74,13 +74,13 @@ void CampaignCard::CdeAbortAppel_Click()
 
 void CampaignCard::CdeRelanceAppel_Click()
 {
-    m_relanceVisible = true;
+    m_rescheduleVisible = true;
     m_visible = false;
-    Q_EMIT relanceChanged();
+    Q_EMIT rescheduleChanged();
     Q_EMIT changed();
 }
 
-void CampaignCard::fermer()
+void CampaignCard::close()
 {
     if (m_accept)
         return;
@@ -91,36 +91,36 @@ void CampaignCard::fermer()
 void CampaignCard::setCalendar(const QDate& day)
 {
     m_day = day;
-    Q_EMIT relanceChanged();
+    Q_EMIT rescheduleChanged();
 }
 
-void CampaignCard::setChamp(Champ c, const QString& text)
+void CampaignCard::setChamp(Field c, const QString& text)
 {
     switch (c) {
-    case Champ::Heuredeb: m_heureDeb = text; break;
-    case Champ::MinuteDeb: m_minuteDeb = text; break;
-    case Champ::HeureFin: m_heureFin = text; break;
-    case Champ::MinuteFin: m_minuteFin = text; break;
-    case Champ::Aucun:
-    case Champ::Calendar: return;
+    case Field::Heuredeb: m_startHour = text; break;
+    case Field::MinuteDeb: m_startMinute = text; break;
+    case Field::HeureFin: m_endHour = text; break;
+    case Field::MinuteFin: m_endMinute = text; break;
+    case Field::None:
+    case Field::Calendar: return;
     }
-    Q_EMIT relanceChanged();
+    Q_EMIT rescheduleChanged();
 }
 
-QString CampaignCard::champ(Champ c) const
+QString CampaignCard::champ(Field c) const
 {
     switch (c) {
-    case Champ::Heuredeb: return m_heureDeb;
-    case Champ::MinuteDeb: return m_minuteDeb;
-    case Champ::HeureFin: return m_heureFin;
-    case Champ::MinuteFin: return m_minuteFin;
-    case Champ::Aucun:
-    case Champ::Calendar: break;
+    case Field::Heuredeb: return m_startHour;
+    case Field::MinuteDeb: return m_startMinute;
+    case Field::HeureFin: return m_endHour;
+    case Field::MinuteFin: return m_endMinute;
+    case Field::None:
+    case Field::Calendar: break;
     }
     return {};
 }
 
-bool CampaignCard::champValide(const QString& text, int max)
+bool CampaignCard::fieldValid(const QString& text, int max)
 {
     if (text.isEmpty() || text.size() > 2)
         return false;
@@ -131,31 +131,31 @@ bool CampaignCard::champValide(const QString& text, int max)
     return text.toInt() <= max;
 }
 
-QString CampaignCard::heure(const QString& heures, const QString& minutes)
+QString CampaignCard::heure(const QString& hours, const QString& minutes)
 {
-    return QStringLiteral("%1:%2").arg(heures.toInt(), 2, 10, QLatin1Char('0')).arg(minutes.toInt(), 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(hours.toInt(), 2, 10, QLatin1Char('0')).arg(minutes.toInt(), 2, 10, QLatin1Char('0'));
 }
 
 void CampaignCard::CdeOk_Click()
 {
     const QDate today = m_s.clock.now().date();
-    const QString jourFormat = QStringLiteral("yyyy/MM/dd");
-    if (m_day.toString(jourFormat) < today.toString(jourFormat)) {
+    const QString dayFormat = QStringLiteral("yyyy/MM/dd");
+    if (m_day.toString(dayFormat) < today.toString(dayFormat)) {
         setCalendar(today);
         return;
     }
-    const std::pair<Champ, int> checks[] = {
-        {Champ::Heuredeb, 23}, {Champ::MinuteDeb, 59}, {Champ::HeureFin, 23}, {Champ::MinuteFin, 59}};
+    const std::pair<Field, int> checks[] = {
+        {Field::Heuredeb, 23}, {Field::MinuteDeb, 59}, {Field::HeureFin, 23}, {Field::MinuteFin, 59}};
     for (const auto& [c, max] : checks) {
-        if (!champValide(champ(c), max)) {
+        if (!fieldValid(champ(c), max)) {
             Q_EMIT focusRequested(c);
             return;
         }
     }
-    const QString debut = heure(m_heureDeb, m_minuteDeb);
-    const QString fin = heure(m_heureFin, m_minuteFin);
+    const QString debut = heure(m_startHour, m_startMinute);
+    const QString fin = heure(m_endHour, m_endMinute);
     if (debut > fin) {
-        Q_EMIT focusRequested(Champ::Heuredeb);
+        Q_EMIT focusRequested(Field::Heuredeb);
         return;
     }
     foundation::DialerCard& card = m_s.card;
@@ -166,25 +166,25 @@ void CampaignCard::CdeOk_Click()
         card.IdAutomate2.clear();
         m_s.file.AjouterRelance(card.IdAutomate4, jour, debut, fin);
     }
-    m_relanceVisible = false;
-    Q_EMIT relanceChanged();
+    m_rescheduleVisible = false;
+    Q_EMIT rescheduleChanged();
 }
 
 void CampaignCard::CdeAnnuler_Click()
 {
-    m_relanceVisible = false;
+    m_rescheduleVisible = false;
     m_visible = true;
-    Q_EMIT relanceChanged();
+    Q_EMIT rescheduleChanged();
     Q_EMIT changed();
 }
 
-void CampaignCard::fermerRelance()
+void CampaignCard::closeReschedule()
 {
     m_day = m_s.clock.now().date();
     CdeAnnuler_Click();
 }
 
-void InfoNotice::afficher(const QString& text)
+void InfoNotice::display(const QString& text)
 {
     m_text = text;
     m_visible = true;

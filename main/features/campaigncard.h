@@ -24,7 +24,7 @@ class CampaignCard : public QObject {
     Q_OBJECT
 public:
     // The boxes of the reschedule window, in the order the OK button checks them.
-    enum class Champ { Aucun, Calendar, Heuredeb, MinuteDeb, HeureFin, MinuteFin };
+    enum class Field { None, Calendar, Heuredeb, MinuteDeb, HeureFin, MinuteFin };
 
     struct Services {
         foundation::DialerCard& card;
@@ -36,68 +36,68 @@ public:
 
     // More rows than this on one card is bad input, not a size to grow to: neither a count
     // of the server nor preview after preview goes beyond it.
-    static constexpr int kMaxLignes = 1000;
+    static constexpr int kMaxRows = 1000;
 
     explicit CampaignCard(Services services, QObject* parent = nullptr);
 
     // Opcode 515, mode 1: a card of those rows; Accept only for the type "Preview".
-    void afficherComplete(const QString& type, const std::vector<std::pair<QString, QString>>& rows);
+    void showComplete(const QString& type, const std::vector<std::pair<QString, QString>>& rows);
     // Opcode 515, mode 0: the number added as one more row, Accept offered.
-    void afficherPreview();
+    void showPreview();
     // The call established: Reschedule offered.
-    void offrirRelance();
+    void offerReschedule();
 
     void CdeAccepterAppel_Click();
     void CdeAbortAppel_Click();
     void CdeRelanceAppel_Click();
     // The close box: the card hides once the call was accepted; it is never unloaded.
-    void fermer();
+    void close();
 
     QString caption() const { return m_caption; }
     const std::vector<std::pair<QString, QString>>& rows() const { return m_rows; }
     bool acceptEnabled() const { return m_accept; }
-    bool relanceEnabled() const { return m_relance; }
+    bool rescheduleEnabled() const { return m_reschedule; }
     bool isVisible() const { return m_visible; }
 
     // The reschedule window.
     void setCalendar(const QDate& day);
-    void setChamp(Champ champ, const QString& text);
-    QString champ(Champ champ) const;
+    void setChamp(Field champ, const QString& text);
+    QString champ(Field champ) const;
     const QDate& Calendar() const { return m_day; }
     // CdeOk: the first failing check moves the focus (or the calendar back to today) and
     // stops; a valid range sends 614 and appends the call-back line.
     void CdeOk_Click();
     void CdeAnnuler_Click();
     // The close box: hidden, the card shown again, the calendar back to today.
-    void fermerRelance();
-    bool relanceVisible() const { return m_relanceVisible; }
+    void closeReschedule();
+    bool rescheduleVisible() const { return m_rescheduleVisible; }
 
     // A box holding one or two digits and at most max; anything else, a sign or a blank
     // included, is refused.
-    static bool champValide(const QString& text, int max);
+    static bool fieldValid(const QString& text, int max);
     // Hours and minutes of two boxes, each with at least two digits: "07:05".
-    static QString heure(const QString& heures, const QString& minutes);
+    static QString heure(const QString& hours, const QString& minutes);
 
 Q_SIGNALS:
     void changed();
-    void relanceChanged();
-    void focusRequested(features::CampaignCard::Champ champ);
+    void rescheduleChanged();
+    void focusRequested(features::CampaignCard::Field champ);
 
 private:
-    void montrer();
+    void showCard();
 
     Services m_s;
     QString m_caption;
     std::vector<std::pair<QString, QString>> m_rows;
     bool m_accept = false;
-    bool m_relance = false;
+    bool m_reschedule = false;
     bool m_visible = false;
     QDate m_day;
-    QString m_heureDeb = QStringLiteral("17");
-    QString m_minuteDeb = QStringLiteral("00");
-    QString m_heureFin = QStringLiteral("19");
-    QString m_minuteFin = QStringLiteral("00");
-    bool m_relanceVisible = false;
+    QString m_startHour = QStringLiteral("17");
+    QString m_startMinute = QStringLiteral("00");
+    QString m_endHour = QStringLiteral("19");
+    QString m_endMinute = QStringLiteral("00");
+    bool m_rescheduleVisible = false;
 };
 
 // FormInfo: a notice with one text, shown on top without activation; its OK unloads it.
@@ -105,7 +105,7 @@ class InfoNotice : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    void afficher(const QString& text);
+    void display(const QString& text);
     void CdeOk_Click();
     const QString& InfoCommentaire() const { return m_text; }
     bool isVisible() const { return m_visible; }

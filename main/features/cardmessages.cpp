@@ -31,14 +31,14 @@ void CardMessages::reception(int Opcode, QString& StrData)
     case op::kCampaignCard: ficheAutomate(StrData); break;
     case op::kCampaignCardClose: m_s.dialer.FermerFicheAutoAcd(); break;
     case op::ACD_VYL_CALLLOST: ficheRappel(StrData); break;
-    case op::CALLLOST_VYL_CLEAR_FICHE: m_c.lostCall.fermer(); break;
+    case op::CALLLOST_VYL_CLEAR_FICHE: m_c.lostCall.close(); break;
     case op::CALLLOST_VYL_VALIDE_FICHE: ficheRappelPrise(); break;
     case op::Automate_Fiche_VYL: donneesAutomate(StrData); break;
     case op::kPreviewData: m_s.events.EnvoyerEvtDataPreviewFromAutomateCrm(StrData); break;
     case op::kDiallerNotice: information(StrData); break;
-    case op::Automate_Fiche_Tel_VYL: appelAutomateSuivant(StrData); break;
+    case op::Automate_Fiche_Tel_VYL: callNextFromDialler(StrData); break;
     case op::ACD_VYL_CALLWEB: ficheWebCall(StrData); break;
-    case op::WEBCALL_VYL_CLEAR_FICHE: m_c.webCall.fermer(); break;
+    case op::WEBCALL_VYL_CLEAR_FICHE: m_c.webCall.close(); break;
     case op::kPreviewResult: m_s.events.EnvoyerEvtResultPreviewFromAutomateCrm(StrData); break;
     default: break;
     }
@@ -64,18 +64,18 @@ void CardMessages::ficheAutomate(QString& StrData)
         const std::optional<qint16> count = fields.int16("nombre");
         std::vector<std::pair<QString, QString>> rows;
         const int n = count ? int(*count) : 0;
-        if (n > CampaignCard::kMaxLignes)
+        if (n > CampaignCard::kMaxRows)
             m_s.logs.TraceInfo(QStringLiteral(" Opcode 515 : nombre de lignes refusé : ") + QString::number(n));
-        for (int i = 0; i < n && i < CampaignCard::kMaxLignes; ++i) {
+        for (int i = 0; i < n && i < CampaignCard::kMaxRows; ++i) {
             QString label = common::ExtraireChamp(StrData);
             QString value = common::ExtraireChamp(StrData);
             rows.emplace_back(std::move(label), std::move(value));
         }
-        m_c.campaign.afficherComplete(type, rows);
+        m_c.campaign.showComplete(type, rows);
     } else if (*mode == 2 && m_s.events.Flag_OcxConnecte()) {
         m_s.events.EnvoyerAutomateAppel(type, card.IdAutomate2, card.IdAutomate4, StrData);
     } else if ((*mode == 0 || *mode == 2) && preview) {
-        m_c.campaign.afficherPreview();
+        m_c.campaign.showPreview();
     }
 }
 
@@ -86,7 +86,7 @@ void CardMessages::ficheRappel(QString& StrData)
     for (int i = 1; i <= 11; ++i)
         fields[i] = f.text("champ");
     LostCallCard& card = m_c.lostCall;
-    card.ouvrir(m_s.profile.Flag_HideCancelRappel);
+    card.open(m_s.profile.Flag_HideCancelRappel);
     card.setProperty_Id(fields[2]);
     card.setProperty_CodeSvi(fields[3]);
     card.setProperty_Numtel(fields[4]);
@@ -115,7 +115,7 @@ void CardMessages::ficheWebCall(QString& StrData)
     for (int i = 1; i <= 8; ++i)
         fields[i] = f.text("champ");
     WebCallCard& card = m_c.webCall;
-    card.ouvrir();
+    card.open();
     card.setProperty_id_webcall(fields[1]);
     card.setProperty_Id(fields[2]);
     card.setProperty_NameAcd(fields[3]);
@@ -128,17 +128,17 @@ void CardMessages::ficheWebCall(QString& StrData)
 
 void CardMessages::information(QString& StrData)
 {
-    const QString choix = common::ExtraireChamp(StrData);
-    static constexpr std::pair<const char*, int> kTextes[] = {{"0", textids::kNoMoreCallsInCampaign}, {"1", textids::kRecordingIsKept}, {"2", textids::kCampaignIsPaused}, {"3", textids::kCampaignHasEnded}};
-    for (const auto& [code, texte] : kTextes) {
-        if (choix == QLatin1String(code)) {
-            m_c.notice.afficher(m_s.texts.ReadString(texte) + QStringLiteral("\r\n"));
+    const QString choice = common::ExtraireChamp(StrData);
+    static constexpr std::pair<const char*, int> kTexts[] = {{"0", textids::kNoMoreCallsInCampaign}, {"1", textids::kRecordingIsKept}, {"2", textids::kCampaignIsPaused}, {"3", textids::kCampaignHasEnded}};
+    for (const auto& [code, texte] : kTexts) {
+        if (choice == QLatin1String(code)) {
+            m_c.notice.display(m_s.texts.ReadString(texte) + QStringLiteral("\r\n"));
             return;
         }
     }
 }
 
-void CardMessages::appelAutomateSuivant(QString& StrData)
+void CardMessages::callNextFromDialler(QString& StrData)
 {
     cti::CallAnnouncements& a = m_s.annonces;
     if (m_s.flags.Flag_ProtocoleTexte()) {
@@ -147,7 +147,7 @@ void CardMessages::appelAutomateSuivant(QString& StrData)
     }
     a.InfoAppelACD1 = common::ExtraireChamp(StrData);
     a.InfoAppelACD2 = common::ExtraireChamp(StrData).trimmed();
-    const QString idAppel = common::ExtraireChamp(StrData).trimmed();
+    const QString callId = common::ExtraireChamp(StrData).trimmed();
     if (const std::optional<qint32> v = platform::toInt32(common::ExtraireChamp(StrData).trimmed()))
         a.InfoAppelACD3 = *v;
     if (!m_s.start.Flag_Lurane)
@@ -156,9 +156,9 @@ void CardMessages::appelAutomateSuivant(QString& StrData)
     const QString data = QStringLiteral("12|Date|") + jour
                          + QStringLiteral("|Heure de début|00:00:00|Heure de fin|23:59:59|Essais|1|Téléphone||"
                                           "Téléphone2||Téléphone3||Identifiant Appel|")
-                         + idAppel + QStringLiteral("|Téléopérateur||Type|DOSSIER|Relance|xx|||") + QLatin1Char('|');
+                         + callId + QStringLiteral("|Téléopérateur||Type|DOSSIER|Relance|xx|||") + QLatin1Char('|');
     m_s.events.EnvoyerAutomateAppel(QStringLiteral("Progressive"), QStringLiteral("Automate"), a.InfoAppelACD1, data);
-    m_s.logs.TraceInfo(QStringLiteral("Fiche Automate Lurane : ") + idAppel);
+    m_s.logs.TraceInfo(QStringLiteral("Fiche Automate Lurane : ") + callId);
 }
 
 void CardMessages::donneesAutomate(const QString& StrData)

@@ -67,7 +67,7 @@ private:
     void ficheRappelPrise();                // 519
     void ficheWebCall(QString& StrData);    // 529
     void information(QString& StrData);     // 527
-    void appelAutomateSuivant(QString& StrData); // 528
+    void callNextFromDialler(QString& StrData); // 528
     void donneesAutomate(const QString& StrData); // 522
 
     Cards m_c;

@@ -1,4 +1,13 @@
 #pragma once
+// main/features holds the call features an agent opens around a call: the forwarding
+// dialogs (RenvoiPoste, RenvoiPosteMatra, RenvoiPoste4004, CallMenuCommands), the
+// redirection list (NumRediriger), the park cards (Parcage, InfoPark, ListePark, ParkKeywords),
+// the busy-queue window (CallAcdBusy), the qualification pickers (QualificationPickers) and
+// the server's call cards (LostCallCard, WebCallCard, CampaignCard, InfoNotice, CardMessages);
+// windows/ draws them. Other folders use these classes through main/app, and implement the
+// ports they read: this header (CardEvents, CardLookups, WallClock), forwardingpeers.h
+// (ForwardingSubscriberList, ForwardingAccount, ForwardingCancelEntries) and parkpeers.h.
+//
 // What the qualification pickers and the call cards reach outside their subsystem: the
 // application events they publish, the name lookups of a caller, the dialling form of a
 // number, the clipboard and the computer's clock.
@@ -27,7 +36,7 @@ public:
     virtual void EnvoyerEvtResultPreviewFromAutomateCrm(const QString& data) = 0;              // 27
     virtual void EnvoyerViewDataAvancee(const QString& a, const QString& b, const QString& c) = 0; // 30
     virtual void EnvoyerRappel(const QString& telephone, const QString& codeClient, qint32 action,
-                               const QString& dateRappel) = 0;                                 // 31
+                               const QString& callBackDate) = 0;                                 // 31
     virtual void EnvoyerQualification(const QString& acd, qint32 code, const QString& libelle,
                                       const QString& reference, const QString& correspondant) = 0; // 32
     // TraceKitSortie: one line of the application interface's trace.

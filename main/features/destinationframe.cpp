@@ -31,35 +31,35 @@ void DestinationFrame::CheckRenvMV_Click(bool ticked)
         return;
     }
     m_checkRenvMV = ticked;
-    m_posteEnabled = !ticked;
+    m_extensionEnabled = !ticked;
     Q_EMIT changed();
 }
 
 void DestinationFrame::setPosteDestinataire(const QString& text)
 {
-    if (text == m_poste)
+    if (text == m_extension)
         return;
-    m_poste = text;
+    m_extension = text;
     Q_EMIT changed();
 }
 
-void DestinationFrame::substituerMessagerie()
+void DestinationFrame::substituteVoiceMail()
 {
     if (m_checkRenvMV)
         setPosteDestinataire(m_account.NumeroMessagerie());
 }
 
-bool DestinationFrame::estDestination(const QString& text)
+bool DestinationFrame::isDestination(const QString& text)
 {
     const QString t = text.trimmed();
     return !t.isEmpty() && t.size() <= kLongueurMax
            && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-std::optional<QString> DestinationFrame::destinationValidee()
+std::optional<QString> DestinationFrame::destinationAccepted()
 {
-    if (estDestination(m_poste))
-        return m_poste.trimmed();
+    if (isDestination(m_extension))
+        return m_extension.trimmed();
     m_questions.message(m_texts.ReadString(textids::kDestinationMustBeNumber), m_texts.ReadString(textids::kExtensionForwardingDestination));
     return std::nullopt;
 }

@@ -28,20 +28,20 @@ public:
     // a voice-mail number, gets the box cleared again with a message.
     void CheckRenvMV_Click(bool ticked);
 
-    const QString& PosteDestinataire() const { return m_poste; }
+    const QString& PosteDestinataire() const { return m_extension; }
     void setPosteDestinataire(const QString& text);
     // Disabled while the voice mail stands in for it.
-    bool posteEnabled() const { return m_posteEnabled; }
+    bool extensionEnabled() const { return m_extensionEnabled; }
 
     // OK: the voice-mail number replaces the field when the box is ticked.
-    void substituerMessagerie();
+    void substituteVoiceMail();
     // The destination to send: the field's digits without the blanks around them. Anything
     // else (empty, letters, a sign, a decimal point, a "|", more than kLongueurMax digits)
     // is refused with text 364 and gives no value.
-    std::optional<QString> destinationValidee();
+    std::optional<QString> destinationAccepted();
 
     // A destination the PBX can take: digits only, 1 to kLongueurMax of them, blanks around.
-    static bool estDestination(const QString& text);
+    static bool isDestination(const QString& text);
 
 Q_SIGNALS:
     void changed();
@@ -51,8 +51,8 @@ private:
     const foundation::Texts& m_texts;
     foundation::UserQuestions& m_questions;
     bool m_checkRenvMV = false;
-    bool m_posteEnabled = true;
-    QString m_poste;
+    bool m_extensionEnabled = true;
+    QString m_extension;
 };
 
 } // namespace dalvora::features

@@ -2,18 +2,18 @@
 
 namespace dalvora::features {
 
-ForwardingForm::ForwardingForm(const ForwardingAccount& account, const ListeAbonnesRenvoi& abonnes,
+ForwardingForm::ForwardingForm(const ForwardingAccount& account, const ForwardingSubscriberList& subscribers,
                                const foundation::Texts& texts, foundation::UserQuestions& questions, QObject* parent)
     : QObject(parent), m_destination(account, texts, questions)
 {
-    m_grille.remplir(abonnes);
+    m_grid.fill(subscribers);
     connect(&m_destination, &DestinationFrame::changed, this, &ForwardingForm::changed);
-    connect(&m_grille, &SubscriberGrid::changed, this, &ForwardingForm::changed);
+    connect(&m_grid, &SubscriberGrid::changed, this, &ForwardingForm::changed);
 }
 
 void ForwardingForm::SpreadBV_DblClick(int row)
 {
-    const QString numero = m_grille.numero(row);
+    const QString numero = m_grid.numero(row);
     if (!numero.isEmpty())
         m_destination.setPosteDestinataire(numero);
 }

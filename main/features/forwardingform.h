@@ -9,16 +9,16 @@
 namespace dalvora::features {
 
 class ForwardingAccount;
-class ListeAbonnesRenvoi;
+class ForwardingSubscriberList;
 
 class ForwardingForm : public QObject {
     Q_OBJECT
 public:
-    ForwardingForm(const ForwardingAccount& account, const ListeAbonnesRenvoi& abonnes,
+    ForwardingForm(const ForwardingAccount& account, const ForwardingSubscriberList& subscribers,
                    const foundation::Texts& texts, foundation::UserQuestions& questions, QObject* parent = nullptr);
 
     DestinationFrame& destination() { return m_destination; }
-    SubscriberGrid& grille() { return m_grille; }
+    SubscriberGrid& grid() { return m_grid; }
     // Double click on a subscriber row (0-based): its number goes to the destination field.
     void SpreadBV_DblClick(int row);
     // OptionPauseAdministrativeRenvoi selected (else OptionPausePersoRenvoi).
@@ -30,7 +30,7 @@ Q_SIGNALS:
 
 private:
     DestinationFrame m_destination;
-    SubscriberGrid m_grille;
+    SubscriberGrid m_grid;
     bool m_pauseAdministrative = false;
 };
 

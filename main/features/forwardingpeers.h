@@ -6,7 +6,7 @@
 namespace dalvora::features {
 
 // One subscriber of the server's list TabAbonnes.
-struct AbonneRenvoi {
+struct ForwardingSubscriber {
     QString NomAbo;
     QString PrenomAbo;
     QString NumeroBV;  // mailbox number, kept as text: "0123" is not "123"
@@ -14,13 +14,13 @@ struct AbonneRenvoi {
     bool MasqueAbo = false; // hidden from the lists that offer destinations
 };
 
-class ListeAbonnesRenvoi {
+class ForwardingSubscriberList {
 public:
-    virtual ~ListeAbonnesRenvoi() = default;
+    virtual ~ForwardingSubscriberList() = default;
     // 0 until the first list arrives.
     virtual qsizetype NbAbonnes() const = 0;
     // index from 0 to NbAbonnes() - 1, in the server's order.
-    virtual AbonneRenvoi abonne(qsizetype index) const = 0;
+    virtual ForwardingSubscriber subscriber(qsizetype index) const = 0;
 };
 
 // The log-in profile as the forwarding dialogs read it.
@@ -38,7 +38,7 @@ class ForwardingCancelEntries {
 public:
     virtual ~ForwardingCancelEntries() = default;
     // MnuAnnulerRenvoi and ImgCancelRenvoi shown with that caption, MnuRenvoi hidden.
-    virtual void afficherAnnulationRenvoi(const QString& texte) = 0;
+    virtual void showForwardingCancel(const QString& texte) = 0;
 };
 
 } // namespace dalvora::features

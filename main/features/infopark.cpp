@@ -12,111 +12,111 @@ namespace dalvora::features {
 
 namespace motpark = common::motpark;
 
-InfoPark::InfoPark(const ParkServices& services) : ParkCard(services, sections::kInfoParcage, kTaille) { reset(); }
+InfoPark::InfoPark(const ParkServices& services) : ParkCard(services, sections::kInfoParcage, kSize) { reset(); }
 
 void InfoPark::reset()
 {
-    m_genre.clear();
-    m_emetteur.clear();
+    m_kindLabel.clear();
+    m_sender.clear();
     m_idPark = 0;
     m_client.clear();
-    m_appelant.clear();
-    m_commentaire.clear();
-    m_labClient.clear();
-    m_texte.clear();
-    m_reponse.clear();
-    m_accepter = m_refuser = m_repondre = m_quit = m_reponseVisible = true;
-    m_topQuit = m_topRepondre = kTopBoutons;
+    m_caller.clear();
+    m_commentBox.clear();
+    m_clientLabel.clear();
+    m_text.clear();
+    m_answer.clear();
+    m_acceptButton = m_refuseButton = m_answerButton = m_quit = m_answerVisible = true;
+    m_quitTop = m_answerTop = kButtonsTop;
 }
 
 bool InfoPark::Info(QString message)
 {
-    const QString emetteur = common::ExtraireChamp(message);
+    const QString sender = common::ExtraireChamp(message);
     const QString park = common::ExtraireChamp(message);
     const std::optional<qint32> id = common::MessageParcage::lireParkId(park);
     if (!id) {
-        trace(QStringLiteral(" Parcage : notice ") + m_genre + QStringLiteral(", numero de parcage invalide ") + park);
+        trace(QStringLiteral(" Parcage : notice ") + m_kindLabel + QStringLiteral(", numero de parcage invalide ") + park);
         return false;
     }
     if (!loaded()) {
         load();
-        m_discuter = m_s.context.Flag_FctChat();
+        m_chatButton = m_s.context.Flag_FctChat();
     }
-    m_emetteur = emetteur;
+    m_sender = sender;
     m_idPark = *id;
     m_client = common::ExtraireChamp(message);
-    m_appelant = common::ExtraireChamp(message);
-    m_commentaire = common::ExtraireChamp(message);
-    const QString libelle = m_s.context.LibelleAbonne(m_emetteur);
-    m_labClient = cti::EspacerNumero(m_appelant);
+    m_caller = common::ExtraireChamp(message);
+    m_commentBox = common::ExtraireChamp(message);
+    const QString libelle = m_s.context.LibelleAbonne(m_sender);
+    m_clientLabel = cti::EspacerNumero(m_caller);
     if (!m_client.trimmed().isEmpty())
-        m_labClient += QStringLiteral(" - ") + m_client;
-    const QString de = QStringLiteral(" De la part de ") + libelle + QStringLiteral(" (") + m_emetteur + QStringLiteral(")");
-    if (m_genre == motpark::kOffre)
-        m_texte = de + QStringLiteral("\r\n") + m_commentaire;
-    else if (m_genre == motpark::kAccepte || m_genre == motpark::kPrise)
-        m_texte = de + QStringLiteral(" Accepte de prendre le client \r\n") + m_commentaire;
-    else if (m_genre == motpark::kRefus)
-        m_texte = de + QStringLiteral(" Refuse de prendre le client \r\n") + m_commentaire;
-    disposition();
+        m_clientLabel += QStringLiteral(" - ") + m_client;
+    const QString de = QStringLiteral(" De la part de ") + libelle + QStringLiteral(" (") + m_sender + QStringLiteral(")");
+    if (m_kindLabel == motpark::kOffre)
+        m_text = de + QStringLiteral("\r\n") + m_commentBox;
+    else if (m_kindLabel == motpark::kAccepte || m_kindLabel == motpark::kPrise)
+        m_text = de + QStringLiteral(" Accepte de prendre le client \r\n") + m_commentBox;
+    else if (m_kindLabel == motpark::kRefus)
+        m_text = de + QStringLiteral(" Refuse de prendre le client \r\n") + m_commentBox;
+    arrangeButtons();
     Q_EMIT changed();
     return true;
 }
 
-void InfoPark::disposition()
+void InfoPark::arrangeButtons()
 {
-    if (m_genre == motpark::kOffre) {
+    if (m_kindLabel == motpark::kOffre) {
         // An offer that follows an answer in the same window gets its buttons and reply box back.
-        setHauteur(kTaille.height());
-        m_accepter = m_refuser = m_repondre = m_reponseVisible = true;
+        setHeight(kSize.height());
+        m_acceptButton = m_refuseButton = m_answerButton = m_answerVisible = true;
         m_quit = false;
-        m_topQuit = m_topRepondre = kTopBoutons;
+        m_quitTop = m_answerTop = kButtonsTop;
         return;
     }
-    const bool refus = m_genre == motpark::kRefus;
-    if (!refus && m_genre != motpark::kAccepte && m_genre != motpark::kPrise)
+    const bool refus = m_kindLabel == motpark::kRefus;
+    if (!refus && m_kindLabel != motpark::kAccepte && m_kindLabel != motpark::kPrise)
         return;
-    m_accepter = m_refuser = m_reponseVisible = false;
-    m_repondre = refus;
+    m_acceptButton = m_refuseButton = m_answerVisible = false;
+    m_answerButton = refus;
     m_quit = true;
-    m_topQuit = kTopBoutonsReponse;
+    m_quitTop = kAnswerButtonsTop;
     if (refus)
-        m_topRepondre = kTopBoutonsReponse;
-    setHauteur(kHauteurReponse);
+        m_answerTop = kAnswerButtonsTop;
+    setHeight(kAnswerHeight);
 }
 
-void InfoPark::repondre(const QString& genre)
+void InfoPark::replyWith(const QString& genre)
 {
-    if (m_genre != motpark::kOffre)
+    if (m_kindLabel != motpark::kOffre)
         return;
     if (foundation::FrameSink* socket = m_s.socket.ObjSocket())
         socket->SendSocket(common::opcode::RELAIS_AGENT,
-                           common::MessageParcage::relayer(m_emetteur, genre, m_s.context.NAMEBV(),
-                                                           {m_idPark, m_client, m_appelant,
-                                                            commentaireSurUneLigne(m_reponse)}));
+                           common::MessageParcage::relayer(m_sender, genre, m_s.context.NAMEBV(),
+                                                           {m_idPark, m_client, m_caller,
+                                                            commentOnOneLine(m_answer)}));
 }
 
 void InfoPark::Cde_accepter_Click()
 {
-    repondre(motpark::kAccepte);
+    replyWith(motpark::kAccepte);
     unload();
 }
 
 void InfoPark::Cde_refuser_Click()
 {
-    repondre(motpark::kRefus);
+    replyWith(motpark::kRefus);
     unload();
 }
 
 void InfoPark::Cde_Repondre_Click()
 {
-    repondre(motpark::kPrise);
+    replyWith(motpark::kPrise);
     if (foundation::FrameSink* socket = m_s.socket.ObjSocket())
         socket->SendSocket(common::opcode::CDE_MOTCLE, common::MessageParcage::reprendre(m_s.context.NAMEBV(), m_idPark));
     m_s.actions.ArmerAutoAnswer();
     unload();
 }
 
-void InfoPark::Cde_discuter_Click() { m_s.actions.OuvrirChatVyl(m_emetteur, true); }
+void InfoPark::Cde_discuter_Click() { m_s.actions.OuvrirChatVyl(m_sender, true); }
 
 } // namespace dalvora::features

@@ -9,41 +9,41 @@ namespace dalvora::features {
 class InfoPark : public ParkCard {
     Q_OBJECT
 public:
-    static constexpr QSize kTaille{5265, 4395};
-    static constexpr int kHauteurReponse = 3210;
-    static constexpr int kTopBoutons = 4080;
+    static constexpr QSize kSize{5265, 4395};
+    static constexpr int kAnswerHeight = 3210;
+    static constexpr int kButtonsTop = 4080;
     // Lab_reponse's Top + 100: the row of the buttons left under an answer.
-    static constexpr int kTopBoutonsReponse = 2650;
+    static constexpr int kAnswerButtonsTop = 2650;
 
     explicit InfoPark(const ParkServices& services);
 
     // The keyword of the notice.
-    void TypeInfo(const QString& genre) { m_genre = genre; }
+    void TypeInfo(const QString& genre) { m_kindLabel = genre; }
     // sender | park id | client name | caller | comment |, shown by its kind; the window is
     // loaded when it is not. False, with a trace and nothing changed, when the park id is not one.
     bool Info(QString message);
 
-    const QString& GenreInfo() const { return m_genre; }
-    const QString& EmetteurInfo() const { return m_emetteur; }
+    const QString& GenreInfo() const { return m_kindLabel; }
+    const QString& EmetteurInfo() const { return m_sender; }
     qint32 IdPark() const { return m_idPark; }
     const QString& ClientInfo() const { return m_client; }
-    const QString& AppelantInfo() const { return m_appelant; }
-    const QString& CommentaireInfo() const { return m_commentaire; }
-    const QString& LabClient() const { return m_labClient; }
-    const QString& CommentsfromVyl() const { return m_texte; }
+    const QString& AppelantInfo() const { return m_caller; }
+    const QString& CommentaireInfo() const { return m_commentBox; }
+    const QString& LabClient() const { return m_clientLabel; }
+    const QString& CommentsfromVyl() const { return m_text; }
     // The agent's reply.
-    const QString& Commentaires() const { return m_reponse; }
-    void setCommentaires(const QString& text) { m_reponse = text; }
+    const QString& Commentaires() const { return m_answer; }
+    void setCommentaires(const QString& text) { m_answer = text; }
 
-    bool accepterVisible() const { return m_accepter; }
-    bool refuserVisible() const { return m_refuser; }
-    bool repondreVisible() const { return m_repondre; }
+    bool acceptVisible() const { return m_acceptButton; }
+    bool refuseVisible() const { return m_refuseButton; }
+    bool answerVisible() const { return m_answerButton; }
     bool quitVisible() const { return m_quit; }
     // Lab_reponse and the reply box.
-    bool reponseVisible() const { return m_reponseVisible; }
-    bool discuterVisible() const { return m_discuter; }
-    int topQuit() const { return m_topQuit; }
-    int topRepondre() const { return m_topRepondre; }
+    bool answerBoxVisible() const { return m_answerVisible; }
+    bool chatVisible() const { return m_chatButton; }
+    int quitTop() const { return m_quitTop; }
+    int answerTop() const { return m_answerTop; }
 
     void Cde_accepter_Click();
     void Cde_refuser_Click();
@@ -54,26 +54,26 @@ public:
 
 private:
     void reset() override;
-    void repondre(const QString& genre);
-    void disposition();
+    void replyWith(const QString& genre);
+    void arrangeButtons();
 
-    QString m_genre;
-    QString m_emetteur;
+    QString m_kindLabel;
+    QString m_sender;
     qint32 m_idPark = 0;
     QString m_client;
-    QString m_appelant;
-    QString m_commentaire;
-    QString m_labClient;
-    QString m_texte;
-    QString m_reponse;
-    bool m_accepter = true;
-    bool m_refuser = true;
-    bool m_repondre = true;
+    QString m_caller;
+    QString m_commentBox;
+    QString m_clientLabel;
+    QString m_text;
+    QString m_answer;
+    bool m_acceptButton = true;
+    bool m_refuseButton = true;
+    bool m_answerButton = true;
     bool m_quit = true;
-    bool m_reponseVisible = true;
-    bool m_discuter = true;
-    int m_topQuit = kTopBoutons;
-    int m_topRepondre = kTopBoutons;
+    bool m_answerVisible = true;
+    bool m_chatButton = true;
+    int m_quitTop = kButtonsTop;
+    int m_answerTop = kButtonsTop;
 };
 
 } // namespace dalvora::features

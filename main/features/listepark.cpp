@@ -12,17 +12,17 @@
 namespace dalvora::features {
 
 namespace {
-const QString kTitre = QStringLiteral("Liste des communications en parcage");
-const QString kTitreCourt = QStringLiteral("Reprise de parcage");
+const QString kLongTitle = QStringLiteral("Liste des communications en parcage");
+const QString kShortTitle = QStringLiteral("Reprise de parcage");
 } // namespace
 
-ListePark::ListePark(const ParkServices& services) : ParkCard(services, QString(), kTaille) { reset(); }
+ListePark::ListePark(const ParkServices& services) : ParkCard(services, QString(), kSize) { reset(); }
 
 void ListePark::reset()
 {
-    m_lignes.clear();
-    m_titre = kTitre;
-    m_courte = false;
+    m_rows.clear();
+    m_titleText = kLongTitle;
+    m_short = false;
     m_code.clear();
     m_codeParkMenu = 0;
 }
@@ -33,7 +33,7 @@ void ListePark::Listerlespark(QString message)
     load();
     const QString compte = common::ExtraireChamp(message);
     const qint64 n = platform::valInteger(compte);
-    for (qint64 i = 0; i < std::min<qint64>(n, kMaxLignes) && message.contains(QLatin1Char('|')); ++i) {
+    for (qint64 i = 0; i < std::min<qint64>(n, kMaxRows) && message.contains(QLatin1Char('|')); ++i) {
         const QString park = common::ExtraireChamp(message);
         const QString appelant = cti::EspacerNumero(common::ExtraireChamp(message));
         const QString client = common::ExtraireChamp(message);
@@ -42,17 +42,17 @@ void ListePark::Listerlespark(QString message)
             trace(QStringLiteral(" Liste_Park : numero de parcage invalide ") + park);
             continue;
         }
-        m_lignes.push_back({*id, client.isEmpty() ? appelant : appelant + QLatin1Char(' ') + client});
+        m_rows.push_back({*id, client.isEmpty() ? appelant : appelant + QLatin1Char(' ') + client});
     }
-    if (n != qint64(m_lignes.size()) || message.contains(QLatin1Char('|')))
-        trace(QStringLiteral(" Liste_Park : %1 annonces, %2 lignes lues").arg(compte).arg(m_lignes.size()));
-    if (m_lignes.empty()) {
-        m_courte = true;
-        m_titre = kTitreCourt;
-        setHauteur(kHauteurCourte);
+    if (n != qint64(m_rows.size()) || message.contains(QLatin1Char('|')))
+        trace(QStringLiteral(" Liste_Park : %1 annonces, %2 lignes lues").arg(compte).arg(m_rows.size()));
+    if (m_rows.empty()) {
+        m_short = true;
+        m_titleText = kShortTitle;
+        setHeight(kShortHeight);
     }
-    if (m_lignes.size() == 1)
-        m_code = QString::number(m_lignes.front().parkId);
+    if (m_rows.size() == 1)
+        m_code = QString::number(m_rows.front().parkId);
     const QPoint pad = m_s.context.dialPadTwips();
     setPosition({pad.x(), pad.y() - taille().height()});
     Q_EMIT changed();
@@ -71,15 +71,15 @@ void ListePark::CdeUnpark_Click()
 
 void ListePark::ligne_Click(int row)
 {
-    if (row >= 0 && row < int(m_lignes.size())) {
-        m_code = QString::number(m_lignes[std::size_t(row)].parkId);
+    if (row >= 0 && row < int(m_rows.size())) {
+        m_code = QString::number(m_rows[std::size_t(row)].parkId);
         Q_EMIT changed();
     }
 }
 
 void ListePark::ligne_DblClick(int row)
 {
-    if (row < 0 || row >= int(m_lignes.size()))
+    if (row < 0 || row >= int(m_rows.size()))
         return;
     ligne_Click(row);
     CdeUnpark_Click();
@@ -87,9 +87,9 @@ void ListePark::ligne_DblClick(int row)
 
 bool ListePark::ligne_MenuPress(int row)
 {
-    if (row < 0 || row >= int(m_lignes.size()))
+    if (row < 0 || row >= int(m_rows.size()))
         return false;
-    m_codeParkMenu = m_lignes[std::size_t(row)].parkId;
+    m_codeParkMenu = m_rows[std::size_t(row)].parkId;
     return true;
 }
 
@@ -99,15 +99,15 @@ void ListePark::Mnu_Park_Click()
     CdeUnpark_Click();
 }
 
-bool ListePark::finPark(qint32 parkId)
+bool ListePark::parkEnd(qint32 parkId)
 {
     if (!loaded())
         return false;
-    const auto it = std::find_if(m_lignes.begin(), m_lignes.end(), [parkId](const Ligne& l) { return l.parkId == parkId; });
-    if (it == m_lignes.end())
+    const auto it = std::find_if(m_rows.begin(), m_rows.end(), [parkId](const Row& l) { return l.parkId == parkId; });
+    if (it == m_rows.end())
         return false;
-    m_lignes.erase(it);
-    if (m_lignes.empty())
+    m_rows.erase(it);
+    if (m_rows.empty())
         unload();
     else
         Q_EMIT changed();

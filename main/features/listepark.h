@@ -11,12 +11,12 @@ namespace dalvora::features {
 class ListePark : public ParkCard {
     Q_OBJECT
 public:
-    static constexpr QSize kTaille{4620, 2145};
-    static constexpr int kHauteurCourte = 1000;
+    static constexpr QSize kSize{4620, 2145};
+    static constexpr int kShortHeight = 1000;
     // Rows beyond this many are not shown, whatever count the server gives.
-    static constexpr int kMaxLignes = 1000;
+    static constexpr int kMaxRows = 1000;
 
-    struct Ligne {
+    struct Row {
         qint32 parkId = 0;
         QString texte; // the spaced caller number, then a blank and the client name
     };
@@ -27,10 +27,10 @@ public:
     // Rows are read while the message holds them; a row whose park id is not one is left out.
     void Listerlespark(QString message);
 
-    const std::vector<Ligne>& lignes() const { return m_lignes; }
-    const QString& titre() const { return m_titre; }
+    const std::vector<Row>& lignes() const { return m_rows; }
+    const QString& titleText() const { return m_titleText; }
     // The short layout: no grid, the box alone.
-    bool courte() const { return m_courte; }
+    bool shortForm() const { return m_short; }
     const QString& CodeParkTxt() const { return m_code; }
     void setCodeParkTxt(const QString& text) { m_code = text; }
 
@@ -48,14 +48,14 @@ public:
     void Img_Close_Click() { unload(); }
 
     // The park is over: its row goes, and the window with the last row. True when it was listed.
-    bool finPark(qint32 parkId);
+    bool parkEnd(qint32 parkId);
 
 private:
     void reset() override;
 
-    std::vector<Ligne> m_lignes;
-    QString m_titre;
-    bool m_courte = false;
+    std::vector<Row> m_rows;
+    QString m_titleText;
+    bool m_short = false;
     QString m_code;
     qint32 m_codeParkMenu = 0;
 };

@@ -17,55 +17,55 @@ namespace dalvora::features {
 
 namespace {
 
-constexpr int kMinNumeroIdentifie = 6;
-constexpr int kRetardRelanceDepassee = 120;
-constexpr int kMinutesAutres = 5;
+constexpr int kMinIdentifiedNumber = 6;
+constexpr int kCallBackOverdue = 120;
+constexpr int kOtherMinutes = 5;
 
-const QString kFormatServeur = QStringLiteral("dd/MM/yyyy hh:mm:ss");
-const QString kFormatAppli = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+const QString kServerFormat = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+const QString kAppFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
 // A tooltip whose text the dictionary may lack: "#" and the number means missing.
-QString texteOu(const foundation::Texts& texts, int id, const QString& secours)
+QString orText(const foundation::Texts& texts, int id, const QString& fallback)
 {
     const QString t = texts.ReadString(id);
-    return t == QLatin1Char('#') + QString::number(id) ? secours : t;
+    return t == QLatin1Char('#') + QString::number(id) ? fallback : t;
 }
 
 } // namespace
 
-std::optional<QDateTime> heureRelance(Relance choix, const QDateTime& now)
+std::optional<QDateTime> callBackTime(CallBackDelay choice, const QDateTime& now)
 {
-    switch (choix) {
-    case Relance::Mn15: return now.addSecs(15 * 60);
-    case Relance::Mn30: return now.addSecs(30 * 60);
-    case Relance::Mn45: return now.addSecs(45 * 60);
-    case Relance::H1: return now.addSecs(3600);
-    case Relance::H2: return now.addSecs(2 * 3600);
-    case Relance::H3: return now.addSecs(3 * 3600);
-    case Relance::H4: return now.addSecs(4 * 3600);
-    case Relance::DemainMatin: return QDateTime(now.date().addDays(1), QTime(8, 0, 0));
-    case Relance::Autres: break;
+    switch (choice) {
+    case CallBackDelay::Mn15: return now.addSecs(15 * 60);
+    case CallBackDelay::Mn30: return now.addSecs(30 * 60);
+    case CallBackDelay::Mn45: return now.addSecs(45 * 60);
+    case CallBackDelay::H1: return now.addSecs(3600);
+    case CallBackDelay::H2: return now.addSecs(2 * 3600);
+    case CallBackDelay::H3: return now.addSecs(3 * 3600);
+    case CallBackDelay::H4: return now.addSecs(4 * 3600);
+    case CallBackDelay::TomorrowMorning: return QDateTime(now.date().addDays(1), QTime(8, 0, 0));
+    case CallBackDelay::Other: break;
     }
     return std::nullopt;
 }
 
-QString libelleRelance(Relance choix)
+QString callBackDelayLabel(CallBackDelay choice)
 {
-    switch (choix) {
-    case Relance::Mn15: return QStringLiteral("15 Mn");
-    case Relance::Mn30: return QStringLiteral("30 Mn");
-    case Relance::Mn45: return QStringLiteral("45 Mn");
-    case Relance::H1: return QStringLiteral("1 h");
-    case Relance::H2: return QStringLiteral("2 h");
-    case Relance::H3: return QStringLiteral("3 h");
-    case Relance::H4: return QStringLiteral("4 h");
-    case Relance::DemainMatin: return QStringLiteral("Demain matin");
-    case Relance::Autres: break;
+    switch (choice) {
+    case CallBackDelay::Mn15: return QStringLiteral("15 Mn");
+    case CallBackDelay::Mn30: return QStringLiteral("30 Mn");
+    case CallBackDelay::Mn45: return QStringLiteral("45 Mn");
+    case CallBackDelay::H1: return QStringLiteral("1 h");
+    case CallBackDelay::H2: return QStringLiteral("2 h");
+    case CallBackDelay::H3: return QStringLiteral("3 h");
+    case CallBackDelay::H4: return QStringLiteral("4 h");
+    case CallBackDelay::TomorrowMorning: return QStringLiteral("Demain matin");
+    case CallBackDelay::Other: break;
     }
     return QStringLiteral("Autres");
 }
 
-QString espacerChiffres(const QString& numero)
+QString spaceDigits(const QString& numero)
 {
     QString chiffres;
     for (const QChar c : numero) {
@@ -91,16 +91,16 @@ QString CallerLookup::identifier(qint32 reference, const QString& numero)
     return texte;
 }
 
-void CallerLookup::copier(const QString& numero, const QString& associees)
+void CallerLookup::copyNumber(const QString& numero, const QString& associatedData)
 {
     lookups.copierPressePapiers(numero);
-    if (!associees.isEmpty())
-        events.EnvoyerViewDataAvancee(numero, QString(), associees);
+    if (!associatedData.isEmpty())
+        events.EnvoyerViewDataAvancee(numero, QString(), associatedData);
     else
         events.EnvoyerViewDataCTI(QString(), numero, QString());
 }
 
-QString decompterPresentation(int& countdown, const foundation::Texts& texts, int texte)
+QString countDownPresentation(int& countdown, const foundation::Texts& texts, int texte)
 {
     if (--countdown < 1)
         return {};
@@ -108,10 +108,10 @@ QString decompterPresentation(int& countdown, const foundation::Texts& texts, in
            + texts.ReadString(textids::kSeconds);
 }
 
-QDateTime lireDateServeur(const QString& text)
+QDateTime readServerDate(const QString& text)
 {
     QDateTime t;
-    for (const QString& format : {kFormatServeur, QStringLiteral("dd/MM/yyyy hh:mm"), kFormatAppli}) {
+    for (const QString& format : {kServerFormat, QStringLiteral("dd/MM/yyyy hh:mm"), kAppFormat}) {
         t = QDateTime::fromString(text.trimmed(), format);
         if (t.isValid())
             break;
@@ -125,7 +125,7 @@ LostCallCard::LostCallCard(Services services, QObject* parent) : QObject(parent)
     connect(&m_timer, &QTimer::timeout, this, &LostCallCard::tick);
 }
 
-void LostCallCard::ouvrir(bool hideCancel)
+void LostCallCard::open(bool hideCancel)
 {
     const foundation::Texts& t = m_s.texts;
     if (!m_open) {
@@ -133,9 +133,9 @@ void LostCallCard::ouvrir(bool hideCancel)
         m_name.clear();
         m_texts = {.title = t.ReadString(textids::kLostCallToCallBack),
                    .ok = t.ReadString(textids::kTakeCallBack),
-                   .relance = t.ReadString(textids::kRescheduleCallBack),
-                   .relanceOk = texteOu(t, textids::kConfirmCallBackDate, QStringLiteral(" Valider la date de rappel")),
-                   .annuler = texteOu(t, textids::kDeleteCallBack, QStringLiteral(" Supprimer le rappel")),
+                   .reschedule = t.ReadString(textids::kRescheduleCallBack),
+                   .rescheduleOk = orText(t, textids::kConfirmCallBackDate, QStringLiteral(" Valider la date de rappel")),
+                   .cancel = orText(t, textids::kDeleteCallBack, QStringLiteral(" Supprimer le rappel")),
                    .copy = t.ReadString(textids::kCustomerCard),
                    .quand = t.ReadString(textids::kWhen),
                    .qui = t.ReadString(textids::kWho),
@@ -145,22 +145,22 @@ void LostCallCard::ouvrir(bool hideCancel)
     }
     // Every request starts untaken, with its own buttons, even on a card left open.
     m_cancelVisible = !hideCancel;
-    m_pris = false;
+    m_taken = false;
     m_okVisible = true;
     m_presentationVisible = true;
-    m_saisieDate = false;
-    m_attenteNom = true;
+    m_dateEntry = false;
+    m_pendingName = true;
     Q_EMIT changed();
     Q_EMIT showRequested();
 }
 
-void LostCallCard::fermer()
+void LostCallCard::close()
 {
     if (!m_open)
         return;
     m_open = false;
     m_timer.stop();
-    m_attenteNom = false;
+    m_pendingName = false;
     Q_EMIT closeRequested();
 }
 
@@ -170,17 +170,17 @@ void LostCallCard::setProperty_CodeSvi(const QString& value) { m_codeSvi = value
 
 void LostCallCard::setProperty_Numtel(const QString& value)
 {
-    m_numero = value;
+    m_number = value;
     QString nom;
-    if (m_numero.size() >= kMinNumeroIdentifie) {
+    if (m_number.size() >= kMinIdentifiedNumber) {
         CallerLookup lookup{m_s.lookups, m_s.events, m_s.calls};
-        nom = lookup.identifier(common::callref::kFicheRappel, m_numero);
-        m_numTel = espacerChiffres(m_numero);
+        nom = lookup.identifier(common::callref::kFicheRappel, m_number);
+        m_numTel = spaceDigits(m_number);
         if (nom.isEmpty())
-            nom = m_s.lookups.RechercheRepertoire(m_numero);
+            nom = m_s.lookups.RechercheRepertoire(m_number);
     } else {
-        m_numTel = m_numero;
-        nom = m_s.lookups.RechercheRepertoire(m_numero);
+        m_numTel = m_number;
+        nom = m_s.lookups.RechercheRepertoire(m_number);
     }
     if (!nom.isEmpty()) {
         m_name = nom;
@@ -189,7 +189,7 @@ void LostCallCard::setProperty_Numtel(const QString& value)
         m_nameVisible = false;
         m_s.lookups.EnvoyerInfoServeur(common::FieldString()
                                            .add(common::callref::kFicheRappel)
-                                           .add(m_numero)
+                                           .add(m_number)
                                            .add(m_codeSvi)
                                            .add(QString())
                                            .text());
@@ -211,22 +211,22 @@ void LostCallCard::setProperty_TpsPresentationCallLost(const QString& value)
     m_timer.start();
 }
 
-QString LostCallCard::texteDate(const QDateTime& appel, const QDate& today, const foundation::Texts& texts)
+QString LostCallCard::dateText(const QDateTime& appel, const QDate& today, const foundation::Texts& texts)
 {
-    const QString horloge = appel.time().toString(QStringLiteral("hh")) + QLatin1Char('h')
+    const QString clockText = appel.time().toString(QStringLiteral("hh")) + QLatin1Char('h')
                             + appel.time().toString(QStringLiteral("mm"));
     const QString jour = QStringLiteral("dd/MM/yyyy");
     if (appel.date().toString(jour) == today.toString(jour))
-        return texts.ReadString(textids::kTodayAt) + horloge;
+        return texts.ReadString(textids::kTodayAt) + clockText;
     if (appel.date().toString(jour) == today.addDays(-1).toString(jour))
-        return texts.ReadString(textids::kYesterdayAt) + horloge;
-    return texts.locale().toString(appel.date(), QStringLiteral("dddd dd MMMM")) + texts.ReadString(textids::kDateAt) + horloge;
+        return texts.ReadString(textids::kYesterdayAt) + clockText;
+    return texts.locale().toString(appel.date(), QStringLiteral("dddd dd MMMM")) + texts.ReadString(textids::kDateAt) + clockText;
 }
 
 void LostCallCard::setProperty_DateCall(const QString& value)
 {
-    const QDateTime appel = lireDateServeur(value);
-    m_date = appel.isValid() ? texteDate(appel, m_s.clock.now().date(), m_s.texts) : QString();
+    const QDateTime appel = readServerDate(value);
+    m_date = appel.isValid() ? dateText(appel, m_s.clock.now().date(), m_s.texts) : QString();
     Q_EMIT changed();
 }
 
@@ -235,17 +235,17 @@ void LostCallCard::setProperty_Comments(const QString& value)
     if (!value.trimmed().isEmpty()) {
         m_comment = value;
         m_commentVisible = true;
-        m_hauteur = kHauteurCommentaire;
-        m_topBoutons = 3720;
+        m_height = kCommentHeight;
+        m_buttonsTop = 3720;
     } else {
         m_commentVisible = false;
-        m_hauteur = kHauteurCompacte;
-        m_topBoutons = 2040;
+        m_height = kCompactHeight;
+        m_buttonsTop = 2040;
     }
     Q_EMIT changed();
 }
 
-void LostCallCard::setProperty_AssociateData(const QString& value) { m_associees = value.trimmed(); }
+void LostCallCard::setProperty_AssociateData(const QString& value) { m_associated = value.trimmed(); }
 
 void LostCallCard::setProperty_NameClient(const QString& value)
 {
@@ -254,23 +254,23 @@ void LostCallCard::setProperty_NameClient(const QString& value)
     Q_EMIT changed();
 }
 
-void LostCallCard::nommerParDecodeur(const QString& nom)
+void LostCallCard::nameFromDecoder(const QString& nom)
 {
     setProperty_NameClient(nom);
-    m_attenteNom = false;
+    m_pendingName = false;
 }
 
 void LostCallCard::setNumTelCallLostTxt(const QString& text) { m_numTel = text; }
 
 void LostCallCard::tick()
 {
-    m_presentation = decompterPresentation(m_countdown, m_s.texts, m_kind ? textids::kAutomaticCallBackIn : textids::kShownForAnother);
+    m_presentation = countDownPresentation(m_countdown, m_s.texts, m_kind ? textids::kAutomaticCallBackIn : textids::kShownForAnother);
     if (m_presentation.isEmpty())
         m_timer.stop();
     Q_EMIT changed();
 }
 
-void LostCallCard::publierRappel(const QString& code, qint32 action, const QString& date)
+void LostCallCard::publishCallBack(const QString& code, qint32 action, const QString& date)
 {
     m_s.events.EnvoyerRappel(m_numTel, code, action, date);
 }
@@ -286,69 +286,69 @@ void LostCallCard::CdeOk_Click()
     m_okVisible = false;
     m_presentationVisible = false;
     m_timer.stop();
-    m_pris = true;
-    publierRappel(m_codeSvi, 1, QString());
+    m_taken = true;
+    publishCallBack(m_codeSvi, 1, QString());
     Q_EMIT changed();
 }
 
 void LostCallCard::CdeAnnuler_Click()
 {
-    if (!m_pris) {
+    if (!m_taken) {
         m_s.window.EnvoyerData(common::opcode::CALLLOST_VYL_ANNULER, common::FieldString()
                                                                          .add(m_s.identity.nameBv())
                                                                          .add(m_id)
-                                                                         .add(m_s.lookups.FormaterNumero(m_numero))
+                                                                         .add(m_s.lookups.FormaterNumero(m_number))
                                                                          .text());
-        publierRappel(m_codeSvi, 0, QString());
+        publishCallBack(m_codeSvi, 0, QString());
     }
-    fermer();
+    close();
 }
 
 void LostCallCard::CdeRelance_Click() { Q_EMIT menuRequested(); }
 
-void LostCallCard::envoyerRelance(const QDateTime& t)
+void LostCallCard::sendReschedule(const QDateTime& t)
 {
     m_s.window.EnvoyerData(common::opcode::RAPPEL_VYL_RELANCE, common::FieldString()
                                                                    .add(m_s.identity.nameBv())
                                                                    .add(m_id)
-                                                                   .add(t.toString(kFormatServeur))
+                                                                   .add(t.toString(kServerFormat))
                                                                    .text());
 }
 
-void LostCallCard::choisirRelance(Relance choix)
+void LostCallCard::chooseCallBackDelay(CallBackDelay choice)
 {
     const QDateTime now = m_s.clock.now();
-    if (const std::optional<QDateTime> t = heureRelance(choix, now)) {
-        envoyerRelance(*t);
-        publierRappel(QString(), 2, t->toString(kFormatAppli));
-        fermer();
+    if (const std::optional<QDateTime> t = callBackTime(choice, now)) {
+        sendReschedule(*t);
+        publishCallBack(QString(), 2, t->toString(kAppFormat));
+        close();
         return;
     }
     // Date and time both from the same moment, so that a choice just before midnight does
     // not propose a time already past.
-    const QDateTime propose = now.addSecs(kMinutesAutres * 60);
+    const QDateTime proposed = now.addSecs(kOtherMinutes * 60);
     m_presentationVisible = false;
-    m_dateNew = propose.date();
-    m_timeNew = propose.time();
-    m_saisieDate = true;
+    m_newDate = proposed.date();
+    m_timeNew = proposed.time();
+    m_dateEntry = true;
     Q_EMIT changed();
 }
 
-void LostCallCard::setDateNewCallLost(const QDate& date) { m_dateNew = date; }
+void LostCallCard::setDateNewCallLost(const QDate& date) { m_newDate = date; }
 
 void LostCallCard::setTimeNewCallLost(const QTime& time) { m_timeNew = time; }
 
 void LostCallCard::CdeRelanceOk_Click()
 {
     const QDateTime now = m_s.clock.now();
-    QDateTime t(m_dateNew, QTime(m_timeNew.hour(), m_timeNew.minute(), m_timeNew.second()));
+    QDateTime t(m_newDate, QTime(m_timeNew.hour(), m_timeNew.minute(), m_timeNew.second()));
     if (now.secsTo(t) < 0)
-        t = now.addSecs(kRetardRelanceDepassee);
-    envoyerRelance(t);
-    publierRappel(m_codeSvi, 2, t.toString(kFormatAppli));
-    fermer();
+        t = now.addSecs(kCallBackOverdue);
+    sendReschedule(t);
+    publishCallBack(m_codeSvi, 2, t.toString(kAppFormat));
+    close();
 }
 
-void LostCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copier(m_numero, m_associees); }
+void LostCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copyNumber(m_number, m_associated); }
 
 } // namespace dalvora::features

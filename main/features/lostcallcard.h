@@ -24,15 +24,15 @@ class CardLookups;
 class WallClock;
 
 // The entries of the scheduling menu Mnu_relance, top to bottom, separators left out.
-enum class Relance { Mn15, Mn30, Mn45, H1, H2, H3, H4, DemainMatin, Autres };
+enum class CallBackDelay { Mn15, Mn30, Mn45, H1, H2, H3, H4, TomorrowMorning, Other };
 
 // The call-back time of a fixed entry chosen at that moment; none for "Autres".
-std::optional<QDateTime> heureRelance(Relance choix, const QDateTime& now);
+std::optional<QDateTime> callBackTime(CallBackDelay choice, const QDateTime& now);
 // The entry's fixed caption.
-QString libelleRelance(Relance choix);
+QString callBackDelayLabel(CallBackDelay choice);
 
 // The digits of a number in pairs from the left, each pair followed by one blank.
-QString espacerChiffres(const QString& numero);
+QString spaceDigits(const QString& numero);
 
 // The scratch record of the call table that both call-back cards keep their caller in, with
 // the name lookups and the events that follow a new number.
@@ -46,22 +46,22 @@ struct CallerLookup {
     QString identifier(qint32 reference, const QString& numero);
     // The copy button: the number on the clipboard, and event 30 with the associated data,
     // or event 12 when there is none.
-    void copier(const QString& numero, const QString& associees);
+    void copyNumber(const QString& numero, const QString& associatedData);
 };
 
 // One second off a card's presentation countdown: text `texte`, the seconds left and text
 // 518; empty once nothing is left.
-QString decompterPresentation(int& countdown, const foundation::Texts& texts, int texte);
+QString countDownPresentation(int& countdown, const foundation::Texts& texts, int texte);
 
 // A date and time as the server writes them ("dd/mm/yyyy hh:mm:ss", or without seconds);
 // invalid when it is neither.
-QDateTime lireDateServeur(const QString& text);
+QDateTime readServerDate(const QString& text);
 
 class LostCallCard : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kHauteurCompacte = 2700;
-    static constexpr int kHauteurCommentaire = 4320;
+    static constexpr int kCompactHeight = 2700;
+    static constexpr int kCommentHeight = 4320;
 
     struct Services {
         link::ConnectionWindowSender& window;
@@ -78,10 +78,10 @@ public:
 
     // Opcode 517: the card loaded when it is not, or made ready for a new request.
     // hideCancel: Flag_HideCancelRappel of the profile.
-    void ouvrir(bool hideCancel);
+    void open(bool hideCancel);
     bool isOpen() const { return m_open; }
     // Closes the card (518, its buttons); nothing is sent.
-    void fermer();
+    void close();
 
     void setProperty_Id(const QString& value);
     void setProperty_CodeSvi(const QString& value);
@@ -98,7 +98,7 @@ public:
     void CdeAnnuler_Click();
     // CdeRelance: the menu is to pop up at the button's right edge.
     void CdeRelance_Click();
-    void choisirRelance(Relance choix);
+    void chooseCallBackDelay(CallBackDelay choice);
     void setDateNewCallLost(const QDate& date);
     void setTimeNewCallLost(const QTime& time);
     void CdeRelanceOk_Click();
@@ -107,9 +107,9 @@ public:
     void setNumTelCallLostTxt(const QString& text);
 
     // Flag_RappelEnCours: the card waits for its caller's name.
-    bool Flag_RappelEnCours() const { return m_attenteNom; }
+    bool Flag_RappelEnCours() const { return m_pendingName; }
     // The call decoder's name: shown, and the card waits no more.
-    void nommerParDecodeur(const QString& nom);
+    void nameFromDecoder(const QString& nom);
 
     // What the window shows.
     QString lab_form() const { return m_texts.title; }
@@ -124,27 +124,27 @@ public:
     bool presentationVisible() const { return m_presentationVisible; }
     bool okVisible() const { return m_okVisible; }
     bool cancelVisible() const { return m_cancelVisible; }
-    bool relanceVisible() const { return !m_saisieDate; }
-    bool saisieDate() const { return m_saisieDate; }
-    const QDate& DateNewCallLost() const { return m_dateNew; }
+    bool rescheduleVisible() const { return !m_dateEntry; }
+    bool dateEntry() const { return m_dateEntry; }
+    const QDate& DateNewCallLost() const { return m_newDate; }
     const QTime& TimeNewCallLost() const { return m_timeNew; }
-    int hauteur() const { return m_hauteur; }
-    int topBoutons() const { return m_topBoutons; }
-    int topPickers() const { return m_topBoutons + 30; }
-    bool pris() const { return m_pris; }
+    int frameHeight() const { return m_height; }
+    int buttonsTop() const { return m_buttonsTop; }
+    int topPickers() const { return m_buttonsTop + 30; }
+    bool isTaken() const { return m_taken; }
     const QString& identifiant() const { return m_id; }
     int countdown() const { return m_countdown; }
     bool countdownRunning() const { return m_timer.isActive(); }
 
     // The tooltips and captions of the load.
-    struct Textes {
-        QString title, ok, relance, relanceOk, annuler, copy, quand, qui, groupe, action, commentaire;
+    struct CardTexts {
+        QString title, ok, reschedule, rescheduleOk, cancel, copy, quand, qui, groupe, action, commentaire;
     };
-    const Textes& textes() const { return m_texts; }
+    const CardTexts& texts() const { return m_texts; }
 
     // The date display: text 740 (today) or 741 (yesterday) or "dddd dd mmmm" and text 743,
     // then "hh" "h" "mm".
-    static QString texteDate(const QDateTime& appel, const QDate& today, const foundation::Texts& texts);
+    static QString dateText(const QDateTime& appel, const QDate& today, const foundation::Texts& texts);
 
 Q_SIGNALS:
     void changed();
@@ -155,16 +155,16 @@ Q_SIGNALS:
 
 private:
     void tick();
-    void envoyerRelance(const QDateTime& t);
-    void publierRappel(const QString& code, qint32 action, const QString& date);
+    void sendReschedule(const QDateTime& t);
+    void publishCallBack(const QString& code, qint32 action, const QString& date);
 
     Services m_s;
-    Textes m_texts;
+    CardTexts m_texts;
     QTimer m_timer;
     bool m_open = false;
     QString m_id;
     QString m_codeSvi;
-    QString m_numero;
+    QString m_number;
     QString m_numTel;
     QString m_name;
     bool m_nameVisible = false;
@@ -175,18 +175,18 @@ private:
     QString m_date;
     QString m_comment;
     bool m_commentVisible = false;
-    QString m_associees;
+    QString m_associated;
     QString m_presentation;
     bool m_presentationVisible = true;
     bool m_okVisible = true;
     bool m_cancelVisible = true;
-    bool m_saisieDate = false;
-    QDate m_dateNew;
+    bool m_dateEntry = false;
+    QDate m_newDate;
     QTime m_timeNew;
-    int m_hauteur = kHauteurCompacte;
-    int m_topBoutons = 2040;
-    bool m_pris = false;
-    bool m_attenteNom = false;
+    int m_height = kCompactHeight;
+    int m_buttonsTop = 2040;
+    bool m_taken = false;
+    bool m_pendingName = false;
 };
 
 } // namespace dalvora::features

@@ -26,31 +26,31 @@ QString clePreset(int n, const QString& key) { return QString::number(n) + key; 
 
 NumRediriger::NumRediriger(foundation::Settings& settings, const foundation::Logs& logs,
                            foundation::ServerSender& sender, const cti::TabCom& calls,
-                           const ListeAbonnesRenvoi& abonnes, foundation::UserQuestions& questions,
+                           const ForwardingSubscriberList& subscribers, foundation::UserQuestions& questions,
                            const foundation::Texts& texts, QObject* parent)
-    : QObject(parent), m_settings(settings), m_logs(logs), m_sender(sender), m_calls(calls), m_abonnes(abonnes),
+    : QObject(parent), m_settings(settings), m_logs(logs), m_sender(sender), m_calls(calls), m_subscribers(subscribers),
       m_questions(questions), m_texts(texts)
 {
 }
 
 void NumRediriger::charger()
 {
-    if (m_charge)
+    if (m_loadedData)
         return;
-    m_charge = true;
+    m_loadedData = true;
     for (int n = 1; n <= kNbPresets; ++n) {
         Preset& p = m_presets[std::size_t(n - 1)];
         p.libelle = m_settings.LireParam(sections::kPreredirect, clePreset(n, keys::kComments));
         p.numero = m_settings.LireParam(sections::kPreredirect, clePreset(n, keys::kNumtelRedirect));
     }
-    const qsizetype nb = m_abonnes.NbAbonnes();
+    const qsizetype nb = m_subscribers.NbAbonnes();
     for (qsizetype i = 0; i < nb; ++i) {
-        const AbonneRenvoi a = m_abonnes.abonne(i);
-        m_liste.push_back({a.NomAbo + u' ' + a.PrenomAbo + QStringLiteral(" ( ") + a.NumeroBV + u')', a.NumeroBV});
+        const ForwardingSubscriber a = m_subscribers.subscriber(i);
+        m_list.push_back({a.NomAbo + u' ' + a.PrenomAbo + QStringLiteral(" ( ") + a.NumeroBV + u')', a.NumeroBV});
     }
 }
 
-void NumRediriger::ouvrirConfiguration()
+void NumRediriger::openConfiguration()
 {
     charger();
     m_tag = kConfig;
@@ -59,7 +59,7 @@ void NumRediriger::ouvrirConfiguration()
     Q_EMIT changed();
 }
 
-void NumRediriger::ouvrirPourAppel(qint32 index)
+void NumRediriger::openForCall(qint32 index)
 {
     charger();
     m_tag = QString::number(index);
@@ -68,29 +68,29 @@ void NumRediriger::ouvrirPourAppel(qint32 index)
     Q_EMIT changed();
 }
 
-void NumRediriger::masquer()
+void NumRediriger::hidePicker()
 {
     if (m_visible)
-        fermer();
+        close();
 }
 
 void NumRediriger::setTxtRedirection(const QString& text)
 {
-    if (text == m_txt)
+    if (text == m_redirectionText)
         return;
-    m_txt = text;
+    m_redirectionText = text;
     Q_EMIT changed();
 }
 
 void NumRediriger::ListeBv_DblClick(int item)
 {
-    if (item < 0 || item >= int(m_liste.size()))
+    if (item < 0 || item >= int(m_list.size()))
         return;
-    const QString numero = m_liste[std::size_t(item)].numero;
+    const QString numero = m_list[std::size_t(item)].numero;
     QString texte = numero;
-    const qsizetype nb = m_abonnes.NbAbonnes();
+    const qsizetype nb = m_subscribers.NbAbonnes();
     for (qsizetype i = 0; i < nb; ++i) {
-        const AbonneRenvoi a = m_abonnes.abonne(i);
+        const ForwardingSubscriber a = m_subscribers.subscriber(i);
         if (a.NumeroBV == numero) {
             texte = a.PosteAbo;
             break;
@@ -109,7 +109,7 @@ void NumRediriger::preset_Click(int n)
         setTxtRedirection(m_presets[std::size_t(n - 1)].numero);
 }
 
-void NumRediriger::enregistrerPreset(int n, const QString& libelle, const QString& numero)
+void NumRediriger::savePreset(int n, const QString& libelle, const QString& numero)
 {
     if (n < 1 || n > kNbPresets)
         return;
@@ -119,36 +119,36 @@ void NumRediriger::enregistrerPreset(int n, const QString& libelle, const QStrin
     Q_EMIT changed();
 }
 
-bool NumRediriger::estNumeroRedirection(const QString& text)
+bool NumRediriger::isRedirectionNumber(const QString& text)
 {
-    bool chiffre = false;
+    bool hasDigit = false;
     for (const QChar c : text) {
         if (c.isDigit() && c.unicode() < 0x80)
-            chiffre = true;
+            hasDigit = true;
         else if (c != u' ' && c != u'+' && c != u'*' && c != u'#' && c != u',')
             return false;
     }
-    return chiffre;
+    return hasDigit;
 }
 
 void NumRediriger::CdeOk_Click()
 {
     if (m_tag != kConfig) {
         const qint32 i = qint32(platform::valInteger(m_tag));
-        if (i > 0 && i <= m_calls.NbComMax() && !m_txt.trimmed().isEmpty()) {
+        if (i > 0 && i <= m_calls.NbComMax() && !m_redirectionText.trimmed().isEmpty()) {
             const cti::ComRecord& call = m_calls[i];
             const bool enAttente = call.Etat == cti::etat::kSonnerie || call.Etat == cti::etat::kQueue;
             if (enAttente && call.RefCom == m_refCom) {
-                if (estNumeroRedirection(m_txt))
+                if (isRedirectionNumber(m_redirectionText))
                     m_sender.EnvoyerServeur(common::opcode::CDE_CSTA, common::FieldString()
                                                                               .add(kDeflect)
                                                                               .add(call.RefCom)
                                                                               .add(call.DeviceCom)
-                                                                              .add(m_txt)
+                                                                              .add(m_redirectionText)
                                                                               .text());
                 else {
                     m_logs.TraceInfo(QStringLiteral(" Redirection refusée, numéro invalide : ")
-                                     + common::FieldString::clean(m_txt));
+                                     + common::FieldString::clean(m_redirectionText));
                     // "The destination must be a number", under the window's own title.
                     m_questions.message(m_texts.ReadString(textids::kDestinationMustBeNumber), m_texts.ReadString(textids::kRedirection));
                     return;
@@ -156,12 +156,12 @@ void NumRediriger::CdeOk_Click()
             }
         }
     }
-    fermer();
+    close();
 }
 
-void NumRediriger::CdeAnnuler_Click() { fermer(); }
+void NumRediriger::CdeAnnuler_Click() { close(); }
 
-void NumRediriger::fermer()
+void NumRediriger::close()
 {
     m_tag.clear();
     m_refCom = 0;

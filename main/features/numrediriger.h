@@ -18,7 +18,7 @@ namespace dalvora::cti { class TabCom; }
 
 namespace dalvora::features {
 
-class ListeAbonnesRenvoi;
+class ForwardingSubscriberList;
 
 class NumRediriger : public QObject {
     Q_OBJECT
@@ -37,25 +37,25 @@ public:
     };
 
     NumRediriger(foundation::Settings& settings, const foundation::Logs& logs, foundation::ServerSender& sender,
-                 const cti::TabCom& calls, const ListeAbonnesRenvoi& abonnes, foundation::UserQuestions& questions,
+                 const cti::TabCom& calls, const ForwardingSubscriberList& subscribers, foundation::UserQuestions& questions,
                  const foundation::Texts& texts, QObject* parent = nullptr);
 
     // MnuRedirection: shown without the number field, to edit the presets.
-    void ouvrirConfiguration();
+    void openConfiguration();
     // The pop-up's and the communication window's redirect buttons: shown with the number
     // field for the call of that record.
-    void ouvrirPourAppel(qint32 index);
+    void openForCall(qint32 index);
     // The pop-up went away: hidden, forgetting the call.
-    void masquer();
+    void hidePicker();
 
     bool visible() const { return m_visible; }
     const QString& Tag() const { return m_tag; }
     // LabRedirection and TxtRedirection shown.
     bool saisieVisible() const { return m_tag != kConfig; }
-    const QString& TxtRedirection() const { return m_txt; }
+    const QString& TxtRedirection() const { return m_redirectionText; }
     void setTxtRedirection(const QString& text);
     const std::array<Preset, kNbPresets>& presets() const { return m_presets; }
-    const std::vector<Item>& ListeBv() const { return m_liste; }
+    const std::vector<Item>& ListeBv() const { return m_list; }
 
     // Double click on item (0-based) of ListeBv: the subscriber's extension, else its number.
     void ListeBv_DblClick(int item);
@@ -63,7 +63,7 @@ public:
     // number goes to TxtRedirection.
     void preset_Click(int n);
     // FormPréConfigRedirection's OK: preset n stored and shown.
-    void enregistrerPreset(int n, const QString& libelle, const QString& numero);
+    void savePreset(int n, const QString& libelle, const QString& numero);
 
     // OK: the call is deflected when it still rings or waits and the number is one that can
     // be dialled; the window hides, except after a number it refused, which the agent is told
@@ -72,7 +72,7 @@ public:
     void CdeAnnuler_Click();
 
     // A number the server can dial: digits, blanks, "+", "*", "#" and ",", at least one digit.
-    static bool estNumeroRedirection(const QString& text);
+    static bool isRedirectionNumber(const QString& text);
 
 Q_SIGNALS:
     void changed();
@@ -81,22 +81,22 @@ Q_SIGNALS:
 
 private:
     void charger();
-    void fermer();
+    void close();
 
     foundation::Settings& m_settings;
     const foundation::Logs& m_logs;
     foundation::ServerSender& m_sender;
     const cti::TabCom& m_calls;
-    const ListeAbonnesRenvoi& m_abonnes;
+    const ForwardingSubscriberList& m_subscribers;
     foundation::UserQuestions& m_questions;
     const foundation::Texts& m_texts;
-    bool m_charge = false;
+    bool m_loadedData = false;
     bool m_visible = false;
     QString m_tag;
     qint32 m_refCom = 0; // the call's reference when it was opened, against a reused record
-    QString m_txt;
+    QString m_redirectionText;
     std::array<Preset, kNbPresets> m_presets;
-    std::vector<Item> m_liste;
+    std::vector<Item> m_list;
 };
 
 } // namespace dalvora::features

@@ -14,21 +14,21 @@ namespace {
 const QString kLabelComments = QStringLiteral("Votre commentaire");
 }
 
-Parcage::Parcage(const ParkServices& services) : ParkCard(services, sections::kWinParcage, kTaille)
+Parcage::Parcage(const ParkServices& services) : ParkCard(services, sections::kWinParcage, kSize)
 {
     reset();
 }
 
 void Parcage::reset()
 {
-    m_appelant.clear();
+    m_caller.clear();
     m_idPark = 0;
     m_client.clear();
-    m_destinataire.clear();
+    m_recipient.clear();
     m_labelPark.clear();
     m_labelComments = kLabelComments;
-    m_commentaires.clear();
-    m_courte = false;
+    m_commentsBox.clear();
+    m_short = false;
 }
 
 bool Parcage::CallPark(QString message)
@@ -41,20 +41,20 @@ bool Parcage::CallPark(QString message)
         return false;
     }
     load();
-    m_appelant = appelant;
+    m_caller = appelant;
     m_idPark = *id;
     m_client = common::ExtraireChamp(message);
     const QString collegue = common::ExtraireChamp(message);
     if (platform::valInteger(collegue) == 0) {
-        m_courte = true;
-        setHauteur(kHauteurCourte);
+        m_short = true;
+        setHeight(kShortHeight);
     } else {
         m_labelComments += QStringLiteral("    ") + m_s.context.LibelleAbonne(collegue);
-        m_destinataire = collegue;
+        m_recipient = collegue;
     }
     if (!m_client.isEmpty())
-        m_commentaires = m_client + QStringLiteral(" : ");
-    m_labelPark = cti::EspacerNumero(m_appelant);
+        m_commentsBox = m_client + QStringLiteral(" : ");
+    m_labelPark = cti::EspacerNumero(m_caller);
     if (!m_client.trimmed().isEmpty())
         m_labelPark += QStringLiteral(" - ") + m_client;
     Q_EMIT changed();
@@ -65,9 +65,9 @@ void Parcage::Cde_envoyer_Click()
 {
     if (foundation::FrameSink* socket = m_s.socket.ObjSocket())
         socket->SendSocket(common::opcode::RELAIS_AGENT,
-                           common::MessageParcage::relayer(m_destinataire, common::motpark::kOffre, m_s.context.NAMEBV(),
-                                                           {m_idPark, m_client, m_appelant,
-                                                            commentaireSurUneLigne(m_commentaires)}));
+                           common::MessageParcage::relayer(m_recipient, common::motpark::kOffre, m_s.context.NAMEBV(),
+                                                           {m_idPark, m_client, m_caller,
+                                                            commentOnOneLine(m_commentsBox)}));
     unload();
 }
 

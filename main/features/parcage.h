@@ -9,10 +9,10 @@ namespace dalvora::features {
 class Parcage : public ParkCard {
     Q_OBJECT
 public:
-    static constexpr QSize kTaille{6360, 3330};
-    static constexpr int kHauteurCourte = 1900;
-    static constexpr int kTopBoutons = 2910;
-    static constexpr int kTopBoutonsCourts = 1400;
+    static constexpr QSize kSize{6360, 3330};
+    static constexpr int kShortHeight = 1900;
+    static constexpr int kButtonsTop = 2910;
+    static constexpr int kShortButtonsTop = 1400;
 
     explicit Parcage(const ParkServices& services);
 
@@ -21,18 +21,18 @@ public:
     // id is not one.
     bool CallPark(QString message);
 
-    const QString& Appelant() const { return m_appelant; }
+    const QString& Appelant() const { return m_caller; }
     qint32 IdPark() const { return m_idPark; }
     const QString& NameClient() const { return m_client; }
-    const QString& DestinataireParcage() const { return m_destinataire; }
+    const QString& DestinataireParcage() const { return m_recipient; }
     // The caller line: the spaced number, then " - " and the client name.
     const QString& Label_park() const { return m_labelPark; }
     const QString& LabelComments_ForVyl() const { return m_labelComments; }
-    const QString& Commentaires() const { return m_commentaires; }
-    void setCommentaires(const QString& text) { m_commentaires = text; }
+    const QString& Commentaires() const { return m_commentsBox; }
+    void setCommentaires(const QString& text) { m_commentsBox = text; }
     // The short layout of a call parked for nobody: no comment, no offer.
-    bool courte() const { return m_courte; }
-    int topBoutons() const { return m_courte ? kTopBoutonsCourts : kTopBoutons; }
+    bool shortForm() const { return m_short; }
+    int buttonsTop() const { return m_short ? kShortButtonsTop : kButtonsTop; }
 
     // The offer to the colleague, then the window closes.
     void Cde_envoyer_Click();
@@ -43,14 +43,14 @@ public:
 private:
     void reset() override;
 
-    QString m_appelant;
+    QString m_caller;
     qint32 m_idPark = 0;
     QString m_client;
-    QString m_destinataire;
+    QString m_recipient;
     QString m_labelPark;
     QString m_labelComments;
-    QString m_commentaires;
-    bool m_courte = false;
+    QString m_commentsBox;
+    bool m_short = false;
 };
 
 } // namespace dalvora::features

@@ -8,10 +8,10 @@
 namespace dalvora::features {
 
 namespace {
-constexpr int kMargeDroite = 1000;
+constexpr int kRightMargin = 1000;
 }
 
-QString commentaireSurUneLigne(const QString& text)
+QString commentOnOneLine(const QString& text)
 {
     QString s = text;
     s.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -21,7 +21,7 @@ QString commentaireSurUneLigne(const QString& text)
 }
 
 ParkCard::ParkCard(const ParkServices& services, QString section, QSize taille)
-    : m_s(services), m_section(std::move(section)), m_tailleInitiale(taille), m_taille(taille)
+    : m_s(services), m_section(std::move(section)), m_initialSize(taille), m_size(taille)
 {
 }
 
@@ -30,7 +30,7 @@ void ParkCard::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    m_taille = m_tailleInitiale;
+    m_size = m_initialSize;
     if (m_section.isEmpty())
         return;
     const foundation::Settings& settings = m_s.settings;
@@ -40,7 +40,7 @@ void ParkCard::load()
         m_position = {*left, *top};
         return;
     }
-    const int x = m_s.context.screenWidthTwips() - (m_taille.width() + kMargeDroite);
+    const int x = m_s.context.screenWidthTwips() - (m_size.width() + kRightMargin);
     settings.EcrireParam(m_section, keys::kTop, QStringLiteral("0"));
     settings.EcrireParam(m_section, keys::kLeft, QString::number(x));
     m_position = {x, 0};
@@ -59,7 +59,7 @@ void ParkCard::unload()
     Q_EMIT changed();
 }
 
-void ParkCard::afficher()
+void ParkCard::display()
 {
     if (m_loaded)
         Q_EMIT shown();

@@ -13,7 +13,7 @@
 namespace dalvora::features {
 
 // A typed comment as one field of a message: its line breaks travel as blanks.
-QString commentaireSurUneLigne(const QString& text);
+QString commentOnOneLine(const QString& text);
 
 class ParkCard : public QObject {
     Q_OBJECT
@@ -21,16 +21,16 @@ public:
     bool loaded() const { return m_loaded; }
     // Left and Top.
     QPoint position() const { return m_position; }
-    QSize taille() const { return m_taille; }
+    QSize taille() const { return m_size; }
     // The title bar: at the top-left corner, as wide as the window less 80.
-    int largeurBarre() const { return m_taille.width() - 80; }
+    int barWidth() const { return m_size.width() - 80; }
 
     // The window was dragged there.
-    void deplacer(QPoint position) { m_position = position; }
+    void moveTo(QPoint position) { m_position = position; }
     // Closes the card; the park window and the notice keep their place for the next time.
     void unload();
     // A loaded card comes on top, without the focus.
-    void afficher();
+    void display();
 
 Q_SIGNALS:
     void changed();
@@ -43,7 +43,7 @@ protected:
     // Loads the card when it is not loaded: at its kept place, or at the top of the screen
     // 1000 twips from its right edge when none is kept (which is then written).
     void load();
-    void setHauteur(int hauteur) { m_taille.setHeight(hauteur); }
+    void setHeight(int frameHeight) { m_size.setHeight(frameHeight); }
     void setPosition(QPoint position) { m_position = position; }
     // Reached at every unload, before the card goes.
     virtual void reset() {}
@@ -53,8 +53,8 @@ protected:
 
 private:
     const QString m_section;
-    const QSize m_tailleInitiale;
-    QSize m_taille;
+    const QSize m_initialSize;
+    QSize m_size;
     QPoint m_position;
     bool m_loaded = false;
 };

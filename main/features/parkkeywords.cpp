@@ -9,7 +9,7 @@ namespace dalvora::features {
 namespace motpark = common::motpark;
 
 ParkKeywords::ParkKeywords(const ParkServices& services)
-    : m_logs(services.logs), m_parcage(services), m_infoPark(services), m_listePark(services)
+    : m_logs(services.logs), m_parkForm(services), m_infoPark(services), m_listePark(services)
 {
 }
 
@@ -22,35 +22,35 @@ QStringList ParkKeywords::keywords() const
 void ParkKeywords::handle(const QString& keyword, QString& fields)
 {
     if (keyword == motpark::kOkPark) {
-        if (m_parcage.CallPark(fields))
-            m_parcage.afficher();
+        if (m_parkForm.CallPark(fields))
+            m_parkForm.display();
     } else if (keyword == motpark::kListe) {
         m_listePark.Listerlespark(fields);
-        m_listePark.afficher();
+        m_listePark.display();
     } else if (keyword == motpark::kFin) {
-        finPark(common::ExtraireChamp(fields));
+        parkEnd(common::ExtraireChamp(fields));
     } else {
         const QString avant = m_infoPark.GenreInfo();
         m_infoPark.TypeInfo(keyword);
         if (m_infoPark.Info(fields))
-            m_infoPark.afficher();
+            m_infoPark.display();
         else
             m_infoPark.TypeInfo(avant);
     }
 }
 
-void ParkKeywords::finPark(const QString& park)
+void ParkKeywords::parkEnd(const QString& park)
 {
     const std::optional<qint32> id = common::MessageParcage::lireParkId(park);
     if (!id) {
         m_logs.TraceInfo(QStringLiteral(" End_Park : numero de parcage invalide ") + park);
         return;
     }
-    m_listePark.finPark(*id);
+    m_listePark.parkEnd(*id);
     if (m_infoPark.loaded() && m_infoPark.IdPark() == *id)
         m_infoPark.unload();
-    if (m_parcage.loaded() && m_parcage.IdPark() == *id)
-        m_parcage.unload();
+    if (m_parkForm.loaded() && m_parkForm.IdPark() == *id)
+        m_parkForm.unload();
 }
 
 } // namespace dalvora::features

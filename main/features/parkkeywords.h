@@ -16,15 +16,15 @@ public:
     QStringList keywords() const override;
     void handle(const QString& keyword, QString& fields) override;
 
-    Parcage& parcage() { return m_parcage; }
+    Parcage& parcage() { return m_parkForm; }
     InfoPark& infoPark() { return m_infoPark; }
     ListePark& listePark() { return m_listePark; }
 
 private:
-    void finPark(const QString& park);
+    void parkEnd(const QString& park);
 
     const foundation::Logs& m_logs;
-    Parcage m_parcage;
+    Parcage m_parkForm;
     InfoPark m_infoPark;
     ListePark m_listePark;
 };

@@ -18,15 +18,15 @@ namespace dalvora::features {
 
 namespace {
 
-constexpr int kLargeurMin = 1600;
-constexpr int kLargeurDefaut = 3200;
-constexpr int kHauteurDefaut = 3800;
+constexpr int kMinWidth = 1600;
+constexpr int kDefaultWidth = 3200;
+constexpr int kDefaultHeight = 3800;
 
 // A stored value read leniently: empty or not a number counts as 0.
-int lireSouple(const QString& text) { return int(platform::val(text)); }
+int readLoose(const QString& text) { return int(platform::val(text)); }
 
 // Read strictly: a value that is not a number leaves the property as it is.
-int lireStrict(const QString& text, int actuel)
+int readStrict(const QString& text, int actuel)
 {
     const std::optional<double> v = platform::toDouble(text.trimmed());
     return v ? int(*v) : actuel;
@@ -67,7 +67,7 @@ QString QualificationPicker::section() const
     return QStringLiteral("VYL_QUALIF_OUT");
 }
 
-void QualificationPicker::remplir(const std::vector<qint32>& codes, const QStringList& labels)
+void QualificationPicker::fill(const std::vector<qint32>& codes, const QStringList& labels)
 {
     m_rows.clear();
     for (std::size_t i = 1; i < codes.size(); ++i) {
@@ -75,7 +75,7 @@ void QualificationPicker::remplir(const std::vector<qint32>& codes, const QStrin
         m_rows.push_back({label, QString::number(codes[i])});
     }
     Q_EMIT changed();
-    selectionner(1);
+    select(1);
 }
 
 void QualificationPicker::setId_acd_ok(qint32 index)
@@ -83,7 +83,7 @@ void QualificationPicker::setId_acd_ok(qint32 index)
     const auto& table = m_s.codes.TabQualifACD();
     if (index < 1 || std::size_t(index) >= table.size())
         return;
-    remplir(table[std::size_t(index)].num_qualif, table[std::size_t(index)].text_qualif);
+    fill(table[std::size_t(index)].num_qualif, table[std::size_t(index)].text_qualif);
     m_s.window.EnvoyerData(common::opcode::ACD_VYL_QUALIFICATION, QStringLiteral("6|"));
 }
 
@@ -91,7 +91,7 @@ void QualificationPicker::setId_RefCom(qint32 index)
 {
     m_indexCom = index;
     const link::QualifList& list = m_kind == QualifKind::In ? m_s.codes.TabQualifIN() : m_s.codes.TabQualifOUT();
-    remplir(list.Num, list.Texte);
+    fill(list.Num, list.Texte);
 }
 
 void QualificationPicker::setCorrespondantTel(const QString& text)
@@ -118,52 +118,52 @@ void QualificationPicker::setRefcomStr(const QString& text)
     Q_EMIT changed();
 }
 
-void QualificationPicker::selectionner(int ligne)
+void QualificationPicker::select(int row)
 {
-    if (ligne < 1 || ligne > int(m_rows.size()))
+    if (row < 1 || row > int(m_rows.size()))
         return;
-    m_ligne = ligne;
-    Q_EMIT selectionChanged(ligne);
+    m_row = row;
+    Q_EMIT selectionChanged(row);
 }
 
-void QualificationPicker::doubleClic(int ligne)
+void QualificationPicker::doubleClickRow(int row)
 {
-    selectionner(ligne);
+    select(row);
     Cde_Ok_Click();
 }
 
-qint32 QualificationPicker::codeLigne() const
+qint32 QualificationPicker::lineCode() const
 {
-    if (m_ligne < 1 || m_ligne > int(m_rows.size()))
+    if (m_row < 1 || m_row > int(m_rows.size()))
         return 0;
-    return platform::toInt32(m_rows[std::size_t(m_ligne - 1)].tag).value_or(0);
+    return platform::toInt32(m_rows[std::size_t(m_row - 1)].tag).value_or(0);
 }
 
-QString QualificationPicker::libelleLigne() const
+QString QualificationPicker::rowLabel() const
 {
-    if (m_ligne < 1 || m_ligne > int(m_rows.size()))
+    if (m_row < 1 || m_row > int(m_rows.size()))
         return {};
-    return m_rows[std::size_t(m_ligne - 1)].label;
+    return m_rows[std::size_t(m_row - 1)].label;
 }
 
 void QualificationPicker::Cde_Ok_Click()
 {
     if (m_kind == QualifKind::Acd) {
-        const qint32 code = codeLigne();
-        m_s.events.EnvoyerQualification(m_acd, code, libelleLigne(), m_ref, m_tel);
+        const qint32 code = lineCode();
+        m_s.events.EnvoyerQualification(m_acd, code, rowLabel(), m_ref, m_tel);
         if (code == 0)
             return;
         m_s.window.EnvoyerData(common::opcode::ACD_VYL_QUALIFICATION, common::FieldString().add(code).text());
         SavPositionQualif();
-        masquer();
+        hidePicker();
         return;
     }
-    if (m_ligne == 0)
+    if (m_row == 0)
         return;
-    const qint32 code = codeLigne();
+    const qint32 code = lineCode();
     const qint32 refCom = m_s.calls[m_indexCom].RefCom;
     m_s.events.EnvoyerQualification(m_kind == QualifKind::In ? QStringLiteral("IN") : QStringLiteral("OUT"), code,
-                                    libelleLigne(), QString::number(refCom), m_tel);
+                                    rowLabel(), QString::number(refCom), m_tel);
     m_s.window.EnvoyerData(common::opcode::ACD_VYL_QUALIFICATION_INOUT,
                            common::FieldString().add(m_s.identity.nameBv()).add(code).add(refCom).text());
     SavPositionQualif();
@@ -172,24 +172,24 @@ void QualificationPicker::Cde_Ok_Click()
     decharger();
 }
 
-void QualificationPicker::afficher()
+void QualificationPicker::display()
 {
     if (!m_loaded) {
         m_loaded = true;
-        m_geometry = lirePosition(m_screen);
+        m_geometry = readPosition(m_screen);
         Q_EMIT placeRequested(m_geometry);
     }
     m_visible = true;
     Q_EMIT showRequested();
 }
 
-void QualificationPicker::deplacer(const QPoint& twipsPoint)
+void QualificationPicker::moveTo(const QPoint& twipsPoint)
 {
     m_geometry.moveTopLeft(twipsPoint);
     Q_EMIT placeRequested(m_geometry);
 }
 
-void QualificationPicker::masquer()
+void QualificationPicker::hidePicker()
 {
     if (!m_visible)
         return;
@@ -204,7 +204,7 @@ void QualificationPicker::decharger()
     SavPositionQualif();
     m_loaded = false;
     m_visible = false;
-    m_ligne = 0;
+    m_row = 0;
     m_rows.clear();
     m_indexCom = 0;
     m_tel.clear();
@@ -214,26 +214,26 @@ void QualificationPicker::decharger()
     Q_EMIT unloadRequested();
 }
 
-QRect QualificationPicker::lirePosition(const QSize& screen) const
+QRect QualificationPicker::readPosition(const QSize& screen) const
 {
     const foundation::Settings& st = m_s.settings;
     const QString sec = section();
     QRect g = kDesign;
-    int left = lireSouple(st.LireParam(sec, QStringLiteral("Left")));
-    int top = m_kind == QualifKind::Acd ? lireSouple(st.LireParam(sec, QStringLiteral("Top")))
-                                        : lireStrict(st.LireParam(sec, QStringLiteral("Top")), g.top());
-    int width = lireStrict(st.LireParam(sec, QStringLiteral("Width")), g.width());
+    int left = readLoose(st.LireParam(sec, QStringLiteral("Left")));
+    int top = m_kind == QualifKind::Acd ? readLoose(st.LireParam(sec, QStringLiteral("Top")))
+                                        : readStrict(st.LireParam(sec, QStringLiteral("Top")), g.top());
+    int width = readStrict(st.LireParam(sec, QStringLiteral("Width")), g.width());
     if (width <= 0)
-        width = kLargeurDefaut;
-    int height = lireStrict(st.LireParam(sec, QStringLiteral("Height")), g.height());
+        width = kDefaultWidth;
+    int height = readStrict(st.LireParam(sec, QStringLiteral("Height")), g.height());
     if (height <= 0)
-        height = kHauteurDefaut;
+        height = kDefaultHeight;
     m_s.logs.TraceInfo(QStringLiteral("Frm_Qualification Start load : Top : ") + QString::number(top)
                        + QStringLiteral(" Left : ") + QString::number(left));
     if (left <= 0 || top <= 0) {
         top = screen.height() / 2;
         left = screen.width() / 2;
-        height = kHauteurDefaut;
+        height = kDefaultHeight;
     }
     m_s.logs.TraceInfo(QStringLiteral("Frm_Qualification End load : Top : ") + QString::number(top)
                        + QStringLiteral(" Left : ") + QString::number(left));
@@ -266,14 +266,14 @@ void QualificationPicker::SavPositionQualif() const
 PickerLayout QualificationPicker::layout(const QSize& window) const
 {
     PickerLayout l;
-    const int w = std::max(window.width(), kLargeurMin);
+    const int w = std::max(window.width(), kMinWidth);
     const int h = window.height();
     const bool acd = m_kind == QualifKind::Acd;
     l.width = w;
     l.labWindows = {0, 0, w - 120, kTitleHeight};
     l.lineUpY = kTitleHeight;
-    const int marge = acd ? (m_name.isEmpty() ? 1350 : 1550) : (m_name.isEmpty() ? 1100 : 1300);
-    l.grid = {0, l.lineUpY + 30, w - 100, std::max(0, h - marge)};
+    const int margin = acd ? (m_name.isEmpty() ? 1350 : 1550) : (m_name.isEmpty() ? 1100 : 1300);
+    l.grid = {0, l.lineUpY + 30, w - 100, std::max(0, h - margin)};
     l.cdeOk = {w - (kButtonSize + 100), h - 450, kButtonSize, kButtonSize};
     l.lineSepUpY = l.grid.bottom() + 1;
     int y = l.lineSepUpY + 30;
@@ -288,7 +288,7 @@ PickerLayout QualificationPicker::layout(const QSize& window) const
     return l;
 }
 
-std::shared_ptr<cti::QualificationWindow> QualificationPicker::referencePour(qint32 index)
+std::shared_ptr<cti::QualificationWindow> QualificationPicker::referenceFor(qint32 index)
 {
     return std::make_shared<ReferencePicker>(*this, index);
 }
@@ -299,7 +299,7 @@ QualificationPickers::QualificationPickers(QualificationPicker::Services service
 {
 }
 
-void QualificationPickers::afficherAcd(int index, const QString& tel, const QString& name, const QString& acd,
+void QualificationPickers::showAcd(int index, const QString& tel, const QString& name, const QString& acd,
                                        const QString& ref)
 {
     m_acd.setId_acd_ok(index);
@@ -307,18 +307,18 @@ void QualificationPickers::afficherAcd(int index, const QString& tel, const QStr
     m_acd.setCorrespondantName(name);
     m_acd.setAcd_Str(acd);
     m_acd.setRefcomStr(ref);
-    m_acd.afficher();
+    m_acd.display();
 }
 
-std::shared_ptr<cti::QualificationWindow> QualificationPickers::ouvrirPourAppel(bool entrant, const QString& tel,
+std::shared_ptr<cti::QualificationWindow> QualificationPickers::openForCall(bool entrant, const QString& tel,
                                                                                 const QString& name, qint32 index)
 {
     QualificationPicker& p = entrant ? m_in : m_out;
     p.setCorrespondantTel(tel);
     p.setCorrespondantName(name);
     p.setId_RefCom(index);
-    p.afficher();
-    return p.referencePour(index);
+    p.display();
+    return p.referenceFor(index);
 }
 
 QualificationPickers::~QualificationPickers()
@@ -328,12 +328,12 @@ QualificationPickers::~QualificationPickers()
         p->decharger();
 }
 
-void QualificationPickers::masquerAcd() { m_acd.masquer(); }
+void QualificationPickers::hideAcd() { m_acd.hidePicker(); }
 
-void QualificationPickers::centrerAcd()
+void QualificationPickers::centreAcd()
 {
     if (m_acd.isLoaded())
-        m_acd.deplacer(QPoint(m_acd.ecran().width() / 2, m_acd.ecran().height() / 2));
+        m_acd.moveTo(QPoint(m_acd.ecran().width() / 2, m_acd.ecran().height() / 2));
 }
 
 } // namespace dalvora::features

@@ -88,21 +88,21 @@ public:
     void setRefcomStr(const QString& text);
 
     // A click on a row (from 1); a double click selects and validates.
-    void selectionner(int ligne);
-    void doubleClic(int ligne);
+    void select(int row);
+    void doubleClickRow(int row);
     // Cde_Ok.
     void Cde_Ok_Click();
 
     // The window is loaded (its place read) when it is first shown after an unload.
-    void afficher();
-    void masquer();
+    void display();
+    void hidePicker();
     void decharger();
     // Moves the window to that place, as the reset of saved positions does.
-    void deplacer(const QPoint& twips);
+    void moveTo(const QPoint& twips);
 
     // Reads Left, Top, Width and Height for a screen of that size and returns the window's
     // place; traces as the load does.
-    QRect lirePosition(const QSize& screen) const;
+    QRect readPosition(const QSize& screen) const;
     // The window's place and the screen, as the window last saw them.
     void setGeometrie(const QRect& twips, const QSize& screen);
     void SavPositionQualif() const;
@@ -110,7 +110,7 @@ public:
     PickerLayout layout(const QSize& window) const;
 
     const std::vector<QualifRow>& rows() const { return m_rows; }
-    int LigneQualif() const { return m_ligne; }
+    int LigneQualif() const { return m_row; }
     qint32 IndexCom() const { return m_indexCom; }
     const QString& CorrespondantTel() const { return m_tel; }
     const QString& CorrespondantName() const { return m_name; }
@@ -118,12 +118,12 @@ public:
     const QString& RefcomStr() const { return m_ref; }
     bool isLoaded() const { return m_loaded; }
     bool isVisible() const { return m_visible; }
-    const QRect& geometrie() const { return m_geometry; }
+    const QRect& frameRect() const { return m_geometry; }
     const QSize& ecran() const { return m_screen; }
 
     // The reference a call record keeps to this picker: unloading it closes the picker only
     // while the picker still serves that record.
-    std::shared_ptr<cti::QualificationWindow> referencePour(qint32 index);
+    std::shared_ptr<cti::QualificationWindow> referenceFor(qint32 index);
 
 Q_SIGNALS:
     void changed();
@@ -132,17 +132,17 @@ Q_SIGNALS:
     void showRequested();
     void hideRequested();
     void unloadRequested();
-    void selectionChanged(int ligne);
+    void selectionChanged(int row);
 
 private:
-    void remplir(const std::vector<qint32>& codes, const QStringList& labels);
-    qint32 codeLigne() const;
-    QString libelleLigne() const;
+    void fill(const std::vector<qint32>& codes, const QStringList& labels);
+    qint32 lineCode() const;
+    QString rowLabel() const;
 
     QualifKind m_kind;
     Services m_s;
     std::vector<QualifRow> m_rows;
-    int m_ligne = 0;
+    int m_row = 0;
     qint32 m_indexCom = 0;
     QString m_tel;
     QString m_name;
@@ -166,15 +166,15 @@ public:
     QualificationPicker& sortant() { return m_out; }
 
     // Opcode 514: the ACD picker filled with record index and the call's labels, then shown.
-    void afficherAcd(int index, const QString& tel, const QString& name, const QString& acd, const QString& ref);
+    void showAcd(int index, const QString& tel, const QString& name, const QString& acd, const QString& ref);
     // A call established: the picker of its direction takes it and shows.
-    std::shared_ptr<cti::QualificationWindow> ouvrirPourAppel(bool entrant, const QString& tel,
+    std::shared_ptr<cti::QualificationWindow> openForCall(bool entrant, const QString& tel,
                                                               const QString& name, qint32 index);
     // Opcode 506: the ACD picker hidden when it exists.
-    void masquerAcd();
+    void hideAcd();
     // The reset of saved window positions: the ACD picker, when loaded, moved to the centre
     // of the screen.
-    void centrerAcd();
+    void centreAcd();
 
 private:
     QualificationPicker m_acd;

@@ -22,76 +22,76 @@ using foundation::sections::kVyl;
 
 } // namespace
 
-void ecrireRenvoiAdministratif(foundation::Settings& settings, bool administrative)
+void writeAdministrativeForwarding(foundation::Settings& settings, bool administrative)
 {
     settings.EcrireParam(kVyl, keys::kRenvoiAdministratif, administrative ? keys::kOui : keys::kNon);
 }
 
 RenvoiPoste::RenvoiPoste(ForwardingServices services, QObject* parent)
-    : QObject(parent), m_s(services), m_form(services.account, services.abonnes, services.texts, services.questions),
-      m_choix(siemens() ? Choix::Tous : Choix::Immediat)
+    : QObject(parent), m_s(services), m_form(services.account, services.subscribers, services.texts, services.questions),
+      m_choice(siemens() ? Choice::All : Choice::Immediate)
 {
     connect(&m_form, &ForwardingForm::changed, this, &RenvoiPoste::changed);
 }
 
 bool RenvoiPoste::siemens() const { return m_s.pabx.TypePABX() == common::pbx::kSiemens; }
 
-bool RenvoiPoste::immediatSeul() const
+bool RenvoiPoste::immediateOnly() const
 {
     const qint16 t = m_s.pabx.TypePABX();
     return t == common::pbx::kModel105 || t == common::pbx::kModel107;
 }
 
-void RenvoiPoste::setChoix(Choix choix)
+void RenvoiPoste::setChoice(Choice choice)
 {
-    const bool offert = siemens() ? (choix == Choix::Tous || choix == Choix::Externes || choix == Choix::Internes)
-                                  : (choix == Choix::Immediat || (!immediatSeul() && (choix == Choix::Occupation
-                                                                                       || choix == Choix::ClientInterne
-                                                                                       || choix == Choix::ClientExterne)));
-    if (!offert || choix == m_choix)
+    const bool offeredHere = siemens() ? (choice == Choice::All || choice == Choice::External || choice == Choice::Internal)
+                                  : (choice == Choice::Immediate || (!immediateOnly() && (choice == Choice::Busy
+                                                                                       || choice == Choice::InternalClient
+                                                                                       || choice == Choice::ExternalClient)));
+    if (!offeredHere || choice == m_choice)
         return;
-    m_choix = choix;
+    m_choice = choice;
     Q_EMIT changed();
 }
 
 void RenvoiPoste::CdeOk_Click()
 {
     DestinationFrame& destination = m_form.destination();
-    destination.substituerMessagerie();
-    const std::optional<QString> dest = destination.destinationValidee();
+    destination.substituteVoiceMail();
+    const std::optional<QString> dest = destination.destinationAccepted();
     if (!dest)
         return;
-    const auto envoyer = [this, &dest](int kind) {
+    const auto sendKind = [this, &dest](int kind) {
         m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, CommandePabx::renvoi(kind, *dest));
     };
-    switch (m_choix) {
-    case Choix::Immediat:
-    case Choix::Tous: envoyer(CommandePabx::kRenvoiImmediat); break;
-    case Choix::Externes: envoyer(2); break;
-    case Choix::Internes: envoyer(3); break;
-    case Choix::Occupation: envoyer(CommandePabx::kRenvoiOccupation); break;
-    case Choix::ClientInterne:
+    switch (m_choice) {
+    case Choice::Immediate:
+    case Choice::All: sendKind(CommandePabx::kRenvoiImmediat); break;
+    case Choice::External: sendKind(2); break;
+    case Choice::Internal: sendKind(3); break;
+    case Choice::Busy: sendKind(CommandePabx::kRenvoiOccupation); break;
+    case Choice::InternalClient:
         m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLInt, *dest);
         m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLExt, QString());
         break;
-    case Choix::ClientExterne:
+    case Choice::ExternalClient:
         m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLExt, *dest);
         m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLInt, QString());
         break;
     }
-    ecrireRenvoiAdministratif(m_s.settings, m_form.pauseAdministrative());
+    writeAdministrativeForwarding(m_s.settings, m_form.pauseAdministrative());
 
     const QString ext = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLExt).trimmed();
-    const QString interne = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLInt).trimmed();
-    if (!ext.isEmpty() || !interne.isEmpty()) {
+    const QString internalDestination = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLInt).trimmed();
+    if (!ext.isEmpty() || !internalDestination.isEmpty()) {
         if (m_form.pauseAdministrative())
             m_s.agent.MnuPostTraitement_Click();
         else
             m_s.agent.MnuPauseCafe_Click();
         if (m_s.account.Flag_Renvoi()) {
-            const QString texte = ext.isEmpty() ? m_s.texts.ReadString(textids::kForwardInternalCallsTo) + u' ' + interne
+            const QString texte = ext.isEmpty() ? m_s.texts.ReadString(textids::kForwardInternalCallsTo) + u' ' + internalDestination
                                                 : m_s.texts.ReadString(textids::kForwardExternalCallsTo) + u' ' + ext;
-            m_s.cancelEntries.afficherAnnulationRenvoi(texte);
+            m_s.cancelEntries.showForwardingCancel(texte);
         }
     }
     Q_EMIT closeRequested();

@@ -19,7 +19,7 @@ namespace dalvora::features {
 
 class ForwardingAccount;
 class ForwardingCancelEntries;
-class ListeAbonnesRenvoi;
+class ForwardingSubscriberList;
 
 // The peers of the three forwarding dialogs.
 struct ForwardingServices {
@@ -29,7 +29,7 @@ struct ForwardingServices {
     foundation::ServerSender& sender;
     const cti::Pabx& pabx;
     const ForwardingAccount& account;
-    const ListeAbonnesRenvoi& abonnes;
+    const ForwardingSubscriberList& subscribers;
     link::AgentStateOwner& agent;            // the pause menu entries
     ForwardingCancelEntries& cancelEntries;
 };
@@ -39,21 +39,21 @@ class RenvoiPoste : public QObject {
 public:
     // The forwarding kinds on offer. PBX 100 offers the three of FrameTypeRenvoiSiemens, the
     // others the four of FrameRenvoiAlcatel (105 and 107 the immediate one only).
-    enum class Choix { Immediat, Occupation, ClientInterne, ClientExterne, Tous, Externes, Internes };
+    enum class Choice { Immediate, Busy, InternalClient, ExternalClient, All, External, Internal };
 
     // The width that resizing keeps and the least height, in twips.
-    static constexpr int kLargeur = 5145;
-    static constexpr int kHauteurMin = 7000;
+    static constexpr int kWidth = 5145;
+    static constexpr int kMinHeight = 7000;
 
     explicit RenvoiPoste(ForwardingServices services, QObject* parent = nullptr);
 
     // FrameTypeRenvoiSiemens shown in place of FrameRenvoiAlcatel.
     bool siemens() const;
     // Only OptionRenvoiImmediat left in FrameRenvoiAlcatel.
-    bool immediatSeul() const;
+    bool immediateOnly() const;
 
-    Choix choix() const { return m_choix; }
-    void setChoix(Choix choix);
+    Choice choice() const { return m_choice; }
+    void setChoice(Choice choice);
     ForwardingForm& form() { return m_form; }
 
     // CdeOk: sends or writes the forwarding and closes, or refuses with a message and stays.
@@ -67,10 +67,10 @@ Q_SIGNALS:
 private:
     ForwardingServices m_s;
     ForwardingForm m_form;
-    Choix m_choix;
+    Choice m_choice;
 };
 
 // RenvoiAdministratif := "Non" for the personal pause, "Oui" for the administrative one.
-void ecrireRenvoiAdministratif(foundation::Settings& settings, bool administrative);
+void writeAdministrativeForwarding(foundation::Settings& settings, bool administrative);
 
 } // namespace dalvora::features

@@ -18,16 +18,16 @@ RenvoiPoste4004::RenvoiPoste4004(ForwardingServices services, QObject* parent)
 
 void RenvoiPoste4004::CdeOk_Click()
 {
-    m_destination.substituerMessagerie();
+    m_destination.substituteVoiceMail();
     if (m_destination.PosteDestinataire().trimmed().isEmpty()) {
         m_s.settings.EcrireParam(kVyl, keys::kRenvoiVYLALL, QString());
     } else {
-        const std::optional<QString> dest = m_destination.destinationValidee();
+        const std::optional<QString> dest = m_destination.destinationAccepted();
         if (!dest)
             return;
         m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX,
                                   common::CommandePabx::renvoi(common::CommandePabx::kRenvoiImmediat, *dest));
-        ecrireRenvoiAdministratif(m_s.settings, false);
+        writeAdministrativeForwarding(m_s.settings, false);
         m_s.settings.EcrireParam(kVyl, keys::kRenvoiVYLALL, *dest);
     }
     Q_EMIT closeRequested();

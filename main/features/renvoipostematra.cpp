@@ -15,24 +15,24 @@ namespace {
 } // namespace
 
 RenvoiPosteMatra::RenvoiPosteMatra(ForwardingServices services, QObject* parent)
-    : QObject(parent), m_s(services), m_form(services.account, services.abonnes, services.texts, services.questions)
+    : QObject(parent), m_s(services), m_form(services.account, services.subscribers, services.texts, services.questions)
 {
     connect(&m_form, &ForwardingForm::changed, this, &RenvoiPosteMatra::changed);
 }
 
-bool RenvoiPosteMatra::typeAppelVisible() const { return m_s.pabx.TypePABX() != common::pbx::kMatraNoCallType; }
+bool RenvoiPosteMatra::callTypeVisible() const { return m_s.pabx.TypePABX() != common::pbx::kMatraNoCallType; }
 
-void RenvoiPosteMatra::setTemps(Temps temps)
+void RenvoiPosteMatra::setWhen(When time)
 {
-    if (temps == m_temps)
+    if (time == m_when)
         return;
-    m_temps = temps;
+    m_when = time;
     Q_EMIT changed();
 }
 
-void RenvoiPosteMatra::setTypeAppel(TypeAppel type)
+void RenvoiPosteMatra::setCallType(CallType type)
 {
-    if (type == m_type || !typeAppelVisible())
+    if (type == m_type || !callTypeVisible())
         return;
     m_type = type;
     Q_EMIT changed();
@@ -40,19 +40,19 @@ void RenvoiPosteMatra::setTypeAppel(TypeAppel type)
 
 int RenvoiPosteMatra::kind() const
 {
-    const TypeAppel type = typeAppelVisible() ? m_type : TypeAppel::Tous;
-    return 1 + 3 * int(m_temps) + int(type);
+    const CallType type = callTypeVisible() ? m_type : CallType::All;
+    return 1 + 3 * int(m_when) + int(type);
 }
 
 void RenvoiPosteMatra::CdeOk_Click()
 {
     DestinationFrame& destination = m_form.destination();
-    destination.substituerMessagerie();
-    const std::optional<QString> dest = destination.destinationValidee();
+    destination.substituteVoiceMail();
+    const std::optional<QString> dest = destination.destinationAccepted();
     if (!dest)
         return;
     m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::CommandePabx::renvoi(kind(), *dest));
-    ecrireRenvoiAdministratif(m_s.settings, m_form.pauseAdministrative());
+    writeAdministrativeForwarding(m_s.settings, m_form.pauseAdministrative());
 }
 
 } // namespace dalvora::features

@@ -13,21 +13,21 @@ namespace dalvora::features {
 class RenvoiPosteMatra : public QObject {
     Q_OBJECT
 public:
-    enum class Temps { Immediat, Occupation, NonReponse };
-    enum class TypeAppel { Tous, Externes, Internes };
+    enum class When { Immediate, Busy, NoAnswer };
+    enum class CallType { All, External, Internal };
 
-    static constexpr int kLargeur = 5320;
-    static constexpr int kHauteurMin = 7100;
+    static constexpr int kWidth = 5320;
+    static constexpr int kMinHeight = 7100;
 
     explicit RenvoiPosteMatra(ForwardingServices services, QObject* parent = nullptr);
 
     // FrameRenvoiMatraTypeAppel shown; on PBX 109 it is hidden and the type stays "all".
-    bool typeAppelVisible() const;
+    bool callTypeVisible() const;
 
-    Temps temps() const { return m_temps; }
-    void setTemps(Temps temps);
-    TypeAppel typeAppel() const { return m_type; }
-    void setTypeAppel(TypeAppel type);
+    When time() const { return m_when; }
+    void setWhen(When time);
+    CallType callType() const { return m_type; }
+    void setCallType(CallType type);
     ForwardingForm& form() { return m_form; }
 
     // The kind the current choice sends: 1 to 9, row by time, column by call type.
@@ -41,8 +41,8 @@ Q_SIGNALS:
 private:
     ForwardingServices m_s;
     ForwardingForm m_form;
-    Temps m_temps = Temps::Immediat;
-    TypeAppel m_type = TypeAppel::Tous;
+    When m_when = When::Immediate;
+    CallType m_type = CallType::All;
 };
 
 } // namespace dalvora::features

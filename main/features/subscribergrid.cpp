@@ -6,22 +6,22 @@
 
 namespace dalvora::features {
 
-void SubscriberGrid::remplir(const ListeAbonnesRenvoi& abonnes)
+void SubscriberGrid::fill(const ForwardingSubscriberList& subscribers)
 {
     m_rows.clear();
-    const qsizetype n = abonnes.NbAbonnes();
+    const qsizetype n = subscribers.NbAbonnes();
     for (qsizetype i = 0; i < n; ++i) {
-        const AbonneRenvoi a = abonnes.abonne(i);
+        const ForwardingSubscriber a = subscribers.subscriber(i);
         if (!a.MasqueAbo)
             m_rows.push_back({a.NomAbo + u' ' + a.PrenomAbo, a.NumeroBV});
     }
     Q_EMIT changed();
 }
 
-void SubscriberGrid::trier(int colonne)
+void SubscriberGrid::trier(int column)
 {
     m_descendant = !m_descendant;
-    const auto cle = [colonne](const Row& r) -> const QString& { return colonne == 2 ? r.numero : r.nom; };
+    const auto cle = [column](const Row& r) -> const QString& { return column == 2 ? r.numero : r.nom; };
     std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row& a, const Row& b) {
         const int c = QString::compare(cle(a), cle(b), Qt::CaseInsensitive);
         return m_descendant ? c > 0 : c < 0;

@@ -7,7 +7,7 @@
 
 namespace dalvora::features {
 
-class ListeAbonnesRenvoi;
+class ForwardingSubscriberList;
 
 class SubscriberGrid : public QObject {
     Q_OBJECT
@@ -20,12 +20,12 @@ public:
     using QObject::QObject;
 
     // Empties the grid, then lists every subscriber that is not hidden, in the list's order.
-    void remplir(const ListeAbonnesRenvoi& abonnes);
+    void fill(const ForwardingSubscriberList& subscribers);
     const std::vector<Row>& rows() const { return m_rows; }
 
     // A click on the header of column 1 or 2: all rows sorted by it, descending when the
     // previous sort was not, else ascending.
-    void trier(int colonne);
+    void trier(int column);
     bool descendant() const { return m_descendant; }
     // The number of row (0-based); empty out of range.
     QString numero(int row) const;

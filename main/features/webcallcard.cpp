@@ -24,12 +24,12 @@ WebCallCard::WebCallCard(Services services, QString soundProgram, QObject* paren
     connect(&m_timer, &QTimer::timeout, this, &WebCallCard::tick);
 }
 
-void WebCallCard::ouvrir()
+void WebCallCard::open()
 {
     const bool charge = !m_open;
     m_open = true;
-    m_attenteNom = true;
-    m_pris = false;
+    m_pendingName = true;
+    m_taken = false;
     m_presentationVisible = true;
     // The name label is never hidden: a new request must not show the last customer's name.
     m_name.clear();
@@ -39,7 +39,7 @@ void WebCallCard::ouvrir()
     } else {
         // A card reused while open must not send the last customer's data with the new
         // number, which comes before the new data; a closed card has already dropped it.
-        m_associees.clear();
+        m_associated.clear();
     }
     Q_EMIT changed();
     Q_EMIT showRequested();
@@ -47,14 +47,14 @@ void WebCallCard::ouvrir()
         m_s.launcher.startDetached(m_soundProgram, {});
 }
 
-void WebCallCard::fermer()
+void WebCallCard::close()
 {
     if (!m_open)
         return;
     m_open = false;
-    m_attenteNom = false;
+    m_pendingName = false;
     // The next card starts without data, as a new card does.
-    m_associees.clear();
+    m_associated.clear();
     m_timer.stop();
     Q_EMIT closeRequested();
 }
@@ -71,17 +71,17 @@ void WebCallCard::setProperty_NameAcd(const QString& value)
 
 void WebCallCard::setProperty_Numtel(const QString& value)
 {
-    m_numero = value;
+    m_number = value;
     m_numTel = value;
     CallerLookup lookup{m_s.lookups, m_s.events, m_s.calls};
-    QString nom = lookup.identifier(common::callref::kFicheWebCall, m_numero);
+    QString nom = lookup.identifier(common::callref::kFicheWebCall, m_number);
     if (nom.isEmpty())
-        nom = m_s.lookups.RechercheRepertoire(m_numero);
+        nom = m_s.lookups.RechercheRepertoire(m_number);
     if (nom.isEmpty()) {
         m_s.lookups.EnvoyerInfoServeur(common::FieldString()
                                            .add(common::callref::kFicheWebCall)
-                                           .add(m_numero)
-                                           .add(m_associees)
+                                           .add(m_number)
+                                           .add(m_associated)
                                            .add(QString())
                                            .text());
     } else {
@@ -92,7 +92,7 @@ void WebCallCard::setProperty_Numtel(const QString& value)
 
 void WebCallCard::setProperty_DateCall(const QString& value)
 {
-    const QDateTime t = lireDateServeur(value);
+    const QDateTime t = readServerDate(value);
     m_date = t.isValid() ? m_s.texts.locale().toString(t.date(), QStringLiteral("dddd dd MMM yyyy")) + QStringLiteral("  ")
                                + t.time().toString(QStringLiteral("hh:mm:ss"))
                          : QString();
@@ -115,7 +115,7 @@ void WebCallCard::setProperty_Comments_WebCall(const QString& value)
     Q_EMIT changed();
 }
 
-void WebCallCard::setProperty_AssosiateData_WebCall(const QString& value) { m_associees = value.trimmed(); }
+void WebCallCard::setProperty_AssosiateData_WebCall(const QString& value) { m_associated = value.trimmed(); }
 
 void WebCallCard::setProperty_NameClient(const QString& value)
 {
@@ -123,15 +123,15 @@ void WebCallCard::setProperty_NameClient(const QString& value)
     Q_EMIT changed();
 }
 
-void WebCallCard::nommerParDecodeur(const QString& nom)
+void WebCallCard::nameFromDecoder(const QString& nom)
 {
     setProperty_NameClient(nom);
-    m_attenteNom = false;
+    m_pendingName = false;
 }
 
 void WebCallCard::tick()
 {
-    m_presentation = decompterPresentation(m_countdown, m_s.texts, textids::kShownForAnother);
+    m_presentation = countDownPresentation(m_countdown, m_s.texts, textids::kShownForAnother);
     if (m_presentation.isEmpty())
         m_timer.stop();
     Q_EMIT changed();
@@ -143,16 +143,16 @@ void WebCallCard::CdeOk_Click()
                                                                .add(m_request)
                                                                .add(m_s.identity.nameBv())
                                                                .add(m_s.lookups.FormaterNumero(m_numTel))
-                                                               .add(m_associees)
+                                                               .add(m_associated)
                                                                .text());
-    m_pris = true;
+    m_taken = true;
     m_presentationVisible = false;
     m_timer.stop();
     Q_EMIT changed();
 }
 
-void WebCallCard::cde_quitter_Click() { fermer(); }
+void WebCallCard::cde_quitter_Click() { close(); }
 
-void WebCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copier(m_numero, m_associees); }
+void WebCallCard::CdeCopy_Click() { CallerLookup{m_s.lookups, m_s.events, m_s.calls}.copyNumber(m_number, m_associated); }
 
 } // namespace dalvora::features

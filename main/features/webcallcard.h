@@ -24,8 +24,8 @@ class CardLookups;
 class WebCallCard : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kLargeur = 7035;
-    static constexpr int kHauteur = 3195;
+    static constexpr int kWidth = 7035;
+    static constexpr int kHeight = 3195;
     static constexpr int kCountdownDefaut = 20;
 
     struct Services {
@@ -45,9 +45,9 @@ public:
 
     // Opcode 529: loaded when it is not (the sound program started then), or made ready for
     // the new request.
-    void ouvrir();
+    void open();
     bool isOpen() const { return m_open; }
-    void fermer();
+    void close();
 
     void setProperty_id_webcall(const QString& value);
     void setProperty_Id(const QString& value);
@@ -63,8 +63,8 @@ public:
     void CdeCopy_Click();
     void setNumTelWebCallTxt(const QString& text) { m_numTel = text; }
 
-    bool Flag_FicheWebCall() const { return m_attenteNom; }
-    void nommerParDecodeur(const QString& nom);
+    bool Flag_FicheWebCall() const { return m_pendingName; }
+    void nameFromDecoder(const QString& nom);
 
     const QString& lab_form() const { return m_title; }
     const QString& NumTelWebCallTxt() const { return m_numTel; }
@@ -73,8 +73,8 @@ public:
     const QString& Lab_NameClient() const { return m_name; }
     const QString& Lab_Presentation() const { return m_presentation; }
     bool presentationVisible() const { return m_presentationVisible; }
-    bool okVisible() const { return !m_pris; }
-    bool quitterVisible() const { return m_pris; }
+    bool okVisible() const { return !m_taken; }
+    bool quitButtonVisible() const { return m_taken; }
     qint32 requestNumber() const { return m_request; }
     const QString& identifiant() const { return m_id; }
     int countdown() const { return m_countdown; }
@@ -91,20 +91,20 @@ private:
     QString m_soundProgram;
     QTimer m_timer;
     bool m_open = false;
-    bool m_attenteNom = false;
+    bool m_pendingName = false;
     QString m_title;
-    QString m_numero;
+    QString m_number;
     QString m_numTel;
     qint32 m_request = 0;
     QString m_id;
     int m_countdown = 0;
-    QString m_associees;
+    QString m_associated;
     QString m_comment;
     QString m_date;
     QString m_name;
     QString m_presentation;
     bool m_presentationVisible = true;
-    bool m_pris = false;
+    bool m_taken = false;
 };
 
 } // namespace dalvora::features

@@ -9,39 +9,39 @@
 
 using namespace dalvora;
 using features::CallMenuCommands;
-using features::DialogueRenvoi;
-using features::OuvreurRenvoi;
+using features::ForwardingDialog;
+using features::ForwardingOpener;
 
 namespace {
 
 struct DialogCase {
     qint16 pabx;
-    OuvreurRenvoi ouvreur;
-    DialogueRenvoi dialogue;
+    ForwardingOpener opener;
+    ForwardingDialog dialog;
 };
 
 TEST(ForwardingDialogChoice, FollowsThePbxModelAndTheOpener)
 {
     const DialogCase cases[] = {
-        {100, OuvreurRenvoi::Menu, DialogueRenvoi::Poste},     {100, OuvreurRenvoi::Image, DialogueRenvoi::Poste},
-        {102, OuvreurRenvoi::Menu, DialogueRenvoi::Pabx4004},  {102, OuvreurRenvoi::Image, DialogueRenvoi::Pabx4004},
-        {104, OuvreurRenvoi::Menu, DialogueRenvoi::Matra},     {104, OuvreurRenvoi::Image, DialogueRenvoi::Matra},
-        {109, OuvreurRenvoi::Menu, DialogueRenvoi::Poste},     {109, OuvreurRenvoi::Image, DialogueRenvoi::Matra},
-        {106, OuvreurRenvoi::Menu, DialogueRenvoi::Poste},     {0, OuvreurRenvoi::Image, DialogueRenvoi::Poste},
+        {100, ForwardingOpener::Menu, ForwardingDialog::Extension},     {100, ForwardingOpener::Image, ForwardingDialog::Extension},
+        {102, ForwardingOpener::Menu, ForwardingDialog::Pabx4004},  {102, ForwardingOpener::Image, ForwardingDialog::Pabx4004},
+        {104, ForwardingOpener::Menu, ForwardingDialog::Matra},     {104, ForwardingOpener::Image, ForwardingDialog::Matra},
+        {109, ForwardingOpener::Menu, ForwardingDialog::Extension},     {109, ForwardingOpener::Image, ForwardingDialog::Matra},
+        {106, ForwardingOpener::Menu, ForwardingDialog::Extension},     {0, ForwardingOpener::Image, ForwardingDialog::Extension},
     };
     for (const DialogCase& c : cases)
-        EXPECT_EQ(features::dialogueRenvoi(c.pabx, c.ouvreur), c.dialogue) << c.pabx << " " << int(c.ouvreur);
+        EXPECT_EQ(features::forwardingDialog(c.pabx, c.opener), c.dialog) << c.pabx << " " << int(c.opener);
 }
 
 class CallMenuTest : public ::testing::Test, protected test::FeatureFixture {
 protected:
-    CallMenuCommands commands{{f.settings, f.texts, sender, pabx, renvois, menuAppel}};
+    CallMenuCommands commands{{f.settings, f.texts, sender, pabx, forwardings, callMenu}};
 };
 
 TEST_F(CallMenuTest, CancelEntriesSendTheirSlotVerbatimAndDndItsCode)
 {
-    renvois.DefinirRenvoi(3, QStringLiteral("45"));
-    renvois.DefinirRenvoi(4, QStringLiteral("40001"));
+    forwardings.DefinirRenvoi(3, QStringLiteral("45"));
+    forwardings.DefinirRenvoi(4, QStringLiteral("40001"));
     commands.MenuClick(cti::TabRenvoi::nomMnuRenvMatra(3));
     commands.MenuClick(cti::TabRenvoi::nomMnuRenvMatra(4));
     commands.MenuClick(cti::TabRenvoi::nomMnuRenvMatra(5)); // not set: sent all the same
@@ -62,9 +62,9 @@ TEST_F(CallMenuTest, MenuEntriesOpenTheDialogOfTheModelAndThePresets)
     commands.MenuClick(features::menu::kMnuActiveRenvoi);
     commands.MenuClick(features::menu::kMnuRedirection);
     ASSERT_EQ(dialogs.count(), 3);
-    EXPECT_EQ(dialogs.at(0).at(0).value<DialogueRenvoi>(), DialogueRenvoi::Poste);
-    EXPECT_EQ(dialogs.at(1).at(0).value<DialogueRenvoi>(), DialogueRenvoi::Matra);
-    EXPECT_EQ(dialogs.at(2).at(0).value<DialogueRenvoi>(), DialogueRenvoi::Pabx4004);
+    EXPECT_EQ(dialogs.at(0).at(0).value<ForwardingDialog>(), ForwardingDialog::Extension);
+    EXPECT_EQ(dialogs.at(1).at(0).value<ForwardingDialog>(), ForwardingDialog::Matra);
+    EXPECT_EQ(dialogs.at(2).at(0).value<ForwardingDialog>(), ForwardingDialog::Pabx4004);
     EXPECT_EQ(presets.count(), 1);
     EXPECT_TRUE(sender.sent().empty());
 }
@@ -72,43 +72,43 @@ TEST_F(CallMenuTest, MenuEntriesOpenTheDialogOfTheModelAndThePresets)
 TEST_F(CallMenuTest, CancellingClientSideForwardingRestoresTheForwardingEntry)
 {
     pabx.setTypePABX(101);
-    commands.afficherAnnulationRenvoi(QStringLiteral("Internes vers 600"));
-    EXPECT_EQ(menuAppel.entry(features::menu::kMnuAnnulerRenvoi).caption, QStringLiteral("Internes vers 600"));
-    EXPECT_TRUE(menuAppel.entry(features::menu::kMnuAnnulerRenvoi).visible);
-    EXPECT_FALSE(menuAppel.entry(features::menu::kMnuRenvoi).visible);
-    EXPECT_TRUE(commands.annulationVisible());
+    commands.showForwardingCancel(QStringLiteral("Internes vers 600"));
+    EXPECT_EQ(callMenu.entry(features::menu::kMnuAnnulerRenvoi).caption, QStringLiteral("Internes vers 600"));
+    EXPECT_TRUE(callMenu.entry(features::menu::kMnuAnnulerRenvoi).visible);
+    EXPECT_FALSE(callMenu.entry(features::menu::kMnuRenvoi).visible);
+    EXPECT_TRUE(commands.cancelVisible());
     setParam(cti::keys::kRenvoiVYLInt, QStringLiteral("600"));
 
     commands.MenuClick(features::menu::kMnuAnnulerRenvoi);
     EXPECT_TRUE(param(cti::keys::kRenvoiVYLInt).isEmpty());
-    EXPECT_FALSE(menuAppel.entry(features::menu::kMnuAnnulerRenvoi).visible);
-    EXPECT_TRUE(menuAppel.entry(features::menu::kMnuRenvoi).visible);
-    EXPECT_FALSE(commands.annulationVisible());
+    EXPECT_FALSE(callMenu.entry(features::menu::kMnuAnnulerRenvoi).visible);
+    EXPECT_TRUE(callMenu.entry(features::menu::kMnuRenvoi).visible);
+    EXPECT_FALSE(commands.cancelVisible());
     EXPECT_TRUE(sender.sent().empty()) << "no PBX slot to cancel";
 }
 
 TEST_F(CallMenuTest, CancellingWithPbxSlotsSendsEachAndKeepsTheCancelEntry)
 {
     pabx.setTypePABX(101);
-    commands.afficherAnnulationRenvoi(QStringLiteral("x"));
+    commands.showForwardingCancel(QStringLiteral("x"));
     setParam(cti::keys::kRenvoiVYLExt, QStringLiteral("600"));
-    renvois.DefinirRenvoi(1, QStringLiteral("0612345678"));
-    renvois.DefinirRenvoi(7, QStringLiteral("300"));
+    forwardings.DefinirRenvoi(1, QStringLiteral("0612345678"));
+    forwardings.DefinirRenvoi(7, QStringLiteral("300"));
     commands.ImgCancelRenvoi_Click();
     EXPECT_EQ(sender.frames(), QStringList({"999500001321|0612345678", "999500000627|300"}));
     EXPECT_TRUE(param(cti::keys::kRenvoiVYLExt).isEmpty());
-    EXPECT_TRUE(commands.annulationVisible()) << "a PBX forwarding is still set until the PBX confirms";
+    EXPECT_TRUE(commands.cancelVisible()) << "a PBX forwarding is still set until the PBX confirms";
 }
 
 TEST_F(CallMenuTest, OnTheMatraPbxCancelOffersTheSetSlots)
 {
     pabx.setTypePABX(104);
-    renvois.DefinirRenvoi(5, QStringLiteral("12"));
+    forwardings.DefinirRenvoi(5, QStringLiteral("12"));
     QSignalSpy menu(&commands, &CallMenuCommands::forwardingMenuRequested);
     commands.ImgCancelRenvoi_Click();
     EXPECT_EQ(menu.count(), 1);
     EXPECT_TRUE(sender.sent().empty());
-    const cti::MenuModel& m = commands.menuRenvoi();
+    const cti::MenuModel& m = commands.forwardingMenu();
     EXPECT_EQ(m.entry(features::menu::kMnuActiveRenvoi).caption, QStringLiteral("T217"));
     EXPECT_EQ(m.entry(features::menu::kMnudesactiveRenvoi).caption, QStringLiteral("T540"));
     EXPECT_TRUE(m.entry(cti::TabRenvoi::nomMnuRenvMatra(5)).visible);

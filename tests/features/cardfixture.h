@@ -25,7 +25,7 @@
 
 namespace dalvora::test {
 
-inline std::map<int, QString> textesCartes()
+inline std::map<int, QString> cardTexts()
 {
     std::map<int, QString> t;
     for (const int n : {10, 13, 221, 273, 274, 280, 281, 282, 283, 315, 316, 317, 513, 514, 519, 550, 727, 728, 744,
@@ -156,17 +156,17 @@ struct CardFixture {
     CardFixture() { identity.setNameBv(QStringLiteral("101")); }
 
     // The countdowns tick every few milliseconds.
-    static foundation::Durations rapides()
+    static foundation::Durations quick()
     {
         foundation::Durations d;
         d.cardCountdownTick = 5;
         return d;
     }
 
-    FoundationFixture f{textesCartes()};
+    FoundationFixture f{cardTexts()};
     foundation::AgentIdentity& identity = f.identity;
     ManualClock steady;
-    foundation::Durations durations = rapides();
+    foundation::Durations durations = quick();
     cti::TabCom calls{steady, durations};
     link::QualificationCodes codes;
     RecordingWindow window;

@@ -8,7 +8,7 @@
 
 using namespace dalvora;
 using features::CampaignCard;
-using features::Relance;
+using features::CallBackDelay;
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST_F(Cards, AFullCampaignCardListsItsPairsAndOpensTheCustomerSheet)
     ASSERT_EQ(campaign.rows().size(), 2u);
     EXPECT_EQ(campaign.rows()[1], std::make_pair(QStringLiteral("Ville"), QStringLiteral("Lyon")));
     EXPECT_TRUE(campaign.acceptEnabled());
-    EXPECT_FALSE(campaign.relanceEnabled());
+    EXPECT_FALSE(campaign.rescheduleEnabled());
     EXPECT_TRUE(dialer.Flag_AppelAutomate);
     EXPECT_EQ(launcher.started, QStringList({"/usr/bin/fiche"}));
     EXPECT_EQ(dialer.entete(), QStringLiteral("id7|Camp1|id4|id6|"));
@@ -75,10 +75,10 @@ TEST_F(Cards, TheRowCountIsBounded)
     server(515, QStringLiteral("1|C|Preview|a|0601|b|c|3|Nom|X|"));
     EXPECT_EQ(campaign.rows().size(), 3u);
     server(515, QStringLiteral("1|C|Preview|a|0601|b|c|30000|Nom|X|"));
-    EXPECT_EQ(campaign.rows().size(), std::size_t(features::CampaignCard::kMaxLignes));
+    EXPECT_EQ(campaign.rows().size(), std::size_t(features::CampaignCard::kMaxRows));
     // Previews stack their numbers on the card up to the same bound.
     server(515, QStringLiteral("0|C|Preview|a|0601|b|c|"));
-    EXPECT_EQ(campaign.rows().size(), std::size_t(features::CampaignCard::kMaxLignes));
+    EXPECT_EQ(campaign.rows().size(), std::size_t(features::CampaignCard::kMaxRows));
     EXPECT_TRUE(campaign.isVisible());
 }
 
@@ -87,7 +87,7 @@ TEST_F(Cards, AcceptAndAbortSendTheCampaignHeader)
     server(515, kCampagne);
     campaign.CdeAccepterAppel_Click();
     EXPECT_FALSE(campaign.acceptEnabled());
-    campaign.fermer();
+    campaign.close();
     EXPECT_FALSE(campaign.isVisible());
     campaign.CdeAbortAppel_Click();
     EXPECT_EQ(window.frames, QStringList({"612 id7|Camp1|id4|id6|", "613 id7|Camp1|id4|id6|"}));
@@ -98,7 +98,7 @@ TEST_F(Cards, AcceptAndAbortSendTheCampaignHeader)
 TEST_F(Cards, TheCloseBoxKeepsACardNotYetAccepted)
 {
     server(515, kCampagne);
-    campaign.fermer();
+    campaign.close();
     EXPECT_TRUE(campaign.isVisible());
 }
 
@@ -106,11 +106,11 @@ TEST_F(Cards, TheCloseMessagesPutTheCardAway)
 {
     for (const int opcode : {516}) {
         server(515, kCampagne);
-        campaign.offrirRelance();
+        campaign.offerReschedule();
         server(opcode, QString());
         EXPECT_FALSE(campaign.isVisible());
         EXPECT_TRUE(campaign.rows().empty());
-        EXPECT_FALSE(campaign.relanceEnabled());
+        EXPECT_FALSE(campaign.rescheduleEnabled());
         EXPECT_FALSE(dialer.Flag_AppelAutomate);
     }
 }
@@ -123,17 +123,17 @@ protected:
                          "[CLIENT]\r\nFileAutoRelance=" + f.folder().filePath(QStringLiteral("relance.txt")).toLocal8Bit()
                              + "\r\n");
         server(515, kCampagne);
-        campaign.offrirRelance();
+        campaign.offerReschedule();
         campaign.CdeRelanceAppel_Click();
     }
     void boxes(const char* h1, const char* m1, const char* h2, const char* m2)
     {
-        campaign.setChamp(CampaignCard::Champ::Heuredeb, QString::fromUtf8(h1));
-        campaign.setChamp(CampaignCard::Champ::MinuteDeb, QString::fromUtf8(m1));
-        campaign.setChamp(CampaignCard::Champ::HeureFin, QString::fromUtf8(h2));
-        campaign.setChamp(CampaignCard::Champ::MinuteFin, QString::fromUtf8(m2));
+        campaign.setChamp(CampaignCard::Field::Heuredeb, QString::fromUtf8(h1));
+        campaign.setChamp(CampaignCard::Field::MinuteDeb, QString::fromUtf8(m1));
+        campaign.setChamp(CampaignCard::Field::HeureFin, QString::fromUtf8(h2));
+        campaign.setChamp(CampaignCard::Field::MinuteFin, QString::fromUtf8(m2));
     }
-    QByteArray fichier() { return f.folder().read(QStringLiteral("relance.txt")); }
+    QByteArray file() { return f.folder().read(QStringLiteral("relance.txt")); }
 };
 
 TEST_F(Reschedule, AValidRangeIsSentAndWrittenToTheCallBackFile)
@@ -141,8 +141,8 @@ TEST_F(Reschedule, AValidRangeIsSentAndWrittenToTheCallBackFile)
     campaign.setCalendar(QDate(2026, 3, 20));
     campaign.CdeOk_Click();
     EXPECT_EQ(window.frames, QStringList({"614 id7|Camp1|id4|id6|20/03/2026|17:00|19:00|"}));
-    EXPECT_EQ(fichier(), QByteArray("Camp1;0601020304;20/03/2026;17:00;19:00;\r\n"));
-    EXPECT_FALSE(campaign.relanceVisible());
+    EXPECT_EQ(file(), QByteArray("Camp1;0601020304;20/03/2026;17:00;19:00;\r\n"));
+    EXPECT_FALSE(campaign.rescheduleVisible());
     EXPECT_FALSE(campaign.isVisible());
     EXPECT_TRUE(dialer.IdAutomate2.isEmpty());
 }
@@ -154,16 +154,16 @@ TEST_F(Reschedule, TheBoxesAreCheckedInOrderAndTheFirstBadOneGetsTheFocus)
         const char* m1;
         const char* h2;
         const char* m2;
-        CampaignCard::Champ focus; // Aucun: accepted
+        CampaignCard::Field focus; // None: accepted
     };
-    using C = CampaignCard::Champ;
+    using C = CampaignCard::Field;
     const std::vector<Row> rows = {
         {"24", "00", "19", "00", C::Heuredeb},  {"17", "60", "19", "00", C::MinuteDeb},
         {"17", "00", "", "00", C::HeureFin},    {"17", "00", "19", "x", C::MinuteFin},
         {"-1", "00", "19", "00", C::Heuredeb},  {"1e1", "00", "19", "00", C::Heuredeb},
         {" 7", "00", "19", "00", C::Heuredeb},  {"1.5", "00", "19", "00", C::Heuredeb},
-        {"18", "30", "09", "00", C::Heuredeb},  {"17", "00", "17", "00", C::Aucun},
-        {"7", "5", "23", "59", C::Aucun},
+        {"18", "30", "09", "00", C::Heuredeb},  {"17", "00", "17", "00", C::None},
+        {"7", "5", "23", "59", C::None},
     };
     for (const Row& r : rows) {
         test::CardFixture c;
@@ -175,7 +175,7 @@ TEST_F(Reschedule, TheBoxesAreCheckedInOrderAndTheFirstBadOneGetsTheFocus)
         c.campaign.setChamp(C::MinuteFin, QString::fromUtf8(r.m2));
         QSignalSpy focus(&c.campaign, &CampaignCard::focusRequested);
         c.campaign.CdeOk_Click();
-        if (r.focus == C::Aucun) {
+        if (r.focus == C::None) {
             EXPECT_TRUE(focus.isEmpty()) << r.h1 << ":" << r.m1;
             ASSERT_EQ(c.window.frames.size(), 1) << r.h1 << ":" << r.m1;
             EXPECT_TRUE(c.window.frames[0].startsWith(QStringLiteral("614 "))) << r.h1;
@@ -183,7 +183,7 @@ TEST_F(Reschedule, TheBoxesAreCheckedInOrderAndTheFirstBadOneGetsTheFocus)
             ASSERT_EQ(focus.size(), 1) << r.h1 << ":" << r.m1 << "-" << r.h2 << ":" << r.m2;
             EXPECT_EQ(focus[0][0].value<C>(), r.focus) << r.h1 << ":" << r.m1 << "-" << r.h2 << ":" << r.m2;
             EXPECT_TRUE(c.window.frames.isEmpty());
-            EXPECT_TRUE(c.campaign.relanceVisible());
+            EXPECT_TRUE(c.campaign.rescheduleVisible());
         }
     }
 }
@@ -201,15 +201,15 @@ TEST_F(Reschedule, ADayBeforeTodayGoesBackToToday)
     campaign.CdeOk_Click();
     EXPECT_EQ(campaign.Calendar(), QDate(2026, 3, 13));
     EXPECT_TRUE(window.frames.isEmpty());
-    EXPECT_TRUE(campaign.relanceVisible());
+    EXPECT_TRUE(campaign.rescheduleVisible());
 }
 
 // The reschedule window's close box brings the card back and the calendar to today.
 TEST_F(Reschedule, TheCloseBoxBringsTheCardBack)
 {
     campaign.setCalendar(QDate(2026, 4, 2));
-    campaign.fermerRelance();
-    EXPECT_FALSE(campaign.relanceVisible());
+    campaign.closeReschedule();
+    EXPECT_FALSE(campaign.rescheduleVisible());
     EXPECT_TRUE(campaign.isVisible());
     EXPECT_EQ(campaign.Calendar(), QDate(2026, 3, 13));
     EXPECT_TRUE(window.frames.isEmpty());
@@ -224,8 +224,8 @@ TEST_F(Reschedule, AfterAnAbortOkOnlyHides)
     campaign.CdeRelanceAppel_Click();
     campaign.CdeOk_Click();
     EXPECT_TRUE(window.frames.isEmpty());
-    EXPECT_FALSE(campaign.relanceVisible());
-    EXPECT_TRUE(fichier().isEmpty());
+    EXPECT_FALSE(campaign.rescheduleVisible());
+    EXPECT_TRUE(file().isEmpty());
 }
 
 TEST_F(Cards, WithNoCallBackFileRescheduleOnlySends)
@@ -297,13 +297,13 @@ TEST_F(Cards, ALostCallCardShowsTheCallerAndAsksForItsName)
     EXPECT_EQ(lookups.crm, QStringList({"100000 0601020304"}));
     EXPECT_FALSE(lostCall.nameVisible());
     EXPECT_EQ(lookups.identifications, QStringList({"100000|0601020304|SVI2||"}));
-    EXPECT_EQ(lostCall.hauteur(), features::LostCallCard::kHauteurCompacte);
+    EXPECT_EQ(lostCall.frameHeight(), features::LostCallCard::kCompactHeight);
     EXPECT_TRUE(lostCall.Flag_RappelEnCours());
     // An application's name is shown, and the call decoder's may still follow.
     lostCall.setProperty_NameClient(QStringLiteral("Société Dupont"));
     EXPECT_TRUE(lostCall.nameVisible());
     EXPECT_TRUE(lostCall.Flag_RappelEnCours());
-    lostCall.nommerParDecodeur(QStringLiteral("Dupont"));
+    lostCall.nameFromDecoder(QStringLiteral("Dupont"));
     EXPECT_TRUE(lostCall.nameVisible());
     EXPECT_EQ(lostCall.NameLab(), QStringLiteral("Dupont"));
     EXPECT_FALSE(lostCall.Flag_RappelEnCours());
@@ -320,8 +320,8 @@ TEST_F(Cards, AShortNumberIsNamedByTheDirectoryAlone)
     EXPECT_TRUE(lookups.identifications.isEmpty());
     EXPECT_EQ(lostCall.AcdCallLostTxt(), QStringLiteral("Ventes"));
     EXPECT_EQ(lostCall.DateCall(), QStringLiteral("Hier à 23h59"));
-    EXPECT_EQ(lostCall.hauteur(), features::LostCallCard::kHauteurCommentaire);
-    EXPECT_EQ(lostCall.topBoutons(), 3720);
+    EXPECT_EQ(lostCall.frameHeight(), features::LostCallCard::kCommentHeight);
+    EXPECT_EQ(lostCall.buttonsTop(), 3720);
     EXPECT_EQ(lostCall.topPickers(), 3750);
     EXPECT_TRUE(lostCall.commentVisible());
 }
@@ -359,11 +359,11 @@ TEST_F(Cards, ANewRequestOnAnOpenCardStartsUntaken)
 {
     server(517, kPerdu);
     lostCall.CdeOk_Click();
-    lostCall.choisirRelance(Relance::Autres);
+    lostCall.chooseCallBackDelay(CallBackDelay::Other);
     server(517, QStringLiteral("x|ID10|SVI2|0601020305|Ventes|T|30|13/03/2026 09:05:00|y||data|"));
     EXPECT_TRUE(lostCall.okVisible());
-    EXPECT_TRUE(lostCall.relanceVisible());
-    EXPECT_FALSE(lostCall.saisieDate());
+    EXPECT_TRUE(lostCall.rescheduleVisible());
+    EXPECT_FALSE(lostCall.dateEntry());
     EXPECT_TRUE(lostCall.Flag_RappelEnCours());
     window.frames.clear();
     lostCall.CdeAnnuler_Click();
@@ -393,21 +393,21 @@ TEST_F(Cards, TheFixedCallBackTimesAreCalendarArithmetic)
 {
     struct Row {
         QDateTime now;
-        Relance choice;
+        CallBackDelay choice;
         const char* server;
         const char* application;
     };
     const QDateTime nye(QDate(2026, 12, 31), QTime(23, 30, 10));
     const QDateTime march(QDate(2026, 3, 13), QTime(18, 42, 5));
     const std::vector<Row> rows = {
-        {nye, Relance::Mn45, "01/01/2027 00:15:10", "2027-01-01 00:15:10"},
-        {nye, Relance::Mn15, "31/12/2026 23:45:10", "2026-12-31 23:45:10"},
-        {nye, Relance::H1, "01/01/2027 00:30:10", "2027-01-01 00:30:10"},
-        {march, Relance::DemainMatin, "14/03/2026 08:00:00", "2026-03-14 08:00:00"},
-        {march, Relance::Mn30, "13/03/2026 19:12:05", "2026-03-13 19:12:05"},
-        {march, Relance::H2, "13/03/2026 20:42:05", "2026-03-13 20:42:05"},
-        {march, Relance::H3, "13/03/2026 21:42:05", "2026-03-13 21:42:05"},
-        {march, Relance::H4, "13/03/2026 22:42:05", "2026-03-13 22:42:05"},
+        {nye, CallBackDelay::Mn45, "01/01/2027 00:15:10", "2027-01-01 00:15:10"},
+        {nye, CallBackDelay::Mn15, "31/12/2026 23:45:10", "2026-12-31 23:45:10"},
+        {nye, CallBackDelay::H1, "01/01/2027 00:30:10", "2027-01-01 00:30:10"},
+        {march, CallBackDelay::TomorrowMorning, "14/03/2026 08:00:00", "2026-03-14 08:00:00"},
+        {march, CallBackDelay::Mn30, "13/03/2026 19:12:05", "2026-03-13 19:12:05"},
+        {march, CallBackDelay::H2, "13/03/2026 20:42:05", "2026-03-13 20:42:05"},
+        {march, CallBackDelay::H3, "13/03/2026 21:42:05", "2026-03-13 21:42:05"},
+        {march, CallBackDelay::H4, "13/03/2026 22:42:05", "2026-03-13 22:42:05"},
     };
     for (const Row& r : rows) {
         test::CardFixture c;
@@ -416,9 +416,9 @@ TEST_F(Cards, TheFixedCallBackTimesAreCalendarArithmetic)
         c.lostCall.CdeOk_Click(); // a taken card is still rescheduled
         c.events.events.clear();
         c.window.frames.clear();
-        c.lostCall.choisirRelance(r.choice);
+        c.lostCall.chooseCallBackDelay(r.choice);
         EXPECT_EQ(c.window.frames, QStringList({QStringLiteral("619 101|ID9|") + r.server + u'|'}))
-            << qPrintable(features::libelleRelance(r.choice));
+            << qPrintable(features::callBackDelayLabel(r.choice));
         EXPECT_EQ(c.events.events,
                   QStringList({QStringLiteral("31|06 01 02 03 04 ||2|") + r.application + u'|'}));
         EXPECT_FALSE(c.lostCall.isOpen());
@@ -430,9 +430,9 @@ TEST_F(Cards, AnotherTimeIsTypedOnTheCardAndAPastOneMovesOn)
     clock.at = QDateTime(QDate(2026, 12, 31), QTime(23, 58, 0));
     server(517, kPerdu);
     events.events.clear();
-    lostCall.choisirRelance(Relance::Autres);
+    lostCall.chooseCallBackDelay(CallBackDelay::Other);
     EXPECT_TRUE(window.frames.isEmpty());
-    EXPECT_TRUE(lostCall.saisieDate());
+    EXPECT_TRUE(lostCall.dateEntry());
     EXPECT_FALSE(lostCall.presentationVisible());
     // Both from the same moment: just before midnight the proposal is tomorrow.
     EXPECT_EQ(lostCall.DateNewCallLost(), QDate(2027, 1, 1));
@@ -474,17 +474,17 @@ TEST_F(Cards, CopyHandsTheNumberAsReceived)
 TEST_F(Cards, TheDateOfACallIsToldInWords)
 {
     const QDate today(2026, 3, 13);
-    EXPECT_EQ(features::LostCallCard::texteDate(QDateTime(today, QTime(7, 3)), today, f.texts),
+    EXPECT_EQ(features::LostCallCard::dateText(QDateTime(today, QTime(7, 3)), today, f.texts),
               QStringLiteral("Aujourd'hui à 07h03"));
     // Another day in words of the dictionary's language, whatever the system's.
-    EXPECT_EQ(features::LostCallCard::texteDate(QDateTime(QDate(2026, 3, 1), QTime(17, 30)), today, f.texts),
+    EXPECT_EQ(features::LostCallCard::dateText(QDateTime(QDate(2026, 3, 1), QTime(17, 30)), today, f.texts),
               QStringLiteral("dimanche 01 mars à 17h30"));
 }
 
 TEST(CardNumbers, TheDisplayedNumberIsDigitsInPairs)
 {
-    EXPECT_EQ(features::espacerChiffres(QStringLiteral("+33 1 23.45")), QStringLiteral("33 12 34 5 "));
-    EXPECT_EQ(features::espacerChiffres(QStringLiteral("0601020304")), QStringLiteral("06 01 02 03 04 "));
+    EXPECT_EQ(features::spaceDigits(QStringLiteral("+33 1 23.45")), QStringLiteral("33 12 34 5 "));
+    EXPECT_EQ(features::spaceDigits(QStringLiteral("0601020304")), QStringLiteral("06 01 02 03 04 "));
 }
 
 // --- The web call-back card ---
@@ -506,7 +506,7 @@ TEST_F(Cards, AWebCallBackIsShownAndTaken)
     webCall.setNumTelWebCallTxt(QStringLiteral("06 99"));
     webCall.CdeOk_Click();
     EXPECT_EQ(window.frames, QStringList({"623 55|101|0699|data|"}));
-    EXPECT_TRUE(webCall.quitterVisible());
+    EXPECT_TRUE(webCall.quitButtonVisible());
     EXPECT_FALSE(webCall.okVisible());
     webCall.CdeCopy_Click();
     EXPECT_EQ(lookups.clipboard, QStringLiteral("0601020304"));

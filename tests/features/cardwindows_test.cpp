@@ -37,7 +37,7 @@ protected:
         codes.addAcd(7, 12, QStringLiteral("Information"));
         codes.addAcd(7, 13, QStringLiteral("Réclamation"));
     }
-    QAction* entree(const QString& text)
+    QAction* entry(const QString& text)
     {
         for (QAction* a : rappel.Mnu_relance()->actions())
             if (a->text() == text)
@@ -48,7 +48,7 @@ protected:
 
     features::FormQualification picker{pickers.acd(), f.texts};
     features::FormFicheAutoAcd fiche{campaign, f.texts};
-    features::FormRelanceAutoAcd relance{campaign, f.texts};
+    features::FormRelanceAutoAcd reschedule{campaign, f.texts};
     features::FormInfo info{notice};
     features::FormFicheRappelCallLost rappel{lostCall};
     features::FormFicheWebCALL web{webCall, f.texts};
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(CardWindows, ADoubleClickOnARowQualifiesTheCall)
 {
-    pickers.afficherAcd(1, QStringLiteral("0102"), QStringLiteral("Dupont"), QStringLiteral("Ventes"),
+    pickers.showAcd(1, QStringLiteral("0102"), QStringLiteral("Dupont"), QStringLiteral("Ventes"),
                         QStringLiteral("4711"));
     ASSERT_TRUE(picker.isVisible());
     QTableWidget* grid = picker.SpreadQualif();
@@ -77,7 +77,7 @@ TEST_F(CardWindows, TheLostCallMenuReschedulesAtOnce)
     EXPECT_EQ(rappel.NumTelCallLostTxt()->text(), QStringLiteral("06 01 02 03 04 "));
     QTest::mouseClick(rappel.CdeRelance(), Qt::LeftButton);
     ASSERT_TRUE(rappel.Mnu_relance()->isVisible());
-    entree(QStringLiteral("2 h"))->trigger();
+    entry(QStringLiteral("2 h"))->trigger();
     EXPECT_EQ(window.frames, QStringList({"619 101|ID9|13/03/2026 20:42:05|"}));
     EXPECT_FALSE(rappel.isVisible());
 }
@@ -86,7 +86,7 @@ TEST_F(CardWindows, AnotherTimeIsTypedInThePickersOfTheCard)
 {
     server(517, kPerdu);
     QTest::mouseClick(rappel.CdeRelance(), Qt::LeftButton);
-    entree(QStringLiteral("Autres"))->trigger();
+    entry(QStringLiteral("Autres"))->trigger();
     ASSERT_TRUE(rappel.DateNewCallLostTxt()->isVisible());
     EXPECT_TRUE(rappel.CdeRelanceOk()->isVisible());
     EXPECT_FALSE(rappel.CdeRelance()->isVisible());
@@ -124,23 +124,23 @@ TEST_F(CardWindows, TheCampaignCardIsRescheduledFromItsWindow)
     EXPECT_EQ(fiche.ListViewFiche()->topLevelItemCount(), 2);
     EXPECT_FALSE(fiche.CdeRelanceAppel()->isEnabled());
     QTest::mouseClick(fiche.CdeAccepterAppel(), Qt::LeftButton);
-    campaign.offrirRelance();
+    campaign.offerReschedule();
     ASSERT_TRUE(fiche.CdeRelanceAppel()->isEnabled());
     QTest::mouseClick(fiche.CdeRelanceAppel(), Qt::LeftButton);
-    ASSERT_TRUE(relance.isVisible());
+    ASSERT_TRUE(reschedule.isVisible());
     EXPECT_FALSE(fiche.isVisible());
-    relance.Heuredeb()->clear();
-    QTest::keyClicks(relance.Heuredeb(), QStringLiteral("25"));
-    QTest::mouseClick(relance.CdeOk(), Qt::LeftButton);
+    reschedule.Heuredeb()->clear();
+    QTest::keyClicks(reschedule.Heuredeb(), QStringLiteral("25"));
+    QTest::mouseClick(reschedule.CdeOk(), Qt::LeftButton);
     EXPECT_EQ(window.frames, QStringList({"612 id7|Camp1|id4|id6|"}));
-    EXPECT_TRUE(relance.isVisible());
-    relance.Heuredeb()->clear();
-    QTest::keyClicks(relance.Heuredeb(), QStringLiteral("9"));
-    QTest::mouseClick(relance.findChild<QToolButton*>(QStringLiteral("MinuteFinUp")), Qt::LeftButton);
-    QTest::mouseClick(relance.CdeOk(), Qt::LeftButton);
+    EXPECT_TRUE(reschedule.isVisible());
+    reschedule.Heuredeb()->clear();
+    QTest::keyClicks(reschedule.Heuredeb(), QStringLiteral("9"));
+    QTest::mouseClick(reschedule.findChild<QToolButton*>(QStringLiteral("MinuteFinUp")), Qt::LeftButton);
+    QTest::mouseClick(reschedule.CdeOk(), Qt::LeftButton);
     EXPECT_EQ(window.frames.last(), QStringLiteral("614 id7|Camp1|id4|id6|13/03/2026|09:00|19:01|"));
     EXPECT_EQ(f.folder().read(QStringLiteral("relance.txt")), QByteArray("Camp1;0601020304;13/03/2026;09:00;19:01;\r\n"));
-    EXPECT_FALSE(relance.isVisible());
+    EXPECT_FALSE(reschedule.isVisible());
     EXPECT_FALSE(fiche.isVisible());
 }
 
@@ -201,24 +201,24 @@ TEST_F(CardsScreen, ThePickerAndTheCardsAreDrawn)
 {
     features::FormQualification picker{pickers.acd(), f.texts};
     features::FormFicheAutoAcd fiche{campaign, f.texts};
-    features::FormRelanceAutoAcd relance{campaign, f.texts};
+    features::FormRelanceAutoAcd reschedule{campaign, f.texts};
     features::FormInfo info{notice};
     features::FormFicheRappelCallLost rappel{lostCall};
     features::FormFicheWebCALL web{webCall, f.texts};
-    pickers.afficherAcd(1, QStringLiteral("01 02 03 04 05"), QStringLiteral("Dupont"), QStringLiteral("Ventes"),
+    pickers.showAcd(1, QStringLiteral("01 02 03 04 05"), QStringLiteral("Dupont"), QStringLiteral("Ventes"),
                         QStringLiteral("4711"));
     test::photographier(&picker, QStringLiteral("qualification-picker"));
     lookups.repertoire[QStringLiteral("0601020304")] = QStringLiteral("Société Martin - Dupont  Jean");
     server(517, kPerdu);
     test::photographier(&rappel, QStringLiteral("lostcall-card"));
-    lostCall.choisirRelance(features::Relance::Autres);
+    lostCall.chooseCallBackDelay(features::CallBackDelay::Other);
     test::photographier(&rappel, QStringLiteral("lostcall-card-date"));
     server(529, kWeb);
     test::photographier(&web, QStringLiteral("webcall-card"));
     server(515, kCampagne);
     test::photographier(&fiche, QStringLiteral("campaign-card"));
     campaign.CdeRelanceAppel_Click();
-    test::photographier(&relance, QStringLiteral("campaign-reschedule"));
+    test::photographier(&reschedule, QStringLiteral("campaign-reschedule"));
     server(527, QStringLiteral("0|"));
     test::photographier(&info, QStringLiteral("dialler-notice"));
 }

@@ -18,7 +18,7 @@
 
 namespace dalvora::test {
 
-inline std::map<int, QString> textesFonctions()
+inline std::map<int, QString> functionTexts()
 {
     std::map<int, QString> t;
     for (const int n : {10, 11, 13, 100, 215, 217, 265, 266, 267, 268, 269, 310, 311, 312, 540})
@@ -38,20 +38,20 @@ inline std::map<int, QString> textesFonctions()
 
 class FakeAccount final : public features::ForwardingAccount, public cti::ForwardingProfile {
 public:
-    bool Flag_Renvoi() const override { return renvoi; }
-    bool FlagRenvoi() const override { return renvoi; }
+    bool Flag_Renvoi() const override { return forwarding; }
+    bool FlagRenvoi() const override { return forwarding; }
     bool Flag_Supervision() const override { return supervision; }
     QString NumeroMessagerie() const override { return messagerie; }
-    bool renvoi = true;
+    bool forwarding = true;
     bool supervision = false;
     QString messagerie = QStringLiteral("8888");
 };
 
-class FakeAbonnes final : public features::ListeAbonnesRenvoi {
+class FakeSubscribers final : public features::ForwardingSubscriberList {
 public:
-    qsizetype NbAbonnes() const override { return qsizetype(liste.size()); }
-    features::AbonneRenvoi abonne(qsizetype i) const override { return liste[std::size_t(i)]; }
-    std::vector<features::AbonneRenvoi> liste;
+    qsizetype NbAbonnes() const override { return qsizetype(list.size()); }
+    features::ForwardingSubscriber subscriber(qsizetype i) const override { return list[std::size_t(i)]; }
+    std::vector<features::ForwardingSubscriber> list;
 };
 
 // The agent's pause entries, recorded by name.
@@ -67,7 +67,7 @@ public:
 
 class FakeCancelEntries final : public features::ForwardingCancelEntries {
 public:
-    void afficherAnnulationRenvoi(const QString& texte) override { captions << texte; }
+    void showForwardingCancel(const QString& texte) override { captions << texte; }
     QStringList captions;
 };
 
@@ -79,19 +79,19 @@ struct FeatureFixture {
     }
     features::ForwardingServices services()
     {
-        return {f.settings, f.texts, questions, sender, pabx, account, abonnes, agent, cancel};
+        return {f.settings, f.texts, questions, sender, pabx, account, subscribers, agent, cancel};
     }
 
-    FoundationFixture f{textesFonctions()};
+    FoundationFixture f{functionTexts()};
     RecordingSender sender;
     ScriptedQuestions questions;
     cti::Pabx pabx;
     FakeAccount account;
-    FakeAbonnes abonnes;
+    FakeSubscribers subscribers;
     FakeAgent agent;
     FakeCancelEntries cancel;
-    cti::MenuModel menuAppel;
-    cti::TabRenvoi renvois{f.settings, sender, f.texts, account, menuAppel};
+    cti::MenuModel callMenu;
+    cti::TabRenvoi forwardings{f.settings, sender, f.texts, account, callMenu};
 };
 
 } // namespace dalvora::test

@@ -29,19 +29,19 @@
 #include <gtest/gtest.h>
 
 using namespace dalvora;
-using features::DialogueRenvoi;
+using features::ForwardingDialog;
 
 namespace {
 
 // A double click as the item views take it: a click, then the second press.
-void doubleClic(QWidget* viewport, QPoint at)
+void doubleClickRow(QWidget* viewport, QPoint at)
 {
     QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
 }
 
 template <typename T>
-T* enfant(QWidget* w, const char* name)
+T* child(QWidget* w, const char* name)
 {
     T* c = w ? w->findChild<T*>(QString::fromUtf8(name)) : nullptr;
     EXPECT_NE(c, nullptr) << name;
@@ -52,28 +52,28 @@ class FeatureWindowsTest : public ::testing::Test, protected test::FeatureFixtur
 protected:
     FeatureWindowsTest()
     {
-        abonnes.liste = {{QStringLiteral("Martin"), QStringLiteral("Paul"), QStringLiteral("0201"), QStringLiteral("201"), false},
+        subscribers.list = {{QStringLiteral("Martin"), QStringLiteral("Paul"), QStringLiteral("0201"), QStringLiteral("201"), false},
                          {QStringLiteral("Durand"), QStringLiteral("Eve"), QStringLiteral("0203"), QStringLiteral("203"), false},
                          {QStringLiteral("Petit"), QStringLiteral("Luc"), QStringLiteral("0205"), QStringLiteral("205"), false}};
     }
-    QWidget* ouvrir(qint16 type, DialogueRenvoi d)
+    QWidget* open(qint16 type, ForwardingDialog d)
     {
         pabx.setTypePABX(type);
-        windows.ouvrir(d);
-        QWidget* w = windows.fenetre(d);
+        windows.open(d);
+        QWidget* w = windows.window(d);
         EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w));
         return w;
     }
     void taper(QWidget* w, const QString& text)
     {
-        QLineEdit* poste = enfant<QLineEdit>(w, "PosteDestinataire");
+        QLineEdit* poste = child<QLineEdit>(w, "PosteDestinataire");
         poste->clear();
         QTest::keyClicks(poste, text);
     }
     // Options and check boxes take a click on their indicator, not anywhere in their width.
     void cliquer(QWidget* w, const char* name)
     {
-        QAbstractButton* b = enfant<QAbstractButton>(w, name);
+        QAbstractButton* b = child<QAbstractButton>(w, name);
         ASSERT_NE(b, nullptr);
         const bool indicateur = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
         QTest::mouseClick(b, Qt::LeftButton, {}, indicateur ? QPoint(6, b->height() / 2) : b->rect().center());
@@ -84,19 +84,19 @@ protected:
 
 TEST_F(FeatureWindowsTest, ExtensionDialogOfPbx100SendsTheExternalForwardingAndUnloads)
 {
-    QWidget* w = ouvrir(100, DialogueRenvoi::Poste);
+    QWidget* w = open(100, ForwardingDialog::Extension);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("T350"));
-    EXPECT_TRUE(enfant<QGroupBox>(w, "FrameTypeRenvoiSiemens"));
+    EXPECT_TRUE(child<QGroupBox>(w, "FrameTypeRenvoiSiemens"));
     EXPECT_EQ(w->findChild<QGroupBox*>(QStringLiteral("FrameRenvoiAlcatel")), nullptr);
-    EXPECT_EQ(enfant<QTableWidget>(w, "SpreadBV")->rowCount(), 3);
+    EXPECT_EQ(child<QTableWidget>(w, "SpreadBV")->rowCount(), 3);
     cliquer(w, "OptionRenvoiExt");
     taper(w, QStringLiteral("5000"));
     cliquer(w, "CdeOk");
     EXPECT_EQ(sender.frames(), QStringList{"99950000062|5000"});
     EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return windows.fenetre(DialogueRenvoi::Poste) == nullptr; }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windows.window(ForwardingDialog::Extension) == nullptr; }, 2000))
         << "unloaded once closed";
     EXPECT_FALSE(f.settings.LireParam(features::sections::kRenvoi, features::keys::kTop).isEmpty())
         << "the geometry is saved";
@@ -104,17 +104,17 @@ TEST_F(FeatureWindowsTest, ExtensionDialogOfPbx100SendsTheExternalForwardingAndU
 
 TEST_F(FeatureWindowsTest, ExtensionDialogRefusesLettersAndTakesAGridRow)
 {
-    QWidget* w = ouvrir(101, DialogueRenvoi::Poste);
+    QWidget* w = open(101, ForwardingDialog::Extension);
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(enfant<QRadioButton>(w, "OptionRenvoiVYLInterne"));
+    EXPECT_TRUE(child<QRadioButton>(w, "OptionRenvoiVYLInterne"));
     taper(w, QStringLiteral("abc"));
     cliquer(w, "CdeOk");
     EXPECT_TRUE(sender.sent().empty());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(questions.asked, QStringList{QStringLiteral("Renvoi/Pas un numero")});
-    QTableWidget* grid = enfant<QTableWidget>(w, "SpreadBV");
-    doubleClic(grid->viewport(), grid->visualItemRect(grid->item(2, 1)).center());
-    EXPECT_EQ(enfant<QLineEdit>(w, "PosteDestinataire")->text(), QStringLiteral("0205"));
+    QTableWidget* grid = child<QTableWidget>(w, "SpreadBV");
+    doubleClickRow(grid->viewport(), grid->visualItemRect(grid->item(2, 1)).center());
+    EXPECT_EQ(child<QLineEdit>(w, "PosteDestinataire")->text(), QStringLiteral("0205"));
     cliquer(w, "OptionRenvoiBusy");
     cliquer(w, "CdeOk");
     EXPECT_EQ(sender.frames(), QStringList{"99950000064|0205"});
@@ -122,7 +122,7 @@ TEST_F(FeatureWindowsTest, ExtensionDialogRefusesLettersAndTakesAGridRow)
 
 TEST_F(FeatureWindowsTest, ExtensionDialogClientSideForwardingPausesTheAgent)
 {
-    QWidget* w = ouvrir(101, DialogueRenvoi::Poste);
+    QWidget* w = open(101, ForwardingDialog::Extension);
     cliquer(w, "OptionRenvoiVYLInterne");
     cliquer(w, "OptionPauseAdministrativeRenvoi");
     taper(w, QStringLiteral("600"));
@@ -135,9 +135,9 @@ TEST_F(FeatureWindowsTest, ExtensionDialogClientSideForwardingPausesTheAgent)
 
 TEST_F(FeatureWindowsTest, MatraDialogSendsOneFramePerOkAndStaysOpen)
 {
-    QWidget* w = ouvrir(104, DialogueRenvoi::Matra);
+    QWidget* w = open(104, ForwardingDialog::Matra);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(enfant<QPushButton>(w, "CdeAnnuler")->text(), QStringLiteral("T11"));
+    EXPECT_EQ(child<QPushButton>(w, "CdeAnnuler")->text(), QStringLiteral("T11"));
     cliquer(w, "OptionRenvoiBusy");
     cliquer(w, "OptionRenvoiInt");
     taper(w, QStringLiteral("4000"));
@@ -153,8 +153,8 @@ TEST_F(FeatureWindowsTest, MatraDialogSendsOneFramePerOkAndStaysOpen)
 
 TEST_F(FeatureWindowsTest, MatraDialogOfPbx109HidesTheCallTypes)
 {
-    QWidget* w = ouvrir(109, DialogueRenvoi::Matra);
-    EXPECT_TRUE(enfant<QGroupBox>(w, "FrameRenvoiMatraTypeAppel")->isHidden());
+    QWidget* w = open(109, ForwardingDialog::Matra);
+    EXPECT_TRUE(child<QGroupBox>(w, "FrameRenvoiMatraTypeAppel")->isHidden());
     cliquer(w, "OptionRenvoiNoAnswer");
     taper(w, QStringLiteral("4000"));
     cliquer(w, "CdeOk");
@@ -164,9 +164,9 @@ TEST_F(FeatureWindowsTest, MatraDialogOfPbx109HidesTheCallTypes)
 TEST_F(FeatureWindowsTest, Pbx4004DialogShowsTheStoredDestinationAndSendsItAgain)
 {
     setParam(features::keys::kRenvoiVYLALL, QStringLiteral("7000"));
-    QWidget* w = ouvrir(102, DialogueRenvoi::Pabx4004);
+    QWidget* w = open(102, ForwardingDialog::Pabx4004);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(enfant<QLineEdit>(w, "PosteDestinataire")->text(), QStringLiteral("7000"));
+    EXPECT_EQ(child<QLineEdit>(w, "PosteDestinataire")->text(), QStringLiteral("7000"));
     EXPECT_EQ(w->findChild<QTableWidget*>(), nullptr);
     cliquer(w, "CdeOk");
     EXPECT_EQ(sender.frames(), QStringList{"99950000061|7000"});
@@ -175,9 +175,9 @@ TEST_F(FeatureWindowsTest, Pbx4004DialogShowsTheStoredDestinationAndSendsItAgain
 
 TEST_F(FeatureWindowsTest, VoiceMailBoxOfTheDialogDisablesTheField)
 {
-    QWidget* w = ouvrir(101, DialogueRenvoi::Poste);
+    QWidget* w = open(101, ForwardingDialog::Extension);
     cliquer(w, "CheckRenvMV");
-    EXPECT_FALSE(enfant<QLineEdit>(w, "PosteDestinataire")->isEnabled());
+    EXPECT_FALSE(child<QLineEdit>(w, "PosteDestinataire")->isEnabled());
     cliquer(w, "CdeOk");
     EXPECT_EQ(sender.frames(), QStringList{"99950000061|8888"});
 }
@@ -187,7 +187,7 @@ protected:
     test::ManualClock clock;
     foundation::Durations durations;
     cti::TabCom calls{clock, durations};
-    features::NumRediriger logic{f.settings, f.logs, sender, calls, abonnes, questions, f.texts};
+    features::NumRediriger logic{f.settings, f.logs, sender, calls, subscribers, questions, f.texts};
     features::FormNumRediriger window{logic, f.texts};
 };
 
@@ -200,7 +200,7 @@ TEST_F(DeflectionWindowTest, TypedListedAndPresetNumbersDeflectTheRingingCall)
     calls[i].Etat = cti::etat::kSonnerie;
     calls[i].DeviceCom = QStringLiteral("2001");
 
-    logic.ouvrirPourAppel(i);
+    logic.openForCall(i);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.LabPreredirection(2)->text(), QStringLiteral("Accueil"));
@@ -209,13 +209,13 @@ TEST_F(DeflectionWindowTest, TypedListedAndPresetNumbersDeflectTheRingingCall)
     QTest::mouseClick(window.CdeOk(), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
 
-    logic.ouvrirPourAppel(i);
-    QListWidget* liste = window.ListeBv();
-    doubleClic(liste->viewport(), liste->visualItemRect(liste->item(1)).center());
+    logic.openForCall(i);
+    QListWidget* list = window.ListeBv();
+    doubleClickRow(list->viewport(), list->visualItemRect(list->item(1)).center());
     EXPECT_EQ(window.TxtRedirection()->text(), QStringLiteral("203"));
     QTest::mouseClick(window.CdeOk(), Qt::LeftButton);
 
-    logic.ouvrirPourAppel(i);
+    logic.openForCall(i);
     QTest::mouseClick(window.CdePreRedirection(2), Qt::LeftButton);
     QTest::mouseClick(window.CdeOk(), Qt::LeftButton);
     EXPECT_EQ(sender.frames(), QStringList({"999800001809|4711|2001|5000|", "999800001709|4711|2001|203|",
@@ -224,22 +224,22 @@ TEST_F(DeflectionWindowTest, TypedListedAndPresetNumbersDeflectTheRingingCall)
 
 TEST_F(DeflectionWindowTest, ConfigurationModeEditsAPresetThroughItsLabel)
 {
-    logic.ouvrirConfiguration();
+    logic.openConfiguration();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(window.TxtRedirection()->isHidden());
     QTest::mouseClick(window.LabPreredirection(3), Qt::LeftButton);
-    auto* editeur = qobject_cast<features::FormPreConfigRedirection*>(
+    auto* presetEditor = qobject_cast<features::FormPreConfigRedirection*>(
         QApplication::activeWindow() ? QApplication::activeWindow() : nullptr);
-    if (!editeur)
+    if (!presetEditor)
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* e = qobject_cast<features::FormPreConfigRedirection*>(top); e && e->isVisible())
-                editeur = e;
-    ASSERT_NE(editeur, nullptr);
-    EXPECT_EQ(editeur->preset(), 3);
-    QTest::keyClicks(editeur->StrTxtName(), QStringLiteral("Standard"));
-    QTest::keyClicks(editeur->StrTxtTelephone(), QStringLiteral("0300"));
-    QTest::mouseClick(editeur->CdeOk(), Qt::LeftButton);
+                presetEditor = e;
+    ASSERT_NE(presetEditor, nullptr);
+    EXPECT_EQ(presetEditor->preset(), 3);
+    QTest::keyClicks(presetEditor->StrTxtName(), QStringLiteral("Standard"));
+    QTest::keyClicks(presetEditor->StrTxtTelephone(), QStringLiteral("0300"));
+    QTest::mouseClick(presetEditor->CdeOk(), Qt::LeftButton);
     EXPECT_EQ(window.LabPreredirection(3)->text(), QStringLiteral("Standard"));
     EXPECT_EQ(window.LabPreredirection(3)->toolTip(), QStringLiteral("0300"));
     EXPECT_EQ(f.settings.LireParam(features::sections::kPreredirect, QStringLiteral("3NumtelRedirect")),
@@ -263,22 +263,22 @@ protected:
 
 TEST_F(FeaturesScreen, TheForwardingDialogsAndTheDeflectionWindowAreDrawn)
 {
-    QWidget* poste = ouvrir(100, DialogueRenvoi::Poste);
+    QWidget* poste = open(100, ForwardingDialog::Extension);
     taper(poste, QStringLiteral("5000"));
     photographier(poste, QStringLiteral("forwarding-pbx100"));
-    photographier(ouvrir(104, DialogueRenvoi::Matra), QStringLiteral("forwarding-pbx104"));
-    photographier(ouvrir(102, DialogueRenvoi::Pabx4004), QStringLiteral("forwarding-pbx102"));
+    photographier(open(104, ForwardingDialog::Matra), QStringLiteral("forwarding-pbx104"));
+    photographier(open(102, ForwardingDialog::Pabx4004), QStringLiteral("forwarding-pbx102"));
 
     test::ManualClock clock;
     foundation::Durations durations;
     cti::TabCom calls{clock, durations};
     f.settings.EcrireParam(features::sections::kPreredirect, QStringLiteral("1Comments"), QStringLiteral("Accueil"));
     f.settings.EcrireParam(features::sections::kPreredirect, QStringLiteral("1NumtelRedirect"), QStringLiteral("0100"));
-    features::NumRediriger logic{f.settings, f.logs, sender, calls, abonnes, questions, f.texts};
+    features::NumRediriger logic{f.settings, f.logs, sender, calls, subscribers, questions, f.texts};
     features::FormNumRediriger window{logic, f.texts};
     const qint32 i = calls.AllouerCom();
     calls[i].Etat = cti::etat::kSonnerie;
-    logic.ouvrirPourAppel(i);
+    logic.openForCall(i);
     logic.setTxtRedirection(QStringLiteral("0612345678"));
     photographier(&window, QStringLiteral("deflection"));
 }

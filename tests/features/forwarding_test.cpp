@@ -29,7 +29,7 @@ class ForwardingTest : public ::testing::Test, protected test::FeatureFixture {}
 struct PosteCase {
     const char* name;
     qint16 pabx;
-    RenvoiPoste::Choix choix;
+    RenvoiPoste::Choice choice;
     const char* destination;
     const char* frame; // nullptr: refused with text 364, nothing sent
 };
@@ -42,7 +42,7 @@ TEST_P(ExtensionDialogFrames, SendsExactlyOneFrameOrRefuses)
     pabx.setTypePABX(c.pabx);
     RenvoiPoste dialog(services());
     QSignalSpy closed(&dialog, &RenvoiPoste::closeRequested);
-    dialog.setChoix(c.choix);
+    dialog.setChoice(c.choice);
     dialog.form().destination().setPosteDestinataire(QString::fromLatin1(c.destination));
     dialog.CdeOk_Click();
     if (c.frame) {
@@ -58,29 +58,29 @@ TEST_P(ExtensionDialogFrames, SendsExactlyOneFrameOrRefuses)
     EXPECT_TRUE(agent.clicks.isEmpty());
 }
 
-using C = RenvoiPoste::Choix;
+using C = RenvoiPoste::Choice;
 INSTANTIATE_TEST_SUITE_P(
     PerModel, ExtensionDialogFrames,
-    ::testing::Values(PosteCase{"pbx100All", 100, C::Tous, "5000", "1|5000"},
-                      PosteCase{"pbx100External", 100, C::Externes, "5000", "2|5000"},
-                      PosteCase{"pbx100Internal", 100, C::Internes, "5000", "3|5000"},
-                      PosteCase{"pbx101Immediate", 101, C::Immediat, "5000", "1|5000"},
-                      PosteCase{"pbx103Busy", 103, C::Occupation, "0612345678", "4|0612345678"},
-                      PosteCase{"pbx105OnlyImmediate", 105, C::Occupation, "5000", "1|5000"},
-                      PosteCase{"pbx107OnlyImmediate", 107, C::ClientInterne, "5000", "1|5000"},
-                      PosteCase{"pbx100AlcatelKindNotOffered", 100, C::Occupation, "5000", "1|5000"},
-                      PosteCase{"blanksAroundDropped", 101, C::Immediat, " 5000 ", "1|5000"},
-                      PosteCase{"leadingZeroKept", 101, C::Immediat, "0123", "1|0123"},
-                      PosteCase{"letters", 100, C::Tous, "abc", nullptr},
-                      PosteCase{"empty", 101, C::Immediat, "", nullptr},
-                      PosteCase{"blank", 101, C::Immediat, "   ", nullptr},
-                      PosteCase{"bar", 101, C::Immediat, "50|00", nullptr},
-                      PosteCase{"exponent", 101, C::Immediat, "1e3", nullptr},
-                      PosteCase{"negative", 101, C::Immediat, "-5", nullptr},
-                      PosteCase{"decimal", 101, C::Immediat, "1.5", nullptr},
-                      PosteCase{"longest", 101, C::Immediat, "01234567890123456789012345678901",
+    ::testing::Values(PosteCase{"pbx100All", 100, C::All, "5000", "1|5000"},
+                      PosteCase{"pbx100External", 100, C::External, "5000", "2|5000"},
+                      PosteCase{"pbx100Internal", 100, C::Internal, "5000", "3|5000"},
+                      PosteCase{"pbx101Immediate", 101, C::Immediate, "5000", "1|5000"},
+                      PosteCase{"pbx103Busy", 103, C::Busy, "0612345678", "4|0612345678"},
+                      PosteCase{"pbx105OnlyImmediate", 105, C::Busy, "5000", "1|5000"},
+                      PosteCase{"pbx107OnlyImmediate", 107, C::InternalClient, "5000", "1|5000"},
+                      PosteCase{"pbx100AlcatelKindNotOffered", 100, C::Busy, "5000", "1|5000"},
+                      PosteCase{"blanksAroundDropped", 101, C::Immediate, " 5000 ", "1|5000"},
+                      PosteCase{"leadingZeroKept", 101, C::Immediate, "0123", "1|0123"},
+                      PosteCase{"letters", 100, C::All, "abc", nullptr},
+                      PosteCase{"empty", 101, C::Immediate, "", nullptr},
+                      PosteCase{"blank", 101, C::Immediate, "   ", nullptr},
+                      PosteCase{"bar", 101, C::Immediate, "50|00", nullptr},
+                      PosteCase{"exponent", 101, C::Immediate, "1e3", nullptr},
+                      PosteCase{"negative", 101, C::Immediate, "-5", nullptr},
+                      PosteCase{"decimal", 101, C::Immediate, "1.5", nullptr},
+                      PosteCase{"longest", 101, C::Immediate, "01234567890123456789012345678901",
                                 "1|01234567890123456789012345678901"},
-                      PosteCase{"tooLong", 101, C::Immediat, "012345678901234567890123456789012", nullptr}),
+                      PosteCase{"tooLong", 101, C::Immediate, "012345678901234567890123456789012", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ForwardingTest, ADestinationOf200DigitsIsRefused)
@@ -95,9 +95,9 @@ TEST_F(ForwardingTest, ADestinationOf200DigitsIsRefused)
 
 struct ClientCase {
     const char* name;
-    RenvoiPoste::Choix choix;
+    RenvoiPoste::Choice choice;
     bool administrative;
-    const char* interne;
+    const char* internalDestination;
     const char* externe;
     const char* pause;
     const char* caption;
@@ -112,12 +112,12 @@ TEST_P(ClientSideForwarding, WritesItsSettingPausesAndOffersTheCancelEntry)
     setParam(cti::keys::kRenvoiVYLInt, QStringLiteral("111"));
     setParam(cti::keys::kRenvoiVYLExt, QStringLiteral("222"));
     RenvoiPoste dialog(services());
-    dialog.setChoix(c.choix);
+    dialog.setChoice(c.choice);
     dialog.form().setPauseAdministrative(c.administrative);
     dialog.form().destination().setPosteDestinataire(QStringLiteral("600"));
     dialog.CdeOk_Click();
     EXPECT_TRUE(sender.sent().empty()) << "no PBX command";
-    EXPECT_EQ(param(cti::keys::kRenvoiVYLInt), QString::fromLatin1(c.interne));
+    EXPECT_EQ(param(cti::keys::kRenvoiVYLInt), QString::fromLatin1(c.internalDestination));
     EXPECT_EQ(param(cti::keys::kRenvoiVYLExt), QString::fromLatin1(c.externe));
     EXPECT_EQ(param(features::keys::kRenvoiAdministratif), c.administrative ? QStringLiteral("Oui") : QStringLiteral("Non"));
     EXPECT_EQ(agent.clicks, QStringList{QString::fromLatin1(c.pause)});
@@ -126,15 +126,15 @@ TEST_P(ClientSideForwarding, WritesItsSettingPausesAndOffersTheCancelEntry)
 
 INSTANTIATE_TEST_SUITE_P(
     BothDirections, ClientSideForwarding,
-    ::testing::Values(ClientCase{"internalPersonal", C::ClientInterne, false, "600", "", "PauseCafe", "Internes vers 600"},
-                      ClientCase{"externalAdministrative", C::ClientExterne, true, "", "600", "PostTraitement",
+    ::testing::Values(ClientCase{"internalPersonal", C::InternalClient, false, "600", "", "PauseCafe", "Internes vers 600"},
+                      ClientCase{"externalAdministrative", C::ExternalClient, true, "", "600", "PostTraitement",
                                  "Externes vers 600"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ForwardingTest, AnEarlierClientSideForwardingPausesAfterAPbxForwardingToo)
 {
     pabx.setTypePABX(101);
-    account.renvoi = false;
+    account.forwarding = false;
     setParam(cti::keys::kRenvoiVYLExt, QStringLiteral("700"));
     RenvoiPoste dialog(services());
     dialog.form().destination().setPosteDestinataire(QStringLiteral("600"));
@@ -151,7 +151,7 @@ TEST_F(ForwardingTest, VoiceMailBoxSendsTheVoiceMailNumberOrIsRefused)
         RenvoiPoste dialog(services());
         dialog.form().destination().setPosteDestinataire(QStringLiteral("123"));
         dialog.form().destination().CheckRenvMV_Click(true);
-        EXPECT_FALSE(dialog.form().destination().posteEnabled());
+        EXPECT_FALSE(dialog.form().destination().extensionEnabled());
         dialog.CdeOk_Click();
         EXPECT_EQ(sender.frames(), QStringList{trame(QStringLiteral("1|8888"))});
     }
@@ -161,7 +161,7 @@ TEST_F(ForwardingTest, VoiceMailBoxSendsTheVoiceMailNumberOrIsRefused)
         RenvoiPoste dialog(services());
         dialog.form().destination().CheckRenvMV_Click(true);
         EXPECT_FALSE(dialog.form().destination().CheckRenvMV());
-        EXPECT_TRUE(dialog.form().destination().posteEnabled());
+        EXPECT_TRUE(dialog.form().destination().extensionEnabled());
         EXPECT_EQ(questions.asked, QStringList{QStringLiteral("T100/Pas de messagerie")});
     }
     questions.asked.clear();
@@ -180,12 +180,12 @@ TEST_F(ForwardingTest, VoiceMailBoxSendsTheVoiceMailNumberOrIsRefused)
 
 TEST_F(ForwardingTest, TheGridListsVisibleSubscribersSortsByHeaderAndFillsTheDestination)
 {
-    abonnes.liste = {{QStringLiteral("Martin"), QStringLiteral("Paul"), QStringLiteral("0201"), QStringLiteral("201"), false},
+    subscribers.list = {{QStringLiteral("Martin"), QStringLiteral("Paul"), QStringLiteral("0201"), QStringLiteral("201"), false},
                      {QStringLiteral("Cache"), QStringLiteral("Ann"), QStringLiteral("0202"), QStringLiteral("202"), true},
                      {QStringLiteral("Durand"), QStringLiteral("Eve"), QStringLiteral("0203"), QStringLiteral("203"), false}};
     pabx.setTypePABX(101);
     RenvoiPoste dialog(services());
-    auto& grid = dialog.form().grille();
+    auto& grid = dialog.form().grid();
     ASSERT_EQ(grid.rows().size(), 2u) << "a hidden subscriber is not offered";
     EXPECT_EQ(grid.rows()[0].nom, QStringLiteral("Martin Paul"));
     grid.trier(1);
@@ -201,8 +201,8 @@ TEST_F(ForwardingTest, TheGridListsVisibleSubscribersSortsByHeaderAndFillsTheDes
 struct MatraCase {
     const char* name;
     qint16 pabx;
-    RenvoiPosteMatra::Temps temps;
-    RenvoiPosteMatra::TypeAppel type;
+    RenvoiPosteMatra::When time;
+    RenvoiPosteMatra::CallType type;
     const char* frame;
 };
 
@@ -213,8 +213,8 @@ TEST_P(MatraDialogFrames, SendsTheKindOfTimeAndCallTypeAndStaysOpen)
     const MatraCase& c = GetParam();
     pabx.setTypePABX(c.pabx);
     RenvoiPosteMatra dialog(services());
-    dialog.setTemps(c.temps);
-    dialog.setTypeAppel(c.type);
+    dialog.setWhen(c.time);
+    dialog.setCallType(c.type);
     dialog.form().destination().setPosteDestinataire(QStringLiteral("4000"));
     dialog.CdeOk_Click();
     EXPECT_EQ(sender.frames(), QStringList{trame(QString::fromLatin1(c.frame))});
@@ -223,21 +223,21 @@ TEST_P(MatraDialogFrames, SendsTheKindOfTimeAndCallTypeAndStaysOpen)
     EXPECT_TRUE(cancel.captions.isEmpty());
 }
 
-using T = RenvoiPosteMatra::Temps;
-using A = RenvoiPosteMatra::TypeAppel;
+using T = RenvoiPosteMatra::When;
+using A = RenvoiPosteMatra::CallType;
 INSTANTIATE_TEST_SUITE_P(
     NineKinds, MatraDialogFrames,
-    ::testing::Values(MatraCase{"immediateAll", 104, T::Immediat, A::Tous, "1|4000"},
-                      MatraCase{"immediateExternal", 104, T::Immediat, A::Externes, "2|4000"},
-                      MatraCase{"immediateInternal", 104, T::Immediat, A::Internes, "3|4000"},
-                      MatraCase{"busyAll", 104, T::Occupation, A::Tous, "4|4000"},
-                      MatraCase{"busyExternal", 104, T::Occupation, A::Externes, "5|4000"},
-                      MatraCase{"busyInternal", 104, T::Occupation, A::Internes, "6|4000"},
-                      MatraCase{"noAnswerAll", 104, T::NonReponse, A::Tous, "7|4000"},
-                      MatraCase{"noAnswerExternal", 104, T::NonReponse, A::Externes, "8|4000"},
-                      MatraCase{"noAnswerInternal", 104, T::NonReponse, A::Internes, "9|4000"},
-                      MatraCase{"pbx109BusyAllOnly", 109, T::Occupation, A::Internes, "4|4000"},
-                      MatraCase{"pbx109NoAnswerAllOnly", 109, T::NonReponse, A::Externes, "7|4000"}),
+    ::testing::Values(MatraCase{"immediateAll", 104, T::Immediate, A::All, "1|4000"},
+                      MatraCase{"immediateExternal", 104, T::Immediate, A::External, "2|4000"},
+                      MatraCase{"immediateInternal", 104, T::Immediate, A::Internal, "3|4000"},
+                      MatraCase{"busyAll", 104, T::Busy, A::All, "4|4000"},
+                      MatraCase{"busyExternal", 104, T::Busy, A::External, "5|4000"},
+                      MatraCase{"busyInternal", 104, T::Busy, A::Internal, "6|4000"},
+                      MatraCase{"noAnswerAll", 104, T::NoAnswer, A::All, "7|4000"},
+                      MatraCase{"noAnswerExternal", 104, T::NoAnswer, A::External, "8|4000"},
+                      MatraCase{"noAnswerInternal", 104, T::NoAnswer, A::Internal, "9|4000"},
+                      MatraCase{"pbx109BusyAllOnly", 109, T::Busy, A::Internal, "4|4000"},
+                      MatraCase{"pbx109NoAnswerAllOnly", 109, T::NoAnswer, A::External, "7|4000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ForwardingTest, MatraSecondOkSendsASecondCommandAndRefusesLetters)
@@ -246,7 +246,7 @@ TEST_F(ForwardingTest, MatraSecondOkSendsASecondCommandAndRefusesLetters)
     RenvoiPosteMatra dialog(services());
     dialog.form().destination().setPosteDestinataire(QStringLiteral("4000"));
     dialog.CdeOk_Click();
-    dialog.setTemps(T::Occupation);
+    dialog.setWhen(T::Busy);
     dialog.form().setPauseAdministrative(true);
     dialog.CdeOk_Click();
     EXPECT_EQ(sender.frames(), QStringList({trame(QStringLiteral("1|4000")), trame(QStringLiteral("4|4000"))}));

@@ -28,7 +28,7 @@ protected:
     test::ManualClock clock;
     foundation::Durations durations;
     cti::TabCom calls{clock, durations};
-    NumRediriger window{f.settings, f.logs, sender, calls, abonnes, questions, f.texts};
+    NumRediriger window{f.settings, f.logs, sender, calls, subscribers, questions, f.texts};
 };
 
 struct StateCase {
@@ -44,7 +44,7 @@ TEST_F(DeflectionTest, OnlyARingingOrQueuedCallIsDeflected)
     for (const StateCase& c : cases) {
         sender.clear();
         const qint32 i = appel(4711, c.etat);
-        window.ouvrirPourAppel(i);
+        window.openForCall(i);
         EXPECT_TRUE(window.visible());
         EXPECT_TRUE(window.saisieVisible());
         window.setTxtRedirection(QStringLiteral("5000"));
@@ -76,7 +76,7 @@ TEST_F(DeflectionTest, NumbersAreSentAsTypedOrRefused)
     for (const Case& c : cases) {
         sender.clear();
         questions.asked.clear();
-        window.ouvrirPourAppel(i);
+        window.openForCall(i);
         window.setTxtRedirection(QString::fromLatin1(c.typed));
         window.CdeOk_Click();
         EXPECT_EQ(sender.frames(), c.frame ? QStringList{QString::fromLatin1(c.frame)} : QStringList{}) << c.typed;
@@ -85,7 +85,7 @@ TEST_F(DeflectionTest, NumbersAreSentAsTypedOrRefused)
         EXPECT_EQ(window.visible(), c.told) << c.typed;
     }
     // The number mended, OK deflects the call.
-    window.ouvrirPourAppel(i);
+    window.openForCall(i);
     window.setTxtRedirection(QStringLiteral("cinq"));
     window.CdeOk_Click();
     window.setTxtRedirection(QStringLiteral("5000"));
@@ -97,7 +97,7 @@ TEST_F(DeflectionTest, NumbersAreSentAsTypedOrRefused)
 TEST_F(DeflectionTest, AStaleIndexDeflectsNothing)
 {
     const qint32 i = appel(4711, cti::etat::kSonnerie);
-    window.ouvrirPourAppel(i);
+    window.openForCall(i);
     window.setTxtRedirection(QStringLiteral("5000"));
     // The call goes and another one rings in the same record before OK.
     calls.SupprimerCom(i);
@@ -106,10 +106,10 @@ TEST_F(DeflectionTest, AStaleIndexDeflectsNothing)
     window.CdeOk_Click();
     EXPECT_TRUE(sender.sent().empty());
 
-    window.ouvrirPourAppel(0);
+    window.openForCall(0);
     window.setTxtRedirection(QStringLiteral("5000"));
     window.CdeOk_Click();
-    window.ouvrirPourAppel(100000);
+    window.openForCall(100000);
     window.setTxtRedirection(QStringLiteral("5000"));
     window.CdeOk_Click();
     EXPECT_TRUE(sender.sent().empty());
@@ -117,10 +117,10 @@ TEST_F(DeflectionTest, AStaleIndexDeflectsNothing)
 
 TEST_F(DeflectionTest, ASubscriberNumberKeepsItsLeadingZero)
 {
-    abonnes.liste = {{QStringLiteral("Martin"), QStringLiteral("Paul"), QStringLiteral("0201"), QStringLiteral("201"), true},
+    subscribers.list = {{QStringLiteral("Martin"), QStringLiteral("Paul"), QStringLiteral("0201"), QStringLiteral("201"), true},
                      {QStringLiteral("Durand"), QStringLiteral("Eve"), QStringLiteral("0203"), QString(), false}};
     const qint32 i = appel(4711, cti::etat::kQueue);
-    window.ouvrirPourAppel(i);
+    window.openForCall(i);
     ASSERT_EQ(window.ListeBv().size(), 2u) << "every subscriber is listed";
     EXPECT_EQ(window.ListeBv()[0].texte, QStringLiteral("Martin Paul ( 0201)"));
     window.ListeBv_DblClick(0);
@@ -140,7 +140,7 @@ TEST_F(DeflectionTest, PresetsAreReadWithHolesUsedAndConfigured)
     f.settings.EcrireParam(s, QStringLiteral("4Comments"), QStringLiteral("Standard"));
     f.settings.EcrireParam(s, QStringLiteral("4NumtelRedirect"), QStringLiteral("9|9"));
     const qint32 i = appel(4711, cti::etat::kSonnerie);
-    window.ouvrirPourAppel(i);
+    window.openForCall(i);
     EXPECT_EQ(window.presets()[0].libelle, QStringLiteral("Accueil"));
     EXPECT_TRUE(window.presets()[1].libelle.isEmpty());
     window.preset_Click(4);
@@ -148,7 +148,7 @@ TEST_F(DeflectionTest, PresetsAreReadWithHolesUsedAndConfigured)
     window.CdeOk_Click();
     EXPECT_TRUE(sender.sent().empty()) << "a bar in a preset is refused, nothing half-sent";
 
-    window.ouvrirPourAppel(i);
+    window.openForCall(i);
     window.preset_Click(2);
     EXPECT_TRUE(window.TxtRedirection().isEmpty()) << "an empty preset";
     window.preset_Click(1);
@@ -156,21 +156,21 @@ TEST_F(DeflectionTest, PresetsAreReadWithHolesUsedAndConfigured)
     EXPECT_EQ(sender.frames(), QStringList{"999800001809|4711|2001|0100|"});
 
     sender.clear();
-    window.ouvrirConfiguration();
+    window.openConfiguration();
     EXPECT_FALSE(window.saisieVisible());
     EXPECT_EQ(window.Tag(), NumRediriger::kConfig);
     std::vector<int> edits;
     QObject::connect(&window, &NumRediriger::presetEditRequested, [&](int n) { edits.push_back(n); });
     window.preset_Click(3);
     EXPECT_EQ(edits, std::vector<int>{3});
-    window.enregistrerPreset(3, QStringLiteral("Secrétariat"), QStringLiteral("0300"));
+    window.savePreset(3, QStringLiteral("Secrétariat"), QStringLiteral("0300"));
     EXPECT_EQ(f.settings.LireParam(s, QStringLiteral("3Comments")), QStringLiteral("Secrétariat"));
     EXPECT_EQ(f.settings.LireParam(s, QStringLiteral("3NumtelRedirect")), QStringLiteral("0300"));
     window.CdeOk_Click();
     EXPECT_TRUE(sender.sent().empty()) << "configuration mode redirects nothing";
     EXPECT_FALSE(window.visible());
 
-    window.ouvrirPourAppel(i);
+    window.openForCall(i);
     window.preset_Click(3);
     window.CdeOk_Click();
     EXPECT_EQ(sender.frames(), QStringList{"999800001809|4711|2001|0300|"});

@@ -19,17 +19,17 @@ class ParkTest : public ::testing::Test, protected test::ParkFixture {
 protected:
     Parcage& parcage() { return park.parcage(); }
     InfoPark& notice() { return park.infoPark(); }
-    ListePark& liste() { return park.listePark(); }
+    ListePark& list() { return park.listePark(); }
     QString place(const QString& section, const QString& key) const { return f.settings.LireParam(section, key); }
 };
 
 TEST_F(ParkTest, AParkForNobodyTakesTheShortLayout)
 {
-    recevoir(QStringLiteral("OkPark|0102030405|7|Alpha|0|"));
+    receive(QStringLiteral("OkPark|0102030405|7|Alpha|0|"));
     ASSERT_TRUE(parcage().loaded());
-    EXPECT_TRUE(parcage().courte());
+    EXPECT_TRUE(parcage().shortForm());
     EXPECT_EQ(parcage().taille(), QSize(6360, 1900));
-    EXPECT_EQ(parcage().topBoutons(), 1400);
+    EXPECT_EQ(parcage().buttonsTop(), 1400);
     EXPECT_EQ(parcage().Label_park(), QStringLiteral("01 02 03 04 05  - Alpha"));
     EXPECT_EQ(parcage().Commentaires(), QStringLiteral("Alpha : ")) << "the hidden comment box holds the client";
     EXPECT_EQ(parcage().IdPark(), 7);
@@ -38,8 +38,8 @@ TEST_F(ParkTest, AParkForNobodyTakesTheShortLayout)
 
 TEST_F(ParkTest, AParkForAColleagueIsOfferedWithTheTypedComment)
 {
-    recevoir(QStringLiteral("OkPark|5001|7||2042|"));
-    EXPECT_FALSE(parcage().courte());
+    receive(QStringLiteral("OkPark|5001|7||2042|"));
+    EXPECT_FALSE(parcage().shortForm());
     EXPECT_EQ(parcage().taille(), QSize(6360, 3330));
     EXPECT_EQ(parcage().Label_park(), QStringLiteral("5001")) << "short numbers unspaced, no client: no dash";
     EXPECT_TRUE(parcage().Commentaires().isEmpty());
@@ -56,7 +56,7 @@ TEST_F(ParkTest, AParkForAColleagueIsOfferedWithTheTypedComment)
 TEST_F(ParkTest, ClientNamesAndColleaguesShapeTheCallerLineAndTheLabel)
 {
     // A blank client name fills the comment box (not trimmed) but adds no dash (trimmed).
-    recevoir(QStringLiteral("OkPark|5001|7|   |3000|"));
+    receive(QStringLiteral("OkPark|5001|7|   |3000|"));
     EXPECT_EQ(parcage().Commentaires(), QStringLiteral("    : "));
     EXPECT_EQ(parcage().Label_park(), QStringLiteral("5001"));
     EXPECT_EQ(parcage().LabelComments_ForVyl(), QStringLiteral("Votre commentaire    "))
@@ -64,20 +64,20 @@ TEST_F(ParkTest, ClientNamesAndColleaguesShapeTheCallerLineAndTheLabel)
     parcage().Cde_Quit_Click();
     EXPECT_TRUE(frames().isEmpty()) << "close sends nothing";
 
-    recevoir(QStringLiteral("OkPark|5001|8|Alpha|abc|"));
-    EXPECT_TRUE(parcage().courte()) << "a colleague field that is no number: nobody";
+    receive(QStringLiteral("OkPark|5001|8|Alpha|abc|"));
+    EXPECT_TRUE(parcage().shortForm()) << "a colleague field that is no number: nobody";
 }
 
 TEST_F(ParkTest, TakingBackArmsTheAutomaticAnswerWithOrWithoutTheLink)
 {
-    recevoir(QStringLiteral("OkPark|5001|7||0|"));
+    receive(QStringLiteral("OkPark|5001|7||0|"));
     parcage().Cde_Reprendre_Click();
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8000:UnPark|101|7|")});
     EXPECT_EQ(actions.autoAnswers, 1);
     EXPECT_FALSE(parcage().loaded());
 
-    lienCoupe();
-    recevoir(QStringLiteral("OkPark|5001|8||0|"));
+    linkCut();
+    receive(QStringLiteral("OkPark|5001|8||0|"));
     parcage().Cde_Reprendre_Click();
     EXPECT_EQ(frames().size(), 1) << "no link: nothing sent";
     EXPECT_EQ(actions.autoAnswers, 2);
@@ -86,16 +86,16 @@ TEST_F(ParkTest, TakingBackArmsTheAutomaticAnswerWithOrWithoutTheLink)
 
 TEST_F(ParkTest, TheParkWindowComesBackWhereItWasLeft)
 {
-    recevoir(QStringLiteral("OkPark|5001|7||0|"));
+    receive(QStringLiteral("OkPark|5001|7||0|"));
     EXPECT_EQ(parcage().position(), QPoint(19200 - (6360 + 1000), 0)) << "first time: top right, 1000 twips in";
     EXPECT_EQ(place(features::sections::kWinParcage, features::keys::kTop), QStringLiteral("0"));
     EXPECT_EQ(place(features::sections::kWinParcage, features::keys::kLeft), QString::number(19200 - 7360));
-    parcage().deplacer({1500, 2250});
+    parcage().moveTo({1500, 2250});
     parcage().Cde_Quit_Click();
     EXPECT_EQ(place(features::sections::kWinParcage, features::keys::kLeft), QStringLiteral("1500"));
     EXPECT_EQ(place(features::sections::kWinParcage, features::keys::kTop), QStringLiteral("2250"));
 
-    recevoir(QStringLiteral("OkPark|5001|9||2042|"));
+    receive(QStringLiteral("OkPark|5001|9||2042|"));
     EXPECT_EQ(parcage().position(), QPoint(1500, 2250));
     EXPECT_EQ(parcage().taille().height(), 3330) << "a new load starts from the full layout";
 }
@@ -103,7 +103,7 @@ TEST_F(ParkTest, TheParkWindowComesBackWhereItWasLeft)
 TEST_F(ParkTest, AConfirmationWhoseParkIdIsNoNumberIsDropped)
 {
     QSignalSpy shown(&parcage(), &features::ParkCard::shown);
-    recevoir(QStringLiteral("OkPark|5001|1e3||0|"));
+    receive(QStringLiteral("OkPark|5001|1e3||0|"));
     EXPECT_FALSE(parcage().loaded());
     EXPECT_EQ(shown.count(), 0);
     EXPECT_TRUE(f.traceLines().contains(QStringLiteral(" Parcage : numero de parcage invalide 1e3")))
@@ -113,13 +113,13 @@ TEST_F(ParkTest, AConfirmationWhoseParkIdIsNoNumberIsDropped)
 TEST_F(ParkTest, AnOfferFromAColleagueIsAcceptedWithTheReply)
 {
     QSignalSpy shown(&notice(), &features::ParkCard::shown);
-    recevoir(QStringLiteral("infovyl_park|2042|7|Alpha|0102030405|à toi|"));
+    receive(QStringLiteral("infovyl_park|2042|7|Alpha|0102030405|à toi|"));
     ASSERT_TRUE(notice().loaded());
     EXPECT_EQ(shown.count(), 1);
     EXPECT_EQ(notice().LabClient(), QStringLiteral("01 02 03 04 05  - Alpha"));
     EXPECT_EQ(notice().CommentsfromVyl(), QStringLiteral(" De la part de Martin Paul (2042)\r\nà toi"));
-    EXPECT_TRUE(notice().accepterVisible() && notice().refuserVisible() && notice().repondreVisible());
-    EXPECT_TRUE(notice().reponseVisible());
+    EXPECT_TRUE(notice().acceptVisible() && notice().refuseVisible() && notice().answerVisible());
+    EXPECT_TRUE(notice().answerBoxVisible());
     EXPECT_FALSE(notice().quitVisible());
     EXPECT_EQ(notice().taille().height(), 4395);
 
@@ -131,21 +131,21 @@ TEST_F(ParkTest, AnOfferFromAColleagueIsAcceptedWithTheReply)
 
 TEST_F(ParkTest, TakingAnOfferedCallAnswersTheParkerThenTakesItBack)
 {
-    recevoir(QStringLiteral("infovyl_park|2042|7||5001||"));
+    receive(QStringLiteral("infovyl_park|2042|7||5001||"));
     notice().Cde_Repondre_Click();
     EXPECT_EQ(frames(), QStringList({QStringLiteral("8001:2042|answer_park|101|7||5001||"),
                                      QStringLiteral("8000:UnPark|101|7|")}));
     EXPECT_EQ(actions.autoAnswers, 1);
     EXPECT_FALSE(notice().loaded());
 
-    recevoir(QStringLiteral("infovyl_park|2042|8||5001||"));
+    receive(QStringLiteral("infovyl_park|2042|8||5001||"));
     notice().Cde_refuser_Click();
     EXPECT_EQ(frames().last(), QStringLiteral("8001:2042|refus_park|101|8||5001||"));
 }
 
 TEST_F(ParkTest, AnOfferFromAnUnknownAgentNamesOnlyTheIdentifier)
 {
-    recevoir(QStringLiteral("infovyl_park|3000|7||5001|vu|"));
+    receive(QStringLiteral("infovyl_park|3000|7||5001|vu|"));
     EXPECT_EQ(notice().CommentsfromVyl(), QStringLiteral(" De la part de  (3000)\r\nvu")) << "two blanks before it";
 }
 
@@ -160,18 +160,18 @@ class ParkAnswerTest : public ParkTest, public ::testing::WithParamInterface<Ans
 TEST_P(ParkAnswerTest, ShowsOnTheParkersDesktopWithOnlyTheButtonsLeft)
 {
     const AnswerCase c = GetParam();
-    recevoir(QString::fromLatin1(c.keyword) + QStringLiteral("|2042|7|Alpha|5001|ok|"));
+    receive(QString::fromLatin1(c.keyword) + QStringLiteral("|2042|7|Alpha|5001|ok|"));
     ASSERT_TRUE(notice().loaded());
     EXPECT_EQ(notice().CommentsfromVyl(),
               QStringLiteral(" De la part de Martin Paul (2042)") + QString::fromLatin1(c.phrase) + QStringLiteral("\r\nok"));
-    EXPECT_FALSE(notice().accepterVisible());
-    EXPECT_FALSE(notice().refuserVisible());
-    EXPECT_FALSE(notice().reponseVisible());
+    EXPECT_FALSE(notice().acceptVisible());
+    EXPECT_FALSE(notice().refuseVisible());
+    EXPECT_FALSE(notice().answerBoxVisible());
     EXPECT_TRUE(notice().quitVisible());
-    EXPECT_EQ(notice().topQuit(), 2650);
-    EXPECT_EQ(notice().repondreVisible(), c.takeBackShown);
+    EXPECT_EQ(notice().quitTop(), 2650);
+    EXPECT_EQ(notice().answerVisible(), c.takeBackShown);
     if (c.takeBackShown) {
-        EXPECT_EQ(notice().topRepondre(), 2650) << "take back and close side by side";
+        EXPECT_EQ(notice().answerTop(), 2650) << "take back and close side by side";
     }
     EXPECT_EQ(notice().taille().height(), 3210);
 
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ParkAnswerTest,
 
 TEST_F(ParkTest, AfterARefusalTheParkerTakesTheCallBack)
 {
-    recevoir(QStringLiteral("refus_park|2042|7||5001|non|"));
+    receive(QStringLiteral("refus_park|2042|7||5001|non|"));
     notice().Cde_Repondre_Click();
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8000:UnPark|101|7|")});
     EXPECT_EQ(actions.autoAnswers, 1);
@@ -196,24 +196,24 @@ TEST_F(ParkTest, AfterARefusalTheParkerTakesTheCallBack)
 
 TEST_F(ParkTest, TheOpenNoticeTakesTheNextNoticeAndItsKind)
 {
-    recevoir(QStringLiteral("infovyl_park|2042|7||5001|à toi|"));
-    recevoir(QStringLiteral("accept_park|2042|7||5001|ok|"));
+    receive(QStringLiteral("infovyl_park|2042|7||5001|à toi|"));
+    receive(QStringLiteral("accept_park|2042|7||5001|ok|"));
     EXPECT_EQ(notice().GenreInfo(), QStringLiteral("accept_park"));
     EXPECT_EQ(notice().taille().height(), 3210);
-    recevoir(QStringLiteral("infovyl_park|2042|9||5002|encore|"));
+    receive(QStringLiteral("infovyl_park|2042|9||5002|encore|"));
     EXPECT_EQ(notice().IdPark(), 9);
-    EXPECT_TRUE(notice().accepterVisible() && notice().reponseVisible()) << "an offer gets its buttons back";
+    EXPECT_TRUE(notice().acceptVisible() && notice().answerBoxVisible()) << "an offer gets its buttons back";
     EXPECT_EQ(notice().taille().height(), 4395);
 
-    recevoir(QStringLiteral("accept_park|2042|x9||5002||"));
+    receive(QStringLiteral("accept_park|2042|x9||5002||"));
     EXPECT_EQ(notice().GenreInfo(), QStringLiteral("infovyl_park")) << "a notice without a park id changes nothing";
     EXPECT_EQ(notice().IdPark(), 9);
 }
 
 TEST_F(ParkTest, TheChatButtonFollowsTheServersRightAndLeavesTheNoticeOpen)
 {
-    recevoir(QStringLiteral("infovyl_park|2042|7||5001||"));
-    EXPECT_TRUE(notice().discuterVisible());
+    receive(QStringLiteral("infovyl_park|2042|7||5001||"));
+    EXPECT_TRUE(notice().chatVisible());
     notice().Cde_discuter_Click();
     EXPECT_EQ(actions.chats, QStringList{QStringLiteral("2042 True")});
     EXPECT_TRUE(notice().loaded());
@@ -221,65 +221,65 @@ TEST_F(ParkTest, TheChatButtonFollowsTheServersRightAndLeavesTheNoticeOpen)
     EXPECT_TRUE(frames().isEmpty());
 
     context.chat = false;
-    recevoir(QStringLiteral("infovyl_park|2042|7||5001||"));
-    EXPECT_FALSE(notice().discuterVisible());
+    receive(QStringLiteral("infovyl_park|2042|7||5001||"));
+    EXPECT_FALSE(notice().chatVisible());
 }
 
 TEST_F(ParkTest, AnEmptyListShrinksToTheBoxAndTakesATypedParkId)
 {
-    recevoir(QStringLiteral("Liste_Park|0|"));
-    ASSERT_TRUE(liste().loaded());
-    EXPECT_TRUE(liste().courte());
-    EXPECT_EQ(liste().titre(), QStringLiteral("Reprise de parcage"));
-    EXPECT_EQ(liste().taille(), QSize(4620, 1000));
-    EXPECT_EQ(liste().position(), QPoint(3000, 9000 - 1000)) << "on the dial pad's top edge";
+    receive(QStringLiteral("Liste_Park|0|"));
+    ASSERT_TRUE(list().loaded());
+    EXPECT_TRUE(list().shortForm());
+    EXPECT_EQ(list().titleText(), QStringLiteral("Reprise de parcage"));
+    EXPECT_EQ(list().taille(), QSize(4620, 1000));
+    EXPECT_EQ(list().position(), QPoint(3000, 9000 - 1000)) << "on the dial pad's top edge";
 
-    liste().setCodeParkTxt(QStringLiteral("1e3"));
-    liste().CodeParkTxt_Enter();
+    list().setCodeParkTxt(QStringLiteral("1e3"));
+    list().CodeParkTxt_Enter();
     EXPECT_TRUE(frames().isEmpty()) << "no park id: nothing happens";
-    EXPECT_TRUE(liste().loaded());
-    liste().setCodeParkTxt(QStringLiteral(" 7 "));
-    liste().CodeParkTxt_Enter();
+    EXPECT_TRUE(list().loaded());
+    list().setCodeParkTxt(QStringLiteral(" 7 "));
+    list().CodeParkTxt_Enter();
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8000:UnPark|101|7|")});
     EXPECT_EQ(actions.autoAnswers, 1);
-    EXPECT_FALSE(liste().loaded());
+    EXPECT_FALSE(list().loaded());
 }
 
 TEST_F(ParkTest, ListRowsShowTheSpacedNumberAndTheClient)
 {
-    recevoir(QStringLiteral("Liste_Park|1|7|0102030405|Alpha|"));
-    ASSERT_EQ(liste().lignes().size(), 1u);
-    EXPECT_EQ(liste().lignes()[0].parkId, 7);
-    EXPECT_EQ(liste().lignes()[0].texte, QStringLiteral("01 02 03 04 05  Alpha"));
-    EXPECT_EQ(liste().CodeParkTxt(), QStringLiteral("7")) << "the only call is one click away";
-    EXPECT_EQ(liste().titre(), QStringLiteral("Liste des communications en parcage"));
-    EXPECT_EQ(liste().position(), QPoint(3000, 9000 - 2145));
+    receive(QStringLiteral("Liste_Park|1|7|0102030405|Alpha|"));
+    ASSERT_EQ(list().lignes().size(), 1u);
+    EXPECT_EQ(list().lignes()[0].parkId, 7);
+    EXPECT_EQ(list().lignes()[0].texte, QStringLiteral("01 02 03 04 05  Alpha"));
+    EXPECT_EQ(list().CodeParkTxt(), QStringLiteral("7")) << "the only call is one click away";
+    EXPECT_EQ(list().titleText(), QStringLiteral("Liste des communications en parcage"));
+    EXPECT_EQ(list().position(), QPoint(3000, 9000 - 2145));
 
-    recevoir(QStringLiteral("Liste_Park|2|7|5001||9|5002|Beta|"));
-    ASSERT_EQ(liste().lignes().size(), 2u);
-    EXPECT_EQ(liste().lignes()[0].texte, QStringLiteral("5001"));
-    EXPECT_EQ(liste().lignes()[1].texte, QStringLiteral("5002 Beta"));
-    EXPECT_TRUE(liste().CodeParkTxt().isEmpty()) << "a new list starts afresh";
+    receive(QStringLiteral("Liste_Park|2|7|5001||9|5002|Beta|"));
+    ASSERT_EQ(list().lignes().size(), 2u);
+    EXPECT_EQ(list().lignes()[0].texte, QStringLiteral("5001"));
+    EXPECT_EQ(list().lignes()[1].texte, QStringLiteral("5002 Beta"));
+    EXPECT_TRUE(list().CodeParkTxt().isEmpty()) << "a new list starts afresh";
 }
 
 TEST_F(ParkTest, AClickCopiesTheParkIdADoubleClickTakesTheCall)
 {
-    recevoir(QStringLiteral("Liste_Park|2|7|5001||9|5002||"));
-    liste().ligne_Click(1);
-    EXPECT_EQ(liste().CodeParkTxt(), QStringLiteral("9"));
+    receive(QStringLiteral("Liste_Park|2|7|5001||9|5002||"));
+    list().ligne_Click(1);
+    EXPECT_EQ(list().CodeParkTxt(), QStringLiteral("9"));
     EXPECT_TRUE(frames().isEmpty());
-    liste().ligne_DblClick(0);
+    list().ligne_DblClick(0);
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8000:UnPark|101|7|")});
-    EXPECT_FALSE(liste().loaded());
+    EXPECT_FALSE(list().loaded());
 }
 
 TEST_F(ParkTest, ThePopupOpensOverARowOnlyAndTakesThatCall)
 {
-    recevoir(QStringLiteral("Liste_Park|2|7|5001||9|5002||"));
-    EXPECT_FALSE(liste().ligne_MenuPress(-1)) << "under the last row";
-    EXPECT_FALSE(liste().ligne_MenuPress(2));
-    EXPECT_TRUE(liste().ligne_MenuPress(1));
-    liste().Mnu_Park_Click();
+    receive(QStringLiteral("Liste_Park|2|7|5001||9|5002||"));
+    EXPECT_FALSE(list().ligne_MenuPress(-1)) << "under the last row";
+    EXPECT_FALSE(list().ligne_MenuPress(2));
+    EXPECT_TRUE(list().ligne_MenuPress(1));
+    list().Mnu_Park_Click();
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8000:UnPark|101|9|")});
 }
 
@@ -295,12 +295,12 @@ class ParkListInputTest : public ParkTest, public ::testing::WithParamInterface<
 TEST_P(ParkListInputTest, ShowsTheRowsTheMessageHolds)
 {
     const ListCase c = GetParam();
-    recevoir(QString::fromLatin1(c.message));
+    receive(QString::fromLatin1(c.message));
     std::vector<qint32> ids;
-    for (const ListePark::Ligne& l : liste().lignes())
+    for (const ListePark::Row& l : list().lignes())
         ids.push_back(l.parkId);
     EXPECT_EQ(ids, c.ids);
-    EXPECT_TRUE(liste().loaded());
+    EXPECT_TRUE(list().loaded());
     bool traced = false;
     for (const QString& line : f.traceLines())
         traced = traced || line.startsWith(QStringLiteral(" Liste_Park"));
@@ -319,36 +319,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ParkTest, EndOfAParkClosesWhatBelongsToItOnly)
 {
-    recevoir(QStringLiteral("Liste_Park|2|7|5001||9|5002||"));
-    recevoir(QStringLiteral("infovyl_park|2042|7||5001||"));
-    recevoir(QStringLiteral("OkPark|5001|7||0|"));
-    recevoir(QStringLiteral("End_Park|9|"));
+    receive(QStringLiteral("Liste_Park|2|7|5001||9|5002||"));
+    receive(QStringLiteral("infovyl_park|2042|7||5001||"));
+    receive(QStringLiteral("OkPark|5001|7||0|"));
+    receive(QStringLiteral("End_Park|9|"));
     EXPECT_TRUE(notice().loaded());
     EXPECT_TRUE(parcage().loaded());
-    ASSERT_EQ(liste().lignes().size(), 1u);
-    EXPECT_EQ(liste().lignes()[0].parkId, 7);
+    ASSERT_EQ(list().lignes().size(), 1u);
+    EXPECT_EQ(list().lignes()[0].parkId, 7);
 
-    recevoir(QStringLiteral("End_Park|7|"));
+    receive(QStringLiteral("End_Park|7|"));
     EXPECT_FALSE(notice().loaded());
     EXPECT_FALSE(parcage().loaded());
-    EXPECT_FALSE(liste().loaded()) << "the last row closes the list";
+    EXPECT_FALSE(list().loaded()) << "the last row closes the list";
     EXPECT_TRUE(frames().isEmpty());
 }
 
 TEST_F(ParkTest, EndOfAParkShownNowhereChangesNothing)
 {
-    recevoir(QStringLiteral("Liste_Park|1|7|5001||"));
-    recevoir(QStringLiteral("infovyl_park|2042|9||5001||"));
-    recevoir(QStringLiteral("End_Park|8|"));
-    recevoir(QStringLiteral("End_Park|1e3|"));
-    recevoir(QStringLiteral("End_Park|"));
-    EXPECT_TRUE(liste().loaded());
-    EXPECT_EQ(liste().lignes().size(), 1u);
+    receive(QStringLiteral("Liste_Park|1|7|5001||"));
+    receive(QStringLiteral("infovyl_park|2042|9||5001||"));
+    receive(QStringLiteral("End_Park|8|"));
+    receive(QStringLiteral("End_Park|1e3|"));
+    receive(QStringLiteral("End_Park|"));
+    EXPECT_TRUE(list().loaded());
+    EXPECT_EQ(list().lignes().size(), 1u);
     EXPECT_TRUE(notice().loaded());
     EXPECT_TRUE(f.traceLines().contains(QStringLiteral(" End_Park : numero de parcage invalide 1e3")));
 
-    recevoir(QStringLiteral("End_Park|007|"));
-    EXPECT_FALSE(liste().loaded()) << "park ids compare as numbers";
+    receive(QStringLiteral("End_Park|007|"));
+    EXPECT_FALSE(list().loaded()) << "park ids compare as numbers";
 }
 
 class BusyQueueTest : public ::testing::Test, protected test::ParkFixture {
@@ -362,11 +362,11 @@ protected:
         calls[appel].RefCom = 4711;
         calls[appel].IdAppel = QStringLiteral("K42");
     }
-    features::CallAcdBusy::Ouverture ouverture(bool choix) const
+    features::CallAcdBusy::Opening opening(bool choice) const
     {
         return {.P_id_acd = 3, .Telephone_Txt = QStringLiteral("0612345678"), .P_Refcom = 4711,
-                .P_RefcomActive = choix ? appel : 0, .P_Arborescence = choix ? 5 : 0, .FrameForV7 = choix,
-                .sansTitre = false, .position = {1200, 900}};
+                .P_RefcomActive = choice ? appel : 0, .P_Arborescence = choice ? 5 : 0, .FrameForV7 = choice,
+                .withoutTitle = false, .position = {1200, 900}};
     }
     qint32 appel = 0;
 };
@@ -374,9 +374,9 @@ protected:
 TEST_F(BusyQueueTest, TheCallBackRequestLosesEveryBarAndNamesTheAgent)
 {
     f.settings.EcrireParam(foundation::sections::kVyl, features::keys::kCTIRappel, QStringLiteral("Oui"));
-    busyQueue.ouvrir(ouverture(false));
+    busyQueue.open(opening(false));
     EXPECT_TRUE(busyQueue.visible());
-    EXPECT_TRUE(busyQueue.donneesVisibles());
+    EXPECT_TRUE(busyQueue.dataVisible());
     EXPECT_EQ(busyQueue.caption(), QStringLiteral("Ventes occupé"));
     EXPECT_EQ(busyQueue.position(), QPoint(1200, 900));
     busyQueue.setTelephone_Txt(QStringLiteral("06|12"));
@@ -391,28 +391,28 @@ TEST_F(BusyQueueTest, TheCallBackRequestLosesEveryBarAndNamesTheAgent)
 TEST_F(BusyQueueTest, WithoutTheSettingTheDataBoxIsHiddenAndItsFieldEmpty)
 {
     f.settings.EcrireParam(foundation::sections::kVyl, features::keys::kCTIRappel, QStringLiteral("oui"));
-    busyQueue.ouvrir(ouverture(false));
-    EXPECT_FALSE(busyQueue.donneesVisibles()) << "exactly \"Oui\"";
+    busyQueue.open(opening(false));
+    EXPECT_FALSE(busyQueue.dataVisible()) << "exactly \"Oui\"";
     busyQueue.Cde_Ok_Click();
     EXPECT_EQ(frames(), QStringList{QStringLiteral("633:Dupont Jean|3|0612345678|Dupont Jean : ||4711|")});
 }
 
 TEST_F(BusyQueueTest, TheCaptionNamesTheGroupWhenTheTableHoldsIt)
 {
-    features::CallAcdBusy::Ouverture o = ouverture(false);
+    features::CallAcdBusy::Opening o = opening(false);
     o.P_id_acd = 8;
-    busyQueue.ouvrir(o);
+    busyQueue.open(o);
     EXPECT_EQ(busyQueue.caption(), QStringLiteral(" occupé"));
-    o.sansTitre = true;
-    busyQueue.ouvrir(o);
+    o.withoutTitle = true;
+    busyQueue.open(o);
     EXPECT_TRUE(busyQueue.caption().isEmpty());
 }
 
 TEST_F(BusyQueueTest, TheChoiceEitherRedirectsTheCallOrShowsTheRequestForm)
 {
-    busyQueue.ouvrir(ouverture(true));
+    busyQueue.open(opening(true));
     EXPECT_TRUE(busyQueue.FrameForV7());
-    busyQueue.setTransfert(false);
+    busyQueue.setTransfer(false);
     busyQueue.Cde_Appliquer_Click();
     EXPECT_TRUE(frames().isEmpty());
     EXPECT_FALSE(busyQueue.FrameForV7());
@@ -421,8 +421,8 @@ TEST_F(BusyQueueTest, TheChoiceEitherRedirectsTheCallOrShowsTheRequestForm)
     EXPECT_FALSE(busyQueue.visible());
     EXPECT_TRUE(frames().isEmpty());
 
-    busyQueue.ouvrir(ouverture(true));
-    EXPECT_TRUE(busyQueue.transfert()) << "the transfer is chosen at first";
+    busyQueue.open(opening(true));
+    EXPECT_TRUE(busyQueue.transfer()) << "the transfer is chosen at first";
     busyQueue.Cde_Appliquer_Click();
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8000:Redirect|101|K42|5|4711|")});
     EXPECT_FALSE(busyQueue.visible());
@@ -430,16 +430,16 @@ TEST_F(BusyQueueTest, TheChoiceEitherRedirectsTheCallOrShowsTheRequestForm)
 
 TEST_F(BusyQueueTest, NoRedirectWithoutTheLinkOrForACallOutsideTheTable)
 {
-    features::CallAcdBusy::Ouverture o = ouverture(true);
+    features::CallAcdBusy::Opening o = opening(true);
     o.P_RefcomActive = calls.NbComMax() + 1;
-    busyQueue.ouvrir(o);
+    busyQueue.open(o);
     busyQueue.Cde_Appliquer_Click();
     EXPECT_FALSE(busyQueue.visible());
 
-    lienCoupe();
-    busyQueue.ouvrir(ouverture(true));
+    linkCut();
+    busyQueue.open(opening(true));
     busyQueue.Cde_Appliquer_Click();
-    busyQueue.ouvrir(ouverture(false));
+    busyQueue.open(opening(false));
     busyQueue.Cde_Ok_Click();
     EXPECT_FALSE(busyQueue.visible());
     EXPECT_TRUE(frames().isEmpty());

@@ -19,11 +19,11 @@ class FakeParkContext final : public features::ParkContext {
 public:
     QString NAMEBV() const override { return QStringLiteral("101"); }
     bool Flag_FctChat() const override { return chat; }
-    QString LibelleAbonne(const QString& numero) const override { return abonnes.value(numero); }
+    QString LibelleAbonne(const QString& numero) const override { return subscribers.value(numero); }
     int screenWidthTwips() const override { return 19200; }
     QPoint dialPadTwips() const override { return dialPad; }
     bool chat = true;
-    QMap<QString, QString> abonnes{{QStringLiteral("2042"), QStringLiteral("Martin Paul")}};
+    QMap<QString, QString> subscribers{{QStringLiteral("2042"), QStringLiteral("Martin Paul")}};
     QPoint dialPad{3000, 9000};
 };
 
@@ -49,14 +49,14 @@ struct ParkFixture {
         return out;
     }
     // A server keyword message, keyword first.
-    void recevoir(const QString& message)
+    void receive(const QString& message)
     {
         QString fields = message;
         const QString keyword = fields.section(QLatin1Char('|'), 0, 0);
         fields = fields.mid(keyword.size() + 1);
         park.handle(keyword, fields);
     }
-    void lienCoupe() { holder.sink = nullptr; }
+    void linkCut() { holder.sink = nullptr; }
 
     FoundationFixture f{{{760, QStringLiteral("occupé")},
                          {761, QStringLiteral("Commentaire")},

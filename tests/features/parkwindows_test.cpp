@@ -45,7 +45,7 @@ protected:
 TEST_F(ParkWindowsTest, AConfirmedParkIsOfferedFromItsWindow)
 {
     features::FormParcage& w = windows->formParcage;
-    recevoir(QStringLiteral("OkPark|5001|7||2042|"));
+    receive(QStringLiteral("OkPark|5001|7||2042|"));
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.IdPark()->text(), QStringLiteral("7"));
     EXPECT_EQ(w.Label_park()->text(), QStringLiteral("5001"));
@@ -60,7 +60,7 @@ TEST_F(ParkWindowsTest, AConfirmedParkIsOfferedFromItsWindow)
 TEST_F(ParkWindowsTest, AParkForNobodyShowsOnlyTakeBackAndClose)
 {
     features::FormParcage& w = windows->formParcage;
-    recevoir(QStringLiteral("OkPark|0102030405|7|Alpha|0|"));
+    receive(QStringLiteral("OkPark|0102030405|7|Alpha|0|"));
     ASSERT_TRUE(w.isVisible());
     EXPECT_FALSE(w.Commentaires()->isVisible());
     EXPECT_FALSE(w.Cde_envoyer()->isVisible());
@@ -78,7 +78,7 @@ TEST_F(ParkWindowsTest, AParkForNobodyShowsOnlyTakeBackAndClose)
 TEST_F(ParkWindowsTest, ADraggedCardKeepsItsNewPlace)
 {
     features::FormInfopark& w = windows->formInfopark;
-    recevoir(QStringLiteral("infovyl_park|2042|7||5001||"));
+    receive(QStringLiteral("infovyl_park|2042|7||5001||"));
     ASSERT_TRUE(w.isVisible());
     w.move(ParkCardWindow::px(1500), ParkCardWindow::px(3000));
     w.close();
@@ -91,7 +91,7 @@ TEST_F(ParkWindowsTest, ADraggedCardKeepsItsNewPlace)
 TEST_F(ParkWindowsTest, AnOfferIsAcceptedAndARefusalTakenBackFromTheNotice)
 {
     features::FormInfopark& w = windows->formInfopark;
-    recevoir(QStringLiteral("infovyl_park|2042|7|Alpha|5001|à toi|"));
+    receive(QStringLiteral("infovyl_park|2042|7|Alpha|5001|à toi|"));
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.CommentsfromVyl()->toPlainText(), QStringLiteral(" De la part de Martin Paul (2042)\nà toi"));
     EXPECT_FALSE(w.Cde_Quit()->isVisible());
@@ -101,7 +101,7 @@ TEST_F(ParkWindowsTest, AnOfferIsAcceptedAndARefusalTakenBackFromTheNotice)
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8001:2042|accept_park|101|7|Alpha|5001|ok|")});
     EXPECT_FALSE(w.isVisible());
 
-    recevoir(QStringLiteral("refus_park|2042|7|Alpha|5001|non|"));
+    receive(QStringLiteral("refus_park|2042|7|Alpha|5001|non|"));
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.height(), ParkCardWindow::px(3210));
     EXPECT_FALSE(w.Commentaires()->isVisible());
@@ -118,7 +118,7 @@ TEST_F(ParkWindowsTest, AnOfferIsAcceptedAndARefusalTakenBackFromTheNotice)
 TEST_F(ParkWindowsTest, TheListTakesACallByDoubleClickAndItsPopup)
 {
     features::FormListePark& w = windows->formListePark;
-    recevoir(QStringLiteral("Liste_Park|2|7|0102030405|Alpha|9|5002||"));
+    receive(QStringLiteral("Liste_Park|2|7|0102030405|Alpha|9|5002||"));
     ASSERT_TRUE(w.isVisible());
     QTableWidget* grid = w.ListeCallParck();
     ASSERT_EQ(grid->rowCount(), 2);
@@ -145,7 +145,7 @@ TEST_F(ParkWindowsTest, TheListTakesACallByDoubleClickAndItsPopup)
 TEST_F(ParkWindowsTest, TheShortListTakesAParkIdTypedWithEnter)
 {
     features::FormListePark& w = windows->formListePark;
-    recevoir(QStringLiteral("Liste_Park|0|"));
+    receive(QStringLiteral("Liste_Park|0|"));
     ASSERT_TRUE(w.isVisible());
     EXPECT_FALSE(w.ListeCallParck()->isVisible());
     EXPECT_EQ(w.lab_form()->text(), QStringLiteral("Reprise de parcage"));
@@ -164,8 +164,8 @@ TEST_F(ParkWindowsTest, TheShortListTakesAParkIdTypedWithEnter)
 TEST_F(ParkWindowsTest, TheBusyQueueWindowGoesFromTheChoiceToTheRequest)
 {
     features::FormCallACDBusy& w = windows->formCallACDBusy;
-    busyQueue.ouvrir({.P_id_acd = 3, .Telephone_Txt = QStringLiteral("0612345678"), .P_Refcom = 4711,
-                      .P_RefcomActive = 0, .P_Arborescence = 5, .FrameForV7 = true, .sansTitre = false,
+    busyQueue.open({.P_id_acd = 3, .Telephone_Txt = QStringLiteral("0612345678"), .P_Refcom = 4711,
+                      .P_RefcomActive = 0, .P_Arborescence = 5, .FrameForV7 = true, .withoutTitle = false,
                       .position = {1200, 900}});
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Ventes occupé"));
@@ -199,25 +199,25 @@ protected:
 
 TEST_F(ParkScreen, TheParkWindowsAndTheBusyQueueWindowAreDrawn)
 {
-    recevoir(QStringLiteral("OkPark|0102030405|7|Société Alpha|2042|"));
+    receive(QStringLiteral("OkPark|0102030405|7|Société Alpha|2042|"));
     photographier(&windows->formParcage, QStringLiteral("park-window"));
     park.parcage().Cde_Quit_Click();
-    recevoir(QStringLiteral("OkPark|0102030405|8|Société Alpha|0|"));
+    receive(QStringLiteral("OkPark|0102030405|8|Société Alpha|0|"));
     photographier(&windows->formParcage, QStringLiteral("park-window-short"));
-    recevoir(QStringLiteral("infovyl_park|2042|7|Société Alpha|0102030405|Client important, à rappeler avant midi|"));
+    receive(QStringLiteral("infovyl_park|2042|7|Société Alpha|0102030405|Client important, à rappeler avant midi|"));
     photographier(&windows->formInfopark, QStringLiteral("park-notice"));
-    recevoir(QStringLiteral("refus_park|2042|7|Société Alpha|0102030405|Je suis en réunion|"));
+    receive(QStringLiteral("refus_park|2042|7|Société Alpha|0102030405|Je suis en réunion|"));
     photographier(&windows->formInfopark, QStringLiteral("park-notice-refusal"));
-    recevoir(QStringLiteral("Liste_Park|3|7|0102030405|Société Alpha|9|5002||12|0612345678|Beta|"));
+    receive(QStringLiteral("Liste_Park|3|7|0102030405|Société Alpha|9|5002||12|0612345678|Beta|"));
     photographier(&windows->formListePark, QStringLiteral("park-list"));
-    recevoir(QStringLiteral("Liste_Park|0|"));
+    receive(QStringLiteral("Liste_Park|0|"));
     photographier(&windows->formListePark, QStringLiteral("park-list-empty"));
     f.settings.EcrireParam(foundation::sections::kVyl, features::keys::kCTIRappel, QStringLiteral("Oui"));
-    busyQueue.ouvrir({.P_id_acd = 3, .Telephone_Txt = QStringLiteral("0612345678"), .P_Refcom = 4711,
-                      .P_RefcomActive = 0, .P_Arborescence = 5, .FrameForV7 = true, .sansTitre = false,
+    busyQueue.open({.P_id_acd = 3, .Telephone_Txt = QStringLiteral("0612345678"), .P_Refcom = 4711,
+                      .P_RefcomActive = 0, .P_Arborescence = 5, .FrameForV7 = true, .withoutTitle = false,
                       .position = {1200, 900}});
     photographier(&windows->formCallACDBusy, QStringLiteral("busy-queue-choice"));
-    busyQueue.setTransfert(false);
+    busyQueue.setTransfer(false);
     busyQueue.Cde_Appliquer_Click();
     photographier(&windows->formCallACDBusy, QStringLiteral("busy-queue-request"));
 }

@@ -37,7 +37,7 @@ protected:
 // selects row 1 and tells the server the picker is open.
 TEST_F(Pickers, TheAcdPickerShowsTheGroupsCodesAndSaysItIsOpen)
 {
-    pickers.afficherAcd(1, QStringLiteral("0102"), QStringLiteral("Dupont"), QStringLiteral("Ventes"),
+    pickers.showAcd(1, QStringLiteral("0102"), QStringLiteral("Dupont"), QStringLiteral("Ventes"),
                         QStringLiteral("4711"));
     const QualificationPicker& p = pickers.acd();
     ASSERT_EQ(p.rows().size(), 3u);
@@ -45,16 +45,16 @@ TEST_F(Pickers, TheAcdPickerShowsTheGroupsCodesAndSaysItIsOpen)
     EXPECT_EQ(p.rows()[1].tag, QStringLiteral("11"));
     EXPECT_EQ(p.LigneQualif(), 1);
     EXPECT_TRUE(p.isVisible());
-    pickers.afficherAcd(1, {}, {}, {}, {});
+    pickers.showAcd(1, {}, {}, {}, {});
     EXPECT_EQ(window.frames, QStringList({"611 6|", "611 6|"}));
 }
 
 TEST_F(Pickers, AnAcdPickWithACodeIsSentAndHidesThePicker)
 {
-    pickers.afficherAcd(1, QStringLiteral("0102"), QStringLiteral("Dupont"), QStringLiteral("Ventes"),
+    pickers.showAcd(1, QStringLiteral("0102"), QStringLiteral("Dupont"), QStringLiteral("Ventes"),
                         QStringLiteral("4711"));
     window.frames.clear();
-    pickers.acd().doubleClic(2);
+    pickers.acd().doubleClickRow(2);
     EXPECT_EQ(events.events, QStringList({"32|Ventes|11|Vente|4711|0102|"}));
     EXPECT_EQ(window.frames, QStringList({"611 11|"}));
     EXPECT_FALSE(pickers.acd().isVisible());
@@ -64,9 +64,9 @@ TEST_F(Pickers, AnAcdPickWithACodeIsSentAndHidesThePicker)
 // Code 0 is told to the applications only: nothing goes to the server and the picker stays.
 TEST_F(Pickers, AnAcdPickOfCode0SendsNothingAndKeepsThePicker)
 {
-    pickers.afficherAcd(1, {}, {}, {}, {});
+    pickers.showAcd(1, {}, {}, {}, {});
     window.frames.clear();
-    pickers.acd().selectionner(3);
+    pickers.acd().select(3);
     pickers.acd().Cde_Ok_Click();
     EXPECT_EQ(events.events, QStringList({"32||0|Sans code|||"}));
     EXPECT_TRUE(window.frames.isEmpty());
@@ -76,7 +76,7 @@ TEST_F(Pickers, AnAcdPickOfCode0SendsNothingAndKeepsThePicker)
 TEST_F(Pickers, AnIncomingPickIsSentWithTheCallAndUnloadsThePicker)
 {
     const qint32 i = appel(4711, QStringLiteral("0102030405"));
-    calls[i].FenetreQualif = pickers.ouvrirPourAppel(true, QStringLiteral("01 02 03 04 05"), QStringLiteral("Dupont"), i);
+    calls[i].FenetreQualif = pickers.openForCall(true, QStringLiteral("01 02 03 04 05"), QStringLiteral("Dupont"), i);
     EXPECT_TRUE(window.frames.isEmpty());
     pickers.entrant().Cde_Ok_Click();
     EXPECT_EQ(events.events, QStringList({"32|IN|4|Info|4711|01 02 03 04 05|"}));
@@ -90,7 +90,7 @@ TEST_F(Pickers, AnEmptyPickSendsNothingAndKeepsThePicker)
 {
     codes.reset();
     const qint32 i = appel(4711, QStringLiteral("0102"));
-    pickers.ouvrirPourAppel(false, QStringLiteral("0102"), {}, i);
+    pickers.openForCall(false, QStringLiteral("0102"), {}, i);
     pickers.sortant().Cde_Ok_Click();
     EXPECT_TRUE(events.events.isEmpty());
     EXPECT_TRUE(window.frames.isEmpty());
@@ -102,8 +102,8 @@ TEST_F(Pickers, ASecondCallTakesOverThePickerOfItsDirection)
 {
     const qint32 first = appel(1, QStringLiteral("0101"));
     const qint32 second = appel(2, QStringLiteral("0202"));
-    calls[first].FenetreQualif = pickers.ouvrirPourAppel(true, QStringLiteral("0101"), {}, first);
-    calls[second].FenetreQualif = pickers.ouvrirPourAppel(true, QStringLiteral("0202"), QStringLiteral("B"), second);
+    calls[first].FenetreQualif = pickers.openForCall(true, QStringLiteral("0101"), {}, first);
+    calls[second].FenetreQualif = pickers.openForCall(true, QStringLiteral("0202"), QStringLiteral("B"), second);
     calls[first].FenetreQualif->unload();
     EXPECT_TRUE(pickers.entrant().isVisible());
     EXPECT_EQ(pickers.entrant().IndexCom(), second);
@@ -141,7 +141,7 @@ TEST_F(Pickers, TheStoredPlaceIsReadAsEachPickerReadsIt)
         set("Top", r.top);
         set("Width", r.width);
         set("Height", r.height);
-        EXPECT_EQ(p.lirePosition(screen), r.expected) << qPrintable(s) << " " << (r.left ? r.left : "-") << " "
+        EXPECT_EQ(p.readPosition(screen), r.expected) << qPrintable(s) << " " << (r.left ? r.left : "-") << " "
                                                        << (r.top ? r.top : "-");
     }
 }
@@ -189,7 +189,7 @@ TEST_F(Pickers, TheGridLeavesRoomForTheLabelsBelowIt)
 
 TEST_F(Pickers, TheLoadTracesThePlaceBeforeAndAfterCentring)
 {
-    pickers.afficherAcd(1, {}, {}, {}, {});
+    pickers.showAcd(1, {}, {}, {}, {});
     const QStringList trace = f.traceLines();
     EXPECT_TRUE(trace.contains(QStringLiteral("Frm_Qualification Start load : Top : 0 Left : 0")));
     EXPECT_TRUE(trace.contains(QStringLiteral("Frm_Qualification End load : Top : 7200 Left : 9600")));
@@ -209,7 +209,7 @@ TEST(QualificationPickersEnd, TheEndStoresTheOpenPickersPlaceAndReferencesOutliv
     {
         features::QualificationPickers pickers{{c.codes, c.window, c.events, c.calls, c.identity, c.f.settings, c.f.logs}};
         pickers.entrant().setGeometrie({2000, 1500, 3300, 3900}, QSize(19200, 14400));
-        reference = pickers.ouvrirPourAppel(true, QStringLiteral("0101"), {}, 1);
+        reference = pickers.openForCall(true, QStringLiteral("0101"), {}, 1);
         pickers.entrant().setGeometrie({2100, 1600, 3300, 3900}, QSize(19200, 14400));
     }
     EXPECT_EQ(c.f.settings.LireParam(QStringLiteral("VYL_QUALIF_IN"), QStringLiteral("Left")), QStringLiteral("2100"));

@@ -53,13 +53,13 @@ TEST(ProgramAboutBox, DefaultDisplayCentresTheQualificationPicker)
         s.server.sendFrame(532, "7|11|Vente|");
         s.server.sendFrame(514, "7|");
         const features::QualificationPicker& picker = p.windows().callCards.pickers.acd();
-        ASSERT_TRUE(p.waitFor([&] { return picker.isVisible() && picker.geometrie().topLeft() == QPoint(300, 450); }));
+        ASSERT_TRUE(p.waitFor([&] { return picker.isVisible() && picker.frameRect().topLeft() == QPoint(300, 450); }));
         p.gui([&] { p.windows().about.open(); });
         ASSERT_TRUE(p.read<bool>([&] { return p.windows().about.window() != nullptr; }));
         p.post([&] { QTest::mouseClick(&p.windows().about.window()->CdeAff(), Qt::LeftButton); });
         EXPECT_TRUE(p.waitFor([&] {
             const QSize e = picker.ecran();
-            return !e.isEmpty() && picker.geometrie().topLeft() == QPoint(e.width() / 2, e.height() / 2);
+            return !e.isEmpty() && picker.frameRect().topLeft() == QPoint(e.width() / 2, e.height() / 2);
         }));
         const QByteArray agent = harness.folder().read(QStringLiteral("file/101.txt"));
         EXPECT_TRUE(agent.contains("[VYL_QUALIF]\r\nLeft=0\r\nTop=0")) << agent.constData();

@@ -65,8 +65,8 @@ TEST(ProgramLineStatus, TheLastForwardingOfPbx104TellsThePbxThenMakesTheAgentRea
         s.server.sendFrame(9996, "101|104|");
         s.server.sendFrame(9996, "101|3|300|");
         const features::CallMenuCommands& commands = p.windows().callFeatures.menuCommands();
-        ASSERT_TRUE(p.waitFor([&] { return commands.annulationVisible(); })) << "the cancel picture is offered";
-        EXPECT_EQ(p.read<QString>([&] { return commands.annulationTexte(); }),
+        ASSERT_TRUE(p.waitFor([&] { return commands.cancelVisible(); })) << "the cancel picture is offered";
+        EXPECT_EQ(p.read<QString>([&] { return commands.cancelCaption(); }),
                   p.windows().texts.ReadString(543) + QStringLiteral(" 300"));
         s.server.sendFrame(9996, "101|23|");
         EXPECT_TRUE(s.server.expect("999500000212", 5000)) << qPrintable(s.server.lastError());
@@ -106,13 +106,13 @@ TEST(ProgramLineStatus, BadLineStatusMessagesAreTracedAndDropped)
         ASSERT_TRUE(s.logIn());
         s.server.sendFrame(9996, "101|3|300|");
         const features::CallMenuCommands& commands = p.windows().callFeatures.menuCommands();
-        ASSERT_TRUE(p.waitFor([&] { return commands.annulationVisible(); }));
+        ASSERT_TRUE(p.waitFor([&] { return commands.cancelVisible(); }));
         for (const char* bad : {"101|zz|", "101|", "101|85|"})
             s.server.sendFrame(9996, bad);
         const auto trace = [&] { return QString::fromLatin1(harness.folder().read(QStringLiteral("InfoVyl_101.log"))); };
         EXPECT_TRUE(p.waitFor([&] { return trace().count(QStringLiteral("DecoderEtatLigne : ")) >= 3; }))
             << qPrintable(trace());
-        EXPECT_TRUE(p.read<bool>([&] { return commands.annulationVisible(); })) << "the forwarding is still shown";
+        EXPECT_TRUE(p.read<bool>([&] { return commands.cancelVisible(); })) << "the forwarding is still shown";
         EXPECT_TRUE(s.server.expectSilence(200));
     });
 }

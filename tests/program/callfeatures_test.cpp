@@ -70,7 +70,7 @@ TEST(ProgramCallFeatures, ARingingCallIsDeflectedFromThePopUp)
         s.server.sendFrame(9999, "2001|06|4711|0102030405||");
         EXPECT_TRUE(p.waitFor([&] { return !p.windows().frmCall.isVisible(); }));
         p.post([&] {
-            p.windows().callFeatures.redirection().ouvrirPourAppel(p.windows().calls.ChercherComParRefCom(4711));
+            p.windows().callFeatures.redirection().openForCall(p.windows().calls.ChercherComParRefCom(4711));
             QTest::keyClicks(window->TxtRedirection(), QStringLiteral("5000"));
             QTest::mouseClick(window->CdeOk(), Qt::LeftButton);
         });
@@ -121,7 +121,7 @@ TEST(ProgramCallFeatures, TheForwardingEntryOpensTheDialogWhoseOkForwardsTheSet)
         ASSERT_TRUE(s.logIn());
         p.post([&] { p.windows().callFeatures.menuCommands().MenuClick(QStringLiteral("MnuRenvoi")); });
         const auto dialog = [&] {
-            return p.windows().callFeatures.forwardingWindows().fenetre(features::DialogueRenvoi::Poste);
+            return p.windows().callFeatures.forwardingWindows().window(features::ForwardingDialog::Extension);
         };
         ASSERT_TRUE(p.waitFor([&] { return dialog() && dialog()->isVisible(); }));
         p.post([&] {
@@ -155,7 +155,7 @@ TEST(ProgramCallFeatures, TheServersSubscribersAreOfferedByTheForwardingDialogAn
         ASSERT_TRUE(p.waitFor([&] { return p.windows().voiceMail.tables().NbAbonnes() == 3; }));
         p.post([&] { p.windows().callFeatures.menuCommands().MenuClick(QStringLiteral("MnuRenvoi")); });
         const auto dialog = [&] {
-            return p.windows().callFeatures.forwardingWindows().fenetre(features::DialogueRenvoi::Poste);
+            return p.windows().callFeatures.forwardingWindows().window(features::ForwardingDialog::Extension);
         };
         ASSERT_TRUE(p.waitFor([&] { return dialog() && dialog()->isVisible(); }));
         const auto grid = [&] { return dialog()->findChild<QTableWidget*>(QStringLiteral("SpreadBV")); };

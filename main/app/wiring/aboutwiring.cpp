@@ -57,7 +57,7 @@ void AboutBoxOwner::resetCommunicationWindow()
         m_w.communication.hide();
 }
 
-void AboutBoxOwner::qualificationToScreenCentre() { m_w.qualification.centrerAcd(); }
+void AboutBoxOwner::qualificationToScreenCentre() { m_w.qualification.centreAcd(); }
 
 void AboutBoxOwner::supervisionToTopLeft()
 {

@@ -43,7 +43,7 @@ std::optional<calls::DialPadPanel::Fonction> boutonDuClavier(const QString& name
 void DialPadLinePictures::setPictureVisible(const QString& name, bool visible)
 {
     if (name == kImgCancelRenvoi)
-        m_commands.setAnnulationVisible(visible);
+        m_commands.setCancelVisible(visible);
     else if (const auto bouton = boutonDuClavier(name))
         m_pad.setFonctionVisible(*bouton, visible);
     else
@@ -53,7 +53,7 @@ void DialPadLinePictures::setPictureVisible(const QString& name, bool visible)
 void DialPadLinePictures::setPictureTip(const QString& name, const QString& tip)
 {
     if (name == kImgCancelRenvoi)
-        m_commands.setAnnulationTexte(tip);
+        m_commands.setCancelCaption(tip);
     else if (const auto bouton = boutonDuClavier(name))
         m_pad.setFonctionBulle(*bouton, tip);
     else

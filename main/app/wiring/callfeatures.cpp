@@ -46,19 +46,19 @@ CallFeatureSet::CallFeatureSet(CallFeatureServices s, RedirectButtons buttons)
       m_formNumRediriger(m_redirection, s.texts)
 {
     QObject::connect(&m_commands, &features::CallMenuCommands::forwardingDialogRequested, &m_windows,
-                     &features::ForwardingWindows::ouvrir);
+                     &features::ForwardingWindows::open);
     QObject::connect(&m_commands, &features::CallMenuCommands::presetsRequested, &m_redirection,
-                     &features::NumRediriger::ouvrirConfiguration);
+                     &features::NumRediriger::openConfiguration);
     calls::FrmCall& frmCall = buttons.frmCall;
     QObject::connect(&buttons.popup, &calls::IncomingCallPopup::redirectionRequested, &m_redirection,
                      [this, &frmCall](qint32 index) {
-                         m_redirection.ouvrirPourAppel(index);
-                         m_formNumRediriger.placerSous(frmCall.frameGeometry());
+                         m_redirection.openForCall(index);
+                         m_formNumRediriger.placeBelow(frmCall.frameGeometry());
                      });
     QObject::connect(&buttons.popup, &calls::IncomingCallPopup::unloaded, &m_redirection,
-                     &features::NumRediriger::masquer);
+                     &features::NumRediriger::hidePicker);
     QObject::connect(&buttons.commands, &calls::CallCommandDispatcher::redirectionRequested, &m_redirection,
-                     &features::NumRediriger::ouvrirPourAppel);
+                     &features::NumRediriger::openForCall);
 }
 
 } // namespace dalvora::app

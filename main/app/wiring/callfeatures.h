@@ -64,7 +64,7 @@ struct CallFeatureServices {
     cti::MenuModel& callMenu; // AppelForm's menu
     link::AgentStateOwner& agent;
     const link::AgentProfile& profile;
-    const features::ListeAbonnesRenvoi& abonnes; // TabAbonnes of the voice mail
+    const features::ForwardingSubscriberList& abonnes; // TabAbonnes of the voice mail
 };
 
 // What opens the deflection window.

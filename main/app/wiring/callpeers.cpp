@@ -86,7 +86,7 @@ void CallFeatureAccess::nommerFicheRappel(const QString& nom, bool finAttente)
     if (!m_cards)
         return;
     if (finAttente)
-        m_cards->lostCall.nommerParDecodeur(nom);
+        m_cards->lostCall.nameFromDecoder(nom);
     else
         m_cards->lostCall.setProperty_NameClient(nom);
 }
@@ -96,7 +96,7 @@ void CallFeatureAccess::nommerFicheWebCall(const QString& nom, bool finAttente)
     if (!m_cards)
         return;
     if (finAttente)
-        m_cards->webCall.nommerParDecodeur(nom);
+        m_cards->webCall.nameFromDecoder(nom);
     else
         m_cards->webCall.setProperty_NameClient(nom);
 }
@@ -104,7 +104,7 @@ void CallFeatureAccess::nommerFicheWebCall(const QString& nom, bool finAttente)
 std::shared_ptr<cti::QualificationWindow> CallFeatureAccess::ouvrirQualification(bool entrant, const QString& tel,
                                                                                   const QString& name, qint32 index)
 {
-    return m_cards ? m_cards->pickers.ouvrirPourAppel(entrant, tel, name, index) : nullptr;
+    return m_cards ? m_cards->pickers.openForCall(entrant, tel, name, index) : nullptr;
 }
 
 bool CallFeatureAccess::Flag_AppelAutomate() const { return m_cards && m_cards->dialer.Flag_AppelAutomate; }
@@ -112,7 +112,7 @@ bool CallFeatureAccess::Flag_AppelAutomate() const { return m_cards && m_cards->
 void CallFeatureAccess::offrirCommandeFicheAutomate()
 {
     if (m_cards)
-        m_cards->campaign.offrirRelance();
+        m_cards->campaign.offerReschedule();
 }
 
 } // namespace dalvora::app

@@ -143,11 +143,11 @@ void CallWindowsParts::wireRequests(const Requests& r)
     });
     QObject::connect(&r.keywords, &link::ConnectionKeywords::directoryVisible, &m_panel,
                      [this](bool visible) { m_panel.setFonctionVisible(Fonction::Annuaire, visible); });
-    QObject::connect(&f, &features::CallMenuCommands::annulationChanged, &m_panel, [this, &f] {
-        m_panel.setFonctionVisible(Fonction::AnnulerRenvoi, f.annulationVisible());
-        m_panel.setFonctionBulle(Fonction::AnnulerRenvoi, f.annulationTexte());
+    QObject::connect(&f, &features::CallMenuCommands::cancelChanged, &m_panel, [this, &f] {
+        m_panel.setFonctionVisible(Fonction::AnnulerRenvoi, f.cancelVisible());
+        m_panel.setFonctionBulle(Fonction::AnnulerRenvoi, f.cancelCaption());
     });
-    m_vueRenvoi = std::make_unique<cti::MenuView>(f.menuRenvoi(), m_menuRenvoi);
+    m_vueRenvoi = std::make_unique<cti::MenuView>(f.forwardingMenu(), m_menuRenvoi);
     QObject::connect(m_vueRenvoi.get(), &cti::MenuView::triggered, &f, &features::CallMenuCommands::MenuClick);
     QObject::connect(&f, &features::CallMenuCommands::forwardingMenuRequested, &m_pad,
                      [this] { m_pad.montrerMenu(m_menuRenvoi); });

@@ -57,9 +57,9 @@ void CardEventsAccess::EnvoyerViewDataAvancee(const QString& a, const QString& b
     m_events.EnvoyerViewDataAvancee(QStringLiteral("0"), a, b, c);
 }
 void CardEventsAccess::EnvoyerRappel(const QString& telephone, const QString& codeClient, qint32 action,
-                                     const QString& dateRappel)
+                                     const QString& callBackDate)
 {
-    m_events.EnvoyerRappel(telephone, codeClient, action, dateRappel);
+    m_events.EnvoyerRappel(telephone, codeClient, action, callBackDate);
 }
 void CardEventsAccess::EnvoyerQualification(const QString& acd, qint32 code, const QString& libelle,
                                             const QString& reference, const QString& correspondant)

@@ -55,7 +55,7 @@ public:
     void EnvoyerEvtResultPreviewFromAutomateCrm(const QString& data) override;
     void EnvoyerViewDataAvancee(const QString& a, const QString& b, const QString& c) override;
     void EnvoyerRappel(const QString& telephone, const QString& codeClient, qint32 action,
-                       const QString& dateRappel) override;
+                       const QString& callBackDate) override;
     void EnvoyerQualification(const QString& acd, qint32 code, const QString& libelle, const QString& reference,
                               const QString& correspondant) override;
     void TraceKitSortie(const QString& texte) override;

@@ -137,9 +137,9 @@ DispatchUnit::DispatchUnit(const Needs& n)
     n.queues.mode.setSources(acdGroups, n.session.connection);
     pendingOwners.wire({.acceptance = acceptance});
     QObject::connect(&qualificationMessages, &link::QualificationMessages::qualificationWindowRequested,
-                     &n.cards.pickers, &features::QualificationPickers::afficherAcd);
+                     &n.cards.pickers, &features::QualificationPickers::showAcd);
     QObject::connect(&acceptance, &link::LoginAcceptance::infoRequested, &n.cards.notice,
-                     &features::InfoNotice::afficher);
+                     &features::InfoNotice::display);
     wireAgentMenu(n.agent.connectFrm, {.acceptance = acceptance,
                                        .acdGroups = acdGroups,
                                        .texts = n.core.shared.texts,

@@ -47,13 +47,13 @@ void ParkRequests::OuvrirChatVyl(const QString& collegue, bool demandeUtilisateu
 
 void BusyQueueOpener::show(const supervision::BusyQueueRequest& r)
 {
-    m_window.ouvrir({.P_id_acd = r.P_id_acd,
+    m_window.open({.P_id_acd = r.P_id_acd,
                      .Telephone_Txt = r.Telephone_Txt,
                      .P_Refcom = r.P_Refcom,
                      .P_RefcomActive = r.P_RefcomActive,
                      .P_Arborescence = r.P_Arborescence,
                      .FrameForV7 = r.FrameForV7,
-                     .sansTitre = r.captionCleared,
+                     .withoutTitle = r.captionCleared,
                      .position = {r.left, r.top}});
 }
 

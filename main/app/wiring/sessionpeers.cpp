@@ -33,7 +33,7 @@ void PreviousCallPutAway::hidePopUps()
 {
     if (m_popup.loaded())
         m_popup.Unload();
-    m_qualification.masquerAcd();
+    m_qualification.hideAcd();
 }
 
 bool PreviousCallPutAway::unloadCommunicationWindow()

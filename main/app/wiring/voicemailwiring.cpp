@@ -120,7 +120,7 @@ calls::AbonneAppel VoiceMailSubscribers::CallSubscribers::abonne(qsizetype index
     return {a.NomAbo, a.PrenomAbo, a.NumeroBV, a.MasqueAbo};
 }
 
-features::AbonneRenvoi VoiceMailSubscribers::ForwardingSubscribers::abonne(qsizetype index) const
+features::ForwardingSubscriber VoiceMailSubscribers::ForwardingSubscribers::subscriber(qsizetype index) const
 {
     const voicemail::AbonneRecord& a = m_tables.abonne(index + 1);
     return {a.NomAbo, a.PrenomAbo, a.NumeroBV, a.PosteAbo, a.MasqueAbo};

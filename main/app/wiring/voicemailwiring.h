@@ -89,7 +89,7 @@ public:
     QStringList NomAbonneParBoite(const QString& boite) const override;
     bool Flag_ListeAbonnes() const override { return m_tables.DateListeACD(); }
     const calls::TableAbonnes& callSubscribers() const { return m_callSubscribers; }
-    const features::ListeAbonnesRenvoi& forwardingSubscribers() const { return m_forwardingSubscribers; }
+    const features::ForwardingSubscriberList& forwardingSubscribers() const { return m_forwardingSubscribers; }
 
 private:
     class CallSubscribers final : public calls::TableAbonnes {
@@ -102,11 +102,11 @@ private:
         const voicemail::MajBoite& m_tables;
     };
 
-    class ForwardingSubscribers final : public features::ListeAbonnesRenvoi {
+    class ForwardingSubscribers final : public features::ForwardingSubscriberList {
     public:
         explicit ForwardingSubscribers(const voicemail::MajBoite& tables) : m_tables(tables) {}
         qsizetype NbAbonnes() const override { return m_tables.NbAbonnes(); }
-        features::AbonneRenvoi abonne(qsizetype index) const override;
+        features::ForwardingSubscriber subscriber(qsizetype index) const override;
 
     private:
         const voicemail::MajBoite& m_tables;

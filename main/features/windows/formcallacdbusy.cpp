@@ -19,7 +19,7 @@ namespace dalvora::features {
 
 namespace {
 
-constexpr QSize kTaille{5730, 3120};
+constexpr QSize kSize{5730, 3120};
 
 int px(int twips) { return ParkCardWindow::px(twips); }
 QRect px(const QRect& twips) { return ParkCardWindow::px(twips); }
@@ -48,41 +48,41 @@ FormCallACDBusy::FormCallACDBusy(CallAcdBusy& logic, const foundation::Texts& t)
 {
     setObjectName(QStringLiteral("FormCallACDBusy"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(px(kTaille.width()), px(kTaille.height()));
+    setFixedSize(px(kSize.width()), px(kSize.height()));
     texte(this, "Lab_Comments", {60, 60, 5565, 285}, t.ReadString(textids::kCommentForGroup));
-    m_commentaire = place(new QPlainTextEdit(this), "Comment_Txt", {60, 360, 5565, 1515});
+    m_commentBox = place(new QPlainTextEdit(this), "Comment_Txt", {60, 360, 5565, 1515});
     texte(this, "Lab_Telephone", {90, 1980, 1935, 255}, t.ReadString(textids::kNumberToCallBack));
     m_telephone = place(new QLineEdit(this), "Telephone_Txt", {2100, 1920, 3525, 345});
-    m_telephone->setMaxLength(CallAcdBusy::kMaxTexte);
+    m_telephone->setMaxLength(CallAcdBusy::kMaxText);
     m_labCti = texte(this, "Lab_cti", {90, 2340, 1935, 285}, t.ReadString(textids::kCallData));
-    m_donnees = place(new QLineEdit(this), "Associate_Data", {2100, 2280, 3525, 345});
-    m_donnees->setMaxLength(CallAcdBusy::kMaxTexte);
+    m_data = place(new QLineEdit(this), "Associate_Data", {2100, 2280, 3525, 345});
+    m_data->setMaxLength(CallAcdBusy::kMaxText);
     m_ok = place(new QPushButton(t.ReadString(textids::kOK), this), "Cde_Ok", {270, 2730, 945, 315});
-    m_annuler = place(new QPushButton(t.ReadString(textids::kCancel), this), "Cde_Annuler", {4470, 2730, 945, 315});
+    m_cancel = place(new QPushButton(t.ReadString(textids::kCancel), this), "Cde_Annuler", {4470, 2730, 945, 315});
 
     // Laid over the whole form, so that it hides it while it shows.
-    m_frame = place(new QFrame(this), "FrameForV7", {0, 0, kTaille.width(), kTaille.height()});
+    m_frame = place(new QFrame(this), "FrameForV7", {0, 0, kSize.width(), kSize.height()});
     m_frame->setAutoFillBackground(true);
     // The questions get two lines, centred on their designed line, for the longer translations.
     texte(m_frame, "Lab_Question1", {360, 490, 4335, 570}, t.ReadString(textids::kTransferCallerToSkillGroup));
-    m_transfert = place(new QRadioButton(m_frame), "Option1(0)", {5130, 660, 255, 195});
+    m_transferOption = place(new QRadioButton(m_frame), "Option1(0)", {5130, 660, 255, 195});
     texte(m_frame, "Lab_Question2", {360, 1060, 4335, 570}, t.ReadString(textids::kNotifySkillGroupOfThis));
-    m_rappel = place(new QRadioButton(m_frame), "Option1(1)", {5130, 1230, 255, 195});
-    m_appliquer = place(new QPushButton(t.ReadString(textids::kBusyGroupApply), m_frame), "Cde_Appliquer", {4140, 2520, 1245, 345});
+    m_callBack = place(new QRadioButton(m_frame), "Option1(1)", {5130, 1230, 255, 195});
+    m_applyButton = place(new QPushButton(t.ReadString(textids::kBusyGroupApply), m_frame), "Cde_Appliquer", {4140, 2520, 1245, 345});
 
-    connect(m_commentaire, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_commentaire->toPlainText().size() > CallAcdBusy::kMaxCommentaire) {
-            const QSignalBlocker blocker(m_commentaire);
-            m_commentaire->setPlainText(m_commentaire->toPlainText().left(CallAcdBusy::kMaxCommentaire));
+    connect(m_commentBox, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_commentBox->toPlainText().size() > CallAcdBusy::kMaxCommentaire) {
+            const QSignalBlocker blocker(m_commentBox);
+            m_commentBox->setPlainText(m_commentBox->toPlainText().left(CallAcdBusy::kMaxCommentaire));
         }
-        m_logic.setComment_Txt(m_commentaire->toPlainText());
+        m_logic.setComment_Txt(m_commentBox->toPlainText());
     });
     connect(m_telephone, &QLineEdit::textEdited, &m_logic, &CallAcdBusy::setTelephone_Txt);
-    connect(m_donnees, &QLineEdit::textEdited, &m_logic, &CallAcdBusy::setAssociate_Data);
-    connect(m_transfert, &QRadioButton::toggled, &m_logic, &CallAcdBusy::setTransfert);
-    connect(m_appliquer, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Appliquer_Click);
+    connect(m_data, &QLineEdit::textEdited, &m_logic, &CallAcdBusy::setAssociate_Data);
+    connect(m_transferOption, &QRadioButton::toggled, &m_logic, &CallAcdBusy::setTransfer);
+    connect(m_applyButton, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Appliquer_Click);
     connect(m_ok, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Ok_Click);
-    connect(m_annuler, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Annuler_Click);
+    connect(m_cancel, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Annuler_Click);
     connect(&m_logic, &CallAcdBusy::changed, this, &FormCallACDBusy::actualiser);
     actualiser();
 }
@@ -94,15 +94,15 @@ void FormCallACDBusy::actualiser()
         return;
     }
     setWindowTitle(m_logic.caption());
-    const QSignalBlocker b1(m_commentaire), b2(m_transfert);
-    if (m_commentaire->toPlainText() != m_logic.Comment_Txt())
-        m_commentaire->setPlainText(m_logic.Comment_Txt());
+    const QSignalBlocker b1(m_commentBox), b2(m_transferOption);
+    if (m_commentBox->toPlainText() != m_logic.Comment_Txt())
+        m_commentBox->setPlainText(m_logic.Comment_Txt());
     m_telephone->setText(m_logic.Telephone_Txt());
-    m_donnees->setText(m_logic.Associate_Data());
-    m_labCti->setVisible(m_logic.donneesVisibles());
-    m_donnees->setVisible(m_logic.donneesVisibles());
-    m_transfert->setChecked(m_logic.transfert());
-    m_rappel->setChecked(!m_logic.transfert());
+    m_data->setText(m_logic.Associate_Data());
+    m_labCti->setVisible(m_logic.dataVisible());
+    m_data->setVisible(m_logic.dataVisible());
+    m_transferOption->setChecked(m_logic.transfer());
+    m_callBack->setChecked(!m_logic.transfer());
     m_frame->setVisible(m_logic.FrameForV7());
     if (!isVisible()) {
         foundation::moveOntoAScreen(*this, platform::twipsVersPixels(m_logic.position(), platform::kDpiReference));

@@ -22,15 +22,15 @@ class FormCallACDBusy : public QWidget {
 public:
     FormCallACDBusy(CallAcdBusy& logic, const foundation::Texts& texts);
 
-    QPlainTextEdit* Comment_Txt() const { return m_commentaire; }
+    QPlainTextEdit* Comment_Txt() const { return m_commentBox; }
     QLineEdit* Telephone_Txt() const { return m_telephone; }
-    QLineEdit* Associate_Data() const { return m_donnees; }
+    QLineEdit* Associate_Data() const { return m_data; }
     QLabel* Lab_cti() const { return m_labCti; }
     QPushButton* Cde_Ok() const { return m_ok; }
-    QPushButton* Cde_Annuler() const { return m_annuler; }
+    QPushButton* Cde_Annuler() const { return m_cancel; }
     QFrame* FrameForV7() const { return m_frame; }
-    QRadioButton* Option1(int index) const { return index == 0 ? m_transfert : m_rappel; }
-    QPushButton* Cde_Appliquer() const { return m_appliquer; }
+    QRadioButton* Option1(int index) const { return index == 0 ? m_transferOption : m_callBack; }
+    QPushButton* Cde_Appliquer() const { return m_applyButton; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,16 +39,16 @@ private:
     void actualiser();
 
     CallAcdBusy& m_logic;
-    QPlainTextEdit* m_commentaire;
+    QPlainTextEdit* m_commentBox;
     QLineEdit* m_telephone;
     QLabel* m_labCti;
-    QLineEdit* m_donnees;
+    QLineEdit* m_data;
     QPushButton* m_ok;
-    QPushButton* m_annuler;
+    QPushButton* m_cancel;
     QFrame* m_frame;
-    QRadioButton* m_transfert;
-    QRadioButton* m_rappel;
-    QPushButton* m_appliquer;
+    QRadioButton* m_transferOption;
+    QRadioButton* m_callBack;
+    QPushButton* m_applyButton;
 };
 
 } // namespace dalvora::features

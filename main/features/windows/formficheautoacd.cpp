@@ -19,14 +19,14 @@ namespace dalvora::features {
 
 namespace {
 
-QPushButton* bouton(QWidget* parent, const char* name, const QString& text)
+QPushButton* button(QWidget* parent, const char* name, const QString& text)
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromUtf8(name));
     return b;
 }
 
-void montrerDessus(QWidget* w, bool visible)
+void showOnTop(QWidget* w, bool visible)
 {
     if (!visible) {
         w->hide();
@@ -47,20 +47,20 @@ FormFicheAutoAcd::FormFicheAutoAcd(CampaignCard& logic, const foundation::Texts&
     m_list->setObjectName(QStringLiteral("ListViewFiche"));
     m_list->setHeaderLabels({QStringLiteral("Champ"), QStringLiteral("Valeur")});
     m_list->setRootIsDecorated(false);
-    m_accept = bouton(this, "CdeAccepterAppel", texts.ReadString(textids::kAccept));
-    m_abort = bouton(this, "CdeAbortAppel", texts.ReadString(textids::kAbort));
-    m_relance = bouton(this, "CdeRelanceAppel", texts.ReadString(textids::kReschedule));
+    m_accept = button(this, "CdeAccepterAppel", texts.ReadString(textids::kAccept));
+    m_abort = button(this, "CdeAbortAppel", texts.ReadString(textids::kAbort));
+    m_reschedule = button(this, "CdeRelanceAppel", texts.ReadString(textids::kReschedule));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_accept);
     buttons->addWidget(m_abort);
-    buttons->addWidget(m_relance);
+    buttons->addWidget(m_reschedule);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
     resize(420, 320);
     connect(m_accept, &QPushButton::clicked, &m_logic, &CampaignCard::CdeAccepterAppel_Click);
     connect(m_abort, &QPushButton::clicked, &m_logic, &CampaignCard::CdeAbortAppel_Click);
-    connect(m_relance, &QPushButton::clicked, &m_logic, &CampaignCard::CdeRelanceAppel_Click);
+    connect(m_reschedule, &QPushButton::clicked, &m_logic, &CampaignCard::CdeRelanceAppel_Click);
     connect(&m_logic, &CampaignCard::changed, this, &FormFicheAutoAcd::actualiser);
 }
 
@@ -72,14 +72,14 @@ void FormFicheAutoAcd::actualiser()
     for (const auto& [label, value] : m_logic.rows())
         m_list->addTopLevelItem(new QTreeWidgetItem({label, value}));
     m_accept->setEnabled(m_logic.acceptEnabled());
-    m_relance->setEnabled(m_logic.relanceEnabled());
-    montrerDessus(this, m_logic.isVisible());
+    m_reschedule->setEnabled(m_logic.rescheduleEnabled());
+    showOnTop(this, m_logic.isVisible());
 }
 
 void FormFicheAutoAcd::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    m_logic.fermer();
+    m_logic.close();
 }
 
 FormRelanceAutoAcd::FormRelanceAutoAcd(CampaignCard& logic, const foundation::Texts& texts, QWidget* parent)
@@ -89,15 +89,15 @@ FormRelanceAutoAcd::FormRelanceAutoAcd(CampaignCard& logic, const foundation::Te
     setWindowTitle(texts.ReadString(textids::kRescheduleCall));
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("Calendar"));
-    m_ok = bouton(this, "CdeOk", texts.ReadString(textids::kOK));
-    m_annuler = bouton(this, "CdeAnnuler", texts.ReadString(textids::kCancel));
+    m_ok = button(this, "CdeOk", texts.ReadString(textids::kOK));
+    m_cancel = button(this, "CdeAnnuler", texts.ReadString(textids::kCancel));
     auto* plages = new QHBoxLayout;
     plages->addWidget(plage(texts.ReadString(textids::kStartOfRange), 0));
     plages->addWidget(plage(texts.ReadString(textids::kEndOfRange), 2));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
-    buttons->addWidget(m_annuler);
+    buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_calendar);
     layout->addLayout(plages);
@@ -107,10 +107,10 @@ FormRelanceAutoAcd::FormRelanceAutoAcd(CampaignCard& logic, const foundation::Te
         m_ok->setFocus();
     });
     connect(m_ok, &QPushButton::clicked, &m_logic, &CampaignCard::CdeOk_Click);
-    connect(m_annuler, &QPushButton::clicked, &m_logic, &CampaignCard::CdeAnnuler_Click);
-    connect(&m_logic, &CampaignCard::relanceChanged, this, &FormRelanceAutoAcd::actualiser);
-    connect(&m_logic, &CampaignCard::focusRequested, this, [this](CampaignCard::Champ c) {
-        const int i = int(c) - int(CampaignCard::Champ::Heuredeb);
+    connect(m_cancel, &QPushButton::clicked, &m_logic, &CampaignCard::CdeAnnuler_Click);
+    connect(&m_logic, &CampaignCard::rescheduleChanged, this, &FormRelanceAutoAcd::actualiser);
+    connect(&m_logic, &CampaignCard::focusRequested, this, [this](CampaignCard::Field c) {
+        const int i = int(c) - int(CampaignCard::Field::Heuredeb);
         if (i >= 0 && i < 4)
             m_boxes[i]->setFocus();
     });
@@ -124,7 +124,7 @@ QWidget* FormRelanceAutoAcd::plage(const QString& title, int first)
     frame->setObjectName(first == 0 ? QStringLiteral("FrameDebPlage") : QStringLiteral("FrameFinPlage"));
     auto* row = new QHBoxLayout(frame);
     for (int i = first; i < first + 2; ++i) {
-        const auto champ = CampaignCard::Champ(int(CampaignCard::Champ::Heuredeb) + i);
+        const auto champ = CampaignCard::Field(int(CampaignCard::Field::Heuredeb) + i);
         const int max = i % 2 == 0 ? 23 : 59;
         auto* box = new QLineEdit(frame);
         box->setObjectName(QString::fromUtf8(kNames[i]));
@@ -160,17 +160,17 @@ void FormRelanceAutoAcd::actualiser()
         m_calendar->setSelectedDate(m_logic.Calendar());
     }
     for (int i = 0; i < 4; ++i) {
-        const QString t = m_logic.champ(CampaignCard::Champ(int(CampaignCard::Champ::Heuredeb) + i));
+        const QString t = m_logic.champ(CampaignCard::Field(int(CampaignCard::Field::Heuredeb) + i));
         if (m_boxes[i]->text() != t)
             m_boxes[i]->setText(t);
     }
-    montrerDessus(this, m_logic.relanceVisible());
+    showOnTop(this, m_logic.rescheduleVisible());
 }
 
 void FormRelanceAutoAcd::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    m_logic.fermerRelance();
+    m_logic.closeReschedule();
 }
 
 FormInfo::FormInfo(InfoNotice& logic, QWidget* parent)
@@ -182,7 +182,7 @@ FormInfo::FormInfo(InfoNotice& logic, QWidget* parent)
     m_text->setObjectName(QStringLiteral("InfoCommentaire"));
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
-    m_ok = bouton(this, "CdeOk", QStringLiteral("&Ok"));
+    m_ok = button(this, "CdeOk", QStringLiteral("&Ok"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text, 1);
     layout->addWidget(m_ok, 0, Qt::AlignHCenter);
@@ -190,7 +190,7 @@ FormInfo::FormInfo(InfoNotice& logic, QWidget* parent)
     connect(m_ok, &QPushButton::clicked, &m_logic, &InfoNotice::CdeOk_Click);
     connect(&m_logic, &InfoNotice::changed, this, [this] {
         m_text->setText(m_logic.InfoCommentaire());
-        montrerDessus(this, m_logic.isVisible());
+        showOnTop(this, m_logic.isVisible());
     });
 }
 

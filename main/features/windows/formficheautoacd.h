@@ -24,7 +24,7 @@ public:
     QTreeWidget* ListViewFiche() const { return m_list; }
     QPushButton* CdeAccepterAppel() const { return m_accept; }
     QPushButton* CdeAbortAppel() const { return m_abort; }
-    QPushButton* CdeRelanceAppel() const { return m_relance; }
+    QPushButton* CdeRelanceAppel() const { return m_reschedule; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -36,7 +36,7 @@ private:
     QTreeWidget* m_list;
     QPushButton* m_accept;
     QPushButton* m_abort;
-    QPushButton* m_relance;
+    QPushButton* m_reschedule;
 };
 
 class FormRelanceAutoAcd : public QWidget {
@@ -50,7 +50,7 @@ public:
     QLineEdit* HeureFin() const { return m_boxes[2]; }
     QLineEdit* MinuteFin() const { return m_boxes[3]; }
     QPushButton* CdeOk() const { return m_ok; }
-    QPushButton* CdeAnnuler() const { return m_annuler; }
+    QPushButton* CdeAnnuler() const { return m_cancel; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,7 +63,7 @@ private:
     QCalendarWidget* m_calendar;
     QLineEdit* m_boxes[4] = {};
     QPushButton* m_ok;
-    QPushButton* m_annuler;
+    QPushButton* m_cancel;
 };
 
 class FormInfo : public QWidget {

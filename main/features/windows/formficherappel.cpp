@@ -23,11 +23,11 @@ namespace dalvora::features {
 
 namespace {
 
-constexpr int kLargeurRappel = 7215;
-constexpr int kBouton = 480;
-constexpr int kColonne = 1500;
+constexpr int kCallBackWidth = 7215;
+constexpr int kButton = 480;
+constexpr int kColumn = 1500;
 
-double dpiDe(const QWidget* w)
+double dpiOf(const QWidget* w)
 {
     const QScreen* s = w->screen();
     return s ? s->logicalDotsPerInch() : platform::kDpiReference;
@@ -35,10 +35,10 @@ double dpiDe(const QWidget* w)
 
 void placer(QWidget* w, int left, int top, int width, int height)
 {
-    w->setGeometry(platform::twipsVersPixels(QRect(left, top, width, height), dpiDe(w)));
+    w->setGeometry(platform::twipsVersPixels(QRect(left, top, width, height), dpiOf(w)));
 }
 
-QLabel* etiquette(QWidget* parent, const char* name, int left, int top, int width)
+QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, int width)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromUtf8(name));
@@ -47,7 +47,7 @@ QLabel* etiquette(QWidget* parent, const char* name, int left, int top, int widt
     return l;
 }
 
-QToolButton* bouton(QWidget* parent, const char* name, const QString& symbol, const QString& tip)
+QToolButton* button(QWidget* parent, const char* name, const QString& symbol, const QString& tip)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromUtf8(name));
@@ -56,7 +56,7 @@ QToolButton* bouton(QWidget* parent, const char* name, const QString& symbol, co
     return b;
 }
 
-void montrer(QWidget* w, bool visible)
+void showCard(QWidget* w, bool visible)
 {
     if (visible)
         w->show();
@@ -66,7 +66,7 @@ void montrer(QWidget* w, bool visible)
 
 } // namespace
 
-CarteAppel::CarteAppel(const QString& name, bool dragBackground, QWidget* parent)
+CallCardWidget::CallCardWidget(const QString& name, bool dragBackground, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_dragBackground(dragBackground)
 {
     setObjectName(name);
@@ -91,29 +91,29 @@ CarteAppel::CarteAppel(const QString& name, bool dragBackground, QWidget* parent
     m_title->installEventFilter(this);
 }
 
-void CarteAppel::glisser()
+void CallCardWidget::beginDrag()
 {
     if (windowHandle())
         windowHandle()->startSystemMove();
 }
 
-bool CarteAppel::eventFilter(QObject* watched, QEvent* event)
+bool CallCardWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == m_bar || watched == m_title) && event->type() == QEvent::MouseButtonPress) {
-        glisser();
+        beginDrag();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void CarteAppel::mousePressEvent(QMouseEvent* event)
+void CallCardWidget::mousePressEvent(QMouseEvent* event)
 {
     if (m_dragBackground)
-        glisser();
+        beginDrag();
     QWidget::mousePressEvent(event);
 }
 
-void CarteAppel::closeEvent(QCloseEvent* event)
+void CallCardWidget::closeEvent(QCloseEvent* event)
 {
     // The card closes through its buttons or the server; the system's close is refused.
     event->ignore();
@@ -121,31 +121,31 @@ void CarteAppel::closeEvent(QCloseEvent* event)
 }
 
 FormFicheRappelCallLost::FormFicheRappelCallLost(LostCallCard& logic, QWidget* parent)
-    : CarteAppel(QStringLiteral("FormFicheRappelCallLost"), true, parent), m_logic(logic)
+    : CallCardWidget(QStringLiteral("FormFicheRappelCallLost"), true, parent), m_logic(logic)
 {
-    m_quand = etiquette(this, "lab_quand", 120, 450, 1300);
-    m_dateCall = etiquette(this, "DateCall", kColonne, 450, 5500);
+    m_whenBox = makeLabel(this, "lab_quand", 120, 450, 1300);
+    m_dateCall = makeLabel(this, "DateCall", kColumn, 450, 5500);
     m_dateCall->installEventFilter(this);
-    m_qui = etiquette(this, "Lab_Qui", 120, 780, 1300);
+    m_whoBox = makeLabel(this, "Lab_Qui", 120, 780, 1300);
     m_numTel = new QLineEdit(this);
     m_numTel->setObjectName(QStringLiteral("NumTelCallLostTxt"));
-    placer(m_numTel, kColonne, 750, 2400, 330);
-    m_name = etiquette(this, "NameLab", 4050, 780, 3000);
-    m_groupe = etiquette(this, "Lab_Groupe", 120, 1140, 1300);
-    m_acd = etiquette(this, "AcdCallLostTxt", kColonne, 1140, 5500);
-    m_action = etiquette(this, "Lab_Action", 120, 1470, 1300);
-    m_presentation = etiquette(this, "Lab_Présentation", kColonne, 1470, 5500);
-    m_labComment = etiquette(this, "LabCommentaire", 120, 2040, 1300);
+    placer(m_numTel, kColumn, 750, 2400, 330);
+    m_name = makeLabel(this, "NameLab", 4050, 780, 3000);
+    m_group = makeLabel(this, "Lab_Groupe", 120, 1140, 1300);
+    m_acd = makeLabel(this, "AcdCallLostTxt", kColumn, 1140, 5500);
+    m_action = makeLabel(this, "Lab_Action", 120, 1470, 1300);
+    m_presentation = makeLabel(this, "Lab_Présentation", kColumn, 1470, 5500);
+    m_labComment = makeLabel(this, "LabCommentaire", 120, 2040, 1300);
     m_comment = new QTextEdit(this);
     m_comment->setObjectName(QStringLiteral("Edit_Comments"));
     m_comment->setReadOnly(true);
     m_comment->setAcceptRichText(false);
-    placer(m_comment, kColonne, 2040, 5500, 1500);
-    m_copy = bouton(this, "CdeCopy", QStringLiteral("\u2750"), QString());
-    m_annuler = bouton(this, "CdeAnnuler", QStringLiteral("\u2716"), QString());
-    m_ok = bouton(this, "CdeOk", QStringLiteral("\u260E"), QString());
-    m_relance = bouton(this, "CdeRelance", QStringLiteral("\u21BB"), QString());
-    m_relanceOk = bouton(this, "CdeRelanceOk", QStringLiteral("\u2714"), QString());
+    placer(m_comment, kColumn, 2040, 5500, 1500);
+    m_copy = button(this, "CdeCopy", QStringLiteral("\u2750"), QString());
+    m_cancel = button(this, "CdeAnnuler", QStringLiteral("\u2716"), QString());
+    m_ok = button(this, "CdeOk", QStringLiteral("\u260E"), QString());
+    m_reschedule = button(this, "CdeRelance", QStringLiteral("\u21BB"), QString());
+    m_rescheduleOk = button(this, "CdeRelanceOk", QStringLiteral("\u2714"), QString());
     m_date = new QDateEdit(this);
     m_date->setObjectName(QStringLiteral("DateNewCallLostTxt"));
     m_date->setCalendarPopup(true);
@@ -155,17 +155,17 @@ FormFicheRappelCallLost::FormFicheRappelCallLost(LostCallCard& logic, QWidget* p
 
     m_menu = new QMenu(QStringLiteral("Relance"), this);
     m_menu->setObjectName(QStringLiteral("Mnu_relance"));
-    for (const Relance r : {Relance::Mn15, Relance::Mn30, Relance::Mn45, Relance::H1, Relance::H2, Relance::H3,
-                            Relance::H4, Relance::DemainMatin, Relance::Autres}) {
-        if (r == Relance::H1 || r == Relance::DemainMatin)
+    for (const CallBackDelay r : {CallBackDelay::Mn15, CallBackDelay::Mn30, CallBackDelay::Mn45, CallBackDelay::H1, CallBackDelay::H2, CallBackDelay::H3,
+                            CallBackDelay::H4, CallBackDelay::TomorrowMorning, CallBackDelay::Other}) {
+        if (r == CallBackDelay::H1 || r == CallBackDelay::TomorrowMorning)
             m_menu->addSeparator();
-        m_menu->addAction(libelleRelance(r), &m_logic, [this, r] { m_logic.choisirRelance(r); });
+        m_menu->addAction(callBackDelayLabel(r), &m_logic, [this, r] { m_logic.chooseCallBackDelay(r); });
     }
 
     connect(m_ok, &QToolButton::clicked, &m_logic, &LostCallCard::CdeOk_Click);
-    connect(m_annuler, &QToolButton::clicked, &m_logic, &LostCallCard::CdeAnnuler_Click);
-    connect(m_relance, &QToolButton::clicked, &m_logic, &LostCallCard::CdeRelance_Click);
-    connect(m_relanceOk, &QToolButton::clicked, &m_logic, &LostCallCard::CdeRelanceOk_Click);
+    connect(m_cancel, &QToolButton::clicked, &m_logic, &LostCallCard::CdeAnnuler_Click);
+    connect(m_reschedule, &QToolButton::clicked, &m_logic, &LostCallCard::CdeRelance_Click);
+    connect(m_rescheduleOk, &QToolButton::clicked, &m_logic, &LostCallCard::CdeRelanceOk_Click);
     connect(m_copy, &QToolButton::clicked, &m_logic, &LostCallCard::CdeCopy_Click);
     connect(m_numTel, &QLineEdit::textEdited, &m_logic, &LostCallCard::setNumTelCallLostTxt);
     connect(m_date, &QDateEdit::dateChanged, &m_logic, &LostCallCard::setDateNewCallLost);
@@ -182,26 +182,26 @@ FormFicheRappelCallLost::FormFicheRappelCallLost(LostCallCard& logic, QWidget* p
         hide();
     });
     connect(&m_logic, &LostCallCard::menuRequested, this,
-            [this] { m_menu->popup(mapToGlobal(QPoint(m_relance->geometry().right() + 1, m_relance->y()))); });
+            [this] { m_menu->popup(mapToGlobal(QPoint(m_reschedule->geometry().right() + 1, m_reschedule->y()))); });
     actualiser();
 }
 
 void FormFicheRappelCallLost::actualiser()
 {
-    const LostCallCard::Textes& t = m_logic.textes();
-    const int hauteur = m_logic.hauteur();
-    resize(platform::twipsVersPixels(QSize(kLargeurRappel, hauteur), dpiDe(this)));
-    placer(m_bar, 0, 0, kLargeurRappel, 360);
+    const LostCallCard::CardTexts& t = m_logic.texts();
+    const int frameHeight = m_logic.frameHeight();
+    resize(platform::twipsVersPixels(QSize(kCallBackWidth, frameHeight), dpiOf(this)));
+    placer(m_bar, 0, 0, kCallBackWidth, 360);
     placer(m_title, 120, 45, 6000, 270);
     m_title->setText(t.title);
     m_ok->setToolTip(t.ok);
-    m_relance->setToolTip(t.relance);
-    m_relanceOk->setToolTip(t.relanceOk);
-    m_annuler->setToolTip(t.annuler);
+    m_reschedule->setToolTip(t.reschedule);
+    m_rescheduleOk->setToolTip(t.rescheduleOk);
+    m_cancel->setToolTip(t.cancel);
     m_copy->setToolTip(t.copy);
-    m_quand->setText(t.quand);
-    m_qui->setText(t.qui);
-    m_groupe->setText(t.groupe);
+    m_whenBox->setText(t.quand);
+    m_whoBox->setText(t.qui);
+    m_group->setText(t.groupe);
     m_action->setText(t.action);
     m_labComment->setText(t.commentaire);
     m_dateCall->setText(m_logic.DateCall());
@@ -209,29 +209,29 @@ void FormFicheRappelCallLost::actualiser()
         m_numTel->setText(m_logic.NumTelCallLostTxt());
     m_name->setText(m_logic.NameLab());
     m_name->setToolTip(m_logic.NameLab());
-    montrer(m_name, m_logic.nameVisible());
+    showCard(m_name, m_logic.nameVisible());
     m_acd->setText(m_logic.AcdCallLostTxt());
     if (m_comment->toPlainText() != m_logic.Edit_Comments())
         m_comment->setPlainText(m_logic.Edit_Comments());
-    montrer(m_comment, m_logic.commentVisible());
-    montrer(m_labComment, m_logic.commentVisible());
+    showCard(m_comment, m_logic.commentVisible());
+    showCard(m_labComment, m_logic.commentVisible());
     m_presentation->setText(m_logic.Lab_Presentation());
-    montrer(m_presentation, m_logic.presentationVisible());
-    const int top = m_logic.topBoutons();
-    placer(m_copy, 4500, top, kBouton, kBouton);
-    placer(m_ok, 5100, top, kBouton, kBouton);
-    placer(m_relance, 5700, top, kBouton, kBouton);
-    placer(m_relanceOk, 5700, top, kBouton, kBouton);
-    placer(m_annuler, 6300, top, kBouton, kBouton);
+    showCard(m_presentation, m_logic.presentationVisible());
+    const int top = m_logic.buttonsTop();
+    placer(m_copy, 4500, top, kButton, kButton);
+    placer(m_ok, 5100, top, kButton, kButton);
+    placer(m_reschedule, 5700, top, kButton, kButton);
+    placer(m_rescheduleOk, 5700, top, kButton, kButton);
+    placer(m_cancel, 6300, top, kButton, kButton);
     placer(m_date, 120, m_logic.topPickers(), 1800, 360);
     placer(m_time, 2000, m_logic.topPickers(), 1500, 360);
-    montrer(m_ok, m_logic.okVisible());
-    montrer(m_annuler, m_logic.cancelVisible());
-    montrer(m_relance, m_logic.relanceVisible());
-    montrer(m_relanceOk, m_logic.saisieDate());
-    montrer(m_date, m_logic.saisieDate());
-    montrer(m_time, m_logic.saisieDate());
-    if (m_logic.saisieDate()) {
+    showCard(m_ok, m_logic.okVisible());
+    showCard(m_cancel, m_logic.cancelVisible());
+    showCard(m_reschedule, m_logic.rescheduleVisible());
+    showCard(m_rescheduleOk, m_logic.dateEntry());
+    showCard(m_date, m_logic.dateEntry());
+    showCard(m_time, m_logic.dateEntry());
+    if (m_logic.dateEntry()) {
         const QSignalBlocker bd(m_date);
         const QSignalBlocker bt(m_time);
         m_date->setDate(m_logic.DateNewCallLost());
@@ -242,13 +242,13 @@ void FormFicheRappelCallLost::actualiser()
 bool FormFicheRappelCallLost::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_dateCall && event->type() == QEvent::MouseButtonDblClick) {
-        transparence();
+        transparency();
         return true;
     }
-    return CarteAppel::eventFilter(watched, event);
+    return CallCardWidget::eventFilter(watched, event);
 }
 
-void FormFicheRappelCallLost::transparence()
+void FormFicheRappelCallLost::transparency()
 {
     // The colour key: the white parts of the card let the desktop through until it closes.
     const QImage image = grab().toImage();
@@ -256,33 +256,33 @@ void FormFicheRappelCallLost::transparence()
 }
 
 FormFicheWebCALL::FormFicheWebCALL(WebCallCard& logic, const foundation::Texts& texts, QWidget* parent)
-    : CarteAppel(QStringLiteral("FormFicheWebCALL"), false, parent), m_logic(logic)
+    : CallCardWidget(QStringLiteral("FormFicheWebCALL"), false, parent), m_logic(logic)
 {
-    const double d = dpiDe(this);
-    resize(platform::twipsVersPixels(QSize(WebCallCard::kLargeur, WebCallCard::kHauteur), d));
-    placer(m_bar, 0, 0, WebCallCard::kLargeur, 360);
+    const double d = dpiOf(this);
+    resize(platform::twipsVersPixels(QSize(WebCallCard::kWidth, WebCallCard::kHeight), d));
+    placer(m_bar, 0, 0, WebCallCard::kWidth, 360);
     placer(m_title, 120, 45, 6500, 270);
-    etiquette(this, "lab_NumTelWebCall", 120, 480, 1300)->setText(texts.ReadString(textids::kCallBackNumber));
+    makeLabel(this, "lab_NumTelWebCall", 120, 480, 1300)->setText(texts.ReadString(textids::kCallBackNumber));
     m_numTel = new QLineEdit(this);
     m_numTel->setObjectName(QStringLiteral("NumTelWebCallTxt"));
-    placer(m_numTel, kColonne, 450, 2400, 330);
-    m_name = etiquette(this, "Lab_NameClient", 4050, 480, 2900);
-    etiquette(this, "labDate", 120, 840, 1300)->setText(texts.ReadString(textids::kRequestedOn));
-    m_date = etiquette(this, "DateWebCallTxt", kColonne, 840, 5400);
+    placer(m_numTel, kColumn, 450, 2400, 330);
+    m_name = makeLabel(this, "Lab_NameClient", 4050, 480, 2900);
+    makeLabel(this, "labDate", 120, 840, 1300)->setText(texts.ReadString(textids::kRequestedOn));
+    m_date = makeLabel(this, "DateWebCallTxt", kColumn, 840, 5400);
     m_comment = new QTextEdit(this);
     m_comment->setObjectName(QStringLiteral("EditWebCallTxt"));
     m_comment->setReadOnly(true);
     m_comment->setAcceptRichText(false);
     placer(m_comment, 120, 1200, 6800, 1050);
-    m_presentation = etiquette(this, "Lab_Présentation", 120, 2400, 4000);
-    m_copy = bouton(this, "CdeCopy", QStringLiteral("\u2750"), texts.ReadString(textids::kCustomerCard));
-    m_ok = bouton(this, "CdeOk", QStringLiteral("\u260E"), texts.ReadString(textids::kCallBack));
-    m_quitter = bouton(this, "cde_quitter", QStringLiteral("\u2716"), texts.ReadString(textids::kQuit));
-    placer(m_copy, 5700, 2550, kBouton, kBouton);
-    placer(m_ok, 6400, 2550, kBouton, kBouton);
-    placer(m_quitter, 6400, 2550, kBouton, kBouton);
+    m_presentation = makeLabel(this, "Lab_Présentation", 120, 2400, 4000);
+    m_copy = button(this, "CdeCopy", QStringLiteral("\u2750"), texts.ReadString(textids::kCustomerCard));
+    m_ok = button(this, "CdeOk", QStringLiteral("\u260E"), texts.ReadString(textids::kCallBack));
+    m_quitButton = button(this, "cde_quitter", QStringLiteral("\u2716"), texts.ReadString(textids::kQuit));
+    placer(m_copy, 5700, 2550, kButton, kButton);
+    placer(m_ok, 6400, 2550, kButton, kButton);
+    placer(m_quitButton, 6400, 2550, kButton, kButton);
     connect(m_ok, &QToolButton::clicked, &m_logic, &WebCallCard::CdeOk_Click);
-    connect(m_quitter, &QToolButton::clicked, &m_logic, &WebCallCard::cde_quitter_Click);
+    connect(m_quitButton, &QToolButton::clicked, &m_logic, &WebCallCard::cde_quitter_Click);
     connect(m_copy, &QToolButton::clicked, &m_logic, &WebCallCard::CdeCopy_Click);
     connect(m_numTel, &QLineEdit::textEdited, &m_logic, &WebCallCard::setNumTelWebCallTxt);
     connect(&m_logic, &WebCallCard::changed, this, &FormFicheWebCALL::actualiser);
@@ -304,9 +304,9 @@ void FormFicheWebCALL::actualiser()
     if (m_comment->toPlainText() != m_logic.EditWebCallTxt())
         m_comment->setPlainText(m_logic.EditWebCallTxt());
     m_presentation->setText(m_logic.Lab_Presentation());
-    montrer(m_presentation, m_logic.presentationVisible());
-    montrer(m_ok, m_logic.okVisible());
-    montrer(m_quitter, m_logic.quitterVisible());
+    showCard(m_presentation, m_logic.presentationVisible());
+    showCard(m_ok, m_logic.okVisible());
+    showCard(m_quitButton, m_logic.quitButtonVisible());
 }
 
 } // namespace dalvora::features

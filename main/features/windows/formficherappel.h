@@ -21,16 +21,16 @@ class WebCallCard;
 
 // What both cards share: the frameless window that refuses the system's close and drags
 // from its bar, title and (where the card says so) background.
-class CarteAppel : public QWidget {
+class CallCardWidget : public QWidget {
     Q_OBJECT
 public:
-    CarteAppel(const QString& name, bool dragBackground, QWidget* parent);
+    CallCardWidget(const QString& name, bool dragBackground, QWidget* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void glisser();
+    void beginDrag();
     QLabel* m_bar;
     QLabel* m_title;
 
@@ -38,16 +38,16 @@ private:
     bool m_dragBackground;
 };
 
-class FormFicheRappelCallLost : public CarteAppel {
+class FormFicheRappelCallLost : public CallCardWidget {
     Q_OBJECT
 public:
     explicit FormFicheRappelCallLost(LostCallCard& logic, QWidget* parent = nullptr);
 
     QLineEdit* NumTelCallLostTxt() const { return m_numTel; }
     QToolButton* CdeOk() const { return m_ok; }
-    QToolButton* CdeAnnuler() const { return m_annuler; }
-    QToolButton* CdeRelance() const { return m_relance; }
-    QToolButton* CdeRelanceOk() const { return m_relanceOk; }
+    QToolButton* CdeAnnuler() const { return m_cancel; }
+    QToolButton* CdeRelance() const { return m_reschedule; }
+    QToolButton* CdeRelanceOk() const { return m_rescheduleOk; }
     QToolButton* CdeCopy() const { return m_copy; }
     QDateEdit* DateNewCallLostTxt() const { return m_date; }
     QTimeEdit* TimeNewCallLostTxt() const { return m_time; }
@@ -58,12 +58,12 @@ protected:
 
 private:
     void actualiser();
-    void transparence();
+    void transparency();
 
     LostCallCard& m_logic;
-    QLabel* m_quand;
-    QLabel* m_qui;
-    QLabel* m_groupe;
+    QLabel* m_whenBox;
+    QLabel* m_whoBox;
+    QLabel* m_group;
     QLabel* m_action;
     QLabel* m_dateCall;
     QLineEdit* m_numTel;
@@ -73,23 +73,23 @@ private:
     QTextEdit* m_comment;
     QLabel* m_presentation;
     QToolButton* m_copy;
-    QToolButton* m_annuler;
+    QToolButton* m_cancel;
     QToolButton* m_ok;
-    QToolButton* m_relance;
-    QToolButton* m_relanceOk;
+    QToolButton* m_reschedule;
+    QToolButton* m_rescheduleOk;
     QDateEdit* m_date;
     QTimeEdit* m_time;
     QMenu* m_menu;
 };
 
-class FormFicheWebCALL : public CarteAppel {
+class FormFicheWebCALL : public CallCardWidget {
     Q_OBJECT
 public:
     FormFicheWebCALL(WebCallCard& logic, const foundation::Texts& texts, QWidget* parent = nullptr);
 
     QLineEdit* NumTelWebCallTxt() const { return m_numTel; }
     QToolButton* CdeOk() const { return m_ok; }
-    QToolButton* cde_quitter() const { return m_quitter; }
+    QToolButton* cde_quitter() const { return m_quitButton; }
     QToolButton* CdeCopy() const { return m_copy; }
 
 private:
@@ -103,7 +103,7 @@ private:
     QLabel* m_presentation;
     QToolButton* m_copy;
     QToolButton* m_ok;
-    QToolButton* m_quitter;
+    QToolButton* m_quitButton;
 };
 
 } // namespace dalvora::features

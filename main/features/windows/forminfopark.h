@@ -15,13 +15,13 @@ public:
     explicit FormInfopark(InfoPark& logic);
 
     QLabel* IdPark() const { return m_idPark; }
-    QLabel* LabClient() const { return m_labClient; }
-    QPlainTextEdit* CommentsfromVyl() const { return m_texte; }
-    QPlainTextEdit* Commentaires() const { return m_reponse; }
-    QToolButton* Cde_discuter() const { return m_discuter; }
-    QToolButton* Cde_accepter() const { return m_accepter; }
-    QToolButton* Cde_Repondre() const { return m_repondre; }
-    QToolButton* Cde_refuser() const { return m_refuser; }
+    QLabel* LabClient() const { return m_clientLabel; }
+    QPlainTextEdit* CommentsfromVyl() const { return m_text; }
+    QPlainTextEdit* Commentaires() const { return m_answer; }
+    QToolButton* Cde_discuter() const { return m_chatButton; }
+    QToolButton* Cde_accepter() const { return m_acceptButton; }
+    QToolButton* Cde_Repondre() const { return m_answerButton; }
+    QToolButton* Cde_refuser() const { return m_refuseButton; }
     QToolButton* Cde_Quit() const { return m_quit; }
 
 private:
@@ -29,14 +29,14 @@ private:
 
     InfoPark& m_logic;
     QLabel* m_idPark;
-    QLabel* m_labClient;
-    QPlainTextEdit* m_texte;
+    QLabel* m_clientLabel;
+    QPlainTextEdit* m_text;
     QLabel* m_labReponse;
-    QPlainTextEdit* m_reponse;
-    QToolButton* m_discuter;
-    QToolButton* m_accepter;
-    QToolButton* m_repondre;
-    QToolButton* m_refuser;
+    QPlainTextEdit* m_answer;
+    QToolButton* m_chatButton;
+    QToolButton* m_acceptButton;
+    QToolButton* m_answerButton;
+    QToolButton* m_refuseButton;
     QToolButton* m_quit;
 };
 

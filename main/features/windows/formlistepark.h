@@ -17,8 +17,8 @@ public:
     explicit FormListePark(ListePark& logic);
     ~FormListePark() override;
 
-    QLabel* lab_form() const { return m_titre; }
-    QTableWidget* ListeCallParck() const { return m_grille; }
+    QLabel* lab_form() const { return m_titleText; }
+    QTableWidget* ListeCallParck() const { return m_grid; }
     QLabel* Lab_CodePark() const { return m_labCode; }
     QLineEdit* CodeParkTxt() const { return m_code; }
     QToolButton* CdeUnpark() const { return m_unpark; }
@@ -32,8 +32,8 @@ private:
     void actualiser();
 
     ListePark& m_logic;
-    QLabel* m_titre;
-    QTableWidget* m_grille;
+    QLabel* m_titleText;
+    QTableWidget* m_grid;
     QLabel* m_labCode;
     QLineEdit* m_code;
     QToolButton* m_unpark;

@@ -23,18 +23,18 @@ FormNumRediriger::FormNumRediriger(NumRediriger& logic, const foundation::Texts&
 {
     setObjectName(QStringLiteral("FormNumRediriger"));
     setAutoFillBackground(true);
-    auto* labListe = new QLabel(texts.ReadString(textids::kSubscribers), this);
-    labListe->setObjectName(QStringLiteral("LabListe"));
-    m_liste = new QListWidget(this);
-    m_liste->setObjectName(QStringLiteral("ListeBv"));
+    auto* listLabel = new QLabel(texts.ReadString(textids::kSubscribers), this);
+    listLabel->setObjectName(QStringLiteral("LabListe"));
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("ListeBv"));
     m_labRedirection = new QLabel(texts.ReadString(textids::kRedirectTo), this);
     m_labRedirection->setObjectName(QStringLiteral("LabRedirection"));
-    m_txt = new QLineEdit(this);
-    m_txt->setObjectName(QStringLiteral("TxtRedirection"));
+    m_redirectionText = new QLineEdit(this);
+    m_redirectionText->setObjectName(QStringLiteral("TxtRedirection"));
     m_ok = new QPushButton(texts.ReadString(textids::kOK), this);
     m_ok->setObjectName(QStringLiteral("CdeOk"));
-    m_annuler = new QPushButton(texts.ReadString(textids::kCancel), this);
-    m_annuler->setObjectName(QStringLiteral("CdeAnnuler"));
+    m_cancel = new QPushButton(texts.ReadString(textids::kCancel), this);
+    m_cancel->setObjectName(QStringLiteral("CdeAnnuler"));
 
     auto* presets = new QGridLayout;
     for (int n = 1; n <= NumRediriger::kNbPresets; ++n) {
@@ -57,33 +57,33 @@ FormNumRediriger::FormNumRediriger(NumRediriger& logic, const foundation::Texts&
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
-    buttons->addWidget(m_annuler);
+    buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(labListe);
-    layout->addWidget(m_liste, 1);
+    layout->addWidget(listLabel);
+    layout->addWidget(m_list, 1);
     layout->addLayout(presets);
     layout->addWidget(m_labRedirection);
-    layout->addWidget(m_txt);
+    layout->addWidget(m_redirectionText);
     layout->addLayout(buttons);
     resize(320, 360);
 
-    connect(m_liste, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { m_logic.ListeBv_DblClick(m_liste->row(item)); });
-    connect(m_txt, &QLineEdit::textEdited, &m_logic, &NumRediriger::setTxtRedirection);
+    connect(m_list, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { m_logic.ListeBv_DblClick(m_list->row(item)); });
+    connect(m_redirectionText, &QLineEdit::textEdited, &m_logic, &NumRediriger::setTxtRedirection);
     connect(m_ok, &QPushButton::clicked, &m_logic, &NumRediriger::CdeOk_Click);
-    connect(m_annuler, &QPushButton::clicked, &m_logic, &NumRediriger::CdeAnnuler_Click);
+    connect(m_cancel, &QPushButton::clicked, &m_logic, &NumRediriger::CdeAnnuler_Click);
     connect(&m_logic, &NumRediriger::changed, this, &FormNumRediriger::actualiser);
-    connect(&m_logic, &NumRediriger::presetEditRequested, this, &FormNumRediriger::ouvrirEditeur);
+    connect(&m_logic, &NumRediriger::presetEditRequested, this, &FormNumRediriger::openEditor);
     actualiser();
 }
 
 void FormNumRediriger::actualiser()
 {
     const auto& items = m_logic.ListeBv();
-    if (m_liste->count() != int(items.size())) {
-        m_liste->clear();
+    if (m_list->count() != int(items.size())) {
+        m_list->clear();
         for (const NumRediriger::Item& item : items)
-            m_liste->addItem(item.texte);
+            m_list->addItem(item.texte);
     }
     for (int n = 1; n <= NumRediriger::kNbPresets; ++n) {
         const NumRediriger::Preset& p = m_logic.presets()[std::size_t(n - 1)];
@@ -91,16 +91,16 @@ void FormNumRediriger::actualiser()
         m_labels[std::size_t(n - 1)]->setToolTip(p.numero);
     }
     m_labRedirection->setVisible(m_logic.saisieVisible());
-    m_txt->setVisible(m_logic.saisieVisible());
-    if (m_txt->text() != m_logic.TxtRedirection())
-        m_txt->setText(m_logic.TxtRedirection());
+    m_redirectionText->setVisible(m_logic.saisieVisible());
+    if (m_redirectionText->text() != m_logic.TxtRedirection())
+        m_redirectionText->setText(m_logic.TxtRedirection());
     if (m_logic.visible() && !isVisible())
         show();
     else if (!m_logic.visible() && isVisible())
         hide();
 }
 
-void FormNumRediriger::placerSous(const QRect& popup)
+void FormNumRediriger::placeBelow(const QRect& popup)
 {
     const QScreen* screen = QApplication::screenAt(popup.center());
     const QRect ecran = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
@@ -140,12 +140,12 @@ void FormNumRediriger::mouseReleaseEvent(QMouseEvent* event)
     move(pos() + (event->globalPosition().toPoint() - m_pressed));
 }
 
-void FormNumRediriger::ouvrirEditeur(int n)
+void FormNumRediriger::openEditor(int n)
 {
-    auto* editeur = new FormPreConfigRedirection(m_logic, n, m_texts);
-    editeur->setAttribute(Qt::WA_DeleteOnClose);
-    editeur->show();
-    editeur->move(pos());
+    auto* presetEditor = new FormPreConfigRedirection(m_logic, n, m_texts);
+    presetEditor->setAttribute(Qt::WA_DeleteOnClose);
+    presetEditor->show();
+    presetEditor->move(pos());
 }
 
 FormPreConfigRedirection::FormPreConfigRedirection(NumRediriger& logic, int n, const foundation::Texts& texts,
@@ -165,12 +165,12 @@ FormPreConfigRedirection::FormPreConfigRedirection(NumRediriger& logic, int n, c
     m_telephone->setObjectName(QStringLiteral("StrTxtTelephone"));
     m_ok = new QPushButton(texts.ReadString(textids::kPresetOK), this);
     m_ok->setObjectName(QStringLiteral("CdeOk"));
-    auto* annuler = new QPushButton(texts.ReadString(textids::kPresetCancel), this);
-    annuler->setObjectName(QStringLiteral("CdeAnnuler"));
+    auto* cancel = new QPushButton(texts.ReadString(textids::kPresetCancel), this);
+    cancel->setObjectName(QStringLiteral("CdeAnnuler"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
-    buttons->addWidget(annuler);
+    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(labName);
     layout->addWidget(m_name);
@@ -179,10 +179,10 @@ FormPreConfigRedirection::FormPreConfigRedirection(NumRediriger& logic, int n, c
     layout->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
     connect(m_ok, &QPushButton::clicked, this, [this, &logic] {
-        logic.enregistrerPreset(m_n, m_name->text(), m_telephone->text());
+        logic.savePreset(m_n, m_name->text(), m_telephone->text());
         close();
     });
-    connect(annuler, &QPushButton::clicked, this, &QWidget::close);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
 } // namespace dalvora::features

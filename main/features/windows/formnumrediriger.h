@@ -25,14 +25,14 @@ public:
 
     // Shows the window at the pop-up's left edge, just below it, or just above it when it
     // would leave the screen.
-    void placerSous(const QRect& popup);
+    void placeBelow(const QRect& popup);
 
-    QLineEdit* TxtRedirection() const { return m_txt; }
-    QListWidget* ListeBv() const { return m_liste; }
+    QLineEdit* TxtRedirection() const { return m_redirectionText; }
+    QListWidget* ListeBv() const { return m_list; }
     QLabel* LabPreredirection(int n) const { return m_labels[std::size_t(n - 1)]; }
     QToolButton* CdePreRedirection(int n) const { return m_pictures[std::size_t(n - 1)]; }
     QPushButton* CdeOk() const { return m_ok; }
-    QPushButton* CdeAnnuler() const { return m_annuler; }
+    QPushButton* CdeAnnuler() const { return m_cancel; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,17 +41,17 @@ protected:
 
 private:
     void actualiser();
-    void ouvrirEditeur(int n);
+    void openEditor(int n);
 
     NumRediriger& m_logic;
     const foundation::Texts& m_texts;
     QLabel* m_labRedirection;
-    QLineEdit* m_txt;
-    QListWidget* m_liste;
+    QLineEdit* m_redirectionText;
+    QListWidget* m_list;
     std::array<QLabel*, 5> m_labels{};
     std::array<QToolButton*, 5> m_pictures{};
     QPushButton* m_ok;
-    QPushButton* m_annuler;
+    QPushButton* m_cancel;
     QPoint m_pressed;
     bool m_moving = false;
 };

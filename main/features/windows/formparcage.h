@@ -17,9 +17,9 @@ public:
     QLabel* Label_park() const { return m_labelPark; }
     QLabel* IdPark() const { return m_idPark; }
     QLabel* LabelComments_ForVyl() const { return m_labelComments; }
-    QPlainTextEdit* Commentaires() const { return m_commentaires; }
-    QToolButton* Cde_envoyer() const { return m_envoyer; }
-    QToolButton* Cde_Reprendre() const { return m_reprendre; }
+    QPlainTextEdit* Commentaires() const { return m_commentsBox; }
+    QToolButton* Cde_envoyer() const { return m_sendButton; }
+    QToolButton* Cde_Reprendre() const { return m_takeBackButton; }
     QToolButton* Cde_Quit() const { return m_quit; }
 
 private:
@@ -29,9 +29,9 @@ private:
     QLabel* m_labelPark;
     QLabel* m_idPark;
     QLabel* m_labelComments;
-    QPlainTextEdit* m_commentaires;
-    QToolButton* m_envoyer;
-    QToolButton* m_reprendre;
+    QPlainTextEdit* m_commentsBox;
+    QToolButton* m_sendButton;
+    QToolButton* m_takeBackButton;
     QToolButton* m_quit;
 };
 

@@ -17,7 +17,7 @@ namespace dalvora::features {
 
 namespace {
 
-QLabel* etiquette(QWidget* parent, const char* name)
+QLabel* makeLabel(QWidget* parent, const char* name)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromUtf8(name));
@@ -25,7 +25,7 @@ QLabel* etiquette(QWidget* parent, const char* name)
     return l;
 }
 
-QFrame* ligne(QWidget* parent, const char* name)
+QFrame* row(QWidget* parent, const char* name)
 {
     auto* f = new QFrame(parent);
     f->setObjectName(QString::fromUtf8(name));
@@ -33,7 +33,7 @@ QFrame* ligne(QWidget* parent, const char* name)
     return f;
 }
 
-QString nomFenetre(QualifKind kind)
+QString windowName(QualifKind kind)
 {
     switch (kind) {
     case QualifKind::Acd: return QStringLiteral("FormQualification");
@@ -48,35 +48,35 @@ QString nomFenetre(QualifKind kind)
 FormQualification::FormQualification(QualificationPicker& logic, const foundation::Texts& texts, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_logic(logic)
 {
-    setObjectName(nomFenetre(logic.kind()));
+    setObjectName(windowName(logic.kind()));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
-    m_title = etiquette(this, "Lab_Windows");
+    m_title = makeLabel(this, "Lab_Windows");
     m_title->setText(texts.ReadString(textids::kQualification));
     m_title->installEventFilter(this);
-    m_lineUp = ligne(this, "Line_up");
+    m_lineUp = row(this, "Line_up");
     m_grid = new QTableWidget(0, 1, this);
     m_grid->setObjectName(QStringLiteral("SpreadQualif"));
     m_grid->horizontalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lineSepUp = ligne(this, "Line_Sep_Up");
+    m_lineSepUp = row(this, "Line_Sep_Up");
     if (logic.kind() == QualifKind::Acd) {
-        m_acd = etiquette(this, "Acd_Str");
-        m_ref = etiquette(this, "RefcomStr");
+        m_acd = makeLabel(this, "Acd_Str");
+        m_ref = makeLabel(this, "RefcomStr");
         m_ref->hide();
     }
-    m_tel = etiquette(this, "CorrespondantTel");
-    m_name = etiquette(this, "CorrespondantName");
-    m_lineSepDown = ligne(this, "Line_Sep_down");
+    m_tel = makeLabel(this, "CorrespondantTel");
+    m_name = makeLabel(this, "CorrespondantName");
+    m_lineSepDown = row(this, "Line_Sep_down");
     m_ok = new QToolButton(this);
     m_ok->setObjectName(QStringLiteral("Cde_Ok"));
     m_ok->setText(QStringLiteral("\u2714"));
     m_ok->setToolTip(texts.ReadString(textids::kConfirm));
 
-    connect(m_grid, &QTableWidget::cellClicked, &m_logic, [this](int row, int) { m_logic.selectionner(row + 1); });
-    connect(m_grid, &QTableWidget::cellDoubleClicked, &m_logic, [this](int row, int) { m_logic.doubleClic(row + 1); });
+    connect(m_grid, &QTableWidget::cellClicked, &m_logic, [this](int row, int) { m_logic.select(row + 1); });
+    connect(m_grid, &QTableWidget::cellDoubleClicked, &m_logic, [this](int row, int) { m_logic.doubleClickRow(row + 1); });
     connect(m_ok, &QToolButton::clicked, &m_logic, &QualificationPicker::Cde_Ok_Click);
     connect(&m_logic, &QualificationPicker::changed, this, &FormQualification::actualiser);
     connect(&m_logic, &QualificationPicker::selectionChanged, this, [this](int row) { m_grid->selectRow(row - 1); });
@@ -93,7 +93,7 @@ FormQualification::FormQualification(QualificationPicker& logic, const foundatio
     const double d = dpi();
     resize(platform::twipsVersPixels(QualificationPicker::kDesign.size(), d));
     move(platform::twipsVersPixels(QualificationPicker::kDesign.topLeft(), d));
-    signalerGeometrie();
+    reportGeometry();
     actualiser();
 }
 
@@ -103,7 +103,7 @@ double FormQualification::dpi() const
     return s ? s->logicalDotsPerInch() : platform::kDpiReference;
 }
 
-void FormQualification::signalerGeometrie()
+void FormQualification::reportGeometry()
 {
     const double d = dpi();
     const QScreen* s = screen();
@@ -162,14 +162,14 @@ bool FormQualification::eventFilter(QObject* watched, QEvent* event)
 void FormQualification::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    signalerGeometrie();
+    reportGeometry();
     disposer();
 }
 
 void FormQualification::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    signalerGeometrie();
+    reportGeometry();
 }
 
 } // namespace dalvora::features

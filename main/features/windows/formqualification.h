@@ -31,7 +31,7 @@ protected:
 private:
     void actualiser();
     void disposer();
-    void signalerGeometrie();
+    void reportGeometry();
     double dpi() const;
 
     QualificationPicker& m_logic;

@@ -25,10 +25,10 @@ DestinationBox::DestinationBox(DestinationFrame& frame, SubscriberGrid* grid, co
     auto* layout = new QVBoxLayout(this);
     m_check = new QCheckBox(texts.ReadString(textids::kToVoiceMail), this);
     m_check->setObjectName(QStringLiteral("CheckRenvMV"));
-    m_poste = new QLineEdit(this);
-    m_poste->setObjectName(QStringLiteral("PosteDestinataire"));
+    m_extension = new QLineEdit(this);
+    m_extension->setObjectName(QStringLiteral("PosteDestinataire"));
     layout->addWidget(m_check);
-    layout->addWidget(m_poste);
+    layout->addWidget(m_extension);
     if (m_grid) {
         m_spread = new QTableWidget(0, 2, this);
         m_spread->setObjectName(QStringLiteral("SpreadBV"));
@@ -44,25 +44,25 @@ DestinationBox::DestinationBox(DestinationFrame& frame, SubscriberGrid* grid, co
                 [this](int section) { m_grid->trier(section + 1); });
         connect(m_spread, &QTableWidget::cellDoubleClicked, this,
                 [this](int row, int) { Q_EMIT subscriberChosen(row); });
-        connect(m_grid, &SubscriberGrid::changed, this, &DestinationBox::remplirGrille);
-        remplirGrille();
+        connect(m_grid, &SubscriberGrid::changed, this, &DestinationBox::fillGrid);
+        fillGrid();
     }
     connect(m_check, &QCheckBox::clicked, &m_frame, &DestinationFrame::CheckRenvMV_Click);
-    connect(m_poste, &QLineEdit::textEdited, &m_frame, &DestinationFrame::setPosteDestinataire);
+    connect(m_extension, &QLineEdit::textEdited, &m_frame, &DestinationFrame::setPosteDestinataire);
     connect(&m_frame, &DestinationFrame::changed, this, &DestinationBox::actualiser);
     actualiser();
 }
 
 void DestinationBox::actualiser()
 {
-    const QSignalBlocker bloqueCase(m_check);
+    const QSignalBlocker blockedCase(m_check);
     m_check->setChecked(m_frame.CheckRenvMV());
-    if (m_poste->text() != m_frame.PosteDestinataire())
-        m_poste->setText(m_frame.PosteDestinataire());
-    m_poste->setEnabled(m_frame.posteEnabled());
+    if (m_extension->text() != m_frame.PosteDestinataire())
+        m_extension->setText(m_frame.PosteDestinataire());
+    m_extension->setEnabled(m_frame.extensionEnabled());
 }
 
-void DestinationBox::remplirGrille()
+void DestinationBox::fillGrid()
 {
     const auto& rows = m_grid->rows();
     m_spread->setRowCount(int(rows.size()));
@@ -98,18 +98,18 @@ void restaurerGeometrie(QWidget& window, const ForwardingGeometry& geometry)
     window.move(r.topLeft());
 }
 
-void sauverGeometrie(const QWidget& window, const ForwardingGeometry& geometry)
+void storeGeometry(const QWidget& window, const ForwardingGeometry& geometry)
 {
     const double dpi = window.logicalDpiX();
     geometry.SaveFormPositions(
         QRect(platform::pixelsVersTwips(window.pos(), dpi), platform::pixelsVersTwips(window.size(), dpi)));
 }
 
-void imposerTaille(QWidget& window, int largeurTwips, int hauteurMinTwips)
+void forceSize(QWidget& window, int widthTwips, int minHeightTwips)
 {
     const double dpi = window.logicalDpiX();
-    window.setFixedWidth(platform::twipsVersPixels(largeurTwips, dpi));
-    window.setMinimumHeight(platform::twipsVersPixels(hauteurMinTwips, dpi));
+    window.setFixedWidth(platform::twipsVersPixels(widthTwips, dpi));
+    window.setMinimumHeight(platform::twipsVersPixels(minHeightTwips, dpi));
 }
 
 } // namespace dalvora::features

@@ -25,7 +25,7 @@ public:
                    QWidget* parent = nullptr);
 
     QCheckBox* CheckRenvMV() const { return m_check; }
-    QLineEdit* PosteDestinataire() const { return m_poste; }
+    QLineEdit* PosteDestinataire() const { return m_extension; }
     QTableWidget* SpreadBV() const { return m_spread; }
 
 Q_SIGNALS:
@@ -34,12 +34,12 @@ Q_SIGNALS:
 
 private:
     void actualiser();
-    void remplirGrille();
+    void fillGrid();
 
     DestinationFrame& m_frame;
     SubscriberGrid* m_grid;
     QCheckBox* m_check;
-    QLineEdit* m_poste;
+    QLineEdit* m_extension;
     QTableWidget* m_spread = nullptr;
 };
 
@@ -59,8 +59,8 @@ private:
 
 // The window's frame geometry to and from the shared section, in twips.
 void restaurerGeometrie(QWidget& window, const ForwardingGeometry& geometry);
-void sauverGeometrie(const QWidget& window, const ForwardingGeometry& geometry);
+void storeGeometry(const QWidget& window, const ForwardingGeometry& geometry);
 // The resize rule: a fixed width and a least height, in twips.
-void imposerTaille(QWidget& window, int largeurTwips, int hauteurMinTwips);
+void forceSize(QWidget& window, int widthTwips, int minHeightTwips);
 
 } // namespace dalvora::features

@@ -18,22 +18,22 @@ ForwardingWindow::ForwardingWindow(const ForwardingGeometry& geometry, const QSt
 {
     m_ok = new QPushButton(okText, this);
     m_ok->setObjectName(QStringLiteral("CdeOk"));
-    m_annuler = new QPushButton(cancelText, this);
-    m_annuler->setObjectName(QStringLiteral("CdeAnnuler"));
+    m_cancel = new QPushButton(cancelText, this);
+    m_cancel->setObjectName(QStringLiteral("CdeAnnuler"));
     connect(m_ok, &QPushButton::clicked, this, [this] {
-        sauverGeometrie(*this, m_geometry);
+        storeGeometry(*this, m_geometry);
         ok();
     });
-    connect(m_annuler, &QPushButton::clicked, this, [this] {
-        sauverGeometrie(*this, m_geometry);
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        storeGeometry(*this, m_geometry);
         decharger();
     });
 }
 
-void ForwardingWindow::poserFormulaire(ForwardingForm& form, const foundation::Texts& texts,
-                                       std::initializer_list<QWidget*> cadres, int largeur, int hauteurMin)
+void ForwardingWindow::placeForm(ForwardingForm& form, const foundation::Texts& texts,
+                                       std::initializer_list<QWidget*> frameWidgets, int frameWidth, int minHeight)
 {
-    auto* destination = new DestinationBox(form.destination(), &form.grille(), texts, this);
+    auto* destination = new DestinationBox(form.destination(), &form.grid(), texts, this);
     connect(destination, &DestinationBox::subscriberChosen, &form, &ForwardingForm::SpreadBV_DblClick);
     auto* pause = new PauseBox(form.pauseAdministrative(), texts, this);
     connect(pause, &PauseBox::administrativeChanged, &form, &ForwardingForm::setPauseAdministrative);
@@ -43,12 +43,12 @@ void ForwardingWindow::poserFormulaire(ForwardingForm& form, const foundation::T
     buttons->addWidget(CdeOk());
     buttons->addWidget(CdeAnnuler());
     auto* layout = new QVBoxLayout(this);
-    for (QWidget* cadre : cadres)
-        layout->addWidget(cadre);
+    for (QWidget* frameWidget : frameWidgets)
+        layout->addWidget(frameWidget);
     layout->addWidget(destination, 1);
     layout->addWidget(pause);
     layout->addLayout(buttons);
-    imposerTaille(*this, largeur, hauteurMin);
+    forceSize(*this, frameWidth, minHeight);
     // Without a stored place the window opens at the height its contents ask for.
     resize(width(), std::max(minimumHeight(), sizeHint().height()));
     restaurer();
@@ -57,7 +57,7 @@ void ForwardingWindow::poserFormulaire(ForwardingForm& form, const foundation::T
 void ForwardingWindow::restaurer()
 {
     restaurerGeometrie(*this, m_geometry);
-    m_restaure = true;
+    m_restored = true;
 }
 
 void ForwardingWindow::decharger()
@@ -69,8 +69,8 @@ void ForwardingWindow::decharger()
 void ForwardingWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_restaure)
-        sauverGeometrie(*this, m_geometry);
+    if (m_restored)
+        storeGeometry(*this, m_geometry);
 }
 
 void ForwardingWindow::closeEvent(QCloseEvent* event)

@@ -18,7 +18,7 @@ class ForwardingWindow : public QWidget {
     Q_OBJECT
 public:
     QPushButton* CdeOk() const { return m_ok; }
-    QPushButton* CdeAnnuler() const { return m_annuler; }
+    QPushButton* CdeAnnuler() const { return m_cancel; }
 
 Q_SIGNALS:
     // The window unloaded itself (OK that closes, Cancel, the close box).
@@ -32,8 +32,8 @@ protected:
     void restaurer();
     // Lays the dialog's own frames out above the destination, the pause option and OK and
     // Cancel, sizes the window and restores its stored place.
-    void poserFormulaire(ForwardingForm& form, const foundation::Texts& texts, std::initializer_list<QWidget*> cadres,
-                         int largeur, int hauteurMin);
+    void placeForm(ForwardingForm& form, const foundation::Texts& texts, std::initializer_list<QWidget*> frameWidgets,
+                         int frameWidth, int minHeight);
     void decharger();
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -41,8 +41,8 @@ protected:
 private:
     const ForwardingGeometry& m_geometry;
     QPushButton* m_ok;
-    QPushButton* m_annuler;
-    bool m_restaure = false;
+    QPushButton* m_cancel;
+    bool m_restored = false;
 };
 
 } // namespace dalvora::features

@@ -22,31 +22,31 @@ ForwardingWindows::ForwardingWindows(ForwardingServices services, QObject* paren
 
 ForwardingWindows::~ForwardingWindows() = default;
 
-ForwardingWindow* ForwardingWindows::fenetre(DialogueRenvoi dialogue) const
+ForwardingWindow* ForwardingWindows::window(ForwardingDialog dialog) const
 {
-    const auto& o = m_ouverts[int(dialogue)];
+    const auto& o = m_openOnes[int(dialog)];
     return o ? o->window.get() : nullptr;
 }
 
-void ForwardingWindows::ouvrir(DialogueRenvoi dialogue)
+void ForwardingWindows::open(ForwardingDialog dialog)
 {
-    auto& o = m_ouverts[int(dialogue)];
+    auto& o = m_openOnes[int(dialog)];
     if (!o) {
         o = std::make_unique<Ouvert>();
-        switch (dialogue) {
-        case DialogueRenvoi::Poste: {
+        switch (dialog) {
+        case ForwardingDialog::Extension: {
             auto logic = std::make_unique<RenvoiPoste>(m_s);
             o->window = std::make_unique<FrmRenvoiPoste>(*logic, m_s.texts, m_geometry);
             o->logic = std::move(logic);
             break;
         }
-        case DialogueRenvoi::Matra: {
+        case ForwardingDialog::Matra: {
             auto logic = std::make_unique<RenvoiPosteMatra>(m_s);
             o->window = std::make_unique<FrmRenvoiPosteMatra>(*logic, m_s.texts, m_geometry);
             o->logic = std::move(logic);
             break;
         }
-        case DialogueRenvoi::Pabx4004: {
+        case ForwardingDialog::Pabx4004: {
             auto logic = std::make_unique<RenvoiPoste4004>(m_s);
             o->window = std::make_unique<FrmRenvoiPostepabx4004>(*logic, m_s.texts, m_geometry);
             o->logic = std::move(logic);
@@ -55,16 +55,16 @@ void ForwardingWindows::ouvrir(DialogueRenvoi dialogue)
         }
         // Released once the click that unloaded it has returned.
         connect(o->window.get(), &ForwardingWindow::unloaded, this,
-                [this, dialogue] { QTimer::singleShot(0, this, [this, dialogue] { fermer(dialogue); }); });
+                [this, dialog] { QTimer::singleShot(0, this, [this, dialog] { close(dialog); }); });
     }
     o->window->show();
     o->window->setWindowState(o->window->windowState() & ~Qt::WindowMinimized);
     o->window->raise();
 }
 
-void ForwardingWindows::fermer(DialogueRenvoi dialogue)
+void ForwardingWindows::close(ForwardingDialog dialog)
 {
-    auto& o = m_ouverts[int(dialogue)];
+    auto& o = m_openOnes[int(dialog)];
     if (o && !o->window->isVisible())
         o.reset();
 }

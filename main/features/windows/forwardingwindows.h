@@ -19,17 +19,17 @@ public:
     ~ForwardingWindows() override;
 
     // Shows that dialog, not modal and in the normal window state; an open one comes forward.
-    void ouvrir(DialogueRenvoi dialogue);
+    void open(ForwardingDialog dialog);
     // The open dialog of that kind; nullptr when it is not open.
-    ForwardingWindow* fenetre(DialogueRenvoi dialogue) const;
+    ForwardingWindow* window(ForwardingDialog dialog) const;
 
 private:
     struct Ouvert;
-    void fermer(DialogueRenvoi dialogue);
+    void close(ForwardingDialog dialog);
 
     ForwardingServices m_s;
     ForwardingGeometry m_geometry;
-    std::unique_ptr<Ouvert> m_ouverts[3];
+    std::unique_ptr<Ouvert> m_openOnes[3];
 };
 
 } // namespace dalvora::features

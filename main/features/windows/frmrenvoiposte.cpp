@@ -12,7 +12,7 @@ namespace dalvora::features {
 namespace {
 
 struct Option {
-    RenvoiPoste::Choix choix;
+    RenvoiPoste::Choice choice;
     const char* name;
     int texte;
 };
@@ -23,7 +23,7 @@ FrmRenvoiPoste::FrmRenvoiPoste(RenvoiPoste& logic, const foundation::Texts& text
                                const ForwardingGeometry& geometry, QWidget* parent)
     : ForwardingWindow(geometry, texts.ReadString(textids::kForwardingOK), texts.ReadString(textids::kForwardingCancel), parent), m_logic(logic)
 {
-    using C = RenvoiPoste::Choix;
+    using C = RenvoiPoste::Choice;
     setObjectName(QStringLiteral("FrmRenvoiPoste"));
     setWindowTitle(texts.ReadString(textids::kExtensionForwarding));
     restaurer();
@@ -33,29 +33,29 @@ FrmRenvoiPoste::FrmRenvoiPoste(RenvoiPoste& logic, const foundation::Texts& text
     std::vector<Option> options;
     if (m_logic.siemens()) {
         kinds->setObjectName(QStringLiteral("FrameTypeRenvoiSiemens"));
-        options = {{C::Tous, "OptionRenvoiAll", textids::kAllCalls}, {C::Externes, "OptionRenvoiExt", textids::kExternalCalls},
-                   {C::Internes, "OptionRenvoiInt", textids::kInternalCalls}};
+        options = {{C::All, "OptionRenvoiAll", textids::kAllCalls}, {C::External, "OptionRenvoiExt", textids::kExternalCalls},
+                   {C::Internal, "OptionRenvoiInt", textids::kInternalCalls}};
     } else {
         kinds->setObjectName(QStringLiteral("FrameRenvoiAlcatel"));
-        options = {{C::Immediat, "OptionRenvoiImmediat", textids::kImmediate}};
-        if (!m_logic.immediatSeul())
-            options.insert(options.end(), {{C::Occupation, "OptionRenvoiBusy", textids::kOnBusy},
-                                           {C::ClientInterne, "OptionRenvoiVYLInterne", textids::kInternalCalls},
-                                           {C::ClientExterne, "OptionRenvoiVYLExterne", textids::kExternalCalls}});
+        options = {{C::Immediate, "OptionRenvoiImmediat", textids::kImmediate}};
+        if (!m_logic.immediateOnly())
+            options.insert(options.end(), {{C::Busy, "OptionRenvoiBusy", textids::kOnBusy},
+                                           {C::InternalClient, "OptionRenvoiVYLInterne", textids::kInternalCalls},
+                                           {C::ExternalClient, "OptionRenvoiVYLExterne", textids::kExternalCalls}});
     }
     for (const Option& o : options) {
         auto* option = new QRadioButton(texts.ReadString(o.texte), kinds);
         option->setObjectName(QString::fromLatin1(o.name));
-        option->setChecked(o.choix == m_logic.choix());
+        option->setChecked(o.choice == m_logic.choice());
         kindsLayout->addWidget(option);
-        const C choix = o.choix;
-        connect(option, &QRadioButton::toggled, this, [this, choix](bool on) {
+        const C choice = o.choice;
+        connect(option, &QRadioButton::toggled, this, [this, choice](bool on) {
             if (on)
-                m_logic.setChoix(choix);
+                m_logic.setChoice(choice);
         });
     }
 
-    poserFormulaire(m_logic.form(), texts, {kinds}, RenvoiPoste::kLargeur, RenvoiPoste::kHauteurMin);
+    placeForm(m_logic.form(), texts, {kinds}, RenvoiPoste::kWidth, RenvoiPoste::kMinHeight);
     connect(&m_logic, &RenvoiPoste::closeRequested, this, &FrmRenvoiPoste::decharger);
 }
 

@@ -13,26 +13,26 @@ namespace dalvora::features {
 namespace {
 
 // One frame of options; each option, when chosen, calls choose with its index.
-QGroupBox* cadreOptions(QWidget* parent, const foundation::Texts& texts, const char* name, int titre,
-                        std::initializer_list<std::pair<const char*, int>> options, int choisie,
+QGroupBox* optionsFrame(QWidget* parent, const foundation::Texts& texts, const char* name, int titleText,
+                        std::initializer_list<std::pair<const char*, int>> options, int chosen,
                         const std::function<void(int)>& choose)
 {
-    auto* cadre = new QGroupBox(texts.ReadString(titre), parent);
-    cadre->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(cadre);
+    auto* frameWidget = new QGroupBox(texts.ReadString(titleText), parent);
+    frameWidget->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(frameWidget);
     int i = 0;
     for (const auto& [optionName, texte] : options) {
-        auto* option = new QRadioButton(texts.ReadString(texte), cadre);
+        auto* option = new QRadioButton(texts.ReadString(texte), frameWidget);
         option->setObjectName(QString::fromLatin1(optionName));
-        option->setChecked(i == choisie);
+        option->setChecked(i == chosen);
         layout->addWidget(option);
-        QObject::connect(option, &QRadioButton::toggled, cadre, [choose, i](bool on) {
+        QObject::connect(option, &QRadioButton::toggled, frameWidget, [choose, i](bool on) {
             if (on)
                 choose(i);
         });
         ++i;
     }
-    return cadre;
+    return frameWidget;
 }
 
 } // namespace
@@ -44,17 +44,17 @@ FrmRenvoiPosteMatra::FrmRenvoiPosteMatra(RenvoiPosteMatra& logic, const foundati
     setObjectName(QStringLiteral("FrmRenvoiPosteMatra"));
     setWindowTitle(texts.ReadString(textids::kExtensionForwarding));
     restaurer();
-    QGroupBox* temps = cadreOptions(
+    QGroupBox* time = optionsFrame(
         this, texts, "FrameRenvoiMatraType", textids::kForwarding,
         {{"OptionRenvoiImmediat", textids::kImmediate}, {"OptionRenvoiBusy", textids::kOnBusy}, {"OptionRenvoiNoAnswer", textids::kOnNoAnswer}},
-        int(m_logic.temps()), [this](int i) { m_logic.setTemps(RenvoiPosteMatra::Temps(i)); });
-    QGroupBox* type = cadreOptions(
+        int(m_logic.time()), [this](int i) { m_logic.setWhen(RenvoiPosteMatra::When(i)); });
+    QGroupBox* type = optionsFrame(
         this, texts, "FrameRenvoiMatraTypeAppel", textids::kForwardingCallKind,
-        {{"OptionRenvoiAll", textids::kAllCalls}, {"OptionRenvoiExt", textids::kExternalCalls}, {"OptionRenvoiInt", textids::kInternalCalls}}, int(m_logic.typeAppel()),
-        [this](int i) { m_logic.setTypeAppel(RenvoiPosteMatra::TypeAppel(i)); });
-    type->setVisible(m_logic.typeAppelVisible());
+        {{"OptionRenvoiAll", textids::kAllCalls}, {"OptionRenvoiExt", textids::kExternalCalls}, {"OptionRenvoiInt", textids::kInternalCalls}}, int(m_logic.callType()),
+        [this](int i) { m_logic.setCallType(RenvoiPosteMatra::CallType(i)); });
+    type->setVisible(m_logic.callTypeVisible());
 
-    poserFormulaire(m_logic.form(), texts, {temps, type}, RenvoiPosteMatra::kLargeur, RenvoiPosteMatra::kHauteurMin);
+    placeForm(m_logic.form(), texts, {time, type}, RenvoiPosteMatra::kWidth, RenvoiPosteMatra::kMinHeight);
 }
 
 void FrmRenvoiPosteMatra::ok() { m_logic.CdeOk_Click(); }

@@ -26,9 +26,9 @@ FrmRenvoiPostepabx4004::FrmRenvoiPostepabx4004(RenvoiPoste4004& logic, const fou
     layout->addWidget(destination);
     layout->addLayout(buttons);
     // Its own design size; the shared place is taken as the other dialogs take it.
-    resize(platform::twipsVersPixels(QSize(kLargeur, kHauteur), logicalDpiX()).expandedTo(sizeHint()));
+    resize(platform::twipsVersPixels(QSize(kWidth, kHeight), logicalDpiX()).expandedTo(sizeHint()));
     restaurer();
-    resize(platform::twipsVersPixels(QSize(kLargeur, kHauteur), logicalDpiX()).expandedTo(sizeHint()));
+    resize(platform::twipsVersPixels(QSize(kWidth, kHeight), logicalDpiX()).expandedTo(sizeHint()));
     connect(&m_logic, &RenvoiPoste4004::closeRequested, this, &FrmRenvoiPostepabx4004::decharger);
 }
 

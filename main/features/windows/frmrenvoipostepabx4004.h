@@ -13,8 +13,8 @@ class FrmRenvoiPostepabx4004 : public ForwardingWindow {
     Q_OBJECT
 public:
     // The client area's design size, in twips.
-    static constexpr int kLargeur = 5670;
-    static constexpr int kHauteur = 1740;
+    static constexpr int kWidth = 5670;
+    static constexpr int kHeight = 1740;
 
     FrmRenvoiPostepabx4004(RenvoiPoste4004& logic, const foundation::Texts& texts,
                            const ForwardingGeometry& geometry, QWidget* parent = nullptr);

@@ -12,7 +12,7 @@
 namespace dalvora::features {
 
 namespace {
-const char* const kStyleBouton = "QToolButton { color: white; background-color: #5b7fb8; border: 1px solid #1b3157;"
+const char* const kButtonStyle = "QToolButton { color: white; background-color: #5b7fb8; border: 1px solid #1b3157;"
                                  " border-radius: 4px; font-weight: bold; }";
 }
 
@@ -21,17 +21,17 @@ QRect ParkCardWindow::px(const QRect& twips) { return platform::twipsVersPixels(
 
 ParkCardWindow::ParkCardWindow(ParkCard& card, const char* name)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_card(card),
-      m_barre(new QLabel(this))
+      m_titleBar(new QLabel(this))
 {
     setObjectName(QString::fromUtf8(name));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("QWidget#%1 { background-color: #eef2f8; border: 1px solid #1b3157; }").arg(objectName()));
-    m_barre->setObjectName(QStringLiteral("img_Barre"));
-    m_barre->setStyleSheet(QStringLiteral("background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1b3157,"
+    m_titleBar->setObjectName(QStringLiteral("img_Barre"));
+    m_titleBar->setStyleSheet(QStringLiteral("background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1b3157,"
                                           " stop:1 #5b7fb8);"));
-    glisserDepuis(m_barre);
-    connect(&card, &ParkCard::shown, this, &ParkCardWindow::montrer);
+    dragFrom(m_titleBar);
+    connect(&card, &ParkCard::shown, this, &ParkCardWindow::showCard);
 }
 
 QLabel* ParkCardWindow::label(const char* name, const QRect& twips, const QString& text)
@@ -43,35 +43,35 @@ QLabel* ParkCardWindow::label(const char* name, const QRect& twips, const QStrin
     return l;
 }
 
-QToolButton* ParkCardWindow::bouton(const char* name, const QRect& twips, const QString& picture)
+QToolButton* ParkCardWindow::button(const char* name, const QRect& twips, const QString& picture)
 {
     auto* b = new QToolButton(this);
     b->setObjectName(QString::fromUtf8(name));
     b->setText(picture);
-    b->setStyleSheet(QString::fromLatin1(kStyleBouton));
+    b->setStyleSheet(QString::fromLatin1(kButtonStyle));
     b->setGeometry(px(twips));
     return b;
 }
 
-void ParkCardWindow::glisserDepuis(QWidget* source) { source->installEventFilter(this); }
+void ParkCardWindow::dragFrom(QWidget* source) { source->installEventFilter(this); }
 
-void ParkCardWindow::suivre()
+void ParkCardWindow::follow()
 {
     if (!m_card.loaded()) {
         hide();
         return;
     }
     setFixedSize(px(m_card.taille().width()), px(m_card.taille().height()));
-    m_barre->setGeometry(0, 0, px(m_card.largeurBarre()), px(240));
+    m_titleBar->setGeometry(0, 0, px(m_card.barWidth()), px(240));
     // A kept place that no screen shows any more (a screen since removed) comes back on one.
     m_placement = true;
     foundation::moveOntoAScreen(*this, platform::twipsVersPixels(m_card.position(), platform::kDpiReference));
     m_placement = false;
 }
 
-void ParkCardWindow::montrer()
+void ParkCardWindow::showCard()
 {
-    suivre();
+    follow();
     show();
     raise();
 }
@@ -87,7 +87,7 @@ bool ParkCardWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ParkCardWindow::mousePressEvent(QMouseEvent* event)
 {
-    if (m_fond)
+    if (m_background)
         foundation::startWindowMove(*this);
     else
         QWidget::mousePressEvent(event);
@@ -97,7 +97,7 @@ void ParkCardWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     if (!m_placement && isVisible())
-        m_card.deplacer(platform::pixelsVersTwips(pos(), platform::kDpiReference));
+        m_card.moveTo(platform::pixelsVersTwips(pos(), platform::kDpiReference));
 }
 
 void ParkCardWindow::closeEvent(QCloseEvent* event)

@@ -23,15 +23,15 @@ protected:
     ParkCardWindow(ParkCard& card, const char* name);
 
     // The stretched title bar img_Barre, at the top-left corner.
-    QLabel* barre() const { return m_barre; }
+    QLabel* barre() const { return m_titleBar; }
     QLabel* label(const char* name, const QRect& twips, const QString& text = {});
-    QToolButton* bouton(const char* name, const QRect& twips, const QString& picture);
+    QToolButton* button(const char* name, const QRect& twips, const QString& picture);
     // A press there moves the window.
-    void glisserDepuis(QWidget* source);
+    void dragFrom(QWidget* source);
     // A press on the card's own background moves it too.
-    void glisserDuFond() { m_fond = true; }
+    void dragFromBackground() { m_background = true; }
     // The card's size and place after its logic changed; hidden when it is unloaded.
-    void suivre();
+    void follow();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -39,12 +39,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void montrer();
+    void showCard();
 
     ParkCard& m_card;
-    QLabel* m_barre;
+    QLabel* m_titleBar;
     bool m_placement = false; // the move is the logic's own
-    bool m_fond = false;
+    bool m_background = false;
 };
 
 } // namespace dalvora::features
