@@ -99,6 +99,12 @@ void MessageTray::display()
 
 bool MessageTray::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only a resize of the bar and the picture's clicks matter. Other events also come while
+    // the bar and its picture are being destroyed, when the picture is no longer a label.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Resize && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonPress
+        && type != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(watched, event);
     if (m_fallback && watched == m_fallback->parentWidget() && event->type() == QEvent::Resize)
         display();
     if (watched != m_fallback)
