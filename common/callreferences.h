@@ -6,7 +6,7 @@
 
 namespace dalvora::common::callref {
 
-inline constexpr qint32 kFicheRappel = 100000;  // the lost-call call-back card
+inline constexpr qint32 kCallBackCard = 100000; // the lost-call call-back card
 inline constexpr qint32 kFicheWebCall = 100001; // the web call-back card
 
 } // namespace dalvora::common::callref

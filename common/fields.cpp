@@ -45,7 +45,7 @@ FieldString& FieldString::add(QStringView field)
     return *this;
 }
 
-QString FieldString::texte(QStringView text)
+QString FieldString::content(QStringView text)
 {
     QString out;
     out.reserve(text.size());
@@ -58,9 +58,9 @@ QString FieldString::texte(QStringView text)
     return out;
 }
 
-FieldString& FieldString::addTexte(QStringView text)
+FieldString& FieldString::addText(QStringView text)
 {
-    QString cleaned = texte(text);
+    QString cleaned = content(text);
     if (cleaned != text)
         m_altered = true;
     m_fields.append(std::move(cleaned));

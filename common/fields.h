@@ -56,7 +56,7 @@ public:
     FieldString& add(qint64 number);
     // A free text that keeps its line breaks as LF (a chat message): a "|" becomes "¦",
     // which the single-byte code page holds, so that the text still reads; CR and NUL go.
-    FieldString& addTexte(QStringView text);
+    FieldString& addText(QStringView text);
 
     // Every field followed by "|": "02|1234|".
     QString text() const;
@@ -69,8 +69,8 @@ public:
 
     // The field with "|", CR, LF and NUL removed.
     static QString clean(QStringView field);
-    // The text as addTexte puts it in.
-    static QString texte(QStringView text);
+    // The text as addText puts it in.
+    static QString content(QStringView text);
 
 private:
     QStringList m_fields;

@@ -6,24 +6,24 @@
 
 namespace dalvora::common {
 
-namespace etatligne {
-inline constexpr int kAucunRenvoi = 0;
-inline constexpr int kPremierRenvoi = 1;   // 1 to 9: forwarding kind k set
-inline constexpr int kDernierRenvoi = 9;
-inline constexpr int kNePasDerangerActif = 10;
-inline constexpr int kNePasDerangerInactif = 11;
-inline constexpr int kPremiereAnnulation = 21; // 21 to 29: forwarding kind code - 20 cancelled
-inline constexpr int kDerniereAnnulation = 29;
-inline constexpr int kNortelInitialisee = 80;
-inline constexpr int kNortelNonInitialisee = 81;
-inline constexpr int kNortelArretee = 82;
+namespace linestatus {
+inline constexpr int kNoForwarding = 0;
+inline constexpr int kFirstForwarding = 1;   // 1 to 9: forwarding kind k set
+inline constexpr int kLastForwarding = 9;
+inline constexpr int kDoNotDisturbOn = 10;
+inline constexpr int kDoNotDisturbOff = 11;
+inline constexpr int kFirstCancellation = 21; // 21 to 29: forwarding kind code - 20 cancelled
+inline constexpr int kLastCancellation = 29;
+inline constexpr int kNortelInitialised = 80;
+inline constexpr int kNortelNotInitialised = 81;
+inline constexpr int kNortelStopped = 82;
 inline constexpr int kNortelLogOn = 83;
 inline constexpr int kNortelLogOff = 84;
 inline constexpr int kNortelReady = 85;
 inline constexpr int kNortelNotReady = 86;
-inline constexpr int kNortelErreurTapi = 87;
-inline constexpr int kPremierPabx = 100;   // 100 to 109: the PBX model
-inline constexpr int kDernierPabx = 109;
+inline constexpr int kNortelTapiError = 87;
+inline constexpr int kFirstPabx = 100;   // 100 to 109: the PBX model
+inline constexpr int kLastPabx = 109;
 } // namespace etatligne
 
 // The Nortel agent states of the status bar (SetImpEtat), as the line-status codes give them.

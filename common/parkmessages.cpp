@@ -6,45 +6,45 @@
 
 namespace dalvora::common {
 
-QString MessageParcage::parquer(QStringView nameBv, QStringView cle)
+QString ParkMessage::park(QStringView nameBv, QStringView key)
 {
-    return FieldString().add(u"parcage").add(nameBv).add(cle).text();
+    return FieldString().add(u"parcage").add(nameBv).add(key).text();
 }
 
-QString MessageParcage::parquerPour(QStringView nameBv, QStringView cle, QStringView texte, QStringView collegue)
+QString ParkMessage::parkFor(QStringView nameBv, QStringView key, QStringView content, QStringView collegue)
 {
-    return FieldString().add(u"parcage").add(nameBv).add(cle).add(texte).add(collegue).text();
+    return FieldString().add(u"parcage").add(nameBv).add(key).add(content).add(collegue).text();
 }
 
-QString MessageParcage::reprendre(QStringView nameBv, qint32 parkId)
+QString ParkMessage::retrieve(QStringView nameBv, qint32 parkId)
 {
     return FieldString().add(u"UnPark").add(nameBv).add(parkId).text();
 }
 
-QString MessageParcage::demanderListe(QStringView nameBv)
+QString ParkMessage::requestList(QStringView nameBv)
 {
     return FieldString().add(u"Request_Park").add(nameBv).text();
 }
 
-QString MessageParcage::relayer(QStringView collegue, QStringView genre, QStringView nameBv, const NoticeParcage& n)
+QString ParkMessage::relay(QStringView collegue, QStringView category, QStringView nameBv, const ParkNotice& n)
 {
     return FieldString()
         .add(collegue)
-        .add(genre)
+        .add(category)
         .add(nameBv)
         .add(n.parkId)
         .add(n.client)
-        .add(n.appelant)
-        .add(n.commentaire)
+        .add(n.caller)
+        .add(n.comment)
         .text();
 }
 
-QString MessageParcage::rediriger(QStringView nameBv, QStringView cle, qint32 arborescence, qint32 refCom)
+QString ParkMessage::redirect(QStringView nameBv, QStringView key, qint32 arborescence, qint32 refCom)
 {
-    return FieldString().add(u"Redirect").add(nameBv).add(cle).add(arborescence).add(refCom).text();
+    return FieldString().add(u"Redirect").add(nameBv).add(key).add(arborescence).add(refCom).text();
 }
 
-std::optional<qint32> MessageParcage::lireParkId(QStringView text)
+std::optional<qint32> ParkMessage::readParkId(QStringView text)
 {
     const QStringView digits = text.trimmed();
     if (digits.isEmpty())

@@ -9,43 +9,43 @@
 namespace dalvora::common {
 
 // The server's park keywords, matched exactly.
-namespace motpark {
+namespace parkwords {
 inline const QString kOkPark = QStringLiteral("OkPark");
-inline const QString kOffre = QStringLiteral("infovyl_park");
-inline const QString kAccepte = QStringLiteral("accept_park");
-inline const QString kRefus = QStringLiteral("refus_park");
-inline const QString kPrise = QStringLiteral("answer_park");
-inline const QString kListe = QStringLiteral("Liste_Park");
-inline const QString kFin = QStringLiteral("End_Park");
+inline const QString kOfferPark = QStringLiteral("infovyl_park");
+inline const QString kAccept = QStringLiteral("accept_park");
+inline const QString kRefusal = QStringLiteral("refus_park");
+inline const QString kAnswerPark = QStringLiteral("answer_park");
+inline const QString kList = QStringLiteral("Liste_Park");
+inline const QString kEnd = QStringLiteral("End_Park");
 } // namespace motpark
 
 // What an offer and its answers carry besides their kind and sender.
-struct NoticeParcage {
+struct ParkNotice {
     qint32 parkId = 0;
     QString client;
-    QString appelant;
-    QString commentaire;
+    QString caller;
+    QString comment;
 };
 
-class MessageParcage {
+class ParkMessage {
 public:
     // "parcage|<own>|<key>|": parks the call for nobody.
-    static QString parquer(QStringView nameBv, QStringView cle);
+    static QString park(QStringView nameBv, QStringView key);
     // "parcage|<own>|<key>|<call text>|<colleague>|": parks the call for a colleague.
-    static QString parquerPour(QStringView nameBv, QStringView cle, QStringView texte, QStringView collegue);
+    static QString parkFor(QStringView nameBv, QStringView key, QStringView content, QStringView collegue);
     // "UnPark|<own>|<park id>|": takes back the call parked there.
-    static QString reprendre(QStringView nameBv, qint32 parkId);
+    static QString retrieve(QStringView nameBv, qint32 parkId);
     // "Request_Park|<own>|": asks for the list of parked calls.
-    static QString demanderListe(QStringView nameBv);
+    static QString requestList(QStringView nameBv);
     // "<colleague>|<kind>|<own>|<park id>|<client>|<caller>|<comment>|", kind being the offer
     // or one of its answers; the server hands the rest to that colleague.
-    static QString relayer(QStringView collegue, QStringView genre, QStringView nameBv, const NoticeParcage& notice);
+    static QString relay(QStringView collegue, QStringView category, QStringView nameBv, const ParkNotice& notice);
     // "Redirect|<own>|<key>|<tree branch>|<call reference>|": the call into a skill group.
-    static QString rediriger(QStringView nameBv, QStringView cle, qint32 arborescence, qint32 refCom);
+    static QString redirect(QStringView nameBv, QStringView key, qint32 arborescence, qint32 refCom);
 
     // A park id as the server and the agent write it: decimal digits, blanks around them
     // allowed, within 32 bits. "1e3", "7.5", "-7" or "" are no park id.
-    static std::optional<qint32> lireParkId(QStringView text);
+    static std::optional<qint32> readParkId(QStringView text);
 };
 
 } // namespace dalvora::common

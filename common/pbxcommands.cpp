@@ -6,43 +6,43 @@ namespace dalvora::common {
 
 namespace {
 
-constexpr int kAnnulation = 20;
-constexpr int kNePasDerangerActif = 10;
-constexpr int kNePasDerangerInactif = 11;
+constexpr int kCancellation = 20;
+constexpr int kDoNotDisturbOn = 10;
+constexpr int kDoNotDisturbOff = 11;
 
 } // namespace
 
-QString CommandePabx::renvoi(int kind, QStringView destination)
+QString PbxCommand::forwarding(int kind, QStringView destination)
 {
     return FieldString().add(kind).add(destination).textWithoutFinalBar();
 }
 
-QString CommandePabx::renvoiFerme(QStringView destination)
+QString PbxCommand::forwardingClosed(QStringView destination)
 {
-    return FieldString().add(kRenvoiImmediat).add(destination).text();
+    return FieldString().add(kForwardImmediate).add(destination).text();
 }
 
-QString CommandePabx::annulation(int kind, QStringView valeur)
+QString PbxCommand::cancellation(int kind, QStringView fieldValue)
 {
-    return FieldString().add(kAnnulation + kind).add(valeur).textWithoutFinalBar();
+    return FieldString().add(kCancellation + kind).add(fieldValue).textWithoutFinalBar();
 }
 
-QString CommandePabx::annulationImmediate()
+QString PbxCommand::cancelImmediate()
 {
-    return FieldString().add(kAnnulation + kRenvoiImmediat).text();
+    return FieldString().add(kCancellation + kForwardImmediate).text();
 }
 
-QString CommandePabx::annulationImmediateVide()
+QString PbxCommand::immediateCancelEmpty()
 {
-    return FieldString().add(kAnnulation + kRenvoiImmediat).add(QString()).text();
+    return FieldString().add(kCancellation + kForwardImmediate).add(QString()).text();
 }
 
-QString CommandePabx::nePasDeranger(bool actif)
+QString PbxCommand::doNotDisturb(bool active)
 {
-    return QString::number(actif ? kNePasDerangerActif : kNePasDerangerInactif);
+    return QString::number(active ? kDoNotDisturbOn : kDoNotDisturbOff);
 }
 
-QString CommandePabx::finRenvois()
+QString PbxCommand::forwardingEnd()
 {
     return QStringLiteral("12");
 }

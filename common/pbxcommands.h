@@ -7,29 +7,29 @@
 
 namespace dalvora::common {
 
-class CommandePabx {
+class PbxCommand {
 public:
     // The forwarding kinds, numbered as the PBX numbers its forwarding slots.
-    static constexpr int kRenvoiImmediat = 1;
-    static constexpr int kRenvoiOccupation = 4;
-    static constexpr int kPremierType = 1;
-    static constexpr int kDernierType = 9;
+    static constexpr int kForwardImmediate = 1;
+    static constexpr int kForwardBusy = 4;
+    static constexpr int kFirstType = 1;
+    static constexpr int kLastType = 9;
 
     // "k|dest": forward calls of kind k (1 to 9) to dest.
-    static QString renvoi(int kind, QStringView destination);
+    static QString forwarding(int kind, QStringView destination);
     // "1|dest|": immediate forwarding with the destination field closed, as log-off on the
     // PBX that forwards the whole set sends it.
-    static QString renvoiFerme(QStringView destination);
+    static QString forwardingClosed(QStringView destination);
     // "<20+k>|v": cancel forwarding kind k, whose slot holds v.
-    static QString annulation(int kind, QStringView valeur);
+    static QString cancellation(int kind, QStringView fieldValue);
     // "21|": cancel immediate forwarding without a destination field.
-    static QString annulationImmediate();
+    static QString cancelImmediate();
     // "21||": the same with an empty destination field.
-    static QString annulationImmediateVide();
+    static QString immediateCancelEmpty();
     // "10" and "11": do-not-disturb on and off.
-    static QString nePasDeranger(bool actif);
+    static QString doNotDisturb(bool active);
     // "12": the last forwarding of the set is gone (PBX 104).
-    static QString finRenvois();
+    static QString forwardingEnd();
 };
 
 } // namespace dalvora::common

@@ -3,18 +3,18 @@
 namespace dalvora::common {
 
 namespace {
-constexpr qsizetype kMinAffichage = 7;
+constexpr qsizetype kMinDisplay = 7;
 } // namespace
 
-QString FormaterAffichageTel(const QString& numero)
+QString FormaterAffichageTel(const QString& numberValue)
 {
-    if (numero.size() < kMinAffichage)
-        return numero;
+    if (numberValue.size() < kMinDisplay)
+        return numberValue;
     QString out;
-    qsizetype end = numero.size();
+    qsizetype end = numberValue.size();
     while (end > 0) {
         const qsizetype start = qMax<qsizetype>(0, end - 2);
-        out.prepend(numero.mid(start, end - start));
+        out.prepend(numberValue.mid(start, end - start));
         if (start > 0)
             out.prepend(QLatin1Char(' '));
         end = start;
@@ -22,14 +22,14 @@ QString FormaterAffichageTel(const QString& numero)
     return out;
 }
 
-QString NumeroInternational(const QString& numero, const QString& prefixeCountry)
+QString internationalNumber(const QString& numberValue, const QString& prefixeCountry)
 {
-    const qsizetype blanc = numero.indexOf(u' ');
-    if (!numero.startsWith(u'+') || blanc <= 0)
-        return numero;
-    if (numero.mid(1, blanc - 1) == prefixeCountry)
-        return numero.mid(blanc + 1);
-    return QStringLiteral("00") + numero;
+    const qsizetype white = numberValue.indexOf(u' ');
+    if (!numberValue.startsWith(u'+') || white <= 0)
+        return numberValue;
+    if (numberValue.mid(1, white - 1) == prefixeCountry)
+        return numberValue.mid(white + 1);
+    return QStringLiteral("00") + numberValue;
 }
 
 } // namespace dalvora::common

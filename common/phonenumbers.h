@@ -7,10 +7,10 @@ namespace dalvora::common {
 
 // FormaterAffichageTel: from 7 characters on, pairs from the right joined by single
 // blanks ("1234567" gives "1 23 45 67"); shorter numbers unchanged.
-QString FormaterAffichageTel(const QString& numero);
+QString FormaterAffichageTel(const QString& numberValue);
 
 // "+<country> <number>": the number alone for the own country, "00" before the whole text
 // ("00+44 20...") for another; any other text unchanged.
-QString NumeroInternational(const QString& numero, const QString& prefixeCountry);
+QString internationalNumber(const QString& numberValue, const QString& prefixeCountry);
 
 } // namespace dalvora::common

@@ -14,8 +14,8 @@ QList<appinterface::ClientFrame> cut(const QList<QByteArrayView>& parts, bool& i
 {
     return fuzz::cutStream<appinterface::ClientFrame>(
         parts,
-        [](QByteArray& buffer, appinterface::ClientFrame& trame) {
-            switch (appinterface::takeClientFrame(buffer, trame)) {
+        [](QByteArray& buffer, appinterface::ClientFrame& frame) {
+            switch (appinterface::takeClientFrame(buffer, frame)) {
             case appinterface::FrameCut::Complete: return fuzz::Cut::Taken;
             case appinterface::FrameCut::InvalidLength: return fuzz::Cut::Refused;
             default: return fuzz::Cut::More;
@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzz::broken("a split stream gave other frames");
 
     test::AppFixture& fixture = fuzz::reused<test::AppFixture>();
-    for (const appinterface::ClientFrame& trame : frames) {
-        QString message = platform::fromCp1252(trame.payload);
+    for (const appinterface::ClientFrame& frame : frames) {
+        QString message = platform::fromCp1252(frame.payload);
         fixture.api.MessageOCXVYL(message);
     }
     return 0;

@@ -18,7 +18,7 @@ namespace {
 // The bars of each frame the cards send.
 const std::map<int, qsizetype> kBars = {{612, 4}, {613, 4}, {614, 7}, {617, 4}, {618, 3}, {619, 3}, {623, 4}};
 
-void verifier(const test::CardFixture& t)
+void verify(const test::CardFixture& t)
 {
     for (const QString& frame : t.window.frames) {
         const int opcode = frame.section(QLatin1Char(' '), 0, 0).toInt();
@@ -32,7 +32,7 @@ void verifier(const test::CardFixture& t)
         fuzz::broken("the campaign card outgrew its cap");
 }
 
-void cliquer(test::CardFixture& t, const QString& act)
+void clickOn(test::CardFixture& t, const QString& act)
 {
     const QChar what = act.isEmpty() ? QChar() : act.at(0);
     if (what == QLatin1Char('o'))
@@ -58,14 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (QByteArrayView line : fuzz::lines(fuzz::bytes(data, size))) {
         const QString text = platform::fromCp1252(line);
         if (text.startsWith(QLatin1Char('!'))) {
-            cliquer(t, text.mid(1));
+            clickOn(t, text.mid(1));
         } else if (text.size() >= 4) {
             bool ok = false;
             const int opcode = text.left(4).toInt(&ok);
             if (ok)
                 t.server(opcode, text.mid(4));
         }
-        verifier(t);
+        verify(t);
     }
     return 0;
 }

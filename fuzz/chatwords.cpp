@@ -24,12 +24,12 @@ void sendEverywhere(test::ChatFixture& t, const QString& text)
     for (int slot = 1; slot <= supervision::chat::kSlots; ++slot) {
         if (t.agents.record(slot).EnCours) {
             const std::size_t before = t.f.sink.frames.size();
-            t.agents.envoyer(slot, text);
+            t.agents.send(slot, text);
             checkLastFrame(t, before, 4);
         }
         if (t.supervisors.record(slot).EnCours) {
             const std::size_t before = t.f.sink.frames.size();
-            t.supervisors.envoyer(slot, text);
+            t.supervisors.send(slot, text);
             checkLastFrame(t, before, 5);
         }
     }
@@ -43,21 +43,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Every input starts with no conversation open, as after the program's start.
     for (int slot = 1; slot <= supervision::chat::kSlots; ++slot)
         if (t.agents.record(slot).EnCours)
-            t.agents.fermer(slot);
-    t.supervisors.fermerTout();
-    t.supervisors.fermerListe();
+            t.agents.shutDown(slot);
+    t.supervisors.closeAll();
+    t.supervisors.closeList();
     t.f.sink.frames.clear();
     for (QByteArrayView line : fuzz::lines(fuzz::bytes(data, size))) {
         const QString text = platform::fromCp1252(line);
         if (text.startsWith(QLatin1Char('>')))
             sendEverywhere(t, text.mid(1));
         else if (text == QLatin1String("?"))
-            t.supervisors.demanderListe();
+            t.supervisors.requestList();
         else if (text.startsWith(QLatin1Char('#')))
-            t.supervisors.choisir(text.size() > 1 ? text.at(1).digitValue() : -1);
+            t.supervisors.choose(text.size() > 1 ? text.at(1).digitValue() : -1);
         else
             t.receive(text);
-        if (t.supervisors.liste().size() > supervision::SupervisorChat::kMaxSuperviseurs)
+        if (t.supervisors.listing().size() > supervision::SupervisorChat::kMaxSupervisors)
             fuzz::broken("the supervisor list outgrew its cap");
     }
     return 0;

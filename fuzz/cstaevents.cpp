@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fixture.calls.InitTableCom();
     fixture.log.clear();
     for (QByteArrayView line : fuzz::lines(fuzz::bytes(data, size)))
-        fixture.recevoir(platform::fromCp1252(line));
+        fixture.receive(platform::fromCp1252(line));
     return 0;
 }

@@ -8,14 +8,14 @@ using namespace dalvora;
 
 namespace {
 
-// The lines of the pieces, fed one after the other; tropLongue: the stream was refused.
-QStringList cut(const QList<QByteArrayView>& parts, bool& tropLongue)
+// The lines of the pieces, fed one after the other; tooLong: the stream was refused.
+QStringList cut(const QList<QByteArrayView>& parts, bool& tooLong)
 {
-    bool apresCr = false;
+    bool afterCr = false;
     return fuzz::cutStream<QString>(
         parts,
-        [&apresCr](QByteArray& buffer, QString& ligne) {
-            switch (appinterface::takeFictifLine(buffer, apresCr, ligne)) {
+        [&afterCr](QByteArray& buffer, QString& line) {
+            switch (appinterface::takeFictifLine(buffer, afterCr, line)) {
             case appinterface::LineCut::Complete: return fuzz::Cut::Taken;
             case appinterface::LineCut::TooLong:
                 if (buffer.size() <= appinterface::kFictifLineMax || buffer.contains('\r'))
@@ -24,7 +24,7 @@ QStringList cut(const QList<QByteArrayView>& parts, bool& tropLongue)
             default: return fuzz::Cut::More;
             }
         },
-        tropLongue);
+        tooLong);
 }
 
 } // namespace

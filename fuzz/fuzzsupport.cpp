@@ -28,7 +28,7 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& text)
 
 } // namespace
 
-void initialise(int* argc, char*** argv)
+void initialised(int* argc, char*** argv)
 {
     // Stores, logs and program folders live in memory: a file write or a sync costs what
     // the code does, not what the disk does.
@@ -95,6 +95,6 @@ void broken(const char* what)
 // Every target's set-up, before libFuzzer's first input.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    dalvora::fuzz::initialise(argc, argv);
+    dalvora::fuzz::initialised(argc, argv);
     return 0;
 }

@@ -11,7 +11,7 @@
 namespace dalvora::fuzz {
 
 // Called by LLVMFuzzerInitialize, which every target gets from fuzzsupport.cpp.
-void initialise(int* argc, char*** argv);
+void initialised(int* argc, char*** argv);
 
 inline QByteArrayView bytes(const uint8_t* data, size_t size)
 {

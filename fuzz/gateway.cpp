@@ -17,11 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         rest = rest.sliced(end + 2);
         if (!line.startsWith('\x02'))
             continue;
-        const appinterface::WebCommand commande = appinterface::splitWebCommand(platform::fromCp1252(line.sliced(1)));
-        if (commande.payload.size() > std::max(0, commande.length))
+        const appinterface::WebCommand commandText = appinterface::splitWebCommand(platform::fromCp1252(line.sliced(1)));
+        if (commandText.payload.size() > std::max(0, commandText.length))
             fuzz::broken("the command is longer than its length field");
-        QString texte = commande.payload;
-        fixture.decoder.DecoderCdeAppli(texte, appinterface::source::kAutomation);
+        QString content = commandText.payload;
+        fixture.decoder.DecoderCdeAppli(content, appinterface::source::kAutomation);
     }
     return 0;
 }

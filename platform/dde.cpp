@@ -11,17 +11,17 @@ namespace dde = common::dde;
 
 namespace {
 
-QString echapper(const QString& nom)
+QString escapeName(const QString& nameText)
 {
-    if (nom.isEmpty())
+    if (nameText.isEmpty())
         return QStringLiteral("_");
     QString r;
-    const QByteArray octets = nom.toUtf8();
-    for (qsizetype i = 0; i < octets.size(); ++i) {
-        const char c = octets[i];
-        const bool lettre = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        const bool chiffre = c >= '0' && c <= '9';
-        if (lettre || (chiffre && i > 0))
+    const QByteArray bytes = nameText.toUtf8();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const bool isDigit = c >= '0' && c <= '9';
+        if (letter || (isDigit && i > 0))
             r += QLatin1Char(c);
         else
             r += u'_' + QString::number(quint8(c), 16).toUpper().rightJustified(2, u'0');
@@ -33,10 +33,10 @@ QString echapper(const QString& nom)
 
 QString ddeServiceName(const QString& application)
 {
-    return QLatin1String(dde::kServicePrefix) + echapper(application);
+    return QLatin1String(dde::kServicePrefix) + escapeName(application);
 }
 
-QString ddeObjectPath(const QString& topic) { return u'/' + echapper(topic); }
+QString ddeObjectPath(const QString& topic) { return u'/' + escapeName(topic); }
 
 QString ddeErrorDescription(int number)
 {
@@ -53,136 +53,136 @@ DdeLink::DdeLink(const QDBusConnection& bus, int timeoutMs) : m_bus(bus), m_time
 
 void DdeLink::setLinkTopic(const QString& topic)
 {
-    m_mode = kFerme;
+    m_mode = kClosed;
     m_topic = topic;
-    const qsizetype barre = topic.indexOf(u'|');
-    m_service = ddeServiceName(barre < 0 ? topic : topic.left(barre));
-    m_chemin = ddeObjectPath(barre < 0 ? QString() : topic.mid(barre + 1));
+    const qsizetype bar = topic.indexOf(u'|');
+    m_service = ddeServiceName(bar < 0 ? topic : topic.left(bar));
+    m_path = ddeObjectPath(bar < 0 ? QString() : topic.mid(bar + 1));
 }
 
 bool DdeLink::setLinkMode(int mode)
 {
-    m_erreur = 0;
+    m_error = 0;
     m_description.clear();
-    if (mode != kManuel) {
-        m_mode = kFerme;
+    if (mode != kManual) {
+        m_mode = kClosed;
         return true;
     }
-    m_mode = kFerme;
-    if (m_topic.isEmpty() || !appeler(QStringLiteral("Ping"), {}, nullptr)) {
+    m_mode = kClosed;
+    if (m_topic.isEmpty() || !callMethod(QStringLiteral("Ping"), {}, nullptr)) {
         // Whatever went wrong, the initiate found nobody to talk to.
-        return echec(dde::kErrNoAnswer);
+        return fail(dde::kErrNoAnswer);
     }
-    m_mode = kManuel;
+    m_mode = kManual;
     return true;
 }
 
 bool DdeLink::LinkRequest()
 {
-    if (m_mode != kManuel)
-        return echec(dde::kErrNoLink);
-    QVariant reponse;
-    if (!appeler(QStringLiteral("Request"), {m_item}, &reponse)) {
+    if (m_mode != kManual)
+        return fail(dde::kErrNoLink);
+    QVariant reply;
+    if (!callMethod(QStringLiteral("Request"), {m_item}, &reply)) {
         m_caption.clear();
         return false;
     }
-    m_caption = reponse.toString();
+    m_caption = reply.toString();
     return true;
 }
 
 bool DdeLink::LinkPoke()
 {
-    if (m_mode != kManuel)
-        return echec(dde::kErrNoLink);
-    QVariant reponse;
-    if (!appeler(QStringLiteral("Poke"), {m_item, m_caption}, &reponse))
+    if (m_mode != kManual)
+        return fail(dde::kErrNoLink);
+    QVariant reply;
+    if (!callMethod(QStringLiteral("Poke"), {m_item, m_caption}, &reply))
         return false;
-    return reponse.toBool() || echec(dde::kErrRefused);
+    return reply.toBool() || fail(dde::kErrRefused);
 }
 
 bool DdeLink::LinkExecute(const QString& command)
 {
-    if (m_mode != kManuel)
-        return echec(dde::kErrNoLink);
-    QVariant reponse;
-    if (!appeler(QStringLiteral("Execute"), {command}, &reponse))
+    if (m_mode != kManual)
+        return fail(dde::kErrNoLink);
+    QVariant reply;
+    if (!callMethod(QStringLiteral("Execute"), {command}, &reply))
         return false;
-    return reponse.toBool() || echec(dde::kErrRefused);
+    return reply.toBool() || fail(dde::kErrRefused);
 }
 
-bool DdeLink::appeler(const QString& methode, const QVariantList& arguments, QVariant* reponse)
+bool DdeLink::callMethod(const QString& method, const QVariantList& arguments, QVariant* reply)
 {
-    m_erreur = 0;
+    m_error = 0;
     m_description.clear();
     if (!m_bus.isConnected())
-        return echec(dde::kErrNoAnswer);
-    QDBusMessage appel =
-        QDBusMessage::createMethodCall(m_service, m_chemin, QLatin1String(dde::kTopicInterface), methode);
-    appel.setAutoStartService(false);
-    appel.setArguments(arguments);
-    const QDBusMessage r = m_bus.call(appel, QDBus::BlockWithGui, m_timeout);
+        return fail(dde::kErrNoAnswer);
+    QDBusMessage callInfo =
+        QDBusMessage::createMethodCall(m_service, m_path, QLatin1String(dde::kTopicInterface), method);
+    callInfo.setAutoStartService(false);
+    callInfo.setArguments(arguments);
+    const QDBusMessage r = m_bus.call(callInfo, QDBus::BlockWithGui, m_timeout);
     if (r.type() == QDBusMessage::ErrorMessage) {
-        const QString nom = r.errorName();
-        if (nom == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
-            nom == QLatin1String("org.freedesktop.DBus.Error.Timeout"))
-            return echec(dde::kErrTimeout);
-        if (nom == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
-            nom == QLatin1String("org.freedesktop.DBus.Error.UnknownObject") ||
-            nom == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
+        const QString nameText = r.errorName();
+        if (nameText == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+            nameText == QLatin1String("org.freedesktop.DBus.Error.Timeout"))
+            return fail(dde::kErrTimeout);
+        if (nameText == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+            nameText == QLatin1String("org.freedesktop.DBus.Error.UnknownObject") ||
+            nameText == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
             // The partner went away: the conversation is over.
-            m_mode = kFerme;
-            return echec(dde::kErrNoAnswer);
+            m_mode = kClosed;
+            return fail(dde::kErrNoAnswer);
         }
-        return echec(dde::kErrRefused, r.errorMessage());
+        return fail(dde::kErrRefused, r.errorMessage());
     }
-    if (reponse)
-        *reponse = r.arguments().value(0);
+    if (reply)
+        *reply = r.arguments().value(0);
     return true;
 }
 
-bool DdeLink::echec(int numero, const QString& description)
+bool DdeLink::fail(int numberValue, const QString& description)
 {
-    m_erreur = numero;
-    m_description = description.isEmpty() ? ddeErrorDescription(numero) : description;
+    m_error = numberValue;
+    m_description = description.isEmpty() ? ddeErrorDescription(numberValue) : description;
     return false;
 }
 
 DdeServer::DdeServer(const QDBusConnection& bus, const QString& application, const QString& topic,
                      DdeTopicHandler& handler, QObject* parent)
-    : QObject(parent), m_bus(bus), m_service(ddeServiceName(application)), m_chemin(ddeObjectPath(topic)),
+    : QObject(parent), m_bus(bus), m_service(ddeServiceName(application)), m_path(ddeObjectPath(topic)),
       m_handler(handler)
 {
     if (!m_bus.isConnected()) {
-        m_erreur = QStringLiteral("Bus de session absent : ") + m_bus.lastError().message();
+        m_error = QStringLiteral("Bus de session absent : ") + m_bus.lastError().message();
         return;
     }
-    m_objet = m_bus.registerObject(m_chemin, QLatin1String(dde::kTopicInterface), this,
+    m_object = m_bus.registerObject(m_path, QLatin1String(dde::kTopicInterface), this,
                                    QDBusConnection::ExportAllSlots);
-    if (!m_objet) {
-        m_erreur = QStringLiteral("Objet %1 non enregistre").arg(m_chemin);
+    if (!m_object) {
+        m_error = QStringLiteral("Objet %1 non enregistre").arg(m_path);
         return;
     }
     if (!m_bus.registerService(m_service)) {
-        m_erreur = QStringLiteral("Nom %1 non obtenu : %2").arg(m_service, m_bus.lastError().message());
+        m_error = QStringLiteral("Nom %1 non obtenu : %2").arg(m_service, m_bus.lastError().message());
         return;
     }
-    m_enService = true;
+    m_inService = true;
 }
 
 DdeServer::~DdeServer()
 {
-    if (m_enService)
+    if (m_inService)
         m_bus.unregisterService(m_service);
-    if (m_objet)
-        m_bus.unregisterObject(m_chemin);
+    if (m_object)
+        m_bus.unregisterObject(m_path);
 }
 
 bool DdeServer::Execute(const QString& command) { return m_handler.execute(command); }
 
 QString DdeServer::Request(const QString& item)
 {
-    if (std::optional<QString> texte = m_handler.request(item))
-        return *texte;
+    if (std::optional<QString> content = m_handler.request(item))
+        return *content;
     sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("No answer for item ") + item);
     return {};
 }

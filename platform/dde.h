@@ -21,15 +21,15 @@ QString ddeErrorDescription(int number);
 // worked and leaves its error number and description until the next operation.
 class DdeLink {
 public:
-    static constexpr int kManuel = 2;
-    static constexpr int kFerme = 0;
+    static constexpr int kManual = 2;
+    static constexpr int kClosed = 0;
 
     DdeLink(const QDBusConnection& bus, int timeoutMs);
 
     // A new topic ends the conversation in progress.
     void setLinkTopic(const QString& topic);
     const QString& LinkTopic() const { return m_topic; }
-    // kManuel opens the conversation (error 282 when nobody serves the topic); kFerme ends it.
+    // kManual opens the conversation (error 282 when nobody serves the topic); kClosed ends it.
     bool setLinkMode(int mode);
     int LinkMode() const { return m_mode; }
     void setLinkItem(const QString& item) { m_item = item; }
@@ -44,22 +44,22 @@ public:
     bool LinkPoke();
     bool LinkExecute(const QString& command);
 
-    int erreur() const { return m_erreur; }
-    const QString& descriptionErreur() const { return m_description; }
+    int error() const { return m_error; }
+    const QString& errorDescription() const { return m_description; }
 
 private:
-    bool appeler(const QString& methode, const QVariantList& arguments, QVariant* reponse);
-    bool echec(int numero, const QString& description = {});
+    bool callMethod(const QString& method, const QVariantList& arguments, QVariant* reply);
+    bool fail(int numberValue, const QString& description = {});
 
     QDBusConnection m_bus;
     int m_timeout;
     QString m_topic;
     QString m_service;
-    QString m_chemin;
-    int m_mode = kFerme;
+    QString m_path;
+    int m_mode = kClosed;
     QString m_item;
     QString m_caption;
-    int m_erreur = 0;
+    int m_error = 0;
     QString m_description;
 };
 
@@ -85,8 +85,8 @@ public:
     DdeServer& operator=(const DdeServer&) = delete;
 
     // The topic is reachable; otherwise erreur() tells why not.
-    bool enService() const { return m_enService; }
-    const QString& erreur() const { return m_erreur; }
+    bool inService() const { return m_inService; }
+    const QString& error() const { return m_error; }
 
 public Q_SLOTS:
     void Ping() {}
@@ -97,11 +97,11 @@ public Q_SLOTS:
 private:
     QDBusConnection m_bus;
     QString m_service;
-    QString m_chemin;
+    QString m_path;
     DdeTopicHandler& m_handler;
-    bool m_objet = false;
-    bool m_enService = false;
-    QString m_erreur;
+    bool m_object = false;
+    bool m_inService = false;
+    QString m_error;
 };
 
 } // namespace dalvora::platform

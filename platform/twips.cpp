@@ -6,47 +6,47 @@ namespace dalvora::platform {
 
 namespace {
 
-int arrondi(double value) { return int(std::lround(value)); }
+int rounded(double value) { return int(std::lround(value)); }
 
 } // namespace
 
-double twipsParPixel(double logicalDpi)
+double twipsPerPixel(double logicalDpi)
 {
-    return kTwipsParPouce / (logicalDpi > 0 ? logicalDpi : kDpiReference);
+    return kTwipsPerInch / (logicalDpi > 0 ? logicalDpi : kDpiReference);
 }
 
-int twipsVersPixels(int twips, double logicalDpi) { return arrondi(twips / twipsParPixel(logicalDpi)); }
+int twipsToPixels(int twips, double logicalDpi) { return rounded(twips / twipsPerPixel(logicalDpi)); }
 
-int pixelsVersTwips(int pixels, double logicalDpi) { return arrondi(pixels * twipsParPixel(logicalDpi)); }
+int pixelsToTwips(int pixels, double logicalDpi) { return rounded(pixels * twipsPerPixel(logicalDpi)); }
 
-QPoint twipsVersPixels(QPoint twips, double logicalDpi)
+QPoint twipsToPixels(QPoint twips, double logicalDpi)
 {
-    return {twipsVersPixels(twips.x(), logicalDpi), twipsVersPixels(twips.y(), logicalDpi)};
+    return {twipsToPixels(twips.x(), logicalDpi), twipsToPixels(twips.y(), logicalDpi)};
 }
 
-QPoint pixelsVersTwips(QPoint pixels, double logicalDpi)
+QPoint pixelsToTwips(QPoint pixels, double logicalDpi)
 {
-    return {pixelsVersTwips(pixels.x(), logicalDpi), pixelsVersTwips(pixels.y(), logicalDpi)};
+    return {pixelsToTwips(pixels.x(), logicalDpi), pixelsToTwips(pixels.y(), logicalDpi)};
 }
 
-QPoint pixelsVersTwips(QPointF pixels, double logicalDpi)
+QPoint pixelsToTwips(QPointF pixels, double logicalDpi)
 {
-    return {arrondi(pixels.x() * twipsParPixel(logicalDpi)), arrondi(pixels.y() * twipsParPixel(logicalDpi))};
+    return {rounded(pixels.x() * twipsPerPixel(logicalDpi)), rounded(pixels.y() * twipsPerPixel(logicalDpi))};
 }
 
-QSize twipsVersPixels(QSize twips, double logicalDpi)
+QSize twipsToPixels(QSize twips, double logicalDpi)
 {
-    return {twipsVersPixels(twips.width(), logicalDpi), twipsVersPixels(twips.height(), logicalDpi)};
+    return {twipsToPixels(twips.width(), logicalDpi), twipsToPixels(twips.height(), logicalDpi)};
 }
 
-QSize pixelsVersTwips(QSize pixels, double logicalDpi)
+QSize pixelsToTwips(QSize pixels, double logicalDpi)
 {
-    return {pixelsVersTwips(pixels.width(), logicalDpi), pixelsVersTwips(pixels.height(), logicalDpi)};
+    return {pixelsToTwips(pixels.width(), logicalDpi), pixelsToTwips(pixels.height(), logicalDpi)};
 }
 
-QRect twipsVersPixels(const QRect& twips, double logicalDpi)
+QRect twipsToPixels(const QRect& twips, double logicalDpi)
 {
-    return {twipsVersPixels(twips.topLeft(), logicalDpi), twipsVersPixels(twips.size(), logicalDpi)};
+    return {twipsToPixels(twips.topLeft(), logicalDpi), twipsToPixels(twips.size(), logicalDpi)};
 }
 
 } // namespace dalvora::platform

@@ -8,20 +8,20 @@
 
 namespace dalvora::platform {
 
-inline constexpr double kTwipsParPouce = 1440.0;
+inline constexpr double kTwipsPerInch = 1440.0;
 inline constexpr double kDpiReference = 96.0;
 
 // Twips per pixel at that logical dpi; a dpi that is not positive counts as 96.
-double twipsParPixel(double logicalDpi);
+double twipsPerPixel(double logicalDpi);
 
 // Conversions rounded to the nearest whole unit, halves away from zero.
-int twipsVersPixels(int twips, double logicalDpi);
-int pixelsVersTwips(int pixels, double logicalDpi);
-QPoint twipsVersPixels(QPoint twips, double logicalDpi);
-QPoint pixelsVersTwips(QPoint pixels, double logicalDpi);
-QPoint pixelsVersTwips(QPointF pixels, double logicalDpi);
-QSize twipsVersPixels(QSize twips, double logicalDpi);
-QSize pixelsVersTwips(QSize pixels, double logicalDpi);
-QRect twipsVersPixels(const QRect& twips, double logicalDpi);
+int twipsToPixels(int twips, double logicalDpi);
+int pixelsToTwips(int pixels, double logicalDpi);
+QPoint twipsToPixels(QPoint twips, double logicalDpi);
+QPoint pixelsToTwips(QPoint pixels, double logicalDpi);
+QPoint pixelsToTwips(QPointF pixels, double logicalDpi);
+QSize twipsToPixels(QSize twips, double logicalDpi);
+QSize pixelsToTwips(QSize pixels, double logicalDpi);
+QRect twipsToPixels(const QRect& twips, double logicalDpi);
 
 } // namespace dalvora::platform

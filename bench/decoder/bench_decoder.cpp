@@ -72,7 +72,7 @@ struct NoApplications final : cti::ApplicationEvents {
     void EnvoyerEvtCsta(const QString&, const QString&, const QString&, const QString&) override {}
     void EnvoyerEvtScriptACD(const QString&) override {}
     void EnvoyerEvtCallACD(const QString&, const QString&, const QString&) override {}
-    std::optional<QString> texteAppelFictif(qint32) const override { return std::nullopt; }
+    std::optional<QString> fictifCallText(qint32) const override { return std::nullopt; }
 };
 
 struct NoJournal final : cti::CallJournal {
@@ -97,8 +97,8 @@ struct PlainDisplay final : cti::CorrespondentDisplay {
     void NormaliserNumero(qint32) override {}
     // The number as the record keeps it: the caption is the display's own work.
     QString AfficherNumero(qint32 index, bool) override { return m_calls[index].Numero; }
-    QString LibelleNumero(const QString& numero) override { return numero; }
-    QString FormaterAffichageTel(const QString& numero) const override { return numero; }
+    QString LibelleNumero(const QString& numberValue) override { return numberValue; }
+    QString FormaterAffichageTel(const QString& numberValue) const override { return numberValue; }
     cti::TabCom& m_calls;
 };
 
@@ -106,7 +106,7 @@ struct NoWindows final : cti::CallWindows {
     void DecrocherCom(qint32) override {}
     void AffichageCallWindows(qint32, const QString&) override {}
     void JouerSonAppelEntrant() override {}
-    void DechargerFrmCall() override {}
+    void UnloadFrmCall() override {}
     void Affichage_ecran_telephonique() override {}
     void AffecterBoutonsCom() override {}
 };
@@ -122,14 +122,14 @@ struct NoRights final : cti::AgentRights {
 
 // No voice-mail session is ever open.
 struct NoVoiceMail final : cti::VoiceMailPeers {
-    bool appelPosteOuvert() const override { return false; }
-    void fermerAppelPoste() override {}
-    bool dialogueAccueilOuvert() const override { return false; }
-    void activerCommandesAccueil() override {}
+    bool appelPosteOpen() const override { return false; }
+    void closeAppelPoste() override {}
+    bool greetingDialogOpen() const override { return false; }
+    void enableGreetingCommands() override {}
     QString ModeSessionBV() const override { return {}; }
     QString MessageEnCours() const override { return {}; }
-    void viderMessageEnCours() override {}
-    QString messageClientMessagerie() const override { return {}; }
+    void clearMessageEnCours() override {}
+    QString voiceMailClientMessage() const override { return {}; }
     void JouerMessage(const QString&, const QString&, const QString&, qint32) override {}
     void setFlag_SessionBV(qint32) override {}
 };
@@ -139,23 +139,23 @@ class NoCallFeatures final : public cti::CallFeatureWindows {
 public:
     bool Flag_RappelEnCours() const override { return false; }
     bool Flag_FicheWebCall() const override { return false; }
-    void nommerFicheRappel(const QString&, bool) override {}
-    void nommerFicheWebCall(const QString&, bool) override {}
+    void nameCallBackCard(const QString&, bool) override {}
+    void nameWebCallCard(const QString&, bool) override {}
     bool Flag_AttenteACD() const override { return false; }
-    void IdentificationAttTous(const QString&) override {}
+    void IdentificationAttAll(const QString&) override {}
     void IdentificationAtt(qint32, const QString&) override {}
     void IdentificationApplication(qint32, const QString&) override {}
-    std::shared_ptr<cti::QualificationWindow> ouvrirQualification(bool, const QString&, const QString&,
+    std::shared_ptr<cti::QualificationWindow> openQualification(bool, const QString&, const QString&,
                                                                   qint32) override
     {
         return nullptr;
     }
     bool Flag_AppelAutomate() const override { return false; }
-    void offrirCommandeFicheAutomate() override {}
-    void nouvelleFicheAnnuaire(const QString&) override {}
+    void offerDiallerCardCommand() override {}
+    void newDirectoryCard(const QString&) override {}
     void SignalerAppelJournal(const QString&, const QString&) override {}
-    QString RechercheRepertoire(const QString&) const override { return {}; }
-    void copierPressePapiers(const QString&) override {}
+    QString FindInDirectory(const QString&) const override { return {}; }
+    void copyToClipboard(const QString&) override {}
 };
 
 void BM_AlertingEstablishedCleared(benchmark::State& state)
@@ -170,7 +170,7 @@ void BM_AlertingEstablishedCleared(benchmark::State& state)
     cti::CommunicationWindow window;
     cti::TrayCallWindow tray;
     cti::Pabx pabx;
-    cti::CallAnnouncements annonces;
+    cti::CallAnnouncements announcements;
     NoSocket socket;
     foundation::ServerSend sender(f.settings, socket, nullptr);
     NoApplications applications;
@@ -183,7 +183,7 @@ void BM_AlertingEstablishedCleared(benchmark::State& state)
     NoVoiceMail voiceMail;
     NoRights rights;
     cti::CstaDecoder decoder(cti::DecoderServices{calls, window, tray, f.logs, f.settings, f.texts, sender, socket,
-                                                  durations, clock, pabx, annonces, applications, journal, filtering,
+                                                  durations, clock, pabx, announcements, applications, journal, filtering,
                                                   crm, nullptr, display, windows, features, voiceMail, rights});
     // Three calls overlap so that lookups walk a chain of more than one record.
     const int concurrent = int(state.range(0));

@@ -38,7 +38,7 @@ constexpr int kHistoryRows = 1'000'000;
 class NoSubscribers final : public history::ListeAbonnes {
 public:
     qsizetype NbAbonnes() const override { return 0; }
-    history::Abonne abonne(qsizetype) const override { return {}; }
+    history::Subscriber subscriberAt(qsizetype) const override { return {}; }
 };
 
 QString number(int i)
@@ -104,9 +104,9 @@ void BM_CallerLookup(benchmark::State& state)
 {
     Agent agent;
     fillDirectory(agent);
-    NoSubscribers abonnes;
+    NoSubscribers subscriberList;
     history::SpeedDialStore speedDials(agent.settings);
-    history::DirectoryLookup lookup(agent.db, speedDials, abonnes, agent.logs);
+    history::DirectoryLookup lookup(agent.db, speedDials, subscriberList, agent.logs);
     const bool hit = state.range(0) != 0;
     int i = 0;
     for (auto _ : state)

@@ -49,16 +49,16 @@ struct NoCard final : history::CustomerCardPeers {
     void EnvoyerViewDataCTI(const QString&, const QString&, const QString&) override {}
 };
 struct NoQuestions final : foundation::UserQuestions {
-    void messageErreur(const QString&, const QString&) override {}
+    void errorMessage(const QString&, const QString&) override {}
     void message(const QString&, const QString&) override {}
-    bool questionOuiNon(const QString&, const QString&) override { return false; }
+    bool yesNoQuestion(const QString&, const QString&) override { return false; }
 };
 struct NoWindows final : history::AgentDbWindows {
-    void ouvrirAnnuaire() override {}
-    void nouvelleFicheAnnuaire(const QString&) override {}
-    void ouvrirHistorique() override {}
-    void ouvrirFiltrage() override {}
-    void avertirHistoriqueVolumineux() override {}
+    void openDirectory() override {}
+    void newDirectoryCard(const QString&) override {}
+    void openHistory() override {}
+    void openFiltering() override {}
+    void warnLargeHistory() override {}
 };
 
 // One agent's folder with its large database, filled once for every benchmark.
@@ -123,7 +123,7 @@ void BM_DirectoryOpen(benchmark::State& state)
     for (auto _ : state) {
         history::FormAnnuaireVYL window(book, a.texts, a.questions);
         benchmark::DoNotOptimize(window.SpreadAnnuaire()->model()->rowCount());
-        book.fermer();
+        book.shutDown();
     }
 }
 BENCHMARK(BM_DirectoryOpen)->Unit(benchmark::kMillisecond);
@@ -136,8 +136,8 @@ void BM_DirectorySortByHeader(benchmark::State& state)
     int column = 0;
     const int columns[] = {history::DirectoryBook::kSociete, history::DirectoryBook::kNom, history::DirectoryBook::kTel1};
     for (auto _ : state) {
-        book.cliquerEntete(columns[column++ % 3]);
-        benchmark::DoNotOptimize(book.model()->texte(0, 0));
+        book.clickHeader(columns[column++ % 3]);
+        benchmark::DoNotOptimize(book.model()->content(0, 0));
     }
 }
 BENCHMARK(BM_DirectorySortByHeader)->Unit(benchmark::kMillisecond);
@@ -151,7 +151,7 @@ void BM_DirectoryFindDeep(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         const QString text = QStringLiteral("Societe 09%1").arg(9000 + i++ % 999, 4, 10, QLatin1Char('0'));
-        benchmark::DoNotOptimize(book.chercher(history::DirectoryBook::kSociete, text));
+        benchmark::DoNotOptimize(book.find(history::DirectoryBook::kSociete, text));
     }
 }
 BENCHMARK(BM_DirectoryFindDeep)->Unit(benchmark::kMillisecond);
@@ -163,7 +163,7 @@ void BM_HistoryOpen(benchmark::State& state)
     for (auto _ : state) {
         history::FormHistorique window(list, a.texts, a.windows, {}, {});
         benchmark::DoNotOptimize(window.SpreadHisto()->model()->rowCount());
-        list.fermer();
+        list.shutDown();
     }
 }
 BENCHMARK(BM_HistoryOpen)->Unit(benchmark::kMillisecond);

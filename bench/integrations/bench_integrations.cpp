@@ -64,7 +64,7 @@ struct Station : bench::SettingsFolder {
     }
 
     // kContacts cards spread over kBooks address books, each with its business number.
-    void ecrireCarnets()
+    void writeBooks()
     {
         const QString root = dir.filePath(QStringLiteral("contacts"));
         for (int i = 0; i < kContacts; ++i) {
@@ -72,7 +72,7 @@ struct Station : bench::SettingsFolder {
             QDir().mkpath(book);
             QFile f(book + QStringLiteral("/c%1.vcf").arg(i));
             if (f.open(QIODevice::WriteOnly))
-                f.write(integrations::ecrireVCard(QString::number(i), number(i)));
+                f.write(integrations::writeVCard(QString::number(i), number(i)));
         }
         settings.EcrireParam(integrations::crmkeys::kSectionOutlook, integrations::crmkeys::kDossierContacts, root);
     }
@@ -81,8 +81,8 @@ struct Station : bench::SettingsFolder {
 void BM_ContactLookup(benchmark::State& state)
 {
     Station s;
-    s.ecrireCarnets();
-    integrations::DossiersContacts contacts({s.settings, s.logs, s.start, s.launcher});
+    s.writeBooks();
+    integrations::VCardContactFolders contacts({s.settings, s.logs, s.start, s.launcher});
     if (!contacts.OpenContactOutlook())
         state.SkipWithError("no address books");
     const bool hit = state.range(0) != 0;
@@ -96,9 +96,9 @@ BENCHMARK(BM_ContactLookup)->Arg(1)->Arg(0)->ArgNames({"hit"})->Unit(benchmark::
 void BM_ContactBooksOpened(benchmark::State& state)
 {
     Station s;
-    s.ecrireCarnets();
+    s.writeBooks();
     for (auto _ : state) {
-        integrations::DossiersContacts contacts({s.settings, s.logs, s.start, s.launcher});
+        integrations::VCardContactFolders contacts({s.settings, s.logs, s.start, s.launcher});
         benchmark::DoNotOptimize(contacts.OpenContactOutlook());
     }
 }

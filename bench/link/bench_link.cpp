@@ -131,9 +131,9 @@ public:
 };
 class NoQuestions final : public foundation::UserQuestions {
 public:
-    void messageErreur(const QString&, const QString&) override {}
+    void errorMessage(const QString&, const QString&) override {}
     void message(const QString&, const QString&) override {}
-    bool questionOuiNon(const QString&, const QString&) override { return false; }
+    bool yesNoQuestion(const QString&, const QString&) override { return false; }
 };
 class NoNeighbours final : public link::LinkCloseObserver {
 public:

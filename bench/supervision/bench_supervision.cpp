@@ -64,7 +64,7 @@ struct Board {
     {
         f.subscribers.list.clear();
         for (int i = 0; i < kAgents; ++i)
-            f.subscribers.list << history::Abonne{QStringLiteral("Nom%1").arg(i), QStringLiteral("Prénom"), mailbox(i), {}};
+            f.subscribers.list << history::Subscriber{QStringLiteral("Nom%1").arg(i), QStringLiteral("Prénom"), mailbox(i), {}};
         board.load(false);
     }
     struct NoEvents final : supervision::SupervisionEvents {

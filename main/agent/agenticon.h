@@ -26,6 +26,6 @@ enum class AgentIcon {
 };
 
 // The image's name ("FeuVertIco", "ico_reserved_mail"...).
-QString nomIcone(AgentIcon icon);
+QString iconName(AgentIcon icon);
 
 } // namespace dalvora::agent

@@ -23,9 +23,9 @@ public:
     // The voice-mail access number of the profile.
     virtual QString NumeroMessagerie() const = 0;
     // EtatACDPrecedent = False.
-    virtual void EffacerEtatACDPrecedent() = 0;
+    virtual void ClearEtatACDPrecedent() = 0;
     // Unloads the connection window FrmWinsock when it exists.
-    virtual void FermerFenetreLien() = 0;
+    virtual void CloseLinkWindow() = 0;
 };
 
 } // namespace dalvora::agent

@@ -10,7 +10,7 @@ std::vector<cti::MenuEntry> entriesAgent()
     auto item = [](const QString& name, bool visible = true) {
         return cti::MenuEntry{name, {}, false, {}, visible, true};
     };
-    auto langue = [](const QString& name, const QString& caption) {
+    auto lang = [](const QString& name, const QString& caption) {
         return cti::MenuEntry{name, kMnuChoixlanquage, false, caption, true, true};
     };
     auto separateur = [](const QString& name) {
@@ -19,11 +19,11 @@ std::vector<cti::MenuEntry> entriesAgent()
     return {
         item(kMnuEnregistreur, false),
         item(kMnuChoixlanquage),
-        langue(kMnuFrench, QStringLiteral("Français")),
-        langue(kMnuEnglish, QStringLiteral("English")),
-        langue(kMnuGerman, QStringLiteral("Deutsch")),
-        langue(kMnuCatalan, QStringLiteral("Catalan")),
-        langue(kMnuEspagnol, QStringLiteral("Español")),
+        lang(kMnuFrench, QStringLiteral("Français")),
+        lang(kMnuEnglish, QStringLiteral("English")),
+        lang(kMnuGerman, QStringLiteral("Deutsch")),
+        lang(kMnuCatalan, QStringLiteral("Catalan")),
+        lang(kMnuEspagnol, QStringLiteral("Español")),
         separateur(kT0),
         item(kMnuConfiguration),
         item(kMnuStat),
@@ -44,7 +44,7 @@ std::vector<cti::MenuEntry> entriesAgent()
 
 } // namespace menu
 
-QString nomIcone(AgentIcon icon)
+QString iconName(AgentIcon icon)
 {
     switch (icon) {
     case AgentIcon::IconeAgentACDStop: return QStringLiteral("IconeAgentACDStop");

@@ -9,14 +9,14 @@ public:
     // Flag_DemandeDeconnexion: the close that follows is the agent's own.
     virtual void setFlagDemandeDeconnexion() = 0;
     // Flag_InitConnexion and Flag_ConnexionOK cleared.
-    virtual void effacerSurveillance() = 0;
+    virtual void clearMonitoring() = 0;
     // Flag_CnxAcceptee cleared.
-    virtual void effacerCnxAcceptee() = 0;
+    virtual void clearCnxAcceptee() = 0;
     // Log-off: ObjSocket.Deconnection, then ObjSocket released.
     virtual void Deconnection() = 0;
     // Quit: the connection window's socket closed directly, without the log-off
     // sequence, once the frames already written have left. Nothing without a window.
-    virtual void FermerSocket() = 0;
+    virtual void CloseSocket() = 0;
 };
 
 // The windows and services of other subsystems that log-off and quit close.

@@ -39,7 +39,7 @@ ConnectCommand::ConnectCommand(Services services, QObject* parent) : QObject(par
 
 void ConnectCommand::ClickIconeConnect()
 {
-    if (!installationFaite())
+    if (!installationDone())
         return;
     if (!m_s.link.flags().Flag_CnxAcceptee()) {
         m_timerConnect.stop();
@@ -51,11 +51,11 @@ void ConnectCommand::ClickIconeConnect()
         platform::pumpEvents(0);
         return;
     }
-    basculerEtat();
+    toggleState();
 }
 
 // False when the set-up window was needed and the agent cancelled it.
-bool ConnectCommand::installationFaite()
+bool ConnectCommand::installationDone()
 {
     foundation::Settings& s = m_s.settings;
     const QString setupConfig = s.LireGestion(kConnexion, k::kSetupConfig);
@@ -87,13 +87,13 @@ bool ConnectCommand::installationFaite()
 }
 
 // The stored state is read as it is, without the property's side effects.
-void ConnectCommand::basculerEtat()
+void ConnectCommand::toggleState()
 {
     const link::LinkFlags& flags = m_s.link.flags();
     ConnectFRM& agent = m_s.agent;
-    const qint32 etatActuel = agent.AgentACD();
+    const qint32 currentState = agent.AgentACD();
     if (!flags.Flag_InitConnexion() && !flags.Flag_ConnexionOK()) {
-        switch (etatActuel) {
+        switch (currentState) {
         case etat::kIndisponible:
         case etat::kOccupe:
         case etat::kTraitInformatique:
@@ -108,17 +108,17 @@ void ConnectCommand::basculerEtat()
         }
         return;
     }
-    if (etatActuel == etat::kIndisponible) {
+    if (currentState == etat::kIndisponible) {
         if (!flags.Flag_InitConnexion())
             agent.setAgentACD(etat::kLibre);
         else
-            envoyerData(common::opcode::OPWS_VYL_CSTA_ASK_LIBRE);
-    } else if (etatActuel == etat::kTraitInformatique) {
-        envoyerData(common::opcode::OPWS_VYL_ACD_STOP_INFORMATIQUE);
+            sendData(common::opcode::OPWS_VYL_CSTA_ASK_LIBRE);
+    } else if (currentState == etat::kTraitInformatique) {
+        sendData(common::opcode::OPWS_VYL_ACD_STOP_INFORMATIQUE);
     }
 }
 
-void ConnectCommand::envoyerData(int opcode)
+void ConnectCommand::sendData(int opcode)
 {
     if (link::FrmWinsock* window = m_s.link.ObjFrmWinsock())
         window->EnvoyerData(opcode, QString());
@@ -127,7 +127,7 @@ void ConnectCommand::envoyerData(int opcode)
                            QStringLiteral("pas de connexion au serveur : message %1 perdu").arg(opcode));
 }
 
-void ConnectCommand::armerTimerConnect() { m_timerConnect.start(m_s.durations.connectDelay); }
+void ConnectCommand::armTimerConnect() { m_timerConnect.start(m_s.durations.connectDelay); }
 
 void ConnectCommand::TimerConnect_Timer()
 {
@@ -139,14 +139,14 @@ void ConnectCommand::TimerConnect_Timer()
     if (!m_s.sequence.EtablirConnexion())
         return;
     flags.setFlag_CnxAcceptee(true);
-    copierFichierReseau();
+    copyNetworkFile();
     if (m_s.windows)
         m_s.windows->reloadKeypad();
 }
 
 // The network copy of the per-user file replaces the local one, which the settings read
 // when the network folder is out of reach.
-void ConnectCommand::copierFichierReseau()
+void ConnectCommand::copyNetworkFile()
 {
     const foundation::Settings& s = m_s.settings;
     const QString path = s.LireGestion(kConnexion, foundation::keys::kPath);
@@ -154,18 +154,18 @@ void ConnectCommand::copierFichierReseau()
     const QString nameBv = m_s.identity.nameBv();
     if (path.isEmpty() || !foundation::AgentIdentity::isSafeIdentifier(nameBv))
         return;
-    const QString fichier = QStringLiteral("\\") + nameBv + QStringLiteral(".txt");
-    const QString reseau = platform::joinWindowsPath(path, fichier);
-    if (!QFileInfo::exists(reseau))
+    const QString file = QStringLiteral("\\") + nameBv + QStringLiteral(".txt");
+    const QString networkPath = platform::joinWindowsPath(path, file);
+    if (!QFileInfo::exists(networkPath))
         return;
-    QFile source(reseau);
-    QSaveFile local(platform::joinWindowsPath(s.AppPath(), QStringLiteral("\\file") + fichier));
+    QFile source(networkPath);
+    QSaveFile local(platform::joinWindowsPath(s.AppPath(), QStringLiteral("\\file") + file));
     if (!source.open(QIODevice::ReadOnly)) {
         m_s.logs.LogErreur(QStringLiteral(" Connection 1 : "), source.errorString());
         return;
     }
-    const QByteArray contenu = source.readAll();
-    if (!local.open(QIODevice::WriteOnly) || local.write(contenu) != contenu.size() || !local.commit())
+    const QByteArray content = source.readAll();
+    if (!local.open(QIODevice::WriteOnly) || local.write(content) != content.size() || !local.commit())
         m_s.logs.LogErreur(QStringLiteral(" Connection 1 : "), local.errorString());
 }
 

@@ -54,17 +54,17 @@ public:
     void TimerConnect_Timer();
     bool TimerConnectActive() const { return m_timerConnect.isActive(); }
     // TimerConnect enabled alone, as the automation classes bring the link up.
-    void armerTimerConnect();
+    void armTimerConnect();
 
 Q_SIGNALS:
     // The set-up window was cancelled: the program ends (TimerQuit).
     void quitRequested();
 
 private:
-    bool installationFaite();
-    void basculerEtat();
-    void envoyerData(int opcode);
-    void copierFichierReseau();
+    bool installationDone();
+    void toggleState();
+    void sendData(int opcode);
+    void copyNetworkFile();
 
     Services m_s;
     QTimer m_timerConnect;

@@ -31,29 +31,29 @@ namespace {
 // The state reports the station sends while the server does not follow the agent.
 
 // Every conversion to an integer goes to the nearest one, halves to the even neighbour.
-qint64 arrondi(double x)
+qint64 rounded(double x)
 {
     return static_cast<qint64>(std::nearbyint(x));
 }
 
 // A counter that would overflow keeps its value.
-void ajouter(qint32& compteur, qint64 valeur)
+void addEntry(qint32& counter, qint64 fieldValue)
 {
-    const qint64 somme = qint64(compteur) + valeur;
-    if (somme >= std::numeric_limits<qint32>::min() && somme <= std::numeric_limits<qint32>::max())
-        compteur = qint32(somme);
+    const qint64 sum = qint64(counter) + fieldValue;
+    if (sum >= std::numeric_limits<qint32>::min() && sum <= std::numeric_limits<qint32>::max())
+        counter = qint32(sum);
 }
 
 // What a state does to one tray-menu entry.
-enum class Menu : qint8 { Desactive, Active, Inchange };
+enum class Menu : qint8 { Desactive, Active, Unchanged };
 
 } // namespace
 
 // The commands that a state makes available in the tray menu.
-struct ConnectFRM::Ligne {
+struct ConnectFRM::Line {
     Menu deconnexion;
     Menu disponible;
-    Menu connexion;
+    Menu connection;
     Menu pauseCafe;
     Menu postTraitement;
 };
@@ -61,7 +61,7 @@ struct ConnectFRM::Ligne {
 ConnectFRM::ConnectFRM(Services services, QObject* parent)
     : QObject(parent), m_s(services), m_menu(menu::entriesAgent())
 {
-    connect(&m_s.texts, &foundation::Texts::languageChanged, this, &ConnectFRM::appliquerLibelles);
+    connect(&m_s.texts, &foundation::Texts::languageChanged, this, &ConnectFRM::applyLabels);
 }
 
 QString ConnectFRM::StrEtat(qint32 valEtat)
@@ -83,7 +83,7 @@ QString ConnectFRM::StrEtat(qint32 valEtat)
     }
 }
 
-void ConnectFRM::appliquerLibelles()
+void ConnectFRM::applyLabels()
 {
     const foundation::Texts& t = m_s.texts;
     m_menu.setCaption(menu::kMnuReceptionAppelsACD, t.ReadString(textids::kReceiveACDCalls));
@@ -102,7 +102,7 @@ void ConnectFRM::appliquerLibelles()
 
 void ConnectFRM::Load()
 {
-    appliquerLibelles();
+    applyLabels();
     setTray(AgentIcon::IconeAgentACDStop, m_s.texts.ReadString(textids::kDalvoraAgent));
     m_menu.setEnabled(menu::kMnuDeconnexion, true);
     m_menu.setEnabled(menu::kMnuDisponible, true);
@@ -122,7 +122,7 @@ void ConnectFRM::QueryUnload()
     m_s.applications.EnvoyerEvtVYLQuit();
     platform::pumpEvents(0);
     platform::pumpEvents(m_s.durations.agentQuitPause);
-    m_s.link.FermerFenetreLien();
+    m_s.link.CloseLinkWindow();
     Q_EMIT programEndRequested();
 }
 
@@ -153,20 +153,20 @@ void ConnectFRM::setSelectIcone(qint32 value)
     setTray(icon, m_s.texts.ReadString(textids::kDiallerCallInProgress));
 }
 
-qint32 ConnectFRM::mesurerDuree()
+qint32 ConnectFRM::measureDuration()
 {
     const double t = m_s.timeOfDay.secondsSinceMidnight();
     // Past midnight, the time before it is not counted.
     if (t < m_heureDernierEtat || m_heureDernierEtat == 0)
-        m_heureDernierEtat = qint32(arrondi(t));
-    const qint32 d = qint32(arrondi(t - m_heureDernierEtat));
-    m_heureDernierEtat = qint32(arrondi(t));
+        m_heureDernierEtat = qint32(rounded(t));
+    const qint32 d = qint32(rounded(t - m_heureDernierEtat));
+    m_heureDernierEtat = qint32(rounded(t));
     return d;
 }
 
-void ConnectFRM::compterStatistiques(qint32 precedent, qint32 duree)
+void ConnectFRM::countStatistics(qint32 previousState, qint32 duration)
 {
-    switch (precedent) {
+    switch (previousState) {
     case etat::kIndisponible:
     case etat::kNotReady:
         Q_EMIT pauseTimeRefreshRequested();
@@ -176,17 +176,17 @@ void ConnectFRM::compterStatistiques(qint32 precedent, qint32 duree)
         Q_EMIT statisticsChanged();
         break;
     case etat::kTraitInformatique:
-        ajouter(m_stats.StatCumulCom, m_dureeDerniereCom);
-        ajouter(m_stats.StatCumulAppel, duree);
-        ajouter(m_stats.StatNbAppel, 1);
+        addEntry(m_stats.StatCumulCom, m_dureeDerniereCom);
+        addEntry(m_stats.StatCumulAppel, duration);
+        addEntry(m_stats.StatNbAppel, 1);
         if (m_stats.StatNbAppel != 0) {
-            m_stats.StatMoyCom = qint32(arrondi(double(m_stats.StatCumulCom) / m_stats.StatNbAppel));
-            m_stats.StatMoyAppel = qint32(arrondi(double(m_stats.StatCumulAppel) / m_stats.StatNbAppel));
+            m_stats.StatMoyCom = qint32(rounded(double(m_stats.StatCumulCom) / m_stats.StatNbAppel));
+            m_stats.StatMoyAppel = qint32(rounded(double(m_stats.StatCumulAppel) / m_stats.StatNbAppel));
         }
         Q_EMIT statisticsChanged();
         break;
     case etat::kCommunication:
-        m_dureeDerniereCom = duree;
+        m_dureeDerniereCom = duration;
         break;
     default:
         break;
@@ -195,44 +195,44 @@ void ConnectFRM::compterStatistiques(qint32 precedent, qint32 duree)
 
 void ConnectFRM::setAgentACD(qint32 value)
 {
-    const qint32 precedent = m_etat;
-    const qint32 duree = mesurerDuree();
-    m_s.logs.TraceInfo(QStringLiteral(" etat_agent : ") + StrEtat(precedent) + QStringLiteral(" ==> ")
+    const qint32 previousState = m_state;
+    const qint32 duration = measureDuration();
+    m_s.logs.TraceInfo(QStringLiteral(" etat_agent : ") + StrEtat(previousState) + QStringLiteral(" ==> ")
                        + StrEtat(value));
-    if (value != precedent) {
+    if (value != previousState) {
         if (value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max())
             m_s.applications.EnvoyerEvtAgentACD(qint16(value));
-        Q_EMIT agentStateChanged(precedent, value);
-        compterStatistiques(precedent, duree);
+        Q_EMIT agentStateChanged(previousState, value);
+        countStatistics(previousState, duration);
     }
-    m_etat = value;
+    m_state = value;
     const quint64 generation = ++m_generation;
     if (m_s.link.FlagInitConnexion() || m_s.link.FlagConnexionOK())
-        appliquerEtatSuiviParLeServeur(value);
+        applyStateTrackedByServer(value);
     else
-        appliquerEtatSignaleParLePoste(value, generation);
+        applyStateReportedByStation(value, generation);
 }
 
-void ConnectFRM::appliquerMenus(const Ligne& ligne)
+void ConnectFRM::applyMenus(const Line& line)
 {
-    auto poser = [this](const QString& name, Menu m) {
-        if (m != Menu::Inchange)
+    auto applyMenu = [this](const QString& name, Menu m) {
+        if (m != Menu::Unchanged)
             m_menu.setEnabled(name, m == Menu::Active);
     };
-    poser(menu::kMnuDeconnexion, ligne.deconnexion);
-    poser(menu::kMnuDisponible, ligne.disponible);
-    poser(menu::kMnuConnexion, ligne.connexion);
-    poser(menu::kMnuPauseCafe, ligne.pauseCafe);
-    poser(menu::kMnuPostTraitement, ligne.postTraitement);
+    applyMenu(menu::kMnuDeconnexion, line.deconnexion);
+    applyMenu(menu::kMnuDisponible, line.disponible);
+    applyMenu(menu::kMnuConnexion, line.connection);
+    applyMenu(menu::kMnuPauseCafe, line.pauseCafe);
+    applyMenu(menu::kMnuPostTraitement, line.postTraitement);
     m_menu.setEnabled(menu::kMnuQuitter, true);
 }
 
-bool ConnectFRM::rapporter(int opcode, bool pompeSansLien, quint64 generation)
+bool ConnectFRM::sendReport(int opcode, bool pumpWithoutLink, quint64 generation)
 {
     if (m_s.socket.ObjSocket() != nullptr) {
         m_s.sender.EnvoyerServeur(opcode, QString());
         platform::pumpEvents(0);
-    } else if (pompeSansLien) {
+    } else if (pumpWithoutLink) {
         platform::pumpEvents(0);
     }
     // An assignment made while events ran owns the tray now.
@@ -241,129 +241,129 @@ bool ConnectFRM::rapporter(int opcode, bool pompeSansLien, quint64 generation)
 
 QString ConnectFRM::tipCommunication() const
 {
-    const QString nom = m_s.link.NomAppelant();
-    if (nom.isEmpty())
+    const QString nameText = m_s.link.NomAppelant();
+    if (nameText.isEmpty())
         return m_s.texts.ReadString(textids::kAgentBusy);
-    return m_s.texts.ReadString(textids::kInCall) + QStringLiteral(" : ") + nom;
+    return m_s.texts.ReadString(textids::kInCall) + QStringLiteral(" : ") + nameText;
 }
 
-QString ConnectFRM::tipTache(QString texte) const
+QString ConnectFRM::taskTip(QString content) const
 {
     const QString info = m_s.link.InfoTacheACD();
     if (!info.isEmpty())
-        texte += QStringLiteral(" : ") + info;
-    return texte;
+        content += QStringLiteral(" : ") + info;
+    return content;
 }
 
 // How a tray display gets its tooltip.
-enum class ConnectFRM::Tip : qint8 { Texte, Communication, Sonnerie, Tache };
+enum class ConnectFRM::Tip : qint8 { Texte, Communication, Ringing, Task };
 
 // What a state shows in the tray: the icon, the tooltip (a dictionary text, or one built from
 // the current call or task) and what it does to the menu entries.
 struct ConnectFRM::Affichage {
-    AgentIcon icone;
+    AgentIcon icon;
     Tip tip;
-    int texte;
-    Ligne menus;
+    int content;
+    Line menus;
 };
 
 // One state: its display while the station reports the state to the server, with the report
 // sent (opcode, whether events are pumped without a link, whether it goes before the icon),
 // and its display while the server drives the state.
-struct ConnectFRM::Rangee {
+struct ConnectFRM::StateRow {
     qint32 etat;
-    std::optional<Affichage> poste;
-    int rapport;
-    bool pompeSansLien;
-    bool rapportAvantIcone;
-    std::optional<Affichage> serveur;
+    std::optional<Affichage> station;
+    int report;
+    bool pumpWithoutLink;
+    bool reportBeforeIcon;
+    std::optional<Affichage> server;
 };
 
-const ConnectFRM::Rangee* ConnectFRM::rangee(qint32 v)
+const ConnectFRM::StateRow* ConnectFRM::stateRow(qint32 v)
 {
     using M = Menu;
     using T = Tip;
     using I = AgentIcon;
     namespace op = common::opcode;
     // The menu entries: log-off, ready, log-in, meeting pause, wrap-up.
-    constexpr Ligne kHorsAcd{M::Active, M::Active, M::Desactive, M::Desactive, M::Desactive};
-    constexpr Ligne kDeconnexion{M::Active, M::Desactive, M::Desactive, M::Desactive, M::Desactive};
-    constexpr Ligne kDisponible{M::Desactive, M::Active, M::Desactive, M::Desactive, M::Desactive};
-    constexpr Ligne kAucune{M::Desactive, M::Desactive, M::Desactive, M::Desactive, M::Desactive};
-    constexpr Ligne kEnCom{M::Desactive, M::Desactive, M::Desactive, M::Active, M::Active};
-    constexpr Ligne kReserve{M::Active, M::Desactive, M::Desactive, M::Active, M::Active};
-    constexpr Ligne kInformatique{M::Desactive, M::Active, M::Desactive, M::Active, M::Active};
-    constexpr Ligne kLibreSuivi{M::Active, M::Desactive, M::Desactive, M::Inchange, M::Inchange};
-    static const std::array<Rangee, 14> kRangees = {{
-        {etat::kIndisponible, Affichage{I::FeuRougeIco, T::Texte, textids::kAgentUnavailable, kHorsAcd}, op::OPWS_ClientIndisponible,
-         false, false, Affichage{I::FeuRougeIco, T::Texte, textids::kAgentUnavailable, kDeconnexion}},
-        {etat::kLibre, Affichage{I::FeuVertIco, T::Texte, textids::kAgentReady, kDeconnexion}, op::OPWS_ClientLibre, true, false,
-         Affichage{I::FeuVertIco, T::Texte, textids::kAgentReady, kLibreSuivi}},
+    constexpr Line kOutsideAcd{M::Active, M::Active, M::Desactive, M::Desactive, M::Desactive};
+    constexpr Line kDisconnected{M::Active, M::Desactive, M::Desactive, M::Desactive, M::Desactive};
+    constexpr Line kAvailable{M::Desactive, M::Active, M::Desactive, M::Desactive, M::Desactive};
+    constexpr Line kNone{M::Desactive, M::Desactive, M::Desactive, M::Desactive, M::Desactive};
+    constexpr Line kEnCom{M::Desactive, M::Desactive, M::Desactive, M::Active, M::Active};
+    constexpr Line kReserve{M::Active, M::Desactive, M::Desactive, M::Active, M::Active};
+    constexpr Line kComputerWork{M::Desactive, M::Active, M::Desactive, M::Active, M::Active};
+    constexpr Line kIdleTracked{M::Active, M::Desactive, M::Desactive, M::Unchanged, M::Unchanged};
+    static const std::array<StateRow, 14> kStateRows = {{
+        {etat::kIndisponible, Affichage{I::FeuRougeIco, T::Texte, textids::kAgentUnavailable, kOutsideAcd}, op::OPWS_ClientIndisponible,
+         false, false, Affichage{I::FeuRougeIco, T::Texte, textids::kAgentUnavailable, kDisconnected}},
+        {etat::kLibre, Affichage{I::FeuVertIco, T::Texte, textids::kAgentReady, kDisconnected}, op::OPWS_ClientLibre, true, false,
+         Affichage{I::FeuVertIco, T::Texte, textids::kAgentReady, kIdleTracked}},
         {etat::kOccupe, Affichage{I::FeuOrangeIco, T::Texte, textids::kAgentBusy, kEnCom}, op::OPWS_ClientOccupe, false, false,
          Affichage{I::FeuOrangeIco, T::Texte, textids::kAgentBusyACD, kReserve}},
-        {etat::kTraitInformatique, Affichage{I::FeuBleuIco, T::Texte, textids::kAgentInWrapUp, kDisponible}, op::OPWS_ClientInformatique,
-         false, false, Affichage{I::FeuBleuIco, T::Texte, textids::kAgentInWrapUp, kInformatique}},
-        {etat::kSonnerie, Affichage{I::FeuOrangeIco, T::Texte, textids::kAgentBusy, kAucune}, 0, false, false,
-         Affichage{I::FeuSonnerie, T::Sonnerie, textids::kTrayCallFrom, kAucune}},
+        {etat::kTraitInformatique, Affichage{I::FeuBleuIco, T::Texte, textids::kAgentInWrapUp, kAvailable}, op::OPWS_ClientInformatique,
+         false, false, Affichage{I::FeuBleuIco, T::Texte, textids::kAgentInWrapUp, kComputerWork}},
+        {etat::kSonnerie, Affichage{I::FeuOrangeIco, T::Texte, textids::kAgentBusy, kNone}, 0, false, false,
+         Affichage{I::FeuSonnerie, T::Ringing, textids::kTrayCallFrom, kNone}},
         {etat::kCommunication, Affichage{I::FeuVoix, T::Communication, 0, kEnCom}, op::OPWS_ClientOccupe, false, true,
          Affichage{I::FeuVoix, T::Communication, 0, kEnCom}},
-        {etat::kNotReady, Affichage{I::FeuPauseCafe, T::Texte, textids::kAgentOnBreak, kHorsAcd}, 0, false, false,
-         Affichage{I::FeuPauseCafe, T::Texte, textids::kAgentOnBreak, kHorsAcd}},
-        {etat::kNotWorkReady, Affichage{I::FeuPauseAdministrative, T::Texte, textids::kAgentInMeeting, kHorsAcd}, 0, false, false,
-         Affichage{I::FeuPauseAdministrative, T::Texte, textids::kAgentInMeeting, kHorsAcd}},
+        {etat::kNotReady, Affichage{I::FeuPauseCafe, T::Texte, textids::kAgentOnBreak, kOutsideAcd}, 0, false, false,
+         Affichage{I::FeuPauseCafe, T::Texte, textids::kAgentOnBreak, kOutsideAcd}},
+        {etat::kNotWorkReady, Affichage{I::FeuPauseAdministrative, T::Texte, textids::kAgentInMeeting, kOutsideAcd}, 0, false, false,
+         Affichage{I::FeuPauseAdministrative, T::Texte, textids::kAgentInMeeting, kOutsideAcd}},
         {etat::kReserveMail, std::nullopt, 0, false, false, Affichage{I::IcoReservedMail, T::Texte, textids::kReservedForEMail, kReserve}},
         {etat::kReserveTache, std::nullopt, 0, false, false, Affichage{I::IcoReservedTache, T::Texte, textids::kReservedForTask, kReserve}},
         {etat::kReserveTchat, std::nullopt, 0, false, false, Affichage{I::IcoReservedTchat, T::Texte, textids::kReservedForChat, kReserve}},
-        {etat::kMail, std::nullopt, 0, false, false, Affichage{I::IcoMail, T::Tache, textids::kAgentHandlingEMail, kReserve}},
-        {etat::kTache, std::nullopt, 0, false, false, Affichage{I::IcoTache, T::Tache, textids::kAgentHandlingTask, kReserve}},
-        {etat::kTchat, std::nullopt, 0, false, false, Affichage{I::IcoTchat, T::Tache, textids::kHandlingChat, kReserve}},
+        {etat::kMail, std::nullopt, 0, false, false, Affichage{I::IcoMail, T::Task, textids::kAgentHandlingEMail, kReserve}},
+        {etat::kTache, std::nullopt, 0, false, false, Affichage{I::IcoTache, T::Task, textids::kAgentHandlingTask, kReserve}},
+        {etat::kTchat, std::nullopt, 0, false, false, Affichage{I::IcoTchat, T::Task, textids::kHandlingChat, kReserve}},
     }};
-    const auto it = std::find_if(kRangees.begin(), kRangees.end(), [v](const Rangee& r) { return r.etat == v; });
-    return it == kRangees.end() ? nullptr : &*it;
+    const auto it = std::find_if(kStateRows.begin(), kStateRows.end(), [v](const StateRow& r) { return r.etat == v; });
+    return it == kStateRows.end() ? nullptr : &*it;
 }
 
 QString ConnectFRM::tip(const Affichage& a) const
 {
     switch (a.tip) {
     case Tip::Communication: return tipCommunication();
-    case Tip::Sonnerie: return m_s.texts.ReadString(a.texte) + m_s.link.NomAppelant();
-    case Tip::Tache: return tipTache(m_s.texts.ReadString(a.texte));
+    case Tip::Ringing: return m_s.texts.ReadString(a.content) + m_s.link.NomAppelant();
+    case Tip::Task: return taskTip(m_s.texts.ReadString(a.content));
     case Tip::Texte: break;
     }
-    return m_s.texts.ReadString(a.texte);
+    return m_s.texts.ReadString(a.content);
 }
 
-void ConnectFRM::appliquerEtatSignaleParLePoste(qint32 v, quint64 generation)
+void ConnectFRM::applyStateReportedByStation(qint32 v, quint64 generation)
 {
-    const Rangee* r = rangee(v);
-    if (!r || !r->poste)
+    const StateRow* r = stateRow(v);
+    if (!r || !r->station)
         return;
-    const Affichage& a = *r->poste;
-    if (r->rapport != 0 && r->rapportAvantIcone && !rapporter(r->rapport, r->pompeSansLien, generation))
+    const Affichage& a = *r->station;
+    if (r->report != 0 && r->reportBeforeIcon && !sendReport(r->report, r->pumpWithoutLink, generation))
         return;
-    setTray(a.icone, tip(a));
-    if (r->rapport != 0 && !r->rapportAvantIcone && !rapporter(r->rapport, r->pompeSansLien, generation))
+    setTray(a.icon, tip(a));
+    if (r->report != 0 && !r->reportBeforeIcon && !sendReport(r->report, r->pumpWithoutLink, generation))
         return;
-    appliquerMenus(a.menus);
+    applyMenus(a.menus);
 }
 
-void ConnectFRM::appliquerEtatSuiviParLeServeur(qint32 v)
+void ConnectFRM::applyStateTrackedByServer(qint32 v)
 {
-    const Rangee* r = rangee(v);
-    if (!r || !r->serveur)
+    const StateRow* r = stateRow(v);
+    if (!r || !r->server)
         return;
-    const Affichage& a = *r->serveur;
+    const Affichage& a = *r->server;
     const foundation::Texts& t = m_s.texts;
     if (v == etat::kIndisponible)
-        m_s.link.EffacerEtatACDPrecedent();
+        m_s.link.ClearEtatACDPrecedent();
     if (v == etat::kNotWorkReady && !m_motifPauseEnCours.isEmpty()) {
         // Meeting pause with a reason: the reason follows the state in both tooltips.
-        setTray(a.icone, t.ReadString(a.texte) + QStringLiteral(" - ") + m_motifPauseEnCours);
+        setTray(a.icon, t.ReadString(a.content) + QStringLiteral(" - ") + m_motifPauseEnCours);
         Q_EMIT statusBarPauseTipChanged(t.ReadString(textids::kMeeting) + QStringLiteral(" - ") + m_motifPauseEnCours);
     } else {
-        setTray(a.icone, tip(a));
+        setTray(a.icon, tip(a));
     }
-    appliquerMenus(a.menus);
+    applyMenus(a.menus);
     const bool statVisible = m_s.link.FlagStat();
     switch (v) {
     case etat::kLibre:
@@ -376,7 +376,7 @@ void ConnectFRM::appliquerEtatSuiviParLeServeur(qint32 v)
             m_menu.setVisible(menu::kMnuDisponible, true);
             m_menu.setVisible(menu::kMnuSep1, true);
             // Back to work: the forwarding of the pause is undone.
-            m_s.renvois.AnnulerRenvoisImmediats();
+            m_s.forwardings.AnnulerRenvoisImmediats();
         } else {
             m_menu.setVisible(menu::kMnuSep1, false);
             m_menu.setVisible(menu::kMnuPauseCafe, false);
@@ -388,14 +388,14 @@ void ConnectFRM::appliquerEtatSuiviParLeServeur(qint32 v)
     case etat::kTraitInformatique: m_menu.setVisible(menu::kMnuStat, statVisible); break;
     case etat::kNotReady:
         m_menu.setVisible(menu::kMnuStat, statVisible);
-        renvoiPause(v);
+        forwardForPause(v);
         break;
-    case etat::kNotWorkReady: renvoiPause(v); break;
+    case etat::kNotWorkReady: forwardForPause(v); break;
     default: break;
     }
 }
 
-void ConnectFRM::renvoiPause(qint32 v)
+void ConnectFRM::forwardForPause(qint32 v)
 {
     if (!m_s.link.FlagRenvPause())
         return;
@@ -404,14 +404,14 @@ void ConnectFRM::renvoiPause(qint32 v)
         if (destination.isEmpty())
             return;
         m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX,
-                                  common::CommandePabx::renvoi(common::CommandePabx::kRenvoiImmediat, destination));
+                                  common::PbxCommand::forwarding(common::PbxCommand::kForwardImmediate, destination));
         if (v == etat::kNotWorkReady)
             platform::pumpEvents(m_s.durations.pauseForwardWait);
         return;
     }
-    if (m_s.renvois.LireRenvoiImmediat().isEmpty())
+    if (m_s.forwardings.LireRenvoiImmediat().isEmpty())
         m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX,
-                                  common::CommandePabx::renvoi(common::CommandePabx::kRenvoiImmediat,
+                                  common::PbxCommand::forwarding(common::PbxCommand::kForwardImmediate,
                                                                m_s.link.NumeroMessagerie()));
 }
 

@@ -54,7 +54,7 @@ public:
         const foundation::Settings& settings;
         foundation::ServerSender& sender;
         const foundation::SocketHolder& socket;
-        cti::TabRenvoi& renvois;
+        cti::TabRenvoi& forwardings;
         const cti::Pabx& pabx;
         AgentLink& link;
         AgentEventPublisher& applications;
@@ -73,7 +73,7 @@ public:
     // The closing has begun: the program is ending.
     bool closing() const { return m_closing; }
 
-    qint32 AgentACD() const { return m_etat; }
+    qint32 AgentACD() const { return m_state; }
     void setAgentACD(qint32 value);
 
     // The dialler-automaton icon for the server's messages 523, 524 and 525; other
@@ -85,7 +85,7 @@ public:
 
     // MotifPauseEnCours: the pause reason last picked, shown with the meeting state.
     const QString& MotifPauseEnCours() const { return m_motifPauseEnCours; }
-    void setMotifPauseEnCours(const QString& motif) { m_motifPauseEnCours = motif; }
+    void setMotifPauseEnCours(const QString& reason) { m_motifPauseEnCours = reason; }
 
     // The tray icon record: its picture and tooltip (at most 63 characters).
     AgentIcon trayIcon() const { return m_icon; }
@@ -120,29 +120,29 @@ Q_SIGNALS:
     void programEndRequested();
 
 private:
-    struct Ligne;
+    struct Line;
     enum class Tip : qint8;
     struct Affichage;
-    struct Rangee;
+    struct StateRow;
 
-    void appliquerLibelles();
-    qint32 mesurerDuree();
-    void compterStatistiques(qint32 precedent, qint32 duree);
-    void appliquerEtatSignaleParLePoste(qint32 v, quint64 generation);
-    void appliquerEtatSuiviParLeServeur(qint32 v);
-    void appliquerMenus(const Ligne& ligne);
+    void applyLabels();
+    qint32 measureDuration();
+    void countStatistics(qint32 previousState, qint32 duration);
+    void applyStateReportedByStation(qint32 v, quint64 generation);
+    void applyStateTrackedByServer(qint32 v);
+    void applyMenus(const Line& line);
     // The row of a state in the table of tray displays; nullptr for a state without one.
-    static const Rangee* rangee(qint32 v);
+    static const StateRow* stateRow(qint32 v);
     QString tip(const Affichage& a) const;
     // Sends a state report; false when another assignment ran while events were pumped.
-    bool rapporter(int opcode, bool pompeSansLien, quint64 generation);
-    void renvoiPause(qint32 v);
+    bool sendReport(int opcode, bool pumpWithoutLink, quint64 generation);
+    void forwardForPause(qint32 v);
     QString tipCommunication() const;
-    QString tipTache(QString texte) const;
+    QString taskTip(QString content) const;
 
     Services m_s;
     cti::MenuModel m_menu;
-    qint32 m_etat = etat::kIndisponible;
+    qint32 m_state = etat::kIndisponible;
     quint64 m_generation = 0;
     qint32 m_heureDernierEtat = 0;
     qint32 m_dureeDerniereCom = 0;

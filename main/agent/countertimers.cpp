@@ -12,7 +12,7 @@ namespace dalvora::agent {
 
 namespace {
 
-QString deuxChiffres(qint64 n)
+QString twoDigits(qint64 n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
@@ -22,7 +22,7 @@ QString deuxChiffres(qint64 n)
 CounterTimers::CounterTimers(const platform::Clock& clock, const foundation::Durations& durations,
                              const StatusBarIcons& icons, const ConnectFRM& agent, QObject* parent)
     : QObject(parent), m_clock(clock), m_durations(durations), m_icons(icons), m_agent(agent),
-      m_origine(clock.nowMs())
+      m_origin(clock.nowMs())
 {
     // Precise: each tick is due one period after the previous one was, not after it ran.
     m_timerSec.setTimerType(Qt::PreciseTimer);
@@ -31,45 +31,45 @@ CounterTimers::CounterTimers(const platform::Clock& clock, const foundation::Dur
     m_timerSec.start();
 }
 
-QString CounterTimers::FormatCompteur(double seconds)
+QString CounterTimers::FormatCounter(double seconds)
 {
-    const qint64 heures = qint64(std::floor(seconds / 3600));
+    const qint64 hours = qint64(std::floor(seconds / 3600));
     const qint64 n = qint64(std::nearbyint(seconds));
     const qint64 minutes = (n % 3600) / 60;
-    const qint64 secondes = n % 60;
-    if (heures < 1)
-        return deuxChiffres(minutes) + QLatin1Char(':') + deuxChiffres(secondes);
-    return deuxChiffres(heures) + QLatin1Char(':') + deuxChiffres(minutes) + QLatin1Char(':')
-           + deuxChiffres(secondes);
+    const qint64 secs = n % 60;
+    if (hours < 1)
+        return twoDigits(minutes) + QLatin1Char(':') + twoDigits(secs);
+    return twoDigits(hours) + QLatin1Char(':') + twoDigits(minutes) + QLatin1Char(':')
+           + twoDigits(secs);
 }
 
 void CounterTimers::TimerSec_Timer()
 {
-    const qint64 periode = qMax(1, m_durations.statusBarSecond);
+    const qint64 period = qMax(1, m_durations.statusBarSecond);
     // Rounded, so that a tick a little early or late still counts its own second.
-    const qint64 dues = (m_clock.nowMs() - m_origine + periode / 2) / periode;
-    if (dues <= m_secondesComptees)
+    const qint64 dues = (m_clock.nowMs() - m_origin + period / 2) / period;
+    if (dues <= m_secondsCounted)
         return;
-    const int active = m_icons.iconeActive();
-    while (m_secondesComptees < dues) {
-        ++m_secondesComptees;
+    const int active = m_icons.activeIcon();
+    while (m_secondsCounted < dues) {
+        ++m_secondsCounted;
         if (active >= 0)
             m_cptEtat[size_t(active)] += 1;
-        uneSeconde();
+        oneSecond();
     }
     if (active >= 0) {
-        m_cptImg[size_t(active)] = FormatCompteur(m_cptEtat[size_t(active)]);
+        m_cptImg[size_t(active)] = FormatCounter(m_cptEtat[size_t(active)]);
         Q_EMIT counterChanged(active);
     }
     Q_EMIT countdownChanged();
 }
 
-void CounterTimers::uneSeconde()
+void CounterTimers::oneSecond()
 {
     if (m_agent.AgentACD() == etat::kTraitInformatique) {
-        const double reste = platform::val(m_cptTpsWrapUp);
-        if (reste > 0) {
-            m_cptTpsWrapUp = QString::number(qint64(std::nearbyint(reste)) - 1);
+        const double remaining = platform::val(m_cptTpsWrapUp);
+        if (remaining > 0) {
+            m_cptTpsWrapUp = QString::number(qint64(std::nearbyint(remaining)) - 1);
             m_cptTpsWrapUpVisible = true;
             return;
         }
@@ -84,7 +84,7 @@ void CounterTimers::setCpt_TpsWrapUp(const QString& text)
     Q_EMIT countdownChanged();
 }
 
-void CounterTimers::RemettreAZero()
+void CounterTimers::Reset()
 {
     for (int i = 0; i < 4; ++i) {
         m_cptEtat[size_t(i)] = 0;

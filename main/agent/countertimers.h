@@ -36,25 +36,25 @@ public:
     void setCpt_TpsWrapUp(const QString& text);
 
     // The agent left the ACD: every counter back to 0, texts empty.
-    void RemettreAZero();
+    void Reset();
 
     // "MM:SS" below one hour, "HH:MM:SS" from it; hours take the digits they need.
-    static QString FormatCompteur(double seconds);
+    static QString FormatCounter(double seconds);
 
 Q_SIGNALS:
     void counterChanged(int index);
     void countdownChanged();
 
 private:
-    void uneSeconde();
+    void oneSecond();
 
     const platform::Clock& m_clock;
     const foundation::Durations& m_durations;
     const StatusBarIcons& m_icons;
     const ConnectFRM& m_agent;
     QTimer m_timerSec;
-    qint64 m_origine = 0;
-    qint64 m_secondesComptees = 0;
+    qint64 m_origin = 0;
+    qint64 m_secondsCounted = 0;
     std::array<double, 4> m_cptEtat{};
     std::array<QString, 4> m_cptImg;
     QString m_cptTpsWrapUp = QStringLiteral("0");

@@ -9,12 +9,12 @@ namespace dalvora::agent {
 
 void CtiAgentSession::setFlagDemandeDeconnexion() { m_link.flags().setFlag_DemandeDeconnexion(true); }
 
-void CtiAgentSession::effacerSurveillance()
+void CtiAgentSession::clearMonitoring()
 {
     m_link.flags().endSessions();
 }
 
-void CtiAgentSession::effacerCnxAcceptee() { m_link.flags().setFlag_CnxAcceptee(false); }
+void CtiAgentSession::clearCnxAcceptee() { m_link.flags().setFlag_CnxAcceptee(false); }
 
 void CtiAgentSession::Deconnection()
 {
@@ -23,7 +23,7 @@ void CtiAgentSession::Deconnection()
     m_link.releaseObjSocket();
 }
 
-void CtiAgentSession::FermerSocket()
+void CtiAgentSession::CloseSocket()
 {
     // What the socket could not take at once leaves while events run.
     platform::pumpEvents(0);

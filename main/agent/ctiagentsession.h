@@ -12,10 +12,10 @@ public:
     explicit CtiAgentSession(link::CtiLink& link) : m_link(link) {}
 
     void setFlagDemandeDeconnexion() override;
-    void effacerSurveillance() override;
-    void effacerCnxAcceptee() override;
+    void clearMonitoring() override;
+    void clearCnxAcceptee() override;
     void Deconnection() override;
-    void FermerSocket() override;
+    void CloseSocket() override;
 
 private:
     link::CtiLink& m_link;

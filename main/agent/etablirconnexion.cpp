@@ -36,9 +36,9 @@ namespace k = connectkeys;
 
 constexpr int kConnecting = 0;
 constexpr int kAccepted = 2;
-constexpr int kNiveauDemonstration = 2;
+constexpr int kDemonstrationLevel = 2;
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kPuce = QStringLiteral("    ° ");
+const QString kBullet = QStringLiteral("    ° ");
 
 } // namespace
 
@@ -47,7 +47,7 @@ ConnectionSequence::ConnectionSequence(State state, Services services, Peers pee
 {
 }
 
-bool ConnectionSequence::modeDemonstration() const
+bool ConnectionSequence::demonstrationMode() const
 {
     const foundation::Settings& s = m_services.settings;
     return s.RegLireValeur(platform::RegistryRoot::LocalMachine, kVyl, foundation::keys::kDemo) == k::kOui
@@ -57,22 +57,22 @@ bool ConnectionSequence::modeDemonstration() const
 bool ConnectionSequence::EtablirConnexion()
 {
     m_state.link.flags().setFlag_ProtocoleTexte(false);
-    if (modeDemonstration()) {
+    if (demonstrationMode()) {
         demonstration();
-    } else if (!connexionServeur()) {
+    } else if (!connectToServer()) {
         return false;
     }
-    finCommune();
+    finishCommon();
     return true;
 }
 
-bool ConnectionSequence::connexionServeur()
+bool ConnectionSequence::connectToServer()
 {
     link::CtiLink& link = m_state.link;
     if (link.objSocket())
         return false;
     link.createObjSocket().DemandeConnection();
-    attendreServeur();
+    waitForServer();
     if (m_state.session.Flag_LoginOCX)
         return false;
 
@@ -81,7 +81,7 @@ bool ConnectionSequence::connexionServeur()
         // The link was dropped while connecting.
         if (m_peers.windows)
             m_peers.windows->closeLostLink();
-        m_services.questions.messageErreur(messageEchec(), m_services.texts.ReadString(textids::kConnectionToCTIServer));
+        m_services.questions.errorMessage(failureMessage(), m_services.texts.ReadString(textids::kConnectionToCTIServer));
         if (m_peers.windows)
             m_peers.windows->showLostLink();
         return false;
@@ -89,7 +89,7 @@ bool ConnectionSequence::connexionServeur()
     if (socket->EtatConnection() != kAccepted) {
         if (const qint32 error = socket->ErrorConnection(); error != 0) {
             const QString detail = QString::number(error) + QStringLiteral(" - ") + socket->ErrorDecription();
-            m_services.questions.messageErreur(messageEchec() + kCrLf + kCrLf + kPuce + m_services.texts.ReadString(textids::kNetworkErrorNo)
+            m_services.questions.errorMessage(failureMessage() + kCrLf + kCrLf + kBullet + m_services.texts.ReadString(textids::kNetworkErrorNo)
                                                    + detail + kCrLf,
                                                m_services.texts.ReadString(textids::kConnectionToCTIServer));
             m_services.logs.LogErreur(QStringLiteral("EtablirConnexion "), detail);
@@ -99,13 +99,13 @@ bool ConnectionSequence::connexionServeur()
         link.releaseObjSocket();
         return false;
     }
-    finConnexionAcceptee();
+    finishAcceptedConnection();
     return true;
 }
 
 // No time limit: the wait lasts as long as the connection attempt, which the link itself
 // ends (acceptance, refusal, socket error, close, the agent's log-off).
-void ConnectionSequence::attendreServeur()
+void ConnectionSequence::waitForServer()
 {
     link::CtiLink& link = m_state.link;
     while (link::WinsockCls* socket = link.objSocket()) {
@@ -122,17 +122,17 @@ void ConnectionSequence::attendreServeur()
     }
 }
 
-QString ConnectionSequence::messageEchec() const
+QString ConnectionSequence::failureMessage() const
 {
     const foundation::Texts& t = m_services.texts;
     QString message = t.ReadString(textids::kConnectionToCTIServerFailed) + kCrLf;
-    for (const QString& ligne : {t.ReadString(textids::kCheckThatCTIServerIs), t.ReadString(textids::kCheckServerNameAndPort), t.ReadString(textids::kCheckStationNetworkCable), t.ReadString(textids::kCheckYourMailboxNumberAnd),
+    for (const QString& line : {t.ReadString(textids::kCheckThatCTIServerIs), t.ReadString(textids::kCheckServerNameAndPort), t.ReadString(textids::kCheckStationNetworkCable), t.ReadString(textids::kCheckYourMailboxNumberAnd),
                                  t.ReadString(textids::kIfProblemPersistsContactYour)})
-        message += kPuce + ligne + kCrLf;
+        message += kBullet + line + kCrLf;
     return message;
 }
 
-void ConnectionSequence::finConnexionAcceptee()
+void ConnectionSequence::finishAcceptedConnection()
 {
     link::CtiLink& link = m_state.link;
     link.flags().setFlag_CnxAcceptee(true);
@@ -149,7 +149,7 @@ void ConnectionSequence::finConnexionAcceptee()
         if (m_peers.crm)
             m_peers.crm->InitAppliInformatique();
     }
-    LegacyRegistryMigration(m_services.settings).migrer();
+    LegacyRegistryMigration(m_services.settings).migrate();
 }
 
 void ConnectionSequence::demonstration()
@@ -163,7 +163,7 @@ void ConnectionSequence::demonstration()
         m_state.pabx.setTypePABX(common::pbx::kSiemens);
     }
     if (m_state.agent.AgentACD() == etat::kIndisponible)
-        sessionSimulee();
+        simulatedSession();
     m_state.agent.setAgentACD(etat::kLibre);
     m_state.link.flags().setFlag_ConnexionOK(true);
     if (m_peers.application)
@@ -184,7 +184,7 @@ void ConnectionSequence::identificationNortel()
     m_services.logs.TraceInfo(QStringLiteral(" FrmUtilisateur EtablirConnexion 1"));
 }
 
-QString ConnectionSequence::fichierAgent(const QString& nameBv) const
+QString ConnectionSequence::agentFile(const QString& nameBv) const
 {
     const foundation::Settings& s = m_services.settings;
     const QString path = s.LireGestion(kConnexion, foundation::keys::kPath);
@@ -193,11 +193,11 @@ QString ConnectionSequence::fichierAgent(const QString& nameBv) const
         : platform::joinWindowsPath(path, QStringLiteral("\\") + nameBv + QStringLiteral(".txt"));
 }
 
-void ConnectionSequence::sessionSimulee()
+void ConnectionSequence::simulatedSession()
 {
     foundation::Settings& s = m_services.settings;
     m_services.questions.message(m_services.texts.ReadString(textids::kDalvoraStartsInDemonstrationMode), m_services.texts.ReadString(textids::kDemonstrationMode));
-    m_state.profile.Niveau_Configuration = kNiveauDemonstration;
+    m_state.profile.Niveau_Configuration = kDemonstrationLevel;
 
     const QString nameBv = s.LireParam(kConnexion, k::kNameBv).trimmed();
     if (!m_state.identity.setNameBv(nameBv)) {
@@ -205,9 +205,9 @@ void ConnectionSequence::sessionSimulee()
         m_services.logs.LogErreur(QStringLiteral("EtablirConnexion "),
                                   QStringLiteral("identifiant refusé : ") + nameBv.left(80));
     } else {
-        const bool existait = QFileInfo::exists(fichierAgent(nameBv));
+        const bool existed = QFileInfo::exists(agentFile(nameBv));
         if (s.ChoisirFichierParam(nameBv, 2)) {
-            if (!existait)
+            if (!existed)
                 s.EcrireParam(kTelephone, k::kTel, nameBv);
             // The stored mailbox code is left as it is: the simulated session has none.
             s.EcrireParam(kConnexion, k::kNameBv, nameBv);
@@ -227,7 +227,7 @@ void ConnectionSequence::sessionSimulee()
         m_peers.windows->showKit();
 }
 
-void ConnectionSequence::finCommune()
+void ConnectionSequence::finishCommon()
 {
     foundation::Settings& s = m_services.settings;
     if (m_peers.windows) {

@@ -68,22 +68,22 @@ public:
     bool EtablirConnexion();
 
     // Demonstration mode: "Oui" in the registry value Demo or the station file's.
-    bool modeDemonstration() const;
+    bool demonstrationMode() const;
     // AffAttente: the queue windows are shown; recomputed at the end of each session set-up.
     bool AffAttente() const { return m_affAttente; }
     // The configuration dialog's queue-window option, confirmed.
     void setAffAttente(bool on) { m_affAttente = on; }
 
 private:
-    bool connexionServeur();
-    void attendreServeur();
-    QString messageEchec() const;
-    void finConnexionAcceptee();
+    bool connectToServer();
+    void waitForServer();
+    QString failureMessage() const;
+    void finishAcceptedConnection();
     void demonstration();
     void identificationNortel();
-    void sessionSimulee();
-    QString fichierAgent(const QString& nameBv) const;
-    void finCommune();
+    void simulatedSession();
+    QString agentFile(const QString& nameBv) const;
+    void finishCommon();
 
     State m_state;
     Services m_services;

@@ -23,7 +23,7 @@ const QString kNon = QStringLiteral("Non");
 
 } // namespace
 
-bool LegacyRegistryMigration::migrer() const
+bool LegacyRegistryMigration::migrate() const
 {
     const foundation::Settings& s = m_settings;
     std::array<QString, 6> values;
@@ -32,8 +32,8 @@ bool LegacyRegistryMigration::migrer() const
         values[i] = s.RegLireValeur(RegistryRoot::LocalMachine, kVyl, kYesNoValues[i]);
         present = present || values[i] != kAbsent;
     }
-    const QString langue = s.RegLireValeur(RegistryRoot::LocalMachine, kVyl, foundation::keys::kLangue);
-    present = present || langue != kAbsent;
+    const QString lang = s.RegLireValeur(RegistryRoot::LocalMachine, kVyl, foundation::keys::kLangue);
+    present = present || lang != kAbsent;
     if (!present)
         return false;
 
@@ -43,7 +43,7 @@ bool LegacyRegistryMigration::migrer() const
         else if (values[i] == kNon)
             s.EcrireParam(kVyl, kYesNoValues[i], kNon);
     }
-    s.EcrireParam(kVyl, foundation::keys::kLangue, platform::val(langue) == 0.0 ? QStringLiteral("1") : langue);
+    s.EcrireParam(kVyl, foundation::keys::kLangue, platform::val(lang) == 0.0 ? QStringLiteral("1") : lang);
     s.RegSupprimerCle(RegistryRoot::LocalMachine, kVyl);
     return true;
 }

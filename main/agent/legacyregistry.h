@@ -14,7 +14,7 @@ public:
     explicit LegacyRegistryMigration(const foundation::Settings& settings) : m_settings(settings) {}
 
     // True when the key held values and they were moved.
-    bool migrer() const;
+    bool migrate() const;
 
 private:
     const foundation::Settings& m_settings;

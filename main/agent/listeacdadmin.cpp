@@ -21,16 +21,16 @@ const QString kHeight = QStringLiteral("Height");
 
 } // namespace
 
-ListeAcdAdmin::ListeAcdAdmin(link::AcdAgentTable& groupes, const foundation::SocketHolder& socket,
+ListeAcdAdmin::ListeAcdAdmin(link::AcdAgentTable& groupList, const foundation::SocketHolder& socket,
                              const foundation::Settings& settings, QObject* parent)
-    : QObject(parent), m_groupes(groupes), m_socket(socket), m_settings(settings)
+    : QObject(parent), m_groupList(groupList), m_socket(socket), m_settings(settings)
 {
 }
 
-void ListeAcdAdmin::setEcran(int width, int height)
+void ListeAcdAdmin::setScreenSize(int width, int height)
 {
-    m_ecranLargeur = width;
-    m_ecranHauteur = height;
+    m_screenWidth = width;
+    m_screenHeight = height;
     if (m_toMiddle && width > 0 && height > 0)
         placeAtMiddle();
 }
@@ -38,115 +38,115 @@ void ListeAcdAdmin::setEcran(int width, int height)
 void ListeAcdAdmin::placeAtMiddle()
 {
     m_toMiddle = false;
-    m_top = m_ecranHauteur / 2;
-    m_left = m_ecranLargeur / 2;
-    m_height = kHauteurDefaut;
-    m_width = kLargeurMin;
+    m_top = m_screenHeight / 2;
+    m_left = m_screenWidth / 2;
+    m_height = kDefaultHeight;
+    m_width = kMinWidth;
     Q_EMIT geometryChanged();
 }
 
-void ListeAcdAdmin::ouvrir()
+void ListeAcdAdmin::openUp()
 {
     if (m_exists)
         return;
     m_exists = true;
-    charger();
+    load();
     Q_EMIT opened();
     AfficheACD();
 }
 
-void ListeAcdAdmin::groupeAjoute()
+void ListeAcdAdmin::groupAdded()
 {
     if (m_exists)
         AfficheACD();
     else
-        ouvrir();
+        openUp();
 }
 
-void ListeAcdAdmin::charger()
+void ListeAcdAdmin::load()
 {
-    const auto lire = [this](const QString& key) { return int(platform::valInteger(m_settings.LireParam(kVylAcd, key))); };
-    m_left = lire(kLeft);
-    m_top = lire(kTop);
-    m_width = lire(kWidth);
-    m_height = lire(kHeight);
+    const auto read = [this](const QString& key) { return int(platform::valInteger(m_settings.LireParam(kVylAcd, key))); };
+    m_left = read(kLeft);
+    m_top = read(kTop);
+    m_width = read(kWidth);
+    m_height = read(kHeight);
     if (m_width <= 0)
-        m_width = kLargeurMin;
+        m_width = kMinWidth;
     if (m_height <= 0)
-        m_height = kHauteurDefaut;
+        m_height = kDefaultHeight;
     // Never placed yet, or placed off the screen's top-left: the corner goes to the middle,
     // once the screen is known (the window tells it when it loads).
     m_toMiddle = m_left <= 0 || m_top <= 0;
-    if (m_toMiddle && m_ecranLargeur > 0 && m_ecranHauteur > 0)
+    if (m_toMiddle && m_screenWidth > 0 && m_screenHeight > 0)
         placeAtMiddle();
     else
         Q_EMIT geometryChanged();
 }
 
-void ListeAcdAdmin::deplacer(int left, int top)
+void ListeAcdAdmin::moveWindow(int left, int top)
 {
     m_left = left;
     m_top = top;
 }
 
-void ListeAcdAdmin::redimensionner(int width, int height)
+void ListeAcdAdmin::resizeTo(int width, int height)
 {
-    m_width = std::max(width, kLargeurMin);
-    m_height = std::max(height, kHauteurMin);
+    m_width = std::max(width, kMinWidth);
+    m_height = std::max(height, kMinHeight);
     if (m_width != width || m_height != height)
         Q_EMIT geometryChanged();
 }
 
 void ListeAcdAdmin::AfficheACD()
 {
-    m_lignes.clear();
-    for (int i = 1; i <= m_groupes.NbACDAgent(); ++i) {
-        const foundation::ACDRecord& r = m_groupes.record(i);
-        m_lignes.push_back({r.NomACD, !r.FlagACD, QString::number(r.NumACD)});
+    m_rows.clear();
+    for (int i = 1; i <= m_groupList.NbACDAgent(); ++i) {
+        const foundation::ACDRecord& r = m_groupList.record(i);
+        m_rows.push_back({r.NomACD, !r.FlagACD, QString::number(r.NumACD)});
     }
-    std::stable_sort(m_lignes.begin(), m_lignes.end(),
-                     [](const Ligne& a, const Ligne& b) { return a.nom < b.nom; });
+    std::stable_sort(m_rows.begin(), m_rows.end(),
+                     [](const Line& a, const Line& b) { return a.nameText < b.nameText; });
     Q_EMIT rowsChanged();
 }
 
-void ListeAcdAdmin::cocher(qint32 numero, bool coche)
+void ListeAcdAdmin::setChecked(qint32 numberValue, bool checked)
 {
     if (!m_exists)
         return;
-    for (std::size_t i = 0; i < m_lignes.size(); ++i) {
-        if (platform::valInteger(m_lignes[i].numero) == numero) {
-            m_lignes[i].coche = coche;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        if (platform::valInteger(m_rows[i].numberValue) == numberValue) {
+            m_rows[i].checked = checked;
             Q_EMIT rowChanged(int(i));
             return;
         }
     }
 }
 
-void ListeAcdAdmin::Activer(qint32 numero)
+void ListeAcdAdmin::Activer(qint32 numberValue)
 {
-    cocher(numero, true);
+    setChecked(numberValue, true);
 }
 
-void ListeAcdAdmin::Desactiver(qint32 numero)
+void ListeAcdAdmin::Desactiver(qint32 numberValue)
 {
-    cocher(numero, false);
+    setChecked(numberValue, false);
 }
 
-void ListeAcdAdmin::clicCase(int ligne, bool coche)
+void ListeAcdAdmin::clickCheckBox(int line, bool checked)
 {
-    if (ligne < 0 || std::size_t(ligne) >= m_lignes.size())
+    if (line < 0 || std::size_t(line) >= m_rows.size())
         return;
-    Ligne& l = m_lignes[std::size_t(ligne)];
+    Line& l = m_rows[std::size_t(line)];
     // The box shows the click until the server's confirmation sets it.
-    l.coche = coche;
+    l.checked = checked;
     if (foundation::FrameSink* socket = m_socket.ObjSocket())
         socket->SendSocket(common::opcode::ACD_VYL_ACTIVATION,
-                           l.numero + (coche ? QStringLiteral("|T|") : QStringLiteral("|F|")));
-    if (foundation::ACDRecord* r = m_groupes.chercher(qint32(platform::valInteger(l.numero))))
-        r->FlagACD = !coche;
+                           l.numberValue + (checked ? QStringLiteral("|T|") : QStringLiteral("|F|")));
+    if (foundation::ACDRecord* r = m_groupList.find(qint32(platform::valInteger(l.numberValue))))
+        r->FlagACD = !checked;
 }
 
-void ListeAcdAdmin::fermer()
+void ListeAcdAdmin::shutDown()
 {
     if (!m_exists)
         return;
@@ -157,9 +157,9 @@ void ListeAcdAdmin::fermer()
 
 void ListeAcdAdmin::SavPositionACDAdmin() const
 {
-    if (m_left > 0 && m_left < m_ecranLargeur)
+    if (m_left > 0 && m_left < m_screenWidth)
         m_settings.EcrireParam(kVylAcd, kLeft, QString::number(m_left));
-    if (m_top > 0 && m_top < m_ecranHauteur)
+    if (m_top > 0 && m_top < m_screenHeight)
         m_settings.EcrireParam(kVylAcd, kTop, QString::number(m_top));
     m_settings.EcrireParam(kVylAcd, kWidth, QString::number(m_width));
     m_settings.EcrireParam(kVylAcd, kHeight, QString::number(m_height));

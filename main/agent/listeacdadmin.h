@@ -19,33 +19,33 @@ namespace dalvora::agent {
 class ListeAcdAdmin : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kLargeurMin = 2820;
-    static constexpr int kHauteurDefaut = 3800;
-    static constexpr int kHauteurMin = 1200;
+    static constexpr int kMinWidth = 2820;
+    static constexpr int kDefaultHeight = 3800;
+    static constexpr int kMinHeight = 1200;
 
-    struct Ligne {
-        QString nom;
-        bool coche = false;
-        QString numero; // the group number as the cell holds it, hidden
+    struct Line {
+        QString nameText;
+        bool checked = false;
+        QString numberValue; // the group number as the cell holds it, hidden
     };
 
-    ListeAcdAdmin(link::AcdAgentTable& groupes, const foundation::SocketHolder& socket,
+    ListeAcdAdmin(link::AcdAgentTable& groupList, const foundation::SocketHolder& socket,
                   const foundation::Settings& settings, QObject* parent = nullptr);
 
     bool exists() const { return m_exists; }
     // The tray menu's entry: opened when it does not exist, nothing otherwise.
-    void ouvrir();
+    void openUp();
     // A group of the list arrived (538): the grid is rebuilt, or the window opened.
-    void groupeAjoute();
+    void groupAdded();
     // The server's confirmations, which send nothing.
-    void Activer(qint32 numero);
-    void Desactiver(qint32 numero);
+    void Activer(qint32 numberValue);
+    void Desactiver(qint32 numberValue);
     // Unload: the place and size saved, the window gone.
-    void fermer();
+    void shutDown();
 
-    const std::vector<Ligne>& lignes() const { return m_lignes; }
+    const std::vector<Line>& rows() const { return m_rows; }
     // A click on the box of that row, with its state after the click.
-    void clicCase(int ligne, bool coche);
+    void clickCheckBox(int line, bool checked);
 
     // Twips.
     int left() const { return m_left; }
@@ -53,10 +53,10 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     // The screen that holds the window, in twips.
-    void setEcran(int width, int height);
+    void setScreenSize(int width, int height);
     // The window moved or was resized; a size under the minimum springs back.
-    void deplacer(int left, int top);
-    void redimensionner(int width, int height);
+    void moveWindow(int left, int top);
+    void resizeTo(int width, int height);
 
     void SavPositionACDAdmin() const;
 
@@ -65,27 +65,27 @@ Q_SIGNALS:
     void closed();
     // The grid is to be rebuilt from lignes(); the window shows no click meanwhile.
     void rowsChanged();
-    void rowChanged(int ligne);
+    void rowChanged(int line);
     // The window is to take the size constraints' result.
     void geometryChanged();
 
 private:
-    void charger();
+    void load();
     void placeAtMiddle();
     void AfficheACD();
-    void cocher(qint32 numero, bool coche);
+    void setChecked(qint32 numberValue, bool checked);
 
-    link::AcdAgentTable& m_groupes;
+    link::AcdAgentTable& m_groupList;
     const foundation::SocketHolder& m_socket;
     const foundation::Settings& m_settings;
-    std::vector<Ligne> m_lignes;
+    std::vector<Line> m_rows;
     bool m_exists = false;
     int m_left = 0;
     int m_top = 0;
     int m_width = 0;
     int m_height = 0;
-    int m_ecranLargeur = 0;
-    int m_ecranHauteur = 0;
+    int m_screenWidth = 0;
+    int m_screenHeight = 0;
     bool m_toMiddle = false; // to go to the screen's middle once the screen is known
 };
 

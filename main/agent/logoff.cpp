@@ -36,7 +36,7 @@ LogOffQuit::LogOffQuit(Services services, QObject* parent) : QObject(parent), m_
 }
 
 // Log-off on PBX 102 ends its payload with "|", quit does not.
-void LogOffQuit::renvoiAbsence(bool quitter)
+void LogOffQuit::forwardForAbsence(bool quitting)
 {
     if (!m_s.link.FlagRenvPause())
         return;
@@ -45,19 +45,19 @@ void LogOffQuit::renvoiAbsence(bool quitter)
         const QString destination = m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL);
         if (destination.isEmpty())
             return;
-        payload = quitter ? common::CommandePabx::renvoi(common::CommandePabx::kRenvoiImmediat, destination)
-                          : common::CommandePabx::renvoiFerme(destination);
+        payload = quitting ? common::PbxCommand::forwarding(common::PbxCommand::kForwardImmediate, destination)
+                          : common::PbxCommand::forwardingClosed(destination);
     } else {
-        if (!m_s.renvois.LireRenvoiImmediat().isEmpty())
+        if (!m_s.forwardings.LireRenvoiImmediat().isEmpty())
             return;
-        payload = common::CommandePabx::renvoi(common::CommandePabx::kRenvoiImmediat, m_s.link.NumeroMessagerie());
+        payload = common::PbxCommand::forwarding(common::PbxCommand::kForwardImmediate, m_s.link.NumeroMessagerie());
     }
     m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, payload);
     platform::pumpEvents(0);
     platform::pumpEvents(m_s.durations.awayForwardPause);
 }
 
-void LogOffQuit::afficherDeconnecte()
+void LogOffQuit::showDisconnected()
 {
     cti::MenuModel& m = m_s.agent.menu();
     m.setEnabled(menu::kMnuDeconnexion, false);
@@ -71,25 +71,25 @@ void LogOffQuit::MnuDeconnexion_Click()
 {
     m_s.session.setFlagDemandeDeconnexion();
     m_s.logs.TraceInfo(QStringLiteral("MnuDeconnexion_Click :Demanande de deconnexion"));
-    renvoiAbsence(false);
-    m_s.session.effacerSurveillance();
+    forwardForAbsence(false);
+    m_s.session.clearMonitoring();
     m_s.peers.FermerFicheAutoAcd();
     m_s.peers.ArreterTemposRedirection();
     const QString tip = m_s.texts.ReadString(textids::kDalvoraAgent);
     if (m_s.socket.ObjSocket() == nullptr) {
-        afficherDeconnecte();
+        showDisconnected();
         m_s.agent.setTray(AgentIcon::IconeAgentACDStop, tip);
-        m_s.session.effacerCnxAcceptee();
+        m_s.session.clearCnxAcceptee();
         m_timerDeconnect.start();
     } else {
         m_s.session.Deconnection();
         m_s.agent.setTray(AgentIcon::IconeAgentACDStop, tip);
-        m_s.session.effacerCnxAcceptee();
+        m_s.session.clearCnxAcceptee();
         m_s.peers.unloadMessageWindow();
         m_s.peers.unloadCallNotificationWindow();
         m_s.peers.unloadSupervisionWindows();
         m_timerDeconnect.start();
-        afficherDeconnecte();
+        showDisconnected();
     }
     m_s.settings.resetToStation();
 }
@@ -103,7 +103,7 @@ void LogOffQuit::TimerDeconnect_Timer()
 
 void LogOffQuit::MnuQuitter_Click()
 {
-    renvoiAbsence(true);
+    forwardForAbsence(true);
     m_s.peers.unloadQueueWindows();
     m_s.peers.unloadCommunicationWindow();
     m_s.peers.unloadMessageWindow();
@@ -111,7 +111,7 @@ void LogOffQuit::MnuQuitter_Click()
     m_s.peers.unloadSupervisionWindows();
     m_s.peers.ArreterTemposRedirection();
     m_s.applications.EnvoyerEvtVYLQuit();
-    m_s.session.FermerSocket();
+    m_s.session.CloseSocket();
     m_timerQuit.start();
 }
 

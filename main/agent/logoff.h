@@ -43,7 +43,7 @@ public:
         foundation::Settings& settings;
         const foundation::Texts& texts;
         const foundation::Logs& logs;
-        const cti::TabRenvoi& renvois;
+        const cti::TabRenvoi& forwardings;
         const cti::Pabx& pabx;
         const foundation::Durations& durations;
     };
@@ -63,8 +63,8 @@ Q_SIGNALS:
     void programEndRequested();
 
 private:
-    void renvoiAbsence(bool quitter);
-    void afficherDeconnecte();
+    void forwardForAbsence(bool quitting);
+    void showDisconnected();
 
     Services m_s;
     QTimer m_timerDeconnect;

@@ -11,26 +11,26 @@ namespace nortel = common::nortel;
 
 NortelStatusBar::NortelStatusBar(const foundation::Texts& texts, foundation::ServerSender& sender,
                                  const foundation::Settings& settings, QObject* parent)
-    : QObject(parent), m_texts(texts), m_sender(sender), m_layout(settings, planNortel())
+    : QObject(parent), m_texts(texts), m_sender(sender), m_layout(settings, nortelPlan())
 {
 }
 
 void NortelStatusBar::Load()
 {
     // The tooltips keep the language of the load.
-    m_icones[kNotReady].tip = m_texts.ReadString(textids::kMeeting);
-    m_icones[kLogOn].tip = m_texts.ReadString(textids::kReady);
+    m_icons[kNotReady].tip = m_texts.ReadString(textids::kMeeting);
+    m_icons[kLogOn].tip = m_texts.ReadString(textids::kReady);
     for (const int i : {kNotReady, kLogOn}) {
-        m_icones[size_t(i)].image = ImageEtat::Off;
+        m_icons[size_t(i)].image = StateImage::Off;
         Q_EMIT iconChanged(i);
     }
     m_layout.Load();
 }
 
-void NortelStatusBar::setAllume(int index, bool lit)
+void NortelStatusBar::setLit(int index, bool lit)
 {
-    IconeEtat& e = m_icones[size_t(index)];
-    e.image = lit ? ImageEtat::Lit : ImageEtat::Off;
+    StateIcon& e = m_icons[size_t(index)];
+    e.image = lit ? StateImage::Lit : StateImage::Off;
     e.tag = lit ? QStringLiteral("1") : QString();
     e.borderStyle = lit ? 1 : 0;
     Q_EMIT iconChanged(index);
@@ -43,16 +43,16 @@ void NortelStatusBar::SetImpEtat(qint32 state)
     switch (state) {
     case nortel::kLogOn:
     case nortel::kReady:
-        setAllume(kNotReady, false);
-        setAllume(kLogOn, true);
+        setLit(kNotReady, false);
+        setLit(kLogOn, true);
         break;
     case nortel::kLogOff:
-        setAllume(kNotReady, false);
-        setAllume(kLogOn, false);
+        setLit(kNotReady, false);
+        setLit(kLogOn, false);
         break;
     case nortel::kNotReady:
-        setAllume(kNotReady, true);
-        setAllume(kLogOn, true);
+        setLit(kNotReady, true);
+        setLit(kLogOn, true);
         break;
     default: break;
     }
@@ -62,10 +62,10 @@ void NortelStatusBar::ImgEtat_Click(int index)
 {
     if (m_layout.dragFlag() || (index != kNotReady && index != kLogOn))
         return;
-    const bool lit = m_icones[size_t(index)].tag == QLatin1String("1");
-    const QString& commande = index == kNotReady ? (lit ? nortel::kCdeSetReady : nortel::kCdeSetNotReady)
+    const bool lit = m_icons[size_t(index)].tag == QLatin1String("1");
+    const QString& commandText = index == kNotReady ? (lit ? nortel::kCdeSetReady : nortel::kCdeSetNotReady)
                                                  : (lit ? nortel::kCdeLogOff : nortel::kCdeLogOn);
-    m_sender.EnvoyerServeur(common::opcode::CDE_CSTA, commande);
+    m_sender.EnvoyerServeur(common::opcode::CDE_CSTA, commandText);
 }
 
 void NortelStatusBar::setVisible(bool visible)
@@ -76,7 +76,7 @@ void NortelStatusBar::setVisible(bool visible)
     Q_EMIT visibilityChanged(visible);
 }
 
-void NortelStatusBar::basculer()
+void NortelStatusBar::toggle()
 {
     if (!m_exists) {
         m_exists = true;
@@ -86,7 +86,7 @@ void NortelStatusBar::basculer()
     } else if (m_visible) {
         setVisible(false);
     } else {
-        m_layout.restaurerPosition();
+        m_layout.restorePosition();
         setVisible(true);
         Q_EMIT raiseRequested();
     }

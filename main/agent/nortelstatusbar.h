@@ -31,7 +31,7 @@ public:
     // The window exists: it is created at the tray's first toggle and lives on.
     bool exists() const { return m_exists; }
     // Icon 1 or 3.
-    const IconeEtat& icone(int index) const { return m_icones.at(size_t(index)); }
+    const StateIcon& icon(int index) const { return m_icons.at(size_t(index)); }
 
     // Acts on an existing bar only; a report that comes before is lost for the bar.
     void SetImpEtat(qint32 state) override;
@@ -39,7 +39,7 @@ public:
 
     // The tray's left click: the first creates the bar at the screen's top-left corner in its
     // design layout, later ones hide it or show it again at the saved position.
-    void basculer();
+    void toggle();
     bool isVisible() const { return m_visible; }
 
     StatusBarLayout& layout() { return m_layout; }
@@ -53,13 +53,13 @@ Q_SIGNALS:
 
 private:
     void Load();
-    void setAllume(int index, bool lit);
+    void setLit(int index, bool lit);
     void setVisible(bool visible);
 
     const foundation::Texts& m_texts;
     foundation::ServerSender& m_sender;
     StatusBarLayout m_layout;
-    std::array<IconeEtat, 4> m_icones;
+    std::array<StateIcon, 4> m_icons;
     bool m_exists = false;
     bool m_visible = false;
 };

@@ -19,131 +19,131 @@ namespace {
 
 
 // A saved size as a twips count; absurd values count as none.
-int taille(double valeur)
+int boxSize(double fieldValue)
 {
-    if (!(valeur > 0) || valeur > std::numeric_limits<int>::max() / 2)
+    if (!(fieldValue > 0) || fieldValue > std::numeric_limits<int>::max() / 2)
         return 0;
-    return int(valeur);
+    return int(fieldValue);
 }
 
-QString texteSimple(double valeur)
+QString simpleText(double fieldValue)
 {
-    return QString::number(double(float(valeur)));
+    return QString::number(double(float(fieldValue)));
 }
 
 } // namespace
 
 PausePicker::PausePicker(Services services, QObject* parent) : QObject(parent), m_s(services)
 {
-    connect(&m_s.reasons, &PauseReasons::listeComplete, this, [this] { Remplir(m_s.reasons); });
+    connect(&m_s.reasons, &PauseReasons::listCompleted, this, [this] { Fill(m_s.reasons); });
 }
 
-double PausePicker::largeurColonne(int n) const
+double PausePicker::columnWidth(int n) const
 {
-    return n >= 1 && n <= kColonnes ? m_largeursColonnes[n - 1] : 0;
+    return n >= 1 && n <= kColumns ? m_columnWidths[n - 1] : 0;
 }
 
-void PausePicker::Remplir(const PauseReasons& reasons)
+void PausePicker::Fill(const PauseReasons& reasons)
 {
     const foundation::Settings& st = m_s.settings;
     const QString& section = foundation::sections::kVyl;
-    m_lignes.clear();
+    m_rows.clear();
     const qint32 n = reasons.NbMotifsPause();
     for (qint32 i = 1; i <= n; ++i) {
-        const PauseRecord& r = reasons.motif(i);
-        m_lignes.push_back({i, r.label, QString::number(r.code)});
+        const PauseRecord& r = reasons.reason(i);
+        m_rows.push_back({i, r.label, QString::number(r.code)});
     }
 
-    const int largeurSauvee = taille(platform::val(st.LireParam(section, keys::kListePauseL)));
-    const int hauteurSauvee = taille(platform::val(st.LireParam(section, keys::kListePauseH)));
-    if (largeurSauvee != 0 && hauteurSauvee != 0) {
-        m_largeur = largeurSauvee;
-        m_hauteur = hauteurSauvee;
+    const int savedWidth = boxSize(platform::val(st.LireParam(section, keys::kListePauseL)));
+    const int savedHeight = boxSize(platform::val(st.LireParam(section, keys::kListePauseH)));
+    if (savedWidth != 0 && savedHeight != 0) {
+        m_width = savedWidth;
+        m_height = savedHeight;
     } else {
-        m_hauteur = n >= 10 ? 3000 : n * 300 + 150;
+        m_height = n >= 10 ? 3000 : n * 300 + 150;
     }
-    m_grille = QRect(0, 100, m_largeur - 100, m_hauteur - 100);
+    m_grid = QRect(0, 100, m_width - 100, m_height - 100);
 
-    const qint64 colonne = platform::valInteger(st.LireParam(section, keys::kListePauseOrdreCol));
-    if (colonne > 0 && colonne <= kColonnes) {
-        m_colonneTri = int(colonne);
-        m_ordre = st.LireParam(section, keys::kListePauseOrdre) == keys::kOrdreAsc ? OrdreTri::Croissant
-                                                                                   : OrdreTri::Decroissant;
+    const qint64 column = platform::valInteger(st.LireParam(section, keys::kListePauseOrdreCol));
+    if (column > 0 && column <= kColumns) {
+        m_sortColumn = int(column);
+        m_order = st.LireParam(section, keys::kListePauseOrdre) == keys::kOrderAsc ? SortOrder::Ascending
+                                                                                   : SortOrder::Descending;
     } else {
-        m_colonneTri = 0;
-        m_ordre = OrdreTri::Aucun;
+        m_sortColumn = 0;
+        m_order = SortOrder::None;
     }
 
-    const double col1 = platform::val(st.LireParam(section, keys::listePauseColonne(1)));
-    const double col2 = platform::val(st.LireParam(section, keys::listePauseColonne(2)));
-    m_largeursColonnes[0] = col1 > 2 ? col1 : 0;
-    m_largeursColonnes[1] = col2 > 2 ? col2 : 0;
-    Q_EMIT rempli();
+    const double col1 = platform::val(st.LireParam(section, keys::listePauseCol(1)));
+    const double col2 = platform::val(st.LireParam(section, keys::listePauseCol(2)));
+    m_columnWidths[0] = col1 > 2 ? col1 : 0;
+    m_columnWidths[1] = col2 > 2 ? col2 : 0;
+    Q_EMIT filled();
     Q_EMIT geometryChanged();
 }
 
-void PausePicker::CliquerEntete(int colonne)
+void PausePicker::ClickHeader(int column)
 {
-    if (colonne < 1 || colonne > kColonnes)
+    if (column < 1 || column > kColumns)
         return;
     const QString& section = foundation::sections::kVyl;
-    m_colonneTri = colonne;
-    if (m_ordre == OrdreTri::Decroissant) {
-        m_ordre = OrdreTri::Croissant;
-        m_s.settings.EcrireParam(section, keys::kListePauseOrdre, keys::kOrdreAsc);
+    m_sortColumn = column;
+    if (m_order == SortOrder::Descending) {
+        m_order = SortOrder::Ascending;
+        m_s.settings.EcrireParam(section, keys::kListePauseOrdre, keys::kOrderAsc);
     } else {
-        m_ordre = OrdreTri::Decroissant;
-        m_s.settings.EcrireParam(section, keys::kListePauseOrdre, keys::kOrdreDesc);
+        m_order = SortOrder::Descending;
+        m_s.settings.EcrireParam(section, keys::kListePauseOrdre, keys::kOrderDesc);
     }
-    Q_EMIT triDemande(colonne, m_ordre == OrdreTri::Croissant);
-    m_s.settings.EcrireParam(section, keys::kListePauseOrdreCol, QString::number(colonne));
+    Q_EMIT sortRequested(column, m_order == SortOrder::Ascending);
+    m_s.settings.EcrireParam(section, keys::kListePauseOrdreCol, QString::number(column));
 }
 
-void PausePicker::Choisir(const QString& libelle, const QString& code)
+void PausePicker::Choose(const QString& label, const QString& code)
 {
-    m_s.agent.setMotifPauseEnCours(libelle);
+    m_s.agent.setMotifPauseEnCours(label);
     const qint32 s = m_s.agent.AgentACD();
-    const bool envoyer = s != etat::kNotWorkReady && s != etat::kDeconnecte && s != etat::kIndisponible;
-    bool accordee = false;
-    if (envoyer && m_s.socket.ObjSocket() != nullptr) {
+    const bool send = s != etat::kNotWorkReady && s != etat::kDeconnecte && s != etat::kIndisponible;
+    bool granted = false;
+    if (send && m_s.socket.ObjSocket() != nullptr) {
         m_s.sender.EnvoyerServeur(common::opcode::OPWS_PauseAdministrative, common::FieldString().add(code).text());
         platform::pumpEvents(0);
         // The server may have granted the pause while events ran: nothing left to wait for.
-        accordee = m_s.agent.AgentACD() == etat::kNotWorkReady;
+        granted = m_s.agent.AgentACD() == etat::kNotWorkReady;
     }
-    if (envoyer && s != etat::kNotReady && !accordee) {
+    if (send && s != etat::kNotReady && !granted) {
         m_s.icons.setBlink(0, false);
         m_s.icons.setBorderStyle(StatusBarIcons::kPause, 0);
         m_s.icons.setBlink(1, true);
     }
-    Masquer();
+    Hide();
 }
 
-void PausePicker::Redimensionner(int largeur, int hauteur)
+void PausePicker::Resize(int widthValue, int heightValue)
 {
     if (!m_visible)
         return;
-    m_largeur = largeur;
-    m_hauteur = hauteur;
-    m_grille = QRect(m_grille.left(), m_grille.top(), largeur - 100, hauteur - 200);
-    m_s.settings.EcrireParam(foundation::sections::kVyl, keys::kListePauseL, texteSimple(largeur));
-    m_s.settings.EcrireParam(foundation::sections::kVyl, keys::kListePauseH, texteSimple(hauteur));
+    m_width = widthValue;
+    m_height = heightValue;
+    m_grid = QRect(m_grid.left(), m_grid.top(), widthValue - 100, heightValue - 200);
+    m_s.settings.EcrireParam(foundation::sections::kVyl, keys::kListePauseL, simpleText(widthValue));
+    m_s.settings.EcrireParam(foundation::sections::kVyl, keys::kListePauseH, simpleText(heightValue));
     Q_EMIT geometryChanged();
 }
 
-void PausePicker::ColonneRedimensionnee(int colonne, double largeur)
+void PausePicker::ColumnResized(int column, double widthValue)
 {
-    if (colonne < 1 || colonne > kColonnes)
+    if (column < 1 || column > kColumns)
         return;
-    m_largeursColonnes[colonne - 1] = largeur;
-    m_s.settings.EcrireParam(foundation::sections::kVyl, keys::listePauseColonne(colonne),
-                             QString::number(largeur));
+    m_columnWidths[column - 1] = widthValue;
+    m_s.settings.EcrireParam(foundation::sections::kVyl, keys::listePauseCol(column),
+                             QString::number(widthValue));
 }
 
-void PausePicker::Afficher(QPoint pointeur)
+void PausePicker::Afficher(QPoint pointer)
 {
-    int left = pointeur.x() - m_largeur / 2;
-    int top = pointeur.y() - m_hauteur / 2;
+    int left = pointer.x() - m_width / 2;
+    int top = pointer.y() - m_height / 2;
     if (top < 0)
         top = 0;
     if (left < 0)
@@ -156,7 +156,7 @@ void PausePicker::Afficher(QPoint pointeur)
     }
 }
 
-void PausePicker::Masquer()
+void PausePicker::Hide()
 {
     if (!m_visible)
         return;

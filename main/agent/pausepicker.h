@@ -20,20 +20,20 @@ class ConnectFRM;
 class PauseReasons;
 class StatusBarIcons;
 
-struct LignePause {
-    qint32 numero = 0; // the reason's position in TabMotifsPause
-    QString libelle;
+struct PauseRow {
+    qint32 numberValue = 0; // the reason's position in TabMotifsPause
+    QString label;
     QString code;      // decimal text
 };
 
-enum class OrdreTri { Aucun, Croissant, Decroissant };
+enum class SortOrder { None, Ascending, Descending };
 
 class PausePicker : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kColonnes = 3;
-    static constexpr int kLargeurDesign = 3600; // twips
-    static constexpr int kHauteurDesign = 3000;
+    static constexpr int kColumns = 3;
+    static constexpr int kDesignWidth = 3600; // twips
+    static constexpr int kDesignHeight = 3000;
 
     struct Services {
         const foundation::Settings& settings;
@@ -48,49 +48,49 @@ public:
     explicit PausePicker(Services services, QObject* parent = nullptr);
 
     // The server's reason list is complete: rows, size, sort and widths as last saved.
-    void Remplir(const PauseReasons& reasons);
+    void Fill(const PauseReasons& reasons);
 
-    const std::vector<LignePause>& lignes() const { return m_lignes; }
-    int largeur() const { return m_largeur; }
-    int hauteur() const { return m_hauteur; }
+    const std::vector<PauseRow>& rows() const { return m_rows; }
+    int widthValue() const { return m_width; }
+    int heightValue() const { return m_height; }
     QPoint position() const { return m_position; }
     // The grid's place in the window, twips.
-    QRect grille() const { return m_grille; }
-    int colonneTri() const { return m_colonneTri; }
-    OrdreTri ordreTri() const { return m_ordre; }
+    QRect grid() const { return m_grid; }
+    int sortColumn() const { return m_sortColumn; }
+    SortOrder sortOrder() const { return m_order; }
     // A saved width (twips) of column n (1 to 3), 0 when none is to be applied.
-    double largeurColonne(int n) const;
+    double columnWidth(int n) const;
     bool isVisible() const { return m_visible; }
 
     // A click on the header of column c (1 to 3): the order of the sort key flips.
-    void CliquerEntete(int colonne);
+    void ClickHeader(int column);
     // A click on a reason's row, with that row's own cells.
-    void Choisir(const QString& libelle, const QString& code);
+    void Choose(const QString& label, const QString& code);
     // A resize of the window to width x height twips.
-    void Redimensionner(int largeur, int hauteur);
+    void Resize(int widthValue, int heightValue);
     // The user changed the width of column n.
-    void ColonneRedimensionnee(int colonne, double largeur);
+    void ColumnResized(int column, double widthValue);
 
     // Shown centred on the pointer (twips), kept inside the screen's top and left edges.
-    void Afficher(QPoint pointeur);
-    void Masquer();
+    void Afficher(QPoint pointer);
+    void Hide();
 
 Q_SIGNALS:
-    void rempli();
-    void triDemande(int colonne, bool croissant);
+    void filled();
+    void sortRequested(int column, bool ascending);
     void geometryChanged();
     void visibilityChanged(bool visible);
 
 private:
     Services m_s;
-    std::vector<LignePause> m_lignes;
-    int m_largeur = kLargeurDesign;
-    int m_hauteur = kHauteurDesign;
+    std::vector<PauseRow> m_rows;
+    int m_width = kDesignWidth;
+    int m_height = kDesignHeight;
     QPoint m_position;
-    QRect m_grille{0, 100, kLargeurDesign - 100, kHauteurDesign - 100};
-    int m_colonneTri = 0;
-    OrdreTri m_ordre = OrdreTri::Aucun;
-    double m_largeursColonnes[kColonnes] = {0, 0, 0};
+    QRect m_grid{0, 100, kDesignWidth - 100, kDesignHeight - 100};
+    int m_sortColumn = 0;
+    SortOrder m_order = SortOrder::None;
+    double m_columnWidths[kColumns] = {0, 0, 0};
     bool m_visible = false;
 };
 

@@ -2,19 +2,19 @@
 
 namespace dalvora::agent {
 
-bool PauseReasons::AjouterMotif(qint32 index, qint32 code, const QString& label)
+bool PauseReasons::AddReason(qint32 index, qint32 code, const QString& label)
 {
     if (index < 1 || index > kMaxIndex)
         return false;
-    m_motifs.resize(size_t(index));
-    m_motifs[size_t(index - 1)] = PauseRecord{code, label};
+    m_pauseReasons.resize(size_t(index));
+    m_pauseReasons[size_t(index - 1)] = PauseRecord{code, label};
     return true;
 }
 
-void PauseReasons::FinListe()
+void PauseReasons::EndOfList()
 {
     m_nbMotifsPause = highestIndex();
-    Q_EMIT listeComplete();
+    Q_EMIT listCompleted();
 }
 
 } // namespace dalvora::agent

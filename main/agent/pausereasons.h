@@ -25,23 +25,23 @@ public:
     // Message 533: the table ends at index afterwards, keeping its entries up to there,
     // and entry index holds the reason. False (nothing stored) for an index below 1 or
     // above kMaxIndex.
-    bool AjouterMotif(qint32 index, qint32 code, const QString& label) override;
+    bool AddReason(qint32 index, qint32 code, const QString& label) override;
     // Message 535: the list is complete; NbMotifsPause is the table's highest index.
-    void FinListe() override;
+    void EndOfList() override;
 
     // The table's highest index; 0 while no reason arrived.
-    qint32 highestIndex() const { return qint32(m_motifs.size()); }
+    qint32 highestIndex() const { return qint32(m_pauseReasons.size()); }
     qint32 NbMotifsPause() const { return m_nbMotifsPause; }
     // The mailbox settings message: the list is to come again.
-    void viderNbMotifsPause() { m_nbMotifsPause = 0; }
+    void clearNbMotifsPause() { m_nbMotifsPause = 0; }
     // Entry index (1 to highestIndex()).
-    const PauseRecord& motif(qint32 index) const { return m_motifs.at(size_t(index - 1)); }
+    const PauseRecord& reason(qint32 index) const { return m_pauseReasons.at(size_t(index - 1)); }
 
 Q_SIGNALS:
-    void listeComplete();
+    void listCompleted();
 
 private:
-    std::vector<PauseRecord> m_motifs;
+    std::vector<PauseRecord> m_pauseReasons;
     qint32 m_nbMotifsPause = 0;
 };
 

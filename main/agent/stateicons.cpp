@@ -24,7 +24,7 @@ namespace dalvora::agent {
 namespace {
 
 
-bool horsAcd(qint32 s)
+bool outsideAcd(qint32 s)
 {
     return s == etat::kDeconnecte || s == etat::kIndisponible;
 }
@@ -41,65 +41,65 @@ void StateIconCommands::ImgEtat_Click(int index)
 {
     if (index < 0 || index >= StatusBarIcons::kCount || m_layout.dragFlag())
         return;
-    const bool allume = m_icons.icone(index).tag == QLatin1String("1") && index != StatusBarIcons::kWrapUp;
-    if (allume) {
+    const bool lit = m_icons.icon(index).tag == QLatin1String("1") && index != StatusBarIcons::kWrapUp;
+    if (lit) {
         if (index == StatusBarIcons::kReady)
-            envoyerReady31();
+            sendReady31();
         return;
     }
     const qint32 s = m_s.agent.AgentACD();
     switch (index) {
-    case StatusBarIcons::kPause: clicPause(s); break;
-    case StatusBarIcons::kReunion: clicReunion(s); break;
-    case StatusBarIcons::kWrapUp: clicWrapUp(s); break;
-    default: clicReady(s); break;
+    case StatusBarIcons::kPause: clickPause(s); break;
+    case StatusBarIcons::kMeetingIcon: clickMeeting(s); break;
+    case StatusBarIcons::kWrapUp: clickWrapUp(s); break;
+    default: clickReady(s); break;
     }
 }
 
-bool StateIconCommands::demander(int opcode, qint32 demande)
+bool StateIconCommands::request(int opcode, qint32 request)
 {
     if (m_s.socket.ObjSocket() == nullptr)
         return true;
     m_s.sender.EnvoyerServeur(opcode, QString());
     platform::pumpEvents(0);
-    return m_s.agent.AgentACD() != demande;
+    return m_s.agent.AgentACD() != request;
 }
 
-void StateIconCommands::clicPause(qint32 s)
+void StateIconCommands::clickPause(qint32 s)
 {
     if (s == etat::kNotWorkReady) {
-        demander(common::opcode::OPWS_PausePersonnelle, etat::kNotReady);
+        request(common::opcode::OPWS_PausePersonnelle, etat::kNotReady);
         return;
     }
-    if (s == etat::kNotReady || horsAcd(s))
+    if (s == etat::kNotReady || outsideAcd(s))
         return;
-    if (!demander(common::opcode::OPWS_PausePersonnelle, etat::kNotReady))
+    if (!request(common::opcode::OPWS_PausePersonnelle, etat::kNotReady))
         return;
     m_icons.setBlink(0, true);
     m_icons.setBlink(1, false);
-    m_icons.setBorderStyle(StatusBarIcons::kReunion, 0);
+    m_icons.setBorderStyle(StatusBarIcons::kMeetingIcon, 0);
 }
 
-void StateIconCommands::clicReunion(qint32 s)
+void StateIconCommands::clickMeeting(qint32 s)
 {
     if (m_s.reasons.highestIndex() <= 1) {
         if (s == etat::kNotWorkReady) {
-            demander(common::opcode::OPWS_PauseAdministrative, etat::kNotWorkReady);
-        } else if (s != etat::kNotReady && !horsAcd(s)) {
-            if (demander(common::opcode::OPWS_PauseAdministrative, etat::kNotWorkReady)) {
+            request(common::opcode::OPWS_PauseAdministrative, etat::kNotWorkReady);
+        } else if (s != etat::kNotReady && !outsideAcd(s)) {
+            if (request(common::opcode::OPWS_PauseAdministrative, etat::kNotWorkReady)) {
                 m_icons.setBlink(0, false);
                 m_icons.setBorderStyle(StatusBarIcons::kPause, 0);
                 m_icons.setBlink(1, true);
             }
         }
-    } else if (!horsAcd(s)) {
-        Q_EMIT ListePauseDemandee();
+    } else if (!outsideAcd(s)) {
+        Q_EMIT ListePauseRequested();
     }
     m_s.agent.setMotifPauseEnCours(QString());
-    m_icons.setTip(StatusBarIcons::kReunion, m_s.texts.ReadString(textids::kMeeting));
+    m_icons.setTip(StatusBarIcons::kMeetingIcon, m_s.texts.ReadString(textids::kMeeting));
 }
 
-void StateIconCommands::clicWrapUp(qint32 s)
+void StateIconCommands::clickWrapUp(qint32 s)
 {
     if (s == etat::kCommunication) {
         if (!m_s.options.Flag_Opt3a())
@@ -108,7 +108,7 @@ void StateIconCommands::clicWrapUp(qint32 s)
             m_s.sender.EnvoyerServeur(common::opcode::ACD_VYL_DEMANDE_WRAPUP, QString());
             platform::pumpEvents(0);
         }
-        m_icons.setImage(StatusBarIcons::kWrapUp, ImageEtat::WrapUp2);
+        m_icons.setImage(StatusBarIcons::kWrapUp, StateImage::WrapUp2);
     } else if (s == etat::kTraitInformatique) {
         if (m_s.options.Flag_Opt3b() && m_s.socket.ObjSocket() != nullptr) {
             m_s.sender.EnvoyerServeur(common::opcode::ACD_VYL_FIN_WRAPUP, QString());
@@ -117,14 +117,14 @@ void StateIconCommands::clicWrapUp(qint32 s)
     }
 }
 
-void StateIconCommands::clicReady(qint32 s)
+void StateIconCommands::clickReady(qint32 s)
 {
     if (m_s.pabx.TypePABX() == common::pbx::kWholeSetForwarding) {
         if (m_s.link.FlagRenvPause()
             && !m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL).trimmed().isEmpty())
-            m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::CommandePabx::annulationImmediateVide());
+            m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::PbxCommand::immediateCancelEmpty());
     } else {
-        m_s.renvois.AnnulerRenvoisImmediats();
+        m_s.forwardings.AnnulerRenvoisImmediats();
     }
     if (s == etat::kNotWorkReady || s == etat::kNotReady || s == etat::kTraitInformatique) {
         if (m_s.socket.ObjSocket() != nullptr) {
@@ -134,10 +134,10 @@ void StateIconCommands::clicReady(qint32 s)
     } else if (s == etat::kDeconnecte && m_s.connector != nullptr) {
         m_s.connector->MnuConnexion_Click();
     }
-    envoyerReady31();
+    sendReady31();
 }
 
-void StateIconCommands::envoyerReady31()
+void StateIconCommands::sendReady31()
 {
     m_s.sender.EnvoyerServeur(common::opcode::CDE_CSTA, common::FieldString().add(31).text());
 }

@@ -36,7 +36,7 @@ public:
         const foundation::SocketHolder& socket;
         const foundation::Settings& settings;
         const foundation::Texts& texts;
-        cti::TabRenvoi& renvois;
+        cti::TabRenvoi& forwardings;
         const cti::Pabx& pabx;
         const AgentLink& link;
         const AcdOptions& options;
@@ -52,17 +52,17 @@ public:
 
 Q_SIGNALS:
     // The pause-reason picker is to be shown, centred on the pointer.
-    void ListePauseDemandee();
+    void ListePauseRequested();
 
 private:
-    void clicPause(qint32 s);
-    void clicReunion(qint32 s);
-    void clicWrapUp(qint32 s);
-    void clicReady(qint32 s);
+    void clickPause(qint32 s);
+    void clickMeeting(qint32 s);
+    void clickWrapUp(qint32 s);
+    void clickReady(qint32 s);
     // One of the direct requests, then a yield. False when the agent reached state
     // `demande` during the yield: the request is granted and nothing should blink.
-    bool demander(int opcode, qint32 demande);
-    void envoyerReady31();
+    bool request(int opcode, qint32 request);
+    void sendReady31();
 
     Services m_s;
     StatusBarIcons& m_icons;

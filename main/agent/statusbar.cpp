@@ -14,23 +14,23 @@ StatusBar::StatusBar(StateIconCommands::Services services, const platform::Clock
     connect(&m_agent, &ConnectFRM::agentStateChanged, this,
             [this](qint32, qint32 state) { SetImpEtat(state); });
     connect(&m_agent, &ConnectFRM::statusBarPauseTipChanged, this,
-            [this](const QString& tip) { m_icons.setTip(StatusBarIcons::kReunion, tip); });
-    connect(&services.texts, &foundation::Texts::languageChanged, &m_icons, &StatusBarIcons::appliquerTooltips);
+            [this](const QString& tip) { m_icons.setTip(StatusBarIcons::kMeetingIcon, tip); });
+    connect(&services.texts, &foundation::Texts::languageChanged, &m_icons, &StatusBarIcons::applyTooltips);
     Load();
 }
 
 void StatusBar::Load()
 {
-    m_icons.appliquerTooltips();
-    m_icons.afficherAuChargement(m_agent.AgentACD());
+    m_icons.applyTooltips();
+    m_icons.showOnLoad(m_agent.AgentACD());
     m_layout.Load();
 }
 
 void StatusBar::SetImpEtat(qint32 state)
 {
     m_icons.SetImpEtat(state);
-    if (StatusBarIcons::iconePourEtat(state) < 0)
-        m_counters.RemettreAZero();
+    if (StatusBarIcons::iconForState(state) < 0)
+        m_counters.Reset();
 }
 
 void StatusBar::setVisible(bool visible)
@@ -41,14 +41,14 @@ void StatusBar::setVisible(bool visible)
     Q_EMIT visibilityChanged(visible);
 }
 
-void StatusBar::afficherALaPositionSauvee()
+void StatusBar::showAtSavedPosition()
 {
-    m_layout.restaurerPosition();
+    m_layout.restorePosition();
     setVisible(true);
     Q_EMIT raiseRequested();
 }
 
-void StatusBar::afficherAuDemarrage()
+void StatusBar::showAtStartup()
 {
     setVisible(true);
     Q_EMIT raiseRequested();

@@ -37,9 +37,9 @@ public:
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
     // Shown again by the tray: the saved position, kept on the screen.
-    void afficherALaPositionSauvee();
+    void showAtSavedPosition();
     // Shown at start, where the load put it, on top of the other windows.
-    void afficherAuDemarrage();
+    void showAtStartup();
 
     StatusBarIcons& icons() { return m_icons; }
     const StatusBarIcons& icons() const { return m_icons; }

@@ -17,49 +17,49 @@ StatusBarIcons::StatusBarIcons(const foundation::Texts& texts, const foundation:
     }
 }
 
-int StatusBarIcons::iconePourEtat(qint32 state)
+int StatusBarIcons::iconForState(qint32 state)
 {
     switch (state) {
     case etat::kIndisponible:
     case etat::kDeconnecte: return -1;
     case etat::kTraitInformatique: return kWrapUp;
     case etat::kNotReady: return kPause;
-    case etat::kNotWorkReady: return kReunion;
+    case etat::kNotWorkReady: return kMeetingIcon;
     default: return kReady;
     }
 }
 
-int StatusBarIcons::iconeActive() const
+int StatusBarIcons::activeIcon() const
 {
     for (int i = 0; i < kCount; ++i)
-        if (m_icones[size_t(i)].tag == QLatin1String("1"))
+        if (m_icons[size_t(i)].tag == QLatin1String("1"))
             return i;
     return -1;
 }
 
-void StatusBarIcons::appliquerTooltips()
+void StatusBarIcons::applyTooltips()
 {
     setTip(kPause, m_texts.ReadString(textids::kPause));
-    setTip(kReunion, m_texts.ReadString(textids::kMeeting));
+    setTip(kMeetingIcon, m_texts.ReadString(textids::kMeeting));
     setTip(kWrapUp, m_texts.ReadString(textids::kWrapUp));
     setTip(kReady, m_texts.ReadString(textids::kReady));
 }
 
 void StatusBarIcons::setTip(int index, const QString& tip)
 {
-    m_icones.at(size_t(index)).tip = tip;
+    m_icons.at(size_t(index)).tip = tip;
     Q_EMIT iconChanged(index);
 }
 
-void StatusBarIcons::setImage(int index, ImageEtat image)
+void StatusBarIcons::setImage(int index, StateImage image)
 {
-    m_icones.at(size_t(index)).image = image;
+    m_icons.at(size_t(index)).image = image;
     Q_EMIT iconChanged(index);
 }
 
 void StatusBarIcons::setBorderStyle(int index, int style)
 {
-    m_icones.at(size_t(index)).borderStyle = style;
+    m_icons.at(size_t(index)).borderStyle = style;
     Q_EMIT iconChanged(index);
 }
 
@@ -81,22 +81,22 @@ void StatusBarIcons::setBlink(int index, bool on)
 
 void StatusBarIcons::TimerImg_Timer(int index)
 {
-    setBorderStyle(index, icone(index).borderStyle == 0 ? 1 : 0);
+    setBorderStyle(index, icon(index).borderStyle == 0 ? 1 : 0);
 }
 
-void StatusBarIcons::effacerMarques()
+void StatusBarIcons::clearMarks()
 {
     for (int i = 0; i < kCount; ++i) {
-        m_icones[size_t(i)].tag.clear();
-        m_icones[size_t(i)].borderStyle = 0;
+        m_icons[size_t(i)].tag.clear();
+        m_icons[size_t(i)].borderStyle = 0;
         Q_EMIT iconChanged(i);
     }
 }
 
-void StatusBarIcons::allumer(int index)
+void StatusBarIcons::lightUp(int index)
 {
-    m_icones.at(size_t(index)).tag = QStringLiteral("1");
-    m_icones.at(size_t(index)).borderStyle = 1;
+    m_icons.at(size_t(index)).tag = QStringLiteral("1");
+    m_icons.at(size_t(index)).borderStyle = 1;
     Q_EMIT iconChanged(index);
 }
 
@@ -104,23 +104,23 @@ void StatusBarIcons::allumer(int index)
 void StatusBarIcons::images(int lit)
 {
     for (int i = 0; i < kCount; ++i)
-        setImage(i, i == lit ? ImageEtat::Lit : ImageEtat::Off);
+        setImage(i, i == lit ? StateImage::Lit : StateImage::Off);
 }
 
-void StatusBarIcons::afficherAuChargement(qint32 state)
+void StatusBarIcons::showOnLoad(qint32 state)
 {
-    effacerMarques();
-    const int lit = iconePourEtat(state);
+    clearMarks();
+    const int lit = iconForState(state);
     images(lit);
     if (lit >= 0)
-        allumer(lit);
-    m_etatAffiche = state;
+        lightUp(lit);
+    m_shownState = state;
 }
 
 void StatusBarIcons::SetImpEtat(qint32 state)
 {
-    effacerMarques();
-    const int lit = iconePourEtat(state);
+    clearMarks();
+    const int lit = iconForState(state);
     switch (lit) {
     case -1:
         setBlink(0, false);
@@ -130,25 +130,25 @@ void StatusBarIcons::SetImpEtat(qint32 state)
     case kWrapUp:
         // A pause asked for during the call keeps blinking through the wrap-up.
         images(kWrapUp);
-        allumer(kWrapUp);
+        lightUp(kWrapUp);
         break;
     case kPause:
-    case kReunion:
+    case kMeetingIcon:
         setBlink(0, false);
         setBlink(1, false);
         images(lit);
-        allumer(lit);
+        lightUp(lit);
         break;
     default:
         setBlink(0, false);
         setBlink(1, false);
         // Within the ready group only the marks are set again: the pictures stay.
-        if (iconePourEtat(m_etatAffiche) != kReady)
+        if (iconForState(m_shownState) != kReady)
             images(kReady);
-        allumer(kReady);
+        lightUp(kReady);
         break;
     }
-    m_etatAffiche = state;
+    m_shownState = state;
 }
 
 } // namespace dalvora::agent

@@ -16,14 +16,14 @@ struct Durations;
 
 namespace dalvora::agent {
 
-enum class ImageEtat {
+enum class StateImage {
     Off,     // pause0, reunion0, wrapup0, ready0
     Lit,     // pause1, reunion1, wrapup1, ready1
     WrapUp2, // wrapup2: a wrap-up asked for during a call
 };
 
-struct IconeEtat {
-    ImageEtat image = ImageEtat::Off;
+struct StateIcon {
+    StateImage image = StateImage::Off;
     QString tag;         // "1" while active
     int borderStyle = 0; // 1 while active or blinking on
     QString tip;
@@ -33,7 +33,7 @@ class StatusBarIcons : public QObject {
     Q_OBJECT
 public:
     static constexpr int kPause = 0;
-    static constexpr int kReunion = 1;
+    static constexpr int kMeetingIcon = 1;
     static constexpr int kWrapUp = 2;
     static constexpr int kReady = 3;
     static constexpr int kCount = 4;
@@ -41,19 +41,19 @@ public:
     StatusBarIcons(const foundation::Texts& texts, const foundation::Durations& durations,
                    QObject* parent = nullptr);
 
-    const IconeEtat& icone(int index) const { return m_icones.at(size_t(index)); }
+    const StateIcon& icon(int index) const { return m_icons.at(size_t(index)); }
     // The first icon, 0 to 3, whose Tag is "1"; -1 when none is.
-    int iconeActive() const;
-    qint32 EtatAffiche() const { return m_etatAffiche; }
+    int activeIcon() const;
+    qint32 EtatAffiche() const { return m_shownState; }
 
     // The window's load: shows state without touching the blink timers.
-    void afficherAuChargement(qint32 state);
+    void showOnLoad(qint32 state);
     void SetImpEtat(qint32 state);
 
     // The four tooltips from the dictionary (load and language switch).
-    void appliquerTooltips();
+    void applyTooltips();
     void setTip(int index, const QString& tip);
-    void setImage(int index, ImageEtat image);
+    void setImage(int index, StateImage image);
     void setBorderStyle(int index, int style);
 
     // TimerImg(index).Enabled, for index 0 (pause) and 1 (meeting).
@@ -63,20 +63,20 @@ public:
     void TimerImg_Timer(int index);
 
     // 0 or 3: no icon lit; 4 wrap-up, 7 pause, 8 meeting; every other value ready.
-    static int iconePourEtat(qint32 state);
+    static int iconForState(qint32 state);
 
 Q_SIGNALS:
     void iconChanged(int index);
 
 private:
-    void effacerMarques();
-    void allumer(int index);
+    void clearMarks();
+    void lightUp(int index);
     void images(int lit);
 
     const foundation::Texts& m_texts;
-    std::array<IconeEtat, kCount> m_icones;
+    std::array<StateIcon, kCount> m_icons;
     std::array<QTimer, 2> m_timerImg;
-    qint32 m_etatAffiche = 0;
+    qint32 m_shownState = 0;
 };
 
 } // namespace dalvora::agent

@@ -6,59 +6,59 @@
 
 namespace dalvora::agent {
 
-const PlanBarre& planStandard()
+const BarPlan& planStandard()
 {
-    static const PlanBarre plan = [] {
-        PlanBarre p;
+    static const BarPlan plan = [] {
+        BarPlan p;
         p.design = {2610, 630, {QPoint(0, 15), QPoint(660, 15), QPoint(1330, 15), QPoint(1995, 15)},
                     {QPoint(30, 450), QPoint(690, 450), QPoint(1350, 450), QPoint(2010, 450)}, QPoint(1380, 90)};
-        p.ligne = {2700, 730, {QPoint(30, 15), QPoint(665, 15), QPoint(1330, 15), QPoint(1995, 15)},
+        p.line = {2700, 730, {QPoint(30, 15), QPoint(665, 15), QPoint(1330, 15), QPoint(1995, 15)},
                    {QPoint(30, 450), QPoint(690, 450), QPoint(1350, 450), QPoint(2010, 450)}, QPoint(1380, 90)};
         // In a column the counters sit under their icons, the first one a little lower.
-        p.colonne = {730, 2700, {QPoint(15, 30), QPoint(15, 665), QPoint(15, 1330), QPoint(15, 1995)},
+        p.column = {730, 2700, {QPoint(15, 30), QPoint(15, 665), QPoint(15, 1330), QPoint(15, 1995)},
                      {QPoint(30, 470), QPoint(30, 1085), QPoint(30, 1750), QPoint(30, 2415)}, QPoint(50, 1390)};
         return p;
     }();
     return plan;
 }
 
-const PlanBarre& planNortel()
+const BarPlan& nortelPlan()
 {
-    static const PlanBarre plan = [] {
-        PlanBarre p;
+    static const BarPlan plan = [] {
+        BarPlan p;
         p.design = {1230, 645, {QPoint(), QPoint(0, 15), QPoint(), QPoint(600, 15)}, {}, QPoint()};
-        p.ligne = {1400, 750, {QPoint(), QPoint(15, 15), QPoint(), QPoint(665, 15)}, {}, QPoint()};
-        p.colonne = {750, 1400, {QPoint(), QPoint(15, 15), QPoint(), QPoint(15, 665)}, {}, QPoint()};
+        p.line = {1400, 750, {QPoint(), QPoint(15, 15), QPoint(), QPoint(665, 15)}, {}, QPoint()};
+        p.column = {750, 1400, {QPoint(), QPoint(15, 15), QPoint(), QPoint(15, 665)}, {}, QPoint()};
         return p;
     }();
     return plan;
 }
 
-StatusBarLayout::StatusBarLayout(const foundation::Settings& settings, const PlanBarre& plan, QObject* parent)
+StatusBarLayout::StatusBarLayout(const foundation::Settings& settings, const BarPlan& plan, QObject* parent)
     : QObject(parent), m_settings(settings), m_plan(plan)
 {
     Load();
 }
 
-void StatusBarLayout::setEcran(int width, int height)
+void StatusBarLayout::setScreenSize(int width, int height)
 {
-    m_ecranLargeur = width;
-    m_ecranHauteur = height;
+    m_screenWidth = width;
+    m_screenHeight = height;
 }
 
-void StatusBarLayout::appliquer(Disposition disposition, const Agencement& agencement)
+void StatusBarLayout::apply(Disposition disposition, const Arrangement& arrangement)
 {
     m_disposition = disposition;
-    m_width = agencement.width;
-    m_height = agencement.height;
-    m_icones = agencement.icones;
-    m_compteurs = agencement.compteurs;
-    m_decompte = agencement.decompte;
+    m_width = arrangement.width;
+    m_height = arrangement.height;
+    m_icons = arrangement.icons;
+    m_counters = arrangement.counters;
+    m_countdown = arrangement.countdown;
 }
 
 void StatusBarLayout::Load()
 {
-    appliquer(Disposition::Design, m_plan.design);
+    apply(Disposition::Design, m_plan.design);
     m_left = 0;
     m_top = 0;
     Q_EMIT geometryChanged();
@@ -66,15 +66,15 @@ void StatusBarLayout::Load()
 
 void StatusBarLayout::WindowsHorizontal()
 {
-    appliquer(Disposition::Ligne, m_plan.ligne);
-    if (m_left > m_ecranLargeur - m_width)
-        m_left = m_ecranLargeur - m_width;
+    apply(Disposition::Line, m_plan.line);
+    if (m_left > m_screenWidth - m_width)
+        m_left = m_screenWidth - m_width;
     Q_EMIT geometryChanged();
 }
 
 void StatusBarLayout::WindowsVertical()
 {
-    appliquer(Disposition::Colonne, m_plan.colonne);
+    apply(Disposition::TableColumn, m_plan.column);
     Q_EMIT geometryChanged();
 }
 
@@ -85,56 +85,56 @@ void StatusBarLayout::moveTo(int left, int top)
     Q_EMIT geometryChanged();
 }
 
-void StatusBarLayout::deplacerDe(QPoint position)
+void StatusBarLayout::moveFrom(QPoint position)
 {
     moveTo(m_left + position.x() - m_press.x(), m_top + position.y() - m_press.y());
 }
 
-void StatusBarLayout::pressFond(QPoint position)
+void StatusBarLayout::pressBackground(QPoint position)
 {
     m_drag = true;
     m_press = position;
-    m_pointeurFenetre = Pointeur::TailleTout;
+    m_windowPointer = Pointer::SizeAll;
     Q_EMIT pointerChanged();
 }
 
-void StatusBarLayout::releaseFond(QPoint position)
+void StatusBarLayout::releaseBackground(QPoint position)
 {
     if (m_drag)
-        deplacerDe(position);
+        moveFrom(position);
     m_drag = false;
-    m_pointeurFenetre = Pointeur::Defaut;
+    m_windowPointer = Pointer::Default;
     Q_EMIT pointerChanged();
-    sauverPosition();
+    savePosition();
 }
 
-void StatusBarLayout::pressIcone(QPoint position)
+void StatusBarLayout::pressIcon(QPoint position)
 {
     m_drag = true;
     m_press = position;
 }
 
-void StatusBarLayout::moveIcone(int index)
+void StatusBarLayout::moveIcon(int index)
 {
-    if (!m_drag || m_pointeursIcones.at(size_t(index)) == Pointeur::TailleTout)
+    if (!m_drag || m_iconPointers.at(size_t(index)) == Pointer::SizeAll)
         return;
-    m_pointeursIcones[size_t(index)] = Pointeur::TailleTout;
+    m_iconPointers[size_t(index)] = Pointer::SizeAll;
     Q_EMIT pointerChanged();
 }
 
-void StatusBarLayout::releaseIcone(int index, QPoint position)
+void StatusBarLayout::releaseIcon(int index, QPoint position)
 {
     if (m_drag)
-        deplacerDe(position);
+        moveFrom(position);
     m_drag = false;
-    m_pointeursIcones.at(size_t(index)) = Pointeur::Icone;
+    m_iconPointers.at(size_t(index)) = Pointer::Icon;
     Q_EMIT pointerChanged();
-    docker();
-    sauverPosition();
+    dock();
+    savePosition();
 }
 
 // Each test works on the size and position that the one before left.
-void StatusBarLayout::docker()
+void StatusBarLayout::dock()
 {
     if (m_left < m_width) {
         WindowsVertical();
@@ -144,29 +144,29 @@ void StatusBarLayout::docker()
         WindowsHorizontal();
         moveTo(m_left, 0);
     }
-    if (m_left > m_ecranLargeur - m_width) {
+    if (m_left > m_screenWidth - m_width) {
         WindowsVertical();
-        moveTo(m_ecranLargeur - m_width, m_top);
+        moveTo(m_screenWidth - m_width, m_top);
     }
-    if (m_top > m_ecranHauteur - m_height) {
+    if (m_top > m_screenHeight - m_height) {
         WindowsHorizontal();
-        moveTo(m_left, m_ecranHauteur - m_height);
+        moveTo(m_left, m_screenHeight - m_height);
     }
 }
 
-void StatusBarLayout::sauverPosition() const
+void StatusBarLayout::savePosition() const
 {
     m_settings.EcrireParam(sections::kLog, keys::kLeft, QString::number(double(float(m_left))));
     m_settings.EcrireParam(sections::kLog, keys::kTop, QString::number(double(float(m_top))));
 }
 
-void StatusBarLayout::restaurerPosition()
+void StatusBarLayout::restorePosition()
 {
     qint64 left = platform::valInteger(m_settings.LireParam(sections::kLog, keys::kLeft));
     qint64 top = platform::valInteger(m_settings.LireParam(sections::kLog, keys::kTop));
-    if (left < 0 || left > m_ecranLargeur)
+    if (left < 0 || left > m_screenWidth)
         left = 0;
-    if (top < 0 || top > m_ecranHauteur)
+    if (top < 0 || top > m_screenHeight)
         top = 0;
     moveTo(int(left), int(top));
 }

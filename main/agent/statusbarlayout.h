@@ -11,51 +11,51 @@ namespace dalvora::foundation { class Settings; }
 
 namespace dalvora::agent {
 
-enum class Disposition { Design, Ligne, Colonne };
+enum class Disposition { Design, Line, TableColumn };
 // Pointer shapes: the default, the size-all of a drag, the icons' own cursor (99).
-enum class Pointeur { Defaut, TailleTout, Icone };
+enum class Pointer { Default, SizeAll, Icon };
 
 // One layout: the window's size and where its icons, counters and countdown go.
-struct Agencement {
+struct Arrangement {
     int width = 0;
     int height = 0;
-    std::array<QPoint, 4> icones;
-    std::array<QPoint, 4> compteurs;
-    QPoint decompte;
+    std::array<QPoint, 4> icons;
+    std::array<QPoint, 4> counters;
+    QPoint countdown;
 };
 
-struct PlanBarre {
-    Agencement design; // from the load until the first docking
-    Agencement ligne;  // WindowsHorizontal
-    Agencement colonne; // WindowsVertical
+struct BarPlan {
+    Arrangement design; // from the load until the first docking
+    Arrangement line;   // WindowsHorizontal
+    Arrangement column; // WindowsVertical
 };
 
 // The four-icon bar with its counters, and the two-icon Nortel bar (icons 1 and 3).
-const PlanBarre& planStandard();
-const PlanBarre& planNortel();
+const BarPlan& planStandard();
+const BarPlan& nortelPlan();
 
 class StatusBarLayout : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kCompteurLargeur = 555;
-    static constexpr int kCompteurHauteur = 210;
-    static constexpr int kIconeTaille = 600;
+    static constexpr int kCounterWidth = 555;
+    static constexpr int kCounterHeight = 210;
+    static constexpr int kIconSize = 600;
 
-    StatusBarLayout(const foundation::Settings& settings, const PlanBarre& plan, QObject* parent = nullptr);
+    StatusBarLayout(const foundation::Settings& settings, const BarPlan& plan, QObject* parent = nullptr);
 
     int left() const { return m_left; }
     int top() const { return m_top; }
     int width() const { return m_width; }
     int height() const { return m_height; }
     Disposition disposition() const { return m_disposition; }
-    QPoint icone(int index) const { return m_icones.at(size_t(index)); }
-    QPoint compteur(int index) const { return m_compteurs.at(size_t(index)); }
-    QPoint decompte() const { return m_decompte; }
+    QPoint icon(int index) const { return m_icons.at(size_t(index)); }
+    QPoint counter(int index) const { return m_counters.at(size_t(index)); }
+    QPoint countdown() const { return m_countdown; }
 
     // The screen that holds the bar, in twips; the docking tests read it.
-    void setEcran(int width, int height);
-    int ecranLargeur() const { return m_ecranLargeur; }
-    int ecranHauteur() const { return m_ecranHauteur; }
+    void setScreenSize(int width, int height);
+    int screenWidth() const { return m_screenWidth; }
+    int screenHeight() const { return m_screenHeight; }
 
     // The load: design layout at the screen's top-left corner.
     void Load();
@@ -65,45 +65,45 @@ public:
 
     // The drag, with positions in the pressed control's coordinates.
     bool dragFlag() const { return m_drag; }
-    void pressFond(QPoint position);
-    void releaseFond(QPoint position);
-    void pressIcone(QPoint position);
-    void moveIcone(int index);
-    void releaseIcone(int index, QPoint position);
+    void pressBackground(QPoint position);
+    void releaseBackground(QPoint position);
+    void pressIcon(QPoint position);
+    void moveIcon(int index);
+    void releaseIcon(int index, QPoint position);
 
-    Pointeur pointeurFenetre() const { return m_pointeurFenetre; }
-    Pointeur pointeurIcone(int index) const { return m_pointeursIcones.at(size_t(index)); }
+    Pointer windowPointer() const { return m_windowPointer; }
+    Pointer iconPointer(int index) const { return m_iconPointers.at(size_t(index)); }
 
     // Left and Top of section SOFTWARE\Velmor\VYL\Log.
-    void sauverPosition() const;
+    void savePosition() const;
     // The saved position, each edge put back to 0 when it lies off the screen.
-    void restaurerPosition();
+    void restorePosition();
 
 Q_SIGNALS:
     void geometryChanged();
     void pointerChanged();
 
 private:
-    void deplacerDe(QPoint position);
-    void docker();
-    void appliquer(Disposition disposition, const Agencement& agencement);
+    void moveFrom(QPoint position);
+    void dock();
+    void apply(Disposition disposition, const Arrangement& arrangement);
 
     const foundation::Settings& m_settings;
-    const PlanBarre& m_plan;
+    const BarPlan& m_plan;
     int m_left = 0;
     int m_top = 0;
     int m_width = 0;
     int m_height = 0;
-    int m_ecranLargeur = 0;
-    int m_ecranHauteur = 0;
+    int m_screenWidth = 0;
+    int m_screenHeight = 0;
     Disposition m_disposition = Disposition::Design;
-    std::array<QPoint, 4> m_icones;
-    std::array<QPoint, 4> m_compteurs;
-    QPoint m_decompte;
+    std::array<QPoint, 4> m_icons;
+    std::array<QPoint, 4> m_counters;
+    QPoint m_countdown;
     bool m_drag = false;
     QPoint m_press;
-    Pointeur m_pointeurFenetre = Pointeur::Defaut;
-    std::array<Pointeur, 4> m_pointeursIcones{Pointeur::Icone, Pointeur::Icone, Pointeur::Icone, Pointeur::Icone};
+    Pointer m_windowPointer = Pointer::Default;
+    std::array<Pointer, 4> m_iconPointers{Pointer::Icon, Pointer::Icon, Pointer::Icon, Pointer::Icon};
 };
 
 } // namespace dalvora::agent

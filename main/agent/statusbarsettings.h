@@ -18,9 +18,9 @@ inline const QString kListePauseH = QStringLiteral("ListePause_H");
 inline const QString kListePauseOrdre = QStringLiteral("ListePause_ordre");
 inline const QString kListePauseOrdreCol = QStringLiteral("ListePause_ordre_col");
 // "ListePause_col" & n & "_L": the width of column n.
-inline QString listePauseColonne(int n) { return QStringLiteral("ListePause_col%1_L").arg(n); }
-inline const QString kOrdreAsc = QStringLiteral("asc");
-inline const QString kOrdreDesc = QStringLiteral("desc");
+inline QString listePauseCol(int n) { return QStringLiteral("ListePause_col%1_L").arg(n); }
+inline const QString kOrderAsc = QStringLiteral("asc");
+inline const QString kOrderDesc = QStringLiteral("desc");
 // The station file's language (section SOFTWARE\Velmor\VYL).
 inline const QString kLangue = QStringLiteral("Langue");
 } // namespace keys

@@ -9,10 +9,10 @@ namespace dalvora::agent {
 
 QString FormatTemps(qint64 seconds)
 {
-    const auto deux = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    const qint64 heures = seconds / 3600;
-    const qint64 reste = seconds % 3600;
-    return deux(heures) + QLatin1Char(':') + deux(reste / 60) + QLatin1Char(':') + deux(reste % 60);
+    const auto pad2 = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    const qint64 hours = seconds / 3600;
+    const qint64 remaining = seconds % 3600;
+    return pad2(hours) + QLatin1Char(':') + pad2(remaining / 60) + QLatin1Char(':') + pad2(remaining % 60);
 }
 
 StatVyl::StatVyl(const ConnectFRM& agent, const StatusBar& bar, QObject* parent)
@@ -20,15 +20,15 @@ StatVyl::StatVyl(const ConnectFRM& agent, const StatusBar& bar, QObject* parent)
 {
     connect(&agent, &ConnectFRM::statisticsChanged, this, [this] {
         if (m_exists)
-            ecrireTout();
+            writeAll();
     });
     connect(&agent, &ConnectFRM::pauseTimeRefreshRequested, this, [this] {
         if (m_exists)
-            ecrireIndispo();
+            writeIndispo();
     });
 }
 
-void StatVyl::ecrireTout()
+void StatVyl::writeAll()
 {
     const AgentStatistics& s = m_agent.statistics();
     m_figures[0] = QString::number(s.StatNbAppel);
@@ -36,10 +36,10 @@ void StatVyl::ecrireTout()
     m_figures[2] = FormatTemps(s.StatCumulCom);
     m_figures[3] = QString::number(s.StatMoyAppel) + QLatin1Char('s');
     m_figures[4] = FormatTemps(s.StatCumulAppel);
-    ecrireIndispo();
+    writeIndispo();
 }
 
-void StatVyl::ecrireIndispo()
+void StatVyl::writeIndispo()
 {
     m_figures[kCumulIndispo] = FormatTemps(qint64(std::nearbyint(m_bar.GetPauseCafe())));
     Q_EMIT figuresChanged();
@@ -48,11 +48,11 @@ void StatVyl::ecrireIndispo()
 void StatVyl::MnuStat_Click()
 {
     m_exists = true;
-    ecrireTout();
+    writeAll();
     Q_EMIT shown();
 }
 
-void StatVyl::fermer()
+void StatVyl::shutDown()
 {
     if (!m_exists)
         return;

@@ -28,7 +28,7 @@ public:
     // The tray menu's entry: the figures written, the window shown (one window at most).
     void MnuStat_Click();
     // The window's unload.
-    void fermer();
+    void shutDown();
 
     const QString& figure(int index) const { return m_figures.at(std::size_t(index)); }
 
@@ -38,8 +38,8 @@ Q_SIGNALS:
     void figuresChanged();
 
 private:
-    void ecrireTout();
-    void ecrireIndispo();
+    void writeAll();
+    void writeIndispo();
 
     const ConnectFRM& m_agent;
     const StatusBar& m_bar;

@@ -43,30 +43,30 @@ void TrayCallback::TrayEvent(int message)
         return;
     m_busy = true;
     if (message == kLeftButtonUp) {
-        basculerBarre();
+        toggleBar();
     } else if (message == kRightButtonUp) {
-        PreparerMenu();
+        PrepareMenu();
         Q_EMIT popupRequested();
     }
     m_busy = false;
 }
 
-void TrayCallback::basculerBarre()
+void TrayCallback::toggleBar()
 {
     StatusBar& bar = m_s.bar;
     if (m_s.link.FlagInitConnexion()) {
         if (bar.isVisible())
             bar.setVisible(false);
         else
-            bar.afficherALaPositionSauvee();
-    } else if (m_s.pabx.estNortel()) {
+            bar.showAtSavedPosition();
+    } else if (m_s.pabx.isNortel()) {
         Q_EMIT nortelBarToggleRequested();
     } else {
         bar.setVisible(false);
     }
 }
 
-void TrayCallback::PreparerMenu()
+void TrayCallback::PrepareMenu()
 {
     if (m_s.profile.FlagEnr())
         m_s.agent.menu().setVisible(menu::kMnuEnregistreur, m_s.calls.ChercherComEnCours() != 0);
@@ -74,11 +74,11 @@ void TrayCallback::PreparerMenu()
 
 void TrayCallback::MenuClick(const QString& name)
 {
-    static const QString langues[] = {menu::kMnuFrench, menu::kMnuEnglish, menu::kMnuGerman, menu::kMnuCatalan,
+    static const QString languages[] = {menu::kMnuFrench, menu::kMnuEnglish, menu::kMnuGerman, menu::kMnuCatalan,
                                       menu::kMnuEspagnol};
     for (int i = 0; i < 5; ++i) {
-        if (name == langues[i]) {
-            ChoisirLangue(i + 1);
+        if (name == languages[i]) {
+            ChooseLanguage(i + 1);
             return;
         }
     }
@@ -123,7 +123,7 @@ void TrayCallback::MnuPauseCafe_Click()
 
 void TrayCallback::MnuPostTraitement_Click()
 {
-    m_s.bar.ImgEtat_Click(StatusBarIcons::kReunion);
+    m_s.bar.ImgEtat_Click(StatusBarIcons::kMeetingIcon);
 }
 
 void TrayCallback::Mnudisponible_Click()
@@ -131,9 +131,9 @@ void TrayCallback::Mnudisponible_Click()
     if (m_s.pabx.TypePABX() == common::pbx::kWholeSetForwarding) {
         if (m_s.link.FlagRenvPause()
             && !m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL).trimmed().isEmpty())
-            m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::CommandePabx::annulationImmediateVide());
+            m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::PbxCommand::immediateCancelEmpty());
     } else {
-        m_s.renvois.AnnulerRenvoisImmediats();
+        m_s.forwardings.AnnulerRenvoisImmediats();
     }
     if (!m_s.link.FlagInitConnexion()) {
         m_s.agent.setAgentACD(etat::kLibre);
@@ -154,10 +154,10 @@ void TrayCallback::Mnudisponible_Click()
     }
 }
 
-void TrayCallback::ChoisirLangue(int langue)
+void TrayCallback::ChooseLanguage(int lang)
 {
-    m_s.settings.EcrireGestion(foundation::sections::kVyl, keys::kLangue, QString::number(langue));
-    m_s.texts.SetLangueVYL(langue);
+    m_s.settings.EcrireGestion(foundation::sections::kVyl, keys::kLangue, QString::number(lang));
+    m_s.texts.SetLangueVYL(lang);
 }
 
 } // namespace dalvora::agent

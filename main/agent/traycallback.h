@@ -56,7 +56,7 @@ public:
         const AgentMenuProfile& profile;
         const cti::TabCom& calls;
         const cti::Pabx& pabx;
-        cti::TabRenvoi& renvois;
+        cti::TabRenvoi& forwardings;
         foundation::ServerSender& sender;
         const foundation::SocketHolder& socket;
         const foundation::Settings& settings;
@@ -75,7 +75,7 @@ public:
     int lastMessage() const { return m_lastMessage; }
     bool busy() const { return m_busy; }
     // Before the popup shows: the recorder entry only while a call is in communication.
-    void PreparerMenu();
+    void PrepareMenu();
 
     // The menu command of that entry name (agent menu names).
     void MenuClick(const QString& name);
@@ -84,7 +84,7 @@ public:
     void MnuPostTraitement_Click();
     void Mnudisponible_Click();
     // Language 1 to 5: stored in the station file, then switched.
-    void ChoisirLangue(int langue);
+    void ChooseLanguage(int lang);
 
 Q_SIGNALS:
     // The popup menu is to be shown at the pointer; the handler may run a nested loop.
@@ -99,7 +99,7 @@ Q_SIGNALS:
     void recordingRequested();      // FrmCommunication.Cde_Enregistreur_Click
 
 private:
-    void basculerBarre();
+    void toggleBar();
 
     Services m_s;
     bool m_busy = false;

@@ -122,8 +122,8 @@ int runProgram(const QString& line, ProgramHost& host)
     WindowsUnit windows({.core = core, .queues = queues, .session = session, .agentSession = agentSession});
     // Without a notification area the voice mail's indication shows on the status bar, from
     // which the agent menu is reached too.
-    if (!QSystemTrayIcon::isSystemTrayAvailable() && voiceMail.fenetres())
-        voiceMail.fenetres()->tray.fallBackTo(windows.formLogVYL);
+    if (!QSystemTrayIcon::isSystemTrayAvailable() && voiceMail.windowGroup())
+        voiceMail.windowGroup()->tray.fallBackTo(windows.formLogVYL);
     AboutBoxOwner about({.settings = core.station.settings, .logs = core.station.logs, .texts = shared.texts,
                          .questions = core.station.userQuestions()},
                         {.statusBar = agentSession.statusBar, .communication = calls.frmCommunication,
@@ -137,7 +137,7 @@ int runProgram(const QString& line, ProgramHost& host)
         {.profile = link.profile, .link = link.ctiLink, .groups = dispatch.acdGroups, .connection = session.connection,
          .queueWindows = queues.windows, .filter = queues.filter, .filterWindow = windows.queueViews.formFiltreAcd(),
          .logOff = agentSession.logOff, .connector = session.connectCommand, .tray = agentSession.trayCallback,
-         .about = about, .crm = crm.liaison});
+         .about = about, .crm = crm.crmLink});
     AgentLineWindows agentLineWindows(
         {.core = core, .line = lineStatus, .notices = agentNotices, .agentSession = agentSession});
     wireProgramEnd({.mainWindow = main.mainWindow, .agent = agent.connectFrm, .logOff = agentSession.logOff,
@@ -146,7 +146,7 @@ int runProgram(const QString& line, ProgramHost& host)
     // The agent window's load ends with the connect command. It runs once everything is wired:
     // its set-up window may end the program, and the connection needs the dispatchers.
     QTimer::singleShot(0, &session.connectCommand, [&c = session.connectCommand] { c.ClickIconeConnect(); });
-    ProgramWindows shown{.calls = link.calls, .kitDemo = kit.kitDemo, .kit = kit.kitHote, .frmCall = callWindows.frmCall,
+    ProgramWindows shown{.calls = link.calls, .kitDemo = kit.kitDemo, .kit = kit.kitHost, .frmCall = callWindows.frmCall,
                          .formClavier = callWindows.formClavier,
                          .formAppelSortantCsta = callWindows.formAppelSortantCsta,
                          .statusBar = agentSession.statusBar, .formLogVYL = windows.formLogVYL,

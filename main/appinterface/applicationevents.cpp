@@ -88,10 +88,10 @@ void ApplicationEventSender::EnvoyerFinCommunicationTelephonique(const QString& 
     publish(8, {caller, called});
 }
 
-void ApplicationEventSender::EnvoyerEvtCsta(const QString& code, const QString& reference, const QString& correspondant,
+void ApplicationEventSender::EnvoyerEvtCsta(const QString& code, const QString& reference, const QString& party,
                                      const QString& called)
 {
-    publish(9, {code, reference, correspondant, called}, kLevelCsta);
+    publish(9, {code, reference, party, called}, kLevelCsta);
 }
 
 void ApplicationEventSender::EnvoyerEvtAgentACD(qint16 etat)
@@ -169,10 +169,10 @@ void ApplicationEventSender::EnvoyerRappel(const QString& telephone, const QStri
     publish(31, {telephone, codeClient, QString::number(action), callbackDate});
 }
 
-void ApplicationEventSender::EnvoyerQualification(const QString& acd, qint32 code, const QString& libelle,
-                                           const QString& reference, const QString& correspondant)
+void ApplicationEventSender::EnvoyerQualification(const QString& acd, qint32 code, const QString& label,
+                                           const QString& reference, const QString& party)
 {
-    publish(32, {acd, QString::number(code), libelle, reference, correspondant});
+    publish(32, {acd, QString::number(code), label, reference, party});
 }
 
 } // namespace dalvora::appinterface

@@ -64,7 +64,7 @@ public:
     void EnvoyerJournalAppelant(const QString& caller, const QString& called);              // 5
     void EnvoyerCommunicationTelephonique(const QString& caller, const QString& called);    // 6
     void EnvoyerFinCommunicationTelephonique(const QString& caller, const QString& called); // 8
-    void EnvoyerEvtCsta(const QString& code, const QString& reference, const QString& correspondant,
+    void EnvoyerEvtCsta(const QString& code, const QString& reference, const QString& party,
                         const QString& called);                                               // 9
     void EnvoyerEvtAgentACD(qint16 etat) override;                                            // 10
     void EnvoyerAutomateAppel(const QString& type, const QString& name, const QString& number,
@@ -97,8 +97,8 @@ public:
                                 const QString& c);                                            // 30
     void EnvoyerRappel(const QString& telephone, const QString& codeClient, qint32 action,
                        const QString& callbackDate);                                            // 31
-    void EnvoyerQualification(const QString& acd, qint32 code, const QString& libelle,
-                              const QString& reference, const QString& correspondant);        // 32
+    void EnvoyerQualification(const QString& acd, qint32 code, const QString& label,
+                              const QString& reference, const QString& party);        // 32
 
 private:
     // Publishes the code with its fields, each followed by "|" and cleaned of separators.

@@ -226,11 +226,11 @@ bool ApplicationSocketServer::handleFrame(qint32 i, char type, const QByteArray&
     return slot.generation == generation;
 }
 
-void ApplicationSocketServer::acknowledge(qint32 i, bool accepted, const QString& libelle)
+void ApplicationSocketServer::acknowledge(qint32 i, bool accepted, const QString& label)
 {
     const QByteArray& ack = accepted ? kAckYes : kAckNo;
     write(i, ack + "\r\n");
-    m_s.trace.TraceSocketSortie(libelle + QString::fromLatin1(ack));
+    m_s.trace.TraceSocketSortie(label + QString::fromLatin1(ack));
     m_s.logs.TraceKit(QStringLiteral("==> Ack : ") + QString::fromLatin1(ack));
 }
 

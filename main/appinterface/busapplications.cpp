@@ -29,12 +29,12 @@ BusListener::~BusListener()
 
 SendResult BusListener::SendOCX(const QString& message)
 {
-    QDBusMessage appel = QDBusMessage::createMethodCall(m_service, m_path,
+    QDBusMessage callInfo = QDBusMessage::createMethodCall(m_service, m_path,
                                                         QLatin1String(automation::kCallbackInterface),
                                                         QStringLiteral("SendOCX"));
-    appel.setAutoStartService(false);
-    appel << message;
-    const QDBusMessage answer = m_bus.call(appel, QDBus::BlockWithGui, m_delay);
+    callInfo.setAutoStartService(false);
+    callInfo << message;
+    const QDBusMessage answer = m_bus.call(callInfo, QDBus::BlockWithGui, m_delay);
     if (answer.type() != QDBusMessage::ErrorMessage)
         return {};
     if (answer.errorName() == QLatin1String(automation::kErrorCantCallOut))
@@ -56,8 +56,8 @@ bool ApiBus::DeconnexionInformatique(int id) { return m_api.DeconnexionInformati
 
 bool ApiBus::MessageOCXVYL(const QString& message)
 {
-    QString commande = message;
-    return m_api.MessageOCXVYL(commande);
+    QString commandText = message;
+    return m_api.MessageOCXVYL(commandText);
 }
 
 QString DialBus::Dialing(const QString& number)

@@ -75,7 +75,7 @@ public:
     BusApplications(const BusApplications&) = delete;
     BusApplications& operator=(const BusApplications&) = delete;
 
-    bool enService() const { return m_inService; }
+    bool inService() const { return m_inService; }
 
 private:
     QDBusConnection m_bus;

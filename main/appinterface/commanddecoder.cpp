@@ -39,7 +39,7 @@ using common::FieldString;
 
 namespace {
 
-constexpr qint32 kRefFicheRappel = common::callref::kFicheRappel;
+constexpr qint32 kCallBackCardRef = common::callref::kCallBackCard;
 constexpr qint32 kRefFicheWebCall = common::callref::kFicheWebCall;
 constexpr qint32 kQueueRef = 800000;
 
@@ -65,14 +65,14 @@ ApplicationCommandDecoder::ApplicationCommandDecoder(Services services, Calls ca
 {
 }
 
-QString ApplicationCommandDecoder::maskCode(const QString& commande)
+QString ApplicationCommandDecoder::maskCode(const QString& commandText)
 {
-    QStringList fields = commande.split(u'|');
+    QStringList fields = commandText.split(u'|');
     if (fields.size() < 3)
-        return commande;
+        return commandText;
     const QString code = commandCode(fields[0]);
     if (code != QLatin1String("26") && code != QLatin1String("30"))
-        return commande;
+        return commandText;
     fields[2] = stars(fields[2]);
     return fields.join(u'|');
 }
@@ -134,7 +134,7 @@ bool ApplicationCommandDecoder::DecoderCdeAppli(QString& m, qint32 source)
     case 25: send(QStringLiteral("23|")); return true;
     case 27: return supervision();
     case 30: return login(m);
-    case 26: return initialise(m);
+    case 26: return initialised(m);
     case 98: return stop();
     case 99:
         m_s.logs.TraceInfo(QStringLiteral(" ******** Quit VYL V ") + version());
@@ -181,12 +181,12 @@ bool ApplicationCommandDecoder::identification(QString& m)
     }
     const QString identifiedName = company + u' ' + name;
     cti::CallFeatureWindows& cards = m_a.cards;
-    if (reference == kRefFicheRappel) {
+    if (reference == kCallBackCardRef) {
         if (cards.Flag_RappelEnCours())
-            cards.nommerFicheRappel(identifiedName, false);
+            cards.nameCallBackCard(identifiedName, false);
     } else if (reference == kRefFicheWebCall) {
         if (cards.Flag_FicheWebCall())
-            cards.nommerFicheWebCall(identifiedName, false);
+            cards.nameWebCallCard(identifiedName, false);
     } else if (reference > kQueueRef) {
         cards.IdentificationApplication(reference, identifiedName);
     }
@@ -210,7 +210,7 @@ bool ApplicationCommandDecoder::level(QString& m, qint32 source)
     return true;
 }
 
-void ApplicationCommandDecoder::stopListening() { m_a.dialler.stopperEcoute(); }
+void ApplicationCommandDecoder::stopListening() { m_a.dialler.endListening(); }
 
 bool ApplicationCommandDecoder::consultation(QString& m)
 {
@@ -248,7 +248,7 @@ bool ApplicationCommandDecoder::release(QString& m)
     const qint32 i = m_a.callTable.ChercherComParRefCom(reference);
     if (i == 0)
         return false;
-    calls::LibererAppel(m_a.softphone, m_a.server, m_a.callTable[i]);
+    calls::ClearCall(m_a.softphone, m_a.server, m_a.callTable[i]);
     return true;
 }
 
@@ -394,23 +394,23 @@ bool ApplicationCommandDecoder::redirect(QString& m)
 
 bool ApplicationCommandDecoder::automaton(int code, QString& m)
 {
-    QString suite;
+    QString continuation;
     int opcode = common::opcode::AUTOMATE_VYL_ACK;
     if (code == 17) {
         opcode = common::opcode::AUTOMATE_VYL_ABORT;
     } else if (code == 18) {
         opcode = common::opcode::AUTOMATE_VYL_RAPPEL;
-        const QString jour = ExtraireChamp(m);
-        const QString debut = ExtraireChamp(m);
-        const QString fin = ExtraireChamp(m);
-        suite = FieldString().add(jour).add(debut).add(fin).text();
+        const QString dayText = ExtraireChamp(m);
+        const QString beginning = ExtraireChamp(m);
+        const QString finish = ExtraireChamp(m);
+        continuation = FieldString().add(dayText).add(beginning).add(finish).text();
     } else if (code == 19) {
         opcode = common::opcode::AUTOMATE_VYL_QUALIFIE;
-        suite = FieldString().add(ExtraireChamp(m)).text();
+        continuation = FieldString().add(ExtraireChamp(m)).text();
     }
     if (m_g.automaton.IdAutomate2.isEmpty())
         return true;
-    m_a.linkWindow.EnvoyerData(opcode, m_g.automaton.entete() + suite);
+    m_a.linkWindow.EnvoyerData(opcode, m_g.automaton.header() + continuation);
     m_g.automaton.IdAutomate2.clear();
     return true;
 }
@@ -428,7 +428,7 @@ bool ApplicationCommandDecoder::supervision()
 {
     const bool onTop =
         platform::val(m_s.settings.LireParam(link::acdkeys::kSupervision, link::acdkeys::kAffSupVYL)) != 0.0;
-    const QString address = m_g.supervision.ouvrirSupVyl(onTop);
+    const QString address = m_g.supervision.openSupVyl(onTop);
     if (foundation::FrameSink* socket = m_a.socket.ObjSocket())
         socket->SendSocket(common::opcode::OPWS_DemandeSupervision, address);
     return true;
@@ -440,24 +440,24 @@ bool ApplicationCommandDecoder::login(QString& m)
     const QString code = ExtraireChamp(m);
     const QString station = ExtraireChamp(m);
     link::LinkSession& session = m_g.session;
-    const QString fin = mailbox + u'-' + station + u'-' + stars(code) + u'-';
+    const QString finish = mailbox + u'-' + station + u'-' + stars(code) + u'-';
     if (!m_g.identificationWindow.isOpen()) {
         m_g.commands.MnuDeconnexion_Click();
         platform::pumpEvents(m_s.durations.appLoginLogOff);
         session.LoginOCX_ = {mailbox, code, station, QString()};
         session.Flag_LoginOCX = true;
-        m_s.logs.TraceInfo(QStringLiteral(" FrmUtilisateur OCX_LOGIN_AGENT relancer CNX ") + fin);
+        m_s.logs.TraceInfo(QStringLiteral(" FrmUtilisateur OCX_LOGIN_AGENT relancer CNX ") + finish);
     } else {
         session.LoginOCX_ = {mailbox, code, station, QString()};
         m_s.logs.TraceInfo(QStringLiteral("OCX_LOGIN_AGENT:  NameBv =") + mailbox);
         m_g.identificationWindow.fill(mailbox, code, station);
-        m_s.logs.TraceInfo(QStringLiteral(" FrmUtilisateur OCX_LOGIN_AGENT ne pas toucher ") + fin);
+        m_s.logs.TraceInfo(QStringLiteral(" FrmUtilisateur OCX_LOGIN_AGENT ne pas toucher ") + finish);
     }
     m_g.commands.MnuConnexion_Click();
     return true;
 }
 
-bool ApplicationCommandDecoder::initialise(QString& m)
+bool ApplicationCommandDecoder::initialised(QString& m)
 {
     const QString mailbox = ExtraireChamp(m);
     const QString code = ExtraireChamp(m);
@@ -495,7 +495,7 @@ bool ApplicationCommandDecoder::crmCallEnd()
     const qint32 i = m_a.callTable.ChercherComEnCours();
     if (i == 0)
         return true;
-    calls::LibererAppel(m_a.softphone, m_a.server, m_a.callTable[i]);
+    calls::ClearCall(m_a.softphone, m_a.server, m_a.callTable[i]);
     return true;
 }
 

@@ -120,7 +120,7 @@ public:
 
     // The command as it may be traced: the agent's code of commands 26 and 30 masked, one
     // asterisk per character.
-    static QString maskCode(const QString& commande);
+    static QString maskCode(const QString& commandText);
 
 private:
     bool registration(QString& m, qint32 source);   // 0
@@ -139,8 +139,8 @@ private:
     bool relaunch(QString& m);                         // 20
     bool supervision();                               // 27
     bool login(QString& m);                           // 30
-    bool initialise(QString& m);                     // 26
-    bool stop();                                     // 98
+    bool initialised(QString& m);                     // 26
+    bool stop();                                      // 98
     bool relay(int opcode, const QString& rest);    // 28, 29, 32, 33
     bool crmCallEnd();                               // 31
 

@@ -30,8 +30,8 @@ bool ApplicationDdeLink::execute(const QString& command)
         LinkError(kErrMemory);
         return false;
     }
-    QString commande = command;
-    return m_s.decoder.DecoderCdeAppli(commande, source::kDde);
+    QString commandText = command;
+    return m_s.decoder.DecoderCdeAppli(commandText, source::kDde);
 }
 
 bool ApplicationDdeLink::poke(const QString&, const QString&)
@@ -61,8 +61,8 @@ void ApplicationDdeLink::EnvoyerDDE(const QString& message, qint32 level)
     if (!m_s.dde.Flag_DDE || level > m_s.dde.NiveauDDE)
         return;
     m_lab.setLinkTopic(m_s.dde.TopicDDE);
-    if (!m_lab.setLinkMode(platform::DdeLink::kManuel)) {
-        traceError(m_lab.descriptionErreur());
+    if (!m_lab.setLinkMode(platform::DdeLink::kManual)) {
+        traceError(m_lab.errorDescription());
         return;
     }
     const QString field = m_s.ChampDDE.trimmed();
@@ -76,7 +76,7 @@ void ApplicationDdeLink::EnvoyerDDE(const QString& message, qint32 level)
         ok = m_lab.LinkExecute(message);
     }
     if (!ok)
-        traceError(m_lab.descriptionErreur());
+        traceError(m_lab.errorDescription());
     m_lab.setLinkTopic(QString());
 }
 

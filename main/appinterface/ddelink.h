@@ -33,8 +33,8 @@ public:
 
     // LabDDE, shared with the CRM links.
     platform::DdeLink& LabDDE() { return m_lab; }
-    bool sourceInService() const { return m_source.enService(); }
-    const QString& sourceError() const { return m_source.erreur(); }
+    bool sourceInService() const { return m_source.inService(); }
+    const QString& sourceError() const { return m_source.error(); }
 
     // EnvoyerDDE: one event to the partner over a conversation of its own.
     void EnvoyerDDE(const QString& message, qint32 level);

@@ -17,7 +17,7 @@ void Dial::Dialing(QString& number)
 {
     if (!m_s.flags.Flag_CnxAcceptee())
         return;
-    number = common::NumeroInternational(number, m_s.PrefixeCountry);
+    number = common::internationalNumber(number, m_s.PrefixeCountry);
     m_s.dialler.ComposerNumero(number);
 }
 

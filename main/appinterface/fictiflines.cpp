@@ -16,8 +16,8 @@ LineCut takeFictifLine(QByteArray& buffer, bool& afterCr, QString& line)
         return buffer.size() > kFictifLineMax ? LineCut::TooLong : LineCut::Incomplete;
     line = platform::fromCp1252(QByteArrayView(buffer).first(cr));
     afterCr = cr + 1 == buffer.size();
-    const qsizetype fin = !afterCr && buffer.at(cr + 1) == '\n' ? cr + 2 : cr + 1;
-    buffer.remove(0, fin);
+    const qsizetype finish = !afterCr && buffer.at(cr + 1) == '\n' ? cr + 2 : cr + 1;
+    buffer.remove(0, finish);
     return LineCut::Complete;
 }
 

@@ -110,8 +110,8 @@ void FictifServer::onReadyRead(int i)
 void FictifServer::AnalyseCommandeFictif(int i, const QString& line)
 {
     FictifRecord& slot = m_table[i];
-    const FictifCommand commande = parseFictifLine(line);
-    if (commande.kind != FictifCommand::Kind::Dial) {
+    const FictifCommand commandText = parseFictifLine(line);
+    if (commandText.kind != FictifCommand::Kind::Dial) {
         m_s.logs.TraceFictif(QStringLiteral(" Réception message inconnu  : ") + line);
         write(i, kResnko);
         return;
@@ -123,15 +123,15 @@ void FictifServer::AnalyseCommandeFictif(int i, const QString& line)
         return;
     }
     // A number without its closing comma would dial nothing at all.
-    if (commande.number.trimmed().isEmpty()) {
+    if (commandText.number.trimmed().isEmpty()) {
         m_s.logs.TraceFictif(QStringLiteral(" Réception Commande DIAL  sans numero "));
         write(i, kResnko);
         return;
     }
     // A "|" of the client's number would add fields to the server's message.
-    const QString compose = m_s.dialling.FormaterNumero(commande.number).remove(u'|');
-    slot.NumeroAppele = commande.number;
-    slot.TexteAppel = commande.text;
+    const QString compose = m_s.dialling.FormaterNumero(commandText.number).remove(u'|');
+    slot.NumeroAppele = commandText.number;
+    slot.TexteAppel = commandText.text;
     const QString request = QStringLiteral("2|") + m_s.identity.nameBv() + u'|' + m_s.profile.Tel + u'|'
                             + QString::number(i) + u'|' + compose + u'|';
     m_s.logs.TraceFictif(QStringLiteral(" Send command DIAL : ") + request);
@@ -194,7 +194,7 @@ void FictifServer::abandon(int i, const QString& reason)
     onDisconnected(i);
 }
 
-std::optional<QString> FictifServer::attacherAppel(qint16 slot, qint32 refCom)
+std::optional<QString> FictifServer::attachCall(qint16 slot, qint32 refCom)
 {
     if (!TabFictif::exists(slot))
         return std::nullopt;

@@ -44,7 +44,7 @@ public:
     FictifServer(TabFictif& table, Services services, QTcpServer& listener, int nbTcp, QObject* parent = nullptr);
     ~FictifServer() override;
 
-    std::optional<QString> attacherAppel(qint16 slot, qint32 refCom) override;
+    std::optional<QString> attachCall(qint16 slot, qint32 refCom) override;
     void RepondreFictif(qint16 slot, const QString& word) override;
     // The call refCom ended: its client hears "RESNOK".
     void callEnded(qint32 refCom);

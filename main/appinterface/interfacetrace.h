@@ -10,7 +10,7 @@ class InterfaceTrace {
 public:
     virtual ~InterfaceTrace() = default;
     // TracerCdeAppli: one command as received, with its source kind.
-    virtual void TracerCdeAppli(const QString& commande, qint32 source) = 0;
+    virtual void TracerCdeAppli(const QString& commandText, qint32 source) = 0;
     // TracerEvtAppli: one event as published, with its level.
     virtual void TracerEvtAppli(const QString& event, qint32 level) = 0;
     // TracerConnexionAppli: the applications' link is up (a client registered) or down.

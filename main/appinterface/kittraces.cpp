@@ -41,8 +41,8 @@ bool KitTraceFeed::isOutput(const QString& line)
         QStringLiteral(" début trame : "),
     };
     const QStringView text = QStringView(line).mid(qMin(kBuffer, line.size()));
-    for (const QString& debut : kStarts)
-        if (text.startsWith(debut))
+    for (const QString& beginning : kStarts)
+        if (text.startsWith(beginning))
             return true;
     return false;
 }

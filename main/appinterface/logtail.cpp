@@ -53,12 +53,12 @@ void LogTail::readPending()
     m_rest += addition;
 
     QStringList lines;
-    qsizetype debut = 0;
-    for (qsizetype fin = m_rest.indexOf("\r\n"); fin >= 0; fin = m_rest.indexOf("\r\n", debut)) {
-        lines << platform::fromCp1252(m_rest.mid(debut, fin - debut));
-        debut = fin + 2;
+    qsizetype beginning = 0;
+    for (qsizetype finish = m_rest.indexOf("\r\n"); finish >= 0; finish = m_rest.indexOf("\r\n", beginning)) {
+        lines << platform::fromCp1252(m_rest.mid(beginning, finish - beginning));
+        beginning = finish + 2;
     }
-    m_rest.remove(0, debut);
+    m_rest.remove(0, beginning);
     if (m_rest.size() > kLineMax) {
         lines << platform::fromCp1252(m_rest);
         m_rest.clear();

@@ -125,12 +125,12 @@ void TraceInterface::TracerConnexionAppli(bool onConnected)
         TraceKitEntree(kEnd);
 }
 
-void TraceInterface::TracerCdeAppli(const QString& commande, qint32 source)
+void TraceInterface::TracerCdeAppli(const QString& commandText, qint32 source)
 {
     if (!traceOn())
         return;
     // The decoder hands the command over masked; masking again keeps any other caller safe.
-    QString rest = ApplicationCommandDecoder::maskCode(commande);
+    QString rest = ApplicationCommandDecoder::maskCode(commandText);
     if (source == source::kDde && m_s.dde.Flag_DDE)
         TraceKitEntree(QStringLiteral("CdeDDE:") + rest);
     const int code = codeOf(codeField(rest));

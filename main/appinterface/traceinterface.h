@@ -51,7 +51,7 @@ public:
 
     void TraceKitEntree(const QString& line);
     void TraceKitSortie(const QString& line) override;
-    void TracerCdeAppli(const QString& commande, qint32 source) override;
+    void TracerCdeAppli(const QString& commandText, qint32 source) override;
     void TracerEvtAppli(const QString& event, qint32 level) override;
     void TracerConnexionAppli(bool onConnected) override;
     void TraceSocketEntree(const QString& line) override;

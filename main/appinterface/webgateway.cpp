@@ -117,10 +117,10 @@ void WebGateway::readPending()
 {
     m_buffer += m_socket.readAll();
     // Complete lines first; the cap bounds only what waits for its CR LF.
-    qsizetype fin;
-    while ((fin = m_buffer.indexOf("\r\n")) >= 0) {
-        const QByteArray line = m_buffer.left(fin);
-        m_buffer.remove(0, fin + 2);
+    qsizetype finish;
+    while ((finish = m_buffer.indexOf("\r\n")) >= 0) {
+        const QByteArray line = m_buffer.left(finish);
+        m_buffer.remove(0, finish + 2);
         const QString text = platform::fromCp1252(line);
         // The code of a log-in sits in the frame's payload, after STX, the type and the length.
         const qsizetype header = line.startsWith(kStx) ? 5 : 0;
@@ -152,8 +152,8 @@ void WebGateway::parse(const QString& line)
         m_s.events.EnvoyerEvtAgentACD(qint16(m_agent.etat.AgentACD()));
         return;
     }
-    QString commande = payload;
-    if (m_s.decoder.DecoderCdeAppli(commande, source::kAutomation)) {
+    QString commandText = payload;
+    if (m_s.decoder.DecoderCdeAppli(commandText, source::kAutomation)) {
         AckWebService("2001T");
         m_s.trace.TraceSocketSortie(QStringLiteral("Ack WebServices: 2001T"));
     } else {

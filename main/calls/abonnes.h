@@ -5,20 +5,20 @@
 
 namespace dalvora::calls {
 
-struct AbonneAppel {
-    QString Champ1;       // first part of the name
-    QString Champ2;       // second part of the name
+struct CallSubscriber {
+    QString Field1;       // first part of the name
+    QString Field2;       // second part of the name
     QString Numero;       // mailbox number, compared exactly
     bool Virtuel = false; // from the server's list of virtual subscribers
 };
 
-class TableAbonnes {
+class SubscriberTable {
 public:
-    virtual ~TableAbonnes() = default;
+    virtual ~SubscriberTable() = default;
     // 0 until the first list arrives.
     virtual qsizetype NbAbonnes() const = 0;
     // index from 0 to NbAbonnes() - 1, in the server's order.
-    virtual AbonneAppel abonne(qsizetype index) const = 0;
+    virtual CallSubscriber subscriberAt(qsizetype index) const = 0;
 };
 
 } // namespace dalvora::calls

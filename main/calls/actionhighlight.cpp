@@ -4,16 +4,16 @@ namespace dalvora::calls {
 
 void ActionHighlight::Aff_Btn(int Num_Btn)
 {
-    if (Num_Btn == kAucun) {
-        if (m_eteints)
+    if (Num_Btn == kNone) {
+        if (m_unlit)
             return;
-        m_eteints = true;
-        m_surligne = kAucun;
+        m_unlit = true;
+        m_highlighted = kNone;
         Q_EMIT imagesChanged();
         return;
     }
-    m_eteints = false;
-    m_surligne = Num_Btn;
+    m_unlit = false;
+    m_highlighted = Num_Btn;
     Q_EMIT imagesChanged();
 }
 

@@ -10,23 +10,23 @@ namespace dalvora::calls {
 class ActionHighlight : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kAucun = -1;
+    static constexpr int kNone = -1;
 
     using QObject::QObject;
 
-    // Num_Btn: the button to highlight (0..3), or kAucun.
+    // Num_Btn: the button to highlight (0..3), or kNone.
     void Aff_Btn(int Num_Btn);
-    // The highlighted button, kAucun when none.
-    int surligne() const { return m_surligne; }
-    bool BoutonsEteints() const { return m_eteints; }
+    // The highlighted button, kNone when none.
+    int highlighted() const { return m_highlighted; }
+    bool BoutonsEteints() const { return m_unlit; }
 
 Q_SIGNALS:
     // The buttons' pictures were given again.
     void imagesChanged();
 
 private:
-    bool m_eteints = false;
-    int m_surligne = kAucun;
+    bool m_unlit = false;
+    int m_highlighted = kNone;
 };
 
 } // namespace dalvora::calls

@@ -37,22 +37,22 @@ bool CallCommandDispatcher::zoiper() const
     return zoiperActif(m_peers.softphone);
 }
 
-void CallCommandDispatcher::envoyer(const QString& payload)
+void CallCommandDispatcher::send(const QString& payload)
 {
     m_peers.sender.EnvoyerServeur(common::opcode::CDE_CSTA, payload);
 }
 
-void CallCommandDispatcher::envoyerCode(QStringView code, qint32 ref)
+void CallCommandDispatcher::sendCode(QStringView code, qint32 ref)
 {
-    envoyer(common::FieldString().add(code).add(ref).textWithoutFinalBar());
+    send(common::FieldString().add(code).add(ref).textWithoutFinalBar());
 }
 
-void CallCommandDispatcher::envoyerCode(QStringView code, qint32 ref1, qint32 ref2)
+void CallCommandDispatcher::sendCode(QStringView code, qint32 ref1, qint32 ref2)
 {
-    envoyer(common::FieldString().add(code).add(ref1).add(ref2).textWithoutFinalBar());
+    send(common::FieldString().add(code).add(ref1).add(ref2).textWithoutFinalBar());
 }
 
-void CallCommandDispatcher::Executer(const QString& code, qint32 selection)
+void CallCommandDispatcher::Execute(const QString& code, qint32 selection)
 {
     if (code == u"01") {
         Q_EMIT dialPadRequested();
@@ -63,35 +63,35 @@ void CallCommandDispatcher::Executer(const QString& code, qint32 selection)
         return;
     const qint32 s = selection;
     if (code == u"02")
-        repondre(s);
+        answer(s);
     else if (code == u"03")
-        mettreEnAttente(s);
+        hold(s);
     else if (code == u"04")
-        reprendre(s);
+        retrieve(s);
     else if (code == u"05") {
         if (zoiper())
             m_peers.softphone->Fct_ClearCAll(calls[s].IdAppelZoiper);
         else
-            envoyerCode(u"05", calls[s].RefCom);
+            sendCode(u"05", calls[s].RefCom);
     } else if (code == u"06")
-        transferer(s);
+        transfer(s);
     else if (code == u"07")
-        vaVient();
+        alternate();
     else if (code == u"08")
         conference();
     else if (code == u"09")
         Q_EMIT redirectionRequested(s);
     else if (code == u"14")
-        renvoyerSecretaire(m_peers.calls, s, m_peers.context, m_peers.sender);
+        forwardToSecretary(m_peers.calls, s, m_peers.context, m_peers.sender);
     else if (code == u"15")
-        renvoyerMessagerie(m_peers.calls, s, m_peers.context, m_texts, m_questions, m_peers.sender);
+        forwardToVoiceMail(m_peers.calls, s, m_peers.context, m_texts, m_questions, m_peers.sender);
     else if (code == u"18")
-        envoyer(common::FieldString().add(u"18").text());
+        send(common::FieldString().add(u"18").text());
     else if (code == u"30")
-        parquer(s);
+        park(s);
 }
 
-void CallCommandDispatcher::RepondreCom(qint32 k)
+void CallCommandDispatcher::AnswerCom(qint32 k)
 {
     cti::TabCom& calls = m_peers.calls;
     if (k <= 0 || k > calls.NbComMax())
@@ -99,10 +99,10 @@ void CallCommandDispatcher::RepondreCom(qint32 k)
     if (zoiper())
         calls[k].IdAppelZoiper = m_peers.softphone->Fct_Answer();
     else
-        envoyerCode(u"02", calls[k].RefCom);
+        sendCode(u"02", calls[k].RefCom);
 }
 
-void CallCommandDispatcher::repondre(qint32 s)
+void CallCommandDispatcher::answer(qint32 s)
 {
     cti::TabCom& calls = m_peers.calls;
     const qint32 e = calls[s].Etat;
@@ -112,7 +112,7 @@ void CallCommandDispatcher::repondre(qint32 s)
                 if (zoiper())
                     m_peers.softphone->Fct_Hold(calls[a].IdAppelZoiper);
                 else
-                    envoyerCode(u"03", calls[a].RefCom);
+                    sendCode(u"03", calls[a].RefCom);
             }
         }
     } else if (e == etat::kQueue) {
@@ -131,48 +131,48 @@ void CallCommandDispatcher::repondre(qint32 s)
     if (zoiper())
         calls[s].IdAppelZoiper = m_peers.softphone->Fct_Answer();
     else
-        envoyerCode(u"02", calls[s].RefCom);
+        sendCode(u"02", calls[s].RefCom);
 }
 
-void CallCommandDispatcher::mettreEnAttente(qint32 s)
+void CallCommandDispatcher::hold(qint32 s)
 {
     cti::TabCom& calls = m_peers.calls;
     if (calls[s].Etat != etat::kCommunication)
         return;
     // The call may change during the wait: keep what identifies it now.
     const qint32 ref = calls[s].RefCom;
-    const qint32 ligne = calls[s].IdAppelZoiper;
+    const qint32 line = calls[s].IdAppelZoiper;
     if (const QString ecoute = m_peers.context.LigneEcoute(); !ecoute.isEmpty()) {
         m_logs.TraceInfo(QStringLiteral(" Stopper ecoute sur ligne : ") + ecoute);
-        envoyer(common::FieldString().add(u"26").add(ecoute).textWithoutFinalBar());
+        send(common::FieldString().add(u"26").add(ecoute).textWithoutFinalBar());
         m_peers.context.clearLigneEcoute();
         platform::pumpEvents(m_durations.stopListeningWait);
         if (calls[s].RefCom != ref)
             return;
     }
     if (zoiper())
-        m_peers.softphone->Fct_Hold(ligne);
+        m_peers.softphone->Fct_Hold(line);
     else if (m_peers.pabx.TypePABX() == 100)
-        envoyer(common::FieldString().add(u"11").add(ref).add(u"").textWithoutFinalBar());
+        send(common::FieldString().add(u"11").add(ref).add(u"").textWithoutFinalBar());
     else
-        envoyerCode(u"03", ref);
+        sendCode(u"03", ref);
 }
 
-void CallCommandDispatcher::reprendre(qint32 s)
+void CallCommandDispatcher::retrieve(qint32 s)
 {
     cti::TabCom& calls = m_peers.calls;
-    const bool enAttente = calls[s].Etat == etat::kAttente;
+    const bool waiting = calls[s].Etat == etat::kAttente;
     const qint32 refS = calls[s].RefCom;
     switch (m_peers.pabx.TypePABX()) {
     case common::pbx::kSiemens:
     case common::pbx::kWholeSetForwarding:
     case common::pbx::kMatra: {
         if (const qint32 consultation = m_peers.context.RefComConsultation(); consultation != 0) {
-            if (enAttente)
-                envoyerCode(u"12", consultation, refS);
+            if (waiting)
+                sendCode(u"12", consultation, refS);
             return;
         }
-        if (!enAttente)
+        if (!waiting)
             return;
         qint32 x = calls.ChercherComParEtat(etat::kSonnerie);
         if (x == 0) {
@@ -184,9 +184,9 @@ void CallCommandDispatcher::reprendre(qint32 s)
             m_logs.EcrireTraceErr(QStringLiteral(" Com.Communication : ") + QString::number(x));
         }
         if (x != 0)
-            envoyerCode(u"12", calls[x].RefCom, refS);
+            sendCode(u"12", calls[x].RefCom, refS);
         else
-            envoyerCode(u"04", refS);
+            sendCode(u"04", refS);
         return;
     }
     case common::pbx::kModel107: {
@@ -194,54 +194,54 @@ void CallCommandDispatcher::reprendre(qint32 s)
         if (x == 0)
             x = calls.ChercherComParEtat(etat::kAppelEnCours);
         if (x != 0)
-            envoyerCode(u"05", calls[x].RefCom);
-        envoyerCode(u"04", refS);
+            sendCode(u"05", calls[x].RefCom);
+        sendCode(u"04", refS);
         return;
     }
     case common::pbx::kModel108:
         if (const qint32 a = calls.ChercherComParEtat(etat::kCommunication); a != 0)
-            envoyerCode(u"03", calls[a].RefCom);
-        if (enAttente)
-            envoyerCode(u"04", refS);
+            sendCode(u"03", calls[a].RefCom);
+        if (waiting)
+            sendCode(u"04", refS);
         return;
     case common::pbx::kMatraNoCallType:
         if (const qint32 a = calls.ChercherComParEtat(etat::kCommunication); a != 0) {
             if (zoiper())
                 m_peers.softphone->Fct_ClearCAll(calls[a].IdAppelZoiper);
             else
-                envoyerCode(u"05", calls[a].RefCom);
+                sendCode(u"05", calls[a].RefCom);
         } else if (const qint32 d = calls.ChercherComParEtat(etat::kAppelEnCours); d != 0) {
-            envoyerCode(u"05", calls[d].RefCom);
+            sendCode(u"05", calls[d].RefCom);
         }
         break;
     default:
         break;
     }
-    if (!enAttente)
+    if (!waiting)
         return;
     if (zoiper())
         m_peers.softphone->Fct_Retreive(calls[s].IdAppelZoiper);
     else
-        envoyerCode(u"04", refS);
+        sendCode(u"04", refS);
 }
 
-void CallCommandDispatcher::transferer(qint32 s)
+void CallCommandDispatcher::transfer(qint32 s)
 {
     cti::TabCom& calls = m_peers.calls;
     const qint32 a = calls.ChercherComParEtat(etat::kCommunication);
     if (calls[s].Etat != etat::kAttente || a == 0) {
         const qint32 d = calls.ChercherComParEtat(etat::kAppelEnCours);
         if (d != 0 && !zoiper())
-            envoyerCode(u"06", calls[s].RefCom, calls[d].RefCom);
+            sendCode(u"06", calls[s].RefCom, calls[d].RefCom);
         return;
     }
     if (zoiper())
         m_peers.softphone->Fct_Transfert(calls[s].IdAppelZoiper, calls[a].IdAppelZoiper);
     else
-        envoyerCode(u"06", calls[s].RefCom, calls[a].RefCom);
+        sendCode(u"06", calls[s].RefCom, calls[a].RefCom);
 }
 
-void CallCommandDispatcher::vaVient()
+void CallCommandDispatcher::alternate()
 {
     cti::TabCom& calls = m_peers.calls;
     const qint32 h = calls.ChercherComParEtat(etat::kAttente);
@@ -251,7 +251,7 @@ void CallCommandDispatcher::vaVient()
     if (zoiper())
         m_peers.softphone->Fct_VaVient(calls[h].IdAppelZoiper);
     else
-        envoyerCode(u"07", calls[h].RefCom, calls[a].RefCom);
+        sendCode(u"07", calls[h].RefCom, calls[a].RefCom);
 }
 
 void CallCommandDispatcher::conference()
@@ -260,10 +260,10 @@ void CallCommandDispatcher::conference()
     const qint32 h = calls.ChercherComParEtat(etat::kAttente);
     const qint32 a = calls.ChercherComParEtat(etat::kCommunication);
     if (h != 0 && a != 0)
-        envoyerCode(u"08", calls[h].RefCom, calls[a].RefCom);
+        sendCode(u"08", calls[h].RefCom, calls[a].RefCom);
 }
 
-void CallCommandDispatcher::parquer(qint32 s)
+void CallCommandDispatcher::park(qint32 s)
 {
     if (m_peers.calls[s].Etat != etat::kCommunication)
         return;
@@ -271,7 +271,7 @@ void CallCommandDispatcher::parquer(qint32 s)
     if (!socket)
         return;
     socket->SendSocket(common::opcode::CDE_MOTCLE,
-                       common::MessageParcage::parquer(m_identity.nameBv(), m_peers.context.TextePark(s)));
+                       common::ParkMessage::park(m_identity.nameBv(), m_peers.context.TextePark(s)));
 }
 
 } // namespace dalvora::calls

@@ -41,9 +41,9 @@ public:
                           const foundation::Durations& durations, Peers peers, QObject* parent = nullptr);
 
     // The button of that code for the selected call (its record index; 0: no row selected).
-    void Executer(const QString& code, qint32 selection);
+    void Execute(const QString& code, qint32 selection);
     // The answer picture Select_Call: answers the ringing or queued call of record k.
-    void RepondreCom(qint32 k);
+    void AnswerCom(qint32 k);
 
 Q_SIGNALS:
     // Code "01": the dial pad is to open for a new number.
@@ -52,18 +52,18 @@ Q_SIGNALS:
     void redirectionRequested(qint32 index);
 
 private:
-    void envoyer(const QString& payload);
-    void envoyerCode(QStringView code, qint32 ref);
-    void envoyerCode(QStringView code, qint32 ref1, qint32 ref2);
+    void send(const QString& payload);
+    void sendCode(QStringView code, qint32 ref);
+    void sendCode(QStringView code, qint32 ref1, qint32 ref2);
     bool zoiper() const;
 
-    void repondre(qint32 s);
-    void mettreEnAttente(qint32 s);
-    void reprendre(qint32 s);
-    void transferer(qint32 s);
-    void vaVient();
+    void answer(qint32 s);
+    void hold(qint32 s);
+    void retrieve(qint32 s);
+    void transfer(qint32 s);
+    void alternate();
     void conference();
-    void parquer(qint32 s);
+    void park(qint32 s);
 
     const foundation::Logs& m_logs;
     const foundation::Texts& m_texts;

@@ -12,7 +12,7 @@ public:
     virtual void FormAnnuaireVYL() = 0;
     virtual void FormFiltrage() = 0;
     // The directory on a new contact whose first number is numero.
-    virtual void nouveauContact(const QString& numero) = 0;
+    virtual void nouveauContact(const QString& numberValue) = 0;
 };
 
 } // namespace dalvora::calls

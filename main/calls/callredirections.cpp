@@ -13,37 +13,37 @@ namespace dalvora::calls {
 
 namespace {
 
-bool sonneOuFile(qint32 e)
+bool ringingOrQueued(qint32 e)
 {
     return e == cti::etat::kSonnerie || e == cti::etat::kQueue;
 }
 
 } // namespace
 
-void renvoyerMessagerie(cti::TabCom& calls, qint32 index, const CallContext& context,
+void forwardToVoiceMail(cti::TabCom& calls, qint32 index, const CallContext& context,
                         const foundation::Texts& texts, foundation::UserQuestions& questions,
                         foundation::ServerSender& sender)
 {
-    const QString titre = texts.ReadString(textids::kMainCaption);
+    const QString title = texts.ReadString(textids::kMainCaption);
     if (context.Flag_Supervision()) {
-        questions.message(texts.ReadString(textids::kVoiceMailIsNotAvailable), titre);
+        questions.message(texts.ReadString(textids::kVoiceMailIsNotAvailable), title);
         return;
     }
     if (context.NumeroMessagerie().isEmpty()) {
-        questions.message(texts.ReadString(textids::kNoVoiceMailNumberIs), titre);
+        questions.message(texts.ReadString(textids::kNoVoiceMailNumberIs), title);
         return;
     }
     const cti::ComRecord& call = calls[index];
-    if (sonneOuFile(call.Etat))
+    if (ringingOrQueued(call.Etat))
         sender.EnvoyerServeur(common::opcode::CDE_CSTA,
                               common::FieldString().add(u"15").add(call.RefCom).add(call.DeviceCom).text());
 }
 
-void renvoyerSecretaire(cti::TabCom& calls, qint32 index, const CallContext& context,
+void forwardToSecretary(cti::TabCom& calls, qint32 index, const CallContext& context,
                         foundation::ServerSender& sender)
 {
     const cti::ComRecord& call = calls[index];
-    if (!sonneOuFile(call.Etat))
+    if (!ringingOrQueued(call.Etat))
         return;
     sender.EnvoyerServeur(common::opcode::CDE_CSTA, common::FieldString()
                                                .add(u"09")

@@ -18,12 +18,12 @@ class CallContext;
 // The call of record index to the voicemail. Under supervision (text 146) or without a
 // voicemail number (145) the agent is told why and nothing is sent; nothing either when
 // the call neither rings nor waits in a queue.
-void renvoyerMessagerie(cti::TabCom& calls, qint32 index, const CallContext& context,
+void forwardToVoiceMail(cti::TabCom& calls, qint32 index, const CallContext& context,
                         const foundation::Texts& texts, foundation::UserQuestions& questions,
                         foundation::ServerSender& sender);
 
 // The call of record index to the secretary's extension, when it rings or waits in a queue.
-void renvoyerSecretaire(cti::TabCom& calls, qint32 index, const CallContext& context,
+void forwardToSecretary(cti::TabCom& calls, qint32 index, const CallContext& context,
                         foundation::ServerSender& sender);
 
 } // namespace dalvora::calls

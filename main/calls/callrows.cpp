@@ -23,26 +23,26 @@ QString Formaterduree(qint64 tpsSec)
 
 namespace {
 
-constexpr qint64 kIllisible = std::numeric_limits<qint64>::min();
+constexpr qint64 kUnreadable = std::numeric_limits<qint64>::min();
 
-// The stamp as an instant (ms since the epoch), kIllisible when it does not read. Through
+// The stamp as an instant (ms since the epoch), kUnreadable when it does not read. Through
 // the instant, a change of summer time does not add or take an hour.
-qint64 instantDuDebut(const QString& debutCom)
+qint64 startInstant(const QString& debutCom)
 {
-    const QDateTime debut = QDateTime::fromString(debutCom, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    return debut.isValid() ? debut.toMSecsSinceEpoch() : kIllisible;
+    const QDateTime beginning = QDateTime::fromString(debutCom, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return beginning.isValid() ? beginning.toMSecsSinceEpoch() : kUnreadable;
 }
 
-qint64 secondesEntre(qint64 debutMs, qint64 maintenantMs)
+qint64 secondsBetween(qint64 startMs, qint64 nowMs)
 {
-    return debutMs == kIllisible ? 0 : std::max<qint64>(0, (maintenantMs - debutMs) / 1000);
+    return startMs == kUnreadable ? 0 : std::max<qint64>(0, (nowMs - startMs) / 1000);
 }
 
 } // namespace
 
-qint64 SecondesDepuis(const QString& debutCom, const QDateTime& now)
+qint64 SecondsSince(const QString& debutCom, const QDateTime& now)
 {
-    return secondesEntre(instantDuDebut(debutCom), now.toMSecsSinceEpoch());
+    return secondsBetween(startInstant(debutCom), now.toMSecsSinceEpoch());
 }
 
 CallRows::CallRows(const foundation::Settings& settings, const cti::TabCom& calls, cti::CommunicationList& listView,
@@ -50,8 +50,8 @@ CallRows::CallRows(const foundation::Settings& settings, const cti::TabCom& call
     : QObject(parent), m_settings(settings), m_calls(calls), m_list(listView),
       m_now([] { return QDateTime::currentDateTimeUtc(); })
 {
-    connect(&m_timerSeconde, &QTimer::timeout, this, &CallRows::dureesChanged);
-    m_timerSeconde.start(durations.callDurationTick);
+    connect(&m_secondTimer, &QTimer::timeout, this, &CallRows::durationsChanged);
+    m_secondTimer.start(durations.callDurationTick);
 }
 
 qint32 CallRows::index(int i) const
@@ -60,20 +60,20 @@ qint32 CallRows::index(int i) const
     return index && *index >= 1 && *index <= m_calls.NbComMax() ? *index : 0;
 }
 
-QString CallRows::duree(int i) const
+QString CallRows::duration(int i) const
 {
     const qint32 k = index(i);
     if (k == 0)
         return {};
     const QString& debutCom = m_calls[k].DateDebut;
-    auto debut = m_debuts.constFind(debutCom);
-    if (debut == m_debuts.constEnd()) {
+    auto beginning = m_starts.constFind(debutCom);
+    if (beginning == m_starts.constEnd()) {
         // Only the calls of the moment: the stamps of calls gone are dropped now and then.
-        if (m_debuts.size() >= kDebutsRetenus)
-            m_debuts.clear();
-        debut = m_debuts.insert(debutCom, instantDuDebut(debutCom));
+        if (m_starts.size() >= kKeptStarts)
+            m_starts.clear();
+        beginning = m_starts.insert(debutCom, startInstant(debutCom));
     }
-    return Formaterduree(secondesEntre(*debut, m_now().toMSecsSinceEpoch()));
+    return Formaterduree(secondsBetween(*beginning, m_now().toMSecsSinceEpoch()));
 }
 
 qint32 CallRows::selection() const
@@ -82,7 +82,7 @@ qint32 CallRows::selection() const
     return selected == 0 ? 0 : index(selected);
 }
 
-bool CallRows::selectionner(const QString& tag)
+bool CallRows::selectEntries(const QString& tag)
 {
     const int i = m_list.findTag(tag);
     if (i == 0)
@@ -91,12 +91,12 @@ bool CallRows::selectionner(const QString& tag)
     return true;
 }
 
-void CallRows::changerTaillePolice(bool boutonGauche)
+void CallRows::changeFontSize(bool leftButton)
 {
-    m_taillePolice = boutonGauche ? std::max(kTaillePoliceMin, m_taillePolice - 1)
-                                  : std::min(kTaillePoliceMax, m_taillePolice + 1);
-    m_settings.EcrireParam(sections::kWinCom, keys::kSize, QString::number(m_taillePolice));
-    Q_EMIT taillePoliceChanged(m_taillePolice);
+    m_fontSize = leftButton ? std::max(kMinFontSize, m_fontSize - 1)
+                                  : std::min(kMaxFontSize, m_fontSize + 1);
+    m_settings.EcrireParam(sections::kWinCom, keys::kSize, QString::number(m_fontSize));
+    Q_EMIT fontSizeChanged(m_fontSize);
 }
 
 } // namespace dalvora::calls

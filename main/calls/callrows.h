@@ -24,14 +24,14 @@ namespace dalvora::calls {
 QString Formaterduree(qint64 tpsSec);
 // Whole seconds from a DebutCom stamp "yyyy-MM-dd hh:mm:ss" to now; 0 when the stamp does not
 // read or lies ahead.
-qint64 SecondesDepuis(const QString& debutCom, const QDateTime& now);
+qint64 SecondsSince(const QString& debutCom, const QDateTime& now);
 
 class CallRows : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kTaillePoliceMin = 5;
-    static constexpr int kTaillePoliceMax = 20;
-    static constexpr int kTaillePoliceDefaut = 10;
+    static constexpr int kMinFontSize = 5;
+    static constexpr int kMaxFontSize = 20;
+    static constexpr int kDefaultFontSize = 10;
 
     CallRows(const foundation::Settings& settings, const cti::TabCom& calls, cti::CommunicationList& listView,
              const foundation::Durations& durations, QObject* parent = nullptr);
@@ -42,24 +42,24 @@ public:
     // The record index of the row at position i (1..count); 0 when its Tag names none.
     qint32 index(int i) const;
     // The duration text of the row at position i.
-    QString duree(int i) const;
+    QString duration(int i) const;
 
     // The selected call's record index; 0 when no row is selected.
     qint32 selection() const;
     // A call row's click: selects the row whose Tag is exactly that one (a prefix match would
     // pick call 12 for call 1).
-    bool selectionner(const QString& tag);
+    bool selectEntries(const QString& tag);
 
-    int taillePolice() const { return m_taillePolice; }
-    void setTaillePolice(int size) { m_taillePolice = size; }
+    int fontSize() const { return m_fontSize; }
+    void setFontSize(int size) { m_fontSize = size; }
     // Double-click on the rows: smaller with the left button, larger with the others;
     // saved in VYL_WINCOM / Size.
-    void changerTaillePolice(bool boutonGauche);
+    void changeFontSize(bool leftButton);
 
 Q_SIGNALS:
     // Timer_Seconde: the durations are to be drawn again.
-    void dureesChanged();
-    void taillePoliceChanged(int size);
+    void durationsChanged();
+    void fontSizeChanged(int size);
 
 private:
     const foundation::Settings& m_settings;
@@ -67,10 +67,10 @@ private:
     cti::CommunicationList& m_list;
     std::function<QDateTime()> m_now;
     // Each start stamp read once, as an instant: the rows are drawn several times a second.
-    static constexpr qsizetype kDebutsRetenus = 256;
-    mutable QHash<QString, qint64> m_debuts;
-    int m_taillePolice = kTaillePoliceDefaut;
-    QTimer m_timerSeconde;
+    static constexpr qsizetype kKeptStarts = 256;
+    mutable QHash<QString, qint64> m_starts;
+    int m_fontSize = kDefaultFontSize;
+    QTimer m_secondTimer;
 };
 
 } // namespace dalvora::calls

@@ -27,6 +27,6 @@ inline const QString kAffCallsize = QStringLiteral("AffCallsize");
 inline const QString kOui = QStringLiteral("Oui");
 
 // Call result published when a call fails to be placed.
-inline constexpr int kResultatEchec = 4;
+inline constexpr int kFailureResult = 4;
 
 } // namespace dalvora::calls

@@ -26,19 +26,19 @@ using foundation::sections::kVyl;
 const QString kClient = QStringLiteral("CLIENT");
 const QString kAuto = QStringLiteral("Auto");
 const QString kTrevik = QStringLiteral("Trevik");
-const QString kPourcent1 = QStringLiteral("%1");
+const QString kPlaceholder1 = QStringLiteral("%1");
 
-enum CrmKind { kAucune = 0, kOutlook = 1, kGoldMine = 2, kServiceCenter = 3, kMaximizer = 4, kWeb = 5, kCommande = 6, kWeb2 = 7 };
+enum CrmKind { kNone = 0, kOutlook = 1, kGoldMine = 2, kServiceCenter = 3, kMaximizer = 4, kWeb = 5, kCommande = 6, kWeb2 = 7 };
 
 // One pass over the template: a value holding "%2" is put in as it is, never expanded again.
-QString remplacer(const QString& texte, const std::array<QString, 4>& valeurs)
+QString substitute(const QString& content, const std::array<QString, 4>& values)
 {
     QString out;
-    out.reserve(texte.size());
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const QChar c = texte[i];
-        if (c == u'%' && i + 1 < texte.size() && texte[i + 1] >= u'1' && texte[i + 1] <= u'4') {
-            out += valeurs[std::size_t(texte[i + 1].unicode() - u'1')];
+    out.reserve(content.size());
+    for (qsizetype i = 0; i < content.size(); ++i) {
+        const QChar c = content[i];
+        if (c == u'%' && i + 1 < content.size() && content[i + 1] >= u'1' && content[i + 1] <= u'4') {
+            out += values[std::size_t(content[i + 1].unicode() - u'1')];
             ++i;
         } else {
             out += c;
@@ -54,88 +54,88 @@ QString encode(const QString& v)
 
 } // namespace
 
-bool adresseWeb(const QUrl& url)
+bool isWebAddress(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-QString adresseFiche(const QString& modele, const QString& s, const QString& code, const QString& appele,
-                     const QString& boite)
+QString cardAddress(const QString& pattern, const QString& s, const QString& code, const QString& appele,
+                     const QString& mailboxNumber)
 {
-    return remplacer(modele, {encode(s), encode(code), encode(appele), encode(boite)});
+    return substitute(pattern, {encode(s), encode(code), encode(appele), encode(mailboxNumber)});
 }
 
-QStringList commandeFiche(const QString& modele, const QString& s, const QString& code, const QString& appele,
-                          const QString& boite)
+QStringList cardCommand(const QString& pattern, const QString& s, const QString& code, const QString& appele,
+                          const QString& mailboxNumber)
 {
     // The template is split before the values go in: a value never adds an argument or
     // chooses the program.
-    QStringList arguments = QProcess::splitCommand(modele);
+    QStringList arguments = QProcess::splitCommand(pattern);
     for (qsizetype i = 1; i < arguments.size(); ++i)
-        arguments[i] = remplacer(arguments[i], {s, code, appele, boite});
+        arguments[i] = substitute(arguments[i], {s, code, appele, mailboxNumber});
     return arguments;
 }
 
 CallTools::CallTools(Peers peers, QObject* parent) : QObject(parent), m_p(peers) {}
 
-bool CallTools::appel(qint32 selection) const
+bool CallTools::callInfo(qint32 selection) const
 {
     return selection >= 1 && selection <= m_p.calls.NbComMax() && m_p.calls[selection].Etat != cti::etat::kIdle;
 }
 
 void CallTools::CdeCopy_Click(qint32 k)
 {
-    if (!appel(k))
+    if (!callInfo(k))
         return;
     const cti::ComRecord& c = m_p.calls[k];
     const QString copyData = m_p.settings.LireClientIni(kClient, QStringLiteral("CopyData")).trimmed();
     if (copyData == kOui || copyData == kAuto) {
-        m_p.ports.copierPressePapiers(c.DonneesClient);
+        m_p.ports.copyToClipboard(c.DonneesClient);
         return;
     }
     if (m_p.settings.LireClientIni(kClient, QStringLiteral("CopyDataSvi")).trimmed() == kOui) {
-        m_p.ports.copierPressePapiers(c.CodeClient);
+        m_p.ports.copyToClipboard(c.CodeClient);
         return;
     }
     if (c.Numero.isEmpty())
         return;
-    m_p.ports.copierPressePapiers(c.Numero);
+    m_p.ports.copyToClipboard(c.Numero);
     m_p.ports.EnvoyerViewDataCTI(QString::number(c.RefCom), c.Numero, c.NumeroAppele);
     if (!m_p.settings.LireParam(QStringLiteral("ASSET_MANAGER"), QStringLiteral("CleAsset")).trimmed().isEmpty())
         m_p.ports.Fiche_AssetManager(c.CodeClient);
 
     const int kind = int(platform::val(m_p.settings.LireParam(kVyl, QStringLiteral("AppliInformatique"))));
-    const bool parCode = m_p.settings.LireParam(kVyl, QStringLiteral("APPLI_CodeClient")) == kOui;
-    const QString s = parCode ? c.CodeClient : c.Numero;
-    const QString boite = m_p.settings.LireParam(foundation::sections::kConnexion, QStringLiteral("NAMEBV"));
+    const bool byCode = m_p.settings.LireParam(kVyl, QStringLiteral("APPLI_CodeClient")) == kOui;
+    const QString s = byCode ? c.CodeClient : c.Numero;
+    const QString mailboxNumber = m_p.settings.LireParam(foundation::sections::kConnexion, QStringLiteral("NAMEBV"));
     switch (kind) {
-    case kAucune: ficheSansApplication(k); break;
+    case kNone: cardWithoutApplication(k); break;
     case kOutlook:
     case kGoldMine:
     case kServiceCenter:
     case kMaximizer:
         if (kind != kMaximizer || !c.IdCrm1.isEmpty())
-            m_p.ports.ficheCrm(kind, k);
+            m_p.ports.crmCard(kind, k);
         break;
     case kWeb:
     case kWeb2: {
         if (s.isEmpty())
             break;
-        const QString modele = m_p.settings.LireParam(kVyl, QStringLiteral("APPLI_URL")).trimmed();
-        if (!modele.contains(kPourcent1))
+        const QString pattern = m_p.settings.LireParam(kVyl, QStringLiteral("APPLI_URL")).trimmed();
+        if (!pattern.contains(kPlaceholder1))
             break;
-        const QUrl url(adresseFiche(modele, s, c.CodeClient, c.NumeroAppele, boite), QUrl::StrictMode);
+        const QUrl url(cardAddress(pattern, s, c.CodeClient, c.NumeroAppele, mailboxNumber), QUrl::StrictMode);
         // Only the address without its query is traced: a site may put a key there.
         m_p.logs.TraceInfo(QStringLiteral("APPLI_WEB:") + url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo));
-        if (adresseWeb(url))
+        if (isWebAddress(url))
             m_p.launcher.openUrl(url);
         break;
     }
     case kCommande: {
-        const QString modele = m_p.settings.LireParam(kVyl, QStringLiteral("APPLI_CMDE")).trimmed();
-        QStringList arguments = commandeFiche(modele, s, c.CodeClient, c.NumeroAppele, boite);
-        m_p.logs.TraceInfo(QStringLiteral("APPLI_CMDE: Appel Sortant ") + modele);
+        const QString pattern = m_p.settings.LireParam(kVyl, QStringLiteral("APPLI_CMDE")).trimmed();
+        QStringList arguments = cardCommand(pattern, s, c.CodeClient, c.NumeroAppele, mailboxNumber);
+        m_p.logs.TraceInfo(QStringLiteral("APPLI_CMDE: Appel Sortant ") + pattern);
         if (!arguments.isEmpty()) {
             const QString program = arguments.takeFirst();
             m_p.launcher.startDetached(program, arguments);
@@ -146,40 +146,40 @@ void CallTools::CdeCopy_Click(qint32 k)
     }
 }
 
-void CallTools::ficheSansApplication(qint32 k)
+void CallTools::cardWithoutApplication(qint32 k)
 {
     const cti::ComRecord& c = m_p.calls[k];
     if (m_p.settings.LireClientIni(kClient, QStringLiteral("NameClient")) == kTrevik) {
         if (!c.CodeClient.contains(QLatin1Char('/')))
             return;
         m_p.logs.TraceInfo(QStringLiteral("Id + Ticket :") + c.CodeClient);
-        const QStringList champs = c.CodeClient.split(QLatin1Char('/'));
+        const QStringList fieldList = c.CodeClient.split(QLatin1Char('/'));
         // The ticket is the second "/"-terminated field.
-        const QString ticket = champs.size() >= 3 ? champs[1] : QString();
+        const QString ticket = fieldList.size() >= 3 ? fieldList[1] : QString();
         if (ticket.isEmpty() || m_p.settings.LireClientIni(kClient, QStringLiteral("KeyUrl")).trimmed() != kOui)
             return;
-        const QString fiche = m_p.settings.LireClientIni(kClient, QStringLiteral("Fiche"));
-        const qsizetype at = fiche.indexOf(kPourcent1);
+        const QString cardTemplate = m_p.settings.LireClientIni(kClient, QStringLiteral("Fiche"));
+        const qsizetype at = cardTemplate.indexOf(kPlaceholder1);
         if (at < 0)
             return;
-        const QUrl url(fiche.left(at) + encode(ticket) + fiche.mid(at + 2), QUrl::StrictMode);
+        const QUrl url(cardTemplate.left(at) + encode(ticket) + cardTemplate.mid(at + 2), QUrl::StrictMode);
         m_p.logs.TraceInfo(QStringLiteral("Url :") + url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo));
-        if (adresseWeb(url))
+        if (isWebAddress(url))
             m_p.launcher.openUrl(url);
         return;
     }
     if (m_p.ports.OuvrirFicheClient(c.Numero))
         return;
-    if (!m_p.ports.applicationEnregistree() && c.Texte.isEmpty() && m_p.ports.annuaireDisponible())
-        Q_EMIT nouveauContactRequested(c.Numero);
+    if (!m_p.ports.applicationRegistered() && c.Texte.isEmpty() && m_p.ports.directoryAvailable())
+        Q_EMIT newContactRequested(c.Numero);
 }
 
 void CallTools::CopyCodeClient_Click(qint32 k)
 {
-    if (!appel(k))
+    if (!callInfo(k))
         return;
     const QString& code = m_p.calls[k].CodeClient;
-    m_p.ports.copierPressePapiers(code.isEmpty() ? QString() : QStringLiteral("C") + code);
+    m_p.ports.copyToClipboard(code.isEmpty() ? QString() : QStringLiteral("C") + code);
 }
 
 void CallTools::Cde_Enregistreur_Click()
@@ -215,18 +215,18 @@ void CallTools::Cde_Enregistreur_Click()
 
 void CallTools::Cde_AideSup_Click(qint32 k)
 {
-    if (!appel(k))
+    if (!callInfo(k))
         return;
     const cti::ComRecord& c = m_p.calls[k];
     const qint64 file = c.TypeAppel == cti::typeappel::kAcd ? platform::valInteger(m_p.tabAcd.IdAcdParNom(c.NomACD)) : 0;
-    const qint32 valeur = c.TypeAppel == cti::typeappel::kAutomate ? c.NumACDAutomate : 0;
+    const qint32 fieldValue = c.TypeAppel == cti::typeappel::kAutomate ? c.NumACDAutomate : 0;
     Q_EMIT supervisorListRequested();
     if (foundation::FrameSink* socket = m_p.socket.ObjSocket())
         socket->SendSocket(common::opcode::CDE_SUPERVISEUR, common::FieldString()
                                                                    .add(u"ask_liste_sup")
                                                                    .add(m_p.identity.nameBv())
                                                                    .add(QString::number(file))
-                                                                   .add(valeur)
+                                                                   .add(fieldValue)
                                                                    .text());
 }
 

@@ -24,29 +24,29 @@ class CallContext;
 class CustomerCardPorts {
 public:
     virtual ~CustomerCardPorts() = default;
-    virtual void copierPressePapiers(const QString& text) = 0;
+    virtual void copyToClipboard(const QString& text) = 0;
     // Application event 12.
-    virtual void EnvoyerViewDataCTI(const QString& reference, const QString& numero, const QString& appele) = 0;
+    virtual void EnvoyerViewDataCTI(const QString& reference, const QString& numberValue, const QString& appele) = 0;
     virtual void Fiche_AssetManager(const QString& codeClient) = 0;
     // The card of a CRM link of kind 1 to 4 (Outlook, GoldMine, ServiceCenter, Maximizer).
-    virtual void ficheCrm(int kind, qint32 index) = 0;
+    virtual void crmCard(int kind, qint32 index) = 0;
     // OuvrirFicheClient: true when the customer sheet was started.
-    virtual bool OuvrirFicheClient(const QString& numero) = 0;
+    virtual bool OuvrirFicheClient(const QString& numberValue) = 0;
     // A business application registered through the application interface.
-    virtual bool applicationEnregistree() const = 0;
+    virtual bool applicationRegistered() const = 0;
     // The agent's profile leaves the directory available.
-    virtual bool annuaireDisponible() const = 0;
+    virtual bool directoryAvailable() const = 0;
 };
 
 // APPLI_URL / APPLI_CMDE templates: "%1" s, "%2" the customer code, "%3" the called number,
 // "%4" the agent's mailbox; each value is encoded for its place (percent-encoding in an
 // address, one argument in a command).
-QString adresseFiche(const QString& modele, const QString& s, const QString& code, const QString& appele,
-                     const QString& boite);
-QStringList commandeFiche(const QString& modele, const QString& s, const QString& code, const QString& appele,
-                          const QString& boite);
+QString cardAddress(const QString& pattern, const QString& s, const QString& code, const QString& appele,
+                     const QString& mailboxNumber);
+QStringList cardCommand(const QString& pattern, const QString& s, const QString& code, const QString& appele,
+                          const QString& mailboxNumber);
 // The addresses a card may open: http and https only.
-bool adresseWeb(const QUrl& url);
+bool isWebAddress(const QUrl& url);
 
 class CallTools : public QObject {
     Q_OBJECT
@@ -79,11 +79,11 @@ Q_SIGNALS:
     // FormListSUP: loaded, then shown with its Tag "1" once the request left.
     void supervisorListRequested();
     // FormAnnuaireVYL: a new contact with that number.
-    void nouveauContactRequested(const QString& numero);
+    void newContactRequested(const QString& numberValue);
 
 private:
-    bool appel(qint32 selection) const;
-    void ficheSansApplication(qint32 k);
+    bool callInfo(qint32 selection) const;
+    void cardWithoutApplication(qint32 k);
 
     Peers m_p;
 };

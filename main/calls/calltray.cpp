@@ -9,13 +9,13 @@ namespace dalvora::calls {
 
 namespace {
 
-using namespace menuappel;
+using namespace callmenu;
 const QString kMnuAnnuleRenvoiMatra = QStringLiteral("MnuAnnuleRenvoiMatra");
-constexpr int kNbRenvMatra = 9;
+constexpr int kNbMatraForwardings = 9;
 
 } // namespace
 
-std::vector<cti::MenuEntry> entreesMenuAppel()
+std::vector<cti::MenuEntry> callMenuEntries()
 {
     std::vector<cti::MenuEntry> e{
         {kMnuConfigAppel, {}, false, QStringLiteral("Configuration du poste"), false, true},
@@ -28,7 +28,7 @@ std::vector<cti::MenuEntry> entreesMenuAppel()
         {QStringLiteral("MnuRenvoi"), kMnuConfigAppel, false, {}, false, true},
         {QStringLiteral("MnuAnnulerRenvoi"), kMnuConfigAppel, false, {}, false, true},
         {kMnuAnnuleRenvoiMatra, kMnuConfigAppel, false, QStringLiteral("Annuler RenvoiMatra"), false, true}};
-    for (int k = 1; k <= kNbRenvMatra; ++k)
+    for (int k = 1; k <= kNbMatraForwardings; ++k)
         e.push_back({QStringLiteral("MnuRenvMatra(%1)").arg(k), kMnuAnnuleRenvoiMatra, false, QStringLiteral("."), false, true});
     e.push_back({QStringLiteral("MnuVide"), kMnuConfigAppel, false, {}, true, true});
     e.push_back({QStringLiteral("mnuSep1"), kMnuConfigAppel, true, {}, true, true});
@@ -72,7 +72,7 @@ void CallTray::Load()
         return;
     m_loaded = true;
     const Etat e = m_source.etat();
-    m_menu.setVisible(kMnuRepertoire, !e.protocoleTexte || e.annuaire);
+    m_menu.setVisible(kMnuRepertoire, !e.protocoleTexte || e.busDirectory);
     captionEntries();
     m_tip = m_texts.ReadString(textids::kCallTrayCaption);
     m_icon = !e.hideTel;
@@ -88,7 +88,7 @@ void CallTray::Unload()
     Q_EMIT iconChanged(false);
 }
 
-void CallTray::retirerIcone()
+void CallTray::removeIcon()
 {
     if (!m_icon)
         return;
@@ -96,21 +96,21 @@ void CallTray::retirerIcone()
     Q_EMIT iconChanged(false);
 }
 
-void CallTray::boutonGauche()
+void CallTray::leftButton()
 {
     if (!m_loaded)
         return;
     const Etat e = m_source.etat();
-    if (!e.demo && !e.connexion)
+    if (!e.demo && !e.connection)
         return;
     if (!m_communication.exists()) {
         m_logs.TraceInfo(QStringLiteral(" Charger la fenetre de communication 2"));
         m_communication.load();
     }
-    Q_EMIT clavierRequested();
+    Q_EMIT keypadRequested();
 }
 
-void CallTray::boutonDroitRelache()
+void CallTray::rightButtonReleased()
 {
     if (m_menu.entry(kMnuConfigAppel).visible)
         Q_EMIT popupRequested();
@@ -125,7 +125,7 @@ void CallTray::MenuClick(const QString& name)
     else if (name == kMnuFiltrage)
         m_database.FormFiltrage();
     else
-        Q_EMIT fonctionRequested(name);
+        Q_EMIT featureRequested(name);
 }
 
 } // namespace dalvora::calls

@@ -17,7 +17,7 @@ namespace dalvora::calls {
 
 class CallDatabaseWindows;
 
-namespace menuappel {
+namespace callmenu {
 inline const QString kMnuConfigAppel = QStringLiteral("MnuConfigAppel");
 inline const QString kMnuRepertoire = QStringLiteral("MnuRépertoire");
 inline const QString kMnuJournal = QStringLiteral("MnuJournal");
@@ -26,7 +26,7 @@ inline const QString kMnuRedirection = QStringLiteral("MnuRedirection");
 } // namespace menuappel
 
 // The entries of MnuConfigAppel, in order, with their visibility at start.
-std::vector<cti::MenuEntry> entreesMenuAppel();
+std::vector<cti::MenuEntry> callMenuEntries();
 
 class CallTray : public QObject {
     Q_OBJECT
@@ -34,9 +34,9 @@ public:
     // What the icon's clicks read of the link and the profile.
     struct Etat {
         bool demo = false;             // Demo "Oui" in the station file
-        bool connexion = false;        // Flag_InitConnexion or Flag_ConnexionOK
+        bool connection = false;       // Flag_InitConnexion or Flag_ConnexionOK
         bool protocoleTexte = false;   // Flag_ProtocoleTexte
-        bool annuaire = false;         // Flag_HideAnnuaire: the directory may be shown
+        bool busDirectory = false;     // Flag_HideAnnuaire: the directory may be shown
         bool hideTel = false;          // Flag_HideTel
     };
     class Source {
@@ -55,23 +55,23 @@ public:
     // At the link's close, the log-off and the quit: the icon goes.
     void Unload();
     // On the Nortel PBX the call notification keeps no icon of its own; the window stays loaded.
-    void retirerIcone();
+    void removeIcon();
     bool loaded() const { return m_loaded; }
     bool iconVisible() const { return m_icon; }
     const QString& tip() const { return m_tip; }
     const cti::MenuModel& menu() const { return m_menu; }
     // 513 and 517.
-    void boutonGauche();
-    void boutonDroitRelache();
+    void leftButton();
+    void rightButtonReleased();
     void MenuClick(const QString& name);
 
 Q_SIGNALS:
     void iconChanged(bool visible);
     // The dial pad is to open over the communication window.
-    void clavierRequested();
+    void keypadRequested();
     void popupRequested();
     // An entry of the call features (forwarding, presets, do-not-disturb).
-    void fonctionRequested(const QString& name);
+    void featureRequested(const QString& name);
 
 private:
     void captionEntries();

@@ -8,13 +8,13 @@
 
 namespace dalvora::calls {
 
-void LibererAppel(CallSoftphone* softphone, foundation::ServerSender& sender, const cti::ComRecord& appel)
+void ClearCall(CallSoftphone* softphone, foundation::ServerSender& sender, const cti::ComRecord& callInfo)
 {
     if (zoiperActif(softphone))
-        softphone->Fct_ClearCAll(appel.IdAppelZoiper);
+        softphone->Fct_ClearCAll(callInfo.IdAppelZoiper);
     else
         sender.EnvoyerServeur(common::opcode::CDE_CSTA,
-                              common::FieldString().add(u"05").add(appel.RefCom).textWithoutFinalBar());
+                              common::FieldString().add(u"05").add(callInfo.RefCom).textWithoutFinalBar());
 }
 
 } // namespace dalvora::calls

@@ -8,6 +8,6 @@ namespace dalvora::calls {
 
 class CallSoftphone;
 
-void LibererAppel(CallSoftphone* softphone, foundation::ServerSender& sender, const cti::ComRecord& appel);
+void ClearCall(CallSoftphone* softphone, foundation::ServerSender& sender, const cti::ComRecord& callInfo);
 
 } // namespace dalvora::calls

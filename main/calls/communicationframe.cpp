@@ -17,28 +17,28 @@ namespace {
 using namespace frame;
 
 // Design geometry of the controls, in pixels.
-constexpr std::array<QRect, kNbPieces> kPiecesDesign{
+constexpr std::array<QRect, kNbPieces> kSkinDesign{
     QRect(0, 2, 19, 30),  QRect(16, 1, 377, 30), QRect(397, 4, 17, 30),
     QRect(0, 36, 19, 12), QRect(18, 35, 377, 13), QRect(393, 39, 17, 12),
     QRect(1, 48, 19, 55), QRect(20, 48, 377, 55), QRect(397, 49, 17, 55)};
-constexpr int kBouton = 12;
+constexpr int kButton = 12;
 constexpr std::array<int, kNbActions> kActionsLeft{20, 92, 164, 233};
 constexpr std::array<int, kNbActions> kCaptionsLeft{24, 100, 171, 241};
 constexpr QSize kAction{69, 18};
 constexpr QSize kCaption{60, 14};
-constexpr std::array<int, kNbOutils> kOutilsLeft{308, 333, 358, 382, 408, 433};
-constexpr int kOutil = 24;
+constexpr std::array<int, kNbTools> kToolLefts{308, 333, 358, 382, 408, 433};
+constexpr int kTool = 24;
 constexpr QString::size_type kVersionParts = 3;
-const QString kVersionAideSup = QStringLiteral("7.03.01");
+const QString kAideSupVersion = QStringLiteral("7.03.01");
 
-int arrondi(const QString& text)
+int rounded(const QString& text)
 {
     return int(std::lround(platform::val(text)));
 }
 
 } // namespace
 
-bool versionApres(const QString& version, const QString& reference)
+bool versionAfter(const QString& version, const QString& reference)
 {
     const QStringList a = version.trimmed().split(QLatin1Char('.'));
     const QStringList b = reference.split(QLatin1Char('.'));
@@ -51,25 +51,25 @@ bool versionApres(const QString& version, const QString& reference)
     return false;
 }
 
-QPoint placerClavier(const QRect& fenetre, QSize clavier, QSize ecran)
+QPoint placeKeypad(const QRect& initWindow, QSize keypad, QSize screenSize)
 {
-    QPoint p(fenetre.left(), fenetre.top() + fenetre.height());
-    if (p.y() + clavier.height() > ecran.height()) {
-        if (fenetre.top() - clavier.height() > 0)
-            p.setY(fenetre.top() - clavier.height());
+    QPoint p(initWindow.left(), initWindow.top() + initWindow.height());
+    if (p.y() + keypad.height() > screenSize.height()) {
+        if (initWindow.top() - keypad.height() > 0)
+            p.setY(initWindow.top() - keypad.height());
         else
-            p = QPoint(ecran.width() / 2, ecran.height() / 2);
+            p = QPoint(screenSize.width() / 2, screenSize.height() / 2);
     }
     return p;
 }
 
-CommunicationLayout disposerCommunication(QSize client, int timeWidth, const ToolRules& rules)
+CommunicationLayout layOutCommunication(QSize client, int timeWidth, const ToolRules& rules)
 {
     const int W = client.width();
     const int H = client.height();
     CommunicationLayout l;
     auto& p = l.pieces;
-    p = kPiecesDesign;
+    p = kSkinDesign;
     p[LeftTop].moveTo(2, 2);
     p[LeftDown].moveTo(2, H - (p[LeftDown].height() + 2));
     p[LeftMid] = QRect(2, p[LeftTop].top() + p[LeftTop].height(), p[LeftMid].width(), 0);
@@ -83,9 +83,9 @@ CommunicationLayout disposerCommunication(QSize client, int timeWidth, const Too
     p[MidMid] = QRect(p[MidTop].left(), p[MidTop].top() + p[MidTop].height(), p[MidTop].width(), 0);
     p[MidMid].setHeight(p[MidDown].top() - p[MidMid].top());
 
-    l.btnClose = QRect(W - 30, 6, kBouton, kBouton);
-    l.btnMax = QRect(l.btnClose.left() - (kBouton + 2), 6, kBouton, kBouton);
-    l.btnMin = QRect(l.btnMax.left() - (kBouton + 2), 6, kBouton, kBouton);
+    l.btnClose = QRect(W - 30, 6, kButton, kButton);
+    l.btnMax = QRect(l.btnClose.left() - (kButton + 2), 6, kButton, kButton);
+    l.btnMin = QRect(l.btnMax.left() - (kButton + 2), 6, kButton, kButton);
 
     const int actionTop = H - (kAction.height() + 5);
     for (int i = 0; i < kNbActions; ++i) {
@@ -98,30 +98,30 @@ CommunicationLayout disposerCommunication(QSize client, int timeWidth, const Too
     const int rowWidth = p[RightMid].left() - (rowLeft + timeWidth + 20);
     const int timeLeft = W - (timeWidth + 20);
     int top = 28;
-    for (int i = 0; i < kNbRangees; ++i) {
-        l.rows[std::size_t(i)] = QRect(rowLeft, top, rowWidth, kHauteurRangee);
+    for (int i = 0; i < kNbRows; ++i) {
+        l.rows[std::size_t(i)] = QRect(rowLeft, top, rowWidth, kRowHeight);
         l.times[std::size_t(i)] = QPoint(timeLeft, top);
-        top += kHauteurRangee + 3;
+        top += kRowHeight + 3;
     }
 
-    const int outilTop = actionTop - 3;
-    for (int i = 0; i < kNbOutils; ++i)
-        l.outils[std::size_t(i)] = QRect(kOutilsLeft[std::size_t(i)], outilTop, kOutil, kOutil);
-    const auto tient = [&](Outil o) {
-        const QRect& r = l.outils[std::size_t(o)];
+    const int toolTop = actionTop - 3;
+    for (int i = 0; i < kNbTools; ++i)
+        l.tools[std::size_t(i)] = QRect(kToolLefts[std::size_t(i)], toolTop, kTool, kTool);
+    const auto fits = [&](ToolKind o) {
+        const QRect& r = l.tools[std::size_t(o)];
         return r.left() + r.width() <= p[RightDown].left();
     };
     if (rules.vorka)
-        l.outilVisible[CopyCodeClient] = tient(CopyCodeClient);
+        l.toolVisible[CopyCodeClient] = fits(CopyCodeClient);
     if (rules.enr)
-        l.outilVisible[Enregistreur] = tient(Enregistreur);
+        l.toolVisible[Enregistreur] = fits(Enregistreur);
     else if (rules.protocoleTexte)
-        l.clicListe = true;
+        l.listClick = true;
     else
-        l.outilVisible[Enregistreur] = false;
-    l.outilVisible[Copy] = tient(Copy);
+        l.toolVisible[Enregistreur] = false;
+    l.toolVisible[Copy] = fits(Copy);
     if (rules.transfertFicheTag)
-        l.outilVisible[TransfertFiche] = tient(TransfertFiche);
+        l.toolVisible[TransfertFiche] = fits(TransfertFiche);
     return l;
 }
 
@@ -132,71 +132,71 @@ CommunicationFrame::CommunicationFrame(const foundation::Settings& settings, con
 {
     m_timerResize.setInterval(durations.resizeFeedback);
     connect(&m_timerResize, &QTimer::timeout, this, [this] {
-        setFond(false);
-        m_etatRedimension = 0;
+        setBackground(false);
+        m_resizeState = 0;
     });
 }
 
-CommunicationFrame::Chargement CommunicationFrame::Form_Load(QSize ecran)
+CommunicationFrame::LoadResult CommunicationFrame::Form_Load(QSize screenSize)
 {
-    Chargement c;
-    c.aideSup = versionApres(m_profile.VersionZOR(), kVersionAideSup);
-    const auto coin = [&](QSize taille) {
-        return QPoint(ecran.width() - (taille.width() + kMargeCoin), ecran.height() - (taille.height() + kMargeCoin));
+    LoadResult c;
+    c.aideSup = versionAfter(m_profile.VersionZOR(), kAideSupVersion);
+    const auto corner = [&](QSize boxSize) {
+        return QPoint(screenSize.width() - (boxSize.width() + kCornerMargin), screenSize.height() - (boxSize.height() + kCornerMargin));
     };
-    const int size = arrondi(m_settings.LireParam(sections::kWinCom, keys::kSize));
+    const int size = rounded(m_settings.LireParam(sections::kWinCom, keys::kSize));
     if (size == 0) {
-        m_settings.EcrireParam(sections::kWinCom, keys::kSize, QString::number(kTaillePolice));
-        m_taillePolice = kTaillePolice;
-        c.geometry = QRect(coin(kTailleDesign), QSize(kLargeurMin, kHauteurMin));
+        m_settings.EcrireParam(sections::kWinCom, keys::kSize, QString::number(kFontSize));
+        m_fontSize = kFontSize;
+        c.geometry = QRect(corner(kDesignSize), QSize(kMinWidth, kMinHeight));
     } else {
-        m_taillePolice = size < 4 || size > 20 ? kTaillePolice : size;
-        const int left = arrondi(m_settings.LireParam(sections::kWinCom, keys::kLeft));
-        const int top = arrondi(m_settings.LireParam(sections::kWinCom, keys::kTop));
-        const bool rejete = top > ecran.height() || top < 1 || left < 1 || left > ecran.width();
-        const QPoint position = rejete ? coin(kTailleDesign) : QPoint(left, top);
-        const int width = arrondi(m_settings.LireParam(sections::kWinCom, keys::kWidth));
+        m_fontSize = size < 4 || size > 20 ? kFontSize : size;
+        const int left = rounded(m_settings.LireParam(sections::kWinCom, keys::kLeft));
+        const int top = rounded(m_settings.LireParam(sections::kWinCom, keys::kTop));
+        const bool rejected = top > screenSize.height() || top < 1 || left < 1 || left > screenSize.width();
+        const QPoint position = rejected ? corner(kDesignSize) : QPoint(left, top);
+        const int width = rounded(m_settings.LireParam(sections::kWinCom, keys::kWidth));
         const double height = platform::val(m_settings.LireParam(sections::kWinCom, keys::kHeight));
-        const QSize taille = width < 1 || height <= 0 ? kTailleDefaut : QSize(width, int(std::lround(height)));
-        c.geometry = QRect(position, taille);
+        const QSize boxSize = width < 1 || height <= 0 ? kDefaultSize : QSize(width, int(std::lround(height)));
+        c.geometry = QRect(position, boxSize);
     }
-    c.geometry.setSize(tailleMinimum(c.geometry.size()));
-    c.taillePolice = m_taillePolice;
+    c.geometry.setSize(atLeastMinimumSize(c.geometry.size()));
+    c.fontSize = m_fontSize;
     c.copyCodeClient = m_profile.Flag_Vorka();
     c.enregistreur = !m_profile.Flag_ProtocoleTexte() && m_profile.Flag_Enr();
     return c;
 }
 
-QSize CommunicationFrame::tailleMinimum(QSize taille)
+QSize CommunicationFrame::atLeastMinimumSize(QSize boxSize)
 {
-    return QSize(std::max(taille.width(), kLargeurMin), std::max(taille.height(), kHauteurMin));
+    return QSize(std::max(boxSize.width(), kMinWidth), std::max(boxSize.height(), kMinHeight));
 }
 
-ToolRules CommunicationFrame::regles(bool transfertFicheTag) const
+ToolRules CommunicationFrame::ruleSet(bool transfertFicheTag) const
 {
     return {m_profile.Flag_Vorka(), m_profile.Flag_Enr(), m_profile.Flag_ProtocoleTexte(), transfertFicheTag};
 }
 
-void CommunicationFrame::etatFenetre(bool minimise, QSize taille)
+void CommunicationFrame::applyWindowState(bool minimised, QSize boxSize)
 {
-    if (minimise) {
+    if (minimised) {
         if (!m_systray.isSet())
             m_systray.load();
         return;
     }
-    m_settings.EcrireParam(sections::kWinCom, keys::kHeight, QString::number(taille.height()));
-    m_settings.EcrireParam(sections::kWinCom, keys::kWidth, QString::number(taille.width()));
+    m_settings.EcrireParam(sections::kWinCom, keys::kHeight, QString::number(boxSize.height()));
+    m_settings.EcrireParam(sections::kWinCom, keys::kWidth, QString::number(boxSize.width()));
     if (m_systray.isSet())
         m_systray.unload();
 }
 
 QSize CommunicationFrame::BtnMax_Click()
 {
-    m_agrandie = !m_agrandie;
-    m_taillePolice = m_agrandie ? kTaillePoliceAgrandie : kTaillePolice;
-    m_settings.EcrireParam(sections::kWinCom, keys::kSize, QString::number(m_taillePolice));
-    Q_EMIT taillePoliceChanged(m_taillePolice);
-    return m_agrandie ? kTailleAgrandie : QSize(kLargeurMin, kHauteurMin);
+    m_enlarged = !m_enlarged;
+    m_fontSize = m_enlarged ? kEnlargedFontSize : kFontSize;
+    m_settings.EcrireParam(sections::kWinCom, keys::kSize, QString::number(m_fontSize));
+    Q_EMIT fontSizeChanged(m_fontSize);
+    return m_enlarged ? kEnlargedSize : QSize(kMinWidth, kMinHeight);
 }
 
 void CommunicationFrame::QueryUnload(bool normal, QPoint position)
@@ -208,42 +208,42 @@ void CommunicationFrame::QueryUnload(bool normal, QPoint position)
     m_settings.EcrireParam(sections::kWinCom, keys::kTop, QString::number(position.y()));
 }
 
-void CommunicationFrame::survolBordure(frame::Piece piece, QPoint pos)
+void CommunicationFrame::hoverBorder(frame::Piece piece, QPoint pos)
 {
     if (piece != MidMid) {
         const int x = pos.x();
         const int y = pos.y();
-        bool loin = false;
+        bool far = false;
         switch (piece) {
-        case LeftTop: loin = x >= 200 && y >= 200; break;
+        case LeftTop: far = x >= 200 && y >= 200; break;
         case LeftMid:
-        case LeftDown: loin = x >= 200; break;
-        case MidTop: loin = y >= 200; break;
-        case MidDown: loin = y <= 600; break;
+        case LeftDown: far = x >= 200; break;
+        case MidTop: far = y >= 200; break;
+        case MidDown: far = y <= 600; break;
         case RightTop:
-        case RightMid: loin = x <= 50; break;
-        case RightDown: loin = y <= 600 && x <= 50; break;
+        case RightMid: far = x <= 50; break;
+        case RightDown: far = y <= 600 && x <= 50; break;
         default: break;
         }
-        if (loin) {
-            setFond(false);
+        if (far) {
+            setBackground(false);
             m_timerResize.stop();
-            m_etatRedimension = 0;
+            m_resizeState = 0;
         } else {
-            ++m_etatRedimension;
-            if (m_etatRedimension >= 3)
-                setFond(true);
+            ++m_resizeState;
+            if (m_resizeState >= 3)
+                setBackground(true);
             m_timerResize.start();
         }
     }
 }
 
-void CommunicationFrame::setFond(bool gris)
+void CommunicationFrame::setBackground(bool grey)
 {
-    if (m_fondGris == gris)
+    if (m_greyBackground == grey)
         return;
-    m_fondGris = gris;
-    Q_EMIT fondChanged(gris);
+    m_greyBackground = grey;
+    Q_EMIT backgroundChanged(grey);
 }
 
 } // namespace dalvora::calls

@@ -34,16 +34,16 @@ public:
 };
 
 // A dotted version after "7.03.01", part by part as numbers: "10.00.00" is after it.
-bool versionApres(const QString& version, const QString& reference);
+bool versionAfter(const QString& version, const QString& reference);
 
 namespace frame {
 // The nine skin pictures, then the title buttons.
 enum Piece { LeftTop, MidTop, RightTop, LeftMid, MidMid, RightMid, LeftDown, MidDown, RightDown, kNbPieces };
 // The tool buttons, in the order of their design lefts.
-enum Outil { Numeroteur, Copy, Enregistreur, AideSup, TransfertFiche, CopyCodeClient, kNbOutils };
-inline constexpr int kNbRangees = 10;
+enum ToolKind { Numeroteur, Copy, Enregistreur, AideSup, TransfertFiche, CopyCodeClient, kNbTools };
+inline constexpr int kNbRows = 10;
 inline constexpr int kNbActions = 4;
-inline constexpr int kHauteurRangee = 16;
+inline constexpr int kRowHeight = 16;
 } // namespace frame
 
 // The rules of the tool buttons' visibility that the relayout applies.
@@ -59,85 +59,85 @@ struct CommunicationLayout {
     QRect btnMin, btnMax, btnClose;
     std::array<QRect, frame::kNbActions> actions;  // CdeAction(0..3)
     std::array<QRect, frame::kNbActions> captions; // LabAction(0..3)
-    int lineMax = 0;                                // y of LineMax
-    std::array<QRect, frame::kNbRangees> rows;      // CallRef(1..10)
-    std::array<QPoint, frame::kNbRangees> times;    // TimeCallRef(1..10), top-left
-    std::array<QRect, frame::kNbOutils> outils;
+    int lineMax = 0;                             // y of LineMax
+    std::array<QRect, frame::kNbRows> rows;      // CallRef(1..10)
+    std::array<QPoint, frame::kNbRows> times;    // TimeCallRef(1..10), top-left
+    std::array<QRect, frame::kNbTools> tools;
     // The fit rule's verdict, for the buttons it applies to; others keep their visibility.
-    std::array<std::optional<bool>, frame::kNbOutils> outilVisible;
+    std::array<std::optional<bool>, frame::kNbTools> toolVisible;
     // Cde_Enregistreur without Flag_Enr on the keyword protocol: the list's click runs instead.
-    bool clicListe = false;
+    bool listClick = false;
 };
 
 // CdeNuméroteur: the dial pad's place for the window's rectangle: just below it, or above it
 // when it would pass the screen's bottom, or from the screen's middle when neither fits.
-QPoint placerClavier(const QRect& fenetre, QSize clavier, QSize ecran);
+QPoint placeKeypad(const QRect& initWindow, QSize keypad, QSize screenSize);
 
 // The relayout for a client area of that size (pixels); timeWidth is TimeCallRef(1)'s width.
-CommunicationLayout disposerCommunication(QSize client, int timeWidth, const ToolRules& rules);
+CommunicationLayout layOutCommunication(QSize client, int timeWidth, const ToolRules& rules);
 
 class CommunicationFrame : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kHauteurMin = 1600; // twips
-    static constexpr int kLargeurMin = 6200;
-    static constexpr QSize kTailleDesign{8055, 1905};
-    static constexpr QSize kTailleDefaut{6120, 1700};
-    static constexpr QSize kTailleAgrandie{7000, 2000};
-    static constexpr int kMargeCoin = 500;
-    static constexpr int kTaillePolice = 8;
-    static constexpr int kTaillePoliceAgrandie = 10;
+    static constexpr int kMinHeight = 1600; // twips
+    static constexpr int kMinWidth = 6200;
+    static constexpr QSize kDesignSize{8055, 1905};
+    static constexpr QSize kDefaultSize{6120, 1700};
+    static constexpr QSize kEnlargedSize{7000, 2000};
+    static constexpr int kCornerMargin = 500;
+    static constexpr int kFontSize = 8;
+    static constexpr int kEnlargedFontSize = 10;
 
     CommunicationFrame(const foundation::Settings& settings, const CommunicationProfile& profile,
                        cti::TrayCallWindow& systray, cti::TabCom& calls, const foundation::Durations& durations,
                        QObject* parent = nullptr);
 
-    struct Chargement {
+    struct LoadResult {
         QRect geometry; // twips
-        int taillePolice = kTaillePolice;
+        int fontSize = kFontSize;
         bool aideSup = false;
         bool copyCodeClient = false;
         bool enregistreur = false;
     };
     // Form_Load for a screen of that size (twips).
-    Chargement Form_Load(QSize ecran);
+    LoadResult Form_Load(QSize screenSize);
     // The size the window may have: no less than 6200 x 1600 twips.
-    static QSize tailleMinimum(QSize taille);
+    static QSize atLeastMinimumSize(QSize boxSize);
 
     // End of a relayout: minimised, the window hides behind the tray call icon; otherwise its
     // size is kept and the icon goes.
-    void etatFenetre(bool minimise, QSize taille);
+    void applyWindowState(bool minimised, QSize boxSize);
     // BtnMax: the new size (twips); the rows' font follows.
     QSize BtnMax_Click();
-    bool FenetreAgrandie() const { return m_agrandie; }
-    int taillePolice() const { return m_taillePolice; }
+    bool FenetreAgrandie() const { return m_enlarged; }
+    int fontSize() const { return m_fontSize; }
 
     // QueryUnload: the call table is emptied; the position is kept in the normal state.
     void QueryUnload(bool normal, QPoint position);
 
     // A pointer move over a skin picture at that position within it.
-    void survolBordure(frame::Piece piece, QPoint pos);
-    bool fondGris() const { return m_fondGris; }
-    int EtatRedimension() const { return m_etatRedimension; }
+    void hoverBorder(frame::Piece piece, QPoint pos);
+    bool greyBackground() const { return m_greyBackground; }
+    int EtatRedimension() const { return m_resizeState; }
 
-    ToolRules regles(bool transfertFicheTag) const;
+    ToolRules ruleSet(bool transfertFicheTag) const;
 
 Q_SIGNALS:
-    void taillePoliceChanged(int size);
+    void fontSizeChanged(int size);
     // The background is light grey (visible and pressable) or red (see-through).
-    void fondChanged(bool gris);
+    void backgroundChanged(bool grey);
 
 private:
-    void setFond(bool gris);
+    void setBackground(bool grey);
 
     const foundation::Settings& m_settings;
     const CommunicationProfile& m_profile;
     cti::TrayCallWindow& m_systray;
     cti::TabCom& m_calls;
-    bool m_agrandie = false;
-    int m_taillePolice = kTaillePolice;
-    int m_etatRedimension = 0;
-    bool m_fondGris = false;
+    bool m_enlarged = false;
+    int m_fontSize = kFontSize;
+    int m_resizeState = 0;
+    bool m_greyBackground = false;
     QTimer m_timerResize;
 };
 

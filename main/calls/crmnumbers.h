@@ -7,18 +7,18 @@
 
 namespace dalvora::calls {
 
-struct MenuNumerosCrm {
+struct CrmNumberMenu {
     static constexpr int kNbNumeros = 4; // MnuDial(1..4)
-    QString nom;          // MnuName
-    QStringList libelles; // MnuDial(k).Caption, in menu order
-    QStringList numeros;  // the number behind each caption
+    QString nameText;       // MnuName
+    QStringList labels;     // MnuDial(k).Caption, in menu order
+    QStringList numberList; // the number behind each caption
 };
 
-class NumerosCrm {
+class CrmNumbers {
 public:
-    virtual ~NumerosCrm() = default;
+    virtual ~CrmNumbers() = default;
     // The menu of the record open in GoldMine; none: no menu is shown.
-    virtual std::optional<MenuNumerosCrm> MenuGoldmine() = 0;
+    virtual std::optional<CrmNumberMenu> MenuGoldmine() = 0;
 };
 
 } // namespace dalvora::calls

@@ -42,30 +42,30 @@ int Dialler::timeOutCall() const
     return int(value);
 }
 
-void Dialler::envoyer(const QString& payload)
+void Dialler::send(const QString& payload)
 {
     m_peers.sender.EnvoyerServeur(common::opcode::CDE_CSTA, payload);
 }
 
-void Dialler::stopperEcoute()
+void Dialler::endListening()
 {
-    const QString ligne = m_peers.context.LigneEcoute();
-    if (ligne.isEmpty())
+    const QString line = m_peers.context.LigneEcoute();
+    if (line.isEmpty())
         return;
-    m_logs.TraceInfo(QStringLiteral(" Stopper ecoute sur ligne : ") + ligne);
-    envoyer(common::FieldString().add(u"26").add(ligne).textWithoutFinalBar());
+    m_logs.TraceInfo(QStringLiteral(" Stopper ecoute sur ligne : ") + line);
+    send(common::FieldString().add(u"26").add(line).textWithoutFinalBar());
     m_peers.context.clearLigneEcoute();
     platform::pumpEvents(m_durations.stopListeningWait);
 }
 
-void Dialler::ComposerNumero(const QString& numero)
+void Dialler::ComposerNumero(const QString& numberValue)
 {
-    m_watch.arm(timeOutCall(), numero);
-    m_dernierNumero = numero;
-    const QString n = m_formatter.FormaterNumero(numero);
+    m_watch.arm(timeOutCall(), numberValue);
+    m_lastNumber = numberValue;
+    const QString n = m_formatter.FormaterNumero(numberValue);
     if (n.isEmpty()) {
         // Nothing to dial: no empty command goes out, and the caller learns at once.
-        m_logs.TraceInfo(QStringLiteral(" Numero vide, appel non compose : ") + numero);
+        m_logs.TraceInfo(QStringLiteral(" Numero vide, appel non compose : ") + numberValue);
         m_watch.fire();
         return;
     }
@@ -76,14 +76,14 @@ void Dialler::ComposerNumero(const QString& numero)
     if (const qint32 a = calls.ChercherComEnCours(); a != 0) {
         // The call may change during the wait: keep what identifies it now.
         const qint32 ref = calls[a].RefCom;
-        const qint32 ligne = calls[a].IdAppelZoiper;
-        stopperEcoute();
+        const qint32 line = calls[a].IdAppelZoiper;
+        endListening();
         if (calls.ChercherComParRefCom(ref) == 0) {
             m_logs.TraceInfo(QStringLiteral(" Consultation abandonnee, appel termine : ") + QString::number(ref));
             return;
         }
         if (zoiper)
-            m_peers.softphone->Fct_Hold(ligne);
+            m_peers.softphone->Fct_Hold(line);
         else
             payload = common::FieldString().add(u"11").add(ref).add(n).textWithoutFinalBar();
     } else {
@@ -92,14 +92,14 @@ void Dialler::ComposerNumero(const QString& numero)
             payload = common::FieldString().add(u"01").add(n).textWithoutFinalBar();
         } else {
             const qint32 ref = calls[h].RefCom;
-            envoyer(common::FieldString().add(u"04").add(ref).textWithoutFinalBar());
+            send(common::FieldString().add(u"04").add(ref).textWithoutFinalBar());
             payload = common::FieldString().add(u"11").add(ref).add(n).textWithoutFinalBar();
             platform::pumpEvents(m_durations.retrieveBeforeConsult);
         }
     }
 
     if (!zoiper)
-        envoyer(payload);
+        send(payload);
     else
         m_peers.softphone->Fct_Call(n);
 }

@@ -40,17 +40,17 @@ public:
             const foundation::Durations& durations, const NumberFormatter& formatter,
             CallFailureWatch& watch, Peers peers, QObject* parent = nullptr);
 
-    void ComposerNumero(const QString& numero) override;
+    void ComposerNumero(const QString& numberValue) override;
 
     // The number last passed to ComposerNumero, as passed.
-    const QString& DernierNumero() const { return m_dernierNumero; }
+    const QString& DernierNumero() const { return m_lastNumber; }
 
     // Sends "26|<line>" when a line is monitored, then lets the events run for the wait.
-    void stopperEcoute();
+    void endListening();
 
 private:
     int timeOutCall() const;
-    void envoyer(const QString& payload);
+    void send(const QString& payload);
 
     const foundation::Settings& m_settings;
     const foundation::Logs& m_logs;
@@ -58,7 +58,7 @@ private:
     const NumberFormatter& m_formatter;
     CallFailureWatch& m_watch;
     Peers m_peers;
-    QString m_dernierNumero;
+    QString m_lastNumber;
 };
 
 } // namespace dalvora::calls

@@ -12,10 +12,10 @@ namespace dalvora::calls {
 
 namespace {
 
-constexpr qsizetype kLongueurGroupage = 6;
-constexpr qsizetype kLongueurNom = 3;
+constexpr qsizetype kGroupingLength = 6;
+constexpr qsizetype kNameLength = 3;
 
-QString chiffres(const QString& text)
+QString digitsOnly(const QString& text)
 {
     QString d;
     for (const QChar c : text)
@@ -39,7 +39,7 @@ bool groupable(const QString& text)
     return true;
 }
 
-QString parPaires(const QString& digits)
+QString inPairs(const QString& digits)
 {
     QString out;
     for (qsizetype i = 0; i < digits.size(); i += 2)
@@ -49,23 +49,23 @@ QString parPaires(const QString& digits)
 
 } // namespace
 
-DialPad::DialPad(Dialler& dialler, const CallContext& context, const TableAbonnes* abonnes,
+DialPad::DialPad(Dialler& dialler, const CallContext& context, const SubscriberTable* subscriberList,
                  const foundation::AgentIdentity& identity, QObject* parent)
-    : QObject(parent), m_dialler(dialler), m_context(context), m_abonnes(abonnes), m_identity(identity)
+    : QObject(parent), m_dialler(dialler), m_context(context), m_subscribers(subscriberList), m_identity(identity)
 {
 }
 
 void DialPad::setText(const QString& text, int caret)
 {
-    m_texte = text;
+    m_text = text;
     m_caret = caret;
-    Q_EMIT textChanged(m_texte, m_caret);
+    Q_EMIT textChanged(m_text, m_caret);
     changeLogic(caret);
 }
 
 void DialPad::edit(const QString& text, int caret)
 {
-    m_texte = text;
+    m_text = text;
     m_caret = caret;
     changeLogic(caret);
 }
@@ -78,44 +78,44 @@ void DialPad::NumTelAppel_Change()
 void DialPad::changeLogic(int caret)
 {
     const qsizetype s0 = caret;
-    const qsizetype l0 = m_texte.size();
+    const qsizetype l0 = m_text.size();
 
     if (m_context.Flag_ProtocoleTexte()) {
-        const QString q = m_texte.trimmed().toUpper();
-        const bool qualifies = q.size() >= kLongueurNom && !m_texte.at(0).isDigit();
+        const QString q = m_text.trimmed().toUpper();
+        const bool qualifies = q.size() >= kNameLength && !m_text.at(0).isDigit();
         if (qualifies)
-            chercherCollegues(q);
+            findColleagues(q);
         else if (m_boardOpen)
             closeBoard();
     }
 
-    if (s0 < l0 - 1 || l0 < kLongueurGroupage)
+    if (s0 < l0 - 1 || l0 < kGroupingLength)
         return;
-    const QString d = chiffres(m_texte);
-    if (m_previousDigits < d.size() && groupable(m_texte)) {
-        const QString grouped = (m_texte.startsWith(QLatin1Char('+')) ? QStringLiteral("+") : QString()) + parPaires(d);
+    const QString d = digitsOnly(m_text);
+    if (m_previousDigits < d.size() && groupable(m_text)) {
+        const QString grouped = (m_text.startsWith(QLatin1Char('+')) ? QStringLiteral("+") : QString()) + inPairs(d);
         const int newCaret = s0 == l0 ? int(grouped.size()) : int(std::min<qsizetype>(s0 + 1, grouped.size()));
-        m_texte = grouped;
+        m_text = grouped;
         m_caret = newCaret;
-        Q_EMIT textChanged(m_texte, m_caret);
+        Q_EMIT textChanged(m_text, m_caret);
     }
     m_previousDigits = d.size();
 }
 
-void DialPad::chercherCollegues(const QString& q)
+void DialPad::findColleagues(const QString& q)
 {
     m_board.clear();
-    const qsizetype n = m_abonnes ? m_abonnes->NbAbonnes() : 0;
+    const qsizetype n = m_subscribers ? m_subscribers->NbAbonnes() : 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const AbonneAppel a = m_abonnes->abonne(i);
+        const CallSubscriber a = m_subscribers->subscriberAt(i);
         if (a.Virtuel || a.Numero == m_identity.nameBv())
             continue;
-        if (q != QStringLiteral("***") && !a.Champ1.toUpper().contains(q) && !a.Champ2.toUpper().contains(q))
+        if (q != QStringLiteral("***") && !a.Field1.toUpper().contains(q) && !a.Field2.toUpper().contains(q))
             continue;
-        m_board.push_back({a.Champ1 + QLatin1Char(' ') + a.Champ2, a.Numero});
+        m_board.push_back({a.Field1 + QLatin1Char(' ') + a.Field2, a.Numero});
     }
     std::stable_sort(m_board.begin(), m_board.end(),
-                     [](const Collegue& x, const Collegue& y) { return x.nom < y.nom; });
+                     [](const ColleagueEntry& x, const ColleagueEntry& y) { return x.nameText < y.nameText; });
     // Nobody listed closes an open board.
     if (!m_boardOpen && m_board.empty())
         return;
@@ -156,7 +156,7 @@ void DialPad::dial()
         Q_EMIT callAgentRequested();
         return;
     }
-    const QString t = m_texte;
+    const QString t = m_text;
     if (t.isEmpty())
         return;
     m_dialler.ComposerNumero(t);
@@ -165,9 +165,9 @@ void DialPad::dial()
 
 void DialPad::redial()
 {
-    if (const QString dernier = m_dialler.DernierNumero(); !dernier.isEmpty()) {
-        setText(dernier, 0);
-        m_dialler.ComposerNumero(dernier);
+    if (const QString last = m_dialler.DernierNumero(); !last.isEmpty()) {
+        setText(last, 0);
+        m_dialler.ComposerNumero(last);
     }
     finishDial();
 }
@@ -182,7 +182,7 @@ void DialPad::enter()
 
 void DialPad::escape()
 {
-    if (m_texte.isEmpty())
+    if (m_text.isEmpty())
         finishDial();
     else
         setText({}, 0);

@@ -13,28 +13,28 @@ namespace dalvora::calls {
 
 class CallContext;
 class Dialler;
-class TableAbonnes;
+class SubscriberTable;
 
 // One row of the colleague board: column 1 the name, its tag and column 2 the mailbox.
-struct Collegue {
-    QString nom;
-    QString numero;
+struct ColleagueEntry {
+    QString nameText;
+    QString numberValue;
 };
 
 class DialPad : public QObject {
     Q_OBJECT
 public:
     // abonnes may be nullptr while no subscriber list exists: dial-by-name then finds nobody.
-    DialPad(Dialler& dialler, const CallContext& context, const TableAbonnes* abonnes,
+    DialPad(Dialler& dialler, const CallContext& context, const SubscriberTable* subscriberList,
             const foundation::AgentIdentity& identity, QObject* parent = nullptr);
 
-    const QString& NumTelAppel() const { return m_texte; }
+    const QString& NumTelAppel() const { return m_text; }
     int caret() const { return m_caret; }
 
     // The field changed to text with the caret at caret (typing, paste).
     void edit(const QString& text, int caret);
     // A paste: the whole text replaces the field, caret at its end.
-    void coller(const QString& text) { setText(text, int(text.size())); }
+    void paste(const QString& text) { setText(text, int(text.size())); }
     // NumTelAppel_Change: re-examines the field as it stands, for the callers that open the pad.
     void NumTelAppel_Change();
 
@@ -50,7 +50,7 @@ public:
 
     // The colleague board of dial-by-name: the rows the pad listed, before the board sorts them.
     bool boardOpen() const { return m_boardOpen; }
-    const std::vector<Collegue>& board() const { return m_board; }
+    const std::vector<ColleagueEntry>& board() const { return m_board; }
     // The board closed itself (its close picture, or a call from it): the pad forgets it.
     void boardClosed();
     // A call from the board: the field is emptied and the pad hides.
@@ -76,18 +76,18 @@ Q_SIGNALS:
 private:
     void setText(const QString& text, int caret);
     void changeLogic(int caret);
-    void chercherCollegues(const QString& q);
+    void findColleagues(const QString& q);
     void finishDial();
 
     Dialler& m_dialler;
     const CallContext& m_context;
-    const TableAbonnes* m_abonnes;
+    const SubscriberTable* m_subscribers;
     const foundation::AgentIdentity& m_identity;
-    QString m_texte;
+    QString m_text;
     int m_caret = 0;
     qsizetype m_previousDigits = 0;
     bool m_boardOpen = false;
-    std::vector<Collegue> m_board;
+    std::vector<ColleagueEntry> m_board;
 };
 
 } // namespace dalvora::calls

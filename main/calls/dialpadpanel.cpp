@@ -21,22 +21,22 @@ const QString kClavier = QStringLiteral("Clavier");
 const QString kClavier2 = QStringLiteral("Clavier2");
 const QString kOn = QStringLiteral("ON");
 const QString kOff = QStringLiteral("OFF");
-const QString kLienClavier = QStringLiteral("LienClavier");
+const QString kKeypadLink = QStringLiteral("LienClavier");
 constexpr int kGoldMine = 2;
 
-bool valide(int i)
+bool validIndex(int i)
 {
-    return i >= 1 && i <= DialPadPanel::kNbAbreges;
+    return i >= 1 && i <= DialPadPanel::kNbSpeedDials;
 }
 
 } // namespace
 
 DialPadPanel::DialPadPanel(Peers peers, QObject* parent) : QObject(parent), m_p(peers)
 {
-    connect(&m_p.store, &history::SpeedDialStore::entreeModifiee, this, [this](int n) {
-        if (valide(n)) {
-            lireAbrege(n);
-            Q_EMIT abregeChanged(n);
+    connect(&m_p.store, &history::SpeedDialStore::entryChanged, this, [this](int n) {
+        if (validIndex(n)) {
+            readSpeedDial(n);
+            Q_EMIT speedDialChanged(n);
         }
     });
 }
@@ -44,91 +44,91 @@ DialPadPanel::DialPadPanel(Peers peers, QObject* parent) : QObject(parent), m_p(
 void DialPadPanel::Form_Load()
 {
     m_clavier2 = m_p.settings.LireParam(kVyl, kClavier2) == kOn;
-    const bool clavier = m_p.settings.LireParam(kVyl, kClavier) == kOn;
-    m_pli = clavier ? (m_clavier2 ? Pli::Ouvert : Pli::Semi) : Pli::Ferme;
-    for (int i = 1; i <= kNbAbreges; ++i)
-        lireAbrege(i);
-    Q_EMIT pliChanged();
+    const bool keypad = m_p.settings.LireParam(kVyl, kClavier) == kOn;
+    m_fold = keypad ? (m_clavier2 ? Fold::Ouvert : Fold::Half) : Fold::Closed;
+    for (int i = 1; i <= kNbSpeedDials; ++i)
+        readSpeedDial(i);
+    Q_EMIT foldChanged();
 }
 
-void DialPadPanel::lireAbrege(int i)
+void DialPadPanel::readSpeedDial(int i)
 {
-    const QString libelle = m_p.store.Libelle(i);
-    m_abreges[std::size_t(i)] = {history::SpeedDialStore::Legende(libelle), m_p.store.Numero(i),
-                                 m_p.texts.ReadString(textids::kSpeedDial) + QStringLiteral(" : ") + libelle};
+    const QString label = m_p.store.Libelle(i);
+    m_speedDials[std::size_t(i)] = {history::SpeedDialStore::Caption(label), m_p.store.Numero(i),
+                                 m_p.texts.ReadString(textids::kSpeedDial) + QStringLiteral(" : ") + label};
 }
 
-bool DialPadPanel::abregeVisible(int i) const
+bool DialPadPanel::speedDialVisible(int i) const
 {
-    if (!valide(i))
+    if (!validIndex(i))
         return false;
     if (i == 11 || i == 16)
-        return m_pli == Pli::Ouvert;
+        return m_fold == Fold::Ouvert;
     return true;
 }
 
-void DialPadPanel::setPli(Pli pli)
+void DialPadPanel::setFold(Fold fold)
 {
-    m_pli = pli;
-    Q_EMIT pliChanged();
+    m_fold = fold;
+    Q_EMIT foldChanged();
 }
 
 void DialPadPanel::ImgDown_Click()
 {
     m_p.settings.EcrireParam(kVyl, kClavier, kOn);
-    setPli(m_clavier2 ? Pli::Ouvert : Pli::Semi);
+    setFold(m_clavier2 ? Fold::Ouvert : Fold::Half);
 }
 
 void DialPadPanel::ImgUp_Click()
 {
     m_p.settings.EcrireParam(kVyl, kClavier, kOff);
-    setPli(Pli::Ferme);
+    setFold(Fold::Closed);
 }
 
 void DialPadPanel::ImgDown2_Click()
 {
     m_clavier2 = true;
     m_p.settings.EcrireParam(kVyl, kClavier2, kOn);
-    setPli(Pli::Ouvert);
+    setFold(Fold::Ouvert);
 }
 
 void DialPadPanel::ImgUp2_Click()
 {
     m_clavier2 = false;
     m_p.settings.EcrireParam(kVyl, kClavier2, kOff);
-    setPli(Pli::Semi);
+    setFold(Fold::Half);
 }
 
-const DialPadPanel::Abrege& DialPadPanel::abrege(int i) const
+const DialPadPanel::SpeedDial& DialPadPanel::speedDial(int i) const
 {
-    return valide(i) ? m_abreges[std::size_t(i)] : m_vide;
+    return validIndex(i) ? m_speedDials[std::size_t(i)] : m_empty;
 }
 
-void DialPadPanel::abregePresse(int i, bool droit)
+void DialPadPanel::speedDialPress(int i, bool isRight)
 {
-    m_pressionDroite = droit;
-    if (droit && valide(i))
-        Q_EMIT editeurRequested(i);
+    m_rightPress = isRight;
+    if (isRight && validIndex(i))
+        Q_EMIT editorRequested(i);
 }
 
-void DialPadPanel::abregeClic(int i)
+void DialPadPanel::speedDialClick(int i)
 {
-    if (m_pressionDroite || !valide(i))
+    if (m_rightPress || !validIndex(i))
         return;
-    const QString numero = m_abreges[std::size_t(i)].numero;
-    if (numero.trimmed().isEmpty())
+    const QString numberValue = m_speedDials[std::size_t(i)].numberValue;
+    if (numberValue.trimmed().isEmpty())
         return;
-    m_p.dialler.ComposerNumero(numero);
+    m_p.dialler.ComposerNumero(numberValue);
     Q_EMIT hideRequested();
 }
 
-void DialPadPanel::coller(const QString& texte)
+void DialPadPanel::paste(const QString& content)
 {
     if (int(platform::val(m_p.settings.LireParam(kVyl, QStringLiteral("AppliInformatique")))) != kGoldMine) {
-        m_p.pad.coller(texte);
+        m_p.pad.paste(content);
         return;
     }
-    if (std::optional<MenuNumerosCrm> menu = m_p.crm.MenuGoldmine()) {
+    if (std::optional<CrmNumberMenu> menu = m_p.crm.MenuGoldmine()) {
         m_menuGoldmine = std::move(*menu);
         Q_EMIT menuGoldmineRequested();
     }
@@ -136,48 +136,48 @@ void DialPadPanel::coller(const QString& texte)
 
 void DialPadPanel::MnuDial_Click(int k)
 {
-    if (k >= 1 && k <= m_menuGoldmine.numeros.size())
-        m_p.pad.coller(m_menuGoldmine.numeros[k - 1]);
+    if (k >= 1 && k <= m_menuGoldmine.numberList.size())
+        m_p.pad.paste(m_menuGoldmine.numberList[k - 1]);
 }
 
-void DialPadPanel::fonction(Fonction f)
+void DialPadPanel::feature(Feature f)
 {
-    if (f != Fonction::Parcage) {
-        Q_EMIT fonctionRequested(f);
+    if (f != Feature::Parcage) {
+        Q_EMIT featureRequested(f);
         return;
     }
     if (foundation::FrameSink* s = m_p.socket.ObjSocket())
-        s->SendSocket(common::opcode::CDE_MOTCLE, common::MessageParcage::demanderListe(m_p.identity.nameBv()));
+        s->SendSocket(common::opcode::CDE_MOTCLE, common::ParkMessage::requestList(m_p.identity.nameBv()));
 }
 
-void DialPadPanel::setFonctionVisible(Fonction f, bool visible)
+void DialPadPanel::setFeatureVisible(Feature f, bool visible)
 {
-    if (m_visibles[std::size_t(f)] == visible)
+    if (m_visibleFlags[std::size_t(f)] == visible)
         return;
-    m_visibles[std::size_t(f)] = visible;
-    Q_EMIT fonctionsChanged();
+    m_visibleFlags[std::size_t(f)] = visible;
+    Q_EMIT featuresChanged();
 }
 
-void DialPadPanel::setFonctionBulle(Fonction f, const QString& bulle)
+void DialPadPanel::setFeatureTooltip(Feature f, const QString& tooltip)
 {
-    if (m_bulles[std::size_t(f)] == bulle)
+    if (m_tooltips[std::size_t(f)] == tooltip)
         return;
-    m_bulles[std::size_t(f)] = bulle;
-    Q_EMIT fonctionsChanged();
+    m_tooltips[std::size_t(f)] = tooltip;
+    Q_EMIT featuresChanged();
 }
 
-QUrl DialPadPanel::lienWeb() const
+QUrl DialPadPanel::webLink() const
 {
-    const QString lien = m_p.settings.LireParam(kVyl, kLienClavier).trimmed();
-    if (lien.isEmpty())
+    const QString link = m_p.settings.LireParam(kVyl, kKeypadLink).trimmed();
+    if (link.isEmpty())
         return foundation::AboutBox::webAddress();
-    const QUrl url(lien, QUrl::StrictMode);
+    const QUrl url(link, QUrl::StrictMode);
     // Only a web page is opened: another scheme in the settings would start a program.
     if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
         return url;
     return foundation::AboutBox::webAddress();
 }
 
-void DialPadPanel::Label3_Click() { Q_EMIT lienWebRequested(lienWeb()); }
+void DialPadPanel::Label3_Click() { Q_EMIT webLinkRequested(webLink()); }
 
 } // namespace dalvora::calls

@@ -25,29 +25,29 @@ class Dialler;
 class DialPadPanel : public QObject {
     Q_OBJECT
 public:
-    enum class Pli { Ferme, Semi, Ouvert };
-    static constexpr int kNbAbreges = 20;
-    static constexpr int kLargeur = 5835; // twips
-    static constexpr std::array<int, 3> kHauteurs{1695, 3705, 5460};
-    static constexpr int kMargeCoin = 500;
+    enum class Fold { Closed, Half, Ouvert };
+    static constexpr int kNbSpeedDials = 20;
+    static constexpr int kPadWidth = 5835; // twips
+    static constexpr std::array<int, 3> kHeights{1695, 3705, 5460};
+    static constexpr int kCornerMargin = 500;
 
     // The feature buttons that other owners serve.
-    enum class Fonction {
-        NePasDeranger,        // ImgDnd
-        Deranger,             // ImgNotDnd
-        AnnulerRenvoi,        // ImgCancelRenvoi
-        Renvoi,               // ImgRenvoi2
-        Historique,           // Cde_Historique
-        Annuaire,             // ImgAnnuaire
-        Filtrage,             // ImgRedirection
-        Parcage,              // Cde_Unpark
-        kNbFonctions
+    enum class Feature {
+        DoNotDisturb,            // ImgDnd
+        Disturb,                 // ImgNotDnd
+        CancelForwarding,        // ImgCancelRenvoi
+        Renvoi,                  // ImgRenvoi2
+        Historique,              // Cde_Historique
+        Annuaire,                // ImgAnnuaire
+        Filtering,               // ImgRedirection
+        Parcage,                 // Cde_Unpark
+        kNbFeatures
     };
 
-    struct Abrege {
-        QString legende; // LabAbrégé(i).Caption: the label's first 20 characters
-        QString numero;  // LabAbrégé(i).Tag
-        QString bulle;   // the label's tooltip
+    struct SpeedDial {
+        QString caption;     // LabAbrégé(i).Caption: the label's first 20 characters
+        QString numberValue; // LabAbrégé(i).Tag
+        QString tooltip;     // the label's tooltip
     };
 
     struct Peers {
@@ -58,7 +58,7 @@ public:
         Dialler& dialler;
         const foundation::SocketHolder& socket; // the park request goes straight to the server
         const foundation::AgentIdentity& identity;
-        NumerosCrm& crm; // the paste's number menu with GoldMine
+        CrmNumbers& crm; // the paste's number menu with GoldMine
     };
 
     explicit DialPadPanel(Peers peers, QObject* parent = nullptr);
@@ -67,75 +67,75 @@ public:
 
     // The fold state of the settings Clavier and Clavier2 ("ON" only is on).
     void Form_Load();
-    Pli pli() const { return m_pli; }
+    Fold fold() const { return m_fold; }
     bool clavier2() const { return m_clavier2; }
-    int hauteur() const { return kHauteurs[std::size_t(m_pli)]; }
+    int heightValue() const { return kHeights[std::size_t(m_fold)]; }
     // The arrows and the speed dials 11 and 16 of the state.
-    bool ImgUp() const { return m_pli != Pli::Ferme; }
-    bool ImgDown() const { return m_pli == Pli::Ferme; }
-    bool ImgUp2() const { return m_pli == Pli::Ouvert || (m_pli == Pli::Ferme && m_clavier2); }
+    bool ImgUp() const { return m_fold != Fold::Closed; }
+    bool ImgDown() const { return m_fold == Fold::Closed; }
+    bool ImgUp2() const { return m_fold == Fold::Ouvert || (m_fold == Fold::Closed && m_clavier2); }
     bool ImgDown2() const { return !ImgUp2(); }
-    bool abregeVisible(int i) const;
+    bool speedDialVisible(int i) const;
     void ImgDown_Click();
     void ImgUp_Click();
     void ImgDown2_Click();
     void ImgUp2_Click();
 
     // Speed dial i (1..20).
-    const Abrege& abrege(int i) const;
+    const SpeedDial& speedDial(int i) const;
     // A press on entry i: the right button opens the editor and stops the click that follows.
-    void abregePresse(int i, bool droit);
-    void abregeClic(int i);
+    void speedDialPress(int i, bool isRight);
+    void speedDialClick(int i);
 
     // ImgColler: the clipboard's text goes into the number field as it is; with GoldMine, the
     // number menu of the record open there is asked for instead.
-    void coller(const QString& texte);
+    void paste(const QString& content);
     // The number menu last read from the CRM.
-    const MenuNumerosCrm& MnuGoldmine() const { return m_menuGoldmine; }
+    const CrmNumberMenu& MnuGoldmine() const { return m_menuGoldmine; }
     // MnuDial(k), k from 1: its number goes into the number field.
     void MnuDial_Click(int k);
     // A feature button: the park request is sent here, the others go to their owners.
-    void fonction(Fonction f);
+    void feature(Feature f);
     // Which feature buttons the line's state shows (hidden at first, but the history and the
     // directory).
-    bool fonctionVisible(Fonction f) const { return m_visibles[std::size_t(f)]; }
-    void setFonctionVisible(Fonction f, bool visible);
+    bool featureVisible(Feature f) const { return m_visibleFlags[std::size_t(f)]; }
+    void setFeatureVisible(Feature f, bool visible);
     // A tooltip the line's state gives a feature button (the cancel button's names the
     // forwarding); none: the dictionary's.
-    const std::optional<QString>& fonctionBulle(Fonction f) const { return m_bulles[std::size_t(f)]; }
-    void setFonctionBulle(Fonction f, const QString& bulle);
+    const std::optional<QString>& featureTooltip(Feature f) const { return m_tooltips[std::size_t(f)]; }
+    void setFeatureTooltip(Feature f, const QString& tooltip);
 
     // Label3: the web address the pad shows and opens, the setting LienClavier of the
     // per-user file, the program's site when it is blank.
-    QUrl lienWeb() const;
+    QUrl webLink() const;
     void Label3_Click();
 
 Q_SIGNALS:
-    void pliChanged();
-    void abregeChanged(int i);
+    void foldChanged();
+    void speedDialChanged(int i);
     // The speed-dial editor for entry i, prefilled with its whole stored label and its number.
-    void editeurRequested(int i);
+    void editorRequested(int i);
     // A speed dial was dialled: the pad hides.
     void hideRequested();
-    void fonctionRequested(calls::DialPadPanel::Fonction fonction);
-    void fonctionsChanged();
-    void lienWebRequested(const QUrl& url);
+    void featureRequested(calls::DialPadPanel::Feature feature);
+    void featuresChanged();
+    void webLinkRequested(const QUrl& url);
     // MnuGoldmine is to pop up at the pointer.
     void menuGoldmineRequested();
 
 private:
-    void lireAbrege(int i);
-    void setPli(Pli pli);
+    void readSpeedDial(int i);
+    void setFold(Fold fold);
 
     Peers m_p;
-    std::array<bool, std::size_t(Fonction::kNbFonctions)> m_visibles{false, false, false, false, true, true, false, false};
-    std::array<std::optional<QString>, std::size_t(Fonction::kNbFonctions)> m_bulles{};
-    Pli m_pli = Pli::Ferme;
+    std::array<bool, std::size_t(Feature::kNbFeatures)> m_visibleFlags{false, false, false, false, true, true, false, false};
+    std::array<std::optional<QString>, std::size_t(Feature::kNbFeatures)> m_tooltips{};
+    Fold m_fold = Fold::Closed;
     bool m_clavier2 = false;
-    bool m_pressionDroite = false;
-    std::array<Abrege, kNbAbreges + 1> m_abreges; // index 0 unused
-    Abrege m_vide;
-    MenuNumerosCrm m_menuGoldmine;
+    bool m_rightPress = false;
+    std::array<SpeedDial, kNbSpeedDials + 1> m_speedDials; // index 0 unused
+    SpeedDial m_empty;
+    CrmNumberMenu m_menuGoldmine;
 };
 
 } // namespace dalvora::calls

@@ -10,16 +10,16 @@ CallFailureWatch::CallFailureWatch(QObject* parent) : QObject(parent)
     connect(&m_timer, &QTimer::timeout, this, &CallFailureWatch::fire);
 }
 
-void CallFailureWatch::arm(int intervalMs, const QString& numero)
+void CallFailureWatch::arm(int intervalMs, const QString& numberValue)
 {
-    m_tag = numero;
+    m_tag = numberValue;
     m_timer.start(intervalMs);
 }
 
 void CallFailureWatch::fire()
 {
     m_timer.stop();
-    Q_EMIT resultatAppel(m_tag, kResultatEchec);
+    Q_EMIT resultatAppel(m_tag, kFailureResult);
 }
 
 AutoAnswerWindow::AutoAnswerWindow(int windowMs, QObject* parent) : QObject(parent), m_windowMs(windowMs)

@@ -13,7 +13,7 @@ class CallFailureWatch : public QObject {
 public:
     explicit CallFailureWatch(QObject* parent = nullptr);
 
-    void arm(int intervalMs, const QString& numero);
+    void arm(int intervalMs, const QString& numberValue);
     // What a call result does (EnvoyerResultatAppel): the watch reports nothing more.
     void stop() { m_timer.stop(); }
     // Reports the failure now, as the expiry does.
@@ -25,7 +25,7 @@ public:
 
 Q_SIGNALS:
     // EnvoyerResultatAppel(numero, resultat) is to publish it.
-    void resultatAppel(const QString& numero, int resultat);
+    void resultatAppel(const QString& numberValue, int resultat);
 
 private:
     QTimer m_timer;

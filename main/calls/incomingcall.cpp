@@ -22,39 +22,39 @@ namespace dalvora::calls {
 
 namespace {
 
-constexpr int kEcartBoutons = 300;
-constexpr int kMargeHauteur = 150;
-constexpr int kMargeStrip = 200;
-constexpr int kMargeLabel = 10;
+constexpr int kButtonGap = 300;
+constexpr int kHeightMargin = 150;
+constexpr int kStripMargin = 200;
+constexpr int kLabelMargin = 10;
 
 } // namespace
 
-PopupLayout disposerPopup(QSize label, const std::array<int, 5>& pieceWidths, const std::array<bool, 4>& shown)
+PopupLayout layOutPopup(QSize label, const std::array<int, 5>& pieceWidths, const std::array<bool, 4>& shown)
 {
     PopupLayout l;
     const int h = label.height();
-    l.height = h + kMargeHauteur;
-    const int stripHeight = h + kMargeStrip;
+    l.height = h + kHeightMargin;
+    const int stripHeight = h + kStripMargin;
 
     QRect& p1 = l.pieces[0];
     p1 = QRect(0, 0, pieceWidths[0], stripHeight);
     QRect& p2 = l.pieces[1];
-    p2 = QRect(p1.x() + p1.width(), 0, label.width() + kMargeLabel, stripHeight);
+    p2 = QRect(p1.x() + p1.width(), 0, label.width() + kLabelMargin, stripHeight);
     l.labelTel = QRect(p2.x(), 0, label.width(), h);
     QRect& p3 = l.pieces[2];
     p3 = QRect(p2.x() + p2.width(), 0, pieceWidths[2], stripHeight);
     QRect& p4 = l.pieces[3];
     p4.setRect(p3.x() + p3.width(), 0, 0, stripHeight);
 
-    int x = p4.x() + kEcartBoutons;
-    for (QRect& b : l.boutons) {
+    int x = p4.x() + kButtonGap;
+    for (QRect& b : l.buttonList) {
         b = QRect(x, 0, h, h);
         x += h;
     }
-    int end = l.boutons[0].x() + l.boutons[0].width();
+    int end = l.buttonList[0].x() + l.buttonList[0].width();
     for (int i = 1; i < 4; ++i)
         if (shown[i])
-            end = l.boutons[i].x() + l.boutons[i].width();
+            end = l.buttonList[i].x() + l.buttonList[i].width();
     p4.setWidth(end - p4.x());
 
     QRect& p5 = l.pieces[4];
@@ -75,24 +75,24 @@ void IncomingCallPopup::load()
         return;
     m_loaded = true;
     m_visible = {true, false, false, false};
-    m_taillePolice = kTaillePoliceDefaut;
+    m_fontSize = kDefaultFontSize;
     const std::optional<qint32> size =
         platform::toInt32(m_settings.LireParam(foundation::sections::kVyl, keys::kAffCallsize));
-    if (size && *size >= kTaillePoliceMin && *size <= kTaillePoliceMax)
-        m_taillePolice = *size;
+    if (size && *size >= kMinFontSize && *size <= kMaxFontSize)
+        m_fontSize = *size;
     m_labelTel = QStringLiteral("0");
 }
 
-QString IncomingCallPopup::nomPoste(const QString& numeroAppele) const
+QString IncomingCallPopup::stationName(const QString& numeroAppele) const
 {
     const cti::ComRecord& call = m_peers.calls[m_index];
     if (numeroAppele.startsWith(QLatin1Char('-')))
         return call.NomACD;
-    const qsizetype n = m_peers.abonnes ? m_peers.abonnes->NbAbonnes() : 0;
+    const qsizetype n = m_peers.subscriberList ? m_peers.subscriberList->NbAbonnes() : 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const AbonneAppel a = m_peers.abonnes->abonne(i);
+        const CallSubscriber a = m_peers.subscriberList->subscriberAt(i);
         if (a.Numero == numeroAppele)
-            return a.Champ1 + QLatin1Char(' ') + a.Champ2;
+            return a.Field1 + QLatin1Char(' ') + a.Field2;
     }
     return numeroAppele;
 }
@@ -106,19 +106,19 @@ void IncomingCallPopup::AffichageCallWindows(qint32 index)
     const QString left = m_settings.LireParam(foundation::sections::kVyl, keys::kAffCallLeft);
     const QString top = m_settings.LireParam(foundation::sections::kVyl, keys::kAffCallTop);
     if (left.isEmpty() && top.isEmpty()) {
-        m_left = m_placeParDefaut.x();
-        m_top = m_placeParDefaut.y();
+        m_left = m_defaultPlace.x();
+        m_top = m_defaultPlace.y();
     } else {
         m_left = int(platform::val(left));
         m_top = int(platform::val(top));
     }
 
     const cti::ComRecord& call = calls[index];
-    const QString qui = call.Texte.trimmed().isEmpty() ? common::FormaterAffichageTel(call.Numero) : call.Texte;
-    m_labelTel = QLatin1Char(' ') + qui + QLatin1Char(' ');
+    const QString who = call.Texte.trimmed().isEmpty() ? common::FormaterAffichageTel(call.Numero) : call.Texte;
+    m_labelTel = QLatin1Char(' ') + who + QLatin1Char(' ');
     const QString tel = m_settings.LireParam(foundation::sections::kTelephone, keys::kTel);
     if (!call.NumeroAppele.isEmpty() && call.NumeroAppele != tel)
-        m_labelTel += m_texts.ReadString(textids::kFor) + QLatin1Char(' ') + nomPoste(call.NumeroAppele) + QLatin1Char(' ');
+        m_labelTel += m_texts.ReadString(textids::kFor) + QLatin1Char(' ') + stationName(call.NumeroAppele) + QLatin1Char(' ');
 
     if (m_peers.context.Flag_Redirection()) {
         m_visible[PopupLayout::Rediriger] = true;
@@ -142,7 +142,7 @@ void IncomingCallPopup::Unload()
     m_peers.calls[m_index].AffichageCom = false;
     m_settings.EcrireParam(foundation::sections::kVyl, keys::kAffCallLeft, QString::number(m_left));
     m_settings.EcrireParam(foundation::sections::kVyl, keys::kAffCallTop, QString::number(m_top));
-    m_settings.EcrireParam(foundation::sections::kVyl, keys::kAffCallsize, QString::number(m_taillePolice));
+    m_settings.EcrireParam(foundation::sections::kVyl, keys::kAffCallsize, QString::number(m_fontSize));
     Q_EMIT unloaded();
 }
 
@@ -186,22 +186,22 @@ void IncomingCallPopup::Cde_rediriger_Click()
 void IncomingCallPopup::Cde_Messagerie_Click()
 {
     if (m_loaded)
-        renvoyerMessagerie(m_peers.calls, m_index, m_peers.context, m_texts, m_questions, m_peers.sender);
+        forwardToVoiceMail(m_peers.calls, m_index, m_peers.context, m_texts, m_questions, m_peers.sender);
 }
 
 void IncomingCallPopup::Cde_Secretaire_Click()
 {
     if (m_loaded)
-        renvoyerSecretaire(m_peers.calls, m_index, m_peers.context, m_peers.sender);
+        forwardToSecretary(m_peers.calls, m_index, m_peers.context, m_peers.sender);
 }
 
-void IncomingCallPopup::LabelTel_DblClick(bool boutonGauche)
+void IncomingCallPopup::LabelTel_DblClick(bool leftButton)
 {
     if (!m_loaded)
         return;
-    m_taillePolice = boutonGauche ? std::max<double>(kTaillePoliceMin, m_taillePolice - 1)
-                                  : std::min<double>(kTaillePoliceMax, m_taillePolice + 1);
-    m_settings.EcrireParam(foundation::sections::kVyl, keys::kAffCallsize, QString::number(m_taillePolice));
+    m_fontSize = leftButton ? std::max<double>(kMinFontSize, m_fontSize - 1)
+                                  : std::min<double>(kMaxFontSize, m_fontSize + 1);
+    m_settings.EcrireParam(foundation::sections::kVyl, keys::kAffCallsize, QString::number(m_fontSize));
     Q_EMIT changed();
 }
 

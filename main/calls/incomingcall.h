@@ -23,37 +23,37 @@ namespace dalvora::calls {
 
 class CallContext;
 class CallSoftphone;
-class TableAbonnes;
+class SubscriberTable;
 
 // The strip of five pieces and four buttons, in twips.
 struct PopupLayout {
-    enum Bouton { Repondre, Rediriger, Messagerie, Secretaire };
+    enum Button { Repondre, Rediriger, Messagerie, Secretaire };
     int height = 0;
     int width = 0;
-    std::array<QRect, 5> pieces;  // AffCall_1 .. AffCall_5
-    std::array<QRect, 4> boutons; // Cde_Repondre, Cde_rediriger, Cde_Messagerie, Cde_Secretaire
+    std::array<QRect, 5> pieces;     // AffCall_1 .. AffCall_5
+    std::array<QRect, 4> buttonList; // Cde_Repondre, Cde_rediriger, Cde_Messagerie, Cde_Secretaire
     QRect labelTel;
 };
 
 // The layout rule: label is the caller line's size, pieceWidths the design widths of the five
 // pieces (only those of 1, 3 and 5 count), shown which optional buttons are shown.
-PopupLayout disposerPopup(QSize label, const std::array<int, 5>& pieceWidths,
+PopupLayout layOutPopup(QSize label, const std::array<int, 5>& pieceWidths,
                           const std::array<bool, 4>& shown);
 
 class IncomingCallPopup : public QObject {
     Q_OBJECT
 public:
-    static constexpr double kTaillePoliceDefaut = 14.25;
-    static constexpr int kTaillePoliceMin = 7;
-    static constexpr int kTaillePoliceMax = 20;
+    static constexpr double kDefaultFontSize = 14.25;
+    static constexpr int kMinFontSize = 7;
+    static constexpr int kMaxFontSize = 20;
 
     struct Peers {
         foundation::ServerSender& sender;
         cti::TabCom& calls;
         const cti::Pabx& pabx;
         const CallContext& context;
-        CallSoftphone* softphone;    // nullptr while there is no softphone
-        const TableAbonnes* abonnes; // nullptr while no subscriber list exists
+        CallSoftphone* softphone;              // nullptr while there is no softphone
+        const SubscriberTable* subscriberList; // nullptr while no subscriber list exists
     };
 
     IncomingCallPopup(const foundation::Settings& settings, const foundation::Texts& texts,
@@ -69,21 +69,21 @@ public:
     void Cde_Messagerie_Click();
     void Cde_Secretaire_Click();
     // LabelTel double-click: smaller with the left button, larger with the others.
-    void LabelTel_DblClick(bool boutonGauche);
+    void LabelTel_DblClick(bool leftButton);
 
     bool loaded() const { return m_loaded; }
     // The call link: the record index of the call shown (the Tag of Cde_Repondre).
     qint32 index() const { return m_index; }
     const QString& LabelTel() const { return m_labelTel; }
-    bool visible(PopupLayout::Bouton bouton) const { return m_visible[bouton]; }
-    std::array<bool, 4> visibles() const { return m_visible; }
-    double taillePolice() const { return m_taillePolice; }
+    bool visible(PopupLayout::Button toolButton) const { return m_visible[toolButton]; }
+    std::array<bool, 4> visibleFlags() const { return m_visible; }
+    double fontSize() const { return m_fontSize; }
     int left() const { return m_left; }
     int top() const { return m_top; }
     // The window moved (twips).
     void setPosition(int left, int top);
     // Where it opens while no place was ever kept (twips): one that covers no other window.
-    void setPlaceParDefaut(QPoint place) { m_placeParDefaut = place; }
+    void setDefaultPlace(QPoint place) { m_defaultPlace = place; }
 
 Q_SIGNALS:
     // Caption, buttons, font size or position changed: the window lays itself out again.
@@ -94,7 +94,7 @@ Q_SIGNALS:
 
 private:
     void load();
-    QString nomPoste(const QString& numeroAppele) const;
+    QString stationName(const QString& numeroAppele) const;
 
     const foundation::Settings& m_settings;
     const foundation::Texts& m_texts;
@@ -104,10 +104,10 @@ private:
     qint32 m_index = 0;
     QString m_labelTel;
     std::array<bool, 4> m_visible{true, false, false, false};
-    double m_taillePolice = kTaillePoliceDefaut;
+    double m_fontSize = kDefaultFontSize;
     int m_left = 0;
     int m_top = 0;
-    QPoint m_placeParDefaut;
+    QPoint m_defaultPlace;
 };
 
 } // namespace dalvora::calls

@@ -15,11 +15,11 @@ MissedCallSignal::MissedCallSignal(const foundation::Settings& settings, const C
 {
 }
 
-void MissedCallSignal::SignalerAppelJournal(const QString& tel, const QString& nom)
+void MissedCallSignal::SignalerAppelJournal(const QString& tel, const QString& nameText)
 {
     if (m_context.Flag_Binaire5()) {
         if (foundation::FrameSink* socket = m_socket.ObjSocket())
-            socket->SendSocket(common::opcode::OPWS_AppelNonRepondu, common::FieldString().add(tel).add(nom).text());
+            socket->SendSocket(common::opcode::OPWS_AppelNonRepondu, common::FieldString().add(tel).add(nameText).text());
         return;
     }
     if (tel.trimmed().isEmpty() && m_settings.LireParam(sections::kJournal, keys::kKeepTelNull) != kOui)

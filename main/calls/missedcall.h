@@ -20,7 +20,7 @@ public:
                      const foundation::SocketHolder& socket, QObject* parent = nullptr);
 
     // tel: the call's number, nom: its display text.
-    void SignalerAppelJournal(const QString& tel, const QString& nom);
+    void SignalerAppelJournal(const QString& tel, const QString& nameText);
 
 Q_SIGNALS:
     // The notice window AvertirAppelJournalFrm is to show, topmost and without focus, with

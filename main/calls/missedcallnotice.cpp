@@ -22,7 +22,7 @@ bool MissedCallNotice::desactive() const
     return m_settings.LireParam(foundation::sections::kVyl, kAvertirAppelJournal) == kNon;
 }
 
-QString MissedCallNotice::titre() const
+QString MissedCallNotice::title() const
 {
     return m_texts.ReadString(textids::kMissedCalls);
 }
@@ -55,7 +55,7 @@ void MissedCallNotice::CdeLireJournal_Click()
     setVisible(false);
 }
 
-void MissedCallNotice::fermer()
+void MissedCallNotice::shutDown()
 {
     setVisible(false);
 }

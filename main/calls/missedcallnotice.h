@@ -27,11 +27,11 @@ public:
     // CdeLireJournal, Lab_OK: the call journal.
     void CdeLireJournal_Click();
     // btn_close.
-    void fermer();
+    void shutDown();
 
     bool visible() const { return m_visible; }
     const QString& LabMessage() const { return m_message; }
-    QString titre() const;
+    QString title() const;
 
 Q_SIGNALS:
     // Shown (topmost, without the focus), or hidden; CheckAvertir is unticked at each count.

@@ -8,10 +8,10 @@ namespace dalvora::calls {
 
 namespace {
 
-QString filtrer(const QString& numero)
+QString filterDigits(const QString& numberValue)
 {
     QString d;
-    for (const QChar c : numero) {
+    for (const QChar c : numberValue) {
         if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('*')
             || c == QLatin1Char(',') || c == QLatin1Char('#'))
             d += c;
@@ -19,67 +19,67 @@ QString filtrer(const QString& numero)
     return d;
 }
 
-bool etoileOuDiese(const QString& d)
+bool starOrHash(const QString& d)
 {
     return d.contains(QLatin1Char('*')) || d.contains(QLatin1Char('#'));
 }
 
 } // namespace
 
-PlanNumerotation PlanNumerotation::from(const foundation::StartupState& state)
+DiallingPlan DiallingPlan::from(const foundation::StartupState& state)
 {
     return {state.PrefixePABX, state.PrefixeCountry, state.PrefixeMasque, state.LenNumeroLocal};
 }
 
-QString FormaterNumero(const QString& numero, const PlanNumerotation& plan, bool masque,
-                       qsizetype longueurTel)
+QString FormaterNumero(const QString& numberValue, const DiallingPlan& plan, bool mask,
+                       qsizetype phoneLength)
 {
     const QString& pabx = plan.PrefixePABX;
-    const QString p = masque ? pabx + plan.PrefixeMasque : pabx;
-    const QString d = filtrer(numero);
+    const QString p = mask ? pabx + plan.PrefixeMasque : pabx;
+    const QString d = filterDigits(numberValue);
 
-    if (numero.startsWith(QLatin1Char('+'))) {
-        const bool ownCountry = numero.startsWith(QStringLiteral("+(") + plan.PrefixeCountry + QLatin1Char(')'))
-            || numero.startsWith(QLatin1Char('+') + plan.PrefixeCountry);
+    if (numberValue.startsWith(QLatin1Char('+'))) {
+        const bool ownCountry = numberValue.startsWith(QStringLiteral("+(") + plan.PrefixeCountry + QLatin1Char(')'))
+            || numberValue.startsWith(QLatin1Char('+') + plan.PrefixeCountry);
         if (!ownCountry)
             return p + QStringLiteral("00") + d;
     }
 
     const qsizetype l = d.size();
     const qsizetype local = plan.LenNumeroLocal;
-    if (l <= longueurTel)
+    if (l <= phoneLength)
         return d;
     if (l == local)
-        return etoileOuDiese(d) ? d : p + d;
-    const auto sansPabx = [&] { return masque ? pabx + plan.PrefixeMasque + d.mid(pabx.size()) : d; };
+        return starOrHash(d) ? d : p + d;
+    const auto withoutPabx = [&] { return mask ? pabx + plan.PrefixeMasque + d.mid(pabx.size()) : d; };
     if (d.startsWith(pabx) && l == pabx.size() + local)
-        return sansPabx();
+        return withoutPabx();
     if (l <= pabx.size() + local) {
-        if (etoileOuDiese(d) || d.startsWith(pabx) || l <= 7)
+        if (starOrHash(d) || d.startsWith(pabx) || l <= 7)
             return d;
         return p + d;
     }
-    if (etoileOuDiese(d))
+    if (starOrHash(d))
         return d;
     if (d.startsWith(plan.PrefixeCountry))
         return p + d.mid(plan.PrefixeCountry.size());
     if (d.left(3) == pabx + QStringLiteral("00"))
-        return sansPabx();
+        return withoutPabx();
     if (d.startsWith(QStringLiteral("00")))
         return p + d;
     return p + QStringLiteral("00") + d;
 }
 
-NumberFormatter::NumberFormatter(const foundation::Settings& settings, PlanNumerotation plan)
+NumberFormatter::NumberFormatter(const foundation::Settings& settings, DiallingPlan plan)
     : m_settings(settings), m_plan(std::move(plan))
 {
 }
 
-QString NumberFormatter::FormaterNumero(const QString& numero) const
+QString NumberFormatter::FormaterNumero(const QString& numberValue) const
 {
-    const bool masque = m_settings.LireParam(foundation::sections::kTelephone, keys::kMasqueTel) == kOui;
+    const bool mask = m_settings.LireParam(foundation::sections::kTelephone, keys::kMasqueTel) == kOui;
     const qsizetype tel = m_settings.LireParam(foundation::sections::kTelephone, keys::kTel).size();
-    return calls::FormaterNumero(numero, m_plan, masque, tel);
+    return calls::FormaterNumero(numberValue, m_plan, mask, tel);
 }
 
 } // namespace dalvora::calls

@@ -10,34 +10,34 @@ struct StartupState;
 namespace dalvora::calls {
 
 // The dialling plan of the station file, as the start-up read it.
-struct PlanNumerotation {
+struct DiallingPlan {
     QString PrefixePABX;
     QString PrefixeCountry;
     QString PrefixeMasque;
     int LenNumeroLocal = 10;
 
-    static PlanNumerotation from(const foundation::StartupState& state);
+    static DiallingPlan from(const foundation::StartupState& state);
 };
 
-// The normalised number: masque is MasqueTel read "Oui", longueurTel the length of the
+// The normalised number: masque is MasqueTel read "Oui", phoneLength the length of the
 // agent's extension.
-QString FormaterNumero(const QString& numero, const PlanNumerotation& plan, bool masque,
-                       qsizetype longueurTel);
+QString FormaterNumero(const QString& numberValue, const DiallingPlan& plan, bool mask,
+                       qsizetype phoneLength);
 
 // FormaterNumero with MasqueTel and Tel read from the per-user file at each call.
 class NumberFormatter {
 public:
-    NumberFormatter(const foundation::Settings& settings, PlanNumerotation plan);
+    NumberFormatter(const foundation::Settings& settings, DiallingPlan plan);
 
-    QString FormaterNumero(const QString& numero) const;
+    QString FormaterNumero(const QString& numberValue) const;
 
-    const PlanNumerotation& plan() const { return m_plan; }
+    const DiallingPlan& plan() const { return m_plan; }
     // The server may give the outside-line prefix.
     void setPrefixePABX(const QString& prefix) { m_plan.PrefixePABX = prefix; }
 
 private:
     const foundation::Settings& m_settings;
-    PlanNumerotation m_plan;
+    DiallingPlan m_plan;
 };
 
 } // namespace dalvora::calls

@@ -11,7 +11,7 @@ SystrayCall::SystrayCall(cti::TrayCallWindow& icon, cti::CommunicationWindow& co
 {
 }
 
-void SystrayCall::boutonGauche()
+void SystrayCall::leftButton()
 {
     if (!m_communication.exists()) {
         m_logs.TraceInfo(QStringLiteral(" Charger la fenetre de communication 1"));
@@ -22,7 +22,7 @@ void SystrayCall::boutonGauche()
     m_icon.unload();
 }
 
-void SystrayCall::boutonDroit()
+void SystrayCall::rightButton()
 {
     m_communication.unload();
     m_icon.unload();

@@ -19,9 +19,9 @@ public:
                 QObject* parent = nullptr);
 
     // 513: the communication window, loaded when there is none, on top and normal; the icon goes.
-    void boutonGauche();
+    void leftButton();
     // 516: the communication window is unloaded, then the icon.
-    void boutonDroit();
+    void rightButton();
 
 private:
     cti::TrayCallWindow& m_icon;

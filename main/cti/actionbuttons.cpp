@@ -25,20 +25,20 @@ namespace {
 using Action = ActionButtons::Action;
 
 constexpr Action kClavier{u"01", TextId(textids::kOpenDialPad), TextId(textids::kDialPad)};
-constexpr Action kAbandonNumerotation{u"05", TextId(textids::kAbandonDialling), TextId(textids::kAbandon)};
-constexpr Action kRaccrocher{u"05", TextId(textids::kHangUpCall), TextId(textids::kHangUp)};
-constexpr Action kCommande18{u"18", TextId(textids::kTransferCall), TextId(textids::kTransfer)};
+constexpr Action kAbandonDiallingAction{u"05", TextId(textids::kAbandonDialling), TextId(textids::kAbandon)};
+constexpr Action kHangUpAction{u"05", TextId(textids::kHangUpCall), TextId(textids::kHangUp)};
+constexpr Action kCommand18{u"18", TextId(textids::kTransferCall), TextId(textids::kTransfer)};
 // Hold is the one pair whose caption number comes before its tooltip's.
 constexpr Action kAttente{u"03", TextId(textids::kPutCallOnHold), TextId(textids::kHold)};
-constexpr Action kVaEtVient{u"07", TextId(textids::kSwitchBetweenTwoCalls), TextId(textids::kSwap)};
+constexpr Action kSwapAction{u"07", TextId(textids::kSwitchBetweenTwoCalls), TextId(textids::kSwap)};
 constexpr Action kConference{u"08", TextId(textids::kConferenceWithHeldCall), TextId(textids::kConferenceButton)};
-constexpr Action kParquer{u"30", TextId(textids::kParkCall), TextId(textids::kPark)};
-constexpr Action kRepondre{u"02", TextId(textids::kAnswerCall), TextId(textids::kAnswerButton)};
-constexpr Action kRediriger{u"09", TextId(textids::kRedirectCallToAnotherNumber), TextId(textids::kRedirect)};
-constexpr Action kSecretaire{u"14", TextId(textids::kPassCallToSecretary), TextId(textids::kSecretary)};
-constexpr Action kMessagerie{u"15", TextId(textids::kSendCallToVoiceMail), TextId(textids::kVoiceMailButton)};
-constexpr Action kReprendre{u"04", TextId(textids::kRetrieveHeldCall), TextId(textids::kRetrieve)};
-constexpr Action kTransferer{u"06", TextId(textids::kTransferCall), TextId(textids::kTransfer)};
+constexpr Action kParkAction{u"30", TextId(textids::kParkCall), TextId(textids::kPark)};
+constexpr Action kAnswerAction{u"02", TextId(textids::kAnswerCall), TextId(textids::kAnswerButton)};
+constexpr Action kRedirectAction{u"09", TextId(textids::kRedirectCallToAnotherNumber), TextId(textids::kRedirect)};
+constexpr Action kSecretaryAction{u"14", TextId(textids::kPassCallToSecretary), TextId(textids::kSecretary)};
+constexpr Action kVoiceMailAction{u"15", TextId(textids::kSendCallToVoiceMail), TextId(textids::kVoiceMailButton)};
+constexpr Action kRetrieveAction{u"04", TextId(textids::kRetrieveHeldCall), TextId(textids::kRetrieve)};
+constexpr Action kTransferAction{u"06", TextId(textids::kTransferCall), TextId(textids::kTransfer)};
 
 } // namespace
 
@@ -46,37 +46,37 @@ ActionButtons::ActionButtons(Peers peers, QObject* parent) : QObject(parent), m_
 
 const ActionButton& ActionButtons::CdeAction(int n) const
 {
-    return n >= 0 && n < kNbBoutons ? m_boutons[std::size_t(n)] : m_blank;
+    return n >= 0 && n < kNbButtons ? m_buttons[std::size_t(n)] : m_blank;
 }
 
-int ActionButtons::boutonDuCode(const QString& code) const
+int ActionButtons::buttonOfCode(const QString& code) const
 {
-    for (int n = 0; n < kNbBoutons; ++n)
-        if (m_boutons[std::size_t(n)].visible && m_boutons[std::size_t(n)].code == code)
+    for (int n = 0; n < kNbButtons; ++n)
+        if (m_buttons[std::size_t(n)].visible && m_buttons[std::size_t(n)].code == code)
             return n;
     return -1;
 }
 
-void ActionButtons::setGeometrieTransfertFiche(int left, int width, int rightDownLeft)
+void ActionButtons::setTransferCardGeometry(int left, int width, int rightDownLeft)
 {
-    m_transfertLeft = left;
-    m_transfertWidth = width;
+    m_transferLeft = left;
+    m_transferWidth = width;
     m_rightDownLeft = rightDownLeft;
 }
 
-void ActionButtons::placer(const Action& action)
+void ActionButtons::place(const Action& action)
 {
-    if (m_position < kNbBoutons)
-        poser(m_position++, action);
+    if (m_position < kNbButtons)
+        applyMenu(m_position++, action);
 }
 
-void ActionButtons::poser(int n, const Action& action)
+void ActionButtons::applyMenu(int n, const Action& action)
 {
-    ActionButton& bouton = m_boutons[std::size_t(n)];
-    bouton.visible = true;
-    bouton.code = QString::fromUtf16(action.code);
-    bouton.tooltip = m_peers.texts.ReadString(action.tooltip);
-    bouton.caption = m_peers.texts.ReadString(action.caption);
+    ActionButton& toolButton = m_buttons[std::size_t(n)];
+    toolButton.visible = true;
+    toolButton.code = QString::fromUtf16(action.code);
+    toolButton.tooltip = m_peers.texts.ReadString(action.tooltip);
+    toolButton.caption = m_peers.texts.ReadString(action.caption);
 }
 
 void ActionButtons::AffecterBoutonsCom()
@@ -88,11 +88,11 @@ void ActionButtons::AffecterBoutonsCom()
         return;
     }
     const qint32 i = qint32(platform::valInteger(m_peers.list.item(item).tag));
-    for (ActionButton& bouton : m_boutons)
-        bouton.visible = false;
+    for (ActionButton& toolButton : m_buttons)
+        toolButton.visible = false;
     m_position = 0;
-    m_transfertVisible = false;
-    m_transfertTag = QStringLiteral("0");
+    m_transferVisible = false;
+    m_transferTag = QStringLiteral("0");
     const ButtonRights& rights = m_peers.rights;
     if (rights.Flag_ProtocoleTexte())
         m_peers.window.setRecordingButtonVisible(false);
@@ -102,43 +102,43 @@ void ActionButtons::AffecterBoutonsCom()
     const ComRecord& record = calls[i >= 1 ? i : -1];
     switch (record.Etat) {
     case etat::kNumerotation:
-        placer(kClavier);
-        placer(kAbandonNumerotation);
+        place(kClavier);
+        place(kAbandonDiallingAction);
         break;
     case etat::kAppelEnCours:
-        placer(kRaccrocher);
+        place(kHangUpAction);
         if (calls.ChercherComParMarque(1).value_or(0) > 0)
-            placer(kCommande18);
+            place(kCommand18);
         break;
     case etat::kCommunication:
         if (rights.Flag_ProtocoleTexte() && rights.Flag_Enr() && record.IdEnregistrement != 0)
             m_peers.window.setRecordingButtonVisible(true);
-        placer(kAttente);
+        place(kAttente);
         if (calls.ChercherComParEtat(etat::kAttente) > 0) {
-            placer(kVaEtVient);
-            placer(kConference);
+            place(kSwapAction);
+            place(kConference);
         } else if (!record.IdAppel.isEmpty() && rights.Flag_FctPark()) {
-            placer(kParquer);
+            place(kParkAction);
         }
-        placer(kRaccrocher);
+        place(kHangUpAction);
         break;
     case etat::kSonnerie:
     case etat::kQueue:
-        placer(kRepondre);
+        place(kAnswerAction);
         m_refComAnswer = QString::number(i);
         if (rights.Flag_Redirection()) {
-            placer(kRediriger);
+            place(kRedirectAction);
             if (!trimBlanks(rights.Poste_Secretaire()).isEmpty())
-                placer(kSecretaire);
-            placer(kMessagerie);
+                place(kSecretaryAction);
+            place(kVoiceMailAction);
         }
         break;
     case etat::kAttente:
-        boutonsEnAttente();
+        placeHeldButtons();
         break;
     case etat::kConference:
     case etat::kMusic:
-        placer(kRaccrocher);
+        place(kHangUpAction);
         break;
     default:
         break;
@@ -146,24 +146,24 @@ void ActionButtons::AffecterBoutonsCom()
     Q_EMIT changed();
 }
 
-bool ActionButtons::placerBoutonParc()
+bool ActionButtons::placeParkButton()
 {
-    const auto visible = [this](int n) { return m_boutons[std::size_t(n)].visible; };
+    const auto visible = [this](int n) { return m_buttons[std::size_t(n)].visible; };
     if (visible(1) && visible(2) && visible(3))
         return true;
-    for (int n = 0; n < kNbBoutons; ++n) {
-        const ActionButton& b = m_boutons[std::size_t(n)];
+    for (int n = 0; n < kNbButtons; ++n) {
+        const ActionButton& b = m_buttons[std::size_t(n)];
         if (!b.visible) {
-            poser(n, kParquer);
+            applyMenu(n, kParkAction);
             break;
         }
         if (b.code == QLatin1String("30"))
             return false;
         if (b.code == QLatin1String("05")) {
-            poser(n, kParquer);
-            for (int m = n + 1; m < kNbBoutons; ++m) {
+            applyMenu(n, kParkAction);
+            for (int m = n + 1; m < kNbButtons; ++m) {
                 if (!visible(m)) {
-                    poser(m, kRaccrocher);
+                    applyMenu(m, kHangUpAction);
                     break;
                 }
             }
@@ -174,35 +174,35 @@ bool ActionButtons::placerBoutonParc()
     return true;
 }
 
-void ActionButtons::boutonsEnAttente()
+void ActionButtons::placeHeldButtons()
 {
     const TabCom& calls = m_peers.calls;
     const qint32 communication = calls.ChercherComParEtat(etat::kCommunication);
-    const qint32 enCours = calls.ChercherComParEtat(etat::kAppelEnCours);
+    const qint32 inProgress = calls.ChercherComParEtat(etat::kAppelEnCours);
     const qint16 pabx = m_peers.pabx.TypePABX();
-    if (pabx != common::pbx::kNortel || (enCours == 0 && communication == 0))
-        placer(kReprendre);
-    if (pabx != common::pbx::kNortel && (communication > 0 || (enCours > 0 && pabx != common::pbx::kMatraNoCallType))) {
-        placer(kTransferer);
-        ficheTransfert(communication, enCours);
+    if (pabx != common::pbx::kNortel || (inProgress == 0 && communication == 0))
+        place(kRetrieveAction);
+    if (pabx != common::pbx::kNortel && (communication > 0 || (inProgress > 0 && pabx != common::pbx::kMatraNoCallType))) {
+        place(kTransferAction);
+        ficheTransfert(communication, inProgress);
     }
 }
 
-void ActionButtons::ficheTransfert(qint32 communication, qint32 enCours)
+void ActionButtons::ficheTransfert(qint32 communication, qint32 inProgress)
 {
     const TabCom& calls = m_peers.calls;
     // A number of the agent's extension length is a colleague's, who can take the card.
-    const qsizetype longueur =
+    const qsizetype length =
         m_peers.settings.LireParam(foundation::sections::kTelephone, displaykeys::kTel).size();
     qint32 collegue = 0;
-    if (communication > 0 && calls[communication].Numero.size() == longueur)
+    if (communication > 0 && calls[communication].Numero.size() == length)
         collegue = communication;
-    else if (enCours > 0 && calls[enCours].Numero.size() == longueur)
-        collegue = enCours;
+    else if (inProgress > 0 && calls[inProgress].Numero.size() == length)
+        collegue = inProgress;
     if (collegue == 0)
         return;
-    m_transfertVisible = m_transfertLeft + m_transfertWidth <= m_rightDownLeft;
-    m_transfertTag = QString::number(collegue);
+    m_transferVisible = m_transferLeft + m_transferWidth <= m_rightDownLeft;
+    m_transferTag = QString::number(collegue);
 }
 
 } // namespace dalvora::cti

@@ -45,7 +45,7 @@ struct ActionButton {
 class ActionButtons : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kNbBoutons = 4;
+    static constexpr int kNbButtons = 4;
 
     struct Peers {
         const CommunicationList& list;
@@ -64,21 +64,21 @@ public:
     // channel: in the first hidden button, or in place of the hang-up button ("05"), which
     // then moves to the first hidden button after it; nothing when buttons 1 to 3 are all
     // shown. False when the park button was already there.
-    bool placerBoutonParc();
+    bool placeParkButton();
 
     // CdeAction(n), 0..3; a blank button out of range.
     const ActionButton& CdeAction(int n) const;
     // The button that holds exactly that code; -1 when none.
-    int boutonDuCode(const QString& code) const;
+    int buttonOfCode(const QString& code) const;
     // The record index of the call the answer button takes, "0" when none.
     const QString& LabRefComAnswer() const { return m_refComAnswer; }
-    bool transfertFicheVisible() const { return m_transfertVisible; }
+    bool transfertFicheVisible() const { return m_transferVisible; }
     // The record index of the colleague's call the card goes to, "0" when none.
-    const QString& transfertFicheTag() const { return m_transfertTag; }
+    const QString& transfertFicheTag() const { return m_transferTag; }
 
     // The window's layout, in twips: TransfertFicheData's Left and Width, and the Left of
     // the lower right border right_down. Until the window gives it, the button fits.
-    void setGeometrieTransfertFiche(int left, int width, int rightDownLeft);
+    void setTransferCardGeometry(int left, int width, int rightDownLeft);
 
     // One button's code with the dictionary numbers of its tooltip and caption.
     struct Action;
@@ -87,19 +87,19 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void placer(const Action& action);
-    void poser(int n, const Action& action);
-    void boutonsEnAttente();
-    void ficheTransfert(qint32 communication, qint32 enCours);
+    void place(const Action& action);
+    void applyMenu(int n, const Action& action);
+    void placeHeldButtons();
+    void ficheTransfert(qint32 communication, qint32 inProgress);
 
     Peers m_peers;
-    std::array<ActionButton, kNbBoutons> m_boutons;
+    std::array<ActionButton, kNbButtons> m_buttons;
     int m_position = 0;
     QString m_refComAnswer = QStringLiteral("0");
-    bool m_transfertVisible = false;
-    QString m_transfertTag = QStringLiteral("0");
-    int m_transfertLeft = 0;
-    int m_transfertWidth = 0;
+    bool m_transferVisible = false;
+    QString m_transferTag = QStringLiteral("0");
+    int m_transferLeft = 0;
+    int m_transferWidth = 0;
     int m_rightDownLeft = INT_MAX;
     ActionButton m_blank;
 };

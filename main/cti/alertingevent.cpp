@@ -22,7 +22,7 @@ const QString kAutomate = QStringLiteral("Automate");
 const QString kCallAcd = QStringLiteral("CallAcd");
 } // namespace
 
-AlertingEvent::ChampsAcd AlertingEvent::lireChamps(Decoding& d, qint32 index)
+AlertingEvent::ChampsAcd AlertingEvent::readFields(Decoding& d, qint32 index)
 {
     ChampsAcd acd;
     ComRecord& r = m_tools.record(index);
@@ -39,14 +39,14 @@ AlertingEvent::ChampsAcd AlertingEvent::lireChamps(Decoding& d, qint32 index)
     return acd;
 }
 
-bool AlertingEvent::rappelMessagerie(Decoding& d)
+bool AlertingEvent::voiceMailCallBack(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     VoiceMailPeers& bv = s.voiceMail;
-    const bool texte = s.rights.Flag_ProtocoleTexte();
-    if (texte) {
+    const bool content = s.rights.Flag_ProtocoleTexte();
+    if (content) {
         bv.setFlag_SessionBV(1);
-        bv.fermerAppelPoste();
+        bv.closeAppelPoste();
     }
     ComRecord& r = m_tools.record(d.index);
     r.NumeroAppele.clear();
@@ -63,9 +63,9 @@ bool AlertingEvent::rappelMessagerie(Decoding& d)
     d.index = s.calls.ChercherComParRefCom(d.refCom);
     if (d.index == 0)
         return false;
-    if (bv.dialogueAccueilOuvert()) {
-        bv.activerCommandesAccueil();
-    } else if (texte) {
+    if (bv.greetingDialogOpen()) {
+        bv.enableGreetingCommands();
+    } else if (content) {
         const QString mode = bv.ModeSessionBV();
         if (mode == QLatin1String("Message") && !bv.MessageEnCours().isEmpty()) {
             QString message = bv.MessageEnCours();
@@ -74,20 +74,20 @@ bool AlertingEvent::rappelMessagerie(Decoding& d)
             const QString c = ExtraireChamp(message);
             const qint32 n = platform::toInt32(ExtraireChamp(message)).value_or(0);
             bv.JouerMessage(a, b, c, n);
-            bv.viderMessageEnCours();
-        } else if (mode == QLatin1String("Smtp") && !bv.messageClientMessagerie().isEmpty()) {
-            bv.JouerMessage(bv.messageClientMessagerie(), QString(), QString(), 1);
+            bv.clearMessageEnCours();
+        } else if (mode == QLatin1String("Smtp") && !bv.voiceMailClientMessage().isEmpty()) {
+            bv.JouerMessage(bv.voiceMailClientMessage(), QString(), QString(), 1);
         }
     }
     return true;
 }
 
-void AlertingEvent::annoncerAppel(qint32 index, const ChampsAcd& acd)
+void AlertingEvent::announceCall(qint32 index, const ChampsAcd& acd)
 {
     const DecoderServices& s = m_tools.s;
-    const bool appelAcd = acd.typeAppel == kCallAcd;
+    const bool acdCall = acd.typeAppel == kCallAcd;
     s.applications.EnvoyerAppelTelephonique(m_tools.record(index).Numero, m_tools.record(index).NumeroAppele);
-    if (appelAcd)
+    if (acdCall)
         s.applications.EnvoyerEvtScriptACD(common::FieldString()
                                                .add(acd.script[0])
                                                .add(acd.script[1])
@@ -96,7 +96,7 @@ void AlertingEvent::annoncerAppel(qint32 index, const ChampsAcd& acd)
                                                .text());
     m_tools.evtCsta(QStringLiteral("09"), m_tools.record(index).RefCom, m_tools.record(index).Numero,
                     m_tools.record(index).NumeroAppele);
-    CallAnnouncements& a = s.annonces;
+    CallAnnouncements& a = s.announcements;
     if (a.InfoEnregistrement1 > 0 && a.InfoEnregistrement2Ms &&
         s.clock.nowMs() - *a.InfoEnregistrement2Ms < s.durations.recordingAnnounceAge) {
         m_tools.record(index).IdEnregistrement = a.InfoEnregistrement1;
@@ -104,7 +104,7 @@ void AlertingEvent::annoncerAppel(qint32 index, const ChampsAcd& acd)
         m_tools.evtCsta(QStringLiteral("25"), m_tools.record(index).RefCom,
                         QString::number(m_tools.record(index).IdEnregistrement));
     }
-    if (appelAcd) {
+    if (acdCall) {
         s.applications.EnvoyerEvtCallACD(QString::number(m_tools.record(index).RefCom), m_tools.record(index).NomACD,
                                          m_tools.record(index).TempsAttente);
         m_tools.record(index).TypeAppel = typeappel::kAcd;
@@ -119,9 +119,9 @@ Suite AlertingEvent::Alerting(Decoding& d)
         return Suite::CommonEnd;
     m_tools.record(d.index).Etat = etat::kSonnerie;
     m_tools.record(d.index).Numero = d.fields.next().toString();
-    const bool automate = m_tools.record(d.index).Numero == kAutomate;
-    if (automate) {
-        const CallAnnouncements& a = s.annonces;
+    const bool dialler = m_tools.record(d.index).Numero == kAutomate;
+    if (dialler) {
+        const CallAnnouncements& a = s.announcements;
         ComRecord& r = m_tools.record(d.index);
         r.Numero = a.InfoAppelACD1;
         r.Texte = a.InfoAppelACD2;
@@ -129,8 +129,8 @@ Suite AlertingEvent::Alerting(Decoding& d)
         r.NumACDAutomate = a.InfoAppelACD4;
     }
     s.display.NormaliserNumero(d.index);
-    const ChampsAcd acd = lireChamps(d, d.index);
-    if (s.voiceMail.appelPosteOuvert() && !rappelMessagerie(d))
+    const ChampsAcd acd = readFields(d, d.index);
+    if (s.voiceMail.appelPosteOpen() && !voiceMailCallBack(d))
         return Suite::CommonEnd;
     const qint32 idx = d.index;
 
@@ -140,31 +140,31 @@ Suite AlertingEvent::Alerting(Decoding& d)
                       QStringLiteral(" Fiche : ") + m_tools.record(idx).FicheTransfert);
         m_tools.evtCsta(QStringLiteral("18"), m_tools.record(idx).RefCom, m_tools.record(idx).FicheTransfert);
     }
-    if (automate) {
+    if (dialler) {
         m_tools.record(idx).TypeAppel = typeappel::kAutomate;
         if (m_tools.zoiperActif())
             m_tools.record(idx).IdAppelZoiper = s.softphone->Fct_Answer();
     } else {
-        annoncerAppel(idx, acd);
+        announceCall(idx, acd);
     }
     s.filtering.FiltrerAppelEntrant(idx, true);
     ComRecord& r = m_tools.record(idx);
-    r.LibelleEtat = m_tools.libelle(r.Numero.trimmed().isEmpty() ? textids::kCallStateCall : textids::kCallStateCallFrom);
+    r.LibelleEtat = m_tools.label(r.Numero.trimmed().isEmpty() ? textids::kCallStateCall : textids::kCallStateCallFrom);
     // Built from views: the two texts joined as QStrings would copy the caption and grow it.
-    QString texte = QStringView(r.LibelleEtat) + disp;
+    QString content = QStringView(r.LibelleEtat) + disp;
     if (!r.CodeClient.isEmpty())
-        texte += QStringLiteral(" - ") + r.CodeClient;
-    m_tools.setItemText(idx, texte);
+        content += QStringLiteral(" - ") + r.CodeClient;
+    m_tools.setItemText(idx, content);
     if (s.settings.LireParam(decoderkeys::kSectionAsset, decoderkeys::kFicheAsset).toUpper() == QLatin1String("SONNERIE") &&
         !s.settings.LireParam(decoderkeys::kSectionAsset, decoderkeys::kCleAsset).trimmed().isEmpty())
         s.crm.Fiche_AssetManager(m_tools.record(idx).CodeClient);
-    if (m_tools.paramOui(decoderkeys::kFicheOutlookRING))
+    if (m_tools.paramIsOui(decoderkeys::kFicheOutlookRING))
         s.crm.OuvrirClientOutLookTel(m_tools.record(idx).Numero, m_tools.record(idx).NumeroAppele, idx, false);
     m_tools.selectItem(idx);
-    d.trayMode = !m_tools.paramOui(decoderkeys::kFenetreAppelEntrant);
+    d.trayMode = !m_tools.paramIsOui(decoderkeys::kFenetreAppelEntrant);
     s.windows.JouerSonAppelEntrant();
     m_tools.trace({u" - Appel de   :  ", m_tools.record(idx).Numero, u" -> ", m_tools.record(idx).Texte});
-    if (m_tools.paramOui(decoderkeys::kInfoAppelEntrant))
+    if (m_tools.paramIsOui(decoderkeys::kInfoAppelEntrant))
         s.windows.AffichageCallWindows(idx, disp);
     return Suite::CommonEnd;
 }

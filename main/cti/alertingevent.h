@@ -19,11 +19,11 @@ private:
         qint32 script[3] = {0, 0, 0};
     };
 
-    ChampsAcd lireChamps(Decoding& d, qint32 index);
+    ChampsAcd readFields(Decoding& d, qint32 index);
     // The call is the voice-mail server calling the set back; false when its record went
     // away while events ran.
-    bool rappelMessagerie(Decoding& d);
-    void annoncerAppel(qint32 index, const ChampsAcd& acd);
+    bool voiceMailCallBack(Decoding& d);
+    void announceCall(qint32 index, const ChampsAcd& acd);
 
     EventTools& m_tools;
 };

@@ -25,7 +25,7 @@ struct CallAnnouncements {
     qint32 TrfComSipIdEnregistrement = 0;
     std::optional<qint64> TrfComSipTopMs;
 
-    void viderAppelAutomate()
+    void clearDiallerCall()
     {
         InfoAppelACD1.clear();
         InfoAppelACD2.clear();

@@ -6,15 +6,15 @@ namespace dalvora::cti {
 
 CallLabels::CallLabels(CommunicationList& list, QObject* parent) : QObject(parent), m_list(list) {}
 
-void CallLabels::setGeometrie(const std::array<int, kNbLabels>& basLabels, int lineMax)
+void CallLabels::setGeometryTwips(const std::array<int, kNbLabels>& bottomLabels, int lineMax)
 {
-    std::copy(basLabels.begin(), basLabels.end(), m_bas.begin() + 1);
+    std::copy(bottomLabels.begin(), bottomLabels.end(), m_bottom.begin() + 1);
     m_lineMax = lineMax;
 }
 
 const CallLabels::Label& CallLabels::CallRef(int i) const { return inRange(i) ? m_labels[i] : m_blank; }
 
-void CallLabels::vider(int i)
+void CallLabels::wipe(int i)
 {
     m_labels[i].caption.clear();
     m_labels[i].visible = false;
@@ -25,7 +25,7 @@ void CallLabels::Affichage_ecran_telephonique()
 {
     const int n = m_list.count();
     for (int i = qMin(n, kNbLabels) + 1; i <= kNbLabels; ++i)
-        vider(i);
+        wipe(i);
     if (n == 0) {
         Q_EMIT changed();
         return;
@@ -35,15 +35,15 @@ void CallLabels::Affichage_ecran_telephonique()
         Label& label = m_labels[i];
         label.tag = item.tag;
         label.caption = item.text;
-        label.visible = m_bas[i] < m_lineMax;
+        label.visible = m_bottom[i] < m_lineMax;
         label.timeVisible = label.visible;
     }
     // A selection beyond the tenth item has no label: the marker stays where it was.
     if (const int k = m_list.selected(); inRange(k)) {
-        m_marqueur.label = k;
-        m_marqueur.top = m_bas[k] - kRemonteeMarqueur;
-        m_marqueur.visible = m_labels[k].visible;
-        m_marqueur.tag = QString::number(k);
+        m_marker.label = k;
+        m_marker.top = m_bottom[k] - kMarkerRaise;
+        m_marker.visible = m_labels[k].visible;
+        m_marker.tag = QString::number(k);
     }
     Q_EMIT changed();
 }

@@ -17,7 +17,7 @@ class CallLabels : public QObject {
 public:
     static constexpr int kNbLabels = 10;
     // The marker's top is the selected label's bottom less this, in twips.
-    static constexpr int kRemonteeMarqueur = 7;
+    static constexpr int kMarkerRaise = 7;
 
     struct Label {
         QString caption;
@@ -26,7 +26,7 @@ public:
         bool timeVisible = false; // TimeCallRef(i)
     };
 
-    struct Marqueur {
+    struct Marker {
         int label = 0;  // the label it marks, 1..10; 0 before the first placing
         int top = 0;    // twips
         bool visible = false;
@@ -41,11 +41,11 @@ public:
     // The window's layout: the bottom edge (top + height) of each label and the top of the
     // line LineMax, in twips. A label that reaches LineMax is hidden. Until the window
     // gives it, every label fits.
-    void setGeometrie(const std::array<int, kNbLabels>& basLabels, int lineMax);
+    void setGeometryTwips(const std::array<int, kNbLabels>& bottomLabels, int lineMax);
 
     // CallRef(i), 1..10; a blank label out of range.
     const Label& CallRef(int i) const;
-    const Marqueur& Select_Call() const { return m_marqueur; }
+    const Marker& Select_Call() const { return m_marker; }
 
     // A click on CallRef(i) selects the list item whose tag is exactly that label's tag.
     void CallRef_Click(int i);
@@ -55,13 +55,13 @@ Q_SIGNALS:
 
 private:
     static bool inRange(int i) { return i >= 1 && i <= kNbLabels; }
-    void vider(int i);
+    void wipe(int i);
 
     CommunicationList& m_list;
     std::array<Label, kNbLabels + 1> m_labels; // index 0 unused
-    std::array<int, kNbLabels + 1> m_bas{};
+    std::array<int, kNbLabels + 1> m_bottom{};
     int m_lineMax = INT_MAX;
-    Marqueur m_marqueur;
+    Marker m_marker;
     Label m_blank;
 };
 

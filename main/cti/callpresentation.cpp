@@ -16,7 +16,7 @@ void CallPresentation::AffichageCallWindows(qint32 index, const QString&)
 
 void CallPresentation::JouerSonAppelEntrant() { m_parts.ring.JouerSonAppelEntrant(); }
 
-void CallPresentation::DechargerFrmCall() { m_parts.frmCall.Unload(); }
+void CallPresentation::UnloadFrmCall() { m_parts.frmCall.Unload(); }
 
 void CallPresentation::Affichage_ecran_telephonique() { m_parts.labels.Affichage_ecran_telephonique(); }
 

@@ -35,9 +35,9 @@ public:
 
     void DecrocherCom(qint32 index) override;
     // texte is not used: the window builds its line from the record.
-    void AffichageCallWindows(qint32 index, const QString& texte) override;
+    void AffichageCallWindows(qint32 index, const QString& content) override;
     void JouerSonAppelEntrant() override;
-    void DechargerFrmCall() override;
+    void UnloadFrmCall() override;
     void Affichage_ecran_telephonique() override;
     void AffecterBoutonsCom() override;
 

@@ -6,24 +6,24 @@
 
 namespace dalvora::cti {
 
-Suite ClearCallEvent::conferenceReduite(Decoding& d)
+Suite ClearCallEvent::reducedConference(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     const qint32 idx = d.index;
-    const QStringView parti = d.fields.next();
-    if (!parti.isEmpty()) {
+    const QStringView party = d.fields.next();
+    if (!party.isEmpty()) {
         for (std::size_t k = 0; k < 2; ++k) {
-            QString& entree = m_tools.record(idx).NumeroConf[k];
-            if (entree == parti) {
-                entree.clear();
+            QString& entry = m_tools.record(idx).NumeroConf[k];
+            if (entry == party) {
+                entry.clear();
                 continue;
             }
-            m_tools.record(idx).Numero = entree;
+            m_tools.record(idx).Numero = entry;
             s.display.NormaliserNumero(idx);
-            QString numero = m_tools.record(idx).Numero;
-            const QString nom = s.crm.RechercheNomContact(numero, idx);
-            m_tools.record(idx).Numero = numero;
-            m_tools.record(idx).Texte = nom;
+            QString numberValue = m_tools.record(idx).Numero;
+            const QString nameText = s.crm.RechercheNomContact(numberValue, idx);
+            m_tools.record(idx).Numero = numberValue;
+            m_tools.record(idx).Texte = nameText;
         }
     } else {
         ComRecord& r = m_tools.record(idx);
@@ -40,9 +40,9 @@ Suite ClearCallEvent::ClearCall(Decoding& d)
 {
     const qint32 etat = m_tools.record(d.index).Etat;
     if (etat == etat::kConference)
-        return conferenceReduite(d);
+        return reducedConference(d);
     if (etat == etat::kSonnerie || etat == etat::kQueue)
-        signalerAppelPerdu(m_tools, d.index);
+        reportLostCall(m_tools, d.index);
     m_tools.removeItem(d.index);
     m_tools.evtCsta(QStringLiteral("15"), d.refCom, m_tools.record(d.index).Numero);
     m_tools.s.calls.SupprimerCom(d.index);

@@ -13,7 +13,7 @@ public:
     Suite ClearCall(Decoding& d);
 
 private:
-    Suite conferenceReduite(Decoding& d);
+    Suite reducedConference(Decoding& d);
 
     EventTools& m_tools;
     EstablishedCall& m_established;

@@ -8,7 +8,7 @@
 
 namespace dalvora::cti {
 
-void signalerAppelPerdu(EventTools& tools, qint32 index)
+void reportLostCall(EventTools& tools, qint32 index)
 {
     const DecoderServices& s = tools.s;
     const ComRecord& r = tools.record(index);
@@ -18,7 +18,7 @@ void signalerAppelPerdu(EventTools& tools, qint32 index)
         contact->Close(false);
 }
 
-void ClearedEvent::proposerFicheAnnuaire(qint32 index)
+void ClearedEvent::offerDirectoryCard(qint32 index)
 {
     const DecoderServices& s = m_tools.s;
     const ComRecord& r = m_tools.record(index);
@@ -26,12 +26,12 @@ void ClearedEvent::proposerFicheAnnuaire(qint32 index)
         return;
     if (s.settings.LireParam(decoderkeys::kSectionRepertoire, decoderkeys::kCreateFicheAuto) != decoderkeys::kOui)
         return;
-    const QString numero = r.Numero;
+    const QString numberValue = r.Numero;
     // Asked already during the call, the directory gave no name (the text is still empty).
-    const bool inconnu = r.NumeroRecherche == numero || s.features.RechercheRepertoire(numero).isEmpty();
-    if (!inconnu || !s.rights.Flag_AnnuaireVisible())
+    const bool unknown = r.LookedUpNumero == numberValue || s.features.FindInDirectory(numberValue).isEmpty();
+    if (!unknown || !s.rights.Flag_AnnuaireVisible())
         return;
-    s.features.nouvelleFicheAnnuaire(numero);
+    s.features.newDirectoryCard(numberValue);
 }
 
 Suite ClearedEvent::ConnectionClear(Decoding& d)
@@ -53,14 +53,14 @@ Suite ClearedEvent::ConnectionClear(Decoding& d)
         return Suite::CommonEnd;
     }
     if (etat == etat::kSonnerie || etat == etat::kQueue)
-        signalerAppelPerdu(m_tools, d.index);
+        reportLostCall(m_tools, d.index);
     if (etat == etat::kAppelEnCours)
-        s.applications.EnvoyerResultatAppel(m_tools.record(d.index).Numero, kResultatNonAbouti);
+        s.applications.EnvoyerResultatAppel(m_tools.record(d.index).Numero, kNotReachedResult);
     if (etat == etat::kCommunication) {
         if (!m_tools.record(d.index).Entrant)
-            s.applications.EnvoyerResultatAppel(m_tools.record(d.index).Numero, kResultatTermine);
+            s.applications.EnvoyerResultatAppel(m_tools.record(d.index).Numero, kFinishedResult);
         s.applications.EnvoyerFinCommunicationTelephonique(m_tools.record(d.index).Numero, QString());
-        proposerFicheAnnuaire(d.index);
+        offerDirectoryCard(d.index);
     }
     m_tools.removeItem(d.index);
     m_tools.evtCsta(QStringLiteral("03"), d.refCom, m_tools.record(d.index).Numero);

@@ -7,21 +7,21 @@ namespace dalvora::cti {
 
 class ClearedEvent {
 public:
-    static constexpr qint32 kResultatNonAbouti = 4;
-    static constexpr qint32 kResultatTermine = 5;
+    static constexpr qint32 kNotReachedResult = 4;
+    static constexpr qint32 kFinishedResult = 5;
 
     explicit ClearedEvent(EventTools& tools) : m_tools(tools) {}
 
     Suite ConnectionClear(Decoding& d);
 
 private:
-    void proposerFicheAnnuaire(qint32 index);
+    void offerDirectoryCard(qint32 index);
 
     EventTools& m_tools;
 };
 
 // The missed-call steps that a clearing (03) and a clear-call (15) share: event 5, the
 // notice to the agent, the CRM contact closed.
-void signalerAppelPerdu(EventTools& tools, qint32 index);
+void reportLostCall(EventTools& tools, qint32 index);
 
 } // namespace dalvora::cti

@@ -23,18 +23,18 @@ inline constexpr qint32 kMusic = 9;
 
 // The word of a call state, as the history writes it in its trace ("iddle", "sonnerie"...);
 // the number as text outside 0..9.
-QString MotEtatCom(qint32 etat);
+QString ComStateName(qint32 etat);
 
 // Kinds of call (TypeAppel).
 namespace typeappel {
-inline constexpr qint32 kInconnu = 0;
-inline constexpr qint32 kEntrant = 1;
-inline constexpr qint32 kSortant = 2;
+inline constexpr qint32 kUnknown = 0;
+inline constexpr qint32 kIncoming = 1;
+inline constexpr qint32 kOutgoing = 2;
 inline constexpr qint32 kAcd = 3;
 inline constexpr qint32 kAutomate = 4;
-inline constexpr qint32 kAutre = 5;
-inline constexpr qint32 kInterne = 6;
-inline constexpr qint32 kTransfere = 7;
+inline constexpr qint32 kOther = 5;
+inline constexpr qint32 kInternal = 6;
+inline constexpr qint32 kTransferred = 7;
 } // namespace typeappel
 
 // The qualification window opened for a call; the qualification subsystem implements it.
@@ -59,7 +59,7 @@ struct ComRecord {
     qint32 RefCom = 0;
     qint32 Etat = etat::kIdle;
     QString LibelleEtat;
-    qint32 TypeAppel = typeappel::kInconnu;
+    qint32 TypeAppel = typeappel::kUnknown;
     // Monotonic milliseconds at which the decoder stamped the call; none = not stamped.
     std::optional<qint64> TopCom;
     QString Numero;
@@ -71,7 +71,7 @@ struct ComRecord {
     bool Entrant = false;
     QString Texte;
     // The number the directory was asked about for this call: once per call and number.
-    QString NumeroRecherche;
+    QString LookedUpNumero;
     QString DonneesClient;
     std::array<QString, 2> NumeroConf;
     std::shared_ptr<CrmContact> ContactCRM;

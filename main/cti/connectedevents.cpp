@@ -12,9 +12,9 @@ Suite ConnectedEvents::Retrieved(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     if (m_tools.record(d.index).Etat != etat::kCommunication) {
-        m_tools.record(d.index).LibelleEtat = m_tools.libelle(textids::kConnected);
+        m_tools.record(d.index).LibelleEtat = m_tools.label(textids::kConnected);
         m_tools.record(d.index).Etat = etat::kCommunication;
-        m_tools.boutonEnregistreur(d.index);
+        m_tools.showRecorderButton(d.index);
         s.rights.clearLigneEcoute();
         m_tools.setItemText(d.index, s.display.AfficherNumero(d.index, false) + QLatin1Char('-') +
                                          m_tools.record(d.index).CodeClient);
@@ -37,16 +37,16 @@ Suite ConnectedEvents::Established(Decoding& d)
         // The call in communication lives on under the established reference. The record
         // of that reference goes without any end-of-call effect: its call has not ended,
         // and a local line client waiting on it must not hear of a failure.
-        const qint32 ancienne = s.calls[j].RefCom;
-        const ComRecord& doublon = s.calls[d.index];
-        s.journal.FinHistorique(doublon.RefCom, doublon.Etat);
-        s.journal.ChangeHistoCom(ancienne, d.refCom);
+        const qint32 previousRef = s.calls[j].RefCom;
+        const ComRecord& duplicate = s.calls[d.index];
+        s.journal.FinHistorique(duplicate.RefCom, duplicate.Etat);
+        s.journal.ChangeHistoCom(previousRef, d.refCom);
         m_tools.record(j).RefCom = d.refCom;
         m_tools.removeItem(d.index);
-        s.calls.RetirerCom(d.index);
+        s.calls.RemoveCom(d.index);
         return Suite::Refresh;
     }
-    m_tools.record(d.index).DateDebut = m_debut.now();
+    m_tools.record(d.index).DateDebut = m_start.now();
     if (m_tools.zoiperActif() && m_tools.record(d.index).IdAppelZoiper == 0)
         m_tools.record(d.index).IdAppelZoiper = s.softphone->Fct_FindComActive();
     return m_established.process(d);

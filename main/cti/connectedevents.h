@@ -19,7 +19,7 @@ public:
 private:
     EventTools& m_tools;
     EstablishedCall& m_established;
-    platform::SecondText m_debut{QStringLiteral("yyyy-MM-dd hh:mm:ss")}; // a call's DateDebut
+    platform::SecondText m_start{QStringLiteral("yyyy-MM-dd hh:mm:ss")}; // a call's DateDebut
 };
 
 } // namespace dalvora::cti

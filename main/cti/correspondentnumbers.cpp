@@ -14,13 +14,13 @@ namespace dalvora::cti {
 
 namespace {
 
-const QString kBlanc = QStringLiteral(" ");
-const QString kSeparateurAppele = QStringLiteral(" . ");
+const QString kBlank = QStringLiteral(" ");
+const QString kCalledSeparator = QStringLiteral(" . ");
 
-QString chiffres(const QString& numero)
+QString digitsOnly(const QString& numberValue)
 {
     QString d;
-    for (const QChar c : numero)
+    for (const QChar c : numberValue)
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             d += c;
     return d;
@@ -28,7 +28,7 @@ QString chiffres(const QString& numero)
 
 } // namespace
 
-CorrespondentNumbers::CorrespondentNumbers(PlanNumerotation plan, Peers peers, QObject* parent)
+CorrespondentNumbers::CorrespondentNumbers(DiallingPlan plan, Peers peers, QObject* parent)
     : QObject(parent), m_plan(std::move(plan)), m_peers(peers)
 {
 }
@@ -39,19 +39,19 @@ void CorrespondentNumbers::NormaliserNumero(qint32 index)
     const QString s = record.Numero;
     if (s.isEmpty())
         return;
-    const int len = m_plan.longueurLocale();
+    const int len = m_plan.localLength();
     const QString& pabx = m_plan.PrefixePABX;
-    const QString& masque = m_plan.PrefixeMasque;
+    const QString& mask = m_plan.PrefixeMasque;
     if (s.size() == len - 1)
         record.Numero = m_plan.PrefixeZone + s;
     else if (s.size() == len + pabx.size() && s.left(1) == pabx)
         record.Numero = s.mid(pabx.size());
     else if (s.size() > len && s.startsWith(pabx + QStringLiteral("00")))
         record.Numero = s.mid(pabx.size());
-    else if (s.startsWith(pabx + masque))
-        record.Numero = s.mid(pabx.size() + masque.size());
-    else if (s.startsWith(masque))
-        record.Numero = s.mid(masque.size());
+    else if (s.startsWith(pabx + mask))
+        record.Numero = s.mid(pabx.size() + mask.size());
+    else if (s.startsWith(mask))
+        record.Numero = s.mid(mask.size());
 }
 
 QString CorrespondentNumbers::AfficherNumero(qint32 index, bool mode)
@@ -59,7 +59,7 @@ QString CorrespondentNumbers::AfficherNumero(qint32 index, bool mode)
     TabCom& calls = m_peers.calls;
     if (index < 0 || index > calls.NbComMax())
         return {};
-    if (calls[index].Numero.size() == kLongueurSansZone)
+    if (calls[index].Numero.size() == kLengthWithoutArea)
         calls[index].Numero = m_plan.PrefixeZone + calls[index].Numero;
     if (!calls[index].Numero.isEmpty())
         identifier(index, mode);
@@ -67,17 +67,17 @@ QString CorrespondentNumbers::AfficherNumero(qint32 index, bool mode)
     calls[index].NomAppele = NomAbonneAppele(calls[index].NumeroAppele);
 
     ComRecord& record = calls[index];
-    const QString nom = record.Texte.isEmpty() ? FormaterAffichageTel(record.Numero) : record.Texte;
-    QString texte = record.LibelleEtat;
+    const QString nameText = record.Texte.isEmpty() ? FormaterAffichageTel(record.Numero) : record.Texte;
+    QString content = record.LibelleEtat;
     if (!record.NomAppele.isEmpty())
-        texte += record.NomAppele + kSeparateurAppele;
-    texte += nom;
+        content += record.NomAppele + kCalledSeparator;
+    content += nameText;
     if (!record.Texte.isEmpty())
         record.TexteInitial = record.Texte;
 
     if (record.Texte.isEmpty() && mode && m_peers.serverSend.Flag_9993())
-        demanderIdentificationServeur(index);
-    return texte + suffixeAcd(index);
+        requestServerIdentification(index);
+    return content + acdSuffix(index);
 }
 
 void CorrespondentNumbers::identifier(qint32 index, bool mode)
@@ -86,17 +86,17 @@ void CorrespondentNumbers::identifier(qint32 index, bool mode)
     if (mode && calls[index].Texte.isEmpty()) {
         if (m_peers.crm) {
             // The lookup may put the called number in place of the caller's.
-            QString numero = calls[index].Numero;
-            const QString nom = m_peers.crm->RechercheNomContact(numero, index);
-            calls[index].Numero = numero;
-            calls[index].Texte = nom;
+            QString numberValue = calls[index].Numero;
+            const QString nameText = m_peers.crm->RechercheNomContact(numberValue, index);
+            calls[index].Numero = numberValue;
+            calls[index].Texte = nameText;
         }
         const ComRecord& record = calls[index];
         const qint32 refCom = record.RefCom;
-        const QString numero = record.Numero;
+        const QString numberValue = record.Numero;
         const QString appele = record.NumeroAppele;
-        m_peers.identification.EnvoyerRequestIdentification(refCom, numero, appele);
-        m_peers.identification.CrmIdentification(refCom, numero, appele);
+        m_peers.identification.EnvoyerRequestIdentification(refCom, numberValue, appele);
+        m_peers.identification.CrmIdentification(refCom, numberValue, appele);
     }
     if (calls[index].Texte.isEmpty()) {
         if (m_peers.tel.isEmpty())
@@ -111,13 +111,13 @@ void CorrespondentNumbers::identifier(qint32 index, bool mode)
             calls[index].Texte = m_peers.directory.LibelleAbonne(calls[index].Numero);
         }
     }
-    if (calls[index].Texte.isEmpty() && calls[index].NumeroRecherche != calls[index].Numero) {
-        calls[index].NumeroRecherche = calls[index].Numero;
+    if (calls[index].Texte.isEmpty() && calls[index].LookedUpNumero != calls[index].Numero) {
+        calls[index].LookedUpNumero = calls[index].Numero;
         calls[index].Texte = m_peers.directory.RechercheRépertoire(calls[index].Numero);
     }
 }
 
-void CorrespondentNumbers::demanderIdentificationServeur(qint32 index)
+void CorrespondentNumbers::requestServerIdentification(qint32 index)
 {
     const ComRecord& record = m_peers.calls[index];
     m_peers.serverSend.EnvoyerInfoServeur(common::FieldString()
@@ -128,13 +128,13 @@ void CorrespondentNumbers::demanderIdentificationServeur(qint32 index)
                                               .text());
 }
 
-QString CorrespondentNumbers::suffixeAcd(qint32 index) const
+QString CorrespondentNumbers::acdSuffix(qint32 index) const
 {
     const ComRecord& record = m_peers.calls[index];
     const QString info = trimBlanks(record.InfoComplementaire);
     if (!trimBlanks(record.NomACD).isEmpty()) {
         if (record.TempsAttente.isEmpty())
-            return QStringLiteral(" ( ") + info + kBlanc + record.NomACD + QStringLiteral(" ) ");
+            return QStringLiteral(" ( ") + info + kBlank + record.NomACD + QStringLiteral(" ) ");
         return QStringLiteral(" ( ") + info + record.NomACD + QStringLiteral(" - ") + record.TempsAttente
             + QStringLiteral(" ) ");
     }
@@ -143,40 +143,40 @@ QString CorrespondentNumbers::suffixeAcd(qint32 index) const
     return {};
 }
 
-QString CorrespondentNumbers::LibelleNumero(const QString& numero)
+QString CorrespondentNumbers::LibelleNumero(const QString& numberValue)
 {
-    QString d = chiffres(numero);
-    if (d.size() == kLongueurSansZone)
+    QString d = digitsOnly(numberValue);
+    if (d.size() == kLengthWithoutArea)
         d = m_plan.PrefixeZone + d;
-    QString nom;
+    QString nameText;
     // The scratch record names one bare number after another: no CRM result of the last one
     // stays on it, or GoldMine would answer every later number with the first one's text.
     m_peers.calls[0].ContactCRM.reset();
     m_peers.calls[0].CompteGoldmine.clear();
     if (m_peers.crm)
-        nom = m_peers.crm->RechercheNomContact(d, 0);
-    if (nom.isEmpty() && d.size() == m_peers.identity.nameBv().size())
-        nom = m_peers.directory.LibelleAbonne(d);
-    if (nom.isEmpty())
-        nom = m_peers.directory.RechercheRépertoire(d);
-    return nom.isEmpty() ? d : nom;
+        nameText = m_peers.crm->RechercheNomContact(d, 0);
+    if (nameText.isEmpty() && d.size() == m_peers.identity.nameBv().size())
+        nameText = m_peers.directory.LibelleAbonne(d);
+    if (nameText.isEmpty())
+        nameText = m_peers.directory.RechercheRépertoire(d);
+    return nameText.isEmpty() ? d : nameText;
 }
 
-QString CorrespondentNumbers::FormaterAffichageTel(const QString& numero) const
+QString CorrespondentNumbers::FormaterAffichageTel(const QString& numberValue) const
 {
-    return common::FormaterAffichageTel(numero);
+    return common::FormaterAffichageTel(numberValue);
 }
 
-QString CorrespondentNumbers::NomAbonneAppele(const QString& numero) const
+QString CorrespondentNumbers::NomAbonneAppele(const QString& numberValue) const
 {
-    if (numero.isEmpty() || numero == m_peers.identity.nameBv())
+    if (numberValue.isEmpty() || numberValue == m_peers.identity.nameBv())
         return {};
-    if (numero.startsWith(QLatin1Char('-')))
+    if (numberValue.startsWith(QLatin1Char('-')))
         return {};
     if (m_peers.settings.LireParam(foundation::sections::kVyl, displaykeys::kAffAppel) != displaykeys::kOui)
         return {};
-    const QString libelle = m_peers.directory.LibelleAbonne(numero);
-    return libelle.isEmpty() ? numero : libelle;
+    const QString label = m_peers.directory.LibelleAbonne(numberValue);
+    return label.isEmpty() ? numberValue : label;
 }
 
 } // namespace dalvora::cti

@@ -24,7 +24,7 @@ class TabCom;
 class CorrespondentNumbers final : public QObject, public CorrespondentDisplay {
     Q_OBJECT
 public:
-    static constexpr qsizetype kLongueurSansZone = 9;
+    static constexpr qsizetype kLengthWithoutArea = 9;
 
     struct Peers {
         TabCom& calls;
@@ -41,26 +41,26 @@ public:
         foundation::ServerSend& serverSend;
     };
 
-    CorrespondentNumbers(PlanNumerotation plan, Peers peers, QObject* parent = nullptr);
+    CorrespondentNumbers(DiallingPlan plan, Peers peers, QObject* parent = nullptr);
 
     void NormaliserNumero(qint32 index) override;
     QString AfficherNumero(qint32 index, bool mode) override;
-    QString LibelleNumero(const QString& numero) override;
-    QString FormaterAffichageTel(const QString& numero) const override;
+    QString LibelleNumero(const QString& numberValue) override;
+    QString FormaterAffichageTel(const QString& numberValue) const override;
 
     // The subscriber's name for a called number: empty for none, the agent's own number,
     // an ACD ("-...") or when AffAppel is not "Oui"; the number itself when no subscriber
     // has it.
-    QString NomAbonneAppele(const QString& numero) const;
+    QString NomAbonneAppele(const QString& numberValue) const;
 
-    const PlanNumerotation& plan() const { return m_plan; }
+    const DiallingPlan& plan() const { return m_plan; }
 
 private:
     void identifier(qint32 index, bool mode);
-    void demanderIdentificationServeur(qint32 index);
-    QString suffixeAcd(qint32 index) const;
+    void requestServerIdentification(qint32 index);
+    QString acdSuffix(qint32 index) const;
 
-    PlanNumerotation m_plan;
+    DiallingPlan m_plan;
     Peers m_peers;
 };
 

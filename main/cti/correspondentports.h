@@ -9,20 +9,20 @@ class CorrespondentDirectory {
 public:
     virtual ~CorrespondentDirectory() = default;
     // The name the speed dials or the directory give the number; empty when none.
-    virtual QString RechercheRépertoire(const QString& numero) const = 0;
+    virtual QString RechercheRépertoire(const QString& numberValue) const = 0;
     // "<first> <second>" of the first subscriber whose number is exactly numero; empty
     // when none.
-    virtual QString LibelleAbonne(const QString& numero) const = 0;
+    virtual QString LibelleAbonne(const QString& numberValue) const = 0;
 };
 
 class IdentificationRequests {
 public:
     virtual ~IdentificationRequests() = default;
     // Application event 3, "3|<refAppel>|<appelant>|<appele>|", to the business applications.
-    virtual void EnvoyerRequestIdentification(qint32 refAppel, const QString& appelant,
+    virtual void EnvoyerRequestIdentification(qint32 refAppel, const QString& caller,
                                               const QString& appele) = 0;
     // The CRM link's identification hook (Maximizer's "Identification").
-    virtual void CrmIdentification(qint32 refAppel, const QString& numero, const QString& appele) = 0;
+    virtual void CrmIdentification(qint32 refAppel, const QString& numberValue, const QString& appele) = 0;
 };
 
 } // namespace dalvora::cti

@@ -16,8 +16,8 @@ namespace {
 const QString kConmTrf = QStringLiteral("ConmTrf");
 const QString kComEnCours = QStringLiteral("ComEnCours");
 const QString kFileAttente = QStringLiteral("A-");
-const QString kDonneesVyl = QStringLiteral(u"VYL\u00B0");
-constexpr double kRefFicheRappel = common::callref::kFicheRappel;
+const QString kVylData = QStringLiteral(u"VYL\u00B0");
+constexpr double kCallBackCardRef = common::callref::kCallBackCard;
 constexpr double kRefFicheWebCall = common::callref::kFicheWebCall;
 
 // The codes are exactly two digits: one number to test spares a comparison of texts per
@@ -33,16 +33,16 @@ int codeNumber(QStringView c)
 
 CstaDecoder::CstaDecoder(DecoderServices services)
     : m_tools(services),
-      m_etablie(m_tools),
-      m_miseEnRelation(m_tools),
-      m_connecte(m_tools, m_etablie),
+      m_established(m_tools),
+      m_setup(m_tools),
+      m_connected(m_tools, m_established),
       m_liberation(m_tools),
-      m_transfert(m_tools),
-      m_finAppel(m_tools, m_etablie),
-      m_attente(m_tools),
+      m_transferred(m_tools),
+      m_clearCall(m_tools, m_established),
+      m_queued(m_tools),
       m_deviation(m_tools),
-      m_sonnerie(m_tools),
-      m_garde(m_tools)
+      m_alerting(m_tools),
+      m_held(m_tools)
 {
 }
 
@@ -57,24 +57,24 @@ void CstaDecoder::DecoderActionCTI(QString& data)
     d.codeNumber = codeNumber(d.fields.next());
     d.reference = d.fields.next();
 
-    if (!resoudreReference(d) || identificationFileAttente(d) || identificationFicheRappel(d))
+    if (!resolveReference(d) || identifyFileAttente(d) || identifyCallBackCard(d))
         return;
     if (d.device.isEmpty()) {
-        rafraichir();
+        refresh();
         return;
     }
-    chargerFenetreCommunication();
+    loadCommunicationWindow();
     // Code 18 never uses the reference: its data goes to the call in communication.
     if (d.refCom == 0 && d.codeNumber != 18) {
-        rafraichir();
+        refresh();
         return;
     }
     if (d.refCom != 0)
         d.index = s.calls.ChercherComParRefCom(d.refCom);
     // A code without a handling of its own still gives the call its idle record.
     if (d.index == 0 && d.codeNumber != 18 && d.codeNumber != 19) {
-        if (!creerCom(d)) {
-            rafraichir();
+        if (!createCom(d)) {
+            refresh();
             return;
         }
     }
@@ -82,23 +82,23 @@ void CstaDecoder::DecoderActionCTI(QString& data)
         m_tools.RefComConsultation = 0;
     d.trayMode = m_tools.param(decoderkeys::kFenetreGestionCom) != decoderkeys::kOui;
     if (d.codeNumber != 19 && d.index != 0 && s.calls[d.index].AffichageCom) {
-        s.windows.DechargerFrmCall();
+        s.windows.UnloadFrmCall();
         s.calls.setAffichageCom(0);
     }
 
     switch (dispatcher(d)) {
     case Suite::CommonEnd:
-        finCommune(d);
+        finishCommon(d);
         break;
     case Suite::Refresh:
-        rafraichir();
+        refresh();
         break;
     case Suite::Stop:
         break;
     }
 }
 
-bool CstaDecoder::resoudreReference(Decoding& d)
+bool CstaDecoder::resolveReference(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     if (d.reference == kConmTrf) {
@@ -106,8 +106,8 @@ bool CstaDecoder::resoudreReference(Decoding& d)
         const qint32 index = platform::toInt32(list.item(list.count()).tag).value_or(0);
         // An empty list names no call: the reference text stays the word itself.
         if (index > 0) {
-            d.referenceResolue = platform::decimal(s.calls.RefComParIndex(index));
-            d.reference = d.referenceResolue;
+            d.resolvedReference = platform::decimal(s.calls.RefComParIndex(index));
+            d.reference = d.resolvedReference;
         }
         return true;
     }
@@ -120,7 +120,7 @@ bool CstaDecoder::resoudreReference(Decoding& d)
                 s.calls.InitTableCom();
                 s.communication.hide();
             }
-            rafraichir();
+            refresh();
             return false;
         }
         return true;
@@ -129,42 +129,42 @@ bool CstaDecoder::resoudreReference(Decoding& d)
     return true;
 }
 
-bool CstaDecoder::identificationFileAttente(Decoding& d)
+bool CstaDecoder::identifyFileAttente(Decoding& d)
 {
     if (d.codeNumber != 19 || !d.reference.startsWith(kFileAttente))
         return false;
     const DecoderServices& s = m_tools.s;
     QString parts = d.reference.toString();
     common::ExtraireChampTiret(parts);
-    const qint64 appel = platform::valInteger(common::ExtraireChampTiret(parts));
+    const qint64 callInfo = platform::valInteger(common::ExtraireChampTiret(parts));
     const qint32 acd = qint32(platform::valInteger(common::ExtraireChampTiret(parts)));
-    const QString identification = common::FieldString().add(appel).add(d.fields.next()).text();
+    const QString identification = common::FieldString().add(callInfo).add(d.fields.next()).text();
     if (s.features.Flag_AttenteACD())
-        s.features.IdentificationAttTous(identification);
+        s.features.IdentificationAttAll(identification);
     else
         s.features.IdentificationAtt(acd, identification);
-    rafraichir();
+    refresh();
     return true;
 }
 
-bool CstaDecoder::identificationFicheRappel(Decoding& d)
+bool CstaDecoder::identifyCallBackCard(Decoding& d)
 {
     if (d.codeNumber != 19)
         return false;
     const DecoderServices& s = m_tools.s;
     const double ref = platform::val(d.reference);
-    if (ref == kRefFicheRappel && s.features.Flag_RappelEnCours()) {
-        s.features.nommerFicheRappel(d.fields.next().toString(), true);
+    if (ref == kCallBackCardRef && s.features.Flag_RappelEnCours()) {
+        s.features.nameCallBackCard(d.fields.next().toString(), true);
     } else if (ref == kRefFicheWebCall && s.features.Flag_FicheWebCall()) {
-        s.features.nommerFicheWebCall(d.fields.next().toString(), true);
+        s.features.nameWebCallCard(d.fields.next().toString(), true);
     } else {
         return false;
     }
-    rafraichir();
+    refresh();
     return true;
 }
 
-void CstaDecoder::chargerFenetreCommunication()
+void CstaDecoder::loadCommunicationWindow()
 {
     CommunicationWindow& window = m_tools.s.communication;
     if (window.exists())
@@ -174,7 +174,7 @@ void CstaDecoder::chargerFenetreCommunication()
     window.hide();
 }
 
-bool CstaDecoder::creerCom(Decoding& d)
+bool CstaDecoder::createCom(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     const qint32 index = s.calls.AllouerCom();
@@ -206,35 +206,35 @@ Suite CstaDecoder::dispatcher(Decoding& d)
         m_tools.record(d.index).MarqueCom = code == 22 ? 1 : 2;
         return Suite::CommonEnd;
     case 18:
-        return donneesTransferees(d);
+        return transferredData(d);
     case 1:
-        return m_miseEnRelation.ServiceInitiated(d);
+        return m_setup.ServiceInitiated(d);
     case 2:
-        return m_miseEnRelation.Failed(d);
+        return m_setup.Failed(d);
     case 4:
-        return m_miseEnRelation.Originated(d);
+        return m_setup.Originated(d);
     case 13:
-        return m_miseEnRelation.NetworkReached(d);
+        return m_setup.NetworkReached(d);
     case 5:
-        return m_miseEnRelation.Delivered(d);
+        return m_setup.Delivered(d);
     case 14:
-        return m_connecte.Retrieved(d);
+        return m_connected.Retrieved(d);
     case 6:
-        return m_connecte.Established(d);
+        return m_connected.Established(d);
     case 3:
         return m_liberation.ConnectionClear(d);
     case 17:
-        return m_transfert.Transferred(d);
+        return m_transferred.Transferred(d);
     case 15:
-        return m_finAppel.ClearCall(d);
+        return m_clearCall.ClearCall(d);
     case 7:
-        return m_attente.Queue(d);
+        return m_queued.Queue(d);
     case 8:
         return m_deviation.Diverted(d);
     case 9:
-        return m_sonnerie.Alerting(d);
+        return m_alerting.Alerting(d);
     case 12:
-        return m_garde.HoldMe(d);
+        return m_held.HoldMe(d);
     case 16:
         return m_deviation.HoldOther(d);
     case 11:
@@ -256,21 +256,21 @@ Suite CstaDecoder::identification(Decoding& d)
     r.DonneesClient = d.fields.next().toString();
     if (r.CodeClient.isEmpty())
         r.CodeClient = r.DonneesClient;
-    QString texte = s.display.AfficherNumero(d.index, true);
+    QString content = s.display.AfficherNumero(d.index, true);
     if (!m_tools.record(d.index).CodeClient.isEmpty())
-        texte += QStringLiteral(" - ") + m_tools.record(d.index).CodeClient;
-    m_tools.setItemText(d.index, texte);
-    const ComRecord& apres = m_tools.record(d.index);
-    if (!apres.DonneesClient.isEmpty() &&
+        content += QStringLiteral(" - ") + m_tools.record(d.index).CodeClient;
+    m_tools.setItemText(d.index, content);
+    const ComRecord& after = m_tools.record(d.index);
+    if (!after.DonneesClient.isEmpty() &&
         s.settings.LireClientIni(decoderkeys::kSectionClient, decoderkeys::kCopyData).trimmed() == QLatin1String("Auto"))
-        s.features.copierPressePapiers(apres.DonneesClient);
+        s.features.copyToClipboard(after.DonneesClient);
     m_tools.histo(QString(), d.index);
     if (m_tools.record(d.index).AffichageCom)
-        s.windows.AffichageCallWindows(d.index, texte);
+        s.windows.AffichageCallWindows(d.index, content);
     return Suite::CommonEnd;
 }
 
-Suite CstaDecoder::donneesTransferees(Decoding& d)
+Suite CstaDecoder::transferredData(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     qint32 j = s.calls.ChercherComParEtat(etat::kCommunication);
@@ -279,10 +279,10 @@ Suite CstaDecoder::donneesTransferees(Decoding& d)
     if (j == 0)
         return Suite::CommonEnd;
     const QStringView donnee = d.fields.next();
-    if (donnee == kDonneesVyl) {
-        const QString numero = d.fields.next().toString();
+    if (donnee == kVylData) {
+        const QString numberValue = d.fields.next().toString();
         m_tools.record(j).CodeClient = d.fields.next().toString();
-        s.crm.OuvrirClientOutLookTel(numero, QString(), j, true);
+        s.crm.OuvrirClientOutLookTel(numberValue, QString(), j, true);
     } else {
         m_tools.record(j).CodeClient = donnee.toString();
         m_tools.evtCsta(QStringLiteral("18"), m_tools.record(j).RefCom, m_tools.record(j).CodeClient);
@@ -290,12 +290,12 @@ Suite CstaDecoder::donneesTransferees(Decoding& d)
     return Suite::CommonEnd;
 }
 
-void CstaDecoder::afficherDansSystray(qint32 index)
+void CstaDecoder::showInSystray(qint32 index)
 {
     m_tools.s.tray.setNewAppel(m_tools.s.display.AfficherNumero(index, false));
 }
 
-void CstaDecoder::finCommune(Decoding& d)
+void CstaDecoder::finishCommon(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     CommunicationWindow& window = s.communication;
@@ -310,19 +310,19 @@ void CstaDecoder::finCommune(Decoding& d)
     } else if (d.trayMode) {
         s.tray.load();
         if (d.index > 0)
-            afficherDansSystray(d.index);
+            showInSystray(d.index);
         window.hide();
     } else if (!s.tray.isSet()) {
         window.setNormal();
         window.showTopmost();
     } else {
-        const qint32 sonnerie = s.calls.ChercherComParEtat(etat::kSonnerie);
-        const qint32 attente = s.calls.ChercherComParEtat(etat::kQueue);
-        if (sonnerie > 0)
-            afficherDansSystray(sonnerie);
-        if (attente > 0)
-            afficherDansSystray(attente);
-        if (sonnerie == 0 && attente == 0) {
+        const qint32 ringing = s.calls.ChercherComParEtat(etat::kSonnerie);
+        const qint32 awaiting = s.calls.ChercherComParEtat(etat::kQueue);
+        if (ringing > 0)
+            showInSystray(ringing);
+        if (awaiting > 0)
+            showInSystray(awaiting);
+        if (ringing == 0 && awaiting == 0) {
             s.tray.unload();
             window.showTopmost();
             window.setNormal();
@@ -332,6 +332,6 @@ void CstaDecoder::finCommune(Decoding& d)
     s.windows.Affichage_ecran_telephonique();
 }
 
-void CstaDecoder::rafraichir() { m_tools.s.windows.Affichage_ecran_telephonique(); }
+void CstaDecoder::refresh() { m_tools.s.windows.Affichage_ecran_telephonique(); }
 
 } // namespace dalvora::cti

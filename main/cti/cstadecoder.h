@@ -29,30 +29,30 @@ public:
 
 private:
     // Steps 3 to 5; false when the message ends there.
-    bool resoudreReference(Decoding& d);
-    bool identificationFileAttente(Decoding& d);
-    bool identificationFicheRappel(Decoding& d);
-    void chargerFenetreCommunication();
+    bool resolveReference(Decoding& d);
+    bool identifyFileAttente(Decoding& d);
+    bool identifyCallBackCard(Decoding& d);
+    void loadCommunicationWindow();
     // Step 10; false when no record could be had.
-    bool creerCom(Decoding& d);
+    bool createCom(Decoding& d);
     Suite dispatcher(Decoding& d);
     Suite identification(Decoding& d);
-    Suite donneesTransferees(Decoding& d);
-    void finCommune(Decoding& d);
-    void afficherDansSystray(qint32 index);
-    void rafraichir();
+    Suite transferredData(Decoding& d);
+    void finishCommon(Decoding& d);
+    void showInSystray(qint32 index);
+    void refresh();
 
     EventTools m_tools;
-    EstablishedCall m_etablie;
-    SetupEvents m_miseEnRelation;
-    ConnectedEvents m_connecte;
+    EstablishedCall m_established;
+    SetupEvents m_setup;
+    ConnectedEvents m_connected;
     ClearedEvent m_liberation;
-    TransferredEvent m_transfert;
-    ClearCallEvent m_finAppel;
-    QueuedEvent m_attente;
+    TransferredEvent m_transferred;
+    ClearCallEvent m_clearCall;
+    QueuedEvent m_queued;
     DivertedEvents m_deviation;
-    AlertingEvent m_sonnerie;
-    HeldEvent m_garde;
+    AlertingEvent m_alerting;
+    HeldEvent m_held;
 };
 
 } // namespace dalvora::cti

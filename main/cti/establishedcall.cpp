@@ -17,9 +17,9 @@ namespace {
 const QString kAutomate = QStringLiteral("Automate");
 } // namespace
 
-void EstablishedCall::prendreAppelAutomate(qint32 index)
+void EstablishedCall::takeDiallerCall(qint32 index)
 {
-    const CallAnnouncements& a = m_tools.s.annonces;
+    const CallAnnouncements& a = m_tools.s.announcements;
     ComRecord& r = m_tools.record(index);
     r.Numero = a.InfoAppelACD1;
     r.Texte = a.InfoAppelACD2;
@@ -27,7 +27,7 @@ void EstablishedCall::prendreAppelAutomate(qint32 index)
     r.NumACDAutomate = a.InfoAppelACD4;
 }
 
-void EstablishedCall::enregistrement(qint32 index)
+void EstablishedCall::recording(qint32 index)
 {
     const ComRecord& r = m_tools.record(index);
     if (r.IdEnregistrement > 0)
@@ -38,8 +38,8 @@ void EstablishedCall::qualifier(qint32 index, bool entrant)
 {
     const DecoderServices& s = m_tools.s;
     const ComRecord& r = m_tools.record(index);
-    auto fenetre = s.features.ouvrirQualification(entrant, s.display.FormaterAffichageTel(r.Numero), r.Texte, index);
-    m_tools.record(index).FenetreQualif = std::move(fenetre);
+    auto initWindow = s.features.openQualification(entrant, s.display.FormaterAffichageTel(r.Numero), r.Texte, index);
+    m_tools.record(index).FenetreQualif = std::move(initWindow);
 }
 
 Suite EstablishedCall::process(Decoding& d)
@@ -47,97 +47,97 @@ Suite EstablishedCall::process(Decoding& d)
     const DecoderServices& s = m_tools.s;
     const qint32 idx = d.index;
     if (s.features.Flag_AppelAutomate())
-        s.features.offrirCommandeFicheAutomate();
+        s.features.offerDiallerCardCommand();
     const QStringView f4 = d.fields.next();
     const QStringView f5 = d.fields.next();
-    bool automate = f4 == kAutomate;
-    const qsizetype lenTel = m_tools.longueurTel();
+    bool dialler = f4 == kAutomate;
+    const qsizetype lenTel = m_tools.phoneLength();
 
-    if (automate) {
+    if (dialler) {
         m_tools.record(idx).TypeAppel = typeappel::kAutomate;
-        prendreAppelAutomate(idx);
+        takeDiallerCall(idx);
         m_tools.histo(common::calltype::kAut, idx);
         m_tools.setItemText(idx, s.display.AfficherNumero(idx, true));
     } else {
         ComRecord& r = m_tools.record(idx);
-        const bool interne = r.Numero.size() == lenTel;
+        const bool internal = r.Numero.size() == lenTel;
         if (r.Etat == etat::kAppelEnCours) {
-            s.applications.EnvoyerResultatAppel(r.Numero, kResultatDecroche);
+            s.applications.EnvoyerResultatAppel(r.Numero, kAnsweredResult);
             m_tools.record(idx).Entrant = false;
-            if (interne) {
-                m_tools.record(idx).TypeAppel = typeappel::kInterne;
+            if (internal) {
+                m_tools.record(idx).TypeAppel = typeappel::kInternal;
             } else {
-                if (m_tools.record(idx).TypeAppel == typeappel::kInconnu)
-                    m_tools.record(idx).TypeAppel = typeappel::kSortant;
+                if (m_tools.record(idx).TypeAppel == typeappel::kUnknown)
+                    m_tools.record(idx).TypeAppel = typeappel::kOutgoing;
                 if (s.rights.NbQualifOUT())
                     qualifier(idx, false);
             }
-            enregistrement(idx);
+            recording(idx);
         } else if (r.Etat == etat::kSonnerie || r.Etat == etat::kQueue) {
             r.Entrant = true;
             s.applications.EnvoyerCommunicationTelephonique(r.Numero, r.NumeroAppele);
-            ComRecord& apres = m_tools.record(idx);
-            if (interne) {
-                if (apres.TypeAppel == typeappel::kInconnu)
-                    apres.TypeAppel = typeappel::kInterne;
-            } else if (apres.TypeAppel == typeappel::kInconnu) {
-                apres.TypeAppel = typeappel::kEntrant;
+            ComRecord& after = m_tools.record(idx);
+            if (internal) {
+                if (after.TypeAppel == typeappel::kUnknown)
+                    after.TypeAppel = typeappel::kInternal;
+            } else if (after.TypeAppel == typeappel::kUnknown) {
+                after.TypeAppel = typeappel::kIncoming;
                 if (s.rights.NbQualifIN())
                     qualifier(idx, true);
             }
         } else {
             r.Entrant = true;
-            if (interne)
-                r.TypeAppel = typeappel::kInterne;
-            else if (r.TypeAppel == typeappel::kInconnu)
-                r.TypeAppel = typeappel::kAutre;
+            if (internal)
+                r.TypeAppel = typeappel::kInternal;
+            else if (r.TypeAppel == typeappel::kUnknown)
+                r.TypeAppel = typeappel::kOther;
         }
     }
 
     m_tools.record(idx).Etat = etat::kCommunication;
-    m_tools.record(idx).LibelleEtat = m_tools.libelle(textids::kConnected);
-    m_tools.boutonEnregistreur(idx);
+    m_tools.record(idx).LibelleEtat = m_tools.label(textids::kConnected);
+    m_tools.showRecorderButton(idx);
 
     if (m_tools.record(idx).Numero.isEmpty() && m_tools.record(idx).Texte.isEmpty()) {
         m_tools.record(idx).Numero = f4.toString();
         if (f4 == kAutomate) {
-            automate = true;
-            prendreAppelAutomate(idx);
+            dialler = true;
+            takeDiallerCall(idx);
             s.display.NormaliserNumero(idx);
-            enregistrement(idx);
+            recording(idx);
         } else {
             s.display.NormaliserNumero(idx);
-            QString numero = m_tools.record(idx).Numero;
-            const QString nom = s.crm.RechercheNomContact(numero, idx);
-            m_tools.record(idx).Numero = numero;
-            m_tools.record(idx).Texte = nom;
+            QString numberValue = m_tools.record(idx).Numero;
+            const QString nameText = s.crm.RechercheNomContact(numberValue, idx);
+            m_tools.record(idx).Numero = numberValue;
+            m_tools.record(idx).Texte = nameText;
         }
     }
     if (m_tools.record(idx).CodeClient.isEmpty())
         m_tools.record(idx).CodeClient = f5.toString();
-    if (!automate)
+    if (!dialler)
         m_tools.histo(m_tools.record(idx).Entrant ? common::calltype::kIn : common::calltype::kOut, idx);
 
-    QString texte = s.display.AfficherNumero(idx, true);
+    QString content = s.display.AfficherNumero(idx, true);
     if (!m_tools.record(idx).CodeClient.isEmpty())
-        texte += QStringLiteral(" - ") + m_tools.record(idx).CodeClient;
-    m_tools.setItemText(idx, texte);
+        content += QStringLiteral(" - ") + m_tools.record(idx).CodeClient;
+    m_tools.setItemText(idx, content);
 
     if (s.settings.LireParam(decoderkeys::kSectionAsset, decoderkeys::kFicheAsset).toUpper() == QLatin1String("REPONSE") &&
         !s.settings.LireParam(decoderkeys::kSectionAsset, decoderkeys::kCleAsset).trimmed().isEmpty())
         s.crm.Fiche_AssetManager(m_tools.record(idx).CodeClient);
 
     const bool entrant = m_tools.record(idx).Entrant;
-    if ((entrant && m_tools.paramOui(decoderkeys::kFicheOutlook)) ||
-        (!entrant && m_tools.paramOui(decoderkeys::kFicheOutlookOUT)))
+    if ((entrant && m_tools.paramIsOui(decoderkeys::kFicheOutlook)) ||
+        (!entrant && m_tools.paramIsOui(decoderkeys::kFicheOutlookOUT)))
         s.crm.OuvrirClientOutLookTel(m_tools.record(idx).Numero, QString(), idx, true);
 
     m_tools.selectItem(idx);
-    if (!automate)
+    if (!dialler)
         m_tools.evtCsta(QStringLiteral("06"), m_tools.record(idx).RefCom, m_tools.record(idx).Numero,
                         m_tools.record(idx).NumeroAppele);
     m_tools.trace({u" - Communication  :  ", m_tools.record(idx).Numero, u" -> ", m_tools.record(idx).Texte});
-    if (s.voiceMail.appelPosteOuvert()) {
+    if (s.voiceMail.appelPosteOpen()) {
         if (foundation::FrameSink* socket = s.socket.ObjSocket())
             socket->SendSocket(common::opcode::voicemail::kStopPlay, QString());
     }

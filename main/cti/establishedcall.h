@@ -9,7 +9,7 @@ namespace dalvora::cti {
 
 class EstablishedCall {
 public:
-    static constexpr qint32 kResultatDecroche = 1;
+    static constexpr qint32 kAnsweredResult = 1;
 
     explicit EstablishedCall(EventTools& tools) : m_tools(tools) {}
 
@@ -17,9 +17,9 @@ public:
     Suite process(Decoding& d);
 
 private:
-    void prendreAppelAutomate(qint32 index);
+    void takeDiallerCall(qint32 index);
     void qualifier(qint32 index, bool entrant);
-    void enregistrement(qint32 index);
+    void recording(qint32 index);
 
     EventTools& m_tools;
 };

@@ -11,7 +11,7 @@
 
 namespace dalvora::cti {
 
-const QString& EventTools::libelle(int textId)
+const QString& EventTools::label(int textId)
 {
     const QString text = s.texts.ReadString(textId);
     Caption& c = m_captions[textId];
@@ -41,12 +41,12 @@ void EventTools::selectItem(qint32 index) { s.communication.ListView1().select(i
 
 void EventTools::removeItem(qint32 index) { s.communication.ListView1().remove(item(index)); }
 
-void EventTools::evtCsta(const QString& code, qint32 refCom, const QString& correspondant, const QString& appele)
+void EventTools::evtCsta(const QString& code, qint32 refCom, const QString& party, const QString& appele)
 {
     // The events of a call come in a row: its reference is written once for them all.
     if (m_reference.text.isNull() || m_reference.refCom != refCom)
         m_reference = {refCom, platform::decimal(refCom)};
-    s.applications.EnvoyerEvtCsta(code, m_reference.text, correspondant, appele);
+    s.applications.EnvoyerEvtCsta(code, m_reference.text, party, appele);
 }
 
 void EventTools::histo(const QString& type, qint32 index)
@@ -62,14 +62,14 @@ QString EventTools::param(const QString& key) const
     return s.settings.LireParam(foundation::sections::kVyl, key);
 }
 
-bool EventTools::paramOui(const QString& key) const { return param(key) == decoderkeys::kOui; }
+bool EventTools::paramIsOui(const QString& key) const { return param(key) == decoderkeys::kOui; }
 
-qsizetype EventTools::longueurTel() const
+qsizetype EventTools::phoneLength() const
 {
     return s.settings.LireParam(foundation::sections::kTelephone, decoderkeys::kTel).size();
 }
 
-void EventTools::boutonEnregistreur(qint32 index)
+void EventTools::showRecorderButton(qint32 index)
 {
     if (s.calls[index].IdEnregistrement != 0)
         s.communication.setRecordingButtonVisible(s.rights.Flag_Enr());

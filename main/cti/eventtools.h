@@ -38,7 +38,7 @@ struct DecoderServices {
     const foundation::Durations& durations;
     const platform::Clock& clock;
     const Pabx& pabx;
-    CallAnnouncements& annonces;
+    CallAnnouncements& announcements;
     ApplicationEvents& applications;
     CallJournal& journal;
     CallFiltering& filtering;
@@ -57,7 +57,7 @@ struct DecoderServices {
 struct Decoding {
     explicit Decoding(const QString& body) : fields(body) {}
     explicit Decoding(QString&&) = delete;
-    // reference may view referenceResolue: a copy would view the original's text.
+    // reference may view resolvedReference: a copy would view the original's text.
     Decoding(const Decoding&) = delete;
     Decoding& operator=(const Decoding&) = delete;
 
@@ -65,7 +65,7 @@ struct Decoding {
     QStringView device;
     int codeNumber = -1;       // the event's code, exactly two digits; -1 for any other text
     QStringView reference;     // field 3 as read, or the reference that "ConmTrf" stands for
-    QString referenceResolue;  // the text of that reference once resolved
+    QString resolvedReference;  // the text of that reference once resolved
     qint32 refCom = 0;  // the numeric call reference
     qint32 index = 0;   // the call's record
     bool trayMode = false;
@@ -90,7 +90,7 @@ public:
     // " <text> " for text textId: the state captions of the communications list. Each is
     // built once per text, as every event of a call sets one; a text read afresh (another
     // language) has its caption built again.
-    const QString& libelle(int textId);
+    const QString& label(int textId);
 
     // The call's item in the communications list, by its Tag; 0 when it has none.
     int item(qint32 index) const;
@@ -99,17 +99,17 @@ public:
     void removeItem(qint32 index);
 
     // Application event 9 with the call's reference.
-    void evtCsta(const QString& code, qint32 refCom, const QString& correspondant, const QString& appele = {});
+    void evtCsta(const QString& code, qint32 refCom, const QString& party, const QString& appele = {});
     // AjouterComHisto with the record's reference, number, text and state.
     void histo(const QString& type, qint32 index);
 
     bool zoiperActif() const;
     QString param(const QString& key) const; // SOFTWARE\Velmor\VYL
-    bool paramOui(const QString& key) const;
+    bool paramIsOui(const QString& key) const;
     // The length of the agent's extension (TELEPHONE / Tel).
-    qsizetype longueurTel() const;
+    qsizetype phoneLength() const;
     // Cde_Enregistreur follows the recording right when the call has a recording.
-    void boutonEnregistreur(qint32 index);
+    void showRecorderButton(qint32 index);
     // DecrocherCom on the call of d, then its record found again by its reference: false
     // when the call went away during the answer's wait.
     bool decrocher(Decoding& d);

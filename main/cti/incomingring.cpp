@@ -21,19 +21,19 @@ void IncomingRing::JouerSonAppelEntrant()
     using foundation::sections::kVyl;
     if (m_settings.LireParam(kVyl, displaykeys::kSonAppelEntrant) != displaykeys::kOui)
         return;
-    const QString fichier = m_settings.LireParam(kVyl, displaykeys::kFileSonAppelEntrant);
-    if (trimBlanks(fichier).isEmpty()) {
-        deuxTons(kFrequenceHaute, kFrequenceBasse);
+    const QString file = m_settings.LireParam(kVyl, displaykeys::kFileSonAppelEntrant);
+    if (trimBlanks(file).isEmpty()) {
+        twoTones(kHighFrequency, kLowFrequency);
         return;
     }
-    const bool joue = QFileInfo(fichier).isFile() && m_sound.audioOutputCount() > 0 && m_sound.playWav(fichier);
-    if (!joue)
-        deuxTons(kFrequenceBasse, kFrequenceHaute);
+    const bool played = QFileInfo(file).isFile() && m_sound.audioOutputCount() > 0 && m_sound.playWav(file);
+    if (!played)
+        twoTones(kLowFrequency, kHighFrequency);
 }
 
-void IncomingRing::deuxTons(int premier, int second)
+void IncomingRing::twoTones(int first, int second)
 {
-    m_sound.beep(premier, m_durations.ringBeep);
+    m_sound.beep(first, m_durations.ringBeep);
     m_sound.beep(second, m_durations.ringBeep);
 }
 

@@ -13,8 +13,8 @@ namespace dalvora::cti {
 
 class IncomingRing {
 public:
-    static constexpr int kFrequenceHaute = 4100;
-    static constexpr int kFrequenceBasse = 2100;
+    static constexpr int kHighFrequency = 4100;
+    static constexpr int kLowFrequency = 2100;
 
     IncomingRing(const foundation::Settings& settings, platform::Sound& sound,
                  const foundation::Durations& durations);
@@ -24,7 +24,7 @@ public:
     void JouerSonAppelEntrant();
 
 private:
-    void deuxTons(int premier, int second);
+    void twoTones(int first, int second);
 
     const foundation::Settings& m_settings;
     platform::Sound& m_sound;

@@ -31,7 +31,7 @@ namespace dalvora::cti {
 
 namespace {
 
-namespace code = common::etatligne;
+namespace code = common::linestatus;
 namespace pbx = common::pbx;
 using foundation::sections::kTelephone;
 using foundation::sections::kVyl;
@@ -55,10 +55,10 @@ const QString kNon = QStringLiteral("Non");
 
 // The code field's leading number, taken to the nearest 32-bit integer; none when the field
 // does not begin with a number.
-std::optional<qint32> lireCode(const QString& field)
+std::optional<qint32> readCode(const QString& field)
 {
-    static const QRegularExpression nombre(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
-    if (!nombre.match(field).hasMatch())
+    static const QRegularExpression count(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
+    if (!count.match(field).hasMatch())
         return std::nullopt;
     const double v = std::nearbyint(platform::val(field));
     if (!std::isfinite(v) || v < double(std::numeric_limits<qint32>::min())
@@ -76,40 +76,40 @@ LineStatusDecoder::LineStatusDecoder(State state, Services services, Peers peers
 
 void LineStatusDecoder::DecoderEtatLigne(QString& data)
 {
-    const QString recu = data;
+    const QString received = data;
     common::ExtraireChamp(data);
-    const std::optional<qint32> lu = lireCode(common::ExtraireChamp(data));
-    if (!lu) {
-        m_s.logs.TraceInfo(QStringLiteral(" DecoderEtatLigne : code illisible, message ignoré : ") + recu);
+    const std::optional<qint32> parsed = readCode(common::ExtraireChamp(data));
+    if (!parsed) {
+        m_s.logs.TraceInfo(QStringLiteral(" DecoderEtatLigne : code illisible, message ignoré : ") + received);
         return;
     }
-    const qint32 c = *lu;
-    if (c == code::kAucunRenvoi) {
-        aucunRenvoi();
-    } else if (c >= code::kPremierRenvoi && c <= code::kDernierRenvoi) {
-        renvoiDefini(c, common::ExtraireChamp(data));
-    } else if (c == code::kNePasDerangerActif) {
-        nePasDerangerActif();
-    } else if (c == code::kNePasDerangerInactif) {
-        nePasDerangerInactif();
-    } else if (c >= code::kPremiereAnnulation && c <= code::kDerniereAnnulation) {
-        renvoiAnnule(c - 20);
-    } else if (c >= code::kNortelInitialisee && c <= code::kNortelErreurTapi) {
+    const qint32 c = *parsed;
+    if (c == code::kNoForwarding) {
+        noForwarding();
+    } else if (c >= code::kFirstForwarding && c <= code::kLastForwarding) {
+        forwardingSet(c, common::ExtraireChamp(data));
+    } else if (c == code::kDoNotDisturbOn) {
+        doNotDisturbOn();
+    } else if (c == code::kDoNotDisturbOff) {
+        doNotDisturbOff();
+    } else if (c >= code::kFirstCancellation && c <= code::kLastCancellation) {
+        forwardingCancelled(c - 20);
+    } else if (c >= code::kNortelInitialised && c <= code::kNortelTapiError) {
         if (!nortel(c, data))
             m_s.logs.TraceInfo(QStringLiteral(" DecoderEtatLigne : etat de ligne Nortel hors PABX Nortel, ignoré : ")
-                               + recu);
-    } else if (c >= code::kPremierPabx && c <= code::kDernierPabx) {
-        modelePabx(qint16(c));
+                               + received);
+    } else if (c >= code::kFirstPabx && c <= code::kLastPabx) {
+        pabxModel(qint16(c));
     }
 }
 
-void LineStatusDecoder::montrerSiRenvoi(const QString& name, bool flag)
+void LineStatusDecoder::showIfForwarding(const QString& name, bool flag)
 {
     if (flag)
-        m_peers.menuAppel.setVisible(name, true);
+        m_peers.callNotificationMenu.setVisible(name, true);
 }
 
-void LineStatusDecoder::modelePabx(qint16 c)
+void LineStatusDecoder::pabxModel(qint16 c)
 {
     link::AgentProfile& p = m_state.profile;
     m_state.pabx.setTypePABX(c);
@@ -121,191 +121,191 @@ void LineStatusDecoder::modelePabx(qint16 c)
     }
     // Redirection and filtering.
     if (c == pbx::kNortel) {
-        m_peers.clavier.setPictureVisible(kImgRedirection, false);
-        m_peers.menuAppel.setVisible(kMnuFiltrage, false);
-        m_peers.menuAppel.setVisible(kMnuRedirection, false);
+        m_peers.keypad.setPictureVisible(kImgRedirection, false);
+        m_peers.callNotificationMenu.setVisible(kMnuFiltrage, false);
+        m_peers.callNotificationMenu.setVisible(kMnuRedirection, false);
     } else if (c != pbx::kMatraNoCallType && p.Flag_Redirection) {
-        m_peers.clavier.setPictureVisible(kImgRedirection, true);
-        m_peers.menuAppel.setVisible(kMnuFiltrage, true);
-        m_peers.menuAppel.setVisible(kMnuRedirection, true);
+        m_peers.keypad.setPictureVisible(kImgRedirection, true);
+        m_peers.callNotificationMenu.setVisible(kMnuFiltrage, true);
+        m_peers.callNotificationMenu.setVisible(kMnuRedirection, true);
     }
     // The forwarding picture.
-    const bool sansImage = c == pbx::kModel101 || c == pbx::kNortel || c == pbx::kModel107;
-    if (!sansImage && (c == pbx::kWholeSetForwarding ? p.Flag_RenvPause : p.Flag_Renvoi))
-        m_peers.clavier.setPictureVisible(kImgRenvoi2, true);
+    const bool noImage = c == pbx::kModel101 || c == pbx::kNortel || c == pbx::kModel107;
+    if (!noImage && (c == pbx::kWholeSetForwarding ? p.Flag_RenvPause : p.Flag_Renvoi))
+        m_peers.keypad.setPictureVisible(kImgRenvoi2, true);
     if (c != pbx::kModel107)
-        m_peers.menuAppel.setVisible(kMnuConfigAppel, true);
+        m_peers.callNotificationMenu.setVisible(kMnuConfigAppel, true);
     if (c == pbx::kNortel)
-        m_peers.iconeAppel.retirer();
+        m_peers.iconeAppel.remove();
     // The forwarding and do-not-disturb entries.
     if (c != pbx::kWholeSetForwarding && c != pbx::kNortel && c != pbx::kModel107) {
         for (const QString& name : {kMnuAnnulerRenvoi, kMnuDndOff, kMnuDndOn, kMnuRenvoi})
-            m_peers.menuAppel.setVisible(name, false);
+            m_peers.callNotificationMenu.setVisible(name, false);
         if (c == pbx::kMatraNoCallType)
-            montrerSiRenvoi(kMnuRenvoi, p.Flag_Renvoi);
+            showIfForwarding(kMnuRenvoi, p.Flag_Renvoi);
     }
 }
 
-void LineStatusDecoder::montrerAnnulation(const QString& libelle)
+void LineStatusDecoder::showCancellation(const QString& label)
 {
-    m_peers.menuAppel.setCaption(kMnuAnnulerRenvoi, libelle);
-    m_peers.clavier.setPictureTip(kImgCancelRenvoi, libelle);
+    m_peers.callNotificationMenu.setCaption(kMnuAnnulerRenvoi, label);
+    m_peers.keypad.setPictureTip(kImgCancelRenvoi, label);
 }
 
-void LineStatusDecoder::masquerAnnulation()
+void LineStatusDecoder::hideCancellation()
 {
-    m_peers.clavier.setPictureVisible(kImgCancelRenvoi, false);
-    m_peers.clavier.setPictureTip(kImgCancelRenvoi, QString());
-    m_peers.clavier.setPictureVisible(kImgRenvoi2, true);
+    m_peers.keypad.setPictureVisible(kImgCancelRenvoi, false);
+    m_peers.keypad.setPictureTip(kImgCancelRenvoi, QString());
+    m_peers.keypad.setPictureVisible(kImgRenvoi2, true);
 }
 
-void LineStatusDecoder::aucunRenvoi()
+void LineStatusDecoder::noForwarding()
 {
-    m_state.renvois.EffacerTousRenvois();
+    m_state.forwardings.EffacerTousRenvois();
     if (!m_state.profile.Flag_Renvoi)
         return;
     const QString ext = m_s.settings.LireParam(kVyl, keys::kRenvoiVYLExt);
-    const QString interne = m_s.settings.LireParam(kVyl, keys::kRenvoiVYLInt);
-    if (ext.trimmed().isEmpty() && interne.trimmed().isEmpty()) {
-        m_peers.menuAppel.setVisible(kMnuAnnuleRenvoiMatra, false);
-        m_peers.menuAppel.setVisible(kMnuAnnulerRenvoi, false);
-        m_peers.menuAppel.setVisible(kMnuRenvoi, true);
-        masquerAnnulation();
+    const QString internal = m_s.settings.LireParam(kVyl, keys::kRenvoiVYLInt);
+    if (ext.trimmed().isEmpty() && internal.trimmed().isEmpty()) {
+        m_peers.callNotificationMenu.setVisible(kMnuAnnuleRenvoiMatra, false);
+        m_peers.callNotificationMenu.setVisible(kMnuAnnulerRenvoi, false);
+        m_peers.callNotificationMenu.setVisible(kMnuRenvoi, true);
+        hideCancellation();
         return;
     }
     // The program's own forwarding is still active.
     if (!ext.trimmed().isEmpty())
-        montrerAnnulation(m_s.texts.ReadString(textids::kForwardExternalCallsTo) + QLatin1Char(' ') + ext);
+        showCancellation(m_s.texts.ReadString(textids::kForwardExternalCallsTo) + QLatin1Char(' ') + ext);
     else
-        montrerAnnulation(m_s.texts.ReadString(textids::kForwardInternalCallsTo) + QLatin1Char(' ') + interne);
-    m_peers.clavier.setPictureVisible(kImgCancelRenvoi, true);
-    m_peers.menuAppel.setVisible(kMnuAnnulerRenvoi, true);
-    m_peers.menuAppel.setVisible(kMnuRenvoi, false);
+        showCancellation(m_s.texts.ReadString(textids::kForwardInternalCallsTo) + QLatin1Char(' ') + internal);
+    m_peers.keypad.setPictureVisible(kImgCancelRenvoi, true);
+    m_peers.callNotificationMenu.setVisible(kMnuAnnulerRenvoi, true);
+    m_peers.callNotificationMenu.setVisible(kMnuRenvoi, false);
 }
 
-void LineStatusDecoder::renvoiDefini(int k, const QString& destination)
+void LineStatusDecoder::forwardingSet(int k, const QString& destination)
 {
-    TabRenvoi& renvois = m_state.renvois;
+    TabRenvoi& forwardings = m_state.forwardings;
     const qint16 type = m_state.pabx.TypePABX();
     if (type == pbx::kWholeSetForwarding)
         return;
-    renvois.DefinirRenvoi(k, destination);
+    forwardings.SetForwarding(k, destination);
     const link::AgentProfile& p = m_state.profile;
     if (p.Flag_Renvoi) {
-        m_peers.clavier.setPictureVisible(kImgRenvoi2, true);
-        m_peers.clavier.setPictureVisible(kImgCancelRenvoi, true);
+        m_peers.keypad.setPictureVisible(kImgRenvoi2, true);
+        m_peers.keypad.setPictureVisible(kImgCancelRenvoi, true);
         if (type == pbx::kMatra)
-            renvois.AfficherMenuRenvois();
-        montrerAnnulation(renvois.LibelleRenvoi(k) + QLatin1Char(' ') + renvois.slot(k).Valeur);
+            forwardings.AfficherMenuRenvois();
+        showCancellation(forwardings.ForwardingLabel(k) + QLatin1Char(' ') + forwardings.slot(k).Valeur);
         if (type == pbx::kMatra) {
-            m_peers.menuAppel.setVisible(kMnuRenvoi, true);
+            m_peers.callNotificationMenu.setVisible(kMnuRenvoi, true);
         } else {
-            m_peers.menuAppel.setVisible(kMnuAnnulerRenvoi, true);
-            m_peers.menuAppel.setVisible(kMnuRenvoi, false);
+            m_peers.callNotificationMenu.setVisible(kMnuAnnulerRenvoi, true);
+            m_peers.callNotificationMenu.setVisible(kMnuRenvoi, false);
         }
     }
-    if (renvois.EstRenvoiInterneActif() && m_state.flags.Flag_InitConnexion()) {
+    if (forwardings.EstRenvoiInterneActif() && m_state.flags.Flag_InitConnexion()) {
         const qint32 etat = m_peers.agent.AgentACD();
         if (!(p.Flag_RenvPause && (etat == common::agentstate::kNotReady || etat == common::agentstate::kNotWorkReady)))
-            pauseOuPostTraitement();
+            pauseOrPostTraitement();
     }
 }
 
-void LineStatusDecoder::renvoiAnnule(int k)
+void LineStatusDecoder::forwardingCancelled(int k)
 {
-    TabRenvoi& renvois = m_state.renvois;
+    TabRenvoi& forwardings = m_state.forwardings;
     const qint16 type = m_state.pabx.TypePABX();
     if (type == pbx::kWholeSetForwarding)
         return;
     if (type == pbx::kMatra) {
-        renvois.EffacerRenvoi(k);
-        bool resteUn = false;
+        forwardings.EffacerRenvoi(k);
+        bool oneLeft = false;
         for (int i = 1; i <= TabRenvoi::kNbSlots; ++i)
-            resteUn = resteUn || renvois.slot(i).Actif;
-        if (!resteUn) {
-            m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::CommandePabx::finRenvois());
-            rendreDisponible();
+            oneLeft = oneLeft || forwardings.slot(i).Actif;
+        if (!oneLeft) {
+            m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::PbxCommand::forwardingEnd());
+            makeAvailable();
             return;
         }
-        renvois.AfficherMenuRenvois();
-        if (!renvois.slot(1).Actif && !renvois.slot(2).Actif && !renvois.slot(3).Actif)
-            rendreDisponible();
+        forwardings.AfficherMenuRenvois();
+        if (!forwardings.slot(1).Actif && !forwardings.slot(2).Actif && !forwardings.slot(3).Actif)
+            makeAvailable();
         return;
     }
-    renvois.EffacerTousRenvois();
+    forwardings.EffacerTousRenvois();
     m_s.settings.EcrireParam(kVyl, keys::kRenvoiVYLExt, QString());
     m_s.settings.EcrireParam(kVyl, keys::kRenvoiVYLInt, QString());
     if (m_state.profile.Flag_Renvoi) {
-        m_peers.menuAppel.setVisible(kMnuAnnulerRenvoi, false);
-        m_peers.menuAppel.setVisible(kMnuRenvoi, true);
-        masquerAnnulation();
+        m_peers.callNotificationMenu.setVisible(kMnuAnnulerRenvoi, false);
+        m_peers.callNotificationMenu.setVisible(kMnuRenvoi, true);
+        hideCancellation();
     }
-    rendreDisponible();
+    makeAvailable();
 }
 
-void LineStatusDecoder::nePasDerangerActif()
+void LineStatusDecoder::doNotDisturbOn()
 {
-    m_state.renvois.setFlag_RenvoiAdministratif(true);
-    m_peers.menuAppel.setVisible(kMnuDndOn, false);
+    m_state.forwardings.setFlag_RenvoiAdministratif(true);
+    m_peers.callNotificationMenu.setVisible(kMnuDndOn, false);
     if (m_state.profile.Flag_Renvoi) {
-        m_peers.menuAppel.setVisible(kMnuDndOff, true);
-        m_peers.clavier.setPictureVisible(kImgNotDnd, true);
-        m_peers.clavier.setPictureVisible(kImgDnd, false);
+        m_peers.callNotificationMenu.setVisible(kMnuDndOff, true);
+        m_peers.keypad.setPictureVisible(kImgNotDnd, true);
+        m_peers.keypad.setPictureVisible(kImgDnd, false);
     }
     if (m_state.flags.Flag_InitConnexion())
-        pauseOuPostTraitement();
+        pauseOrPostTraitement();
 }
 
-void LineStatusDecoder::nePasDerangerInactif()
+void LineStatusDecoder::doNotDisturbOff()
 {
-    m_state.renvois.setFlag_RenvoiAdministratif(false);
-    m_peers.menuAppel.setVisible(kMnuDndOff, false);
+    m_state.forwardings.setFlag_RenvoiAdministratif(false);
+    m_peers.callNotificationMenu.setVisible(kMnuDndOff, false);
     if (m_state.profile.Flag_Renvoi) {
-        m_peers.menuAppel.setVisible(kMnuDndOn, true);
-        m_peers.clavier.setPictureVisible(kImgDnd, true);
-        m_peers.clavier.setPictureVisible(kImgNotDnd, false);
+        m_peers.callNotificationMenu.setVisible(kMnuDndOn, true);
+        m_peers.keypad.setPictureVisible(kImgDnd, true);
+        m_peers.keypad.setPictureVisible(kImgNotDnd, false);
     }
 }
 
 bool LineStatusDecoder::nortel(int c, QString& data)
 {
     // The Nortel line states mean nothing on another PBX.
-    if (!m_state.pabx.estNortel())
+    if (!m_state.pabx.isNortel())
         return false;
     NortelApplicationEvents& evt = m_peers.applications;
-    NortelStateDisplay& barre = m_peers.nortelBar;
+    NortelStateDisplay& bar = m_peers.nortelBar;
     switch (c) {
-    case code::kNortelInitialisee:
+    case code::kNortelInitialised:
         evt.EnvoyerEvtNortelVYLInitialized();
-        barre.SetImpEtat(common::nortel::kLogOff);
+        bar.SetImpEtat(common::nortel::kLogOff);
         break;
-    case code::kNortelNonInitialisee:
+    case code::kNortelNotInitialised:
         evt.EnvoyerEvtNortelVYLnotInitialized();
-        barre.SetImpEtat(common::nortel::kLogOff);
-        ligneNonInitialisee();
+        bar.SetImpEtat(common::nortel::kLogOff);
+        lineNotInitialised();
         break;
-    case code::kNortelArretee: evt.EnvoyerEvtNortelVYLShutDown(); break;
+    case code::kNortelStopped: evt.EnvoyerEvtNortelVYLShutDown(); break;
     case code::kNortelLogOn:
         evt.EnvoyerEvtNortelLogOn();
-        barre.SetImpEtat(common::nortel::kLogOn);
+        bar.SetImpEtat(common::nortel::kLogOn);
         break;
     case code::kNortelLogOff:
         evt.EnvoyerEvtNortelLogOff();
-        barre.SetImpEtat(common::nortel::kLogOff);
+        bar.SetImpEtat(common::nortel::kLogOff);
         break;
     case code::kNortelReady:
         evt.EnvoyerEvtNortelReady();
-        barre.SetImpEtat(common::nortel::kReady);
+        bar.SetImpEtat(common::nortel::kReady);
         break;
     case code::kNortelNotReady:
         evt.EnvoyerEvtNortelNotReady();
-        barre.SetImpEtat(common::nortel::kNotReady);
+        bar.SetImpEtat(common::nortel::kNotReady);
         break;
     default: {
-        const QString fonction = common::ExtraireChamp(data);
-        const QString erreur = common::ExtraireChamp(data);
-        const QString texte = common::ExtraireChamp(data);
-        evt.EnvoyerEvtNortelTapiErr(fonction, erreur, texte);
+        const QString feature = common::ExtraireChamp(data);
+        const QString error = common::ExtraireChamp(data);
+        const QString content = common::ExtraireChamp(data);
+        evt.EnvoyerEvtNortelTapiErr(feature, error, content);
         break;
     }
     }
@@ -313,7 +313,7 @@ bool LineStatusDecoder::nortel(int c, QString& data)
 }
 
 // The server could not open the agent's telephony line: the agent names it again.
-void LineStatusDecoder::ligneNonInitialisee()
+void LineStatusDecoder::lineNotInitialised()
 {
     link::LinkSession& session = m_state.session;
     if (const std::optional<link::IdentificationAnswer> answer = m_s.identification.ask()) {
@@ -328,7 +328,7 @@ void LineStatusDecoder::ligneNonInitialisee()
                                                           + session.LineName + QLatin1Char('|'));
 }
 
-void LineStatusDecoder::pauseOuPostTraitement()
+void LineStatusDecoder::pauseOrPostTraitement()
 {
     if (m_s.settings.LireParam(kVyl, keys::kRenvoiAdministratif) == kOui)
         m_peers.agent.MnuPostTraitement_Click();
@@ -336,7 +336,7 @@ void LineStatusDecoder::pauseOuPostTraitement()
         m_peers.agent.MnuPauseCafe_Click();
 }
 
-void LineStatusDecoder::rendreDisponible()
+void LineStatusDecoder::makeAvailable()
 {
     if (m_s.settings.LireParam(kVyl, keys::kFreeFinRenvoi) != kNon)
         m_peers.agent.Mnudisponible_Click();

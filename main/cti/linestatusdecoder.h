@@ -34,7 +34,7 @@ class LineStatusDecoder final : public link::LineStatusDecoder {
 public:
     struct State {
         Pabx& pabx;
-        TabRenvoi& renvois;
+        TabRenvoi& forwardings;
         link::AgentProfile& profile;
         const link::LinkFlags& flags;
         link::LinkSession& session;
@@ -49,8 +49,8 @@ public:
         link::IdentificationWindow& identification;
     };
     struct Peers {
-        MenuModel& menuAppel; // the call notification's menu (AppelForm)
-        DialPadPictures& clavier;
+        MenuModel& callNotificationMenu; // the call notification's menu (AppelForm)
+        DialPadPictures& keypad;
         LineStatusAgent& agent;
         NortelStateDisplay& nortelBar;
         NortelApplicationEvents& applications;
@@ -62,20 +62,20 @@ public:
     void DecoderEtatLigne(QString& data) override;
 
 private:
-    void modelePabx(qint16 code);
-    void aucunRenvoi();
-    void renvoiDefini(int k, const QString& destination);
-    void renvoiAnnule(int k);
-    void nePasDerangerActif();
-    void nePasDerangerInactif();
+    void pabxModel(qint16 code);
+    void noForwarding();
+    void forwardingSet(int k, const QString& destination);
+    void forwardingCancelled(int k);
+    void doNotDisturbOn();
+    void doNotDisturbOff();
     bool nortel(int code, QString& data);
-    void ligneNonInitialisee();
+    void lineNotInitialised();
 
-    void pauseOuPostTraitement();
-    void rendreDisponible();
-    void montrerSiRenvoi(const QString& name, bool flag);
-    void montrerAnnulation(const QString& libelle);
-    void masquerAnnulation();
+    void pauseOrPostTraitement();
+    void makeAvailable();
+    void showIfForwarding(const QString& name, bool flag);
+    void showCancellation(const QString& label);
+    void hideCancellation();
 
     State m_state;
     Services m_s;

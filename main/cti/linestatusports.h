@@ -42,14 +42,14 @@ public:
     virtual void EnvoyerEvtNortelLogOff() = 0;
     virtual void EnvoyerEvtNortelReady() = 0;
     virtual void EnvoyerEvtNortelNotReady() = 0;
-    virtual void EnvoyerEvtNortelTapiErr(const QString& fonction, const QString& erreur, const QString& texte) = 0;
+    virtual void EnvoyerEvtNortelTapiErr(const QString& feature, const QString& error, const QString& content) = 0;
 };
 
 // NidAppel: the call notification's tray icon.
 class CallNotificationIcon {
 public:
     virtual ~CallNotificationIcon() = default;
-    virtual void retirer() = 0;
+    virtual void remove() = 0;
 };
 
 } // namespace dalvora::cti

@@ -5,12 +5,12 @@
 namespace dalvora::cti {
 
 namespace {
-constexpr qsizetype kMinEspacer = 8;
+constexpr qsizetype kMinSpacing = 8;
 } // namespace
 
-PlanNumerotation PlanNumerotation::from(const foundation::StartupState& state)
+DiallingPlan DiallingPlan::from(const foundation::StartupState& state)
 {
-    PlanNumerotation plan;
+    DiallingPlan plan;
     plan.PrefixeZone = state.PrefixeZone;
     plan.PrefixePABX = state.PrefixePABX;
     plan.PrefixeMasque = state.PrefixeMasque;
@@ -18,13 +18,13 @@ PlanNumerotation PlanNumerotation::from(const foundation::StartupState& state)
     return plan;
 }
 
-QString EspacerNumero(const QString& numero)
+QString EspacerNumero(const QString& numberValue)
 {
-    if (numero.size() < kMinEspacer)
-        return numero;
+    if (numberValue.size() < kMinSpacing)
+        return numberValue;
     QString out;
-    for (qsizetype i = 0; i < numero.size(); i += 2)
-        out += numero.mid(i, 2) + QLatin1Char(' ');
+    for (qsizetype i = 0; i < numberValue.size(); i += 2)
+        out += numberValue.mid(i, 2) + QLatin1Char(' ');
     return out;
 }
 

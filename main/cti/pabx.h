@@ -13,7 +13,7 @@ public:
 
     qint16 TypePABX() const { return m_type; }
     void setTypePABX(qint16 type);
-    bool estNortel() const { return m_type == common::pbx::kNortel; }
+    bool isNortel() const { return m_type == common::pbx::kNortel; }
 
 Q_SIGNALS:
     void typePabxChanged(qint16 type);

@@ -19,7 +19,7 @@ Suite QueuedEvent::Queue(Decoding& d)
     m_tools.record(idx).Etat = etat::kQueue;
     m_tools.record(idx).Numero = d.fields.next().toString();
     if (s.settings.LireGestion(foundation::sections::kConnexion, decoderkeys::kDiscret) == decoderkeys::kOui &&
-        m_tools.record(idx).Numero.size() == m_tools.longueurTel()) {
+        m_tools.record(idx).Numero.size() == m_tools.phoneLength()) {
         s.calls.SupprimerCom(idx);
         m_tools.removeItem(idx);
         return Suite::Stop;
@@ -28,17 +28,17 @@ Suite QueuedEvent::Queue(Decoding& d)
     m_tools.record(idx).NumeroAppele = d.fields.next().toString();
     m_tools.record(idx).DeviceCom = d.fields.next().toString();
     const QString disp = s.display.AfficherNumero(idx, true);
-    m_tools.record(idx).LibelleEtat = m_tools.libelle(textids::kQueued);
+    m_tools.record(idx).LibelleEtat = m_tools.label(textids::kQueued);
     m_tools.setItemText(idx, m_tools.record(idx).LibelleEtat + disp);
     m_tools.selectItem(idx);
     m_tools.evtCsta(QStringLiteral("07"), m_tools.record(idx).RefCom, m_tools.record(idx).Numero);
-    if (m_tools.paramOui(decoderkeys::kFicheOutlookRING) && s.crm.AppliInformatique() == kServiceCenter)
+    if (m_tools.paramIsOui(decoderkeys::kFicheOutlookRING) && s.crm.AppliInformatique() == kServiceCenter)
         s.crm.OuvrirClientOutLookTel(m_tools.record(idx).Numero, QString(), idx, false);
     if (s.tray.isSet())
         d.trayMode = true;
     s.windows.JouerSonAppelEntrant();
     s.filtering.FiltrerAppelEntrant(idx, false);
-    if (m_tools.paramOui(decoderkeys::kInfoAppelEntrant))
+    if (m_tools.paramIsOui(decoderkeys::kInfoAppelEntrant))
         s.windows.AffichageCallWindows(idx, disp);
     const ComRecord& r = m_tools.record(idx);
     s.journal.AjouterComHisto(common::calltype::kIn, r.RefCom, r.Numero, r.Texte, etat::kSonnerie);

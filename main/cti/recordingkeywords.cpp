@@ -44,10 +44,10 @@ void RecordingKeywords::handle(const QString& keyword, QString& fields)
     else if (keyword == kChannelSip)
         channelSip(fields);
     else
-        annonce(keyword, fields);
+        announce(keyword, fields);
 }
 
-std::optional<qint32> RecordingKeywords::identifiant(const QString& keyword, const QString& field) const
+std::optional<qint32> RecordingKeywords::idText(const QString& keyword, const QString& field) const
 {
     const std::optional<qint32> id = platform::toInt32(field);
     if (!id)
@@ -55,27 +55,27 @@ std::optional<qint32> RecordingKeywords::identifiant(const QString& keyword, con
     return id;
 }
 
-void RecordingKeywords::boutonEnregistreur(qint32 index)
+void RecordingKeywords::showRecorderButton(qint32 index)
 {
     if (m_s.calls[index].Etat == etat::kCommunication && m_s.window.exists())
         m_s.window.setRecordingButtonVisible(m_s.rights.Flag_Enr());
 }
 
-void RecordingKeywords::annonce(const QString& keyword, QString& fields)
+void RecordingKeywords::announce(const QString& keyword, QString& fields)
 {
-    const std::optional<qint32> id = identifiant(keyword, ExtraireChamp(fields));
+    const std::optional<qint32> id = idText(keyword, ExtraireChamp(fields));
     if (!id)
         return;
-    m_s.annonces.InfoEnregistrement1 = *id;
-    m_s.annonces.InfoEnregistrement2Ms = m_s.clock.nowMs();
+    m_s.announcements.InfoEnregistrement1 = *id;
+    m_s.announcements.InfoEnregistrement2Ms = m_s.clock.nowMs();
 }
 
 void RecordingKeywords::recordOut(QString& fields)
 {
-    const std::optional<qint32> id = identifiant(kRecordOut, ExtraireChamp(fields));
+    const std::optional<qint32> id = idText(kRecordOut, ExtraireChamp(fields));
     if (!id)
         return;
-    CallAnnouncements& a = m_s.annonces;
+    CallAnnouncements& a = m_s.announcements;
     a.InfoEnregistrement1 = *id;
     const qint32 i = m_s.calls.ChercherPremiereCom();
     if (i == 0) {
@@ -84,29 +84,29 @@ void RecordingKeywords::recordOut(QString& fields)
     }
     m_s.calls[i].IdEnregistrement = a.InfoEnregistrement1;
     a.InfoEnregistrement1 = 0;
-    boutonEnregistreur(i);
+    showRecorderButton(i);
 }
 
 void RecordingKeywords::trfComSip(QString& fields)
 {
-    const std::optional<qint32> canal = identifiant(kTrfComSip, ExtraireChamp(fields));
-    const std::optional<qint32> id = identifiant(kTrfComSip, ExtraireChamp(fields));
-    if (!canal || !id)
+    const std::optional<qint32> channel = idText(kTrfComSip, ExtraireChamp(fields));
+    const std::optional<qint32> id = idText(kTrfComSip, ExtraireChamp(fields));
+    if (!channel || !id)
         return;
-    CallAnnouncements& a = m_s.annonces;
+    CallAnnouncements& a = m_s.announcements;
     const qint32 i = m_s.calls.ChercherComRecente();
     if (i == 0) {
-        a.TrfComSipIdAppel = *canal;
+        a.TrfComSipIdAppel = *channel;
         a.TrfComSipIdEnregistrement = *id;
         a.TrfComSipTopMs = m_s.clock.nowMs();
         return;
     }
     m_s.calls[i].IdEnregistrement = *id;
-    m_s.calls[i].IdAppel = QString::number(*canal);
+    m_s.calls[i].IdAppel = QString::number(*channel);
     a.TrfComSipIdAppel = 0;
     a.TrfComSipIdEnregistrement = 0;
     a.TrfComSipTopMs.reset();
-    boutonEnregistreur(i);
+    showRecorderButton(i);
 }
 
 void RecordingKeywords::channelSip(QString& fields)
@@ -126,9 +126,9 @@ void RecordingKeywords::channelSip(QString& fields)
     call.IdEnregistrement = val32(ExtraireChamp(fields));
     if (call.Etat == etat::kCommunication) {
         if (call.IdEnregistrement > 0)
-            boutonEnregistreur(i);
+            showRecorderButton(i);
         if (!call.IdAppel.isEmpty() && m_s.rights.Flag_FctPark() && m_s.window.exists()
-            && !m_s.buttons.placerBoutonParc())
+            && !m_s.buttons.placeParkButton())
             return;
     }
     m_s.events.EnvoyerEvtCsta(QStringLiteral("25"), QString::number(call.RefCom), QString::number(call.IdEnregistrement),

@@ -22,7 +22,7 @@ class RecordingKeywords final : public link::KeywordFamily {
 public:
     struct Services {
         TabCom& calls;
-        CallAnnouncements& annonces;
+        CallAnnouncements& announcements;
         CommunicationWindow& window; // FrmCommunication and its record button
         ActionButtons& buttons;      // its context buttons
         const ButtonRights& rights;  // Flag_Enr, Flag_FctPark
@@ -36,14 +36,14 @@ public:
     void handle(const QString& keyword, QString& fields) override;
 
 private:
-    void annonce(const QString& keyword, QString& fields);
+    void announce(const QString& keyword, QString& fields);
     void recordOut(QString& fields);
     void trfComSip(QString& fields);
     void channelSip(QString& fields);
     // Cde_Enregistreur follows Flag_Enr when the call is in communication.
-    void boutonEnregistreur(qint32 index);
+    void showRecorderButton(qint32 index);
     // CLng of an identifier; a text that is no number is traced and the keyword dropped.
-    std::optional<qint32> identifiant(const QString& keyword, const QString& field) const;
+    std::optional<qint32> idText(const QString& keyword, const QString& field) const;
 
     Services m_s;
 };

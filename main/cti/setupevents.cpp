@@ -30,27 +30,27 @@ Suite SetupEvents::Failed(Decoding& d)
     m_tools.evtCsta(QStringLiteral("02"), d.refCom, m_tools.record(d.index).Numero);
     m_tools.RefComConsultation = m_tools.record(d.index).RefCom;
     const QString cause = d.fields.next().toString(); // traced in every case
-    const std::optional<qint32> numero = platform::toInt32(cause);
-    const bool cause13 = numero == kCause13;
+    const std::optional<qint32> numberValue = platform::toInt32(cause);
+    const bool cause13 = numberValue == kCause13;
     if (m_tools.record(d.index).Etat == etat::kAppelEnCours) {
         m_tools.trace(QStringLiteral(" VYLFAILED suite un appel : ") + cause);
         // A cause that is no number still ends the call unplaced: it is reported as a failure.
         s.applications.EnvoyerResultatAppel(m_tools.record(d.index).Numero,
-                                            cause13 ? kResultatEchecCause13 : kResultatEchec);
+                                            cause13 ? kFailureResultCause13 : kFailureResult);
     } else {
         const qint32 j = s.calls.ChercherComParEtat(etat::kAppelEnCours);
         m_tools.trace(QStringLiteral(" VYLFAILED pas d'appel : : ") + cause);
         if (j > 0) {
             if (cause13)
-                s.applications.EnvoyerResultatAppel(m_tools.record(j).Numero, kResultatEchecCause13);
+                s.applications.EnvoyerResultatAppel(m_tools.record(j).Numero, kFailureResultCause13);
             m_tools.removeItem(j);
             s.calls.SupprimerCom(j);
         } else if (cause13) {
-            s.applications.EnvoyerResultatAppel(m_tools.record(d.index).Numero, kResultatEchecCause13);
+            s.applications.EnvoyerResultatAppel(m_tools.record(d.index).Numero, kFailureResultCause13);
         }
     }
     m_tools.removeItem(d.index);
-    if (m_tools.paramOui(decoderkeys::kClearAuto)) {
+    if (m_tools.paramIsOui(decoderkeys::kClearAuto)) {
         if (m_tools.zoiperActif())
             s.softphone->Fct_ClearCAll(m_tools.record(d.index).IdAppelZoiper);
         else
@@ -63,16 +63,16 @@ Suite SetupEvents::Failed(Decoding& d)
     return Suite::CommonEnd;
 }
 
-void SetupEvents::appelEnCours(qint32 index, int libelle, QStringView numero)
+void SetupEvents::appelEnCours(qint32 index, int label, QStringView numberValue)
 {
     ComRecord& r = m_tools.record(index);
     r.Etat = etat::kAppelEnCours;
-    r.LibelleEtat = m_tools.libelle(libelle);
-    r.Numero = numero.toString();
+    r.LibelleEtat = m_tools.label(label);
+    r.Numero = numberValue.toString();
     m_tools.s.display.NormaliserNumero(index);
 }
 
-void SetupEvents::afficherNumeroFormate(qint32 index)
+void SetupEvents::showFormattedNumber(qint32 index)
 {
     const ComRecord& r = m_tools.record(index);
     m_tools.setItemText(index, r.LibelleEtat + m_tools.s.display.FormaterAffichageTel(r.Numero));
@@ -84,10 +84,10 @@ Suite SetupEvents::Originated(Decoding& d)
     const DecoderServices& s = m_tools.s;
     if (m_tools.zoiperActif())
         m_tools.record(d.index).IdAppelZoiper = s.softphone->LineDialing();
-    const QStringView numero = d.fields.next();
+    const QStringView numberValue = d.fields.next();
     m_tools.record(d.index).CodeClient = d.fields.next().toString();
-    appelEnCours(d.index, textids::kCalling, numero);
-    afficherNumeroFormate(d.index);
+    appelEnCours(d.index, textids::kCalling, numberValue);
+    showFormattedNumber(d.index);
     m_tools.evtCsta(QStringLiteral("04"), d.refCom, m_tools.record(d.index).Numero);
     m_tools.histo(common::calltype::kOut, d.index);
     return Suite::CommonEnd;
@@ -96,7 +96,7 @@ Suite SetupEvents::Originated(Decoding& d)
 Suite SetupEvents::NetworkReached(Decoding& d)
 {
     appelEnCours(d.index, textids::kCalling, d.fields.next());
-    afficherNumeroFormate(d.index);
+    showFormattedNumber(d.index);
     m_tools.evtCsta(QStringLiteral("13"), d.refCom, m_tools.record(d.index).Numero);
     m_tools.histo(common::calltype::kOut, d.index);
     return Suite::CommonEnd;
@@ -106,14 +106,14 @@ Suite SetupEvents::Delivered(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     appelEnCours(d.index, textids::kRingingAtOtherEnd, d.fields.next());
-    s.applications.EnvoyerResultatAppel(m_tools.record(d.index).Numero, kResultatJoint);
+    s.applications.EnvoyerResultatAppel(m_tools.record(d.index).Numero, kReachedResult);
     if (m_tools.record(d.index).Numero.isEmpty()) {
         m_tools.record(d.index).Numero = d.fields.next().toString();
         s.display.NormaliserNumero(d.index);
-        QString numero = m_tools.record(d.index).Numero;
-        const QString nom = s.crm.RechercheNomContact(numero, d.index);
-        m_tools.record(d.index).Numero = numero;
-        m_tools.record(d.index).Texte = nom;
+        QString numberValue = m_tools.record(d.index).Numero;
+        const QString nameText = s.crm.RechercheNomContact(numberValue, d.index);
+        m_tools.record(d.index).Numero = numberValue;
+        m_tools.record(d.index).Texte = nameText;
     }
     m_tools.setItemText(d.index, s.display.AfficherNumero(d.index, true));
     m_tools.selectItem(d.index);

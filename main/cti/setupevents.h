@@ -8,9 +8,9 @@ namespace dalvora::cti {
 class SetupEvents {
 public:
     // Call results of application event 4.
-    static constexpr qint32 kResultatJoint = 0;
-    static constexpr qint32 kResultatEchec = 2;
-    static constexpr qint32 kResultatEchecCause13 = 3;
+    static constexpr qint32 kReachedResult = 0;
+    static constexpr qint32 kFailureResult = 2;
+    static constexpr qint32 kFailureResultCause13 = 3;
 
     explicit SetupEvents(EventTools& tools) : m_tools(tools) {}
 
@@ -22,8 +22,8 @@ public:
 
 private:
     // State 2 with the caption of the text, the number of the event normalised.
-    void appelEnCours(qint32 index, int libelle, QStringView numero);
-    void afficherNumeroFormate(qint32 index);
+    void appelEnCours(qint32 index, int label, QStringView numberValue);
+    void showFormattedNumber(qint32 index);
 
     EventTools& m_tools;
 };

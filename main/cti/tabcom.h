@@ -15,8 +15,8 @@ namespace dalvora::cti {
 class TabCom : public QObject {
     Q_OBJECT
 public:
-    static constexpr qint32 kTailleInitiale = 100;
-    static constexpr qint32 kCroissance = 50;
+    static constexpr qint32 kInitialSize = 100;
+    static constexpr qint32 kGrowth = 50;
 
     TabCom(const platform::Clock& clock, const foundation::Durations& durations,
            QObject* parent = nullptr);
@@ -31,7 +31,7 @@ public:
     void SupprimerCom(qint32 index);
     // Takes a record out of the used chain with none of the end-of-call effects (a call
     // merged into another one lives on under another record).
-    void RetirerCom(qint32 index);
+    void RemoveCom(qint32 index);
     // Clears one record's call data; the links, DeviceCom, Entrant, NumeroConf,
     // AffichageCom, FicheTransfert and DateDebut keep their values.
     void ViderCom(qint32 index);
@@ -40,11 +40,11 @@ public:
     // Inline: the decoder reaches a record a dozen times per event.
     ComRecord& operator[](qint32 index)
     {
-        return index < 0 || index > m_nbComMax ? horsTable() : m_records[std::size_t(index)];
+        return index < 0 || index > m_nbComMax ? outOfTable() : m_records[std::size_t(index)];
     }
     const ComRecord& operator[](qint32 index) const
     {
-        return index < 0 || index > m_nbComMax ? m_vide : m_records[std::size_t(index)];
+        return index < 0 || index > m_nbComMax ? m_empty : m_records[std::size_t(index)];
     }
 
     // Lookups walk the used chain from its head: first = earliest added. 0 = none.
@@ -56,13 +56,13 @@ public:
     // The first call stamped less than the recent-call age ago.
     qint32 ChercherComRecente() const;
     qint32 ChercherPremiereCom() const;  // RefCom above 0
-    std::optional<qint32> ChercherComParMarque(qint32 marque) const;
+    std::optional<qint32> ChercherComParMarque(qint32 mark) const;
     qint32 RefComParIndex(qint32 index) const;
     bool ExisteCom() const { return m_premiereCom != 0; }
     qint32 NbComEnAttente() const;
 
     // Stamps the call now, for ChercherComRecente.
-    void TamponnerCom(qint32 index);
+    void StampCom(qint32 index);
     // The incoming-call window now shows record index (0: none): only that record has
     // AffichageCom set.
     void setAffichageCom(qint32 index);
@@ -73,7 +73,7 @@ public:
     qint32 Suivant(qint32 index) const;
     qint32 Precedent(qint32 index) const;
     // The used chain from head to tail.
-    std::vector<qint32> ComsUtilisees() const;
+    std::vector<qint32> UsedComs() const;
 
 Q_SIGNALS:
     // Emitted in this order while a call ends, before its record is released; a reset
@@ -86,34 +86,34 @@ Q_SIGNALS:
     void communicationListClearRequested();
 
 private:
-    struct Liens {
-        qint32 suivant = 0;
-        qint32 precedent = 0;
+    struct Links {
+        qint32 next = 0;
+        qint32 previousState = 0;
     };
 
     bool inTable(qint32 index) const { return index >= 1 && index <= m_nbComMax; }
-    bool estUtilisee(qint32 index) const;
+    bool isUsed(qint32 index) const;
     qint32 ObtenirComLibre();
-    void chainerLibres(qint32 premier, qint32 dernier);
-    void delier(qint32 index);
+    void chainIdle(qint32 first, qint32 last);
+    void unlink(qint32 index);
     void LibererCom(qint32 index);
     static void releaseAttachments(ComRecord& record);
     template <typename Pred>
-    qint32 chercher(Pred pred) const;
-    const QString& dateDuJour();
-    ComRecord& horsTable();
+    qint32 find(Pred pred) const;
+    const QString& todayDate();
+    ComRecord& outOfTable();
 
     const platform::Clock& m_clock;
-    qint64 m_secondeDate = -1;
+    qint64 m_dateSecond = -1;
     QString m_textDate;
     const foundation::Durations& m_durations;
     std::vector<ComRecord> m_records; // 0..NbComMax
-    std::vector<Liens> m_liens;       // 0..NbComMax
+    std::vector<Links> m_links;       // 0..NbComMax
     qint32 m_nbComMax = 0;
     qint32 m_premiereCom = 0;
     qint32 m_premiereComLibre = 0;
-    ComRecord m_horsTable; // handed out for an index out of range, reset each time
-    const ComRecord m_vide;
+    ComRecord m_outOfTable; // handed out for an index out of range, reset each time
+    const ComRecord m_empty;
 };
 
 } // namespace dalvora::cti

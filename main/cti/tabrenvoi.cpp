@@ -20,8 +20,8 @@ const QString kMnuAnnulerRenvoi = QStringLiteral("MnuAnnulerRenvoi");
 } // namespace
 
 TabRenvoi::TabRenvoi(foundation::Settings& settings, foundation::ServerSender& sender,
-                     const foundation::Texts& texts, const ForwardingProfile& flags, MenuModel& menuAppel)
-    : m_settings(settings), m_sender(sender), m_texts(texts), m_flags(flags), m_menuAppel(menuAppel)
+                     const foundation::Texts& texts, const ForwardingProfile& flags, MenuModel& callNotificationMenu)
+    : m_settings(settings), m_sender(sender), m_texts(texts), m_flags(flags), m_callNotificationMenu(callNotificationMenu)
 {
 }
 
@@ -30,7 +30,7 @@ const RenvoiSlot& TabRenvoi::slot(int k) const
     return k >= 1 && k <= kNbSlots ? m_slots[k] : m_blank;
 }
 
-void TabRenvoi::DefinirRenvoi(int k, const QString& destination)
+void TabRenvoi::SetForwarding(int k, const QString& destination)
 {
     if (k < 1 || k > kNbSlots)
         return;
@@ -80,38 +80,38 @@ bool TabRenvoi::EstRenvoiInterneActif() const
     return !client.trimmed().isEmpty() || m_slots[1].Actif || m_slots[3].Actif;
 }
 
-void TabRenvoi::effacerReglagesClient()
+void TabRenvoi::clearClientSettings()
 {
     m_settings.EcrireParam(foundation::sections::kVyl, keys::kRenvoiVYLInt, QString());
     m_settings.EcrireParam(foundation::sections::kVyl, keys::kRenvoiVYLExt, QString());
 }
 
-void TabRenvoi::EnvoyerAnnulation(int k)
+void TabRenvoi::SendCancellation(int k)
 {
     if (k < 1 || k > kNbSlots)
         return;
-    m_sender.EnvoyerServeur(common::opcode::CDE_PABX, common::CommandePabx::annulation(k, m_slots[k].Valeur));
+    m_sender.EnvoyerServeur(common::opcode::CDE_PABX, common::PbxCommand::cancellation(k, m_slots[k].Valeur));
 }
 
 void TabRenvoi::AnnulerRenvoisImmediats()
 {
-    effacerReglagesClient();
+    clearClientSettings();
     for (const int k : {3, 1, 2}) {
         if (m_slots[k].Actif)
-            EnvoyerAnnulation(k);
+            SendCancellation(k);
     }
 }
 
 void TabRenvoi::AnnulerTousRenvois()
 {
-    effacerReglagesClient();
+    clearClientSettings();
     for (int k = 1; k <= kNbSlots; ++k) {
         if (m_slots[k].Actif)
-            EnvoyerAnnulation(k);
+            SendCancellation(k);
     }
 }
 
-QString TabRenvoi::LibelleRenvoi(int k) const
+QString TabRenvoi::ForwardingLabel(int k) const
 {
     switch (k) {
     case 1: return m_texts.ReadString(textids::kForwardAllCallsTo);
@@ -127,7 +127,7 @@ QString TabRenvoi::LibelleRenvoi(int k) const
     }
 }
 
-QString TabRenvoi::nomMnuRenvMatra(int k)
+QString TabRenvoi::nameOfMnuRenvMatra(int k)
 {
     return QStringLiteral("MnuRenvMatra(%1)").arg(k);
 }
@@ -135,20 +135,20 @@ QString TabRenvoi::nomMnuRenvMatra(int k)
 void TabRenvoi::AfficherMenuRenvois()
 {
     if (!m_flags.FlagRenvoi()) {
-        m_menuAppel.setVisible(kMnuAnnuleRenvoiMatra, false);
+        m_callNotificationMenu.setVisible(kMnuAnnuleRenvoiMatra, false);
         return;
     }
-    m_menuAppel.setCaption(kMnuAnnuleRenvoiMatra, m_texts.ReadString(textids::kCancelForwarding));
-    m_menuAppel.setVisible(kMnuAnnuleRenvoiMatra, true);
-    m_menuAppel.setVisible(kMnuAnnulerRenvoi, false);
+    m_callNotificationMenu.setCaption(kMnuAnnuleRenvoiMatra, m_texts.ReadString(textids::kCancelForwarding));
+    m_callNotificationMenu.setVisible(kMnuAnnuleRenvoiMatra, true);
+    m_callNotificationMenu.setVisible(kMnuAnnulerRenvoi, false);
     for (int k = 1; k <= kNbSlots; ++k) {
-        const QString name = nomMnuRenvMatra(k);
+        const QString name = nameOfMnuRenvMatra(k);
         if (m_slots[k].Actif) {
-            m_menuAppel.setCaption(name, LibelleRenvoi(k) + u' ' + m_slots[k].Valeur);
-            m_menuAppel.setVisible(name, true);
+            m_callNotificationMenu.setCaption(name, ForwardingLabel(k) + u' ' + m_slots[k].Valeur);
+            m_callNotificationMenu.setVisible(name, true);
         } else {
-            m_menuAppel.setVisible(name, false);
-            m_menuAppel.setCaption(name, QStringLiteral("."));
+            m_callNotificationMenu.setVisible(name, false);
+            m_callNotificationMenu.setCaption(name, QStringLiteral("."));
         }
     }
 }

@@ -31,15 +31,15 @@ class TabRenvoi {
 public:
     static constexpr int kNbSlots = 9;
 
-    // menuAppel: the menu of the call notification icon (AppelForm).
+    // callNotificationMenu: the menu of the call notification icon (AppelForm).
     TabRenvoi(foundation::Settings& settings, foundation::ServerSender& sender,
-              const foundation::Texts& texts, const ForwardingProfile& flags, MenuModel& menuAppel);
+              const foundation::Texts& texts, const ForwardingProfile& flags, MenuModel& callNotificationMenu);
 
     // Slot k, 1..9; a blank slot out of range.
     const RenvoiSlot& slot(int k) const;
 
     // Line-status codes 1-9: the PBX reports slot k set to destination.
-    void DefinirRenvoi(int k, const QString& destination);
+    void SetForwarding(int k, const QString& destination);
     void EffacerRenvoi(int k);
     void EffacerTousRenvois();
 
@@ -57,22 +57,22 @@ public:
     void AnnulerRenvoisImmediats();
     void AnnulerTousRenvois();
     // The cancel command of slot k: 9995 "<20+k>|<Valeur>".
-    void EnvoyerAnnulation(int k);
+    void SendCancellation(int k);
 
     void AfficherMenuRenvois();
 
     // Text 540 + k: the name of slot k in the menus.
-    QString LibelleRenvoi(int k) const;
-    static QString nomMnuRenvMatra(int k);
+    QString ForwardingLabel(int k) const;
+    static QString nameOfMnuRenvMatra(int k);
 
 private:
-    void effacerReglagesClient();
+    void clearClientSettings();
 
     foundation::Settings& m_settings;
     foundation::ServerSender& m_sender;
     const foundation::Texts& m_texts;
     const ForwardingProfile& m_flags;
-    MenuModel& m_menuAppel;
+    MenuModel& m_callNotificationMenu;
     std::array<RenvoiSlot, kNbSlots + 1> m_slots; // index 0 unused
     RenvoiSlot m_blank;
     bool m_renvoiAdministratif = false;

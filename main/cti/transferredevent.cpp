@@ -23,8 +23,8 @@ void TransferredEvent::protocoleTexte(qint32 index)
     const DecoderServices& s = m_tools.s;
     if (m_tools.zoiperActif() && m_tools.record(index).IdAppelZoiper == 0)
         m_tools.record(index).IdAppelZoiper = s.softphone->Fct_FindComActive();
-    s.calls.TamponnerCom(index);
-    CallAnnouncements& a = s.annonces;
+    s.calls.StampCom(index);
+    CallAnnouncements& a = s.announcements;
     if (!a.TrfComSipTopMs)
         return;
     if (s.clock.nowMs() - *a.TrfComSipTopMs <= s.durations.trfComSipAge) {
@@ -36,9 +36,9 @@ void TransferredEvent::protocoleTexte(qint32 index)
     a.TrfComSipTopMs.reset();
 }
 
-void TransferredEvent::appelAutomate(qint32 index)
+void TransferredEvent::handleDiallerCall(qint32 index)
 {
-    CallAnnouncements& a = m_tools.s.annonces;
+    CallAnnouncements& a = m_tools.s.announcements;
     ComRecord& r = m_tools.record(index);
     if (r.Numero.isEmpty())
         r.Numero = a.InfoAppelACD1;
@@ -48,26 +48,26 @@ void TransferredEvent::appelAutomate(qint32 index)
         r.IdEnregistrement = a.InfoAppelACD3;
     if (r.NumACDAutomate == 0)
         r.NumACDAutomate = a.InfoAppelACD4;
-    a.viderAppelAutomate();
+    a.clearDiallerCall();
     r.TypeAppel = typeappel::kAutomate;
 }
 
-void TransferredEvent::etatApresTransfert(Decoding& d, qint32 index, qint32 etatAvant)
+void TransferredEvent::stateAfterTransfer(Decoding& d, qint32 index, qint32 stateBefore)
 {
     const DecoderServices& s = m_tools.s;
     ComRecord& r = m_tools.record(index);
-    switch (etatAvant) {
+    switch (stateBefore) {
     case etat::kCommunication: {
         r.Etat = etat::kCommunication;
-        r.LibelleEtat = m_tools.libelle(textids::kConnected);
-        m_tools.boutonEnregistreur(index);
+        r.LibelleEtat = m_tools.label(textids::kConnected);
+        m_tools.showRecorderButton(index);
         if (m_tools.record(index).Texte.isEmpty()) {
-            QString numero = m_tools.record(index).Numero;
-            const QString nom = s.crm.RechercheNomContact(numero, index);
-            m_tools.record(index).Numero = numero;
-            m_tools.record(index).Texte = nom;
+            QString numberValue = m_tools.record(index).Numero;
+            const QString nameText = s.crm.RechercheNomContact(numberValue, index);
+            m_tools.record(index).Numero = numberValue;
+            m_tools.record(index).Texte = nameText;
         }
-        if (m_tools.paramOui(decoderkeys::kFicheOutlook) && m_tools.record(index).NomACD.isEmpty())
+        if (m_tools.paramIsOui(decoderkeys::kFicheOutlook) && m_tools.record(index).NomACD.isEmpty())
             s.crm.OuvrirClientOutLookTel(m_tools.record(index).Numero, QString(), index, true);
         break;
     }
@@ -75,28 +75,28 @@ void TransferredEvent::etatApresTransfert(Decoding& d, qint32 index, qint32 etat
         if (d.fields.next().isEmpty()) {
             r.Etat = etat::kCommunication;
             s.rights.clearLigneEcoute();
-            m_tools.record(index).LibelleEtat = m_tools.libelle(textids::kConnected);
+            m_tools.record(index).LibelleEtat = m_tools.label(textids::kConnected);
             s.applications.EnvoyerCommunicationTelephonique(m_tools.record(index).Numero,
                                                             m_tools.record(index).NumeroAppele);
-            m_tools.boutonEnregistreur(index);
+            m_tools.showRecorderButton(index);
         } else {
             r.Etat = etat::kAppelEnCours;
-            r.LibelleEtat = m_tools.libelle(textids::kRingingAtOtherEnd);
+            r.LibelleEtat = m_tools.label(textids::kRingingAtOtherEnd);
             s.applications.EnvoyerCommunicationTelephonique(r.Numero, r.NumeroAppele);
         }
         break;
     case etat::kSonnerie:
         r.Etat = etat::kSonnerie;
-        r.LibelleEtat = m_tools.libelle(r.Numero.trimmed().isEmpty() ? textids::kCallStateCall : textids::kCallStateCallFrom);
+        r.LibelleEtat = m_tools.label(r.Numero.trimmed().isEmpty() ? textids::kCallStateCall : textids::kCallStateCallFrom);
         s.applications.EnvoyerAppelTelephonique(r.Numero, r.NumeroAppele);
-        if (m_tools.paramOui(decoderkeys::kFicheOutlook) && m_tools.record(index).NomACD.isEmpty())
+        if (m_tools.paramIsOui(decoderkeys::kFicheOutlook) && m_tools.record(index).NomACD.isEmpty())
             s.crm.OuvrirClientOutLookTel(m_tools.record(index).Numero, QString(), index, false);
-        if (m_tools.paramOui(decoderkeys::kInfoAppelEntrant))
+        if (m_tools.paramIsOui(decoderkeys::kInfoAppelEntrant))
             s.windows.AffichageCallWindows(index, s.display.AfficherNumero(index, true));
         break;
     case etat::kQueue:
         r.Etat = etat::kQueue;
-        r.LibelleEtat = m_tools.libelle(textids::kQueued);
+        r.LibelleEtat = m_tools.label(textids::kQueued);
         break;
     default:
         break;
@@ -107,51 +107,51 @@ Suite TransferredEvent::Transferred(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     qint32 idx = d.index;
-    qint32 seconde = 0;
-    QStringView numeroEvt;
+    qint32 secondRef = 0;
+    QStringView eventNumber;
     if (m_tools.record(idx).Etat == etat::kIdle) {
         s.calls.SupprimerCom(idx);
         m_tools.removeItem(idx);
-        seconde = platform::toInt32(d.fields.next()).value_or(0);
-        idx = seconde != 0 ? s.calls.ChercherComParRefCom(seconde) : 0;
+        secondRef = platform::toInt32(d.fields.next()).value_or(0);
+        idx = secondRef != 0 ? s.calls.ChercherComParRefCom(secondRef) : 0;
         if (idx == 0)
             return Suite::Stop;
-        numeroEvt = d.fields.next();
+        eventNumber = d.fields.next();
     } else {
-        seconde = platform::toInt32(d.fields.next()).value_or(0);
-        numeroEvt = d.fields.next();
+        secondRef = platform::toInt32(d.fields.next()).value_or(0);
+        eventNumber = d.fields.next();
         // Without a usable second reference the call stays under its own.
-        if (seconde == 0)
-            seconde = m_tools.record(idx).RefCom;
+        if (secondRef == 0)
+            secondRef = m_tools.record(idx).RefCom;
     }
     const QStringView device = d.fields.next();
-    const ComRecord& avant = m_tools.record(idx);
-    const qint32 etatAvant = avant.Etat;
-    const QString codeClient = avant.CodeClient;
-    const QString numeroAppele = avant.NumeroAppele;
-    const qint32 refAvant = avant.RefCom;
-    const QString nomAcd = avant.NomACD;
+    const ComRecord& before = m_tools.record(idx);
+    const qint32 stateBefore = before.Etat;
+    const QString codeClient = before.CodeClient;
+    const QString numeroAppele = before.NumeroAppele;
+    const qint32 refBefore = before.RefCom;
+    const QString nomAcd = before.NomACD;
 
-    const bool nouvelleRef = seconde != refAvant;
-    if (nouvelleRef) {
+    const bool newRef = secondRef != refBefore;
+    if (newRef) {
         // Two records under one reference would leave one that no event ends.
-        const qint32 autre = s.calls.ChercherComParRefCom(seconde);
-        if (autre > 0 && autre != idx) {
-            m_tools.removeItem(autre);
-            s.calls.SupprimerCom(autre);
+        const qint32 other = s.calls.ChercherComParRefCom(secondRef);
+        if (other > 0 && other != idx) {
+            m_tools.removeItem(other);
+            s.calls.SupprimerCom(other);
         }
-        s.journal.ChangeHistoCom(refAvant, seconde);
+        s.journal.ChangeHistoCom(refBefore, secondRef);
         m_tools.removeItem(idx);
         s.calls.SupprimerCom(idx);
         idx = s.calls.AllouerCom();
         if (idx == 0) {
             s.logs.LogErreur(QStringLiteral(" AllouerCom "),
-                             QStringLiteral("Aucun enregistrement libre pour l'appel ") + QString::number(seconde));
+                             QStringLiteral("Aucun enregistrement libre pour l'appel ") + QString::number(secondRef));
             return Suite::Refresh;
         }
-        m_tools.record(idx).RefCom = seconde;
+        m_tools.record(idx).RefCom = secondRef;
     } else {
-        idx = s.calls.ChercherComParRefCom(refAvant);
+        idx = s.calls.ChercherComParRefCom(refBefore);
         if (idx == 0)
             return Suite::Stop;
         m_tools.record(idx).Texte.clear();
@@ -160,17 +160,17 @@ Suite TransferredEvent::Transferred(Decoding& d)
 
     if (s.rights.Flag_ProtocoleTexte())
         protocoleTexte(idx);
-    const bool automate = numeroEvt == kAutomate;
-    if (automate)
-        appelAutomate(idx);
-    if (nouvelleRef) {
+    const bool dialler = eventNumber == kAutomate;
+    if (dialler)
+        handleDiallerCall(idx);
+    if (newRef) {
         CommunicationList& list = s.communication.ListView1();
         const int item = list.add();
         list.setSubItem(item, QString());
         list.setTag(item, platform::decimal(idx));
     }
-    if (!automate)
-        m_tools.record(idx).Numero = numeroEvt.toString();
+    if (!dialler)
+        m_tools.record(idx).Numero = eventNumber.toString();
     s.display.NormaliserNumero(idx);
     {
         ComRecord& r = m_tools.record(idx);
@@ -178,20 +178,20 @@ Suite TransferredEvent::Transferred(Decoding& d)
         r.CodeClient = codeClient;
         r.NumeroAppele = numeroAppele;
         r.NomACD = nomAcd;
-        if (r.TypeAppel == typeappel::kInconnu)
-            r.TypeAppel = typeappel::kTransfere;
+        if (r.TypeAppel == typeappel::kUnknown)
+            r.TypeAppel = typeappel::kTransferred;
     }
-    etatApresTransfert(d, idx, etatAvant);
+    stateAfterTransfer(d, idx, stateBefore);
 
-    if (automate) {
+    if (dialler) {
         m_tools.record(idx).Entrant = false;
         m_tools.histo(common::calltype::kAut, idx);
         m_tools.setItemText(idx, s.display.AfficherNumero(idx, true));
         return Suite::CommonEnd;
     }
-    if (const std::optional<QString> texte = s.applications.texteAppelFictif(m_tools.record(idx).RefCom))
-        m_tools.record(idx).Texte = *texte;
-    m_tools.evtCsta(QStringLiteral("17"), refAvant, m_tools.record(idx).Numero,
+    if (const std::optional<QString> content = s.applications.fictifCallText(m_tools.record(idx).RefCom))
+        m_tools.record(idx).Texte = *content;
+    m_tools.evtCsta(QStringLiteral("17"), refBefore, m_tools.record(idx).Numero,
                     QString::number(m_tools.record(idx).RefCom));
     m_tools.record(idx).Entrant = true;
     m_tools.histo(common::calltype::kTr, idx);

@@ -13,8 +13,8 @@ public:
 
 private:
     void protocoleTexte(qint32 index);
-    void appelAutomate(qint32 index);
-    void etatApresTransfert(Decoding& d, qint32 index, qint32 etatAvant);
+    void handleDiallerCall(qint32 index);
+    void stateAfterTransfer(Decoding& d, qint32 index, qint32 stateBefore);
 
     EventTools& m_tools;
 };

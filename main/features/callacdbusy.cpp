@@ -31,13 +31,13 @@ void CallAcdBusy::open(const Opening& o)
     m_dataText.clear();
     m_transferChosen = true;
     m_idAcd = o.P_id_acd;
-    QString nom;
+    QString nameText;
     for (int k = 1; k <= m_s.tabAcd.NbACD(); ++k)
         if (m_s.tabAcd.record(k).NumACD == o.P_id_acd) {
-            nom = m_s.tabAcd.record(k).NomACD;
+            nameText = m_s.tabAcd.record(k).NomACD;
             break;
         }
-    m_caption = o.withoutTitle ? QString() : nom + QLatin1Char(' ') + m_s.texts.ReadString(kTitleText);
+    m_caption = o.withoutTitle ? QString() : nameText + QLatin1Char(' ') + m_s.texts.ReadString(kTitleText);
     setTelephone_Txt(o.Telephone_Txt);
     m_refCom = o.P_Refcom;
     m_refComActive = o.P_RefcomActive;
@@ -59,7 +59,7 @@ void CallAcdBusy::Cde_Appliquer_Click()
     if (socket && m_refComActive >= 1 && m_refComActive <= m_s.calls.NbComMax()) {
         const cti::ComRecord& call = m_s.calls[m_refComActive];
         socket->SendSocket(common::opcode::CDE_MOTCLE,
-                           common::MessageParcage::rediriger(m_s.identity.nameBv(), call.IdAppel, m_arborescence,
+                           common::ParkMessage::redirect(m_s.identity.nameBv(), call.IdAppel, m_arborescence,
                                                              call.RefCom));
     }
     close();

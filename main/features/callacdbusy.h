@@ -22,7 +22,7 @@ namespace dalvora::features {
 class CallAcdBusy : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kMaxCommentaire = 300;
+    static constexpr int kMaxComment = 300;
     static constexpr int kMaxText = 100;
 
     struct Services {
@@ -65,7 +65,7 @@ public:
     const QString& Telephone_Txt() const { return m_telephone; }
     const QString& Associate_Data() const { return m_dataText; }
     // The boxes as typed, each cut to its length.
-    void setComment_Txt(const QString& text) { m_commentBox = text.left(kMaxCommentaire); }
+    void setComment_Txt(const QString& text) { m_commentBox = text.left(kMaxComment); }
     void setTelephone_Txt(const QString& text) { m_telephone = text.left(kMaxText); }
     void setAssociate_Data(const QString& text) { m_dataText = text.left(kMaxText); }
 

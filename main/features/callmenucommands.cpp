@@ -14,7 +14,7 @@ namespace dalvora::features {
 
 namespace {
 
-using common::CommandePabx;
+using common::PbxCommand;
 using foundation::sections::kVyl;
 
 
@@ -23,7 +23,7 @@ std::vector<cti::MenuEntry> forwardingMenuEntries()
     std::vector<cti::MenuEntry> e{{menu::kMnuActiveRenvoi, {}, false, {}, true, true},
                                   {menu::kMnudesactiveRenvoi, {}, false, {}, true, true}};
     for (int k = 1; k <= cti::TabRenvoi::kNbSlots; ++k)
-        e.push_back({cti::TabRenvoi::nomMnuRenvMatra(k), {}, false, QStringLiteral("."), false, true});
+        e.push_back({cti::TabRenvoi::nameOfMnuRenvMatra(k), {}, false, QStringLiteral("."), false, true});
     return e;
 }
 
@@ -31,7 +31,7 @@ std::vector<cti::MenuEntry> forwardingMenuEntries()
 int slotOfEntry(const QString& name)
 {
     for (int k = 1; k <= cti::TabRenvoi::kNbSlots; ++k)
-        if (name == cti::TabRenvoi::nomMnuRenvMatra(k))
+        if (name == cti::TabRenvoi::nameOfMnuRenvMatra(k))
             return k;
     return 0;
 }
@@ -61,10 +61,10 @@ void CallMenuCommands::MenuClick(const QString& name)
     else if (name == menu::kMnuRedirection)
         Q_EMIT presetsRequested();
     else if (name == menu::kMnuDndOn || name == menu::kMnuDndOff)
-        m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, CommandePabx::nePasDeranger(name == menu::kMnuDndOn));
+        m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, PbxCommand::doNotDisturb(name == menu::kMnuDndOn));
     else if (const int k = slotOfEntry(name); k != 0)
         m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX,
-                                  CommandePabx::annulation(k, m_s.forwardings.slot(k).Valeur));
+                                  PbxCommand::cancellation(k, m_s.forwardings.slot(k).Valeur));
 }
 
 void CallMenuCommands::ImgRenvoi2_Click()
@@ -78,9 +78,9 @@ void CallMenuCommands::ImgCancelRenvoi_Click()
         m_forwardingMenu.setCaption(menu::kMnuActiveRenvoi, m_s.texts.ReadString(textids::kCallForwarding));
         m_forwardingMenu.setCaption(menu::kMnudesactiveRenvoi, m_s.texts.ReadString(textids::kCancelForwarding));
         for (int k = 1; k <= cti::TabRenvoi::kNbSlots; ++k) {
-            const QString name = cti::TabRenvoi::nomMnuRenvMatra(k);
+            const QString name = cti::TabRenvoi::nameOfMnuRenvMatra(k);
             const cti::RenvoiSlot& slot = m_s.forwardings.slot(k);
-            m_forwardingMenu.setCaption(name, slot.Actif ? m_s.forwardings.LibelleRenvoi(k) + u' ' + slot.Valeur
+            m_forwardingMenu.setCaption(name, slot.Actif ? m_s.forwardings.ForwardingLabel(k) + u' ' + slot.Valeur
                                                      : QStringLiteral("."));
             m_forwardingMenu.setVisible(name, slot.Actif);
         }
@@ -106,18 +106,18 @@ void CallMenuCommands::cancelClientForwarding()
     m_s.callMenu.setVisible(menu::kMnuRenvoi, true);
 }
 
-void CallMenuCommands::showForwardingCancel(const QString& texte)
+void CallMenuCommands::showForwardingCancel(const QString& content)
 {
-    m_s.callMenu.setCaption(menu::kMnuAnnulerRenvoi, texte);
+    m_s.callMenu.setCaption(menu::kMnuAnnulerRenvoi, content);
     m_s.callMenu.setVisible(menu::kMnuAnnulerRenvoi, true);
     m_s.callMenu.setVisible(menu::kMnuRenvoi, false);
-    setCancel(true, texte);
+    setCancel(true, content);
 }
 
-void CallMenuCommands::setCancel(bool visible, const QString& texte)
+void CallMenuCommands::setCancel(bool visible, const QString& content)
 {
     m_cancelVisible = visible;
-    m_cancelCaption = texte;
+    m_cancelCaption = content;
     Q_EMIT cancelChanged();
 }
 

@@ -61,14 +61,14 @@ public:
     // Matra PBX it offers the dial pad's forwarding menu with one entry per set slot instead.
     void ImgCancelRenvoi_Click();
 
-    void showForwardingCancel(const QString& texte) override;
+    void showForwardingCancel(const QString& content) override;
 
     // ImgCancelRenvoi of the dial pad: visible, and its tooltip.
     bool cancelVisible() const { return m_cancelVisible; }
     const QString& cancelCaption() const { return m_cancelCaption; }
     // The line-status messages show or hide it and set its tooltip.
     void setCancelVisible(bool visible) { setCancel(visible, m_cancelCaption); }
-    void setCancelCaption(const QString& texte) { setCancel(m_cancelVisible, texte); }
+    void setCancelCaption(const QString& content) { setCancel(m_cancelVisible, content); }
     // FormClavierMenu.MnuRenvoi.
     cti::MenuModel& forwardingMenu() { return m_forwardingMenu; }
 
@@ -82,7 +82,7 @@ Q_SIGNALS:
 
 private:
     void cancelClientForwarding();
-    void setCancel(bool visible, const QString& texte);
+    void setCancel(bool visible, const QString& content);
 
     Services m_s;
     cti::MenuModel m_forwardingMenu;

@@ -61,12 +61,12 @@ void CampaignCard::CdeAccepterAppel_Click()
 {
     m_accept = false;
     Q_EMIT changed();
-    m_s.window.EnvoyerData(common::opcode::AUTOMATE_VYL_ACK, m_s.card.entete());
+    m_s.window.EnvoyerData(common::opcode::AUTOMATE_VYL_ACK, m_s.card.header());
 }
 
 void CampaignCard::CdeAbortAppel_Click()
 {
-    m_s.window.EnvoyerData(common::opcode::AUTOMATE_VYL_ABORT, m_s.card.entete());
+    m_s.window.EnvoyerData(common::opcode::AUTOMATE_VYL_ABORT, m_s.card.header());
     m_s.card.IdAutomate2.clear();
     m_visible = false;
     Q_EMIT changed();
@@ -94,7 +94,7 @@ void CampaignCard::setCalendar(const QDate& day)
     Q_EMIT rescheduleChanged();
 }
 
-void CampaignCard::setChamp(Field c, const QString& text)
+void CampaignCard::setField(Field c, const QString& text)
 {
     switch (c) {
     case Field::Heuredeb: m_startHour = text; break;
@@ -107,7 +107,7 @@ void CampaignCard::setChamp(Field c, const QString& text)
     Q_EMIT rescheduleChanged();
 }
 
-QString CampaignCard::champ(Field c) const
+QString CampaignCard::fieldText(Field c) const
 {
     switch (c) {
     case Field::Heuredeb: return m_startHour;
@@ -131,7 +131,7 @@ bool CampaignCard::fieldValid(const QString& text, int max)
     return text.toInt() <= max;
 }
 
-QString CampaignCard::heure(const QString& hours, const QString& minutes)
+QString CampaignCard::hour(const QString& hours, const QString& minutes)
 {
     return QStringLiteral("%1:%2").arg(hours.toInt(), 2, 10, QLatin1Char('0')).arg(minutes.toInt(), 2, 10, QLatin1Char('0'));
 }
@@ -147,24 +147,24 @@ void CampaignCard::CdeOk_Click()
     const std::pair<Field, int> checks[] = {
         {Field::Heuredeb, 23}, {Field::MinuteDeb, 59}, {Field::HeureFin, 23}, {Field::MinuteFin, 59}};
     for (const auto& [c, max] : checks) {
-        if (!fieldValid(champ(c), max)) {
+        if (!fieldValid(fieldText(c), max)) {
             Q_EMIT focusRequested(c);
             return;
         }
     }
-    const QString debut = heure(m_startHour, m_startMinute);
-    const QString fin = heure(m_endHour, m_endMinute);
-    if (debut > fin) {
+    const QString beginning = hour(m_startHour, m_startMinute);
+    const QString finish = hour(m_endHour, m_endMinute);
+    if (beginning > finish) {
         Q_EMIT focusRequested(Field::Heuredeb);
         return;
     }
     foundation::DialerCard& card = m_s.card;
     if (!card.IdAutomate2.isEmpty()) {
-        const QString jour = m_day.toString(QStringLiteral("dd/MM/yyyy"));
+        const QString dayText = m_day.toString(QStringLiteral("dd/MM/yyyy"));
         m_s.window.EnvoyerData(common::opcode::AUTOMATE_VYL_RAPPEL,
-                               card.entete() + common::FieldString().add(jour).add(debut).add(fin).text());
+                               card.header() + common::FieldString().add(dayText).add(beginning).add(finish).text());
         card.IdAutomate2.clear();
-        m_s.file.AjouterRelance(card.IdAutomate4, jour, debut, fin);
+        m_s.file.AjouterRelance(card.IdAutomate4, dayText, beginning, finish);
     }
     m_rescheduleVisible = false;
     Q_EMIT rescheduleChanged();

@@ -61,8 +61,8 @@ public:
 
     // The reschedule window.
     void setCalendar(const QDate& day);
-    void setChamp(Field champ, const QString& text);
-    QString champ(Field champ) const;
+    void setField(Field fieldText, const QString& text);
+    QString fieldText(Field fieldText) const;
     const QDate& Calendar() const { return m_day; }
     // CdeOk: the first failing check moves the focus (or the calendar back to today) and
     // stops; a valid range sends 614 and appends the call-back line.
@@ -76,12 +76,12 @@ public:
     // included, is refused.
     static bool fieldValid(const QString& text, int max);
     // Hours and minutes of two boxes, each with at least two digits: "07:05".
-    static QString heure(const QString& hours, const QString& minutes);
+    static QString hour(const QString& hours, const QString& minutes);
 
 Q_SIGNALS:
     void changed();
     void rescheduleChanged();
-    void focusRequested(features::CampaignCard::Field champ);
+    void focusRequested(features::CampaignCard::Field fieldText);
 
 private:
     void showCard();

@@ -30,9 +30,9 @@ void CardMessages::reception(int Opcode, QString& StrData)
     switch (Opcode) {
     case op::kCampaignCard: ficheAutomate(StrData); break;
     case op::kCampaignCardClose: m_s.dialer.FermerFicheAutoAcd(); break;
-    case op::ACD_VYL_CALLLOST: ficheRappel(StrData); break;
+    case op::ACD_VYL_CALLLOST: callBackCard(StrData); break;
     case op::CALLLOST_VYL_CLEAR_FICHE: m_c.lostCall.close(); break;
-    case op::CALLLOST_VYL_VALIDE_FICHE: ficheRappelPrise(); break;
+    case op::CALLLOST_VYL_VALIDE_FICHE: callBackCardTaken(); break;
     case op::Automate_Fiche_VYL: donneesAutomate(StrData); break;
     case op::kPreviewData: m_s.events.EnvoyerEvtDataPreviewFromAutomateCrm(StrData); break;
     case op::kDiallerNotice: information(StrData); break;
@@ -79,7 +79,7 @@ void CardMessages::ficheAutomate(QString& StrData)
     }
 }
 
-void CardMessages::ficheRappel(QString& StrData)
+void CardMessages::callBackCard(QString& StrData)
 {
     link::ServerFields f(op::ACD_VYL_CALLLOST, StrData, m_s.logs);
     QString fields[12];
@@ -98,7 +98,7 @@ void CardMessages::ficheRappel(QString& StrData)
     card.setProperty_AssociateData(fields[11]);
 }
 
-void CardMessages::ficheRappelPrise()
+void CardMessages::callBackCardTaken()
 {
     // The take sends the card's identifier and number: with no card there is nothing to take.
     if (!m_c.lostCall.isOpen()) {
@@ -130,9 +130,9 @@ void CardMessages::information(QString& StrData)
 {
     const QString choice = common::ExtraireChamp(StrData);
     static constexpr std::pair<const char*, int> kTexts[] = {{"0", textids::kNoMoreCallsInCampaign}, {"1", textids::kRecordingIsKept}, {"2", textids::kCampaignIsPaused}, {"3", textids::kCampaignHasEnded}};
-    for (const auto& [code, texte] : kTexts) {
+    for (const auto& [code, content] : kTexts) {
         if (choice == QLatin1String(code)) {
-            m_c.notice.display(m_s.texts.ReadString(texte) + QStringLiteral("\r\n"));
+            m_c.notice.display(m_s.texts.ReadString(content) + QStringLiteral("\r\n"));
             return;
         }
     }
@@ -140,7 +140,7 @@ void CardMessages::information(QString& StrData)
 
 void CardMessages::callNextFromDialler(QString& StrData)
 {
-    cti::CallAnnouncements& a = m_s.annonces;
+    cti::CallAnnouncements& a = m_s.announcements;
     if (m_s.flags.Flag_ProtocoleTexte()) {
         if (const std::optional<qint32> v = platform::toInt32(common::ExtraireChamp(StrData).trimmed()))
             a.InfoAppelACD4 = *v;
@@ -152,8 +152,8 @@ void CardMessages::callNextFromDialler(QString& StrData)
         a.InfoAppelACD3 = *v;
     if (!m_s.start.Flag_Lurane)
         return;
-    const QString jour = m_s.clock.now().date().toString(QStringLiteral("dd/MM/yyyy"));
-    const QString data = QStringLiteral("12|Date|") + jour
+    const QString dayText = m_s.clock.now().date().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString data = QStringLiteral("12|Date|") + dayText
                          + QStringLiteral("|Heure de début|00:00:00|Heure de fin|23:59:59|Essais|1|Téléphone||"
                                           "Téléphone2||Téléphone3||Identifiant Appel|")
                          + callId + QStringLiteral("|Téléopérateur||Type|DOSSIER|Relance|xx|||") + QLatin1Char('|');
@@ -174,14 +174,14 @@ void CardMessages::donneesAutomate(const QString& StrData)
     m_s.events.TraceKitSortie(QStringLiteral(" Communication sur Fiche Automate "));
     const cti::ComRecord& r = m_s.calls[index];
     const QString refCom = QString::number(r.RefCom);
-    const QString& correspondant = m_s.annonces.InfoAppelACD1;
+    const QString& party = m_s.announcements.InfoAppelACD1;
     if (m_s.start.Flag_Lurane) {
-        m_s.events.EnvoyerEvtCsta(QStringLiteral("06"), refCom, correspondant, r.NumeroAppele);
+        m_s.events.EnvoyerEvtCsta(QStringLiteral("06"), refCom, party, r.NumeroAppele);
         return;
     }
-    m_s.events.EnvoyerAppelTelephonique(correspondant, r.NumeroAppele);
-    m_s.events.EnvoyerEvtCsta(QStringLiteral("09"), refCom, correspondant, r.NumeroAppele);
-    m_s.events.EnvoyerEvtCsta(QStringLiteral("06"), refCom, correspondant, r.NumeroAppele);
+    m_s.events.EnvoyerAppelTelephonique(party, r.NumeroAppele);
+    m_s.events.EnvoyerEvtCsta(QStringLiteral("09"), refCom, party, r.NumeroAppele);
+    m_s.events.EnvoyerEvtCsta(QStringLiteral("06"), refCom, party, r.NumeroAppele);
 }
 
 } // namespace dalvora::features

@@ -46,7 +46,7 @@ public:
         foundation::DialerCard& dialer;
         foundation::CustomerSheet& sheet;
         CardEvents& events;
-        cti::CallAnnouncements& annonces;
+        cti::CallAnnouncements& announcements;
         const cti::TabCom& calls;
         const link::LinkFlags& flags;
         const link::AgentProfile& profile;
@@ -63,8 +63,8 @@ public:
 
 private:
     void ficheAutomate(QString& StrData);   // 515
-    void ficheRappel(QString& StrData);     // 517
-    void ficheRappelPrise();                // 519
+    void callBackCard(QString& StrData);    // 517
+    void callBackCardTaken();               // 519
     void ficheWebCall(QString& StrData);    // 529
     void information(QString& StrData);     // 527
     void callNextFromDialler(QString& StrData); // 528

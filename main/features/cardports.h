@@ -22,14 +22,14 @@ public:
     virtual ~CardEvents() = default;
     // Flag_OcxConnecte: at least one business application is registered.
     virtual bool Flag_OcxConnecte() const = 0;
-    virtual void EnvoyerAppelTelephonique(const QString& appelant, const QString& appele) = 0; // 1
-    virtual void EnvoyerRequestIdentification(qint32 reference, const QString& appelant,
+    virtual void EnvoyerAppelTelephonique(const QString& caller, const QString& appele) = 0; // 1
+    virtual void EnvoyerRequestIdentification(qint32 reference, const QString& caller,
                                               const QString& appele) = 0;                      // 3
-    virtual void EnvoyerEvtCsta(const QString& code, const QString& reference, const QString& correspondant,
+    virtual void EnvoyerEvtCsta(const QString& code, const QString& reference, const QString& party,
                                 const QString& appele) = 0;                                    // 9
-    virtual void EnvoyerAutomateAppel(const QString& type, const QString& nom, const QString& numero,
+    virtual void EnvoyerAutomateAppel(const QString& type, const QString& nameText, const QString& numberValue,
                                       const QString& information) = 0;                         // 11
-    virtual void EnvoyerViewDataCTI(const QString& reference, const QString& appelant,
+    virtual void EnvoyerViewDataCTI(const QString& reference, const QString& caller,
                                     const QString& appele) = 0;                                // 12
     virtual void EnvoyerEvtDataFromAutomateCrm(const QString& data) = 0;                       // 25
     virtual void EnvoyerEvtDataPreviewFromAutomateCrm(const QString& data) = 0;                // 26
@@ -37,10 +37,10 @@ public:
     virtual void EnvoyerViewDataAvancee(const QString& a, const QString& b, const QString& c) = 0; // 30
     virtual void EnvoyerRappel(const QString& telephone, const QString& codeClient, qint32 action,
                                const QString& callBackDate) = 0;                                 // 31
-    virtual void EnvoyerQualification(const QString& acd, qint32 code, const QString& libelle,
-                                      const QString& reference, const QString& correspondant) = 0; // 32
+    virtual void EnvoyerQualification(const QString& acd, qint32 code, const QString& label,
+                                      const QString& reference, const QString& party) = 0; // 32
     // TraceKitSortie: one line of the application interface's trace.
-    virtual void TraceKitSortie(const QString& texte) = 0;
+    virtual void TraceKitSortie(const QString& content) = 0;
 };
 
 // How a call-back card finds its caller and hands the number on.
@@ -48,17 +48,17 @@ class CardLookups {
 public:
     virtual ~CardLookups() = default;
     // RechercheNomContact(numero, 0): the contact source's name, empty when none.
-    virtual QString RechercheNomContact(const QString& numero) = 0;
+    virtual QString RechercheNomContact(const QString& numberValue) = 0;
     // CrmIdentification: the CRM application told of the caller.
-    virtual void CrmIdentification(qint32 refCom, const QString& numero) = 0;
+    virtual void CrmIdentification(qint32 refCom, const QString& numberValue) = 0;
     // RechercheRépertoire: the speed dials' or the directory's name, empty when none.
-    virtual QString RechercheRepertoire(const QString& numero) const = 0;
+    virtual QString FindInDirectory(const QString& numberValue) const = 0;
     // FormaterNumero: the number as it is dialled.
-    virtual QString FormaterNumero(const QString& numero) const = 0;
+    virtual QString FormaterNumero(const QString& numberValue) const = 0;
     // EnvoyerInfoServeur: an identification request (9994), while the server allows it.
-    virtual void EnvoyerInfoServeur(const QString& texte) = 0;
+    virtual void EnvoyerInfoServeur(const QString& content) = 0;
     // The clipboard emptied, then holding the text.
-    virtual void copierPressePapiers(const QString& texte) = 0;
+    virtual void copyToClipboard(const QString& content) = 0;
 };
 
 // The computer's date and time of day, to the second.

@@ -52,7 +52,7 @@ void DestinationFrame::substituteVoiceMail()
 bool DestinationFrame::isDestination(const QString& text)
 {
     const QString t = text.trimmed();
-    return !t.isEmpty() && t.size() <= kLongueurMax
+    return !t.isEmpty() && t.size() <= kMaxLength
            && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 

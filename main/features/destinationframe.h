@@ -18,7 +18,7 @@ class DestinationFrame : public QObject {
     Q_OBJECT
 public:
     // The longest destination a PBX is asked to forward to.
-    static constexpr qsizetype kLongueurMax = 32;
+    static constexpr qsizetype kMaxLength = 32;
 
     DestinationFrame(const ForwardingAccount& account, const foundation::Texts& texts,
                      foundation::UserQuestions& questions, QObject* parent = nullptr);
@@ -36,11 +36,11 @@ public:
     // OK: the voice-mail number replaces the field when the box is ticked.
     void substituteVoiceMail();
     // The destination to send: the field's digits without the blanks around them. Anything
-    // else (empty, letters, a sign, a decimal point, a "|", more than kLongueurMax digits)
+    // else (empty, letters, a sign, a decimal point, a "|", more than kMaxLength digits)
     // is refused with text 364 and gives no value.
     std::optional<QString> destinationAccepted();
 
-    // A destination the PBX can take: digits only, 1 to kLongueurMax of them, blanks around.
+    // A destination the PBX can take: digits only, 1 to kMaxLength of them, blanks around.
     static bool isDestination(const QString& text);
 
 Q_SIGNALS:

@@ -13,9 +13,9 @@ ForwardingForm::ForwardingForm(const ForwardingAccount& account, const Forwardin
 
 void ForwardingForm::SpreadBV_DblClick(int row)
 {
-    const QString numero = m_grid.numero(row);
-    if (!numero.isEmpty())
-        m_destination.setPosteDestinataire(numero);
+    const QString numberValue = m_grid.numberValue(row);
+    if (!numberValue.isEmpty())
+        m_destination.setPosteDestinataire(numberValue);
 }
 
 void ForwardingForm::setPauseAdministrative(bool administrative)

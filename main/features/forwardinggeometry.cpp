@@ -16,13 +16,13 @@ void ForwardingGeometry::SaveFormPositions(const QRect& twips) const
 
 QRect ForwardingGeometry::RestoreFormPositions(const QRect& current, const QSize& screen) const
 {
-    const auto lire = [this](const QString& key) {
+    const auto read = [this](const QString& key) {
         return int(platform::valInteger(m_settings.LireParam(sections::kRenvoi, key)));
     };
-    const int top = lire(keys::kTop);
+    const int top = read(keys::kTop);
     if (top > 0 && top < screen.height())
-        return QRect(lire(keys::kLeft), top, lire(keys::kWidth), lire(keys::kHeight));
-    return QRect(screen.width() - (current.width() + kMargeCoin), screen.height() - (current.height() + kMargeCoin),
+        return QRect(read(keys::kLeft), top, read(keys::kWidth), read(keys::kHeight));
+    return QRect(screen.width() - (current.width() + kCornerMargin), screen.height() - (current.height() + kCornerMargin),
                  current.width(), current.height());
 }
 

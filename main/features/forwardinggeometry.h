@@ -11,7 +11,7 @@ namespace dalvora::features {
 class ForwardingGeometry {
 public:
     // The distance from the screen's bottom-right corner of a window that has no stored place.
-    static constexpr int kMargeCoin = 500;
+    static constexpr int kCornerMargin = 500;
 
     explicit ForwardingGeometry(foundation::Settings& settings) : m_settings(settings) {}
 

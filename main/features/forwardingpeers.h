@@ -38,7 +38,7 @@ class ForwardingCancelEntries {
 public:
     virtual ~ForwardingCancelEntries() = default;
     // MnuAnnulerRenvoi and ImgCancelRenvoi shown with that caption, MnuRenvoi hidden.
-    virtual void showForwardingCancel(const QString& texte) = 0;
+    virtual void showForwardingCancel(const QString& content) = 0;
 };
 
 } // namespace dalvora::features

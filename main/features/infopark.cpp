@@ -10,7 +10,7 @@
 
 namespace dalvora::features {
 
-namespace motpark = common::motpark;
+namespace parkwords = common::parkwords;
 
 InfoPark::InfoPark(const ParkServices& services) : ParkCard(services, sections::kInfoParcage, kSize) { reset(); }
 
@@ -33,7 +33,7 @@ bool InfoPark::Info(QString message)
 {
     const QString sender = common::ExtraireChamp(message);
     const QString park = common::ExtraireChamp(message);
-    const std::optional<qint32> id = common::MessageParcage::lireParkId(park);
+    const std::optional<qint32> id = common::ParkMessage::readParkId(park);
     if (!id) {
         trace(QStringLiteral(" Parcage : notice ") + m_kindLabel + QStringLiteral(", numero de parcage invalide ") + park);
         return false;
@@ -47,16 +47,16 @@ bool InfoPark::Info(QString message)
     m_client = common::ExtraireChamp(message);
     m_caller = common::ExtraireChamp(message);
     m_commentBox = common::ExtraireChamp(message);
-    const QString libelle = m_s.context.LibelleAbonne(m_sender);
+    const QString label = m_s.context.LibelleAbonne(m_sender);
     m_clientLabel = cti::EspacerNumero(m_caller);
     if (!m_client.trimmed().isEmpty())
         m_clientLabel += QStringLiteral(" - ") + m_client;
-    const QString de = QStringLiteral(" De la part de ") + libelle + QStringLiteral(" (") + m_sender + QStringLiteral(")");
-    if (m_kindLabel == motpark::kOffre)
+    const QString de = QStringLiteral(" De la part de ") + label + QStringLiteral(" (") + m_sender + QStringLiteral(")");
+    if (m_kindLabel == parkwords::kOfferPark)
         m_text = de + QStringLiteral("\r\n") + m_commentBox;
-    else if (m_kindLabel == motpark::kAccepte || m_kindLabel == motpark::kPrise)
+    else if (m_kindLabel == parkwords::kAccept || m_kindLabel == parkwords::kAnswerPark)
         m_text = de + QStringLiteral(" Accepte de prendre le client \r\n") + m_commentBox;
-    else if (m_kindLabel == motpark::kRefus)
+    else if (m_kindLabel == parkwords::kRefusal)
         m_text = de + QStringLiteral(" Refuse de prendre le client \r\n") + m_commentBox;
     arrangeButtons();
     Q_EMIT changed();
@@ -65,7 +65,7 @@ bool InfoPark::Info(QString message)
 
 void InfoPark::arrangeButtons()
 {
-    if (m_kindLabel == motpark::kOffre) {
+    if (m_kindLabel == parkwords::kOfferPark) {
         // An offer that follows an answer in the same window gets its buttons and reply box back.
         setHeight(kSize.height());
         m_acceptButton = m_refuseButton = m_answerButton = m_answerVisible = true;
@@ -73,46 +73,46 @@ void InfoPark::arrangeButtons()
         m_quitTop = m_answerTop = kButtonsTop;
         return;
     }
-    const bool refus = m_kindLabel == motpark::kRefus;
-    if (!refus && m_kindLabel != motpark::kAccepte && m_kindLabel != motpark::kPrise)
+    const bool refusal = m_kindLabel == parkwords::kRefusal;
+    if (!refusal && m_kindLabel != parkwords::kAccept && m_kindLabel != parkwords::kAnswerPark)
         return;
     m_acceptButton = m_refuseButton = m_answerVisible = false;
-    m_answerButton = refus;
+    m_answerButton = refusal;
     m_quit = true;
     m_quitTop = kAnswerButtonsTop;
-    if (refus)
+    if (refusal)
         m_answerTop = kAnswerButtonsTop;
     setHeight(kAnswerHeight);
 }
 
-void InfoPark::replyWith(const QString& genre)
+void InfoPark::replyWith(const QString& category)
 {
-    if (m_kindLabel != motpark::kOffre)
+    if (m_kindLabel != parkwords::kOfferPark)
         return;
     if (foundation::FrameSink* socket = m_s.socket.ObjSocket())
         socket->SendSocket(common::opcode::RELAIS_AGENT,
-                           common::MessageParcage::relayer(m_sender, genre, m_s.context.NAMEBV(),
+                           common::ParkMessage::relay(m_sender, category, m_s.context.NAMEBV(),
                                                            {m_idPark, m_client, m_caller,
                                                             commentOnOneLine(m_answer)}));
 }
 
 void InfoPark::Cde_accepter_Click()
 {
-    replyWith(motpark::kAccepte);
+    replyWith(parkwords::kAccept);
     unload();
 }
 
 void InfoPark::Cde_refuser_Click()
 {
-    replyWith(motpark::kRefus);
+    replyWith(parkwords::kRefusal);
     unload();
 }
 
 void InfoPark::Cde_Repondre_Click()
 {
-    replyWith(motpark::kPrise);
+    replyWith(parkwords::kAnswerPark);
     if (foundation::FrameSink* socket = m_s.socket.ObjSocket())
-        socket->SendSocket(common::opcode::CDE_MOTCLE, common::MessageParcage::reprendre(m_s.context.NAMEBV(), m_idPark));
+        socket->SendSocket(common::opcode::CDE_MOTCLE, common::ParkMessage::retrieve(m_s.context.NAMEBV(), m_idPark));
     m_s.actions.ArmerAutoAnswer();
     unload();
 }

@@ -18,7 +18,7 @@ public:
     explicit InfoPark(const ParkServices& services);
 
     // The keyword of the notice.
-    void TypeInfo(const QString& genre) { m_kindLabel = genre; }
+    void TypeInfo(const QString& category) { m_kindLabel = category; }
     // sender | park id | client name | caller | comment |, shown by its kind; the window is
     // loaded when it is not. False, with a trace and nothing changed, when the park id is not one.
     bool Info(QString message);
@@ -54,7 +54,7 @@ public:
 
 private:
     void reset() override;
-    void replyWith(const QString& genre);
+    void replyWith(const QString& category);
     void arrangeButtons();
 
     QString m_kindLabel;

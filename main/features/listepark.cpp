@@ -31,21 +31,21 @@ void ListePark::Listerlespark(QString message)
 {
     unload();
     load();
-    const QString compte = common::ExtraireChamp(message);
-    const qint64 n = platform::valInteger(compte);
+    const QString accountId = common::ExtraireChamp(message);
+    const qint64 n = platform::valInteger(accountId);
     for (qint64 i = 0; i < std::min<qint64>(n, kMaxRows) && message.contains(QLatin1Char('|')); ++i) {
         const QString park = common::ExtraireChamp(message);
-        const QString appelant = cti::EspacerNumero(common::ExtraireChamp(message));
+        const QString caller = cti::EspacerNumero(common::ExtraireChamp(message));
         const QString client = common::ExtraireChamp(message);
-        const std::optional<qint32> id = common::MessageParcage::lireParkId(park);
+        const std::optional<qint32> id = common::ParkMessage::readParkId(park);
         if (!id) {
             trace(QStringLiteral(" Liste_Park : numero de parcage invalide ") + park);
             continue;
         }
-        m_rows.push_back({*id, client.isEmpty() ? appelant : appelant + QLatin1Char(' ') + client});
+        m_rows.push_back({*id, client.isEmpty() ? caller : caller + QLatin1Char(' ') + client});
     }
     if (n != qint64(m_rows.size()) || message.contains(QLatin1Char('|')))
-        trace(QStringLiteral(" Liste_Park : %1 annonces, %2 lignes lues").arg(compte).arg(m_rows.size()));
+        trace(QStringLiteral(" Liste_Park : %1 annonces, %2 lignes lues").arg(accountId).arg(m_rows.size()));
     if (m_rows.empty()) {
         m_short = true;
         m_titleText = kShortTitle;
@@ -54,17 +54,17 @@ void ListePark::Listerlespark(QString message)
     if (m_rows.size() == 1)
         m_code = QString::number(m_rows.front().parkId);
     const QPoint pad = m_s.context.dialPadTwips();
-    setPosition({pad.x(), pad.y() - taille().height()});
+    setPosition({pad.x(), pad.y() - boxSize().height()});
     Q_EMIT changed();
 }
 
 void ListePark::CdeUnpark_Click()
 {
-    const std::optional<qint32> id = common::MessageParcage::lireParkId(m_code);
+    const std::optional<qint32> id = common::ParkMessage::readParkId(m_code);
     if (!id)
         return;
     if (foundation::FrameSink* socket = m_s.socket.ObjSocket())
-        socket->SendSocket(common::opcode::CDE_MOTCLE, common::MessageParcage::reprendre(m_s.context.NAMEBV(), *id));
+        socket->SendSocket(common::opcode::CDE_MOTCLE, common::ParkMessage::retrieve(m_s.context.NAMEBV(), *id));
     unload();
     m_s.actions.ArmerAutoAnswer();
 }
@@ -85,7 +85,7 @@ void ListePark::ligne_DblClick(int row)
     CdeUnpark_Click();
 }
 
-bool ListePark::ligne_MenuPress(int row)
+bool ListePark::rowMenuPress(int row)
 {
     if (row < 0 || row >= int(m_rows.size()))
         return false;

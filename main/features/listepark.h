@@ -18,7 +18,7 @@ public:
 
     struct Row {
         qint32 parkId = 0;
-        QString texte; // the spaced caller number, then a blank and the client name
+        QString content; // the spaced caller number, then a blank and the client name
     };
 
     explicit ListePark(const ParkServices& services);
@@ -27,7 +27,7 @@ public:
     // Rows are read while the message holds them; a row whose park id is not one is left out.
     void Listerlespark(QString message);
 
-    const std::vector<Row>& lignes() const { return m_rows; }
+    const std::vector<Row>& rows() const { return m_rows; }
     const QString& titleText() const { return m_titleText; }
     // The short layout: no grid, the box alone.
     bool shortForm() const { return m_short; }
@@ -42,7 +42,7 @@ public:
     void ligne_Click(int row);
     void ligne_DblClick(int row);
     // The right button over a row: true when the popup is to show (over a row).
-    bool ligne_MenuPress(int row);
+    bool rowMenuPress(int row);
     // "Reprise de parcage" of the popup.
     void Mnu_Park_Click();
     void Img_Close_Click() { unload(); }

@@ -65,46 +65,46 @@ QString callBackDelayLabel(CallBackDelay choice)
     return QStringLiteral("Autres");
 }
 
-QString spaceDigits(const QString& numero)
+QString spaceDigits(const QString& numberValue)
 {
-    QString chiffres;
-    for (const QChar c : numero) {
+    QString digitsOnly;
+    for (const QChar c : numberValue) {
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            chiffres += c;
+            digitsOnly += c;
     }
     QString out;
-    for (qsizetype i = 0; i < chiffres.size(); i += 2)
-        out += chiffres.mid(i, 2) + QLatin1Char(' ');
+    for (qsizetype i = 0; i < digitsOnly.size(); i += 2)
+        out += digitsOnly.mid(i, 2) + QLatin1Char(' ');
     return out;
 }
 
-QString CallerLookup::identifier(qint32 reference, const QString& numero)
+QString CallerLookup::identifier(qint32 reference, const QString& numberValue)
 {
     calls.ViderCom(0);
     cti::ComRecord& scratch = calls[0];
-    scratch.Numero = numero;
+    scratch.Numero = numberValue;
     scratch.RefCom = reference;
-    QString texte = lookups.RechercheNomContact(numero);
-    calls[0].Texte = texte;
-    events.EnvoyerRequestIdentification(reference, numero, QString());
-    lookups.CrmIdentification(reference, numero);
-    return texte;
+    QString content = lookups.RechercheNomContact(numberValue);
+    calls[0].Texte = content;
+    events.EnvoyerRequestIdentification(reference, numberValue, QString());
+    lookups.CrmIdentification(reference, numberValue);
+    return content;
 }
 
-void CallerLookup::copyNumber(const QString& numero, const QString& associatedData)
+void CallerLookup::copyNumber(const QString& numberValue, const QString& associatedData)
 {
-    lookups.copierPressePapiers(numero);
+    lookups.copyToClipboard(numberValue);
     if (!associatedData.isEmpty())
-        events.EnvoyerViewDataAvancee(numero, QString(), associatedData);
+        events.EnvoyerViewDataAvancee(numberValue, QString(), associatedData);
     else
-        events.EnvoyerViewDataCTI(QString(), numero, QString());
+        events.EnvoyerViewDataCTI(QString(), numberValue, QString());
 }
 
-QString countDownPresentation(int& countdown, const foundation::Texts& texts, int texte)
+QString countDownPresentation(int& countdown, const foundation::Texts& texts, int content)
 {
     if (--countdown < 1)
         return {};
-    return texts.ReadString(texte) + QLatin1Char(' ') + QString::number(countdown) + QLatin1Char(' ')
+    return texts.ReadString(content) + QLatin1Char(' ') + QString::number(countdown) + QLatin1Char(' ')
            + texts.ReadString(textids::kSeconds);
 }
 
@@ -137,11 +137,11 @@ void LostCallCard::open(bool hideCancel)
                    .rescheduleOk = orText(t, textids::kConfirmCallBackDate, QStringLiteral(" Valider la date de rappel")),
                    .cancel = orText(t, textids::kDeleteCallBack, QStringLiteral(" Supprimer le rappel")),
                    .copy = t.ReadString(textids::kCustomerCard),
-                   .quand = t.ReadString(textids::kWhen),
-                   .qui = t.ReadString(textids::kWho),
-                   .groupe = t.ReadString(textids::kGroup),
+                   .when = t.ReadString(textids::kWhen),
+                   .who = t.ReadString(textids::kWho),
+                   .group = t.ReadString(textids::kGroup),
                    .action = t.ReadString(textids::kAction),
-                   .commentaire = t.ReadString(textids::kCallBackComment)};
+                   .comment = t.ReadString(textids::kCallBackComment)};
     }
     // Every request starts untaken, with its own buttons, even on a card left open.
     m_cancelVisible = !hideCancel;
@@ -171,24 +171,24 @@ void LostCallCard::setProperty_CodeSvi(const QString& value) { m_codeSvi = value
 void LostCallCard::setProperty_Numtel(const QString& value)
 {
     m_number = value;
-    QString nom;
+    QString nameText;
     if (m_number.size() >= kMinIdentifiedNumber) {
         CallerLookup lookup{m_s.lookups, m_s.events, m_s.calls};
-        nom = lookup.identifier(common::callref::kFicheRappel, m_number);
+        nameText = lookup.identifier(common::callref::kCallBackCard, m_number);
         m_numTel = spaceDigits(m_number);
-        if (nom.isEmpty())
-            nom = m_s.lookups.RechercheRepertoire(m_number);
+        if (nameText.isEmpty())
+            nameText = m_s.lookups.FindInDirectory(m_number);
     } else {
         m_numTel = m_number;
-        nom = m_s.lookups.RechercheRepertoire(m_number);
+        nameText = m_s.lookups.FindInDirectory(m_number);
     }
-    if (!nom.isEmpty()) {
-        m_name = nom;
+    if (!nameText.isEmpty()) {
+        m_name = nameText;
         m_nameVisible = true;
     } else {
         m_nameVisible = false;
         m_s.lookups.EnvoyerInfoServeur(common::FieldString()
-                                           .add(common::callref::kFicheRappel)
+                                           .add(common::callref::kCallBackCard)
                                            .add(m_number)
                                            .add(m_codeSvi)
                                            .add(QString())
@@ -211,22 +211,22 @@ void LostCallCard::setProperty_TpsPresentationCallLost(const QString& value)
     m_timer.start();
 }
 
-QString LostCallCard::dateText(const QDateTime& appel, const QDate& today, const foundation::Texts& texts)
+QString LostCallCard::dateText(const QDateTime& callInfo, const QDate& today, const foundation::Texts& texts)
 {
-    const QString clockText = appel.time().toString(QStringLiteral("hh")) + QLatin1Char('h')
-                            + appel.time().toString(QStringLiteral("mm"));
-    const QString jour = QStringLiteral("dd/MM/yyyy");
-    if (appel.date().toString(jour) == today.toString(jour))
+    const QString clockText = callInfo.time().toString(QStringLiteral("hh")) + QLatin1Char('h')
+                            + callInfo.time().toString(QStringLiteral("mm"));
+    const QString dayText = QStringLiteral("dd/MM/yyyy");
+    if (callInfo.date().toString(dayText) == today.toString(dayText))
         return texts.ReadString(textids::kTodayAt) + clockText;
-    if (appel.date().toString(jour) == today.addDays(-1).toString(jour))
+    if (callInfo.date().toString(dayText) == today.addDays(-1).toString(dayText))
         return texts.ReadString(textids::kYesterdayAt) + clockText;
-    return texts.locale().toString(appel.date(), QStringLiteral("dddd dd MMMM")) + texts.ReadString(textids::kDateAt) + clockText;
+    return texts.locale().toString(callInfo.date(), QStringLiteral("dddd dd MMMM")) + texts.ReadString(textids::kDateAt) + clockText;
 }
 
 void LostCallCard::setProperty_DateCall(const QString& value)
 {
-    const QDateTime appel = readServerDate(value);
-    m_date = appel.isValid() ? dateText(appel, m_s.clock.now().date(), m_s.texts) : QString();
+    const QDateTime callInfo = readServerDate(value);
+    m_date = callInfo.isValid() ? dateText(callInfo, m_s.clock.now().date(), m_s.texts) : QString();
     Q_EMIT changed();
 }
 
@@ -254,9 +254,9 @@ void LostCallCard::setProperty_NameClient(const QString& value)
     Q_EMIT changed();
 }
 
-void LostCallCard::nameFromDecoder(const QString& nom)
+void LostCallCard::nameFromDecoder(const QString& nameText)
 {
-    setProperty_NameClient(nom);
+    setProperty_NameClient(nameText);
     m_pendingName = false;
 }
 

@@ -32,7 +32,7 @@ std::optional<QDateTime> callBackTime(CallBackDelay choice, const QDateTime& now
 QString callBackDelayLabel(CallBackDelay choice);
 
 // The digits of a number in pairs from the left, each pair followed by one blank.
-QString spaceDigits(const QString& numero);
+QString spaceDigits(const QString& numberValue);
 
 // The scratch record of the call table that both call-back cards keep their caller in, with
 // the name lookups and the events that follow a new number.
@@ -43,15 +43,15 @@ struct CallerLookup {
 
     // Record 0 cleared and given the number and reference; its Texte from the contact source;
     // event 3 and the CRM told. Returns the contact source's name.
-    QString identifier(qint32 reference, const QString& numero);
+    QString identifier(qint32 reference, const QString& numberValue);
     // The copy button: the number on the clipboard, and event 30 with the associated data,
     // or event 12 when there is none.
-    void copyNumber(const QString& numero, const QString& associatedData);
+    void copyNumber(const QString& numberValue, const QString& associatedData);
 };
 
 // One second off a card's presentation countdown: text `texte`, the seconds left and text
 // 518; empty once nothing is left.
-QString countDownPresentation(int& countdown, const foundation::Texts& texts, int texte);
+QString countDownPresentation(int& countdown, const foundation::Texts& texts, int content);
 
 // A date and time as the server writes them ("dd/mm/yyyy hh:mm:ss", or without seconds);
 // invalid when it is neither.
@@ -109,7 +109,7 @@ public:
     // Flag_RappelEnCours: the card waits for its caller's name.
     bool Flag_RappelEnCours() const { return m_pendingName; }
     // The call decoder's name: shown, and the card waits no more.
-    void nameFromDecoder(const QString& nom);
+    void nameFromDecoder(const QString& nameText);
 
     // What the window shows.
     QString lab_form() const { return m_texts.title; }
@@ -132,19 +132,19 @@ public:
     int buttonsTop() const { return m_buttonsTop; }
     int topPickers() const { return m_buttonsTop + 30; }
     bool isTaken() const { return m_taken; }
-    const QString& identifiant() const { return m_id; }
+    const QString& idText() const { return m_id; }
     int countdown() const { return m_countdown; }
     bool countdownRunning() const { return m_timer.isActive(); }
 
     // The tooltips and captions of the load.
     struct CardTexts {
-        QString title, ok, reschedule, rescheduleOk, cancel, copy, quand, qui, groupe, action, commentaire;
+        QString title, ok, reschedule, rescheduleOk, cancel, copy, when, who, group, action, comment;
     };
     const CardTexts& texts() const { return m_texts; }
 
     // The date display: text 740 (today) or 741 (yesterday) or "dddd dd mmmm" and text 743,
     // then "hh" "h" "mm".
-    static QString dateText(const QDateTime& appel, const QDate& today, const foundation::Texts& texts);
+    static QString dateText(const QDateTime& callInfo, const QDate& today, const foundation::Texts& texts);
 
 Q_SIGNALS:
     void changed();

@@ -33,15 +33,15 @@ NumRediriger::NumRediriger(foundation::Settings& settings, const foundation::Log
 {
 }
 
-void NumRediriger::charger()
+void NumRediriger::load()
 {
     if (m_loadedData)
         return;
     m_loadedData = true;
     for (int n = 1; n <= kNbPresets; ++n) {
         Preset& p = m_presets[std::size_t(n - 1)];
-        p.libelle = m_settings.LireParam(sections::kPreredirect, clePreset(n, keys::kComments));
-        p.numero = m_settings.LireParam(sections::kPreredirect, clePreset(n, keys::kNumtelRedirect));
+        p.label = m_settings.LireParam(sections::kPreredirect, clePreset(n, keys::kComments));
+        p.numberValue = m_settings.LireParam(sections::kPreredirect, clePreset(n, keys::kNumtelRedirect));
     }
     const qsizetype nb = m_subscribers.NbAbonnes();
     for (qsizetype i = 0; i < nb; ++i) {
@@ -52,7 +52,7 @@ void NumRediriger::charger()
 
 void NumRediriger::openConfiguration()
 {
-    charger();
+    load();
     m_tag = kConfig;
     m_refCom = 0;
     m_visible = true;
@@ -61,7 +61,7 @@ void NumRediriger::openConfiguration()
 
 void NumRediriger::openForCall(qint32 index)
 {
-    charger();
+    load();
     m_tag = QString::number(index);
     m_refCom = index >= 1 && index <= m_calls.NbComMax() ? m_calls[index].RefCom : 0;
     m_visible = true;
@@ -86,17 +86,17 @@ void NumRediriger::ListeBv_DblClick(int item)
 {
     if (item < 0 || item >= int(m_list.size()))
         return;
-    const QString numero = m_list[std::size_t(item)].numero;
-    QString texte = numero;
+    const QString numberValue = m_list[std::size_t(item)].numberValue;
+    QString content = numberValue;
     const qsizetype nb = m_subscribers.NbAbonnes();
     for (qsizetype i = 0; i < nb; ++i) {
         const ForwardingSubscriber a = m_subscribers.subscriber(i);
-        if (a.NumeroBV == numero) {
-            texte = a.PosteAbo;
+        if (a.NumeroBV == numberValue) {
+            content = a.PosteAbo;
             break;
         }
     }
-    setTxtRedirection(texte);
+    setTxtRedirection(content);
 }
 
 void NumRediriger::preset_Click(int n)
@@ -106,16 +106,16 @@ void NumRediriger::preset_Click(int n)
     if (m_tag == kConfig)
         Q_EMIT presetEditRequested(n);
     else
-        setTxtRedirection(m_presets[std::size_t(n - 1)].numero);
+        setTxtRedirection(m_presets[std::size_t(n - 1)].numberValue);
 }
 
-void NumRediriger::savePreset(int n, const QString& libelle, const QString& numero)
+void NumRediriger::savePreset(int n, const QString& label, const QString& numberValue)
 {
     if (n < 1 || n > kNbPresets)
         return;
-    m_settings.EcrireParam(sections::kPreredirect, clePreset(n, keys::kComments), libelle);
-    m_settings.EcrireParam(sections::kPreredirect, clePreset(n, keys::kNumtelRedirect), numero);
-    m_presets[std::size_t(n - 1)] = {libelle, numero};
+    m_settings.EcrireParam(sections::kPreredirect, clePreset(n, keys::kComments), label);
+    m_settings.EcrireParam(sections::kPreredirect, clePreset(n, keys::kNumtelRedirect), numberValue);
+    m_presets[std::size_t(n - 1)] = {label, numberValue};
     Q_EMIT changed();
 }
 
@@ -137,8 +137,8 @@ void NumRediriger::CdeOk_Click()
         const qint32 i = qint32(platform::valInteger(m_tag));
         if (i > 0 && i <= m_calls.NbComMax() && !m_redirectionText.trimmed().isEmpty()) {
             const cti::ComRecord& call = m_calls[i];
-            const bool enAttente = call.Etat == cti::etat::kSonnerie || call.Etat == cti::etat::kQueue;
-            if (enAttente && call.RefCom == m_refCom) {
+            const bool waiting = call.Etat == cti::etat::kSonnerie || call.Etat == cti::etat::kQueue;
+            if (waiting && call.RefCom == m_refCom) {
                 if (isRedirectionNumber(m_redirectionText))
                     m_sender.EnvoyerServeur(common::opcode::CDE_CSTA, common::FieldString()
                                                                               .add(kDeflect)

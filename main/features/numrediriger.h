@@ -28,12 +28,12 @@ public:
     static inline const QString kConfig = QStringLiteral("CONFIG");
 
     struct Preset {
-        QString libelle; // LabPréredirection(n)'s caption
-        QString numero;  // its tooltip
+        QString label;       // LabPréredirection(n)'s caption
+        QString numberValue; // its tooltip
     };
     struct Item {
-        QString texte;  // "name first name ( mailbox)"
-        QString numero; // the mailbox number, as text
+        QString content;  // "name first name ( mailbox)"
+        QString numberValue; // the mailbox number, as text
     };
 
     NumRediriger(foundation::Settings& settings, const foundation::Logs& logs, foundation::ServerSender& sender,
@@ -51,7 +51,7 @@ public:
     bool visible() const { return m_visible; }
     const QString& Tag() const { return m_tag; }
     // LabRedirection and TxtRedirection shown.
-    bool saisieVisible() const { return m_tag != kConfig; }
+    bool entryVisible() const { return m_tag != kConfig; }
     const QString& TxtRedirection() const { return m_redirectionText; }
     void setTxtRedirection(const QString& text);
     const std::array<Preset, kNbPresets>& presets() const { return m_presets; }
@@ -63,7 +63,7 @@ public:
     // number goes to TxtRedirection.
     void preset_Click(int n);
     // FormPréConfigRedirection's OK: preset n stored and shown.
-    void savePreset(int n, const QString& libelle, const QString& numero);
+    void savePreset(int n, const QString& label, const QString& numberValue);
 
     // OK: the call is deflected when it still rings or waits and the number is one that can
     // be dialled; the window hides, except after a number it refused, which the agent is told
@@ -80,7 +80,7 @@ Q_SIGNALS:
     void presetEditRequested(int n);
 
 private:
-    void charger();
+    void load();
     void close();
 
     foundation::Settings& m_settings;

@@ -33,15 +33,15 @@ void Parcage::reset()
 
 bool Parcage::CallPark(QString message)
 {
-    const QString appelant = common::ExtraireChamp(message);
+    const QString caller = common::ExtraireChamp(message);
     const QString park = common::ExtraireChamp(message);
-    const std::optional<qint32> id = common::MessageParcage::lireParkId(park);
+    const std::optional<qint32> id = common::ParkMessage::readParkId(park);
     if (!id) {
         trace(QStringLiteral(" Parcage : numero de parcage invalide ") + park);
         return false;
     }
     load();
-    m_caller = appelant;
+    m_caller = caller;
     m_idPark = *id;
     m_client = common::ExtraireChamp(message);
     const QString collegue = common::ExtraireChamp(message);
@@ -65,7 +65,7 @@ void Parcage::Cde_envoyer_Click()
 {
     if (foundation::FrameSink* socket = m_s.socket.ObjSocket())
         socket->SendSocket(common::opcode::RELAIS_AGENT,
-                           common::MessageParcage::relayer(m_recipient, common::motpark::kOffre, m_s.context.NAMEBV(),
+                           common::ParkMessage::relay(m_recipient, common::parkwords::kOfferPark, m_s.context.NAMEBV(),
                                                            {m_idPark, m_client, m_caller,
                                                             commentOnOneLine(m_commentsBox)}));
     unload();
@@ -74,7 +74,7 @@ void Parcage::Cde_envoyer_Click()
 void Parcage::Cde_Reprendre_Click()
 {
     if (foundation::FrameSink* socket = m_s.socket.ObjSocket())
-        socket->SendSocket(common::opcode::CDE_MOTCLE, common::MessageParcage::reprendre(m_s.context.NAMEBV(), m_idPark));
+        socket->SendSocket(common::opcode::CDE_MOTCLE, common::ParkMessage::retrieve(m_s.context.NAMEBV(), m_idPark));
     m_s.actions.ArmerAutoAnswer();
     unload();
 }

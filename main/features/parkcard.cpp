@@ -20,8 +20,8 @@ QString commentOnOneLine(const QString& text)
     return s;
 }
 
-ParkCard::ParkCard(const ParkServices& services, QString section, QSize taille)
-    : m_s(services), m_section(std::move(section)), m_initialSize(taille), m_size(taille)
+ParkCard::ParkCard(const ParkServices& services, QString section, QSize boxSize)
+    : m_s(services), m_section(std::move(section)), m_initialSize(boxSize), m_size(boxSize)
 {
 }
 

@@ -21,7 +21,7 @@ public:
     bool loaded() const { return m_loaded; }
     // Left and Top.
     QPoint position() const { return m_position; }
-    QSize taille() const { return m_size; }
+    QSize boxSize() const { return m_size; }
     // The title bar: at the top-left corner, as wide as the window less 80.
     int barWidth() const { return m_size.width() - 80; }
 
@@ -39,7 +39,7 @@ Q_SIGNALS:
 
 protected:
     // section: where the place is kept; empty for none.
-    ParkCard(const ParkServices& services, QString section, QSize taille);
+    ParkCard(const ParkServices& services, QString section, QSize boxSize);
     // Loads the card when it is not loaded: at its kept place, or at the top of the screen
     // 1000 twips from its right edge when none is kept (which is then written).
     void load();

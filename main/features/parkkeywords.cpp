@@ -6,7 +6,7 @@
 
 namespace dalvora::features {
 
-namespace motpark = common::motpark;
+namespace parkwords = common::parkwords;
 
 ParkKeywords::ParkKeywords(const ParkServices& services)
     : m_logs(services.logs), m_parkForm(services), m_infoPark(services), m_listePark(services)
@@ -15,33 +15,33 @@ ParkKeywords::ParkKeywords(const ParkServices& services)
 
 QStringList ParkKeywords::keywords() const
 {
-    return {motpark::kOkPark, motpark::kOffre, motpark::kAccepte, motpark::kRefus,
-            motpark::kPrise,  motpark::kListe, motpark::kFin};
+    return {parkwords::kOkPark, parkwords::kOfferPark, parkwords::kAccept, parkwords::kRefusal,
+            parkwords::kAnswerPark,  parkwords::kList, parkwords::kEnd};
 }
 
 void ParkKeywords::handle(const QString& keyword, QString& fields)
 {
-    if (keyword == motpark::kOkPark) {
+    if (keyword == parkwords::kOkPark) {
         if (m_parkForm.CallPark(fields))
             m_parkForm.display();
-    } else if (keyword == motpark::kListe) {
+    } else if (keyword == parkwords::kList) {
         m_listePark.Listerlespark(fields);
         m_listePark.display();
-    } else if (keyword == motpark::kFin) {
+    } else if (keyword == parkwords::kEnd) {
         parkEnd(common::ExtraireChamp(fields));
     } else {
-        const QString avant = m_infoPark.GenreInfo();
+        const QString before = m_infoPark.GenreInfo();
         m_infoPark.TypeInfo(keyword);
         if (m_infoPark.Info(fields))
             m_infoPark.display();
         else
-            m_infoPark.TypeInfo(avant);
+            m_infoPark.TypeInfo(before);
     }
 }
 
 void ParkKeywords::parkEnd(const QString& park)
 {
-    const std::optional<qint32> id = common::MessageParcage::lireParkId(park);
+    const std::optional<qint32> id = common::ParkMessage::readParkId(park);
     if (!id) {
         m_logs.TraceInfo(QStringLiteral(" End_Park : numero de parcage invalide ") + park);
         return;

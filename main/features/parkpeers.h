@@ -18,7 +18,7 @@ public:
     // The server's configuration allows chat.
     virtual bool Flag_FctChat() const = 0;
     // The subscriber's name and first name; empty when the list does not hold that number.
-    virtual QString LibelleAbonne(const QString& numero) const = 0;
+    virtual QString LibelleAbonne(const QString& numberValue) const = 0;
     // The width of the screen, in twips.
     virtual int screenWidthTwips() const = 0;
     // ObjTelephone's Left and Top, in twips.

@@ -26,10 +26,10 @@ constexpr int kDefaultHeight = 3800;
 int readLoose(const QString& text) { return int(platform::val(text)); }
 
 // Read strictly: a value that is not a number leaves the property as it is.
-int readStrict(const QString& text, int actuel)
+int readStrict(const QString& text, int current)
 {
     const std::optional<double> v = platform::toDouble(text.trimmed());
-    return v ? int(*v) : actuel;
+    return v ? int(*v) : current;
 }
 
 QString twips(int value) { return QString::number(double(float(value))); }
@@ -42,7 +42,7 @@ public:
     void unload() override
     {
         if (m_picker && m_picker->isLoaded() && m_picker->IndexCom() == m_index)
-            m_picker->decharger();
+            m_picker->unloadWindow();
     }
 
 private:
@@ -169,7 +169,7 @@ void QualificationPicker::Cde_Ok_Click()
     SavPositionQualif();
     // Clearing the record's reference may free the last one; the picker itself stays.
     m_s.calls[m_indexCom].FenetreQualif.reset();
-    decharger();
+    unloadWindow();
 }
 
 void QualificationPicker::display()
@@ -197,7 +197,7 @@ void QualificationPicker::hidePicker()
     Q_EMIT hideRequested();
 }
 
-void QualificationPicker::decharger()
+void QualificationPicker::unloadWindow()
 {
     if (!m_loaded)
         return;
@@ -240,7 +240,7 @@ QRect QualificationPicker::readPosition(const QSize& screen) const
     return {left, top, width, height};
 }
 
-void QualificationPicker::setGeometrie(const QRect& twipsRect, const QSize& screen)
+void QualificationPicker::setGeometryTwips(const QRect& twipsRect, const QSize& screen)
 {
     m_geometry = twipsRect;
     m_screen = screen;
@@ -281,10 +281,10 @@ PickerLayout QualificationPicker::layout(const QSize& window) const
         l.acdStr = {30, y, w - 30, kLabelHeight};
         y += kLabelHeight;
     }
-    l.correspondantTel = {30, y, w - 30, kLabelHeight};
+    l.correspondentTel = {30, y, w - 30, kLabelHeight};
     y += kLabelHeight;
-    l.correspondantName = {30, y, w - 30, kLabelHeight};
-    l.lineSepDownY = (m_name.isEmpty() ? l.correspondantTel.bottom() + 1 : l.correspondantName.bottom() + 1) + 10;
+    l.correspondentName = {30, y, w - 30, kLabelHeight};
+    l.lineSepDownY = (m_name.isEmpty() ? l.correspondentTel.bottom() + 1 : l.correspondentName.bottom() + 1) + 10;
     return l;
 }
 
@@ -325,7 +325,7 @@ QualificationPickers::~QualificationPickers()
 {
     // The end of the program unloads them, which stores their places.
     for (QualificationPicker* p : {&m_acd, &m_in, &m_out})
-        p->decharger();
+        p->unloadWindow();
 }
 
 void QualificationPickers::hideAcd() { m_acd.hidePicker(); }
@@ -333,7 +333,7 @@ void QualificationPickers::hideAcd() { m_acd.hidePicker(); }
 void QualificationPickers::centreAcd()
 {
     if (m_acd.isLoaded())
-        m_acd.moveTo(QPoint(m_acd.ecran().width() / 2, m_acd.ecran().height() / 2));
+        m_acd.moveTo(QPoint(m_acd.screenSize().width() / 2, m_acd.screenSize().height() / 2));
 }
 
 } // namespace dalvora::features

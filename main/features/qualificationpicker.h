@@ -45,8 +45,8 @@ struct PickerLayout {
     QRect cdeOk;
     int lineSepUpY = 0;
     QRect acdStr; // empty for the incoming and outgoing pickers
-    QRect correspondantTel;
-    QRect correspondantName;
+    QRect correspondentTel;
+    QRect correspondentName;
     int lineSepDownY = 0;
 };
 
@@ -96,7 +96,7 @@ public:
     // The window is loaded (its place read) when it is first shown after an unload.
     void display();
     void hidePicker();
-    void decharger();
+    void unloadWindow();
     // Moves the window to that place, as the reset of saved positions does.
     void moveTo(const QPoint& twips);
 
@@ -104,7 +104,7 @@ public:
     // place; traces as the load does.
     QRect readPosition(const QSize& screen) const;
     // The window's place and the screen, as the window last saw them.
-    void setGeometrie(const QRect& twips, const QSize& screen);
+    void setGeometryTwips(const QRect& twips, const QSize& screen);
     void SavPositionQualif() const;
 
     PickerLayout layout(const QSize& window) const;
@@ -119,7 +119,7 @@ public:
     bool isLoaded() const { return m_loaded; }
     bool isVisible() const { return m_visible; }
     const QRect& frameRect() const { return m_geometry; }
-    const QSize& ecran() const { return m_screen; }
+    const QSize& screenSize() const { return m_screen; }
 
     // The reference a call record keeps to this picker: unloading it closes the picker only
     // while the picker still serves that record.
@@ -163,7 +163,7 @@ public:
 
     QualificationPicker& acd() { return m_acd; }
     QualificationPicker& entrant() { return m_in; }
-    QualificationPicker& sortant() { return m_out; }
+    QualificationPicker& outgoing() { return m_out; }
 
     // Opcode 514: the ACD picker filled with record index and the call's labels, then shown.
     void showAcd(int index, const QString& tel, const QString& name, const QString& acd, const QString& ref);

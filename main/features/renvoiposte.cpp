@@ -16,7 +16,7 @@ namespace dalvora::features {
 
 namespace {
 
-using common::CommandePabx;
+using common::PbxCommand;
 using foundation::sections::kVyl;
 
 
@@ -62,14 +62,14 @@ void RenvoiPoste::CdeOk_Click()
     if (!dest)
         return;
     const auto sendKind = [this, &dest](int kind) {
-        m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, CommandePabx::renvoi(kind, *dest));
+        m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, PbxCommand::forwarding(kind, *dest));
     };
     switch (m_choice) {
     case Choice::Immediate:
-    case Choice::All: sendKind(CommandePabx::kRenvoiImmediat); break;
+    case Choice::All: sendKind(PbxCommand::kForwardImmediate); break;
     case Choice::External: sendKind(2); break;
     case Choice::Internal: sendKind(3); break;
-    case Choice::Busy: sendKind(CommandePabx::kRenvoiOccupation); break;
+    case Choice::Busy: sendKind(PbxCommand::kForwardBusy); break;
     case Choice::InternalClient:
         m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLInt, *dest);
         m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLExt, QString());
@@ -89,9 +89,9 @@ void RenvoiPoste::CdeOk_Click()
         else
             m_s.agent.MnuPauseCafe_Click();
         if (m_s.account.Flag_Renvoi()) {
-            const QString texte = ext.isEmpty() ? m_s.texts.ReadString(textids::kForwardInternalCallsTo) + u' ' + internalDestination
+            const QString content = ext.isEmpty() ? m_s.texts.ReadString(textids::kForwardInternalCallsTo) + u' ' + internalDestination
                                                 : m_s.texts.ReadString(textids::kForwardExternalCallsTo) + u' ' + ext;
-            m_s.cancelEntries.showForwardingCancel(texte);
+            m_s.cancelEntries.showForwardingCancel(content);
         }
     }
     Q_EMIT closeRequested();

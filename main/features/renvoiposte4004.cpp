@@ -26,7 +26,7 @@ void RenvoiPoste4004::CdeOk_Click()
         if (!dest)
             return;
         m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX,
-                                  common::CommandePabx::renvoi(common::CommandePabx::kRenvoiImmediat, *dest));
+                                  common::PbxCommand::forwarding(common::PbxCommand::kForwardImmediate, *dest));
         writeAdministrativeForwarding(m_s.settings, false);
         m_s.settings.EcrireParam(kVyl, keys::kRenvoiVYLALL, *dest);
     }

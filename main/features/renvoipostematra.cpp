@@ -51,7 +51,7 @@ void RenvoiPosteMatra::CdeOk_Click()
     const std::optional<QString> dest = destination.destinationAccepted();
     if (!dest)
         return;
-    m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::CommandePabx::renvoi(kind(), *dest));
+    m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::PbxCommand::forwarding(kind(), *dest));
     writeAdministrativeForwarding(m_s.settings, m_form.pauseAdministrative());
 }
 

@@ -18,20 +18,20 @@ void SubscriberGrid::fill(const ForwardingSubscriberList& subscribers)
     Q_EMIT changed();
 }
 
-void SubscriberGrid::trier(int column)
+void SubscriberGrid::sortBy(int column)
 {
     m_descendant = !m_descendant;
-    const auto cle = [column](const Row& r) -> const QString& { return column == 2 ? r.numero : r.nom; };
+    const auto key = [column](const Row& r) -> const QString& { return column == 2 ? r.numberValue : r.nameText; };
     std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row& a, const Row& b) {
-        const int c = QString::compare(cle(a), cle(b), Qt::CaseInsensitive);
+        const int c = QString::compare(key(a), key(b), Qt::CaseInsensitive);
         return m_descendant ? c > 0 : c < 0;
     });
     Q_EMIT changed();
 }
 
-QString SubscriberGrid::numero(int row) const
+QString SubscriberGrid::numberValue(int row) const
 {
-    return row >= 0 && row < int(m_rows.size()) ? m_rows[std::size_t(row)].numero : QString();
+    return row >= 0 && row < int(m_rows.size()) ? m_rows[std::size_t(row)].numberValue : QString();
 }
 
 } // namespace dalvora::features

@@ -13,8 +13,8 @@ class SubscriberGrid : public QObject {
     Q_OBJECT
 public:
     struct Row {
-        QString nom;    // column 1: name, a blank, first name
-        QString numero; // column 2: mailbox number
+        QString nameText;    // column 1: name, a blank, first name
+        QString numberValue; // column 2: mailbox number
     };
 
     using QObject::QObject;
@@ -25,10 +25,10 @@ public:
 
     // A click on the header of column 1 or 2: all rows sorted by it, descending when the
     // previous sort was not, else ascending.
-    void trier(int column);
+    void sortBy(int column);
     bool descendant() const { return m_descendant; }
     // The number of row (0-based); empty out of range.
-    QString numero(int row) const;
+    QString numberValue(int row) const;
 
 Q_SIGNALS:
     void changed();

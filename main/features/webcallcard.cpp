@@ -74,10 +74,10 @@ void WebCallCard::setProperty_Numtel(const QString& value)
     m_number = value;
     m_numTel = value;
     CallerLookup lookup{m_s.lookups, m_s.events, m_s.calls};
-    QString nom = lookup.identifier(common::callref::kFicheWebCall, m_number);
-    if (nom.isEmpty())
-        nom = m_s.lookups.RechercheRepertoire(m_number);
-    if (nom.isEmpty()) {
+    QString nameText = lookup.identifier(common::callref::kFicheWebCall, m_number);
+    if (nameText.isEmpty())
+        nameText = m_s.lookups.FindInDirectory(m_number);
+    if (nameText.isEmpty()) {
         m_s.lookups.EnvoyerInfoServeur(common::FieldString()
                                            .add(common::callref::kFicheWebCall)
                                            .add(m_number)
@@ -85,7 +85,7 @@ void WebCallCard::setProperty_Numtel(const QString& value)
                                            .add(QString())
                                            .text());
     } else {
-        m_name = nom;
+        m_name = nameText;
     }
     Q_EMIT changed();
 }
@@ -123,9 +123,9 @@ void WebCallCard::setProperty_NameClient(const QString& value)
     Q_EMIT changed();
 }
 
-void WebCallCard::nameFromDecoder(const QString& nom)
+void WebCallCard::nameFromDecoder(const QString& nameText)
 {
-    setProperty_NameClient(nom);
+    setProperty_NameClient(nameText);
     m_pendingName = false;
 }
 

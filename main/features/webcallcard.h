@@ -64,7 +64,7 @@ public:
     void setNumTelWebCallTxt(const QString& text) { m_numTel = text; }
 
     bool Flag_FicheWebCall() const { return m_pendingName; }
-    void nameFromDecoder(const QString& nom);
+    void nameFromDecoder(const QString& nameText);
 
     const QString& lab_form() const { return m_title; }
     const QString& NumTelWebCallTxt() const { return m_numTel; }
@@ -76,7 +76,7 @@ public:
     bool okVisible() const { return !m_taken; }
     bool quitButtonVisible() const { return m_taken; }
     qint32 requestNumber() const { return m_request; }
-    const QString& identifiant() const { return m_id; }
+    const QString& idText() const { return m_id; }
     int countdown() const { return m_countdown; }
 
 Q_SIGNALS:

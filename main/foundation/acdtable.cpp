@@ -17,10 +17,10 @@ QString AcdTable::NomAcdParId(qint16 id) const
     return r ? r->NomACD : QString();
 }
 
-QString AcdTable::IdAcdParNom(const QString& nom) const
+QString AcdTable::IdAcdParNom(const QString& nameText) const
 {
     for (const ACDRecord& r : m_records) {
-        if (r.NomACD == nom)
+        if (r.NomACD == nameText)
             return QString::number(r.NumACD);
     }
     return {};

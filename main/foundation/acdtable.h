@@ -22,7 +22,7 @@ public:
     const ACDRecord& record(int index) const { return m_records.at(index - 1); }
 
     QString NomAcdParId(qint16 id) const;
-    QString IdAcdParNom(const QString& nom) const;
+    QString IdAcdParNom(const QString& nameText) const;
     QString NumeroAcdParId(qint16 id) const;
 
 private:

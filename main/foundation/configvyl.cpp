@@ -24,7 +24,7 @@ using sections::kVyl;
 namespace c = configkeys;
 using Check = CheckState;
 
-QString ouiNon(bool on) { return on ? keys::kOui : keys::kNon; }
+QString yesNo(bool on) { return on ? keys::kOui : keys::kNon; }
 
 bool isFourDigits(const QString& text)
 {
@@ -134,7 +134,7 @@ void ConfigVYL::loadServerAndIdentity()
         k.CheckIdentification.ticked = true;
     }
     k.NameBoite.text = s.LireParam(kConnexion, keys::kNameBv);
-    k.MotPasse.text = s.LireCodeParam();
+    k.MotPasse.text = s.readParamCode();
     k.ConfirmeMotPasse.text = k.MotPasse.text;
     setBox(k.ConfirmeMotPasse, false, BoxColour::LightGrey);
     k.NumTelephone.text = s.LireParam(kTelephone, keys::kTel);
@@ -171,9 +171,9 @@ void ConfigVYL::applyConfigurationLevel()
 
 // ---- checks ----------------------------------------------------------------------------
 
-void ConfigVYL::erreur(int text)
+void ConfigVYL::error(int text)
 {
-    m_s.questions.messageErreur(m_s.texts.ReadString(text), m_s.texts.ReadString(textids::kError));
+    m_s.questions.errorMessage(m_s.texts.ReadString(text), m_s.texts.ReadString(textids::kError));
 }
 
 bool ConfigVYL::TabConfig_Click(int tab)
@@ -197,12 +197,12 @@ bool ConfigVYL::verification_serveur()
 {
     bool ok = true;
     if (controls.NameServeur.trimmed().isEmpty()) {
-        erreur(textids::kServerNameIsEmpty);
+        error(textids::kServerNameIsEmpty);
         ok = false;
     }
     // The box holds four digits; a port typed in any other form does not reach the file.
     if (!isFourDigits(controls.NumSocket.trimmed())) {
-        erreur(textids::kServerPortMustHaveFour);
+        error(textids::kServerPortMustHaveFour);
         ok = false;
     }
     return ok;
@@ -214,11 +214,11 @@ bool ConfigVYL::verification_identification()
     bool ok = true;
     if (k.CheckIdentification.ticked) {
         if (k.NameBoite.text.isEmpty()) {
-            erreur(textids::kMailboxNameIsEmptyOr);
+            error(textids::kMailboxNameIsEmptyOr);
             ok = false;
         }
         if (k.ConfirmeMotPasse.enabled && k.ConfirmeMotPasse.text != k.MotPasse.text) {
-            erreur(textids::kConfirmationDoesNotMatchCode);
+            error(textids::kConfirmationDoesNotMatchCode);
             ok = false;
         }
     }
@@ -226,7 +226,7 @@ bool ConfigVYL::verification_identification()
     // refused before anything is written.
     const QString name = k.NameBoite.text.trimmed();
     if (ok && !name.isEmpty() && !AgentIdentity::isSafeIdentifier(name)) {
-        erreur(textids::kMailboxNameIsEmptyOr);
+        error(textids::kMailboxNameIsEmptyOr);
         ok = false;
     }
     return ok;
@@ -236,7 +236,7 @@ bool ConfigVYL::verification_telephone()
 {
     if (platform::toDouble(controls.NumTelephone.text).has_value())
         return true;
-    erreur(textids::kExtensionMustBeNumber);
+    error(textids::kExtensionMustBeNumber);
     return false;
 }
 
@@ -256,7 +256,7 @@ bool ConfigVYL::ok()
     const ConfigControls& k = controls;
 
     const QString storedName = s.LireParam(kConnexion, keys::kNameBv);
-    const QString storedCode = s.LireCodeParam();
+    const QString storedCode = s.readParamCode();
     const QString storedTel = s.LireParam(kTelephone, keys::kTel);
     const QString storedServer = s.LireGestion(kConnexion, keys::kNameServeur);
     const bool loggedIn = !m_s.identity.nameBv().isEmpty();
@@ -266,11 +266,11 @@ bool ConfigVYL::ok()
         s.EcrireGestion(kConnexion, c::kNumSocket, k.NumSocket);
         s.EcrireGestion(kConnexion, keys::kIdentification, keys::kOui);
         s.EcrireParam(kConnexion, keys::kNameBv, k.NameBoite.text);
-        s.EcrireCodeParam(k.MotPasse.text);
+        s.writeParamCode(k.MotPasse.text);
         s.EcrireParam(kTelephone, keys::kTel, k.NumTelephone.text);
         s.EcrireGestion(kConnexion, keys::kConfig, keys::kOui);
     }
-    s.EcrireGestion(kConnexion, c::kHorloge, ouiNon(k.CheckSynchroTime.ticked));
+    s.EcrireGestion(kConnexion, c::kHorloge, yesNo(k.CheckSynchroTime.ticked));
     const bool sameName = k.NameBoite.text == storedName;
     if (!sameName)
         switchAgentFile();
@@ -279,11 +279,11 @@ bool ConfigVYL::ok()
     s.EcrireGestion(kConnexion, c::kNumSocket, k.NumSocket);
     s.EcrireGestion(kTelephone, keys::kTel, k.NumTelephone.text);
     s.EcrireGestion(kConnexion, keys::kNameBv, k.NameBoite.text);
-    s.EcrireCodeGestion(k.MotPasse.text);
+    s.writeGestionCode(k.MotPasse.text);
     s.EcrireParam(kTelephone, keys::kTel, k.NumTelephone.text);
     s.EcrireParam(kConnexion, keys::kNameBv, k.NameBoite.text);
-    s.EcrireCodeParam(k.MotPasse.text);
-    s.EcrireGestion(kConnexion, keys::kIdentification, ouiNon(k.CheckIdentification.ticked));
+    s.writeParamCode(k.MotPasse.text);
+    s.EcrireGestion(kConnexion, keys::kIdentification, yesNo(k.CheckIdentification.ticked));
 
     if (loggedIn && sameName)
         writeLoggedInOptions();
@@ -291,7 +291,7 @@ bool ConfigVYL::ok()
     if (reconnectionWanted(storedName, storedCode, storedServer, storedTel)) {
         const QString text = QStringLiteral("      ") + m_s.texts.ReadString(textids::kConfigurationHasChanged) + QStringLiteral("\r\n\r\n")
             + m_s.texts.ReadString(textids::kReconnectNowQuestion) + QStringLiteral("  ");
-        if (m_s.questions.questionOuiNon(text, m_s.texts.ReadString(textids::kError))) {
+        if (m_s.questions.yesNoQuestion(text, m_s.texts.ReadString(textids::kError))) {
             m_peers.MnuDeconnexion_Click();
             platform::pumpEvents(0);
             platform::pumpEvents(m_s.durations.configReconnectWait);
@@ -322,26 +322,26 @@ void ConfigVYL::writeLoggedInOptions()
 {
     Settings& s = m_s.settings;
     const ConfigControls& k = controls;
-    s.EcrireParam(kConnexion, keys::kIdentification, ouiNon(k.CheckIdentification.ticked));
+    s.EcrireParam(kConnexion, keys::kIdentification, yesNo(k.CheckIdentification.ticked));
     s.EcrireGestion(kConnexion, keys::kConfig, keys::kOui);
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     if (m_peers.Flag_InitConnexion())
         s.EcrireParam(kVyl, c::kLogPause, QString::number(k.ComboConnecttype));
-    s.EcrireParam(kVyl, c::kAffAttente, ouiNon(k.chekFileAttente.ticked));
+    s.EcrireParam(kVyl, c::kAffAttente, yesNo(k.chekFileAttente.ticked));
     m_peers.setAffAttente(k.chekFileAttente.ticked);
     Q_EMIT hideRequested();
     platform::pumpEvents(0);
-    s.EcrireParam(kVyl, c::kAffAppel, ouiNon(k.CheckAffSdaAppele.ticked));
-    s.EcrireParam(kVyl, c::kInfoAppelEntrant, ouiNon(k.CheckAffInfoSon.ticked));
-    s.EcrireParam(kVyl, c::kFenetreAppelEntrant, ouiNon(k.CheckAffSon.ticked));
-    s.EcrireParam(kVyl, c::kFenetreGestionCom, ouiNon(k.CheckAffCom.ticked));
-    s.EcrireParam(kVyl, c::kSonAppelEntrant, ouiNon(k.CheckSon.ticked));
+    s.EcrireParam(kVyl, c::kAffAppel, yesNo(k.CheckAffSdaAppele.ticked));
+    s.EcrireParam(kVyl, c::kInfoAppelEntrant, yesNo(k.CheckAffInfoSon.ticked));
+    s.EcrireParam(kVyl, c::kFenetreAppelEntrant, yesNo(k.CheckAffSon.ticked));
+    s.EcrireParam(kVyl, c::kFenetreGestionCom, yesNo(k.CheckAffCom.ticked));
+    s.EcrireParam(kVyl, c::kSonAppelEntrant, yesNo(k.CheckSon.ticked));
     if (k.CheckSon.ticked)
         s.EcrireParam(kVyl, c::kFileSonAppelEntrant, k.FileWav);
-    s.EcrireParam(kVyl, c::kAvertir, ouiNon(k.CheckAvertirMV.ticked));
-    s.EcrireParam(kVyl, c::kAvertirAppelJournal, ouiNon(k.CheckAvertirJournalAppellant.ticked));
-    s.EcrireParam(kVyl, c::kJournalAppellant, ouiNon(k.CheckJournalAppelant.ticked));
-    s.EcrireParam(kTelephone, c::kMasqueTel, ouiNon(k.CheckMasqueNumTel.ticked));
+    s.EcrireParam(kVyl, c::kAvertir, yesNo(k.CheckAvertirMV.ticked));
+    s.EcrireParam(kVyl, c::kAvertirAppelJournal, yesNo(k.CheckAvertirJournalAppellant.ticked));
+    s.EcrireParam(kVyl, c::kJournalAppellant, yesNo(k.CheckJournalAppelant.ticked));
+    s.EcrireParam(kTelephone, c::kMasqueTel, yesNo(k.CheckMasqueNumTel.ticked));
     crm.applyAtOk();
     if (m_peers.Flag_AttenteACD())
         queues.write();

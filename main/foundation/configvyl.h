@@ -212,7 +212,7 @@ private:
     void switchAgentFile();
     bool reconnectionWanted(const QString& nameBv, const QString& code, const QString& server,
                             const QString& tel) const;
-    void erreur(int text);
+    void error(int text);
     void setBox(ConfigControls::Box& box, bool enabled, BoxColour colour);
     void readOptionToTick(const QString& key, CheckState& check);
 

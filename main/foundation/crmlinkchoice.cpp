@@ -14,7 +14,7 @@ namespace k = crmkeys;
 const std::array<QString, 4> kOptionKeys = {k::kFicheOutlook, k::kFicheOutlookOut, k::kFicheOutlookRing,
                                             k::kFicheOutlookInt};
 
-QString ouiNon(bool on) { return on ? keys::kOui : keys::kNon; }
+QString yesNo(bool on) { return on ? keys::kOui : keys::kNon; }
 
 } // namespace
 
@@ -121,7 +121,7 @@ void CrmLinkChoice::CdeDetails_Click()
 void CrmLinkChoice::CdeValiderUrl_Click()
 {
     m_settings.EcrireParam(kVyl, templateKey(), TxtdetailUrl);
-    m_settings.EcrireParam(kVyl, k::kAppliCodeClient, ouiNon(CheckCodeClientForFiche));
+    m_settings.EcrireParam(kVyl, k::kAppliCodeClient, yesNo(CheckCodeClientForFiche));
     editorVisible = false;
 }
 
@@ -148,7 +148,7 @@ void CrmLinkChoice::applyAtOk()
         break;
     }
     for (std::size_t i = 0; i < options.size(); ++i)
-        m_settings.EcrireParam(kVyl, kOptionKeys[i], ouiNon(options[i].ticked));
+        m_settings.EcrireParam(kVyl, kOptionKeys[i], yesNo(options[i].ticked));
 }
 
 } // namespace dalvora::foundation

@@ -30,9 +30,9 @@ CustomerSheet::CustomerSheet(const Settings& settings, const Logs& logs, Program
 {
 }
 
-bool CustomerSheet::isDiallableNumber(const QString& numero)
+bool CustomerSheet::isDiallableNumber(const QString& numberValue)
 {
-    for (const QChar c : numero) {
+    for (const QChar c : numberValue) {
         const bool allowed = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(' ')
             || c == QLatin1Char('+') || c == QLatin1Char('*') || c == QLatin1Char('#')
             || c == QLatin1Char('.') || c == QLatin1Char('-');
@@ -42,32 +42,32 @@ bool CustomerSheet::isDiallableNumber(const QString& numero)
     return true;
 }
 
-QString CustomerSheet::groupByTwo(const QString& numero)
+QString CustomerSheet::groupByTwo(const QString& numberValue)
 {
     QString grouped;
-    for (qsizetype i = 0; i < numero.size(); i += 2)
-        grouped += numero.mid(i, 2) + QLatin1Char(' ');
+    for (qsizetype i = 0; i < numberValue.size(); i += 2)
+        grouped += numberValue.mid(i, 2) + QLatin1Char(' ');
     return grouped.trimmed();
 }
 
-bool CustomerSheet::OuvrirFicheClient(const QString& numero)
+bool CustomerSheet::OuvrirFicheClient(const QString& numberValue)
 {
-    const QString fiche = m_settings.LireClientIni(kClient, QStringLiteral("Fiche")).trimmed();
+    const QString cardTemplate = m_settings.LireClientIni(kClient, QStringLiteral("Fiche")).trimmed();
     const QString keyUrl = m_settings.LireClientIni(kClient, QStringLiteral("KeyUrl")).trimmed();
     const QString formatTelSpace = m_settings.LireClientIni(kClient, QStringLiteral("FormatTelSpace")).trimmed();
-    if (fiche.isEmpty() || !fiche.contains(kPlaceholder))
+    if (cardTemplate.isEmpty() || !cardTemplate.contains(kPlaceholder))
         return false;
-    if (!isDiallableNumber(numero)) {
-        m_logs.TraceInfo(QStringLiteral(" OuvrirFicheClient : numéro refusé : ") + numero);
+    if (!isDiallableNumber(numberValue)) {
+        m_logs.TraceInfo(QStringLiteral(" OuvrirFicheClient : numéro refusé : ") + numberValue);
         return false;
     }
-    const QString numberText = formatTelSpace == kOui ? groupByTwo(numero) : numero.trimmed();
-    return keyUrl == kOui ? openAddress(fiche, numberText) : startCommand(fiche, numberText);
+    const QString numberText = formatTelSpace == kOui ? groupByTwo(numberValue) : numberValue.trimmed();
+    return keyUrl == kOui ? openAddress(cardTemplate, numberText) : startCommand(cardTemplate, numberText);
 }
 
-bool CustomerSheet::openAddress(const QString& fiche, const QString& numberText)
+bool CustomerSheet::openAddress(const QString& cardTemplate, const QString& numberText)
 {
-    QString address = fiche;
+    QString address = cardTemplate;
     address.replace(kPlaceholder, QString::fromLatin1(QUrl::toPercentEncoding(numberText)));
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
@@ -82,16 +82,16 @@ bool CustomerSheet::openAddress(const QString& fiche, const QString& numberText)
     return true;
 }
 
-bool CustomerSheet::startCommand(const QString& fiche, const QString& numberText)
+bool CustomerSheet::startCommand(const QString& cardTemplate, const QString& numberText)
 {
-    QStringList arguments = QProcess::splitCommand(fiche);
+    QStringList arguments = QProcess::splitCommand(cardTemplate);
     if (arguments.isEmpty())
         return false;
     // The number goes into the arguments only: it never chooses the program.
     const QString program = arguments.takeFirst();
     for (QString& argument : arguments)
         argument.replace(kPlaceholder, numberText);
-    QString commandLine = fiche;
+    QString commandLine = cardTemplate;
     m_logs.TraceInfo(commandLine.replace(kPlaceholder, numberText));
     if (program.isEmpty() || !m_launcher.startDetached(program, arguments)) {
         m_logs.LogErreur(kPlace, QStringLiteral("Lancement impossible : ") + program);

@@ -31,16 +31,16 @@ public:
     CustomerSheet(const Settings& settings, const Logs& logs, ProgramLauncher& launcher);
 
     // True when a sheet was started.
-    bool OuvrirFicheClient(const QString& numero);
+    bool OuvrirFicheClient(const QString& numberValue);
 
     // Digits, blanks and + * # . - only.
-    static bool isDiallableNumber(const QString& numero);
+    static bool isDiallableNumber(const QString& numberValue);
     // FormatTelSpace "Oui": groups of two characters from the left, single blanks between.
-    static QString groupByTwo(const QString& numero);
+    static QString groupByTwo(const QString& numberValue);
 
 private:
-    bool openAddress(const QString& fiche, const QString& numberText);
-    bool startCommand(const QString& fiche, const QString& numberText);
+    bool openAddress(const QString& cardTemplate, const QString& numberText);
+    bool startCommand(const QString& cardTemplate, const QString& numberText);
 
     const Settings& m_settings;
     const Logs& m_logs;

@@ -18,7 +18,7 @@ void DialerCard::FermerFicheAutoAcd()
     Q_EMIT ficheAutoAcdClosed();
 }
 
-QString DialerCard::entete() const
+QString DialerCard::header() const
 {
     return common::FieldString().add(IdAutomate6).add(IdAutomate2).add(IdAutomate1).add(IdAutomate5).text();
 }

@@ -28,7 +28,7 @@ public:
 
     // The head of every campaign message to the server: IdAutomate6, IdAutomate2,
     // IdAutomate1 and IdAutomate5, each followed by "|".
-    QString entete() const;
+    QString header() const;
 
     void FermerFicheAutoAcd();
 

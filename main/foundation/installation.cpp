@@ -14,12 +14,12 @@ using sections::kTelephone;
 namespace k = keys;
 
 // IsNumeric: the whole text, blanks around it allowed, is a number; an empty text is not.
-bool numerique(const QString& text)
+bool isNumeric(const QString& text)
 {
     return platform::toDouble(text).has_value();
 }
 
-QString premiereMajuscule(const QString& text)
+QString firstCapital(const QString& text)
 {
     return text.left(1).toUpper() + text.mid(1).toLower();
 }
@@ -31,17 +31,17 @@ FrmInstallation::FrmInstallation(Settings& settings, const Texts& texts, UserQue
 {
 }
 
-void FrmInstallation::echec(const QString& text, InstallationField field)
+void FrmInstallation::fail(const QString& text, InstallationField field)
 {
-    m_questions.messageErreur(text, m_texts.ReadString(textids::kError));
+    m_questions.errorMessage(text, m_texts.ReadString(textids::kError));
     Q_EMIT focusRequested(field);
 }
 
 bool FrmInstallation::verification_abonne()
 {
-    if (numerique(fields.NumAbonneTxt))
+    if (isNumeric(fields.NumAbonneTxt))
         return true;
-    echec(m_texts.ReadString(textids::kMailboxNumberMustBeNumber), InstallationField::NumAbonneTxt);
+    fail(m_texts.ReadString(textids::kMailboxNumberMustBeNumber), InstallationField::NumAbonneTxt);
     return false;
 }
 
@@ -51,20 +51,20 @@ bool FrmInstallation::verification_telephone()
         fields.NumPoste = fields.NumAbonneTxt;
         Q_EMIT fieldsChanged();
     }
-    if (numerique(fields.NumPoste))
+    if (isNumeric(fields.NumPoste))
         return true;
-    echec(m_texts.ReadString(textids::kExtensionMustBeNumber), InstallationField::NumPoste);
+    fail(m_texts.ReadString(textids::kExtensionMustBeNumber), InstallationField::NumPoste);
     return false;
 }
 
 bool FrmInstallation::verification_identification()
 {
     if (fields.NomTxt.isEmpty()) {
-        echec(m_texts.ReadString(textids::kEnterYourNameAndFirst), InstallationField::NomTxt);
+        fail(m_texts.ReadString(textids::kEnterYourNameAndFirst), InstallationField::NomTxt);
         return false;
     }
     if (fields.PrenomTxt.isEmpty()) {
-        echec(m_texts.ReadString(textids::kEnterYourNameAndFirst), InstallationField::PrenomTxt);
+        fail(m_texts.ReadString(textids::kEnterYourNameAndFirst), InstallationField::PrenomTxt);
         return false;
     }
     return true;
@@ -74,7 +74,7 @@ bool FrmInstallation::verification_serveur()
 {
     if (!fields.IPServeur.trimmed().isEmpty())
         return true;
-    echec(m_texts.ReadString(textids::kEnterNameOfCTIServer), InstallationField::IPServeur);
+    fail(m_texts.ReadString(textids::kEnterNameOfCTIServer), InstallationField::IPServeur);
     return false;
 }
 
@@ -88,8 +88,8 @@ bool FrmInstallation::CdeOk_Click()
     s.EcrireParam(kConnexion, k::kNameBv, fields.NumAbonneTxt);
     s.EcrireParam(kTelephone, k::kTel, fields.NumPoste);
     s.EcrireParam(kConnexion, k::kNom, fields.NomTxt.toUpper());
-    s.EcrireParam(kConnexion, k::kPrenom, premiereMajuscule(fields.PrenomTxt));
-    s.EcrireCodeParam(QString());
+    s.EcrireParam(kConnexion, k::kPrenom, firstCapital(fields.PrenomTxt));
+    s.writeParamCode(QString());
     s.EcrireGestion(kConnexion, k::kIdentification, k::kOui);
     s.EcrireGestion(kConnexion, k::kConfig, k::kOui);
     s.EcrireGestion(kConnexion, k::kInitConfig, QStringLiteral("1"));

@@ -25,8 +25,8 @@ enum class InstallationField { NumAbonneTxt, NumPoste, NomTxt, PrenomTxt, IPServ
 class FrmInstallation : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kMaxAbonne = 6;
-    static constexpr int kMaxPoste = 8;
+    static constexpr int kMaxSubscriber = 6;
+    static constexpr int kMaxStation = 8;
 
     FrmInstallation(Settings& settings, const Texts& texts, UserQuestions& questions, QObject* parent = nullptr);
 
@@ -51,7 +51,7 @@ Q_SIGNALS:
     void fieldsChanged();
 
 private:
-    void echec(const QString& text, InstallationField field);
+    void fail(const QString& text, InstallationField field);
 
     Settings& m_settings;
     const Texts& m_texts;

@@ -24,7 +24,7 @@ class Dialler {
 public:
     virtual ~Dialler() = default;
     // ComposerNumero: the single make-call routine.
-    virtual void ComposerNumero(const QString& numero) = 0;
+    virtual void ComposerNumero(const QString& numberValue) = 0;
 };
 
 class Softphone {

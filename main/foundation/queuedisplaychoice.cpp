@@ -7,7 +7,7 @@ namespace dalvora::foundation {
 namespace {
 namespace c = configkeys;
 
-QString ouiNon(bool on) { return on ? keys::kOui : keys::kNon; }
+QString yesNo(bool on) { return on ? keys::kOui : keys::kNon; }
 } // namespace
 
 void QueueDisplayChoice::writeFirstRunDefaults() const
@@ -63,12 +63,12 @@ void QueueDisplayChoice::load()
 void QueueDisplayChoice::write() const
 {
     const Settings& s = m_settings;
-    s.EcrireParam(c::kConfigAttente, c::kAttNombre, ouiNon(CheckAff_NbAttente.ticked));
-    s.EcrireParam(c::kConfigAttente, c::kAttAcd, ouiNon(Check_aff_ACDAtt.ticked));
+    s.EcrireParam(c::kConfigAttente, c::kAttNombre, yesNo(CheckAff_NbAttente.ticked));
+    s.EcrireParam(c::kConfigAttente, c::kAttAcd, yesNo(Check_aff_ACDAtt.ticked));
     const Option chosen = option == Option::None ? Option::SelectAcd : option;
-    s.EcrireParam(c::kConfigAttente, c::kAttSelectAcd, ouiNon(chosen == Option::SelectAcd));
-    s.EcrireParam(c::kConfigAttente, c::kAttAllAcd, ouiNon(chosen == Option::AllAcd));
-    s.EcrireParam(c::kConfigAttente, c::kAttFiltreAcd, ouiNon(chosen == Option::FiltreAcd));
+    s.EcrireParam(c::kConfigAttente, c::kAttSelectAcd, yesNo(chosen == Option::SelectAcd));
+    s.EcrireParam(c::kConfigAttente, c::kAttAllAcd, yesNo(chosen == Option::AllAcd));
+    s.EcrireParam(c::kConfigAttente, c::kAttFiltreAcd, yesNo(chosen == Option::FiltreAcd));
 }
 
 } // namespace dalvora::foundation

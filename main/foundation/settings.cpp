@@ -222,8 +222,8 @@ QString Settings::RegLireValeur(platform::RegistryRoot root, const QString& subK
     // The 100-character buffer: the value and its NUL must fit, else one blank.
     if (!value || value->size() > 99)
         return QStringLiteral(" ");
-    const qsizetype nul = value->indexOf(QChar(0));
-    return nul >= 0 ? value->left(nul) : *value;
+    const qsizetype nulAt = value->indexOf(QChar(0));
+    return nulAt >= 0 ? value->left(nulAt) : *value;
 }
 
 void Settings::RegSupprimerCle(platform::RegistryRoot root, const QString& subKey) const
@@ -267,22 +267,22 @@ bool Settings::ChoisirFichierParam(const QString& identifier, int place)
 
 // ---- the mailbox code through the usual operations --------------------------------------
 
-QString Settings::LireCodeGestion() const
+QString Settings::readGestionCode() const
 {
     return LireGestion(sections::kConnexion, keys::kAzt);
 }
 
-void Settings::EcrireCodeGestion(const QString& code) const
+void Settings::writeGestionCode(const QString& code) const
 {
     EcrireGestion(sections::kConnexion, keys::kAzt, code);
 }
 
-QString Settings::LireCodeParam() const
+QString Settings::readParamCode() const
 {
     return LireParam(sections::kConnexion, keys::kAzt);
 }
 
-void Settings::EcrireCodeParam(const QString& code) const
+void Settings::writeParamCode(const QString& code) const
 {
     EcrireParam(sections::kConnexion, keys::kAzt, code);
 }

@@ -112,10 +112,10 @@ public:
     void resetToStation();
 
     // The mailbox code (CONNEXION / AZT), stored only in protected form.
-    QString LireCodeGestion() const;
-    void EcrireCodeGestion(const QString& code) const;
-    QString LireCodeParam() const;
-    void EcrireCodeParam(const QString& code) const;
+    QString readGestionCode() const;
+    void writeGestionCode(const QString& code) const;
+    QString readParamCode() const;
+    void writeParamCode(const QString& code) const;
 
     const QString& AppPath() const { return m_appPath; }
     const QString& CheminConfig() const { return m_cheminConfig; }

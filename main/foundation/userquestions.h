@@ -11,7 +11,7 @@ public:
     virtual ~UserQuestions() = default;
 
     // MessageErreur: modal, critical-stop icon, a single OK button.
-    virtual void messageErreur(const QString& text, const QString& title) = 0;
+    virtual void errorMessage(const QString& text, const QString& title) = 0;
     // A modal message with no icon and a single OK button.
     virtual void message(const QString& text, const QString& title) = 0;
     // A modal message with the information icon and a single OK button.
@@ -19,9 +19,9 @@ public:
     // A modal warning with the exclamation icon and a single OK button.
     virtual void warning(const QString& text, const QString& title) { message(text, title); }
     // A modal question with the question icon and Yes and No buttons; true for Yes.
-    virtual bool questionOuiNon(const QString& text, const QString& title) = 0;
+    virtual bool yesNoQuestion(const QString& text, const QString& title) = 0;
     // The same question under the critical-stop icon, for a step the user must weigh.
-    virtual bool criticalQuestion(const QString& text, const QString& title) { return questionOuiNon(text, title); }
+    virtual bool criticalQuestion(const QString& text, const QString& title) { return yesNoQuestion(text, title); }
 };
 
 } // namespace dalvora::foundation

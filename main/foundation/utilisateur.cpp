@@ -14,7 +14,7 @@ namespace {
 const QString kNameBv = QStringLiteral("NAMEBV");
 const QString kTel = QStringLiteral("Tel");
 const QString kLineName = QStringLiteral("LineName");
-constexpr int kNiveauAdministrateur = 2;
+constexpr int kAdministratorLevel = 2;
 } // namespace
 
 Utilisateur::Utilisateur(Services services, QObject* parent) : QObject(parent), m_s(services)
@@ -59,7 +59,7 @@ void Utilisateur::load()
     traceFields();
     if (m_s.context.TypePABX() == common::pbx::kNortel)
         m_lineNameVisible = true;
-    if (m_s.context.Niveau_Configuration() != kNiveauAdministrateur) {
+    if (m_s.context.Niveau_Configuration() != kAdministratorLevel) {
         m_numtelAgentEnabled = false;
         m_s.logs.TraceInfo(QStringLiteral(" Form utilisateur niveau de configuration pas administrateur"));
     }
@@ -96,13 +96,13 @@ void Utilisateur::search()
         return;
     }
     const UtilisateurContext& c = m_s.context;
-    const bool texte = c.Flag_ProtocoleTexte();
+    const bool content = c.Flag_ProtocoleTexte();
     qsizetype matches = 0;
     qsizetype last = -1;
     // Compared without copies: the list can hold thousands of subscribers and the search
     // runs at every key press.
     for (qsizetype i = 0, n = c.NbAbonnes(); i < n; ++i) {
-        const QString name = texte ? c.NomCompletAbonne(i) : c.NomAbonne(i);
+        const QString name = content ? c.NomCompletAbonne(i) : c.NomAbonne(i);
         if (name.contains(wanted, Qt::CaseInsensitive)) {
             ++matches;
             last = i;
@@ -111,7 +111,7 @@ void Utilisateur::search()
     if (matches != 1)
         return;
     setNameBv(c.BoiteAbonne(last));
-    m_nameUserIdentifie = texte ? c.NomCompletAbonne(last) : c.NomAbonne(last);
+    m_nameUserIdentifie = content ? c.NomCompletAbonne(last) : c.NomAbonne(last);
     Q_EMIT changed();
 }
 

@@ -18,15 +18,15 @@ VoiceMailWatch::VoiceMailWatch(const Texts& texts, const SocketHolder& socket,
                                QObject* parent)
     : QObject(parent), m_texts(texts), m_socket(socket), m_session(session), m_durations(durations)
 {
-    m_connexion.setSingleShot(true);
+    m_connection.setSingleShot(true);
     m_decrochage.setSingleShot(true);
-    connect(&m_connexion, &QTimer::timeout, this, &VoiceMailWatch::attenteConnexionTick);
+    connect(&m_connection, &QTimer::timeout, this, &VoiceMailWatch::attenteConnexionTick);
     connect(&m_decrochage, &QTimer::timeout, this, &VoiceMailWatch::attenteDecrochageTick);
 }
 
-void VoiceMailWatch::startAttenteConnexion() { m_connexion.start(m_durations.voiceMailSetUpWait); }
+void VoiceMailWatch::startAttenteConnexion() { m_connection.start(m_durations.voiceMailSetUpWait); }
 
-void VoiceMailWatch::stopAttenteConnexion() { m_connexion.stop(); }
+void VoiceMailWatch::stopAttenteConnexion() { m_connection.stop(); }
 
 void VoiceMailWatch::startAttenteDecrochage(int ms) { m_decrochage.start(ms); }
 
@@ -45,10 +45,10 @@ void VoiceMailWatch::attenteConnexionTick()
     // The greeting window stays open; only the reference to it is dropped.
     if (m_session.ModeSessionBV() == kAccueil)
         m_session.forgetGreetingWindow();
-    m_connexion.stop();
+    m_connection.stop();
     sendEndOfCall();
     m_decrochage.stop();
-    Q_EMIT appelPosteInfo(m_texts.ReadString(textids::kVoiceMailDidNotCall), false);
+    Q_EMIT stationCallInfo(m_texts.ReadString(textids::kVoiceMailDidNotCall), false);
     Q_EMIT mousePointerDefault();
 }
 
@@ -57,7 +57,7 @@ void VoiceMailWatch::attenteDecrochageTick()
     // The mail client's session has no dialog of its own; any other one, also a call the
     // server placed without a request, is left with its buttons so that it can be closed.
     if (m_session.ModeSessionBV() != kSmtp)
-        Q_EMIT appelPosteInfo(m_texts.ReadString(textids::kYouDidNotPickUp), true);
+        Q_EMIT stationCallInfo(m_texts.ReadString(textids::kYouDidNotPickUp), true);
     m_decrochage.stop();
     Q_EMIT mousePointerDefault();
 }

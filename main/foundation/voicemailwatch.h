@@ -37,7 +37,7 @@ public:
     void startAttenteDecrochage(int ms);
     void startAttenteDecrochage();
     void stopAttenteDecrochage();
-    bool attenteConnexionActive() const { return m_connexion.isActive(); }
+    bool attenteConnexionActive() const { return m_connection.isActive(); }
     bool attenteDecrochageActive() const { return m_decrochage.isActive(); }
 
     // CauseAppel: "Busy", "Noanswer", "Answer" or another value.
@@ -45,7 +45,7 @@ public:
 
 Q_SIGNALS:
     // ObjAppelPoste: Info = info, CdeOk shown, and CdeAnnuler shown too when showCancel.
-    void appelPosteInfo(const QString& info, bool showCancel);
+    void stationCallInfo(const QString& info, bool showCancel);
     // ObjDialogueBV: CdePlay, CdeRecord, LabLecture and LabRecord shown.
     void greetingControlsShown();
     void mousePointerDefault();
@@ -59,7 +59,7 @@ private:
     const SocketHolder& m_socket;
     VoiceMailSession& m_session;
     const Durations& m_durations;
-    QTimer m_connexion;
+    QTimer m_connection;
     QTimer m_decrochage;
 };
 

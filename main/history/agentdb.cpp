@@ -256,16 +256,16 @@ std::unique_ptr<AgentDbWindowConnection> AgentDbWindowConnection::open(const Age
                                                                        const foundation::Logs& logs,
                                                                        const QString& placeName)
 {
-    const QString path = owner.CheminBase(place);
+    const QString path = owner.databasePath(place);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return nullptr;
-    auto connexion = std::make_unique<AgentDbWindowConnection>(owner, path);
-    if (!connexion->isOpen()) {
-        if (!connexion->m_reported)
-            logs.LogErreur(placeName, connexion->errorText());
+    auto connection = std::make_unique<AgentDbWindowConnection>(owner, path);
+    if (!connection->isOpen()) {
+        if (!connection->m_reported)
+            logs.LogErreur(placeName, connection->errorText());
         return nullptr;
     }
-    return connexion;
+    return connection;
 }
 
 AgentDbWindowConnection::~AgentDbWindowConnection()
@@ -277,7 +277,7 @@ AgentDbWindowConnection::~AgentDbWindowConnection()
     QSqlDatabase::removeDatabase(m_name);
 }
 
-QString AgentDb::CheminBase(int place) const
+QString AgentDb::databasePath(int place) const
 {
     const QString path = m_settings.LireGestion(foundation::sections::kConnexion, foundation::keys::kPath);
     m_logs.TraceInfo(QStringLiteral(" VYL %1 CheminReseau : ").arg(place) + path);
@@ -292,7 +292,7 @@ QString AgentDb::CheminBase(int place) const
 
 void AgentDb::InitBaseDonnees()
 {
-    const QString path = CheminBase(11);
+    const QString path = databasePath(11);
     if (path.isEmpty()) {
         m_logs.LogErreur(kPlace, QStringLiteral("Identifiant d'agent refusé pour un nom de fichier : ")
                                      + m_identity.nameBv());

@@ -98,7 +98,7 @@ public:
     // Writes the trace " VYL <place> CheminReseau : " with PATH and returns the agent's
     // file: <AppPath>/file/Vyl<NAMEBV>.db in local mode, <PATH>/Vyl<NAMEBV>.db in network
     // mode. Empty when NAMEBV is not a safe file name.
-    QString CheminBase(int place) const;
+    QString databasePath(int place) const;
 
     // Makes sure the agent's file exists with every table of the schema; existing rows
     // are kept. The first time in a run, it ends the history rows that an earlier run left

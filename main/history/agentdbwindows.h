@@ -10,15 +10,15 @@ class AgentDbWindows {
 public:
     virtual ~AgentDbWindows() = default;
     // The directory FormAnnuaireVYL.
-    virtual void ouvrirAnnuaire() = 0;
+    virtual void openDirectory() = 0;
     // The directory, with a new contact started for that number (in its first number).
-    virtual void nouvelleFicheAnnuaire(const QString& numero) = 0;
+    virtual void newDirectoryCard(const QString& numberValue) = 0;
     // The call history FormHistorique.
-    virtual void ouvrirHistorique() = 0;
+    virtual void openHistory() = 0;
     // The filtering rules FormFiltrage.
-    virtual void ouvrirFiltrage() = 0;
+    virtual void openFiltering() = 0;
     // The notice FormInfoHisto that the history holds more rows than NbHisto allows.
-    virtual void avertirHistoriqueVolumineux() = 0;
+    virtual void warnLargeHistory() = 0;
 };
 
 } // namespace dalvora::history

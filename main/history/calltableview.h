@@ -6,18 +6,18 @@
 
 namespace dalvora::history {
 
-struct AppelCourant {
+struct CurrentCall {
     qint32 RefCom = 0;
     qint32 Etat = 0;     // the call table's states; 4 ringing, 5 queued
     QString Numero;      // the caller's number
     QString DeviceCom;   // the device the CSTA event named, which deflections name
 };
 
-class TableAppels {
+class CallTable {
 public:
-    virtual ~TableAppels() = default;
+    virtual ~CallTable() = default;
     // The call of that reference while it is in the table.
-    virtual std::optional<AppelCourant> ChercherComParRefCom(qint32 refCom) const = 0;
+    virtual std::optional<CurrentCall> ChercherComParRefCom(qint32 refCom) const = 0;
 };
 
 } // namespace dalvora::history

@@ -15,26 +15,26 @@ namespace dalvora::history {
 
 namespace {
 
-using Genre = RowidTableModel::Genre;
+using Category = RowidTableModel::Category;
 
-const std::vector<RowidTableModel::Colonne>& colonnesAnnuaire()
+const std::vector<RowidTableModel::TableColumn>& directoryColumns()
 {
-    static const std::vector<RowidTableModel::Colonne> c = {
-        {QStringLiteral("Societe"), Genre::Texte},
-        {QStringLiteral("Nom"), Genre::Texte},
-        {QStringLiteral("Prenom"), Genre::Texte},
-        {QString(), Genre::Aucun, false},
-        {QStringLiteral("Tel1"), Genre::Numero},
-        {QString(), Genre::Aucun, false},
-        {QStringLiteral("Tel2"), Genre::Numero},
-        {QString(), Genre::Aucun, false},
-        {QStringLiteral("Tel3"), Genre::Numero},
+    static const std::vector<RowidTableModel::TableColumn> c = {
+        {QStringLiteral("Societe"), Category::Texte},
+        {QStringLiteral("Nom"), Category::Texte},
+        {QStringLiteral("Prenom"), Category::Texte},
+        {QString(), Category::None, false},
+        {QStringLiteral("Tel1"), Category::Numero},
+        {QString(), Category::None, false},
+        {QStringLiteral("Tel2"), Category::Numero},
+        {QString(), Category::None, false},
+        {QStringLiteral("Tel3"), Category::Numero},
     };
     return c;
 }
 
 // The last character the engine orders: every text that starts with p sorts before p and it.
-const QString kApresTout = QString::fromUcs4(U"\U0010FFFF", 1);
+const QString kAfterAll = QString::fromUcs4(U"\U0010FFFF", 1);
 
 } // namespace
 
@@ -44,94 +44,94 @@ DirectoryBook::DirectoryBook(AgentDb& db, foundation::Settings& settings, const 
 {
 }
 
-DirectoryBook::~DirectoryBook() { fermer(); }
+DirectoryBook::~DirectoryBook() { shutDown(); }
 
-bool DirectoryBook::ouvrir()
+bool DirectoryBook::openUp()
 {
-    fermer();
-    if (const QString path = m_db.CheminBase(7); path.isEmpty() || !QFileInfo::exists(path))
+    shutDown();
+    if (const QString path = m_db.databasePath(7); path.isEmpty() || !QFileInfo::exists(path))
         m_db.InitBaseDonnees();
-    m_connexion = AgentDbWindowConnection::open(m_db, 8, m_logs, QStringLiteral("FormAnnuaireVYL"));
-    if (!m_connexion)
+    m_connection = AgentDbWindowConnection::open(m_db, 8, m_logs, QStringLiteral("FormAnnuaireVYL"));
+    if (!m_connection)
         return false;
-    m_model = std::make_unique<RowidTableModel>(m_connexion->database(), QStringLiteral("Annuaire"),
-                                                colonnesAnnuaire());
-    connect(m_model.get(), &RowidTableModel::ecritureRefusee, this, [this](const QString& e) {
+    m_model = std::make_unique<RowidTableModel>(m_connection->database(), QStringLiteral("Annuaire"),
+                                                directoryColumns());
+    connect(m_model.get(), &RowidTableModel::writeRefused, this, [this](const QString& e) {
         m_logs.LogErreur(QStringLiteral("FormAnnuaireVYL"), e);
-        Q_EMIT ecritureRefusee(e);
+        Q_EMIT writeRefused(e);
     });
-    m_colonneTri = kSociete;
-    cliquerEntete(kSociete);
+    m_sortColumn = kSociete;
+    clickHeader(kSociete);
     return true;
 }
 
-void DirectoryBook::fermer()
+void DirectoryBook::shutDown()
 {
     m_model.reset();
-    m_connexion.reset();
+    m_connection.reset();
 }
 
-QString DirectoryBook::ordre() const
+QString DirectoryBook::order() const
 {
-    const QString sens = m_croissant ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
-    return colonnesAnnuaire()[size_t(m_colonneTri)].champ + QStringLiteral(" COLLATE NOCASE") + sens
-           + QStringLiteral(", rowid") + sens;
+    const QString side = m_ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    return directoryColumns()[size_t(m_sortColumn)].fieldText + QStringLiteral(" COLLATE NOCASE") + side
+           + QStringLiteral(", rowid") + side;
 }
 
-void DirectoryBook::trier(int colonne, bool croissant)
+void DirectoryBook::sortBy(int column, bool ascending)
 {
     if (!m_model)
         return;
-    m_colonneTri = colonne;
-    m_croissant = croissant;
-    if (!m_model->selectionner(ordre()))
-        m_logs.LogErreur(QStringLiteral("FormAnnuaireVYL"), m_model->erreur());
-    Q_EMIT lignesChangees();
+    m_sortColumn = column;
+    m_ascending = ascending;
+    if (!m_model->selectEntries(order()))
+        m_logs.LogErreur(QStringLiteral("FormAnnuaireVYL"), m_model->error());
+    Q_EMIT rowsChanged();
 }
 
-void DirectoryBook::cliquerEntete(int colonne)
+void DirectoryBook::clickHeader(int column)
 {
-    if (colonne < 0 || colonne >= kColonnes || colonnesAnnuaire()[size_t(colonne)].genre == Genre::Aucun)
+    if (column < 0 || column >= kColumns || directoryColumns()[size_t(column)].category == Category::None)
         return;
-    trier(colonne, !m_croissant);
+    sortBy(column, !m_ascending);
 }
 
-std::optional<int> DirectoryBook::chercher(int colonne, const QString& texte)
+std::optional<int> DirectoryBook::find(int column, const QString& content)
 {
-    if (!m_model || colonne < 0 || colonne >= kColonnes || colonnesAnnuaire()[size_t(colonne)].genre == Genre::Aucun)
+    if (!m_model || column < 0 || column >= kColumns || directoryColumns()[size_t(column)].category == Category::None)
         return std::nullopt;
-    trier(colonne, true);
-    QString s = texte;
+    sortBy(column, true);
+    QString s = content;
     while (s.endsWith(QLatin1Char(' ')))
         s.chop(1);
-    const QString champ = colonnesAnnuaire()[size_t(colonne)].champ;
+    const QString fieldText = directoryColumns()[size_t(column)].fieldText;
     QSqlQuery q(m_model->database());
     q.setForwardOnly(true);
-    for (qsizetype k = texte.size(); k >= 1; --k) {
+    for (qsizetype k = content.size(); k >= 1; --k) {
         const QString p = s.left(k);
         if (p.isEmpty())
             continue;
         q.prepare(QStringLiteral("SELECT %1, rowid FROM Annuaire WHERE %1 COLLATE NOCASE >= ? AND %1 COLLATE NOCASE < ? "
                                  "ORDER BY %1 COLLATE NOCASE, rowid LIMIT 1")
-                      .arg(champ));
+                      .arg(fieldText));
         q.addBindValue(p);
-        q.addBindValue(p + kApresTout);
+        q.addBindValue(p + kAfterAll);
         if (!q.exec() || !q.next())
             continue;
-        const QString valeur = q.value(0).toString();
+        const QString fieldValue = q.value(0).toString();
         const qint64 id = q.value(1).toLongLong();
         q.finish();
         q.prepare(QStringLiteral("SELECT COUNT(*) FROM Annuaire WHERE %1 IS NULL OR %1 COLLATE NOCASE < ? "
                                  "OR (%1 COLLATE NOCASE = ? AND rowid < ?)")
-                      .arg(champ));
-        q.addBindValue(valeur);
-        q.addBindValue(valeur);
+                      .arg(fieldText));
+        q.addBindValue(fieldValue);
+        q.addBindValue(fieldValue);
         q.addBindValue(id);
         if (!q.exec() || !q.next())
             return std::nullopt;
         const int row = q.value(0).toInt();
         q.finish();
-        m_model->chargerJusqua(row);
+        m_model->fetchUntil(row);
         if (m_model->rowid(row) != id)
             return std::nullopt;
         return row;
@@ -139,95 +139,95 @@ std::optional<int> DirectoryBook::chercher(int colonne, const QString& texte)
     return std::nullopt;
 }
 
-int DirectoryBook::colonneNumero(int colonneBouton)
+int DirectoryBook::numberColumn(int buttonColumn)
 {
-    switch (colonneBouton) {
-    case kBouton1:
+    switch (buttonColumn) {
+    case kButton1:
         return kTel1;
-    case kBouton2:
+    case kButton2:
         return kTel2;
-    case kBouton3:
+    case kButton3:
         return kTel3;
     default:
         return -1;
     }
 }
 
-bool DirectoryBook::composerNumero(const QString& numero)
+bool DirectoryBook::dialNumber(const QString& numberValue)
 {
-    const QString n = RowidTableModel::nettoyerNumero(numero);
+    const QString n = RowidTableModel::cleanNumber(numberValue);
     if (n.isEmpty())
         return false;
     m_dialler.ComposerNumero(n);
     return true;
 }
 
-bool DirectoryBook::composer(int row, int colonne)
+bool DirectoryBook::dial(int row, int column)
 {
-    if (!m_model || (colonne != kTel1 && colonne != kTel2 && colonne != kTel3))
+    if (!m_model || (column != kTel1 && column != kTel2 && column != kTel3))
         return false;
-    return composerNumero(m_model->texte(row, colonne));
+    return dialNumber(m_model->content(row, column));
 }
 
-QStringList DirectoryBook::numeros(int row) const
+QStringList DirectoryBook::numberList(int row) const
 {
     if (!m_model || row < 0 || row >= m_model->rowCount())
         return {};
-    return {m_model->texte(row, kTel1).trimmed(), m_model->texte(row, kTel2).trimmed(),
-            m_model->texte(row, kTel3).trimmed()};
+    return {m_model->content(row, kTel1).trimmed(), m_model->content(row, kTel2).trimmed(),
+            m_model->content(row, kTel3).trimmed()};
 }
 
-bool DirectoryBook::ajouterContact(const Contact& c)
+bool DirectoryBook::addContact(const Contact& c)
 {
     if (!m_model)
         return false;
     if (c.Societe.trimmed().isEmpty() && c.Nom.trimmed().isEmpty() && c.Prenom.trimmed().isEmpty())
         return false;
-    const qint64 id = m_model->ajouter({{QStringLiteral("Societe"), c.Societe},
+    const qint64 id = m_model->addEntry({{QStringLiteral("Societe"), c.Societe},
                                         {QStringLiteral("Nom"), c.Nom},
                                         {QStringLiteral("Prenom"), c.Prenom},
                                         {QStringLiteral("Tel1"), c.Tel1},
                                         {QStringLiteral("Tel2"), c.Tel2},
                                         {QStringLiteral("Tel3"), c.Tel3}});
-    Q_EMIT lignesChangees();
+    Q_EMIT rowsChanged();
     return id != 0;
 }
 
-bool DirectoryBook::supprimerLignes(const QList<int>& rows)
+bool DirectoryBook::deleteRows(const QList<int>& rows)
 {
     if (!m_model)
         return false;
-    const bool ok = m_model->supprimerLignes(rows);
-    Q_EMIT lignesChangees();
+    const bool ok = m_model->deleteRows(rows);
+    Q_EMIT rowsChanged();
     return ok;
 }
 
-bool DirectoryBook::creationFicheAuto() const
+bool DirectoryBook::createFicheAuto() const
 {
     return m_settings.LireParam(keys::kSectionRepertoire, keys::kCreateFicheAuto) == keys::kOui;
 }
 
-void DirectoryBook::setCreationFicheAuto(bool oui)
+void DirectoryBook::setCreateFicheAuto(bool yes)
 {
-    m_settings.EcrireParam(keys::kSectionRepertoire, keys::kCreateFicheAuto, oui ? keys::kOui : keys::kNon);
+    m_settings.EcrireParam(keys::kSectionRepertoire, keys::kCreateFicheAuto, yes ? keys::kOui : keys::kNon);
 }
 
-void DirectoryBook::setAjoutNumeroFinCommunication(bool oui)
+void DirectoryBook::setAddAutoAnnuaire(bool yes)
 {
-    m_settings.EcrireParam(foundation::sections::kVyl, keys::kAddAutoAnnuaire, oui ? keys::kOui : keys::kNon);
+    m_settings.EcrireParam(foundation::sections::kVyl, keys::kAddAutoAnnuaire, yes ? keys::kOui : keys::kNon);
 }
 
-QRect DirectoryBook::positionEnregistree() const
+QRect DirectoryBook::savedPosition() const
 {
-    const auto lire = [this](const QString& key) {
+    const auto read = [this](const QString& key) {
         return int(platform::valInteger(m_settings.LireParam(keys::kSectionRepertoire, key)));
     };
-    const int left = std::max(0, lire(keys::kLeft));
-    const int top = std::max(0, lire(keys::kTop));
-    return QRect(left, top, std::max(0, lire(keys::kWidth)), std::max(0, lire(keys::kHeight)));
+    const int left = std::max(0, read(keys::kLeft));
+    const int top = std::max(0, read(keys::kTop));
+    return QRect(left, top, std::max(0, read(keys::kWidth)), std::max(0, read(keys::kHeight)));
 }
 
-void DirectoryBook::enregistrerPosition(const QRect& t)
+void DirectoryBook::savePosition(const QRect& t)
 {
     m_settings.EcrireParam(keys::kSectionRepertoire, keys::kLeft, QString::number(t.left()));
     m_settings.EcrireParam(keys::kSectionRepertoire, keys::kTop, QString::number(t.top()));

@@ -35,7 +35,7 @@ class DirectoryBook : public QObject {
     Q_OBJECT
 public:
     // The grid's columns: company, name, first name, then each number after its dial button.
-    enum Colonne { kSociete, kNom, kPrenom, kBouton1, kTel1, kBouton2, kTel2, kBouton3, kTel3, kColonnes };
+    enum TableColumn { kSociete, kNom, kPrenom, kButton1, kTel1, kButton2, kTel2, kButton3, kTel3, kColumns };
 
     DirectoryBook(AgentDb& db, foundation::Settings& settings, const foundation::Logs& logs,
                   foundation::Dialler& dialler, QObject* parent = nullptr);
@@ -43,67 +43,67 @@ public:
 
     // The window's load: makes sure the file exists, opens the window's own connection and
     // sorts by company. False when there is no file: the window shows no rows.
-    bool ouvrir();
+    bool openUp();
     // The window's unload.
-    void fermer();
-    bool estOuvert() const { return m_model != nullptr; }
+    void shutDown();
+    bool isOpen() const { return m_model != nullptr; }
     // nullptr while closed or without file.
     RowidTableModel* model() const { return m_model.get(); }
 
     // A click on header c: sorts by c, descending after an ascending sort, else ascending.
     // Button columns have nothing to sort.
-    void cliquerEntete(int colonne);
-    bool triCroissant() const { return m_croissant; }
-    int colonneTri() const { return m_colonneTri; }
+    void clickHeader(int column);
+    bool sortAscending() const { return m_ascending; }
+    int sortColumn() const { return m_sortColumn; }
 
     // Sorts ascending by c, then finds the first row whose cell in c starts with the longest
     // beginning of texte, case ignored; its row (loaded into the grid), or nullopt.
-    std::optional<int> chercher(int colonne, const QString& texte);
+    std::optional<int> find(int column, const QString& content);
 
     // The number column dialled by a button column, or -1.
-    static int colonneNumero(int colonneBouton);
+    static int numberColumn(int buttonColumn);
     // Dials the cleaned number of that row's cell; false when nothing was dialled.
-    bool composer(int row, int colonneNumero);
+    bool dial(int row, int numberColumn);
     // The three numbers of a row, trimmed, for the dial menu.
-    QStringList numeros(int row) const;
+    QStringList numberList(int row) const;
     // Dials a number taken from the dial menu.
-    bool composerNumero(const QString& numero);
+    bool dialNumber(const QString& numberValue);
 
     // Saves the contact when it has a company, a name or a first name; false (nothing
     // written) otherwise or when the write failed. The grid is sorted again.
-    bool ajouterContact(const Contact& contact);
+    bool addContact(const Contact& contact);
     // Deletes those rows of the grid; false when the deletion failed (nothing deleted).
-    bool supprimerLignes(const QList<int>& rows);
+    bool deleteRows(const QList<int>& rows);
 
     // CreateFicheAuto and AddAutoAnnuaire.
-    bool creationFicheAuto() const;
-    void setCreationFicheAuto(bool oui);
-    void setAjoutNumeroFinCommunication(bool oui);
+    bool createFicheAuto() const;
+    void setCreateFicheAuto(bool yes);
+    void setAddAutoAnnuaire(bool yes);
 
     // The stored place, twips: negative left and top become 0; a size that is not
     // positive stays unset (0).
-    QRect positionEnregistree() const;
-    void enregistrerPosition(const QRect& twips);
+    QRect savedPosition() const;
+    void savePosition(const QRect& twips);
 
 Q_SIGNALS:
     // The grid's rows were selected again (sort, add, delete).
-    void lignesChangees();
+    void rowsChanged();
     // A write to the file failed (read-only, locked): the rows stay as they were.
-    void ecritureRefusee(const QString& erreur);
+    void writeRefused(const QString& error);
 
 private:
-    void trier(int colonne, bool croissant);
-    QString ordre() const;
+    void sortBy(int column, bool ascending);
+    QString order() const;
 
     AgentDb& m_db;
     foundation::Settings& m_settings;
     const foundation::Logs& m_logs;
     foundation::Dialler& m_dialler;
-    std::unique_ptr<AgentDbWindowConnection> m_connexion;
+    std::unique_ptr<AgentDbWindowConnection> m_connection;
     std::unique_ptr<RowidTableModel> m_model;
-    int m_colonneTri = kSociete;
+    int m_sortColumn = kSociete;
     // The first sort at load is ascending.
-    bool m_croissant = false;
+    bool m_ascending = false;
 };
 
 } // namespace dalvora::history

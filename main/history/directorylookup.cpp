@@ -16,71 +16,71 @@ namespace {
 
 // Equality only, on indexed columns (plain "=" terms keep every one on its index); NOCASE
 // because the directory's own sort ignores case.
-const QString kRequete = QStringLiteral(
+const QString kQuery = QStringLiteral(
     "SELECT Societe, Nom, Prenom FROM Annuaire WHERE Tel1 = ? OR Tel1 = ? OR Tel2 = ? OR Tel2 = ? "
     "OR Tel3 = ? OR Tel3 = ? ORDER BY Societe COLLATE NOCASE LIMIT 1");
 
 } // namespace
 
-DirectoryLookup::DirectoryLookup(AgentDb& db, const SpeedDialStore& speedDials, const ListeAbonnes& abonnes,
+DirectoryLookup::DirectoryLookup(AgentDb& db, const SpeedDialStore& speedDials, const ListeAbonnes& subscriberList,
                                  const foundation::Logs& logs)
-    : m_db(db), m_speedDials(speedDials), m_abonnes(abonnes), m_logs(logs)
+    : m_db(db), m_speedDials(speedDials), m_subscribers(subscriberList), m_logs(logs)
 {
 }
 
-QString DirectoryLookup::RechercheRépertoire(const QString& numero) const
+QString DirectoryLookup::RechercheRépertoire(const QString& numberValue) const
 {
     // Its trace lines reach the file together, in one write, when the lookup returns.
     const platform::AppendFile::Batch lines = m_logs.batchTrace();
-    const QString path = m_db.CheminBase(13);
-    m_logs.TraceInfo(QStringLiteral(" RechercheRépertoire : ") + numero);
+    const QString path = m_db.databasePath(13);
+    m_logs.TraceInfo(QStringLiteral(" RechercheRépertoire : ") + numberValue);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return {};
 
     AgentDbSession session(m_db, path);
     if (!session.isOpen()) {
-        m_logs.TraceInfo(QStringLiteral(" Erreur RechercheRépertoire : KO  ") + kRequete + QStringLiteral("\r\n")
+        m_logs.TraceInfo(QStringLiteral(" Erreur RechercheRépertoire : KO  ") + kQuery + QStringLiteral("\r\n")
                          + session.errorText());
         return {};
     }
-    const QString affichage = common::FormaterAffichageTel(numero);
-    bool trouve = false;
-    QString nom;
+    const QString displayForm = common::FormaterAffichageTel(numberValue);
+    bool found = false;
+    QString nameText;
     {
-        QSqlQuery& q = session.query(kRequete);
+        QSqlQuery& q = session.query(kQuery);
         for (int i = 0; i < 3; ++i) {
-            q.addBindValue(numero);
-            q.addBindValue(affichage);
+            q.addBindValue(numberValue);
+            q.addBindValue(displayForm);
         }
         if (!q.exec()) {
-            m_logs.TraceInfo(QStringLiteral(" Erreur RechercheRépertoire : KO  ") + kRequete + QStringLiteral("\r\n")
+            m_logs.TraceInfo(QStringLiteral(" Erreur RechercheRépertoire : KO  ") + kQuery + QStringLiteral("\r\n")
                              + q.lastError().text().trimmed());
             return {};
         }
         if (q.next()) {
-            trouve = true;
-            nom = q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString() + QStringLiteral("  ")
+            found = true;
+            nameText = q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString() + QStringLiteral("  ")
                   + q.value(2).toString();
         }
     }
-    if (trouve) {
-        m_logs.TraceInfo(QStringLiteral(" RechercheRépertoire : OK ") + numero + nom);
-        return nom;
+    if (found) {
+        m_logs.TraceInfo(QStringLiteral(" RechercheRépertoire : OK ") + numberValue + nameText);
+        return nameText;
     }
-    m_logs.TraceInfo(QStringLiteral(" RechercheRépertoire : KO  Requete ") + kRequete);
-    return m_speedDials.LibelleDuNumero(numero);
+    m_logs.TraceInfo(QStringLiteral(" RechercheRépertoire : KO  Requete ") + kQuery);
+    return m_speedDials.labelOfNumber(numberValue);
 }
 
-QString LibelleAbonne(const ListeAbonnes& abonnes, const QString& numero)
+QString LibelleAbonne(const ListeAbonnes& subscriberList, const QString& numberValue)
 {
-    for (qsizetype k = 0; k < abonnes.NbAbonnes(); ++k) {
-        const Abonne a = abonnes.abonne(k);
-        if (a.Numero == numero)
-            return a.Champ1 + QLatin1Char(' ') + a.Champ2;
+    for (qsizetype k = 0; k < subscriberList.NbAbonnes(); ++k) {
+        const Subscriber a = subscriberList.subscriberAt(k);
+        if (a.Numero == numberValue)
+            return a.Field1 + QLatin1Char(' ') + a.Field2;
     }
     return {};
 }
 
-QString DirectoryLookup::LibelleAbonne(const QString& numero) const { return history::LibelleAbonne(m_abonnes, numero); }
+QString DirectoryLookup::LibelleAbonne(const QString& numberValue) const { return history::LibelleAbonne(m_subscribers, numberValue); }
 
 } // namespace dalvora::history

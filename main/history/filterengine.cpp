@@ -25,58 +25,58 @@ const QString kPlace = QStringLiteral("TestFiltrageAppel Err :");
 const QString kErrNull = QStringLiteral("94");
 const QString kErrNullText = QStringLiteral("Utilisation incorrecte de Null");
 // Numbers up to this length are first looked up over all their prefixes at once.
-constexpr qsizetype kPrefixesEnUneFois = 32;
+constexpr qsizetype kPrefixesPerQuery = 32;
 
 // A Tempo of 0, empty, unreadable or outside the 16-bit field means the default delay.
-qint32 lireTempo(const QVariant& v)
+qint32 readTempo(const QVariant& v)
 {
     bool ok = false;
     const qint64 t = v.toLongLong(&ok);
     if (!ok || t <= 0 || t > std::numeric_limits<qint16>::max())
-        return FilterEngine::kTempoParDefaut;
+        return FilterEngine::kDefaultTempo;
     return qint32(t);
 }
 
 } // namespace
 
 FilterEngine::FilterEngine(AgentDb& db, const foundation::Settings& settings, const foundation::Logs& logs,
-                           foundation::ServerSender& sender, const TableAppels& appels,
-                           const ListeAbonnes& abonnes, const foundation::Durations& durations, QObject* parent)
-    : QObject(parent), m_db(db), m_settings(settings), m_logs(logs), m_sender(sender), m_appels(appels),
-      m_abonnes(abonnes), m_durations(durations)
+                           foundation::ServerSender& sender, const CallTable& callList,
+                           const ListeAbonnes& subscriberList, const foundation::Durations& durations, QObject* parent)
+    : QObject(parent), m_db(db), m_settings(settings), m_logs(logs), m_sender(sender), m_callList(callList),
+      m_subscribers(subscriberList), m_durations(durations)
 {
 }
 
-void FilterEngine::rediriger(qint32 refCom, const QString& device, const QString& destination)
+void FilterEngine::redirect(qint32 refCom, const QString& device, const QString& destination)
 {
     common::FieldString payload;
     payload.add(u"09").add(refCom).add(device).add(destination);
     m_sender.EnvoyerServeur(common::opcode::CDE_CSTA, payload.text());
-    emit redirectionEnvoyee(refCom, destination);
+    emit redirectionSent(refCom, destination);
 }
 
-void FilterEngine::TestFiltrageAppel(const AppelCourant& appel, bool PosteLibre)
+void FilterEngine::TestFiltrageAppel(const CurrentCall& callInfo, bool PosteLibre)
 {
-    const QString poste = m_settings.LireParam(foundation::sections::kTelephone, keys::kTel).trimmed();
-    const QString renvoiExt = m_settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLExt).trimmed();
-    const QString renvoiInt = m_settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLInt).trimmed();
+    const QString station = m_settings.LireParam(foundation::sections::kTelephone, keys::kTel).trimmed();
+    const QString externalForwarding = m_settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLExt).trimmed();
+    const QString internalForwarding = m_settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLInt).trimmed();
     // Internal numbers are as long as the agent's own; a call without a number is external.
-    const bool interne = !appel.Numero.isEmpty() && appel.Numero.size() == poste.size();
-    if (!renvoiExt.isEmpty() && !interne) {
-        rediriger(appel.RefCom, appel.DeviceCom, renvoiExt);
+    const bool internal = !callInfo.Numero.isEmpty() && callInfo.Numero.size() == station.size();
+    if (!externalForwarding.isEmpty() && !internal) {
+        redirect(callInfo.RefCom, callInfo.DeviceCom, externalForwarding);
         return;
     }
-    if (!renvoiInt.isEmpty() && interne) {
-        rediriger(appel.RefCom, appel.DeviceCom, renvoiInt);
+    if (!internalForwarding.isEmpty() && internal) {
+        redirect(callInfo.RefCom, callInfo.DeviceCom, internalForwarding);
         return;
     }
-    filtrerParRegles(appel, PosteLibre);
+    filterByRules(callInfo, PosteLibre);
 }
 
-void FilterEngine::filtrerParRegles(const AppelCourant& appel, bool posteLibre)
+void FilterEngine::filterByRules(const CurrentCall& callInfo, bool posteLibre)
 {
-    const QString numero = appel.Numero.isEmpty() ? QStringLiteral("*") : appel.Numero;
-    const QString path = m_db.CheminBase(12);
+    const QString numberValue = callInfo.Numero.isEmpty() ? QStringLiteral("*") : callInfo.Numero;
+    const QString path = m_db.databasePath(12);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     // One transaction: every rule and exception is read from the same state of the file.
@@ -86,64 +86,64 @@ void FilterEngine::filtrerParRegles(const AppelCourant& appel, bool posteLibre)
             m_logs.LogErreur(kPlace + session.errorNumber(), session.errorText());
         return;
     }
-    const auto echec = [&](const QSqlQuery& q) {
+    const auto fail = [&](const QSqlQuery& q) {
         m_logs.LogErreur(kPlace + q.lastError().nativeErrorCode(), q.lastError().text().trimmed());
     };
 
     QString destination;
-    QVariant immediat;
+    QVariant immediate;
     QVariant tempo;
     {
-        const QString exclu = posteLibre ? kPosteOccupe : kPosteLibre;
-        const qsizetype longueur = numero.size();
+        const QString excluded = posteLibre ? kPosteOccupe : kPosteLibre;
+        const qsizetype length = numberValue.size();
         // Most calls meet no rule: one look over all the prefixes spares a query per digit.
-        if (longueur <= kPrefixesEnUneFois) {
-            QStringList marques(longueur, QStringLiteral("?"));
-            QSqlQuery& une = session.query(QStringLiteral("SELECT 1 FROM Redirection WHERE Typevia <> ? AND "
+        if (length <= kPrefixesPerQuery) {
+            QStringList placeholders(length, QStringLiteral("?"));
+            QSqlQuery& one = session.query(QStringLiteral("SELECT 1 FROM Redirection WHERE Typevia <> ? AND "
                                                           "Telephone IN (%1) LIMIT 1")
-                                               .arg(marques.join(QLatin1Char(','))));
-            une.addBindValue(exclu);
-            for (qsizetype i = 1; i <= longueur; ++i)
-                une.addBindValue(numero.left(i));
-            if (!une.exec()) {
-                echec(une);
+                                               .arg(placeholders.join(QLatin1Char(','))));
+            one.addBindValue(excluded);
+            for (qsizetype i = 1; i <= length; ++i)
+                one.addBindValue(numberValue.left(i));
+            if (!one.exec()) {
+                fail(one);
                 return;
             }
-            const bool regle = une.next();
-            une.finish();
-            if (!regle)
+            const bool ruleFound = one.next();
+            one.finish();
+            if (!ruleFound)
                 return;
         }
         // Longest prefix first; a null Typevia never differs from the excluded word.
         QSqlQuery& q = session.query(QStringLiteral("SELECT DISTINCT Telephone, Destination, Typevia, Commentaire, "
                                                     "Immediat, Tempo, Numero FROM Redirection "
                                                     "WHERE Telephone = ? AND Typevia <> ?"));
-        qsizetype passeRegle = 0;
-        QVariant numeroRegle;
-        for (qsizetype i = 1; i <= longueur && passeRegle == 0; ++i) {
-            q.addBindValue(numero.left(longueur - i + 1));
-            q.addBindValue(exclu);
+        qsizetype matchedRule = 0;
+        QVariant ruleNumber;
+        for (qsizetype i = 1; i <= length && matchedRule == 0; ++i) {
+            q.addBindValue(numberValue.left(length - i + 1));
+            q.addBindValue(excluded);
             if (!q.exec()) {
-                echec(q);
+                fail(q);
                 return;
             }
             if (q.next()) {
-                passeRegle = i;
-                immediat = q.value(4);
+                matchedRule = i;
+                immediate = q.value(4);
                 tempo = q.value(5);
-                numeroRegle = q.value(6);
+                ruleNumber = q.value(6);
             }
             q.finish();
         }
-        if (passeRegle == 0)
+        if (matchedRule == 0)
             return;
 
         // An exception protects the caller when it is at least as long as the rule's prefix.
         QSqlQuery& e = session.query(QStringLiteral("SELECT 1 FROM Exceptions WHERE Telephone = ? LIMIT 1"));
-        for (qsizetype j = 1; j <= passeRegle; ++j) {
-            e.addBindValue(numero.left(longueur - j + 1));
+        for (qsizetype j = 1; j <= matchedRule; ++j) {
+            e.addBindValue(numberValue.left(length - j + 1));
             if (!e.exec()) {
-                echec(e);
+                fail(e);
                 return;
             }
             const bool exception = e.next();
@@ -151,60 +151,60 @@ void FilterEngine::filtrerParRegles(const AppelCourant& appel, bool posteLibre)
             if (exception)
                 return;
         }
-        if (numeroRegle.isNull()) {
+        if (ruleNumber.isNull()) {
             m_logs.LogErreur(kPlace + kErrNull, kErrNullText);
             return;
         }
-        destination = numeroRegle.toString();
+        destination = ruleNumber.toString();
     }
     if (destination.isEmpty())
         return;
-    for (qsizetype k = 0; k < m_abonnes.NbAbonnes(); ++k) {
-        const Abonne a = m_abonnes.abonne(k);
+    for (qsizetype k = 0; k < m_subscribers.NbAbonnes(); ++k) {
+        const Subscriber a = m_subscribers.subscriberAt(k);
         if (a.Numero == destination) {
-            destination = a.NumeroJoint;
+            destination = a.ReachNumber;
             break;
         }
     }
     // A rule whose box was never ticked may hold no value in an older file: it is a delayed
     // rule, as its unticked box shows, not one that silently never applies.
-    if (immediat.toLongLong() != 0)
-        rediriger(appel.RefCom, appel.DeviceCom, destination);
+    if (immediate.toLongLong() != 0)
+        redirect(callInfo.RefCom, callInfo.DeviceCom, destination);
     else
-        ArmerTempoRedirection(appel.RefCom, destination, lireTempo(tempo));
+        ArmerTempoRedirection(callInfo.RefCom, destination, readTempo(tempo));
 }
 
-qsizetype FilterEngine::tempoEnAttente() const
+qsizetype FilterEngine::pendingTempoRedirections() const
 {
-    return std::count_if(m_tempos.begin(), m_tempos.end(), [](const TempoRedirection& e) { return e.IdTimer != 0; });
+    return std::count_if(m_tempoRedirections.begin(), m_tempoRedirections.end(), [](const TempoRedirection& e) { return e.IdTimer != 0; });
 }
 
-void FilterEngine::libererEntree(TempoRedirection& entree)
+void FilterEngine::freeEntry(TempoRedirection& entry)
 {
-    killTimer(entree.IdTimer);
-    entree.IdTimer = 0;
-    entree.RefCom = 0;
-    entree.Destination.clear();
+    killTimer(entry.IdTimer);
+    entry.IdTimer = 0;
+    entry.RefCom = 0;
+    entry.Destination.clear();
 }
 
 void FilterEngine::ArmerTempoRedirection(qint32 RefCom, const QString& Destination, qint32 Tempo)
 {
-    AnnulerTempoRedirection(RefCom);
-    if (m_tempos.empty())
-        m_tempos.resize(kTailleInitiale);
-    auto libre = std::find_if(m_tempos.begin(), m_tempos.end(), [](const TempoRedirection& e) { return e.IdTimer == 0; });
-    if (libre == m_tempos.end()) {
-        m_tempos.emplace_back();
-        libre = std::prev(m_tempos.end());
+    cancelTempoRedirection(RefCom);
+    if (m_tempoRedirections.empty())
+        m_tempoRedirections.resize(kInitialSize);
+    auto idleSlot = std::find_if(m_tempoRedirections.begin(), m_tempoRedirections.end(), [](const TempoRedirection& e) { return e.IdTimer == 0; });
+    if (idleSlot == m_tempoRedirections.end()) {
+        m_tempoRedirections.emplace_back();
+        idleSlot = std::prev(m_tempoRedirections.end());
     }
-    const qint64 secondes = Tempo > 0 ? Tempo : kTempoParDefaut;
-    const qint64 ms = std::min<qint64>(secondes * m_durations.redirectionSecond, std::numeric_limits<int>::max());
+    const qint64 secs = Tempo > 0 ? Tempo : kDefaultTempo;
+    const qint64 ms = std::min<qint64>(secs * m_durations.redirectionSecond, std::numeric_limits<int>::max());
     const int id = startTimer(int(ms));
     if (id == 0)
         return;
-    libre->IdTimer = id;
-    libre->RefCom = RefCom;
-    libre->Destination = Destination;
+    idleSlot->IdTimer = id;
+    idleSlot->RefCom = RefCom;
+    idleSlot->Destination = Destination;
 }
 
 void FilterEngine::timerEvent(QTimerEvent* event)
@@ -214,32 +214,32 @@ void FilterEngine::timerEvent(QTimerEvent* event)
 
 void FilterEngine::TempoRedirectionProc(int idEvent)
 {
-    const auto entree =
-        std::find_if(m_tempos.begin(), m_tempos.end(), [idEvent](const TempoRedirection& e) { return e.IdTimer == idEvent; });
-    if (entree == m_tempos.end())
+    const auto entry =
+        std::find_if(m_tempoRedirections.begin(), m_tempoRedirections.end(), [idEvent](const TempoRedirection& e) { return e.IdTimer == idEvent; });
+    if (entry == m_tempoRedirections.end())
         return;
-    const qint32 refCom = entree->RefCom;
-    const QString destination = entree->Destination;
-    libererEntree(*entree);
+    const qint32 refCom = entry->RefCom;
+    const QString destination = entry->Destination;
+    freeEntry(*entry);
     // Only a call that still rings or waits is deflected: an answered call stays with the agent.
-    const std::optional<AppelCourant> appel = m_appels.ChercherComParRefCom(refCom);
-    if (appel && (appel->Etat == 4 || appel->Etat == 5))
-        rediriger(appel->RefCom, appel->DeviceCom, destination);
+    const std::optional<CurrentCall> callInfo = m_callList.ChercherComParRefCom(refCom);
+    if (callInfo && (callInfo->Etat == 4 || callInfo->Etat == 5))
+        redirect(callInfo->RefCom, callInfo->DeviceCom, destination);
 }
 
 void FilterEngine::ArreterTemposRedirection()
 {
-    for (TempoRedirection& e : m_tempos) {
+    for (TempoRedirection& e : m_tempoRedirections) {
         if (e.IdTimer != 0)
-            libererEntree(e);
+            freeEntry(e);
     }
 }
 
-void FilterEngine::AnnulerTempoRedirection(qint32 RefCom)
+void FilterEngine::cancelTempoRedirection(qint32 RefCom)
 {
-    for (TempoRedirection& e : m_tempos) {
+    for (TempoRedirection& e : m_tempoRedirections) {
         if (e.IdTimer != 0 && e.RefCom == RefCom)
-            libererEntree(e);
+            freeEntry(e);
     }
 }
 

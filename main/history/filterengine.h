@@ -26,16 +26,16 @@ public:
     // The condition words of Redirection.Typevia that the engine recognises.
     static inline const QString kPosteOccupe = QStringLiteral("Poste Occupé");
     static inline const QString kPosteLibre = QStringLiteral("Poste Libre");
-    static constexpr qint32 kTempoParDefaut = 5;
-    static constexpr qsizetype kTailleInitiale = 50;
+    static constexpr qint32 kDefaultTempo = 5;
+    static constexpr qsizetype kInitialSize = 50;
 
     FilterEngine(AgentDb& db, const foundation::Settings& settings, const foundation::Logs& logs,
-                 foundation::ServerSender& sender, const TableAppels& appels, const ListeAbonnes& abonnes,
+                 foundation::ServerSender& sender, const CallTable& callList, const ListeAbonnes& subscriberList,
                  const foundation::Durations& durations, QObject* parent = nullptr);
 
     // Applies forwarding and rules to the call that is ringing (PosteLibre true, event 09)
     // or queued at the busy extension (false, event 07). Never fails towards the caller.
-    void TestFiltrageAppel(const AppelCourant& appel, bool PosteLibre);
+    void TestFiltrageAppel(const CurrentCall& callInfo, bool PosteLibre);
 
     // Redirects call RefCom to Destination after Tempo seconds, if it still rings or waits
     // then. A call has at most one pending redirection: arming again replaces it.
@@ -43,15 +43,15 @@ public:
     // Cancels every pending redirection (log-off, quit).
     void ArreterTemposRedirection();
     // Cancels the pending redirection of one call: the call was answered or left the table.
-    void AnnulerTempoRedirection(qint32 RefCom);
+    void cancelTempoRedirection(qint32 RefCom);
 
     // The size of the redirection table (0 until first used) and its pending entries.
-    qsizetype NbTempoRedirection() const { return qsizetype(m_tempos.size()); }
-    qsizetype tempoEnAttente() const;
+    qsizetype NbTempoRedirection() const { return qsizetype(m_tempoRedirections.size()); }
+    qsizetype pendingTempoRedirections() const;
 
 Q_SIGNALS:
     // A redirection command was handed to the sender.
-    void redirectionEnvoyee(qint32 refCom, const QString& destination);
+    void redirectionSent(qint32 refCom, const QString& destination);
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -64,18 +64,18 @@ private:
     };
 
     void TempoRedirectionProc(int idEvent);
-    void rediriger(qint32 refCom, const QString& device, const QString& destination);
-    void filtrerParRegles(const AppelCourant& appel, bool posteLibre);
-    void libererEntree(TempoRedirection& entree);
+    void redirect(qint32 refCom, const QString& device, const QString& destination);
+    void filterByRules(const CurrentCall& callInfo, bool posteLibre);
+    void freeEntry(TempoRedirection& entry);
 
     AgentDb& m_db;
     const foundation::Settings& m_settings;
     const foundation::Logs& m_logs;
     foundation::ServerSender& m_sender;
-    const TableAppels& m_appels;
-    const ListeAbonnes& m_abonnes;
+    const CallTable& m_callList;
+    const ListeAbonnes& m_subscribers;
     const foundation::Durations& m_durations;
-    std::vector<TempoRedirection> m_tempos; // TabTempoRedirection
+    std::vector<TempoRedirection> m_tempoRedirections; // TabTempoRedirection
 };
 
 } // namespace dalvora::history

@@ -13,156 +13,156 @@ namespace dalvora::history {
 
 namespace {
 
-using Genre = RowidTableModel::Genre;
+using Category = RowidTableModel::Category;
 const QString kPlace = QStringLiteral("FormFiltrage");
 
 } // namespace
 
-QStringList FilterRules::valeursTypevia()
+QStringList FilterRules::valuesOfTypevia()
 {
-    return {FilterEngine::kPosteLibre, FilterEngine::kPosteOccupe, kTous};
+    return {FilterEngine::kPosteLibre, FilterEngine::kPosteOccupe, kAll};
 }
 
-FilterRules::FilterRules(AgentDb& db, const ListeAbonnes& abonnes, const foundation::Logs& logs, QObject* parent)
-    : QObject(parent), m_db(db), m_abonnes(abonnes), m_logs(logs)
+FilterRules::FilterRules(AgentDb& db, const ListeAbonnes& subscriberList, const foundation::Logs& logs, QObject* parent)
+    : QObject(parent), m_db(db), m_subscribers(subscriberList), m_logs(logs)
 {
 }
 
 FilterRules::~FilterRules()
 {
-    m_regles.reset();
+    m_rules.reset();
     m_exceptions.reset();
-    m_connexion.reset();
+    m_connection.reset();
 }
 
-bool FilterRules::ouvrir()
+bool FilterRules::openUp()
 {
     m_db.InitBaseDonnees();
-    m_connexion = AgentDbWindowConnection::open(m_db, 9, m_logs, kPlace);
-    if (!m_connexion)
+    m_connection = AgentDbWindowConnection::open(m_db, 9, m_logs, kPlace);
+    if (!m_connection)
         return false;
-    m_regles = std::make_unique<RowidTableModel>(m_connexion->database(), QStringLiteral("Redirection"),
-                                                 std::vector<RowidTableModel::Colonne>{
-                                                     {QStringLiteral("Telephone"), Genre::Texte},
-                                                     {QStringLiteral("Destination"), Genre::Texte},
-                                                     {QStringLiteral("Typevia"), Genre::Texte},
-                                                     {QStringLiteral("Immediat"), Genre::Booleen},
-                                                     {QStringLiteral("Tempo"), Genre::Entier},
-                                                     {QStringLiteral("Commentaire"), Genre::Texte},
+    m_rules = std::make_unique<RowidTableModel>(m_connection->database(), QStringLiteral("Redirection"),
+                                                 std::vector<RowidTableModel::TableColumn>{
+                                                     {QStringLiteral("Telephone"), Category::Texte},
+                                                     {QStringLiteral("Destination"), Category::Texte},
+                                                     {QStringLiteral("Typevia"), Category::Texte},
+                                                     {QStringLiteral("Immediat"), Category::Boolean},
+                                                     {QStringLiteral("Tempo"), Category::Integer},
+                                                     {QStringLiteral("Commentaire"), Category::Texte},
                                                  });
-    m_exceptions = std::make_unique<RowidTableModel>(m_connexion->database(), QStringLiteral("Exceptions"),
-                                                     std::vector<RowidTableModel::Colonne>{
-                                                         {QStringLiteral("Telephone"), Genre::Texte},
-                                                         {QStringLiteral("Commentaire"), Genre::Texte},
+    m_exceptions = std::make_unique<RowidTableModel>(m_connection->database(), QStringLiteral("Exceptions"),
+                                                     std::vector<RowidTableModel::TableColumn>{
+                                                         {QStringLiteral("Telephone"), Category::Texte},
+                                                         {QStringLiteral("Commentaire"), Category::Texte},
                                                      });
-    for (RowidTableModel* m : {m_regles.get(), m_exceptions.get()}) {
-        connect(m, &RowidTableModel::ecritureRefusee, this, [this](const QString& e) {
+    for (RowidTableModel* m : {m_rules.get(), m_exceptions.get()}) {
+        connect(m, &RowidTableModel::writeRefused, this, [this](const QString& e) {
             m_logs.LogErreur(kPlace, e);
-            Q_EMIT ecritureRefusee(e);
+            Q_EMIT writeRefused(e);
         });
         // Both tables are small: every row is read at once, so no read stays open.
-        m->selectionner(QStringLiteral("rowid"));
-        m->chargerJusqua(INT_MAX - 1);
+        m->selectEntries(QStringLiteral("rowid"));
+        m->fetchUntil(INT_MAX - 1);
     }
     return true;
 }
 
-void FilterRules::fermer()
+void FilterRules::shutDown()
 {
-    const bool ouvert = m_connexion != nullptr;
-    m_regles.reset();
+    const bool opened = m_connection != nullptr;
+    m_rules.reset();
     m_exceptions.reset();
-    m_connexion.reset();
-    if (ouvert)
-        completerRegles();
+    m_connection.reset();
+    if (opened)
+        completeRules();
 }
 
-void FilterRules::completerRegles()
+void FilterRules::completeRules()
 {
-    const std::unique_ptr<AgentDbWindowConnection> connexion = AgentDbWindowConnection::open(m_db, 10, m_logs, kPlace);
-    if (!connexion)
+    const std::unique_ptr<AgentDbWindowConnection> connection = AgentDbWindowConnection::open(m_db, 10, m_logs, kPlace);
+    if (!connection)
         return;
-    QSqlDatabase& db = connexion->database();
+    QSqlDatabase& db = connection->database();
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT rowid, Destination, Immediat, Tempo FROM Redirection ORDER BY Destination"))) {
         m_logs.LogErreur(kPlace, q.lastError().text().trimmed());
         return;
     }
-    struct Regle {
+    struct Rule {
         qint64 rowid;
         QString destination;
-        bool immediat;
+        bool immediate;
         QVariant tempo;
     };
-    std::vector<Regle> regles;
+    std::vector<Rule> ruleSet;
     while (q.next())
-        regles.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toLongLong() != 0, q.value(3)});
+        ruleSet.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toLongLong() != 0, q.value(3)});
     q.finish();
     if (!db.transaction()) {
         m_logs.LogErreur(kPlace, db.lastError().text().trimmed());
         return;
     }
-    QSqlQuery numero(db);
-    numero.prepare(QStringLiteral("UPDATE Redirection SET Numero = ? WHERE rowid = ?"));
+    QSqlQuery numberValue(db);
+    numberValue.prepare(QStringLiteral("UPDATE Redirection SET Numero = ? WHERE rowid = ?"));
     QSqlQuery tempo(db);
     tempo.prepare(QStringLiteral("UPDATE Redirection SET Tempo = ? WHERE rowid = ?"));
     bool ok = true;
-    for (const Regle& r : regles) {
-        for (qsizetype k = 0; k < m_abonnes.NbAbonnes(); ++k) {
-            const Abonne a = m_abonnes.abonne(k);
-            if (a.Champ1 + QLatin1Char(' ') + a.Champ2 == r.destination) {
-                numero.addBindValue(a.Numero);
-                numero.addBindValue(r.rowid);
-                ok = numero.exec() && ok;
+    for (const Rule& r : ruleSet) {
+        for (qsizetype k = 0; k < m_subscribers.NbAbonnes(); ++k) {
+            const Subscriber a = m_subscribers.subscriberAt(k);
+            if (a.Field1 + QLatin1Char(' ') + a.Field2 == r.destination) {
+                numberValue.addBindValue(a.Numero);
+                numberValue.addBindValue(r.rowid);
+                ok = numberValue.exec() && ok;
                 break;
             }
         }
-        if (!r.immediat && r.tempo.toInt() == 0) {
-            tempo.addBindValue(FilterEngine::kTempoParDefaut);
+        if (!r.immediate && r.tempo.toInt() == 0) {
+            tempo.addBindValue(FilterEngine::kDefaultTempo);
             tempo.addBindValue(r.rowid);
             ok = tempo.exec() && ok;
         }
     }
     if (!ok || !db.commit()) {
         m_logs.LogErreur(kPlace, QStringLiteral("Mise à jour des règles impossible : ")
-                                     + (numero.lastError().isValid() ? numero.lastError() : tempo.lastError()).text().trimmed());
+                                     + (numberValue.lastError().isValid() ? numberValue.lastError() : tempo.lastError()).text().trimmed());
         db.rollback();
     }
 }
 
-QStringList FilterRules::nomsAbonnes() const
+QStringList FilterRules::subscriberNames() const
 {
-    QStringList noms;
-    for (qsizetype k = 0; k < m_abonnes.NbAbonnes(); ++k) {
-        const Abonne a = m_abonnes.abonne(k);
-        const QString nom = a.Champ1 + QLatin1Char(' ') + a.Champ2;
-        if (!nom.trimmed().isEmpty())
-            noms << nom;
+    QStringList names;
+    for (qsizetype k = 0; k < m_subscribers.NbAbonnes(); ++k) {
+        const Subscriber a = m_subscribers.subscriberAt(k);
+        const QString nameText = a.Field1 + QLatin1Char(' ') + a.Field2;
+        if (!nameText.trimmed().isEmpty())
+            names << nameText;
     }
-    return noms;
+    return names;
 }
 
-int FilterRules::nouvelleLigne(RowidTableModel& model)
+int FilterRules::newRow(RowidTableModel& model)
 {
-    const qint64 id = model.ajouter({});
+    const qint64 id = model.addEntry({});
     if (id == 0)
         return -1;
-    model.chargerJusqua(INT_MAX - 1);
+    model.fetchUntil(INT_MAX - 1);
     for (int r = model.rowCount() - 1; r >= 0; --r)
         if (model.rowid(r) == id)
             return r;
     return -1;
 }
 
-int FilterRules::nouvelleRegle() { return m_regles ? nouvelleLigne(*m_regles) : -1; }
-int FilterRules::nouvelleException() { return m_exceptions ? nouvelleLigne(*m_exceptions) : -1; }
+int FilterRules::newRule() { return m_rules ? newRow(*m_rules) : -1; }
+int FilterRules::newException() { return m_exceptions ? newRow(*m_exceptions) : -1; }
 
-bool FilterRules::supprimerRegles(const QList<int>& rows) { return m_regles && m_regles->supprimerLignes(rows); }
+bool FilterRules::deleteRules(const QList<int>& rows) { return m_rules && m_rules->deleteRows(rows); }
 
-bool FilterRules::supprimerExceptions(const QList<int>& rows)
+bool FilterRules::deleteExceptions(const QList<int>& rows)
 {
-    return m_exceptions && m_exceptions->supprimerLignes(rows);
+    return m_exceptions && m_exceptions->deleteRows(rows);
 }
 
 } // namespace dalvora::history

@@ -22,52 +22,52 @@ class FilterRules : public QObject {
     Q_OBJECT
 public:
     // The rules grid: Telephone, Destination, Typevia, Immediat, Tempo, Commentaire.
-    enum ColonneRegle { kTelephone, kDestination, kTypevia, kImmediat, kTempo, kCommentaire, kColonnesRegle };
+    enum RuleColumn { kTelephone, kDestination, kTypevia, kImmediat, kTempo, kCommentaire, kRuleColumns };
     // The exceptions grid: Telephone, Commentaire.
-    enum ColonneException { kExceptionTelephone, kExceptionCommentaire };
+    enum ExceptionColumn { kExceptionTelephone, kExceptionCommentaire };
 
     // What Typevia stores for each choice of the list: the two words the engine knows, and
     // a third that applies whether the extension is free or busy.
-    static inline const QString kTous = QStringLiteral("Tous");
-    static QStringList valeursTypevia();
+    static inline const QString kAll = QStringLiteral("Tous");
+    static QStringList valuesOfTypevia();
 
-    FilterRules(AgentDb& db, const ListeAbonnes& abonnes, const foundation::Logs& logs, QObject* parent = nullptr);
+    FilterRules(AgentDb& db, const ListeAbonnes& subscriberList, const foundation::Logs& logs, QObject* parent = nullptr);
     ~FilterRules() override;
 
     // The window's load; false when there is no file or it cannot be opened (empty grids).
-    bool ouvrir();
+    bool openUp();
     // The window's unload: completes the rules, then closes.
-    void fermer();
-    bool estOuvert() const { return m_regles != nullptr; }
+    void shutDown();
+    bool isOpen() const { return m_rules != nullptr; }
 
-    RowidTableModel* regles() const { return m_regles.get(); }
+    RowidTableModel* ruleSet() const { return m_rules.get(); }
     RowidTableModel* exceptions() const { return m_exceptions.get(); }
 
     // "Champ1 Champ2" of each subscriber, in the list's order, empty names left out.
-    QStringList nomsAbonnes() const;
+    QStringList subscriberNames() const;
 
     // A new empty row at the end of a grid, for the agent to fill in; its row, or -1.
-    int nouvelleRegle();
-    int nouvelleException();
+    int newRule();
+    int newException();
     // Deletes those rows; false when the deletion failed (nothing deleted).
-    bool supprimerRegles(const QList<int>& rows);
-    bool supprimerExceptions(const QList<int>& rows);
+    bool deleteRules(const QList<int>& rows);
+    bool deleteExceptions(const QList<int>& rows);
 
     // The completion of the closing, on the file as it stands.
-    void completerRegles();
+    void completeRules();
 
 Q_SIGNALS:
     // A write to the file failed (read-only, locked): the rows stay as they were.
-    void ecritureRefusee(const QString& erreur);
+    void writeRefused(const QString& error);
 
 private:
-    static int nouvelleLigne(RowidTableModel& model);
+    static int newRow(RowidTableModel& model);
 
     AgentDb& m_db;
-    const ListeAbonnes& m_abonnes;
+    const ListeAbonnes& m_subscribers;
     const foundation::Logs& m_logs;
-    std::unique_ptr<AgentDbWindowConnection> m_connexion;
-    std::unique_ptr<RowidTableModel> m_regles;
+    std::unique_ptr<AgentDbWindowConnection> m_connection;
+    std::unique_ptr<RowidTableModel> m_rules;
     std::unique_ptr<RowidTableModel> m_exceptions;
 };
 

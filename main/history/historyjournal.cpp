@@ -32,13 +32,13 @@ bool isEmptyValue(const QVariant& v)
     return v.isNull() || v.toString().isEmpty();
 }
 
-struct EtatFin {
+struct FinalState {
     const char* trace;
     bool connected;
 };
 
 // Final states 0 to 9: trace text, and whether the call ended connected (duration stored).
-constexpr EtatFin kEtatsFin[] = {
+constexpr FinalState kFinalStates[] = {
     {"FinHistorique Etat iddle : ", false},
     {"FinHistorique Etat Numérotation : ", false},
     {"FinHistorique Etat AppelEnCours : ", false},
@@ -65,7 +65,7 @@ QDateTime HistoryJournal::now() const
     return m_now ? m_now() : QDateTime::currentDateTime();
 }
 
-QString HistoryJournal::AffichageDuree(qint64 d)
+QString HistoryJournal::formatDuration(qint64 d)
 {
     if (d < 60)
         return QStringLiteral("%1 s").arg(d);
@@ -83,7 +83,7 @@ void HistoryJournal::AjouterComHisto(const QString& TypeCom, qint32 Refcom, cons
                          .arg(Refcom)
                          .arg(TypeCom, NumeroAppel)
                          .arg(EtaCom));
-    const QString path = m_db.CheminBase(3);
+    const QString path = m_db.databasePath(3);
     AgentDbSession session(m_db, path, true);
     if (!session.isOpen()) {
         m_logs.TraceInfo(QStringLiteral("Erreur base  AjouterComHisto Refcom& : %1-").arg(Refcom)
@@ -119,7 +119,7 @@ void HistoryJournal::AjouterComHisto(const QString& TypeCom, qint32 Refcom, cons
             }
             q.finish();
         }
-        const QString identite = IdentiteAppel.left(50);
+        const QString identity = IdentiteAppel.left(50);
         if (selected && !refHisto) {
             namespace calltype = common::calltype;
             static const QStringList kCodes = {calltype::kIn, calltype::kOut, calltype::kTr, calltype::kPik,
@@ -130,7 +130,7 @@ void HistoryJournal::AjouterComHisto(const QString& TypeCom, qint32 Refcom, cons
             q.addBindValue(stamp);
             q.addBindValue(orNull(NumeroAppel));
             q.addBindValue(kCodes.contains(TypeCom) ? TypeCom : common::calltype::kIn);
-            q.addBindValue(orNull(identite));
+            q.addBindValue(orNull(identity));
             q.addBindValue(Refcom > 0 ? QVariant(Refcom) : QVariant(QMetaType::fromType<qint32>()));
             q.addBindValue(communication ? QVariant(stamp) : QVariant(QMetaType::fromType<QString>()));
             q.addBindValue(communication ? QVariant(QStringLiteral("1")) : QVariant(QMetaType::fromType<QString>()));
@@ -138,8 +138,8 @@ void HistoryJournal::AjouterComHisto(const QString& TypeCom, qint32 Refcom, cons
                 traceDateCom();
             if (q.exec()) {
                 const qint64 id = q.lastInsertId().toLongLong();
-                m_debuts.insert({path, id}, Debut{nowMs, communication ? std::optional<qint64>(nowMs) : std::nullopt});
-                emit historiqueModifie();
+                m_starts.insert({path, id}, Debut{nowMs, communication ? std::optional<qint64>(nowMs) : std::nullopt});
+                emit historyChanged();
             } else {
                 lastError = describe(q);
             }
@@ -147,9 +147,9 @@ void HistoryJournal::AjouterComHisto(const QString& TypeCom, qint32 Refcom, cons
             m_logs.TraceInfo(QStringLiteral("Compléter AjouterComHisto Refcom& : %1").arg(Refcom));
             QStringList sets;
             QVariantList values;
-            if (!identite.isEmpty()) {
+            if (!identity.isEmpty()) {
                 sets << QStringLiteral("Identification = ?");
-                values << identite;
+                values << identity;
             }
             if (!NumeroAppel.isEmpty()) {
                 sets << QStringLiteral("Tel = ?");
@@ -173,13 +173,13 @@ void HistoryJournal::AjouterComHisto(const QString& TypeCom, qint32 Refcom, cons
                 q.addBindValue(*refHisto);
                 if (q.exec()) {
                     if (startsCom) {
-                        auto it = m_debuts.find({path, *refHisto});
-                        if (it == m_debuts.end())
-                            m_debuts.insert({path, *refHisto}, Debut{nowMs, nowMs});
+                        auto it = m_starts.find({path, *refHisto});
+                        if (it == m_starts.end())
+                            m_starts.insert({path, *refHisto}, Debut{nowMs, nowMs});
                         else
                             it->comMs = nowMs;
                     }
-                    emit historiqueModifie();
+                    emit historyChanged();
                 } else {
                     lastError = describe(q);
                 }
@@ -196,7 +196,7 @@ void HistoryJournal::ChangeHistoCom(qint32 Refcom, qint32 NouvelleRefcom)
 {
     const QString refs = QStringLiteral("%1 par %2").arg(Refcom).arg(NouvelleRefcom);
     m_logs.TraceInfo(QStringLiteral(" ChangeHistoCom Refcom :") + refs);
-    const QString path = m_db.CheminBase(4);
+    const QString path = m_db.databasePath(4);
     AgentDbSession session(m_db, path, true);
     if (!session.isOpen()) {
         m_logs.TraceInfo(QStringLiteral("Erreur base  ChangeHistoCom Refcom :") + refs);
@@ -224,7 +224,7 @@ void HistoryJournal::ChangeHistoCom(qint32 Refcom, qint32 NouvelleRefcom)
                 q.addBindValue(NouvelleRefcom);
                 q.addBindValue(*refHisto);
                 if (q.exec())
-                    emit historiqueModifie();
+                    emit historyChanged();
                 else
                     lastError = describe(q);
             }
@@ -236,10 +236,10 @@ void HistoryJournal::ChangeHistoCom(qint32 Refcom, qint32 NouvelleRefcom)
         m_logs.LogErreur(QStringLiteral("ChangeHistoCom"), lastError);
 }
 
-qint64 HistoryJournal::dureeSecondes(const RowKey& key, const QVariant& dateHisto, const QVariant& dateCom) const
+qint64 HistoryJournal::durationSeconds(const RowKey& key, const QVariant& dateHisto, const QVariant& dateCom) const
 {
-    const auto it = m_debuts.constFind(key);
-    if (it != m_debuts.constEnd())
+    const auto it = m_starts.constFind(key);
+    if (it != m_starts.constEnd())
         return std::max<qint64>(0, (m_clock.nowMs() - it->comMs.value_or(it->histoMs)) / 1000);
     // A row opened before this program started: its stored local dates. secsTo compares
     // instants, so a change of daylight-saving time in between does not count.
@@ -252,7 +252,7 @@ qint64 HistoryJournal::dureeSecondes(const RowKey& key, const QVariant& dateHist
 
 void HistoryJournal::FinHistorique(qint32 Refcom, qint32 Etat)
 {
-    const QString path = m_db.CheminBase(5);
+    const QString path = m_db.databasePath(5);
     AgentDbSession session(m_db, path, true);
     if (!session.isOpen()) {
         if (!session.failureReported())
@@ -281,28 +281,28 @@ void HistoryJournal::FinHistorique(qint32 Refcom, qint32 Etat)
         if (refHisto) {
             const RowKey key{path, *refHisto};
             bool connected = false;
-            if (Etat >= 0 && Etat < qint32(std::size(kEtatsFin))) {
-                m_logs.TraceInfo(QString::fromUtf8(kEtatsFin[Etat].trace) + QString::number(Refcom));
-                connected = kEtatsFin[Etat].connected;
+            if (Etat >= 0 && Etat < qint32(std::size(kFinalStates))) {
+                m_logs.TraceInfo(QString::fromUtf8(kFinalStates[Etat].trace) + QString::number(Refcom));
+                connected = kFinalStates[Etat].connected;
             } else {
                 m_logs.TraceInfo(QStringLiteral("FinHistorique Etat Else : %1- Refcom :%2").arg(Etat).arg(Refcom));
             }
             QSqlQuery* end = nullptr;
             if (connected) {
-                const qint64 d = dureeSecondes(key, dateHisto, dateCom);
+                const qint64 d = durationSeconds(key, dateHisto, dateCom);
                 m_logs.TraceInfo(QStringLiteral("FinHistorique : %1 Durée : %2").arg(Refcom).arg(d));
                 end = &session.query(
                     QStringLiteral("UPDATE Historique SET Ref = 0, Tps = ?, AffTps = ? WHERE RefHisto = ?"));
                 end->addBindValue(QString::number(d));
-                end->addBindValue(AffichageDuree(d));
+                end->addBindValue(formatDuration(d));
             } else {
                 end = &session.query(QStringLiteral("UPDATE Historique SET Ref = 0 WHERE RefHisto = ?"));
             }
             QSqlQuery& q = *end;
             q.addBindValue(*refHisto);
             if (q.exec()) {
-                m_debuts.remove(key);
-                emit historiqueModifie();
+                m_starts.remove(key);
+                emit historyChanged();
             } else {
                 lastError = describe(q);
             }

@@ -40,11 +40,11 @@ public:
     void FinHistorique(qint32 Refcom, qint32 Etat);
 
     // "59 s", "1 mn 0 s", "1 h 2 mn 5 s".
-    static QString AffichageDuree(qint64 seconds);
+    static QString formatDuration(qint64 seconds);
 
 Q_SIGNALS:
     // A row was added or changed, for the history window.
-    void historiqueModifie();
+    void historyChanged();
 
 private:
     struct Debut {
@@ -53,7 +53,7 @@ private:
     };
     using RowKey = QPair<QString, qint64>; // file, RefHisto
 
-    qint64 dureeSecondes(const RowKey& key, const QVariant& dateHisto, const QVariant& dateCom) const;
+    qint64 durationSeconds(const RowKey& key, const QVariant& dateHisto, const QVariant& dateCom) const;
     QDateTime now() const;
 
     AgentDb& m_db;
@@ -63,7 +63,7 @@ private:
     std::function<QDateTime()> m_now;
     // Monotonic starts of the rows this program opened, so that a duration does not jump
     // with the time of day; rows opened elsewhere fall back on their stored dates.
-    QHash<RowKey, Debut> m_debuts;
+    QHash<RowKey, Debut> m_starts;
 };
 
 } // namespace dalvora::history

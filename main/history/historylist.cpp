@@ -30,7 +30,7 @@ const QString kPlace = QStringLiteral("Form Historique");
 const QString kSelection = QStringLiteral(
     "SELECT TypeCall, DateHisto, Tel, Identification, AffTps, RefHisto, DateCom FROM Historique%1 "
     "ORDER BY DateHisto DESC, RefHisto DESC");
-const QString kDuJour = QStringLiteral(" WHERE DateHisto BETWEEN ? AND ?");
+const QString kTodayOnly = QStringLiteral(" WHERE DateHisto BETWEEN ? AND ?");
 
 QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
 
@@ -38,15 +38,15 @@ QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
 
 HistoryModel::HistoryModel(const foundation::Texts& texts, QObject* parent) : QSqlQueryModel(parent), m_texts(texts) {}
 
-HistoryModel::Genre HistoryModel::genre(const QString& typeCall, const QString& affTps, bool answered)
+HistoryModel::Category HistoryModel::category(const QString& typeCall, const QString& affTps, bool answered)
 {
     // A call that came to a communication is no missed call, though the end of a run
     // may have left it without a duration.
-    const bool sansDuree = affTps.trimmed().isEmpty() && !answered;
-    const QColor manque = rgb(253, 100, 96);
+    const bool noDuration = affTps.trimmed().isEmpty() && !answered;
+    const QColor missing = rgb(253, 100, 96);
     if (typeCall == common::calltype::kIn) {
-        if (sansDuree)
-            return {textids::kMissed, manque};
+        if (noDuration)
+            return {textids::kMissed, missing};
         return {textids::kIncoming, QGuiApplication::palette().color(QPalette::ToolTipBase)};
     }
     if (typeCall == common::calltype::kOut)
@@ -54,7 +54,7 @@ HistoryModel::Genre HistoryModel::genre(const QString& typeCall, const QString& 
     if (typeCall == common::calltype::kAut)
         return {textids::kDialler, rgb(255, 255, 192)};
     if (typeCall == common::calltype::kTr)
-        return {textids::kTransferred, sansDuree ? manque : rgb(224, 245, 254)};
+        return {textids::kTransferred, noDuration ? missing : rgb(224, 245, 254)};
     if (typeCall == common::calltype::kPik)
         return {textids::kRetrieved, std::nullopt};
     return {textids::kOutgoing, std::nullopt};
@@ -64,33 +64,33 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    const auto brut = [&](int column) { return QSqlQueryModel::data(this->index(index.row(), column)); };
+    const auto raw = [&](int column) { return QSqlQueryModel::data(this->index(index.row(), column)); };
     if (role == Qt::BackgroundRole) {
         if (index.column() >= kRefHisto)
             return {};
-        const Genre g = rowGenre(index.row());
+        const Category g = rowCategory(index.row());
         return g.fond ? QVariant(*g.fond) : QVariant();
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return QSqlQueryModel::data(index, role);
     switch (index.column()) {
-    case kGenre:
-        return m_texts.ReadString(rowGenre(index.row()).texte);
+    case kCategory:
+        return m_texts.ReadString(rowCategory(index.row()).content);
     case kDate: {
-        const QDateTime d = QDateTime::fromString(brut(kDate).toString(), schema::kDateFormat);
-        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : brut(kDate).toString();
+        const QDateTime d = QDateTime::fromString(raw(kDate).toString(), schema::kDateFormat);
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : raw(kDate).toString();
     }
     case kTel:
-        return common::FormaterAffichageTel(brut(kTel).toString());
+        return common::FormaterAffichageTel(raw(kTel).toString());
     default:
         return QSqlQueryModel::data(index, role);
     }
 }
 
-HistoryModel::Genre HistoryModel::rowGenre(int row) const
+HistoryModel::Category HistoryModel::rowCategory(int row) const
 {
-    const auto brut = [&](int column) { return QSqlQueryModel::data(index(row, column)); };
-    return genre(brut(kGenre).toString(), brut(kDuree).toString(), !brut(kDateCom).isNull());
+    const auto raw = [&](int column) { return QSqlQueryModel::data(index(row, column)); };
+    return category(raw(kCategory).toString(), raw(kDuration).toString(), !raw(kDateCom).isNull());
 }
 
 qint64 HistoryModel::refHisto(int row) const
@@ -98,7 +98,7 @@ qint64 HistoryModel::refHisto(int row) const
     return row >= 0 && row < rowCount() ? QSqlQueryModel::data(index(row, kRefHisto)).toLongLong() : 0;
 }
 
-QString HistoryModel::numero(int row) const
+QString HistoryModel::numberValue(int row) const
 {
     return row >= 0 && row < rowCount() ? data(index(row, kTel)).toString() : QString();
 }
@@ -109,77 +109,77 @@ HistoryList::HistoryList(Services s, QObject* parent) : QObject(parent), m_s(std
         m_s.today = [] { return QDate::currentDate(); };
 }
 
-HistoryList::~HistoryList() { fermer(); }
+HistoryList::~HistoryList() { shutDown(); }
 
-void HistoryList::fermer()
+void HistoryList::shutDown()
 {
     m_model.reset();
-    m_connexion.reset();
+    m_connection.reset();
 }
 
-void HistoryList::basculerVue()
+void HistoryList::toggleView()
 {
-    m_duJour = !m_duJour;
-    afficher();
+    m_todayOnly = !m_todayOnly;
+    showFor();
 }
 
-void HistoryList::afficher()
+void HistoryList::showFor()
 {
-    const QString path = m_s.db.CheminBase(16);
-    auto connexion = std::make_unique<AgentDbWindowConnection>(m_s.db, path);
-    if (path.isEmpty() || !QFileInfo::exists(path) || !connexion->isOpen()) {
+    const QString path = m_s.db.databasePath(16);
+    auto connection = std::make_unique<AgentDbWindowConnection>(m_s.db, path);
+    if (path.isEmpty() || !QFileInfo::exists(path) || !connection->isOpen()) {
         m_s.logs.LogErreur(QStringLiteral(" Lecture Historique : "),
-                           connexion->isOpen() || connexion->errorText().isEmpty() ? path : connexion->errorText());
+                           connection->isOpen() || connection->errorText().isEmpty() ? path : connection->errorText());
         return;
     }
-    const QString jour = m_s.today().toString(QStringLiteral("yyyy-MM-dd"));
-    const auto lier = [&](QSqlQuery& q) {
-        if (m_duJour) {
-            q.addBindValue(jour + QStringLiteral(" 00:00:00"));
-            q.addBindValue(jour + QStringLiteral(" 23:59:59"));
+    const QString dayText = m_s.today().toString(QStringLiteral("yyyy-MM-dd"));
+    const auto bindModel = [&](QSqlQuery& q) {
+        if (m_todayOnly) {
+            q.addBindValue(dayText + QStringLiteral(" 00:00:00"));
+            q.addBindValue(dayText + QStringLiteral(" 23:59:59"));
         }
     };
-    const QString filtre = m_duJour ? kDuJour : QString();
-    QSqlQuery compte(connexion->database());
-    compte.prepare(QStringLiteral("SELECT COUNT(*) FROM Historique") + filtre);
-    lier(compte);
-    QSqlQuery q(connexion->database());
-    q.prepare(kSelection.arg(filtre));
-    lier(q);
-    if (!compte.exec() || !compte.next() || !q.exec()) {
+    const QString whereClause = m_todayOnly ? kTodayOnly : QString();
+    QSqlQuery accountId(connection->database());
+    accountId.prepare(QStringLiteral("SELECT COUNT(*) FROM Historique") + whereClause);
+    bindModel(accountId);
+    QSqlQuery q(connection->database());
+    q.prepare(kSelection.arg(whereClause));
+    bindModel(q);
+    if (!accountId.exec() || !accountId.next() || !q.exec()) {
         m_s.logs.LogErreur(QStringLiteral(" Historique QueryErr : "),
-                           (q.lastError().isValid() ? q.lastError() : compte.lastError()).text().trimmed());
+                           (q.lastError().isValid() ? q.lastError() : accountId.lastError()).text().trimmed());
         m_s.logs.TraceInfo(QStringLiteral(" Historique Pas d'historique "));
         return;
     }
-    m_s.logs.TraceInfo(QStringLiteral(" Historique Nombre : ") + compte.value(0).toString());
-    compte.finish();
+    m_s.logs.TraceInfo(QStringLiteral(" Historique Nombre : ") + accountId.value(0).toString());
+    accountId.finish();
     auto model = std::make_unique<HistoryModel>(m_s.texts);
     model->setQuery(std::move(q));
     // The grid moves to the new rows before the old ones and their connection go.
     std::swap(m_model, model);
-    std::swap(m_connexion, connexion);
-    Q_EMIT lignesChangees();
+    std::swap(m_connection, connection);
+    Q_EMIT rowsChanged();
     model.reset();
-    connexion.reset();
+    connection.reset();
 }
 
-bool HistoryList::rappeler(int row)
+bool HistoryList::callBack(int row)
 {
     if (!m_model || row < 0)
         return false;
-    const QString numero = m_model->numero(row);
-    if (numero.isEmpty())
+    const QString numberValue = m_model->numberValue(row);
+    if (numberValue.isEmpty())
         return false;
-    m_s.dialler.ComposerNumero(numero);
+    m_s.dialler.ComposerNumero(numberValue);
     return true;
 }
 
-bool HistoryList::supprimerLignes(const QList<int>& rows)
+bool HistoryList::deleteRows(const QList<int>& rows)
 {
-    if (!m_s.questions.questionOuiNon(m_s.texts.ReadString(textids::kDeleteSelectedCallsQuestion), m_s.texts.ReadString(textids::kCallHistoryTitle)))
+    if (!m_s.questions.yesNoQuestion(m_s.texts.ReadString(textids::kDeleteSelectedCallsQuestion), m_s.texts.ReadString(textids::kCallHistoryTitle)))
         return false;
-    const QString path = m_s.db.CheminBase(15);
+    const QString path = m_s.db.databasePath(15);
     if (!m_model || rows.isEmpty() || path.isEmpty() || !QFileInfo::exists(path))
         return false;
     QList<qint64> refs;
@@ -205,33 +205,33 @@ bool HistoryList::supprimerLignes(const QList<int>& rows)
         if (!ok)
             session.database().rollback();
     }
-    afficher();
+    showFor();
     return ok && !refs.isEmpty();
 }
 
-void HistoryList::ajouterAuRepertoire(int row, AgentDbWindows& fenetres) const
+void HistoryList::addToDirectory(int row, AgentDbWindows& windowGroup) const
 {
-    fenetres.nouvelleFicheAnnuaire(m_model ? m_model->numero(row) : QString());
+    windowGroup.newDirectoryCard(m_model ? m_model->numberValue(row) : QString());
 }
 
-void HistoryList::selectionner(int row)
+void HistoryList::selectEntries(int row)
 {
     if (m_model && row >= 0 && row < m_model->rowCount())
-        m_numeroSelectionne = m_model->numero(row);
+        m_selectedNumber = m_model->numberValue(row);
 }
 
-void HistoryList::evenementFiche() { m_s.card.EnvoyerViewDataCTI(QString(), m_numeroSelectionne, QString()); }
+void HistoryList::cardEvent() { m_s.card.EnvoyerViewDataCTI(QString(), m_selectedNumber, QString()); }
 
-void HistoryList::ficheClient()
+void HistoryList::customerCard()
 {
-    evenementFiche();
+    cardEvent();
     switch (m_s.card.AppliInformatique()) {
     case 5:
-        if (!m_numeroSelectionne.isEmpty())
-            ouvrirFiche(m_s.settings.LireParam(foundation::sections::kVyl, keys::kAppliUrl).trimmed(), true);
+        if (!m_selectedNumber.isEmpty())
+            openCard(m_s.settings.LireParam(foundation::sections::kVyl, keys::kAppliUrl).trimmed(), true);
         break;
     case 6:
-        ouvrirFiche(m_s.settings.LireParam(foundation::sections::kVyl, keys::kAppliCmde).trimmed(), false);
+        openCard(m_s.settings.LireParam(foundation::sections::kVyl, keys::kAppliCmde).trimmed(), false);
         break;
     default:
         break;
@@ -240,18 +240,18 @@ void HistoryList::ficheClient()
 
 // The number comes from the server's events: it never reaches a shell and only fills a
 // template's arguments or the encoded parts of its address.
-void HistoryList::ouvrirFiche(const QString& modele, bool adresse)
+void HistoryList::openCard(const QString& pattern, bool isUrl)
 {
-    if (adresse && !modele.contains(QStringLiteral("%1")))
+    if (isUrl && !pattern.contains(QStringLiteral("%1")))
         return;
-    if (!foundation::CustomerSheet::isDiallableNumber(m_numeroSelectionne)) {
-        m_s.logs.TraceInfo(QStringLiteral("Journal - numéro refusé : ") + m_numeroSelectionne);
+    if (!foundation::CustomerSheet::isDiallableNumber(m_selectedNumber)) {
+        m_s.logs.TraceInfo(QStringLiteral("Journal - numéro refusé : ") + m_selectedNumber);
         return;
     }
     const QString nameBv = m_s.settings.LireParam(foundation::sections::kConnexion, keys::kNameBv);
     // One pass over the template, so that a value put in is never read as a placeholder.
-    const auto remplir = [&](const QString& t, bool encoder) {
-        const auto valeur = [encoder](const QString& v) {
+    const auto fill = [&](const QString& t, bool encoder) {
+        const auto fieldValue = [encoder](const QString& v) {
             return encoder ? QString::fromLatin1(QUrl::toPercentEncoding(v)) : v;
         };
         QString out;
@@ -262,41 +262,41 @@ void HistoryList::ouvrirFiche(const QString& modele, bool adresse)
                 continue;
             }
             if (next == QLatin1Char('1'))
-                out += valeur(m_numeroSelectionne);
+                out += fieldValue(m_selectedNumber);
             else if (next == QLatin1Char('4'))
-                out += valeur(nameBv);
+                out += fieldValue(nameBv);
             ++i;
         }
         return out;
     };
-    if (adresse) {
-        const QString texte = remplir(modele, true);
-        const QUrl url(texte, QUrl::StrictMode);
+    if (isUrl) {
+        const QString content = fill(pattern, true);
+        const QUrl url(content, QUrl::StrictMode);
         const QString scheme = url.scheme().toLower();
-        m_s.logs.TraceInfo(QStringLiteral("Journal - APPLI_WEB:") + texte);
+        m_s.logs.TraceInfo(QStringLiteral("Journal - APPLI_WEB:") + content);
         if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
             || !m_s.launcher.openUrl(url))
-            m_s.logs.LogErreur(kPlace, QStringLiteral("Ouverture impossible : ") + texte);
+            m_s.logs.LogErreur(kPlace, QStringLiteral("Ouverture impossible : ") + content);
         return;
     }
-    QStringList arguments = QProcess::splitCommand(modele);
+    QStringList arguments = QProcess::splitCommand(pattern);
     if (arguments.isEmpty())
         return;
     const QString programme = arguments.takeFirst();
     for (QString& a : arguments)
-        a = remplir(a, false);
-    m_s.logs.TraceInfo(QStringLiteral("Journal - APPLI_CMDE: ") + remplir(modele, false));
+        a = fill(a, false);
+    m_s.logs.TraceInfo(QStringLiteral("Journal - APPLI_CMDE: ") + fill(pattern, false));
     if (!m_s.launcher.startDetached(programme, arguments))
         m_s.logs.LogErreur(kPlace, QStringLiteral("Lancement impossible : ") + programme);
 }
 
-QPoint HistoryList::placement(QSize fenetre, const std::optional<QRect>& clavier) const
+QPoint HistoryList::placement(QSize initWindow, const std::optional<QRect>& keypad) const
 {
-    if (m_place != QPoint(0, 0) || !clavier)
+    if (m_place != QPoint(0, 0) || !keypad)
         return m_place;
-    return QPoint(clavier->left() + clavier->width() - fenetre.width(), std::max(0, clavier->top() - fenetre.height()));
+    return QPoint(keypad->left() + keypad->width() - initWindow.width(), std::max(0, keypad->top() - initWindow.height()));
 }
 
-void HistoryList::memoriserPlace(QPoint twips) { m_place = QPoint(std::max(0, twips.x()), std::max(0, twips.y())); }
+void HistoryList::savePlace(QPoint twips) { m_place = QPoint(std::max(0, twips.x()), std::max(0, twips.y())); }
 
 } // namespace dalvora::history

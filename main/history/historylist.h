@@ -34,7 +34,7 @@ public:
     // 5: the URL template APPLI_URL; 6: the command template APPLI_CMDE; others: nothing.
     virtual qint16 AppliInformatique() const = 0;
     // Application event 12.
-    virtual void EnvoyerViewDataCTI(const QString& reference, const QString& appelant, const QString& appele) = 0;
+    virtual void EnvoyerViewDataCTI(const QString& reference, const QString& caller, const QString& appele) = 0;
 };
 
 // The rows of Historique with the grid's columns: kind, date, number in its display form,
@@ -43,23 +43,23 @@ public:
 class HistoryModel : public QSqlQueryModel {
     Q_OBJECT
 public:
-    enum Colonne { kGenre, kDate, kTel, kIdentification, kDuree, kRefHisto, kDateCom, kColonnes };
+    enum TableColumn { kCategory, kDate, kTel, kIdentification, kDuration, kRefHisto, kDateCom, kColumns };
     HistoryModel(const foundation::Texts& texts, QObject* parent = nullptr);
 
     // The kind text (dictionary number) and colour of a row, by TypeCall, AffTps and whether
     // the call came to a communication (DateCom).
-    struct Genre {
-        int texte;
+    struct Category {
+        int content;
         std::optional<QColor> fond;
     };
-    static Genre genre(const QString& typeCall, const QString& affTps, bool answered);
+    static Category category(const QString& typeCall, const QString& affTps, bool answered);
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     qint64 refHisto(int row) const;
-    QString numero(int row) const; // column 3 as shown
+    QString numberValue(int row) const; // column 3 as shown
 
 private:
-    Genre rowGenre(int row) const;
+    Category rowCategory(int row) const;
 
     const foundation::Texts& m_texts;
 };
@@ -82,50 +82,50 @@ public:
     ~HistoryList() override;
 
     // HistoriqueDuJour: true while only today's calls are shown.
-    bool duJour() const { return m_duJour; }
+    bool todayOnly() const { return m_todayOnly; }
     // Fills the grid again with the current view (opening, F5, after a purge).
-    void afficher();
+    void showFor();
     // Toggles today's calls and all calls, and fills the grid again.
-    void basculerVue();
+    void toggleView();
     // The window closed: its rows are let go.
-    void fermer();
+    void shutDown();
     // nullptr until the first filling.
     HistoryModel* model() const { return m_model.get(); }
 
     // Calls back the number of a data row; false when there is none.
-    bool rappeler(int row);
+    bool callBack(int row);
     // Deletes the rows with their RefHisto after the agent's Yes; false when nothing was
     // deleted. The grid is filled again from the file, so a failed deletion shows no gap.
-    bool supprimerLignes(const QList<int>& rows);
+    bool deleteRows(const QList<int>& rows);
     // Starts a new directory contact with the row's number.
-    void ajouterAuRepertoire(int row, AgentDbWindows& fenetres) const;
+    void addToDirectory(int row, AgentDbWindows& windowGroup) const;
 
     // A click on a data row remembers its number (NumeroSelectionne).
-    void selectionner(int row);
-    void oublierSelection() { m_numeroSelectionne.clear(); }
+    void selectEntries(int row);
+    void forgetSelection() { m_selectedNumber.clear(); }
     // The card button: event 12, then the URL or command template.
-    void ficheClient();
+    void customerCard();
     // F12: event 12 only.
-    void evenementFiche();
+    void cardEvent();
 
     // The window's place, twips: the last one, or above the dial pad with the right edges
     // aligned (top raised to 0).
-    QPoint placement(QSize fenetre, const std::optional<QRect>& clavier) const;
-    void memoriserPlace(QPoint twips);
+    QPoint placement(QSize initWindow, const std::optional<QRect>& keypad) const;
+    void savePlace(QPoint twips);
 
 Q_SIGNALS:
     // The grid has a new model: a filling or a deletion took the rows again.
-    void lignesChangees();
+    void rowsChanged();
 
 private:
-    void ouvrirFiche(const QString& modele, bool adresse);
+    void openCard(const QString& pattern, bool isUrl);
 
     Services m_s;
-    std::unique_ptr<AgentDbWindowConnection> m_connexion;
+    std::unique_ptr<AgentDbWindowConnection> m_connection;
     std::unique_ptr<HistoryModel> m_model;
-    bool m_duJour = false;
+    bool m_todayOnly = false;
     QPoint m_place; // HistoriqueLeft, HistoriqueTop
-    QString m_numeroSelectionne;
+    QString m_selectedNumber;
 };
 
 } // namespace dalvora::history

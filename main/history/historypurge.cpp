@@ -16,9 +16,9 @@ namespace dalvora::history {
 
 HistoryPurge::HistoryPurge(AgentDb& db, const foundation::Logs& logs) : m_db(db), m_logs(logs) {}
 
-std::optional<int> HistoryPurge::nombreDeJours(const QString& texte)
+std::optional<int> HistoryPurge::daysFromText(const QString& content)
 {
-    const QString t = texte.trimmed();
+    const QString t = content.trimmed();
     bool ok = false;
     double n = QLocale().toDouble(t, &ok);
     if (!ok)
@@ -29,33 +29,33 @@ std::optional<int> HistoryPurge::nombreDeJours(const QString& texte)
     return int(std::floor(n));
 }
 
-HistoryPurge::Resultat HistoryPurge::purger(Choix choix, const QString& nbJours, const QDate& today) const
+HistoryPurge::Resultat HistoryPurge::purgeRows(Choice choice, const QString& dayCount, const QDate& today) const
 {
-    std::optional<int> jours = 0;
-    if (choix == Choix::DepuisJours) {
-        jours = nombreDeJours(nbJours);
-        if (!jours)
-            return Resultat::JoursRefuses;
+    std::optional<int> days = 0;
+    if (choice == Choice::SinceDays) {
+        days = daysFromText(dayCount);
+        if (!days)
+            return Resultat::InvalidDays;
     }
-    const QString path = m_db.CheminBase(18);
+    const QString path = m_db.databasePath(18);
     if (path.isEmpty() || !QFileInfo::exists(path))
-        return Resultat::BaseIndisponible;
+        return Resultat::DatabaseUnavailable;
     // One statement: the engine deletes all of its rows or none.
     AgentDbSession session(m_db, path);
     if (!session.isOpen())
-        return Resultat::BaseIndisponible;
+        return Resultat::DatabaseUnavailable;
     QSqlQuery q(session.database());
-    if (choix == Choix::Tous) {
+    if (choice == Choice::All) {
         q.prepare(QStringLiteral("DELETE FROM Historique"));
     } else {
         q.prepare(QStringLiteral("DELETE FROM Historique WHERE DateHisto < ?"));
-        q.addBindValue(QDateTime(today.addDays(-*jours), QTime(0, 0)).toString(schema::kDateFormat));
+        q.addBindValue(QDateTime(today.addDays(-*days), QTime(0, 0)).toString(schema::kDateFormat));
     }
     if (!q.exec()) {
         m_logs.LogErreur(QStringLiteral("FormDelHistorique"), q.lastError().text().trimmed());
-        return Resultat::SuppressionEchouee;
+        return Resultat::DeletionFailed;
     }
-    return Resultat::Fait;
+    return Resultat::Done;
 }
 
 } // namespace dalvora::history

@@ -13,22 +13,22 @@ class AgentDb;
 
 class HistoryPurge {
 public:
-    enum class Choix { Aujourdhui, DepuisJours, Tous };
+    enum class Choice { Today, SinceDays, All };
     enum class Resultat {
-        Fait,
-        BaseIndisponible,  // the file could not be opened: nothing deleted
-        JoursRefuses,      // the number of days is not a whole number of 0 or more
-        SuppressionEchouee // the deletion failed: nothing deleted
+        Done,
+        DatabaseUnavailable, // the file could not be opened: nothing deleted
+        InvalidDays,         // the number of days is not a whole number of 0 or more
+        DeletionFailed       // the deletion failed: nothing deleted
     };
 
     HistoryPurge(AgentDb& db, const foundation::Logs& logs);
 
-    // nbJours matters only for Choix::DepuisJours; today is the local date of the limit.
-    Resultat purger(Choix choix, const QString& nbJours, const QDate& today) const;
+    // dayCount matters only for Choix::SinceDays; today is the local date of the limit.
+    Resultat purgeRows(Choice choice, const QString& dayCount, const QDate& today) const;
 
     // The number of days of the text box: a number in the user's locale (or with a dot),
     // of 0 or more, its fraction dropped; nullopt otherwise.
-    static std::optional<int> nombreDeJours(const QString& texte);
+    static std::optional<int> daysFromText(const QString& content);
 
 private:
     AgentDb& m_db;

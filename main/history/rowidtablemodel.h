@@ -14,51 +14,51 @@ namespace dalvora::history {
 class RowidTableModel : public QSqlQueryModel {
     Q_OBJECT
 public:
-    enum class Genre {
-        Aucun,   // a column of no field (a button column)
+    enum class Category {
+        None,   // a column of no field (a button column)
         Texte,
         Numero,  // a telephone number: stored in its cleaned form
-        Booleen, // a tick box
-        Entier,
+        Boolean, // a tick box
+        Integer,
     };
-    struct Colonne {
-        QString champ; // empty for Genre::Aucun
-        Genre genre = Genre::Texte;
+    struct TableColumn {
+        QString fieldText; // empty for Genre::Aucun
+        Category category = Category::Texte;
         bool modifiable = true;
     };
 
-    RowidTableModel(QSqlDatabase db, QString table, std::vector<Colonne> colonnes, QObject* parent = nullptr);
+    RowidTableModel(QSqlDatabase db, QString table, std::vector<TableColumn> columns, QObject* parent = nullptr);
 
     // Selects every row again, in that order (a clause of the code's own, without ORDER BY),
     // then fetches as many rows as the view had; false with lastError() when it failed.
-    bool selectionner(const QString& ordre = {});
-    bool rafraichir() { return selectionner(m_ordre); }
+    bool selectEntries(const QString& order = {});
+    bool refresh() { return selectEntries(m_order); }
 
     // The rowid of a row of the grid, 0 when there is none.
     qint64 rowid(int row) const;
     // The text of a cell, empty when null.
-    QString texte(int row, int column) const;
-    int colonneDuChamp(const QString& champ) const;
-    const std::vector<Colonne>& colonnes() const { return m_colonnes; }
+    QString content(int row, int column) const;
+    int columnOfField(const QString& fieldText) const;
+    const std::vector<TableColumn>& columns() const { return m_columns; }
     QSqlDatabase& database() { return m_db; }
     // Fetches rows until the grid holds row, or none is left.
-    void chargerJusqua(int row);
+    void fetchUntil(int row);
 
     // INSERT of one row with those fields (check boxes not given unticked, the others their
     // defaults); its rowid, 0 when it failed.
-    qint64 ajouter(const QVariantMap& valeurs);
+    qint64 addEntry(const QVariantMap& values);
     // DELETE of those rows in one transaction; false (nothing deleted) when it failed.
-    bool supprimer(const QList<qint64>& rowids);
+    bool deleteRowids(const QList<qint64>& rowids);
     // The same for rows of the grid.
-    bool supprimerLignes(const QList<int>& rows);
+    bool deleteRows(const QList<int>& rows);
     // Why the last write or selection failed.
-    const QString& erreur() const { return m_erreur; }
+    const QString& error() const { return m_error; }
 
     // What an edit of a column stores: the cleaned number, null for an empty text.
-    static QVariant valeurStockee(Genre genre, const QVariant& saisie);
+    static QVariant storedValue(Category category, const QVariant& input);
     // A number as the directory dials and stores it: its digits and any "*", "," and "#",
     // in their order, and a leading "+", which dialling turns into the international prefix.
-    static QString nettoyerNumero(const QString& numero);
+    static QString cleanNumber(const QString& numberValue);
 
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -66,19 +66,19 @@ public:
 
 Q_SIGNALS:
     // A write of the grid failed: the table keeps its rows as they were.
-    void ecritureRefusee(const QString& erreur);
+    void writeRefused(const QString& error);
 
 private:
-    bool ecrire(const QString& sql, const QVariantList& valeurs);
+    bool write(const QString& sql, const QVariantList& values);
     // Keeps the engine's error and tells the window; false.
-    bool refuser(const QString& erreur);
-    QVariant brut(int row, int column) const;
+    bool reject(const QString& error);
+    QVariant raw(int row, int column) const;
 
     QSqlDatabase m_db;
     QString m_table;
-    std::vector<Colonne> m_colonnes;
-    QString m_ordre;
-    QString m_erreur;
+    std::vector<TableColumn> m_columns;
+    QString m_order;
+    QString m_error;
 };
 
 } // namespace dalvora::history

@@ -9,7 +9,7 @@ namespace dalvora::history {
 
 namespace {
 
-bool valide(int n)
+bool validIndex(int n)
 {
     return n >= 1 && n <= SpeedDialStore::kNbEntrees;
 }
@@ -19,15 +19,15 @@ enum class Champ { Numero, Libelle };
 // The keys of entry n (valid), built once: a read with the same key texts as before is
 // answered by the settings without hashing them, and a miss of the caller lookup reads all
 // twenty numbers.
-const QString& cle(int n, Champ champ)
+const QString& key(int n, Champ fieldText)
 {
-    static const auto cles = [] {
+    static const auto settingKeys = [] {
         std::array<std::array<QString, 2>, SpeedDialStore::kNbEntrees> c;
         for (int i = 0; i < SpeedDialStore::kNbEntrees; ++i)
             c[std::size_t(i)] = {QString::number(i + 1) + keys::kNumtelAbr, QString::number(i + 1) + keys::kComments};
         return c;
     }();
-    return cles[std::size_t(n - 1)][champ == Champ::Numero ? 0 : 1];
+    return settingKeys[std::size_t(n - 1)][fieldText == Champ::Numero ? 0 : 1];
 }
 
 } // namespace
@@ -39,28 +39,28 @@ SpeedDialStore::SpeedDialStore(const foundation::Settings& settings, QObject* pa
 
 QString SpeedDialStore::Numero(int n) const
 {
-    return valide(n) ? m_settings.LireParam(keys::kSectionNumDirect, cle(n, Champ::Numero)) : QString();
+    return validIndex(n) ? m_settings.LireParam(keys::kSectionNumDirect, key(n, Champ::Numero)) : QString();
 }
 
 QString SpeedDialStore::Libelle(int n) const
 {
-    return valide(n) ? m_settings.LireParam(keys::kSectionNumDirect, cle(n, Champ::Libelle)) : QString();
+    return validIndex(n) ? m_settings.LireParam(keys::kSectionNumDirect, key(n, Champ::Libelle)) : QString();
 }
 
-bool SpeedDialStore::Ecrire(int n, const QString& libelle, const QString& numero)
+bool SpeedDialStore::Write(int n, const QString& label, const QString& numberValue)
 {
-    if (!valide(n))
+    if (!validIndex(n))
         return false;
-    m_settings.EcrireParam(keys::kSectionNumDirect, cle(n, Champ::Libelle), libelle);
-    m_settings.EcrireParam(keys::kSectionNumDirect, cle(n, Champ::Numero), numero);
-    emit entreeModifiee(n);
+    m_settings.EcrireParam(keys::kSectionNumDirect, key(n, Champ::Libelle), label);
+    m_settings.EcrireParam(keys::kSectionNumDirect, key(n, Champ::Numero), numberValue);
+    emit entryChanged(n);
     return true;
 }
 
-QString SpeedDialStore::LibelleDuNumero(const QString& numero) const
+QString SpeedDialStore::labelOfNumber(const QString& numberValue) const
 {
     for (int n = 1; n <= kNbEntrees; ++n) {
-        if (Numero(n) == numero)
+        if (Numero(n) == numberValue)
             return Libelle(n);
     }
     return {};

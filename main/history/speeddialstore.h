@@ -12,7 +12,7 @@ class SpeedDialStore : public QObject {
     Q_OBJECT
 public:
     static constexpr int kNbEntrees = 20;
-    static constexpr int kLongueurLegende = 20; // the dial pad shows this much of a label
+    static constexpr int kCaptionLength = 20; // the dial pad shows this much of a label
 
     explicit SpeedDialStore(const foundation::Settings& settings, QObject* parent = nullptr);
 
@@ -22,15 +22,15 @@ public:
     QString Libelle(int n) const;
     // Stores both texts as given (empty ones too) and tells the dial pad; false for an n
     // outside 1 to 20.
-    bool Ecrire(int n, const QString& libelle, const QString& numero);
+    bool Write(int n, const QString& label, const QString& numberValue);
 
     // The label of the first entry whose number equals numero exactly; empty when none.
-    QString LibelleDuNumero(const QString& numero) const;
+    QString labelOfNumber(const QString& numberValue) const;
 
-    static QString Legende(const QString& libelle) { return libelle.left(kLongueurLegende); }
+    static QString Caption(const QString& label) { return label.left(kCaptionLength); }
 
 Q_SIGNALS:
-    void entreeModifiee(int n);
+    void entryChanged(int n);
 
 private:
     const foundation::Settings& m_settings;

@@ -5,11 +5,11 @@
 
 namespace dalvora::history {
 
-struct Abonne {
-    QString Champ1;        // first part of the name
-    QString Champ2;        // second part of the name
+struct Subscriber {
+    QString Field1;        // first part of the name
+    QString Field2;        // second part of the name
     QString Numero;        // mailbox number, compared exactly
-    QString NumeroJoint;   // the number at which the subscriber is reached
+    QString ReachNumber;   // the number at which the subscriber is reached
 };
 
 class ListeAbonnes {
@@ -18,11 +18,11 @@ public:
     // 0 until the first list arrives.
     virtual qsizetype NbAbonnes() const = 0;
     // index from 0 to NbAbonnes() - 1, in the server's order.
-    virtual Abonne abonne(qsizetype index) const = 0;
+    virtual Subscriber subscriberAt(qsizetype index) const = 0;
 };
 
 // LibelleAbonne: "Champ1 Champ2" of the first subscriber whose number equals numero exactly;
 // empty when none does.
-QString LibelleAbonne(const ListeAbonnes& abonnes, const QString& numero);
+QString LibelleAbonne(const ListeAbonnes& subscriberList, const QString& numberValue);
 
 } // namespace dalvora::history

@@ -9,48 +9,48 @@ namespace dalvora::integrations {
 
 namespace automation = common::automation;
 
-ResultatAsset ObjetAssetBus::appeler(const QString& methode, const QVariantList& arguments)
+AssetResult AssetBusObject::callMethod(const QString& method, const QVariantList& arguments)
 {
-    QDBusMessage appel = QDBusMessage::createMethodCall(QLatin1String(automation::kAssetBusName),
+    QDBusMessage callInfo = QDBusMessage::createMethodCall(QLatin1String(automation::kAssetBusName),
                                                         QLatin1String(automation::kAssetPath),
-                                                        QLatin1String(automation::kAssetInterface), methode);
-    appel.setAutoStartService(false);
-    appel.setArguments(arguments);
-    const QDBusMessage r = m_bus.call(appel, QDBus::BlockWithGui, m_delai);
+                                                        QLatin1String(automation::kAssetInterface), method);
+    callInfo.setAutoStartService(false);
+    callInfo.setArguments(arguments);
+    const QDBusMessage r = m_bus.call(callInfo, QDBus::BlockWithGui, m_delay);
     if (r.type() == QDBusMessage::ErrorMessage)
         return {0, r.errorMessage().isEmpty() ? r.errorName() : r.errorMessage()};
     return {r.arguments().value(0).toInt(), {}};
 }
 
-ResultatAsset ObjetAssetBus::OpenBaseAssetCnx(const QString& connexion, const QString& utilisateur,
-                                              const QString& motDePasse)
+AssetResult AssetBusObject::OpenBaseAssetCnx(const QString& connection, const QString& user,
+                                              const QString& password)
 {
-    return appeler(QStringLiteral("OpenBaseAssetCnx"), {connexion, utilisateur, motDePasse});
+    return callMethod(QStringLiteral("OpenBaseAssetCnx"), {connection, user, password});
 }
 
-ResultatAsset ObjetAssetBus::GetUserID(qint32 handle, const QString& matricule)
+AssetResult AssetBusObject::GetUserID(qint32 handle, const QString& matricule)
 {
-    return appeler(QStringLiteral("GetUserID"), {handle, matricule});
+    return callMethod(QStringLiteral("GetUserID"), {handle, matricule});
 }
 
-ResultatAsset ObjetAssetBus::GetPartentID(qint32 handle, qint32 idPersonne)
+AssetResult AssetBusObject::GetPartentID(qint32 handle, qint32 personId)
 {
-    return appeler(QStringLiteral("GetPartentID"), {handle, idPersonne});
+    return callMethod(QStringLiteral("GetPartentID"), {handle, personId});
 }
 
-ResultatAsset ObjetAssetBus::CloseBaseAssetCnx(qint32 handle)
+AssetResult AssetBusObject::CloseBaseAssetCnx(qint32 handle)
 {
-    return appeler(QStringLiteral("CloseBaseAssetCnx"), {handle});
+    return callMethod(QStringLiteral("CloseBaseAssetCnx"), {handle});
 }
 
-std::unique_ptr<ObjetAsset> FabriqueAssetBus::creer(QString& erreur)
+std::unique_ptr<AssetObject> AssetBusFactory::creer(QString& error)
 {
-    const QDBusConnectionInterface* annuaire = m_bus.isConnected() ? m_bus.interface() : nullptr;
-    if (!annuaire || !annuaire->isServiceRegistered(QLatin1String(automation::kAssetBusName)).value()) {
-        erreur = QStringLiteral("ActiveX component can't create object: AMCA.Asset");
+    const QDBusConnectionInterface* busDirectory = m_bus.isConnected() ? m_bus.interface() : nullptr;
+    if (!busDirectory || !busDirectory->isServiceRegistered(QLatin1String(automation::kAssetBusName)).value()) {
+        error = QStringLiteral("ActiveX component can't create object: AMCA.Asset");
         return nullptr;
     }
-    return std::make_unique<ObjetAssetBus>(m_bus, m_delai);
+    return std::make_unique<AssetBusObject>(m_bus, m_delay);
 }
 
 } // namespace dalvora::integrations

@@ -7,31 +7,31 @@
 
 namespace dalvora::integrations {
 
-class ObjetAssetBus final : public ObjetAsset {
+class AssetBusObject final : public AssetObject {
 public:
-    ObjetAssetBus(const QDBusConnection& bus, int delaiMs) : m_bus(bus), m_delai(delaiMs) {}
-    ResultatAsset OpenBaseAssetCnx(const QString& connexion, const QString& utilisateur,
-                                   const QString& motDePasse) override;
-    ResultatAsset GetUserID(qint32 handle, const QString& matricule) override;
-    ResultatAsset GetPartentID(qint32 handle, qint32 idPersonne) override;
-    ResultatAsset CloseBaseAssetCnx(qint32 handle) override;
+    AssetBusObject(const QDBusConnection& bus, int delayMs) : m_bus(bus), m_delay(delayMs) {}
+    AssetResult OpenBaseAssetCnx(const QString& connection, const QString& user,
+                                   const QString& password) override;
+    AssetResult GetUserID(qint32 handle, const QString& matricule) override;
+    AssetResult GetPartentID(qint32 handle, qint32 personId) override;
+    AssetResult CloseBaseAssetCnx(qint32 handle) override;
 
 private:
-    ResultatAsset appeler(const QString& methode, const QVariantList& arguments);
+    AssetResult callMethod(const QString& method, const QVariantList& arguments);
 
     QDBusConnection m_bus;
-    int m_delai;
+    int m_delay;
 };
 
 // The object exists while the application owns its bus name.
-class FabriqueAssetBus final : public FabriqueAsset {
+class AssetBusFactory final : public AssetFactory {
 public:
-    FabriqueAssetBus(const QDBusConnection& bus, int delaiMs) : m_bus(bus), m_delai(delaiMs) {}
-    std::unique_ptr<ObjetAsset> creer(QString& erreur) override;
+    AssetBusFactory(const QDBusConnection& bus, int delayMs) : m_bus(bus), m_delay(delayMs) {}
+    std::unique_ptr<AssetObject> creer(QString& error) override;
 
 private:
     QDBusConnection m_bus;
-    int m_delai;
+    int m_delay;
 };
 
 } // namespace dalvora::integrations

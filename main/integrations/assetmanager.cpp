@@ -12,163 +12,163 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 }
 
-QString FicheAssetManager::classeCitee(const QString& classe)
+QString FicheAssetManager::quotedClass(const QString& problemClass)
 {
-    QString c = classe;
+    QString c = problemClass;
     return c.replace(u'\'', QStringLiteral("''"));
 }
 
-void FicheAssetManager::tracer(const QString& texte) const { m_s.logs.TraceAssetManager(texte); }
+void FicheAssetManager::traceLine(const QString& content) const { m_s.logs.TraceAssetManager(content); }
 
-void FicheAssetManager::abandonner(bool fermer)
+void FicheAssetManager::dropConnection(bool shutDown)
 {
-    if (fermer && m_objet)
-        m_objet->CloseBaseAssetCnx(m_handle);
-    m_objet.reset();
+    if (shutDown && m_object)
+        m_object->CloseBaseAssetCnx(m_handle);
+    m_object.reset();
     m_handle = -1;
 }
 
 void FicheAssetManager::Fiche_AssetManager(QString& donnee)
 {
-    QString erreur;
-    if (!connexion(donnee, erreur) || donnee == kOpen || donnee.isEmpty()) {
-        if (!erreur.isEmpty())
-            tracer(QStringLiteral(" ***************  ERROR : ") + erreur);
+    QString error;
+    if (!connection(donnee, error) || donnee == kOpen || donnee.isEmpty()) {
+        if (!error.isEmpty())
+            traceLine(QStringLiteral(" ***************  ERROR : ") + error);
         return;
     }
-    if (!ticket(donnee, erreur) && !erreur.isEmpty())
-        tracer(QStringLiteral(" ***************  ERROR : ") + erreur);
+    if (!ticket(donnee, error) && !error.isEmpty())
+        traceLine(QStringLiteral(" ***************  ERROR : ") + error);
 }
 
-bool FicheAssetManager::connexion(const QString& donnee, QString& erreur)
+bool FicheAssetManager::connection(const QString& donnee, QString& error)
 {
-    tracer(QStringLiteral(" --------------------------  Fiche_AssetManager : ") + donnee +
+    traceLine(QStringLiteral(" --------------------------  Fiche_AssetManager : ") + donnee +
            QStringLiteral(" -----------------------------"));
     const QString cnx = m_s.settings.LireParam(crmkeys::kSectionAsset, crmkeys::kCnxAsset).trimmed();
     const QString user = m_s.settings.LireParam(crmkeys::kSectionAsset, crmkeys::kUserAsset).trimmed();
     const QString pwd = m_s.settings.LireParam(crmkeys::kSectionAsset, crmkeys::kPwdAsset).trimmed();
-    tracer(QStringLiteral(" CnxAsset$ , UserAsset$ , PwdAsset$ ") + cnx + u'/' + user + QStringLiteral("/****/"));
-    if (m_objet) {
-        tracer(QStringLiteral("ReOpen Base OpenBaseAssetCnx : ") + QString::number(m_handle) + kCrLf);
+    traceLine(QStringLiteral(" CnxAsset$ , UserAsset$ , PwdAsset$ ") + cnx + u'/' + user + QStringLiteral("/****/"));
+    if (m_object) {
+        traceLine(QStringLiteral("ReOpen Base OpenBaseAssetCnx : ") + QString::number(m_handle) + kCrLf);
         if (donnee != kOpen) {
-            tracer(QStringLiteral(" Result OpenBaseAssetCnx : ") + QString::number(m_handle) + kCrLf);
+            traceLine(QStringLiteral(" Result OpenBaseAssetCnx : ") + QString::number(m_handle) + kCrLf);
             return true;
         }
         // A new connection replaces the old one, which is closed rather than left open in
         // the application.
-        abandonner(true);
+        dropConnection(true);
     } else {
-        tracer(QStringLiteral("Open Base OpenBaseAssetCnx : ") + QString::number(m_handle) + kCrLf);
+        traceLine(QStringLiteral("Open Base OpenBaseAssetCnx : ") + QString::number(m_handle) + kCrLf);
     }
-    m_objet = m_s.fabrique.creer(erreur);
-    if (!m_objet)
+    m_object = m_s.factory.creer(error);
+    if (!m_object)
         return false;
-    const ResultatAsset h = m_objet->OpenBaseAssetCnx(cnx, user, pwd);
-    if (!h.erreur.isEmpty()) {
-        erreur = h.erreur;
+    const AssetResult h = m_object->OpenBaseAssetCnx(cnx, user, pwd);
+    if (!h.error.isEmpty()) {
+        error = h.error;
         return false;
     }
-    m_handle = h.valeur;
+    m_handle = h.fieldValue;
     if (m_handle < 0) {
-        tracer(QStringLiteral(" Erreur AmOpenConnection ") + QString::number(m_handle) + kCrLf);
-        abandonner(false);
+        traceLine(QStringLiteral(" Erreur AmOpenConnection ") + QString::number(m_handle) + kCrLf);
+        dropConnection(false);
         return false;
     }
-    tracer(QStringLiteral(" Result OpenBaseAssetCnx : ") + QString::number(m_handle) + kCrLf);
+    traceLine(QStringLiteral(" Result OpenBaseAssetCnx : ") + QString::number(m_handle) + kCrLf);
     return true;
 }
 
-bool FicheAssetManager::ticket(QString& donnee, QString& erreur)
+bool FicheAssetManager::ticket(QString& donnee, QString& error)
 {
-    QString classe;
+    QString problemClass;
     QString matricule;
-    qint32 idPersonne = 0;
+    qint32 personId = 0;
     if (!donnee.trimmed().isEmpty()) {
-        const QString entier = donnee;
-        classe = common::ExtraireChampSlash(donnee);
+        const QString wholeData = donnee;
+        problemClass = common::ExtraireChampSlash(donnee);
         matricule = common::ExtraireChampSlash(donnee);
-        if (classe.isEmpty()) {
-            classe = QStringLiteral("INF");
+        if (problemClass.isEmpty()) {
+            problemClass = QStringLiteral("INF");
             if (matricule.isEmpty())
-                matricule = entier;
+                matricule = wholeData;
         }
         if (!matricule.isEmpty()) {
-            const ResultatAsset id = m_objet->GetUserID(m_handle, matricule);
-            if (!id.erreur.isEmpty()) {
-                erreur = id.erreur;
+            const AssetResult id = m_object->GetUserID(m_handle, matricule);
+            if (!id.error.isEmpty()) {
+                error = id.error;
                 return false;
             }
-            idPersonne = id.valeur;
-            if (idPersonne < 0) {
-                m_objet->CloseBaseAssetCnx(m_handle);
-                tracer(QStringLiteral(" Erreur APIGetUserIdByIDNo: ") + QString::number(idPersonne) + kCrLf);
-                abandonner(false);
+            personId = id.fieldValue;
+            if (personId < 0) {
+                m_object->CloseBaseAssetCnx(m_handle);
+                traceLine(QStringLiteral(" Erreur APIGetUserIdByIDNo: ") + QString::number(personId) + kCrLf);
+                dropConnection(false);
                 return false;
             }
         }
     }
-    QString probleme = m_s.settings.LireGestion(crmkeys::kAsset, crmkeys::kProbleme);
-    if (probleme.isEmpty())
-        probleme = crmkeys::kProblemeDefaut;
+    QString problem = m_s.settings.LireGestion(crmkeys::kAsset, crmkeys::kProbleme);
+    if (problem.isEmpty())
+        problem = crmkeys::kDefaultProblem;
     QString solution = m_s.settings.LireGestion(crmkeys::kAsset, crmkeys::kSolution);
     if (solution.isEmpty())
-        solution = crmkeys::kSolutionDefaut;
-    const QString description = QStringLiteral("NewTicket:Description.SetValue(") + probleme + kCrLf.repeated(4) +
+        solution = crmkeys::kDefaultSolution;
+    const QString description = QStringLiteral("NewTicket:Description.SetValue(") + problem + kCrLf.repeated(4) +
                                 solution + u')';
-    const QString commandeClasse =
-        QStringLiteral("NewTicket:ProblemClass.SetValueWhere(Name = '") + classeCitee(classe) + QStringLiteral("')");
+    const QString classCommand =
+        QStringLiteral("NewTicket:ProblemClass.SetValueWhere(Name = '") + quotedClass(problemClass) + QStringLiteral("')");
 
-    if (idPersonne == 0) {
-        tracer(QStringLiteral(" Matricule non trouvé ") + matricule + kCrLf);
+    if (personId == 0) {
+        traceLine(QStringLiteral(" Matricule non trouvé ") + matricule + kCrLf);
         EnvoyerCommandeASSETManager(QStringLiteral("NewTicket()"));
         EnvoyerCommandeASSETManager(description);
-        EnvoyerCommandeASSETManager(commandeClasse);
+        EnvoyerCommandeASSETManager(classCommand);
         return true;
     }
-    const ResultatAsset parent = m_objet->GetPartentID(m_handle, idPersonne);
-    if (!parent.erreur.isEmpty()) {
-        erreur = parent.erreur;
+    const AssetResult parent = m_object->GetPartentID(m_handle, personId);
+    if (!parent.error.isEmpty()) {
+        error = parent.error;
         return false;
     }
-    if (parent.valeur < 0) {
-        m_objet->CloseBaseAssetCnx(m_handle);
-        tracer(QStringLiteral(" Erreur GetPersonParentId&: ") + QString::number(parent.valeur) + kCrLf);
-        abandonner(false);
+    if (parent.fieldValue < 0) {
+        m_object->CloseBaseAssetCnx(m_handle);
+        traceLine(QStringLiteral(" Erreur GetPersonParentId&: ") + QString::number(parent.fieldValue) + kCrLf);
+        dropConnection(false);
         return false;
     }
-    tracer(QStringLiteral(" Newticket ok IdContact = ") + QString::number(idPersonne) +
-           QStringLiteral(" - IdParent : ") + QString::number(parent.valeur));
+    traceLine(QStringLiteral(" Newticket ok IdContact = ") + QString::number(personId) +
+           QStringLiteral(" - IdParent : ") + QString::number(parent.fieldValue));
     EnvoyerCommandeASSETManager(QStringLiteral("NewTicket()"));
     EnvoyerCommandeASSETManager(QStringLiteral("NewTicket:Contact.SetValueWhere(lEmplDeptId = ") +
-                                QString::number(idPersonne) + u')');
+                                QString::number(personId) + u')');
     EnvoyerCommandeASSETManager(QStringLiteral("NewTicket:Caller.SetValueWhere(lEmplDeptId = ") +
-                                QString::number(parent.valeur) + u')');
+                                QString::number(parent.fieldValue) + u')');
     EnvoyerCommandeASSETManager(description);
-    EnvoyerCommandeASSETManager(commandeClasse);
-    tracer(QStringLiteral(" ** ") + kCrLf);
+    EnvoyerCommandeASSETManager(classCommand);
+    traceLine(QStringLiteral(" ** ") + kCrLf);
     return true;
 }
 
-void FicheAssetManager::EnvoyerCommandeASSETManager(const QString& commande)
+void FicheAssetManager::EnvoyerCommandeASSETManager(const QString& commandText)
 {
-    tracer(QStringLiteral(" EnvoyerCommandeASSETManager : ") + commande);
+    traceLine(QStringLiteral(" EnvoyerCommandeASSETManager : ") + commandText);
     QString topic = m_s.settings.LireParam(crmkeys::kSectionAsset, crmkeys::kCleAsset).trimmed();
     if (topic.isEmpty())
         topic = crmkeys::kTopicAsset;
     platform::DdeLink& lab = m_s.lab;
     lab.setLinkTopic(topic);
-    if (!lab.setLinkMode(platform::DdeLink::kManuel)) {
-        tracer(QStringLiteral(" EnvoyerCommandeASSETManager Topic : ") + topic + QStringLiteral(" * ERROR ") +
-               lab.descriptionErreur());
+    if (!lab.setLinkMode(platform::DdeLink::kManual)) {
+        traceLine(QStringLiteral(" EnvoyerCommandeASSETManager Topic : ") + topic + QStringLiteral(" * ERROR ") +
+               lab.errorDescription());
         lab.setLinkTopic(QString());
-        lab.setLinkMode(platform::DdeLink::kFerme);
+        lab.setLinkMode(platform::DdeLink::kClosed);
         return;
     }
-    if (!lab.LinkExecute(commande))
-        tracer(QStringLiteral(" EnvoyerCommandeASSETManager Linkexecute : ") + commande + QStringLiteral(" *ERROR") +
-               lab.descriptionErreur());
+    if (!lab.LinkExecute(commandText))
+        traceLine(QStringLiteral(" EnvoyerCommandeASSETManager Linkexecute : ") + commandText + QStringLiteral(" *ERROR") +
+               lab.errorDescription());
     lab.setLinkTopic(QString());
-    lab.setLinkMode(platform::DdeLink::kFerme);
+    lab.setLinkMode(platform::DdeLink::kClosed);
 }
 
 } // namespace dalvora::integrations

@@ -11,27 +11,27 @@ namespace dalvora::foundation { class Logs; class Settings; }
 namespace dalvora::integrations {
 
 // The outcome of one call of the automation object: a value, or the error that stopped it.
-struct ResultatAsset {
-    qint32 valeur = 0;
-    QString erreur; // not empty: the call failed
+struct AssetResult {
+    qint32 fieldValue = 0;
+    QString error; // not empty: the call failed
 };
 
 // The application's automation object "AMCA.Asset".
-class ObjetAsset {
+class AssetObject {
 public:
-    virtual ~ObjetAsset() = default;
-    virtual ResultatAsset OpenBaseAssetCnx(const QString& connexion, const QString& utilisateur,
-                                           const QString& motDePasse) = 0;
-    virtual ResultatAsset GetUserID(qint32 handle, const QString& matricule) = 0;
-    virtual ResultatAsset GetPartentID(qint32 handle, qint32 idPersonne) = 0;
-    virtual ResultatAsset CloseBaseAssetCnx(qint32 handle) = 0;
+    virtual ~AssetObject() = default;
+    virtual AssetResult OpenBaseAssetCnx(const QString& connection, const QString& user,
+                                           const QString& password) = 0;
+    virtual AssetResult GetUserID(qint32 handle, const QString& matricule) = 0;
+    virtual AssetResult GetPartentID(qint32 handle, qint32 personId) = 0;
+    virtual AssetResult CloseBaseAssetCnx(qint32 handle) = 0;
 };
 
 // CreateObject of the ProgID: an object, or nothing with the reason in erreur.
-class FabriqueAsset {
+class AssetFactory {
 public:
-    virtual ~FabriqueAsset() = default;
-    virtual std::unique_ptr<ObjetAsset> creer(QString& erreur) = 0;
+    virtual ~AssetFactory() = default;
+    virtual std::unique_ptr<AssetObject> creer(QString& error) = 0;
 };
 
 class FicheAssetManager {
@@ -42,7 +42,7 @@ public:
         platform::DdeLink& lab;
         const foundation::Settings& settings;
         const foundation::Logs& logs;
-        FabriqueAsset& fabrique;
+        AssetFactory& factory;
     };
 
     explicit FicheAssetManager(Services services) : m_s(services) {}
@@ -52,24 +52,24 @@ public:
     // read are cut off donnee.
     void Fiche_AssetManager(QString& donnee);
     // EnvoyerCommandeASSETManager: one DDE execute over a conversation of its own.
-    void EnvoyerCommandeASSETManager(const QString& commande);
+    void EnvoyerCommandeASSETManager(const QString& commandText);
 
-    bool connecte() const { return m_objet != nullptr; }
+    bool connected() const { return m_object != nullptr; }
     qint32 IdCnxAsset() const { return m_handle; }
 
     // A problem class as it may go between the quotes of the class command: the query
     // language doubles a quote inside a quoted value.
-    static QString classeCitee(const QString& classe);
+    static QString quotedClass(const QString& problemClass);
 
 private:
     // Steps of the ticket under the one error trap; false when an error stopped them.
-    bool connexion(const QString& donnee, QString& erreur);
-    bool ticket(QString& donnee, QString& erreur);
-    void abandonner(bool fermer);
-    void tracer(const QString& texte) const;
+    bool connection(const QString& donnee, QString& error);
+    bool ticket(QString& donnee, QString& error);
+    void dropConnection(bool shutDown);
+    void traceLine(const QString& content) const;
 
     Services m_s;
-    std::unique_ptr<ObjetAsset> m_objet;
+    std::unique_ptr<AssetObject> m_object;
     qint32 m_handle = -1;
 };
 

@@ -390,7 +390,7 @@ void BaresipSoftphone::deliver()
 std::unique_ptr<SoftphoneRoles> BaresipSoftphoneFactory::create(SoftphoneEvents& events)
 {
     const qint64 setting = platform::valInteger(m_settings.LireParam(foundation::sections::kVyl, softphonekeys::kPortZoiper));
-    const quint16 port = setting > 0 && setting <= 65535 ? quint16(setting) : softphonekeys::kPortZoiperDefaut;
+    const quint16 port = setting > 0 && setting <= 65535 ? quint16(setting) : softphonekeys::kZoiperDefaultPort;
     auto socket = std::make_unique<QTcpSocket>();
     socket->connectToHost(QHostAddress(QHostAddress::LocalHost), port);
     if (!socket->waitForConnected(m_durations.softphoneConnectTimeout)) {

@@ -18,9 +18,9 @@ namespace dalvora::integrations {
 namespace {
 
 const QString kCountryList = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Telephony\\Country List\\");
-constexpr int kLongueurSansZero = 9;
+constexpr int kLengthWithoutZero = 9;
 
-std::size_t rang(DossiersContacts::Champ c)
+std::size_t rank(VCardContactFolders::Champ c)
 {
     return std::size_t(c);
 }
@@ -29,129 +29,129 @@ std::size_t rang(DossiersContacts::Champ c)
 
 void ContactVCard::Display()
 {
-    m_launcher.openUrl(QUrl::fromLocalFile(m_chemin));
+    m_launcher.openUrl(QUrl::fromLocalFile(m_path));
 }
 
-QString DossiersContacts::racine() const
+QString VCardContactFolders::root() const
 {
-    const QString reglage = m_s.settings.LireParam(crmkeys::kSectionOutlook, crmkeys::kDossierContacts).trimmed();
-    if (!reglage.isEmpty())
-        return reglage;
+    const QString setting = m_s.settings.LireParam(crmkeys::kSectionOutlook, crmkeys::kDossierContacts).trimmed();
+    if (!setting.isEmpty())
+        return setting;
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/contacts");
 }
 
-bool DossiersContacts::OpenContactOutlook()
+bool VCardContactFolders::OpenContactOutlook()
 {
-    const QString chemin = racine();
+    const QString path = root();
     // The connection lives while its root does and stays the configured one.
-    if (m_ouvert && m_racine == chemin && QDir(chemin).exists())
+    if (m_open && m_root == path && QDir(path).exists())
         return true;
-    if (m_ouvert)
+    if (m_open)
         m_s.logs.TraceInfo(QStringLiteral("TROulook :  OutLookApp.Assistant is nothing "));
     else
         m_s.logs.TraceInfo(QStringLiteral("TROulook :  OutLookApp is nothing "));
     CloseContactsOutLook();
-    if (!QDir(chemin).exists()) {
-        m_s.logs.LogErreur(QStringLiteral(" OpenContactOutlook% "), QStringLiteral("no address book folder ") + chemin);
+    if (!QDir(path).exists()) {
+        m_s.logs.LogErreur(QStringLiteral(" OpenContactOutlook% "), QStringLiteral("no address book folder ") + path);
         return false;
     }
-    m_racine = chemin;
-    lireLivres();
-    m_ouvert = true;
+    m_root = path;
+    readBooks();
+    m_open = true;
     return true;
 }
 
-void DossiersContacts::lireLivres()
+void VCardContactFolders::readBooks()
 {
-    m_dossiers.clear();
+    m_folders.clear();
     // Watched before they are read: a card written meanwhile is read at the next lookup.
     m_watch = std::make_unique<platform::ChangeWatch>();
-    surveiller(m_racine);
-    const QStringList livres = QDir(m_racine).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& livre : livres)
-        parcourir(QDir(m_racine).filePath(livre), QString());
+    watchFolder(m_root);
+    const QStringList books = QDir(m_root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& book : books)
+        walk(QDir(m_root).filePath(book), QString());
 }
 
-void DossiersContacts::surveiller(const QString& dossier)
+void VCardContactFolders::watchFolder(const QString& folder)
 {
     // The folder as a file of itself: its own folder watch sees names come and go, and its
     // content events on a folder report the cards written in it.
-    m_watch->watch(QFile::encodeName(QDir(dossier).filePath(QStringLiteral("."))), platform::ChangeWatch::Events::Content);
+    m_watch->watch(QFile::encodeName(QDir(folder).filePath(QStringLiteral("."))), platform::ChangeWatch::Events::Content);
 }
 
-void DossiersContacts::parcourir(const QString& chemin, const QString& nomParent)
+void VCardContactFolders::walk(const QString& path, const QString& nomParent)
 {
-    surveiller(chemin);
-    Dossier dossier;
-    dossier.chemin = chemin;
-    dossier.NomDossier = QDir(chemin).dirName();
-    dossier.NomParent = nomParent;
-    const QDir dir(chemin);
-    for (const QString& nom : dir.entryList({QStringLiteral("*.vcf")}, QDir::Files, QDir::Name)) {
-        const QString fichier = dir.filePath(nom);
-        QFile f(fichier);
-        std::optional<CarteContact> carte;
+    watchFolder(path);
+    Dossier folder;
+    folder.path = path;
+    folder.NomDossier = QDir(path).dirName();
+    folder.NomParent = nomParent;
+    const QDir dir(path);
+    for (const QString& nameText : dir.entryList({QStringLiteral("*.vcf")}, QDir::Files, QDir::Name)) {
+        const QString file = dir.filePath(nameText);
+        QFile f(file);
+        std::optional<ContactCard> card;
         if (f.open(QIODevice::ReadOnly))
-            carte = lireVCard(f.readAll());
-        if (!carte) {
-            m_s.logs.TraceInfo(QStringLiteral("Carte de contact illisible, ignoree : ") + fichier);
+            card = readVCard(f.readAll());
+        if (!card) {
+            m_s.logs.TraceInfo(QStringLiteral("Carte de contact illisible, ignoree : ") + file);
             continue;
         }
-        auto contact = std::make_shared<ContactVCard>(fichier, *carte, m_s.launcher);
-        const QStringList* numeros[] = {&carte->business, &carte->companyMain, &carte->mobile, &carte->other};
-        for (std::size_t i = 0; i < dossier.parNumero.size(); ++i)
-            for (const QString& numero : *numeros[i])
-                if (!dossier.parNumero[i].contains(numero))
-                    dossier.parNumero[i].insert(numero, contact);
-        ++dossier.nbContacts;
+        auto contact = std::make_shared<ContactVCard>(file, *card, m_s.launcher);
+        const QStringList* numberList[] = {&card->business, &card->companyMain, &card->mobile, &card->other};
+        for (std::size_t i = 0; i < folder.byNumber.size(); ++i)
+            for (const QString& numberValue : *numberList[i])
+                if (!folder.byNumber[i].contains(numberValue))
+                    folder.byNumber[i].insert(numberValue, contact);
+        ++folder.contactCount;
     }
-    const QString nom = dossier.NomDossier;
+    const QString nameText = folder.NomDossier;
     // A book comes before the books nested in it.
-    m_dossiers.push_back(std::move(dossier));
-    for (const QString& sous : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        parcourir(dir.filePath(sous), nom);
+    m_folders.push_back(std::move(folder));
+    for (const QString& child : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        walk(dir.filePath(child), nameText);
 }
 
-void DossiersContacts::CloseContactsOutLook()
+void VCardContactFolders::CloseContactsOutLook()
 {
-    m_dossiers.clear();
+    m_folders.clear();
     m_watch.reset();
-    if (m_ouvert)
+    if (m_open)
         m_s.logs.TraceInfo(QStringLiteral("CloseContactsOutLook : Fermeture Outlook "));
-    m_ouvert = false;
-    m_racine.clear();
+    m_open = false;
+    m_root.clear();
 }
 
-std::optional<QString> DossiersContacts::codePays(const QString& numero) const
+std::optional<QString> VCardContactFolders::codePays(const QString& numberValue) const
 {
     for (int k = 4; k >= 1; --k) {
-        if (numero.size() < k)
+        if (numberValue.size() < k)
             continue;
-        const QString nom = m_s.settings.RegLireValeur(platform::RegistryRoot::LocalMachine,
-                                                       kCountryList + numero.left(k), QStringLiteral("Name"));
-        if (!nom.trimmed().isEmpty())
-            return QStringLiteral("+") + numero.left(k) + u' ' + numero.mid(k);
+        const QString nameText = m_s.settings.RegLireValeur(platform::RegistryRoot::LocalMachine,
+                                                       kCountryList + numberValue.left(k), QStringLiteral("Name"));
+        if (!nameText.trimmed().isEmpty())
+            return QStringLiteral("+") + numberValue.left(k) + u' ' + numberValue.mid(k);
     }
     return std::nullopt;
 }
 
-std::vector<DossiersContacts::Terme> DossiersContacts::termes(QString& numero) const
+std::vector<VCardContactFolders::SearchTerm> VCardContactFolders::searchTerms(QString& numberValue) const
 {
-    const QString g = numero;
+    const QString g = numberValue;
     const int l = m_s.start.LenNumeroLocal;
     using C = Champ;
-    if (numero.size() == l) {
-        const QString n = u'(' + numero.mid(0, 2) + QStringLiteral(") ") + numero.mid(2, 2) + u' ' + numero.mid(4, 2)
-            + u' ' + numero.mid(6, 2) + u' ' + numero.mid(8, 2);
+    if (numberValue.size() == l) {
+        const QString n = u'(' + numberValue.mid(0, 2) + QStringLiteral(") ") + numberValue.mid(2, 2) + u' ' + numberValue.mid(4, 2)
+            + u' ' + numberValue.mid(6, 2) + u' ' + numberValue.mid(8, 2);
         const QString i = u'+' + m_s.start.PrefixeCountry + u' ' + n;
         return {{C::Business, n}, {C::Company, n}, {C::Mobile, n}, {C::Business, i}, {C::Company, i},
                 {C::Mobile, i},   {C::Business, g}, {C::Company, g}, {C::Mobile, g}};
     }
-    if (numero.size() > l) {
-        std::optional<QString> c = codePays(numero);
-        if (!c && numero.startsWith(QLatin1String("00"))) {
-            numero.remove(0, 2);
-            c = codePays(numero);
+    if (numberValue.size() > l) {
+        std::optional<QString> c = codePays(numberValue);
+        if (!c && numberValue.startsWith(QLatin1String("00"))) {
+            numberValue.remove(0, 2);
+            c = codePays(numberValue);
         }
         const QString cc = c.value_or(g);
         return {{C::Business, cc}, {C::Business, g}, {C::Company, cc}, {C::Company, g}, {C::Mobile, cc}, {C::Mobile, g}};
@@ -159,63 +159,63 @@ std::vector<DossiersContacts::Terme> DossiersContacts::termes(QString& numero) c
     return {{C::Business, g}, {C::Company, g}, {C::Mobile, g}};
 }
 
-std::shared_ptr<ContactVCard> DossiersContacts::chercher(const Dossier& dossier, QString& numero) const
+std::shared_ptr<ContactVCard> VCardContactFolders::find(const Dossier& folder, QString& numberValue) const
 {
-    if (dossier.nbContacts == 0)
+    if (folder.contactCount == 0)
         return nullptr;
-    const std::vector<Terme> ordre = termes(numero);
-    for (const Terme& t : ordre)
-        if (auto it = dossier.parNumero[rang(t.champ)].constFind(t.valeur); it != dossier.parNumero[rang(t.champ)].cend())
+    const std::vector<SearchTerm> order = searchTerms(numberValue);
+    for (const SearchTerm& t : order)
+        if (auto it = folder.byNumber[rank(t.fieldText)].constFind(t.fieldValue); it != folder.byNumber[rank(t.fieldText)].cend())
             return *it;
     // A number of no type of its own comes last, under the forms in the same order.
-    const auto& autres = dossier.parNumero[rang(Champ::Other)];
-    for (const Terme& t : ordre)
-        if (auto it = autres.constFind(t.valeur); it != autres.cend())
+    const auto& others = folder.byNumber[rank(Champ::Other)];
+    for (const SearchTerm& t : order)
+        if (auto it = others.constFind(t.fieldValue); it != others.cend())
             return *it;
     return nullptr;
 }
 
-std::shared_ptr<cti::CrmContact> DossiersContacts::FindOutlookTel(const QString& numero)
+std::shared_ptr<cti::CrmContact> VCardContactFolders::FindOutlookTel(const QString& numberValue)
 {
-    if (numero.trimmed().isEmpty())
+    if (numberValue.trimmed().isEmpty())
         return nullptr;
     // A card added, changed or removed since the books were read is read with them again.
-    if (m_ouvert && (!m_watch || m_watch->changed()))
-        lireLivres();
+    if (m_open && (!m_watch || m_watch->changed()))
+        readBooks();
     // Later books are searched with the number as the earlier ones left it.
-    QString copie = numero;
-    for (const Dossier& dossier : m_dossiers)
-        if (auto contact = chercher(dossier, copie))
+    QString copied = numberValue;
+    for (const Dossier& folder : m_folders)
+        if (auto contact = find(folder, copied))
             return contact;
     return nullptr;
 }
 
-void DossiersContacts::ChoisirDossierOutlook(QString& numero)
+void VCardContactFolders::ChoisirDossierOutlook(QString& numberValue)
 {
-    if (numero.trimmed().isEmpty())
+    if (numberValue.trimmed().isEmpty())
         return;
-    if (numero.size() == kLongueurSansZero)
-        numero.prepend(u'0');
-    Q_EMIT dossierDemande(numero);
+    if (numberValue.size() == kLengthWithoutZero)
+        numberValue.prepend(u'0');
+    Q_EMIT folderRequested(numberValue);
 }
 
-bool DossiersContacts::creerContact(qsizetype entree, const QString& numero)
+bool VCardContactFolders::createContact(qsizetype entry, const QString& numberValue)
 {
-    if (entree < 0 || entree >= qsizetype(m_dossiers.size()))
+    if (entry < 0 || entry >= qsizetype(m_folders.size()))
         return false;
-    Dossier& dossier = m_dossiers[std::size_t(entree)];
+    Dossier& folder = m_folders[std::size_t(entry)];
     const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const QString chemin = QDir(dossier.chemin).filePath(uid + QStringLiteral(".vcf"));
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly) || f.write(ecrireVCard(uid, numero.trimmed())) < 0 || !f.commit()) {
+    const QString path = QDir(folder.path).filePath(uid + QStringLiteral(".vcf"));
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(writeVCard(uid, numberValue.trimmed())) < 0 || !f.commit()) {
         m_s.logs.LogErreur(QStringLiteral("ChoisirDossierOutlook"), f.errorString());
         return false;
     }
-    CarteContact carte;
-    carte.business = QStringList{numero.trimmed()};
-    auto contact = std::make_shared<ContactVCard>(chemin, carte, m_s.launcher);
-    dossier.parNumero[rang(Champ::Business)].insert(carte.business.first(), contact);
-    ++dossier.nbContacts;
+    ContactCard card;
+    card.business = QStringList{numberValue.trimmed()};
+    auto contact = std::make_shared<ContactVCard>(path, card, m_s.launcher);
+    folder.byNumber[rank(Champ::Business)].insert(card.business.first(), contact);
+    ++folder.contactCount;
     contact->Display();
     return true;
 }

@@ -26,40 +26,40 @@ namespace dalvora::integrations {
 // One contact file; Display opens it in the desktop's contact editor.
 class ContactVCard final : public cti::CrmContact {
 public:
-    ContactVCard(QString chemin, CarteContact carte, foundation::ProgramLauncher& launcher)
-        : m_chemin(std::move(chemin)), m_carte(std::move(carte)), m_launcher(launcher)
+    ContactVCard(QString path, ContactCard card, foundation::ProgramLauncher& launcher)
+        : m_path(std::move(path)), m_card(std::move(card)), m_launcher(launcher)
     {
     }
     void Display() override;
     // The editor's window belongs to the desktop: nothing of it is held here.
     void Close(bool) override {}
-    QString CompanyName() const override { return m_carte.company; }
-    QString FullName() const override { return m_carte.fullName; }
-    const QString& chemin() const { return m_chemin; }
-    const CarteContact& carte() const { return m_carte; }
+    QString CompanyName() const override { return m_card.company; }
+    QString FullName() const override { return m_card.fullName; }
+    const QString& path() const { return m_path; }
+    const ContactCard& card() const { return m_card; }
 
 private:
-    QString m_chemin;
-    CarteContact m_carte;
+    QString m_path;
+    ContactCard m_card;
     foundation::ProgramLauncher& m_launcher;
 };
 
-class DossiersContacts final : public QObject, public ContactFolders {
+class VCardContactFolders final : public QObject, public ContactFolders {
     Q_OBJECT
 public:
     // The card's numbers a search term is compared with; Other holds the numbers of no
     // type of their own, searched after the three others under the same forms.
     enum class Champ { Business, Company, Mobile, Other };
-    struct Terme {
-        Champ champ;
-        QString valeur;
+    struct SearchTerm {
+        Champ fieldText;
+        QString fieldValue;
     };
     struct Dossier {
-        QString chemin;
+        QString path;
         QString NomDossier;
         QString NomParent; // empty for a book right under the root
-        std::array<QHash<QString, std::shared_ptr<ContactVCard>>, 4> parNumero;
-        qsizetype nbContacts = 0;
+        std::array<QHash<QString, std::shared_ptr<ContactVCard>>, 4> byNumber;
+        qsizetype contactCount = 0;
     };
     struct Services {
         const foundation::Settings& settings;
@@ -68,41 +68,41 @@ public:
         foundation::ProgramLauncher& launcher;
     };
 
-    explicit DossiersContacts(Services services, QObject* parent = nullptr) : QObject(parent), m_s(services) {}
+    explicit VCardContactFolders(Services services, QObject* parent = nullptr) : QObject(parent), m_s(services) {}
 
     bool OpenContactOutlook() override;
-    std::shared_ptr<cti::CrmContact> FindOutlookTel(const QString& numero) override;
-    void ChoisirDossierOutlook(QString& numero) override;
+    std::shared_ptr<cti::CrmContact> FindOutlookTel(const QString& numberValue) override;
+    void ChoisirDossierOutlook(QString& numberValue) override;
     void CloseContactsOutLook() override;
 
     // The books of the connection, in pre-order.
-    const std::vector<Dossier>& TabDossierOutlook() const { return m_dossiers; }
+    const std::vector<Dossier>& TabDossierOutlook() const { return m_folders; }
     // A new contact of that number in book entree (0-based), shown to the agent; false when
     // the file could not be written.
-    bool creerContact(qsizetype entree, const QString& numero);
+    bool createContact(qsizetype entry, const QString& numberValue);
     // The root of the books: the setting, else $XDG_DATA_HOME/contacts.
-    QString racine() const;
+    QString root() const;
 
     // The numbers searched for numero, in order; an international number may lose its "00".
-    std::vector<Terme> termes(QString& numero) const;
+    std::vector<SearchTerm> searchTerms(QString& numberValue) const;
 
 Q_SIGNALS:
     // The agent is to choose the book of a new contact of that number.
-    void dossierDemande(const QString& numero);
+    void folderRequested(const QString& numberValue);
 
 private:
     // The books under the root, read afresh, with the watch of their folders.
-    void lireLivres();
-    void parcourir(const QString& chemin, const QString& nomParent);
+    void readBooks();
+    void walk(const QString& path, const QString& nomParent);
     // A folder watched for cards put in, removed, renamed or written in place.
-    void surveiller(const QString& dossier);
-    std::shared_ptr<ContactVCard> chercher(const Dossier& dossier, QString& numero) const;
-    std::optional<QString> codePays(const QString& numero) const;
+    void watchFolder(const QString& folder);
+    std::shared_ptr<ContactVCard> find(const Dossier& folder, QString& numberValue) const;
+    std::optional<QString> codePays(const QString& numberValue) const;
 
     Services m_s;
-    bool m_ouvert = false;
-    QString m_racine;
-    std::vector<Dossier> m_dossiers;
+    bool m_open = false;
+    QString m_root;
+    std::vector<Dossier> m_folders;
     std::unique_ptr<platform::ChangeWatch> m_watch; // of the books as last read
 };
 

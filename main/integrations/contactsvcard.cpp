@@ -7,21 +7,21 @@ namespace dalvora::integrations {
 namespace {
 
 // Folded lines (a CR LF or LF followed by a blank or a tab) are joined back.
-QStringList lignesDepliees(const QString& texte)
+QStringList unfoldedLines(const QString& content)
 {
     QStringList out;
-    for (QString ligne : texte.split(u'\n')) {
-        if (ligne.endsWith(u'\r'))
-            ligne.chop(1);
-        if (!out.isEmpty() && (ligne.startsWith(u' ') || ligne.startsWith(u'\t')))
-            out.last() += ligne.mid(1);
+    for (QString line : content.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!out.isEmpty() && (line.startsWith(u' ') || line.startsWith(u'\t')))
+            out.last() += line.mid(1);
         else
-            out << ligne;
+            out << line;
     }
     return out;
 }
 
-QString valeurTexte(const QString& v)
+QString textValue(const QString& v)
 {
     QString out;
     for (qsizetype i = 0; i < v.size(); ++i) {
@@ -37,57 +37,57 @@ QString valeurTexte(const QString& v)
 
 } // namespace
 
-std::optional<CarteContact> lireVCard(const QByteArray& bytes)
+std::optional<ContactCard> readVCard(const QByteArray& bytes)
 {
-    const QStringList lignes = lignesDepliees(QString::fromUtf8(bytes));
-    CarteContact carte;
-    bool debut = false;
-    bool fin = false;
-    for (const QString& ligne : lignes) {
-        const qsizetype deuxPoints = ligne.indexOf(u':');
-        if (deuxPoints <= 0)
+    const QStringList rows = unfoldedLines(QString::fromUtf8(bytes));
+    ContactCard card;
+    bool beginning = false;
+    bool finish = false;
+    for (const QString& line : rows) {
+        const qsizetype colon = line.indexOf(u':');
+        if (colon <= 0)
             continue;
-        QStringList nomEtParams = ligne.left(deuxPoints).split(u';');
-        QString nom = nomEtParams.takeFirst().toUpper();
-        if (const qsizetype point = nom.lastIndexOf(u'.'); point >= 0)
-            nom = nom.mid(point + 1); // item1.TEL
-        const QString valeur = ligne.mid(deuxPoints + 1);
-        if (nom == QLatin1String("BEGIN") && valeur.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0)
-            debut = true;
-        else if (nom == QLatin1String("END") && debut)
-            fin = true;
-        else if (nom == QLatin1String("FN"))
-            carte.fullName = valeurTexte(valeur);
-        else if (nom == QLatin1String("ORG"))
-            carte.company = valeurTexte(valeur.section(u';', 0, 0));
-        else if (nom == QLatin1String("TEL")) {
-            const QString types = nomEtParams.join(u';').toUpper();
-            QString numero = valeur.trimmed();
-            if (numero.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
-                numero = numero.mid(4);
-            if (numero.isEmpty())
+        QStringList nameAndParams = line.left(colon).split(u';');
+        QString nameText = nameAndParams.takeFirst().toUpper();
+        if (const qsizetype point = nameText.lastIndexOf(u'.'); point >= 0)
+            nameText = nameText.mid(point + 1); // item1.TEL
+        const QString fieldValue = line.mid(colon + 1);
+        if (nameText == QLatin1String("BEGIN") && fieldValue.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0)
+            beginning = true;
+        else if (nameText == QLatin1String("END") && beginning)
+            finish = true;
+        else if (nameText == QLatin1String("FN"))
+            card.fullName = textValue(fieldValue);
+        else if (nameText == QLatin1String("ORG"))
+            card.company = textValue(fieldValue.section(u';', 0, 0));
+        else if (nameText == QLatin1String("TEL")) {
+            const QString types = nameAndParams.join(u';').toUpper();
+            QString numberValue = fieldValue.trimmed();
+            if (numberValue.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
+                numberValue = numberValue.mid(4);
+            if (numberValue.isEmpty())
                 continue;
             if (types.contains(QLatin1String("CELL")))
-                carte.mobile << numero;
+                card.mobile << numberValue;
             else if (types.contains(QLatin1String("MAIN")))
-                carte.companyMain << numero;
+                card.companyMain << numberValue;
             else if (types.contains(QLatin1String("WORK")))
-                carte.business << numero;
+                card.business << numberValue;
             else
-                carte.other << numero;
+                card.other << numberValue;
         }
     }
-    if (!debut || !fin)
+    if (!beginning || !finish)
         return std::nullopt;
-    return carte;
+    return card;
 }
 
-QByteArray ecrireVCard(const QString& uid, const QString& business)
+QByteArray writeVCard(const QString& uid, const QString& business)
 {
-    QString numero = business;
-    numero.remove(u'\r').remove(u'\n');
+    QString numberValue = business;
+    numberValue.remove(u'\r').remove(u'\n');
     return "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:" + uid.toUtf8() + "\r\nFN:\r\nN:;;;;\r\nTEL;TYPE=WORK,VOICE:"
-           + numero.toUtf8() + "\r\nEND:VCARD\r\n";
+           + numberValue.toUtf8() + "\r\nEND:VCARD\r\n";
 }
 
 } // namespace dalvora::integrations

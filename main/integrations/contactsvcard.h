@@ -10,7 +10,7 @@
 namespace dalvora::integrations {
 
 // Each list holds its numbers in the card's order.
-struct CarteContact {
+struct ContactCard {
     QString fullName;
     QString company;
     QStringList business;    // TEL typed WORK (voice)
@@ -20,8 +20,8 @@ struct CarteContact {
 };
 
 // None when the bytes hold no BEGIN:VCARD … END:VCARD.
-std::optional<CarteContact> lireVCard(const QByteArray& bytes);
+std::optional<ContactCard> readVCard(const QByteArray& bytes);
 // A new contact with its business number and a unique id.
-QByteArray ecrireVCard(const QString& uid, const QString& business);
+QByteArray writeVCard(const QString& uid, const QString& business);
 
 } // namespace dalvora::integrations

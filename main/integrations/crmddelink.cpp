@@ -7,46 +7,46 @@
 
 namespace dalvora::integrations {
 
-LienDdeCrm::LienDdeCrm(Services s)
-    : m_lab(s.lab), m_calls(s.calls), m_liaison(s.liaison), m_goldmine({s.lab, s.settings, s.crm, s.trace}),
+CrmDdeLink::CrmDdeLink(Services s)
+    : m_lab(s.lab), m_calls(s.calls), m_setUp(s.crmLink), m_goldmine({s.lab, s.settings, s.crm, s.trace}),
       m_serviceCenter({s.lab, s.settings, s.logs, s.trace})
 {
 }
 
-void LienDdeCrm::initialiserLien(qint16 kind) { m_liaison.InitAppliInformatique(kind); }
+void CrmDdeLink::initLink(qint16 kind) { m_setUp.InitAppliInformatique(kind); }
 
-QString LienDdeCrm::ouvrirLienDonnees()
+QString CrmDdeLink::openDataLink()
 {
     m_lab.setLinkTopic(crmkeys::kTopicGoldmine);
-    if (m_lab.setLinkMode(platform::DdeLink::kManuel))
+    if (m_lab.setLinkMode(platform::DdeLink::kManual))
         return {};
-    return m_lab.descriptionErreur();
+    return m_lab.errorDescription();
 }
 
-AppelGoldmine LienDdeCrm::appelGoldmine(qint32 index) const
+GoldmineCall CrmDdeLink::goldmineCall(qint32 index) const
 {
     const cti::ComRecord& r = m_calls[index];
     return {.CompteGoldmine = r.CompteGoldmine, .AppelEntrant = r.Entrant};
 }
 
-QString LienDdeCrm::RechercheGoldmine(const QString& numero, QString& company, QString& contact, qint32 index)
+QString CrmDdeLink::RechercheGoldmine(const QString& numberValue, QString& company, QString& contact, qint32 index)
 {
-    return m_goldmine.RechercheGoldmine(numero, company, contact, appelGoldmine(index));
+    return m_goldmine.RechercheGoldmine(numberValue, company, contact, goldmineCall(index));
 }
 
-void LienDdeCrm::ouvrirFicheGoldmine(qint32 index)
+void CrmDdeLink::openGoldmineCard(qint32 index)
 {
     // The label also carries the asset tickets and the ServiceCenter events, which leave it
     // closed or on their own topic: the record opens in GoldMine only.
-    if (m_lab.LinkTopic() != crmkeys::kTopicGoldmine || m_lab.LinkMode() != platform::DdeLink::kManuel)
-        ouvrirLienDonnees();
-    m_goldmine.OuvrirFiche(appelGoldmine(index));
+    if (m_lab.LinkTopic() != crmkeys::kTopicGoldmine || m_lab.LinkMode() != platform::DdeLink::kManual)
+        openDataLink();
+    m_goldmine.openCard(goldmineCall(index));
 }
 
-void LienDdeCrm::evenementServiceCenter(const QString& numero, qint32 index)
+void CrmDdeLink::serviceCenterEvent(const QString& numberValue, qint32 index)
 {
     const cti::ComRecord& r = m_calls[index];
-    m_serviceCenter.envoyer(numero, {.Etat = r.Etat, .AppelEntrant = r.Entrant, .NumeroSDA = r.NumeroAppele});
+    m_serviceCenter.send(numberValue, {.Etat = r.Etat, .AppelEntrant = r.Entrant, .NumeroSDA = r.NumeroAppele});
 }
 
 } // namespace dalvora::integrations

@@ -11,9 +11,9 @@ namespace dalvora::foundation { class Logs; }
 
 namespace dalvora::integrations {
 
-class LiaisonCrmDde;
+class CrmDdeSetUp;
 
-class LienDdeCrm final : public GoldMineLink {
+class CrmDdeLink final : public GoldMineLink {
 public:
     struct Services {
         platform::DdeLink& lab;
@@ -22,26 +22,26 @@ public:
         const cti::CrmLink& crm;
         TraceCrm& trace;
         cti::TabCom& calls;
-        LiaisonCrmDde& liaison; // the set-up and its window
+        CrmDdeSetUp& crmLink; // the set-up and its window
     };
 
-    explicit LienDdeCrm(Services services);
+    explicit CrmDdeLink(Services services);
 
-    void initialiserLien(qint16 kind) override;
-    QString ouvrirLienDonnees() override;
-    QString RechercheGoldmine(const QString& numero, QString& company, QString& contact, qint32 index) override;
+    void initLink(qint16 kind) override;
+    QString openDataLink() override;
+    QString RechercheGoldmine(const QString& numberValue, QString& company, QString& contact, qint32 index) override;
     void setTableGoldmine(const QString& table) override { m_goldmine.setTableGoldmine(table); }
-    void ouvrirFicheGoldmine(qint32 index) override;
-    void evenementServiceCenter(const QString& numero, qint32 index) override;
+    void openGoldmineCard(qint32 index) override;
+    void serviceCenterEvent(const QString& numberValue, qint32 index) override;
 
 private:
-    AppelGoldmine appelGoldmine(qint32 index) const;
+    GoldmineCall goldmineCall(qint32 index) const;
 
     platform::DdeLink& m_lab;
     cti::TabCom& m_calls;
-    LiaisonCrmDde& m_liaison;
+    CrmDdeSetUp& m_setUp;
     ConversationGoldMine m_goldmine;
-    EvenementServiceCenter m_serviceCenter;
+    ServiceCenterEventSender m_serviceCenter;
 };
 
 } // namespace dalvora::integrations

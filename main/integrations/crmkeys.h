@@ -28,8 +28,8 @@ inline const QString kTopicAsset = QStringLiteral("am|assetcenter");
 inline const QString kAsset = QStringLiteral("ASSET");
 inline const QString kProbleme = QStringLiteral("Problème");
 inline const QString kSolution = QStringLiteral("Solution");
-inline const QString kProblemeDefaut = QStringLiteral("¤Problème rencontré : ");
-inline const QString kSolutionDefaut = QStringLiteral("Solution apportée : ");
+inline const QString kDefaultProblem = QStringLiteral("¤Problème rencontré : ");
+inline const QString kDefaultSolution = QStringLiteral("Solution apportée : ");
 
 // Client.ini.
 inline const QString kGoldmine = QStringLiteral("GOLDMINE");
@@ -87,7 +87,7 @@ inline const QString kFieldPhone = QStringLiteral("FIELD_PHONE");
 // Per-user section SOFTWARE\Velmor\VYL: the loopback port of the softphone's control.
 namespace softphonekeys {
 inline const QString kPortZoiper = QStringLiteral("PortZoiper");
-inline constexpr quint16 kPortZoiperDefaut = 4444;
+inline constexpr quint16 kZoiperDefaultPort = 4444;
 } // namespace softphonekeys
 
 } // namespace dalvora::integrations

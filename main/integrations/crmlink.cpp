@@ -18,17 +18,17 @@ namespace dalvora::integrations {
 namespace {
 
 using foundation::sections::kVyl;
-const QString kPasTrouve = QStringLiteral("-1");
-constexpr int kLongueurAvecPays = 12;
+const QString kNotFound = QStringLiteral("-1");
+constexpr int kLengthWithCountry = 12;
 
 } // namespace
 
-int LiaisonCrm::longueurLocale() const
+int CrmApplicationLink::localLength() const
 {
     return m_s.start.LenNumeroLocal;
 }
 
-void LiaisonCrm::InitAppliInformatique()
+void CrmApplicationLink::InitAppliInformatique()
 {
     m_kind = qint16(platform::val(m_s.settings.LireParam(kVyl, crmkeys::kAppliInformatique)));
     switch (m_kind) {
@@ -38,54 +38,54 @@ void LiaisonCrm::InitAppliInformatique()
                                  m_a.contacts.OpenContactOutlook() ? QStringLiteral("1") : QStringLiteral("0"));
         break;
     case CrmKind::kGoldMine:
-    case CrmKind::kServiceCenter: m_a.goldmine.initialiserLien(m_kind); break;
+    case CrmKind::kServiceCenter: m_a.goldmine.initLink(m_kind); break;
     default: break;
     }
 }
 
-void LiaisonCrm::CloseContactsOutLook()
+void CrmApplicationLink::CloseContactsOutLook()
 {
     m_a.contacts.CloseContactsOutLook();
 }
 
-void LiaisonCrm::OuvrirClientOutLookTel(const QString& numeroAppel, const QString&, qint32 index, bool creer)
+void CrmApplicationLink::OuvrirClientOutLookTel(const QString& numeroAppel, const QString&, qint32 index, bool creer)
 {
-    QString numero = numeroAppel;
-    if (numero.trimmed().isEmpty())
+    QString numberValue = numeroAppel;
+    if (numberValue.trimmed().isEmpty())
         return;
     // Calls between extensions pop nothing unless the station asks for it.
     if (m_s.settings.LireParam(kVyl, crmkeys::kFicheOutlookInt) != crmkeys::kOui
-        && numero.size() == m_s.settings.LireParam(foundation::sections::kTelephone, crmkeys::kTel).size())
+        && numberValue.size() == m_s.settings.LireParam(foundation::sections::kTelephone, crmkeys::kTel).size())
         return;
     switch (m_kind) {
-    case CrmKind::kOutlook: ficheOutlook(numero, index, creer); break;
+    case CrmKind::kOutlook: outlookCard(numberValue, index, creer); break;
     case CrmKind::kGoldMine:
-        if (const QString& compte = m_s.calls[index].CompteGoldmine; !compte.isEmpty() && compte != kPasTrouve)
-            m_a.goldmine.ouvrirFicheGoldmine(index);
+        if (const QString& accountId = m_s.calls[index].CompteGoldmine; !accountId.isEmpty() && accountId != kNotFound)
+            m_a.goldmine.openGoldmineCard(index);
         break;
-    case CrmKind::kServiceCenter: m_a.goldmine.evenementServiceCenter(numero, index); break;
-    case CrmKind::kMaximizer: ficheMaximizer(index); break;
+    case CrmKind::kServiceCenter: m_a.goldmine.serviceCenterEvent(numberValue, index); break;
+    case CrmKind::kMaximizer: maximizerCard(index); break;
     case CrmKind::kUrl:
-    case CrmKind::kUrlSecondForm: ficheWeb(numero, index); break;
-    case CrmKind::kCommand: ficheCommande(numero, index); break;
+    case CrmKind::kUrlSecondForm: webCard(numberValue, index); break;
+    case CrmKind::kCommand: commandCard(numberValue, index); break;
     default: break;
     }
 }
 
-void LiaisonCrm::ficheOutlook(QString& numero, qint32 index, bool creer)
+void CrmApplicationLink::outlookCard(QString& numberValue, qint32 index, bool creer)
 {
     if (!m_a.contacts.OpenContactOutlook())
         return;
     const std::shared_ptr<cti::CrmContact> contact = m_s.calls[index].ContactCRM;
     if (!contact) {
         if (creer)
-            m_a.contacts.ChoisirDossierOutlook(numero);
+            m_a.contacts.ChoisirDossierOutlook(numberValue);
         return;
     }
     contact->Display();
 }
 
-void LiaisonCrm::ficheMaximizer(qint32 index)
+void CrmApplicationLink::maximizerCard(qint32 index)
 {
     cti::ComRecord& r = m_s.calls[index];
     if (r.FicheAffichee)
@@ -97,32 +97,32 @@ void LiaisonCrm::ficheMaximizer(qint32 index)
     m_a.maximizer.ViewFicheContact(r.IdCrm1, r.IdCrm2);
 }
 
-void LiaisonCrm::ficheWeb(const QString& numero, qint32 index)
+void CrmApplicationLink::webCard(const QString& numberValue, qint32 index)
 {
     const cti::ComRecord& r = m_s.calls[index];
-    const bool parCode = m_s.settings.LireParam(kVyl, crmkeys::kAppliCodeClient) == crmkeys::kOui;
-    const QString cle = parCode ? r.CodeClient : numero;
-    if (cle.isEmpty())
+    const bool byCode = m_s.settings.LireParam(kVyl, crmkeys::kAppliCodeClient) == crmkeys::kOui;
+    const QString key = byCode ? r.CodeClient : numberValue;
+    if (key.isEmpty())
         return;
-    const QString modele = m_s.settings.LireParam(kVyl, crmkeys::kAppliUrl).trimmed();
-    if (!modele.contains(QLatin1String("%1")))
+    const QString pattern = m_s.settings.LireParam(kVyl, crmkeys::kAppliUrl).trimmed();
+    if (!pattern.contains(QLatin1String("%1")))
         return;
     const QString nameBv = m_s.settings.LireParam(foundation::sections::kConnexion, crmkeys::kNameBv);
-    const QUrl url(calls::adresseFiche(modele, cle, r.CodeClient, r.NumeroAppele, nameBv), QUrl::StrictMode);
+    const QUrl url(calls::cardAddress(pattern, key, r.CodeClient, r.NumeroAppele, nameBv), QUrl::StrictMode);
     // Only the address without its query is traced: a site may put a key there.
     m_s.logs.TraceInfo(QStringLiteral("APPLI_WEB:") + url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo));
-    if (calls::adresseWeb(url))
+    if (calls::isWebAddress(url))
         m_s.launcher.openUrl(url);
 }
 
-void LiaisonCrm::ficheCommande(const QString& numero, qint32 index)
+void CrmApplicationLink::commandCard(const QString& numberValue, qint32 index)
 {
     const cti::ComRecord& r = m_s.calls[index];
-    const bool parCode = m_s.settings.LireParam(kVyl, crmkeys::kAppliCodeClient) == crmkeys::kOui;
-    const QString cle = parCode ? r.CodeClient : numero;
-    const QString modele = m_s.settings.LireParam(kVyl, crmkeys::kAppliCmde).trimmed();
+    const bool byCode = m_s.settings.LireParam(kVyl, crmkeys::kAppliCodeClient) == crmkeys::kOui;
+    const QString key = byCode ? r.CodeClient : numberValue;
+    const QString pattern = m_s.settings.LireParam(kVyl, crmkeys::kAppliCmde).trimmed();
     const QString nameBv = m_s.settings.LireParam(foundation::sections::kConnexion, crmkeys::kNameBv);
-    QStringList arguments = calls::commandeFiche(modele, cle, r.CodeClient, r.NumeroAppele, nameBv);
+    QStringList arguments = calls::cardCommand(pattern, key, r.CodeClient, r.NumeroAppele, nameBv);
     m_s.logs.TraceInfo(QStringLiteral("APPLI_CMDE:") + arguments.join(u' '));
     if (arguments.isEmpty())
         return;
@@ -130,7 +130,7 @@ void LiaisonCrm::ficheCommande(const QString& numero, qint32 index)
     m_s.launcher.startDetached(program, arguments);
 }
 
-void LiaisonCrm::ficheCopie(qint16 kind, qint32 index)
+void CrmApplicationLink::copyButtonCard(qint16 kind, qint32 index)
 {
     cti::ComRecord& r = m_s.calls[index];
     switch (kind) {
@@ -141,10 +141,10 @@ void LiaisonCrm::ficheCopie(qint16 kind, qint32 index)
             m_a.contacts.ChoisirDossierOutlook(r.Numero);
         break;
     case CrmKind::kGoldMine:
-        if (!r.CompteGoldmine.isEmpty() && r.CompteGoldmine != kPasTrouve)
-            m_a.goldmine.ouvrirFicheGoldmine(index);
+        if (!r.CompteGoldmine.isEmpty() && r.CompteGoldmine != kNotFound)
+            m_a.goldmine.openGoldmineCard(index);
         break;
-    case CrmKind::kServiceCenter: m_a.goldmine.evenementServiceCenter(r.Numero, index); break;
+    case CrmKind::kServiceCenter: m_a.goldmine.serviceCenterEvent(r.Numero, index); break;
     case CrmKind::kMaximizer:
         if (!r.IdCrm1.isEmpty())
             m_a.maximizer.ViewFicheContact(r.IdCrm1, r.IdCrm2);
@@ -153,43 +153,43 @@ void LiaisonCrm::ficheCopie(qint16 kind, qint32 index)
     }
 }
 
-void LiaisonCrm::CrmIdentification(qint32 refCom, const QString& numero)
+void CrmApplicationLink::CrmIdentification(qint32 refCom, const QString& numberValue)
 {
     if (m_kind == CrmKind::kMaximizer)
-        m_a.maximizer.Identification(refCom, numero);
+        m_a.maximizer.Identification(refCom, numberValue);
 }
 
-void LiaisonCrm::Fiche_AssetManager(const QString& codeClient)
+void CrmApplicationLink::Fiche_AssetManager(const QString& codeClient)
 {
     m_a.asset.Fiche_AssetManager(codeClient);
 }
 
-QString LiaisonCrm::RechercheNomContact(QString& numero, qint32 index)
+QString CrmApplicationLink::RechercheNomContact(QString& numberValue, qint32 index)
 {
     switch (m_kind) {
-    case CrmKind::kOutlook: return nomOutlook(numero, index);
-    case CrmKind::kGoldMine: return nomGoldmine(numero, index);
+    case CrmKind::kOutlook: return outlookName(numberValue, index);
+    case CrmKind::kGoldMine: return goldmineName(numberValue, index);
     default: return {};
     }
 }
 
-QString LiaisonCrm::nomOutlook(QString& numero, qint32 index)
+QString CrmApplicationLink::outlookName(QString& numberValue, qint32 index)
 {
     cti::ComRecord& r = m_s.calls[index];
     if (m_s.settings.LireGestion(crmkeys::kSectionOutlook, crmkeys::kAppele) == crmkeys::kOui
         && !r.NumeroAppele.isEmpty())
-        numero = r.NumeroAppele;
-    if (numero.trimmed().isEmpty() || !m_a.contacts.OpenContactOutlook())
+        numberValue = r.NumeroAppele;
+    if (numberValue.trimmed().isEmpty() || !m_a.contacts.OpenContactOutlook())
         return {};
-    const int l = longueurLocale();
+    const int l = localLength();
     std::shared_ptr<cti::CrmContact> contact = r.ContactCRM;
     while (!contact) {
         // A national number written with the country code is searched without it.
-        if (numero.size() == kLongueurAvecPays && numero.size() > l && numero.left(2) == m_s.start.PrefixeCountry) {
-            numero.remove(0, 2);
+        if (numberValue.size() == kLengthWithCountry && numberValue.size() > l && numberValue.left(2) == m_s.start.PrefixeCountry) {
+            numberValue.remove(0, 2);
             continue;
         }
-        contact = m_a.contacts.FindOutlookTel(numero);
+        contact = m_a.contacts.FindOutlookTel(numberValue);
         if (!contact)
             return {};
         r.ContactCRM = contact;
@@ -200,28 +200,28 @@ QString LiaisonCrm::nomOutlook(QString& numero, qint32 index)
     return contact->CompanyName() + QStringLiteral(" -  ") + contact->FullName();
 }
 
-QString LiaisonCrm::formatGoldmine(const QString& numero, int l)
+QString CrmApplicationLink::formatGoldmine(const QString& numberValue, int l)
 {
-    if (numero.size() == l) {
-        QStringList groupes;
+    if (numberValue.size() == l) {
+        QStringList groupList;
         for (int i = 0; i < 10; i += 2)
-            groupes << numero.mid(i, 2);
-        return groupes.join(u' ');
+            groupList << numberValue.mid(i, 2);
+        return groupList.join(u' ');
     }
-    if (numero.size() < l)
-        return numero;
-    QStringList groupes;
-    for (qsizetype fin = numero.size(); fin > 0; fin -= 2)
-        groupes.prepend(numero.mid(std::max<qsizetype>(0, fin - 2), fin - std::max<qsizetype>(0, fin - 2)));
-    return groupes.join(u' ');
+    if (numberValue.size() < l)
+        return numberValue;
+    QStringList groupList;
+    for (qsizetype finish = numberValue.size(); finish > 0; finish -= 2)
+        groupList.prepend(numberValue.mid(std::max<qsizetype>(0, finish - 2), finish - std::max<qsizetype>(0, finish - 2)));
+    return groupList.join(u' ');
 }
 
-QString LiaisonCrm::nomGoldmine(const QString& numero, qint32 index)
+QString CrmApplicationLink::goldmineName(const QString& numberValue, qint32 index)
 {
-    if (numero.trimmed().isEmpty())
+    if (numberValue.trimmed().isEmpty())
         return {};
-    if (const QString erreur = m_a.goldmine.ouvrirLienDonnees(); !erreur.isEmpty()) {
-        m_s.logs.LogErreur(QStringLiteral("RechercheNameClient_Goldmine_fin"), erreur);
+    if (const QString error = m_a.goldmine.openDataLink(); !error.isEmpty()) {
+        m_s.logs.LogErreur(QStringLiteral("RechercheNameClient_Goldmine_fin"), error);
         return {};
     }
     cti::ComRecord& r = m_s.calls[index];
@@ -231,20 +231,20 @@ QString LiaisonCrm::nomGoldmine(const QString& numero, qint32 index)
     QString contact;
     QString result;
     if (m_s.settings.LireClientIni(odbckeys::kSection, odbckeys::kOdbc) == crmkeys::kOui) {
-        const QString compte = m_a.odbc.RechercheTelODBC(numero, company, contact, r.CompteGoldmine);
-        r.CompteGoldmine = kPasTrouve;
-        if (!compte.isEmpty()) {
+        const QString accountId = m_a.odbc.RechercheTelODBC(numberValue, company, contact, r.CompteGoldmine);
+        r.CompteGoldmine = kNotFound;
+        if (!accountId.isEmpty()) {
             result = company + QStringLiteral(" - ") + contact;
-            r.CompteGoldmine = compte;
+            r.CompteGoldmine = accountId;
             m_a.goldmine.setTableGoldmine(QStringLiteral("Contact1"));
         }
         return result;
     }
-    const QString compte =
-        m_a.goldmine.RechercheGoldmine(formatGoldmine(numero, longueurLocale()), company, contact, index);
-    r.CompteGoldmine = kPasTrouve;
-    if (!compte.isEmpty()) {
-        r.CompteGoldmine = compte;
+    const QString accountId =
+        m_a.goldmine.RechercheGoldmine(formatGoldmine(numberValue, localLength()), company, contact, index);
+    r.CompteGoldmine = kNotFound;
+    if (!accountId.isEmpty()) {
+        r.CompteGoldmine = accountId;
         return company + QStringLiteral(" - ") + contact;
     }
     if (!company.isEmpty())

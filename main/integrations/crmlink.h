@@ -22,7 +22,7 @@ class GoldMineLink;
 class MaximizerCrm;
 class OdbcContacts;
 
-class LiaisonCrm final : public cti::CrmLink, public link::CrmLink {
+class CrmApplicationLink final : public cti::CrmLink, public link::CrmLink {
 public:
     struct Services {
         const foundation::Settings& settings;
@@ -39,33 +39,33 @@ public:
         const OdbcContacts& odbc;
     };
 
-    LiaisonCrm(Services services, Applications applications) : m_s(services), m_a(applications) {}
+    CrmApplicationLink(Services services, Applications applications) : m_s(services), m_a(applications) {}
 
     qint16 AppliInformatique() const override { return m_kind; }
     // The configuration dialog's new kind, in force until the next set-up reads the setting.
     void setAppliInformatique(qint32 kind) { m_kind = qint16(kind); }
     void CloseContactsOutLook();
     void InitAppliInformatique() override;
-    void OuvrirClientOutLookTel(const QString& numero, const QString& texte, qint32 index, bool creer) override;
-    QString RechercheNomContact(QString& numero, qint32 index) override;
+    void OuvrirClientOutLookTel(const QString& numberValue, const QString& content, qint32 index, bool creer) override;
+    QString RechercheNomContact(QString& numberValue, qint32 index) override;
     void Fiche_AssetManager(const QString& codeClient) override;
     // The call window's copy button for the CRM kinds 1 to 4: the call's contact, or the book
     // choice for a new one; the GoldMine record; the ServiceCenter event; the Maximizer card.
-    void ficheCopie(qint16 kind, qint32 index);
+    void copyButtonCard(qint16 kind, qint32 index);
     // Asks Maximizer to identify the caller; it answers through DIAL.
-    void CrmIdentification(qint32 refCom, const QString& numero);
+    void CrmIdentification(qint32 refCom, const QString& numberValue);
 
     // The number as GoldMine stores it: groups of two characters joined by a blank.
-    static QString formatGoldmine(const QString& numero, int longueurLocale);
+    static QString formatGoldmine(const QString& numberValue, int localLength);
 
 private:
-    void ficheOutlook(QString& numero, qint32 index, bool creer);
-    void ficheMaximizer(qint32 index);
-    void ficheWeb(const QString& numero, qint32 index);
-    void ficheCommande(const QString& numero, qint32 index);
-    QString nomOutlook(QString& numero, qint32 index);
-    QString nomGoldmine(const QString& numero, qint32 index);
-    int longueurLocale() const;
+    void outlookCard(QString& numberValue, qint32 index, bool creer);
+    void maximizerCard(qint32 index);
+    void webCard(const QString& numberValue, qint32 index);
+    void commandCard(const QString& numberValue, qint32 index);
+    QString outlookName(QString& numberValue, qint32 index);
+    QString goldmineName(const QString& numberValue, qint32 index);
+    int localLength() const;
 
     Services m_s;
     Applications m_a;

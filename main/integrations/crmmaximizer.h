@@ -10,11 +10,11 @@ namespace dalvora::integrations {
 class MaximizerBus final : public MaximizerCrm {
 public:
     explicit MaximizerBus(QDBusConnection bus) : m_bus(std::move(bus)) {}
-    void Identification(qint32 refCom, const QString& numero) override;
+    void Identification(qint32 refCom, const QString& numberValue) override;
     void ViewFicheContact(const QString& idCrm1, const QString& idCrm2) override;
 
 private:
-    void envoyer(const QString& methode, const QVariantList& arguments);
+    void send(const QString& method, const QVariantList& arguments);
 
     QDBusConnection m_bus;
 };

@@ -17,9 +17,9 @@ public:
     // OpenContactOutlook: true when the contact folders can be read.
     virtual bool OpenContactOutlook() = 0;
     // FindOutlookTel: the contact of that number, or none.
-    virtual std::shared_ptr<cti::CrmContact> FindOutlookTel(const QString& numero) = 0;
+    virtual std::shared_ptr<cti::CrmContact> FindOutlookTel(const QString& numberValue) = 0;
     // ChoisirDossierOutlook: offers the folder choice for a new contact of that number.
-    virtual void ChoisirDossierOutlook(QString& numero) = 0;
+    virtual void ChoisirDossierOutlook(QString& numberValue) = 0;
     // CloseContactsOutLook: the connection ends; the next use opens a new one.
     virtual void CloseContactsOutLook() = 0;
 };
@@ -29,17 +29,17 @@ class GoldMineLink {
 public:
     virtual ~GoldMineLink() = default;
     // The set-up of the link of that kind.
-    virtual void initialiserLien(qint16 kind) = 0;
+    virtual void initLink(qint16 kind) = 0;
     // Opens "GoldMine|Data"; empty when the link opened, else the error's description.
-    virtual QString ouvrirLienDonnees() = 0;
+    virtual QString openDataLink() = 0;
     // RechercheGoldmine: the account of the number as GoldMine stores it, or "".
-    virtual QString RechercheGoldmine(const QString& numero, QString& company, QString& contact,
+    virtual QString RechercheGoldmine(const QString& numberValue, QString& company, QString& contact,
                                       qint32 index) = 0;
     virtual void setTableGoldmine(const QString& table) = 0;
     // The screen-pops: the GoldMine record of the call's account, the ServiceCenter event of
     // the call whose caller is numero.
-    virtual void ouvrirFicheGoldmine(qint32 index) = 0;
-    virtual void evenementServiceCenter(const QString& numero, qint32 index) = 0;
+    virtual void openGoldmineCard(qint32 index) = 0;
+    virtual void serviceCenterEvent(const QString& numberValue, qint32 index) = 0;
 };
 
 // The asset-management application's help-desk ticket.
@@ -52,7 +52,7 @@ public:
 // The Maximizer CRM (link kind 4): it answers an identification later, through DIAL.
 class MaximizerCrm : public appinterface::CrmContactCard {
 public:
-    virtual void Identification(qint32 refCom, const QString& numero) = 0;
+    virtual void Identification(qint32 refCom, const QString& numberValue) = 0;
 };
 
 } // namespace dalvora::integrations

@@ -4,9 +4,9 @@
 
 namespace dalvora::integrations {
 
-QString valeurDde(const QString& valeur)
+QString ddeValue(const QString& fieldValue)
 {
-    QString r = valeur;
+    QString r = fieldValue;
     r.remove(QRegularExpression(QStringLiteral("[\"'\\[\\]()]")));
     return r;
 }

@@ -13,13 +13,13 @@ public:
     // TraceGoldmine: the GoldMine lines are traced even while the kit was never loaded.
     virtual bool TraceGoldmine() const = 0;
     // TraceKitEntree.
-    virtual void TraceKitEntree(const QString& ligne) = 0;
+    virtual void TraceKitEntree(const QString& line) = 0;
     // A line of the kit's list TraceVYLInfo.
-    virtual void TraceVYLInfo(const QString& ligne) = 0;
+    virtual void TraceVYLInfo(const QString& line) = 0;
 };
 
 // A value from a call as it may go between quotes in a DDE command: quotes would end the
 // argument and brackets or parentheses the command, and numbers and accounts never hold them.
-QString valeurDde(const QString& valeur);
+QString ddeValue(const QString& fieldValue);
 
 } // namespace dalvora::integrations

@@ -13,11 +13,11 @@ public:
 
     // FichierInsee_Q7N: texte goes on lines 5 and 6; a failed copy to cible writes one line
     // to the error file.
-    void FichierInsee_Q7N(const QString& cible, const QString& texte) const;
+    void FichierInsee_Q7N(const QString& targetPath, const QString& content) const;
 
     // The eight lines, each ended by CR LF.
-    static QByteArray contenu(const QString& texte);
-    QString cheminLocal() const;
+    static QByteArray fileBytes(const QString& content);
+    QString localPath() const;
 
 private:
     QString m_appPath;

@@ -14,7 +14,7 @@ namespace dalvora::integrations {
 class TraceCrm;
 
 // What the GoldMine conversations read of a call record.
-struct AppelGoldmine {
+struct GoldmineCall {
     QString CompteGoldmine; // empty: not looked up yet; "-1": looked up without result
     bool AppelEntrant = false;
 };
@@ -35,22 +35,22 @@ public:
 
     // RechercheGoldmine: the caller's account, or empty; company and contact are filled when a
     // record is found.
-    QString RechercheGoldmine(const QString& phone, QString& company, QString& contact, const AppelGoldmine& appel);
+    QString RechercheGoldmine(const QString& phone, QString& company, QString& contact, const GoldmineCall& callInfo);
     // The screen-pop of the call's account in the file of the last search, then its history.
-    void OuvrirFiche(const AppelGoldmine& appel);
-    void HistoriqueGoldmine(const AppelGoldmine& appel);
+    void openCard(const GoldmineCall& callInfo);
+    void HistoriqueGoldmine(const GoldmineCall& callInfo);
 
     // TableGoldmine: the file where the last search found the caller, or empty.
     const QString& TableGoldmine() const { return m_table; }
     void setTableGoldmine(const QString& table) { m_table = table; }
 
 private:
-    QString demande(const QString& item);
-    bool executer(const QString& commande);
-    void tracer(const QString& ligne);
+    QString request(const QString& item);
+    bool execute(const QString& commandText);
+    void traceLine(const QString& line);
     // Step "open Contact1": the handle, empty when GoldMine gave none.
-    QString ouvrirContact1();
-    void fermer(const QString& h1, const QString& h2);
+    QString openContact1();
+    void shutDown(const QString& h1, const QString& h2);
 
     Services m_s;
     QString m_table;

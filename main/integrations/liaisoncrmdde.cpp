@@ -7,38 +7,38 @@
 
 namespace dalvora::integrations {
 
-QString LiaisonCrmDde::topic(qint16 kind) const
+QString CrmDdeSetUp::topic(qint16 kind) const
 {
     if (kind == crmkeys::kGoldMine)
         return crmkeys::kTopicGoldmine;
     if (kind == crmkeys::kServiceCenter)
-        return EvenementServiceCenter::topic(m_settings);
+        return ServiceCenterEventSender::topic(m_settings);
     return {};
 }
 
-bool LiaisonCrmDde::demarrer(const QString& t)
+bool CrmDdeSetUp::start(const QString& t)
 {
     m_lab.setLinkTopic(t);
-    return m_lab.setLinkMode(platform::DdeLink::kManuel) || m_lab.erreur() != common::dde::kErrNoAnswer;
+    return m_lab.setLinkMode(platform::DdeLink::kManual) || m_lab.error() != common::dde::kErrNoAnswer;
 }
 
-void LiaisonCrmDde::InitAppliInformatique(qint16 kind)
+void CrmDdeSetUp::InitAppliInformatique(qint16 kind)
 {
     const QString t = topic(kind);
     if (t.isEmpty())
         return;
-    if (!demarrer(t))
-        Q_EMIT fenetreInitDemandee(kind, kind == crmkeys::kGoldMine ? kTexteGoldmine : kTexteServiceCenter);
+    if (!start(t))
+        Q_EMIT initWindowRequested(kind, kind == crmkeys::kGoldMine ? kGoldmineText : kServiceCenterText);
     if (kind == crmkeys::kServiceCenter) {
         m_lab.setLinkTopic(QString());
-        m_lab.setLinkMode(platform::DdeLink::kFerme);
+        m_lab.setLinkMode(platform::DdeLink::kClosed);
     }
 }
 
-bool LiaisonCrmDde::CdeEssai_Click(qint16 kind)
+bool CrmDdeSetUp::CdeEssai_Click(qint16 kind)
 {
     const QString t = topic(kind);
-    return t.isEmpty() || demarrer(t);
+    return t.isEmpty() || start(t);
 }
 
 } // namespace dalvora::integrations

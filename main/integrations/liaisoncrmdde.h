@@ -12,14 +12,14 @@ namespace dalvora::foundation { class Settings; }
 
 namespace dalvora::integrations {
 
-class LiaisonCrmDde : public QObject {
+class CrmDdeSetUp : public QObject {
     Q_OBJECT
 public:
     // The dictionary texts of the window's message.
-    static constexpr int kTexteGoldmine = textids::kGoldMineIsNotAnsweringStart;
-    static constexpr int kTexteServiceCenter = textids::kServiceCenterIsNotAnsweringStart;
+    static constexpr int kGoldmineText = textids::kGoldMineIsNotAnsweringStart;
+    static constexpr int kServiceCenterText = textids::kServiceCenterIsNotAnsweringStart;
 
-    LiaisonCrmDde(platform::DdeLink& lab, const foundation::Settings& settings, QObject* parent = nullptr)
+    CrmDdeSetUp(platform::DdeLink& lab, const foundation::Settings& settings, QObject* parent = nullptr)
         : QObject(parent), m_lab(lab), m_settings(settings)
     {
     }
@@ -32,14 +32,14 @@ public:
     bool CdeEssai_Click(qint16 kind);
 
 Q_SIGNALS:
-    // FrmInitGoldmine is to be shown without blocking, with the dictionary text texteId.
-    void fenetreInitDemandee(qint16 kind, int texteId);
+    // FrmInitGoldmine is to be shown without blocking, with the dictionary text textId.
+    void initWindowRequested(qint16 kind, int textId);
 
 private:
     // The link's topic for the kind; empty for a kind that has none.
     QString topic(qint16 kind) const;
     // Starts the link; false when no application answered.
-    bool demarrer(const QString& topic);
+    bool start(const QString& topic);
 
     platform::DdeLink& m_lab;
     const foundation::Settings& m_settings;

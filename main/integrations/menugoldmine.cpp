@@ -9,56 +9,56 @@
 
 namespace dalvora::integrations {
 
-QString MenuGoldmineDde::demande(const QString& item)
+QString GoldmineDdeMenu::request(const QString& item)
 {
     m_lab.setLinkItem(item);
     m_lab.LinkRequest();
     return m_lab.Caption();
 }
 
-std::optional<calls::MenuNumerosCrm> MenuGoldmineDde::MenuGoldmine()
+std::optional<calls::CrmNumberMenu> GoldmineDdeMenu::MenuGoldmine()
 {
     const bool odbc = m_settings.LireClientIni(odbckeys::kSection, odbckeys::kOdbc) == crmkeys::kOui;
     m_lab.setLinkTopic(crmkeys::kTopicGoldmine);
-    if (!m_lab.setLinkMode(platform::DdeLink::kManuel))
+    if (!m_lab.setLinkMode(platform::DdeLink::kManual))
         return std::nullopt;
     return odbc ? menuOdbc() : menuDde();
 }
 
-calls::MenuNumerosCrm MenuGoldmineDde::menuDde()
+calls::CrmNumberMenu GoldmineDdeMenu::menuDde()
 {
-    calls::MenuNumerosCrm menu;
-    const auto ajouter = [&menu](const QString& prefixe, const QString& numero) {
-        if (numero.isEmpty())
+    calls::CrmNumberMenu menu;
+    const auto addEntry = [&menu](const QString& prefix, const QString& numberValue) {
+        if (numberValue.isEmpty())
             return;
-        menu.libelles << prefixe + numero;
-        menu.numeros << numero;
+        menu.labels << prefix + numberValue;
+        menu.numberList << numberValue;
     };
     // The additional contact shown in GoldMine, else the record's main contact.
-    menu.nom = demande(QStringLiteral("PERPHONE->contact"));
-    if (!menu.nom.isEmpty()) {
-        ajouter(QStringLiteral("Tél : "), demande(QStringLiteral("PERPHONE->phone1")));
+    menu.nameText = request(QStringLiteral("PERPHONE->contact"));
+    if (!menu.nameText.isEmpty()) {
+        addEntry(QStringLiteral("Tél : "), request(QStringLiteral("PERPHONE->phone1")));
         return menu;
     }
-    menu.nom = demande(QStringLiteral("&Contact"));
+    menu.nameText = request(QStringLiteral("&Contact"));
     for (int i = 1; i <= 3; ++i)
-        ajouter(QStringLiteral("Tél.%1: ").arg(i), demande(QStringLiteral("Contact1->phone%1").arg(i)));
+        addEntry(QStringLiteral("Tél.%1: ").arg(i), request(QStringLiteral("Contact1->phone%1").arg(i)));
     return menu;
 }
 
-std::optional<calls::MenuNumerosCrm> MenuGoldmineDde::menuOdbc()
+std::optional<calls::CrmNumberMenu> GoldmineDdeMenu::menuOdbc()
 {
-    const QString compte = demande(QStringLiteral("Contact1->ACCOUNTNO"));
-    if (compte.isEmpty())
+    const QString accountId = request(QStringLiteral("Contact1->ACCOUNTNO"));
+    if (accountId.isEmpty())
         return std::nullopt;
-    calls::MenuNumerosCrm menu;
+    calls::CrmNumberMenu menu;
     QList<OdbcContacts::Contact> contacts;
-    if (m_odbc.RechercheCompteODBC(compte, menu.nom, contacts) <= 0)
+    if (m_odbc.RechercheCompteODBC(accountId, menu.nameText, contacts) <= 0)
         return std::nullopt;
     for (const OdbcContacts::Contact& c :
-         contacts.first(std::min<qsizetype>(contacts.size(), calls::MenuNumerosCrm::kNbNumeros))) {
-        menu.libelles << c.contact + QStringLiteral(" Tel : ") + c.phone;
-        menu.numeros << c.phone;
+         contacts.first(std::min<qsizetype>(contacts.size(), calls::CrmNumberMenu::kNbNumeros))) {
+        menu.labels << c.contact + QStringLiteral(" Tel : ") + c.phone;
+        menu.numberList << c.phone;
     }
     return menu;
 }

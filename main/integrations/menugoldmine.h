@@ -10,21 +10,21 @@ namespace dalvora::integrations {
 
 class OdbcContacts;
 
-class MenuGoldmineDde final : public calls::NumerosCrm {
+class GoldmineDdeMenu final : public calls::CrmNumbers {
 public:
-    MenuGoldmineDde(platform::DdeLink& lab, const foundation::Settings& settings, const OdbcContacts& odbc)
+    GoldmineDdeMenu(platform::DdeLink& lab, const foundation::Settings& settings, const OdbcContacts& odbc)
         : m_lab(lab), m_settings(settings), m_odbc(odbc)
     {
     }
 
     // None when GoldMine does not answer, and on an ODBC site when the record has no account
     // or the account no contact.
-    std::optional<calls::MenuNumerosCrm> MenuGoldmine() override;
+    std::optional<calls::CrmNumberMenu> MenuGoldmine() override;
 
 private:
-    QString demande(const QString& item);
-    calls::MenuNumerosCrm menuDde();
-    std::optional<calls::MenuNumerosCrm> menuOdbc();
+    QString request(const QString& item);
+    calls::CrmNumberMenu menuDde();
+    std::optional<calls::CrmNumberMenu> menuOdbc();
 
     platform::DdeLink& m_lab;
     const foundation::Settings& m_settings;

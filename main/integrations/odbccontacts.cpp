@@ -16,8 +16,8 @@ namespace dalvora::integrations {
 
 namespace {
 
-const QString kLieuTel = QStringLiteral(" GoldMine ODBC : error : ");
-const QString kLieuCompte = QStringLiteral(" RemplirPopGoldemineODBC : error : ");
+const QString kPhoneErrorPlace = QStringLiteral(" GoldMine ODBC : error : ");
+const QString kAccountErrorPlace = QStringLiteral(" RemplirPopGoldemineODBC : error : ");
 
 QString braced(const QString& v)
 {
@@ -30,26 +30,26 @@ QString braced(const QString& v)
 
 // Qt's ODBC driver puts "DSN=" before a name that holds neither "DRIVER=", "SERVER=" nor
 // ".dsn": the connect string goes to it without its own "DSN=".
-QString nomBaseQt(const QString& chaine)
+QString qtDatabaseName(const QString& connection)
 {
     for (const char* tel : {"DRIVER=", "SERVER=", ".dsn"})
-        if (chaine.contains(QLatin1String(tel), Qt::CaseInsensitive))
-            return chaine;
-    return chaine.mid(4);
+        if (connection.contains(QLatin1String(tel), Qt::CaseInsensitive))
+            return connection;
+    return connection.mid(4);
 }
 
 // A failure on the way: its description, for the trace.
-struct Echec {
+struct Failure {
     QString description;
 };
 
-QString colonne(const QSqlQuery& q, const QString& nom)
+QString column(const QSqlQuery& q, const QString& nameText)
 {
-    const int i = q.record().indexOf(nom);
-    if (nom.isEmpty() || i < 0)
-        throw Echec{QStringLiteral("Item not found in this collection: ") + nom};
+    const int i = q.record().indexOf(nameText);
+    if (nameText.isEmpty() || i < 0)
+        throw Failure{QStringLiteral("Item not found in this collection: ") + nameText};
     if (q.isNull(i))
-        throw Echec{QStringLiteral("Invalid use of Null: ") + nom};
+        throw Failure{QStringLiteral("Invalid use of Null: ") + nameText};
     return q.value(i).toString();
 }
 
@@ -58,37 +58,37 @@ QString colonne(const QSqlQuery& q, const QString& nom)
 // One connection for one lookup, closed and dropped when the lookup ends.
 class OdbcContacts::Session {
 public:
-    Session(const foundation::Settings& settings, const QString& requete, const QString& valeur)
-        : m_nom(QStringLiteral("dalvora-odbc-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    Session(const foundation::Settings& settings, const QString& queryKey, const QString& fieldValue)
+        : m_name(QStringLiteral("dalvora-odbc-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
     {
         using namespace odbckeys;
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_nom);
-            db.setDatabaseName(nomBaseQt(chaineConnexion(settings.LireClientIni(kSection, kTable),
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
+            db.setDatabaseName(qtDatabaseName(connectionString(settings.LireClientIni(kSection, kTable),
                                                          settings.LireClientIni(kSection, kId),
                                                          settings.LireClientIni(kSection, kPwd),
                                                          settings.LireClientIni(kSection, kDns))));
             if (!db.open())
-                throw Echec{db.lastError().text()};
+                throw Failure{db.lastError().text()};
         }
-        m_query.emplace(QSqlDatabase::database(m_nom, false));
+        m_query.emplace(QSqlDatabase::database(m_name, false));
         m_query->setForwardOnly(true);
-        const auto [texte, places] = placesParametres(settings.LireClientIni(kSection, requete));
-        if (!m_query->prepare(texte))
-            throw Echec{m_query->lastError().text()};
+        const auto [content, places] = parameterPlaces(settings.LireClientIni(kSection, queryKey));
+        if (!m_query->prepare(content))
+            throw Failure{m_query->lastError().text()};
         for (int i = 0; i < places; ++i)
-            m_query->addBindValue(valeur);
+            m_query->addBindValue(fieldValue);
         if (!m_query->exec())
-            throw Echec{m_query->lastError().text()};
+            throw Failure{m_query->lastError().text()};
     }
     ~Session()
     {
         m_query.reset();
         {
-            QSqlDatabase db = QSqlDatabase::database(m_nom, false);
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
             db.close();
         }
-        QSqlDatabase::removeDatabase(m_nom);
+        QSqlDatabase::removeDatabase(m_name);
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -96,38 +96,38 @@ public:
     QSqlQuery& query() { return *m_query; }
 
 private:
-    QString m_nom;
+    QString m_name;
     std::optional<QSqlQuery> m_query;
 };
 
-std::pair<QString, int> OdbcContacts::placesParametres(const QString& modele)
+std::pair<QString, int> OdbcContacts::parameterPlaces(const QString& pattern)
 {
     static const QRegularExpression place(QStringLiteral(R"('%1'|"%1"|%1)"));
-    QString texte;
+    QString content;
     int places = 0;
     qsizetype from = 0;
-    for (auto it = place.globalMatch(modele); it.hasNext();) {
+    for (auto it = place.globalMatch(pattern); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        texte += modele.mid(from, m.capturedStart() - from) + u'?';
+        content += pattern.mid(from, m.capturedStart() - from) + u'?';
         from = m.capturedEnd();
         ++places;
     }
-    texte += modele.mid(from);
-    return {texte, places};
+    content += pattern.mid(from);
+    return {content, places};
 }
 
-QString OdbcContacts::chaineConnexion(const QString& base, const QString& id, const QString& pwd,
+QString OdbcContacts::connectionString(const QString& base, const QString& id, const QString& pwd,
                                       const QString& dsn)
 {
     return QStringLiteral("DSN=") + braced(dsn) + QStringLiteral(";DATABASE=") + braced(base)
         + QStringLiteral(";UID=") + braced(id) + QStringLiteral(";PWD=") + braced(pwd);
 }
 
-void OdbcContacts::erreur(const QString& lieu, const QString& description) const
+void OdbcContacts::error(const QString& origin, const QString& description) const
 {
     if (m_trace.KitOuvert())
-        m_trace.TraceKitEntree(lieu + description);
-    m_logs.LogErreur(lieu.trimmed(), description);
+        m_trace.TraceKitEntree(origin + description);
+    m_logs.LogErreur(origin.trimmed(), description);
 }
 
 QString OdbcContacts::RechercheTelODBC(const QString& phone, QString& company, QString& contact,
@@ -141,13 +141,13 @@ QString OdbcContacts::RechercheTelODBC(const QString& phone, QString& company, Q
         QSqlQuery& q = session.query();
         if (q.next()) {
             using namespace odbckeys;
-            const QString c = colonne(q, m_settings.LireClientIni(kSection, kFieldCompany));
+            const QString c = column(q, m_settings.LireClientIni(kSection, kFieldCompany));
             company = c;
-            contact = colonne(q, m_settings.LireClientIni(kSection, kFieldContact));
-            result = colonne(q, m_settings.LireClientIni(kSection, kFieldAccountNo));
+            contact = column(q, m_settings.LireClientIni(kSection, kFieldContact));
+            result = column(q, m_settings.LireClientIni(kSection, kFieldAccountNo));
         }
-    } catch (const Echec& e) {
-        erreur(kLieuTel, e.description);
+    } catch (const Failure& e) {
+        error(kPhoneErrorPlace, e.description);
     }
     return result;
 }
@@ -159,21 +159,21 @@ qint16 OdbcContacts::RechercheCompteODBC(const QString& account, QString& compan
         using namespace odbckeys;
         Session session(m_settings, kAccountSql, account);
         QSqlQuery& q = session.query();
-        const QString champContact = m_settings.LireClientIni(kSection, kFieldContact);
-        const QString champPhone = m_settings.LireClientIni(kSection, kFieldPhone);
-        bool premiere = true;
+        const QString contactField = m_settings.LireClientIni(kSection, kFieldContact);
+        const QString phoneField = m_settings.LireClientIni(kSection, kFieldPhone);
+        bool first = true;
         while (n < kMaxContacts && q.next()) {
-            if (premiere)
-                company = colonne(q, m_settings.LireClientIni(kSection, kFieldCompany));
-            premiere = false;
+            if (first)
+                company = column(q, m_settings.LireClientIni(kSection, kFieldCompany));
+            first = false;
             Contact c;
-            c.contact = colonne(q, champContact);
-            c.phone = colonne(q, champPhone);
+            c.contact = column(q, contactField);
+            c.phone = column(q, phoneField);
             contacts.append(c);
             ++n;
         }
-    } catch (const Echec& e) {
-        erreur(kLieuCompte, e.description);
+    } catch (const Failure& e) {
+        error(kAccountErrorPlace, e.description);
         return 0;
     }
     return n;

@@ -40,13 +40,13 @@ public:
 
     // The query with one bound place for each "%1" (the quotes around a quoted "%1" belong
     // to the place), and the number of places.
-    static std::pair<QString, int> placesParametres(const QString& modele);
+    static std::pair<QString, int> parameterPlaces(const QString& pattern);
     // "DSN=…;DATABASE=…;UID=…;PWD=…"; a value holding ";" or braces is braced.
-    static QString chaineConnexion(const QString& base, const QString& id, const QString& pwd, const QString& dsn);
+    static QString connectionString(const QString& base, const QString& id, const QString& pwd, const QString& dsn);
 
 private:
     class Session;
-    void erreur(const QString& lieu, const QString& description) const;
+    void error(const QString& origin, const QString& description) const;
 
     const foundation::Settings& m_settings;
     const foundation::Logs& m_logs;

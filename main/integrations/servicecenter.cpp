@@ -9,17 +9,17 @@
 
 namespace dalvora::integrations {
 
-QString EvenementServiceCenter::topic(const foundation::Settings& settings)
+QString ServiceCenterEventSender::topic(const foundation::Settings& settings)
 {
     const QString t = settings.LireParam(crmkeys::kPerigrine, crmkeys::kTopic).trimmed();
     return t.isEmpty() ? crmkeys::kTopicServiceCenter : t;
 }
 
-QString EvenementServiceCenter::commande(const QString& numero, const AppelServiceCenter& appel) const
+QString ServiceCenterEventSender::commandText(const QString& numberValue, const ServiceCenterCall& callInfo) const
 {
     QString etat;
-    switch (appel.Etat) {
-    case cti::etat::kCommunication: etat = appel.AppelEntrant ? QStringLiteral("ComIN") : QStringLiteral("ComOUT"); break;
+    switch (callInfo.Etat) {
+    case cti::etat::kCommunication: etat = callInfo.AppelEntrant ? QStringLiteral("ComIN") : QStringLiteral("ComOUT"); break;
     case cti::etat::kSonnerie: etat = QStringLiteral("Son"); break;
     case cti::etat::kQueue: etat = QStringLiteral("Att"); break;
     default: break;
@@ -27,41 +27,41 @@ QString EvenementServiceCenter::commande(const QString& numero, const AppelServi
     QString evt = m_s.settings.LireParam(crmkeys::kPerigrine, crmkeys::kEvt).trimmed();
     if (evt.isEmpty())
         evt = crmkeys::kEvtServiceCenter;
-    const QStringList arguments{evt, QStringLiteral("Etat"), etat, QStringLiteral("Appelant"), valeurDde(numero),
-                                QStringLiteral("Appelé"), valeurDde(appel.NumeroSDA)};
+    const QStringList arguments{evt, QStringLiteral("Etat"), etat, QStringLiteral("Appelant"), ddeValue(numberValue),
+                                QStringLiteral("Appelé"), ddeValue(callInfo.NumeroSDA)};
     QString c = QStringLiteral("[SystemEvent(");
     for (qsizetype i = 0; i < arguments.size(); ++i)
         c += (i ? QStringLiteral(",\"") : QStringLiteral("\"")) + arguments[i] + u'"';
     return c + QStringLiteral(")]");
 }
 
-void EvenementServiceCenter::erreur(bool kit)
+void ServiceCenterEventSender::error(bool kit)
 {
     if (kit)
-        m_s.trace.TraceVYLInfo(m_s.lab.descriptionErreur());
+        m_s.trace.TraceVYLInfo(m_s.lab.errorDescription());
     else
-        m_s.logs.TraceInfo(QStringLiteral(" ServiceCenter : ") + m_s.lab.descriptionErreur());
+        m_s.logs.TraceInfo(QStringLiteral(" ServiceCenter : ") + m_s.lab.errorDescription());
 }
 
-void EvenementServiceCenter::envoyer(const QString& numero, const AppelServiceCenter& appel)
+void ServiceCenterEventSender::send(const QString& numberValue, const ServiceCenterCall& callInfo)
 {
-    const QString c = commande(numero, appel);
+    const QString c = commandText(numberValue, callInfo);
     const bool kit = m_s.trace.KitOuvert();
     if (kit)
         m_s.trace.TraceVYLInfo(c);
     platform::DdeLink& lab = m_s.lab;
     lab.setLinkTopic(topic(m_s.settings));
-    if (!lab.setLinkMode(platform::DdeLink::kManuel)) {
-        erreur(kit);
+    if (!lab.setLinkMode(platform::DdeLink::kManual)) {
+        error(kit);
         if (kit) {
             lab.setLinkTopic(QString());
-            lab.setLinkMode(platform::DdeLink::kFerme);
+            lab.setLinkMode(platform::DdeLink::kClosed);
         }
         return;
     }
     if (!lab.LinkExecute(c))
-        erreur(kit);
-    lab.setLinkMode(platform::DdeLink::kFerme);
+        error(kit);
+    lab.setLinkMode(platform::DdeLink::kClosed);
     lab.setLinkTopic(QString());
 }
 

@@ -14,13 +14,13 @@ namespace dalvora::integrations {
 class TraceCrm;
 
 // What the event reads of a call record.
-struct AppelServiceCenter {
+struct ServiceCenterCall {
     qint32 Etat = 0;
     bool AppelEntrant = false;
     QString NumeroSDA;
 };
 
-class EvenementServiceCenter {
+class ServiceCenterEventSender {
 public:
     struct Services {
         platform::DdeLink& lab;
@@ -29,19 +29,19 @@ public:
         TraceCrm& trace;
     };
 
-    explicit EvenementServiceCenter(Services services) : m_s(services) {}
+    explicit ServiceCenterEventSender(Services services) : m_s(services) {}
 
     // The system event of the call whose caller is numero.
-    void envoyer(const QString& numero, const AppelServiceCenter& appel);
+    void send(const QString& numberValue, const ServiceCenterCall& callInfo);
     // The command text of that event.
-    QString commande(const QString& numero, const AppelServiceCenter& appel) const;
+    QString commandText(const QString& numberValue, const ServiceCenterCall& callInfo) const;
 
     // The topic of section PERIGRINE, or the default.
     static QString topic(const foundation::Settings& settings);
 
 private:
     // The kit lists the error while it is open; otherwise the trace keeps one line of it.
-    void erreur(bool kit);
+    void error(bool kit);
 
     Services m_s;
 };

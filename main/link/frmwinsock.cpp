@@ -148,7 +148,7 @@ bool FrmWinsock::EnvoyerData(int opcode, const QString& strData)
     return true;
 }
 
-bool FrmWinsock::EnvoyerTrames(const QString& frames)
+bool FrmWinsock::SendFrames(const QString& frames)
 {
     if (!write(platform::toCp1252(frames))) {
         m_link.trace().traceLost(common::opcode::OPWS_ComputerName, frames);
@@ -348,7 +348,7 @@ void FrmWinsock::watchExpired()
         return;
     log.TraceInfo(QStringLiteral("VYL : Timer Echec Synchro   NbEchecSynchro%: ") + count);
     const LinkTexts& texts = m_link.texts();
-    const bool yes = m_link.questions().questionOuiNon(texts.ReadString(textids::kLinkToCTIServerIs) + kCrLf + texts.ReadString(textids::kDoYouWantToReconnect),
+    const bool yes = m_link.questions().yesNoQuestion(texts.ReadString(textids::kLinkToCTIServerIs) + kCrLf + texts.ReadString(textids::kDoYouWantToReconnect),
                                                        texts.ReadString(textids::kMainCaption));
     if (!alive || m_unloaded)
         return;

@@ -48,7 +48,7 @@ public:
     bool EnvoyerData(int opcode, const QString& strData);
     // Frames already laid end to end (the binary login), written in one send and traced
     // as one opcode 0.
-    bool EnvoyerTrames(const QString& frames);
+    bool SendFrames(const QString& frames);
 
     bool isSocketConnected() const { return m_socket.isConnected(); }
     QString localAddress() const { return m_socket.localAddress(); }

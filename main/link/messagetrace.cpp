@@ -32,10 +32,10 @@ QString MessageTrace::messageLine(int opcode, const QString& data, const QString
     return kPrefix + QLatin1String(header, size) + masked;
 }
 
-void MessageTrace::TraceMsgOPWS(const QString& sens, int opcode, const QString& data)
+void MessageTrace::TraceMsgOPWS(const QString& side, int opcode, const QString& data)
 {
     if (m_log.tracing())
-        traceFrame(sens == kSend ? u"Send =====> : " : u"Receive <===== : ", opcode, data);
+        traceFrame(side == kSend ? u"Send =====> : " : u"Receive <===== : ", opcode, data);
 }
 
 void MessageTrace::traceLost(int opcode, const QString& data)

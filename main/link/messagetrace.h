@@ -14,7 +14,7 @@ public:
     explicit MessageTrace(LinkLog& log) : m_log(log) {}
 
     // sens "Send" for a frame the program writes, any other text for a received one.
-    void TraceMsgOPWS(const QString& sens, int opcode, const QString& data);
+    void TraceMsgOPWS(const QString& side, int opcode, const QString& data);
     // A frame that could not be written: the socket is not connected.
     void traceLost(int opcode, const QString& data);
     // A received frame of more than 1,024 characters: only its first 100.

@@ -47,7 +47,7 @@ QString SecretMask::mask(int opcode, const QString& payload)
     switch (opcode) {
     case common::opcode::OPWS_UserName: {
         const qsizetype at = payload.indexOf(QLatin1Char('@'));
-        return at < 0 ? payload : payload.left(at + 1) + kMasque;
+        return at < 0 ? payload : payload.left(at + 1) + kMask;
     }
     case common::opcode::OPWS_ComputerName: {
         bool wasBurst = false;
@@ -68,7 +68,7 @@ QString SecretMask::loginFields(const QString& fields)
 {
     QStringList parts = fields.split(kSep);
     if (parts.size() > 2 && !parts[2].isEmpty())
-        parts[2] = kMasque;
+        parts[2] = kMask;
     return parts.join(kSep);
 }
 
@@ -81,14 +81,14 @@ QString SecretMask::maskKeywordMessage(const QString& payload)
     if (keyword == QLatin1String("cnx_vyl") || keyword == QLatin1String("cnx_vyl_ack")
         || keyword == QLatin1String("cnx_vylnew")) {
         if (parts.size() > 3 && !parts[3].isEmpty())
-            parts[3] = kMasque;
+            parts[3] = kMask;
     } else if (keyword == QLatin1String("config_vyl")) {
         for (qsizetype i = 1; i + 1 < parts.size(); i += 2) {
             const QString key = parts[i].trimmed();
             if (key.isEmpty())
                 break;
             if (key == QLatin1String("pwd"))
-                parts[i + 1] = kMasque;
+                parts[i + 1] = kMask;
         }
     } else {
         return payload;

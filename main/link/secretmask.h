@@ -7,7 +7,7 @@ namespace dalvora::link {
 
 class SecretMask {
 public:
-    static inline const QString kMasque = QStringLiteral("****");
+    static inline const QString kMask = QStringLiteral("****");
 
     // The payload as it may be traced. Blanks the code of: opcode 1 after "@"; the
     // opcode-0 login burst (its embedded frames); cnx_vyl and cnx_vyl_ack (field 4);

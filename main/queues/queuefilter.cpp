@@ -34,7 +34,7 @@ std::vector<QueueFilterRow> QueueFilter::AfficheACD() const
 
 QString QueueFilter::filterText(const std::vector<QueueFilterRow>& rows)
 {
-    QString text = values::kFiltreVide;
+    QString text = values::kEmptyFilter;
     for (const QueueFilterRow& row : rows) {
         if (row.ticked)
             text += QString::number(row.queue) + QLatin1Char('|');

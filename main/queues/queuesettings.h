@@ -35,7 +35,7 @@ inline const QString kActif = QStringLiteral("Actif");
 namespace values {
 inline const QString kOui = QStringLiteral("Oui");
 inline const QString kNon = QStringLiteral("Non");
-inline const QString kFiltreVide = QStringLiteral("|");
+inline const QString kEmptyFilter = QStringLiteral("|");
 } // namespace values
 
 } // namespace dalvora::queues

@@ -27,7 +27,7 @@ void writeFirstRunDefaults(const foundation::Settings& settings)
     write(sections::kConfigAttente, keys::kAffichageAttSelectAcd, values::kOui);
     write(sections::kConfigAttente, keys::kAffichageAttAllAcd, values::kNon);
     write(sections::kConfigAttente, keys::kAffichageAttFiltreAcd, values::kNon);
-    write(sections::kConfigAttente, keys::kFiltreAcd, values::kFiltreVide);
+    write(sections::kConfigAttente, keys::kFiltreAcd, values::kEmptyFilter);
     write(sections::kConfigAttente, keys::kInit, values::kOui);
     write(sections::kFormAttNombre, keys::kTop, QStringLiteral("100"));
     write(sections::kFormAttNombre, keys::kLeft, QStringLiteral("0"));

@@ -51,7 +51,7 @@ void QueueWindow::SupprimerAtt(const QString& reference)
         m_entries.erase(m_entries.begin() + (entry - m_entries.data()));
         m_nbAtt = QString::number(m_entries.size());
     }
-    if (m_ouvert) {
+    if (m_open) {
         refreshRows();
         if (m_entries.empty())
             setShown(false);
@@ -86,7 +86,7 @@ void QueueWindow::Identifiant(const QString& message)
             }
         }
     }
-    if (m_ouvert)
+    if (m_open)
         refreshRows();
     Q_EMIT changed();
 }
@@ -98,7 +98,7 @@ void QueueWindow::IdentificationAtt(const QString& answer)
     const QString caller = common::ExtraireChamp(s);
     if (QueueEntry* entry = find(reference))
         entry->caller = caller;
-    if (m_ouvert)
+    if (m_open)
         refreshRows();
     Q_EMIT changed();
 }
@@ -118,10 +118,10 @@ void QueueWindow::IdAcd(qint32 n)
             top = 0;
         if (left > screen.width() || left < 0)
             left = 0;
-        m_ouvert = close != 0;
-        m_geometry = QRect(int(left), int(top), m_ouvert ? kWidthExpanded : kWidthCollapsed, kHeight);
+        m_open = close != 0;
+        m_geometry = QRect(int(left), int(top), m_open ? kWidthExpanded : kWidthCollapsed, kHeight);
     } else {
-        m_ouvert = false;
+        m_open = false;
         left = 0;
         top = qint64(kHeight) * (n - 1);
         if (top + kHeight > screen.height()) {
@@ -158,7 +158,7 @@ void QueueWindow::expand()
 {
     m_geometry.setWidth(kWidthExpanded);
     m_s.settings.EcrireParam(sections::fileAttente(m_numAcd), keys::kClose, QStringLiteral("1"));
-    m_ouvert = true;
+    m_open = true;
     refreshRows();
     Q_EMIT changed();
 }
@@ -167,7 +167,7 @@ void QueueWindow::collapse()
 {
     m_geometry.setWidth(kWidthCollapsed);
     m_s.settings.EcrireParam(sections::fileAttente(m_numAcd), keys::kClose, QStringLiteral("0"));
-    m_ouvert = false;
+    m_open = false;
     hideRows();
     Q_EMIT changed();
 }

@@ -64,7 +64,7 @@ public:
     void age();
 
     qint32 NumACD() const { return m_numAcd; }
-    bool Ouvert() const { return m_ouvert; }
+    bool Ouvert() const { return m_open; }
     const QString& PickupAutorise() const { return m_pickup; }
     const QString& NbAtt() const { return m_nbAtt; }
     const QString& title() const { return m_title; }
@@ -88,7 +88,7 @@ private:
     QueueServices m_s;
     const ScreenArea& m_screen;
     qint32 m_numAcd = 0;
-    bool m_ouvert = false;
+    bool m_open = false;
     QString m_pickup;
     QString m_nbAtt = QStringLiteral("0");
     QString m_title;

@@ -29,9 +29,9 @@ const QString kPriorityMark = QStringLiteral("**");
 WaitingCallList::WaitingCallList(const QueueServices& services, QObject* parent)
     : QObject(parent), m_s(services), m_geometry(services.settings, sections::kFormAttLine, kDesign)
 {
-    m_secondes.setTimerType(Qt::PreciseTimer);
-    m_secondes.setInterval(m_s.durations.queueSecond);
-    connect(&m_secondes, &QTimer::timeout, this, &WaitingCallList::ageLines);
+    m_secondTimer.setTimerType(Qt::PreciseTimer);
+    m_secondTimer.setInterval(m_s.durations.queueSecond);
+    connect(&m_secondTimer, &QTimer::timeout, this, &WaitingCallList::ageLines);
 }
 
 void WaitingCallList::ensureLoaded()
@@ -40,10 +40,10 @@ void WaitingCallList::ensureLoaded()
         return;
     m_loaded = true;
     m_geometry.load();
-    m_curseur = int(platform::valInteger(m_s.settings.LireParam(sections::kFormAttLine, keys::kCurseurAttLine)));
+    m_cursor = int(platform::valInteger(m_s.settings.LireParam(sections::kFormAttLine, keys::kCurseurAttLine)));
     m_store.clear();
     m_selectAcd = 0;
-    m_secondes.start();
+    m_secondTimer.start();
     Q_EMIT loaded();
 }
 
@@ -199,9 +199,9 @@ void WaitingCallList::ageLines()
 
 void WaitingCallList::hide() { setShown(false); }
 
-void WaitingCallList::saveCurseur(int leftPx)
+void WaitingCallList::saveCursor(int leftPx)
 {
-    m_curseur = leftPx;
+    m_cursor = leftPx;
     m_s.settings.EcrireParam(sections::kFormAttLine, keys::kCurseurAttLine, QString::number(leftPx));
 }
 

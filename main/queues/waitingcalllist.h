@@ -58,8 +58,8 @@ public:
     QRect geometryTwips() const { return m_geometry.geometry(); }
     void saveGeometry(const QRect& twips) { m_geometry.save(twips); }
     // Left edge of the splitter, pixels; 0 when none was saved.
-    int curseur() const { return m_curseur; }
-    void saveCurseur(int leftPx);
+    int cursorX() const { return m_cursor; }
+    void saveCursor(int leftPx);
 
 Q_SIGNALS:
     void loaded();
@@ -87,9 +87,9 @@ private:
     WaitingCallStore m_store;
     std::vector<WaitingLine> m_lines;
     SavedGeometry m_geometry;
-    QTimer m_secondes;
+    QTimer m_secondTimer;
     qint32 m_selectAcd = 0;
-    int m_curseur = 0;
+    int m_cursor = 0;
     bool m_loaded = false;
     bool m_shown = false;
 };

@@ -22,9 +22,9 @@ WaitingCallMessages::WaitingCallMessages(const QueueDisplayMode& mode, Displays 
 void WaitingCallMessages::reception(int Opcode, QString& StrData)
 {
     if (Opcode == common::opcode::ACD_VYL_ATTENTE)
-        attente(StrData);
+        awaiting(StrData);
     else if (Opcode == common::opcode::ACD_VYL_FINATTENTE)
-        finAttente(StrData);
+        waitingEnd(StrData);
 }
 
 qint32 WaitingCallMessages::queue(int Opcode, QString& StrData) const
@@ -42,7 +42,7 @@ qint32 WaitingCallMessages::queue(int Opcode, QString& StrData) const
     return *n;
 }
 
-void WaitingCallMessages::attente(QString& StrData)
+void WaitingCallMessages::awaiting(QString& StrData)
 {
     const qint32 n = queue(common::opcode::ACD_VYL_ATTENTE, StrData);
     if (n == 0)
@@ -83,7 +83,7 @@ void WaitingCallMessages::attente(QString& StrData)
         window.showOnTop();
 }
 
-void WaitingCallMessages::finAttente(QString& StrData)
+void WaitingCallMessages::waitingEnd(QString& StrData)
 {
     const qint32 n = queue(common::opcode::ACD_VYL_FINATTENTE, StrData);
     if (n == 0)
@@ -108,7 +108,7 @@ void WaitingCallMessages::ready() { m_displays.windows.emptyAll(); }
 
 bool WaitingCallMessages::Flag_AttenteACD() const { return m_mode.Flag_AttenteACD(); }
 
-void WaitingCallMessages::IdentificationAttTous(const QString& identification)
+void WaitingCallMessages::IdentificationAttAll(const QString& identification)
 {
     m_displays.list.IdentificationAtt(identification);
 }
@@ -126,7 +126,7 @@ bool WaitingCallMessages::IdentificationApplication(qint64 reference, const QStr
         return false;
     const QString identification = common::FieldString().add(call->callId).add(caller).text();
     if (Flag_AttenteACD())
-        IdentificationAttTous(identification);
+        IdentificationAttAll(identification);
     else
         IdentificationAtt(call->queue, identification);
     return true;

@@ -32,15 +32,15 @@ public:
 
     bool Flag_AttenteACD() const;
     // "<call>|<caller text>|" for the waiting-call list, or for the window of that queue.
-    void IdentificationAttTous(const QString& identification);
+    void IdentificationAttAll(const QString& identification);
     void IdentificationAtt(qint32 queue, const QString& identification);
     // A business application's answer to application event 3; false when the reference
     // names no waiting call (800000 or below).
     bool IdentificationApplication(qint64 reference, const QString& caller);
 
 private:
-    void attente(QString& StrData);    // 509
-    void finAttente(QString& StrData); // 510
+    void awaiting(QString& StrData);   // 509
+    void waitingEnd(QString& StrData); // 510
     // The queue number of the message, or 0 (with a trace line) when it names no queue.
     qint32 queue(int Opcode, QString& StrData) const;
 

@@ -84,28 +84,28 @@ bool FrameHover::hover(FramePiece piece, QPoint twips)
     if (z.inner(twips)) {
         setRevealed(false);
         m_timer.stop();
-        m_nbSurvol = 0;
+        m_hoverCount = 0;
     } else {
-        ++m_nbSurvol;
+        ++m_hoverCount;
         // No earlier move: as long ago as could be.
-        const qint64 elapsed = m_dernierSurvol ? now - *m_dernierSurvol : std::numeric_limits<qint64>::max();
-        if (m_nbSurvol >= 3 && elapsed > z.revealGapMs) {
+        const qint64 elapsed = m_lastHover ? now - *m_lastHover : std::numeric_limits<qint64>::max();
+        if (m_hoverCount >= 3 && elapsed > z.revealGapMs) {
             setRevealed(true);
             m_timer.start(m_durations.wallboardReveal);
         } else {
             if (elapsed < 10)
-                m_nbSurvol = 0;
+                m_hoverCount = 0;
             m_timer.start(z.quick ? m_durations.wallboardRevealQuick : m_durations.wallboardReveal);
         }
     }
-    m_dernierSurvol = now;
+    m_lastHover = now;
     return piece != FramePiece::RightMid;
 }
 
 void FrameHover::tick()
 {
     setRevealed(false);
-    m_nbSurvol = 0;
+    m_hoverCount = 0;
 }
 
 void FrameHover::setRevealed(bool revealed)

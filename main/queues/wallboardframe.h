@@ -46,7 +46,7 @@ public:
     // top-left corner. True when the window's pointer goes back to the default shape.
     bool hover(FramePiece piece, QPoint twips);
     bool revealed() const { return m_revealed; }
-    int NbSurvol() const { return m_nbSurvol; }
+    int NbSurvol() const { return m_hoverCount; }
     const QTimer& Timer_resize() const { return m_timer; }
     // A tick of Timer_resize: see-through again; the timer keeps ticking.
     void tick();
@@ -60,8 +60,8 @@ private:
     const platform::Clock& m_clock;
     const foundation::Durations& m_durations;
     QTimer m_timer;
-    std::optional<qint64> m_dernierSurvol;
-    qint32 m_nbSurvol = 0;
+    std::optional<qint64> m_lastHover;
+    qint32 m_hoverCount = 0;
     bool m_revealed = false;
 };
 

@@ -11,7 +11,7 @@
 namespace dalvora::link {
 
 namespace {
-const QString kVrai = QStringLiteral("T");
+const QString kTrue = QStringLiteral("T");
 } // namespace
 
 int AcdAgentTable::NbACDAgent() const
@@ -19,7 +19,7 @@ int AcdAgentTable::NbACDAgent() const
     return std::clamp(m_session.NbACDAgent, 0, int(m_records.size()));
 }
 
-foundation::ACDRecord* AcdAgentTable::chercher(qint32 numAcd)
+foundation::ACDRecord* AcdAgentTable::find(qint32 numAcd)
 {
     const int n = NbACDAgent();
     for (int i = 0; i < n; ++i) {
@@ -29,7 +29,7 @@ foundation::ACDRecord* AcdAgentTable::chercher(qint32 numAcd)
     return nullptr;
 }
 
-void AcdAgentTable::ajouter(const foundation::ACDRecord& record)
+void AcdAgentTable::addEntry(const foundation::ACDRecord& record)
 {
     // Records left from before the last reset of the count go.
     m_records.resize(std::size_t(NbACDAgent()));
@@ -37,7 +37,7 @@ void AcdAgentTable::ajouter(const foundation::ACDRecord& record)
     m_session.NbACDAgent = int(m_records.size());
 }
 
-void AcdAgentTable::vider()
+void AcdAgentTable::wipe()
 {
     m_session.NbACDAgent = 0;
     m_records.clear();
@@ -52,15 +52,15 @@ AcdGroupMessages::AcdGroupMessages(const LinkFlags& flags, foundation::AcdTable&
 void AcdGroupMessages::reception(int Opcode, QString& StrData)
 {
     switch (Opcode) {
-    case common::opcode::kAgentAcdGroup: groupeAgent(StrData); break;
+    case common::opcode::kAgentAcdGroup: agentGroup(StrData); break;
     case common::opcode::kAcdGroupWithdrawn:
-    case common::opcode::kAcdGroupRejoined: retrait(Opcode, StrData); break;
-    case common::opcode::kSiteAcdGroup: groupeSite(StrData); break;
+    case common::opcode::kAcdGroupRejoined: withdrawal(Opcode, StrData); break;
+    case common::opcode::kSiteAcdGroup: siteGroup(StrData); break;
     default: break;
     }
 }
 
-void AcdGroupMessages::groupeSite(QString& StrData)
+void AcdGroupMessages::siteGroup(QString& StrData)
 {
     ServerFields fields(541, StrData, m_logs);
     const std::optional<qint16> num = fields.int16("num_acd");
@@ -70,18 +70,18 @@ void AcdGroupMessages::groupeSite(QString& StrData)
     record.NumACD = *num;
     record.NomACD = fields.text("nom_acd");
     if (m_flags.Flag_ProtocoleTexte()) {
-        const std::optional<qint32> numero = fields.int32("numero_acd");
-        if (!numero)
+        const std::optional<qint32> numberValue = fields.int32("numero_acd");
+        if (!numberValue)
             return;
-        record.NumeroACD = *numero;
-        record.FlagACD = fields.text("attente") == kVrai;
+        record.NumeroACD = *numberValue;
+        record.FlagACD = fields.text("attente") == kTrue;
         if (record.FlagACD)
             m_attenteAcd = true;
     }
     m_tabAcd.add(record);
 }
 
-void AcdGroupMessages::groupeAgent(QString& StrData)
+void AcdGroupMessages::agentGroup(QString& StrData)
 {
     ServerFields fields(538, StrData, m_logs);
     const std::optional<qint16> num = fields.key16("num_acd");
@@ -89,20 +89,20 @@ void AcdGroupMessages::groupeAgent(QString& StrData)
         return;
     foundation::ACDRecord record;
     record.NumACD = *num;
-    record.FlagACD = fields.text("retire") == kVrai;
+    record.FlagACD = fields.text("retire") == kTrue;
     record.NomACD = fields.text("nom_acd");
-    m_tabAcdAgent.ajouter(record);
+    m_tabAcdAgent.addEntry(record);
     Q_EMIT receptionMenuShown();
     Q_EMIT agentGroupAdded();
 }
 
-void AcdGroupMessages::retrait(int Opcode, QString& StrData)
+void AcdGroupMessages::withdrawal(int Opcode, QString& StrData)
 {
     ServerFields fields(Opcode, StrData, m_logs);
     const std::optional<qint32> num = fields.key32("num_acd");
     if (!num)
         return;
-    foundation::ACDRecord* record = m_tabAcdAgent.chercher(*num);
+    foundation::ACDRecord* record = m_tabAcdAgent.find(*num);
     if (!record)
         return;
     if (Opcode == common::opcode::kAcdGroupWithdrawn) {

@@ -27,10 +27,10 @@ public:
     // Record index, 1 to NbACDAgent.
     const foundation::ACDRecord& record(int index) const { return m_records.at(std::size_t(index - 1)); }
     // The first record of the group, from index 1 up; null when none.
-    foundation::ACDRecord* chercher(qint32 numAcd);
+    foundation::ACDRecord* find(qint32 numAcd);
     // NbACDAgent + 1; the table ends at the new record.
-    void ajouter(const foundation::ACDRecord& record);
-    void vider();
+    void addEntry(const foundation::ACDRecord& record);
+    void wipe();
 
 private:
     LinkSession& m_session;
@@ -60,9 +60,9 @@ Q_SIGNALS:
     void agentGroupRestored(qint32 group);
 
 private:
-    void groupeSite(QString& StrData);                  // 541
-    void groupeAgent(QString& StrData);                 // 538
-    void retrait(int Opcode, QString& StrData);         // 539, 540
+    void siteGroup(QString& StrData);                      // 541
+    void agentGroup(QString& StrData);                     // 538
+    void withdrawal(int Opcode, QString& StrData);         // 539, 540
 
     const LinkFlags& m_flags;
     foundation::AcdTable& m_tabAcd;

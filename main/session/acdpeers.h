@@ -41,7 +41,7 @@ public:
     virtual bool Flag_RenvoiAdministratif() const = 0;
     virtual qint16 TypePABX() const = 0;
     // InfoAppelACD1 to InfoAppelACD4 emptied.
-    virtual void viderAppelAutomate() = 0;
+    virtual void clearDiallerCall() = 0;
 };
 
 // The softphone mode.
@@ -76,7 +76,7 @@ public:
     // Creates SupVyl when needed and shows it, not modal (topmost, not activated, when
     // asked); its help and configuration entries hidden, its grid 100 twips from the top.
     // Returns the local address of its UDP socket WinsockSup.
-    virtual QString ouvrirSupVyl(bool topmost) = 0;
+    virtual QString openSupVyl(bool topmost) = 0;
 };
 
 // The main window's inactivity timer Timer_Activite_Mouse: on for a delay other than 0.
@@ -105,9 +105,9 @@ public:
     virtual ~PauseReasonTable() = default;
     // Message 533: the table ends at index afterwards (a smaller index cuts it) and entry
     // index holds the reason. The handler only passes indexes from 1 to kMaxPauseIndex.
-    virtual bool AjouterMotif(qint32 index, qint32 code, const QString& label) = 0;
+    virtual bool AddReason(qint32 index, qint32 code, const QString& label) = 0;
     // Message 535: NbMotifsPause is the table's highest index; the window fills itself.
-    virtual void FinListe() = 0;
+    virtual void EndOfList() = 0;
 };
 
 // ObjFrmWinsock.EnvoyerData: a frame through the connection window; skipped (false) when

@@ -24,8 +24,8 @@ namespace {
 using foundation::sections::kTelephone;
 using foundation::sections::kVyl;
 
-constexpr qint32 kEtatIndisponible = 0;
-constexpr qint32 kEtatOccupe = 2;
+constexpr qint32 kAgentIndisponible = 0;
+constexpr qint32 kAgentOccupe = 2;
 } // namespace
 
 AcdSessionMessages::AcdSessionMessages(State state, Services services, Peers peers, QObject* parent)
@@ -86,7 +86,7 @@ void AcdSessionMessages::acdStart(QString& StrData)
 
     flags.setFlag_InitConnexion(true);
     initTableCom();
-    m_services.agent.setAgentACD(kEtatOccupe);
+    m_services.agent.setAgentACD(kAgentOccupe);
     m_services.window.EnvoyerData(common::opcode::OPWS_VYL_CSTA_ASK_LIBRE, QString());
     if (m_peers.softphone && m_peers.softphone->ZoiperActif())
         linkObject(common::opcode::CDE_TEXTE, common::FieldString()
@@ -130,7 +130,7 @@ void AcdSessionMessages::supervision()
     if (!m_peers.supervision)
         return;
     const bool topmost = platform::val(settings.LireParam(acdkeys::kSupervision, acdkeys::kAffSupVYL)) != 0.0;
-    const QString localIp = m_peers.supervision->ouvrirSupVyl(topmost);
+    const QString localIp = m_peers.supervision->openSupVyl(topmost);
     linkObject(common::opcode::OPWS_DemandeSupervision, localIp);
 }
 
@@ -150,7 +150,7 @@ void AcdSessionMessages::acdNotReady()
         m_services.agent.MnuDeconnexion_Click();
         flags.setFlag_DemandeDeconnexion(false);
     } else {
-        m_services.agent.setAgentACD(kEtatIndisponible);
+        m_services.agent.setAgentACD(kAgentIndisponible);
     }
 }
 

@@ -48,17 +48,17 @@ void AgentStateMessages::reception(int Opcode, QString& StrData)
     case common::opcode::ACD_VYL_BUSY: etat(etat::kOccupe); break;
     case common::opcode::ACD_VYL_ETABLISSEMENT: etat(etat::kCommunication); break;
     case common::opcode::ACD_VYL_FINCOM: finCom(); break;
-    case common::opcode::ACD_VYL_INFORMATIQUE: informatique(StrData); break;
+    case common::opcode::ACD_VYL_INFORMATIQUE: computerSide(StrData); break;
     case common::opcode::ACD_VYL_READY: ready(); break;
     case common::opcode::kAgentRinging: etat(etat::kSonnerie); break;
     case common::opcode::kAgentNotWorkReady: pause(etat::kNotWorkReady); break;
     case common::opcode::kAgentNotReady: pause(etat::kNotReady); break;
     case common::opcode::kDiallerIcon1:
     case common::opcode::kDiallerIcon2:
-    case common::opcode::kDiallerIcon3: automate(Opcode, StrData); break;
+    case common::opcode::kDiallerIcon3: dialler(Opcode, StrData); break;
     default:
         if (Opcode >= common::opcode::kAgentState12 && Opcode <= common::opcode::kAgentState17)
-            tache(Opcode, StrData);
+            task(Opcode, StrData);
         break;
     }
 }
@@ -95,7 +95,7 @@ void AgentStateMessages::finCom()
     exportClient();
 }
 
-void AgentStateMessages::informatique(QString& StrData)
+void AgentStateMessages::computerSide(QString& StrData)
 {
     m_services.logs.TraceInfo(QStringLiteral(" ACD_VYL_INFORMATIQUE "));
     exportClient();
@@ -110,7 +110,7 @@ void AgentStateMessages::pause(qint32 state)
     m_state.profile.Flag_RenvoiPause = false;
 }
 
-void AgentStateMessages::automate(int Opcode, QString& StrData)
+void AgentStateMessages::dialler(int Opcode, QString& StrData)
 {
     etat(etat::kOccupe);
     switch (Opcode) {
@@ -125,7 +125,7 @@ void AgentStateMessages::automate(int Opcode, QString& StrData)
     default:
         m_services.agent.setSelectIcone(Opcode);
         if (m_peers.calls)
-            m_peers.calls->viderAppelAutomate();
+            m_peers.calls->clearDiallerCall();
         etat(etat::kTraitInformatique);
         wrapUpTime(Opcode, StrData);
         evenement(11);
@@ -133,31 +133,31 @@ void AgentStateMessages::automate(int Opcode, QString& StrData)
     }
 }
 
-void AgentStateMessages::tache(int Opcode, QString& StrData)
+void AgentStateMessages::task(int Opcode, QString& StrData)
 {
     const qint32 state = etat::kReserveMail + (Opcode - common::opcode::kAgentState12);
     if (Opcode < common::opcode::kAgentState15) {
         etat(state);
-        m_texteEtatAcd.clear();
+        m_acdStateText.clear();
         return;
     }
     ServerFields fields(Opcode, StrData, m_services.logs);
     // Set first, so that the tooltip of the new state already shows it.
-    m_texteEtatAcd = fields.text("texte");
+    m_acdStateText = fields.text("texte");
     etat(state);
 }
 
 void AgentStateMessages::ready()
 {
     m_services.logs.TraceInfo(QStringLiteral(" ACD_VYL_READY "));
-    annulerRenvoiPause();
+    cancelPauseForwarding();
     exportClient();
     m_services.card.FermerFicheAutoAcd();
-    nouvelEtatPret();
-    rangerFenetres();
+    enterReadyState();
+    arrangeWindows();
 }
 
-void AgentStateMessages::annulerRenvoiPause()
+void AgentStateMessages::cancelPauseForwarding()
 {
     AgentProfile& profile = m_state.profile;
     if (!profile.Flag_RenvoiPause)
@@ -167,12 +167,12 @@ void AgentStateMessages::annulerRenvoiPause()
         return;
     if (m_services.settings.LireParam(foundation::sections::kVyl, acdkeys::kRenvoiVYLALL).isEmpty())
         return;
-    m_services.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::CommandePabx::annulationImmediate());
+    m_services.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::PbxCommand::cancelImmediate());
     platform::pumpEvents(0);
     platform::pumpEvents(m_services.durations.readyForwardWait);
 }
 
-void AgentStateMessages::nouvelEtatPret()
+void AgentStateMessages::enterReadyState()
 {
     LinkFlags& flags = m_state.flags;
     const bool softphone = m_peers.softphone && m_peers.softphone->ZoiperActif();
@@ -190,7 +190,7 @@ void AgentStateMessages::nouvelEtatPret()
     }
 }
 
-void AgentStateMessages::rangerFenetres()
+void AgentStateMessages::arrangeWindows()
 {
     PreviousCallWindows* windows = m_peers.windows;
     if (!windows)

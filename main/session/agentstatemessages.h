@@ -58,7 +58,7 @@ public:
     void reception(int Opcode, QString& StrData) override;
 
     // TexteEtatACD: the text of states 15 to 17, which the tray tooltip shows with them.
-    const QString& TexteEtatACD() const { return m_texteEtatAcd; }
+    const QString& TexteEtatACD() const { return m_acdStateText; }
 
 Q_SIGNALS:
     // Cpt_TpsWrapUp of the status bar shows this, when the status bar is open.
@@ -69,20 +69,20 @@ private:
     void exportClient();
     void evenement(qint16 code);
     void wrapUpTime(int Opcode, QString& StrData);
-    void finCom();                               // 504
-    void informatique(QString& StrData);         // 505
-    void ready();                                // 506
-    void pause(qint32 state);                    // 512, 513
-    void automate(int Opcode, QString& StrData); // 523 to 525
-    void tache(int Opcode, QString& StrData);    // 543 to 548
-    void annulerRenvoiPause();
-    void nouvelEtatPret();
-    void rangerFenetres();
+    void finCom();                              // 504
+    void computerSide(QString& StrData);        // 505
+    void ready();                               // 506
+    void pause(qint32 state);                   // 512, 513
+    void dialler(int Opcode, QString& StrData); // 523 to 525
+    void task(int Opcode, QString& StrData);    // 543 to 548
+    void cancelPauseForwarding();
+    void enterReadyState();
+    void arrangeWindows();
 
     State m_state;
     Services m_services;
     Peers m_peers;
-    QString m_texteEtatAcd;
+    QString m_acdStateText;
 };
 
 } // namespace dalvora::link

@@ -73,13 +73,13 @@ void AppliClientCls::routeLow(int Opcode, QString& StrData)
     case op::OPWS_Info: m_routes.acceptance.OPWS_Info(StrData); break;
     case op::OPWS_Accepte: m_routes.acceptance.OPWS_Accepte(StrData); break;
     case op::OPWS_ClientEXCHANGE: m_routes.acceptance.OPWS_ClientEXCHANGE(); break;
-    case op::kStartWebServices: m_routes.acceptance.DemarrerWebService(); break;
+    case op::kStartWebServices: m_routes.acceptance.startWebService(); break;
     case op::OPWS_Echo: m_routes.acceptance.Echo(); break;
     case op::OPWS_IdTelephone:
     case op::OPWS_IdClient: to(m_routes.handlers.callIdentification, Opcode, StrData); break;
     case op::OPWS_NbAppelAttente:
     case op::OPWS_IdTelephoneCsta: break; // waiting-call count and CSTA caller notice: no effect
-    case op::kCtiSessionEnd: m_routes.acceptance.FinSessionCti(); break;
+    case op::kCtiSessionEnd: m_routes.acceptance.endCtiSession(); break;
     default: unhandled(Opcode, StrData); break;
     }
 }
@@ -132,9 +132,9 @@ void AppliClientCls::routeHigh(int Opcode, QString& StrData)
     case 304:
     case 305: break; // accepted, nothing to do
     case op::kLocalLineResult: to(m_routes.handlers.localLines, Opcode, StrData); break;
-    case op::kServerVersion: m_routes.notices.VersionServeur(StrData); break;
+    case op::kServerVersion: m_routes.notices.serverVersion(StrData); break;
     case op::OPWS_VYL_ENREGISTREMENT: m_routes.notices.FlagsClient(StrData); break;
-    case op::kBluetoothLogoffNotice: m_routes.notices.AvisDelogBluetooth(); break;
+    case op::kBluetoothLogoffNotice: m_routes.notices.bluetoothLogoffNotice(); break;
     case op::IDENTIFICATION_ON: m_routes.notices.IdentificationOnOff(StrData); break;
     case op::ETAT_LIGNE:
         if (m_routes.handlers.lineStatus)
@@ -167,8 +167,8 @@ void AppliClientCls::routeAcd(int Opcode, QString& StrData)
     case op::ACD_VYL_INIT_QUALIF_OUT:
     case op::ACD_VYL_INIT_QUALIF_IN: to(h.qualification, Opcode, StrData); break;
     case op::Automate_Fiche_VYL: to(h.cards, Opcode, StrData); break;
-    case op::kListenedLine: m_routes.notices.LigneEcoutee(StrData); break;
-    case op::kDialRequest: m_routes.notices.Composer(StrData); break;
+    case op::kListenedLine: m_routes.notices.listenedLine(StrData); break;
+    case op::kDialRequest: m_routes.notices.dialRequest(StrData); break;
     default:
         if ((Opcode >= 502 && Opcode <= 506) || (Opcode >= 511 && Opcode <= 513)
             || (Opcode >= 523 && Opcode <= 525) || Opcode >= 543)

@@ -8,23 +8,23 @@ namespace dalvora::link {
 namespace {
 
 constexpr int kAppel = textids::kCallCaption;
-constexpr int kAppelPour = textids::kCallFor;
+constexpr int kCallForText = textids::kCallFor;
 constexpr int kAppelEntrant = textids::kIncomingCall;
 
 } // namespace
 
-QString CallerDisplayRequest::texte(const QString& Appelant, const QString& appele) const
+QString CallerDisplayRequest::content(const QString& Appelant, const QString& appele) const
 {
-    const std::optional<QString> appeleNom = m_subscribers.nomAffiche(appele);
+    const std::optional<QString> calledName = m_subscribers.displayName(appele);
     const QString blank = QStringLiteral(" ");
     const foundation::Texts& t = m_texts;
     if (!Appelant.trimmed().isEmpty()) {
         // The caller's text stands between two "call" words when the called party is known.
-        return appeleNom ? t.ReadString(kAppel) + blank + Appelant + blank + t.ReadString(kAppel) + blank + *appeleNom
+        return calledName ? t.ReadString(kAppel) + blank + Appelant + blank + t.ReadString(kAppel) + blank + *calledName
                          : t.ReadString(kAppel) + blank + Appelant;
     }
-    if (appeleNom)
-        return t.ReadString(kAppelPour) + blank + *appeleNom;
+    if (calledName)
+        return t.ReadString(kCallForText) + blank + *calledName;
     return Appelant.isEmpty() ? QString() : t.ReadString(kAppelEntrant);
 }
 
@@ -32,9 +32,9 @@ void CallerDisplayRequest::AffichageIndicationAppel(const QString& Appelant, con
 {
     if (m_settings.LireParam(foundation::sections::kVyl, QStringLiteral("AffAppel")) != QLatin1String("Oui"))
         return;
-    const QString text = texte(Appelant, appele);
+    const QString text = content(Appelant, appele);
     if (!text.isEmpty())
-        m_notice.afficher(text);
+        m_notice.showFor(text);
 }
 
 } // namespace dalvora::link

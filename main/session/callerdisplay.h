@@ -18,7 +18,7 @@ public:
     virtual ~SubscriberDisplayNames() = default;
     // NomAbonne, a blank and PrenomAbonne of the first subscriber whose BoiteAbonne is the
     // mailbox; nothing when none is.
-    virtual std::optional<QString> nomAffiche(const QString& boite) const = 0;
+    virtual std::optional<QString> displayName(const QString& mailboxNumber) const = 0;
 };
 
 // The notice window FormaffAppel (ObjAffAppel).
@@ -27,7 +27,7 @@ public:
     virtual ~CallerNotice() = default;
     // Creates the window when there is none, puts it on top without moving, sizing or
     // activating it, and shows the text in its label LabAffAppel.
-    virtual void afficher(const QString& text) = 0;
+    virtual void showFor(const QString& text) = 0;
 };
 
 class CallerDisplayRequest {
@@ -42,7 +42,7 @@ public:
 
 private:
     // The notice's text; empty when there is none to show.
-    QString texte(const QString& Appelant, const QString& appele) const;
+    QString content(const QString& Appelant, const QString& appele) const;
 
     const foundation::Settings& m_settings;
     const foundation::Texts& m_texts;

@@ -27,7 +27,7 @@ namespace {
 using common::ExtraireChamp;
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kPuce = QStringLiteral("    ° ");
+const QString kBullet = QStringLiteral("    ° ");
 constexpr int kTitle = textids::kConnectionToCTIServer;
 
 bool isTrue(const QString& value) { return value == QLatin1String("T"); }
@@ -88,7 +88,7 @@ void ConnectionKeywords::cnxOk(QString& fields)
     const QString nameBv = m_state.identity.nameBv();
     send(common::opcode::CDE_TEXTE, QStringLiteral("ask_config_vyl|") + nameBv + QLatin1Char('|'));
     send(common::opcode::CDE_MESSAGERIE, QStringLiteral("vm_request_nbmsg|") + nameBv + QStringLiteral("|Inbox|"));
-    m_services.acceptance.NommerAgent();
+    m_services.acceptance.nameAgent();
     if (m_services.settings.LireParam(foundation::sections::kVyl, QStringLiteral("Zoiper")) == QLatin1String("Oui"))
         Q_EMIT softphoneRequested();
 }
@@ -106,12 +106,12 @@ void ConnectionKeywords::cnxRefused(QString& fields)
     const foundation::Texts& t = m_services.texts;
     QString text;
     if (reason == QLatin1String("unknown"))
-        text = t.ReadString(textids::kConnectionToCTIServerFailed) + kCrLf + kPuce + t.ReadString(textids::kCheckThatCTIServerIs) + kCrLf;
+        text = t.ReadString(textids::kConnectionToCTIServerFailed) + kCrLf + kBullet + t.ReadString(textids::kCheckThatCTIServerIs) + kCrLf;
     else if (reason == QLatin1String("password"))
-        text = t.ReadString(textids::kConnectionToCTIServerFailed) + kCrLf + kPuce + t.ReadString(textids::kCheckServerNameAndPort) + kCrLf;
+        text = t.ReadString(textids::kConnectionToCTIServerFailed) + kCrLf + kBullet + t.ReadString(textids::kCheckServerNameAndPort) + kCrLf;
     else
         text = t.ReadString(kTitle) + kCrLf;
-    m_services.questions.messageErreur(text, t.ReadString(kTitle));
+    m_services.questions.errorMessage(text, t.ReadString(kTitle));
 }
 
 void ConnectionKeywords::cnxWarning(QString& fields)

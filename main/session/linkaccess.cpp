@@ -18,10 +18,10 @@ QString CtiLinkAccess::LocalIP() const
     return window ? window->localAddress() : QString();
 }
 
-void CtiLinkAccess::EnvoyerTrames(const QString& frames)
+void CtiLinkAccess::SendFrames(const QString& frames)
 {
     if (FrmWinsock* window = m_link.ObjFrmWinsock())
-        window->EnvoyerTrames(frames);
+        window->SendFrames(frames);
 }
 
 void CtiLinkAccess::SendSocket(int opcode, const QString& text)

@@ -15,7 +15,7 @@ public:
 
     bool isConnected() const override;
     QString LocalIP() const override;
-    void EnvoyerTrames(const QString& frames) override;
+    void SendFrames(const QString& frames) override;
     void SendSocket(int opcode, const QString& text) override;
     void closeAndUnload() override;
     bool setEtatConnection(int state) override;

@@ -11,7 +11,7 @@ struct LoginOCX {
     QString Agent;
     QString Motpasse;
     QString Tel;
-    QString Ligne;
+    QString Line;
 };
 
 struct LinkSession {

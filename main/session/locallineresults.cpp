@@ -50,7 +50,7 @@ void LocalLineResults::reception(int, QString& StrData)
         return;
     }
     const qint32 refCom = field32(StrData);
-    const std::optional<QString> dial = m_slots.attacherAppel(slot, refCom);
+    const std::optional<QString> dial = m_slots.attachCall(slot, refCom);
     if (!dial)
         return;
     // A "|" of the client's number would add fields to the event.

@@ -19,7 +19,7 @@ public:
     virtual ~LocalLineSlots() = default;
     // Stores the call reference in the slot and returns the slot's DIAL parameter; nothing
     // when the slot does not exist.
-    virtual std::optional<QString> attacherAppel(qint16 slot, qint32 refCom) = 0;
+    virtual std::optional<QString> attachCall(qint16 slot, qint32 refCom) = 0;
     // RepondreFictif: the result word to the slot's client.
     virtual void RepondreFictif(qint16 slot, const QString& word) = 0;
 };

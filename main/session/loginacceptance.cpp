@@ -56,7 +56,7 @@ void LoginAcceptance::reply(int opcode, const QString& text)
 
 void LoginAcceptance::OPWS_Accepte(QString& StrData)
 {
-    NommerAgent();
+    nameAgent();
     resetSession();
     m_services.logs.LogErreur(QStringLiteral("Dataarrival : OPWS_Accepte "), QStringLiteral("Init Connection "));
     markLoggedIn();
@@ -75,14 +75,14 @@ void LoginAcceptance::OPWS_Accepte(QString& StrData)
     reply(common::opcode::OPWS_AdresseIP, m_services.window.LocalIP());
 }
 
-void LoginAcceptance::NommerAgent()
+void LoginAcceptance::nameAgent()
 {
     AgentProfile& profile = m_state.profile;
     const QString nameBv = m_state.identity.nameBv();
     profile.Tel = m_services.settings.LireParam(foundation::sections::kTelephone, QStringLiteral("Tel"));
     if (!m_peers.subscribers)
         return;
-    for (const QString& name : m_peers.subscribers->NomAbonneParBoite(nameBv)) {
+    for (const QString& name : m_peers.subscribers->NomAbonneByMailbox(nameBv)) {
         profile.NomAgent = name;
         if (m_peers.application)
             m_peers.application->EnvoyerEvtLogonAgent(profile.NomAgent, nameBv, profile.Tel);
@@ -212,7 +212,7 @@ void LoginAcceptance::OPWS_ClientEXCHANGE()
     Q_EMIT messageMenuHidden();
 }
 
-void LoginAcceptance::DemarrerWebService()
+void LoginAcceptance::startWebService()
 {
     if (m_peers.application)
         m_peers.application->ConnecterWebService();
@@ -223,7 +223,7 @@ void LoginAcceptance::Echo()
     reply(common::opcode::OPWS_Echo, QString());
 }
 
-void LoginAcceptance::FinSessionCti()
+void LoginAcceptance::endCtiSession()
 {
     m_state.flags.endSessions();
     if (m_peers.agent)

@@ -38,7 +38,7 @@ public:
 class SubscriberNames {
 public:
     virtual ~SubscriberNames() = default;
-    virtual QStringList NomAbonneParBoite(const QString& boite) const = 0;
+    virtual QStringList NomAbonneByMailbox(const QString& mailboxNumber) const = 0;
 };
 
 class ApplicationEvents {
@@ -96,12 +96,12 @@ public:
     void Acceptation_cnx(QString& StrData);
     // Tel read again from the agent's file; NomAgent from every subscriber of the agent's
     // mailbox, each published as application event 13.
-    void NommerAgent();
+    void nameAgent();
     void OPWS_Info(const QString& StrData);   // 2
     void OPWS_ClientEXCHANGE();               // 5
-    void DemarrerWebService();                // 8
+    void startWebService();                   // 8
     void Echo();                              // 9
-    void FinSessionCti();                     // 15
+    void endCtiSession();                     // 15
     void MenuSupervision(QString& StrData);   // 23
 
 Q_SIGNALS:

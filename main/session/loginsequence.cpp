@@ -54,19 +54,19 @@ LoginSequence::LoginSequence(State state, Services services, Peers peers, QObjec
 {
 }
 
-QString LoginSequence::versionEtPoste()
+QString LoginSequence::versionAndStation()
 {
     return QStringLiteral("V ") + programVersion() + QStringLiteral(" - ") + platform::computerName();
 }
 
-QString LoginSequence::trame(int opcode, const QString& payload)
+QString LoginSequence::frame(int opcode, const QString& payload)
 {
     return QString::fromLatin1(FrameEncoder::header(opcode, MessageTrace::wireLength(payload))) + payload;
 }
 
-void LoginSequence::connecte()
+void LoginSequence::connected()
 {
-    m_versionEtPoste = versionEtPoste();
+    m_versionAndStation = versionAndStation();
     // A text-style server announces itself ("V7") in this pause.
     platform::pumpEvents(0);
     platform::pumpEvents(m_services.durations.loginPause);
@@ -96,7 +96,7 @@ void LoginSequence::firstConnection()
     if (!adopt(nameBv, 19, false))
         return;
     settings.EcrireParam(kConnexion, kNameBv, nameBv);
-    settings.EcrireCodeParam(QString());
+    settings.writeParamCode(QString());
     settings.EcrireGestion(kConnexion, kInitConfig, QStringLiteral("1"));
     if (m_peers.database)
         m_peers.database->InitBaseDonnees();
@@ -111,16 +111,16 @@ void LoginSequence::firstConnection()
         m_services.connection.SendSocket(common::opcode::CDE_TEXTE, QStringLiteral("cnx_vylnew|")
                                              + m_state.session.LOGINFIELDS + names.text());
     } else {
-        QString burst = trame(common::opcode::OPWS_UserPosteAgent, tel);
+        QString burst = frame(common::opcode::OPWS_UserPosteAgent, tel);
         // The whole setting, rounded: a site that is not a number ("7b"), or out of range,
         // sends no frame.
         const std::optional<qint32> site = platform::toInt32(settings.LireGestion(kConnexion, QStringLiteral("SitePabx")));
         if (site && *site > 0)
-            burst += trame(common::opcode::OPWS_SitePabx, QString::number(*site));
-        burst += trame(common::opcode::OPWS_ComputerName, m_versionEtPoste);
-        burst += trame(common::opcode::OPWS_UserNameCreate, nameBv + QLatin1Char('@') + displayName);
+            burst += frame(common::opcode::OPWS_SitePabx, QString::number(*site));
+        burst += frame(common::opcode::OPWS_ComputerName, m_versionAndStation);
+        burst += frame(common::opcode::OPWS_UserNameCreate, nameBv + QLatin1Char('@') + displayName);
         m_services.logs.TraceKit(SecretMask::mask(common::opcode::OPWS_ComputerName, burst));
-        m_services.connection.EnvoyerTrames(burst);
+        m_services.connection.SendFrames(burst);
     }
     initAppliInformatique();
     historyCheck();
@@ -130,7 +130,7 @@ void LoginSequence::storedIdentity()
 {
     foundation::Settings& settings = m_services.settings;
     QString nameBv = settings.LireParam(kConnexion, kNameBv);
-    QString code = settings.LireCodeParam();
+    QString code = settings.readParamCode();
     if (m_state.session.Flag_LoginOCX) {
         QString ignoredTel;
         takeApplicationLogin(nameBv, code, ignoredTel);
@@ -143,7 +143,7 @@ void LoginSequence::storedIdentity()
     if (!adopt(nameBv, 21, true))
         return;
     settings.EcrireParam(kConnexion, kNameBv, nameBv);
-    settings.EcrireCodeParam(code);
+    settings.writeParamCode(code);
     if (m_peers.database)
         m_peers.database->InitBaseDonnees();
     // The extension stored for the agent, even when an application gave one.
@@ -183,7 +183,7 @@ void LoginSequence::identificationWindow()
     if (!adopt(nameBv, 22, true))
         return;
     settings.EcrireParam(kConnexion, kNameBv, nameBv);
-    settings.EcrireCodeParam(code);
+    settings.writeParamCode(code);
     if (m_peers.database)
         m_peers.database->InitBaseDonnees();
     if (tel.trimmed().isEmpty())
@@ -203,7 +203,7 @@ void LoginSequence::takeApplicationLogin(QString& nameBv, QString& code, QString
     nameBv = app.Agent;
     code = app.Motpasse;
     tel = app.Tel;
-    m_state.session.LineName = app.Ligne;
+    m_state.session.LineName = app.Line;
 }
 
 bool LoginSequence::adopt(const QString& nameBv, int place, bool newFileGetsTel)
@@ -244,7 +244,7 @@ QString LoginSequence::extension(const QString& nameBv) const
 QString LoginSequence::loginFields(const QString& nameBv, const QString& tel, const QString& code) const
 {
     common::FieldString fields;
-    fields.add(nameBv).add(tel).add(code).add(m_versionEtPoste);
+    fields.add(nameBv).add(tel).add(code).add(m_versionAndStation);
     fields.add(m_services.connection.LocalIP()).add(programVersion());
     return fields.text();
 }
@@ -256,9 +256,9 @@ void LoginSequence::login(const QString& nameBv, const QString& code, const QStr
         m_services.connection.SendSocket(common::opcode::CDE_TEXTE, QStringLiteral("cnx_vyl|") + m_state.session.LOGINFIELDS);
         return;
     }
-    m_services.connection.EnvoyerTrames(trame(common::opcode::OPWS_UserPosteAgent, tel)
-                                        + trame(common::opcode::OPWS_ComputerName, m_versionEtPoste)
-                                        + trame(common::opcode::OPWS_UserName, nameBv + QLatin1Char('@') + code));
+    m_services.connection.SendFrames(frame(common::opcode::OPWS_UserPosteAgent, tel)
+                                        + frame(common::opcode::OPWS_ComputerName, m_versionAndStation)
+                                        + frame(common::opcode::OPWS_UserName, nameBv + QLatin1Char('@') + code));
 }
 
 void LoginSequence::initAppliInformatique()

@@ -30,7 +30,7 @@ public:
     virtual bool isConnected() const = 0;
     virtual QString LocalIP() const = 0;
     // Frames laid end to end, written to the socket in one send (the binary login).
-    virtual void EnvoyerTrames(const QString& frames) = 0;
+    virtual void SendFrames(const QString& frames) = 0;
     // ObjSocket.SendSocket, when the connection object exists.
     virtual void SendSocket(int opcode, const QString& text) = 0;
     // Closes the socket and unloads the connection window.
@@ -93,12 +93,12 @@ public:
     LoginSequence(State state, Services services, Peers peers, QObject* parent = nullptr);
 
     // The connect event of the connection window's socket.
-    void connecte();
+    void connected();
 
     // "V 19.6 - <computer name>"
-    static QString versionEtPoste();
+    static QString versionAndStation();
     // One frame as it travels: the header counts the payload's bytes.
-    static QString trame(int opcode, const QString& payload);
+    static QString frame(int opcode, const QString& payload);
 
 Q_SIGNALS:
     // The keypad window FormClavier is unloaded and loaded again (first connection).
@@ -122,7 +122,7 @@ private:
     State m_state;
     Services m_services;
     Peers m_peers;
-    QString m_versionEtPoste;
+    QString m_versionAndStation;
 };
 
 } // namespace dalvora::link

@@ -17,13 +17,13 @@ QualificationMessages::QualificationMessages(QualificationCodes& codes, const fo
 void QualificationMessages::reception(int Opcode, QString& StrData)
 {
     switch (Opcode) {
-    case common::opcode::kQualificationWindow: afficherQualification(StrData); break;
+    case common::opcode::kQualificationWindow: showQualification(StrData); break;
     case common::opcode::ACD_VYL_INIT_QUALIF: initQualif(StrData); break;
-    case common::opcode::kPauseReason: motifPause(StrData); break;
+    case common::opcode::kPauseReason: pauseReason(StrData); break;
     case common::opcode::kPauseReasonsEnd:
         ServerFields::expectNone(Opcode, StrData, m_logs);
         if (m_peers.pauses)
-            m_peers.pauses->FinListe();
+            m_peers.pauses->EndOfList();
         break;
     case common::opcode::ACD_VYL_INIT_QUALIF_OUT:
     case common::opcode::ACD_VYL_INIT_QUALIF_IN: initQualifInOut(Opcode, StrData); break;
@@ -62,7 +62,7 @@ void QualificationMessages::initQualifInOut(int Opcode, QString& StrData)
                      + QStringLiteral(" - text_qualif :") + text);
 }
 
-void QualificationMessages::motifPause(QString& StrData)
+void QualificationMessages::pauseReason(QString& StrData)
 {
     ServerFields fields(533, StrData, m_logs);
     const std::optional<qint32> position = fields.int32("position");
@@ -75,10 +75,10 @@ void QualificationMessages::motifPause(QString& StrData)
         return;
     }
     if (m_peers.pauses)
-        m_peers.pauses->AjouterMotif(*position, *code, label);
+        m_peers.pauses->AddReason(*position, *code, label);
 }
 
-void QualificationMessages::afficherQualification(QString& StrData)
+void QualificationMessages::showQualification(QString& StrData)
 {
     ServerFields fields(514, StrData, m_logs);
     const std::optional<qint16> acd = fields.int16("num_acd");

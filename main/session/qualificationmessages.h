@@ -37,15 +37,15 @@ Q_SIGNALS:
     // FormQualification (created when needed): Id_acd_ok = index of the group's record in
     // TabQualifACD, then its labels CorrespondantTel, CorrespondantName, Acd_Str and
     // RefcomStr; shown topmost without being activated.
-    void qualificationWindowRequested(int idAcdOk, const QString& correspondantTel,
-                                      const QString& correspondantName, const QString& acdStr,
+    void qualificationWindowRequested(int idAcdOk, const QString& correspondentTel,
+                                      const QString& correspondentName, const QString& acdStr,
                                       const QString& refcomStr);
 
 private:
     void initQualif(QString& StrData);                    // 532
     void initQualifInOut(int Opcode, QString& StrData);   // 536, 537
-    void motifPause(QString& StrData);                    // 533
-    void afficherQualification(QString& StrData);         // 514
+    void pauseReason(QString& StrData);                   // 533
+    void showQualification(QString& StrData);             // 514
 
     QualificationCodes& m_codes;
     const foundation::Logs& m_logs;

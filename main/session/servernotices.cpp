@@ -19,25 +19,25 @@ ServerNotices::ServerNotices(const LinkFlags& flags, LinkSession& session, Agent
 {
 }
 
-void ServerNotices::VersionServeur(QString& StrData)
+void ServerNotices::serverVersion(QString& StrData)
 {
     m_session.VersionZOR = ExtraireChamp(StrData);
     m_logs.TraceInfo(QStringLiteral(" Version ZOR : ") + m_session.VersionZOR);
     m_session.Flag_ZOR662 = versionAbove(m_session.VersionZOR, u"6.62.00");
 }
 
-void ServerNotices::LigneEcoutee(const QString& StrData)
+void ServerNotices::listenedLine(const QString& StrData)
 {
     m_session.LigneEcoute = StrData;
     m_logs.TraceInfo(QStringLiteral(" Ecoute com by acces : ") + StrData);
 }
 
-void ServerNotices::Composer(QString& StrData)
+void ServerNotices::dialRequest(QString& StrData)
 {
-    const QString numero = ExtraireChamp(StrData);
+    const QString numberValue = ExtraireChamp(StrData);
     ExtraireChamp(StrData);
     if (m_dialler)
-        m_dialler->ComposerNumero(numero);
+        m_dialler->ComposerNumero(numberValue);
 }
 
 void ServerNotices::FlagsClient(const QString& StrData)
@@ -52,7 +52,7 @@ void ServerNotices::FlagsClient(const QString& StrData)
     }
 }
 
-void ServerNotices::AvisDelogBluetooth()
+void ServerNotices::bluetoothLogoffNotice()
 {
     Q_EMIT delogBluetoothRequested();
 }

@@ -25,11 +25,11 @@ public:
     ServerNotices(const LinkFlags& flags, LinkSession& session, AgentProfile& profile, foundation::ServerSend& sender,
                   const foundation::Logs& logs, foundation::Dialler* dialler, QObject* parent = nullptr);
 
-    void VersionServeur(QString& StrData);         // 281
-    void LigneEcoutee(const QString& StrData);     // 534
-    void Composer(QString& StrData);               // 542
+    void serverVersion(QString& StrData);          // 281
+    void listenedLine(const QString& StrData);     // 534
+    void dialRequest(QString& StrData);            // 542
     void FlagsClient(const QString& StrData);      // 622
-    void AvisDelogBluetooth();                     // 631
+    void bluetoothLogoffNotice();                  // 631
     void IdentificationOnOff(QString& StrData);    // 9993
 
 Q_SIGNALS:

@@ -236,7 +236,7 @@ void BoardInteraction::queueAction(int row, int col)
     }
     switch (c.Transfert_GC()) {
     case 0:
-        sendSocket(op::CDE_MOTCLE, common::MessageParcage::rediriger(c.NAMEBV(), IdComSip(i), n, m_s.calls[i].RefCom));
+        sendSocket(op::CDE_MOTCLE, common::ParkMessage::redirect(c.NAMEBV(), IdComSip(i), n, m_s.calls[i].RefCom));
         return;
     case 1: m_s.actions.showBusyQueue(request); return;
     default:
@@ -254,13 +254,13 @@ void BoardInteraction::callAgent(const QString& agent)
     if (agent == QLatin1String("-1"))
         return;
     if (!m_s.context.Flag_ZOR662()) {
-        const history::ListeAbonnes& abonnes = m_board.services().abonnes;
-        for (qsizetype k = 0; k < abonnes.NbAbonnes(); ++k) {
-            const history::Abonne a = abonnes.abonne(k);
+        const history::ListeAbonnes& subscriberList = m_board.services().subscriberList;
+        for (qsizetype k = 0; k < subscriberList.NbAbonnes(); ++k) {
+            const history::Subscriber a = subscriberList.subscriberAt(k);
             if (a.Numero == agent) {
                 m_s.logs.TraceInfo(QStringLiteral(" Dial Sup VYL BV : ") + agent + QStringLiteral(" Tel : ")
-                                   + a.NumeroJoint);
-                m_s.actions.ComposerNumero(a.NumeroJoint);
+                                   + a.ReachNumber);
+                m_s.actions.ComposerNumero(a.ReachNumber);
                 return;
             }
         }
@@ -281,7 +281,7 @@ void BoardInteraction::MnuParcage_Click()
     if (i < 1)
         return;
     sendSocket(op::CDE_MOTCLE,
-               common::MessageParcage::parquerPour(m_s.context.NAMEBV(), IdComSip(i), m_s.calls[i].Texte, m_agentSel));
+               common::ParkMessage::parkFor(m_s.context.NAMEBV(), IdComSip(i), m_s.calls[i].Texte, m_agentSel));
 }
 
 void BoardInteraction::MnuPick_Click()
@@ -302,7 +302,7 @@ void BoardInteraction::MnuRedirectGC_Click()
     const qint32 n = groupNumber(g);
     if (n < 1)
         return;
-    sendSocket(op::CDE_MOTCLE, common::MessageParcage::rediriger(m_s.context.NAMEBV(), IdComSip(i), n, m_s.calls[i].RefCom));
+    sendSocket(op::CDE_MOTCLE, common::ParkMessage::redirect(m_s.context.NAMEBV(), IdComSip(i), n, m_s.calls[i].RefCom));
 }
 
 void BoardInteraction::MnuCallGC_Click() { DblClick(kLastRightPress, 0); }

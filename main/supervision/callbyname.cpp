@@ -208,7 +208,7 @@ void CallByName::MnuParcage_Click()
     const qint32 i = m_s.calls.ChercherComEnCours();
     if (i == 0)
         return;
-    sendSocket(op::CDE_MOTCLE, common::MessageParcage::parquerPour(m_s.context.NAMEBV(), m_s.calls[i].IdAppel,
+    sendSocket(op::CDE_MOTCLE, common::ParkMessage::parkFor(m_s.context.NAMEBV(), m_s.calls[i].IdAppel,
                                                                   m_s.calls[i].Texte, m_bvToCall));
     Q_EMIT finished();
 }

@@ -31,7 +31,7 @@ void ChatKeywords::handle(const QString& keyword, QString& fields)
             return;
         }
         if (const int slot = m_agents.OuvrirChatVyl(first, false); slot > 0)
-            m_agents.AfficherChatVyl(slot, chat::versCrLf(second));
+            m_agents.AfficherChatVyl(slot, chat::toCrLf(second));
     } else if (keyword == kChatSup) {
         m_supervisors.AfficherChatSup(first, second, common::ExtraireChamp(fields));
     } else if (keyword == kCloseChat) {

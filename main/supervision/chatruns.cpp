@@ -8,28 +8,28 @@
 
 namespace dalvora::supervision::chat {
 
-QString heure() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+QString hour() { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
 
-QString versLf(const QString& text)
+QString toLf(const QString& text)
 {
     QString out = text;
     out.replace(kCrLf, QStringLiteral("\n"));
     return out;
 }
 
-QString versCrLf(const QString& text)
+QString toCrLf(const QString& text)
 {
-    QString out = versLf(text);
+    QString out = toLf(text);
     out.replace(QLatin1Char('\n'), kCrLf);
     return out;
 }
 
-ChatRun ligneEnvoyee(const QString& texteLf)
+ChatRun sentLine(const QString& textLf)
 {
-    return {.rgb = kBleu, .a = {}, .b = {}, .indent = 0, .text = kCrLf + heure() + kCrLf + texteLf + kCrLf};
+    return {.rgb = kBlue, .a = {}, .b = {}, .indent = 0, .text = kCrLf + hour() + kCrLf + textLf + kCrLf};
 }
 
-QPoint positionChargee(const foundation::Settings& settings, const QString& section, int screenWidth, int windowWidth)
+QPoint loadedPosition(const foundation::Settings& settings, const QString& section, int screenWidth, int windowWidth)
 {
     const std::optional<qint32> top = platform::toInt32(settings.LireParam(section, kTop).trimmed());
     const std::optional<qint32> left = platform::toInt32(settings.LireParam(section, kLeft).trimmed());
@@ -41,7 +41,7 @@ QPoint positionChargee(const foundation::Settings& settings, const QString& sect
     return {x, 0};
 }
 
-void enregistrerPosition(const foundation::Settings& settings, const QString& section, QPoint topLeft)
+void savePosition(const foundation::Settings& settings, const QString& section, QPoint topLeft)
 {
     settings.EcrireParam(section, kTop, QString::number(topLeft.y()));
     settings.EcrireParam(section, kLeft, QString::number(topLeft.x()));

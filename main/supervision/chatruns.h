@@ -24,28 +24,28 @@ struct ChatRun {
 
 namespace chat {
 
-inline constexpr quint32 kNoir = 0x000000;
-inline constexpr quint32 kBleu = 0x0000FF;
-inline constexpr quint32 kRouge = 0xFF0000;
+inline constexpr quint32 kBlack = 0x000000;
+inline constexpr quint32 kBlue = 0x0000FF;
+inline constexpr quint32 kRed = 0xFF0000;
 inline const QString kCrLf = QStringLiteral("\r\n");
 
 // The time of day as the runs show it, "hh:mm:ss".
-QString heure();
+QString hour();
 // Every LF alone becomes CRLF (the received texts); CRLF stays.
-QString versCrLf(const QString& text);
+QString toCrLf(const QString& text);
 // Every CRLF becomes LF (the sent texts).
-QString versLf(const QString& text);
+QString toLf(const QString& text);
 
 // The agent's own line, in either chat: CRLF, the time, CRLF, the sent text, CRLF, in blue.
-ChatRun ligneEnvoyee(const QString& texteLf);
+ChatRun sentLine(const QString& textLf);
 
 // A conversation window's load: Top and Left of its section when both are numbers; otherwise
 // "0" and the screen's width less the window's and 1000 are written, and that place is the
 // window's. All in twips.
-QPoint positionChargee(const foundation::Settings& settings, const QString& section, int screenWidth,
+QPoint loadedPosition(const foundation::Settings& settings, const QString& section, int screenWidth,
                        int windowWidth);
 // A conversation window's close writes where it was.
-void enregistrerPosition(const foundation::Settings& settings, const QString& section, QPoint topLeft);
+void savePosition(const foundation::Settings& settings, const QString& section, QPoint topLeft);
 
 } // namespace chat
 } // namespace dalvora::supervision

@@ -18,16 +18,16 @@ inline constexpr int kSlots = 20;
 
 namespace texts {
 inline constexpr int kOk = textids::kOK;
-inline constexpr int kFermer = textids::kClose;
-inline constexpr int kEnvoyer = textids::kSend;
-inline constexpr int kListeSuperviseurs = textids::kSupervisors;
+inline constexpr int kCloseText = textids::kClose;
+inline constexpr int kSendText = textids::kSend;
+inline constexpr int kSupervisorList = textids::kSupervisors;
 inline constexpr int kDiscussion = textids::kChatWith;     // the title, before the colleague's label
-inline constexpr int kAucunSuperviseur = textids::kNoSupervisorAvailable;
-inline constexpr int kDiscussionFermee = textids::kSupervisorClosedChat;
+inline constexpr int kNoSupervisor = textids::kNoSupervisorAvailable;
+inline constexpr int kChatClosed = textids::kSupervisorClosedChat;
 } // namespace texts
 
 // The captions that are not in the dictionary.
-inline const QString kCommentaireVyl = QStringLiteral("Votre commentaire");
-inline const QString kCommentaireSup = QStringLiteral("Votre question");
+inline const QString kCommentsVyl = QStringLiteral("Votre commentaire");
+inline const QString kCommentsSup = QStringLiteral("Votre question");
 
 } // namespace dalvora::supervision::chat

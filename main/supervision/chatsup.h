@@ -30,8 +30,8 @@ struct ChatSupRecord {
 // One supervisor of the server's list: ListSup shows "nom - libelle", ListSup2 keeps the name
 // with the identifier.
 struct SupEntry {
-    QString nom;
-    QString libelle;
+    QString nameText;
+    QString label;
     qint32 id = 0;
     bool operator==(const SupEntry&) const = default;
 };
@@ -40,7 +40,7 @@ struct SupEntry {
 class SelectedCall {
 public:
     virtual ~SelectedCall() = default;
-    virtual qint32 appelSelectionne() const = 0;
+    virtual qint32 selectedCall() const = 0;
 };
 
 class SupervisorChat : public QObject {
@@ -56,40 +56,40 @@ public:
         const foundation::Logs& logs;
     };
     // A list longer than this is cut: the server lists a site's supervisors, never thousands.
-    static constexpr qint64 kMaxSuperviseurs = 1000;
+    static constexpr qint64 kMaxSupervisors = 1000;
 
     explicit SupervisorChat(Services services, QObject* parent = nullptr);
 
     // The call window's help button, once "ask_liste_sup" left: the list window is loaded,
     // placed, shown and marked as waiting for the server's list.
-    void demanderListe();
+    void requestList();
     // "liste_supto_vyl": the rest of the message after the word.
     void RemplirListeSup(QString donnees);
     // Cde_Ok or a double-click: the entry at that position of the list; -1 for none.
-    void choisir(int position);
+    void choose(int position);
     // The list window went: a later list is dropped.
-    void fermerListe();
-    bool listeEnAttente() const { return m_listeEnAttente; }
-    const QList<SupEntry>& liste() const { return m_liste; }
+    void closeList();
+    bool listWaiting() const { return m_listWaiting; }
+    const QList<SupEntry>& listing() const { return m_list; }
 
     // The typing box of the slot's window sent; slot 0: a window without one.
-    ChatEnvoi envoyer(int slot, const QString& texte);
+    ChatSendResult send(int slot, const QString& content);
     // "sup_chat_tovyl": identifier, name and text (line breaks as LF) of the message.
-    void AfficherChatSup(const QString& identifiant, const QString& nom, const QString& texte);
+    void AfficherChatSup(const QString& idText, const QString& nameText, const QString& content);
     // "close_chat" from the server: identifier and name.
-    void FermerChatSup(const QString& identifiant, const QString& nom);
+    void FermerChatSup(const QString& idText, const QString& nameText);
     // The slot's window went.
-    void fermer(int slot);
+    void shutDown(int slot);
     // Program exit: every open conversation's window closes.
-    void fermerTout();
+    void closeAll();
 
-    const ChatSupRecord& record(int slot) const { return m_tab.at(std::size_t(slot - 1)); }
+    const ChatSupRecord& record(int slot) const { return m_table.at(std::size_t(slot - 1)); }
 
 Q_SIGNALS:
     void listRequested();
     // The list as received: the current entry (-1 for none), and whether it can be used; with no
     // supervisor the one line is the given text.
-    void listFilled(int current, bool available, const QString& aucun);
+    void listFilled(int current, bool available, const QString& noneText);
     void listClosed();
     // A new conversation: loaded, titled, placed next to the call window and shown; a
     // description that is not empty prefills the typing box before the "Question : " prefix.
@@ -102,13 +102,13 @@ Q_SIGNALS:
 
 private:
     // The open slots of that supervisor; a non-numeric identifier matches none.
-    QList<int> conversations(const QString& identifiant, const QString& nom) const;
+    QList<int> conversations(const QString& idText, const QString& nameText) const;
     QString description() const;
 
     Services m_s;
-    bool m_listeEnAttente = false;
-    QList<SupEntry> m_liste;
-    std::array<ChatSupRecord, chat::kSlots> m_tab;
+    bool m_listWaiting = false;
+    QList<SupEntry> m_list;
+    std::array<ChatSupRecord, chat::kSlots> m_table;
 };
 
 } // namespace dalvora::supervision

@@ -12,8 +12,8 @@
 namespace dalvora::supervision {
 
 namespace {
-constexpr int kIndentEntete = 10;
-constexpr int kIndentTexte = 20;
+constexpr int kHeaderIndent = 10;
+constexpr int kTextIndent = 20;
 } // namespace
 
 AgentChat::AgentChat(Services services, QObject* parent) : QObject(parent), m_s(services) {}
@@ -31,56 +31,56 @@ int AgentChat::OuvrirChatVyl(const QString& collegue, bool question)
         }
     }
     for (int slot = 1; slot <= chat::kSlots; ++slot) {
-        ChatVylRecord& r = m_tab.at(std::size_t(slot - 1));
+        ChatVylRecord& r = m_table.at(std::size_t(slot - 1));
         if (r.EnCours)
             continue;
-        r = {.EnCours = true, .IdDestinataire = collegue, .Libelle = history::LibelleAbonne(m_s.abonnes, collegue)};
+        r = {.EnCours = true, .IdDestinataire = collegue, .Libelle = history::LibelleAbonne(m_s.subscriberList, collegue)};
         Q_EMIT opened(slot, m_s.texts.ReadString(chat::texts::kDiscussion) + QLatin1Char(' ') + r.Libelle, question);
         return slot;
     }
     return 0;
 }
 
-void AgentChat::AfficherChatVyl(int slot, const QString& texte)
+void AgentChat::AfficherChatVyl(int slot, const QString& content)
 {
     if (slot < 1 || slot > chat::kSlots || !record(slot).EnCours)
         return;
-    Q_EMIT appended(slot, {.rgb = chat::kNoir,
+    Q_EMIT appended(slot, {.rgb = chat::kBlack,
                            .a = true,
                            .b = {},
-                           .indent = kIndentEntete,
-                           .text = chat::heure() + QStringLiteral("   ") + record(slot).Libelle + chat::kCrLf});
-    Q_EMIT appended(slot, {.rgb = chat::kRouge, .a = {}, .b = true, .indent = kIndentTexte, .text = texte + chat::kCrLf});
+                           .indent = kHeaderIndent,
+                           .text = chat::hour() + QStringLiteral("   ") + record(slot).Libelle + chat::kCrLf});
+    Q_EMIT appended(slot, {.rgb = chat::kRed, .a = {}, .b = true, .indent = kTextIndent, .text = content + chat::kCrLf});
     Q_EMIT restored(slot);
 }
 
-ChatEnvoi AgentChat::envoyer(int slot, const QString& texte)
+ChatSendResult AgentChat::send(int slot, const QString& content)
 {
-    if (texte.trimmed().isEmpty() || texte.size() < 4)
-        return ChatEnvoi::Vide;
+    if (content.trimmed().isEmpty() || content.size() < 4)
+        return ChatSendResult::Cleared;
     if (slot < 1 || slot > chat::kSlots || !record(slot).EnCours)
-        return ChatEnvoi::Fermer;
+        return ChatSendResult::Close;
     foundation::FrameSink* socket = m_s.socket.ObjSocket();
     if (!socket)
-        return ChatEnvoi::Garde;
-    const QString lf = common::FieldString::texte(chat::versLf(texte));
+        return ChatSendResult::Kept;
+    const QString lf = common::FieldString::content(chat::toLf(content));
     const common::FieldString frame = common::FieldString()
                                           .add(record(slot).IdDestinataire)
                                           .add(u"chatVyl")
                                           .add(m_s.identity.nameBv())
-                                          .addTexte(chat::versLf(texte));
+                                          .addText(chat::toLf(content));
     if (frame.altered())
         m_s.logs.TraceInfo(QStringLiteral(" Chat : caracteres remplaces dans le texte pour ") + record(slot).IdDestinataire);
     socket->SendSocket(common::opcode::RELAIS_AGENT, frame.text());
-    Q_EMIT appended(slot, chat::ligneEnvoyee(lf));
-    return ChatEnvoi::Vide;
+    Q_EMIT appended(slot, chat::sentLine(lf));
+    return ChatSendResult::Cleared;
 }
 
-void AgentChat::fermer(int slot)
+void AgentChat::shutDown(int slot)
 {
     if (slot < 1 || slot > chat::kSlots)
         return;
-    ChatVylRecord& r = m_tab.at(std::size_t(slot - 1));
+    ChatVylRecord& r = m_table.at(std::size_t(slot - 1));
     r.EnCours = false;
     r.IdDestinataire.clear();
 }

@@ -26,10 +26,10 @@ struct ChatVylRecord {
 };
 
 // What a window does with its typing box once the agent sent it.
-enum class ChatEnvoi {
-    Vide,     // sent, or too short to be sent: the box stays empty
-    Garde,    // nothing sent (no link): the text goes back into the box
-    Fermer,   // the window has no slot: it closes itself
+enum class ChatSendResult {
+    Cleared,   // sent, or too short to be sent: the box stays empty
+    Kept,      // nothing sent (no link): the text goes back into the box
+    Close,     // the window has no slot: it closes itself
 };
 
 class AgentChat : public QObject, public ColleagueChat {
@@ -39,21 +39,21 @@ public:
         const foundation::Texts& texts;
         const foundation::SocketHolder& socket;
         const foundation::AgentIdentity& identity;
-        const history::ListeAbonnes& abonnes;
+        const history::ListeAbonnes& subscriberList;
         const foundation::Logs& logs;
     };
     explicit AgentChat(Services services, QObject* parent = nullptr);
 
     int OuvrirChatVyl(const QString& collegue, bool question) override;
     // A colleague's text (line breaks as CRLF) into the conversation of that slot.
-    void AfficherChatVyl(int slot, const QString& texte);
+    void AfficherChatVyl(int slot, const QString& content);
     // The typing box of the slot's window sent (Enter or Cde_send); slot 0: a window without one.
-    ChatEnvoi envoyer(int slot, const QString& texte);
+    ChatSendResult send(int slot, const QString& content);
     // The slot's window went, whatever closed it.
-    void fermer(int slot);
+    void shutDown(int slot);
 
     // slot 1 to 20.
-    const ChatVylRecord& record(int slot) const { return m_tab.at(std::size_t(slot - 1)); }
+    const ChatVylRecord& record(int slot) const { return m_table.at(std::size_t(slot - 1)); }
 
 Q_SIGNALS:
     // A new conversation: its window is loaded, titled, placed at the top right, shown on top,
@@ -65,7 +65,7 @@ Q_SIGNALS:
 
 private:
     Services m_s;
-    std::array<ChatVylRecord, chat::kSlots> m_tab;
+    std::array<ChatVylRecord, chat::kSlots> m_table;
 };
 
 } // namespace dalvora::supervision

@@ -8,7 +8,7 @@
 namespace dalvora::supervision {
 
 DragSourceList::DragSourceList(Kind kind, DragAbo& drag, const foundation::AcdTable& queues,
-                               const calls::TableAbonnes& subscribers, QObject* parent)
+                               const calls::SubscriberTable& subscribers, QObject* parent)
     : QObject(parent), m_kind(kind), m_drag(drag), m_queues(queues), m_subscribers(subscribers)
 {
 }
@@ -30,9 +30,9 @@ void DragSourceList::load()
         }
     } else {
         for (qsizetype i = 0; i < m_subscribers.NbAbonnes(); ++i) {
-            const calls::AbonneAppel a = m_subscribers.abonne(i);
+            const calls::CallSubscriber a = m_subscribers.subscriberAt(i);
             if (!a.Virtuel)
-                m_rows.push_back({a.Numero, a.Champ1 + QLatin1Char(' ') + a.Champ2, 0});
+                m_rows.push_back({a.Numero, a.Field1 + QLatin1Char(' ') + a.Field2, 0});
         }
     }
     m_sortColumn = m_kind == Kind::Queues ? 1 : 2;

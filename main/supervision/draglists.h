@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVector>
 
-namespace dalvora::calls { class TableAbonnes; }
+namespace dalvora::calls { class SubscriberTable; }
 namespace dalvora::foundation { class AcdTable; }
 
 namespace dalvora::supervision {
@@ -34,7 +34,7 @@ public:
     enum class Kind { Queues, Subscribers };
 
     DragSourceList(Kind kind, DragAbo& drag, const foundation::AcdTable& queues,
-                   const calls::TableAbonnes& subscribers, QObject* parent = nullptr);
+                   const calls::SubscriberTable& subscribers, QObject* parent = nullptr);
 
     Kind kind() const { return m_kind; }
     // The load: the press cell zeroed, the rows filled and sorted on their key column.
@@ -69,7 +69,7 @@ private:
     Kind m_kind;
     DragAbo& m_drag;
     const foundation::AcdTable& m_queues;
-    const calls::TableAbonnes& m_subscribers;
+    const calls::SubscriberTable& m_subscribers;
     QVector<ListRow> m_rows;
     int m_sortColumn = 1;
     bool m_descending = false;

@@ -11,7 +11,7 @@
 namespace dalvora::supervision {
 
 BoardSession::BoardSession(const SupervisionServices& s, const BoardMode& mode)
-    : board({s.settings, s.texts, s.tabAcd, s.abonnes, s.events}),
+    : board({s.settings, s.texts, s.tabAcd, s.subscriberList, s.events}),
       stream(s.logs),
       interaction(board, mode, s)
 {

@@ -66,7 +66,7 @@ public:
 class SupervisionActions {
 public:
     virtual ~SupervisionActions() = default;
-    virtual void ComposerNumero(const QString& numero) = 0;
+    virtual void ComposerNumero(const QString& numberValue) = 0;
     virtual void ArmerAutoAnswer() = 0;
     // Zoiper.Fct_Hold on that softphone line.
     virtual void Fct_Hold(qint32 line) = 0;

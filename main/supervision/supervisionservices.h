@@ -26,7 +26,7 @@ struct SupervisionServices {
     const foundation::Texts& texts;
     const foundation::Logs& logs;
     const foundation::AcdTable& tabAcd;
-    const history::ListeAbonnes& abonnes;
+    const history::ListeAbonnes& subscriberList;
     SupervisionEvents& events;
     SupervisionContext& context;
     SupervisionActions& actions;

@@ -119,12 +119,12 @@ void SupVyl::loadCell(int row, int col, const QString& value, bool hideAgents)
 
 QString SupVyl::agentText(const QString& mailbox, bool& found) const
 {
-    const qsizetype n = m_s.abonnes.NbAbonnes();
+    const qsizetype n = m_s.subscriberList.NbAbonnes();
     for (qsizetype i = 0; i < n; ++i) {
-        const history::Abonne a = m_s.abonnes.abonne(i);
+        const history::Subscriber a = m_s.subscriberList.subscriberAt(i);
         if (a.Numero == mailbox) {
             found = true;
-            return mailbox + QLatin1Char(' ') + a.Champ1 + QLatin1Char(' ') + a.Champ2;
+            return mailbox + QLatin1Char(' ') + a.Field1 + QLatin1Char(' ') + a.Field2;
         }
     }
     found = false;

@@ -38,7 +38,7 @@ public:
         const foundation::Settings& settings;
         const foundation::Texts& texts;
         const foundation::AcdTable& tabAcd;
-        const history::ListeAbonnes& abonnes;
+        const history::ListeAbonnes& subscriberList;
         SupervisionEvents& events;
     };
 

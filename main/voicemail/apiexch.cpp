@@ -47,84 +47,84 @@ bool ApiExch::Connexion(std::unique_ptr<ClientExch> client)
 void ApiExch::PlayMessageExch(const QString& IdMsgExch)
 {
     const qsizetype position = m_m.tables.ChercherMessageRef(IdMsgExch);
-    if (position != 0 && m_m.commandes.transmit(binary::playMessage(m_m.tables.message(position).IdMessage)))
+    if (position != 0 && m_m.commandSet.transmit(binary::playMessage(m_m.tables.message(position).IdMessage)))
         return;
     // The client is never left waiting for a message that will not play.
     if (m_client)
         m_client->EvtFinPlay();
 }
 
-void ApiExch::RecordMessage(const QString& AddrExchDestinataire, std::function<void(bool)> fin)
+void ApiExch::RecordMessage(const QString& AddrExchDestinataire, std::function<void(bool)> finish)
 {
     if (AddrExchDestinataire.isEmpty()) {
-        fin(m_m.commandes.transmit(binary::reenregistrer()));
+        finish(m_m.commandSet.transmit(binary::reenregistrer()));
         return;
     }
-    const auto startRecording = [this, adresse = AddrExchDestinataire] {
-        const QString boite = m_m.tables.NomAbonne(adresse);
-        return !boite.isEmpty() && m_m.commandes.transmit(binary::recordFor(boite));
+    const auto startRecording = [this, isUrl = AddrExchDestinataire] {
+        const QString mailboxNumber = m_m.tables.NomAbonne(isUrl);
+        return !mailboxNumber.isEmpty() && m_m.commandSet.transmit(binary::recordFor(mailboxNumber));
     };
     if (!m_m.tables.NomAbonne(AddrExchDestinataire).isEmpty()) {
-        fin(startRecording());
+        finish(startRecording());
         return;
     }
     m_m.tables.setDateListeACD(false);
-    m_m.commandes.requestSubscriberList();
-    attendre([this] { return m_m.tables.DateListeACD(); }, m_f.durations.subscriberListWait,
-             [startRecording, fin = std::move(fin)](bool recue) { fin(recue && startRecording()); });
+    m_m.commandSet.requestSubscriberList();
+    waitUntil([this] { return m_m.tables.DateListeACD(); }, m_f.durations.subscriberListWait,
+             [startRecording, finish = std::move(finish)](bool received) { finish(received && startRecording()); });
 }
 
-bool ApiExch::StopRecordMessage() { return m_m.commandes.transmit(binary::stopRecording()); }
+bool ApiExch::StopRecordMessage() { return m_m.commandSet.transmit(binary::stopRecording()); }
 
-bool ApiExch::ReplayRecord() { return m_m.commandes.transmit(binary::replayRecording()); }
+bool ApiExch::ReplayRecord() { return m_m.commandSet.transmit(binary::replayRecording()); }
 
-bool ApiExch::ValiderRecordMessage() { return m_m.commandes.transmit(binary::sendRecording()); }
+bool ApiExch::ValiderRecordMessage() { return m_m.commandSet.transmit(binary::sendRecording()); }
 
-bool ApiExch::AbortRecordMessage() { return m_m.commandes.transmit(binary::abandonRecording()); }
+bool ApiExch::AbortRecordMessage() { return m_m.commandSet.transmit(binary::abandonRecording()); }
 
-void ApiExch::ConnexionStudio(std::function<void()> fin)
+void ApiExch::ConnexionStudio(std::function<void()> finish)
 {
-    linkEstablished([this, fin = std::move(fin)](bool etabli) {
-        if (etabli && m_a.connexion.connectionWindow() && m_m.commandes.linked())
-            m_m.commandes.callStudio();
+    linkEstablished([this, finish = std::move(finish)](bool established) {
+        if (established && m_a.connection.connectionWindow() && m_m.commandSet.linked())
+            m_m.commandSet.callStudio();
         else
             reportState(studiostate::kEnd);
-        fin();
+        finish();
     });
 }
 
 void ApiExch::Quit()
 {
     m_client.reset();
-    if (m_a.connexion.connectionWindow())
-        m_m.commandes.endStudio();
+    if (m_a.connection.connectionWindow())
+        m_m.commandSet.endStudio();
 }
 
-void ApiExch::StopPlay() { m_m.commandes.transmit(binary::stopPlaying()); }
+void ApiExch::StopPlay() { m_m.commandSet.transmit(binary::stopPlaying()); }
 
-void ApiExch::AppelTelephonique(const QString& NumBerTel, std::function<void(const QString&)> fin)
+void ApiExch::AppelTelephonique(const QString& NumBerTel, std::function<void(const QString&)> finish)
 {
-    const auto abandon = [this, NumBerTel, fin] {
+    const auto abandon = [this, NumBerTel, finish] {
         m_a.evenements.EnvoyerResultatAppel(NumBerTel, kAbandonResult);
-        fin(NumBerTel);
+        finish(NumBerTel);
     };
-    const auto dial = [this, NumBerTel, fin] {
-        const QString numero = common::NumeroInternational(NumBerTel, m_a.PrefixeCountry);
-        m_a.dialler.ComposerNumero(numero);
-        fin(numero);
+    const auto dial = [this, NumBerTel, finish] {
+        const QString numberValue = common::internationalNumber(NumBerTel, m_a.PrefixeCountry);
+        m_a.dialler.ComposerNumero(numberValue);
+        finish(numberValue);
     };
-    linkEstablished([this, abandon, dial](bool etabli) {
-        if (!etabli) {
+    linkEstablished([this, abandon, dial](bool established) {
+        if (!established) {
             abandon();
             return;
         }
-        if (m_a.connexion.AgentACD() != common::agentstate::kIndisponible) {
+        if (m_a.connection.AgentACD() != common::agentstate::kIndisponible) {
             dial();
             return;
         }
-        m_m.commandes.transmit(Frame{common::opcode::OPWS_VYL_CSTA_ASK_LIBRE, {}});
-        attendre([this] { return m_a.connexion.AgentACD() == common::agentstate::kLibre; },
-                 m_f.durations.mailClientWait, [abandon, dial](bool libre) { libre ? dial() : abandon(); });
+        m_m.commandSet.transmit(Frame{common::opcode::OPWS_VYL_CSTA_ASK_LIBRE, {}});
+        waitUntil([this] { return m_a.connection.AgentACD() == common::agentstate::kLibre; },
+                 m_f.durations.mailClientWait, [abandon, dial](bool idleSlot) { idleSlot ? dial() : abandon(); });
     });
 }
 
@@ -133,25 +133,25 @@ void ApiExch::FinAppelTelephonique()
     const qint32 i = m_a.calls.ChercherComParEtat(cti::etat::kAppelEnCours);
     if (i == 0)
         return;
-    calls::LibererAppel(m_a.softphone, m_a.sender, m_a.calls[i]);
+    calls::ClearCall(m_a.softphone, m_a.sender, m_a.calls[i]);
 }
 
 void ApiExch::EndConnexionStudio()
 {
-    m_m.commandes.endStudio();
+    m_m.commandSet.endStudio();
     reportState(studiostate::kEnd);
 }
 
 QString ApiExch::NumeroPoste(const QString& NamePoste) const
 {
-    QStringView nom(NamePoste);
-    while (nom.startsWith(u' '))
-        nom = nom.mid(1);
-    while (nom.endsWith(u' '))
-        nom.chop(1);
+    QStringView nameText(NamePoste);
+    while (nameText.startsWith(u' '))
+        nameText = nameText.mid(1);
+    while (nameText.endsWith(u' '))
+        nameText.chop(1);
     for (qsizetype i = 1; i <= m_m.tables.NbAbonnes(); ++i)
-        if (m_m.tables.abonne(i).NomAbo == nom)
-            return m_m.tables.abonne(i).NumeroBV;
+        if (m_m.tables.subscriberAt(i).NomAbo == nameText)
+            return m_m.tables.subscriberAt(i).NumeroBV;
     return {};
 }
 
@@ -161,15 +161,15 @@ void ApiExch::ListenMessage(const QString& NumMessage)
     if (session.isOpen()) {
         session.IdMessageSmtp = NumMessage;
         if (!NumMessage.isEmpty())
-            m_m.lecture.JouerMessage(NumMessage, {}, {}, 1);
+            m_m.playback.JouerMessage(NumMessage, {}, {}, 1);
         return;
     }
-    if (AvertirRenvoi(m_m.renvois, m_f.questions, m_f.texts)) {
+    if (warnOfForwarding(m_m.forwardings, m_f.questions, m_f.texts)) {
         Q_EMIT keypadRequested();
         return;
     }
     session.ModeSessionBV = kModeSmtp;
-    m_m.commandes.callStudio();
+    m_m.commandSet.callStudio();
     m_m.watchdog.startAttenteConnexion();
     session.IdMessageSmtp = NumMessage;
 }
@@ -184,8 +184,8 @@ bool ApiExch::NotifierEtatStudio(int etatStudio)
         m_client->EvtEtatStudio(etatStudio);
         return true;
     }
-    const QString poste = m_f.settings.LireParam(foundation::sections::kTelephone, keys::kTel);
-    reportState(m_m.commandes.transmit(binary::posteStudio(poste)) ? kCallState : studiostate::kEnd);
+    const QString station = m_f.settings.LireParam(foundation::sections::kTelephone, keys::kTel);
+    reportState(m_m.commandSet.transmit(binary::studioStation(station)) ? kCallState : studiostate::kEnd);
     return true;
 }
 
@@ -193,8 +193,8 @@ bool ApiExch::NotifierFinPlay()
 {
     if (!m_client)
         return false;
-    if (const std::optional<QString> erreur = m_client->EvtFinPlay())
-        m_f.logs.TraceInfo(QStringLiteral(" Send OCX  EvtFinPlay Err : ") + *erreur);
+    if (const std::optional<QString> error = m_client->EvtFinPlay())
+        m_f.logs.TraceInfo(QStringLiteral(" Send OCX  EvtFinPlay Err : ") + *error);
     else
         m_f.logs.TraceInfo(QStringLiteral(" Send OCX  EvtFinPlay "));
     return true;
@@ -212,34 +212,34 @@ void ApiExch::reportState(qint32 etatStudio)
         m_client->EvtEtatStudio(etatStudio);
 }
 
-void ApiExch::attendre(std::function<bool()> condition, int delaiMs, std::function<void(bool)> suite)
+void ApiExch::waitUntil(std::function<bool()> condition, int delayMs, std::function<void(bool)> continuation)
 {
     if (condition()) {
-        suite(true);
+        continuation(true);
         return;
     }
     // A child of this object: a wait still running when the class goes ends with it.
     auto* regard = new QTimer(this);
     connect(regard, &QTimer::timeout, this,
-            [regard, limite = QDeadlineTimer(delaiMs), condition = std::move(condition), suite = std::move(suite)] {
-                const bool atteinte = condition();
-                if (!atteinte && !limite.hasExpired())
+            [regard, limit = QDeadlineTimer(delayMs), condition = std::move(condition), continuation = std::move(continuation)] {
+                const bool reached = condition();
+                if (!reached && !limit.hasExpired())
                     return;
                 regard->stop();
                 regard->deleteLater();
-                suite(atteinte);
+                continuation(reached);
             });
     regard->start(m_f.durations.mailClientPoll);
 }
 
-void ApiExch::linkEstablished(std::function<void(bool)> suite)
+void ApiExch::linkEstablished(std::function<void(bool)> continuation)
 {
-    if (m_a.connexion.Flag_CnxAcceptee()) {
-        suite(true);
+    if (m_a.connection.Flag_CnxAcceptee()) {
+        continuation(true);
         return;
     }
-    m_a.connexion.armerTimerConnect();
-    attendre([this] { return m_a.connexion.Flag_CnxAcceptee(); }, m_f.durations.mailClientWait, std::move(suite));
+    m_a.connection.armTimerConnect();
+    waitUntil([this] { return m_a.connection.Flag_CnxAcceptee(); }, m_f.durations.mailClientWait, std::move(continuation));
 }
 
 } // namespace dalvora::voicemail

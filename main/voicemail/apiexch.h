@@ -54,7 +54,7 @@ public:
     virtual ~ExchConnection() = default;
     virtual bool Flag_CnxAcceptee() const = 0;
     // Enables the agent window's TimerConnect, whose tick opens the link.
-    virtual void armerTimerConnect() = 0;
+    virtual void armTimerConnect() = 0;
     // ObjFrmWinsock exists.
     virtual bool connectionWindow() const = 0;
     virtual qint32 AgentACD() const = 0;
@@ -66,13 +66,13 @@ public:
     struct VoiceMail {
         MajBoite& tables;
         SessionBV& session;
-        const VoiceMailCommands& commandes;
-        MessagePlayback& lecture;
+        const VoiceMailCommands& commandSet;
+        MessagePlayback& playback;
         StudioTimer& watchdog;
-        const ExtensionForwards& renvois;
+        const ExtensionForwards& forwardings;
     };
     struct Calls {
-        ExchConnection& connexion;
+        ExchConnection& connection;
         const cti::TabCom& calls;
         foundation::ServerSender& sender;      // EnvoyerServeur
         calls::CallSoftphone* softphone;        // nullptr while there is none
@@ -93,17 +93,17 @@ public:
     // The members in the interface's order.
     bool Connexion(std::unique_ptr<ClientExch> client);
     void PlayMessageExch(const QString& IdMsgExch);
-    void RecordMessage(const QString& AddrExchDestinataire, std::function<void(bool)> fin);
+    void RecordMessage(const QString& AddrExchDestinataire, std::function<void(bool)> finish);
     bool StopRecordMessage();
     bool ReplayRecord();
     bool ValiderRecordMessage();
     // True when handed to the link; the bus turns false into an empty value.
     bool AbortRecordMessage();
-    void ConnexionStudio(std::function<void()> fin);
+    void ConnexionStudio(std::function<void()> finish);
     void Quit();
     void StopPlay();
     // fin gets the number as dialled: "+<own country> n" becomes n, "+<other> n" "00+<other> n".
-    void AppelTelephonique(const QString& NumBerTel, std::function<void(const QString&)> fin);
+    void AppelTelephonique(const QString& NumBerTel, std::function<void(const QString&)> finish);
     void FinAppelTelephonique();
     void EndConnexionStudio();
     QString NumeroPoste(const QString& NamePoste) const;
@@ -125,10 +125,10 @@ Q_SIGNALS:
     void keypadRequested();
 
 private:
-    // suite(true) once condition holds, suite(false) after delaiMs; events run meanwhile.
-    void attendre(std::function<bool()> condition, int delaiMs, std::function<void(bool)> suite);
+    // suite(true) once condition holds, suite(false) after delayMs; events run meanwhile.
+    void waitUntil(std::function<bool()> condition, int delayMs, std::function<void(bool)> continuation);
     // The link, brought up through the agent window when it is down.
-    void linkEstablished(std::function<void(bool)> suite);
+    void linkEstablished(std::function<void(bool)> continuation);
     void reportState(qint32 etat);
 
     VoiceMail m_m;

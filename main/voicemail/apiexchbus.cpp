@@ -15,10 +15,10 @@ namespace {
 const QString kPlace = QStringLiteral("Interface messagerie D-Bus");
 } // namespace
 
-bool ClientExchBus::transmit(const QString& nom, const QVariantList& arguments)
+bool ClientExchBus::transmit(const QString& nameText, const QVariantList& arguments)
 {
     QDBusMessage signal = QDBusMessage::createTargetedSignal(m_service, QLatin1String(automation::kApiExchPath),
-                                                             QLatin1String(automation::kApiExchInterface), nom);
+                                                             QLatin1String(automation::kApiExchInterface), nameText);
     signal.setArguments(arguments);
     return m_bus.send(signal);
 }
@@ -59,7 +59,7 @@ bool ApiExchBus::publish(const QDBusConnection& bus)
     return false;
 }
 
-bool ApiExchBus::otherClient(const QString& membre)
+bool ApiExchBus::otherClient(const QString& member)
 {
     const ClientExch* client = m_api.ObjClientExch();
     if (!client || client->proprietaire() == message().service())
@@ -70,7 +70,7 @@ bool ApiExchBus::otherClient(const QString& membre)
         return false;
     }
     m_logs.TraceInfo(QStringLiteral(" APIEXCH : %1 de %2 ignoré, le client est %3")
-                         .arg(membre, message().service(), client->proprietaire()));
+                         .arg(member, message().service(), client->proprietaire()));
     return true;
 }
 
@@ -88,8 +88,8 @@ void ApiExchBus::PlayMessageExch(const QString& IdMsgExch) { m_api.PlayMessageEx
 bool ApiExchBus::RecordMessage(const QString& AddrExchDestinataire)
 {
     setDelayedReply(true);
-    m_api.RecordMessage(AddrExchDestinataire, [appel = message(), bus = connection()](bool resultat) {
-        bus.send(appel.createReply(resultat));
+    m_api.RecordMessage(AddrExchDestinataire, [callInfo = message(), bus = connection()](bool resultat) {
+        bus.send(callInfo.createReply(resultat));
     });
     return false;
 }
@@ -109,7 +109,7 @@ QDBusVariant ApiExchBus::AbortRecordMessage()
 void ApiExchBus::ConnexionStudio()
 {
     setDelayedReply(true);
-    m_api.ConnexionStudio([appel = message(), bus = connection()] { bus.send(appel.createReply()); });
+    m_api.ConnexionStudio([callInfo = message(), bus = connection()] { bus.send(callInfo.createReply()); });
 }
 
 void ApiExchBus::Quit()
@@ -125,8 +125,8 @@ void ApiExchBus::StopPlay() { m_api.StopPlay(); }
 QString ApiExchBus::AppelTelephonique(const QString& NumBerTel)
 {
     setDelayedReply(true);
-    m_api.AppelTelephonique(NumBerTel, [appel = message(), bus = connection()](const QString& numero) {
-        bus.send(appel.createReply(numero));
+    m_api.AppelTelephonique(NumBerTel, [callInfo = message(), bus = connection()](const QString& numberValue) {
+        bus.send(callInfo.createReply(numberValue));
     });
     return {};
 }

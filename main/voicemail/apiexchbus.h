@@ -27,7 +27,7 @@ public:
     void EvtAppelTel(qint32 resultat) override;
 
 private:
-    bool transmit(const QString& nom, const QVariantList& arguments);
+    bool transmit(const QString& nameText, const QVariantList& arguments);
 
     QDBusConnection m_bus;
     QString m_service;
@@ -112,7 +112,7 @@ public Q_SLOTS:
 
 private:
     // A client other than the caller holds the registration.
-    bool otherClient(const QString& membre);
+    bool otherClient(const QString& member);
     void departure(const QString& service);
 
     ApiExch& m_api;

@@ -29,11 +29,11 @@ BoiteMessage::BoiteMessage(Services s, QObject* parent) : QObject(parent), m_s(s
         if (!m_loaded)
             return;
         m_rows.clear();
-        m_itemCourant.reset();
+        m_currentItem.reset();
         Q_EMIT rowsChanged();
     });
     connect(&m_s.tables, &MajBoite::rowToAdd, this, [this](int position) {
-        if (m_loaded && m_s.commandes.textProtocol())
+        if (m_loaded && m_s.commandSet.textProtocol())
             appendRow(position);
     });
 }
@@ -42,7 +42,7 @@ void BoiteMessage::rebuild()
 {
     m_rows = m_s.tables.rows();
     m_sortKey = 1;
-    m_itemCourant.reset();
+    m_currentItem.reset();
     Q_EMIT rowsChanged();
 }
 
@@ -62,12 +62,12 @@ void BoiteMessage::load()
     m_tag = QStringLiteral("0");
     m_rows.clear();
     m_sortKey = 1;
-    m_itemCourant.reset();
-    if (m_s.commandes.textProtocol()) {
+    m_currentItem.reset();
+    if (m_s.commandSet.textProtocol()) {
         Q_EMIT rowsChanged();
-        const QString& boite = m_s.identity.nameBv();
-        for (const Frame& t : textProtocol::rafraichissement(boite))
-            m_s.commandes.transmit(t);
+        const QString& mailboxNumber = m_s.identity.nameBv();
+        for (const Frame& t : textProtocol::rafraichissement(mailboxNumber))
+            m_s.commandSet.transmit(t);
         return;
     }
     rebuild();
@@ -75,8 +75,8 @@ void BoiteMessage::load()
 
 void BoiteMessage::closeByUser()
 {
-    if (m_s.commandes.linked()) {
-        m_s.commandes.endStudio();
+    if (m_s.commandSet.linked()) {
+        m_s.commandSet.endStudio();
         platform::pumpEvents(0);
     }
     m_s.session.closeWindow();
@@ -89,22 +89,22 @@ void BoiteMessage::unload()
         return;
     m_loaded = false;
     m_rows.clear();
-    m_itemCourant.reset();
-    Q_EMIT fermee();
+    m_currentItem.reset();
+    Q_EMIT closed();
 }
 
-QVector<MessageRow> BoiteMessage::rows(int liste) const
+QVector<MessageRow> BoiteMessage::rows(int listing) const
 {
     QVector<MessageRow> out;
     for (const MessageRow& l : m_rows)
-        if (l.liste == liste)
+        if (l.listing == listing)
             out.append(l);
     return out;
 }
 
-bool BoiteMessage::hasRows(int liste) const
+bool BoiteMessage::hasRows(int listing) const
 {
-    return std::any_of(m_rows.begin(), m_rows.end(), [liste](const MessageRow& l) { return l.liste == liste; });
+    return std::any_of(m_rows.begin(), m_rows.end(), [listing](const MessageRow& l) { return l.listing == listing; });
 }
 
 const MessageRow* BoiteMessage::rowByTag(int tag) const
@@ -115,7 +115,7 @@ const MessageRow* BoiteMessage::rowByTag(int tag) const
     return nullptr;
 }
 
-const MessageRecord* BoiteMessage::messageCourant() const
+const MessageRecord* BoiteMessage::currentMessage() const
 {
     if (m_sortKey < 1 || m_sortKey > m_s.tables.NbMessages())
         return nullptr;
@@ -124,34 +124,34 @@ const MessageRecord* BoiteMessage::messageCourant() const
 
 QString BoiteMessage::returnText(int id) const { return m_s.texts.ReadString(id) + kCrLf; }
 
-void BoiteMessage::refus(int textProtocol, int title) { m_s.questions.message(returnText(textProtocol), m_s.texts.ReadString(title)); }
+void BoiteMessage::refusal(int textProtocol, int title) { m_s.questions.message(returnText(textProtocol), m_s.texts.ReadString(title)); }
 
 void BoiteMessage::itemClick(int, int tag)
 {
     m_sortKey = tag;
     if (const MessageRow* l = rowByTag(tag))
-        m_itemCourant = *l;
+        m_currentItem = *l;
 }
 
-void BoiteMessage::listClick(int liste, std::optional<int> selection)
+void BoiteMessage::listClick(int listing, std::optional<int> selection)
 {
-    Q_EMIT focusListe(liste);
+    Q_EMIT focusList(listing);
     const MessageRow* l = selection ? rowByTag(*selection) : nullptr;
-    const bool connecte = m_s.flags.Flag_ConnexionOK() || m_s.flags.Flag_InitConnexion();
-    Q_EMIT callBackVisible(liste, l && !l->colonne3.isEmpty() && connecte);
+    const bool connected = m_s.flags.Flag_ConnexionOK() || m_s.flags.Flag_InitConnexion();
+    Q_EMIT callBackVisible(listing, l && !l->column3.isEmpty() && connected);
 }
 
 void BoiteMessage::playCurrent()
 {
-    const MessageRecord* m = messageCourant();
-    if (!m || !m_itemCourant)
+    const MessageRecord* m = currentMessage();
+    if (!m || !m_currentItem)
         return;
-    m_s.lecture.JouerMessage(m->IdMessage, m_itemCourant->colonne2, m_itemCourant->colonne3, m_sortKey);
+    m_s.playback.JouerMessage(m->IdMessage, m_currentItem->column2, m_currentItem->column3, m_sortKey);
 }
 
-bool BoiteMessage::renvoiEmpeche()
+bool BoiteMessage::blockedByForwarding()
 {
-    if (!AvertirRenvoi(m_s.renvois, m_s.questions, m_s.texts))
+    if (!warnOfForwarding(m_s.forwardings, m_s.questions, m_s.texts))
         return false;
     Q_EMIT keypadRequested();
     return true;
@@ -160,7 +160,7 @@ bool BoiteMessage::renvoiEmpeche()
 void BoiteMessage::requestSession()
 {
     m_s.session.ModeSessionBV = kModeMessage;
-    m_s.commandes.callStudio();
+    m_s.commandSet.callStudio();
     m_s.watchdog.startAttenteConnexion();
 }
 
@@ -170,11 +170,11 @@ void BoiteMessage::doubleClick(int)
         playCurrent();
         return;
     }
-    if (renvoiEmpeche())
+    if (blockedByForwarding())
         return;
-    const MessageRecord* m = messageCourant();
-    m_s.session.MessageEnCours = m && m_itemCourant ? m->IdMessage + QLatin1Char('|') + m_itemCourant->colonne2
-                                                          + QLatin1Char('|') + m_itemCourant->colonne3
+    const MessageRecord* m = currentMessage();
+    m_s.session.MessageEnCours = m && m_currentItem ? m->IdMessage + QLatin1Char('|') + m_currentItem->column2
+                                                          + QLatin1Char('|') + m_currentItem->column3
                                                           + QLatin1Char('|') + QString::number(m_sortKey)
                                                           + QLatin1Char('|')
                                                     : QString();
@@ -182,67 +182,67 @@ void BoiteMessage::doubleClick(int)
     m_tag = QStringLiteral("0");
 }
 
-void BoiteMessage::play(int liste, std::optional<int> selection)
+void BoiteMessage::play(int listing, std::optional<int> selection)
 {
-    if (!hasRows(liste))
+    if (!hasRows(listing))
         return;
     if (m_s.session.isOpen()) {
         if (!selection)
             return;
         if (const MessageRow* l = rowByTag(*selection))
-            m_itemCourant = *l;
+            m_currentItem = *l;
         playCurrent();
         return;
     }
-    doubleClick(liste);
+    doubleClick(listing);
 }
 
-void BoiteMessage::archive(int liste)
+void BoiteMessage::archive(int listing)
 {
-    if (!hasRows(liste))
+    if (!hasRows(listing))
         return;
-    if (const MessageRecord* m = messageCourant()) {
+    if (const MessageRecord* m = currentMessage()) {
         if (m->EtatMessage == QLatin1String("1"))
-            refus(textids::kUnheardCannotBeArchived, textids::kCannotArchive);
+            refusal(textids::kUnheardCannotBeArchived, textids::kCannotArchive);
         else
-            m_s.commandes.archive(*m);
+            m_s.commandSet.archive(*m);
     }
-    Q_EMIT focusListe(liste);
+    Q_EMIT focusList(listing);
 }
 
-void BoiteMessage::remove(int liste)
+void BoiteMessage::remove(int listing)
 {
-    if (!hasRows(liste))
+    if (!hasRows(listing))
         return;
-    if (const MessageRecord* m = messageCourant()) {
+    if (const MessageRecord* m = currentMessage()) {
         if (m->EtatMessage == QLatin1String("1")) {
-            refus(textids::kUnheardCannotBeDeleted, textids::kCannotDelete);
-        } else if (m_s.questions.questionOuiNon(returnText(textids::kDeleteMessageQuestion), m_s.texts.ReadString(textids::kDeletingMessage))) {
+            refusal(textids::kUnheardCannotBeDeleted, textids::kCannotDelete);
+        } else if (m_s.questions.yesNoQuestion(returnText(textids::kDeleteMessageQuestion), m_s.texts.ReadString(textids::kDeletingMessage))) {
             // The question pumps events: the list may have changed meanwhile.
-            if (const MessageRecord* encore = messageCourant())
-                m_s.commandes.remove(*encore);
+            if (const MessageRecord* stillCurrent = currentMessage())
+                m_s.commandSet.remove(*stillCurrent);
         }
     }
-    Q_EMIT focusListe(liste);
+    Q_EMIT focusList(listing);
 }
 
-void BoiteMessage::redirect(int liste)
+void BoiteMessage::redirect(int listing)
 {
-    if (!hasRows(liste))
+    if (!hasRows(listing))
         return;
-    const MessageRecord* m = messageCourant();
+    const MessageRecord* m = currentMessage();
     if (!m)
         return;
     if (m->EtatMessage == QLatin1String("1")) {
-        refus(textids::kUnheardCannotBeRedirected, textids::kCannotRedirect);
+        refusal(textids::kUnheardCannotBeRedirected, textids::kCannotRedirect);
         return;
     }
     const MessageRecord message = *m;
     m_s.session.NumeroRappelBV = m_s.identity.nameBv();
-    m_s.session.NumeroRappelBV = m_s.choix.choose(m_s.session.NumeroRappelBV);
+    m_s.session.NumeroRappelBV = m_s.choice.choose(m_s.session.NumeroRappelBV);
     if (!m_s.session.NumeroRappelBV.isEmpty())
-        m_s.commandes.redirect(message, m_s.session.NumeroRappelBV);
-    Q_EMIT focusListe(liste);
+        m_s.commandSet.redirect(message, m_s.session.NumeroRappelBV);
+    Q_EMIT focusList(listing);
 }
 
 void BoiteMessage::transmit(int)
@@ -252,14 +252,14 @@ void BoiteMessage::transmit(int)
         return;
     }
     m_s.session.NumeroRappelBV.clear();
-    m_s.session.NumeroRappelBV = m_s.choix.choose(QString());
+    m_s.session.NumeroRappelBV = m_s.choice.choose(QString());
     if (m_s.session.NumeroRappelBV.isEmpty())
         return;
     if (m_s.session.isOpen()) {
-        if (m_s.fenetres.openSend(m_s.session.NumeroRappelBV))
+        if (m_s.windowGroup.openSend(m_s.session.NumeroRappelBV))
             Q_EMIT enabledChanged(false);
     } else {
-        if (renvoiEmpeche())
+        if (blockedByForwarding())
             return;
         requestSession();
     }
@@ -268,25 +268,25 @@ void BoiteMessage::transmit(int)
 
 // The caller's number is the record's own, not the text of the row, which a number with a
 // "." would cut short.
-void BoiteMessage::callBack(int liste, std::optional<int> selection)
+void BoiteMessage::callBack(int listing, std::optional<int> selection)
 {
-    if (!hasRows(liste) || !selection)
+    if (!hasRows(listing) || !selection)
         return;
     const MessageRow* l = rowByTag(*selection);
     if (!l)
         return;
-    m_itemCourant = *l;
+    m_currentItem = *l;
     if (l->tag < 1 || l->tag > m_s.tables.NbMessages())
         return;
-    const QString numero = m_s.tables.message(l->tag).NumeroAppelant;
-    if (numero.isEmpty())
+    const QString numberValue = m_s.tables.message(l->tag).NumeroAppelant;
+    if (numberValue.isEmpty())
         return;
-    if (m_s.commandes.linked()) {
-        m_s.commandes.endStudio();
+    if (m_s.commandSet.linked()) {
+        m_s.commandSet.endStudio();
         platform::pumpEvents(0);
     }
     m_s.session.closeWindow();
-    m_s.dialler.ComposerNumero(numero);
+    m_s.dialler.ComposerNumero(numberValue);
 }
 
 } // namespace dalvora::voicemail

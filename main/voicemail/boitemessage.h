@@ -34,12 +34,12 @@ class BoiteMessage : public QObject {
 public:
     struct Services {
         MajBoite& tables;
-        const VoiceMailCommands& commandes;
+        const VoiceMailCommands& commandSet;
         SessionBV& session;
-        MessagePlayback& lecture;
-        StudioWindows& fenetres;
-        MailboxChoice& choix;
-        const ExtensionForwards& renvois;
+        MessagePlayback& playback;
+        StudioWindows& windowGroup;
+        MailboxChoice& choice;
+        const ExtensionForwards& forwardings;
         StudioTimer& watchdog;
         foundation::Dialler& dialler;
         foundation::UserQuestions& questions;
@@ -61,23 +61,23 @@ public:
     void unload();
 
     const QVector<MessageRow>& rows() const { return m_rows; }
-    QVector<MessageRow> rows(int liste) const;
-    bool hasRows(int liste) const;
+    QVector<MessageRow> rows(int listing) const;
+    bool hasRows(int listing) const;
     qint32 CleTriMessages() const { return m_sortKey; }
     // "0" play, "1" record a message to send.
     const QString& Tag() const { return m_tag; }
 
     // The item click and the click on a list, with the list's selected row (its tag).
-    void itemClick(int liste, int tag);
-    void listClick(int liste, std::optional<int> selection);
-    void doubleClick(int liste);
+    void itemClick(int listing, int tag);
+    void listClick(int listing, std::optional<int> selection);
+    void doubleClick(int listing);
 
-    void play(int liste, std::optional<int> selection);
-    void archive(int liste);
-    void remove(int liste);
-    void redirect(int liste);
-    void transmit(int liste);
-    void callBack(int liste, std::optional<int> selection);
+    void play(int listing, std::optional<int> selection);
+    void archive(int listing);
+    void remove(int listing);
+    void redirect(int listing);
+    void transmit(int listing);
+    void callBack(int listing, std::optional<int> selection);
 
     // The studio session answered for a play: the message of CleTriMessages plays.
     void playSelection() { playCurrent(); }
@@ -89,32 +89,32 @@ public:
 Q_SIGNALS:
     void rowsChanged();
     // CdeRappelMsg(liste) shown or hidden.
-    void callBackVisible(int liste, bool visible);
+    void callBackVisible(int listing, bool visible);
     // The keypad window shown at this window's place.
     void keypadRequested();
     // The list of that tab takes the focus again.
-    void focusListe(int liste);
+    void focusList(int listing);
     void enabledChanged(bool enabled);
     void listsEnabled();
-    void fermee();
+    void closed();
 
 private:
     void rebuild();
     void appendRow(int position);
     const MessageRow* rowByTag(int tag) const;
-    const MessageRecord* messageCourant() const;
+    const MessageRecord* currentMessage() const;
     // The forwarding refusals of Play and Send; true when one applied.
-    bool renvoiEmpeche();
+    bool blockedByForwarding();
     void requestSession();
     void playCurrent();
-    void refus(int textProtocol, int title);
+    void refusal(int textProtocol, int title);
     QString returnText(int id) const;
 
     Services m_s;
     bool m_loaded = false;
     QVector<MessageRow> m_rows;
     qint32 m_sortKey = 1;
-    std::optional<MessageRow> m_itemCourant;
+    std::optional<MessageRow> m_currentItem;
     QString m_tag = QStringLiteral("0");
 };
 

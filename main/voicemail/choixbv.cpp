@@ -15,31 +15,31 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
-ChoixBv::ChoixBv(MajBoite& tables, const VoiceMailCommands& commandes,
+ChoixBv::ChoixBv(MajBoite& tables, const VoiceMailCommands& commandSet,
                  foundation::UserQuestions& questions, const foundation::Texts& texts,
                  const foundation::Durations& durations, QObject* parent)
-    : QObject(parent), m_tables(tables), m_commands(commandes), m_questions(questions),
+    : QObject(parent), m_tables(tables), m_commands(commandSet), m_questions(questions),
       m_texts(texts), m_durations(durations)
 {
 }
 
-void ChoixBv::populate(const QString& exclue)
+void ChoixBv::populate(const QString& excluded)
 {
     m_rows.clear();
     for (qsizetype i = 1; i <= m_tables.NbAbonnes(); ++i) {
-        const AbonneRecord& a = m_tables.abonne(i);
-        if (a.MasqueAbo || (!exclue.isNull() && a.NumeroBV == exclue))
+        const AbonneRecord& a = m_tables.subscriberAt(i);
+        if (a.MasqueAbo || (!excluded.isNull() && a.NumeroBV == excluded))
             continue;
         m_rows.append({a.NomAbo + QLatin1Char(' ') + a.PrenomAbo, a.NumeroBV});
     }
     Q_EMIT rowsChanged();
 }
 
-void ChoixBv::load(const QString& exclue)
+void ChoixBv::load(const QString& excluded)
 {
     m_choice.clear();
     // An empty mailbox leaves nobody out.
-    populate(exclue.isEmpty() ? QString() : exclue);
+    populate(excluded.isEmpty() ? QString() : excluded);
 }
 
 void ChoixBv::refresh()
@@ -53,25 +53,25 @@ void ChoixBv::refresh()
     Q_EMIT rowsChanged();
     m_commands.requestSubscriberList();
 
-    QEventLoop attente;
+    QEventLoop awaiting;
     QTimer delai;
     delai.setSingleShot(true);
-    bool recue = false;
-    connect(&delai, &QTimer::timeout, &attente, &QEventLoop::quit);
-    const auto fin = connect(&m_tables, &MajBoite::dateListeACDChanged, &attente, [&](bool r) {
+    bool received = false;
+    connect(&delai, &QTimer::timeout, &awaiting, &QEventLoop::quit);
+    const auto finish = connect(&m_tables, &MajBoite::dateListeACDChanged, &awaiting, [&](bool r) {
         if (r) {
-            recue = true;
-            attente.quit();
+            received = true;
+            awaiting.quit();
         }
     });
     delai.start(m_durations.subscriberListWait);
     if (!m_tables.DateListeACD())
-        attente.exec();
+        awaiting.exec();
     else
-        recue = true;
-    disconnect(fin);
-    if (!recue)
-        m_questions.messageErreur(m_texts.ReadString(textids::kSubscriberListHasNotArrived) + kCrLf + m_texts.ReadString(textids::kListShownIsLastOne), m_texts.ReadString(textids::kSubscriberList));
+        received = true;
+    disconnect(finish);
+    if (!received)
+        m_questions.errorMessage(m_texts.ReadString(textids::kSubscriberListHasNotArrived) + kCrLf + m_texts.ReadString(textids::kListShownIsLastOne), m_texts.ReadString(textids::kSubscriberList));
     populate(QString());
     Q_EMIT waitCursor(false);
     m_waiting = false;
@@ -83,7 +83,7 @@ bool ChoixBv::validate(std::optional<int> rowFor)
         m_questions.message(m_texts.ReadString(textids::kSelectSubscriberInList) + kCrLf, m_texts.ReadString(textids::kChoosingMailbox));
         return false;
     }
-    m_choice = m_rows.at(*rowFor).boite;
+    m_choice = m_rows.at(*rowFor).mailboxNumber;
     Q_EMIT hideWindow();
     return true;
 }

@@ -19,19 +19,19 @@ class VoiceMailCommands;
 class MajBoite;
 
 struct SubscriberRow {
-    QString nom;   // name, a blank, first name
-    QString boite; // the mailbox number as the server sent it
+    QString nameText;      // name, a blank, first name
+    QString mailboxNumber; // the mailbox number as the server sent it
 };
 
 class ChoixBv : public QObject {
     Q_OBJECT
 public:
-    ChoixBv(MajBoite& tables, const VoiceMailCommands& commandes,
+    ChoixBv(MajBoite& tables, const VoiceMailCommands& commandSet,
             foundation::UserQuestions& questions, const foundation::Texts& texts,
             const foundation::Durations& durations, QObject* parent = nullptr);
 
     // Load: every listed subscriber but the one left out; no row selected.
-    void load(const QString& exclue);
+    void load(const QString& excluded);
     const QVector<SubscriberRow>& rows() const { return m_rows; }
 
     // Cde_Actualiser: asks for the list and waits for it (events keep running) at most the
@@ -42,16 +42,16 @@ public:
     bool validate(std::optional<int> rowFor);
     void cancel();
     // NumeroRappelBV once the dialog is hidden.
-    const QString& choix() const { return m_choice; }
+    const QString& choice() const { return m_choice; }
 
 Q_SIGNALS:
     void rowsChanged();
-    void waitCursor(bool attente);
+    void waitCursor(bool awaiting);
     // The modal display ends.
     void hideWindow();
 
 private:
-    void populate(const QString& exclue);
+    void populate(const QString& excluded);
 
     MajBoite& m_tables;
     const VoiceMailCommands& m_commands;

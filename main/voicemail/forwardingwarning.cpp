@@ -6,12 +6,12 @@
 
 namespace dalvora::voicemail {
 
-bool AvertirRenvoi(const ExtensionForwards& renvois, foundation::UserQuestions& questions, const foundation::Texts& texts)
+bool warnOfForwarding(const ExtensionForwards& forwardings, foundation::UserQuestions& questions, const foundation::Texts& texts)
 {
     const QString title = texts.ReadString(textids::kForwardedVoiceMail);
-    if (renvois.EstRenvoiInterneActif())
+    if (forwardings.EstRenvoiInterneActif())
         questions.message(texts.ReadString(textids::kYourTelephoneIsForwarded) + QLatin1Char(' ') + texts.ReadString(textids::kCancelForwardingToListenTo), title);
-    else if (renvois.Flag_RenvoiAdministratif())
+    else if (forwardings.Flag_RenvoiAdministratif())
         questions.message(texts.ReadString(textids::kYourTelephoneIsOnDo), title);
     else
         return false;

@@ -11,6 +11,6 @@ class ExtensionForwards;
 
 // True when a forwarding is active: the agent was told which one (the set's own forwarding,
 // else the administrative one) and no session is to be asked.
-bool AvertirRenvoi(const ExtensionForwards& renvois, foundation::UserQuestions& questions, const foundation::Texts& texts);
+bool warnOfForwarding(const ExtensionForwards& forwardings, foundation::UserQuestions& questions, const foundation::Texts& texts);
 
 } // namespace dalvora::voicemail

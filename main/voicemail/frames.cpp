@@ -9,116 +9,116 @@ namespace op = common::opcode::voicemail;
 
 namespace {
 
-Frame vide(int opcode) { return {opcode, QString()}; }
+Frame empty(int opcode) { return {opcode, QString()}; }
 
-Frame boite(const QString& mot, const QString& boite, std::initializer_list<QStringView> suite,
+Frame mailboxNumber(const QString& word, const QString& mailboxNumber, std::initializer_list<QStringView> continuation,
             int opcode = common::opcode::CDE_MESSAGERIE)
 {
     common::FieldString f;
-    f.add(mot).add(boite);
-    for (QStringView champ : suite)
-        f.add(champ);
+    f.add(word).add(mailboxNumber);
+    for (QStringView fieldText : continuation)
+        f.add(fieldText);
     return {opcode, f.text()};
 }
 
 } // namespace
 
 namespace binary {
-Frame requestConfiguration() { return vide(common::opcode::OPWS_DemandeConfigBV); }
-std::optional<Frame> champConfiguration(int champ, const QString& valeur)
+Frame requestConfiguration() { return empty(common::opcode::OPWS_DemandeConfigBV); }
+std::optional<Frame> configurationField(int fieldText, const QString& fieldValue)
 {
-    if (champ < 0 || champ > 99 || valeur.size() > 99)
+    if (fieldText < 0 || fieldText > 99 || fieldValue.size() > 99)
         return std::nullopt;
-    return Frame{common::opcode::OPWS_ConfigBV, QStringLiteral("%1%2").arg(champ, 2, 10, QLatin1Char('0')).arg(valeur.size(), 2, 10,
+    return Frame{common::opcode::OPWS_ConfigBV, QStringLiteral("%1%2").arg(fieldText, 2, 10, QLatin1Char('0')).arg(fieldValue.size(), 2, 10,
                                                                                                QLatin1Char('0'))
-                                    + valeur};
+                                    + fieldValue};
 }
-Frame requestSubscriberList() { return vide(common::opcode::OPWS_DemandeListeAbonnes); }
+Frame requestSubscriberList() { return empty(common::opcode::OPWS_DemandeListeAbonnes); }
 Frame deleteMessage(const QString& id) { return {op::kDeleteMessage, id}; }
 Frame archiveMessage(const QString& id) { return {op::kArchiveMessage, id}; }
-Frame callStudio() { return vide(common::opcode::OPWS_ConnexionMorvane); }
-Frame endStudio() { return vide(common::opcode::OPWS_DeConnexionMorvane); }
-Frame posteStudio(const QString& poste) { return {common::opcode::OPWS_PosteStudio, poste}; }
+Frame callStudio() { return empty(common::opcode::OPWS_ConnexionMorvane); }
+Frame endStudio() { return empty(common::opcode::OPWS_DeConnexionMorvane); }
+Frame studioStation(const QString& station) { return {common::opcode::OPWS_PosteStudio, station}; }
 Frame playMessage(const QString& id) { return {common::opcode::OPWS_EcouterMessage, id}; }
-Frame stopPlaying() { return vide(op::kStopPlay); }
-Frame redirectMessage(const QString& id, const QString& boite) { return {op::kRedirectMessage, id + boite}; }
-Frame recordFor(const QString& boite) { return {op::kRecordFor, boite}; }
-Frame replayRecording() { return vide(op::kReplayRecording); }
-Frame abandonRecording() { return vide(op::kDiscardRecording); }
-Frame sendRecording() { return vide(op::kSendRecording); }
-Frame reenregistrer() { return vide(op::kRecordAgain); }
-Frame stopRecording() { return vide(op::kStopRecording); }
-Frame playGreeting() { return vide(op::kPlayGreeting); }
-Frame stopGreeting() { return vide(op::kStopGreeting); }
-Frame recordGreeting() { return vide(op::kRecordGreeting); }
-Frame stopGreetingRecording() { return vide(op::kStopGreetingRecord); }
-Frame chooseGreeting(int numero) { return {op::kChooseGreeting, QString::number(numero)}; }
+Frame stopPlaying() { return empty(op::kStopPlay); }
+Frame redirectMessage(const QString& id, const QString& mailboxNumber) { return {op::kRedirectMessage, id + mailboxNumber}; }
+Frame recordFor(const QString& mailboxNumber) { return {op::kRecordFor, mailboxNumber}; }
+Frame replayRecording() { return empty(op::kReplayRecording); }
+Frame abandonRecording() { return empty(op::kDiscardRecording); }
+Frame sendRecording() { return empty(op::kSendRecording); }
+Frame reenregistrer() { return empty(op::kRecordAgain); }
+Frame stopRecording() { return empty(op::kStopRecording); }
+Frame playGreeting() { return empty(op::kPlayGreeting); }
+Frame stopGreeting() { return empty(op::kStopGreeting); }
+Frame recordGreeting() { return empty(op::kRecordGreeting); }
+Frame stopGreetingRecording() { return empty(op::kStopGreetingRecord); }
+Frame chooseGreeting(int numberValue) { return {op::kChooseGreeting, QString::number(numberValue)}; }
 } // namespace binary
 
 namespace textProtocol {
-Frame playMessage(const QString& b, const QString& dossier, const QString& id)
+Frame playMessage(const QString& b, const QString& folder, const QString& id)
 {
-    return boite(QStringLiteral("vm_play"), b, {dossier, id});
+    return mailboxNumber(QStringLiteral("vm_play"), b, {folder, id});
 }
 Frame replayRecording(const QString& b)
 {
-    return boite(QStringLiteral("vm_play"), b, {kPreRec, kStudioRecording});
+    return mailboxNumber(QStringLiteral("vm_play"), b, {kPreRec, kStudioRecording});
 }
-Frame requestNbMessages(const QString& b, const QString& dossier)
+Frame requestNbMessages(const QString& b, const QString& folder)
 {
-    return boite(QStringLiteral("vm_request_nbmsg"), b, {dossier});
+    return mailboxNumber(QStringLiteral("vm_request_nbmsg"), b, {folder});
 }
-Frame listFolder(const QString& b, const QString& dossier)
+Frame listFolder(const QString& b, const QString& folder)
 {
-    return boite(QStringLiteral("vm_listfolder"), b, {dossier});
+    return mailboxNumber(QStringLiteral("vm_listfolder"), b, {folder});
 }
-Frame archiveMessage(const QString& b, const QString& dossier, const QString& id)
+Frame archiveMessage(const QString& b, const QString& folder, const QString& id)
 {
-    return boite(QStringLiteral("vm_move"), b, {dossier, id, b, kOld});
+    return mailboxNumber(QStringLiteral("vm_move"), b, {folder, id, b, kOld});
 }
-Frame deleteMessage(const QString& b, const QString& dossier, const QString& id)
+Frame deleteMessage(const QString& b, const QString& folder, const QString& id)
 {
-    return boite(QStringLiteral("vm_delete"), b, {dossier, id});
+    return mailboxNumber(QStringLiteral("vm_delete"), b, {folder, id});
 }
-Frame redirectMessage(const QString& b, const QString& dossier, const QString& id, const QString& dest)
+Frame redirectMessage(const QString& b, const QString& folder, const QString& id, const QString& dest)
 {
-    return boite(QStringLiteral("vm_redirect"), b, {dossier, id, dest});
+    return mailboxNumber(QStringLiteral("vm_redirect"), b, {folder, id, dest});
 }
-Frame stopPlaying(const QString& b) { return boite(QStringLiteral("vm_stopplay"), b, {}); }
-Frame startRecording(const QString& b) { return boite(QStringLiteral("vm_record"), b, {}); }
-Frame stopRecording(const QString& b) { return boite(QStringLiteral("vm_stoprecord"), b, {}); }
+Frame stopPlaying(const QString& b) { return mailboxNumber(QStringLiteral("vm_stopplay"), b, {}); }
+Frame startRecording(const QString& b) { return mailboxNumber(QStringLiteral("vm_record"), b, {}); }
+Frame stopRecording(const QString& b) { return mailboxNumber(QStringLiteral("vm_stoprecord"), b, {}); }
 Frame sendRecording(const QString& b, const QString& dest)
 {
-    return boite(QStringLiteral("vm_send"), b, {kPreRec, QString(), dest});
+    return mailboxNumber(QStringLiteral("vm_send"), b, {kPreRec, QString(), dest});
 }
-Frame recordGreeting(const QString& b, int numero)
+Frame recordGreeting(const QString& b, int numberValue)
 {
-    return boite(QStringLiteral("vm_recordacc"), b, {QString::number(numero)});
+    return mailboxNumber(QStringLiteral("vm_recordacc"), b, {QString::number(numberValue)});
 }
-Frame stopGreetingRecording(const QString& b) { return boite(QStringLiteral("vm_stoprecordacc"), b, {}); }
-Frame playGreeting(const QString& b, int numero)
+Frame stopGreetingRecording(const QString& b) { return mailboxNumber(QStringLiteral("vm_stoprecordacc"), b, {}); }
+Frame playGreeting(const QString& b, int numberValue)
 {
-    return boite(QStringLiteral("vm_playacc"), b, {QString::number(numero)});
+    return mailboxNumber(QStringLiteral("vm_playacc"), b, {QString::number(numberValue)});
 }
-Frame chooseGreeting(const QString& b, int numero)
+Frame chooseGreeting(const QString& b, int numberValue)
 {
-    return boite(QStringLiteral("vm_select_accueil"), b, {QString::number(numero)});
+    return mailboxNumber(QStringLiteral("vm_select_accueil"), b, {QString::number(numberValue)});
 }
 Frame requestConfiguration(const QString& b)
 {
-    return boite(QStringLiteral("ask_config_vyl"), b, {}, common::opcode::CDE_TEXTE);
+    return mailboxNumber(QStringLiteral("ask_config_vyl"), b, {}, common::opcode::CDE_TEXTE);
 }
-Frame configuration(const QString& b, const QVector<std::pair<QString, QString>>& paires)
+Frame configuration(const QString& b, const QVector<std::pair<QString, QString>>& pairs)
 {
     common::FieldString f;
     f.add(QStringLiteral("config_vyl")).add(b);
-    for (const auto& [cle, valeur] : paires)
-        f.add(cle).add(valeur);
+    for (const auto& [key, fieldValue] : pairs)
+        f.add(key).add(fieldValue);
     return {common::opcode::CDE_TEXTE, f.text()};
 }
 Frame requestSubscriberList(const QString& b)
 {
-    return boite(QStringLiteral("ask_liste_abonne"), b, {}, common::opcode::CDE_TEXTE);
+    return mailboxNumber(QStringLiteral("ask_liste_abonne"), b, {}, common::opcode::CDE_TEXTE);
 }
 QVector<Frame> rafraichissement(const QString& b)
 {

@@ -25,17 +25,17 @@ namespace binary {
 Frame requestConfiguration();                                 // 200
 // 201: one record, field number and length on two digits; false when the value is too long
 // for two digits or the field is outside 0 to 99.
-std::optional<Frame> champConfiguration(int champ, const QString& valeur);
+std::optional<Frame> configurationField(int fieldText, const QString& fieldValue);
 Frame requestSubscriberList();                                  // 206
 Frame deleteMessage(const QString& id);                     // 227
 Frame archiveMessage(const QString& id);                      // 229
 Frame callStudio();                                           // 250
-Frame endStudio();                                             // 251
-Frame posteStudio(const QString& poste);                       // 252
+Frame endStudio();                                                 // 251
+Frame studioStation(const QString& station);                       // 252
 Frame playMessage(const QString& id);                         // 256
 Frame stopPlaying();                                        // 257
-Frame redirectMessage(const QString& id, const QString& boite); // 259
-Frame recordFor(const QString& boite);                   // 260
+Frame redirectMessage(const QString& id, const QString& mailboxNumber); // 259
+Frame recordFor(const QString& mailboxNumber);                   // 260
 Frame replayRecording();                               // 261
 Frame abandonRecording();                              // 262, both generations
 Frame sendRecording();                                 // 263
@@ -45,31 +45,31 @@ Frame playGreeting();                                          // 270
 Frame stopGreeting();                                        // 271
 Frame recordGreeting();                                    // 273
 Frame stopGreetingRecording();                          // 274
-Frame chooseGreeting(int numero);                              // 276
+Frame chooseGreeting(int numberValue);                              // 276
 } // namespace binary
 
 // Text generation: opcode 9997 for the mailbox, 9991 for the other requests.
 namespace textProtocol {
-Frame playMessage(const QString& boite, const QString& dossier, const QString& id);
-Frame replayRecording(const QString& boite);
-Frame requestNbMessages(const QString& boite, const QString& dossier);
-Frame listFolder(const QString& boite, const QString& dossier);
-Frame archiveMessage(const QString& boite, const QString& dossier, const QString& id);
-Frame deleteMessage(const QString& boite, const QString& dossier, const QString& id);
-Frame redirectMessage(const QString& boite, const QString& dossier, const QString& id, const QString& dest);
-Frame stopPlaying(const QString& boite);
-Frame startRecording(const QString& boite);
-Frame stopRecording(const QString& boite);
-Frame sendRecording(const QString& boite, const QString& dest);
-Frame recordGreeting(const QString& boite, int numero);
-Frame stopGreetingRecording(const QString& boite);
-Frame playGreeting(const QString& boite, int numero);
-Frame chooseGreeting(const QString& boite, int numero);
-Frame requestConfiguration(const QString& boite);
-Frame configuration(const QString& boite, const QVector<std::pair<QString, QString>>& paires);
-Frame requestSubscriberList(const QString& boite);
+Frame playMessage(const QString& mailboxNumber, const QString& folder, const QString& id);
+Frame replayRecording(const QString& mailboxNumber);
+Frame requestNbMessages(const QString& mailboxNumber, const QString& folder);
+Frame listFolder(const QString& mailboxNumber, const QString& folder);
+Frame archiveMessage(const QString& mailboxNumber, const QString& folder, const QString& id);
+Frame deleteMessage(const QString& mailboxNumber, const QString& folder, const QString& id);
+Frame redirectMessage(const QString& mailboxNumber, const QString& folder, const QString& id, const QString& dest);
+Frame stopPlaying(const QString& mailboxNumber);
+Frame startRecording(const QString& mailboxNumber);
+Frame stopRecording(const QString& mailboxNumber);
+Frame sendRecording(const QString& mailboxNumber, const QString& dest);
+Frame recordGreeting(const QString& mailboxNumber, int numberValue);
+Frame stopGreetingRecording(const QString& mailboxNumber);
+Frame playGreeting(const QString& mailboxNumber, int numberValue);
+Frame chooseGreeting(const QString& mailboxNumber, int numberValue);
+Frame requestConfiguration(const QString& mailboxNumber);
+Frame configuration(const QString& mailboxNumber, const QVector<std::pair<QString, QString>>& pairs);
+Frame requestSubscriberList(const QString& mailboxNumber);
 // The refresh after a text command that changes a message: both counts, then both lists.
-QVector<Frame> rafraichissement(const QString& boite);
+QVector<Frame> rafraichissement(const QString& mailboxNumber);
 } // namespace textProtocol
 
 } // namespace dalvora::voicemail

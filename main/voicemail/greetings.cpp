@@ -23,7 +23,7 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kGreetingField = 7;
 
-QString cle(int i) { return QStringLiteral("A%1").arg(i); }
+QString key(int i) { return QStringLiteral("A%1").arg(i); }
 } // namespace
 
 Greetings::Greetings(Services s, QObject* parent) : QObject(parent), m_s(s)
@@ -40,19 +40,19 @@ void Greetings::defaultValues()
     if (!m_s.settings.LireParam(keys::kSectionAccueil, keys::kInit).trimmed().isEmpty())
         return;
     m_s.settings.EcrireParam(keys::kSectionAccueil, keys::kInit, keys::kOui);
-    const int defauts[] = {textids::kAway, textids::kGreetingMeeting, textids::kHolidays, textids::kFreeGreeting, textids::kFreeGreeting, textids::kFreeGreeting, textids::kFreeGreeting};
+    const int defaults[] = {textids::kAway, textids::kGreetingMeeting, textids::kHolidays, textids::kFreeGreeting, textids::kFreeGreeting, textids::kFreeGreeting, textids::kFreeGreeting};
     for (int i = 3; i <= kCount; ++i)
-        m_s.settings.EcrireParam(keys::kSectionAccueil, cle(i), m_s.texts.ReadString(defauts[i - 3]));
+        m_s.settings.EcrireParam(keys::kSectionAccueil, key(i), m_s.texts.ReadString(defaults[i - 3]));
 }
 
-std::array<QString, Greetings::kCount + 1> Greetings::noms()
+std::array<QString, Greetings::kCount + 1> Greetings::names()
 {
     defaultValues();
     std::array<QString, kCount + 1> n;
     n[1] = m_s.texts.ReadString(textids::kStandardGreeting);
     n[2] = m_s.texts.ReadString(textids::kPersonalGreeting);
     for (int i = 3; i <= kCount; ++i)
-        n[std::size_t(i)] = m_s.settings.LireParam(keys::kSectionAccueil, cle(i));
+        n[std::size_t(i)] = m_s.settings.LireParam(keys::kSectionAccueil, key(i));
     return n;
 }
 
@@ -60,7 +60,7 @@ QString Greetings::choiceLabel(int i)
 {
     if (i < 1 || i > kCount)
         return {};
-    return QStringLiteral("N°%1 ").arg(i) + noms()[std::size_t(i)];
+    return QStringLiteral("N°%1 ").arg(i) + names()[std::size_t(i)];
 }
 
 int Greetings::activeGreeting() const
@@ -71,16 +71,16 @@ int Greetings::activeGreeting() const
     return ok && n >= 1 && n <= kCount ? n : 1;
 }
 
-void Greetings::choose(int numero)
+void Greetings::choose(int numberValue)
 {
-    const QString valeur = numero >= 1 && numero <= kCount ? QString::number(numero) : QString();
-    m_s.tables.setConfigBV(kGreetingField, valeur);
-    if (m_s.commandes.textProtocol()) {
-        const QString& b = m_s.commandes.NAMEBV();
-        m_s.commandes.transmit(textProtocol::configuration(b, {{QStringLiteral("greeting"), valeur}}));
-        m_s.commandes.transmit(textProtocol::chooseGreeting(b, numero));
-    } else if (const auto t = binary::champConfiguration(kGreetingField, valeur)) {
-        m_s.commandes.transmit(*t);
+    const QString fieldValue = numberValue >= 1 && numberValue <= kCount ? QString::number(numberValue) : QString();
+    m_s.tables.setConfigBV(kGreetingField, fieldValue);
+    if (m_s.commandSet.textProtocol()) {
+        const QString& b = m_s.commandSet.NAMEBV();
+        m_s.commandSet.transmit(textProtocol::configuration(b, {{QStringLiteral("greeting"), fieldValue}}));
+        m_s.commandSet.transmit(textProtocol::chooseGreeting(b, numberValue));
+    } else if (const auto t = binary::configurationField(kGreetingField, fieldValue)) {
+        m_s.commandSet.transmit(*t);
     }
 }
 
@@ -91,7 +91,7 @@ void Greetings::openWindow()
         m_active = true;
         m_commands = false;
         m_number = 1;
-        m_names = noms();
+        m_names = names();
         m_timeConnect.start();
         PreparerSessionAccueil();
     }
@@ -99,21 +99,21 @@ void Greetings::openWindow()
     Q_EMIT changed();
 }
 
-void Greetings::setName(int i, const QString& nom)
+void Greetings::setName(int i, const QString& nameText)
 {
     if (i >= 3 && i <= kCount)
-        m_names[std::size_t(i)] = nom;
+        m_names[std::size_t(i)] = nameText;
 }
 
-void Greetings::setNumber(int numero) { m_number = numero >= 1 && numero <= kCount ? numero : 1; }
+void Greetings::setNumber(int numberValue) { m_number = numberValue >= 1 && numberValue <= kCount ? numberValue : 1; }
 
-bool Greetings::renvoiEmpeche(int internalText, bool suite, int title)
+bool Greetings::blockedByForwarding(int internalText, bool continuation, int title)
 {
     QString textProtocol;
-    if (m_s.renvois.EstRenvoiInterneActif())
+    if (m_s.forwardings.EstRenvoiInterneActif())
         textProtocol = m_s.texts.ReadString(internalText) +
-                (suite ? QLatin1Char(' ') + m_s.texts.ReadString(textids::kCancelForwardingToListenTo) : QString());
-    else if (m_s.renvois.Flag_RenvoiAdministratif())
+                (continuation ? QLatin1Char(' ') + m_s.texts.ReadString(textids::kCancelForwardingToListenTo) : QString());
+    else if (m_s.forwardings.Flag_RenvoiAdministratif())
         textProtocol = m_s.texts.ReadString(textids::kYourTelephoneIsOnDo);
     else
         return false;
@@ -131,9 +131,9 @@ void Greetings::PreparerSessionAccueil()
                                   m_s.texts.ReadString(textids::kStationNotSetUp));
         return;
     }
-    if (!m_s.flags.Flag_CnxAcceptee() && !m_s.connexion.EtablirConnexion())
+    if (!m_s.flags.Flag_CnxAcceptee() && !m_s.connection.EtablirConnexion())
         return;
-    if (renvoiEmpeche(textids::kYourTelephoneIsForwarded, false, textids::kGreeting))
+    if (blockedByForwarding(textids::kYourTelephoneIsForwarded, false, textids::kGreeting))
         return;
     m_timerAccueil.start();
 }
@@ -143,13 +143,13 @@ void Greetings::timerAccueil()
     if (!m_loaded)
         return;
     if (!m_s.session.isOpen()) {
-        if (renvoiEmpeche(textids::kYourTelephoneIsForwarded, true, textids::kForwardedVoiceMail))
+        if (blockedByForwarding(textids::kYourTelephoneIsForwarded, true, textids::kForwardedVoiceMail))
             return;
         m_s.session.ModeSessionBV = kModeGreeting;
-        m_s.commandes.callStudio();
+        m_s.commandSet.callStudio();
         m_s.watch.startAttenteConnexion();
     }
-    m_s.boite.unload();
+    m_s.mailboxNumber.unload();
 }
 
 // The window closes by itself once neither a session nor a studio dialog exists, so a failed
@@ -162,24 +162,24 @@ void Greetings::timeConnect()
 
 void Greetings::CdePlay()
 {
-    if (m_s.commandes.textProtocol()) {
-        m_s.commandes.transmit(textProtocol::playGreeting(m_s.commandes.NAMEBV(), m_number));
-    } else if (m_s.commandes.transmit(binary::chooseGreeting(m_number))) {
-        m_s.commandes.transmit(binary::playGreeting());
+    if (m_s.commandSet.textProtocol()) {
+        m_s.commandSet.transmit(textProtocol::playGreeting(m_s.commandSet.NAMEBV(), m_number));
+    } else if (m_s.commandSet.transmit(binary::chooseGreeting(m_number))) {
+        m_s.commandSet.transmit(binary::playGreeting());
     }
-    m_s.dialogues.openPlayback();
+    m_s.dialogs.openPlayback();
 }
 
 void Greetings::CdeRecord()
 {
     setEnabled(false);
-    m_s.dialogues.openGreetingRecording();
+    m_s.dialogs.openGreetingRecording();
 }
 
 void Greetings::CdeOk()
 {
-    if (m_s.commandes.linked()) {
-        m_s.commandes.endStudio();
+    if (m_s.commandSet.linked()) {
+        m_s.commandSet.endStudio();
         platform::pumpEvents(0);
     }
     m_s.session.closeWindow();
@@ -215,7 +215,7 @@ void Greetings::closeWindow()
     m_timerAccueil.stop();
     m_timeConnect.stop();
     for (int i = 3; i <= kCount; ++i)
-        m_s.settings.EcrireParam(keys::kSectionAccueil, cle(i), m_names[std::size_t(i)]);
+        m_s.settings.EcrireParam(keys::kSectionAccueil, key(i), m_names[std::size_t(i)]);
     if (m_s.studio.isLoaded()) {
         m_s.client.NotifierEtatStudio(studiostate::kEnd);
         m_s.studio.unload();

@@ -34,20 +34,20 @@ class Greetings : public QObject, public GreetingView {
 public:
     struct Services {
         SessionBV& session;
-        const VoiceMailCommands& commandes;
+        const VoiceMailCommands& commandSet;
         MajBoite& tables;
         const foundation::Settings& settings;
         const foundation::Texts& texts;
         foundation::UserQuestions& questions;
         const foundation::Durations& durations;
         foundation::VoiceMailWatch& watch;
-        const ExtensionForwards& renvois;
-        AgentConnection& connexion;
+        const ExtensionForwards& forwardings;
+        AgentConnection& connection;
         const link::LinkFlags& flags;
         StudioClient& client;
-        BoiteMessage& boite;
+        BoiteMessage& mailboxNumber;
         Studio& studio;
-        StudioDialogs& dialogues;
+        StudioDialogs& dialogs;
     };
     static constexpr int kCount = 9;
 
@@ -55,13 +55,13 @@ public:
 
     // The names of greetings 1 to 9 as the windows show them; the defaults are written on
     // first use.
-    std::array<QString, kCount + 1> noms();
+    std::array<QString, kCount + 1> names();
     // Caption of the choice's option button i.
     QString choiceLabel(int i);
     // The button of ConfigBV field 7, or 1 when that field is no greeting number.
     int activeGreeting() const;
     // AccueilSelectForm's OK with the selected number, 0 when none.
-    void choose(int numero);
+    void choose(int numberValue);
 
     // AccueilForm: opened from the message menu, or shown again when it is open.
     void openWindow();
@@ -70,10 +70,10 @@ public:
     bool active() const { return m_active; }
     // CdePlay, CdeRecord and their labels.
     bool buttonsVisible() const { return m_commands; }
-    const QString& nom(int i) const { return m_names.at(std::size_t(i)); }
-    void setName(int i, const QString& nom);
-    int numero() const override { return m_number; }
-    void setNumber(int numero);
+    const QString& nameText(int i) const { return m_names.at(std::size_t(i)); }
+    void setName(int i, const QString& nameText);
+    int numberValue() const override { return m_number; }
+    void setNumber(int numberValue);
 
     void CdePlay();
     void CdeRecord();
@@ -94,7 +94,7 @@ private:
     void defaultValues();
     void PreparerSessionAccueil();
     // The forwarding refusals; true when one applied.
-    bool renvoiEmpeche(int internalText, bool suite, int title);
+    bool blockedByForwarding(int internalText, bool continuation, int title);
     void timerAccueil();
     void timeConnect();
 

@@ -22,7 +22,7 @@ namespace {
 const QString kTel = QStringLiteral("Tel");
 
 // A count of the server's lists, read as a 16-bit number; 0 when it is no number.
-qsizetype compte(const QString& field)
+qsizetype accountId(const QString& field)
 {
     const qint64 n = platform::valInteger(field);
     return n < 0 || n > std::numeric_limits<qint16>::max() ? 0 : qsizetype(n);
@@ -34,55 +34,55 @@ void MailboxMessages::reception(int Opcode, QString& StrData)
 {
     switch (Opcode) {
     case common::opcode::OPWS_ConfigBV: configuration(StrData); break;
-    case op::kSettingsWindow: m_s.fenetres.showSettings(true); break;
-    case op::kSubscribers: abonnes(StrData); break;
-    case op::kHiddenSubscribers: abonnesMasques(StrData); break;
-    case op::kSecretary: secretaire(StrData); break;
-    case op::kSubscriberNumbers: numerosAbonnes(StrData); break;
+    case op::kSettingsWindow: m_s.windowGroup.showSettings(true); break;
+    case op::kSubscribers: subscriberList(StrData); break;
+    case op::kHiddenSubscribers: hiddenSubscribers(StrData); break;
+    case op::kSecretary: secretary(StrData); break;
+    case op::kSubscriberNumbers: subscriberNumbers(StrData); break;
     default: break;
     }
 }
 
-void MailboxMessages::agentTrouve(const Services& s, const QString& nom)
+void MailboxMessages::agentFound(const Services& s, const QString& nameText)
 {
-    s.profile.NomAgent = nom;
+    s.profile.NomAgent = nameText;
     s.profile.Tel = s.settings.LireParam(foundation::sections::kTelephone, kTel);
-    s.evenements.EnvoyerEvtLogonAgent(nom, s.identity.nameBv(), s.profile.Tel);
+    s.evenements.EnvoyerEvtLogonAgent(nameText, s.identity.nameBv(), s.profile.Tel);
 }
 
 // Entries of a two-digit field number, a two-digit length and the value; the value is
 // never traced, since field 5 is the mailbox code.
 void MailboxMessages::configuration(const QString& data)
 {
-    m_s.motifs.viderNbMotifsPause();
+    m_s.pauseReasons.clearNbMotifsPause();
     qsizetype pos = 0;
     while (pos < data.size()) {
-        const qint64 champ = platform::valInteger(QStringView(data).mid(pos, 2));
-        const qint64 longueur = std::max<qint64>(platform::valInteger(QStringView(data).mid(pos + 2, 2)), 0);
-        const QString valeur = data.mid(pos + 4, qsizetype(longueur));
-        if (!m_s.tables.setConfigBV(int(champ), valeur))
-            m_s.logs.TraceInfo(QStringLiteral(" Messagerie : paramètre %1 ignoré").arg(champ));
-        pos += 4 + valeur.size();
+        const qint64 fieldText = platform::valInteger(QStringView(data).mid(pos, 2));
+        const qint64 length = std::max<qint64>(platform::valInteger(QStringView(data).mid(pos + 2, 2)), 0);
+        const QString fieldValue = data.mid(pos + 4, qsizetype(length));
+        if (!m_s.tables.setConfigBV(int(fieldText), fieldValue))
+            m_s.logs.TraceInfo(QStringLiteral(" Messagerie : paramètre %1 ignoré").arg(fieldText));
+        pos += 4 + fieldValue.size();
     }
 }
 
-void MailboxMessages::abonnes(const QString& data)
+void MailboxMessages::subscriberList(const QString& data)
 {
-    const QString nombre = data.left(4);
-    const QString largeur = data.mid(4, 1);
-    if (!MajBoite::digitsOnly(nombre) || !MajBoite::digitsOnly(largeur)) {
-        m_s.logs.TraceInfo(QStringLiteral(" Messagerie : liste des abonnés illisible (nombre ") + nombre
-                           + QStringLiteral(", largeur ") + largeur + QLatin1Char(')'));
+    const QString count = data.left(4);
+    const QString widthValue = data.mid(4, 1);
+    if (!MajBoite::digitsOnly(count) || !MajBoite::digitsOnly(widthValue)) {
+        m_s.logs.TraceInfo(QStringLiteral(" Messagerie : liste des abonnés illisible (nombre ") + count
+                           + QStringLiteral(", largeur ") + widthValue + QLatin1Char(')'));
         return;
     }
-    const qsizetype n = nombre.toInt();
-    const qsizetype w = largeur.toInt();
-    QVector<AbonneRecord> liste(n);
+    const qsizetype n = count.toInt();
+    const qsizetype w = widthValue.toInt();
+    QVector<AbonneRecord> listing(n);
     qsizetype pos = 5;
-    qsizetype absents = 0;
-    for (AbonneRecord& a : liste) {
+    qsizetype missing = 0;
+    for (AbonneRecord& a : listing) {
         if (pos >= data.size()) {
-            ++absents;
+            ++missing;
             continue;
         }
         a.NumeroBV = data.mid(pos, w);
@@ -108,49 +108,49 @@ void MailboxMessages::abonnes(const QString& data)
             }
         }
     }
-    if (absents > 0)
-        m_s.logs.TraceInfo(QStringLiteral(" Messagerie : %1 abonnés annoncés, %2 reçus").arg(n).arg(n - absents));
-    m_s.tables.replaceSubscribers(liste);
+    if (missing > 0)
+        m_s.logs.TraceInfo(QStringLiteral(" Messagerie : %1 abonnés annoncés, %2 reçus").arg(n).arg(n - missing));
+    m_s.tables.replaceSubscribers(listing);
     const QString& nameBv = m_s.identity.nameBv();
     for (qsizetype i = 1; i <= m_s.tables.NbAbonnes(); ++i) {
-        const AbonneRecord& a = m_s.tables.abonne(i);
+        const AbonneRecord& a = m_s.tables.subscriberAt(i);
         if (!a.NumeroBV.isEmpty() && a.NumeroBV == nameBv)
-            agentTrouve(m_s, a.NomAbo);
+            agentFound(m_s, a.NomAbo);
     }
     if (!m_s.tables.Flag_MasquageAbonnes())
         m_s.tables.setDateListeACD(true);
 }
 
-void MailboxMessages::abonnesMasques(QString data)
+void MailboxMessages::hiddenSubscribers(QString data)
 {
     m_s.tables.setFlag_MasquageAbonnes();
-    const qsizetype k = compte(common::ExtraireChamp(data));
+    const qsizetype k = accountId(common::ExtraireChamp(data));
     for (qsizetype i = 0; i < k && data.contains(QLatin1Char('|')); ++i) {
-        const QString boite = common::ExtraireChamp(data);
+        const QString mailboxNumber = common::ExtraireChamp(data);
         for (qsizetype j = 1; j <= m_s.tables.NbAbonnes(); ++j)
-            if (m_s.tables.abonne(j).NumeroBV == boite)
-                m_s.tables.abonne(j).MasqueAbo = true;
+            if (m_s.tables.subscriberAt(j).NumeroBV == mailboxNumber)
+                m_s.tables.subscriberAt(j).MasqueAbo = true;
     }
     Q_EMIT m_s.tables.subscribersChanged();
     m_s.tables.setDateListeACD(true);
 }
 
-void MailboxMessages::secretaire(const QString& data)
+void MailboxMessages::secretary(const QString& data)
 {
     m_s.profile.Flag_Secretaire = !data.isEmpty();
     m_s.profile.Poste_Secretaire = data;
-    m_s.commandes.requestConfiguration();
+    m_s.commandSet.requestConfiguration();
 }
 
-void MailboxMessages::numerosAbonnes(QString data)
+void MailboxMessages::subscriberNumbers(QString data)
 {
-    const qsizetype k = compte(common::ExtraireChamp(data));
+    const qsizetype k = accountId(common::ExtraireChamp(data));
     for (qsizetype i = 0; i < k && data.contains(QLatin1Char('|')); ++i) {
-        const QString boite = common::ExtraireChamp(data);
-        const QString numero = common::ExtraireChamp(data);
+        const QString mailboxNumber = common::ExtraireChamp(data);
+        const QString numberValue = common::ExtraireChamp(data);
         for (qsizetype j = 1; j <= m_s.tables.NbAbonnes(); ++j) {
-            if (m_s.tables.abonne(j).NumeroBV == boite) {
-                m_s.tables.abonne(j).PosteAbo = numero;
+            if (m_s.tables.subscriberAt(j).NumeroBV == mailboxNumber) {
+                m_s.tables.subscriberAt(j).PosteAbo = numberValue;
                 break;
             }
         }

@@ -25,14 +25,14 @@ class MailboxMessages final : public link::BinaryMessageHandler {
 public:
     struct Services {
         MajBoite& tables;
-        const VoiceMailCommands& commandes;
+        const VoiceMailCommands& commandSet;
         link::AgentProfile& profile;
         const foundation::AgentIdentity& identity;
         const foundation::Settings& settings;
         const foundation::Logs& logs;
         AgentLogonEvent& evenements;
-        VoiceMailWindows& fenetres;
-        PauseReasonsView& motifs;
+        VoiceMailWindows& windowGroup;
+        PauseReasonsView& pauseReasons;
     };
     explicit MailboxMessages(Services s) : m_s(s) {}
 
@@ -40,14 +40,14 @@ public:
 
     // Reads the agent's extension again and publishes event 13 when the record is the
     // agent's own; the name is the one the record gives the agent.
-    static void agentTrouve(const Services& s, const QString& nom);
+    static void agentFound(const Services& s, const QString& nameText);
 
 private:
     void configuration(const QString& data);
-    void abonnes(const QString& data);
-    void abonnesMasques(QString data);
-    void secretaire(const QString& data);
-    void numerosAbonnes(QString data);
+    void subscriberList(const QString& data);
+    void hiddenSubscribers(QString data);
+    void secretary(const QString& data);
+    void subscriberNumbers(QString data);
 
     Services m_s;
 };

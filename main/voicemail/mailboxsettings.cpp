@@ -21,16 +21,16 @@ constexpr int kCodeField = 5;
 constexpr int kLastField = 99;
 constexpr qsizetype kCodeLength = 5;
 
-QString drapeau(bool b) { return b ? kT : kF; }
+QString flagText(bool b) { return b ? kT : kF; }
 
 // The four call-out windows: flag, number, start and end fields.
 struct WindowFields {
-    int active, numero, debut, fin;
+    int active, numberValue, beginning, finish;
 };
 constexpr WindowFields kTimeWindowCount[4] = {{37, 38, 39, 40}, {41, 42, 43, 44}, {45, 46, 47, 48}, {49, 50, 51, 52}};
 
-QString heureAffichee(const QString& champ) { return champ.left(2) + QLatin1Char(':') + champ.mid(2, 2); }
-QString heureStockee(const QString& boite) { return boite.left(2) + boite.right(2); }
+QString displayedTime(const QString& fieldText) { return fieldText.left(2) + QLatin1Char(':') + fieldText.mid(2, 2); }
+QString storedTime(const QString& mailboxNumber) { return mailboxNumber.left(2) + mailboxNumber.right(2); }
 
 bool digitsOnly(QStringView t)
 {
@@ -40,30 +40,30 @@ bool digitsOnly(QStringView t)
 
 MailboxSettings::MailboxSettings(Services s, QObject* parent) : QObject(parent), m_s(s) {}
 
-bool MailboxSettings::textProtocol() const { return m_s.commandes.textProtocol(); }
+bool MailboxSettings::textProtocol() const { return m_s.commandSet.textProtocol(); }
 
 // --- ConfBV ---
 
 void MailboxSettings::request()
 {
-    for (int champ = 1; champ <= kLastField; ++champ)
-        m_s.tables.setConfigBV(champ, QString());
+    for (int fieldText = 1; fieldText <= kLastField; ++fieldText)
+        m_s.tables.setConfigBV(fieldText, QString());
     m_codeKnown = false;
     m_requested = true;
     Q_EMIT parametersChanged();
-    m_s.commandes.requestConfiguration();
+    m_s.commandSet.requestConfiguration();
 }
 
-void MailboxSettings::downloadFinished(bool appelsAussi)
+void MailboxSettings::downloadFinished(bool callsToo)
 {
     // A text reply nobody asked for (the log-in's) opens nothing.
-    if (!appelsAussi && !m_requested)
+    if (!callsToo && !m_requested)
         return;
     m_requested = false;
     m_codeKnown = !m_s.tables.ConfigBV(kCodeField).isEmpty();
     m_parameters = true;
     Q_EMIT parametersChanged();
-    if (appelsAussi) {
+    if (callsToo) {
         // Loaded hidden once; later downloads fill it again so that its OK never writes
         // the values of an older download over the new ones.
         m_callsLoaded = true;
@@ -99,18 +99,18 @@ bool MailboxSettings::codePresent() const { return !m_s.tables.ConfigBV(kCodeFie
 void MailboxSettings::validate(const Parameters& p)
 {
     MajBoite& t = m_s.tables;
-    t.setConfigBV(2, p.nom);
+    t.setConfigBV(2, p.nameText);
     t.setConfigBV(4, p.prenom);
-    t.setConfigBV(11, drapeau(p.horodatage));
-    t.setConfigBV(17, drapeau(p.repondeur));
-    t.setConfigBV(35, drapeau(p.transfert));
-    t.setConfigBV(36, p.secretaire);
-    m_s.profile.Flag_Secretaire = p.transfert;
-    m_s.profile.Poste_Secretaire = p.transfert ? p.secretaire : QString();
+    t.setConfigBV(11, flagText(p.horodatage));
+    t.setConfigBV(17, flagText(p.repondeur));
+    t.setConfigBV(35, flagText(p.transfer));
+    t.setConfigBV(36, p.secretary);
+    m_s.profile.Flag_Secretaire = p.transfer;
+    m_s.profile.Poste_Secretaire = p.transfer ? p.secretary : QString();
     // A code the server never sent is no code: storing it would erase the agent's log-in code.
     if (m_codeKnown)
-        m_s.settings.EcrireCodeParam(t.ConfigBV(kCodeField));
-    if (m_s.commandes.textProtocol())
+        m_s.settings.writeParamCode(t.ConfigBV(kCodeField));
+    if (m_s.commandSet.textProtocol())
         sendText();
     else
         sendBinary();
@@ -122,23 +122,23 @@ void MailboxSettings::validate(const Parameters& p)
 
 void MailboxSettings::sendBinary()
 {
-    if (!m_s.commandes.linked())
+    if (!m_s.commandSet.linked())
         return;
-    for (int champ = 1; champ <= kLastField; ++champ) {
-        const QString& valeur = m_s.tables.ConfigBV(champ);
-        if (valeur.isEmpty() && champ != kCodeField)
+    for (int fieldText = 1; fieldText <= kLastField; ++fieldText) {
+        const QString& fieldValue = m_s.tables.ConfigBV(fieldText);
+        if (fieldValue.isEmpty() && fieldText != kCodeField)
             continue;
-        if (const auto trame = binary::champConfiguration(champ, valeur))
-            m_s.commandes.transmit(*trame);
+        if (const auto frame = binary::configurationField(fieldText, fieldValue))
+            m_s.commandSet.transmit(*frame);
         else
-            m_s.logs.TraceInfo(QStringLiteral(" Messagerie : paramètre %1 trop long, non envoyé").arg(champ));
+            m_s.logs.TraceInfo(QStringLiteral(" Messagerie : paramètre %1 trop long, non envoyé").arg(fieldText));
     }
 }
 
 void MailboxSettings::sendText()
 {
     const MajBoite& t = m_s.tables;
-    m_s.commandes.transmit(textProtocol::configuration(m_s.commandes.NAMEBV(),
+    m_s.commandSet.transmit(textProtocol::configuration(m_s.commandSet.NAMEBV(),
                                                {{QStringLiteral("nom"), t.ConfigBV(2)},
                                                 {QStringLiteral("prenom"), t.ConfigBV(4)},
                                                 {QStringLiteral("pwd"), t.ConfigBV(kCodeField)},
@@ -181,23 +181,23 @@ void MailboxSettings::closeCalls()
     Q_EMIT callsChanged();
 }
 
-MailboxSettings::Calls MailboxSettings::appels() const
+MailboxSettings::Calls MailboxSettings::callList() const
 {
     const MajBoite& t = m_s.tables;
     Calls a;
     for (std::size_t k = 0; k < 4; ++k) {
         const WindowFields& c = kTimeWindowCount[k];
-        a.plages[k] = {t.ConfigBV(c.active) == kT, t.ConfigBV(c.numero), heureAffichee(t.ConfigBV(c.debut)),
-                       heureAffichee(t.ConfigBV(c.fin))};
+        a.ranges[k] = {t.ConfigBV(c.active) == kT, t.ConfigBV(c.numberValue), displayedTime(t.ConfigBV(c.beginning)),
+                       displayedTime(t.ConfigBV(c.finish))};
     }
-    a.nombre = t.ConfigBV(20);
+    a.count = t.ConfigBV(20);
     a.frequence = t.ConfigBV(19);
-    a.urgents = t.ConfigBV(23) == kT;
-    a.poste = t.ConfigBV(24);
+    a.urgent = t.ConfigBV(23) == kT;
+    a.station = t.ConfigBV(24);
     return a;
 }
 
-bool MailboxSettings::heureValide(const QString& textProtocol)
+bool MailboxSettings::isValidTime(const QString& textProtocol)
 {
     if (textProtocol.size() != 5 || textProtocol.at(2) != QLatin1Char(':'))
         return false;
@@ -210,29 +210,29 @@ std::optional<MailboxSettings::CallRefusal> MailboxSettings::validateCalls(const
 {
     const QString title = m_s.texts.ReadString(textids::kMainCaption);
     for (int k = 1; k <= 4; ++k) {
-        const TimeWindow& p = a.plages[std::size_t(k - 1)];
-        std::optional<bool> refus;
-        if (!heureValide(p.debut))
-            refus = true;
-        else if (!heureValide(p.fin))
-            refus = false;
-        else if (p.debut > p.fin)
-            refus = true;
-        if (refus) {
-            m_s.questions.messageErreur(m_s.texts.ReadString(textids::kInvalidTimeInWindow) + QLatin1Char(' ') + QString::number(k), title);
-            return CallRefusal{k, *refus};
+        const TimeWindow& p = a.ranges[std::size_t(k - 1)];
+        std::optional<bool> refusal;
+        if (!isValidTime(p.beginning))
+            refusal = true;
+        else if (!isValidTime(p.finish))
+            refusal = false;
+        else if (p.beginning > p.finish)
+            refusal = true;
+        if (refusal) {
+            m_s.questions.errorMessage(m_s.texts.ReadString(textids::kInvalidTimeInWindow) + QLatin1Char(' ') + QString::number(k), title);
+            return CallRefusal{k, *refusal};
         }
     }
     for (int i = 1; i <= 4; ++i) {
-        const TimeWindow& pi = a.plages[std::size_t(i - 1)];
+        const TimeWindow& pi = a.ranges[std::size_t(i - 1)];
         if (!pi.active)
             continue;
         for (int k = 1; k <= 4; ++k) {
-            const TimeWindow& pk = a.plages[std::size_t(k - 1)];
+            const TimeWindow& pk = a.ranges[std::size_t(k - 1)];
             if (k == i || !pk.active)
                 continue;
-            if (pi.debut < pk.fin && pi.fin > pk.debut) {
-                m_s.questions.messageErreur(m_s.texts.ReadString(textids::kWindow) + QLatin1Char(' ') + QString::number(i) +
+            if (pi.beginning < pk.finish && pi.finish > pk.beginning) {
+                m_s.questions.errorMessage(m_s.texts.ReadString(textids::kWindow) + QLatin1Char(' ') + QString::number(i) +
                                                 QLatin1Char(' ') + m_s.texts.ReadString(textids::kAndWindow) + QLatin1Char(' ') +
                                                 QString::number(k) + QLatin1Char(' ') + m_s.texts.ReadString(textids::kOverlap),
                                             title);
@@ -243,16 +243,16 @@ std::optional<MailboxSettings::CallRefusal> MailboxSettings::validateCalls(const
     MajBoite& t = m_s.tables;
     for (std::size_t k = 0; k < 4; ++k) {
         const WindowFields& c = kTimeWindowCount[k];
-        const TimeWindow& p = a.plages[k];
-        t.setConfigBV(c.active, drapeau(p.active));
-        t.setConfigBV(c.numero, p.numero);
-        t.setConfigBV(c.debut, heureStockee(p.debut));
-        t.setConfigBV(c.fin, heureStockee(p.fin));
+        const TimeWindow& p = a.ranges[k];
+        t.setConfigBV(c.active, flagText(p.active));
+        t.setConfigBV(c.numberValue, p.numberValue);
+        t.setConfigBV(c.beginning, storedTime(p.beginning));
+        t.setConfigBV(c.finish, storedTime(p.finish));
     }
-    t.setConfigBV(20, a.nombre);
+    t.setConfigBV(20, a.count);
     t.setConfigBV(19, a.frequence);
-    t.setConfigBV(23, drapeau(a.urgents));
-    t.setConfigBV(24, a.poste);
+    t.setConfigBV(23, flagText(a.urgent));
+    t.setConfigBV(24, a.station);
     m_callsVisible = false;
     Q_EMIT callsChanged();
     return std::nullopt;
@@ -264,9 +264,9 @@ void MailboxSettings::cancelCalls()
     Q_EMIT callsChanged();
 }
 
-void MailboxSettings::aideAppels(const QString& invite, const QString& title)
+void MailboxSettings::showCallHelp(const QString& prompt, const QString& title)
 {
-    m_s.questions.information(invite, title);
+    m_s.questions.information(prompt, title);
 }
 
 // --- MotPasse ---
@@ -277,23 +277,23 @@ void MailboxSettings::openCode()
     Q_EMIT codeChanged();
 }
 
-MailboxSettings::CodeResult MailboxSettings::changeCode(const QString& actuel, const QString& nouveau,
+MailboxSettings::CodeResult MailboxSettings::changeCode(const QString& current, const QString& newEntry,
                                                                  const QString& confirmation)
 {
-    if (actuel != m_s.tables.ConfigBV(kCodeField)) {
+    if (current != m_s.tables.ConfigBV(kCodeField)) {
         m_s.questions.information(m_s.texts.ReadString(textids::kCurrentCodeIsWrong) + kCrLf, m_s.texts.ReadString(textids::kMailboxCodeTitle));
         return CodeResult::WrongCode;
     }
-    if (nouveau != confirmation) {
+    if (newEntry != confirmation) {
         m_s.questions.information(m_s.texts.ReadString(textids::kConfirmationDoesNotMatchNew) + kCrLf, m_s.texts.ReadString(textids::kNewCodeAgain));
         return CodeResult::ConfirmationDiffers;
     }
     // The mailbox takes at most five digits: a longer code would lock every later change.
-    if (nouveau.size() > kCodeLength || !digitsOnly(nouveau)) {
+    if (newEntry.size() > kCodeLength || !digitsOnly(newEntry)) {
         m_s.questions.information(m_s.texts.ReadString(textids::kCodeHasAtMostFiveDigits) + kCrLf, m_s.texts.ReadString(textids::kNewCodeAgain));
         return CodeResult::InvalidCode;
     }
-    m_s.tables.setConfigBV(kCodeField, nouveau);
+    m_s.tables.setConfigBV(kCodeField, newEntry);
     m_codeKnown = true;
     closeCode();
     return CodeResult::Accepted;

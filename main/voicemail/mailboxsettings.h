@@ -28,7 +28,7 @@ class MailboxSettings : public QObject {
 public:
     struct Services {
         MajBoite& tables;
-        const VoiceMailCommands& commandes;
+        const VoiceMailCommands& commandSet;
         link::AgentProfile& profile; // Poste_Secretaire and Flag_Secretaire
         const foundation::Settings& settings;
         const foundation::Logs& logs;
@@ -38,32 +38,32 @@ public:
 
     // What the settings dialog edits.
     struct Parameters {
-        QString nom;         // field 2
-        QString prenom;      // field 4
+        QString nameText;      // field 2
+        QString prenom;        // field 4
         bool horodatage = false;   // field 11
         bool repondeur = false;    // field 17
-        bool transfert = false;    // field 35
-        QString secretaire;  // field 36
+        bool transfer = false;     // field 35
+        QString secretary;  // field 36
     };
     // One call-out time window; the times as the boxes show them, "hh:mm".
     struct TimeWindow {
         bool active = false;
-        QString numero;
-        QString debut;
-        QString fin;
+        QString numberValue;
+        QString beginning;
+        QString finish;
     };
     struct Calls {
-        std::array<TimeWindow, 4> plages;
-        QString nombre;      // field 20
+        std::array<TimeWindow, 4> ranges;
+        QString count;       // field 20
         QString frequence;   // field 19
-        bool urgents = false; // field 23
-        QString poste;       // field 24
+        bool urgent = false; // field 23
+        QString station;       // field 24
     };
     // A refused call-out OK: the message shown and the box that takes the focus (window
     // 1 to 4, start or end).
     struct CallRefusal {
-        int plage = 0;
-        bool debut = true;
+        int range = 0;
+        bool beginning = true;
     };
     enum class CodeResult { Accepted, WrongCode, ConfirmationDiffers, InvalidCode };
 
@@ -76,12 +76,12 @@ public:
     // ObjConfBV.
     bool parametersOpen() const { return m_parameters; }
     // Waitfrm: the settings were asked and have not come yet.
-    bool attente() const { return m_requested; }
+    bool awaiting() const { return m_requested; }
     // The settings asked again: fields 1 to 99 emptied, then the request of the generation.
     void request();
     // Opcode 205 or the text reply: the settings dialog opens, the call-out dialog is
     // loaded (binary generation) or filled again from the new download.
-    void downloadFinished(bool appelsAussi);
+    void downloadFinished(bool callsToo);
     // Demonstration mode: both dialogs open on empty fields, nothing is asked.
     void openWithoutServer();
     // The configuration command while the dialog is open: shown again.
@@ -100,19 +100,19 @@ public:
     bool callsVisible() const { return m_callsVisible; }
     void showCalls();
     // The controls as ConfigBV fills them.
-    Calls appels() const;
+    Calls callList() const;
     // OK: nullopt when stored and hidden; otherwise the refusal, its message shown.
     std::optional<CallRefusal> validateCalls(const Calls& a);
     void cancelCalls();
     // The help button's information box.
-    void aideAppels(const QString& invite, const QString& title);
+    void showCallHelp(const QString& prompt, const QString& title);
     // "hh:mm" passes: two digits of at most 24, ":", two digits of at most 59.
-    static bool heureValide(const QString& textProtocol);
+    static bool isValidTime(const QString& textProtocol);
 
     // --- MotPasse ---
     bool codeOpen() const { return m_code; }
     void openCode();
-    CodeResult changeCode(const QString& actuel, const QString& nouveau, const QString& confirmation);
+    CodeResult changeCode(const QString& current, const QString& newEntry, const QString& confirmation);
     void closeCode();
 
     // The link closed: every dialog goes.

@@ -34,17 +34,17 @@ bool MajBoite::addMessage(const MessageRecord& record)
     return true;
 }
 
-void MajBoite::replaceSubscribers(QVector<AbonneRecord> abonnes)
+void MajBoite::replaceSubscribers(QVector<AbonneRecord> subscriberList)
 {
-    if (abonnes.size() > kMaxSubscribers)
-        abonnes.resize(kMaxSubscribers);
-    m_subscribers = std::move(abonnes);
+    if (subscriberList.size() > kMaxSubscribers)
+        subscriberList.resize(kMaxSubscribers);
+    m_subscribers = std::move(subscriberList);
     Q_EMIT subscribersChanged();
 }
 
-void MajBoite::addSubscribers(const QVector<AbonneRecord>& abonnes)
+void MajBoite::addSubscribers(const QVector<AbonneRecord>& subscriberList)
 {
-    for (const AbonneRecord& a : abonnes) {
+    for (const AbonneRecord& a : subscriberList) {
         if (m_subscribers.size() >= kMaxSubscribers)
             break;
         m_subscribers.append(a);
@@ -79,19 +79,19 @@ void MajBoite::AssocierAbonnesMessages()
 {
     const qsizetype n = m_messages.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QString numero = m_messages[i].NumeroAppelant;
-        if (numero.isEmpty() || !m_messages[i].LibelleAppelant.isEmpty())
+        const QString numberValue = m_messages[i].NumeroAppelant;
+        if (numberValue.isEmpty() || !m_messages[i].LibelleAppelant.isEmpty())
             continue;
-        QString libelle = QStringLiteral("  ");
+        QString label = QStringLiteral("  ");
         for (const AbonneRecord& a : m_subscribers) {
-            if (a.NumeroBV == numero) {
-                libelle = a.NomAbo + QLatin1Char(' ') + a.PrenomAbo;
+            if (a.NumeroBV == numberValue) {
+                label = a.NomAbo + QLatin1Char(' ') + a.PrenomAbo;
                 break;
             }
         }
         for (qsizetype k = i; k < n; ++k)
-            if (m_messages[k].NumeroAppelant == numero)
-                m_messages[k].LibelleAppelant = libelle;
+            if (m_messages[k].NumeroAppelant == numberValue)
+                m_messages[k].LibelleAppelant = label;
     }
 }
 
@@ -125,7 +125,7 @@ qsizetype MajBoite::ChercherMessageRef(const QString& reference) const
     return 0;
 }
 
-qsizetype MajBoite::ChercherMessageTexte(const QString& id) const
+qsizetype MajBoite::ChercherMessageByText(const QString& id) const
 {
     for (qsizetype i = 0; i < m_messages.size(); ++i)
         if (m_messages[i].IdMessage == id)
@@ -145,19 +145,19 @@ std::optional<MessageRow> MajBoite::rowFor(const MessageRecord& r, int position)
 {
     MessageRow l;
     l.tag = position;
-    l.colonne3 = r.NumeroAppelant + kCallerSeparator + r.LibelleAppelant;
+    l.column3 = r.NumeroAppelant + kCallerSeparator + r.LibelleAppelant;
     if (r.EtatMessage == QLatin1String("1")) {
-        l.liste = 0;
-        l.icone = 1;
-        l.colonne2 = r.DateMessage + kThreeBlanks + r.HeureMessage;
+        l.listing = 0;
+        l.icon = 1;
+        l.column2 = r.DateMessage + kThreeBlanks + r.HeureMessage;
     } else if (r.EtatMessage == QLatin1String("2")) {
-        l.liste = 0;
-        l.icone = 2;
-        l.colonne2 = r.DateMessage + kCallerSeparator + r.HeureMessage;
+        l.listing = 0;
+        l.icon = 2;
+        l.column2 = r.DateMessage + kCallerSeparator + r.HeureMessage;
     } else if (r.EtatMessage == QLatin1String("3")) {
-        l.liste = 1;
-        l.icone = 3;
-        l.colonne2 = r.DateMessage + kThreeBlanks + r.HeureMessage;
+        l.listing = 1;
+        l.icon = 3;
+        l.column2 = r.DateMessage + kThreeBlanks + r.HeureMessage;
     } else {
         return std::nullopt;
     }

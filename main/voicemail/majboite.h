@@ -35,10 +35,10 @@ struct AbonneRecord {
 
 // One row of the mailbox window's two lists (AfficherMessages).
 struct MessageRow {
-    int liste = 0;           // 0 current messages, 1 archived
-    int icone = 1;           // 1 new, 2 heard, 3 archived
-    QString colonne2;        // date and time
-    QString colonne3;        // caller's number, " .  ", caller's name
+    int listing = 0;        // 0 current messages, 1 archived
+    int icon = 1;           // 1 new, 2 heard, 3 archived
+    QString column2;        // date and time
+    QString column3;        // caller's number, " .  ", caller's name
     int tag = 0;             // position of the record
 };
 
@@ -66,10 +66,10 @@ public:
 
     // Positions 1 to NbAbonnes().
     qsizetype NbAbonnes() const { return m_subscribers.size(); }
-    const AbonneRecord& abonne(qsizetype position) const { return m_subscribers.at(position - 1); }
-    AbonneRecord& abonne(qsizetype position) { return m_subscribers[position - 1]; }
-    void replaceSubscribers(QVector<AbonneRecord> abonnes);
-    void addSubscribers(const QVector<AbonneRecord>& abonnes);
+    const AbonneRecord& subscriberAt(qsizetype position) const { return m_subscribers.at(position - 1); }
+    AbonneRecord& subscriberAt(qsizetype position) { return m_subscribers[position - 1]; }
+    void replaceSubscribers(QVector<AbonneRecord> subscriberList);
+    void addSubscribers(const QVector<AbonneRecord>& subscriberList);
 
     bool DateListeACD() const { return m_dateListeACD; }
     void setDateListeACD(bool received);
@@ -93,7 +93,7 @@ public:
     // Mailbox of the first subscriber with that mail address; empty when none.
     QString NomAbonne(const QString& mail) const;
     // Position of the first record whose id is that text; 0 when none.
-    qsizetype ChercherMessageTexte(const QString& id) const;
+    qsizetype ChercherMessageByText(const QString& id) const;
 
     // A field of the binary messages that the format always fills with digits.
     static bool digitsOnly(QStringView text);

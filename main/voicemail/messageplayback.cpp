@@ -7,7 +7,7 @@
 
 namespace dalvora::voicemail {
 
-void MessagePlayback::JouerMessage(const QString& id, const QString& commentaire, const QString& title, qint32 index)
+void MessagePlayback::JouerMessage(const QString& id, const QString& comment, const QString& title, qint32 index)
 {
     if (m_commands.textProtocol()) {
         MessageRecord m;
@@ -25,14 +25,14 @@ void MessagePlayback::JouerMessage(const QString& id, const QString& commentaire
         m_commands.play(m);
     }
     platform::pumpEvents(0);
-    std::optional<QString> commentaires;
-    if (!commentaire.isEmpty()) {
+    std::optional<QString> comments;
+    if (!comment.isEmpty()) {
         QString t = title;
         if (!t.trimmed().isEmpty())
             t = QStringLiteral(" => ") + t;
-        commentaires = commentaire + t;
+        comments = comment + t;
     }
-    m_windows.showPlayback(commentaires);
+    m_windows.showPlayback(comments);
 }
 
 } // namespace dalvora::voicemail

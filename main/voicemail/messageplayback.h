@@ -11,12 +11,12 @@ class MajBoite;
 
 class MessagePlayback {
 public:
-    MessagePlayback(const MajBoite& tables, const VoiceMailCommands& commandes, StudioWindows& fenetres)
-        : m_tables(tables), m_commands(commandes), m_windows(fenetres)
+    MessagePlayback(const MajBoite& tables, const VoiceMailCommands& commandSet, StudioWindows& windowGroup)
+        : m_tables(tables), m_commands(commandSet), m_windows(windowGroup)
     {
     }
 
-    void JouerMessage(const QString& id, const QString& commentaire, const QString& title, qint32 index);
+    void JouerMessage(const QString& id, const QString& comment, const QString& title, qint32 index);
 
 private:
     const MajBoite& m_tables;

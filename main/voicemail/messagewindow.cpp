@@ -53,7 +53,7 @@ void MessageWindow::load()
     m_phase = false;
     m_toolTip = m_s.texts.ReadString(textids::kDalvoraVoiceMail);
     // That PBX model shows no message icon.
-    m_icon = !m_s.profile.Flag_HideBV && !m_s.pabx.estNortel();
+    m_icon = !m_s.profile.Flag_HideBV && !m_s.pabx.isNortel();
     Q_EMIT iconChanged();
 }
 
@@ -72,17 +72,17 @@ void MessageWindow::unload()
 
 bool MessageWindow::MnuMessageVisible() const { return !m_s.profile.Flag_Binaire5; }
 
-void MessageWindow::setScreenActif(bool actif)
+void MessageWindow::setScreenActif(bool active)
 {
     if (!m_s.profile.Flag_Binaire5)
-        m_screenActif = actif;
+        m_screenActif = active;
 }
 
-void MessageWindow::setMessageActif(int nombre)
+void MessageWindow::setMessageActif(int count)
 {
     if (m_s.profile.Flag_Binaire5)
         return;
-    if (nombre == 0) {
+    if (count == 0) {
         m_blinking.stop();
         m_activeIcon = false;
         m_toolTip = m_s.texts.ReadString(textids::kDalvoraVoiceMail);
@@ -92,19 +92,19 @@ void MessageWindow::setMessageActif(int nombre)
     }
     if (!m_blinking.isActive())
         m_blinking.start();
-    m_toolTip = m_s.texts.ReadString(textids::kMessagesTipPrefix) + QLatin1Char(' ') + QString::number(nombre) + QLatin1Char(' ') +
+    m_toolTip = m_s.texts.ReadString(textids::kMessagesTipPrefix) + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') +
                   m_s.texts.ReadString(textids::kNewMessagesCount);
     Q_EMIT iconChanged();
     // Under the text generation an open mailbox window already shows the new messages.
-    if (m_s.commandes.textProtocol() && m_s.boite.isLoaded())
+    if (m_s.commandSet.textProtocol() && m_s.mailboxNumber.isLoaded())
         return;
     if (m_notice.isLoaded || m_noticeHidden) {
-        AvertirMsg(nombre);
+        AvertirMsg(count);
     } else if (m_screenActif) {
         m_notice = {};
         m_notice.isLoaded = true;
         m_notice.visible = avertir();
-        AvertirMsg(nombre);
+        AvertirMsg(count);
     }
 }
 
@@ -115,7 +115,7 @@ void MessageWindow::toggle()
     Q_EMIT iconChanged();
 }
 
-bool MessageWindow::superviseur()
+bool MessageWindow::isSupervisor()
 {
     if (!m_s.profile.Flag_Supervision)
         return false;
@@ -130,12 +130,12 @@ bool MessageWindow::configurationVerifiee()
                                   m_s.texts.ReadString(textids::kStationNotSetUp));
         return false;
     }
-    return m_s.flags.Flag_CnxAcceptee() || m_s.connexion.EtablirConnexion();
+    return m_s.flags.Flag_CnxAcceptee() || m_s.connection.EtablirConnexion();
 }
 
 void MessageWindow::MnuMessage()
 {
-    if (superviseur())
+    if (isSupervisor())
         return;
     if (m_s.profile.Flag_Binaire5 || m_s.studio.isLoaded())
         return;
@@ -145,7 +145,7 @@ void MessageWindow::MnuMessage()
 
 void MessageWindow::MnuConfiguration()
 {
-    if (superviseur())
+    if (isSupervisor())
         return;
     if (configurationVerifiee())
         m_timerConfig.start();
@@ -153,27 +153,27 @@ void MessageWindow::MnuConfiguration()
 
 void MessageWindow::MnuEnrAccueil()
 {
-    if (!superviseur())
-        m_s.accueils.openWindow();
+    if (!isSupervisor())
+        m_s.greetings.openWindow();
 }
 
 void MessageWindow::MnuSelectAccueil()
 {
-    if (!superviseur())
+    if (!isSupervisor())
         Q_EMIT greetingChoiceRequested();
 }
 
 void MessageWindow::timerMessagerie()
 {
-    if (!m_s.boite.isLoaded()) {
+    if (!m_s.mailboxNumber.isLoaded()) {
         if (m_s.settings.LireParam(foundation::sections::kTelephone, keys::kTel).isEmpty()) {
             m_s.questions.information(m_s.texts.ReadString(textids::kYourExtensionIsNotSet) + QLatin1Char(' ') + kLf + QLatin1Char(' ') +
                                           m_s.texts.ReadString(textids::kEnterItInSettings) + kLf,
                                       m_s.texts.ReadString(textids::kVoiceMail));
             return;
         }
-        if (m_s.accueils.isOpen())
-            m_s.accueils.closeWindow();
+        if (m_s.greetings.isOpen())
+            m_s.greetings.closeWindow();
     }
     Q_EMIT mailboxRequested();
 }
@@ -185,9 +185,9 @@ void MessageWindow::timerConfigBv()
         c.redisplay();
         return;
     }
-    if (m_s.connexion.modeDemonstration())
+    if (m_s.connection.demonstrationMode())
         c.openWithoutServer();
-    else if (m_s.commandes.linked())
+    else if (m_s.commandSet.linked())
         c.request();
 }
 
@@ -196,7 +196,7 @@ bool MessageWindow::avertir() const
     return m_s.settings.LireParam(foundation::sections::kVyl, keys::kAvertir) != keys::kNon;
 }
 
-void MessageWindow::AvertirMsg(int nombre)
+void MessageWindow::AvertirMsg(int count)
 {
     m_notice.CheckAvertir = false;
     if (!avertir()) {
@@ -204,17 +204,17 @@ void MessageWindow::AvertirMsg(int nombre)
         Q_EMIT noticeChanged();
         return;
     }
-    m_notice.LabMessage = m_s.texts.ReadString(textids::kYouHave) + QLatin1Char(' ') + QString::number(nombre) + QLatin1Char(' ');
-    if (nombre == 0) {
+    m_notice.LabMessage = m_s.texts.ReadString(textids::kYouHave) + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ');
+    if (count == 0) {
         m_notice.visible = false;
     } else {
-        m_notice.LabMessage += m_s.texts.ReadString(nombre == 1 ? textids::kNewMessage : textids::kNewMessagesSuffix);
+        m_notice.LabMessage += m_s.texts.ReadString(count == 1 ? textids::kNewMessage : textids::kNewMessagesSuffix);
         m_notice.visible = m_notice.isLoaded && !m_noticeHidden;
     }
     Q_EMIT noticeChanged();
 }
 
-void MessageWindow::setCheckAvertir(bool coche) { m_notice.CheckAvertir = coche; }
+void MessageWindow::setCheckAvertir(bool checked) { m_notice.CheckAvertir = checked; }
 
 void MessageWindow::noticeReadMessages()
 {

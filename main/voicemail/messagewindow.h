@@ -40,11 +40,11 @@ public:
         const link::AgentProfile& profile;
         const link::LinkFlags& flags;
         const cti::Pabx& pabx;
-        AgentConnection& connexion;
-        const VoiceMailCommands& commandes;
-        BoiteMessage& boite;
+        AgentConnection& connection;
+        const VoiceMailCommands& commandSet;
+        BoiteMessage& mailboxNumber;
         Studio& studio;
-        Greetings& accueils;
+        Greetings& greetings;
         MailboxSettings& configuration;
     };
     // AvertirMsgFrm as the window shows it.
@@ -60,15 +60,15 @@ public:
     bool isLoaded() const override { return m_loaded; }
     void load() override;
     void unload();
-    void setScreenActif(bool actif) override;
-    void setMessageActif(int nombre) override;
+    void setScreenActif(bool active) override;
+    void setMessageActif(int count) override;
 
     // The tray icon exists (not with the voice mail hidden, nor on PBX model 106).
     bool iconVisible() const { return m_loaded && m_icon; }
     // The red picture is showing.
     bool iconActive() const { return m_activeIcon; }
     bool blinks() const { return m_blinking.isActive(); }
-    const QString& infoBulle() const { return m_toolTip; }
+    const QString& toolTipText() const { return m_toolTip; }
     bool MnuMessageVisible() const;
 
     void MnuMessage();
@@ -76,8 +76,8 @@ public:
     void MnuEnrAccueil();
     void MnuSelectAccueil();
 
-    const Notice& avis() const { return m_notice; }
-    void setCheckAvertir(bool coche);
+    const Notice& notice() const { return m_notice; }
+    void setCheckAvertir(bool checked);
     void noticeReadMessages();
     void noticeOk();
     // The close box: hidden until the count has dropped to 0 once.
@@ -93,12 +93,12 @@ Q_SIGNALS:
 private:
     // A language switch: a loaded window's tooltip takes the new text.
     void applyLanguage();
-    bool superviseur();
+    bool isSupervisor();
     bool configurationVerifiee();
     void timerMessagerie();
     void timerConfigBv();
     void toggle();
-    void AvertirMsg(int nombre);
+    void AvertirMsg(int count);
     void closeNotice();
     bool avertir() const;
 

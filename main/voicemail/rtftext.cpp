@@ -8,23 +8,23 @@ namespace dalvora::voicemail {
 
 namespace {
 
-bool lettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool chiffre(char c) { return c >= '0' && c <= '9'; }
+bool letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Destinations whose text is not the document's.
-bool ignoree(QByteArrayView mot)
+bool ignoree(QByteArrayView word)
 {
     static const char* const kWords[] = {"fonttbl", "colortbl", "stylesheet", "info", "pict", "header", "footer",
                                         "listtable", "listoverridetable", "generator", "themedata", "xmlnstbl"};
     for (const char* m : kWords)
-        if (mot == QByteArrayView(m))
+        if (word == QByteArrayView(m))
             return true;
     return false;
 }
 
 int hexa(char c)
 {
-    if (chiffre(c))
+    if (isDigit(c))
         return c - '0';
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
@@ -38,83 +38,83 @@ int hexa(char c)
 QString rtfText(QByteArrayView rtf)
 {
     QString textProtocol;
-    QByteArray octets; // the current run of code-page bytes
+    QByteArray bytes; // the current run of code-page bytes
     const auto emptyAll = [&] {
-        textProtocol += platform::fromCp1252(octets);
-        octets.clear();
+        textProtocol += platform::fromCp1252(bytes);
+        bytes.clear();
     };
     struct Group {
         bool ignore = false;
         int uc = 1; // characters that stand in for a \u character
     };
-    QVector<Group> pile{Group{}};
-    int aSauter = 0;
+    QVector<Group> stack{Group{}};
+    int toSkip = 0;
     const qsizetype n = rtf.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char c = rtf[i];
         if (c == '{') {
-            pile.append(pile.last());
-            aSauter = 0;
+            stack.append(stack.last());
+            toSkip = 0;
         } else if (c == '}') {
-            if (pile.size() > 1)
-                pile.removeLast();
-            aSauter = 0;
+            if (stack.size() > 1)
+                stack.removeLast();
+            toSkip = 0;
         } else if (c == '\\' && i + 1 < n) {
             const char d = rtf[++i];
             if (d == '\'' && i + 2 < n) {
                 const int h = hexa(rtf[i + 1]), l = hexa(rtf[i + 2]);
                 i += 2;
-                if (aSauter > 0)
-                    --aSauter;
-                else if (h >= 0 && l >= 0 && !pile.last().ignore)
-                    octets.append(char(h * 16 + l));
-            } else if (lettre(d)) {
-                qsizetype debut = i;
-                while (i < n && lettre(rtf[i]))
+                if (toSkip > 0)
+                    --toSkip;
+                else if (h >= 0 && l >= 0 && !stack.last().ignore)
+                    bytes.append(char(h * 16 + l));
+            } else if (letter(d)) {
+                qsizetype beginning = i;
+                while (i < n && letter(rtf[i]))
                     ++i;
-                const QByteArrayView mot = rtf.sliced(debut, i - debut);
+                const QByteArrayView word = rtf.sliced(beginning, i - beginning);
                 qsizetype p = i;
                 if (p < n && rtf[p] == '-')
                     ++p;
-                while (p < n && chiffre(rtf[p]))
+                while (p < n && isDigit(rtf[p]))
                     ++p;
                 const bool aParam = p > i;
                 const int param = aParam ? QByteArray(rtf.sliced(i, p - i).data(), p - i).toInt() : 0;
                 i = p;
                 if (i < n && rtf[i] != ' ')
                     --i; // the delimiter belongs to the text
-                Group& g = pile.last();
-                if (ignoree(mot)) {
+                Group& g = stack.last();
+                if (ignoree(word)) {
                     g.ignore = true;
                 } else if (g.ignore) {
-                } else if (mot == "par" || mot == "line") {
-                    octets.append('\n');
-                } else if (mot == "tab") {
-                    octets.append('\t');
-                } else if (mot == "uc") {
+                } else if (word == "par" || word == "line") {
+                    bytes.append('\n');
+                } else if (word == "tab") {
+                    bytes.append('\t');
+                } else if (word == "uc") {
                     g.uc = param;
-                } else if (mot == "u") {
+                } else if (word == "u") {
                     emptyAll();
                     textProtocol += QChar(char16_t(param < 0 ? param + 65536 : param));
-                    aSauter = g.uc;
+                    toSkip = g.uc;
                 }
             } else if (d == '*') {
-                pile.last().ignore = true;
+                stack.last().ignore = true;
             } else if (d == '~') {
-                if (!pile.last().ignore)
-                    octets.append('\xa0');
+                if (!stack.last().ignore)
+                    bytes.append('\xa0');
             } else if (d == '\\' || d == '{' || d == '}') {
-                if (!pile.last().ignore)
-                    octets.append(d);
+                if (!stack.last().ignore)
+                    bytes.append(d);
             } else if (d == '\n' || d == '\r') {
-                if (!pile.last().ignore)
-                    octets.append('\n');
+                if (!stack.last().ignore)
+                    bytes.append('\n');
             }
         } else if (c == '\r' || c == '\n') {
-        } else if (aSauter > 0) {
-            --aSauter;
-        } else if (!pile.last().ignore) {
-            octets.append(c);
+        } else if (toSkip > 0) {
+            --toSkip;
+        } else if (!stack.last().ignore) {
+            bytes.append(c);
         }
     }
     emptyAll();

@@ -23,23 +23,23 @@ const QString kTel = QStringLiteral("Tel");
 
 Studio::Studio(Services s, QObject* parent) : QObject(parent), m_s(s)
 {
-    connect(&m_s.watch, &foundation::VoiceMailWatch::appelPosteInfo, this, &Studio::watchdog);
+    connect(&m_s.watch, &foundation::VoiceMailWatch::stationCallInfo, this, &Studio::watchdog);
 }
 
 void Studio::reception(int Opcode, QString&)
 {
     switch (Opcode) {
-    case common::opcode::OPWS_ConnexionMorvane: appel(); break;
-    case common::opcode::OPWS_DeConnexionMorvane: fin(); break;
-    case op::kStudioBusy: occupe(); break;
-    case op::kStudioNoAnswer: pasDeReponse(); break;
+    case common::opcode::OPWS_ConnexionMorvane: callInfo(); break;
+    case common::opcode::OPWS_DeConnexionMorvane: finish(); break;
+    case op::kStudioBusy: busy(); break;
+    case op::kStudioNoAnswer: noAnswer(); break;
     case op::kStudioAnswered: repondu(); break;
     case op::kPlayEnded:
         if (!m_s.client.NotifierFinPlay())
-            m_s.dialogues.closePlayback();
+            m_s.dialogs.closePlayback();
         break;
-    case op::kListsEnabled: m_s.boite.enableLists(); break;
-    case op::kGreetingPlayEnded: m_s.dialogues.closePlayback(); break;
+    case op::kListsEnabled: m_s.mailboxNumber.enableLists(); break;
+    case op::kGreetingPlayEnded: m_s.dialogs.closePlayback(); break;
     default: break;
     }
 }
@@ -50,11 +50,11 @@ void Studio::load(const QString& info)
         m_loaded = true;
         m_ok = false;
         m_cancel = false;
-        if (m_s.boite.isLoaded())
-            m_s.boite.enable(false);
+        if (m_s.mailboxNumber.isLoaded())
+            m_s.mailboxNumber.enable(false);
     }
     m_info = info;
-    Q_EMIT appelPosteChanged();
+    Q_EMIT stationCallChanged();
 }
 
 void Studio::unload()
@@ -65,9 +65,9 @@ void Studio::unload()
     m_info.clear();
     m_ok = false;
     m_cancel = false;
-    if (m_s.boite.isLoaded())
-        m_s.boite.enable(true);
-    Q_EMIT appelPosteChanged();
+    if (m_s.mailboxNumber.isLoaded())
+        m_s.mailboxNumber.enable(true);
+    Q_EMIT stationCallChanged();
 }
 
 // The failure texts change a loaded dialog only.
@@ -78,7 +78,7 @@ void Studio::showButtonsFor(const QString& info)
     m_info = info;
     m_ok = true;
     m_cancel = true;
-    Q_EMIT appelPosteChanged();
+    Q_EMIT stationCallChanged();
 }
 
 void Studio::watchdog(const QString& info, bool cancel)
@@ -88,46 +88,46 @@ void Studio::watchdog(const QString& info, bool cancel)
     m_info = info;
     m_ok = true;
     m_cancel = m_cancel || cancel;
-    Q_EMIT appelPosteChanged();
+    Q_EMIT stationCallChanged();
 }
 
-void Studio::appel()
+void Studio::callInfo()
 {
     if (m_s.client.NotifierEtatStudio(studiostate::kCall))
         return;
     m_s.session.Flag_SessionBV = 1;
     m_s.watch.stopAttenteConnexion();
-    m_s.commandes.transmit(binary::posteStudio(m_s.settings.LireParam(foundation::sections::kTelephone, kTel)));
-    if (m_s.commandes.textProtocol())
+    m_s.commandSet.transmit(binary::studioStation(m_s.settings.LireParam(foundation::sections::kTelephone, kTel)));
+    if (m_s.commandSet.textProtocol())
         m_s.watch.startAttenteDecrochage(m_s.durations.voiceMailPickUpWaitText);
     else
         m_s.watch.startAttenteDecrochage();
     load(m_s.texts.ReadString(textids::kVoiceMailIsCallingYour));
 }
 
-void Studio::fin()
+void Studio::finish()
 {
     if (m_s.client.NotifierEtatStudio(studiostate::kEnd))
         return;
     const QString& mode = m_s.session.ModeSessionBV;
     if (mode == kModeGreeting) {
-        m_s.accueil.setEnabled(true);
-        m_s.dialogues.closeGreetingRecording();
+        m_s.greeting.setEnabled(true);
+        m_s.dialogs.closeGreetingRecording();
     } else if (mode == kModeMessage && m_s.watch.attenteConnexionActive()) {
         // The server refused the request.
         m_s.watch.stopAttenteConnexion();
         load(m_s.texts.ReadString(textids::kVoiceMailRefusedToCall));
         m_cancel = true;
-        Q_EMIT appelPosteChanged();
+        Q_EMIT stationCallChanged();
     }
     m_s.session.Flag_SessionBV = 0;
 }
 
-void Studio::occupe()
+void Studio::busy()
 {
     if (m_s.client.NotifierEtatStudio(studiostate::kBusy))
         return;
-    m_s.commandes.endStudio();
+    m_s.commandSet.endStudio();
     m_s.watch.stopAttenteDecrochage();
     const QString& mode = m_s.session.ModeSessionBV;
     if (mode == kModeMessage)
@@ -139,12 +139,12 @@ void Studio::occupe()
     showButtonsFor(m_s.texts.ReadString(textids::kYourSetIsBusy));
 }
 
-void Studio::pasDeReponse()
+void Studio::noAnswer()
 {
     if (m_s.client.NotifierEtatStudio(studiostate::kNoAnswer))
         return;
     m_s.watch.stopAttenteDecrochage();
-    m_s.commandes.endStudio();
+    m_s.commandSet.endStudio();
     const QString& mode = m_s.session.ModeSessionBV;
     if (mode == kModeMessage)
         m_s.session.Flag_SessionBV = 0;
@@ -164,16 +164,16 @@ void Studio::repondu()
     const QString mode = m_s.session.ModeSessionBV;
     if (mode == kModeSmtp) {
         if (!m_s.session.IdMessageSmtp.isEmpty()) {
-            m_s.commandes.transmit(binary::playMessage(m_s.session.IdMessageSmtp));
+            m_s.commandSet.transmit(binary::playMessage(m_s.session.IdMessageSmtp));
             platform::pumpEvents(0);
         }
     } else if (mode == kModeMessage) {
-        if (!m_s.boite.isLoaded())
+        if (!m_s.mailboxNumber.isLoaded())
             return;
-        if (m_s.boite.Tag() == QLatin1String("0"))
-            m_s.boite.playSelection();
-        else if (m_s.boite.Tag() == QLatin1String("1"))
-            m_s.dialogues.openRecording(m_s.session.NumeroRappelBV);
+        if (m_s.mailboxNumber.Tag() == QLatin1String("0"))
+            m_s.mailboxNumber.playSelection();
+        else if (m_s.mailboxNumber.Tag() == QLatin1String("1"))
+            m_s.dialogs.openRecording(m_s.session.NumeroRappelBV);
     } else if (mode == kModeGreeting) {
         m_s.watch.ResultatAppel(QStringLiteral("Answer"));
     }
@@ -181,23 +181,23 @@ void Studio::repondu()
 
 void Studio::CdeOk()
 {
-    m_s.commandes.callStudio();
+    m_s.commandSet.callStudio();
     m_s.watch.startAttenteConnexion();
     m_ok = false;
     m_cancel = false;
-    Q_EMIT appelPosteChanged();
+    Q_EMIT stationCallChanged();
 }
 
 // The give-up tells the server too, so that no call or session is left open there.
 void Studio::CdeAnnuler()
 {
-    if (m_s.commandes.linked()) {
-        m_s.commandes.endStudio();
+    if (m_s.commandSet.linked()) {
+        m_s.commandSet.endStudio();
         platform::pumpEvents(0);
     }
     m_s.session.Flag_SessionBV = 0;
-    if (m_s.accueil.isOpen())
-        m_s.accueil.closeWindow();
+    if (m_s.greeting.isOpen())
+        m_s.greeting.closeWindow();
     unload();
 }
 

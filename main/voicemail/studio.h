@@ -30,15 +30,15 @@ class Studio : public QObject, public link::BinaryMessageHandler {
 public:
     struct Services {
         SessionBV& session;
-        const VoiceMailCommands& commandes;
+        const VoiceMailCommands& commandSet;
         foundation::VoiceMailWatch& watch;
         const foundation::Settings& settings;
         const foundation::Texts& texts;
         const foundation::Durations& durations;
         StudioClient& client;
-        BoiteMessage& boite;
-        StudioDialogs& dialogues;
-        GreetingView& accueil;
+        BoiteMessage& mailboxNumber;
+        StudioDialogs& dialogs;
+        GreetingView& greeting;
     };
     explicit Studio(Services s, QObject* parent = nullptr);
 
@@ -59,17 +59,17 @@ public:
     void unload();
 
 Q_SIGNALS:
-    void appelPosteChanged();
+    void stationCallChanged();
 
 private:
     void load(const QString& info);
     void showButtonsFor(const QString& info);
     // The watchdogs' texts: CdeOk shown, CdeAnnuler too when cancel is true.
     void watchdog(const QString& info, bool cancel);
-    void appel();
-    void fin();
-    void occupe();
-    void pasDeReponse();
+    void callInfo();
+    void finish();
+    void busy();
+    void noAnswer();
     void repondu();
 
     Services m_s;

@@ -22,14 +22,14 @@ StudioDialogs::StudioDialogs(Services s, QObject* parent) : QObject(parent), m_s
     connect(&m_probe, &QTimer::timeout, this, &StudioDialogs::probe);
 }
 
-const QString& StudioDialogs::NAMEBV() const { return m_s.commandes.NAMEBV(); }
+const QString& StudioDialogs::NAMEBV() const { return m_s.commandSet.NAMEBV(); }
 
 void StudioDialogs::followSession()
 {
-    const bool ouvert = m_playback.isLoaded || m_recording.isLoaded || m_sending.isLoaded || m_greeting.isLoaded;
-    if (ouvert && !m_probe.isActive())
+    const bool opened = m_playback.isLoaded || m_recording.isLoaded || m_sending.isLoaded || m_greeting.isLoaded;
+    if (opened && !m_probe.isActive())
         m_probe.start();
-    else if (!ouvert)
+    else if (!opened)
         m_probe.stop();
 }
 
@@ -59,11 +59,11 @@ void StudioDialogs::closeAll()
 
 // --- PlayAccueilFrm ---
 
-void StudioDialogs::showPlayback(const std::optional<QString>& commentaires)
+void StudioDialogs::showPlayback(const std::optional<QString>& comments)
 {
     openPlayback();
-    if (commentaires)
-        setCommentairesMsg(*commentaires);
+    if (comments)
+        setCommentairesMsg(*comments);
 }
 
 void StudioDialogs::openPlayback()
@@ -71,11 +71,11 @@ void StudioDialogs::openPlayback()
     if (!m_playback.isLoaded) {
         m_playback = {};
         m_playback.isLoaded = true;
-        if (m_s.accueil.isOpen()) {
-            m_s.accueil.setVisible(false);
+        if (m_s.greeting.isOpen()) {
+            m_s.greeting.setVisible(false);
             m_playback.Labecoute = m_s.texts.ReadString(textids::kPlayingGreeting);
-        } else if (m_s.boite.isLoaded()) {
-            m_s.boite.enable(false);
+        } else if (m_s.mailboxNumber.isLoaded()) {
+            m_s.mailboxNumber.enable(false);
             m_playback.Labecoute = m_s.texts.ReadString(textids::kPlayingMessage);
         } else if (m_s.session.ModeSessionBV == kModeSmtp) {
             m_playback.Labecoute = m_s.texts.ReadString(textids::kPlayingMessage);
@@ -85,22 +85,22 @@ void StudioDialogs::openPlayback()
     Q_EMIT playbackChanged();
 }
 
-void StudioDialogs::setCommentairesMsg(const QString& valeur)
+void StudioDialogs::setCommentairesMsg(const QString& fieldValue)
 {
-    m_playback.Comments = valeur.isEmpty() ? m_s.texts.ReadString(textids::kPlay)
-                                          : QLatin1Char(' ') + m_s.texts.ReadString(textids::kMessage) + QLatin1Char(' ') + valeur;
+    m_playback.Comments = fieldValue.isEmpty() ? m_s.texts.ReadString(textids::kPlay)
+                                          : QLatin1Char(' ') + m_s.texts.ReadString(textids::kMessage) + QLatin1Char(' ') + fieldValue;
     Q_EMIT playbackChanged();
 }
 
 void StudioDialogs::playbackStop()
 {
-    if (m_s.commandes.textProtocol()) {
-        m_s.commandes.transmit(textProtocol::stopPlaying(NAMEBV()));
+    if (m_s.commandSet.textProtocol()) {
+        m_s.commandSet.transmit(textProtocol::stopPlaying(NAMEBV()));
     } else {
-        if (m_s.accueil.isOpen())
-            m_s.commandes.transmit(binary::stopGreeting());
-        if (m_s.boite.isLoaded())
-            m_s.commandes.transmit(binary::stopPlaying());
+        if (m_s.greeting.isOpen())
+            m_s.commandSet.transmit(binary::stopGreeting());
+        if (m_s.mailboxNumber.isLoaded())
+            m_s.commandSet.transmit(binary::stopPlaying());
     }
     closePlayback();
 }
@@ -110,30 +110,30 @@ void StudioDialogs::closePlayback()
     if (!m_playback.isLoaded)
         return;
     m_playback.isLoaded = false;
-    if (m_s.accueil.isOpen())
-        m_s.accueil.setVisible(true);
-    if (m_s.boite.isLoaded())
-        m_s.boite.enable(true);
+    if (m_s.greeting.isOpen())
+        m_s.greeting.setVisible(true);
+    if (m_s.mailboxNumber.isLoaded())
+        m_s.mailboxNumber.enable(true);
     followSession();
     Q_EMIT playbackChanged();
 }
 
 // --- RecordFrm ---
 
-bool StudioDialogs::openSend(const QString& destinataire)
+bool StudioDialogs::openSend(const QString& recipient)
 {
-    openRecording(destinataire);
+    openRecording(recipient);
     return true;
 }
 
-void StudioDialogs::openRecording(const QString& destinataire)
+void StudioDialogs::openRecording(const QString& recipient)
 {
-    if (m_s.boite.isLoaded())
-        m_s.boite.enable(false);
+    if (m_s.mailboxNumber.isLoaded())
+        m_s.mailboxNumber.enable(false);
     m_recording = {};
     m_recording.isLoaded = true;
     m_recording.Info = m_s.texts.ReadString(textids::kClickRecordAndSpeakAfter) + kCrLf + m_s.texts.ReadString(textids::kMessageThenStop);
-    m_recording.Destinataire = destinataire;
+    m_recording.Destinataire = recipient;
     followSession();
     Q_EMIT recordingChanged();
 }
@@ -142,11 +142,11 @@ void StudioDialogs::recordingOk()
 {
     if (!m_recording.isLoaded)
         return;
-    if (m_s.commandes.textProtocol()) {
-        m_s.commandes.transmit(textProtocol::startRecording(NAMEBV()));
+    if (m_s.commandSet.textProtocol()) {
+        m_s.commandSet.transmit(textProtocol::startRecording(NAMEBV()));
     } else {
-        const QString destinataire = m_recording.Destinataire.trimmed();
-        m_s.commandes.transmit(destinataire.isEmpty() ? binary::reenregistrer()
+        const QString recipient = m_recording.Destinataire.trimmed();
+        m_s.commandSet.transmit(recipient.isEmpty() ? binary::reenregistrer()
                                                      : binary::recordFor(m_recording.Destinataire));
     }
     m_recording.Info = m_s.texts.ReadString(textids::kRecording);
@@ -160,13 +160,13 @@ void StudioDialogs::recordingStop()
 {
     if (!m_recording.isLoaded)
         return;
-    m_s.commandes.transmit(m_s.commandes.textProtocol() ? textProtocol::stopRecording(NAMEBV())
+    m_s.commandSet.transmit(m_s.commandSet.textProtocol() ? textProtocol::stopRecording(NAMEBV())
                                                 : binary::stopRecording());
     platform::pumpEvents(0);
     openSendFor(m_s.session.NumeroRappelBV);
     closeRecording(true);
-    if (m_s.boite.isLoaded())
-        m_s.boite.enable(false);
+    if (m_s.mailboxNumber.isLoaded())
+        m_s.mailboxNumber.enable(false);
 }
 
 void StudioDialogs::recordingCancel() { closeRecording(true); }
@@ -176,7 +176,7 @@ void StudioDialogs::closeRecording(bool callBackSend)
     if (!m_recording.isLoaded)
         return;
     m_recording.isLoaded = false;
-    if (!m_s.boite.isLoaded()) {
+    if (!m_s.mailboxNumber.isLoaded()) {
         if (callBackSend) {
             if (!m_sending.isLoaded)
                 openSendFor(m_s.session.NumeroRappelBV);
@@ -184,7 +184,7 @@ void StudioDialogs::closeRecording(bool callBackSend)
             Q_EMIT sendChanged();
         }
     } else {
-        m_s.boite.enable(true);
+        m_s.mailboxNumber.enable(true);
     }
     followSession();
     Q_EMIT recordingChanged();
@@ -192,11 +192,11 @@ void StudioDialogs::closeRecording(bool callBackSend)
 
 // --- SendFrm ---
 
-void StudioDialogs::openSendFor(const QString& destinataire)
+void StudioDialogs::openSendFor(const QString& recipient)
 {
     m_sending = {};
     m_sending.isLoaded = true;
-    m_sending.destinataire = destinataire;
+    m_sending.recipient = recipient;
     followSession();
     Q_EMIT sendChanged();
 }
@@ -206,15 +206,15 @@ void StudioDialogs::closeSend()
     if (!m_sending.isLoaded)
         return;
     m_sending.isLoaded = false;
-    if (m_s.boite.isLoaded())
-        m_s.boite.enable(true);
+    if (m_s.mailboxNumber.isLoaded())
+        m_s.mailboxNumber.enable(true);
     followSession();
     Q_EMIT sendChanged();
 }
 
 void StudioDialogs::sendReplay()
 {
-    m_s.commandes.transmit(m_s.commandes.textProtocol() ? textProtocol::replayRecording(NAMEBV())
+    m_s.commandSet.transmit(m_s.commandSet.textProtocol() ? textProtocol::replayRecording(NAMEBV())
                                                 : binary::replayRecording());
 }
 
@@ -228,7 +228,7 @@ void StudioDialogs::sendSend()
 {
     if (!m_sending.isLoaded)
         return;
-    m_s.commandes.transmit(m_s.commandes.textProtocol() ? textProtocol::sendRecording(NAMEBV(), m_sending.destinataire)
+    m_s.commandSet.transmit(m_s.commandSet.textProtocol() ? textProtocol::sendRecording(NAMEBV(), m_sending.recipient)
                                                 : binary::sendRecording());
     closeSend();
 }
@@ -237,13 +237,13 @@ void StudioDialogs::sendAbandon()
 {
     if (!m_sending.isLoaded)
         return;
-    if (!m_s.questions.questionOuiNon(m_s.texts.ReadString(textids::kDiscardMessageQuestion) + kCrLf, m_s.texts.ReadString(textids::kDiscardMessage)))
+    if (!m_s.questions.yesNoQuestion(m_s.texts.ReadString(textids::kDiscardMessageQuestion) + kCrLf, m_s.texts.ReadString(textids::kDiscardMessage)))
         return;
     // The discard has one opcode in both generations.
-    m_s.commandes.transmit(binary::abandonRecording());
+    m_s.commandSet.transmit(binary::abandonRecording());
     closeSend();
-    if (m_s.boite.isLoaded())
-        m_s.boite.enable(true);
+    if (m_s.mailboxNumber.isLoaded())
+        m_s.mailboxNumber.enable(true);
 }
 
 // --- RecordAccueil ---
@@ -264,13 +264,13 @@ void StudioDialogs::greetingOk()
     m_greeting.CdeOk = false;
     m_greeting.CdeAnnuler = false;
     m_greeting.Info = m_s.texts.ReadString(textids::kRecordingGreeting);
-    const int numero = m_s.accueil.numero();
-    if (m_s.commandes.textProtocol()) {
-        m_s.commandes.transmit(textProtocol::recordGreeting(NAMEBV(), numero));
-    } else if (m_s.commandes.transmit(binary::chooseGreeting(numero))) {
-        m_s.commandes.transmit(binary::recordGreeting());
+    const int numberValue = m_s.greeting.numberValue();
+    if (m_s.commandSet.textProtocol()) {
+        m_s.commandSet.transmit(textProtocol::recordGreeting(NAMEBV(), numberValue));
+    } else if (m_s.commandSet.transmit(binary::chooseGreeting(numberValue))) {
+        m_s.commandSet.transmit(binary::recordGreeting());
     }
-    m_greeting.enCours = true;
+    m_greeting.inProgress = true;
     m_greeting.CdeStop = true;
     Q_EMIT greetingRecordingChanged();
 }
@@ -279,21 +279,21 @@ void StudioDialogs::greetingStop()
 {
     if (!m_greeting.isLoaded)
         return;
-    if (m_s.commandes.textProtocol()) {
-        m_s.commandes.transmit(textProtocol::stopGreetingRecording(NAMEBV()));
+    if (m_s.commandSet.textProtocol()) {
+        m_s.commandSet.transmit(textProtocol::stopGreetingRecording(NAMEBV()));
     } else {
-        m_s.commandes.transmit(binary::stopGreetingRecording());
+        m_s.commandSet.transmit(binary::stopGreetingRecording());
         platform::pumpEvents(0);
     }
     // The stop was sent: the unload does not send it a second time.
-    m_greeting.enCours = false;
-    m_s.accueil.setEnabled(true);
+    m_greeting.inProgress = false;
+    m_s.greeting.setEnabled(true);
     closeGreetingRecording();
 }
 
 void StudioDialogs::greetingCancel()
 {
-    m_s.accueil.setEnabled(true);
+    m_s.greeting.setEnabled(true);
     closeGreetingRecording();
 }
 
@@ -303,9 +303,9 @@ void StudioDialogs::closeGreetingRecording()
         return;
     m_greeting.isLoaded = false;
     // A recording still running when the dialog goes is stopped, once.
-    if (m_greeting.enCours && m_s.session.isOpen() && m_s.commandes.transmit(binary::stopGreetingRecording()))
+    if (m_greeting.inProgress && m_s.session.isOpen() && m_s.commandSet.transmit(binary::stopGreetingRecording()))
         platform::pumpEvents(0);
-    m_greeting.enCours = false;
+    m_greeting.inProgress = false;
     followSession();
     Q_EMIT greetingRecordingChanged();
 }

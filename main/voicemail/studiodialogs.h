@@ -29,9 +29,9 @@ class StudioDialogs : public QObject, public StudioWindows {
 public:
     struct Services {
         SessionBV& session;
-        const VoiceMailCommands& commandes;
-        BoiteMessage& boite;
-        GreetingView& accueil;
+        const VoiceMailCommands& commandSet;
+        BoiteMessage& mailboxNumber;
+        GreetingView& greeting;
         foundation::UserQuestions& questions;
         const foundation::Texts& texts;
         const foundation::Durations& durations;
@@ -59,31 +59,31 @@ public:
     struct Sending {
         bool isLoaded = false;
         bool active = true;
-        QString destinataire;
+        QString recipient;
     };
-    // RecordAccueil; enCours from its start until its stop.
+    // RecordAccueil; inProgress from its start until its stop.
     struct GreetingRecording : Buttons {
-        bool enCours = false;
+        bool inProgress = false;
     };
 
     explicit StudioDialogs(Services s, QObject* parent = nullptr);
 
-    const Playback& lecture() const { return m_playback; }
-    const Recording& enregistrement() const { return m_recording; }
-    const Sending& envoi() const { return m_sending; }
-    const GreetingRecording& enregistrementAccueil() const { return m_greeting; }
+    const Playback& playback() const { return m_playback; }
+    const Recording& recording() const { return m_recording; }
+    const Sending& sending() const { return m_sending; }
+    const GreetingRecording& greetingRecording() const { return m_greeting; }
 
     // The play window opened, with CommentairesMsg set when commentaires is given.
-    void showPlayback(const std::optional<QString>& commentaires) override;
+    void showPlayback(const std::optional<QString>& comments) override;
     // Leave a message while a session is open: the record dialog for that recipient.
-    bool openSend(const QString& destinataire) override;
+    bool openSend(const QString& recipient) override;
 
     void openPlayback();
-    void setCommentairesMsg(const QString& valeur);
+    void setCommentairesMsg(const QString& fieldValue);
     void playbackStop();
     void closePlayback();
 
-    void openRecording(const QString& destinataire);
+    void openRecording(const QString& recipient);
     void recordingOk();
     void recordingStop();
     void recordingCancel();
@@ -114,7 +114,7 @@ private:
     void probe();
     // RecordFrm's unload; callBackSend false when the whole set closes.
     void closeRecording(bool callBackSend);
-    void openSendFor(const QString& destinataire);
+    void openSendFor(const QString& recipient);
     void closeSend();
     const QString& NAMEBV() const;
 

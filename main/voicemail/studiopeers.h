@@ -16,7 +16,7 @@ public:
     // Unloaded and ObjDialogueBV forgotten.
     virtual void closeWindow() = 0;
     // NuméroAccueil: the selected greeting, 1 to 9.
-    virtual int numero() const = 0;
+    virtual int numberValue() const = 0;
 };
 
 // The states of the studio session the mail client's automation class is told.
@@ -48,7 +48,7 @@ class AgentConnection {
 public:
     virtual ~AgentConnection() = default;
     virtual bool EtablirConnexion() = 0;
-    virtual bool modeDemonstration() const = 0;
+    virtual bool demonstrationMode() const = 0;
 };
 
 } // namespace dalvora::voicemail

@@ -13,12 +13,12 @@ bool VoiceMailCommands::linked() const { return m_socket.ObjSocket() != nullptr;
 
 const QString& VoiceMailCommands::NAMEBV() const { return m_identity.nameBv(); }
 
-bool VoiceMailCommands::transmit(const Frame& trame) const
+bool VoiceMailCommands::transmit(const Frame& frame) const
 {
     foundation::FrameSink* sink = m_socket.ObjSocket();
     if (!sink)
         return false;
-    sink->SendSocket(trame.opcode, trame.payload);
+    sink->SendSocket(frame.opcode, frame.payload);
     return true;
 }
 
@@ -28,9 +28,9 @@ void VoiceMailCommands::refreshList() const
         transmit(t);
 }
 
-void VoiceMailCommands::requestNbMessages(const QString& dossier) const
+void VoiceMailCommands::requestNbMessages(const QString& folder) const
 {
-    transmit(textProtocol::requestNbMessages(NAMEBV(), dossier));
+    transmit(textProtocol::requestNbMessages(NAMEBV(), folder));
 }
 
 void VoiceMailCommands::play(const MessageRecord& m) const

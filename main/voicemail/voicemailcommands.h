@@ -26,11 +26,11 @@ public:
     // ObjSocket exists.
     bool linked() const;
     // False when no link object exists.
-    bool transmit(const Frame& trame) const;
+    bool transmit(const Frame& frame) const;
 
     // The counts and lists of both folders again (text generation).
     void refreshList() const;
-    void requestNbMessages(const QString& dossier) const;
+    void requestNbMessages(const QString& folder) const;
     void play(const MessageRecord& message) const;
     void archive(const MessageRecord& message) const;
     void remove(const MessageRecord& message) const;

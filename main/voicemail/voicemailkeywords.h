@@ -10,29 +10,29 @@ namespace dalvora::voicemail {
 class VoiceMailKeywords final : public link::KeywordFamily {
 public:
     struct Services {
-        MailboxMessages::Services boite;
-        MessageIndicator& indicateur;
+        MailboxMessages::Services mailboxNumber;
+        MessageIndicator& indicator;
     };
     explicit VoiceMailKeywords(Services s) : m_s(s) {}
 
     QStringList keywords() const override;
     // champs holds the fields after the keyword and is consumed.
-    void handle(const QString& motCle, QString& champs) override;
+    void handle(const QString& keyword, QString& fieldList) override;
 
     // Longest message id kept; a longer one is no id of a real mailbox.
     static constexpr qsizetype kMaxIdMessage = 64;
 
     // The date and time field of a folder entry as date "yyyy-mm-dd" and time "hh:mm:ss";
     // a field that is no date comes back unchanged in both.
-    static std::pair<QString, QString> dateHeure(const QString& champ);
+    static std::pair<QString, QString> splitDateTime(const QString& fieldText);
 
 private:
-    void nbMessages(QString& champs);
-    void messageDossier(QString& champs);
-    void abonnes(QString& champs);
-    void abonnesVirtuels(QString& champs);
-    void configuration(QString& champs);
-    qsizetype compteAnnonce(const QString& champ, const QString& motCle) const;
+    void nbMessages(QString& fieldList);
+    void folderMessage(QString& fieldList);
+    void subscriberList(QString& fieldList);
+    void virtualSubscribers(QString& fieldList);
+    void configuration(QString& fieldList);
+    qsizetype announcedCount(const QString& fieldText, const QString& keyword) const;
 
     Services m_s;
 };

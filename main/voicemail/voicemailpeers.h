@@ -17,7 +17,7 @@ namespace dalvora::voicemail {
 class AgentLogonEvent {
 public:
     virtual ~AgentLogonEvent() = default;
-    virtual void EnvoyerEvtLogonAgent(const QString& nom, const QString& boite, const QString& poste) = 0;
+    virtual void EnvoyerEvtLogonAgent(const QString& nameText, const QString& mailboxNumber, const QString& station) = 0;
 };
 
 // MessageFrm, the message window with the message-waiting indication.
@@ -27,8 +27,8 @@ public:
     // ObjMessage holds the window.
     virtual bool isLoaded() const = 0;
     virtual void load() = 0;
-    virtual void setScreenActif(bool actif) = 0;
-    virtual void setMessageActif(int nombre) = 0;
+    virtual void setScreenActif(bool active) = 0;
+    virtual void setMessageActif(int count) = 0;
 };
 
 // The studio's play and record windows and the mailbox settings windows.
@@ -40,15 +40,15 @@ public:
     // RecordAccueil unloaded.
     virtual void closeGreetingRecording() = 0;
     // The settings arrived (opcode 205, or the text reply): the wait window closes and the
-    // settings window opens, with the call-out window too when appelsAussi.
-    virtual void showSettings(bool appelsAussi) = 0;
+    // settings window opens, with the call-out window too when callsToo.
+    virtual void showSettings(bool callsToo) = 0;
 };
 
 // NbMotifsPause of the agent's pause reasons.
 class PauseReasonsView {
 public:
     virtual ~PauseReasonsView() = default;
-    virtual void viderNbMotifsPause() = 0;
+    virtual void clearNbMotifsPause() = 0;
 };
 
 } // namespace dalvora::voicemail
@@ -60,9 +60,9 @@ class StudioWindows {
 public:
     virtual ~StudioWindows() = default;
     // Shown, not modal; commentaires set only when given.
-    virtual void showPlayback(const std::optional<QString>& commentaires) = 0;
+    virtual void showPlayback(const std::optional<QString>& comments) = 0;
     // SendFrm loaded for that recipient; false when no send dialog could open.
-    virtual bool openSend(const QString& destinataire) = 0;
+    virtual bool openSend(const QString& recipient) = 0;
 };
 
 // The forwarding state of the agent's set.
@@ -84,7 +84,7 @@ public:
 class MailboxChoice {
 public:
     virtual ~MailboxChoice() = default;
-    virtual QString choose(const QString& exclue) = 0;
+    virtual QString choose(const QString& excluded) = 0;
 };
 
 } // namespace dalvora::voicemail

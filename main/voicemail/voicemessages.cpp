@@ -14,9 +14,9 @@ namespace op = common::opcode::voicemail;
 void VoiceMessages::reception(int Opcode, QString& StrData)
 {
     switch (Opcode) {
-    case op::kMessageList: liste(StrData); break;
-    case op::kNewMessage: nouveau(StrData); break;
-    case op::kDeleteMessage: supprime(StrData); break;
+    case op::kMessageList: listing(StrData); break;
+    case op::kNewMessage: newEntry(StrData); break;
+    case op::kDeleteMessage: removeMessage(StrData); break;
     case op::kMessageHeard: etat(StrData, QStringLiteral("2")); break;
     case op::kArchiveMessage: etat(StrData, QStringLiteral("3")); break;
     case op::kMessageReference: reference(StrData); break;
@@ -24,20 +24,20 @@ void VoiceMessages::reception(int Opcode, QString& StrData)
     }
 }
 
-MessageRecord VoiceMessages::entree(const QString& textProtocol)
+MessageRecord VoiceMessages::entry(const QString& textProtocol)
 {
     MessageRecord r;
     r.EtatMessage = textProtocol.mid(0, 1);
     r.IdMessage = textProtocol.mid(1, 4);
     r.DateMessage = textProtocol.mid(5, 10);
     r.HeureMessage = textProtocol.mid(15, 8);
-    const QString reste = textProtocol.mid(23);
-    const qsizetype barre = reste.indexOf(QLatin1Char('|'));
-    if (barre < 0) {
-        r.NumeroAppelant = reste;
+    const QString remaining = textProtocol.mid(23);
+    const qsizetype bar = remaining.indexOf(QLatin1Char('|'));
+    if (bar < 0) {
+        r.NumeroAppelant = remaining;
     } else {
-        r.NumeroAppelant = reste.left(barre);
-        r.RefMessage = reste.mid(barre + 1);
+        r.NumeroAppelant = remaining.left(bar);
+        r.RefMessage = remaining.mid(bar + 1);
     }
     return r;
 }
@@ -54,36 +54,36 @@ void VoiceMessages::rebuild()
     Q_EMIT m_tables.listsToRebuild();
 }
 
-void VoiceMessages::liste(const QString& data)
+void VoiceMessages::listing(const QString& data)
 {
     QVector<MessageRecord> messages;
-    qint16 nouveaux = 0;
+    qint16 newCount = 0;
     qsizetype pos = 0;
     while (pos < data.size()) {
-        const QString longueur = data.mid(pos, 2);
-        if (!MajBoite::digitsOnly(longueur)) {
-            m_logs.TraceInfo(QStringLiteral(" Messagerie : longueur de message illisible : ") + longueur);
+        const QString length = data.mid(pos, 2);
+        if (!MajBoite::digitsOnly(length)) {
+            m_logs.TraceInfo(QStringLiteral(" Messagerie : longueur de message illisible : ") + length);
             break;
         }
         if (messages.size() >= MajBoite::kMaxMessages) {
             m_logs.TraceInfo(QStringLiteral(" Messagerie : liste des messages tronquée à %1").arg(MajBoite::kMaxMessages));
             break;
         }
-        const qsizetype l = longueur.toInt();
-        messages.append(entree(data.mid(pos + 2, l)));
+        const qsizetype l = length.toInt();
+        messages.append(entry(data.mid(pos + 2, l)));
         if (platform::valInteger(messages.last().EtatMessage) == 1)
-            ++nouveaux;
+            ++newCount;
         pos += 2 + l;
     }
     m_tables.replaceMessages(messages);
-    m_tables.setNbNouveauxMessages(nouveaux);
+    m_tables.setNbNouveauxMessages(newCount);
     m_tables.TrierMessages();
     m_tables.AssocierAbonnesMessages();
     indicate(true);
     Q_EMIT m_tables.listsToRebuild();
 }
 
-void VoiceMessages::nouveau(const QString& data)
+void VoiceMessages::newEntry(const QString& data)
 {
     MessageRecord r;
     r.EtatMessage = QStringLiteral("1");
@@ -102,7 +102,7 @@ void VoiceMessages::nouveau(const QString& data)
     indicate(true);
 }
 
-void VoiceMessages::supprime(const QString& data)
+void VoiceMessages::removeMessage(const QString& data)
 {
     const std::optional<qint32> id = platform::toInt32(data.left(4));
     if (!id) {
@@ -116,7 +116,7 @@ void VoiceMessages::supprime(const QString& data)
 
 void VoiceMessages::etat(const QString& data, const QString& etat)
 {
-    if (const qsizetype i = m_tables.ChercherMessageTexte(data.left(4)); i > 0) {
+    if (const qsizetype i = m_tables.ChercherMessageByText(data.left(4)); i > 0) {
         MessageRecord& r = m_tables.message(i);
         if (platform::valInteger(r.EtatMessage) == 1)
             m_tables.setNbNouveauxMessages(qint16(m_tables.NbNouveauxMessages() - 1));

@@ -15,8 +15,8 @@ struct MessageRecord;
 
 class VoiceMessages final : public link::BinaryMessageHandler {
 public:
-    VoiceMessages(MajBoite& tables, MessageIndicator& indicateur, const foundation::Logs& logs)
-        : m_tables(tables), m_indicator(indicateur), m_logs(logs)
+    VoiceMessages(MajBoite& tables, MessageIndicator& indicator, const foundation::Logs& logs)
+        : m_tables(tables), m_indicator(indicator), m_logs(logs)
     {
     }
 
@@ -24,12 +24,12 @@ public:
 
     // One entry of the list: state, id (4), date (10), time (8), caller up to an optional
     // "|" and the reference after it.
-    static MessageRecord entree(const QString& textProtocol);
+    static MessageRecord entry(const QString& textProtocol);
 
 private:
-    void liste(const QString& data);
-    void nouveau(const QString& data);
-    void supprime(const QString& data);
+    void listing(const QString& data);
+    void newEntry(const QString& data);
+    void removeMessage(const QString& data);
     void etat(const QString& data, const QString& etat);
     void reference(QString data);
     void indicate(bool screenActif);

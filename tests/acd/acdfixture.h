@@ -92,8 +92,8 @@ public:
     QString NomAppelant() const override { return {}; }
     QString InfoTacheACD() const override { return m_states.TexteEtatACD(); }
     QString NumeroMessagerie() const override { return {}; }
-    void EffacerEtatACDPrecedent() override { m_flags.setEtatACDPrecedent(false); }
-    void FermerFenetreLien() override {}
+    void ClearEtatACDPrecedent() override { m_flags.setEtatACDPrecedent(false); }
+    void CloseLinkWindow() override {}
     bool FlagRenvoi() const override { return true; }
 
 private:
@@ -111,7 +111,7 @@ public:
     bool EstRenvoiInterneActif() const override { return renvoiInterne; }
     bool Flag_RenvoiAdministratif() const override { return renvoiAdministratif; }
     qint16 TypePABX() const override { return typePabx; }
-    void viderAppelAutomate() override { calls << QStringLiteral("viderAppelAutomate"); }
+    void clearDiallerCall() override { calls << QStringLiteral("viderAppelAutomate"); }
 
     bool ZoiperActif() const override { return zoiper; }
     bool RegisiterOk() const override { return registered; }
@@ -127,7 +127,7 @@ public:
     void setFlag_Opt3a(bool on) override { opt3a = on; }
     void setFlag_Opt3b(bool on) override { opt3b = on; }
 
-    QString ouvrirSupVyl(bool topmost) override
+    QString openSupVyl(bool topmost) override
     {
         calls << QStringLiteral("ouvrirSupVyl %1").arg(topmost);
         return QStringLiteral("10.1.2.3");
@@ -143,12 +143,12 @@ public:
     }
     void hideCommunicationWindow() override { calls << QStringLiteral("hideCommunicationWindow"); }
 
-    bool AjouterMotif(qint32 index, qint32 code, const QString& label) override
+    bool AddReason(qint32 index, qint32 code, const QString& label) override
     {
         calls << QStringLiteral("AjouterMotif %1 %2 ").arg(index).arg(code) + label;
         return true;
     }
-    void FinListe() override { calls << QStringLiteral("FinListe"); }
+    void EndOfList() override { calls << QStringLiteral("FinListe"); }
 
     std::optional<link::IdentificationAnswer> ask() override
     {
@@ -200,7 +200,7 @@ struct AcdFixture : DispatchFixture {
     Wire wire;
     Peers peers;
     cti::Pabx pabx;
-    cti::MenuModel menuAppel;
+    cti::MenuModel callNotificationMenu;
     FixedTimeOfDay timeOfDay;
     link::QualificationCodes qualifications;
     link::AcdAgentTable tabAcdAgent{session};
@@ -209,8 +209,8 @@ struct AcdFixture : DispatchFixture {
                                     {settings, logs, wire, wire, durations, card, owner},
                                     {&peers, &peers, &peers, &peers}};
     LinkForAgent agentLink{flags, states};
-    cti::TabRenvoi renvois{settings, wire, texts, agentLink, menuAppel};
-    agent::ConnectFRM frm{{logs, texts, settings, wire, wire, renvois, pabx, agentLink, peers, timeOfDay, durations}};
+    cti::TabRenvoi forwardings{settings, wire, texts, agentLink, callNotificationMenu};
+    agent::ConnectFRM frm{{logs, texts, settings, wire, wire, forwardings, pabx, agentLink, peers, timeOfDay, durations}};
     link::AcdSessionMessages sessions{{flags, session, profile, identity, qualifications},
                                       {settings, logs, wire, wire, peers, owner},
                                       {&peers, &peers, &peers, &peers, &peers}};

@@ -28,9 +28,9 @@ TEST_F(AcdSession, StartRunsItsStepsInOrder)
     EXPECT_EQ(sessions.Time_Inactivite(), 30);
     const QStringList lines = trace();
     const qsizetype init = lines.indexOf(QStringLiteral(" Initialisation des qualifications "));
-    const qsizetype fin = lines.indexOf(QStringLiteral(" Fin  ============ACDCSTA_VYL_START "));
+    const qsizetype finish = lines.indexOf(QStringLiteral(" Fin  ============ACDCSTA_VYL_START "));
     ASSERT_GE(init, 0);
-    EXPECT_GT(fin, init);
+    EXPECT_GT(finish, init);
 }
 
 TEST_F(AcdSession, WrapUpOptionsAndPauseSettings)
@@ -89,7 +89,7 @@ TEST_F(AcdSession, ForwardingPutsTheAgentInPause)
         QString intern;
         bool renvoiInterne;
         bool dnd;
-        QString administratif;
+        QString administrative;
         QStringList actions;
     };
     const std::vector<Row> rows = {
@@ -102,7 +102,7 @@ TEST_F(AcdSession, ForwardingPutsTheAgentInPause)
     for (const Row& row : rows) {
         param(QStringLiteral("RenvoiVYLExt"), row.ext);
         param(QStringLiteral("RenvoiVYLInt"), row.intern);
-        param(QStringLiteral("RenvoiAdministratif"), row.administratif);
+        param(QStringLiteral("RenvoiAdministratif"), row.administrative);
         peers.renvoiInterne = row.renvoiInterne;
         peers.renvoiAdministratif = row.dnd;
         owner.actions.clear();

@@ -23,7 +23,7 @@ struct Session {
     foundation::DialerCard card;
     test::Peers peers;
     cti::Pabx pabx;
-    cti::MenuModel menuAppel;
+    cti::MenuModel callNotificationMenu;
     test::FixedTimeOfDay timeOfDay;
     link::QualificationCodes qualifications;
     link::AcdAgentTable tabAcdAgent{h.session};
@@ -33,8 +33,8 @@ struct Session {
                                     {h.settings, h.logs, h.sender, h.link, durations, card, owner},
                                     {&peers, &peers, &peers, &peers}};
     test::LinkForAgent agentLink{h.link.flags(), states};
-    cti::TabRenvoi renvois{h.settings, h.sender, h.texts, agentLink, menuAppel};
-    agent::ConnectFRM frm{{h.logs, h.texts, h.settings, h.sender, h.link, renvois, pabx, agentLink, peers, timeOfDay,
+    cti::TabRenvoi forwardings{h.settings, h.sender, h.texts, agentLink, callNotificationMenu};
+    agent::ConnectFRM frm{{h.logs, h.texts, h.settings, h.sender, h.link, forwardings, pabx, agentLink, peers, timeOfDay,
                            durations}};
     link::AcdSessionMessages sessions{{h.link.flags(), h.session, h.profile, h.identity, qualifications},
                                       {h.settings, h.logs, h.link, window, peers, owner},

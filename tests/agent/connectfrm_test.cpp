@@ -14,7 +14,7 @@ namespace menu = agent::menu;
 namespace {
 
 // Enabled state of the five commands that the state sets, then MnuQuitter: "TTFFF T".
-QString commandes(const ConnectFRM& frm)
+QString commandSet(const ConnectFRM& frm)
 {
     QString out;
     for (const QString& name : {menu::kMnuDeconnexion, menu::kMnuDisponible, menu::kMnuConnexion,
@@ -35,7 +35,7 @@ TEST_F(ConnectFRMTest, LoadCaptionsTheMenuAndShowsTheLoggedOffIcon)
 {
     EXPECT_EQ(frm.trayIcon(), AgentIcon::IconeAgentACDStop);
     EXPECT_EQ(frm.trayTip(), QStringLiteral("T1423"));
-    EXPECT_EQ(commandes(frm), QStringLiteral("TTFFF T"));
+    EXPECT_EQ(commandSet(frm), QStringLiteral("TTFFF T"));
     const std::vector<std::pair<QString, QString>> captions = {
         {menu::kMnuEnregistreur, "T1510"},   {menu::kMnuChoixlanquage, "T1"},
         {menu::kMnuConfiguration, "T1400"},  {menu::kMnuStat, "T1402"},
@@ -80,7 +80,7 @@ TEST_P(TableA, SetsIconTooltipMenusAndReport)
     EXPECT_EQ(sender.frames(), row.frames);
     EXPECT_EQ(frm.trayIcon(), row.icon);
     EXPECT_EQ(frm.trayTip(), row.tip);
-    EXPECT_EQ(commandes(frm), row.commands);
+    EXPECT_EQ(commandSet(frm), row.commands);
     EXPECT_EQ(frm.AgentACD(), row.state);
 }
 
@@ -108,7 +108,7 @@ TEST_F(ConnectFRMTest, WithoutALinkNothingIsReportedButTheTrayFollows)
     frm.setAgentACD(1);
     EXPECT_TRUE(sender.sent().empty());
     EXPECT_EQ(frm.trayIcon(), AgentIcon::FeuVertIco);
-    EXPECT_EQ(commandes(frm), QStringLiteral("TFFFF T"));
+    EXPECT_EQ(commandSet(frm), QStringLiteral("TFFFF T"));
 }
 
 TEST_F(ConnectFRMTest, AssigningTheSameStateAgainTracesAndReportsAgain)
@@ -154,7 +154,7 @@ TEST_F(ConnectFRMTest, StatesWithoutARowLeaveTheTrayAsItWas)
         frm.setAgentACD(state);
         EXPECT_EQ(frm.trayIcon(), AgentIcon::FeuVertIco) << state;
         EXPECT_EQ(frm.trayTip(), QStringLiteral("T1425")) << state;
-        EXPECT_EQ(commandes(frm), QStringLiteral("TFFFF T")) << state;
+        EXPECT_EQ(commandSet(frm), QStringLiteral("TFFFF T")) << state;
         EXPECT_EQ(changed.count(), 1) << "the status bar follows every change";
     }
     EXPECT_TRUE(sender.sent().empty());
@@ -191,7 +191,7 @@ TEST_P(TableB, ServerDrivenStateIsShownButNotReported)
     EXPECT_TRUE(sender.sent().empty());
     EXPECT_EQ(frm.trayIcon(), row.icon);
     EXPECT_EQ(frm.trayTip(), row.tip);
-    EXPECT_EQ(commandes(frm), row.commands);
+    EXPECT_EQ(commandSet(frm), row.commands);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -230,10 +230,10 @@ TEST_F(ConnectFRMTest, ReadyUnderAcdMonitoringOffersThePauseCommandsAndUndoesThe
 {
     link.initConnexion = true;
     link.stat = true;
-    renvois.DefinirRenvoi(1, QStringLiteral("100"));
-    renvois.DefinirRenvoi(4, QStringLiteral("400"));
+    forwardings.SetForwarding(1, QStringLiteral("100"));
+    forwardings.SetForwarding(4, QStringLiteral("400"));
     frm.setAgentACD(1);
-    EXPECT_EQ(commandes(frm), QStringLiteral("TFFTT T"));
+    EXPECT_EQ(commandSet(frm), QStringLiteral("TFFTT T"));
     for (const QString& name : {menu::kMnuPauseCafe, menu::kMnuPostTraitement, menu::kMnuStat,
                                 menu::kMnuDisponible, menu::kMnuSep1})
         EXPECT_TRUE(frm.menu().entry(name).visible) << name.toStdString();
@@ -243,7 +243,7 @@ TEST_F(ConnectFRMTest, ReadyUnderAcdMonitoringOffersThePauseCommandsAndUndoesThe
 TEST_F(ConnectFRMTest, ReadyUnderApplicationMonitoringOnlyHidesThePauseCommands)
 {
     link.connexionOK = true;
-    renvois.DefinirRenvoi(1, QStringLiteral("100"));
+    forwardings.SetForwarding(1, QStringLiteral("100"));
     frm.setAgentACD(1);
     for (const QString& name : {menu::kMnuPauseCafe, menu::kMnuPostTraitement, menu::kMnuStat,
                                 menu::kMnuDisponible, menu::kMnuSep1})
@@ -299,7 +299,7 @@ TEST_P(PauseForwarding, ForwardsTheSetWhileInPause)
     pabx.setTypePABX(row.pabx);
     f.settings.EcrireParam(foundation::sections::kVyl, agent::keys::kRenvoiVYLALL, row.renvoiAll);
     if (!row.slot1.isEmpty())
-        renvois.DefinirRenvoi(1, row.slot1);
+        forwardings.SetForwarding(1, row.slot1);
     frm.setAgentACD(row.state);
     EXPECT_EQ(sender.frames(), row.frames) << row.name;
 }
@@ -428,7 +428,7 @@ TEST_F(ConnectFRMTest, AssignmentMadeWhileTheReportYieldsKeepsTheTray)
     frm.setAgentACD(1);
     EXPECT_EQ(frm.AgentACD(), 7);
     EXPECT_EQ(frm.trayIcon(), AgentIcon::FeuPauseCafe);
-    EXPECT_EQ(commandes(frm), QStringLiteral("TTFFF T"));
+    EXPECT_EQ(commandSet(frm), QStringLiteral("TTFFF T"));
     EXPECT_EQ(sender.frames(), QStringList{"0101000000"});
 }
 
@@ -445,7 +445,7 @@ TEST_F(ConnectFRMTest, ClosingRemovesTheIconFirstThenTellsTheApplications)
     QStringList order;
     QObject::connect(&frm, &ConnectFRM::trayRemoveRequested, [&] { order << QStringLiteral("tray"); });
     QObject::connect(&frm, &ConnectFRM::programEndRequested, [&] {
-        order << QStringLiteral("end %1 %2").arg(applications.events.join(QString())).arg(link.fenetreLienFermee);
+        order << QStringLiteral("end %1 %2").arg(applications.events.join(QString())).arg(link.linkWindowCloses);
     });
     frm.QueryUnload();
     EXPECT_EQ(order, QStringList({"tray", "end 17| 1"}));
@@ -455,11 +455,11 @@ TEST_F(ConnectFRMTest, ClosingRemovesTheIconFirstThenTellsTheApplications)
 
 TEST_F(ConnectFRMTest, LanguageSwitchCaptionsTheMenuAgain)
 {
-    std::map<int, QString> texts = test::textesAgent();
+    std::map<int, QString> texts = test::agentTexts();
     texts[1403] = QStringLiteral("Se connecter");
     QByteArray dictionary;
     for (const auto& [n, text] : texts)
-        dictionary += test::ligneDictionnaire(n, text);
+        dictionary += test::dictionaryLine(n, text);
     f.folder().write(QStringLiteral("VYL.lg"), dictionary);
     f.texts.SetLangueVYL(2);
     EXPECT_EQ(frm.menu().entry(menu::kMnuConnexion).caption, QStringLiteral("Se connecter"));

@@ -48,10 +48,10 @@ TEST_F(ConnectWindowTest, MenuHasTheDesignedEntriesByName)
                            "MnuSupervision", "mnu_reception_appelsACD", "T1", "MnuConnexion", "mnuSep1",
                            "MnuPostTraitement", "MnuPauseCafé", "MnuDisponible", "T2", "MnuDeconnexion",
                            "T3", "MnuQuitter"}));
-    QMenu* langues = window.action(menu::kMnuChoixlanquage)->menu();
-    ASSERT_NE(langues, nullptr);
+    QMenu* languages = window.action(menu::kMnuChoixlanquage)->menu();
+    ASSERT_NE(languages, nullptr);
     QStringList captions;
-    for (const QAction* a : langues->actions())
+    for (const QAction* a : languages->actions())
         captions << a->text();
     EXPECT_EQ(captions, QStringList({"Français", "English", "Deutsch", "Catalan", "Español"}));
     EXPECT_EQ(window.action(menu::kMnuQuitter)->text(), QStringLiteral("T1401"));
@@ -91,18 +91,18 @@ TEST_F(ConnectWindowTest, ClosingRemovesTheIconAndEndsTheProgram)
     EXPECT_EQ(window.trayIcon(), nullptr);
     EXPECT_EQ(end.count(), 1);
     EXPECT_EQ(applications.events, QStringList{"17|"});
-    EXPECT_EQ(link.fenetreLienFermee, 1);
+    EXPECT_EQ(link.linkWindowCloses, 1);
 }
 
 TEST(AgentIcons, EveryPictureIsDistinct)
 {
     std::vector<QImage> images;
     for (int i = int(AgentIcon::IconeAgentACDStop); i <= int(AgentIcon::Ico3Automate); ++i) {
-        const QImage image = agent::imageIcone(AgentIcon(i), 16);
+        const QImage image = agent::iconImage(AgentIcon(i), 16);
         EXPECT_EQ(image.size(), QSize(16, 16));
         for (size_t j = 0; j < images.size(); ++j)
-            EXPECT_NE(image, images[j]) << agent::nomIcone(AgentIcon(i)).toStdString() << " looks like "
-                                        << agent::nomIcone(AgentIcon(int(j))).toStdString();
+            EXPECT_NE(image, images[j]) << agent::iconName(AgentIcon(i)).toStdString() << " looks like "
+                                        << agent::iconName(AgentIcon(int(j))).toStdString();
         images.push_back(image);
     }
 }

@@ -11,7 +11,7 @@ namespace {
 
 class LogOffTest : public ::testing::Test, protected test::StatusBarFixture {
 protected:
-    void renvoiAbsence(qint16 typePabx, const QString& renvoiVylAll)
+    void forwardForAbsence(qint16 typePabx, const QString& renvoiVylAll)
     {
         link.renvPause = true;
         pabx.setTypePABX(typePabx);
@@ -21,9 +21,9 @@ protected:
 
 TEST_F(LogOffTest, LogOffForwardsThenClosesTheLinkAndEndsLoggedOff)
 {
-    renvoiAbsence(100, QString());
+    forwardForAbsence(100, QString());
     ASSERT_TRUE(f.settings.ChoisirFichierParam(QStringLiteral("4001"), 1));
-    etatServeur(1);
+    serverState(1);
     logOff.MnuDeconnexion_Click();
     EXPECT_EQ(journal.lines,
               QStringList({"Flag_DemandeDeconnexion", "99950000061|8888", "surveillance effacee",
@@ -45,7 +45,7 @@ TEST_F(LogOffTest, LogOffForwardsThenClosesTheLinkAndEndsLoggedOff)
     ASSERT_TRUE(state.wait(1000));
     EXPECT_EQ(frm.AgentACD(), 3);
     EXPECT_EQ(journal.lines.last(), QStringLiteral("TabFileAttente"));
-    EXPECT_EQ(bar.icons().iconeActive(), -1);
+    EXPECT_EQ(bar.icons().activeIcon(), -1);
 }
 
 TEST_F(LogOffTest, LogOffWithoutALinkLeavesTheOtherWindows)
@@ -75,22 +75,22 @@ TEST_F(LogOffTest, AwayForwardingPayloads)
         {100, "", true, "", ""},
     };
     for (const auto& c : cases) {
-        renvoiAbsence(c.pabx, QLatin1String(c.destination));
+        forwardForAbsence(c.pabx, QLatin1String(c.destination));
         if (c.immediate)
-            renvois.DefinirRenvoi(1, QStringLiteral("5000"));
+            forwardings.SetForwarding(1, QStringLiteral("5000"));
         journal.lines.clear();
         logOff.MnuDeconnexion_Click();
         EXPECT_EQ(frames(), *c.logOff ? QStringList({QLatin1String(c.logOff)}) : QStringList()) << c.pabx;
         journal.lines.clear();
         logOff.MnuQuitter_Click();
         EXPECT_EQ(frames(), *c.quit ? QStringList({QLatin1String(c.quit)}) : QStringList()) << c.pabx;
-        renvois.EffacerTousRenvois();
+        forwardings.EffacerTousRenvois();
     }
 }
 
 TEST_F(LogOffTest, QuitPublishesEventSeventeenClosesTheSocketThenEnds)
 {
-    renvoiAbsence(102, QStringLiteral("7000"));
+    forwardForAbsence(102, QStringLiteral("7000"));
     QSignalSpy end(&logOff, &agent::LogOffQuit::programEndRequested);
     logOff.MnuQuitter_Click();
     EXPECT_EQ(journal.lines,

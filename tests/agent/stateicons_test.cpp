@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace dalvora;
-using agent::ImageEtat;
+using agent::StateImage;
 using agent::StatusBarIcons;
 
 namespace {
@@ -55,7 +55,7 @@ TEST_F(StateIconsTest, FramesOfEachIconFromEachState)
         {3, 0, {ready31}, false, false},
     };
     for (const auto& c : cases) {
-        etatServeur(c.state);
+        serverState(c.state);
         bar.ImgEtat_Click(c.icon);
         EXPECT_EQ(journal.lines, c.journal) << "icon " << c.icon << " state " << c.state;
         EXPECT_EQ(bar.icons().blinkActive(0), c.blinkPause) << "icon " << c.icon << " state " << c.state;
@@ -67,30 +67,30 @@ TEST_F(StateIconsTest, FramesOfEachIconFromEachState)
 
 TEST_F(StateIconsTest, WithoutALinkNothingIsSentButTheRequestBlinks)
 {
-    etatServeur(6);
+    serverState(6);
     socket.present = false;
     bar.ImgEtat_Click(StatusBarIcons::kPause);
     bar.ImgEtat_Click(StatusBarIcons::kWrapUp);
     EXPECT_TRUE(frames().isEmpty());
     EXPECT_TRUE(bar.icons().blinkActive(0));
-    EXPECT_EQ(bar.icons().icone(StatusBarIcons::kWrapUp).image, ImageEtat::WrapUp2);
+    EXPECT_EQ(bar.icons().icon(StatusBarIcons::kWrapUp).image, StateImage::WrapUp2);
 }
 
 TEST_F(StateIconsTest, APauseGrantedWhileTheRequestLeftDoesNotBlink)
 {
-    etatServeur(6);
+    serverState(6);
     // The server's answer is handled in the yield that follows the request.
     QMetaObject::invokeMethod(&frm, [this] { frm.setAgentACD(7); }, Qt::QueuedConnection);
     bar.ImgEtat_Click(StatusBarIcons::kPause);
     EXPECT_EQ(frames(), QStringList({"0104000000"}));
     EXPECT_FALSE(bar.icons().blinkActive(0));
-    EXPECT_EQ(bar.icons().iconeActive(), StatusBarIcons::kPause);
+    EXPECT_EQ(bar.icons().activeIcon(), StatusBarIcons::kPause);
 }
 
 TEST_F(StateIconsTest, ReadyUndoesTheAwayForwardingFirst)
 {
-    etatServeur(7);
-    renvois.DefinirRenvoi(1, QStringLiteral("5000"));
+    serverState(7);
+    forwardings.SetForwarding(1, QStringLiteral("5000"));
     bar.ImgEtat_Click(StatusBarIcons::kReady);
     ASSERT_EQ(frames().size(), 3);
     EXPECT_EQ(frames().at(0), QStringLiteral("9995000007") + QStringLiteral("21|5000"));
@@ -113,36 +113,36 @@ TEST_F(StateIconsTest, ReadyUndoesTheAwayForwardingFirst)
 
 TEST_F(StateIconsTest, MeetingWithReasonsShowsThePickerAndClearsTheReason)
 {
-    reasons.AjouterMotif(1, 11, QStringLiteral("Formation"));
-    reasons.AjouterMotif(2, 12, QStringLiteral("Réunion"));
+    reasons.AddReason(1, 11, QStringLiteral("Formation"));
+    reasons.AddReason(2, 12, QStringLiteral("Réunion"));
     frm.setMotifPauseEnCours(QStringLiteral("Formation"));
-    bar.icons().setTip(StatusBarIcons::kReunion, QStringLiteral("T1404 - Formation"));
-    QSignalSpy picker(&bar.commands(), &agent::StateIconCommands::ListePauseDemandee);
-    etatServeur(6);
-    bar.ImgEtat_Click(StatusBarIcons::kReunion);
+    bar.icons().setTip(StatusBarIcons::kMeetingIcon, QStringLiteral("T1404 - Formation"));
+    QSignalSpy picker(&bar.commands(), &agent::StateIconCommands::ListePauseRequested);
+    serverState(6);
+    bar.ImgEtat_Click(StatusBarIcons::kMeetingIcon);
     EXPECT_EQ(picker.count(), 1);
     EXPECT_TRUE(frames().isEmpty());
     EXPECT_TRUE(frm.MotifPauseEnCours().isEmpty());
-    EXPECT_EQ(bar.icons().icone(StatusBarIcons::kReunion).tip, QStringLiteral("T1404"));
+    EXPECT_EQ(bar.icons().icon(StatusBarIcons::kMeetingIcon).tip, QStringLiteral("T1404"));
     // Logged off: no picker.
-    etatServeur(3);
-    bar.ImgEtat_Click(StatusBarIcons::kReunion);
+    serverState(3);
+    bar.ImgEtat_Click(StatusBarIcons::kMeetingIcon);
     EXPECT_EQ(picker.count(), 1);
 }
 
 TEST_F(StateIconsTest, ClicksDuringADragAndWrapUpWithoutTheOptionsDoNothing)
 {
-    etatServeur(6);
-    bar.layout().pressIcone(QPoint(10, 10));
+    serverState(6);
+    bar.layout().pressIcon(QPoint(10, 10));
     bar.ImgEtat_Click(StatusBarIcons::kPause);
     EXPECT_TRUE(journal.lines.isEmpty());
-    bar.layout().releaseIcone(0, QPoint(10, 10));
+    bar.layout().releaseIcon(0, QPoint(10, 10));
 
     options.setFlag_Opt3a(false);
     bar.ImgEtat_Click(StatusBarIcons::kWrapUp);
     EXPECT_TRUE(frames().isEmpty());
-    EXPECT_EQ(bar.icons().icone(StatusBarIcons::kWrapUp).image, ImageEtat::Off);
-    etatServeur(4);
+    EXPECT_EQ(bar.icons().icon(StatusBarIcons::kWrapUp).image, StateImage::Off);
+    serverState(4);
     options.setFlag_Opt3b(false);
     bar.ImgEtat_Click(StatusBarIcons::kWrapUp);
     EXPECT_TRUE(frames().isEmpty());

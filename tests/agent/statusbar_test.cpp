@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace dalvora;
-using agent::ImageEtat;
+using agent::StateImage;
 using agent::StatusBarIcons;
 
 namespace {
@@ -11,16 +11,16 @@ namespace {
 class StatusBarTest : public ::testing::Test, protected test::StatusBarFixture {
 protected:
     // Lit icon and its picture, the others' pictures, as "L" lit, "o" off, "2" wrap-up asked.
-    QString vue() const
+    QString view() const
     {
         QString out;
         for (int i = 0; i < 4; ++i) {
-            const agent::IconeEtat& e = bar.icons().icone(i);
-            out += e.image == ImageEtat::Lit ? u'L' : e.image == ImageEtat::WrapUp2 ? u'2' : u'o';
+            const agent::StateIcon& e = bar.icons().icon(i);
+            out += e.image == StateImage::Lit ? u'L' : e.image == StateImage::WrapUp2 ? u'2' : u'o';
         }
-        return out + QStringLiteral(" tag%1").arg(bar.icons().iconeActive());
+        return out + QStringLiteral(" tag%1").arg(bar.icons().activeIcon());
     }
-    void secondes(int n)
+    void secs(int n)
     {
         for (int i = 0; i < n; ++i) {
             clock.advance(1000);
@@ -33,18 +33,18 @@ TEST_F(StatusBarTest, EachStateLightsItsIcon)
 {
     const struct {
         qint32 state;
-        const char* vue;
+        const char* view;
     } cases[] = {
         {1, "oooL tag3"}, {7, "Looo tag0"}, {8, "oLoo tag1"}, {4, "ooLo tag2"}, {3, "oooo tag-1"},
         {6, "oooL tag3"}, {0, "oooo tag-1"}, {12, "oooL tag3"}, {-1, "oooL tag3"}, {2, "oooL tag3"},
     };
     for (const auto& c : cases) {
         frm.setAgentACD(c.state);
-        EXPECT_EQ(vue(), QLatin1String(c.vue)) << c.state;
+        EXPECT_EQ(view(), QLatin1String(c.view)) << c.state;
         EXPECT_EQ(bar.icons().EtatAffiche(), c.state);
-        const int lit = bar.icons().iconeActive();
+        const int lit = bar.icons().activeIcon();
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(bar.icons().icone(i).borderStyle, i == lit ? 1 : 0) << c.state << " icon " << i;
+            EXPECT_EQ(bar.icons().icon(i).borderStyle, i == lit ? 1 : 0) << c.state << " icon " << i;
     }
 }
 
@@ -52,54 +52,54 @@ TEST_F(StatusBarTest, LoadShowsTheCurrentStateAndTheTooltips)
 {
     frm.setAgentACD(8);
     bar.Load();
-    EXPECT_EQ(vue(), QStringLiteral("oLoo tag1"));
-    EXPECT_EQ(bar.icons().icone(0).tip, QStringLiteral("T1405"));
-    EXPECT_EQ(bar.icons().icone(1).tip, QStringLiteral("T1404"));
-    EXPECT_EQ(bar.icons().icone(2).tip, QStringLiteral("T1439"));
-    EXPECT_EQ(bar.icons().icone(3).tip, QStringLiteral("T1406"));
-    EXPECT_EQ(bar.layout().icone(1), QPoint(660, 15));
+    EXPECT_EQ(view(), QStringLiteral("oLoo tag1"));
+    EXPECT_EQ(bar.icons().icon(0).tip, QStringLiteral("T1405"));
+    EXPECT_EQ(bar.icons().icon(1).tip, QStringLiteral("T1404"));
+    EXPECT_EQ(bar.icons().icon(2).tip, QStringLiteral("T1439"));
+    EXPECT_EQ(bar.icons().icon(3).tip, QStringLiteral("T1406"));
+    EXPECT_EQ(bar.layout().icon(1), QPoint(660, 15));
 }
 
 TEST_F(StatusBarTest, WrapUpAskedDuringACallKeepsItsPictureWithinTheReadyGroup)
 {
     options.setFlag_Opt3a(true);
-    etatServeur(6);
+    serverState(6);
     bar.ImgEtat_Click(StatusBarIcons::kWrapUp);
-    EXPECT_EQ(vue(), QStringLiteral("oo2L tag3"));
+    EXPECT_EQ(view(), QStringLiteral("oo2L tag3"));
     frm.setAgentACD(1);
-    EXPECT_EQ(vue(), QStringLiteral("oo2L tag3"));
+    EXPECT_EQ(view(), QStringLiteral("oo2L tag3"));
     frm.setAgentACD(4);
-    EXPECT_EQ(vue(), QStringLiteral("ooLo tag2"));
+    EXPECT_EQ(view(), QStringLiteral("ooLo tag2"));
 }
 
 TEST_F(StatusBarTest, CountersAddUpPerIconAndClearWhenTheAgentLeaves)
 {
     frm.setAgentACD(7);
-    secondes(10);
+    secs(10);
     frm.setAgentACD(1);
-    secondes(20);
+    secs(20);
     frm.setAgentACD(7);
-    secondes(5);
+    secs(5);
     EXPECT_EQ(bar.counters().Cpt_Img(0), QStringLiteral("00:15"));
     EXPECT_EQ(bar.counters().Cpt_Img(3), QStringLiteral("00:20"));
     EXPECT_EQ(bar.GetPauseCafe(), 15);
     // Ringing and calls light the ready icon too: its counter runs on.
     frm.setAgentACD(5);
-    secondes(1);
+    secs(1);
     EXPECT_EQ(bar.counters().Cpt_Img(3), QStringLiteral("00:21"));
     frm.setAgentACD(3);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(bar.counters().CptEtat(i), 0);
         EXPECT_TRUE(bar.counters().Cpt_Img(i).isEmpty());
     }
-    secondes(3);
+    secs(3);
     EXPECT_TRUE(bar.counters().Cpt_Img(3).isEmpty());
 }
 
 TEST_F(StatusBarTest, ALateTickCountsEverySecondThatPassed)
 {
     frm.setAgentACD(1);
-    secondes(2);
+    secs(2);
     // A modal box held the event loop for 7.3 s: one tick, seven seconds.
     clock.advance(7300);
     bar.counters().TimerSec_Timer();
@@ -119,7 +119,7 @@ TEST_F(StatusBarTest, CounterFormat)
     } cases[] = {{1, "00:01"}, {309, "05:09"}, {3599, "59:59"}, {3600, "01:00:00"}, {3909, "01:05:09"},
                  {360000, "100:00:00"}};
     for (const auto& c : cases)
-        EXPECT_EQ(agent::CounterTimers::FormatCompteur(c.seconds), QLatin1String(c.text)) << c.seconds;
+        EXPECT_EQ(agent::CounterTimers::FormatCounter(c.seconds), QLatin1String(c.text)) << c.seconds;
 }
 
 TEST_F(StatusBarTest, WrapUpCountdownCountsToZeroThenHides)
@@ -129,45 +129,45 @@ TEST_F(StatusBarTest, WrapUpCountdownCountsToZeroThenHides)
     EXPECT_FALSE(bar.counters().Cpt_TpsWrapUpVisible());
     QStringList seen;
     for (int i = 0; i < 5; ++i) {
-        secondes(1);
+        secs(1);
         seen << (bar.counters().Cpt_TpsWrapUpVisible() ? bar.counters().Cpt_TpsWrapUp() : QStringLiteral("-"));
     }
     EXPECT_EQ(seen, QStringList({"2", "1", "0", "-", "-"}));
 
     bar.setCpt_TpsWrapUp(QStringLiteral("30"));
-    secondes(1);
+    secs(1);
     EXPECT_EQ(bar.counters().Cpt_TpsWrapUp(), QStringLiteral("29"));
     frm.setAgentACD(1);
-    secondes(1);
+    secs(1);
     EXPECT_FALSE(bar.counters().Cpt_TpsWrapUpVisible());
     EXPECT_EQ(bar.counters().Cpt_TpsWrapUp(), QStringLiteral("0"));
 }
 
 TEST_F(StatusBarTest, DisplayStopsTheBlinkExceptInWrapUp)
 {
-    etatServeur(6);
+    serverState(6);
     bar.ImgEtat_Click(StatusBarIcons::kPause);
     EXPECT_TRUE(bar.icons().blinkActive(0));
     frm.setAgentACD(4); // the call ended in wrap-up: the pause is still asked for
     EXPECT_TRUE(bar.icons().blinkActive(0));
     bar.icons().TimerImg_Timer(0);
-    const int border = bar.icons().icone(0).borderStyle;
+    const int border = bar.icons().icon(0).borderStyle;
     bar.icons().TimerImg_Timer(0);
-    EXPECT_NE(bar.icons().icone(0).borderStyle, border);
+    EXPECT_NE(bar.icons().icon(0).borderStyle, border);
     frm.setAgentACD(7);
     EXPECT_FALSE(bar.icons().blinkActive(0));
     EXPECT_FALSE(bar.icons().blinkActive(1));
-    EXPECT_EQ(bar.icons().icone(0).borderStyle, 1);
+    EXPECT_EQ(bar.icons().icon(0).borderStyle, 1);
 }
 
 TEST_F(StatusBarTest, MeetingTooltipCarriesThePickedReasonAndFollowsTheLanguage)
 {
     frm.setMotifPauseEnCours(QStringLiteral("Formation"));
-    etatServeur(8);
-    EXPECT_EQ(bar.icons().icone(1).tip, QStringLiteral("T1404 - Formation"));
+    serverState(8);
+    EXPECT_EQ(bar.icons().icon(1).tip, QStringLiteral("T1404 - Formation"));
     bar.icons().setTip(0, QStringLiteral("autre"));
     f.texts.SetLangueVYL(2);
-    EXPECT_EQ(bar.icons().icone(0).tip, QStringLiteral("T1405"));
+    EXPECT_EQ(bar.icons().icon(0).tip, QStringLiteral("T1405"));
 }
 
 } // namespace

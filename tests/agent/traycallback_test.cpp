@@ -11,7 +11,7 @@ namespace {
 
 class TrayCallbackTest : public ::testing::Test, protected test::StatusBarFixture {
 protected:
-    TrayCallbackTest() { bar.layout().setEcran(28800, 16200); }
+    TrayCallbackTest() { bar.layout().setScreenSize(28800, 16200); }
     QString enabled() const
     {
         QString out;
@@ -72,15 +72,15 @@ TEST_F(TrayCallbackTest, TrayEventsAreNotReEnteredWhileTheMenuIsOpen)
 TEST_F(TrayCallbackTest, RecorderEntryOnlyWithACallInCommunication)
 {
     profile.enr = true;
-    tray.PreparerMenu();
+    tray.PrepareMenu();
     EXPECT_FALSE(frm.menu().entry(menu::kMnuEnregistreur).visible);
     const qint32 i = calls.AllouerCom();
     calls[i].Etat = 3;
-    tray.PreparerMenu();
+    tray.PrepareMenu();
     EXPECT_TRUE(frm.menu().entry(menu::kMnuEnregistreur).visible);
     profile.enr = false;
     calls[i].Etat = 0;
-    tray.PreparerMenu();
+    tray.PrepareMenu();
     EXPECT_TRUE(frm.menu().entry(menu::kMnuEnregistreur).visible); // left as it was
 }
 
@@ -93,7 +93,7 @@ TEST_F(TrayCallbackTest, PauseSetsTheStateItselfOnlyWhenTheServerDoesNotDriveIt)
     EXPECT_EQ(frm.trayTip(), QStringLiteral("T1417"));
     EXPECT_EQ(enabled(), QStringLiteral("TTFFFT"));
 
-    etatServeur(1);
+    serverState(1);
     tray.MenuClick(menu::kMnuPauseCafe);
     EXPECT_EQ(frames(), QStringList({"0104000000"}));
     EXPECT_EQ(frm.AgentACD(), 1);
@@ -105,7 +105,7 @@ TEST_F(TrayCallbackTest, ReadyByMonitoringAndDoNotDisturb)
     EXPECT_EQ(frm.AgentACD(), 1);
     EXPECT_EQ(frames(), QStringList({"0101000000"}));
 
-    etatServeur(7);
+    serverState(7);
     profile.dnd = true;
     tray.MenuClick(menu::kMnuDisponible);
     EXPECT_EQ(questions.asked, QStringList({"T409|T408"}));
@@ -118,7 +118,7 @@ TEST_F(TrayCallbackTest, ReadyByMonitoringAndDoNotDisturb)
     EXPECT_EQ(frames(), QStringList({"0106000000"}));
     EXPECT_FALSE(f.traceLines().filter(QStringLiteral(" CT_AgentOccupe ************ 7 ")).isEmpty());
 
-    etatServeur(1);
+    serverState(1);
     pabx.setTypePABX(102);
     link.renvPause = true;
     f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("RenvoiVYLALL"), QStringLiteral("7000"));
@@ -128,7 +128,7 @@ TEST_F(TrayCallbackTest, ReadyByMonitoringAndDoNotDisturb)
 
 TEST_F(TrayCallbackTest, MeetingEntryActsAsTheMeetingIcon)
 {
-    etatServeur(6);
+    serverState(6);
     tray.MenuClick(menu::kMnuPostTraitement);
     EXPECT_EQ(frames(), QStringList({"0105000000"}));
     EXPECT_TRUE(bar.icons().blinkActive(1));
@@ -140,7 +140,7 @@ TEST_F(TrayCallbackTest, LanguageIsStoredInTheStationFileThenSwitchedLive)
     tray.MenuClick(menu::kMnuGerman);
     EXPECT_EQ(f.settings.LireGestion(foundation::sections::kVyl, QStringLiteral("Langue")), QStringLiteral("3"));
     EXPECT_EQ(f.texts.language(), 3);
-    EXPECT_EQ(bar.icons().icone(0).tip, QStringLiteral("T1405"));
+    EXPECT_EQ(bar.icons().icon(0).tip, QStringLiteral("T1405"));
 }
 
 TEST_F(TrayCallbackTest, OtherEntriesReachTheirOwners)

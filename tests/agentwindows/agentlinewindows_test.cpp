@@ -34,9 +34,9 @@ namespace {
 constexpr int kNotReady = NortelStatusBar::kNotReady;
 constexpr int kLogOn = NortelStatusBar::kLogOn;
 
-std::map<int, QString> textes()
+std::map<int, QString> textLines()
 {
-    std::map<int, QString> t = test::textesBarre();
+    std::map<int, QString> t = test::barTexts();
     for (const int n : {274, 276, 375, 376, 378, 379, 380, 381, 382, 689, 690, 691, 694, 696, 697, 698})
         t[n] = QStringLiteral("T%1").arg(n);
     return t;
@@ -59,15 +59,15 @@ protected:
         durations.logOffNoticeBlink = 20;
     }
 
-    void groupe(qint16 numero, const char* nom, bool retire)
+    void group(qint16 numberValue, const char* nameText, bool withdrawn)
     {
         foundation::ACDRecord r;
-        r.NumACD = numero;
-        r.NomACD = QString::fromLatin1(nom);
-        r.FlagACD = retire;
-        groupes.ajouter(r);
+        r.NumACD = numberValue;
+        r.NomACD = QString::fromLatin1(nameText);
+        r.FlagACD = withdrawn;
+        groupList.addEntry(r);
     }
-    QString colonne(const QTableWidget* grid, int c) const
+    QString column(const QTableWidget* grid, int c) const
     {
         QStringList out;
         for (int r = 0; r < grid->rowCount(); ++r)
@@ -76,13 +76,13 @@ protected:
         return out.join(u',');
     }
 
-    test::FoundationFixture g{textes()};
+    test::FoundationFixture g{textLines()};
     SocketFrames sink;
     test::SinkHolder socketHolder;
     NortelStatusBar nortel{g.texts, journal, g.settings};
     link::LinkSession linkSession;
-    link::AcdAgentTable groupes{linkSession};
-    agent::ListeAcdAdmin acd{groupes, socketHolder, g.settings};
+    link::AcdAgentTable groupList{linkSession};
+    agent::ListeAcdAdmin acd{groupList, socketHolder, g.settings};
     agent::StatVyl stat{frm, bar};
 };
 
@@ -90,8 +90,8 @@ TEST_F(AgentLineWindows, NortelBarStartsOffAndShowsOnlyTheReportedLineStates)
 {
     agent::FormLogVYLNORTEL window(nortel, g.folder().path());
     nortel.SetImpEtat(86);
-    EXPECT_TRUE(nortel.icone(kLogOn).tag.isEmpty()) << "a report before the bar exists is lost";
-    nortel.basculer();
+    EXPECT_TRUE(nortel.icon(kLogOn).tag.isEmpty()) << "a report before the bar exists is lost";
+    nortel.toggle();
     ASSERT_TRUE(window.isVisible());
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(window.pos(), QPoint(0, 0));
@@ -103,7 +103,7 @@ TEST_F(AgentLineWindows, NortelBarStartsOffAndShowsOnlyTheReportedLineStates)
     QTest::mouseClick(window.ImgEtat(kLogOn), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(window.ImgEtat(kNotReady), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(frames(), (QStringList{"9998000003" "20|", "9998000003" "23|"}));
-    EXPECT_TRUE(nortel.icone(kLogOn).tag.isEmpty()) << "a click changes no icon";
+    EXPECT_TRUE(nortel.icon(kLogOn).tag.isEmpty()) << "a click changes no icon";
 
     const struct {
         qint32 state;
@@ -121,12 +121,12 @@ TEST_F(AgentLineWindows, NortelBarStartsOffAndShowsOnlyTheReportedLineStates)
     EXPECT_EQ(frames(), (QStringList{"9998000003" "22|", "9998000003" "21|"}));
 
     // Hidden, it still follows the reports; shown again at the saved position.
-    nortel.basculer();
+    nortel.toggle();
     EXPECT_FALSE(window.isVisible());
     nortel.SetImpEtat(84);
-    EXPECT_TRUE(nortel.icone(kLogOn).tag.isEmpty());
+    EXPECT_TRUE(nortel.icon(kLogOn).tag.isEmpty());
     g.settings.EcrireParam(QStringLiteral("SOFTWARE\\Velmor\\VYL\\Log"), QStringLiteral("Left"), QStringLiteral("3000"));
-    nortel.basculer();
+    nortel.toggle();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(nortel.layout().left(), 3000);
 }
@@ -134,78 +134,78 @@ TEST_F(AgentLineWindows, NortelBarStartsOffAndShowsOnlyTheReportedLineStates)
 TEST_F(AgentLineWindows, NortelBarDocksWithItsOwnLayouts)
 {
     agent::FormLogVYLNORTEL window(nortel, g.folder().path());
-    nortel.basculer();
+    nortel.toggle();
     agent::StatusBarLayout& l = nortel.layout();
-    l.setEcran(28800, 16200);
+    l.setScreenSize(28800, 16200);
     l.moveTo(6000, 6000);
     QTest::mousePress(window.ImgEtat(kLogOn), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(window.ImgEtat(kLogOn), Qt::LeftButton, {}, QPoint(-400, 10));
-    EXPECT_EQ(l.disposition(), agent::Disposition::Colonne);
+    EXPECT_EQ(l.disposition(), agent::Disposition::TableColumn);
     EXPECT_EQ(l.left(), 0);
     EXPECT_EQ(window.size(), QSize(50, 93)) << "750 x 1400 twips";
-    EXPECT_EQ(l.icone(kLogOn), QPoint(15, 665));
+    EXPECT_EQ(l.icon(kLogOn), QPoint(15, 665));
     // Near the top-left corner: the column, then the row at 0, 0.
     l.moveTo(300, 300);
     QTest::mousePress(window.ImgEtat(kNotReady), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(window.ImgEtat(kNotReady), Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(l.disposition(), agent::Disposition::Ligne);
+    EXPECT_EQ(l.disposition(), agent::Disposition::Line);
     EXPECT_EQ(QPoint(l.left(), l.top()), QPoint(0, 0));
     EXPECT_EQ(window.size(), QSize(93, 50));
-    EXPECT_EQ(l.icone(kLogOn), QPoint(665, 15));
+    EXPECT_EQ(l.icon(kLogOn), QPoint(665, 15));
     EXPECT_EQ(frames(), QStringList{"9998000003" "23|"}) << "only the release over the icon clicks";
 }
 
 TEST_F(AgentLineWindows, AcdGroupWindowListsSortedGroupsAndSendsEachTickAtOnce)
 {
-    groupe(4, "Ventes", false);
-    groupe(3, "Support", true);
-    groupe(12, "Accueil", false);
+    group(4, "Ventes", false);
+    group(3, "Support", true);
+    group(12, "Accueil", false);
     agent::FormListeACDAdmin window(acd, g.texts);
-    acd.setEcran(28800, 16200);
-    acd.ouvrir();
+    acd.setScreenSize(28800, 16200);
+    acd.openUp();
     ASSERT_TRUE(window.isVisible());
     EXPECT_EQ(window.Lab_Windows()->text(), QStringLiteral("T276"));
     EXPECT_EQ(window.Cde_Ok()->toolTip(), QStringLiteral("T274"));
     EXPECT_EQ(QRect(acd.left(), acd.top(), acd.width(), acd.height()), QRect(14400, 8100, 2820, 3800));
     QTableWidget* grid = window.SpreadACD();
-    EXPECT_EQ(colonne(grid, 0), QStringLiteral("Accueil,Support,Ventes"));
-    EXPECT_EQ(colonne(grid, 1), QStringLiteral("x,-,x"));
+    EXPECT_EQ(column(grid, 0), QStringLiteral("Accueil,Support,Ventes"));
+    EXPECT_EQ(column(grid, 1), QStringLiteral("x,-,x"));
     EXPECT_EQ(grid->item(1, 1)->data(Qt::UserRole).toString(), QStringLiteral("3"));
 
     grid->item(1, 1)->setCheckState(Qt::Checked);
     grid->item(2, 1)->setCheckState(Qt::Unchecked);
     EXPECT_EQ(sink.frames, (QStringList{"630:3|T|", "630:4|F|"}));
-    EXPECT_FALSE(groupes.chercher(3)->FlagACD);
-    EXPECT_TRUE(groupes.chercher(4)->FlagACD);
+    EXPECT_FALSE(groupList.find(3)->FlagACD);
+    EXPECT_TRUE(groupList.find(4)->FlagACD);
 
     // The confirmations set the boxes and send nothing.
     acd.Desactiver(3);
     acd.Activer(99);
     acd.Desactiver(4);
-    EXPECT_EQ(colonne(grid, 1), QStringLiteral("x,-,-"));
+    EXPECT_EQ(column(grid, 1), QStringLiteral("x,-,-"));
     EXPECT_EQ(sink.frames.size(), 2);
     // A new group rebuilds the grid without sending.
-    groupe(7, "Backoffice", false);
-    acd.groupeAjoute();
-    EXPECT_EQ(colonne(grid, 0), QStringLiteral("Accueil,Backoffice,Support,Ventes"));
+    group(7, "Backoffice", false);
+    acd.groupAdded();
+    EXPECT_EQ(column(grid, 0), QStringLiteral("Accueil,Backoffice,Support,Ventes"));
     EXPECT_EQ(sink.frames.size(), 2);
 
     // Without a link the tick still marks the group.
     socketHolder.sink = nullptr;
     grid->item(0, 1)->setCheckState(Qt::Unchecked);
-    EXPECT_TRUE(groupes.chercher(12)->FlagACD);
+    EXPECT_TRUE(groupList.find(12)->FlagACD);
     EXPECT_EQ(sink.frames.size(), 2);
 }
 
 TEST_F(AgentLineWindows, AcdGroupWindowKeepsItsMinimumAndItsPlace)
 {
     agent::FormListeACDAdmin window(acd, g.texts);
-    acd.setEcran(28800, 16200);
-    acd.ouvrir();
-    acd.redimensionner(1000, 500);
+    acd.setScreenSize(28800, 16200);
+    acd.openUp();
+    acd.resizeTo(1000, 500);
     EXPECT_EQ(QSize(acd.width(), acd.height()), QSize(2820, 1200));
     EXPECT_EQ(window.size(), QSize(188, 80));
-    acd.deplacer(1500, 30000);
+    acd.moveWindow(1500, 30000);
     QTest::mouseClick(window.Cde_Ok(), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(acd.exists());
@@ -215,7 +215,7 @@ TEST_F(AgentLineWindows, AcdGroupWindowKeepsItsMinimumAndItsPlace)
     EXPECT_EQ(g.settings.LireParam(section, QStringLiteral("Width")), QStringLiteral("2820"));
     EXPECT_EQ(g.settings.LireParam(section, QStringLiteral("Height")), QStringLiteral("1200"));
     g.settings.EcrireParam(section, QStringLiteral("Top"), QStringLiteral("900"));
-    acd.ouvrir();
+    acd.openUp();
     EXPECT_EQ(QRect(acd.left(), acd.top(), acd.width(), acd.height()), QRect(1500, 900, 2820, 1200));
 }
 
@@ -233,10 +233,10 @@ TEST_F(AgentLineWindows, StatisticsWindowShowsTheSixFiguresAndFollowsTheCounters
     stat.MnuStat_Click();
     ASSERT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("T375"));
-    EXPECT_EQ(window.entete(5)->text(), QStringLiteral("T382"));
+    EXPECT_EQ(window.header(5)->text(), QStringLiteral("T382"));
     QStringList shown;
     for (int i = 0; i < 6; ++i)
-        shown << window.valeur(i)->text();
+        shown << window.fieldValue(i)->text();
     EXPECT_EQ(shown, (QStringList{"0", "0s", "00:00:00", "0s", "00:00:00", "00:00:00"}));
 
     // A call: 43 s of communication, then 17 s of wrap-up.
@@ -247,10 +247,10 @@ TEST_F(AgentLineWindows, StatisticsWindowShowsTheSixFiguresAndFollowsTheCounters
     frm.setAgentACD(4);
     timeOfDay.seconds += 17;
     frm.setAgentACD(1);
-    EXPECT_EQ(window.valeur(0)->text(), QStringLiteral("1"));
-    EXPECT_EQ(window.valeur(1)->text(), QStringLiteral("43s"));
-    EXPECT_EQ(window.valeur(2)->text(), QStringLiteral("00:00:43"));
-    EXPECT_EQ(window.valeur(4)->text(), QStringLiteral("00:00:17"));
+    EXPECT_EQ(window.fieldValue(0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(window.fieldValue(1)->text(), QStringLiteral("43s"));
+    EXPECT_EQ(window.fieldValue(2)->text(), QStringLiteral("00:00:43"));
+    EXPECT_EQ(window.fieldValue(4)->text(), QStringLiteral("00:00:17"));
 
     // Opening it again leaves one window, with fresh figures.
     stat.MnuStat_Click();
@@ -258,15 +258,15 @@ TEST_F(AgentLineWindows, StatisticsWindowShowsTheSixFiguresAndFollowsTheCounters
     window.close();
     EXPECT_FALSE(stat.exists());
     frm.setAgentACD(6);
-    EXPECT_EQ(window.valeur(0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(window.fieldValue(0)->text(), QStringLiteral("1"));
 }
 
 TEST_F(AgentLineWindows, LogOffNoticesAskForReadyOnlyWithALink)
 {
     agent::LogOffNotice automatic(socketHolder);
     agent::LogOffNotice bluetooth(socketHolder);
-    agent::LogOffNoticeWindow auto_(agent::LogOffNoticeWindow::Sorte::Auto, automatic, g.texts, durations);
-    agent::LogOffNoticeWindow away(agent::LogOffNoticeWindow::Sorte::Bluetooth, bluetooth, g.texts, durations);
+    agent::LogOffNoticeWindow auto_(agent::LogOffNoticeWindow::Kind::Auto, automatic, g.texts, durations);
+    agent::LogOffNoticeWindow away(agent::LogOffNoticeWindow::Kind::Bluetooth, bluetooth, g.texts, durations);
     automatic.show();
     bluetooth.show();
     ASSERT_TRUE(auto_.isVisible());
@@ -300,18 +300,18 @@ TEST_F(AgentLineScreens, TheNortelBarAndTheGroupWindowAreDrawnOnTheScreen)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-    test::textesLivres(g.folder(), g.texts);
-    groupe(4, "Ventes", false);
-    groupe(3, "Support", true);
-    groupe(12, "Accueil", false);
+    test::loadShippedTexts(g.folder(), g.texts);
+    group(4, "Ventes", false);
+    group(3, "Support", true);
+    group(12, "Accueil", false);
     agent::FormLogVYLNORTEL bar(nortel, g.folder().path());
     agent::FormListeACDAdmin groups(acd, g.texts);
     agent::StatVylWindow statistics(stat, g.texts);
-    nortel.basculer();
+    nortel.toggle();
     nortel.SetImpEtat(86);
     g.settings.EcrireParam(QStringLiteral("VYL_ACD"), QStringLiteral("Left"), QStringLiteral("3000"));
     g.settings.EcrireParam(QStringLiteral("VYL_ACD"), QStringLiteral("Top"), QStringLiteral("1500"));
-    acd.ouvrir();
+    acd.openUp();
     stat.MnuStat_Click();
     statistics.move(20, 380);
     const QList<QWidget*> shown{&bar, &groups, &statistics};

@@ -23,7 +23,7 @@ namespace {
 
 class StatusBarWindowsTest : public ::testing::Test, protected test::StatusBarFixture {
 protected:
-    QStringList colonne(const QTableWidget* grid, int c) const
+    QStringList column(const QTableWidget* grid, int c) const
     {
         QStringList out;
         for (int r = 0; r < grid->rowCount(); ++r)
@@ -44,7 +44,7 @@ TEST_F(StatusBarWindowsTest, BarIsABorderlessTopmostToolWindowThatFollowsTheStat
     bar.setVisible(true);
     EXPECT_TRUE(window.isVisible());
 
-    etatServeur(7);
+    serverState(7);
     EXPECT_EQ(window.ImgEtat(0)->frameShape(), QFrame::Box);
     EXPECT_EQ(window.ImgEtat(3)->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(window.ImgEtat(0)->property("Tag").toString(), QStringLiteral("1"));
@@ -59,7 +59,7 @@ TEST_F(StatusBarWindowsTest, ClicksOnIconsAndCountersSendTheirRequests)
 {
     FormLogVYL window(bar, f.folder().path());
     bar.setVisible(true);
-    etatServeur(6);
+    serverState(6);
     QTest::mouseClick(window.ImgEtat(0), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(frames(), QStringList({"0104000000"}));
     journal.lines.clear();
@@ -75,12 +75,12 @@ TEST_F(StatusBarWindowsTest, DragOnAnIconDocksAndSavesThePosition)
 {
     FormLogVYL window(bar, f.folder().path());
     bar.setVisible(true);
-    bar.layout().setEcran(28800, 16200);
+    bar.layout().setScreenSize(28800, 16200);
     bar.layout().moveTo(6000, 6000);
     // Dropped near the left edge: a column at left 0.
     QTest::mousePress(window.ImgEtat(2), Qt::LeftButton, {}, QPoint(30, 10));
     QTest::mouseRelease(window.ImgEtat(2), Qt::LeftButton, {}, QPoint(-330, 10));
-    EXPECT_EQ(bar.layout().disposition(), agent::Disposition::Colonne);
+    EXPECT_EQ(bar.layout().disposition(), agent::Disposition::TableColumn);
     EXPECT_EQ(bar.layout().left(), 0);
     EXPECT_EQ(window.size(), QSize(49, 180));
     const QString log = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Log");
@@ -93,35 +93,35 @@ TEST_F(StatusBarWindowsTest, DragOnAnIconDocksAndSavesThePosition)
 TEST_F(StatusBarWindowsTest, LayoutsAndDocking)
 {
     agent::StatusBarLayout& l = bar.layout();
-    l.setEcran(28800, 16200);
+    l.setScreenSize(28800, 16200);
     const struct {
         QPoint drop;
         agent::Disposition disposition;
         QPoint where;
     } cases[] = {
-        {{500, 8000}, agent::Disposition::Colonne, {0, 8000}},
-        {{300, 200}, agent::Disposition::Ligne, {0, 0}},
-        {{28000, 5000}, agent::Disposition::Colonne, {28800 - 730, 5000}},
-        {{28000, 15000}, agent::Disposition::Ligne, {28800 - 2700, 16200 - 730}},
+        {{500, 8000}, agent::Disposition::TableColumn, {0, 8000}},
+        {{300, 200}, agent::Disposition::Line, {0, 0}},
+        {{28000, 5000}, agent::Disposition::TableColumn, {28800 - 730, 5000}},
+        {{28000, 15000}, agent::Disposition::Line, {28800 - 2700, 16200 - 730}},
         {{10000, 8000}, agent::Disposition::Design, {10000, 8000}},
     };
     for (const auto& c : cases) {
         l.Load();
-        l.pressIcone(QPoint(0, 0));
-        l.releaseIcone(0, c.drop);
+        l.pressIcon(QPoint(0, 0));
+        l.releaseIcon(0, c.drop);
         EXPECT_EQ(l.disposition(), c.disposition) << c.drop.x() << "," << c.drop.y();
         EXPECT_EQ(QPoint(l.left(), l.top()), c.where) << c.drop.x() << "," << c.drop.y();
     }
     // A drag on the background moves without docking, even off the screen.
     l.Load();
-    l.pressFond(QPoint(0, 0));
-    l.releaseFond(QPoint(-900, 40000));
+    l.pressBackground(QPoint(0, 0));
+    l.releaseBackground(QPoint(-900, 40000));
     EXPECT_EQ(QPoint(l.left(), l.top()), QPoint(-900, 40000));
     EXPECT_EQ(l.disposition(), agent::Disposition::Design);
     l.WindowsVertical();
-    EXPECT_EQ(l.compteur(0), QPoint(30, 470));
-    EXPECT_EQ(l.compteur(1), QPoint(30, 1085));
-    EXPECT_EQ(l.decompte(), QPoint(50, 1390));
+    EXPECT_EQ(l.counter(0), QPoint(30, 470));
+    EXPECT_EQ(l.counter(1), QPoint(30, 1085));
+    EXPECT_EQ(l.countdown(), QPoint(50, 1390));
 }
 
 TEST_F(StatusBarWindowsTest, PickerSortsAndSizesAsLastSaved)
@@ -132,26 +132,26 @@ TEST_F(StatusBarWindowsTest, PickerSortsAndSizesAsLastSaved)
     f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_ordre"), QStringLiteral("desc"));
     f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_col2_L"), QStringLiteral("2250"));
     FormListePause window(picker, bar.commands());
-    reasons.AjouterMotif(1, 9, QStringLiteral("Pause repas"));
-    reasons.AjouterMotif(2, 10, QStringLiteral("Formation"));
-    reasons.AjouterMotif(3, 2, QStringLiteral("Réunion"));
-    reasons.FinListe();
+    reasons.AddReason(1, 9, QStringLiteral("Pause repas"));
+    reasons.AddReason(2, 10, QStringLiteral("Formation"));
+    reasons.AddReason(3, 2, QStringLiteral("Réunion"));
+    reasons.EndOfList();
     QTableWidget* grid = window.ListePause();
     EXPECT_EQ(window.size(), QSize(300, 160));
     EXPECT_EQ(grid->geometry(), QRect(0, 7, 293, 153));
     EXPECT_EQ(grid->columnWidth(1), 150);
     EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), QStringLiteral(" Traitements Administratifs"));
     // Codes sort as numbers: 10, 9, 2.
-    EXPECT_EQ(colonne(grid, 2), QStringList({"10", "9", "2"}));
+    EXPECT_EQ(column(grid, 2), QStringList({"10", "9", "2"}));
 
     // The first header click on column 2 flips to ascending.
     grid->horizontalHeader()->sectionClicked(1);
-    EXPECT_EQ(colonne(grid, 1), QStringList({"Formation", "Pause repas", "Réunion"}));
+    EXPECT_EQ(column(grid, 1), QStringList({"Formation", "Pause repas", "Réunion"}));
     grid->horizontalHeader()->sectionClicked(1);
-    EXPECT_EQ(colonne(grid, 1), QStringList({"Réunion", "Pause repas", "Formation"}));
+    EXPECT_EQ(column(grid, 1), QStringList({"Réunion", "Pause repas", "Formation"}));
 
     // The picked row's own cells go to the server.
-    etatServeur(1);
+    serverState(1);
     picker.Afficher(QPoint(0, 0));
     EXPECT_TRUE(window.isVisible());
     grid->cellClicked(2, 0);
@@ -165,7 +165,7 @@ TEST_F(StatusBarWindowsTest, MenuCommandsAndTheBarsRightClickReachTheCallback)
     agent::ConnectWindow connectWindow(frm, false);
     FormLogVYL window(bar, f.folder().path());
     agent::TrayCallbackWindow wiring(connectWindow, tray, window);
-    etatServeur(7);
+    serverState(7);
     connectWindow.action(agent::menu::kMnuDisponible)->trigger();
     EXPECT_EQ(frames(), QStringList({"0106000000"}));
     connectWindow.action(agent::menu::kMnuEnglish)->trigger();
@@ -183,17 +183,17 @@ TEST_F(StatusBarWindowsTest, MenuCommandsAndTheBarsRightClickReachTheCallback)
 
 TEST_F(StatusBarWindowsTest, MissingPicturesAreDrawnAndFilesAreUsedWhenPresent)
 {
-    EXPECT_EQ(agent::nomImageEtat(2, agent::ImageEtat::WrapUp2), QStringLiteral("wrapup2.jpg"));
-    EXPECT_EQ(agent::nomImageEtat(1, agent::ImageEtat::Off), QStringLiteral("reunion0.jpg"));
-    const QImage drawnOff = agent::imageEtat(f.folder().path(), 0, agent::ImageEtat::Off, 38).toImage();
-    const QImage drawnLit = agent::imageEtat(f.folder().path(), 0, agent::ImageEtat::Lit, 38).toImage();
+    EXPECT_EQ(agent::stateImageName(2, agent::StateImage::WrapUp2), QStringLiteral("wrapup2.jpg"));
+    EXPECT_EQ(agent::stateImageName(1, agent::StateImage::Off), QStringLiteral("reunion0.jpg"));
+    const QImage drawnOff = agent::stateImage(f.folder().path(), 0, agent::StateImage::Off, 38).toImage();
+    const QImage drawnLit = agent::stateImage(f.folder().path(), 0, agent::StateImage::Lit, 38).toImage();
     EXPECT_FALSE(drawnOff.isNull());
     EXPECT_NE(drawnOff, drawnLit);
     QImage red(38, 38, QImage::Format_RGB32);
     red.fill(Qt::red);
     QDir().mkpath(f.folder().filePath(QStringLiteral("jpg")));
     ASSERT_TRUE(red.save(f.folder().filePath(QStringLiteral("jpg/pause1.jpg")), "JPEG"));
-    const QImage read = agent::imageEtat(f.folder().path(), 0, agent::ImageEtat::Lit, 38).toImage();
+    const QImage read = agent::stateImage(f.folder().path(), 0, agent::StateImage::Lit, 38).toImage();
     EXPECT_GT(qRed(read.pixel(19, 19)), 200);
     EXPECT_LT(qGreen(read.pixel(19, 19)), 60);
 }

@@ -100,7 +100,7 @@ public:
 
 class FakeSupervision final : public link::SupervisionBoard {
 public:
-    QString ouvrirSupVyl(bool topmost) override
+    QString openSupVyl(bool topmost) override
     {
         opened << topmost;
         return QStringLiteral("10.0.0.5");
@@ -128,7 +128,7 @@ public:
     void DecrocherCom(qint32) override {}
     void AffichageCallWindows(qint32 i, const QString& t) override { ops << QStringLiteral("window(%1,%2)").arg(i).arg(t); }
     void JouerSonAppelEntrant() override {}
-    void DechargerFrmCall() override {}
+    void UnloadFrmCall() override {}
     void Affichage_ecran_telephonique() override { ops << QStringLiteral("labels"); }
     void AffecterBoutonsCom() override {}
     QStringList ops;
@@ -149,28 +149,28 @@ class RecordingFeatures final : public cti::CallFeatureWindows {
 public:
     bool Flag_RappelEnCours() const override { return recall; }
     bool Flag_FicheWebCall() const override { return webCall; }
-    void nommerFicheRappel(const QString& n, bool fin) override
+    void nameCallBackCard(const QString& n, bool finish) override
     {
-        ops << QStringLiteral("rappel:") + n + (fin ? QStringLiteral(" fin") : QString());
+        ops << QStringLiteral("rappel:") + n + (finish ? QStringLiteral(" fin") : QString());
     }
-    void nommerFicheWebCall(const QString& n, bool fin) override
+    void nameWebCallCard(const QString& n, bool finish) override
     {
-        ops << QStringLiteral("webcall:") + n + (fin ? QStringLiteral(" fin") : QString());
+        ops << QStringLiteral("webcall:") + n + (finish ? QStringLiteral(" fin") : QString());
     }
     bool Flag_AttenteACD() const override { return acdWait; }
-    void IdentificationAttTous(const QString& i) override { ops << QStringLiteral("tous:") + i; }
+    void IdentificationAttAll(const QString& i) override { ops << QStringLiteral("tous:") + i; }
     void IdentificationAtt(qint32 acd, const QString& i) override { ops << QStringLiteral("file%1:").arg(acd) + i; }
     void IdentificationApplication(qint32 r, const QString& n) override { ops << QStringLiteral("attente%1:").arg(r) + n; }
-    std::shared_ptr<cti::QualificationWindow> ouvrirQualification(bool, const QString&, const QString&, qint32) override
+    std::shared_ptr<cti::QualificationWindow> openQualification(bool, const QString&, const QString&, qint32) override
     {
         return nullptr;
     }
     bool Flag_AppelAutomate() const override { return false; }
-    void offrirCommandeFicheAutomate() override {}
-    void nouvelleFicheAnnuaire(const QString&) override {}
+    void offerDiallerCardCommand() override {}
+    void newDirectoryCard(const QString&) override {}
     void SignalerAppelJournal(const QString&, const QString&) override {}
-    QString RechercheRepertoire(const QString&) const override { return {}; }
-    void copierPressePapiers(const QString&) override {}
+    QString FindInDirectory(const QString&) const override { return {}; }
+    void copyToClipboard(const QString&) override {}
     bool recall = false;
     bool webCall = false;
     bool acdWait = false;
@@ -234,7 +234,7 @@ public:
     appinterface::ApplicationEventSender events{{clients, channels, trace, followUp, pabx}};
     appinterface::DdeRegistration dde;
 
-    calls::NumberFormatter formatter{settings, calls::PlanNumerotation{{}, QStringLiteral("33"), {}, 10}};
+    calls::NumberFormatter formatter{settings, calls::DiallingPlan{{}, QStringLiteral("33"), {}, 10}};
     calls::CallFailureWatch watch;
     calls::Dialler dialler{settings, logs, durations, formatter, watch, {sender, calls, pabx, context, nullptr}};
 

@@ -88,7 +88,7 @@ protected:
         apiBus = std::make_unique<appinterface::ApiBus>(f.api, 5000);
         dialBus = std::make_unique<appinterface::DialBus>(f.dial);
         objects = std::make_unique<appinterface::BusApplications>(*programBus, *apiBus, *dialBus, f.logs);
-        ASSERT_TRUE(objects->enService());
+        ASSERT_TRUE(objects->inService());
     }
     void TearDown() override
     {

@@ -201,7 +201,7 @@ TEST(ApplicationCommands, LogInFromAnApplicationKeepsTheCodeOutOfEveryTrace)
     EXPECT_EQ(f.session.LoginOCX_.Agent, QStringLiteral("B7"));
     EXPECT_EQ(f.session.LoginOCX_.Motpasse, QStringLiteral("s3cr3t"));
     EXPECT_EQ(f.session.LoginOCX_.Tel, QStringLiteral("3200"));
-    EXPECT_TRUE(f.session.LoginOCX_.Ligne.isEmpty());
+    EXPECT_TRUE(f.session.LoginOCX_.Line.isEmpty());
     EXPECT_EQ(f.trace.lines.first(), QStringLiteral("CDE(0) 30|B7|******|3200|"));
     EXPECT_TRUE(f.traceLines().contains(QStringLiteral(" FrmUtilisateur OCX_LOGIN_AGENT relancer CNX B7-3200-******-")));
 
@@ -231,7 +231,7 @@ TEST(ApplicationCommands, InitialiseLogsOffAndInAgainWithTheFourValues)
     EXPECT_FALSE(f.identificationWindow.open);
     EXPECT_EQ(f.agent.ops, (QStringList{"Deconnexion", "Connexion"}));
     EXPECT_TRUE(f.session.Flag_LoginOCX);
-    EXPECT_EQ(f.session.LoginOCX_.Ligne, QStringLiteral("L1"));
+    EXPECT_EQ(f.session.LoginOCX_.Line, QStringLiteral("L1"));
     EXPECT_EQ(f.trace.lines.first(), QStringLiteral("CDE(0) 26|B7|***|3200|L1|"));
 }
 

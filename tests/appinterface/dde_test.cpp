@@ -21,7 +21,7 @@ public:
         for (const auto& [n, text] : std::map<int, QString>{{100, QStringLiteral("Dalvora")},
                                                             {495, QStringLiteral("Tous les liens sont pris")},
                                                             {497, QStringLiteral("Memoire DDE insuffisante")}})
-            dictionary += ligneDictionnaire(n, text);
+            dictionary += dictionaryLine(n, text);
         folder().write(QStringLiteral("VYL.lg"), dictionary);
         texts.loadAtStart();
     }
@@ -46,11 +46,11 @@ public:
     {
         source.setLinkTopic(QStringLiteral("%1|%2").arg(QLatin1String(dde::kSourceApplication),
                                                         QLatin1String(dde::kSourceTopic)));
-        if (!source.setLinkMode(platform::DdeLink::kManuel))
+        if (!source.setLinkMode(platform::DdeLink::kManual))
             return false;
         const bool ok = source.LinkExecute(text);
-        commandError = source.erreur();
-        source.setLinkMode(platform::DdeLink::kFerme);
+        commandError = source.error();
+        source.setLinkMode(platform::DdeLink::kClosed);
         return ok;
     }
     QStringList errorLines() const
@@ -174,7 +174,7 @@ TEST_F(DdeLinkTest, LinkErrorsAreTracedWithTheirDictionaryTextOrTheirNumber)
                                          QStringLiteral(" ***** LinkError : Error DDE : 3")}));
     // A poke into the program's topic is one of them.
     source.setLinkTopic(QStringLiteral("dalvora|LiaisonCSTA"));
-    ASSERT_TRUE(source.setLinkMode(platform::DdeLink::kManuel));
+    ASSERT_TRUE(source.setLinkMode(platform::DdeLink::kManual));
     source.setLinkItem(QStringLiteral("X"));
     EXPECT_FALSE(source.LinkPoke());
     EXPECT_EQ(errorLines().size(), 3);

@@ -91,7 +91,7 @@ protected:
     FakeCtiServer cti;
     FrameWriter writer{cti.port()};
     link::AgentProfile profile;
-    calls::NumberFormatter formatter{settings, calls::PlanNumerotation{{}, QStringLiteral("33"), {}, 10}};
+    calls::NumberFormatter formatter{settings, calls::DiallingPlan{{}, QStringLiteral("33"), {}, 10}};
     QTcpServer listener;
     appinterface::TabFictif table;
     // NbTCP 5: four clients at once.

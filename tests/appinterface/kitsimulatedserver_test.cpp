@@ -27,7 +27,7 @@ struct ScenarioCase {
     std::array<PhoneLine, 3> before;  // lines 1, 2, 3
     qint32 lastRef;           // RefComKit before the command
     qint32 currentRefCom;        // a call of the agent in communication; 0: none
-    QString commande;            // the payload followed by "|", as EnvoyerServeur gives it
+    QString commandText;            // the payload followed by "|", as EnvoyerServeur gives it
     QStringList events;
     std::array<PhoneLine, 3> after;
 };
@@ -133,7 +133,7 @@ TEST_P(SimulatorTable, EventsAndStates)
     if (c.currentRefCom != 0)
         f.addCall(c.currentRefCom, cti::etat::kCommunication);
 
-    f.simulate(c.commande);
+    f.simulate(c.commandText);
 
     EXPECT_EQ(f.decoder.bodies, c.events);
     for (int i = 0; i < 3; ++i) {

@@ -14,21 +14,21 @@ TEST(ActionHighlight, TheFramePutsTheButtonsBackToPlainOnceUntilAButtonIsLitAgai
     ActionHighlight h;
     QSignalSpy images(&h, &ActionHighlight::imagesChanged);
     EXPECT_FALSE(h.BoutonsEteints());
-    EXPECT_EQ(h.surligne(), ActionHighlight::kAucun);
+    EXPECT_EQ(h.highlighted(), ActionHighlight::kNone);
 
     // Two moves over the frame load the plain picture once.
-    h.Aff_Btn(ActionHighlight::kAucun);
-    h.Aff_Btn(ActionHighlight::kAucun);
+    h.Aff_Btn(ActionHighlight::kNone);
+    h.Aff_Btn(ActionHighlight::kNone);
     EXPECT_EQ(images.count(), 1);
     EXPECT_TRUE(h.BoutonsEteints());
 
     h.Aff_Btn(2);
-    EXPECT_EQ(h.surligne(), 2);
+    EXPECT_EQ(h.highlighted(), 2);
     EXPECT_FALSE(h.BoutonsEteints());
     EXPECT_EQ(images.count(), 2);
 
-    h.Aff_Btn(ActionHighlight::kAucun);
-    EXPECT_EQ(h.surligne(), ActionHighlight::kAucun);
+    h.Aff_Btn(ActionHighlight::kNone);
+    EXPECT_EQ(h.highlighted(), ActionHighlight::kNone);
     EXPECT_TRUE(h.BoutonsEteints());
     EXPECT_EQ(images.count(), 3);
 }

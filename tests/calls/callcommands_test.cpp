@@ -127,11 +127,11 @@ TEST_F(CallCommandsTest, EachCodeSendsItsCommands)
         sender.clear();
         softphone.ops.clear();
         pabx.setTypePABX(c.pabx);
-        softphone.actif = c.zoiper;
+        softphone.active = c.zoiper;
         std::vector<qint32> indexes;
         for (const Call& call : c.table)
             indexes.push_back(addCall(call.ref, call.etat, call.line, QStringLiteral("D%1").arg(call.ref)));
-        dispatcher.Executer(QString::fromUtf8(c.code), c.selected < 0 ? 0 : indexes[std::size_t(c.selected)]);
+        dispatcher.Execute(QString::fromUtf8(c.code), c.selected < 0 ? 0 : indexes[std::size_t(c.selected)]);
         QStringList sent;
         for (const auto& [opcode, text] : sender.sent()) {
             EXPECT_EQ(opcode, 9998);
@@ -147,31 +147,31 @@ TEST_F(CallCommandsTest, SoftphoneAnswerKeepsTheLine)
 {
     softphone.answerLine = 4;
     const qint32 s = addCall(10, etat::kSonnerie);
-    dispatcher.Executer(QStringLiteral("02"), s);
+    dispatcher.Execute(QStringLiteral("02"), s);
     EXPECT_EQ(calls[s].IdAppelZoiper, 4);
 }
 
 TEST_F(CallCommandsTest, RetrieveWithAConsultationReconnects)
 {
-    softphone.actif = false;
+    softphone.active = false;
     pabx.setTypePABX(104);
     context.refComConsultation = 77;
     const qint32 held = addCall(10, etat::kAttente);
     const qint32 other = addCall(11, etat::kCommunication);
-    dispatcher.Executer(QStringLiteral("04"), other);
+    dispatcher.Execute(QStringLiteral("04"), other);
     EXPECT_TRUE(sender.sent().empty());
-    dispatcher.Executer(QStringLiteral("04"), held);
+    dispatcher.Execute(QStringLiteral("04"), held);
     EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800000812|77|10")});
 }
 
 TEST_F(CallCommandsTest, RetrieveLogsTheCallItFallsBackOn)
 {
-    softphone.actif = false;
+    softphone.active = false;
     pabx.setTypePABX(100);
     QDir().mkpath(folder().filePath(QStringLiteral("log")));
     const qint32 held = addCall(10, etat::kAttente);
     const qint32 other = addCall(11, etat::kCommunication);
-    dispatcher.Executer(QStringLiteral("04"), held);
+    dispatcher.Execute(QStringLiteral("04"), held);
     EXPECT_EQ(sender.sent().front().second, QStringLiteral("12|11|10"));
     const QString log = QString::fromLatin1(folder().read(QStringLiteral("log/Err.log")));
     EXPECT_TRUE(log.contains(QStringLiteral("++++++++  :  Com.AppelEnCours : 0\r\n")));
@@ -180,11 +180,11 @@ TEST_F(CallCommandsTest, RetrieveLogsTheCallItFallsBackOn)
 
 TEST_F(CallCommandsTest, HoldStopsTheSilentMonitoringFirst)
 {
-    softphone.actif = false;
+    softphone.active = false;
     pabx.setTypePABX(105);
     context.ligneEcoute = QStringLiteral("2045");
     const qint32 s = addCall(10, etat::kCommunication);
-    dispatcher.Executer(QStringLiteral("03"), s);
+    dispatcher.Execute(QStringLiteral("03"), s);
     EXPECT_EQ(sender.frames(), (QStringList{QStringLiteral("999800000726|2045"), QStringLiteral("999800000503|10")}));
     EXPECT_TRUE(context.ligneEcoute.isEmpty());
     EXPECT_TRUE(traceLines().contains(QStringLiteral(" Stopper ecoute sur ligne : 2045")));
@@ -192,13 +192,13 @@ TEST_F(CallCommandsTest, HoldStopsTheSilentMonitoringFirst)
 
 TEST_F(CallCommandsTest, VoiceMailRefusesWithAMessage)
 {
-    softphone.actif = false;
+    softphone.active = false;
     const qint32 s = addCall(10, etat::kSonnerie);
     context.supervision = true;
-    dispatcher.Executer(QStringLiteral("15"), s);
+    dispatcher.Execute(QStringLiteral("15"), s);
     context.supervision = false;
     context.numeroMessagerie.clear();
-    dispatcher.Executer(QStringLiteral("15"), s);
+    dispatcher.Execute(QStringLiteral("15"), s);
     EXPECT_TRUE(sender.sent().empty());
     EXPECT_EQ(questions.asked, (QStringList{QStringLiteral("Dalvora:Superviseur"),
                                             QStringLiteral("Dalvora:Pas de messagerie")}));
@@ -206,20 +206,20 @@ TEST_F(CallCommandsTest, VoiceMailRefusesWithAMessage)
 
 TEST_F(CallCommandsTest, ParkGoesStraightToTheSocket)
 {
-    softphone.actif = false;
+    softphone.active = false;
     identity.setNameBv(QStringLiteral("4001"));
     const qint32 s = addCall(10, etat::kCommunication);
     context.textePark.insert(s, QStringLiteral("P|7"));
-    dispatcher.Executer(QStringLiteral("30"), s);
+    dispatcher.Execute(QStringLiteral("30"), s);
     EXPECT_TRUE(sender.sent().empty());
     EXPECT_EQ(socket.sent, QStringList{QStringLiteral("8000:parcage|4001|P7|")});
 
     socket.sent.clear();
     calls[s].Etat = etat::kAttente;
-    dispatcher.Executer(QStringLiteral("30"), s);
+    dispatcher.Execute(QStringLiteral("30"), s);
     calls[s].Etat = etat::kCommunication;
     socket.linked = false;
-    dispatcher.Executer(QStringLiteral("30"), s);
+    dispatcher.Execute(QStringLiteral("30"), s);
     EXPECT_TRUE(socket.sent.isEmpty());
 }
 
@@ -227,12 +227,12 @@ TEST_F(CallCommandsTest, DialPadAndRedirectWindowAreAskedFor)
 {
     QSignalSpy pad(&dispatcher, &calls::CallCommandDispatcher::dialPadRequested);
     QSignalSpy redirect(&dispatcher, &calls::CallCommandDispatcher::redirectionRequested);
-    dispatcher.Executer(QStringLiteral("01"), 0);
+    dispatcher.Execute(QStringLiteral("01"), 0);
     EXPECT_EQ(pad.size(), 1);
-    dispatcher.Executer(QStringLiteral("09"), 0);
+    dispatcher.Execute(QStringLiteral("09"), 0);
     EXPECT_TRUE(redirect.isEmpty());
     const qint32 s = addCall(10, etat::kSonnerie);
-    dispatcher.Executer(QStringLiteral("09"), s);
+    dispatcher.Execute(QStringLiteral("09"), s);
     ASSERT_EQ(redirect.size(), 1);
     EXPECT_EQ(redirect.front().front().toInt(), s);
     EXPECT_TRUE(sender.sent().empty());
@@ -240,15 +240,15 @@ TEST_F(CallCommandsTest, DialPadAndRedirectWindowAreAskedFor)
 
 TEST_F(CallCommandsTest, SelectCallAnswers)
 {
-    softphone.actif = false;
-    dispatcher.RepondreCom(0);
+    softphone.active = false;
+    dispatcher.AnswerCom(0);
     EXPECT_TRUE(sender.sent().empty());
     const qint32 k = addCall(10, etat::kSonnerie);
-    dispatcher.RepondreCom(k);
+    dispatcher.AnswerCom(k);
     EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800000502|10")});
-    softphone.actif = true;
+    softphone.active = true;
     softphone.answerLine = 5;
-    dispatcher.RepondreCom(k);
+    dispatcher.AnswerCom(k);
     EXPECT_EQ(calls[k].IdAppelZoiper, 5);
 }
 

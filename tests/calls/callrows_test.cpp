@@ -24,12 +24,12 @@ TEST(Formaterduree, Forms)
         EXPECT_EQ(calls::Formaterduree(secs), QString::fromUtf8(text)) << secs;
 }
 
-TEST(SecondesDepuis, CountsFromTheStampAndNeverBelowZero)
+TEST(SecondsSince, CountsFromTheStampAndNeverBelowZero)
 {
     const QDateTime now = at("2024-03-10 10:00:05");
-    EXPECT_EQ(calls::SecondesDepuis(QStringLiteral("2024-03-10 09:58:00"), now), 125);
-    EXPECT_EQ(calls::SecondesDepuis(QStringLiteral("2024-03-10 10:00:09"), now), 0);
-    EXPECT_EQ(calls::SecondesDepuis(QStringLiteral("not a date"), now), 0);
+    EXPECT_EQ(calls::SecondsSince(QStringLiteral("2024-03-10 09:58:00"), now), 125);
+    EXPECT_EQ(calls::SecondsSince(QStringLiteral("2024-03-10 10:00:09"), now), 0);
+    EXPECT_EQ(calls::SecondsSince(QStringLiteral("not a date"), now), 0);
 }
 
 class CallRowsTest : public ::testing::Test, public test::CallsFixture {
@@ -40,10 +40,10 @@ protected:
     }
 
     // A call and its row, as the decoder adds them.
-    qint32 addRow(qint32 ref, const char* debut)
+    qint32 addRow(qint32 ref, const char* beginning)
     {
         const qint32 k = addCall(ref, cti::etat::kCommunication);
-        calls[k].DateDebut = QString::fromUtf8(debut);
+        calls[k].DateDebut = QString::fromUtf8(beginning);
         list.setTag(list.add(), QString::number(k));
         return k;
     }
@@ -57,9 +57,9 @@ TEST_F(CallRowsTest, DurationsOfEachRow)
     addRow(10, "2024-03-10 10:00:00");
     addRow(11, "2024-03-10 08:59:55");
     list.setTag(list.add(), QStringLiteral("x"));
-    EXPECT_EQ(rows.duree(1), QStringLiteral("1m0s"));
-    EXPECT_EQ(rows.duree(2), QStringLiteral("1h1m5s"));
-    EXPECT_EQ(rows.duree(3), QString());
+    EXPECT_EQ(rows.duration(1), QStringLiteral("1m0s"));
+    EXPECT_EQ(rows.duration(2), QStringLiteral("1h1m5s"));
+    EXPECT_EQ(rows.duration(3), QString());
     EXPECT_EQ(rows.index(3), 0);
 }
 
@@ -75,23 +75,23 @@ TEST_F(CallRowsTest, SelectionMatchesTheRecordExactly)
     ASSERT_EQ(list.item(1).tag, QStringLiteral("12"));
 
     EXPECT_EQ(rows.selection(), 0);
-    ASSERT_TRUE(rows.selectionner(QStringLiteral("1")));
+    ASSERT_TRUE(rows.selectEntries(QStringLiteral("1")));
     EXPECT_EQ(list.selected(), 12);
     EXPECT_EQ(rows.selection(), 1);
-    EXPECT_FALSE(rows.selectionner(QStringLiteral("99")));
+    EXPECT_FALSE(rows.selectEntries(QStringLiteral("99")));
     EXPECT_EQ(rows.selection(), 1);
 }
 
 TEST_F(CallRowsTest, FontSizeStaysBetweenFiveAndTwentyAndIsSaved)
 {
-    rows.setTaillePolice(6);
-    rows.changerTaillePolice(true);
-    rows.changerTaillePolice(true);
-    EXPECT_EQ(rows.taillePolice(), 5);
+    rows.setFontSize(6);
+    rows.changeFontSize(true);
+    rows.changeFontSize(true);
+    EXPECT_EQ(rows.fontSize(), 5);
     EXPECT_EQ(settings.LireParam(calls::sections::kWinCom, calls::keys::kSize), QStringLiteral("5"));
-    rows.setTaillePolice(20);
-    rows.changerTaillePolice(false);
-    EXPECT_EQ(rows.taillePolice(), 20);
+    rows.setFontSize(20);
+    rows.changeFontSize(false);
+    EXPECT_EQ(rows.fontSize(), 20);
     EXPECT_EQ(settings.LireParam(calls::sections::kWinCom, calls::keys::kSize), QStringLiteral("20"));
 }
 

@@ -46,25 +46,25 @@ public:
 
 class FakeCardPorts final : public calls::CustomerCardPorts {
 public:
-    void copierPressePapiers(const QString& text) override { clipboard << text; }
+    void copyToClipboard(const QString& text) override { clipboard << text; }
     void EnvoyerViewDataCTI(const QString& r, const QString& n, const QString& a) override
     {
         events << r + u'|' + n + u'|' + a;
     }
     void Fiche_AssetManager(const QString& code) override { asset << code; }
-    void ficheCrm(int kind, qint32 index) override { crm << QStringLiteral("%1:%2").arg(kind).arg(index); }
-    bool OuvrirFicheClient(const QString& numero) override
+    void crmCard(int kind, qint32 index) override { crm << QStringLiteral("%1:%2").arg(kind).arg(index); }
+    bool OuvrirFicheClient(const QString& numberValue) override
     {
-        sheets << numero;
+        sheets << numberValue;
         return sheetStarted;
     }
-    bool applicationEnregistree() const override { return application; }
-    bool annuaireDisponible() const override { return annuaire; }
+    bool applicationRegistered() const override { return application; }
+    bool directoryAvailable() const override { return busDirectory; }
 
     QStringList clipboard, events, asset, crm, sheets;
     bool sheetStarted = false;
     bool application = false;
-    bool annuaire = true;
+    bool busDirectory = true;
 };
 
 class FakeDatabaseWindows final : public calls::CallDatabaseWindows {
@@ -72,7 +72,7 @@ public:
     void FormHistorique() override { opened << QStringLiteral("FormHistorique"); }
     void FormAnnuaireVYL() override { opened << QStringLiteral("FormAnnuaireVYL"); }
     void FormFiltrage() override { opened << QStringLiteral("FormFiltrage"); }
-    void nouveauContact(const QString& numero) override { opened << QStringLiteral("nouveau ") + numero; }
+    void nouveauContact(const QString& numberValue) override { opened << QStringLiteral("nouveau ") + numberValue; }
     QStringList opened;
 };
 
@@ -88,7 +88,7 @@ protected:
     {
         settings.EcrireParam(foundation::sections::kVyl, QString::fromUtf8(key), value);
     }
-    qint32 appel()
+    qint32 callInfo()
     {
         const qint32 k = addCall(47, etat::kCommunication);
         calls[k].Numero = QStringLiteral("0102030405");
@@ -106,7 +106,7 @@ protected:
 
 TEST_F(CallToolsTest, CustomerCardCopiesAndOpensByTheCrmLink)
 {
-    const qint32 k = appel();
+    const qint32 k = callInfo();
     // CopyData "Auto" behaves as "Oui": only the call's data, no event.
     folder().write(QStringLiteral("file/Client.ini"), "[CLIENT]\r\nCopyData=Auto\r\n");
     tools.CdeCopy_Click(k);
@@ -146,7 +146,7 @@ TEST_F(CallToolsTest, CustomerCardCopiesAndOpensByTheCrmLink)
 
 TEST_F(CallToolsTest, CustomerCardWithoutApplication)
 {
-    const qint32 k = appel();
+    const qint32 k = callInfo();
     vyl("AppliInformatique", QStringLiteral("0"));
     folder().write(QStringLiteral("file/Client.ini"),
                    "[CLIENT]\r\nNameClient=Trevik\r\nKeyUrl=Oui\r\nFiche=https://tickets.example/t/%1/view\r\n");
@@ -158,7 +158,7 @@ TEST_F(CallToolsTest, CustomerCardWithoutApplication)
 
     // The customer sheet, else a new directory card for an unknown caller.
     folder().write(QStringLiteral("file/Client.ini"), "[CLIENT]\r\n");
-    QSignalSpy contact(&tools, &calls::CallTools::nouveauContactRequested);
+    QSignalSpy contact(&tools, &calls::CallTools::newContactRequested);
     tools.CdeCopy_Click(k);
     EXPECT_EQ(ports.sheets, QStringList{QStringLiteral("0102030405")});
     ASSERT_EQ(contact.count(), 1);
@@ -187,7 +187,7 @@ TEST_F(CallToolsTest, RecordingAndSupervisorHelp)
     EXPECT_EQ(notice.count(), 1);
     EXPECT_TRUE(socket.sent.isEmpty());
 
-    const qint32 k = appel();
+    const qint32 k = callInfo();
     calls[k].Entrant = true;
     tools.Cde_Enregistreur_Click();
     EXPECT_EQ(socket.sent, QStringList{QStringLiteral("622:0102030405|VYLIN|4001|123|")});
@@ -228,116 +228,116 @@ protected:
 
 TEST_F(DialPadPanelTest, FoldStatesFromAndIntoTheSettings)
 {
-    using Pli = calls::DialPadPanel::Pli;
+    using Fold = calls::DialPadPanel::Fold;
     const struct {
-        const char* clavier;
+        const char* keypad;
         const char* clavier2;
-        Pli pli;
-        int hauteur;
-    } cas[] = {{"", "", Pli::Ferme, 1695},       {"ON", "OFF", Pli::Semi, 3705}, {"ON", "ON", Pli::Ouvert, 5460},
-               {"on", "ON", Pli::Ferme, 1695},   {"OFF", "ON", Pli::Ferme, 1695}};
-    for (const auto& c : cas) {
-        settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("Clavier"), QString::fromUtf8(c.clavier));
+        Fold fold;
+        int heightValue;
+    } testCase[] = {{"", "", Fold::Closed, 1695},       {"ON", "OFF", Fold::Half, 3705}, {"ON", "ON", Fold::Ouvert, 5460},
+               {"on", "ON", Fold::Closed, 1695},   {"OFF", "ON", Fold::Closed, 1695}};
+    for (const auto& c : testCase) {
+        settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("Clavier"), QString::fromUtf8(c.keypad));
         settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("Clavier2"), QString::fromUtf8(c.clavier2));
         panel.Form_Load();
-        EXPECT_EQ(panel.pli(), c.pli) << c.clavier << c.clavier2;
-        EXPECT_EQ(panel.hauteur(), c.hauteur);
+        EXPECT_EQ(panel.fold(), c.fold) << c.keypad << c.clavier2;
+        EXPECT_EQ(panel.heightValue(), c.heightValue);
     }
     // Folded with Clavier2 on: unfolding goes straight to the open pad.
     EXPECT_TRUE(panel.ImgDown());
-    EXPECT_FALSE(panel.abregeVisible(11));
+    EXPECT_FALSE(panel.speedDialVisible(11));
     panel.ImgDown_Click();
-    EXPECT_EQ(panel.pli(), Pli::Ouvert);
+    EXPECT_EQ(panel.fold(), Fold::Ouvert);
     EXPECT_EQ(vyl("Clavier"), QStringLiteral("ON"));
-    EXPECT_TRUE(panel.abregeVisible(16));
+    EXPECT_TRUE(panel.speedDialVisible(16));
     EXPECT_TRUE(panel.ImgUp2());
     panel.ImgUp2_Click();
-    EXPECT_EQ(panel.pli(), Pli::Semi);
+    EXPECT_EQ(panel.fold(), Fold::Half);
     EXPECT_EQ(vyl("Clavier2"), QStringLiteral("OFF"));
-    EXPECT_FALSE(panel.abregeVisible(11));
-    EXPECT_TRUE(panel.abregeVisible(12)); // cut off by the height, not hidden
+    EXPECT_FALSE(panel.speedDialVisible(11));
+    EXPECT_TRUE(panel.speedDialVisible(12)); // cut off by the height, not hidden
     EXPECT_TRUE(panel.ImgDown2());
     panel.ImgDown2_Click();
     EXPECT_EQ(vyl("Clavier2"), QStringLiteral("ON"));
     panel.ImgUp_Click();
-    EXPECT_EQ(panel.pli(), Pli::Ferme);
+    EXPECT_EQ(panel.fold(), Fold::Closed);
     EXPECT_EQ(vyl("Clavier"), QStringLiteral("OFF"));
     EXPECT_EQ(vyl("Clavier2"), QStringLiteral("ON"));
 }
 
 TEST_F(DialPadPanelTest, SpeedDialsDialAndOpenTheirEditor)
 {
-    store.Ecrire(4, QStringLiteral("Standard de la mairie principale"), QStringLiteral("0102030405"));
-    store.Ecrire(5, QStringLiteral("Vide"), QStringLiteral("   "));
+    store.Write(4, QStringLiteral("Standard de la mairie principale"), QStringLiteral("0102030405"));
+    store.Write(5, QStringLiteral("Vide"), QStringLiteral("   "));
     panel.Form_Load();
-    EXPECT_EQ(panel.abrege(4).legende, QStringLiteral("Standard de la mairi"));
-    EXPECT_TRUE(panel.abrege(4).bulle.endsWith(QStringLiteral(" : Standard de la mairie principale")));
+    EXPECT_EQ(panel.speedDial(4).caption, QStringLiteral("Standard de la mairi"));
+    EXPECT_TRUE(panel.speedDial(4).tooltip.endsWith(QStringLiteral(" : Standard de la mairie principale")));
 
-    QSignalSpy editeur(&panel, &calls::DialPadPanel::editeurRequested);
+    QSignalSpy editor(&panel, &calls::DialPadPanel::editorRequested);
     QSignalSpy hide(&panel, &calls::DialPadPanel::hideRequested);
-    panel.abregePresse(4, true);
-    panel.abregeClic(4);
-    EXPECT_EQ(editeur.count(), 1);
+    panel.speedDialPress(4, true);
+    panel.speedDialClick(4);
+    EXPECT_EQ(editor.count(), 1);
     EXPECT_TRUE(sender.sent().empty()); // the click after a right press does not dial
 
-    panel.abregePresse(5, false);
-    panel.abregeClic(5);
+    panel.speedDialPress(5, false);
+    panel.speedDialClick(5);
     EXPECT_TRUE(sender.sent().empty()); // a blank number
     EXPECT_EQ(hide.count(), 0);
-    panel.abregePresse(4, false);
-    panel.abregeClic(4);
+    panel.speedDialPress(4, false);
+    panel.speedDialClick(4);
     EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800001401|00102030405")});
     EXPECT_EQ(hide.count(), 1);
 
     // The editor's store refreshes the pad.
-    store.Ecrire(4, QString(), QString());
-    EXPECT_TRUE(panel.abrege(4).legende.isEmpty());
-    EXPECT_TRUE(panel.abrege(4).numero.isEmpty());
+    store.Write(4, QString(), QString());
+    EXPECT_TRUE(panel.speedDial(4).caption.isEmpty());
+    EXPECT_TRUE(panel.speedDial(4).numberValue.isEmpty());
 }
 
 TEST_F(DialPadPanelTest, PasteParkAndFeatures)
 {
-    panel.coller(QStringLiteral("Tel: 01 23 45 67 89"));
+    panel.paste(QStringLiteral("Tel: 01 23 45 67 89"));
     EXPECT_EQ(pad.NumTelAppel(), QStringLiteral("Tel: 01 23 45 67 89"));
     // 10,000 digits: taken whole, then grouped in pairs as typed digits are.
-    panel.coller(QString(10000, QLatin1Char('7')));
+    panel.paste(QString(10000, QLatin1Char('7')));
     EXPECT_EQ(pad.NumTelAppel().size(), 15000);
     EXPECT_TRUE(pad.NumTelAppel().startsWith(QStringLiteral("77 77 ")));
-    panel.coller(QString());
+    panel.paste(QString());
     EXPECT_TRUE(pad.NumTelAppel().isEmpty());
     // With GoldMine the number menu needs its DDE server: the field stays as it is.
     settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("AppliInformatique"), QStringLiteral("2"));
     QSignalSpy menu(&panel, &calls::DialPadPanel::menuGoldmineRequested);
-    panel.coller(QStringLiteral("0102"));
+    panel.paste(QStringLiteral("0102"));
     EXPECT_TRUE(pad.NumTelAppel().isEmpty());
     EXPECT_EQ(parts.crmNumbers.asked, 1);
     EXPECT_EQ(menu.count(), 0);
 
-    using Fonction = calls::DialPadPanel::Fonction;
-    QSignalSpy fonction(&panel, &calls::DialPadPanel::fonctionRequested);
-    panel.fonction(Fonction::Parcage);
+    using Feature = calls::DialPadPanel::Feature;
+    QSignalSpy feature(&panel, &calls::DialPadPanel::featureRequested);
+    panel.feature(Feature::Parcage);
     EXPECT_EQ(socket.sent, QStringList{QStringLiteral("8000:Request_Park|4001|")});
     EXPECT_TRUE(sender.sent().empty()); // never through the simulator
-    panel.fonction(Fonction::NePasDeranger);
-    ASSERT_EQ(fonction.count(), 1);
-    EXPECT_EQ(fonction.at(0).at(0).value<Fonction>(), Fonction::NePasDeranger);
-    EXPECT_FALSE(panel.fonctionVisible(Fonction::NePasDeranger));
-    EXPECT_TRUE(panel.fonctionVisible(Fonction::Historique));
+    panel.feature(Feature::DoNotDisturb);
+    ASSERT_EQ(feature.count(), 1);
+    EXPECT_EQ(feature.at(0).at(0).value<Feature>(), Feature::DoNotDisturb);
+    EXPECT_FALSE(panel.featureVisible(Feature::DoNotDisturb));
+    EXPECT_TRUE(panel.featureVisible(Feature::Historique));
 }
 
 
 TEST_F(DialPadPanelTest, WithGoldMineThePasteOpensTheRecordsNumbersAndAPickFillsTheField)
 {
     settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("AppliInformatique"), QStringLiteral("2"));
-    parts.crmNumbers.menu = calls::MenuNumerosCrm{
+    parts.crmNumbers.menu = calls::CrmNumberMenu{
         QStringLiteral("Martin"),
         {QStringLiteral("Tél.1: 01 02 03 04 05"), QStringLiteral("Tél.3: 06 07 08 09 10")},
         {QStringLiteral("01 02 03 04 05"), QStringLiteral("06 07 08 09 10")}};
     QSignalSpy menu(&panel, &calls::DialPadPanel::menuGoldmineRequested);
-    pad.coller(QStringLiteral("4002"));
-    panel.coller(QStringLiteral("clipboard"));
+    pad.paste(QStringLiteral("4002"));
+    panel.paste(QStringLiteral("clipboard"));
     ASSERT_EQ(menu.count(), 1);
-    EXPECT_EQ(panel.MnuGoldmine().nom, QStringLiteral("Martin"));
+    EXPECT_EQ(panel.MnuGoldmine().nameText, QStringLiteral("Martin"));
     EXPECT_EQ(pad.NumTelAppel(), QStringLiteral("4002")) << "the clipboard is not pasted";
 
     // The field's own grouping then runs, as on a paste.
@@ -349,8 +349,8 @@ TEST_F(DialPadPanelTest, WithGoldMineThePasteOpensTheRecordsNumbersAndAPickFills
     EXPECT_TRUE(sender.sent().empty()) << "a pick fills the field, the agent dials";
 
     // A record without numbers still shows its name, and nothing to pick.
-    parts.crmNumbers.menu = calls::MenuNumerosCrm{QStringLiteral("Acme"), {}, {}};
-    panel.coller(QString());
+    parts.crmNumbers.menu = calls::CrmNumberMenu{QStringLiteral("Acme"), {}, {}};
+    panel.paste(QString());
     ASSERT_EQ(menu.count(), 2);
     panel.MnuDial_Click(1);
     EXPECT_EQ(pad.NumTelAppel(), QStringLiteral("06 07 08 09 10 "));
@@ -368,10 +368,10 @@ TEST_F(DialPadPanelTest, TheWebLinkOpensTheConfiguredPageOnly)
                  {"file:///etc/passwd", site},
                  {"javascript:alert(1)", site},
                  {"not a url at all", site}};
-    QSignalSpy opened(&panel, &calls::DialPadPanel::lienWebRequested);
+    QSignalSpy opened(&panel, &calls::DialPadPanel::webLinkRequested);
     for (const auto& c : cases) {
         settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("LienClavier"), QString::fromLatin1(c.setting));
-        EXPECT_EQ(panel.lienWeb().toString(), c.url) << c.setting;
+        EXPECT_EQ(panel.webLink().toString(), c.url) << c.setting;
         panel.Label3_Click();
         ASSERT_FALSE(opened.isEmpty());
         EXPECT_EQ(opened.takeLast().at(0).toUrl().toString(), c.url) << c.setting;
@@ -380,15 +380,15 @@ TEST_F(DialPadPanelTest, TheWebLinkOpensTheConfiguredPageOnly)
 
 TEST_F(DialPadPanelTest, TheLineStateTooltipReplacesTheDictionarysUntilItIsCleared)
 {
-    using Fonction = calls::DialPadPanel::Fonction;
-    QSignalSpy changed(&panel, &calls::DialPadPanel::fonctionsChanged);
-    EXPECT_FALSE(panel.fonctionBulle(Fonction::AnnulerRenvoi).has_value());
-    panel.setFonctionBulle(Fonction::AnnulerRenvoi, QStringLiteral("Renvoi vers 300"));
-    panel.setFonctionBulle(Fonction::AnnulerRenvoi, QStringLiteral("Renvoi vers 300"));
-    EXPECT_EQ(panel.fonctionBulle(Fonction::AnnulerRenvoi), QStringLiteral("Renvoi vers 300"));
+    using Feature = calls::DialPadPanel::Feature;
+    QSignalSpy changed(&panel, &calls::DialPadPanel::featuresChanged);
+    EXPECT_FALSE(panel.featureTooltip(Feature::CancelForwarding).has_value());
+    panel.setFeatureTooltip(Feature::CancelForwarding, QStringLiteral("Renvoi vers 300"));
+    panel.setFeatureTooltip(Feature::CancelForwarding, QStringLiteral("Renvoi vers 300"));
+    EXPECT_EQ(panel.featureTooltip(Feature::CancelForwarding), QStringLiteral("Renvoi vers 300"));
     EXPECT_EQ(changed.count(), 1) << "the same tooltip twice redraws once";
-    panel.setFonctionBulle(Fonction::AnnulerRenvoi, QString());
-    EXPECT_EQ(panel.fonctionBulle(Fonction::AnnulerRenvoi), QString());
+    panel.setFeatureTooltip(Feature::CancelForwarding, QString());
+    EXPECT_EQ(panel.featureTooltip(Feature::CancelForwarding), QString());
 }
 
 class CallTrayTest : public ::testing::Test, public test::CallsFixture, public calls::CallTray::Source {
@@ -396,7 +396,7 @@ protected:
     calls::CallTray::Etat etat() const override { return state; }
 
     calls::CallTray::Etat state;
-    cti::MenuModel menu{calls::entreesMenuAppel()};
+    cti::MenuModel menu{calls::callMenuEntries()};
     cti::CommunicationWindow communication;
     FakeDatabaseWindows database;
     calls::CallTray tray{menu, *this, communication, database, texts, logs};
@@ -405,9 +405,9 @@ protected:
 TEST_F(CallTrayTest, ClicksAndMenuEntries)
 {
     QSignalSpy icon(&tray, &calls::CallTray::iconChanged);
-    QSignalSpy clavier(&tray, &calls::CallTray::clavierRequested);
+    QSignalSpy keypad(&tray, &calls::CallTray::keypadRequested);
     QSignalSpy popup(&tray, &calls::CallTray::popupRequested);
-    QSignalSpy fonction(&tray, &calls::CallTray::fonctionRequested);
+    QSignalSpy feature(&tray, &calls::CallTray::featureRequested);
     state.hideTel = true;
     tray.Load();
     EXPECT_FALSE(tray.iconVisible());
@@ -417,34 +417,34 @@ TEST_F(CallTrayTest, ClicksAndMenuEntries)
     EXPECT_TRUE(tray.iconVisible());
 
     // Before the log-in and outside demonstration mode: nothing.
-    tray.boutonGauche();
-    EXPECT_EQ(clavier.count(), 0);
+    tray.leftButton();
+    EXPECT_EQ(keypad.count(), 0);
     EXPECT_FALSE(communication.exists());
-    state.connexion = true;
-    tray.boutonGauche();
+    state.connection = true;
+    tray.leftButton();
     EXPECT_TRUE(communication.exists());
-    EXPECT_EQ(clavier.count(), 1);
+    EXPECT_EQ(keypad.count(), 1);
 
     // Right click before the line's first state: no menu.
-    tray.boutonDroitRelache();
+    tray.rightButtonReleased();
     EXPECT_EQ(popup.count(), 0);
-    menu.setVisible(calls::menuappel::kMnuConfigAppel, true);
-    tray.boutonDroitRelache();
+    menu.setVisible(calls::callmenu::kMnuConfigAppel, true);
+    tray.rightButtonReleased();
     EXPECT_EQ(popup.count(), 1);
 
     for (const char* name : {"MnuRépertoire", "MnuJournal", "MnuFiltrage", "MnuRenvoi", "MnuDndOn", "MnuRenvMatra(3)"})
         tray.MenuClick(QString::fromUtf8(name));
     EXPECT_EQ(database.opened, (QStringList{QStringLiteral("FormAnnuaireVYL"), QStringLiteral("FormHistorique"),
                                             QStringLiteral("FormFiltrage")}));
-    ASSERT_EQ(fonction.count(), 3);
-    EXPECT_EQ(fonction.at(2).at(0).toString(), QStringLiteral("MnuRenvMatra(3)"));
+    ASSERT_EQ(feature.count(), 3);
+    EXPECT_EQ(feature.at(2).at(0).toString(), QStringLiteral("MnuRenvMatra(3)"));
 
     // The directory entry follows the profile on the keyword protocol.
     tray.Unload();
     EXPECT_FALSE(tray.iconVisible());
     state.protocoleTexte = true;
     tray.Load();
-    EXPECT_FALSE(menu.entry(calls::menuappel::kMnuRepertoire).visible);
+    EXPECT_FALSE(menu.entry(calls::callmenu::kMnuRepertoire).visible);
     EXPECT_GE(icon.count(), 4);
 }
 
@@ -453,14 +453,14 @@ TEST_F(CallTrayTest, TrayCallIconBringsTheWindowBackOrClosesIt)
     cti::TrayCallWindow systray;
     calls::SystrayCall clicks(systray, communication, logs);
     systray.load();
-    clicks.boutonGauche();
+    clicks.leftButton();
     EXPECT_TRUE(communication.exists());
     EXPECT_TRUE(communication.isVisible());
     EXPECT_FALSE(systray.isSet());
     EXPECT_TRUE(traceLines().contains(QStringLiteral(" Charger la fenetre de communication 1")));
 
     systray.load();
-    clicks.boutonDroit();
+    clicks.rightButton();
     EXPECT_FALSE(communication.exists());
     EXPECT_FALSE(systray.isSet());
 }
@@ -480,7 +480,7 @@ TEST_F(CallTrayTest, MissedCallNotice)
 
     // Closed with btn_close: nothing written; with the box ticked: no later notice.
     notice.AvertirMsg(1);
-    notice.fermer();
+    notice.shutDown();
     EXPECT_TRUE(settings.LireParam(foundation::sections::kVyl, QStringLiteral("AvertirAppelJournal")).isEmpty());
     notice.AvertirMsg(1);
     notice.CdeOk_Click(true);

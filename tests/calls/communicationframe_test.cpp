@@ -18,96 +18,96 @@ class Profile final : public calls::CommunicationProfile {
 public:
     bool Flag_Vorka() const override { return vorka; }
     bool Flag_Enr() const override { return enr; }
-    bool Flag_ProtocoleTexte() const override { return texte; }
+    bool Flag_ProtocoleTexte() const override { return content; }
     QString VersionZOR() const override { return version; }
     bool vorka = false;
     bool enr = false;
-    bool texte = false;
+    bool content = false;
     QString version;
 };
 
 class CommunicationFrameTest : public ::testing::Test, public test::CallsFixture {
 protected:
-    QString lire(const QString& key) const { return settings.LireParam(calls::sections::kWinCom, key); }
-    void ecrire(const QString& key, const QString& value) { settings.EcrireParam(calls::sections::kWinCom, key, value); }
+    QString read(const QString& key) const { return settings.LireParam(calls::sections::kWinCom, key); }
+    void write(const QString& key, const QString& value) { settings.EcrireParam(calls::sections::kWinCom, key, value); }
 
     Profile profile;
     cti::TrayCallWindow systray;
     CommunicationFrame frame{settings, profile, systray, calls, durations};
-    const QSize ecran{19200, 15360}; // 1280 x 1024 pixels
+    const QSize screenSize{19200, 15360}; // 1280 x 1024 pixels
 };
 
 TEST_F(CommunicationFrameTest, FirstRunPlacesTheWindowFromItsDesignSize)
 {
-    const CommunicationFrame::Chargement c = frame.Form_Load(ecran);
-    EXPECT_EQ(lire(calls::keys::kSize), QStringLiteral("8"));
-    EXPECT_EQ(c.taillePolice, 8);
+    const CommunicationFrame::LoadResult c = frame.Form_Load(screenSize);
+    EXPECT_EQ(read(calls::keys::kSize), QStringLiteral("8"));
+    EXPECT_EQ(c.fontSize, 8);
     EXPECT_EQ(c.geometry, QRect(19200 - 8555, 15360 - 2405, 6200, 1600));
     // Right edge 2355 and bottom 805 twips from the screen's edges.
-    EXPECT_EQ(ecran.width() - (c.geometry.left() + c.geometry.width()), 2355);
-    EXPECT_EQ(ecran.height() - (c.geometry.top() + c.geometry.height()), 805);
+    EXPECT_EQ(screenSize.width() - (c.geometry.left() + c.geometry.width()), 2355);
+    EXPECT_EQ(screenSize.height() - (c.geometry.top() + c.geometry.height()), 805);
 }
 
 TEST_F(CommunicationFrameTest, StoredSettingsAndTheirFallbacks)
 {
-    struct Cas {
+    struct Case {
         const char* size;
         const char* left;
         const char* top;
         const char* width;
         const char* height;
-        int police;
+        int font;
         QRect geometry;
     };
-    const QPoint coin(19200 - 8555, 15360 - 2405);
-    const Cas cas[] = {
+    const QPoint corner(19200 - 8555, 15360 - 2405);
+    const Case testCase[] = {
         {"10", "3000", "4000", "7000", "2000", 10, QRect(3000, 4000, 7000, 2000)},
         {"3", "3000", "4000", "7000", "2000", 8, QRect(3000, 4000, 7000, 2000)},
         {"21", "3000", "4000", "7000", "2000", 8, QRect(3000, 4000, 7000, 2000)},
-        {"20", "0", "4000", "7000", "2000", 20, QRect(coin, QSize(7000, 2000))},
-        {"8", "3000", "99999", "7000", "2000", 8, QRect(coin, QSize(7000, 2000))},
-        {"8", "20000", "100", "7000", "2000", 8, QRect(coin, QSize(7000, 2000))},
+        {"20", "0", "4000", "7000", "2000", 20, QRect(corner, QSize(7000, 2000))},
+        {"8", "3000", "99999", "7000", "2000", 8, QRect(corner, QSize(7000, 2000))},
+        {"8", "20000", "100", "7000", "2000", 8, QRect(corner, QSize(7000, 2000))},
         // Width missing: 6120 x 1700, then no narrower than 6200.
         {"8", "3000", "4000", "", "1800", 8, QRect(3000, 4000, 6200, 1700)},
         {"8", "3000", "4000", "abc", "abc", 8, QRect(3000, 4000, 6200, 1700)},
         {"8", "3000", "4000", "5000", "1000", 8, QRect(3000, 4000, 6200, 1600)},
     };
-    for (const Cas& c : cas) {
-        ecrire(calls::keys::kSize, QString::fromUtf8(c.size));
-        ecrire(calls::keys::kLeft, QString::fromUtf8(c.left));
-        ecrire(calls::keys::kTop, QString::fromUtf8(c.top));
-        ecrire(calls::keys::kWidth, QString::fromUtf8(c.width));
-        ecrire(calls::keys::kHeight, QString::fromUtf8(c.height));
-        const CommunicationFrame::Chargement l = frame.Form_Load(ecran);
-        EXPECT_EQ(l.taillePolice, c.police) << c.size;
+    for (const Case& c : testCase) {
+        write(calls::keys::kSize, QString::fromUtf8(c.size));
+        write(calls::keys::kLeft, QString::fromUtf8(c.left));
+        write(calls::keys::kTop, QString::fromUtf8(c.top));
+        write(calls::keys::kWidth, QString::fromUtf8(c.width));
+        write(calls::keys::kHeight, QString::fromUtf8(c.height));
+        const CommunicationFrame::LoadResult l = frame.Form_Load(screenSize);
+        EXPECT_EQ(l.fontSize, c.font) << c.size;
         EXPECT_EQ(l.geometry, c.geometry) << c.left << " " << c.top << " " << c.width;
-        EXPECT_EQ(lire(calls::keys::kSize), QString::fromUtf8(c.size)); // the key keeps its text
+        EXPECT_EQ(read(calls::keys::kSize), QString::fromUtf8(c.size)); // the key keeps its text
     }
 }
 
 TEST_F(CommunicationFrameTest, ToolButtonsOfTheProfileAndTheServerVersion)
 {
-    ecrire(calls::keys::kSize, QStringLiteral("8"));
+    write(calls::keys::kSize, QStringLiteral("8"));
     const struct {
         const char* version;
-        bool aide;
+        bool help;
     } versions[] = {{"7.03.01", false}, {"7.03.02", true}, {"7.10", true}, {"10.00.00", true}, {"6.62.00", false}};
     for (const auto& v : versions) {
         profile.version = QString::fromUtf8(v.version);
-        EXPECT_EQ(frame.Form_Load(ecran).aideSup, v.aide) << v.version;
+        EXPECT_EQ(frame.Form_Load(screenSize).aideSup, v.help) << v.version;
     }
     profile.vorka = true;
     profile.enr = true;
-    EXPECT_TRUE(frame.Form_Load(ecran).copyCodeClient);
-    EXPECT_TRUE(frame.Form_Load(ecran).enregistreur);
-    profile.texte = true;
-    EXPECT_FALSE(frame.Form_Load(ecran).enregistreur);
+    EXPECT_TRUE(frame.Form_Load(screenSize).copyCodeClient);
+    EXPECT_TRUE(frame.Form_Load(screenSize).enregistreur);
+    profile.content = true;
+    EXPECT_FALSE(frame.Form_Load(screenSize).enregistreur);
 }
 
 TEST_F(CommunicationFrameTest, RelayoutAtTheNormalAndEnlargedSizes)
 {
     // 6200 x 1600 twips: 413 x 107 pixels.
-    const calls::CommunicationLayout n = calls::disposerCommunication({413, 107}, 24, {true, true, false, true});
+    const calls::CommunicationLayout n = calls::layOutCommunication({413, 107}, 24, {true, true, false, true});
     EXPECT_EQ(n.pieces[LeftTop], QRect(2, 2, 19, 30));
     EXPECT_EQ(n.pieces[LeftDown], QRect(2, 50, 19, 55));
     EXPECT_EQ(n.pieces[LeftMid], QRect(2, 32, 19, 18));
@@ -127,78 +127,78 @@ TEST_F(CommunicationFrameTest, RelayoutAtTheNormalAndEnlargedSizes)
     // Rows 1 and 2 end above LineMax, row 3 does not.
     EXPECT_LT(n.rows[1].bottom() + 1, n.lineMax);
     EXPECT_GE(n.rows[2].bottom() + 1, n.lineMax);
-    EXPECT_EQ(n.outils[Numeroteur].top(), 81);
-    EXPECT_EQ(n.outilVisible[Copy], true);
-    EXPECT_EQ(n.outilVisible[Enregistreur], true);
-    EXPECT_EQ(n.outilVisible[TransfertFiche], false);
-    EXPECT_EQ(n.outilVisible[CopyCodeClient], false);
-    EXPECT_FALSE(n.outilVisible[AideSup].has_value());
+    EXPECT_EQ(n.tools[Numeroteur].top(), 81);
+    EXPECT_EQ(n.toolVisible[Copy], true);
+    EXPECT_EQ(n.toolVisible[Enregistreur], true);
+    EXPECT_EQ(n.toolVisible[TransfertFiche], false);
+    EXPECT_EQ(n.toolVisible[CopyCodeClient], false);
+    EXPECT_FALSE(n.toolVisible[AideSup].has_value());
 
     // 7000 x 2000 twips: 467 x 133 pixels; rows 1 to 3.
-    const calls::CommunicationLayout e = calls::disposerCommunication({467, 133}, 24, {true, true, false, true});
+    const calls::CommunicationLayout e = calls::layOutCommunication({467, 133}, 24, {true, true, false, true});
     EXPECT_LT(e.rows[2].bottom() + 1, e.lineMax);
     EXPECT_GE(e.rows[3].bottom() + 1, e.lineMax);
-    EXPECT_EQ(e.outilVisible[TransfertFiche], true);
-    EXPECT_EQ(e.outilVisible[CopyCodeClient], false);
+    EXPECT_EQ(e.toolVisible[TransfertFiche], true);
+    EXPECT_EQ(e.toolVisible[CopyCodeClient], false);
 
     // Without the recorder flag: hidden, or the list's click on the keyword protocol.
-    EXPECT_EQ(calls::disposerCommunication({413, 107}, 24, {}).outilVisible[Enregistreur], false);
-    const calls::CommunicationLayout t = calls::disposerCommunication({413, 107}, 24, {false, false, true, false});
-    EXPECT_TRUE(t.clicListe);
-    EXPECT_FALSE(t.outilVisible[Enregistreur].has_value());
-    EXPECT_FALSE(t.outilVisible[TransfertFiche].has_value());
+    EXPECT_EQ(calls::layOutCommunication({413, 107}, 24, {}).toolVisible[Enregistreur], false);
+    const calls::CommunicationLayout t = calls::layOutCommunication({413, 107}, 24, {false, false, true, false});
+    EXPECT_TRUE(t.listClick);
+    EXPECT_FALSE(t.toolVisible[Enregistreur].has_value());
+    EXPECT_FALSE(t.toolVisible[TransfertFiche].has_value());
 }
 
 TEST_F(CommunicationFrameTest, EnlargeToggleMinimiseAndClose)
 {
-    QSignalSpy police(&frame, &CommunicationFrame::taillePoliceChanged);
+    QSignalSpy font(&frame, &CommunicationFrame::fontSizeChanged);
     EXPECT_EQ(frame.BtnMax_Click(), QSize(7000, 2000));
-    EXPECT_EQ(lire(calls::keys::kSize), QStringLiteral("10"));
+    EXPECT_EQ(read(calls::keys::kSize), QStringLiteral("10"));
     EXPECT_EQ(frame.BtnMax_Click(), QSize(6200, 1600));
-    EXPECT_EQ(lire(calls::keys::kSize), QStringLiteral("8"));
-    EXPECT_EQ(police.count(), 2);
+    EXPECT_EQ(read(calls::keys::kSize), QStringLiteral("8"));
+    EXPECT_EQ(font.count(), 2);
 
-    frame.etatFenetre(true, {7000, 2000});
+    frame.applyWindowState(true, {7000, 2000});
     EXPECT_TRUE(systray.isSet());
-    EXPECT_TRUE(lire(calls::keys::kWidth).isEmpty()); // nothing kept while minimised
-    frame.etatFenetre(false, {6500, 1700});
+    EXPECT_TRUE(read(calls::keys::kWidth).isEmpty()); // nothing kept while minimised
+    frame.applyWindowState(false, {6500, 1700});
     EXPECT_FALSE(systray.isSet());
-    EXPECT_EQ(lire(calls::keys::kWidth), QStringLiteral("6500"));
-    EXPECT_EQ(lire(calls::keys::kHeight), QStringLiteral("1700"));
+    EXPECT_EQ(read(calls::keys::kWidth), QStringLiteral("6500"));
+    EXPECT_EQ(read(calls::keys::kHeight), QStringLiteral("1700"));
 
     addCall(10, cti::etat::kCommunication);
     frame.QueryUnload(false, {100, 200});
     EXPECT_EQ(calls.PremiereCom(), 0);
-    EXPECT_TRUE(lire(calls::keys::kLeft).isEmpty());
+    EXPECT_TRUE(read(calls::keys::kLeft).isEmpty());
     frame.QueryUnload(true, {100, 200});
-    EXPECT_EQ(lire(calls::keys::kLeft), QStringLiteral("100"));
-    EXPECT_EQ(lire(calls::keys::kTop), QStringLiteral("200"));
+    EXPECT_EQ(read(calls::keys::kLeft), QStringLiteral("100"));
+    EXPECT_EQ(read(calls::keys::kTop), QStringLiteral("200"));
 }
 
 TEST_F(CommunicationFrameTest, GreyBorderFromTheThirdNearMove)
 {
     durations.resizeFeedback = 10;
     CommunicationFrame f(settings, profile, systray, calls, durations);
-    QSignalSpy fond(&f, &CommunicationFrame::fondChanged);
-    f.survolBordure(LeftTop, {5, 5});
-    f.survolBordure(MidTop, {100, 10});
-    EXPECT_FALSE(f.fondGris());
-    f.survolBordure(LeftMid, {3, 3});
-    EXPECT_TRUE(f.fondGris());
+    QSignalSpy fond(&f, &CommunicationFrame::backgroundChanged);
+    f.hoverBorder(LeftTop, {5, 5});
+    f.hoverBorder(MidTop, {100, 10});
+    EXPECT_FALSE(f.greyBackground());
+    f.hoverBorder(LeftMid, {3, 3});
+    EXPECT_TRUE(f.greyBackground());
     // A move over the right column is away from the edge: red again.
-    f.survolBordure(RightMid, {10, 5});
-    EXPECT_FALSE(f.fondGris());
+    f.hoverBorder(RightMid, {10, 5});
+    EXPECT_FALSE(f.greyBackground());
     EXPECT_EQ(f.EtatRedimension(), 0);
     // mid_mid counts for nothing.
     for (int i = 0; i < 5; ++i)
-        f.survolBordure(MidMid, {1, 1});
-    EXPECT_FALSE(f.fondGris());
+        f.hoverBorder(MidMid, {1, 1});
+    EXPECT_FALSE(f.greyBackground());
     // The timer's tick fades the border.
     for (int i = 0; i < 3; ++i)
-        f.survolBordure(LeftDown, {1, 1});
-    ASSERT_TRUE(f.fondGris());
+        f.hoverBorder(LeftDown, {1, 1});
+    ASSERT_TRUE(f.greyBackground());
     EXPECT_TRUE(fond.wait(2000));
-    EXPECT_FALSE(f.fondGris());
+    EXPECT_FALSE(f.greyBackground());
     EXPECT_EQ(f.EtatRedimension(), 0);
 }
 

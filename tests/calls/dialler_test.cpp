@@ -114,7 +114,7 @@ TEST_F(DiallerTest, ACallThatEndsDuringTheWaitIsNotConsultedFrom)
 
 TEST_F(DiallerTest, SoftphoneCallsAndHolds)
 {
-    softphone.actif = true;
+    softphone.active = true;
     dialler(true).ComposerNumero(QStringLiteral("0123456789"));
     EXPECT_TRUE(sender.sent().empty());
     EXPECT_EQ(softphone.ops, QStringList{QStringLiteral("Call(00123456789)")});
@@ -137,7 +137,7 @@ TEST_F(DiallerTest, SoftphoneCallsAndHolds)
     // A softphone that is not active leaves the server's commands.
     calls.InitTableCom();
     sender.clear();
-    softphone.actif = false;
+    softphone.active = false;
     m_dialler->ComposerNumero(QStringLiteral("0123456789"));
     EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800001401|00123456789")});
 }
@@ -187,15 +187,15 @@ TEST_F(DiallerTest, TheFailureWatchReportsOnceForTheDialledNumber)
 TEST_F(DiallerTest, AnEmptyNumberSendsNothingAndFailsAtOnce)
 {
     QSignalSpy results(&watch, &calls::CallFailureWatch::resultatAppel);
-    for (const QString& numero : {QString(), QStringLiteral("dup"), QStringLiteral(" - . ")}) {
-        SCOPED_TRACE(numero.toStdString());
+    for (const QString& numberValue : {QString(), QStringLiteral("dup"), QStringLiteral(" - . ")}) {
+        SCOPED_TRACE(numberValue.toStdString());
         results.clear();
-        dialler().ComposerNumero(numero);
+        dialler().ComposerNumero(numberValue);
         EXPECT_TRUE(sender.sent().empty());
         ASSERT_EQ(results.size(), 1);
-        EXPECT_EQ(results.front(), (QVariantList{numero, 4}));
+        EXPECT_EQ(results.front(), (QVariantList{numberValue, 4}));
         EXPECT_FALSE(watch.isActive());
-        EXPECT_EQ(m_dialler->DernierNumero(), numero);
+        EXPECT_EQ(m_dialler->DernierNumero(), numberValue);
     }
 }
 

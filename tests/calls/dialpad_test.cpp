@@ -17,7 +17,7 @@ protected:
     DialPadTest()
     {
         identity.setNameBv(QStringLiteral("4001"));
-        abonnes.list = {
+        subscriberList.list = {
             {QStringLiteral("Dupont"), QStringLiteral("Jean"), QStringLiteral("4002"), false},
             {QStringLiteral("Martin"), QStringLiteral("Dupuis"), QStringLiteral("4003"), false},
             {QStringLiteral("Durand"), QStringLiteral("Anne"), QStringLiteral("4004"), false},
@@ -43,15 +43,15 @@ protected:
     QStringList boardNames() const
     {
         QStringList out;
-        for (const calls::Collegue& c : pad.board())
-            out << c.nom;
+        for (const calls::ColleagueEntry& c : pad.board())
+            out << c.nameText;
         return out;
     }
 
     calls::NumberFormatter formatter{settings, {QStringLiteral("0"), QStringLiteral("33"), QStringLiteral("3651"), 10}};
     calls::CallFailureWatch watch;
     calls::Dialler dialler{settings, logs, durations, formatter, watch, {sender, calls, pabx, context, nullptr}};
-    calls::DialPad pad{dialler, context, &abonnes, identity};
+    calls::DialPad pad{dialler, context, &subscriberList, identity};
 };
 
 TEST_F(DialPadTest, GroupsDigitsAsTyped)
@@ -144,7 +144,7 @@ TEST_F(DialPadTest, DialByNameListsColleagues)
     type(QStringLiteral("dup"));
     ASSERT_TRUE(pad.boardOpen());
     EXPECT_EQ(boardNames(), (QStringList{QStringLiteral("Dupont Jean"), QStringLiteral("Martin Dupuis")}));
-    EXPECT_EQ(pad.board()[0].numero, QStringLiteral("4002"));
+    EXPECT_EQ(pad.board()[0].numberValue, QStringLiteral("4002"));
 
     pad.clear();
     type(QStringLiteral("***"));

@@ -17,32 +17,32 @@ class IncomingCallTest : public ::testing::Test, public test::CallsFixture {
 protected:
     IncomingCallTest()
     {
-        softphone.actif = false;
+        softphone.active = false;
         context.redirection = true;
         context.posteSecretaire = QStringLiteral("2222");
         context.numeroMessagerie = QStringLiteral("800");
         settings.EcrireParam(foundation::sections::kTelephone, calls::keys::kTel, QStringLiteral("201"));
-        abonnes.list = {{QStringLiteral("Durand"), QStringLiteral("Anne"), QStringLiteral("205"), false}};
+        subscriberList.list = {{QStringLiteral("Durand"), QStringLiteral("Anne"), QStringLiteral("205"), false}};
     }
 
-    qint32 ringing(const QString& texte, const QString& numero, const QString& appele = {})
+    qint32 ringing(const QString& content, const QString& numberValue, const QString& appele = {})
     {
         const qint32 i = addCall(10, etat::kSonnerie, 0, QStringLiteral("D10"));
-        calls[i].Texte = texte;
-        calls[i].Numero = numero;
+        calls[i].Texte = content;
+        calls[i].Numero = numberValue;
         calls[i].NumeroAppele = appele;
         return i;
     }
 
     calls::IncomingCallPopup popup{settings, texts, questions,
-                                   {sender, calls, pabx, context, &softphone, &abonnes}};
+                                   {sender, calls, pabx, context, &softphone, &subscriberList}};
 };
 
 TEST_F(IncomingCallTest, CallerLine)
 {
     struct Case {
-        const char* texte;
-        const char* numero;
+        const char* content;
+        const char* numberValue;
         const char* appele;
         const char* nomAcd;
         const char* line;
@@ -58,7 +58,7 @@ TEST_F(IncomingCallTest, CallerLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         calls.InitTableCom();
-        const qint32 i = ringing(QString::fromUtf8(c.texte), QString::fromUtf8(c.numero), QString::fromUtf8(c.appele));
+        const qint32 i = ringing(QString::fromUtf8(c.content), QString::fromUtf8(c.numberValue), QString::fromUtf8(c.appele));
         calls[i].NomACD = QString::fromUtf8(c.nomAcd);
         popup.AffichageCallWindows(i);
         EXPECT_EQ(popup.LabelTel(), QString::fromUtf8(c.line));
@@ -71,16 +71,16 @@ TEST_F(IncomingCallTest, ButtonsFollowTheProfile)
 {
     const qint32 i = ringing(QStringLiteral("Dupont"), {});
     popup.AffichageCallWindows(i);
-    EXPECT_EQ(popup.visibles(), (std::array<bool, 4>{true, true, true, true}));
+    EXPECT_EQ(popup.visibleFlags(), (std::array<bool, 4>{true, true, true, true}));
     popup.Unload();
 
     context.posteSecretaire.clear();
     popup.AffichageCallWindows(i);
-    EXPECT_EQ(popup.visibles(), (std::array<bool, 4>{true, true, true, false}));
+    EXPECT_EQ(popup.visibleFlags(), (std::array<bool, 4>{true, true, true, false}));
 
     context.redirection = false;
     popup.AffichageCallWindows(i);
-    EXPECT_EQ(popup.visibles(), (std::array<bool, 4>{true, false, false, false}));
+    EXPECT_EQ(popup.visibleFlags(), (std::array<bool, 4>{true, false, false, false}));
 }
 
 TEST_F(IncomingCallTest, AnswerByPbxModelAndSoftphone)
@@ -105,7 +105,7 @@ TEST_F(IncomingCallTest, AnswerByPbxModelAndSoftphone)
         sender.clear();
         softphone.ops.clear();
         pabx.setTypePABX(c.pabx);
-        softphone.actif = c.zoiper;
+        softphone.active = c.zoiper;
         if (c.inCommunication)
             addCall(9, etat::kCommunication, 4);
         const qint32 i = ringing(QStringLiteral("Dupont"), {});
@@ -190,7 +190,7 @@ TEST_F(IncomingCallTest, TextSizeAndPositionAreKept)
         SCOPED_TRACE(l.stored);
         settings.EcrireParam(foundation::sections::kVyl, calls::keys::kAffCallsize, QString::fromUtf8(l.stored));
         popup.AffichageCallWindows(i);
-        EXPECT_DOUBLE_EQ(popup.taillePolice(), l.size);
+        EXPECT_DOUBLE_EQ(popup.fontSize(), l.size);
         popup.Unload();
     }
 
@@ -201,7 +201,7 @@ TEST_F(IncomingCallTest, TextSizeAndPositionAreKept)
     EXPECT_EQ(popup.left(), 1500);
     EXPECT_EQ(popup.top(), 0);
     popup.LabelTel_DblClick(true);
-    EXPECT_DOUBLE_EQ(popup.taillePolice(), 7);
+    EXPECT_DOUBLE_EQ(popup.fontSize(), 7);
     EXPECT_EQ(settings.LireParam(foundation::sections::kVyl, calls::keys::kAffCallsize), QStringLiteral("7"));
     popup.LabelTel_DblClick(false);
     EXPECT_EQ(settings.LireParam(foundation::sections::kVyl, calls::keys::kAffCallsize), QStringLiteral("8"));
@@ -214,13 +214,13 @@ TEST_F(IncomingCallTest, TextSizeAndPositionAreKept)
     settings.EcrireParam(foundation::sections::kVyl, calls::keys::kAffCallsize, QStringLiteral("20"));
     popup.AffichageCallWindows(i);
     popup.LabelTel_DblClick(false);
-    EXPECT_DOUBLE_EQ(popup.taillePolice(), 20);
+    EXPECT_DOUBLE_EQ(popup.fontSize(), 20);
 }
 
 TEST_F(IncomingCallTest, AFirstPopUpOpensAtItsDefaultPlace)
 {
     // No place kept yet: the one its window gives, clear of the other windows.
-    popup.setPlaceParDefaut({500, 13360});
+    popup.setDefaultPlace({500, 13360});
     const qint32 i = ringing(QStringLiteral("Dupont"), {});
     popup.AffichageCallWindows(i);
     EXPECT_EQ(popup.left(), 500);
@@ -248,25 +248,25 @@ TEST(PopupLayout, StripEndsUnderTheLastShownButton)
     const std::array<int, 5> pieces{120, 0, 90, 0, 150};
     const QSize label(3000, 345);
 
-    const PopupLayout all = calls::disposerPopup(label, pieces, {true, true, true, true});
+    const PopupLayout all = calls::layOutPopup(label, pieces, {true, true, true, true});
     EXPECT_EQ(all.height, 495);
     EXPECT_EQ(all.pieces[0], QRect(0, 0, 120, 545));
     EXPECT_EQ(all.pieces[1], QRect(120, 0, 3010, 545));
     EXPECT_EQ(all.labelTel, QRect(120, 0, 3000, 345));
     EXPECT_EQ(all.pieces[2], QRect(3130, 0, 90, 545));
-    EXPECT_EQ(all.boutons[0], QRect(3520, 0, 345, 345));
-    EXPECT_EQ(all.boutons[3], QRect(3520 + 3 * 345, 0, 345, 345));
+    EXPECT_EQ(all.buttonList[0], QRect(3520, 0, 345, 345));
+    EXPECT_EQ(all.buttonList[3], QRect(3520 + 3 * 345, 0, 345, 345));
     EXPECT_EQ(all.pieces[3], QRect(3220, 0, 300 + 4 * 345, 545));
     EXPECT_EQ(all.pieces[4].x(), 3220 + 300 + 4 * 345);
     EXPECT_EQ(all.width, 3220 + 300 + 4 * 345 + 150);
 
     // Answer only: 300 twips and one button after AffCall_3.
-    const PopupLayout answer = calls::disposerPopup(label, pieces, {true, false, false, false});
+    const PopupLayout answer = calls::layOutPopup(label, pieces, {true, false, false, false});
     EXPECT_EQ(answer.pieces[3].width(), 300 + 345);
-    EXPECT_EQ(answer.boutons[2].x(), 3520 + 2 * 345); // placed even when hidden
+    EXPECT_EQ(answer.buttonList[2].x(), 3520 + 2 * 345); // placed even when hidden
 
     // No secretary: the strip ends under the voice-mail button.
-    const PopupLayout noSecretary = calls::disposerPopup(label, pieces, {true, true, true, false});
+    const PopupLayout noSecretary = calls::layOutPopup(label, pieces, {true, true, true, false});
     EXPECT_EQ(noSecretary.pieces[3].width(), 300 + 3 * 345);
 }
 

@@ -7,11 +7,11 @@
 
 using namespace dalvora;
 using calls::FormaterNumero;
-using calls::PlanNumerotation;
+using calls::DiallingPlan;
 
 namespace {
 
-const PlanNumerotation kDefaults{QStringLiteral("0"), QStringLiteral("33"), QStringLiteral("3651"), 10};
+const DiallingPlan kDefaults{QStringLiteral("0"), QStringLiteral("33"), QStringLiteral("3651"), 10};
 
 struct Case {
     const char* input;
@@ -51,7 +51,7 @@ TEST(FormaterNumero, FollowsTheDiallingPlanTable)
 
 TEST(FormaterNumero, OtherPlansAndExtensionLengths)
 {
-    const PlanNumerotation nine{QStringLiteral("9"), QStringLiteral("44"), QStringLiteral("141"), 11};
+    const DiallingPlan nine{QStringLiteral("9"), QStringLiteral("44"), QStringLiteral("141"), 11};
     EXPECT_EQ(FormaterNumero(QStringLiteral("02079460958"), nine, false, 4), QStringLiteral("902079460958"));
     EXPECT_EQ(FormaterNumero(QStringLiteral("902079460958"), nine, true, 4), QStringLiteral("914102079460958"));
     EXPECT_EQ(FormaterNumero(QStringLiteral("+(44)2079460958"), nine, false, 4), QStringLiteral("9442079460958"));

@@ -35,7 +35,7 @@ class CallsWindowsTest : public ::testing::Test, public test::CallsFixture {
 protected:
     CallsWindowsTest()
     {
-        softphone.actif = false;
+        softphone.active = false;
         settings.EcrireParam(foundation::sections::kTelephone, QStringLiteral("Tel"), QStringLiteral("123"));
     }
 
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(CallsWindowsTest, DialPadGroupsTypedDigitsAndDialsOnEnter)
 {
-    calls::DialPad pad(dialler, context, &abonnes, identity);
+    calls::DialPad pad(dialler, context, &subscriberList, identity);
     calls::DialPadPanel panel({settings, texts, speedDials, pad, dialler, socket, identity, crmNumbers});
     calls::FormClavier window(pad, panel, texts);
     window.showForDialling();
@@ -68,7 +68,7 @@ TEST_F(CallsWindowsTest, DialPadGroupsTypedDigitsAndDialsOnEnter)
 
 TEST_F(CallsWindowsTest, DialPadKeepsServiceCodesAndEscapes)
 {
-    calls::DialPad pad(dialler, context, &abonnes, identity);
+    calls::DialPad pad(dialler, context, &subscriberList, identity);
     calls::DialPadPanel panel({settings, texts, speedDials, pad, dialler, socket, identity, crmNumbers});
     calls::FormClavier window(pad, panel, texts);
     window.showForDialling();
@@ -90,9 +90,9 @@ TEST_F(CallsWindowsTest, DialPadKeepsServiceCodesAndEscapes)
 TEST_F(CallsWindowsTest, DialPadButtonsAndColleagueBoard)
 {
     context.protocoleTexte = true;
-    abonnes.list = {{QStringLiteral("Dupont"), QStringLiteral("Jean"), QStringLiteral("4002"), false},
+    subscriberList.list = {{QStringLiteral("Dupont"), QStringLiteral("Jean"), QStringLiteral("4002"), false},
                     {QStringLiteral("Martin"), QStringLiteral("Dupuis"), QStringLiteral("4003"), false}};
-    calls::DialPad pad(dialler, context, &abonnes, identity);
+    calls::DialPad pad(dialler, context, &subscriberList, identity);
     calls::DialPadPanel panel({settings, texts, speedDials, pad, dialler, socket, identity, crmNumbers});
     calls::FormClavier window(pad, panel, texts);
     window.showForDialling();
@@ -131,7 +131,7 @@ TEST_F(CallsWindowsTest, PopupShowsTheCallerAndItsButtons)
 {
     context.redirection = true;
     context.numeroMessagerie = QStringLiteral("800");
-    calls::IncomingCallPopup popup(settings, texts, questions, {sender, calls, pabx, context, &softphone, &abonnes});
+    calls::IncomingCallPopup popup(settings, texts, questions, {sender, calls, pabx, context, &softphone, &subscriberList});
     calls::FrmCall window(popup, texts);
     const qint32 i = addCall(10, etat::kSonnerie, 0, QStringLiteral("D10"));
     calls[i].Numero = QStringLiteral("0123456789");
@@ -140,32 +140,32 @@ TEST_F(CallsWindowsTest, PopupShowsTheCallerAndItsButtons)
     ASSERT_TRUE(window.isVisible());
     EXPECT_EQ(window.LabelTel()->text(), QStringLiteral(" 01 23 45 67 89 "));
     EXPECT_EQ(window.LabelTel()->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(window.bouton(0)->isVisible());
-    EXPECT_TRUE(window.bouton(1)->isVisible());
-    EXPECT_TRUE(window.bouton(2)->isVisible());
-    EXPECT_FALSE(window.bouton(3)->isVisible());
+    EXPECT_TRUE(window.toolButton(0)->isVisible());
+    EXPECT_TRUE(window.toolButton(1)->isVisible());
+    EXPECT_TRUE(window.toolButton(2)->isVisible());
+    EXPECT_FALSE(window.toolButton(3)->isVisible());
 
     // The strip: buttons square and as tall as the caller line, side by side after the
     // gap, and AffCall_4 ending under the last shown button.
     const int h = window.LabelTel()->height();
-    EXPECT_EQ(window.bouton(0)->size(), QSize(h, h));
-    EXPECT_EQ(window.bouton(1)->x(), window.bouton(0)->x() + h);
-    EXPECT_EQ(window.bouton(0)->x(), window.piece(3)->x() + 20);
-    EXPECT_EQ(window.piece(3)->x() + window.piece(3)->width(), window.bouton(2)->x() + h);
+    EXPECT_EQ(window.toolButton(0)->size(), QSize(h, h));
+    EXPECT_EQ(window.toolButton(1)->x(), window.toolButton(0)->x() + h);
+    EXPECT_EQ(window.toolButton(0)->x(), window.piece(3)->x() + 20);
+    EXPECT_EQ(window.piece(3)->x() + window.piece(3)->width(), window.toolButton(2)->x() + h);
     EXPECT_EQ(window.piece(4)->x(), window.piece(3)->x() + window.piece(3)->width());
     EXPECT_EQ(window.width(), window.piece(4)->x() + window.piece(4)->width());
     EXPECT_EQ(window.height(), h + 10);
 
-    QTest::mouseClick(window.bouton(2), Qt::LeftButton);
+    QTest::mouseClick(window.toolButton(2), Qt::LeftButton);
     EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800001015|10|D10|")});
-    QTest::mouseClick(window.bouton(0), Qt::LeftButton);
+    QTest::mouseClick(window.toolButton(0), Qt::LeftButton);
     EXPECT_EQ(sender.frames().last(), QStringLiteral("999800000502|10"));
     EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(CallsWindowsTest, PopupTextSizeByDoubleClick)
 {
-    calls::IncomingCallPopup popup(settings, texts, questions, {sender, calls, pabx, context, &softphone, &abonnes});
+    calls::IncomingCallPopup popup(settings, texts, questions, {sender, calls, pabx, context, &softphone, &subscriberList});
     calls::FrmCall window(popup, texts);
     const qint32 i = addCall(10, etat::kSonnerie);
     calls[i].Texte = QStringLiteral("Dupont <b>x</b>");
@@ -174,7 +174,7 @@ TEST_F(CallsWindowsTest, PopupTextSizeByDoubleClick)
     QTest::mouseDClick(window.LabelTel(), Qt::RightButton);
     EXPECT_DOUBLE_EQ(window.LabelTel()->font().pointSizeF(), 15.25);
     EXPECT_GE(window.LabelTel()->height(), before);
-    EXPECT_EQ(window.bouton(0)->height(), window.LabelTel()->height());
+    EXPECT_EQ(window.toolButton(0)->height(), window.LabelTel()->height());
 }
 
 class CommunicationWindowTest : public ::testing::Test, public test::CommunicationFixture {};

@@ -33,22 +33,22 @@
 
 using namespace dalvora;
 namespace etat = cti::etat;
-using calls::frame::Outil;
+using calls::frame::ToolKind;
 
 namespace {
 
 int px(int twips)
 {
-    return platform::twipsVersPixels(twips, platform::kDpiReference);
+    return platform::twipsToPixels(twips, platform::kDpiReference);
 }
 
 class NoDatabase final : public calls::CallDatabaseWindows {
 public:
-    void FormHistorique() override { ++historique; }
+    void FormHistorique() override { ++history; }
     void FormAnnuaireVYL() override {}
     void FormFiltrage() override {}
     void nouveauContact(const QString&) override {}
-    int historique = 0;
+    int history = 0;
 };
 
 class CallWindowsFrameTest : public ::testing::Test, public test::CommunicationFixture {
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(CallWindowsFrameTest, CommunicationWindowOpensMinimisesAndEnlarges)
 {
-    window.suivre(communication);
+    window.follow(communication);
     communication.showTopmost();
     ASSERT_TRUE(window.isVisible());
     // First run: 6200 x 1600 twips and the rows' font 8.
@@ -93,13 +93,13 @@ TEST_F(CallWindowsFrameTest, CommunicationWindowOpensMinimisesAndEnlarges)
     EXPECT_FALSE(systray.isSet());
 
     // Ctrl+Shift+Z runs the customer card; Ctrl+Z alone nothing.
-    QSignalSpy outil(&window, &calls::FormAppelSortantCsta::outilClicked);
+    QSignalSpy tool(&window, &calls::FormAppelSortantCsta::toolClicked);
     QTest::keyRelease(&window, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyRelease(&window, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
-    ASSERT_EQ(outil.count(), 1);
-    EXPECT_EQ(outil.at(0).at(0).value<Outil>(), calls::frame::Copy);
-    QTest::mouseClick(window.outil(calls::frame::Numeroteur), Qt::LeftButton);
-    EXPECT_EQ(outil.at(1).at(0).value<Outil>(), calls::frame::Numeroteur);
+    ASSERT_EQ(tool.count(), 1);
+    EXPECT_EQ(tool.at(0).at(0).value<ToolKind>(), calls::frame::Copy);
+    QTest::mouseClick(window.tool(calls::frame::Numeroteur), Qt::LeftButton);
+    EXPECT_EQ(tool.at(1).at(0).value<ToolKind>(), calls::frame::Numeroteur);
 
     // The unload empties the call table and keeps the place.
     addListedCall(10, etat::kCommunication, QStringLiteral("Call A"));
@@ -109,7 +109,7 @@ TEST_F(CallWindowsFrameTest, CommunicationWindowOpensMinimisesAndEnlarges)
 }
 
 // A pointer move as the window system gives it to a child.
-void survoler(QWidget* w)
+void hover(QWidget* w)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
@@ -118,28 +118,28 @@ void survoler(QWidget* w)
 
 TEST_F(CallWindowsFrameTest, TheActionButtonUnderThePointerIsHighlightedUntilThePointerReachesTheFrame)
 {
-    window.suivre(communication);
+    window.follow(communication);
     communication.showTopmost();
     window.setAction(0, QStringLiteral("05"), QStringLiteral("Raccrocher"), QStringLiteral("Raccrocher"));
     window.setAction(1, QStringLiteral("03"), QStringLiteral("Attente"), QStringLiteral("Attente"));
     const QString plain = window.CdeAction(0)->styleSheet();
-    survoler(window.CdeAction(1));
-    EXPECT_EQ(window.surlignage().surligne(), 1);
+    hover(window.CdeAction(1));
+    EXPECT_EQ(window.highlight().highlighted(), 1);
     EXPECT_NE(window.CdeAction(1)->styleSheet(), plain);
     EXPECT_EQ(window.CdeAction(0)->styleSheet(), plain);
     const QString lit = window.CdeAction(1)->styleSheet();
-    survoler(window.CdeAction(0));
+    hover(window.CdeAction(0));
     EXPECT_EQ(window.CdeAction(0)->styleSheet(), lit);
     EXPECT_EQ(window.CdeAction(1)->styleSheet(), plain);
-    survoler(window.piece(calls::frame::MidMid));
+    hover(window.piece(calls::frame::MidMid));
     for (int i = 0; i < calls::FormAppelSortantCsta::kNbActions; ++i)
         EXPECT_EQ(window.CdeAction(i)->styleSheet(), plain) << i;
-    EXPECT_TRUE(window.surlignage().BoutonsEteints());
+    EXPECT_TRUE(window.highlight().BoutonsEteints());
 }
 
 TEST_F(CallWindowsFrameTest, RowsStopAboveTheLineAtEachSize)
 {
-    window.suivre(communication);
+    window.follow(communication);
     communication.showTopmost();
     for (int i = 1; i <= 4; ++i)
         addListedCall(10 + i, etat::kCommunication, QStringLiteral("Call %1").arg(i));
@@ -152,30 +152,30 @@ TEST_F(CallWindowsFrameTest, RowsStopAboveTheLineAtEachSize)
 
 TEST_F(CallWindowsFrameTest, DialPadFoldsAndEditsItsSpeedDials)
 {
-    store.Ecrire(4, QStringLiteral("Standard de la mairie principale"), QStringLiteral("0102030405"));
+    store.Write(4, QStringLiteral("Standard de la mairie principale"), QStringLiteral("0102030405"));
     calls::FormClavier pad2(pad, panel, texts);
     pad2.showForDialling();
     EXPECT_EQ(pad2.height(), px(1695));
-    QTest::mouseClick(pad2.bouton(QStringLiteral("ImgDown")), Qt::LeftButton);
+    QTest::mouseClick(pad2.toolButton(QStringLiteral("ImgDown")), Qt::LeftButton);
     EXPECT_EQ(pad2.height(), px(3705));
     EXPECT_FALSE(pad2.CdeAppelAbrege(11)->isVisible());
-    QTest::mouseClick(pad2.bouton(QStringLiteral("ImgDown2")), Qt::LeftButton);
+    QTest::mouseClick(pad2.toolButton(QStringLiteral("ImgDown2")), Qt::LeftButton);
     EXPECT_EQ(pad2.height(), px(5460));
     EXPECT_TRUE(pad2.CdeAppelAbrege(11)->isVisible());
-    QTest::mouseClick(pad2.bouton(QStringLiteral("ImgUp")), Qt::LeftButton);
+    QTest::mouseClick(pad2.toolButton(QStringLiteral("ImgUp")), Qt::LeftButton);
     EXPECT_EQ(pad2.height(), px(1695));
     EXPECT_EQ(settings.LireParam(foundation::sections::kVyl, QStringLiteral("Clavier")), QStringLiteral("OFF"));
 
     // A right press on speed dial 4's button: the editor with the whole label, at the pad's corner.
     EXPECT_EQ(pad2.LabAbrege(4)->text(), QStringLiteral("Standard de la mairi"));
     QTest::mousePress(pad2.CdeAppelAbrege(4), Qt::RightButton);
-    auto* editeur = pad2.findChild<calls::FormConfigNumero*>();
-    ASSERT_NE(editeur, nullptr);
-    EXPECT_EQ(editeur->StrTxtName()->text(), QStringLiteral("Standard de la mairie principale"));
-    EXPECT_EQ(editeur->StrTxtTelephone()->text(), QStringLiteral("0102030405"));
-    EXPECT_EQ(editeur->pos(), pad2.pos());
-    editeur->StrTxtName()->setText(QStringLiteral("Mairie"));
-    QTest::mouseClick(editeur->CdeOk(), Qt::LeftButton);
+    auto* editor = pad2.findChild<calls::FormConfigNumero*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->StrTxtName()->text(), QStringLiteral("Standard de la mairie principale"));
+    EXPECT_EQ(editor->StrTxtTelephone()->text(), QStringLiteral("0102030405"));
+    EXPECT_EQ(editor->pos(), pad2.pos());
+    editor->StrTxtName()->setText(QStringLiteral("Mairie"));
+    QTest::mouseClick(editor->CdeOk(), Qt::LeftButton);
     EXPECT_EQ(pad2.LabAbrege(4)->text(), QStringLiteral("Mairie"));
     EXPECT_EQ(store.Libelle(4), QStringLiteral("Mairie"));
 
@@ -193,7 +193,7 @@ TEST_F(CallWindowsFrameTest, MissedCallNoticeShowsAndStops)
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.LabMessage()->textFormat(), Qt::PlainText);
     QTest::mouseClick(w.CdeLireJournal(), Qt::LeftButton);
-    EXPECT_EQ(database.historique, 1);
+    EXPECT_EQ(database.history, 1);
     EXPECT_FALSE(w.isVisible());
     notice.AvertirMsg(1);
     w.CheckAvertir()->setChecked(true);
@@ -208,13 +208,13 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-        ASSERT_NO_FATAL_FAILURE(test::textesLivres(folder(), texts));
+        ASSERT_NO_FATAL_FAILURE(test::loadShippedTexts(folder(), texts));
     }
 };
 
 TEST_F(CallsScreen, TheCallWindowsAreDrawn)
 {
-    window.suivre(communication);
+    window.follow(communication);
     communication.showTopmost();
     addListedCall(10, etat::kCommunication, QStringLiteral(" 01 02 03 04 05 en communication"));
     const qint32 b = addListedCall(11, etat::kSonnerie, QStringLiteral(" Dupont Jean sonne"));
@@ -222,47 +222,47 @@ TEST_F(CallsScreen, TheCallWindowsAreDrawn)
     labels.Affichage_ecran_telephonique();
     window.setAction(0, QStringLiteral("05"), QStringLiteral("Raccrocher"), QStringLiteral("Raccrocher"));
     window.setAction(1, QStringLiteral("03"), QStringLiteral("Attente"), QStringLiteral("Attente"));
-    test::photographier(&window, QStringLiteral("communication-two-calls"));
+    test::takeScreenshot(&window, QStringLiteral("communication-two-calls"));
 
-    store.Ecrire(1, QStringLiteral("Accueil"), QStringLiteral("100"));
-    store.Ecrire(6, QStringLiteral("Standard de la mairie principale"), QStringLiteral("0102030405"));
-    store.Ecrire(11, QStringLiteral("Hotline"), QStringLiteral("3000"));
-    store.Ecrire(12, QStringLiteral("Comptabilite"), QStringLiteral("3001"));
+    store.Write(1, QStringLiteral("Accueil"), QStringLiteral("100"));
+    store.Write(6, QStringLiteral("Standard de la mairie principale"), QStringLiteral("0102030405"));
+    store.Write(11, QStringLiteral("Hotline"), QStringLiteral("3000"));
+    store.Write(12, QStringLiteral("Comptabilite"), QStringLiteral("3001"));
     calls::FormClavier pad2(pad, panel, texts);
-    pad.coller(QStringLiteral("0102030405"));
-    test::photographier(&pad2, QStringLiteral("dialpad-folded"));
+    pad.paste(QStringLiteral("0102030405"));
+    test::takeScreenshot(&pad2, QStringLiteral("dialpad-folded"));
     panel.ImgDown_Click();
-    test::photographier(&pad2, QStringLiteral("dialpad-half-open"));
+    test::takeScreenshot(&pad2, QStringLiteral("dialpad-half-open"));
     panel.ImgDown2_Click();
-    test::photographier(&pad2, QStringLiteral("dialpad-open"));
+    test::takeScreenshot(&pad2, QStringLiteral("dialpad-open"));
 
     calls::AvertirAppelJournalFrm w(notice, texts);
     notice.AvertirMsg(1);
-    test::photographier(&w, QStringLiteral("missed-call-notice"));
-    calls::FormConfigNumero editeur(store, texts, 6, QStringLiteral("0102030405"));
-    test::photographier(&editeur, QStringLiteral("speed-dial-editor"));
+    test::takeScreenshot(&w, QStringLiteral("missed-call-notice"));
+    calls::FormConfigNumero editor(store, texts, 6, QStringLiteral("0102030405"));
+    test::takeScreenshot(&editor, QStringLiteral("speed-dial-editor"));
 }
 
 TEST_F(CallsScreen, TheHighlightedActionAndThePadsLineButtonsAreDrawn)
 {
-    window.suivre(communication);
+    window.follow(communication);
     communication.showTopmost();
     addListedCall(10, etat::kCommunication, QStringLiteral(" 01 02 03 04 05 en communication"));
     labels.Affichage_ecran_telephonique();
     window.setAction(0, QStringLiteral("05"), QStringLiteral("Raccrocher"), QStringLiteral("Raccrocher"));
     window.setAction(1, QStringLiteral("03"), QStringLiteral("Attente"), QStringLiteral("Attente"));
-    window.surlignage().Aff_Btn(1);
-    test::photographier(&window, QStringLiteral("communication-highlighted-action"));
+    window.highlight().Aff_Btn(1);
+    test::takeScreenshot(&window, QStringLiteral("communication-highlighted-action"));
 
     // Do-not-disturb on, a forwarding to cancel, filtering offered, and the web link.
-    using Fonction = calls::DialPadPanel::Fonction;
+    using Feature = calls::DialPadPanel::Feature;
     calls::FormClavier pad2(pad, panel, texts);
-    panel.setFonctionVisible(Fonction::Deranger, true);
-    panel.setFonctionVisible(Fonction::AnnulerRenvoi, true);
-    panel.setFonctionBulle(Fonction::AnnulerRenvoi, QStringLiteral("Renvoi vers 300"));
-    panel.setFonctionVisible(Fonction::Filtrage, true);
-    test::photographier(&pad2, QStringLiteral("dialpad-line-buttons"));
-    EXPECT_EQ(pad2.bouton(QStringLiteral("ImgCancelRenvoi"))->toolTip(), QStringLiteral("Renvoi vers 300"));
+    panel.setFeatureVisible(Feature::Disturb, true);
+    panel.setFeatureVisible(Feature::CancelForwarding, true);
+    panel.setFeatureTooltip(Feature::CancelForwarding, QStringLiteral("Renvoi vers 300"));
+    panel.setFeatureVisible(Feature::Filtering, true);
+    test::takeScreenshot(&pad2, QStringLiteral("dialpad-line-buttons"));
+    EXPECT_EQ(pad2.toolButton(QStringLiteral("ImgCancelRenvoi"))->toolTip(), QStringLiteral("Renvoi vers 300"));
     EXPECT_FALSE(pad2.Label3()->text().isEmpty());
     EXPECT_FALSE(pad2.Label3()->isHidden());
 }
@@ -270,7 +270,7 @@ TEST_F(CallsScreen, TheHighlightedActionAndThePadsLineButtonsAreDrawn)
 TEST_F(CallsScreen, TheCrmNumberMenuOpensOnThePadsPasteButton)
 {
     settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("AppliInformatique"), QStringLiteral("2"));
-    parts.crmNumbers.menu = calls::MenuNumerosCrm{
+    parts.crmNumbers.menu = calls::CrmNumberMenu{
         QStringLiteral("Martin & Fils"),
         {QStringLiteral("Tél.1: 01 02 03 04 05"), QStringLiteral("Tél.2: 06 07 08 09 10"),
          QStringLiteral("Tél.3: 09 87 65 43 21")},
@@ -279,15 +279,15 @@ TEST_F(CallsScreen, TheCrmNumberMenuOpensOnThePadsPasteButton)
     pad2.move(40, 40);
     pad2.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pad2));
-    QToolButton* coller = pad2.bouton(QStringLiteral("ImgColler"));
-    QCursor::setPos(coller->mapToGlobal(coller->rect().center()));
-    QTest::mouseClick(coller, Qt::LeftButton);
+    QToolButton* paste = pad2.toolButton(QStringLiteral("ImgColler"));
+    QCursor::setPos(paste->mapToGlobal(paste->rect().center()));
+    QTest::mouseClick(paste, Qt::LeftButton);
     QMenu& menu = pad2.MnuGoldmine();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
-    QStringList textes;
+    QStringList textLines;
     for (QAction* a : menu.actions())
-        textes << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(textes, (QStringList{QStringLiteral("Martin && Fils"), QStringLiteral("-"),
+        textLines << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(textLines, (QStringList{QStringLiteral("Martin && Fils"), QStringLiteral("-"),
                                    QStringLiteral("Tél.1: 01 02 03 04 05"), QStringLiteral("Tél.2: 06 07 08 09 10"),
                                    QStringLiteral("Tél.3: 09 87 65 43 21")}));
 

@@ -26,7 +26,7 @@ public:
 
 class CommunicationFixture : public CallsFixture {
 public:
-    CommunicationFixture() { softphone.actif = false; }
+    CommunicationFixture() { softphone.active = false; }
 
     // Adds a call to the table and its row to the list.
     qint32 addListedCall(qint32 ref, qint32 etat, const QString& text)

@@ -28,14 +28,14 @@ QString screenshotFolder()
 TEST(CallerNotice, ShowsOutsideTextAsPlainTextAndReplacesIt)
 {
     calls::FormaffAppel w;
-    w.afficher(QStringLiteral("Appel <b>0102</b>"));
+    w.showFor(QStringLiteral("Appel <b>0102</b>"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.LabAffAppel()->textFormat(), Qt::PlainText);
     EXPECT_EQ(w.LabAffAppel()->text(), QStringLiteral("Appel <b>0102</b>"));
     EXPECT_TRUE(w.testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     w.move(40, 50);
-    w.afficher(QStringLiteral("Appel pour Martin Anne"));
+    w.showFor(QStringLiteral("Appel pour Martin Anne"));
     EXPECT_EQ(w.LabAffAppel()->text(), QStringLiteral("Appel pour Martin Anne"));
     EXPECT_EQ(w.pos(), QPoint(40, 50)) << "shown where it stands";
 }
@@ -46,7 +46,7 @@ TEST(CallerNoticeScreen, TheNoticeIsDrawnOnTheScreen)
         GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
     calls::FormaffAppel w;
     w.move(30, 30);
-    w.afficher(QStringLiteral("Appel 0102030405 Appel Martin Anne"));
+    w.showFor(QStringLiteral("Appel 0102030405 Appel Martin Anne"));
     QImage shot;
     int colours = 0;
     for (int waited = 0; waited <= 5000 && colours < 3; waited += 100) {

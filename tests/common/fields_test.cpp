@@ -168,7 +168,7 @@ TEST(FieldString, CleanFieldsAreNotReportedAltered)
 TEST(FieldString, AFreeTextKeepsItsLinesAndShowsItsBars)
 {
     FieldString f;
-    f.add(QStringLiteral("201")).addTexte(QStringView(u"un|deux\r\ntrois\n\0fin", 19));
+    f.add(QStringLiteral("201")).addText(QStringView(u"un|deux\r\ntrois\n\0fin", 19));
     EXPECT_TRUE(f.altered());
     QString wire = f.text();
     EXPECT_EQ(wire, QStringLiteral("201|un\u00a6deux\ntrois\nfin|"));
@@ -177,7 +177,7 @@ TEST(FieldString, AFreeTextKeepsItsLinesAndShowsItsBars)
     EXPECT_TRUE(wire.isEmpty());
 
     FieldString lines;
-    lines.addTexte(QStringLiteral("a\nb"));
+    lines.addText(QStringLiteral("a\nb"));
     EXPECT_FALSE(lines.altered());
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-using dalvora::common::MessageParcage;
-using dalvora::common::NoticeParcage;
+using dalvora::common::ParkMessage;
+using dalvora::common::ParkNotice;
 
 namespace {
 
@@ -20,27 +20,27 @@ TEST_P(ParkMessagePayload, IsExact)
     EXPECT_EQ(GetParam().payload, QString::fromUtf8(GetParam().expected));
 }
 
-const NoticeParcage kNotice{7, QStringLiteral("Société Alpha"), QStringLiteral("0102030405"), QStringLiteral("à vous")};
+const ParkNotice kNotice{7, QStringLiteral("Société Alpha"), QStringLiteral("0102030405"), QStringLiteral("à vous")};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryRequest, ParkMessagePayload,
     ::testing::Values(
-        ParkPayload{"forNobody", MessageParcage::parquer(u"101", u"K42"), "parcage|101|K42|"},
-        ParkPayload{"forNobodyWithoutKey", MessageParcage::parquer(u"101", u""), "parcage|101||"},
-        ParkPayload{"forAColleague", MessageParcage::parquerPour(u"101", u"K42", u"Dupont", u"2042"),
+        ParkPayload{"forNobody", ParkMessage::park(u"101", u"K42"), "parcage|101|K42|"},
+        ParkPayload{"forNobodyWithoutKey", ParkMessage::park(u"101", u""), "parcage|101||"},
+        ParkPayload{"forAColleague", ParkMessage::parkFor(u"101", u"K42", u"Dupont", u"2042"),
                     "parcage|101|K42|Dupont|2042|"},
-        ParkPayload{"takeBack", MessageParcage::reprendre(u"101", 7), "UnPark|101|7|"},
-        ParkPayload{"list", MessageParcage::demanderListe(u"101"), "Request_Park|101|"},
-        ParkPayload{"offer", MessageParcage::relayer(u"2042", u"infovyl_park", u"101", kNotice),
+        ParkPayload{"takeBack", ParkMessage::retrieve(u"101", 7), "UnPark|101|7|"},
+        ParkPayload{"list", ParkMessage::requestList(u"101"), "Request_Park|101|"},
+        ParkPayload{"offer", ParkMessage::relay(u"2042", u"infovyl_park", u"101", kNotice),
                     "2042|infovyl_park|101|7|Société Alpha|0102030405|à vous|"},
-        ParkPayload{"refusal", MessageParcage::relayer(u"101", u"refus_park", u"2042", {9, {}, QStringLiteral("5001"), {}}),
+        ParkPayload{"refusal", ParkMessage::relay(u"101", u"refus_park", u"2042", {9, {}, QStringLiteral("5001"), {}}),
                     "101|refus_park|2042|9||5001||"},
         // A typed "|" would move every later field at the colleague's.
         ParkPayload{"barsCleaned",
-                    MessageParcage::relayer(u"2042", u"infovyl_park", u"101",
+                    ParkMessage::relay(u"2042", u"infovyl_park", u"101",
                                             {7, QStringLiteral("A|B"), QStringLiteral("5001"), QStringLiteral("x|y|")}),
                     "2042|infovyl_park|101|7|AB|5001|xy|"},
-        ParkPayload{"redirect", MessageParcage::rediriger(u"101", u"K42", 3, 4711), "Redirect|101|K42|3|4711|"}),
+        ParkPayload{"redirect", ParkMessage::redirect(u"101", u"K42", 3, 4711), "Redirect|101|K42|3|4711|"}),
     [](const ::testing::TestParamInfo<ParkPayload>& info) { return std::string(info.param.name); });
 
 struct ParkIdCase {
@@ -52,7 +52,7 @@ class ParkIdReading : public ::testing::TestWithParam<ParkIdCase> {};
 
 TEST_P(ParkIdReading, TakesDecimalDigitsOnly)
 {
-    EXPECT_EQ(MessageParcage::lireParkId(QString::fromLatin1(GetParam().text)), GetParam().id) << GetParam().text;
+    EXPECT_EQ(ParkMessage::readParkId(QString::fromLatin1(GetParam().text)), GetParam().id) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

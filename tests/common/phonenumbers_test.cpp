@@ -26,7 +26,7 @@ TEST(FormaterAffichageTel, PairsFromTheRightFromSevenCharacters)
         EXPECT_EQ(common::FormaterAffichageTel(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
 }
 
-TEST(NumeroInternational, OwnCountryGivesTheNationalPartOtherCountriesTwoZerosBeforeTheWholeText)
+TEST(internationalNumber, OwnCountryGivesTheNationalPartOtherCountriesTwoZerosBeforeTheWholeText)
 {
     const struct {
         const char* in;
@@ -42,7 +42,7 @@ TEST(NumeroInternational, OwnCountryGivesTheNationalPartOtherCountriesTwoZerosBe
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(common::NumeroInternational(QString::fromLatin1(c.in), QStringLiteral("33")), QString::fromLatin1(c.out))
+        EXPECT_EQ(common::internationalNumber(QString::fromLatin1(c.in), QStringLiteral("33")), QString::fromLatin1(c.out))
             << c.in;
 }
 

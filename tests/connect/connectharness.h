@@ -39,8 +39,8 @@ public:
     QString NomAppelant() const override { return {}; }
     QString InfoTacheACD() const override { return {}; }
     QString NumeroMessagerie() const override { return {}; }
-    void EffacerEtatACDPrecedent() override {}
-    void FermerFenetreLien() override {}
+    void ClearEtatACDPrecedent() override {}
+    void CloseLinkWindow() override {}
     bool FlagRenvoi() const override { return false; }
 
 private:
@@ -160,9 +160,9 @@ struct ConnectHarness : LoginHarness {
     SilentPublisher publisher;
     TenOClock timeOfDay;
     cti::Pabx pabx;
-    cti::MenuModel menuAppel;
-    cti::TabRenvoi renvois{settings, sender, texts, serverFlags, menuAppel};
-    agent::ConnectFRM frm{{logs, texts, settings, sender, link, renvois, pabx, serverFlags, publisher, timeOfDay,
+    cti::MenuModel callNotificationMenu;
+    cti::TabRenvoi forwardings{settings, sender, texts, serverFlags, callNotificationMenu};
+    agent::ConnectFRM frm{{logs, texts, settings, sender, link, forwardings, pabx, serverFlags, publisher, timeOfDay,
                            durations}};
     RecordingWindows windows;
     SubscriberList subscribers;

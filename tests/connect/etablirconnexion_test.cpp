@@ -12,8 +12,8 @@ const QByteArray kStoredBurst = "0007000003201" + test::computerFrame() + test::
 
 struct AcceptedCase {
     const char* name;
-    bool listeRecue;
-    bool styleTexte; // the server switched to the text style before it accepted
+    bool listReceived;
+    bool textStyle; // the server switched to the text style before it accepted
     QByteArray after;
 };
 
@@ -26,8 +26,8 @@ TEST_P(Accepted, FramesAfterTheAcceptance)
     const AcceptedCase& c = GetParam();
     ConnectHarness h;
     h.earlierLogin();
-    h.subscribers.received = c.listeRecue;
-    h.acceptLogins([&] { h.link.flags().setFlag_ProtocoleTexte(c.styleTexte); });
+    h.subscribers.received = c.listReceived;
+    h.acceptLogins([&] { h.link.flags().setFlag_ProtocoleTexte(c.textStyle); });
 
     ASSERT_TRUE(h.sequence.EtablirConnexion());
 
@@ -165,7 +165,7 @@ TEST_P(DemoSwitch, RegistryOrStationSelectsIt)
 
     EXPECT_TRUE(h.sequence.EtablirConnexion());
 
-    EXPECT_EQ(h.sequence.modeDemonstration(), c.demo);
+    EXPECT_EQ(h.sequence.demonstrationMode(), c.demo);
     EXPECT_EQ(h.server.connectionCount(), c.demo ? 0 : 1);
     EXPECT_EQ(h.link.objSocket() == nullptr, c.demo);
 }
@@ -179,10 +179,10 @@ INSTANTIATE_TEST_SUITE_P(Demonstration, DemoSwitch,
 namespace {
 
 // The harness's station file starts in section CONNEXION with the fake server's address.
-QByteArray demoStation(const QByteArray& connexion = "NAMEBV=101\r\nAZT=8642\r\nPATH=   \r\n",
+QByteArray demoStation(const QByteArray& connection = "NAMEBV=101\r\nAZT=8642\r\nPATH=   \r\n",
                        const QByteArray& vyl = {})
 {
-    return connexion + "[SOFTWARE\\Velmor\\VYL]\r\nDemo=Oui\r\n" + vyl;
+    return connection + "[SOFTWARE\\Velmor\\VYL]\r\nDemo=Oui\r\n" + vyl;
 }
 
 } // namespace
@@ -207,7 +207,7 @@ TEST(Demonstration, SetsUpASimulatedSessionWithoutTheServer)
     EXPECT_EQ(h.settings.CheminConfig(), QStringLiteral("\\file\\101.txt"));
     EXPECT_EQ(h.perUser(QStringLiteral("TELEPHONE"), QStringLiteral("Tel")), QStringLiteral("101"));
     EXPECT_EQ(h.perUser(QStringLiteral("CONNEXION"), QStringLiteral("NAMEBV")), QStringLiteral("101"));
-    EXPECT_EQ(h.settings.LireCodeParam(), QStringLiteral("8642")) << "the stored code is kept";
+    EXPECT_EQ(h.settings.readParamCode(), QStringLiteral("8642")) << "the stored code is kept";
     EXPECT_TRUE(h.traceLog().contains(QStringLiteral(" VYL 2 CheminReseau : ")));
 
     EXPECT_EQ(h.windows.calls, (QStringList{"keypad", "dde", "kit", "message", "call"}));

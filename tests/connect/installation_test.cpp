@@ -83,7 +83,7 @@ TEST(Installation, ValidationWritesTheStationAndTheAgent)
     EXPECT_EQ(get("TELEPHONE", "Tel"), QStringLiteral("1234"));
     EXPECT_EQ(get("CONNEXION", "Nom"), QStringLiteral("DUPONT"));
     EXPECT_EQ(get("CONNEXION", "Prenom"), QStringLiteral("J"));
-    EXPECT_EQ(h.settings.LireCodeGestion(), QString()) << "the stored code is erased";
+    EXPECT_EQ(h.settings.readGestionCode(), QString()) << "the stored code is erased";
     EXPECT_EQ(get("CONNEXION", "IDENTIFICATION"), QStringLiteral("Oui"));
     EXPECT_EQ(get("CONNEXION", "Config"), QStringLiteral("Oui"));
     EXPECT_EQ(get("CONNEXION", "InitConfig"), QStringLiteral("1"));

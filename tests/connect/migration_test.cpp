@@ -33,7 +33,7 @@ TEST_P(Migration, LegacyValueMovesIntoTheActiveFile)
     if (c.registry)
         h.setRegistry(QString::fromLatin1(c.key), QString::fromLatin1(c.registry));
 
-    EXPECT_TRUE(agent::LegacyRegistryMigration(h.settings).migrer());
+    EXPECT_TRUE(agent::LegacyRegistryMigration(h.settings).migrate());
 
     EXPECT_EQ(h.settings.LireParam(kVyl, QString::fromLatin1(c.key)), QString::fromLatin1(c.after));
     EXPECT_EQ(h.settings.LireParam(kVyl, QStringLiteral("InfoAppelEntrant")), QStringLiteral("Non"));
@@ -57,7 +57,7 @@ TEST(Migration, WithoutTheLegacyKeyNothingIsTouched)
     ConnectHarness h;
     h.settings.EcrireParam(kVyl, QStringLiteral("Langue"), QStringLiteral("4"));
 
-    EXPECT_FALSE(agent::LegacyRegistryMigration(h.settings).migrer());
+    EXPECT_FALSE(agent::LegacyRegistryMigration(h.settings).migrate());
 
     EXPECT_EQ(h.settings.LireParam(kVyl, QStringLiteral("Langue")), QStringLiteral("4"));
 }

@@ -15,7 +15,7 @@ using cti::ActionButtons;
 namespace {
 
 // Every text of the buttons, "T<n>" in the dictionary so a test sees which number it got.
-std::map<int, QString> textesBoutons()
+std::map<int, QString> buttonTexts()
 {
     std::map<int, QString> texts;
     for (int n : {198, 199})
@@ -30,13 +30,13 @@ struct Rights final : cti::ButtonRights {
     bool Flag_Enr() const override { return enr; }
     bool Flag_FctPark() const override { return park; }
     bool Flag_Redirection() const override { return redirection; }
-    QString Poste_Secretaire() const override { return secretaire; }
+    QString Poste_Secretaire() const override { return secretary; }
 
     bool protocoleTexte = false;
     bool enr = false;
     bool park = false;
     bool redirection = false;
-    QString secretaire;
+    QString secretary;
 };
 
 class ActionButtonsTest : public ::testing::Test {
@@ -47,24 +47,24 @@ protected:
     }
 
     // A call in that state with its list item; returns the record index.
-    qint32 appel(qint32 etat, const QString& numero = QStringLiteral("0102030405"))
+    qint32 callInfo(qint32 etat, const QString& numberValue = QStringLiteral("0102030405"))
     {
         const qint32 k = calls.AllouerCom();
         calls[k].RefCom = 100 + k;
         calls[k].Etat = etat;
-        calls[k].Numero = numero;
+        calls[k].Numero = numberValue;
         const int item = list.add();
         list.setTag(item, QString::number(k));
         return k;
     }
 
-    void selectionner(qint32 k) { list.select(list.findTag(QString::number(k))); }
+    void selectEntries(qint32 k) { list.select(list.findTag(QString::number(k))); }
 
     // "code:tooltip/caption" of the shown buttons, in position order.
-    QStringList boutons() const
+    QStringList buttonList() const
     {
         QStringList out;
-        for (int n = 0; n < ActionButtons::kNbBoutons; ++n) {
+        for (int n = 0; n < ActionButtons::kNbButtons; ++n) {
             const cti::ActionButton& b = buttons.CdeAction(n);
             if (b.visible)
                 out << b.code + QLatin1Char(':') + b.tooltip + QLatin1Char('/') + b.caption;
@@ -75,12 +75,12 @@ protected:
     QStringList codes() const
     {
         QStringList out;
-        for (const QString& b : boutons())
+        for (const QString& b : buttonList())
             out << b.left(2);
         return out;
     }
 
-    test::FoundationFixture fx{textesBoutons()};
+    test::FoundationFixture fx{buttonTexts()};
     test::ManualClock clock;
     foundation::Durations durations;
     cti::TabCom calls{clock, durations};
@@ -93,17 +93,17 @@ protected:
 
 TEST_F(ActionButtonsTest, NoSelectionChangesNothingButTheAnswerLabel)
 {
-    const qint32 k = appel(cti::etat::kSonnerie);
-    selectionner(k);
+    const qint32 k = callInfo(cti::etat::kSonnerie);
+    selectEntries(k);
     buttons.AffecterBoutonsCom();
     ASSERT_EQ(buttons.LabRefComAnswer(), QString::number(k));
-    const QStringList before = boutons();
+    const QStringList before = buttonList();
 
     list.remove(1); // no item selected any more
     QSignalSpy changed(&buttons, &ActionButtons::changed);
     buttons.AffecterBoutonsCom();
     EXPECT_EQ(buttons.LabRefComAnswer(), QStringLiteral("0"));
-    EXPECT_EQ(boutons(), before);
+    EXPECT_EQ(buttonList(), before);
     EXPECT_EQ(changed.count(), 1);
 }
 
@@ -111,9 +111,9 @@ TEST_F(ActionButtonsTest, NoSelectionChangesNothingButTheAnswerLabel)
 // the buttons follow it, rather than staying on a call that no longer exists.
 TEST_F(ActionButtonsTest, WhenTheSelectedCallGoesTheButtonsFollowTheCallLeft)
 {
-    const qint32 held = appel(cti::etat::kAttente);
-    const qint32 talking = appel(cti::etat::kCommunication);
-    selectionner(talking);
+    const qint32 held = callInfo(cti::etat::kAttente);
+    const qint32 talking = callInfo(cti::etat::kCommunication);
+    selectEntries(talking);
     buttons.AffecterBoutonsCom();
     ASSERT_EQ(codes(), (QStringList{"03", "07", "08", "05"}));
 
@@ -123,9 +123,9 @@ TEST_F(ActionButtonsTest, WhenTheSelectedCallGoesTheButtonsFollowTheCallLeft)
     EXPECT_EQ(codes().value(0), QStringLiteral("04"));
 
     // The first of three goes: the one that takes its place is selected.
-    const qint32 a = appel(cti::etat::kCommunication);
-    const qint32 b = appel(cti::etat::kAttente);
-    selectionner(held);
+    const qint32 a = callInfo(cti::etat::kCommunication);
+    const qint32 b = callInfo(cti::etat::kAttente);
+    selectEntries(held);
     list.remove(list.findTag(QString::number(held)));
     EXPECT_EQ(list.selected(), list.findTag(QString::number(a)));
     list.remove(list.findTag(QString::number(b)));
@@ -154,10 +154,10 @@ TEST_F(ActionButtonsTest, ButtonsWithTheirTextsPerState)
         {42, {}},
     };
     for (const Case& c : cases) {
-        const qint32 k = appel(c.etat);
-        selectionner(k);
+        const qint32 k = callInfo(c.etat);
+        selectEntries(k);
         buttons.AffecterBoutonsCom();
-        EXPECT_EQ(boutons(), c.expected) << "state " << c.etat;
+        EXPECT_EQ(buttonList(), c.expected) << "state " << c.etat;
         calls.SupprimerCom(k);
         list.remove(list.findTag(QString::number(k)));
     }
@@ -167,7 +167,7 @@ TEST_F(ActionButtonsTest, RingingCallWithTheRedirectionRight)
 {
     struct Case {
         bool redirection;
-        const char* secretaire;
+        const char* secretary;
         QStringList expected;
     };
     const Case cases[] = {
@@ -176,53 +176,53 @@ TEST_F(ActionButtonsTest, RingingCallWithTheRedirectionRight)
         {true, "", {"02", "09", "15"}},
         {false, "2001", {"02"}},
     };
-    const qint32 k = appel(cti::etat::kSonnerie);
-    selectionner(k);
+    const qint32 k = callInfo(cti::etat::kSonnerie);
+    selectEntries(k);
     for (const Case& c : cases) {
         rights.redirection = c.redirection;
-        rights.secretaire = QString::fromLatin1(c.secretaire);
+        rights.secretary = QString::fromLatin1(c.secretary);
         buttons.AffecterBoutonsCom();
-        EXPECT_EQ(codes(), c.expected) << c.redirection << " '" << c.secretaire << "'";
+        EXPECT_EQ(codes(), c.expected) << c.redirection << " '" << c.secretary << "'";
         EXPECT_EQ(buttons.LabRefComAnswer(), QString::number(k));
     }
-    rights.secretaire = QStringLiteral("2001");
+    rights.secretary = QStringLiteral("2001");
     rights.redirection = true;
     buttons.AffecterBoutonsCom();
-    EXPECT_EQ(boutons(), (QStringList{"02:T234/T235", "09:T236/T237", "14:T238/T239", "15:T240/T241"}));
+    EXPECT_EQ(buttonList(), (QStringList{"02:T234/T235", "09:T236/T237", "14:T238/T239", "15:T240/T241"}));
 }
 
 TEST_F(ActionButtonsTest, ConnectedCallButtons)
 {
-    const qint32 k = appel(cti::etat::kCommunication);
-    selectionner(k);
+    const qint32 k = callInfo(cti::etat::kCommunication);
+    selectEntries(k);
     rights.park = true;
     buttons.AffecterBoutonsCom();
     EXPECT_EQ(codes(), (QStringList{"03", "05"})) << "no park without a call id";
 
     calls[k].IdAppel = QStringLiteral("A77");
     buttons.AffecterBoutonsCom();
-    EXPECT_EQ(boutons(), (QStringList{"03:T223/T222", "30:T198/T199", "05:T228/T229"}));
+    EXPECT_EQ(buttonList(), (QStringList{"03:T223/T222", "30:T198/T199", "05:T228/T229"}));
 
     rights.park = false;
     buttons.AffecterBoutonsCom();
     EXPECT_EQ(codes(), (QStringList{"03", "05"}));
 
     rights.park = true;
-    appel(cti::etat::kAttente);
+    callInfo(cti::etat::kAttente);
     buttons.AffecterBoutonsCom();
-    EXPECT_EQ(boutons(), (QStringList{"03:T223/T222", "07:T224/T225", "08:T226/T227", "05:T228/T229"}));
+    EXPECT_EQ(buttonList(), (QStringList{"03:T223/T222", "07:T224/T225", "08:T226/T227", "05:T228/T229"}));
 }
 
 TEST_F(ActionButtonsTest, CallInProgressOffersCommand18OnlyWithAMarkedCall)
 {
-    const qint32 k = appel(cti::etat::kAppelEnCours);
-    selectionner(k);
+    const qint32 k = callInfo(cti::etat::kAppelEnCours);
+    selectEntries(k);
     buttons.AffecterBoutonsCom();
     EXPECT_EQ(codes(), QStringList{"05"});
-    const qint32 marked = appel(cti::etat::kCommunication);
+    const qint32 marked = callInfo(cti::etat::kCommunication);
     calls[marked].MarqueCom = 1;
     buttons.AffecterBoutonsCom();
-    EXPECT_EQ(boutons(), (QStringList{"05:T228/T229", "18:T244/T245"}));
+    EXPECT_EQ(buttonList(), (QStringList{"05:T228/T229", "18:T244/T245"}));
     calls[marked].MarqueCom = 2;
     buttons.AffecterBoutonsCom();
     EXPECT_EQ(codes(), QStringList{"05"});
@@ -232,7 +232,7 @@ TEST_F(ActionButtonsTest, HeldCallPerPbxModelAndOtherCalls)
 {
     struct Case {
         qint16 pabx;
-        qint32 autre; // state of the other call, 0 for none
+        qint32 other; // state of the other call, 0 for none
         QStringList expected;
     };
     const Case cases[] = {
@@ -248,12 +248,12 @@ TEST_F(ActionButtonsTest, HeldCallPerPbxModelAndOtherCalls)
     };
     for (const Case& c : cases) {
         pabx.setTypePABX(c.pabx);
-        const qint32 k = appel(cti::etat::kAttente);
-        const qint32 autre = c.autre ? appel(c.autre) : 0;
-        selectionner(k);
+        const qint32 k = callInfo(cti::etat::kAttente);
+        const qint32 other = c.other ? callInfo(c.other) : 0;
+        selectEntries(k);
         buttons.AffecterBoutonsCom();
-        EXPECT_EQ(codes(), c.expected) << "PBX " << c.pabx << " other state " << c.autre;
-        for (qint32 r : {k, autre}) {
+        EXPECT_EQ(codes(), c.expected) << "PBX " << c.pabx << " other state " << c.other;
+        for (qint32 r : {k, other}) {
             if (r) {
                 calls.SupprimerCom(r);
                 list.remove(list.findTag(QString::number(r)));
@@ -265,33 +265,33 @@ TEST_F(ActionButtonsTest, HeldCallPerPbxModelAndOtherCalls)
 TEST_F(ActionButtonsTest, CustomerCardGoesToTheColleagueOfTheTransfer)
 {
     pabx.setTypePABX(100);
-    const qint32 held = appel(cti::etat::kAttente);
-    const qint32 colleague = appel(cti::etat::kCommunication, QStringLiteral("2002"));
-    selectionner(held);
+    const qint32 held = callInfo(cti::etat::kAttente);
+    const qint32 colleague = callInfo(cti::etat::kCommunication, QStringLiteral("2002"));
+    selectEntries(held);
     buttons.AffecterBoutonsCom();
-    EXPECT_EQ(boutons(), (QStringList{"04:T242/T243", "06:T244/T245"}));
+    EXPECT_EQ(buttonList(), (QStringList{"04:T242/T243", "06:T244/T245"}));
     EXPECT_TRUE(buttons.transfertFicheVisible());
     EXPECT_EQ(buttons.transfertFicheTag(), QString::number(colleague));
 
     // The button would overlap the window's right border: it stays hidden, tagged.
-    buttons.setGeometrieTransfertFiche(3000, 400, 3200);
+    buttons.setTransferCardGeometry(3000, 400, 3200);
     buttons.AffecterBoutonsCom();
     EXPECT_FALSE(buttons.transfertFicheVisible());
     EXPECT_EQ(buttons.transfertFicheTag(), QString::number(colleague));
 
     // An outside number is no colleague; a dialled colleague is used instead.
-    buttons.setGeometrieTransfertFiche(3000, 200, 3200);
+    buttons.setTransferCardGeometry(3000, 200, 3200);
     calls[colleague].Numero = QStringLiteral("0102030405");
     buttons.AffecterBoutonsCom();
     EXPECT_FALSE(buttons.transfertFicheVisible());
     EXPECT_EQ(buttons.transfertFicheTag(), QStringLiteral("0"));
-    const qint32 dialled = appel(cti::etat::kAppelEnCours, QStringLiteral("2003"));
+    const qint32 dialled = callInfo(cti::etat::kAppelEnCours, QStringLiteral("2003"));
     buttons.AffecterBoutonsCom();
     EXPECT_TRUE(buttons.transfertFicheVisible());
     EXPECT_EQ(buttons.transfertFicheTag(), QString::number(dialled));
 
     // Another selection hides it again.
-    selectionner(colleague);
+    selectEntries(colleague);
     buttons.AffecterBoutonsCom();
     EXPECT_FALSE(buttons.transfertFicheVisible());
     EXPECT_EQ(buttons.transfertFicheTag(), QStringLiteral("0"));
@@ -299,8 +299,8 @@ TEST_F(ActionButtonsTest, CustomerCardGoesToTheColleagueOfTheTransfer)
 
 TEST_F(ActionButtonsTest, RecordingButtonInTheTextProtocol)
 {
-    const qint32 k = appel(cti::etat::kCommunication);
-    selectionner(k);
+    const qint32 k = callInfo(cti::etat::kCommunication);
+    selectEntries(k);
     window.setRecordingButtonVisible(true);
     buttons.AffecterBoutonsCom();
     EXPECT_TRUE(window.recordingButtonVisible()) << "the binary protocol leaves it alone";
@@ -334,9 +334,9 @@ TEST_F(ActionButtonsTest, SelectionIsFoundByItsExactTag)
     list.select(item12);
     buttons.AffecterBoutonsCom();
     EXPECT_EQ(codes(), (QStringList{"03", "05"}));
-    EXPECT_EQ(buttons.boutonDuCode(QStringLiteral("05")), 1);
-    EXPECT_EQ(buttons.boutonDuCode(QStringLiteral("0")), -1);
-    EXPECT_EQ(buttons.boutonDuCode(QStringLiteral("02")), -1);
+    EXPECT_EQ(buttons.buttonOfCode(QStringLiteral("05")), 1);
+    EXPECT_EQ(buttons.buttonOfCode(QStringLiteral("0")), -1);
+    EXPECT_EQ(buttons.buttonOfCode(QStringLiteral("02")), -1);
 
     list.select(item1);
     buttons.AffecterBoutonsCom();
@@ -352,7 +352,7 @@ TEST_F(ActionButtonsTest, BadTagsShowNoButton)
         list.setTag(item, QString::fromLatin1(tag));
         list.select(item);
         buttons.AffecterBoutonsCom();
-        EXPECT_TRUE(boutons().isEmpty()) << tag;
+        EXPECT_TRUE(buttonList().isEmpty()) << tag;
         EXPECT_EQ(buttons.LabRefComAnswer(), QStringLiteral("0")) << tag;
         list.remove(item);
     }

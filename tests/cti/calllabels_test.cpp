@@ -10,7 +10,7 @@ namespace {
 
 class CallLabelsTest : public ::testing::Test {
 protected:
-    void appels(int n)
+    void callList(int n)
     {
         for (int i = 1; i <= n; ++i) {
             const int item = list.add();
@@ -20,7 +20,7 @@ protected:
     }
 
     // Labels 400 twips apart, 300 high, from top 100.
-    static std::array<int, CallLabels::kNbLabels> bas()
+    static std::array<int, CallLabels::kNbLabels> bottomEdge()
     {
         std::array<int, CallLabels::kNbLabels> b{};
         for (int i = 0; i < CallLabels::kNbLabels; ++i)
@@ -28,7 +28,7 @@ protected:
         return b;
     }
 
-    int visibles() const
+    int visibleFlags() const
     {
         int n = 0;
         for (int i = 1; i <= CallLabels::kNbLabels; ++i)
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(CallLabelsTest, LabelsMirrorTheListAndHideTheRest)
 {
-    appels(5);
+    callList(5);
     labels.Affichage_ecran_telephonique();
     list.remove(5);
     list.remove(4);
@@ -62,14 +62,14 @@ TEST_F(CallLabelsTest, LabelsMirrorTheListAndHideTheRest)
 
 TEST_F(CallLabelsTest, EmptyListHidesAllAndLeavesTheMarker)
 {
-    appels(2);
+    callList(2);
     list.select(2);
     labels.Affichage_ecran_telephonique();
-    const CallLabels::Marqueur before = labels.Select_Call();
+    const CallLabels::Marker before = labels.Select_Call();
     ASSERT_EQ(before.label, 2);
     list.clear();
     labels.Affichage_ecran_telephonique();
-    EXPECT_EQ(visibles(), 0);
+    EXPECT_EQ(visibleFlags(), 0);
     for (int i = 1; i <= 10; ++i)
         EXPECT_TRUE(labels.CallRef(i).caption.isEmpty());
     EXPECT_EQ(labels.Select_Call().label, before.label);
@@ -78,10 +78,10 @@ TEST_F(CallLabelsTest, EmptyListHidesAllAndLeavesTheMarker)
 
 TEST_F(CallLabelsTest, OnlyTenItemsHaveLabels)
 {
-    appels(12);
+    callList(12);
     list.select(11);
     labels.Affichage_ecran_telephonique();
-    EXPECT_EQ(visibles(), 10);
+    EXPECT_EQ(visibleFlags(), 10);
     EXPECT_EQ(labels.CallRef(10).tag, QStringLiteral("10"));
     EXPECT_EQ(labels.CallRef(11).tag, QString());
     EXPECT_EQ(labels.Select_Call().label, 0) << "item 11 has no label to mark";
@@ -89,8 +89,8 @@ TEST_F(CallLabelsTest, OnlyTenItemsHaveLabels)
 
 TEST_F(CallLabelsTest, LabelsReachingLineMaxAreHiddenButFilled)
 {
-    appels(4);
-    labels.setGeometrie(bas(), 1300); // labels 1 to 3 end at 400, 800, 1200; 4 at 1600
+    callList(4);
+    labels.setGeometryTwips(bottomEdge(), 1300); // labels 1 to 3 end at 400, 800, 1200; 4 at 1600
     list.select(4);
     labels.Affichage_ecran_telephonique();
     EXPECT_TRUE(labels.CallRef(3).visible);

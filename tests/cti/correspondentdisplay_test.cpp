@@ -48,11 +48,11 @@ protected:
     }
 
     // A new call of reference ref with that number.
-    qint32 appel(qint32 ref, const QString& numero, const QString& appele = {})
+    qint32 callInfo(qint32 ref, const QString& numberValue, const QString& appele = {})
     {
         const qint32 k = calls.AllouerCom();
         calls[k].RefCom = ref;
-        calls[k].Numero = numero;
+        calls[k].Numero = numberValue;
         calls[k].NumeroAppele = appele;
         return k;
     }
@@ -67,7 +67,7 @@ protected:
     test::FakeCrm crm;
     test::RecordingSocket socket;
     foundation::ServerSend serverSend{fx.settings, socket, nullptr};
-    CorrespondentNumbers numbers{cti::PlanNumerotation{},
+    CorrespondentNumbers numbers{cti::DiallingPlan{},
                                  {calls, fx.settings, fx.identity, tel, directory, identification, &crm, socket,
                                   serverSend}};
 };
@@ -86,7 +86,7 @@ TEST_F(CorrespondentTest, NormaliserNumeroWithTheDefaultPlan)
         {"0123456789", "0123456789"},
     };
     for (const Texte& c : cases) {
-        const qint32 k = appel(1, QString::fromLatin1(c.in));
+        const qint32 k = callInfo(1, QString::fromLatin1(c.in));
         numbers.NormaliserNumero(k);
         EXPECT_EQ(calls[k].Numero, QString::fromLatin1(c.out)) << c.in;
         calls.SupprimerCom(k);
@@ -95,7 +95,7 @@ TEST_F(CorrespondentTest, NormaliserNumeroWithTheDefaultPlan)
 
 TEST_F(CorrespondentTest, NormaliserNumeroFollowsTheStationPlan)
 {
-    cti::PlanNumerotation plan;
+    cti::DiallingPlan plan;
     plan.PrefixeZone = QStringLiteral("9");
     plan.PrefixePABX = QStringLiteral("5");
     plan.PrefixeMasque = QStringLiteral("77");
@@ -110,7 +110,7 @@ TEST_F(CorrespondentTest, NormaliserNumeroFollowsTheStationPlan)
         {"77123", "123"},
     };
     for (const Texte& c : cases) {
-        const qint32 k = appel(1, QString::fromLatin1(c.in));
+        const qint32 k = callInfo(1, QString::fromLatin1(c.in));
         other.NormaliserNumero(k);
         EXPECT_EQ(calls[k].Numero, QString::fromLatin1(c.out)) << c.in;
         calls.SupprimerCom(k);
@@ -119,7 +119,7 @@ TEST_F(CorrespondentTest, NormaliserNumeroFollowsTheStationPlan)
 
 TEST_F(CorrespondentTest, NineDigitNumberGetsTheZonePrefixBeforeAnyLookup)
 {
-    const qint32 k = appel(7, QStringLiteral("123456789"));
+    const qint32 k = callInfo(7, QStringLiteral("123456789"));
     numbers.AfficherNumero(k, true);
     EXPECT_EQ(calls[k].Numero, QStringLiteral("0123456789"));
     ASSERT_EQ(crm.asked.size(), 1u);
@@ -131,14 +131,14 @@ TEST_F(CorrespondentTest, DisplayTextTable)
 {
     struct Case {
         const char* libelleEtat;
-        const char* texte;
+        const char* content;
         const char* appele;
         const char* nomAcd;
         const char* info;
-        const char* attente;
+        const char* awaiting;
         const char* expected;
     };
-    directory.abonnes.insert(QStringLiteral("2002"), QStringLiteral("Marie Curie"));
+    directory.subscriberList.insert(QStringLiteral("2002"), QStringLiteral("Marie Curie"));
     const Case cases[] = {
         {" Appel ", "Garage Nord", "", "", "", "", " Appel Garage Nord"},
         {" Appel ", "", "", "", "", "", " Appel 01 23 45 67 89"},
@@ -153,13 +153,13 @@ TEST_F(CorrespondentTest, DisplayTextTable)
         {"", "X", "", "   ", "", "", "X"},
     };
     for (const Case& c : cases) {
-        const qint32 k = appel(5, QStringLiteral("0123456789"), QString::fromUtf8(c.appele));
+        const qint32 k = callInfo(5, QStringLiteral("0123456789"), QString::fromUtf8(c.appele));
         calls[k].LibelleEtat = QString::fromUtf8(c.libelleEtat);
-        calls[k].Texte = QString::fromUtf8(c.texte);
+        calls[k].Texte = QString::fromUtf8(c.content);
         calls[k].NomACD = QString::fromUtf8(c.nomAcd);
         calls[k].InfoComplementaire = QString::fromUtf8(c.info);
-        calls[k].TempsAttente = QString::fromUtf8(c.attente);
-        EXPECT_EQ(numbers.AfficherNumero(k, false), QString::fromUtf8(c.expected)) << c.texte << "/" << c.appele;
+        calls[k].TempsAttente = QString::fromUtf8(c.awaiting);
+        EXPECT_EQ(numbers.AfficherNumero(k, false), QString::fromUtf8(c.expected)) << c.content << "/" << c.appele;
         EXPECT_EQ(calls[k].TexteInitial, calls[k].Texte);
         calls.SupprimerCom(k);
     }
@@ -168,7 +168,7 @@ TEST_F(CorrespondentTest, DisplayTextTable)
 TEST_F(CorrespondentTest, KnownTextMeansNoLookupAndNoRequest)
 {
     serverSend.setFlag_9993(true);
-    const qint32 k = appel(9, QStringLiteral("0123456789"));
+    const qint32 k = callInfo(9, QStringLiteral("0123456789"));
     calls[k].Texte = QStringLiteral("Garage Nord");
     EXPECT_EQ(numbers.AfficherNumero(k, true), QStringLiteral("Garage Nord"));
     EXPECT_TRUE(crm.asked.empty());
@@ -181,7 +181,7 @@ TEST_F(CorrespondentTest, KnownTextMeansNoLookupAndNoRequest)
 TEST_F(CorrespondentTest, FullModeAsksAgainWhileTheCallerIsUnnamed)
 {
     serverSend.setFlag_9993(true);
-    const qint32 k = appel(4711, QStringLiteral("0102030405"), QStringLiteral("2001"));
+    const qint32 k = callInfo(4711, QStringLiteral("0102030405"), QStringLiteral("2001"));
     calls[k].CodeClient = QStringLiteral("C9");
     EXPECT_EQ(numbers.AfficherNumero(k, true), QStringLiteral("2001 . 01 02 03 04 05"));
     EXPECT_EQ(identification.events, (QStringList{QStringLiteral("3|4711|0102030405|2001|"),
@@ -204,7 +204,7 @@ TEST_F(CorrespondentTest, FullModeAsksAgainWhileTheCallerIsUnnamed)
 // show it; a new number of the same call, and the next call, are asked about again.
 TEST_F(CorrespondentTest, DirectoryAskedOncePerCallAndNumber)
 {
-    const qint32 k = appel(4711, QStringLiteral("0102030405"));
+    const qint32 k = callInfo(4711, QStringLiteral("0102030405"));
     numbers.AfficherNumero(k, true);
     numbers.AfficherNumero(k, false);
     numbers.AfficherNumero(k, true);
@@ -213,19 +213,19 @@ TEST_F(CorrespondentTest, DirectoryAskedOncePerCallAndNumber)
     numbers.AfficherNumero(k, false);
     EXPECT_EQ(directory.repertoireAsked.size(), 2);
     calls.SupprimerCom(k);
-    const qint32 j = appel(4712, QStringLiteral("0102030405"));
+    const qint32 j = callInfo(4712, QStringLiteral("0102030405"));
     numbers.AfficherNumero(j, true);
     EXPECT_EQ(directory.repertoireAsked.size(), 3);
 }
 
 TEST_F(CorrespondentTest, NoServerRequestWithoutFlag9993OrInDisplayMode)
 {
-    const qint32 k = appel(1, QStringLiteral("0102030405"));
+    const qint32 k = callInfo(1, QStringLiteral("0102030405"));
     numbers.AfficherNumero(k, true);
     EXPECT_TRUE(socket.frames.isEmpty());
 
     serverSend.setFlag_9993(true);
-    const qint32 j = appel(2, QStringLiteral("0102030406"));
+    const qint32 j = callInfo(2, QStringLiteral("0102030406"));
     numbers.AfficherNumero(j, false);
     EXPECT_TRUE(socket.frames.isEmpty());
     EXPECT_EQ(directory.repertoireAsked.last(), QStringLiteral("0102030406"));
@@ -236,7 +236,7 @@ TEST_F(CorrespondentTest, NoServerRequestWithoutFlag9993OrInDisplayMode)
 TEST_F(CorrespondentTest, FieldsOfTheServerRequestCannotShiftFields)
 {
     serverSend.setFlag_9993(true);
-    const qint32 k = appel(3, QStringLiteral("0102030405"));
+    const qint32 k = callInfo(3, QStringLiteral("0102030405"));
     calls[k].CodeClient = QStringLiteral("C|9\r\n");
     numbers.AfficherNumero(k, true);
     EXPECT_EQ(socket.frames, QStringList{QStringLiteral("9994|3|0102030405|C9||")});
@@ -244,15 +244,15 @@ TEST_F(CorrespondentTest, FieldsOfTheServerRequestCannotShiftFields)
 
 TEST_F(CorrespondentTest, ColleagueExtensionAsksTheServerAndNamesTheSubscriber)
 {
-    directory.abonnes.insert(QStringLiteral("2002"), QStringLiteral("Marie Curie"));
-    const qint32 k = appel(12, QStringLiteral("2002"));
+    directory.subscriberList.insert(QStringLiteral("2002"), QStringLiteral("Marie Curie"));
+    const qint32 k = callInfo(12, QStringLiteral("2002"));
     EXPECT_EQ(numbers.AfficherNumero(k, false), QStringLiteral("Marie Curie"));
     EXPECT_EQ(socket.frames, QStringList{QStringLiteral("634|12|2002|")});
     EXPECT_TRUE(directory.repertoireAsked.isEmpty());
 
     // Link down: no 634, the lookups still run.
     socket.connected = false;
-    const qint32 j = appel(13, QStringLiteral("2003"));
+    const qint32 j = callInfo(13, QStringLiteral("2003"));
     directory.repertoire.insert(QStringLiteral("2003"), QStringLiteral("Accueil"));
     EXPECT_EQ(numbers.AfficherNumero(j, false), QStringLiteral("Accueil"));
     EXPECT_EQ(socket.frames.size(), 1);
@@ -262,7 +262,7 @@ TEST_F(CorrespondentTest, EmptyExtensionIsReadFromTheSettings)
 {
     tel.clear();
     fx.settings.EcrireParam(foundation::sections::kTelephone, QStringLiteral("Tel"), QStringLiteral("123"));
-    const qint32 k = appel(14, QStringLiteral("456"));
+    const qint32 k = callInfo(14, QStringLiteral("456"));
     numbers.AfficherNumero(k, false);
     EXPECT_EQ(tel, QStringLiteral("123"));
     EXPECT_EQ(socket.frames, QStringList{QStringLiteral("634|14|456|")});
@@ -272,7 +272,7 @@ TEST_F(CorrespondentTest, CrmNameIsKeptAndTheCrmMayReplaceTheNumber)
 {
     crm.names.insert(QStringLiteral("0102030405"), QStringLiteral("Garage Nord"));
     crm.replaceWith = QStringLiteral("0102030499");
-    const qint32 k = appel(15, QStringLiteral("0102030405"));
+    const qint32 k = callInfo(15, QStringLiteral("0102030405"));
     EXPECT_EQ(numbers.AfficherNumero(k, true), QStringLiteral("Garage Nord"));
     EXPECT_EQ(calls[k].Numero, QStringLiteral("0102030499"));
     EXPECT_EQ(identification.events.first(), QStringLiteral("3|15|0102030499||"));
@@ -282,7 +282,7 @@ TEST_F(CorrespondentTest, CrmNameIsKeptAndTheCrmMayReplaceTheNumber)
 TEST_F(CorrespondentTest, EmptyNumberSkipsTheLookups)
 {
     serverSend.setFlag_9993(true);
-    const qint32 k = appel(16, QString());
+    const qint32 k = callInfo(16, QString());
     calls[k].LibelleEtat = QStringLiteral(" Appel ");
     EXPECT_EQ(numbers.AfficherNumero(k, true), QStringLiteral(" Appel "));
     EXPECT_TRUE(crm.asked.empty());
@@ -301,7 +301,7 @@ TEST_F(CorrespondentTest, IndexOutsideTheTableGivesNothing)
 
 TEST_F(CorrespondentTest, NomAbonneAppeleCases)
 {
-    directory.abonnes.insert(QStringLiteral("2002"), QStringLiteral("Marie Curie"));
+    directory.subscriberList.insert(QStringLiteral("2002"), QStringLiteral("Marie Curie"));
     const Texte cases[] = {
         {"", ""}, {"4321", ""}, {"-12", ""}, {"2002", "Marie Curie"}, {"2999", "2999"},
     };
@@ -321,7 +321,7 @@ TEST_F(CorrespondentTest, LibelleNumeroLooksUpTheDigits)
     EXPECT_EQ(numbers.LibelleNumero(QStringLiteral("1 23 45 67 89")), QStringLiteral("0123456789"));
     EXPECT_EQ(directory.repertoireAsked.back(), QStringLiteral("0123456789"));
 
-    directory.abonnes.insert(QStringLiteral("2002"), QStringLiteral("Marie Curie"));
+    directory.subscriberList.insert(QStringLiteral("2002"), QStringLiteral("Marie Curie"));
     EXPECT_EQ(numbers.LibelleNumero(QStringLiteral("20-02")), QStringLiteral("Marie Curie"))
         << "a number of the mailbox's length is a subscriber's";
     crm.names.insert(QStringLiteral("0102030405"), QStringLiteral("Garage Nord"));
@@ -335,10 +335,10 @@ TEST_F(CorrespondentTest, LibelleNumeroLooksUpTheDigits)
 
 TEST_F(CorrespondentTest, WithoutCrmLinkTheDirectoryStillNames)
 {
-    CorrespondentNumbers noCrm(cti::PlanNumerotation{}, {calls, fx.settings, fx.identity, tel, directory,
+    CorrespondentNumbers noCrm(cti::DiallingPlan{}, {calls, fx.settings, fx.identity, tel, directory,
                                                          identification, nullptr, socket, serverSend});
     directory.repertoire.insert(QStringLiteral("0102030405"), QStringLiteral("Boulangerie"));
-    const qint32 k = appel(17, QStringLiteral("0102030405"));
+    const qint32 k = callInfo(17, QStringLiteral("0102030405"));
     EXPECT_EQ(noCrm.AfficherNumero(k, true), QStringLiteral("Boulangerie"));
     EXPECT_EQ(identification.events.size(), 2);
 }

@@ -14,32 +14,32 @@ namespace dalvora::test {
 
 class FakeDirectory final : public cti::CorrespondentDirectory {
 public:
-    QString RechercheRépertoire(const QString& numero) const override
+    QString RechercheRépertoire(const QString& numberValue) const override
     {
-        repertoireAsked << numero;
-        return repertoire.value(numero);
+        repertoireAsked << numberValue;
+        return repertoire.value(numberValue);
     }
-    QString LibelleAbonne(const QString& numero) const override
+    QString LibelleAbonne(const QString& numberValue) const override
     {
-        abonneAsked << numero;
-        return abonnes.value(numero);
+        subscriberAsked << numberValue;
+        return subscriberList.value(numberValue);
     }
 
     QHash<QString, QString> repertoire;
-    QHash<QString, QString> abonnes;
+    QHash<QString, QString> subscriberList;
     mutable QStringList repertoireAsked;
-    mutable QStringList abonneAsked;
+    mutable QStringList subscriberAsked;
 };
 
 class FakeIdentification final : public cti::IdentificationRequests {
 public:
-    void EnvoyerRequestIdentification(qint32 refAppel, const QString& appelant, const QString& appele) override
+    void EnvoyerRequestIdentification(qint32 refAppel, const QString& caller, const QString& appele) override
     {
-        events << QStringLiteral("3|%1|%2|%3|").arg(refAppel).arg(appelant, appele);
+        events << QStringLiteral("3|%1|%2|%3|").arg(refAppel).arg(caller, appele);
     }
-    void CrmIdentification(qint32 refAppel, const QString& numero, const QString& appele) override
+    void CrmIdentification(qint32 refAppel, const QString& numberValue, const QString& appele) override
     {
-        events << QStringLiteral("crm|%1|%2|%3|").arg(refAppel).arg(numero, appele);
+        events << QStringLiteral("crm|%1|%2|%3|").arg(refAppel).arg(numberValue, appele);
     }
 
     QStringList events;
@@ -49,12 +49,12 @@ class FakeCrm final : public cti::CrmLink {
 public:
     qint16 AppliInformatique() const override { return 0; }
     void OuvrirClientOutLookTel(const QString&, const QString&, qint32, bool) override {}
-    QString RechercheNomContact(QString& numero, qint32 index) override
+    QString RechercheNomContact(QString& numberValue, qint32 index) override
     {
-        asked.emplace_back(numero, index);
-        const QString name = names.value(numero);
+        asked.emplace_back(numberValue, index);
+        const QString name = names.value(numberValue);
         if (!replaceWith.isEmpty())
-            numero = replaceWith;
+            numberValue = replaceWith;
         return name;
     }
     void Fiche_AssetManager(const QString&) override {}

@@ -44,7 +44,7 @@ public:
 
 class CallIcon final : public cti::CallNotificationIcon {
 public:
-    void retirer() override { ++removed; }
+    void remove() override { ++removed; }
     int removed = 0;
 };
 
@@ -78,7 +78,7 @@ private:
     const link::AgentProfile& m_p;
 };
 
-std::map<int, QString> textes()
+std::map<int, QString> textLines()
 {
     std::map<int, QString> t;
     for (int k = 1; k <= 9; ++k)
@@ -106,17 +106,17 @@ protected:
     void setSlots(std::initializer_list<std::pair<int, const char*>> entries)
     {
         for (const auto& [k, v] : entries)
-            renvois.DefinirRenvoi(k, QString::fromLatin1(v));
+            forwardings.SetForwarding(k, QString::fromLatin1(v));
     }
     int slotsSet() const
     {
         int n = 0;
         for (int k = 1; k <= 9; ++k)
-            n += renvois.slot(k).Actif ? 1 : 0;
+            n += forwardings.slot(k).Actif ? 1 : 0;
         return n;
     }
 
-    test::FoundationFixture f{textes()};
+    test::FoundationFixture f{textLines()};
     test::RecordingSender sender;
     link::AgentProfile profile;
     link::LinkFlags flags;
@@ -124,7 +124,7 @@ protected:
     ProfileFlags forwarding{profile};
     cti::MenuModel menu;
     cti::Pabx pabx;
-    cti::TabRenvoi renvois{f.settings, sender, f.texts, forwarding, menu};
+    cti::TabRenvoi forwardings{f.settings, sender, f.texts, forwarding, menu};
     Pictures pictures;
     Agent agent;
     test::NortelBar bar;
@@ -132,7 +132,7 @@ protected:
     CallIcon callIcon;
     Window window;
     Identification identification;
-    cti::LineStatusDecoder decoder{{pabx, renvois, profile, flags, session, f.identity},
+    cti::LineStatusDecoder decoder{{pabx, forwardings, profile, flags, session, f.identity},
                                    {f.settings, sender, f.texts, f.logs, window, identification},
                                    {menu, pictures, agent, bar, events, callIcon}};
 };
@@ -140,8 +140,8 @@ protected:
 TEST_F(LineStatus, ForwardingSetFillsItsSlotWhateverTheFirstFieldExceptOnThePbxThatForwardsTheWholeSet)
 {
     decode(QStringLiteral("garbage|3|1234|"));
-    EXPECT_TRUE(renvois.slot(3).Actif);
-    EXPECT_EQ(renvois.slot(3).Valeur, QStringLiteral("1234"));
+    EXPECT_TRUE(forwardings.slot(3).Actif);
+    EXPECT_EQ(forwardings.slot(3).Valeur, QStringLiteral("1234"));
     EXPECT_EQ(menu.entry(QStringLiteral("MnuAnnulerRenvoi")).caption, QStringLiteral("Renvoi 3 1234"));
     EXPECT_TRUE(menuShown(QStringLiteral("MnuAnnulerRenvoi")));
     EXPECT_FALSE(menuShown(QStringLiteral("MnuRenvoi")));
@@ -149,9 +149,9 @@ TEST_F(LineStatus, ForwardingSetFillsItsSlotWhateverTheFirstFieldExceptOnThePbxT
     EXPECT_EQ(pictures.tips[QStringLiteral("ImgCancelRenvoi")], QStringLiteral("Renvoi 3 1234"));
     // An outside number does not fit the slot's 16 bits: kept as received.
     decode(QStringLiteral("x|7|0612345678|"));
-    EXPECT_EQ(renvois.slot(7).Valeur, QStringLiteral("0612345678"));
+    EXPECT_EQ(forwardings.slot(7).Valeur, QStringLiteral("0612345678"));
 
-    renvois.EffacerTousRenvois();
+    forwardings.EffacerTousRenvois();
     pabx.setTypePABX(102);
     decode(QStringLiteral("x|3|1234|"));
     EXPECT_EQ(slotsSet(), 0);
@@ -183,10 +183,10 @@ TEST_F(LineStatus, CancellationPerPbxModel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.pabx).arg(QLatin1String(c.message)).toStdString());
-        renvois.EffacerTousRenvois();
+        forwardings.EffacerTousRenvois();
         pabx.setTypePABX(c.pabx);
         for (const auto& [k, v] : c.before)
-            renvois.DefinirRenvoi(k, QString::fromLatin1(v));
+            forwardings.SetForwarding(k, QString::fromLatin1(v));
         param(cti::keys::kFreeFinRenvoi, QString::fromLatin1(c.freeFinRenvoi));
         param(cti::keys::kRenvoiVYLExt, QStringLiteral("0601"));
         param(cti::keys::kRenvoiVYLInt, QStringLiteral("600"));
@@ -245,7 +245,7 @@ TEST_F(LineStatus, DoNotDisturbMovesTheAgentOnlyWhileTheServerMonitorsIt)
         param(cti::keys::kRenvoiAdministratif, QString::fromLatin1(c.renvoiAdministratif));
         agent.clicks.clear();
         decode(QStringLiteral("x|10|"));
-        EXPECT_TRUE(renvois.Flag_RenvoiAdministratif());
+        EXPECT_TRUE(forwardings.Flag_RenvoiAdministratif());
         EXPECT_FALSE(menuShown(QStringLiteral("MnuDndOn")));
         EXPECT_TRUE(menuShown(QStringLiteral("MnuDndOff")));
         EXPECT_TRUE(pictures.shown[QStringLiteral("ImgNotDnd")]);
@@ -253,7 +253,7 @@ TEST_F(LineStatus, DoNotDisturbMovesTheAgentOnlyWhileTheServerMonitorsIt)
         EXPECT_EQ(agent.clicks, c.clicks);
 
         decode(QStringLiteral("x|11|"));
-        EXPECT_FALSE(renvois.Flag_RenvoiAdministratif());
+        EXPECT_FALSE(forwardings.Flag_RenvoiAdministratif());
         EXPECT_TRUE(menuShown(QStringLiteral("MnuDndOn")));
         EXPECT_FALSE(menuShown(QStringLiteral("MnuDndOff")));
         EXPECT_TRUE(pictures.shown[QStringLiteral("ImgDnd")]);
@@ -278,7 +278,7 @@ TEST_F(LineStatus, InternalForwardingPausesTheAgentUnlessTheProfileForwardsWhile
         {false, 1, "x|2|300|", {}}, // external calls only
     };
     for (const Case& c : cases) {
-        renvois.EffacerTousRenvois();
+        forwardings.EffacerTousRenvois();
         profile.Flag_RenvPause = c.renvPause;
         agent.etat = c.etat;
         agent.clicks.clear();
@@ -368,7 +368,7 @@ TEST_F(LineStatus, BadOrForeignMessagesChangeNothing)
     for (const char* m : messages) {
         decode(QString::fromLatin1(m));
         EXPECT_EQ(slotsSet(), 1) << m;
-        EXPECT_EQ(renvois.slot(2).Valeur, QStringLiteral("200")) << m;
+        EXPECT_EQ(forwardings.slot(2).Valeur, QStringLiteral("200")) << m;
         EXPECT_EQ(pabx.TypePABX(), 100) << m;
     }
     EXPECT_TRUE(sender.sent().empty());

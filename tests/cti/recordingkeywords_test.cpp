@@ -36,18 +36,18 @@ struct Applications final : cti::ApplicationEvents {
     void EnvoyerJournalAppelant(const QString&, const QString&) override {}
     void EnvoyerCommunicationTelephonique(const QString&, const QString&) override {}
     void EnvoyerFinCommunicationTelephonique(const QString&, const QString&) override {}
-    void EnvoyerEvtCsta(const QString& code, const QString& refCom, const QString& correspondant,
+    void EnvoyerEvtCsta(const QString& code, const QString& refCom, const QString& party,
                         const QString& appele) override
     {
-        csta << code + QLatin1Char('|') + refCom + QLatin1Char('|') + correspondant + QLatin1Char('|') + appele;
+        csta << code + QLatin1Char('|') + refCom + QLatin1Char('|') + party + QLatin1Char('|') + appele;
     }
     void EnvoyerEvtScriptACD(const QString&) override {}
     void EnvoyerEvtCallACD(const QString&, const QString&, const QString&) override {}
-    std::optional<QString> texteAppelFictif(qint32) const override { return std::nullopt; }
+    std::optional<QString> fictifCallText(qint32) const override { return std::nullopt; }
     QStringList csta;
 };
 
-std::map<int, QString> textes()
+std::map<int, QString> textLines()
 {
     return {{198, QStringLiteral("T198")}, {199, QStringLiteral("T199")}, {228, QStringLiteral("T228")},
             {229, QStringLiteral("T229")}, {222, QStringLiteral("T222")}, {223, QStringLiteral("T223")}};
@@ -57,7 +57,7 @@ class RecordingKeywordsTest : public ::testing::Test {
 protected:
     RecordingKeywordsTest() { dispatcher.add(keywords); }
 
-    qint32 appel(qint32 etat, qint32 refCom)
+    qint32 callInfo(qint32 etat, qint32 refCom)
     {
         const qint32 k = calls.AllouerCom();
         calls[k].RefCom = refCom;
@@ -74,52 +74,52 @@ protected:
     QString codes() const
     {
         QStringList out;
-        for (int n = 0; n < cti::ActionButtons::kNbBoutons; ++n)
+        for (int n = 0; n < cti::ActionButtons::kNbButtons; ++n)
             out << (buttons.CdeAction(n).visible ? buttons.CdeAction(n).code : QStringLiteral("--"));
         return out.join(QLatin1Char(' '));
     }
 
-    test::FoundationFixture fx{textes()};
+    test::FoundationFixture fx{textLines()};
     test::ManualClock clock;
     foundation::Durations durations;
     cti::TabCom calls{clock, durations};
-    cti::CallAnnouncements annonces;
+    cti::CallAnnouncements announcements;
     cti::CommunicationWindow window;
     cti::CommunicationList& list = window.ListView1();
     cti::Pabx pabx;
     Rights rights;
     cti::ActionButtons buttons{{list, window, calls, pabx, rights, fx.settings, fx.texts}};
     Applications applications;
-    cti::RecordingKeywords keywords{{calls, annonces, window, buttons, rights, applications, clock, fx.logs}};
+    cti::RecordingKeywords keywords{{calls, announcements, window, buttons, rights, applications, clock, fx.logs}};
     link::KeywordDispatcher dispatcher;
 };
 
 TEST_F(RecordingKeywordsTest, AnAnnouncedRecordingWaitsStampedForTheNextCall)
 {
     for (const char* keyword : {"recordsda_xxxxx", "record_xxxx"}) {
-        annonces = {};
+        announcements = {};
         message(QString::fromLatin1(keyword) + QStringLiteral("|77|"));
-        EXPECT_EQ(annonces.InfoEnregistrement1, 77) << keyword;
-        EXPECT_EQ(annonces.InfoEnregistrement2Ms, clock.nowMs()) << keyword;
+        EXPECT_EQ(announcements.InfoEnregistrement1, 77) << keyword;
+        EXPECT_EQ(announcements.InfoEnregistrement2Ms, clock.nowMs()) << keyword;
     }
     clock.advance(500);
     message(QStringLiteral("record_xxxx|abc|"));
-    EXPECT_EQ(annonces.InfoEnregistrement1, 77) << "an identifier that is no number is dropped";
-    EXPECT_EQ(annonces.InfoEnregistrement2Ms, clock.nowMs() - 500);
+    EXPECT_EQ(announcements.InfoEnregistrement1, 77) << "an identifier that is no number is dropped";
+    EXPECT_EQ(announcements.InfoEnregistrement2Ms, clock.nowMs() - 500);
     EXPECT_TRUE(fx.traceLines().join('\n').contains(QStringLiteral("identifiant refusé : abc")));
 }
 
 TEST_F(RecordingKeywordsTest, RecordOutGoesToTheFirstCallOrWaitsWithATrace)
 {
     message(QStringLiteral("recordout|55|"));
-    EXPECT_EQ(annonces.InfoEnregistrement1, 55);
+    EXPECT_EQ(announcements.InfoEnregistrement1, 55);
     EXPECT_EQ(fx.traceLines(), QStringList{" Enregistrement com sortante : pas de com trouvée"});
 
     window.load();
-    const qint32 k = appel(kCommunication, 4711);
+    const qint32 k = callInfo(kCommunication, 4711);
     message(QStringLiteral("recordout|56|"));
     EXPECT_EQ(calls[k].IdEnregistrement, 56);
-    EXPECT_EQ(annonces.InfoEnregistrement1, 0);
+    EXPECT_EQ(announcements.InfoEnregistrement1, 0);
     EXPECT_TRUE(window.recordingButtonVisible());
     EXPECT_EQ(fx.traceLines().size(), 1);
 
@@ -131,28 +131,28 @@ TEST_F(RecordingKeywordsTest, RecordOutGoesToTheFirstCallOrWaitsWithATrace)
 TEST_F(RecordingKeywordsTest, TrfComSipFillsTheRecentCallOrWaitsForTheDecoder)
 {
     window.load();
-    const qint32 k = appel(kCommunication, 4711);
-    calls.TamponnerCom(k);
+    const qint32 k = callInfo(kCommunication, 4711);
+    calls.StampCom(k);
     clock.advance(5000);
     message(QStringLiteral("trf_comsip|321|88|x|"));
-    EXPECT_EQ(annonces.TrfComSipIdAppel, 321) << "the call's stamp is 5 s old";
-    EXPECT_EQ(annonces.TrfComSipIdEnregistrement, 88);
-    EXPECT_EQ(annonces.TrfComSipTopMs, clock.nowMs());
+    EXPECT_EQ(announcements.TrfComSipIdAppel, 321) << "the call's stamp is 5 s old";
+    EXPECT_EQ(announcements.TrfComSipIdEnregistrement, 88);
+    EXPECT_EQ(announcements.TrfComSipTopMs, clock.nowMs());
     EXPECT_EQ(calls[k].IdAppel, QString());
 
-    calls.TamponnerCom(k);
+    calls.StampCom(k);
     message(QStringLiteral("trf_comsip|322|89|x|"));
     EXPECT_EQ(calls[k].IdAppel, QStringLiteral("322"));
     EXPECT_EQ(calls[k].IdEnregistrement, 89);
-    EXPECT_EQ(annonces.TrfComSipIdAppel, 0);
-    EXPECT_FALSE(annonces.TrfComSipTopMs.has_value());
+    EXPECT_EQ(announcements.TrfComSipIdAppel, 0);
+    EXPECT_FALSE(announcements.TrfComSipTopMs.has_value());
     EXPECT_TRUE(window.recordingButtonVisible());
 }
 
 TEST_F(RecordingKeywordsTest, ChannelSipWithoutAParkRightOrChannelPlacesNoParkButton)
 {
     window.load();
-    const qint32 k = appel(kCommunication, 4711);
+    const qint32 k = callInfo(kCommunication, 4711);
     buttons.AffecterBoutonsCom();
     const QString before = codes();
     message(QStringLiteral("channelSIP|   |12|"));
@@ -166,7 +166,7 @@ TEST_F(RecordingKeywordsTest, ChannelSipWithoutAParkRightOrChannelPlacesNoParkBu
 TEST_F(RecordingKeywordsTest, ChannelSipPlacesTheParkButtonOnceAndMovesTheHangUp)
 {
     window.load();
-    const qint32 k = appel(kCommunication, 4711);
+    const qint32 k = callInfo(kCommunication, 4711);
     buttons.AffecterBoutonsCom();
     ASSERT_EQ(codes(), QStringLiteral("03 05 -- --"));
     message(QStringLiteral("channelSIP| SIP/200-01 |x|"));
@@ -190,8 +190,8 @@ TEST_F(RecordingKeywordsTest, ChannelSipReachesARingingCallWithNoButtonAndTraces
     EXPECT_TRUE(applications.csta.isEmpty());
 
     window.load();
-    const qint32 queued = appel(cti::etat::kQueue, 11);
-    const qint32 ringing = appel(cti::etat::kSonnerie, 12);
+    const qint32 queued = callInfo(cti::etat::kQueue, 11);
+    const qint32 ringing = callInfo(cti::etat::kSonnerie, 12);
     message(QStringLiteral("channelSIP|SIP/2|6|"));
     EXPECT_EQ(calls[ringing].IdAppel, QStringLiteral("SIP/2"));
     EXPECT_TRUE(calls[queued].IdAppel.isEmpty());
@@ -203,8 +203,8 @@ TEST_F(RecordingKeywordsTest, ChannelSipReachesARingingCallWithNoButtonAndTraces
 TEST_F(RecordingKeywordsTest, ChannelSipWithTheButtonsFullPlacesNothing)
 {
     window.load();
-    appel(cti::etat::kAttente, 10);
-    const qint32 k = appel(kCommunication, 4711);
+    callInfo(cti::etat::kAttente, 10);
+    const qint32 k = callInfo(kCommunication, 4711);
     buttons.AffecterBoutonsCom();
     ASSERT_EQ(codes(), QStringLiteral("03 07 08 05"));
     message(QStringLiteral("channelSIP|SIP/3|9|"));

@@ -36,13 +36,13 @@ protected:
     {
         wav = fx.folder().filePath(QStringLiteral("ring.wav"));
         fx.folder().write(QStringLiteral("ring.wav"), "RIFF");
-        reglages(QStringLiteral("Oui"), wav);
+        configure(QStringLiteral("Oui"), wav);
     }
 
-    void reglages(const QString& son, const QString& fichier)
+    void configure(const QString& soundEntry, const QString& file)
     {
-        fx.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("SonAppelEntrant"), son);
-        fx.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("FileSonAppelEntrant"), fichier);
+        fx.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("SonAppelEntrant"), soundEntry);
+        fx.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("FileSonAppelEntrant"), file);
     }
 
     test::FoundationFixture fx{{}};
@@ -52,8 +52,8 @@ protected:
     QString wav;
 };
 
-const QStringList kHautBas{QStringLiteral("beep 4100 100"), QStringLiteral("beep 2100 100")};
-const QStringList kBasHaut{QStringLiteral("beep 2100 100"), QStringLiteral("beep 4100 100")};
+const QStringList kHighLow{QStringLiteral("beep 4100 100"), QStringLiteral("beep 2100 100")};
+const QStringList kLowHigh{QStringLiteral("beep 2100 100"), QStringLiteral("beep 4100 100")};
 
 TEST_F(RingTest, WaveFileWithAnAudioOutputPlaysAndNothingElse)
 {
@@ -65,44 +65,44 @@ TEST_F(RingTest, NoFileSetGivesHighThenLow)
 {
     for (const char* f : {"", "   "}) {
         sound.calls.clear();
-        reglages(QStringLiteral("Oui"), QString::fromLatin1(f));
+        configure(QStringLiteral("Oui"), QString::fromLatin1(f));
         ring.JouerSonAppelEntrant();
-        EXPECT_EQ(sound.calls, kHautBas) << "'" << f << "'";
+        EXPECT_EQ(sound.calls, kHighLow) << "'" << f << "'";
     }
 }
 
 TEST_F(RingTest, MissingFileGivesLowThenHigh)
 {
-    reglages(QStringLiteral("Oui"), fx.folder().filePath(QStringLiteral("absent.wav")));
+    configure(QStringLiteral("Oui"), fx.folder().filePath(QStringLiteral("absent.wav")));
     ring.JouerSonAppelEntrant();
-    EXPECT_EQ(sound.calls, kBasHaut);
+    EXPECT_EQ(sound.calls, kLowHigh);
 
     sound.calls.clear();
-    reglages(QStringLiteral("Oui"), fx.folder().path()); // a folder is no file
+    configure(QStringLiteral("Oui"), fx.folder().path()); // a folder is no file
     ring.JouerSonAppelEntrant();
-    EXPECT_EQ(sound.calls, kBasHaut);
+    EXPECT_EQ(sound.calls, kLowHigh);
 }
 
 TEST_F(RingTest, NoAudioOutputGivesLowThenHighWithoutPlaying)
 {
     sound.outputs = 0;
     ring.JouerSonAppelEntrant();
-    EXPECT_EQ(sound.calls, kBasHaut);
+    EXPECT_EQ(sound.calls, kLowHigh);
 }
 
 TEST_F(RingTest, PlaybackThatDoesNotStartGivesLowThenHigh)
 {
     sound.playResult = false;
     ring.JouerSonAppelEntrant();
-    EXPECT_EQ(sound.calls, QStringList{QStringLiteral("play ") + wav} + kBasHaut);
+    EXPECT_EQ(sound.calls, QStringList{QStringLiteral("play ") + wav} + kLowHigh);
 }
 
 TEST_F(RingTest, OnlyAnExactOuiRings)
 {
-    for (const char* son : {"oui", "OUI", "Non", "", "Oui!"}) {
-        reglages(QString::fromLatin1(son), QString());
+    for (const char* soundEntry : {"oui", "OUI", "Non", "", "Oui!"}) {
+        configure(QString::fromLatin1(soundEntry), QString());
         ring.JouerSonAppelEntrant();
-        EXPECT_TRUE(sound.calls.isEmpty()) << son;
+        EXPECT_TRUE(sound.calls.isEmpty()) << soundEntry;
     }
 }
 
@@ -122,12 +122,12 @@ public:
 
 class Softphone final : public cti::CstaSoftphone {
 public:
-    bool ZoiperActif() const override { return actif; }
+    bool ZoiperActif() const override { return active; }
     qint32 Fct_Answer() override { return ++answers, 33; }
     qint32 LineDialing() override { return 0; }
     qint32 Fct_FindComActive() override { return 0; }
     void Fct_ClearCAll(qint32) override {}
-    bool actif = false;
+    bool active = false;
     int answers = 0;
 };
 
@@ -135,7 +135,7 @@ class AutoAnswerTest : public ::testing::Test {
 protected:
     AutoAnswerTest() { durations.autoAnswerPause = 1; }
 
-    qint32 appel(qint32 ref)
+    qint32 callInfo(qint32 ref)
     {
         const qint32 k = calls.AllouerCom();
         calls[k].RefCom = ref;
@@ -155,10 +155,10 @@ protected:
 TEST_F(AutoAnswerTest, ArmedAnswersOneCallOnly)
 {
     arm.enabled = true;
-    autoAnswer.DecrocherCom(appel(4711));
+    autoAnswer.DecrocherCom(callInfo(4711));
     EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800000702|4711")});
     EXPECT_FALSE(arm.enabled);
-    autoAnswer.DecrocherCom(appel(4712));
+    autoAnswer.DecrocherCom(callInfo(4712));
     EXPECT_EQ(sender.frames().size(), 1);
 }
 
@@ -167,8 +167,8 @@ TEST_F(AutoAnswerTest, ACallRingingDuringTheWaitIsNotAnsweredToo)
 {
     arm.enabled = true;
     durations.autoAnswerPause = 20;
-    const qint32 first = appel(4711);
-    QTimer::singleShot(0, [&] { autoAnswer.DecrocherCom(appel(4712)); });
+    const qint32 first = callInfo(4711);
+    QTimer::singleShot(0, [&] { autoAnswer.DecrocherCom(callInfo(4712)); });
     autoAnswer.DecrocherCom(first);
     EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800000702|4711")});
     EXPECT_FALSE(arm.enabled);
@@ -176,15 +176,15 @@ TEST_F(AutoAnswerTest, ACallRingingDuringTheWaitIsNotAnsweredToo)
 
 TEST_F(AutoAnswerTest, NotArmedSendsNothing)
 {
-    autoAnswer.DecrocherCom(appel(4711));
+    autoAnswer.DecrocherCom(callInfo(4711));
     EXPECT_TRUE(sender.sent().empty());
 }
 
 TEST_F(AutoAnswerTest, SoftphoneModeAnswersOnTheSoftphone)
 {
     arm.enabled = true;
-    softphone.actif = true;
-    const qint32 k = appel(4711);
+    softphone.active = true;
+    const qint32 k = callInfo(4711);
     autoAnswer.DecrocherCom(k);
     EXPECT_TRUE(sender.sent().empty());
     EXPECT_EQ(softphone.answers, 1);
@@ -195,10 +195,10 @@ TEST_F(AutoAnswerTest, CallThatEndsDuringTheWaitIsNotAnswered)
 {
     arm.enabled = true;
     durations.autoAnswerPause = 20;
-    const qint32 k = appel(4711);
+    const qint32 k = callInfo(4711);
     QTimer::singleShot(0, [&] {
         calls.SupprimerCom(k);
-        appel(999); // takes the freed record
+        callInfo(999); // takes the freed record
     });
     autoAnswer.DecrocherCom(k);
     EXPECT_TRUE(sender.sent().empty());
@@ -207,9 +207,9 @@ TEST_F(AutoAnswerTest, CallThatEndsDuringTheWaitIsNotAnswered)
 
 TEST(Twips, FifteenPerPixelAt96DpiAndScaledElsewhere)
 {
-    EXPECT_DOUBLE_EQ(platform::twipsParPixel(96), 15.0);
-    EXPECT_DOUBLE_EQ(platform::twipsParPixel(0), 15.0);
-    EXPECT_DOUBLE_EQ(platform::twipsParPixel(144), 10.0);
+    EXPECT_DOUBLE_EQ(platform::twipsPerPixel(96), 15.0);
+    EXPECT_DOUBLE_EQ(platform::twipsPerPixel(0), 15.0);
+    EXPECT_DOUBLE_EQ(platform::twipsPerPixel(144), 10.0);
     struct Case {
         int twips;
         double dpi;
@@ -218,12 +218,12 @@ TEST(Twips, FifteenPerPixelAt96DpiAndScaledElsewhere)
     const Case cases[] = {{0, 96, 0}, {1500, 96, 100}, {1507, 96, 100}, {1508, 96, 101},
                           {-1500, 96, -100}, {1500, 192, 200}, {375, 120, 31}};
     for (const Case& c : cases)
-        EXPECT_EQ(platform::twipsVersPixels(c.twips, c.dpi), c.pixels) << c.twips << " at " << c.dpi;
-    EXPECT_EQ(platform::pixelsVersTwips(100, 96), 1500);
-    EXPECT_EQ(platform::pixelsVersTwips(-3, 192), -23);
-    EXPECT_EQ(platform::pixelsVersTwips(QPoint(10, 20), 96), QPoint(150, 300));
-    EXPECT_EQ(platform::pixelsVersTwips(QPointF(10.5, -0.5), 96), QPoint(158, -8));
-    EXPECT_EQ(platform::twipsVersPixels(QRect(30, 0, 375, 435), 96), QRect(2, 0, 25, 29));
+        EXPECT_EQ(platform::twipsToPixels(c.twips, c.dpi), c.pixels) << c.twips << " at " << c.dpi;
+    EXPECT_EQ(platform::pixelsToTwips(100, 96), 1500);
+    EXPECT_EQ(platform::pixelsToTwips(-3, 192), -23);
+    EXPECT_EQ(platform::pixelsToTwips(QPoint(10, 20), 96), QPoint(150, 300));
+    EXPECT_EQ(platform::pixelsToTwips(QPointF(10.5, -0.5), 96), QPoint(158, -8));
+    EXPECT_EQ(platform::twipsToPixels(QRect(30, 0, 375, 435), 96), QRect(2, 0, 25, 29));
 }
 
 } // namespace

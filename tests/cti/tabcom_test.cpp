@@ -29,7 +29,7 @@ public:
 class TabComTest : public ::testing::Test {
 protected:
     // Allocates n calls with references 1000 + index.
-    std::vector<qint32> allouer(int n)
+    std::vector<qint32> allocate(int n)
     {
         std::vector<qint32> out;
         for (int i = 0; i < n; ++i) {
@@ -41,22 +41,22 @@ protected:
     }
 
     // The free chain from its head, checking its back links on the way.
-    std::vector<qint32> libres() const
+    std::vector<qint32> idleRecords() const
     {
         std::vector<qint32> out;
-        qint32 precedent = 0;
+        qint32 previousState = 0;
         for (qint32 i = tab.PremiereComLibre(); i != 0 && out.size() <= size_t(tab.NbComMax());
              i = tab.Suivant(i)) {
-            EXPECT_EQ(tab.Precedent(i), precedent) << "free record " << i;
+            EXPECT_EQ(tab.Precedent(i), previousState) << "free record " << i;
             out.push_back(i);
-            precedent = i;
+            previousState = i;
         }
         return out;
     }
 
     void expectUsedChainLinked() const
     {
-        const std::vector<qint32> used = tab.ComsUtilisees();
+        const std::vector<qint32> used = tab.UsedComs();
         for (size_t i = 0; i < used.size(); ++i)
             EXPECT_EQ(tab.Precedent(used[i]), i == 0 ? 0 : used[i - 1]) << "used record " << used[i];
     }
@@ -68,58 +68,58 @@ protected:
 
 TEST_F(TabComTest, AllocatesInIndexOrderAfterAReset)
 {
-    EXPECT_EQ(allouer(3), (std::vector<qint32>{1, 2, 3}));
-    EXPECT_EQ(tab.ComsUtilisees(), (std::vector<qint32>{1, 2, 3}));
+    EXPECT_EQ(allocate(3), (std::vector<qint32>{1, 2, 3}));
+    EXPECT_EQ(tab.UsedComs(), (std::vector<qint32>{1, 2, 3}));
     expectUsedChainLinked();
-    EXPECT_EQ(libres().front(), 4);
-    EXPECT_EQ(libres().size(), 97u);
+    EXPECT_EQ(idleRecords().front(), 4);
+    EXPECT_EQ(idleRecords().size(), 97u);
     EXPECT_FALSE(tab[1].DateDebut.isEmpty());
 }
 
 TEST_F(TabComTest, RemovedRecordIsReusedFirstAndAppendedAtTheTail)
 {
-    allouer(3);
+    allocate(3);
     tab.SupprimerCom(2);
-    EXPECT_EQ(tab.ComsUtilisees(), (std::vector<qint32>{1, 3}));
+    EXPECT_EQ(tab.UsedComs(), (std::vector<qint32>{1, 3}));
     expectUsedChainLinked();
     EXPECT_EQ(tab.AllouerCom(), 2);
-    EXPECT_EQ(tab.ComsUtilisees(), (std::vector<qint32>{1, 3, 2}));
+    EXPECT_EQ(tab.UsedComs(), (std::vector<qint32>{1, 3, 2}));
     expectUsedChainLinked();
 }
 
 TEST_F(TabComTest, RemovingHeadAndTailKeepsTheChain)
 {
-    allouer(4);
+    allocate(4);
     tab.SupprimerCom(1);
     tab.SupprimerCom(4);
     EXPECT_EQ(tab.PremiereCom(), 2);
-    EXPECT_EQ(tab.ComsUtilisees(), (std::vector<qint32>{2, 3}));
+    EXPECT_EQ(tab.UsedComs(), (std::vector<qint32>{2, 3}));
     expectUsedChainLinked();
     // Last freed, first reused.
-    EXPECT_EQ(libres().front(), 4);
-    EXPECT_EQ(libres()[1], 1);
+    EXPECT_EQ(idleRecords().front(), 4);
+    EXPECT_EQ(idleRecords()[1], 1);
 }
 
 TEST_F(TabComTest, GrowsByFiftyWhenFull)
 {
-    allouer(100);
+    allocate(100);
     EXPECT_EQ(tab.PremiereComLibre(), 0);
     EXPECT_EQ(tab.AllouerCom(), 101);
     EXPECT_EQ(tab.NbComMax(), 150);
     std::vector<qint32> expectedFree;
     for (qint32 i = 102; i <= 150; ++i)
         expectedFree.push_back(i);
-    EXPECT_EQ(libres(), expectedFree);
+    EXPECT_EQ(idleRecords(), expectedFree);
     for (qint32 i = 1; i <= 100; ++i)
         ASSERT_EQ(tab[i].RefCom, 1000 + i);
-    EXPECT_EQ(tab.ComsUtilisees().size(), 101u);
-    EXPECT_EQ(tab.ComsUtilisees().back(), 101);
+    EXPECT_EQ(tab.UsedComs().size(), 101u);
+    EXPECT_EQ(tab.UsedComs().back(), 101);
     expectUsedChainLinked();
 }
 
 TEST_F(TabComTest, RemovingTheOnlyCallEmptiesTheTable)
 {
-    allouer(1);
+    allocate(1);
     tab[1].Etat = cti::etat::kCommunication;
     tab.SupprimerCom(1);
     EXPECT_EQ(tab.PremiereCom(), 0);
@@ -132,7 +132,7 @@ TEST_F(TabComTest, RemovingTheOnlyCallEmptiesTheTable)
 
 TEST_F(TabComTest, LookupsReturnTheEarliestAddedMatch)
 {
-    allouer(4);
+    allocate(4);
     tab[1].Etat = cti::etat::kSonnerie;
     tab[2].Etat = cti::etat::kAppelEnCours;
     tab[3].Etat = cti::etat::kCommunication;
@@ -168,18 +168,18 @@ TEST_F(TabComTest, WritesOutOfRangeAreDropped)
 {
     tab[500].RefCom = 7;
     tab[-3].Texte = QStringLiteral("x");
-    const TabCom& lecture = tab;
-    EXPECT_EQ(lecture[500].RefCom, 0);
-    EXPECT_TRUE(lecture[-3].Texte.isEmpty());
+    const TabCom& playback = tab;
+    EXPECT_EQ(playback[500].RefCom, 0);
+    EXPECT_TRUE(playback[-3].Texte.isEmpty());
     EXPECT_EQ(tab[500].RefCom, 0);
 }
 
 TEST_F(TabComTest, RecentCallIsTheOneStampedLessThanFourSecondsAgo)
 {
-    allouer(3);
-    tab.TamponnerCom(2);
+    allocate(3);
+    tab.StampCom(2);
     clock.advance(1000);
-    tab.TamponnerCom(3);
+    tab.StampCom(3);
     EXPECT_EQ(tab.ChercherComRecente(), 2);
     clock.advance(2999);
     EXPECT_EQ(tab.ChercherComRecente(), 2) << "3999 ms old";
@@ -193,9 +193,9 @@ TEST_F(TabComTest, OldStampIsNeverRecentAgainWhateverTheTimeOfDay)
 {
     // Stamped at 23:59:58 and looked up at 00:00:05: an age, not a difference of times of
     // day, decides.
-    allouer(1);
+    allocate(1);
     clock.set(86'398'000);
-    tab.TamponnerCom(1);
+    tab.StampCom(1);
     clock.set(86'405'000);
     EXPECT_EQ(tab.ChercherComRecente(), 0);
     clock.advance(86'400'000);
@@ -204,7 +204,7 @@ TEST_F(TabComTest, OldStampIsNeverRecentAgainWhateverTheTimeOfDay)
 
 TEST_F(TabComTest, UnstampedCallIsNeverRecent)
 {
-    allouer(1);
+    allocate(1);
     EXPECT_EQ(tab.ChercherComRecente(), 0);
 }
 
@@ -216,7 +216,7 @@ TEST_F(TabComTest, EndingACallRunsItsSideEffectsInOrder)
                      [&](qint32 ref, qint32 etat) { events << QStringLiteral("histo %1 %2").arg(ref).arg(etat); });
     QObject::connect(&tab, &TabCom::incomingCallWindowUnloadRequested, [&] { events << QStringLiteral("FrmCall"); });
 
-    allouer(2);
+    allocate(2);
     tab[1].Etat = cti::etat::kSonnerie;
     tab[2].Etat = cti::etat::kCommunication;
     tab.setAffichageCom(1);
@@ -231,7 +231,7 @@ TEST_F(TabComTest, PopUpFlagFollowsTheShownCallOnly)
 {
     // Ring A, ring B, the pop-up moves to B, A is cleared: B's pop-up stays.
     QSignalSpy unloads(&tab, &TabCom::incomingCallWindowUnloadRequested);
-    allouer(2);
+    allocate(2);
     tab.setAffichageCom(1);
     tab.setAffichageCom(2);
     EXPECT_FALSE(tab[1].AffichageCom);
@@ -245,7 +245,7 @@ TEST_F(TabComTest, PopUpFlagFollowsTheShownCallOnly)
 TEST_F(TabComTest, ReleasedRecordKeepsNothingOfItsCall)
 {
     int unloads = 0;
-    allouer(1);
+    allocate(1);
     cti::ComRecord& r = tab[1];
     r.Etat = cti::etat::kCommunication;
     r.DeviceCom = QStringLiteral("201");
@@ -258,7 +258,7 @@ TEST_F(TabComTest, ReleasedRecordKeepsNothingOfItsCall)
     r.FenetreQualif = std::make_shared<FakeQualification>(unloads);
     r.ContactCRM = std::make_shared<FakeContact>();
     std::weak_ptr<cti::CrmContact> contact = r.ContactCRM;
-    tab.TamponnerCom(1);
+    tab.StampCom(1);
 
     tab.SupprimerCom(1);
     EXPECT_EQ(unloads, 1);
@@ -284,7 +284,7 @@ TEST_F(TabComTest, ReleasedRecordKeepsNothingOfItsCall)
 TEST_F(TabComTest, ClearingKeepsTheFieldsThatOutliveIt)
 {
     int unloads = 0;
-    allouer(1);
+    allocate(1);
     cti::ComRecord& r = tab[1];
     r.DeviceCom = QStringLiteral("201");
     r.Entrant = true;
@@ -293,7 +293,7 @@ TEST_F(TabComTest, ClearingKeepsTheFieldsThatOutliveIt)
     r.Numero = QStringLiteral("0102");
     r.IdAppelZoiper = 4;
     r.FenetreQualif = std::make_shared<FakeQualification>(unloads);
-    const QString debut = r.DateDebut;
+    const QString beginning = r.DateDebut;
 
     tab.ViderCom(1);
     EXPECT_EQ(unloads, 1);
@@ -301,17 +301,17 @@ TEST_F(TabComTest, ClearingKeepsTheFieldsThatOutliveIt)
     EXPECT_TRUE(tab[1].Entrant);
     EXPECT_EQ(tab[1].FicheTransfert, QStringLiteral("card"));
     EXPECT_EQ(tab[1].NumeroConf[1], QStringLiteral("12"));
-    EXPECT_EQ(tab[1].DateDebut, debut);
+    EXPECT_EQ(tab[1].DateDebut, beginning);
     EXPECT_TRUE(tab[1].Numero.isEmpty());
     EXPECT_EQ(tab[1].IdAppelZoiper, 0);
     EXPECT_FALSE(tab[1].FenetreQualif);
-    EXPECT_EQ(tab.ComsUtilisees(), std::vector<qint32>{1}) << "links are kept";
+    EXPECT_EQ(tab.UsedComs(), std::vector<qint32>{1}) << "links are kept";
 }
 
 TEST_F(TabComTest, ResetDropsEveryCallAndItsWindows)
 {
     int unloads = 0;
-    allouer(120);
+    allocate(120);
     tab[5].FenetreQualif = std::make_shared<FakeQualification>(unloads);
     tab[110].FenetreQualif = std::make_shared<FakeQualification>(unloads);
     QSignalSpy frmCall(&tab, &TabCom::incomingCallWindowUnloadRequested);
@@ -330,42 +330,42 @@ TEST_F(TabComTest, ResetDropsEveryCallAndItsWindows)
     EXPECT_FALSE(tab.ExisteCom());
     EXPECT_EQ(tab.ChercherComParRefCom(1005), 0);
     EXPECT_EQ(tab[5].RefCom, 0);
-    EXPECT_EQ(libres().size(), 100u);
+    EXPECT_EQ(idleRecords().size(), 100u);
     EXPECT_EQ(tab.AllouerCom(), 1);
 }
 
 TEST_F(TabComTest, EndingARecordThatHoldsNoCallChangesNothing)
 {
-    allouer(2);
+    allocate(2);
     QSignalSpy history(&tab, &TabCom::historyCloseRequested);
     for (const qint32 index : {0, 3, 99, 150, -1})
         tab.SupprimerCom(index);
     EXPECT_EQ(history.count(), 0);
-    EXPECT_EQ(tab.ComsUtilisees(), (std::vector<qint32>{1, 2}));
-    EXPECT_EQ(libres().front(), 3);
-    EXPECT_EQ(libres().size(), 98u);
+    EXPECT_EQ(tab.UsedComs(), (std::vector<qint32>{1, 2}));
+    EXPECT_EQ(idleRecords().front(), 3);
+    EXPECT_EQ(idleRecords().size(), 98u);
 }
 
 TEST_F(TabComTest, RemovalWithoutEndKeepsTheOtherSubsystemsOutOfIt)
 {
     QSignalSpy fictif(&tab, &TabCom::fictifCallEnded);
     QSignalSpy history(&tab, &TabCom::historyCloseRequested);
-    allouer(2);
-    tab.RetirerCom(1);
+    allocate(2);
+    tab.RemoveCom(1);
     EXPECT_EQ(fictif.count(), 0);
     EXPECT_EQ(history.count(), 0);
-    EXPECT_EQ(tab.ComsUtilisees(), std::vector<qint32>{2});
+    EXPECT_EQ(tab.UsedComs(), std::vector<qint32>{2});
     EXPECT_EQ(tab[1].RefCom, 0);
 }
 
-TEST(MotEtatCom, NamesTheStatesAsTheHistoryTracesThem)
+TEST(ComStateName, NamesTheStatesAsTheHistoryTracesThem)
 {
     const std::vector<std::pair<qint32, QString>> cases = {
         {0, "iddle"},         {1, "Numérotation"}, {2, "AppelEnCours"}, {3, "Communication"},
         {4, "sonnerie"},      {5, "Queue"},        {6, "attente"},      {7, "Failed"},
         {8, "Conférence"},    {9, "Music"},        {10, "10"},          {-1, "-1"}};
-    for (const auto& [etat, mot] : cases)
-        EXPECT_EQ(cti::MotEtatCom(etat), mot) << etat;
+    for (const auto& [etat, word] : cases)
+        EXPECT_EQ(cti::ComStateName(etat), word) << etat;
 }
 
 } // namespace

@@ -13,11 +13,11 @@ namespace {
 
 class Flags final : public cti::ForwardingProfile {
 public:
-    bool FlagRenvoi() const override { return renvoi; }
-    bool renvoi = true;
+    bool FlagRenvoi() const override { return forwarding; }
+    bool forwarding = true;
 };
 
-std::map<int, QString> textesRenvoi()
+std::map<int, QString> forwardingTexts()
 {
     std::map<int, QString> t{{540, QStringLiteral("Annuler le renvoi")}};
     for (int k = 1; k <= 9; ++k)
@@ -27,37 +27,37 @@ std::map<int, QString> textesRenvoi()
 
 class TabRenvoiTest : public ::testing::Test {
 protected:
-    void definir(std::initializer_list<std::pair<int, const char*>> entrees)
+    void define(std::initializer_list<std::pair<int, const char*>> entrees)
     {
         for (const auto& [k, v] : entrees)
-            renvois.DefinirRenvoi(k, QString::fromLatin1(v));
+            forwardings.SetForwarding(k, QString::fromLatin1(v));
     }
     QString param(const QString& key) const
     {
         return f.settings.LireParam(foundation::sections::kVyl, key);
     }
 
-    test::FoundationFixture f{textesRenvoi()};
+    test::FoundationFixture f{forwardingTexts()};
     test::RecordingSender sender;
     Flags flags;
-    cti::MenuModel menuAppel;
-    TabRenvoi renvois{f.settings, sender, f.texts, flags, menuAppel};
+    cti::MenuModel callNotificationMenu;
+    TabRenvoi forwardings{f.settings, sender, f.texts, flags, callNotificationMenu};
 };
 
 TEST_F(TabRenvoiTest, NothingSetReadsEmptyAndCancelsOnlyTheProgramsOwnForwarding)
 {
     f.settings.EcrireParam(foundation::sections::kVyl, cti::keys::kRenvoiVYLInt, QStringLiteral("600"));
     f.settings.EcrireParam(foundation::sections::kVyl, cti::keys::kRenvoiVYLExt, QStringLiteral("601"));
-    EXPECT_TRUE(renvois.PremierRenvoi().isEmpty());
-    EXPECT_TRUE(renvois.PremierRenvoiImmediat().isEmpty());
-    EXPECT_TRUE(renvois.LireRenvoiImmediat().isEmpty());
-    renvois.AnnulerRenvoisImmediats();
+    EXPECT_TRUE(forwardings.PremierRenvoi().isEmpty());
+    EXPECT_TRUE(forwardings.PremierRenvoiImmediat().isEmpty());
+    EXPECT_TRUE(forwardings.LireRenvoiImmediat().isEmpty());
+    forwardings.AnnulerRenvoisImmediats();
     EXPECT_TRUE(sender.sent().empty());
     EXPECT_TRUE(param(cti::keys::kRenvoiVYLInt).isEmpty());
     EXPECT_TRUE(param(cti::keys::kRenvoiVYLExt).isEmpty());
 
     f.settings.EcrireParam(foundation::sections::kVyl, cti::keys::kRenvoiVYLInt, QStringLiteral("600"));
-    renvois.AnnulerTousRenvois();
+    forwardings.AnnulerTousRenvois();
     EXPECT_TRUE(sender.sent().empty());
     EXPECT_TRUE(param(cti::keys::kRenvoiVYLInt).isEmpty());
 }
@@ -66,8 +66,8 @@ TEST_F(TabRenvoiTest, CancelsSetSlotsInTheirOrder)
 {
     struct Case {
         std::vector<std::pair<int, const char*>> set;
-        QStringList immediats;
-        QStringList tous;
+        QStringList immediate;
+        QStringList all;
     };
     const std::vector<Case> cases = {
         {{{2, "200"}, {5, "500"}}, {"9995000006" "22|200"}, {"9995000006" "22|200", "9995000006" "25|500"}},
@@ -77,34 +77,34 @@ TEST_F(TabRenvoiTest, CancelsSetSlotsInTheirOrder)
         {{{9, "7"}}, {}, {"9995000004" "29|7"}},
     };
     for (const Case& c : cases) {
-        renvois.EffacerTousRenvois();
+        forwardings.EffacerTousRenvois();
         for (const auto& [k, v] : c.set)
-            renvois.DefinirRenvoi(k, QString::fromLatin1(v));
+            forwardings.SetForwarding(k, QString::fromLatin1(v));
         sender.clear();
-        renvois.AnnulerRenvoisImmediats();
-        EXPECT_EQ(sender.frames(), c.immediats);
+        forwardings.AnnulerRenvoisImmediats();
+        EXPECT_EQ(sender.frames(), c.immediate);
         sender.clear();
-        renvois.AnnulerTousRenvois();
-        EXPECT_EQ(sender.frames(), c.tous);
+        forwardings.AnnulerTousRenvois();
+        EXPECT_EQ(sender.frames(), c.all);
         // Only the PBX's confirmation clears a slot.
         for (const auto& [k, v] : c.set)
-            EXPECT_TRUE(renvois.slot(k).Actif) << k;
+            EXPECT_TRUE(forwardings.slot(k).Actif) << k;
     }
 }
 
 TEST_F(TabRenvoiTest, FirstForwardingLookups)
 {
-    definir({{2, "200"}, {5, "500"}});
-    EXPECT_EQ(renvois.PremierRenvoi(), QStringLiteral("200"));
-    EXPECT_EQ(renvois.PremierRenvoiImmediat(), QStringLiteral("200"));
-    EXPECT_TRUE(renvois.LireRenvoiImmediat().isEmpty());
-    renvois.EffacerRenvoi(2);
-    EXPECT_EQ(renvois.PremierRenvoi(), QStringLiteral("500"));
-    EXPECT_TRUE(renvois.PremierRenvoiImmediat().isEmpty());
-    definir({{1, "100"}});
-    EXPECT_EQ(renvois.LireRenvoiImmediat(), QStringLiteral("100"));
-    renvois.EffacerTousRenvois();
-    EXPECT_TRUE(renvois.PremierRenvoi().isEmpty());
+    define({{2, "200"}, {5, "500"}});
+    EXPECT_EQ(forwardings.PremierRenvoi(), QStringLiteral("200"));
+    EXPECT_EQ(forwardings.PremierRenvoiImmediat(), QStringLiteral("200"));
+    EXPECT_TRUE(forwardings.LireRenvoiImmediat().isEmpty());
+    forwardings.EffacerRenvoi(2);
+    EXPECT_EQ(forwardings.PremierRenvoi(), QStringLiteral("500"));
+    EXPECT_TRUE(forwardings.PremierRenvoiImmediat().isEmpty());
+    define({{1, "100"}});
+    EXPECT_EQ(forwardings.LireRenvoiImmediat(), QStringLiteral("100"));
+    forwardings.EffacerTousRenvois();
+    EXPECT_TRUE(forwardings.PremierRenvoi().isEmpty());
 }
 
 TEST_F(TabRenvoiTest, DestinationsAreKeptAsText)
@@ -118,25 +118,25 @@ TEST_F(TabRenvoiTest, DestinationsAreKeptAsText)
         {"40000", "40000"},
         {"+33 1 23", "+33 1 23"},
     };
-    for (const auto& [recu, garde] : cases) {
-        renvois.DefinirRenvoi(1, recu);
-        EXPECT_EQ(renvois.slot(1).Valeur, garde) << recu.toStdString();
+    for (const auto& [received, kept] : cases) {
+        forwardings.SetForwarding(1, received);
+        EXPECT_EQ(forwardings.slot(1).Valeur, kept) << received.toStdString();
     }
     sender.clear();
-    renvois.DefinirRenvoi(1, QStringLiteral("0612345678"));
-    renvois.AnnulerTousRenvois();
+    forwardings.SetForwarding(1, QStringLiteral("0612345678"));
+    forwardings.AnnulerTousRenvois();
     EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("9995000013" "21|0612345678")});
 }
 
 TEST_F(TabRenvoiTest, SlotNumbersOutsideOneToNineChangeNothing)
 {
-    renvois.DefinirRenvoi(0, QStringLiteral("1"));
-    renvois.DefinirRenvoi(10, QStringLiteral("1"));
-    renvois.EffacerRenvoi(-1);
-    EXPECT_FALSE(renvois.slot(0).Actif);
-    EXPECT_FALSE(renvois.slot(10).Actif);
-    EXPECT_TRUE(renvois.PremierRenvoi().isEmpty());
-    renvois.EnvoyerAnnulation(10);
+    forwardings.SetForwarding(0, QStringLiteral("1"));
+    forwardings.SetForwarding(10, QStringLiteral("1"));
+    forwardings.EffacerRenvoi(-1);
+    EXPECT_FALSE(forwardings.slot(0).Actif);
+    EXPECT_FALSE(forwardings.slot(10).Actif);
+    EXPECT_TRUE(forwardings.PremierRenvoi().isEmpty());
+    forwardings.SendCancellation(10);
     EXPECT_TRUE(sender.sent().empty());
 }
 
@@ -145,7 +145,7 @@ TEST_F(TabRenvoiTest, InternalCallsForwarded)
     struct Case {
         std::vector<std::pair<int, const char*>> set;
         QString clientInt;
-        bool actif;
+        bool active;
     };
     const std::vector<Case> cases = {
         {{{3, "300"}}, "", true},
@@ -157,25 +157,25 @@ TEST_F(TabRenvoiTest, InternalCallsForwarded)
         {{}, "", false},
     };
     for (const Case& c : cases) {
-        renvois.EffacerTousRenvois();
+        forwardings.EffacerTousRenvois();
         for (const auto& [k, v] : c.set)
-            renvois.DefinirRenvoi(k, QString::fromLatin1(v));
+            forwardings.SetForwarding(k, QString::fromLatin1(v));
         f.settings.EcrireParam(foundation::sections::kVyl, cti::keys::kRenvoiVYLInt, c.clientInt);
-        EXPECT_EQ(renvois.EstRenvoiInterneActif(), c.actif) << c.clientInt.toStdString();
+        EXPECT_EQ(forwardings.EstRenvoiInterneActif(), c.active) << c.clientInt.toStdString();
     }
 }
 
 TEST_F(TabRenvoiTest, MenuShowsTheSetSlotsWithTheirDestinations)
 {
-    menuAppel.setVisible(QStringLiteral("MnuAnnulerRenvoi"), true);
-    definir({{2, "200"}, {7, "0612345678"}});
-    renvois.AfficherMenuRenvois();
-    const cti::MenuEntry& annule = menuAppel.entry(QStringLiteral("MnuAnnuleRenvoiMatra"));
-    EXPECT_TRUE(annule.visible);
-    EXPECT_EQ(annule.caption, QStringLiteral("Annuler le renvoi"));
-    EXPECT_FALSE(menuAppel.entry(QStringLiteral("MnuAnnulerRenvoi")).visible);
+    callNotificationMenu.setVisible(QStringLiteral("MnuAnnulerRenvoi"), true);
+    define({{2, "200"}, {7, "0612345678"}});
+    forwardings.AfficherMenuRenvois();
+    const cti::MenuEntry& cancelEntry = callNotificationMenu.entry(QStringLiteral("MnuAnnuleRenvoiMatra"));
+    EXPECT_TRUE(cancelEntry.visible);
+    EXPECT_EQ(cancelEntry.caption, QStringLiteral("Annuler le renvoi"));
+    EXPECT_FALSE(callNotificationMenu.entry(QStringLiteral("MnuAnnulerRenvoi")).visible);
     for (int k = 1; k <= 9; ++k) {
-        const cti::MenuEntry& e = menuAppel.entry(TabRenvoi::nomMnuRenvMatra(k));
+        const cti::MenuEntry& e = callNotificationMenu.entry(TabRenvoi::nameOfMnuRenvMatra(k));
         if (k == 2) {
             EXPECT_TRUE(e.visible);
             EXPECT_EQ(e.caption, QStringLiteral("Renvoi 2 200"));
@@ -191,13 +191,13 @@ TEST_F(TabRenvoiTest, MenuShowsTheSetSlotsWithTheirDestinations)
 
 TEST_F(TabRenvoiTest, MenuWithoutTheRightHidesOnlyTheCancelEntry)
 {
-    definir({{2, "200"}});
-    renvois.AfficherMenuRenvois();
-    renvois.EffacerRenvoi(2);
-    flags.renvoi = false;
-    renvois.AfficherMenuRenvois();
-    EXPECT_FALSE(menuAppel.entry(QStringLiteral("MnuAnnuleRenvoiMatra")).visible);
-    const cti::MenuEntry& e = menuAppel.entry(TabRenvoi::nomMnuRenvMatra(2));
+    define({{2, "200"}});
+    forwardings.AfficherMenuRenvois();
+    forwardings.EffacerRenvoi(2);
+    flags.forwarding = false;
+    forwardings.AfficherMenuRenvois();
+    EXPECT_FALSE(callNotificationMenu.entry(QStringLiteral("MnuAnnuleRenvoiMatra")).visible);
+    const cti::MenuEntry& e = callNotificationMenu.entry(TabRenvoi::nameOfMnuRenvMatra(2));
     EXPECT_TRUE(e.visible) << "the nine entries are left as they were";
     EXPECT_EQ(e.caption, QStringLiteral("Renvoi 2 200"));
 }

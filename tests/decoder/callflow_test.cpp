@@ -15,7 +15,7 @@ TEST(CallFlow, IncomingCallRingsIsAnsweredAndEnds)
     t.param(QStringLiteral("FenetreGestionCom"), QStringLiteral("Oui"));
     t.sender.setFlag_9993(true); // 9993000003ON| received earlier
 
-    t.recevoir(QStringLiteral("2001|09|4711|0102030405|2001|2001||||||||||"));
+    t.receive(QStringLiteral("2001|09|4711|0102030405|2001|2001||||||||||"));
     ASSERT_EQ(t.index(4711), 1);
     EXPECT_EQ(t.com(4711).Etat, cti::etat::kSonnerie);
     EXPECT_EQ(t.com(4711).NumeroAppele, QStringLiteral("2001"));
@@ -36,10 +36,10 @@ TEST(CallFlow, IncomingCallRingsIsAnsweredAndEnds)
 
     t.log.clear();
     t.socket.frames.clear();
-    t.recevoir(QStringLiteral("2001|06|4711|0102030405||"));
+    t.receive(QStringLiteral("2001|06|4711|0102030405||"));
     EXPECT_EQ(t.com(4711).Etat, cti::etat::kCommunication);
     EXPECT_TRUE(t.com(4711).Entrant);
-    EXPECT_EQ(t.com(4711).TypeAppel, cti::typeappel::kEntrant);
+    EXPECT_EQ(t.com(4711).TypeAppel, cti::typeappel::kIncoming);
     EXPECT_EQ(t.log.first(), QStringLiteral("win popup ferme"));
     EXPECT_EQ(t.only(QStringLiteral("evt")), (QStringList{QStringLiteral("evt 6|0102030405|2001|"),
                                                          QStringLiteral("evt 9|06|4711|0102030405|2001|")}));
@@ -48,7 +48,7 @@ TEST(CallFlow, IncomingCallRingsIsAnsweredAndEnds)
 
     t.log.clear();
     t.socket.frames.clear();
-    t.recevoir(QStringLiteral("2001|03|4711|"));
+    t.receive(QStringLiteral("2001|03|4711|"));
     EXPECT_EQ(t.only(QStringLiteral("evt")), (QStringList{QStringLiteral("evt 8|0102030405||"),
                                                          QStringLiteral("evt 9|03|4711|0102030405||")}));
     EXPECT_EQ(t.only(QStringLiteral("histo")), QStringList{QStringLiteral("histo fin 4711 3")});
@@ -63,14 +63,14 @@ TEST(CallFlow, OutgoingCallFailsAndIsClearedAutomatically)
 {
     DecoderFixture t;
     t.param(QStringLiteral("ClearAuto"), QStringLiteral("Oui"));
-    t.recevoir(QStringLiteral("101|04|77|0102030405|C1|"));
+    t.receive(QStringLiteral("101|04|77|0102030405|C1|"));
     EXPECT_EQ(t.com(77).Etat, cti::etat::kAppelEnCours);
     EXPECT_EQ(t.com(77).CodeClient, QStringLiteral("C1"));
     EXPECT_EQ(t.itemText(77), QStringLiteral(" EnCours F0102030405"));
     EXPECT_EQ(t.window.ListView1().selected(), 1);
 
     t.log.clear();
-    t.recevoir(QStringLiteral("101|02|77|5|"));
+    t.receive(QStringLiteral("101|02|77|5|"));
     EXPECT_EQ(t.socket.frames, QList<QByteArray>{"999800000505|77"});
     EXPECT_EQ(t.only(QStringLiteral("evt")), (QStringList{QStringLiteral("evt 9|02|77|0102030405||"),
                                                          QStringLiteral("evt 4|0102030405|2|")}));
@@ -87,10 +87,10 @@ TEST(CallFlow, ACallClearedDuringTheAnswersWaitIsLeftAloneAndTheCallInItsRecordU
         t.param(QStringLiteral("InfoAppelEntrant"), QStringLiteral("Oui"));
         // During the wait the call is cleared and another one takes its record.
         t.windows.duringAnswer = [&] {
-            t.recevoir(QStringLiteral("101|03|4711|"));
-            t.recevoir(QStringLiteral("101|09|4712|0499000000|2001|2001||||||||||"));
+            t.receive(QStringLiteral("101|03|4711|"));
+            t.receive(QStringLiteral("101|09|4712|0499000000|2001|2001||||||||||"));
         };
-        t.recevoir(QStringLiteral("101|%1|4711|0102030405|2001|2001||||||||||").arg(QLatin1String(code)));
+        t.receive(QStringLiteral("101|%1|4711|0102030405|2001|2001||||||||||").arg(QLatin1String(code)));
         ASSERT_EQ(t.index(4712), 1) << code;
         EXPECT_EQ(t.index(4711), 0) << code;
         EXPECT_EQ(t.com(4712).Numero, QStringLiteral("0499000000")) << code;

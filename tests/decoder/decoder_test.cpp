@@ -10,19 +10,19 @@ using namespace dalvora::test;
 namespace {
 
 // A call of reference ref in state etat, through the events that lead there.
-void appelEnEtat(DecoderFixture& t, qint32 ref, qint32 etat)
+void callInState(DecoderFixture& t, qint32 ref, qint32 etat)
 {
     const QString r = QString::number(ref);
     switch (etat) {
     case cti::etat::kAppelEnCours:
-        t.recevoir(QStringLiteral("101|04|%1|0102030405||").arg(r));
+        t.receive(QStringLiteral("101|04|%1|0102030405||").arg(r));
         break;
     case cti::etat::kCommunication:
-        t.recevoir(QStringLiteral("101|09|%1|0102030405|||||||||||").arg(r));
-        t.recevoir(QStringLiteral("101|06|%1|0102030405||").arg(r));
+        t.receive(QStringLiteral("101|09|%1|0102030405|||||||||||").arg(r));
+        t.receive(QStringLiteral("101|06|%1|0102030405||").arg(r));
         break;
     case cti::etat::kSonnerie:
-        t.recevoir(QStringLiteral("101|09|%1|0102030405|||||||||||").arg(r));
+        t.receive(QStringLiteral("101|09|%1|0102030405|||||||||||").arg(r));
         break;
     default:
         FAIL() << etat;
@@ -38,14 +38,14 @@ TEST(Decoder, EventsThatNameNoCallLeaveNoRecordAndNoTraceOfTheirOwn)
         "101|17|99|98|0102030405|2001|", "101|19|55|Nom|", "101|18|0|C9|", "101",
     };
     // The only trace line of these events is the one of the communications window's load.
-    const QString kChargement = QStringLiteral(" Charger la fenetre de communication ");
+    const QString kLoading = QStringLiteral(" Charger la fenetre de communication ");
     for (const char* body : bodies) {
         DecoderFixture t;
-        t.recevoir(QString::fromLatin1(body));
+        t.receive(QString::fromLatin1(body));
         EXPECT_FALSE(t.calls.ExisteCom()) << body;
         EXPECT_EQ(t.window.ListView1().count(), 0) << body;
         for (const QString& line : t.f.traceLines())
-            EXPECT_EQ(line, kChargement) << body;
+            EXPECT_EQ(line, kLoading) << body;
     }
 }
 
@@ -53,14 +53,14 @@ TEST(Decoder, CodesWithoutAHandlingGiveTheCallAnIdleRecordThatLaterEventsUse)
 {
     for (const char* code : {"10", "20", "25", "99"}) {
         DecoderFixture t;
-        t.recevoir(QStringLiteral("101|%1|1234|").arg(QLatin1String(code)));
+        t.receive(QStringLiteral("101|%1|1234|").arg(QLatin1String(code)));
         ASSERT_EQ(t.index(1234), 1) << code;
         EXPECT_EQ(t.com(1234).Etat, cti::etat::kIdle) << code;
         EXPECT_EQ(t.itemText(1234), QStringLiteral(" Init Communication ")) << code;
 
         // An identification names that call and writes its history.
         t.log.clear();
-        t.recevoir(QStringLiteral("101|19|1234|Garage Nord|C9|"));
+        t.receive(QStringLiteral("101|19|1234|Garage Nord|C9|"));
         EXPECT_EQ(t.com(1234).Texte, QStringLiteral("Garage Nord")) << code;
         EXPECT_EQ(t.com(1234).CodeClient, QStringLiteral("C9")) << code;
         EXPECT_EQ(t.only(QStringLiteral("histo")), QStringList{QStringLiteral("histo  1234  Garage Nord 0")}) << code;
@@ -70,14 +70,14 @@ TEST(Decoder, CodesWithoutAHandlingGiveTheCallAnIdleRecordThatLaterEventsUse)
 TEST(Decoder, ComEnCoursNamesTheCallInCommunicationAndCode20ResetsTheTable)
 {
     DecoderFixture t;
-    t.recevoir(QStringLiteral("101|12|ComEnCours|"));
+    t.receive(QStringLiteral("101|12|ComEnCours|"));
     EXPECT_FALSE(t.calls.ExisteCom());
 
-    appelEnEtat(t, 55, cti::etat::kCommunication);
-    t.recevoir(QStringLiteral("101|12|ComEnCours|"));
+    callInState(t, 55, cti::etat::kCommunication);
+    t.receive(QStringLiteral("101|12|ComEnCours|"));
     EXPECT_EQ(t.com(55).Etat, cti::etat::kAttente);
 
-    t.recevoir(QStringLiteral("101|20|ComEnCours|"));
+    t.receive(QStringLiteral("101|20|ComEnCours|"));
     EXPECT_FALSE(t.calls.ExisteCom());
     EXPECT_EQ(t.window.ListView1().count(), 0);
     EXPECT_FALSE(t.window.isVisible());
@@ -86,9 +86,9 @@ TEST(Decoder, ComEnCoursNamesTheCallInCommunicationAndCode20ResetsTheTable)
 TEST(Decoder, ConmTrfTakesTheLastListItemAndActsOnNoCall)
 {
     DecoderFixture t;
-    appelEnEtat(t, 55, cti::etat::kSonnerie);
+    callInState(t, 55, cti::etat::kSonnerie);
     t.log.clear();
-    t.recevoir(QStringLiteral("101|03|ConmTrf|"));
+    t.receive(QStringLiteral("101|03|ConmTrf|"));
     EXPECT_EQ(t.com(55).Etat, cti::etat::kSonnerie);
     EXPECT_TRUE(t.only(QStringLiteral("evt")).isEmpty());
 }
@@ -96,27 +96,27 @@ TEST(Decoder, ConmTrfTakesTheLastListItemAndActsOnNoCall)
 TEST(Decoder, ConmTrfStandsForTheLastItemsReferenceInTheStepsThatFollow)
 {
     DecoderFixture t;
-    appelEnEtat(t, 100000, cti::etat::kSonnerie);
-    t.features.rappel = true;
+    callInState(t, 100000, cti::etat::kSonnerie);
+    t.features.callBack = true;
     t.log.clear();
     // The reference read afterwards is the call-back card's, resolved from the word.
-    t.recevoir(QStringLiteral("101|19|ConmTrf|Nom1|"));
+    t.receive(QStringLiteral("101|19|ConmTrf|Nom1|"));
     EXPECT_EQ(t.only(QStringLiteral("rappel")), QStringList{QStringLiteral("rappel Nom1")});
-    EXPECT_FALSE(t.features.rappel);
+    EXPECT_FALSE(t.features.callBack);
 }
 
 TEST(Decoder, EventsOfRecordOneLeaveTheItemOfRecordTenAlone)
 {
     DecoderFixture t;
     for (int ref = 1; ref <= 10; ++ref)
-        t.recevoir(QStringLiteral("101|04|%1|01020304%2||").arg(ref).arg(ref, 2, 10, QLatin1Char('0')));
+        t.receive(QStringLiteral("101|04|%1|01020304%2||").arg(ref).arg(ref, 2, 10, QLatin1Char('0')));
     // Records 1 to 9 go, 10 stays first in the list; then a new call reuses record 1.
     for (int ref = 1; ref <= 9; ++ref)
-        t.recevoir(QStringLiteral("101|03|%1|").arg(ref));
-    t.recevoir(QStringLiteral("101|04|500|0600000000||"));
+        t.receive(QStringLiteral("101|03|%1|").arg(ref));
+    t.receive(QStringLiteral("101|04|500|0600000000||"));
     ASSERT_EQ(t.index(500), 9);
     ASSERT_EQ(t.index(10), 10);
-    t.recevoir(QStringLiteral("101|12|10|"));
+    t.receive(QStringLiteral("101|12|10|"));
     EXPECT_EQ(t.itemText(10), QStringLiteral(" Garde 0102030410"));
     EXPECT_EQ(t.itemText(500), QStringLiteral(" EnCours F0600000000"));
 }
@@ -124,9 +124,9 @@ TEST(Decoder, EventsOfRecordOneLeaveTheItemOfRecordTenAlone)
 TEST(Decoder, QueueIdentificationGoesToTheQueueWindowsOnly)
 {
     DecoderFixture t;
-    t.recevoir(QStringLiteral("101|19|A-7-3-0|Nom1|"));
+    t.receive(QStringLiteral("101|19|A-7-3-0|Nom1|"));
     t.features.attenteAcd = true;
-    t.recevoir(QStringLiteral("101|19|A-8-4-0|Nom2|"));
+    t.receive(QStringLiteral("101|19|A-8-4-0|Nom2|"));
     EXPECT_EQ(t.log, (QStringList{QStringLiteral("file 3 7|Nom1|"), QStringLiteral("files 8|Nom2|")}));
     EXPECT_FALSE(t.calls.ExisteCom());
 }
@@ -134,42 +134,42 @@ TEST(Decoder, QueueIdentificationGoesToTheQueueWindowsOnly)
 TEST(Decoder, CallBackCardsTakeTheirNameOnceWhileTheyWait)
 {
     DecoderFixture t;
-    t.features.rappel = true;
-    t.recevoir(QStringLiteral("101|19|100000|Nom1|"));
-    t.recevoir(QStringLiteral("101|19|100000|Nom2|"));
+    t.features.callBack = true;
+    t.receive(QStringLiteral("101|19|100000|Nom1|"));
+    t.receive(QStringLiteral("101|19|100000|Nom2|"));
     t.features.webCall = true;
-    t.recevoir(QStringLiteral("101|19|100001|Nom3|"));
+    t.receive(QStringLiteral("101|19|100001|Nom3|"));
     EXPECT_EQ(t.only(QStringLiteral("rappel")) + t.only(QStringLiteral("webcall")),
               (QStringList{QStringLiteral("rappel Nom1"), QStringLiteral("webcall Nom3")}));
-    EXPECT_FALSE(t.features.rappel);
+    EXPECT_FALSE(t.features.callBack);
 }
 
 TEST(Decoder, IdentificationNamesTheCallAndCopiesItsCustomerData)
 {
     DecoderFixture t;
     t.f.folder().write(QStringLiteral("file/Client.ini"), "[CLIENT]\r\nCopyData= Auto \r\n");
-    appelEnEtat(t, 55, cti::etat::kSonnerie);
+    callInState(t, 55, cti::etat::kSonnerie);
     t.log.clear();
-    t.recevoir(QStringLiteral("101|19|55|Nom1 Prenom1 - Societe1|C123|"));
+    t.receive(QStringLiteral("101|19|55|Nom1 Prenom1 - Societe1|C123|"));
     EXPECT_EQ(t.com(55).Texte, QStringLiteral("Nom1 Prenom1 - Societe1"));
     EXPECT_EQ(t.com(55).CodeClient, QStringLiteral("C123"));
     EXPECT_EQ(t.itemText(55), QStringLiteral(" AppelDe Nom1 Prenom1 - Societe1 - C123"));
     EXPECT_EQ(t.log, (QStringList{QStringLiteral("clipboard C123"),
                                   QStringLiteral("histo  55 0102030405 Nom1 Prenom1 - Societe1 4")}));
 
-    const int avant = t.windows.buttons;
-    t.recevoir(QStringLiteral("101|19|55||x|"));
+    const int before = t.windows.buttons;
+    t.receive(QStringLiteral("101|19|55||x|"));
     EXPECT_TRUE(t.com(55).Texte.isEmpty());
-    EXPECT_EQ(t.windows.buttons, avant); // no common end
+    EXPECT_EQ(t.windows.buttons, before); // no common end
 }
 
 TEST(Decoder, MarksAndTransferredDataGoToTheirCalls)
 {
     DecoderFixture t;
-    appelEnEtat(t, 55, cti::etat::kCommunication);
-    t.recevoir(QStringLiteral("101|22|55|"));
+    callInState(t, 55, cti::etat::kCommunication);
+    t.receive(QStringLiteral("101|22|55|"));
     EXPECT_EQ(t.com(55).MarqueCom, 1);
-    t.recevoir(QStringLiteral("101|23|55|"));
+    t.receive(QStringLiteral("101|23|55|"));
     EXPECT_EQ(t.com(55).MarqueCom, 2);
 
     t.log.clear();
@@ -179,7 +179,7 @@ TEST(Decoder, MarksAndTransferredDataGoToTheirCalls)
     EXPECT_EQ(t.only(QStringLiteral("crm")), QStringList{QStringLiteral("crm fiche 0102030405  1 1")});
 
     t.log.clear();
-    t.recevoir(QStringLiteral("101|18|0|DONNEES|"));
+    t.receive(QStringLiteral("101|18|0|DONNEES|"));
     EXPECT_EQ(t.com(55).CodeClient, QStringLiteral("DONNEES"));
     EXPECT_EQ(t.log, QStringList{QStringLiteral("evt 9|18|55|DONNEES||")});
 }
@@ -187,17 +187,17 @@ TEST(Decoder, MarksAndTransferredDataGoToTheirCalls)
 TEST(Decoder, TrayModeShowsTheCallInTheTrayAndWindowModeTheWindow)
 {
     DecoderFixture t;
-    appelEnEtat(t, 55, cti::etat::kSonnerie); // FenetreAppelEntrant is not "Oui": tray
+    callInState(t, 55, cti::etat::kSonnerie); // FenetreAppelEntrant is not "Oui": tray
     EXPECT_TRUE(t.tray.isSet());
     EXPECT_EQ(t.tray.tip(), QStringLiteral(" AppelDe 0102030405").leftJustified(64));
     EXPECT_FALSE(t.window.isVisible());
 
     t.param(QStringLiteral("FenetreGestionCom"), QStringLiteral("Oui"));
-    t.recevoir(QStringLiteral("101|06|55|0102030405||"));
+    t.receive(QStringLiteral("101|06|55|0102030405||"));
     EXPECT_FALSE(t.tray.isSet()); // no call rings or waits any more
     EXPECT_TRUE(t.window.isVisible());
 
-    t.recevoir(QStringLiteral("101|03|55|"));
+    t.receive(QStringLiteral("101|03|55|"));
     EXPECT_FALSE(t.window.isVisible());
     EXPECT_FALSE(t.tray.isSet());
 }

@@ -64,7 +64,7 @@ public:
     }
     void EnvoyerEvtScriptACD(const QString& data) override { m_log << QStringLiteral("evt 28|") + data; }
     void EnvoyerEvtCallACD(const QString& r, const QString& n, const QString& t) override { put({QStringLiteral("29"), r, n, t}); }
-    std::optional<QString> texteAppelFictif(qint32 refCom) const override
+    std::optional<QString> fictifCallText(qint32 refCom) const override
     {
         if (fictif.contains(refCom))
             return fictif.value(refCom);
@@ -94,9 +94,9 @@ private:
 class FakeFiltering final : public cti::CallFiltering {
 public:
     explicit FakeFiltering(Log& log) : m_log(log) {}
-    void FiltrerAppelEntrant(qint32 index, bool libre) override
+    void FiltrerAppelEntrant(qint32 index, bool idleSlot) override
     {
-        m_log << QStringLiteral("filtre %1 %2").arg(index).arg(libre ? u"libre" : u"occupe");
+        m_log << QStringLiteral("filtre %1 %2").arg(index).arg(idleSlot ? u"libre" : u"occupe");
     }
 
 private:
@@ -111,14 +111,14 @@ public:
     {
         m_log << QStringLiteral("crm fiche %1 %2 %3 %4").arg(n, t).arg(i).arg(c);
     }
-    QString RechercheNomContact(QString& numero, qint32) override
+    QString RechercheNomContact(QString& numberValue, qint32) override
     {
-        m_log << QStringLiteral("crm nom ") + numero;
-        return noms.value(numero);
+        m_log << QStringLiteral("crm nom ") + numberValue;
+        return names.value(numberValue);
     }
     void Fiche_AssetManager(const QString& code) override { m_log << QStringLiteral("crm asset ") + code; }
     qint16 appli = 0;
-    QHash<QString, QString> noms;
+    QHash<QString, QString> names;
 
 private:
     Log& m_log;
@@ -143,8 +143,8 @@ public:
                                                                                          r.NumeroAppele));
         return r.LibelleEtat + (r.Texte.isEmpty() ? r.Numero : r.Texte);
     }
-    QString LibelleNumero(const QString& numero) override { return QStringLiteral("<") + numero + u'>'; }
-    QString FormaterAffichageTel(const QString& numero) const override { return QStringLiteral("F") + numero; }
+    QString LibelleNumero(const QString& numberValue) override { return QStringLiteral("<") + numberValue + u'>'; }
+    QString FormaterAffichageTel(const QString& numberValue) const override { return QStringLiteral("F") + numberValue; }
 
 private:
     cti::TabCom& m_calls;
@@ -161,13 +161,13 @@ public:
             run();
     }
     std::function<void()> duringAnswer;
-    void AffichageCallWindows(qint32 index, const QString& texte) override
+    void AffichageCallWindows(qint32 index, const QString& content) override
     {
         m_calls.setAffichageCom(index);
-        m_log << QStringLiteral("win popup %1 %2").arg(index).arg(texte);
+        m_log << QStringLiteral("win popup %1 %2").arg(index).arg(content);
     }
     void JouerSonAppelEntrant() override { m_log << QStringLiteral("win sonnerie"); }
-    void DechargerFrmCall() override { m_log << QStringLiteral("win popup ferme"); }
+    void UnloadFrmCall() override { m_log << QStringLiteral("win popup ferme"); }
     void Affichage_ecran_telephonique() override { ++refreshes; }
     void AffecterBoutonsCom() override { ++buttons; }
     int refreshes = 0;
@@ -181,38 +181,38 @@ private:
 class FakeFeatures final : public cti::CallFeatureWindows {
 public:
     explicit FakeFeatures(Log& log) : m_log(log) {}
-    bool Flag_RappelEnCours() const override { return rappel; }
+    bool Flag_RappelEnCours() const override { return callBack; }
     bool Flag_FicheWebCall() const override { return webCall; }
-    void nommerFicheRappel(const QString& nom, bool fin) override
+    void nameCallBackCard(const QString& nameText, bool finish) override
     {
-        rappel = rappel && !fin;
-        m_log << QStringLiteral("rappel ") + nom;
+        callBack = callBack && !finish;
+        m_log << QStringLiteral("rappel ") + nameText;
     }
-    void nommerFicheWebCall(const QString& nom, bool fin) override
+    void nameWebCallCard(const QString& nameText, bool finish) override
     {
-        webCall = webCall && !fin;
-        m_log << QStringLiteral("webcall ") + nom;
+        webCall = webCall && !finish;
+        m_log << QStringLiteral("webcall ") + nameText;
     }
     bool Flag_AttenteACD() const override { return attenteAcd; }
-    void IdentificationAttTous(const QString& t) override { m_log << QStringLiteral("files ") + t; }
+    void IdentificationAttAll(const QString& t) override { m_log << QStringLiteral("files ") + t; }
     void IdentificationAtt(qint32 acd, const QString& t) override { m_log << QStringLiteral("file %1 %2").arg(acd).arg(t); }
     void IdentificationApplication(qint32 r, const QString& n) override { m_log << QStringLiteral("attente %1 %2").arg(r).arg(n); }
-    std::shared_ptr<cti::QualificationWindow> ouvrirQualification(bool in, const QString& tel, const QString& nom,
+    std::shared_ptr<cti::QualificationWindow> openQualification(bool in, const QString& tel, const QString& nameText,
                                                                   qint32 idx) override
     {
-        m_log << QStringLiteral("qualif %1 %2 %3 %4").arg(in ? u"IN" : u"OUT").arg(tel, nom).arg(idx);
+        m_log << QStringLiteral("qualif %1 %2 %3 %4").arg(in ? u"IN" : u"OUT").arg(tel, nameText).arg(idx);
         return nullptr;
     }
     bool Flag_AppelAutomate() const override { return false; }
-    void offrirCommandeFicheAutomate() override {}
-    void nouvelleFicheAnnuaire(const QString& n) override { m_log << QStringLiteral("annuaire ") + n; }
+    void offerDiallerCardCommand() override {}
+    void newDirectoryCard(const QString& n) override { m_log << QStringLiteral("annuaire ") + n; }
     void SignalerAppelJournal(const QString& t, const QString& n) override
     {
         m_log << QStringLiteral("perdu %1 %2").arg(t, n);
     }
-    QString RechercheRepertoire(const QString&) const override { return {}; }
-    void copierPressePapiers(const QString& t) override { m_log << QStringLiteral("clipboard ") + t; }
-    bool rappel = false;
+    QString FindInDirectory(const QString&) const override { return {}; }
+    void copyToClipboard(const QString& t) override { m_log << QStringLiteral("clipboard ") + t; }
+    bool callBack = false;
     bool webCall = false;
     bool attenteAcd = false;
 
@@ -223,14 +223,14 @@ private:
 class FakeVoiceMail final : public cti::VoiceMailPeers {
 public:
     explicit FakeVoiceMail(Log& log) : m_log(log) {}
-    bool appelPosteOuvert() const override { return appelPoste; }
-    void fermerAppelPoste() override { appelPoste = false; }
-    bool dialogueAccueilOuvert() const override { return false; }
-    void activerCommandesAccueil() override {}
+    bool appelPosteOpen() const override { return appelPoste; }
+    void closeAppelPoste() override { appelPoste = false; }
+    bool greetingDialogOpen() const override { return false; }
+    void enableGreetingCommands() override {}
     QString ModeSessionBV() const override { return mode; }
     QString MessageEnCours() const override { return message; }
-    void viderMessageEnCours() override { message.clear(); }
-    QString messageClientMessagerie() const override { return {}; }
+    void clearMessageEnCours() override { message.clear(); }
+    QString voiceMailClientMessage() const override { return {}; }
     void JouerMessage(const QString& a, const QString& b, const QString& c, qint32 d) override
     {
         m_log << QStringLiteral("joue %1 %2 %3 %4").arg(a, b, c).arg(d);
@@ -251,9 +251,9 @@ public:
     bool NbQualifIN() const override { return qualifIn; }
     bool NbQualifOUT() const override { return qualifOut; }
     bool Flag_AnnuaireVisible() const override { return true; }
-    bool Flag_ProtocoleTexte() const override { return texte; }
+    bool Flag_ProtocoleTexte() const override { return content; }
     void clearLigneEcoute() override { ligneEcoute.clear(); }
-    bool enr = false, qualifIn = false, qualifOut = false, texte = false;
+    bool enr = false, qualifIn = false, qualifOut = false, content = false;
     QString ligneEcoute = QStringLiteral("L1");
 };
 
@@ -271,7 +271,7 @@ public:
     }
 
     // One opcode-9999 body, as text.
-    void recevoir(const QString& body)
+    void receive(const QString& body)
     {
         QString data = body;
         decoder.DecoderActionCTI(data);
@@ -305,7 +305,7 @@ public:
     cti::CommunicationWindow window;
     cti::TrayCallWindow tray;
     cti::Pabx pabx;
-    cti::CallAnnouncements annonces;
+    cti::CallAnnouncements announcements;
     RecordingSocket socket{log};
     foundation::ServerSend sender{f.settings, socket, nullptr};
     FakeApplications applications{log};
@@ -318,7 +318,7 @@ public:
     FakeVoiceMail voiceMail{log};
     FakeRights rights;
     cti::CstaDecoder decoder{cti::DecoderServices{calls, window, tray, f.logs, f.settings, f.texts, sender, socket,
-                                                  durations, clock, pabx, annonces, applications, journal, filtering,
+                                                  durations, clock, pabx, announcements, applications, journal, filtering,
                                                   crm, nullptr, display, windows, features, voiceMail, rights}};
 };
 

@@ -9,20 +9,20 @@ using namespace dalvora::test;
 
 namespace {
 
-void sonne(DecoderFixture& t, qint32 ref, const QString& numero = QStringLiteral("0102030405"))
+void ring(DecoderFixture& t, qint32 ref, const QString& numberValue = QStringLiteral("0102030405"))
 {
-    t.recevoir(QStringLiteral("101|09|%1|%2|2001||||||||||").arg(ref).arg(numero));
+    t.receive(QStringLiteral("101|09|%1|%2|2001||||||||||").arg(ref).arg(numberValue));
 }
 
-void enCommunication(DecoderFixture& t, qint32 ref)
+void inCommunication(DecoderFixture& t, qint32 ref)
 {
-    sonne(t, ref);
-    t.recevoir(QStringLiteral("101|06|%1|||").arg(ref));
+    ring(t, ref);
+    t.receive(QStringLiteral("101|06|%1|||").arg(ref));
 }
 
-void sortant(DecoderFixture& t, qint32 ref)
+void outgoing(DecoderFixture& t, qint32 ref)
 {
-    t.recevoir(QStringLiteral("101|04|%1|0102030405||").arg(ref));
+    t.receive(QStringLiteral("101|04|%1|0102030405||").arg(ref));
 }
 
 } // namespace
@@ -30,9 +30,9 @@ void sortant(DecoderFixture& t, qint32 ref)
 TEST(SetupEvents, FailureTable)
 {
     struct Case {
-        bool enCours77; // call 77 placed before
+        bool inProgress77; // call 77 placed before
         const char* body;
-        QStringList evts;
+        QStringList events;
         const char* trace;
     };
     const Case cases[] = {
@@ -51,11 +51,11 @@ TEST(SetupEvents, FailureTable)
     };
     for (const Case& c : cases) {
         DecoderFixture t;
-        if (c.enCours77)
-            sortant(t, 77);
+        if (c.inProgress77)
+            outgoing(t, 77);
         t.log.clear();
-        t.recevoir(QString::fromLatin1(c.body));
-        EXPECT_EQ(t.only(QStringLiteral("evt")), c.evts) << c.body;
+        t.receive(QString::fromLatin1(c.body));
+        EXPECT_EQ(t.only(QStringLiteral("evt")), c.events) << c.body;
         EXPECT_FALSE(t.calls.ExisteCom()) << c.body;
         EXPECT_EQ(t.window.ListView1().count(), 0) << c.body;
         EXPECT_TRUE(t.socket.frames.isEmpty()) << c.body; // ClearAuto not set
@@ -66,25 +66,25 @@ TEST(SetupEvents, FailureTable)
 TEST(SetupEvents, ServiceInitiatedKeepsOnlyTheReference)
 {
     DecoderFixture t;
-    t.recevoir(QStringLiteral("101|01|77|"));
+    t.receive(QStringLiteral("101|01|77|"));
     EXPECT_EQ(t.log, (QStringList{QStringLiteral("evt 9|01|77|||"), QStringLiteral("fictif RESNOK 77"),
                                   QStringLiteral("histo fin 77 0")}));
     EXPECT_EQ(t.decoder.RefComConsultation(), 77);
     EXPECT_FALSE(t.calls.ExisteCom());
     EXPECT_EQ(t.window.ListView1().count(), 0);
     // The next event of that reference is an ordinary call again.
-    sortant(t, 77);
+    outgoing(t, 77);
     EXPECT_EQ(t.decoder.RefComConsultation(), 0);
 }
 
 TEST(SetupEvents, DeliveredTakesTheSecondNumberAndItsName)
 {
     DecoderFixture t;
-    t.crm.noms.insert(QStringLiteral("0102030405"), QStringLiteral("Garage Nord"));
-    t.recevoir(QStringLiteral("101|13|77|0102030405|"));
+    t.crm.names.insert(QStringLiteral("0102030405"), QStringLiteral("Garage Nord"));
+    t.receive(QStringLiteral("101|13|77|0102030405|"));
     EXPECT_EQ(t.only(QStringLiteral("evt")), QStringList{QStringLiteral("evt 9|13|77|0102030405||")});
     t.log.clear();
-    t.recevoir(QStringLiteral("101|05|77||102030405|"));
+    t.receive(QStringLiteral("101|05|77||102030405|"));
     EXPECT_EQ(t.com(77).Numero, QStringLiteral("0102030405"));
     EXPECT_EQ(t.com(77).Texte, QStringLiteral("Garage Nord"));
     EXPECT_EQ(t.com(77).LibelleEtat, QStringLiteral(" Sonne "));
@@ -97,10 +97,10 @@ TEST(ConnectedEvents, EstablishedMergesIntoTheCallInCommunicationWithoutEndingIt
 {
     DecoderFixture t;
     t.pabx.setTypePABX(100);
-    enCommunication(t, 77);
+    inCommunication(t, 77);
     t.log.clear();
-    t.recevoir(QStringLiteral("101|06|78|0102030405||"));
-    EXPECT_EQ(t.calls.ComsUtilisees(), std::vector<qint32>{1});
+    t.receive(QStringLiteral("101|06|78|0102030405||"));
+    EXPECT_EQ(t.calls.UsedComs(), std::vector<qint32>{1});
     EXPECT_EQ(t.calls[1].RefCom, 78);
     EXPECT_EQ(t.calls[1].Etat, cti::etat::kCommunication);
     EXPECT_EQ(t.window.ListView1().count(), 1);
@@ -111,7 +111,7 @@ TEST(ConnectedEvents, EstablishedMergesIntoTheCallInCommunicationWithoutEndingIt
     EXPECT_TRUE(t.only(QStringLiteral("evt")).isEmpty());
 
     // The call then ends under its new reference.
-    t.recevoir(QStringLiteral("101|03|78|"));
+    t.receive(QStringLiteral("101|03|78|"));
     EXPECT_FALSE(t.calls.ExisteCom());
 }
 
@@ -121,12 +121,12 @@ TEST(ConnectedEvents, EstablishedKeepsBothCallsOnPbx106And107)
         DecoderFixture t;
         t.pabx.setTypePABX(pabx);
         t.f.settings.EcrireParam(QStringLiteral("TELEPHONE"), QStringLiteral("Tel"), QStringLiteral("2001"));
-        enCommunication(t, 77);
-        t.recevoir(QStringLiteral("101|06|78|0600000000|C7|"));
+        inCommunication(t, 77);
+        t.receive(QStringLiteral("101|06|78|0600000000|C7|"));
         EXPECT_EQ(t.com(78).Etat, cti::etat::kCommunication) << pabx;
         EXPECT_EQ(t.com(78).Numero, QStringLiteral("0600000000")) << pabx;
         EXPECT_EQ(t.com(78).CodeClient, QStringLiteral("C7")) << pabx;
-        EXPECT_EQ(t.com(78).TypeAppel, cti::typeappel::kAutre) << pabx;
+        EXPECT_EQ(t.com(78).TypeAppel, cti::typeappel::kOther) << pabx;
         EXPECT_EQ(t.com(77).Etat, cti::etat::kCommunication) << pabx;
     }
 }
@@ -134,8 +134,8 @@ TEST(ConnectedEvents, EstablishedKeepsBothCallsOnPbx106And107)
 TEST(ConnectedEvents, RepeatedEstablishedDoesNotLoseTheCall)
 {
     DecoderFixture t;
-    enCommunication(t, 77);
-    t.recevoir(QStringLiteral("101|06|77|||"));
+    inCommunication(t, 77);
+    t.receive(QStringLiteral("101|06|77|||"));
     EXPECT_EQ(t.com(77).Etat, cti::etat::kCommunication);
 }
 
@@ -143,12 +143,12 @@ TEST(ConnectedEvents, AnsweredOutgoingCallIsQualifiedAndReported)
 {
     DecoderFixture t;
     t.rights.qualifOut = true;
-    t.annonces.InfoEnregistrement1 = 0;
-    sortant(t, 77);
+    t.announcements.InfoEnregistrement1 = 0;
+    outgoing(t, 77);
     t.calls[t.index(77)].IdEnregistrement = 12;
     t.log.clear();
-    t.recevoir(QStringLiteral("101|06|77|||"));
-    EXPECT_EQ(t.com(77).TypeAppel, cti::typeappel::kSortant);
+    t.receive(QStringLiteral("101|06|77|||"));
+    EXPECT_EQ(t.com(77).TypeAppel, cti::typeappel::kOutgoing);
     EXPECT_FALSE(t.com(77).Entrant);
     EXPECT_EQ(t.only(QStringLiteral("evt")),
               (QStringList{QStringLiteral("evt 4|0102030405|1|"), QStringLiteral("evt 9|25|77|12||"),
@@ -162,28 +162,28 @@ TEST(ConnectedEvents, AnsweredInternalCallIsNotQualified)
     DecoderFixture t;
     t.rights.qualifIn = true;
     t.f.settings.EcrireParam(QStringLiteral("TELEPHONE"), QStringLiteral("Tel"), QStringLiteral("2001"));
-    sonne(t, 77, QStringLiteral("2002"));
-    t.recevoir(QStringLiteral("101|06|77|||"));
-    EXPECT_EQ(t.com(77).TypeAppel, cti::typeappel::kInterne);
+    ring(t, 77, QStringLiteral("2002"));
+    t.receive(QStringLiteral("101|06|77|||"));
+    EXPECT_EQ(t.com(77).TypeAppel, cti::typeappel::kInternal);
     EXPECT_TRUE(t.only(QStringLiteral("qualif")).isEmpty());
 }
 
 TEST(ConnectedEvents, RetrievedTable)
 {
     DecoderFixture t;
-    enCommunication(t, 77);
-    t.recevoir(QStringLiteral("101|12|77|"));
+    inCommunication(t, 77);
+    t.receive(QStringLiteral("101|12|77|"));
     EXPECT_EQ(t.com(77).Etat, cti::etat::kAttente);
     EXPECT_TRUE(t.rights.ligneEcoute.isEmpty());
     t.rights.ligneEcoute = QStringLiteral("L2");
     t.log.clear();
-    t.recevoir(QStringLiteral("101|14|77|"));
+    t.receive(QStringLiteral("101|14|77|"));
     EXPECT_EQ(t.com(77).Etat, cti::etat::kCommunication);
     EXPECT_EQ(t.itemText(77), QStringLiteral(" Com 0102030405-"));
     EXPECT_TRUE(t.rights.ligneEcoute.isEmpty());
     EXPECT_EQ(t.only(QStringLiteral("evt")), QStringList{QStringLiteral("evt 9|14|77|0102030405||")});
     t.log.clear();
-    t.recevoir(QStringLiteral("101|14|77|"));
+    t.receive(QStringLiteral("101|14|77|"));
     EXPECT_TRUE(t.only(QStringLiteral("evt")).isEmpty());
     EXPECT_EQ(t.only(QStringLiteral("histo")), QStringList{QStringLiteral("histo PIK 77 0102030405  3")});
 }
@@ -196,24 +196,24 @@ TEST(ClearedEvent, TableOverCallStates)
         QStringList lines; // evt and perdu lines, in order
     };
     const Case cases[] = {
-        {"ringing", [](DecoderFixture& t) { sonne(t, 55); },
+        {"ringing", [](DecoderFixture& t) { ring(t, 55); },
          {QStringLiteral("evt 5|0102030405|"), QStringLiteral("perdu 0102030405 "),
           QStringLiteral("evt 9|03|55|0102030405||")}},
-        {"in progress", [](DecoderFixture& t) { sortant(t, 55); },
+        {"in progress", [](DecoderFixture& t) { outgoing(t, 55); },
          {QStringLiteral("evt 4|0102030405|4|"), QStringLiteral("evt 9|03|55|0102030405||")}},
         {"outgoing connected",
          [](DecoderFixture& t) {
-             sortant(t, 55);
-             t.recevoir(QStringLiteral("101|06|55|||"));
+             outgoing(t, 55);
+             t.receive(QStringLiteral("101|06|55|||"));
          },
          {QStringLiteral("evt 4|0102030405|5|"), QStringLiteral("evt 8|0102030405||"),
           QStringLiteral("evt 9|03|55|0102030405||")}},
-        {"incoming connected", [](DecoderFixture& t) { enCommunication(t, 55); },
+        {"incoming connected", [](DecoderFixture& t) { inCommunication(t, 55); },
          {QStringLiteral("evt 8|0102030405||"), QStringLiteral("evt 9|03|55|0102030405||")}},
         {"held",
          [](DecoderFixture& t) {
-             enCommunication(t, 55);
-             t.recevoir(QStringLiteral("101|12|55|"));
+             inCommunication(t, 55);
+             t.receive(QStringLiteral("101|12|55|"));
          },
          {QStringLiteral("evt 9|03|55|0102030405||")}},
     };
@@ -221,7 +221,7 @@ TEST(ClearedEvent, TableOverCallStates)
         DecoderFixture t;
         c.prepare(t);
         t.log.clear();
-        t.recevoir(QStringLiteral("101|03|55|"));
+        t.receive(QStringLiteral("101|03|55|"));
         QStringList lines;
         for (const QString& l : t.log)
             if (l.startsWith(QLatin1String("evt")) || l.startsWith(QLatin1String("perdu")))
@@ -236,9 +236,9 @@ TEST(ClearedEvent, UnknownReferenceOnNortelEndsTheCallInCommunication)
 {
     DecoderFixture t;
     t.pabx.setTypePABX(106);
-    enCommunication(t, 55);
+    inCommunication(t, 55);
     t.log.clear();
-    t.recevoir(QStringLiteral("101|03|99|"));
+    t.receive(QStringLiteral("101|03|99|"));
     EXPECT_EQ(t.only(QStringLiteral("evt")),
               (QStringList{QStringLiteral("evt 9|03|99|||"), QStringLiteral("evt 9|03|55|||")}));
     EXPECT_FALSE(t.calls.ExisteCom());
@@ -249,8 +249,8 @@ TEST(ClearedEvent, EndOfCommunicationOffersADirectoryEntryForAnUnknownNumber)
     DecoderFixture t;
     t.f.settings.EcrireParam(QStringLiteral("SOFTWARE\\Velmor\\VYL\\Repertoire"), QStringLiteral("CreateFicheAuto"),
                              QStringLiteral("Oui"));
-    enCommunication(t, 55);
-    t.recevoir(QStringLiteral("101|03|55|"));
+    inCommunication(t, 55);
+    t.receive(QStringLiteral("101|03|55|"));
     EXPECT_EQ(t.only(QStringLiteral("annuaire")), QStringList{QStringLiteral("annuaire 0102030405")});
 }
 
@@ -258,9 +258,9 @@ TEST(ClearCallEvent, Table)
 {
     {
         DecoderFixture t;
-        sonne(t, 55);
+        ring(t, 55);
         t.log.clear();
-        t.recevoir(QStringLiteral("101|15|55|"));
+        t.receive(QStringLiteral("101|15|55|"));
         EXPECT_EQ(t.only(QStringLiteral("evt")),
                   (QStringList{QStringLiteral("evt 5|0102030405|"), QStringLiteral("evt 9|15|55|0102030405||")}));
         EXPECT_EQ(t.only(QStringLiteral("perdu")).size(), 1);
@@ -268,28 +268,28 @@ TEST(ClearCallEvent, Table)
     }
     {
         DecoderFixture t;
-        enCommunication(t, 55);
+        inCommunication(t, 55);
         t.log.clear();
-        t.recevoir(QStringLiteral("101|15|55|"));
+        t.receive(QStringLiteral("101|15|55|"));
         EXPECT_EQ(t.only(QStringLiteral("evt")), QStringList{QStringLiteral("evt 9|15|55|0102030405||")});
         EXPECT_FALSE(t.calls.ExisteCom());
     }
     {
         DecoderFixture t;
-        t.crm.noms.insert(QStringLiteral("0607080910"), QStringLiteral("Second"));
-        enCommunication(t, 55);
-        t.recevoir(QStringLiteral("101|11|55|0102030405|0607080910|"));
+        t.crm.names.insert(QStringLiteral("0607080910"), QStringLiteral("Second"));
+        inCommunication(t, 55);
+        t.receive(QStringLiteral("101|11|55|0102030405|0607080910|"));
         EXPECT_EQ(t.com(55).Etat, cti::etat::kConference);
         EXPECT_EQ(t.itemText(55), QStringLiteral(" Conf <0102030405> - <0607080910>"));
         t.log.clear();
-        t.recevoir(QStringLiteral("101|15|55|0102030405|"));
+        t.receive(QStringLiteral("101|15|55|0102030405|"));
         EXPECT_EQ(t.com(55).Etat, cti::etat::kCommunication);
         EXPECT_TRUE(t.com(55).NumeroConf[0].isEmpty());
         EXPECT_EQ(t.com(55).Numero, QStringLiteral("0607080910"));
         EXPECT_EQ(t.com(55).Texte, QStringLiteral("Second"));
         EXPECT_EQ(t.only(QStringLiteral("histo")), QStringList{QStringLiteral("histo IN 55 0607080910 Second 3")});
-        t.recevoir(QStringLiteral("101|11|55|1|2|"));
-        t.recevoir(QStringLiteral("101|15|55|"));
+        t.receive(QStringLiteral("101|11|55|1|2|"));
+        t.receive(QStringLiteral("101|15|55|"));
         EXPECT_TRUE(t.com(55).Numero.isEmpty());
         EXPECT_TRUE(t.com(55).NumeroConf[1].isEmpty());
         EXPECT_EQ(t.com(55).Etat, cti::etat::kCommunication);
@@ -299,10 +299,10 @@ TEST(ClearCallEvent, Table)
 TEST(TransferredEvent, ToANewReferenceKeepsTheCallData)
 {
     DecoderFixture t;
-    t.recevoir(QStringLiteral("101|09|55|0102030405|2001|2001|Ventes|C1||||||||"));
-    t.recevoir(QStringLiteral("101|06|55|||"));
+    t.receive(QStringLiteral("101|09|55|0102030405|2001|2001|Ventes|C1||||||||"));
+    t.receive(QStringLiteral("101|06|55|||"));
     t.log.clear();
-    t.recevoir(QStringLiteral("101|17|55|56|0102030405|2002|"));
+    t.receive(QStringLiteral("101|17|55|56|0102030405|2002|"));
     EXPECT_EQ(t.index(55), 0);
     ASSERT_NE(t.index(56), 0);
     EXPECT_EQ(t.com(56).Etat, cti::etat::kCommunication);
@@ -310,7 +310,7 @@ TEST(TransferredEvent, ToANewReferenceKeepsTheCallData)
     EXPECT_EQ(t.com(56).NumeroAppele, QStringLiteral("2001"));
     EXPECT_EQ(t.com(56).NomACD, QStringLiteral("Ventes"));
     EXPECT_EQ(t.com(56).DeviceCom, QStringLiteral("2002"));
-    EXPECT_EQ(t.com(56).TypeAppel, cti::typeappel::kTransfere);
+    EXPECT_EQ(t.com(56).TypeAppel, cti::typeappel::kTransferred);
     EXPECT_EQ(t.window.ListView1().count(), 1);
     EXPECT_EQ(t.itemText(56), QStringLiteral(" Com 0102030405-C1"));
     EXPECT_EQ(t.only(QStringLiteral("evt")),
@@ -323,10 +323,10 @@ TEST(TransferredEvent, ToANewReferenceKeepsTheCallData)
 TEST(TransferredEvent, UnknownReferenceFindsTheCallByItsSecondReference)
 {
     DecoderFixture t;
-    sonne(t, 55);
+    ring(t, 55);
     t.log.clear();
-    t.recevoir(QStringLiteral("101|17|99|55|0102030405|2001|"));
-    EXPECT_EQ(t.calls.ComsUtilisees().size(), 1u);
+    t.receive(QStringLiteral("101|17|99|55|0102030405|2001|"));
+    EXPECT_EQ(t.calls.UsedComs().size(), 1u);
     EXPECT_EQ(t.com(55).Etat, cti::etat::kSonnerie);
     EXPECT_EQ(t.com(55).LibelleEtat, QStringLiteral(" AppelDe "));
     EXPECT_EQ(t.only(QStringLiteral("evt")),
@@ -336,10 +336,10 @@ TEST(TransferredEvent, UnknownReferenceFindsTheCallByItsSecondReference)
 TEST(TransferredEvent, ToAReferenceInUseLeavesOneRecord)
 {
     DecoderFixture t;
-    enCommunication(t, 55);
-    sonne(t, 56);
-    t.recevoir(QStringLiteral("101|17|55|56|0102030405|2001|"));
-    EXPECT_EQ(t.calls.ComsUtilisees().size(), 1u);
+    inCommunication(t, 55);
+    ring(t, 56);
+    t.receive(QStringLiteral("101|17|55|56|0102030405|2001|"));
+    EXPECT_EQ(t.calls.UsedComs().size(), 1u);
     EXPECT_EQ(t.com(56).Etat, cti::etat::kCommunication);
     EXPECT_EQ(t.window.ListView1().count(), 1);
 }
@@ -347,25 +347,25 @@ TEST(TransferredEvent, ToAReferenceInUseLeavesOneRecord)
 TEST(TransferredEvent, WithoutSecondReferenceTheCallStaysUnderItsOwn)
 {
     DecoderFixture t;
-    enCommunication(t, 55);
-    t.recevoir(QStringLiteral("101|17|55||0102030405|2001|"));
-    EXPECT_EQ(t.calls.ComsUtilisees().size(), 1u);
+    inCommunication(t, 55);
+    t.receive(QStringLiteral("101|17|55||0102030405|2001|"));
+    EXPECT_EQ(t.calls.UsedComs().size(), 1u);
     EXPECT_EQ(t.com(55).Etat, cti::etat::kCommunication);
 }
 
 TEST(TransferredEvent, TrfComSipIsUsedWithinFourSecondsOnly)
 {
-    for (const auto& [age, attendu] : {std::pair{3000, 44}, std::pair{5000, 0}}) {
+    for (const auto& [age, expected] : {std::pair{3000, 44}, std::pair{5000, 0}}) {
         DecoderFixture t;
-        t.rights.texte = true;
-        enCommunication(t, 55);
-        t.annonces.TrfComSipIdAppel = 33;
-        t.annonces.TrfComSipIdEnregistrement = 44;
-        t.annonces.TrfComSipTopMs = t.clock.nowMs();
+        t.rights.content = true;
+        inCommunication(t, 55);
+        t.announcements.TrfComSipIdAppel = 33;
+        t.announcements.TrfComSipIdEnregistrement = 44;
+        t.announcements.TrfComSipTopMs = t.clock.nowMs();
         t.clock.advance(age);
-        t.recevoir(QStringLiteral("101|17|55|56|0102030405|2001|"));
-        EXPECT_EQ(t.com(56).IdEnregistrement, attendu) << age;
-        EXPECT_FALSE(t.annonces.TrfComSipTopMs) << age;
+        t.receive(QStringLiteral("101|17|55|56|0102030405|2001|"));
+        EXPECT_EQ(t.com(56).IdEnregistrement, expected) << age;
+        EXPECT_FALSE(t.announcements.TrfComSipTopMs) << age;
         EXPECT_TRUE(t.com(56).TopCom) << age;
     }
 }
@@ -373,14 +373,14 @@ TEST(TransferredEvent, TrfComSipIsUsedWithinFourSecondsOnly)
 TEST(TransferredEvent, DiallerCallTakesTheAnnouncement)
 {
     DecoderFixture t;
-    sonne(t, 55, QString());
-    t.annonces.InfoAppelACD1 = QStringLiteral("0611111111");
-    t.annonces.InfoAppelACD2 = QStringLiteral("Client Auto");
+    ring(t, 55, QString());
+    t.announcements.InfoAppelACD1 = QStringLiteral("0611111111");
+    t.announcements.InfoAppelACD2 = QStringLiteral("Client Auto");
     t.log.clear();
-    t.recevoir(QStringLiteral("101|17|55|56|Automate|2001|"));
+    t.receive(QStringLiteral("101|17|55|56|Automate|2001|"));
     EXPECT_EQ(t.com(56).Numero, QStringLiteral("0611111111"));
     EXPECT_EQ(t.com(56).TypeAppel, cti::typeappel::kAutomate);
-    EXPECT_TRUE(t.annonces.InfoAppelACD1.isEmpty());
+    EXPECT_TRUE(t.announcements.InfoAppelACD1.isEmpty());
     EXPECT_TRUE(t.only(QStringLiteral("evt 9|17")).isEmpty());
     EXPECT_EQ(t.only(QStringLiteral("histo AUT")).size(), 1);
 }
@@ -388,16 +388,16 @@ TEST(TransferredEvent, DiallerCallTakesTheAnnouncement)
 TEST(OtherEvents, DivertedHeldByOtherHeldAndConference)
 {
     DecoderFixture t;
-    enCommunication(t, 55);
+    inCommunication(t, 55);
     t.log.clear();
-    t.recevoir(QStringLiteral("101|16|55|"));
+    t.receive(QStringLiteral("101|16|55|"));
     EXPECT_EQ(t.com(55).Etat, cti::etat::kMusic);
     EXPECT_EQ(t.itemText(55), QStringLiteral(" Musique 0102030405"));
-    t.recevoir(QStringLiteral("101|12|55|"));
+    t.receive(QStringLiteral("101|12|55|"));
     EXPECT_EQ(t.com(55).Etat, cti::etat::kAttente);
-    t.recevoir(QStringLiteral("101|11|55||"));
+    t.receive(QStringLiteral("101|11|55||"));
     EXPECT_EQ(t.itemText(55), QStringLiteral(" Conf <> - <>"));
-    t.recevoir(QStringLiteral("101|08|55|"));
+    t.receive(QStringLiteral("101|08|55|"));
     EXPECT_FALSE(t.calls.ExisteCom());
     EXPECT_EQ(t.only(QStringLiteral("evt")),
               (QStringList{QStringLiteral("evt 9|16|55|0102030405||"), QStringLiteral("evt 9|12|55|0102030405||"),
@@ -407,7 +407,7 @@ TEST(OtherEvents, DivertedHeldByOtherHeldAndConference)
 TEST(QueuedEvent, IsShownFilteredBusyAndJournalledAsRinging)
 {
     DecoderFixture t;
-    t.recevoir(QStringLiteral("101|07|55|0102030405|2001|2002|"));
+    t.receive(QStringLiteral("101|07|55|0102030405|2001|2002|"));
     EXPECT_EQ(t.com(55).Etat, cti::etat::kQueue);
     EXPECT_EQ(t.itemText(55), QStringLiteral(" File 0102030405"));
     EXPECT_EQ(t.only(QStringLiteral("evt")), QStringList{QStringLiteral("evt 9|07|55|0102030405||")});
@@ -420,23 +420,23 @@ TEST(QueuedEvent, DiscreetModeDropsInternalCallersOnly)
     DecoderFixture t;
     t.f.settings.EcrireGestion(QStringLiteral("CONNEXION"), QStringLiteral("DISCRET"), QStringLiteral("Oui"));
     t.f.settings.EcrireParam(QStringLiteral("TELEPHONE"), QStringLiteral("Tel"), QStringLiteral("2001"));
-    const int boutons = t.windows.buttons;
-    t.recevoir(QStringLiteral("101|07|55|3002|2001|2001|"));
+    const int buttonList = t.windows.buttons;
+    t.receive(QStringLiteral("101|07|55|3002|2001|2001|"));
     EXPECT_FALSE(t.calls.ExisteCom());
     EXPECT_EQ(t.window.ListView1().count(), 0);
     EXPECT_TRUE(t.only(QStringLiteral("evt")).isEmpty());
-    EXPECT_EQ(t.windows.buttons, boutons);
-    t.recevoir(QStringLiteral("101|07|56|0102030405|2001|2001|"));
+    EXPECT_EQ(t.windows.buttons, buttonList);
+    t.receive(QStringLiteral("101|07|56|0102030405|2001|2001|"));
     EXPECT_EQ(t.com(56).Etat, cti::etat::kQueue);
 }
 
 TEST(AlertingEvent, AcdCallPublishesItsEventsInOrder)
 {
     DecoderFixture t;
-    t.annonces.InfoEnregistrement1 = 71;
-    t.annonces.InfoEnregistrement2Ms = t.clock.nowMs();
+    t.announcements.InfoEnregistrement1 = 71;
+    t.announcements.InfoEnregistrement2Ms = t.clock.nowMs();
     t.clock.advance(2000);
-    t.recevoir(QStringLiteral("101|09|55|0102030405|2001|2001|Ventes|C1|12|CallAcd|1|2|3| VIP |FICHE|"));
+    t.receive(QStringLiteral("101|09|55|0102030405|2001|2001|Ventes|C1|12|CallAcd|1|2|3| VIP |FICHE|"));
     EXPECT_EQ(t.only(QStringLiteral("evt")),
               (QStringList{QStringLiteral("evt 9|18|55|FICHE||"), QStringLiteral("evt 1|0102030405|2001|"),
                            QStringLiteral("evt 28|1|2|3|Ventes|"), QStringLiteral("evt 9|09|55|0102030405|2001|"),
@@ -444,27 +444,27 @@ TEST(AlertingEvent, AcdCallPublishesItsEventsInOrder)
     EXPECT_EQ(t.com(55).TypeAppel, cti::typeappel::kAcd);
     EXPECT_EQ(t.com(55).IdEnregistrement, 71);
     EXPECT_EQ(t.com(55).InfoComplementaire, QStringLiteral(" VIP "));
-    EXPECT_EQ(t.annonces.InfoEnregistrement1, 0);
+    EXPECT_EQ(t.announcements.InfoEnregistrement1, 0);
     EXPECT_EQ(t.itemText(55), QStringLiteral(" AppelDe 0102030405 - C1"));
 }
 
 TEST(AlertingEvent, OldRecordingAnnouncementStaysPending)
 {
     DecoderFixture t;
-    t.annonces.InfoEnregistrement1 = 71;
-    t.annonces.InfoEnregistrement2Ms = t.clock.nowMs();
+    t.announcements.InfoEnregistrement1 = 71;
+    t.announcements.InfoEnregistrement2Ms = t.clock.nowMs();
     t.clock.advance(5000);
-    sonne(t, 55);
+    ring(t, 55);
     EXPECT_EQ(t.com(55).IdEnregistrement, 0);
-    EXPECT_EQ(t.annonces.InfoEnregistrement1, 71);
+    EXPECT_EQ(t.announcements.InfoEnregistrement1, 71);
 }
 
 TEST(AlertingEvent, DiallerCallIsNeitherPublishedNorJournalled)
 {
     DecoderFixture t;
-    t.annonces.InfoAppelACD1 = QStringLiteral("0611111111");
-    t.annonces.InfoAppelACD2 = QStringLiteral("Client Auto");
-    t.recevoir(QStringLiteral("101|09|55|Automate|2001|2001||||||||||"));
+    t.announcements.InfoAppelACD1 = QStringLiteral("0611111111");
+    t.announcements.InfoAppelACD2 = QStringLiteral("Client Auto");
+    t.receive(QStringLiteral("101|09|55|Automate|2001|2001||||||||||"));
     EXPECT_EQ(t.com(55).Numero, QStringLiteral("0611111111"));
     EXPECT_EQ(t.com(55).TypeAppel, cti::typeappel::kAutomate);
     EXPECT_TRUE(t.only(QStringLiteral("evt")).isEmpty());
@@ -475,7 +475,7 @@ TEST(AlertingEvent, DiallerCallIsNeitherPublishedNorJournalled)
 TEST(AlertingEvent, EmptyNumberGetsTheCallCaption)
 {
     DecoderFixture t;
-    sonne(t, 55, QString());
+    ring(t, 55, QString());
     EXPECT_EQ(t.com(55).LibelleEtat, QStringLiteral(" Appel "));
     EXPECT_EQ(t.only(QStringLiteral("win sonnerie")).size(), 1);
 }
@@ -483,11 +483,11 @@ TEST(AlertingEvent, EmptyNumberGetsTheCallCaption)
 TEST(AlertingEvent, VoiceMailCallBackIsAnsweredAndPlaysTheMessage)
 {
     DecoderFixture t;
-    t.rights.texte = true;
+    t.rights.content = true;
     t.voiceMail.appelPoste = true;
     t.voiceMail.mode = QStringLiteral("Message");
     t.voiceMail.message = QStringLiteral("arg|comment|titre|4|");
-    t.recevoir(QStringLiteral("101|09|4711|0102030405|2001|2001||||||||||"));
+    t.receive(QStringLiteral("101|09|4711|0102030405|2001|2001||||||||||"));
     EXPECT_EQ(t.socket.frames.first(), QByteArray("999800000702|4711"));
     EXPECT_EQ(t.com(4711).Texte, QStringLiteral("Messagerie"));
     EXPECT_FALSE(t.voiceMail.appelPoste);

@@ -40,11 +40,11 @@ protected:
 
 TEST_F(CallMenuTest, CancelEntriesSendTheirSlotVerbatimAndDndItsCode)
 {
-    forwardings.DefinirRenvoi(3, QStringLiteral("45"));
-    forwardings.DefinirRenvoi(4, QStringLiteral("40001"));
-    commands.MenuClick(cti::TabRenvoi::nomMnuRenvMatra(3));
-    commands.MenuClick(cti::TabRenvoi::nomMnuRenvMatra(4));
-    commands.MenuClick(cti::TabRenvoi::nomMnuRenvMatra(5)); // not set: sent all the same
+    forwardings.SetForwarding(3, QStringLiteral("45"));
+    forwardings.SetForwarding(4, QStringLiteral("40001"));
+    commands.MenuClick(cti::TabRenvoi::nameOfMnuRenvMatra(3));
+    commands.MenuClick(cti::TabRenvoi::nameOfMnuRenvMatra(4));
+    commands.MenuClick(cti::TabRenvoi::nameOfMnuRenvMatra(5)); // not set: sent all the same
     commands.MenuClick(features::menu::kMnuDndOn);
     commands.MenuClick(features::menu::kMnuDndOff);
     EXPECT_EQ(sender.frames(), QStringList({"999500000523|45", "999500000824|40001", "999500000325|",
@@ -92,8 +92,8 @@ TEST_F(CallMenuTest, CancellingWithPbxSlotsSendsEachAndKeepsTheCancelEntry)
     pabx.setTypePABX(101);
     commands.showForwardingCancel(QStringLiteral("x"));
     setParam(cti::keys::kRenvoiVYLExt, QStringLiteral("600"));
-    forwardings.DefinirRenvoi(1, QStringLiteral("0612345678"));
-    forwardings.DefinirRenvoi(7, QStringLiteral("300"));
+    forwardings.SetForwarding(1, QStringLiteral("0612345678"));
+    forwardings.SetForwarding(7, QStringLiteral("300"));
     commands.ImgCancelRenvoi_Click();
     EXPECT_EQ(sender.frames(), QStringList({"999500001321|0612345678", "999500000627|300"}));
     EXPECT_TRUE(param(cti::keys::kRenvoiVYLExt).isEmpty());
@@ -103,7 +103,7 @@ TEST_F(CallMenuTest, CancellingWithPbxSlotsSendsEachAndKeepsTheCancelEntry)
 TEST_F(CallMenuTest, OnTheMatraPbxCancelOffersTheSetSlots)
 {
     pabx.setTypePABX(104);
-    forwardings.DefinirRenvoi(5, QStringLiteral("12"));
+    forwardings.SetForwarding(5, QStringLiteral("12"));
     QSignalSpy menu(&commands, &CallMenuCommands::forwardingMenuRequested);
     commands.ImgCancelRenvoi_Click();
     EXPECT_EQ(menu.count(), 1);
@@ -111,10 +111,10 @@ TEST_F(CallMenuTest, OnTheMatraPbxCancelOffersTheSetSlots)
     const cti::MenuModel& m = commands.forwardingMenu();
     EXPECT_EQ(m.entry(features::menu::kMnuActiveRenvoi).caption, QStringLiteral("T217"));
     EXPECT_EQ(m.entry(features::menu::kMnudesactiveRenvoi).caption, QStringLiteral("T540"));
-    EXPECT_TRUE(m.entry(cti::TabRenvoi::nomMnuRenvMatra(5)).visible);
-    EXPECT_EQ(m.entry(cti::TabRenvoi::nomMnuRenvMatra(5)).caption, QStringLiteral("Renvoi 5 12"));
-    EXPECT_FALSE(m.entry(cti::TabRenvoi::nomMnuRenvMatra(1)).visible);
-    commands.MenuClick(cti::TabRenvoi::nomMnuRenvMatra(5));
+    EXPECT_TRUE(m.entry(cti::TabRenvoi::nameOfMnuRenvMatra(5)).visible);
+    EXPECT_EQ(m.entry(cti::TabRenvoi::nameOfMnuRenvMatra(5)).caption, QStringLiteral("Renvoi 5 12"));
+    EXPECT_FALSE(m.entry(cti::TabRenvoi::nameOfMnuRenvMatra(1)).visible);
+    commands.MenuClick(cti::TabRenvoi::nameOfMnuRenvMatra(5));
     EXPECT_EQ(sender.frames(), QStringList{"999500000525|12"});
 }
 

@@ -56,7 +56,7 @@ public:
 // followed by "|".
 class RecordingEvents final : public features::CardEvents {
 public:
-    bool Flag_OcxConnecte() const override { return connecte; }
+    bool Flag_OcxConnecte() const override { return connected; }
     void EnvoyerAppelTelephonique(const QString& a, const QString& b) override { ev(1, {a, b}); }
     void EnvoyerRequestIdentification(qint32 r, const QString& a, const QString& b) override
     {
@@ -89,7 +89,7 @@ public:
     }
     void TraceKitSortie(const QString& t) override { traces << t; }
 
-    bool connecte = false;
+    bool connected = false;
     QStringList events;
     QStringList traces;
 
@@ -105,23 +105,23 @@ private:
 
 class FakeLookups final : public features::CardLookups {
 public:
-    QString RechercheNomContact(const QString& numero) override { return contacts.value(numero); }
-    void CrmIdentification(qint32 refCom, const QString& numero) override
+    QString RechercheNomContact(const QString& numberValue) override { return contacts.value(numberValue); }
+    void CrmIdentification(qint32 refCom, const QString& numberValue) override
     {
-        crm << QStringLiteral("%1 %2").arg(refCom).arg(numero);
+        crm << QStringLiteral("%1 %2").arg(refCom).arg(numberValue);
     }
-    QString RechercheRepertoire(const QString& numero) const override { return repertoire.value(numero); }
+    QString FindInDirectory(const QString& numberValue) const override { return repertoire.value(numberValue); }
     // Dialled as the digits alone.
-    QString FormaterNumero(const QString& numero) const override
+    QString FormaterNumero(const QString& numberValue) const override
     {
         QString out;
-        for (const QChar c : numero)
+        for (const QChar c : numberValue)
             if (c.isDigit())
                 out += c;
         return out;
     }
-    void EnvoyerInfoServeur(const QString& texte) override { identifications << texte; }
-    void copierPressePapiers(const QString& texte) override { clipboard = texte; }
+    void EnvoyerInfoServeur(const QString& content) override { identifications << content; }
+    void copyToClipboard(const QString& content) override { clipboard = content; }
 
     QMap<QString, QString> contacts;
     QMap<QString, QString> repertoire;
@@ -177,7 +177,7 @@ struct CardFixture {
     foundation::DialerCard dialer;
     foundation::CallBackFile file{f.settings, f.logs, dialer};
     foundation::CustomerSheet sheet{f.settings, f.logs, launcher};
-    cti::CallAnnouncements annonces;
+    cti::CallAnnouncements announcements;
     link::LinkFlags flags;
     link::AgentProfile profile;
     foundation::StartupState start;
@@ -188,7 +188,7 @@ struct CardFixture {
     features::WebCallCard webCall{{window, events, lookups, calls, identity, f.texts, durations, launcher},
                                   QStringLiteral("/opt/dalvora/ruvelko")};
     features::CardMessages messages{{campaign, lostCall, webCall, notice},
-                                    {dialer, sheet, events, annonces, calls, flags, profile, start, f.settings,
+                                    {dialer, sheet, events, announcements, calls, flags, profile, start, f.settings,
                                      f.texts, f.logs, clock}};
 
     void server(int opcode, const QString& payload)

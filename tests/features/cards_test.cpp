@@ -14,12 +14,12 @@ namespace {
 
 class Cards : public ::testing::Test, protected test::CardFixture {};
 
-const QString kCampagne = QStringLiteral("1|Camp1|Preview|id4|0601020304|id6|id7|2|Nom|Dupont|Ville|Lyon|");
+const QString kCampaign = QStringLiteral("1|Camp1|Preview|id4|0601020304|id6|id7|2|Nom|Dupont|Ville|Lyon|");
 
 TEST_F(Cards, AFullCampaignCardListsItsPairsAndOpensTheCustomerSheet)
 {
     f.folder().write(QStringLiteral("file/Client.ini"), "[CLIENT]\r\nFiche=/usr/bin/fiche %1\r\n");
-    server(515, kCampagne);
+    server(515, kCampaign);
     EXPECT_TRUE(campaign.isVisible());
     EXPECT_EQ(campaign.caption(), QStringLiteral("Camp1"));
     ASSERT_EQ(campaign.rows().size(), 2u);
@@ -28,7 +28,7 @@ TEST_F(Cards, AFullCampaignCardListsItsPairsAndOpensTheCustomerSheet)
     EXPECT_FALSE(campaign.rescheduleEnabled());
     EXPECT_TRUE(dialer.Flag_AppelAutomate);
     EXPECT_EQ(launcher.started, QStringList({"/usr/bin/fiche"}));
-    EXPECT_EQ(dialer.entete(), QStringLiteral("id7|Camp1|id4|id6|"));
+    EXPECT_EQ(dialer.header(), QStringLiteral("id7|Camp1|id4|id6|"));
 }
 
 TEST_F(Cards, TheCampaignModesShowTheCardAsTheirTypeAllows)
@@ -51,7 +51,7 @@ TEST_F(Cards, TheCampaignModesShowTheCardAsTheirTypeAllows)
     };
     for (const Row& r : rows) {
         test::CardFixture c;
-        c.events.connecte = r.applications;
+        c.events.connected = r.applications;
         c.server(515, QString::fromUtf8(r.payload));
         EXPECT_EQ(c.campaign.isVisible(), r.shown) << r.payload;
         EXPECT_EQ(c.campaign.acceptEnabled(), r.accept) << r.payload;
@@ -84,7 +84,7 @@ TEST_F(Cards, TheRowCountIsBounded)
 
 TEST_F(Cards, AcceptAndAbortSendTheCampaignHeader)
 {
-    server(515, kCampagne);
+    server(515, kCampaign);
     campaign.CdeAccepterAppel_Click();
     EXPECT_FALSE(campaign.acceptEnabled());
     campaign.close();
@@ -97,7 +97,7 @@ TEST_F(Cards, AcceptAndAbortSendTheCampaignHeader)
 // Before the call is accepted the close box leaves the card where it is.
 TEST_F(Cards, TheCloseBoxKeepsACardNotYetAccepted)
 {
-    server(515, kCampagne);
+    server(515, kCampaign);
     campaign.close();
     EXPECT_TRUE(campaign.isVisible());
 }
@@ -105,7 +105,7 @@ TEST_F(Cards, TheCloseBoxKeepsACardNotYetAccepted)
 TEST_F(Cards, TheCloseMessagesPutTheCardAway)
 {
     for (const int opcode : {516}) {
-        server(515, kCampagne);
+        server(515, kCampaign);
         campaign.offerReschedule();
         server(opcode, QString());
         EXPECT_FALSE(campaign.isVisible());
@@ -122,16 +122,16 @@ protected:
         f.folder().write(QStringLiteral("file/Client.ini"),
                          "[CLIENT]\r\nFileAutoRelance=" + f.folder().filePath(QStringLiteral("relance.txt")).toLocal8Bit()
                              + "\r\n");
-        server(515, kCampagne);
+        server(515, kCampaign);
         campaign.offerReschedule();
         campaign.CdeRelanceAppel_Click();
     }
     void boxes(const char* h1, const char* m1, const char* h2, const char* m2)
     {
-        campaign.setChamp(CampaignCard::Field::Heuredeb, QString::fromUtf8(h1));
-        campaign.setChamp(CampaignCard::Field::MinuteDeb, QString::fromUtf8(m1));
-        campaign.setChamp(CampaignCard::Field::HeureFin, QString::fromUtf8(h2));
-        campaign.setChamp(CampaignCard::Field::MinuteFin, QString::fromUtf8(m2));
+        campaign.setField(CampaignCard::Field::Heuredeb, QString::fromUtf8(h1));
+        campaign.setField(CampaignCard::Field::MinuteDeb, QString::fromUtf8(m1));
+        campaign.setField(CampaignCard::Field::HeureFin, QString::fromUtf8(h2));
+        campaign.setField(CampaignCard::Field::MinuteFin, QString::fromUtf8(m2));
     }
     QByteArray file() { return f.folder().read(QStringLiteral("relance.txt")); }
 };
@@ -167,12 +167,12 @@ TEST_F(Reschedule, TheBoxesAreCheckedInOrderAndTheFirstBadOneGetsTheFocus)
     };
     for (const Row& r : rows) {
         test::CardFixture c;
-        c.server(515, kCampagne);
+        c.server(515, kCampaign);
         c.campaign.CdeRelanceAppel_Click();
-        c.campaign.setChamp(C::Heuredeb, QString::fromUtf8(r.h1));
-        c.campaign.setChamp(C::MinuteDeb, QString::fromUtf8(r.m1));
-        c.campaign.setChamp(C::HeureFin, QString::fromUtf8(r.h2));
-        c.campaign.setChamp(C::MinuteFin, QString::fromUtf8(r.m2));
+        c.campaign.setField(C::Heuredeb, QString::fromUtf8(r.h1));
+        c.campaign.setField(C::MinuteDeb, QString::fromUtf8(r.m1));
+        c.campaign.setField(C::HeureFin, QString::fromUtf8(r.h2));
+        c.campaign.setField(C::MinuteFin, QString::fromUtf8(r.m2));
         QSignalSpy focus(&c.campaign, &CampaignCard::focusRequested);
         c.campaign.CdeOk_Click();
         if (r.focus == C::None) {
@@ -230,7 +230,7 @@ TEST_F(Reschedule, AfterAnAbortOkOnlyHides)
 
 TEST_F(Cards, WithNoCallBackFileRescheduleOnlySends)
 {
-    server(515, kCampagne);
+    server(515, kCampaign);
     campaign.CdeRelanceAppel_Click();
     campaign.CdeOk_Click();
     EXPECT_EQ(window.frames.size(), 1);
@@ -251,14 +251,14 @@ TEST_F(Cards, TheDiallerNoticeShowsOneOfFourTexts)
 TEST_F(Cards, TheDiallerRecordIsKeptForTheNextCall)
 {
     server(528, QStringLiteral("0601| Texte |id|42|"));
-    EXPECT_EQ(annonces.InfoAppelACD1, QStringLiteral("0601"));
-    EXPECT_EQ(annonces.InfoAppelACD2, QStringLiteral("Texte"));
-    EXPECT_EQ(annonces.InfoAppelACD3, 42);
+    EXPECT_EQ(announcements.InfoAppelACD1, QStringLiteral("0601"));
+    EXPECT_EQ(announcements.InfoAppelACD2, QStringLiteral("Texte"));
+    EXPECT_EQ(announcements.InfoAppelACD3, 42);
     flags.setFlag_ProtocoleTexte(true);
     server(528, QStringLiteral("9|0602|T|id|x|"));
-    EXPECT_EQ(annonces.InfoAppelACD4, 9);
-    EXPECT_EQ(annonces.InfoAppelACD1, QStringLiteral("0602"));
-    EXPECT_EQ(annonces.InfoAppelACD3, 42); // not a number: kept
+    EXPECT_EQ(announcements.InfoAppelACD4, 9);
+    EXPECT_EQ(announcements.InfoAppelACD1, QStringLiteral("0602"));
+    EXPECT_EQ(announcements.InfoAppelACD3, 42); // not a number: kept
 }
 
 TEST_F(Cards, DiallerDataGoesToTheApplicationsWithTheCallInCommunication)
@@ -271,7 +271,7 @@ TEST_F(Cards, DiallerDataGoesToTheApplicationsWithTheCallInCommunication)
     calls[i].RefCom = 77;
     calls[i].Etat = cti::etat::kCommunication;
     calls[i].NumeroAppele = QStringLiteral("201");
-    annonces.InfoAppelACD1 = QStringLiteral("0601");
+    announcements.InfoAppelACD1 = QStringLiteral("0601");
     events.events.clear();
     server(522, QStringLiteral("a|"));
     EXPECT_EQ(events.events, QStringList({"25|a|", "1|0601|201|", "9|09|77|0601|201|", "9|06|77|0601|201|"}));
@@ -282,11 +282,11 @@ TEST_F(Cards, DiallerDataGoesToTheApplicationsWithTheCallInCommunication)
 
 // --- The lost-call card ---
 
-const QString kPerdu = QStringLiteral("x|ID9|SVI2|0601020304|Ventes|T|30|13/03/2026 09:05:00|y||data |");
+const QString kLostCall = QStringLiteral("x|ID9|SVI2|0601020304|Ventes|T|30|13/03/2026 09:05:00|y||data |");
 
 TEST_F(Cards, ALostCallCardShowsTheCallerAndAsksForItsName)
 {
-    server(517, kPerdu);
+    server(517, kLostCall);
     EXPECT_TRUE(lostCall.isOpen());
     EXPECT_EQ(lostCall.NumTelCallLostTxt(), QStringLiteral("06 01 02 03 04 "));
     EXPECT_EQ(lostCall.AcdCallLostTxt(), QStringLiteral("Ventes SVI2"));
@@ -328,7 +328,7 @@ TEST_F(Cards, AShortNumberIsNamedByTheDirectoryAlone)
 
 TEST_F(Cards, TakingCancellingAndTheTakenCard)
 {
-    server(517, kPerdu);
+    server(517, kLostCall);
     events.events.clear();
     lostCall.setNumTelCallLostTxt(QStringLiteral("07 11"));
     server(519, QString());
@@ -345,7 +345,7 @@ TEST_F(Cards, TakingCancellingAndTheTakenCard)
 
 TEST_F(Cards, ACancelBeforeTakingSendsTheNumberAsReceived)
 {
-    server(517, kPerdu);
+    server(517, kLostCall);
     events.events.clear();
     lostCall.setNumTelCallLostTxt(QStringLiteral("07 11"));
     lostCall.CdeAnnuler_Click();
@@ -357,7 +357,7 @@ TEST_F(Cards, ACancelBeforeTakingSendsTheNumberAsReceived)
 // A new request on a card left open after a take can be taken and cancelled again.
 TEST_F(Cards, ANewRequestOnAnOpenCardStartsUntaken)
 {
-    server(517, kPerdu);
+    server(517, kLostCall);
     lostCall.CdeOk_Click();
     lostCall.chooseCallBackDelay(CallBackDelay::Other);
     server(517, QStringLiteral("x|ID10|SVI2|0601020305|Ventes|T|30|13/03/2026 09:05:00|y||data|"));
@@ -383,7 +383,7 @@ TEST_F(Cards, WithoutAnOpenCardTheServersMessagesDoNothing)
 TEST_F(Cards, TheCancelButtonFollowsTheProfile)
 {
     profile.Flag_HideCancelRappel = true;
-    server(517, kPerdu);
+    server(517, kLostCall);
     EXPECT_FALSE(lostCall.cancelVisible());
     server(518, QString());
     EXPECT_FALSE(lostCall.isOpen());
@@ -412,7 +412,7 @@ TEST_F(Cards, TheFixedCallBackTimesAreCalendarArithmetic)
     for (const Row& r : rows) {
         test::CardFixture c;
         c.clock.at = r.now;
-        c.server(517, kPerdu);
+        c.server(517, kLostCall);
         c.lostCall.CdeOk_Click(); // a taken card is still rescheduled
         c.events.events.clear();
         c.window.frames.clear();
@@ -428,7 +428,7 @@ TEST_F(Cards, TheFixedCallBackTimesAreCalendarArithmetic)
 TEST_F(Cards, AnotherTimeIsTypedOnTheCardAndAPastOneMovesOn)
 {
     clock.at = QDateTime(QDate(2026, 12, 31), QTime(23, 58, 0));
-    server(517, kPerdu);
+    server(517, kLostCall);
     events.events.clear();
     lostCall.chooseCallBackDelay(CallBackDelay::Other);
     EXPECT_TRUE(window.frames.isEmpty());
@@ -460,7 +460,7 @@ TEST_F(Cards, TheCountdownEndsWithAClearedLabel)
 
 TEST_F(Cards, CopyHandsTheNumberAsReceived)
 {
-    server(517, kPerdu);
+    server(517, kLostCall);
     events.events.clear();
     lostCall.CdeCopy_Click();
     EXPECT_EQ(lookups.clipboard, QStringLiteral("0601020304"));

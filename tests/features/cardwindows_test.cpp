@@ -24,8 +24,8 @@ using namespace dalvora;
 
 namespace {
 
-const QString kPerdu = QStringLiteral("x|ID9|SVI2|0601020304|Ventes|T|30|13/03/2026 09:05:00|y|Rappeler avant midi|data|");
-const QString kCampagne = QStringLiteral("1|Camp1|Preview|id4|0601020304|id6|id7|2|Nom|Dupont|Ville|Lyon|");
+const QString kLostCall = QStringLiteral("x|ID9|SVI2|0601020304|Ventes|T|30|13/03/2026 09:05:00|y|Rappeler avant midi|data|");
+const QString kCampaign = QStringLiteral("1|Camp1|Preview|id4|0601020304|id6|id7|2|Nom|Dupont|Ville|Lyon|");
 const QString kWeb = QStringLiteral("55|W1|Service|0601020304|13/03/2026 10:00:00|30|Rappelez-moi vers 11h|data|");
 
 class CardWindows : public ::testing::Test, protected test::CardFixture {
@@ -39,7 +39,7 @@ protected:
     }
     QAction* entry(const QString& text)
     {
-        for (QAction* a : rappel.Mnu_relance()->actions())
+        for (QAction* a : callBack.Mnu_relance()->actions())
             if (a->text() == text)
                 return a;
         ADD_FAILURE() << qPrintable(text);
@@ -47,10 +47,10 @@ protected:
     }
 
     features::FormQualification picker{pickers.acd(), f.texts};
-    features::FormFicheAutoAcd fiche{campaign, f.texts};
+    features::FormFicheAutoAcd cardTemplate{campaign, f.texts};
     features::FormRelanceAutoAcd reschedule{campaign, f.texts};
     features::FormInfo info{notice};
-    features::FormFicheRappelCallLost rappel{lostCall};
+    features::FormFicheRappelCallLost callBack{lostCall};
     features::FormFicheWebCALL web{webCall, f.texts};
 };
 
@@ -72,45 +72,45 @@ TEST_F(CardWindows, ADoubleClickOnARowQualifiesTheCall)
 
 TEST_F(CardWindows, TheLostCallMenuReschedulesAtOnce)
 {
-    server(517, kPerdu);
-    ASSERT_TRUE(rappel.isVisible());
-    EXPECT_EQ(rappel.NumTelCallLostTxt()->text(), QStringLiteral("06 01 02 03 04 "));
-    QTest::mouseClick(rappel.CdeRelance(), Qt::LeftButton);
-    ASSERT_TRUE(rappel.Mnu_relance()->isVisible());
+    server(517, kLostCall);
+    ASSERT_TRUE(callBack.isVisible());
+    EXPECT_EQ(callBack.NumTelCallLostTxt()->text(), QStringLiteral("06 01 02 03 04 "));
+    QTest::mouseClick(callBack.CdeRelance(), Qt::LeftButton);
+    ASSERT_TRUE(callBack.Mnu_relance()->isVisible());
     entry(QStringLiteral("2 h"))->trigger();
     EXPECT_EQ(window.frames, QStringList({"619 101|ID9|13/03/2026 20:42:05|"}));
-    EXPECT_FALSE(rappel.isVisible());
+    EXPECT_FALSE(callBack.isVisible());
 }
 
 TEST_F(CardWindows, AnotherTimeIsTypedInThePickersOfTheCard)
 {
-    server(517, kPerdu);
-    QTest::mouseClick(rappel.CdeRelance(), Qt::LeftButton);
+    server(517, kLostCall);
+    QTest::mouseClick(callBack.CdeRelance(), Qt::LeftButton);
     entry(QStringLiteral("Autres"))->trigger();
-    ASSERT_TRUE(rappel.DateNewCallLostTxt()->isVisible());
-    EXPECT_TRUE(rappel.CdeRelanceOk()->isVisible());
-    EXPECT_FALSE(rappel.CdeRelance()->isVisible());
-    EXPECT_EQ(rappel.CdeRelanceOk()->geometry(), rappel.CdeRelance()->geometry());
-    EXPECT_EQ(rappel.TimeNewCallLostTxt()->time(), QTime(18, 47, 5));
-    rappel.DateNewCallLostTxt()->setDate(QDate(2026, 3, 14));
-    rappel.TimeNewCallLostTxt()->setTime(QTime(9, 30, 0));
-    QTest::mouseClick(rappel.CdeRelanceOk(), Qt::LeftButton);
+    ASSERT_TRUE(callBack.DateNewCallLostTxt()->isVisible());
+    EXPECT_TRUE(callBack.CdeRelanceOk()->isVisible());
+    EXPECT_FALSE(callBack.CdeRelance()->isVisible());
+    EXPECT_EQ(callBack.CdeRelanceOk()->geometry(), callBack.CdeRelance()->geometry());
+    EXPECT_EQ(callBack.TimeNewCallLostTxt()->time(), QTime(18, 47, 5));
+    callBack.DateNewCallLostTxt()->setDate(QDate(2026, 3, 14));
+    callBack.TimeNewCallLostTxt()->setTime(QTime(9, 30, 0));
+    QTest::mouseClick(callBack.CdeRelanceOk(), Qt::LeftButton);
     EXPECT_EQ(window.frames, QStringList({"619 101|ID9|14/03/2026 09:30:00|"}));
     EXPECT_EQ(events.events.last(), QStringLiteral("31|06 01 02 03 04 |SVI2|2|2026-03-14 09:30:00|"));
-    EXPECT_FALSE(rappel.isVisible());
+    EXPECT_FALSE(callBack.isVisible());
 }
 
 TEST_F(CardWindows, TheTakenCardsNumberIsTheEditedOne)
 {
-    server(517, kPerdu);
-    rappel.NumTelCallLostTxt()->clear();
-    QTest::keyClicks(rappel.NumTelCallLostTxt(), QStringLiteral("07 11 22"));
-    QTest::mouseClick(rappel.CdeOk(), Qt::LeftButton);
+    server(517, kLostCall);
+    callBack.NumTelCallLostTxt()->clear();
+    QTest::keyClicks(callBack.NumTelCallLostTxt(), QStringLiteral("07 11 22"));
+    QTest::mouseClick(callBack.CdeOk(), Qt::LeftButton);
     EXPECT_EQ(window.frames, QStringList({"617 101|ID9|071122|SVI2|"}));
-    EXPECT_FALSE(rappel.CdeOk()->isVisible());
-    QTest::mouseClick(rappel.CdeAnnuler(), Qt::LeftButton);
+    EXPECT_FALSE(callBack.CdeOk()->isVisible());
+    QTest::mouseClick(callBack.CdeAnnuler(), Qt::LeftButton);
     EXPECT_EQ(window.frames.size(), 1);
-    EXPECT_FALSE(rappel.isVisible());
+    EXPECT_FALSE(callBack.isVisible());
 }
 
 TEST_F(CardWindows, TheCampaignCardIsRescheduledFromItsWindow)
@@ -118,17 +118,17 @@ TEST_F(CardWindows, TheCampaignCardIsRescheduledFromItsWindow)
     f.folder().write(QStringLiteral("file/Client.ini"),
                      "[CLIENT]\r\nFileAutoRelance=" + f.folder().filePath(QStringLiteral("relance.txt")).toLocal8Bit()
                          + "\r\n");
-    server(515, kCampagne);
-    ASSERT_TRUE(fiche.isVisible());
-    EXPECT_EQ(fiche.windowTitle(), QStringLiteral("Camp1"));
-    EXPECT_EQ(fiche.ListViewFiche()->topLevelItemCount(), 2);
-    EXPECT_FALSE(fiche.CdeRelanceAppel()->isEnabled());
-    QTest::mouseClick(fiche.CdeAccepterAppel(), Qt::LeftButton);
+    server(515, kCampaign);
+    ASSERT_TRUE(cardTemplate.isVisible());
+    EXPECT_EQ(cardTemplate.windowTitle(), QStringLiteral("Camp1"));
+    EXPECT_EQ(cardTemplate.ListViewFiche()->topLevelItemCount(), 2);
+    EXPECT_FALSE(cardTemplate.CdeRelanceAppel()->isEnabled());
+    QTest::mouseClick(cardTemplate.CdeAccepterAppel(), Qt::LeftButton);
     campaign.offerReschedule();
-    ASSERT_TRUE(fiche.CdeRelanceAppel()->isEnabled());
-    QTest::mouseClick(fiche.CdeRelanceAppel(), Qt::LeftButton);
+    ASSERT_TRUE(cardTemplate.CdeRelanceAppel()->isEnabled());
+    QTest::mouseClick(cardTemplate.CdeRelanceAppel(), Qt::LeftButton);
     ASSERT_TRUE(reschedule.isVisible());
-    EXPECT_FALSE(fiche.isVisible());
+    EXPECT_FALSE(cardTemplate.isVisible());
     reschedule.Heuredeb()->clear();
     QTest::keyClicks(reschedule.Heuredeb(), QStringLiteral("25"));
     QTest::mouseClick(reschedule.CdeOk(), Qt::LeftButton);
@@ -141,24 +141,24 @@ TEST_F(CardWindows, TheCampaignCardIsRescheduledFromItsWindow)
     EXPECT_EQ(window.frames.last(), QStringLiteral("614 id7|Camp1|id4|id6|13/03/2026|09:00|19:01|"));
     EXPECT_EQ(f.folder().read(QStringLiteral("relance.txt")), QByteArray("Camp1;0601020304;13/03/2026;09:00;19:01;\r\n"));
     EXPECT_FALSE(reschedule.isVisible());
-    EXPECT_FALSE(fiche.isVisible());
+    EXPECT_FALSE(cardTemplate.isVisible());
 }
 
 // The system's close is refused; a double click on the date makes the white parts see-through.
 TEST_F(CardWindows, TheLostCallCardRefusesTheSystemCloseAndTurnsSeeThrough)
 {
-    server(517, kPerdu);
-    ASSERT_TRUE(rappel.isVisible());
-    EXPECT_FALSE(rappel.close());
-    EXPECT_TRUE(rappel.isVisible());
-    EXPECT_TRUE(rappel.mask().isEmpty());
-    QLabel* date = rappel.findChild<QLabel*>(QStringLiteral("DateCall"));
+    server(517, kLostCall);
+    ASSERT_TRUE(callBack.isVisible());
+    EXPECT_FALSE(callBack.close());
+    EXPECT_TRUE(callBack.isVisible());
+    EXPECT_TRUE(callBack.mask().isEmpty());
+    QLabel* date = callBack.findChild<QLabel*>(QStringLiteral("DateCall"));
     ASSERT_NE(date, nullptr);
     QTest::mouseDClick(date, Qt::LeftButton);
-    EXPECT_FALSE(rappel.mask().isEmpty());
-    EXPECT_NE(rappel.mask().boundingRect(), rappel.rect()) << "the white background is cut out";
+    EXPECT_FALSE(callBack.mask().isEmpty());
+    EXPECT_NE(callBack.mask().boundingRect(), callBack.rect()) << "the white background is cut out";
     server(518, QString());
-    EXPECT_FALSE(rappel.isVisible());
+    EXPECT_FALSE(callBack.isVisible());
     EXPECT_TRUE(window.frames.isEmpty());
 }
 
@@ -189,7 +189,7 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-        ASSERT_NO_FATAL_FAILURE(test::textesLivres(f.folder(), f.texts));
+        ASSERT_NO_FATAL_FAILURE(test::loadShippedTexts(f.folder(), f.texts));
         codes.reset();
         codes.addAcd(7, 11, QStringLiteral("Vente"));
         codes.addAcd(7, 12, QStringLiteral("Information"));
@@ -200,27 +200,27 @@ protected:
 TEST_F(CardsScreen, ThePickerAndTheCardsAreDrawn)
 {
     features::FormQualification picker{pickers.acd(), f.texts};
-    features::FormFicheAutoAcd fiche{campaign, f.texts};
+    features::FormFicheAutoAcd cardTemplate{campaign, f.texts};
     features::FormRelanceAutoAcd reschedule{campaign, f.texts};
     features::FormInfo info{notice};
-    features::FormFicheRappelCallLost rappel{lostCall};
+    features::FormFicheRappelCallLost callBack{lostCall};
     features::FormFicheWebCALL web{webCall, f.texts};
     pickers.showAcd(1, QStringLiteral("01 02 03 04 05"), QStringLiteral("Dupont"), QStringLiteral("Ventes"),
                         QStringLiteral("4711"));
-    test::photographier(&picker, QStringLiteral("qualification-picker"));
+    test::takeScreenshot(&picker, QStringLiteral("qualification-picker"));
     lookups.repertoire[QStringLiteral("0601020304")] = QStringLiteral("Société Martin - Dupont  Jean");
-    server(517, kPerdu);
-    test::photographier(&rappel, QStringLiteral("lostcall-card"));
+    server(517, kLostCall);
+    test::takeScreenshot(&callBack, QStringLiteral("lostcall-card"));
     lostCall.chooseCallBackDelay(features::CallBackDelay::Other);
-    test::photographier(&rappel, QStringLiteral("lostcall-card-date"));
+    test::takeScreenshot(&callBack, QStringLiteral("lostcall-card-date"));
     server(529, kWeb);
-    test::photographier(&web, QStringLiteral("webcall-card"));
-    server(515, kCampagne);
-    test::photographier(&fiche, QStringLiteral("campaign-card"));
+    test::takeScreenshot(&web, QStringLiteral("webcall-card"));
+    server(515, kCampaign);
+    test::takeScreenshot(&cardTemplate, QStringLiteral("campaign-card"));
     campaign.CdeRelanceAppel_Click();
-    test::photographier(&reschedule, QStringLiteral("campaign-reschedule"));
+    test::takeScreenshot(&reschedule, QStringLiteral("campaign-reschedule"));
     server(527, QStringLiteral("0|"));
-    test::photographier(&info, QStringLiteral("dialler-notice"));
+    test::takeScreenshot(&info, QStringLiteral("dialler-notice"));
 }
 
 } // namespace

@@ -41,10 +41,10 @@ public:
     bool Flag_Renvoi() const override { return forwarding; }
     bool FlagRenvoi() const override { return forwarding; }
     bool Flag_Supervision() const override { return supervision; }
-    QString NumeroMessagerie() const override { return messagerie; }
+    QString NumeroMessagerie() const override { return voiceMail; }
     bool forwarding = true;
     bool supervision = false;
-    QString messagerie = QStringLiteral("8888");
+    QString voiceMail = QStringLiteral("8888");
 };
 
 class FakeSubscribers final : public features::ForwardingSubscriberList {
@@ -67,7 +67,7 @@ public:
 
 class FakeCancelEntries final : public features::ForwardingCancelEntries {
 public:
-    void showForwardingCancel(const QString& texte) override { captions << texte; }
+    void showForwardingCancel(const QString& content) override { captions << content; }
     QStringList captions;
 };
 

@@ -64,19 +64,19 @@ protected:
         EXPECT_TRUE(w && QTest::qWaitForWindowExposed(w));
         return w;
     }
-    void taper(QWidget* w, const QString& text)
+    void typeInto(QWidget* w, const QString& text)
     {
-        QLineEdit* poste = child<QLineEdit>(w, "PosteDestinataire");
-        poste->clear();
-        QTest::keyClicks(poste, text);
+        QLineEdit* station = child<QLineEdit>(w, "PosteDestinataire");
+        station->clear();
+        QTest::keyClicks(station, text);
     }
     // Options and check boxes take a click on their indicator, not anywhere in their width.
-    void cliquer(QWidget* w, const char* name)
+    void clickOn(QWidget* w, const char* name)
     {
         QAbstractButton* b = child<QAbstractButton>(w, name);
         ASSERT_NE(b, nullptr);
-        const bool indicateur = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
-        QTest::mouseClick(b, Qt::LeftButton, {}, indicateur ? QPoint(6, b->height() / 2) : b->rect().center());
+        const bool indicator = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
+        QTest::mouseClick(b, Qt::LeftButton, {}, indicator ? QPoint(6, b->height() / 2) : b->rect().center());
     }
 
     features::ForwardingWindows windows{services()};
@@ -91,9 +91,9 @@ TEST_F(FeatureWindowsTest, ExtensionDialogOfPbx100SendsTheExternalForwardingAndU
     EXPECT_TRUE(child<QGroupBox>(w, "FrameTypeRenvoiSiemens"));
     EXPECT_EQ(w->findChild<QGroupBox*>(QStringLiteral("FrameRenvoiAlcatel")), nullptr);
     EXPECT_EQ(child<QTableWidget>(w, "SpreadBV")->rowCount(), 3);
-    cliquer(w, "OptionRenvoiExt");
-    taper(w, QStringLiteral("5000"));
-    cliquer(w, "CdeOk");
+    clickOn(w, "OptionRenvoiExt");
+    typeInto(w, QStringLiteral("5000"));
+    clickOn(w, "CdeOk");
     EXPECT_EQ(sender.frames(), QStringList{"99950000062|5000"});
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return windows.window(ForwardingDialog::Extension) == nullptr; }, 2000))
@@ -107,26 +107,26 @@ TEST_F(FeatureWindowsTest, ExtensionDialogRefusesLettersAndTakesAGridRow)
     QWidget* w = open(101, ForwardingDialog::Extension);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(child<QRadioButton>(w, "OptionRenvoiVYLInterne"));
-    taper(w, QStringLiteral("abc"));
-    cliquer(w, "CdeOk");
+    typeInto(w, QStringLiteral("abc"));
+    clickOn(w, "CdeOk");
     EXPECT_TRUE(sender.sent().empty());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(questions.asked, QStringList{QStringLiteral("Renvoi/Pas un numero")});
     QTableWidget* grid = child<QTableWidget>(w, "SpreadBV");
     doubleClickRow(grid->viewport(), grid->visualItemRect(grid->item(2, 1)).center());
     EXPECT_EQ(child<QLineEdit>(w, "PosteDestinataire")->text(), QStringLiteral("0205"));
-    cliquer(w, "OptionRenvoiBusy");
-    cliquer(w, "CdeOk");
+    clickOn(w, "OptionRenvoiBusy");
+    clickOn(w, "CdeOk");
     EXPECT_EQ(sender.frames(), QStringList{"99950000064|0205"});
 }
 
 TEST_F(FeatureWindowsTest, ExtensionDialogClientSideForwardingPausesTheAgent)
 {
     QWidget* w = open(101, ForwardingDialog::Extension);
-    cliquer(w, "OptionRenvoiVYLInterne");
-    cliquer(w, "OptionPauseAdministrativeRenvoi");
-    taper(w, QStringLiteral("600"));
-    cliquer(w, "CdeOk");
+    clickOn(w, "OptionRenvoiVYLInterne");
+    clickOn(w, "OptionPauseAdministrativeRenvoi");
+    typeInto(w, QStringLiteral("600"));
+    clickOn(w, "CdeOk");
     EXPECT_TRUE(sender.sent().empty());
     EXPECT_EQ(param(QStringLiteral("RenvoiVYLInt")), QStringLiteral("600"));
     EXPECT_EQ(agent.clicks, QStringList{QStringLiteral("PostTraitement")});
@@ -138,16 +138,16 @@ TEST_F(FeatureWindowsTest, MatraDialogSendsOneFramePerOkAndStaysOpen)
     QWidget* w = open(104, ForwardingDialog::Matra);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(child<QPushButton>(w, "CdeAnnuler")->text(), QStringLiteral("T11"));
-    cliquer(w, "OptionRenvoiBusy");
-    cliquer(w, "OptionRenvoiInt");
-    taper(w, QStringLiteral("4000"));
-    cliquer(w, "CdeOk");
-    cliquer(w, "OptionRenvoiNoAnswer");
-    cliquer(w, "OptionRenvoiExt");
-    cliquer(w, "CdeOk");
+    clickOn(w, "OptionRenvoiBusy");
+    clickOn(w, "OptionRenvoiInt");
+    typeInto(w, QStringLiteral("4000"));
+    clickOn(w, "CdeOk");
+    clickOn(w, "OptionRenvoiNoAnswer");
+    clickOn(w, "OptionRenvoiExt");
+    clickOn(w, "CdeOk");
     EXPECT_EQ(sender.frames(), QStringList({"99950000066|4000", "99950000068|4000"}));
     EXPECT_TRUE(w->isVisible());
-    cliquer(w, "CdeAnnuler");
+    clickOn(w, "CdeAnnuler");
     EXPECT_FALSE(w->isVisible());
 }
 
@@ -155,9 +155,9 @@ TEST_F(FeatureWindowsTest, MatraDialogOfPbx109HidesTheCallTypes)
 {
     QWidget* w = open(109, ForwardingDialog::Matra);
     EXPECT_TRUE(child<QGroupBox>(w, "FrameRenvoiMatraTypeAppel")->isHidden());
-    cliquer(w, "OptionRenvoiNoAnswer");
-    taper(w, QStringLiteral("4000"));
-    cliquer(w, "CdeOk");
+    clickOn(w, "OptionRenvoiNoAnswer");
+    typeInto(w, QStringLiteral("4000"));
+    clickOn(w, "CdeOk");
     EXPECT_EQ(sender.frames(), QStringList{"99950000067|4000"});
 }
 
@@ -168,7 +168,7 @@ TEST_F(FeatureWindowsTest, Pbx4004DialogShowsTheStoredDestinationAndSendsItAgain
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(child<QLineEdit>(w, "PosteDestinataire")->text(), QStringLiteral("7000"));
     EXPECT_EQ(w->findChild<QTableWidget*>(), nullptr);
-    cliquer(w, "CdeOk");
+    clickOn(w, "CdeOk");
     EXPECT_EQ(sender.frames(), QStringList{"99950000061|7000"});
     EXPECT_FALSE(w->isVisible());
 }
@@ -176,9 +176,9 @@ TEST_F(FeatureWindowsTest, Pbx4004DialogShowsTheStoredDestinationAndSendsItAgain
 TEST_F(FeatureWindowsTest, VoiceMailBoxOfTheDialogDisablesTheField)
 {
     QWidget* w = open(101, ForwardingDialog::Extension);
-    cliquer(w, "CheckRenvMV");
+    clickOn(w, "CheckRenvMV");
     EXPECT_FALSE(child<QLineEdit>(w, "PosteDestinataire")->isEnabled());
-    cliquer(w, "CdeOk");
+    clickOn(w, "CdeOk");
     EXPECT_EQ(sender.frames(), QStringList{"99950000061|8888"});
 }
 
@@ -249,7 +249,7 @@ TEST_F(DeflectionWindowTest, ConfigurationModeEditsAPresetThroughItsLabel)
     EXPECT_TRUE(sender.sent().empty());
 }
 
-using test::photographier;
+using test::takeScreenshot;
 
 class FeaturesScreen : public FeatureWindowsTest {
 protected:
@@ -257,17 +257,17 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-        ASSERT_NO_FATAL_FAILURE(test::textesLivres(f.folder(), f.texts));
+        ASSERT_NO_FATAL_FAILURE(test::loadShippedTexts(f.folder(), f.texts));
     }
 };
 
 TEST_F(FeaturesScreen, TheForwardingDialogsAndTheDeflectionWindowAreDrawn)
 {
-    QWidget* poste = open(100, ForwardingDialog::Extension);
-    taper(poste, QStringLiteral("5000"));
-    photographier(poste, QStringLiteral("forwarding-pbx100"));
-    photographier(open(104, ForwardingDialog::Matra), QStringLiteral("forwarding-pbx104"));
-    photographier(open(102, ForwardingDialog::Pabx4004), QStringLiteral("forwarding-pbx102"));
+    QWidget* station = open(100, ForwardingDialog::Extension);
+    typeInto(station, QStringLiteral("5000"));
+    takeScreenshot(station, QStringLiteral("forwarding-pbx100"));
+    takeScreenshot(open(104, ForwardingDialog::Matra), QStringLiteral("forwarding-pbx104"));
+    takeScreenshot(open(102, ForwardingDialog::Pabx4004), QStringLiteral("forwarding-pbx102"));
 
     test::ManualClock clock;
     foundation::Durations durations;
@@ -280,7 +280,7 @@ TEST_F(FeaturesScreen, TheForwardingDialogsAndTheDeflectionWindowAreDrawn)
     calls[i].Etat = cti::etat::kSonnerie;
     logic.openForCall(i);
     logic.setTxtRedirection(QStringLiteral("0612345678"));
-    photographier(&window, QStringLiteral("deflection"));
+    takeScreenshot(&window, QStringLiteral("deflection"));
 }
 
 } // namespace

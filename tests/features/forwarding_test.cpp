@@ -17,16 +17,16 @@ using features::RenvoiPosteMatra;
 
 namespace {
 
-QString trame(const QString& payload)
+QString frame(const QString& payload)
 {
     return QStringLiteral("9995%1").arg(payload.size(), 6, 10, QLatin1Char('0')) + payload;
 }
 
-const QString kRefus = QStringLiteral("Renvoi/Pas un numero");
+const QString kRefusal = QStringLiteral("Renvoi/Pas un numero");
 
 class ForwardingTest : public ::testing::Test, protected test::FeatureFixture {};
 
-struct PosteCase {
+struct StationCase {
     const char* name;
     qint16 pabx;
     RenvoiPoste::Choice choice;
@@ -34,11 +34,11 @@ struct PosteCase {
     const char* frame; // nullptr: refused with text 364, nothing sent
 };
 
-class ExtensionDialogFrames : public ForwardingTest, public ::testing::WithParamInterface<PosteCase> {};
+class ExtensionDialogFrames : public ForwardingTest, public ::testing::WithParamInterface<StationCase> {};
 
 TEST_P(ExtensionDialogFrames, SendsExactlyOneFrameOrRefuses)
 {
-    const PosteCase& c = GetParam();
+    const StationCase& c = GetParam();
     pabx.setTypePABX(c.pabx);
     RenvoiPoste dialog(services());
     QSignalSpy closed(&dialog, &RenvoiPoste::closeRequested);
@@ -46,13 +46,13 @@ TEST_P(ExtensionDialogFrames, SendsExactlyOneFrameOrRefuses)
     dialog.form().destination().setPosteDestinataire(QString::fromLatin1(c.destination));
     dialog.CdeOk_Click();
     if (c.frame) {
-        EXPECT_EQ(sender.frames(), QStringList{trame(QString::fromLatin1(c.frame))});
+        EXPECT_EQ(sender.frames(), QStringList{frame(QString::fromLatin1(c.frame))});
         EXPECT_EQ(closed.count(), 1);
         EXPECT_TRUE(questions.asked.isEmpty());
     } else {
         EXPECT_TRUE(sender.sent().empty());
         EXPECT_EQ(closed.count(), 0) << "the window stays open";
-        EXPECT_EQ(questions.asked, QStringList{kRefus});
+        EXPECT_EQ(questions.asked, QStringList{kRefusal});
         EXPECT_TRUE(param(features::keys::kRenvoiAdministratif).isEmpty()) << "nothing written";
     }
     EXPECT_TRUE(agent.clicks.isEmpty());
@@ -61,26 +61,26 @@ TEST_P(ExtensionDialogFrames, SendsExactlyOneFrameOrRefuses)
 using C = RenvoiPoste::Choice;
 INSTANTIATE_TEST_SUITE_P(
     PerModel, ExtensionDialogFrames,
-    ::testing::Values(PosteCase{"pbx100All", 100, C::All, "5000", "1|5000"},
-                      PosteCase{"pbx100External", 100, C::External, "5000", "2|5000"},
-                      PosteCase{"pbx100Internal", 100, C::Internal, "5000", "3|5000"},
-                      PosteCase{"pbx101Immediate", 101, C::Immediate, "5000", "1|5000"},
-                      PosteCase{"pbx103Busy", 103, C::Busy, "0612345678", "4|0612345678"},
-                      PosteCase{"pbx105OnlyImmediate", 105, C::Busy, "5000", "1|5000"},
-                      PosteCase{"pbx107OnlyImmediate", 107, C::InternalClient, "5000", "1|5000"},
-                      PosteCase{"pbx100AlcatelKindNotOffered", 100, C::Busy, "5000", "1|5000"},
-                      PosteCase{"blanksAroundDropped", 101, C::Immediate, " 5000 ", "1|5000"},
-                      PosteCase{"leadingZeroKept", 101, C::Immediate, "0123", "1|0123"},
-                      PosteCase{"letters", 100, C::All, "abc", nullptr},
-                      PosteCase{"empty", 101, C::Immediate, "", nullptr},
-                      PosteCase{"blank", 101, C::Immediate, "   ", nullptr},
-                      PosteCase{"bar", 101, C::Immediate, "50|00", nullptr},
-                      PosteCase{"exponent", 101, C::Immediate, "1e3", nullptr},
-                      PosteCase{"negative", 101, C::Immediate, "-5", nullptr},
-                      PosteCase{"decimal", 101, C::Immediate, "1.5", nullptr},
-                      PosteCase{"longest", 101, C::Immediate, "01234567890123456789012345678901",
+    ::testing::Values(StationCase{"pbx100All", 100, C::All, "5000", "1|5000"},
+                      StationCase{"pbx100External", 100, C::External, "5000", "2|5000"},
+                      StationCase{"pbx100Internal", 100, C::Internal, "5000", "3|5000"},
+                      StationCase{"pbx101Immediate", 101, C::Immediate, "5000", "1|5000"},
+                      StationCase{"pbx103Busy", 103, C::Busy, "0612345678", "4|0612345678"},
+                      StationCase{"pbx105OnlyImmediate", 105, C::Busy, "5000", "1|5000"},
+                      StationCase{"pbx107OnlyImmediate", 107, C::InternalClient, "5000", "1|5000"},
+                      StationCase{"pbx100AlcatelKindNotOffered", 100, C::Busy, "5000", "1|5000"},
+                      StationCase{"blanksAroundDropped", 101, C::Immediate, " 5000 ", "1|5000"},
+                      StationCase{"leadingZeroKept", 101, C::Immediate, "0123", "1|0123"},
+                      StationCase{"letters", 100, C::All, "abc", nullptr},
+                      StationCase{"empty", 101, C::Immediate, "", nullptr},
+                      StationCase{"blank", 101, C::Immediate, "   ", nullptr},
+                      StationCase{"bar", 101, C::Immediate, "50|00", nullptr},
+                      StationCase{"exponent", 101, C::Immediate, "1e3", nullptr},
+                      StationCase{"negative", 101, C::Immediate, "-5", nullptr},
+                      StationCase{"decimal", 101, C::Immediate, "1.5", nullptr},
+                      StationCase{"longest", 101, C::Immediate, "01234567890123456789012345678901",
                                 "1|01234567890123456789012345678901"},
-                      PosteCase{"tooLong", 101, C::Immediate, "012345678901234567890123456789012", nullptr}),
+                      StationCase{"tooLong", 101, C::Immediate, "012345678901234567890123456789012", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ForwardingTest, ADestinationOf200DigitsIsRefused)
@@ -90,7 +90,7 @@ TEST_F(ForwardingTest, ADestinationOf200DigitsIsRefused)
     dialog.form().destination().setPosteDestinataire(QString(200, u'1'));
     dialog.CdeOk_Click();
     EXPECT_TRUE(sender.sent().empty());
-    EXPECT_EQ(questions.asked, QStringList{kRefus});
+    EXPECT_EQ(questions.asked, QStringList{kRefusal});
 }
 
 struct ClientCase {
@@ -98,7 +98,7 @@ struct ClientCase {
     RenvoiPoste::Choice choice;
     bool administrative;
     const char* internalDestination;
-    const char* externe;
+    const char* external;
     const char* pause;
     const char* caption;
 };
@@ -118,7 +118,7 @@ TEST_P(ClientSideForwarding, WritesItsSettingPausesAndOffersTheCancelEntry)
     dialog.CdeOk_Click();
     EXPECT_TRUE(sender.sent().empty()) << "no PBX command";
     EXPECT_EQ(param(cti::keys::kRenvoiVYLInt), QString::fromLatin1(c.internalDestination));
-    EXPECT_EQ(param(cti::keys::kRenvoiVYLExt), QString::fromLatin1(c.externe));
+    EXPECT_EQ(param(cti::keys::kRenvoiVYLExt), QString::fromLatin1(c.external));
     EXPECT_EQ(param(features::keys::kRenvoiAdministratif), c.administrative ? QStringLiteral("Oui") : QStringLiteral("Non"));
     EXPECT_EQ(agent.clicks, QStringList{QString::fromLatin1(c.pause)});
     EXPECT_EQ(cancel.captions, QStringList{QString::fromLatin1(c.caption)});
@@ -139,7 +139,7 @@ TEST_F(ForwardingTest, AnEarlierClientSideForwardingPausesAfterAPbxForwardingToo
     RenvoiPoste dialog(services());
     dialog.form().destination().setPosteDestinataire(QStringLiteral("600"));
     dialog.CdeOk_Click();
-    EXPECT_EQ(sender.frames(), QStringList{trame(QStringLiteral("1|600"))});
+    EXPECT_EQ(sender.frames(), QStringList{frame(QStringLiteral("1|600"))});
     EXPECT_EQ(agent.clicks, QStringList{QStringLiteral("PauseCafe")});
     EXPECT_TRUE(cancel.captions.isEmpty()) << "forwarding not allowed by the profile: no cancel entry";
 }
@@ -153,10 +153,10 @@ TEST_F(ForwardingTest, VoiceMailBoxSendsTheVoiceMailNumberOrIsRefused)
         dialog.form().destination().CheckRenvMV_Click(true);
         EXPECT_FALSE(dialog.form().destination().extensionEnabled());
         dialog.CdeOk_Click();
-        EXPECT_EQ(sender.frames(), QStringList{trame(QStringLiteral("1|8888"))});
+        EXPECT_EQ(sender.frames(), QStringList{frame(QStringLiteral("1|8888"))});
     }
     sender.clear();
-    account.messagerie = QStringLiteral("  ");
+    account.voiceMail = QStringLiteral("  ");
     {
         RenvoiPoste dialog(services());
         dialog.form().destination().CheckRenvMV_Click(true);
@@ -166,7 +166,7 @@ TEST_F(ForwardingTest, VoiceMailBoxSendsTheVoiceMailNumberOrIsRefused)
     }
     questions.asked.clear();
     account.supervision = true;
-    account.messagerie = QStringLiteral("8888");
+    account.voiceMail = QStringLiteral("8888");
     {
         RenvoiPoste dialog(services());
         dialog.form().destination().CheckRenvMV_Click(true);
@@ -187,15 +187,15 @@ TEST_F(ForwardingTest, TheGridListsVisibleSubscribersSortsByHeaderAndFillsTheDes
     RenvoiPoste dialog(services());
     auto& grid = dialog.form().grid();
     ASSERT_EQ(grid.rows().size(), 2u) << "a hidden subscriber is not offered";
-    EXPECT_EQ(grid.rows()[0].nom, QStringLiteral("Martin Paul"));
-    grid.trier(1);
-    EXPECT_EQ(grid.rows()[0].nom, QStringLiteral("Martin Paul")) << "first click: descending";
-    grid.trier(2);
-    EXPECT_EQ(grid.rows()[0].numero, QStringLiteral("0201")) << "second click, any column: ascending";
+    EXPECT_EQ(grid.rows()[0].nameText, QStringLiteral("Martin Paul"));
+    grid.sortBy(1);
+    EXPECT_EQ(grid.rows()[0].nameText, QStringLiteral("Martin Paul")) << "first click: descending";
+    grid.sortBy(2);
+    EXPECT_EQ(grid.rows()[0].numberValue, QStringLiteral("0201")) << "second click, any column: ascending";
     dialog.form().SpreadBV_DblClick(1);
     EXPECT_EQ(dialog.form().destination().PosteDestinataire(), QStringLiteral("0203"));
     dialog.CdeOk_Click();
-    EXPECT_EQ(sender.frames(), QStringList{trame(QStringLiteral("1|0203"))});
+    EXPECT_EQ(sender.frames(), QStringList{frame(QStringLiteral("1|0203"))});
 }
 
 struct MatraCase {
@@ -217,7 +217,7 @@ TEST_P(MatraDialogFrames, SendsTheKindOfTimeAndCallTypeAndStaysOpen)
     dialog.setCallType(c.type);
     dialog.form().destination().setPosteDestinataire(QStringLiteral("4000"));
     dialog.CdeOk_Click();
-    EXPECT_EQ(sender.frames(), QStringList{trame(QString::fromLatin1(c.frame))});
+    EXPECT_EQ(sender.frames(), QStringList{frame(QString::fromLatin1(c.frame))});
     EXPECT_EQ(param(features::keys::kRenvoiAdministratif), QStringLiteral("Non"));
     EXPECT_TRUE(agent.clicks.isEmpty());
     EXPECT_TRUE(cancel.captions.isEmpty());
@@ -249,12 +249,12 @@ TEST_F(ForwardingTest, MatraSecondOkSendsASecondCommandAndRefusesLetters)
     dialog.setWhen(T::Busy);
     dialog.form().setPauseAdministrative(true);
     dialog.CdeOk_Click();
-    EXPECT_EQ(sender.frames(), QStringList({trame(QStringLiteral("1|4000")), trame(QStringLiteral("4|4000"))}));
+    EXPECT_EQ(sender.frames(), QStringList({frame(QStringLiteral("1|4000")), frame(QStringLiteral("4|4000"))}));
     EXPECT_EQ(param(features::keys::kRenvoiAdministratif), QStringLiteral("Oui"));
     dialog.form().destination().setPosteDestinataire(QStringLiteral("quatre"));
     dialog.CdeOk_Click();
     EXPECT_EQ(sender.sent().size(), 2u);
-    EXPECT_EQ(questions.asked, QStringList{kRefus});
+    EXPECT_EQ(questions.asked, QStringList{kRefusal});
 }
 
 TEST_F(ForwardingTest, Pbx4004KeepsItsDestinationAndForgetsItWhenEmptied)
@@ -266,7 +266,7 @@ TEST_F(ForwardingTest, Pbx4004KeepsItsDestinationAndForgetsItWhenEmptied)
         QSignalSpy closed(&dialog, &features::RenvoiPoste4004::closeRequested);
         EXPECT_EQ(dialog.destination().PosteDestinataire(), QStringLiteral("7000"));
         dialog.CdeOk_Click();
-        EXPECT_EQ(sender.frames(), QStringList{trame(QStringLiteral("1|7000"))});
+        EXPECT_EQ(sender.frames(), QStringList{frame(QStringLiteral("1|7000"))});
         EXPECT_EQ(param(features::keys::kRenvoiAdministratif), QStringLiteral("Non"));
         EXPECT_EQ(closed.count(), 1);
     }
@@ -276,7 +276,7 @@ TEST_F(ForwardingTest, Pbx4004KeepsItsDestinationAndForgetsItWhenEmptied)
         dialog.destination().setPosteDestinataire(QStringLiteral("sept"));
         dialog.CdeOk_Click();
         EXPECT_TRUE(sender.sent().empty());
-        EXPECT_EQ(questions.asked, QStringList{kRefus});
+        EXPECT_EQ(questions.asked, QStringList{kRefusal});
         EXPECT_EQ(param(features::keys::kRenvoiVYLALL), QStringLiteral("7000")) << "kept after a refusal";
     }
     {
@@ -293,7 +293,7 @@ TEST_F(ForwardingTest, Pbx4004KeepsItsDestinationAndForgetsItWhenEmptied)
         dialog.destination().setPosteDestinataire(QStringLiteral("5555"));
         dialog.destination().CheckRenvMV_Click(true);
         dialog.CdeOk_Click();
-        EXPECT_EQ(sender.frames(), QStringList{trame(QStringLiteral("1|8888"))});
+        EXPECT_EQ(sender.frames(), QStringList{frame(QStringLiteral("1|8888"))});
         EXPECT_EQ(param(features::keys::kRenvoiVYLALL), QStringLiteral("8888"));
     }
 }

@@ -16,7 +16,7 @@ namespace {
 class DeflectionTest : public ::testing::Test, protected test::FeatureFixture {
 protected:
     // A call of reference ref in that state, on device 2001; its record index.
-    qint32 appel(qint32 ref, qint32 etat)
+    qint32 callInfo(qint32 ref, qint32 etat)
     {
         const qint32 i = calls.AllouerCom();
         calls[i].RefCom = ref;
@@ -43,10 +43,10 @@ TEST_F(DeflectionTest, OnlyARingingOrQueuedCallIsDeflected)
                                {cti::etat::kAppelEnCours, false},  {cti::etat::kIdle, false}};
     for (const StateCase& c : cases) {
         sender.clear();
-        const qint32 i = appel(4711, c.etat);
+        const qint32 i = callInfo(4711, c.etat);
         window.openForCall(i);
         EXPECT_TRUE(window.visible());
-        EXPECT_TRUE(window.saisieVisible());
+        EXPECT_TRUE(window.entryVisible());
         window.setTxtRedirection(QStringLiteral("5000"));
         window.CdeOk_Click();
         EXPECT_EQ(sender.frames(), c.sent ? QStringList{"999800001809|4711|2001|5000|"} : QStringList{})
@@ -72,7 +72,7 @@ TEST_F(DeflectionTest, NumbersAreSentAsTypedOrRefused)
                           {"50|00", nullptr, true},
                           {"cinq", nullptr, true},
                           {"06 12 AB", nullptr, true}};
-    const qint32 i = appel(4711, cti::etat::kSonnerie);
+    const qint32 i = callInfo(4711, cti::etat::kSonnerie);
     for (const Case& c : cases) {
         sender.clear();
         questions.asked.clear();
@@ -96,12 +96,12 @@ TEST_F(DeflectionTest, NumbersAreSentAsTypedOrRefused)
 
 TEST_F(DeflectionTest, AStaleIndexDeflectsNothing)
 {
-    const qint32 i = appel(4711, cti::etat::kSonnerie);
+    const qint32 i = callInfo(4711, cti::etat::kSonnerie);
     window.openForCall(i);
     window.setTxtRedirection(QStringLiteral("5000"));
     // The call goes and another one rings in the same record before OK.
     calls.SupprimerCom(i);
-    const qint32 j = appel(4712, cti::etat::kSonnerie);
+    const qint32 j = callInfo(4712, cti::etat::kSonnerie);
     ASSERT_EQ(i, j);
     window.CdeOk_Click();
     EXPECT_TRUE(sender.sent().empty());
@@ -119,10 +119,10 @@ TEST_F(DeflectionTest, ASubscriberNumberKeepsItsLeadingZero)
 {
     subscribers.list = {{QStringLiteral("Martin"), QStringLiteral("Paul"), QStringLiteral("0201"), QStringLiteral("201"), true},
                      {QStringLiteral("Durand"), QStringLiteral("Eve"), QStringLiteral("0203"), QString(), false}};
-    const qint32 i = appel(4711, cti::etat::kQueue);
+    const qint32 i = callInfo(4711, cti::etat::kQueue);
     window.openForCall(i);
     ASSERT_EQ(window.ListeBv().size(), 2u) << "every subscriber is listed";
-    EXPECT_EQ(window.ListeBv()[0].texte, QStringLiteral("Martin Paul ( 0201)"));
+    EXPECT_EQ(window.ListeBv()[0].content, QStringLiteral("Martin Paul ( 0201)"));
     window.ListeBv_DblClick(0);
     EXPECT_EQ(window.TxtRedirection(), QStringLiteral("201")) << "the subscriber's extension";
     window.ListeBv_DblClick(1);
@@ -139,10 +139,10 @@ TEST_F(DeflectionTest, PresetsAreReadWithHolesUsedAndConfigured)
     f.settings.EcrireParam(s, QStringLiteral("1NumtelRedirect"), QStringLiteral("0100"));
     f.settings.EcrireParam(s, QStringLiteral("4Comments"), QStringLiteral("Standard"));
     f.settings.EcrireParam(s, QStringLiteral("4NumtelRedirect"), QStringLiteral("9|9"));
-    const qint32 i = appel(4711, cti::etat::kSonnerie);
+    const qint32 i = callInfo(4711, cti::etat::kSonnerie);
     window.openForCall(i);
-    EXPECT_EQ(window.presets()[0].libelle, QStringLiteral("Accueil"));
-    EXPECT_TRUE(window.presets()[1].libelle.isEmpty());
+    EXPECT_EQ(window.presets()[0].label, QStringLiteral("Accueil"));
+    EXPECT_TRUE(window.presets()[1].label.isEmpty());
     window.preset_Click(4);
     EXPECT_EQ(window.TxtRedirection(), QStringLiteral("9|9"));
     window.CdeOk_Click();
@@ -157,7 +157,7 @@ TEST_F(DeflectionTest, PresetsAreReadWithHolesUsedAndConfigured)
 
     sender.clear();
     window.openConfiguration();
-    EXPECT_FALSE(window.saisieVisible());
+    EXPECT_FALSE(window.entryVisible());
     EXPECT_EQ(window.Tag(), NumRediriger::kConfig);
     std::vector<int> edits;
     QObject::connect(&window, &NumRediriger::presetEditRequested, [&](int n) { edits.push_back(n); });

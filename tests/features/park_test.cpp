@@ -28,7 +28,7 @@ TEST_F(ParkTest, AParkForNobodyTakesTheShortLayout)
     receive(QStringLiteral("OkPark|0102030405|7|Alpha|0|"));
     ASSERT_TRUE(parcage().loaded());
     EXPECT_TRUE(parcage().shortForm());
-    EXPECT_EQ(parcage().taille(), QSize(6360, 1900));
+    EXPECT_EQ(parcage().boxSize(), QSize(6360, 1900));
     EXPECT_EQ(parcage().buttonsTop(), 1400);
     EXPECT_EQ(parcage().Label_park(), QStringLiteral("01 02 03 04 05  - Alpha"));
     EXPECT_EQ(parcage().Commentaires(), QStringLiteral("Alpha : ")) << "the hidden comment box holds the client";
@@ -40,7 +40,7 @@ TEST_F(ParkTest, AParkForAColleagueIsOfferedWithTheTypedComment)
 {
     receive(QStringLiteral("OkPark|5001|7||2042|"));
     EXPECT_FALSE(parcage().shortForm());
-    EXPECT_EQ(parcage().taille(), QSize(6360, 3330));
+    EXPECT_EQ(parcage().boxSize(), QSize(6360, 3330));
     EXPECT_EQ(parcage().Label_park(), QStringLiteral("5001")) << "short numbers unspaced, no client: no dash";
     EXPECT_TRUE(parcage().Commentaires().isEmpty());
     EXPECT_EQ(parcage().LabelComments_ForVyl(), QStringLiteral("Votre commentaire    Martin Paul"));
@@ -97,7 +97,7 @@ TEST_F(ParkTest, TheParkWindowComesBackWhereItWasLeft)
 
     receive(QStringLiteral("OkPark|5001|9||2042|"));
     EXPECT_EQ(parcage().position(), QPoint(1500, 2250));
-    EXPECT_EQ(parcage().taille().height(), 3330) << "a new load starts from the full layout";
+    EXPECT_EQ(parcage().boxSize().height(), 3330) << "a new load starts from the full layout";
 }
 
 TEST_F(ParkTest, AConfirmationWhoseParkIdIsNoNumberIsDropped)
@@ -121,7 +121,7 @@ TEST_F(ParkTest, AnOfferFromAColleagueIsAcceptedWithTheReply)
     EXPECT_TRUE(notice().acceptVisible() && notice().refuseVisible() && notice().answerVisible());
     EXPECT_TRUE(notice().answerBoxVisible());
     EXPECT_FALSE(notice().quitVisible());
-    EXPECT_EQ(notice().taille().height(), 4395);
+    EXPECT_EQ(notice().boxSize().height(), 4395);
 
     notice().setCommentaires(QStringLiteral("je prends"));
     notice().Cde_accepter_Click();
@@ -173,7 +173,7 @@ TEST_P(ParkAnswerTest, ShowsOnTheParkersDesktopWithOnlyTheButtonsLeft)
     if (c.takeBackShown) {
         EXPECT_EQ(notice().answerTop(), 2650) << "take back and close side by side";
     }
-    EXPECT_EQ(notice().taille().height(), 3210);
+    EXPECT_EQ(notice().boxSize().height(), 3210);
 
     notice().Cde_accepter_Click();
     EXPECT_TRUE(frames().isEmpty()) << "only an offer is answered";
@@ -199,11 +199,11 @@ TEST_F(ParkTest, TheOpenNoticeTakesTheNextNoticeAndItsKind)
     receive(QStringLiteral("infovyl_park|2042|7||5001|à toi|"));
     receive(QStringLiteral("accept_park|2042|7||5001|ok|"));
     EXPECT_EQ(notice().GenreInfo(), QStringLiteral("accept_park"));
-    EXPECT_EQ(notice().taille().height(), 3210);
+    EXPECT_EQ(notice().boxSize().height(), 3210);
     receive(QStringLiteral("infovyl_park|2042|9||5002|encore|"));
     EXPECT_EQ(notice().IdPark(), 9);
     EXPECT_TRUE(notice().acceptVisible() && notice().answerBoxVisible()) << "an offer gets its buttons back";
-    EXPECT_EQ(notice().taille().height(), 4395);
+    EXPECT_EQ(notice().boxSize().height(), 4395);
 
     receive(QStringLiteral("accept_park|2042|x9||5002||"));
     EXPECT_EQ(notice().GenreInfo(), QStringLiteral("infovyl_park")) << "a notice without a park id changes nothing";
@@ -231,7 +231,7 @@ TEST_F(ParkTest, AnEmptyListShrinksToTheBoxAndTakesATypedParkId)
     ASSERT_TRUE(list().loaded());
     EXPECT_TRUE(list().shortForm());
     EXPECT_EQ(list().titleText(), QStringLiteral("Reprise de parcage"));
-    EXPECT_EQ(list().taille(), QSize(4620, 1000));
+    EXPECT_EQ(list().boxSize(), QSize(4620, 1000));
     EXPECT_EQ(list().position(), QPoint(3000, 9000 - 1000)) << "on the dial pad's top edge";
 
     list().setCodeParkTxt(QStringLiteral("1e3"));
@@ -248,17 +248,17 @@ TEST_F(ParkTest, AnEmptyListShrinksToTheBoxAndTakesATypedParkId)
 TEST_F(ParkTest, ListRowsShowTheSpacedNumberAndTheClient)
 {
     receive(QStringLiteral("Liste_Park|1|7|0102030405|Alpha|"));
-    ASSERT_EQ(list().lignes().size(), 1u);
-    EXPECT_EQ(list().lignes()[0].parkId, 7);
-    EXPECT_EQ(list().lignes()[0].texte, QStringLiteral("01 02 03 04 05  Alpha"));
+    ASSERT_EQ(list().rows().size(), 1u);
+    EXPECT_EQ(list().rows()[0].parkId, 7);
+    EXPECT_EQ(list().rows()[0].content, QStringLiteral("01 02 03 04 05  Alpha"));
     EXPECT_EQ(list().CodeParkTxt(), QStringLiteral("7")) << "the only call is one click away";
     EXPECT_EQ(list().titleText(), QStringLiteral("Liste des communications en parcage"));
     EXPECT_EQ(list().position(), QPoint(3000, 9000 - 2145));
 
     receive(QStringLiteral("Liste_Park|2|7|5001||9|5002|Beta|"));
-    ASSERT_EQ(list().lignes().size(), 2u);
-    EXPECT_EQ(list().lignes()[0].texte, QStringLiteral("5001"));
-    EXPECT_EQ(list().lignes()[1].texte, QStringLiteral("5002 Beta"));
+    ASSERT_EQ(list().rows().size(), 2u);
+    EXPECT_EQ(list().rows()[0].content, QStringLiteral("5001"));
+    EXPECT_EQ(list().rows()[1].content, QStringLiteral("5002 Beta"));
     EXPECT_TRUE(list().CodeParkTxt().isEmpty()) << "a new list starts afresh";
 }
 
@@ -276,9 +276,9 @@ TEST_F(ParkTest, AClickCopiesTheParkIdADoubleClickTakesTheCall)
 TEST_F(ParkTest, ThePopupOpensOverARowOnlyAndTakesThatCall)
 {
     receive(QStringLiteral("Liste_Park|2|7|5001||9|5002||"));
-    EXPECT_FALSE(list().ligne_MenuPress(-1)) << "under the last row";
-    EXPECT_FALSE(list().ligne_MenuPress(2));
-    EXPECT_TRUE(list().ligne_MenuPress(1));
+    EXPECT_FALSE(list().rowMenuPress(-1)) << "under the last row";
+    EXPECT_FALSE(list().rowMenuPress(2));
+    EXPECT_TRUE(list().rowMenuPress(1));
     list().Mnu_Park_Click();
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8000:UnPark|101|9|")});
 }
@@ -297,7 +297,7 @@ TEST_P(ParkListInputTest, ShowsTheRowsTheMessageHolds)
     const ListCase c = GetParam();
     receive(QString::fromLatin1(c.message));
     std::vector<qint32> ids;
-    for (const ListePark::Row& l : list().lignes())
+    for (const ListePark::Row& l : list().rows())
         ids.push_back(l.parkId);
     EXPECT_EQ(ids, c.ids);
     EXPECT_TRUE(list().loaded());
@@ -325,8 +325,8 @@ TEST_F(ParkTest, EndOfAParkClosesWhatBelongsToItOnly)
     receive(QStringLiteral("End_Park|9|"));
     EXPECT_TRUE(notice().loaded());
     EXPECT_TRUE(parcage().loaded());
-    ASSERT_EQ(list().lignes().size(), 1u);
-    EXPECT_EQ(list().lignes()[0].parkId, 7);
+    ASSERT_EQ(list().rows().size(), 1u);
+    EXPECT_EQ(list().rows()[0].parkId, 7);
 
     receive(QStringLiteral("End_Park|7|"));
     EXPECT_FALSE(notice().loaded());
@@ -343,7 +343,7 @@ TEST_F(ParkTest, EndOfAParkShownNowhereChangesNothing)
     receive(QStringLiteral("End_Park|1e3|"));
     receive(QStringLiteral("End_Park|"));
     EXPECT_TRUE(list().loaded());
-    EXPECT_EQ(list().lignes().size(), 1u);
+    EXPECT_EQ(list().rows().size(), 1u);
     EXPECT_TRUE(notice().loaded());
     EXPECT_TRUE(f.traceLines().contains(QStringLiteral(" End_Park : numero de parcage invalide 1e3")));
 
@@ -358,17 +358,17 @@ protected:
         f.identity.setNameBv(QStringLiteral("101"));
         profile.NomAgent = QStringLiteral("Dupont Jean");
         tabAcd.add({.NumACD = 3, .FlagACD = true, .NomACD = QStringLiteral("Ventes"), .NumeroACD = 30});
-        appel = calls.AllouerCom();
-        calls[appel].RefCom = 4711;
-        calls[appel].IdAppel = QStringLiteral("K42");
+        callInfo = calls.AllouerCom();
+        calls[callInfo].RefCom = 4711;
+        calls[callInfo].IdAppel = QStringLiteral("K42");
     }
     features::CallAcdBusy::Opening opening(bool choice) const
     {
         return {.P_id_acd = 3, .Telephone_Txt = QStringLiteral("0612345678"), .P_Refcom = 4711,
-                .P_RefcomActive = choice ? appel : 0, .P_Arborescence = choice ? 5 : 0, .FrameForV7 = choice,
+                .P_RefcomActive = choice ? callInfo : 0, .P_Arborescence = choice ? 5 : 0, .FrameForV7 = choice,
                 .withoutTitle = false, .position = {1200, 900}};
     }
-    qint32 appel = 0;
+    qint32 callInfo = 0;
 };
 
 TEST_F(BusyQueueTest, TheCallBackRequestLosesEveryBarAndNamesTheAgent)

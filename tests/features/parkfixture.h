@@ -19,7 +19,7 @@ class FakeParkContext final : public features::ParkContext {
 public:
     QString NAMEBV() const override { return QStringLiteral("101"); }
     bool Flag_FctChat() const override { return chat; }
-    QString LibelleAbonne(const QString& numero) const override { return subscribers.value(numero); }
+    QString LibelleAbonne(const QString& numberValue) const override { return subscribers.value(numberValue); }
     int screenWidthTwips() const override { return 19200; }
     QPoint dialPadTwips() const override { return dialPad; }
     bool chat = true;
@@ -30,9 +30,9 @@ public:
 class FakeParkActions final : public features::ParkActions {
 public:
     void ArmerAutoAnswer() override { ++autoAnswers; }
-    void OuvrirChatVyl(const QString& collegue, bool demande) override
+    void OuvrirChatVyl(const QString& collegue, bool request) override
     {
-        chats << collegue + (demande ? QStringLiteral(" True") : QStringLiteral(" False"));
+        chats << collegue + (request ? QStringLiteral(" True") : QStringLiteral(" False"));
     }
     int autoAnswers = 0;
     QStringList chats;

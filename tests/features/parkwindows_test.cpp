@@ -36,7 +36,7 @@ protected:
         windows.emplace(park, busyQueue, f.texts);
     }
     static QPoint centre(QWidget* w) { return w->rect().center(); }
-    static void cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, centre(w)); }
+    static void clickOn(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, centre(w)); }
 
     // Built once the texts are those the windows are to show.
     std::optional<features::ParkWindows> windows;
@@ -52,7 +52,7 @@ TEST_F(ParkWindowsTest, AConfirmedParkIsOfferedFromItsWindow)
     EXPECT_EQ(w.LabelComments_ForVyl()->text(), QStringLiteral("Votre commentaire    Martin Paul"));
     EXPECT_EQ(w.size(), QSize(ParkCardWindow::px(6360), ParkCardWindow::px(3330)));
     QTest::keyClicks(w.Commentaires(), QStringLiteral("appelle-le"));
-    cliquer(w.Cde_envoyer());
+    clickOn(w.Cde_envoyer());
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8001:2042|infovyl_park|101|7||5001|appelle-le|")});
     EXPECT_FALSE(w.isVisible());
 }
@@ -69,7 +69,7 @@ TEST_F(ParkWindowsTest, AParkForNobodyShowsOnlyTakeBackAndClose)
     EXPECT_EQ(w.Cde_Reprendre()->y(), ParkCardWindow::px(1400));
     EXPECT_EQ(w.Cde_Quit()->y(), ParkCardWindow::px(1400));
     EXPECT_GT(w.height(), w.Cde_Quit()->geometry().bottom()) << "the buttons stay inside the short window";
-    cliquer(w.Cde_Reprendre());
+    clickOn(w.Cde_Reprendre());
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8000:UnPark|101|7|")});
     EXPECT_EQ(actions.autoAnswers, 1);
     EXPECT_FALSE(w.isVisible());
@@ -97,7 +97,7 @@ TEST_F(ParkWindowsTest, AnOfferIsAcceptedAndARefusalTakenBackFromTheNotice)
     EXPECT_FALSE(w.Cde_Quit()->isVisible());
     EXPECT_TRUE(w.Cde_discuter()->isVisible());
     QTest::keyClicks(w.Commentaires(), QStringLiteral("ok"));
-    cliquer(w.Cde_accepter());
+    clickOn(w.Cde_accepter());
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8001:2042|accept_park|101|7|Alpha|5001|ok|")});
     EXPECT_FALSE(w.isVisible());
 
@@ -110,7 +110,7 @@ TEST_F(ParkWindowsTest, AnOfferIsAcceptedAndARefusalTakenBackFromTheNotice)
     EXPECT_EQ(w.Cde_Repondre()->y(), w.Cde_Quit()->y()) << "side by side";
     EXPECT_LT(w.Cde_Repondre()->geometry().right(), w.Cde_Quit()->x());
     EXPECT_GT(w.height(), w.Cde_Quit()->geometry().bottom());
-    cliquer(w.Cde_Repondre());
+    clickOn(w.Cde_Repondre());
     EXPECT_EQ(frames().last(), QStringLiteral("8000:UnPark|101|7|"));
     EXPECT_FALSE(w.isVisible());
 }
@@ -173,17 +173,17 @@ TEST_F(ParkWindowsTest, TheBusyQueueWindowGoesFromTheChoiceToTheRequest)
     EXPECT_TRUE(w.Option1(0)->isChecked());
     EXPECT_FALSE(w.Associate_Data()->isVisible());
     QTest::mouseClick(w.Option1(1), Qt::LeftButton, {}, QPoint(4, w.Option1(1)->height() / 2));
-    cliquer(w.Cde_Appliquer());
+    clickOn(w.Cde_Appliquer());
     EXPECT_FALSE(w.FrameForV7()->isVisible());
     EXPECT_TRUE(frames().isEmpty());
     EXPECT_EQ(w.Telephone_Txt()->text(), QStringLiteral("0612345678"));
     QTest::keyClicks(w.Comment_Txt(), QStringLiteral("rappel|vite"));
-    cliquer(w.Cde_Ok());
+    clickOn(w.Cde_Ok());
     EXPECT_EQ(frames(), QStringList{QStringLiteral("633:Dupont Jean|3|0612345678|Dupont Jean : rappelvite||4711|")});
     EXPECT_FALSE(w.isVisible());
 }
 
-using test::photographier;
+using test::takeScreenshot;
 
 class ParkScreen : public ParkWindowsTest {
 protected:
@@ -191,7 +191,7 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-        ASSERT_NO_FATAL_FAILURE(test::textesLivres(f.folder(), f.texts));
+        ASSERT_NO_FATAL_FAILURE(test::loadShippedTexts(f.folder(), f.texts));
         windows.reset();
         windows.emplace(park, busyQueue, f.texts);
     }
@@ -200,26 +200,26 @@ protected:
 TEST_F(ParkScreen, TheParkWindowsAndTheBusyQueueWindowAreDrawn)
 {
     receive(QStringLiteral("OkPark|0102030405|7|Société Alpha|2042|"));
-    photographier(&windows->formParcage, QStringLiteral("park-window"));
+    takeScreenshot(&windows->formParcage, QStringLiteral("park-window"));
     park.parcage().Cde_Quit_Click();
     receive(QStringLiteral("OkPark|0102030405|8|Société Alpha|0|"));
-    photographier(&windows->formParcage, QStringLiteral("park-window-short"));
+    takeScreenshot(&windows->formParcage, QStringLiteral("park-window-short"));
     receive(QStringLiteral("infovyl_park|2042|7|Société Alpha|0102030405|Client important, à rappeler avant midi|"));
-    photographier(&windows->formInfopark, QStringLiteral("park-notice"));
+    takeScreenshot(&windows->formInfopark, QStringLiteral("park-notice"));
     receive(QStringLiteral("refus_park|2042|7|Société Alpha|0102030405|Je suis en réunion|"));
-    photographier(&windows->formInfopark, QStringLiteral("park-notice-refusal"));
+    takeScreenshot(&windows->formInfopark, QStringLiteral("park-notice-refusal"));
     receive(QStringLiteral("Liste_Park|3|7|0102030405|Société Alpha|9|5002||12|0612345678|Beta|"));
-    photographier(&windows->formListePark, QStringLiteral("park-list"));
+    takeScreenshot(&windows->formListePark, QStringLiteral("park-list"));
     receive(QStringLiteral("Liste_Park|0|"));
-    photographier(&windows->formListePark, QStringLiteral("park-list-empty"));
+    takeScreenshot(&windows->formListePark, QStringLiteral("park-list-empty"));
     f.settings.EcrireParam(foundation::sections::kVyl, features::keys::kCTIRappel, QStringLiteral("Oui"));
     busyQueue.open({.P_id_acd = 3, .Telephone_Txt = QStringLiteral("0612345678"), .P_Refcom = 4711,
                       .P_RefcomActive = 0, .P_Arborescence = 5, .FrameForV7 = true, .withoutTitle = false,
                       .position = {1200, 900}});
-    photographier(&windows->formCallACDBusy, QStringLiteral("busy-queue-choice"));
+    takeScreenshot(&windows->formCallACDBusy, QStringLiteral("busy-queue-choice"));
     busyQueue.setTransfer(false);
     busyQueue.Cde_Appliquer_Click();
-    photographier(&windows->formCallACDBusy, QStringLiteral("busy-queue-request"));
+    takeScreenshot(&windows->formCallACDBusy, QStringLiteral("busy-queue-request"));
 }
 
 } // namespace

@@ -21,14 +21,14 @@ protected:
         codes.addAcd(7, 0, QStringLiteral("Sans code"));
         codes.addIn(4, QStringLiteral("Info"));
         codes.addOut(5, QStringLiteral("Relance"));
-        pickers.acd().setGeometrie(QualificationPicker::kDesign, QSize(19200, 14400));
-        pickers.entrant().setGeometrie(QualificationPicker::kDesign, QSize(19200, 14400));
+        pickers.acd().setGeometryTwips(QualificationPicker::kDesign, QSize(19200, 14400));
+        pickers.entrant().setGeometryTwips(QualificationPicker::kDesign, QSize(19200, 14400));
     }
-    qint32 appel(qint32 ref, const QString& numero)
+    qint32 callInfo(qint32 ref, const QString& numberValue)
     {
         const qint32 i = calls.AllouerCom();
         calls[i].RefCom = ref;
-        calls[i].Numero = numero;
+        calls[i].Numero = numberValue;
         return i;
     }
 };
@@ -75,7 +75,7 @@ TEST_F(Pickers, AnAcdPickOfCode0SendsNothingAndKeepsThePicker)
 
 TEST_F(Pickers, AnIncomingPickIsSentWithTheCallAndUnloadsThePicker)
 {
-    const qint32 i = appel(4711, QStringLiteral("0102030405"));
+    const qint32 i = callInfo(4711, QStringLiteral("0102030405"));
     calls[i].FenetreQualif = pickers.openForCall(true, QStringLiteral("01 02 03 04 05"), QStringLiteral("Dupont"), i);
     EXPECT_TRUE(window.frames.isEmpty());
     pickers.entrant().Cde_Ok_Click();
@@ -89,19 +89,19 @@ TEST_F(Pickers, AnIncomingPickIsSentWithTheCallAndUnloadsThePicker)
 TEST_F(Pickers, AnEmptyPickSendsNothingAndKeepsThePicker)
 {
     codes.reset();
-    const qint32 i = appel(4711, QStringLiteral("0102"));
+    const qint32 i = callInfo(4711, QStringLiteral("0102"));
     pickers.openForCall(false, QStringLiteral("0102"), {}, i);
-    pickers.sortant().Cde_Ok_Click();
+    pickers.outgoing().Cde_Ok_Click();
     EXPECT_TRUE(events.events.isEmpty());
     EXPECT_TRUE(window.frames.isEmpty());
-    EXPECT_TRUE(pickers.sortant().isVisible());
+    EXPECT_TRUE(pickers.outgoing().isVisible());
 }
 
 // A second incoming call takes the picker over; the first call's end leaves it open.
 TEST_F(Pickers, ASecondCallTakesOverThePickerOfItsDirection)
 {
-    const qint32 first = appel(1, QStringLiteral("0101"));
-    const qint32 second = appel(2, QStringLiteral("0202"));
+    const qint32 first = callInfo(1, QStringLiteral("0101"));
+    const qint32 second = callInfo(2, QStringLiteral("0202"));
     calls[first].FenetreQualif = pickers.openForCall(true, QStringLiteral("0101"), {}, first);
     calls[second].FenetreQualif = pickers.openForCall(true, QStringLiteral("0202"), QStringLiteral("B"), second);
     calls[first].FenetreQualif->unload();
@@ -150,7 +150,7 @@ TEST_F(Pickers, TheStoredPlaceIsReadAsEachPickerReadsIt)
 TEST_F(Pickers, APlaceOffTheScreenKeepsTheLastStoredOne)
 {
     QualificationPicker& p = pickers.acd();
-    p.setGeometrie({-300, 20000, 3500, 4000}, QSize(19200, 14400));
+    p.setGeometryTwips({-300, 20000, 3500, 4000}, QSize(19200, 14400));
     f.settings.EcrireParam(p.section(), QStringLiteral("Left"), QStringLiteral("2000"));
     f.settings.EcrireParam(p.section(), QStringLiteral("Top"), QStringLiteral("1500"));
     p.SavPositionQualif();
@@ -208,9 +208,9 @@ TEST(QualificationPickersEnd, TheEndStoresTheOpenPickersPlaceAndReferencesOutliv
     std::shared_ptr<cti::QualificationWindow> reference;
     {
         features::QualificationPickers pickers{{c.codes, c.window, c.events, c.calls, c.identity, c.f.settings, c.f.logs}};
-        pickers.entrant().setGeometrie({2000, 1500, 3300, 3900}, QSize(19200, 14400));
+        pickers.entrant().setGeometryTwips({2000, 1500, 3300, 3900}, QSize(19200, 14400));
         reference = pickers.openForCall(true, QStringLiteral("0101"), {}, 1);
-        pickers.entrant().setGeometrie({2100, 1600, 3300, 3900}, QSize(19200, 14400));
+        pickers.entrant().setGeometryTwips({2100, 1600, 3300, 3900}, QSize(19200, 14400));
     }
     EXPECT_EQ(c.f.settings.LireParam(QStringLiteral("VYL_QUALIF_IN"), QStringLiteral("Left")), QStringLiteral("2100"));
     reference->unload();

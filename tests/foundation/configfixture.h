@@ -16,7 +16,7 @@ namespace dalvora::test {
 
 class ConfigRecorder final : public foundation::ConfigPeers, public foundation::CrmLinkControl {
 public:
-    qint16 Niveau_Configuration() const override { return niveau; }
+    qint16 Niveau_Configuration() const override { return level; }
     bool Flag_Supervision() const override { return supervision; }
     bool Flag_Binaire5() const override { return binaire5; }
     bool Flag_InitConnexion() const override { return initConnexion; }
@@ -35,7 +35,7 @@ public:
     void InitAppliInformatique() override { calls << QStringLiteral("InitAppliInformatique"); }
     void CloseContactsOutLook() override { calls << QStringLiteral("CloseContactsOutLook"); }
 
-    qint16 niveau = 2;
+    qint16 level = 2;
     bool supervision = false;
     bool binaire5 = false;
     bool initConnexion = false;

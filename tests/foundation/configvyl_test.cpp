@@ -419,7 +419,7 @@ TEST(ConfigDialog, TheConfigurationLevelClosesTabsAndTheExtension)
     };
     for (const auto& t : cases) {
         ConfigFixture f;
-        f.peers.niveau = t.level;
+        f.peers.level = t.level;
         ConfigVYL& d = f.open();
         EXPECT_EQ(d.controls.tabAvailable, t.tabs) << t.level;
         EXPECT_EQ(d.controls.NumTelephone.enabled, t.extension) << t.level;

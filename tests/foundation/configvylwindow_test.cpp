@@ -106,7 +106,7 @@ TEST(ConfigScreen, EachTabIsDrawn)
     for (int tab = 0; tab < foundation::ConfigVYL::kTabs; ++tab) {
         w.TabConfig()->setCurrentIndex(tab);
         ASSERT_EQ(w.TabConfig()->currentIndex(), tab);
-        test::photographier(&w, QStringLiteral("ConfigVYL-%1-%2").arg(tab).arg(QLatin1String(names[tab])));
+        test::takeScreenshot(&w, QStringLiteral("ConfigVYL-%1-%2").arg(tab).arg(QLatin1String(names[tab])));
     }
     EXPECT_TRUE(f.questions.asked.isEmpty());
 }

@@ -118,7 +118,7 @@ TEST_F(DictionaryTest, ReadStringFoundAndMissing)
 TEST_F(DictionaryTest, LanguageAtStart)
 {
     struct Case {
-        QByteArray langue; // empty: missing
+        QByteArray lang; // empty: missing
         int language;
         QString text100;
     };
@@ -127,11 +127,11 @@ TEST_F(DictionaryTest, LanguageAtStart)
         {"5", 5, "Dalvora ES"}, {"abc", 1, "Dalvora FR"}, {"3x", 3, "Dalvora DE"},
     };
     for (const Case& c : cases) {
-        setStation(c.langue.isEmpty() ? QByteArray() : "[SOFTWARE\\Velmor\\VYL]\r\nLangue=" + c.langue + "\r\n");
+        setStation(c.lang.isEmpty() ? QByteArray() : "[SOFTWARE\\Velmor\\VYL]\r\nLangue=" + c.lang + "\r\n");
         Texts texts(logs, *settings);
         texts.loadAtStart();
-        EXPECT_EQ(texts.language(), c.language) << c.langue.constData();
-        EXPECT_EQ(texts.ReadString(100), c.text100) << c.langue.constData();
+        EXPECT_EQ(texts.language(), c.language) << c.lang.constData();
+        EXPECT_EQ(texts.ReadString(100), c.text100) << c.lang.constData();
     }
 }
 

@@ -43,7 +43,7 @@ TEST(MessageBoxes, MessageErreurIsCriticalWithOkOnly)
     MessageBoxes boxes;
     Seen seen;
     answerWith(seen, QMessageBox::Ok);
-    boxes.messageErreur(QStringLiteral("<b>Numéro invalide</b>"), QStringLiteral("Dalvora"));
+    boxes.errorMessage(QStringLiteral("<b>Numéro invalide</b>"), QStringLiteral("Dalvora"));
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(seen.format, Qt::PlainText);
@@ -56,11 +56,11 @@ TEST(MessageBoxes, QuestionAndMessage)
     MessageBoxes boxes;
     Seen seen;
     answerWith(seen, QMessageBox::No);
-    EXPECT_FALSE(boxes.questionOuiNon(QStringLiteral("Reconnecter ?"), QStringLiteral("Dalvora")));
+    EXPECT_FALSE(boxes.yesNoQuestion(QStringLiteral("Reconnecter ?"), QStringLiteral("Dalvora")));
     EXPECT_EQ(seen.icon, QMessageBox::Question);
     EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
     answerWith(seen, QMessageBox::Yes);
-    EXPECT_TRUE(boxes.questionOuiNon(QStringLiteral("Reconnecter ?"), QStringLiteral("Dalvora")));
+    EXPECT_TRUE(boxes.yesNoQuestion(QStringLiteral("Reconnecter ?"), QStringLiteral("Dalvora")));
 
     // The take-over question: the same buttons under the critical-stop icon.
     answerWith(seen, QMessageBox::Yes);

@@ -300,26 +300,26 @@ TEST_F(SettingsTest, UnreadableFileIsNeverReplaced)
 TEST_F(SettingsTest, MailboxCodeProtected)
 {
     setStation("[CONNEXION]\r\nNAMEBV=1234\r\n");
-    settings->EcrireCodeGestion("4321");
+    settings->writeGestionCode("4321");
     const QByteArray stored = station();
     EXPECT_TRUE(stored.contains("AZT=enc1:")) << stored.constData();
     EXPECT_FALSE(stored.contains("4321"));
-    EXPECT_EQ(settings->LireCodeGestion(), "4321");
+    EXPECT_EQ(settings->readGestionCode(), "4321");
     EXPECT_EQ(settings->LireGestion("connexion", "azt"), "4321");
     // The generic writer protects the key too.
     settings->EcrireGestion("CONNEXION", "AZT", "5555");
     EXPECT_FALSE(station().contains("5555"));
-    EXPECT_EQ(settings->LireCodeParam(), "5555");
+    EXPECT_EQ(settings->readParamCode(), "5555");
 
     // Round trip through the per-user files, local and network.
     const QString net = folder.filePath("net");
     QDir().mkpath(net);
     settings->EcrireGestion("CONNEXION", "PATH", net);
     ASSERT_TRUE(settings->ChoisirFichierParam("1234", 22));
-    settings->EcrireCodeParam("8642");
+    settings->writeParamCode("8642");
     EXPECT_FALSE(readAll(net + "/1234.txt").contains("8642"));
     EXPECT_FALSE(readAll(folder.filePath("file/1234.txt")).contains("8642"));
-    EXPECT_EQ(settings->LireCodeParam(), "8642");
+    EXPECT_EQ(settings->readParamCode(), "8642");
 
     // The code never appears in a log.
     EXPECT_FALSE(allLogs().contains("4321"));
@@ -330,18 +330,18 @@ TEST_F(SettingsTest, MailboxCodeProtected)
 TEST_F(SettingsTest, MailboxCodeClearOlderValueAndBrokenValue)
 {
     setStation("[CONNEXION]\r\nAZT=  9876 \r\n");
-    EXPECT_EQ(settings->LireCodeGestion(), "9876") << "an older clear value is used as read";
+    EXPECT_EQ(settings->readGestionCode(), "9876") << "an older clear value is used as read";
     EXPECT_EQ(station(), "[CONNEXION]\r\nAZT=  9876 \r\n") << "a read writes nothing";
 
     setStation("[CONNEXION]\r\nAZT=enc1:AAAAbroken\r\n");
-    EXPECT_EQ(settings->LireCodeGestion(), "");
-    EXPECT_EQ(settings->LireCodeGestion(), "");
+    EXPECT_EQ(settings->readGestionCode(), "");
+    EXPECT_EQ(settings->readGestionCode(), "");
     const QList<QByteArray> lines = entries(errorLog());
     ASSERT_EQ(lines.size(), 1);
     EXPECT_FALSE(lines[0].contains("AAAAbroken"));
 
     setStation("[CONNEXION]\r\nAZT=...\r\n");
-    EXPECT_EQ(settings->LireCodeGestion(), "");
+    EXPECT_EQ(settings->readGestionCode(), "");
     EXPECT_FALSE(allLogs().contains("9876"));
 }
 
@@ -352,7 +352,7 @@ TEST_F(SettingsTest, CodeNotWrittenWithoutProtectionKey)
     const platform::DataProtection broken(folder.filePath("blocker/protection.key"));
     foundation::Settings s(folder.path(), logs, identity, registry, broken);
     setStation("[CONNEXION]\r\nA=1\r\n");
-    s.EcrireCodeGestion("2468");
+    s.writeGestionCode("2468");
     EXPECT_EQ(station(), "[CONNEXION]\r\nA=1\r\n");
     EXPECT_FALSE(allLogs().contains("2468"));
     EXPECT_EQ(entries(errorLog()).size(), 1);

@@ -319,9 +319,9 @@ public:
 
 class RecordedQuestions : public foundation::UserQuestions {
 public:
-    void messageErreur(const QString& t, const QString& title) override { shown << "E:" + title + ":" + t; }
+    void errorMessage(const QString& t, const QString& title) override { shown << "E:" + title + ":" + t; }
     void message(const QString& t, const QString& title) override { shown << "M:" + title + ":" + t; }
-    bool questionOuiNon(const QString& t, const QString& title) override
+    bool yesNoQuestion(const QString& t, const QString& title) override
     {
         shown << "Q:" + title + ":" + t;
         return true;

@@ -30,25 +30,25 @@ using foundation::Utilisateur;
 namespace {
 
 struct Subscriber {
-    QString boite;
-    QString nom;
-    QString nomComplet;
+    QString mailboxNumber;
+    QString nameText;
+    QString fullName;
 };
 
 class Context final : public foundation::UtilisateurContext {
 public:
     qint16 TypePABX() const override { return pabx; }
-    int Niveau_Configuration() const override { return niveau; }
-    bool Flag_ProtocoleTexte() const override { return texte; }
-    qsizetype NbAbonnes() const override { return abonnes.size(); }
-    QString NomAbonne(qsizetype i) const override { return abonnes.at(i).nom; }
-    QString NomCompletAbonne(qsizetype i) const override { return abonnes.at(i).nomComplet; }
-    QString BoiteAbonne(qsizetype i) const override { return abonnes.at(i).boite; }
+    int Niveau_Configuration() const override { return level; }
+    bool Flag_ProtocoleTexte() const override { return content; }
+    qsizetype NbAbonnes() const override { return subscriberList.size(); }
+    QString NomAbonne(qsizetype i) const override { return subscriberList.at(i).nameText; }
+    QString NomCompletAbonne(qsizetype i) const override { return subscriberList.at(i).fullName; }
+    QString BoiteAbonne(qsizetype i) const override { return subscriberList.at(i).mailboxNumber; }
 
     qint16 pabx = 100;
-    int niveau = 2;
-    bool texte = false;
-    std::vector<Subscriber> abonnes;
+    int level = 2;
+    bool content = false;
+    std::vector<Subscriber> subscriberList;
 };
 
 class Closing final : public foundation::UtilisateurClosing {
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Utilisateur, BelowTheAdministratorLevelTheExtensionIsLocked)
 {
     Fixture f;
-    f.context.niveau = 1;
+    f.context.level = 1;
     Utilisateur& w = f.window();
     w.load();
     EXPECT_FALSE(w.numtelAgentEnabled());
@@ -234,7 +234,7 @@ TEST(Utilisateur, AnActivationArgumentInTheBoxesIsReadAgainFromTheSettings)
 TEST(Utilisateur, NameSearchFindsOneSubscriberAnywhereInTheNameWhateverTheCase)
 {
     Fixture f("");
-    f.context.abonnes = {{"101", "DUPONT", "Dupont Jean"}, {"102", "MARTIN", "Martin Paul"},
+    f.context.subscriberList = {{"101", "DUPONT", "Dupont Jean"}, {"102", "MARTIN", "Martin Paul"},
                          {"103", "MARTINEZ", "Martinez Ana"}};
     Utilisateur& w = f.window();
     w.load();
@@ -258,8 +258,8 @@ TEST(Utilisateur, NameSearchFindsOneSubscriberAnywhereInTheNameWhateverTheCase)
 TEST(Utilisateur, TextStyleSearchComparesTheDisplayName)
 {
     Fixture f("");
-    f.context.texte = true;
-    f.context.abonnes = {{"101", "DUPONT", "Dupont Jean"}, {"102", "DURAND", "Durand Paul"}};
+    f.context.content = true;
+    f.context.subscriberList = {{"101", "DUPONT", "Dupont Jean"}, {"102", "DURAND", "Durand Paul"}};
     Utilisateur& w = f.window();
     w.load();
     w.setNameUser(QStringLiteral("paul"));
@@ -271,7 +271,7 @@ TEST(Utilisateur, NameSearchOverTenThousandSubscribersStaysInstant)
 {
     Fixture f("");
     for (int i = 0; i < 10000; ++i)
-        f.context.abonnes.push_back(
+        f.context.subscriberList.push_back(
             {QString::number(10000 + i), QStringLiteral("AGENT%1").arg(i, 5, 10, QLatin1Char('0')), QString()});
     Utilisateur& w = f.window();
     w.load();
@@ -361,7 +361,7 @@ TEST(IdentificationScreen, TheWindowIsDrawnWithItsGreyBands)
         GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
     Fixture f;
     f.context.pabx = 106;
-    f.context.abonnes = {{"4321", "DUPONT", "Dupont Jean"}};
+    f.context.subscriberList = {{"4321", "DUPONT", "Dupont Jean"}};
     Utilisateur& w = f.window();
     foundation::UtilisateurWindow window(w, f.stack.texts);
     w.load();

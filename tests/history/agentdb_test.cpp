@@ -133,7 +133,7 @@ TEST_F(AgentDatabaseTest, IdentifierLeavingItsFolderOpensNothing)
     EXPECT_FALSE(identity.setNameBv(QStringLiteral("../x")));
     identity.clear();
     db.InitBaseDonnees();
-    EXPECT_EQ(db.CheminBase(11), QString());
+    EXPECT_EQ(db.databasePath(11), QString());
     EXPECT_TRUE(QDir(folder.filePath(QStringLiteral("file"))).entryList({QStringLiteral("*.db")}).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("x.db"))));
     EXPECT_TRUE(errorLog().contains("InitBaseDonnees"));

@@ -64,8 +64,8 @@ protected:
     ManualClock clock;
     history::HistoryJournal journal{db, settings, logs, clock};
     history::SpeedDialStore speedDials{settings};
-    FakeAbonnes abonnes;
-    history::DirectoryLookup lookup{db, speedDials, abonnes, logs};
+    FakeSubscribers subscriberList;
+    history::DirectoryLookup lookup{db, speedDials, subscriberList, logs};
 };
 
 // The session's operations share one connection; the file's journal is WAL.
@@ -139,7 +139,7 @@ TEST_F(OneConnection, AnOperationNestedInAWriteKeepsItsConnection)
     journal.AjouterComHisto(QStringLiteral("IN"), 1, QStringLiteral("0102030405"), QString(), 4);
     const quint64 before = db.connectionsOpened();
     bool replaced = false;
-    QObject::connect(&journal, &history::HistoryJournal::historiqueModifie, [&] {
+    QObject::connect(&journal, &history::HistoryJournal::historyChanged, [&] {
         if (replaced)
             return;
         replaced = true;

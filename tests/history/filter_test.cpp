@@ -9,7 +9,7 @@
 namespace dalvora::test {
 namespace {
 
-using history::AppelCourant;
+using history::CurrentCall;
 using history::FilterEngine;
 
 constexpr qint32 kRing = 4;
@@ -19,14 +19,14 @@ constexpr qint32 kTalk = 3;
 struct Rule {
     QVariant telephone;
     QVariant typevia;
-    QVariant immediat;
+    QVariant immediate;
     QVariant tempo;
-    QVariant numero;
+    QVariant numberValue;
 };
 
 class CallFilterTest : public HistoryFixture {
 protected:
-    CallFilterTest() : engine(db, settings, logs, sender, calls, abonnes, durations)
+    CallFilterTest() : engine(db, settings, logs, sender, calls, subscriberList, durations)
     {
         db.InitBaseDonnees();
         setParam(foundation::sections::kTelephone, QStringLiteral("Tel"), QStringLiteral("2001"));
@@ -37,10 +37,10 @@ protected:
         RawDb raw(localDbPath());
         if (r.tempo.isValid())
             raw.exec(QStringLiteral("INSERT INTO Redirection (Telephone, Typevia, Immediat, Tempo, Numero) VALUES (?, ?, ?, ?, ?)"),
-                     {r.telephone, r.typevia, r.immediat, r.tempo, r.numero});
+                     {r.telephone, r.typevia, r.immediate, r.tempo, r.numberValue});
         else
             raw.exec(QStringLiteral("INSERT INTO Redirection (Telephone, Typevia, Immediat, Numero) VALUES (?, ?, ?, ?)"),
-                     {r.telephone, r.typevia, r.immediat, r.numero});
+                     {r.telephone, r.typevia, r.immediate, r.numberValue});
     }
     void addException(const QString& telephone)
     {
@@ -48,9 +48,9 @@ protected:
         raw.exec(QStringLiteral("INSERT INTO Exceptions (Telephone) VALUES (?)"), {telephone});
     }
     // Puts the call in the table and presents it to the engine.
-    void present(qint32 ref, const QString& numero, qint32 etat)
+    void present(qint32 ref, const QString& numberValue, qint32 etat)
     {
-        const AppelCourant a{ref, etat, numero, QStringLiteral("2001")};
+        const CurrentCall a{ref, etat, numberValue, QStringLiteral("2001")};
         calls.calls.insert(ref, a);
         engine.TestFiltrageAppel(a, etat == kRing);
     }
@@ -63,7 +63,7 @@ protected:
 
     FakeSender sender;
     FakeCalls calls;
-    FakeAbonnes abonnes;
+    FakeSubscribers subscriberList;
     FilterEngine engine;
 };
 
@@ -74,7 +74,7 @@ TEST_F(CallFilterTest, ClientSideForwarding)
 {
     const struct {
         const char* ext;
-        const char* interne;
+        const char* internal;
         const char* caller;
         const char* sent; // empty: nothing
     } cases[] = {
@@ -89,10 +89,10 @@ TEST_F(CallFilterTest, ClientSideForwarding)
     for (const auto& c : cases) {
         sender.frames.clear();
         setParam(foundation::sections::kVyl, QStringLiteral("RenvoiVYLExt"), QString::fromLatin1(c.ext));
-        setParam(foundation::sections::kVyl, QStringLiteral("RenvoiVYLInt"), QString::fromLatin1(c.interne));
+        setParam(foundation::sections::kVyl, QStringLiteral("RenvoiVYLInt"), QString::fromLatin1(c.internal));
         present(7, QString::fromLatin1(c.caller), kRing);
         const QStringList expected = *c.sent ? QStringList{QString::fromLatin1(c.sent)} : QStringList{};
-        EXPECT_EQ(sender.frames, expected) << c.ext << "/" << c.interne << "/" << c.caller;
+        EXPECT_EQ(sender.frames, expected) << c.ext << "/" << c.internal << "/" << c.caller;
     }
 }
 
@@ -148,12 +148,12 @@ TEST_F(CallFilterTest, RulesByPrefixConditionAndException)
     }
     EXPECT_TRUE(errorLog().isEmpty()) << errorLog().constData();
     EXPECT_TRUE(traceLog().contains(" VYL 12 CheminReseau : "));
-    EXPECT_EQ(engine.tempoEnAttente(), 0);
+    EXPECT_EQ(engine.pendingTempoRedirections(), 0);
 }
 
 TEST_F(CallFilterTest, RuleToASubscriberGoesToItsReachNumber)
 {
-    abonnes.list = {{"Anne", "Durand", "2005", "0611111111"}, {"Luc", "Martin", "3000", "0622222222"}};
+    subscriberList.list = {{"Anne", "Durand", "2005", "0611111111"}, {"Luc", "Martin", "3000", "0622222222"}};
     addRule({"061", kFree, 1, {}, "3000"});
     present(9, QStringLiteral("061234"), kRing);
     EXPECT_EQ(sender.frames, QStringList{QStringLiteral("9998 09|9|2001|0622222222|")});
@@ -164,7 +164,7 @@ TEST_F(CallFilterTest, RuleWithoutANumberIsLoggedAndLeavesTheCall)
     addRule({"061", kFree, 1, {}, QVariant()});
     present(9, QStringLiteral("061234"), kRing);
     EXPECT_TRUE(sender.frames.isEmpty());
-    EXPECT_EQ(engine.tempoEnAttente(), 0);
+    EXPECT_EQ(engine.pendingTempoRedirections(), 0);
     EXPECT_EQ(errorLog().count("TestFiltrageAppel Err :94 - Err=  "), 1) << errorLog().constData();
 }
 
@@ -175,7 +175,7 @@ TEST_F(CallFilterTest, RuleWithoutAnImmediateValueIsDelayed)
     addRule({"07", kFree, QVariant(), 2, "3000"});
     present(10, QStringLiteral("0712"), kRing);
     EXPECT_TRUE(sender.frames.isEmpty());
-    EXPECT_EQ(engine.tempoEnAttente(), 1);
+    EXPECT_EQ(engine.pendingTempoRedirections(), 1);
     ASSERT_TRUE(waitForSend());
     EXPECT_EQ(sender.frames, QStringList{QStringLiteral("9998 09|10|2001|3000|")});
     EXPECT_TRUE(errorLog().isEmpty()) << errorLog().constData();
@@ -191,7 +191,7 @@ TEST_F(CallFilterTest, ARuleInsertedWithoutTheImmediateColumnIsDelayed)
         EXPECT_EQ(raw.rows(QStringLiteral("SELECT Immediat FROM Redirection")).value(0).value("Immediat").toInt(), 0);
     }
     present(10, QStringLiteral("0712"), kRing);
-    EXPECT_EQ(engine.tempoEnAttente(), 1);
+    EXPECT_EQ(engine.pendingTempoRedirections(), 1);
 }
 
 TEST_F(CallFilterTest, MissingOrDamagedFileFiltersNothing)
@@ -238,13 +238,13 @@ TEST_F(CallFilterTest, DelayedRedirectionFiresWhileTheCallStillRings)
         t.start();
         present(9, QStringLiteral("061234"), kRing);
         EXPECT_TRUE(sender.frames.isEmpty());
-        EXPECT_EQ(engine.tempoEnAttente(), 1);
+        EXPECT_EQ(engine.pendingTempoRedirections(), 1);
         ASSERT_TRUE(waitForSend());
         EXPECT_GE(t.elapsed(), 5 * durations.redirectionSecond - 5) << "0 or empty means 5 s";
         EXPECT_EQ(sender.frames, QStringList{QStringLiteral("9998 09|9|2001|3000|")});
-        EXPECT_EQ(engine.tempoEnAttente(), 0);
+        EXPECT_EQ(engine.pendingTempoRedirections(), 0);
     }
-    EXPECT_EQ(engine.NbTempoRedirection(), FilterEngine::kTailleInitiale);
+    EXPECT_EQ(engine.NbTempoRedirection(), FilterEngine::kInitialSize);
 }
 
 TEST_F(CallFilterTest, AnsweredOrGoneCallIsNotRedirected)
@@ -261,7 +261,7 @@ TEST_F(CallFilterTest, AnsweredOrGoneCallIsNotRedirected)
     ASSERT_TRUE(waitForSend());
     ASSERT_TRUE(waitForSend());
     EXPECT_EQ(sender.frames, (QStringList{QStringLiteral("9998 09|3|2001|3000|"), QStringLiteral("9998 09|4|2001|4000|")}));
-    EXPECT_EQ(engine.tempoEnAttente(), 0);
+    EXPECT_EQ(engine.pendingTempoRedirections(), 0);
 }
 
 TEST_F(CallFilterTest, OneCallHasOnePendingRedirection)
@@ -270,9 +270,9 @@ TEST_F(CallFilterTest, OneCallHasOnePendingRedirection)
     addRule({"061", kFree, 0, 3, "5000"});
     present(9, QStringLiteral("061234"), kQueue);
     present(9, QStringLiteral("061234"), kRing);
-    EXPECT_EQ(engine.tempoEnAttente(), 1);
+    EXPECT_EQ(engine.pendingTempoRedirections(), 1);
     engine.ArmerTempoRedirection(8, QStringLiteral("6000"), 6);
-    calls.calls.insert(8, AppelCourant{8, kRing, QStringLiteral("1"), QStringLiteral("2001")});
+    calls.calls.insert(8, CurrentCall{8, kRing, QStringLiteral("1"), QStringLiteral("2001")});
     ASSERT_TRUE(waitForSend());
     ASSERT_TRUE(waitForSend());
     EXPECT_EQ(sender.frames, (QStringList{QStringLiteral("9998 09|9|2001|5000|"), QStringLiteral("9998 09|8|2001|6000|")}));
@@ -280,15 +280,15 @@ TEST_F(CallFilterTest, OneCallHasOnePendingRedirection)
 
 TEST_F(CallFilterTest, CancelledRedirectionsNeverFire)
 {
-    calls.calls.insert(1, AppelCourant{1, kRing, QStringLiteral("1"), QStringLiteral("2001")});
-    calls.calls.insert(2, AppelCourant{2, kRing, QStringLiteral("2"), QStringLiteral("2001")});
+    calls.calls.insert(1, CurrentCall{1, kRing, QStringLiteral("1"), QStringLiteral("2001")});
+    calls.calls.insert(2, CurrentCall{2, kRing, QStringLiteral("2"), QStringLiteral("2001")});
     engine.ArmerTempoRedirection(1, QStringLiteral("3000"), 1);
     engine.ArmerTempoRedirection(2, QStringLiteral("3000"), 1);
-    engine.AnnulerTempoRedirection(1);
-    EXPECT_EQ(engine.tempoEnAttente(), 1);
+    engine.cancelTempoRedirection(1);
+    EXPECT_EQ(engine.pendingTempoRedirections(), 1);
     engine.ArreterTemposRedirection();
-    EXPECT_EQ(engine.tempoEnAttente(), 0);
-    EXPECT_EQ(engine.NbTempoRedirection(), FilterEngine::kTailleInitiale);
+    EXPECT_EQ(engine.pendingTempoRedirections(), 0);
+    EXPECT_EQ(engine.NbTempoRedirection(), FilterEngine::kInitialSize);
     engine.ArmerTempoRedirection(2, QStringLiteral("7000"), 3);
     ASSERT_TRUE(waitForSend());
     EXPECT_EQ(sender.frames, QStringList{QStringLiteral("9998 09|2|2001|7000|")});
@@ -297,11 +297,11 @@ TEST_F(CallFilterTest, CancelledRedirectionsNeverFire)
 TEST_F(CallFilterTest, TableGrowsPastFiftyAndReusesFreedEntries)
 {
     for (qint32 ref = 1; ref <= 51; ++ref) {
-        calls.calls.insert(ref, AppelCourant{ref, kRing, QStringLiteral("1"), QStringLiteral("2001")});
+        calls.calls.insert(ref, CurrentCall{ref, kRing, QStringLiteral("1"), QStringLiteral("2001")});
         engine.ArmerTempoRedirection(ref, QStringLiteral("3000"), ref == 1 ? 1 : 100);
     }
     EXPECT_EQ(engine.NbTempoRedirection(), 51);
-    EXPECT_EQ(engine.tempoEnAttente(), 51);
+    EXPECT_EQ(engine.pendingTempoRedirections(), 51);
     ASSERT_TRUE(waitForSend());
     EXPECT_EQ(sender.frames, QStringList{QStringLiteral("9998 09|1|2001|3000|")});
     engine.ArmerTempoRedirection(52, QStringLiteral("3000"), 100);

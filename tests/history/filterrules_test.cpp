@@ -13,9 +13,9 @@ using history::FilterRules;
 
 class FilterRulesTest : public WindowLogicFixture {
 protected:
-    FilterRulesTest() : rules(db, abonnes, logs)
+    FilterRulesTest() : rules(db, subscriberList, logs)
     {
-        abonnes.list = {{"Anna", "Blum", "401", "0611111111"},
+        subscriberList.list = {{"Anna", "Blum", "401", "0611111111"},
                         {"Paul", "Roy", "402", "0622222222"},
                         {"Anna", "Blum", "403", "0633333333"}};
     }
@@ -24,40 +24,40 @@ protected:
     {
         for (const auto& [column, value] : cells)
             ASSERT_TRUE(m.setData(m.index(row, column), value,
-                                  m.colonnes()[size_t(column)].genre == history::RowidTableModel::Genre::Booleen
+                                  m.columns()[size_t(column)].category == history::RowidTableModel::Category::Boolean
                                       ? Qt::CheckStateRole
                                       : Qt::EditRole));
     }
 
-    FakeAbonnes abonnes;
+    FakeSubscribers subscriberList;
     FilterRules rules;
 };
 
 TEST_F(FilterRulesTest, OpeningCreatesAMissingFileWithEmptyGrids)
 {
     QFile::remove(localDbPath());
-    ASSERT_TRUE(rules.ouvrir());
-    EXPECT_EQ(rules.regles()->rowCount(), 0);
+    ASSERT_TRUE(rules.openUp());
+    EXPECT_EQ(rules.ruleSet()->rowCount(), 0);
     EXPECT_EQ(rules.exceptions()->rowCount(), 0);
     EXPECT_TRUE(traceLog().contains(" VYL 9 CheminReseau : "));
-    EXPECT_EQ(rules.nomsAbonnes(), (QStringList{"Anna Blum", "Paul Roy", "Anna Blum"}));
-    EXPECT_EQ(FilterRules::valeursTypevia(),
-              (QStringList{FilterEngine::kPosteLibre, FilterEngine::kPosteOccupe, FilterRules::kTous}));
+    EXPECT_EQ(rules.subscriberNames(), (QStringList{"Anna Blum", "Paul Roy", "Anna Blum"}));
+    EXPECT_EQ(FilterRules::valuesOfTypevia(),
+              (QStringList{FilterEngine::kPosteLibre, FilterEngine::kPosteOccupe, FilterRules::kAll}));
 }
 
 TEST_F(FilterRulesTest, ClosingTakesTheFirstSubscribersNumberAndGivesDelayedRulesFiveSeconds)
 {
-    ASSERT_TRUE(rules.ouvrir());
-    history::RowidTableModel& m = *rules.regles();
-    const int a = rules.nouvelleRegle();
+    ASSERT_TRUE(rules.openUp());
+    history::RowidTableModel& m = *rules.ruleSet();
+    const int a = rules.newRule();
     type(m, a, {{FilterRules::kTelephone, QStringLiteral("061")}, {FilterRules::kDestination, QStringLiteral("Anna Blum")},
                 {FilterRules::kTypevia, QVariant(FilterEngine::kPosteLibre)}, {FilterRules::kTempo, QStringLiteral("0")}});
-    const int b = rules.nouvelleRegle();
+    const int b = rules.newRule();
     type(m, b, {{FilterRules::kTelephone, QStringLiteral("062")}, {FilterRules::kDestination, QStringLiteral("Nobody")},
                 {FilterRules::kImmediat, QVariant(Qt::Checked)}, {FilterRules::kTempo, QStringLiteral("0")}});
     ASSERT_EQ(m.rowCount(), 2);
-    rules.fermer();
-    EXPECT_FALSE(rules.estOuvert());
+    rules.shutDown();
+    EXPECT_FALSE(rules.isOpen());
     const auto all = rows(QStringLiteral("SELECT Telephone, Numero, Immediat, Tempo, Typevia FROM Redirection ORDER BY Telephone"));
     ASSERT_EQ(all.size(), 2);
     EXPECT_EQ(all[0]["Numero"].toString(), QStringLiteral("401"));
@@ -80,16 +80,16 @@ TEST_F(FilterRulesTest, ANewRuleIsStoredNotImmediateFromItsInsert)
             raw.exec(QStringLiteral("CREATE TABLE Redirection (Telephone TEXT, Destination TEXT, Typevia TEXT, "
                                     "Commentaire TEXT, Immediat INTEGER, Tempo INTEGER DEFAULT 5, Numero TEXT)"));
         }
-        ASSERT_TRUE(rules.ouvrir());
-        const int r = rules.nouvelleRegle();
+        ASSERT_TRUE(rules.openUp());
+        const int r = rules.newRule();
         ASSERT_GE(r, 0);
-        EXPECT_EQ(rules.regles()->index(r, FilterRules::kImmediat).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        EXPECT_EQ(rules.ruleSet()->index(r, FilterRules::kImmediat).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
         const auto all = rows(QStringLiteral("SELECT Immediat, Tempo FROM Redirection"));
         ASSERT_EQ(all.size(), 1);
         EXPECT_FALSE(all[0]["Immediat"].isNull()) << "older: " << older;
         EXPECT_EQ(all[0]["Immediat"].toInt(), 0);
         EXPECT_EQ(all[0]["Tempo"].toInt(), 5);
-        rules.fermer();
+        rules.shutDown();
     }
 }
 
@@ -97,37 +97,37 @@ TEST_F(FilterRulesTest, TheEngineUsesTheEditedRuleAtTheNextCall)
 {
     FakeSender sender;
     FakeCalls calls;
-    history::FilterEngine engine(db, settings, logs, sender, calls, abonnes, durations);
-    ASSERT_TRUE(rules.ouvrir());
-    history::RowidTableModel& m = *rules.regles();
-    const int r = rules.nouvelleRegle();
+    history::FilterEngine engine(db, settings, logs, sender, calls, subscriberList, durations);
+    ASSERT_TRUE(rules.openUp());
+    history::RowidTableModel& m = *rules.ruleSet();
+    const int r = rules.newRule();
     type(m, r, {{FilterRules::kTelephone, QStringLiteral("0612")}, {FilterRules::kDestination, QStringLiteral("Paul Roy")},
                 {FilterRules::kTypevia, QVariant(FilterEngine::kPosteLibre)}, {FilterRules::kImmediat, QVariant(Qt::Checked)}});
-    rules.fermer();
+    rules.shutDown();
     engine.TestFiltrageAppel({7, 4, QStringLiteral("061234"), QStringLiteral("2001")}, true);
     EXPECT_EQ(sender.frames, QStringList{"9998 09|7|2001|0622222222|"});
 }
 
 TEST_F(FilterRulesTest, ExceptionsAreAddedAndDeletedByRow)
 {
-    ASSERT_TRUE(rules.ouvrir());
+    ASSERT_TRUE(rules.openUp());
     history::RowidTableModel& m = *rules.exceptions();
     for (const char* number : {"0611", "0622", "0633"}) {
-        const int row = rules.nouvelleException();
+        const int row = rules.newException();
         type(m, row, {{FilterRules::kExceptionTelephone, QString::fromLatin1(number)}});
     }
-    EXPECT_TRUE(rules.supprimerExceptions({0, 2}));
+    EXPECT_TRUE(rules.deleteExceptions({0, 2}));
     const auto all = rows(QStringLiteral("SELECT Telephone FROM Exceptions"));
     ASSERT_EQ(all.size(), 1);
     EXPECT_EQ(all[0]["Telephone"].toString(), QStringLiteral("0622"));
-    EXPECT_TRUE(rules.supprimerRegles({}));
+    EXPECT_TRUE(rules.deleteRules({}));
 }
 
 TEST_F(FilterRulesTest, ClosingWithoutAFileChangesNothing)
 {
     setPath(folder.filePath(QStringLiteral("absent")));
-    EXPECT_FALSE(rules.ouvrir());
-    rules.fermer();
+    EXPECT_FALSE(rules.openUp());
+    rules.shutDown();
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("absent"))));
 }
 

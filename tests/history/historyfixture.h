@@ -97,23 +97,23 @@ Q_SIGNALS:
     void sent();
 };
 
-class FakeCalls final : public history::TableAppels {
+class FakeCalls final : public history::CallTable {
 public:
-    std::optional<history::AppelCourant> ChercherComParRefCom(qint32 refCom) const override
+    std::optional<history::CurrentCall> ChercherComParRefCom(qint32 refCom) const override
     {
         const auto it = calls.constFind(refCom);
         if (it == calls.constEnd())
             return std::nullopt;
         return *it;
     }
-    QHash<qint32, history::AppelCourant> calls;
+    QHash<qint32, history::CurrentCall> calls;
 };
 
-class FakeAbonnes final : public history::ListeAbonnes {
+class FakeSubscribers final : public history::ListeAbonnes {
 public:
     qsizetype NbAbonnes() const override { return list.size(); }
-    history::Abonne abonne(qsizetype index) const override { return list.at(index); }
-    QList<history::Abonne> list;
+    history::Subscriber subscriberAt(qsizetype index) const override { return list.at(index); }
+    QList<history::Subscriber> list;
 };
 
 class HistoryFixture : public ::testing::Test, protected FoundationStack {

@@ -16,11 +16,11 @@ using history::HistoryModel;
 
 class FakeWindows final : public history::AgentDbWindows {
 public:
-    void ouvrirAnnuaire() override {}
-    void nouvelleFicheAnnuaire(const QString& numero) override { cards << numero; }
-    void ouvrirHistorique() override {}
-    void ouvrirFiltrage() override {}
-    void avertirHistoriqueVolumineux() override {}
+    void openDirectory() override {}
+    void newDirectoryCard(const QString& numberValue) override { cards << numberValue; }
+    void openHistory() override {}
+    void openFiltering() override {}
+    void warnLargeHistory() override {}
     QStringList cards;
 };
 
@@ -78,8 +78,8 @@ TEST_F(HistoryListTest, KindTextAndColourByTypeAndDuration)
         {"", "", 674, std::nullopt},
     };
     for (const Case& c : cases) {
-        const HistoryModel::Genre g = HistoryModel::genre(QString::fromLatin1(c.type), QString::fromLatin1(c.affTps), c.answered);
-        EXPECT_EQ(g.texte, c.text) << c.type << "/" << c.affTps;
+        const HistoryModel::Category g = HistoryModel::category(QString::fromLatin1(c.type), QString::fromLatin1(c.affTps), c.answered);
+        EXPECT_EQ(g.content, c.text) << c.type << "/" << c.affTps;
         EXPECT_EQ(g.fond, c.colour) << c.type << "/" << c.affTps;
     }
 }
@@ -90,25 +90,25 @@ TEST_F(HistoryListTest, AllCallsNewestFirstThenTodaysOnly)
     call("2026-12-15 00:00:00", "OUT", "0622222222");
     call("2026-12-15 23:59:59", "IN", "0633333333");
     call("2026-12-16 00:00:00", "TR", "0644444444");
-    list.afficher();
+    list.showFor();
     EXPECT_EQ(numbers(), (QStringList{"06 44 44 44 44", "06 33 33 33 33", "06 22 22 22 22", "06 11 11 11 11"}));
     EXPECT_TRUE(traceLog().contains(" Historique Nombre : 4"));
     EXPECT_TRUE(traceLog().contains(" VYL 16 CheminReseau : "));
-    list.basculerVue();
-    EXPECT_TRUE(list.duJour());
+    list.toggleView();
+    EXPECT_TRUE(list.todayOnly());
     EXPECT_EQ(numbers(), (QStringList{"06 33 33 33 33", "06 22 22 22 22"}));
     EXPECT_TRUE(traceLog().contains(" Historique Nombre : 2"));
     HistoryModel* m = list.model();
     EXPECT_EQ(m->data(m->index(0, HistoryModel::kDate)).toString(), QStringLiteral("15/12/2026 23:59:59"));
     EXPECT_EQ(m->data(m->index(0, HistoryModel::kIdentification)).toString(), QStringLiteral("Name 0633333333"));
-    EXPECT_EQ(m->data(m->index(0, HistoryModel::kDuree), Qt::BackgroundRole).value<QColor>(), QColor(253, 100, 96));
+    EXPECT_EQ(m->data(m->index(0, HistoryModel::kDuration), Qt::BackgroundRole).value<QColor>(), QColor(253, 100, 96));
     EXPECT_FALSE(m->data(m->index(0, HistoryModel::kRefHisto), Qt::BackgroundRole).isValid());
 }
 
 TEST_F(HistoryListTest, AMissingFileIsLoggedAndLeavesNoRows)
 {
     QFile::remove(localDbPath());
-    list.afficher();
+    list.showFor();
     EXPECT_EQ(list.model(), nullptr);
     EXPECT_TRUE(errorLog().contains(" Lecture Historique : "));
     EXPECT_FALSE(QFileInfo::exists(localDbPath()));
@@ -118,10 +118,10 @@ TEST_F(HistoryListTest, CallBackDialsTheDisplayedNumberOfADataRow)
 {
     call("2026-12-15 10:00:00", "IN", "0612345678");
     call("2026-12-15 09:00:00", "IN", "");
-    list.afficher();
-    EXPECT_TRUE(list.rappeler(0));
-    EXPECT_FALSE(list.rappeler(1));
-    EXPECT_FALSE(list.rappeler(-1));
+    list.showFor();
+    EXPECT_TRUE(list.callBack(0));
+    EXPECT_FALSE(list.callBack(1));
+    EXPECT_FALSE(list.callBack(-1));
     EXPECT_EQ(dialler.dialled, QStringList{"06 12 34 56 78"});
 }
 
@@ -129,13 +129,13 @@ TEST_F(HistoryListTest, DeletionAsksThenDeletesTheRowsByTheirKey)
 {
     for (int i = 0; i < 4; ++i)
         call(QStringLiteral("2026-12-15 1%1:00:00").arg(i), "IN", QStringLiteral("061111111%1").arg(i));
-    list.afficher();
+    list.showFor();
     questions.answer = false;
-    EXPECT_FALSE(list.supprimerLignes({0, 1}));
+    EXPECT_FALSE(list.deleteRows({0, 1}));
     EXPECT_EQ(rows(QStringLiteral("SELECT * FROM Historique")).size(), 4);
     questions.answer = true;
-    EXPECT_FALSE(list.supprimerLignes({}));
-    EXPECT_TRUE(list.supprimerLignes({0, 2}));
+    EXPECT_FALSE(list.deleteRows({}));
+    EXPECT_TRUE(list.deleteRows({0, 2}));
     EXPECT_EQ(numbers(), (QStringList{"06 11 11 11 12", "06 11 11 11 10"}));
     EXPECT_EQ(rows(QStringLiteral("SELECT * FROM Historique")).size(), 2);
     EXPECT_TRUE(traceLog().contains(" VYL 15 CheminReseau : "));
@@ -144,10 +144,10 @@ TEST_F(HistoryListTest, DeletionAsksThenDeletesTheRowsByTheirKey)
 TEST_F(HistoryListTest, AFailedDeletionLeavesTheRowsInTheGrid)
 {
     call("2026-12-15 10:00:00", "IN", "0611");
-    list.afficher();
+    list.showFor();
     RawDb other(localDbPath());
     other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-    EXPECT_FALSE(list.supprimerLignes({0}));
+    EXPECT_FALSE(list.deleteRows({0}));
     other.exec(QStringLiteral("ROLLBACK"));
     EXPECT_EQ(numbers(), QStringList{"0611"});
     EXPECT_EQ(rows(QStringLiteral("SELECT * FROM Historique")).size(), 1);
@@ -156,29 +156,29 @@ TEST_F(HistoryListTest, AFailedDeletionLeavesTheRowsInTheGrid)
 TEST_F(HistoryListTest, AddToDirectoryPassesTheRowsNumber)
 {
     call("2026-12-15 10:00:00", "IN", "0612345678");
-    list.afficher();
+    list.showFor();
     FakeWindows windows;
-    list.ajouterAuRepertoire(0, windows);
-    list.ajouterAuRepertoire(5, windows);
+    list.addToDirectory(0, windows);
+    list.addToDirectory(5, windows);
     EXPECT_EQ(windows.cards, (QStringList{"06 12 34 56 78", ""}));
 }
 
 TEST_F(HistoryListTest, CustomerCardPublishesTheEventThenFillsTheTemplate)
 {
     call("2026-12-15 10:00:00", "IN", "0612345678");
-    list.afficher();
+    list.showFor();
     settings.EcrireParam(foundation::sections::kConnexion, QStringLiteral("NAMEBV"), QStringLiteral("2001"));
     settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("APPLI_URL"),
                          QStringLiteral(" https://crm.example/find?tel=%1&x=%2%3&agent=%4 "));
     settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("APPLI_CMDE"), QStringLiteral("crm --tel %1 --agent=%4 %2"));
 
     card.kind = 5;
-    list.ficheClient(); // nothing clicked: the event with an empty number, no address
-    list.selectionner(0);
-    list.ficheClient();
+    list.customerCard(); // nothing clicked: the event with an empty number, no address
+    list.selectEntries(0);
+    list.customerCard();
     card.kind = 6;
-    list.ficheClient();
-    list.evenementFiche();
+    list.customerCard();
+    list.cardEvent();
     EXPECT_EQ(card.events.size(), 4);
     EXPECT_EQ(card.events[0], (QStringList{"", "", ""}));
     EXPECT_EQ(card.events[1], (QStringList{"", "06 12 34 56 78", ""}));
@@ -194,11 +194,11 @@ TEST_F(HistoryListTest, CustomerCardPublishesTheEventThenFillsTheTemplate)
 TEST_F(HistoryListTest, CustomerCardRefusesANumberThatIsNotDiallable)
 {
     call("2026-12-15 10:00:00", "IN", "06; rm -rf ~");
-    list.afficher();
+    list.showFor();
     settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("APPLI_CMDE"), QStringLiteral("crm %1"));
     card.kind = 6;
-    list.selectionner(0);
-    list.ficheClient();
+    list.selectEntries(0);
+    list.customerCard();
     EXPECT_TRUE(launcher.started.isEmpty());
     EXPECT_EQ(card.events.size(), 1);
 }
@@ -209,9 +209,9 @@ TEST_F(HistoryListTest, PlaceIsTheLastOneOrAboveTheDialPad)
     EXPECT_EQ(list.placement(size, std::nullopt), QPoint(0, 0));
     EXPECT_EQ(list.placement(size, QRect(10000, 9000, 3000, 6000)), QPoint(10000 + 3000 - 8790, 9000 - 4710));
     EXPECT_EQ(list.placement(size, QRect(2000, 1000, 3000, 6000)), QPoint(2000 + 3000 - 8790, 0));
-    list.memoriserPlace(QPoint(-45, 300));
+    list.savePlace(QPoint(-45, 300));
     EXPECT_EQ(list.placement(size, QRect(2000, 1000, 3000, 6000)), QPoint(0, 300));
-    list.memoriserPlace(QPoint(0, 0));
+    list.savePlace(QPoint(0, 0));
     EXPECT_EQ(list.placement(size, QRect(10000, 9000, 3000, 6000)), QPoint(4210, 4290));
 }
 

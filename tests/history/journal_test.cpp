@@ -167,7 +167,7 @@ TEST_F(HistoryJournalTest, DurationTexts)
     } cases[] = {{0, "0 s"},          {59, "59 s"},           {60, "1 mn 0 s"},
                  {3599, "59 mn 59 s"}, {3600, "1 h 0 mn 0 s"}, {3725, "1 h 2 mn 5 s"}};
     for (const auto& c : cases)
-        EXPECT_EQ(HistoryJournal::AffichageDuree(c.d), QString::fromLatin1(c.text)) << c.d;
+        EXPECT_EQ(HistoryJournal::formatDuration(c.d), QString::fromLatin1(c.text)) << c.d;
 }
 
 TEST_F(HistoryJournalTest, FinalStateDecidesWhetherADurationIsStored)

@@ -14,17 +14,17 @@ using history::SpeedDialStore;
 
 class CallerLookupTest : public HistoryFixture {
 protected:
-    CallerLookupTest() : speedDials(settings), lookup(db, speedDials, abonnes, logs) { db.InitBaseDonnees(); }
+    CallerLookupTest() : speedDials(settings), lookup(db, speedDials, subscriberList, logs) { db.InitBaseDonnees(); }
 
-    void addContact(const QVariant& societe, const QString& nom, const QString& prenom, const QString& tel1,
+    void addContact(const QVariant& societe, const QString& nameText, const QString& prenom, const QString& tel1,
                     const QString& tel2 = {}, const QString& tel3 = {})
     {
         RawDb raw(localDbPath());
         raw.exec(QStringLiteral("INSERT INTO Annuaire (Societe, Nom, Prenom, Tel1, Tel2, Tel3) VALUES (?, ?, ?, ?, ?, ?)"),
-                 {societe, nom, prenom, tel1, tel2, tel3});
+                 {societe, nameText, prenom, tel1, tel2, tel3});
     }
 
-    FakeAbonnes abonnes;
+    FakeSubscribers subscriberList;
     SpeedDialStore speedDials;
     DirectoryLookup lookup;
 };
@@ -37,7 +37,7 @@ TEST_F(CallerLookupTest, NumberMatchesPlainOrPairedFormOnly)
     addContact("Court", "Bref", "Jo", "12 34 56");
 
     const struct {
-        const char* numero;
+        const char* numberValue;
         const char* name;
     } cases[] = {
         {"0123456789", "Velmor - Durand  Anne"}, {"01 23 45 67 89", "Velmor - Durand  Anne"},
@@ -45,7 +45,7 @@ TEST_F(CallerLookupTest, NumberMatchesPlainOrPairedFormOnly)
         {"123456", ""},                           {"0123456789 ", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(lookup.RechercheRépertoire(QString::fromLatin1(c.numero)), QString::fromLatin1(c.name)) << c.numero;
+        EXPECT_EQ(lookup.RechercheRépertoire(QString::fromLatin1(c.numberValue)), QString::fromLatin1(c.name)) << c.numberValue;
 }
 
 TEST_F(CallerLookupTest, FirstCompanyWinsAndEmptyCompanyComesFirst)
@@ -61,9 +61,9 @@ TEST_F(CallerLookupTest, FirstCompanyWinsAndEmptyCompanyComesFirst)
 
 TEST_F(CallerLookupTest, SpeedDialsAreTheFallback)
 {
-    speedDials.Ecrire(3, QStringLiteral("Standard"), QStringLiteral("0600000002"));
-    speedDials.Ecrire(4, QStringLiteral("Doublon"), QStringLiteral("0600000002"));
-    speedDials.Ecrire(5, QString(), QStringLiteral("0600000003"));
+    speedDials.Write(3, QStringLiteral("Standard"), QStringLiteral("0600000002"));
+    speedDials.Write(4, QStringLiteral("Doublon"), QStringLiteral("0600000002"));
+    speedDials.Write(5, QString(), QStringLiteral("0600000003"));
     EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000002")), QStringLiteral("Standard"));
     EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000003")), QString());
     EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("06 00 00 00 02")), QString()) << "speed dials compare exactly";
@@ -77,7 +77,7 @@ TEST_F(CallerLookupTest, SpeedDialsAreTheFallback)
 // byte for byte as line by line, all of them before the lookup returns.
 TEST_F(CallerLookupTest, AMissWritesItsLinesInOrderBeforeItReturns)
 {
-    speedDials.Ecrire(3, QStringLiteral("Standard"), QStringLiteral("0600000002"));
+    speedDials.Write(3, QStringLiteral("Standard"), QStringLiteral("0600000002"));
     const qsizetype before = traceLog().size();
     EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000002")), QStringLiteral("Standard"));
     QList<QByteArray> texts;
@@ -96,7 +96,7 @@ TEST_F(CallerLookupTest, AMissWritesItsLinesInOrderBeforeItReturns)
 
 TEST_F(CallerLookupTest, NoFileNoNameEvenWithASpeedDial)
 {
-    speedDials.Ecrire(1, QStringLiteral("Standard"), QStringLiteral("0600000002"));
+    speedDials.Write(1, QStringLiteral("Standard"), QStringLiteral("0600000002"));
     QFile::remove(localDbPath());
     EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000002")), QString());
     EXPECT_FALSE(QFileInfo::exists(localDbPath()));
@@ -104,7 +104,7 @@ TEST_F(CallerLookupTest, NoFileNoNameEvenWithASpeedDial)
 
 TEST_F(CallerLookupTest, DamagedFileGivesNoNameAndSkipsTheSpeedDials)
 {
-    speedDials.Ecrire(1, QStringLiteral("Standard"), QStringLiteral("0600000002"));
+    speedDials.Write(1, QStringLiteral("Standard"), QStringLiteral("0600000002"));
     const QByteArray garbage = QByteArray("broken directory ").repeated(300);
     folder.write(QStringLiteral("file/Vyl2001.db"), garbage);
     EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000002")), QString());
@@ -128,7 +128,7 @@ TEST_F(CallerLookupTest, QuotesAndSqlInNumbersAndNamesOnlyChangeTheSearch)
 TEST_F(CallerLookupTest, SubscriberLabel)
 {
     EXPECT_EQ(lookup.LibelleAbonne(QStringLiteral("2002")), QString()) << "no list yet";
-    abonnes.list = {{"Anne", "Durand", "2002", "0601"}, {"Luc", "Martin", "2003", "0602"},
+    subscriberList.list = {{"Anne", "Durand", "2002", "0601"}, {"Luc", "Martin", "2003", "0602"},
                     {"Autre", "Anne", "2002", "0603"}};
     EXPECT_EQ(lookup.LibelleAbonne(QStringLiteral("2002")), QStringLiteral("Anne Durand"));
     EXPECT_EQ(lookup.LibelleAbonne(QStringLiteral("2003")), QStringLiteral("Luc Martin"));
@@ -137,21 +137,21 @@ TEST_F(CallerLookupTest, SubscriberLabel)
 
 TEST_F(CallerLookupTest, SpeedDialEntriesAreStoredWhole)
 {
-    QSignalSpy changed(&speedDials, &SpeedDialStore::entreeModifiee);
+    QSignalSpy changed(&speedDials, &SpeedDialStore::entryChanged);
     const QString label = QStringLiteral("Service  client du siège");
     ASSERT_EQ(label.size(), 24);
-    EXPECT_TRUE(speedDials.Ecrire(7, label, QStringLiteral("06 00 00 00 05")));
+    EXPECT_TRUE(speedDials.Write(7, label, QStringLiteral("06 00 00 00 05")));
     EXPECT_EQ(speedDials.Libelle(7), label);
     EXPECT_EQ(speedDials.Numero(7), QStringLiteral("06 00 00 00 05"));
-    EXPECT_EQ(SpeedDialStore::Legende(label), label.left(20));
+    EXPECT_EQ(SpeedDialStore::Caption(label), label.left(20));
     EXPECT_EQ(settings.LireParam(QStringLiteral("SOFTWARE\\Velmor\\VYL\\NumDirect"), QStringLiteral("7Comments")), label);
     EXPECT_EQ(changed.size(), 1);
 
-    EXPECT_TRUE(speedDials.Ecrire(7, QString(), QString()));
+    EXPECT_TRUE(speedDials.Write(7, QString(), QString()));
     EXPECT_EQ(speedDials.Libelle(7), QString());
     EXPECT_EQ(speedDials.Numero(7), QString());
     for (int n : {0, 21, -1})
-        EXPECT_FALSE(speedDials.Ecrire(n, QStringLiteral("x"), QStringLiteral("1"))) << n;
+        EXPECT_FALSE(speedDials.Write(n, QStringLiteral("x"), QStringLiteral("1"))) << n;
     EXPECT_EQ(speedDials.Libelle(21), QString());
 }
 

@@ -9,7 +9,7 @@ namespace dalvora::test {
 namespace {
 
 using history::HistoryPurge;
-using Choix = HistoryPurge::Choix;
+using Choice = HistoryPurge::Choice;
 using Resultat = HistoryPurge::Resultat;
 
 class PurgeTest : public WindowLogicFixture {
@@ -35,26 +35,26 @@ protected:
 TEST_F(PurgeTest, ByTodayByDaysOrWhole)
 {
     struct Case {
-        Choix choix;
+        Choice choice;
         const char* days;
         Resultat result;
         int kept;
     };
     const Case cases[] = {
-        {Choix::Aujourdhui, "", Resultat::Fait, 2},
-        {Choix::DepuisJours, "0", Resultat::Fait, 2},
-        {Choix::DepuisJours, "1", Resultat::Fait, 4},
-        {Choix::DepuisJours, "8", Resultat::Fait, 5},
-        {Choix::DepuisJours, "8.9", Resultat::Fait, 5},
-        {Choix::DepuisJours, "-1", Resultat::JoursRefuses, 7},
-        {Choix::DepuisJours, "huit", Resultat::JoursRefuses, 7},
-        {Choix::DepuisJours, "", Resultat::JoursRefuses, 7},
-        {Choix::DepuisJours, "1'; DROP TABLE Historique; --", Resultat::JoursRefuses, 7},
-        {Choix::Tous, "x", Resultat::Fait, 0},
+        {Choice::Today, "", Resultat::Done, 2},
+        {Choice::SinceDays, "0", Resultat::Done, 2},
+        {Choice::SinceDays, "1", Resultat::Done, 4},
+        {Choice::SinceDays, "8", Resultat::Done, 5},
+        {Choice::SinceDays, "8.9", Resultat::Done, 5},
+        {Choice::SinceDays, "-1", Resultat::InvalidDays, 7},
+        {Choice::SinceDays, "huit", Resultat::InvalidDays, 7},
+        {Choice::SinceDays, "", Resultat::InvalidDays, 7},
+        {Choice::SinceDays, "1'; DROP TABLE Historique; --", Resultat::InvalidDays, 7},
+        {Choice::All, "x", Resultat::Done, 0},
     };
     for (const Case& c : cases) {
         const QStringList before = dates();
-        EXPECT_EQ(purge.purger(c.choix, QString::fromLatin1(c.days), today), c.result) << c.days;
+        EXPECT_EQ(purge.purgeRows(c.choice, QString::fromLatin1(c.days), today), c.result) << c.days;
         EXPECT_EQ(dates().size(), c.kept) << c.days;
         EXPECT_EQ(dates(), before.mid(0, c.kept)) << c.days;
         // Back to the seven rows for the next case.
@@ -64,8 +64,8 @@ TEST_F(PurgeTest, ByTodayByDaysOrWhole)
     }
     EXPECT_TRUE(traceLog().contains(" VYL 18 CheminReseau : "));
     // A fraction in the user's own form.
-    EXPECT_EQ(purge.purger(Choix::DepuisJours, QStringLiteral(" 8") + QLocale().decimalPoint() + QStringLiteral("9"), today),
-              Resultat::Fait);
+    EXPECT_EQ(purge.purgeRows(Choice::SinceDays, QStringLiteral(" 8") + QLocale().decimalPoint() + QStringLiteral("9"), today),
+              Resultat::Done);
     EXPECT_EQ(dates().size(), 5);
 }
 
@@ -74,13 +74,13 @@ TEST_F(PurgeTest, AFileThatCannotBeReachedOrWrittenKeepsItsRows)
     {
         RawDb other(localDbPath());
         other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-        EXPECT_EQ(purge.purger(Choix::Tous, {}, today), Resultat::SuppressionEchouee);
+        EXPECT_EQ(purge.purgeRows(Choice::All, {}, today), Resultat::DeletionFailed);
         other.exec(QStringLiteral("ROLLBACK"));
     }
     EXPECT_EQ(dates().size(), 7);
     EXPECT_TRUE(errorLog().contains("FormDelHistorique"));
     QFile::remove(localDbPath());
-    EXPECT_EQ(purge.purger(Choix::Tous, {}, today), Resultat::BaseIndisponible);
+    EXPECT_EQ(purge.purgeRows(Choice::All, {}, today), Resultat::DatabaseUnavailable);
     EXPECT_FALSE(QFileInfo::exists(localDbPath()));
 }
 

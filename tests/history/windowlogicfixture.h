@@ -14,7 +14,7 @@ namespace dalvora::test {
 
 class FakeDialler final : public foundation::Dialler {
 public:
-    void ComposerNumero(const QString& numero) override { dialled << numero; }
+    void ComposerNumero(const QString& numberValue) override { dialled << numberValue; }
     QStringList dialled;
 };
 

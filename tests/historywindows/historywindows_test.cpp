@@ -44,15 +44,15 @@ using history::HistoryModel;
 class DatabaseWindowsTest : public WindowLogicFixture {
 protected:
     DatabaseWindowsTest()
-        : directory(db, settings, logs, dialler), filter(db, abonnes, logs),
+        : directory(db, settings, logs, dialler), filter(db, subscriberList, logs),
           history({db, settings, logs, texts, questions, dialler, launcher, card, [] { return QDate(2026, 12, 15); }}),
           purge(db, logs), windows({directory, filter, history, purge}, texts, questions)
     {
-        abonnes.list = {{"Anna", "Blum", "401", "0611111111"}};
+        subscriberList.list = {{"Anna", "Blum", "401", "0611111111"}};
         folder.write(QStringLiteral("VYL.lg"), readAll(shareDir() + QStringLiteral("/VYL.lg")));
         texts.loadAtStart();
     }
-    ~DatabaseWindowsTest() override { windows.fermerTout(); }
+    ~DatabaseWindowsTest() override { windows.closeAll(); }
 
     void contacts(const QList<QStringList>& list)
     {
@@ -108,7 +108,7 @@ protected:
         return out;
     }
 
-    FakeAbonnes abonnes;
+    FakeSubscribers subscriberList;
     DirectoryBook directory;
     FilterRules filter;
     history::HistoryList history;
@@ -119,8 +119,8 @@ protected:
 TEST_F(DatabaseWindowsTest, DirectoryWindowSortsFindsAndDialsFromItsGrid)
 {
     contacts({{"Orion", "Lac", "Eva", "0611111111"}, {"alpha", "Roy", "Jo", "+33 6 22", "", "0633"}, {"Marbre", "Vent"}});
-    windows.ouvrirAnnuaire();
-    history::FormAnnuaireVYL* w = windows.annuaire();
+    windows.openDirectory();
+    history::FormAnnuaireVYL* w = windows.busDirectory();
     ASSERT_NE(w, nullptr);
     QTableView* grid = w->SpreadAnnuaire();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Répertoire"));
@@ -136,11 +136,11 @@ TEST_F(DatabaseWindowsTest, DirectoryWindowSortsFindsAndDialsFromItsGrid)
     EXPECT_EQ(column(grid, DirectoryBook::kNom), (QStringList{"Lac", "Roy", "Vent"}));
     EXPECT_EQ(grid->currentIndex().row(), 2);
     // The dial button before a number dials its cleaned form.
-    clickCell(grid, 1, DirectoryBook::kBouton1);
+    clickCell(grid, 1, DirectoryBook::kButton1);
     EXPECT_EQ(dialler.dialled, QStringList{"+33622"});
     // The dial menu of the one selected row lists its numbers.
     selectRows(grid, {1});
-    QMenu* menu = w->menuNumerotation();
+    QMenu* menu = w->dialMenu();
     ASSERT_NE(menu, nullptr);
     QStringList visible;
     for (QAction* a : menu->actions())
@@ -148,14 +148,14 @@ TEST_F(DatabaseWindowsTest, DirectoryWindowSortsFindsAndDialsFromItsGrid)
             visible << a->text();
     EXPECT_EQ(visible, (QStringList{"Tél. direct : +33 6 22", "Mobile : 0633"}));
     selectRows(grid, {0, 1});
-    EXPECT_EQ(w->menuNumerotation(), nullptr);
+    EXPECT_EQ(w->dialMenu(), nullptr);
 }
 
 TEST_F(DatabaseWindowsTest, DirectoryWithoutItsNetworkFileShowsItsHeadersOverNoRows)
 {
     setPath(folder.filePath(QStringLiteral("absent/share")));
-    windows.ouvrirAnnuaire();
-    QTableView* grid = windows.annuaire()->SpreadAnnuaire();
+    windows.openDirectory();
+    QTableView* grid = windows.busDirectory()->SpreadAnnuaire();
     EXPECT_EQ(grid->model()->rowCount(), 0);
     EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nom"));
     EXPECT_TRUE(traceLog().contains(" VYL 8 CheminReseau : "));
@@ -163,8 +163,8 @@ TEST_F(DatabaseWindowsTest, DirectoryWithoutItsNetworkFileShowsItsHeadersOverNoR
 
 TEST_F(DatabaseWindowsTest, DirectoryEntryFrameSavesOnlyNamedContacts)
 {
-    windows.nouvelleFicheAnnuaire(QStringLiteral("06 12 34 56 78"));
-    history::FormAnnuaireVYL* w = windows.annuaire();
+    windows.newDirectoryCard(QStringLiteral("06 12 34 56 78"));
+    history::FormAnnuaireVYL* w = windows.busDirectory();
     ASSERT_NE(w, nullptr);
     auto* frame = child<QGroupBox>(w, "FrameAjout");
     EXPECT_FALSE(frame->isHidden());
@@ -176,16 +176,16 @@ TEST_F(DatabaseWindowsTest, DirectoryEntryFrameSavesOnlyNamedContacts)
     EXPECT_TRUE(rows(QStringLiteral("SELECT * FROM Annuaire")).isEmpty());
 
     w->CdeToolBar_Ajouter_Click();
-    auto* nom = child<QLineEdit>(w, "TxtNom");
-    QTest::keyClicks(nom, QString(1000, QLatin1Char('x')));
-    EXPECT_EQ(nom->text().size(), 30);
+    auto* nameText = child<QLineEdit>(w, "TxtNom");
+    QTest::keyClicks(nameText, QString(1000, QLatin1Char('x')));
+    EXPECT_EQ(nameText->text().size(), 30);
     w->TxtTel1()->setText(QStringLiteral("06 12 34 56 78"));
     child<QPushButton>(w, "CdeAjouter")->click();
     EXPECT_EQ(table(QStringLiteral("SELECT Nom, Tel1 FROM Annuaire"), "Tel1"), QStringList{"0612345678"});
     EXPECT_EQ(column(w->SpreadAnnuaire(), DirectoryBook::kNom), QStringList{QString(30, QLatin1Char('x'))});
 
     w->CdeToolBar_Ajouter_Click();
-    QTest::keyClicks(nom, QStringLiteral("Cancelled"));
+    QTest::keyClicks(nameText, QStringLiteral("Cancelled"));
     child<QPushButton>(w, "CdeAnnuler")->click();
     EXPECT_EQ(rows(QStringLiteral("SELECT * FROM Annuaire")).size(), 1);
 }
@@ -193,8 +193,8 @@ TEST_F(DatabaseWindowsTest, DirectoryEntryFrameSavesOnlyNamedContacts)
 TEST_F(DatabaseWindowsTest, DirectoryDeletesOnlyWholeRowsAndKeepsItsPlaceAndOptions)
 {
     contacts({{"A"}, {"B"}, {"C"}});
-    windows.ouvrirAnnuaire();
-    history::FormAnnuaireVYL* w = windows.annuaire();
+    windows.openDirectory();
+    history::FormAnnuaireVYL* w = windows.busDirectory();
     QTableView* grid = w->SpreadAnnuaire();
     grid->selectionModel()->select(grid->model()->index(0, 0), QItemSelectionModel::Select);
     child<QToolButton>(w, "Cde_SupprimerContact")->click();
@@ -210,16 +210,16 @@ TEST_F(DatabaseWindowsTest, DirectoryDeletesOnlyWholeRowsAndKeepsItsPlaceAndOpti
     w->move(40, 50);
     w->close();
     deleteClosed();
-    EXPECT_EQ(windows.annuaire(), nullptr);
+    EXPECT_EQ(windows.busDirectory(), nullptr);
     EXPECT_FALSE(settings.LireParam(QStringLiteral("SOFTWARE\\Velmor\\VYL\\Repertoire"), QStringLiteral("Width")).isEmpty());
-    EXPECT_FALSE(directory.estOuvert());
+    EXPECT_FALSE(directory.isOpen());
 }
 
 TEST_F(DatabaseWindowsTest, ALockedFileRefusesTheEditWithAnErrorBoxAndKeepsTheRow)
 {
     contacts({{"Kept", "", "", "0611"}});
-    windows.ouvrirAnnuaire();
-    QTableView* grid = windows.annuaire()->SpreadAnnuaire();
+    windows.openDirectory();
+    QTableView* grid = windows.busDirectory()->SpreadAnnuaire();
     RawDb other(localDbPath());
     other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
     grid->model()->setData(grid->model()->index(0, DirectoryBook::kSociete), QStringLiteral("Changed"));
@@ -234,11 +234,11 @@ TEST_F(DatabaseWindowsTest, ALockedFileRefusesTheEditWithAnErrorBoxAndKeepsTheRo
 
 TEST_F(DatabaseWindowsTest, FilteringWindowEditsRulesAndCompletesThemOnClose)
 {
-    windows.ouvrirFiltrage();
-    history::FormFiltrage* w = windows.filtrage();
+    windows.openFiltering();
+    history::FormFiltrage* w = windows.filteringWindow();
     ASSERT_NE(w, nullptr);
     QTableView* rules = w->SpreadFiltre();
-    w->nouvelleLigne();
+    w->newRow();
     QAbstractItemModel* m = rules->model();
     ASSERT_EQ(m->rowCount(), 1);
     m->setData(m->index(0, FilterRules::kTelephone), QStringLiteral("061"));
@@ -249,13 +249,13 @@ TEST_F(DatabaseWindowsTest, FilteringWindowEditsRulesAndCompletesThemOnClose)
     EXPECT_EQ(static_cast<QStyledItemDelegate*>(rules->itemDelegateForIndex(typevia))->displayText(typevia.data(), QLocale()),
               QStringLiteral("Poste occupé"));
     // A right click other than a single click makes the cell current, with no menu.
-    EXPECT_EQ(w->clicDroit(rules, m->index(0, 1), 1), nullptr);
+    EXPECT_EQ(w->rightClick(rules, m->index(0, 1), 1), nullptr);
     EXPECT_EQ(rules->currentIndex(), m->index(0, 1));
-    EXPECT_NE(w->clicDroit(rules, m->index(0, 1), 0), nullptr);
+    EXPECT_NE(w->rightClick(rules, m->index(0, 1), 0), nullptr);
 
     w->Tabulateur()->setCurrentIndex(1);
     for (int i = 0; i < 3; ++i) {
-        w->nouvelleLigne();
+        w->newRow();
         QAbstractItemModel* e = w->Spreadexeption()->model();
         e->setData(e->index(i, 0), QStringLiteral("07%1").arg(i));
     }
@@ -268,7 +268,7 @@ TEST_F(DatabaseWindowsTest, FilteringWindowEditsRulesAndCompletesThemOnClose)
 
     child<QPushButton>(w, "CdeOk")->click();
     deleteClosed();
-    EXPECT_EQ(windows.filtrage(), nullptr);
+    EXPECT_EQ(windows.filteringWindow(), nullptr);
     const auto all = rows(QStringLiteral("SELECT Telephone, Numero, Tempo, Typevia FROM Redirection"));
     ASSERT_EQ(all.size(), 1);
     EXPECT_EQ(all[0]["Numero"].toString(), QStringLiteral("401"));
@@ -281,18 +281,18 @@ TEST_F(DatabaseWindowsTest, HistoryWindowShowsCallsBackDeletesAndPurges)
     calls({{"2026-12-14 09:00:00", "OUT", "0611111111", "Ancien", "5 s"},
            {"2026-12-15 10:00:00", "IN", "0622222222", "Perdu", ""},
            {"2026-12-15 11:00:00", "TR", "0633333333", "Transfert", "1 mn 0 s"}});
-    windows.ouvrirHistorique();
-    history::FormHistorique* w = windows.historique();
+    windows.openHistory();
+    history::FormHistorique* w = windows.history();
     ASSERT_NE(w, nullptr);
     QTableView* grid = w->SpreadHisto();
     EXPECT_EQ(column(grid, HistoryModel::kTel), (QStringList{"06 33 33 33 33", "06 22 22 22 22", "06 11 11 11 11"}));
-    EXPECT_EQ(column(grid, HistoryModel::kGenre), (QStringList{"Transféré", "Perdu", "Sortant"}));
+    EXPECT_EQ(column(grid, HistoryModel::kCategory), (QStringList{"Transféré", "Perdu", "Sortant"}));
     EXPECT_TRUE(grid->isColumnHidden(HistoryModel::kRefHisto));
     // Today's calls only, and back.
-    w->bouton("CdeAujourdhui")->click();
+    w->toolButton("CdeAujourdhui")->click();
     EXPECT_EQ(column(grid, HistoryModel::kTel).size(), 2);
-    EXPECT_EQ(w->bouton("CdeAujourdhui")->toolTip(), QStringLiteral("Afficher tous les appels"));
-    w->bouton("CdeAujourdhui")->click();
+    EXPECT_EQ(w->toolButton("CdeAujourdhui")->toolTip(), QStringLiteral("Afficher tous les appels"));
+    w->toolButton("CdeAujourdhui")->click();
     EXPECT_EQ(column(grid, HistoryModel::kTel).size(), 3);
     // A double click calls back; Enter calls back the current row.
     Q_EMIT grid->doubleClicked(grid->model()->index(1, HistoryModel::kTel));
@@ -301,14 +301,14 @@ TEST_F(DatabaseWindowsTest, HistoryWindowShowsCallsBackDeletesAndPurges)
     EXPECT_EQ(dialler.dialled, (QStringList{"06 22 22 22 22", "06 33 33 33 33"}));
     // Delete the selected rows after Yes.
     selectRows(grid, {0, 2});
-    w->bouton("CdeSupJourNal")->click();
+    w->toolButton("CdeSupJourNal")->click();
     EXPECT_EQ(table(QStringLiteral("SELECT Tel FROM Historique"), "Tel"), QStringList{"0622222222"});
     EXPECT_EQ(column(grid, HistoryModel::kTel), QStringList{"06 22 22 22 22"});
     // Add the number to the directory: a new contact with it.
     grid->setCurrentIndex(grid->model()->index(0, 0));
-    w->bouton("CdeRepertoire")->click();
-    ASSERT_NE(windows.annuaire(), nullptr);
-    EXPECT_EQ(windows.annuaire()->TxtTel1()->text(), QStringLiteral("06 22 22 22 22"));
+    w->toolButton("CdeRepertoire")->click();
+    ASSERT_NE(windows.busDirectory(), nullptr);
+    EXPECT_EQ(windows.busDirectory()->TxtTel1()->text(), QStringLiteral("06 22 22 22 22"));
     // The purge dialog, modal, then the grid is filled again.
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<history::FormDelHistorique*>(QApplication::activeModalWidget());
@@ -316,7 +316,7 @@ TEST_F(DatabaseWindowsTest, HistoryWindowShowsCallsBackDeletesAndPurges)
         dialog->OptionTous()->setChecked(true);
         dialog->findChild<QPushButton*>(QStringLiteral("CdeOk"))->click();
     });
-    w->bouton("CdeDelAllJournal")->click();
+    w->toolButton("CdeDelAllJournal")->click();
     EXPECT_TRUE(rows(QStringLiteral("SELECT * FROM Historique")).isEmpty());
     EXPECT_TRUE(column(grid, HistoryModel::kTel).isEmpty());
 }
@@ -324,7 +324,7 @@ TEST_F(DatabaseWindowsTest, HistoryWindowShowsCallsBackDeletesAndPurges)
 TEST_F(DatabaseWindowsTest, PurgeDialogRefusesABadNumberOfDaysAndStaysOpen)
 {
     calls({{"2026-01-01 09:00:00", "IN", "0611"}});
-    windows.ouvrirPurge();
+    windows.openPurge();
     history::FormDelHistorique* d = windows.purge();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->OptionToday()->isChecked());
@@ -343,7 +343,7 @@ TEST_F(DatabaseWindowsTest, PurgeDialogRefusesABadNumberOfDaysAndStaysOpen)
 
 TEST_F(DatabaseWindowsTest, NoticeRefusesItsCloseBoxAndLeadsToThePurge)
 {
-    windows.avertirHistoriqueVolumineux();
+    windows.warnLargeHistory();
     history::FormInfoHisto* n = windows.notice();
     ASSERT_NE(n, nullptr);
     n->close();
@@ -391,13 +391,13 @@ TEST_F(HistoryWindowsScreen, TheThreeWindowsWithRowsAreDrawnOnTheScreen)
                           "('*', 'Anna Blum', 'Poste Occupé', 0, 10, 'Sans numéro')"));
     insert(QStringLiteral("INSERT INTO Exceptions (Telephone, Commentaire) VALUES ('0611111111', 'Direction')"));
 
-    windows.ouvrirAnnuaire();
-    save(*windows.annuaire(), "history-directory", 20);
-    windows.ouvrirFiltrage();
-    save(*windows.filtrage(), "history-filtering", 20);
-    windows.ouvrirHistorique();
-    save(*windows.historique(), "history-calls", 20);
-    windows.ouvrirPurge();
+    windows.openDirectory();
+    save(*windows.busDirectory(), "history-directory", 20);
+    windows.openFiltering();
+    save(*windows.filteringWindow(), "history-filtering", 20);
+    windows.openHistory();
+    save(*windows.history(), "history-calls", 20);
+    windows.openPurge();
     save(*windows.purge(), "history-purge", 10);
 }
 

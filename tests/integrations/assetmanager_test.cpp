@@ -12,7 +12,7 @@
 namespace dalvora::test {
 namespace {
 
-using integrations::ResultatAsset;
+using integrations::AssetResult;
 
 // The application behind the automation object: what it was asked and what it answers.
 struct AssetCalls {
@@ -24,25 +24,25 @@ struct AssetCalls {
     int created = 0;
 };
 
-class FakeAsset final : public integrations::ObjetAsset {
+class FakeAsset final : public integrations::AssetObject {
 public:
     FakeAsset(AssetCalls& app, int n) : m_app(app), m_n(n) {}
-    ResultatAsset OpenBaseAssetCnx(const QString& c, const QString& u, const QString& p) override
+    AssetResult OpenBaseAssetCnx(const QString& c, const QString& u, const QString& p) override
     {
         m_app.calls << QStringLiteral("#%1 Open(%2,%3,%4)").arg(m_n).arg(c, u, p);
         return {m_app.handle, {}};
     }
-    ResultatAsset GetUserID(qint32 h, const QString& m) override
+    AssetResult GetUserID(qint32 h, const QString& m) override
     {
         m_app.calls << QStringLiteral("#%1 GetUserID(%2,%3)").arg(m_n).arg(h).arg(m);
         return {m_app.userId, {}};
     }
-    ResultatAsset GetPartentID(qint32 h, qint32 id) override
+    AssetResult GetPartentID(qint32 h, qint32 id) override
     {
         m_app.calls << QStringLiteral("#%1 GetPartentID(%2,%3)").arg(m_n).arg(h).arg(id);
         return {m_app.parentId, {}};
     }
-    ResultatAsset CloseBaseAssetCnx(qint32 h) override
+    AssetResult CloseBaseAssetCnx(qint32 h) override
     {
         m_app.calls << QStringLiteral("#%1 Close(%2)").arg(m_n).arg(h);
         return {};
@@ -53,13 +53,13 @@ private:
     int m_n;
 };
 
-class FakeFactory final : public integrations::FabriqueAsset {
+class FakeFactory final : public integrations::AssetFactory {
 public:
     explicit FakeFactory(AssetCalls& app) : m_app(app) {}
-    std::unique_ptr<integrations::ObjetAsset> creer(QString& erreur) override
+    std::unique_ptr<integrations::AssetObject> creer(QString& error) override
     {
         if (!m_app.present) {
-            erreur = QStringLiteral("no AMCA.Asset");
+            error = QStringLiteral("no AMCA.Asset");
             return nullptr;
         }
         return std::make_unique<FakeAsset>(m_app, ++m_app.created);
@@ -78,7 +78,7 @@ public:
         settings.EcrireParam(QStringLiteral("ASSET_MANAGER"), QStringLiteral("UserAsset"), QStringLiteral("admin"));
         settings.EcrireParam(QStringLiteral("ASSET_MANAGER"), QStringLiteral("PwdAsset"), QStringLiteral(" S3cr3t-pw "));
     }
-    QString fiche(const QString& data)
+    QString cardTemplate(const QString& data)
     {
         QString d = data;
         tickets.Fiche_AssetManager(d);
@@ -103,7 +103,7 @@ const QString kDescription = QStringLiteral("E:NewTicket:Description.SetValue(¤
 
 TEST_F(AssetTickets, AKnownEmployeeGetsTheFiveCommandsInOrder)
 {
-    EXPECT_EQ(fiche(QStringLiteral("HARD/E123/suite")), QStringLiteral("suite"));
+    EXPECT_EQ(cardTemplate(QStringLiteral("HARD/E123/suite")), QStringLiteral("suite"));
     EXPECT_EQ(app.calls, (QStringList{QStringLiteral("#1 Open(Base,admin,S3cr3t-pw)"),
                                       QStringLiteral("#1 GetUserID(7,E123)"), QStringLiteral("#1 GetPartentID(7,5)")}));
     EXPECT_EQ(partner.log, (QStringList{QStringLiteral("E:NewTicket()"),
@@ -113,7 +113,7 @@ TEST_F(AssetTickets, AKnownEmployeeGetsTheFiveCommandsInOrder)
                                         QStringLiteral("E:NewTicket:ProblemClass.SetValueWhere(Name = 'HARD')")}));
     EXPECT_TRUE(traceLines().contains(QStringLiteral(" Newticket ok IdContact = 5 - IdParent : 9")));
     // The next ticket reuses the connection.
-    fiche(QStringLiteral("HARD/E124/"));
+    cardTemplate(QStringLiteral("HARD/E124/"));
     EXPECT_EQ(app.created, 1);
 }
 
@@ -124,20 +124,20 @@ TEST_F(AssetTickets, TheDataGivesTheClassAndTheEmployee)
         const char* data;
         const char* left;     // the caller's variable after the call
         const char* employee; // asked of the application, empty: none
-        const char* classe;
+        const char* problemClass;
     };
     for (const Case& c : {Case{"HARD/E1/more", "more", "E1", "HARD"}, Case{"E77", "E77", "E77", "INF"},
                           Case{"SOFT/E88", "E88", "", "SOFT"}, Case{"/E5/", "", "E5", "INF"}}) {
         app.calls.clear();
         partner.log.clear();
-        EXPECT_EQ(fiche(QString::fromLatin1(c.data)), QLatin1String(c.left)) << c.data;
+        EXPECT_EQ(cardTemplate(QString::fromLatin1(c.data)), QLatin1String(c.left)) << c.data;
         const QString employee = QString::fromLatin1(c.employee);
         EXPECT_EQ(app.calls.filter(QStringLiteral("GetUserID")),
                   employee.isEmpty() ? QStringList() : QStringList{QStringLiteral("#1 GetUserID(7,%1)").arg(employee)})
             << c.data;
         EXPECT_EQ(partner.log, (QStringList{QStringLiteral("E:NewTicket()"), kDescription,
                                             QStringLiteral("E:NewTicket:ProblemClass.SetValueWhere(Name = '%1')")
-                                                .arg(QLatin1String(c.classe))}))
+                                                .arg(QLatin1String(c.problemClass))}))
             << c.data;
         EXPECT_TRUE(traceLines().contains(QStringLiteral(" Matricule non trouvé ") + employee)) << c.data;
     }
@@ -146,7 +146,7 @@ TEST_F(AssetTickets, TheDataGivesTheClassAndTheEmployee)
 TEST_F(AssetTickets, AQuoteInTheClassStaysInsideTheValue)
 {
     app.userId = 0;
-    fiche(QStringLiteral("x') OR (Name = 'y/E1/"));
+    cardTemplate(QStringLiteral("x') OR (Name = 'y/E1/"));
     EXPECT_EQ(partner.log.last(), QStringLiteral("E:NewTicket:ProblemClass.SetValueWhere(Name = 'x'') OR (Name = ''y')"));
 }
 
@@ -155,18 +155,18 @@ TEST_F(AssetTickets, TheStationsTextsMakeTheDescription)
     settings.EcrireGestion(QStringLiteral("ASSET"), QStringLiteral("Problème"), QStringLiteral("Panne :"));
     settings.EcrireGestion(QStringLiteral("ASSET"), QStringLiteral("Solution"), QStringLiteral("Fait :"));
     app.userId = 0;
-    fiche(QStringLiteral("HARD/E1/"));
+    cardTemplate(QStringLiteral("HARD/E1/"));
     ASSERT_EQ(partner.log.size(), 3);
     EXPECT_EQ(partner.log[1], QStringLiteral("E:NewTicket:Description.SetValue(Panne :\r\n\r\n\r\n\r\nFait :)"));
 }
 
 TEST_F(AssetTickets, OpenAndEmptyTextsOnlyConnect)
 {
-    fiche(QString());
+    cardTemplate(QString());
     EXPECT_EQ(app.calls, QStringList{QStringLiteral("#1 Open(Base,admin,S3cr3t-pw)")});
-    fiche(QString());
+    cardTemplate(QString());
     EXPECT_EQ(app.created, 1) << "an empty text keeps the connection";
-    fiche(QStringLiteral("open"));
+    cardTemplate(QStringLiteral("open"));
     EXPECT_EQ(app.calls, (QStringList{QStringLiteral("#1 Open(Base,admin,S3cr3t-pw)"), QStringLiteral("#1 Close(7)"),
                                       QStringLiteral("#2 Open(Base,admin,S3cr3t-pw)")}))
         << "a new object and connection; the old connection is closed, not leaked";
@@ -190,15 +190,15 @@ TEST_F(AssetTickets, FailuresDropTheConnectionAndTheNextTicketOpensANewOne)
         app.userId = c.user;
         app.parentId = c.parent;
         partner.log.clear();
-        fiche(QStringLiteral("HARD/E1/"));
+        cardTemplate(QStringLiteral("HARD/E1/"));
         EXPECT_TRUE(traceLines().contains(QLatin1String(c.line))) << c.name;
-        EXPECT_FALSE(tickets.connecte()) << c.name;
+        EXPECT_FALSE(tickets.connected()) << c.name;
         EXPECT_EQ(tickets.IdCnxAsset(), -1) << c.name;
         EXPECT_EQ(app.calls.contains(QStringLiteral("#1 Close(7)")), c.closed) << c.name;
         EXPECT_TRUE(partner.log.isEmpty()) << c.name;
     }
     app = AssetCalls{};
-    fiche(QStringLiteral("HARD/E1/"));
+    cardTemplate(QStringLiteral("HARD/E1/"));
     EXPECT_EQ(app.created, 1);
     EXPECT_EQ(partner.log.size(), 5);
 }
@@ -206,7 +206,7 @@ TEST_F(AssetTickets, FailuresDropTheConnectionAndTheNextTicketOpensANewOne)
 TEST_F(AssetTickets, NoApplicationObjectIsAnErrorLineAndNoTicket)
 {
     app.present = false;
-    fiche(QStringLiteral("HARD/E1/"));
+    cardTemplate(QStringLiteral("HARD/E1/"));
     EXPECT_TRUE(traceLines().contains(QStringLiteral(" ***************  ERROR : no AMCA.Asset")));
     EXPECT_TRUE(partner.log.isEmpty());
 }
@@ -215,13 +215,13 @@ TEST_F(AssetTickets, EachCommandThatFailsHasItsLineAndTheOthersStillGo)
 {
     app.userId = 0;
     partner.executeResult = false;
-    fiche(QStringLiteral("HARD/E1/"));
+    cardTemplate(QStringLiteral("HARD/E1/"));
     EXPECT_EQ(partner.log.size(), 3);
     EXPECT_EQ(traceLines().filter(QStringLiteral(" EnvoyerCommandeASSETManager Linkexecute : ")).size(), 3);
     EXPECT_TRUE(traceLines().contains(QStringLiteral(" EnvoyerCommandeASSETManager Linkexecute : NewTicket() *ERROR") +
                                       platform::ddeErrorDescription(285)));
     partner.stop();
-    fiche(QStringLiteral("HARD/E1/"));
+    cardTemplate(QStringLiteral("HARD/E1/"));
     EXPECT_TRUE(traceLines().contains(QStringLiteral(" EnvoyerCommandeASSETManager Topic : am|tickets * ERROR ") +
                                       platform::ddeErrorDescription(282)));
     EXPECT_EQ(lab.LinkTopic(), QString());
@@ -238,10 +238,10 @@ TEST_F(AssetTickets, ABlankKeySendsToTheDefaultTopic)
 
 TEST_F(AssetTickets, ThePasswordNeverReachesAFileTheProgramWrote)
 {
-    fiche(QStringLiteral("open"));
-    fiche(QStringLiteral("HARD/E1/"));
+    cardTemplate(QStringLiteral("open"));
+    cardTemplate(QStringLiteral("HARD/E1/"));
     app.handle = -1;
-    fiche(QStringLiteral("open"));
+    cardTemplate(QStringLiteral("open"));
     EXPECT_TRUE(traceLines().contains(QStringLiteral(" CnxAsset$ , UserAsset$ , PwdAsset$ Base/admin/****/")));
     QDirIterator files(folder().path(), QDir::Files, QDirIterator::Subdirectories);
     int read = 0;
@@ -257,7 +257,7 @@ TEST_F(AssetTickets, ThePasswordNeverReachesAFileTheProgramWrote)
 
 TEST_F(AssetTickets, TheAutomationObjectIsReachedOnTheBus)
 {
-    integrations::FabriqueAssetBus onBus{QDBusConnection::connectToBus(bus.address(), QStringLiteral("label")), 5000};
+    integrations::AssetBusFactory onBus{QDBusConnection::connectToBus(bus.address(), QStringLiteral("label")), 5000};
     integrations::FicheAssetManager busTickets{{lab, settings, logs, onBus}};
     QString data = QStringLiteral("HARD/E9/");
     busTickets.Fiche_AssetManager(data);
@@ -265,7 +265,7 @@ TEST_F(AssetTickets, TheAutomationObjectIsReachedOnTheBus)
     EXPECT_TRUE(partner.log.isEmpty());
 
     AssetApplication application{bus.address()};
-    ASSERT_TRUE(application.enService());
+    ASSERT_TRUE(application.inService());
     data = QStringLiteral("HARD/E9/");
     busTickets.Fiche_AssetManager(data);
     EXPECT_EQ(application.calls,

@@ -13,7 +13,7 @@ namespace {
 
 class CrmDdeLinkTest : public CrmFixture {
 protected:
-    qint32 appel(qint32 etat, bool entrant)
+    qint32 callInfo(qint32 etat, bool entrant)
     {
         const qint32 i = calls.AllouerCom();
         calls[i].Numero = QStringLiteral("0102030405");
@@ -26,9 +26,9 @@ protected:
     ManualClock clock;
     foundation::Durations durations = fastDurations();
     cti::TabCom calls{clock, durations};
-    integrations::LiaisonCrmDde liaison{lab, settings};
-    integrations::LienDdeCrm link{
-        {.lab = lab, .settings = settings, .logs = logs, .crm = crm, .trace = trace, .calls = calls, .liaison = liaison}};
+    integrations::CrmDdeSetUp crmLink{lab, settings};
+    integrations::CrmDdeLink link{
+        {.lab = lab, .settings = settings, .logs = logs, .crm = crm, .trace = trace, .calls = calls, .crmLink = crmLink}};
 };
 
 TEST_F(CrmDdeLinkTest, TheCardOpensInGoldMineAfterATicketMovedTheLabel)
@@ -36,35 +36,35 @@ TEST_F(CrmDdeLinkTest, TheCardOpensInGoldMineAfterATicketMovedTheLabel)
     DdePartner goldmine(bus.address(), QStringLiteral("GoldMine"), QStringLiteral("Data"));
     goldmine.answer(QStringLiteral("[Open(Contact1)]"), QStringLiteral("H1"));
     DdePartner asset(bus.address(), QStringLiteral("am"), QStringLiteral("assetcenter"));
-    EXPECT_EQ(link.ouvrirLienDonnees(), "");
-    const qint32 i = appel(cti::etat::kSonnerie, false);
+    EXPECT_EQ(link.openDataLink(), "");
+    const qint32 i = callInfo(cti::etat::kSonnerie, false);
     calls[i].CompteGoldmine = QStringLiteral("A77");
     link.setTableGoldmine(QStringLiteral("Contact1"));
     const QStringList pop{QStringLiteral("R:[Open(Contact1)]"), QStringLiteral("E:[RecordObj (SetObject,2 )]"),
                           QStringLiteral("R:[Move(H1,Top)]"), QStringLiteral("E:[RecordObj (SetOrder,CONTACC )]"),
                           QStringLiteral("E:[RecordObj (Seek,\"A77\")]")};
     // A ticket left the label on its own topic, then closed.
-    for (const bool ferme : {false, true}) {
+    for (const bool closed : {false, true}) {
         goldmine.log.clear();
         ASSERT_TRUE(open(QStringLiteral("am|assetcenter")));
-        if (ferme)
-            lab.setLinkMode(platform::DdeLink::kFerme);
-        link.ouvrirFicheGoldmine(i);
-        EXPECT_EQ(goldmine.log, pop) << ferme;
-        EXPECT_TRUE(asset.log.isEmpty()) << ferme;
+        if (closed)
+            lab.setLinkMode(platform::DdeLink::kClosed);
+        link.openGoldmineCard(i);
+        EXPECT_EQ(goldmine.log, pop) << closed;
+        EXPECT_TRUE(asset.log.isEmpty()) << closed;
     }
 }
 
 TEST_F(CrmDdeLinkTest, NoGoldMineIsTheLinksError)
 {
-    EXPECT_EQ(link.ouvrirLienDonnees(), platform::ddeErrorDescription(common::dde::kErrNoAnswer));
+    EXPECT_EQ(link.openDataLink(), platform::ddeErrorDescription(common::dde::kErrNoAnswer));
 }
 
 TEST_F(CrmDdeLinkTest, ServiceCenterHearsTheCallsStateAndNumbers)
 {
     DdePartner sc(bus.address(), QStringLiteral("ServiceCenter"), QStringLiteral("Actions"));
-    link.evenementServiceCenter(QStringLiteral("0102030405"), appel(cti::etat::kCommunication, true));
-    link.evenementServiceCenter(QStringLiteral("0600000000"), appel(cti::etat::kQueue, false));
+    link.serviceCenterEvent(QStringLiteral("0102030405"), callInfo(cti::etat::kCommunication, true));
+    link.serviceCenterEvent(QStringLiteral("0600000000"), callInfo(cti::etat::kQueue, false));
     EXPECT_EQ(sc.log,
               (QStringList{QStringLiteral("E:[SystemEvent(\"ReceiveProblem\",\"Etat\",\"ComIN\",\"Appelant\","
                                           "\"0102030405\",\"Appelé\",\"2001\")]"),

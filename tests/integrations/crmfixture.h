@@ -18,11 +18,11 @@ class RecordingCrmTrace final : public integrations::TraceCrm {
 public:
     bool KitOuvert() const override { return kit; }
     bool TraceGoldmine() const override { return goldmine; }
-    void TraceKitEntree(const QString& l) override { entree << l; }
+    void TraceKitEntree(const QString& l) override { entry << l; }
     void TraceVYLInfo(const QString& l) override { info << l; }
     bool kit = false;
     bool goldmine = false;
-    QStringList entree;
+    QStringList entry;
     QStringList info;
 };
 
@@ -48,7 +48,7 @@ public:
     bool open(const QString& topic)
     {
         lab.setLinkTopic(topic);
-        return lab.setLinkMode(platform::DdeLink::kManuel);
+        return lab.setLinkMode(platform::DdeLink::kManual);
     }
 
     PrivateBus bus;

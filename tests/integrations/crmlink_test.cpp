@@ -16,7 +16,7 @@ namespace dalvora::test {
 namespace {
 
 using foundation::sections::kVyl;
-using integrations::LiaisonCrm;
+using integrations::CrmApplicationLink;
 namespace keys = integrations::crmkeys;
 
 class RecordingLauncher final : public foundation::ProgramLauncher {
@@ -59,45 +59,45 @@ class FakeApplications final : public integrations::ContactFolders,
                                public integrations::AssetManagerLink {
 public:
     bool OpenContactOutlook() override { return outlook; }
-    std::shared_ptr<cti::CrmContact> FindOutlookTel(const QString& numero) override
+    std::shared_ptr<cti::CrmContact> FindOutlookTel(const QString& numberValue) override
     {
-        searched << numero;
-        const auto it = contacts.find(numero);
+        searched << numberValue;
+        const auto it = contacts.find(numberValue);
         return it == contacts.end() ? nullptr : it->second;
     }
     // Completes a nine-digit number, as the books do, so that tests see whose copy changed.
-    void ChoisirDossierOutlook(QString& numero) override
+    void ChoisirDossierOutlook(QString& numberValue) override
     {
-        asked << QStringLiteral("dossier ") + numero;
-        if (numero.size() == 9)
-            numero.prepend(u'0');
+        asked << QStringLiteral("dossier ") + numberValue;
+        if (numberValue.size() == 9)
+            numberValue.prepend(u'0');
     }
     void CloseContactsOutLook() override { asked << QStringLiteral("fermeture"); }
-    void initialiserLien(qint16 kind) override { asked << QStringLiteral("lien %1").arg(kind); }
-    QString ouvrirLienDonnees() override { return lienErreur; }
-    QString RechercheGoldmine(const QString& numero, QString& company, QString& contact, qint32) override
+    void initLink(qint16 kind) override { asked << QStringLiteral("lien %1").arg(kind); }
+    QString openDataLink() override { return linkError; }
+    QString RechercheGoldmine(const QString& numberValue, QString& company, QString& contact, qint32) override
     {
-        searched << numero;
+        searched << numberValue;
         company = gmCompany;
         contact = gmContact;
         return gmAccount;
     }
     void setTableGoldmine(const QString& table) override { asked << QStringLiteral("table ") + table; }
-    void ouvrirFicheGoldmine(qint32 index) override { asked << QStringLiteral("goldmine %1").arg(index); }
-    void evenementServiceCenter(const QString& numero, qint32 index) override
+    void openGoldmineCard(qint32 index) override { asked << QStringLiteral("goldmine %1").arg(index); }
+    void serviceCenterEvent(const QString& numberValue, qint32 index) override
     {
-        asked << QStringLiteral("servicecenter %1 ").arg(index) + numero;
+        asked << QStringLiteral("servicecenter %1 ").arg(index) + numberValue;
     }
     void ViewFicheContact(const QString& id1, const QString& id2) override { asked << "maximizer " + id1 + u' ' + id2; }
-    void Identification(qint32 refCom, const QString& numero) override
+    void Identification(qint32 refCom, const QString& numberValue) override
     {
-        asked << QStringLiteral("identification %1 ").arg(refCom) + numero;
+        asked << QStringLiteral("identification %1 ").arg(refCom) + numberValue;
     }
     void Fiche_AssetManager(const QString& code) override { asked << "asset " + code; }
 
     bool outlook = true;
     std::map<QString, std::shared_ptr<cti::CrmContact>> contacts;
-    QString lienErreur;
+    QString linkError;
     QString gmAccount;
     QString gmCompany;
     QString gmContact;
@@ -116,7 +116,7 @@ protected:
     RecordingLauncher launcher;
     FakeApplications apps;
     integrations::OdbcContacts odbc{settings, station.foundation.logs, station.kit};
-    LiaisonCrm crm{{.settings = settings, .logs = station.foundation.logs, .start = start, .calls = calls,
+    CrmApplicationLink crm{{.settings = settings, .logs = station.foundation.logs, .start = start, .calls = calls,
                     .launcher = launcher},
                    {.contacts = apps, .goldmine = apps, .maximizer = apps, .asset = apps, .odbc = odbc}};
     int displays = 0;
@@ -133,11 +133,11 @@ protected:
         settings.EcrireParam(kVyl, keys::kAppliInformatique, QString::number(k));
         crm.InitAppliInformatique();
     }
-    qint32 appel(const QString& numero, const QString& code = {}, const QString& appele = QStringLiteral("0800"))
+    qint32 callInfo(const QString& numberValue, const QString& code = {}, const QString& appele = QStringLiteral("0800"))
     {
         const qint32 i = calls.AllouerCom();
         calls[i].RefCom = 500 + i;
-        calls[i].Numero = numero;
+        calls[i].Numero = numberValue;
         calls[i].CodeClient = code;
         calls[i].NumeroAppele = appele;
         return i;
@@ -153,7 +153,7 @@ TEST_F(CrmLinkTest, UrlValuesArePercentEncodedAndNeverExpandedAgain)
 {
     kind(5);
     settings.EcrireParam(kVyl, keys::kAppliUrl, QStringLiteral(" https://crm.example/fiche?n=%1&c=%2&d=%3&p=%4 "));
-    crm.OuvrirClientOutLookTel(QStringLiteral("A&B /x"), {}, appel(QStringLiteral("A&B /x"), QStringLiteral("%2%1")), false);
+    crm.OuvrirClientOutLookTel(QStringLiteral("A&B /x"), {}, callInfo(QStringLiteral("A&B /x"), QStringLiteral("%2%1")), false);
     ASSERT_EQ(launcher.opened.size(), 1);
     EXPECT_EQ(launcher.opened[0], "https://crm.example/fiche?n=A%26B%20%2Fx&c=%252%251&d=0800&p=2001");
     EXPECT_TRUE(traces().contains(QStringLiteral("APPLI_WEB:https://crm.example/fiche")));
@@ -163,8 +163,8 @@ TEST_F(CrmLinkTest, UrlKeyAndTemplateDecideWhetherAnythingOpens)
 {
     struct Case {
         int kind;
-        const char* modele;
-        bool parCode;
+        const char* pattern;
+        bool byCode;
         const char* code;
         int opened;
     };
@@ -179,19 +179,19 @@ TEST_F(CrmLinkTest, UrlKeyAndTemplateDecideWhetherAnythingOpens)
         {0, "https://crm/%1", false, "", 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.modele);
+        SCOPED_TRACE(c.pattern);
         launcher.opened.clear();
         kind(c.kind);
-        settings.EcrireParam(kVyl, keys::kAppliUrl, QString::fromLatin1(c.modele));
-        settings.EcrireParam(kVyl, keys::kAppliCodeClient, c.parCode ? keys::kOui : QString());
-        crm.OuvrirClientOutLookTel(QStringLiteral("0102030405"), {}, appel(QStringLiteral("0102030405"), QString::fromLatin1(c.code)), false);
+        settings.EcrireParam(kVyl, keys::kAppliUrl, QString::fromLatin1(c.pattern));
+        settings.EcrireParam(kVyl, keys::kAppliCodeClient, c.byCode ? keys::kOui : QString());
+        crm.OuvrirClientOutLookTel(QStringLiteral("0102030405"), {}, callInfo(QStringLiteral("0102030405"), QString::fromLatin1(c.code)), false);
         EXPECT_EQ(launcher.opened.size(), c.opened);
     }
     kind(5);
     settings.EcrireParam(kVyl, keys::kAppliCodeClient, QString());
     settings.EcrireParam(kVyl, keys::kAppliUrl, QStringLiteral("https://crm/%1/%1"));
     launcher.opened.clear();
-    crm.OuvrirClientOutLookTel(QStringLiteral("0102030405"), {}, appel(QStringLiteral("0102030405")), false);
+    crm.OuvrirClientOutLookTel(QStringLiteral("0102030405"), {}, callInfo(QStringLiteral("0102030405")), false);
     EXPECT_EQ(launcher.opened.value(0), "https://crm/0102030405/0102030405");
 }
 
@@ -200,7 +200,7 @@ TEST_F(CrmLinkTest, ACommandValueStaysOneArgumentAndNoShellRuns)
     kind(6);
     settings.EcrireParam(kVyl, keys::kAppliCmde, QStringLiteral("/usr/bin/crm-client --numero=%1 \"%2 %3\" %4"));
     const QString hostile = QStringLiteral("x; touch $TMPDIR/p");
-    crm.OuvrirClientOutLookTel(hostile, {}, appel(hostile, QStringLiteral("%1")), false);
+    crm.OuvrirClientOutLookTel(hostile, {}, callInfo(hostile, QStringLiteral("%1")), false);
     ASSERT_EQ(launcher.started.size(), 1u);
     EXPECT_EQ(launcher.started[0], (QStringList{QStringLiteral("/usr/bin/crm-client"),
                                                 QStringLiteral("--numero=x; touch $TMPDIR/p"),
@@ -211,7 +211,7 @@ TEST_F(CrmLinkTest, ACommandValueStaysOneArgumentAndNoShellRuns)
 TEST_F(CrmLinkTest, AnEmptyCommandTemplateTracesAndStartsNothing)
 {
     kind(6);
-    crm.OuvrirClientOutLookTel(QStringLiteral("0102030405"), {}, appel(QStringLiteral("0102030405")), false);
+    crm.OuvrirClientOutLookTel(QStringLiteral("0102030405"), {}, callInfo(QStringLiteral("0102030405")), false);
     EXPECT_TRUE(launcher.started.empty());
     EXPECT_TRUE(traces().contains(QStringLiteral("APPLI_CMDE:")));
 }
@@ -221,17 +221,17 @@ TEST_F(CrmLinkTest, CallsBetweenExtensionsPopOnlyWhenTheStationAsks)
     kind(6);
     settings.EcrireParam(kVyl, keys::kAppliCmde, QStringLiteral("/bin/crm %1"));
     struct Case {
-        const char* numero;
+        const char* numberValue;
         const char* ficheInt;
         size_t started;
     };
     const Case cases[] = {{"2002", "", 0}, {"2002", "Oui", 1}, {"  ", "Oui", 0}, {"20020", "", 1}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.numero);
+        SCOPED_TRACE(c.numberValue);
         launcher.started.clear();
         settings.EcrireParam(kVyl, keys::kFicheOutlookInt, QString::fromLatin1(c.ficheInt));
-        const QString n = QString::fromLatin1(c.numero);
-        crm.OuvrirClientOutLookTel(n, {}, appel(n), false);
+        const QString n = QString::fromLatin1(c.numberValue);
+        crm.OuvrirClientOutLookTel(n, {}, callInfo(n), false);
         EXPECT_EQ(launcher.started.size(), c.started);
     }
 }
@@ -239,11 +239,11 @@ TEST_F(CrmLinkTest, CallsBetweenExtensionsPopOnlyWhenTheStationAsks)
 TEST_F(CrmLinkTest, TheMaximizerCardIsAskedForOncePerCall)
 {
     kind(4);
-    const qint32 i = appel(QStringLiteral("0102030405"));
+    const qint32 i = callInfo(QStringLiteral("0102030405"));
     crm.OuvrirClientOutLookTel(calls[i].Numero, {}, i, false);
     EXPECT_TRUE(calls[i].FicheAffichee); // DIAL opens the card when the identifiers come
     EXPECT_TRUE(apps.asked.isEmpty());
-    const qint32 j = appel(QStringLiteral("0102030406"));
+    const qint32 j = callInfo(QStringLiteral("0102030406"));
     calls[j].IdCrm1 = QStringLiteral("ID1");
     calls[j].IdCrm2 = QStringLiteral("ID2");
     crm.OuvrirClientOutLookTel(calls[j].Numero, {}, j, false);
@@ -264,9 +264,9 @@ TEST_F(CrmLinkTest, GoldMineOpensARecordOnlyForAKnownAccount)
 {
     kind(2);
     apps.asked.clear();
-    for (const char* compte : {"", "-1", "A77"}) {
-        const qint32 i = appel(QStringLiteral("0102030405"));
-        calls[i].CompteGoldmine = QString::fromLatin1(compte);
+    for (const char* accountId : {"", "-1", "A77"}) {
+        const qint32 i = callInfo(QStringLiteral("0102030405"));
+        calls[i].CompteGoldmine = QString::fromLatin1(accountId);
         crm.OuvrirClientOutLookTel(calls[i].Numero, {}, i, false);
     }
     ASSERT_EQ(apps.asked.size(), 1);
@@ -284,13 +284,13 @@ TEST_F(CrmLinkTest, OutlookAbsentAtSetUpStoresNoneForTheNextStart)
 TEST_F(CrmLinkTest, OutlookShowsTheCallsContactOrOffersAFolder)
 {
     kind(1);
-    const qint32 sans = appel(QStringLiteral("0102030405"));
-    crm.OuvrirClientOutLookTel(calls[sans].Numero, {}, sans, false);
+    const qint32 withoutContact = callInfo(QStringLiteral("0102030405"));
+    crm.OuvrirClientOutLookTel(calls[withoutContact].Numero, {}, withoutContact, false);
     EXPECT_TRUE(apps.asked.isEmpty());
-    crm.OuvrirClientOutLookTel(calls[sans].Numero, {}, sans, true);
+    crm.OuvrirClientOutLookTel(calls[withoutContact].Numero, {}, withoutContact, true);
     EXPECT_EQ(apps.asked, QStringList{QStringLiteral("dossier 0102030405")});
-    calls[sans].ContactCRM = contact({}, QStringLiteral("Jean"));
-    crm.OuvrirClientOutLookTel(calls[sans].Numero, {}, sans, true);
+    calls[withoutContact].ContactCRM = contact({}, QStringLiteral("Jean"));
+    crm.OuvrirClientOutLookTel(calls[withoutContact].Numero, {}, withoutContact, true);
     EXPECT_EQ(displays, 1);
 }
 
@@ -300,17 +300,17 @@ TEST_F(CrmLinkTest, OutlookNamesTheCallerAndKeepsTheContact)
     apps.contacts[QStringLiteral("0102030405")] = contact(QStringLiteral("Velmor"), QStringLiteral("Jean Dupont"));
     apps.contacts[QStringLiteral("0102030406")] = contact(QStringLiteral("  "), QStringLiteral("Paul Martin"));
     // A national number with the country code in front loses it, in the caller's copy too.
-    QString numero = QStringLiteral("330102030405");
-    const qint32 i = appel(numero);
-    EXPECT_EQ(crm.RechercheNomContact(numero, i), "Velmor -  Jean Dupont");
-    EXPECT_EQ(numero, "0102030405");
+    QString numberValue = QStringLiteral("330102030405");
+    const qint32 i = callInfo(numberValue);
+    EXPECT_EQ(crm.RechercheNomContact(numberValue, i), "Velmor -  Jean Dupont");
+    EXPECT_EQ(numberValue, "0102030405");
     EXPECT_EQ(apps.searched, QStringList{QStringLiteral("0102030405")});
-    EXPECT_EQ(crm.RechercheNomContact(numero, i), "Velmor -  Jean Dupont");
+    EXPECT_EQ(crm.RechercheNomContact(numberValue, i), "Velmor -  Jean Dupont");
     EXPECT_EQ(apps.searched.size(), 1); // the call's contact is reused
-    QString autre = QStringLiteral("0102030406");
-    EXPECT_EQ(crm.RechercheNomContact(autre, appel(autre)), "Paul Martin");
-    QString blanc = QStringLiteral("  ");
-    EXPECT_EQ(crm.RechercheNomContact(blanc, appel(blanc)), "");
+    QString other = QStringLiteral("0102030406");
+    EXPECT_EQ(crm.RechercheNomContact(other, callInfo(other)), "Paul Martin");
+    QString white = QStringLiteral("  ");
+    EXPECT_EQ(crm.RechercheNomContact(white, callInfo(white)), "");
 }
 
 TEST_F(CrmLinkTest, OutlookLooksTheCalledNumberUpWhenTheStationSaysSo)
@@ -318,9 +318,9 @@ TEST_F(CrmLinkTest, OutlookLooksTheCalledNumberUpWhenTheStationSaysSo)
     kind(1);
     settings.EcrireGestion(keys::kSectionOutlook, keys::kAppele, keys::kOui);
     apps.contacts[QStringLiteral("0800")] = contact(QStringLiteral("Accueil"), QStringLiteral("Standard"));
-    QString numero = QStringLiteral("0102030405");
-    EXPECT_EQ(crm.RechercheNomContact(numero, appel(numero)), "Accueil -  Standard");
-    EXPECT_EQ(numero, "0800");
+    QString numberValue = QStringLiteral("0102030405");
+    EXPECT_EQ(crm.RechercheNomContact(numberValue, callInfo(numberValue)), "Accueil -  Standard");
+    EXPECT_EQ(numberValue, "0800");
 }
 
 TEST_F(CrmLinkTest, GoldMineNamesTheCallerFromItsDdeAnswer)
@@ -330,8 +330,8 @@ TEST_F(CrmLinkTest, GoldMineNamesTheCallerFromItsDdeAnswer)
         const char* account;
         const char* company;
         const char* contact;
-        const char* nom;
-        const char* compte;
+        const char* nameText;
+        const char* accountId;
     };
     const Case cases[] = {
         {"A77", "Velmor", "Jean", "Velmor - Jean", "A77"},
@@ -340,14 +340,14 @@ TEST_F(CrmLinkTest, GoldMineNamesTheCallerFromItsDdeAnswer)
         {"", "", "", "", "-1"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.nom);
+        SCOPED_TRACE(c.nameText);
         apps.gmAccount = QString::fromLatin1(c.account);
         apps.gmCompany = QString::fromLatin1(c.company);
         apps.gmContact = QString::fromLatin1(c.contact);
-        QString numero = QStringLiteral("0102030405");
-        const qint32 i = appel(numero);
-        EXPECT_EQ(crm.RechercheNomContact(numero, i), QString::fromLatin1(c.nom));
-        EXPECT_EQ(calls[i].CompteGoldmine, QString::fromLatin1(c.compte));
+        QString numberValue = QStringLiteral("0102030405");
+        const qint32 i = callInfo(numberValue);
+        EXPECT_EQ(crm.RechercheNomContact(numberValue, i), QString::fromLatin1(c.nameText));
+        EXPECT_EQ(calls[i].CompteGoldmine, QString::fromLatin1(c.accountId));
     }
     EXPECT_EQ(apps.searched.value(0), "01 02 03 04 05");
 }
@@ -355,14 +355,14 @@ TEST_F(CrmLinkTest, GoldMineNamesTheCallerFromItsDdeAnswer)
 TEST_F(CrmLinkTest, GoldMineLooksACallUpOnceAndReportsAFailedLink)
 {
     kind(2);
-    QString numero = QStringLiteral("0102030405");
-    const qint32 i = appel(numero);
+    QString numberValue = QStringLiteral("0102030405");
+    const qint32 i = callInfo(numberValue);
     calls[i].CompteGoldmine = QStringLiteral("-1");
     calls[i].Texte = QStringLiteral("deja vu");
-    EXPECT_EQ(crm.RechercheNomContact(numero, i), "deja vu");
+    EXPECT_EQ(crm.RechercheNomContact(numberValue, i), "deja vu");
     EXPECT_TRUE(apps.searched.isEmpty());
-    apps.lienErreur = QStringLiteral("No foreign application responded");
-    EXPECT_EQ(crm.RechercheNomContact(numero, appel(numero)), "");
+    apps.linkError = QStringLiteral("No foreign application responded");
+    EXPECT_EQ(crm.RechercheNomContact(numberValue, callInfo(numberValue)), "");
     EXPECT_TRUE(station.foundation.errorLog().contains(
         QStringLiteral("RechercheNameClient_Goldmine_fin - Err=  No foreign application responded")));
 }
@@ -374,14 +374,14 @@ TEST_F(CrmLinkTest, GoldMineThroughOdbcNamesTheCallerFromTheDataSource)
     apps.asked.clear();
     station.client(integrations::odbckeys::kOdbc, keys::kOui);
     station.row("A77", "Velmor", "Jean Dupont", "0102030405");
-    QString numero = QStringLiteral("0102030405");
-    const qint32 i = appel(numero);
-    EXPECT_EQ(crm.RechercheNomContact(numero, i), "Velmor - Jean Dupont");
+    QString numberValue = QStringLiteral("0102030405");
+    const qint32 i = callInfo(numberValue);
+    EXPECT_EQ(crm.RechercheNomContact(numberValue, i), "Velmor - Jean Dupont");
     EXPECT_EQ(calls[i].CompteGoldmine, "A77");
     EXPECT_EQ(apps.asked, QStringList{QStringLiteral("table Contact1")});
-    QString inconnu = QStringLiteral("0999999999");
-    const qint32 j = appel(inconnu);
-    EXPECT_EQ(crm.RechercheNomContact(inconnu, j), "");
+    QString unknown = QStringLiteral("0999999999");
+    const qint32 j = callInfo(unknown);
+    EXPECT_EQ(crm.RechercheNomContact(unknown, j), "");
     EXPECT_EQ(calls[j].CompteGoldmine, "-1");
     EXPECT_EQ(apps.asked.size(), 1);
 }
@@ -390,38 +390,38 @@ TEST_F(CrmLinkTest, OtherKindsNameNoOne)
 {
     for (int k : {0, 3, 4, 5, 6, 7}) {
         kind(k);
-        QString numero = QStringLiteral("0102030405");
-        EXPECT_EQ(crm.RechercheNomContact(numero, appel(numero)), "") << k;
+        QString numberValue = QStringLiteral("0102030405");
+        EXPECT_EQ(crm.RechercheNomContact(numberValue, callInfo(numberValue)), "") << k;
     }
 }
 
 TEST_F(CrmLinkTest, TheCopyButtonShowsTheCardOfTheCallsCrm)
 {
-    const qint32 sans = appel(QStringLiteral("123456789"));
-    crm.ficheCopie(1, sans);
-    EXPECT_EQ(calls[sans].Numero, "0123456789"); // the book choice completes the call's number
-    const qint32 avec = appel(QStringLiteral("0102030405"));
-    calls[avec].ContactCRM = contact({}, QStringLiteral("Jean"));
-    crm.ficheCopie(1, avec);
+    const qint32 withoutContact = callInfo(QStringLiteral("123456789"));
+    crm.copyButtonCard(1, withoutContact);
+    EXPECT_EQ(calls[withoutContact].Numero, "0123456789"); // the book choice completes the call's number
+    const qint32 withContact = callInfo(QStringLiteral("0102030405"));
+    calls[withContact].ContactCRM = contact({}, QStringLiteral("Jean"));
+    crm.copyButtonCard(1, withContact);
     EXPECT_EQ(displays, 1);
-    calls[avec].CompteGoldmine = QStringLiteral("A77");
-    calls[avec].IdCrm1 = QStringLiteral("M1");
-    calls[avec].IdCrm2 = QStringLiteral("M2");
-    crm.ficheCopie(2, avec);
-    crm.ficheCopie(2, sans); // no account known
-    crm.ficheCopie(3, avec);
-    crm.ficheCopie(4, avec);
-    crm.ficheCopie(4, sans); // not identified by Maximizer
-    EXPECT_EQ(apps.asked, (QStringList{QStringLiteral("dossier 123456789"), QStringLiteral("goldmine %1").arg(avec),
-                                       QStringLiteral("servicecenter %1 0102030405").arg(avec),
+    calls[withContact].CompteGoldmine = QStringLiteral("A77");
+    calls[withContact].IdCrm1 = QStringLiteral("M1");
+    calls[withContact].IdCrm2 = QStringLiteral("M2");
+    crm.copyButtonCard(2, withContact);
+    crm.copyButtonCard(2, withoutContact); // no account known
+    crm.copyButtonCard(3, withContact);
+    crm.copyButtonCard(4, withContact);
+    crm.copyButtonCard(4, withoutContact); // not identified by Maximizer
+    EXPECT_EQ(apps.asked, (QStringList{QStringLiteral("dossier 123456789"), QStringLiteral("goldmine %1").arg(withContact),
+                                       QStringLiteral("servicecenter %1 0102030405").arg(withContact),
                                        QStringLiteral("maximizer M1 M2")}));
 }
 
 TEST(GoldMineNumber, IsWrittenInGroupsOfTwo)
 {
     struct Case {
-        const char* numero;
-        const char* groupes;
+        const char* numberValue;
+        const char* groupList;
     };
     const Case cases[] = {
         {"0102030405", "01 02 03 04 05"},
@@ -430,10 +430,10 @@ TEST(GoldMineNumber, IsWrittenInGroupsOfTwo)
         {"2001", "2001"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LiaisonCrm::formatGoldmine(QString::fromLatin1(c.numero), 10), QString::fromLatin1(c.groupes))
-            << c.numero;
+        EXPECT_EQ(CrmApplicationLink::formatGoldmine(QString::fromLatin1(c.numberValue), 10), QString::fromLatin1(c.groupList))
+            << c.numberValue;
     // The national length picks the five fixed groups whatever it is.
-    EXPECT_EQ(LiaisonCrm::formatGoldmine(QStringLiteral("12345678"), 8), "12 34 56 78 ");
+    EXPECT_EQ(CrmApplicationLink::formatGoldmine(QStringLiteral("12345678"), 8), "12 34 56 78 ");
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 namespace dalvora::test {
 namespace {
 
-using integrations::AppelGoldmine;
+using integrations::GoldmineCall;
 
 const QString kPhone = QStringLiteral("0102030405");
 
@@ -45,9 +45,9 @@ public:
         partner.answer(QStringLiteral("Contact1->company"), QStringLiteral("Acme"));
         EXPECT_TRUE(open(QStringLiteral("GoldMine|Data")));
     }
-    QString search(const QString& phone = kPhone, const AppelGoldmine& appel = {})
+    QString search(const QString& phone = kPhone, const GoldmineCall& callInfo = {})
     {
-        return goldmine.RechercheGoldmine(phone, company, contact, appel);
+        return goldmine.RechercheGoldmine(phone, company, contact, callInfo);
     }
 
     DdePartner partner{bus.address(), QStringLiteral("GoldMine"), QStringLiteral("Data")};
@@ -79,7 +79,7 @@ TEST_F(GoldMineSearch, ANumberFoundInPhone2MarksTheContact)
                                     "R:Contact1->phone2", "R:Contact1->ACCOUNTNO"}) +
                                contact1("ACC222"));
     EXPECT_EQ(contact, QStringLiteral("Martin (2)"));
-    EXPECT_TRUE(trace.entree.isEmpty()) << "neither the kit nor TraceGoldmine asks for the lines";
+    EXPECT_TRUE(trace.entry.isEmpty()) << "neither the kit nor TraceGoldmine asks for the lines";
 }
 
 TEST_F(GoldMineSearch, ANumberFoundInPhone3MarksTheContact)
@@ -95,8 +95,8 @@ TEST_F(GoldMineSearch, ANumberFoundInPhone3MarksTheContact)
                                seq({"E:[RecordObj (Goto, 7)]", "R:Contact1->phone3", "R:Contact1->ACCOUNTNO"}) +
                                contact1("ACC333"));
     EXPECT_EQ(contact, QStringLiteral("Martin (3)"));
-    EXPECT_TRUE(trace.entree.contains(QStringLiteral(" GoldMine Phone3 : 0102030405")));
-    EXPECT_EQ(trace.entree.first(), QStringLiteral(" RechercheGoldmine :0102030405=========================== "));
+    EXPECT_TRUE(trace.entry.contains(QStringLiteral(" GoldMine Phone3 : 0102030405")));
+    EXPECT_EQ(trace.entry.first(), QStringLiteral(" RechercheGoldmine :0102030405=========================== "));
 }
 
 TEST_F(GoldMineSearch, ANumberFoundOnlyInTheAdditionalContacts)
@@ -192,7 +192,7 @@ public:
 TEST_F(GoldMineCard, TheCardOpensInTheFileFoundThenTheHistoryIsWritten)
 {
     goldmine.setTableGoldmine(QStringLiteral("Contsupp"));
-    goldmine.OuvrirFiche({.CompteGoldmine = QStringLiteral("ACC9"), .AppelEntrant = true});
+    goldmine.openCard({.CompteGoldmine = QStringLiteral("ACC9"), .AppelEntrant = true});
     EXPECT_EQ(partner.log, seq({"R:[Open(Contsupp)]", "E:[RecordObj (SetObject,2 )]", "R:[Move(H7,Top)]",
                                 "E:[RecordObj (SetOrder,CONTACC )]", "E:[RecordObj (Seek,\"ACC9\")]",
                                 "R:[InsHistory(\"ACC9\",\"CI\",\"\")]"}));
@@ -200,7 +200,7 @@ TEST_F(GoldMineCard, TheCardOpensInTheFileFoundThenTheHistoryIsWritten)
 
 TEST_F(GoldMineCard, AnOutgoingCallsHistoryCarriesCO)
 {
-    goldmine.OuvrirFiche({.CompteGoldmine = QStringLiteral("ACC9"), .AppelEntrant = false});
+    goldmine.openCard({.CompteGoldmine = QStringLiteral("ACC9"), .AppelEntrant = false});
     EXPECT_EQ(partner.log, seq({"R:[InsHistory(\"ACC9\",\"CO\",\"\")]"})) << "no file found: the history only";
 }
 
@@ -208,11 +208,11 @@ TEST_F(GoldMineCard, NoCardAndNoHistoryWithoutHandleAccountOrSetting)
 {
     goldmine.setTableGoldmine(QStringLiteral("Contsupp"));
     partner.answer(QStringLiteral("[Open(Contsupp)]"), QString());
-    goldmine.OuvrirFiche({.CompteGoldmine = QStringLiteral("ACC9")});
+    goldmine.openCard({.CompteGoldmine = QStringLiteral("ACC9")});
     EXPECT_EQ(partner.log, seq({"R:[Open(Contsupp)]"}));
     partner.log.clear();
     for (const QString& account : {QString(), QStringLiteral("-1")})
-        goldmine.OuvrirFiche({.CompteGoldmine = account});
+        goldmine.openCard({.CompteGoldmine = account});
     crm.kind = 3;
     goldmine.HistoriqueGoldmine({.CompteGoldmine = QStringLiteral("ACC9")});
     crm.kind = 2;

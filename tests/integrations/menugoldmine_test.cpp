@@ -24,7 +24,7 @@ protected:
 
     std::unique_ptr<DdePartner> partner;
     integrations::OdbcContacts odbc{settings, logs, trace};
-    integrations::MenuGoldmineDde menu{lab, settings, odbc};
+    integrations::GoldmineDdeMenu menu{lab, settings, odbc};
 };
 
 TEST_F(GoldMineNumbers, TheMenuFollowsTheRecordOpenInGoldMine)
@@ -32,9 +32,9 @@ TEST_F(GoldMineNumbers, TheMenuFollowsTheRecordOpenInGoldMine)
     const struct Case {
         const char* what;
         Answers answers;
-        const char* nom;
-        QStringList libelles;
-        QStringList numeros;
+        const char* nameText;
+        QStringList labels;
+        QStringList numberList;
         QStringList asked;
     } cases[] = {
         {"an additional contact with its phone",
@@ -69,11 +69,11 @@ TEST_F(GoldMineNumbers, TheMenuFollowsTheRecordOpenInGoldMine)
         DdePartner& gm = goldmine();
         for (const auto& [item, text] : c.answers)
             gm.answer(QString::fromUtf8(item), QString::fromUtf8(text));
-        const std::optional<calls::MenuNumerosCrm> m = menu.MenuGoldmine();
+        const std::optional<calls::CrmNumberMenu> m = menu.MenuGoldmine();
         ASSERT_TRUE(m) << c.what;
-        EXPECT_EQ(m->nom, QString::fromUtf8(c.nom)) << c.what;
-        EXPECT_EQ(m->libelles, c.libelles) << c.what;
-        EXPECT_EQ(m->numeros, c.numeros) << c.what;
+        EXPECT_EQ(m->nameText, QString::fromUtf8(c.nameText)) << c.what;
+        EXPECT_EQ(m->labels, c.labels) << c.what;
+        EXPECT_EQ(m->numberList, c.numberList) << c.what;
         EXPECT_EQ(gm.log, c.asked) << c.what;
     }
 }
@@ -95,7 +95,7 @@ protected:
     platform::DdeLink lab{QDBusConnection::connectToBus(bus.address(), QStringLiteral("label")), 5000};
     DdePartner partner{bus.address(), QStringLiteral("GoldMine"), QStringLiteral("Data")};
     integrations::OdbcContacts odbc{station.foundation.settings, station.foundation.logs, station.kit};
-    integrations::MenuGoldmineDde menu{lab, station.foundation.settings, odbc};
+    integrations::GoldmineDdeMenu menu{lab, station.foundation.settings, odbc};
 };
 
 TEST_F(GoldMineOdbcNumbers, TheRecordsAccountListsItsFirstFourContacts)
@@ -103,12 +103,12 @@ TEST_F(GoldMineOdbcNumbers, TheRecordsAccountListsItsFirstFourContacts)
     for (int i = 1; i <= 5; ++i)
         station.row("77", "Velmor", QStringLiteral("Contact %1").arg(i), QStringLiteral("010%1").arg(i));
     partner.answer(QStringLiteral("Contact1->ACCOUNTNO"), QStringLiteral("77"));
-    const std::optional<calls::MenuNumerosCrm> m = menu.MenuGoldmine();
+    const std::optional<calls::CrmNumberMenu> m = menu.MenuGoldmine();
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->nom, "Velmor");
-    EXPECT_EQ(m->libelles, (QStringList{QStringLiteral("Contact 1 Tel : 0101"), QStringLiteral("Contact 2 Tel : 0102"),
+    EXPECT_EQ(m->nameText, "Velmor");
+    EXPECT_EQ(m->labels, (QStringList{QStringLiteral("Contact 1 Tel : 0101"), QStringLiteral("Contact 2 Tel : 0102"),
                                         QStringLiteral("Contact 3 Tel : 0103"), QStringLiteral("Contact 4 Tel : 0104")}));
-    EXPECT_EQ(m->numeros, (QStringList{QStringLiteral("0101"), QStringLiteral("0102"), QStringLiteral("0103"),
+    EXPECT_EQ(m->numberList, (QStringList{QStringLiteral("0101"), QStringLiteral("0102"), QStringLiteral("0103"),
                                        QStringLiteral("0104")}));
     EXPECT_EQ(partner.log, QStringList{QStringLiteral("R:Contact1->ACCOUNTNO")});
 }

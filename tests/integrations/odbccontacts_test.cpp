@@ -20,10 +20,10 @@ protected:
         QString company = QStringLiteral("avant");
         QString contact = QStringLiteral("avant");
     };
-    Found parTel(const QString& phone, const QString& compte = {})
+    Found parTel(const QString& phone, const QString& accountId = {})
     {
         Found f;
-        f.account = lookups.RechercheTelODBC(phone, f.company, f.contact, compte);
+        f.account = lookups.RechercheTelODBC(phone, f.company, f.contact, accountId);
         return f;
     }
 };
@@ -36,7 +36,7 @@ TEST_F(OdbcContactsTest, FirstRowOfThePhoneGivesAccountCompanyAndContact)
     EXPECT_EQ(f.account, "A1");
     EXPECT_EQ(f.company, "Velmor");
     EXPECT_EQ(f.contact, "Jean Dupont");
-    EXPECT_TRUE(station.kit.entree.isEmpty()) << station.kit.entree.join(u'|').toStdString();
+    EXPECT_TRUE(station.kit.entry.isEmpty()) << station.kit.entry.join(u'|').toStdString();
 }
 
 TEST_F(OdbcContactsTest, NumbersThatDoNotMatchLeaveTheOutputsAlone)
@@ -51,7 +51,7 @@ TEST_F(OdbcContactsTest, NumbersThatDoNotMatchLeaveTheOutputsAlone)
         EXPECT_EQ(f.company, "avant");
         EXPECT_EQ(f.contact, "avant");
     }
-    EXPECT_TRUE(station.kit.entree.isEmpty());
+    EXPECT_TRUE(station.kit.entry.isEmpty());
 }
 
 TEST_F(OdbcContactsTest, AQuoteInTheNumberIsMatchedAsData)
@@ -66,7 +66,7 @@ TEST_F(OdbcContactsTest, LookedUpBeforeInVainAsksNothing)
     station.client(integrations::odbckeys::kDns, QStringLiteral("absent"));
     const Found f = parTel(QStringLiteral("0102030405"), QStringLiteral("-1"));
     EXPECT_EQ(f.account, "");
-    EXPECT_TRUE(station.kit.entree.isEmpty());
+    EXPECT_TRUE(station.kit.entry.isEmpty());
     EXPECT_EQ(station.foundation.errorLog(), "");
 }
 
@@ -83,8 +83,8 @@ TEST_F(OdbcContactsTest, ANullCompanyFailsTheLookupAtThatColumn)
     const Found f = parTel(QStringLiteral("0102030405"));
     EXPECT_EQ(f.account, "");
     EXPECT_EQ(f.contact, "avant");
-    ASSERT_EQ(station.kit.entree.size(), 1);
-    EXPECT_TRUE(station.kit.entree[0].startsWith(" GoldMine ODBC : error : ")) << station.kit.entree[0].toStdString();
+    ASSERT_EQ(station.kit.entry.size(), 1);
+    EXPECT_TRUE(station.kit.entry[0].startsWith(" GoldMine ODBC : error : ")) << station.kit.entry[0].toStdString();
 }
 
 TEST_F(OdbcContactsTest, AnUnreachableSourceWritesOneErrorLineAndNoSecret)
@@ -92,12 +92,12 @@ TEST_F(OdbcContactsTest, AnUnreachableSourceWritesOneErrorLineAndNoSecret)
     station.client(integrations::odbckeys::kDns, QStringLiteral("absent"));
     const Found f = parTel(QStringLiteral("0102030405"));
     EXPECT_EQ(f.account, "");
-    ASSERT_EQ(station.kit.entree.size(), 1);
+    ASSERT_EQ(station.kit.entry.size(), 1);
     const QString errors = station.foundation.errorLog();
     EXPECT_EQ(errors.count(QStringLiteral("GoldMine ODBC")), 1) << errors.toStdString();
     // The connect string carries the password: neither log nor kit may show it.
     EXPECT_FALSE(errors.contains(OdbcStation::kSecret));
-    EXPECT_FALSE(station.kit.entree[0].contains(OdbcStation::kSecret));
+    EXPECT_FALSE(station.kit.entry[0].contains(OdbcStation::kSecret));
     for (const QString& name : QDir(station.foundation.folder().path()).entryList(QDir::Files))
         EXPECT_FALSE(station.foundation.folder().read(name).contains(OdbcStation::kSecret.toLatin1()))
             << name.toStdString();
@@ -125,8 +125,8 @@ TEST_F(OdbcContactsTest, AnAccountWithANullCompanyListsNothing)
     QList<OdbcContacts::Contact> contacts;
     EXPECT_EQ(lookups.RechercheCompteODBC(QStringLiteral("77"), company, contacts), 0);
     EXPECT_TRUE(contacts.isEmpty());
-    ASSERT_EQ(station.kit.entree.size(), 1);
-    EXPECT_TRUE(station.kit.entree[0].startsWith(" RemplirPopGoldemineODBC : error : "));
+    ASSERT_EQ(station.kit.entry.size(), 1);
+    EXPECT_TRUE(station.kit.entry[0].startsWith(" RemplirPopGoldemineODBC : error : "));
 }
 
 TEST_F(OdbcContactsTest, AnUnknownAccountListsNothing)
@@ -136,14 +136,14 @@ TEST_F(OdbcContactsTest, AnUnknownAccountListsNothing)
     QList<OdbcContacts::Contact> contacts;
     EXPECT_EQ(lookups.RechercheCompteODBC(QStringLiteral("1 OR 1=1"), company, contacts), 0);
     EXPECT_EQ(company, "avant");
-    EXPECT_TRUE(station.kit.entree.isEmpty());
+    EXPECT_TRUE(station.kit.entry.isEmpty());
 }
 
 TEST(OdbcQueryPlaces, EachPlaceBecomesOneBoundParameter)
 {
     struct Case {
-        const char* modele;
-        const char* texte;
+        const char* pattern;
+        const char* content;
         int places;
     };
     const Case cases[] = {
@@ -154,18 +154,18 @@ TEST(OdbcQueryPlaces, EachPlaceBecomesOneBoundParameter)
         {"SELECT a FROM t", "SELECT a FROM t", 0},
     };
     for (const Case& c : cases) {
-        const auto [texte, places] = OdbcContacts::placesParametres(QString::fromLatin1(c.modele));
-        EXPECT_EQ(texte, QString::fromLatin1(c.texte)) << c.modele;
-        EXPECT_EQ(places, c.places) << c.modele;
+        const auto [content, places] = OdbcContacts::parameterPlaces(QString::fromLatin1(c.pattern));
+        EXPECT_EQ(content, QString::fromLatin1(c.content)) << c.pattern;
+        EXPECT_EQ(places, c.places) << c.pattern;
     }
 }
 
 TEST(OdbcConnectString, KeepsItsOrderAndBracesValuesThatWouldEndAKey)
 {
-    EXPECT_EQ(OdbcContacts::chaineConnexion(QStringLiteral("gm"), QStringLiteral("u"), QStringLiteral("p"),
+    EXPECT_EQ(OdbcContacts::connectionString(QStringLiteral("gm"), QStringLiteral("u"), QStringLiteral("p"),
                                             QStringLiteral("dsn")),
               "DSN=dsn;DATABASE=gm;UID=u;PWD=p");
-    EXPECT_EQ(OdbcContacts::chaineConnexion(QStringLiteral("gm"), QStringLiteral("u"), QStringLiteral("a;DSN=x}"),
+    EXPECT_EQ(OdbcContacts::connectionString(QStringLiteral("gm"), QStringLiteral("u"), QStringLiteral("a;DSN=x}"),
                                             QStringLiteral("dsn")),
               "DSN=dsn;DATABASE=gm;UID=u;PWD={a;DSN=x}}}");
 }

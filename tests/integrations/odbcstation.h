@@ -41,10 +41,10 @@ public:
 
     OdbcSource odbc;
     FoundationFixture foundation;
-    RecordingCrmTrace kit = kitOuvert();
+    RecordingCrmTrace kit = openKit();
 
 private:
-    static RecordingCrmTrace kitOuvert()
+    static RecordingCrmTrace openKit()
     {
         RecordingCrmTrace t;
         t.kit = true;

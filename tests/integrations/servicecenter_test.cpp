@@ -16,11 +16,11 @@
 namespace dalvora::test {
 namespace {
 
-using integrations::AppelServiceCenter;
+using integrations::ServiceCenterCall;
 
 class ServiceCenterEvent : public CrmFixture {
 public:
-    integrations::EvenementServiceCenter event{{lab, settings, logs, trace}};
+    integrations::ServiceCenterEventSender event{{lab, settings, logs, trace}};
 };
 
 TEST_F(ServiceCenterEvent, TheStateTextFollowsTheCall)
@@ -36,7 +36,7 @@ TEST_F(ServiceCenterEvent, TheStateTextFollowsTheCall)
         const QString expected = QStringLiteral("[SystemEvent(\"ReceiveProblem\",\"Etat\",\"%1\",\"Appelant\","
                                                 "\"0102030405\",\"Appelé\",\"3105\")]")
                                      .arg(QLatin1String(c.state));
-        EXPECT_EQ(event.commande(QStringLiteral("0102030405"),
+        EXPECT_EQ(event.commandText(QStringLiteral("0102030405"),
                                  {.Etat = c.etat, .AppelEntrant = c.entrant, .NumeroSDA = QStringLiteral("3105")}),
                   expected)
             << c.state;
@@ -49,7 +49,7 @@ TEST_F(ServiceCenterEvent, OneEventIsOneConversationOnTheConfiguredTopic)
     settings.EcrireParam(QStringLiteral("PERIGRINE"), QStringLiteral("Evt"), QStringLiteral("Appel"));
     DdePartner partner{bus.address(), QStringLiteral("SC"), QStringLiteral("Calls")};
     trace.kit = true;
-    event.envoyer(QStringLiteral("01\"02'(03)"), {.Etat = cti::etat::kSonnerie, .AppelEntrant = false, .NumeroSDA = QStringLiteral("[31]")});
+    event.send(QStringLiteral("01\"02'(03)"), {.Etat = cti::etat::kSonnerie, .AppelEntrant = false, .NumeroSDA = QStringLiteral("[31]")});
     const QString command =
         QStringLiteral("[SystemEvent(\"Appel\",\"Etat\",\"Son\",\"Appelant\",\"010203\",\"Appelé\",\"31\")]");
     EXPECT_EQ(partner.log, QStringList{QStringLiteral("E:") + command});
@@ -59,18 +59,18 @@ TEST_F(ServiceCenterEvent, OneEventIsOneConversationOnTheConfiguredTopic)
 
 TEST_F(ServiceCenterEvent, WithNoServiceCenterTheErrorIsListedOnlyWhileTheKitIsOpen)
 {
-    const auto lignes = [this] {
+    const auto rows = [this] {
         return traceLines().filter(QStringLiteral(" ServiceCenter : ") + platform::ddeErrorDescription(282));
     };
-    event.envoyer(QStringLiteral("0102"), {.Etat = cti::etat::kSonnerie, .AppelEntrant = false, .NumeroSDA = {}});
+    event.send(QStringLiteral("0102"), {.Etat = cti::etat::kSonnerie, .AppelEntrant = false, .NumeroSDA = {}});
     EXPECT_TRUE(trace.info.isEmpty());
-    EXPECT_EQ(lignes().size(), 1) << "the trace keeps it instead";
+    EXPECT_EQ(rows().size(), 1) << "the trace keeps it instead";
     EXPECT_EQ(lab.LinkTopic(), QStringLiteral("ServiceCenter|Actions")) << "left as the failed opening left it";
     trace.kit = true;
-    event.envoyer(QStringLiteral("0102"), {.Etat = cti::etat::kSonnerie, .AppelEntrant = false, .NumeroSDA = {}});
+    event.send(QStringLiteral("0102"), {.Etat = cti::etat::kSonnerie, .AppelEntrant = false, .NumeroSDA = {}});
     ASSERT_EQ(trace.info.size(), 2);
     EXPECT_EQ(trace.info[1], platform::ddeErrorDescription(282));
-    EXPECT_EQ(lignes().size(), 1);
+    EXPECT_EQ(rows().size(), 1);
     EXPECT_EQ(lab.LinkTopic(), QString());
 }
 
@@ -79,35 +79,35 @@ TEST_F(ServiceCenterEvent, ARefusedEventIsListedInTheKit)
     DdePartner partner{bus.address(), QStringLiteral("ServiceCenter"), QStringLiteral("Actions")};
     partner.executeResult = false;
     trace.kit = true;
-    event.envoyer(QStringLiteral("0102"), {.Etat = cti::etat::kSonnerie, .AppelEntrant = false, .NumeroSDA = {}});
+    event.send(QStringLiteral("0102"), {.Etat = cti::etat::kSonnerie, .AppelEntrant = false, .NumeroSDA = {}});
     ASSERT_EQ(trace.info.size(), 2);
     EXPECT_EQ(trace.info[1], platform::ddeErrorDescription(285));
 }
 
 class CrmSetUp : public CrmFixture {
 public:
-    integrations::LiaisonCrmDde liaison{lab, settings};
-    QSignalSpy asked{&liaison, &integrations::LiaisonCrmDde::fenetreInitDemandee};
+    integrations::CrmDdeSetUp crmLink{lab, settings};
+    QSignalSpy asked{&crmLink, &integrations::CrmDdeSetUp::initWindowRequested};
 };
 
 TEST_F(CrmSetUp, GoldMineStaysLinkedAndServiceCenterIsOnlyTested)
 {
     DdePartner goldmine{bus.address(), QStringLiteral("GoldMine"), QStringLiteral("Data")};
     DdePartner serviceCenter{bus.address(), QStringLiteral("ServiceCenter"), QStringLiteral("Actions")};
-    liaison.InitAppliInformatique(2);
+    crmLink.InitAppliInformatique(2);
     EXPECT_EQ(lab.LinkTopic(), QStringLiteral("GoldMine|Data"));
-    EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kManuel);
-    liaison.InitAppliInformatique(3);
+    EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kManual);
+    crmLink.InitAppliInformatique(3);
     EXPECT_EQ(lab.LinkTopic(), QString());
-    EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kFerme);
-    liaison.InitAppliInformatique(1);
+    EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kClosed);
+    crmLink.InitAppliInformatique(1);
     EXPECT_EQ(asked.count(), 0);
 }
 
 TEST_F(CrmSetUp, ACrmThatDoesNotAnswerAsksForTheWindowWithItsText)
 {
-    liaison.InitAppliInformatique(2);
-    liaison.InitAppliInformatique(3);
+    crmLink.InitAppliInformatique(2);
+    crmLink.InitAppliInformatique(3);
     ASSERT_EQ(asked.count(), 2);
     EXPECT_EQ(asked[0], (QVariantList{qint16(2), 414}));
     EXPECT_EQ(asked[1], (QVariantList{qint16(3), 412}));
@@ -115,42 +115,42 @@ TEST_F(CrmSetUp, ACrmThatDoesNotAnswerAsksForTheWindowWithItsText)
 
 TEST_F(CrmSetUp, TheWindowStaysOpenUntilTheCrmAnswersATry)
 {
-    integrations::FrmInitGoldmineHote host{liaison, texts};
-    liaison.InitAppliInformatique(2);
-    integrations::FrmInitGoldmine* w = host.fenetre();
+    integrations::FrmInitGoldmineHost host{crmLink, texts};
+    crmLink.InitAppliInformatique(2);
+    integrations::FrmInitGoldmine* w = host.initWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->LAbApplication().text(), QStringLiteral("GoldMine ne répond pas : lancez-le puis réessayez."));
     EXPECT_EQ(w->CdeEssai().text(), QStringLiteral("Essayer"));
     EXPECT_EQ(w->CdeOk().text(), QStringLiteral("Fermer"));
     w->CdeEssai().click();
     w->CdeEssai().click();
-    ASSERT_EQ(host.fenetre(), w) << "the CRM is still closed";
+    ASSERT_EQ(host.initWindow(), w) << "the CRM is still closed";
     EXPECT_TRUE(w->isVisible());
 
     DdePartner goldmine{bus.address(), QStringLiteral("GoldMine"), QStringLiteral("Data")};
     w->CdeEssai().click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(lab.LinkTopic(), QStringLiteral("GoldMine|Data"));
-    EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kManuel) << "the conversations then run on this link";
+    EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kManual) << "the conversations then run on this link";
 }
 
 TEST_F(CrmSetUp, TheServiceCenterTryUsesTheDefaultTopicAndOkLeavesTheLinkUnstarted)
 {
-    integrations::FrmInitGoldmineHote host{liaison, texts};
-    liaison.InitAppliInformatique(3);
-    ASSERT_NE(host.fenetre(), nullptr);
+    integrations::FrmInitGoldmineHost host{crmLink, texts};
+    crmLink.InitAppliInformatique(3);
+    ASSERT_NE(host.initWindow(), nullptr);
     DdePartner serviceCenter{bus.address(), QStringLiteral("ServiceCenter"), QStringLiteral("Actions")};
-    host.fenetre()->CdeEssai().click();
-    EXPECT_FALSE(host.fenetre()->isVisible());
+    host.initWindow()->CdeEssai().click();
+    EXPECT_FALSE(host.initWindow()->isVisible());
     EXPECT_EQ(lab.LinkTopic(), QStringLiteral("ServiceCenter|Actions"));
 
     lab.setLinkTopic(QString());
     serviceCenter.stop();
-    liaison.InitAppliInformatique(3);
-    ASSERT_NE(host.fenetre(), nullptr);
-    host.fenetre()->CdeOk().click();
-    EXPECT_FALSE(host.fenetre()->isVisible());
-    EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kFerme);
+    crmLink.InitAppliInformatique(3);
+    ASSERT_NE(host.initWindow(), nullptr);
+    host.initWindow()->CdeOk().click();
+    EXPECT_FALSE(host.initWindow()->isVisible());
+    EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kClosed);
 }
 
 } // namespace
@@ -164,12 +164,12 @@ TEST(CrmTopicWindowScreen, TheWindowIsDrawnOnTheScreen)
                          {414, QStringLiteral("GoldMine ne répond pas : lancez-le puis cliquez sur Essayer.")}});
     PrivateBus bus;
     platform::DdeLink lab{QDBusConnection::connectToBus(bus.address(), QStringLiteral("screen")), 5000};
-    integrations::LiaisonCrmDde liaison{lab, f.settings};
-    integrations::FrmInitGoldmineHote host{liaison, f.texts};
-    liaison.InitAppliInformatique(2);
-    ASSERT_NE(host.fenetre(), nullptr);
-    host.fenetre()->move(40, 40);
-    const QImage shot = shootWindow(*host.fenetre());
+    integrations::CrmDdeSetUp crmLink{lab, f.settings};
+    integrations::FrmInitGoldmineHost host{crmLink, f.texts};
+    crmLink.InitAppliInformatique(2);
+    ASSERT_NE(host.initWindow(), nullptr);
+    host.initWindow()->move(40, 40);
+    const QImage shot = shootWindow(*host.initWindow());
     ASSERT_FALSE(shot.isNull());
     EXPECT_GE(distinctColours(shot), 3) << "the frame, the message and the buttons";
     ASSERT_TRUE(QDir().mkpath(screenshotFolder()));

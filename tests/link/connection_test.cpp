@@ -44,7 +44,7 @@ TEST(Connection, BinaryLoginBurstIsOneSendTracedMasked)
     LinkHarness h;
     ASSERT_TRUE(h.connect());
     const QByteArray burst = ctiFrame(7, "201") + ctiFrame(0, "V 19.6 - host") + ctiFrame(1, "2011@1234");
-    EXPECT_TRUE(h.window()->EnvoyerTrames(QString::fromLatin1(burst)));
+    EXPECT_TRUE(h.window()->SendFrames(QString::fromLatin1(burst)));
     EXPECT_TRUE(h.server.expect(burst)) << qPrintable(h.server.lastError());
     EXPECT_FALSE(h.log.traces.join(QLatin1Char('\n')).contains(QStringLiteral("1234")));
     EXPECT_TRUE(h.log.traces.contains(QStringLiteral("Send =====> :  OPWS_ComputerName ")));

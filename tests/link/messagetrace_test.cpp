@@ -40,7 +40,7 @@ TEST(OpcodeNames, TableHasItsThirtySixRowsWithTheirBlanks)
 }
 
 struct TraceCase {
-    const char* sens;
+    const char* side;
     int opcode;
     QString data;
     QString direction;
@@ -71,7 +71,7 @@ TEST(MessageTrace, DirectionAndMessageLines)
     };
     for (const TraceCase& c : cases) {
         RecordingLog log;
-        MessageTrace(log).TraceMsgOPWS(QString::fromLatin1(c.sens), c.opcode, c.data);
+        MessageTrace(log).TraceMsgOPWS(QString::fromLatin1(c.side), c.opcode, c.data);
         EXPECT_EQ(log.traces, QStringList({c.direction, c.message})) << c.opcode;
     }
 }
@@ -95,7 +95,7 @@ TEST(MessageTrace, LinesInPiecesWriteTheBytesOfTheirJoinedTexts)
     RecordingLog recorded;
     MessageTrace reference(recorded);
     const struct {
-        const char* sens;
+        const char* side;
         int opcode;
         QString data;
     } cases[] = {
@@ -110,8 +110,8 @@ TEST(MessageTrace, LinesInPiecesWriteTheBytesOfTheirJoinedTexts)
         {"Send", 9998, QString::fromUtf16(u"\U0001F600a")},
     };
     for (const auto& c : cases) {
-        trace.TraceMsgOPWS(QString::fromLatin1(c.sens), c.opcode, c.data);
-        reference.TraceMsgOPWS(QString::fromLatin1(c.sens), c.opcode, c.data);
+        trace.TraceMsgOPWS(QString::fromLatin1(c.side), c.opcode, c.data);
+        reference.TraceMsgOPWS(QString::fromLatin1(c.side), c.opcode, c.data);
         trace.traceLost(c.opcode, c.data);
         reference.traceLost(c.opcode, c.data);
     }

@@ -13,9 +13,9 @@ namespace {
 
 class Subscribers final : public link::SubscriberDisplayNames {
 public:
-    std::optional<QString> nomAffiche(const QString& boite) const override
+    std::optional<QString> displayName(const QString& mailboxNumber) const override
     {
-        if (boite == QLatin1String("300"))
+        if (mailboxNumber == QLatin1String("300"))
             return QStringLiteral("Martin Anne");
         return std::nullopt;
     }
@@ -23,7 +23,7 @@ public:
 
 class Notice final : public link::CallerNotice {
 public:
-    void afficher(const QString& text) override { shown << text; }
+    void showFor(const QString& text) override { shown << text; }
     QStringList shown;
 };
 
@@ -46,26 +46,26 @@ struct CallerDisplayFixture : test::FoundationFixture {
 TEST(CallerDisplay, TheNoticeTextByWhatIsKnown)
 {
     CallerDisplayFixture f;
-    const QString appel = f.texts.ReadString(500);
-    const QString pour = f.texts.ReadString(502);
+    const QString callInfo = f.texts.ReadString(500);
+    const QString forText = f.texts.ReadString(502);
     const QString entrant = f.texts.ReadString(503);
     struct Row {
-        const char* appelant;
+        const char* caller;
         const char* appele;
         QString text;
     };
     const Row rows[] = {
-        {"0102030405", "300", appel + " 0102030405 " + appel + " Martin Anne"},
-        {"   ", "300", pour + " Martin Anne"},
-        {"0102030405", "999", appel + " 0102030405"},
+        {"0102030405", "300", callInfo + " 0102030405 " + callInfo + " Martin Anne"},
+        {"   ", "300", forText + " Martin Anne"},
+        {"0102030405", "999", callInfo + " 0102030405"},
         {"  ", "999", entrant},
-        {"", "300", pour + " Martin Anne"},
-        {"<b>x</b>", "", appel + " <b>x</b>"},
+        {"", "300", forText + " Martin Anne"},
+        {"<b>x</b>", "", callInfo + " <b>x</b>"},
     };
     for (const Row& r : rows) {
         f.notice.shown.clear();
-        f.display.AffichageIndicationAppel(QString::fromLatin1(r.appelant), QString::fromLatin1(r.appele));
-        EXPECT_EQ(f.notice.shown, QStringList{r.text}) << r.appelant << "/" << r.appele;
+        f.display.AffichageIndicationAppel(QString::fromLatin1(r.caller), QString::fromLatin1(r.appele));
+        EXPECT_EQ(f.notice.shown, QStringList{r.text}) << r.caller << "/" << r.appele;
     }
     f.notice.shown.clear();
     f.display.AffichageIndicationAppel(QString(), QStringLiteral("999"));

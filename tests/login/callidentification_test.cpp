@@ -47,7 +47,7 @@ public:
 
 class Slots final : public link::LocalLineSlots {
 public:
-    std::optional<QString> attacherAppel(qint16 slot, qint32 refCom) override
+    std::optional<QString> attachCall(qint16 slot, qint32 refCom) override
     {
         if (slot < 1 || slot > 10)
             return std::nullopt;

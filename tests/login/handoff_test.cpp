@@ -95,10 +95,10 @@ TEST(HandOff, ARequestWrittenDuringTheTickIsKeptForTheNext)
     f.provide("0611");
     // The provider writes its next request while the first is being dialled.
     struct Rewriting final : public foundation::Dialler {
-        void ComposerNumero(const QString& numero) override
+        void ComposerNumero(const QString& numberValue) override
         {
-            dialled << numero;
-            if (numero == QLatin1String("0611"))
+            dialled << numberValue;
+            if (numberValue == QLatin1String("0611"))
                 fixture->provide("0622");
         }
         HandOffFixture* fixture = nullptr;

@@ -47,7 +47,7 @@ TEST(Login, StoredIdentityBinaryIsOneBurst)
     const QByteArray file = h.folder.read(QStringLiteral("file/101.txt"));
     EXPECT_TRUE(file.contains("AZT=enc1:")) << file.constData();
     EXPECT_FALSE(file.contains("8642"));
-    EXPECT_EQ(h.settings.LireCodeParam(), QStringLiteral("8642"));
+    EXPECT_EQ(h.settings.readParamCode(), QStringLiteral("8642"));
     EXPECT_FALSE(h.folder.read(QStringLiteral("InfoVyl_101.log")).contains("8642"));
     EXPECT_TRUE(QString::fromLatin1(h.folder.read(QStringLiteral("InfoVyl_101.log"))).contains(QStringLiteral(" VYL 21 CheminReseau : ")));
     EXPECT_EQ(h.etat(), 0) << "only the server's acceptance logs in";
@@ -95,7 +95,7 @@ TEST(Login, FirstConnectionSendsSiteAndDisplayName)
         EXPECT_TRUE(h.expect("0007000003101" + c.frame17 + test::computerFrame() + "0006000015101@Dupont Jean"))
             << c.site << ": " << qPrintable(h.server.lastError());
         ASSERT_TRUE(h.waitLogin());
-        EXPECT_EQ(h.settings.LireCodeParam(), QString()) << "the first connection erases the code";
+        EXPECT_EQ(h.settings.readParamCode(), QString()) << "the first connection erases the code";
         EXPECT_EQ(h.settings.LireGestion(QStringLiteral("CONNEXION"), QStringLiteral("InitConfig")), QStringLiteral("1"));
         EXPECT_EQ(h.param(QStringLiteral("file/101.txt"), QStringLiteral("TELEPHONE"), QStringLiteral("Tel")), QString())
             << "the first connection writes no extension";

@@ -78,7 +78,7 @@ TEST(MainWindow, LoadInItsOrder)
     EXPECT_EQ(f.station(QStringLiteral("section_fictif"), QStringLiteral("PortTCP")), QStringLiteral("2505"));
 }
 
-TEST(MainWindow, FictifSettings)
+TEST(MainWindow, FakeSettings)
 {
     MainFixture f("[section_fictif]\r\nNbTCP=3\r\nPortTCP= 0 \r\n");
     ASSERT_TRUE(f.main.load());
@@ -150,7 +150,7 @@ TEST(VoiceMailWatch, WatchdogsAndCallResults)
     foundation::Durations d;
     d.voiceMailSetUpWait = 10;
     foundation::VoiceMailWatch watch(f.texts, f.holder, session, d);
-    QSignalSpy info(&watch, &foundation::VoiceMailWatch::appelPosteInfo);
+    QSignalSpy info(&watch, &foundation::VoiceMailWatch::stationCallInfo);
     QSignalSpy greeting(&watch, &foundation::VoiceMailWatch::greetingControlsShown);
 
     session.mode = QStringLiteral("Accueil");

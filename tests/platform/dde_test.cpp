@@ -40,16 +40,16 @@ public:
 
 TEST_F(DdeLayer, AnInitiateThatNobodyAnswersIsError282)
 {
-    ASSERT_TRUE(partner.enService());
+    ASSERT_TRUE(partner.inService());
     for (const char* topic : {"Nobody|Actions", "Service Center|Other", "Service Center", ""}) {
         lab.setLinkTopic(QString::fromLatin1(topic));
-        EXPECT_FALSE(lab.setLinkMode(platform::DdeLink::kManuel)) << topic;
-        EXPECT_EQ(lab.erreur(), dde::kErrNoAnswer) << topic;
-        EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kFerme);
+        EXPECT_FALSE(lab.setLinkMode(platform::DdeLink::kManual)) << topic;
+        EXPECT_EQ(lab.error(), dde::kErrNoAnswer) << topic;
+        EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kClosed);
     }
     lab.setLinkTopic(QStringLiteral("Service Center|Actions"));
-    EXPECT_TRUE(lab.setLinkMode(platform::DdeLink::kManuel));
-    EXPECT_EQ(lab.erreur(), 0);
+    EXPECT_TRUE(lab.setLinkMode(platform::DdeLink::kManual));
+    EXPECT_EQ(lab.error(), 0);
 }
 
 TEST_F(DdeLayer, OperationsReachThePartnerInOrderOnlyWhileTheLinkIsOpen)
@@ -58,8 +58,8 @@ TEST_F(DdeLayer, OperationsReachThePartnerInOrderOnlyWhileTheLinkIsOpen)
     lab.setLinkTopic(QStringLiteral("Service Center|Actions"));
     lab.setLinkItem(QStringLiteral("phone"));
     EXPECT_FALSE(lab.LinkRequest());
-    EXPECT_EQ(lab.erreur(), dde::kErrNoLink);
-    ASSERT_TRUE(lab.setLinkMode(platform::DdeLink::kManuel));
+    EXPECT_EQ(lab.error(), dde::kErrNoLink);
+    ASSERT_TRUE(lab.setLinkMode(platform::DdeLink::kManual));
     EXPECT_TRUE(lab.LinkRequest());
     EXPECT_EQ(lab.Caption(), QStringLiteral("0102"));
     EXPECT_TRUE(lab.LinkExecute(QStringLiteral("[Go]")));
@@ -77,29 +77,29 @@ TEST_F(DdeLayer, ARequestWithoutAnswerLeavesAnEmptyCaption)
 {
     partner.answer(QStringLiteral("phone1"), QStringLiteral("0102"));
     lab.setLinkTopic(QStringLiteral("Service Center|Actions"));
-    ASSERT_TRUE(lab.setLinkMode(platform::DdeLink::kManuel));
+    ASSERT_TRUE(lab.setLinkMode(platform::DdeLink::kManual));
     lab.setLinkItem(QStringLiteral("phone1"));
     ASSERT_TRUE(lab.LinkRequest());
     lab.setLinkItem(QStringLiteral("ACCOUNTNO"));
     EXPECT_FALSE(lab.LinkRequest());
     EXPECT_EQ(lab.Caption(), QString());
-    EXPECT_EQ(lab.erreur(), dde::kErrRefused);
+    EXPECT_EQ(lab.error(), dde::kErrRefused);
 }
 
 TEST_F(DdeLayer, RefusalsAndAPartnerGoneAreErrorsOfTheirOwn)
 {
     lab.setLinkTopic(QStringLiteral("Service Center|Actions"));
-    ASSERT_TRUE(lab.setLinkMode(platform::DdeLink::kManuel));
+    ASSERT_TRUE(lab.setLinkMode(platform::DdeLink::kManual));
     partner.executeResult = false;
     partner.pokeResult = false;
     EXPECT_FALSE(lab.LinkExecute(QStringLiteral("[X]")));
-    EXPECT_EQ(lab.erreur(), dde::kErrRefused);
+    EXPECT_EQ(lab.error(), dde::kErrRefused);
     EXPECT_FALSE(lab.LinkPoke());
-    EXPECT_EQ(lab.erreur(), dde::kErrRefused);
+    EXPECT_EQ(lab.error(), dde::kErrRefused);
     partner.stop();
     EXPECT_FALSE(lab.LinkExecute(QStringLiteral("[X]")));
-    EXPECT_EQ(lab.erreur(), dde::kErrNoAnswer);
-    EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kFerme);
+    EXPECT_EQ(lab.error(), dde::kErrNoAnswer);
+    EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kClosed);
 }
 
 } // namespace

@@ -24,8 +24,8 @@ TEST(ProgramAboutBox, DefaultDisplayBringsTheStatusBarBackToTheTopLeftCorner)
         ASSERT_TRUE(s.logIn());
         p.gui([&] {
             p.windows().statusBar.layout().moveTo(4000, 3000);
-            p.windows().historyWindows.ouvrirAnnuaire();
-            p.windows().historyWindows.annuaire()->move(300, 200);
+            p.windows().historyWindows.openDirectory();
+            p.windows().historyWindows.busDirectory()->move(300, 200);
             p.windows().about.open();
         });
         ASSERT_TRUE(p.read<bool>([&] { return p.windows().about.window() != nullptr; }));
@@ -34,7 +34,7 @@ TEST(ProgramAboutBox, DefaultDisplayBringsTheStatusBarBackToTheTopLeftCorner)
             const agent::StatusBarLayout& l = p.windows().statusBar.layout();
             return l.left() == 0 && l.top() == 0;
         }));
-        EXPECT_EQ(p.read<QPoint>([&] { return p.windows().historyWindows.annuaire()->pos(); }), QPoint(0, 0));
+        EXPECT_EQ(p.read<QPoint>([&] { return p.windows().historyWindows.busDirectory()->pos(); }), QPoint(0, 0));
         const QByteArray agent = harness.folder().read(QStringLiteral("file/101.txt"));
         EXPECT_TRUE(agent.contains("[SOFTWARE\\Velmor\\VYL\\Log]\r\nLeft=0\r\nTop=0")) << agent.constData();
         EXPECT_TRUE(agent.contains("[Config_Attente]\r\nInit=Non")) << agent.constData();
@@ -58,7 +58,7 @@ TEST(ProgramAboutBox, DefaultDisplayCentresTheQualificationPicker)
         ASSERT_TRUE(p.read<bool>([&] { return p.windows().about.window() != nullptr; }));
         p.post([&] { QTest::mouseClick(&p.windows().about.window()->CdeAff(), Qt::LeftButton); });
         EXPECT_TRUE(p.waitFor([&] {
-            const QSize e = picker.ecran();
+            const QSize e = picker.screenSize();
             return !e.isEmpty() && picker.frameRect().topLeft() == QPoint(e.width() / 2, e.height() / 2);
         }));
         const QByteArray agent = harness.folder().read(QStringLiteral("file/101.txt"));

@@ -132,7 +132,7 @@ TEST(ProgramNortelBar, TheTrayOpensTheTwoIconBarThatFollowsTheLineAndSendsTheNor
             p.windows().trayCallback.TrayEvent(agent::TrayCallback::kLeftButtonUp);
             return window.isVisible();
         }));
-        EXPECT_TRUE(p.read<bool>([&] { return bar.icone(agent::NortelStatusBar::kLogOn).tag.isEmpty(); }));
+        EXPECT_TRUE(p.read<bool>([&] { return bar.icon(agent::NortelStatusBar::kLogOn).tag.isEmpty(); }));
         // The call notification keeps no icon of its own on this PBX.
         EXPECT_FALSE(p.read<bool>([&] { return p.windows().callTray.tray().iconVisible(); }));
         EXPECT_TRUE(p.read<bool>([&] { return p.windows().callTray.tray().loaded(); }));
@@ -152,7 +152,7 @@ TEST(ProgramNortelBar, TheTrayOpensTheTwoIconBarThatFollowsTheLineAndSendsTheNor
         s.server.sendFrame(9996, "101|81|");
         ASSERT_TRUE(test::answerIdentification(p, QStringLiteral("LIGNE7")));
         EXPECT_TRUE(s.server.expect("0602000011" "101|LIGNE7|", 5000)) << qPrintable(s.server.lastError());
-        EXPECT_TRUE(p.read<bool>([&] { return bar.icone(agent::NortelStatusBar::kLogOn).tag.isEmpty(); }));
+        EXPECT_TRUE(p.read<bool>([&] { return bar.icon(agent::NortelStatusBar::kLogOn).tag.isEmpty(); }));
         for (const char* file : {"file/gestion.txt", "file/101.txt"})
             EXPECT_TRUE(harness.folder().read(QString::fromLatin1(file)).contains("LineName=LIGNE7")) << file;
     });
@@ -242,8 +242,8 @@ TEST(ProgramAgentWindows, TheStatisticsEntryShowsTheFiguresSinceTheLogIn)
         agent::StatVylWindow& window = p.windows().agentLineWindows.statVyl;
         ASSERT_TRUE(p.waitFor([&] { return window.isVisible(); }));
         EXPECT_EQ(p.read<QString>([&] { return window.windowTitle(); }), p.windows().texts.ReadString(375));
-        EXPECT_EQ(p.read<QString>([&] { return window.valeur(0)->text(); }), QStringLiteral("0"));
-        EXPECT_EQ(p.read<QString>([&] { return window.valeur(2)->text(); }), QStringLiteral("00:00:00"));
+        EXPECT_EQ(p.read<QString>([&] { return window.fieldValue(0)->text(); }), QStringLiteral("0"));
+        EXPECT_EQ(p.read<QString>([&] { return window.fieldValue(2)->text(); }), QStringLiteral("00:00:00"));
     });
 }
 
@@ -313,8 +313,8 @@ TEST(ProgramNortelDemo, AnApplicationsNortelCommandsAreAnsweredOnTheBarAsThePbxW
             ASSERT_TRUE(commands.waitForBytesWritten(5000));
             EXPECT_TRUE(test::waitForAnswer(events, received, QByteArray("1003") + c.event)) << received.constData();
             EXPECT_TRUE(p.waitFor([&] {
-                return (bar.icone(agent::NortelStatusBar::kNotReady).tag == QLatin1String("1")) == c.notReady
-                       && (bar.icone(agent::NortelStatusBar::kLogOn).tag == QLatin1String("1")) == c.logOn;
+                return (bar.icon(agent::NortelStatusBar::kNotReady).tag == QLatin1String("1")) == c.notReady
+                       && (bar.icon(agent::NortelStatusBar::kLogOn).tag == QLatin1String("1")) == c.logOn;
             })) << c.command;
         }
         // The initialise is answered with event 15 and leaves the bar as it is.

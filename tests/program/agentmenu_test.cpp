@@ -144,8 +144,8 @@ TEST(ProgramAgentMenu, ALanguageSwitchReachesTheCallAndMessageMenusAndTheDialPad
         calls::CallTray& tray = p.windows().callTray.tray();
         voicemail::MessageWindow& messages = p.windows().voiceMail.messages();
         ASSERT_TRUE(p.waitFor([&] { return tray.loaded() && messages.isLoaded(); }));
-        cti::MenuView& callMenu = p.windows().callWindows.appelForm().vue();
-        voicemail::MessageTray& messageMenu = p.windows().voiceMail.fenetres()->tray;
+        cti::MenuView& callMenu = p.windows().callWindows.appelForm().view();
+        voicemail::MessageTray& messageMenu = p.windows().voiceMail.windowGroup()->tray;
         calls::FormClavier& pad = p.windows().formClavier;
         const foundation::Texts& texts = p.windows().texts;
         p.post([&pad] { pad.show(); });
@@ -163,10 +163,10 @@ TEST(ProgramAgentMenu, ALanguageSwitchReachesTheCallAndMessageMenusAndTheDialPad
             {"MnuMessage", 1410, [&] { return messageMenu.MnuMessage()->text(); }},
             {"MnuEnrAccueil", 1441, [&] { return messageMenu.MnuEnrAccueil()->text(); }},
             {"MnuConfiguration", 1412, [&] { return messageMenu.MnuConfiguration()->text(); }},
-            {"NidMessage", 1420, [&] { return messages.infoBulle(); }},
+            {"NidMessage", 1420, [&] { return messages.toolTipText(); }},
             {"lab_form", 1055, [&] { return pad.findChild<QLabel*>(QStringLiteral("lab_form"))->text(); }},
-            {"ImgBis", 253, [&] { return pad.bouton(QStringLiteral("ImgBis"))->toolTip(); }},
-            {"CdeGoAppel", 262, [&] { return pad.bouton(QStringLiteral("CdeGoAppel"))->text(); }},
+            {"ImgBis", 253, [&] { return pad.toolButton(QStringLiteral("ImgBis"))->toolTip(); }},
+            {"CdeGoAppel", 262, [&] { return pad.toolButton(QStringLiteral("CdeGoAppel"))->text(); }},
         };
         QStringList before;
         for (const auto& t : shown)
@@ -198,7 +198,7 @@ TEST(ProgramAgentMenu, WithoutATrayTheMessagesShowOnTheStatusBar)
         ASSERT_TRUE(s.logIn());
         ASSERT_FALSE(p.read<bool>([] { return QSystemTrayIcon::isSystemTrayAvailable(); }))
             << "the tests' desktop has no notification area";
-        voicemail::MessageTray& tray = p.windows().voiceMail.fenetres()->tray;
+        voicemail::MessageTray& tray = p.windows().voiceMail.windowGroup()->tray;
         voicemail::MessageWindow& messages = p.windows().voiceMail.messages();
         ASSERT_TRUE(p.waitFor([&] { return messages.isLoaded(); }));
         QLabel* picture = p.read<QLabel*>([&] { return tray.fallback(); });

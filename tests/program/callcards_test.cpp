@@ -66,12 +66,12 @@ TEST(ProgramCallCards, ACampaignPreviewIsAcceptedAndRescheduled)
         p.post([&] { cards.formFicheAutoAcd.CdeRelanceAppel()->click(); });
         ASSERT_TRUE(p.waitFor([&] { return cards.formRelanceAutoAcd.isVisible(); }));
         p.post([&] { cards.formRelanceAutoAcd.CdeOk()->click(); });
-        const QString jour = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-        EXPECT_TRUE(received(s, test::ctiFrameText(614, QStringLiteral("id7|Camp1|id4|id6|") + jour
+        const QString dayText = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        EXPECT_TRUE(received(s, test::ctiFrameText(614, QStringLiteral("id7|Camp1|id4|id6|") + dayText
                                                                + QStringLiteral("|17:00|19:00|"))));
         EXPECT_TRUE(p.waitFor([&] { return !cards.formRelanceAutoAcd.isVisible(); }));
         EXPECT_EQ(harness.folder().read(QStringLiteral("relance.txt")),
-                  (QStringLiteral("Camp1;0601020304;") + jour + QStringLiteral(";17:00;19:00;\r\n")).toLatin1());
+                  (QStringLiteral("Camp1;0601020304;") + dayText + QStringLiteral(";17:00;19:00;\r\n")).toLatin1());
     });
 }
 
@@ -81,13 +81,13 @@ TEST(ProgramCallCards, ALostCallCardIsTakenByTheServerAndWithdrawn)
     test::ProgramHarness harness;
     withCards(harness, [&](test::ProgramScript& p, test::LoggedInProgram& s, app::CallCardsUnit& cards) {
         s.server.sendFrame(517, "x|ID9|SVI2|0601020304|Ventes|T|30|01/01/2026 09:05:00|y||data|");
-        ASSERT_TRUE(p.waitFor([&] { return cards.formFicheRappel.isVisible(); }));
-        EXPECT_EQ(p.read<QString>([&] { return cards.formFicheRappel.NumTelCallLostTxt()->text(); }),
+        ASSERT_TRUE(p.waitFor([&] { return cards.formFicheRappelCallLost.isVisible(); }));
+        EXPECT_EQ(p.read<QString>([&] { return cards.formFicheRappelCallLost.NumTelCallLostTxt()->text(); }),
                   QStringLiteral("06 01 02 03 04 "));
         s.server.sendFrame(519);
         EXPECT_TRUE(received(s, test::ctiFrame(617, "101|ID9|00601020304|SVI2|")));
         s.server.sendFrame(518);
-        EXPECT_TRUE(p.waitFor([&] { return !cards.formFicheRappel.isVisible(); }));
+        EXPECT_TRUE(p.waitFor([&] { return !cards.formFicheRappelCallLost.isVisible(); }));
     });
 }
 
@@ -225,7 +225,7 @@ TEST(ProgramCallCards, CardMessagesWithMissingFieldsOpenTheirCardsEmpty)
         ASSERT_TRUE(p.waitFor([&] { return cards.webCall.isOpen() && cards.lostCall.isOpen(); }));
         EXPECT_TRUE(p.read<bool>([&] {
             return cards.webCall.NumTelWebCallTxt().isEmpty() && cards.webCall.countdown() == 20
-                   && cards.lostCall.identifiant() == QStringLiteral("ID9") && cards.lostCall.NumTelCallLostTxt().isEmpty()
+                   && cards.lostCall.idText() == QStringLiteral("ID9") && cards.lostCall.NumTelCallLostTxt().isEmpty()
                    && cards.campaign.isVisible() && cards.campaign.rows().empty()
                    && !cards.formQualification.isVisible();
         }));
@@ -255,15 +255,15 @@ TEST(CallCardsSound, TheSoundProgramIsAnExecutableInTheProgramFolder)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    EXPECT_TRUE(app::CallCardsUnit::programmeSon(dir.path()).isEmpty());
-    QFile son(dir.filePath(QStringLiteral("ruvelko")));
-    ASSERT_TRUE(son.open(QIODevice::WriteOnly));
-    son.close();
-    EXPECT_TRUE(app::CallCardsUnit::programmeSon(dir.path()).isEmpty()) << "not executable";
-    son.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(app::CallCardsUnit::programmeSon(dir.path()), QFileInfo(son).absoluteFilePath());
+    EXPECT_TRUE(app::CallCardsUnit::soundProgram(dir.path()).isEmpty());
+    QFile soundEntry(dir.filePath(QStringLiteral("ruvelko")));
+    ASSERT_TRUE(soundEntry.open(QIODevice::WriteOnly));
+    soundEntry.close();
+    EXPECT_TRUE(app::CallCardsUnit::soundProgram(dir.path()).isEmpty()) << "not executable";
+    soundEntry.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(app::CallCardsUnit::soundProgram(dir.path()), QFileInfo(soundEntry).absoluteFilePath());
     QDir(dir.path()).mkdir(QStringLiteral("dossier"));
-    EXPECT_TRUE(app::CallCardsUnit::programmeSon(dir.filePath(QStringLiteral("dossier"))).isEmpty());
+    EXPECT_TRUE(app::CallCardsUnit::soundProgram(dir.filePath(QStringLiteral("dossier"))).isEmpty());
 }
 
 } // namespace

@@ -35,9 +35,9 @@ TEST(ProgramCallFeatures, ARingingCallIsDeflectedFromThePopUp)
         ASSERT_TRUE(s.logIn("1|1|1|2|1|555|0|0|0|0|0|"));
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
         ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); }));
-        ASSERT_TRUE(p.read<bool>([&] { return p.windows().frmCall.bouton(1)->isVisible(); }))
+        ASSERT_TRUE(p.read<bool>([&] { return p.windows().frmCall.toolButton(1)->isVisible(); }))
             << "the profile allows redirection";
-        p.post([&] { QTest::mouseClick(p.windows().frmCall.bouton(1), Qt::LeftButton); });
+        p.post([&] { QTest::mouseClick(p.windows().frmCall.toolButton(1), Qt::LeftButton); });
         features::FormNumRediriger* window = nullptr;
         p.gui([&] { window = &p.windows().callFeatures.formNumRediriger(); });
         ASSERT_TRUE(p.waitFor([&] { return window->isVisible(); }));
@@ -195,7 +195,7 @@ TEST(ProgramCallFeatures, TheServersSubscribersAreOfferedByTheForwardingDialogAn
 
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
         ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); }));
-        p.post([&] { QTest::mouseClick(p.windows().frmCall.bouton(1), Qt::LeftButton); });
+        p.post([&] { QTest::mouseClick(p.windows().frmCall.toolButton(1), Qt::LeftButton); });
         features::FormNumRediriger* window = nullptr;
         p.gui([&] { window = &p.windows().callFeatures.formNumRediriger(); });
         ASSERT_TRUE(p.waitFor([&] { return window->isVisible(); }));

@@ -39,7 +39,7 @@ void answerInThePopUp(test::LoggedInProgram& s)
     test::ProgramScript& p = s.script;
     s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
     ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); }));
-    p.post([&] { QTest::mouseClick(p.windows().frmCall.bouton(0), Qt::LeftButton); });
+    p.post([&] { QTest::mouseClick(p.windows().frmCall.toolButton(0), Qt::LeftButton); });
     EXPECT_TRUE(s.server.expect("999800000702|4711", 5000)) << qPrintable(s.server.lastError());
 }
 
@@ -91,7 +91,7 @@ TEST(ProgramCallWindows, TheCallsStatesAreTracedAndListed)
     });
 }
 
-using test::actionDuCode;
+using test::actionOfCode;
 
 // A ringing call answered, put on hold from the communication window, a speed dial used from
 // the pad, then the call cleared.
@@ -108,14 +108,14 @@ TEST(ProgramCallWindows, RingingAnsweredHeldThenASpeedDialAndTheClear)
         ASSERT_TRUE(p.waitFor([&] { return w.isVisible() && w.CallRef(1)->isVisible(); }));
         EXPECT_TRUE(p.read<QString>([&] { return w.CallRef(1)->text(); }).contains(QStringLiteral("01 02 03 04 05")));
         p.post([&] { QTest::mouseClick(w.CallRef(1), Qt::LeftButton); });
-        ASSERT_TRUE(p.waitFor([&] { return actionDuCode(w, "03") != nullptr; }));
-        p.post([&] { QTest::mouseClick(actionDuCode(w, "03"), Qt::LeftButton); });
+        ASSERT_TRUE(p.waitFor([&] { return actionOfCode(w, "03") != nullptr; }));
+        p.post([&] { QTest::mouseClick(actionOfCode(w, "03"), Qt::LeftButton); });
         EXPECT_TRUE(s.server.expect("999800000703|4711", 5000)) << qPrintable(s.server.lastError());
 
         // The dial pad from the window's tool, then speed dial 3.
         calls::FormClavier& pad = p.windows().formClavier;
-        p.gui([&] { pad.panel().store().Ecrire(3, QStringLiteral("Bureau"), QStringLiteral("5003")); });
-        p.post([&] { QTest::mouseClick(w.outil(calls::frame::Numeroteur), Qt::LeftButton); });
+        p.gui([&] { pad.panel().store().Write(3, QStringLiteral("Bureau"), QStringLiteral("5003")); });
+        p.post([&] { QTest::mouseClick(w.tool(calls::frame::Numeroteur), Qt::LeftButton); });
         ASSERT_TRUE(p.waitFor([&] { return pad.isVisible(); }));
         EXPECT_EQ(p.read<QString>([&] { return pad.LabAbrege(3)->text(); }), QStringLiteral("Bureau"));
         p.post([&] {
@@ -207,7 +207,7 @@ TEST(ProgramCallWindows, AnEventThatChangesNothingLeavesTheWindowAlone)
         watch(true);
         ASSERT_NO_FATAL_FAILURE(answerInThePopUp(s));
         s.server.sendFrame(9999, "2001|06|4711|0102030405||");
-        ASSERT_TRUE(p.waitFor([&] { return w.isVisible() && w.CallRef(1)->isVisible() && actionDuCode(w, "03"); }));
+        ASSERT_TRUE(p.waitFor([&] { return w.isVisible() && w.CallRef(1)->isVisible() && actionOfCode(w, "03"); }));
         ASSERT_TRUE(echoed(s.server));
         p.gui([&] { QCoreApplication::processEvents(); });
         EXPECT_TRUE(p.read<bool>([&] { return window.seen.contains(int(QEvent::Show)); }));
@@ -222,7 +222,7 @@ TEST(ProgramCallWindows, AnEventThatChangesNothingLeavesTheWindowAlone)
         p.gui([&] { QCoreApplication::processEvents(); });
         EXPECT_EQ(p.read<QList<int>>([&] { return window.seen; }), QList<int>()) << "event types on the window";
         EXPECT_EQ(p.read<QList<int>>([&] { return buttons.seen; }), QList<int>()) << "event types on the buttons";
-        EXPECT_TRUE(p.read<bool>([&] { return actionDuCode(w, "03") != nullptr; }));
+        EXPECT_TRUE(p.read<bool>([&] { return actionOfCode(w, "03") != nullptr; }));
         watch(false);
         p.gui([&] {
             windowFilter.reset();
@@ -249,26 +249,26 @@ TEST(ProgramCallWindows, TheCallTrayMenuReachesItsOwners)
         const struct {
             const char* entry;
             std::function<QWidget*()> window;
-        } cases[] = {{"MnuJournal", [&] { return static_cast<QWidget*>(db.historique()); }},
-                     {"MnuRépertoire", [&] { return static_cast<QWidget*>(db.annuaire()); }}};
+        } cases[] = {{"MnuJournal", [&] { return static_cast<QWidget*>(db.history()); }},
+                     {"MnuRépertoire", [&] { return static_cast<QWidget*>(db.busDirectory()); }}};
         for (const auto& c : cases) {
-            p.post([&] { form.vue().action(QString::fromUtf8(c.entry))->trigger(); });
+            p.post([&] { form.view().action(QString::fromUtf8(c.entry))->trigger(); });
             EXPECT_TRUE(p.waitFor([&] {
                 QWidget* w = c.window();
                 return w && w->isVisible();
             })) << c.entry;
         }
-        p.post([&] { form.vue().action(QStringLiteral("MnuDndOn"))->trigger(); });
+        p.post([&] { form.view().action(QStringLiteral("MnuDndOn"))->trigger(); });
         EXPECT_TRUE(s.server.expect("999500000210", 5000)) << qPrintable(s.server.lastError());
 
         // Once the agent's session started, a left click opens the dial pad over the
         // communication window.
-        p.post([&] { tray.boutonGauche(); });
+        p.post([&] { tray.leftButton(); });
         EXPECT_TRUE(s.server.expectSilence(200));
         EXPECT_FALSE(p.read<bool>([&] { return p.windows().formClavier.isVisible(); }));
         s.server.sendFrame(500);
         EXPECT_TRUE(s.server.expect("0600000000", 5000)) << qPrintable(s.server.lastError());
-        p.post([&] { tray.boutonGauche(); });
+        p.post([&] { tray.leftButton(); });
         EXPECT_TRUE(p.waitFor([&] { return p.windows().formClavier.isVisible(); }));
     });
 }
@@ -293,7 +293,7 @@ TEST(ProgramCallWindows, AMissedCallIsAnnouncedAndTrayModeShowsTheCallIcon)
         EXPECT_TRUE(p.read<QString>([&] { return notice.LabMessage()->text(); }).contains(QStringLiteral(" 1 ")));
         p.post([&] { QTest::mouseClick(notice.CdeLireJournal(), Qt::LeftButton); });
         EXPECT_TRUE(p.waitFor([&] {
-            history::FormHistorique* w = p.windows().historyWindows.historique();
+            history::FormHistorique* w = p.windows().historyWindows.history();
             return w && w->isVisible();
         }));
         EXPECT_FALSE(notice.isVisible());

@@ -7,7 +7,7 @@
 namespace dalvora::test {
 
 // The visible action button of that command code ("03" hold, "05" clear...), or nullptr.
-inline QToolButton* actionDuCode(calls::FormAppelSortantCsta& w, const char* code)
+inline QToolButton* actionOfCode(calls::FormAppelSortantCsta& w, const char* code)
 {
     for (int i = 0; i < calls::FormAppelSortantCsta::kNbActions; ++i)
         if (w.CdeAction(i)->isVisible() && w.CdeAction(i)->property("code").toString() == QLatin1String(code))

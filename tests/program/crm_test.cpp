@@ -20,7 +20,7 @@ using namespace dalvora;
 namespace {
 
 // The display text of the call, once the program has it: read on the main thread.
-std::optional<QString> texteAppel(const cti::TabCom& calls, qint32 refCom)
+std::optional<QString> callText(const cti::TabCom& calls, qint32 refCom)
 {
     const qint32 i = calls.ChercherComParRefCom(refCom);
     return i > 0 ? std::optional(calls[i].Texte) : std::nullopt;
@@ -44,13 +44,13 @@ TEST(ProgramCrm, ARingingCallIsNamedFromTheOdbcDataSource)
         p.gui([&] { goldmine = std::make_unique<test::DdePartner>(harness.applicationBusAddress(), "GoldMine", "Data"); });
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
         // The record exists from the event's start; its name comes once the lookup has answered.
-        EXPECT_TRUE(p.waitFor([&] { return texteAppel(p.windows().calls, 4711) == u"Velmor - Jean Dupont"; }));
-        EXPECT_EQ(p.read<QString>([&] { return texteAppel(p.windows().calls, 4711).value_or(QString()); }),
+        EXPECT_TRUE(p.waitFor([&] { return callText(p.windows().calls, 4711) == u"Velmor - Jean Dupont"; }));
+        EXPECT_EQ(p.read<QString>([&] { return callText(p.windows().calls, 4711).value_or(QString()); }),
                   "Velmor - Jean Dupont");
         // A number with quotes is bound as data: no row, and the call rings on unnamed.
         s.server.sendFrame(9999, "2001|09|4712|01' OR '1'='1|2001|2001||||||||||");
-        EXPECT_TRUE(p.waitFor([&] { return texteAppel(p.windows().calls, 4712).has_value(); }));
-        EXPECT_NE(p.read<QString>([&] { return texteAppel(p.windows().calls, 4712).value_or(QString()); }),
+        EXPECT_TRUE(p.waitFor([&] { return callText(p.windows().calls, 4712).has_value(); }));
+        EXPECT_NE(p.read<QString>([&] { return callText(p.windows().calls, 4712).value_or(QString()); }),
                   "Velmor - Jean Dupont");
         p.gui([&] { goldmine.reset(); });
         EXPECT_TRUE(p.close());
@@ -109,20 +109,20 @@ TEST(ProgramCrm, MaximizerIdentifiesTheCallerAndItsCardOpensWhenTheIdsArrive)
 TEST(ProgramCrm, TheExportFileFollowsTheCustomerCodeAndTheEndOfTheAcdCall)
 {
     test::ProgramHarness harness;
-    const QString cible = harness.folder().filePath(QStringLiteral("insee-copie.txt"));
+    const QString targetPath = harness.folder().filePath(QStringLiteral("insee-copie.txt"));
     harness.execute([&](test::ProgramScript& p) {
-        test::LoggedInProgram s(harness, p, "FileInseeQ7N=" + cible.toUtf8() + "\r\n");
+        test::LoggedInProgram s(harness, p, "FileInseeQ7N=" + targetPath.toUtf8() + "\r\n");
         ASSERT_TRUE(s.logIn());
         s.server.sendFrame(11, "C-42|2001|x|");
-        EXPECT_TRUE(p.waitFor([&] { return test::readAll(cible).contains("file2[4]=\"C-42\""); }));
+        EXPECT_TRUE(p.waitFor([&] { return test::readAll(targetPath).contains("file2[4]=\"C-42\""); }));
         s.server.sendFrame(504);
-        EXPECT_TRUE(p.waitFor([&] { return test::readAll(cible).contains("file2[4]=\"1111\""); }));
+        EXPECT_TRUE(p.waitFor([&] { return test::readAll(targetPath).contains("file2[4]=\"1111\""); }));
         EXPECT_TRUE(p.close());
     });
-    EXPECT_EQ(test::readAll(cible),
+    EXPECT_EQ(test::readAll(targetPath),
               "file2[0]=\"0\"\r\nfile2[1]=\"0\"\r\nfile2[2]=\"0\"\r\nfile2[3]=\"C1\"\r\n"
               "file2[4]=\"1111\"\r\nfile2[5]=\"1111\"\r\nfile2[6]=\"0tronq_code\"\r\nfile2[7]=\"00\"\r\n");
-    EXPECT_EQ(test::readAll(cible), harness.folder().read(QStringLiteral("insee.txt")));
+    EXPECT_EQ(test::readAll(targetPath), harness.folder().read(QStringLiteral("insee.txt")));
 }
 
 } // namespace

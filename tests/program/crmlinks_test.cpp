@@ -44,8 +44,8 @@ public:
     {
         m_lab.setLinkTopic(QStringLiteral("%1|%2").arg(QLatin1String(dde::kSourceApplication),
                                                        QLatin1String(dde::kSourceTopic)));
-        const bool ok = m_lab.setLinkMode(platform::DdeLink::kManuel) && m_lab.LinkExecute(command);
-        m_lab.setLinkMode(platform::DdeLink::kFerme);
+        const bool ok = m_lab.setLinkMode(platform::DdeLink::kManual) && m_lab.LinkExecute(command);
+        m_lab.setLinkMode(platform::DdeLink::kClosed);
         return ok;
     }
 
@@ -197,12 +197,12 @@ std::optional<cti::ComRecord> record(test::ProgramScript& p, qint32 refCom)
 }
 
 // The same, read from the script's thread.
-std::optional<cti::ComRecord> appel(test::ProgramScript& p, qint32 refCom)
+std::optional<cti::ComRecord> callInfo(test::ProgramScript& p, qint32 refCom)
 {
     return p.read<std::optional<cti::ComRecord>>([&] { return record(p, refCom); });
 }
 
-QStringList suite(std::initializer_list<const char*> lines)
+QStringList continuation(std::initializer_list<const char*> lines)
 {
     QStringList out;
     for (const char* l : lines)
@@ -249,22 +249,22 @@ TEST(ProgramCrmDde, ARingingCallIsNamedFromGoldMineBeforeItsRecordOpensThere)
         EXPECT_FALSE(p.read<bool>([&] { return topicWindow() != nullptr; })) << "GoldMine answered the set-up";
 
         s.server.sendFrame(9999, kRinging);
-        const QStringList pop = suite({"R:[Open(Contact1)]", "E:[RecordObj (SetObject,2 )]", "R:[Move(H1,Top)]",
+        const QStringList pop = continuation({"R:[Open(Contact1)]", "E:[RecordObj (SetObject,2 )]", "R:[Move(H1,Top)]",
                                        "E:[RecordObj (SetOrder,CONTACC )]", "E:[RecordObj (Seek,\"ACC123\")]"});
         // A ringing call counts as incoming once it is answered.
-        const QStringList ringing = pop + suite({"R:[InsHistory(\"ACC123\",\"CO\",\"\")]"});
-        const QStringList answered = pop + suite({"R:[InsHistory(\"ACC123\",\"CI\",\"\")]"});
+        const QStringList ringing = pop + continuation({"R:[InsHistory(\"ACC123\",\"CO\",\"\")]"});
+        const QStringList answered = pop + continuation({"R:[InsHistory(\"ACC123\",\"CI\",\"\")]"});
         ASSERT_TRUE(p.waitFor([&] {
             const QStringList& l = gm.goldmine->log;
             return l.size() > ringing.size() && l.mid(l.size() - ringing.size()) == ringing;
         })) << qPrintable(gm.log().join(u'\n'));
         const QStringList log = gm.log();
         // The search, in the number's GoldMine form, came first and closed its files.
-        EXPECT_EQ(log.mid(0, 7), suite({"E:[RecordObj (SetObject,1 )]", "R:[Open(Contact1)]", "E:[RecordObj (Top)]",
+        EXPECT_EQ(log.mid(0, 7), continuation({"E:[RecordObj (SetObject,1 )]", "R:[Open(Contact1)]", "E:[RecordObj (Top)]",
                                         "R:[Move(H1,Top)]", "E:[RecordObj (SetOrder,CONTPHON )]",
                                         "E:[RecordObj (Seek,\"01 02 03 04 05\")]", "R:Contact1->phone1"}));
         EXPECT_EQ(log.at(log.size() - ringing.size() - 1), "E:[RecordObj (CloseWindow )]");
-        const std::optional<cti::ComRecord> r = appel(p, 4711);
+        const std::optional<cti::ComRecord> r = callInfo(p, 4711);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->Texte, "Acme - Martin");
         EXPECT_EQ(r->CompteGoldmine, "ACC123");
@@ -292,7 +292,7 @@ TEST(ProgramCrmDde, AGoldMineAnsweringJunkNamesNoOneAndItsValuesStayArguments)
         ASSERT_TRUE(s.logIn());
         s.server.sendFrame(9999, kRinging);
         ASSERT_TRUE(p.waitFor([&] { return record(p, 4711) && record(p, 4711)->CompteGoldmine == "-1"; }));
-        EXPECT_EQ(appel(p, 4711)->Texte, "");
+        EXPECT_EQ(callInfo(p, 4711)->Texte, "");
         EXPECT_FALSE(gm.log().contains(QStringLiteral("E:[RecordObj (SetObject,2 )]")));
 
         // An account with quotes and brackets is sent stripped of them, inside its quotes.
@@ -304,7 +304,7 @@ TEST(ProgramCrmDde, AGoldMineAnsweringJunkNamesNoOneAndItsValuesStayArguments)
         ASSERT_TRUE(p.waitFor([&] { return gm.goldmine->log.endsWith(QStringLiteral("R:[InsHistory(\"ACC;9\",\"CO\",\"\")]")); }))
             << qPrintable(gm.log().join(u'\n'));
         EXPECT_TRUE(gm.log().contains(QStringLiteral("E:[RecordObj (Seek,\"ACC;9\")]")));
-        EXPECT_EQ(appel(p, 4712)->Texte, "Acme - Martin");
+        EXPECT_EQ(callInfo(p, 4712)->Texte, "Acme - Martin");
     });
 }
 
@@ -325,7 +325,7 @@ TEST(ProgramContacts, ACardSavedWhileTheProgramRunsNamesTheNextCaller)
         ASSERT_TRUE(s.logIn());
         s.server.sendFrame(9999, "2001|09|4711|0499000000|2001|2001||||||||||");
         ASSERT_TRUE(p.waitFor([&] { return record(p, 4711).has_value(); }));
-        EXPECT_EQ(appel(p, 4711)->Texte, "");
+        EXPECT_EQ(callInfo(p, 4711)->Texte, "");
         s.server.sendFrame(9999, "2001|03|4711|");
         ASSERT_TRUE(p.waitFor([&] { return !record(p, 4711).has_value(); }));
 
@@ -333,7 +333,7 @@ TEST(ProgramContacts, ACardSavedWhileTheProgramRunsNamesTheNextCaller)
         s.server.sendFrame(9999, "2001|09|4712|0499000000|2001|2001||||||||||");
         EXPECT_TRUE(p.waitFor([&] {
             return record(p, 4712).has_value() && record(p, 4712)->Texte.contains(QStringLiteral("Jean Dupont"));
-        })) << qPrintable(appel(p, 4712).value_or(cti::ComRecord()).Texte);
+        })) << qPrintable(callInfo(p, 4712).value_or(cti::ComRecord()).Texte);
         s.server.sendFrame(9999, "2001|03|4712|");
         ASSERT_TRUE(p.waitFor([&] { return !record(p, 4712).has_value(); }));
 
@@ -341,7 +341,7 @@ TEST(ProgramContacts, ACardSavedWhileTheProgramRunsNamesTheNextCaller)
         s.server.sendFrame(9999, "2001|09|4713|0499000000|2001|2001||||||||||");
         EXPECT_TRUE(p.waitFor([&] {
             return record(p, 4713).has_value() && record(p, 4713)->Texte.contains(QStringLiteral("Jeanne Dupont"));
-        })) << qPrintable(appel(p, 4713).value_or(cti::ComRecord()).Texte);
+        })) << qPrintable(callInfo(p, 4713).value_or(cti::ComRecord()).Texte);
     });
 }
 
@@ -351,19 +351,19 @@ TEST(ProgramCrmDde, WithoutGoldMineACallRingsUnnamedAfterOneErrorLine)
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p, {}, "AppliInformatique=2\r\nFicheOutlookRING=Oui\r\n");
         ASSERT_TRUE(s.logIn());
-        const auto erreurs = [&] {
+        const auto errorCount = [&] {
             return QString::fromLatin1(harness.folder().read(QStringLiteral("vylErr_101.log")))
                 .count(QStringLiteral("RechercheNameClient_Goldmine_fin - Err=  No foreign application responded"));
         };
         s.server.sendFrame(9999, kRinging);
-        ASSERT_TRUE(p.waitFor([&] { return erreurs() == 1; })) << erreurs();
-        const std::optional<cti::ComRecord> r = appel(p, 4711);
+        ASSERT_TRUE(p.waitFor([&] { return errorCount() == 1; })) << errorCount();
+        const std::optional<cti::ComRecord> r = callInfo(p, 4711);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->Texte, "");
         EXPECT_EQ(r->CompteGoldmine, "") << "not looked up: the next event tries again";
         // The calls go on: the next one is shown, and tried again.
         s.server.sendFrame(9999, "2001|09|4712|0102030406|2001|2001||||||||||");
-        EXPECT_TRUE(p.waitFor([&] { return record(p, 4712).has_value() && erreurs() == 2; })) << erreurs();
+        EXPECT_TRUE(p.waitFor([&] { return record(p, 4712).has_value() && errorCount() == 2; })) << errorCount();
     });
 }
 
@@ -381,16 +381,16 @@ TEST(ProgramCrmDde, ServiceCenterHearsARingingCallsEvent)
         const QStringList event{
             QStringLiteral("E:[SystemEvent(\"ReceiveProblem\",\"Etat\",\"Son\",\"Appelant\",\"0102030405\",\"Appelé\",\"2001\")]")};
         EXPECT_TRUE(p.waitFor([&] { return sc->log == event; })) << qPrintable(log().join(u'\n'));
-        EXPECT_EQ(appel(p, 4711)->Texte, "") << "ServiceCenter names no one";
+        EXPECT_EQ(callInfo(p, 4711)->Texte, "") << "ServiceCenter names no one";
 
         // ServiceCenter gone: the next call rings on after one trace line.
         p.gui([&] { sc->stop(); });
-        const auto lignes = [&] {
+        const auto rows = [&] {
             return QString::fromLatin1(harness.folder().read(QStringLiteral("InfoVyl_101.log")))
                 .count(QStringLiteral(" ServiceCenter : No foreign application responded"));
         };
         s.server.sendFrame(9999, "2001|09|4712|0102030406|2001|2001||||||||||");
-        EXPECT_TRUE(p.waitFor([&] { return record(p, 4712).has_value() && lignes() == 1; })) << lignes();
+        EXPECT_TRUE(p.waitFor([&] { return record(p, 4712).has_value() && rows() == 1; })) << rows();
         EXPECT_EQ(log(), event);
         p.gui([&] { sc.reset(); });
     });
@@ -400,7 +400,7 @@ TEST(ProgramCrmDde, ServiceCenterHearsARingingCallsEvent)
 
 namespace {
 
-QStringList textesMenu(const QMenu& menu)
+QStringList menuTexts(const QMenu& menu)
 {
     QStringList out;
     for (const QAction* a : menu.actions())
@@ -414,25 +414,25 @@ TEST(ProgramCrmDde, ThePadsPasteButtonListsTheNumbersOfTheRecordOpenInGoldMine)
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p, {}, "AppliInformatique=2\r\n");
         ASSERT_TRUE(s.logIn());
-        const auto coller = [&] {
+        const auto paste = [&] {
             p.gui([&] {
                 calls::FormClavier& pad = p.windows().formClavier;
                 pad.showForDialling();
-                pad.bouton(QStringLiteral("ImgColler"))->click();
+                pad.toolButton(QStringLiteral("ImgColler"))->click();
             });
         };
-        const auto menuOuvert = [&] { return p.read<bool>([&] { return p.windows().formClavier.MnuGoldmine().isVisible(); }); };
+        const auto menuOpen = [&] { return p.read<bool>([&] { return p.windows().formClavier.MnuGoldmine().isVisible(); }); };
         // GoldMine not running: nothing opens.
-        coller();
-        EXPECT_FALSE(menuOuvert());
+        paste();
+        EXPECT_FALSE(menuOpen());
 
         GoldMineStation gm(harness, p);
         gm.answer(QStringLiteral("PERPHONE->contact"), QString());
         gm.answer(QStringLiteral("&Contact"), QStringLiteral("Dupont"));
         gm.answer(QStringLiteral("Contact1->phone2"), QStringLiteral("01 02 03 04 05"));
-        coller();
+        paste();
         ASSERT_TRUE(p.waitFor([&] { return p.windows().formClavier.MnuGoldmine().isVisible(); }));
-        EXPECT_EQ(p.read<QStringList>([&] { return textesMenu(p.windows().formClavier.MnuGoldmine()); }),
+        EXPECT_EQ(p.read<QStringList>([&] { return menuTexts(p.windows().formClavier.MnuGoldmine()); }),
                   (QStringList{QStringLiteral("Dupont"), QStringLiteral("-"), QStringLiteral("Tél.2: 01 02 03 04 05")}));
         p.gui([&] {
             QMenu& menu = p.windows().formClavier.MnuGoldmine();

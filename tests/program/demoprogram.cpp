@@ -55,7 +55,7 @@ std::vector<DemoCall> DemoProgram::calls()
     return script.read<std::vector<DemoCall>>([this] {
         std::vector<DemoCall> v;
         const cti::TabCom& t = script.windows().calls;
-        for (const qint32 i : t.ComsUtilisees())
+        for (const qint32 i : t.UsedComs())
             v.push_back({t[i].RefCom, t[i].Etat, t[i].Numero});
         return v;
     });
@@ -127,7 +127,7 @@ QString DemoProgram::describe()
 {
     QString text = QStringLiteral("calls:");
     for (const DemoCall& c : calls())
-        text += QStringLiteral(" [ref %1 state %2 number %3]").arg(c.refCom).arg(c.etat).arg(c.numero);
+        text += QStringLiteral(" [ref %1 state %2 number %3]").arg(c.refCom).arg(c.etat).arg(c.numberValue);
     text += QStringLiteral("; kit lines:");
     for (int i = 1; i <= 4; ++i) {
         const DemoKitLine l = kitLine(i);

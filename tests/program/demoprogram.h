@@ -27,14 +27,14 @@ public:
 struct DemoCall {
     qint32 refCom = 0;
     qint32 etat = 0;
-    QString numero;
+    QString numberValue;
 };
 
 // One line of the kit (TabLignesKit) with the connection drawing of its phone.
 struct DemoKitLine {
     qint32 etat = 0;
     qint32 refCom = 0;
-    QString numero;
+    QString numberValue;
     std::vector<bool> segments; // segments 1..n of the phone, at [0..n-1]
 };
 

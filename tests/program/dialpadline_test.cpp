@@ -25,7 +25,7 @@ QStringList shownButtons(const calls::FormClavier& pad)
 {
     QStringList shown;
     for (const char* name : {"ImgDnd", "ImgNotDnd", "ImgCancelRenvoi", "ImgRenvoi2", "ImgRedirection"})
-        if (const QToolButton* b = pad.bouton(QString::fromLatin1(name)); b && !b->isHidden())
+        if (const QToolButton* b = pad.toolButton(QString::fromLatin1(name)); b && !b->isHidden())
             shown << QString::fromLatin1(name);
     return shown;
 }
@@ -49,7 +49,7 @@ TEST(ProgramDialPadLine, TheLineStatusShowsThePadsButtonsAndTheirClicksReachTheS
         s.server.sendFrame(9996, "101|10|");
         EXPECT_TRUE(p.waitFor([&] { return shownButtons(pad).contains(QLatin1String("ImgNotDnd")); }));
         EXPECT_FALSE(shown().contains(QLatin1String("ImgDnd")));
-        QToolButton* notDnd = p.read<QToolButton*>([&] { return pad.bouton(QStringLiteral("ImgNotDnd")); });
+        QToolButton* notDnd = p.read<QToolButton*>([&] { return pad.toolButton(QStringLiteral("ImgNotDnd")); });
         p.post([notDnd] { QTest::mouseClick(notDnd, Qt::LeftButton); });
         EXPECT_TRUE(s.server.expect("999500000211", 5000)) << qPrintable(s.server.lastError());
 
@@ -60,7 +60,7 @@ TEST(ProgramDialPadLine, TheLineStatusShowsThePadsButtonsAndTheirClicksReachTheS
         // A forwarding set on the PBX: the cancel button names it in its tooltip.
         s.server.sendFrame(9996, "101|3|300|");
         EXPECT_TRUE(p.waitFor([&] { return shownButtons(pad).contains(QLatin1String("ImgCancelRenvoi")); }));
-        const QString tip = p.read<QString>([&] { return pad.bouton(QStringLiteral("ImgCancelRenvoi"))->toolTip(); });
+        const QString tip = p.read<QString>([&] { return pad.toolButton(QStringLiteral("ImgCancelRenvoi"))->toolTip(); });
         EXPECT_EQ(tip, p.read<QString>([&] { return p.windows().texts.ReadString(543); }) + QStringLiteral(" 300"));
 
         // The Nortel model has no filtering.
@@ -103,13 +103,13 @@ TEST(ProgramDialPadLine, TheKitsNortelOptionTakesTheFilteringAway)
         calls::FormClavier& pad = p.windows().formClavier;
         const cti::MenuModel& menu = p.windows().callTray.tray().menu();
         // Filtering offered, as a profile with redirection gives it.
-        p.gui([&] { pad.panel().setFonctionVisible(calls::DialPadPanel::Fonction::Filtrage, true); });
+        p.gui([&] { pad.panel().setFeatureVisible(calls::DialPadPanel::Feature::Filtering, true); });
         ASSERT_TRUE(p.read<bool>([&] { return shownButtons(pad).contains(QLatin1String("ImgRedirection")); }));
         d.click(d.kitChild(QStringLiteral("PabxNortel")));
         EXPECT_TRUE(p.waitFor([&] { return !shownButtons(pad).contains(QLatin1String("ImgRedirection")); }));
-        EXPECT_FALSE(p.read<bool>([&] { return menu.entry(calls::menuappel::kMnuFiltrage).visible; }));
-        EXPECT_FALSE(p.read<bool>([&] { return menu.entry(calls::menuappel::kMnuRedirection).visible; }));
-        EXPECT_TRUE(p.read<bool>([&] { return menu.entry(calls::menuappel::kMnuConfigAppel).visible; }));
+        EXPECT_FALSE(p.read<bool>([&] { return menu.entry(calls::callmenu::kMnuFiltrage).visible; }));
+        EXPECT_FALSE(p.read<bool>([&] { return menu.entry(calls::callmenu::kMnuRedirection).visible; }));
+        EXPECT_TRUE(p.read<bool>([&] { return menu.entry(calls::callmenu::kMnuConfigAppel).visible; }));
     });
 }
 

@@ -23,9 +23,9 @@ public:
     QStringList requests;
 
 public Q_SLOTS:
-    void Identification(int reference, const QString& numero)
+    void Identification(int reference, const QString& numberValue)
     {
-        requests << QStringLiteral("Identification %1 ").arg(reference) + numero;
+        requests << QStringLiteral("Identification %1 ").arg(reference) + numberValue;
     }
     void ViewFicheContact(const QString& id1, const QString& id2)
     {

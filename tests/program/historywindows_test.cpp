@@ -41,12 +41,12 @@ history::HistoryWindows& windows(test::ProgramScript& p) { return p.windows().hi
 QStringList historyRows(test::ProgramScript& p)
 {
     QStringList out;
-    history::FormHistorique* w = windows(p).historique();
+    history::FormHistorique* w = windows(p).history();
     if (!w || !w->SpreadHisto()->model())
         return out;
     QAbstractItemModel* m = w->SpreadHisto()->model();
     for (int r = 0; r < m->rowCount(); ++r)
-        out << m->index(r, history::HistoryModel::kGenre).data().toString() + QLatin1Char(' ')
+        out << m->index(r, history::HistoryModel::kCategory).data().toString() + QLatin1Char(' ')
                    + m->index(r, history::HistoryModel::kTel).data().toString();
     return out;
 }
@@ -62,13 +62,13 @@ TEST(ProgramHistoryWindows, AClearedCallAppearsInTheHistoryAndIsCalledBackFromTh
         s.server.sendFrame(9999, "2001|03|4711|");
         ASSERT_TRUE(p.waitFor([&] { return !p.windows().frmCall.isVisible(); }));
 
-        p.post([&p] { windows(p).ouvrirHistorique(); });
+        p.post([&p] { windows(p).openHistory(); });
         ASSERT_TRUE(p.waitFor([&] { return historyRows(p).size() == 1; }));
         EXPECT_EQ(p.read<QStringList>([&p] { return historyRows(p); }), QStringList{"Perdu 01 02 03 04 05"});
         p.post([&p] {
-            history::FormHistorique* w = windows(p).historique();
+            history::FormHistorique* w = windows(p).history();
             w->SpreadHisto()->setCurrentIndex(w->SpreadHisto()->model()->index(0, 0));
-            w->bouton("CdeRappelerJournal")->click();
+            w->toolButton("CdeRappelerJournal")->click();
         });
         EXPECT_TRUE(s.server.expect("999800001401|00102030405", 5000)) << qPrintable(s.server.lastError());
     });
@@ -95,12 +95,12 @@ TEST(ProgramHistoryWindows, ACallUpWhenTheProgramEndedShowsNoDurationAndIsNotMis
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
-        p.post([&p] { windows(p).ouvrirHistorique(); });
+        p.post([&p] { windows(p).openHistory(); });
         ASSERT_TRUE(p.waitFor([&] { return historyRows(p).size() == 1; }));
         const QString answered = p.read<QString>([&] { return p.windows().texts.ReadString(675); });
         EXPECT_EQ(p.read<QStringList>([&p] { return historyRows(p); }), QStringList{answered + " 01 02 03 04 05"});
         EXPECT_EQ(p.read<QString>([&p] {
-                      return windows(p).historique()->SpreadHisto()->model()->index(0, history::HistoryModel::kDuree)
+                      return windows(p).history()->SpreadHisto()->model()->index(0, history::HistoryModel::kDuration)
                           .data()
                           .toString();
                   }),
@@ -126,8 +126,8 @@ TEST(ProgramHistoryWindows, AnUnknownCallerGetsANewDirectoryContactAtTheEndOfThe
         s.server.sendFrame(9999, "2001|06|4711|0102030405||");
         ASSERT_TRUE(p.waitFor([&] { return !p.windows().frmCall.isVisible(); }));
         s.server.sendFrame(9999, "2001|03|4711|");
-        ASSERT_TRUE(p.waitFor([&] { return windows(p).annuaire() != nullptr; }));
-        EXPECT_EQ(p.read<QString>([&p] { return windows(p).annuaire()->TxtTel1()->text(); }),
+        ASSERT_TRUE(p.waitFor([&] { return windows(p).busDirectory() != nullptr; }));
+        EXPECT_EQ(p.read<QString>([&p] { return windows(p).busDirectory()->TxtTel1()->text(); }),
                   QStringLiteral("0102030405"));
     });
 }
@@ -160,14 +160,14 @@ TEST(ProgramHistoryWindows, ARuleEditedInTheFilteringWindowDeflectsTheNextCall)
         seed(harness, {QStringLiteral("INSERT INTO Redirection (Telephone, Typevia, Immediat, Tempo, Numero) "
                                       "VALUES ('0102', 'Tous', 0, 600, '3000')")});
         ASSERT_TRUE(s.logIn());
-        p.post([&p] { windows(p).ouvrirFiltrage(); });
-        ASSERT_TRUE(p.waitFor([&] { return windows(p).filtrage() && windows(p).filtrage()->SpreadFiltre()->model(); }));
+        p.post([&p] { windows(p).openFiltering(); });
+        ASSERT_TRUE(p.waitFor([&] { return windows(p).filteringWindow() && windows(p).filteringWindow()->SpreadFiltre()->model(); }));
         p.post([&p] {
-            QAbstractItemModel* m = windows(p).filtrage()->SpreadFiltre()->model();
+            QAbstractItemModel* m = windows(p).filteringWindow()->SpreadFiltre()->model();
             m->setData(m->index(0, history::FilterRules::kImmediat), Qt::Checked, Qt::CheckStateRole);
-            windows(p).filtrage()->close();
+            windows(p).filteringWindow()->close();
         });
-        ASSERT_TRUE(p.waitFor([&] { return windows(p).filtrage() == nullptr; }));
+        ASSERT_TRUE(p.waitFor([&] { return windows(p).filteringWindow() == nullptr; }));
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
         EXPECT_TRUE(s.server.expect(test::ctiFrame(9998, "09|4711|2001|3000|"), 5000)) << qPrintable(s.server.lastError());
     });
@@ -209,25 +209,25 @@ TEST(ProgramHistoryWindows, ARuleTypedInTheFilteringWindowDeflectsAfterItsDelay)
         ASSERT_TRUE(s.logIn());
         s.server.sendFrame(0, "zor_abonne|1|300|Martin|Anne|3001||");
         ASSERT_TRUE(p.waitFor([&] { return p.windows().voiceMail.tables().NbAbonnes() == 1; }));
-        p.post([&p] { windows(p).ouvrirFiltrage(); });
-        ASSERT_TRUE(p.waitFor([&] { return windows(p).filtrage() && windows(p).filtrage()->SpreadFiltre()->model(); }));
-        const auto grid = [&p] { return windows(p).filtrage()->SpreadFiltre(); };
-        p.gui([&p] { windows(p).filtrage()->findChild<QAction*>(QStringLiteral("MnuAjouter"))->trigger(); });
+        p.post([&p] { windows(p).openFiltering(); });
+        ASSERT_TRUE(p.waitFor([&] { return windows(p).filteringWindow() && windows(p).filteringWindow()->SpreadFiltre()->model(); }));
+        const auto grid = [&p] { return windows(p).filteringWindow()->SpreadFiltre(); };
+        p.gui([&p] { windows(p).filteringWindow()->findChild<QAction*>(QStringLiteral("MnuAjouter"))->trigger(); });
         ASSERT_EQ(p.read<int>([&] { return grid()->model()->rowCount(); }), 1);
         using R = history::FilterRules;
-        const QString tous = p.read<QString>([&] { return p.windows().texts.ReadString(289); });
+        const QString all = p.read<QString>([&] { return p.windows().texts.ReadString(289); });
         const std::pair<int, QString> typed[] = {
             {R::kTelephone, QStringLiteral("0102")},
             {R::kDestination, QStringLiteral("Martin Anne")},
-            {R::kTypevia, tous},
+            {R::kTypevia, all},
             {R::kTempo, QStringLiteral("1")},
         };
         for (const auto& [column, text] : typed)
             p.gui([&, column = column, text = text] { typeCell(grid(), 0, column, text); });
         EXPECT_EQ(p.read<int>([&] { return grid()->model()->index(0, R::kImmediat).data(Qt::CheckStateRole).toInt(); }),
                   int(Qt::Unchecked));
-        p.gui([&p] { windows(p).filtrage()->findChild<QPushButton*>(QStringLiteral("CdeOk"))->click(); });
-        ASSERT_TRUE(p.waitFor([&] { return windows(p).filtrage() == nullptr; }));
+        p.gui([&p] { windows(p).filteringWindow()->findChild<QPushButton*>(QStringLiteral("CdeOk"))->click(); });
+        ASSERT_TRUE(p.waitFor([&] { return windows(p).filteringWindow() == nullptr; }));
         s.server.sendFrame(9999, "2001|09|4801|0102030405|2001|D2||||||||||");
         EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
         EXPECT_TRUE(s.server.expect("999800001609|4801|D2|3001|", 5000)) << qPrintable(s.server.lastError());

@@ -34,7 +34,7 @@ class Connection final : public link::LoginConnection {
 public:
     bool isConnected() const override { return true; }
     QString LocalIP() const override { return QStringLiteral("127.0.0.1"); }
-    void EnvoyerTrames(const QString&) override {}
+    void SendFrames(const QString&) override {}
     void SendSocket(int, const QString&) override {}
     void closeAndUnload() override { ++closed; }
     int closed = 0;

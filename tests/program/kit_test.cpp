@@ -113,7 +113,7 @@ TEST(ProgramKit, Phone1CallsTheAgentWhoAnswersInThePopUpAndPhone1HangsUp)
         ASSERT_EQ(calls.size(), 1u) << qPrintable(d.describe());
         EXPECT_EQ(calls[0].refCom, calling.refCom);
         EXPECT_EQ(calls[0].etat, etat::kSonnerie);
-        EXPECT_EQ(calls[0].numero, tel1);
+        EXPECT_EQ(calls[0].numberValue, tel1);
         EXPECT_EQ(d.kitLine(2).etat, kIdle);
         EXPECT_EQ(d.kitLine(3).etat, kIdle);
         const QString engagedTip = d.kitToolTip(QStringLiteral("CdeTel1"));
@@ -127,7 +127,7 @@ TEST(ProgramKit, Phone1CallsTheAgentWhoAnswersInThePopUpAndPhone1HangsUp)
 
         // The answer in the pop-up: the simulator answers the agent's command with the call
         // established; the pop-up goes and the communication window lists the call.
-        QToolButton* answer = p.read<QToolButton*>([&] { return p.windows().frmCall.bouton(0); });
+        QToolButton* answer = p.read<QToolButton*>([&] { return p.windows().frmCall.toolButton(0); });
         p.post([answer] { QTest::mouseClick(answer, Qt::LeftButton, {}, answer->rect().center()); });
         ASSERT_TRUE(p.waitFor([&] {
             const cti::TabCom& t = p.windows().calls;
@@ -194,7 +194,7 @@ TEST(ProgramKit, TheDialPadRingsPhone2WhichAnswersTheAgentHangsUpAndANumberThatI
         ASSERT_EQ(calls.size(), 1u) << qPrintable(d.describe());
         EXPECT_EQ(calls[0].refCom, ringing.refCom);
         EXPECT_EQ(calls[0].etat, etat::kAppelEnCours);
-        EXPECT_EQ(calls[0].numero, tel2);
+        EXPECT_EQ(calls[0].numberValue, tel2);
         EXPECT_FALSE(popUpShown(p));
 
         // A click on the ringing phone 2 answers the agent's call.

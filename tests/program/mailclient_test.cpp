@@ -143,7 +143,7 @@ TEST(ProgramMailClient, TheMembersReachTheServerAndTheStudioAndCallResultsReachT
                 s.server.sendFrame(opcode, "");
             EXPECT_TRUE(client.hears(QLatin1String(callback))) << callback << qPrintable(client.heard.join(u' '));
         }
-        EXPECT_FALSE(p.read<bool>([&] { return p.windows().voiceMail.fenetres()->appelPoste.isVisible(); }));
+        EXPECT_FALSE(p.read<bool>([&] { return p.windows().voiceMail.windowGroup()->appelPoste.isVisible(); }));
         EXPECT_FALSE(p.read<bool>([&] { return p.windows().voiceMail.session().isOpen(); }));
         EXPECT_TRUE(client.call(QStringLiteral("EndConnexionStudio")).isNull());
         EXPECT_TRUE(s.server.expect(test::ctiFrame(251), 5000)) << qPrintable(s.server.lastError());
@@ -164,7 +164,7 @@ TEST(ProgramMailClient, TheMembersReachTheServerAndTheStudioAndCallResultsReachT
         EXPECT_TRUE(s.server.expect(test::ctiFrame(251), 5000)) << qPrintable(s.server.lastError());
         s.server.sendFrame(250, "");
         ASSERT_TRUE(s.server.expect(test::ctiFrame(252, "201"), 5000)) << qPrintable(s.server.lastError());
-        EXPECT_TRUE(p.waitFor([&] { return p.windows().voiceMail.fenetres()->appelPoste.isVisible(); }));
+        EXPECT_TRUE(p.waitFor([&] { return p.windows().voiceMail.windowGroup()->appelPoste.isVisible(); }));
         const qsizetype heard = client.heard.size();
         test::runEventsUntil([] { return false; }, 100);
         EXPECT_EQ(client.heard.size(), heard);

@@ -101,7 +101,7 @@ TEST(ProgramPark, TheCommunicationWindowsParkButtonParksTheCallByItsServerId)
         s.server.sendFrame(0, "config_vyl|fct_park|T|");
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
         ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); }));
-        p.post([&] { QTest::mouseClick(p.windows().frmCall.bouton(0), Qt::LeftButton); });
+        p.post([&] { QTest::mouseClick(p.windows().frmCall.toolButton(0), Qt::LeftButton); });
         ASSERT_TRUE(s.server.expect("999800000702|4711", 5000)) << qPrintable(s.server.lastError());
         s.server.sendFrame(9999, "2001|06|4711|0102030405||");
         s.server.sendFrame(0, "channelSIP|SIP/200-01|0|");
@@ -141,9 +141,9 @@ TEST(ProgramPark, TheDialPadListsTheParkedCallsAndEachEndTakesItsRowAway)
             pad.showForDialling();
         });
         s.server.sendFrame(0, "config_vyl|fct_park|T|");
-        ASSERT_TRUE(p.waitFor([&] { return pad.bouton(QStringLiteral("Cde_Unpark"))->isVisible(); }))
+        ASSERT_TRUE(p.waitFor([&] { return pad.toolButton(QStringLiteral("Cde_Unpark"))->isVisible(); }))
             << "the server's park right shows the unpark button";
-        p.post([&] { QTest::mouseClick(pad.bouton(QStringLiteral("Cde_Unpark")), Qt::LeftButton); });
+        p.post([&] { QTest::mouseClick(pad.toolButton(QStringLiteral("Cde_Unpark")), Qt::LeftButton); });
         EXPECT_TRUE(s.server.expect(test::ctiFrame(8000, "Request_Park|101|"), 5000)) << qPrintable(s.server.lastError());
 
         s.server.sendFrame(0, "Liste_Park|2|7|5001||9|5002|Beta|");

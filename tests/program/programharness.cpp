@@ -11,7 +11,7 @@
 
 namespace dalvora::test {
 
-void RecordedQuestions::messageErreur(const QString& text, const QString& title)
+void RecordedQuestions::errorMessage(const QString& text, const QString& title)
 {
     std::lock_guard lock(m_mutex);
     m_shown << title + u'|' + text;
@@ -30,7 +30,7 @@ void RecordedQuestions::information(const QString& text, const QString& title)
     m_informations << title + u'|' + text;
 }
 
-bool RecordedQuestions::questionOuiNon(const QString& text, const QString& title)
+bool RecordedQuestions::yesNoQuestion(const QString& text, const QString& title)
 {
     std::lock_guard lock(m_mutex);
     m_shown << title + u'|' + text;

@@ -21,11 +21,11 @@ namespace dalvora::test {
 // The questions and messages of the program: recorded, and answered with `answer`.
 class RecordedQuestions final : public foundation::UserQuestions {
 public:
-    void messageErreur(const QString& text, const QString& title) override;
+    void errorMessage(const QString& text, const QString& title) override;
     void message(const QString& text, const QString& title) override;
     // Recorded as a message, and among the information boxes.
     void information(const QString& text, const QString& title) override;
-    bool questionOuiNon(const QString& text, const QString& title) override;
+    bool yesNoQuestion(const QString& text, const QString& title) override;
     // Recorded as a question, and among the critical ones.
     bool criticalQuestion(const QString& text, const QString& title) override;
     QStringList shown() const;

@@ -15,77 +15,77 @@ using namespace dalvora;
 
 namespace {
 
-class Echantillon {
+class SampleClient {
 public:
-    explicit Echantillon(test::ProgramHarness& harness)
+    explicit SampleClient(test::ProgramHarness& harness)
     {
         m_process.start(QStringLiteral(SAMPLEDRIVER_PATH), {harness.applicationBusAddress()});
     }
-    ~Echantillon()
+    ~SampleClient()
     {
-        envoyer("QUIT");
+        send("QUIT");
         if (!m_process.waitForFinished(5000))
             m_process.kill();
         m_process.waitForFinished(5000);
     }
-    void envoyer(const QString& ligne)
+    void send(const QString& line)
     {
-        m_process.write(ligne.toUtf8() + '\n');
+        m_process.write(line.toUtf8() + '\n');
         m_process.waitForBytesWritten(5000);
     }
     // The next line that starts with debut, within the time.
-    QString attendre(const QString& debut, int ms = 10000)
+    QString waitUntil(const QString& beginning, int ms = 10000)
     {
         QDeadlineTimer deadline(ms);
         while (!deadline.hasExpired()) {
             while (m_process.canReadLine()) {
                 const QString l = QString::fromUtf8(m_process.readLine()).chopped(1);
-                m_vu << l;
-                if (l.startsWith(debut))
+                m_seenLines << l;
+                if (l.startsWith(beginning))
                     return l;
             }
             m_process.waitForReadyRead(100);
         }
         return QString();
     }
-    QString lire(const QString& nom)
+    QString read(const QString& nameText)
     {
-        envoyer(QStringLiteral("GET ") + nom);
-        return attendre(nom + u'=').mid(nom.size() + 1);
+        send(QStringLiteral("GET ") + nameText);
+        return waitUntil(nameText + u'=').mid(nameText.size() + 1);
     }
     // Polls a box or label until it shows texte.
-    bool attendreTexte(const QString& nom, const QString& texte, int ms = 10000)
+    bool waitForText(const QString& nameText, const QString& content, int ms = 10000)
     {
         QDeadlineTimer deadline(ms);
         while (!deadline.hasExpired()) {
-            if (lire(nom) == texte)
+            if (read(nameText) == content)
                 return true;
             QDeadlineTimer pause(100);
             m_process.waitForReadyRead(int(pause.remainingTime()));
         }
         return false;
     }
-    QString vu() const { return m_vu.join(u'\n'); }
+    QString seenText() const { return m_seenLines.join(u'\n'); }
 
 private:
     QProcess m_process;
-    QStringList m_vu;
+    QStringList m_seenLines;
 };
 
 // The sample opened on a logged-in program, its link up and a call ringing at the agent.
-bool sonnerie(test::LoggedInProgram& s, Echantillon& e)
+bool ringing(test::LoggedInProgram& s, SampleClient& e)
 {
-    if (e.attendre(QStringLiteral("LOADED")).isEmpty()) {
-        ADD_FAILURE() << qPrintable(e.vu());
+    if (e.waitUntil(QStringLiteral("LOADED")).isEmpty()) {
+        ADD_FAILURE() << qPrintable(e.seenText());
         return false;
     }
-    if (!e.attendreTexte(QStringLiteral("LabEtatLiaisonVyl"), QStringLiteral("Liaison active avec le VYL"))) {
-        ADD_FAILURE() << qPrintable(e.vu());
+    if (!e.waitForText(QStringLiteral("LabEtatLiaisonVyl"), QStringLiteral("Liaison active avec le VYL"))) {
+        ADD_FAILURE() << qPrintable(e.seenText());
         return false;
     }
     s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
-    if (!e.attendreTexte(QStringLiteral("AnswerCalldata1"), QStringLiteral("4711"))) {
-        ADD_FAILURE() << qPrintable(e.vu());
+    if (!e.waitForText(QStringLiteral("AnswerCalldata1"), QStringLiteral("4711"))) {
+        ADD_FAILURE() << qPrintable(e.seenText());
         return false;
     }
     return true;
@@ -97,23 +97,23 @@ TEST(ProgramSampleClient, AnAlertingCallFillsTheBoxesAndItsAnswerReachesTheServe
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
-        Echantillon e(harness);
-        ASSERT_TRUE(sonnerie(s, e));
-        EXPECT_EQ(e.lire(QStringLiteral("RedirectCallData")), QStringLiteral("4711"));
-        EXPECT_EQ(e.lire(QStringLiteral("LabAppellant")), QStringLiteral("0102030405"));
-        EXPECT_EQ(e.lire(QStringLiteral("LabAppelé")), QStringLiteral("2001"));
+        SampleClient e(harness);
+        ASSERT_TRUE(ringing(s, e));
+        EXPECT_EQ(e.read(QStringLiteral("RedirectCallData")), QStringLiteral("4711"));
+        EXPECT_EQ(e.read(QStringLiteral("LabAppellant")), QStringLiteral("0102030405"));
+        EXPECT_EQ(e.read(QStringLiteral("LabAppelé")), QStringLiteral("2001"));
 
-        e.envoyer(QStringLiteral("CLICK CdeAnswerCall"));
+        e.send(QStringLiteral("CLICK CdeAnswerCall"));
         EXPECT_TRUE(s.server.expect("999800000702|4711", 5000)) << qPrintable(s.server.lastError());
-        EXPECT_FALSE(e.attendre(QStringLiteral("CLICKED")).isEmpty());
-        EXPECT_FALSE(e.vu().contains(QStringLiteral("MESSAGE"))) << qPrintable(e.vu());
+        EXPECT_FALSE(e.waitUntil(QStringLiteral("CLICKED")).isEmpty());
+        EXPECT_FALSE(e.seenText().contains(QStringLiteral("MESSAGE"))) << qPrintable(e.seenText());
 
         // The window's Quit leaves the program: a call button then shows its error box.
-        e.envoyer(QStringLiteral("CLICK Cde_Quit"));
-        ASSERT_FALSE(e.attendre(QStringLiteral("CLICKED")).isEmpty());
-        e.envoyer(QStringLiteral("SET MakeCallData1 2002"));
-        e.envoyer(QStringLiteral("CLICK CdeMakeCall"));
-        EXPECT_EQ(e.attendre(QStringLiteral("MESSAGE")), QStringLiteral("MESSAGE Erreur : FctCsta_MakeCall"));
+        e.send(QStringLiteral("CLICK Cde_Quit"));
+        ASSERT_FALSE(e.waitUntil(QStringLiteral("CLICKED")).isEmpty());
+        e.send(QStringLiteral("SET MakeCallData1 2002"));
+        e.send(QStringLiteral("CLICK CdeMakeCall"));
+        EXPECT_EQ(e.waitUntil(QStringLiteral("MESSAGE")), QStringLiteral("MESSAGE Erreur : FctCsta_MakeCall"));
         EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
     });
 }
@@ -123,14 +123,14 @@ TEST(ProgramSampleClient, WithoutTheProgramTheLinkLabelStaysAndCallsAreImpossibl
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript&) {
         // The program is not started: nobody owns its name on the bus.
-        Echantillon e(harness);
-        ASSERT_FALSE(e.attendre(QStringLiteral("LOADED")).isEmpty()) << qPrintable(e.vu());
-        e.envoyer(QStringLiteral("CLICK CdeAppel"));
-        EXPECT_EQ(e.attendre(QStringLiteral("MESSAGE")), QStringLiteral("MESSAGE Appel actuellement impossible !!"));
-        e.envoyer(QStringLiteral("SET AnswerCalldata1 12"));
-        e.envoyer(QStringLiteral("CLICK CdeAnswerCall"));
-        EXPECT_EQ(e.attendre(QStringLiteral("MESSAGE")), QStringLiteral("MESSAGE Erreur : FctCsta_AnswerCall"));
-        EXPECT_EQ(e.lire(QStringLiteral("LabEtatLiaisonVyl")), QStringLiteral("Liaison Inactive avec le VYL"));
+        SampleClient e(harness);
+        ASSERT_FALSE(e.waitUntil(QStringLiteral("LOADED")).isEmpty()) << qPrintable(e.seenText());
+        e.send(QStringLiteral("CLICK CdeAppel"));
+        EXPECT_EQ(e.waitUntil(QStringLiteral("MESSAGE")), QStringLiteral("MESSAGE Appel actuellement impossible !!"));
+        e.send(QStringLiteral("SET AnswerCalldata1 12"));
+        e.send(QStringLiteral("CLICK CdeAnswerCall"));
+        EXPECT_EQ(e.waitUntil(QStringLiteral("MESSAGE")), QStringLiteral("MESSAGE Erreur : FctCsta_AnswerCall"));
+        EXPECT_EQ(e.read(QStringLiteral("LabEtatLiaisonVyl")), QStringLiteral("Liaison Inactive avec le VYL"));
     });
 }
 
@@ -143,13 +143,13 @@ TEST(SampleClientScreen, TheSampleClientIsDrawnOnTheScreen)
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
-        Echantillon e(harness);
-        ASSERT_TRUE(sonnerie(s, e));
+        SampleClient e(harness);
+        ASSERT_TRUE(ringing(s, e));
         const QString folder = QDir::cleanPath(test::binDir() + QStringLiteral("/../screenshots"));
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString file = folder + QStringLiteral("/sample-client.png");
-        e.envoyer(QStringLiteral("SHOT ") + file);
-        EXPECT_EQ(e.attendre(QStringLiteral("SHOT")), QStringLiteral("SHOT done"));
+        e.send(QStringLiteral("SHOT ") + file);
+        EXPECT_EQ(e.waitUntil(QStringLiteral("SHOT")), QStringLiteral("SHOT done"));
         QImage shot(file);
         ASSERT_FALSE(shot.isNull());
         EXPECT_GE(shot.width(), 280);

@@ -21,7 +21,7 @@ namespace {
 // The text of the call refCom, empty when there is none; read on the program's thread.
 QString callText(const cti::TabCom& calls, qint32 refCom)
 {
-    for (const qint32 i : calls.ComsUtilisees())
+    for (const qint32 i : calls.UsedComs())
         if (calls[i].RefCom == refCom)
             return calls[i].Texte;
     return {};

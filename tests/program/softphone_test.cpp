@@ -91,7 +91,7 @@ TEST(ProgramSoftphone, ACallIsAnsweredAndClearedOnTheSoftphoneInsteadOfTheServer
         ASSERT_TRUE(p.waitFor([&] { return p.windows().softphone.TabLigneZoiper()[0].Etat == QLatin1String("2"); }));
         s.server.sendFrame(9999, test::kRinging4711);
         ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); }));
-        p.post([&] { QTest::mouseClick(p.windows().frmCall.bouton(0), Qt::LeftButton); });
+        p.post([&] { QTest::mouseClick(p.windows().frmCall.toolButton(0), Qt::LeftButton); });
         EXPECT_TRUE(phone.expectCommands({"callfind c1", "accept"})) << qPrintable(phone.commands().join(u','));
         EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
 
@@ -101,8 +101,8 @@ TEST(ProgramSoftphone, ACallIsAnsweredAndClearedOnTheSoftphoneInsteadOfTheServer
         calls::FormAppelSortantCsta& w = p.windows().formAppelSortantCsta;
         ASSERT_TRUE(p.waitFor([&] { return w.isVisible() && w.CallRef(1)->isVisible(); }));
         p.post([&] { QTest::mouseClick(w.CallRef(1), Qt::LeftButton); });
-        ASSERT_TRUE(p.waitFor([&] { return test::actionDuCode(w, "05") != nullptr; }));
-        p.post([&] { QTest::mouseClick(test::actionDuCode(w, "05"), Qt::LeftButton); });
+        ASSERT_TRUE(p.waitFor([&] { return test::actionOfCode(w, "05") != nullptr; }));
+        p.post([&] { QTest::mouseClick(test::actionOfCode(w, "05"), Qt::LeftButton); });
         // The clear goes to the softphone's line of the call; the server only hears "31|".
         EXPECT_TRUE(phone.expectCommands({"callfind c1", "hangup"})) << qPrintable(phone.commands().join(u','));
         EXPECT_TRUE(s.server.expect(test::ctiFrame(9998, "31|"), 5000)) << qPrintable(s.server.lastError());
@@ -257,7 +257,7 @@ TEST(ProgramSoftphone, WithoutASoftphoneTheDeskPhoneIsUsed)
         ASSERT_TRUE(acceptWithoutSoftphone(s));
         s.server.sendFrame(9999, test::kRinging4711);
         ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); }));
-        p.post([&] { QTest::mouseClick(p.windows().frmCall.bouton(0), Qt::LeftButton); });
+        p.post([&] { QTest::mouseClick(p.windows().frmCall.toolButton(0), Qt::LeftButton); });
         EXPECT_TRUE(s.server.expect(test::ctiFrame(9998, "02|4711"), 5000)) << qPrintable(s.server.lastError());
     });
 }

@@ -60,7 +60,7 @@ bool startAcdSession(test::LoggedInProgram& s)
     test::ProgramScript& p = s.script;
     const bool shown = p.waitFor([&] {
         const agent::StatusBarIcons& icons = p.windows().statusBar.icons();
-        return icons.EtatAffiche() == kBusy && icons.iconeActive() == 3;
+        return icons.EtatAffiche() == kBusy && icons.activeIcon() == 3;
     });
     if (!shown)
         ADD_FAILURE() << "the status bar does not show the busy agent";

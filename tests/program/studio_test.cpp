@@ -27,23 +27,23 @@ using voicemail::VoiceMailViews;
 
 namespace {
 
-VoiceMailViews& vues(test::ProgramScript& p) { return *p.windows().voiceMail.fenetres(); }
-BoiteMessageWindow& boite(test::ProgramScript& p) { return *vues(p).boite; }
+VoiceMailViews& views(test::ProgramScript& p) { return *p.windows().voiceMail.windowGroup(); }
+BoiteMessageWindow& mailboxNumber(test::ProgramScript& p) { return *views(p).mailboxNumber; }
 
-void clic(test::ProgramScript& p, const std::function<QAbstractButton*()>& bouton)
+void clicked(test::ProgramScript& p, const std::function<QAbstractButton*()>& toolButton)
 {
-    p.post([bouton] { QTest::mouseClick(bouton(), Qt::LeftButton); });
+    p.post([toolButton] { QTest::mouseClick(toolButton(), Qt::LeftButton); });
 }
 
 // The subscriber choice is modal: its mailbox picked inside its own loop.
-void choisirBoite(test::ProgramScript& p, const QString& boite)
+void chooseMailbox(test::ProgramScript& p, const QString& mailboxNumber)
 {
-    p.post([boite] {
+    p.post([mailboxNumber] {
         auto* d = qobject_cast<voicemail::ChoixBvDialog*>(QApplication::activeModalWidget());
         if (!d)
             return;
         for (int i = 0; i < d->ListeViewBV()->topLevelItemCount(); ++i)
-            if (d->ListeViewBV()->topLevelItem(i)->text(1) == boite)
+            if (d->ListeViewBV()->topLevelItem(i)->text(1) == mailboxNumber)
                 d->ListeViewBV()->setCurrentItem(d->ListeViewBV()->topLevelItem(i));
         d->Cde_Ok()->click();
     });
@@ -54,13 +54,13 @@ void choisirBoite(test::ProgramScript& p, const QString& boite)
 void askToPlayTheOnlyMessage(test::ProgramScript& p, test::FakeCtiServer& server)
 {
     server.sendFrame(225, "30" "10001" "2026-12-15" "09:00:00" "0611111");
-    p.post([&p] { boite(p).openWindow(); });
-    ASSERT_TRUE(p.waitFor([&] { return boite(p).ListView1(0)->topLevelItemCount() == 1; }));
+    p.post([&p] { mailboxNumber(p).openWindow(); });
+    ASSERT_TRUE(p.waitFor([&] { return mailboxNumber(p).ListView1(0)->topLevelItemCount() == 1; }));
     p.post([&p] {
-        QTreeWidget* l = boite(p).ListView1(0);
-        boite(p).ClasseurMessage()->setCurrentIndex(0);
+        QTreeWidget* l = mailboxNumber(p).ListView1(0);
+        mailboxNumber(p).ClasseurMessage()->setCurrentIndex(0);
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
-        QTest::mouseClick(boite(p).bouton(0, BoiteMessageWindow::CdePlayMsg), Qt::LeftButton);
+        QTest::mouseClick(mailboxNumber(p).toolButton(0, BoiteMessageWindow::CdePlayMsg), Qt::LeftButton);
     });
     ASSERT_TRUE(server.expect(test::ctiFrame(250), 5000)) << qPrintable(server.lastError());
 }
@@ -69,7 +69,7 @@ QByteArray traceLog(test::ProgramHarness& h) { return h.folder().read(QStringLit
 
 // The agent leaves a message for Anna (mailbox 300): the session is asked, the server calls
 // the set, the record dialog opens for Anna, then stop and send.
-void recordingForAColleague(bool textProtocol, const QList<QByteArray>& attendues)
+void recordingForAColleague(bool textProtocol, const QList<QByteArray>& expectedFrames)
 {
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
@@ -82,8 +82,8 @@ void recordingForAColleague(bool textProtocol, const QList<QByteArray>& attendue
             s.server.sendFrame(207, "00023" "10105Agent" "30004Anna");
         }
         ASSERT_TRUE(s.server.expectSilence(200));
-        p.post([&p] { boite(p).openWindow(); });
-        ASSERT_TRUE(p.waitFor([&] { return boite(p).isVisible(); }));
+        p.post([&p] { mailboxNumber(p).openWindow(); });
+        ASSERT_TRUE(p.waitFor([&] { return mailboxNumber(p).isVisible(); }));
         if (textProtocol) {
             ASSERT_TRUE(s.server.expect(test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
                                             + test::ctiFrame(9997, "vm_request_nbmsg|101|Old|")
@@ -93,29 +93,29 @@ void recordingForAColleague(bool textProtocol, const QList<QByteArray>& attendue
                 << qPrintable(s.server.lastError());
         }
 
-        clic(p, [&p] { return boite(p).bouton(0, BoiteMessageWindow::CdeSendMsg); });
+        clicked(p, [&p] { return mailboxNumber(p).toolButton(0, BoiteMessageWindow::CdeSendMsg); });
         ASSERT_TRUE(p.waitFor([] { return qobject_cast<voicemail::ChoixBvDialog*>(QApplication::activeModalWidget()); }));
-        choisirBoite(p, QStringLiteral("300"));
+        chooseMailbox(p, QStringLiteral("300"));
         ASSERT_TRUE(s.server.expect(test::ctiFrame(250), 5000)) << qPrintable(s.server.lastError());
 
         s.server.sendFrame(250, "");
         ASSERT_TRUE(s.server.expect(test::ctiFrame(252, "201"), 5000)) << qPrintable(s.server.lastError());
-        ASSERT_TRUE(p.waitFor([&] { return vues(p).appelPoste.isVisible(); }));
-        EXPECT_FALSE(p.read<bool>([&] { return boite(p).isEnabled(); })) << "the studio dialog holds the mailbox";
+        ASSERT_TRUE(p.waitFor([&] { return views(p).appelPoste.isVisible(); }));
+        EXPECT_FALSE(p.read<bool>([&] { return mailboxNumber(p).isEnabled(); })) << "the studio dialog holds the mailbox";
 
         s.server.sendFrame(255, "");
-        ASSERT_TRUE(p.waitFor([&] { return vues(p).enregistrement.isVisible() && !vues(p).appelPoste.isVisible(); }));
-        clic(p, [&p] { return vues(p).enregistrement.CdeOk(); });
-        ASSERT_TRUE(s.server.expect(test::ctiFrame(attendues[0].left(4).toInt(), attendues[0].mid(5)), 5000))
+        ASSERT_TRUE(p.waitFor([&] { return views(p).recording.isVisible() && !views(p).appelPoste.isVisible(); }));
+        clicked(p, [&p] { return views(p).recording.CdeOk(); });
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(expectedFrames[0].left(4).toInt(), expectedFrames[0].mid(5)), 5000))
             << qPrintable(s.server.lastError());
-        clic(p, [&p] { return vues(p).enregistrement.CdeStop(); });
-        ASSERT_TRUE(s.server.expect(test::ctiFrame(attendues[1].left(4).toInt(), attendues[1].mid(5)), 5000))
+        clicked(p, [&p] { return views(p).recording.CdeStop(); });
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(expectedFrames[1].left(4).toInt(), expectedFrames[1].mid(5)), 5000))
             << qPrintable(s.server.lastError());
-        ASSERT_TRUE(p.waitFor([&] { return vues(p).envoi.isVisible(); }));
-        clic(p, [&p] { return vues(p).envoi.CdeOk(); });
-        ASSERT_TRUE(s.server.expect(test::ctiFrame(attendues[2].left(4).toInt(), attendues[2].mid(5)), 5000))
+        ASSERT_TRUE(p.waitFor([&] { return views(p).sending.isVisible(); }));
+        clicked(p, [&p] { return views(p).sending.CdeOk(); });
+        ASSERT_TRUE(s.server.expect(test::ctiFrame(expectedFrames[2].left(4).toInt(), expectedFrames[2].mid(5)), 5000))
             << qPrintable(s.server.lastError());
-        EXPECT_TRUE(p.waitFor([&] { return !vues(p).envoi.isVisible() && boite(p).isEnabled(); }));
+        EXPECT_TRUE(p.waitFor([&] { return !views(p).sending.isVisible() && mailboxNumber(p).isEnabled(); }));
 
         // The server ends the session; the mailbox's close then still sends its end.
         s.server.sendFrame(251, "");
@@ -144,25 +144,25 @@ TEST(ProgramStudio, ABusySetLeavesTheRetryToTheAgentAndTheServersOtherMessagesRe
         ASSERT_TRUE(s.server.expect(test::ctiFrame(252, "201"), 5000));
         s.server.sendFrame(253, "");
         ASSERT_TRUE(s.server.expect(test::ctiFrame(251), 5000)) << qPrintable(s.server.lastError());
-        ASSERT_TRUE(p.waitFor([&] { return vues(p).appelPoste.CdeOk()->isVisible(); }));
-        EXPECT_TRUE(p.read<bool>([&] { return vues(p).appelPoste.CdeAnnuler()->isVisible(); }));
-        EXPECT_EQ(p.read<QString>([&] { return vues(p).appelPoste.Info()->text(); }),
+        ASSERT_TRUE(p.waitFor([&] { return views(p).appelPoste.CdeOk()->isVisible(); }));
+        EXPECT_TRUE(p.read<bool>([&] { return views(p).appelPoste.CdeAnnuler()->isVisible(); }));
+        EXPECT_EQ(p.read<QString>([&] { return views(p).appelPoste.Info()->text(); }),
                   QStringLiteral("Votre poste est occupé."));
 
         // Retry, then the set answers: the message plays, and the server's end of playing
         // closes the play window.
-        clic(p, [&p] { return vues(p).appelPoste.CdeOk(); });
+        clicked(p, [&p] { return views(p).appelPoste.CdeOk(); });
         ASSERT_TRUE(s.server.expect(test::ctiFrame(250), 5000)) << qPrintable(s.server.lastError());
         s.server.sendFrame(250, "");
         s.server.sendFrame(255, "");
         ASSERT_TRUE(s.server.expect(test::ctiFrame(252, "201") + test::ctiFrame(256, "0001"), 5000))
             << qPrintable(s.server.lastError());
-        ASSERT_TRUE(p.waitFor([&] { return vues(p).lecture.isVisible(); }));
+        ASSERT_TRUE(p.waitFor([&] { return views(p).playback.isVisible(); }));
         s.server.sendFrame(258, "");
-        EXPECT_TRUE(p.waitFor([&] { return !vues(p).lecture.isVisible() && boite(p).isEnabled(); }));
-        p.gui([&p] { boite(p).ListView1(1)->setEnabled(false); });
+        EXPECT_TRUE(p.waitFor([&] { return !views(p).playback.isVisible() && mailboxNumber(p).isEnabled(); }));
+        p.gui([&p] { mailboxNumber(p).ListView1(1)->setEnabled(false); });
         s.server.sendFrame(266, "");
-        EXPECT_TRUE(p.waitFor([&] { return boite(p).ListView1(1)->isEnabled(); }));
+        EXPECT_TRUE(p.waitFor([&] { return mailboxNumber(p).ListView1(1)->isEnabled(); }));
         // A studio message the client does not know is traced and dropped.
         s.server.sendFrame(259, "0001");
         s.server.sendFrame(272, "");
@@ -181,9 +181,9 @@ TEST(ProgramStudio, TheLinksCloseUnloadsTheProgressDialog)
         ASSERT_TRUE(s.logIn());
         ASSERT_NO_FATAL_FAILURE(askToPlayTheOnlyMessage(p, s.server));
         s.server.sendFrame(250, "");
-        ASSERT_TRUE(p.waitFor([&] { return vues(p).appelPoste.isVisible(); }));
+        ASSERT_TRUE(p.waitFor([&] { return views(p).appelPoste.isVisible(); }));
         p.post([&p] { p.windows().logOff.MnuDeconnexion_Click(); });
-        EXPECT_TRUE(p.waitFor([&] { return !vues(p).appelPoste.isVisible(); })) << traceLog(harness).right(2000).constData();
+        EXPECT_TRUE(p.waitFor([&] { return !views(p).appelPoste.isVisible(); })) << traceLog(harness).right(2000).constData();
         EXPECT_FALSE(p.read<bool>([&] { return p.windows().voiceMail.studio().isLoaded(); }));
     });
 }
@@ -197,32 +197,32 @@ TEST(ProgramStudio, NewMessagesBlinkTheIconAndRaiseTheNoticeWhichOpensTheMailbox
         const QByteArray entries = "30" "10001" "2026-12-15" "09:00:00" "0611111"
                                    "30" "10002" "2026-12-15" "10:00:00" "0622222";
         s.server.sendFrame(225, entries);
-        ASSERT_TRUE(p.waitFor([&] { return vues(p).avertir.isVisible(); }));
-        EXPECT_EQ(p.read<QString>([&] { return vues(p).avertir.LabMessage()->text(); }),
+        ASSERT_TRUE(p.waitFor([&] { return views(p).avertir.isVisible(); }));
+        EXPECT_EQ(p.read<QString>([&] { return views(p).avertir.LabMessage()->text(); }),
                   QStringLiteral("Vous avez 2 nouveaux messages."));
         EXPECT_TRUE(p.read<bool>([&] { return p.windows().voiceMail.messages().blinks(); }));
-        EXPECT_EQ(p.read<QString>([&] { return p.windows().voiceMail.messages().infoBulle(); }),
+        EXPECT_EQ(p.read<QString>([&] { return p.windows().voiceMail.messages().toolTipText(); }),
                   QStringLiteral("Dalvora - 2 nouveau(x) message(s)"));
-        clic(p, [&p] { return vues(p).avertir.CdeLireMessage(); });
-        EXPECT_TRUE(p.waitFor([&] { return boite(p).isVisible() && !vues(p).avertir.isVisible(); }));
+        clicked(p, [&p] { return views(p).avertir.CdeLireMessage(); });
+        EXPECT_TRUE(p.waitFor([&] { return mailboxNumber(p).isVisible() && !views(p).avertir.isVisible(); }));
 
         // The menu's mailbox settings: asked, shown, confirmed; the code is uploaded and stored
         // but never traced.
-        p.post([&p] { vues(p).tray.MnuConfiguration()->trigger(); });
+        p.post([&p] { views(p).tray.MnuConfiguration()->trigger(); });
         ASSERT_TRUE(s.server.expect(test::ctiFrame(200), 5000)) << qPrintable(s.server.lastError());
         s.server.sendFrame(201, "0206Dupont" "05049753");
         s.server.sendFrame(205, "");
-        ASSERT_TRUE(p.waitFor([&] { return vues(p).confBV.isVisible(); }));
-        EXPECT_EQ(p.read<QString>([&] { return vues(p).confBV.champ(2)->text(); }), QStringLiteral("Dupont"));
-        EXPECT_FALSE(p.read<QString>([&] { return vues(p).confBV.champ(0)->text(); }).contains(QStringLiteral("9753")));
-        EXPECT_TRUE(p.read<bool>([&] { return vues(p).confBV.CdeAppel()->isVisible(); }));
-        clic(p, [&p] { return vues(p).confBV.CdeOk(); });
+        ASSERT_TRUE(p.waitFor([&] { return views(p).confBV.isVisible(); }));
+        EXPECT_EQ(p.read<QString>([&] { return views(p).confBV.fieldText(2)->text(); }), QStringLiteral("Dupont"));
+        EXPECT_FALSE(p.read<QString>([&] { return views(p).confBV.fieldText(0)->text(); }).contains(QStringLiteral("9753")));
+        EXPECT_TRUE(p.read<bool>([&] { return views(p).confBV.CdeAppel()->isVisible(); }));
+        clicked(p, [&p] { return views(p).confBV.CdeOk(); });
         ASSERT_TRUE(s.server.expect(test::ctiFrame(201, "0206Dupont") + test::ctiFrame(201, "05049753")
                                         + test::ctiFrame(201, "1101F") + test::ctiFrame(201, "1701F")
                                         + test::ctiFrame(201, "3501F"),
                                     5000))
             << qPrintable(s.server.lastError());
-        EXPECT_TRUE(p.waitFor([&] { return !vues(p).confBV.isVisible(); }));
+        EXPECT_TRUE(p.waitFor([&] { return !views(p).confBV.isVisible(); }));
         EXPECT_FALSE(traceLog(harness).contains("9753")) << "the code is masked in the trace";
         EXPECT_FALSE(harness.folder().read(QStringLiteral("file/101.txt")).contains("9753"));
 
@@ -238,34 +238,34 @@ TEST(ProgramStudio, TheGreetingMenusChooseTheActiveGreetingAndOpenTheGreetingSes
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
-        p.post([&p] { vues(p).tray.MnuSelectAccueil()->trigger(); });
-        ASSERT_TRUE(p.waitFor([&] { return vues(p).choixAccueil.isVisible(); }));
+        p.post([&p] { views(p).tray.MnuSelectAccueil()->trigger(); });
+        ASSERT_TRUE(p.waitFor([&] { return views(p).greetingChoice.isVisible(); }));
         p.post([&p] {
-            vues(p).choixAccueil.NumMessageAccueil(3)->setChecked(true);
-            vues(p).choixAccueil.Cde_Ok()->click();
+            views(p).greetingChoice.NumMessageAccueil(3)->setChecked(true);
+            views(p).greetingChoice.Cde_Ok()->click();
         });
         ASSERT_TRUE(s.server.expect(test::ctiFrame(201, "07013"), 5000)) << qPrintable(s.server.lastError());
 
-        p.post([&p] { vues(p).tray.MnuEnrAccueil()->trigger(); });
+        p.post([&p] { views(p).tray.MnuEnrAccueil()->trigger(); });
         ASSERT_TRUE(s.server.expect(test::ctiFrame(250), 5000)) << qPrintable(s.server.lastError());
         s.server.sendFrame(250, "");
         s.server.sendFrame(255, "");
-        ASSERT_TRUE(p.waitFor([&] { return vues(p).accueil.CdePlay()->isVisible(); }));
-        clic(p, [&p] { return vues(p).accueil.CdeRecord(); });
-        ASSERT_TRUE(p.waitFor([&] { return vues(p).enregistrementAccueil.isVisible(); }));
-        clic(p, [&p] { return vues(p).enregistrementAccueil.CdeOk(); });
-        clic(p, [&p] { return vues(p).enregistrementAccueil.CdeStop(); });
+        ASSERT_TRUE(p.waitFor([&] { return views(p).greeting.CdePlay()->isVisible(); }));
+        clicked(p, [&p] { return views(p).greeting.CdeRecord(); });
+        ASSERT_TRUE(p.waitFor([&] { return views(p).greetingRecording.isVisible(); }));
+        clicked(p, [&p] { return views(p).greetingRecording.CdeOk(); });
+        clicked(p, [&p] { return views(p).greetingRecording.CdeStop(); });
         ASSERT_TRUE(s.server.expect(test::ctiFrame(252, "201") + test::ctiFrame(276, "1") + test::ctiFrame(273)
                                         + test::ctiFrame(274),
                                     5000))
             << qPrintable(s.server.lastError());
-        clic(p, [&p] { return vues(p).accueil.Cde_Ok(); });
+        clicked(p, [&p] { return views(p).greeting.Cde_Ok(); });
         ASSERT_TRUE(s.server.expect(test::ctiFrame(251), 5000)) << qPrintable(s.server.lastError());
-        EXPECT_TRUE(p.waitFor([&] { return !vues(p).accueil.isVisible(); }));
+        EXPECT_TRUE(p.waitFor([&] { return !views(p).greeting.isVisible(); }));
 
         // The menu's first entry opens the mailbox window.
-        p.post([&p] { vues(p).tray.MnuMessage()->trigger(); });
-        EXPECT_TRUE(p.waitFor([&] { return boite(p).isVisible(); }));
+        p.post([&p] { views(p).tray.MnuMessage()->trigger(); });
+        EXPECT_TRUE(p.waitFor([&] { return mailboxNumber(p).isVisible(); }));
     });
 }
 

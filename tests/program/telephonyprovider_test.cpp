@@ -119,7 +119,7 @@ TEST(ProgramTelephonyHandOff, TelephonyApplicationDialsAndHangsUpThroughTheProvi
         ASSERT_TRUE(s.logIn());
         qavtsp::TelephonyHost host;
         ASSERT_TRUE(host.load(QAVTSP_LIBRARY)) << host.error();
-        ASSERT_EQ(host.initialise(), 0);
+        ASSERT_EQ(host.initialised(), 0);
         ASSERT_EQ(host.open(0), 0);
         ASSERT_EQ(host.makeCall(u"06 12-34.56 78"), 0);
         EXPECT_TRUE(s.server.expect(kMakeCall, 5000)) << qPrintable(s.server.lastError());

@@ -42,7 +42,7 @@ void callCycle(test::DemoProgram& d)
     test::ProgramScript& p = d.script;
     d.click(d.kitChild(QStringLiteral("CdeTel1")));
     ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); })) << qPrintable(d.describe());
-    QToolButton* answer = p.read<QToolButton*>([&] { return p.windows().frmCall.bouton(0); });
+    QToolButton* answer = p.read<QToolButton*>([&] { return p.windows().frmCall.toolButton(0); });
     p.post([answer] { QTest::mouseClick(answer, Qt::LeftButton, {}, answer->rect().center()); });
     ASSERT_TRUE(p.waitFor([&] {
         const cti::TabCom& t = p.windows().calls;

@@ -239,10 +239,10 @@ TEST(ProgramTextStyle, TheCallerNoticeIsAskedThroughTheBusAndReused)
             });
         };
         ASSERT_TRUE(ask(QStringLiteral("0102030405"), QStringLiteral("300")));
-        const QString appel = p.read<QString>([&] { return p.windows().texts.ReadString(500); });
-        EXPECT_EQ(notices(), QStringList{appel + " 0102030405 " + appel + " Martin Anne"});
+        const QString callInfo = p.read<QString>([&] { return p.windows().texts.ReadString(500); });
+        EXPECT_EQ(notices(), QStringList{callInfo + " 0102030405 " + callInfo + " Martin Anne"});
         ASSERT_TRUE(ask(QStringLiteral("0611111111"), QStringLiteral("999")));
-        EXPECT_EQ(notices(), QStringList{appel + " 0611111111"});
+        EXPECT_EQ(notices(), QStringList{callInfo + " 0611111111"});
         QDBusConnection::disconnectFromBus(QStringLiteral("notice-caller"));
     });
 }
@@ -291,8 +291,8 @@ TEST(ProgramTextStyle, TheProfilesDirectorySwitchHidesAndShowsTheDirectoryOnTheP
         const cti::MenuModel& menu = p.windows().callTray.tray().menu();
         // On the main thread, as waitFor runs its condition.
         const auto shown = [&] {
-            return std::pair(!pad.bouton(QStringLiteral("ImgAnnuaire"))->isHidden(),
-                             menu.entry(calls::menuappel::kMnuRepertoire).visible);
+            return std::pair(!pad.toolButton(QStringLiteral("ImgAnnuaire"))->isHidden(),
+                             menu.entry(calls::callmenu::kMnuRepertoire).visible);
         };
         ASSERT_TRUE(p.read<bool>([&] { return shown() == std::pair(true, true); }));
         s.server.sendFrame(0, "config_vyl|fct_hide_annuaire|T|");

@@ -16,17 +16,17 @@ using voicemail::BoiteMessageWindow;
 
 namespace {
 
-BoiteMessageWindow& boite(test::ProgramScript& p) { return *p.windows().voiceMail.fenetreBoite(); }
+BoiteMessageWindow& mailboxNumber(test::ProgramScript& p) { return *p.windows().voiceMail.mailboxWindow(); }
 
 // On the main thread, inside a wait's condition.
-int rows(test::ProgramScript& p, int list) { return boite(p).ListView1(list)->topLevelItemCount(); }
+int rows(test::ProgramScript& p, int list) { return mailboxNumber(p).ListView1(list)->topLevelItemCount(); }
 
 // Clicks the row of the current list whose caller column starts with that number.
 void clickRow(test::ProgramScript& p, int list, const QString& caller)
 {
     p.post([&p, list, caller] {
-        QTreeWidget* l = boite(p).ListView1(list);
-        boite(p).ClasseurMessage()->setCurrentIndex(list);
+        QTreeWidget* l = mailboxNumber(p).ListView1(list);
+        mailboxNumber(p).ClasseurMessage()->setCurrentIndex(list);
         for (int i = 0; i < l->topLevelItemCount(); ++i) {
             QTreeWidgetItem* item = l->topLevelItem(i);
             if (item->text(2).startsWith(caller)) {
@@ -39,7 +39,7 @@ void clickRow(test::ProgramScript& p, int list, const QString& caller)
 
 void clickButton(test::ProgramScript& p, int list, BoiteMessageWindow::Button b)
 {
-    p.post([&p, list, b] { QTest::mouseClick(boite(p).bouton(list, b), Qt::LeftButton); });
+    p.post([&p, list, b] { QTest::mouseClick(mailboxNumber(p).toolButton(list, b), Qt::LeftButton); });
 }
 
 TEST(ProgramVoiceMail, TextGenerationListThenDeleteSendsTheDeleteAndTheRefresh)
@@ -50,7 +50,7 @@ TEST(ProgramVoiceMail, TextGenerationListThenDeleteSendsTheDeleteAndTheRefresh)
         ASSERT_TRUE(s.logIn());
         s.server.sendFrame(0, "V7|");
         ASSERT_TRUE(s.server.expectSilence(200));
-        p.post([&p] { boite(p).openWindow(); });
+        p.post([&p] { mailboxNumber(p).openWindow(); });
         ASSERT_TRUE(s.server.expect(test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|")
                                         + test::ctiFrame(9997, "vm_request_nbmsg|101|Old|")
                                         + test::ctiFrame(9997, "vm_listfolder|101|Inbox|")
@@ -99,9 +99,9 @@ TEST(ProgramVoiceMail, BinaryListThenDeleteAndTheServersUpdate)
                                    "30" "10002" "2026-12-15" "10:00:00" "0611111"
                                    "26" "30003" "2026-12-14" "08:00:00" "300";
         s.server.sendFrame(225, entries);
-        p.post([&p] { boite(p).openWindow(); });
+        p.post([&p] { mailboxNumber(p).openWindow(); });
         ASSERT_TRUE(p.waitFor([&] { return rows(p, 0) == 2 && rows(p, 1) == 1; }));
-        EXPECT_EQ(p.read<QString>([&] { return boite(p).ListView1(1)->topLevelItem(0)->text(2); }),
+        EXPECT_EQ(p.read<QString>([&] { return mailboxNumber(p).ListView1(1)->topLevelItem(0)->text(2); }),
                   QStringLiteral("300 .  Anna "));
 
         clickRow(p, 1, QStringLiteral("300"));
@@ -112,9 +112,9 @@ TEST(ProgramVoiceMail, BinaryListThenDeleteAndTheServersUpdate)
         EXPECT_TRUE(p.waitFor([&] { return rows(p, 1) == 0 && rows(p, 0) == 2; }));
 
         // Closing the window ends the studio session.
-        p.post([&p] { boite(p).close(); });
+        p.post([&p] { mailboxNumber(p).close(); });
         EXPECT_TRUE(s.server.expect(test::ctiFrame(251), 5000)) << qPrintable(s.server.lastError());
-        EXPECT_TRUE(p.waitFor([&] { return !boite(p).isVisible(); }));
+        EXPECT_TRUE(p.waitFor([&] { return !mailboxNumber(p).isVisible(); }));
     });
 }
 

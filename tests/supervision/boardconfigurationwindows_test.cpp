@@ -35,11 +35,11 @@ namespace {
 
 const QByteArray kBoard = "1_1=2042\r\n2_1=~5\r\n2_2=\xa4Pause\r\nBackColor2_2=255\r\nForeColor2_2=16777215\r\n";
 
-class CallSubscribers final : public calls::TableAbonnes {
+class CallSubscribers final : public calls::SubscriberTable {
 public:
     qsizetype NbAbonnes() const override { return list.size(); }
-    calls::AbonneAppel abonne(qsizetype index) const override { return list.at(index); }
-    QList<calls::AbonneAppel> list{{QStringLiteral("Martin"), QStringLiteral("Anne"), QStringLiteral("2042"), false},
+    calls::CallSubscriber subscriberAt(qsizetype index) const override { return list.at(index); }
+    QList<calls::CallSubscriber> list{{QStringLiteral("Martin"), QStringLiteral("Anne"), QStringLiteral("2042"), false},
                                    {QStringLiteral("Durand"), QStringLiteral("Paul"), QStringLiteral("2043"), false},
                                    {QStringLiteral("Virtuel"), QStringLiteral("Un"), QStringLiteral("2099"), true}};
 };
@@ -72,9 +72,9 @@ TEST_F(ConfigurationWindowsTest, TheMenuShowsTheListsBesideTheBoard)
     EXPECT_TRUE(subscribers->isVisible());
     EXPECT_EQ(subscribers->y(), windows.SupVyl()->y());
     EXPECT_EQ(subscribers->x() + subscribers->frameGeometry().width(), windows.SupVyl()->x());
-    QTableWidget& abo = subscribers->grid();
-    ASSERT_EQ(abo.rowCount(), 2);
-    EXPECT_EQ(abo.item(0, 1)->text(), QStringLiteral("Durand Paul"));
+    QTableWidget& subscriberGrid = subscribers->grid();
+    ASSERT_EQ(subscriberGrid.rowCount(), 2);
+    EXPECT_EQ(subscriberGrid.item(0, 1)->text(), QStringLiteral("Durand Paul"));
     QTableWidget& acd = queues->grid();
     ASSERT_EQ(acd.rowCount(), 2);
     EXPECT_EQ(acd.item(0, 0)->text(), QStringLiteral("Support"));
@@ -155,22 +155,22 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-        ASSERT_NO_FATAL_FAILURE(test::textesLivres(f.foundation.folder(), f.foundation.texts));
+        ASSERT_NO_FATAL_FAILURE(test::loadShippedTexts(f.foundation.folder(), f.foundation.texts));
     }
 };
 
 TEST_F(BoardConfigurationScreen, TheBoardInConfigurationModeAndItsWindowsAreDrawn)
 {
     windows.SupVyl()->resize(700, 260);
-    test::photographier(windows.SupVyl(), QStringLiteral("supervision-board-configuration"), {300, 40});
+    test::takeScreenshot(windows.SupVyl(), QStringLiteral("supervision-board-configuration"), {300, 40});
     configuration.configureCell(QStringLiteral("MenuConfigsupervision_Agent"), 3, 3);
-    test::photographier(configuration.FormListeAbonnes(), QStringLiteral("supervision-subscriber-list"), {-1, 0});
+    test::takeScreenshot(configuration.FormListeAbonnes(), QStringLiteral("supervision-subscriber-list"), {-1, 0});
     configuration.configureCell(QStringLiteral("MenuConfigsupervision_ACD"), 3, 3);
-    test::photographier(configuration.FormListeACDForSup(), QStringLiteral("supervision-queue-list"), {-1, 0});
+    test::takeScreenshot(configuration.FormListeACDForSup(), QStringLiteral("supervision-queue-list"), {-1, 0});
     configuration.configureCell(QStringLiteral("MenuConfigsupervision_Texte"), 2, 2);
-    test::photographier(configuration.SupVylColor(), QStringLiteral("supervision-comment-editor"), {-1, 0});
+    test::takeScreenshot(configuration.SupVylColor(), QStringLiteral("supervision-comment-editor"), {-1, 0});
     configuration.showLegend(0, 0);
-    test::photographier(configuration.FormAideSupVYL(), QStringLiteral("supervision-legend"), {40, 400});
+    test::takeScreenshot(configuration.FormAideSupVYL(), QStringLiteral("supervision-legend"), {40, 400});
 }
 
 // The held press's timer starts the drag with the pointer still on its cell: the grid takes the

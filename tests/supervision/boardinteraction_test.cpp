@@ -27,8 +27,8 @@ struct Interaction {
           board({f.foundation.settings, f.foundation.texts, f.tabAcd, f.subscribers, f.events}),
           i(board, mode, f.services())
     {
-        f.subscribers.list << history::Abonne{QStringLiteral("Chef"), QStringLiteral("Luc"), QStringLiteral("100"), {}}
-                           << history::Abonne{QStringLiteral("Moins"), QStringLiteral("Un"), QStringLiteral("-1"), {}};
+        f.subscribers.list << history::Subscriber{QStringLiteral("Chef"), QStringLiteral("Luc"), QStringLiteral("100"), {}}
+                           << history::Subscriber{QStringLiteral("Moins"), QStringLiteral("Un"), QStringLiteral("-1"), {}};
         board.load(false);
         mode.InitSupVYL = true;
     }
@@ -262,8 +262,8 @@ TEST(BoardDoubleClick, RedQueueOpensTheBusyQueueDialogOrRedirects)
     const struct {
         const char* name;
         bool key;
-        bool texte;
-        qint32 transfert;
+        bool content;
+        qint32 transfer;
         QStringList frames;
         QStringList actions;
     } cases[] = {
@@ -276,8 +276,8 @@ TEST(BoardDoubleClick, RedQueueOpensTheBusyQueueDialogOrRedirects)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Interaction t;
-        t.f.context.transfertGc = c.transfert;
-        t.f.context.texte = c.texte;
+        t.f.context.transfertGc = c.transfer;
+        t.f.context.content = c.content;
         t.f.addCall(cti::etat::kCommunication, 77, QStringLiteral("0601"), c.key ? QStringLiteral("SIP-9") : QString());
         t.board.GestionAffACD(QStringLiteral("5"), QStringLiteral("1"));
         t.i.DblClick(1, 2);

@@ -127,7 +127,7 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-        ASSERT_NO_FATAL_FAILURE(test::textesLivres(foundation.folder(), foundation.texts));
+        ASSERT_NO_FATAL_FAILURE(test::loadShippedTexts(foundation.folder(), foundation.texts));
     }
 };
 
@@ -140,9 +140,9 @@ TEST_F(CallByNameScreen, TheBoardAndItsSettingsAreDrawn)
     board.SetStateAgentToCall(QStringLiteral("4002|dispo||"));
     board.SetStateAgentToCall(QStringLiteral("4003|p_info|Formation|"));
     board.SetStateAgentToCall(QStringLiteral("4004|logout||"));
-    test::photographier(windows.FormCallByName(), QStringLiteral("colleague-board"));
+    test::takeScreenshot(windows.FormCallByName(), QStringLiteral("colleague-board"));
     QTest::mouseClick(&w().Cde_Outils(), Qt::LeftButton);
-    test::photographier(windows.FormConfigCallByName(), QStringLiteral("colleague-board-settings"), {40, 300});
+    test::takeScreenshot(windows.FormConfigCallByName(), QStringLiteral("colleague-board-settings"), {40, 300});
 }
 
 } // namespace

@@ -19,11 +19,11 @@ namespace colour = supervision::colour;
 
 namespace {
 
-class CallSubscribers final : public calls::TableAbonnes {
+class CallSubscribers final : public calls::SubscriberTable {
 public:
     qsizetype NbAbonnes() const override { return list.size(); }
-    calls::AbonneAppel abonne(qsizetype index) const override { return list.at(index); }
-    QList<calls::AbonneAppel> list;
+    calls::CallSubscriber subscriberAt(qsizetype index) const override { return list.at(index); }
+    QList<calls::CallSubscriber> list;
 };
 
 class CellConfigurationTest : public ::testing::Test, public test::SupervisionFixture {
@@ -38,7 +38,7 @@ protected:
                                 {QStringLiteral("Zoe"), QStringLiteral("Virtuel"), QStringLiteral("2098"), true},
                                 {QStringLiteral("Abel"), QStringLiteral("Virtuel"), QStringLiteral("2099"), true}};
         board.load(false);
-        abonnes.load();
+        subscriberList.load();
         queues.load();
     }
     supervision::SupVyl fresh()
@@ -64,16 +64,16 @@ protected:
     CallSubscribers callSubscribers;
     supervision::SupVyl board = fresh();
     supervision::DragAbo drag;
-    DragSourceList abonnes{DragSourceList::Kind::Subscribers, drag, tabAcd, callSubscribers};
+    DragSourceList subscriberList{DragSourceList::Kind::Subscribers, drag, tabAcd, callSubscribers};
     DragSourceList queues{DragSourceList::Kind::Queues, drag, tabAcd, callSubscribers};
-    CellConfiguration config{board, drag, abonnes, queues, colours};
+    CellConfiguration config{board, drag, subscriberList, queues, colours};
 };
 
 TEST_F(CellConfigurationTest, ListsHoldTheRegularSubscribersAndTheQueuesSorted)
 {
-    ASSERT_EQ(abonnes.rowCount(), 3);
-    EXPECT_EQ(abonnes.row(1).col2, QStringLiteral("Durand Paul"));
-    EXPECT_EQ(abonnes.row(3).col1, QStringLiteral("2044"));
+    ASSERT_EQ(subscriberList.rowCount(), 3);
+    EXPECT_EQ(subscriberList.row(1).col2, QStringLiteral("Durand Paul"));
+    EXPECT_EQ(subscriberList.row(3).col1, QStringLiteral("2044"));
     ASSERT_EQ(queues.rowCount(), 3);
     EXPECT_EQ(queues.row(1).col1, QStringLiteral("Accueil"));
     EXPECT_EQ(queues.row(1).tag, 7);
@@ -84,15 +84,15 @@ TEST_F(CellConfigurationTest, ListsHoldTheRegularSubscribersAndTheQueuesSorted)
     EXPECT_EQ(queues.row(1).col1, QStringLiteral("Ventes"));
     queues.headerClick(1);
     EXPECT_EQ(queues.row(1).col1, QStringLiteral("Accueil"));
-    abonnes.headerClick(1);
-    EXPECT_EQ(abonnes.row(1).col1, QStringLiteral("2044"));
-    EXPECT_TRUE(abonnes.descending());
+    subscriberList.headerClick(1);
+    EXPECT_EQ(subscriberList.row(1).col1, QStringLiteral("2044"));
+    EXPECT_TRUE(subscriberList.descending());
 }
 
 TEST_F(CellConfigurationTest, TheLastDragStartTellsWhichListADropComesFrom)
 {
-    abonnes.press(1, 1);
-    abonnes.dragStart();
+    subscriberList.press(1, 1);
+    subscriberList.dragStart();
     EXPECT_TRUE(drag.DragAboEnCours);
     // An abandoned subscriber drag, then a queue drag: the drop is a queue's.
     EXPECT_EQ(dropFrom(queues, 1, 4, 4), CellConfiguration::Move);
@@ -109,7 +109,7 @@ TEST_F(CellConfigurationTest, TheLastDragStartTellsWhichListADropComesFrom)
 TEST_F(CellConfigurationTest, DropsMovesAndClearsRoundTripThroughTheSettings)
 {
     // A subscriber on the queue cell of a former layout, a queue on an empty cell.
-    ASSERT_EQ(dropFrom(abonnes, rowOf(abonnes, QStringLiteral("2044")), 3, 1), CellConfiguration::Move);
+    ASSERT_EQ(dropFrom(subscriberList, rowOf(subscriberList, QStringLiteral("2044")), 3, 1), CellConfiguration::Move);
     EXPECT_EQ(board.grid().at(3, 1).text, QStringLiteral("2044 Petit Luc"));
     EXPECT_EQ(board.grid().at(3, 1).tag, QStringLiteral("2044"));
     EXPECT_EQ(board.grid().at(3, 1).back, colour::kGrey);

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 using namespace dalvora;
-using supervision::ChatEnvoi;
+using supervision::ChatSendResult;
 using supervision::ChatRun;
 
 namespace {
 
-const QRegularExpression kHeure(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+const QRegularExpression kTime(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
 
 // The runs appended to the conversations, as (slot, run).
 std::vector<std::pair<int, ChatRun>> runsOf(const QSignalSpy& spy)
@@ -24,7 +24,7 @@ std::vector<std::pair<int, ChatRun>> runsOf(const QSignalSpy& spy)
 }
 
 // The run's text with its time of day replaced by "T".
-QString sansHeure(QString text)
+QString withoutTime(QString text)
 {
     static const QRegularExpression time(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
     return text.replace(time, QStringLiteral("T"));
@@ -45,7 +45,7 @@ TEST(AgentChat, AColleaguesTextOpensItsConversationWithTheHeaderAndTheTextOnTwoL
     EXPECT_EQ(runs[0].second.rgb, 0x000000u);
     EXPECT_EQ(runs[0].second.a, true);
     EXPECT_EQ(runs[0].second.indent, 10);
-    EXPECT_EQ(sansHeure(runs[0].second.text), "T   \r\n");
+    EXPECT_EQ(withoutTime(runs[0].second.text), "T   \r\n");
     EXPECT_EQ(runs[1].second, (ChatRun{.rgb = 0xFF0000, .a = {}, .b = true, .indent = 20, .text = "Hello\r\nthere\r\n"}));
     EXPECT_TRUE(t.frames().isEmpty());
 
@@ -65,7 +65,7 @@ TEST(AgentChat, AKnownColleagueIsNamedInTheTitleAndTheHeaders)
     EXPECT_EQ(opened.at(0).at(1).toString(), "Discussion avec Martin Anne");
     EXPECT_TRUE(opened.at(0).at(2).toBool());
     t.agents.AfficherChatVyl(1, QStringLiteral("Salut"));
-    EXPECT_EQ(sansHeure(runsOf(appended).front().second.text), "T   Martin Anne\r\n");
+    EXPECT_EQ(withoutTime(runsOf(appended).front().second.text), "T   Martin Anne\r\n");
 }
 
 TEST(AgentChat, TwentyConversationsAtMostAndTheLowestFreeSlotIsReused)
@@ -86,8 +86,8 @@ TEST(AgentChat, TwentyConversationsAtMostAndTheLowestFreeSlotIsReused)
     ASSERT_EQ(restored.size(), 1);
     EXPECT_EQ(restored.at(0).at(0).toInt(), 7);
 
-    t.agents.fermer(7);
-    t.agents.fermer(12);
+    t.agents.shutDown(7);
+    t.agents.shutDown(12);
     EXPECT_FALSE(t.agents.record(7).EnCours);
     EXPECT_EQ(t.agents.OuvrirChatVyl(QStringLiteral("307"), false), 7) << "the closed colleague gets the lowest free slot";
     EXPECT_EQ(t.agents.OuvrirChatVyl(QStringLiteral("999"), false), 12);
@@ -99,26 +99,26 @@ TEST(AgentChat, SendingRelaysTheTextToTheColleagueAndShowsTheOwnLine)
     struct Case {
         const char* typed;
         bool link;
-        ChatEnvoi result;
+        ChatSendResult result;
         const char* frame; // nullptr: nothing sent
         const char* own;   // the own line's text, time as T
     };
     const Case cases[] = {
-        {"abcd", true, ChatEnvoi::Vide, "8001:201|chatVyl|105|abcd|", "\r\nT\r\nabcd\r\n"},
-        {"ok", true, ChatEnvoi::Vide, nullptr, nullptr},
-        {"      ", true, ChatEnvoi::Vide, nullptr, nullptr},
-        {"one\r\ntwo", true, ChatEnvoi::Vide, "8001:201|chatVyl|105|one\ntwo|", "\r\nT\r\none\ntwo\r\n"},
+        {"abcd", true, ChatSendResult::Cleared, "8001:201|chatVyl|105|abcd|", "\r\nT\r\nabcd\r\n"},
+        {"ok", true, ChatSendResult::Cleared, nullptr, nullptr},
+        {"      ", true, ChatSendResult::Cleared, nullptr, nullptr},
+        {"one\r\ntwo", true, ChatSendResult::Cleared, "8001:201|chatVyl|105|one\ntwo|", "\r\nT\r\none\ntwo\r\n"},
         // A bar cannot end the text early nor add a field.
-        {"a|b|999", true, ChatEnvoi::Vide, "8001:201|chatVyl|105|a\u00a6b\u00a6999|", "\r\nT\r\na\u00a6b\u00a6999\r\n"},
+        {"a|b|999", true, ChatSendResult::Cleared, "8001:201|chatVyl|105|a\u00a6b\u00a6999|", "\r\nT\r\na\u00a6b\u00a6999\r\n"},
         // Without the link the text stays in the box.
-        {"abcd", false, ChatEnvoi::Garde, nullptr, nullptr},
+        {"abcd", false, ChatSendResult::Kept, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         test::ChatFixture t;
         t.f.holder.sink = c.link ? &t.f.sink : nullptr;
         ASSERT_EQ(t.agents.OuvrirChatVyl(QStringLiteral("201"), false), 1);
         QSignalSpy appended(&t.agents, &supervision::AgentChat::appended);
-        EXPECT_EQ(t.agents.envoyer(1, QString::fromUtf8(c.typed)), c.result) << c.typed;
+        EXPECT_EQ(t.agents.send(1, QString::fromUtf8(c.typed)), c.result) << c.typed;
         EXPECT_EQ(t.frames(), c.frame ? QStringList{QString::fromUtf8(c.frame)} : QStringList()) << c.typed;
         if (c.own) {
             ASSERT_EQ(appended.size(), 1) << c.typed;
@@ -126,7 +126,7 @@ TEST(AgentChat, SendingRelaysTheTextToTheColleagueAndShowsTheOwnLine)
             EXPECT_EQ(run.rgb, 0x0000FFu);
             EXPECT_FALSE(run.a.has_value());
             EXPECT_FALSE(run.b.has_value());
-            EXPECT_EQ(sansHeure(run.text), QString::fromUtf8(c.own)) << c.typed;
+            EXPECT_EQ(withoutTime(run.text), QString::fromUtf8(c.own)) << c.typed;
         } else {
             EXPECT_EQ(appended.size(), 0) << c.typed;
         }
@@ -136,8 +136,8 @@ TEST(AgentChat, SendingRelaysTheTextToTheColleagueAndShowsTheOwnLine)
 TEST(AgentChat, AWindowWithoutAnOpenSlotClosesItselfAndSendsNothing)
 {
     test::ChatFixture t;
-    EXPECT_EQ(t.agents.envoyer(0, QStringLiteral("abcd")), ChatEnvoi::Fermer);
-    EXPECT_EQ(t.agents.envoyer(3, QStringLiteral("abcd")), ChatEnvoi::Fermer);
+    EXPECT_EQ(t.agents.send(0, QStringLiteral("abcd")), ChatSendResult::Close);
+    EXPECT_EQ(t.agents.send(3, QStringLiteral("abcd")), ChatSendResult::Close);
     EXPECT_EQ(t.agents.OuvrirChatVyl(QString(), true), 0) << "no conversation with nobody";
     EXPECT_TRUE(t.frames().isEmpty());
 }
@@ -163,11 +163,11 @@ TEST(SupervisorChat, TheListKeepsSupervisorsWithAPositiveIdentifierAndMakesTheSe
     };
     for (const Case& c : cases) {
         test::ChatFixture t;
-        t.supervisors.demanderListe();
+        t.supervisors.requestList();
         QSignalSpy filled(&t.supervisors, &supervision::SupervisorChat::listFilled);
         t.receive(QStringLiteral("liste_supto_vyl|") + QString::fromUtf8(c.payload));
         ASSERT_EQ(filled.size(), 1) << c.payload;
-        EXPECT_EQ(t.supervisors.liste(), c.entries) << c.payload;
+        EXPECT_EQ(t.supervisors.listing(), c.entries) << c.payload;
         EXPECT_EQ(filled.at(0).at(0).toInt(), c.current) << c.payload;
         EXPECT_EQ(filled.at(0).at(1).toBool(), c.available) << c.payload;
         EXPECT_EQ(filled.at(0).at(2).toString(), c.available ? QString() : QStringLiteral("Aucun superviseur"));
@@ -184,8 +184,8 @@ TEST(SupervisorChat, AListNobodyAskedForClosesTheListWindow)
     EXPECT_EQ(closed.size(), 1);
 
     // Once the list window went, a late list is dropped too.
-    t.supervisors.demanderListe();
-    t.supervisors.fermerListe();
+    t.supervisors.requestList();
+    t.supervisors.closeList();
     t.receive(QStringLiteral("liste_supto_vyl|1|Dupont|Chef|7|"));
     EXPECT_EQ(filled.size(), 0);
 }
@@ -196,7 +196,7 @@ struct Chosen {
           restored(&t.supervisors, &supervision::SupervisorChat::restored),
           closed(&t.supervisors, &supervision::SupervisorChat::listClosed)
     {
-        t.supervisors.demanderListe();
+        t.supervisors.requestList();
         t.receive(QStringLiteral("liste_supto_vyl|") + QLatin1String(list));
     }
     QSignalSpy opened;
@@ -208,7 +208,7 @@ TEST(SupervisorChat, ChoosingASupervisorOpensTheConversationOnce)
 {
     test::ChatFixture t;
     Chosen c(t);
-    t.supervisors.choisir(1);
+    t.supervisors.choose(1);
     EXPECT_EQ(t.frames(), QStringList({"9992:open_chat|105|Leroy|12|"}));
     ASSERT_EQ(c.opened.size(), 1);
     EXPECT_EQ(c.opened.at(0).at(0).toInt(), 1);
@@ -220,7 +220,7 @@ TEST(SupervisorChat, ChoosingASupervisorOpensTheConversationOnce)
 
     // The same supervisor chosen again: the open conversation is shown, nothing is sent.
     Chosen again(t);
-    t.supervisors.choisir(1);
+    t.supervisors.choose(1);
     EXPECT_EQ(t.frames().size(), 1);
     EXPECT_EQ(again.opened.size(), 0);
     ASSERT_EQ(again.restored.size(), 1);
@@ -232,10 +232,10 @@ TEST(SupervisorChat, NoCurrentEntryOrNoLinkOpensNothing)
 {
     test::ChatFixture t;
     Chosen c(t, "1|Dupont|Chef|7|");
-    t.supervisors.choisir(-1);
+    t.supervisors.choose(-1);
     EXPECT_EQ(c.closed.size(), 0) << "OK without a current entry does nothing";
     t.f.holder.sink = nullptr;
-    t.supervisors.choisir(0);
+    t.supervisors.choose(0);
     EXPECT_EQ(c.opened.size(), 0);
     EXPECT_EQ(c.closed.size(), 1) << "without the link the list window closes";
     EXPECT_TRUE(t.frames().isEmpty());
@@ -246,11 +246,11 @@ TEST(SupervisorChat, WithTwentyConversationsOpenTheAgentIsToldAndNothingIsSent)
     test::ChatFixture t;
     for (int k = 1; k <= 20; ++k) {
         Chosen c(t, qPrintable(QStringLiteral("1|Sup%1|x|%1|").arg(k)));
-        t.supervisors.choisir(0);
+        t.supervisors.choose(0);
     }
     ASSERT_EQ(t.frames().size(), 20);
     Chosen c(t, "1|Dupont|Chef|7|");
-    t.supervisors.choisir(0);
+    t.supervisors.choose(0);
     EXPECT_EQ(t.frames().size(), 20) << "no open_chat for a conversation that cannot show";
     EXPECT_EQ(c.opened.size(), 0);
     EXPECT_EQ(c.closed.size(), 0) << "the list stays open";
@@ -261,10 +261,10 @@ TEST(SupervisorChat, WithTwentyConversationsOpenTheAgentIsToldAndNothingIsSent)
 TEST(SupervisorChat, TheSelectedCallIsDescribedForTheQuestion)
 {
     struct Case {
-        const char* numero;
-        const char* texte;
+        const char* numberValue;
+        const char* content;
         const char* code;
-        const char* groupe;
+        const char* group;
         const char* description;
     };
     const Case cases[] = {
@@ -274,13 +274,13 @@ TEST(SupervisorChat, TheSelectedCallIsDescribedForTheQuestion)
     };
     for (const Case& k : cases) {
         test::ChatFixture t;
-        const qint32 i = t.f.addCall(3, 4711, QLatin1String(k.numero));
-        t.f.calls[i].Texte = QLatin1String(k.texte);
+        const qint32 i = t.f.addCall(3, 4711, QLatin1String(k.numberValue));
+        t.f.calls[i].Texte = QLatin1String(k.content);
         t.f.calls[i].CodeClient = QLatin1String(k.code);
-        t.f.calls[i].NomACD = QLatin1String(k.groupe);
+        t.f.calls[i].NomACD = QLatin1String(k.group);
         t.selection.selected = i;
         Chosen c(t, "1|Dupont|Chef|7|");
-        t.supervisors.choisir(0);
+        t.supervisors.choose(0);
         ASSERT_EQ(c.opened.size(), 1);
         EXPECT_EQ(c.opened.at(0).at(2).toString(), QLatin1String(k.description));
     }
@@ -291,28 +291,28 @@ TEST(SupervisorChat, TheAgentsTextGoesToTheSupervisorWithoutAMinimum)
     struct Case {
         const char* typed;
         bool link;
-        ChatEnvoi result;
+        ChatSendResult result;
         const char* frame;
     };
     const Case cases[] = {
-        {"Besoin\r\nd'aide", true, ChatEnvoi::Vide, "9992:chat_to_sup|105|Leroy|12|Besoin\nd'aide|"},
-        {"", true, ChatEnvoi::Vide, "9992:chat_to_sup|105|Leroy|12||"},
-        {"x|y", true, ChatEnvoi::Vide, "9992:chat_to_sup|105|Leroy|12|x\u00a6y|"},
-        {"Besoin", false, ChatEnvoi::Garde, nullptr},
+        {"Besoin\r\nd'aide", true, ChatSendResult::Cleared, "9992:chat_to_sup|105|Leroy|12|Besoin\nd'aide|"},
+        {"", true, ChatSendResult::Cleared, "9992:chat_to_sup|105|Leroy|12||"},
+        {"x|y", true, ChatSendResult::Cleared, "9992:chat_to_sup|105|Leroy|12|x\u00a6y|"},
+        {"Besoin", false, ChatSendResult::Kept, nullptr},
     };
     for (const Case& c : cases) {
         test::ChatFixture t;
         Chosen chosen(t);
-        t.supervisors.choisir(1);
+        t.supervisors.choose(1);
         t.f.sink.frames.clear();
         t.f.holder.sink = c.link ? &t.f.sink : nullptr;
         QSignalSpy appended(&t.supervisors, &supervision::SupervisorChat::appended);
-        EXPECT_EQ(t.supervisors.envoyer(1, QString::fromUtf8(c.typed)), c.result);
+        EXPECT_EQ(t.supervisors.send(1, QString::fromUtf8(c.typed)), c.result);
         EXPECT_EQ(t.frames(), c.frame ? QStringList{QString::fromUtf8(c.frame)} : QStringList()) << c.typed;
         EXPECT_EQ(appended.size(), c.frame ? 1 : 0);
     }
     test::ChatFixture t;
-    EXPECT_EQ(t.supervisors.envoyer(1, QStringLiteral("abc")), ChatEnvoi::Fermer);
+    EXPECT_EQ(t.supervisors.send(1, QStringLiteral("abc")), ChatSendResult::Close);
 }
 
 TEST(SupervisorChat, ASupervisorsTextReachesItsConversationOrIsAnsweredClosed)
@@ -331,7 +331,7 @@ TEST(SupervisorChat, ASupervisorsTextReachesItsConversationOrIsAnsweredClosed)
     for (const Case& c : cases) {
         test::ChatFixture t;
         Chosen chosen(t);
-        t.supervisors.choisir(1);
+        t.supervisors.choose(1);
         t.f.sink.frames.clear();
         QSignalSpy appended(&t.supervisors, &supervision::SupervisorChat::appended);
         QSignalSpy restored(&t.supervisors, &supervision::SupervisorChat::restored);
@@ -347,7 +347,7 @@ TEST(SupervisorChat, ASupervisorsTextReachesItsConversationOrIsAnsweredClosed)
         EXPECT_EQ(runs[0].first, 1);
         EXPECT_EQ(runs[0].second.indent, 300);
         EXPECT_EQ(runs[0].second.a, true);
-        EXPECT_EQ(sansHeure(runs[0].second.text), "\r\nT   Leroy\r\n");
+        EXPECT_EQ(withoutTime(runs[0].second.text), "\r\nT   Leroy\r\n");
         EXPECT_EQ(runs[1].second, (ChatRun{.rgb = 0xFF0000, .a = {}, .b = true, .indent = 500, .text = "Je regarde\r\nça\r\n"}));
         EXPECT_EQ(restored.size(), 1);
     }
@@ -358,7 +358,7 @@ TEST(SupervisorChat, TheSupervisorsCloseLocksTheirConversationOnly)
     test::ChatFixture t;
     for (const char* list : {"1|Leroy|Adjoint|12|", "1|Dupont|Chef|7|"}) {
         Chosen c(t, list);
-        t.supervisors.choisir(0);
+        t.supervisors.choose(0);
     }
     t.f.sink.frames.clear();
     QSignalSpy locked(&t.supervisors, &supervision::SupervisorChat::locked);
@@ -370,7 +370,7 @@ TEST(SupervisorChat, TheSupervisorsCloseLocksTheirConversationOnly)
     const ChatRun notice = runsOf(appended).front().second;
     EXPECT_EQ(notice.indent, 300);
     EXPECT_EQ(notice.a, true);
-    EXPECT_EQ(sansHeure(notice.text), "\r\nT   Leroy  \r\n\r\n Discussion close\r\n");
+    EXPECT_EQ(withoutTime(notice.text), "\r\nT   Leroy  \r\n\r\n Discussion close\r\n");
     EXPECT_TRUE(t.supervisors.record(1).EnCours) << "the slot stays open until the agent closes it";
     EXPECT_TRUE(t.frames().isEmpty()) << "nothing is answered to the close";
     t.receive(QStringLiteral("close_chat|12|Inconnu|x|"));
@@ -383,11 +383,11 @@ TEST(SupervisorChat, ProgramExitClosesEveryOpenConversation)
     test::ChatFixture t;
     for (const char* list : {"1|Leroy|Adjoint|12|", "1|Dupont|Chef|7|", "1|Petit|Resp|9|"}) {
         Chosen c(t, list);
-        t.supervisors.choisir(0);
+        t.supervisors.choose(0);
     }
-    t.supervisors.fermer(2);
+    t.supervisors.shutDown(2);
     QSignalSpy close(&t.supervisors, &supervision::SupervisorChat::closeRequested);
-    t.supervisors.fermerTout();
+    t.supervisors.closeAll();
     ASSERT_EQ(close.size(), 2);
     EXPECT_EQ(close.at(0).at(0).toInt(), 1);
     EXPECT_EQ(close.at(1).at(0).toInt(), 3);
@@ -404,11 +404,11 @@ TEST(ChatKeywords, BadInputIsTracedAndDropped)
     t.receive(QStringLiteral("chatVyl|201||"));
     EXPECT_EQ(opened.size(), 1) << "an empty text from a colleague still shows";
 
-    t.supervisors.demanderListe();
+    t.supervisors.requestList();
     t.receive(QStringLiteral("liste_supto_vyl|2000000000|Dupont|Chef|7|"));
     t.receive(QStringLiteral("sup_chat_tovyl|"));
     t.receive(QStringLiteral("close_chat|"));
-    ASSERT_EQ(t.agents.envoyer(1, QStringLiteral("a|b|c")), ChatEnvoi::Vide);
+    ASSERT_EQ(t.agents.send(1, QStringLiteral("a|b|c")), ChatSendResult::Cleared);
     EXPECT_EQ(t.f.foundation.traceLines(),
               QStringList({" chatVyl sans expediteur : ignore", " chatVyl sans expediteur : ignore",
                            " liste_supto_vyl : 2000000000 superviseurs annonces, 1 lus",

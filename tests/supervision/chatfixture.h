@@ -15,7 +15,7 @@ namespace dalvora::test {
 
 class FakeSelection final : public supervision::SelectedCall {
 public:
-    qint32 appelSelectionne() const override { return selected; }
+    qint32 selectedCall() const override { return selected; }
     qint32 selected = 0;
 };
 

@@ -111,9 +111,9 @@ TEST(ChatWindows, AQuestionPrefixIsUnderlinedAndTheWindowOpensAtTheTopRight)
     // First use: the load wrote its default place.
     EXPECT_EQ(w.setting(QStringLiteral("WIN_CHATVYL"), QStringLiteral("Top")), "0");
     const QRect screen = chat.screen()->availableGeometry();
-    const int screenTwips = platform::pixelsVersTwips(screen.width(), chat.logicalDpiY());
+    const int screenTwips = platform::pixelsToTwips(screen.width(), chat.logicalDpiY());
     EXPECT_EQ(w.setting(QStringLiteral("WIN_CHATVYL"), QStringLiteral("Left")),
-              QString::number(screenTwips - (platform::pixelsVersTwips(chat.width(), chat.logicalDpiY()) + 1000)));
+              QString::number(screenTwips - (platform::pixelsToTwips(chat.width(), chat.logicalDpiY()) + 1000)));
     EXPECT_EQ(chat.frameGeometry().right(), screen.right());
 }
 
@@ -140,7 +140,7 @@ TEST(ChatWindows, TheSupervisorListAndConversationShowBesideTheCallWindow)
     w.t.f.calls[call].Texte = QStringLiteral("0102030405");
     w.t.f.calls[call].NomACD = QStringLiteral("Ventes");
     w.t.selection.selected = call;
-    w.t.supervisors.demanderListe();
+    w.t.supervisors.requestList();
     supervision::ListSupWindow* list = w.windows.FormListSUP();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
@@ -169,7 +169,7 @@ TEST(ChatWindows, TheSupervisorListAndConversationShowBesideTheCallWindow)
     EXPECT_TRUE(Windows::lines(*chat).contains(QStringLiteral(" Discussion close")));
 
     // Program exit closes it.
-    w.t.supervisors.fermerTout();
+    w.t.supervisors.closeAll();
     EXPECT_TRUE(w.sup(1) == nullptr);
     EXPECT_FALSE(w.t.supervisors.record(1).EnCours);
     EXPECT_EQ(w.setting(QStringLiteral("WIN_CHATSUP"), QStringLiteral("Top")).isEmpty(), false);
@@ -178,7 +178,7 @@ TEST(ChatWindows, TheSupervisorListAndConversationShowBesideTheCallWindow)
 TEST(ChatWindows, AnEmptySupervisorListCannotBeUsedAndItsCloseKeepsItsHeight)
 {
     Windows w;
-    w.t.supervisors.demanderListe();
+    w.t.supervisors.requestList();
     w.t.receive(QStringLiteral("liste_supto_vyl|0|"));
     supervision::ListSupWindow* list = w.windows.FormListSUP();
     ASSERT_NE(list, nullptr);
@@ -188,7 +188,7 @@ TEST(ChatWindows, AnEmptySupervisorListCannotBeUsedAndItsCloseKeepsItsHeight)
     EXPECT_FALSE(list->okButton().isEnabled());
     QTest::mouseClick(&list->quitButton(), Qt::LeftButton);
     EXPECT_TRUE(w.windows.FormListSUP() == nullptr);
-    EXPECT_FALSE(w.t.supervisors.listeEnAttente());
+    EXPECT_FALSE(w.t.supervisors.listWaiting());
     EXPECT_FALSE(w.setting(QStringLiteral("FORM_LIST_SUP"), QStringLiteral("Height")).isEmpty());
 }
 
@@ -201,7 +201,7 @@ TEST(ChatWindows, TheWindowsStillOpenKeepTheirPlaceWhenTheProgramEnds)
                                          {t.f.foundation.settings, t.f.foundation.texts, callWindow});
         ASSERT_EQ(t.agents.OuvrirChatVyl(QStringLiteral("201"), false), 1);
         windows.FormChatVYL(1)->move(300, 150);
-        t.supervisors.demanderListe();
+        t.supervisors.requestList();
     }
     const foundation::Settings& settings = t.f.foundation.settings;
     EXPECT_EQ(settings.LireParam(QStringLiteral("WIN_CHATVYL"), QStringLiteral("Left")), "4500");
@@ -216,17 +216,17 @@ TEST(ChatScreen, BothConversationWindowsAreDrawnOnTheScreen)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
     Windows w;
-    test::textesLivres(w.t.f.foundation.folder(), w.t.f.foundation.texts);
+    test::loadShippedTexts(w.t.f.foundation.folder(), w.t.f.foundation.texts);
     w.t.receive(QStringLiteral("chatVyl|2042|Tu peux prendre le 0102030405 ?\nIl attend depuis 5 min|"));
     w.type(*w.vyl(1), QStringLiteral("Oui, je le prends"));
-    w.t.supervisors.demanderListe();
+    w.t.supervisors.requestList();
     w.t.receive(QStringLiteral("liste_supto_vyl|1|Leroy|Adjoint|12|"));
-    w.t.supervisors.choisir(0);
+    w.t.supervisors.choose(0);
     ASSERT_NE(w.sup(1), nullptr);
     w.type(*w.sup(1), QStringLiteral("Le client demande un geste commercial"));
     w.t.receive(QStringLiteral("sup_chat_tovyl|12|Leroy|Accorde 10 %\nJe valide|"));
-    test::photographier(w.vyl(1), QStringLiteral("chat-agent"));
-    test::photographier(w.sup(1), QStringLiteral("chat-supervisor"), {420, 40});
+    test::takeScreenshot(w.vyl(1), QStringLiteral("chat-agent"));
+    test::takeScreenshot(w.sup(1), QStringLiteral("chat-supervisor"), {420, 40});
 }
 
 } // namespace

@@ -20,8 +20,8 @@ namespace dalvora::test {
 class FakeSubscribers final : public history::ListeAbonnes {
 public:
     qsizetype NbAbonnes() const override { return list.size(); }
-    history::Abonne abonne(qsizetype index) const override { return list.at(index); }
-    QList<history::Abonne> list;
+    history::Subscriber subscriberAt(qsizetype index) const override { return list.at(index); }
+    QList<history::Subscriber> list;
 };
 
 class RecordedEvents final : public supervision::SupervisionEvents {
@@ -40,7 +40,7 @@ public:
     bool Flag_HideSupAgent() const override { return hideAgents; }
     QString VersionZOR() const override { return version; }
     bool Flag_ZOR662() const override { return zor662; }
-    bool Flag_ProtocoleTexte() const override { return texte; }
+    bool Flag_ProtocoleTexte() const override { return content; }
     bool Flag_FctPick() const override { return pick; }
     bool Flag_FctPark() const override { return park; }
     bool Flag_FctChat() const override { return chat; }
@@ -58,7 +58,7 @@ public:
     bool hideAgents = false;
     QString version = QStringLiteral("7.10.00");
     bool zor662 = true;
-    bool texte = true;
+    bool content = true;
     bool pick = true;
     bool park = true;
     bool chat = true;
@@ -73,7 +73,7 @@ public:
 
 class RecordedActions final : public supervision::SupervisionActions {
 public:
-    void ComposerNumero(const QString& numero) override { calls << QStringLiteral("ComposerNumero ") + numero; }
+    void ComposerNumero(const QString& numberValue) override { calls << QStringLiteral("ComposerNumero ") + numberValue; }
     void ArmerAutoAnswer() override { calls << QStringLiteral("ArmerAutoAnswer"); }
     void Fct_Hold(qint32 line) override { calls << QStringLiteral("Fct_Hold %1").arg(line); }
     void OuvrirChatVyl(const QString& collegue, bool question) override
@@ -138,10 +138,10 @@ public:
         tabAcd.add({3, true, QStringLiteral("Support"), 3003});
     }
 
-    void writeSettings(const QByteArray& board, const QByteArray& connexion = {})
+    void writeSettings(const QByteArray& board, const QByteArray& connection = {})
     {
         foundation.folder().write(QStringLiteral("file/gestion.txt"),
-                                  "[CONNEXION]\r\nNAMESERVEUR=127.0.0.1\r\n" + connexion
+                                  "[CONNEXION]\r\nNAMESERVEUR=127.0.0.1\r\n" + connection
                                       + "[SOFTWARE\\Velmor\\VYL]\r\n[SUPERVISION_VYL]\r\n" + board);
     }
 
@@ -157,14 +157,14 @@ public:
     }
 
     // A call of the table in that state, with its reference, number and server key.
-    qint32 addCall(qint32 etat, qint32 refCom, const QString& numero, const QString& idComSip = {})
+    qint32 addCall(qint32 etat, qint32 refCom, const QString& numberValue, const QString& idComSip = {})
     {
         const qint32 i = calls.AllouerCom();
         calls[i].Etat = etat;
         calls[i].RefCom = refCom;
-        calls[i].Numero = numero;
+        calls[i].Numero = numberValue;
         calls[i].IdAppel = idComSip;
-        calls[i].Texte = QStringLiteral("Client ") + numero;
+        calls[i].Texte = QStringLiteral("Client ") + numberValue;
         return i;
     }
 

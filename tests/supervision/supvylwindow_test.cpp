@@ -37,7 +37,7 @@ struct Window {
     Window() : f(kBoard), owner(f.services()), windows(owner, f.foundation.texts, f.actions)
     {
         f.writeSettings(kBoard, "PortSupBcp=" + QByteArray::number(server.port()) + "\r\n");
-        f.subscribers.list << history::Abonne{QStringLiteral("Petit"), QStringLiteral("Léa"), QStringLiteral("2044"), {}};
+        f.subscribers.list << history::Subscriber{QStringLiteral("Petit"), QStringLiteral("Léa"), QStringLiteral("2044"), {}};
     }
     supervision::SupVylWindow& w() { return *windows.SupVyl(); }
     QTableWidgetItem* item(int r, int c) { return w().GridSup().item(r - 1, c - 1); }

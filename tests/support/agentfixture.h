@@ -23,8 +23,8 @@ public:
     QString NomAppelant() const override { return nomAppelant; }
     QString InfoTacheACD() const override { return infoTache; }
     QString NumeroMessagerie() const override { return numeroMessagerie; }
-    void EffacerEtatACDPrecedent() override { etatACDPrecedent = false; }
-    void FermerFenetreLien() override { ++fenetreLienFermee; }
+    void ClearEtatACDPrecedent() override { etatACDPrecedent = false; }
+    void CloseLinkWindow() override { ++linkWindowCloses; }
     bool FlagRenvoi() const override { return true; }
 
     bool initConnexion = false;
@@ -35,7 +35,7 @@ public:
     QString infoTache;
     QString numeroMessagerie = QStringLiteral("8888");
     bool etatACDPrecedent = true;
-    int fenetreLienFermee = 0;
+    int linkWindowCloses = 0;
 };
 
 class FakePublisher final : public agent::AgentEventPublisher {
@@ -59,7 +59,7 @@ public:
 };
 
 // T<n> for every text the agent window uses.
-inline std::map<int, QString> textesAgent()
+inline std::map<int, QString> agentTexts()
 {
     std::map<int, QString> t;
     for (const int n : {1, 277, 704, 1400, 1401, 1402, 1403, 1404, 1405, 1406, 1407, 1417, 1418, 1419,
@@ -77,7 +77,7 @@ public:
         durations.agentQuitPause = 0;
     }
 
-    FoundationFixture f{textesAgent()};
+    FoundationFixture f{agentTexts()};
     RecordingSender sender;
     FakeSocket socket;
     FakeAgentLink link;
@@ -85,9 +85,9 @@ public:
     FakeTimeOfDay timeOfDay;
     foundation::Durations durations;
     cti::Pabx pabx;
-    cti::MenuModel menuAppel;
-    cti::TabRenvoi renvois{f.settings, sender, f.texts, link, menuAppel};
-    agent::ConnectFRM frm{{f.logs, f.texts, f.settings, sender, socket, renvois, pabx, link,
+    cti::MenuModel callNotificationMenu;
+    cti::TabRenvoi forwardings{f.settings, sender, f.texts, link, callNotificationMenu};
+    agent::ConnectFRM frm{{f.logs, f.texts, f.settings, sender, socket, forwardings, pabx, link,
                            applications, timeOfDay, durations}};
 };
 

@@ -39,7 +39,7 @@ private:
 // The agent window and the link; arming the connection timer runs onArm.
 struct FakeMailClientLink final : voicemail::ExchConnection {
     bool Flag_CnxAcceptee() const override { return accepted; }
-    void armerTimerConnect() override
+    void armTimerConnect() override
     {
         ++armed;
         if (onArm)
@@ -58,9 +58,9 @@ struct FakeMailClientLink final : voicemail::ExchConnection {
 // Application event 4 as "numero|resultat", which the program also hands to the client.
 struct RecordedCallResults final : cti::ApplicationEvents {
     void EnvoyerAppelTelephonique(const QString&, const QString&) override {}
-    void EnvoyerResultatAppel(const QString& numero, qint32 resultat) override
+    void EnvoyerResultatAppel(const QString& numberValue, qint32 resultat) override
     {
-        results << numero + QLatin1Char('|') + QString::number(resultat);
+        results << numberValue + QLatin1Char('|') + QString::number(resultat);
     }
     void EnvoyerJournalAppelant(const QString&, const QString&) override {}
     void EnvoyerCommunicationTelephonique(const QString&, const QString&) override {}
@@ -68,7 +68,7 @@ struct RecordedCallResults final : cti::ApplicationEvents {
     void EnvoyerEvtCsta(const QString&, const QString&, const QString&, const QString&) override {}
     void EnvoyerEvtScriptACD(const QString&) override {}
     void EnvoyerEvtCallACD(const QString&, const QString&, const QString&) override {}
-    std::optional<QString> texteAppelFictif(qint32) const override { return std::nullopt; }
+    std::optional<QString> fictifCallText(qint32) const override { return std::nullopt; }
 
     QStringList results;
 };
@@ -76,10 +76,10 @@ struct RecordedCallResults final : cti::ApplicationEvents {
 struct ApiExchFixture : StudioFixture {
     explicit ApiExchFixture(const std::map<int, QString>& texts = {}) : StudioFixture(texts)
     {
-        durees.mailClientWait = 150;
-        durees.subscriberListWait = 200;
-        durees.mailClientPoll = 5;
-        softphone.actif = false;
+        durations.mailClientWait = 150;
+        durations.subscriberListWait = 200;
+        durations.mailClientPoll = 5;
+        softphone.active = false;
     }
 
     // A client registered under that bus name; its callbacks go to events.
@@ -103,15 +103,15 @@ struct ApiExchFixture : StudioFixture {
     FakeMailClientLink link;
     RecordedCallResults callResults;
     ManualClock clock;
-    cti::TabCom calls{clock, durees};
+    cti::TabCom calls{clock, durations};
     RecordingSender sender;
     FakeSoftphone softphone;
     QString prefixeCountry = QStringLiteral("33");
-    voicemail::ApiExch exch{{tables, session, commandes, lecture, peers2, peers2},
+    voicemail::ApiExch exch{{tables, session, commandSet, playback, peers2, peers2},
                             {link, calls, sender, &softphone, peers2, prefixeCountry, callResults},
-                            {f.settings, f.logs, f.texts, questions, durees}};
-    voicemail::Studio studioExch{{session, commandes, watch, f.settings, f.texts, durees, exch, boiteLogic, dialogues,
-                                  accueils}};
+                            {f.settings, f.logs, f.texts, questions, durations}};
+    voicemail::Studio studioExch{{session, commandSet, watch, f.settings, f.texts, durations, exch, mailboxLogic, dialogs,
+                                  greetings}};
 };
 
 } // namespace dalvora::test

@@ -10,7 +10,7 @@ AssetApplication::AssetApplication(const QString& busAddress)
     : m_name(QStringLiteral("asset-application-%1").arg(quintptr(this), 0, 16)),
       m_bus(QDBusConnection::connectToBus(busAddress, m_name))
 {
-    m_enService = m_bus.registerObject(QLatin1String(automation::kAssetPath), QLatin1String(automation::kAssetInterface),
+    m_inService = m_bus.registerObject(QLatin1String(automation::kAssetPath), QLatin1String(automation::kAssetInterface),
                                        this, QDBusConnection::ExportAllSlots) &&
                   m_bus.registerService(QLatin1String(automation::kAssetBusName));
 }

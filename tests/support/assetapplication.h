@@ -13,7 +13,7 @@ public:
     explicit AssetApplication(const QString& busAddress);
     ~AssetApplication() override;
 
-    bool enService() const { return m_enService; }
+    bool inService() const { return m_inService; }
 
     QStringList calls;
     int handle = 12;
@@ -29,7 +29,7 @@ public Q_SLOTS:
 private:
     QString m_name;
     QDBusConnection m_bus;
-    bool m_enService = false;
+    bool m_inService = false;
 };
 
 } // namespace dalvora::test

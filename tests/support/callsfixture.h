@@ -47,7 +47,7 @@ public:
 // Records each softphone operation as "Name(args)".
 class FakeSoftphone final : public calls::CallSoftphone {
 public:
-    bool ZoiperActif() const override { return actif; }
+    bool ZoiperActif() const override { return active; }
     void Fct_ClearCAll(qint32 line) override { ops << QStringLiteral("ClearCAll(%1)").arg(line); }
     qint32 Fct_Answer() override
     {
@@ -60,7 +60,7 @@ public:
     void Fct_VaVient(qint32 line) override { ops << QStringLiteral("VaVient(%1)").arg(line); }
     void Fct_Transfert(qint32 a, qint32 b) override { ops << QStringLiteral("Transfert(%1,%2)").arg(a).arg(b); }
 
-    bool actif = true;
+    bool active = true;
     qint32 answerLine = 3;
     QStringList ops;
 };
@@ -75,11 +75,11 @@ public:
     QStringList sent;
 };
 
-class FakeAbonnes final : public calls::TableAbonnes {
+class FakeSubscribers final : public calls::SubscriberTable {
 public:
     qsizetype NbAbonnes() const override { return qsizetype(list.size()); }
-    calls::AbonneAppel abonne(qsizetype index) const override { return list.at(std::size_t(index)); }
-    std::vector<calls::AbonneAppel> list;
+    calls::CallSubscriber subscriberAt(qsizetype index) const override { return list.at(std::size_t(index)); }
+    std::vector<calls::CallSubscriber> list;
 };
 
 // Waits are shortened to nothing; the call table runs on a hand-moved clock.
@@ -115,7 +115,7 @@ public:
     RecordingSender sender;
     RecordingSocket socket;
     test::ScriptedQuestions questions{u':', true};
-    FakeAbonnes abonnes;
+    FakeSubscribers subscriberList;
 };
 
 } // namespace dalvora::test

@@ -20,7 +20,7 @@ public:
     DdePartner(const DdePartner&) = delete;
     DdePartner& operator=(const DdePartner&) = delete;
 
-    bool enService() const { return m_server && m_server->enService(); }
+    bool inService() const { return m_server && m_server->inService(); }
     // The answers to an item, one per request; the last one is repeated.
     void answer(const QString& item, const QStringList& texts) { m_answers[item] = texts; }
     void answer(const QString& item, const QString& text) { m_answers[item] = {text}; }

@@ -95,7 +95,7 @@ public:
 
 class FakeSubscribers final : public link::SubscriberNames {
 public:
-    QStringList NomAbonneParBoite(const QString& boite) const override { return names.value(boite); }
+    QStringList NomAbonneByMailbox(const QString& mailboxNumber) const override { return names.value(mailboxNumber); }
     QMap<QString, QStringList> names;
 };
 
@@ -114,7 +114,7 @@ public:
 
 class FakeDialler final : public foundation::Dialler {
 public:
-    void ComposerNumero(const QString& numero) override { dialled << numero; }
+    void ComposerNumero(const QString& numberValue) override { dialled << numberValue; }
     QStringList dialled;
 };
 

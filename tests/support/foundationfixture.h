@@ -11,7 +11,7 @@
 namespace dalvora::test {
 
 // One dictionary line, the same text in all five languages.
-inline QByteArray ligneDictionnaire(int n, const QString& text)
+inline QByteArray dictionaryLine(int n, const QString& text)
 {
     QString line = QLatin1Char('#') + QString::number(n);
     for (int i = 0; i < 5; ++i)
@@ -27,7 +27,7 @@ public:
     {
         QByteArray dictionary;
         for (const auto& [n, text] : entries)
-            dictionary += ligneDictionnaire(n, text);
+            dictionary += dictionaryLine(n, text);
         m_stack.folder.write(QStringLiteral("VYL.lg"), dictionary);
         m_stack.folder.write(QStringLiteral("language.txt"),
                              "1\tFrancais\r\n2\tEnglish\r\n3\tDeutsch\r\n4\tCatala\r\n5\tEspanol\r\n");

@@ -52,7 +52,7 @@ struct LoginHarness {
         link.setDispatcherFactory(&dispatchers);
         QObject::connect(&link, &link::CtiLink::socketConnected, &login, [this](link::FrmWinsock&) {
             ++connects;
-            login.connecte();
+            login.connected();
             ++loginsDone;
         });
         for (const QString& name : {QStringLiteral("VYL.lg"), QStringLiteral("language.txt")})

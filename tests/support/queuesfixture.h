@@ -20,7 +20,7 @@ namespace dalvora::test {
 
 class FakeDirectory final : public cti::CorrespondentDirectory {
 public:
-    QString RechercheRépertoire(const QString& numero) const override { return names.value(numero); }
+    QString RechercheRépertoire(const QString& numberValue) const override { return names.value(numberValue); }
     QString LibelleAbonne(const QString&) const override { return {}; }
     QMap<QString, QString> names;
 };
@@ -28,9 +28,9 @@ public:
 // Application event 3 as "3|<ref>|<caller>|<called>|".
 class RecordedApplications final : public cti::IdentificationRequests {
 public:
-    void EnvoyerRequestIdentification(qint32 ref, const QString& appelant, const QString& appele) override
+    void EnvoyerRequestIdentification(qint32 ref, const QString& caller, const QString& appele) override
     {
-        events << QStringLiteral("3|%1|%2|%3|").arg(ref).arg(appelant, appele);
+        events << QStringLiteral("3|%1|%2|%3|").arg(ref).arg(caller, appele);
     }
     void CrmIdentification(qint32, const QString&, const QString&) override {}
     QStringList events;

@@ -14,7 +14,7 @@
 
 namespace dalvora::test {
 
-void textesLivres(TempProgramFolder& folder, foundation::Texts& texts)
+void loadShippedTexts(TempProgramFolder& folder, foundation::Texts& texts)
 {
     const QByteArray shipped = readAll(shareDir() + QStringLiteral("/VYL.lg"));
     ASSERT_FALSE(shipped.isEmpty());
@@ -22,7 +22,7 @@ void textesLivres(TempProgramFolder& folder, foundation::Texts& texts)
     texts.loadAtStart();
 }
 
-void photographier(QWidget* w, const QString& name, QPoint at)
+void takeScreenshot(QWidget* w, const QString& name, QPoint at)
 {
     if (at.x() >= 0)
         w->move(at);

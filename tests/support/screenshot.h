@@ -15,9 +15,9 @@ class TempProgramFolder;
 
 // The windows as the agent sees them: the program folder gets the dictionary the program
 // ships, and the texts are read again from it.
-void textesLivres(TempProgramFolder& folder, foundation::Texts& texts);
+void loadShippedTexts(TempProgramFolder& folder, foundation::Texts& texts);
 
 // at: where the window is shown; a negative x leaves it where it is.
-void photographier(QWidget* w, const QString& name, QPoint at = {40, 40});
+void takeScreenshot(QWidget* w, const QString& name, QPoint at = {40, 40});
 
 } // namespace dalvora::test

@@ -4,14 +4,14 @@
 
 namespace dalvora::test {
 
-class ScriptedCrmNumbers final : public calls::NumerosCrm {
+class ScriptedCrmNumbers final : public calls::CrmNumbers {
 public:
-    std::optional<calls::MenuNumerosCrm> MenuGoldmine() override
+    std::optional<calls::CrmNumberMenu> MenuGoldmine() override
     {
         ++asked;
         return menu;
     }
-    std::optional<calls::MenuNumerosCrm> menu;
+    std::optional<calls::CrmNumberMenu> menu;
     int asked = 0;
 };
 

@@ -14,9 +14,9 @@ public:
         : answer(answer), m_separator(separator)
     {
     }
-    void messageErreur(const QString& text, const QString& title) override { record(text, title); }
+    void errorMessage(const QString& text, const QString& title) override { record(text, title); }
     void message(const QString& text, const QString& title) override { record(text, title); }
-    bool questionOuiNon(const QString& text, const QString& title) override
+    bool yesNoQuestion(const QString& text, const QString& title) override
     {
         record(text, title);
         return answer;

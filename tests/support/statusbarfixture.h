@@ -45,10 +45,10 @@ class FakeSession final : public agent::AgentSession, public agent::ShutdownPeer
 public:
     explicit FakeSession(Journal& journal) : m_j(journal) {}
     void setFlagDemandeDeconnexion() override { m_j.lines << QStringLiteral("Flag_DemandeDeconnexion"); }
-    void effacerSurveillance() override { m_j.lines << QStringLiteral("surveillance effacee"); }
-    void effacerCnxAcceptee() override { m_j.lines << QStringLiteral("Flag_CnxAcceptee efface"); }
+    void clearMonitoring() override { m_j.lines << QStringLiteral("surveillance effacee"); }
+    void clearCnxAcceptee() override { m_j.lines << QStringLiteral("Flag_CnxAcceptee efface"); }
     void Deconnection() override { m_j.lines << QStringLiteral("Deconnection"); }
-    void FermerSocket() override { m_j.lines << QStringLiteral("FermerSocket"); }
+    void CloseSocket() override { m_j.lines << QStringLiteral("FermerSocket"); }
     void FermerFicheAutoAcd() override { m_j.lines << QStringLiteral("FermerFicheAutoAcd"); }
     void ArreterTemposRedirection() override { m_j.lines << QStringLiteral("ArreterTemposRedirection"); }
     void unloadMessageWindow() override { m_j.lines << QStringLiteral("ObjMessage"); }
@@ -81,9 +81,9 @@ public:
     bool dnd = false;
 };
 
-inline std::map<int, QString> textesBarre()
+inline std::map<int, QString> barTexts()
 {
-    std::map<int, QString> t = textesAgent();
+    std::map<int, QString> t = agentTexts();
     for (const int n : {408, 409, 1439})
         t[n] = QStringLiteral("T%1").arg(n);
     return t;
@@ -103,14 +103,14 @@ public:
     // The journal's frames only, without the link's actions.
     QStringList frames() const { return journal.lines.filter(QRegularExpression(QStringLiteral("^\\d{10}"))); }
     // A state set the way the server would set it while the agent is monitored.
-    void etatServeur(qint32 state)
+    void serverState(qint32 state)
     {
         link.initConnexion = true;
         frm.setAgentACD(state);
         journal.lines.clear();
     }
 
-    FoundationFixture f{textesBarre()};
+    FoundationFixture f{barTexts()};
     Journal journal;
     FakeSocket socket;
     FakeAgentLink link;
@@ -118,24 +118,24 @@ public:
     FakeTimeOfDay timeOfDay;
     foundation::Durations durations;
     cti::Pabx pabx;
-    cti::MenuModel menuAppel;
-    cti::TabRenvoi renvois{f.settings, journal, f.texts, link, menuAppel};
-    agent::ConnectFRM frm{{f.logs, f.texts, f.settings, journal, socket, renvois, pabx, link, applications,
+    cti::MenuModel callNotificationMenu;
+    cti::TabRenvoi forwardings{f.settings, journal, f.texts, link, callNotificationMenu};
+    agent::ConnectFRM frm{{f.logs, f.texts, f.settings, journal, socket, forwardings, pabx, link, applications,
                            timeOfDay, durations}};
     ManualClock clock;
     agent::AcdOptions options;
     agent::PauseReasons reasons;
     FakeConnector connector{journal};
-    agent::StatusBar bar{{frm, journal, socket, f.settings, f.texts, renvois, pabx, link, options, reasons, &connector},
+    agent::StatusBar bar{{frm, journal, socket, f.settings, f.texts, forwardings, pabx, link, options, reasons, &connector},
                          clock, durations};
     agent::PausePicker picker{{f.settings, frm, journal, socket, bar.icons(), reasons}};
     FakeSession session{journal};
     agent::LogOffQuit logOff{{frm, link, session, session, applications, journal, socket, f.settings, f.texts,
-                              f.logs, renvois, pabx, durations}};
+                              f.logs, forwardings, pabx, durations}};
     cti::TabCom calls{clock, durations};
     FakeProfile profile;
     test::ScriptedQuestions questions{u'|'};
-    agent::TrayCallback tray{{frm, bar, logOff, link, profile, calls, pabx, renvois, journal, socket, f.settings,
+    agent::TrayCallback tray{{frm, bar, logOff, link, profile, calls, pabx, forwardings, journal, socket, f.settings,
                               f.texts, f.logs, questions, durations, &connector}};
 };
 

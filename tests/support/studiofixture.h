@@ -23,7 +23,7 @@
 
 namespace dalvora::test {
 
-inline foundation::Durations dureesCourtes()
+inline foundation::Durations shortDurations()
 {
     foundation::Durations d;
     d.voiceMailSetUpWait = 150;
@@ -42,32 +42,32 @@ struct StudioPeers final : voicemail::MailboxChoice,
                            voicemail::AgentConnection,
                            foundation::VoiceMailSession,
                            foundation::Dialler {
-    QString choose(const QString&) override { return choix; }
-    bool EstRenvoiInterneActif() const override { return interne; }
-    bool Flag_RenvoiAdministratif() const override { return administratif; }
+    QString choose(const QString&) override { return choice; }
+    bool EstRenvoiInterneActif() const override { return internal; }
+    bool Flag_RenvoiAdministratif() const override { return administrative; }
     void startAttenteConnexion() override { watch->startAttenteConnexion(); }
-    bool NotifierEtatStudio(int etat) override { return etats << etat, client; }
+    bool NotifierEtatStudio(int etat) override { return states << etat, client; }
     bool NotifierFinPlay() override { return client; }
-    bool EtablirConnexion() override { return connexions++, connexion; }
-    bool modeDemonstration() const override { return demo; }
+    bool EtablirConnexion() override { return connectionAttempts++, connection; }
+    bool demonstrationMode() const override { return demo; }
     QString ModeSessionBV() const override { return session->ModeSessionBV; }
     void setFlag_SessionBV(bool open) override { session->Flag_SessionBV = open ? 1 : 0; }
-    bool hasGreetingWindow() const override { return accueils->isOpen(); }
-    void forgetGreetingWindow() override { accueils->closeWindow(); }
-    void ComposerNumero(const QString& n) override { composes << n; }
+    bool hasGreetingWindow() const override { return greetings->isOpen(); }
+    void forgetGreetingWindow() override { greetings->closeWindow(); }
+    void ComposerNumero(const QString& n) override { dialledNumbers << n; }
 
-    QString choix;
-    bool interne = false;
-    bool administratif = false;
+    QString choice;
+    bool internal = false;
+    bool administrative = false;
     bool client = false;
-    bool connexion = true;
-    int connexions = 0;
+    bool connection = true;
+    int connectionAttempts = 0;
     bool demo = false;
-    QList<int> etats;
-    QStringList composes;
+    QList<int> states;
+    QStringList dialledNumbers;
     foundation::VoiceMailWatch* watch = nullptr;
     voicemail::SessionBV* session = nullptr;
-    voicemail::Greetings* accueils = nullptr;
+    voicemail::Greetings* greetings = nullptr;
 };
 
 struct StudioFixture : VoiceMailFixture {
@@ -77,9 +77,9 @@ struct StudioFixture : VoiceMailFixture {
         flags.setFlag_CnxAcceptee(true);
         peers2.watch = &watch;
         peers2.session = &session;
-        peers2.accueils = &accueils;
+        peers2.greetings = &greetings;
         f.settings.EcrireGestion(QStringLiteral("CONNEXION"), QStringLiteral("Config"), QStringLiteral("Oui"));
-        QObject::connect(&watch, &foundation::VoiceMailWatch::greetingControlsShown, &accueils,
+        QObject::connect(&watch, &foundation::VoiceMailWatch::greetingControlsShown, &greetings,
                          &voicemail::Greetings::showButtons);
     }
 
@@ -89,15 +89,15 @@ struct StudioFixture : VoiceMailFixture {
         studioLogic.reception(opcode, data);
     }
     // The frames sent since the last call.
-    QStringList nouvelles()
+    QStringList newFrames()
     {
         const QStringList all = frames();
-        const QStringList out = all.mid(m_lues);
-        m_lues = all.size();
+        const QStringList out = all.mid(m_seen);
+        m_seen = all.size();
         return out;
     }
     // Waits for the condition with events running.
-    static bool attendre(const std::function<bool()>& condition, int ms = 2000)
+    static bool waitUntil(const std::function<bool()>& condition, int ms = 2000)
     {
         QElapsedTimer t;
         t.start();
@@ -109,26 +109,26 @@ struct StudioFixture : VoiceMailFixture {
         return true;
     }
 
-    foundation::Durations durees = dureesCourtes();
+    foundation::Durations durations = shortDurations();
     StudioPeers peers2;
     ScriptedQuestions questions{u'/', true};
     voicemail::SessionBV session;
     cti::Pabx pabx;
-    foundation::VoiceMailWatch watch{f.texts, holder, peers2, durees};
-    voicemail::StudioDialogs dialogues{{session, commandes, boiteLogic, accueils, questions, f.texts, durees}};
-    voicemail::MessagePlayback lecture{tables, commandes, dialogues};
-    voicemail::BoiteMessage boiteLogic{{tables, commandes, session, lecture, dialogues, peers2, peers2, peers2, peers2,
+    foundation::VoiceMailWatch watch{f.texts, holder, peers2, durations};
+    voicemail::StudioDialogs dialogs{{session, commandSet, mailboxLogic, greetings, questions, f.texts, durations}};
+    voicemail::MessagePlayback playback{tables, commandSet, dialogs};
+    voicemail::BoiteMessage mailboxLogic{{tables, commandSet, session, playback, dialogs, peers2, peers2, peers2, peers2,
                                         questions, f.texts, f.identity, flags, profile}};
-    voicemail::Studio studioLogic{{session, commandes, watch, f.settings, f.texts, durees, peers2, boiteLogic,
-                                   dialogues, accueils}};
-    voicemail::Greetings accueils{{session, commandes, tables, f.settings, f.texts, questions, durees, watch, peers2,
-                                  peers2, flags, peers2, boiteLogic, studioLogic, dialogues}};
-    voicemail::MailboxSettings configuration{{tables, commandes, profile, f.settings, f.logs, questions, f.texts}};
-    voicemail::MessageWindow messages{{f.settings, f.texts, questions, durees, profile, flags, pabx, peers2, commandes,
-                                         boiteLogic, studioLogic, accueils, configuration}};
+    voicemail::Studio studioLogic{{session, commandSet, watch, f.settings, f.texts, durations, peers2, mailboxLogic,
+                                   dialogs, greetings}};
+    voicemail::Greetings greetings{{session, commandSet, tables, f.settings, f.texts, questions, durations, watch, peers2,
+                                  peers2, flags, peers2, mailboxLogic, studioLogic, dialogs}};
+    voicemail::MailboxSettings configuration{{tables, commandSet, profile, f.settings, f.logs, questions, f.texts}};
+    voicemail::MessageWindow messages{{f.settings, f.texts, questions, durations, profile, flags, pabx, peers2, commandSet,
+                                         mailboxLogic, studioLogic, greetings, configuration}};
 
 private:
-    qsizetype m_lues = 0;
+    qsizetype m_seen = 0;
 };
 
 } // namespace dalvora::test

@@ -29,15 +29,15 @@ public:
     void setMessageActif(int n) override { calls << QStringLiteral("MessageActif=%1").arg(n); }
     void closePlayback() override { calls << QStringLiteral("fermerLecture"); }
     void closeGreetingRecording() override { calls << QStringLiteral("fermerEnregistrementAccueil"); }
-    void showSettings(bool appels) override
+    void showSettings(bool callList) override
     {
-        calls << (appels ? QStringLiteral("afficherConfiguration") : QStringLiteral("afficherConfiguration texte"));
+        calls << (callList ? QStringLiteral("afficherConfiguration") : QStringLiteral("afficherConfiguration texte"));
     }
-    void EnvoyerEvtLogonAgent(const QString& nom, const QString& boite, const QString& poste) override
+    void EnvoyerEvtLogonAgent(const QString& nameText, const QString& mailboxNumber, const QString& station) override
     {
-        calls << QStringLiteral("13|") + nom + QLatin1Char('|') + boite + QLatin1Char('|') + poste;
+        calls << QStringLiteral("13|") + nameText + QLatin1Char('|') + mailboxNumber + QLatin1Char('|') + station;
     }
-    void viderNbMotifsPause() override { calls << QStringLiteral("viderNbMotifsPause"); }
+    void clearNbMotifsPause() override { calls << QStringLiteral("viderNbMotifsPause"); }
 
     bool loaded = false;
     QStringList calls;
@@ -63,8 +63,8 @@ struct VoiceMailFixture {
     void binary(int opcode, const QString& payload)
     {
         QString data = payload;
-        (opcode >= 225 && opcode <= 230 ? static_cast<link::BinaryMessageHandler&>(vocaux)
-                                        : static_cast<link::BinaryMessageHandler&>(boite))
+        (opcode >= 225 && opcode <= 230 ? static_cast<link::BinaryMessageHandler&>(voiceMessages)
+                                        : static_cast<link::BinaryMessageHandler&>(mailboxNumber))
             .reception(opcode, data);
     }
     void keyword(const QString& message)
@@ -87,15 +87,15 @@ struct VoiceMailFixture {
     link::AgentProfile profile;
     voicemail::MajBoite tables;
     RecordedVoiceMailPeers peers;
-    voicemail::VoiceMailCommands commandes{holder, flags, f.identity};
-    voicemail::MailboxMessages::Services services{tables, commandes, profile, f.identity, f.settings, f.logs,
+    voicemail::VoiceMailCommands commandSet{holder, flags, f.identity};
+    voicemail::MailboxMessages::Services services{tables, commandSet, profile, f.identity, f.settings, f.logs,
                                                 peers,  peers,     peers};
-    voicemail::MailboxMessages boite{services};
-    voicemail::VoiceMessages vocaux{tables, peers, f.logs};
-    voicemail::VoiceMailKeywords motsCles{{services, peers}};
+    voicemail::MailboxMessages mailboxNumber{services};
+    voicemail::VoiceMessages voiceMessages{tables, peers, f.logs};
+    voicemail::VoiceMailKeywords keywordFamily{{services, peers}};
     link::KeywordDispatcher keywords = [this] {
         link::KeywordDispatcher d;
-        d.add(motsCles);
+        d.add(keywordFamily);
         return d;
     }();
 };

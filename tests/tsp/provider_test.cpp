@@ -72,7 +72,7 @@ protected:
     void openLine()
     {
         ASSERT_TRUE(host.load(QAVTSP_LIBRARY)) << host.error();
-        ASSERT_EQ(host.initialise(), 0);
+        ASSERT_EQ(host.initialised(), 0);
         ASSERT_EQ(host.open(0), 0);
     }
     template <typename F>
@@ -325,7 +325,7 @@ TEST_F(TelephonyProvider, ANumberThatCannotBeHandedOnIsNeitherWaitedForNorReport
 TEST_F(TelephonyProvider, ALineOutsideTheProviderIsRefusedAndNothingIsDialledOnIt)
 {
     ASSERT_TRUE(host.load(QAVTSP_LIBRARY)) << host.error();
-    ASSERT_EQ(host.initialise(), 0);
+    ASSERT_EQ(host.initialised(), 0);
     EXPECT_EQ(host.open(1), LINEERR_BADDEVICEID);
     EXPECT_EQ(host.makeCall(u"0612"), LINEERR_OPERATIONFAILED);
     EXPECT_FALSE(QFile::exists(handOffFile()));
@@ -466,7 +466,7 @@ TEST_F(TelephonyProvider, AFolderOfSomeoneElseGetsNeitherTraceNorRequest)
     if (::chown(QFile::encodeName(runtime).constData(), 65534, 65534) != 0)
         GTEST_SKIP() << "giving the folder to another user needs the right to";
     ASSERT_TRUE(host.load(QAVTSP_LIBRARY)) << host.error();
-    ASSERT_EQ(host.initialise(), 0);
+    ASSERT_EQ(host.initialised(), 0);
     ASSERT_EQ(host.open(0), 0);
     EXPECT_EQ(host.makeCall(u"0612"), LINEERR_OPERATIONFAILED);
     EXPECT_TRUE(host.events().empty());

@@ -12,7 +12,7 @@ using dalvora::test::ApiExchFixture;
 
 namespace {
 
-std::map<int, QString> textes()
+std::map<int, QString> textLines()
 {
     std::map<int, QString> t;
     for (int n : {190, 523, 524, 525, 526, 1001, 1012})
@@ -21,7 +21,7 @@ std::map<int, QString> textes()
 }
 
 struct ApiExch : ApiExchFixture {
-    ApiExch() : ApiExchFixture(textes())
+    ApiExch() : ApiExchFixture(textLines())
     {
         voicemail::MessageRecord m;
         m.IdMessage = QStringLiteral("0042");
@@ -31,9 +31,9 @@ struct ApiExch : ApiExchFixture {
     // Runs the member, then returns the frames it sent.
     QStringList after(const std::function<void()>& member)
     {
-        nouvelles();
+        newFrames();
         member();
-        return nouvelles();
+        return newFrames();
     }
 };
 
@@ -100,9 +100,9 @@ TEST(MailClientMembers, RecordingWithoutRecipientForAKnownAddressAndAfterAFreshL
     EXPECT_FALSE(result) << "the answer waits for the list";
     EXPECT_FALSE(t.tables.DateListeACD());
     t.subscriberList();
-    ASSERT_TRUE(t.attendre([&] { return result.has_value(); }));
+    ASSERT_TRUE(t.waitUntil([&] { return result.has_value(); }));
     EXPECT_EQ(result, true);
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("260:300")});
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("260:300")});
 
     // Known now: at once.
     result.reset();
@@ -122,16 +122,16 @@ TEST(MailClientMembers, AnAddressNoSubscriberHasIsRefusedWithAFreshListOrWithout
                   QStringList{QStringLiteral("9991:ask_liste_abonne|200|")});
         if (listArrives)
             t.subscriberList();
-        ASSERT_TRUE(t.attendre([&] { return result.has_value(); }));
+        ASSERT_TRUE(t.waitUntil([&] { return result.has_value(); }));
         EXPECT_EQ(result, false);
-        EXPECT_TRUE(t.nouvelles().isEmpty());
+        EXPECT_TRUE(t.newFrames().isEmpty());
     }
 }
 
 TEST(MailClientMembers, TheStudioIsAskedOnceTheLinkIsUpElseTheClientHearsItEnded)
 {
     struct Row {
-        const char* cas;
+        const char* testCase;
         bool accepted;
         bool comesUp;
         bool window;
@@ -148,7 +148,7 @@ TEST(MailClientMembers, TheStudioIsAskedOnceTheLinkIsUpElseTheClientHearsItEnded
         {"no link object", true, false, true, false, {}, {"EvtEtatStudio(4)"}, 0},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.cas);
+        SCOPED_TRACE(r.testCase);
         ApiExch t;
         t.registerClient();
         t.link.accepted = r.accepted;
@@ -159,8 +159,8 @@ TEST(MailClientMembers, TheStudioIsAskedOnceTheLinkIsUpElseTheClientHearsItEnded
             t.link.onArm = [&t] { QTimer::singleShot(20, [&t] { t.link.accepted = true; }); };
         bool answered = false;
         t.exch.ConnexionStudio([&] { answered = true; });
-        ASSERT_TRUE(t.attendre([&] { return answered; }));
-        EXPECT_EQ(t.nouvelles(), r.frames);
+        ASSERT_TRUE(t.waitUntil([&] { return answered; }));
+        EXPECT_EQ(t.newFrames(), r.frames);
         EXPECT_EQ(t.events, r.events);
         EXPECT_EQ(t.link.armed, r.armed);
     }
@@ -178,19 +178,19 @@ TEST(MailClientMembers, ACallInInternationalFormIsDialledAsTheOwnCountryOrAbroad
     };
     for (const auto& r : rows) {
         ApiExch t;
-        std::optional<QString> numero;
-        t.exch.AppelTelephonique(QString::fromLatin1(r.in), [&](const QString& n) { numero = n; });
-        ASSERT_TRUE(numero) << r.in;
-        EXPECT_EQ(*numero, QLatin1String(r.dialled));
-        EXPECT_EQ(t.peers2.composes, QStringList{QString::fromLatin1(r.dialled)});
-        EXPECT_TRUE(t.nouvelles().isEmpty());
+        std::optional<QString> numberValue;
+        t.exch.AppelTelephonique(QString::fromLatin1(r.in), [&](const QString& n) { numberValue = n; });
+        ASSERT_TRUE(numberValue) << r.in;
+        EXPECT_EQ(*numberValue, QLatin1String(r.dialled));
+        EXPECT_EQ(t.peers2.dialledNumbers, QStringList{QString::fromLatin1(r.dialled)});
+        EXPECT_TRUE(t.newFrames().isEmpty());
     }
 }
 
 TEST(MailClientMembers, AnUnavailableAgentAsksToBeFreeFirstAndACallThatCannotStartReportsFour)
 {
     struct Row {
-        const char* cas;
+        const char* testCase;
         bool linkUp;
         bool becomesFree;
         QStringList frames;
@@ -203,19 +203,19 @@ TEST(MailClientMembers, AnUnavailableAgentAsksToBeFreeFirstAndACallThatCannotSta
         {"no link", false, false, {}, {}, {"0612|4"}},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.cas);
+        SCOPED_TRACE(r.testCase);
         ApiExch t;
         t.link.agentState = 0;
         t.link.accepted = r.linkUp;
-        std::optional<QString> numero;
-        t.exch.AppelTelephonique(QStringLiteral("0612"), [&](const QString& n) { numero = n; });
-        EXPECT_EQ(t.nouvelles(), r.frames);
-        EXPECT_FALSE(numero) << "the answer waits";
+        std::optional<QString> numberValue;
+        t.exch.AppelTelephonique(QStringLiteral("0612"), [&](const QString& n) { numberValue = n; });
+        EXPECT_EQ(t.newFrames(), r.frames);
+        EXPECT_FALSE(numberValue) << "the answer waits";
         if (r.becomesFree)
             t.link.agentState = 1;
-        ASSERT_TRUE(t.attendre([&] { return numero.has_value(); }));
-        EXPECT_EQ(*numero, QStringLiteral("0612"));
-        EXPECT_EQ(t.peers2.composes, r.dialled);
+        ASSERT_TRUE(t.waitUntil([&] { return numberValue.has_value(); }));
+        EXPECT_EQ(*numberValue, QStringLiteral("0612"));
+        EXPECT_EQ(t.peers2.dialledNumbers, r.dialled);
         EXPECT_EQ(t.callResults.results, r.results);
     }
 }
@@ -225,17 +225,17 @@ TEST(MailClientMembers, TheHangUpClearsTheCallInProgressThroughTheServerOrTheSof
     for (const bool softphone : {false, true}) {
         SCOPED_TRACE(softphone ? "softphone" : "server");
         ApiExch t;
-        t.softphone.actif = softphone;
+        t.softphone.active = softphone;
         t.exch.FinAppelTelephonique();
         EXPECT_TRUE(t.sender.frames().isEmpty() && t.softphone.ops.isEmpty()) << "no call in progress";
 
         const qint32 communication = t.calls.AllouerCom();
         t.calls[communication].RefCom = 11;
         t.calls[communication].Etat = cti::etat::kCommunication;
-        const qint32 enCours = t.calls.AllouerCom();
-        t.calls[enCours].RefCom = 77;
-        t.calls[enCours].Etat = cti::etat::kAppelEnCours;
-        t.calls[enCours].IdAppelZoiper = 3;
+        const qint32 inProgress = t.calls.AllouerCom();
+        t.calls[inProgress].RefCom = 77;
+        t.calls[inProgress].Etat = cti::etat::kAppelEnCours;
+        t.calls[inProgress].IdAppelZoiper = 3;
         t.exch.FinAppelTelephonique();
         EXPECT_EQ(t.sender.frames(), softphone ? QStringList{} : QStringList{QStringLiteral("999800000505|77")});
         EXPECT_EQ(t.softphone.ops, softphone ? QStringList{QStringLiteral("ClearCAll(3)")} : QStringList{});
@@ -263,27 +263,27 @@ TEST(MailClientMembers, ListeningAsksTheStudioThenThePickedUpSetPlaysTheMessage)
 
     // No client registered: the program's own session plays it.
     t.server(250);
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("252:2001")});
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("252:2001")});
     t.server(255);
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("256:0042")});
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("256:0042")});
 
     // Within the open session it plays at once.
     EXPECT_EQ(t.after([&] { t.exch.ListenMessage(QStringLiteral("0043")); }), QStringList{QStringLiteral("256:0043")});
     EXPECT_EQ(t.session.IdMessageSmtp, QStringLiteral("0043"));
-    EXPECT_TRUE(t.dialogues.lecture().isLoaded);
+    EXPECT_TRUE(t.dialogs.playback().isLoaded);
 }
 
 TEST(MailClientMembers, AForwardedSetKeepsTheMessageFromBeingHeard)
 {
-    for (const bool interne : {true, false}) {
+    for (const bool internal : {true, false}) {
         ApiExch t;
-        t.peers2.interne = interne;
-        t.peers2.administratif = !interne;
-        int clavier = 0;
-        QObject::connect(&t.exch, &voicemail::ApiExch::keypadRequested, [&] { ++clavier; });
+        t.peers2.internal = internal;
+        t.peers2.administrative = !internal;
+        int keypad = 0;
+        QObject::connect(&t.exch, &voicemail::ApiExch::keypadRequested, [&] { ++keypad; });
         EXPECT_TRUE(t.after([&] { t.exch.ListenMessage(QStringLiteral("0042")); }).isEmpty());
-        EXPECT_EQ(t.questions.asked, QStringList{interne ? QStringLiteral("T524/T523 T526") : QStringLiteral("T524/T525")});
-        EXPECT_EQ(clavier, 1);
+        EXPECT_EQ(t.questions.asked, QStringList{internal ? QStringLiteral("T524/T523 T526") : QStringLiteral("T524/T525")});
+        EXPECT_EQ(keypad, 1);
         EXPECT_TRUE(t.session.ModeSessionBV.isEmpty());
         EXPECT_FALSE(t.watch.attenteConnexionActive());
     }
@@ -295,14 +295,14 @@ TEST(MailClientStudio, TheServersStudioMessagesReachTheRegisteredClientAndOpenNo
     t.registerClient();
     t.session.ModeSessionBV = QStringLiteral("Message");
     t.server(250);
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("252:2001")});
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("252:2001")});
     EXPECT_FALSE(t.studioExch.isLoaded()) << "no studio dialog";
     EXPECT_FALSE(t.session.isOpen());
     for (int opcode : {253, 254, 255, 251, 258})
         t.server(opcode);
     EXPECT_EQ(t.events, (QStringList{"EvtEtatStudio(0)", "EvtEtatStudio(1)", "EvtEtatStudio(2)", "EvtEtatStudio(3)",
                                      "EvtEtatStudio(4)", "EvtFinPlay"}));
-    EXPECT_TRUE(t.nouvelles().isEmpty()) << "a busy set sends no end: the client decides";
+    EXPECT_TRUE(t.newFrames().isEmpty()) << "a busy set sends no end: the client decides";
     EXPECT_TRUE(t.f.traceLines().contains(QStringLiteral(" Send OCX  EvtFinPlay "))) << qPrintable(t.f.traceLines().join(u'\n'));
 
     // Without a link object the server's call is reported ended.
@@ -326,11 +326,11 @@ TEST(MailClientStudio, WithoutAClientOrAfterQuitTheProgramsOwnSessionHandlesThem
         if (quit) {
             t.registerClient();
             t.exch.Quit();
-            t.nouvelles();
+            t.newFrames();
         }
         t.session.ModeSessionBV = QStringLiteral("Message");
         t.server(250);
-        EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("252:2001")});
+        EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("252:2001")});
         EXPECT_TRUE(t.session.isOpen());
         EXPECT_EQ(t.studioExch.Info(), QStringLiteral("T190"));
         EXPECT_TRUE(t.events.isEmpty());

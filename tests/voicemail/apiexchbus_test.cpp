@@ -114,13 +114,13 @@ TEST_F(MailClientBus, TheRegisteredClientAloneHearsTheStudioAndAnotherSenderCann
     EXPECT_EQ(exch.ObjClientExch()->proprietaire(), a->uniqueName());
 
     server(250);
-    EXPECT_EQ(nouvelles(), QStringList{QStringLiteral("252:2001")});
+    EXPECT_EQ(newFrames(), QStringList{QStringLiteral("252:2001")});
     ASSERT_TRUE(test::runEventsUntil([&] { return !a->heard.isEmpty(); }, 5000));
 
     // Another process neither takes the registration nor ends it.
     EXPECT_EQ(first(b->answer(QStringLiteral("Connexion"), {QVariant::fromValue(QDBusVariant(0))})), QVariant(false));
     b->answer(QStringLiteral("Quit"));
-    EXPECT_TRUE(nouvelles().isEmpty()) << "an ignored Quit ends no studio";
+    EXPECT_TRUE(newFrames().isEmpty()) << "an ignored Quit ends no studio";
     server(253);
     server(258);
     exch.EvtAppelTel(2);
@@ -132,7 +132,7 @@ TEST_F(MailClientBus, TheRegisteredClientAloneHearsTheStudioAndAnotherSenderCann
 
     // The client's own Quit ends the studio and frees the registration for another.
     a->answer(QStringLiteral("Quit"));
-    EXPECT_EQ(nouvelles(), QStringList{QStringLiteral("251:")});
+    EXPECT_EQ(newFrames(), QStringList{QStringLiteral("251:")});
     EXPECT_FALSE(exch.ObjClientExch());
     EXPECT_EQ(first(b->answer(QStringLiteral("Connexion"), {QVariant::fromValue(QDBusVariant(QStringLiteral("x")))})),
               QVariant(true));
@@ -159,7 +159,7 @@ TEST_F(MailClientBus, AClientThatLeftNeverKeepsTheNextOneOut)
 TEST_F(MailClientBus, WaitingMembersAnswerLaterWhileTheProgramServesOtherCalls)
 {
     QDBusPendingCall record = a->call(QStringLiteral("RecordMessage"), {QStringLiteral("anna@example.org")});
-    ASSERT_TRUE(test::runEventsUntil([&] { return nouvelles() == QStringList{QStringLiteral("206:")}; }, 5000));
+    ASSERT_TRUE(test::runEventsUntil([&] { return newFrames() == QStringList{QStringLiteral("206:")}; }, 5000));
     EXPECT_FALSE(record.isFinished());
     EXPECT_EQ(first(b->answer(QStringLiteral("NumeroPoste"), {QStringLiteral(" Anna")})), QVariant(QString()))
         << "served during the wait";
@@ -167,13 +167,13 @@ TEST_F(MailClientBus, WaitingMembersAnswerLaterWhileTheProgramServesOtherCalls)
     subscriberList();
     ASSERT_TRUE(test::runEventsUntil([&] { return record.isFinished(); }, 5000));
     EXPECT_EQ(first(record.reply()), QVariant(true));
-    EXPECT_EQ(nouvelles(), QStringList{QStringLiteral("260:300")});
+    EXPECT_EQ(newFrames(), QStringList{QStringLiteral("260:300")});
     EXPECT_EQ(first(b->answer(QStringLiteral("NumeroPoste"), {QStringLiteral(" Anna")})), QVariant(QStringLiteral("300")));
 
     // The caller's number comes back as dialled.
     EXPECT_EQ(first(a->answer(QStringLiteral("AppelTelephonique"), {QStringLiteral("+33 612345678")})),
               QVariant(QStringLiteral("612345678")));
-    EXPECT_EQ(peers2.composes, QStringList{QStringLiteral("612345678")});
+    EXPECT_EQ(peers2.dialledNumbers, QStringList{QStringLiteral("612345678")});
 
     // A studio that cannot be set up is reported to the client, then answered.
     a->answer(QStringLiteral("Connexion"), {QVariant::fromValue(QDBusVariant(0))});
@@ -181,7 +181,7 @@ TEST_F(MailClientBus, WaitingMembersAnswerLaterWhileTheProgramServesOtherCalls)
     a->answer(QStringLiteral("ConnexionStudio"));
     ASSERT_TRUE(test::runEventsUntil([&] { return a->heard == QStringList{"EvtEtatStudio(4)"}; }, 5000));
     EXPECT_EQ(link.armed, 1);
-    EXPECT_TRUE(nouvelles().isEmpty());
+    EXPECT_TRUE(newFrames().isEmpty());
 
     // The abandon's value: true when sent, an empty text without a link.
     EXPECT_EQ(first(a->answer(QStringLiteral("AbortRecordMessage"))).value<QDBusVariant>().variant(), QVariant(true));

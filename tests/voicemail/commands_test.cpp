@@ -18,14 +18,14 @@ TEST(VoiceMailFrames, EveryCommandOfTheBinaryGeneration)
 {
     const std::pair<Frame, const char*> rows[] = {
         {binary::requestConfiguration(), "200:"},
-        {*binary::champConfiguration(2, QStringLiteral("Dupon")), "201:0205Dupon"},
-        {*binary::champConfiguration(5, QString()), "201:0500"},
+        {*binary::configurationField(2, QStringLiteral("Dupon")), "201:0205Dupon"},
+        {*binary::configurationField(5, QString()), "201:0500"},
         {binary::requestSubscriberList(), "206:"},
         {binary::deleteMessage(QStringLiteral("0017")), "227:0017"},
         {binary::archiveMessage(QStringLiteral("0017")), "229:0017"},
         {binary::callStudio(), "250:"},
         {binary::endStudio(), "251:"},
-        {binary::posteStudio(QStringLiteral("2001")), "252:2001"},
+        {binary::studioStation(QStringLiteral("2001")), "252:2001"},
         {binary::playMessage(QStringLiteral("0017")), "256:0017"},
         {binary::stopPlaying(), "257:"},
         {binary::redirectMessage(QStringLiteral("0017"), QStringLiteral("300")), "259:0017300"},
@@ -43,9 +43,9 @@ TEST(VoiceMailFrames, EveryCommandOfTheBinaryGeneration)
     };
     for (const auto& [t, expected] : rows)
         EXPECT_EQ(frame(t), QLatin1String(expected));
-    EXPECT_FALSE(binary::champConfiguration(2, QString(100, QLatin1Char('x'))))
+    EXPECT_FALSE(binary::configurationField(2, QString(100, QLatin1Char('x'))))
         << "a value too long for its two-digit length";
-    EXPECT_FALSE(binary::champConfiguration(100, QStringLiteral("x")));
+    EXPECT_FALSE(binary::configurationField(100, QStringLiteral("x")));
 }
 
 TEST(VoiceMailFrames, EveryCommandOfTheTextGeneration)
@@ -85,18 +85,18 @@ TEST(VoiceMailCommands, EachCommandInTheAnnouncedGenerationWithTheRefresh)
     MessageRecord m;
     m.IdMessage = QStringLiteral("17");
     m.DossierMessage = kInbox;
-    t.commandes.archive(m);
-    t.commandes.remove(m);
-    t.commandes.redirect(m, QStringLiteral("300"));
-    t.commandes.play(m);
-    t.commandes.requestSubscriberList();
+    t.commandSet.archive(m);
+    t.commandSet.remove(m);
+    t.commandSet.redirect(m, QStringLiteral("300"));
+    t.commandSet.play(m);
+    t.commandSet.requestSubscriberList();
     EXPECT_EQ(t.frames(), (QStringList{"229:17", "227:17", "259:17300", "256:17", "206:"}));
 
     t.sink.frames.clear();
     t.flags.setFlag_ProtocoleTexte(true);
-    t.commandes.remove(m);
-    t.commandes.redirect(m, QStringLiteral("300"));
-    t.commandes.requestSubscriberList();
+    t.commandSet.remove(m);
+    t.commandSet.redirect(m, QStringLiteral("300"));
+    t.commandSet.requestSubscriberList();
     EXPECT_EQ(t.frames(), (QStringList{"9997:vm_delete|200|Inbox|17|", "9997:vm_request_nbmsg|200|Inbox|",
                                        "9997:vm_request_nbmsg|200|Old|", "9997:vm_listfolder|200|Inbox|",
                                        "9997:vm_listfolder|200|Old|", "9997:vm_redirect|200|Inbox|17|300|",
@@ -104,10 +104,10 @@ TEST(VoiceMailCommands, EachCommandInTheAnnouncedGenerationWithTheRefresh)
 
     t.sink.frames.clear();
     t.holder.sink = nullptr;
-    t.commandes.remove(m);
-    t.commandes.archive(m);
-    t.commandes.requestSubscriberList();
-    EXPECT_FALSE(t.commandes.transmit(binary::endStudio()));
+    t.commandSet.remove(m);
+    t.commandSet.archive(m);
+    t.commandSet.requestSubscriberList();
+    EXPECT_FALSE(t.commandSet.transmit(binary::endStudio()));
     EXPECT_TRUE(t.sink.frames.empty()) << "no link object: none of the five messages of a delete";
 }
 
@@ -122,17 +122,17 @@ TEST(VoiceMailCommands, PlayingAMessageAsksTheServerAndShowsThePlayWindow)
 {
     VoiceMailFixture t;
     RecordedStudio studio;
-    MessagePlayback lecture(t.tables, t.commandes, studio);
+    MessagePlayback playback(t.tables, t.commandSet, studio);
     t.tables.replaceMessages({{"17", "2", {}, {}, {}, {}, {}, {}, "Old"}});
-    lecture.JouerMessage(QStringLiteral("17"), QStringLiteral("2026-12-15   10:20:30"), QStringLiteral(" 0100 .  A "), 1);
-    lecture.JouerMessage(QStringLiteral("17"), QString(), QStringLiteral("x"), 1);
-    lecture.JouerMessage(QStringLiteral("17"), QStringLiteral("d"), QStringLiteral("   "), 1);
+    playback.JouerMessage(QStringLiteral("17"), QStringLiteral("2026-12-15   10:20:30"), QStringLiteral(" 0100 .  A "), 1);
+    playback.JouerMessage(QStringLiteral("17"), QString(), QStringLiteral("x"), 1);
+    playback.JouerMessage(QStringLiteral("17"), QStringLiteral("d"), QStringLiteral("   "), 1);
     EXPECT_EQ(studio.shown, (QStringList{"2026-12-15   10:20:30 =>  0100 .  A ", "<none>", "d   "}));
     EXPECT_EQ(t.frames(), (QStringList{"256:17", "256:17", "256:17"}));
 
     t.sink.frames.clear();
     t.flags.setFlag_ProtocoleTexte(true);
-    lecture.JouerMessage(QStringLiteral("17"), QString(), QString(), 1);
+    playback.JouerMessage(QStringLiteral("17"), QString(), QString(), 1);
     EXPECT_EQ(t.frames(), (QStringList{"9997:vm_play|200|Old|17|", "9997:vm_request_nbmsg|200|Inbox|",
                                        "9997:vm_request_nbmsg|200|Old|", "9997:vm_listfolder|200|Inbox|",
                                        "9997:vm_listfolder|200|Old|"}));

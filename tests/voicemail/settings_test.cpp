@@ -13,7 +13,7 @@ using dalvora::test::StudioFixture;
 
 namespace {
 
-std::map<int, QString> textes()
+std::map<int, QString> textLines()
 {
     std::map<int, QString> t;
     for (int n : {100, 150, 151, 505, 506, 507, 508, 523, 524, 525, 526, 528, 529, 530, 531, 1006, 1007, 1180, 1411, 1204, 1205,
@@ -23,8 +23,8 @@ std::map<int, QString> textes()
 }
 
 struct Reglages : StudioFixture {
-    Reglages() : StudioFixture(textes()) {}
-    QString parametre(const QString& section, const QString& cle) const { return f.settings.LireParam(section, cle); }
+    Reglages() : StudioFixture(textLines()) {}
+    QString parametre(const QString& section, const QString& key) const { return f.settings.LireParam(section, key); }
 };
 
 // --- Greetings ---
@@ -33,8 +33,8 @@ TEST(Greetings, TheChoiceIsStoredAndSentInEachGeneration)
 {
     struct Row {
         bool textProtocol;
-        int numero;
-        QStringList attendues;
+        int numberValue;
+        QStringList expectedFrames;
     };
     const Row rows[] = {
         {false, 3, {"201:07013"}},
@@ -44,38 +44,38 @@ TEST(Greetings, TheChoiceIsStoredAndSentInEachGeneration)
     for (const Row& r : rows) {
         Reglages t;
         t.flags.setFlag_ProtocoleTexte(r.textProtocol);
-        t.accueils.choose(r.numero);
-        EXPECT_EQ(t.nouvelles(), r.attendues);
-        EXPECT_EQ(t.tables.ConfigBV(7), QString::number(r.numero));
-        EXPECT_EQ(t.accueils.activeGreeting(), r.numero);
+        t.greetings.choose(r.numberValue);
+        EXPECT_EQ(t.newFrames(), r.expectedFrames);
+        EXPECT_EQ(t.tables.ConfigBV(7), QString::number(r.numberValue));
+        EXPECT_EQ(t.greetings.activeGreeting(), r.numberValue);
     }
     Reglages t;
     t.tables.setConfigBV(7, QStringLiteral("12"));
-    EXPECT_EQ(t.accueils.activeGreeting(), 1) << "no greeting number: the first stays selected";
+    EXPECT_EQ(t.greetings.activeGreeting(), 1) << "no greeting number: the first stays selected";
 }
 
 TEST(Greetings, TheDefaultNamesAreWrittenOnceAndTheEditedOnesKept)
 {
     Reglages t;
-    const auto noms = t.accueils.noms();
-    EXPECT_EQ(noms[1], QStringLiteral("T1006"));
-    EXPECT_EQ(noms[3], QStringLiteral("T528"));
-    EXPECT_EQ(noms[5], QStringLiteral("T531"));
-    EXPECT_EQ(noms[9], QStringLiteral("T530"));
+    const auto names = t.greetings.names();
+    EXPECT_EQ(names[1], QStringLiteral("T1006"));
+    EXPECT_EQ(names[3], QStringLiteral("T528"));
+    EXPECT_EQ(names[5], QStringLiteral("T531"));
+    EXPECT_EQ(names[9], QStringLiteral("T530"));
     EXPECT_EQ(t.parametre(QStringLiteral("VYL_Accueil"), QStringLiteral("Init")), QStringLiteral("Oui"));
-    EXPECT_EQ(t.accueils.choiceLabel(4), QStringLiteral("N°4 T529"));
+    EXPECT_EQ(t.greetings.choiceLabel(4), QStringLiteral("N°4 T529"));
 
     t.session.Flag_SessionBV = 1;
-    t.accueils.openWindow();
-    t.accueils.setName(3, QString());
-    t.accueils.setName(4, QStringLiteral("Déjeuner"));
-    t.accueils.CdeOk();
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("251:")});
+    t.greetings.openWindow();
+    t.greetings.setName(3, QString());
+    t.greetings.setName(4, QStringLiteral("Déjeuner"));
+    t.greetings.CdeOk();
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("251:")});
     EXPECT_FALSE(t.session.isOpen());
     EXPECT_TRUE(t.session.ModeSessionBV.isEmpty());
-    const auto apres = t.accueils.noms();
-    EXPECT_TRUE(apres[3].isEmpty()) << "an emptied name stays empty: the defaults come only once";
-    EXPECT_EQ(apres[4], QStringLiteral("Déjeuner"));
+    const auto after = t.greetings.names();
+    EXPECT_TRUE(after[3].isEmpty()) << "an emptied name stays empty: the defaults come only once";
+    EXPECT_EQ(after[4], QStringLiteral("Déjeuner"));
 }
 
 TEST(Greetings, TheWindowAsksForItsSessionThenPlaysAndClosesWhenNoneIsLeft)
@@ -83,43 +83,43 @@ TEST(Greetings, TheWindowAsksForItsSessionThenPlaysAndClosesWhenNoneIsLeft)
     for (const bool textProtocol : {false, true}) {
         Reglages t;
         t.flags.setFlag_ProtocoleTexte(textProtocol);
-        t.boiteLogic.load();
-        t.nouvelles();
-        const qsizetype avant = t.frames().size();
-        t.accueils.openWindow();
-        ASSERT_TRUE(StudioFixture::attendre([&] { return t.frames().size() > avant; }));
-        EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("250:")});
+        t.mailboxLogic.load();
+        t.newFrames();
+        const qsizetype before = t.frames().size();
+        t.greetings.openWindow();
+        ASSERT_TRUE(StudioFixture::waitUntil([&] { return t.frames().size() > before; }));
+        EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("250:")});
         EXPECT_EQ(t.session.ModeSessionBV, QStringLiteral("Accueil"));
-        EXPECT_FALSE(t.boiteLogic.isLoaded()) << "the mailbox window goes";
+        EXPECT_FALSE(t.mailboxLogic.isLoaded()) << "the mailbox window goes";
         t.studio(250);
         t.studio(255);
-        EXPECT_TRUE(t.accueils.buttonsVisible());
-        t.nouvelles();
-        t.accueils.setNumber(6);
-        t.accueils.CdePlay();
-        EXPECT_EQ(t.nouvelles(), textProtocol ? QStringList{QStringLiteral("9997:vm_playacc|200|6|")}
+        EXPECT_TRUE(t.greetings.buttonsVisible());
+        t.newFrames();
+        t.greetings.setNumber(6);
+        t.greetings.CdePlay();
+        EXPECT_EQ(t.newFrames(), textProtocol ? QStringList{QStringLiteral("9997:vm_playacc|200|6|")}
                                        : (QStringList{QStringLiteral("276:6"), QStringLiteral("270:")}));
         t.studio(272);
-        EXPECT_FALSE(t.dialogues.lecture().isLoaded);
+        EXPECT_FALSE(t.dialogs.playback().isLoaded);
         // The server ends the session: the window closes at its next poll.
         t.studio(251);
-        EXPECT_TRUE(StudioFixture::attendre([&] { return !t.accueils.isOpen(); }));
+        EXPECT_TRUE(StudioFixture::waitUntil([&] { return !t.greetings.isOpen(); }));
     }
 }
 
 TEST(Greetings, ForwardingStopsTheRequestWithItsMessages)
 {
     Reglages t;
-    t.peers2.interne = true;
-    t.accueils.openWindow();
+    t.peers2.internal = true;
+    t.greetings.openWindow();
     EXPECT_EQ(t.questions.asked, QStringList{QStringLiteral("T1411/T523")});
-    EXPECT_FALSE(StudioFixture::attendre([&] { return !t.frames().isEmpty(); }, 100));
+    EXPECT_FALSE(StudioFixture::waitUntil([&] { return !t.frames().isEmpty(); }, 100));
 
     // Forwarding switched on between the check and the request.
     Reglages u;
-    u.accueils.openWindow();
-    u.peers2.administratif = true;
-    EXPECT_FALSE(StudioFixture::attendre([&] { return !u.frames().isEmpty(); }, 100));
+    u.greetings.openWindow();
+    u.peers2.administrative = true;
+    EXPECT_FALSE(StudioFixture::waitUntil([&] { return !u.frames().isEmpty(); }, 100));
     EXPECT_EQ(u.questions.asked, QStringList{QStringLiteral("T524/T525")});
 }
 
@@ -137,7 +137,7 @@ TEST(MailboxSettings, BinaryOkSendsEveryFieldSetAndTheCodeAlways)
 {
     Reglages t;
     t.configuration.request();
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("200:")});
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("200:")});
     t.binary(201, QStringLiteral("0206Dupont") + QStringLiteral("01042001"));
     t.binary(205, QString());
     EXPECT_EQ(t.peers.calls.last(), QStringLiteral("afficherConfiguration"));
@@ -146,12 +146,12 @@ TEST(MailboxSettings, BinaryOkSendsEveryFieldSetAndTheCodeAlways)
     ASSERT_TRUE(t.configuration.parametersOpen());
     EXPECT_EQ(t.configuration.title(), QStringLiteral("T1180 Dupont(2001)"));
     MailboxSettings::Parameters p = t.configuration.parameters();
-    p.nom = QStringLiteral("Dupon");
+    p.nameText = QStringLiteral("Dupon");
     t.configuration.validate(p);
-    EXPECT_EQ(t.nouvelles(), (QStringList{"201:01042001", "201:0205Dupon", "201:0500", "201:1101F", "201:1701F",
+    EXPECT_EQ(t.newFrames(), (QStringList{"201:01042001", "201:0205Dupon", "201:0500", "201:1101F", "201:1701F",
                                           "201:3501F"}));
     EXPECT_FALSE(t.configuration.parametersOpen());
-    EXPECT_TRUE(t.f.settings.LireCodeParam().isEmpty()) << "no code came: the stored one is left alone";
+    EXPECT_TRUE(t.f.settings.readParamCode().isEmpty()) << "no code came: the stored one is left alone";
 }
 
 TEST(MailboxSettings, TheTextGenerationSendsTheSevenPairsAndTheSecretaryFollows)
@@ -159,28 +159,28 @@ TEST(MailboxSettings, TheTextGenerationSendsTheSevenPairsAndTheSecretaryFollows)
     Reglages t;
     t.flags.setFlag_ProtocoleTexte(true);
     t.configuration.request();
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("9991:ask_config_vyl|200|")});
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("9991:ask_config_vyl|200|")});
     t.keyword(QStringLiteral("config_vyl|nom|Dupont|pwd|4321|flg_trf_secretaire|T|poste_secretaire|2100|"));
     EXPECT_EQ(t.peers.calls.last(), QStringLiteral("afficherConfiguration texte"));
     t.configuration.downloadFinished(false);
     EXPECT_FALSE(t.configuration.callsLoaded()) << "no call-out settings in the text generation";
     ASSERT_TRUE(t.configuration.parametersOpen());
     MailboxSettings::Parameters p = t.configuration.parameters();
-    EXPECT_TRUE(p.transfert);
+    EXPECT_TRUE(p.transfer);
     p.prenom = QStringLiteral("A|pwd|0");
-    p.transfert = false;
+    p.transfer = false;
     t.configuration.validate(p);
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("9991:config_vyl|200|nom|Dupont|prenom|Apwd0|pwd|4321|"
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("9991:config_vyl|200|nom|Dupont|prenom|Apwd0|pwd|4321|"
                                                         "flg_horodatage|F|flg_mode_repondeur|F|flg_trf_secretaire|F|"
                                                         "poste_secretaire|2100|")});
     EXPECT_FALSE(t.profile.Flag_Secretaire);
     EXPECT_TRUE(t.profile.Poste_Secretaire.isEmpty());
-    EXPECT_EQ(t.f.settings.LireCodeParam(), QStringLiteral("4321"));
+    EXPECT_EQ(t.f.settings.readParamCode(), QStringLiteral("4321"));
 
     // The code is stored protected, never in clear, and never traced.
-    QFile fichier(t.f.settings.activeParamFile());
-    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(fichier.readAll().contains("4321"));
+    QFile file(t.f.settings.activeParamFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("4321"));
     EXPECT_FALSE(t.f.traceLines().join('\n').contains(QStringLiteral("4321")));
 
     // A reply nobody asked for opens nothing.
@@ -195,8 +195,8 @@ TEST(MailboxSettings, TheCodeChangeChecksTheCurrentCodeTheConfirmationAndTheForm
 {
     using R = MailboxSettings::CodeResult;
     struct Row {
-        const char* actuel;
-        const char* nouveau;
+        const char* current;
+        const char* newEntry;
         const char* confirmation;
         R resultat;
         const char* question;
@@ -213,19 +213,19 @@ TEST(MailboxSettings, TheCodeChangeChecksTheCurrentCodeTheConfirmationAndTheForm
         Reglages t;
         t.tables.setConfigBV(5, QStringLiteral("1234"));
         t.configuration.openCode();
-        EXPECT_EQ(t.configuration.changeCode(QLatin1String(r.actuel), QLatin1String(r.nouveau),
+        EXPECT_EQ(t.configuration.changeCode(QLatin1String(r.current), QLatin1String(r.newEntry),
                                               QLatin1String(r.confirmation)),
                   r.resultat)
-            << r.nouveau;
+            << r.newEntry;
         if (r.question) {
             EXPECT_EQ(t.questions.asked, QStringList{QLatin1String(r.question)});
             EXPECT_EQ(t.tables.ConfigBV(5), QStringLiteral("1234"));
             EXPECT_TRUE(t.configuration.codeOpen());
         } else {
-            EXPECT_EQ(t.tables.ConfigBV(5), QLatin1String(r.nouveau));
+            EXPECT_EQ(t.tables.ConfigBV(5), QLatin1String(r.newEntry));
             EXPECT_FALSE(t.configuration.codeOpen());
         }
-        EXPECT_TRUE(t.nouvelles().isEmpty()) << "the code change sends nothing itself";
+        EXPECT_TRUE(t.newFrames().isEmpty()) << "the code change sends nothing itself";
     }
     // With no code from the server an empty current code passes, and the settings' OK then
     // stores the new code.
@@ -237,55 +237,55 @@ TEST(MailboxSettings, TheCodeChangeChecksTheCurrentCodeTheConfirmationAndTheForm
     t.configuration.openCode();
     t.configuration.validate(t.configuration.parameters());
     EXPECT_FALSE(t.configuration.codeOpen()) << "the settings' close takes the code change with it";
-    EXPECT_EQ(t.f.settings.LireCodeParam(), QStringLiteral("2468"));
+    EXPECT_EQ(t.f.settings.readParamCode(), QStringLiteral("2468"));
 }
 
 TEST(CallOutSettings, TimesAreCheckedThenStoredWithoutTheirColon)
 {
     using TimeWindow = MailboxSettings::TimeWindow;
-    const auto appels = [](std::array<TimeWindow, 4> plages) {
+    const auto callList = [](std::array<TimeWindow, 4> ranges) {
         MailboxSettings::Calls a;
-        a.plages = plages;
+        a.ranges = ranges;
         return a;
     };
-    const TimeWindow vide{false, {}, QStringLiteral("00:00"), QStringLiteral("00:00")};
+    const TimeWindow empty{false, {}, QStringLiteral("00:00"), QStringLiteral("00:00")};
     struct Row {
-        std::array<TimeWindow, 4> plages;
-        std::optional<int> plageRefusee;
-        bool debut;
+        std::array<TimeWindow, 4> ranges;
+        std::optional<int> refusedRange;
+        bool beginning;
         const char* question;
     };
     const Row rows[] = {
-        {{TimeWindow{true, "0611", ":", ":"}, vide, vide, vide}, 1, true, "T100/T505 1"},
-        {{vide, TimeWindow{true, "", "10:00", "09:00"}, vide, vide}, 2, true, "T100/T505 2"},
-        {{vide, vide, TimeWindow{false, "", "10:00", "0900"}, vide}, 3, false, "T100/T505 3"},
-        {{vide, vide, vide, TimeWindow{false, "", "10:60", "11:00"}}, 4, true, "T100/T505 4"},
-        {{TimeWindow{true, "", "08:00", "12:00"}, vide, TimeWindow{true, "", "11:00", "13:00"}, vide}, 1, true,
+        {{TimeWindow{true, "0611", ":", ":"}, empty, empty, empty}, 1, true, "T100/T505 1"},
+        {{empty, TimeWindow{true, "", "10:00", "09:00"}, empty, empty}, 2, true, "T100/T505 2"},
+        {{empty, empty, TimeWindow{false, "", "10:00", "0900"}, empty}, 3, false, "T100/T505 3"},
+        {{empty, empty, empty, TimeWindow{false, "", "10:60", "11:00"}}, 4, true, "T100/T505 4"},
+        {{TimeWindow{true, "", "08:00", "12:00"}, empty, TimeWindow{true, "", "11:00", "13:00"}, empty}, 1, true,
          "T100/T506 1 T508 3 T507"},
-        {{TimeWindow{true, "", "08:00", "12:00"}, vide, TimeWindow{false, "", "11:00", "13:00"}, vide}, std::nullopt, true, nullptr},
-        {{TimeWindow{true, "", "08:00", "12:00"}, TimeWindow{true, "", "12:00", "24:59"}, vide, vide}, std::nullopt, true, nullptr},
+        {{TimeWindow{true, "", "08:00", "12:00"}, empty, TimeWindow{false, "", "11:00", "13:00"}, empty}, std::nullopt, true, nullptr},
+        {{TimeWindow{true, "", "08:00", "12:00"}, TimeWindow{true, "", "12:00", "24:59"}, empty, empty}, std::nullopt, true, nullptr},
     };
     for (const Row& r : rows) {
         Reglages t;
         t.configuration.openWithoutServer();
         t.configuration.showCalls();
-        const auto refus = t.configuration.validateCalls(appels(r.plages));
-        if (r.plageRefusee) {
-            ASSERT_TRUE(refus);
-            EXPECT_EQ(refus->plage, *r.plageRefusee);
-            EXPECT_EQ(refus->debut, r.debut);
+        const auto refusal = t.configuration.validateCalls(callList(r.ranges));
+        if (r.refusedRange) {
+            ASSERT_TRUE(refusal);
+            EXPECT_EQ(refusal->range, *r.refusedRange);
+            EXPECT_EQ(refusal->beginning, r.beginning);
             EXPECT_EQ(t.questions.asked, QStringList{QString::fromUtf8(r.question)});
             EXPECT_TRUE(t.configuration.callsVisible());
         } else {
-            EXPECT_FALSE(refus);
+            EXPECT_FALSE(refusal);
             EXPECT_FALSE(t.configuration.callsVisible());
         }
     }
     Reglages t;
     t.configuration.openWithoutServer();
-    MailboxSettings::Calls a = appels({TimeWindow{true, "0611", "09:30", "12:00"}, vide, vide, vide});
-    a.nombre = QStringLiteral("3");
-    a.urgents = true;
+    MailboxSettings::Calls a = callList({TimeWindow{true, "0611", "09:30", "12:00"}, empty, empty, empty});
+    a.count = QStringLiteral("3");
+    a.urgent = true;
     ASSERT_FALSE(t.configuration.validateCalls(a));
     EXPECT_EQ(t.tables.ConfigBV(37), QStringLiteral("T"));
     EXPECT_EQ(t.tables.ConfigBV(38), QStringLiteral("0611"));
@@ -294,13 +294,13 @@ TEST(CallOutSettings, TimesAreCheckedThenStoredWithoutTheirColon)
     EXPECT_EQ(t.tables.ConfigBV(41), QStringLiteral("F"));
     EXPECT_EQ(t.tables.ConfigBV(20), QStringLiteral("3"));
     EXPECT_EQ(t.tables.ConfigBV(23), QStringLiteral("T"));
-    EXPECT_EQ(t.configuration.appels().plages[0].debut, QStringLiteral("09:30"));
-    EXPECT_EQ(t.configuration.appels().plages[1].debut, QStringLiteral("00:00"));
-    Reglages vierge;
-    EXPECT_EQ(vierge.configuration.appels().plages[3].fin, QStringLiteral(":")) << "an empty field shows its colon";
+    EXPECT_EQ(t.configuration.callList().ranges[0].beginning, QStringLiteral("09:30"));
+    EXPECT_EQ(t.configuration.callList().ranges[1].beginning, QStringLiteral("00:00"));
+    Reglages blank;
+    EXPECT_EQ(blank.configuration.callList().ranges[3].finish, QStringLiteral(":")) << "an empty field shows its colon";
     // The settings' OK uploads them.
     t.configuration.validate(t.configuration.parameters());
-    const QStringList f = t.nouvelles();
+    const QStringList f = t.newFrames();
     EXPECT_TRUE(f.contains(QStringLiteral("201:39040930")));
     EXPECT_TRUE(f.contains(QStringLiteral("201:20013")));
 }
@@ -312,22 +312,22 @@ TEST(MessageWindow, CountsBlinkTheIconAndRaiseTheNotice)
     Reglages t;
     t.messages.load();
     ASSERT_TRUE(t.messages.iconVisible());
-    EXPECT_EQ(t.messages.infoBulle(), QStringLiteral("T1420"));
+    EXPECT_EQ(t.messages.toolTipText(), QStringLiteral("T1420"));
     t.messages.setScreenActif(true);
     t.messages.setMessageActif(3);
     EXPECT_TRUE(t.messages.blinks());
-    EXPECT_EQ(t.messages.infoBulle(), QStringLiteral("T1421 3 T1422"));
-    EXPECT_TRUE(StudioFixture::attendre([&] { return t.messages.iconActive(); }));
-    EXPECT_TRUE(t.messages.avis().visible);
-    EXPECT_EQ(t.messages.avis().LabMessage, QStringLiteral("T1306 3 T1308"));
+    EXPECT_EQ(t.messages.toolTipText(), QStringLiteral("T1421 3 T1422"));
+    EXPECT_TRUE(StudioFixture::waitUntil([&] { return t.messages.iconActive(); }));
+    EXPECT_TRUE(t.messages.notice().visible);
+    EXPECT_EQ(t.messages.notice().LabMessage, QStringLiteral("T1306 3 T1308"));
     t.messages.setMessageActif(1);
-    EXPECT_EQ(t.messages.avis().LabMessage, QStringLiteral("T1306 1 T1307"));
+    EXPECT_EQ(t.messages.notice().LabMessage, QStringLiteral("T1306 1 T1307"));
 
     t.messages.setMessageActif(0);
     EXPECT_FALSE(t.messages.blinks());
     EXPECT_FALSE(t.messages.iconActive());
-    EXPECT_EQ(t.messages.infoBulle(), QStringLiteral("T1420"));
-    EXPECT_FALSE(t.messages.avis().isLoaded);
+    EXPECT_EQ(t.messages.toolTipText(), QStringLiteral("T1420"));
+    EXPECT_FALSE(t.messages.notice().isLoaded);
 }
 
 TEST(MessageWindow, TheCloseBoxSilencesTheNoticeUntilTheCountDrops)
@@ -338,10 +338,10 @@ TEST(MessageWindow, TheCloseBoxSilencesTheNoticeUntilTheCountDrops)
     t.messages.setMessageActif(2);
     t.messages.noticeClose();
     t.messages.setMessageActif(4);
-    EXPECT_FALSE(t.messages.avis().visible);
+    EXPECT_FALSE(t.messages.notice().visible);
     t.messages.setMessageActif(0);
     t.messages.setMessageActif(1);
-    EXPECT_TRUE(t.messages.avis().visible);
+    EXPECT_TRUE(t.messages.notice().visible);
 
     // Ticked and OK: never again.
     t.messages.setCheckAvertir(true);
@@ -349,7 +349,7 @@ TEST(MessageWindow, TheCloseBoxSilencesTheNoticeUntilTheCountDrops)
     EXPECT_EQ(t.parametre(QStringLiteral("SOFTWARE\\Velmor\\VYL"), QStringLiteral("Avertir")), QStringLiteral("Non"));
     t.messages.setMessageActif(0);
     t.messages.setMessageActif(5);
-    EXPECT_FALSE(t.messages.avis().visible);
+    EXPECT_FALSE(t.messages.notice().visible);
 }
 
 TEST(MessageWindow, TheMailClientMailboxAndTheTextGenerationsOpenMailboxRaiseNoNotice)
@@ -364,12 +364,12 @@ TEST(MessageWindow, TheMailClientMailboxAndTheTextGenerationsOpenMailboxRaiseNoN
 
     Reglages u;
     u.flags.setFlag_ProtocoleTexte(true);
-    u.boiteLogic.load();
+    u.mailboxLogic.load();
     u.messages.load();
     u.messages.setScreenActif(true);
     u.messages.setMessageActif(2);
     EXPECT_TRUE(u.messages.blinks());
-    EXPECT_FALSE(u.messages.avis().isLoaded);
+    EXPECT_FALSE(u.messages.notice().isLoaded);
 }
 
 TEST(MessageWindow, TheMenuRefusesASupervisorAndAnEmptyExtension)
@@ -385,15 +385,15 @@ TEST(MessageWindow, TheMenuRefusesASupervisorAndAnEmptyExtension)
     bool isOpen = false;
     QObject::connect(&u.messages, &MessageWindow::mailboxRequested, [&] { isOpen = true; });
     u.messages.MnuMessage();
-    EXPECT_TRUE(StudioFixture::attendre([&] { return !u.questions.asked.isEmpty(); }));
+    EXPECT_TRUE(StudioFixture::waitUntil([&] { return !u.questions.asked.isEmpty(); }));
     EXPECT_FALSE(isOpen);
 
     // The settings entry asks the settings of the generation in force.
     Reglages v;
     v.messages.MnuConfiguration();
-    EXPECT_TRUE(StudioFixture::attendre([&] { return !v.frames().isEmpty(); }));
-    EXPECT_EQ(v.nouvelles(), QStringList{QStringLiteral("200:")});
-    EXPECT_TRUE(v.configuration.attente());
+    EXPECT_TRUE(StudioFixture::waitUntil([&] { return !v.frames().isEmpty(); }));
+    EXPECT_EQ(v.newFrames(), QStringList{QStringLiteral("200:")});
+    EXPECT_TRUE(v.configuration.awaiting());
 }
 
 } // namespace

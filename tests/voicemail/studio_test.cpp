@@ -12,7 +12,7 @@ using dalvora::test::StudioFixture;
 
 namespace {
 
-std::map<int, QString> textes()
+std::map<int, QString> textLines()
 {
     std::map<int, QString> t;
     for (int n : {167, 170, 171, 172, 190, 191, 192, 193, 194, 498, 1001, 1009, 1010, 1012, 1032, 1033, 1034})
@@ -21,23 +21,23 @@ std::map<int, QString> textes()
 }
 
 struct Studio : StudioFixture {
-    Studio() : StudioFixture(textes()) {}
+    Studio() : StudioFixture(textLines()) {}
     // The mailbox window loaded on three messages (heard, new, archived) and a session asked
     // for in mode "Message".
-    void boiteChargee()
+    void loadMailbox()
     {
         binary(225, QStringLiteral("30") + QStringLiteral("20001" "2026-12-15" "09:00:00" "0611111")
                         + QStringLiteral("30") + QStringLiteral("10002" "2026-12-15" "10:00:00" "0622222")
                         + QStringLiteral("26") + QStringLiteral("30003" "2026-12-14" "08:00:00" "300"));
-        boiteLogic.load();
-        nouvelles();
+        mailboxLogic.load();
+        newFrames();
     }
     void request(const QString& mode)
     {
         session.ModeSessionBV = mode;
-        commandes.callStudio();
+        commandSet.callStudio();
         watch.startAttenteConnexion();
-        nouvelles();
+        newFrames();
     }
     QString dialogue() const
     {
@@ -51,14 +51,14 @@ struct Studio : StudioFixture {
 TEST(StudioSession, TheServersCallIsAnsweredWithTheExtensionThenTheSelectedMessagePlays)
 {
     Studio t;
-    t.boiteChargee();
-    t.boiteLogic.itemClick(0, 1);
-    t.boiteLogic.doubleClick(0);
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("250:")});
+    t.loadMailbox();
+    t.mailboxLogic.itemClick(0, 1);
+    t.mailboxLogic.doubleClick(0);
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("250:")});
     EXPECT_TRUE(t.watch.attenteConnexionActive());
 
     t.studio(250);
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("252:2001")});
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("252:2001")});
     EXPECT_TRUE(t.session.isOpen());
     EXPECT_FALSE(t.watch.attenteConnexionActive());
     EXPECT_TRUE(t.watch.attenteDecrochageActive());
@@ -67,16 +67,16 @@ TEST(StudioSession, TheServersCallIsAnsweredWithTheExtensionThenTheSelectedMessa
     t.studio(255);
     EXPECT_FALSE(t.watch.attenteDecrochageActive());
     EXPECT_EQ(t.dialogue(), QStringLiteral("-"));
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("256:0002")}) << "the message at the clicked position: the new one sorts first";
-    EXPECT_TRUE(t.dialogues.lecture().isLoaded);
-    EXPECT_EQ(t.dialogues.lecture().Labecoute, QStringLiteral("T1012"));
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("256:0002")}) << "the message at the clicked position: the new one sorts first";
+    EXPECT_TRUE(t.dialogs.playback().isLoaded);
+    EXPECT_EQ(t.dialogs.playback().Labecoute, QStringLiteral("T1012"));
 
     // The server's end of playing closes the play window; its end of session clears the flag.
     t.studio(258);
-    EXPECT_FALSE(t.dialogues.lecture().isLoaded);
+    EXPECT_FALSE(t.dialogs.playback().isLoaded);
     t.studio(251);
     EXPECT_FALSE(t.session.isOpen());
-    EXPECT_TRUE(t.nouvelles().isEmpty());
+    EXPECT_TRUE(t.newFrames().isEmpty());
 }
 
 TEST(StudioSession, BusyAndNoAnswerInEachModeShowTheirTextWithBothButtons)
@@ -87,7 +87,7 @@ TEST(StudioSession, BusyAndNoAnswerInEachModeShowTheirTextWithBothButtons)
         const char* textProtocol;
         bool sessionApres;
         const char* modeApres;
-        QList<int> etats;
+        QList<int> states;
     };
     const Row rows[] = {
         {253, "Message", "T191 ok annuler", false, "Message", {5, 1}},
@@ -102,15 +102,15 @@ TEST(StudioSession, BusyAndNoAnswerInEachModeShowTheirTextWithBothButtons)
         Studio t;
         t.request(QString::fromLatin1(r.mode));
         t.studio(250);
-        t.nouvelles();
+        t.newFrames();
         t.studio(r.opcode);
         SCOPED_TRACE(std::to_string(r.opcode) + " " + r.mode);
-        EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("251:")});
+        EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("251:")});
         EXPECT_FALSE(t.watch.attenteDecrochageActive());
         EXPECT_EQ(t.dialogue(), QLatin1String(r.textProtocol));
         EXPECT_EQ(t.session.isOpen(), r.sessionApres);
         EXPECT_EQ(t.session.ModeSessionBV, QLatin1String(r.modeApres));
-        EXPECT_EQ(t.peers2.etats, r.etats);
+        EXPECT_EQ(t.peers2.states, r.states);
     }
 }
 
@@ -120,16 +120,16 @@ TEST(StudioSession, RetryAsksAgainAndGiveUpEndsTheSessionOnTheServerToo)
     t.request(QStringLiteral("Message"));
     t.studio(250);
     t.studio(253);
-    t.nouvelles();
+    t.newFrames();
     t.studioLogic.CdeOk();
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("250:")});
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("250:")});
     EXPECT_EQ(t.dialogue(), QStringLiteral("T191")) << "both buttons hidden until the next result";
     EXPECT_TRUE(t.watch.attenteConnexionActive());
 
     t.studio(250);
-    t.nouvelles();
+    t.newFrames();
     t.studioLogic.CdeAnnuler();
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("251:")});
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("251:")});
     EXPECT_FALSE(t.session.isOpen());
     EXPECT_EQ(t.dialogue(), QStringLiteral("-"));
 }
@@ -156,14 +156,14 @@ TEST(StudioSession, ThePickUpWaitIsShorterUnderTheTextGeneration)
 {
     for (const bool textProtocol : {true, false}) {
         Studio t;
-        t.durees.voiceMailPickUpWaitText = 50;
-        t.durees.voiceMailPickUpWait = 5000;
+        t.durations.voiceMailPickUpWaitText = 50;
+        t.durations.voiceMailPickUpWait = 5000;
         t.flags.setFlag_ProtocoleTexte(textProtocol);
         t.request(QStringLiteral("Message"));
         t.studio(250);
-        const bool fired = Studio::attendre([&] { return t.dialogue() == QLatin1String("T193 ok annuler"); }, 800);
+        const bool fired = Studio::waitUntil([&] { return t.dialogue() == QLatin1String("T193 ok annuler"); }, 800);
         EXPECT_EQ(fired, textProtocol) << (textProtocol ? "text" : "binary");
-        EXPECT_TRUE(t.nouvelles().filter(QStringLiteral("251")).isEmpty()) << "no end is sent on the pick-up wait";
+        EXPECT_TRUE(t.newFrames().filter(QStringLiteral("251")).isEmpty()) << "no end is sent on the pick-up wait";
     }
 }
 
@@ -171,15 +171,15 @@ TEST(StudioSession, NoServerAnswerEndsTheRequestAndTellsTheDialog)
 {
     Studio t;
     t.request(QStringLiteral("Message"));
-    ASSERT_TRUE(Studio::attendre([&] { return !t.watch.attenteConnexionActive(); }));
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("251:")});
+    ASSERT_TRUE(Studio::waitUntil([&] { return !t.watch.attenteConnexionActive(); }));
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("251:")});
     EXPECT_EQ(t.dialogue(), QStringLiteral("-")) << "no dialog was loaded, nothing on screen";
 
     // A retry from a failed dialog that gets no answer shows text 194 with its retry button.
     t.studio(250);
     t.studio(254);
     t.studioLogic.CdeOk();
-    ASSERT_TRUE(Studio::attendre([&] { return t.dialogue().startsWith(QLatin1String("T194")); }));
+    ASSERT_TRUE(Studio::waitUntil([&] { return t.dialogue().startsWith(QLatin1String("T194")); }));
     EXPECT_EQ(t.dialogue(), QStringLiteral("T194 ok"));
 }
 
@@ -187,8 +187,8 @@ TEST(StudioSession, AnUnaskedCallIsAnsweredAndItsDialogCanBeClosed)
 {
     Studio t;
     t.studio(250);
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("252:2001")});
-    ASSERT_TRUE(Studio::attendre([&] { return t.dialogue() == QLatin1String("T193 ok annuler"); }));
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("252:2001")});
+    ASSERT_TRUE(Studio::waitUntil([&] { return t.dialogue() == QLatin1String("T193 ok annuler"); }));
     t.studioLogic.CdeAnnuler();
     EXPECT_EQ(t.dialogue(), QStringLiteral("-"));
 }
@@ -200,8 +200,8 @@ TEST(StudioSession, ARegisteredMailClientTakesEveryStep)
     t.request(QStringLiteral("Smtp"));
     for (int op : {250, 253, 254, 255, 251})
         t.studio(op);
-    EXPECT_EQ(t.peers2.etats, (QList<int>{5, 1, 2, 3, 4}));
-    EXPECT_TRUE(t.nouvelles().isEmpty());
+    EXPECT_EQ(t.peers2.states, (QList<int>{5, 1, 2, 3, 4}));
+    EXPECT_TRUE(t.newFrames().isEmpty());
     EXPECT_FALSE(t.session.isOpen());
     EXPECT_EQ(t.dialogue(), QStringLiteral("-"));
 }
@@ -209,15 +209,15 @@ TEST(StudioSession, ARegisteredMailClientTakesEveryStep)
 TEST(StudioSession, AnsweredForARecordingOpensTheRecordDialogForTheRecipient)
 {
     Studio t;
-    t.boiteChargee();
-    t.peers2.choix = QStringLiteral("0300");
-    t.boiteLogic.transmit(0);
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("250:")});
+    t.loadMailbox();
+    t.peers2.choice = QStringLiteral("0300");
+    t.mailboxLogic.transmit(0);
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("250:")});
     t.studio(250);
     t.studio(255);
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("252:2001")}) << "no message is played";
-    ASSERT_TRUE(t.dialogues.enregistrement().isLoaded);
-    EXPECT_EQ(t.dialogues.enregistrement().Destinataire, QStringLiteral("0300"));
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("252:2001")}) << "no message is played";
+    ASSERT_TRUE(t.dialogs.recording().isLoaded);
+    EXPECT_EQ(t.dialogs.recording().Destinataire, QStringLiteral("0300"));
 
     // The mail client's session plays the message it asked for.
     Studio u;
@@ -225,7 +225,7 @@ TEST(StudioSession, AnsweredForARecordingOpensTheRecordDialogForTheRecipient)
     u.request(QStringLiteral("Smtp"));
     u.studio(250);
     u.studio(255);
-    EXPECT_EQ(u.nouvelles(), (QStringList{QStringLiteral("252:2001"), QStringLiteral("256:0042")}));
+    EXPECT_EQ(u.newFrames(), (QStringList{QStringLiteral("252:2001"), QStringLiteral("256:0042")}));
 }
 
 // --- The dialogs of an open session ---
@@ -234,7 +234,7 @@ struct Dialogues : Studio {
     explicit Dialogues(bool textProtocol)
     {
         flags.setFlag_ProtocoleTexte(textProtocol);
-        boiteChargee();
+        loadMailbox();
         session.Flag_SessionBV = 1;
         session.ModeSessionBV = QStringLiteral("Message");
         session.NumeroRappelBV = QStringLiteral("300");
@@ -245,7 +245,7 @@ TEST(StudioDialogs, RecordStopReplayAndSendInEachGeneration)
 {
     struct Row {
         bool textProtocol;
-        QStringList attendues;
+        QStringList expectedFrames;
     };
     const Row rows[] = {
         {false, {"260:300", "265:", "261:", "263:"}},
@@ -254,19 +254,19 @@ TEST(StudioDialogs, RecordStopReplayAndSendInEachGeneration)
     };
     for (const Row& r : rows) {
         Dialogues t(r.textProtocol);
-        t.dialogues.openRecording(QStringLiteral("300"));
-        EXPECT_EQ(t.dialogues.enregistrement().Info, QStringLiteral("T1032\r\nT1033"));
-        t.dialogues.recordingOk();
-        EXPECT_EQ(t.dialogues.enregistrement().Info, QStringLiteral("T1034"));
-        EXPECT_TRUE(t.dialogues.enregistrement().CdeStop);
-        EXPECT_FALSE(t.dialogues.enregistrement().CdeOk || t.dialogues.enregistrement().CdeAnnuler);
-        t.dialogues.recordingStop();
-        EXPECT_FALSE(t.dialogues.enregistrement().isLoaded);
-        ASSERT_TRUE(t.dialogues.envoi().isLoaded);
-        t.dialogues.sendReplay();
-        t.dialogues.sendSend();
-        EXPECT_FALSE(t.dialogues.envoi().isLoaded);
-        EXPECT_EQ(t.nouvelles(), r.attendues);
+        t.dialogs.openRecording(QStringLiteral("300"));
+        EXPECT_EQ(t.dialogs.recording().Info, QStringLiteral("T1032\r\nT1033"));
+        t.dialogs.recordingOk();
+        EXPECT_EQ(t.dialogs.recording().Info, QStringLiteral("T1034"));
+        EXPECT_TRUE(t.dialogs.recording().CdeStop);
+        EXPECT_FALSE(t.dialogs.recording().CdeOk || t.dialogs.recording().CdeAnnuler);
+        t.dialogs.recordingStop();
+        EXPECT_FALSE(t.dialogs.recording().isLoaded);
+        ASSERT_TRUE(t.dialogs.sending().isLoaded);
+        t.dialogs.sendReplay();
+        t.dialogs.sendSend();
+        EXPECT_FALSE(t.dialogs.sending().isLoaded);
+        EXPECT_EQ(t.newFrames(), r.expectedFrames);
     }
 }
 
@@ -274,22 +274,22 @@ TEST(StudioDialogs, ABlankRecipientRecordsWithoutOneAndTheDiscardIsOneOpcodeInBo
 {
     for (const bool textProtocol : {false, true}) {
         Dialogues t(textProtocol);
-        t.dialogues.openRecording(QStringLiteral("   "));
-        t.dialogues.recordingOk();
-        t.dialogues.recordingStop();
-        t.nouvelles();
+        t.dialogs.openRecording(QStringLiteral("   "));
+        t.dialogs.recordingOk();
+        t.dialogs.recordingStop();
+        t.newFrames();
         // Record again: a new record dialog with no recipient.
-        t.dialogues.sendRerecord();
-        EXPECT_TRUE(t.dialogues.enregistrement().Destinataire.isEmpty());
-        t.dialogues.recordingOk();
-        t.dialogues.recordingStop();
+        t.dialogs.sendRerecord();
+        EXPECT_TRUE(t.dialogs.recording().Destinataire.isEmpty());
+        t.dialogs.recordingOk();
+        t.dialogs.recordingStop();
         t.questions.answer = false;
-        t.dialogues.sendAbandon();
-        EXPECT_TRUE(t.dialogues.envoi().isLoaded) << "No keeps the recording";
+        t.dialogs.sendAbandon();
+        EXPECT_TRUE(t.dialogs.sending().isLoaded) << "No keeps the recording";
         t.questions.answer = true;
-        t.dialogues.sendAbandon();
-        EXPECT_FALSE(t.dialogues.envoi().isLoaded);
-        const QStringList f = t.nouvelles();
+        t.dialogs.sendAbandon();
+        EXPECT_FALSE(t.dialogs.sending().isLoaded);
+        const QStringList f = t.newFrames();
         EXPECT_EQ(f.last(), QStringLiteral("262:"));
         if (!textProtocol) {
             EXPECT_EQ(f.first(), QStringLiteral("264:"));
@@ -301,52 +301,52 @@ TEST(StudioDialogs, ABlankRecipientRecordsWithoutOneAndTheDiscardIsOneOpcodeInBo
 TEST(StudioDialogs, CancellingARecordingBringsTheSendDialogBackOnlyWithoutTheMailbox)
 {
     Dialogues t(false);
-    t.dialogues.openRecording(QStringLiteral("300"));
-    t.dialogues.recordingCancel();
-    EXPECT_FALSE(t.dialogues.envoi().isLoaded) << "the mailbox window is loaded";
-    EXPECT_TRUE(t.nouvelles().isEmpty());
+    t.dialogs.openRecording(QStringLiteral("300"));
+    t.dialogs.recordingCancel();
+    EXPECT_FALSE(t.dialogs.sending().isLoaded) << "the mailbox window is loaded";
+    EXPECT_TRUE(t.newFrames().isEmpty());
 
-    t.boiteLogic.unload();
-    t.dialogues.openRecording(QString());
-    t.dialogues.recordingCancel();
-    EXPECT_TRUE(t.dialogues.envoi().isLoaded);
-    EXPECT_EQ(t.dialogues.envoi().destinataire, QStringLiteral("300"));
+    t.mailboxLogic.unload();
+    t.dialogs.openRecording(QString());
+    t.dialogs.recordingCancel();
+    EXPECT_TRUE(t.dialogs.sending().isLoaded);
+    EXPECT_EQ(t.dialogs.sending().recipient, QStringLiteral("300"));
 }
 
 TEST(StudioDialogs, StoppingAPlaybackNamesTheWindowsThatPlay)
 {
     Dialogues t(false);
     t.f.settings.EcrireParam(QStringLiteral("VYL_Accueil"), QStringLiteral("Init"), QStringLiteral("Oui"));
-    t.accueils.openWindow();
-    t.dialogues.showPlayback(QStringLiteral("2026-12-15 09:00:00 => 0611111"));
-    EXPECT_EQ(t.dialogues.lecture().Labecoute, QStringLiteral("T1010"));
-    EXPECT_EQ(t.dialogues.lecture().Comments, QStringLiteral(" T1009 2026-12-15 09:00:00 => 0611111"));
-    EXPECT_FALSE(t.accueils.visible()) << "the greeting window hides while it plays";
-    t.nouvelles();
-    t.dialogues.playbackStop();
-    EXPECT_EQ(t.nouvelles(), (QStringList{QStringLiteral("271:"), QStringLiteral("257:")}));
-    EXPECT_TRUE(t.accueils.visible());
+    t.greetings.openWindow();
+    t.dialogs.showPlayback(QStringLiteral("2026-12-15 09:00:00 => 0611111"));
+    EXPECT_EQ(t.dialogs.playback().Labecoute, QStringLiteral("T1010"));
+    EXPECT_EQ(t.dialogs.playback().Comments, QStringLiteral(" T1009 2026-12-15 09:00:00 => 0611111"));
+    EXPECT_FALSE(t.greetings.visible()) << "the greeting window hides while it plays";
+    t.newFrames();
+    t.dialogs.playbackStop();
+    EXPECT_EQ(t.newFrames(), (QStringList{QStringLiteral("271:"), QStringLiteral("257:")}));
+    EXPECT_TRUE(t.greetings.visible());
 
     Dialogues u(false);
-    u.boiteLogic.unload();
-    u.dialogues.showPlayback(std::nullopt);
-    u.dialogues.setCommentairesMsg(QString());
-    EXPECT_EQ(u.dialogues.lecture().Comments, QStringLiteral("T1001"));
-    u.dialogues.playbackStop();
-    EXPECT_TRUE(u.nouvelles().isEmpty()) << "neither window: nothing to stop";
-    EXPECT_FALSE(u.dialogues.lecture().isLoaded);
+    u.mailboxLogic.unload();
+    u.dialogs.showPlayback(std::nullopt);
+    u.dialogs.setCommentairesMsg(QString());
+    EXPECT_EQ(u.dialogs.playback().Comments, QStringLiteral("T1001"));
+    u.dialogs.playbackStop();
+    EXPECT_TRUE(u.newFrames().isEmpty()) << "neither window: nothing to stop";
+    EXPECT_FALSE(u.dialogs.playback().isLoaded);
 
     Dialogues v(true);
-    v.dialogues.openPlayback();
-    v.dialogues.playbackStop();
-    EXPECT_EQ(v.nouvelles(), QStringList{QStringLiteral("9997:vm_stopplay|200|")});
+    v.dialogs.openPlayback();
+    v.dialogs.playbackStop();
+    EXPECT_EQ(v.newFrames(), QStringList{QStringLiteral("9997:vm_stopplay|200|")});
 }
 
 TEST(StudioDialogs, TheGreetingRecordingStopsOnce)
 {
     struct Row {
         bool textProtocol;
-        QStringList attendues;
+        QStringList expectedFrames;
     };
     const Row rows[] = {
         {false, {"276:4", "273:", "274:"}},
@@ -355,48 +355,48 @@ TEST(StudioDialogs, TheGreetingRecordingStopsOnce)
     for (const Row& r : rows) {
         Dialogues t(r.textProtocol);
         t.session.ModeSessionBV = QStringLiteral("Accueil");
-        t.accueils.openWindow();
-        t.accueils.setNumber(4);
-        t.nouvelles();
-        t.accueils.CdeRecord();
-        EXPECT_FALSE(t.accueils.active());
-        EXPECT_EQ(t.dialogues.enregistrementAccueil().Info, QStringLiteral("T170\r\nT171"));
-        t.dialogues.greetingOk();
-        EXPECT_EQ(t.dialogues.enregistrementAccueil().Info, QStringLiteral("T172"));
-        t.dialogues.greetingStop();
-        EXPECT_TRUE(t.accueils.active());
-        EXPECT_FALSE(t.dialogues.enregistrementAccueil().isLoaded);
-        EXPECT_EQ(t.nouvelles(), r.attendues);
+        t.greetings.openWindow();
+        t.greetings.setNumber(4);
+        t.newFrames();
+        t.greetings.CdeRecord();
+        EXPECT_FALSE(t.greetings.active());
+        EXPECT_EQ(t.dialogs.greetingRecording().Info, QStringLiteral("T170\r\nT171"));
+        t.dialogs.greetingOk();
+        EXPECT_EQ(t.dialogs.greetingRecording().Info, QStringLiteral("T172"));
+        t.dialogs.greetingStop();
+        EXPECT_TRUE(t.greetings.active());
+        EXPECT_FALSE(t.dialogs.greetingRecording().isLoaded);
+        EXPECT_EQ(t.newFrames(), r.expectedFrames);
     }
 
     // The server's end of a greeting session closes a running recording with its stop.
     Dialogues t(false);
     t.session.ModeSessionBV = QStringLiteral("Accueil");
-    t.accueils.openWindow();
-    t.accueils.CdeRecord();
-    t.dialogues.greetingOk();
-    t.nouvelles();
+    t.greetings.openWindow();
+    t.greetings.CdeRecord();
+    t.dialogs.greetingOk();
+    t.newFrames();
     t.studio(251);
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("274:")});
-    EXPECT_FALSE(t.dialogues.enregistrementAccueil().isLoaded);
-    EXPECT_TRUE(t.accueils.active());
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("274:")});
+    EXPECT_FALSE(t.dialogs.greetingRecording().isLoaded);
+    EXPECT_TRUE(t.greetings.active());
 }
 
 TEST(StudioDialogs, EveryDialogClosesOnceTheSessionDrops)
 {
     Dialogues t(false);
-    t.dialogues.openPlayback();
-    t.dialogues.openGreetingRecording();
-    t.dialogues.openRecording(QStringLiteral("300"));
-    t.dialogues.recordingOk();
-    t.nouvelles();
+    t.dialogs.openPlayback();
+    t.dialogs.openGreetingRecording();
+    t.dialogs.openRecording(QStringLiteral("300"));
+    t.dialogs.recordingOk();
+    t.newFrames();
     t.session.Flag_SessionBV = 0;
-    ASSERT_TRUE(Studio::attendre([&] {
-        return !t.dialogues.lecture().isLoaded && !t.dialogues.enregistrement().isLoaded &&
-               !t.dialogues.enregistrementAccueil().isLoaded;
+    ASSERT_TRUE(Studio::waitUntil([&] {
+        return !t.dialogs.playback().isLoaded && !t.dialogs.recording().isLoaded &&
+               !t.dialogs.greetingRecording().isLoaded;
     }));
-    EXPECT_TRUE(Studio::attendre([&] { return !t.dialogues.envoi().isLoaded; }));
-    EXPECT_TRUE(t.nouvelles().isEmpty()) << "a dialog whose session ended sends nothing";
+    EXPECT_TRUE(Studio::waitUntil([&] { return !t.dialogs.sending().isLoaded; }));
+    EXPECT_TRUE(t.newFrames().isEmpty()) << "a dialog whose session ended sends nothing";
 }
 
 } // namespace

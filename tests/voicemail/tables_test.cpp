@@ -11,9 +11,9 @@ using dalvora::test::VoiceMailFixture;
 namespace {
 
 // One entry of the binary message list, with its two-digit length.
-QString entree(const QString& etat, const QString& id, const QString& appelant, const QString& ref = {})
+QString entry(const QString& etat, const QString& id, const QString& caller, const QString& ref = {})
 {
-    QString e = etat + id + QStringLiteral("2026-12-15") + QStringLiteral("10:20:30") + appelant;
+    QString e = etat + id + QStringLiteral("2026-12-15") + QStringLiteral("10:20:30") + caller;
     if (!ref.isNull())
         e += QLatin1Char('|') + ref;
     return QStringLiteral("%1").arg(e.size(), 2, 10, QLatin1Char('0')) + e;
@@ -57,12 +57,12 @@ TEST(SubscriberList, BinaryListWithNamesMailAndTheAgentsOwnRecord)
                       + QStringLiteral("101") + QStringLiteral("00|bob@site|") + QStringLiteral("200")
                       + QStringLiteral("05Agent"));
     ASSERT_EQ(t.tables.NbAbonnes(), 3);
-    EXPECT_EQ(t.tables.abonne(1).NumeroBV, QStringLiteral("100"));
-    EXPECT_EQ(t.tables.abonne(1).NomAbo, QStringLiteral("Alice"));
-    EXPECT_EQ(t.tables.abonne(1).PosteAbo, QStringLiteral("100"));
-    EXPECT_EQ(t.tables.abonne(2).NomAbo, QString());
-    EXPECT_EQ(t.tables.abonne(2).MailAbo, QStringLiteral("bob@site"));
-    EXPECT_EQ(t.tables.abonne(3).NomAbo, QStringLiteral("Agent"));
+    EXPECT_EQ(t.tables.subscriberAt(1).NumeroBV, QStringLiteral("100"));
+    EXPECT_EQ(t.tables.subscriberAt(1).NomAbo, QStringLiteral("Alice"));
+    EXPECT_EQ(t.tables.subscriberAt(1).PosteAbo, QStringLiteral("100"));
+    EXPECT_EQ(t.tables.subscriberAt(2).NomAbo, QString());
+    EXPECT_EQ(t.tables.subscriberAt(2).MailAbo, QStringLiteral("bob@site"));
+    EXPECT_EQ(t.tables.subscriberAt(3).NomAbo, QStringLiteral("Agent"));
     EXPECT_EQ(t.profile.NomAgent, QStringLiteral("Agent"));
     EXPECT_EQ(t.profile.Tel, QStringLiteral("2001"));
     EXPECT_EQ(t.peers.calls, QStringList{QStringLiteral("13|Agent|200|2001")});
@@ -75,8 +75,8 @@ TEST(SubscriberList, ACountLargerThanTheRecordsLeavesEmptyRecordsAndATrace)
     VoiceMailFixture t;
     t.binary(207, QStringLiteral("00043") + QStringLiteral("10002Al"));
     ASSERT_EQ(t.tables.NbAbonnes(), 4);
-    EXPECT_EQ(t.tables.abonne(1).NomAbo, QStringLiteral("Al"));
-    EXPECT_EQ(t.tables.abonne(4).NumeroBV, QString());
+    EXPECT_EQ(t.tables.subscriberAt(1).NomAbo, QStringLiteral("Al"));
+    EXPECT_EQ(t.tables.subscriberAt(4).NumeroBV, QString());
     EXPECT_TRUE(anyTraceHolds(t, QStringLiteral("4 abonnés annoncés, 1 reçus")));
     EXPECT_TRUE(t.peers.calls.isEmpty()) << "an empty record is not the agent's";
 }
@@ -91,7 +91,7 @@ TEST(SubscriberList, AWidthOrANameLengthThatIsNoNumberKeepsTheHeldList)
                                QStringLiteral("00023") + QStringLiteral("100xxAl")}) {
         t.binary(207, bad);
         ASSERT_EQ(t.tables.NbAbonnes(), 1) << qPrintable(bad);
-        EXPECT_EQ(t.tables.abonne(1).NomAbo, QStringLiteral("Al"));
+        EXPECT_EQ(t.tables.subscriberAt(1).NomAbo, QStringLiteral("Al"));
     }
     EXPECT_TRUE(anyTraceHolds(t, QStringLiteral("liste des abonnés illisible")));
     EXPECT_TRUE(anyTraceHolds(t, QStringLiteral("longueur de nom illisible")));
@@ -103,20 +103,20 @@ TEST(SubscriberList, HiddenSubscribersAndTheirNumbers)
     t.binary(207, QStringLiteral("00033") + QStringLiteral("10002Al") + QStringLiteral("10102Bo")
                       + QStringLiteral("10002Cy"));
     t.binary(209, QStringLiteral("2|100|999|"));
-    EXPECT_TRUE(t.tables.abonne(1).MasqueAbo);
-    EXPECT_FALSE(t.tables.abonne(2).MasqueAbo);
-    EXPECT_TRUE(t.tables.abonne(3).MasqueAbo) << "every record of the mailbox";
+    EXPECT_TRUE(t.tables.subscriberAt(1).MasqueAbo);
+    EXPECT_FALSE(t.tables.subscriberAt(2).MasqueAbo);
+    EXPECT_TRUE(t.tables.subscriberAt(3).MasqueAbo) << "every record of the mailbox";
     EXPECT_TRUE(t.tables.Flag_MasquageAbonnes());
 
     t.binary(213, QStringLiteral("2|100|2100|101|2101|"));
-    EXPECT_EQ(t.tables.abonne(1).PosteAbo, QStringLiteral("2100"));
-    EXPECT_EQ(t.tables.abonne(3).PosteAbo, QStringLiteral("100")) << "only the first record of the mailbox";
-    EXPECT_EQ(t.tables.abonne(2).PosteAbo, QStringLiteral("2101"));
+    EXPECT_EQ(t.tables.subscriberAt(1).PosteAbo, QStringLiteral("2100"));
+    EXPECT_EQ(t.tables.subscriberAt(3).PosteAbo, QStringLiteral("100")) << "only the first record of the mailbox";
+    EXPECT_EQ(t.tables.subscriberAt(2).PosteAbo, QStringLiteral("2101"));
 
     t.binary(213, QStringLiteral("x|100|1|"));
-    EXPECT_EQ(t.tables.abonne(1).PosteAbo, QStringLiteral("2100")) << "a count that is no number changes nothing";
+    EXPECT_EQ(t.tables.subscriberAt(1).PosteAbo, QStringLiteral("2100")) << "a count that is no number changes nothing";
     t.binary(213, QStringLiteral("5|101|3101|"));
-    EXPECT_EQ(t.tables.abonne(2).PosteAbo, QStringLiteral("3101")) << "a count beyond the pairs stops at the last";
+    EXPECT_EQ(t.tables.subscriberAt(2).PosteAbo, QStringLiteral("3101")) << "a count beyond the pairs stops at the last";
 }
 
 // A hidden list before the list: the list rebuilds the records and leaves the received
@@ -128,7 +128,7 @@ TEST(SubscriberList, HiddenListBeforeTheListIsLost)
     EXPECT_TRUE(t.tables.DateListeACD());
     t.tables.setDateListeACD(false);
     t.binary(207, QStringLiteral("00013") + QStringLiteral("10002Al"));
-    EXPECT_FALSE(t.tables.abonne(1).MasqueAbo);
+    EXPECT_FALSE(t.tables.subscriberAt(1).MasqueAbo);
     EXPECT_FALSE(t.tables.DateListeACD());
 }
 
@@ -155,8 +155,8 @@ TEST(MessageList, WholeListIsSortedByStateCountedAndNamed)
     t.binary(207, QStringLiteral("00014") + QStringLiteral("010005Alice"));
     t.peers.calls.clear();
     QSignalSpy rebuilt(&t.tables, &voicemail::MajBoite::listsToRebuild);
-    t.binary(225, entree("2", "0001", "0100") + entree("1", "0002", "0612345678", "ref-2")
-                      + entree("3", "0003", "0100") + entree("1", "0004", QString()));
+    t.binary(225, entry("2", "0001", "0100") + entry("1", "0002", "0612345678", "ref-2")
+                      + entry("3", "0003", "0100") + entry("1", "0004", QString()));
     EXPECT_EQ(t.ids(), (QStringList{"1:0002", "1:0004", "2:0001", "3:0003"}));
     EXPECT_EQ(t.tables.NbNouveauxMessages(), 2);
     EXPECT_EQ(t.peers.calls, (QStringList{"ScreenActif=1", "MessageActif=2"}));
@@ -173,18 +173,18 @@ TEST(MessageList, WholeListIsSortedByStateCountedAndNamed)
 
     const QVector<voicemail::MessageRow> rows = t.tables.rows();
     ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(rows[0].colonne2, QStringLiteral("2026-12-15   10:20:30"));
-    EXPECT_EQ(rows[2].colonne2, QStringLiteral("2026-12-15 .  10:20:30")) << "a heard message";
-    EXPECT_EQ(rows[2].colonne3, QStringLiteral("0100 .  Alice "));
-    EXPECT_EQ(rows[3].liste, 1) << "archived messages in the second list";
-    EXPECT_EQ(rows[3].icone, 3);
+    EXPECT_EQ(rows[0].column2, QStringLiteral("2026-12-15   10:20:30"));
+    EXPECT_EQ(rows[2].column2, QStringLiteral("2026-12-15 .  10:20:30")) << "a heard message";
+    EXPECT_EQ(rows[2].column3, QStringLiteral("0100 .  Alice "));
+    EXPECT_EQ(rows[3].listing, 1) << "archived messages in the second list";
+    EXPECT_EQ(rows[3].icon, 3);
     EXPECT_EQ(rows[3].tag, 4);
 }
 
 TEST(MessageList, AnEntryLengthThatIsNoNumberEndsTheListWithATrace)
 {
     VoiceMailFixture t;
-    t.binary(225, entree("1", "0001", "0100") + QStringLiteral("xx1000") + entree("1", "0002", "0100"));
+    t.binary(225, entry("1", "0001", "0100") + QStringLiteral("xx1000") + entry("1", "0002", "0100"));
     EXPECT_EQ(t.ids(), QStringList{"1:0001"});
     EXPECT_TRUE(anyTraceHolds(t, QStringLiteral("longueur de message illisible")));
     t.binary(225, QString());
@@ -198,7 +198,7 @@ TEST(MessageList, AnEntryLengthThatIsNoNumberEndsTheListWithATrace)
 TEST(MessageList, UpdatesOfOneMessage)
 {
     VoiceMailFixture t;
-    t.binary(225, entree("2", "0001", "0100") + entree("2", "0002", "0100") + entree("2", "0003", "0100"));
+    t.binary(225, entry("2", "0001", "0100") + entry("2", "0002", "0100") + entry("2", "0003", "0100"));
     t.peers.calls.clear();
     QSignalSpy rebuilt(&t.tables, &voicemail::MajBoite::listsToRebuild);
 
@@ -334,7 +334,7 @@ TEST(TextMessages, NewMessageNoMessageAndTheEndsOfStudioWork)
     t.holder.sink = &t.sink;
     t.keyword(QStringLiteral("VM_NEW|a|"));
     EXPECT_EQ(t.sink.frames.size(), 1u) << "keywords match in their own case";
-    EXPECT_TRUE(t.motsCles.keywords().contains(QStringLiteral("vm_endrecord")));
+    EXPECT_TRUE(t.keywordFamily.keywords().contains(QStringLiteral("vm_endrecord")));
 }
 
 TEST(TextSubscribers, ListThenVirtualSubscribers)
@@ -343,19 +343,19 @@ TEST(TextSubscribers, ListThenVirtualSubscribers)
     t.f.identity.setNameBv(QStringLiteral("101"));
     t.keyword(QStringLiteral("zor_abonne|2|100|AAA|BBB|200|X|101|CCC|DDD|201||"));
     ASSERT_EQ(t.tables.NbAbonnes(), 2);
-    EXPECT_EQ(t.tables.abonne(1).NomCompletAbo, QStringLiteral("AAA BBB"));
-    EXPECT_EQ(t.tables.abonne(1).PosteAbo, QStringLiteral("200"));
-    EXPECT_EQ(t.tables.abonne(1).MailAbo, QStringLiteral("X"));
+    EXPECT_EQ(t.tables.subscriberAt(1).NomCompletAbo, QStringLiteral("AAA BBB"));
+    EXPECT_EQ(t.tables.subscriberAt(1).PosteAbo, QStringLiteral("200"));
+    EXPECT_EQ(t.tables.subscriberAt(1).MailAbo, QStringLiteral("X"));
     EXPECT_EQ(t.profile.NomAgent, QStringLiteral("CCC DDD"));
     EXPECT_EQ(t.peers.calls, QStringList{"13|CCC DDD|101|2001"});
     EXPECT_FALSE(t.tables.DateListeACD());
 
     t.keyword(QStringLiteral("zor_virtual|1|900|QUEUE|"));
     ASSERT_EQ(t.tables.NbAbonnes(), 3);
-    EXPECT_EQ(t.tables.abonne(3).NumeroBV, QStringLiteral("900"));
-    EXPECT_EQ(t.tables.abonne(3).NomAbo, QStringLiteral("QUEUE"));
-    EXPECT_TRUE(t.tables.abonne(3).MasqueAbo);
-    EXPECT_EQ(t.tables.abonne(2).NomAbo, QStringLiteral("CCC"));
+    EXPECT_EQ(t.tables.subscriberAt(3).NumeroBV, QStringLiteral("900"));
+    EXPECT_EQ(t.tables.subscriberAt(3).NomAbo, QStringLiteral("QUEUE"));
+    EXPECT_TRUE(t.tables.subscriberAt(3).MasqueAbo);
+    EXPECT_EQ(t.tables.subscriberAt(2).NomAbo, QStringLiteral("CCC"));
     EXPECT_TRUE(t.tables.DateListeACD());
 
     t.keyword(QStringLiteral("zor_abonne|30000|100|A|B|200||"));

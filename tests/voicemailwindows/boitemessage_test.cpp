@@ -44,14 +44,14 @@ using dalvora::test::screenshotFolder;
 struct Peers final : StudioWindows, ExtensionForwards, StudioTimer, MailboxChoice, KeypadPlacement, foundation::Dialler {
     void showPlayback(const std::optional<QString>& c) override { log << "lecture " + c.value_or(QString()); }
     bool openSend(const QString& d) override { return log << "envoi " + d, false; }
-    bool EstRenvoiInterneActif() const override { return interne; }
+    bool EstRenvoiInterneActif() const override { return internal; }
     bool Flag_RenvoiAdministratif() const override { return false; }
     void startAttenteConnexion() override { log << QStringLiteral("AttenteConnexion"); }
-    QString choose(const QString& exclue) override { return log << "choix sans " + exclue, choix; }
+    QString choose(const QString& excluded) override { return log << "choix sans " + excluded, choice; }
     void showAt(QPoint) override { log << QStringLiteral("clavier"); }
     void ComposerNumero(const QString& n) override { log << "composer " + n; }
-    bool interne = false;
-    QString choix;
+    bool internal = false;
+    QString choice;
     QStringList log;
 };
 
@@ -67,7 +67,7 @@ struct Fixture : test::VoiceMailFixture {
         flags.setFlag_ConnexionOK(true);
     }
     // Three messages: heard, new, archived.
-    void liste()
+    void listing()
     {
         binary(207, QStringLiteral("00013") + QStringLiteral("30004Anna"));
         binary(225, QStringLiteral("30") + QStringLiteral("20001" "2026-12-15" "09:00:00" "0611111")
@@ -79,13 +79,13 @@ struct Fixture : test::VoiceMailFixture {
         QTreeWidget* l = window.ListView1(list);
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(row)).center());
     }
-    void press(int list, Button b) { window.bouton(list, b)->click(); }
+    void press(int list, Button b) { window.toolButton(list, b)->click(); }
 
     Peers peers2;
     test::ScriptedQuestions questions{u'/', true};
     SessionBV session;
-    MessagePlayback lecture{tables, commandes, peers2};
-    BoiteMessage logic{{tables, commandes, session, lecture, peers2, peers2, peers2, peers2, peers2, questions, f.texts,
+    MessagePlayback playback{tables, commandSet, peers2};
+    BoiteMessage logic{{tables, commandSet, session, playback, peers2, peers2, peers2, peers2, peers2, questions, f.texts,
                         f.identity, flags, profile}};
     BoiteMessageWindow window{logic, f.texts, peers2};
 };
@@ -93,7 +93,7 @@ struct Fixture : test::VoiceMailFixture {
 TEST(MailboxWindow, BinaryListInTwoTabsAndItsActions)
 {
     Fixture t;
-    t.liste();
+    t.listing();
     t.window.openWindow();
     EXPECT_EQ(t.window.windowTitle(), QStringLiteral("Boîte vocale"));
     EXPECT_EQ(t.window.ClasseurMessage()->currentIndex(), 1);
@@ -103,8 +103,8 @@ TEST(MailboxWindow, BinaryListInTwoTabsAndItsActions)
     EXPECT_EQ(t.window.ListView1(0)->topLevelItem(1)->text(1), QStringLiteral("2026-12-15 .  09:00:00"));
     EXPECT_EQ(t.window.ListView1(1)->topLevelItem(0)->text(2), QStringLiteral("300 .  Anna "));
     {
-        QTreeWidget* liste = t.window.ListView1(0);
-        EXPECT_GE(liste->columnWidth(1), liste->fontMetrics().horizontalAdvance(liste->topLevelItem(1)->text(1)))
+        QTreeWidget* listing = t.window.ListView1(0);
+        EXPECT_GE(listing->columnWidth(1), listing->fontMetrics().horizontalAdvance(listing->topLevelItem(1)->text(1)))
             << "the date and time are not cut";
     }
     EXPECT_TRUE(t.frames().isEmpty()) << "the binary list is already held";
@@ -123,22 +123,22 @@ TEST(MailboxWindow, BinaryListInTwoTabsAndItsActions)
     // and deleted after the question.
     t.click(0, 1);
     t.press(0, Button::CdeAchiMsg);
-    t.peers2.choix = QString();
+    t.peers2.choice = QString();
     t.press(0, Button::CdeRedirigeMsg);
-    t.peers2.choix = QStringLiteral("300");
+    t.peers2.choice = QStringLiteral("300");
     t.press(0, Button::CdeRedirigeMsg);
     t.press(0, Button::CdeDelMsg);
     EXPECT_EQ(t.frames(), (QStringList{"229:0001", "259:0001300", "227:0001"}));
     EXPECT_EQ(t.peers2.log, (QStringList{"choix sans 200", "choix sans 200"}));
 
     // The call-back button follows the login; it dials the record's own number.
-    EXPECT_FALSE(t.window.bouton(0, Button::CdeRappelMsg)->isHidden()) << "logged in, a row selected";
+    EXPECT_FALSE(t.window.toolButton(0, Button::CdeRappelMsg)->isHidden()) << "logged in, a row selected";
     t.press(0, Button::CdeRappelMsg);
     EXPECT_EQ(t.frames().mid(3), QStringList{"251:"});
     EXPECT_EQ(t.peers2.log.last(), QStringLiteral("composer 0611111"));
     t.flags.setFlag_ConnexionOK(false);
     t.click(0, 1);
-    EXPECT_TRUE(t.window.bouton(0, Button::CdeRappelMsg)->isHidden());
+    EXPECT_TRUE(t.window.toolButton(0, Button::CdeRappelMsg)->isHidden());
 
     // The server's deletion rebuilds the lists.
     t.binary(227, QStringLiteral("0001"));
@@ -151,15 +151,15 @@ TEST(MailboxWindow, PlayAsksForTheStudioUnlessTheSetIsForwarded)
     t.window.openWindow();
     t.press(0, Button::CdePlayMsg);
     EXPECT_TRUE(t.frames().isEmpty()) << "an empty tab plays nothing";
-    t.liste();
+    t.listing();
     t.click(0, 1);
-    t.peers2.interne = true;
+    t.peers2.internal = true;
     t.press(0, Button::CdePlayMsg);
     EXPECT_TRUE(t.frames().isEmpty());
     EXPECT_EQ(t.questions.asked.last(), QStringLiteral("#524/Renvoyé Annulez"));
     EXPECT_EQ(t.peers2.log, QStringList{"clavier"});
 
-    t.peers2.interne = false;
+    t.peers2.internal = false;
     t.press(0, Button::CdePlayMsg);
     EXPECT_EQ(t.frames(), QStringList{"250:"});
     EXPECT_EQ(t.session.ModeSessionBV, QStringLiteral("Message"));
@@ -175,7 +175,7 @@ TEST(MailboxWindow, PlayAsksForTheStudioUnlessTheSetIsForwarded)
 
     // Leaving a message asks for a session for the chosen recipient.
     t.session.Flag_SessionBV = 0;
-    t.peers2.choix = QStringLiteral("300");
+    t.peers2.choice = QStringLiteral("300");
     t.press(0, Button::CdeSendMsg);
     EXPECT_EQ(t.frames().last(), QStringLiteral("250:"));
     EXPECT_EQ(t.session.NumeroRappelBV, QStringLiteral("300"));
@@ -239,14 +239,14 @@ struct ChoiceFixture : test::VoiceMailFixture {
     }
     foundation::Durations durations;
     test::ScriptedQuestions questions;
-    ChoixBv choix{tables, commandes, questions, f.texts, durations};
-    ChoixBvDialog dialog{choix, f.texts};
+    ChoixBv choice{tables, commandSet, questions, f.texts, durations};
+    ChoixBvDialog dialog{choice, f.texts};
 };
 
 TEST(MailboxChoice, LeavesTheCallersMailboxOutAndReturnsTheChosenOneAsSent)
 {
     ChoiceFixture t;
-    t.choix.load(QStringLiteral("200"));
+    t.choice.load(QStringLiteral("200"));
     EXPECT_EQ(t.rows(), (QStringList{"Zed Z=0123", "Anna A=300"})) << "no hidden subscriber, not the agent";
     EXPECT_TRUE(t.dialog.ListeViewBV()->selectedItems().isEmpty());
     t.dialog.show();
@@ -255,14 +255,14 @@ TEST(MailboxChoice, LeavesTheCallersMailboxOutAndReturnsTheChosenOneAsSent)
     EXPECT_TRUE(t.dialog.isVisible());
     t.dialog.ListeViewBV()->topLevelItem(0)->setSelected(true);
     t.dialog.Cde_Ok()->click();
-    EXPECT_EQ(t.choix.choix(), QStringLiteral("0123")) << "the mailbox keeps its leading zero";
+    EXPECT_EQ(t.choice.choice(), QStringLiteral("0123")) << "the mailbox keeps its leading zero";
     EXPECT_FALSE(t.dialog.isVisible());
 }
 
 TEST(MailboxChoice, RefreshWaitsForTheListOrSaysItDidNotCome)
 {
     ChoiceFixture t;
-    t.choix.load(QStringLiteral("200"));
+    t.choice.load(QStringLiteral("200"));
     t.dialog.show();
     // No answer: the wait ends with texts 160 to 162 and lists what is held, the agent too.
     t.dialog.Cde_Actualiser()->click();
@@ -281,7 +281,7 @@ TEST(MailboxChoice, RefreshWaitsForTheListOrSaysItDidNotCome)
     EXPECT_EQ(t.questions.asked.size(), 1);
     EXPECT_EQ(t.rows(), QStringList{"New N=400"});
     t.dialog.Cde_Annuler()->click();
-    EXPECT_EQ(t.choix.choix(), QString());
+    EXPECT_EQ(t.choice.choice(), QString());
     EXPECT_FALSE(t.dialog.isVisible());
 }
 
@@ -294,7 +294,7 @@ TEST(VoiceMailScreen, TheMailboxWindowAndTheChoiceAreDrawnOnTheScreen)
     ASSERT_TRUE(QDir().mkpath(folder));
     {
         Fixture t(shippedTexts());
-        t.liste();
+        t.listing();
         t.window.openWindow();
         t.window.ClasseurMessage()->setCurrentIndex(0);
         t.window.move(40, 40);
@@ -306,7 +306,7 @@ TEST(VoiceMailScreen, TheMailboxWindowAndTheChoiceAreDrawnOnTheScreen)
     }
     {
         ChoiceFixture t(shippedTexts());
-        t.choix.load(QStringLiteral("200"));
+        t.choice.load(QStringLiteral("200"));
         t.dialog.move(40, 40);
         const QImage shot = test::shootWindow(t.dialog);
         ASSERT_FALSE(shot.isNull());

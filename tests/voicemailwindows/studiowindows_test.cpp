@@ -20,15 +20,15 @@ using namespace dalvora::voicemail;
 namespace {
 
 struct Clavier final : KeypadPlacement {
-    void showAt(QPoint) override { ++fois; }
-    int fois = 0;
+    void showAt(QPoint) override { ++times; }
+    int times = 0;
 };
 
 struct Fenetres : test::StudioFixture {
     Fenetres() : StudioFixture(test::shippedTexts()) {}
-    Clavier clavier;
-    VoiceMailViews vues{{boiteLogic, studioLogic, dialogues, accueils, configuration, messages}, f.texts, f.settings,
-                        clavier};
+    Clavier keypad;
+    VoiceMailViews views{{mailboxLogic, studioLogic, dialogs, greetings, configuration, messages}, f.texts, f.settings,
+                        keypad};
 };
 
 TEST(StudioWindows, TheStudioDialogShowsTheProgressAndItsButtonsOnlyAfterAFailure)
@@ -36,16 +36,16 @@ TEST(StudioWindows, TheStudioDialogShowsTheProgressAndItsButtonsOnlyAfterAFailur
     Fenetres t;
     t.session.ModeSessionBV = QStringLiteral("Message");
     t.studio(250);
-    ASSERT_TRUE(t.vues.appelPoste.isVisible());
-    EXPECT_EQ(t.vues.appelPoste.Info()->text(), QStringLiteral("La messagerie appelle votre poste : décrochez."));
-    EXPECT_FALSE(t.vues.appelPoste.CdeOk()->isVisibleTo(&t.vues.appelPoste));
+    ASSERT_TRUE(t.views.appelPoste.isVisible());
+    EXPECT_EQ(t.views.appelPoste.Info()->text(), QStringLiteral("La messagerie appelle votre poste : décrochez."));
+    EXPECT_FALSE(t.views.appelPoste.CdeOk()->isVisibleTo(&t.views.appelPoste));
     t.studio(254);
-    EXPECT_EQ(t.vues.appelPoste.Info()->text(), QStringLiteral("Votre poste ne répond pas."));
-    EXPECT_TRUE(t.vues.appelPoste.CdeOk()->isVisibleTo(&t.vues.appelPoste));
-    t.nouvelles();
-    t.vues.appelPoste.CdeAnnuler()->click();
-    EXPECT_FALSE(t.vues.appelPoste.isVisible());
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("251:")});
+    EXPECT_EQ(t.views.appelPoste.Info()->text(), QStringLiteral("Votre poste ne répond pas."));
+    EXPECT_TRUE(t.views.appelPoste.CdeOk()->isVisibleTo(&t.views.appelPoste));
+    t.newFrames();
+    t.views.appelPoste.CdeAnnuler()->click();
+    EXPECT_FALSE(t.views.appelPoste.isVisible());
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("251:")});
 }
 
 TEST(StudioWindows, TheRecordAndSendDialogsSendTheirButtonsFrames)
@@ -53,18 +53,18 @@ TEST(StudioWindows, TheRecordAndSendDialogsSendTheirButtonsFrames)
     Fenetres t;
     t.session.Flag_SessionBV = 1;
     t.session.NumeroRappelBV = QStringLiteral("300");
-    t.dialogues.openRecording(QStringLiteral("300"));
-    ASSERT_TRUE(t.vues.enregistrement.isVisible());
-    EXPECT_FALSE(t.vues.enregistrement.CdeStop()->isVisibleTo(&t.vues.enregistrement));
-    t.vues.enregistrement.CdeOk()->click();
-    EXPECT_TRUE(t.vues.enregistrement.CdeStop()->isVisibleTo(&t.vues.enregistrement));
-    t.vues.enregistrement.CdeStop()->click();
-    EXPECT_FALSE(t.vues.enregistrement.isVisible());
-    ASSERT_TRUE(t.vues.envoi.isVisible());
-    t.vues.envoi.cdePlay()->click();
-    t.vues.envoi.CdeOk()->click();
-    EXPECT_FALSE(t.vues.envoi.isVisible());
-    EXPECT_EQ(t.nouvelles(), (QStringList{"260:300", "265:", "261:", "263:"}));
+    t.dialogs.openRecording(QStringLiteral("300"));
+    ASSERT_TRUE(t.views.recording.isVisible());
+    EXPECT_FALSE(t.views.recording.CdeStop()->isVisibleTo(&t.views.recording));
+    t.views.recording.CdeOk()->click();
+    EXPECT_TRUE(t.views.recording.CdeStop()->isVisibleTo(&t.views.recording));
+    t.views.recording.CdeStop()->click();
+    EXPECT_FALSE(t.views.recording.isVisible());
+    ASSERT_TRUE(t.views.sending.isVisible());
+    t.views.sending.cdePlay()->click();
+    t.views.sending.CdeOk()->click();
+    EXPECT_FALSE(t.views.sending.isVisible());
+    EXPECT_EQ(t.newFrames(), (QStringList{"260:300", "265:", "261:", "263:"}));
 }
 
 TEST(StudioWindows, TheSettingsBoxesRefuseWhatTheyCannotHoldAndTheCodeNeverShows)
@@ -73,41 +73,41 @@ TEST(StudioWindows, TheSettingsBoxesRefuseWhatTheyCannotHoldAndTheCodeNeverShows
     t.configuration.request();
     t.binary(201, QStringLiteral("0206Dupont") + QStringLiteral("05044321") + QStringLiteral("3501T"));
     t.configuration.downloadFinished(true);
-    ASSERT_TRUE(t.vues.confBV.isVisible());
-    EXPECT_TRUE(t.vues.confBV.ChampB(2)->isChecked());
-    EXPECT_FALSE(t.vues.confBV.champ(0)->text().contains(QStringLiteral("4321")));
-    EXPECT_EQ(t.vues.confBV.champ(0)->echoMode(), QLineEdit::Password);
-    EXPECT_TRUE(t.vues.confBV.CdeAppel()->isVisibleTo(&t.vues.confBV));
-    QTest::keyClicks(t.vues.confBV.champ(4), QStringLiteral("21a0"));
-    EXPECT_EQ(t.vues.confBV.champ(4)->text(), QStringLiteral("210"));
+    ASSERT_TRUE(t.views.confBV.isVisible());
+    EXPECT_TRUE(t.views.confBV.ChampB(2)->isChecked());
+    EXPECT_FALSE(t.views.confBV.fieldText(0)->text().contains(QStringLiteral("4321")));
+    EXPECT_EQ(t.views.confBV.fieldText(0)->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(t.views.confBV.CdeAppel()->isVisibleTo(&t.views.confBV));
+    QTest::keyClicks(t.views.confBV.fieldText(4), QStringLiteral("21a0"));
+    EXPECT_EQ(t.views.confBV.fieldText(4)->text(), QStringLiteral("210"));
 
     // The code change: digits only, masked, emptied when it closes.
-    t.vues.confBV.CdeCodeSecret()->click();
-    ASSERT_TRUE(t.vues.motPasse.isVisible());
-    QTest::keyClicks(t.vues.motPasse.Text1(), QStringLiteral("43x21"));
-    EXPECT_EQ(t.vues.motPasse.Text1()->text(), QStringLiteral("4321"));
-    QTest::keyClicks(t.vues.motPasse.Text2(), QStringLiteral("1234567"));
-    EXPECT_EQ(t.vues.motPasse.Text2()->text(), QStringLiteral("12345")) << "at most five digits";
-    QTest::keyClicks(t.vues.motPasse.Text3(), QStringLiteral("12345"));
-    t.vues.motPasse.CdeOk()->click();
-    EXPECT_FALSE(t.vues.motPasse.isVisible());
-    EXPECT_TRUE(t.vues.motPasse.Text1()->text().isEmpty());
+    t.views.confBV.CdeCodeSecret()->click();
+    ASSERT_TRUE(t.views.motPasse.isVisible());
+    QTest::keyClicks(t.views.motPasse.Text1(), QStringLiteral("43x21"));
+    EXPECT_EQ(t.views.motPasse.Text1()->text(), QStringLiteral("4321"));
+    QTest::keyClicks(t.views.motPasse.Text2(), QStringLiteral("1234567"));
+    EXPECT_EQ(t.views.motPasse.Text2()->text(), QStringLiteral("12345")) << "at most five digits";
+    QTest::keyClicks(t.views.motPasse.Text3(), QStringLiteral("12345"));
+    t.views.motPasse.CdeOk()->click();
+    EXPECT_FALSE(t.views.motPasse.isVisible());
+    EXPECT_TRUE(t.views.motPasse.Text1()->text().isEmpty());
     EXPECT_EQ(t.tables.ConfigBV(5), QStringLiteral("12345"));
 
     // The call-out dialog puts the focus on the time that fails.
-    t.vues.confBV.CdeAppel()->click();
-    ASSERT_TRUE(t.vues.confAppel.isVisible());
-    EXPECT_EQ(t.vues.confAppel.heure(1)->text(), QStringLiteral(":")) << "an empty time shows its colon";
-    t.vues.confAppel.heure(1)->clear();
-    QTest::keyClicks(t.vues.confAppel.heure(1), QStringLiteral("0a9:30"));
-    EXPECT_EQ(t.vues.confAppel.heure(1)->text(), QStringLiteral("09:30"));
-    t.vues.confAppel.CdeOk()->click();
-    EXPECT_TRUE(t.vues.confAppel.isVisible()) << "the end of window 1 is empty";
+    t.views.confBV.CdeAppel()->click();
+    ASSERT_TRUE(t.views.confAppel.isVisible());
+    EXPECT_EQ(t.views.confAppel.hour(1)->text(), QStringLiteral(":")) << "an empty time shows its colon";
+    t.views.confAppel.hour(1)->clear();
+    QTest::keyClicks(t.views.confAppel.hour(1), QStringLiteral("0a9:30"));
+    EXPECT_EQ(t.views.confAppel.hour(1)->text(), QStringLiteral("09:30"));
+    t.views.confAppel.CdeOk()->click();
+    EXPECT_TRUE(t.views.confAppel.isVisible()) << "the end of window 1 is empty";
 
-    t.nouvelles();
-    t.vues.confBV.CdeOk()->click();
-    EXPECT_FALSE(t.vues.confBV.isVisible());
-    const QStringList f = t.nouvelles();
+    t.newFrames();
+    t.views.confBV.CdeOk()->click();
+    EXPECT_FALSE(t.views.confBV.isVisible());
+    const QStringList f = t.newFrames();
     EXPECT_TRUE(f.contains(QStringLiteral("201:050512345")));
     EXPECT_TRUE(f.contains(QStringLiteral("201:3603210")));
 
@@ -116,7 +116,7 @@ TEST(StudioWindows, TheSettingsBoxesRefuseWhatTheyCannotHoldAndTheCodeNeverShows
     u.flags.setFlag_ProtocoleTexte(true);
     u.configuration.request();
     u.configuration.downloadFinished(false);
-    EXPECT_FALSE(u.vues.confBV.CdeAppel()->isVisibleTo(&u.vues.confBV));
+    EXPECT_FALSE(u.views.confBV.CdeAppel()->isVisibleTo(&u.views.confBV));
 }
 
 TEST(StudioWindows, TheNoticeCountsAndItsButtonsOpenTheMailboxOrSilenceIt)
@@ -125,17 +125,17 @@ TEST(StudioWindows, TheNoticeCountsAndItsButtonsOpenTheMailboxOrSilenceIt)
     t.messages.load();
     t.messages.setScreenActif(true);
     t.messages.setMessageActif(1);
-    ASSERT_TRUE(t.vues.avertir.isVisible());
-    EXPECT_EQ(t.vues.avertir.LabMessage()->text(), QStringLiteral("Vous avez 1 nouveau message."));
-    t.vues.avertir.CdeLireMessage()->click();
-    EXPECT_FALSE(t.vues.avertir.isVisible());
-    EXPECT_TRUE(t.vues.boite->isVisible());
+    ASSERT_TRUE(t.views.avertir.isVisible());
+    EXPECT_EQ(t.views.avertir.LabMessage()->text(), QStringLiteral("Vous avez 1 nouveau message."));
+    t.views.avertir.CdeLireMessage()->click();
+    EXPECT_FALSE(t.views.avertir.isVisible());
+    EXPECT_TRUE(t.views.mailboxNumber->isVisible());
 
     t.messages.setMessageActif(0);
     t.messages.setMessageActif(2);
-    ASSERT_TRUE(t.vues.avertir.isVisible());
-    t.vues.avertir.CheckAvertir()->setChecked(true);
-    t.vues.avertir.CdeOk()->click();
+    ASSERT_TRUE(t.views.avertir.isVisible());
+    t.views.avertir.CheckAvertir()->setChecked(true);
+    t.views.avertir.CdeOk()->click();
     EXPECT_EQ(t.f.settings.LireParam(QStringLiteral("SOFTWARE\\Velmor\\VYL"), QStringLiteral("Avertir")),
               QStringLiteral("Non"));
 }
@@ -144,22 +144,22 @@ TEST(StudioWindows, TheGreetingWindowShowsItsCommandsOnceTheSetAnswers)
 {
     Fenetres t;
     t.session.Flag_SessionBV = 1;
-    t.accueils.openWindow();
-    ASSERT_TRUE(t.vues.accueil.isVisible());
-    EXPECT_EQ(t.vues.accueil.LabAccueil(3)->text(), QStringLiteral("Absence"));
-    EXPECT_TRUE(t.vues.accueil.LabAccueil(1)->isReadOnly());
-    EXPECT_FALSE(t.vues.accueil.CdePlay()->isVisibleTo(&t.vues.accueil));
-    t.accueils.showButtons();
-    EXPECT_TRUE(t.vues.accueil.CdePlay()->isVisibleTo(&t.vues.accueil));
-    t.vues.accueil.NumMessageAccueil(5)->setChecked(true);
-    t.nouvelles();
-    t.vues.accueil.CdePlay()->click();
-    EXPECT_EQ(t.nouvelles(), (QStringList{"276:5", "270:"}));
-    EXPECT_TRUE(t.vues.lecture.isVisible());
-    EXPECT_FALSE(t.vues.accueil.isVisible()) << "hidden while it plays";
-    t.vues.lecture.CdeStop()->click();
-    EXPECT_TRUE(t.vues.accueil.isVisible());
-    EXPECT_EQ(t.nouvelles(), QStringList{QStringLiteral("271:")});
+    t.greetings.openWindow();
+    ASSERT_TRUE(t.views.greeting.isVisible());
+    EXPECT_EQ(t.views.greeting.LabAccueil(3)->text(), QStringLiteral("Absence"));
+    EXPECT_TRUE(t.views.greeting.LabAccueil(1)->isReadOnly());
+    EXPECT_FALSE(t.views.greeting.CdePlay()->isVisibleTo(&t.views.greeting));
+    t.greetings.showButtons();
+    EXPECT_TRUE(t.views.greeting.CdePlay()->isVisibleTo(&t.views.greeting));
+    t.views.greeting.NumMessageAccueil(5)->setChecked(true);
+    t.newFrames();
+    t.views.greeting.CdePlay()->click();
+    EXPECT_EQ(t.newFrames(), (QStringList{"276:5", "270:"}));
+    EXPECT_TRUE(t.views.playback.isVisible());
+    EXPECT_FALSE(t.views.greeting.isVisible()) << "hidden while it plays";
+    t.views.playback.CdeStop()->click();
+    EXPECT_TRUE(t.views.greeting.isVisible());
+    EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("271:")});
 }
 
 // On a real X server: the studio dialog, the record and send dialogs, the greeting window,
@@ -171,47 +171,47 @@ TEST(VoiceMailScreen, TheStudioSettingsAndNoticeWindowsAreDrawnOnTheScreen)
     const QString folder = test::screenshotFolder();
     ASSERT_TRUE(QDir().mkpath(folder));
     Fenetres t;
-    const auto photo = [&](QWidget& w, const char* nom, int minimum) {
+    const auto photo = [&](QWidget& w, const char* nameText, int minimum) {
         w.move(40, 40);
         const QImage shot = test::shoot(w);
-        ASSERT_FALSE(shot.isNull()) << nom;
-        EXPECT_GT(test::colours(shot), minimum) << nom;
-        EXPECT_TRUE(shot.save(folder + QStringLiteral("/voicemail-%1.png").arg(QLatin1String(nom))));
+        ASSERT_FALSE(shot.isNull()) << nameText;
+        EXPECT_GT(test::colours(shot), minimum) << nameText;
+        EXPECT_TRUE(shot.save(folder + QStringLiteral("/voicemail-%1.png").arg(QLatin1String(nameText))));
     };
     t.session.ModeSessionBV = QStringLiteral("Message");
     t.studio(250);
     t.studio(253);
-    photo(t.vues.appelPoste, "studio", 8);
+    photo(t.views.appelPoste, "studio", 8);
     t.studioLogic.unload();
 
     t.session.Flag_SessionBV = 1;
     t.session.NumeroRappelBV = QStringLiteral("300");
-    t.dialogues.openRecording(QStringLiteral("300"));
-    photo(t.vues.enregistrement, "record", 8);
-    t.dialogues.recordingStop();
-    photo(t.vues.envoi, "send", 8);
-    t.dialogues.sendSend();
+    t.dialogs.openRecording(QStringLiteral("300"));
+    photo(t.views.recording, "record", 8);
+    t.dialogs.recordingStop();
+    photo(t.views.sending, "send", 8);
+    t.dialogs.sendSend();
 
-    t.accueils.openWindow();
-    t.accueils.showButtons();
-    photo(t.vues.accueil, "greetings", 10);
-    t.accueils.closeWindow();
+    t.greetings.openWindow();
+    t.greetings.showButtons();
+    photo(t.views.greeting, "greetings", 10);
+    t.greetings.closeWindow();
 
     t.configuration.request();
     t.binary(201, QStringLiteral("0206Dupont") + QStringLiteral("01042001") + QStringLiteral("05044321")
                       + QStringLiteral("1101T") + QStringLiteral("3701T") + QStringLiteral("38040611")
                       + QStringLiteral("39040930") + QStringLiteral("40041200"));
     t.configuration.downloadFinished(true);
-    photo(t.vues.confBV, "settings", 10);
+    photo(t.views.confBV, "settings", 10);
     t.configuration.showCalls();
-    photo(t.vues.confAppel, "callout", 10);
+    photo(t.views.confAppel, "callout", 10);
     t.configuration.openCode();
-    photo(t.vues.motPasse, "code", 8);
+    photo(t.views.motPasse, "code", 8);
 
     t.messages.load();
     t.messages.setScreenActif(true);
     t.messages.setMessageActif(3);
-    photo(t.vues.avertir, "notice", 8);
+    photo(t.views.avertir, "notice", 8);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "dalvora-telephony-host: %s\n", host.error().c_str());
         return 2;
     }
-    if (const tapi::LONG r = host.initialise(); r != 0) {
+    if (const tapi::LONG r = host.initialised(); r != 0) {
         std::printf("init %d\n", r);
         return 1;
     }

@@ -64,7 +64,7 @@ void* TelephonyHost::symbol(const char* name) const
     return m_library ? ::dlsym(m_library, name) : nullptr;
 }
 
-LONG TelephonyHost::initialise()
+LONG TelephonyHost::initialised()
 {
     DWORD options = 0;
     const LONG r = m_init(TAPI_VERSION2_0, kProviderId, kLineBase, 0, 1, 0, nullptr, &options);

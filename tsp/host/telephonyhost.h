@@ -35,7 +35,7 @@ public:
     const std::string& error() const { return m_error; }
 
     // Provider init, device enumeration and version negotiation, as the service does them.
-    tapi::LONG initialise();
+    tapi::LONG initialised();
     tapi::DWORD numLines() const { return m_numLines; }
     tapi::DWORD negotiatedVersion() const { return m_version; }
     // Opens the line of that index among the provider's lines.

@@ -8,47 +8,47 @@ namespace dalvora::agent {
 
 namespace {
 
-enum class Forme { Disque, CarreVide, CarrePlein };
+enum class Shape { Disc, EmptySquare, FilledSquare };
 
-struct Dessin {
-    Forme forme;
-    QColor couleur;
-    QString lettre; // drawn in the middle; empty for none
+struct Drawing {
+    Shape shape;
+    QColor color;
+    QString letter; // drawn in the middle; empty for none
 };
 
-Dessin dessin(AgentIcon icon)
+Drawing drawing(AgentIcon icon)
 {
     const QColor teal(0, 128, 128);
-    const QColor automate(200, 160, 0);
+    const QColor dialler(200, 160, 0);
     switch (icon) {
-    case AgentIcon::IconeAgentACDStop: return {Forme::Disque, QColor(128, 128, 128), QStringLiteral("-")};
-    case AgentIcon::FeuVertIco: return {Forme::Disque, QColor(0, 170, 0), {}};
-    case AgentIcon::FeuOrangeIco: return {Forme::Disque, QColor(255, 140, 0), {}};
-    case AgentIcon::FeuRougeIco: return {Forme::Disque, QColor(210, 0, 0), {}};
-    case AgentIcon::FeuSonnerie: return {Forme::Disque, QColor(255, 140, 0), QStringLiteral("!")};
-    case AgentIcon::FeuVoix: return {Forme::Disque, QColor(0, 170, 0), QStringLiteral("V")};
-    case AgentIcon::FeuBleuIco: return {Forme::Disque, QColor(0, 80, 220), {}};
-    case AgentIcon::FeuPauseCafe: return {Forme::Disque, QColor(120, 70, 20), QStringLiteral("P")};
-    case AgentIcon::FeuPauseAdministrative: return {Forme::Disque, QColor(130, 0, 160), QStringLiteral("R")};
-    case AgentIcon::IcoReservedMail: return {Forme::CarreVide, teal, QStringLiteral("M")};
-    case AgentIcon::IcoReservedTache: return {Forme::CarreVide, teal, QStringLiteral("T")};
-    case AgentIcon::IcoReservedTchat: return {Forme::CarreVide, teal, QStringLiteral("C")};
-    case AgentIcon::IcoMail: return {Forme::CarrePlein, teal, QStringLiteral("M")};
-    case AgentIcon::IcoTache: return {Forme::CarrePlein, teal, QStringLiteral("T")};
-    case AgentIcon::IcoTchat: return {Forme::CarrePlein, teal, QStringLiteral("C")};
-    case AgentIcon::Ico1Automate: return {Forme::Disque, automate, QStringLiteral("1")};
-    case AgentIcon::Ico2Automate: return {Forme::Disque, automate, QStringLiteral("2")};
-    case AgentIcon::Ico3Automate: return {Forme::Disque, automate, QStringLiteral("3")};
+    case AgentIcon::IconeAgentACDStop: return {Shape::Disc, QColor(128, 128, 128), QStringLiteral("-")};
+    case AgentIcon::FeuVertIco: return {Shape::Disc, QColor(0, 170, 0), {}};
+    case AgentIcon::FeuOrangeIco: return {Shape::Disc, QColor(255, 140, 0), {}};
+    case AgentIcon::FeuRougeIco: return {Shape::Disc, QColor(210, 0, 0), {}};
+    case AgentIcon::FeuSonnerie: return {Shape::Disc, QColor(255, 140, 0), QStringLiteral("!")};
+    case AgentIcon::FeuVoix: return {Shape::Disc, QColor(0, 170, 0), QStringLiteral("V")};
+    case AgentIcon::FeuBleuIco: return {Shape::Disc, QColor(0, 80, 220), {}};
+    case AgentIcon::FeuPauseCafe: return {Shape::Disc, QColor(120, 70, 20), QStringLiteral("P")};
+    case AgentIcon::FeuPauseAdministrative: return {Shape::Disc, QColor(130, 0, 160), QStringLiteral("R")};
+    case AgentIcon::IcoReservedMail: return {Shape::EmptySquare, teal, QStringLiteral("M")};
+    case AgentIcon::IcoReservedTache: return {Shape::EmptySquare, teal, QStringLiteral("T")};
+    case AgentIcon::IcoReservedTchat: return {Shape::EmptySquare, teal, QStringLiteral("C")};
+    case AgentIcon::IcoMail: return {Shape::FilledSquare, teal, QStringLiteral("M")};
+    case AgentIcon::IcoTache: return {Shape::FilledSquare, teal, QStringLiteral("T")};
+    case AgentIcon::IcoTchat: return {Shape::FilledSquare, teal, QStringLiteral("C")};
+    case AgentIcon::Ico1Automate: return {Shape::Disc, dialler, QStringLiteral("1")};
+    case AgentIcon::Ico2Automate: return {Shape::Disc, dialler, QStringLiteral("2")};
+    case AgentIcon::Ico3Automate: return {Shape::Disc, dialler, QStringLiteral("3")};
     }
-    return {Forme::Disque, Qt::black, {}};
+    return {Shape::Disc, Qt::black, {}};
 }
 
 // A simple glyph for each letter, so that the icons do not depend on the fonts installed.
-void tracerLettre(QPainter& p, const QString& lettre, int size)
+void drawLetter(QPainter& p, const QString& letter, int size)
 {
     const qreal u = size / 8.0;
     QPainterPath path;
-    const QChar c = lettre.isEmpty() ? QChar() : lettre.at(0);
+    const QChar c = letter.isEmpty() ? QChar() : letter.at(0);
     switch (c.unicode()) {
     case '-': path.moveTo(2 * u, 4 * u); path.lineTo(6 * u, 4 * u); break;
     case '!': path.moveTo(4 * u, 2 * u); path.lineTo(4 * u, 4.5 * u); path.moveTo(4 * u, 5.5 * u); path.lineTo(4 * u, 6 * u); break;
@@ -68,44 +68,44 @@ void tracerLettre(QPainter& p, const QString& lettre, int size)
 
 } // namespace
 
-QImage imageIcone(AgentIcon icon, int size)
+QImage iconImage(AgentIcon icon, int size)
 {
-    const Dessin d = dessin(icon);
+    const Drawing d = drawing(icon);
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF cadre(1, 1, size - 2, size - 2);
-    QColor trait = Qt::white;
-    switch (d.forme) {
-    case Forme::Disque:
-        p.setPen(QPen(d.couleur.darker(150), 1));
-        p.setBrush(d.couleur);
-        p.drawEllipse(cadre);
+    const QRectF frameBox(1, 1, size - 2, size - 2);
+    QColor stroke = Qt::white;
+    switch (d.shape) {
+    case Shape::Disc:
+        p.setPen(QPen(d.color.darker(150), 1));
+        p.setBrush(d.color);
+        p.drawEllipse(frameBox);
         break;
-    case Forme::CarrePlein:
-        p.setPen(QPen(d.couleur.darker(150), 1));
-        p.setBrush(d.couleur);
-        p.drawRoundedRect(cadre, size / 6.0, size / 6.0);
+    case Shape::FilledSquare:
+        p.setPen(QPen(d.color.darker(150), 1));
+        p.setBrush(d.color);
+        p.drawRoundedRect(frameBox, size / 6.0, size / 6.0);
         break;
-    case Forme::CarreVide:
-        p.setPen(QPen(d.couleur, size / 10.0));
+    case Shape::EmptySquare:
+        p.setPen(QPen(d.color, size / 10.0));
         p.setBrush(Qt::white);
-        p.drawRoundedRect(cadre.adjusted(1, 1, -1, -1), size / 6.0, size / 6.0);
-        trait = d.couleur;
+        p.drawRoundedRect(frameBox.adjusted(1, 1, -1, -1), size / 6.0, size / 6.0);
+        stroke = d.color;
         break;
     }
-    p.setPen(QPen(trait, size / 10.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(stroke, size / 10.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    tracerLettre(p, d.lettre, size);
+    drawLetter(p, d.letter, size);
     return image;
 }
 
-QIcon iconeAgent(AgentIcon icon)
+QIcon agentIcon(AgentIcon icon)
 {
     QIcon out;
     for (const int size : {16, 22, 32})
-        out.addPixmap(QPixmap::fromImage(imageIcone(icon, size)));
+        out.addPixmap(QPixmap::fromImage(iconImage(icon, size)));
     return out;
 }
 

@@ -7,7 +7,7 @@
 
 namespace dalvora::agent {
 
-QImage imageIcone(AgentIcon icon, int size = 32);
-QIcon iconeAgent(AgentIcon icon);
+QImage iconImage(AgentIcon icon, int size = 32);
+QIcon agentIcon(AgentIcon icon);
 
 } // namespace dalvora::agent

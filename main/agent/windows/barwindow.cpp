@@ -10,108 +10,108 @@
 
 namespace dalvora::agent {
 
-QString tipTexte(const QString& text)
+QString tipText(const QString& text)
 {
     return text.isEmpty() ? text
                           : QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped()
                                 + QStringLiteral("</p>");
 }
 
-Qt::CursorShape formePointeur(Pointeur p)
+Qt::CursorShape pointerShape(Pointer p)
 {
     switch (p) {
-    case Pointeur::TailleTout: return Qt::SizeAllCursor;
-    case Pointeur::Icone: return Qt::PointingHandCursor;
-    case Pointeur::Defaut: break;
+    case Pointer::SizeAll: return Qt::SizeAllCursor;
+    case Pointer::Icon: return Qt::PointingHandCursor;
+    case Pointer::Default: break;
     }
     return Qt::ArrowCursor;
 }
 
-QLabel* creerIconeEtat(QWidget* bar, int index, QObject* filter)
+QLabel* createStateIcon(QWidget* bar, int index, QObject* filter)
 {
-    auto* icone = new QLabel(bar);
-    icone->setObjectName(QStringLiteral("ImgEtat%1").arg(index));
-    icone->setAlignment(Qt::AlignCenter);
-    icone->setMouseTracking(true);
-    icone->installEventFilter(filter);
-    return icone;
+    auto* icon = new QLabel(bar);
+    icon->setObjectName(QStringLiteral("ImgEtat%1").arg(index));
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setMouseTracking(true);
+    icon->installEventFilter(filter);
+    return icon;
 }
 
-void appliquerIconeEtat(QLabel* label, const QString& appPath, int index, const IconeEtat& e)
+void applyStateIcon(QLabel* label, const QString& appPath, int index, const StateIcon& e)
 {
-    const int taille = qMax(1, label->width() - 2);
-    label->setPixmap(imageEtat(appPath, index, e.image, taille));
+    const int boxSize = qMax(1, label->width() - 2);
+    label->setPixmap(stateImage(appPath, index, e.image, boxSize));
     label->setFrameStyle(e.borderStyle == 1 ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     label->setLineWidth(1);
-    label->setToolTip(tipTexte(e.tip));
+    label->setToolTip(tipText(e.tip));
     label->setProperty("Tag", e.tag);
 }
 
-void appliquerGeometrieBarre(QWidget* bar, const StatusBarLayout& l)
+void applyBarGeometry(QWidget* bar, const StatusBarLayout& l)
 {
     const double dpi = bar->logicalDpiX();
-    bar->setFixedSize(platform::twipsVersPixels(l.width(), dpi), platform::twipsVersPixels(l.height(), dpi));
-    bar->move(platform::twipsVersPixels(l.left(), dpi), platform::twipsVersPixels(l.top(), dpi));
+    bar->setFixedSize(platform::twipsToPixels(l.width(), dpi), platform::twipsToPixels(l.height(), dpi));
+    bar->move(platform::twipsToPixels(l.left(), dpi), platform::twipsToPixels(l.top(), dpi));
 }
 
-void placerIconeEtat(QLabel* label, const StatusBarLayout& l, int index)
+void placeStateIcon(QLabel* label, const StatusBarLayout& l, int index)
 {
     const double dpi = label->logicalDpiX();
-    const int taille = platform::twipsVersPixels(StatusBarLayout::kIconeTaille, dpi);
-    label->setGeometry(QRect(platform::twipsVersPixels(l.icone(index), dpi), QSize(taille, taille)));
+    const int boxSize = platform::twipsToPixels(StatusBarLayout::kIconSize, dpi);
+    label->setGeometry(QRect(platform::twipsToPixels(l.icon(index), dpi), QSize(boxSize, boxSize)));
 }
 
-void noterEcranBarre(QWidget* bar, StatusBarLayout& l)
+void recordBarScreen(QWidget* bar, StatusBarLayout& l)
 {
     if (const QScreen* s = bar->screen()) {
-        const QSize ecran = platform::pixelsVersTwips(s->geometry().size(), bar->logicalDpiX());
-        l.setEcran(ecran.width(), ecran.height());
+        const QSize screenSize = platform::pixelsToTwips(s->geometry().size(), bar->logicalDpiX());
+        l.setScreenSize(screenSize.width(), screenSize.height());
     }
 }
 
-ActionSouris sourisSurIcone(QWidget& bar, QWidget& control, QEvent* event, StatusBarLayout& l, int icone)
+MouseAction mouseOnIcon(QWidget& bar, QWidget& control, QEvent* event, StatusBarLayout& l, int icon)
 {
-    auto* souris = dynamic_cast<QMouseEvent*>(event);
-    if (!souris)
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (!mouse)
         return {};
-    if (souris->button() == Qt::RightButton)
+    if (mouse->button() == Qt::RightButton)
         return {true, event->type() == QEvent::MouseButtonRelease, false};
-    const QPoint twips = platform::pixelsVersTwips(souris->position(), bar.logicalDpiX());
+    const QPoint twips = platform::pixelsToTwips(mouse->position(), bar.logicalDpiX());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         // Taken here, so that the release comes back to this control.
-        if (icone >= 0)
-            l.pressIcone(twips);
+        if (icon >= 0)
+            l.pressIcon(twips);
         return {true, false, false};
     case QEvent::MouseMove:
-        if (icone >= 0)
-            l.moveIcone(icone);
+        if (icon >= 0)
+            l.moveIcon(icon);
         return {};
     case QEvent::MouseButtonRelease: {
-        const bool dessus = control.rect().contains(souris->position().toPoint());
-        if (icone >= 0) {
-            noterEcranBarre(&bar, l);
-            l.releaseIcone(icone, twips);
+        const bool hovered = control.rect().contains(mouse->position().toPoint());
+        if (icon >= 0) {
+            recordBarScreen(&bar, l);
+            l.releaseIcon(icon, twips);
         }
         // The click comes after the release, over the control that was pressed.
-        return {true, false, dessus};
+        return {true, false, hovered};
     }
     default: return {};
     }
 }
 
-void fondPresse(QWidget& bar, QMouseEvent* event, StatusBarLayout& l)
+void backgroundPressed(QWidget& bar, QMouseEvent* event, StatusBarLayout& l)
 {
     if (event->button() == Qt::LeftButton)
-        l.pressFond(platform::pixelsVersTwips(event->position(), bar.logicalDpiX()));
+        l.pressBackground(platform::pixelsToTwips(event->position(), bar.logicalDpiX()));
 }
 
-bool fondRelache(QWidget& bar, QMouseEvent* event, StatusBarLayout& l)
+bool backgroundReleased(QWidget& bar, QMouseEvent* event, StatusBarLayout& l)
 {
     if (event->button() == Qt::RightButton)
         return true;
     if (event->button() == Qt::LeftButton)
-        l.releaseFond(platform::pixelsVersTwips(event->position(), bar.logicalDpiX()));
+        l.releaseBackground(platform::pixelsToTwips(event->position(), bar.logicalDpiX()));
     return false;
 }
 

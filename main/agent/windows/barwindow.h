@@ -14,31 +14,31 @@ class QWidget;
 
 namespace dalvora::agent {
 
-QString tipTexte(const QString& text);
-Qt::CursorShape formePointeur(Pointeur p);
+QString tipText(const QString& text);
+Qt::CursorShape pointerShape(Pointer p);
 // A state icon ImgEtat(index) of the bar, whose mouse the filter watches.
-QLabel* creerIconeEtat(QWidget* bar, int index, QObject* filter);
+QLabel* createStateIcon(QWidget* bar, int index, QObject* filter);
 // The picture, the border, the tooltip and the Tag of the icon.
-void appliquerIconeEtat(QLabel* label, const QString& appPath, int index, const IconeEtat& e);
+void applyStateIcon(QLabel* label, const QString& appPath, int index, const StateIcon& e);
 // The bar's size and place, and the icon's place, from its layout.
-void appliquerGeometrieBarre(QWidget* bar, const StatusBarLayout& l);
-void placerIconeEtat(QLabel* label, const StatusBarLayout& l, int index);
+void applyBarGeometry(QWidget* bar, const StatusBarLayout& l);
+void placeStateIcon(QLabel* label, const StatusBarLayout& l, int index);
 // The screen that holds the bar, in twips, for the docking tests.
-void noterEcranBarre(QWidget* bar, StatusBarLayout& l);
+void recordBarScreen(QWidget* bar, StatusBarLayout& l);
 
 // What a mouse event on a bar's control asks of the bar: a right button's release the agent
 // menu, a left release over the control its click; consomme when the bar keeps the event.
-struct ActionSouris {
-    bool consomme = false;
+struct MouseAction {
+    bool consumed = false;
     bool menu = false;
-    bool clic = false;
+    bool clicked = false;
 };
 // On the control of icon `icone` (-1: a control that only clicks for an icon): a press starts
 // the drag, a move shows the drag pointer, a release moves the bar and docks it.
-ActionSouris sourisSurIcone(QWidget& bar, QWidget& control, QEvent* event, StatusBarLayout& l, int icone);
+MouseAction mouseOnIcon(QWidget& bar, QWidget& control, QEvent* event, StatusBarLayout& l, int icon);
 // On the bar's background: a press starts the drag, a release moves the bar and saves its
 // place; true when the release asks for the menu.
-void fondPresse(QWidget& bar, QMouseEvent* event, StatusBarLayout& l);
-bool fondRelache(QWidget& bar, QMouseEvent* event, StatusBarLayout& l);
+void backgroundPressed(QWidget& bar, QMouseEvent* event, StatusBarLayout& l);
+bool backgroundReleased(QWidget& bar, QMouseEvent* event, StatusBarLayout& l);
 
 } // namespace dalvora::agent

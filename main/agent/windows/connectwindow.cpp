@@ -22,15 +22,15 @@ ConnectWindow::ConnectWindow(ConnectFRM& logic, bool trayAvailable, QWidget* par
     setObjectName(QStringLiteral("ConnectFRM"));
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("MnuGenerale"));
-    m_vue = new cti::MenuView(m_logic.menu(), *m_menu, this);
-    connect(&m_logic, &ConnectFRM::trayChanged, this, &ConnectWindow::actualiserIcone);
-    connect(&m_logic, &ConnectFRM::trayRemoveRequested, this, &ConnectWindow::retirerIcone);
+    m_view = new cti::MenuView(m_logic.menu(), *m_menu, this);
+    connect(&m_logic, &ConnectFRM::trayChanged, this, &ConnectWindow::refreshIcon);
+    connect(&m_logic, &ConnectFRM::trayRemoveRequested, this, &ConnectWindow::removeIcon);
 
     m_logic.Load();
     if (trayAvailable) {
         m_tray = new QSystemTrayIcon(this);
         m_tray->setContextMenu(m_menu);
-        actualiserIcone();
+        refreshIcon();
         m_tray->show();
     } else {
         m_logic.TrayUnavailable();
@@ -42,18 +42,18 @@ ConnectWindow::~ConnectWindow() = default;
 
 QAction* ConnectWindow::action(const QString& name) const
 {
-    return m_vue->action(name);
+    return m_view->action(name);
 }
 
-void ConnectWindow::actualiserIcone()
+void ConnectWindow::refreshIcon()
 {
     if (!m_tray)
         return;
-    m_tray->setIcon(iconeAgent(m_logic.trayIcon()));
+    m_tray->setIcon(agentIcon(m_logic.trayIcon()));
     m_tray->setToolTip(m_logic.trayTip());
 }
 
-void ConnectWindow::retirerIcone()
+void ConnectWindow::removeIcon()
 {
     if (!m_tray)
         return;

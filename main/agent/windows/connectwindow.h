@@ -33,12 +33,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void actualiserIcone();
-    void retirerIcone();
+    void refreshIcon();
+    void removeIcon();
 
     ConnectFRM& m_logic;
     QMenu* m_menu = nullptr;
-    cti::MenuView* m_vue = nullptr;
+    cti::MenuView* m_view = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
 };
 

@@ -17,105 +17,105 @@ namespace dalvora::agent {
 
 namespace {
 
-constexpr int kColonneCase = 1; // the box, its hidden tag the group number
-constexpr int kLargeurCase = 30; // pixels: a narrow column for the box
+constexpr int kCheckBoxColumn = 1; // the box, its hidden tag the group number
+constexpr int kCheckBoxWidth = 30; // pixels: a narrow column for the box
 
 } // namespace
 
 FormListeACDAdmin::FormListeACDAdmin(ListeAcdAdmin& logic, const foundation::Texts& texts, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_logic(logic),
-      m_texts(texts), m_titre(new QLabel(this)), m_grille(new QTableWidget(0, 2, this)), m_ok(new QPushButton(this))
+      m_texts(texts), m_title(new QLabel(this)), m_grid(new QTableWidget(0, 2, this)), m_ok(new QPushButton(this))
 {
     setObjectName(QStringLiteral("FormListeACDAdmin"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setMouseTracking(true);
-    m_titre->setObjectName(QStringLiteral("Lab_Windows"));
-    m_titre->setTextFormat(Qt::PlainText);
-    m_titre->setAlignment(Qt::AlignCenter);
-    m_titre->setStyleSheet(QStringLiteral("background: #1F3A68; color: white; font-weight: bold;"));
-    m_titre->setCursor(Qt::SizeAllCursor);
-    m_titre->installEventFilter(this);
-    m_grille->setObjectName(QStringLiteral("SpreadACD"));
-    m_grille->horizontalHeader()->hide();
-    m_grille->verticalHeader()->hide();
-    m_grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grille->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grille->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_grille->horizontalHeader()->setSectionResizeMode(kColonneCase, QHeaderView::Fixed);
-    m_grille->setColumnWidth(kColonneCase, kLargeurCase);
+    m_title->setObjectName(QStringLiteral("Lab_Windows"));
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setStyleSheet(QStringLiteral("background: #1F3A68; color: white; font-weight: bold;"));
+    m_title->setCursor(Qt::SizeAllCursor);
+    m_title->installEventFilter(this);
+    m_grid->setObjectName(QStringLiteral("SpreadACD"));
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_grid->horizontalHeader()->setSectionResizeMode(kCheckBoxColumn, QHeaderView::Fixed);
+    m_grid->setColumnWidth(kCheckBoxColumn, kCheckBoxWidth);
     m_ok->setObjectName(QStringLiteral("Cde_Ok"));
     m_ok->setText(QStringLiteral("OK"));
     m_ok->setFixedSize(60, 24);
 
-    connect(m_grille, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (m_reconstruction || item->column() != kColonneCase)
+    connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (m_reconstruction || item->column() != kCheckBoxColumn)
             return;
-        m_grille->setCurrentItem(item);
-        m_logic.clicCase(item->row(), item->checkState() == Qt::Checked);
+        m_grid->setCurrentItem(item);
+        m_logic.clickCheckBox(item->row(), item->checkState() == Qt::Checked);
     });
-    connect(m_ok, &QPushButton::clicked, &m_logic, &ListeAcdAdmin::fermer);
+    connect(m_ok, &QPushButton::clicked, &m_logic, &ListeAcdAdmin::shutDown);
     connect(&m_logic, &ListeAcdAdmin::opened, this, &FormListeACDAdmin::load);
     connect(&m_logic, &ListeAcdAdmin::closed, this, &QWidget::hide);
-    connect(&m_logic, &ListeAcdAdmin::rowsChanged, this, &FormListeACDAdmin::remplir);
-    connect(&m_logic, &ListeAcdAdmin::rowChanged, this, &FormListeACDAdmin::appliquerLigne);
-    connect(&m_logic, &ListeAcdAdmin::geometryChanged, this, &FormListeACDAdmin::appliquerGeometrie);
+    connect(&m_logic, &ListeAcdAdmin::rowsChanged, this, &FormListeACDAdmin::fill);
+    connect(&m_logic, &ListeAcdAdmin::rowChanged, this, &FormListeACDAdmin::applyRow);
+    connect(&m_logic, &ListeAcdAdmin::geometryChanged, this, &FormListeACDAdmin::applyGeometry);
 }
 
-void FormListeACDAdmin::noterEcran()
+void FormListeACDAdmin::recordScreen()
 {
     if (const QScreen* s = screen()) {
-        const QSize ecran = platform::pixelsVersTwips(s->geometry().size(), logicalDpiX());
-        m_logic.setEcran(ecran.width(), ecran.height());
+        const QSize screenSize = platform::pixelsToTwips(s->geometry().size(), logicalDpiX());
+        m_logic.setScreenSize(screenSize.width(), screenSize.height());
     }
 }
 
 void FormListeACDAdmin::load()
 {
-    m_titre->setText(m_texts.ReadString(textids::kACDGroups));
+    m_title->setText(m_texts.ReadString(textids::kACDGroups));
     m_ok->setToolTip(m_texts.ReadString(textids::kConfirm));
-    noterEcran();
-    appliquerGeometrie();
+    recordScreen();
+    applyGeometry();
     show();
     raise();
 }
 
-void FormListeACDAdmin::appliquerGeometrie()
+void FormListeACDAdmin::applyGeometry()
 {
     const double dpi = logicalDpiX();
-    const bool avant = m_application;
+    const bool before = m_application;
     m_application = true;
     // The frame's place, as moveEvent reads it back.
-    resize(platform::twipsVersPixels(m_logic.width(), dpi), platform::twipsVersPixels(m_logic.height(), dpi));
-    move(platform::twipsVersPixels(m_logic.left(), dpi), platform::twipsVersPixels(m_logic.top(), dpi));
-    m_application = avant;
+    resize(platform::twipsToPixels(m_logic.width(), dpi), platform::twipsToPixels(m_logic.height(), dpi));
+    move(platform::twipsToPixels(m_logic.left(), dpi), platform::twipsToPixels(m_logic.top(), dpi));
+    m_application = before;
 }
 
-void FormListeACDAdmin::remplir()
+void FormListeACDAdmin::fill()
 {
     m_reconstruction = true;
-    const auto& lignes = m_logic.lignes();
-    m_grille->setRowCount(int(lignes.size()));
-    for (int r = 0; r < int(lignes.size()); ++r) {
-        m_grille->setItem(r, 0, new QTableWidgetItem(lignes[size_t(r)].nom));
-        auto* boite = new QTableWidgetItem;
-        boite->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        m_grille->setItem(r, kColonneCase, boite);
-        appliquerLigne(r);
+    const auto& rows = m_logic.rows();
+    m_grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        m_grid->setItem(r, 0, new QTableWidgetItem(rows[size_t(r)].nameText));
+        auto* mailboxNumber = new QTableWidgetItem;
+        mailboxNumber->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        m_grid->setItem(r, kCheckBoxColumn, mailboxNumber);
+        applyRow(r);
     }
     m_reconstruction = false;
 }
 
-void FormListeACDAdmin::appliquerLigne(int ligne)
+void FormListeACDAdmin::applyRow(int line)
 {
-    QTableWidgetItem* boite = m_grille->item(ligne, kColonneCase);
-    if (!boite || std::size_t(ligne) >= m_logic.lignes().size())
+    QTableWidgetItem* mailboxNumber = m_grid->item(line, kCheckBoxColumn);
+    if (!mailboxNumber || std::size_t(line) >= m_logic.rows().size())
         return;
-    const ListeAcdAdmin::Ligne& l = m_logic.lignes()[std::size_t(ligne)];
-    const bool avant = m_reconstruction;
+    const ListeAcdAdmin::Line& l = m_logic.rows()[std::size_t(line)];
+    const bool before = m_reconstruction;
     m_reconstruction = true;
-    boite->setCheckState(l.coche ? Qt::Checked : Qt::Unchecked);
-    boite->setData(Qt::UserRole, l.numero);
-    m_reconstruction = avant;
+    mailboxNumber->setCheckState(l.checked ? Qt::Checked : Qt::Unchecked);
+    mailboxNumber->setData(Qt::UserRole, l.numberValue);
+    m_reconstruction = before;
 }
 
 void FormListeACDAdmin::resizeEvent(QResizeEvent* event)
@@ -123,30 +123,30 @@ void FormListeACDAdmin::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const double dpi = logicalDpiX();
     // A size that is the logic's own, rounded to pixels, is not a resize by the agent.
-    const QSize logique(platform::twipsVersPixels(m_logic.width(), dpi), platform::twipsVersPixels(m_logic.height(), dpi));
-    if (!m_application && size() != logique)
-        m_logic.redimensionner(platform::pixelsVersTwips(width(), dpi), platform::pixelsVersTwips(height(), dpi));
+    const QSize logical(platform::twipsToPixels(m_logic.width(), dpi), platform::twipsToPixels(m_logic.height(), dpi));
+    if (!m_application && size() != logical)
+        m_logic.resizeTo(platform::pixelsToTwips(width(), dpi), platform::pixelsToTwips(height(), dpi));
     // The grid fills the window under the title, the button sits in the lower right corner.
-    const int titre = m_titre->sizeHint().height() + 4;
-    m_titre->setGeometry(0, 0, width(), titre);
-    m_grille->setGeometry(0, titre, width() - platform::twipsVersPixels(50, dpi),
-                          height() - titre - platform::twipsVersPixels(700 - 255, dpi));
-    m_ok->move(width() - m_ok->width() - platform::twipsVersPixels(100, dpi),
-               height() - platform::twipsVersPixels(450, dpi));
+    const int title = m_title->sizeHint().height() + 4;
+    m_title->setGeometry(0, 0, width(), title);
+    m_grid->setGeometry(0, title, width() - platform::twipsToPixels(50, dpi),
+                          height() - title - platform::twipsToPixels(700 - 255, dpi));
+    m_ok->move(width() - m_ok->width() - platform::twipsToPixels(100, dpi),
+               height() - platform::twipsToPixels(450, dpi));
 }
 
 void FormListeACDAdmin::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     const double dpi = logicalDpiX();
-    const QPoint logique(platform::twipsVersPixels(m_logic.left(), dpi), platform::twipsVersPixels(m_logic.top(), dpi));
-    if (pos() != logique)
-        m_logic.deplacer(platform::pixelsVersTwips(x(), dpi), platform::pixelsVersTwips(y(), dpi));
+    const QPoint logical(platform::twipsToPixels(m_logic.left(), dpi), platform::twipsToPixels(m_logic.top(), dpi));
+    if (pos() != logical)
+        m_logic.moveWindow(platform::pixelsToTwips(x(), dpi), platform::pixelsToTwips(y(), dpi));
 }
 
 bool FormListeACDAdmin::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_titre && event->type() == QEvent::MouseButtonPress
+    if (watched == m_title && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         foundation::startWindowMove(*this);
         return true;
@@ -166,7 +166,7 @@ void FormListeACDAdmin::mouseMoveEvent(QMouseEvent* event)
 
 void FormListeACDAdmin::closeEvent(QCloseEvent* event)
 {
-    m_logic.fermer();
+    m_logic.shutDown();
     event->accept();
 }
 

@@ -20,8 +20,8 @@ class FormListeACDAdmin : public QWidget {
 public:
     FormListeACDAdmin(ListeAcdAdmin& logic, const foundation::Texts& texts, QWidget* parent = nullptr);
 
-    QLabel* Lab_Windows() const { return m_titre; }
-    QTableWidget* SpreadACD() const { return m_grille; }
+    QLabel* Lab_Windows() const { return m_title; }
+    QTableWidget* SpreadACD() const { return m_grid; }
     QPushButton* Cde_Ok() const { return m_ok; }
 
 protected:
@@ -34,15 +34,15 @@ protected:
 
 private:
     void load();
-    void remplir();
-    void appliquerLigne(int ligne);
-    void appliquerGeometrie();
-    void noterEcran();
+    void fill();
+    void applyRow(int line);
+    void applyGeometry();
+    void recordScreen();
 
     ListeAcdAdmin& m_logic;
     const foundation::Texts& m_texts;
-    QLabel* m_titre;
-    QTableWidget* m_grille;
+    QLabel* m_title;
+    QTableWidget* m_grid;
     QPushButton* m_ok;
     bool m_reconstruction = false;
     bool m_application = false;

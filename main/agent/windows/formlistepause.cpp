@@ -19,91 +19,91 @@ FormListePause::FormListePause(PausePicker& logic, StateIconCommands& commands, 
 {
     setObjectName(QStringLiteral("FormListePause"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    m_grille = new QTableWidget(0, PausePicker::kColonnes, this);
-    m_grille->setObjectName(QStringLiteral("ListePause"));
-    m_grille->setHorizontalHeaderLabels(
+    m_grid = new QTableWidget(0, PausePicker::kColumns, this);
+    m_grid->setObjectName(QStringLiteral("ListePause"));
+    m_grid->setHorizontalHeaderLabels(
         {QStringLiteral("N°"), QStringLiteral(" Traitements Administratifs"), QStringLiteral("Code")});
-    m_grille->verticalHeader()->hide();
-    m_grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grille->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grille->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grille->horizontalHeader()->setSectionsClickable(true);
-    auto* poignee = new QSizeGrip(this);
-    poignee->setObjectName(QStringLiteral("Poignee"));
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    auto* grip = new QSizeGrip(this);
+    grip->setObjectName(QStringLiteral("Poignee"));
 
-    QHeaderView* entete = m_grille->horizontalHeader();
-    connect(entete, &QHeaderView::sectionClicked, this,
-            [this](int section) { m_logic.CliquerEntete(section + 1); });
-    connect(entete, &QHeaderView::sectionResized, this, [this](int section, int, int taille) {
+    QHeaderView* header = m_grid->horizontalHeader();
+    connect(header, &QHeaderView::sectionClicked, this,
+            [this](int section) { m_logic.ClickHeader(section + 1); });
+    connect(header, &QHeaderView::sectionResized, this, [this](int section, int, int boxSize) {
         if (!m_application)
-            m_logic.ColonneRedimensionnee(section + 1, platform::pixelsVersTwips(taille, logicalDpiX()));
+            m_logic.ColumnResized(section + 1, platform::pixelsToTwips(boxSize, logicalDpiX()));
     });
-    connect(m_grille, &QTableWidget::cellClicked, this, [this](int row, int) {
-        const QTableWidgetItem* libelle = m_grille->item(row, 1);
-        const QTableWidgetItem* code = m_grille->item(row, 2);
-        if (libelle && code)
-            m_logic.Choisir(libelle->text(), code->text());
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) {
+        const QTableWidgetItem* label = m_grid->item(row, 1);
+        const QTableWidgetItem* code = m_grid->item(row, 2);
+        if (label && code)
+            m_logic.Choose(label->text(), code->text());
     });
-    connect(&m_logic, &PausePicker::rempli, this, &FormListePause::remplir);
-    connect(&m_logic, &PausePicker::geometryChanged, this, &FormListePause::appliquerGeometrie);
-    connect(&m_logic, &PausePicker::visibilityChanged, this, &FormListePause::appliquerVisibilite);
-    connect(&m_logic, &PausePicker::triDemande, this, &FormListePause::trier);
-    connect(&commands, &StateIconCommands::ListePauseDemandee, this, &FormListePause::afficherSousLePointeur);
-    remplir();
-    appliquerGeometrie();
+    connect(&m_logic, &PausePicker::filled, this, &FormListePause::fill);
+    connect(&m_logic, &PausePicker::geometryChanged, this, &FormListePause::applyGeometry);
+    connect(&m_logic, &PausePicker::visibilityChanged, this, &FormListePause::applyVisibility);
+    connect(&m_logic, &PausePicker::sortRequested, this, &FormListePause::sortBy);
+    connect(&commands, &StateIconCommands::ListePauseRequested, this, &FormListePause::showUnderPointer);
+    fill();
+    applyGeometry();
 }
 
-void FormListePause::remplir()
+void FormListePause::fill()
 {
-    const QSignalBlocker bloque(m_grille->horizontalHeader());
-    m_grille->setRowCount(0);
-    const auto& lignes = m_logic.lignes();
-    m_grille->setRowCount(int(lignes.size()));
-    for (int r = 0; r < int(lignes.size()); ++r) {
-        const LignePause& l = lignes[size_t(r)];
-        auto* numero = new QTableWidgetItem;
-        numero->setData(Qt::DisplayRole, l.numero);
-        auto* libelle = new QTableWidgetItem(l.libelle);
+    const QSignalBlocker blocker(m_grid->horizontalHeader());
+    m_grid->setRowCount(0);
+    const auto& rows = m_logic.rows();
+    m_grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const PauseRow& l = rows[size_t(r)];
+        auto* numberValue = new QTableWidgetItem;
+        numberValue->setData(Qt::DisplayRole, l.numberValue);
+        auto* label = new QTableWidgetItem(l.label);
         // Numbers sort as numbers, not as text ("10" after "9").
         auto* code = new QTableWidgetItem;
-        bool nombre = false;
-        const qlonglong valeur = l.code.toLongLong(&nombre);
-        if (nombre)
-            code->setData(Qt::DisplayRole, valeur);
+        bool count = false;
+        const qlonglong fieldValue = l.code.toLongLong(&count);
+        if (count)
+            code->setData(Qt::DisplayRole, fieldValue);
         else
             code->setText(l.code);
-        m_grille->setItem(r, 0, numero);
-        m_grille->setItem(r, 1, libelle);
-        m_grille->setItem(r, 2, code);
+        m_grid->setItem(r, 0, numberValue);
+        m_grid->setItem(r, 1, label);
+        m_grid->setItem(r, 2, code);
     }
-    if (m_logic.colonneTri() > 0)
-        trier(m_logic.colonneTri(), m_logic.ordreTri() == OrdreTri::Croissant);
+    if (m_logic.sortColumn() > 0)
+        sortBy(m_logic.sortColumn(), m_logic.sortOrder() == SortOrder::Ascending);
     const double dpi = logicalDpiX();
     m_application = true;
-    for (int n = 1; n <= PausePicker::kColonnes; ++n)
-        if (const double largeur = m_logic.largeurColonne(n); largeur > 0)
-            m_grille->setColumnWidth(n - 1, platform::twipsVersPixels(int(largeur), dpi));
+    for (int n = 1; n <= PausePicker::kColumns; ++n)
+        if (const double widthValue = m_logic.columnWidth(n); widthValue > 0)
+            m_grid->setColumnWidth(n - 1, platform::twipsToPixels(int(widthValue), dpi));
     m_application = false;
 }
 
-void FormListePause::trier(int colonne, bool croissant)
+void FormListePause::sortBy(int column, bool ascending)
 {
-    m_grille->sortItems(colonne - 1, croissant ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_grid->sortItems(column - 1, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
-void FormListePause::appliquerGeometrie()
+void FormListePause::applyGeometry()
 {
     const double dpi = logicalDpiX();
     m_application = true;
-    resize(platform::twipsVersPixels(QSize(m_logic.largeur(), m_logic.hauteur()), dpi));
-    move(platform::twipsVersPixels(m_logic.position(), dpi));
-    m_grille->setGeometry(platform::twipsVersPixels(m_logic.grille(), dpi));
-    if (auto* poignee = findChild<QSizeGrip*>(QStringLiteral("Poignee")))
-        poignee->setGeometry(width() - 12, height() - 12, 12, 12);
+    resize(platform::twipsToPixels(QSize(m_logic.widthValue(), m_logic.heightValue()), dpi));
+    move(platform::twipsToPixels(m_logic.position(), dpi));
+    m_grid->setGeometry(platform::twipsToPixels(m_logic.grid(), dpi));
+    if (auto* grip = findChild<QSizeGrip*>(QStringLiteral("Poignee")))
+        grip->setGeometry(width() - 12, height() - 12, 12, 12);
     m_application = false;
 }
 
-void FormListePause::appliquerVisibilite(bool visible)
+void FormListePause::applyVisibility(bool visible)
 {
     if (visible) {
         show();
@@ -113,9 +113,9 @@ void FormListePause::appliquerVisibilite(bool visible)
     }
 }
 
-void FormListePause::afficherSousLePointeur()
+void FormListePause::showUnderPointer()
 {
-    m_logic.Afficher(platform::pixelsVersTwips(QCursor::pos(), logicalDpiX()));
+    m_logic.Afficher(platform::pixelsToTwips(QCursor::pos(), logicalDpiX()));
 }
 
 void FormListePause::resizeEvent(QResizeEvent* event)
@@ -124,7 +124,7 @@ void FormListePause::resizeEvent(QResizeEvent* event)
     if (m_application)
         return;
     const double dpi = logicalDpiX();
-    m_logic.Redimensionner(platform::pixelsVersTwips(width(), dpi), platform::pixelsVersTwips(height(), dpi));
+    m_logic.Resize(platform::pixelsToTwips(width(), dpi), platform::pixelsToTwips(height(), dpi));
 }
 
 void FormListePause::mousePressEvent(QMouseEvent* event)

@@ -18,21 +18,21 @@ public:
     // commands: the status bar's icon commands, whose meeting icon shows the picker.
     FormListePause(PausePicker& logic, StateIconCommands& commands, QWidget* parent = nullptr);
 
-    QTableWidget* ListePause() const { return m_grille; }
+    QTableWidget* ListePause() const { return m_grid; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void remplir();
-    void appliquerGeometrie();
-    void appliquerVisibilite(bool visible);
-    void trier(int colonne, bool croissant);
-    void afficherSousLePointeur();
+    void fill();
+    void applyGeometry();
+    void applyVisibility(bool visible);
+    void sortBy(int column, bool ascending);
+    void showUnderPointer();
 
     PausePicker& m_logic;
-    QTableWidget* m_grille = nullptr;
+    QTableWidget* m_grid = nullptr;
     bool m_application = false; // a size set from the logic is not the user's
 };
 

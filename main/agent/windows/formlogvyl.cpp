@@ -13,12 +13,12 @@ namespace dalvora::agent {
 
 namespace {
 
-QFont policeCompteur(bool gras)
+QFont counterFont(bool bold)
 {
     QFont font(QStringLiteral("serif"));
     font.setStyleHint(QFont::Serif);
     font.setPointSizeF(8.25);
-    font.setBold(gras);
+    font.setBold(bold);
     return font;
 }
 
@@ -32,104 +32,104 @@ FormLogVYL::FormLogVYL(StatusBar& logic, QString appPath, QWidget* parent)
     setObjectName(QStringLiteral("FormLogVYL"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     for (int i = 0; i < 4; ++i) {
-        m_icones[size_t(i)] = creerIconeEtat(this, i, this);
-        QLabel* compteur = new QLabel(this);
-        compteur->setObjectName(QStringLiteral("Cpt_Img%1").arg(i));
-        compteur->setTextFormat(Qt::PlainText);
-        compteur->setAlignment(Qt::AlignCenter);
-        compteur->setFont(policeCompteur(false));
-        compteur->installEventFilter(this);
-        m_compteurs[size_t(i)] = compteur;
+        m_icons[size_t(i)] = createStateIcon(this, i, this);
+        QLabel* counter = new QLabel(this);
+        counter->setObjectName(QStringLiteral("Cpt_Img%1").arg(i));
+        counter->setTextFormat(Qt::PlainText);
+        counter->setAlignment(Qt::AlignCenter);
+        counter->setFont(counterFont(false));
+        counter->installEventFilter(this);
+        m_counters[size_t(i)] = counter;
     }
-    m_decompte = new QLabel(this);
-    m_decompte->setObjectName(QStringLiteral("Cpt_TpsWrapUp"));
-    m_decompte->setTextFormat(Qt::PlainText);
-    m_decompte->setAlignment(Qt::AlignCenter);
-    m_decompte->setFont(policeCompteur(true));
-    m_decompte->setStyleSheet(QStringLiteral("color: #FF0000;"));
-    m_decompte->installEventFilter(this);
-    m_decompte->raise();
+    m_countdown = new QLabel(this);
+    m_countdown->setObjectName(QStringLiteral("Cpt_TpsWrapUp"));
+    m_countdown->setTextFormat(Qt::PlainText);
+    m_countdown->setAlignment(Qt::AlignCenter);
+    m_countdown->setFont(counterFont(true));
+    m_countdown->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    m_countdown->installEventFilter(this);
+    m_countdown->raise();
 
     StatusBarIcons& icons = m_logic.icons();
-    connect(&icons, &StatusBarIcons::iconChanged, this, &FormLogVYL::appliquerIcone);
-    connect(&m_logic.counters(), &CounterTimers::counterChanged, this, &FormLogVYL::appliquerCompteur);
-    connect(&m_logic.counters(), &CounterTimers::countdownChanged, this, &FormLogVYL::appliquerDecompte);
-    connect(&m_logic.layout(), &StatusBarLayout::geometryChanged, this, &FormLogVYL::appliquerGeometrie);
-    connect(&m_logic.layout(), &StatusBarLayout::pointerChanged, this, &FormLogVYL::appliquerPointeurs);
-    connect(&m_logic, &StatusBar::visibilityChanged, this, &FormLogVYL::appliquerVisibilite);
-    connect(&m_logic, &StatusBar::raiseRequested, this, &FormLogVYL::mettreAuPremierPlan);
+    connect(&icons, &StatusBarIcons::iconChanged, this, &FormLogVYL::applyIcon);
+    connect(&m_logic.counters(), &CounterTimers::counterChanged, this, &FormLogVYL::applyCounter);
+    connect(&m_logic.counters(), &CounterTimers::countdownChanged, this, &FormLogVYL::applyCountdown);
+    connect(&m_logic.layout(), &StatusBarLayout::geometryChanged, this, &FormLogVYL::applyGeometry);
+    connect(&m_logic.layout(), &StatusBarLayout::pointerChanged, this, &FormLogVYL::applyPointers);
+    connect(&m_logic, &StatusBar::visibilityChanged, this, &FormLogVYL::applyVisibility);
+    connect(&m_logic, &StatusBar::raiseRequested, this, &FormLogVYL::bringToFront);
 
-    noterEcran();
-    appliquerGeometrie();
+    recordScreen();
+    applyGeometry();
     for (int i = 0; i < 4; ++i) {
-        appliquerIcone(i);
-        appliquerCompteur(i);
+        applyIcon(i);
+        applyCounter(i);
     }
-    appliquerDecompte();
-    appliquerPointeurs();
-    appliquerVisibilite(m_logic.isVisible());
+    applyCountdown();
+    applyPointers();
+    applyVisibility(m_logic.isVisible());
 }
 
-void FormLogVYL::noterEcran()
+void FormLogVYL::recordScreen()
 {
-    noterEcranBarre(this, m_logic.layout());
+    recordBarScreen(this, m_logic.layout());
 }
 
-void FormLogVYL::appliquerGeometrie()
+void FormLogVYL::applyGeometry()
 {
     const StatusBarLayout& l = m_logic.layout();
     const double dpi = logicalDpiX();
-    appliquerGeometrieBarre(this, l);
-    const QSize compteur = platform::twipsVersPixels(
-        QSize(StatusBarLayout::kCompteurLargeur, StatusBarLayout::kCompteurHauteur), dpi);
+    applyBarGeometry(this, l);
+    const QSize counter = platform::twipsToPixels(
+        QSize(StatusBarLayout::kCounterWidth, StatusBarLayout::kCounterHeight), dpi);
     for (int i = 0; i < 4; ++i) {
-        placerIconeEtat(m_icones[size_t(i)], l, i);
-        m_compteurs[size_t(i)]->setGeometry(
-            QRect(platform::twipsVersPixels(l.compteur(i), dpi), compteur));
-        appliquerIcone(i);
+        placeStateIcon(m_icons[size_t(i)], l, i);
+        m_counters[size_t(i)]->setGeometry(
+            QRect(platform::twipsToPixels(l.counter(i), dpi), counter));
+        applyIcon(i);
     }
-    m_decompte->setGeometry(QRect(platform::twipsVersPixels(l.decompte(), dpi),
-                                  compteur));
+    m_countdown->setGeometry(QRect(platform::twipsToPixels(l.countdown(), dpi),
+                                  counter));
 }
 
-void FormLogVYL::appliquerIcone(int index)
+void FormLogVYL::applyIcon(int index)
 {
-    appliquerIconeEtat(m_icones.at(size_t(index)), m_appPath, index, m_logic.icons().icone(index));
+    applyStateIcon(m_icons.at(size_t(index)), m_appPath, index, m_logic.icons().icon(index));
 }
 
-void FormLogVYL::appliquerCompteur(int index)
+void FormLogVYL::applyCounter(int index)
 {
-    m_compteurs.at(size_t(index))->setText(m_logic.counters().Cpt_Img(index));
+    m_counters.at(size_t(index))->setText(m_logic.counters().Cpt_Img(index));
 }
 
-void FormLogVYL::appliquerDecompte()
+void FormLogVYL::applyCountdown()
 {
-    m_decompte->setText(m_logic.counters().Cpt_TpsWrapUp());
-    m_decompte->setVisible(m_logic.counters().Cpt_TpsWrapUpVisible());
+    m_countdown->setText(m_logic.counters().Cpt_TpsWrapUp());
+    m_countdown->setVisible(m_logic.counters().Cpt_TpsWrapUpVisible());
 }
 
-void FormLogVYL::appliquerPointeurs()
+void FormLogVYL::applyPointers()
 {
     const StatusBarLayout& l = m_logic.layout();
-    setCursor(formePointeur(l.pointeurFenetre()));
+    setCursor(pointerShape(l.windowPointer()));
     for (int i = 0; i < 4; ++i)
-        m_icones[size_t(i)]->setCursor(formePointeur(l.pointeurIcone(i)));
+        m_icons[size_t(i)]->setCursor(pointerShape(l.iconPointer(i)));
 }
 
-void FormLogVYL::appliquerVisibilite(bool visible)
+void FormLogVYL::applyVisibility(bool visible)
 {
     if (visible) {
-        noterEcran();
+        recordScreen();
         show();
     } else {
         hide();
     }
 }
 
-void FormLogVYL::mettreAuPremierPlan()
+void FormLogVYL::bringToFront()
 {
-    noterEcran();
-    appliquerGeometrie();
+    recordScreen();
+    applyGeometry();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -137,35 +137,35 @@ void FormLogVYL::mettreAuPremierPlan()
 
 bool FormLogVYL::eventFilter(QObject* watched, QEvent* event)
 {
-    int icone = -1;
-    int clic = -1; // the icon that a click on this control stands for
+    int icon = -1;
+    int clicked = -1; // the icon that a click on this control stands for
     for (int i = 0; i < 4; ++i) {
-        if (watched == m_icones[size_t(i)])
-            icone = clic = i;
-        else if (watched == m_compteurs[size_t(i)])
-            clic = i;
+        if (watched == m_icons[size_t(i)])
+            icon = clicked = i;
+        else if (watched == m_counters[size_t(i)])
+            clicked = i;
     }
-    if (watched == m_decompte)
-        clic = StatusBarIcons::kWrapUp;
-    if (clic < 0)
+    if (watched == m_countdown)
+        clicked = StatusBarIcons::kWrapUp;
+    if (clicked < 0)
         return QWidget::eventFilter(watched, event);
 
-    const ActionSouris a = sourisSurIcone(*this, *static_cast<QWidget*>(watched), event, m_logic.layout(), icone);
+    const MouseAction a = mouseOnIcon(*this, *static_cast<QWidget*>(watched), event, m_logic.layout(), icon);
     if (a.menu)
         Q_EMIT menuRequested();
-    if (a.clic)
-        m_logic.ImgEtat_Click(clic);
-    return a.consomme;
+    if (a.clicked)
+        m_logic.ImgEtat_Click(clicked);
+    return a.consumed;
 }
 
 void FormLogVYL::mousePressEvent(QMouseEvent* event)
 {
-    fondPresse(*this, event, m_logic.layout());
+    backgroundPressed(*this, event, m_logic.layout());
 }
 
 void FormLogVYL::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (fondRelache(*this, event, m_logic.layout()))
+    if (backgroundReleased(*this, event, m_logic.layout()))
         Q_EMIT menuRequested();
 }
 

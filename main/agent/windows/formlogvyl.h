@@ -20,9 +20,9 @@ public:
     // appPath: the program folder, whose "jpg" folder holds the pictures.
     FormLogVYL(StatusBar& logic, QString appPath, QWidget* parent = nullptr);
 
-    QLabel* ImgEtat(int index) const { return m_icones.at(size_t(index)); }
-    QLabel* Cpt_Img(int index) const { return m_compteurs.at(size_t(index)); }
-    QLabel* Cpt_TpsWrapUp() const { return m_decompte; }
+    QLabel* ImgEtat(int index) const { return m_icons.at(size_t(index)); }
+    QLabel* Cpt_Img(int index) const { return m_counters.at(size_t(index)); }
+    QLabel* Cpt_TpsWrapUp() const { return m_countdown; }
 
 Q_SIGNALS:
     void menuRequested();
@@ -34,20 +34,20 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void appliquerGeometrie();
-    void appliquerIcone(int index);
-    void appliquerCompteur(int index);
-    void appliquerDecompte();
-    void appliquerPointeurs();
-    void appliquerVisibilite(bool visible);
-    void mettreAuPremierPlan();
-    void noterEcran();
+    void applyGeometry();
+    void applyIcon(int index);
+    void applyCounter(int index);
+    void applyCountdown();
+    void applyPointers();
+    void applyVisibility(bool visible);
+    void bringToFront();
+    void recordScreen();
 
     StatusBar& m_logic;
     QString m_appPath;
-    std::array<QLabel*, 4> m_icones{};
-    std::array<QLabel*, 4> m_compteurs{};
-    QLabel* m_decompte = nullptr;
+    std::array<QLabel*, 4> m_icons{};
+    std::array<QLabel*, 4> m_counters{};
+    QLabel* m_countdown = nullptr;
 };
 
 } // namespace dalvora::agent

@@ -16,54 +16,54 @@ FormLogVYLNORTEL::FormLogVYLNORTEL(NortelStatusBar& logic, QString appPath, QWid
 {
     setObjectName(QStringLiteral("FormLogVYLNORTEL"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    m_nonPret = creerIconeEtat(this, NortelStatusBar::kNotReady, this);
-    m_connecte = creerIconeEtat(this, NortelStatusBar::kLogOn, this);
+    m_notReady = createStateIcon(this, NortelStatusBar::kNotReady, this);
+    m_connected = createStateIcon(this, NortelStatusBar::kLogOn, this);
 
-    connect(&m_logic, &NortelStatusBar::iconChanged, this, &FormLogVYLNORTEL::appliquerIcone);
-    connect(&m_logic.layout(), &StatusBarLayout::geometryChanged, this, &FormLogVYLNORTEL::appliquerGeometrie);
-    connect(&m_logic.layout(), &StatusBarLayout::pointerChanged, this, &FormLogVYLNORTEL::appliquerPointeurs);
+    connect(&m_logic, &NortelStatusBar::iconChanged, this, &FormLogVYLNORTEL::applyIcon);
+    connect(&m_logic.layout(), &StatusBarLayout::geometryChanged, this, &FormLogVYLNORTEL::applyGeometry);
+    connect(&m_logic.layout(), &StatusBarLayout::pointerChanged, this, &FormLogVYLNORTEL::applyPointers);
     connect(&m_logic, &NortelStatusBar::visibilityChanged, this, [this](bool visible) {
         if (!visible)
             hide();
     });
-    connect(&m_logic, &NortelStatusBar::raiseRequested, this, &FormLogVYLNORTEL::mettreAuPremierPlan);
-    appliquerGeometrie();
-    appliquerPointeurs();
+    connect(&m_logic, &NortelStatusBar::raiseRequested, this, &FormLogVYLNORTEL::bringToFront);
+    applyGeometry();
+    applyPointers();
 }
 
 QLabel* FormLogVYLNORTEL::ImgEtat(int index) const
 {
-    return index == NortelStatusBar::kNotReady ? m_nonPret : index == NortelStatusBar::kLogOn ? m_connecte : nullptr;
+    return index == NortelStatusBar::kNotReady ? m_notReady : index == NortelStatusBar::kLogOn ? m_connected : nullptr;
 }
 
-void FormLogVYLNORTEL::appliquerGeometrie()
+void FormLogVYLNORTEL::applyGeometry()
 {
     const StatusBarLayout& l = m_logic.layout();
-    appliquerGeometrieBarre(this, l);
+    applyBarGeometry(this, l);
     for (const int i : {NortelStatusBar::kNotReady, NortelStatusBar::kLogOn}) {
-        placerIconeEtat(ImgEtat(i), l, i);
-        appliquerIcone(i);
+        placeStateIcon(ImgEtat(i), l, i);
+        applyIcon(i);
     }
 }
 
-void FormLogVYLNORTEL::appliquerIcone(int index)
+void FormLogVYLNORTEL::applyIcon(int index)
 {
     if (QLabel* label = ImgEtat(index))
-        appliquerIconeEtat(label, m_appPath, index, m_logic.icone(index));
+        applyStateIcon(label, m_appPath, index, m_logic.icon(index));
 }
 
-void FormLogVYLNORTEL::appliquerPointeurs()
+void FormLogVYLNORTEL::applyPointers()
 {
     const StatusBarLayout& l = m_logic.layout();
-    setCursor(formePointeur(l.pointeurFenetre()));
+    setCursor(pointerShape(l.windowPointer()));
     for (const int i : {NortelStatusBar::kNotReady, NortelStatusBar::kLogOn})
-        ImgEtat(i)->setCursor(formePointeur(l.pointeurIcone(i)));
+        ImgEtat(i)->setCursor(pointerShape(l.iconPointer(i)));
 }
 
-void FormLogVYLNORTEL::mettreAuPremierPlan()
+void FormLogVYLNORTEL::bringToFront()
 {
-    noterEcranBarre(this, m_logic.layout());
-    appliquerGeometrie();
+    recordBarScreen(this, m_logic.layout());
+    applyGeometry();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -71,27 +71,27 @@ void FormLogVYLNORTEL::mettreAuPremierPlan()
 
 bool FormLogVYLNORTEL::eventFilter(QObject* watched, QEvent* event)
 {
-    const int icone = watched == m_nonPret ? NortelStatusBar::kNotReady
-                      : watched == m_connecte ? NortelStatusBar::kLogOn
+    const int icon = watched == m_notReady ? NortelStatusBar::kNotReady
+                      : watched == m_connected ? NortelStatusBar::kLogOn
                                               : -1;
-    if (icone < 0)
+    if (icon < 0)
         return QWidget::eventFilter(watched, event);
-    const ActionSouris a = sourisSurIcone(*this, *static_cast<QWidget*>(watched), event, m_logic.layout(), icone);
+    const MouseAction a = mouseOnIcon(*this, *static_cast<QWidget*>(watched), event, m_logic.layout(), icon);
     if (a.menu)
         Q_EMIT menuRequested();
-    if (a.clic)
-        m_logic.ImgEtat_Click(icone);
-    return a.consomme;
+    if (a.clicked)
+        m_logic.ImgEtat_Click(icon);
+    return a.consumed;
 }
 
 void FormLogVYLNORTEL::mousePressEvent(QMouseEvent* event)
 {
-    fondPresse(*this, event, m_logic.layout());
+    backgroundPressed(*this, event, m_logic.layout());
 }
 
 void FormLogVYLNORTEL::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (fondRelache(*this, event, m_logic.layout()))
+    if (backgroundReleased(*this, event, m_logic.layout()))
         Q_EMIT menuRequested();
 }
 

@@ -32,15 +32,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void appliquerGeometrie();
-    void appliquerIcone(int index);
-    void appliquerPointeurs();
-    void mettreAuPremierPlan();
+    void applyGeometry();
+    void applyIcon(int index);
+    void applyPointers();
+    void bringToFront();
 
     NortelStatusBar& m_logic;
     QString m_appPath;
-    QLabel* m_nonPret = nullptr;
-    QLabel* m_connecte = nullptr;
+    QLabel* m_notReady = nullptr;
+    QLabel* m_connected = nullptr;
 };
 
 } // namespace dalvora::agent

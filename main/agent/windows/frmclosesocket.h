@@ -20,7 +20,7 @@ public:
     QLabel* Label1() const { return m_label1; }
     QLabel* Label2() const { return m_label2; }
     QPushButton* CdeOk() const { return m_ok; }
-    QPushButton* Cde_Annuler() const { return m_annuler; }
+    QPushButton* Cde_Annuler() const { return m_cancel; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -33,7 +33,7 @@ private:
     QLabel* m_label1;
     QLabel* m_label2;
     QPushButton* m_ok;
-    QPushButton* m_annuler;
+    QPushButton* m_cancel;
 };
 
 } // namespace dalvora::agent

@@ -16,14 +16,14 @@
 
 namespace dalvora::agent {
 
-LogOffNoticeWindow::LogOffNoticeWindow(Sorte sorte, LogOffNotice& notice, const foundation::Texts& texts,
+LogOffNoticeWindow::LogOffNoticeWindow(Kind kind, LogOffNotice& notice, const foundation::Texts& texts,
                                        const foundation::Durations& durations, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_sorte(sorte), m_notice(notice), m_texts(texts),
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_kind(kind), m_notice(notice), m_texts(texts),
       m_image(new QLabel(this)), m_message(new QLabel(this)), m_message2(new QLabel(this)),
       m_ok(new QPushButton(this))
 {
-    const bool automatique = sorte == Sorte::Auto;
-    setObjectName(automatique ? QStringLiteral("FrmDelogAuto") : QStringLiteral("FrmDelogbluetooth"));
+    const bool automatic = kind == Kind::Auto;
+    setObjectName(automatic ? QStringLiteral("FrmDelogAuto") : QStringLiteral("FrmDelogbluetooth"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_image->setObjectName(QStringLiteral("Image1"));
     m_image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(40, 40));
@@ -35,20 +35,20 @@ LogOffNoticeWindow::LogOffNoticeWindow(Sorte sorte, LogOffNotice& notice, const 
         l->setWordWrap(true);
     }
     m_ok->setObjectName(QStringLiteral("Cde_Ok"));
-    auto* haut = new QHBoxLayout;
-    haut->addWidget(m_image, 0, Qt::AlignTop);
-    auto* textes = new QVBoxLayout;
-    textes->addWidget(m_message);
-    textes->addWidget(m_message2);
-    haut->addLayout(textes, 1);
-    auto* bas = new QHBoxLayout;
-    bas->addStretch();
-    bas->addWidget(m_ok);
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(m_image, 0, Qt::AlignTop);
+    auto* textLines = new QVBoxLayout;
+    textLines->addWidget(m_message);
+    textLines->addWidget(m_message2);
+    topRow->addLayout(textLines, 1);
+    auto* bottomEdge = new QHBoxLayout;
+    bottomEdge->addStretch();
+    bottomEdge->addWidget(m_ok);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(haut);
-    layout->addLayout(bas);
-    m_image->setVisible(automatique);
-    m_message2->setVisible(automatique);
+    layout->addLayout(topRow);
+    layout->addLayout(bottomEdge);
+    m_image->setVisible(automatic);
+    m_message2->setVisible(automatic);
 
     m_timer1.setInterval(durations.logOffNoticeBlink);
     connect(&m_timer1, &QTimer::timeout, this, [this] { m_image->setVisible(!m_image->isVisible()); });
@@ -67,7 +67,7 @@ LogOffNoticeWindow::LogOffNoticeWindow(Sorte sorte, LogOffNotice& notice, const 
 
 void LogOffNoticeWindow::load()
 {
-    if (m_sorte == Sorte::Auto) {
+    if (m_kind == Kind::Auto) {
         setWindowTitle(m_texts.ReadString(textids::kAutomaticWithdrawal));
         m_ok->setText(m_texts.ReadString(textids::kIAmAvailable));
         m_message->setText(m_texts.ReadString(textids::kCallPresentedToYouWas));

@@ -21,9 +21,9 @@ class LogOffNotice;
 class LogOffNoticeWindow : public QWidget {
     Q_OBJECT
 public:
-    enum class Sorte { Auto, Bluetooth };
+    enum class Kind { Auto, Bluetooth };
 
-    LogOffNoticeWindow(Sorte sorte, LogOffNotice& notice, const foundation::Texts& texts,
+    LogOffNoticeWindow(Kind kind, LogOffNotice& notice, const foundation::Texts& texts,
                        const foundation::Durations& durations, QWidget* parent = nullptr);
 
     QLabel* LabMessage() const { return m_message; }
@@ -37,7 +37,7 @@ protected:
 private:
     void load();
 
-    Sorte m_sorte;
+    Kind m_kind;
     LogOffNotice& m_notice;
     const foundation::Texts& m_texts;
     QLabel* m_image;

@@ -7,34 +7,34 @@
 
 namespace dalvora::agent {
 
-QString nomImageEtat(int index, ImageEtat image)
+QString stateImageName(int index, StateImage image)
 {
     static const char* const bases[] = {"pause", "reunion", "wrapup", "ready"};
-    const int suffixe = image == ImageEtat::Off ? 0 : image == ImageEtat::Lit ? 1 : 2;
-    return QStringLiteral("%1%2.jpg").arg(QLatin1String(bases[index & 3])).arg(suffixe);
+    const int suffix = image == StateImage::Off ? 0 : image == StateImage::Lit ? 1 : 2;
+    return QStringLiteral("%1%2.jpg").arg(QLatin1String(bases[index & 3])).arg(suffix);
 }
 
-QPixmap imageEtat(const QString& appPath, int index, ImageEtat image, int size)
+QPixmap stateImage(const QString& appPath, int index, StateImage image, int size)
 {
-    QImageReader reader(QDir(appPath).filePath(QStringLiteral("jpg/") + nomImageEtat(index, image)));
-    const QImage lue = reader.read();
-    if (lue.isNull())
-        return dessinEtat(index, image, size);
-    return QPixmap::fromImage(lue.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QImageReader reader(QDir(appPath).filePath(QStringLiteral("jpg/") + stateImageName(index, image)));
+    const QImage loaded = reader.read();
+    if (loaded.isNull())
+        return drawState(index, image, size);
+    return QPixmap::fromImage(loaded.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-QPixmap dessinEtat(int index, ImageEtat image, int size)
+QPixmap drawState(int index, StateImage image, int size)
 {
-    static const QColor couleurs[] = {QColor(200, 120, 0), QColor(130, 0, 160), QColor(0, 80, 220),
+    static const QColor colors[] = {QColor(200, 120, 0), QColor(130, 0, 160), QColor(0, 80, 220),
                                       QColor(0, 160, 0)};
-    const QColor vive = couleurs[index & 3];
-    const bool allume = image != ImageEtat::Off;
+    const QColor bright = colors[index & 3];
+    const bool lit = image != StateImage::Off;
     QPixmap pixmap(size, size);
-    pixmap.fill(allume ? vive.lighter(170) : QColor(235, 235, 235));
+    pixmap.fill(lit ? bright.lighter(170) : QColor(235, 235, 235));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor trait = allume ? vive : QColor(150, 150, 150);
-    p.setPen(QPen(trait, size / 12.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QColor stroke = lit ? bright : QColor(150, 150, 150);
+    p.setPen(QPen(stroke, size / 12.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     const qreal u = size / 10.0;
     QPainterPath path;
@@ -58,7 +58,7 @@ QPixmap dessinEtat(int index, ImageEtat image, int size)
         break;
     }
     p.drawPath(path);
-    if (image == ImageEtat::WrapUp2) {
+    if (image == StateImage::WrapUp2) {
         // Asked for during the call: a clock mark in the corner.
         p.setPen(QPen(Qt::red, size / 16.0));
         p.drawEllipse(QPointF(7.8 * u, 2.2 * u), 1.4 * u, 1.4 * u);

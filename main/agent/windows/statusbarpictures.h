@@ -10,9 +10,9 @@
 namespace dalvora::agent {
 
 // "pause0.jpg", "reunion1.jpg", "wrapup2.jpg"...
-QString nomImageEtat(int index, ImageEtat image);
-QPixmap imageEtat(const QString& appPath, int index, ImageEtat image, int size);
+QString stateImageName(int index, StateImage image);
+QPixmap stateImage(const QString& appPath, int index, StateImage image, int size);
 // The drawn stand-in of that picture.
-QPixmap dessinEtat(int index, ImageEtat image, int size);
+QPixmap drawState(int index, StateImage image, int size);
 
 } // namespace dalvora::agent

@@ -19,20 +19,20 @@ public:
     StatVylWindow(StatVyl& logic, const foundation::Texts& texts, QWidget* parent = nullptr);
 
     // NbAppel, MoyCom, CumulCom, MoyAppel, CumulAppel, CumulIndispo.
-    QLabel* valeur(int index) const { return m_valeurs.at(std::size_t(index)); }
-    QLabel* entete(int index) const { return m_entetes.at(std::size_t(index)); }
+    QLabel* fieldValue(int index) const { return m_values.at(std::size_t(index)); }
+    QLabel* header(int index) const { return m_headers.at(std::size_t(index)); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void load();
-    void appliquerFigures();
+    void applyFigures();
 
     StatVyl& m_logic;
     const foundation::Texts& m_texts;
-    std::array<QLabel*, 6> m_entetes{};
-    std::array<QLabel*, 6> m_valeurs{};
+    std::array<QLabel*, 6> m_headers{};
+    std::array<QLabel*, 6> m_values{};
 };
 
 } // namespace dalvora::agent

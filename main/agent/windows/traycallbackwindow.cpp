@@ -14,10 +14,10 @@ namespace dalvora::agent {
 
 TrayCallbackWindow::TrayCallbackWindow(ConnectWindow& tray, TrayCallback& callback, FormLogVYL& bar,
                                        QObject* parent)
-    : QObject(parent), m_tray(tray), m_callback(callback), m_icone(tray.trayIcon())
+    : QObject(parent), m_tray(tray), m_callback(callback), m_icon(tray.trayIcon())
 {
     QMenu* menu = m_tray.menu();
-    connect(menu, &QMenu::aboutToShow, &m_callback, &TrayCallback::PreparerMenu);
+    connect(menu, &QMenu::aboutToShow, &m_callback, &TrayCallback::PrepareMenu);
     const QList<QAction*> actions = menu->findChildren<QAction*>();
     for (QAction* action : actions) {
         if (action->isSeparator() || action->menu() != nullptr || action->objectName().isEmpty())
@@ -26,19 +26,19 @@ TrayCallbackWindow::TrayCallbackWindow(ConnectWindow& tray, TrayCallback& callba
         connect(action, &QAction::triggered, &m_callback, [this, name] { m_callback.MenuClick(name); });
     }
     // The tray shows its own context menu on a right click; the left click is ours.
-    if (m_icone) {
-        connect(m_icone, &QSystemTrayIcon::activated, &m_callback, [this](QSystemTrayIcon::ActivationReason r) {
+    if (m_icon) {
+        connect(m_icon, &QSystemTrayIcon::activated, &m_callback, [this](QSystemTrayIcon::ActivationReason r) {
             if (r == QSystemTrayIcon::Trigger)
                 m_callback.TrayEvent(TrayCallback::kLeftButtonUp);
         });
     }
     connect(&bar, &FormLogVYL::menuRequested, &m_callback,
             [this] { m_callback.TrayEvent(TrayCallback::kRightButtonUp); });
-    connect(&m_callback, &TrayCallback::popupRequested, this, &TrayCallbackWindow::montrerMenu);
+    connect(&m_callback, &TrayCallback::popupRequested, this, &TrayCallbackWindow::showMenu);
 }
 
 // Runs while the callback is busy: tray events that come meanwhile are dropped.
-void TrayCallbackWindow::montrerMenu()
+void TrayCallbackWindow::showMenu()
 {
     m_tray.menu()->exec(QCursor::pos());
 }

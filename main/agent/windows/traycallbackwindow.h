@@ -20,11 +20,11 @@ public:
     TrayCallbackWindow(ConnectWindow& tray, TrayCallback& callback, FormLogVYL& bar, QObject* parent = nullptr);
 
 private:
-    void montrerMenu();
+    void showMenu();
 
     ConnectWindow& m_tray;
     TrayCallback& m_callback;
-    QPointer<QSystemTrayIcon> m_icone;
+    QPointer<QSystemTrayIcon> m_icon;
 };
 
 } // namespace dalvora::agent

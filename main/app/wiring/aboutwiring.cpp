@@ -51,8 +51,8 @@ void AboutBoxOwner::resetCommunicationWindow()
     if (screen == nullptr)
         return;
     const QRect place = foundation::AboutBox::communicationWindowDefault(
-        platform::pixelsVersTwips(screen->geometry().size(), dpi), platform::pixelsVersTwips(view.size(), dpi));
-    view.setGeometry(platform::twipsVersPixels(place, dpi).translated(screen->geometry().topLeft()));
+        platform::pixelsToTwips(screen->geometry().size(), dpi), platform::pixelsToTwips(view.size(), dpi));
+    view.setGeometry(platform::twipsToPixels(place, dpi).translated(screen->geometry().topLeft()));
     if (m_w.dialPad.isVisible() && m_w.communication.ListView1().count() == 0)
         m_w.communication.hide();
 }
@@ -67,7 +67,7 @@ void AboutBoxOwner::supervisionToTopLeft()
 
 void AboutBoxOwner::directoryToTopLeft()
 {
-    if (history::FormAnnuaireVYL* directory = m_w.database.annuaire())
+    if (history::FormAnnuaireVYL* directory = m_w.database.busDirectory())
         directory->move(0, 0);
 }
 

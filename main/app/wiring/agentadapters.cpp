@@ -23,7 +23,7 @@ qint32 AgentStateControl::AgentACD() const { return m_agent.AgentACD(); }
 void AgentStateControl::Mnudisponible_Click() { m_tray.Mnudisponible_Click(); }
 
 bool AgentMenuView::FlagEnr() const { return m_profile.Flag_Enr; }
-bool AgentMenuView::FlagRenvoiAdministratif() const { return m_renvois.Flag_RenvoiAdministratif(); }
+bool AgentMenuView::FlagRenvoiAdministratif() const { return m_forwardings.Flag_RenvoiAdministratif(); }
 
 void ShutdownCloser::FermerFicheAutoAcd() { m_card.FermerFicheAutoAcd(); }
 void ShutdownCloser::ArreterTemposRedirection() { m_filters.ArreterTemposRedirection(); }

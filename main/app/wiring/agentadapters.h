@@ -49,8 +49,8 @@ private:
 // What the agent menu reads of the profile and of the line.
 class AgentMenuView final : public agent::AgentMenuProfile {
 public:
-    AgentMenuView(const link::AgentProfile& profile, const cti::TabRenvoi& renvois)
-        : m_profile(profile), m_renvois(renvois)
+    AgentMenuView(const link::AgentProfile& profile, const cti::TabRenvoi& forwardings)
+        : m_profile(profile), m_forwardings(forwardings)
     {
     }
     bool FlagEnr() const override;
@@ -58,7 +58,7 @@ public:
 
 private:
     const link::AgentProfile& m_profile;
-    const cti::TabRenvoi& m_renvois;
+    const cti::TabRenvoi& m_forwardings;
 };
 
 // The dialler card, the filtering delays, the supervision board and the queue windows are

@@ -26,16 +26,16 @@ namespace dalvora::app {
 namespace {
 const QString kImgCancelRenvoi = QStringLiteral("ImgCancelRenvoi");
 
-std::optional<calls::DialPadPanel::Fonction> boutonDuClavier(const QString& name)
+std::optional<calls::DialPadPanel::Feature> keypadButton(const QString& name)
 {
-    using Fonction = calls::DialPadPanel::Fonction;
-    static const std::pair<QString, Fonction> kBoutons[] = {{QStringLiteral("ImgDnd"), Fonction::NePasDeranger},
-                                                            {QStringLiteral("ImgNotDnd"), Fonction::Deranger},
-                                                            {QStringLiteral("ImgRenvoi2"), Fonction::Renvoi},
-                                                            {QStringLiteral("ImgRedirection"), Fonction::Filtrage}};
-    for (const auto& [nom, fonction] : kBoutons)
-        if (nom == name)
-            return fonction;
+    using Feature = calls::DialPadPanel::Feature;
+    static const std::pair<QString, Feature> kButtons[] = {{QStringLiteral("ImgDnd"), Feature::DoNotDisturb},
+                                                            {QStringLiteral("ImgNotDnd"), Feature::Disturb},
+                                                            {QStringLiteral("ImgRenvoi2"), Feature::Renvoi},
+                                                            {QStringLiteral("ImgRedirection"), Feature::Filtering}};
+    for (const auto& [nameText, feature] : kButtons)
+        if (nameText == name)
+            return feature;
     return std::nullopt;
 }
 } // namespace
@@ -44,8 +44,8 @@ void DialPadLinePictures::setPictureVisible(const QString& name, bool visible)
 {
     if (name == kImgCancelRenvoi)
         m_commands.setCancelVisible(visible);
-    else if (const auto bouton = boutonDuClavier(name))
-        m_pad.setFonctionVisible(*bouton, visible);
+    else if (const auto toolButton = keypadButton(name))
+        m_pad.setFeatureVisible(*toolButton, visible);
     else
         m_logs.TraceInfo(QStringLiteral(" FormClavier : pas d'image ") + name);
 }
@@ -54,8 +54,8 @@ void DialPadLinePictures::setPictureTip(const QString& name, const QString& tip)
 {
     if (name == kImgCancelRenvoi)
         m_commands.setCancelCaption(tip);
-    else if (const auto bouton = boutonDuClavier(name))
-        m_pad.setFonctionBulle(*bouton, tip);
+    else if (const auto toolButton = keypadButton(name))
+        m_pad.setFeatureTooltip(*toolButton, tip);
     else
         m_logs.TraceInfo(QStringLiteral(" FormClavier : pas d'image ") + name);
 }
@@ -66,7 +66,7 @@ LineStatusUnit::LineStatusUnit(const Needs& n)
       windowSender(n.core.link.ctiLink),
       nortelBar(n.core.shared.texts, n.core.kit.serverSend, n.core.station.settings),
       decoder({.pabx = n.core.link.pabx,
-               .renvois = n.agent.renvois,
+               .forwardings = n.agent.forwardings,
                .profile = n.core.link.profile,
                .flags = n.core.link.ctiLink.flags(),
                .session = n.core.link.session,
@@ -77,8 +77,8 @@ LineStatusUnit::LineStatusUnit(const Needs& n)
                .logs = n.core.station.logs,
                .window = windowSender,
                .identification = n.session.identification},
-              {.menuAppel = n.agent.callMenu,
-               .clavier = pictures,
+              {.callNotificationMenu = n.agent.callMenu,
+               .keypad = pictures,
                .agent = n.agentSession.agentState,
                .nortelBar = nortelBar,
                .applications = n.core.kit.applicationEvents(),
@@ -86,14 +86,14 @@ LineStatusUnit::LineStatusUnit(const Needs& n)
 {
     n.core.kit.applications.trace().setNortelReplies(&n.core.kit.applicationEvents(), &nortelBar);
     QObject::connect(&n.agentSession.trayCallback, &agent::TrayCallback::nortelBarToggleRequested, &nortelBar,
-                     &agent::NortelStatusBar::basculer);
+                     &agent::NortelStatusBar::toggle);
     // The kit's Nortel option takes away the filtering that the Nortel model does not offer.
     QObject::connect(&n.core.kit.kitDemo.form(), &appinterface::KitForm::nortelChosen, &nortelBar,
                      [this, &menu = n.agent.callMenu] {
                          pictures.setPictureVisible(QStringLiteral("ImgRedirection"), false);
-                         menu.setVisible(calls::menuappel::kMnuFiltrage, false);
-                         menu.setVisible(calls::menuappel::kMnuRedirection, false);
-                         menu.setVisible(calls::menuappel::kMnuConfigAppel, true);
+                         menu.setVisible(calls::callmenu::kMnuFiltrage, false);
+                         menu.setVisible(calls::callmenu::kMnuRedirection, false);
+                         menu.setVisible(calls::callmenu::kMnuConfigAppel, true);
                      });
 }
 
@@ -104,10 +104,10 @@ AgentNoticeUnit::AgentNoticeUnit(const Needs& n)
 {
     agent::TrayCallback& tray = n.agentSession.trayCallback;
     QObject::connect(&tray, &agent::TrayCallback::statisticsRequested, &statistics, &agent::StatVyl::MnuStat_Click);
-    QObject::connect(&tray, &agent::TrayCallback::acdGroupsRequested, &acdGroups, &agent::ListeAcdAdmin::ouvrir);
+    QObject::connect(&tray, &agent::TrayCallback::acdGroupsRequested, &acdGroups, &agent::ListeAcdAdmin::openUp);
     link::AcdGroupMessages& groups = n.dispatch.acdGroups;
     QObject::connect(&groups, &link::AcdGroupMessages::agentGroupAdded, &acdGroups,
-                     &agent::ListeAcdAdmin::groupeAjoute);
+                     &agent::ListeAcdAdmin::groupAdded);
     QObject::connect(&groups, &link::AcdGroupMessages::agentGroupWithdrawn, &acdGroups,
                      &agent::ListeAcdAdmin::Desactiver);
     QObject::connect(&groups, &link::AcdGroupMessages::agentGroupRestored, &acdGroups, &agent::ListeAcdAdmin::Activer);
@@ -121,9 +121,9 @@ AgentLineWindows::AgentLineWindows(const Needs& n)
     : formLogVYLNortel(n.line.nortelBar, n.core.station.appPath),
       formListeACDAdmin(n.notices.acdGroups, n.core.shared.texts),
       statVyl(n.notices.statistics, n.core.shared.texts),
-      frmDelogAuto(agent::LogOffNoticeWindow::Sorte::Auto, n.notices.delogAuto, n.core.shared.texts,
+      frmDelogAuto(agent::LogOffNoticeWindow::Kind::Auto, n.notices.delogAuto, n.core.shared.texts,
                    n.core.shared.durations),
-      frmDelogBluetooth(agent::LogOffNoticeWindow::Sorte::Bluetooth, n.notices.delogBluetooth, n.core.shared.texts,
+      frmDelogBluetooth(agent::LogOffNoticeWindow::Kind::Bluetooth, n.notices.delogBluetooth, n.core.shared.texts,
                         n.core.shared.durations)
 {
     agent::TrayCallback& tray = n.agentSession.trayCallback;

@@ -50,7 +50,7 @@ private:
 class CallTrayIcon final : public cti::CallNotificationIcon {
 public:
     explicit CallTrayIcon(calls::CallTray& tray) : m_tray(tray) {}
-    void retirer() override { m_tray.retirerIcone(); }
+    void remove() override { m_tray.removeIcon(); }
 
 private:
     calls::CallTray& m_tray;

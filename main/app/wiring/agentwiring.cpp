@@ -7,13 +7,13 @@
 namespace dalvora::app {
 
 AgentWindowUnit::AgentWindowUnit(const ProgramCore& c)
-    : renvois(c.station.settings, c.kit.serverSend, c.shared.texts, c.link.profileView, callMenu),
+    : forwardings(c.station.settings, c.kit.serverSend, c.shared.texts, c.link.profileView, callMenu),
       connectFrm(agent::ConnectFRM::Services{.logs = c.station.logs,
                                              .texts = c.shared.texts,
                                              .settings = c.station.settings,
                                              .sender = c.kit.serverSend,
                                              .socket = c.link.ctiLink,
-                                             .renvois = renvois,
+                                             .forwardings = forwardings,
                                              .pabx = c.link.pabx,
                                              .link = c.link.profileView,
                                              .applications = c.kit.applicationEvents(),

@@ -15,8 +15,8 @@ namespace dalvora::app {
 struct AgentWindowUnit {
     explicit AgentWindowUnit(const ProgramCore& core);
 
-    cti::MenuModel callMenu{calls::entreesMenuAppel()}; // AppelForm's menu
-    cti::TabRenvoi renvois;
+    cti::MenuModel callMenu{calls::callMenuEntries()}; // AppelForm's menu
+    cti::TabRenvoi forwardings;
     const agent::SystemTimeOfDay timeOfDay;
     agent::ConnectFRM connectFrm;
     agent::PauseReasons pauseReasons;

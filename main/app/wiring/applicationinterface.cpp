@@ -30,30 +30,30 @@ void CallResultFollowUp::EvtAppelTel(qint32 resultat)
         m_mailClient->EvtAppelTel(resultat);
 }
 
-void ApplicationEventPorts::EnvoyerAppelTelephonique(const QString& appelant, const QString& appele)
+void ApplicationEventPorts::EnvoyerAppelTelephonique(const QString& caller, const QString& appele)
 {
-    m_events.EnvoyerAppelTelephonique(appelant, appele);
+    m_events.EnvoyerAppelTelephonique(caller, appele);
 }
-void ApplicationEventPorts::EnvoyerResultatAppel(const QString& numero, qint32 resultat)
+void ApplicationEventPorts::EnvoyerResultatAppel(const QString& numberValue, qint32 resultat)
 {
-    m_events.EnvoyerResultatAppel(numero, resultat);
+    m_events.EnvoyerResultatAppel(numberValue, resultat);
 }
-void ApplicationEventPorts::EnvoyerJournalAppelant(const QString& appelant, const QString& appele)
+void ApplicationEventPorts::EnvoyerJournalAppelant(const QString& caller, const QString& appele)
 {
-    m_events.EnvoyerJournalAppelant(appelant, appele);
+    m_events.EnvoyerJournalAppelant(caller, appele);
 }
-void ApplicationEventPorts::EnvoyerCommunicationTelephonique(const QString& appelant, const QString& appele)
+void ApplicationEventPorts::EnvoyerCommunicationTelephonique(const QString& caller, const QString& appele)
 {
-    m_events.EnvoyerCommunicationTelephonique(appelant, appele);
+    m_events.EnvoyerCommunicationTelephonique(caller, appele);
 }
-void ApplicationEventPorts::EnvoyerFinCommunicationTelephonique(const QString& appelant, const QString& appele)
+void ApplicationEventPorts::EnvoyerFinCommunicationTelephonique(const QString& caller, const QString& appele)
 {
-    m_events.EnvoyerFinCommunicationTelephonique(appelant, appele);
+    m_events.EnvoyerFinCommunicationTelephonique(caller, appele);
 }
-void ApplicationEventPorts::EnvoyerEvtCsta(const QString& code, const QString& refCom, const QString& correspondant,
+void ApplicationEventPorts::EnvoyerEvtCsta(const QString& code, const QString& refCom, const QString& party,
                                            const QString& appele)
 {
-    m_events.EnvoyerEvtCsta(code, refCom, correspondant, appele);
+    m_events.EnvoyerEvtCsta(code, refCom, party, appele);
 }
 void ApplicationEventPorts::EnvoyerEvtScriptACD(const QString& data) { m_events.EnvoyerEvtScriptACD(data); }
 void ApplicationEventPorts::EnvoyerEvtCallACD(const QString& refCom, const QString& nomACD,
@@ -61,10 +61,10 @@ void ApplicationEventPorts::EnvoyerEvtCallACD(const QString& refCom, const QStri
 {
     m_events.EnvoyerEvtCallACD(refCom, nomACD, tempsAttente);
 }
-void ApplicationEventPorts::EnvoyerRequestIdentification(qint32 refAppel, const QString& appelant,
+void ApplicationEventPorts::EnvoyerRequestIdentification(qint32 refAppel, const QString& caller,
                                                          const QString& appele)
 {
-    m_events.EnvoyerRequestIdentification(refAppel, appelant, appele);
+    m_events.EnvoyerRequestIdentification(refAppel, caller, appele);
 }
 void ApplicationEventPorts::EnvoyerEvtLogonAgent(const QString& name, const QString& mailbox,
                                                  const QString& extension)
@@ -81,9 +81,9 @@ void ApplicationEventPorts::FichierInsee_Q7N(const QString& target, const QStrin
 {
     m_crm.exportFile.FichierInsee_Q7N(target, code);
 }
-void ApplicationEventPorts::CrmIdentification(qint32 refAppel, const QString& numero, const QString&)
+void ApplicationEventPorts::CrmIdentification(qint32 refAppel, const QString& numberValue, const QString&)
 {
-    m_crm.crm.CrmIdentification(refAppel, numero);
+    m_crm.crm.CrmIdentification(refAppel, numberValue);
 }
 
 ApplicationEventsUnit::ApplicationEventsUnit(Foundation f, const cti::Pabx& pabx, ApplicationEventPorts::Crm crm,

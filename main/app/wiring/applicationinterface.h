@@ -73,19 +73,19 @@ namespace dalvora::app {
 // events: until then no partner is reached and the gateway is not connected.
 class ApplicationChannels final : public appinterface::ApplicationChannels {
 public:
-    void EnvoyerDDE(const QString& message, qint32 niveau) override
+    void EnvoyerDDE(const QString& message, qint32 level) override
     {
-        if (m_liaison)
-            m_liaison->EnvoyerDDE(message, niveau);
+        if (m_setUp)
+            m_setUp->EnvoyerDDE(message, level);
     }
-    void setDde(appinterface::ApplicationDdeLink* dde) { m_liaison = dde; }
+    void setDde(appinterface::ApplicationDdeLink* dde) { m_setUp = dde; }
     bool Flag_WebService() const override { return m_gateway && m_gateway->Flag_WebService(); }
     void EnvoyerWebService(const QString& message) override { m_gateway->EnvoyerWebService(message); }
     void setGateway(appinterface::WebGateway* gateway) { m_gateway = gateway; }
     appinterface::WebGateway* gateway() const { return m_gateway; }
 
 private:
-    appinterface::ApplicationDdeLink* m_liaison = nullptr;
+    appinterface::ApplicationDdeLink* m_setUp = nullptr;
     appinterface::WebGateway* m_gateway = nullptr;
 };
 
@@ -111,7 +111,7 @@ class ApplicationEventPorts final : public cti::ApplicationEvents,
                                     public link::AcdApplicationSide {
 public:
     struct Crm {
-        integrations::LiaisonCrm& crm;
+        integrations::CrmApplicationLink& crm;
         const integrations::ExportFile& exportFile;
     };
     ApplicationEventPorts(appinterface::ApplicationEventSender& events, const ApplicationChannels& channels,
@@ -119,18 +119,18 @@ public:
         : m_events(events), m_channels(channels), m_fictif(fictif), m_logs(logs), m_crm(crm)
     {
     }
-    void EnvoyerAppelTelephonique(const QString& appelant, const QString& appele) override;
-    void EnvoyerResultatAppel(const QString& numero, qint32 resultat) override;
-    void EnvoyerJournalAppelant(const QString& appelant, const QString& appele) override;
-    void EnvoyerCommunicationTelephonique(const QString& appelant, const QString& appele) override;
-    void EnvoyerFinCommunicationTelephonique(const QString& appelant, const QString& appele) override;
-    void EnvoyerEvtCsta(const QString& code, const QString& refCom, const QString& correspondant,
+    void EnvoyerAppelTelephonique(const QString& caller, const QString& appele) override;
+    void EnvoyerResultatAppel(const QString& numberValue, qint32 resultat) override;
+    void EnvoyerJournalAppelant(const QString& caller, const QString& appele) override;
+    void EnvoyerCommunicationTelephonique(const QString& caller, const QString& appele) override;
+    void EnvoyerFinCommunicationTelephonique(const QString& caller, const QString& appele) override;
+    void EnvoyerEvtCsta(const QString& code, const QString& refCom, const QString& party,
                         const QString& appele) override;
     void EnvoyerEvtScriptACD(const QString& data) override;
     void EnvoyerEvtCallACD(const QString& refCom, const QString& nomACD, const QString& tempsAttente) override;
-    std::optional<QString> texteAppelFictif(qint32 refCom) const override { return m_fictif.callText(refCom); }
-    void EnvoyerRequestIdentification(qint32 refAppel, const QString& appelant, const QString& appele) override;
-    void CrmIdentification(qint32 refAppel, const QString& numero, const QString& appele) override;
+    std::optional<QString> fictifCallText(qint32 refCom) const override { return m_fictif.callText(refCom); }
+    void EnvoyerRequestIdentification(qint32 refAppel, const QString& caller, const QString& appele) override;
+    void CrmIdentification(qint32 refAppel, const QString& numberValue, const QString& appele) override;
     void EnvoyerEvtLogonAgent(const QString& name, const QString& mailbox, const QString& extension) override;
     void ConnecterWebService() override;
     void EnvoyerEvtAgentACD(qint16 etat) override;

@@ -27,11 +27,11 @@ CallFeatureSet::CallFeatureSet(const Needs& n)
                       .sender = n.core.kit.serverSend,
                       .pabx = n.core.link.pabx,
                       .calls = n.core.link.calls,
-                      .renvois = n.agent.renvois,
+                      .forwardings = n.agent.forwardings,
                       .callMenu = n.agent.callMenu,
                       .agent = n.agentSession.agentState,
                       .profile = n.core.link.profile,
-                      .abonnes = n.history.subscribers.forwardingSubscribers()},
+                      .subscriberList = n.history.subscribers.forwardingSubscribers()},
                      {.popup = n.calls.popup,
                       .frmCall = n.callWindows.frmCall,
                       .commands = n.callWindows.callCommands})
@@ -40,9 +40,9 @@ CallFeatureSet::CallFeatureSet(const Needs& n)
 
 CallFeatureSet::CallFeatureSet(CallFeatureServices s, RedirectButtons buttons)
     : m_account(s.profile),
-      m_commands({s.settings, s.texts, s.sender, s.pabx, s.renvois, s.callMenu}),
-      m_redirection(s.settings, s.logs, s.sender, s.calls, s.abonnes, s.questions, s.texts),
-      m_windows({s.settings, s.texts, s.questions, s.sender, s.pabx, m_account, s.abonnes, s.agent, m_commands}),
+      m_commands({s.settings, s.texts, s.sender, s.pabx, s.forwardings, s.callMenu}),
+      m_redirection(s.settings, s.logs, s.sender, s.calls, s.subscriberList, s.questions, s.texts),
+      m_windows({s.settings, s.texts, s.questions, s.sender, s.pabx, m_account, s.subscriberList, s.agent, m_commands}),
       m_formNumRediriger(m_redirection, s.texts)
 {
     QObject::connect(&m_commands, &features::CallMenuCommands::forwardingDialogRequested, &m_windows,

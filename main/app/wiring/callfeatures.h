@@ -60,11 +60,11 @@ struct CallFeatureServices {
     foundation::ServerSender& sender;
     const cti::Pabx& pabx;
     const cti::TabCom& calls;
-    cti::TabRenvoi& renvois;
+    cti::TabRenvoi& forwardings;
     cti::MenuModel& callMenu; // AppelForm's menu
     link::AgentStateOwner& agent;
     const link::AgentProfile& profile;
-    const features::ForwardingSubscriberList& abonnes; // TabAbonnes of the voice mail
+    const features::ForwardingSubscriberList& subscriberList; // TabAbonnes of the voice mail
 };
 
 // What opens the deflection window.

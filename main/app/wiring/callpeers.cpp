@@ -42,29 +42,29 @@ void AutoAnswerArmView::disable() { m_window.disable(); }
 void PopupCallWindow::AffichageCallWindows(qint32 index) { m_popup.AffichageCallWindows(index); }
 void PopupCallWindow::Unload() { m_popup.Unload(); }
 
-void CallFeatureAccess::SignalerAppelJournal(const QString& tel, const QString& nom)
+void CallFeatureAccess::SignalerAppelJournal(const QString& tel, const QString& nameText)
 {
-    Q_EMIT missedCallReported(tel, nom);
+    Q_EMIT missedCallReported(tel, nameText);
 }
 
-void CallFeatureAccess::nouvelleFicheAnnuaire(const QString& numero) { Q_EMIT directoryCardRequested(numero); }
+void CallFeatureAccess::newDirectoryCard(const QString& numberValue) { Q_EMIT directoryCardRequested(numberValue); }
 
-QString CallFeatureAccess::RechercheRepertoire(const QString& numero) const
+QString CallFeatureAccess::FindInDirectory(const QString& numberValue) const
 {
-    return m_directory.RechercheRépertoire(numero);
+    return m_directory.RechercheRépertoire(numberValue);
 }
 
-void CallFeatureAccess::copierPressePapiers(const QString& texte)
+void CallFeatureAccess::copyToClipboard(const QString& content)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(texte);
+        clipboard->setText(content);
 }
 
 bool CallFeatureAccess::Flag_AttenteACD() const { return m_queues.Flag_AttenteACD(); }
 
-void CallFeatureAccess::IdentificationAttTous(const QString& identification)
+void CallFeatureAccess::IdentificationAttAll(const QString& identification)
 {
-    m_queues.IdentificationAttTous(identification);
+    m_queues.IdentificationAttAll(identification);
 }
 
 void CallFeatureAccess::IdentificationAtt(qint32 acd, const QString& identification)
@@ -72,36 +72,36 @@ void CallFeatureAccess::IdentificationAtt(qint32 acd, const QString& identificat
     m_queues.IdentificationAtt(acd, identification);
 }
 
-void CallFeatureAccess::IdentificationApplication(qint32 reference, const QString& nom)
+void CallFeatureAccess::IdentificationApplication(qint32 reference, const QString& nameText)
 {
-    m_queues.IdentificationApplication(reference, nom);
+    m_queues.IdentificationApplication(reference, nameText);
 }
 
 bool CallFeatureAccess::Flag_RappelEnCours() const { return m_cards && m_cards->lostCall.Flag_RappelEnCours(); }
 
 bool CallFeatureAccess::Flag_FicheWebCall() const { return m_cards && m_cards->webCall.Flag_FicheWebCall(); }
 
-void CallFeatureAccess::nommerFicheRappel(const QString& nom, bool finAttente)
+void CallFeatureAccess::nameCallBackCard(const QString& nameText, bool waitingEnd)
 {
     if (!m_cards)
         return;
-    if (finAttente)
-        m_cards->lostCall.nameFromDecoder(nom);
+    if (waitingEnd)
+        m_cards->lostCall.nameFromDecoder(nameText);
     else
-        m_cards->lostCall.setProperty_NameClient(nom);
+        m_cards->lostCall.setProperty_NameClient(nameText);
 }
 
-void CallFeatureAccess::nommerFicheWebCall(const QString& nom, bool finAttente)
+void CallFeatureAccess::nameWebCallCard(const QString& nameText, bool waitingEnd)
 {
     if (!m_cards)
         return;
-    if (finAttente)
-        m_cards->webCall.nameFromDecoder(nom);
+    if (waitingEnd)
+        m_cards->webCall.nameFromDecoder(nameText);
     else
-        m_cards->webCall.setProperty_NameClient(nom);
+        m_cards->webCall.setProperty_NameClient(nameText);
 }
 
-std::shared_ptr<cti::QualificationWindow> CallFeatureAccess::ouvrirQualification(bool entrant, const QString& tel,
+std::shared_ptr<cti::QualificationWindow> CallFeatureAccess::openQualification(bool entrant, const QString& tel,
                                                                                   const QString& name, qint32 index)
 {
     return m_cards ? m_cards->pickers.openForCall(entrant, tel, name, index) : nullptr;
@@ -109,7 +109,7 @@ std::shared_ptr<cti::QualificationWindow> CallFeatureAccess::ouvrirQualification
 
 bool CallFeatureAccess::Flag_AppelAutomate() const { return m_cards && m_cards->dialer.Flag_AppelAutomate; }
 
-void CallFeatureAccess::offrirCommandeFicheAutomate()
+void CallFeatureAccess::offerDiallerCardCommand()
 {
     if (m_cards)
         m_cards->campaign.offerReschedule();

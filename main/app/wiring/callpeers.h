@@ -113,30 +113,30 @@ public:
         : QObject(parent), m_directory(directory), m_queues(queues)
     {
     }
-    void SignalerAppelJournal(const QString& tel, const QString& nom) override;
-    QString RechercheRepertoire(const QString& numero) const override;
-    void copierPressePapiers(const QString& texte) override;
+    void SignalerAppelJournal(const QString& tel, const QString& nameText) override;
+    QString FindInDirectory(const QString& numberValue) const override;
+    void copyToClipboard(const QString& content) override;
     bool Flag_AttenteACD() const override;
-    void IdentificationAttTous(const QString& identification) override;
+    void IdentificationAttAll(const QString& identification) override;
     void IdentificationAtt(qint32 acd, const QString& identification) override;
-    void IdentificationApplication(qint32 reference, const QString& nom) override;
-    void nouvelleFicheAnnuaire(const QString& numero) override;
+    void IdentificationApplication(qint32 reference, const QString& nameText) override;
+    void newDirectoryCard(const QString& numberValue) override;
     // The cards are built after the decoder, which is wired to them once here.
     void setCards(const DecoderCards& cards) { m_cards.emplace(cards); }
     bool Flag_RappelEnCours() const override;
     bool Flag_FicheWebCall() const override;
-    void nommerFicheRappel(const QString& nom, bool finAttente) override;
-    void nommerFicheWebCall(const QString& nom, bool finAttente) override;
-    std::shared_ptr<cti::QualificationWindow> ouvrirQualification(bool entrant, const QString& correspondantTel,
-                                                                  const QString& correspondantName,
+    void nameCallBackCard(const QString& nameText, bool waitingEnd) override;
+    void nameWebCallCard(const QString& nameText, bool waitingEnd) override;
+    std::shared_ptr<cti::QualificationWindow> openQualification(bool entrant, const QString& correspondentTel,
+                                                                  const QString& correspondentName,
                                                                   qint32 idRefCom) override;
     bool Flag_AppelAutomate() const override;
-    void offrirCommandeFicheAutomate() override;
+    void offerDiallerCardCommand() override;
 
 Q_SIGNALS:
-    void missedCallReported(const QString& tel, const QString& nom);
+    void missedCallReported(const QString& tel, const QString& nameText);
     // The directory window is to start a new contact for that number.
-    void directoryCardRequested(const QString& numero);
+    void directoryCardRequested(const QString& numberValue);
 
 private:
     const history::DirectoryLookup& m_directory;

@@ -16,7 +16,7 @@ namespace dalvora::app {
 void DatabaseWindowsForwarder::FormHistorique()
 {
     if (m_windows)
-        m_windows->ouvrirHistorique();
+        m_windows->openHistory();
     else
         m_pending.request(QStringLiteral("fenetre de l'historique FormHistorique"));
 }
@@ -24,7 +24,7 @@ void DatabaseWindowsForwarder::FormHistorique()
 void DatabaseWindowsForwarder::FormAnnuaireVYL()
 {
     if (m_windows)
-        m_windows->ouvrirAnnuaire();
+        m_windows->openDirectory();
     else
         m_pending.request(QStringLiteral("fenetre du repertoire FormAnnuaireVYL"));
 }
@@ -32,17 +32,17 @@ void DatabaseWindowsForwarder::FormAnnuaireVYL()
 void DatabaseWindowsForwarder::FormFiltrage()
 {
     if (m_windows)
-        m_windows->ouvrirFiltrage();
+        m_windows->openFiltering();
     else
         m_pending.request(QStringLiteral("fenetre du filtrage FormFiltrage"));
 }
 
-void DatabaseWindowsForwarder::nouveauContact(const QString& numero)
+void DatabaseWindowsForwarder::nouveauContact(const QString& numberValue)
 {
     if (m_windows)
-        m_windows->nouvelleFicheAnnuaire(numero);
+        m_windows->newDirectoryCard(numberValue);
     else
-        m_pending.request(QStringLiteral("nouvelle fiche du repertoire FormAnnuaireVYL : ") + numero);
+        m_pending.request(QStringLiteral("nouvelle fiche du repertoire FormAnnuaireVYL : ") + numberValue);
 }
 
 calls::CallTray::Etat TrayLinkState::etat() const

@@ -35,7 +35,7 @@ public:
     void FormHistorique() override;
     void FormAnnuaireVYL() override;
     void FormFiltrage() override;
-    void nouveauContact(const QString& numero) override;
+    void nouveauContact(const QString& numberValue) override;
 
 private:
     PendingOwners m_pending;

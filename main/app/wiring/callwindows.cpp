@@ -28,7 +28,7 @@
 
 namespace dalvora::app {
 
-void CustomerCardAccess::copierPressePapiers(const QString& text)
+void CustomerCardAccess::copyToClipboard(const QString& text)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         clipboard->clear();
@@ -37,9 +37,9 @@ void CustomerCardAccess::copierPressePapiers(const QString& text)
     }
 }
 
-void CustomerCardAccess::EnvoyerViewDataCTI(const QString& reference, const QString& numero, const QString& appele)
+void CustomerCardAccess::EnvoyerViewDataCTI(const QString& reference, const QString& numberValue, const QString& appele)
 {
-    m_s.events.EnvoyerViewDataCTI(reference, numero, appele);
+    m_s.events.EnvoyerViewDataCTI(reference, numberValue, appele);
 }
 
 void CustomerCardAccess::Fiche_AssetManager(const QString& codeClient)
@@ -47,22 +47,22 @@ void CustomerCardAccess::Fiche_AssetManager(const QString& codeClient)
     m_s.crm.Fiche_AssetManager(codeClient);
 }
 
-void CustomerCardAccess::ficheCrm(int kind, qint32 index)
+void CustomerCardAccess::crmCard(int kind, qint32 index)
 {
-    m_s.crm.ficheCopie(qint16(kind), index);
+    m_s.crm.copyButtonCard(qint16(kind), index);
 }
 
-bool CustomerCardAccess::OuvrirFicheClient(const QString& numero)
+bool CustomerCardAccess::OuvrirFicheClient(const QString& numberValue)
 {
-    return m_sheet.OuvrirFicheClient(numero);
+    return m_sheet.OuvrirFicheClient(numberValue);
 }
 
-bool CustomerCardAccess::applicationEnregistree() const
+bool CustomerCardAccess::applicationRegistered() const
 {
     return !m_s.clients.noClient();
 }
 
-bool CustomerCardAccess::annuaireDisponible() const
+bool CustomerCardAccess::directoryAvailable() const
 {
     return !m_s.flags.Flag_ProtocoleTexte() || m_s.session.Flag_HideAnnuaire;
 }
@@ -78,8 +78,8 @@ CallWindowsParts::CallWindowsParts(CallWindowServices s, CallWindowModels m, Cus
       m_notice(s.settings, s.texts, tray.database()), m_noticeWindow(m_notice, s.texts)
 {
     QObject::connect(&m.missedCalls, &calls::MissedCallSignal::AvertirMsg, &m_notice, &calls::MissedCallNotice::AvertirMsg);
-    using Fonction = calls::DialPadPanel::Fonction;
-    m_window.suivre(m.communication);
+    using Feature = calls::DialPadPanel::Feature;
+    m_window.follow(m.communication);
     QObject::connect(&m.commands, &calls::CallCommandDispatcher::dialPadRequested, &m.pad,
                      &calls::FormClavier::showForDialling);
     QObject::connect(&m_window, &calls::FormAppelSortantCsta::selectionClicked, &m.buttons,
@@ -87,11 +87,11 @@ CallWindowsParts::CallWindowsParts(CallWindowServices s, CallWindowModels m, Cus
                          buttons.AffecterBoutonsCom();
                          labels.Affichage_ecran_telephonique();
                      });
-    QObject::connect(&m_window, &calls::FormAppelSortantCsta::outilClicked, &m_tools, [this](calls::frame::Outil o) {
+    QObject::connect(&m_window, &calls::FormAppelSortantCsta::toolClicked, &m_tools, [this](calls::frame::ToolKind o) {
         using namespace calls::frame;
         const qint32 selection = m_rows.selection();
         switch (o) {
-        case Numeroteur: ouvrirClavier(); break;
+        case Numeroteur: openFormClavier(); break;
         case Copy: m_tools.CdeCopy_Click(selection); break;
         case Enregistreur: m_tools.Cde_Enregistreur_Click(); break;
         case AideSup: m_tools.Cde_AideSup_Click(selection); break;
@@ -101,25 +101,25 @@ CallWindowsParts::CallWindowsParts(CallWindowServices s, CallWindowModels m, Cus
     });
     QObject::connect(&m_tools, &calls::CallTools::noticeRequested, &m_tools,
                      [this](const QString& text) { m_pending.request(QStringLiteral("fenetre FormInfo : ") + text); });
-    QObject::connect(&m_tools, &calls::CallTools::nouveauContactRequested, &m_tools,
-                     [&db = tray.database()](const QString& numero) { db.nouveauContact(numero); });
-    QObject::connect(&tray.tray(), &calls::CallTray::clavierRequested, &m.pad, &calls::FormClavier::showForDialling);
-    QObject::connect(&m_panel, &calls::DialPadPanel::fonctionRequested, &m_panel, [this](Fonction f) {
+    QObject::connect(&m_tools, &calls::CallTools::newContactRequested, &m_tools,
+                     [&db = tray.database()](const QString& numberValue) { db.nouveauContact(numberValue); });
+    QObject::connect(&tray.tray(), &calls::CallTray::keypadRequested, &m.pad, &calls::FormClavier::showForDialling);
+    QObject::connect(&m_panel, &calls::DialPadPanel::featureRequested, &m_panel, [this](Feature f) {
         calls::CallDatabaseWindows& db = m_trayUnit.database();
-        if (f == Fonction::Historique)
+        if (f == Feature::Historique)
             db.FormHistorique();
-        else if (f == Fonction::Filtrage)
+        else if (f == Feature::Filtering)
             db.FormFiltrage();
-        else if (f == Fonction::Annuaire) {
+        else if (f == Feature::Annuaire) {
             const calls::CallTray::Etat e = m_trayUnit.state().etat();
-            if (e.protocoleTexte && !e.annuaire)
-                m_panel.setFonctionVisible(Fonction::Annuaire, false);
+            if (e.protocoleTexte && !e.busDirectory)
+                m_panel.setFeatureVisible(Feature::Annuaire, false);
             else
                 db.FormAnnuaireVYL();
         }
     });
-    m_panel.setFonctionVisible(Fonction::Parcage, s.context.Flag_FctPark());
-    QObject::connect(&m_panel, &calls::DialPadPanel::lienWebRequested, &m_panel,
+    m_panel.setFeatureVisible(Feature::Parcage, s.context.Flag_FctPark());
+    QObject::connect(&m_panel, &calls::DialPadPanel::webLinkRequested, &m_panel,
                      [this, &logs = s.logs](const QUrl& url) {
                          if (!m_launcher.openUrl(url))
                              logs.LogErreur(QStringLiteral("FormClavier Label3"),
@@ -129,28 +129,28 @@ CallWindowsParts::CallWindowsParts(CallWindowServices s, CallWindowModels m, Cus
 
 void CallWindowsParts::wireRequests(const Requests& r)
 {
-    using Fonction = calls::DialPadPanel::Fonction;
+    using Feature = calls::DialPadPanel::Feature;
     features::CallMenuCommands& f = r.features;
-    QObject::connect(&m_trayUnit.tray(), &calls::CallTray::fonctionRequested, &f, &features::CallMenuCommands::MenuClick);
-    QObject::connect(&m_panel, &calls::DialPadPanel::fonctionRequested, &f, [&f](Fonction fonction) {
-        switch (fonction) {
-        case Fonction::NePasDeranger: f.MenuClick(features::menu::kMnuDndOn); break;
-        case Fonction::Deranger: f.MenuClick(features::menu::kMnuDndOff); break;
-        case Fonction::AnnulerRenvoi: f.ImgCancelRenvoi_Click(); break;
-        case Fonction::Renvoi: f.ImgRenvoi2_Click(); break;
+    QObject::connect(&m_trayUnit.tray(), &calls::CallTray::featureRequested, &f, &features::CallMenuCommands::MenuClick);
+    QObject::connect(&m_panel, &calls::DialPadPanel::featureRequested, &f, [&f](Feature feature) {
+        switch (feature) {
+        case Feature::DoNotDisturb: f.MenuClick(features::menu::kMnuDndOn); break;
+        case Feature::Disturb: f.MenuClick(features::menu::kMnuDndOff); break;
+        case Feature::CancelForwarding: f.ImgCancelRenvoi_Click(); break;
+        case Feature::Renvoi: f.ImgRenvoi2_Click(); break;
         default: break;
         }
     });
     QObject::connect(&r.keywords, &link::ConnectionKeywords::directoryVisible, &m_panel,
-                     [this](bool visible) { m_panel.setFonctionVisible(Fonction::Annuaire, visible); });
+                     [this](bool visible) { m_panel.setFeatureVisible(Feature::Annuaire, visible); });
     QObject::connect(&f, &features::CallMenuCommands::cancelChanged, &m_panel, [this, &f] {
-        m_panel.setFonctionVisible(Fonction::AnnulerRenvoi, f.cancelVisible());
-        m_panel.setFonctionBulle(Fonction::AnnulerRenvoi, f.cancelCaption());
+        m_panel.setFeatureVisible(Feature::CancelForwarding, f.cancelVisible());
+        m_panel.setFeatureTooltip(Feature::CancelForwarding, f.cancelCaption());
     });
-    m_vueRenvoi = std::make_unique<cti::MenuView>(f.forwardingMenu(), m_menuRenvoi);
-    QObject::connect(m_vueRenvoi.get(), &cti::MenuView::triggered, &f, &features::CallMenuCommands::MenuClick);
+    m_forwardingView = std::make_unique<cti::MenuView>(f.forwardingMenu(), m_forwardingPopup);
+    QObject::connect(m_forwardingView.get(), &cti::MenuView::triggered, &f, &features::CallMenuCommands::MenuClick);
     QObject::connect(&f, &features::CallMenuCommands::forwardingMenuRequested, &m_pad,
-                     [this] { m_pad.montrerMenu(m_menuRenvoi); });
+                     [this] { m_pad.showMenu(m_forwardingPopup); });
     QObject::connect(&r.tray, &agent::TrayCallback::recordingRequested, &m_tools, &calls::CallTools::Cde_Enregistreur_Click);
     QObject::connect(&r.acceptance, &link::LoginAcceptance::copyCodeClientVisible, &m_window,
                      &calls::FormAppelSortantCsta::setCopyCodeClientVisible);
@@ -158,12 +158,12 @@ void CallWindowsParts::wireRequests(const Requests& r)
                      &calls::FormAppelSortantCsta::setCopyCodeClientVisible);
 }
 
-void CallWindowsParts::ouvrirClavier()
+void CallWindowsParts::openFormClavier()
 {
     m_pad.showForDialling();
     const QScreen* screen = m_window.screen();
-    const QSize ecran = screen ? screen->geometry().size() : QSize(1024, 768);
-    m_pad.move(calls::placerClavier(m_window.frameGeometry(), m_pad.frameGeometry().size(), ecran));
+    const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
+    m_pad.move(calls::placeKeypad(m_window.frameGeometry(), m_pad.frameGeometry().size(), screenSize));
 }
 
 } // namespace dalvora::app

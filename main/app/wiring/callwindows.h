@@ -77,7 +77,7 @@ struct CustomerCardSources {
     const appinterface::ApplicationClientTable& clients;
     const link::LinkFlags& flags;
     const link::LinkSession& session;
-    integrations::LiaisonCrm& crm;
+    integrations::CrmApplicationLink& crm;
 };
 
 // The customer card's outside reach: the clipboard, the application event, the customer's
@@ -88,13 +88,13 @@ public:
         : m_s(sources), m_sheet(sheet), m_pending(pending)
     {
     }
-    void copierPressePapiers(const QString& text) override;
-    void EnvoyerViewDataCTI(const QString& reference, const QString& numero, const QString& appele) override;
+    void copyToClipboard(const QString& text) override;
+    void EnvoyerViewDataCTI(const QString& reference, const QString& numberValue, const QString& appele) override;
     void Fiche_AssetManager(const QString& codeClient) override;
-    void ficheCrm(int kind, qint32 index) override;
-    bool OuvrirFicheClient(const QString& numero) override;
-    bool applicationEnregistree() const override;
-    bool annuaireDisponible() const override;
+    void crmCard(int kind, qint32 index) override;
+    bool OuvrirFicheClient(const QString& numberValue) override;
+    bool applicationRegistered() const override;
+    bool directoryAvailable() const override;
 
 private:
     CustomerCardSources m_s;
@@ -125,7 +125,7 @@ public:
     calls::SystrayCallIcon& systrayIcon() { return m_systrayIcon; }
     calls::CallTools& tools() { return m_tools; }
     calls::AppelForm& appelForm() { return m_appelForm; }
-    QMenu& menuRenvoi() { return m_menuRenvoi; }
+    QMenu& forwardingPopup() { return m_forwardingPopup; }
     calls::AvertirAppelJournalFrm& missedCallNotice() { return m_noticeWindow; }
 
     struct Requests {
@@ -138,7 +138,7 @@ public:
     void wireRequests(const Requests& requests);
 
 private:
-    void ouvrirClavier();
+    void openFormClavier();
 
     calls::CommunicationFrame m_frame;
     calls::FormAppelSortantCsta m_window;
@@ -154,8 +154,8 @@ private:
     CallTrayUnit& m_trayUnit;
     calls::AppelForm m_appelForm;
     calls::DialPadPanel& m_panel;
-    QMenu m_menuRenvoi; // the pad's forwarding popup
-    std::unique_ptr<cti::MenuView> m_vueRenvoi;
+    QMenu m_forwardingPopup; // the pad's forwarding popup
+    std::unique_ptr<cti::MenuView> m_forwardingView;
     calls::MissedCallNotice m_notice;
     calls::AvertirAppelJournalFrm m_noticeWindow;
 };

@@ -34,11 +34,11 @@ CallWindowsUnit::CallWindowsUnit(const Needs& n)
              n.calls.actionButtons, callRows, callCommands, formClavier, dialPadPanel,
              n.calls.missedCalls},
             {n.core.kit.applications.events(), n.core.kit.applications.clients(), n.core.link.ctiLink.flags(),
-             n.core.link.session, n.core.crm.liaison},
+             n.core.link.session, n.core.crm.crmLink},
             n.callTray),
       formAppelSortantCsta(parts.communication())
 {
-    n.voiceMail.creerFenetres(formClavier, n.session.connection);
+    n.voiceMail.createWindows(formClavier, n.session.connection);
 }
 
 } // namespace dalvora::app

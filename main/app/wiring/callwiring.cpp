@@ -11,7 +11,7 @@ namespace dalvora::app {
 CallUnit::CallUnit(const Needs& n)
     : callContext(n.core.link.ctiLink.flags(), n.core.link.profile, n.core.link.session, n.core.link.calls),
       autoAnswerWindow(n.core.shared.durations.autoAnswerWindow),
-      formatter(n.core.station.settings, calls::PlanNumerotation::from(n.core.station.state)),
+      formatter(n.core.station.settings, calls::DiallingPlan::from(n.core.station.state)),
       dialler(n.core.station.settings, n.core.station.logs, n.core.shared.durations, formatter, n.core.kit.failureWatch,
               {.sender = n.core.kit.serverSend,
                .calls = n.core.link.calls,
@@ -25,7 +25,7 @@ CallUnit::CallUnit(const Needs& n)
              .pabx = n.core.link.pabx,
              .context = callContext,
              .softphone = &n.core.softphone.zoiper,
-             .abonnes = &n.history.subscribers.callSubscribers()}),
+             .subscriberList = &n.history.subscribers.callSubscribers()}),
       autoAnswerArm(autoAnswerWindow),
       autoAnswer(autoAnswerArm, n.core.link.calls, n.core.kit.serverSend, &n.core.softphone.zoiper,
                  n.core.shared.durations),
@@ -44,8 +44,8 @@ CallUnit::CallUnit(const Needs& n)
                         .buttons = actionButtons})
 {
     QObject::connect(&n.core.kit.failureWatch, &calls::CallFailureWatch::resultatAppel, &n.core.kit.failureWatch,
-                     [&events = n.core.kit.applicationEvents()](const QString& numero, int resultat) {
-                         events.EnvoyerResultatAppel(numero, resultat);
+                     [&events = n.core.kit.applicationEvents()](const QString& numberValue, int resultat) {
+                         events.EnvoyerResultatAppel(numberValue, resultat);
                      });
 }
 

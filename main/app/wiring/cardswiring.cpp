@@ -21,27 +21,27 @@
 namespace dalvora::app {
 
 bool CardEventsAccess::Flag_OcxConnecte() const { return m_clients.Flag_OcxConnecte(); }
-void CardEventsAccess::EnvoyerAppelTelephonique(const QString& appelant, const QString& appele)
+void CardEventsAccess::EnvoyerAppelTelephonique(const QString& caller, const QString& appele)
 {
-    m_events.EnvoyerAppelTelephonique(appelant, appele);
+    m_events.EnvoyerAppelTelephonique(caller, appele);
 }
-void CardEventsAccess::EnvoyerRequestIdentification(qint32 reference, const QString& appelant, const QString& appele)
+void CardEventsAccess::EnvoyerRequestIdentification(qint32 reference, const QString& caller, const QString& appele)
 {
-    m_events.EnvoyerRequestIdentification(reference, appelant, appele);
+    m_events.EnvoyerRequestIdentification(reference, caller, appele);
 }
-void CardEventsAccess::EnvoyerEvtCsta(const QString& code, const QString& reference, const QString& correspondant,
+void CardEventsAccess::EnvoyerEvtCsta(const QString& code, const QString& reference, const QString& party,
                                       const QString& appele)
 {
-    m_events.EnvoyerEvtCsta(code, reference, correspondant, appele);
+    m_events.EnvoyerEvtCsta(code, reference, party, appele);
 }
-void CardEventsAccess::EnvoyerAutomateAppel(const QString& type, const QString& nom, const QString& numero,
+void CardEventsAccess::EnvoyerAutomateAppel(const QString& type, const QString& nameText, const QString& numberValue,
                                             const QString& information)
 {
-    m_events.EnvoyerAutomateAppel(type, nom, numero, information);
+    m_events.EnvoyerAutomateAppel(type, nameText, numberValue, information);
 }
-void CardEventsAccess::EnvoyerViewDataCTI(const QString& reference, const QString& appelant, const QString& appele)
+void CardEventsAccess::EnvoyerViewDataCTI(const QString& reference, const QString& caller, const QString& appele)
 {
-    m_events.EnvoyerViewDataCTI(reference, appelant, appele);
+    m_events.EnvoyerViewDataCTI(reference, caller, appele);
 }
 void CardEventsAccess::EnvoyerEvtDataFromAutomateCrm(const QString& data) { m_events.EnvoyerEvtDataFromAutomateCrm(data); }
 void CardEventsAccess::EnvoyerEvtDataPreviewFromAutomateCrm(const QString& data)
@@ -61,40 +61,40 @@ void CardEventsAccess::EnvoyerRappel(const QString& telephone, const QString& co
 {
     m_events.EnvoyerRappel(telephone, codeClient, action, callBackDate);
 }
-void CardEventsAccess::EnvoyerQualification(const QString& acd, qint32 code, const QString& libelle,
-                                            const QString& reference, const QString& correspondant)
+void CardEventsAccess::EnvoyerQualification(const QString& acd, qint32 code, const QString& label,
+                                            const QString& reference, const QString& party)
 {
-    m_events.EnvoyerQualification(acd, code, libelle, reference, correspondant);
+    m_events.EnvoyerQualification(acd, code, label, reference, party);
 }
-void CardEventsAccess::TraceKitSortie(const QString& texte) { m_trace.TraceKitSortie(texte); }
+void CardEventsAccess::TraceKitSortie(const QString& content) { m_trace.TraceKitSortie(content); }
 
-QString CardLookupsAccess::RechercheNomContact(const QString& numero)
+QString CardLookupsAccess::RechercheNomContact(const QString& numberValue)
 {
-    QString n = numero;
+    QString n = numberValue;
     return m_s.crm.RechercheNomContact(n, 0);
 }
-void CardLookupsAccess::CrmIdentification(qint32 refCom, const QString& numero)
+void CardLookupsAccess::CrmIdentification(qint32 refCom, const QString& numberValue)
 {
-    m_s.applications.CrmIdentification(refCom, numero, QString());
+    m_s.applications.CrmIdentification(refCom, numberValue, QString());
 }
-QString CardLookupsAccess::RechercheRepertoire(const QString& numero) const
+QString CardLookupsAccess::FindInDirectory(const QString& numberValue) const
 {
-    return m_s.directory.RechercheRépertoire(numero);
+    return m_s.directory.RechercheRépertoire(numberValue);
 }
-QString CardLookupsAccess::FormaterNumero(const QString& numero) const { return m_s.formatter.FormaterNumero(numero); }
-void CardLookupsAccess::EnvoyerInfoServeur(const QString& texte) { m_s.server.EnvoyerInfoServeur(texte); }
-void CardLookupsAccess::copierPressePapiers(const QString& texte)
+QString CardLookupsAccess::FormaterNumero(const QString& numberValue) const { return m_s.formatter.FormaterNumero(numberValue); }
+void CardLookupsAccess::EnvoyerInfoServeur(const QString& content) { m_s.server.EnvoyerInfoServeur(content); }
+void CardLookupsAccess::copyToClipboard(const QString& content)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         clipboard->clear();
-        clipboard->setText(texte);
+        clipboard->setText(content);
     }
 }
 
-QString CallCardsUnit::programmeSon(const QString& appPath)
+QString CallCardsUnit::soundProgram(const QString& appPath)
 {
-    const QFileInfo son(QDir(appPath).absoluteFilePath(QStringLiteral("ruvelko")));
-    return son.isFile() && son.isExecutable() ? son.absoluteFilePath() : QString();
+    const QFileInfo soundEntry(QDir(appPath).absoluteFilePath(QStringLiteral("ruvelko")));
+    return soundEntry.isFile() && soundEntry.isExecutable() ? soundEntry.absoluteFilePath() : QString();
 }
 
 CallCardsUnit::CallCardsUnit(const Needs& n)
@@ -135,12 +135,12 @@ CallCardsUnit::CallCardsUnit(const Needs& n)
                .texts = n.core.shared.texts,
                .durations = n.core.shared.durations,
                .launcher = launcher},
-              programmeSon(n.core.station.appPath)),
+              soundProgram(n.core.station.appPath)),
       messages({.campaign = campaign, .lostCall = lostCall, .webCall = webCall, .notice = notice},
                {.dialer = n.core.shared.dialerCard,
                 .sheet = sheet,
                 .events = events,
-                .annonces = n.decoder.annonces,
+                .announcements = n.decoder.announcements,
                 .calls = n.core.link.calls,
                 .flags = n.core.link.ctiLink.flags(),
                 .profile = n.core.link.profile,
@@ -151,11 +151,11 @@ CallCardsUnit::CallCardsUnit(const Needs& n)
                 .clock = clock}),
       formQualification(pickers.acd(), n.core.shared.texts),
       formQualificationIn(pickers.entrant(), n.core.shared.texts),
-      formQualificationOut(pickers.sortant(), n.core.shared.texts),
+      formQualificationOut(pickers.outgoing(), n.core.shared.texts),
       formFicheAutoAcd(campaign, n.core.shared.texts),
       formRelanceAutoAcd(campaign, n.core.shared.texts),
       formInfo(notice),
-      formFicheRappel(lostCall),
+      formFicheRappelCallLost(lostCall),
       formFicheWebCall(webCall, n.core.shared.texts)
 {
     n.core.link.profileView.setQualifications(qualifications);

@@ -43,22 +43,22 @@ public:
     {
     }
     bool Flag_OcxConnecte() const override;
-    void EnvoyerAppelTelephonique(const QString& appelant, const QString& appele) override;
-    void EnvoyerRequestIdentification(qint32 reference, const QString& appelant, const QString& appele) override;
-    void EnvoyerEvtCsta(const QString& code, const QString& reference, const QString& correspondant,
+    void EnvoyerAppelTelephonique(const QString& caller, const QString& appele) override;
+    void EnvoyerRequestIdentification(qint32 reference, const QString& caller, const QString& appele) override;
+    void EnvoyerEvtCsta(const QString& code, const QString& reference, const QString& party,
                         const QString& appele) override;
-    void EnvoyerAutomateAppel(const QString& type, const QString& nom, const QString& numero,
+    void EnvoyerAutomateAppel(const QString& type, const QString& nameText, const QString& numberValue,
                               const QString& information) override;
-    void EnvoyerViewDataCTI(const QString& reference, const QString& appelant, const QString& appele) override;
+    void EnvoyerViewDataCTI(const QString& reference, const QString& caller, const QString& appele) override;
     void EnvoyerEvtDataFromAutomateCrm(const QString& data) override;
     void EnvoyerEvtDataPreviewFromAutomateCrm(const QString& data) override;
     void EnvoyerEvtResultPreviewFromAutomateCrm(const QString& data) override;
     void EnvoyerViewDataAvancee(const QString& a, const QString& b, const QString& c) override;
     void EnvoyerRappel(const QString& telephone, const QString& codeClient, qint32 action,
                        const QString& callBackDate) override;
-    void EnvoyerQualification(const QString& acd, qint32 code, const QString& libelle, const QString& reference,
-                              const QString& correspondant) override;
-    void TraceKitSortie(const QString& texte) override;
+    void EnvoyerQualification(const QString& acd, qint32 code, const QString& label, const QString& reference,
+                              const QString& party) override;
+    void TraceKitSortie(const QString& content) override;
 
 private:
     appinterface::ApplicationEventSender& m_events;
@@ -78,12 +78,12 @@ public:
         foundation::ServerSend& server;
     };
     explicit CardLookupsAccess(Sources sources) : m_s(sources) {}
-    QString RechercheNomContact(const QString& numero) override;
-    void CrmIdentification(qint32 refCom, const QString& numero) override;
-    QString RechercheRepertoire(const QString& numero) const override;
-    QString FormaterNumero(const QString& numero) const override;
-    void EnvoyerInfoServeur(const QString& texte) override;
-    void copierPressePapiers(const QString& texte) override;
+    QString RechercheNomContact(const QString& numberValue) override;
+    void CrmIdentification(qint32 refCom, const QString& numberValue) override;
+    QString FindInDirectory(const QString& numberValue) const override;
+    QString FormaterNumero(const QString& numberValue) const override;
+    void EnvoyerInfoServeur(const QString& content) override;
+    void copyToClipboard(const QString& content) override;
 
 private:
     Sources m_s;
@@ -100,7 +100,7 @@ struct CallCardsUnit {
 
     // The sound program of the web call-back card: "ruvelko" in the program folder, when it
     // is an executable file there.
-    static QString programmeSon(const QString& appPath);
+    static QString soundProgram(const QString& appPath);
 
     // The server's qualification lists, which the session start empties.
     link::QualificationCodes qualifications;
@@ -123,7 +123,7 @@ struct CallCardsUnit {
     features::FormFicheAutoAcd formFicheAutoAcd;
     features::FormRelanceAutoAcd formRelanceAutoAcd;
     features::FormInfo formInfo;
-    features::FormFicheRappelCallLost formFicheRappel;
+    features::FormFicheRappelCallLost formFicheRappelCallLost;
     features::FormFicheWebCALL formFicheWebCall;
 };
 

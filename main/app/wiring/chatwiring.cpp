@@ -14,7 +14,7 @@
 
 namespace dalvora::app {
 
-qint32 CommunicationSelection::appelSelectionne() const
+qint32 CommunicationSelection::selectedCall() const
 {
     const cti::CommunicationList& list = m_window.ListView1();
     const int selected = list.selected();
@@ -26,7 +26,7 @@ ChatUnit::ChatUnit(const Needs& n)
       agents({.texts = n.core.shared.texts,
               .socket = n.core.link.ctiLink,
               .identity = n.core.station.identity,
-              .abonnes = n.history.subscribers,
+              .subscriberList = n.history.subscribers,
               .logs = n.core.station.logs}),
       supervisors({.texts = n.core.shared.texts,
                    .socket = n.core.link.ctiLink,
@@ -47,9 +47,9 @@ ChatWindowsUnit::ChatWindowsUnit(const Needs& n)
 {
     n.dispatch.serverMessages.dispatcher.add(n.chat.keywords);
     QObject::connect(&n.callWindows.parts.tools(), &calls::CallTools::supervisorListRequested, &n.chat.supervisors,
-                     &supervision::SupervisorChat::demanderListe);
+                     &supervision::SupervisorChat::requestList);
     QObject::connect(&n.main.mainWindow, &foundation::Dalvora::unloadChatWindows, &n.chat.supervisors,
-                     &supervision::SupervisorChat::fermerTout);
+                     &supervision::SupervisorChat::closeAll);
 }
 
 } // namespace dalvora::app

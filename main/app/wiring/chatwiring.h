@@ -23,7 +23,7 @@ struct MainWindowUnit;
 class CommunicationSelection final : public supervision::SelectedCall {
 public:
     explicit CommunicationSelection(const cti::CommunicationWindow& window) : m_window(window) {}
-    qint32 appelSelectionne() const override;
+    qint32 selectedCall() const override;
 
 private:
     const cti::CommunicationWindow& m_window;

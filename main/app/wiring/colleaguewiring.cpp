@@ -33,7 +33,7 @@ ColleagueUnit::ColleagueUnit(const Needs& n)
                                              .texts = n.core.shared.texts,
                                              .logs = n.core.station.logs,
                                              .tabAcd = n.core.shared.tabAcd,
-                                             .abonnes = n.history.subscribers,
+                                             .subscriberList = n.history.subscribers,
                                              .events = n.supervision.events,
                                              .context = n.supervision.context,
                                              .actions = n.supervision.actions,
@@ -56,8 +56,8 @@ ColleagueUnit::ColleagueUnit(const Needs& n)
     QObject::connect(&pad, &calls::DialPad::boardChanged, &owner, [&pad, this] {
         QVector<supervision::CallByNameOwner::Colleague> rows;
         if (pad.boardOpen())
-            for (const calls::Collegue& c : pad.board())
-                rows.push_back({c.nom, c.numero});
+            for (const calls::ColleagueEntry& c : pad.board())
+                rows.push_back({c.nameText, c.numberValue});
         owner.show(rows);
     });
     QObject::connect(&pad, &calls::DialPad::callAgentRequested, &owner, [this] {

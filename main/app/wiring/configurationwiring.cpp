@@ -111,7 +111,7 @@ void ConfigurationOwner::showQueueFilter()
     m_p.filter.open();
     if (m_window == nullptr)
         return;
-    const QPoint offset = platform::twipsVersPixels(kFilterOffsetTwips, m_window->logicalDpiX());
+    const QPoint offset = platform::twipsToPixels(kFilterOffsetTwips, m_window->logicalDpiX());
     m_p.filterWindow.move(m_window->pos() + offset);
 }
 

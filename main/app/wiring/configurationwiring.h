@@ -29,7 +29,7 @@ class QueueFilter;
 class QueueWindowTable;
 } // namespace dalvora::queues
 
-namespace dalvora::integrations { class LiaisonCrm; }
+namespace dalvora::integrations { class CrmApplicationLink; }
 
 namespace dalvora::app {
 
@@ -59,7 +59,7 @@ public:
         agent::AgentConnector& connector;
         agent::TrayCallback& tray;
         AboutBoxOwner& about;
-        integrations::LiaisonCrm& crm;
+        integrations::CrmApplicationLink& crm;
     };
 
     ConfigurationOwner(Services services, Program program, QObject* parent = nullptr);

@@ -7,57 +7,57 @@
 
 namespace dalvora::app {
 
-void DeferredCrmTrace::TraceKitEntree(const QString& ligne)
+void DeferredCrmTrace::TraceKitEntree(const QString& line)
 {
     if (m_trace)
-        m_trace->TraceKitEntree(ligne);
+        m_trace->TraceKitEntree(line);
 }
-void DeferredCrmTrace::TraceVYLInfo(const QString& ligne)
+void DeferredCrmTrace::TraceVYLInfo(const QString& line)
 {
     if (m_trace)
-        m_trace->TraceVYLInfo(ligne);
+        m_trace->TraceVYLInfo(line);
 }
 
-void PendingCrmApplications::initialiserLien(qint16 kind)
+void PendingCrmApplications::initLink(qint16 kind)
 {
     if (m_integrations)
-        m_integrations->lienDde().initialiserLien(kind);
+        m_integrations->ddeLink().initLink(kind);
     else
         m_pending.request(QStringLiteral("liaison DDE du CRM %1").arg(kind));
 }
-QString PendingCrmApplications::ouvrirLienDonnees()
+QString PendingCrmApplications::openDataLink()
 {
     if (m_integrations)
-        return m_integrations->lienDde().ouvrirLienDonnees();
+        return m_integrations->ddeLink().openDataLink();
     m_pending.request(QStringLiteral("liaison GoldMine|Data"));
     return platform::ddeErrorDescription(common::dde::kErrNoAnswer);
 }
-QString PendingCrmApplications::RechercheGoldmine(const QString& numero, QString& company, QString& contact,
+QString PendingCrmApplications::RechercheGoldmine(const QString& numberValue, QString& company, QString& contact,
                                                   qint32 index)
 {
     if (m_integrations)
-        return m_integrations->lienDde().RechercheGoldmine(numero, company, contact, index);
-    m_pending.request(QStringLiteral("recherche GoldMine ") + numero);
+        return m_integrations->ddeLink().RechercheGoldmine(numberValue, company, contact, index);
+    m_pending.request(QStringLiteral("recherche GoldMine ") + numberValue);
     return {};
 }
 void PendingCrmApplications::setTableGoldmine(const QString& table)
 {
     if (m_integrations)
-        m_integrations->lienDde().setTableGoldmine(table);
+        m_integrations->ddeLink().setTableGoldmine(table);
     else
         m_pending.request(QStringLiteral("table GoldMine ") + table);
 }
-void PendingCrmApplications::ouvrirFicheGoldmine(qint32 index)
+void PendingCrmApplications::openGoldmineCard(qint32 index)
 {
     if (m_integrations)
-        m_integrations->lienDde().ouvrirFicheGoldmine(index);
+        m_integrations->ddeLink().openGoldmineCard(index);
     else
         m_pending.request(QStringLiteral("fiche GoldMine de l'appel %1").arg(index));
 }
-void PendingCrmApplications::evenementServiceCenter(const QString& numero, qint32 index)
+void PendingCrmApplications::serviceCenterEvent(const QString& numberValue, qint32 index)
 {
     if (m_integrations)
-        m_integrations->lienDde().evenementServiceCenter(numero, index);
+        m_integrations->ddeLink().serviceCenterEvent(numberValue, index);
     else
         m_pending.request(QStringLiteral("evenement ServiceCenter de l'appel %1").arg(index));
 }
@@ -69,10 +69,10 @@ void PendingCrmApplications::Fiche_AssetManager(const QString& codeClient)
         m_pending.request(QStringLiteral("fiche AssetManager ") + codeClient);
 }
 
-std::optional<calls::MenuNumerosCrm> PendingCrmApplications::MenuGoldmine()
+std::optional<calls::CrmNumberMenu> PendingCrmApplications::MenuGoldmine()
 {
     if (m_integrations)
-        return m_integrations->numerosCrm().MenuGoldmine();
+        return m_integrations->crmNumbers().MenuGoldmine();
     m_pending.request(QStringLiteral("menu des numeros GoldMine"));
     return std::nullopt;
 }
@@ -95,15 +95,15 @@ CrmUnit::CrmUnit(const Needs& n)
       contacts({.settings = n.station.settings, .logs = n.station.logs, .start = n.station.state, .launcher = launcher}),
       formFolderOutlook(contacts, n.shared.texts), odbc(n.station.settings, n.station.logs, kitTrace),
       exportFile(n.station.appPath, n.station.logs),
-      liaison({.settings = n.station.settings,
+      crmLink({.settings = n.station.settings,
                .logs = n.station.logs,
                .start = n.station.state,
                .calls = n.link.calls,
                .launcher = launcher},
               {.contacts = contacts, .goldmine = pending, .maximizer = maximizer, .asset = pending, .odbc = odbc})
 {
-    QObject::connect(&contacts, &integrations::DossiersContacts::dossierDemande, &formFolderOutlook,
-                     &integrations::FormFolderOutlook::afficher);
+    QObject::connect(&contacts, &integrations::VCardContactFolders::folderRequested, &formFolderOutlook,
+                     &integrations::FormFolderOutlook::showFor);
 }
 
 CrmUnit::~CrmUnit()

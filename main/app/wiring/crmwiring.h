@@ -27,8 +27,8 @@ public:
     void bind(integrations::TraceCrm* trace) { m_trace = trace; }
     bool KitOuvert() const override { return m_trace && m_trace->KitOuvert(); }
     bool TraceGoldmine() const override { return m_trace && m_trace->TraceGoldmine(); }
-    void TraceKitEntree(const QString& ligne) override;
-    void TraceVYLInfo(const QString& ligne) override;
+    void TraceKitEntree(const QString& line) override;
+    void TraceVYLInfo(const QString& line) override;
 
 private:
     integrations::TraceCrm* m_trace = nullptr;
@@ -42,27 +42,27 @@ public:
     // Fiche_AssetManager.
     virtual void ticketAsset(const QString& donnee) = 0;
     // The set-up, lookups and screen-pops over the DDE label.
-    virtual integrations::GoldMineLink& lienDde() = 0;
+    virtual integrations::GoldMineLink& ddeLink() = 0;
     // The dial pad's number menu of the record open in GoldMine.
-    virtual calls::NumerosCrm& numerosCrm() = 0;
+    virtual calls::CrmNumbers& crmNumbers() = 0;
 };
 
 // The DDE conversations and the asset tickets go to their owners once the DDE window exists;
 // before, each request writes one trace line and the GoldMine link counts as not answering.
 class PendingCrmApplications final : public integrations::GoldMineLink,
                                      public integrations::AssetManagerLink,
-                                     public calls::NumerosCrm {
+                                     public calls::CrmNumbers {
 public:
     explicit PendingCrmApplications(const foundation::Logs& logs) : m_pending(logs) {}
     void setIntegrations(CrmIntegrations* integrations) { m_integrations = integrations; }
-    void initialiserLien(qint16 kind) override;
-    QString ouvrirLienDonnees() override;
-    QString RechercheGoldmine(const QString& numero, QString& company, QString& contact, qint32 index) override;
+    void initLink(qint16 kind) override;
+    QString openDataLink() override;
+    QString RechercheGoldmine(const QString& numberValue, QString& company, QString& contact, qint32 index) override;
     void setTableGoldmine(const QString& table) override;
-    void ouvrirFicheGoldmine(qint32 index) override;
-    void evenementServiceCenter(const QString& numero, qint32 index) override;
+    void openGoldmineCard(qint32 index) override;
+    void serviceCenterEvent(const QString& numberValue, qint32 index) override;
     void Fiche_AssetManager(const QString& codeClient) override;
-    std::optional<calls::MenuNumerosCrm> MenuGoldmine() override;
+    std::optional<calls::CrmNumberMenu> MenuGoldmine() override;
 
 private:
     PendingOwners m_pending;
@@ -87,11 +87,11 @@ struct CrmUnit {
     foundation::SystemLauncher launcher;
     QString busAddress;
     integrations::MaximizerBus maximizer;
-    integrations::DossiersContacts contacts;
+    integrations::VCardContactFolders contacts;
     integrations::FormFolderOutlook formFolderOutlook;
     integrations::OdbcContacts odbc;
     integrations::ExportFile exportFile;
-    integrations::LiaisonCrm liaison;
+    integrations::CrmApplicationLink crmLink;
 };
 
 } // namespace dalvora::app

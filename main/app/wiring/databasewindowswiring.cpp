@@ -17,9 +17,9 @@ namespace dalvora::app {
 
 qint16 HistoryCardPeers::AppliInformatique() const { return m_crm.AppliInformatique(); }
 
-void HistoryCardPeers::EnvoyerViewDataCTI(const QString& reference, const QString& appelant, const QString& appele)
+void HistoryCardPeers::EnvoyerViewDataCTI(const QString& reference, const QString& caller, const QString& appele)
 {
-    m_events.EnvoyerViewDataCTI(reference, appelant, appele);
+    m_events.EnvoyerViewDataCTI(reference, caller, appele);
 }
 
 DatabaseWindowsUnit::DatabaseWindowsUnit(const Needs& n)
@@ -32,18 +32,18 @@ DatabaseWindowsUnit::DatabaseWindowsUnit(const Needs& n)
       windows({directory, filter, historyList, purge}, n.core.shared.texts, n.core.station.userQuestions())
 {
     QObject::connect(&n.decoder.features, &CallFeatureAccess::directoryCardRequested, &windows,
-                     &history::HistoryWindows::nouvelleFicheAnnuaire);
+                     &history::HistoryWindows::newDirectoryCard);
     QObject::connect(&n.dispatch.login, &link::LoginSequence::historyNoticeRequested, &windows,
-                     &history::HistoryWindows::avertirHistoriqueVolumineux);
+                     &history::HistoryWindows::warnLargeHistory);
     QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::sessionWindowsUnloadRequested, &windows,
-                     &history::HistoryWindows::fermerTout);
+                     &history::HistoryWindows::closeAll);
     const calls::FormClavier* pad = &n.callWindows.formClavier;
     windows.setDialPadPlace([pad]() -> std::optional<QRect> {
         if (!pad->isVisible())
             return std::nullopt;
         const double dpi = pad->screen() ? pad->screen()->logicalDotsPerInchX() : platform::kDpiReference;
         const QRect g = pad->frameGeometry();
-        return QRect(platform::pixelsVersTwips(g.topLeft(), dpi), platform::pixelsVersTwips(g.size(), dpi));
+        return QRect(platform::pixelsToTwips(g.topLeft(), dpi), platform::pixelsToTwips(g.size(), dpi));
     });
 }
 

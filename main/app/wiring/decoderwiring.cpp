@@ -13,7 +13,7 @@ namespace dalvora::app {
 
 DecoderUnit::DecoderUnit(const Needs& n)
     : journalPort(n.history.historyJournal), filterPort(n.history.filterEngine, n.core.link.calls),
-      correspondents(cti::PlanNumerotation::from(n.core.station.state),
+      correspondents(cti::DiallingPlan::from(n.core.station.state),
                      {.calls = n.core.link.calls,
                       .settings = n.core.station.settings,
                       .identity = n.core.station.identity,
@@ -35,7 +35,7 @@ DecoderUnit::DecoderUnit(const Needs& n)
                                    .durations = n.core.shared.durations,
                                    .clock = n.core.shared.clock,
                                    .pabx = n.core.link.pabx,
-                                   .annonces = annonces,
+                                   .announcements = announcements,
                                    .applications = n.core.kit.applicationPorts(),
                                    .journal = journalPort,
                                    .filtering = filterPort,
@@ -58,7 +58,7 @@ DecoderUnit::DecoderUnit(const Needs& n)
     QObject::connect(&n.core.link.calls, &cti::TabCom::historyCloseRequested, &n.history.historyJournal,
                      [&history = n.history](qint32 refCom, qint32 etat) {
                          history.historyJournal.FinHistorique(refCom, etat);
-                         history.filterEngine.AnnulerTempoRedirection(refCom);
+                         history.filterEngine.cancelTempoRedirection(refCom);
                      });
     QObject::connect(&n.core.link.calls, &cti::TabCom::communicationListClearRequested, &n.calls.frmCommunication.ListView1(),
                      &cti::CommunicationList::clear);

@@ -26,7 +26,7 @@ struct DecoderUnit {
     };
     explicit DecoderUnit(const Needs& needs);
 
-    cti::CallAnnouncements annonces;
+    cti::CallAnnouncements announcements;
     cti::HistoryJournalPort journalPort;
     cti::FilterEnginePort filterPort;
     cti::CorrespondentNumbers correspondents;

@@ -9,11 +9,11 @@ class DirectoryLookupPort final : public CorrespondentDirectory {
 public:
     explicit DirectoryLookupPort(const history::DirectoryLookup& lookup) : m_lookup(lookup) {}
 
-    QString RechercheRépertoire(const QString& numero) const override
+    QString RechercheRépertoire(const QString& numberValue) const override
     {
-        return m_lookup.RechercheRépertoire(numero);
+        return m_lookup.RechercheRépertoire(numberValue);
     }
-    QString LibelleAbonne(const QString& numero) const override { return m_lookup.LibelleAbonne(numero); }
+    QString LibelleAbonne(const QString& numberValue) const override { return m_lookup.LibelleAbonne(numberValue); }
 
 private:
     const history::DirectoryLookup& m_lookup;

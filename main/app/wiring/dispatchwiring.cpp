@@ -40,7 +40,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
                  {.subscribers = &n.history.subscribers,
                   .application = &n.core.kit.applicationPorts(),
                   .agent = &n.agentSession.agentState}),
-      callSide(n.core.link.calls, n.agent.renvois, n.core.link.pabx, n.decoder.annonces),
+      callSide(n.core.link.calls, n.agent.forwardings, n.core.link.pabx, n.decoder.announcements),
       previousCall(n.calls.popup, n.calls.frmCommunication, n.queues.messages, n.cards.pickers), tabAcdAgent(n.core.link.session),
       windowSender(n.core.link.ctiLink),
       agentStates({.flags = n.core.link.ctiLink.flags(), .profile = n.core.link.profile, .start = n.core.station.state},
@@ -89,7 +89,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
                       .decoder = n.decoder.decoder,
                       .localLines = n.localLines,
                       .recording = {.calls = n.core.link.calls,
-                                    .annonces = n.decoder.annonces,
+                                    .announcements = n.decoder.announcements,
                                     .window = n.calls.frmCommunication,
                                     .buttons = n.calls.actionButtons,
                                     .rights = n.calls.callContext,
@@ -127,7 +127,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
              .start = n.core.station.state,
              .connection = n.core.link.linkAccess,
              .identification = n.session.identification},
-            {.database = &n.history.agentDatabase, .crm = &n.core.crm.liaison})
+            {.database = &n.history.agentDatabase, .crm = &n.core.crm.crmLink})
 {
     n.core.link.profileView.setStateMessages(agentStates);
     QObject::connect(&acceptance, &link::LoginAcceptance::supervisionTrayRequested, &n.supervision.tray,
@@ -150,7 +150,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
     QObject::connect(&n.session.lostLink, &agent::LostLinkPrompt::connectionRequested, &n.session.connectCommand,
                      &agent::ConnectCommand::MnuConnexion_Click);
     QObject::connect(&n.core.link.ctiLink, &link::CtiLink::socketConnected, &login,
-                     [this](link::FrmWinsock&) { login.connecte(); });
+                     [this](link::FrmWinsock&) { login.connected(); });
 }
 
 } // namespace dalvora::app

@@ -6,10 +6,10 @@
 
 namespace dalvora::cti {
 
-void HistoryJournalPort::AjouterComHisto(const QString& typeCom, qint32 refCom, const QString& numero,
-                                         const QString& texte, qint32 etat)
+void HistoryJournalPort::AjouterComHisto(const QString& typeCom, qint32 refCom, const QString& numberValue,
+                                         const QString& content, qint32 etat)
 {
-    m_journal.AjouterComHisto(typeCom, refCom, numero, texte, etat);
+    m_journal.AjouterComHisto(typeCom, refCom, numberValue, content, etat);
 }
 
 void HistoryJournalPort::ChangeHistoCom(qint32 refCom, qint32 nouvelleRefCom)
@@ -19,23 +19,23 @@ void HistoryJournalPort::ChangeHistoCom(qint32 refCom, qint32 nouvelleRefCom)
 
 void HistoryJournalPort::FinHistorique(qint32 refCom, qint32 etat) { m_journal.FinHistorique(refCom, etat); }
 
-std::optional<history::AppelCourant> TabComAppels::appel(qint32 index) const
+std::optional<history::CurrentCall> TabComCalls::callInfo(qint32 index) const
 {
     if (index <= 0)
         return std::nullopt;
     const ComRecord& r = m_calls[index];
-    return history::AppelCourant{r.RefCom, r.Etat, r.Numero, r.DeviceCom};
+    return history::CurrentCall{r.RefCom, r.Etat, r.Numero, r.DeviceCom};
 }
 
-std::optional<history::AppelCourant> TabComAppels::ChercherComParRefCom(qint32 refCom) const
+std::optional<history::CurrentCall> TabComCalls::ChercherComParRefCom(qint32 refCom) const
 {
-    return appel(m_calls.ChercherComParRefCom(refCom));
+    return callInfo(m_calls.ChercherComParRefCom(refCom));
 }
 
 void FilterEnginePort::FiltrerAppelEntrant(qint32 index, bool posteLibre)
 {
-    if (const auto appel = m_appels.appel(index))
-        m_engine.TestFiltrageAppel(*appel, posteLibre);
+    if (const auto callInfo = m_callList.callInfo(index))
+        m_engine.TestFiltrageAppel(*callInfo, posteLibre);
 }
 
 } // namespace dalvora::cti

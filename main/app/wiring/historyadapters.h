@@ -17,7 +17,7 @@ class HistoryJournalPort final : public CallJournal {
 public:
     explicit HistoryJournalPort(history::HistoryJournal& journal) : m_journal(journal) {}
 
-    void AjouterComHisto(const QString& typeCom, qint32 refCom, const QString& numero, const QString& texte,
+    void AjouterComHisto(const QString& typeCom, qint32 refCom, const QString& numberValue, const QString& content,
                          qint32 etat) override;
     void ChangeHistoCom(qint32 refCom, qint32 nouvelleRefCom) override;
     void FinHistorique(qint32 refCom, qint32 etat) override;
@@ -27,12 +27,12 @@ private:
 };
 
 // The call as the filtering rules see it: reference, state, number and device.
-class TabComAppels final : public history::TableAppels {
+class TabComCalls final : public history::CallTable {
 public:
-    explicit TabComAppels(const TabCom& calls) : m_calls(calls) {}
+    explicit TabComCalls(const TabCom& calls) : m_calls(calls) {}
 
-    std::optional<history::AppelCourant> ChercherComParRefCom(qint32 refCom) const override;
-    std::optional<history::AppelCourant> appel(qint32 index) const;
+    std::optional<history::CurrentCall> ChercherComParRefCom(qint32 refCom) const override;
+    std::optional<history::CurrentCall> callInfo(qint32 index) const;
 
 private:
     const TabCom& m_calls;
@@ -40,13 +40,13 @@ private:
 
 class FilterEnginePort final : public CallFiltering {
 public:
-    FilterEnginePort(history::FilterEngine& engine, const TabCom& calls) : m_engine(engine), m_appels(calls) {}
+    FilterEnginePort(history::FilterEngine& engine, const TabCom& calls) : m_engine(engine), m_callList(calls) {}
 
     void FiltrerAppelEntrant(qint32 index, bool posteLibre) override;
 
 private:
     history::FilterEngine& m_engine;
-    TabComAppels m_appels;
+    TabComCalls m_callList;
 };
 
 } // namespace dalvora::cti

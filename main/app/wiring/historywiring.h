@@ -25,7 +25,7 @@ struct HistoryUnit {
     voicemail::MajBoite voiceMailTables;
     const VoiceMailSubscribers subscribers;
     const history::DirectoryLookup directory;
-    const cti::TabComAppels callView;
+    const cti::TabComCalls callView;
     history::FilterEngine filterEngine;
     const cti::DirectoryLookupPort directoryPort; // the directory as the decoder reads it
 };

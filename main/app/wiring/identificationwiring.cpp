@@ -45,13 +45,13 @@ std::optional<link::IdentificationAnswer> IdentificationWindowOwner::ask()
     return answer;
 }
 
-void IdentificationWindowOwner::fill(const QString& boite, const QString& code, const QString& poste)
+void IdentificationWindowOwner::fill(const QString& mailboxNumber, const QString& code, const QString& station)
 {
     if (m_logic == nullptr)
         return;
-    m_logic->setNameBv(boite);
+    m_logic->setNameBv(mailboxNumber);
     m_logic->setMotPasse(code);
-    m_logic->setNumtelAgent(poste);
+    m_logic->setNumtelAgent(station);
     Q_EMIT m_logic->changed();
 }
 
@@ -78,15 +78,15 @@ bool IdentificationWindowOwner::Flag_ProtocoleTexte() const { return m_p.flags.F
 qsizetype IdentificationWindowOwner::NbAbonnes() const { return m_p.subscribers.NbAbonnes(); }
 QString IdentificationWindowOwner::NomAbonne(qsizetype index) const
 {
-    return m_p.subscribers.abonne(index + 1).NomAbo;
+    return m_p.subscribers.subscriberAt(index + 1).NomAbo;
 }
 QString IdentificationWindowOwner::NomCompletAbonne(qsizetype index) const
 {
-    return m_p.subscribers.abonne(index + 1).NomCompletAbo;
+    return m_p.subscribers.subscriberAt(index + 1).NomCompletAbo;
 }
 QString IdentificationWindowOwner::BoiteAbonne(qsizetype index) const
 {
-    return m_p.subscribers.abonne(index + 1).NumeroBV;
+    return m_p.subscribers.subscriberAt(index + 1).NumeroBV;
 }
 void IdentificationWindowOwner::EnvoyerEvtVYLQuit() { m_p.applications.EnvoyerEvtVYLQuit(); }
 void IdentificationWindowOwner::closeCtiSocket() { m_p.link.closeAndUnload(); }

@@ -63,7 +63,7 @@ public:
     std::optional<link::IdentificationAnswer> ask() override;
 
     bool isOpen() const override { return m_window != nullptr; }
-    void fill(const QString& boite, const QString& code, const QString& poste) override;
+    void fill(const QString& mailboxNumber, const QString& code, const QString& station) override;
     void unload() override;
 
     // The link closed: the window goes; true when it was open.

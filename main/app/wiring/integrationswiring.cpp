@@ -11,10 +11,10 @@ namespace dalvora::app {
 
 bool KitCrmTrace::KitOuvert() const { return m_core.kit.kitDemo.form().KitOuvert(); }
 bool KitCrmTrace::TraceGoldmine() const { return m_core.station.state.TraceGoldmine; }
-void KitCrmTrace::TraceKitEntree(const QString& ligne) { m_core.kit.applications.trace().TraceKitEntree(ligne); }
-void KitCrmTrace::TraceVYLInfo(const QString& ligne)
+void KitCrmTrace::TraceKitEntree(const QString& line) { m_core.kit.applications.trace().TraceKitEntree(line); }
+void KitCrmTrace::TraceVYLInfo(const QString& line)
 {
-    m_core.kit.kitDemo.traces().add(appinterface::KitTraces::TraceVYLInfo, ligne);
+    m_core.kit.kitDemo.traces().add(appinterface::KitTraces::TraceVYLInfo, line);
 }
 
 IntegrationsUnit::IntegrationsUnit(const Needs& n)
@@ -29,15 +29,15 @@ IntegrationsUnit::IntegrationsUnit(const Needs& n)
       assetManager({.lab = dde.LabDDE(),
                     .settings = n.core.station.settings,
                     .logs = n.core.station.logs,
-                    .fabrique = assetObjects}),
+                    .factory = assetObjects}),
       crmDde(dde.LabDDE(), n.core.station.settings), crmTopicWindow(crmDde, n.core.shared.texts),
       crmDdeLink({.lab = dde.LabDDE(),
                   .settings = n.core.station.settings,
                   .logs = n.core.station.logs,
-                  .crm = n.core.crm.liaison,
+                  .crm = n.core.crm.crmLink,
                   .trace = crmTrace,
                   .calls = n.core.link.calls,
-                  .liaison = crmDde}),
+                  .crmLink = crmDde}),
       goldmineNumbers(dde.LabDDE(), n.core.station.settings, n.core.crm.odbc)
 {
     if (!dde.sourceInService())

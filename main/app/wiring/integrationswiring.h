@@ -25,8 +25,8 @@ public:
     explicit KitCrmTrace(const ProgramCore& core) : m_core(core) {}
     bool KitOuvert() const override;
     bool TraceGoldmine() const override;
-    void TraceKitEntree(const QString& ligne) override;
-    void TraceVYLInfo(const QString& ligne) override;
+    void TraceKitEntree(const QString& line) override;
+    void TraceVYLInfo(const QString& line) override;
 
 private:
     ProgramCore m_core;
@@ -44,18 +44,18 @@ struct IntegrationsUnit final : public CrmIntegrations {
     IntegrationsUnit& operator=(const IntegrationsUnit&) = delete;
 
     void ticketAsset(const QString& donnee) override;
-    integrations::GoldMineLink& lienDde() override { return crmDdeLink; }
-    calls::NumerosCrm& numerosCrm() override { return goldmineNumbers; }
+    integrations::GoldMineLink& ddeLink() override { return crmDdeLink; }
+    calls::CrmNumbers& crmNumbers() override { return goldmineNumbers; }
 
     ProgramCore core;
     KitCrmTrace crmTrace;
     appinterface::ApplicationDdeLink dde; // FrmDDE
-    integrations::FabriqueAssetBus assetObjects;
+    integrations::AssetBusFactory assetObjects;
     integrations::FicheAssetManager assetManager;
-    integrations::LiaisonCrmDde crmDde;
-    integrations::FrmInitGoldmineHote crmTopicWindow;
-    integrations::LienDdeCrm crmDdeLink;
-    integrations::MenuGoldmineDde goldmineNumbers;
+    integrations::CrmDdeSetUp crmDde;
+    integrations::FrmInitGoldmineHost crmTopicWindow;
+    integrations::CrmDdeLink crmDdeLink;
+    integrations::GoldmineDdeMenu goldmineNumbers;
 };
 
 } // namespace dalvora::app

@@ -7,7 +7,7 @@
 namespace dalvora::app {
 
 EventsAndKitUnit::EventsAndKitUnit(const Needs& n)
-    : crm(n.crm.liaison),
+    : crm(n.crm.crmLink),
       applications({.settings = n.station.settings,
                     .logs = n.station.logs,
                     .texts = n.shared.texts,
@@ -20,9 +20,9 @@ EventsAndKitUnit::EventsAndKitUnit(const Needs& n)
                                             .callTable = n.link.calls,
                                             .pabx = n.link.pabx,
                                             .profile = &n.link.profile,
-                                            .prompt = &kitBoiteSaisie,
+                                            .prompt = &kitInputBox,
                                             .applicationEvents = &applications.events()}),
-      kitHote(kitDemo), serverSend(n.station.settings, n.link.ctiLink, &kitDemo.simulator())
+      kitHost(kitDemo), serverSend(n.station.settings, n.link.ctiLink, &kitDemo.simulator())
 {
     applications.trace().setKit(&kitDemo.traces());
 }

@@ -29,11 +29,11 @@ struct EventsAndKitUnit {
     ApplicationEventPorts& applicationPorts() { return applications.ports(); }
 
     calls::CallFailureWatch failureWatch;
-    integrations::LiaisonCrm& crm;
+    integrations::CrmApplicationLink& crm;
     ApplicationEventsUnit applications;
-    appinterface::KitInputBox kitBoiteSaisie;
+    appinterface::KitInputBox kitInputBox;
     appinterface::KitDemo kitDemo;
-    appinterface::KitHost kitHote;
+    appinterface::KitHost kitHost;
     foundation::ServerSend serverSend;
 };
 

@@ -28,8 +28,8 @@ bool LinkProfileView::FlagRenvPause() const { return m_profile.Flag_RenvPause; }
 QString LinkProfileView::NomAppelant() const { return m_session.NomAppelant; }
 QString LinkProfileView::InfoTacheACD() const { return m_states ? m_states->TexteEtatACD() : QString(); }
 QString LinkProfileView::NumeroMessagerie() const { return m_profile.NumeroMessagerie; }
-void LinkProfileView::EffacerEtatACDPrecedent() { m_link.flags().setEtatACDPrecedent(false); }
-void LinkProfileView::FermerFenetreLien() { m_access.closeAndUnload(); }
+void LinkProfileView::ClearEtatACDPrecedent() { m_link.flags().setEtatACDPrecedent(false); }
+void LinkProfileView::CloseLinkWindow() { m_access.closeAndUnload(); }
 bool LinkProfileView::FlagRenvoi() const { return m_profile.Flag_Renvoi; }
 bool LinkProfileView::Flag_Enr() const { return m_profile.Flag_Enr; }
 bool LinkProfileView::NbQualifIN() const { return m_qualifications && m_qualifications->NbQualifIN(); }
@@ -75,7 +75,7 @@ void AgentDatabaseAccess::InitBaseDonnees() { m_db.InitBaseDonnees(); }
 
 std::optional<qint64> AgentDatabaseAccess::countHistorique()
 {
-    history::AgentDbSession session(m_db, m_db.CheminBase(2));
+    history::AgentDbSession session(m_db, m_db.databasePath(2));
     if (!session.isOpen())
         return std::nullopt;
     QSqlQuery query(session.database());

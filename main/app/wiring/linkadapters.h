@@ -49,8 +49,8 @@ public:
     QString NomAppelant() const override;
     QString InfoTacheACD() const override;
     QString NumeroMessagerie() const override;
-    void EffacerEtatACDPrecedent() override;
-    void FermerFenetreLien() override;
+    void ClearEtatACDPrecedent() override;
+    void CloseLinkWindow() override;
     bool FlagRenvoi() const override;
     bool Flag_Enr() const override;
     bool NbQualifIN() const override;

@@ -18,7 +18,7 @@
 namespace dalvora::app {
 
 bool MailClientLink::Flag_CnxAcceptee() const { return m_link.flags().Flag_CnxAcceptee(); }
-void MailClientLink::armerTimerConnect() { m_connect.armerTimerConnect(); }
+void MailClientLink::armTimerConnect() { m_connect.armTimerConnect(); }
 bool MailClientLink::connectionWindow() const { return m_link.ObjFrmWinsock() != nullptr; }
 qint32 MailClientLink::AgentACD() const { return m_agent.AgentACD(); }
 
@@ -26,11 +26,11 @@ MailClientUnit::MailClientUnit(const Needs& n)
     : link(n.core.link.ctiLink, n.session.connectCommand, n.agent.connectFrm),
       exch({.tables = n.voiceMail.tables(),
             .session = n.voiceMail.session(),
-            .commandes = n.voiceMail.commandes(),
-            .lecture = n.voiceMail.lecture(),
+            .commandSet = n.voiceMail.commandSet(),
+            .playback = n.voiceMail.playback(),
             .watchdog = n.voiceMail,
-            .renvois = n.voiceMail},
-           {.connexion = link,
+            .forwardings = n.voiceMail},
+           {.connection = link,
             .calls = n.core.link.calls,
             .sender = n.core.kit.serverSend,
             .softphone = &n.core.softphone.zoiper,

@@ -30,7 +30,7 @@ public:
     {
     }
     bool Flag_CnxAcceptee() const override;
-    void armerTimerConnect() override;
+    void armTimerConnect() override;
     bool connectionWindow() const override;
     qint32 AgentACD() const override;
 

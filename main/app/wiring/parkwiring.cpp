@@ -24,18 +24,18 @@ namespace dalvora::app {
 
 QString ParkSession::NAMEBV() const { return m_s.identity.nameBv(); }
 bool ParkSession::Flag_FctChat() const { return m_s.session.Flag_FctChat; }
-QString ParkSession::LibelleAbonne(const QString& numero) const { return m_s.directory.LibelleAbonne(numero); }
+QString ParkSession::LibelleAbonne(const QString& numberValue) const { return m_s.directory.LibelleAbonne(numberValue); }
 
 int ParkSession::screenWidthTwips() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int width = screen ? screen->geometry().width() : 1024;
-    return platform::pixelsVersTwips(width, platform::kDpiReference);
+    return platform::pixelsToTwips(width, platform::kDpiReference);
 }
 
 QPoint ParkSession::dialPadTwips() const
 {
-    return platform::pixelsVersTwips(m_s.dialPad.pos(), platform::kDpiReference);
+    return platform::pixelsToTwips(m_s.dialPad.pos(), platform::kDpiReference);
 }
 
 void ParkRequests::ArmerAutoAnswer() { m_autoAnswer.ArmerAutoAnswer(); }
@@ -81,7 +81,7 @@ ParkUnit::ParkUnit(const Needs& n)
     n.supervision.actions.bindBusyQueue(busyQueueOpener);
     QObject::connect(&n.dispatch.serverMessages.connection, &link::ConnectionKeywords::unparkButtonVisible,
                      &n.callWindows.dialPadPanel, [&panel = n.callWindows.dialPadPanel](bool visible) {
-                         panel.setFonctionVisible(calls::DialPadPanel::Fonction::Parcage, visible);
+                         panel.setFeatureVisible(calls::DialPadPanel::Feature::Parcage, visible);
                      });
 }
 

@@ -40,7 +40,7 @@ public:
     explicit ParkSession(Sources s) : m_s(s) {}
     QString NAMEBV() const override;
     bool Flag_FctChat() const override;
-    QString LibelleAbonne(const QString& numero) const override;
+    QString LibelleAbonne(const QString& numberValue) const override;
     int screenWidthTwips() const override;
     QPoint dialPadTwips() const override;
 

@@ -30,21 +30,21 @@ void CustomerCodeApplications::FichierInsee_Q7N(const QString& target, const QSt
     m_exports.FichierInsee_Q7N(target, code);
 }
 
-std::optional<QString> MailboxDisplayNames::nomAffiche(const QString& boite) const
+std::optional<QString> MailboxDisplayNames::displayName(const QString& mailboxNumber) const
 {
     for (qsizetype i = 1; i <= m_tables.NbAbonnes(); ++i) {
-        const voicemail::AbonneRecord& a = m_tables.abonne(i);
-        if (a.NumeroBV == boite)
+        const voicemail::AbonneRecord& a = m_tables.subscriberAt(i);
+        if (a.NumeroBV == mailboxNumber)
             return a.NomAbo + QLatin1Char(' ') + a.PrenomAbo;
     }
     return std::nullopt;
 }
 
-void CallerNoticeWindow::afficher(const QString& text)
+void CallerNoticeWindow::showFor(const QString& text)
 {
     if (!m_window)
         m_window = std::make_unique<calls::FormaffAppel>();
-    m_window->afficher(text);
+    m_window->showFor(text);
 }
 
 ServerMessageUnit::ServerMessageUnit(const Inputs& in)

@@ -52,7 +52,7 @@ private:
 class MailboxDisplayNames final : public link::SubscriberDisplayNames {
 public:
     explicit MailboxDisplayNames(const voicemail::MajBoite& tables) : m_tables(tables) {}
-    std::optional<QString> nomAffiche(const QString& boite) const override;
+    std::optional<QString> displayName(const QString& mailboxNumber) const override;
 
 private:
     const voicemail::MajBoite& m_tables;
@@ -61,7 +61,7 @@ private:
 // ObjAffAppel: the notice window, created at its first request and reused.
 class CallerNoticeWindow final : public link::CallerNotice {
 public:
-    void afficher(const QString& text) override;
+    void showFor(const QString& text) override;
 
 private:
     std::unique_ptr<calls::FormaffAppel> m_window;

@@ -22,12 +22,12 @@ std::optional<link::CallInCommunication> CallTableSide::ChercherComEnCours() con
     return link::CallInCommunication{r.Numero, r.Texte, r.NomACD, r.RefCom};
 }
 
-bool CallTableSide::EstRenvoiInterneActif() const { return m_renvois.EstRenvoiInterneActif(); }
-bool CallTableSide::Flag_RenvoiAdministratif() const { return m_renvois.Flag_RenvoiAdministratif(); }
+bool CallTableSide::EstRenvoiInterneActif() const { return m_forwardings.EstRenvoiInterneActif(); }
+bool CallTableSide::Flag_RenvoiAdministratif() const { return m_forwardings.Flag_RenvoiAdministratif(); }
 
 qint16 CallTableSide::TypePABX() const { return m_pabx.TypePABX(); }
 
-void CallTableSide::viderAppelAutomate() { m_annonces.viderAppelAutomate(); }
+void CallTableSide::clearDiallerCall() { m_announcements.clearDiallerCall(); }
 
 void PreviousCallPutAway::hidePopUps()
 {

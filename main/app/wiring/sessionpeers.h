@@ -18,9 +18,9 @@ namespace dalvora::app {
 
 class CallTableSide final : public link::CallSide {
 public:
-    CallTableSide(cti::TabCom& calls, const cti::TabRenvoi& renvois, const cti::Pabx& pabx,
-                  cti::CallAnnouncements& annonces)
-        : m_calls(calls), m_renvois(renvois), m_pabx(pabx), m_annonces(annonces)
+    CallTableSide(cti::TabCom& calls, const cti::TabRenvoi& forwardings, const cti::Pabx& pabx,
+                  cti::CallAnnouncements& announcements)
+        : m_calls(calls), m_forwardings(forwardings), m_pabx(pabx), m_announcements(announcements)
     {
     }
     void InitTableCom() override;
@@ -28,13 +28,13 @@ public:
     bool EstRenvoiInterneActif() const override;
     bool Flag_RenvoiAdministratif() const override;
     qint16 TypePABX() const override;
-    void viderAppelAutomate() override;
+    void clearDiallerCall() override;
 
 private:
     cti::TabCom& m_calls;
-    const cti::TabRenvoi& m_renvois;
+    const cti::TabRenvoi& m_forwardings;
     const cti::Pabx& m_pabx;
-    cti::CallAnnouncements& m_annonces;
+    cti::CallAnnouncements& m_announcements;
 };
 
 // The pop-up, the communications window, the per-queue windows and the ACD qualification

@@ -58,7 +58,7 @@ void BoardActions::pending(const QString& request) const
     m_logs.TraceInfo(QStringLiteral(" Supervision : ") + request + QStringLiteral(" (non disponible)"));
 }
 
-void BoardActions::ComposerNumero(const QString& numero) { m_dialler.ComposerNumero(numero); }
+void BoardActions::ComposerNumero(const QString& numberValue) { m_dialler.ComposerNumero(numberValue); }
 void BoardActions::ArmerAutoAnswer() { m_autoAnswer.ArmerAutoAnswer(); }
 void BoardActions::Fct_Hold(qint32 line) { m_softphone.Fct_Hold(line); }
 
@@ -106,7 +106,7 @@ SupervisionUnit::SupervisionUnit(const Needs& n)
                              .texts = n.core.shared.texts,
                              .logs = n.core.station.logs,
                              .tabAcd = n.core.shared.tabAcd,
-                             .abonnes = n.history.subscribers,
+                             .subscriberList = n.history.subscribers,
                              .callSubscribers = n.history.subscribers.callSubscribers(),
                              .events = n.core.kit.applicationEvents(),
                              .calls = n.core.link.calls,
@@ -139,7 +139,7 @@ SupervisionUnit::SupervisionUnit(const Inputs& in)
     : context(in.context),
       actions(in.dialler, in.autoAnswer, in.softphone, in.chat, in.questions, in.texts, in.logs, configuration),
       events(in.events),
-      owner({in.settings, in.texts, in.logs, in.tabAcd, in.abonnes, events, context, actions, colours, in.calls,
+      owner({in.settings, in.texts, in.logs, in.tabAcd, in.subscriberList, events, context, actions, colours, in.calls,
              in.socket, in.sender, in.durations, in.datagramPort}),
       windows(owner, in.texts, actions),
       configuration(owner, windows,

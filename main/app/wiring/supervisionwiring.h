@@ -20,7 +20,7 @@ namespace dalvora::appinterface { class ApplicationEventSender; }
 namespace dalvora::calls {
 class AutoAnswerWindow;
 class CallSoftphone;
-class TableAbonnes;
+class SubscriberTable;
 class Dialler;
 } // namespace dalvora::calls
 namespace dalvora::cti {
@@ -96,7 +96,7 @@ public:
           m_texts(texts), m_logs(logs), m_configuration(configuration)
     {
     }
-    void ComposerNumero(const QString& numero) override;
+    void ComposerNumero(const QString& numberValue) override;
     void ArmerAutoAnswer() override;
     void Fct_Hold(qint32 line) override;
     void OuvrirChatVyl(const QString& collegue, bool question) override;
@@ -127,7 +127,7 @@ class SessionStartBoard final : public link::SupervisionBoard {
 public:
     explicit SessionStartBoard(supervision::SupervisionOwner& owner) : m_owner(owner) {}
     // The board reads AffSupVYL itself once its load has written the key's default.
-    QString ouvrirSupVyl(bool) override { return m_owner.openFromSessionStart(); }
+    QString openSupVyl(bool) override { return m_owner.openFromSessionStart(); }
 
 private:
     supervision::SupervisionOwner& m_owner;
@@ -137,7 +137,7 @@ private:
 class ApplicationBoard final : public link::SupervisionBoard {
 public:
     explicit ApplicationBoard(supervision::SupervisionOwner& owner) : m_owner(owner) {}
-    QString ouvrirSupVyl(bool) override { return m_owner.openForApplication(); }
+    QString openSupVyl(bool) override { return m_owner.openForApplication(); }
 
 private:
     supervision::SupervisionOwner& m_owner;
@@ -172,8 +172,8 @@ struct SupervisionUnit {
         const foundation::Texts& texts;
         const foundation::Logs& logs;
         const foundation::AcdTable& tabAcd;
-        const history::ListeAbonnes& abonnes;
-        const calls::TableAbonnes& callSubscribers; // with their virtual flag, for the configuration list
+        const history::ListeAbonnes& subscriberList;
+        const calls::SubscriberTable& callSubscribers; // with their virtual flag, for the configuration list
         appinterface::ApplicationEventSender& events;
         const cti::TabCom& calls;
         const foundation::SocketHolder& socket;

@@ -15,13 +15,13 @@
 
 namespace dalvora::app {
 
-void VoiceMailSubsystem::LogonAgent::EnvoyerEvtLogonAgent(const QString& nom, const QString& boite,
-                                                          const QString& poste)
+void VoiceMailSubsystem::LogonAgent::EnvoyerEvtLogonAgent(const QString& nameText, const QString& mailboxNumber,
+                                                          const QString& station)
 {
-    m_events.EnvoyerEvtLogonAgent(nom, boite, poste);
+    m_events.EnvoyerEvtLogonAgent(nameText, mailboxNumber, station);
 }
 
-void VoiceMailSubsystem::NbMotifs::viderNbMotifsPause() { m_reasons.viderNbMotifsPause(); }
+void VoiceMailSubsystem::PauseReasonsReset::clearNbMotifsPause() { m_reasons.clearNbMotifsPause(); }
 
 VoiceMailSubsystem::VoiceMailSubsystem(const Needs& n)
     : VoiceMailSubsystem(Services{.tables = n.history.voiceMailTables,
@@ -35,7 +35,7 @@ VoiceMailSubsystem::VoiceMailSubsystem(const Needs& n)
                                   .profile = n.core.link.profile,
                                   .questions = n.core.station.userQuestions(),
                                   .dialler = n.calls.dialler,
-                                  .renvois = n.agent.renvois,
+                                  .forwardings = n.agent.forwardings,
                                   .pauseReasons = n.agent.pauseReasons,
                                   .evenements = n.core.kit.applicationEvents(),
                                   .pabx = n.core.link.pabx})
@@ -43,27 +43,27 @@ VoiceMailSubsystem::VoiceMailSubsystem(const Needs& n)
 }
 
 VoiceMailSubsystem::VoiceMailSubsystem(Services s)
-    : m_s(s), m_tables(s.tables), m_commandes(s.socket, s.flags, s.identity), m_motifs(s.pauseReasons),
+    : m_s(s), m_tables(s.tables), m_commands(s.socket, s.flags, s.identity), m_pauseReasons(s.pauseReasons),
       m_logon(s.evenements),
-      m_dialogues({m_session, m_commandes, m_boite, m_accueils, s.questions, s.texts, s.durations}),
-      m_lecture(m_tables, m_commandes, m_dialogues),
-      m_choix(m_tables, m_commandes, s.questions, s.texts, s.durations),
+      m_dialogs({m_session, m_commands, m_mailbox, m_greetings, s.questions, s.texts, s.durations}),
+      m_playback(m_tables, m_commands, m_dialogs),
+      m_choice(m_tables, m_commands, s.questions, s.texts, s.durations),
       m_watch(s.texts, s.socket, *this, s.durations),
-      m_messagesBoite({m_tables, m_commandes, s.profile, s.identity, s.settings, s.logs, m_logon, *this, m_motifs}),
-      m_messagesVocaux(m_tables, m_messages, s.logs),
-      m_motsCles({{m_tables, m_commandes, s.profile, s.identity, s.settings, s.logs, m_logon, *this, m_motifs},
+      m_mailboxMessages({m_tables, m_commands, s.profile, s.identity, s.settings, s.logs, m_logon, *this, m_pauseReasons}),
+      m_voiceMessages(m_tables, m_messages, s.logs),
+      m_keywords({{m_tables, m_commands, s.profile, s.identity, s.settings, s.logs, m_logon, *this, m_pauseReasons},
                   m_messages}),
-      m_boite({m_tables, m_commandes, m_session, m_lecture, m_dialogues, m_choix, *this, *this, s.dialler, s.questions,
+      m_mailbox({m_tables, m_commands, m_session, m_playback, m_dialogs, m_choice, *this, *this, s.dialler, s.questions,
                s.texts, s.identity, s.flags, s.profile}),
-      m_studio({m_session, m_commandes, m_watch, s.settings, s.texts, s.durations, m_client, m_boite, m_dialogues,
-                m_accueils}),
-      m_accueils({m_session, m_commandes, m_tables, s.settings, s.texts, s.questions, s.durations, m_watch, *this, *this,
-                  s.flags, m_client, m_boite, m_studio, m_dialogues}),
-      m_configuration({m_tables, m_commandes, s.profile, s.settings, s.logs, s.questions, s.texts}),
-      m_messages({s.settings, s.texts, s.questions, s.durations, s.profile, s.flags, s.pabx, *this, m_commandes, m_boite,
-                  m_studio, m_accueils, m_configuration})
+      m_studio({m_session, m_commands, m_watch, s.settings, s.texts, s.durations, m_client, m_mailbox, m_dialogs,
+                m_greetings}),
+      m_greetings({m_session, m_commands, m_tables, s.settings, s.texts, s.questions, s.durations, m_watch, *this, *this,
+                  s.flags, m_client, m_mailbox, m_studio, m_dialogs}),
+      m_configuration({m_tables, m_commands, s.profile, s.settings, s.logs, s.questions, s.texts}),
+      m_messages({s.settings, s.texts, s.questions, s.durations, s.profile, s.flags, s.pabx, *this, m_commands, m_mailbox,
+                  m_studio, m_greetings, m_configuration})
 {
-    QObject::connect(&m_watch, &foundation::VoiceMailWatch::greetingControlsShown, &m_accueils,
+    QObject::connect(&m_watch, &foundation::VoiceMailWatch::greetingControlsShown, &m_greetings,
                      &voicemail::Greetings::showButtons);
     // No voice-mail window sets a waiting pointer: there is none to restore.
     QObject::connect(&m_watch, &foundation::VoiceMailWatch::mousePointerDefault, &m_watch, [] {});
@@ -71,26 +71,26 @@ VoiceMailSubsystem::VoiceMailSubsystem(Services s)
 
 VoiceMailSubsystem::~VoiceMailSubsystem() = default;
 
-void VoiceMailSubsystem::creerFenetres(calls::FormClavier& clavier, agent::ConnectionSequence& connexion)
+void VoiceMailSubsystem::createWindows(calls::FormClavier& keypad, agent::ConnectionSequence& connection)
 {
-    m_clavier = &clavier;
-    m_connexion = &connexion;
-    m_fenetres = std::make_unique<voicemail::VoiceMailViews>(
-        voicemail::VoiceMailViews::Logic{m_boite, m_studio, m_dialogues, m_accueils, m_configuration, m_messages},
+    m_keypad = &keypad;
+    m_connection = &connection;
+    m_views = std::make_unique<voicemail::VoiceMailViews>(
+        voicemail::VoiceMailViews::Logic{m_mailbox, m_studio, m_dialogs, m_greetings, m_configuration, m_messages},
         m_s.texts, m_s.settings, *this);
 }
 
-voicemail::BoiteMessageWindow* VoiceMailSubsystem::fenetreBoite() const
+voicemail::BoiteMessageWindow* VoiceMailSubsystem::mailboxWindow() const
 {
-    return m_fenetres ? m_fenetres->boite.get() : nullptr;
+    return m_views ? m_views->mailboxNumber.get() : nullptr;
 }
 
 void VoiceMailSubsystem::deconnexion()
 {
-    m_boite.unload();
+    m_mailbox.unload();
     m_studio.unload();
-    m_dialogues.closeAll();
-    m_accueils.closeWindow();
+    m_dialogs.closeAll();
+    m_greetings.closeWindow();
     m_configuration.closeAll();
     m_messages.unload();
     m_session.ModeSessionBV.clear();
@@ -99,60 +99,60 @@ void VoiceMailSubsystem::deconnexion()
 // Before the log-in is built nothing can bring the session up.
 bool VoiceMailSubsystem::EtablirConnexion()
 {
-    if (!m_connexion) {
+    if (!m_connection) {
         m_s.logs.TraceInfo(QStringLiteral(" Messagerie : connexion demandée avant la fenêtre de l'agent"));
         return false;
     }
-    return m_connexion->EtablirConnexion();
+    return m_connection->EtablirConnexion();
 }
 
-bool VoiceMailSubsystem::modeDemonstration() const { return m_connexion && m_connexion->modeDemonstration(); }
+bool VoiceMailSubsystem::demonstrationMode() const { return m_connection && m_connection->demonstrationMode(); }
 
-history::Abonne VoiceMailSubscribers::abonne(qsizetype index) const
+history::Subscriber VoiceMailSubscribers::subscriberAt(qsizetype index) const
 {
-    const voicemail::AbonneRecord& a = m_tables.abonne(index + 1);
+    const voicemail::AbonneRecord& a = m_tables.subscriberAt(index + 1);
     return {a.NomAbo, a.PrenomAbo, a.NumeroBV, a.PosteAbo};
 }
 
-calls::AbonneAppel VoiceMailSubscribers::CallSubscribers::abonne(qsizetype index) const
+calls::CallSubscriber VoiceMailSubscribers::CallSubscribers::subscriberAt(qsizetype index) const
 {
-    const voicemail::AbonneRecord& a = m_tables.abonne(index + 1);
+    const voicemail::AbonneRecord& a = m_tables.subscriberAt(index + 1);
     return {a.NomAbo, a.PrenomAbo, a.NumeroBV, a.MasqueAbo};
 }
 
 features::ForwardingSubscriber VoiceMailSubscribers::ForwardingSubscribers::subscriber(qsizetype index) const
 {
-    const voicemail::AbonneRecord& a = m_tables.abonne(index + 1);
+    const voicemail::AbonneRecord& a = m_tables.subscriberAt(index + 1);
     return {a.NomAbo, a.PrenomAbo, a.NumeroBV, a.PosteAbo, a.MasqueAbo};
 }
 
-QStringList VoiceMailSubscribers::NomAbonneParBoite(const QString& boite) const
+QStringList VoiceMailSubscribers::NomAbonneByMailbox(const QString& mailboxNumber) const
 {
-    QStringList noms;
+    QStringList names;
     for (qsizetype i = 1; i <= m_tables.NbAbonnes(); ++i)
-        if (m_tables.abonne(i).NumeroBV == boite)
-            noms << m_tables.abonne(i).NomAbo;
-    return noms;
+        if (m_tables.subscriberAt(i).NumeroBV == mailboxNumber)
+            names << m_tables.subscriberAt(i).NomAbo;
+    return names;
 }
 
-bool VoiceMailSubsystem::EstRenvoiInterneActif() const { return m_s.renvois.EstRenvoiInterneActif(); }
+bool VoiceMailSubsystem::EstRenvoiInterneActif() const { return m_s.forwardings.EstRenvoiInterneActif(); }
 
-bool VoiceMailSubsystem::Flag_RenvoiAdministratif() const { return m_s.renvois.Flag_RenvoiAdministratif(); }
+bool VoiceMailSubsystem::Flag_RenvoiAdministratif() const { return m_s.forwardings.Flag_RenvoiAdministratif(); }
 
 void VoiceMailSubsystem::startAttenteConnexion() { m_watch.startAttenteConnexion(); }
 
 void VoiceMailSubsystem::showAt(QPoint place)
 {
-    if (!m_clavier)
+    if (!m_keypad)
         return;
-    m_clavier->show();
-    m_clavier->move(place);
+    m_keypad->show();
+    m_keypad->move(place);
 }
 
-void VoiceMailSubsystem::JouerMessage(const QString& arg, const QString& commentaire, const QString& title,
+void VoiceMailSubsystem::JouerMessage(const QString& arg, const QString& comment, const QString& title,
                                       qint32 index)
 {
-    m_lecture.JouerMessage(arg, commentaire, title, index);
+    m_playback.JouerMessage(arg, comment, title, index);
 }
 
 } // namespace dalvora::app

@@ -85,18 +85,18 @@ public:
     }
 
     qsizetype NbAbonnes() const override { return m_tables.NbAbonnes(); }
-    history::Abonne abonne(qsizetype index) const override;
-    QStringList NomAbonneParBoite(const QString& boite) const override;
+    history::Subscriber subscriberAt(qsizetype index) const override;
+    QStringList NomAbonneByMailbox(const QString& mailboxNumber) const override;
     bool Flag_ListeAbonnes() const override { return m_tables.DateListeACD(); }
-    const calls::TableAbonnes& callSubscribers() const { return m_callSubscribers; }
+    const calls::SubscriberTable& callSubscribers() const { return m_callSubscribers; }
     const features::ForwardingSubscriberList& forwardingSubscribers() const { return m_forwardingSubscribers; }
 
 private:
-    class CallSubscribers final : public calls::TableAbonnes {
+    class CallSubscribers final : public calls::SubscriberTable {
     public:
         explicit CallSubscribers(const voicemail::MajBoite& tables) : m_tables(tables) {}
         qsizetype NbAbonnes() const override { return m_tables.NbAbonnes(); }
-        calls::AbonneAppel abonne(qsizetype index) const override;
+        calls::CallSubscriber subscriberAt(qsizetype index) const override;
 
     private:
         const voicemail::MajBoite& m_tables;
@@ -137,7 +137,7 @@ public:
         link::AgentProfile& profile;
         foundation::UserQuestions& questions;
         foundation::Dialler& dialler;
-        const cti::TabRenvoi& renvois;
+        const cti::TabRenvoi& forwardings;
         agent::PauseReasons& pauseReasons;
         appinterface::ApplicationEventSender& evenements;
         const cti::Pabx& pabx;
@@ -156,37 +156,37 @@ public:
 
     voicemail::SessionBV& session() { return m_session; }
     voicemail::MajBoite& tables() { return m_tables; }
-    const voicemail::VoiceMailCommands& commandes() const { return m_commandes; }
-    voicemail::MessagePlayback& lecture() { return m_lecture; }
+    const voicemail::VoiceMailCommands& commandSet() const { return m_commands; }
+    voicemail::MessagePlayback& playback() { return m_playback; }
     MailClientSlot& mailClient() { return m_client; }
-    link::BinaryMessageHandler& mailboxMessages() { return m_messagesBoite; }
-    link::BinaryMessageHandler& voiceMessages() { return m_messagesVocaux; }
-    link::KeywordFamily& keywords() { return m_motsCles; }
+    link::BinaryMessageHandler& mailboxMessages() { return m_mailboxMessages; }
+    link::BinaryMessageHandler& voiceMessages() { return m_voiceMessages; }
+    link::KeywordFamily& keywords() { return m_keywords; }
     link::BinaryMessageHandler& studioMessages() { return m_studio; }
-    voicemail::BoiteMessage& boiteMessage() { return m_boite; }
+    voicemail::BoiteMessage& boiteMessage() { return m_mailbox; }
     foundation::VoiceMailWatch& watch() { return m_watch; }
     voicemail::Studio& studio() { return m_studio; }
-    voicemail::StudioDialogs& dialogues() { return m_dialogues; }
-    voicemail::Greetings& accueils() { return m_accueils; }
+    voicemail::StudioDialogs& dialogs() { return m_dialogs; }
+    voicemail::Greetings& greetings() { return m_greetings; }
     voicemail::MailboxSettings& configuration() { return m_configuration; }
     voicemail::MessageWindow& messages() { return m_messages; }
 
     // The windows take their captions from the loaded dictionary: built after its load; the
     // log-in that the voice-mail menus may need is built then too.
-    void creerFenetres(calls::FormClavier& clavier, agent::ConnectionSequence& connexion);
+    void createWindows(calls::FormClavier& keypad, agent::ConnectionSequence& connection);
     // ObjListeMessages; nullptr before the windows are built.
-    voicemail::BoiteMessageWindow* fenetreBoite() const;
+    voicemail::BoiteMessageWindow* mailboxWindow() const;
     // The studio's, greeting, settings and message windows; nullptr before they are built.
-    voicemail::VoiceMailViews* fenetres() const { return m_fenetres.get(); }
+    voicemail::VoiceMailViews* windowGroup() const { return m_views.get(); }
     // The link is gone: the mailbox window, the studio's dialogs, the greeting and settings
     // windows and the message window go; the session's mode is cleared.
     void deconnexion();
 
-    void closePlayback() override { m_dialogues.closePlayback(); }
-    void closeGreetingRecording() override { m_dialogues.closeGreetingRecording(); }
-    void showSettings(bool appelsAussi) override { m_configuration.downloadFinished(appelsAussi); }
+    void closePlayback() override { m_dialogs.closePlayback(); }
+    void closeGreetingRecording() override { m_dialogs.closeGreetingRecording(); }
+    void showSettings(bool callsToo) override { m_configuration.downloadFinished(callsToo); }
     bool EtablirConnexion() override;
-    bool modeDemonstration() const override;
+    bool demonstrationMode() const override;
 
     bool EstRenvoiInterneActif() const override;
     bool Flag_RenvoiAdministratif() const override;
@@ -196,17 +196,17 @@ public:
     // The studio session as the main window's watchdogs and the call decoder meet it.
     QString ModeSessionBV() const override { return m_session.ModeSessionBV; }
     void setFlag_SessionBV(bool open) override { m_session.Flag_SessionBV = open ? 1 : 0; }
-    bool hasGreetingWindow() const override { return m_accueils.isOpen(); }
+    bool hasGreetingWindow() const override { return m_greetings.isOpen(); }
     // The greeting window closes at its next poll once no call is set up; it goes now.
-    void forgetGreetingWindow() override { m_accueils.closeWindow(); }
-    bool appelPosteOuvert() const override { return m_studio.isLoaded(); }
-    void fermerAppelPoste() override { m_studio.unload(); }
-    bool dialogueAccueilOuvert() const override { return m_accueils.isOpen(); }
-    void activerCommandesAccueil() override { m_accueils.showButtons(); }
+    void forgetGreetingWindow() override { m_greetings.closeWindow(); }
+    bool appelPosteOpen() const override { return m_studio.isLoaded(); }
+    void closeAppelPoste() override { m_studio.unload(); }
+    bool greetingDialogOpen() const override { return m_greetings.isOpen(); }
+    void enableGreetingCommands() override { m_greetings.showButtons(); }
     QString MessageEnCours() const override { return m_session.MessageEnCours; }
-    void viderMessageEnCours() override { m_session.MessageEnCours.clear(); }
-    QString messageClientMessagerie() const override { return m_session.IdMessageSmtp; }
-    void JouerMessage(const QString& arg, const QString& commentaire, const QString& title, qint32 index) override;
+    void clearMessageEnCours() override { m_session.MessageEnCours.clear(); }
+    QString voiceMailClientMessage() const override { return m_session.IdMessageSmtp; }
+    void JouerMessage(const QString& arg, const QString& comment, const QString& title, qint32 index) override;
     void setFlag_SessionBV(qint32 value) override { m_session.Flag_SessionBV = value; }
 
 private:
@@ -214,42 +214,42 @@ private:
     Services m_s;
     voicemail::MajBoite& m_tables;
     voicemail::SessionBV m_session;
-    voicemail::VoiceMailCommands m_commandes;
+    voicemail::VoiceMailCommands m_commands;
     MailClientSlot m_client;
-    class NbMotifs final : public voicemail::PauseReasonsView {
+    class PauseReasonsReset final : public voicemail::PauseReasonsView {
     public:
-        explicit NbMotifs(agent::PauseReasons& reasons) : m_reasons(reasons) {}
-        void viderNbMotifsPause() override;
+        explicit PauseReasonsReset(agent::PauseReasons& reasons) : m_reasons(reasons) {}
+        void clearNbMotifsPause() override;
 
     private:
         agent::PauseReasons& m_reasons;
-    } m_motifs;
+    } m_pauseReasons;
     // Application event 13 to the business applications.
     class LogonAgent final : public voicemail::AgentLogonEvent {
     public:
         explicit LogonAgent(appinterface::ApplicationEventSender& events) : m_events(events) {}
-        void EnvoyerEvtLogonAgent(const QString& nom, const QString& boite, const QString& poste) override;
+        void EnvoyerEvtLogonAgent(const QString& nameText, const QString& mailboxNumber, const QString& station) override;
 
     private:
         appinterface::ApplicationEventSender& m_events;
     } m_logon;
     // The dialogs, the studio and the greetings refer to each other; none calls another while
     // they are built.
-    voicemail::StudioDialogs m_dialogues;
-    voicemail::MessagePlayback m_lecture;
-    voicemail::ChoixBvWindow m_choix;
+    voicemail::StudioDialogs m_dialogs;
+    voicemail::MessagePlayback m_playback;
+    voicemail::ChoixBvWindow m_choice;
     foundation::VoiceMailWatch m_watch;
-    voicemail::MailboxMessages m_messagesBoite;
-    voicemail::VoiceMessages m_messagesVocaux;
-    voicemail::VoiceMailKeywords m_motsCles;
-    voicemail::BoiteMessage m_boite;
+    voicemail::MailboxMessages m_mailboxMessages;
+    voicemail::VoiceMessages m_voiceMessages;
+    voicemail::VoiceMailKeywords m_keywords;
+    voicemail::BoiteMessage m_mailbox;
     voicemail::Studio m_studio;
-    voicemail::Greetings m_accueils;
+    voicemail::Greetings m_greetings;
     voicemail::MailboxSettings m_configuration;
     voicemail::MessageWindow m_messages;
-    calls::FormClavier* m_clavier = nullptr;
-    agent::ConnectionSequence* m_connexion = nullptr;
-    std::unique_ptr<voicemail::VoiceMailViews> m_fenetres;
+    calls::FormClavier* m_keypad = nullptr;
+    agent::ConnectionSequence* m_connection = nullptr;
+    std::unique_ptr<voicemail::VoiceMailViews> m_views;
 };
 
 } // namespace dalvora::app

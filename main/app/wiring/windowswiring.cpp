@@ -16,13 +16,13 @@ WindowsUnit::WindowsUnit(const Needs& n)
                   .windows = n.queues.windows,
                   .filter = n.queues.filter},
                  n.core.shared.clock, n.core.shared.durations, n.core.shared.texts.ReadString(textids::kConfirm)),
-      frmCloseSocket(n.session.lostLink, n.core.shared.texts), connectionReseau(n.core.link.ctiLink),
+      frmCloseSocket(n.session.lostLink, n.core.shared.texts), networkConnection(n.core.link.ctiLink),
       formListePause(n.agentSession.pausePicker, n.agentSession.statusBar.commands()),
       trayWindow(n.agentSession.connectWindow, n.agentSession.trayCallback, formLogVYL)
 {
     // The status bar is the agent's always-visible face: shown on top from the start, at the
     // screen's top-left corner; the tray then hides and shows it.
-    n.agentSession.statusBar.afficherAuDemarrage();
+    n.agentSession.statusBar.showAtStartup();
 }
 
 } // namespace dalvora::app

@@ -28,7 +28,7 @@ struct WindowsUnit {
     agent::FormLogVYL formLogVYL;
     queues::QueueViews queueViews;
     agent::FrmCloseSocket frmCloseSocket;
-    link::ConnectionReseau connectionReseau;
+    link::NetworkConnectionWindow networkConnection;
     agent::FormListePause formListePause;
     agent::TrayCallbackWindow trayWindow;
 };

@@ -25,7 +25,7 @@ namespace {
 // The kit is drawn at the reference dpi, whatever the screen's.
 int px(int twips)
 {
-    return platform::twipsVersPixels(twips, platform::kDpiReference);
+    return platform::twipsToPixels(twips, platform::kDpiReference);
 }
 
 QLabel* tag(const QString& text, QWidget* parent, const QRect& place)
@@ -180,7 +180,7 @@ void Kit::buildEmulation()
 
     struct AcdField {
         const char* name;
-        const char* libelle;
+        const char* label;
         KitInputs::Field field;
     };
     static constexpr AcdField kFields[] = {{"emu_script", "Script ", KitInputs::Script},
@@ -189,7 +189,7 @@ void Kit::buildEmulation()
                                            {"emu_acd", "ACD", KitInputs::Acd}};
     int x = 104;
     for (const AcdField& c : kFields) {
-        tag(QString::fromLatin1(c.libelle), m_frameAcd, QRect(x, 4, 90, 18));
+        tag(QString::fromLatin1(c.label), m_frameAcd, QRect(x, 4, 90, 18));
         QLineEdit* e = textZone(QString::fromLatin1(c.name), m_frameAcd, QRect(x, 24, 86, 24));
         e->setText(s.field(c.field));
         const KitInputs::Field field = c.field;
@@ -199,7 +199,7 @@ void Kit::buildEmulation()
 
     struct Fiche {
         const char* button;
-        const char* libelle;
+        const char* label;
         const char* area;
         KitInputs::Field field;
         void (KitForm::*click)();
@@ -214,7 +214,7 @@ void Kit::buildEmulation()
          &KitForm::Cde_ResultPreview_Click, QRect(16, 574, 110, 24)},
     };
     for (const Fiche& f : kCards) {
-        QPushButton* b = button(QString::fromLatin1(f.button), QString::fromLatin1(f.libelle), m_background, f.place);
+        QPushButton* b = button(QString::fromLatin1(f.button), QString::fromLatin1(f.label), m_background, f.place);
         QLineEdit* e = textZone(QString::fromLatin1(f.area), m_background,
                                  QRect(f.place.right() + 6, f.place.top(), 118, f.place.height()));
         e->setText(s.field(f.field));

@@ -11,12 +11,12 @@
 namespace dalvora::calls {
 
 AppelForm::AppelForm(CallTray& tray, QObject* parent)
-    : QObject(parent), m_tray(tray), m_racine(new QMenu), m_vue(new cti::MenuView(tray.menu(), *m_racine, this)),
+    : QObject(parent), m_tray(tray), m_root(new QMenu), m_view(new cti::MenuView(tray.menu(), *m_root, this)),
       m_icon(new QSystemTrayIcon(this))
 {
     m_icon->setObjectName(QStringLiteral("NidAppel"));
     m_icon->setIcon(iconeAppel(QColor(0x2d, 0x4f, 0x86)));
-    connect(m_vue, &cti::MenuView::triggered, &m_tray, &CallTray::MenuClick);
+    connect(m_view, &cti::MenuView::triggered, &m_tray, &CallTray::MenuClick);
     connect(&m_tray, &CallTray::iconChanged, this, [this](bool visible) {
         m_icon->setToolTip(m_tray.tip());
         m_icon->setVisible(visible);
@@ -24,9 +24,9 @@ AppelForm::AppelForm(CallTray& tray, QObject* parent)
     // The right button's menu is ours: it shows only once the line's state made it available.
     connect(m_icon, &QSystemTrayIcon::activated, &m_tray, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
-            m_tray.boutonGauche();
+            m_tray.leftButton();
         else if (reason == QSystemTrayIcon::Context)
-            m_tray.boutonDroitRelache();
+            m_tray.rightButtonReleased();
     });
     connect(&m_tray, &CallTray::popupRequested, this, [this] {
         if (QMenu* menu = MnuConfigAppel())
@@ -36,12 +36,12 @@ AppelForm::AppelForm(CallTray& tray, QObject* parent)
 
 AppelForm::~AppelForm()
 {
-    delete m_racine;
+    delete m_root;
 }
 
 QMenu* AppelForm::MnuConfigAppel() const
 {
-    return m_vue->sousMenu(menuappel::kMnuConfigAppel);
+    return m_view->subMenu(callmenu::kMnuConfigAppel);
 }
 
 } // namespace dalvora::calls

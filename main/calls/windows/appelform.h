@@ -20,12 +20,12 @@ public:
     QSystemTrayIcon* icon() const { return m_icon; }
     // MnuConfigAppel, the popup of the right click.
     QMenu* MnuConfigAppel() const;
-    cti::MenuView& vue() { return *m_vue; }
+    cti::MenuView& view() { return *m_view; }
 
 private:
     CallTray& m_tray;
-    QMenu* m_racine;
-    cti::MenuView* m_vue;
+    QMenu* m_root;
+    cti::MenuView* m_view;
     QSystemTrayIcon* m_icon;
 };
 

@@ -18,17 +18,17 @@ namespace dalvora::calls {
 AvertirAppelJournalFrm::AvertirAppelJournalFrm(MissedCallNotice& notice, const foundation::Texts& texts,
                                                QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
-      m_notice(notice), m_titre(new QLabel(this)), m_message(new QLabel(this)), m_check(new QCheckBox(this)),
+      m_notice(notice), m_title(new QLabel(this)), m_message(new QLabel(this)), m_check(new QCheckBox(this)),
       m_ok(new QToolButton(this)), m_journal(new QToolButton(this)), m_close(new QToolButton(this))
 {
     setObjectName(QStringLiteral("AvertirAppelJournalFrm"));
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(texts.ReadString(textids::kMissedCalls));
-    m_titre->setObjectName(QStringLiteral("lab_form"));
-    m_titre->setText(texts.ReadString(textids::kMissedCalls));
-    m_titre->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    m_titre->installEventFilter(this);
+    m_title->setObjectName(QStringLiteral("lab_form"));
+    m_title->setText(texts.ReadString(textids::kMissedCalls));
+    m_title->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    m_title->installEventFilter(this);
     m_message->setObjectName(QStringLiteral("LabMessage"));
     m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
@@ -50,7 +50,7 @@ AvertirAppelJournalFrm::AvertirAppelJournalFrm(MissedCallNotice& notice, const f
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(12, 8, 12, 10);
-    grid->addWidget(m_titre, 0, 0, 1, 2);
+    grid->addWidget(m_title, 0, 0, 1, 2);
     grid->addWidget(m_close, 0, 2, Qt::AlignRight);
     grid->addWidget(m_message, 1, 0, 1, 3);
     grid->addWidget(m_check, 2, 0, 1, 3);
@@ -60,11 +60,11 @@ AvertirAppelJournalFrm::AvertirAppelJournalFrm(MissedCallNotice& notice, const f
 
     connect(m_ok, &QToolButton::clicked, &m_notice, [this] { m_notice.CdeOk_Click(m_check->isChecked()); });
     connect(m_journal, &QToolButton::clicked, &m_notice, &MissedCallNotice::CdeLireJournal_Click);
-    connect(m_close, &QToolButton::clicked, &m_notice, &MissedCallNotice::fermer);
-    connect(&m_notice, &MissedCallNotice::changed, this, &AvertirAppelJournalFrm::suivre);
+    connect(m_close, &QToolButton::clicked, &m_notice, &MissedCallNotice::shutDown);
+    connect(&m_notice, &MissedCallNotice::changed, this, &AvertirAppelJournalFrm::follow);
 }
 
-void AvertirAppelJournalFrm::suivre()
+void AvertirAppelJournalFrm::follow()
 {
     m_check->setChecked(false);
     m_message->setText(m_notice.LabMessage());
@@ -96,7 +96,7 @@ void AvertirAppelJournalFrm::paintEvent(QPaintEvent*)
 
 bool AvertirAppelJournalFrm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_titre && event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_title && event->type() == QEvent::MouseButtonPress) {
         foundation::startWindowMove(*this);
         return true;
     }

@@ -28,10 +28,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void suivre();
+    void follow();
 
     MissedCallNotice& m_notice;
-    QLabel* m_titre;
+    QLabel* m_title;
     QLabel* m_message;
     QCheckBox* m_check;
     QToolButton* m_ok;

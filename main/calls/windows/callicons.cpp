@@ -5,13 +5,13 @@
 
 namespace dalvora::calls {
 
-QIcon iconeAppel(const QColor& disque)
+QIcon iconeAppel(const QColor& disc)
 {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(disque);
+    painter.setBrush(disc);
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(1, 1, 30, 30);
     painter.setPen(Qt::white);

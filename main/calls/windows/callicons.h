@@ -5,6 +5,6 @@
 
 namespace dalvora::calls {
 
-QIcon iconeAppel(const QColor& disque);
+QIcon iconeAppel(const QColor& disc);
 
 } // namespace dalvora::calls

@@ -22,7 +22,7 @@ FormaffAppel::FormaffAppel(QWidget* parent)
     resize(320, 40);
 }
 
-void FormaffAppel::afficher(const QString& text)
+void FormaffAppel::showFor(const QString& text)
 {
     m_label->setText(text);
     show();

@@ -14,7 +14,7 @@ public:
 
     QLabel* LabAffAppel() const { return m_label; }
     // On top, shown without activation, where it stands and at its size, with that text.
-    void afficher(const QString& text);
+    void showFor(const QString& text);
 
 private:
     QLabel* m_label;

@@ -26,36 +26,36 @@ namespace {
 
 using namespace frame;
 
-constexpr quint32 kRouge = 0x0000FF;
-constexpr quint32 kGrisClair = 0xE0E0E0;
+constexpr quint32 kRed = 0x0000FF;
+constexpr quint32 kLightGrey = 0xE0E0E0;
 const QRect kListView1(16, 197, 348, 43);
 const QRect kSelectCall(22, 143, 16, 16);
 
 // The skin's colours: a darker top and bottom row around a lighter middle.
-const char* const kCouleursPieces[kNbPieces] = {"#23406e", "#2d4f86", "#23406e", "#3a5f9a", "#46699f",
+const char* const kSkinColours[kNbPieces] = {"#23406e", "#2d4f86", "#23406e", "#3a5f9a", "#46699f",
                                                  "#3a5f9a", "#23406e", "#2d4f86", "#23406e"};
-const char* const kNomsPieces[kNbPieces] = {"left_top",  "mid_top", "right_top", "left_mid",  "mid_mid",
+const char* const kSkinNames[kNbPieces] = {"left_top",  "mid_top", "right_top", "left_mid",  "mid_mid",
                                              "right_mid", "left_down", "mid_down", "right_down"};
-const char* const kNomsOutils[kNbOutils] = {"CdeNuméroteur", "CdeCopy", "Cde_Enregistreur", "Cde_AideSup",
+const char* const kToolNames[kNbTools] = {"CdeNuméroteur", "CdeCopy", "Cde_Enregistreur", "Cde_AideSup",
                                              "TransfertFicheData", "CopyCodeClient"};
-const char16_t* const kGlyphesOutils[kNbOutils] = {u"\u260E", u"\u2630", u"\u25CF", u"\u2691", u"\u21C4", u"C"};
+const char16_t* const kToolGlyphs[kNbTools] = {u"\u260E", u"\u2630", u"\u25CF", u"\u2691", u"\u21C4", u"C"};
 
 int px(int twips)
 {
-    return platform::twipsVersPixels(twips, platform::kDpiReference);
+    return platform::twipsToPixels(twips, platform::kDpiReference);
 }
 
 int twips(int pixels)
 {
-    return platform::pixelsVersTwips(pixels, platform::kDpiReference);
+    return platform::pixelsToTwips(pixels, platform::kDpiReference);
 }
 
 QSize twips(QSize pixels)
 {
-    return platform::pixelsVersTwips(pixels, platform::kDpiReference);
+    return platform::pixelsToTwips(pixels, platform::kDpiReference);
 }
 
-QToolButton* boutonTitre(QWidget* parent, const char* name, const QString& glyph)
+QToolButton* titleButton(QWidget* parent, const char* name, const QString& glyph)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromUtf8(name));
@@ -71,7 +71,7 @@ FormAppelSortantCsta::FormAppelSortantCsta(Models models, CallCommandDispatcher&
                                            const cti::ActionButtons* buttons, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_list(models.list),
       m_labels(models.labels), m_rows(models.rows), m_frame(models.frame), m_texts(models.texts),
-      m_dispatcher(dispatcher), m_buttons(buttons), m_view(new QTreeWidget(this)), m_labForm(new QLabel(this)),
+      m_dispatcher(dispatcher), m_buttons(buttons), m_view(new QTreeWidget(this)), m_formLabel(new QLabel(this)),
       m_selectCall(new QToolButton(this))
 {
     setObjectName(QStringLiteral("FormAppelSortantCsta"));
@@ -79,7 +79,7 @@ FormAppelSortantCsta::FormAppelSortantCsta(Models models, CallCommandDispatcher&
     setFont(QFont(QStringLiteral("Arial"), 8));
     setAutoFillBackground(true);
     setMouseTracking(true);
-    setMinimumSize(px(CommunicationFrame::kLargeurMin), px(CommunicationFrame::kHauteurMin));
+    setMinimumSize(px(CommunicationFrame::kMinWidth), px(CommunicationFrame::kMinHeight));
 
     m_view->setObjectName(QStringLiteral("ListView1"));
     m_view->setColumnCount(2);
@@ -91,28 +91,28 @@ FormAppelSortantCsta::FormAppelSortantCsta(Models models, CallCommandDispatcher&
 
     for (int i = 0; i < kNbPieces; ++i) {
         auto* piece = new QLabel(this);
-        piece->setObjectName(QString::fromUtf8(kNomsPieces[i]));
-        piece->setStyleSheet(QStringLiteral("background-color: %1;").arg(QString::fromUtf8(kCouleursPieces[i])));
+        piece->setObjectName(QString::fromUtf8(kSkinNames[i]));
+        piece->setStyleSheet(QStringLiteral("background-color: %1;").arg(QString::fromUtf8(kSkinColours[i])));
         piece->setMouseTracking(true);
         piece->installEventFilter(this);
         m_pieces[std::size_t(i)] = piece;
     }
-    m_labForm->setObjectName(QStringLiteral("lab_form"));
-    m_labForm->setTextFormat(Qt::PlainText);
-    m_labForm->setStyleSheet(QStringLiteral("color: white;"));
-    m_labForm->setGeometry(8, 4, 244, 15);
-    m_labForm->installEventFilter(this);
-    m_btnMin = boutonTitre(this, "BtnMin", QStringLiteral("\u2012"));
-    m_btnMax = boutonTitre(this, "BtnMax", QStringLiteral("\u25A1"));
-    m_btnClose = boutonTitre(this, "BtnClose", QStringLiteral("\u2715"));
-    connect(m_btnMin, &QToolButton::clicked, this, &FormAppelSortantCsta::minimiser);
-    connect(m_btnClose, &QToolButton::clicked, this, &FormAppelSortantCsta::minimiser);
+    m_formLabel->setObjectName(QStringLiteral("lab_form"));
+    m_formLabel->setTextFormat(Qt::PlainText);
+    m_formLabel->setStyleSheet(QStringLiteral("color: white;"));
+    m_formLabel->setGeometry(8, 4, 244, 15);
+    m_formLabel->installEventFilter(this);
+    m_btnMin = titleButton(this, "BtnMin", QStringLiteral("\u2012"));
+    m_btnMax = titleButton(this, "BtnMax", QStringLiteral("\u25A1"));
+    m_btnClose = titleButton(this, "BtnClose", QStringLiteral("\u2715"));
+    connect(m_btnMin, &QToolButton::clicked, this, &FormAppelSortantCsta::minimiseWindow);
+    connect(m_btnClose, &QToolButton::clicked, this, &FormAppelSortantCsta::minimiseWindow);
     connect(m_btnMax, &QToolButton::clicked, this, [this] {
-        const QSize taille = m_frame.BtnMax_Click();
-        resize(px(taille.width()), px(taille.height()));
+        const QSize boxSize = m_frame.BtnMax_Click();
+        resize(px(boxSize.width()), px(boxSize.height()));
     });
 
-    for (int i = 0; i < kNbRangees; ++i) {
+    for (int i = 0; i < kNbRows; ++i) {
         auto* row = new QLabel(this);
         row->setObjectName(QStringLiteral("CallRef_%1").arg(i + 1));
         row->setTextFormat(Qt::PlainText);
@@ -150,134 +150,134 @@ FormAppelSortantCsta::FormAppelSortantCsta(Models models, CallCommandDispatcher&
         caption->installEventFilter(this);
         m_actions[std::size_t(i)] = button;
         m_captions[std::size_t(i)] = caption;
-        connect(button, &QToolButton::clicked, this, [this, i] { executer(i); });
+        connect(button, &QToolButton::clicked, this, [this, i] { execute(i); });
     }
-    connect(&m_surlignage, &ActionHighlight::imagesChanged, this, &FormAppelSortantCsta::dessinerSurlignage);
-    dessinerSurlignage();
-    for (int i = 0; i < kNbOutils; ++i) {
+    connect(&m_highlight, &ActionHighlight::imagesChanged, this, &FormAppelSortantCsta::drawHighlight);
+    drawHighlight();
+    for (int i = 0; i < kNbTools; ++i) {
         auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromUtf8(kNomsOutils[i]));
-        b->setText(QString::fromUtf16(kGlyphesOutils[i]));
+        b->setObjectName(QString::fromUtf8(kToolNames[i]));
+        b->setText(QString::fromUtf16(kToolGlyphs[i]));
         b->setStyleSheet(QStringLiteral("QToolButton { color: white; background-color: #5b7fb8;"
                                         " border: 1px solid #1b3157; border-radius: 4px; }"));
-        m_outils[std::size_t(i)] = b;
-        connect(b, &QToolButton::clicked, this, [this, i] { Q_EMIT outilClicked(Outil(i)); });
+        m_tools[std::size_t(i)] = b;
+        connect(b, &QToolButton::clicked, this, [this, i] { Q_EMIT toolClicked(ToolKind(i)); });
     }
-    m_outils[Enregistreur]->hide();
-    m_outils[AideSup]->hide();
-    m_outils[CopyCodeClient]->hide();
+    m_tools[Enregistreur]->hide();
+    m_tools[AideSup]->hide();
+    m_tools[CopyCodeClient]->hide();
 
-    setFond(false);
-    foundation::MakeWindowTransparent(*this, kRouge, 255, false);
+    setBackground(false);
+    foundation::MakeWindowTransparent(*this, kRed, 255, false);
 
-    connect(&m_list, &cti::CommunicationList::changed, this, &FormAppelSortantCsta::remplir);
-    connect(&m_labels, &cti::CallLabels::changed, this, &FormAppelSortantCsta::dessinerRangees);
-    connect(&m_rows, &CallRows::dureesChanged, this, &FormAppelSortantCsta::durees);
-    connect(&m_rows, &CallRows::taillePoliceChanged, this, &FormAppelSortantCsta::appliquerPolice);
-    connect(&m_frame, &CommunicationFrame::taillePoliceChanged, this, [this](int size) {
-        m_rows.setTaillePolice(size);
-        appliquerPolice(size);
+    connect(&m_list, &cti::CommunicationList::changed, this, &FormAppelSortantCsta::fill);
+    connect(&m_labels, &cti::CallLabels::changed, this, &FormAppelSortantCsta::drawRows);
+    connect(&m_rows, &CallRows::durationsChanged, this, &FormAppelSortantCsta::durations);
+    connect(&m_rows, &CallRows::fontSizeChanged, this, &FormAppelSortantCsta::applyFont);
+    connect(&m_frame, &CommunicationFrame::fontSizeChanged, this, [this](int size) {
+        m_rows.setFontSize(size);
+        applyFont(size);
     });
-    connect(&m_frame, &CommunicationFrame::fondChanged, this, &FormAppelSortantCsta::setFond);
+    connect(&m_frame, &CommunicationFrame::backgroundChanged, this, &FormAppelSortantCsta::setBackground);
     connect(m_view, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         m_list.select(m_view->indexOfTopLevelItem(item) + 1);
         Q_EMIT selectionClicked();
     });
     if (m_buttons)
-        connect(m_buttons, &cti::ActionButtons::changed, this, &FormAppelSortantCsta::dessinerBoutons);
-    resize(px(CommunicationFrame::kLargeurMin), px(CommunicationFrame::kHauteurMin));
-    remplir();
+        connect(m_buttons, &cti::ActionButtons::changed, this, &FormAppelSortantCsta::drawButtons);
+    resize(px(CommunicationFrame::kMinWidth), px(CommunicationFrame::kMinHeight));
+    fill();
 }
 
-void FormAppelSortantCsta::suivre(cti::CommunicationWindow& window)
+void FormAppelSortantCsta::follow(cti::CommunicationWindow& window)
 {
-    connect(&window, &cti::CommunicationWindow::loaded, this, &FormAppelSortantCsta::charger);
+    connect(&window, &cti::CommunicationWindow::loaded, this, &FormAppelSortantCsta::load);
     connect(&window, &cti::CommunicationWindow::visibilityChanged, this, [this](bool visible) {
         if (visible)
-            restaurer();
+            restore();
         else
             hide();
     });
-    connect(&window, &cti::CommunicationWindow::topmostRequested, this, &FormAppelSortantCsta::restaurer);
-    connect(&window, &cti::CommunicationWindow::normalStateRequested, this, &FormAppelSortantCsta::restaurer);
-    connect(&window, &cti::CommunicationWindow::unloaded, this, &FormAppelSortantCsta::decharger);
+    connect(&window, &cti::CommunicationWindow::topmostRequested, this, &FormAppelSortantCsta::restore);
+    connect(&window, &cti::CommunicationWindow::normalStateRequested, this, &FormAppelSortantCsta::restore);
+    connect(&window, &cti::CommunicationWindow::unloaded, this, &FormAppelSortantCsta::unloadWindow);
     connect(&window, &cti::CommunicationWindow::recordingButtonChanged, this,
             &FormAppelSortantCsta::setEnregistreurVisible);
     if (window.exists())
-        charger();
+        load();
     setVisible(window.isVisible());
 }
 
-void FormAppelSortantCsta::charger()
+void FormAppelSortantCsta::load()
 {
-    const QSize ecran = QGuiApplication::primaryScreen()
+    const QSize screenSize = QGuiApplication::primaryScreen()
                             ? twips(QGuiApplication::primaryScreen()->geometry().size())
                             : QSize(twips(1024), twips(768));
-    const CommunicationFrame::Chargement c = m_frame.Form_Load(ecran);
-    m_rows.setTaillePolice(c.taillePolice);
-    appliquerPolice(c.taillePolice);
-    m_outils[AideSup]->setVisible(c.aideSup);
-    m_outils[CopyCodeClient]->setVisible(c.copyCodeClient);
-    m_outils[Enregistreur]->setVisible(c.enregistreur);
+    const CommunicationFrame::LoadResult c = m_frame.Form_Load(screenSize);
+    m_rows.setFontSize(c.fontSize);
+    applyFont(c.fontSize);
+    m_tools[AideSup]->setVisible(c.aideSup);
+    m_tools[CopyCodeClient]->setVisible(c.copyCodeClient);
+    m_tools[Enregistreur]->setVisible(c.enregistreur);
     setWindowTitle(QString());
-    m_labForm->setText(m_texts.ReadString(textids::kCommunications) + QStringLiteral("   "));
-    m_outils[Copy]->setToolTip(m_texts.ReadString(textids::kCustomerCard));
-    m_outils[Numeroteur]->setToolTip(m_texts.ReadString(textids::kDalvoraCalls));
-    m_outils[Enregistreur]->setToolTip(m_texts.ReadString(textids::kKeepRecording));
-    m_outils[TransfertFiche]->setToolTip(m_texts.ReadString(textids::kTransferCard));
+    m_formLabel->setText(m_texts.ReadString(textids::kCommunications) + QStringLiteral("   "));
+    m_tools[Copy]->setToolTip(m_texts.ReadString(textids::kCustomerCard));
+    m_tools[Numeroteur]->setToolTip(m_texts.ReadString(textids::kDalvoraCalls));
+    m_tools[Enregistreur]->setToolTip(m_texts.ReadString(textids::kKeepRecording));
+    m_tools[TransfertFiche]->setToolTip(m_texts.ReadString(textids::kTransferCard));
     move(px(c.geometry.left()), px(c.geometry.top()));
-    m_charge = true;
+    m_loaded = true;
     resize(px(c.geometry.width()), px(c.geometry.height()));
-    disposer();
+    layOut();
 }
 
-QRect FormAppelSortantCsta::geometrieTwips() const
+QRect FormAppelSortantCsta::twipsGeometry() const
 {
     return QRect(twips(x()), twips(y()), twips(width()), twips(height()));
 }
 
 void FormAppelSortantCsta::setCopyCodeClientVisible(bool visible)
 {
-    m_outils[CopyCodeClient]->setVisible(visible);
-    disposer();
+    m_tools[CopyCodeClient]->setVisible(visible);
+    layOut();
 }
 
 void FormAppelSortantCsta::setEnregistreurVisible(bool visible)
 {
-    m_outils[Enregistreur]->setVisible(visible);
-    disposer();
+    m_tools[Enregistreur]->setVisible(visible);
+    layOut();
 }
 
-void FormAppelSortantCsta::appliquerPolice(int size)
+void FormAppelSortantCsta::applyFont(int size)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(size);
-    for (int i = 0; i < kNbRangees; ++i) {
+    for (int i = 0; i < kNbRows; ++i) {
         m_rowLabels[std::size_t(i)]->setFont(font);
         m_timeLabels[std::size_t(i)]->setFont(font);
         m_timeLabels[std::size_t(i)]->adjustSize();
     }
-    disposer();
+    layOut();
 }
 
 void FormAppelSortantCsta::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    disposer();
+    layOut();
     // Only a change of size keeps it and takes the tray call icon away, as the window's
     // resize did; a relayout for a longer duration text does neither.
-    if (m_charge && !m_minimise)
-        m_frame.etatFenetre(false, twips(size()));
+    if (m_loaded && !m_minimised)
+        m_frame.applyWindowState(false, twips(size()));
 }
 
-void FormAppelSortantCsta::disposer()
+void FormAppelSortantCsta::layOut()
 {
-    m_timeWidth = largeurDurees();
-    m_layout = disposerCommunication(size(), m_timeWidth,
-                                     m_frame.regles(m_buttons && m_buttons->transfertFicheVisible()));
+    m_timeWidth = durationsWidth();
+    m_layout = layOutCommunication(size(), m_timeWidth,
+                                     m_frame.ruleSet(m_buttons && m_buttons->transfertFicheVisible()));
     for (int i = 0; i < kNbPieces; ++i)
         m_pieces[std::size_t(i)]->setGeometry(m_layout.pieces[std::size_t(i)]);
-    m_labForm->raise();
+    m_formLabel->raise();
     m_btnMin->setGeometry(m_layout.btnMin);
     m_btnMax->setGeometry(m_layout.btnMax);
     m_btnClose->setGeometry(m_layout.btnClose);
@@ -286,37 +286,37 @@ void FormAppelSortantCsta::disposer()
         m_captions[std::size_t(i)]->setGeometry(m_layout.captions[std::size_t(i)]);
         m_captions[std::size_t(i)]->raise();
     }
-    std::array<int, kNbRangees> bas{};
-    for (int i = 0; i < kNbRangees; ++i) {
+    std::array<int, kNbRows> bottomEdge{};
+    for (int i = 0; i < kNbRows; ++i) {
         m_rowLabels[std::size_t(i)]->setGeometry(m_layout.rows[std::size_t(i)]);
         m_timeLabels[std::size_t(i)]->move(m_layout.times[std::size_t(i)]);
-        bas[std::size_t(i)] = twips(m_layout.rows[std::size_t(i)].bottom() + 1);
+        bottomEdge[std::size_t(i)] = twips(m_layout.rows[std::size_t(i)].bottom() + 1);
     }
-    m_labels.setGeometrie(bas, twips(m_layout.lineMax));
-    for (int i = 0; i < kNbOutils; ++i) {
-        m_outils[std::size_t(i)]->setGeometry(m_layout.outils[std::size_t(i)]);
-        if (m_layout.outilVisible[std::size_t(i)])
-            m_outils[std::size_t(i)]->setVisible(*m_layout.outilVisible[std::size_t(i)]);
-        m_outils[std::size_t(i)]->raise();
+    m_labels.setGeometryTwips(bottomEdge, twips(m_layout.lineMax));
+    for (int i = 0; i < kNbTools; ++i) {
+        m_tools[std::size_t(i)]->setGeometry(m_layout.tools[std::size_t(i)]);
+        if (m_layout.toolVisible[std::size_t(i)])
+            m_tools[std::size_t(i)]->setVisible(*m_layout.toolVisible[std::size_t(i)]);
+        m_tools[std::size_t(i)]->raise();
     }
     // The list's click reassigns the buttons, which is no reason to lay out again.
-    if (m_layout.clicListe && !m_clicListeEnCours) {
-        m_clicListeEnCours = true;
+    if (m_layout.listClick && !m_listClickRunning) {
+        m_listClickRunning = true;
         Q_EMIT selectionClicked();
-        m_clicListeEnCours = false;
+        m_listClickRunning = false;
     }
-    dessinerRangees();
+    drawRows();
 }
 
-void FormAppelSortantCsta::dessinerRangees()
+void FormAppelSortantCsta::drawRows()
 {
-    for (int i = 1; i <= kNbRangees; ++i)
-        m_timeLabels[std::size_t(i - 1)]->setText(m_rows.duree(i));
-    if (largeurDurees() != m_timeWidth) {
-        disposer(); // draws the rows again at the new width
+    for (int i = 1; i <= kNbRows; ++i)
+        m_timeLabels[std::size_t(i - 1)]->setText(m_rows.duration(i));
+    if (durationsWidth() != m_timeWidth) {
+        layOut(); // draws the rows again at the new width
         return;
     }
-    for (int i = 1; i <= kNbRangees; ++i) {
+    for (int i = 1; i <= kNbRows; ++i) {
         const cti::CallLabels::Label& l = m_labels.CallRef(i);
         QLabel* row = m_rowLabels[std::size_t(i - 1)];
         QLabel* time = m_timeLabels[std::size_t(i - 1)];
@@ -332,8 +332,8 @@ void FormAppelSortantCsta::dessinerRangees()
         row->raise();
         time->raise();
     }
-    const cti::CallLabels::Marqueur& m = m_labels.Select_Call();
-    if (m.label >= 1 && m.label <= kNbRangees) {
+    const cti::CallLabels::Marker& m = m_labels.Select_Call();
+    if (m.label >= 1 && m.label <= kNbRows) {
         m_selectCall->move(kSelectCall.left(), m_layout.rows[std::size_t(m.label - 1)].top());
         m_selectCall->setVisible(m.visible && m_rowLabels[std::size_t(m.label - 1)]->isVisible());
         m_selectCall->raise();
@@ -341,26 +341,26 @@ void FormAppelSortantCsta::dessinerRangees()
     foundation::refreshColourKey(*this);
 }
 
-void FormAppelSortantCsta::dessinerBoutons()
+void FormAppelSortantCsta::drawButtons()
 {
     // Only what changed: the buttons' logic tells of each call event, and most leave the
     // buttons as they were.
-    bool redessine = false;
+    bool redrawn = false;
     for (int i = 0; i < kNbActions; ++i) {
         const cti::ActionButton& b = m_buttons->CdeAction(i);
-        redessine = (b.visible ? montrerAction(i, b.code, b.tooltip, b.caption) : cacherAction(i)) || redessine;
+        redrawn = (b.visible ? showAction(i, b.code, b.tooltip, b.caption) : hideAction(i)) || redrawn;
     }
     m_refComAnswer = platform::toInt32(m_buttons->LabRefComAnswer()).value_or(0);
-    QToolButton* fiche = m_outils[TransfertFiche];
-    if (fiche->isHidden() == m_buttons->transfertFicheVisible()) {
-        fiche->setVisible(m_buttons->transfertFicheVisible());
-        redessine = true;
+    QToolButton* cardTemplate = m_tools[TransfertFiche];
+    if (cardTemplate->isHidden() == m_buttons->transfertFicheVisible()) {
+        cardTemplate->setVisible(m_buttons->transfertFicheVisible());
+        redrawn = true;
     }
-    if (redessine)
+    if (redrawn)
         foundation::refreshColourKey(*this);
 }
 
-void FormAppelSortantCsta::remplir()
+void FormAppelSortantCsta::fill()
 {
     // The rows are brought in line with the list in place: the list changes several times
     // per call event, and building the view again each time is most of the event's cost.
@@ -371,11 +371,11 @@ void FormAppelSortantCsta::remplir()
     for (int i = 1; i <= count; ++i) {
         QTreeWidgetItem* item = i <= m_view->topLevelItemCount() ? m_view->topLevelItem(i - 1) : new QTreeWidgetItem(m_view);
         const cti::CommunicationList::Item& row = m_list.item(i);
-        const QString duree = m_rows.duree(i);
+        const QString duration = m_rows.duration(i);
         if (item->text(0) != row.text)
             item->setText(0, row.text);
-        if (item->text(1) != duree)
-            item->setText(1, duree);
+        if (item->text(1) != duration)
+            item->setText(1, duration);
         if (item->data(0, Qt::UserRole).toString() != row.tag || !item->data(0, Qt::UserRole).isValid())
             item->setData(0, Qt::UserRole, row.tag);
     }
@@ -387,14 +387,14 @@ void FormAppelSortantCsta::remplir()
         m_view->setCurrentItem(wanted);
 }
 
-void FormAppelSortantCsta::durees()
+void FormAppelSortantCsta::durations()
 {
     for (int i = 0; i < m_view->topLevelItemCount() && i < m_list.count(); ++i)
-        m_view->topLevelItem(i)->setText(1, m_rows.duree(i + 1));
-    dessinerRangees();
+        m_view->topLevelItem(i)->setText(1, m_rows.duration(i + 1));
+    drawRows();
 }
 
-int FormAppelSortantCsta::largeurDurees() const
+int FormAppelSortantCsta::durationsWidth() const
 {
     // The durations' column is as wide as its longest text, so that none runs off the skin.
     int width = 0;
@@ -407,11 +407,11 @@ void FormAppelSortantCsta::setAction(int i, const QString& code, const QString& 
 {
     if (i < 0 || i >= kNbActions)
         return;
-    if (montrerAction(i, code, tooltip, caption))
+    if (showAction(i, code, tooltip, caption))
         foundation::refreshColourKey(*this);
 }
 
-bool FormAppelSortantCsta::montrerAction(int i, const QString& code, const QString& tooltip, const QString& caption)
+bool FormAppelSortantCsta::showAction(int i, const QString& code, const QString& tooltip, const QString& caption)
 {
     // The caption is drawn once, by the label over the button.
     QToolButton* button = m_actions[std::size_t(i)];
@@ -432,7 +432,7 @@ bool FormAppelSortantCsta::montrerAction(int i, const QString& code, const QStri
     return true;
 }
 
-bool FormAppelSortantCsta::cacherAction(int i)
+bool FormAppelSortantCsta::hideAction(int i)
 {
     QToolButton* button = m_actions[std::size_t(i)];
     QLabel* label = m_captions[std::size_t(i)];
@@ -447,51 +447,51 @@ bool FormAppelSortantCsta::cacherAction(int i)
 
 void FormAppelSortantCsta::hideActions()
 {
-    bool redessine = false;
+    bool redrawn = false;
     for (int i = 0; i < kNbActions; ++i)
-        redessine = cacherAction(i) || redessine;
-    if (redessine)
+        redrawn = hideAction(i) || redrawn;
+    if (redrawn)
         foundation::refreshColourKey(*this);
 }
 
-void FormAppelSortantCsta::executer(int i)
+void FormAppelSortantCsta::execute(int i)
 {
-    m_dispatcher.Executer(m_actions[std::size_t(i)]->property("code").toString(), m_rows.selection());
+    m_dispatcher.Execute(m_actions[std::size_t(i)]->property("code").toString(), m_rows.selection());
 }
 
-void FormAppelSortantCsta::minimiser()
+void FormAppelSortantCsta::minimiseWindow()
 {
-    m_minimise = true;
+    m_minimised = true;
     hide();
-    m_frame.etatFenetre(true, twips(size()));
+    m_frame.applyWindowState(true, twips(size()));
 }
 
-void FormAppelSortantCsta::restaurer()
+void FormAppelSortantCsta::restore()
 {
     // Shown and not minimised it is on top already (it stays on top of the other windows):
     // each call event asks again, and showing or raising it again would change nothing.
-    if (isVisible() && !m_minimise)
+    if (isVisible() && !m_minimised)
         return;
-    const bool etaitMinimise = m_minimise;
-    m_minimise = false;
+    const bool wasMinimised = m_minimised;
+    m_minimised = false;
     show();
     raise();
-    if (etaitMinimise)
-        m_frame.etatFenetre(false, twips(size()));
+    if (wasMinimised)
+        m_frame.applyWindowState(false, twips(size()));
 }
 
-void FormAppelSortantCsta::decharger()
+void FormAppelSortantCsta::unloadWindow()
 {
-    m_frame.QueryUnload(!m_minimise, QPoint(twips(x()), twips(y())));
-    m_minimise = false;
-    m_charge = false;
+    m_frame.QueryUnload(!m_minimised, QPoint(twips(x()), twips(y())));
+    m_minimised = false;
+    m_loaded = false;
     hide();
 }
 
-void FormAppelSortantCsta::setFond(bool gris)
+void FormAppelSortantCsta::setBackground(bool grey)
 {
     QPalette p = palette();
-    p.setColor(QPalette::Window, foundation::windowsColour(gris ? kGrisClair : kRouge));
+    p.setColor(QPalette::Window, foundation::windowsColour(grey ? kLightGrey : kRed));
     setPalette(p);
     foundation::refreshColourKey(*this);
 }
@@ -499,7 +499,7 @@ void FormAppelSortantCsta::setFond(bool gris)
 void FormAppelSortantCsta::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Z && event->modifiers() == (Qt::ShiftModifier | Qt::ControlModifier)) {
-        Q_EMIT outilClicked(Copy);
+        Q_EMIT toolClicked(Copy);
         return;
     }
     QWidget::keyReleaseEvent(event);
@@ -527,18 +527,18 @@ bool FormAppelSortantCsta::eventFilter(QObject* watched, QEvent* event)
     const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == m_selectCall) {
-            m_dispatcher.RepondreCom(m_refComAnswer);
+            m_dispatcher.AnswerCom(m_refComAnswer);
             m_refComAnswer = 0;
             return true;
         }
         for (QLabel* row : m_rowLabels)
             if (watched == row) {
-                m_rows.changerTaillePolice(mouse->button() == Qt::LeftButton);
+                m_rows.changeFontSize(mouse->button() == Qt::LeftButton);
                 return true;
             }
     }
     if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == m_labForm || std::find(m_pieces.begin(), m_pieces.end(), watched) != m_pieces.end()) {
+        if (watched == m_formLabel || std::find(m_pieces.begin(), m_pieces.end(), watched) != m_pieces.end()) {
             foundation::startWindowMove(*this);
             return true;
         }
@@ -551,22 +551,22 @@ bool FormAppelSortantCsta::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseMove) {
         for (int i = 0; i < kNbPieces; ++i)
             if (watched == m_pieces[std::size_t(i)]) {
-                m_frame.survolBordure(Piece(i), mouse->position().toPoint());
+                m_frame.hoverBorder(Piece(i), mouse->position().toPoint());
                 if (!(mouse->buttons() & Qt::LeftButton))
                     unsetCursor();
-                m_surlignage.Aff_Btn(ActionHighlight::kAucun);
+                m_highlight.Aff_Btn(ActionHighlight::kNone);
             }
         for (int i = 0; i < kNbActions; ++i)
-            if (watched == m_actions[std::size_t(i)] && m_surlignage.surligne() != i)
-                m_surlignage.Aff_Btn(i);
+            if (watched == m_actions[std::size_t(i)] && m_highlight.highlighted() != i)
+                m_highlight.Aff_Btn(i);
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int i = 0; i < kNbActions; ++i)
             if (watched == m_captions[std::size_t(i)]) {
-                executer(i);
+                execute(i);
                 return true;
             }
-        for (int i = 1; i <= kNbRangees; ++i)
+        for (int i = 1; i <= kNbRows; ++i)
             if (watched == m_rowLabels[std::size_t(i - 1)]) {
                 m_labels.CallRef_Click(i);
                 Q_EMIT selectionClicked();
@@ -576,15 +576,15 @@ bool FormAppelSortantCsta::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FormAppelSortantCsta::dessinerSurlignage()
+void FormAppelSortantCsta::drawHighlight()
 {
     // The highlighted picture is a lighter blue with a white edge, the plain one the skin's.
-    static const QString kNoir = QStringLiteral("QToolButton { background-color: #5b7fb8; border: 1px solid #1b3157;"
+    static const QString kBlack = QStringLiteral("QToolButton { background-color: #5b7fb8; border: 1px solid #1b3157;"
                                                 " border-radius: 4px; }");
-    static const QString kBleu = QStringLiteral("QToolButton { background-color: #9cc2ff; border: 1px solid white;"
+    static const QString kBlue = QStringLiteral("QToolButton { background-color: #9cc2ff; border: 1px solid white;"
                                                 " border-radius: 4px; }");
     for (int i = 0; i < kNbActions; ++i)
-        m_actions[std::size_t(i)]->setStyleSheet(i == m_surlignage.surligne() ? kBleu : kNoir);
+        m_actions[std::size_t(i)]->setStyleSheet(i == m_highlight.highlighted() ? kBlue : kBlack);
 }
 
 } // namespace dalvora::calls

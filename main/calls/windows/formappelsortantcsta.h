@@ -51,18 +51,18 @@ public:
     void setAction(int i, const QString& code, const QString& tooltip, const QString& caption);
     void hideActions();
     // Shows, raises, hides, loads and unloads itself as the decoder's communication window says.
-    void suivre(cti::CommunicationWindow& window);
+    void follow(cti::CommunicationWindow& window);
     // Form_Load: the stored place and size, the rows' font and the tool buttons.
-    void charger();
+    void load();
     // LabRefComAnswer: the ringing call that Select_Call answers; 0 when none.
     void setRefComAnswer(qint32 index) { m_refComAnswer = index; }
     qint32 refComAnswer() const { return m_refComAnswer; }
     // CopyCodeClient follows the customer flag; Cde_Enregistreur the server's recorder.
     void setCopyCodeClientVisible(bool visible);
     void setEnregistreurVisible(bool visible);
-    bool minimise() const { return m_minimise; }
+    bool minimised() const { return m_minimised; }
     // The window in twips, as its settings keep it.
-    QRect geometrieTwips() const;
+    QRect twipsGeometry() const;
 
     QTreeWidget* ListView1() const { return m_view; }
     QToolButton* CdeAction(int i) const { return m_actions[std::size_t(i)]; }
@@ -70,22 +70,22 @@ public:
     QLabel* CallRef(int i) const { return m_rowLabels[std::size_t(i - 1)]; }
     QLabel* TimeCallRef(int i) const { return m_timeLabels[std::size_t(i - 1)]; }
     QToolButton* Select_Call() const { return m_selectCall; }
-    QToolButton* outil(frame::Outil o) const { return m_outils[std::size_t(o)]; }
+    QToolButton* tool(frame::ToolKind o) const { return m_tools[std::size_t(o)]; }
     QToolButton* BtnMin() const { return m_btnMin; }
     QToolButton* BtnMax() const { return m_btnMax; }
     QToolButton* BtnClose() const { return m_btnClose; }
     QLabel* piece(frame::Piece p) const { return m_pieces[std::size_t(p)]; }
     // Aff_Btn: the action button under the pointer is highlighted.
-    ActionHighlight& surlignage() { return m_surlignage; }
+    ActionHighlight& highlight() { return m_highlight; }
 
 Q_SIGNALS:
     // A click on the list or on a call row: the buttons and call rows are to follow the
     // selected call.
     void selectionClicked();
     // A tool button was clicked (Ctrl+Shift+Z runs the customer card too).
-    void outilClicked(frame::Outil outil);
+    void toolClicked(frame::ToolKind tool);
     // The window goes: its logic empties the call table and keeps the place.
-    void fermee();
+    void closed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,23 +95,23 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void remplir();
-    void durees();
-    void dessinerRangees();
-    void disposer();
-    void executer(int i);
-    void dessinerBoutons();
+    void fill();
+    void durations();
+    void drawRows();
+    void layOut();
+    void execute(int i);
+    void drawButtons();
     // Button i as given, or hidden: true when its visibility changed, so that the window's
     // shape is to be drawn again.
-    bool montrerAction(int i, const QString& code, const QString& tooltip, const QString& caption);
-    bool cacherAction(int i);
-    void appliquerPolice(int size);
-    void minimiser();
-    void restaurer();
-    void decharger();
-    void setFond(bool gris);
-    void dessinerSurlignage();
-    int largeurDurees() const;
+    bool showAction(int i, const QString& code, const QString& tooltip, const QString& caption);
+    bool hideAction(int i);
+    void applyFont(int size);
+    void minimiseWindow();
+    void restore();
+    void unloadWindow();
+    void setBackground(bool grey);
+    void drawHighlight();
+    int durationsWidth() const;
 
     cti::CommunicationList& m_list;
     cti::CallLabels& m_labels;
@@ -122,23 +122,23 @@ private:
     const cti::ActionButtons* m_buttons;
     QTreeWidget* m_view;
     std::array<QLabel*, frame::kNbPieces> m_pieces{};
-    QLabel* m_labForm;
+    QLabel* m_formLabel;
     QToolButton* m_btnMin;
     QToolButton* m_btnMax;
     QToolButton* m_btnClose;
-    std::array<QLabel*, frame::kNbRangees> m_rowLabels{};
-    std::array<QLabel*, frame::kNbRangees> m_timeLabels{};
+    std::array<QLabel*, frame::kNbRows> m_rowLabels{};
+    std::array<QLabel*, frame::kNbRows> m_timeLabels{};
     std::array<QToolButton*, kNbActions> m_actions{};
     std::array<QLabel*, kNbActions> m_captions{};
-    ActionHighlight m_surlignage;
-    std::array<QToolButton*, frame::kNbOutils> m_outils{};
+    ActionHighlight m_highlight;
+    std::array<QToolButton*, frame::kNbTools> m_tools{};
     QToolButton* m_selectCall;
     CommunicationLayout m_layout;
     qint32 m_refComAnswer = 0;
-    bool m_minimise = false;
-    bool m_charge = false;
+    bool m_minimised = false;
+    bool m_loaded = false;
     int m_timeWidth = 0;
-    bool m_clicListeEnCours = false;
+    bool m_listClickRunning = false;
 };
 
 } // namespace dalvora::calls

@@ -21,89 +21,89 @@ namespace dalvora::calls {
 
 namespace {
 
-using Fonction = DialPadPanel::Fonction;
+using Feature = DialPadPanel::Feature;
 
 int px(int twips)
 {
-    return platform::twipsVersPixels(twips, platform::kDpiReference);
+    return platform::twipsToPixels(twips, platform::kDpiReference);
 }
 
 QRect px(const QRect& twips)
 {
-    return platform::twipsVersPixels(twips, platform::kDpiReference);
+    return platform::twipsToPixels(twips, platform::kDpiReference);
 }
 
 // Where speed dial i sits, in twips: entries 1 to 5 and 6 to 10 on the first panel, 11 and 16
 // on the fold line of the second, 12 to 15 and 17 to 20 below it; its button, then its label.
-struct PlaceAbrege {
-    QRect bouton;
+struct SpeedDialPlace {
+    QRect toolButton;
     QRect label;
 };
-PlaceAbrege placeAbrege(int i)
+SpeedDialPlace speedDialPlace(int i)
 {
-    const bool droite = (i > 5 && i <= 10) || i > 15;
-    const int rang = i <= 10 ? (i - 1) % 5 : (i - 11) % 5;
-    const int y = i <= 10 ? 1785 + 300 * rang : (rang == 0 ? 3630 : 3900 + 300 * (rang - 1));
-    return {QRect(droite ? 3200 : 330, y, 240, 240), QRect(droite ? 3540 : 600, y, 1800, 255)};
+    const bool rightSide = (i > 5 && i <= 10) || i > 15;
+    const int rank = i <= 10 ? (i - 1) % 5 : (i - 11) % 5;
+    const int y = i <= 10 ? 1785 + 300 * rank : (rank == 0 ? 3630 : 3900 + 300 * (rank - 1));
+    return {QRect(rightSide ? 3200 : 330, y, 240, 240), QRect(rightSide ? 3540 : 600, y, 1800, 255)};
 }
 
-const char* const kStyleBouton = "QToolButton { color: white; background-color: #5b7fb8; border: 1px solid #1b3157;"
+const char* const kButtonStyle = "QToolButton { color: white; background-color: #5b7fb8; border: 1px solid #1b3157;"
                                  " border-radius: 4px; }";
 
 } // namespace
 
 FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Texts& texts, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_pad(pad), m_panel(panel),
-      m_texts(texts), m_numTelAppel(new QLineEdit(this)), m_labForm(new QLabel(this)), m_label3(new QLabel(this)),
+      m_texts(texts), m_numTelAppel(new QLineEdit(this)), m_formLabel(new QLabel(this)), m_label3(new QLabel(this)),
       m_mnuGoldmine(new QMenu(this))
 {
     setObjectName(QStringLiteral("FormClavier"));
     m_mnuGoldmine->setObjectName(QStringLiteral("MnuGoldmine"));
     // Only the pad's picture is seen, as the red colour key left it.
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedWidth(px(DialPadPanel::kLargeur));
+    setFixedWidth(px(DialPadPanel::kPadWidth));
 
-    m_labForm->setObjectName(QStringLiteral("lab_form"));
-    m_labForm->setTextFormat(Qt::PlainText);
-    m_labForm->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    m_labForm->setGeometry(px(QRect(165, 60, 5265, 270)));
-    m_labForm->installEventFilter(this);
+    m_formLabel->setObjectName(QStringLiteral("lab_form"));
+    m_formLabel->setTextFormat(Qt::PlainText);
+    m_formLabel->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    m_formLabel->setGeometry(px(QRect(165, 60, 5265, 270)));
+    m_formLabel->installEventFilter(this);
 
     m_numTelAppel->setObjectName(QStringLiteral("NumTelAppel"));
     m_numTelAppel->setFont(QFont(QStringLiteral("Verdana"), 12));
     m_numTelAppel->setGeometry(px(QRect(1395, 450, 3855, 405)));
     m_numTelAppel->installEventFilter(this);
 
-    QToolButton* close = ajouter("btn_close", {5415, 30, 330, 285}, QStringLiteral("\u2715"), {});
+    QToolButton* close = addEntry("btn_close", {5415, 30, 330, 285}, QStringLiteral("\u2715"), {});
     close->setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; }"));
-    QToolButton* coller = ajouter("ImgColler", {5265, 330, 480, 480}, QStringLiteral("\u270E"), {});
-    QToolButton* go = ajouter("CdeGoAppel", {255, 450, 1035, 315}, {}, {});
-    QToolButton* raz = ajouter("CdeRazNuméro", {300, 990, 480, 480}, QStringLiteral("\u2715"), {});
-    QToolButton* bis = ajouter("ImgBis", {970, 990, 450, 450}, QStringLiteral("\u21BB"), {});
-    m_fonctions[std::size_t(Fonction::Annuaire)] =
-        ajouter("ImgAnnuaire", {1610, 990, 480, 480}, QStringLiteral("\u2637"), {});
-    m_fonctions[std::size_t(Fonction::Filtrage)] =
-        ajouter("ImgRedirection", {2280, 990, 480, 480}, QStringLiteral("\u21C6"), {});
-    m_fonctions[std::size_t(Fonction::AnnulerRenvoi)] =
-        ajouter("ImgCancelRenvoi", {2950, 990, 480, 480}, QStringLiteral("\u21B7"), {});
-    m_fonctions[std::size_t(Fonction::Renvoi)] =
-        ajouter("ImgRenvoi2", {2950, 1005, 480, 480}, QStringLiteral("\u21AA"), {});
-    m_fonctions[std::size_t(Fonction::NePasDeranger)] =
-        ajouter("ImgDnd", {3620, 990, 480, 480}, QStringLiteral("\u26D4"), {});
-    m_fonctions[std::size_t(Fonction::Deranger)] =
-        ajouter("ImgNotDnd", {3620, 990, 480, 480}, QStringLiteral("\u2714"), {});
-    m_fonctions[std::size_t(Fonction::Historique)] =
-        ajouter("Cde_Historique", {4290, 990, 480, 480}, QStringLiteral("\u25F7"), {});
-    m_fonctions[std::size_t(Fonction::Parcage)] =
-        ajouter("Cde_Unpark", {4860, 1020, 480, 480}, QStringLiteral("P"), {});
-    m_imgDown = ajouter("ImgDown", {2595, 1500, 750, 240}, QStringLiteral("\u25BE"), {});
-    m_imgUp = ajouter("ImgUp", {2580, 1515, 780, 210}, QStringLiteral("\u25B4"), {});
-    m_imgDown2 = ajouter("ImgDown2", {2640, 3495, 750, 240}, QStringLiteral("\u25BE"), {});
-    m_imgUp2 = ajouter("ImgUp2", {2595, 5280, 765, 240}, QStringLiteral("\u25B4"), {});
+    QToolButton* paste = addEntry("ImgColler", {5265, 330, 480, 480}, QStringLiteral("\u270E"), {});
+    QToolButton* go = addEntry("CdeGoAppel", {255, 450, 1035, 315}, {}, {});
+    QToolButton* clearButton = addEntry("CdeRazNuméro", {300, 990, 480, 480}, QStringLiteral("\u2715"), {});
+    QToolButton* redialButton = addEntry("ImgBis", {970, 990, 450, 450}, QStringLiteral("\u21BB"), {});
+    m_features[std::size_t(Feature::Annuaire)] =
+        addEntry("ImgAnnuaire", {1610, 990, 480, 480}, QStringLiteral("\u2637"), {});
+    m_features[std::size_t(Feature::Filtering)] =
+        addEntry("ImgRedirection", {2280, 990, 480, 480}, QStringLiteral("\u21C6"), {});
+    m_features[std::size_t(Feature::CancelForwarding)] =
+        addEntry("ImgCancelRenvoi", {2950, 990, 480, 480}, QStringLiteral("\u21B7"), {});
+    m_features[std::size_t(Feature::Renvoi)] =
+        addEntry("ImgRenvoi2", {2950, 1005, 480, 480}, QStringLiteral("\u21AA"), {});
+    m_features[std::size_t(Feature::DoNotDisturb)] =
+        addEntry("ImgDnd", {3620, 990, 480, 480}, QStringLiteral("\u26D4"), {});
+    m_features[std::size_t(Feature::Disturb)] =
+        addEntry("ImgNotDnd", {3620, 990, 480, 480}, QStringLiteral("\u2714"), {});
+    m_features[std::size_t(Feature::Historique)] =
+        addEntry("Cde_Historique", {4290, 990, 480, 480}, QStringLiteral("\u25F7"), {});
+    m_features[std::size_t(Feature::Parcage)] =
+        addEntry("Cde_Unpark", {4860, 1020, 480, 480}, QStringLiteral("P"), {});
+    m_imgDown = addEntry("ImgDown", {2595, 1500, 750, 240}, QStringLiteral("\u25BE"), {});
+    m_imgUp = addEntry("ImgUp", {2580, 1515, 780, 210}, QStringLiteral("\u25B4"), {});
+    m_imgDown2 = addEntry("ImgDown2", {2640, 3495, 750, 240}, QStringLiteral("\u25BE"), {});
+    m_imgUp2 = addEntry("ImgUp2", {2595, 5280, 765, 240}, QStringLiteral("\u25B4"), {});
 
-    for (int i = 1; i <= DialPadPanel::kNbAbreges; ++i) {
-        const PlaceAbrege at = placeAbrege(i);
-        QToolButton* b = ajouter("CdeAppelAbrégé", at.bouton, QStringLiteral("\u260E"), {});
+    for (int i = 1; i <= DialPadPanel::kNbSpeedDials; ++i) {
+        const SpeedDialPlace at = speedDialPlace(i);
+        QToolButton* b = addEntry("CdeAppelAbrégé", at.toolButton, QStringLiteral("\u260E"), {});
         b->setObjectName(QStringLiteral("CdeAppelAbrégé_%1").arg(i));
         b->installEventFilter(this);
         auto* l = new QLabel(this);
@@ -112,9 +112,9 @@ FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Te
         l->setStyleSheet(QStringLiteral("color: white;"));
         l->setGeometry(px(at.label));
         l->installEventFilter(this);
-        m_boutonsAbreges[std::size_t(i)] = b;
-        m_labelsAbreges[std::size_t(i)] = l;
-        connect(b, &QToolButton::clicked, &m_panel, [this, i] { m_panel.abregeClic(i); });
+        m_speedDialButtons[std::size_t(i)] = b;
+        m_speedDialLabels[std::size_t(i)] = l;
+        connect(b, &QToolButton::clicked, &m_panel, [this, i] { m_panel.speedDialClick(i); });
     }
 
     m_label3->setObjectName(QStringLiteral("Label3"));
@@ -126,12 +126,12 @@ FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Te
     m_label3->installEventFilter(this);
 
     connect(close, &QToolButton::clicked, this, &QWidget::hide);
-    connect(coller, &QToolButton::clicked, &m_panel, [this] {
+    connect(paste, &QToolButton::clicked, &m_panel, [this] {
         const QClipboard* clipboard = QGuiApplication::clipboard();
-        m_panel.coller(clipboard ? clipboard->text() : QString());
+        m_panel.paste(clipboard ? clipboard->text() : QString());
     });
-    for (std::size_t f = 0; f < m_fonctions.size(); ++f)
-        connect(m_fonctions[f], &QToolButton::clicked, &m_panel, [this, f] { m_panel.fonction(Fonction(f)); });
+    for (std::size_t f = 0; f < m_features.size(); ++f)
+        connect(m_features[f], &QToolButton::clicked, &m_panel, [this, f] { m_panel.feature(Feature(f)); });
     connect(m_imgDown, &QToolButton::clicked, &m_panel, &DialPadPanel::ImgDown_Click);
     connect(m_imgUp, &QToolButton::clicked, &m_panel, &DialPadPanel::ImgUp_Click);
     connect(m_imgDown2, &QToolButton::clicked, &m_panel, &DialPadPanel::ImgDown2_Click);
@@ -140,32 +140,32 @@ FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Te
             [this](const QString& text) { m_pad.edit(text, m_numTelAppel->cursorPosition()); });
     connect(m_numTelAppel, &QLineEdit::returnPressed, &m_pad, &DialPad::enter);
     connect(go, &QToolButton::clicked, &m_pad, &DialPad::dial);
-    connect(bis, &QToolButton::clicked, &m_pad, &DialPad::redial);
-    connect(raz, &QToolButton::clicked, &m_pad, &DialPad::clear);
+    connect(redialButton, &QToolButton::clicked, &m_pad, &DialPad::redial);
+    connect(clearButton, &QToolButton::clicked, &m_pad, &DialPad::clear);
     connect(&m_pad, &DialPad::textChanged, this, [this](const QString& text, int caret) {
         m_numTelAppel->setText(text);
         m_numTelAppel->setCursorPosition(caret);
     });
     connect(&m_pad, &DialPad::hideRequested, this, &QWidget::hide);
     connect(&m_panel, &DialPadPanel::hideRequested, this, &QWidget::hide);
-    connect(&m_panel, &DialPadPanel::pliChanged, this, &FormClavier::plier);
-    connect(&m_panel, &DialPadPanel::abregeChanged, this, &FormClavier::dessinerAbrege);
-    connect(&m_panel, &DialPadPanel::fonctionsChanged, this, &FormClavier::dessinerFonctions);
-    connect(&m_panel, &DialPadPanel::editeurRequested, this, &FormClavier::ouvrirEditeur);
-    connect(&m_panel, &DialPadPanel::menuGoldmineRequested, this, &FormClavier::montrerMenuGoldmine);
+    connect(&m_panel, &DialPadPanel::foldChanged, this, &FormClavier::applyFold);
+    connect(&m_panel, &DialPadPanel::speedDialChanged, this, &FormClavier::drawSpeedDial);
+    connect(&m_panel, &DialPadPanel::featuresChanged, this, &FormClavier::drawFeatures);
+    connect(&m_panel, &DialPadPanel::editorRequested, this, &FormClavier::openEditor);
+    connect(&m_panel, &DialPadPanel::menuGoldmineRequested, this, &FormClavier::showGoldmineMenu);
 
     // A language switch reloads the pad's texts, as its load sets them.
     connect(&texts, &foundation::Texts::languageChanged, this, &FormClavier::applyTexts);
 
     m_panel.Form_Load();
-    for (int i = 1; i <= DialPadPanel::kNbAbreges; ++i)
-        dessinerAbrege(i);
+    for (int i = 1; i <= DialPadPanel::kNbSpeedDials; ++i)
+        drawSpeedDial(i);
     applyTexts();
     // The bottom-right corner of the screen, 500 twips in from both edges; not kept.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect s = screen->availableGeometry();
-        move(s.right() + 1 - (width() + px(DialPadPanel::kMargeCoin)),
-             s.bottom() + 1 - (height() + px(DialPadPanel::kMargeCoin)));
+        move(s.right() + 1 - (width() + px(DialPadPanel::kCornerMargin)),
+             s.bottom() + 1 - (height() + px(DialPadPanel::kCornerMargin)));
     }
 }
 
@@ -182,67 +182,67 @@ void FormClavier::applyTexts()
                  {"ImgDown", 261},      {"ImgUp", 257},      {"ImgDown2", 261},     {"ImgUp2", 257}};
     // In the order of DialPadPanel::Fonction; 0: no tooltip of the dictionary.
     static constexpr int kFunctionTips[] = {256, 260, 0, 258, 669, 254, 255, 0};
-    static_assert(std::size(kFunctionTips) == std::size_t(DialPadPanel::Fonction::kNbFonctions));
-    m_labForm->setText(m_texts.ReadString(textids::kDalvoraCalls));
+    static_assert(std::size(kFunctionTips) == std::size_t(DialPadPanel::Feature::kNbFeatures));
+    m_formLabel->setText(m_texts.ReadString(textids::kDalvoraCalls));
     for (const auto& t : kTips)
-        bouton(QString::fromUtf8(t.control))->setToolTip(m_texts.ReadString(t.tip));
-    bouton(QStringLiteral("CdeGoAppel"))->setText(m_texts.ReadString(textids::kDialPadCallTab));
-    for (int i = 1; i <= DialPadPanel::kNbAbreges; ++i)
-        m_boutonsAbreges[std::size_t(i)]->setToolTip(m_texts.ReadString(textids::kSpeedDial));
-    for (std::size_t f = 0; f < m_bullesDictionnaire.size(); ++f)
-        m_bullesDictionnaire[f] = kFunctionTips[f] != 0 ? m_texts.ReadString(kFunctionTips[f]) : QString();
-    dessinerFonctions();
+        toolButton(QString::fromUtf8(t.control))->setToolTip(m_texts.ReadString(t.tip));
+    toolButton(QStringLiteral("CdeGoAppel"))->setText(m_texts.ReadString(textids::kDialPadCallTab));
+    for (int i = 1; i <= DialPadPanel::kNbSpeedDials; ++i)
+        m_speedDialButtons[std::size_t(i)]->setToolTip(m_texts.ReadString(textids::kSpeedDial));
+    for (std::size_t f = 0; f < m_dictionaryTooltips.size(); ++f)
+        m_dictionaryTooltips[f] = kFunctionTips[f] != 0 ? m_texts.ReadString(kFunctionTips[f]) : QString();
+    drawFeatures();
 }
 
-QToolButton* FormClavier::ajouter(const char* name, const QRect& twips, const QString& glyph, const QString& tip)
+QToolButton* FormClavier::addEntry(const char* name, const QRect& twips, const QString& glyph, const QString& tip)
 {
     auto* b = new QToolButton(this);
     b->setObjectName(QString::fromUtf8(name));
     b->setText(glyph);
     b->setToolTip(tip);
-    b->setStyleSheet(QString::fromUtf8(kStyleBouton));
+    b->setStyleSheet(QString::fromUtf8(kButtonStyle));
     b->setGeometry(px(twips));
     return b;
 }
 
-QToolButton* FormClavier::bouton(const QString& name) const
+QToolButton* FormClavier::toolButton(const QString& name) const
 {
     return findChild<QToolButton*>(name);
 }
 
-void FormClavier::plier()
+void FormClavier::applyFold()
 {
-    const int avant = height();
-    setFixedHeight(px(m_panel.hauteur()));
+    const int before = height();
+    setFixedHeight(px(m_panel.heightValue()));
     m_imgUp->setVisible(m_panel.ImgUp());
     m_imgDown->setVisible(m_panel.ImgDown());
     m_imgUp2->setVisible(m_panel.ImgUp2());
     m_imgDown2->setVisible(m_panel.ImgDown2());
-    for (int i = 1; i <= DialPadPanel::kNbAbreges; ++i) {
-        m_boutonsAbreges[std::size_t(i)]->setVisible(m_panel.abregeVisible(i));
-        m_labelsAbreges[std::size_t(i)]->setVisible(m_panel.abregeVisible(i));
+    for (int i = 1; i <= DialPadPanel::kNbSpeedDials; ++i) {
+        m_speedDialButtons[std::size_t(i)]->setVisible(m_panel.speedDialVisible(i));
+        m_speedDialLabels[std::size_t(i)]->setVisible(m_panel.speedDialVisible(i));
     }
     // A pad made taller stays on the screen, 500 twips above its bottom.
-    if (height() > avant && screen()) {
-        const int bas = screen()->availableGeometry().bottom() + 1;
-        if (y() + height() + px(DialPadPanel::kMargeCoin) > bas)
-            move(x(), bas - (height() + px(DialPadPanel::kMargeCoin)));
+    if (height() > before && screen()) {
+        const int bottomEdge = screen()->availableGeometry().bottom() + 1;
+        if (y() + height() + px(DialPadPanel::kCornerMargin) > bottomEdge)
+            move(x(), bottomEdge - (height() + px(DialPadPanel::kCornerMargin)));
     }
     update();
 }
 
-void FormClavier::dessinerAbrege(int i)
+void FormClavier::drawSpeedDial(int i)
 {
-    const DialPadPanel::Abrege& a = m_panel.abrege(i);
-    m_labelsAbreges[std::size_t(i)]->setText(a.legende);
-    m_labelsAbreges[std::size_t(i)]->setToolTip(a.bulle);
+    const DialPadPanel::SpeedDial& a = m_panel.speedDial(i);
+    m_speedDialLabels[std::size_t(i)]->setText(a.caption);
+    m_speedDialLabels[std::size_t(i)]->setToolTip(a.tooltip);
 }
 
-void FormClavier::dessinerFonctions()
+void FormClavier::drawFeatures()
 {
-    for (std::size_t f = 0; f < m_fonctions.size(); ++f) {
-        m_fonctions[f]->setVisible(m_panel.fonctionVisible(Fonction(f)));
-        m_fonctions[f]->setToolTip(m_panel.fonctionBulle(Fonction(f)).value_or(m_bullesDictionnaire[f]));
+    for (std::size_t f = 0; f < m_features.size(); ++f) {
+        m_features[f]->setVisible(m_panel.featureVisible(Feature(f)));
+        m_features[f]->setToolTip(m_panel.featureTooltip(Feature(f)).value_or(m_dictionaryTooltips[f]));
     }
 }
 
@@ -253,33 +253,33 @@ void FormClavier::showForDialling()
     m_pad.NumTelAppel_Change();
 }
 
-void FormClavier::ouvrirEditeur(int i)
+void FormClavier::openEditor(int i)
 {
-    auto* editeur = new FormConfigNumero(m_panel.store(), m_texts, i, m_panel.abrege(i).numero, this);
-    editeur->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    editeur->move(pos());
-    editeur->show();
+    auto* editor = new FormConfigNumero(m_panel.store(), m_texts, i, m_panel.speedDial(i).numberValue, this);
+    editor->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    editor->move(pos());
+    editor->show();
 }
 
-void FormClavier::montrerMenu(QMenu& menu)
+void FormClavier::showMenu(QMenu& menu)
 {
     menu.popup(QCursor::pos());
 }
 
-void FormClavier::montrerMenuGoldmine()
+void FormClavier::showGoldmineMenu()
 {
     // The CRM's texts are shown as they are: a "&" is not a shortcut.
-    const auto texte = [](QString t) { return t.replace(u'&', QLatin1String("&&")); };
-    const MenuNumerosCrm& menu = m_panel.MnuGoldmine();
+    const auto content = [](QString t) { return t.replace(u'&', QLatin1String("&&")); };
+    const CrmNumberMenu& menu = m_panel.MnuGoldmine();
     m_mnuGoldmine->clear();
-    m_mnuGoldmine->addAction(texte(menu.nom))->setObjectName(QStringLiteral("MnuName"));
+    m_mnuGoldmine->addAction(content(menu.nameText))->setObjectName(QStringLiteral("MnuName"));
     m_mnuGoldmine->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
-    for (qsizetype k = 0; k < std::min<qsizetype>(menu.libelles.size(), MenuNumerosCrm::kNbNumeros); ++k) {
-        QAction* dial = m_mnuGoldmine->addAction(texte(menu.libelles[k]));
+    for (qsizetype k = 0; k < std::min<qsizetype>(menu.labels.size(), CrmNumberMenu::kNbNumeros); ++k) {
+        QAction* dial = m_mnuGoldmine->addAction(content(menu.labels[k]));
         dial->setObjectName(QStringLiteral("MnuDial%1").arg(k + 1));
         connect(dial, &QAction::triggered, &m_panel, [this, k] { m_panel.MnuDial_Click(int(k + 1)); });
     }
-    montrerMenu(*m_mnuGoldmine);
+    showMenu(*m_mnuGoldmine);
 }
 
 void FormClavier::paintEvent(QPaintEvent*)
@@ -307,20 +307,20 @@ bool FormClavier::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == m_labForm) {
+        if (watched == m_formLabel) {
             foundation::startWindowMove(*this);
             return true;
         }
         // The link's press is its own: left to the pad, it would start the pad's move.
         if (watched == m_label3)
             return true;
-        const bool droit = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
-        for (int i = 1; i <= DialPadPanel::kNbAbreges; ++i) {
-            if (watched == m_boutonsAbreges[std::size_t(i)])
-                m_panel.abregePresse(i, droit);
+        const bool isRight = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+        for (int i = 1; i <= DialPadPanel::kNbSpeedDials; ++i) {
+            if (watched == m_speedDialButtons[std::size_t(i)])
+                m_panel.speedDialPress(i, isRight);
             // The label's press is its own: left to the pad, it would start the pad's move.
-            if (watched == m_labelsAbreges[std::size_t(i)]) {
-                m_panel.abregePresse(i, droit);
+            if (watched == m_speedDialLabels[std::size_t(i)]) {
+                m_panel.speedDialPress(i, isRight);
                 return true;
             }
         }
@@ -330,9 +330,9 @@ bool FormClavier::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
-        for (int i = 1; i <= DialPadPanel::kNbAbreges; ++i)
-            if (watched == m_labelsAbreges[std::size_t(i)])
-                m_panel.abregeClic(i);
+        for (int i = 1; i <= DialPadPanel::kNbSpeedDials; ++i)
+            if (watched == m_speedDialLabels[std::size_t(i)])
+                m_panel.speedDialClick(i);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -340,10 +340,10 @@ bool FormClavier::eventFilter(QObject* watched, QEvent* event)
 void FormClavier::showEvent(QShowEvent* event)
 {
     // The agent's settings are read at log-in, after the pad was made.
-    const QUrl lien = m_panel.lienWeb();
+    const QUrl link = m_panel.webLink();
     // The host alone fits the link's place; the tooltip gives the whole address.
-    m_label3->setText(m_label3->fontMetrics().elidedText(lien.host(), Qt::ElideLeft, m_label3->width()));
-    m_label3->setToolTip(lien.toString());
+    m_label3->setText(m_label3->fontMetrics().elidedText(link.host(), Qt::ElideLeft, m_label3->width()));
+    m_label3->setToolTip(link.toString());
     QWidget::showEvent(event);
 }
 

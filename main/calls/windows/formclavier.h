@@ -27,16 +27,16 @@ public:
     // Shows the pad and re-examines its field, as the windows that open it do.
     void showForDialling();
     // The speed-dial editor of entry i, at the pad's top-left corner.
-    void ouvrirEditeur(int i);
+    void openEditor(int i);
     // The pad's forwarding popup at the pointer.
-    void montrerMenu(QMenu& menu);
+    void showMenu(QMenu& menu);
 
     QLineEdit* NumTelAppel() const { return m_numTelAppel; }
     DialPadPanel& panel() { return m_panel; }
-    QToolButton* CdeAppelAbrege(int i) const { return m_boutonsAbreges[std::size_t(i)]; }
-    QLabel* LabAbrege(int i) const { return m_labelsAbreges[std::size_t(i)]; }
+    QToolButton* CdeAppelAbrege(int i) const { return m_speedDialButtons[std::size_t(i)]; }
+    QLabel* LabAbrege(int i) const { return m_speedDialLabels[std::size_t(i)]; }
     QLabel* Label3() const { return m_label3; }
-    QToolButton* bouton(const QString& name) const;
+    QToolButton* toolButton(const QString& name) const;
     // The CRM number popup, filled from the panel's last menu.
     QMenu& MnuGoldmine() const { return *m_mnuGoldmine; }
 
@@ -51,21 +51,21 @@ protected:
 private:
     // The dictionary's texts of the pad: at its load, and again at a language switch.
     void applyTexts();
-    void plier();
-    void dessinerAbrege(int i);
-    void dessinerFonctions();
-    void montrerMenuGoldmine();
-    QToolButton* ajouter(const char* name, const QRect& twips, const QString& glyph, const QString& tip);
+    void applyFold();
+    void drawSpeedDial(int i);
+    void drawFeatures();
+    void showGoldmineMenu();
+    QToolButton* addEntry(const char* name, const QRect& twips, const QString& glyph, const QString& tip);
 
     DialPad& m_pad;
     DialPadPanel& m_panel;
     const foundation::Texts& m_texts;
     QLineEdit* m_numTelAppel;
-    QLabel* m_labForm;
-    std::array<QToolButton*, DialPadPanel::kNbAbreges + 1> m_boutonsAbreges{};
-    std::array<QLabel*, DialPadPanel::kNbAbreges + 1> m_labelsAbreges{};
-    std::array<QToolButton*, std::size_t(DialPadPanel::Fonction::kNbFonctions)> m_fonctions{};
-    std::array<QString, std::size_t(DialPadPanel::Fonction::kNbFonctions)> m_bullesDictionnaire;
+    QLabel* m_formLabel;
+    std::array<QToolButton*, DialPadPanel::kNbSpeedDials + 1> m_speedDialButtons{};
+    std::array<QLabel*, DialPadPanel::kNbSpeedDials + 1> m_speedDialLabels{};
+    std::array<QToolButton*, std::size_t(DialPadPanel::Feature::kNbFeatures)> m_features{};
+    std::array<QString, std::size_t(DialPadPanel::Feature::kNbFeatures)> m_dictionaryTooltips;
     QLabel* m_label3;
     QToolButton* m_imgDown = nullptr;
     QToolButton* m_imgUp = nullptr;

@@ -17,14 +17,14 @@ class FormConfigNumero : public QWidget {
 public:
     // Entry n, prefilled with its whole stored label (never the pad's shortened caption) and
     // the number the pad dials for it.
-    FormConfigNumero(history::SpeedDialStore& store, const foundation::Texts& texts, int n, const QString& numero,
+    FormConfigNumero(history::SpeedDialStore& store, const foundation::Texts& texts, int n, const QString& numberValue,
                      QWidget* parent = nullptr);
 
-    int entree() const { return m_n; }
+    int entry() const { return m_n; }
     QLineEdit* StrTxtName() const { return m_name; }
     QLineEdit* StrTxtTelephone() const { return m_telephone; }
     QToolButton* CdeOk() const { return m_ok; }
-    QToolButton* Cde_Annuler() const { return m_annuler; }
+    QToolButton* Cde_Annuler() const { return m_cancel; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,15 +32,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void confirmer();
+    void confirm();
 
     history::SpeedDialStore& m_store;
     int m_n;
-    QLabel* m_titre;
+    QLabel* m_title;
     QLineEdit* m_name;
     QLineEdit* m_telephone;
     QToolButton* m_ok;
-    QToolButton* m_annuler;
+    QToolButton* m_cancel;
 };
 
 } // namespace dalvora::calls

@@ -16,20 +16,20 @@ namespace dalvora::calls {
 namespace {
 
 // Design widths of the strip's end and middle pieces, in twips.
-constexpr std::array<int, 5> kLargeursPieces{120, 0, 90, 0, 150};
+constexpr std::array<int, 5> kSkinWidths{120, 0, 90, 0, 150};
 // The first place's margin from the screen's left edge and its top above the screen's bottom.
-constexpr int kMargeCoin = 500;
-constexpr int kHauteurPremierePlace = 2000;
+constexpr int kCornerMargin = 500;
+constexpr int kFirstPlaceHeight = 2000;
 
 // The strip is drawn at the reference dpi, whatever the screen's.
 int px(int twips)
 {
-    return platform::twipsVersPixels(twips, platform::kDpiReference);
+    return platform::twipsToPixels(twips, platform::kDpiReference);
 }
 
 QRect px(const QRect& twips)
 {
-    return platform::twipsVersPixels(twips, platform::kDpiReference);
+    return platform::twipsToPixels(twips, platform::kDpiReference);
 }
 
 } // namespace
@@ -58,48 +58,48 @@ FrmCall::FrmCall(IncomingCallPopup& popup, const foundation::Texts& texts, QWidg
     const char* const names[] = {"Cde_Repondre", "Cde_rediriger", "Cde_Messagerie", "Cde_Secretaire"};
     const QString tips[] = {texts.ReadString(textids::kAnswer), texts.ReadString(textids::kRedirectToNumber), texts.ReadString(textids::kSendToVoiceMail), texts.ReadString(textids::kSendToSecretary)};
     const char16_t* const glyphs[] = {u"\u260E", u"\u21AA", u"\u2709", u"\u263A"};
-    for (std::size_t i = 0; i < m_boutons.size(); ++i) {
-        m_boutons[i] = new QToolButton(this);
-        m_boutons[i]->setObjectName(QString::fromLatin1(names[i]));
-        m_boutons[i]->setToolTip(tips[i]);
-        m_boutons[i]->setText(QString::fromUtf16(glyphs[i]));
-        m_boutons[i]->setCursor(Qt::PointingHandCursor);
-        m_boutons[i]->raise();
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        m_buttons[i] = new QToolButton(this);
+        m_buttons[i]->setObjectName(QString::fromLatin1(names[i]));
+        m_buttons[i]->setToolTip(tips[i]);
+        m_buttons[i]->setText(QString::fromUtf16(glyphs[i]));
+        m_buttons[i]->setCursor(Qt::PointingHandCursor);
+        m_buttons[i]->raise();
     }
     m_labelTel->raise();
 
-    connect(m_boutons[PopupLayout::Repondre], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Repondre_Click);
-    connect(m_boutons[PopupLayout::Rediriger], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_rediriger_Click);
-    connect(m_boutons[PopupLayout::Messagerie], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Messagerie_Click);
-    connect(m_boutons[PopupLayout::Secretaire], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Secretaire_Click);
+    connect(m_buttons[PopupLayout::Repondre], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Repondre_Click);
+    connect(m_buttons[PopupLayout::Rediriger], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_rediriger_Click);
+    connect(m_buttons[PopupLayout::Messagerie], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Messagerie_Click);
+    connect(m_buttons[PopupLayout::Secretaire], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Secretaire_Click);
     // A first pop-up opens at the bottom-left corner: the status bar holds the top-left one,
     // the communication window and the dial pad the bottom-right one.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect s = screen->availableGeometry();
-        m_popup.setPlaceParDefaut(QPoint(platform::pixelsVersTwips(s.left(), platform::kDpiReference) + kMargeCoin,
-                                         platform::pixelsVersTwips(s.bottom() + 1, platform::kDpiReference)
-                                             - kHauteurPremierePlace));
+        m_popup.setDefaultPlace(QPoint(platform::pixelsToTwips(s.left(), platform::kDpiReference) + kCornerMargin,
+                                         platform::pixelsToTwips(s.bottom() + 1, platform::kDpiReference)
+                                             - kFirstPlaceHeight));
     }
-    connect(&m_popup, &IncomingCallPopup::changed, this, &FrmCall::disposer);
+    connect(&m_popup, &IncomingCallPopup::changed, this, &FrmCall::layOut);
     connect(&m_popup, &IncomingCallPopup::unloaded, this, &QWidget::hide);
 }
 
-void FrmCall::disposer()
+void FrmCall::layOut()
 {
     QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(m_popup.taillePolice());
+    font.setPointSizeF(m_popup.fontSize());
     m_labelTel->setFont(font);
     m_labelTel->setText(m_popup.LabelTel());
     m_labelTel->adjustSize();
 
-    const QSize label = platform::pixelsVersTwips(m_labelTel->size(), platform::kDpiReference);
-    const std::array<bool, 4> shown = m_popup.visibles();
-    const PopupLayout layout = disposerPopup(label, kLargeursPieces, shown);
+    const QSize label = platform::pixelsToTwips(m_labelTel->size(), platform::kDpiReference);
+    const std::array<bool, 4> shown = m_popup.visibleFlags();
+    const PopupLayout layout = layOutPopup(label, kSkinWidths, shown);
     for (std::size_t i = 0; i < m_pieces.size(); ++i)
         m_pieces[i]->setGeometry(px(layout.pieces[i]));
-    for (std::size_t i = 0; i < m_boutons.size(); ++i) {
-        m_boutons[i]->setGeometry(px(layout.boutons[i]));
-        m_boutons[i]->setVisible(shown[i]);
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        m_buttons[i]->setGeometry(px(layout.buttonList[i]));
+        m_buttons[i]->setVisible(shown[i]);
     }
     m_labelTel->move(px(layout.labelTel.x()), 0);
 
@@ -122,24 +122,24 @@ bool FrmCall::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
         // The move waits for the pointer to travel: a window manager's move loop would take
         // the second press of a double-click.
-        m_appui = mouse->globalPosition().toPoint();
+        m_pressPos = mouse->globalPosition().toPoint();
         return true;
     }
-    if (event->type() == QEvent::MouseMove && m_appui && (mouse->buttons() & Qt::LeftButton)
-        && (mouse->globalPosition().toPoint() - *m_appui).manhattanLength() >= QApplication::startDragDistance()) {
-        m_appui.reset();
+    if (event->type() == QEvent::MouseMove && m_pressPos && (mouse->buttons() & Qt::LeftButton)
+        && (mouse->globalPosition().toPoint() - *m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+        m_pressPos.reset();
         foundation::startWindowMove(*this);
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease)
-        m_appui.reset();
+        m_pressPos.reset();
     return QWidget::eventFilter(watched, event);
 }
 
 void FrmCall::moveEvent(QMoveEvent* event)
 {
     if (!m_placing) {
-        const QPoint twips = platform::pixelsVersTwips(QPoint(x(), y()), platform::kDpiReference);
+        const QPoint twips = platform::pixelsToTwips(QPoint(x(), y()), platform::kDpiReference);
         m_popup.setPosition(twips.x(), twips.y());
     }
     QWidget::moveEvent(event);

@@ -21,7 +21,7 @@ public:
     FrmCall(IncomingCallPopup& popup, const foundation::Texts& texts, QWidget* parent = nullptr);
 
     QLabel* LabelTel() const { return m_labelTel; }
-    QToolButton* bouton(int i) const { return m_boutons[std::size_t(i)]; }
+    QToolButton* toolButton(int i) const { return m_buttons[std::size_t(i)]; }
     QLabel* piece(int i) const { return m_pieces[std::size_t(i)]; }
 
 protected:
@@ -29,14 +29,14 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void disposer();
+    void layOut();
 
     IncomingCallPopup& m_popup;
     QLabel* m_labelTel;
     std::array<QLabel*, 5> m_pieces{};
-    std::array<QToolButton*, 4> m_boutons{};
+    std::array<QToolButton*, 4> m_buttons{};
     bool m_placing = false;
-    std::optional<QPoint> m_appui; // a left press not yet a move
+    std::optional<QPoint> m_pressPos; // a left press not yet a move
 };
 
 } // namespace dalvora::calls

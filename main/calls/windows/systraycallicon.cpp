@@ -26,9 +26,9 @@ SystrayCallIcon::SystrayCallIcon(cti::TrayCallWindow& window, SystrayCall& click
     connect(&m_window, &cti::TrayCallWindow::unloaded, m_icon, &QSystemTrayIcon::hide);
     connect(m_icon, &QSystemTrayIcon::activated, &clicks, [&clicks](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
-            clicks.boutonGauche();
+            clicks.leftButton();
         else if (reason == QSystemTrayIcon::Context)
-            clicks.boutonDroit();
+            clicks.rightButton();
     });
 }
 

@@ -11,44 +11,44 @@ MenuView::MenuView(const MenuModel& model, QMenu& root, QObject* parent)
     : QObject(parent), m_model(model), m_root(root)
 {
     for (const MenuEntry& e : m_model.entries())
-        ajouter(e.name);
-    connect(&m_model, &MenuModel::entryChanged, this, &MenuView::actualiser);
+        addEntry(e.name);
+    connect(&m_model, &MenuModel::entryChanged, this, &MenuView::refreshEntry);
 }
 
-QAction* MenuView::ajouter(const QString& name)
+QAction* MenuView::addEntry(const QString& name)
 {
     const MenuEntry& e = m_model.entry(name);
-    QMenu* conteneur = e.parent.isEmpty() ? &m_root : m_sousMenus.value(e.parent, &m_root);
-    bool estSousMenu = false;
-    for (const MenuEntry& autre : m_model.entries()) {
-        if (autre.parent == name) {
-            estSousMenu = true;
+    QMenu* container = e.parent.isEmpty() ? &m_root : m_subMenus.value(e.parent, &m_root);
+    bool isSubMenu = false;
+    for (const MenuEntry& other : m_model.entries()) {
+        if (other.parent == name) {
+            isSubMenu = true;
             break;
         }
     }
     QAction* action = nullptr;
-    if (estSousMenu) {
-        QMenu* sous = conteneur->addMenu(e.caption);
-        sous->setObjectName(name);
-        m_sousMenus.insert(name, sous);
-        action = sous->menuAction();
+    if (isSubMenu) {
+        QMenu* child = container->addMenu(e.caption);
+        child->setObjectName(name);
+        m_subMenus.insert(name, child);
+        action = child->menuAction();
     } else if (e.separator) {
-        action = conteneur->addSeparator();
+        action = container->addSeparator();
     } else {
-        action = conteneur->addAction(e.caption);
+        action = container->addAction(e.caption);
         connect(action, &QAction::triggered, this, [this, name] { Q_EMIT triggered(name); });
     }
     action->setObjectName(name);
     m_actions.insert(name, action);
-    actualiser(name);
+    refreshEntry(name);
     return action;
 }
 
-void MenuView::actualiser(const QString& name)
+void MenuView::refreshEntry(const QString& name)
 {
     QAction* action = m_actions.value(name);
     if (!action) {
-        ajouter(name);
+        addEntry(name);
         return;
     }
     const MenuEntry& e = m_model.entry(name);

@@ -19,19 +19,19 @@ public:
     MenuView(const MenuModel& model, QMenu& root, QObject* parent = nullptr);
 
     QAction* action(const QString& name) const { return m_actions.value(name); }
-    QMenu* sousMenu(const QString& name) const { return m_sousMenus.value(name); }
+    QMenu* subMenu(const QString& name) const { return m_subMenus.value(name); }
 
 Q_SIGNALS:
     // A command entry was chosen.
     void triggered(const QString& name);
 
 private:
-    QAction* ajouter(const QString& name);
-    void actualiser(const QString& name);
+    QAction* addEntry(const QString& name);
+    void refreshEntry(const QString& name);
 
     const MenuModel& m_model;
     QMenu& m_root;
-    QHash<QString, QMenu*> m_sousMenus;
+    QHash<QString, QMenu*> m_subMenus;
     QHash<QString, QAction*> m_actions;
 };
 

@@ -24,7 +24,7 @@ constexpr QSize kSize{5730, 3120};
 int px(int twips) { return ParkCardWindow::px(twips); }
 QRect px(const QRect& twips) { return ParkCardWindow::px(twips); }
 
-QLabel* texte(QWidget* parent, const char* name, const QRect& twips, const QString& text)
+QLabel* content(QWidget* parent, const char* name, const QRect& twips, const QString& text)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromUtf8(name));
@@ -49,12 +49,12 @@ FormCallACDBusy::FormCallACDBusy(CallAcdBusy& logic, const foundation::Texts& t)
     setObjectName(QStringLiteral("FormCallACDBusy"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(px(kSize.width()), px(kSize.height()));
-    texte(this, "Lab_Comments", {60, 60, 5565, 285}, t.ReadString(textids::kCommentForGroup));
+    content(this, "Lab_Comments", {60, 60, 5565, 285}, t.ReadString(textids::kCommentForGroup));
     m_commentBox = place(new QPlainTextEdit(this), "Comment_Txt", {60, 360, 5565, 1515});
-    texte(this, "Lab_Telephone", {90, 1980, 1935, 255}, t.ReadString(textids::kNumberToCallBack));
+    content(this, "Lab_Telephone", {90, 1980, 1935, 255}, t.ReadString(textids::kNumberToCallBack));
     m_telephone = place(new QLineEdit(this), "Telephone_Txt", {2100, 1920, 3525, 345});
     m_telephone->setMaxLength(CallAcdBusy::kMaxText);
-    m_labCti = texte(this, "Lab_cti", {90, 2340, 1935, 285}, t.ReadString(textids::kCallData));
+    m_labCti = content(this, "Lab_cti", {90, 2340, 1935, 285}, t.ReadString(textids::kCallData));
     m_data = place(new QLineEdit(this), "Associate_Data", {2100, 2280, 3525, 345});
     m_data->setMaxLength(CallAcdBusy::kMaxText);
     m_ok = place(new QPushButton(t.ReadString(textids::kOK), this), "Cde_Ok", {270, 2730, 945, 315});
@@ -64,16 +64,16 @@ FormCallACDBusy::FormCallACDBusy(CallAcdBusy& logic, const foundation::Texts& t)
     m_frame = place(new QFrame(this), "FrameForV7", {0, 0, kSize.width(), kSize.height()});
     m_frame->setAutoFillBackground(true);
     // The questions get two lines, centred on their designed line, for the longer translations.
-    texte(m_frame, "Lab_Question1", {360, 490, 4335, 570}, t.ReadString(textids::kTransferCallerToSkillGroup));
+    content(m_frame, "Lab_Question1", {360, 490, 4335, 570}, t.ReadString(textids::kTransferCallerToSkillGroup));
     m_transferOption = place(new QRadioButton(m_frame), "Option1(0)", {5130, 660, 255, 195});
-    texte(m_frame, "Lab_Question2", {360, 1060, 4335, 570}, t.ReadString(textids::kNotifySkillGroupOfThis));
+    content(m_frame, "Lab_Question2", {360, 1060, 4335, 570}, t.ReadString(textids::kNotifySkillGroupOfThis));
     m_callBack = place(new QRadioButton(m_frame), "Option1(1)", {5130, 1230, 255, 195});
     m_applyButton = place(new QPushButton(t.ReadString(textids::kBusyGroupApply), m_frame), "Cde_Appliquer", {4140, 2520, 1245, 345});
 
     connect(m_commentBox, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_commentBox->toPlainText().size() > CallAcdBusy::kMaxCommentaire) {
+        if (m_commentBox->toPlainText().size() > CallAcdBusy::kMaxComment) {
             const QSignalBlocker blocker(m_commentBox);
-            m_commentBox->setPlainText(m_commentBox->toPlainText().left(CallAcdBusy::kMaxCommentaire));
+            m_commentBox->setPlainText(m_commentBox->toPlainText().left(CallAcdBusy::kMaxComment));
         }
         m_logic.setComment_Txt(m_commentBox->toPlainText());
     });
@@ -83,11 +83,11 @@ FormCallACDBusy::FormCallACDBusy(CallAcdBusy& logic, const foundation::Texts& t)
     connect(m_applyButton, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Appliquer_Click);
     connect(m_ok, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Ok_Click);
     connect(m_cancel, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Annuler_Click);
-    connect(&m_logic, &CallAcdBusy::changed, this, &FormCallACDBusy::actualiser);
-    actualiser();
+    connect(&m_logic, &CallAcdBusy::changed, this, &FormCallACDBusy::refreshEntry);
+    refreshEntry();
 }
 
-void FormCallACDBusy::actualiser()
+void FormCallACDBusy::refreshEntry()
 {
     if (!m_logic.visible()) {
         hide();
@@ -105,7 +105,7 @@ void FormCallACDBusy::actualiser()
     m_callBack->setChecked(!m_logic.transfer());
     m_frame->setVisible(m_logic.FrameForV7());
     if (!isVisible()) {
-        foundation::moveOntoAScreen(*this, platform::twipsVersPixels(m_logic.position(), platform::kDpiReference));
+        foundation::moveOntoAScreen(*this, platform::twipsToPixels(m_logic.position(), platform::kDpiReference));
         show();
         raise();
     }

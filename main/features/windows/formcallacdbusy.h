@@ -36,7 +36,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void actualiser();
+    void refreshEntry();
 
     CallAcdBusy& m_logic;
     QPlainTextEdit* m_commentBox;

@@ -61,10 +61,10 @@ FormFicheAutoAcd::FormFicheAutoAcd(CampaignCard& logic, const foundation::Texts&
     connect(m_accept, &QPushButton::clicked, &m_logic, &CampaignCard::CdeAccepterAppel_Click);
     connect(m_abort, &QPushButton::clicked, &m_logic, &CampaignCard::CdeAbortAppel_Click);
     connect(m_reschedule, &QPushButton::clicked, &m_logic, &CampaignCard::CdeRelanceAppel_Click);
-    connect(&m_logic, &CampaignCard::changed, this, &FormFicheAutoAcd::actualiser);
+    connect(&m_logic, &CampaignCard::changed, this, &FormFicheAutoAcd::refreshEntry);
 }
 
-void FormFicheAutoAcd::actualiser()
+void FormFicheAutoAcd::refreshEntry()
 {
     if (!m_logic.caption().isEmpty())
         setWindowTitle(m_logic.caption());
@@ -91,16 +91,16 @@ FormRelanceAutoAcd::FormRelanceAutoAcd(CampaignCard& logic, const foundation::Te
     m_calendar->setObjectName(QStringLiteral("Calendar"));
     m_ok = button(this, "CdeOk", texts.ReadString(textids::kOK));
     m_cancel = button(this, "CdeAnnuler", texts.ReadString(textids::kCancel));
-    auto* plages = new QHBoxLayout;
-    plages->addWidget(plage(texts.ReadString(textids::kStartOfRange), 0));
-    plages->addWidget(plage(texts.ReadString(textids::kEndOfRange), 2));
+    auto* ranges = new QHBoxLayout;
+    ranges->addWidget(range(texts.ReadString(textids::kStartOfRange), 0));
+    ranges->addWidget(range(texts.ReadString(textids::kEndOfRange), 2));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_calendar);
-    layout->addLayout(plages);
+    layout->addLayout(ranges);
     layout->addLayout(buttons);
     connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate day) {
         m_logic.setCalendar(day);
@@ -108,29 +108,29 @@ FormRelanceAutoAcd::FormRelanceAutoAcd(CampaignCard& logic, const foundation::Te
     });
     connect(m_ok, &QPushButton::clicked, &m_logic, &CampaignCard::CdeOk_Click);
     connect(m_cancel, &QPushButton::clicked, &m_logic, &CampaignCard::CdeAnnuler_Click);
-    connect(&m_logic, &CampaignCard::rescheduleChanged, this, &FormRelanceAutoAcd::actualiser);
+    connect(&m_logic, &CampaignCard::rescheduleChanged, this, &FormRelanceAutoAcd::refreshEntry);
     connect(&m_logic, &CampaignCard::focusRequested, this, [this](CampaignCard::Field c) {
         const int i = int(c) - int(CampaignCard::Field::Heuredeb);
         if (i >= 0 && i < 4)
             m_boxes[i]->setFocus();
     });
-    actualiser();
+    refreshEntry();
 }
 
-QWidget* FormRelanceAutoAcd::plage(const QString& title, int first)
+QWidget* FormRelanceAutoAcd::range(const QString& title, int first)
 {
     static constexpr const char* kNames[] = {"Heuredeb", "MinuteDeb", "HeureFin", "MinuteFin"};
     auto* frame = new QGroupBox(title, this);
     frame->setObjectName(first == 0 ? QStringLiteral("FrameDebPlage") : QStringLiteral("FrameFinPlage"));
     auto* row = new QHBoxLayout(frame);
     for (int i = first; i < first + 2; ++i) {
-        const auto champ = CampaignCard::Field(int(CampaignCard::Field::Heuredeb) + i);
+        const auto fieldText = CampaignCard::Field(int(CampaignCard::Field::Heuredeb) + i);
         const int max = i % 2 == 0 ? 23 : 59;
         auto* box = new QLineEdit(frame);
         box->setObjectName(QString::fromUtf8(kNames[i]));
         box->setMaximumWidth(40);
         m_boxes[i] = box;
-        connect(box, &QLineEdit::textEdited, &m_logic, [this, champ](const QString& t) { m_logic.setChamp(champ, t); });
+        connect(box, &QLineEdit::textEdited, &m_logic, [this, fieldText](const QString& t) { m_logic.setField(fieldText, t); });
         // The spin buttons step within the box's range.
         auto* spin = new QVBoxLayout;
         spin->setSpacing(0);
@@ -139,9 +139,9 @@ QWidget* FormRelanceAutoAcd::plage(const QString& title, int first)
             b->setObjectName(QString::fromUtf8(kNames[i]) + (step > 0 ? QStringLiteral("Up") : QStringLiteral("Down")));
             b->setText(step > 0 ? QStringLiteral("\u25B4") : QStringLiteral("\u25BE"));
             b->setFixedSize(16, 12);
-            connect(b, &QToolButton::clicked, &m_logic, [this, champ, step, max] {
-                const int v = std::clamp(m_logic.champ(champ).toInt() + step, 0, max);
-                m_logic.setChamp(champ, QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')));
+            connect(b, &QToolButton::clicked, &m_logic, [this, fieldText, step, max] {
+                const int v = std::clamp(m_logic.fieldText(fieldText).toInt() + step, 0, max);
+                m_logic.setField(fieldText, QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')));
             });
             spin->addWidget(b);
         }
@@ -153,14 +153,14 @@ QWidget* FormRelanceAutoAcd::plage(const QString& title, int first)
     return frame;
 }
 
-void FormRelanceAutoAcd::actualiser()
+void FormRelanceAutoAcd::refreshEntry()
 {
     {
         const QSignalBlocker block(m_calendar);
         m_calendar->setSelectedDate(m_logic.Calendar());
     }
     for (int i = 0; i < 4; ++i) {
-        const QString t = m_logic.champ(CampaignCard::Field(int(CampaignCard::Field::Heuredeb) + i));
+        const QString t = m_logic.fieldText(CampaignCard::Field(int(CampaignCard::Field::Heuredeb) + i));
         if (m_boxes[i]->text() != t)
             m_boxes[i]->setText(t);
     }

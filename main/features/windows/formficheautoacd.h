@@ -30,7 +30,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void actualiser();
+    void refreshEntry();
 
     CampaignCard& m_logic;
     QTreeWidget* m_list;
@@ -56,8 +56,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void actualiser();
-    QWidget* plage(const QString& title, int first);
+    void refreshEntry();
+    QWidget* range(const QString& title, int first);
 
     CampaignCard& m_logic;
     QCalendarWidget* m_calendar;

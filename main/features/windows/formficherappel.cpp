@@ -33,9 +33,9 @@ double dpiOf(const QWidget* w)
     return s ? s->logicalDotsPerInch() : platform::kDpiReference;
 }
 
-void placer(QWidget* w, int left, int top, int width, int height)
+void place(QWidget* w, int left, int top, int width, int height)
 {
-    w->setGeometry(platform::twipsVersPixels(QRect(left, top, width, height), dpiOf(w)));
+    w->setGeometry(platform::twipsToPixels(QRect(left, top, width, height), dpiOf(w)));
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, int width)
@@ -43,7 +43,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, int widt
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromUtf8(name));
     l->setTextFormat(Qt::PlainText);
-    placer(l, left, top, width, 270);
+    place(l, left, top, width, 270);
     return l;
 }
 
@@ -129,7 +129,7 @@ FormFicheRappelCallLost::FormFicheRappelCallLost(LostCallCard& logic, QWidget* p
     m_whoBox = makeLabel(this, "Lab_Qui", 120, 780, 1300);
     m_numTel = new QLineEdit(this);
     m_numTel->setObjectName(QStringLiteral("NumTelCallLostTxt"));
-    placer(m_numTel, kColumn, 750, 2400, 330);
+    place(m_numTel, kColumn, 750, 2400, 330);
     m_name = makeLabel(this, "NameLab", 4050, 780, 3000);
     m_group = makeLabel(this, "Lab_Groupe", 120, 1140, 1300);
     m_acd = makeLabel(this, "AcdCallLostTxt", kColumn, 1140, 5500);
@@ -140,7 +140,7 @@ FormFicheRappelCallLost::FormFicheRappelCallLost(LostCallCard& logic, QWidget* p
     m_comment->setObjectName(QStringLiteral("Edit_Comments"));
     m_comment->setReadOnly(true);
     m_comment->setAcceptRichText(false);
-    placer(m_comment, kColumn, 2040, 5500, 1500);
+    place(m_comment, kColumn, 2040, 5500, 1500);
     m_copy = button(this, "CdeCopy", QStringLiteral("\u2750"), QString());
     m_cancel = button(this, "CdeAnnuler", QStringLiteral("\u2716"), QString());
     m_ok = button(this, "CdeOk", QStringLiteral("\u260E"), QString());
@@ -170,7 +170,7 @@ FormFicheRappelCallLost::FormFicheRappelCallLost(LostCallCard& logic, QWidget* p
     connect(m_numTel, &QLineEdit::textEdited, &m_logic, &LostCallCard::setNumTelCallLostTxt);
     connect(m_date, &QDateEdit::dateChanged, &m_logic, &LostCallCard::setDateNewCallLost);
     connect(m_time, &QTimeEdit::timeChanged, &m_logic, &LostCallCard::setTimeNewCallLost);
-    connect(&m_logic, &LostCallCard::changed, this, &FormFicheRappelCallLost::actualiser);
+    connect(&m_logic, &LostCallCard::changed, this, &FormFicheRappelCallLost::refreshEntry);
     connect(&m_logic, &LostCallCard::showRequested, this, [this] {
         clearMask();
         show();
@@ -183,27 +183,27 @@ FormFicheRappelCallLost::FormFicheRappelCallLost(LostCallCard& logic, QWidget* p
     });
     connect(&m_logic, &LostCallCard::menuRequested, this,
             [this] { m_menu->popup(mapToGlobal(QPoint(m_reschedule->geometry().right() + 1, m_reschedule->y()))); });
-    actualiser();
+    refreshEntry();
 }
 
-void FormFicheRappelCallLost::actualiser()
+void FormFicheRappelCallLost::refreshEntry()
 {
     const LostCallCard::CardTexts& t = m_logic.texts();
     const int frameHeight = m_logic.frameHeight();
-    resize(platform::twipsVersPixels(QSize(kCallBackWidth, frameHeight), dpiOf(this)));
-    placer(m_bar, 0, 0, kCallBackWidth, 360);
-    placer(m_title, 120, 45, 6000, 270);
+    resize(platform::twipsToPixels(QSize(kCallBackWidth, frameHeight), dpiOf(this)));
+    place(m_bar, 0, 0, kCallBackWidth, 360);
+    place(m_title, 120, 45, 6000, 270);
     m_title->setText(t.title);
     m_ok->setToolTip(t.ok);
     m_reschedule->setToolTip(t.reschedule);
     m_rescheduleOk->setToolTip(t.rescheduleOk);
     m_cancel->setToolTip(t.cancel);
     m_copy->setToolTip(t.copy);
-    m_whenBox->setText(t.quand);
-    m_whoBox->setText(t.qui);
-    m_group->setText(t.groupe);
+    m_whenBox->setText(t.when);
+    m_whoBox->setText(t.who);
+    m_group->setText(t.group);
     m_action->setText(t.action);
-    m_labComment->setText(t.commentaire);
+    m_labComment->setText(t.comment);
     m_dateCall->setText(m_logic.DateCall());
     if (m_numTel->text() != m_logic.NumTelCallLostTxt())
         m_numTel->setText(m_logic.NumTelCallLostTxt());
@@ -218,13 +218,13 @@ void FormFicheRappelCallLost::actualiser()
     m_presentation->setText(m_logic.Lab_Presentation());
     showCard(m_presentation, m_logic.presentationVisible());
     const int top = m_logic.buttonsTop();
-    placer(m_copy, 4500, top, kButton, kButton);
-    placer(m_ok, 5100, top, kButton, kButton);
-    placer(m_reschedule, 5700, top, kButton, kButton);
-    placer(m_rescheduleOk, 5700, top, kButton, kButton);
-    placer(m_cancel, 6300, top, kButton, kButton);
-    placer(m_date, 120, m_logic.topPickers(), 1800, 360);
-    placer(m_time, 2000, m_logic.topPickers(), 1500, 360);
+    place(m_copy, 4500, top, kButton, kButton);
+    place(m_ok, 5100, top, kButton, kButton);
+    place(m_reschedule, 5700, top, kButton, kButton);
+    place(m_rescheduleOk, 5700, top, kButton, kButton);
+    place(m_cancel, 6300, top, kButton, kButton);
+    place(m_date, 120, m_logic.topPickers(), 1800, 360);
+    place(m_time, 2000, m_logic.topPickers(), 1500, 360);
     showCard(m_ok, m_logic.okVisible());
     showCard(m_cancel, m_logic.cancelVisible());
     showCard(m_reschedule, m_logic.rescheduleVisible());
@@ -259,13 +259,13 @@ FormFicheWebCALL::FormFicheWebCALL(WebCallCard& logic, const foundation::Texts& 
     : CallCardWidget(QStringLiteral("FormFicheWebCALL"), false, parent), m_logic(logic)
 {
     const double d = dpiOf(this);
-    resize(platform::twipsVersPixels(QSize(WebCallCard::kWidth, WebCallCard::kHeight), d));
-    placer(m_bar, 0, 0, WebCallCard::kWidth, 360);
-    placer(m_title, 120, 45, 6500, 270);
+    resize(platform::twipsToPixels(QSize(WebCallCard::kWidth, WebCallCard::kHeight), d));
+    place(m_bar, 0, 0, WebCallCard::kWidth, 360);
+    place(m_title, 120, 45, 6500, 270);
     makeLabel(this, "lab_NumTelWebCall", 120, 480, 1300)->setText(texts.ReadString(textids::kCallBackNumber));
     m_numTel = new QLineEdit(this);
     m_numTel->setObjectName(QStringLiteral("NumTelWebCallTxt"));
-    placer(m_numTel, kColumn, 450, 2400, 330);
+    place(m_numTel, kColumn, 450, 2400, 330);
     m_name = makeLabel(this, "Lab_NameClient", 4050, 480, 2900);
     makeLabel(this, "labDate", 120, 840, 1300)->setText(texts.ReadString(textids::kRequestedOn));
     m_date = makeLabel(this, "DateWebCallTxt", kColumn, 840, 5400);
@@ -273,28 +273,28 @@ FormFicheWebCALL::FormFicheWebCALL(WebCallCard& logic, const foundation::Texts& 
     m_comment->setObjectName(QStringLiteral("EditWebCallTxt"));
     m_comment->setReadOnly(true);
     m_comment->setAcceptRichText(false);
-    placer(m_comment, 120, 1200, 6800, 1050);
+    place(m_comment, 120, 1200, 6800, 1050);
     m_presentation = makeLabel(this, "Lab_Présentation", 120, 2400, 4000);
     m_copy = button(this, "CdeCopy", QStringLiteral("\u2750"), texts.ReadString(textids::kCustomerCard));
     m_ok = button(this, "CdeOk", QStringLiteral("\u260E"), texts.ReadString(textids::kCallBack));
     m_quitButton = button(this, "cde_quitter", QStringLiteral("\u2716"), texts.ReadString(textids::kQuit));
-    placer(m_copy, 5700, 2550, kButton, kButton);
-    placer(m_ok, 6400, 2550, kButton, kButton);
-    placer(m_quitButton, 6400, 2550, kButton, kButton);
+    place(m_copy, 5700, 2550, kButton, kButton);
+    place(m_ok, 6400, 2550, kButton, kButton);
+    place(m_quitButton, 6400, 2550, kButton, kButton);
     connect(m_ok, &QToolButton::clicked, &m_logic, &WebCallCard::CdeOk_Click);
     connect(m_quitButton, &QToolButton::clicked, &m_logic, &WebCallCard::cde_quitter_Click);
     connect(m_copy, &QToolButton::clicked, &m_logic, &WebCallCard::CdeCopy_Click);
     connect(m_numTel, &QLineEdit::textEdited, &m_logic, &WebCallCard::setNumTelWebCallTxt);
-    connect(&m_logic, &WebCallCard::changed, this, &FormFicheWebCALL::actualiser);
+    connect(&m_logic, &WebCallCard::changed, this, &FormFicheWebCALL::refreshEntry);
     connect(&m_logic, &WebCallCard::showRequested, this, [this] {
         show();
         raise();
     });
     connect(&m_logic, &WebCallCard::closeRequested, this, &QWidget::hide);
-    actualiser();
+    refreshEntry();
 }
 
-void FormFicheWebCALL::actualiser()
+void FormFicheWebCALL::refreshEntry()
 {
     m_title->setText(m_logic.lab_form());
     if (m_numTel->text() != m_logic.NumTelWebCallTxt())

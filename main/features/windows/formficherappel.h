@@ -57,7 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void actualiser();
+    void refreshEntry();
     void transparency();
 
     LostCallCard& m_logic;
@@ -93,7 +93,7 @@ public:
     QToolButton* CdeCopy() const { return m_copy; }
 
 private:
-    void actualiser();
+    void refreshEntry();
 
     WebCallCard& m_logic;
     QTextEdit* m_comment;

@@ -23,7 +23,7 @@ FormInfopark::FormInfopark(InfoPark& logic) : ParkCardWindow(logic, "FormInfopar
     m_text->setObjectName(QStringLiteral("CommentsfromVyl"));
     m_text->setReadOnly(true);
     m_text->setGeometry(px(QRect(60, 1500, 5175, 1005)));
-    m_labReponse = label("Lab_reponse", {180, 2550, 4935, 285}, QStringLiteral("Votre réponse"));
+    m_labAnswer = label("Lab_reponse", {180, 2550, 4935, 285}, QStringLiteral("Votre réponse"));
     m_answer = new QPlainTextEdit(this);
     m_answer->setObjectName(QStringLiteral("Commentaires"));
     m_answer->setGeometry(px(QRect(60, 2790, 5175, 1215)));
@@ -39,11 +39,11 @@ FormInfopark::FormInfopark(InfoPark& logic) : ParkCardWindow(logic, "FormInfopar
     connect(m_answerButton, &QToolButton::clicked, &m_logic, &InfoPark::Cde_Repondre_Click);
     connect(m_refuseButton, &QToolButton::clicked, &m_logic, &InfoPark::Cde_refuser_Click);
     connect(m_quit, &QToolButton::clicked, &m_logic, &InfoPark::Cde_Quit_Click);
-    connect(&m_logic, &InfoPark::changed, this, &FormInfopark::actualiser);
-    actualiser();
+    connect(&m_logic, &InfoPark::changed, this, &FormInfopark::refreshEntry);
+    refreshEntry();
 }
 
-void FormInfopark::actualiser()
+void FormInfopark::refreshEntry()
 {
     m_idPark->setText(QString::number(m_logic.IdPark()));
     m_clientLabel->setText(m_logic.LabClient());
@@ -57,7 +57,7 @@ void FormInfopark::actualiser()
     m_answerButton->setVisible(m_logic.answerVisible());
     m_quit->setVisible(m_logic.quitVisible());
     m_chatButton->setVisible(m_logic.chatVisible());
-    m_labReponse->setVisible(m_logic.answerBoxVisible());
+    m_labAnswer->setVisible(m_logic.answerBoxVisible());
     m_answer->setVisible(m_logic.answerBoxVisible());
     m_quit->move(m_quit->x(), px(m_logic.quitTop()));
     m_answerButton->move(m_answerButton->x(), px(m_logic.answerTop()));

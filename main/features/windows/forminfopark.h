@@ -25,13 +25,13 @@ public:
     QToolButton* Cde_Quit() const { return m_quit; }
 
 private:
-    void actualiser();
+    void refreshEntry();
 
     InfoPark& m_logic;
     QLabel* m_idPark;
     QLabel* m_clientLabel;
     QPlainTextEdit* m_text;
-    QLabel* m_labReponse;
+    QLabel* m_labAnswer;
     QPlainTextEdit* m_answer;
     QToolButton* m_chatButton;
     QToolButton* m_acceptButton;

@@ -17,11 +17,11 @@ namespace {
 // Top of the grid: under the title bar.
 constexpr int kGridTop = 240;
 // The park id row: label, box and button Tops, as designed and in the short window.
-struct RangCode {
+struct CodeRow {
     int label, box, button;
 };
-constexpr RangCode kRang{1740, 1680, 1710};
-constexpr RangCode kShortRank{500, 350, 400};
+constexpr CodeRow kRow{1740, 1680, 1710};
+constexpr CodeRow kShortRank{500, 350, 400};
 } // namespace
 
 FormListePark::FormListePark(ListePark& logic)
@@ -44,12 +44,12 @@ FormListePark::FormListePark(ListePark& logic)
     m_grid->viewport()->installEventFilter(this);
     const QSize t = ListePark::kSize;
     m_grid->setGeometry(px(QRect(0, kGridTop, t.width() - 100, t.height() - (kGridTop + 700))));
-    m_labCode = label("Lab_CodePark", {90, kRang.label, 3255, 345}, QStringLiteral("Indiquer le numéro de parcage"));
+    m_labCode = label("Lab_CodePark", {90, kRow.label, 3255, 345}, QStringLiteral("Indiquer le numéro de parcage"));
     m_code = new QLineEdit(this);
     m_code->setObjectName(QStringLiteral("CodeParkTxt"));
     m_code->setFont(QFont(QStringLiteral("Sans Serif"), 13));
-    m_code->setGeometry(px(QRect(3510, kRang.box, 435, 405)));
-    m_unpark = button("CdeUnpark", {4140, kRang.button, 360, 360}, QStringLiteral("\u260E"));
+    m_code->setGeometry(px(QRect(3510, kRow.box, 435, 405)));
+    m_unpark = button("CdeUnpark", {4140, kRow.button, 360, 360}, QStringLiteral("\u260E"));
     QAction* resumption = m_menu->addAction(QStringLiteral("Reprise de parcage"));
     resumption->setObjectName(QStringLiteral("Mnu_Park"));
 
@@ -60,8 +60,8 @@ FormListePark::FormListePark(ListePark& logic)
     connect(resumption, &QAction::triggered, &m_logic, &ListePark::Mnu_Park_Click);
     connect(m_grid, &QTableWidget::cellClicked, &m_logic, [this](int row, int) { m_logic.ligne_Click(row); });
     connect(m_grid, &QTableWidget::cellDoubleClicked, &m_logic, [this](int row, int) { m_logic.ligne_DblClick(row); });
-    connect(&m_logic, &ListePark::changed, this, &FormListePark::actualiser);
-    actualiser();
+    connect(&m_logic, &ListePark::changed, this, &FormListePark::refreshEntry);
+    refreshEntry();
 }
 
 FormListePark::~FormListePark() = default;
@@ -71,7 +71,7 @@ bool FormListePark::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton) {
-            if (m_logic.ligne_MenuPress(m_grid->rowAt(press->position().toPoint().y())))
+            if (m_logic.rowMenuPress(m_grid->rowAt(press->position().toPoint().y())))
                 m_menu->popup(press->globalPosition().toPoint());
             return true;
         }
@@ -80,24 +80,24 @@ bool FormListePark::eventFilter(QObject* watched, QEvent* event)
     return ParkCardWindow::eventFilter(watched, event);
 }
 
-void FormListePark::actualiser()
+void FormListePark::refreshEntry()
 {
     m_titleText->setText(m_logic.titleText());
-    const auto& lignes = m_logic.lignes();
-    m_grid->setRowCount(int(lignes.size()));
+    const auto& rows = m_logic.rows();
+    m_grid->setRowCount(int(rows.size()));
     QFont large = m_grid->font();
     large.setPointSize(14);
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-        auto* id = new QTableWidgetItem(QString::number(lignes[i].parkId));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto* id = new QTableWidgetItem(QString::number(rows[i].parkId));
         id->setFont(large);
         m_grid->setItem(int(i), 0, id);
-        m_grid->setItem(int(i), 1, new QTableWidgetItem(lignes[i].texte));
+        m_grid->setItem(int(i), 1, new QTableWidgetItem(rows[i].content));
     }
     m_grid->setVisible(!m_logic.shortForm());
-    const RangCode rang = m_logic.shortForm() ? kShortRank : kRang;
-    m_labCode->move(m_labCode->x(), px(rang.label));
-    m_code->move(m_code->x(), px(rang.box));
-    m_unpark->move(m_unpark->x(), px(rang.button));
+    const CodeRow rank = m_logic.shortForm() ? kShortRank : kRow;
+    m_labCode->move(m_labCode->x(), px(rank.label));
+    m_code->move(m_code->x(), px(rank.box));
+    m_unpark->move(m_unpark->x(), px(rank.button));
     if (m_code->text() != m_logic.CodeParkTxt())
         m_code->setText(m_logic.CodeParkTxt());
     follow();

@@ -29,7 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void actualiser();
+    void refreshEntry();
 
     ListePark& m_logic;
     QLabel* m_titleText;

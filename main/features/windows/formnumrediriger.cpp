@@ -72,26 +72,26 @@ FormNumRediriger::FormNumRediriger(NumRediriger& logic, const foundation::Texts&
     connect(m_redirectionText, &QLineEdit::textEdited, &m_logic, &NumRediriger::setTxtRedirection);
     connect(m_ok, &QPushButton::clicked, &m_logic, &NumRediriger::CdeOk_Click);
     connect(m_cancel, &QPushButton::clicked, &m_logic, &NumRediriger::CdeAnnuler_Click);
-    connect(&m_logic, &NumRediriger::changed, this, &FormNumRediriger::actualiser);
+    connect(&m_logic, &NumRediriger::changed, this, &FormNumRediriger::refreshEntry);
     connect(&m_logic, &NumRediriger::presetEditRequested, this, &FormNumRediriger::openEditor);
-    actualiser();
+    refreshEntry();
 }
 
-void FormNumRediriger::actualiser()
+void FormNumRediriger::refreshEntry()
 {
     const auto& items = m_logic.ListeBv();
     if (m_list->count() != int(items.size())) {
         m_list->clear();
         for (const NumRediriger::Item& item : items)
-            m_list->addItem(item.texte);
+            m_list->addItem(item.content);
     }
     for (int n = 1; n <= NumRediriger::kNbPresets; ++n) {
         const NumRediriger::Preset& p = m_logic.presets()[std::size_t(n - 1)];
-        m_labels[std::size_t(n - 1)]->setText(p.libelle);
-        m_labels[std::size_t(n - 1)]->setToolTip(p.numero);
+        m_labels[std::size_t(n - 1)]->setText(p.label);
+        m_labels[std::size_t(n - 1)]->setToolTip(p.numberValue);
     }
-    m_labRedirection->setVisible(m_logic.saisieVisible());
-    m_redirectionText->setVisible(m_logic.saisieVisible());
+    m_labRedirection->setVisible(m_logic.entryVisible());
+    m_redirectionText->setVisible(m_logic.entryVisible());
     if (m_redirectionText->text() != m_logic.TxtRedirection())
         m_redirectionText->setText(m_logic.TxtRedirection());
     if (m_logic.visible() && !isVisible())
@@ -103,11 +103,11 @@ void FormNumRediriger::actualiser()
 void FormNumRediriger::placeBelow(const QRect& popup)
 {
     const QScreen* screen = QApplication::screenAt(popup.center());
-    const QRect ecran = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-    const QSize taille = frameGeometry().size();
+    const QRect screenSize = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const QSize boxSize = frameGeometry().size();
     int top = popup.bottom() + 1;
-    if (top + taille.height() > ecran.bottom() + 1)
-        top = popup.top() - taille.height();
+    if (top + boxSize.height() > screenSize.bottom() + 1)
+        top = popup.top() - boxSize.height();
     move(popup.left(), top);
 }
 
@@ -157,11 +157,11 @@ FormPreConfigRedirection::FormPreConfigRedirection(NumRediriger& logic, int n, c
     const NumRediriger::Preset& p = logic.presets()[std::size_t(n - 1)];
     auto* labName = new QLabel(texts.ReadString(textids::kLabel), this);
     labName->setObjectName(QStringLiteral("LabName"));
-    m_name = new QLineEdit(p.libelle, this);
+    m_name = new QLineEdit(p.label, this);
     m_name->setObjectName(QStringLiteral("StrTxtName"));
     auto* labTelephone = new QLabel(texts.ReadString(textids::kTelephone), this);
     labTelephone->setObjectName(QStringLiteral("LabTelephone"));
-    m_telephone = new QLineEdit(p.numero, this);
+    m_telephone = new QLineEdit(p.numberValue, this);
     m_telephone->setObjectName(QStringLiteral("StrTxtTelephone"));
     m_ok = new QPushButton(texts.ReadString(textids::kPresetOK), this);
     m_ok->setObjectName(QStringLiteral("CdeOk"));

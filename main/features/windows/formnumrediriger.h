@@ -40,7 +40,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void actualiser();
+    void refreshEntry();
     void openEditor(int n);
 
     NumRediriger& m_logic;

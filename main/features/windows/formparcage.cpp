@@ -34,11 +34,11 @@ FormParcage::FormParcage(Parcage& logic) : ParkCardWindow(logic, "FormParcage"),
     connect(m_sendButton, &QToolButton::clicked, &m_logic, &Parcage::Cde_envoyer_Click);
     connect(m_takeBackButton, &QToolButton::clicked, &m_logic, &Parcage::Cde_Reprendre_Click);
     connect(m_quit, &QToolButton::clicked, &m_logic, &Parcage::Cde_Quit_Click);
-    connect(&m_logic, &Parcage::changed, this, &FormParcage::actualiser);
-    actualiser();
+    connect(&m_logic, &Parcage::changed, this, &FormParcage::refreshEntry);
+    refreshEntry();
 }
 
-void FormParcage::actualiser()
+void FormParcage::refreshEntry()
 {
     m_labelPark->setText(m_logic.Label_park());
     m_idPark->setText(QString::number(m_logic.IdPark()));
@@ -47,10 +47,10 @@ void FormParcage::actualiser()
         const QSignalBlocker blocker(m_commentsBox);
         m_commentsBox->setPlainText(m_logic.Commentaires());
     }
-    const bool offre = !m_logic.shortForm();
-    m_labelComments->setVisible(offre);
-    m_commentsBox->setVisible(offre);
-    m_sendButton->setVisible(offre);
+    const bool offer = !m_logic.shortForm();
+    m_labelComments->setVisible(offer);
+    m_commentsBox->setVisible(offer);
+    m_sendButton->setVisible(offer);
     for (QToolButton* b : {m_takeBackButton, m_quit})
         b->move(b->x(), px(m_logic.buttonsTop()));
     follow();

@@ -23,7 +23,7 @@ public:
     QToolButton* Cde_Quit() const { return m_quit; }
 
 private:
-    void actualiser();
+    void refreshEntry();
 
     Parcage& m_logic;
     QLabel* m_labelPark;

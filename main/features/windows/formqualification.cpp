@@ -78,11 +78,11 @@ FormQualification::FormQualification(QualificationPicker& logic, const foundatio
     connect(m_grid, &QTableWidget::cellClicked, &m_logic, [this](int row, int) { m_logic.select(row + 1); });
     connect(m_grid, &QTableWidget::cellDoubleClicked, &m_logic, [this](int row, int) { m_logic.doubleClickRow(row + 1); });
     connect(m_ok, &QToolButton::clicked, &m_logic, &QualificationPicker::Cde_Ok_Click);
-    connect(&m_logic, &QualificationPicker::changed, this, &FormQualification::actualiser);
+    connect(&m_logic, &QualificationPicker::changed, this, &FormQualification::refreshEntry);
     connect(&m_logic, &QualificationPicker::selectionChanged, this, [this](int row) { m_grid->selectRow(row - 1); });
     connect(&m_logic, &QualificationPicker::placeRequested, this, [this](const QRect& t) {
         const double d = dpi();
-        setGeometry(QRect(platform::twipsVersPixels(t.topLeft(), d), platform::twipsVersPixels(t.size(), d)));
+        setGeometry(QRect(platform::twipsToPixels(t.topLeft(), d), platform::twipsToPixels(t.size(), d)));
     });
     connect(&m_logic, &QualificationPicker::showRequested, this, [this] {
         show();
@@ -91,10 +91,10 @@ FormQualification::FormQualification(QualificationPicker& logic, const foundatio
     connect(&m_logic, &QualificationPicker::hideRequested, this, &QWidget::hide);
     connect(&m_logic, &QualificationPicker::unloadRequested, this, &QWidget::hide);
     const double d = dpi();
-    resize(platform::twipsVersPixels(QualificationPicker::kDesign.size(), d));
-    move(platform::twipsVersPixels(QualificationPicker::kDesign.topLeft(), d));
+    resize(platform::twipsToPixels(QualificationPicker::kDesign.size(), d));
+    move(platform::twipsToPixels(QualificationPicker::kDesign.topLeft(), d));
     reportGeometry();
-    actualiser();
+    refreshEntry();
 }
 
 double FormQualification::dpi() const
@@ -107,11 +107,11 @@ void FormQualification::reportGeometry()
 {
     const double d = dpi();
     const QScreen* s = screen();
-    const QSize ecran = s ? platform::pixelsVersTwips(s->geometry().size(), d) : QSize();
-    m_logic.setGeometrie(QRect(platform::pixelsVersTwips(pos(), d), platform::pixelsVersTwips(size(), d)), ecran);
+    const QSize screenSize = s ? platform::pixelsToTwips(s->geometry().size(), d) : QSize();
+    m_logic.setGeometryTwips(QRect(platform::pixelsToTwips(pos(), d), platform::pixelsToTwips(size(), d)), screenSize);
 }
 
-void FormQualification::actualiser()
+void FormQualification::refreshEntry()
 {
     const std::vector<QualifRow>& rows = m_logic.rows();
     m_grid->setRowCount(int(rows.size()));
@@ -128,25 +128,25 @@ void FormQualification::actualiser()
     }
     m_tel->setText(m_logic.CorrespondantTel());
     m_name->setText(m_logic.CorrespondantName());
-    disposer();
+    layOut();
 }
 
-void FormQualification::disposer()
+void FormQualification::layOut()
 {
     const double d = dpi();
-    const PickerLayout l = m_logic.layout(platform::pixelsVersTwips(size(), d));
-    const auto px = [d](const QRect& r) { return platform::twipsVersPixels(r, d); };
-    const auto trait = [&](QFrame* f, int y) { f->setGeometry(px(QRect(0, y, l.width, 15))); };
+    const PickerLayout l = m_logic.layout(platform::pixelsToTwips(size(), d));
+    const auto px = [d](const QRect& r) { return platform::twipsToPixels(r, d); };
+    const auto stroke = [&](QFrame* f, int y) { f->setGeometry(px(QRect(0, y, l.width, 15))); };
     m_title->setGeometry(px(l.labWindows));
-    trait(m_lineUp, l.lineUpY);
+    stroke(m_lineUp, l.lineUpY);
     m_grid->setGeometry(px(l.grid));
-    m_grid->setColumnWidth(0, platform::twipsVersPixels(QualificationPicker::kColumnWidth, d));
-    trait(m_lineSepUp, l.lineSepUpY);
+    m_grid->setColumnWidth(0, platform::twipsToPixels(QualificationPicker::kColumnWidth, d));
+    stroke(m_lineSepUp, l.lineSepUpY);
     if (m_acd)
         m_acd->setGeometry(px(l.acdStr));
-    m_tel->setGeometry(px(l.correspondantTel));
-    m_name->setGeometry(px(l.correspondantName));
-    trait(m_lineSepDown, l.lineSepDownY);
+    m_tel->setGeometry(px(l.correspondentTel));
+    m_name->setGeometry(px(l.correspondentName));
+    stroke(m_lineSepDown, l.lineSepDownY);
     m_ok->setGeometry(px(l.cdeOk));
 }
 
@@ -163,7 +163,7 @@ void FormQualification::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     reportGeometry();
-    disposer();
+    layOut();
 }
 
 void FormQualification::moveEvent(QMoveEvent* event)

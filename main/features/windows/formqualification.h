@@ -29,8 +29,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void actualiser();
-    void disposer();
+    void refreshEntry();
+    void layOut();
     void reportGeometry();
     double dpi() const;
 

@@ -41,7 +41,7 @@ DestinationBox::DestinationBox(DestinationFrame& frame, SubscriberGrid* grid, co
         m_spread->horizontalHeader()->setSectionsClickable(true);
         layout->addWidget(m_spread, 1);
         connect(m_spread->horizontalHeader(), &QHeaderView::sectionClicked, m_grid,
-                [this](int section) { m_grid->trier(section + 1); });
+                [this](int section) { m_grid->sortBy(section + 1); });
         connect(m_spread, &QTableWidget::cellDoubleClicked, this,
                 [this](int row, int) { Q_EMIT subscriberChosen(row); });
         connect(m_grid, &SubscriberGrid::changed, this, &DestinationBox::fillGrid);
@@ -49,11 +49,11 @@ DestinationBox::DestinationBox(DestinationFrame& frame, SubscriberGrid* grid, co
     }
     connect(m_check, &QCheckBox::clicked, &m_frame, &DestinationFrame::CheckRenvMV_Click);
     connect(m_extension, &QLineEdit::textEdited, &m_frame, &DestinationFrame::setPosteDestinataire);
-    connect(&m_frame, &DestinationFrame::changed, this, &DestinationBox::actualiser);
-    actualiser();
+    connect(&m_frame, &DestinationFrame::changed, this, &DestinationBox::refreshEntry);
+    refreshEntry();
 }
 
-void DestinationBox::actualiser()
+void DestinationBox::refreshEntry()
 {
     const QSignalBlocker blockedCase(m_check);
     m_check->setChecked(m_frame.CheckRenvMV());
@@ -67,8 +67,8 @@ void DestinationBox::fillGrid()
     const auto& rows = m_grid->rows();
     m_spread->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
-        m_spread->setItem(r, 0, new QTableWidgetItem(rows[std::size_t(r)].nom));
-        m_spread->setItem(r, 1, new QTableWidgetItem(rows[std::size_t(r)].numero));
+        m_spread->setItem(r, 0, new QTableWidgetItem(rows[std::size_t(r)].nameText));
+        m_spread->setItem(r, 1, new QTableWidgetItem(rows[std::size_t(r)].numberValue));
     }
 }
 
@@ -87,13 +87,13 @@ PauseBox::PauseBox(bool administrative, const foundation::Texts& texts, QWidget*
     connect(m_administrative, &QRadioButton::toggled, this, &PauseBox::administrativeChanged);
 }
 
-void restaurerGeometrie(QWidget& window, const ForwardingGeometry& geometry)
+void restoreWindowGeometry(QWidget& window, const ForwardingGeometry& geometry)
 {
     const double dpi = window.logicalDpiX();
     const QScreen* screen = window.screen();
-    const QSize ecran = platform::pixelsVersTwips(screen ? screen->availableGeometry().size() : QSize(1280, 1024), dpi);
-    const QRect actuel(platform::pixelsVersTwips(window.pos(), dpi), platform::pixelsVersTwips(window.size(), dpi));
-    const QRect r = platform::twipsVersPixels(geometry.RestoreFormPositions(actuel, ecran), dpi);
+    const QSize screenSize = platform::pixelsToTwips(screen ? screen->availableGeometry().size() : QSize(1280, 1024), dpi);
+    const QRect current(platform::pixelsToTwips(window.pos(), dpi), platform::pixelsToTwips(window.size(), dpi));
+    const QRect r = platform::twipsToPixels(geometry.RestoreFormPositions(current, screenSize), dpi);
     window.resize(r.size());
     window.move(r.topLeft());
 }
@@ -102,14 +102,14 @@ void storeGeometry(const QWidget& window, const ForwardingGeometry& geometry)
 {
     const double dpi = window.logicalDpiX();
     geometry.SaveFormPositions(
-        QRect(platform::pixelsVersTwips(window.pos(), dpi), platform::pixelsVersTwips(window.size(), dpi)));
+        QRect(platform::pixelsToTwips(window.pos(), dpi), platform::pixelsToTwips(window.size(), dpi)));
 }
 
 void forceSize(QWidget& window, int widthTwips, int minHeightTwips)
 {
     const double dpi = window.logicalDpiX();
-    window.setFixedWidth(platform::twipsVersPixels(widthTwips, dpi));
-    window.setMinimumHeight(platform::twipsVersPixels(minHeightTwips, dpi));
+    window.setFixedWidth(platform::twipsToPixels(widthTwips, dpi));
+    window.setMinimumHeight(platform::twipsToPixels(minHeightTwips, dpi));
 }
 
 } // namespace dalvora::features

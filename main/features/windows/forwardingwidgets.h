@@ -33,7 +33,7 @@ Q_SIGNALS:
     void subscriberChosen(int row);
 
 private:
-    void actualiser();
+    void refreshEntry();
     void fillGrid();
 
     DestinationFrame& m_frame;
@@ -58,7 +58,7 @@ private:
 };
 
 // The window's frame geometry to and from the shared section, in twips.
-void restaurerGeometrie(QWidget& window, const ForwardingGeometry& geometry);
+void restoreWindowGeometry(QWidget& window, const ForwardingGeometry& geometry);
 void storeGeometry(const QWidget& window, const ForwardingGeometry& geometry);
 // The resize rule: a fixed width and a least height, in twips.
 void forceSize(QWidget& window, int widthTwips, int minHeightTwips);

@@ -26,7 +26,7 @@ ForwardingWindow::ForwardingWindow(const ForwardingGeometry& geometry, const QSt
     });
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         storeGeometry(*this, m_geometry);
-        decharger();
+        unloadWindow();
     });
 }
 
@@ -51,16 +51,16 @@ void ForwardingWindow::placeForm(ForwardingForm& form, const foundation::Texts& 
     forceSize(*this, frameWidth, minHeight);
     // Without a stored place the window opens at the height its contents ask for.
     resize(width(), std::max(minimumHeight(), sizeHint().height()));
-    restaurer();
+    restore();
 }
 
-void ForwardingWindow::restaurer()
+void ForwardingWindow::restore()
 {
-    restaurerGeometrie(*this, m_geometry);
+    restoreWindowGeometry(*this, m_geometry);
     m_restored = true;
 }
 
-void ForwardingWindow::decharger()
+void ForwardingWindow::unloadWindow()
 {
     hide();
     Q_EMIT unloaded();
@@ -76,7 +76,7 @@ void ForwardingWindow::resizeEvent(QResizeEvent* event)
 void ForwardingWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    decharger();
+    unloadWindow();
 }
 
 } // namespace dalvora::features

@@ -29,12 +29,12 @@ protected:
                      QWidget* parent);
     // OK: the logic's own handler, after the geometry is saved.
     virtual void ok() = 0;
-    void restaurer();
+    void restore();
     // Lays the dialog's own frames out above the destination, the pause option and OK and
     // Cancel, sizes the window and restores its stored place.
     void placeForm(ForwardingForm& form, const foundation::Texts& texts, std::initializer_list<QWidget*> frameWidgets,
                          int frameWidth, int minHeight);
-    void decharger();
+    void unloadWindow();
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

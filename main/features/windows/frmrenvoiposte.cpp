@@ -14,7 +14,7 @@ namespace {
 struct Option {
     RenvoiPoste::Choice choice;
     const char* name;
-    int texte;
+    int content;
 };
 
 } // namespace
@@ -26,7 +26,7 @@ FrmRenvoiPoste::FrmRenvoiPoste(RenvoiPoste& logic, const foundation::Texts& text
     using C = RenvoiPoste::Choice;
     setObjectName(QStringLiteral("FrmRenvoiPoste"));
     setWindowTitle(texts.ReadString(textids::kExtensionForwarding));
-    restaurer();
+    restore();
 
     auto* kinds = new QGroupBox(texts.ReadString(textids::kForwarding), this);
     auto* kindsLayout = new QVBoxLayout(kinds);
@@ -44,7 +44,7 @@ FrmRenvoiPoste::FrmRenvoiPoste(RenvoiPoste& logic, const foundation::Texts& text
                                            {C::ExternalClient, "OptionRenvoiVYLExterne", textids::kExternalCalls}});
     }
     for (const Option& o : options) {
-        auto* option = new QRadioButton(texts.ReadString(o.texte), kinds);
+        auto* option = new QRadioButton(texts.ReadString(o.content), kinds);
         option->setObjectName(QString::fromLatin1(o.name));
         option->setChecked(o.choice == m_logic.choice());
         kindsLayout->addWidget(option);
@@ -56,7 +56,7 @@ FrmRenvoiPoste::FrmRenvoiPoste(RenvoiPoste& logic, const foundation::Texts& text
     }
 
     placeForm(m_logic.form(), texts, {kinds}, RenvoiPoste::kWidth, RenvoiPoste::kMinHeight);
-    connect(&m_logic, &RenvoiPoste::closeRequested, this, &FrmRenvoiPoste::decharger);
+    connect(&m_logic, &RenvoiPoste::closeRequested, this, &FrmRenvoiPoste::unloadWindow);
 }
 
 void FrmRenvoiPoste::ok() { m_logic.CdeOk_Click(); }

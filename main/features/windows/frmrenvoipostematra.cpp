@@ -21,8 +21,8 @@ QGroupBox* optionsFrame(QWidget* parent, const foundation::Texts& texts, const c
     frameWidget->setObjectName(QString::fromLatin1(name));
     auto* layout = new QVBoxLayout(frameWidget);
     int i = 0;
-    for (const auto& [optionName, texte] : options) {
-        auto* option = new QRadioButton(texts.ReadString(texte), frameWidget);
+    for (const auto& [optionName, content] : options) {
+        auto* option = new QRadioButton(texts.ReadString(content), frameWidget);
         option->setObjectName(QString::fromLatin1(optionName));
         option->setChecked(i == chosen);
         layout->addWidget(option);
@@ -43,7 +43,7 @@ FrmRenvoiPosteMatra::FrmRenvoiPosteMatra(RenvoiPosteMatra& logic, const foundati
 {
     setObjectName(QStringLiteral("FrmRenvoiPosteMatra"));
     setWindowTitle(texts.ReadString(textids::kExtensionForwarding));
-    restaurer();
+    restore();
     QGroupBox* time = optionsFrame(
         this, texts, "FrameRenvoiMatraType", textids::kForwarding,
         {{"OptionRenvoiImmediat", textids::kImmediate}, {"OptionRenvoiBusy", textids::kOnBusy}, {"OptionRenvoiNoAnswer", textids::kOnNoAnswer}},

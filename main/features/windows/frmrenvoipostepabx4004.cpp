@@ -26,10 +26,10 @@ FrmRenvoiPostepabx4004::FrmRenvoiPostepabx4004(RenvoiPoste4004& logic, const fou
     layout->addWidget(destination);
     layout->addLayout(buttons);
     // Its own design size; the shared place is taken as the other dialogs take it.
-    resize(platform::twipsVersPixels(QSize(kWidth, kHeight), logicalDpiX()).expandedTo(sizeHint()));
-    restaurer();
-    resize(platform::twipsVersPixels(QSize(kWidth, kHeight), logicalDpiX()).expandedTo(sizeHint()));
-    connect(&m_logic, &RenvoiPoste4004::closeRequested, this, &FrmRenvoiPostepabx4004::decharger);
+    resize(platform::twipsToPixels(QSize(kWidth, kHeight), logicalDpiX()).expandedTo(sizeHint()));
+    restore();
+    resize(platform::twipsToPixels(QSize(kWidth, kHeight), logicalDpiX()).expandedTo(sizeHint()));
+    connect(&m_logic, &RenvoiPoste4004::closeRequested, this, &FrmRenvoiPostepabx4004::unloadWindow);
 }
 
 void FrmRenvoiPostepabx4004::ok() { m_logic.CdeOk_Click(); }

@@ -16,8 +16,8 @@ const char* const kButtonStyle = "QToolButton { color: white; background-color: 
                                  " border-radius: 4px; font-weight: bold; }";
 }
 
-int ParkCardWindow::px(int twips) { return platform::twipsVersPixels(twips, platform::kDpiReference); }
-QRect ParkCardWindow::px(const QRect& twips) { return platform::twipsVersPixels(twips, platform::kDpiReference); }
+int ParkCardWindow::px(int twips) { return platform::twipsToPixels(twips, platform::kDpiReference); }
+QRect ParkCardWindow::px(const QRect& twips) { return platform::twipsToPixels(twips, platform::kDpiReference); }
 
 ParkCardWindow::ParkCardWindow(ParkCard& card, const char* name)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_card(card),
@@ -61,11 +61,11 @@ void ParkCardWindow::follow()
         hide();
         return;
     }
-    setFixedSize(px(m_card.taille().width()), px(m_card.taille().height()));
+    setFixedSize(px(m_card.boxSize().width()), px(m_card.boxSize().height()));
     m_titleBar->setGeometry(0, 0, px(m_card.barWidth()), px(240));
     // A kept place that no screen shows any more (a screen since removed) comes back on one.
     m_placement = true;
-    foundation::moveOntoAScreen(*this, platform::twipsVersPixels(m_card.position(), platform::kDpiReference));
+    foundation::moveOntoAScreen(*this, platform::twipsToPixels(m_card.position(), platform::kDpiReference));
     m_placement = false;
 }
 
@@ -97,7 +97,7 @@ void ParkCardWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     if (!m_placement && isVisible())
-        m_card.moveTo(platform::pixelsVersTwips(pos(), platform::kDpiReference));
+        m_card.moveTo(platform::pixelsToTwips(pos(), platform::kDpiReference));
 }
 
 void ParkCardWindow::closeEvent(QCloseEvent* event)

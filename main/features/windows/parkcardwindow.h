@@ -23,7 +23,7 @@ protected:
     ParkCardWindow(ParkCard& card, const char* name);
 
     // The stretched title bar img_Barre, at the top-left corner.
-    QLabel* barre() const { return m_titleBar; }
+    QLabel* bar() const { return m_titleBar; }
     QLabel* label(const char* name, const QRect& twips, const QString& text = {});
     QToolButton* button(const char* name, const QRect& twips, const QString& picture);
     // A press there moves the window.

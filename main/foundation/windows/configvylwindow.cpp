@@ -185,10 +185,10 @@ QWidget* ConfigVylWindow::identityPage(const Texts& t)
     connect(m_motPasse, &QLineEdit::textEdited, &m_logic, &ConfigVYL::MotPasse_Change);
     m_labMotPasse = label(QStringLiteral("LabMotPasse"), t.ReadString(textids::kCode));
     form->addRow(m_labMotPasse, m_motPasse);
-    m_confirme = box(QStringLiteral("ConfirmeMotPasse"), k.ConfirmeMotPasse.text);
-    m_confirme->setEchoMode(QLineEdit::Password);
-    m_labConfirme = label(QStringLiteral("LabConfirmeMotPasse"), t.ReadString(textids::kConfirmCode));
-    form->addRow(m_labConfirme, m_confirme);
+    m_confirm = box(QStringLiteral("ConfirmeMotPasse"), k.ConfirmeMotPasse.text);
+    m_confirm->setEchoMode(QLineEdit::Password);
+    m_labConfirm = label(QStringLiteral("LabConfirmeMotPasse"), t.ReadString(textids::kConfirmCode));
+    form->addRow(m_labConfirm, m_confirm);
     form->addRow(label(QStringLiteral("LabAide1"), t.ReadString(textids::kCodeIsAskedTwiceWhen)));
     m_comboConnecttype = new QComboBox;
     m_comboConnecttype->setObjectName(QStringLiteral("ComboConnecttype"));
@@ -212,9 +212,9 @@ QWidget* ConfigVylWindow::displayPage(const Texts& t)
     auto* frame = new QGroupBox(t.ReadString(textids::kRingSound));
     frame->setObjectName(QStringLiteral("FrameFileSon"));
     auto* sound = new QGridLayout(frame);
-    QCheckBox* son = check(QStringLiteral("CheckSon"), t.ReadString(textids::kPlaySoundOnIncomingCall), k.CheckSon);
-    connect(son, &QCheckBox::clicked, &m_logic, &ConfigVYL::CheckSon_Click);
-    sound->addWidget(son, 0, 0, 1, 3);
+    QCheckBox* soundEntry = check(QStringLiteral("CheckSon"), t.ReadString(textids::kPlaySoundOnIncomingCall), k.CheckSon);
+    connect(soundEntry, &QCheckBox::clicked, &m_logic, &ConfigVYL::CheckSon_Click);
+    sound->addWidget(soundEntry, 0, 0, 1, 3);
     sound->addWidget(label(QStringLiteral("LabfileWav"), t.ReadString(textids::kFile)), 1, 0);
     m_fileWav = box(QStringLiteral("FileWav"), k.FileWav);
     sound->addWidget(m_fileWav, 1, 1);
@@ -336,7 +336,7 @@ QWidget* ConfigVylWindow::queuesPage(const Texts& t)
 
 QPoint ConfigVylWindow::positionTwips() const
 {
-    return platform::pixelsVersTwips(pos(), logicalDpiX());
+    return platform::pixelsToTwips(pos(), logicalDpiX());
 }
 
 void ConfigVylWindow::closeEvent(QCloseEvent* event)
@@ -364,7 +364,7 @@ void ConfigVylWindow::refresh()
     drawBox(m_numTelephone, k.NumTelephone);
     drawBox(m_nameBoite, k.NameBoite, m_labNameBoite);
     drawBox(m_motPasse, k.MotPasse, m_labMotPasse);
-    drawBox(m_confirme, k.ConfirmeMotPasse, m_labConfirme);
+    drawBox(m_confirm, k.ConfirmeMotPasse, m_labConfirm);
     QStringList items;
     for (int i = 0; i < m_comboConnecttype->count(); ++i)
         items << m_comboConnecttype->itemText(i);

@@ -58,8 +58,8 @@ private:
     QLineEdit* m_nameBoite = nullptr;
     QLabel* m_labMotPasse = nullptr;
     QLineEdit* m_motPasse = nullptr;
-    QLabel* m_labConfirme = nullptr;
-    QLineEdit* m_confirme = nullptr;
+    QLabel* m_labConfirm = nullptr;
+    QLineEdit* m_confirm = nullptr;
     QLabel* m_labConnectPause = nullptr;
     QComboBox* m_comboConnecttype = nullptr;
     QLineEdit* m_fileWav = nullptr;

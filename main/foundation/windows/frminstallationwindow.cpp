@@ -18,7 +18,7 @@ namespace dalvora::foundation {
 
 namespace {
 
-QLabel* libelle(const QString& text)
+QLabel* label(const QString& text)
 {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -33,73 +33,73 @@ void FrmInstallationWindow::showModal(FrmInstallation& form)
     QDialog dialog;
     dialog.setWindowTitle(t.ReadString(textids::kStationSetUp));
 
-    auto* abonne = new QLineEdit(form.fields.NumAbonneTxt);
-    abonne->setMaxLength(FrmInstallation::kMaxAbonne);
-    auto* poste = new QLineEdit(form.fields.NumPoste);
-    poste->setMaxLength(FrmInstallation::kMaxPoste);
+    auto* subscriberAt = new QLineEdit(form.fields.NumAbonneTxt);
+    subscriberAt->setMaxLength(FrmInstallation::kMaxSubscriber);
+    auto* station = new QLineEdit(form.fields.NumPoste);
+    station->setMaxLength(FrmInstallation::kMaxStation);
     auto* prenom = new QLineEdit(form.fields.PrenomTxt);
-    auto* nom = new QLineEdit(form.fields.NomTxt);
-    auto* serveur = new QLineEdit(form.fields.IPServeur);
-    abonne->setObjectName(QStringLiteral("NumAbonneTxt"));
-    poste->setObjectName(QStringLiteral("NumPoste"));
+    auto* nameText = new QLineEdit(form.fields.NomTxt);
+    auto* server = new QLineEdit(form.fields.IPServeur);
+    subscriberAt->setObjectName(QStringLiteral("NumAbonneTxt"));
+    station->setObjectName(QStringLiteral("NumPoste"));
     prenom->setObjectName(QStringLiteral("PrenomTxt"));
-    nom->setObjectName(QStringLiteral("NomTxt"));
-    serveur->setObjectName(QStringLiteral("IPServeur"));
+    nameText->setObjectName(QStringLiteral("NomTxt"));
+    server->setObjectName(QStringLiteral("IPServeur"));
     if (!form.fields.IPServeur.trimmed().isEmpty()) {
-        QPalette palette = serveur->palette();
+        QPalette palette = server->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-        serveur->setPalette(palette);
+        server->setPalette(palette);
     }
 
-    auto* champs = new QFormLayout;
-    champs->addRow(libelle(t.ReadString(textids::kMailboxNumber)), abonne);
-    champs->addRow(libelle(t.ReadString(textids::kExtensionNumber)), poste);
-    champs->addRow(libelle(t.ReadString(textids::kFirstName)), prenom);
-    champs->addRow(libelle(t.ReadString(textids::kName)), nom);
-    champs->addRow(libelle(t.ReadString(textids::kCTIServer)), serveur);
+    auto* fieldList = new QFormLayout;
+    fieldList->addRow(label(t.ReadString(textids::kMailboxNumber)), subscriberAt);
+    fieldList->addRow(label(t.ReadString(textids::kExtensionNumber)), station);
+    fieldList->addRow(label(t.ReadString(textids::kFirstName)), prenom);
+    fieldList->addRow(label(t.ReadString(textids::kName)), nameText);
+    fieldList->addRow(label(t.ReadString(textids::kCTIServer)), server);
 
-    auto* ligne = new QFrame;
-    ligne->setFrameShape(QFrame::HLine);
-    auto* annuler = new QPushButton(t.ReadString(textids::kCancel));
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    auto* cancelButton = new QPushButton(t.ReadString(textids::kCancel));
     auto* ok = new QPushButton(t.ReadString(textids::kOK));
     // Enter validates only from the extension and server boxes.
     ok->setAutoDefault(false);
-    annuler->setAutoDefault(false);
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(annuler);
-    boutons->addWidget(ok);
+    cancelButton->setAutoDefault(false);
+    auto* buttonList = new QHBoxLayout;
+    buttonList->addStretch();
+    buttonList->addWidget(cancelButton);
+    buttonList->addWidget(ok);
 
     auto* page = new QVBoxLayout(&dialog);
-    page->addLayout(champs);
-    page->addWidget(ligne);
-    page->addLayout(boutons);
-    QWidget::setTabOrder(abonne, poste);
-    QWidget::setTabOrder(poste, prenom);
-    QWidget::setTabOrder(prenom, nom);
-    QWidget::setTabOrder(nom, serveur);
-    QWidget::setTabOrder(serveur, annuler);
-    QWidget::setTabOrder(annuler, ok);
+    page->addLayout(fieldList);
+    page->addWidget(line);
+    page->addLayout(buttonList);
+    QWidget::setTabOrder(subscriberAt, station);
+    QWidget::setTabOrder(station, prenom);
+    QWidget::setTabOrder(prenom, nameText);
+    QWidget::setTabOrder(nameText, server);
+    QWidget::setTabOrder(server, cancelButton);
+    QWidget::setTabOrder(cancelButton, ok);
 
-    QObject::connect(&form, &FrmInstallation::fieldsChanged, &dialog, [&] { poste->setText(form.fields.NumPoste); });
+    QObject::connect(&form, &FrmInstallation::fieldsChanged, &dialog, [&] { station->setText(form.fields.NumPoste); });
     QObject::connect(&form, &FrmInstallation::focusRequested, &dialog, [&](InstallationField field) {
         switch (field) {
-        case InstallationField::NumAbonneTxt: abonne->setFocus(); break;
-        case InstallationField::NumPoste: poste->setFocus(); break;
-        case InstallationField::NomTxt: nom->setFocus(); break;
+        case InstallationField::NumAbonneTxt: subscriberAt->setFocus(); break;
+        case InstallationField::NumPoste: station->setFocus(); break;
+        case InstallationField::NomTxt: nameText->setFocus(); break;
         case InstallationField::PrenomTxt: prenom->setFocus(); break;
-        case InstallationField::IPServeur: serveur->setFocus(); break;
+        case InstallationField::IPServeur: server->setFocus(); break;
         }
     });
-    auto valider = [&] {
-        form.fields = {abonne->text(), poste->text(), nom->text(), prenom->text(), serveur->text()};
+    auto validate = [&] {
+        form.fields = {subscriberAt->text(), station->text(), nameText->text(), prenom->text(), server->text()};
         if (form.CdeOk_Click())
             dialog.accept();
     };
-    QObject::connect(ok, &QPushButton::clicked, &dialog, valider);
-    QObject::connect(poste, &QLineEdit::returnPressed, &dialog, valider);
-    QObject::connect(serveur, &QLineEdit::returnPressed, &dialog, valider);
-    QObject::connect(annuler, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, validate);
+    QObject::connect(station, &QLineEdit::returnPressed, &dialog, validate);
+    QObject::connect(server, &QLineEdit::returnPressed, &dialog, validate);
+    QObject::connect(cancelButton, &QPushButton::clicked, &dialog, &QDialog::reject);
 
     dialog.adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -22,7 +22,7 @@ void MessageErreur(const QString& text, const QString& title, QWidget* parent)
     run(QMessageBox::Critical, text, title, QMessageBox::Ok, QMessageBox::Ok, parent);
 }
 
-void MessageBoxes::messageErreur(const QString& text, const QString& title)
+void MessageBoxes::errorMessage(const QString& text, const QString& title)
 {
     MessageErreur(text, title, m_parent);
 }
@@ -42,7 +42,7 @@ void MessageBoxes::warning(const QString& text, const QString& title)
     run(QMessageBox::Warning, text, title, QMessageBox::Ok, QMessageBox::Ok, m_parent);
 }
 
-bool MessageBoxes::questionOuiNon(const QString& text, const QString& title)
+bool MessageBoxes::yesNoQuestion(const QString& text, const QString& title)
 {
     return run(QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No,
                QMessageBox::Yes, m_parent)

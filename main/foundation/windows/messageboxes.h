@@ -14,11 +14,11 @@ class MessageBoxes final : public UserQuestions {
 public:
     explicit MessageBoxes(QWidget* parent = nullptr) : m_parent(parent) {}
 
-    void messageErreur(const QString& text, const QString& title) override;
+    void errorMessage(const QString& text, const QString& title) override;
     void message(const QString& text, const QString& title) override;
     void information(const QString& text, const QString& title) override;
     void warning(const QString& text, const QString& title) override;
-    bool questionOuiNon(const QString& text, const QString& title) override;
+    bool yesNoQuestion(const QString& text, const QString& title) override;
     bool criticalQuestion(const QString& text, const QString& title) override;
 
 private:

@@ -176,7 +176,7 @@ namespace {
 template <typename Twips>
 Twips remember(QWidget& window, Twips twips, double dpi, const char* twipsKey, const char* pixelsKey)
 {
-    const Twips pixels = platform::twipsVersPixels(twips, dpi);
+    const Twips pixels = platform::twipsToPixels(twips, dpi);
     window.setProperty(twipsKey, twips);
     window.setProperty(pixelsKey, pixels);
     return pixels;
@@ -189,7 +189,7 @@ Twips recall(const QWidget& window, Twips now, double dpi, const char* twipsKey,
     const QVariant pixels = window.property(pixelsKey);
     if (pixels.isValid() && pixels.value<Twips>() == now)
         return window.property(twipsKey).value<Twips>();
-    return platform::pixelsVersTwips(now, dpi);
+    return platform::pixelsToTwips(now, dpi);
 }
 
 } // namespace
@@ -239,10 +239,10 @@ void paintGreyBands(QPainter& painter, QSize size, double start, double step, do
 
 void paintGreyBandBackground(QWidget& window, double start, double step, double divisor)
 {
-    const double k = platform::twipsParPixel(window.logicalDpiY());
+    const double k = platform::twipsPerPixel(window.logicalDpiY());
     QPainter painter(&window);
     painter.scale(1.0 / k, 1.0 / k);
-    paintGreyBands(painter, platform::pixelsVersTwips(window.size(), window.logicalDpiY()), start, step, divisor);
+    paintGreyBands(painter, platform::pixelsToTwips(window.size(), window.logicalDpiY()), start, step, divisor);
 }
 
 } // namespace dalvora::foundation

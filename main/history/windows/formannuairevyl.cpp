@@ -29,8 +29,8 @@ namespace dalvora::history {
 
 namespace {
 
-using C = DirectoryBook::Colonne;
-constexpr int kHeaders[C::kColonnes] = {textids::kCompany, textids::kDirectoryName, textids::kDirectoryFirstName, 0, textids::kDirectNumber, 0, textids::kCompanyNumber, 0, textids::kMobile};
+using C = DirectoryBook::TableColumn;
+constexpr int kHeaders[C::kColumns] = {textids::kCompany, textids::kDirectoryName, textids::kDirectoryFirstName, 0, textids::kDirectNumber, 0, textids::kCompanyNumber, 0, textids::kMobile};
 const QList<double> kWidths = {12.37, 11.25, 11.37, 3.00, 8.87, 3.37, 8.88, 3.25, 8.88};
 // The design client area, twips.
 constexpr QSize kDesign(9750, 5415);
@@ -57,37 +57,37 @@ QToolButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPi
 
 FormAnnuaireVYL::FormAnnuaireVYL(DirectoryBook& book, const foundation::Texts& texts,
                                  foundation::UserQuestions& questions, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_book(book), m_texts(texts), m_sansFichier(0, C::kColonnes)
+    : QWidget(parent, Qt::Window), m_book(book), m_texts(texts), m_noFileModel(0, C::kColumns)
 {
-    connect(&m_book, &DirectoryBook::ecritureRefusee, this,
+    connect(&m_book, &DirectoryBook::writeRefused, this,
             [this, &questions](const QString& error) { showRefusedWrite(*this, questions, error); });
     setObjectName(QStringLiteral("FormAnnuaireVYL"));
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QMenuBar(this);
-    m_outils = bar->addMenu(QString());
-    m_outils->setObjectName(QStringLiteral("MnuOutils"));
-    m_tri = m_outils->addMenu(QString());
-    m_tri->setObjectName(QStringLiteral("MnuTri"));
-    const std::pair<const char*, int> tris[] = {
+    m_tools = bar->addMenu(QString());
+    m_tools->setObjectName(QStringLiteral("MnuOutils"));
+    m_sortMenu = m_tools->addMenu(QString());
+    m_sortMenu->setObjectName(QStringLiteral("MnuTri"));
+    const std::pair<const char*, int> sorts[] = {
         {"MnuTriSociété", C::kSociete}, {"MnuTriNom", C::kNom}, {"MnuTriTel1", C::kTel1},
         {"MnuTriTel2", C::kTel2},       {"MnuTriTel3", C::kTel3}};
-    for (const auto& [name, column] : tris) {
-        QAction* a = m_tri->addAction(QString());
+    for (const auto& [name, column] : sorts) {
+        QAction* a = m_sortMenu->addAction(QString());
         a->setObjectName(QString::fromUtf8(name));
         a->setData(column);
-        connect(a, &QAction::triggered, this, [this, column = column] { m_book.cliquerEntete(column); });
+        connect(a, &QAction::triggered, this, [this, column = column] { m_book.clickHeader(column); });
     }
-    m_delRecord = m_outils->addAction(QString());
+    m_delRecord = m_tools->addAction(QString());
     m_delRecord->setObjectName(QStringLiteral("MnuDelRecord"));
     connect(m_delRecord, &QAction::triggered, this, [this] {
-        supprimerSelection();
+        deleteSelection();
         m_find->setFocus();
     });
-    m_ajouteTel = m_outils->addAction(QStringLiteral("Ajout numéro en fin de communication"));
-    m_ajouteTel->setObjectName(QStringLiteral("MnuAjouteTel"));
-    m_ajouteTel->setCheckable(true);
-    connect(m_ajouteTel, &QAction::triggered, this, [this](bool on) {
-        m_book.setAjoutNumeroFinCommunication(on);
+    m_addNumber = m_tools->addAction(QStringLiteral("Ajout numéro en fin de communication"));
+    m_addNumber->setObjectName(QStringLiteral("MnuAjouteTel"));
+    m_addNumber->setCheckable(true);
+    connect(m_addNumber, &QAction::triggered, this, [this](bool on) {
+        m_book.setAddAutoAnnuaire(on);
         m_find->setFocus();
     });
     layout->setMenuBar(bar);
@@ -108,12 +108,12 @@ FormAnnuaireVYL::FormAnnuaireVYL(DirectoryBook& book, const foundation::Texts& t
     connect(m_find, &QLineEdit::returnPressed, this, &FormAnnuaireVYL::CdeFind_Click);
     connect(m_findButton, &QToolButton::clicked, this, &FormAnnuaireVYL::CdeFind_Click);
     connect(m_add, &QToolButton::clicked, this, &FormAnnuaireVYL::CdeToolBar_Ajouter_Click);
-    connect(m_delete, &QToolButton::clicked, this, &FormAnnuaireVYL::supprimerSelection);
+    connect(m_delete, &QToolButton::clicked, this, &FormAnnuaireVYL::deleteSelection);
     connect(m_dial, &QToolButton::clicked, this, [this] {
-        if (QMenu* menu = menuNumerotation())
+        if (QMenu* menu = dialMenu())
             menu->popup(m_dial->mapToGlobal(QPoint(0, m_dial->height())));
     });
-    connect(m_option, &QCheckBox::clicked, this, [this](bool on) { m_book.setCreationFicheAuto(on); });
+    connect(m_option, &QCheckBox::clicked, this, [this](bool on) { m_book.setCreateFicheAuto(on); });
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("SpreadAnnuaire"));
@@ -125,7 +125,7 @@ FormAnnuaireVYL::FormAnnuaireVYL(DirectoryBook& book, const foundation::Texts& t
     m_grid->verticalHeader()->setDefaultSectionSize(28);
     m_grid->horizontalHeader()->setSortIndicatorShown(true);
     m_grid->horizontalHeader()->setSectionsClickable(true);
-    for (int c : {int(C::kBouton1), int(C::kBouton2), int(C::kBouton3)})
+    for (int c : {int(C::kButton1), int(C::kButton2), int(C::kButton3)})
         m_grid->setItemDelegateForColumn(c, new ButtonCellDelegate(m_grid));
     const std::pair<int, const char*> bounded[] = {{C::kSociete, "Societe"}, {C::kNom, "Nom"}, {C::kPrenom, "Prenom"},
                                                    {C::kTel1, "Tel1"},       {C::kTel2, "Tel2"}, {C::kTel3, "Tel3"}};
@@ -133,14 +133,14 @@ FormAnnuaireVYL::FormAnnuaireVYL(DirectoryBook& book, const foundation::Texts& t
         m_grid->setItemDelegateForColumn(column, new BoundedTextDelegate(fieldWidth(field), m_grid));
     layout->addWidget(m_grid, 1);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
-        m_book.cliquerEntete(c);
+        m_book.clickHeader(c);
         m_find->setFocus();
     });
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        const int numero = DirectoryBook::colonneNumero(index.column());
-        if (numero < 0)
+        const int numberValue = DirectoryBook::numberColumn(index.column());
+        if (numberValue < 0)
             return;
-        m_book.composer(index.row(), numero);
+        m_book.dial(index.row(), numberValue);
         m_find->setFocus();
     });
 
@@ -157,7 +157,7 @@ FormAnnuaireVYL::FormAnnuaireVYL(DirectoryBook& book, const foundation::Texts& t
         form->addRow(l, edit);
     };
     field(m_societe, "TxtSociete", "LabSociete", "Societe");
-    field(m_nom, "TxtNom", "LabNom", "Nom");
+    field(m_name, "TxtNom", "LabNom", "Nom");
     field(m_prenom, "TxtPrenom", "LabPrenom", "Prenom");
     field(m_tel[0], "TxtTel1", "LabNumDirect", "Tel1");
     field(m_tel[1], "TxtTel2", "LabnumEntreprise", "Tel2");
@@ -170,31 +170,31 @@ FormAnnuaireVYL::FormAnnuaireVYL(DirectoryBook& book, const foundation::Texts& t
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     form->addRow(buttons);
-    connect(ok, &QPushButton::clicked, this, &FormAnnuaireVYL::confirmerAjout);
-    connect(cancel, &QPushButton::clicked, this, &FormAnnuaireVYL::annulerAjout);
+    connect(ok, &QPushButton::clicked, this, &FormAnnuaireVYL::confirmAdd);
+    connect(cancel, &QPushButton::clicked, this, &FormAnnuaireVYL::cancelAdd);
     m_frame->hide();
     layout->addWidget(m_frame);
 
-    m_numerotation = new QMenu(QStringLiteral("Numéroter .."), this);
-    m_numerotation->setObjectName(QStringLiteral("MnuNumérotation"));
+    m_dialMenu = new QMenu(QStringLiteral("Numéroter .."), this);
+    m_dialMenu->setObjectName(QStringLiteral("MnuNumérotation"));
     for (const char* name : {"MnuTel1", "MnuTel2", "MnuTel3"}) {
-        QAction* a = m_numerotation->addAction(QString());
+        QAction* a = m_dialMenu->addAction(QString());
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [this, a] { m_book.composerNumero(a->data().toString()); });
+        connect(a, &QAction::triggered, this, [this, a] { m_book.dialNumber(a->data().toString()); });
     }
 
     setTexts();
     // The stored place, or the design size at the default place.
     const double dpi = screen() ? screen()->logicalDotsPerInchX() : platform::kDpiReference;
-    const QRect place = m_book.positionEnregistree();
-    resize(platform::twipsVersPixels(kDesign, dpi));
+    const QRect place = m_book.savedPosition();
+    resize(platform::twipsToPixels(kDesign, dpi));
     if (place.width() > 0 && place.height() > 0)
-        resize(platform::twipsVersPixels(place.size(), dpi));
-    move(platform::twipsVersPixels(place.topLeft(), dpi));
-    m_option->setChecked(m_book.creationFicheAuto());
-    connect(&m_book, &DirectoryBook::lignesChangees, this, &FormAnnuaireVYL::lier);
-    m_book.ouvrir();
-    lier();
+        resize(platform::twipsToPixels(place.size(), dpi));
+    move(platform::twipsToPixels(place.topLeft(), dpi));
+    m_option->setChecked(m_book.createFicheAuto());
+    connect(&m_book, &DirectoryBook::rowsChanged, this, &FormAnnuaireVYL::bindModel);
+    m_book.openUp();
+    bindModel();
     m_find->setFocus();
 }
 
@@ -207,9 +207,9 @@ void FormAnnuaireVYL::setTexts()
     m_add->setToolTip(m_texts.ReadString(textids::kDirectoryNewContact));
     m_delete->setToolTip(m_texts.ReadString(textids::kDeleteSelectedContacts));
     m_dial->setToolTip(m_texts.ReadString(textids::kDial));
-    m_outils->setTitle(m_texts.ReadString(textids::kDirectoryTools));
-    m_tri->setTitle(m_texts.ReadString(textids::kSort));
-    for (QAction* a : m_tri->actions())
+    m_tools->setTitle(m_texts.ReadString(textids::kDirectoryTools));
+    m_sortMenu->setTitle(m_texts.ReadString(textids::kSort));
+    for (QAction* a : m_sortMenu->actions())
         a->setText(m_texts.ReadString(kHeaders[a->data().toInt()]));
     m_delRecord->setText(m_texts.ReadString(textids::kDirectoryDelete));
     const std::pair<const char*, int> labels[] = {{"LabSociete", textids::kCompany},   {"LabNom", textids::kDirectoryName},
@@ -222,27 +222,27 @@ void FormAnnuaireVYL::setTexts()
     findChild<QPushButton*>(QStringLiteral("CdeAnnuler"))->setText(m_texts.ReadString(textids::kDirectoryCancel));
 }
 
-void FormAnnuaireVYL::lier()
+void FormAnnuaireVYL::bindModel()
 {
     // Without a file the grid shows its headers over no rows.
     QAbstractItemModel* model = m_book.model();
     if (!model)
-        model = &m_sansFichier;
+        model = &m_noFileModel;
     if (m_grid->model() != model)
         m_grid->setModel(model);
-    for (int c = 0; c < C::kColonnes; ++c)
+    for (int c = 0; c < C::kColumns; ++c)
         model->setHeaderData(c, Qt::Horizontal, kHeaders[c] ? m_texts.ReadString(kHeaders[c]) : QStringLiteral(" "));
-    m_grid->setColumnHidden(C::kColonnes, true);
+    m_grid->setColumnHidden(C::kColumns, true);
     setCharacterWidths(*m_grid, kWidths);
-    m_grid->horizontalHeader()->setSortIndicator(m_book.colonneTri(),
-                                                 m_book.triCroissant() ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_grid->horizontalHeader()->setSortIndicator(m_book.sortColumn(),
+                                                 m_book.sortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void FormAnnuaireVYL::CdeFind_Click()
 {
     const QModelIndex current = m_grid->currentIndex();
     const int column = current.isValid() ? current.column() : int(C::kSociete);
-    const std::optional<int> row = m_book.chercher(column, m_find->text());
+    const std::optional<int> row = m_book.find(column, m_find->text());
     if (row && m_book.model()) {
         const QModelIndex at = m_book.model()->index(*row, column);
         m_grid->setCurrentIndex(at);
@@ -253,14 +253,14 @@ void FormAnnuaireVYL::CdeFind_Click()
     m_find->setFocus();
 }
 
-QList<int> FormAnnuaireVYL::lignesEntieres() const
+QList<int> FormAnnuaireVYL::wholeRows() const
 {
     QList<int> rows;
     if (!m_grid->selectionModel() || !m_book.model())
         return rows;
     for (int r = 0; r < m_book.model()->rowCount(); ++r) {
         bool whole = true;
-        for (int c = 0; c < C::kColonnes && whole; ++c)
+        for (int c = 0; c < C::kColumns && whole; ++c)
             whole = m_grid->selectionModel()->isSelected(m_book.model()->index(r, c));
         if (whole)
             rows << r;
@@ -268,14 +268,14 @@ QList<int> FormAnnuaireVYL::lignesEntieres() const
     return rows;
 }
 
-void FormAnnuaireVYL::supprimerSelection()
+void FormAnnuaireVYL::deleteSelection()
 {
-    const QList<int> rows = lignesEntieres();
+    const QList<int> rows = wholeRows();
     if (!rows.isEmpty())
-        m_book.supprimerLignes(rows);
+        m_book.deleteRows(rows);
 }
 
-QMenu* FormAnnuaireVYL::menuNumerotation()
+QMenu* FormAnnuaireVYL::dialMenu()
 {
     if (!m_grid->selectionModel() || !m_book.model())
         return nullptr;
@@ -284,39 +284,39 @@ QMenu* FormAnnuaireVYL::menuNumerotation()
         rows.insert(i.row());
     if (rows.size() != 1)
         return nullptr;
-    const QStringList numbers = m_book.numeros(*rows.begin());
+    const QStringList numbers = m_book.numberList(*rows.begin());
     if (numbers.size() != 3 || numbers.join(QString()).isEmpty())
         return nullptr;
     const int labels[] = {textids::kDirectNumber, textids::kCompanyNumber, textids::kMobile};
     for (int k = 0; k < 3; ++k) {
-        QAction* a = m_numerotation->actions().at(k);
+        QAction* a = m_dialMenu->actions().at(k);
         a->setVisible(!numbers[k].isEmpty());
         a->setText(m_texts.ReadString(labels[k]) + QStringLiteral(" : ") + numbers[k]);
         a->setData(numbers[k]);
     }
-    return m_numerotation;
+    return m_dialMenu;
 }
 
 void FormAnnuaireVYL::CdeToolBar_Ajouter_Click()
 {
-    for (QLineEdit* e : {m_societe, m_nom, m_prenom, m_tel[0], m_tel[1], m_tel[2]})
+    for (QLineEdit* e : {m_societe, m_name, m_prenom, m_tel[0], m_tel[1], m_tel[2]})
         e->clear();
     m_grid->setEnabled(false);
     m_frame->show();
     m_societe->setFocus();
 }
 
-void FormAnnuaireVYL::confirmerAjout()
+void FormAnnuaireVYL::confirmAdd()
 {
     if (m_frame->isVisible())
-        m_book.ajouterContact({m_societe->text(), m_nom->text(), m_prenom->text(), m_tel[0]->text(), m_tel[1]->text(),
+        m_book.addContact({m_societe->text(), m_name->text(), m_prenom->text(), m_tel[0]->text(), m_tel[1]->text(),
                                m_tel[2]->text()});
-    finAjout();
+    endAdd();
 }
 
-void FormAnnuaireVYL::annulerAjout() { finAjout(); }
+void FormAnnuaireVYL::cancelAdd() { endAdd(); }
 
-void FormAnnuaireVYL::finAjout()
+void FormAnnuaireVYL::endAdd()
 {
     m_grid->setEnabled(true);
     m_frame->hide();
@@ -326,11 +326,11 @@ void FormAnnuaireVYL::finAjout()
 void FormAnnuaireVYL::closeEvent(QCloseEvent* event)
 {
     const double dpi = screen() ? screen()->logicalDotsPerInchX() : platform::kDpiReference;
-    const QPoint at = platform::pixelsVersTwips(pos(), dpi);
-    const QSize size = platform::pixelsVersTwips(this->size(), dpi);
+    const QPoint at = platform::pixelsToTwips(pos(), dpi);
+    const QSize size = platform::pixelsToTwips(this->size(), dpi);
     m_grid->setModel(nullptr);
-    m_book.fermer();
-    m_book.enregistrerPosition(QRect(at, size));
+    m_book.shutDown();
+    m_book.savePosition(QRect(at, size));
     event->accept();
     Q_EMIT closed();
 }

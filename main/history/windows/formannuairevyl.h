@@ -38,9 +38,9 @@ public:
     // CdeFind: sorts by the current column and brings the first match to the top.
     void CdeFind_Click();
     // Cde_SupprimerContact and MnuDelRecord: deletes the rows selected whole.
-    void supprimerSelection();
+    void deleteSelection();
     // CdeNumerotation: the dial menu of the one selected row; nullptr when it does not open.
-    QMenu* menuNumerotation();
+    QMenu* dialMenu();
 
 Q_SIGNALS:
     void closed();
@@ -50,11 +50,11 @@ protected:
 
 private:
     void setTexts();
-    void lier();
-    void confirmerAjout();
-    void annulerAjout();
-    void finAjout();
-    QList<int> lignesEntieres() const;
+    void bindModel();
+    void confirmAdd();
+    void cancelAdd();
+    void endAdd();
+    QList<int> wholeRows() const;
 
     DirectoryBook& m_book;
     const foundation::Texts& m_texts;
@@ -67,15 +67,15 @@ private:
     QCheckBox* m_option = nullptr;
     QGroupBox* m_frame = nullptr;
     QLineEdit* m_societe = nullptr;
-    QLineEdit* m_nom = nullptr;
+    QLineEdit* m_name = nullptr;
     QLineEdit* m_prenom = nullptr;
     QLineEdit* m_tel[3] = {};
-    QMenu* m_outils = nullptr;
-    QMenu* m_tri = nullptr;
-    QAction* m_ajouteTel = nullptr;
+    QMenu* m_tools = nullptr;
+    QMenu* m_sortMenu = nullptr;
+    QAction* m_addNumber = nullptr;
     QAction* m_delRecord = nullptr;
-    QMenu* m_numerotation = nullptr;
-    QStandardItemModel m_sansFichier;
+    QMenu* m_dialMenu = nullptr;
+    QStandardItemModel m_noFileModel;
 };
 
 } // namespace dalvora::history

@@ -43,17 +43,17 @@ FormDelHistorique::FormDelHistorique(const HistoryPurge& purge, const foundation
     m_today->setChecked(true);
     m_days = new QRadioButton(texts.ReadString(textids::kCallsOlderThan), frame);
     m_days->setObjectName(QStringLiteral("OptionDelJour"));
-    m_nbJours = new QLineEdit(QStringLiteral("8"), frame);
-    m_nbJours->setObjectName(QStringLiteral("TxtNbJours"));
-    m_nbJours->setMaximumWidth(48);
-    auto* jours = new QLabel(texts.ReadString(textids::kDays), frame);
-    jours->setObjectName(QStringLiteral("LabJour"));
+    m_dayCount = new QLineEdit(QStringLiteral("8"), frame);
+    m_dayCount->setObjectName(QStringLiteral("TxtNbJours"));
+    m_dayCount->setMaximumWidth(48);
+    auto* days = new QLabel(texts.ReadString(textids::kDays), frame);
+    days->setObjectName(QStringLiteral("LabJour"));
     m_all = new QRadioButton(texts.ReadString(textids::kEveryCall), frame);
     m_all->setObjectName(QStringLiteral("OptionTous"));
     grid->addWidget(m_today, 0, 0, 1, 3);
     grid->addWidget(m_days, 1, 0);
-    grid->addWidget(m_nbJours, 1, 1);
-    grid->addWidget(jours, 1, 2);
+    grid->addWidget(m_dayCount, 1, 1);
+    grid->addWidget(days, 1, 2);
     grid->addWidget(m_all, 2, 0, 1, 3);
     layout->addWidget(frame);
     auto* buttons = new QHBoxLayout;
@@ -69,19 +69,19 @@ FormDelHistorique::FormDelHistorique(const HistoryPurge& purge, const foundation
 
 void FormDelHistorique::CdeOk_Click()
 {
-    using Choix = HistoryPurge::Choix;
-    const Choix choix = m_all->isChecked() ? Choix::Tous : m_days->isChecked() ? Choix::DepuisJours : Choix::Aujourdhui;
-    switch (m_purge.purger(choix, m_nbJours->text(), QDate::currentDate())) {
-    case HistoryPurge::Resultat::BaseIndisponible:
+    using Choice = HistoryPurge::Choice;
+    const Choice choice = m_all->isChecked() ? Choice::All : m_days->isChecked() ? Choice::SinceDays : Choice::Today;
+    switch (m_purge.purgeRows(choice, m_dayCount->text(), QDate::currentDate())) {
+    case HistoryPurge::Resultat::DatabaseUnavailable:
         return;
-    case HistoryPurge::Resultat::JoursRefuses:
-        m_questions.messageErreur(QStringLiteral("Nombre de jours invalide : ") + m_nbJours->text(), windowTitle());
-        m_nbJours->setFocus();
+    case HistoryPurge::Resultat::InvalidDays:
+        m_questions.errorMessage(QStringLiteral("Nombre de jours invalide : ") + m_dayCount->text(), windowTitle());
+        m_dayCount->setFocus();
         return;
-    case HistoryPurge::Resultat::SuppressionEchouee:
-        m_questions.messageErreur(QStringLiteral("Suppression de l'historique impossible"), windowTitle());
+    case HistoryPurge::Resultat::DeletionFailed:
+        m_questions.errorMessage(QStringLiteral("Suppression de l'historique impossible"), windowTitle());
         break;
-    case HistoryPurge::Resultat::Fait:
+    case HistoryPurge::Resultat::Done:
         break;
     }
     accept();
@@ -99,21 +99,21 @@ FormInfoHisto::FormInfoHisto(const foundation::Texts& texts, QWidget* parent) : 
     QPushButton* go = button(this, "CdeContinuer", texts.ReadString(textids::kContinue));
     layout->addWidget(go, 0, Qt::AlignRight);
     connect(go, &QPushButton::clicked, this, [this] {
-        Q_EMIT continuer();
-        fermer();
+        Q_EMIT proceed();
+        shutDown();
     });
     resize(420, 90);
 }
 
-void FormInfoHisto::fermer()
+void FormInfoHisto::shutDown()
 {
-    m_fermeture = true;
+    m_closing = true;
     QDialog::done(QDialog::Accepted);
 }
 
 void FormInfoHisto::closeEvent(QCloseEvent* event)
 {
-    if (!m_fermeture) {
+    if (!m_closing) {
         event->ignore();
         return;
     }

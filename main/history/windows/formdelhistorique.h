@@ -25,7 +25,7 @@ public:
     QRadioButton* OptionToday() const { return m_today; }
     QRadioButton* OptionDelJour() const { return m_days; }
     QRadioButton* OptionTous() const { return m_all; }
-    QLineEdit* TxtNbJours() const { return m_nbJours; }
+    QLineEdit* TxtNbJours() const { return m_dayCount; }
     // CdeOk: purges by the chosen option, then closes; stays open when the file cannot be
     // opened (silently) or the number of days is refused (with a message).
     void CdeOk_Click();
@@ -37,7 +37,7 @@ private:
     QRadioButton* m_today = nullptr;
     QRadioButton* m_days = nullptr;
     QRadioButton* m_all = nullptr;
-    QLineEdit* m_nbJours = nullptr;
+    QLineEdit* m_dayCount = nullptr;
 };
 
 class FormInfoHisto final : public QDialog {
@@ -45,18 +45,18 @@ class FormInfoHisto final : public QDialog {
 public:
     explicit FormInfoHisto(const foundation::Texts& texts, QWidget* parent = nullptr);
     // The program's own closing of its windows.
-    void fermer();
+    void shutDown();
 
 Q_SIGNALS:
     // CdeContinuer: the purge dialog is to open; the notice closes.
-    void continuer();
+    void proceed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override {}
 
 private:
-    bool m_fermeture = false;
+    bool m_closing = false;
 };
 
 } // namespace dalvora::history

@@ -19,7 +19,7 @@ namespace dalvora::history {
 
 namespace {
 
-using R = FilterRules::ColonneRegle;
+using R = FilterRules::RuleColumn;
 constexpr int kRuleHeaders[] = {textids::kFilteringTelephone, textids::kFilteringDestination, textids::kCondition, textids::kAtOnce, textids::kDelaySeconds, textids::kFilteringComment};
 const QList<double> kRuleWidths = {14, 13, 11.5, 6, 13, 11};
 const QList<double> kExceptionWidths = {34, 35};
@@ -55,19 +55,19 @@ FormFiltrage::FormFiltrage(FilterRules& rules, const foundation::Texts& texts, f
                            QWidget* parent)
     : QWidget(parent, Qt::Window), m_filter(rules), m_texts(texts)
 {
-    connect(&m_filter, &FilterRules::ecritureRefusee, this,
+    connect(&m_filter, &FilterRules::writeRefused, this,
             [this, &questions](const QString& error) { showRefusedWrite(*this, questions, error); });
     setObjectName(QStringLiteral("FormFiltrage"));
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QMenuBar(this);
-    QMenu* outils = bar->addMenu(m_texts.ReadString(textids::kFilteringTools));
-    outils->setObjectName(QStringLiteral("MnuOutils"));
-    QAction* supprimer = outils->addAction(m_texts.ReadString(textids::kFilteringDelete));
-    supprimer->setObjectName(QStringLiteral("MnuSupprimer"));
-    connect(supprimer, &QAction::triggered, this, &FormFiltrage::MnuSupprimer_Click);
-    QAction* ajouter = outils->addAction(kNewRow);
-    ajouter->setObjectName(QStringLiteral("MnuAjouter"));
-    connect(ajouter, &QAction::triggered, this, &FormFiltrage::nouvelleLigne);
+    QMenu* tools = bar->addMenu(m_texts.ReadString(textids::kFilteringTools));
+    tools->setObjectName(QStringLiteral("MnuOutils"));
+    QAction* deleteRowids = tools->addAction(m_texts.ReadString(textids::kFilteringDelete));
+    deleteRowids->setObjectName(QStringLiteral("MnuSupprimer"));
+    connect(deleteRowids, &QAction::triggered, this, &FormFiltrage::MnuSupprimer_Click);
+    QAction* addEntry = tools->addAction(kNewRow);
+    addEntry->setObjectName(QStringLiteral("MnuAjouter"));
+    connect(addEntry, &QAction::triggered, this, &FormFiltrage::newRow);
     layout->setMenuBar(bar);
 
     m_tabs = new QTabWidget(this);
@@ -90,23 +90,23 @@ FormFiltrage::FormFiltrage(FilterRules& rules, const foundation::Texts& texts, f
         del->setObjectName(QString::fromLatin1(item));
         connect(del, &QAction::triggered, this, [this, view] { deleteCurrent(view); });
         QAction* add = menu->addAction(kNewRow);
-        connect(add, &QAction::triggered, this, &FormFiltrage::nouvelleLigne);
+        connect(add, &QAction::triggered, this, &FormFiltrage::newRow);
         connect(view, &QTableView::customContextMenuRequested, this, [this, view](const QPoint& at) {
-            if (QMenu* m = clicDroit(view, view->indexAt(at), 0))
+            if (QMenu* m = rightClick(view, view->indexAt(at), 0))
                 m->popup(view->viewport()->mapToGlobal(at));
         });
         return menu;
     };
-    m_menuFiltre = popup("MnuFiltre", "MnuFiltredel", m_rules);
+    m_menuFilter = popup("MnuFiltre", "MnuFiltredel", m_rules);
     m_menuException = popup("MnuException", "MnuExceptionDel", m_exceptions);
 
     // Destination: the subscribers' names; the condition: the three dictionary choices,
     // stored as the words the filtering engine compares.
-    m_rules->setItemDelegateForColumn(R::kDestination, new ChoiceDelegate(m_filter.nomsAbonnes(), {}, true, m_rules));
+    m_rules->setItemDelegateForColumn(R::kDestination, new ChoiceDelegate(m_filter.subscriberNames(), {}, true, m_rules));
     m_rules->setItemDelegateForColumn(
         R::kTypevia,
         new ChoiceDelegate({m_texts.ReadString(textids::kExtensionFree), m_texts.ReadString(textids::kExtensionBusy), m_texts.ReadString(textids::kAlways)},
-                           FilterRules::valeursTypevia(), false, m_rules));
+                           FilterRules::valuesOfTypevia(), false, m_rules));
     const auto bounded = [](QTableView* view, int column, int width) {
         view->setItemDelegateForColumn(column, new BoundedTextDelegate(width, view));
     };
@@ -114,7 +114,7 @@ FormFiltrage::FormFiltrage(FilterRules& rules, const foundation::Texts& texts, f
     bounded(m_rules, R::kCommentaire, schema::kRedirection[3].width);
     bounded(m_exceptions, FilterRules::kExceptionTelephone, schema::kExceptions[0].width);
     bounded(m_exceptions, FilterRules::kExceptionCommentaire, schema::kExceptions[1].width);
-    m_filter.ouvrir();
+    m_filter.openUp();
     bind();
     resize(760, 360);
 }
@@ -123,14 +123,14 @@ FormFiltrage::~FormFiltrage() = default;
 
 void FormFiltrage::bind()
 {
-    RowidTableModel* rules = m_filter.regles();
+    RowidTableModel* rules = m_filter.ruleSet();
     RowidTableModel* exceptions = m_filter.exceptions();
     m_rules->setModel(rules);
     m_exceptions->setModel(exceptions);
     if (rules) {
-        for (int c = 0; c < R::kColonnesRegle; ++c)
+        for (int c = 0; c < R::kRuleColumns; ++c)
             rules->setHeaderData(c, Qt::Horizontal, m_texts.ReadString(kRuleHeaders[c]));
-        m_rules->setColumnHidden(R::kColonnesRegle, true);
+        m_rules->setColumnHidden(R::kRuleColumns, true);
         setCharacterWidths(*m_rules, kRuleWidths);
     }
     if (exceptions) {
@@ -144,9 +144,9 @@ void FormFiltrage::bind()
 void FormFiltrage::MnuSupprimer_Click()
 {
     if (m_tabs->currentIndex() == 0)
-        m_filter.supprimerRegles(wholeRows(m_rules));
+        m_filter.deleteRules(wholeRows(m_rules));
     else
-        m_filter.supprimerExceptions(wholeRows(m_exceptions));
+        m_filter.deleteExceptions(wholeRows(m_exceptions));
 }
 
 void FormFiltrage::deleteCurrent(QTableView* view)
@@ -155,15 +155,15 @@ void FormFiltrage::deleteCurrent(QTableView* view)
     if (!current.isValid())
         return;
     if (view == m_rules)
-        m_filter.supprimerRegles({current.row()});
+        m_filter.deleteRules({current.row()});
     else
-        m_filter.supprimerExceptions({current.row()});
+        m_filter.deleteExceptions({current.row()});
 }
 
-void FormFiltrage::nouvelleLigne()
+void FormFiltrage::newRow()
 {
     QTableView* view = m_tabs->currentIndex() == 0 ? m_rules : m_exceptions;
-    const int row = view == m_rules ? m_filter.nouvelleRegle() : m_filter.nouvelleException();
+    const int row = view == m_rules ? m_filter.newRule() : m_filter.newException();
     if (row < 0 || !view->model())
         return;
     const QModelIndex first = view->model()->index(row, 0);
@@ -172,20 +172,20 @@ void FormFiltrage::nouvelleLigne()
     view->edit(first);
 }
 
-QMenu* FormFiltrage::clicDroit(QTableView* view, const QModelIndex& cell, int clickKind)
+QMenu* FormFiltrage::rightClick(QTableView* view, const QModelIndex& cell, int clickKind)
 {
     if (cell.isValid())
         view->setCurrentIndex(cell);
     if (clickKind != 0)
         return nullptr;
-    return view == m_rules ? m_menuFiltre : m_menuException;
+    return view == m_rules ? m_menuFilter : m_menuException;
 }
 
 void FormFiltrage::closeEvent(QCloseEvent* event)
 {
     m_rules->setModel(nullptr);
     m_exceptions->setModel(nullptr);
-    m_filter.fermer();
+    m_filter.shutDown();
     event->accept();
     Q_EMIT closed();
 }

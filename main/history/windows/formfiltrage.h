@@ -31,10 +31,10 @@ public:
     // MnuSupprimer: deletes the whole rows selected in the grid of the visible page.
     void MnuSupprimer_Click();
     // A new row at the end of the visible page's grid, its first cell in edit.
-    void nouvelleLigne();
+    void newRow();
     // The right click on a grid: the cell becomes current and, for a single click, the
     // grid's pop-up menu opens there; the menu, or nullptr.
-    QMenu* clicDroit(QTableView* grid, const QModelIndex& cell, int clickKind);
+    QMenu* rightClick(QTableView* grid, const QModelIndex& cell, int clickKind);
 
 Q_SIGNALS:
     void closed();
@@ -51,7 +51,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     QTableView* m_rules = nullptr;
     QTableView* m_exceptions = nullptr;
-    QMenu* m_menuFiltre = nullptr;
+    QMenu* m_menuFilter = nullptr;
     QMenu* m_menuException = nullptr;
 };
 

@@ -20,7 +20,7 @@ namespace dalvora::history {
 
 namespace {
 
-using H = HistoryModel::Colonne;
+using H = HistoryModel::TableColumn;
 constexpr int kHeaders[] = {textids::kKind, textids::kDate, textids::kHistoryNumber, textids::kCorrespondent, textids::kDuration};
 const QList<double> kWidths = {11.12, 16.5, 12.12, 22.87, 10};
 // The design client area, twips.
@@ -69,13 +69,13 @@ FormHistorique::FormHistorique(HistoryList& list, const foundation::Texts& texts
     }
     buttons->addStretch(1);
     layout->addWidget(strip);
-    m_today = bouton("CdeAujourdhui");
-    connect(bouton("CdeDelAllJournal"), &QToolButton::clicked, this, &FormHistorique::CdeDelAllJournal_Click);
-    connect(bouton("CdeRappelerJournal"), &QToolButton::clicked, this, &FormHistorique::CdeRappelerJournal_Click);
-    connect(bouton("CdeSupJourNal"), &QToolButton::clicked, this, &FormHistorique::CdeSupJourNal_Click);
-    connect(bouton("CdeRepertoire"), &QToolButton::clicked, this, &FormHistorique::CdeRepertoire_Click);
+    m_today = toolButton("CdeAujourdhui");
+    connect(toolButton("CdeDelAllJournal"), &QToolButton::clicked, this, &FormHistorique::CdeDelAllJournal_Click);
+    connect(toolButton("CdeRappelerJournal"), &QToolButton::clicked, this, &FormHistorique::CdeRappelerJournal_Click);
+    connect(toolButton("CdeSupJourNal"), &QToolButton::clicked, this, &FormHistorique::CdeSupJourNal_Click);
+    connect(toolButton("CdeRepertoire"), &QToolButton::clicked, this, &FormHistorique::CdeRepertoire_Click);
     connect(m_today, &QToolButton::clicked, this, &FormHistorique::CdeAujourdhui_Click);
-    connect(bouton("CdeFiche"), &QToolButton::clicked, this, &FormHistorique::CdeFiche_Click);
+    connect(toolButton("CdeFiche"), &QToolButton::clicked, this, &FormHistorique::CdeFiche_Click);
 
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("SpreadHisto"));
@@ -86,23 +86,23 @@ FormHistorique::FormHistorique(HistoryList& list, const foundation::Texts& texts
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->installEventFilter(this);
     layout->addWidget(m_grid, 1);
-    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { m_list.rappeler(i.row()); });
-    connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& i) { m_list.selectionner(i.row()); });
-    connect(&m_list, &HistoryList::lignesChangees, this, &FormHistorique::bind);
+    connect(m_grid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { m_list.callBack(i.row()); });
+    connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& i) { m_list.selectEntries(i.row()); });
+    connect(&m_list, &HistoryList::rowsChanged, this, &FormHistorique::bind);
 
     const double dpi = dpiOf(*this);
-    resize(platform::twipsVersPixels(kDesign, dpi));
+    resize(platform::twipsToPixels(kDesign, dpi));
     const std::optional<QRect> pad = dialPad ? dialPad() : std::nullopt;
-    move(platform::twipsVersPixels(m_list.placement(platform::pixelsVersTwips(frameGeometry().size(), dpi), pad), dpi));
-    m_list.oublierSelection();
+    move(platform::twipsToPixels(m_list.placement(platform::pixelsToTwips(frameGeometry().size(), dpi), pad), dpi));
+    m_list.forgetSelection();
     setTodayTip();
-    m_list.afficher();
+    m_list.showFor();
     bind();
 }
 
 FormHistorique::~FormHistorique() = default;
 
-QToolButton* FormHistorique::bouton(const char* name) const
+QToolButton* FormHistorique::toolButton(const char* name) const
 {
     return findChild<QToolButton*>(QString::fromLatin1(name));
 }
@@ -116,23 +116,23 @@ void FormHistorique::bind()
         return;
     for (int c = 0; c < H::kRefHisto; ++c)
         model->setHeaderData(c, Qt::Horizontal, m_texts.ReadString(kHeaders[c]));
-    for (int c = H::kRefHisto; c < H::kColonnes; ++c)
+    for (int c = H::kRefHisto; c < H::kColumns; ++c)
         m_grid->setColumnHidden(c, true);
     setCharacterWidths(*m_grid, kWidths);
     m_grid->horizontalHeader()->setStretchLastSection(false);
 }
 
-void FormHistorique::setTodayTip() { m_today->setToolTip(m_texts.ReadString(m_list.duJour() ? textids::kShowAllCalls : textids::kShowTodaysCalls)); }
+void FormHistorique::setTodayTip() { m_today->setToolTip(m_texts.ReadString(m_list.todayOnly() ? textids::kShowAllCalls : textids::kShowTodaysCalls)); }
 
-void FormHistorique::refresh() { m_list.afficher(); }
+void FormHistorique::refresh() { m_list.showFor(); }
 
 void FormHistorique::CdeAujourdhui_Click()
 {
-    m_list.basculerVue();
+    m_list.toggleView();
     setTodayTip();
 }
 
-void FormHistorique::CdeRappelerJournal_Click() { m_list.rappeler(m_grid->currentIndex().row()); }
+void FormHistorique::CdeRappelerJournal_Click() { m_list.callBack(m_grid->currentIndex().row()); }
 
 void FormHistorique::CdeSupJourNal_Click()
 {
@@ -141,7 +141,7 @@ void FormHistorique::CdeSupJourNal_Click()
         for (const QModelIndex& i : m_grid->selectionModel()->selectedRows())
             rows << i.row();
     std::sort(rows.begin(), rows.end());
-    m_list.supprimerLignes(rows);
+    m_list.deleteRows(rows);
 }
 
 void FormHistorique::CdeDelAllJournal_Click()
@@ -151,9 +151,9 @@ void FormHistorique::CdeDelAllJournal_Click()
     refresh();
 }
 
-void FormHistorique::CdeRepertoire_Click() { m_list.ajouterAuRepertoire(m_grid->currentIndex().row(), m_windows); }
+void FormHistorique::CdeRepertoire_Click() { m_list.addToDirectory(m_grid->currentIndex().row(), m_windows); }
 
-void FormHistorique::CdeFiche_Click() { m_list.ficheClient(); }
+void FormHistorique::CdeFiche_Click() { m_list.customerCard(); }
 
 bool FormHistorique::eventFilter(QObject* watched, QEvent* event)
 {
@@ -164,7 +164,7 @@ bool FormHistorique::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key == Qt::Key_F12) {
-            m_list.evenementFiche();
+            m_list.cardEvent();
             return true;
         }
         if (key == Qt::Key_F5) {
@@ -186,9 +186,9 @@ void FormHistorique::keyReleaseEvent(QKeyEvent* event)
 
 void FormHistorique::closeEvent(QCloseEvent* event)
 {
-    m_list.memoriserPlace(platform::pixelsVersTwips(pos(), dpiOf(*this)));
+    m_list.savePlace(platform::pixelsToTwips(pos(), dpiOf(*this)));
     m_grid->setModel(nullptr);
-    m_list.fermer();
+    m_list.shutDown();
     event->accept();
     Q_EMIT closed();
 }

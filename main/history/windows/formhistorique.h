@@ -26,7 +26,7 @@ public:
     ~FormHistorique() override;
 
     QTableView* SpreadHisto() const { return m_grid; }
-    QToolButton* bouton(const char* name) const;
+    QToolButton* toolButton(const char* name) const;
 
     void CdeRappelerJournal_Click();
     void CdeSupJourNal_Click();

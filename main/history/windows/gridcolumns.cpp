@@ -19,7 +19,7 @@ void showRefusedWrite(QWidget& window, foundation::UserQuestions& questions, con
     QPointer<QWidget> guard(&window);
     QTimer::singleShot(0, &window, [guard, &questions, error] {
         if (guard)
-            questions.messageErreur(QStringLiteral("Enregistrement impossible : ") + error, guard->windowTitle());
+            questions.errorMessage(QStringLiteral("Enregistrement impossible : ") + error, guard->windowTitle());
     });
 }
 

@@ -18,17 +18,17 @@ HistoryWindows::HistoryWindows(Logic logic, const foundation::Texts& texts, foun
 HistoryWindows::~HistoryWindows()
 {
     // The windows go before the logic they show, not at a later deferred deletion.
-    fermerTout();
-    delete m_annuaire.data();
-    delete m_filtrage.data();
-    delete m_historique.data();
+    closeAll();
+    delete m_directoryWindow.data();
+    delete m_filteringWindow.data();
+    delete m_historyWindow.data();
     delete m_purge.data();
     delete m_notice.data();
 }
 
-FormAnnuaireVYL* HistoryWindows::annuaire() const { return m_annuaire; }
-FormFiltrage* HistoryWindows::filtrage() const { return m_filtrage; }
-FormHistorique* HistoryWindows::historique() const { return m_historique; }
+FormAnnuaireVYL* HistoryWindows::busDirectory() const { return m_directoryWindow; }
+FormFiltrage* HistoryWindows::filteringWindow() const { return m_filteringWindow; }
+FormHistorique* HistoryWindows::history() const { return m_historyWindow; }
 FormDelHistorique* HistoryWindows::purge() const { return m_purge; }
 FormInfoHisto* HistoryWindows::notice() const { return m_notice; }
 
@@ -40,45 +40,45 @@ void HistoryWindows::show(W* window)
     window->activateWindow();
 }
 
-void HistoryWindows::ouvrirAnnuaire()
+void HistoryWindows::openDirectory()
 {
-    if (!m_annuaire) {
-        m_annuaire = new FormAnnuaireVYL(m_logic.directory, m_texts, m_questions);
-        m_annuaire->setAttribute(Qt::WA_DeleteOnClose);
+    if (!m_directoryWindow) {
+        m_directoryWindow = new FormAnnuaireVYL(m_logic.directory, m_texts, m_questions);
+        m_directoryWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
-    show(m_annuaire.data());
+    show(m_directoryWindow.data());
 }
 
-void HistoryWindows::nouvelleFicheAnnuaire(const QString& numero)
+void HistoryWindows::newDirectoryCard(const QString& numberValue)
 {
-    ouvrirAnnuaire();
-    m_annuaire->CdeToolBar_Ajouter_Click();
-    m_annuaire->TxtTel1()->setText(numero);
+    openDirectory();
+    m_directoryWindow->CdeToolBar_Ajouter_Click();
+    m_directoryWindow->TxtTel1()->setText(numberValue);
 }
 
-void HistoryWindows::ouvrirFiltrage()
+void HistoryWindows::openFiltering()
 {
-    if (!m_filtrage) {
-        m_filtrage = new FormFiltrage(m_logic.filter, m_texts, m_questions);
-        m_filtrage->setAttribute(Qt::WA_DeleteOnClose);
+    if (!m_filteringWindow) {
+        m_filteringWindow = new FormFiltrage(m_logic.filter, m_texts, m_questions);
+        m_filteringWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
-    show(m_filtrage.data());
+    show(m_filteringWindow.data());
 }
 
-void HistoryWindows::ouvrirHistorique()
+void HistoryWindows::openHistory()
 {
-    if (!m_historique) {
+    if (!m_historyWindow) {
         const auto purge = [this](QWidget& parent) {
             FormDelHistorique dialog(m_logic.purge, m_texts, m_questions, &parent);
             dialog.exec();
         };
-        m_historique = new FormHistorique(m_logic.history, m_texts, *this, purge, m_dialPad);
-        m_historique->setAttribute(Qt::WA_DeleteOnClose);
+        m_historyWindow = new FormHistorique(m_logic.history, m_texts, *this, purge, m_dialPad);
+        m_historyWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
-    show(m_historique.data());
+    show(m_historyWindow.data());
 }
 
-void HistoryWindows::ouvrirPurge()
+void HistoryWindows::openPurge()
 {
     if (!m_purge) {
         m_purge = new FormDelHistorique(m_logic.purge, m_texts, m_questions);
@@ -87,21 +87,21 @@ void HistoryWindows::ouvrirPurge()
     show(m_purge.data());
 }
 
-void HistoryWindows::avertirHistoriqueVolumineux()
+void HistoryWindows::warnLargeHistory()
 {
     if (!m_notice) {
         m_notice = new FormInfoHisto(m_texts);
         connect(m_notice, &QDialog::finished, m_notice, &QObject::deleteLater);
-        connect(m_notice, &FormInfoHisto::continuer, this, &HistoryWindows::ouvrirPurge);
+        connect(m_notice, &FormInfoHisto::proceed, this, &HistoryWindows::openPurge);
     }
     show(m_notice.data());
 }
 
-void HistoryWindows::fermerTout()
+void HistoryWindows::closeAll()
 {
     if (m_notice)
-        m_notice->fermer();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_annuaire, m_filtrage, m_historique, m_purge})
+        m_notice->shutDown();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_directoryWindow, m_filteringWindow, m_historyWindow, m_purge})
         if (w)
             w->close();
 }

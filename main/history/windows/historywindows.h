@@ -43,23 +43,23 @@ public:
     // The dial pad's place in twips while it is shown; the history opens above it.
     void setDialPadPlace(std::function<std::optional<QRect>()> place) { m_dialPad = std::move(place); }
 
-    void ouvrirAnnuaire() override;
-    void nouvelleFicheAnnuaire(const QString& numero) override;
-    void ouvrirHistorique() override;
-    void ouvrirFiltrage() override;
-    void avertirHistoriqueVolumineux() override;
+    void openDirectory() override;
+    void newDirectoryCard(const QString& numberValue) override;
+    void openHistory() override;
+    void openFiltering() override;
+    void warnLargeHistory() override;
     // The purge dialog, not modal (from the notice).
-    void ouvrirPurge();
+    void openPurge();
 
     // The windows while they are open, else nullptr.
-    FormAnnuaireVYL* annuaire() const;
-    FormFiltrage* filtrage() const;
-    FormHistorique* historique() const;
+    FormAnnuaireVYL* busDirectory() const;
+    FormFiltrage* filteringWindow() const;
+    FormHistorique* history() const;
     FormDelHistorique* purge() const;
     FormInfoHisto* notice() const;
 
     // Closes every window (log-off, end of the program).
-    void fermerTout();
+    void closeAll();
 
 private:
     template <typename W>
@@ -69,9 +69,9 @@ private:
     const foundation::Texts& m_texts;
     foundation::UserQuestions& m_questions;
     std::function<std::optional<QRect>()> m_dialPad;
-    QPointer<FormAnnuaireVYL> m_annuaire;
-    QPointer<FormFiltrage> m_filtrage;
-    QPointer<FormHistorique> m_historique;
+    QPointer<FormAnnuaireVYL> m_directoryWindow;
+    QPointer<FormFiltrage> m_filteringWindow;
+    QPointer<FormHistorique> m_historyWindow;
     QPointer<FormDelHistorique> m_purge;
     QPointer<FormInfoHisto> m_notice;
 };

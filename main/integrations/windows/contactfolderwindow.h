@@ -13,17 +13,17 @@ namespace dalvora::foundation { class Texts; }
 
 namespace dalvora::integrations {
 
-class DossiersContacts;
+class VCardContactFolders;
 
 class FormFolderOutlook final : public QWidget {
     Q_OBJECT
 public:
-    FormFolderOutlook(DossiersContacts& dossiers, const foundation::Texts& texts, QWidget* parent = nullptr);
+    FormFolderOutlook(VCardContactFolders& folders, const foundation::Texts& texts, QWidget* parent = nullptr);
 
     // The number's caption with four blanks on each side; shows the window, non-modal.
-    void afficher(const QString& numero);
-    bool charge() const { return m_charge; }
-    QListWidget& ListFolder() { return *m_liste; }
+    void showFor(const QString& numberValue);
+    bool charge() const { return m_loaded; }
+    QListWidget& ListFolder() { return *m_list; }
     QLabel& NumTel() { return *m_numTel; }
     // The double-click on a line and the OK button: a new contact in the chosen book.
     void CdeOk_Click();
@@ -32,15 +32,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void charger();
+    void load();
 
-    DossiersContacts& m_dossiers;
+    VCardContactFolders& m_folders;
     const foundation::Texts& m_texts;
-    bool m_charge = false;
+    bool m_loaded = false;
     QLabel* m_numTel;
     QLabel* m_labTelephone;
     QGroupBox* m_frame;
-    QListWidget* m_liste;
+    QListWidget* m_list;
     QPushButton* m_ok;
 };
 

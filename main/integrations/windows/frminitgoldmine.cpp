@@ -11,51 +11,51 @@
 
 namespace dalvora::integrations {
 
-FrmInitGoldmine::FrmInitGoldmine(LiaisonCrmDde& liaison, const foundation::Texts& texts, qint16 kind, int texteId,
+FrmInitGoldmine::FrmInitGoldmine(CrmDdeSetUp& crmLink, const foundation::Texts& texts, qint16 kind, int textId,
                                  QWidget* parent)
-    : QWidget(parent, Qt::Dialog), m_liaison(liaison), m_kind(kind)
+    : QWidget(parent, Qt::Dialog), m_setUp(crmLink), m_kind(kind)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Dalvora"));
     auto* frame = new QGroupBox(this);
-    m_message = new QLabel(texts.ReadString(texteId), frame);
+    m_message = new QLabel(texts.ReadString(textId), frame);
     m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
     m_message->setMinimumWidth(320);
-    m_essai = new QPushButton(texts.ReadString(textids::kTryAgain), frame);
+    m_tryAgain = new QPushButton(texts.ReadString(textids::kTryAgain), frame);
     m_ok = new QPushButton(texts.ReadString(textids::kOK), frame);
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(m_essai);
-    boutons->addWidget(m_ok);
-    auto* contenu = new QVBoxLayout(frame);
-    contenu->addWidget(m_message);
-    contenu->addLayout(boutons);
-    auto* racine = new QVBoxLayout(this);
-    racine->addWidget(frame);
-    connect(m_essai, &QPushButton::clicked, this, &FrmInitGoldmine::CdeEssai_Click);
+    auto* buttonList = new QHBoxLayout;
+    buttonList->addStretch();
+    buttonList->addWidget(m_tryAgain);
+    buttonList->addWidget(m_ok);
+    auto* content = new QVBoxLayout(frame);
+    content->addWidget(m_message);
+    content->addLayout(buttonList);
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(frame);
+    connect(m_tryAgain, &QPushButton::clicked, this, &FrmInitGoldmine::CdeEssai_Click);
     connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void FrmInitGoldmine::CdeEssai_Click()
 {
-    if (m_liaison.CdeEssai_Click(m_kind))
+    if (m_setUp.CdeEssai_Click(m_kind))
         close();
 }
 
-FrmInitGoldmineHote::FrmInitGoldmineHote(LiaisonCrmDde& liaison, const foundation::Texts& texts, QObject* parent)
-    : QObject(parent), m_liaison(liaison), m_texts(texts)
+FrmInitGoldmineHost::FrmInitGoldmineHost(CrmDdeSetUp& crmLink, const foundation::Texts& texts, QObject* parent)
+    : QObject(parent), m_setUp(crmLink), m_texts(texts)
 {
-    connect(&liaison, &LiaisonCrmDde::fenetreInitDemandee, this, &FrmInitGoldmineHote::afficher);
+    connect(&crmLink, &CrmDdeSetUp::initWindowRequested, this, &FrmInitGoldmineHost::showFor);
 }
 
-FrmInitGoldmineHote::~FrmInitGoldmineHote() { delete m_fenetre.data(); }
+FrmInitGoldmineHost::~FrmInitGoldmineHost() { delete m_initWindow.data(); }
 
-void FrmInitGoldmineHote::afficher(qint16 kind, int texteId)
+void FrmInitGoldmineHost::showFor(qint16 kind, int textId)
 {
-    delete m_fenetre.data();
-    m_fenetre = new FrmInitGoldmine(m_liaison, m_texts, kind, texteId);
-    m_fenetre->show();
+    delete m_initWindow.data();
+    m_initWindow = new FrmInitGoldmine(m_setUp, m_texts, kind, textId);
+    m_initWindow->show();
 }
 
 } // namespace dalvora::integrations

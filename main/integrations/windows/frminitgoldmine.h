@@ -11,44 +11,44 @@ namespace dalvora::foundation { class Texts; }
 
 namespace dalvora::integrations {
 
-class LiaisonCrmDde;
+class CrmDdeSetUp;
 
 class FrmInitGoldmine final : public QWidget {
     Q_OBJECT
 public:
-    // kind: the CRM link's kind; texteId: the dictionary text of the message.
-    FrmInitGoldmine(LiaisonCrmDde& liaison, const foundation::Texts& texts, qint16 kind, int texteId,
+    // kind: the CRM link's kind; textId: the dictionary text of the message.
+    FrmInitGoldmine(CrmDdeSetUp& crmLink, const foundation::Texts& texts, qint16 kind, int textId,
                     QWidget* parent = nullptr);
 
-    QPushButton& CdeEssai() const { return *m_essai; }
+    QPushButton& CdeEssai() const { return *m_tryAgain; }
     QPushButton& CdeOk() const { return *m_ok; }
     QLabel& LAbApplication() const { return *m_message; }
 
 private:
     void CdeEssai_Click();
 
-    LiaisonCrmDde& m_liaison;
+    CrmDdeSetUp& m_setUp;
     qint16 m_kind;
     QLabel* m_message;
-    QPushButton* m_essai;
+    QPushButton* m_tryAgain;
     QPushButton* m_ok;
 };
 
 // Shows the window whenever the set-up asks for it, one at a time.
-class FrmInitGoldmineHote final : public QObject {
+class FrmInitGoldmineHost final : public QObject {
     Q_OBJECT
 public:
-    FrmInitGoldmineHote(LiaisonCrmDde& liaison, const foundation::Texts& texts, QObject* parent = nullptr);
-    ~FrmInitGoldmineHote() override;
+    FrmInitGoldmineHost(CrmDdeSetUp& crmLink, const foundation::Texts& texts, QObject* parent = nullptr);
+    ~FrmInitGoldmineHost() override;
 
-    FrmInitGoldmine* fenetre() const { return m_fenetre; }
+    FrmInitGoldmine* initWindow() const { return m_initWindow; }
 
 private:
-    void afficher(qint16 kind, int texteId);
+    void showFor(qint16 kind, int textId);
 
-    LiaisonCrmDde& m_liaison;
+    CrmDdeSetUp& m_setUp;
     const foundation::Texts& m_texts;
-    QPointer<FrmInitGoldmine> m_fenetre;
+    QPointer<FrmInitGoldmine> m_initWindow;
 };
 
 } // namespace dalvora::integrations

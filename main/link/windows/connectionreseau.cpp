@@ -9,7 +9,7 @@
 
 namespace dalvora::link {
 
-ConnectionReseau::ConnectionReseau(CtiLink& link, QWidget* parent)
+NetworkConnectionWindow::NetworkConnectionWindow(CtiLink& link, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_etatSock(new QLabel(this))
 {
     setObjectName(QStringLiteral("FrmWinsock"));
@@ -20,10 +20,10 @@ ConnectionReseau::ConnectionReseau(CtiLink& link, QWidget* parent)
     m_etatSock->setMinimumWidth(240);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_etatSock);
-    connect(&link, &CtiLink::connectionWindowCreated, this, &ConnectionReseau::suivre);
+    connect(&link, &CtiLink::connectionWindowCreated, this, &NetworkConnectionWindow::follow);
 }
 
-void ConnectionReseau::suivre(FrmWinsock* window)
+void NetworkConnectionWindow::follow(FrmWinsock* window)
 {
     if (m_window)
         disconnect(m_window, nullptr, this, nullptr);

@@ -11,15 +11,15 @@ namespace dalvora::link {
 class CtiLink;
 class FrmWinsock;
 
-class ConnectionReseau : public QWidget {
+class NetworkConnectionWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ConnectionReseau(CtiLink& link, QWidget* parent = nullptr);
+    explicit NetworkConnectionWindow(CtiLink& link, QWidget* parent = nullptr);
 
     QLabel* EtatSock() const { return m_etatSock; }
 
 private:
-    void suivre(FrmWinsock* window);
+    void follow(FrmWinsock* window);
 
     QLabel* m_etatSock;
     QPointer<FrmWinsock> m_window;

@@ -16,7 +16,7 @@ namespace {
 // The windows are laid out at the reference screen's 15 twips to the pixel.
 QRect px(const QRect& twips)
 {
-    return platform::twipsVersPixels(twips, platform::kDpiReference);
+    return platform::twipsToPixels(twips, platform::kDpiReference);
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QFont& font, const QString& colour)
@@ -161,7 +161,7 @@ void FileAttenteWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     if (!m_placing)
-        m_window.moved(platform::pixelsVersTwips(pos(), platform::kDpiReference));
+        m_window.moved(platform::pixelsToTwips(pos(), platform::kDpiReference));
 }
 
 void FileAttenteWindow::closeEvent(QCloseEvent* event)

@@ -16,17 +16,17 @@ constexpr int kTimeWidth = 37;   // 555 twips
 constexpr int kLabelWidth = 135; // 2025 twips
 constexpr int kCallerWidth = 133; // 1995 twips
 constexpr int kGap = 5;
-constexpr int kCurseurSize = 16;
-constexpr int kCurseurTop = 14;
+constexpr int kCursorSize = 16;
+constexpr int kCursorTop = 14;
 // The splitter's limits, pixels: 600 twips right of the line label's left edge, 1000 twips
 // left of the right edge piece (1100 once met).
 constexpr int kLeftLimit = 40;
 constexpr int kRightTest = 67;
 constexpr int kRightLimit = 73;
 
-QPixmap curseurPicture()
+QPixmap cursorPicture()
 {
-    QPixmap pixmap(kCurseurSize, kCurseurSize);
+    QPixmap pixmap(kCursorSize, kCursorSize);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -40,7 +40,7 @@ QPixmap curseurPicture()
 FormAllAttente::FormAllAttente(WaitingCallList& list, const platform::Clock& clock,
                                const foundation::Durations& durations, QWidget* parent)
     : WallboardWindow(clock, durations, kListMinWidthTwips, parent), m_list(list), m_title(new QLabel(this)),
-      m_curseur(new QLabel(this))
+      m_cursor(new QLabel(this))
 {
     setObjectName(QStringLiteral("FormAllAttente"));
     setWindowTitle(QStringLiteral("Liste des attentes"));
@@ -50,10 +50,10 @@ FormAllAttente::FormAllAttente(WaitingCallList& list, const platform::Clock& clo
     m_title->setMouseTracking(true);
     m_title->installEventFilter(this);
     addContent(m_title);
-    m_curseur->setObjectName(QStringLiteral("Curseur_img"));
-    m_curseur->setPixmap(curseurPicture());
-    m_curseur->setCursor(Qt::SplitHCursor);
-    m_curseur->installEventFilter(this);
+    m_cursor->setObjectName(QStringLiteral("Curseur_img"));
+    m_cursor->setPixmap(cursorPicture());
+    m_cursor->setCursor(Qt::SplitHCursor);
+    m_cursor->installEventFilter(this);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     for (int i = 0; i < WaitingCallList::kLines; ++i) {
@@ -76,7 +76,7 @@ FormAllAttente::FormAllAttente(WaitingCallList& list, const platform::Clock& clo
         m_callers.back()->setGeometry(kTimeLeft + kTimeWidth + kGap + kLabelWidth + kGap, top, kCallerWidth,
                                       kLineHeight);
     }
-    addContent(m_curseur);
+    addContent(m_cursor);
     connect(&m_list, &WaitingCallList::loaded, this, &FormAllAttente::load);
     connect(&m_list, &WaitingCallList::linesChanged, this, &FormAllAttente::refill);
     connect(&m_list, &WaitingCallList::linesUpdated, this, &FormAllAttente::refill);
@@ -87,11 +87,11 @@ FormAllAttente::FormAllAttente(WaitingCallList& list, const platform::Clock& clo
 void FormAllAttente::load()
 {
     setGeometryTwips(m_list.geometryTwips());
-    if (m_list.curseur() > 0) {
-        m_curseur->move(m_list.curseur(), kCurseurTop);
-        m_callers[0]->move(m_list.curseur() + kCurseurSize / 2, m_callers[0]->y());
+    if (m_list.cursorX() > 0) {
+        m_cursor->move(m_list.cursorX(), kCursorTop);
+        m_callers[0]->move(m_list.cursorX() + kCursorSize / 2, m_callers[0]->y());
     }
-    m_curseur->setGeometry(m_callers[0]->x() - kCurseurSize / 2, kCurseurTop, kCurseurSize, kCurseurSize);
+    m_cursor->setGeometry(m_callers[0]->x() - kCursorSize / 2, kCursorTop, kCursorSize, kCursorSize);
     relayout();
 }
 
@@ -131,22 +131,22 @@ void FormAllAttente::placeLines()
     }
 }
 
-void FormAllAttente::dragCurseur(int x)
+void FormAllAttente::dragCursor(int x)
 {
-    int left = m_curseur->x();
+    int left = m_cursor->x();
     if (m_labels[0]->x() + kLeftLimit > left) {
         left = m_labels[0]->x() + kLeftLimit;
-        m_deplacementCurseur = false;
+        m_cursorDrag = false;
     }
     const int rightMid = frame().piece(FramePiece::RightMid).left();
     if (rightMid - kRightTest < left) {
         left = rightMid - kRightLimit;
-        m_deplacementCurseur = false;
+        m_cursorDrag = false;
     }
-    left += x - m_priseCurseurX;
-    m_curseur->move(left, kCurseurTop);
-    m_list.saveCurseur(left);
-    m_callers[0]->move(left + kCurseurSize / 2, m_callers[0]->y());
+    left += x - m_cursorGrabX;
+    m_cursor->move(left, kCursorTop);
+    m_list.saveCursor(left);
+    m_callers[0]->move(left + kCursorSize / 2, m_callers[0]->y());
     m_labels[0]->resize(m_callers[0]->x() - m_labels[0]->x() - 1, kLineHeight);
     m_callers[0]->resize(rightMid - m_callers[0]->x() + 10, kLineHeight);
     placeLines();
@@ -154,18 +154,18 @@ void FormAllAttente::dragCurseur(int x)
 
 bool FormAllAttente::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_curseur) {
+    if (watched == m_cursor) {
         // Only the mouse events below read it: the others are of other classes.
         const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            m_deplacementCurseur = true;
-            m_priseCurseurX = mouse->position().toPoint().x();
+            m_cursorDrag = true;
+            m_cursorGrabX = mouse->position().toPoint().x();
             return true;
-        case QEvent::MouseButtonRelease: m_deplacementCurseur = false; return true;
+        case QEvent::MouseButtonRelease: m_cursorDrag = false; return true;
         case QEvent::MouseMove:
-            if (m_deplacementCurseur)
-                dragCurseur(mouse->position().toPoint().x());
+            if (m_cursorDrag)
+                dragCursor(mouse->position().toPoint().x());
             return true;
         default: break;
         }

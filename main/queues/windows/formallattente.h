@@ -19,7 +19,7 @@ public:
     QLabel* GC_NbAtt(int i) const { return m_times[std::size_t(i - 1)]; }
     QLabel* GC_Name(int i) const { return m_labels[std::size_t(i - 1)]; }
     QLabel* GC_Att(int i) const { return m_callers[std::size_t(i - 1)]; }
-    QLabel* Curseur_img() const { return m_curseur; }
+    QLabel* Curseur_img() const { return m_cursor; }
 
 protected:
     void layoutContent() override;
@@ -29,16 +29,16 @@ private:
     void load();
     void refill();
     void placeLines();
-    void dragCurseur(int x);
+    void dragCursor(int x);
 
     WaitingCallList& m_list;
     QLabel* m_title;
-    QLabel* m_curseur;
+    QLabel* m_cursor;
     std::vector<QLabel*> m_times;
     std::vector<QLabel*> m_labels;
     std::vector<QLabel*> m_callers;
-    bool m_deplacementCurseur = false;
-    int m_priseCurseurX = 0;
+    bool m_cursorDrag = false;
+    int m_cursorGrabX = 0;
 };
 
 } // namespace dalvora::queues

@@ -66,7 +66,7 @@ void WallboardWindow::showTopmost(bool shown)
 void WallboardWindow::setGeometryTwips(const QRect& twips)
 {
     m_placedTwips = twips;
-    m_placedPixels = platform::twipsVersPixels(twips, platform::kDpiReference);
+    m_placedPixels = platform::twipsToPixels(twips, platform::kDpiReference);
     setGeometry(m_placedPixels);
 }
 
@@ -76,8 +76,8 @@ QRect WallboardWindow::geometryTwips() const
     // Unmoved since placed: the twips as given, not their rounding through pixels.
     if (g == m_placedPixels)
         return m_placedTwips;
-    return QRect(platform::pixelsVersTwips(g.topLeft(), platform::kDpiReference),
-                 platform::pixelsVersTwips(g.size(), platform::kDpiReference));
+    return QRect(platform::pixelsToTwips(g.topLeft(), platform::kDpiReference),
+                 platform::pixelsToTwips(g.size(), platform::kDpiReference));
 }
 
 void WallboardWindow::relayout()
@@ -124,8 +124,8 @@ bool WallboardWindow::eventFilter(QObject* watched, QEvent* event)
 void WallboardWindow::mousePressEvent(QMouseEvent* event)
 {
     foundation::ResizeWinMouseDown(*this, event->buttons(), event->position());
-    m_deplacementForm = true;
-    m_priseForm = event->position().toPoint();
+    m_windowDrag = true;
+    m_grabOffset = event->position().toPoint();
     setCursor(Qt::SizeAllCursor);
 }
 
@@ -137,8 +137,8 @@ void WallboardWindow::mouseMoveEvent(QMouseEvent* event)
 void WallboardWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     foundation::ResizeWinMouseMove(*this, event->position());
-    if (m_deplacementForm)
-        move(pos() + event->position().toPoint() - m_priseForm);
+    if (m_windowDrag)
+        move(pos() + event->position().toPoint() - m_grabOffset);
     unsetCursor();
 }
 

@@ -52,8 +52,8 @@ private:
     QLabel* m_close;
     FrameHover m_hover;
     FrameLayout m_layout;
-    bool m_deplacementForm = false;
-    QPoint m_priseForm;
+    bool m_windowDrag = false;
+    QPoint m_grabOffset;
     QRect m_placedTwips;
     QRect m_placedPixels;
 };

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <memory>
 
-namespace dalvora::calls { class TableAbonnes; }
+namespace dalvora::calls { class SubscriberTable; }
 namespace dalvora::foundation {
 class AcdTable;
 struct Durations;
@@ -31,7 +31,7 @@ class BoardConfigurationWindows : public QObject {
 public:
     struct Services {
         const foundation::AcdTable& queues;
-        const calls::TableAbonnes& subscribers;
+        const calls::SubscriberTable& subscribers;
         ColourQuestion& colours;
         const foundation::Texts& texts;
         const foundation::Durations& durations;

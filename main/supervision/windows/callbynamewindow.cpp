@@ -30,7 +30,7 @@ constexpr int kStateColumn = 3;   // column 4
 
 CallByNameWindow::CallByNameWindow(CallByName& board, const foundation::Texts& texts, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_board(board),
-      m_barre(new QLabel(this)), m_close(new QToolButton(this)), m_tools(new QToolButton(this)),
+      m_bar(new QLabel(this)), m_close(new QToolButton(this)), m_tools(new QToolButton(this)),
       m_grid(new QTableWidget(0, kColumns, this)), m_menu(new QMenu(this))
 {
     setObjectName(QStringLiteral("FormCallByName"));
@@ -40,10 +40,10 @@ CallByNameWindow::CallByNameWindow(CallByName& board, const foundation::Texts& t
     pal.setColor(QPalette::Window, QColor(0x2d, 0x4f, 0x86));
     setPalette(pal);
 
-    m_barre->setObjectName(QStringLiteral("img_Barre"));
-    m_barre->setFixedHeight(18);
-    m_barre->setStyleSheet(QStringLiteral("background-color: #1b3157;"));
-    m_barre->installEventFilter(this);
+    m_bar->setObjectName(QStringLiteral("img_Barre"));
+    m_bar->setFixedHeight(18);
+    m_bar->setStyleSheet(QStringLiteral("background-color: #1b3157;"));
+    m_bar->installEventFilter(this);
     m_close->setObjectName(QStringLiteral("Img_Close"));
     m_close->setText(QStringLiteral("\u2715"));
     m_close->setAutoRaise(true);
@@ -149,7 +149,7 @@ void CallByNameWindow::applyLayout()
     for (int c = 0; c < kColumns; ++c)
         m_grid->setColumnWidth(c, int(std::lround(l.col[std::size_t(c)] * columnUnit())));
     m_grid->setColumnHidden(kStateColumn, l.stateColumnHidden());
-    const QSize size = platform::twipsVersPixels(QSize(l.Width, l.Height), logicalDpiY());
+    const QSize size = platform::twipsToPixels(QSize(l.Width, l.Height), logicalDpiY());
     if (size.isValid() && size != this->size())
         resize(size);
     m_applying = false;
@@ -166,12 +166,12 @@ void CallByNameWindow::applyMenuItems()
 void CallByNameWindow::layOut()
 {
     const double dpi = logicalDpiY();
-    const auto px = [dpi](int twips) { return platform::twipsVersPixels(twips, dpi); };
+    const auto px = [dpi](int twips) { return platform::twipsToPixels(twips, dpi); };
     const int w = width();
-    m_barre->setGeometry(0, 0, std::max(0, w - px(100)), m_barre->height());
+    m_bar->setGeometry(0, 0, std::max(0, w - px(100)), m_bar->height());
     m_close->move(w - px(400), px(60));
     m_tools->move(w - px(400) - m_tools->width() - 2, px(60));
-    const int top = m_barre->height() + px(20);
+    const int top = m_bar->height() + px(20);
     m_grid->setGeometry(0, top, std::max(0, w - px(100)), std::max(0, height() - px(400)));
 }
 
@@ -179,7 +179,7 @@ void CallByNameWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layOut();
-    const QSize twips = platform::pixelsVersTwips(size(), logicalDpiY());
+    const QSize twips = platform::pixelsToTwips(size(), logicalDpiY());
     m_board.setCurrentSize(twips.width(), twips.height());
 }
 
@@ -193,7 +193,7 @@ void CallByNameWindow::focusGrid()
 
 bool CallByNameWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_barre && event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_bar && event->type() == QEvent::MouseButtonPress) {
         foundation::startWindowMove(*this);
         return true;
     }

@@ -54,7 +54,7 @@ private:
     void layOut();
 
     CallByName& m_board;
-    QLabel* m_barre;
+    QLabel* m_bar;
     QToolButton* m_close;
     QToolButton* m_tools;
     QTableWidget* m_grid;

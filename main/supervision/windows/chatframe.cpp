@@ -33,7 +33,7 @@ ChatFrame::ChatFrame(const char* name, QWidget* parent)
     m_title->installEventFilter(this);
 }
 
-int ChatFrame::px(int twips) const { return platform::twipsVersPixels(twips, logicalDpiY()); }
+int ChatFrame::px(int twips) const { return platform::twipsToPixels(twips, logicalDpiY()); }
 
 void ChatFrame::keepWidth() { m_keptWidth = width(); }
 

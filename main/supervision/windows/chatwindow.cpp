@@ -29,25 +29,25 @@ constexpr int kButtonHeight = 330;
 
 ChatWindow::Design ChatWindow::agentDesign()
 {
-    return {.name = "FormChatVYL", .section = chat::kSectionChatVyl, .comments = chat::kCommentaireVyl, .closePicture = true};
+    return {.name = "FormChatVYL", .section = chat::kSectionChatVyl, .comments = chat::kCommentsVyl, .closePicture = true};
 }
 
 ChatWindow::Design ChatWindow::supervisorDesign()
 {
-    return {.name = "FormChatSUP", .section = chat::kSectionChatSup, .comments = chat::kCommentaireSup, .closePicture = false};
+    return {.name = "FormChatSUP", .section = chat::kSectionChatSup, .comments = chat::kCommentsSup, .closePicture = false};
 }
 
 ChatWindow::ChatWindow(const Design& design, int slot, const foundation::Settings& settings,
                        const foundation::Texts& texts, QWidget* parent)
     : ChatFrame(design.name, parent), m_design(design), m_tag(slot), m_settings(settings),
-      m_reduire(new QToolButton(this)), m_from(new QTextEdit(this)), m_comments(new QLabel(this)),
+      m_minimise(new QToolButton(this)), m_from(new QTextEdit(this)), m_comments(new QLabel(this)),
       m_to(new QTextEdit(this)), m_send(new QPushButton(this)), m_quit(new QPushButton(this))
 {
 
-    m_reduire->setObjectName(QStringLiteral("Cde_reduire"));
-    m_reduire->setText(QStringLiteral("_"));
-    m_reduire->setAutoRaise(true);
-    connect(m_reduire, &QToolButton::clicked, this, &QWidget::showMinimized);
+    m_minimise->setObjectName(QStringLiteral("Cde_reduire"));
+    m_minimise->setText(QStringLiteral("_"));
+    m_minimise->setAutoRaise(true);
+    connect(m_minimise, &QToolButton::clicked, this, &QWidget::showMinimized);
     if (design.closePicture) {
         m_closeImage = new QToolButton(this);
         m_closeImage->setObjectName(QStringLiteral("Img_Close"));
@@ -66,9 +66,9 @@ ChatWindow::ChatWindow(const Design& design, int slot, const foundation::Setting
     m_comments->setText(design.comments);
 
     m_send->setObjectName(QStringLiteral("Cde_send"));
-    m_send->setText(texts.ReadString(chat::texts::kEnvoyer));
+    m_send->setText(texts.ReadString(chat::texts::kSendText));
     m_quit->setObjectName(QStringLiteral("Cde_Quit"));
-    m_quit->setText(texts.ReadString(chat::texts::kFermer));
+    m_quit->setText(texts.ReadString(chat::texts::kCloseText));
     connect(m_send, &QPushButton::clicked, this, &ChatWindow::send);
     connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
 
@@ -77,9 +77,9 @@ ChatWindow::ChatWindow(const Design& design, int slot, const foundation::Setting
     setMinimumHeight(px(kTitleHeight + 2500 + 1200));
     const double dpi = logicalDpiY();
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? platform::pixelsVersTwips(screen->availableGeometry().width(), dpi) : 0;
-    const QPoint at = chat::positionChargee(m_settings, design.section, screenWidth, platform::pixelsVersTwips(width(), dpi));
-    move(platform::twipsVersPixels(at, dpi));
+    const int screenWidth = screen ? platform::pixelsToTwips(screen->availableGeometry().width(), dpi) : 0;
+    const QPoint at = chat::loadedPosition(m_settings, design.section, screenWidth, platform::pixelsToTwips(width(), dpi));
+    move(platform::twipsToPixels(at, dpi));
 }
 
 void ChatWindow::setTitle(const QString& title)
@@ -180,7 +180,7 @@ void ChatWindow::resizeEvent(QResizeEvent* event)
     const int margin = px(100);
     const int pictures = px(m_closeImage ? 700 : 400);
     m_title->setGeometry(0, 0, w - pictures, px(kTitleHeight));
-    m_reduire->setGeometry(w - pictures, 0, px(350), px(kTitleHeight));
+    m_minimise->setGeometry(w - pictures, 0, px(350), px(kTitleHeight));
     if (m_closeImage)
         m_closeImage->setGeometry(w - px(350), 0, px(350), px(kTitleHeight));
     const int fromTop = px(350);
@@ -198,7 +198,7 @@ void ChatWindow::resizeEvent(QResizeEvent* event)
 void ChatWindow::closeEvent(QCloseEvent* event)
 {
     const double dpi = logicalDpiY();
-    chat::enregistrerPosition(m_settings, m_design.section, platform::pixelsVersTwips(pos(), dpi));
+    chat::savePosition(m_settings, m_design.section, platform::pixelsToTwips(pos(), dpi));
     Q_EMIT closing(m_tag);
     QWidget::closeEvent(event);
 }

@@ -72,7 +72,7 @@ private:
     int m_tag;
     const foundation::Settings& m_settings;
     QTextCharFormat m_runFormat; // what the runs leave set for the next ones
-    QToolButton* m_reduire;
+    QToolButton* m_minimise;
     QToolButton* m_closeImage = nullptr;
     QTextEdit* m_from;
     QLabel* m_comments;

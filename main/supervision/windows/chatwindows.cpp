@@ -14,11 +14,11 @@ namespace dalvora::supervision {
 namespace {
 
 // What the window does with the typed text once its owner answered.
-void afterSend(ChatWindow& w, ChatEnvoi result, const QString& text)
+void afterSend(ChatWindow& w, ChatSendResult result, const QString& text)
 {
-    if (result == ChatEnvoi::Garde)
+    if (result == ChatSendResult::Kept)
         w.typingBox().setPlainText(text);
-    else if (result == ChatEnvoi::Fermer)
+    else if (result == ChatSendResult::Close)
         w.close();
 }
 
@@ -63,10 +63,10 @@ ChatWindow* ChatWindows::open(Windows& windows, Chat& chat, bool agent, int slot
     windows.at(std::size_t(slot - 1)) = w;
     connect(w, &ChatWindow::closing, this, [&windows, &chat](int tag) {
         windows.at(std::size_t(tag - 1)) = nullptr;
-        chat.fermer(tag);
+        chat.shutDown(tag);
     });
     connect(w, &ChatWindow::sendRequested, w,
-            [w, &chat](const QString& text) { afterSend(*w, chat.envoyer(w->tag(), text), text); });
+            [w, &chat](const QString& text) { afterSend(*w, chat.send(w->tag(), text), text); });
     w->setTitle(title);
     return w;
 }
@@ -104,10 +104,10 @@ void ChatWindows::wireSupervisors()
 {
     connect(&m_supervisors, &SupervisorChat::listRequested, this, &ChatWindows::showList);
     connect(&m_supervisors, &SupervisorChat::listFilled, this,
-            [this](int current, bool available, const QString& aucun) {
+            [this](int current, bool available, const QString& noneText) {
                 if (!m_list)
                     showList();
-                m_list->fill(m_supervisors.liste(), current, available, aucun);
+                m_list->fill(m_supervisors.listing(), current, available, noneText);
                 m_list->show();
             });
     connect(&m_supervisors, &SupervisorChat::listClosed, this, [this] {
@@ -142,10 +142,10 @@ void ChatWindows::showList()
 {
     if (!m_list) {
         m_list = new ListSupWindow(m_s.settings, m_s.texts);
-        connect(m_list, &ListSupWindow::chosen, &m_supervisors, &SupervisorChat::choisir);
+        connect(m_list, &ListSupWindow::chosen, &m_supervisors, &SupervisorChat::choose);
         connect(m_list, &ListSupWindow::closing, this, [this] {
             m_list = nullptr;
-            m_supervisors.fermerListe();
+            m_supervisors.closeList();
         });
     }
     // Beside the call window: on its left, or on its right when the screen ends there.

@@ -29,7 +29,7 @@ void paintSwatch(QToolButton& swatch, quint32 bgr)
 
 SupVylColorWindow::SupVylColorWindow(CellConfiguration& cells, ColourQuestion& colours, const CommentRequest& cell,
                                      const QString& savedText, const foundation::Texts& texts, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_cells(cells), m_colours(colours), m_textes(texts),
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_cells(cells), m_colours(colours), m_texts(texts),
       m_row(cell.row), m_col(cell.col), m_savedText(savedText), m_backColour(cell.back), m_foreColour(cell.fore),
       m_text(new QLineEdit(cell.text, this)), m_back(new QToolButton(this)), m_fore(new QToolButton(this)),
       m_ok(new QPushButton(texts.ReadString(textids::kOK), this)), m_apply(new QPushButton(texts.ReadString(textids::kCommentApply), this)),
@@ -104,7 +104,7 @@ void SupVylColorWindow::chooseBack()
 
 void SupVylColorWindow::chooseFore()
 {
-    if (const std::optional<quint32> c = m_colours.chooseColour(m_textes.ReadString(textids::kTextColour), m_foreColour)) {
+    if (const std::optional<quint32> c = m_colours.chooseColour(m_texts.ReadString(textids::kTextColour), m_foreColour)) {
         m_foreColour = *c;
         showColours();
     }
@@ -147,7 +147,7 @@ LegendWindow::LegendWindow(const foundation::Texts& texts, QWidget* parent) : QW
                                       l.fore ? QStringLiteral("color: %1;").arg(fromBgr(*l.fore).name()) : QString()));
         layout->addWidget(label);
     }
-    resize(platform::twipsVersPixels(QSize(3450, 2145), logicalDpiY()).expandedTo(sizeHint()));
+    resize(platform::twipsToPixels(QSize(3450, 2145), logicalDpiY()).expandedTo(sizeHint()));
 }
 
 } // namespace dalvora::supervision

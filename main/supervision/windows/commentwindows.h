@@ -42,7 +42,7 @@ private:
 
     CellConfiguration& m_cells;
     ColourQuestion& m_colours;
-    const foundation::Texts& m_textes;
+    const foundation::Texts& m_texts;
     int m_row;
     int m_col;
     QString m_savedText;

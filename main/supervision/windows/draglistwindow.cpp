@@ -101,7 +101,7 @@ void DragListWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const double dpi = logicalDpiY();
-    const auto px = [dpi](int twips) { return platform::twipsVersPixels(twips, dpi); };
+    const auto px = [dpi](int twips) { return platform::twipsToPixels(twips, dpi); };
     m_label->setGeometry(4, 2, width() - 8, m_label->sizeHint().height());
     const int top = m_label->geometry().bottom() + 4;
     m_grid->setGeometry(0, top, std::max(0, width() - px(100)), std::max(0, height() - top - px(400)));

@@ -25,12 +25,12 @@ ListSupWindow::ListSupWindow(const foundation::Settings& settings, const foundat
     : ChatFrame("FormListSUP", parent), m_settings(settings), m_list(new QListWidget(this)),
       m_ok(new QPushButton(this)), m_quit(new QPushButton(this))
 {
-    m_title->setText(texts.ReadString(chat::texts::kListeSuperviseurs));
+    m_title->setText(texts.ReadString(chat::texts::kSupervisorList));
     m_list->setObjectName(QStringLiteral("ListSup"));
     m_ok->setObjectName(QStringLiteral("Cde_Ok"));
     m_ok->setText(texts.ReadString(chat::texts::kOk));
     m_quit->setObjectName(QStringLiteral("Cde_Quit"));
-    m_quit->setText(texts.ReadString(chat::texts::kFermer));
+    m_quit->setText(texts.ReadString(chat::texts::kCloseText));
     connect(m_ok, &QPushButton::clicked, this, [this] { Q_EMIT chosen(m_list->currentRow()); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { Q_EMIT chosen(m_list->currentRow()); });
     connect(m_quit, &QPushButton::clicked, this, &QWidget::close);
@@ -44,17 +44,17 @@ ListSupWindow::ListSupWindow(const foundation::Settings& settings, const foundat
     keepWidth();
 }
 
-void ListSupWindow::fill(const QList<SupEntry>& entries, int current, bool available, const QString& aucun)
+void ListSupWindow::fill(const QList<SupEntry>& entries, int current, bool available, const QString& noneText)
 {
     m_list->clear();
     m_list->setEnabled(available);
     m_ok->setEnabled(available);
     if (!available) {
-        m_list->addItem(aucun);
+        m_list->addItem(noneText);
         return;
     }
     for (const SupEntry& e : entries)
-        m_list->addItem(e.nom + QStringLiteral(" - ") + e.libelle);
+        m_list->addItem(e.nameText + QStringLiteral(" - ") + e.label);
     m_list->setCurrentRow(current);
 }
 
@@ -75,7 +75,7 @@ void ListSupWindow::resizeEvent(QResizeEvent* event)
 void ListSupWindow::closeEvent(QCloseEvent* event)
 {
     m_settings.EcrireParam(chat::kSectionListSup, chat::kHeight,
-                           QString::number(platform::pixelsVersTwips(height(), logicalDpiY())));
+                           QString::number(platform::pixelsToTwips(height(), logicalDpiY())));
     Q_EMIT closing();
     QWidget::closeEvent(event);
 }

@@ -23,7 +23,7 @@ public:
 
     // The server's list; current -1 for none. Not available: the one line is aucun, and
     // neither the list nor OK can be used.
-    void fill(const QList<SupEntry>& entries, int current, bool available, const QString& aucun);
+    void fill(const QList<SupEntry>& entries, int current, bool available, const QString& noneText);
 
     QListWidget& ListSup() const { return *m_list; }
     QPushButton& okButton() const { return *m_ok; }

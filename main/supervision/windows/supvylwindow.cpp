@@ -135,7 +135,7 @@ SupVylWindow::SupVylWindow(BoardSession& session, const foundation::Texts& texts
             if (const std::optional<int> w = m_session.board.savedColumnWidth(c))
                 m_grid->setColumnWidth(c - 1, columnPixels(*w));
     } else {
-        resize(platform::twipsVersPixels(QSize(kDesignWidth, kDesignHeight), dpi));
+        resize(platform::twipsToPixels(QSize(kDesignWidth, kDesignHeight), dpi));
     }
     applyChecks();
     applyAgentItems();
@@ -304,8 +304,8 @@ void SupVylWindow::layOutGrid()
     const double dpi = logicalDpiY();
     const SupVyl& board = m_session.board;
     const int menu = board.menuBarVisible() ? m_menuBar->sizeHint().height() : 0;
-    const int top = menu + platform::twipsVersPixels(board.gridTop(), dpi);
-    const int margin = platform::twipsVersPixels(kGridMargin, dpi);
+    const int top = menu + platform::twipsToPixels(board.gridTop(), dpi);
+    const int margin = platform::twipsToPixels(kGridMargin, dpi);
     m_menuBar->setGeometry(0, 0, width(), menu);
     m_grid->setGeometry(0, top, width(), std::max(0, height() - top - margin));
 }

@@ -16,7 +16,7 @@ namespace dalvora::voicemail {
 
 namespace {
 
-int px(int twips) { return platform::twipsVersPixels(twips, platform::kDpiReference); }
+int px(int twips) { return platform::twipsToPixels(twips, platform::kDpiReference); }
 
 constexpr int kButtonsTop[BoiteMessageWindow::kButtonCount] = {500, 1040, 1580, 2120, 2660, 3200};
 constexpr int kToolTips[BoiteMessageWindow::kButtonCount] = {textids::kListenToMessage, textids::kDeleteMessage, textids::kArchiveMessage, textids::kLeaveMessageForSubscriber, textids::kRedirectToAnotherMailbox, textids::kCallCallerBack};
@@ -26,14 +26,14 @@ const char16_t* const kGlyphs[BoiteMessageWindow::kButtonCount] = {u"\u25B6", u"
                                                                   u"\u2709", u"\u21AA", u"\u260E"};
 
 // ImageList1: new, heard and archived, 16 × 16.
-QIcon petiteIcone(int icone)
+QIcon smallIcon(int icon)
 {
-    static const QColor couleurs[] = {QColor(0xd0, 0x30, 0x30), QColor(0x30, 0x90, 0x30), QColor(0x70, 0x70, 0x70)};
+    static const QColor colors[] = {QColor(0xd0, 0x30, 0x30), QColor(0x30, 0x90, 0x30), QColor(0x70, 0x70, 0x70)};
     QPixmap p(16, 16);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(couleurs[std::clamp(icone, 1, 3) - 1]);
+    g.setBrush(colors[std::clamp(icon, 1, 3) - 1]);
     g.setPen(Qt::NoPen);
     g.drawRoundedRect(QRectF(1, 3, 14, 10), 2, 2);
     g.setPen(QPen(Qt::white, 1.2));
@@ -44,9 +44,9 @@ QIcon petiteIcone(int icone)
 
 } // namespace
 
-BoiteMessageWindow::BoiteMessageWindow(BoiteMessage& boite, const foundation::Texts& texts, KeypadPlacement& clavier,
+BoiteMessageWindow::BoiteMessageWindow(BoiteMessage& mailboxNumber, const foundation::Texts& texts, KeypadPlacement& keypad,
                                          QWidget* parent)
-    : QWidget(parent), m_mailbox(boite), m_keypad(clavier), m_folder(new QTabWidget(this))
+    : QWidget(parent), m_mailbox(mailboxNumber), m_keypad(keypad), m_folder(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("BoiteMessage"));
     setWindowTitle(texts.ReadString(textids::kMessageMailbox));
@@ -55,42 +55,42 @@ BoiteMessageWindow::BoiteMessageWindow(BoiteMessage& boite, const foundation::Te
     m_folder->setGeometry(px(60), px(60), px(7710), px(4230));
     const int captions[2] = {textids::kMessages, textids::kArchive};
     for (int i = 0; i < 2; ++i) {
-        auto* onglet = new QWidget;
-        QTreeWidget* liste = new QTreeWidget(onglet);
-        liste->setObjectName(QStringLiteral("ListView1_%1").arg(i));
-        liste->setGeometry(px(180), px(510) - px(300), px(6300), px(3000));
-        liste->setRootIsDecorated(false);
-        liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        liste->setHeaderLabels({texts.ReadString(textids::kMessageState), texts.ReadString(textids::kDateAndTime), texts.ReadString(textids::kMessageCaller)});
-        liste->setColumnWidth(0, px(475));
-        liste->setColumnWidth(1, px(1800));
-        liste->setColumnWidth(2, px(1800));
-        liste->header()->setSectionsClickable(true);
-        m_lists[std::size_t(i)] = liste;
+        auto* tab = new QWidget;
+        QTreeWidget* listing = new QTreeWidget(tab);
+        listing->setObjectName(QStringLiteral("ListView1_%1").arg(i));
+        listing->setGeometry(px(180), px(510) - px(300), px(6300), px(3000));
+        listing->setRootIsDecorated(false);
+        listing->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        listing->setHeaderLabels({texts.ReadString(textids::kMessageState), texts.ReadString(textids::kDateAndTime), texts.ReadString(textids::kMessageCaller)});
+        listing->setColumnWidth(0, px(475));
+        listing->setColumnWidth(1, px(1800));
+        listing->setColumnWidth(2, px(1800));
+        listing->header()->setSectionsClickable(true);
+        m_lists[std::size_t(i)] = listing;
         for (int b = 0; b < kButtonCount; ++b) {
-            auto* bouton = new QToolButton(onglet);
-            bouton->setObjectName(QString::fromLatin1(kButtonNames[b]) + QStringLiteral("_%1").arg(i));
-            bouton->setToolTip(texts.ReadString(kToolTips[b]));
-            bouton->setText(QString::fromUtf16(kGlyphs[b]));
-            bouton->setGeometry(px(6900), px(kButtonsTop[b]) - px(300), px(360), px(360));
-            bouton->setAutoRaise(true);
-            connect(bouton, &QToolButton::clicked, this, [this, i, b] { cliquer(i, Button(b)); });
-            m_buttons[std::size_t(i)][std::size_t(b)] = bouton;
+            auto* toolButton = new QToolButton(tab);
+            toolButton->setObjectName(QString::fromLatin1(kButtonNames[b]) + QStringLiteral("_%1").arg(i));
+            toolButton->setToolTip(texts.ReadString(kToolTips[b]));
+            toolButton->setText(QString::fromUtf16(kGlyphs[b]));
+            toolButton->setGeometry(px(6900), px(kButtonsTop[b]) - px(300), px(360), px(360));
+            toolButton->setAutoRaise(true);
+            connect(toolButton, &QToolButton::clicked, this, [this, i, b] { clickOn(i, Button(b)); });
+            m_buttons[std::size_t(i)][std::size_t(b)] = toolButton;
         }
         m_buttons[std::size_t(i)][CdeRappelMsg]->hide();
-        m_folder->addTab(onglet, texts.ReadString(captions[i]));
+        m_folder->addTab(tab, texts.ReadString(captions[i]));
 
-        connect(liste, &QTreeWidget::itemClicked, this, [this, i](QTreeWidgetItem* item) {
+        connect(listing, &QTreeWidget::itemClicked, this, [this, i](QTreeWidgetItem* item) {
             m_mailbox.itemClick(i, item->data(0, Qt::UserRole).toInt());
             m_mailbox.listClick(i, selection(i));
         });
-        connect(liste, &QTreeWidget::itemDoubleClicked, this, [this, i](QTreeWidgetItem* item) {
+        connect(listing, &QTreeWidget::itemDoubleClicked, this, [this, i](QTreeWidgetItem* item) {
             m_mailbox.itemClick(i, item->data(0, Qt::UserRole).toInt());
             m_mailbox.doubleClick(i);
         });
-        connect(liste->header(), &QHeaderView::sectionClicked, liste, [liste](int colonne) {
-            liste->header()->setSortIndicator(colonne, colonne == 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
-            liste->setSortingEnabled(true);
+        connect(listing->header(), &QHeaderView::sectionClicked, listing, [listing](int column) {
+            listing->header()->setSortIndicator(column, column == 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+            listing->setSortingEnabled(true);
         });
     }
     // Setting each tab's caption left the last one shown.
@@ -98,22 +98,22 @@ BoiteMessageWindow::BoiteMessageWindow(BoiteMessage& boite, const foundation::Te
 
     connect(&m_mailbox, &BoiteMessage::rowsChanged, this, &BoiteMessageWindow::populate);
     connect(&m_mailbox, &BoiteMessage::callBackVisible, this,
-            [this](int i, bool visible) { bouton(i, CdeRappelMsg)->setVisible(visible); });
+            [this](int i, bool visible) { toolButton(i, CdeRappelMsg)->setVisible(visible); });
     connect(&m_mailbox, &BoiteMessage::keypadRequested, this, [this] { m_keypad.showAt(pos()); });
-    connect(&m_mailbox, &BoiteMessage::focusListe, this, [this](int i) { ListView1(i)->setFocus(); });
+    connect(&m_mailbox, &BoiteMessage::focusList, this, [this](int i) { ListView1(i)->setFocus(); });
     connect(&m_mailbox, &BoiteMessage::enabledChanged, this, &QWidget::setEnabled);
     connect(&m_mailbox, &BoiteMessage::listsEnabled, this, [this] {
         for (int i = 0; i < 2; ++i)
             ListView1(i)->setEnabled(true);
     });
-    connect(&m_mailbox, &BoiteMessage::fermee, this, &QWidget::hide);
+    connect(&m_mailbox, &BoiteMessage::closed, this, &QWidget::hide);
 }
 
 void BoiteMessageWindow::openWindow()
 {
     if (!m_mailbox.isLoaded()) {
         for (int i = 0; i < 2; ++i)
-            bouton(i, CdeRappelMsg)->hide();
+            toolButton(i, CdeRappelMsg)->hide();
         m_mailbox.load();
     }
     show();
@@ -135,7 +135,7 @@ std::optional<int> BoiteMessageWindow::selection(int i) const
     return items.first()->data(0, Qt::UserRole).toInt();
 }
 
-void BoiteMessageWindow::cliquer(int i, Button b)
+void BoiteMessageWindow::clickOn(int i, Button b)
 {
     switch (b) {
     case CdePlayMsg: m_mailbox.play(i, selection(i)); break;
@@ -151,21 +151,21 @@ void BoiteMessageWindow::cliquer(int i, Button b)
 void BoiteMessageWindow::populate()
 {
     for (int i = 0; i < 2; ++i) {
-        QTreeWidget* liste = ListView1(i);
-        const bool tri = liste->isSortingEnabled();
-        liste->setSortingEnabled(false);
-        liste->clear();
+        QTreeWidget* listing = ListView1(i);
+        const bool sorting = listing->isSortingEnabled();
+        listing->setSortingEnabled(false);
+        listing->clear();
         for (const MessageRow& l : m_mailbox.rows(i)) {
-            auto* item = new QTreeWidgetItem(liste, {QString(), l.colonne2, l.colonne3});
-            item->setIcon(0, petiteIcone(l.icone));
+            auto* item = new QTreeWidgetItem(listing, {QString(), l.column2, l.column3});
+            item->setIcon(0, smallIcon(l.icon));
             item->setData(0, Qt::UserRole, l.tag);
         }
-        liste->setSortingEnabled(tri);
+        listing->setSortingEnabled(sorting);
         // The stored widths were made for a smaller system font: a date or caller that would be
         // cut widens its column.
-        const QAbstractItemView& vue = *liste;
+        const QAbstractItemView& view = *listing;
         for (int c = 1; c <= 2; ++c)
-            liste->setColumnWidth(c, std::max(liste->columnWidth(c), vue.sizeHintForColumn(c)));
+            listing->setColumnWidth(c, std::max(listing->columnWidth(c), view.sizeHintForColumn(c)));
     }
 }
 

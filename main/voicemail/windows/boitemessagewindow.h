@@ -28,7 +28,7 @@ class BoiteMessageWindow : public QWidget {
 public:
     enum Button { CdePlayMsg, CdeDelMsg, CdeAchiMsg, CdeSendMsg, CdeRedirigeMsg, CdeRappelMsg, kButtonCount };
 
-    BoiteMessageWindow(BoiteMessage& boite, const foundation::Texts& texts, KeypadPlacement& clavier,
+    BoiteMessageWindow(BoiteMessage& mailboxNumber, const foundation::Texts& texts, KeypadPlacement& keypad,
                         QWidget* parent = nullptr);
 
     // Loads the window (the lists, the requests of the text generation) and shows it.
@@ -36,7 +36,7 @@ public:
 
     QTabWidget* ClasseurMessage() const { return m_folder; }
     QTreeWidget* ListView1(int i) const { return m_lists[std::size_t(i)]; }
-    QToolButton* bouton(int onglet, Button b) const { return m_buttons[std::size_t(onglet)][std::size_t(b)]; }
+    QToolButton* toolButton(int tab, Button b) const { return m_buttons[std::size_t(tab)][std::size_t(b)]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,7 +44,7 @@ protected:
 private:
     void populate();
     std::optional<int> selection(int i) const;
-    void cliquer(int onglet, Button b);
+    void clickOn(int tab, Button b);
 
     BoiteMessage& m_mailbox;
     KeypadPlacement& m_keypad;

@@ -16,9 +16,9 @@ namespace dalvora::voicemail {
 
 namespace {
 
-int px(int twips) { return platform::twipsVersPixels(twips, platform::kDpiReference); }
+int px(int twips) { return platform::twipsToPixels(twips, platform::kDpiReference); }
 
-QIcon iconeAbonne()
+QIcon subscriberIcon()
 {
     QPixmap p(16, 16);
     p.fill(Qt::transparent);
@@ -33,16 +33,16 @@ QIcon iconeAbonne()
 
 } // namespace
 
-ChoixBvDialog::ChoixBvDialog(ChoixBv& choix, const foundation::Texts& texts, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_choice(choix),
+ChoixBvDialog::ChoixBvDialog(ChoixBv& choice, const foundation::Texts& texts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_choice(choice),
       m_list(new QTreeWidget), m_ok(new QPushButton(texts.ReadString(textids::kOK))),
       m_refresh(new QPushButton(texts.ReadString(textids::kRefresh))), m_cancel(new QPushButton(texts.ReadString(textids::kCancel)))
 {
     setObjectName(QStringLiteral("ChoixBv"));
     setWindowTitle(texts.ReadString(textids::kChooseMailbox));
     setModal(true);
-    auto* cadre = new QGroupBox(texts.ReadString(textids::kMailboxChoiceSubscribers));
-    cadre->setObjectName(QStringLiteral("FrameListBv"));
+    auto* frameBox = new QGroupBox(texts.ReadString(textids::kMailboxChoiceSubscribers));
+    frameBox->setObjectName(QStringLiteral("FrameListBv"));
     m_list->setObjectName(QStringLiteral("ListeViewBV"));
     m_list->setRootIsDecorated(false);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -51,24 +51,24 @@ ChoixBvDialog::ChoixBvDialog(ChoixBv& choix, const foundation::Texts& texts, QWi
     m_list->setColumnWidth(0, px(2500));
     m_list->setColumnWidth(1, px(2000));
     m_list->setMinimumSize(px(4700), px(2600));
-    connect(m_list->header(), &QHeaderView::sectionClicked, m_list, [this](int colonne) {
-        m_list->sortItems(colonne, Qt::AscendingOrder);
+    connect(m_list->header(), &QHeaderView::sectionClicked, m_list, [this](int column) {
+        m_list->sortItems(column, Qt::AscendingOrder);
     });
-    auto* dansCadre = new QVBoxLayout(cadre);
-    dansCadre->addWidget(m_list);
+    auto* inFrame = new QVBoxLayout(frameBox);
+    inFrame->addWidget(m_list);
     m_ok->setObjectName(QStringLiteral("Cde_Ok"));
     m_refresh->setObjectName(QStringLiteral("Cde_Actualiser"));
     m_cancel->setObjectName(QStringLiteral("Cde_Annuler"));
     m_ok->setAutoDefault(false);
     m_refresh->setAutoDefault(false);
     m_cancel->setAutoDefault(false);
-    auto* boutons = new QHBoxLayout;
-    boutons->addWidget(m_ok);
-    boutons->addWidget(m_refresh);
-    boutons->addWidget(m_cancel);
+    auto* buttonList = new QHBoxLayout;
+    buttonList->addWidget(m_ok);
+    buttonList->addWidget(m_refresh);
+    buttonList->addWidget(m_cancel);
     auto* tout = new QVBoxLayout(this);
-    tout->addWidget(cadre);
-    tout->addLayout(boutons);
+    tout->addWidget(frameBox);
+    tout->addLayout(buttonList);
 
     connect(m_ok, &QPushButton::clicked, this, [this] {
         const QList<QTreeWidgetItem*> items = m_list->selectedItems();
@@ -78,11 +78,11 @@ ChoixBvDialog::ChoixBvDialog(ChoixBv& choix, const foundation::Texts& texts, QWi
     connect(m_cancel, &QPushButton::clicked, &m_choice, &ChoixBv::cancel);
     connect(&m_choice, &ChoixBv::rowsChanged, this, &ChoixBvDialog::populate);
     connect(&m_choice, &ChoixBv::hideWindow, this, &QDialog::accept);
-    connect(&m_choice, &ChoixBv::waitCursor, this, [this](bool attente) {
-        if (attente == m_cursor)
+    connect(&m_choice, &ChoixBv::waitCursor, this, [this](bool awaiting) {
+        if (awaiting == m_cursor)
             return;
-        m_cursor = attente;
-        if (attente)
+        m_cursor = awaiting;
+        if (awaiting)
             QApplication::setOverrideCursor(Qt::WaitCursor);
         else
             QApplication::restoreOverrideCursor();
@@ -100,24 +100,24 @@ void ChoixBvDialog::reject()
 void ChoixBvDialog::populate()
 {
     m_list->clear();
-    const QIcon icone = iconeAbonne();
+    const QIcon icon = subscriberIcon();
     for (int i = 0; i < m_choice.rows().size(); ++i) {
         const SubscriberRow& l = m_choice.rows().at(i);
-        auto* item = new QTreeWidgetItem(m_list, {l.nom, l.boite});
-        item->setIcon(0, icone);
+        auto* item = new QTreeWidgetItem(m_list, {l.nameText, l.mailboxNumber});
+        item->setIcon(0, icon);
         item->setData(0, Qt::UserRole, i);
     }
     m_list->clearSelection();
     m_list->setCurrentItem(nullptr);
 }
 
-QString ChoixBvWindow::choose(const QString& exclue)
+QString ChoixBvWindow::choose(const QString& excluded)
 {
-    ChoixBv choix(m_tables, m_commands, m_questions, m_texts, m_durations);
-    choix.load(exclue);
-    ChoixBvDialog dialogue(choix, m_texts);
+    ChoixBv choice(m_tables, m_commands, m_questions, m_texts, m_durations);
+    choice.load(excluded);
+    ChoixBvDialog dialogue(choice, m_texts);
     dialogue.exec();
-    return choix.choix();
+    return choice.choice();
 }
 
 } // namespace dalvora::voicemail

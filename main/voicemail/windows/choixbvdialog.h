@@ -14,7 +14,7 @@ namespace dalvora::voicemail {
 class ChoixBvDialog : public QDialog {
     Q_OBJECT
 public:
-    ChoixBvDialog(ChoixBv& choix, const foundation::Texts& texts, QWidget* parent = nullptr);
+    ChoixBvDialog(ChoixBv& choice, const foundation::Texts& texts, QWidget* parent = nullptr);
 
     QTreeWidget* ListeViewBV() const { return m_list; }
     QPushButton* Cde_Ok() const { return m_ok; }
@@ -37,12 +37,12 @@ private:
 
 class ChoixBvWindow final : public MailboxChoice {
 public:
-    ChoixBvWindow(MajBoite& tables, const VoiceMailCommands& commandes, foundation::UserQuestions& questions,
+    ChoixBvWindow(MajBoite& tables, const VoiceMailCommands& commandSet, foundation::UserQuestions& questions,
                    const foundation::Texts& texts, const foundation::Durations& durations)
-        : m_tables(tables), m_commands(commandes), m_questions(questions), m_texts(texts), m_durations(durations)
+        : m_tables(tables), m_commands(commandSet), m_questions(questions), m_texts(texts), m_durations(durations)
     {
     }
-    QString choose(const QString& exclue) override;
+    QString choose(const QString& excluded) override;
 
 private:
     MajBoite& m_tables;

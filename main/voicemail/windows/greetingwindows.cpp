@@ -21,7 +21,7 @@
 namespace dalvora::voicemail {
 
 namespace {
-int px(int twips) { return platform::twipsVersPixels(twips, platform::kDpiReference); }
+int px(int twips) { return platform::twipsToPixels(twips, platform::kDpiReference); }
 } // namespace
 
 // --- FormSampleAccueil ---
@@ -59,7 +59,7 @@ void GreetingSampleDialog::resizeEvent(QResizeEvent* event)
 
 // --- FrmAideMsgAccueil ---
 
-GreetingHelpDialog::GreetingHelpDialog(const foundation::Texts& texts, GreetingSampleDialog& exemple,
+GreetingHelpDialog::GreetingHelpDialog(const foundation::Texts& texts, GreetingSampleDialog& sample,
                                          QWidget* parent)
     : QDialog(parent), m_sample(new QPushButton(texts.ReadString(textids::kSampleGreeting), this))
 {
@@ -76,50 +76,50 @@ GreetingHelpDialog::GreetingHelpDialog(const foundation::Texts& texts, GreetingS
     auto* ok = new QPushButton(texts.ReadString(textids::kOK), this);
     ok->setObjectName(QStringLiteral("CdeOk"));
     m_sample->setObjectName(QStringLiteral("CdeExemple"));
-    auto* bas = new QHBoxLayout;
-    bas->addWidget(m_sample);
-    bas->addStretch();
-    bas->addWidget(ok);
-    l->addLayout(bas);
+    auto* bottomEdge = new QHBoxLayout;
+    bottomEdge->addWidget(m_sample);
+    bottomEdge->addStretch();
+    bottomEdge->addWidget(ok);
+    l->addLayout(bottomEdge);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
-    connect(m_sample, &QPushButton::clicked, &exemple, [&exemple] {
-        exemple.load();
-        exemple.show();
-        exemple.raise();
+    connect(m_sample, &QPushButton::clicked, &sample, [&sample] {
+        sample.load();
+        sample.show();
+        sample.raise();
     });
 }
 
 // --- AccueilForm ---
 
-GreetingWindow::GreetingWindow(Greetings& accueils, const foundation::Texts& texts, GreetingHelpDialog& aide,
+GreetingWindow::GreetingWindow(Greetings& greetings, const foundation::Texts& texts, GreetingHelpDialog& help,
                                QWidget* parent)
-    : QDialog(parent), m_greetings(accueils), m_play(new QToolButton(this)), m_record(new QToolButton(this)),
+    : QDialog(parent), m_greetings(greetings), m_play(new QToolButton(this)), m_record(new QToolButton(this)),
       m_labLecture(new QLabel(texts.ReadString(textids::kPlay), this)), m_labRecord(new QLabel(texts.ReadString(textids::kGreetingRecord), this)),
       m_ok(new QPushButton(texts.ReadString(textids::kClose), this))
 {
     setObjectName(QStringLiteral("AccueilForm"));
     setModal(false);
     setWindowTitle(texts.ReadString(textids::kGreetings));
-    auto* cadre = new QGroupBox(texts.ReadString(textids::kActiveGreeting), this);
-    cadre->setObjectName(QStringLiteral("FrameAccueilNum"));
-    auto* grille = new QGridLayout(cadre);
+    auto* frameBox = new QGroupBox(texts.ReadString(textids::kActiveGreeting), this);
+    frameBox->setObjectName(QStringLiteral("FrameAccueilNum"));
+    auto* grid = new QGridLayout(frameBox);
     for (int i = 1; i <= Greetings::kCount; ++i) {
-        auto* b = new QRadioButton(QStringLiteral("N° %1").arg(i), cadre);
+        auto* b = new QRadioButton(QStringLiteral("N° %1").arg(i), frameBox);
         b->setObjectName(QStringLiteral("NumMessageAccueil_%1").arg(i));
-        auto* nom = new QLineEdit(cadre);
-        nom->setObjectName(QStringLiteral("LabAccueil_%1").arg(i));
-        nom->setReadOnly(i <= 2);
-        nom->setMinimumWidth(220);
-        grille->addWidget(b, i - 1, 0);
-        grille->addWidget(nom, i - 1, 1);
+        auto* nameText = new QLineEdit(frameBox);
+        nameText->setObjectName(QStringLiteral("LabAccueil_%1").arg(i));
+        nameText->setReadOnly(i <= 2);
+        nameText->setMinimumWidth(220);
+        grid->addWidget(b, i - 1, 0);
+        grid->addWidget(nameText, i - 1, 1);
         m_numbers[std::size_t(i)] = b;
-        m_names[std::size_t(i)] = nom;
+        m_names[std::size_t(i)] = nameText;
         connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 m_greetings.setNumber(i);
         });
         if (i >= 3)
-            connect(nom, &QLineEdit::textEdited, this, [this, i](const QString& t) { m_greetings.setName(i, t); });
+            connect(nameText, &QLineEdit::textEdited, this, [this, i](const QString& t) { m_greetings.setName(i, t); });
     }
     m_play->setObjectName(QStringLiteral("CdePlay"));
     m_play->setText(QStringLiteral("\u25B6"));
@@ -129,30 +129,30 @@ GreetingWindow::GreetingWindow(Greetings& accueils, const foundation::Texts& tex
     m_record->setToolTip(texts.ReadString(textids::kRecordChosenGreeting));
     m_labLecture->setObjectName(QStringLiteral("LabLecture"));
     m_labRecord->setObjectName(QStringLiteral("LabRecord"));
-    auto* aideBouton = new QPushButton(texts.ReadString(textids::kHelp), this);
-    aideBouton->setObjectName(QStringLiteral("CdeAide"));
+    auto* helpButton = new QPushButton(texts.ReadString(textids::kHelp), this);
+    helpButton->setObjectName(QStringLiteral("CdeAide"));
     m_ok->setObjectName(QStringLiteral("Cde_Ok"));
 
-    auto* commandes = new QGridLayout;
-    commandes->addWidget(m_play, 0, 0);
-    commandes->addWidget(m_labLecture, 0, 1);
-    commandes->addWidget(m_record, 1, 0);
-    commandes->addWidget(m_labRecord, 1, 1);
-    auto* droite = new QVBoxLayout;
-    droite->addLayout(commandes);
-    droite->addStretch();
-    droite->addWidget(aideBouton);
-    droite->addWidget(m_ok);
+    auto* commandSet = new QGridLayout;
+    commandSet->addWidget(m_play, 0, 0);
+    commandSet->addWidget(m_labLecture, 0, 1);
+    commandSet->addWidget(m_record, 1, 0);
+    commandSet->addWidget(m_labRecord, 1, 1);
+    auto* rightSide = new QVBoxLayout;
+    rightSide->addLayout(commandSet);
+    rightSide->addStretch();
+    rightSide->addWidget(helpButton);
+    rightSide->addWidget(m_ok);
     auto* l = new QHBoxLayout(this);
-    l->addWidget(cadre, 1);
-    l->addLayout(droite);
+    l->addWidget(frameBox, 1);
+    l->addLayout(rightSide);
 
     connect(m_play, &QToolButton::clicked, &m_greetings, &Greetings::CdePlay);
     connect(m_record, &QToolButton::clicked, &m_greetings, &Greetings::CdeRecord);
     connect(m_ok, &QPushButton::clicked, &m_greetings, &Greetings::CdeOk);
-    connect(aideBouton, &QPushButton::clicked, &aide, [&aide] {
-        aide.show();
-        aide.raise();
+    connect(helpButton, &QPushButton::clicked, &help, [&help] {
+        help.show();
+        help.raise();
     });
     connect(&m_greetings, &Greetings::changed, this, &GreetingWindow::display);
 }
@@ -162,8 +162,8 @@ void GreetingWindow::reject() { m_greetings.CdeOk(); }
 void GreetingWindow::name()
 {
     for (int i = 1; i <= Greetings::kCount; ++i)
-        m_names[std::size_t(i)]->setText(m_greetings.nom(i));
-    m_numbers[std::size_t(m_greetings.numero())]->setChecked(true);
+        m_names[std::size_t(i)]->setText(m_greetings.nameText(i));
+    m_numbers[std::size_t(m_greetings.numberValue())]->setChecked(true);
 }
 
 void GreetingWindow::display()
@@ -187,31 +187,31 @@ void GreetingWindow::display()
 
 // --- AccueilSelectForm ---
 
-GreetingChoiceDialog::GreetingChoiceDialog(Greetings& accueils, const foundation::Texts& texts, QWidget* parent)
-    : QDialog(parent), m_greetings(accueils), m_ok(new QPushButton(texts.ReadString(textids::kOK), this))
+GreetingChoiceDialog::GreetingChoiceDialog(Greetings& greetings, const foundation::Texts& texts, QWidget* parent)
+    : QDialog(parent), m_greetings(greetings), m_ok(new QPushButton(texts.ReadString(textids::kOK), this))
 {
     setObjectName(QStringLiteral("AccueilSelectForm"));
     setModal(false);
     setWindowTitle(texts.ReadString(textids::kActiveGreeting));
-    auto* cadre = new QGroupBox(texts.ReadString(textids::kActiveGreeting), this);
-    cadre->setObjectName(QStringLiteral("FrameAccueilNum"));
-    auto* colonne = new QVBoxLayout(cadre);
+    auto* frameBox = new QGroupBox(texts.ReadString(textids::kActiveGreeting), this);
+    frameBox->setObjectName(QStringLiteral("FrameAccueilNum"));
+    auto* column = new QVBoxLayout(frameBox);
     for (int i = 1; i <= Greetings::kCount; ++i) {
-        auto* b = new QRadioButton(cadre);
+        auto* b = new QRadioButton(frameBox);
         b->setObjectName(QStringLiteral("NumMessageAccueil_%1").arg(i));
-        colonne->addWidget(b);
+        column->addWidget(b);
         m_numbers[std::size_t(i)] = b;
     }
     m_ok->setObjectName(QStringLiteral("Cde_Ok"));
     auto* l = new QVBoxLayout(this);
-    l->addWidget(cadre);
+    l->addWidget(frameBox);
     l->addWidget(m_ok, 0, Qt::AlignRight);
     connect(m_ok, &QPushButton::clicked, this, [this] {
-        int choisi = 0;
-        for (int i = 1; i <= Greetings::kCount && choisi == 0; ++i)
+        int chosen = 0;
+        for (int i = 1; i <= Greetings::kCount && chosen == 0; ++i)
             if (m_numbers[std::size_t(i)]->isChecked())
-                choisi = i;
-        m_greetings.choose(choisi);
+                chosen = i;
+        m_greetings.choose(chosen);
         close();
     });
 }

@@ -42,7 +42,7 @@ private:
 class GreetingHelpDialog : public QDialog {
     Q_OBJECT
 public:
-    GreetingHelpDialog(const foundation::Texts& texts, GreetingSampleDialog& exemple, QWidget* parent = nullptr);
+    GreetingHelpDialog(const foundation::Texts& texts, GreetingSampleDialog& sample, QWidget* parent = nullptr);
     QPushButton* CdeExemple() const { return m_sample; }
 
 private:
@@ -52,7 +52,7 @@ private:
 class GreetingWindow : public QDialog {
     Q_OBJECT
 public:
-    GreetingWindow(Greetings& accueils, const foundation::Texts& texts, GreetingHelpDialog& aide,
+    GreetingWindow(Greetings& greetings, const foundation::Texts& texts, GreetingHelpDialog& help,
                    QWidget* parent = nullptr);
     QRadioButton* NumMessageAccueil(int i) const { return m_numbers.at(std::size_t(i)); }
     QLineEdit* LabAccueil(int i) const { return m_names.at(std::size_t(i)); }
@@ -81,7 +81,7 @@ private:
 class GreetingChoiceDialog : public QDialog {
     Q_OBJECT
 public:
-    GreetingChoiceDialog(Greetings& accueils, const foundation::Texts& texts, QWidget* parent = nullptr);
+    GreetingChoiceDialog(Greetings& greetings, const foundation::Texts& texts, QWidget* parent = nullptr);
     // Loaded afresh and shown, modeless.
     void openWindow();
     QRadioButton* NumMessageAccueil(int i) const { return m_numbers.at(std::size_t(i)); }

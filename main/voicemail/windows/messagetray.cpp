@@ -14,13 +14,13 @@
 
 namespace dalvora::voicemail {
 
-QIcon MessageTray::image(bool actif)
+QIcon MessageTray::image(bool active)
 {
     QPixmap p(32, 32);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(actif ? QColor(0xd8, 0x20, 0x20) : QColor(0xf2, 0xc2, 0x1b));
+    g.setBrush(active ? QColor(0xd8, 0x20, 0x20) : QColor(0xf2, 0xc2, 0x1b));
     g.setPen(QPen(QColor(0x40, 0x30, 0x10), 1.5));
     g.drawRoundedRect(QRectF(2, 7, 28, 19), 3, 3);
     g.drawLine(QPointF(3, 8), QPointF(16, 18));
@@ -85,7 +85,7 @@ void MessageTray::display()
             return;
         QWidget* host = m_fallback->parentWidget();
         m_fallback->setPixmap(picture.pixmap(16, 16));
-        m_fallback->setToolTip(m_messages.infoBulle());
+        m_fallback->setToolTip(m_messages.toolTipText());
         // The bar's top-right corner, over its background, whatever its size.
         m_fallback->move(host->width() - m_fallback->width() - 2, 2);
         m_fallback->setVisible(m_messages.iconVisible());
@@ -93,7 +93,7 @@ void MessageTray::display()
         return;
     }
     m_icon.setIcon(picture);
-    m_icon.setToolTip(m_messages.infoBulle());
+    m_icon.setToolTip(m_messages.toolTipText());
     m_icon.setVisible(m_messages.iconVisible());
 }
 
@@ -145,20 +145,20 @@ AvertirMsgWindow::AvertirMsgWindow(MessageWindow& messages, const foundation::Te
     m_close->setFlat(true);
     m_close->setStyleSheet(QStringLiteral("color: white;"));
     m_close->setFixedSize(20, 18);
-    auto* haut = new QHBoxLayout;
-    haut->addWidget(m_title, 1);
-    haut->addWidget(m_close);
-    auto* bas = new QHBoxLayout;
-    bas->addStretch();
-    bas->addWidget(m_read);
-    bas->addWidget(m_ok);
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(m_title, 1);
+    topRow->addWidget(m_close);
+    auto* bottomEdge = new QHBoxLayout;
+    bottomEdge->addStretch();
+    bottomEdge->addWidget(m_read);
+    bottomEdge->addWidget(m_ok);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(8, 4, 8, 6);
     l->setSpacing(4);
-    l->addLayout(haut);
+    l->addLayout(topRow);
     l->addWidget(m_message, 1);
     l->addWidget(m_checked);
-    l->addLayout(bas);
+    l->addLayout(bottomEdge);
     connect(m_checked, &QCheckBox::toggled, &m_messages, &MessageWindow::setCheckAvertir);
     connect(m_read, &QPushButton::clicked, &m_messages, &MessageWindow::noticeReadMessages);
     connect(m_ok, &QPushButton::clicked, &m_messages, &MessageWindow::noticeOk);
@@ -168,9 +168,9 @@ AvertirMsgWindow::AvertirMsgWindow(MessageWindow& messages, const foundation::Te
 
 void AvertirMsgWindow::display()
 {
-    const MessageWindow::Notice& a = m_messages.avis();
+    const MessageWindow::Notice& a = m_messages.notice();
     m_message->setText(a.LabMessage);
-    const QSignalBlocker bloque(m_checked);
+    const QSignalBlocker blocker(m_checked);
     m_checked->setChecked(a.CheckAvertir);
     if (a.isLoaded && a.visible) {
         show();

@@ -25,14 +25,14 @@ public:
     void fallBackTo(QWidget& host);
     // The picture on the host; nullptr while the tray holds the icon.
     QLabel* fallback() const { return m_fallback.data(); }
-    QSystemTrayIcon& icone() { return m_icon; }
+    QSystemTrayIcon& icon() { return m_icon; }
     QMenu& MnuGenerale() { return m_menu; }
     QAction* MnuMessage() const { return m_message; }
     QAction* MnuSelectAccueil() const { return m_selectAccueil; }
     QAction* MnuEnrAccueil() const { return m_greetingRecord; }
     QAction* MnuConfiguration() const { return m_settingsDialogs; }
     // IcoMsgNormal (yellow) or IcoMsgActif (red).
-    static QIcon image(bool actif);
+    static QIcon image(bool active);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -21,20 +21,20 @@ namespace {
 // The longest value a settings record carries: its length has two digits.
 constexpr int kMaxLength = 99;
 
-QLineEdit* boite(QWidget* parent, const QString& nom, int longueur, const char* permis = nullptr)
+QLineEdit* mailboxNumber(QWidget* parent, const QString& nameText, int length, const char* allowed = nullptr)
 {
     auto* e = new QLineEdit(parent);
-    e->setObjectName(nom);
-    e->setMaxLength(longueur);
-    if (permis)
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QLatin1String(permis)), e));
+    e->setObjectName(nameText);
+    e->setMaxLength(length);
+    if (allowed)
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QLatin1String(allowed)), e));
     return e;
 }
 
-QPushButton* bouton(QWidget* parent, const QString& nom, const QString& textProtocol)
+QPushButton* toolButton(QWidget* parent, const QString& nameText, const QString& textProtocol)
 {
     auto* b = new QPushButton(textProtocol, parent);
-    b->setObjectName(nom);
+    b->setObjectName(nameText);
     return b;
 }
 
@@ -62,34 +62,34 @@ MailboxWait::MailboxWait(MailboxSettings& c, const foundation::Texts& texts, QWi
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(18, 14, 18, 14);
     l->addWidget(info);
-    connect(&m_c, &MailboxSettings::parametersChanged, this, [this] { showWindow(*this, m_c.attente()); });
+    connect(&m_c, &MailboxSettings::parametersChanged, this, [this] { showWindow(*this, m_c.awaiting()); });
 }
 
 // --- MotPasse ---
 
 MotPasseDialog::MotPasseDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
-    : QDialog(parent), m_c(c), m_current(boite(this, QStringLiteral("Text1"), 5, "[0-9]*")),
-      m_new(boite(this, QStringLiteral("Text2"), 5, "[0-9]*")),
-      m_confirmation(boite(this, QStringLiteral("Text3"), 5, "[0-9]*")),
-      m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kOK)))
+    : QDialog(parent), m_c(c), m_current(mailboxNumber(this, QStringLiteral("Text1"), 5, "[0-9]*")),
+      m_new(mailboxNumber(this, QStringLiteral("Text2"), 5, "[0-9]*")),
+      m_confirmation(mailboxNumber(this, QStringLiteral("Text3"), 5, "[0-9]*")),
+      m_ok(toolButton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kOK)))
 {
     setObjectName(QStringLiteral("MotPasse"));
     setModal(false);
     setWindowTitle(texts.ReadString(textids::kChangeOfCode));
     for (QLineEdit* e : {m_current, m_new, m_confirmation})
         e->setEchoMode(QLineEdit::Password);
-    auto* cancel = bouton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kClose));
+    auto* cancel = toolButton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kClose));
     auto* f = new QFormLayout;
     f->addRow(texts.ReadString(textids::kCurrentCode), m_current);
     f->addRow(texts.ReadString(textids::kNewCode), m_new);
     f->addRow(texts.ReadString(textids::kConfirmation), m_confirmation);
-    auto* bas = new QHBoxLayout;
-    bas->addStretch();
-    bas->addWidget(m_ok);
-    bas->addWidget(cancel);
+    auto* bottomEdge = new QHBoxLayout;
+    bottomEdge->addStretch();
+    bottomEdge->addWidget(m_ok);
+    bottomEdge->addWidget(cancel);
     auto* l = new QVBoxLayout(this);
     l->addLayout(f);
-    l->addLayout(bas);
+    l->addLayout(bottomEdge);
     connect(m_ok, &QPushButton::clicked, this, [this] {
         if (m_c.changeCode(m_current->text(), m_new->text(), m_confirmation->text()) ==
             MailboxSettings::CodeResult::ConfirmationDiffers)
@@ -114,67 +114,67 @@ void MotPasseDialog::display()
 // --- ConfAppel ---
 
 ConfAppelDialog::ConfAppelDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
-    : QDialog(parent), m_c(c), m_count(boite(this, QStringLiteral("NbAppel"), 2)),
-      m_frequency(boite(this, QStringLiteral("FreAppel"), 3)), m_urgent(new QCheckBox(this)),
-      m_extension(boite(this, QStringLiteral("NumPoste"), kMaxLength)),
-      m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kMailboxSettingsOK)))
+    : QDialog(parent), m_c(c), m_count(mailboxNumber(this, QStringLiteral("NbAppel"), 2)),
+      m_frequency(mailboxNumber(this, QStringLiteral("FreAppel"), 3)), m_urgent(new QCheckBox(this)),
+      m_extension(mailboxNumber(this, QStringLiteral("NumPoste"), kMaxLength)),
+      m_ok(toolButton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kMailboxSettingsOK)))
 {
     setObjectName(QStringLiteral("ConfAppel"));
     setModal(false);
     setWindowTitle(texts.ReadString(textids::kMessageCallOut));
-    auto* horaire = new QGroupBox(texts.ReadString(textids::kTimeWindows), this);
-    horaire->setObjectName(QStringLiteral("FrameHoraire"));
-    auto* g = new QGridLayout(horaire);
-    const int entetes[] = {textids::kTimeWindowOn, textids::kNumberToCall, textids::kTimeWindowStart, textids::kTimeWindowEnd};
+    auto* timeWindowsBox = new QGroupBox(texts.ReadString(textids::kTimeWindows), this);
+    timeWindowsBox->setObjectName(QStringLiteral("FrameHoraire"));
+    auto* g = new QGridLayout(timeWindowsBox);
+    const int headers[] = {textids::kTimeWindowOn, textids::kNumberToCall, textids::kTimeWindowStart, textids::kTimeWindowEnd};
     for (int col = 0; col < 4; ++col) {
-        auto* label = new QLabel(texts.ReadString(entetes[col]), horaire);
+        auto* label = new QLabel(texts.ReadString(headers[col]), timeWindowsBox);
         label->setObjectName(QStringLiteral("Label_%1").arg(col));
         g->addWidget(label, 0, col);
     }
     for (int k = 1; k <= 4; ++k) {
-        auto* active = new QCheckBox(horaire);
+        auto* active = new QCheckBox(timeWindowsBox);
         active->setObjectName(QStringLiteral("SelectHeure_%1").arg(k));
         m_enabled[std::size_t(k)] = active;
-        m_numbers[std::size_t(k)] = boite(horaire, QStringLiteral("numero_%1").arg(k), kMaxLength, "[0-9]*");
+        m_numbers[std::size_t(k)] = mailboxNumber(timeWindowsBox, QStringLiteral("numero_%1").arg(k), kMaxLength, "[0-9]*");
         for (int i : {2 * k - 1, 2 * k})
-            m_hours[std::size_t(i)] = boite(horaire, QStringLiteral("heure_%1").arg(i), 5, "[0-9:]*");
+            m_hours[std::size_t(i)] = mailboxNumber(timeWindowsBox, QStringLiteral("heure_%1").arg(i), 5, "[0-9:]*");
         g->addWidget(active, k, 0);
         g->addWidget(m_numbers[std::size_t(k)], k, 1);
         g->addWidget(m_hours[std::size_t(2 * k - 1)], k, 2);
         g->addWidget(m_hours[std::size_t(2 * k)], k, 3);
     }
-    auto* appel = new QGroupBox(texts.ReadString(textids::kMailboxCalls), this);
-    appel->setObjectName(QStringLiteral("FrameAppel"));
-    auto* fa = new QFormLayout(appel);
+    auto* callInfo = new QGroupBox(texts.ReadString(textids::kMailboxCalls), this);
+    callInfo->setObjectName(QStringLiteral("FrameAppel"));
+    auto* fa = new QFormLayout(callInfo);
     fa->addRow(texts.ReadString(textids::kNumberOfCalls), m_count);
     fa->addRow(texts.ReadString(textids::kCallFrequencyMin), m_frequency);
-    auto* urgents = new QGroupBox(QStringLiteral("Messages urgents"), this);
-    urgents->setObjectName(QStringLiteral("Frame2"));
+    auto* urgent = new QGroupBox(QStringLiteral("Messages urgents"), this);
+    urgent->setObjectName(QStringLiteral("Frame2"));
     m_urgent->setObjectName(QStringLiteral("ActDif"));
-    auto* fu = new QHBoxLayout(urgents);
+    auto* fu = new QHBoxLayout(urgent);
     fu->addWidget(m_urgent);
     fu->addWidget(m_extension, 1);
-    auto* aide = bouton(this, QStringLiteral("CdeAide"), texts.ReadString(textids::kMailboxSettingsHelp));
-    auto* cancel = bouton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kMailboxSettingsCancel));
-    auto* bas = new QHBoxLayout;
-    bas->addWidget(aide);
-    bas->addStretch();
-    bas->addWidget(m_ok);
-    bas->addWidget(cancel);
+    auto* help = toolButton(this, QStringLiteral("CdeAide"), texts.ReadString(textids::kMailboxSettingsHelp));
+    auto* cancel = toolButton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kMailboxSettingsCancel));
+    auto* bottomEdge = new QHBoxLayout;
+    bottomEdge->addWidget(help);
+    bottomEdge->addStretch();
+    bottomEdge->addWidget(m_ok);
+    bottomEdge->addWidget(cancel);
     auto* l = new QVBoxLayout(this);
-    l->addWidget(horaire);
-    auto* milieu = new QHBoxLayout;
-    milieu->addWidget(appel);
-    milieu->addWidget(urgents);
-    l->addLayout(milieu);
-    l->addLayout(bas);
+    l->addWidget(timeWindowsBox);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(callInfo);
+    middle->addWidget(urgent);
+    l->addLayout(middle);
+    l->addLayout(bottomEdge);
     connect(m_ok, &QPushButton::clicked, this, &ConfAppelDialog::validate);
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
-    connect(aide, &QPushButton::clicked, this, [this, &texts] {
-        QString invite;
+    connect(help, &QPushButton::clicked, this, [this, &texts] {
+        QString prompt;
         for (int t : {textids::kUpToFourTimeWindows, textids::kEachWithItsNumberTo, textids::kActiveWindowsMustNotOverlap, textids::kTimesAreWrittenHhMm})
-            invite += texts.ReadString(t) + QStringLiteral("\r\n");
-        m_c.aideAppels(invite, texts.ReadString(textids::kCallOut));
+            prompt += texts.ReadString(t) + QStringLiteral("\r\n");
+        m_c.showCallHelp(prompt, texts.ReadString(textids::kCallOut));
     });
     connect(&m_c, &MailboxSettings::callsChanged, this, &ConfAppelDialog::display);
 }
@@ -187,18 +187,18 @@ void ConfAppelDialog::reject()
 
 void ConfAppelDialog::populate()
 {
-    const MailboxSettings::Calls a = m_c.appels();
+    const MailboxSettings::Calls a = m_c.callList();
     for (int k = 1; k <= 4; ++k) {
-        const MailboxSettings::TimeWindow& p = a.plages[std::size_t(k - 1)];
+        const MailboxSettings::TimeWindow& p = a.ranges[std::size_t(k - 1)];
         m_enabled[std::size_t(k)]->setChecked(p.active);
-        m_numbers[std::size_t(k)]->setText(p.numero);
-        m_hours[std::size_t(2 * k - 1)]->setText(p.debut);
-        m_hours[std::size_t(2 * k)]->setText(p.fin);
+        m_numbers[std::size_t(k)]->setText(p.numberValue);
+        m_hours[std::size_t(2 * k - 1)]->setText(p.beginning);
+        m_hours[std::size_t(2 * k)]->setText(p.finish);
     }
-    m_count->setText(a.nombre);
+    m_count->setText(a.count);
     m_frequency->setText(a.frequence);
-    m_urgent->setChecked(a.urgents);
-    m_extension->setText(a.poste);
+    m_urgent->setChecked(a.urgent);
+    m_extension->setText(a.station);
 }
 
 void ConfAppelDialog::display()
@@ -212,31 +212,31 @@ void ConfAppelDialog::validate()
 {
     MailboxSettings::Calls a;
     for (int k = 1; k <= 4; ++k)
-        a.plages[std::size_t(k - 1)] = {m_enabled[std::size_t(k)]->isChecked(), m_numbers[std::size_t(k)]->text(),
+        a.ranges[std::size_t(k - 1)] = {m_enabled[std::size_t(k)]->isChecked(), m_numbers[std::size_t(k)]->text(),
                                         m_hours[std::size_t(2 * k - 1)]->text(), m_hours[std::size_t(2 * k)]->text()};
-    a.nombre = m_count->text();
+    a.count = m_count->text();
     a.frequence = m_frequency->text();
-    a.urgents = m_urgent->isChecked();
-    a.poste = m_extension->text();
-    if (const auto refus = m_c.validateCalls(a))
-        m_hours[std::size_t(2 * refus->plage - (refus->debut ? 1 : 0))]->setFocus();
+    a.urgent = m_urgent->isChecked();
+    a.station = m_extension->text();
+    if (const auto refusal = m_c.validateCalls(a))
+        m_hours[std::size_t(2 * refusal->range - (refusal->beginning ? 1 : 0))]->setFocus();
 }
 
 // --- ConfBV ---
 
 ConfBVDialog::ConfBVDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
-    : QDialog(parent), m_c(c), m_texts(texts), m_ok(bouton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kMailboxSettingsOK))),
-      m_call(bouton(this, QStringLiteral("CdeAppel"), texts.ReadString(textids::kCallOutButton))),
-      m_code(bouton(this, QStringLiteral("CdeCodeSecret"), QStringLiteral("...")))
+    : QDialog(parent), m_c(c), m_texts(texts), m_ok(toolButton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kMailboxSettingsOK))),
+      m_call(toolButton(this, QStringLiteral("CdeAppel"), texts.ReadString(textids::kCallOutButton))),
+      m_code(toolButton(this, QStringLiteral("CdeCodeSecret"), QStringLiteral("...")))
 {
     setObjectName(QStringLiteral("ConfBV"));
     setModal(false);
-    m_fields[0] = boite(this, QStringLiteral("champ_0"), 5);
+    m_fields[0] = mailboxNumber(this, QStringLiteral("champ_0"), 5);
     m_fields[0]->setEchoMode(QLineEdit::Password);
     m_fields[0]->setReadOnly(true);
-    m_fields[1] = boite(this, QStringLiteral("champ_1"), 30);
-    m_fields[2] = boite(this, QStringLiteral("champ_2"), 30);
-    m_fields[4] = boite(this, QStringLiteral("champ_4"), kMaxLength, "[0-9]*");
+    m_fields[1] = mailboxNumber(this, QStringLiteral("champ_1"), 30);
+    m_fields[2] = mailboxNumber(this, QStringLiteral("champ_2"), 30);
+    m_fields[4] = mailboxNumber(this, QStringLiteral("champ_4"), kMaxLength, "[0-9]*");
     for (int i = 0; i < 3; ++i) {
         m_boxes[std::size_t(i)] = new QCheckBox(this);
         m_boxes[std::size_t(i)]->setObjectName(QStringLiteral("ChampB_%1").arg(i));
@@ -247,7 +247,7 @@ ConfBVDialog::ConfBVDialog(MailboxSettings& c, const foundation::Texts& texts, Q
     }
     m_code->setToolTip(texts.ReadString(textids::kChangeCode));
     m_code->setFixedWidth(32);
-    auto* cancel = bouton(this, QStringLiteral("Cde_Annuler"), texts.ReadString(textids::kMailboxSettingsCancel));
+    auto* cancel = toolButton(this, QStringLiteral("Cde_Annuler"), texts.ReadString(textids::kMailboxSettingsCancel));
     auto* g = new QGridLayout;
     const auto rowFor = [&](int row, int label, QWidget* w, QWidget* extra = nullptr) {
         g->addWidget(m_labels[std::size_t(label)], row, 0);
@@ -262,14 +262,14 @@ ConfBVDialog::ConfBVDialog(MailboxSettings& c, const foundation::Texts& texts, Q
     rowFor(4, 4, m_boxes[1]);
     rowFor(5, 5, m_boxes[2]);
     rowFor(6, 8, m_fields[4]);
-    auto* bas = new QHBoxLayout;
-    bas->addWidget(m_call);
-    bas->addStretch();
-    bas->addWidget(m_ok);
-    bas->addWidget(cancel);
+    auto* bottomEdge = new QHBoxLayout;
+    bottomEdge->addWidget(m_call);
+    bottomEdge->addStretch();
+    bottomEdge->addWidget(m_ok);
+    bottomEdge->addWidget(cancel);
     auto* l = new QVBoxLayout(this);
     l->addLayout(g);
-    l->addLayout(bas);
+    l->addLayout(bottomEdge);
     connect(m_ok, &QPushButton::clicked, this, [this] {
         m_c.validate({m_fields[2]->text(), m_fields[1]->text(), m_boxes[0]->isChecked(), m_boxes[1]->isChecked(),
                      m_boxes[2]->isChecked(), m_fields[4]->text()});
@@ -305,24 +305,24 @@ void ConfBVDialog::load()
     m_labels[5]->setText(t.ReadString(textids::kTransferToSecretary));
     m_boxes[2]->setToolTip(t.ReadString(textids::kCallersCanBeTransferredTo));
     m_labels[8]->setText(t.ReadString(textids::kSecretaryExtension));
-    m_fields[2]->setText(p.nom);
+    m_fields[2]->setText(p.nameText);
     m_fields[1]->setText(p.prenom);
     // The code itself never reaches the window: only as many stars.
     m_fields[0]->setText(QString(m_c.codePresent() ? 5 : 0, QLatin1Char('*')));
-    m_fields[4]->setText(p.secretaire);
+    m_fields[4]->setText(p.secretary);
     m_boxes[0]->setChecked(p.horodatage);
     m_boxes[1]->setChecked(p.repondeur);
-    m_boxes[2]->setChecked(p.transfert);
+    m_boxes[2]->setChecked(p.transfer);
     m_call->setVisible(!textProtocol);
 }
 
 void ConfBVDialog::display()
 {
-    const bool ouvert = m_c.parametersOpen();
-    if (ouvert && !m_loaded)
+    const bool opened = m_c.parametersOpen();
+    if (opened && !m_loaded)
         load();
-    m_loaded = ouvert;
-    if (ouvert) {
+    m_loaded = opened;
+    if (opened) {
         show();
         raise();
     } else {

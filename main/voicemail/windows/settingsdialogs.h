@@ -52,9 +52,9 @@ class ConfAppelDialog : public QDialog {
 public:
     ConfAppelDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent = nullptr);
     QCheckBox* SelectHeure(int k) const { return m_enabled.at(std::size_t(k)); }
-    QLineEdit* numero(int k) const { return m_numbers.at(std::size_t(k)); }
+    QLineEdit* numberValue(int k) const { return m_numbers.at(std::size_t(k)); }
     // heure(2k-1) the start of window k, heure(2k) its end.
-    QLineEdit* heure(int i) const { return m_hours.at(std::size_t(i)); }
+    QLineEdit* hour(int i) const { return m_hours.at(std::size_t(i)); }
     QPushButton* CdeOk() const { return m_ok; }
 
 protected:
@@ -81,7 +81,7 @@ public:
     ConfBVDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent = nullptr);
     // champ(0) the masked code, champ(1) the first name, champ(2) the name, champ(4) the
     // secretary's extension.
-    QLineEdit* champ(int i) const { return m_fields.at(std::size_t(i)); }
+    QLineEdit* fieldText(int i) const { return m_fields.at(std::size_t(i)); }
     QCheckBox* ChampB(int i) const { return m_boxes.at(std::size_t(i)); }
     QPushButton* CdeOk() const { return m_ok; }
     QPushButton* CdeAppel() const { return m_call; }

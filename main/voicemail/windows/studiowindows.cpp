@@ -15,7 +15,7 @@ namespace dalvora::voicemail {
 namespace {
 
 // The bullet picture: a handset-green disc.
-QPixmap puce()
+QPixmap bulletPixmap()
 {
     QPixmap p(20, 20);
     p.fill(Qt::transparent);
@@ -39,11 +39,11 @@ void showWindow(QWidget& w, bool isLoaded)
 
 } // namespace
 
-StudioBox::StudioBox(const QString& nom, QWidget* parent)
+StudioBox::StudioBox(const QString& nameText, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_info(new QLabel(this)),
       m_buttons(new QWidget(this))
 {
-    setObjectName(nom);
+    setObjectName(nameText);
     setModal(false);
     setStyleSheet(QStringLiteral("QDialog { background: #f4f6f8; border: 2px solid #5a7fa8; }"));
     m_info->setObjectName(QStringLiteral("Info"));
@@ -51,43 +51,43 @@ StudioBox::StudioBox(const QString& nom, QWidget* parent)
     m_info->setWordWrap(true);
     m_info->setMinimumWidth(260);
     auto* bullet = new QLabel(this);
-    bullet->setPixmap(puce());
+    bullet->setPixmap(bulletPixmap());
     bullet->setAlignment(Qt::AlignTop);
-    auto* haut = new QHBoxLayout;
-    haut->addWidget(bullet);
-    haut->addWidget(m_info, 1);
-    auto* bas = new QHBoxLayout(m_buttons);
-    bas->setContentsMargins(0, 0, 0, 0);
-    bas->addStretch();
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(bullet);
+    topRow->addWidget(m_info, 1);
+    auto* bottomEdge = new QHBoxLayout(m_buttons);
+    bottomEdge->setContentsMargins(0, 0, 0, 0);
+    bottomEdge->addStretch();
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(14, 12, 14, 12);
-    l->addLayout(haut);
+    l->addLayout(topRow);
     l->addWidget(m_buttons);
 }
 
-QPushButton* StudioBox::bouton(const QString& nom, const QString& textProtocol)
+QPushButton* StudioBox::toolButton(const QString& nameText, const QString& textProtocol)
 {
     auto* b = new QPushButton(textProtocol, m_buttons);
-    b->setObjectName(nom);
+    b->setObjectName(nameText);
     static_cast<QHBoxLayout*>(m_buttons->layout())->addWidget(b);
     return b;
 }
 
-void StudioBox::reject() { fermeture(); }
+void StudioBox::reject() { closing(); }
 
 // --- AppelPosteFRM ---
 
 AppelPosteDialog::AppelPosteDialog(Studio& studio, const foundation::Texts& texts, QWidget* parent)
     : StudioBox(QStringLiteral("AppelPosteFRM"), parent), m_studio(studio),
-      m_ok(bouton(QStringLiteral("CdeOk"), texts.ReadString(textids::kOK))),
-      m_cancel(bouton(QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kCancel)))
+      m_ok(toolButton(QStringLiteral("CdeOk"), texts.ReadString(textids::kOK))),
+      m_cancel(toolButton(QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kCancel)))
 {
     connect(m_ok, &QPushButton::clicked, &m_studio, &Studio::CdeOk);
     connect(m_cancel, &QPushButton::clicked, &m_studio, &Studio::CdeAnnuler);
-    connect(&m_studio, &Studio::appelPosteChanged, this, &AppelPosteDialog::display);
+    connect(&m_studio, &Studio::stationCallChanged, this, &AppelPosteDialog::display);
 }
 
-void AppelPosteDialog::fermeture() { m_studio.CdeAnnuler(); }
+void AppelPosteDialog::closing() { m_studio.CdeAnnuler(); }
 
 void AppelPosteDialog::display()
 {
@@ -102,7 +102,7 @@ void AppelPosteDialog::display()
 
 PlaybackDialog::PlaybackDialog(StudioDialogs& d, const foundation::Texts& texts, QWidget* parent)
     : StudioBox(QStringLiteral("PlayAccueilFrm"), parent), m_d(d), m_comments(new QLabel(this)),
-      m_stop(bouton(QStringLiteral("CdeStop"), texts.ReadString(textids::kGreetingStop)))
+      m_stop(toolButton(QStringLiteral("CdeStop"), texts.ReadString(textids::kGreetingStop)))
 {
     Info()->setObjectName(QStringLiteral("Labecoute"));
     m_comments->setObjectName(QStringLiteral("Comments"));
@@ -113,23 +113,23 @@ PlaybackDialog::PlaybackDialog(StudioDialogs& d, const foundation::Texts& texts,
     connect(&m_d, &StudioDialogs::playbackChanged, this, &PlaybackDialog::display);
 }
 
-void PlaybackDialog::fermeture() { m_d.playbackStop(); }
+void PlaybackDialog::closing() { m_d.playbackStop(); }
 
 void PlaybackDialog::display()
 {
-    Info()->setText(m_d.lecture().Labecoute);
-    m_comments->setText(m_d.lecture().Comments);
+    Info()->setText(m_d.playback().Labecoute);
+    m_comments->setText(m_d.playback().Comments);
     adjustSize();
-    showWindow(*this, m_d.lecture().isLoaded);
+    showWindow(*this, m_d.playback().isLoaded);
 }
 
 // --- RecordFrm and RecordAccueil ---
 
-RecordingDialog::RecordingDialog(StudioDialogs& d, const QString& nom,
+RecordingDialog::RecordingDialog(StudioDialogs& d, const QString& nameText,
                                                const std::array<QString, 3>& legendes, Steps etapes, QWidget* parent)
-    : StudioBox(nom, parent), m_d(d), m_steps(std::move(etapes)), m_ok(bouton(QStringLiteral("CdeOk"), legendes[0])),
-      m_stop(bouton(QStringLiteral("CdeStop"), legendes[1])),
-      m_cancel(bouton(QStringLiteral("CdeAnnuler"), legendes[2]))
+    : StudioBox(nameText, parent), m_d(d), m_steps(std::move(etapes)), m_ok(toolButton(QStringLiteral("CdeOk"), legendes[0])),
+      m_stop(toolButton(QStringLiteral("CdeStop"), legendes[1])),
+      m_cancel(toolButton(QStringLiteral("CdeAnnuler"), legendes[2]))
 {
     connect(m_ok, &QPushButton::clicked, &m_d, m_steps.ok);
     connect(m_stop, &QPushButton::clicked, &m_d, m_steps.stop);
@@ -144,20 +144,20 @@ RecordingDialog RecordingDialog::message(StudioDialogs& d, const foundation::Tex
             {texts.ReadString(textids::kRecord), texts.ReadString(textids::kRecordingStop), texts.ReadString(textids::kRecordingCancel)},
             {&StudioDialogs::recordingOk, &StudioDialogs::recordingStop,
              &StudioDialogs::recordingCancel, &StudioDialogs::recordingChanged,
-             [&d]() -> const StudioDialogs::Buttons& { return d.enregistrement(); }}};
+             [&d]() -> const StudioDialogs::Buttons& { return d.recording(); }}};
 }
 
-RecordingDialog RecordingDialog::accueil(StudioDialogs& d, const foundation::Texts& texts)
+RecordingDialog RecordingDialog::greeting(StudioDialogs& d, const foundation::Texts& texts)
 {
     return {d,
             QStringLiteral("RecordAccueil"),
             {texts.ReadString(textids::kOK), texts.ReadString(textids::kStop), texts.ReadString(textids::kCancel)},
             {&StudioDialogs::greetingOk, &StudioDialogs::greetingStop, &StudioDialogs::greetingCancel,
              &StudioDialogs::greetingRecordingChanged,
-             [&d]() -> const StudioDialogs::Buttons& { return d.enregistrementAccueil(); }}};
+             [&d]() -> const StudioDialogs::Buttons& { return d.greetingRecording(); }}};
 }
 
-void RecordingDialog::fermeture()
+void RecordingDialog::closing()
 {
     const StudioDialogs::Buttons& e = m_steps.etat();
     if (e.CdeAnnuler)
@@ -181,10 +181,10 @@ void RecordingDialog::display()
 
 SendDialog::SendDialog(StudioDialogs& d, const foundation::Texts& texts, QWidget* parent)
     : StudioBox(QStringLiteral("SendFrm"), parent), m_d(d),
-      m_replay(bouton(QStringLiteral("cdePlay"), texts.ReadString(textids::kPlayAgain))),
-      m_rerecord(bouton(QStringLiteral("CdeRecord"), texts.ReadString(textids::kRecordAgain))),
-      m_send(bouton(QStringLiteral("CdeOk"), texts.ReadString(textids::kSend))),
-      m_abandon(bouton(QStringLiteral("Cde_Annuler"), texts.ReadString(textids::kDiscard)))
+      m_replay(toolButton(QStringLiteral("cdePlay"), texts.ReadString(textids::kPlayAgain))),
+      m_rerecord(toolButton(QStringLiteral("CdeRecord"), texts.ReadString(textids::kRecordAgain))),
+      m_send(toolButton(QStringLiteral("CdeOk"), texts.ReadString(textids::kSend))),
+      m_abandon(toolButton(QStringLiteral("Cde_Annuler"), texts.ReadString(textids::kDiscard)))
 {
     setWindowTitle(texts.ReadString(textids::kSendMessage));
     Info()->setText(texts.ReadString(textids::kSendMessage));
@@ -197,13 +197,13 @@ SendDialog::SendDialog(StudioDialogs& d, const foundation::Texts& texts, QWidget
     connect(&m_d, &StudioDialogs::sendChanged, this, &SendDialog::display);
 }
 
-void SendDialog::fermeture() { m_d.sendAbandon(); }
+void SendDialog::closing() { m_d.sendAbandon(); }
 
 void SendDialog::display()
 {
-    setEnabled(m_d.envoi().active);
+    setEnabled(m_d.sending().active);
     adjustSize();
-    showWindow(*this, m_d.envoi().isLoaded);
+    showWindow(*this, m_d.sending().isLoaded);
 }
 
 } // namespace dalvora::voicemail

@@ -21,14 +21,14 @@ class Studio;
 class StudioBox : public QDialog {
     Q_OBJECT
 public:
-    explicit StudioBox(const QString& nom, QWidget* parent = nullptr);
+    explicit StudioBox(const QString& nameText, QWidget* parent = nullptr);
     QLabel* Info() const { return m_info; }
 
 protected:
-    QPushButton* bouton(const QString& nom, const QString& textProtocol);
+    QPushButton* toolButton(const QString& nameText, const QString& textProtocol);
     // The window's own close box does what its cancel button does.
     void reject() override;
-    virtual void fermeture() = 0;
+    virtual void closing() = 0;
 
 private:
     QLabel* m_info;
@@ -43,7 +43,7 @@ public:
     QPushButton* CdeAnnuler() const { return m_cancel; }
 
 protected:
-    void fermeture() override;
+    void closing() override;
 
 private:
     void display();
@@ -60,7 +60,7 @@ public:
     QPushButton* CdeStop() const { return m_stop; }
 
 protected:
-    void fermeture() override;
+    void closing() override;
 
 private:
     void display();
@@ -82,18 +82,18 @@ public:
         void (StudioDialogs::*change)();
         std::function<const StudioDialogs::Buttons&()> etat;
     };
-    RecordingDialog(StudioDialogs& d, const QString& nom, const std::array<QString, 3>& legendes,
+    RecordingDialog(StudioDialogs& d, const QString& nameText, const std::array<QString, 3>& legendes,
                            Steps etapes, QWidget* parent = nullptr);
     // The record dialog (RecordFrm) and the greeting-record dialog (RecordAccueil).
     static RecordingDialog message(StudioDialogs& d, const foundation::Texts& texts);
-    static RecordingDialog accueil(StudioDialogs& d, const foundation::Texts& texts);
+    static RecordingDialog greeting(StudioDialogs& d, const foundation::Texts& texts);
     QPushButton* CdeOk() const { return m_ok; }
     QPushButton* CdeStop() const { return m_stop; }
     QPushButton* CdeAnnuler() const { return m_cancel; }
 
 protected:
     // While it records only Stop ends it.
-    void fermeture() override;
+    void closing() override;
 
 private:
     void display();
@@ -114,7 +114,7 @@ public:
     QPushButton* Cde_Annuler() const { return m_abandon; }
 
 protected:
-    void fermeture() override;
+    void closing() override;
 
 private:
     void display();

@@ -26,27 +26,27 @@ class Studio;
 
 struct VoiceMailViews {
     struct Logic {
-        BoiteMessage& boite;
+        BoiteMessage& mailboxNumber;
         Studio& studio;
-        StudioDialogs& dialogues;
-        Greetings& accueils;
+        StudioDialogs& dialogs;
+        Greetings& greetings;
         MailboxSettings& configuration;
         MessageWindow& messages;
     };
     VoiceMailViews(Logic l, const foundation::Texts& texts, const foundation::Settings& settings,
-                   KeypadPlacement& clavier);
+                   KeypadPlacement& keypad);
 
-    std::unique_ptr<BoiteMessageWindow> boite;
+    std::unique_ptr<BoiteMessageWindow> mailboxNumber;
     AppelPosteDialog appelPoste;
-    PlaybackDialog lecture;
-    RecordingDialog enregistrement;
-    SendDialog envoi;
-    RecordingDialog enregistrementAccueil;
-    GreetingSampleDialog exempleAccueil;
-    GreetingHelpDialog aideAccueil;
-    GreetingWindow accueil;
-    GreetingChoiceDialog choixAccueil;
-    MailboxWait attente;
+    PlaybackDialog playback;
+    RecordingDialog recording;
+    SendDialog sending;
+    RecordingDialog greetingRecording;
+    GreetingSampleDialog greetingSample;
+    GreetingHelpDialog greetingHelp;
+    GreetingWindow greeting;
+    GreetingChoiceDialog greetingChoice;
+    MailboxWait awaiting;
     MotPasseDialog motPasse;
     ConfAppelDialog confAppel;
     ConfBVDialog confBV;
