@@ -1,6 +1,6 @@
 #include "calls/dialpad.h"
 
-#include "calls/abonnes.h"
+#include "calls/callsubscribers.h"
 #include "calls/callcontext.h"
 #include "calls/dialler.h"
 #include "foundation/agentidentity.h"

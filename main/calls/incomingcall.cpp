@@ -1,6 +1,6 @@
 #include "calls/incomingcall.h"
 
-#include "calls/abonnes.h"
+#include "calls/callsubscribers.h"
 #include "calls/callcontext.h"
 #include "calls/callredirections.h"
 #include "calls/callsettings.h"

@@ -2,7 +2,7 @@
 
 #include "cti/tabcom.h"
 #include "integrations/crmkeys.h"
-#include "integrations/liaisoncrmdde.h"
+#include "integrations/crmddesetup.h"
 #include "platform/dde.h"
 
 namespace dalvora::integrations {

@@ -1,6 +1,6 @@
 #include "supervision/draglists.h"
 
-#include "calls/abonnes.h"
+#include "calls/callsubscribers.h"
 #include "foundation/acdtable.h"
 
 #include <algorithm>

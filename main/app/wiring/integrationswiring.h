@@ -9,7 +9,7 @@
 #include "integrations/assetmanager.h"
 #include "integrations/crmddelink.h"
 #include "integrations/crmtrace.h"
-#include "integrations/liaisoncrmdde.h"
+#include "integrations/crmddesetup.h"
 #include "integrations/menugoldmine.h"
 #include "integrations/windows/frminitgoldmine.h"
 

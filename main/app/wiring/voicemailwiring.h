@@ -5,7 +5,7 @@
 // subsystems read of its subscriber list and studio session.
 #include "agent/sessionwindows.h"
 #include "app/wiring/programcore.h"
-#include "calls/abonnes.h"
+#include "calls/callsubscribers.h"
 #include "cti/decoderports.h"
 #include "features/forwardingpeers.h"
 #include "foundation/voicemailwatch.h"

@@ -7,7 +7,7 @@
 #include "agent/windows/frmclosesocket.h"
 #include "agent/windows/traycallbackwindow.h"
 #include "app/wiring/programcore.h"
-#include "link/windows/connectionreseau.h"
+#include "link/windows/networkconnectionwindow.h"
 #include "queues/windows/queueviews.h"
 
 namespace dalvora::app {

@@ -1,7 +1,7 @@
 #include "integrations/windows/frminitgoldmine.h"
 
 #include "foundation/texts.h"
-#include "integrations/liaisoncrmdde.h"
+#include "integrations/crmddesetup.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "link/windows/connectionreseau.h"
+#include "link/windows/networkconnectionwindow.h"
 
 #include "link/ctilink.h"
 #include "link/frmwinsock.h"

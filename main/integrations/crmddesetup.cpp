@@ -1,4 +1,4 @@
-#include "integrations/liaisoncrmdde.h"
+#include "integrations/crmddesetup.h"
 
 #include "common/dde.h"
 #include "integrations/crmkeys.h"
