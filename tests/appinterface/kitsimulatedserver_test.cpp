@@ -113,8 +113,8 @@ std::vector<ScenarioCase> scenarioCases()
          {"101|12|ComEnCours|", "101|05|2|102|"}, {PhoneLine{kEngaged, 1}, idle, PhoneLine{kRinging, 2}}},
         {"command 18 of the call window", {PhoneLine{kEngaged, 1}, PhoneLine{kConference, 2}, PhoneLine{kRinging, 3}}, 3, 0,
          "18|", {"101|20|ConmTrf|"}, {idle, idle, idle}},
-        {"17 ne fait rien", {PhoneLine{kEngaged, 1}, idle, idle}, 1, 0, "17|1|", {}, {PhoneLine{kEngaged, 1}, idle, idle}},
-        {"19 ne fait rien", {PhoneLine{kEngaged, 1}, idle, idle}, 1, 0, "19|", {}, {PhoneLine{kEngaged, 1}, idle, idle}},
+        {"17 does nothing", {PhoneLine{kEngaged, 1}, idle, idle}, 1, 0, "17|1|", {}, {PhoneLine{kEngaged, 1}, idle, idle}},
+        {"19 does nothing", {PhoneLine{kEngaged, 1}, idle, idle}, 1, 0, "19|", {}, {PhoneLine{kEngaged, 1}, idle, idle}},
         {"unknown code", {PhoneLine{kEngaged, 1}, idle, idle}, 1, 0, "1|1|", {}, {PhoneLine{kEngaged, 1}, idle, idle}},
         {"text without a field", {PhoneLine{kEngaged, 1}, idle, idle}, 1, 0, "x", {}, {PhoneLine{kEngaged, 1}, idle, idle}},
     };
