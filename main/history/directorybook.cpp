@@ -114,9 +114,11 @@ std::optional<int> DirectoryBook::find(int column, const QString& content)
         const QVariant fieldValue = q.value(0);
         const qint64 id = q.value(1).toLongLong();
         q.finish();
-        // Its place: the rows before it in the grid's order, nulls first.
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM Annuaire WHERE %1 IS NULL OR %1 COLLATE NOCASE < ? "
-                                 "OR (%1 COLLATE NOCASE = ? AND rowid < ?)")
+        // Its place: the rows before it in the grid's order, nulls first; each count is one
+        // range of the field's index.
+        q.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM Annuaire WHERE %1 IS NULL) "
+                                 "+ (SELECT COUNT(*) FROM Annuaire WHERE %1 COLLATE NOCASE < ?) "
+                                 "+ (SELECT COUNT(*) FROM Annuaire WHERE %1 COLLATE NOCASE = ? AND rowid < ?)")
                       .arg(fieldText));
         q.addBindValue(fieldValue);
         q.addBindValue(fieldValue);

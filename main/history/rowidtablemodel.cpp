@@ -127,18 +127,29 @@ std::vector<RowidTableModel::Row> RowidTableModel::readAfter(const Row* from, bo
     const QVariant id = from->back();
     if (m_orderColumn < 0)
         return readRows(ascending ? QStringLiteral("rowid > ?") : QStringLiteral("rowid < ?"), {id}, forward, limit, 0);
+    // The engine orders null before every value. Each part is one range of the field's
+    // index, read in the index's order: nulls, then values.
     const QString& f = m_order.fieldText;
     const QVariant& key = (*from)[size_t(m_orderColumn)];
-    // The engine orders null before every value.
-    if (key.isNull())
-        return readRows((ascending ? QStringLiteral("(%1 IS NULL AND rowid > ?) OR %1 IS NOT NULL")
-                                   : QStringLiteral("%1 IS NULL AND rowid < ?"))
-                            .arg(f),
-                        {id}, forward, limit, 0);
-    return readRows((ascending ? QStringLiteral("%1 COLLATE NOCASE > ? OR (%1 COLLATE NOCASE = ? AND rowid > ?)")
-                               : QStringLiteral("%1 COLLATE NOCASE < ? OR %1 IS NULL OR (%1 COLLATE NOCASE = ? AND rowid < ?)"))
-                        .arg(f),
+    std::vector<Row> rows;
+    if (key.isNull()) {
+        rows = readRows(QStringLiteral("%1 IS NULL AND rowid %2 ?").arg(f, ascending ? u">" : u"<"), {id}, forward,
+                        limit, 0);
+        if (ascending && int(rows.size()) < limit) {
+            std::vector<Row> values = readRows(QStringLiteral("%1 IS NOT NULL").arg(f), {}, forward,
+                                               limit - int(rows.size()), 0);
+            rows.insert(rows.end(), std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
+        }
+        return rows;
+    }
+    const QString side = ascending ? QStringLiteral(">") : QStringLiteral("<");
+    rows = readRows(QStringLiteral("%1 COLLATE NOCASE %2= ? AND (%1 COLLATE NOCASE %2 ? OR rowid %2 ?)").arg(f, side),
                     {key, key, id}, forward, limit, 0);
+    if (!ascending && int(rows.size()) < limit) {
+        std::vector<Row> nulls = readRows(QStringLiteral("%1 IS NULL").arg(f), {}, forward, limit - int(rows.size()), 0);
+        rows.insert(rows.end(), std::make_move_iterator(nulls.begin()), std::make_move_iterator(nulls.end()));
+    }
+    return rows;
 }
 
 std::vector<RowidTableModel::Row> RowidTableModel::readOffset(int offset, int limit) const
