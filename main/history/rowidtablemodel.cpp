@@ -200,11 +200,11 @@ void RowidTableModel::keep(int start, std::vector<Row> rows, int expected, int n
         else
             ++it;
     }
-    m_blocks.emplace(start, std::move(rows));
+    const auto kept = m_blocks.emplace(start, std::move(rows)).first;
     while (m_blocks.size() > kKeptBlocks) {
-        auto farthest = m_blocks.begin();
+        auto farthest = m_blocks.end();
         for (auto it = m_blocks.begin(); it != m_blocks.end(); ++it)
-            if (std::abs(it->first - near) > std::abs(farthest->first - near))
+            if (it != kept && (farthest == m_blocks.end() || std::abs(it->first - near) > std::abs(farthest->first - near)))
                 farthest = it;
         m_blocks.erase(farthest);
     }

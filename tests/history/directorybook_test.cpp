@@ -240,6 +240,14 @@ TEST_F(DirectoryBookTest, TheGridShowsTheTableInOrderHoweverItIsScrolled)
             read(0, n, 1);
         }
     }
+    // Rows deleted elsewhere after the count show empty until the grid is selected again.
+    m->refresh();
+    RawDb(localDbPath()).exec(QStringLiteral("DELETE FROM Annuaire WHERE rowid > 600"));
+    for (int r = m->rowCount() - 1; r >= 0; --r) {
+        EXPECT_LE(m->rowid(r), 600) << r;
+    }
+    m->refresh();
+    EXPECT_EQ(m->rowCount(), 600);
 }
 
 TEST_F(DirectoryBookTest, AContactNeedsACompanyANameOrAFirstName)
