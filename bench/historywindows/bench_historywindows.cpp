@@ -3,6 +3,7 @@
 // their lazy models, offscreen.
 #include "bench/support/settingsfolder.h"
 #include "bench/support/temporaryhome.h"
+#include "bench/support/timesreporter.h"
 #include "history/agentdb.h"
 #include "history/directorybook.h"
 #include "history/historylist.h"
@@ -22,12 +23,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -142,19 +145,90 @@ void BM_DirectorySortByHeader(benchmark::State& state)
 }
 BENCHMARK(BM_DirectorySortByHeader)->Unit(benchmark::kMillisecond);
 
-// A match near the end of the sorted grid: the rows up to it are loaded into the grid.
+// The rows of a match the grid shows at the top of its design size.
+constexpr int kShownRows = 12;
+
+QString deepCompany(int i)
+{
+    return QStringLiteral("Societe 09%1").arg(9000 + i % 999, 4, 10, QLatin1Char('0'));
+}
+
+// A match near the end of the sorted grid, found from the window's find box, then the rows it
+// shows read as the grid reads them.
 void BM_DirectoryFindDeep(benchmark::State& state)
 {
     Agent& a = agent();
     history::DirectoryBook book(a.db, a.settings, a.logs, a.dialler);
     history::FormAnnuaireVYL window(book, a.texts, a.questions);
+    QTableView* grid = window.SpreadAnnuaire();
     int i = 0;
     for (auto _ : state) {
-        const QString text = QStringLiteral("Societe 09%1").arg(9000 + i++ % 999, 4, 10, QLatin1Char('0'));
-        benchmark::DoNotOptimize(book.find(history::DirectoryBook::kSociete, text));
+        window.StrFind()->setText(deepCompany(i++));
+        window.CdeFind_Click();
+        const int top = grid->currentIndex().row();
+        for (int r = top; r < top + kShownRows; ++r)
+            for (int c = 0; c < history::DirectoryBook::kColumns; ++c)
+                benchmark::DoNotOptimize(grid->model()->data(grid->model()->index(r, c)));
     }
 }
 BENCHMARK(BM_DirectoryFindDeep)->Unit(benchmark::kMillisecond);
+
+// The reference: the find's statements on one open connection, prepared once: the first
+// company with that beginning, its place in the order, and the rows shown from it.
+void BM_FindQueriesOnOpenConnection(benchmark::State& state)
+{
+    Agent& a = agent();
+    const QString name = QStringLiteral("bench-find-reference");
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        c.setDatabaseName(QDir(a.dir.path()).filePath(QStringLiteral("file/Vyl2001.db")));
+        c.open();
+        QSqlQuery match(c);
+        match.setForwardOnly(true);
+        match.prepare(QStringLiteral("SELECT Societe, rowid FROM Annuaire WHERE Societe COLLATE NOCASE >= ? "
+                                     "AND Societe COLLATE NOCASE < ? ORDER BY Societe COLLATE NOCASE, rowid LIMIT 1"));
+        QSqlQuery place(c);
+        place.setForwardOnly(true);
+        place.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM Annuaire WHERE Societe IS NULL) "
+                                     "+ (SELECT COUNT(*) FROM Annuaire WHERE Societe COLLATE NOCASE < ?) "
+                                     "+ (SELECT COUNT(*) FROM Annuaire WHERE Societe COLLATE NOCASE = ? AND rowid < ?)"));
+        QSqlQuery shown(c);
+        shown.setForwardOnly(true);
+        shown.prepare(QStringLiteral("SELECT Societe, Nom, Prenom, Tel1, Tel2, Tel3, rowid FROM Annuaire "
+                                     "WHERE Societe COLLATE NOCASE >= ? AND (Societe COLLATE NOCASE > ? OR rowid >= ?) "
+                                     "ORDER BY Societe COLLATE NOCASE, rowid LIMIT ?"));
+        const QString afterAll = QString::fromUcs4(U"\U0010FFFF", 1);
+        int i = 0;
+        for (auto _ : state) {
+            const QString p = deepCompany(i++);
+            match.addBindValue(p);
+            match.addBindValue(p + afterAll);
+            match.exec();
+            if (!match.next()) {
+                state.SkipWithError("no match");
+                break;
+            }
+            const QVariant key = match.value(0);
+            const QVariant id = match.value(1);
+            match.finish();
+            for (const QVariant& v : {key, key, id})
+                place.addBindValue(v);
+            place.exec();
+            place.next();
+            benchmark::DoNotOptimize(place.value(0).toInt());
+            place.finish();
+            for (const QVariant& v : {key, key, id, QVariant(kShownRows)})
+                shown.addBindValue(v);
+            shown.exec();
+            while (shown.next())
+                for (int k = 0; k < 7; ++k)
+                    benchmark::DoNotOptimize(shown.value(k));
+            shown.finish();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+BENCHMARK(BM_FindQueriesOnOpenConnection)->Unit(benchmark::kMillisecond);
 
 void BM_HistoryOpen(benchmark::State& state)
 {
@@ -189,7 +263,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::TimesReporter times;
+    benchmark::RunSpecifiedBenchmarks(&times);
     benchmark::Shutdown();
+    if (const auto r = times.ratio("BM_DirectoryFindDeep", "BM_FindQueriesOnOpenConnection"))
+        std::printf("directory find near the end / its queries on an open connection = %.2f\n", *r);
     return 0;
 }

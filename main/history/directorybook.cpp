@@ -71,20 +71,13 @@ void DirectoryBook::shutDown()
     m_connection.reset();
 }
 
-QString DirectoryBook::order() const
-{
-    const QString side = m_ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
-    return directoryColumns()[size_t(m_sortColumn)].fieldText + QStringLiteral(" COLLATE NOCASE") + side
-           + QStringLiteral(", rowid") + side;
-}
-
 void DirectoryBook::sortBy(int column, bool ascending)
 {
     if (!m_model)
         return;
     m_sortColumn = column;
     m_ascending = ascending;
-    if (!m_model->selectEntries(order()))
+    if (!m_model->selectEntries({directoryColumns()[size_t(column)].fieldText, ascending}))
         m_logs.LogErreur(QStringLiteral("FormAnnuaireVYL"), m_model->error());
     Q_EMIT rowsChanged();
 }
@@ -118,11 +111,14 @@ std::optional<int> DirectoryBook::find(int column, const QString& content)
         q.addBindValue(p + kAfterAll);
         if (!q.exec() || !q.next())
             continue;
-        const QString fieldValue = q.value(0).toString();
+        const QVariant fieldValue = q.value(0);
         const qint64 id = q.value(1).toLongLong();
         q.finish();
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM Annuaire WHERE %1 IS NULL OR %1 COLLATE NOCASE < ? "
-                                 "OR (%1 COLLATE NOCASE = ? AND rowid < ?)")
+        // Its place: the rows before it in the grid's order, nulls first; each count is one
+        // range of the field's index.
+        q.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM Annuaire WHERE %1 IS NULL) "
+                                 "+ (SELECT COUNT(*) FROM Annuaire WHERE %1 COLLATE NOCASE < ?) "
+                                 "+ (SELECT COUNT(*) FROM Annuaire WHERE %1 COLLATE NOCASE = ? AND rowid < ?)")
                       .arg(fieldText));
         q.addBindValue(fieldValue);
         q.addBindValue(fieldValue);
@@ -131,7 +127,8 @@ std::optional<int> DirectoryBook::find(int column, const QString& content)
             return std::nullopt;
         const int row = q.value(0).toInt();
         q.finish();
-        m_model->fetchUntil(row);
+        // The grid reads from the match on, not the rows above it.
+        m_model->seek(row, id, fieldValue);
         if (m_model->rowid(row) != id)
             return std::nullopt;
         return row;

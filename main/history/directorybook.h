@@ -93,7 +93,6 @@ Q_SIGNALS:
 
 private:
     void sortBy(int column, bool ascending);
-    QString order() const;
 
     AgentDb& m_db;
     foundation::Settings& m_settings;

@@ -60,8 +60,8 @@ bool FilterRules::openUp()
             m_logs.LogErreur(kPlace, e);
             Q_EMIT writeRefused(e);
         });
-        // Both tables are small: every row is read at once, so no read stays open.
-        m->selectEntries(QStringLiteral("rowid"));
+        // Both tables are small: every row is read at once.
+        m->selectEntries();
         m->fetchUntil(INT_MAX - 1);
     }
     return true;

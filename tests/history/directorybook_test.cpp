@@ -107,6 +107,149 @@ TEST_F(DirectoryBookTest, FindSortsAscendingByTheColumnFirst)
     EXPECT_EQ(column(DirectoryBook::kTel1), (QStringList{"0499", "0611", "0612"}));
 }
 
+// The find as a walk down the grid: for the longest beginning first, the first row whose cell
+// holds text starting with it, case ignored for the letters A to Z only, as the engine's NOCASE
+// collation ignores it (an accented capital stays apart from its small letter).
+std::optional<int> walkedMatch(const QStringList& cells, const QString& text)
+{
+    QString s = text;
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    const auto folded = [](QString t) {
+        for (QChar& ch : t)
+            if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'))
+                ch = QChar(ch.unicode() + 32);
+        return t;
+    };
+    for (qsizetype k = text.size(); k >= 1; --k) {
+        const QString p = folded(s.left(k));
+        if (p.isEmpty())
+            continue;
+        for (int r = 0; r < cells.size(); ++r)
+            if (!cells[r].isEmpty() && folded(cells[r].left(p.size())) == p)
+                return r;
+    }
+    return std::nullopt;
+}
+
+TEST_F(DirectoryBookTest, FindLandsOnTheRowAWalkDownTheGridFinds)
+{
+    ASSERT_TRUE(book.openUp());
+    EXPECT_FALSE(book.find(DirectoryBook::kSociete, QStringLiteral("Martin"))); // an empty directory
+    const QList<history::Contact> entered = {
+        {"Martin", "Paul", "", "06 12 34 56 78", "", ""},
+        {"MARTIN", "Paule", "", "0612345679", "", ""},
+        {"Martin", "Paul", "", "06 12 34 56 78", "", ""}, // the same contact twice
+        {"Éric Dupuis SA", "", "Éric", "01 23 45 67 89", "", ""},
+        {"éric Dupont", "Dupont", "éric", "", "", ""},
+        {"Eric", "eric", "", "", "", "+33 6 11 22 33 44"},
+        {"Ève", "", "Ève", "", "", ""},
+        {"Dupont | Fils", "Dupont", "", "0499", "", ""},
+        {"", "Solo", "", "", "", ""}, // no company: first in the company order
+        {"marchand", "Marchand", "Luc", "0611", "", ""},
+        {"Zoé", "Zoé", "", "0999", "", ""},
+    };
+    for (const history::Contact& c : entered)
+        ASSERT_TRUE(book.addContact(c));
+    struct Case {
+        int column;
+        QString text;
+        std::optional<QString> cell;
+    };
+    const Case cases[] = {
+        {DirectoryBook::kSociete, "martin", "Martin"},
+        {DirectoryBook::kSociete, "MARTINE", "Martin"},
+        {DirectoryBook::kSociete, "mar", "marchand"},
+        {DirectoryBook::kSociete, "Éric", "Éric Dupuis SA"},
+        {DirectoryBook::kSociete, "éric", "éric Dupont"},
+        {DirectoryBook::kSociete, "ERIC", "Eric"},
+        {DirectoryBook::kSociete, "èv", std::nullopt},
+        {DirectoryBook::kSociete, "Ève", "Ève"},
+        {DirectoryBook::kSociete, "Dupont |", "Dupont | Fils"},
+        {DirectoryBook::kSociete, "zoé  ", "Zoé"},
+        {DirectoryBook::kSociete, "Zz", "Zoé"},
+        {DirectoryBook::kSociete, "x", std::nullopt},
+        {DirectoryBook::kSociete, "", std::nullopt},
+        {DirectoryBook::kSociete, "   ", std::nullopt},
+        {DirectoryBook::kNom, "solo", "Solo"},
+        {DirectoryBook::kNom, "dupont", "Dupont"},
+        {DirectoryBook::kNom, "Paule", "Paule"},
+        {DirectoryBook::kNom, "zoe", "Zoé"}, // "zo" is the longest beginning that matches
+        {DirectoryBook::kPrenom, "éric", "éric"},
+        {DirectoryBook::kTel1, "0612345679", "0612345679"},
+        {DirectoryBook::kTel1, "06 12", "0611"}, // only "06" matches: the first 06 number
+        {DirectoryBook::kTel3, "+336", "+33611223344"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<int> row = book.find(c.column, c.text);
+        const QStringList cells = column(c.column);
+        EXPECT_EQ(row, walkedMatch(cells, c.text)) << qPrintable(c.text);
+        ASSERT_EQ(row.has_value(), c.cell.has_value()) << qPrintable(c.text);
+        if (row) {
+            EXPECT_EQ(book.model()->content(*row, c.column), *c.cell) << qPrintable(c.text);
+        }
+    }
+    // Of the same contact twice, the one entered first.
+    const std::optional<int> twin = book.find(DirectoryBook::kSociete, QStringLiteral("Martin"));
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(book.model()->rowid(*twin), rows(QStringLiteral("SELECT min(rowid) AS id FROM Annuaire WHERE Societe = 'Martin'"))[0]["id"].toLongLong());
+    // Accented capitals and small letters sort after "Z", "é" last of all: the last row.
+    EXPECT_EQ(book.find(DirectoryBook::kSociete, QStringLiteral("éric")), book.model()->rowCount() - 1);
+}
+
+// Rows read in blocks as the grid scrolls down, up or jumps, in every order, are the rows of
+// the table in that order, nulls and equal cells included.
+TEST_F(DirectoryBookTest, TheGridShowsTheTableInOrderHoweverItIsScrolled)
+{
+    QList<QStringList> list;
+    for (int i = 0; i < 1100; ++i) {
+        const QString company = i % 9 == 0 ? QString()
+                                : i % 2 ? QStringLiteral("Société %1").arg(i % 40)
+                                        : QStringLiteral("SOCIÉTÉ %1").arg(i % 40);
+        list << QStringList{company, QStringLiteral("Nom %1").arg(i % 3), QString(),
+                            i % 5 ? QStringLiteral("06%1").arg(i % 300, 8, 10, QLatin1Char('0')) : QString()};
+    }
+    contacts(list);
+    ASSERT_TRUE(book.openUp());
+    history::RowidTableModel* m = book.model();
+    for (const auto& [column, field] : {std::pair{DirectoryBook::kSociete, "Societe"}, std::pair{DirectoryBook::kNom, "Nom"},
+                                        std::pair{DirectoryBook::kTel1, "Tel1"}}) {
+        for (int side = 0; side < 2; ++side) {
+            if (book.sortColumn() != column || side == 1)
+                book.clickHeader(column);
+            const QString dir = book.sortAscending() ? QStringLiteral("ASC") : QStringLiteral("DESC");
+            QList<qint64> expected;
+            for (const QVariantMap& r : rows(QStringLiteral("SELECT rowid FROM Annuaire ORDER BY %1 COLLATE NOCASE %2, rowid %2")
+                                                 .arg(QLatin1String(field), dir)))
+                expected << r["rowid"].toLongLong();
+            ASSERT_EQ(m->rowCount(), expected.size());
+            const int n = m->rowCount();
+            const auto read = [&](int from, int to, int step) {
+                for (int r = from; r != to; r += step)
+                    ASSERT_EQ(m->rowid(r), expected[r]) << field << " " << qPrintable(dir) << " row " << r;
+            };
+            read(0, n, 1);
+            m->refresh();
+            read(n - 1, -1, -1);
+            m->refresh();
+            read(n / 2, n, 1);
+            read(n / 2 - 1, -1, -1);
+            m->refresh();
+            read(700, 300, -1);
+            read(900, 1000, 1);
+            read(0, n, 1);
+        }
+    }
+    // Rows deleted elsewhere after the count show empty until the grid is selected again.
+    m->refresh();
+    RawDb(localDbPath()).exec(QStringLiteral("DELETE FROM Annuaire WHERE rowid > 600"));
+    for (int r = m->rowCount() - 1; r >= 0; --r) {
+        EXPECT_LE(m->rowid(r), 600) << r;
+    }
+    m->refresh();
+    EXPECT_EQ(m->rowCount(), 600);
+}
+
 TEST_F(DirectoryBookTest, AContactNeedsACompanyANameOrAFirstName)
 {
     ASSERT_TRUE(book.openUp());

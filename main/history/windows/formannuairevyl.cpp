@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace dalvora::history {
 
 namespace {
@@ -258,7 +260,13 @@ QList<int> FormAnnuaireVYL::wholeRows() const
     QList<int> rows;
     if (!m_grid->selectionModel() || !m_book.model())
         return rows;
-    for (int r = 0; r < m_book.model()->rowCount(); ++r) {
+    // Only rows with a selected cell can be whole: the grid counts every row of the table.
+    QSet<int> touched;
+    for (const QModelIndex& i : m_grid->selectionModel()->selectedIndexes())
+        touched.insert(i.row());
+    QList<int> candidates(touched.begin(), touched.end());
+    std::sort(candidates.begin(), candidates.end());
+    for (int r : candidates) {
         bool whole = true;
         for (int c = 0; c < C::kColumns && whole; ++c)
             whole = m_grid->selectionModel()->isSelected(m_book.model()->index(r, c));
