@@ -3,6 +3,8 @@
 // from the bar, the title and the places the card names, shown on top without the focus where
 // its logic says, and gone when its logic unloads it. Controls are placed in twips.
 #include <QRect>
+#include "foundation/windows/builtwhenshown.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -12,7 +14,8 @@ namespace dalvora::features {
 
 class ParkCard;
 
-class ParkCardWindow : public QWidget {
+// The cards build their widgets when first shown or asked for (build()).
+class ParkCardWindow : public foundation::BuiltWhenShown<> {
     Q_OBJECT
 public:
     // Twips at the reference resolution, the unit of the cards' layouts.
