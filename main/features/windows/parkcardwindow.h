@@ -2,9 +2,9 @@
 // The borderless card of a park window: its title bar picture stretched along the top, a drag
 // from the bar, the title and the places the card names, shown on top without the focus where
 // its logic says, and gone when its logic unloads it. Controls are placed in twips.
-#include <QRect>
 #include "foundation/windows/builtwhenshown.h"
 
+#include <QRect>
 #include <QWidget>
 
 class QLabel;
