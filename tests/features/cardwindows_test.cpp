@@ -7,6 +7,7 @@
 #include "tests/support/screenshot.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
@@ -53,6 +54,29 @@ protected:
     features::FormFicheRappelCallLost callBack{lostCall};
     features::FormFicheWebCALL web{webCall, f.texts};
 };
+
+// A window nobody opened holds no widgets; opened, it shows what its logic learnt meanwhile.
+TEST_F(CardWindows, ThePickerAndTheRescheduleWindowAreBuiltWhenFirstShown)
+{
+    EXPECT_TRUE(picker.findChildren<QWidget*>().isEmpty());
+    EXPECT_TRUE(reschedule.findChildren<QWidget*>().isEmpty());
+    pickers.showAcd(1, QStringLiteral("01 02 03 04 05"), QStringLiteral("Dupont"), QStringLiteral("Ventes"),
+                    QStringLiteral("4711"));
+    ASSERT_TRUE(picker.isVisible());
+    EXPECT_EQ(picker.SpreadQualif()->rowCount(), 3);
+    EXPECT_EQ(picker.SpreadQualif()->item(2, 0)->text(), QStringLiteral("Réclamation"));
+    EXPECT_EQ(picker.findChild<QLabel*>(QStringLiteral("CorrespondantName"))->text(), QStringLiteral("Dupont"));
+    EXPECT_EQ(picker.findChild<QLabel*>(QStringLiteral("Acd_Str"))->text(), QStringLiteral("Ventes"));
+    EXPECT_TRUE(reschedule.findChildren<QWidget*>().isEmpty());
+
+    server(515, kCampaign);
+    campaign.offerReschedule();
+    campaign.CdeRelanceAppel_Click();
+    ASSERT_TRUE(reschedule.isVisible());
+    EXPECT_EQ(reschedule.Calendar()->selectedDate(), campaign.Calendar());
+    EXPECT_EQ(reschedule.HeureFin()->text(), campaign.fieldText(features::CampaignCard::Field::HeureFin));
+    EXPECT_FALSE(reschedule.HeureFin()->text().isEmpty());
+}
 
 TEST_F(CardWindows, ADoubleClickOnARowQualifiesTheCall)
 {

@@ -83,17 +83,32 @@ void FormFicheAutoAcd::closeEvent(QCloseEvent* event)
 }
 
 FormRelanceAutoAcd::FormRelanceAutoAcd(CampaignCard& logic, const foundation::Texts& texts, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_logic(logic)
+    : BuiltWhenShown(parent, Qt::Window), m_logic(logic), m_okText(texts.ReadString(textids::kOK)),
+      m_cancelText(texts.ReadString(textids::kCancel)), m_startText(texts.ReadString(textids::kStartOfRange)),
+      m_endText(texts.ReadString(textids::kEndOfRange))
 {
     setObjectName(QStringLiteral("FormRelanceAutoAcd"));
     setWindowTitle(texts.ReadString(textids::kRescheduleCall));
+    connect(&m_logic, &CampaignCard::rescheduleChanged, this, &FormRelanceAutoAcd::refreshEntry);
+    connect(&m_logic, &CampaignCard::focusRequested, this, [this](CampaignCard::Field c) {
+        const int i = int(c) - int(CampaignCard::Field::Heuredeb);
+        if (i >= 0 && i < 4) {
+            ensureBuilt();
+            m_boxes[i]->setFocus();
+        }
+    });
+    refreshEntry();
+}
+
+void FormRelanceAutoAcd::build()
+{
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("Calendar"));
-    m_ok = button(this, "CdeOk", texts.ReadString(textids::kOK));
-    m_cancel = button(this, "CdeAnnuler", texts.ReadString(textids::kCancel));
+    m_ok = button(this, "CdeOk", m_okText);
+    m_cancel = button(this, "CdeAnnuler", m_cancelText);
     auto* ranges = new QHBoxLayout;
-    ranges->addWidget(range(texts.ReadString(textids::kStartOfRange), 0));
-    ranges->addWidget(range(texts.ReadString(textids::kEndOfRange), 2));
+    ranges->addWidget(range(m_startText, 0));
+    ranges->addWidget(range(m_endText, 2));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
@@ -108,13 +123,7 @@ FormRelanceAutoAcd::FormRelanceAutoAcd(CampaignCard& logic, const foundation::Te
     });
     connect(m_ok, &QPushButton::clicked, &m_logic, &CampaignCard::CdeOk_Click);
     connect(m_cancel, &QPushButton::clicked, &m_logic, &CampaignCard::CdeAnnuler_Click);
-    connect(&m_logic, &CampaignCard::rescheduleChanged, this, &FormRelanceAutoAcd::refreshEntry);
-    connect(&m_logic, &CampaignCard::focusRequested, this, [this](CampaignCard::Field c) {
-        const int i = int(c) - int(CampaignCard::Field::Heuredeb);
-        if (i >= 0 && i < 4)
-            m_boxes[i]->setFocus();
-    });
-    refreshEntry();
+    fill();
 }
 
 QWidget* FormRelanceAutoAcd::range(const QString& title, int first)
@@ -155,6 +164,14 @@ QWidget* FormRelanceAutoAcd::range(const QString& title, int first)
 
 void FormRelanceAutoAcd::refreshEntry()
 {
+    // Unbuilt, a hidden window has nothing to show yet: it fills itself when built.
+    if (isBuilt())
+        fill();
+    showOnTop(this, m_logic.rescheduleVisible());
+}
+
+void FormRelanceAutoAcd::fill()
+{
     {
         const QSignalBlocker block(m_calendar);
         m_calendar->setSelectedDate(m_logic.Calendar());
@@ -164,7 +181,6 @@ void FormRelanceAutoAcd::refreshEntry()
         if (m_boxes[i]->text() != t)
             m_boxes[i]->setText(t);
     }
-    showOnTop(this, m_logic.rescheduleVisible());
 }
 
 void FormRelanceAutoAcd::closeEvent(QCloseEvent* event)

@@ -1,6 +1,8 @@
 #pragma once
 // FormFicheAutoAcd (the campaign card), FormRelanceAutoAcd (its reschedule window) and
 // FormInfo (the dialler's notice), thin views over their logic.
+#include "foundation/windows/builtwhenshown.h"
+
 #include <QWidget>
 
 class QCalendarWidget;
@@ -39,31 +41,36 @@ private:
     QPushButton* m_reschedule;
 };
 
-class FormRelanceAutoAcd : public QWidget {
+// Built when first shown: most agents never reschedule a call.
+class FormRelanceAutoAcd : public foundation::BuiltWhenShown<> {
     Q_OBJECT
 public:
     FormRelanceAutoAcd(CampaignCard& logic, const foundation::Texts& texts, QWidget* parent = nullptr);
 
-    QCalendarWidget* Calendar() const { return m_calendar; }
-    QLineEdit* Heuredeb() const { return m_boxes[0]; }
-    QLineEdit* MinuteDeb() const { return m_boxes[1]; }
-    QLineEdit* HeureFin() const { return m_boxes[2]; }
-    QLineEdit* MinuteFin() const { return m_boxes[3]; }
-    QPushButton* CdeOk() const { return m_ok; }
-    QPushButton* CdeAnnuler() const { return m_cancel; }
+    QCalendarWidget* Calendar() const { return (ensureBuilt(), m_calendar); }
+    QLineEdit* Heuredeb() const { return (ensureBuilt(), m_boxes[0]); }
+    QLineEdit* MinuteDeb() const { return (ensureBuilt(), m_boxes[1]); }
+    QLineEdit* HeureFin() const { return (ensureBuilt(), m_boxes[2]); }
+    QLineEdit* MinuteFin() const { return (ensureBuilt(), m_boxes[3]); }
+    QPushButton* CdeOk() const { return (ensureBuilt(), m_ok); }
+    QPushButton* CdeAnnuler() const { return (ensureBuilt(), m_cancel); }
 
 protected:
+    void build() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void refreshEntry();
+    void fill();
     QWidget* range(const QString& title, int first);
 
     CampaignCard& m_logic;
-    QCalendarWidget* m_calendar;
+    // The captions as the dictionary gave them when the window was made.
+    QString m_okText, m_cancelText, m_startText, m_endText;
+    QCalendarWidget* m_calendar = nullptr;
     QLineEdit* m_boxes[4] = {};
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
 };
 
 class FormInfo : public QWidget {

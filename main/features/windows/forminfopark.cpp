@@ -12,6 +12,12 @@ namespace dalvora::features {
 FormInfopark::FormInfopark(InfoPark& logic) : ParkCardWindow(logic, "FormInfopark"), m_logic(logic)
 {
     dragFromBackground();
+    connect(&m_logic, &InfoPark::changed, this, &FormInfopark::refreshEntry);
+    refreshEntry();
+}
+
+void FormInfopark::build()
+{
     label("Label1", {120, 420, 975, 315}, QStringLiteral("Parcage n°"));
     m_idPark = label("IdPark", {1620, 390, 645, 255});
     m_idPark->setFont(QFont(QStringLiteral("Arial"), 10));
@@ -39,11 +45,17 @@ FormInfopark::FormInfopark(InfoPark& logic) : ParkCardWindow(logic, "FormInfopar
     connect(m_answerButton, &QToolButton::clicked, &m_logic, &InfoPark::Cde_Repondre_Click);
     connect(m_refuseButton, &QToolButton::clicked, &m_logic, &InfoPark::Cde_refuser_Click);
     connect(m_quit, &QToolButton::clicked, &m_logic, &InfoPark::Cde_Quit_Click);
-    connect(&m_logic, &InfoPark::changed, this, &FormInfopark::refreshEntry);
-    refreshEntry();
+    fill();
 }
 
 void FormInfopark::refreshEntry()
+{
+    if (isBuilt())
+        fill();
+    follow();
+}
+
+void FormInfopark::fill()
 {
     m_idPark->setText(QString::number(m_logic.IdPark()));
     m_clientLabel->setText(m_logic.LabClient());
@@ -63,7 +75,6 @@ void FormInfopark::refreshEntry()
     m_answerButton->move(m_answerButton->x(), px(m_logic.answerTop()));
     // The chat button keeps to the row of the buttons left.
     m_chatButton->move(m_chatButton->x(), px(m_logic.quitTop()));
-    follow();
 }
 
 } // namespace dalvora::features

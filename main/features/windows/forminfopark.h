@@ -14,30 +14,34 @@ class FormInfopark : public ParkCardWindow {
 public:
     explicit FormInfopark(InfoPark& logic);
 
-    QLabel* IdPark() const { return m_idPark; }
-    QLabel* LabClient() const { return m_clientLabel; }
-    QPlainTextEdit* CommentsfromVyl() const { return m_text; }
-    QPlainTextEdit* Commentaires() const { return m_answer; }
-    QToolButton* Cde_discuter() const { return m_chatButton; }
-    QToolButton* Cde_accepter() const { return m_acceptButton; }
-    QToolButton* Cde_Repondre() const { return m_answerButton; }
-    QToolButton* Cde_refuser() const { return m_refuseButton; }
-    QToolButton* Cde_Quit() const { return m_quit; }
+    QLabel* IdPark() const { return (ensureBuilt(), m_idPark); }
+    QLabel* LabClient() const { return (ensureBuilt(), m_clientLabel); }
+    QPlainTextEdit* CommentsfromVyl() const { return (ensureBuilt(), m_text); }
+    QPlainTextEdit* Commentaires() const { return (ensureBuilt(), m_answer); }
+    QToolButton* Cde_discuter() const { return (ensureBuilt(), m_chatButton); }
+    QToolButton* Cde_accepter() const { return (ensureBuilt(), m_acceptButton); }
+    QToolButton* Cde_Repondre() const { return (ensureBuilt(), m_answerButton); }
+    QToolButton* Cde_refuser() const { return (ensureBuilt(), m_refuseButton); }
+    QToolButton* Cde_Quit() const { return (ensureBuilt(), m_quit); }
+
+protected:
+    void build() override;
 
 private:
     void refreshEntry();
+    void fill();
 
     InfoPark& m_logic;
-    QLabel* m_idPark;
-    QLabel* m_clientLabel;
-    QPlainTextEdit* m_text;
-    QLabel* m_labAnswer;
-    QPlainTextEdit* m_answer;
-    QToolButton* m_chatButton;
-    QToolButton* m_acceptButton;
-    QToolButton* m_answerButton;
-    QToolButton* m_refuseButton;
-    QToolButton* m_quit;
+    QLabel* m_idPark = nullptr;
+    QLabel* m_clientLabel = nullptr;
+    QPlainTextEdit* m_text = nullptr;
+    QLabel* m_labAnswer = nullptr;
+    QPlainTextEdit* m_answer = nullptr;
+    QToolButton* m_chatButton = nullptr;
+    QToolButton* m_acceptButton = nullptr;
+    QToolButton* m_answerButton = nullptr;
+    QToolButton* m_refuseButton = nullptr;
+    QToolButton* m_quit = nullptr;
 };
 
 } // namespace dalvora::features

@@ -27,6 +27,12 @@ constexpr CodeRow kShortRank{500, 350, 400};
 FormListePark::FormListePark(ListePark& logic)
     : ParkCardWindow(logic, "FormListePark"), m_logic(logic), m_menu(new QMenu(this))
 {
+    connect(&m_logic, &ListePark::changed, this, &FormListePark::refreshEntry);
+    refreshEntry();
+}
+
+void FormListePark::build()
+{
     m_titleText = label("lab_form", {180, 30, 4155, 255});
     m_titleText->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     dragFrom(m_titleText);
@@ -60,15 +66,14 @@ FormListePark::FormListePark(ListePark& logic)
     connect(resumption, &QAction::triggered, &m_logic, &ListePark::Mnu_Park_Click);
     connect(m_grid, &QTableWidget::cellClicked, &m_logic, [this](int row, int) { m_logic.ligne_Click(row); });
     connect(m_grid, &QTableWidget::cellDoubleClicked, &m_logic, [this](int row, int) { m_logic.ligne_DblClick(row); });
-    connect(&m_logic, &ListePark::changed, this, &FormListePark::refreshEntry);
-    refreshEntry();
+    fill();
 }
 
 FormListePark::~FormListePark() = default;
 
 bool FormListePark::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (m_grid && watched == m_grid->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton) {
             if (m_logic.rowMenuPress(m_grid->rowAt(press->position().toPoint().y())))
@@ -81,6 +86,13 @@ bool FormListePark::eventFilter(QObject* watched, QEvent* event)
 }
 
 void FormListePark::refreshEntry()
+{
+    if (isBuilt())
+        fill();
+    follow();
+}
+
+void FormListePark::fill()
 {
     m_titleText->setText(m_logic.titleText());
     const auto& rows = m_logic.rows();
@@ -100,7 +112,6 @@ void FormListePark::refreshEntry()
     m_unpark->move(m_unpark->x(), px(rank.button));
     if (m_code->text() != m_logic.CodeParkTxt())
         m_code->setText(m_logic.CodeParkTxt());
-    follow();
 }
 
 } // namespace dalvora::features

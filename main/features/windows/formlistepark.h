@@ -17,27 +17,29 @@ public:
     explicit FormListePark(ListePark& logic);
     ~FormListePark() override;
 
-    QLabel* lab_form() const { return m_titleText; }
-    QTableWidget* ListeCallParck() const { return m_grid; }
-    QLabel* Lab_CodePark() const { return m_labCode; }
-    QLineEdit* CodeParkTxt() const { return m_code; }
-    QToolButton* CdeUnpark() const { return m_unpark; }
-    QToolButton* Img_Close() const { return m_close; }
-    QMenu* Mnu_Park0() const { return m_menu; }
+    QLabel* lab_form() const { return (ensureBuilt(), m_titleText); }
+    QTableWidget* ListeCallParck() const { return (ensureBuilt(), m_grid); }
+    QLabel* Lab_CodePark() const { return (ensureBuilt(), m_labCode); }
+    QLineEdit* CodeParkTxt() const { return (ensureBuilt(), m_code); }
+    QToolButton* CdeUnpark() const { return (ensureBuilt(), m_unpark); }
+    QToolButton* Img_Close() const { return (ensureBuilt(), m_close); }
+    QMenu* Mnu_Park0() const { return (ensureBuilt(), m_menu); }
 
 protected:
+    void build() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refreshEntry();
+    void fill();
 
     ListePark& m_logic;
-    QLabel* m_titleText;
-    QTableWidget* m_grid;
-    QLabel* m_labCode;
-    QLineEdit* m_code;
-    QToolButton* m_unpark;
-    QToolButton* m_close;
+    QLabel* m_titleText = nullptr;
+    QTableWidget* m_grid = nullptr;
+    QLabel* m_labCode = nullptr;
+    QLineEdit* m_code = nullptr;
+    QToolButton* m_unpark = nullptr;
+    QToolButton* m_close = nullptr;
     QMenu* m_menu;
 };
 

@@ -12,6 +12,12 @@ namespace dalvora::features {
 FormParcage::FormParcage(Parcage& logic) : ParkCardWindow(logic, "FormParcage"), m_logic(logic)
 {
     dragFromBackground();
+    connect(&m_logic, &Parcage::changed, this, &FormParcage::refreshEntry);
+    refreshEntry();
+}
+
+void FormParcage::build()
+{
     QLabel* titleText = label("lab_form", {210, 30, 1515, 255}, QStringLiteral("Parcage"));
     titleText->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     dragFrom(titleText);
@@ -34,11 +40,17 @@ FormParcage::FormParcage(Parcage& logic) : ParkCardWindow(logic, "FormParcage"),
     connect(m_sendButton, &QToolButton::clicked, &m_logic, &Parcage::Cde_envoyer_Click);
     connect(m_takeBackButton, &QToolButton::clicked, &m_logic, &Parcage::Cde_Reprendre_Click);
     connect(m_quit, &QToolButton::clicked, &m_logic, &Parcage::Cde_Quit_Click);
-    connect(&m_logic, &Parcage::changed, this, &FormParcage::refreshEntry);
-    refreshEntry();
+    fill();
 }
 
 void FormParcage::refreshEntry()
+{
+    if (isBuilt())
+        fill();
+    follow();
+}
+
+void FormParcage::fill()
 {
     m_labelPark->setText(m_logic.Label_park());
     m_idPark->setText(QString::number(m_logic.IdPark()));
@@ -53,7 +65,6 @@ void FormParcage::refreshEntry()
     m_sendButton->setVisible(offer);
     for (QToolButton* b : {m_takeBackButton, m_quit})
         b->move(b->x(), px(m_logic.buttonsTop()));
-    follow();
 }
 
 } // namespace dalvora::features

@@ -14,25 +14,29 @@ class FormParcage : public ParkCardWindow {
 public:
     explicit FormParcage(Parcage& logic);
 
-    QLabel* Label_park() const { return m_labelPark; }
-    QLabel* IdPark() const { return m_idPark; }
-    QLabel* LabelComments_ForVyl() const { return m_labelComments; }
-    QPlainTextEdit* Commentaires() const { return m_commentsBox; }
-    QToolButton* Cde_envoyer() const { return m_sendButton; }
-    QToolButton* Cde_Reprendre() const { return m_takeBackButton; }
-    QToolButton* Cde_Quit() const { return m_quit; }
+    QLabel* Label_park() const { return (ensureBuilt(), m_labelPark); }
+    QLabel* IdPark() const { return (ensureBuilt(), m_idPark); }
+    QLabel* LabelComments_ForVyl() const { return (ensureBuilt(), m_labelComments); }
+    QPlainTextEdit* Commentaires() const { return (ensureBuilt(), m_commentsBox); }
+    QToolButton* Cde_envoyer() const { return (ensureBuilt(), m_sendButton); }
+    QToolButton* Cde_Reprendre() const { return (ensureBuilt(), m_takeBackButton); }
+    QToolButton* Cde_Quit() const { return (ensureBuilt(), m_quit); }
+
+protected:
+    void build() override;
 
 private:
     void refreshEntry();
+    void fill();
 
     Parcage& m_logic;
-    QLabel* m_labelPark;
-    QLabel* m_idPark;
-    QLabel* m_labelComments;
-    QPlainTextEdit* m_commentsBox;
-    QToolButton* m_sendButton;
-    QToolButton* m_takeBackButton;
-    QToolButton* m_quit;
+    QLabel* m_labelPark = nullptr;
+    QLabel* m_idPark = nullptr;
+    QLabel* m_labelComments = nullptr;
+    QPlainTextEdit* m_commentsBox = nullptr;
+    QToolButton* m_sendButton = nullptr;
+    QToolButton* m_takeBackButton = nullptr;
+    QToolButton* m_quit = nullptr;
 };
 
 } // namespace dalvora::features

@@ -46,40 +46,17 @@ QString windowName(QualifKind kind)
 } // namespace
 
 FormQualification::FormQualification(QualificationPicker& logic, const foundation::Texts& texts, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_logic(logic)
+    : BuiltWhenShown(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_logic(logic),
+      m_titleText(texts.ReadString(textids::kQualification)), m_confirmText(texts.ReadString(textids::kConfirm))
 {
     setObjectName(windowName(logic.kind()));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
-    m_title = makeLabel(this, "Lab_Windows");
-    m_title->setText(texts.ReadString(textids::kQualification));
-    m_title->installEventFilter(this);
-    m_lineUp = row(this, "Line_up");
-    m_grid = new QTableWidget(0, 1, this);
-    m_grid->setObjectName(QStringLiteral("SpreadQualif"));
-    m_grid->horizontalHeader()->hide();
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lineSepUp = row(this, "Line_Sep_Up");
-    if (logic.kind() == QualifKind::Acd) {
-        m_acd = makeLabel(this, "Acd_Str");
-        m_ref = makeLabel(this, "RefcomStr");
-        m_ref->hide();
-    }
-    m_tel = makeLabel(this, "CorrespondantTel");
-    m_name = makeLabel(this, "CorrespondantName");
-    m_lineSepDown = row(this, "Line_Sep_down");
-    m_ok = new QToolButton(this);
-    m_ok->setObjectName(QStringLiteral("Cde_Ok"));
-    m_ok->setText(QStringLiteral("\u2714"));
-    m_ok->setToolTip(texts.ReadString(textids::kConfirm));
-
-    connect(m_grid, &QTableWidget::cellClicked, &m_logic, [this](int row, int) { m_logic.select(row + 1); });
-    connect(m_grid, &QTableWidget::cellDoubleClicked, &m_logic, [this](int row, int) { m_logic.doubleClickRow(row + 1); });
-    connect(m_ok, &QToolButton::clicked, &m_logic, &QualificationPicker::Cde_Ok_Click);
     connect(&m_logic, &QualificationPicker::changed, this, &FormQualification::refreshEntry);
-    connect(&m_logic, &QualificationPicker::selectionChanged, this, [this](int row) { m_grid->selectRow(row - 1); });
+    connect(&m_logic, &QualificationPicker::selectionChanged, this, [this](int row) {
+        if (isBuilt())
+            m_grid->selectRow(row - 1);
+    });
     connect(&m_logic, &QualificationPicker::placeRequested, this, [this](const QRect& t) {
         const double d = dpi();
         setGeometry(QRect(platform::twipsToPixels(t.topLeft(), d), platform::twipsToPixels(t.size(), d)));
@@ -94,6 +71,36 @@ FormQualification::FormQualification(QualificationPicker& logic, const foundatio
     resize(platform::twipsToPixels(QualificationPicker::kDesign.size(), d));
     move(platform::twipsToPixels(QualificationPicker::kDesign.topLeft(), d));
     reportGeometry();
+}
+
+void FormQualification::build()
+{
+    m_title = makeLabel(this, "Lab_Windows");
+    m_title->setText(m_titleText);
+    m_title->installEventFilter(this);
+    m_lineUp = row(this, "Line_up");
+    m_grid = new QTableWidget(0, 1, this);
+    m_grid->setObjectName(QStringLiteral("SpreadQualif"));
+    m_grid->horizontalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lineSepUp = row(this, "Line_Sep_Up");
+    if (m_logic.kind() == QualifKind::Acd) {
+        m_acd = makeLabel(this, "Acd_Str");
+        m_ref = makeLabel(this, "RefcomStr");
+        m_ref->hide();
+    }
+    m_tel = makeLabel(this, "CorrespondantTel");
+    m_name = makeLabel(this, "CorrespondantName");
+    m_lineSepDown = row(this, "Line_Sep_down");
+    m_ok = new QToolButton(this);
+    m_ok->setObjectName(QStringLiteral("Cde_Ok"));
+    m_ok->setText(QStringLiteral("\u2714"));
+    m_ok->setToolTip(m_confirmText);
+    connect(m_grid, &QTableWidget::cellClicked, &m_logic, [this](int row, int) { m_logic.select(row + 1); });
+    connect(m_grid, &QTableWidget::cellDoubleClicked, &m_logic, [this](int row, int) { m_logic.doubleClickRow(row + 1); });
+    connect(m_ok, &QToolButton::clicked, &m_logic, &QualificationPicker::Cde_Ok_Click);
     refreshEntry();
 }
 
@@ -113,6 +120,8 @@ void FormQualification::reportGeometry()
 
 void FormQualification::refreshEntry()
 {
+    if (!isBuilt())
+        return;
     const std::vector<QualifRow>& rows = m_logic.rows();
     m_grid->setRowCount(int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i) {
@@ -133,6 +142,8 @@ void FormQualification::refreshEntry()
 
 void FormQualification::layOut()
 {
+    if (!isBuilt())
+        return;
     const double d = dpi();
     const PickerLayout l = m_logic.layout(platform::pixelsToTwips(size(), d));
     const auto px = [d](const QRect& r) { return platform::twipsToPixels(r, d); };
@@ -156,19 +167,19 @@ bool FormQualification::eventFilter(QObject* watched, QEvent* event)
         windowHandle()->startSystemMove();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return BuiltWhenShown::eventFilter(watched, event);
 }
 
 void FormQualification::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    BuiltWhenShown::resizeEvent(event);
     reportGeometry();
     layOut();
 }
 
 void FormQualification::moveEvent(QMoveEvent* event)
 {
-    QWidget::moveEvent(event);
+    BuiltWhenShown::moveEvent(event);
     reportGeometry();
 }
 

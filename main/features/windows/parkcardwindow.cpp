@@ -20,7 +20,7 @@ int ParkCardWindow::px(int twips) { return platform::twipsToPixels(twips, platfo
 QRect ParkCardWindow::px(const QRect& twips) { return platform::twipsToPixels(twips, platform::kDpiReference); }
 
 ParkCardWindow::ParkCardWindow(ParkCard& card, const char* name)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_card(card),
+    : BuiltWhenShown(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_card(card),
       m_titleBar(new QLabel(this))
 {
     setObjectName(QString::fromUtf8(name));

@@ -2,6 +2,8 @@
 // The borderless card of a park window: its title bar picture stretched along the top, a drag
 // from the bar, the title and the places the card names, shown on top without the focus where
 // its logic says, and gone when its logic unloads it. Controls are placed in twips.
+#include "foundation/windows/builtwhenshown.h"
+
 #include <QRect>
 #include <QWidget>
 
@@ -12,7 +14,8 @@ namespace dalvora::features {
 
 class ParkCard;
 
-class ParkCardWindow : public QWidget {
+// The cards build their widgets when first shown or asked for (build()).
+class ParkCardWindow : public foundation::BuiltWhenShown<> {
     Q_OBJECT
 public:
     // Twips at the reference resolution, the unit of the cards' layouts.

@@ -18,10 +18,19 @@ constexpr quint32 kCountColour = 0x0040C0;
 
 FormAllACD::FormAllACD(QueueWallboard& wallboard, const platform::Clock& clock,
                        const foundation::Durations& durations, QWidget* parent)
-    : WallboardWindow(clock, durations, kWallboardMinWidthTwips, parent), m_wallboard(wallboard)
+    : BuiltWhenShown(clock, durations, kWallboardMinWidthTwips, parent), m_wallboard(wallboard)
 {
     setObjectName(QStringLiteral("FormAllACD"));
     setWindowTitle(QStringLiteral("Liste desAttentes sur ACD"));
+    connect(&m_wallboard, &QueueWallboard::loaded, this,
+            [this] { setGeometryTwips(m_wallboard.geometryTwips()); });
+    connect(&m_wallboard, &QueueWallboard::tilesChanged, this, &FormAllACD::refill);
+    connect(&m_wallboard, &QueueWallboard::shownChanged, this, &WallboardWindow::showTopmost);
+    connect(this, &WallboardWindow::closeClicked, &m_wallboard, &QueueWallboard::hide);
+}
+
+void FormAllACD::build()
+{
     QFont countFont(QStringLiteral("Arial"));
     countFont.setPointSize(12);
     countFont.setBold(true);
@@ -49,14 +58,21 @@ FormAllACD::FormAllACD(QueueWallboard& wallboard, const platform::Clock& clock,
         m_counts.push_back(count);
         m_names.push_back(name);
     }
-    connect(&m_wallboard, &QueueWallboard::loaded, this,
-            [this] { setGeometryTwips(m_wallboard.geometryTwips()); });
-    connect(&m_wallboard, &QueueWallboard::tilesChanged, this, &FormAllACD::refill);
-    connect(&m_wallboard, &QueueWallboard::shownChanged, this, &WallboardWindow::showTopmost);
-    connect(this, &WallboardWindow::closeClicked, &m_wallboard, &QueueWallboard::hide);
+    // The tiles take the texts and places they would have had all along; the geometry the
+    // wallboard saved is already its own.
+    setTexts();
+    m_building = true;
+    relayout();
+    m_building = false;
 }
 
 void FormAllACD::refill()
+{
+    setTexts();
+    relayout();
+}
+
+void FormAllACD::setTexts()
 {
     const std::vector<QueueTile>& tiles = m_wallboard.tiles();
     for (std::size_t i = 0; i < m_counts.size(); ++i) {
@@ -65,7 +81,6 @@ void FormAllACD::refill()
             m_names[i]->setText(tiles[i].name);
         }
     }
-    relayout();
 }
 
 void FormAllACD::layoutContent()
@@ -79,7 +94,7 @@ void FormAllACD::layoutContent()
         m_names[i]->setVisible(shown);
         m_names[i]->resize(nameWidth, kNameTile.height());
     }
-    if (m_wallboard.isLoaded())
+    if (m_wallboard.isLoaded() && !m_building)
         m_wallboard.saveGeometry(geometryTwips());
 }
 
