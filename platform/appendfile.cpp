@@ -37,7 +37,8 @@ void AppendFile::flushBatch()
         return;
     if (m_fd >= 0)
         write(m_batched);
-    m_batched.clear();
+    // The room stays for the next burst: it is that of the largest burst so far.
+    m_batched.resize(0);
 }
 
 void AppendFile::close()

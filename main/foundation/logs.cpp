@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -18,9 +20,15 @@ namespace {
 // into the line as \xHH.
 bool isControl(char16_t c) { return c < 0x20 || c == 0x7F; }
 
-void appendEscaped(QByteArray& out, QStringView text)
+void appendControl(QByteArray& out, char16_t c)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
+    const char escaped[] = {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+    out.append(escaped, 4);
+}
+
+void appendEscaped(QByteArray& out, QStringView text)
+{
     const char16_t* src = text.utf16();
     const qsizetype size = text.size();
     qsizetype i = 0;
@@ -39,8 +47,7 @@ void appendEscaped(QByteArray& out, QStringView text)
             continue;
         }
         if (isControl(src[i])) {
-            const char escaped[] = {'\\', 'x', kHex[src[i] >> 4], kHex[src[i] & 0xF]};
-            out.append(escaped, 4);
+            appendControl(out, src[i]);
             ++i;
             continue;
         }
@@ -120,6 +127,66 @@ void fillLine(QByteArray& bytes, QStringView stamp, Logs::Pieces text)
     bytes.append("\r\n", 2);
 }
 
+// Whether bytes holds a control character, sixteen bytes at a time where the instructions
+// allow.
+bool hasControl(QByteArrayView bytes)
+{
+    const auto* src = reinterpret_cast<const uchar*>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i belowSpace = _mm_set1_epi8(0x1F);
+    const __m128i del = _mm_set1_epi8(0x7F);
+    for (; i + 16 <= size; i += 16) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(c, belowSpace), c);
+        if (_mm_movemask_epi8(_mm_or_si128(low, _mm_cmpeq_epi8(c, del))) != 0)
+            return true;
+    }
+#endif
+    for (; i < size; ++i)
+        if (isControl(src[i]))
+            return true;
+    return false;
+}
+
+// The bytes of a line given in Windows-1252: as fillLine writes the same text, control
+// characters escaped and every other byte as it is (the code page maps each byte to a
+// character and back).
+void fillLineBytes(QByteArray& bytes, QByteArrayView stamp, Logs::BytePieces text)
+{
+    qsizetype size = stamp.size();
+    for (const QByteArrayView piece : text)
+        size += piece.size();
+    bytes.resize(size + 2);
+    char* dst = bytes.data();
+    std::memcpy(dst, stamp.data(), std::size_t(stamp.size()));
+    qsizetype at = stamp.size();
+    bool plain = true;
+    for (const QByteArrayView piece : text) {
+        if (piece.isEmpty())
+            continue;
+        std::memcpy(dst + at, piece.data(), std::size_t(piece.size()));
+        plain = plain && !hasControl(piece);
+        at += piece.size();
+    }
+    if (plain) {
+        dst[size] = '\r';
+        dst[size + 1] = '\n';
+        return;
+    }
+    bytes.resize(stamp.size());
+    bytes.reserve(size + 8);
+    for (const QByteArrayView piece : text)
+        for (const char c : piece) {
+            if (isControl(uchar(c)))
+                appendControl(bytes, uchar(c));
+            else
+                bytes.append(c);
+        }
+    bytes.append("\r\n", 2);
+}
+
 QByteArray lineBytes(const QString& line)
 {
     QByteArray bytes;
@@ -148,6 +215,7 @@ const QString& Logs::stamp() const
     if (second != m_stampSecond || m_stampText.isEmpty()) {
         m_stampSecond = second;
         m_stampText = formatStamp(m_now ? now : QDateTime::fromSecsSinceEpoch(second));
+        m_stampBytes = platform::toCp1252(m_stampText);
     }
     return m_stampText;
 }
@@ -196,21 +264,26 @@ void Logs::append(platform::AppendFile& file, const QString& path, Pieces text, 
                   Restart restart, bool blankAfter) const
 {
     const QString& stamped = stamp();
-    QByteArray& line = m_line;
-    fillLine(line, stamped, text);
+    fillLine(m_line, stamped, text);
     if (blankAfter)
-        line.append("\r\n", 2);
+        m_line.append("\r\n", 2);
+    writeLine(file, path, stamped.size(), cap, restart);
+}
+
+// The stamp is plain ASCII: its bytes are the first of the line, and the restart's line is
+// the same line with "suppression" after them (Inline), or a line of its own before it.
+void Logs::writeLine(platform::AppendFile& file, const QString& path, qsizetype stampSize, qint64 cap,
+                     Restart restart) const
+{
+    const QByteArray& line = m_line;
     const qint64 size = file.append(path, line);
     if (restart == Restart::None || size < 0 || (size & 0xFFFFFFFFLL) <= cap)
         return;
-    QString word = stamped + QStringLiteral("suppression");
-    if (restart == Restart::Inline) {
-        for (const QStringView piece : text)
-            word += piece;
-        file.restart(path, lineBytes(word) + (blankAfter ? QByteArray("\r\n") : QByteArray()));
-    } else {
-        file.restart(path, lineBytes(word) + line);
-    }
+    const QByteArray stampBytes = line.first(stampSize);
+    if (restart == Restart::Inline)
+        file.restart(path, stampBytes + "suppression" + line.sliced(stampSize));
+    else
+        file.restart(path, stampBytes + "suppression\r\n" + line);
 }
 
 void Logs::LogErreur(const QString& where, const QString& description) const
@@ -227,6 +300,13 @@ void Logs::TraceInfo(const QString& text) const
 void Logs::TraceInfo(Pieces text) const
 {
     append(m_traceFile, traceLogPath(), text, kTraceCap, Restart::Inline);
+}
+
+void Logs::traceBytes(BytePieces text) const
+{
+    stamp();
+    fillLineBytes(m_line, m_stampBytes, text);
+    writeLine(m_traceFile, traceLogPath(), m_stampBytes.size(), kTraceCap, Restart::Inline);
 }
 
 void Logs::TraceFictif(const QString& text) const
