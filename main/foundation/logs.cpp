@@ -137,12 +137,17 @@ bool hasControl(QByteArrayView bytes)
 #ifdef __SSE2__
     const __m128i belowSpace = _mm_set1_epi8(0x1F);
     const __m128i del = _mm_set1_epi8(0x7F);
-    for (; i + 16 <= size; i += 16) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const auto block = [&](qsizetype at) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at));
         const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(c, belowSpace), c);
-        if (_mm_movemask_epi8(_mm_or_si128(low, _mm_cmpeq_epi8(c, del))) != 0)
+        return _mm_movemask_epi8(_mm_or_si128(low, _mm_cmpeq_epi8(c, del))) != 0;
+    };
+    for (; i + 16 <= size; i += 16)
+        if (block(i))
             return true;
-    }
+    // The rest as the last sixteen, overlapping what is done already.
+    if (i > 0 && i < size)
+        return block(size - 16);
 #endif
     for (; i < size; ++i)
         if (isControl(src[i]))
@@ -162,15 +167,13 @@ void fillLineBytes(QByteArray& bytes, QByteArrayView stamp, Logs::BytePieces tex
     char* dst = bytes.data();
     std::memcpy(dst, stamp.data(), std::size_t(stamp.size()));
     qsizetype at = stamp.size();
-    bool plain = true;
     for (const QByteArrayView piece : text) {
         if (piece.isEmpty())
             continue;
         std::memcpy(dst + at, piece.data(), std::size_t(piece.size()));
-        plain = plain && !hasControl(piece);
         at += piece.size();
     }
-    if (plain) {
+    if (!hasControl(QByteArrayView(dst + stamp.size(), size - stamp.size()))) {
         dst[size] = '\r';
         dst[size + 1] = '\n';
         return;
@@ -306,7 +309,7 @@ void Logs::traceBytes(BytePieces text) const
 {
     stamp();
     fillLineBytes(m_line, m_stampBytes, text);
-    writeLine(m_traceFile, traceLogPath(), m_stampBytes.size(), kTraceCap, Restart::Inline);
+    writeLine(m_traceFile, agentPaths().trace, m_stampBytes.size(), kTraceCap, Restart::Inline);
 }
 
 void Logs::TraceFictif(const QString& text) const
