@@ -99,13 +99,25 @@ bool copyPlain(QStringView text, char* dst)
 
 // The line's bytes in bytes, which keeps its room from one line to the next; the text comes
 // in pieces, as a caller that has them need not join them first.
-void fillLine(QByteArray& bytes, QStringView stamp, Logs::Pieces text)
+// Sizes bytes for a line of one byte per character, its CR LF in place: the room its stamp
+// and text are copied to while they need no escape.
+template <typename Piece>
+char* plainLine(QByteArray& bytes, qsizetype stampSize, std::initializer_list<Piece> text, qsizetype& size)
 {
-    qsizetype size = stamp.size();
-    for (const QStringView piece : text)
+    size = stampSize;
+    for (const Piece piece : text)
         size += piece.size();
     bytes.resize(size + 2);
     char* dst = bytes.data();
+    dst[size] = '\r';
+    dst[size + 1] = '\n';
+    return dst;
+}
+
+void fillLine(QByteArray& bytes, QStringView stamp, Logs::Pieces text)
+{
+    qsizetype size = 0;
+    char* dst = plainLine(bytes, stamp.size(), text, size);
     bool plain = copyPlain(stamp, dst);
     qsizetype at = stamp.size();
     for (const QStringView piece : text) {
@@ -114,11 +126,8 @@ void fillLine(QByteArray& bytes, QStringView stamp, Logs::Pieces text)
         plain = copyPlain(piece, dst + at);
         at += piece.size();
     }
-    if (plain) {
-        dst[size] = '\r';
-        dst[size + 1] = '\n';
+    if (plain)
         return;
-    }
     bytes.resize(0);
     bytes.reserve(size + 8);
     appendEscaped(bytes, stamp);
@@ -160,11 +169,8 @@ bool hasControl(QByteArrayView bytes)
 // character and back).
 void fillLineBytes(QByteArray& bytes, QByteArrayView stamp, Logs::BytePieces text)
 {
-    qsizetype size = stamp.size();
-    for (const QByteArrayView piece : text)
-        size += piece.size();
-    bytes.resize(size + 2);
-    char* dst = bytes.data();
+    qsizetype size = 0;
+    char* dst = plainLine(bytes, stamp.size(), text, size);
     std::memcpy(dst, stamp.data(), std::size_t(stamp.size()));
     qsizetype at = stamp.size();
     for (const QByteArrayView piece : text) {
@@ -173,11 +179,8 @@ void fillLineBytes(QByteArray& bytes, QByteArrayView stamp, Logs::BytePieces tex
         std::memcpy(dst + at, piece.data(), std::size_t(piece.size()));
         at += piece.size();
     }
-    if (!hasControl(QByteArrayView(dst + stamp.size(), size - stamp.size()))) {
-        dst[size] = '\r';
-        dst[size + 1] = '\n';
+    if (!hasControl(QByteArrayView(dst + stamp.size(), size - stamp.size())))
         return;
-    }
     bytes.resize(stamp.size());
     bytes.reserve(size + 8);
     for (const QByteArrayView piece : text)

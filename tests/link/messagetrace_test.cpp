@@ -40,6 +40,19 @@ TEST(OpcodeNames, TableHasItsThirtySixRowsWithTheirBlanks)
         EXPECT_TRUE(OpcodeNames::tracedName(unnamed).isNull()) << unnamed;
 }
 
+// The program's logs in a folder of their own, every line stamped at one fixed time.
+struct FixedLogs {
+    FixedLogs() { logs.setNow([] { return QDateTime(QDate(2024, 1, 2), QTime(10, 0, 0)); }); }
+    QByteArray trace() const
+    {
+        QFile f(logs.traceLogPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+    foundation::AgentIdentity identity;
+    foundation::Logs logs{dir.path(), identity};
+};
+
 struct TraceCase {
     const char* side;
     int opcode;
@@ -82,16 +95,10 @@ TEST(MessageTrace, DirectionAndMessageLines)
 // out-of-range headers among them.
 TEST(MessageTrace, LinesInPiecesWriteTheBytesOfTheirJoinedTexts)
 {
-    QTemporaryDir inPieces;
-    QTemporaryDir joined;
-    ASSERT_TRUE(inPieces.isValid() && joined.isValid());
-    foundation::AgentIdentity identity;
-    foundation::Logs piecesLogs(inPieces.path(), identity);
-    foundation::Logs joinedLogs(joined.path(), identity);
-    const auto fixed = [] { return QDateTime(QDate(2024, 1, 2), QTime(10, 0, 0)); };
-    piecesLogs.setNow(fixed);
-    joinedLogs.setNow(fixed);
-    FoundationLinkLog log(piecesLogs);
+    FixedLogs inPieces;
+    FixedLogs joined;
+    ASSERT_TRUE(inPieces.dir.isValid() && joined.dir.isValid());
+    FoundationLinkLog log(inPieces.logs);
     MessageTrace trace(log);
     RecordingLog recorded;
     MessageTrace reference(recorded);
@@ -117,12 +124,9 @@ TEST(MessageTrace, LinesInPiecesWriteTheBytesOfTheirJoinedTexts)
         reference.traceLost(c.opcode, c.data);
     }
     for (const QString& line : recorded.traces)
-        joinedLogs.TraceInfo(line);
-    QFile a(piecesLogs.traceLogPath());
-    QFile b(joinedLogs.traceLogPath());
-    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-    const QByteArray written = a.readAll();
-    EXPECT_EQ(written, b.readAll());
+        joined.logs.TraceInfo(line);
+    const QByteArray written = inPieces.trace();
+    EXPECT_EQ(written, joined.trace());
     EXPECT_EQ(written.count("\r\n"), 4 * qsizetype(std::size(cases)));
 }
 
@@ -131,17 +135,11 @@ TEST(MessageTrace, LinesInPiecesWriteTheBytesOfTheirJoinedTexts)
 // the full log among them.
 TEST(MessageTrace, ReceivedBytesWriteTheLinesOfTheirText)
 {
-    QTemporaryDir fromBytes;
-    QTemporaryDir fromText;
-    ASSERT_TRUE(fromBytes.isValid() && fromText.isValid());
-    foundation::AgentIdentity identity;
-    foundation::Logs bytesLogs(fromBytes.path(), identity);
-    foundation::Logs textLogs(fromText.path(), identity);
-    const auto fixed = [] { return QDateTime(QDate(2024, 1, 2), QTime(10, 0, 0)); };
-    bytesLogs.setNow(fixed);
-    textLogs.setNow(fixed);
+    FixedLogs fromBytes;
+    FixedLogs fromText;
+    ASSERT_TRUE(fromBytes.dir.isValid() && fromText.dir.isValid());
     // Both logs a few lines short of their cap: the frames below restart them.
-    for (const QString& path : {bytesLogs.traceLogPath(), textLogs.traceLogPath()}) {
+    for (const QString& path : {fromBytes.logs.traceLogPath(), fromText.logs.traceLogPath()}) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(foundation::Logs::kTraceCap - 300, 'o'));
@@ -167,7 +165,7 @@ TEST(MessageTrace, ReceivedBytesWriteTheLinesOfTheirText)
         {12345, "x"},
         {0, ""},
     };
-    FoundationLinkLog log(bytesLogs);
+    FoundationLinkLog log(fromBytes.logs);
     MessageTrace trace(log);
     RecordingLog recorded;
     MessageTrace reference(recorded);
@@ -180,12 +178,9 @@ TEST(MessageTrace, ReceivedBytesWriteTheLinesOfTheirText)
             reference.TraceMsgOPWS(QStringLiteral("Receive"), opcode, text);
     }
     for (const QString& line : recorded.traces)
-        textLogs.TraceInfo(line);
-    QFile a(bytesLogs.traceLogPath());
-    QFile b(textLogs.traceLogPath());
-    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-    const QByteArray written = a.readAll();
-    EXPECT_EQ(written, b.readAll());
+        fromText.logs.TraceInfo(line);
+    const QByteArray written = fromBytes.trace();
+    EXPECT_EQ(written, fromText.trace());
     EXPECT_TRUE(written.startsWith("02/01/2024  10:00:00  suppression")) << written.left(60).constData();
     EXPECT_FALSE(written.contains("s3cr3t"));
     // A default log gets the same lines as text.
