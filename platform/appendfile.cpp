@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,7 +38,8 @@ void AppendFile::flushBatch()
         return;
     if (m_fd >= 0)
         write(m_batched);
-    m_batched.clear();
+    // The room stays for the next burst: it is that of the largest burst so far.
+    m_batched.resize(0);
 }
 
 void AppendFile::close()
@@ -113,7 +115,11 @@ qint64 AppendFile::append(const QString& path, QByteArrayView bytes)
     if (m_batches == 0)
         return write(bytes);
     m_batchChecked = true;
-    m_batched.append(bytes);
+    // Grown in place, geometrically: a burst's lines are many and short.
+    const qsizetype at = m_batched.size();
+    m_batched.resize(at + bytes.size());
+    if (!bytes.isEmpty())
+        std::memcpy(m_batched.data() + at, bytes.data(), std::size_t(bytes.size()));
     return m_size + m_batched.size();
 }
 

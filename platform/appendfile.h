@@ -62,7 +62,7 @@ private:
     qint64 m_size = 0;
     int m_batches = 0;
     bool m_batchChecked = false; // the file was checked since the batch began
-    QByteArray m_batched;        // bytes of the batch not written yet
+    QByteArray m_batched;        // bytes of the batch not written yet, kept for the room they hold
 };
 
 } // namespace dalvora::platform

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -18,9 +20,15 @@ namespace {
 // into the line as \xHH.
 bool isControl(char16_t c) { return c < 0x20 || c == 0x7F; }
 
-void appendEscaped(QByteArray& out, QStringView text)
+void appendControl(QByteArray& out, char16_t c)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
+    const char escaped[] = {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+    out.append(escaped, 4);
+}
+
+void appendEscaped(QByteArray& out, QStringView text)
+{
     const char16_t* src = text.utf16();
     const qsizetype size = text.size();
     qsizetype i = 0;
@@ -39,8 +47,7 @@ void appendEscaped(QByteArray& out, QStringView text)
             continue;
         }
         if (isControl(src[i])) {
-            const char escaped[] = {'\\', 'x', kHex[src[i] >> 4], kHex[src[i] & 0xF]};
-            out.append(escaped, 4);
+            appendControl(out, src[i]);
             ++i;
             continue;
         }
@@ -92,13 +99,25 @@ bool copyPlain(QStringView text, char* dst)
 
 // The line's bytes in bytes, which keeps its room from one line to the next; the text comes
 // in pieces, as a caller that has them need not join them first.
-void fillLine(QByteArray& bytes, QStringView stamp, Logs::Pieces text)
+// Sizes bytes for a line of one byte per character, its CR LF in place: the room its stamp
+// and text are copied to while they need no escape.
+template <typename Piece>
+char* plainLine(QByteArray& bytes, qsizetype stampSize, std::initializer_list<Piece> text, qsizetype& size)
 {
-    qsizetype size = stamp.size();
-    for (const QStringView piece : text)
+    size = stampSize;
+    for (const Piece piece : text)
         size += piece.size();
     bytes.resize(size + 2);
     char* dst = bytes.data();
+    dst[size] = '\r';
+    dst[size + 1] = '\n';
+    return dst;
+}
+
+void fillLine(QByteArray& bytes, QStringView stamp, Logs::Pieces text)
+{
+    qsizetype size = 0;
+    char* dst = plainLine(bytes, stamp.size(), text, size);
     bool plain = copyPlain(stamp, dst);
     qsizetype at = stamp.size();
     for (const QStringView piece : text) {
@@ -107,16 +126,70 @@ void fillLine(QByteArray& bytes, QStringView stamp, Logs::Pieces text)
         plain = copyPlain(piece, dst + at);
         at += piece.size();
     }
-    if (plain) {
-        dst[size] = '\r';
-        dst[size + 1] = '\n';
+    if (plain)
         return;
-    }
     bytes.resize(0);
     bytes.reserve(size + 8);
     appendEscaped(bytes, stamp);
     for (const QStringView piece : text)
         appendEscaped(bytes, piece);
+    bytes.append("\r\n", 2);
+}
+
+// Whether bytes holds a control character, sixteen bytes at a time where the instructions
+// allow.
+bool hasControl(QByteArrayView bytes)
+{
+    const auto* src = reinterpret_cast<const uchar*>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i belowSpace = _mm_set1_epi8(0x1F);
+    const __m128i del = _mm_set1_epi8(0x7F);
+    const auto block = [&](qsizetype at) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at));
+        const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(c, belowSpace), c);
+        return _mm_movemask_epi8(_mm_or_si128(low, _mm_cmpeq_epi8(c, del))) != 0;
+    };
+    for (; i + 16 <= size; i += 16)
+        if (block(i))
+            return true;
+    // The rest as the last sixteen, overlapping what is done already.
+    if (i > 0 && i < size)
+        return block(size - 16);
+#endif
+    for (; i < size; ++i)
+        if (isControl(src[i]))
+            return true;
+    return false;
+}
+
+// The bytes of a line given in Windows-1252: as fillLine writes the same text, control
+// characters escaped and every other byte as it is (the code page maps each byte to a
+// character and back).
+void fillLineBytes(QByteArray& bytes, QByteArrayView stamp, Logs::BytePieces text)
+{
+    qsizetype size = 0;
+    char* dst = plainLine(bytes, stamp.size(), text, size);
+    std::memcpy(dst, stamp.data(), std::size_t(stamp.size()));
+    qsizetype at = stamp.size();
+    for (const QByteArrayView piece : text) {
+        if (piece.isEmpty())
+            continue;
+        std::memcpy(dst + at, piece.data(), std::size_t(piece.size()));
+        at += piece.size();
+    }
+    if (!hasControl(QByteArrayView(dst + stamp.size(), size - stamp.size())))
+        return;
+    bytes.resize(stamp.size());
+    bytes.reserve(size + 8);
+    for (const QByteArrayView piece : text)
+        for (const char c : piece) {
+            if (isControl(uchar(c)))
+                appendControl(bytes, uchar(c));
+            else
+                bytes.append(c);
+        }
     bytes.append("\r\n", 2);
 }
 
@@ -148,6 +221,7 @@ const QString& Logs::stamp() const
     if (second != m_stampSecond || m_stampText.isEmpty()) {
         m_stampSecond = second;
         m_stampText = formatStamp(m_now ? now : QDateTime::fromSecsSinceEpoch(second));
+        m_stampBytes = platform::toCp1252(m_stampText);
     }
     return m_stampText;
 }
@@ -196,21 +270,26 @@ void Logs::append(platform::AppendFile& file, const QString& path, Pieces text, 
                   Restart restart, bool blankAfter) const
 {
     const QString& stamped = stamp();
-    QByteArray& line = m_line;
-    fillLine(line, stamped, text);
+    fillLine(m_line, stamped, text);
     if (blankAfter)
-        line.append("\r\n", 2);
+        m_line.append("\r\n", 2);
+    writeLine(file, path, stamped.size(), cap, restart);
+}
+
+// The stamp is plain ASCII: its bytes are the first of the line, and the restart's line is
+// the same line with "suppression" after them (Inline), or a line of its own before it.
+void Logs::writeLine(platform::AppendFile& file, const QString& path, qsizetype stampSize, qint64 cap,
+                     Restart restart) const
+{
+    const QByteArray& line = m_line;
     const qint64 size = file.append(path, line);
     if (restart == Restart::None || size < 0 || (size & 0xFFFFFFFFLL) <= cap)
         return;
-    QString word = stamped + QStringLiteral("suppression");
-    if (restart == Restart::Inline) {
-        for (const QStringView piece : text)
-            word += piece;
-        file.restart(path, lineBytes(word) + (blankAfter ? QByteArray("\r\n") : QByteArray()));
-    } else {
-        file.restart(path, lineBytes(word) + line);
-    }
+    const QByteArray stampBytes = line.first(stampSize);
+    if (restart == Restart::Inline)
+        file.restart(path, stampBytes + "suppression" + line.sliced(stampSize));
+    else
+        file.restart(path, stampBytes + "suppression\r\n" + line);
 }
 
 void Logs::LogErreur(const QString& where, const QString& description) const
@@ -227,6 +306,13 @@ void Logs::TraceInfo(const QString& text) const
 void Logs::TraceInfo(Pieces text) const
 {
     append(m_traceFile, traceLogPath(), text, kTraceCap, Restart::Inline);
+}
+
+void Logs::traceBytes(BytePieces text) const
+{
+    stamp();
+    fillLineBytes(m_line, m_stampBytes, text);
+    writeLine(m_traceFile, agentPaths().trace, m_stampBytes.size(), kTraceCap, Restart::Inline);
 }
 
 void Logs::TraceFictif(const QString& text) const

@@ -31,6 +31,10 @@ public:
     // event writes, whose text need not be built first.
     using Pieces = std::initializer_list<QStringView>;
     void TraceInfo(Pieces text) const;
+    // A line given as Windows-1252 bytes, written as TraceInfo writes their text: for the
+    // received frames, traced from the bytes they came in.
+    using BytePieces = std::initializer_list<QByteArrayView>;
+    void traceBytes(BytePieces text) const;
     void TraceFictif(const QString& text) const;
     void TraceKit(const QString& text) const;
     // The asset-management link's own trace, in the trace log's form.
@@ -78,6 +82,9 @@ private:
     // blankAfter: an empty line follows the entry.
     void append(platform::AppendFile& file, const QString& path, Pieces text, qint64 cap,
                 Restart restart, bool blankAfter = false) const;
+    // Writes m_line, which starts with the stamp's stampSize bytes.
+    void writeLine(platform::AppendFile& file, const QString& path, qsizetype stampSize, qint64 cap,
+                   Restart restart) const;
 
     // The file names that carry the agent's identifier, built again when it changes.
     struct AgentPaths {
@@ -95,6 +102,7 @@ private:
     // The stamp of the current second, formatted once.
     mutable qint64 m_stampSecond = -1;
     mutable QString m_stampText;
+    mutable QByteArray m_stampBytes; // the same in bytes
     // The bytes of the line being written, kept for the room they hold.
     mutable QByteArray m_line;
     // The open files (their state, not the logs'), and the watch that tells when one may

@@ -27,7 +27,6 @@
 namespace dalvora::link {
 namespace {
 
-constexpr int kLongFrame = 1024;
 constexpr int CT_AgentIndisponible = 0;
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -180,12 +179,8 @@ void FrmWinsock::onData(const QByteArray& chunk)
         sound = m_decoder.feed(chunk, m_decoded);
         MessageTrace& trace = m_link.trace();
         for (const CtiFrameView& frame : m_decoded) {
-            QString data = platform::fromCp1252(frame.payload);
-            if (data.size() > kLongFrame)
-                trace.traceLong(frame.opcode, data);
-            else
-                trace.TraceMsgOPWS(QStringLiteral("Receive"), frame.opcode, data);
-            pushFrame(frame.opcode, std::move(data));
+            trace.traceReceived(frame.opcode, frame.payload);
+            pushFrame(frame.opcode, platform::fromCp1252(frame.payload));
         }
         m_decoded.clear();
     }

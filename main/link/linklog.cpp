@@ -8,6 +8,8 @@ void FoundationLinkLog::TraceInfo(const QString& text) { m_logs.TraceInfo(text);
 
 void FoundationLinkLog::tracePieces(Pieces pieces) { m_logs.TraceInfo(pieces); }
 
+void FoundationLinkLog::traceBytes(BytePieces pieces) { m_logs.traceBytes(pieces); }
+
 platform::ChangeWatch::Hold FoundationLinkLog::holdChanges() const { return m_logs.holdChanges(); }
 
 platform::AppendFile::Batch FoundationLinkLog::batchTrace() const { return m_logs.batchTrace(); }

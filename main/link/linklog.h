@@ -3,6 +3,7 @@
 // interface so that the link runs headless in tests and benchmarks.
 #include "platform/appendfile.h"
 #include "platform/changewatch.h"
+#include "platform/cp1252.h"
 
 #include <QString>
 #include <QStringView>
@@ -26,6 +27,16 @@ public:
             line += piece;
         TraceInfo(line);
     }
+    // A line given as Windows-1252 pieces (a received frame's bytes among them), written
+    // as the text they stand for.
+    using BytePieces = std::initializer_list<QByteArrayView>;
+    virtual void traceBytes(BytePieces pieces)
+    {
+        QString line;
+        for (const QByteArrayView piece : pieces)
+            line += platform::fromCp1252(piece);
+        TraceInfo(line);
+    }
     virtual void LogErreur(const QString& where, const QString& description) = 0;
     // False for a log that keeps no trace: the trace's lines are then not even built.
     virtual bool tracing() const { return true; }
@@ -40,6 +51,7 @@ public:
     explicit FoundationLinkLog(const foundation::Logs& logs) : m_logs(logs) {}
     void TraceInfo(const QString& text) override;
     void tracePieces(Pieces pieces) override;
+    void traceBytes(BytePieces pieces) override;
     void LogErreur(const QString& where, const QString& description) override;
     platform::ChangeWatch::Hold holdChanges() const override;
     platform::AppendFile::Batch batchTrace() const override;

@@ -4,12 +4,28 @@
 #include "linklog.h"
 #include "opcodenames.h"
 #include "secretmask.h"
+#include "platform/cp1252.h"
 #include "platform/numbers.h"
 
 #include <array>
 #include <cstdio>
 
 namespace dalvora::link {
+namespace {
+
+constexpr QByteArrayView kMessageBytes = "---------- Message ---------------- ";
+
+// The frame's own header: four and six digits, as the frame carries them.
+template <typename Char>
+void writeHeader(Char (&header)[kHeaderSize], int opcode, qint64 length)
+{
+    for (int i = kHeaderSize - 1; i >= 4; --i, length /= 10)
+        header[i] = Char('0' + length % 10);
+    for (int i = 3; i >= 0; --i, opcode /= 10)
+        header[i] = Char('0' + opcode % 10);
+}
+
+} // namespace
 
 qsizetype MessageTrace::wireLength(const QString& text)
 {
@@ -61,15 +77,43 @@ void MessageTrace::traceFrame(QStringView prefix, int opcode, const QString& dat
         m_log.TraceInfo(messageLine(opcode, data, masked));
         return;
     }
-    // The frame's own header: four and six digits.
     char16_t header[kHeaderSize];
-    qint64 value = length;
-    for (int i = kHeaderSize - 1; i >= 4; --i, value /= 10)
-        header[i] = char16_t(u'0' + value % 10);
-    value = opcode;
-    for (int i = 3; i >= 0; --i, value /= 10)
-        header[i] = char16_t(u'0' + value % 10);
+    writeHeader(header, opcode, length);
     m_log.tracePieces({kPrefix, QStringView(header, kHeaderSize), masked});
+}
+
+void MessageTrace::traceReceived(int opcode, QByteArrayView payload)
+{
+    if (!m_log.tracing())
+        return;
+    // A header no frame can have, like a payload that may carry the code, takes the text's way.
+    if (SecretMask::mayCarryCode(opcode) || opcode < 0 || opcode > kMaxOpcode || payload.size() > kMaxPayload) {
+        const QString data = platform::fromCp1252(payload);
+        if (data.size() > kLongFrame)
+            traceLong(opcode, data);
+        else
+            TraceMsgOPWS(QStringLiteral("Receive"), opcode, data);
+        return;
+    }
+    // One character per byte: the text's lengths are the payload's.
+    if (payload.size() > kLongFrame) {
+        m_log.traceBytes({" ---------- Message ---------------- ", payload.first(100)});
+        return;
+    }
+    constexpr QByteArrayView kPrefix = "Receive <===== : ";
+    if (const QByteArrayView traced = OpcodeNames::tracedBytes(opcode); !traced.isEmpty()) {
+        m_log.traceBytes({kPrefix, traced});
+    } else {
+        // Four digits at most: the number without the zeros in front.
+        char digits[4];
+        int at = 4;
+        for (int value = opcode; at == 4 || value > 0; value /= 10)
+            digits[--at] = char('0' + value % 10);
+        m_log.traceBytes({kPrefix, QByteArrayView(digits + at, 4 - at), " - ", payload});
+    }
+    char header[kHeaderSize];
+    writeHeader(header, opcode, payload.size());
+    m_log.traceBytes({kMessageBytes, QByteArrayView(header, kHeaderSize), payload});
 }
 
 void MessageTrace::traceLong(int opcode, const QString& data)

@@ -1,6 +1,7 @@
 #pragma once
 // The message trace of the CTI link: a direction line naming the opcode, then the frame as
 // it travels, secrets masked.
+#include <QByteArrayView>
 #include <QString>
 
 namespace dalvora::link {
@@ -10,6 +11,8 @@ class LinkLog;
 class MessageTrace {
 public:
     static inline const QString kSend = QStringLiteral("Send");
+    // A received frame longer than this is traced by its beginning only.
+    static constexpr qsizetype kLongFrame = 1024;
 
     explicit MessageTrace(LinkLog& log) : m_log(log) {}
 
@@ -19,6 +22,9 @@ public:
     void traceLost(int opcode, const QString& data);
     // A received frame of more than 1,024 characters: only its first 100.
     void traceLong(int opcode, const QString& data);
+    // A received frame, traced from the bytes it came in: the lines TraceMsgOPWS (or, past
+    // kLongFrame, traceLong) writes for their text, without building it.
+    void traceReceived(int opcode, QByteArrayView payload);
     // A frame that arrived in pieces: its first 50 characters.
     void traceBeginning(int opcode, const QString& data);
 

@@ -53,15 +53,25 @@ constexpr std::array<Named, 36> kNames = {{
     {op::OPWS_VYL_ACD_STOP_INFORMATIQUE, " OPWS_VYL_ACD_STOP_INFORMATIQUE "},
 }};
 
+const char* find(int opcode)
+{
+    const auto it = std::lower_bound(kNames.begin(), kNames.end(), opcode,
+                                     [](const Named& n, int value) { return n.opcode < value; });
+    return it == kNames.end() || it->opcode != opcode ? nullptr : it->traced;
+}
+
 } // namespace
 
 QString OpcodeNames::tracedName(int opcode)
 {
-    const auto it = std::lower_bound(kNames.begin(), kNames.end(), opcode,
-                                     [](const Named& n, int value) { return n.opcode < value; });
-    if (it == kNames.end() || it->opcode != opcode)
-        return QString();
-    return QString::fromLatin1(it->traced);
+    const char* traced = find(opcode);
+    return traced ? QString::fromLatin1(traced) : QString();
+}
+
+QByteArrayView OpcodeNames::tracedBytes(int opcode)
+{
+    const char* traced = find(opcode);
+    return traced ? QByteArrayView(traced) : QByteArrayView();
 }
 
 int OpcodeNames::namedCount() { return int(kNames.size()); }

@@ -21,8 +21,10 @@ public:
     // lines that quote it.
     static QString loginFields(const QString& fields);
 
-private:
+    // Whether a payload of that opcode can carry the code: any other is traced as it is.
     static bool mayCarryCode(int opcode);
+
+private:
     static QString maskKeywordMessage(const QString& payload);
     static QString maskBurst(const QString& payload, bool* wasBurst);
     static QString maskConfigBv(const QString& payload);

@@ -5,6 +5,7 @@
 
 #include "foundation/agentidentity.h"
 #include "foundation/logs.h"
+#include "platform/cp1252.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -38,6 +39,19 @@ TEST(OpcodeNames, TableHasItsThirtySixRowsWithTheirBlanks)
     for (const int unnamed : {-1, 8, 9, 14, 99, 104, 249, 252, 499, 511, 521, 523, 531, 599, 602, 609, 611, 9999})
         EXPECT_TRUE(OpcodeNames::tracedName(unnamed).isNull()) << unnamed;
 }
+
+// The program's logs in a folder of their own, every line stamped at one fixed time.
+struct FixedLogs {
+    FixedLogs() { logs.setNow([] { return QDateTime(QDate(2024, 1, 2), QTime(10, 0, 0)); }); }
+    QByteArray trace() const
+    {
+        QFile f(logs.traceLogPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+    foundation::AgentIdentity identity;
+    foundation::Logs logs{dir.path(), identity};
+};
 
 struct TraceCase {
     const char* side;
@@ -81,16 +95,10 @@ TEST(MessageTrace, DirectionAndMessageLines)
 // out-of-range headers among them.
 TEST(MessageTrace, LinesInPiecesWriteTheBytesOfTheirJoinedTexts)
 {
-    QTemporaryDir inPieces;
-    QTemporaryDir joined;
-    ASSERT_TRUE(inPieces.isValid() && joined.isValid());
-    foundation::AgentIdentity identity;
-    foundation::Logs piecesLogs(inPieces.path(), identity);
-    foundation::Logs joinedLogs(joined.path(), identity);
-    const auto fixed = [] { return QDateTime(QDate(2024, 1, 2), QTime(10, 0, 0)); };
-    piecesLogs.setNow(fixed);
-    joinedLogs.setNow(fixed);
-    FoundationLinkLog log(piecesLogs);
+    FixedLogs inPieces;
+    FixedLogs joined;
+    ASSERT_TRUE(inPieces.dir.isValid() && joined.dir.isValid());
+    FoundationLinkLog log(inPieces.logs);
     MessageTrace trace(log);
     RecordingLog recorded;
     MessageTrace reference(recorded);
@@ -116,13 +124,71 @@ TEST(MessageTrace, LinesInPiecesWriteTheBytesOfTheirJoinedTexts)
         reference.traceLost(c.opcode, c.data);
     }
     for (const QString& line : recorded.traces)
-        joinedLogs.TraceInfo(line);
-    QFile a(piecesLogs.traceLogPath());
-    QFile b(joinedLogs.traceLogPath());
-    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-    const QByteArray written = a.readAll();
-    EXPECT_EQ(written, b.readAll());
+        joined.logs.TraceInfo(line);
+    const QByteArray written = inPieces.trace();
+    EXPECT_EQ(written, joined.trace());
     EXPECT_EQ(written.count("\r\n"), 4 * qsizetype(std::size(cases)));
+}
+
+// A received frame is traced from its bytes: byte for byte the lines its text gives through
+// the general path, with every byte value, controls, secrets, long frames and the restart of
+// the full log among them.
+TEST(MessageTrace, ReceivedBytesWriteTheLinesOfTheirText)
+{
+    FixedLogs fromBytes;
+    FixedLogs fromText;
+    ASSERT_TRUE(fromBytes.dir.isValid() && fromText.dir.isValid());
+    // Both logs a few lines short of their cap: the frames below restart them.
+    for (const QString& path : {fromBytes.logs.traceLogPath(), fromText.logs.traceLogPath()}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(foundation::Logs::kTraceCap - 300, 'o'));
+    }
+    QByteArray everyByte;
+    for (int b = 0; b < 256; ++b)
+        everyByte.append(char(b));
+    const QByteArray longTail(1500, 't');
+    const std::pair<int, QByteArray> frames[] = {
+        {9999, "2001|09|4711|0102030405|2001|2001||||||||||"},
+        {9999, everyByte},
+        {4, "19.6"},
+        {522, ""},
+        {9, ""},
+        {1, "2011@s3cr3t"},
+        {9991, "cnx_vyl|2011|201|s3cr3t|V 19.6 - h|10.0.0.1|19.6|"},
+        {201, "0504\x93\r\n4|"},
+        {9999, "a\r\nb\x01|d\xe9j\xe0 \x80|\x81|" + longTail},
+        {9991, "cnx_vyl|2011|201|s3cr3t|" + longTail},
+        {9999, QByteArray(1024, '\x9c')},
+        {9999, QByteArray(1025, '\x1f')},
+        {-1, "ab"},
+        {12345, "x"},
+        {0, ""},
+    };
+    FoundationLinkLog log(fromBytes.logs);
+    MessageTrace trace(log);
+    RecordingLog recorded;
+    MessageTrace reference(recorded);
+    for (const auto& [opcode, payload] : frames) {
+        trace.traceReceived(opcode, payload);
+        const QString text = platform::fromCp1252(payload);
+        if (text.size() > MessageTrace::kLongFrame)
+            reference.traceLong(opcode, text);
+        else
+            reference.TraceMsgOPWS(QStringLiteral("Receive"), opcode, text);
+    }
+    for (const QString& line : recorded.traces)
+        fromText.logs.TraceInfo(line);
+    const QByteArray written = fromBytes.trace();
+    EXPECT_EQ(written, fromText.trace());
+    EXPECT_TRUE(written.startsWith("02/01/2024  10:00:00  suppression")) << written.left(60).constData();
+    EXPECT_FALSE(written.contains("s3cr3t"));
+    // A default log gets the same lines as text.
+    RecordingLog asText;
+    MessageTrace textTrace(asText);
+    for (const auto& [opcode, payload] : frames)
+        textTrace.traceReceived(opcode, payload);
+    EXPECT_EQ(asText.traces, recorded.traces);
 }
 
 TEST(MessageTrace, LongBeginningAndLostFrames)
