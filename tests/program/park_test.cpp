@@ -21,6 +21,17 @@ using namespace dalvora;
 
 namespace {
 
+// The server confirms a park for nobody; the agent takes the call back from the park window,
+// which asks the server to unpark it and closes.
+void takeBackConfirmedPark(test::LoggedInProgram& s, test::ProgramScript& p, features::FormParcage* w)
+{
+    s.server.sendFrame(0, "OkPark|0102030405|7|Alpha|0|");
+    ASSERT_TRUE(p.waitFor([&] { return w->isVisible(); }));
+    p.post([&] { QTest::mouseClick(w->Cde_Reprendre(), Qt::LeftButton); });
+    ASSERT_TRUE(s.server.expect(test::ctiFrame(8000, "UnPark|101|7|"), 5000)) << qPrintable(s.server.lastError());
+    EXPECT_TRUE(p.waitFor([&] { return !w->isVisible(); }));
+}
+
 TEST(ProgramPark, AConfirmedParkIsOfferedTakenBackAndTheReturningCallAnswered)
 {
     test::ProgramHarness harness;
@@ -43,11 +54,7 @@ TEST(ProgramPark, AConfirmedParkIsOfferedTakenBackAndTheReturningCallAnswered)
             << qPrintable(s.server.lastError());
         EXPECT_TRUE(p.waitFor([&] { return !w->isVisible(); }));
 
-        s.server.sendFrame(0, "OkPark|0102030405|7|Alpha|0|");
-        ASSERT_TRUE(p.waitFor([&] { return w->isVisible(); }));
-        p.post([&] { QTest::mouseClick(w->Cde_Reprendre(), Qt::LeftButton); });
-        EXPECT_TRUE(s.server.expect(test::ctiFrame(8000, "UnPark|101|7|"), 5000)) << qPrintable(s.server.lastError());
-        EXPECT_TRUE(p.waitFor([&] { return !w->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(takeBackConfirmedPark(s, p, w));
 
         // The server brings the call back: it rings and is answered without the agent.
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
@@ -72,10 +79,7 @@ TEST(ProgramPark, OneTakingBackAnswersOneOfTwoCallsThatArriveTogether)
             const char* second;
         };
         for (const Case& c : {Case{"09", "4711", "4712"}, Case{"07", "4721", "4722"}}) {
-            s.server.sendFrame(0, "OkPark|0102030405|7|Alpha|0|");
-            ASSERT_TRUE(p.waitFor([&] { return w->isVisible(); })) << c.code;
-            p.post([&] { QTest::mouseClick(w->Cde_Reprendre(), Qt::LeftButton); });
-            ASSERT_TRUE(s.server.expect(test::ctiFrame(8000, "UnPark|101|7|"), 5000)) << qPrintable(s.server.lastError());
+            ASSERT_NO_FATAL_FAILURE(takeBackConfirmedPark(s, p, w)) << c.code;
             const auto event = [&](const char* ref, const char* number) {
                 return test::ctiFrame(9999, QByteArray("2001|") + c.code + '|' + ref + '|' + number
                                                 + "|2001|2001||||||||||");
