@@ -21,6 +21,14 @@ using namespace dalvora;
 
 namespace {
 
+// The park window, taken on the program's thread.
+features::FormParcage* parkWindow(test::ProgramScript& p)
+{
+    features::FormParcage* w = nullptr;
+    p.gui([&] { w = &p.windows().park.windows.formParcage; });
+    return w;
+}
+
 // The server confirms a park for nobody; the agent takes the call back from the park window,
 // which asks the server to unpark it and closes.
 void takeBackConfirmedPark(test::LoggedInProgram& s, test::ProgramScript& p, features::FormParcage* w)
@@ -38,8 +46,7 @@ TEST(ProgramPark, AConfirmedParkIsOfferedTakenBackAndTheReturningCallAnswered)
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
-        features::FormParcage* w = nullptr;
-        p.gui([&] { w = &p.windows().park.windows.formParcage; });
+        features::FormParcage* w = parkWindow(p);
 
         s.server.sendFrame(0, "OkPark|0102030405|7|Alpha|2042|");
         ASSERT_TRUE(p.waitFor([&] { return w->isVisible(); }));
@@ -71,8 +78,7 @@ TEST(ProgramPark, OneTakingBackAnswersOneOfTwoCallsThatArriveTogether)
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
-        features::FormParcage* w = nullptr;
-        p.gui([&] { w = &p.windows().park.windows.formParcage; });
+        features::FormParcage* w = parkWindow(p);
         struct Case {
             const char* code;
             const char* first;
@@ -125,8 +131,7 @@ TEST(ProgramPark, TheCommunicationWindowsParkButtonParksTheCallByItsServerId)
             << qPrintable(s.server.lastError());
 
         s.server.sendFrame(0, "OkPark|0102030405|12||0|");
-        features::FormParcage* park = nullptr;
-        p.gui([&] { park = &p.windows().park.windows.formParcage; });
+        features::FormParcage* park = parkWindow(p);
         ASSERT_TRUE(p.waitFor([&] { return park->isVisible(); }));
         EXPECT_EQ(p.read<QString>([&] { return park->IdPark()->text(); }), QStringLiteral("12"));
     });
