@@ -106,6 +106,17 @@ public:
         return index;
     }
 
+    // The next case of a table starts afresh: an empty call table, nothing sent, and the PBX
+    // model and softphone state it runs with.
+    void startCase(qint16 pabxModel, bool softphoneActive)
+    {
+        calls.InitTableCom();
+        sender.clear();
+        softphone.ops.clear();
+        pabx.setTypePABX(pabxModel);
+        softphone.active = softphoneActive;
+    }
+
     foundation::Durations durations;
     ManualClock clock;
     cti::TabCom calls{clock, durations};
