@@ -2,7 +2,7 @@
 // vCard contacts in several address books, and a number looked up through ODBC in a GoldMine
 // table of 100,000 rows (connection opened and closed per lookup, as for each call).
 #include "bench/support/settingsfolder.h"
-#include "bench/support/temporaryhome.h"
+#include "bench/support/benchmarkmain.h"
 #include "foundation/agentidentity.h"
 #include "foundation/customersheet.h"
 #include "foundation/logs.h"
@@ -17,7 +17,6 @@
 #include "platform/registrystore.h"
 #include "tests/support/odbcsource.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -138,10 +137,5 @@ BENCHMARK(BM_OdbcLookupByPhone)->Arg(1)->Arg(0)->ArgNames({"hit"})->Unit(benchma
 
 int main(int argc, char** argv)
 {
-    bench::TemporaryHome home;
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

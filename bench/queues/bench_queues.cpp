@@ -3,7 +3,7 @@
 // and logs, in the wallboard style and in the per-queue style; and one ageing tick of the
 // waiting-call list at that size.
 #include "bench/support/settingsfolder.h"
-#include "bench/support/temporaryhome.h"
+#include "bench/support/benchmarkmain.h"
 #include "cti/correspondentports.h"
 #include "foundation/agentidentity.h"
 #include "foundation/durations.h"
@@ -20,7 +20,6 @@
 #include "queues/waitingcalllist.h"
 #include "queues/waitingcallmessages.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -153,10 +152,5 @@ BENCHMARK(BM_QueueWindowsAgeingTick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    bench::TemporaryHome home;
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -10,8 +10,7 @@
 #include "foundation/durations.h"
 #include "session/agentprofile.h"
 #include "session/dispatchhandlers.h"
-#include "platform/cp1252.h"
-#include "tests/support/foundationstack.h"
+#include "tests/support/foundationfixture.h"
 #include "tests/support/manualclock.h"
 
 #include <QStringList>
@@ -59,31 +58,22 @@ public:
 inline const QString kTel1 = QStringLiteral("0145453030");
 inline const QString kTel2 = QStringLiteral("0478901234");
 
-inline QByteArray kitDictionary()
+// The texts the kit reads, each "T" and its number.
+inline std::map<int, QString> kitDictionary()
 {
-    QByteArray out;
-    for (int n : {424, 425, 426, 1500, 1501, 1502, 1503, 1504, 1505}) {
-        QString line = QStringLiteral("#%1").arg(n);
-        for (int i = 0; i < 5; ++i)
-            line += QStringLiteral("\tT%1").arg(n);
-        out += platform::toCp1252(line) + "\r\n";
-    }
+    std::map<int, QString> out;
+    for (int n : {424, 425, 426, 1500, 1501, 1502, 1503, 1504, 1505})
+        out[n] = QStringLiteral("T%1").arg(n);
     return out;
 }
 
-class KitFixture {
+class KitFixture : public FoundationFixture {
 public:
     explicit KitFixture(const QByteArray& gestion = QByteArray("[SOFTWARE\\Velmor\\VYL]\r\nDemo=Oui\r\n"))
-        : m_stack(gestion)
+        : FoundationFixture(kitDictionary(), gestion)
     {
-        m_stack.folder.write(QStringLiteral("VYL.lg"), kitDictionary());
-        m_stack.folder.write(QStringLiteral("language.txt"),
-                             "1\tFrancais\r\n2\tEnglish\r\n3\tDeutsch\r\n4\tCatala\r\n5\tEspanol\r\n");
-        texts.loadAtStart();
         kit.setDecoder(&decoder);
     }
-
-    TempProgramFolder& folder() { return m_stack.folder; }
 
     // A call of the agent in the call table, in state etat.
     qint32 addCall(qint32 refCom, qint32 etat)
@@ -108,16 +98,6 @@ public:
             kit.data().NouvelleRefComKit();
     }
 
-private:
-    FoundationStack m_stack;
-
-public:
-    foundation::AgentIdentity& identity = m_stack.identity;
-    foundation::Logs& logs = m_stack.logs;
-    platform::RegistryStore& registry = m_stack.registry;
-    platform::DataProtection& protection = m_stack.protection;
-    foundation::Settings& settings = m_stack.settings;
-    foundation::Texts& texts = m_stack.texts;
     foundation::Durations durations;
     ManualClock clock;
     cti::TabCom callTable{clock, durations};

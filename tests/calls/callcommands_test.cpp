@@ -123,11 +123,7 @@ TEST_F(CallCommandsTest, EachCodeSendsItsCommands)
 {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        calls.InitTableCom();
-        sender.clear();
-        softphone.ops.clear();
-        pabx.setTypePABX(c.pabx);
-        softphone.active = c.zoiper;
+        startCase(c.pabx, c.zoiper);
         std::vector<qint32> indexes;
         for (const Call& call : c.table)
             indexes.push_back(addCall(call.ref, call.etat, call.line, QStringLiteral("D%1").arg(call.ref)));

@@ -101,11 +101,7 @@ TEST_F(IncomingCallTest, AnswerByPbxModelAndSoftphone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        calls.InitTableCom();
-        sender.clear();
-        softphone.ops.clear();
-        pabx.setTypePABX(c.pabx);
-        softphone.active = c.zoiper;
+        startCase(c.pabx, c.zoiper);
         if (c.inCommunication)
             addCall(9, etat::kCommunication, 4);
         const qint32 i = ringing(QStringLiteral("Dupont"), {});

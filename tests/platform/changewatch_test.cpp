@@ -27,17 +27,24 @@ void writeFile(const QString& path, const QByteArray& bytes, QIODevice::OpenMode
 
 } // namespace
 
-class ChangeWatchTold : public ::testing::TestWithParam<Change> {};
+// A settings file in a folder of its own, its content watched.
+class ChangeWatchTold : public ::testing::TestWithParam<Change> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        writeFile(path, "[a]\r\nb=1\r\n");
+        ASSERT_TRUE(watch.watch(QFile::encodeName(path), ChangeWatch::Events::Content));
+    }
+
+    QTemporaryDir dir;
+    const QDir folder{dir.path()};
+    const QString path = folder.filePath(QStringLiteral("watched.ini"));
+    ChangeWatch watch;
+};
 
 TEST_P(ChangeWatchTold, AtTheNextQuestionAndOnlyOnce)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QDir folder(dir.path());
-    const QString path = folder.filePath(QStringLiteral("watched.ini"));
-    writeFile(path, "[a]\r\nb=1\r\n");
-    ChangeWatch watch;
-    ASSERT_TRUE(watch.watch(QFile::encodeName(path), ChangeWatch::Events::Content));
     EXPECT_FALSE(watch.changed()) << "nothing happened yet";
 
     GetParam().make(folder);
@@ -97,13 +104,6 @@ void runLoop()
 // once after askAgain().
 TEST_P(ChangeWatchTold, OnceTheLoopHasRunAndOnlyOnce)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QDir folder(dir.path());
-    const QString path = folder.filePath(QStringLiteral("watched.ini"));
-    writeFile(path, "[a]\r\nb=1\r\n");
-    ChangeWatch watch;
-    ASSERT_TRUE(watch.watch(QFile::encodeName(path), ChangeWatch::Events::Content));
     watch.deliverOnEventLoop();
     watch.changed(); // what was queued before the delivery began
     runLoop();

@@ -12,37 +12,45 @@ using namespace dalvora;
 
 namespace {
 
-// Reads the application's lines on the script's thread until one equals line (or starts
-// with it, when prefix).
-bool waitLine(QProcess& application, const QString& line, QStringList& seen, bool prefix = false)
-{
-    QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired()) {
-        while (application.canReadLine()) {
-            const QString l = QString::fromUtf8(application.readLine()).trimmed();
-            seen << l;
-            if (prefix ? l.startsWith(line) : l == line)
-                return true;
-        }
-        application.waitForReadyRead(100);
+// A business application's process on the program's bus, and the lines it has written.
+struct BusApplication {
+    QProcess process;
+    QStringList seen;
+
+    // Starts the process on the program's bus and waits for its registration.
+    bool start(test::ProgramHarness& harness)
+    {
+        process.start(QStringLiteral(VYLCLIENT_PATH), {harness.applicationBusAddress()});
+        return waitLine(QStringLiteral("SLOT 2"));
     }
-    return false;
-}
 
-// Writes one line to the application at once: the script's thread runs no event loop of its
-// own to flush it later.
-void send(QProcess& application, const char* line)
-{
-    application.write(QByteArray(line) + '\n');
-    application.waitForBytesWritten(5000);
-}
+    // Reads the application's lines on the script's thread until one equals line (or starts
+    // with it, when prefix).
+    bool waitLine(const QString& line, bool prefix = false)
+    {
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            while (process.canReadLine()) {
+                const QString l = QString::fromUtf8(process.readLine()).trimmed();
+                seen << l;
+                if (prefix ? l.startsWith(line) : l == line)
+                    return true;
+            }
+            process.waitForReadyRead(100);
+        }
+        return false;
+    }
 
-// Starts the application process on the program's bus and waits for its registration.
-bool startApplication(test::ProgramHarness& harness, QProcess& application, QStringList& seen)
-{
-    application.start(QStringLiteral(VYLCLIENT_PATH), {harness.applicationBusAddress()});
-    return waitLine(application, QStringLiteral("SLOT 2"), seen);
-}
+    // Writes one line to the application at once: the script's thread runs no event loop of
+    // its own to flush it later.
+    void send(const char* line)
+    {
+        process.write(QByteArray(line) + '\n');
+        process.waitForBytesWritten(5000);
+    }
+
+    QByteArray lines() const { return seen.join(u'\n').toLocal8Bit(); }
+};
 
 TEST(ProgramApplications, AnApplicationOnTheBusDialsAndHearsTheCall)
 {
@@ -50,33 +58,32 @@ TEST(ProgramApplications, AnApplicationOnTheBusDialsAndHearsTheCall)
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
-        QProcess application;
-        QStringList seen;
-        ASSERT_TRUE(startApplication(harness, application, seen)) << qPrintable(seen.join(u'\n'));
+        BusApplication application;
+        ASSERT_TRUE(application.start(harness)) << application.lines().constData();
 
-        send(application, "CMD 4|0612345678|");
+        application.send("CMD 4|0612345678|");
         EXPECT_TRUE(s.server.expect("999800001401|00612345678", 5000)) << qPrintable(s.server.lastError());
-        EXPECT_TRUE(waitLine(application, QStringLiteral("RESULT true"), seen));
+        EXPECT_TRUE(application.waitLine(QStringLiteral("RESULT true")));
 
-        send(application, "DIAL 0612345679");
-        EXPECT_TRUE(waitLine(application, QStringLiteral("DIALED 0612345679"), seen));
+        application.send("DIAL 0612345679");
+        EXPECT_TRUE(application.waitLine(QStringLiteral("DIALED 0612345679")));
         EXPECT_TRUE(s.server.expect("999800001401|00612345679", 5000)) << qPrintable(s.server.lastError());
 
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
-        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 1|0102030405|2001|"), seen))
-            << qPrintable(seen.join(u'\n'));
+        EXPECT_TRUE(application.waitLine(QStringLiteral("EVT 1|0102030405|2001|")))
+            << application.lines().constData();
 
-        send(application, "CMD 9|4711|");
+        application.send("CMD 9|4711|");
         EXPECT_TRUE(s.server.expect("999800000702|4711", 5000)) << qPrintable(s.server.lastError());
-        send(application, "CMD 22|");
+        application.send("CMD 22|");
         EXPECT_TRUE(s.server.expect("999800000320|", 5000)) << qPrintable(s.server.lastError());
 
         // Stop: the program quits at once.
-        send(application, "CMD 98|");
+        application.send("CMD 98|");
         EXPECT_TRUE(p.waitFor([&] { return p.ended(); }, 10000))
             << harness.folder().read(QStringLiteral("InfoVyl_101.log")).right(3000).constData();
-        application.kill();
-        application.waitForFinished(5000);
+        application.process.kill();
+        application.process.waitForFinished(5000);
     });
 }
 
@@ -86,18 +93,17 @@ TEST(ProgramApplications, TheDiallerMessagesTellTheApplications)
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
-        QProcess application;
-        QStringList seen;
-        ASSERT_TRUE(startApplication(harness, application, seen)) << qPrintable(seen.join(u'\n'));
+        BusApplication application;
+        ASSERT_TRUE(application.start(harness)) << application.lines().constData();
         // Each state change lets the next message run inside it: the three go one at a time.
         s.server.sendFrame(523);
-        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 10|9|"), seen)) << qPrintable(seen.join(u'\n'));
+        EXPECT_TRUE(application.waitLine(QStringLiteral("EVT 10|9|"))) << application.lines().constData();
         s.server.sendFrame(524);
-        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 10|10|"), seen)) << qPrintable(seen.join(u'\n'));
+        EXPECT_TRUE(application.waitLine(QStringLiteral("EVT 10|10|"))) << application.lines().constData();
         s.server.sendFrame(525, "45|");
-        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 10|11|"), seen)) << qPrintable(seen.join(u'\n'));
-        application.kill();
-        application.waitForFinished(5000);
+        EXPECT_TRUE(application.waitLine(QStringLiteral("EVT 10|11|"))) << application.lines().constData();
+        application.process.kill();
+        application.process.waitForFinished(5000);
     });
 }
 
@@ -107,18 +113,17 @@ TEST(ProgramApplications, CommandsFromAnApplicationReachTheServerAsTheirFrames)
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
-        QProcess application;
-        QStringList seen;
-        ASSERT_TRUE(startApplication(harness, application, seen)) << qPrintable(seen.join(u'\n'));
+        BusApplication application;
+        ASSERT_TRUE(application.start(harness)) << application.lines().constData();
         // Level 1: the agent's identity and state come back, and later the CSTA events too.
-        send(application, "CMD 3|2|1|");
-        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 13|"), seen, true));
-        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 10|"), seen, true));
-        EXPECT_TRUE(waitLine(application, QStringLiteral("RESULT true"), seen));
+        application.send("CMD 3|2|1|");
+        EXPECT_TRUE(application.waitLine(QStringLiteral("EVT 13|"), true));
+        EXPECT_TRUE(application.waitLine(QStringLiteral("EVT 10|"), true));
+        EXPECT_TRUE(application.waitLine(QStringLiteral("RESULT true")));
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
-        ASSERT_TRUE(waitLine(application, QStringLiteral("EVT 1|0102030405|2001|"), seen));
-        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 9|09|4711|0102030405|2001|"), seen))
-            << qPrintable(seen.join(u'\n'));
+        ASSERT_TRUE(application.waitLine(QStringLiteral("EVT 1|0102030405|2001|")));
+        EXPECT_TRUE(application.waitLine(QStringLiteral("EVT 9|09|4711|0102030405|2001|")))
+            << application.lines().constData();
 
         struct Row {
             const char* command;
@@ -139,16 +144,16 @@ TEST(ProgramApplications, CommandsFromAnApplicationReachTheServerAsTheirFrames)
             {"CMD 7|4711|", test::ctiFrame(9998, "05|4711")},
         };
         for (const Row& r : rows) {
-            send(application, r.command);
+            application.send(r.command);
             EXPECT_TRUE(s.server.expect(r.frame, 5000)) << r.command << " " << qPrintable(s.server.lastError());
-            EXPECT_TRUE(waitLine(application, QStringLiteral("RESULT true"), seen)) << r.command;
+            EXPECT_TRUE(application.waitLine(QStringLiteral("RESULT true"))) << r.command;
         }
         // The socket synchronisation answers event 14 to every application.
-        send(application, "CMD 21|");
-        EXPECT_TRUE(waitLine(application, QStringLiteral("EVT 14"), seen));
+        application.send("CMD 21|");
+        EXPECT_TRUE(application.waitLine(QStringLiteral("EVT 14")));
         EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
-        send(application, "QUIT");
-        application.waitForFinished(5000);
+        application.send("QUIT");
+        application.process.waitForFinished(5000);
     });
 }
 

@@ -21,14 +21,32 @@ using namespace dalvora;
 
 namespace {
 
+// The park window, taken on the program's thread.
+features::FormParcage* parkWindow(test::ProgramScript& p)
+{
+    features::FormParcage* w = nullptr;
+    p.gui([&] { w = &p.windows().park.windows.formParcage; });
+    return w;
+}
+
+// The server confirms a park for nobody; the agent takes the call back from the park window,
+// which asks the server to unpark it and closes.
+void takeBackConfirmedPark(test::LoggedInProgram& s, test::ProgramScript& p, features::FormParcage* w)
+{
+    s.server.sendFrame(0, "OkPark|0102030405|7|Alpha|0|");
+    ASSERT_TRUE(p.waitFor([&] { return w->isVisible(); }));
+    p.post([&] { QTest::mouseClick(w->Cde_Reprendre(), Qt::LeftButton); });
+    ASSERT_TRUE(s.server.expect(test::ctiFrame(8000, "UnPark|101|7|"), 5000)) << qPrintable(s.server.lastError());
+    EXPECT_TRUE(p.waitFor([&] { return !w->isVisible(); }));
+}
+
 TEST(ProgramPark, AConfirmedParkIsOfferedTakenBackAndTheReturningCallAnswered)
 {
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
-        features::FormParcage* w = nullptr;
-        p.gui([&] { w = &p.windows().park.windows.formParcage; });
+        features::FormParcage* w = parkWindow(p);
 
         s.server.sendFrame(0, "OkPark|0102030405|7|Alpha|2042|");
         ASSERT_TRUE(p.waitFor([&] { return w->isVisible(); }));
@@ -43,11 +61,7 @@ TEST(ProgramPark, AConfirmedParkIsOfferedTakenBackAndTheReturningCallAnswered)
             << qPrintable(s.server.lastError());
         EXPECT_TRUE(p.waitFor([&] { return !w->isVisible(); }));
 
-        s.server.sendFrame(0, "OkPark|0102030405|7|Alpha|0|");
-        ASSERT_TRUE(p.waitFor([&] { return w->isVisible(); }));
-        p.post([&] { QTest::mouseClick(w->Cde_Reprendre(), Qt::LeftButton); });
-        EXPECT_TRUE(s.server.expect(test::ctiFrame(8000, "UnPark|101|7|"), 5000)) << qPrintable(s.server.lastError());
-        EXPECT_TRUE(p.waitFor([&] { return !w->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(takeBackConfirmedPark(s, p, w));
 
         // The server brings the call back: it rings and is answered without the agent.
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
@@ -64,18 +78,14 @@ TEST(ProgramPark, OneTakingBackAnswersOneOfTwoCallsThatArriveTogether)
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
-        features::FormParcage* w = nullptr;
-        p.gui([&] { w = &p.windows().park.windows.formParcage; });
+        features::FormParcage* w = parkWindow(p);
         struct Case {
             const char* code;
             const char* first;
             const char* second;
         };
         for (const Case& c : {Case{"09", "4711", "4712"}, Case{"07", "4721", "4722"}}) {
-            s.server.sendFrame(0, "OkPark|0102030405|7|Alpha|0|");
-            ASSERT_TRUE(p.waitFor([&] { return w->isVisible(); })) << c.code;
-            p.post([&] { QTest::mouseClick(w->Cde_Reprendre(), Qt::LeftButton); });
-            ASSERT_TRUE(s.server.expect(test::ctiFrame(8000, "UnPark|101|7|"), 5000)) << qPrintable(s.server.lastError());
+            ASSERT_NO_FATAL_FAILURE(takeBackConfirmedPark(s, p, w)) << c.code;
             const auto event = [&](const char* ref, const char* number) {
                 return test::ctiFrame(9999, QByteArray("2001|") + c.code + '|' + ref + '|' + number
                                                 + "|2001|2001||||||||||");
@@ -121,8 +131,7 @@ TEST(ProgramPark, TheCommunicationWindowsParkButtonParksTheCallByItsServerId)
             << qPrintable(s.server.lastError());
 
         s.server.sendFrame(0, "OkPark|0102030405|12||0|");
-        features::FormParcage* park = nullptr;
-        p.gui([&] { park = &p.windows().park.windows.formParcage; });
+        features::FormParcage* park = parkWindow(p);
         ASSERT_TRUE(p.waitFor([&] { return park->isVisible(); }));
         EXPECT_EQ(p.read<QString>([&] { return park->IdPark()->text(); }), QStringLiteral("12"));
     });

@@ -1,9 +1,9 @@
 #pragma once
 // The dialling and call-window logic over the foundation fixture, a call table, and fakes of
 // the profile, the softphone, the direct socket and the user's answers.
-#include "calls/callsubscribers.h"
 #include "calls/callcontext.h"
 #include "calls/callsoftphone.h"
+#include "calls/callsubscribers.h"
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
 #include "foundation/durations.h"
@@ -104,6 +104,17 @@ public:
         calls[index].IdAppelZoiper = line;
         calls[index].DeviceCom = device;
         return index;
+    }
+
+    // The next case of a table starts afresh: an empty call table, nothing sent, and the PBX
+    // model and softphone state it runs with.
+    void startCase(qint16 pabxModel, bool softphoneActive)
+    {
+        calls.InitTableCom();
+        sender.clear();
+        softphone.ops.clear();
+        pabx.setTypePABX(pabxModel);
+        softphone.active = softphoneActive;
     }
 
     foundation::Durations durations;

@@ -21,9 +21,10 @@ inline QByteArray dictionaryLine(int n, const QString& text)
 
 class FoundationFixture {
 public:
-    // entries: the dictionary, by number.
-    explicit FoundationFixture(const std::map<int, QString>& entries)
-        : m_stack(QByteArray("[SOFTWARE\\Velmor\\VYL]\r\n"))
+    // entries: the dictionary, by number; gestion: the station file.
+    explicit FoundationFixture(const std::map<int, QString>& entries,
+                               const QByteArray& gestion = QByteArray("[SOFTWARE\\Velmor\\VYL]\r\n"))
+        : m_stack(gestion)
     {
         QByteArray dictionary;
         for (const auto& [n, text] : entries)

@@ -3,6 +3,7 @@
 #include "agent/windows/statusbarpictures.h"
 #include "platform/twips.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -113,6 +114,50 @@ bool backgroundReleased(QWidget& bar, QMouseEvent* event, StatusBarLayout& l)
     if (event->button() == Qt::LeftButton)
         l.releaseBackground(platform::pixelsToTwips(event->position(), bar.logicalDpiX()));
     return false;
+}
+
+BarWindow::BarWindow(StatusBarLayout& layout, QString appPath, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool
+                          | Qt::WindowDoesNotAcceptFocus),
+      m_layout(layout), m_appPath(std::move(appPath))
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void BarWindow::bringToFront()
+{
+    recordBarScreen(this, m_layout);
+    applyGeometry();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+}
+
+bool BarWindow::iconMouse(QObject* watched, QEvent* event, int icon, int clicked)
+{
+    const MouseAction a = mouseOnIcon(*this, *static_cast<QWidget*>(watched), event, m_layout, icon);
+    if (a.menu)
+        Q_EMIT menuRequested();
+    if (a.clicked)
+        iconClicked(clicked);
+    return a.consumed;
+}
+
+void BarWindow::mousePressEvent(QMouseEvent* event)
+{
+    backgroundPressed(*this, event, m_layout);
+}
+
+void BarWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (backgroundReleased(*this, event, m_layout))
+        Q_EMIT menuRequested();
+}
+
+// The bar lives as long as the program; only the tray hides it.
+void BarWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
 }
 
 } // namespace dalvora::agent

@@ -6,11 +6,12 @@
 #include "agent/statusbarlayout.h"
 
 #include <QString>
+#include <QWidget>
 
+class QCloseEvent;
 class QEvent;
 class QLabel;
 class QMouseEvent;
-class QWidget;
 
 namespace dalvora::agent {
 
@@ -40,5 +41,36 @@ MouseAction mouseOnIcon(QWidget& bar, QWidget& control, QEvent* event, StatusBar
 // place; true when the release asks for the menu.
 void backgroundPressed(QWidget& bar, QMouseEvent* event, StatusBarLayout& l);
 bool backgroundReleased(QWidget& bar, QMouseEvent* event, StatusBarLayout& l);
+
+// A status bar window: borderless, topmost, shown without activation, never closed but by the
+// tray. Its background drags and docks it and a right click asks for the agent menu; the
+// bar itself places its icons and says what a click on one does.
+class BarWindow : public QWidget {
+    Q_OBJECT
+public:
+    BarWindow(StatusBarLayout& layout, QString appPath, QWidget* parent);
+
+Q_SIGNALS:
+    void menuRequested();
+
+protected:
+    const QString& appPath() const { return m_appPath; }
+    // The bar's size and place, and its icons', from the layout.
+    virtual void applyGeometry() = 0;
+    virtual void iconClicked(int index) = 0;
+    // Raised above the other windows on the screen that holds it, unminimised.
+    void bringToFront();
+    // A mouse event on the control `watched` of icon `icon` (-1: a control that only clicks
+    // for an icon), which stands for icon `clicked`; true when the bar keeps the event.
+    bool iconMouse(QObject* watched, QEvent* event, int icon, int clicked);
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    StatusBarLayout& m_layout;
+    QString m_appPath;
+};
 
 } // namespace dalvora::agent

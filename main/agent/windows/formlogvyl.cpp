@@ -4,9 +4,7 @@
 #include "agent/windows/barwindow.h"
 #include "platform/twips.h"
 
-#include <QCloseEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScreen>
 
 namespace dalvora::agent {
@@ -25,12 +23,9 @@ QFont counterFont(bool bold)
 } // namespace
 
 FormLogVYL::FormLogVYL(StatusBar& logic, QString appPath, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool
-                          | Qt::WindowDoesNotAcceptFocus),
-      m_logic(logic), m_appPath(std::move(appPath))
+    : BarWindow(logic.layout(), std::move(appPath), parent), m_logic(logic)
 {
     setObjectName(QStringLiteral("FormLogVYL"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
     for (int i = 0; i < 4; ++i) {
         m_icons[size_t(i)] = createStateIcon(this, i, this);
         QLabel* counter = new QLabel(this);
@@ -94,7 +89,7 @@ void FormLogVYL::applyGeometry()
 
 void FormLogVYL::applyIcon(int index)
 {
-    applyStateIcon(m_icons.at(size_t(index)), m_appPath, index, m_logic.icons().icon(index));
+    applyStateIcon(m_icons.at(size_t(index)), appPath(), index, m_logic.icons().icon(index));
 }
 
 void FormLogVYL::applyCounter(int index)
@@ -126,15 +121,6 @@ void FormLogVYL::applyVisibility(bool visible)
     }
 }
 
-void FormLogVYL::bringToFront()
-{
-    recordScreen();
-    applyGeometry();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-}
-
 bool FormLogVYL::eventFilter(QObject* watched, QEvent* event)
 {
     int icon = -1;
@@ -150,29 +136,12 @@ bool FormLogVYL::eventFilter(QObject* watched, QEvent* event)
     if (clicked < 0)
         return QWidget::eventFilter(watched, event);
 
-    const MouseAction a = mouseOnIcon(*this, *static_cast<QWidget*>(watched), event, m_logic.layout(), icon);
-    if (a.menu)
-        Q_EMIT menuRequested();
-    if (a.clicked)
-        m_logic.ImgEtat_Click(clicked);
-    return a.consumed;
+    return iconMouse(watched, event, icon, clicked);
 }
 
-void FormLogVYL::mousePressEvent(QMouseEvent* event)
+void FormLogVYL::iconClicked(int index)
 {
-    backgroundPressed(*this, event, m_logic.layout());
-}
-
-void FormLogVYL::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (backgroundReleased(*this, event, m_logic.layout()))
-        Q_EMIT menuRequested();
-}
-
-// The bar lives as long as the program; only the tray hides it.
-void FormLogVYL::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
+    m_logic.ImgEtat_Click(index);
 }
 
 } // namespace dalvora::agent

@@ -4,8 +4,9 @@
 // the wrap-up countdown Cpt_TpsWrapUp. It follows the StatusBar logic and hands it the
 // mouse: drags, docking and clicks. A right click asks for the agent menu, so that the
 // menu stays reachable where the desktop has no notification area.
+#include "agent/windows/barwindow.h"
+
 #include <QString>
-#include <QWidget>
 #include <array>
 
 class QLabel;
@@ -14,7 +15,7 @@ namespace dalvora::agent {
 
 class StatusBar;
 
-class FormLogVYL : public QWidget {
+class FormLogVYL : public BarWindow {
     Q_OBJECT
 public:
     // appPath: the program folder, whose "jpg" folder holds the pictures.
@@ -24,27 +25,20 @@ public:
     QLabel* Cpt_Img(int index) const { return m_counters.at(size_t(index)); }
     QLabel* Cpt_TpsWrapUp() const { return m_countdown; }
 
-Q_SIGNALS:
-    void menuRequested();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void applyGeometry() override;
+    void iconClicked(int index) override;
 
 private:
-    void applyGeometry();
     void applyIcon(int index);
     void applyCounter(int index);
     void applyCountdown();
     void applyPointers();
     void applyVisibility(bool visible);
-    void bringToFront();
     void recordScreen();
 
     StatusBar& m_logic;
-    QString m_appPath;
     std::array<QLabel*, 4> m_icons{};
     std::array<QLabel*, 4> m_counters{};
     QLabel* m_countdown = nullptr;

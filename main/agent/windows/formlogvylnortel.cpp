@@ -3,19 +3,14 @@
 #include "agent/nortelstatusbar.h"
 #include "agent/windows/barwindow.h"
 
-#include <QCloseEvent>
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace dalvora::agent {
 
 FormLogVYLNORTEL::FormLogVYLNORTEL(NortelStatusBar& logic, QString appPath, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool
-                          | Qt::WindowDoesNotAcceptFocus),
-      m_logic(logic), m_appPath(std::move(appPath))
+    : BarWindow(logic.layout(), std::move(appPath), parent), m_logic(logic)
 {
     setObjectName(QStringLiteral("FormLogVYLNORTEL"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
     m_notReady = createStateIcon(this, NortelStatusBar::kNotReady, this);
     m_connected = createStateIcon(this, NortelStatusBar::kLogOn, this);
 
@@ -49,7 +44,7 @@ void FormLogVYLNORTEL::applyGeometry()
 void FormLogVYLNORTEL::applyIcon(int index)
 {
     if (QLabel* label = ImgEtat(index))
-        applyStateIcon(label, m_appPath, index, m_logic.icon(index));
+        applyStateIcon(label, appPath(), index, m_logic.icon(index));
 }
 
 void FormLogVYLNORTEL::applyPointers()
@@ -60,15 +55,6 @@ void FormLogVYLNORTEL::applyPointers()
         ImgEtat(i)->setCursor(pointerShape(l.iconPointer(i)));
 }
 
-void FormLogVYLNORTEL::bringToFront()
-{
-    recordBarScreen(this, m_logic.layout());
-    applyGeometry();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-}
-
 bool FormLogVYLNORTEL::eventFilter(QObject* watched, QEvent* event)
 {
     const int icon = watched == m_notReady ? NortelStatusBar::kNotReady
@@ -76,29 +62,12 @@ bool FormLogVYLNORTEL::eventFilter(QObject* watched, QEvent* event)
                                               : -1;
     if (icon < 0)
         return QWidget::eventFilter(watched, event);
-    const MouseAction a = mouseOnIcon(*this, *static_cast<QWidget*>(watched), event, m_logic.layout(), icon);
-    if (a.menu)
-        Q_EMIT menuRequested();
-    if (a.clicked)
-        m_logic.ImgEtat_Click(icon);
-    return a.consumed;
+    return iconMouse(watched, event, icon, icon);
 }
 
-void FormLogVYLNORTEL::mousePressEvent(QMouseEvent* event)
+void FormLogVYLNORTEL::iconClicked(int index)
 {
-    backgroundPressed(*this, event, m_logic.layout());
-}
-
-void FormLogVYLNORTEL::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (backgroundReleased(*this, event, m_logic.layout()))
-        Q_EMIT menuRequested();
-}
-
-// The bar lives as long as the program; only the tray hides it.
-void FormLogVYLNORTEL::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
+    m_logic.ImgEtat_Click(index);
 }
 
 } // namespace dalvora::agent
