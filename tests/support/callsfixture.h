@@ -1,9 +1,9 @@
 #pragma once
 // The dialling and call-window logic over the foundation fixture, a call table, and fakes of
 // the profile, the softphone, the direct socket and the user's answers.
-#include "calls/abonnes.h"
 #include "calls/callcontext.h"
 #include "calls/callsoftphone.h"
+#include "calls/callsubscribers.h"
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
 #include "foundation/durations.h"
