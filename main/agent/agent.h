@@ -1,0 +1,26 @@
+#pragma once
+// The agent's ACD state, tray icon and menus, status bar, pause reasons, statistics and ACD
+// groups. Other folders may include this header or the headers it includes, and no other header
+// of this folder. The windows others may use are those that agent/windows/windows.h lists.
+#include "agent/acdoptions.h"
+#include "agent/agentconnector.h"
+#include "agent/agentevents.h"
+#include "agent/agentlink.h"
+#include "agent/agentmenu.h"
+#include "agent/agentsession.h"
+#include "agent/connectcommand.h"
+#include "agent/connectfrm.h"
+#include "agent/ctiagentsession.h"
+#include "agent/etablirconnexion.h"
+#include "agent/listeacdadmin.h"
+#include "agent/logoff.h"
+#include "agent/logoffnotice.h"
+#include "agent/lostlinkprompt.h"
+#include "agent/nortelstatusbar.h"
+#include "agent/pausepicker.h"
+#include "agent/pausereasons.h"
+#include "agent/sessionwindows.h"
+#include "agent/statusbar.h"
+#include "agent/statvyldata.h"
+#include "agent/timeofday.h"
+#include "agent/traycallback.h"

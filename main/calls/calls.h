@@ -1,0 +1,25 @@
+#pragma once
+// The call-control window, dial pad, make-call routine, incoming-call pop-up and call icons.
+// Other folders may include this header or the headers it includes, and no other header of this
+// folder. The windows others may use are those that calls/windows/windows.h lists.
+#include "calls/callcommands.h"
+#include "calls/callcontext.h"
+#include "calls/calldatabasewindows.h"
+#include "calls/callrows.h"
+#include "calls/callsettings.h"
+#include "calls/callsoftphone.h"
+#include "calls/callsubscribers.h"
+#include "calls/calltools.h"
+#include "calls/calltray.h"
+#include "calls/clearcall.h"
+#include "calls/communicationframe.h"
+#include "calls/crmnumbers.h"
+#include "calls/dialler.h"
+#include "calls/dialpad.h"
+#include "calls/dialpadpanel.h"
+#include "calls/failurewatch.h"
+#include "calls/incomingcall.h"
+#include "calls/missedcall.h"
+#include "calls/missedcallnotice.h"
+#include "calls/numberformat.h"
+#include "calls/systraycall.h"

@@ -1,0 +1,28 @@
+#pragma once
+// The CSTA event decoder, the call table and the reactions to each event. Other folders may
+// include this header or the headers it includes, and no other header of this folder. The
+// windows others may use are those that cti/windows/windows.h lists.
+#include "cti/actionbuttons.h"
+#include "cti/autoanswer.h"
+#include "cti/callannouncements.h"
+#include "cti/calllabels.h"
+#include "cti/callpresentation.h"
+#include "cti/colleaguekeywords.h"
+#include "cti/communicationwindow.h"
+#include "cti/comrecord.h"
+#include "cti/correspondentnumbers.h"
+#include "cti/correspondentports.h"
+#include "cti/cstadecoder.h"
+#include "cti/ctisettings.h"
+#include "cti/decoderports.h"
+#include "cti/decodersettings.h"
+#include "cti/forwardingprofile.h"
+#include "cti/incomingring.h"
+#include "cti/linestatusdecoder.h"
+#include "cti/linestatusports.h"
+#include "cti/menumodel.h"
+#include "cti/numberroutines.h"
+#include "cti/pabx.h"
+#include "cti/recordingkeywords.h"
+#include "cti/tabcom.h"
+#include "cti/tabrenvoi.h"

@@ -1,0 +1,30 @@
+#pragma once
+// Start-up, settings, the text dictionary and its named texts, logs, the main window,
+// identification, set-up and configuration, window helpers. Other folders may include this
+// header or the headers it includes, and no other header of this folder. The windows others may
+// use are those that foundation/windows/windows.h lists.
+#include "foundation/aboutbox.h"
+#include "foundation/acdtable.h"
+#include "foundation/agentidentity.h"
+#include "foundation/configvyl.h"
+#include "foundation/crmlinkchoice.h"
+#include "foundation/customersheet.h"
+#include "foundation/dialercard.h"
+#include "foundation/durations.h"
+#include "foundation/handoffpoll.h"
+#include "foundation/installation.h"
+#include "foundation/locallisteners.h"
+#include "foundation/logs.h"
+#include "foundation/mainwindow.h"
+#include "foundation/mainwindowpeers.h"
+#include "foundation/serversend.h"
+#include "foundation/serversender.h"
+#include "foundation/settings.h"
+#include "foundation/singleinstance.h"
+#include "foundation/startup.h"
+#include "foundation/textids.h"
+#include "foundation/texts.h"
+#include "foundation/timeofday.h"
+#include "foundation/userquestions.h"
+#include "foundation/utilisateur.h"
+#include "foundation/voicemailwatch.h"

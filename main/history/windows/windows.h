@@ -1,0 +1,5 @@
+#pragma once
+// The windows of main/history/ that the windows of other folders and the wiring may include:
+// this header and the ones it includes, and no other window of this folder.
+#include "history/windows/formannuairevyl.h"
+#include "history/windows/historywindows.h"

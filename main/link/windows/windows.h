@@ -1,0 +1,4 @@
+#pragma once
+// The windows of main/link/ that the windows of other folders and the wiring may include: this
+// header and the ones it includes, and no other window of this folder.
+#include "link/windows/networkconnectionwindow.h"
