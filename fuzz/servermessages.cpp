@@ -26,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                   return c >= '0' && c <= '9';
                               });
         const int opcode = numbered ? line.first(4).toInt() : 0;
+        // As the link hands each frame on: one state of the settings and logs per frame.
+        const platform::ChangeWatch::Hold held = fixture.logs.holdChanges();
         fixture.dispatch(opcode, platform::fromCp1252(numbered ? line.sliced(4) : line));
     }
     return 0;
