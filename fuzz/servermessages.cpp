@@ -11,7 +11,9 @@ using namespace dalvora;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    test::DispatchFixture& fixture = fuzz::reused<test::DispatchFixture>();
+    // A fresh fixture loads the shipped dictionary, which costs thousands of inputs; the fakes
+    // are emptied at every input, so a fixture can serve many more of them.
+    test::DispatchFixture& fixture = fuzz::reused<test::DispatchFixture>(20'000);
     // What the fakes recorded of the last input is of no use to this one.
     fixture.sink.frames.clear();
     fixture.box.shown.clear();
