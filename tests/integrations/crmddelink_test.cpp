@@ -3,7 +3,7 @@
 #include "integrations/crmddelink.h"
 #include "common/dde.h"
 #include "cti/tabcom.h"
-#include "integrations/liaisoncrmdde.h"
+#include "integrations/crmddesetup.h"
 #include "tests/integrations/crmfixture.h"
 #include "tests/support/fastdurations.h"
 #include "tests/support/manualclock.h"

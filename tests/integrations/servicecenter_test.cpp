@@ -1,7 +1,7 @@
 // The ServiceCenter event and the DDE set-up of both CRM links, with the window that lets the
 // agent try the link again.
 #include "cti/comrecord.h"
-#include "integrations/liaisoncrmdde.h"
+#include "integrations/crmddesetup.h"
 #include "integrations/servicecenter.h"
 #include "integrations/windows/frminitgoldmine.h"
 #include "tests/integrations/crmfixture.h"

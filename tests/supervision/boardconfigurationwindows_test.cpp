@@ -3,7 +3,7 @@
 // the legend; and, under Xvfb, the board in configuration mode with its windows.
 #include "supervisionfixture.h"
 
-#include "calls/abonnes.h"
+#include "calls/callsubscribers.h"
 #include "supervision/cellconfiguration.h"
 #include "supervision/supervisionowner.h"
 #include "supervision/supervisionsettings.h"

@@ -8,7 +8,7 @@
 #include "supervision/supvyl.h"
 #include "tests/supervision/supervisionfixture.h"
 
-#include "calls/abonnes.h"
+#include "calls/callsubscribers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The dialling and call-window logic over the foundation fixture, a call table, and fakes of
 // the profile, the softphone, the direct socket and the user's answers.
-#include "calls/abonnes.h"
+#include "calls/callsubscribers.h"
 #include "calls/callcontext.h"
 #include "calls/callsoftphone.h"
 #include "cti/pabx.h"
