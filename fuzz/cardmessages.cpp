@@ -62,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } else if (text.size() >= 4) {
             bool ok = false;
             const int opcode = text.left(4).toInt(&ok);
+            // As the link hands each frame on: one state of the settings and logs per frame.
+            const platform::ChangeWatch::Hold held = t.f.logs.holdChanges();
             if (ok)
                 t.server(opcode, text.mid(4));
         }

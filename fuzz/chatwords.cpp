@@ -55,8 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             t.supervisors.requestList();
         else if (text.startsWith(QLatin1Char('#')))
             t.supervisors.choose(text.size() > 1 ? text.at(1).digitValue() : -1);
-        else
+        else {
+            // As the link hands each frame on: one state of the settings and logs per frame.
+            const platform::ChangeWatch::Hold held = t.f.foundation.logs.holdChanges();
             t.receive(text);
+        }
         if (t.supervisors.listing().size() > supervision::SupervisorChat::kMaxSupervisors)
             fuzz::broken("the supervisor list outgrew its cap");
     }

@@ -40,6 +40,10 @@ void initialised(int* argc, char*** argv)
     pointAt("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")));
     pointAt("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")));
     pointAt("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("runtime")));
+    // The local zone named once: without TZ the C library looks at /etc/localtime again at
+    // every conversion to local time, a system call for each date a card or a trace formats.
+    if (qEnvironmentVariableIsEmpty("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        qputenv("TZ", ":/etc/localtime");
     qunsetenv("DALVORA_HOME");
     qputenv("DALVORA_SOURCE_DIR", DALVORA_FUZZ_SOURCE_DIR);
     qputenv("QT_QPA_PLATFORM", "offscreen");

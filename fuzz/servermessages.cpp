@@ -11,7 +11,9 @@ using namespace dalvora;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    test::DispatchFixture& fixture = fuzz::reused<test::DispatchFixture>();
+    // A fresh fixture loads the shipped dictionary, which costs thousands of inputs; the fakes
+    // are emptied at every input, so a fixture can serve many more of them.
+    test::DispatchFixture& fixture = fuzz::reused<test::DispatchFixture>(20'000);
     // What the fakes recorded of the last input is of no use to this one.
     fixture.sink.frames.clear();
     fixture.box.shown.clear();
@@ -26,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                   return c >= '0' && c <= '9';
                               });
         const int opcode = numbered ? line.first(4).toInt() : 0;
+        // As the link hands each frame on: one state of the settings and logs per frame.
+        const platform::ChangeWatch::Hold held = fixture.logs.holdChanges();
         fixture.dispatch(opcode, platform::fromCp1252(numbered ? line.sliced(4) : line));
     }
     return 0;

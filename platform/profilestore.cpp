@@ -553,7 +553,12 @@ bool ProfileStore::write(const QString& file, const QString& section, const QStr
             if (l.kind == LineKind::Section)
                 break;
             if (l.kind == LineKind::Key && same(l.name, key)) {
-                l = classify(oneLine(l.name) + '=' + toCp1252(escapeValue(value)), l.ending);
+                QByteArray line = oneLine(l.name) + '=' + toCp1252(escapeValue(value));
+                // The file holds these bytes already: replacing it would rewrite and sync
+                // the same file (at every log-in, for the station's own settings).
+                if (line == l.raw)
+                    return true;
+                l = classify(std::move(line), l.ending);
                 replaced = true;
                 break;
             }

@@ -2,7 +2,8 @@
 // INI files with the semantics of the Windows profile-string calls: sections and keys
 // match without regard to case, values come back without surrounding blanks, lines end in
 // CR LF or LF, anything missing reads as empty. A write replaces only its own line (a new
-// key goes at the end of its section, a new section at the end of the file) and is atomic.
+// key goes at the end of its section, a new section at the end of the file) and is atomic;
+// a write that would leave the file's bytes as they are leaves the file alone.
 // Each file is parsed once and kept in memory. The kernel watches the files read (and their
 // folders): while it reports nothing, a read costs no look at the disk; after any report, or
 // where no watch can be had, a read looks at the file's size, modification time and inode,

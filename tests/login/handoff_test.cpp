@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sys/stat.h>
 #include <future>
 #include <thread>
 
@@ -38,6 +39,27 @@ TEST(HandOff, DialRequestIsDialledOnceAndReset)
     EXPECT_EQ(f.action(), QStringLiteral("X"));
     f.poll.poll();
     EXPECT_EQ(f.dialler.dialled.size(), 1);
+}
+
+// A tick that finds the file idle leaves it as it is: the poll runs all day, and a rewrite at
+// every tick would replace and sync the file for nothing.
+TEST(HandOff, AnIdleFileIsLeftAsItIsAtEveryTick)
+{
+    HandOffFixture f;
+    f.poll.start(60'000);
+    const auto inode = [&f] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(f.file).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t idle = inode();
+    ASSERT_NE(idle, ino_t(0));
+    for (int tick = 0; tick < 3; ++tick)
+        f.poll.poll();
+    EXPECT_EQ(inode(), idle);
+    f.provide("0123456789");
+    f.poll.poll();
+    EXPECT_EQ(f.dialler.dialled, QStringList{QStringLiteral("0123456789")});
+    EXPECT_EQ(f.action(), QStringLiteral("X"));
 }
 
 TEST(HandOff, ValuesOutsideTheProviderAlphabetAreTracedAndDropped)

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace dalvora::platform;
 
@@ -95,6 +96,42 @@ TEST_F(ProfileStoreTest, WriteChangesOnlyItsOwnLine)
     QByteArray expected = kStation;
     expected.replace("Demo = Oui \r\n", "Demo=Non\r\n");
     EXPECT_EQ(bytes(), expected);
+}
+
+// A write of the bytes a line holds already leaves the file as it is, not even replaced: the
+// log-in writes the same two station keys every time. A line that reads the same but is
+// spelled otherwise is still written as the store writes it.
+TEST_F(ProfileStoreTest, AWriteOfTheBytesALineHoldsLeavesTheFileAlone)
+{
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+        bool replaced;
+        QByteArray line; // the line after the write
+    };
+    const Case cases[] = {
+        {"CONNEXION", "NAMESERVEUR", "cti.local", false, "NAMESERVEUR=cti.local\r\n"},
+        {"connexion", "nameserveur", "cti.local", false, "NAMESERVEUR=cti.local\r\n"},
+        {"CONNEXION", "Nom", "Lef\xE8vre", false, "Nom=Lef\xE8vre\r\n"},
+        {"SOFTWARE\\Velmor\\VYL", "Demo", "Oui", true, "Demo=Oui\r\n"},
+        {"CONNEXION", "NAMESERVEUR", "cti.remote", true, "NAMESERVEUR=cti.remote\r\n"},
+        {"CONNEXION", "NAMESERVEUR", "cti.local ", true, "NAMESERVEUR=cti.local \r\n"},
+    };
+    const auto inode = [this] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(file()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        put(kStation);
+        const ino_t before = inode();
+        ASSERT_TRUE(m_store.write(file(), QString::fromLatin1(c.section), QString::fromLatin1(c.key),
+                                  fromCp1252(c.value)));
+        EXPECT_EQ(inode() != before, c.replaced);
+        EXPECT_TRUE(bytes().contains(c.line));
+        EXPECT_EQ(get(c.section, c.key), fromCp1252(c.value).trimmed());
+    }
 }
 
 TEST_F(ProfileStoreTest, NewKeyGoesInsideItsSectionBeforeTheBlankLine)
