@@ -1,6 +1,7 @@
 #pragma once
 // The windows of main/foundation/ that the windows of other folders and the wiring may include:
 // this header and the ones it includes, and no other window of this folder.
+#include "foundation/windows/builtwhenshown.h"
 #include "foundation/windows/configvylwindow.h"
 #include "foundation/windows/frmabout.h"
 #include "foundation/windows/frminstallationwindow.h"
