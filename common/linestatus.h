@@ -24,7 +24,7 @@ inline constexpr int kNortelNotReady = 86;
 inline constexpr int kNortelTapiError = 87;
 inline constexpr int kFirstPabx = 100;   // 100 to 109: the PBX model
 inline constexpr int kLastPabx = 109;
-} // namespace etatligne
+} // namespace linestatus
 
 // The Nortel agent states of the status bar (SetImpEtat), as the line-status codes give them.
 namespace nortel {

@@ -17,7 +17,7 @@ inline const QString kRefusal = QStringLiteral("refus_park");
 inline const QString kAnswerPark = QStringLiteral("answer_park");
 inline const QString kList = QStringLiteral("Liste_Park");
 inline const QString kEnd = QStringLiteral("End_Park");
-} // namespace motpark
+} // namespace parkwords
 
 // What an offer and its answers carry besides their kind and sender.
 struct ParkNotice {

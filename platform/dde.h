@@ -84,7 +84,7 @@ public:
     DdeServer(const DdeServer&) = delete;
     DdeServer& operator=(const DdeServer&) = delete;
 
-    // The topic is reachable; otherwise erreur() tells why not.
+    // The topic is reachable; otherwise error() tells why not.
     bool inService() const { return m_inService; }
     const QString& error() const { return m_error; }
 

@@ -63,7 +63,7 @@ public:
 Q_SIGNALS:
     void opened();
     void closed();
-    // The grid is to be rebuilt from lignes(); the window shows no click meanwhile.
+    // The grid is to be rebuilt from rows(); the window shows no click meanwhile.
     void rowsChanged();
     void rowChanged(int line);
     // The window is to take the size constraints' result.

@@ -60,7 +60,7 @@ private:
     void clickWrapUp(qint32 s);
     void clickReady(qint32 s);
     // One of the direct requests, then a yield. False when the agent reached state
-    // `demande` during the yield: the request is granted and nothing should blink.
+    // `request` during the yield: the request is granted and nothing should blink.
     bool request(int opcode, qint32 request);
     void sendReady31();
 

@@ -11,7 +11,7 @@ public:
     virtual void FormHistorique() = 0;
     virtual void FormAnnuaireVYL() = 0;
     virtual void FormFiltrage() = 0;
-    // The directory on a new contact whose first number is numero.
+    // The directory on a new contact whose first number is numberValue.
     virtual void nouveauContact(const QString& numberValue) = 0;
 };
 

@@ -23,7 +23,7 @@ inline const QString kMnuRepertoire = QStringLiteral("MnuRépertoire");
 inline const QString kMnuJournal = QStringLiteral("MnuJournal");
 inline const QString kMnuFiltrage = QStringLiteral("MnuFiltrage");
 inline const QString kMnuRedirection = QStringLiteral("MnuRedirection");
-} // namespace menuappel
+} // namespace callmenu
 
 // The entries of MnuConfigAppel, in order, with their visibility at start.
 std::vector<cti::MenuEntry> callMenuEntries();

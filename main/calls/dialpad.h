@@ -24,7 +24,7 @@ struct ColleagueEntry {
 class DialPad : public QObject {
     Q_OBJECT
 public:
-    // abonnes may be nullptr while no subscriber list exists: dial-by-name then finds nobody.
+    // subscriberList may be nullptr while no subscriber list exists: dial-by-name then finds nobody.
     DialPad(Dialler& dialler, const CallContext& context, const SubscriberTable* subscriberList,
             const foundation::AgentIdentity& identity, QObject* parent = nullptr);
 

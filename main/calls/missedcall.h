@@ -19,7 +19,7 @@ public:
     MissedCallSignal(const foundation::Settings& settings, const CallContext& context,
                      const foundation::SocketHolder& socket, QObject* parent = nullptr);
 
-    // tel: the call's number, nom: its display text.
+    // tel: the call's number, nameText: its display text.
     void SignalerAppelJournal(const QString& tel, const QString& nameText);
 
 Q_SIGNALS:

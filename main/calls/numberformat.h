@@ -19,7 +19,7 @@ struct DiallingPlan {
     static DiallingPlan from(const foundation::StartupState& state);
 };
 
-// The normalised number: masque is MasqueTel read "Oui", phoneLength the length of the
+// The normalised number: mask is MasqueTel read "Oui", phoneLength the length of the
 // agent's extension.
 QString FormaterNumero(const QString& numberValue, const DiallingPlan& plan, bool mask,
                        qsizetype phoneLength);

@@ -34,7 +34,7 @@ public:
     explicit CallPresentation(Parts parts) : m_parts(parts) {}
 
     void DecrocherCom(qint32 index) override;
-    // texte is not used: the window builds its line from the record.
+    // content is not used: the window builds its line from the record.
     void AffichageCallWindows(qint32 index, const QString& content) override;
     void JouerSonAppelEntrant() override;
     void UnloadFrmCall() override;

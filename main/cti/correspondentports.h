@@ -10,7 +10,7 @@ public:
     virtual ~CorrespondentDirectory() = default;
     // The name the speed dials or the directory give the number; empty when none.
     virtual QString RechercheRépertoire(const QString& numberValue) const = 0;
-    // "<first> <second>" of the first subscriber whose number is exactly numero; empty
+    // "<first> <second>" of the first subscriber whose number is exactly numberValue; empty
     // when none.
     virtual QString LibelleAbonne(const QString& numberValue) const = 0;
 };

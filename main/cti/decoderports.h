@@ -58,7 +58,7 @@ public:
     // Pops the CRM card of the number; creer allows a new card.
     virtual void OuvrirClientOutLookTel(const QString& numberValue, const QString& content, qint32 index,
                                         bool creer) = 0;
-    // The correspondent's name, or empty; numero may be replaced by the called number.
+    // The correspondent's name, or empty; numberValue may be replaced by the called number.
     virtual QString RechercheNomContact(QString& numberValue, qint32 index) = 0;
     // The help-desk ticket of the asset-management application, keyed by the customer code.
     virtual void Fiche_AssetManager(const QString& codeClient) = 0;

@@ -49,7 +49,7 @@ struct CallerLookup {
     void copyNumber(const QString& numberValue, const QString& associatedData);
 };
 
-// One second off a card's presentation countdown: text `texte`, the seconds left and text
+// One second off a card's presentation countdown: text `content`, the seconds left and text
 // 518; empty once nothing is left.
 QString countDownPresentation(int& countdown, const foundation::Texts& texts, int content);
 

@@ -57,7 +57,7 @@ public:
     int sortColumn() const { return m_sortColumn; }
 
     // Sorts ascending by c, then finds the first row whose cell in c starts with the longest
-    // beginning of texte, case ignored; its row (loaded into the grid), or nullopt.
+    // beginning of content, case ignored; its row (loaded into the grid), or nullopt.
     std::optional<int> find(int column, const QString& content);
 
     // The number column dialled by a button column, or -1.

@@ -22,7 +22,7 @@ public:
     // database file or the directory cannot be read.
     QString RechercheRépertoire(const QString& numberValue) const;
 
-    // "Champ1 Champ2" of the first subscriber whose number equals numero; else empty.
+    // "Champ1 Champ2" of the first subscriber whose number equals numberValue; else empty.
     QString LibelleAbonne(const QString& numberValue) const;
 
 private:

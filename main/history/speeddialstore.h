@@ -24,7 +24,7 @@ public:
     // outside 1 to 20.
     bool Write(int n, const QString& label, const QString& numberValue);
 
-    // The label of the first entry whose number equals numero exactly; empty when none.
+    // The label of the first entry whose number equals numberValue exactly; empty when none.
     QString labelOfNumber(const QString& numberValue) const;
 
     static QString Caption(const QString& label) { return label.left(kCaptionLength); }

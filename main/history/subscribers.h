@@ -21,7 +21,7 @@ public:
     virtual Subscriber subscriberAt(qsizetype index) const = 0;
 };
 
-// LibelleAbonne: "Champ1 Champ2" of the first subscriber whose number equals numero exactly;
+// LibelleAbonne: "Champ1 Champ2" of the first subscriber whose number equals numberValue exactly;
 // empty when none does.
 QString LibelleAbonne(const ListeAbonnes& subscriberList, const QString& numberValue);
 

@@ -27,7 +27,7 @@ public:
     virtual AssetResult CloseBaseAssetCnx(qint32 handle) = 0;
 };
 
-// CreateObject of the ProgID: an object, or nothing with the reason in erreur.
+// CreateObject of the ProgID: an object, or nothing with the reason in error.
 class AssetFactory {
 public:
     virtual ~AssetFactory() = default;

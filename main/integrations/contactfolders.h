@@ -77,13 +77,13 @@ public:
 
     // The books of the connection, in pre-order.
     const std::vector<Dossier>& TabDossierOutlook() const { return m_folders; }
-    // A new contact of that number in book entree (0-based), shown to the agent; false when
+    // A new contact of that number in book entry (0-based), shown to the agent; false when
     // the file could not be written.
     bool createContact(qsizetype entry, const QString& numberValue);
     // The root of the books: the setting, else $XDG_DATA_HOME/contacts.
     QString root() const;
 
-    // The numbers searched for numero, in order; an international number may lose its "00".
+    // The numbers searched for numberValue, in order; an international number may lose its "00".
     std::vector<SearchTerm> searchTerms(QString& numberValue) const;
 
 Q_SIGNALS:

@@ -37,7 +37,7 @@ public:
                                       qint32 index) = 0;
     virtual void setTableGoldmine(const QString& table) = 0;
     // The screen-pops: the GoldMine record of the call's account, the ServiceCenter event of
-    // the call whose caller is numero.
+    // the call whose caller is numberValue.
     virtual void openGoldmineCard(qint32 index) = 0;
     virtual void serviceCenterEvent(const QString& numberValue, qint32 index) = 0;
 };

@@ -11,7 +11,7 @@ class ExportFile {
 public:
     ExportFile(QString appPath, const foundation::Logs& logs) : m_appPath(std::move(appPath)), m_logs(logs) {}
 
-    // FichierInsee_Q7N: texte goes on lines 5 and 6; a failed copy to cible writes one line
+    // FichierInsee_Q7N: content goes on lines 5 and 6; a failed copy to targetPath writes one line
     // to the error file.
     void FichierInsee_Q7N(const QString& targetPath, const QString& content) const;
 

@@ -31,7 +31,7 @@ public:
 
     explicit ServiceCenterEventSender(Services services) : m_s(services) {}
 
-    // The system event of the call whose caller is numero.
+    // The system event of the call whose caller is numberValue.
     void send(const QString& numberValue, const ServiceCenterCall& callInfo);
     // The command text of that event.
     QString commandText(const QString& numberValue, const ServiceCenterCall& callInfo) const;

@@ -16,7 +16,7 @@ public:
 
     explicit MessageTrace(LinkLog& log) : m_log(log) {}
 
-    // sens "Send" for a frame the program writes, any other text for a received one.
+    // side "Send" for a frame the program writes, any other text for a received one.
     void TraceMsgOPWS(const QString& side, int opcode, const QString& data);
     // A frame that could not be written: the socket is not connected.
     void traceLost(int opcode, const QString& data);

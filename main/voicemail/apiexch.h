@@ -102,7 +102,7 @@ public:
     void ConnexionStudio(std::function<void()> finish);
     void Quit();
     void StopPlay();
-    // fin gets the number as dialled: "+<own country> n" becomes n, "+<other> n" "00+<other> n".
+    // finish gets the number as dialled: "+<own country> n" becomes n, "+<other> n" "00+<other> n".
     void AppelTelephonique(const QString& NumBerTel, std::function<void(const QString&)> finish);
     void FinAppelTelephonique();
     void EndConnexionStudio();
@@ -125,7 +125,7 @@ Q_SIGNALS:
     void keypadRequested();
 
 private:
-    // suite(true) once condition holds, suite(false) after delayMs; events run meanwhile.
+    // continuation(true) once condition holds, continuation(false) after delayMs; events run meanwhile.
     void waitUntil(std::function<bool()> condition, int delayMs, std::function<void(bool)> continuation);
     // The link, brought up through the agent window when it is down.
     void linkEstablished(std::function<void(bool)> continuation);

@@ -88,7 +88,7 @@ public:
 
 Q_SIGNALS:
     void rowsChanged();
-    // CdeRappelMsg(liste) shown or hidden.
+    // CdeRappelMsg(listing) shown or hidden.
     void callBackVisible(int listing, bool visible);
     // The keypad window shown at this window's place.
     void keypadRequested();

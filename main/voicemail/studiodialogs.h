@@ -73,7 +73,7 @@ public:
     const Sending& sending() const { return m_sending; }
     const GreetingRecording& greetingRecording() const { return m_greeting; }
 
-    // The play window opened, with CommentairesMsg set when commentaires is given.
+    // The play window opened, with CommentairesMsg set when comments is given.
     void showPlayback(const std::optional<QString>& comments) override;
     // Leave a message while a session is open: the record dialog for that recipient.
     bool openSend(const QString& recipient) override;

@@ -16,7 +16,7 @@ public:
     explicit VoiceMailKeywords(Services s) : m_s(s) {}
 
     QStringList keywords() const override;
-    // champs holds the fields after the keyword and is consumed.
+    // fieldList holds the fields after the keyword and is consumed.
     void handle(const QString& keyword, QString& fieldList) override;
 
     // Longest message id kept; a longer one is no id of a real mailbox.

@@ -59,7 +59,7 @@ namespace dalvora::voicemail {
 class StudioWindows {
 public:
     virtual ~StudioWindows() = default;
-    // Shown, not modal; commentaires set only when given.
+    // Shown, not modal; comments set only when given.
     virtual void showPlayback(const std::optional<QString>& comments) = 0;
     // SendFrm loaded for that recipient; false when no send dialog could open.
     virtual bool openSend(const QString& recipient) = 0;

@@ -33,7 +33,7 @@ public:
         m_process.write(line.toUtf8() + '\n');
         m_process.waitForBytesWritten(5000);
     }
-    // The next line that starts with debut, within the time.
+    // The next line that starts with beginning, within the time.
     QString waitUntil(const QString& beginning, int ms = 10000)
     {
         QDeadlineTimer deadline(ms);
@@ -53,7 +53,7 @@ public:
         send(QStringLiteral("GET ") + nameText);
         return waitUntil(nameText + u'=').mid(nameText.size() + 1);
     }
-    // Polls a box or label until it shows texte.
+    // Polls a box or label until it shows content.
     bool waitForText(const QString& nameText, const QString& content, int ms = 10000)
     {
         QDeadlineTimer deadline(ms);

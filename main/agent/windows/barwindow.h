@@ -28,13 +28,13 @@ void placeStateIcon(QLabel* label, const StatusBarLayout& l, int index);
 void recordBarScreen(QWidget* bar, StatusBarLayout& l);
 
 // What a mouse event on a bar's control asks of the bar: a right button's release the agent
-// menu, a left release over the control its click; consomme when the bar keeps the event.
+// menu, a left release over the control its click; consumed when the bar keeps the event.
 struct MouseAction {
     bool consumed = false;
     bool menu = false;
     bool clicked = false;
 };
-// On the control of icon `icone` (-1: a control that only clicks for an icon): a press starts
+// On the control of icon `icon` (-1: a control that only clicks for an icon): a press starts
 // the drag, a move shows the drag pointer, a release moves the bar and docks it.
 MouseAction mouseOnIcon(QWidget& bar, QWidget& control, QEvent* event, StatusBarLayout& l, int icon);
 // On the bar's background: a press starts the drag, a release moves the bar and saves its

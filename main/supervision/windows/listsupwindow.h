@@ -21,7 +21,7 @@ public:
     // The load: captions, the width kept, the saved height (2500 twips at least).
     ListSupWindow(const foundation::Settings& settings, const foundation::Texts& texts, QWidget* parent = nullptr);
 
-    // The server's list; current -1 for none. Not available: the one line is aucun, and
+    // The server's list; current -1 for none. Not available: the one line is noneText, and
     // neither the list nor OK can be used.
     void fill(const QList<SupEntry>& entries, int current, bool available, const QString& noneText);
 

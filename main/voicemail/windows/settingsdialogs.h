@@ -53,7 +53,7 @@ public:
     ConfAppelDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent = nullptr);
     QCheckBox* SelectHeure(int k) const { return m_enabled.at(std::size_t(k)); }
     QLineEdit* numberValue(int k) const { return m_numbers.at(std::size_t(k)); }
-    // heure(2k-1) the start of window k, heure(2k) its end.
+    // hour(2k-1) the start of window k, hour(2k) its end.
     QLineEdit* hour(int i) const { return m_hours.at(std::size_t(i)); }
     QPushButton* CdeOk() const { return m_ok; }
 
@@ -79,7 +79,7 @@ class ConfBVDialog : public QDialog {
     Q_OBJECT
 public:
     ConfBVDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent = nullptr);
-    // champ(0) the masked code, champ(1) the first name, champ(2) the name, champ(4) the
+    // fieldText(0) the masked code, fieldText(1) the first name, fieldText(2) the name, fieldText(4) the
     // secretary's extension.
     QLineEdit* fieldText(int i) const { return m_fields.at(std::size_t(i)); }
     QCheckBox* ChampB(int i) const { return m_boxes.at(std::size_t(i)); }
