@@ -60,20 +60,20 @@ bool isWebAddress(const QUrl& url)
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-QString cardAddress(const QString& pattern, const QString& s, const QString& code, const QString& appele,
+QString cardAddress(const QString& pattern, const QString& s, const QString& code, const QString& called,
                      const QString& mailboxNumber)
 {
-    return substitute(pattern, {encode(s), encode(code), encode(appele), encode(mailboxNumber)});
+    return substitute(pattern, {encode(s), encode(code), encode(called), encode(mailboxNumber)});
 }
 
-QStringList cardCommand(const QString& pattern, const QString& s, const QString& code, const QString& appele,
+QStringList cardCommand(const QString& pattern, const QString& s, const QString& code, const QString& called,
                           const QString& mailboxNumber)
 {
     // The template is split before the values go in: a value never adds an argument or
     // chooses the program.
     QStringList arguments = QProcess::splitCommand(pattern);
     for (qsizetype i = 1; i < arguments.size(); ++i)
-        arguments[i] = substitute(arguments[i], {s, code, appele, mailboxNumber});
+        arguments[i] = substitute(arguments[i], {s, code, called, mailboxNumber});
     return arguments;
 }
 

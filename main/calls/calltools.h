@@ -26,7 +26,7 @@ public:
     virtual ~CustomerCardPorts() = default;
     virtual void copyToClipboard(const QString& text) = 0;
     // Application event 12.
-    virtual void EnvoyerViewDataCTI(const QString& reference, const QString& numberValue, const QString& appele) = 0;
+    virtual void EnvoyerViewDataCTI(const QString& reference, const QString& numberValue, const QString& called) = 0;
     virtual void Fiche_AssetManager(const QString& codeClient) = 0;
     // The card of a CRM link of kind 1 to 4 (Outlook, GoldMine, ServiceCenter, Maximizer).
     virtual void crmCard(int kind, qint32 index) = 0;
@@ -41,9 +41,9 @@ public:
 // APPLI_URL / APPLI_CMDE templates: "%1" s, "%2" the customer code, "%3" the called number,
 // "%4" the agent's mailbox; each value is encoded for its place (percent-encoding in an
 // address, one argument in a command).
-QString cardAddress(const QString& pattern, const QString& s, const QString& code, const QString& appele,
+QString cardAddress(const QString& pattern, const QString& s, const QString& code, const QString& called,
                      const QString& mailboxNumber);
-QStringList cardCommand(const QString& pattern, const QString& s, const QString& code, const QString& appele,
+QStringList cardCommand(const QString& pattern, const QString& s, const QString& code, const QString& called,
                           const QString& mailboxNumber);
 // The addresses a card may open: http and https only.
 bool isWebAddress(const QUrl& url);

@@ -94,9 +94,9 @@ void CorrespondentNumbers::identifier(qint32 index, bool mode)
         const ComRecord& record = calls[index];
         const qint32 refCom = record.RefCom;
         const QString numberValue = record.Numero;
-        const QString appele = record.NumeroAppele;
-        m_peers.identification.EnvoyerRequestIdentification(refCom, numberValue, appele);
-        m_peers.identification.CrmIdentification(refCom, numberValue, appele);
+        const QString called = record.NumeroAppele;
+        m_peers.identification.EnvoyerRequestIdentification(refCom, numberValue, called);
+        m_peers.identification.CrmIdentification(refCom, numberValue, called);
     }
     if (calls[index].Texte.isEmpty()) {
         if (m_peers.tel.isEmpty())

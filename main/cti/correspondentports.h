@@ -20,9 +20,9 @@ public:
     virtual ~IdentificationRequests() = default;
     // Application event 3, "3|<refAppel>|<appelant>|<appele>|", to the business applications.
     virtual void EnvoyerRequestIdentification(qint32 refAppel, const QString& caller,
-                                              const QString& appele) = 0;
+                                              const QString& called) = 0;
     // The CRM link's identification hook (Maximizer's "Identification").
-    virtual void CrmIdentification(qint32 refAppel, const QString& numberValue, const QString& appele) = 0;
+    virtual void CrmIdentification(qint32 refAppel, const QString& numberValue, const QString& called) = 0;
 };
 
 } // namespace dalvora::cti

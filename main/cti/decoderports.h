@@ -14,14 +14,14 @@ namespace dalvora::cti {
 class ApplicationEvents {
 public:
     virtual ~ApplicationEvents() = default;
-    virtual void EnvoyerAppelTelephonique(const QString& caller, const QString& appele) = 0;          // 1
+    virtual void EnvoyerAppelTelephonique(const QString& caller, const QString& called) = 0;          // 1
     virtual void EnvoyerResultatAppel(const QString& numberValue, qint32 resultat) = 0;              // 4
-    virtual void EnvoyerJournalAppelant(const QString& caller, const QString& appele) = 0;           // 5
-    virtual void EnvoyerCommunicationTelephonique(const QString& caller, const QString& appele) = 0; // 6
-    virtual void EnvoyerFinCommunicationTelephonique(const QString& caller, const QString& appele) = 0; // 8
+    virtual void EnvoyerJournalAppelant(const QString& caller, const QString& called) = 0;           // 5
+    virtual void EnvoyerCommunicationTelephonique(const QString& caller, const QString& called) = 0; // 6
+    virtual void EnvoyerFinCommunicationTelephonique(const QString& caller, const QString& called) = 0; // 8
     // 9: code is the CSTA event code as two digits.
     virtual void EnvoyerEvtCsta(const QString& code, const QString& refCom, const QString& party,
-                                const QString& appele) = 0;
+                                const QString& called) = 0;
     virtual void EnvoyerEvtScriptACD(const QString& data) = 0;                                           // 28
     virtual void EnvoyerEvtCallACD(const QString& refCom, const QString& nomACD,
                                    const QString& tempsAttente) = 0;                                     // 29
@@ -125,7 +125,7 @@ public:
     virtual void IdentificationApplication(qint32 reference, const QString& nameText) = 0;
     // FormQualification_IN (entrant) or _OUT, loaded with the qualification list, filled and
     // put on top; nullptr when it cannot be opened.
-    virtual std::shared_ptr<QualificationWindow> openQualification(bool entrant, const QString& correspondentTel,
+    virtual std::shared_ptr<QualificationWindow> openQualification(bool incoming, const QString& correspondentTel,
                                                                      const QString& correspondentName,
                                                                      qint32 idRefCom) = 0;
     // Flag_AppelAutomate and the dialler card's button offered once the call is connected.

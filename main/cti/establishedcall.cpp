@@ -34,11 +34,11 @@ void EstablishedCall::recording(qint32 index)
         m_tools.evtCsta(QStringLiteral("25"), r.RefCom, QString::number(r.IdEnregistrement));
 }
 
-void EstablishedCall::qualifier(qint32 index, bool entrant)
+void EstablishedCall::qualifier(qint32 index, bool incoming)
 {
     const DecoderServices& s = m_tools.s;
     const ComRecord& r = m_tools.record(index);
-    auto initWindow = s.features.openQualification(entrant, s.display.FormaterAffichageTel(r.Numero), r.Texte, index);
+    auto initWindow = s.features.openQualification(incoming, s.display.FormaterAffichageTel(r.Numero), r.Texte, index);
     m_tools.record(index).FenetreQualif = std::move(initWindow);
 }
 
@@ -127,9 +127,9 @@ Suite EstablishedCall::process(Decoding& d)
         !s.settings.LireParam(decoderkeys::kSectionAsset, decoderkeys::kCleAsset).trimmed().isEmpty())
         s.crm.Fiche_AssetManager(m_tools.record(idx).CodeClient);
 
-    const bool entrant = m_tools.record(idx).Entrant;
-    if ((entrant && m_tools.paramIsOui(decoderkeys::kFicheOutlook)) ||
-        (!entrant && m_tools.paramIsOui(decoderkeys::kFicheOutlookOUT)))
+    const bool incoming = m_tools.record(idx).Entrant;
+    if ((incoming && m_tools.paramIsOui(decoderkeys::kFicheOutlook)) ||
+        (!incoming && m_tools.paramIsOui(decoderkeys::kFicheOutlookOUT)))
         s.crm.OuvrirClientOutLookTel(m_tools.record(idx).Numero, QString(), idx, true);
 
     m_tools.selectItem(idx);

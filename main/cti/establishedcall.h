@@ -18,7 +18,7 @@ public:
 
 private:
     void takeDiallerCall(qint32 index);
-    void qualifier(qint32 index, bool entrant);
+    void qualifier(qint32 index, bool incoming);
     void recording(qint32 index);
 
     EventTools& m_tools;

@@ -41,12 +41,12 @@ void EventTools::selectItem(qint32 index) { s.communication.ListView1().select(i
 
 void EventTools::removeItem(qint32 index) { s.communication.ListView1().remove(item(index)); }
 
-void EventTools::evtCsta(const QString& code, qint32 refCom, const QString& party, const QString& appele)
+void EventTools::evtCsta(const QString& code, qint32 refCom, const QString& party, const QString& called)
 {
     // The events of a call come in a row: its reference is written once for them all.
     if (m_reference.text.isNull() || m_reference.refCom != refCom)
         m_reference = {refCom, platform::decimal(refCom)};
-    s.applications.EnvoyerEvtCsta(code, m_reference.text, party, appele);
+    s.applications.EnvoyerEvtCsta(code, m_reference.text, party, called);
 }
 
 void EventTools::histo(const QString& type, qint32 index)

@@ -99,7 +99,7 @@ public:
     void removeItem(qint32 index);
 
     // Application event 9 with the call's reference.
-    void evtCsta(const QString& code, qint32 refCom, const QString& party, const QString& appele = {});
+    void evtCsta(const QString& code, qint32 refCom, const QString& party, const QString& called = {});
     // AjouterComHisto with the record's reference, number, text and state.
     void histo(const QString& type, qint32 index);
 

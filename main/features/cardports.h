@@ -22,15 +22,15 @@ public:
     virtual ~CardEvents() = default;
     // Flag_OcxConnecte: at least one business application is registered.
     virtual bool Flag_OcxConnecte() const = 0;
-    virtual void EnvoyerAppelTelephonique(const QString& caller, const QString& appele) = 0; // 1
+    virtual void EnvoyerAppelTelephonique(const QString& caller, const QString& called) = 0; // 1
     virtual void EnvoyerRequestIdentification(qint32 reference, const QString& caller,
-                                              const QString& appele) = 0;                      // 3
+                                              const QString& called) = 0;                      // 3
     virtual void EnvoyerEvtCsta(const QString& code, const QString& reference, const QString& party,
-                                const QString& appele) = 0;                                    // 9
+                                const QString& called) = 0;                                    // 9
     virtual void EnvoyerAutomateAppel(const QString& type, const QString& nameText, const QString& numberValue,
                                       const QString& information) = 0;                         // 11
     virtual void EnvoyerViewDataCTI(const QString& reference, const QString& caller,
-                                    const QString& appele) = 0;                                // 12
+                                    const QString& called) = 0;                                // 12
     virtual void EnvoyerEvtDataFromAutomateCrm(const QString& data) = 0;                       // 25
     virtual void EnvoyerEvtDataPreviewFromAutomateCrm(const QString& data) = 0;                // 26
     virtual void EnvoyerEvtResultPreviewFromAutomateCrm(const QString& data) = 0;              // 27

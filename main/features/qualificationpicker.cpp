@@ -310,10 +310,10 @@ void QualificationPickers::showAcd(int index, const QString& tel, const QString&
     m_acd.display();
 }
 
-std::shared_ptr<cti::QualificationWindow> QualificationPickers::openForCall(bool entrant, const QString& tel,
+std::shared_ptr<cti::QualificationWindow> QualificationPickers::openForCall(bool incoming, const QString& tel,
                                                                                 const QString& name, qint32 index)
 {
-    QualificationPicker& p = entrant ? m_in : m_out;
+    QualificationPicker& p = incoming ? m_in : m_out;
     p.setCorrespondantTel(tel);
     p.setCorrespondantName(name);
     p.setId_RefCom(index);

@@ -162,13 +162,13 @@ public:
     ~QualificationPickers() override;
 
     QualificationPicker& acd() { return m_acd; }
-    QualificationPicker& entrant() { return m_in; }
+    QualificationPicker& incoming() { return m_in; }
     QualificationPicker& outgoing() { return m_out; }
 
     // Opcode 514: the ACD picker filled with record index and the call's labels, then shown.
     void showAcd(int index, const QString& tel, const QString& name, const QString& acd, const QString& ref);
     // A call established: the picker of its direction takes it and shows.
-    std::shared_ptr<cti::QualificationWindow> openForCall(bool entrant, const QString& tel,
+    std::shared_ptr<cti::QualificationWindow> openForCall(bool incoming, const QString& tel,
                                                               const QString& name, qint32 index);
     // Opcode 506: the ACD picker hidden when it exists.
     void hideAcd();

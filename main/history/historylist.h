@@ -34,7 +34,7 @@ public:
     // 5: the URL template APPLI_URL; 6: the command template APPLI_CMDE; others: nothing.
     virtual qint16 AppliInformatique() const = 0;
     // Application event 12.
-    virtual void EnvoyerViewDataCTI(const QString& reference, const QString& caller, const QString& appele) = 0;
+    virtual void EnvoyerViewDataCTI(const QString& reference, const QString& caller, const QString& called) = 0;
 };
 
 // The rows of Historique with the grid's columns: kind, date, number in its display form,

@@ -13,9 +13,9 @@ constexpr int kAppelEntrant = textids::kIncomingCall;
 
 } // namespace
 
-QString CallerDisplayRequest::content(const QString& Appelant, const QString& appele) const
+QString CallerDisplayRequest::content(const QString& Appelant, const QString& called) const
 {
-    const std::optional<QString> calledName = m_subscribers.displayName(appele);
+    const std::optional<QString> calledName = m_subscribers.displayName(called);
     const QString blank = QStringLiteral(" ");
     const foundation::Texts& t = m_texts;
     if (!Appelant.trimmed().isEmpty()) {
@@ -28,11 +28,11 @@ QString CallerDisplayRequest::content(const QString& Appelant, const QString& ap
     return Appelant.isEmpty() ? QString() : t.ReadString(kAppelEntrant);
 }
 
-void CallerDisplayRequest::AffichageIndicationAppel(const QString& Appelant, const QString& appele)
+void CallerDisplayRequest::AffichageIndicationAppel(const QString& Appelant, const QString& called)
 {
     if (m_settings.LireParam(foundation::sections::kVyl, QStringLiteral("AffAppel")) != QLatin1String("Oui"))
         return;
-    const QString text = content(Appelant, appele);
+    const QString text = content(Appelant, called);
     if (!text.isEmpty())
         m_notice.showFor(text);
 }

@@ -38,11 +38,11 @@ public:
     {
     }
 
-    void AffichageIndicationAppel(const QString& Appelant, const QString& appele);
+    void AffichageIndicationAppel(const QString& Appelant, const QString& called);
 
 private:
     // The notice's text; empty when there is none to show.
-    QString content(const QString& Appelant, const QString& appele) const;
+    QString content(const QString& Appelant, const QString& called) const;
 
     const foundation::Settings& m_settings;
     const foundation::Texts& m_texts;

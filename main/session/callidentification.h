@@ -30,7 +30,7 @@ public:
 class CustomerCodeEvents {
 public:
     virtual ~CustomerCodeEvents() = default;
-    virtual void EnvoyerAppelIdClientEntrant(const QString& idClient, const QString& appele) = 0;
+    virtual void EnvoyerAppelIdClientEntrant(const QString& idClient, const QString& called) = 0;
     virtual void FichierInsee_Q7N(const QString& target, const QString& code) = 0;
 };
 

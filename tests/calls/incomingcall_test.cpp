@@ -25,12 +25,12 @@ protected:
         subscriberList.list = {{QStringLiteral("Durand"), QStringLiteral("Anne"), QStringLiteral("205"), false}};
     }
 
-    qint32 ringing(const QString& content, const QString& numberValue, const QString& appele = {})
+    qint32 ringing(const QString& content, const QString& numberValue, const QString& called = {})
     {
         const qint32 i = addCall(10, etat::kSonnerie, 0, QStringLiteral("D10"));
         calls[i].Texte = content;
         calls[i].Numero = numberValue;
-        calls[i].NumeroAppele = appele;
+        calls[i].NumeroAppele = called;
         return i;
     }
 
@@ -43,7 +43,7 @@ TEST_F(IncomingCallTest, CallerLine)
     struct Case {
         const char* content;
         const char* numberValue;
-        const char* appele;
+        const char* called;
         const char* nomAcd;
         const char* line;
     };
@@ -58,7 +58,7 @@ TEST_F(IncomingCallTest, CallerLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         calls.InitTableCom();
-        const qint32 i = ringing(QString::fromUtf8(c.content), QString::fromUtf8(c.numberValue), QString::fromUtf8(c.appele));
+        const qint32 i = ringing(QString::fromUtf8(c.content), QString::fromUtf8(c.numberValue), QString::fromUtf8(c.called));
         calls[i].NomACD = QString::fromUtf8(c.nomAcd);
         popup.AffichageCallWindows(i);
         EXPECT_EQ(popup.LabelTel(), QString::fromUtf8(c.line));

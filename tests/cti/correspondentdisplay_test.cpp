@@ -48,12 +48,12 @@ protected:
     }
 
     // A new call of reference ref with that number.
-    qint32 callInfo(qint32 ref, const QString& numberValue, const QString& appele = {})
+    qint32 callInfo(qint32 ref, const QString& numberValue, const QString& called = {})
     {
         const qint32 k = calls.AllouerCom();
         calls[k].RefCom = ref;
         calls[k].Numero = numberValue;
-        calls[k].NumeroAppele = appele;
+        calls[k].NumeroAppele = called;
         return k;
     }
 
@@ -132,7 +132,7 @@ TEST_F(CorrespondentTest, DisplayTextTable)
     struct Case {
         const char* libelleEtat;
         const char* content;
-        const char* appele;
+        const char* called;
         const char* nomAcd;
         const char* info;
         const char* awaiting;
@@ -153,13 +153,13 @@ TEST_F(CorrespondentTest, DisplayTextTable)
         {"", "X", "", "   ", "", "", "X"},
     };
     for (const Case& c : cases) {
-        const qint32 k = callInfo(5, QStringLiteral("0123456789"), QString::fromUtf8(c.appele));
+        const qint32 k = callInfo(5, QStringLiteral("0123456789"), QString::fromUtf8(c.called));
         calls[k].LibelleEtat = QString::fromUtf8(c.libelleEtat);
         calls[k].Texte = QString::fromUtf8(c.content);
         calls[k].NomACD = QString::fromUtf8(c.nomAcd);
         calls[k].InfoComplementaire = QString::fromUtf8(c.info);
         calls[k].TempsAttente = QString::fromUtf8(c.awaiting);
-        EXPECT_EQ(numbers.AfficherNumero(k, false), QString::fromUtf8(c.expected)) << c.content << "/" << c.appele;
+        EXPECT_EQ(numbers.AfficherNumero(k, false), QString::fromUtf8(c.expected)) << c.content << "/" << c.called;
         EXPECT_EQ(calls[k].TexteInitial, calls[k].Texte);
         calls.SupprimerCom(k);
     }

@@ -33,13 +33,13 @@ public:
 
 class FakeIdentification final : public cti::IdentificationRequests {
 public:
-    void EnvoyerRequestIdentification(qint32 refAppel, const QString& caller, const QString& appele) override
+    void EnvoyerRequestIdentification(qint32 refAppel, const QString& caller, const QString& called) override
     {
-        events << QStringLiteral("3|%1|%2|%3|").arg(refAppel).arg(caller, appele);
+        events << QStringLiteral("3|%1|%2|%3|").arg(refAppel).arg(caller, called);
     }
-    void CrmIdentification(qint32 refAppel, const QString& numberValue, const QString& appele) override
+    void CrmIdentification(qint32 refAppel, const QString& numberValue, const QString& called) override
     {
-        events << QStringLiteral("crm|%1|%2|%3|").arg(refAppel).arg(numberValue, appele);
+        events << QStringLiteral("crm|%1|%2|%3|").arg(refAppel).arg(numberValue, called);
     }
 
     QStringList events;

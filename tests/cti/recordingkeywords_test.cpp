@@ -37,9 +37,9 @@ struct Applications final : cti::ApplicationEvents {
     void EnvoyerCommunicationTelephonique(const QString&, const QString&) override {}
     void EnvoyerFinCommunicationTelephonique(const QString&, const QString&) override {}
     void EnvoyerEvtCsta(const QString& code, const QString& refCom, const QString& party,
-                        const QString& appele) override
+                        const QString& called) override
     {
-        csta << code + QLatin1Char('|') + refCom + QLatin1Char('|') + party + QLatin1Char('|') + appele;
+        csta << code + QLatin1Char('|') + refCom + QLatin1Char('|') + party + QLatin1Char('|') + called;
     }
     void EnvoyerEvtScriptACD(const QString&) override {}
     void EnvoyerEvtCallACD(const QString&, const QString&, const QString&) override {}

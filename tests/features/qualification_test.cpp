@@ -22,7 +22,7 @@ protected:
         codes.addIn(4, QStringLiteral("Info"));
         codes.addOut(5, QStringLiteral("Relance"));
         pickers.acd().setGeometryTwips(QualificationPicker::kDesign, QSize(19200, 14400));
-        pickers.entrant().setGeometryTwips(QualificationPicker::kDesign, QSize(19200, 14400));
+        pickers.incoming().setGeometryTwips(QualificationPicker::kDesign, QSize(19200, 14400));
     }
     qint32 callInfo(qint32 ref, const QString& numberValue)
     {
@@ -78,11 +78,11 @@ TEST_F(Pickers, AnIncomingPickIsSentWithTheCallAndUnloadsThePicker)
     const qint32 i = callInfo(4711, QStringLiteral("0102030405"));
     calls[i].FenetreQualif = pickers.openForCall(true, QStringLiteral("01 02 03 04 05"), QStringLiteral("Dupont"), i);
     EXPECT_TRUE(window.frames.isEmpty());
-    pickers.entrant().Cde_Ok_Click();
+    pickers.incoming().Cde_Ok_Click();
     EXPECT_EQ(events.events, QStringList({"32|IN|4|Info|4711|01 02 03 04 05|"}));
     EXPECT_EQ(window.frames, QStringList({"628 101|4|4711|"}));
     EXPECT_EQ(calls[i].FenetreQualif, nullptr);
-    EXPECT_FALSE(pickers.entrant().isLoaded());
+    EXPECT_FALSE(pickers.incoming().isLoaded());
 }
 
 // With no row to pick (an empty list) the OK button does nothing at all.
@@ -105,10 +105,10 @@ TEST_F(Pickers, ASecondCallTakesOverThePickerOfItsDirection)
     calls[first].FenetreQualif = pickers.openForCall(true, QStringLiteral("0101"), {}, first);
     calls[second].FenetreQualif = pickers.openForCall(true, QStringLiteral("0202"), QStringLiteral("B"), second);
     calls[first].FenetreQualif->unload();
-    EXPECT_TRUE(pickers.entrant().isVisible());
-    EXPECT_EQ(pickers.entrant().IndexCom(), second);
+    EXPECT_TRUE(pickers.incoming().isVisible());
+    EXPECT_EQ(pickers.incoming().IndexCom(), second);
     calls[second].FenetreQualif->unload();
-    EXPECT_FALSE(pickers.entrant().isLoaded());
+    EXPECT_FALSE(pickers.incoming().isLoaded());
 }
 
 TEST_F(Pickers, TheStoredPlaceIsReadAsEachPickerReadsIt)
@@ -208,9 +208,9 @@ TEST(QualificationPickersEnd, TheEndStoresTheOpenPickersPlaceAndReferencesOutliv
     std::shared_ptr<cti::QualificationWindow> reference;
     {
         features::QualificationPickers pickers{{c.codes, c.window, c.events, c.calls, c.identity, c.f.settings, c.f.logs}};
-        pickers.entrant().setGeometryTwips({2000, 1500, 3300, 3900}, QSize(19200, 14400));
+        pickers.incoming().setGeometryTwips({2000, 1500, 3300, 3900}, QSize(19200, 14400));
         reference = pickers.openForCall(true, QStringLiteral("0101"), {}, 1);
-        pickers.entrant().setGeometryTwips({2100, 1600, 3300, 3900}, QSize(19200, 14400));
+        pickers.incoming().setGeometryTwips({2100, 1600, 3300, 3900}, QSize(19200, 14400));
     }
     EXPECT_EQ(c.f.settings.LireParam(QStringLiteral("VYL_QUALIF_IN"), QStringLiteral("Left")), QStringLiteral("2100"));
     reference->unload();

@@ -13,13 +13,13 @@ namespace {
 
 class CrmDdeLinkTest : public CrmFixture {
 protected:
-    qint32 callInfo(qint32 etat, bool entrant)
+    qint32 callInfo(qint32 etat, bool incoming)
     {
         const qint32 i = calls.AllouerCom();
         calls[i].Numero = QStringLiteral("0102030405");
         calls[i].NumeroAppele = QStringLiteral("2001");
         calls[i].Etat = etat;
-        calls[i].Entrant = entrant;
+        calls[i].Entrant = incoming;
         return i;
     }
 

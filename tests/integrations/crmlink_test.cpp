@@ -133,13 +133,13 @@ protected:
         settings.EcrireParam(kVyl, keys::kAppliInformatique, QString::number(k));
         crm.InitAppliInformatique();
     }
-    qint32 callInfo(const QString& numberValue, const QString& code = {}, const QString& appele = QStringLiteral("0800"))
+    qint32 callInfo(const QString& numberValue, const QString& code = {}, const QString& called = QStringLiteral("0800"))
     {
         const qint32 i = calls.AllouerCom();
         calls[i].RefCom = 500 + i;
         calls[i].Numero = numberValue;
         calls[i].CodeClient = code;
-        calls[i].NumeroAppele = appele;
+        calls[i].NumeroAppele = called;
         return i;
     }
     std::shared_ptr<cti::CrmContact> contact(const QString& company, const QString& name)

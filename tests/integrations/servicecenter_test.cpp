@@ -27,7 +27,7 @@ TEST_F(ServiceCenterEvent, TheStateTextFollowsTheCall)
 {
     struct Case {
         qint32 etat;
-        bool entrant;
+        bool incoming;
         const char* state;
     };
     for (const Case& c : {Case{cti::etat::kSonnerie, true, "Son"}, Case{cti::etat::kCommunication, true, "ComIN"},
@@ -37,7 +37,7 @@ TEST_F(ServiceCenterEvent, TheStateTextFollowsTheCall)
                                                 "\"0102030405\",\"Appelé\",\"3105\")]")
                                      .arg(QLatin1String(c.state));
         EXPECT_EQ(event.commandText(QStringLiteral("0102030405"),
-                                 {.Etat = c.etat, .AppelEntrant = c.entrant, .NumeroSDA = QStringLiteral("3105")}),
+                                 {.Etat = c.etat, .AppelEntrant = c.incoming, .NumeroSDA = QStringLiteral("3105")}),
                   expected)
             << c.state;
     }

@@ -48,24 +48,24 @@ TEST(CallerDisplay, TheNoticeTextByWhatIsKnown)
     CallerDisplayFixture f;
     const QString callInfo = f.texts.ReadString(500);
     const QString forText = f.texts.ReadString(502);
-    const QString entrant = f.texts.ReadString(503);
+    const QString incoming = f.texts.ReadString(503);
     struct Row {
         const char* caller;
-        const char* appele;
+        const char* called;
         QString text;
     };
     const Row rows[] = {
         {"0102030405", "300", callInfo + " 0102030405 " + callInfo + " Martin Anne"},
         {"   ", "300", forText + " Martin Anne"},
         {"0102030405", "999", callInfo + " 0102030405"},
-        {"  ", "999", entrant},
+        {"  ", "999", incoming},
         {"", "300", forText + " Martin Anne"},
         {"<b>x</b>", "", callInfo + " <b>x</b>"},
     };
     for (const Row& r : rows) {
         f.notice.shown.clear();
-        f.display.AffichageIndicationAppel(QString::fromLatin1(r.caller), QString::fromLatin1(r.appele));
-        EXPECT_EQ(f.notice.shown, QStringList{r.text}) << r.caller << "/" << r.appele;
+        f.display.AffichageIndicationAppel(QString::fromLatin1(r.caller), QString::fromLatin1(r.called));
+        EXPECT_EQ(f.notice.shown, QStringList{r.text}) << r.caller << "/" << r.called;
     }
     f.notice.shown.clear();
     f.display.AffichageIndicationAppel(QString(), QStringLiteral("999"));

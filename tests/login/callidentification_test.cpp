@@ -35,9 +35,9 @@ public:
 class Call final : public link::ActiveCallCode, public link::CustomerCodeEvents {
 public:
     void setCodeClient(const QString& code) override { codes << code; }
-    void EnvoyerAppelIdClientEntrant(const QString& idClient, const QString& appele) override
+    void EnvoyerAppelIdClientEntrant(const QString& idClient, const QString& called) override
     {
-        events << idClient + QLatin1Char('|') + appele;
+        events << idClient + QLatin1Char('|') + called;
     }
     void FichierInsee_Q7N(const QString& target, const QString& code) override { exports << target + QLatin1Char('|') + code; }
     QStringList codes;

@@ -175,7 +175,7 @@ TEST(ProgramCallCards, AnEstablishedIncomingCallIsQualified)
         }));
         EXPECT_EQ(p.read<int>([&] { return cards.formQualificationIn.SpreadQualif()->rowCount(); }), 2);
         p.post([&] {
-            cards.pickers.entrant().select(2);
+            cards.pickers.incoming().select(2);
             cards.formQualificationIn.Cde_Ok()->click();
         });
         EXPECT_TRUE(received(s, test::ctiFrame(628, "101|5|4711|")));

@@ -28,9 +28,9 @@ public:
 // Application event 3 as "3|<ref>|<caller>|<called>|".
 class RecordedApplications final : public cti::IdentificationRequests {
 public:
-    void EnvoyerRequestIdentification(qint32 ref, const QString& caller, const QString& appele) override
+    void EnvoyerRequestIdentification(qint32 ref, const QString& caller, const QString& called) override
     {
-        events << QStringLiteral("3|%1|%2|%3|").arg(ref).arg(caller, appele);
+        events << QStringLiteral("3|%1|%2|%3|").arg(ref).arg(caller, called);
     }
     void CrmIdentification(qint32, const QString&, const QString&) override {}
     QStringList events;

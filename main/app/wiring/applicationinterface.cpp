@@ -30,30 +30,30 @@ void CallResultFollowUp::EvtAppelTel(qint32 resultat)
         m_mailClient->EvtAppelTel(resultat);
 }
 
-void ApplicationEventPorts::EnvoyerAppelTelephonique(const QString& caller, const QString& appele)
+void ApplicationEventPorts::EnvoyerAppelTelephonique(const QString& caller, const QString& called)
 {
-    m_events.EnvoyerAppelTelephonique(caller, appele);
+    m_events.EnvoyerAppelTelephonique(caller, called);
 }
 void ApplicationEventPorts::EnvoyerResultatAppel(const QString& numberValue, qint32 resultat)
 {
     m_events.EnvoyerResultatAppel(numberValue, resultat);
 }
-void ApplicationEventPorts::EnvoyerJournalAppelant(const QString& caller, const QString& appele)
+void ApplicationEventPorts::EnvoyerJournalAppelant(const QString& caller, const QString& called)
 {
-    m_events.EnvoyerJournalAppelant(caller, appele);
+    m_events.EnvoyerJournalAppelant(caller, called);
 }
-void ApplicationEventPorts::EnvoyerCommunicationTelephonique(const QString& caller, const QString& appele)
+void ApplicationEventPorts::EnvoyerCommunicationTelephonique(const QString& caller, const QString& called)
 {
-    m_events.EnvoyerCommunicationTelephonique(caller, appele);
+    m_events.EnvoyerCommunicationTelephonique(caller, called);
 }
-void ApplicationEventPorts::EnvoyerFinCommunicationTelephonique(const QString& caller, const QString& appele)
+void ApplicationEventPorts::EnvoyerFinCommunicationTelephonique(const QString& caller, const QString& called)
 {
-    m_events.EnvoyerFinCommunicationTelephonique(caller, appele);
+    m_events.EnvoyerFinCommunicationTelephonique(caller, called);
 }
 void ApplicationEventPorts::EnvoyerEvtCsta(const QString& code, const QString& refCom, const QString& party,
-                                           const QString& appele)
+                                           const QString& called)
 {
-    m_events.EnvoyerEvtCsta(code, refCom, party, appele);
+    m_events.EnvoyerEvtCsta(code, refCom, party, called);
 }
 void ApplicationEventPorts::EnvoyerEvtScriptACD(const QString& data) { m_events.EnvoyerEvtScriptACD(data); }
 void ApplicationEventPorts::EnvoyerEvtCallACD(const QString& refCom, const QString& nomACD,
@@ -62,9 +62,9 @@ void ApplicationEventPorts::EnvoyerEvtCallACD(const QString& refCom, const QStri
     m_events.EnvoyerEvtCallACD(refCom, nomACD, tempsAttente);
 }
 void ApplicationEventPorts::EnvoyerRequestIdentification(qint32 refAppel, const QString& caller,
-                                                         const QString& appele)
+                                                         const QString& called)
 {
-    m_events.EnvoyerRequestIdentification(refAppel, caller, appele);
+    m_events.EnvoyerRequestIdentification(refAppel, caller, called);
 }
 void ApplicationEventPorts::EnvoyerEvtLogonAgent(const QString& name, const QString& mailbox,
                                                  const QString& extension)

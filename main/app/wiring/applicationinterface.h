@@ -119,18 +119,18 @@ public:
         : m_events(events), m_channels(channels), m_fictif(fictif), m_logs(logs), m_crm(crm)
     {
     }
-    void EnvoyerAppelTelephonique(const QString& caller, const QString& appele) override;
+    void EnvoyerAppelTelephonique(const QString& caller, const QString& called) override;
     void EnvoyerResultatAppel(const QString& numberValue, qint32 resultat) override;
-    void EnvoyerJournalAppelant(const QString& caller, const QString& appele) override;
-    void EnvoyerCommunicationTelephonique(const QString& caller, const QString& appele) override;
-    void EnvoyerFinCommunicationTelephonique(const QString& caller, const QString& appele) override;
+    void EnvoyerJournalAppelant(const QString& caller, const QString& called) override;
+    void EnvoyerCommunicationTelephonique(const QString& caller, const QString& called) override;
+    void EnvoyerFinCommunicationTelephonique(const QString& caller, const QString& called) override;
     void EnvoyerEvtCsta(const QString& code, const QString& refCom, const QString& party,
-                        const QString& appele) override;
+                        const QString& called) override;
     void EnvoyerEvtScriptACD(const QString& data) override;
     void EnvoyerEvtCallACD(const QString& refCom, const QString& nomACD, const QString& tempsAttente) override;
     std::optional<QString> fictifCallText(qint32 refCom) const override { return m_fictif.callText(refCom); }
-    void EnvoyerRequestIdentification(qint32 refAppel, const QString& caller, const QString& appele) override;
-    void CrmIdentification(qint32 refAppel, const QString& numberValue, const QString& appele) override;
+    void EnvoyerRequestIdentification(qint32 refAppel, const QString& caller, const QString& called) override;
+    void CrmIdentification(qint32 refAppel, const QString& numberValue, const QString& called) override;
     void EnvoyerEvtLogonAgent(const QString& name, const QString& mailbox, const QString& extension) override;
     void ConnecterWebService() override;
     void EnvoyerEvtAgentACD(qint16 etat) override;

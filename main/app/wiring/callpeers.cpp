@@ -101,10 +101,10 @@ void CallFeatureAccess::nameWebCallCard(const QString& nameText, bool waitingEnd
         m_cards->webCall.setProperty_NameClient(nameText);
 }
 
-std::shared_ptr<cti::QualificationWindow> CallFeatureAccess::openQualification(bool entrant, const QString& tel,
+std::shared_ptr<cti::QualificationWindow> CallFeatureAccess::openQualification(bool incoming, const QString& tel,
                                                                                   const QString& name, qint32 index)
 {
-    return m_cards ? m_cards->pickers.openForCall(entrant, tel, name, index) : nullptr;
+    return m_cards ? m_cards->pickers.openForCall(incoming, tel, name, index) : nullptr;
 }
 
 bool CallFeatureAccess::Flag_AppelAutomate() const { return m_cards && m_cards->dialer.Flag_AppelAutomate; }

@@ -127,7 +127,7 @@ public:
     bool Flag_FicheWebCall() const override;
     void nameCallBackCard(const QString& nameText, bool waitingEnd) override;
     void nameWebCallCard(const QString& nameText, bool waitingEnd) override;
-    std::shared_ptr<cti::QualificationWindow> openQualification(bool entrant, const QString& correspondentTel,
+    std::shared_ptr<cti::QualificationWindow> openQualification(bool incoming, const QString& correspondentTel,
                                                                   const QString& correspondentName,
                                                                   qint32 idRefCom) override;
     bool Flag_AppelAutomate() const override;

@@ -37,9 +37,9 @@ void CustomerCardAccess::copyToClipboard(const QString& text)
     }
 }
 
-void CustomerCardAccess::EnvoyerViewDataCTI(const QString& reference, const QString& numberValue, const QString& appele)
+void CustomerCardAccess::EnvoyerViewDataCTI(const QString& reference, const QString& numberValue, const QString& called)
 {
-    m_s.events.EnvoyerViewDataCTI(reference, numberValue, appele);
+    m_s.events.EnvoyerViewDataCTI(reference, numberValue, called);
 }
 
 void CustomerCardAccess::Fiche_AssetManager(const QString& codeClient)

@@ -89,7 +89,7 @@ public:
     {
     }
     void copyToClipboard(const QString& text) override;
-    void EnvoyerViewDataCTI(const QString& reference, const QString& numberValue, const QString& appele) override;
+    void EnvoyerViewDataCTI(const QString& reference, const QString& numberValue, const QString& called) override;
     void Fiche_AssetManager(const QString& codeClient) override;
     void crmCard(int kind, qint32 index) override;
     bool OuvrirFicheClient(const QString& numberValue) override;

@@ -21,27 +21,27 @@
 namespace dalvora::app {
 
 bool CardEventsAccess::Flag_OcxConnecte() const { return m_clients.Flag_OcxConnecte(); }
-void CardEventsAccess::EnvoyerAppelTelephonique(const QString& caller, const QString& appele)
+void CardEventsAccess::EnvoyerAppelTelephonique(const QString& caller, const QString& called)
 {
-    m_events.EnvoyerAppelTelephonique(caller, appele);
+    m_events.EnvoyerAppelTelephonique(caller, called);
 }
-void CardEventsAccess::EnvoyerRequestIdentification(qint32 reference, const QString& caller, const QString& appele)
+void CardEventsAccess::EnvoyerRequestIdentification(qint32 reference, const QString& caller, const QString& called)
 {
-    m_events.EnvoyerRequestIdentification(reference, caller, appele);
+    m_events.EnvoyerRequestIdentification(reference, caller, called);
 }
 void CardEventsAccess::EnvoyerEvtCsta(const QString& code, const QString& reference, const QString& party,
-                                      const QString& appele)
+                                      const QString& called)
 {
-    m_events.EnvoyerEvtCsta(code, reference, party, appele);
+    m_events.EnvoyerEvtCsta(code, reference, party, called);
 }
 void CardEventsAccess::EnvoyerAutomateAppel(const QString& type, const QString& nameText, const QString& numberValue,
                                             const QString& information)
 {
     m_events.EnvoyerAutomateAppel(type, nameText, numberValue, information);
 }
-void CardEventsAccess::EnvoyerViewDataCTI(const QString& reference, const QString& caller, const QString& appele)
+void CardEventsAccess::EnvoyerViewDataCTI(const QString& reference, const QString& caller, const QString& called)
 {
-    m_events.EnvoyerViewDataCTI(reference, caller, appele);
+    m_events.EnvoyerViewDataCTI(reference, caller, called);
 }
 void CardEventsAccess::EnvoyerEvtDataFromAutomateCrm(const QString& data) { m_events.EnvoyerEvtDataFromAutomateCrm(data); }
 void CardEventsAccess::EnvoyerEvtDataPreviewFromAutomateCrm(const QString& data)
@@ -150,7 +150,7 @@ CallCardsUnit::CallCardsUnit(const Needs& n)
                 .logs = n.core.station.logs,
                 .clock = clock}),
       formQualification(pickers.acd(), n.core.shared.texts),
-      formQualificationIn(pickers.entrant(), n.core.shared.texts),
+      formQualificationIn(pickers.incoming(), n.core.shared.texts),
       formQualificationOut(pickers.outgoing(), n.core.shared.texts),
       formFicheAutoAcd(campaign, n.core.shared.texts),
       formRelanceAutoAcd(campaign, n.core.shared.texts),

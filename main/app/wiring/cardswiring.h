@@ -43,13 +43,13 @@ public:
     {
     }
     bool Flag_OcxConnecte() const override;
-    void EnvoyerAppelTelephonique(const QString& caller, const QString& appele) override;
-    void EnvoyerRequestIdentification(qint32 reference, const QString& caller, const QString& appele) override;
+    void EnvoyerAppelTelephonique(const QString& caller, const QString& called) override;
+    void EnvoyerRequestIdentification(qint32 reference, const QString& caller, const QString& called) override;
     void EnvoyerEvtCsta(const QString& code, const QString& reference, const QString& party,
-                        const QString& appele) override;
+                        const QString& called) override;
     void EnvoyerAutomateAppel(const QString& type, const QString& nameText, const QString& numberValue,
                               const QString& information) override;
-    void EnvoyerViewDataCTI(const QString& reference, const QString& caller, const QString& appele) override;
+    void EnvoyerViewDataCTI(const QString& reference, const QString& caller, const QString& called) override;
     void EnvoyerEvtDataFromAutomateCrm(const QString& data) override;
     void EnvoyerEvtDataPreviewFromAutomateCrm(const QString& data) override;
     void EnvoyerEvtResultPreviewFromAutomateCrm(const QString& data) override;

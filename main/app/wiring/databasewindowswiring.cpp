@@ -17,9 +17,9 @@ namespace dalvora::app {
 
 qint16 HistoryCardPeers::AppliInformatique() const { return m_crm.AppliInformatique(); }
 
-void HistoryCardPeers::EnvoyerViewDataCTI(const QString& reference, const QString& caller, const QString& appele)
+void HistoryCardPeers::EnvoyerViewDataCTI(const QString& reference, const QString& caller, const QString& called)
 {
-    m_events.EnvoyerViewDataCTI(reference, caller, appele);
+    m_events.EnvoyerViewDataCTI(reference, caller, called);
 }
 
 DatabaseWindowsUnit::DatabaseWindowsUnit(const Needs& n)

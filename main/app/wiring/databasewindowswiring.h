@@ -26,7 +26,7 @@ class HistoryCardPeers final : public history::CustomerCardPeers {
 public:
     HistoryCardPeers(const cti::CrmLink& crm, appinterface::ApplicationEventSender& events) : m_crm(crm), m_events(events) {}
     qint16 AppliInformatique() const override;
-    void EnvoyerViewDataCTI(const QString& reference, const QString& caller, const QString& appele) override;
+    void EnvoyerViewDataCTI(const QString& reference, const QString& caller, const QString& called) override;
 
 private:
     const cti::CrmLink& m_crm;

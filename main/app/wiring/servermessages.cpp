@@ -20,9 +20,9 @@ void TabComCallCode::setCodeClient(const QString& code)
         m_calls[i].CodeClient = code;
 }
 
-void CustomerCodeApplications::EnvoyerAppelIdClientEntrant(const QString& idClient, const QString& appele)
+void CustomerCodeApplications::EnvoyerAppelIdClientEntrant(const QString& idClient, const QString& called)
 {
-    m_events.EnvoyerAppelIdClientEntrant(idClient, appele);
+    m_events.EnvoyerAppelIdClientEntrant(idClient, called);
 }
 
 void CustomerCodeApplications::FichierInsee_Q7N(const QString& target, const QString& code)

@@ -40,7 +40,7 @@ public:
         : m_events(events), m_exports(exports)
     {
     }
-    void EnvoyerAppelIdClientEntrant(const QString& idClient, const QString& appele) override;
+    void EnvoyerAppelIdClientEntrant(const QString& idClient, const QString& called) override;
     void FichierInsee_Q7N(const QString& target, const QString& code) override;
 
 private:
