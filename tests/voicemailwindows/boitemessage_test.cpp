@@ -145,6 +145,36 @@ TEST(MailboxWindow, BinaryListInTwoTabsAndItsActions)
     EXPECT_EQ(t.window.ListView1(0)->topLevelItemCount(), 1);
 }
 
+// Nobody opened it: the window holds no widget while the server's list and deletion arrive;
+// opened, it shows the rows as they are now, on the archive tab, without a call-back button.
+TEST(MailboxWindow, HoldsNoWidgetsUntilOpenedThenShowsTheRowsTheServerSentMeanwhile)
+{
+    Fixture t;
+    EXPECT_TRUE(t.window.findChildren<QWidget*>().isEmpty());
+    t.listing();
+    t.binary(227, QStringLiteral("0001"));
+    EXPECT_TRUE(t.window.findChildren<QWidget*>().isEmpty()) << "a list that changes builds nothing";
+    EXPECT_EQ(t.window.windowTitle(), QStringLiteral("Boîte vocale"));
+
+    t.window.openWindow();
+    ASSERT_TRUE(t.window.isVisible());
+    EXPECT_EQ(t.window.size(), QSize(523, 289));
+    EXPECT_EQ(t.window.ClasseurMessage()->currentIndex(), 1);
+    ASSERT_EQ(t.window.ListView1(0)->topLevelItemCount(), 1);
+    EXPECT_EQ(t.window.ListView1(0)->topLevelItem(0)->text(1), QStringLiteral("2026-12-15   10:00:00"));
+    ASSERT_EQ(t.window.ListView1(1)->topLevelItemCount(), 1);
+    EXPECT_EQ(t.window.ListView1(1)->topLevelItem(0)->text(2), QStringLiteral("300 .  Anna "));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(t.window.toolButton(i, Button::CdeRappelMsg)->isHidden()) << "tab " << i;
+
+    // Built, it follows the server's next list as before.
+    t.binary(225, QStringLiteral("30") + QStringLiteral("10002" "2026-12-15" "10:00:00" "0622222")
+                    + QStringLiteral("30") + QStringLiteral("10004" "2026-12-16" "11:30:00" "0644444")
+                    + QStringLiteral("26") + QStringLiteral("30003" "2026-12-14" "08:00:00" "300"));
+    ASSERT_EQ(t.window.ListView1(0)->topLevelItemCount(), 2);
+    EXPECT_EQ(t.window.ListView1(0)->topLevelItem(1)->text(1), QStringLiteral("2026-12-16   11:30:00"));
+}
+
 TEST(MailboxWindow, PlayAsksForTheStudioUnlessTheSetIsForwarded)
 {
     Fixture t;

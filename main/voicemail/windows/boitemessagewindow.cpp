@@ -46,11 +46,38 @@ QIcon smallIcon(int icon)
 
 BoiteMessageWindow::BoiteMessageWindow(BoiteMessage& mailboxNumber, const foundation::Texts& texts, KeypadPlacement& keypad,
                                          QWidget* parent)
-    : QWidget(parent), m_mailbox(mailboxNumber), m_keypad(keypad), m_folder(new QTabWidget(this))
+    : BuiltWhenShown(parent), m_mailbox(mailboxNumber), m_texts(texts), m_keypad(keypad)
 {
     setObjectName(QStringLiteral("BoiteMessage"));
     setWindowTitle(texts.ReadString(textids::kMessageMailbox));
     setFixedSize(px(7845), px(4335));
+
+    connect(&m_mailbox, &BoiteMessage::rowsChanged, this, [this] {
+        if (isBuilt())
+            populate();
+    });
+    connect(&m_mailbox, &BoiteMessage::callBackVisible, this, &BoiteMessageWindow::showCallBack);
+    connect(&m_mailbox, &BoiteMessage::keypadRequested, this, [this] { m_keypad.showAt(pos()); });
+    connect(&m_mailbox, &BoiteMessage::focusList, this, [this](int i) {
+        m_focusedList = i;
+        if (isBuilt())
+            ListView1(i)->setFocus();
+    });
+    connect(&m_mailbox, &BoiteMessage::enabledChanged, this, &QWidget::setEnabled);
+    // The lists are built enabled.
+    connect(&m_mailbox, &BoiteMessage::listsEnabled, this, [this] {
+        if (!isBuilt())
+            return;
+        for (int i = 0; i < 2; ++i)
+            ListView1(i)->setEnabled(true);
+    });
+    connect(&m_mailbox, &BoiteMessage::closed, this, &QWidget::hide);
+}
+
+void BoiteMessageWindow::build()
+{
+    const foundation::Texts& texts = m_texts;
+    m_folder = new QTabWidget(this);
     m_folder->setObjectName(QStringLiteral("ClasseurMessage"));
     m_folder->setGeometry(px(60), px(60), px(7710), px(4230));
     const int captions[2] = {textids::kMessages, textids::kArchive};
@@ -77,7 +104,7 @@ BoiteMessageWindow::BoiteMessageWindow(BoiteMessage& mailboxNumber, const founda
             connect(toolButton, &QToolButton::clicked, this, [this, i, b] { clickOn(i, Button(b)); });
             m_buttons[std::size_t(i)][std::size_t(b)] = toolButton;
         }
-        m_buttons[std::size_t(i)][CdeRappelMsg]->hide();
+        m_buttons[std::size_t(i)][CdeRappelMsg]->setVisible(m_callBack[std::size_t(i)]);
         m_folder->addTab(tab, texts.ReadString(captions[i]));
 
         connect(listing, &QTreeWidget::itemClicked, this, [this, i](QTreeWidgetItem* item) {
@@ -95,25 +122,23 @@ BoiteMessageWindow::BoiteMessageWindow(BoiteMessage& mailboxNumber, const founda
     }
     // Setting each tab's caption left the last one shown.
     m_folder->setCurrentIndex(1);
+    populate();
+    if (m_focusedList)
+        m_lists[std::size_t(*m_focusedList)]->setFocus();
+}
 
-    connect(&m_mailbox, &BoiteMessage::rowsChanged, this, &BoiteMessageWindow::populate);
-    connect(&m_mailbox, &BoiteMessage::callBackVisible, this,
-            [this](int i, bool visible) { toolButton(i, CdeRappelMsg)->setVisible(visible); });
-    connect(&m_mailbox, &BoiteMessage::keypadRequested, this, [this] { m_keypad.showAt(pos()); });
-    connect(&m_mailbox, &BoiteMessage::focusList, this, [this](int i) { ListView1(i)->setFocus(); });
-    connect(&m_mailbox, &BoiteMessage::enabledChanged, this, &QWidget::setEnabled);
-    connect(&m_mailbox, &BoiteMessage::listsEnabled, this, [this] {
-        for (int i = 0; i < 2; ++i)
-            ListView1(i)->setEnabled(true);
-    });
-    connect(&m_mailbox, &BoiteMessage::closed, this, &QWidget::hide);
+void BoiteMessageWindow::showCallBack(int i, bool visible)
+{
+    m_callBack[std::size_t(i)] = visible;
+    if (isBuilt())
+        m_buttons[std::size_t(i)][CdeRappelMsg]->setVisible(visible);
 }
 
 void BoiteMessageWindow::openWindow()
 {
     if (!m_mailbox.isLoaded()) {
         for (int i = 0; i < 2; ++i)
-            toolButton(i, CdeRappelMsg)->hide();
+            showCallBack(i, false);
         m_mailbox.load();
     }
     show();
