@@ -31,6 +31,60 @@ struct Fenetres : test::StudioFixture {
                         keypad};
 };
 
+// Those of the windows that hold widgets, by name.
+QStringList built(std::initializer_list<QWidget*> windows)
+{
+    QStringList names;
+    for (QWidget* w : windows)
+        if (!w->findChildren<QWidget*>().isEmpty())
+            names << w->objectName();
+    return names;
+}
+
+QStringList studioBuilt(VoiceMailViews& v)
+{
+    return built({&v.appelPoste, &v.playback, &v.recording, &v.sending, &v.greetingRecording});
+}
+
+// The studio's dialogs hold no widgets while their logic runs unloaded; each is built when its
+// logic first loads it, with the text and buttons of that moment.
+TEST(StudioWindows, TheStudioDialogsAreBuiltWhenTheirLogicFirstLoadsThem)
+{
+    Fenetres t;
+    EXPECT_EQ(studioBuilt(t.views), QStringList());
+    t.dialogs.closeAll();
+    t.studioLogic.unload();
+    EXPECT_EQ(studioBuilt(t.views), QStringList()) << "an unload builds nothing";
+
+    t.session.ModeSessionBV = QStringLiteral("Message");
+    t.studio(250);
+    ASSERT_TRUE(t.views.appelPoste.isVisible());
+    EXPECT_EQ(studioBuilt(t.views), QStringList{QStringLiteral("AppelPosteFRM")});
+    EXPECT_EQ(t.views.appelPoste.Info()->text(), QStringLiteral("La messagerie appelle votre poste : décrochez."));
+    EXPECT_FALSE(t.views.appelPoste.CdeOk()->isVisibleTo(&t.views.appelPoste));
+    EXPECT_FALSE(t.views.appelPoste.CdeAnnuler()->isVisibleTo(&t.views.appelPoste));
+    t.studioLogic.unload();
+    EXPECT_FALSE(t.views.appelPoste.isVisible());
+    t.newFrames();
+
+    t.session.Flag_SessionBV = 1;
+    t.session.NumeroRappelBV = QStringLiteral("300");
+    t.dialogs.openRecording(QStringLiteral("300"));
+    ASSERT_TRUE(t.views.recording.isVisible());
+    EXPECT_EQ(studioBuilt(t.views), (QStringList{QStringLiteral("AppelPosteFRM"), QStringLiteral("RecordFrm")}));
+    EXPECT_EQ(t.views.recording.Info()->text(), t.dialogs.recording().Info);
+    EXPECT_FALSE(t.views.recording.Info()->text().isEmpty());
+    EXPECT_TRUE(t.views.recording.CdeOk()->isVisibleTo(&t.views.recording));
+    EXPECT_FALSE(t.views.recording.CdeStop()->isVisibleTo(&t.views.recording));
+    t.views.recording.CdeOk()->click();
+    t.views.recording.CdeStop()->click();
+    ASSERT_TRUE(t.views.sending.isVisible());
+    EXPECT_EQ(t.views.sending.Info()->text(), QStringLiteral("Envoi du message"));
+    EXPECT_EQ(t.views.sending.windowTitle(), QStringLiteral("Envoi du message"));
+    EXPECT_TRUE(t.views.sending.isEnabled());
+    EXPECT_EQ(t.newFrames(), (QStringList{"260:300", "265:"}));
+}
+
 TEST(StudioWindows, TheStudioDialogShowsTheProgressAndItsButtonsOnlyAfterAFailure)
 {
     Fenetres t;

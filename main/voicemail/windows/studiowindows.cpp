@@ -40,12 +40,17 @@ void showWindow(QWidget& w, bool isLoaded)
 } // namespace
 
 StudioBox::StudioBox(const QString& nameText, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_info(new QLabel(this)),
-      m_buttons(new QWidget(this))
+    : BuiltWhenShown(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(nameText);
     setModal(false);
     setStyleSheet(QStringLiteral("QDialog { background: #f4f6f8; border: 2px solid #5a7fa8; }"));
+}
+
+void StudioBox::build()
+{
+    m_info = new QLabel(this);
+    m_buttons = new QWidget(this);
     m_info->setObjectName(QStringLiteral("Info"));
     m_info->setTextFormat(Qt::PlainText);
     m_info->setWordWrap(true);
@@ -63,6 +68,20 @@ StudioBox::StudioBox(const QString& nameText, QWidget* parent)
     l->setContentsMargins(14, 12, 14, 12);
     l->addLayout(topRow);
     l->addWidget(m_buttons);
+    buildControls();
+    refresh();
+}
+
+void StudioBox::follow(bool isLoaded)
+{
+    // A box its logic never loaded has nothing to show yet.
+    if (isBuilt())
+        refresh();
+    else if (isLoaded)
+        ensureBuilt();
+    else
+        return;
+    showWindow(*this, isLoaded);
 }
 
 QPushButton* StudioBox::toolButton(const QString& nameText, const QString& textProtocol)
@@ -78,63 +97,75 @@ void StudioBox::reject() { closing(); }
 // --- AppelPosteFRM ---
 
 AppelPosteDialog::AppelPosteDialog(Studio& studio, const foundation::Texts& texts, QWidget* parent)
-    : StudioBox(QStringLiteral("AppelPosteFRM"), parent), m_studio(studio),
-      m_ok(toolButton(QStringLiteral("CdeOk"), texts.ReadString(textids::kOK))),
-      m_cancel(toolButton(QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kCancel)))
+    : StudioBox(QStringLiteral("AppelPosteFRM"), parent), m_studio(studio), m_texts(texts)
 {
+    connect(&m_studio, &Studio::stationCallChanged, this, [this] { follow(m_studio.isLoaded()); });
+}
+
+void AppelPosteDialog::buildControls()
+{
+    m_ok = toolButton(QStringLiteral("CdeOk"), m_texts.ReadString(textids::kOK));
+    m_cancel = toolButton(QStringLiteral("CdeAnnuler"), m_texts.ReadString(textids::kCancel));
     connect(m_ok, &QPushButton::clicked, &m_studio, &Studio::CdeOk);
     connect(m_cancel, &QPushButton::clicked, &m_studio, &Studio::CdeAnnuler);
-    connect(&m_studio, &Studio::stationCallChanged, this, &AppelPosteDialog::display);
 }
 
 void AppelPosteDialog::closing() { m_studio.CdeAnnuler(); }
 
-void AppelPosteDialog::display()
+void AppelPosteDialog::refresh()
 {
     Info()->setText(m_studio.Info());
     m_ok->setVisible(m_studio.CdeOkVisible());
     m_cancel->setVisible(m_studio.CdeAnnulerVisible());
     adjustSize();
-    showWindow(*this, m_studio.isLoaded());
 }
 
 // --- PlayAccueilFrm ---
 
 PlaybackDialog::PlaybackDialog(StudioDialogs& d, const foundation::Texts& texts, QWidget* parent)
-    : StudioBox(QStringLiteral("PlayAccueilFrm"), parent), m_d(d), m_comments(new QLabel(this)),
-      m_stop(toolButton(QStringLiteral("CdeStop"), texts.ReadString(textids::kGreetingStop)))
+    : StudioBox(QStringLiteral("PlayAccueilFrm"), parent), m_d(d), m_texts(texts)
 {
+    connect(&m_d, &StudioDialogs::playbackChanged, this, [this] { follow(m_d.playback().isLoaded); });
+}
+
+void PlaybackDialog::buildControls()
+{
+    m_comments = new QLabel(this);
+    m_stop = toolButton(QStringLiteral("CdeStop"), m_texts.ReadString(textids::kGreetingStop));
     Info()->setObjectName(QStringLiteral("Labecoute"));
     m_comments->setObjectName(QStringLiteral("Comments"));
     m_comments->setTextFormat(Qt::PlainText);
     m_comments->setWordWrap(true);
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, m_comments);
     connect(m_stop, &QPushButton::clicked, &m_d, &StudioDialogs::playbackStop);
-    connect(&m_d, &StudioDialogs::playbackChanged, this, &PlaybackDialog::display);
 }
 
 void PlaybackDialog::closing() { m_d.playbackStop(); }
 
-void PlaybackDialog::display()
+void PlaybackDialog::refresh()
 {
     Info()->setText(m_d.playback().Labecoute);
     m_comments->setText(m_d.playback().Comments);
     adjustSize();
-    showWindow(*this, m_d.playback().isLoaded);
 }
 
 // --- RecordFrm and RecordAccueil ---
 
 RecordingDialog::RecordingDialog(StudioDialogs& d, const QString& nameText,
                                                const std::array<QString, 3>& legendes, Steps etapes, QWidget* parent)
-    : StudioBox(nameText, parent), m_d(d), m_steps(std::move(etapes)), m_ok(toolButton(QStringLiteral("CdeOk"), legendes[0])),
-      m_stop(toolButton(QStringLiteral("CdeStop"), legendes[1])),
-      m_cancel(toolButton(QStringLiteral("CdeAnnuler"), legendes[2]))
+    : StudioBox(nameText, parent), m_d(d), m_captions(legendes), m_steps(std::move(etapes))
 {
+    connect(&m_d, m_steps.change, this, [this] { follow(m_steps.etat().isLoaded); });
+}
+
+void RecordingDialog::buildControls()
+{
+    m_ok = toolButton(QStringLiteral("CdeOk"), m_captions[0]);
+    m_stop = toolButton(QStringLiteral("CdeStop"), m_captions[1]);
+    m_cancel = toolButton(QStringLiteral("CdeAnnuler"), m_captions[2]);
     connect(m_ok, &QPushButton::clicked, &m_d, m_steps.ok);
     connect(m_stop, &QPushButton::clicked, &m_d, m_steps.stop);
     connect(m_cancel, &QPushButton::clicked, &m_d, m_steps.cancel);
-    connect(&m_d, m_steps.change, this, &RecordingDialog::display);
 }
 
 RecordingDialog RecordingDialog::message(StudioDialogs& d, const foundation::Texts& texts)
@@ -166,7 +197,7 @@ void RecordingDialog::closing()
         (m_d.*m_steps.stop)();
 }
 
-void RecordingDialog::display()
+void RecordingDialog::refresh()
 {
     const StudioDialogs::Buttons& e = m_steps.etat();
     Info()->setText(e.Info);
@@ -174,19 +205,24 @@ void RecordingDialog::display()
     m_stop->setVisible(e.CdeStop);
     m_cancel->setVisible(e.CdeAnnuler);
     adjustSize();
-    showWindow(*this, e.isLoaded);
 }
 
 // --- SendFrm ---
 
 SendDialog::SendDialog(StudioDialogs& d, const foundation::Texts& texts, QWidget* parent)
-    : StudioBox(QStringLiteral("SendFrm"), parent), m_d(d),
-      m_replay(toolButton(QStringLiteral("cdePlay"), texts.ReadString(textids::kPlayAgain))),
-      m_rerecord(toolButton(QStringLiteral("CdeRecord"), texts.ReadString(textids::kRecordAgain))),
-      m_send(toolButton(QStringLiteral("CdeOk"), texts.ReadString(textids::kSend))),
-      m_abandon(toolButton(QStringLiteral("Cde_Annuler"), texts.ReadString(textids::kDiscard)))
+    : StudioBox(QStringLiteral("SendFrm"), parent), m_d(d), m_texts(texts)
 {
     setWindowTitle(texts.ReadString(textids::kSendMessage));
+    connect(&m_d, &StudioDialogs::sendChanged, this, [this] { follow(m_d.sending().isLoaded); });
+}
+
+void SendDialog::buildControls()
+{
+    const foundation::Texts& texts = m_texts;
+    m_replay = toolButton(QStringLiteral("cdePlay"), texts.ReadString(textids::kPlayAgain));
+    m_rerecord = toolButton(QStringLiteral("CdeRecord"), texts.ReadString(textids::kRecordAgain));
+    m_send = toolButton(QStringLiteral("CdeOk"), texts.ReadString(textids::kSend));
+    m_abandon = toolButton(QStringLiteral("Cde_Annuler"), texts.ReadString(textids::kDiscard));
     Info()->setText(texts.ReadString(textids::kSendMessage));
     m_replay->setToolTip(texts.ReadString(textids::kPlayAgain));
     m_rerecord->setToolTip(texts.ReadString(textids::kRecordAgain));
@@ -194,16 +230,14 @@ SendDialog::SendDialog(StudioDialogs& d, const foundation::Texts& texts, QWidget
     connect(m_rerecord, &QPushButton::clicked, &m_d, &StudioDialogs::sendRerecord);
     connect(m_send, &QPushButton::clicked, &m_d, &StudioDialogs::sendSend);
     connect(m_abandon, &QPushButton::clicked, &m_d, &StudioDialogs::sendAbandon);
-    connect(&m_d, &StudioDialogs::sendChanged, this, &SendDialog::display);
 }
 
 void SendDialog::closing() { m_d.sendAbandon(); }
 
-void SendDialog::display()
+void SendDialog::refresh()
 {
     setEnabled(m_d.sending().active);
     adjustSize();
-    showWindow(*this, m_d.sending().isLoaded);
 }
 
 } // namespace dalvora::voicemail
