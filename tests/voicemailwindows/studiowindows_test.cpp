@@ -85,6 +85,44 @@ TEST(StudioWindows, TheStudioDialogsAreBuiltWhenTheirLogicFirstLoadsThem)
     EXPECT_EQ(t.newFrames(), (QStringList{"260:300", "265:"}));
 }
 
+// The greeting windows hold no widgets until they are opened; opened, the greeting window shows
+// the names as they are stored then, the choice the active greeting the server's record gives.
+TEST(StudioWindows, TheGreetingWindowsAreBuiltWhenFirstOpened)
+{
+    Fenetres t;
+    VoiceMailViews& v = t.views;
+    const auto greetingsBuilt = [&v] { return built({&v.greeting, &v.greetingChoice, &v.greetingHelp, &v.greetingSample}); };
+    EXPECT_EQ(greetingsBuilt(), QStringList());
+    t.greetings.setEnabled(false);
+    t.greetings.setEnabled(true);
+    t.greetings.closeWindow();
+    EXPECT_EQ(greetingsBuilt(), QStringList()) << "a change while closed builds nothing";
+
+    // The agent's own name for greeting 3, with the field separator a name may hold, in place of
+    // the default the first read stores.
+    t.greetings.names();
+    t.f.settings.EcrireParam(QStringLiteral("VYL_Accueil"), QStringLiteral("A3"), QStringLiteral("Absent | retour lundi"));
+    t.session.Flag_SessionBV = 1;
+    t.greetings.openWindow();
+    ASSERT_TRUE(v.greeting.isVisible());
+    EXPECT_EQ(greetingsBuilt(), QStringList{QStringLiteral("AccueilForm")});
+    EXPECT_EQ(v.greeting.windowTitle(), QStringLiteral("Annonces d'accueil"));
+    EXPECT_EQ(v.greeting.LabAccueil(3)->text(), QStringLiteral("Absent | retour lundi"));
+    EXPECT_EQ(v.greeting.LabAccueil(1)->text(), QStringLiteral("Annonce standard"));
+    EXPECT_TRUE(v.greeting.NumMessageAccueil(1)->isChecked());
+    EXPECT_FALSE(v.greeting.CdePlay()->isVisibleTo(&v.greeting)) << "the set has not answered yet";
+    t.greetings.showButtons();
+    EXPECT_TRUE(v.greeting.CdePlay()->isVisibleTo(&v.greeting));
+    t.greetings.closeWindow();
+
+    t.binary(201, QStringLiteral("0206Dupont") + QStringLiteral("07014"));
+    t.messages.MnuSelectAccueil();
+    ASSERT_TRUE(v.greetingChoice.isVisible());
+    EXPECT_TRUE(v.greetingChoice.NumMessageAccueil(4)->isChecked());
+    EXPECT_EQ(v.greetingChoice.NumMessageAccueil(3)->text(), QStringLiteral("N°3 Absent | retour lundi"));
+    EXPECT_EQ(greetingsBuilt(), (QStringList{QStringLiteral("AccueilForm"), QStringLiteral("AccueilSelectForm")}));
+}
+
 TEST(StudioWindows, TheStudioDialogShowsTheProgressAndItsButtonsOnlyAfterAFailure)
 {
     Fenetres t;

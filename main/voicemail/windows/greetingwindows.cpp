@@ -28,31 +28,43 @@ int px(int twips) { return platform::twipsToPixels(twips, platform::kDpiReferenc
 
 GreetingSampleDialog::GreetingSampleDialog(const foundation::Texts& texts, const foundation::Settings& settings,
                                                QWidget* parent)
-    : QDialog(parent), m_settings(settings), m_textProtocol(new QTextEdit(this)),
-      m_quit(new QPushButton(texts.ReadString(textids::kOK), this))
+    : BuiltWhenShown(parent), m_texts(texts), m_settings(settings)
 {
     setObjectName(QStringLiteral("FormSampleAccueil"));
     setModal(false);
     setWindowTitle(texts.ReadString(textids::kSampleGreeting));
+    resize(px(7000), px(5000));
+}
+
+void GreetingSampleDialog::build()
+{
+    m_textProtocol = new QTextEdit(this);
+    m_quit = new QPushButton(m_texts.ReadString(textids::kOK), this);
     m_textProtocol->setObjectName(QStringLiteral("SampleTxt"));
     m_textProtocol->setReadOnly(true);
     m_textProtocol->setAcceptRichText(false);
     m_quit->setObjectName(QStringLiteral("CdeQuitter"));
     connect(m_quit, &QPushButton::clicked, this, &QDialog::close);
-    resize(px(7000), px(5000));
+    place(size());
 }
 
 void GreetingSampleDialog::load()
 {
     QFile f(m_settings.AppPath() + QStringLiteral("/mv.rtf"));
-    m_textProtocol->setPlainText(f.open(QIODevice::ReadOnly) ? rtfText(f.readAll()) : QString());
+    SampleTxt()->setPlainText(f.open(QIODevice::ReadOnly) ? rtfText(f.readAll()) : QString());
 }
 
 void GreetingSampleDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    const int w = event->size().width();
-    const int h = event->size().height();
+    if (isBuilt())
+        place(event->size());
+}
+
+void GreetingSampleDialog::place(QSize size)
+{
+    const int w = size.width();
+    const int h = size.height();
     m_textProtocol->setGeometry(px(30), 0, std::max(0, w - px(200)), std::max(0, h - px(1000)));
     m_quit->move(w - m_quit->width() - px(200), m_textProtocol->height() + px(170));
 }
@@ -61,11 +73,17 @@ void GreetingSampleDialog::resizeEvent(QResizeEvent* event)
 
 GreetingHelpDialog::GreetingHelpDialog(const foundation::Texts& texts, GreetingSampleDialog& sample,
                                          QWidget* parent)
-    : QDialog(parent), m_sample(new QPushButton(texts.ReadString(textids::kSampleGreeting), this))
+    : BuiltWhenShown(parent), m_texts(texts), m_sampleDialog(sample)
 {
     setObjectName(QStringLiteral("FrmAideMsgAccueil"));
     setModal(false);
     setWindowTitle(texts.ReadString(textids::kHelp));
+}
+
+void GreetingHelpDialog::build()
+{
+    const foundation::Texts& texts = m_texts;
+    m_sample = new QPushButton(texts.ReadString(textids::kSampleGreeting), this);
     auto* l = new QVBoxLayout(this);
     for (int i = 0; i < 5; ++i) {
         auto* label = new QLabel(texts.ReadString(textids::kGreetingHelpLines.first + i), this);
@@ -82,6 +100,7 @@ GreetingHelpDialog::GreetingHelpDialog(const foundation::Texts& texts, GreetingS
     bottomEdge->addWidget(ok);
     l->addLayout(bottomEdge);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
+    GreetingSampleDialog& sample = m_sampleDialog;
     connect(m_sample, &QPushButton::clicked, &sample, [&sample] {
         sample.load();
         sample.show();
@@ -93,13 +112,22 @@ GreetingHelpDialog::GreetingHelpDialog(const foundation::Texts& texts, GreetingS
 
 GreetingWindow::GreetingWindow(Greetings& greetings, const foundation::Texts& texts, GreetingHelpDialog& help,
                                QWidget* parent)
-    : QDialog(parent), m_greetings(greetings), m_play(new QToolButton(this)), m_record(new QToolButton(this)),
-      m_labLecture(new QLabel(texts.ReadString(textids::kPlay), this)), m_labRecord(new QLabel(texts.ReadString(textids::kGreetingRecord), this)),
-      m_ok(new QPushButton(texts.ReadString(textids::kClose), this))
+    : BuiltWhenShown(parent), m_greetings(greetings), m_texts(texts), m_help(help)
 {
     setObjectName(QStringLiteral("AccueilForm"));
     setModal(false);
     setWindowTitle(texts.ReadString(textids::kGreetings));
+    connect(&m_greetings, &Greetings::changed, this, &GreetingWindow::display);
+}
+
+void GreetingWindow::build()
+{
+    const foundation::Texts& texts = m_texts;
+    m_play = new QToolButton(this);
+    m_record = new QToolButton(this);
+    m_labLecture = new QLabel(texts.ReadString(textids::kPlay), this);
+    m_labRecord = new QLabel(texts.ReadString(textids::kGreetingRecord), this);
+    m_ok = new QPushButton(texts.ReadString(textids::kClose), this);
     auto* frameBox = new QGroupBox(texts.ReadString(textids::kActiveGreeting), this);
     frameBox->setObjectName(QStringLiteral("FrameAccueilNum"));
     auto* grid = new QGridLayout(frameBox);
@@ -150,11 +178,15 @@ GreetingWindow::GreetingWindow(Greetings& greetings, const foundation::Texts& te
     connect(m_play, &QToolButton::clicked, &m_greetings, &Greetings::CdePlay);
     connect(m_record, &QToolButton::clicked, &m_greetings, &Greetings::CdeRecord);
     connect(m_ok, &QPushButton::clicked, &m_greetings, &Greetings::CdeOk);
+    GreetingHelpDialog& help = m_help;
     connect(helpButton, &QPushButton::clicked, &help, [&help] {
         help.show();
         help.raise();
     });
-    connect(&m_greetings, &Greetings::changed, this, &GreetingWindow::display);
+    // An open window built late shows the names and the number as they are now.
+    if (m_isLoaded)
+        name();
+    showCommands();
 }
 
 void GreetingWindow::reject() { m_greetings.CdeOk(); }
@@ -166,16 +198,30 @@ void GreetingWindow::name()
     m_numbers[std::size_t(m_greetings.numberValue())]->setChecked(true);
 }
 
+void GreetingWindow::showCommands()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_play, m_record, m_labLecture, m_labRecord})
+        w->setVisible(m_commands);
+}
+
 void GreetingWindow::display()
 {
     const bool isOpen = m_greetings.isOpen();
-    if (isOpen && !m_isLoaded)
-        name();
+    const bool opening = isOpen && !m_isLoaded;
     m_isLoaded = isOpen;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_play, m_record, m_labLecture, m_labRecord})
-        w->setVisible(m_greetings.buttonsVisible());
+    m_commands = m_greetings.buttonsVisible();
     setEnabled(m_greetings.active());
-    if (isOpen && m_greetings.visible()) {
+    const bool shown = isOpen && m_greetings.visible();
+    if (isBuilt()) {
+        if (opening)
+            name();
+        showCommands();
+    } else if (shown) {
+        ensureBuilt();
+    } else {
+        return;
+    }
+    if (shown) {
         if (!isVisible()) {
             show();
             raise();
@@ -188,11 +234,17 @@ void GreetingWindow::display()
 // --- AccueilSelectForm ---
 
 GreetingChoiceDialog::GreetingChoiceDialog(Greetings& greetings, const foundation::Texts& texts, QWidget* parent)
-    : QDialog(parent), m_greetings(greetings), m_ok(new QPushButton(texts.ReadString(textids::kOK), this))
+    : BuiltWhenShown(parent), m_greetings(greetings), m_texts(texts)
 {
     setObjectName(QStringLiteral("AccueilSelectForm"));
     setModal(false);
     setWindowTitle(texts.ReadString(textids::kActiveGreeting));
+}
+
+void GreetingChoiceDialog::build()
+{
+    const foundation::Texts& texts = m_texts;
+    m_ok = new QPushButton(texts.ReadString(textids::kOK), this);
     auto* frameBox = new QGroupBox(texts.ReadString(textids::kActiveGreeting), this);
     frameBox->setObjectName(QStringLiteral("FrameAccueilNum"));
     auto* column = new QVBoxLayout(frameBox);
@@ -218,6 +270,7 @@ GreetingChoiceDialog::GreetingChoiceDialog(Greetings& greetings, const foundatio
 
 void GreetingChoiceDialog::openWindow()
 {
+    ensureBuilt();
     for (int i = 1; i <= Greetings::kCount; ++i)
         m_numbers[std::size_t(i)]->setText(m_greetings.choiceLabel(i));
     m_numbers[std::size_t(m_greetings.activeGreeting())]->setChecked(true);
