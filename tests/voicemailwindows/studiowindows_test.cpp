@@ -123,6 +123,44 @@ TEST(StudioWindows, TheGreetingWindowsAreBuiltWhenFirstOpened)
     EXPECT_EQ(greetingsBuilt(), (QStringList{QStringLiteral("AccueilForm"), QStringLiteral("AccueilSelectForm")}));
 }
 
+// The settings dialogs hold no widgets until their logic first shows them; each then shows the
+// server's record as it came meanwhile, the code only as stars.
+TEST(StudioWindows, TheSettingsDialogsAreBuiltWhenTheirLogicFirstShowsThem)
+{
+    Fenetres t;
+    VoiceMailViews& v = t.views;
+    const auto settingsBuilt = [&v] { return built({&v.awaiting, &v.motPasse, &v.confAppel, &v.confBV}); };
+    EXPECT_EQ(settingsBuilt(), QStringList());
+    t.configuration.closeAll();
+    EXPECT_EQ(settingsBuilt(), QStringList()) << "a close builds nothing";
+
+    t.configuration.request();
+    t.binary(201, QStringLiteral("0206Dupont") + QStringLiteral("01042001") + QStringLiteral("05044321")
+                      + QStringLiteral("1101T") + QStringLiteral("3701T") + QStringLiteral("38040611")
+                      + QStringLiteral("39040930") + QStringLiteral("40041200"));
+    t.configuration.downloadFinished(true);
+    ASSERT_TRUE(v.confBV.isVisible());
+    EXPECT_FALSE(settingsBuilt().contains(QStringLiteral("ConfAppel")));
+    EXPECT_FALSE(settingsBuilt().contains(QStringLiteral("MotPasse")));
+    EXPECT_EQ(v.confBV.windowTitle(), t.configuration.title());
+    EXPECT_EQ(v.confBV.fieldText(2)->text(), QStringLiteral("Dupont"));
+    EXPECT_EQ(v.confBV.fieldText(0)->text(), QStringLiteral("*****"));
+    EXPECT_TRUE(v.confBV.CdeAppel()->isVisibleTo(&v.confBV));
+
+    t.configuration.showCalls();
+    ASSERT_TRUE(v.confAppel.isVisible());
+    EXPECT_TRUE(v.confAppel.SelectHeure(1)->isChecked());
+    EXPECT_EQ(v.confAppel.numberValue(1)->text(), QStringLiteral("0611"));
+    EXPECT_EQ(v.confAppel.hour(1)->text(), QStringLiteral("09:30"));
+    EXPECT_EQ(v.confAppel.hour(2)->text(), QStringLiteral("12:00"));
+    EXPECT_FALSE(v.confAppel.SelectHeure(2)->isChecked());
+
+    t.configuration.openCode();
+    ASSERT_TRUE(v.motPasse.isVisible());
+    EXPECT_TRUE(v.motPasse.Text1()->text().isEmpty());
+    EXPECT_EQ(v.motPasse.Text1()->echoMode(), QLineEdit::Password);
+}
+
 TEST(StudioWindows, TheStudioDialogShowsTheProgressAndItsButtonsOnlyAfterAFailure)
 {
     Fenetres t;

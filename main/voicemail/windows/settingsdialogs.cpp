@@ -53,29 +53,40 @@ void showWindow(QDialog& d, bool visible)
 // --- Waitfrm ---
 
 MailboxWait::MailboxWait(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_c(c)
+    : BuiltWhenShown(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_c(c), m_texts(texts)
 {
     setObjectName(QStringLiteral("Waitfrm"));
     setStyleSheet(QStringLiteral("QDialog { background: #f4f6f8; border: 2px solid #5a7fa8; }"));
-    auto* info = new QLabel(texts.ReadString(textids::kReadingMailboxSettings), this);
+    connect(&m_c, &MailboxSettings::parametersChanged, this, [this] { showWindow(*this, m_c.awaiting()); });
+}
+
+void MailboxWait::build()
+{
+    auto* info = new QLabel(m_texts.ReadString(textids::kReadingMailboxSettings), this);
     info->setObjectName(QStringLiteral("Info"));
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(18, 14, 18, 14);
     l->addWidget(info);
-    connect(&m_c, &MailboxSettings::parametersChanged, this, [this] { showWindow(*this, m_c.awaiting()); });
 }
 
 // --- MotPasse ---
 
 MotPasseDialog::MotPasseDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
-    : QDialog(parent), m_c(c), m_current(mailboxNumber(this, QStringLiteral("Text1"), 5, "[0-9]*")),
-      m_new(mailboxNumber(this, QStringLiteral("Text2"), 5, "[0-9]*")),
-      m_confirmation(mailboxNumber(this, QStringLiteral("Text3"), 5, "[0-9]*")),
-      m_ok(toolButton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kOK)))
+    : BuiltWhenShown(parent), m_c(c), m_texts(texts)
 {
     setObjectName(QStringLiteral("MotPasse"));
     setModal(false);
     setWindowTitle(texts.ReadString(textids::kChangeOfCode));
+    connect(&m_c, &MailboxSettings::codeChanged, this, &MotPasseDialog::display);
+}
+
+void MotPasseDialog::build()
+{
+    const foundation::Texts& texts = m_texts;
+    m_current = mailboxNumber(this, QStringLiteral("Text1"), 5, "[0-9]*");
+    m_new = mailboxNumber(this, QStringLiteral("Text2"), 5, "[0-9]*");
+    m_confirmation = mailboxNumber(this, QStringLiteral("Text3"), 5, "[0-9]*");
+    m_ok = toolButton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kOK));
     for (QLineEdit* e : {m_current, m_new, m_confirmation})
         e->setEchoMode(QLineEdit::Password);
     auto* cancel = toolButton(this, QStringLiteral("CdeAnnuler"), texts.ReadString(textids::kClose));
@@ -96,14 +107,13 @@ MotPasseDialog::MotPasseDialog(MailboxSettings& c, const foundation::Texts& text
             m_confirmation->setFocus();
     });
     connect(cancel, &QPushButton::clicked, &m_c, &MailboxSettings::closeCode);
-    connect(&m_c, &MailboxSettings::codeChanged, this, &MotPasseDialog::display);
 }
 
 void MotPasseDialog::reject() { m_c.closeCode(); }
 
 void MotPasseDialog::display()
 {
-    if (!m_c.codeOpen()) {
+    if (!m_c.codeOpen() && isBuilt()) {
         // The code typed never stays in a closed window.
         for (QLineEdit* e : {m_current, m_new, m_confirmation})
             e->clear();
@@ -114,14 +124,22 @@ void MotPasseDialog::display()
 // --- ConfAppel ---
 
 ConfAppelDialog::ConfAppelDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
-    : QDialog(parent), m_c(c), m_count(mailboxNumber(this, QStringLiteral("NbAppel"), 2)),
-      m_frequency(mailboxNumber(this, QStringLiteral("FreAppel"), 3)), m_urgent(new QCheckBox(this)),
-      m_extension(mailboxNumber(this, QStringLiteral("NumPoste"), kMaxLength)),
-      m_ok(toolButton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kMailboxSettingsOK)))
+    : BuiltWhenShown(parent), m_c(c), m_texts(texts)
 {
     setObjectName(QStringLiteral("ConfAppel"));
     setModal(false);
     setWindowTitle(texts.ReadString(textids::kMessageCallOut));
+    connect(&m_c, &MailboxSettings::callsChanged, this, &ConfAppelDialog::display);
+}
+
+void ConfAppelDialog::build()
+{
+    const foundation::Texts& texts = m_texts;
+    m_count = mailboxNumber(this, QStringLiteral("NbAppel"), 2);
+    m_frequency = mailboxNumber(this, QStringLiteral("FreAppel"), 3);
+    m_urgent = new QCheckBox(this);
+    m_extension = mailboxNumber(this, QStringLiteral("NumPoste"), kMaxLength);
+    m_ok = toolButton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kMailboxSettingsOK));
     auto* timeWindowsBox = new QGroupBox(texts.ReadString(textids::kTimeWindows), this);
     timeWindowsBox->setObjectName(QStringLiteral("FrameHoraire"));
     auto* g = new QGridLayout(timeWindowsBox);
@@ -170,13 +188,13 @@ ConfAppelDialog::ConfAppelDialog(MailboxSettings& c, const foundation::Texts& te
     l->addLayout(bottomEdge);
     connect(m_ok, &QPushButton::clicked, this, &ConfAppelDialog::validate);
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
-    connect(help, &QPushButton::clicked, this, [this, &texts] {
+    connect(help, &QPushButton::clicked, this, [this] {
+        const foundation::Texts& texts = m_texts;
         QString prompt;
         for (int t : {textids::kUpToFourTimeWindows, textids::kEachWithItsNumberTo, textids::kActiveWindowsMustNotOverlap, textids::kTimesAreWrittenHhMm})
             prompt += texts.ReadString(t) + QStringLiteral("\r\n");
         m_c.showCallHelp(prompt, texts.ReadString(textids::kCallOut));
     });
-    connect(&m_c, &MailboxSettings::callsChanged, this, &ConfAppelDialog::display);
 }
 
 void ConfAppelDialog::reject()
@@ -187,6 +205,7 @@ void ConfAppelDialog::reject()
 
 void ConfAppelDialog::populate()
 {
+    ensureBuilt();
     const MailboxSettings::Calls a = m_c.callList();
     for (int k = 1; k <= 4; ++k) {
         const MailboxSettings::TimeWindow& p = a.ranges[std::size_t(k - 1)];
@@ -203,6 +222,9 @@ void ConfAppelDialog::populate()
 
 void ConfAppelDialog::display()
 {
+    // Filled from the logic when it comes up: a dialog never shown has nothing to follow.
+    if (!m_c.callsVisible() && !isBuilt())
+        return;
     if (!isVisible())
         populate();
     showWindow(*this, m_c.callsVisible());
@@ -225,12 +247,24 @@ void ConfAppelDialog::validate()
 // --- ConfBV ---
 
 ConfBVDialog::ConfBVDialog(MailboxSettings& c, const foundation::Texts& texts, QWidget* parent)
-    : QDialog(parent), m_c(c), m_texts(texts), m_ok(toolButton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kMailboxSettingsOK))),
-      m_call(toolButton(this, QStringLiteral("CdeAppel"), texts.ReadString(textids::kCallOutButton))),
-      m_code(toolButton(this, QStringLiteral("CdeCodeSecret"), QStringLiteral("...")))
+    : BuiltWhenShown(parent), m_c(c), m_texts(texts)
 {
     setObjectName(QStringLiteral("ConfBV"));
     setModal(false);
+    connect(&m_c, &MailboxSettings::parametersChanged, this, &ConfBVDialog::display);
+    // A dialog built later takes the code's stars from its load.
+    connect(&m_c, &MailboxSettings::codeChanged, this, [this] {
+        if (m_c.parametersOpen() && isBuilt())
+            m_fields[0]->setText(QString(m_c.codePresent() ? 5 : 0, QLatin1Char('*')));
+    });
+}
+
+void ConfBVDialog::build()
+{
+    const foundation::Texts& texts = m_texts;
+    m_ok = toolButton(this, QStringLiteral("CdeOk"), texts.ReadString(textids::kMailboxSettingsOK));
+    m_call = toolButton(this, QStringLiteral("CdeAppel"), texts.ReadString(textids::kCallOutButton));
+    m_code = toolButton(this, QStringLiteral("CdeCodeSecret"), QStringLiteral("..."));
     m_fields[0] = mailboxNumber(this, QStringLiteral("champ_0"), 5);
     m_fields[0]->setEchoMode(QLineEdit::Password);
     m_fields[0]->setReadOnly(true);
@@ -277,17 +311,13 @@ ConfBVDialog::ConfBVDialog(MailboxSettings& c, const foundation::Texts& texts, Q
     connect(cancel, &QPushButton::clicked, &m_c, &MailboxSettings::cancel);
     connect(m_code, &QPushButton::clicked, &m_c, &MailboxSettings::openCode);
     connect(m_call, &QPushButton::clicked, &m_c, &MailboxSettings::showCalls);
-    connect(&m_c, &MailboxSettings::parametersChanged, this, &ConfBVDialog::display);
-    connect(&m_c, &MailboxSettings::codeChanged, this, [this] {
-        if (m_c.parametersOpen())
-            m_fields[0]->setText(QString(m_c.codePresent() ? 5 : 0, QLatin1Char('*')));
-    });
 }
 
 void ConfBVDialog::reject() { m_c.cancel(); }
 
 void ConfBVDialog::load()
 {
+    ensureBuilt();
     const bool textProtocol = m_c.textProtocol();
     const MailboxSettings::Parameters p = m_c.parameters();
     const foundation::Texts& t = m_texts;
