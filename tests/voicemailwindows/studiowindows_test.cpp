@@ -161,6 +161,29 @@ TEST(StudioWindows, TheSettingsDialogsAreBuiltWhenTheirLogicFirstShowsThem)
     EXPECT_EQ(v.motPasse.Text1()->echoMode(), QLineEdit::Password);
 }
 
+// The new-message notice holds no widgets while the messages come with the warning turned off;
+// the first that warns builds it with its count.
+TEST(StudioWindows, TheNoticeIsBuiltWhenItFirstWarns)
+{
+    Fenetres t;
+    const QString key = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+    t.f.settings.EcrireParam(key, QStringLiteral("Avertir"), QStringLiteral("Non"));
+    t.messages.load();
+    t.messages.setScreenActif(true);
+    t.messages.setMessageActif(2);
+    EXPECT_FALSE(t.views.avertir.isVisible());
+    EXPECT_TRUE(t.views.avertir.findChildren<QWidget*>().isEmpty()) << "a notice not shown builds nothing";
+    EXPECT_EQ(t.views.avertir.size(), QSize(320, 128));
+
+    t.f.settings.EcrireParam(key, QStringLiteral("Avertir"), QStringLiteral("Oui"));
+    t.messages.setMessageActif(0);
+    t.messages.setMessageActif(3);
+    ASSERT_TRUE(t.views.avertir.isVisible());
+    EXPECT_EQ(t.views.avertir.LabMessage()->text(), QStringLiteral("Vous avez 3 nouveaux messages."));
+    EXPECT_FALSE(t.views.avertir.CheckAvertir()->isChecked());
+    EXPECT_EQ(t.views.avertir.windowTitle(), QStringLiteral("Nouveaux messages"));
+}
+
 TEST(StudioWindows, TheStudioDialogShowsTheProgressAndItsButtonsOnlyAfterAFailure)
 {
     Fenetres t;

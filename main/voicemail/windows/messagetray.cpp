@@ -123,15 +123,25 @@ bool MessageTray::eventFilter(QObject* watched, QEvent* event)
 }
 
 AvertirMsgWindow::AvertirMsgWindow(MessageWindow& messages, const foundation::Texts& texts, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_messages(messages),
-      m_title(new QLabel(texts.ReadString(textids::kNewMessages), this)), m_message(new QLabel(this)),
-      m_checked(new QCheckBox(texts.ReadString(textids::kDoNotWarnAgain), this)), m_read(new QPushButton(texts.ReadString(textids::kRead), this)),
-      m_ok(new QPushButton(texts.ReadString(textids::kOK), this)), m_close(new QPushButton(QStringLiteral("\u2715"), this))
+    : BuiltWhenShown(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_messages(messages),
+      m_texts(texts)
 {
     setObjectName(QStringLiteral("AvertirMsgFrm"));
     setWindowTitle(texts.ReadString(textids::kNewMessages));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(320, 128);
+    connect(&m_messages, &MessageWindow::noticeChanged, this, &AvertirMsgWindow::display);
+}
+
+void AvertirMsgWindow::build()
+{
+    const foundation::Texts& texts = m_texts;
+    m_title = new QLabel(texts.ReadString(textids::kNewMessages), this);
+    m_message = new QLabel(this);
+    m_checked = new QCheckBox(texts.ReadString(textids::kDoNotWarnAgain), this);
+    m_read = new QPushButton(texts.ReadString(textids::kRead), this);
+    m_ok = new QPushButton(texts.ReadString(textids::kOK), this);
+    m_close = new QPushButton(QStringLiteral("\u2715"), this);
     m_title->setObjectName(QStringLiteral("lab_form"));
     m_title->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     m_title->installEventFilter(this);
@@ -163,15 +173,25 @@ AvertirMsgWindow::AvertirMsgWindow(MessageWindow& messages, const foundation::Te
     connect(m_read, &QPushButton::clicked, &m_messages, &MessageWindow::noticeReadMessages);
     connect(m_ok, &QPushButton::clicked, &m_messages, &MessageWindow::noticeOk);
     connect(m_close, &QPushButton::clicked, &m_messages, &MessageWindow::noticeClose);
-    connect(&m_messages, &MessageWindow::noticeChanged, this, &AvertirMsgWindow::display);
+    fill();
 }
 
-void AvertirMsgWindow::display()
+void AvertirMsgWindow::fill()
 {
     const MessageWindow::Notice& a = m_messages.notice();
     m_message->setText(a.LabMessage);
     const QSignalBlocker blocker(m_checked);
     m_checked->setChecked(a.CheckAvertir);
+}
+
+void AvertirMsgWindow::display()
+{
+    const MessageWindow::Notice& a = m_messages.notice();
+    // A notice never shown is filled when it first comes up.
+    if (isBuilt())
+        fill();
+    else if (!(a.isLoaded && a.visible))
+        return;
     if (a.isLoaded && a.visible) {
         show();
         raise();

@@ -1,6 +1,8 @@
 #pragma once
 // The message-waiting indication on the desktop: the voice-mail tray icon with its menu,
 // blinking red and yellow while new messages wait, and the new-message notice (AvertirMsgFrm).
+#include "foundation/windows/builtwhenshown.h"
+
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -54,29 +56,34 @@ private:
     QAction* m_settingsDialogs;
 };
 
-class AvertirMsgWindow : public QWidget {
+// Built the first time the logic shows it or one of its widgets is asked for.
+class AvertirMsgWindow : public foundation::BuiltWhenShown<> {
     Q_OBJECT
 public:
     AvertirMsgWindow(MessageWindow& messages, const foundation::Texts& texts, QWidget* parent = nullptr);
-    QLabel* LabMessage() const { return m_message; }
-    QCheckBox* CheckAvertir() const { return m_checked; }
-    QPushButton* CdeLireMessage() const { return m_read; }
-    QPushButton* CdeOk() const { return m_ok; }
-    QPushButton* btn_close() const { return m_close; }
+    QLabel* LabMessage() const { return (ensureBuilt(), m_message); }
+    QCheckBox* CheckAvertir() const { return (ensureBuilt(), m_checked); }
+    QPushButton* CdeLireMessage() const { return (ensureBuilt(), m_read); }
+    QPushButton* CdeOk() const { return (ensureBuilt(), m_ok); }
+    QPushButton* btn_close() const { return (ensureBuilt(), m_close); }
 
 protected:
+    void build() override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void display();
+    // The count and the box as the logic holds them.
+    void fill();
     MessageWindow& m_messages;
-    QLabel* m_title;
-    QLabel* m_message;
-    QCheckBox* m_checked;
-    QPushButton* m_read;
-    QPushButton* m_ok;
-    QPushButton* m_close;
+    const foundation::Texts& m_texts;
+    QLabel* m_title = nullptr;
+    QLabel* m_message = nullptr;
+    QCheckBox* m_checked = nullptr;
+    QPushButton* m_read = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_close = nullptr;
 };
 
 } // namespace dalvora::voicemail
