@@ -3,8 +3,10 @@
 #include "loggedinprogram.h"
 
 #include "app/wiring/voicemailwiring.h"
+#include "foundation/texts.h"
 #include "tests/support/ctiframes.h"
 
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -84,6 +86,60 @@ TEST(ProgramVoiceMail, TextGenerationListThenDeleteSendsTheDeleteAndTheRefresh)
         s.server.sendFrame(0, "vm_new|");
         EXPECT_TRUE(s.server.expect(test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|"), 5000))
             << qPrintable(s.server.lastError());
+    });
+}
+
+// The voice-mail windows of the program that hold widgets, by name, and those shown.
+QStringList builtWindows(test::ProgramScript& p, bool shownOnly)
+{
+    return p.read<QStringList>([&p, shownOnly] {
+        voicemail::VoiceMailViews& v = *p.windows().voiceMail.windowGroup();
+        QStringList names;
+        for (QWidget* w : std::initializer_list<QWidget*>{v.mailboxNumber.get(), &v.appelPoste, &v.playback, &v.recording,
+                                                         &v.sending, &v.greetingRecording, &v.greetingSample,
+                                                         &v.greetingHelp, &v.greeting, &v.greetingChoice,
+                                                         &v.awaiting, &v.motPasse, &v.confAppel, &v.confBV, &v.avertir})
+            if (shownOnly ? w->isVisible() : !w->findChildren<QWidget*>().isEmpty())
+                names << w->objectName();
+        return names;
+    });
+}
+
+// Logged in, no voice-mail window holds a widget but those shown, while the status bar's
+// message picture shows the server's new messages from the start; the mailbox window, first
+// opened from the message menu, shows the list that came meanwhile.
+TEST(ProgramVoiceMail, TheWindowsAreBuiltWhenFirstShownAndShowWhatCameMeanwhile)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        voicemail::MessageWindow& messages = p.windows().voiceMail.messages();
+        ASSERT_TRUE(p.waitFor([&] { return messages.isLoaded(); }));
+        EXPECT_EQ(builtWindows(p, false), QStringList());
+        QLabel* picture = p.read<QLabel*>([&] { return p.windows().voiceMail.windowGroup()->tray.fallback(); });
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(p.waitFor([&] { return picture->isVisible(); })) << "the status bar shows from the start";
+        EXPECT_EQ(p.read<QString>([&] { return picture->toolTip(); }), p.windows().texts.ReadString(1420));
+
+        s.server.sendFrame(207, "00023" "10105Agent" "30004Anna");
+        s.server.sendFrame(225, "30" "20001" "2026-12-15" "09:00:00" "3000000"
+                                "30" "10002" "2026-12-15" "10:00:00" "0611111"
+                                "26" "30003" "2026-12-14" "08:00:00" "300");
+        const QString count = p.windows().texts.ReadString(1421) + QStringLiteral(" 1 ") + p.windows().texts.ReadString(1422);
+        EXPECT_TRUE(p.waitFor([&] { return picture->toolTip() == count; }))
+            << qPrintable(p.read<QString>([&] { return picture->toolTip(); }));
+        EXPECT_EQ(builtWindows(p, false), builtWindows(p, true)) << "only a window shown is built";
+        EXPECT_FALSE(builtWindows(p, false).contains(QStringLiteral("BoiteMessage")));
+
+        p.post([&messages] { messages.MnuMessage(); });
+        ASSERT_TRUE(p.waitFor([&] { return mailboxNumber(p).isVisible(); }));
+        ASSERT_TRUE(p.waitFor([&] { return rows(p, 0) == 2 && rows(p, 1) == 1; }));
+        EXPECT_EQ(p.read<int>([&] { return mailboxNumber(p).ClasseurMessage()->currentIndex(); }), 0);
+        EXPECT_EQ(p.read<QString>([&] { return mailboxNumber(p).ListView1(1)->topLevelItem(0)->text(2); }),
+                  QStringLiteral("300 .  Anna "));
+        EXPECT_EQ(p.read<QString>([&] { return mailboxNumber(p).ListView1(0)->topLevelItem(0)->text(1); }),
+                  QStringLiteral("2026-12-15   10:00:00"));
     });
 }
 
