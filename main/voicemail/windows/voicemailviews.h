@@ -1,7 +1,8 @@
 #pragma once
-// Every voice-mail window of the program, built once the dictionary is loaded, each over its
+// Every voice-mail window of the program, made once the dictionary is loaded, each over its
 // logic object: the mailbox window, the studio's dialogs, the greeting windows, the settings
-// windows and the message-waiting indication.
+// windows and the message-waiting indication. Only the indication is drawn from the start; each
+// window builds its widgets when first shown.
 #include "voicemail/windows/greetingwindows.h"
 #include "voicemail/windows/boitemessagewindow.h"
 #include "voicemail/windows/settingsdialogs.h"
