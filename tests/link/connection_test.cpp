@@ -366,12 +366,8 @@ TEST(Connection, BacklogIsHandedOnInSlicesLettingPostedWorkRun)
     ASSERT_TRUE(h.connect());
     constexpr int kCalls = 100;
     QByteArray stream;
-    for (int ref = 1000; ref < 1000 + kCalls; ++ref) {
-        const QByteArray r = QByteArray::number(ref);
-        const QByteArray number = "06" + QByteArray::number(ref).rightJustified(8, '0');
-        stream += test::ctiFrame(9999, "201|09|" + r + "|" + number + "|201|201||||||||||")
-                  + test::ctiFrame(9999, "201|06|" + r + "|" + number + "||") + test::ctiFrame(9999, "201|03|" + r + "|");
-    }
+    for (int ref = 1000; ref < 1000 + kCalls; ++ref)
+        stream += test::callCycle(ref);
     int pending = 0;
     int mostPending = 0;
     h.dispatchers.onReception = [&](int, const QString&) {

@@ -106,13 +106,8 @@ TEST(ProgramCallFlows, ABacklogOfAThousandCallsLeavesNothingBehind)
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
         QByteArray backlog;
-        for (int ref = 1000; ref < 1000 + kCalls; ++ref) {
-            const QByteArray r = QByteArray::number(ref);
-            const QByteArray number = "06" + r.rightJustified(8, '0');
-            backlog += test::ctiFrame(9999, "201|09|" + r + "|" + number + "|201|201||||||||||")
-                       + test::ctiFrame(9999, "201|06|" + r + "|" + number + "||")
-                       + test::ctiFrame(9999, "201|03|" + r + "|");
-        }
+        for (int ref = 1000; ref < 1000 + kCalls; ++ref)
+            backlog += test::callCycle(ref);
         backlog += test::ctiFrame(9, "");
         s.server.send(backlog);
         // The echo's answer comes once every frame before it was handled.
