@@ -14,13 +14,21 @@ namespace {
 // Bytes in blocks mapped on their own.
 std::size_t mappedBytes() { return mallinfo2().hblkhd; }
 
+// Under the address sanitizer its own allocator stands in for the C library's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kOwnAllocator = false;
+#elif defined(__has_feature)
+constexpr bool kOwnAllocator = !__has_feature(address_sanitizer);
+#else
+constexpr bool kOwnAllocator = true;
+#endif
+
 } // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-TEST(MallocThresholds, DISABLED_BlocksOfABurstAreMappedApartAfterALargerOneWasFreed) {}
-#else
 TEST(MallocThresholds, BlocksOfABurstAreMappedApartAfterALargerOneWasFreed)
 {
+    if (!kOwnAllocator)
+        GTEST_SKIP() << "the sanitizer's allocator has no such thresholds";
     fixMallocThresholds();
     // The trace lines of a backlog's read (2 MB), then those of the next reads.
     char* first = static_cast<char*>(std::malloc(2 * 1024 * 1024));
@@ -43,4 +51,3 @@ TEST(MallocThresholds, BlocksOfABurstAreMappedApartAfterALargerOneWasFreed)
     EXPECT_EQ(mappedBytes(), before);
     std::free(small);
 }
-#endif
