@@ -38,8 +38,12 @@ void AppendFile::flushBatch()
         return;
     if (m_fd >= 0)
         write(m_batched);
-    // The room stays for the next burst: it is that of the largest burst so far.
-    m_batched.resize(0);
+    // The room stays for the next burst, up to what everyday bursts need; that of a larger
+    // one (a backlog read whole) goes back to the system once written.
+    if (m_batched.capacity() > kKeptBatchRoom)
+        m_batched = QByteArray();
+    else
+        m_batched.resize(0);
 }
 
 void AppendFile::close()

@@ -32,6 +32,11 @@ public:
     // lines with nothing else done in between. append() then gives the size the file will
     // have; whether another program removed or appended to the file is looked at once, at
     // the first line.
+    // The room a batch keeps for the next one once written, at most.
+    static constexpr qsizetype kKeptBatchRoom = 64 * 1024;
+    // Bytes held for the lines of the next batch.
+    qsizetype batchRoom() const { return m_batched.capacity(); }
+
     class Batch {
     public:
         explicit Batch(AppendFile* file = nullptr);

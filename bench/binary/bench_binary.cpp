@@ -97,7 +97,12 @@ public:
     {
         m_folder.write(QStringLiteral("file/101.txt"), test::agentFile());
     }
-    bool launch() { return m_process.start(m_folder.path(), {}); }
+    bool launch()
+    {
+        const QString prefix = qEnvironmentVariable("BENCH_PROGRAM_PREFIX");
+        m_process.setCommandPrefix(prefix.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        return m_process.start(m_folder.path(), {});
+    }
     bool start()
     {
         if (!launch())

@@ -5,6 +5,7 @@
 #include "loggedinprogram.h"
 #include "programharness.h"
 #include "bench/support/callcycles.h"
+#include "platform/mallocthresholds.h"
 
 #include <QApplication>
 #include <QDir>
@@ -127,6 +128,8 @@ void pointAt(const char* name, const QString& path)
 
 int main(int argc, char** argv)
 {
+    // As the program's own main does.
+    platform::fixMallocThresholds();
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/dalvora-bench-XXXXXX"));
     pointAt("HOME", home.path());
     pointAt("XDG_DATA_HOME", home.filePath(QStringLiteral("data")));

@@ -3,6 +3,7 @@
 #include "app/wiring/terminationsignal.h"
 
 #include "foundation/startup.h"
+#include "platform/mallocthresholds.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -40,6 +41,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // A burst of calls leaves no memory behind it.
+    platform::fixMallocThresholds();
     const QString line = commandLine(argc, argv);
     const bool setupOnly = foundation::StartUp::isSetupCommand(line);
 

@@ -19,6 +19,7 @@
 #include "platform/cp1252.h"
 #include "platform/numbers.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <algorithm>
@@ -243,16 +244,21 @@ void FrmWinsock::postDispatch()
 
 // Socket events reach their handlers here, in stream order and outside the socket's own
 // signal. A handler that runs a nested event loop (a modal box, a pumped wait) finds the
-// next event already posted, so the rest of the stream goes on inside it.
+// next event already posted, so the rest of the stream goes on inside it. After a slice the
+// rest waits for its posted turn: what the handlers posted meanwhile (window updates and
+// exposures) runs first, so that a backlog of thousands of frames does not pile up as many
+// events waiting in memory, and the windows and timers keep working under load.
 void FrmWinsock::runQueued()
 {
     m_dispatchPosted = false;
     QPointer<FrmWinsock> alive(this);
+    QElapsedTimer slice;
+    slice.start();
     while (!m_queue.empty() && !m_unloaded) {
         const LinkEvent event = takeQueued();
         postDispatch();
         handle(event);
-        if (!alive)
+        if (!alive || slice.elapsed() >= kDispatchSliceMs)
             return;
     }
 }

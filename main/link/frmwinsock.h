@@ -23,6 +23,8 @@ public:
     // no longer read; reading resumes once the queue is down to half of both.
     static constexpr std::size_t kMaxQueuedFrames = 1000;
     static constexpr qsizetype kMaxQueuedChars = 8 * 1024 * 1024;
+    // The longest run of handlers before the event loop gets its turn.
+    static constexpr int kDispatchSliceMs = 20;
 
     FrmWinsock(CtiLink& link, WinsockCls& owner);
     ~FrmWinsock() override;

@@ -26,7 +26,10 @@ bool DalvoraProcess::start(const QString& home, const QStringList& arguments, co
         env.remove(name);
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.start(binDir() + "/dalvora", arguments);
+    if (m_prefix.isEmpty())
+        m_process.start(binDir() + "/dalvora", arguments);
+    else
+        m_process.start(m_prefix.first(), m_prefix.mid(1) + QStringList{binDir() + "/dalvora"} + arguments);
     return m_process.waitForStarted(10000);
 }
 

@@ -20,6 +20,8 @@ public:
 
     // platform: the Qt platform the program draws on (xcb under the test's own Xvfb).
     bool start(const QString& home, const QStringList& arguments, const QString& platform = QStringLiteral("offscreen"));
+    // A command the program is started under (a profiler's), its words first.
+    void setCommandPrefix(const QStringList& words) { m_prefix = words; }
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     // Asks the program to close and waits for its end: true when it ended by itself with
     // exit code 0 within the time.
@@ -36,6 +38,7 @@ public:
 private:
     PrivateBus m_bus;
     QProcess m_process;
+    QStringList m_prefix;
     QByteArray m_output;
 };
 

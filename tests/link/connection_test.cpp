@@ -2,6 +2,8 @@
 
 #include "tests/support/ctiframes.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace dalvora::link {
@@ -352,6 +354,41 @@ TEST(Connection, FullQueueStopsTheReaderUntilItDrains)
     const std::size_t frameSize = std::size_t(stream.size() / kFrames);
     EXPECT_LE(most, FrmWinsock::kMaxQueuedFrames + std::size_t(TcpLink::kReadChunk) / frameSize) << most;
     EXPECT_FALSE(h.window()->readingPaused());
+}
+
+
+// A backlog of call events handled by slow handlers (a call window shown at each one): what
+// the handlers post runs between slices of the backlog instead of waiting, all of it, until
+// the last frame is handled; the frames still arrive in order, none lost.
+TEST(Connection, BacklogIsHandedOnInSlicesLettingPostedWorkRun)
+{
+    LinkHarness h;
+    ASSERT_TRUE(h.connect());
+    constexpr int kCalls = 100;
+    QByteArray stream;
+    for (int ref = 1000; ref < 1000 + kCalls; ++ref)
+        stream += test::callCycle(ref);
+    int pending = 0;
+    int mostPending = 0;
+    h.dispatchers.onReception = [&](int, const QString&) {
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < 1) {
+        }
+        ++pending;
+        mostPending = std::max(mostPending, pending);
+        QMetaObject::invokeMethod(h.window(), [&] { --pending; }, Qt::QueuedConnection);
+    };
+    h.server.send(stream);
+    ASSERT_TRUE(waitFor([&] { return h.dispatchers.frames.size() == std::size_t(3 * kCalls) && pending == 0; }, 20000));
+    EXPECT_EQ(h.dispatchers.frames.front().data, QStringLiteral("201|09|1000|0600001000|201|201||||||||||"));
+    EXPECT_EQ(h.dispatchers.frames.back().data, QStringLiteral("201|03|1099|"));
+    bool inOrder = true;
+    for (int i = 0; i < 3 * kCalls; ++i)
+        inOrder = inOrder && h.dispatchers.frames[std::size_t(i)].data.contains(QString::number(1000 + i / 3));
+    EXPECT_TRUE(inOrder);
+    // A slice lasts 20 ms, each handler at least 1 ms: far fewer than the 300 frames wait.
+    EXPECT_LE(mostPending, kCalls) << mostPending;
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 // Calls through the program against the scripted CTI server: an outgoing call asked for
-// through the dial hand-off that the network refuses, and a ringing call that a rule of the
-// agent's database redirects.
+// through the dial hand-off that the network refuses, a ringing call that a rule of the
+// agent's database redirects, and a backlog of calls sent faster than they are handled.
 #include "loggedinprogram.h"
+#include "calls/windows/formappelsortantcsta.h"
 #include "common/dialhandoff.h"
+#include "cti/tabcom.h"
 #include "platform/folders.h"
+#include "tests/support/ctiframes.h"
 #include "tests/support/historydatabase.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -90,3 +94,32 @@ TEST(ProgramCallFlows, RuleOfTheAgentDatabaseRedirectsARingingCall)
 }
 
 } // namespace
+
+// A backlog of 1,000 call cycles in one write (ringing with the caller's number, answered,
+// cleared): every call is handled, its history row written, and nothing of it stays behind:
+// the call table holds no call and has not grown, the communication window is closed.
+TEST(ProgramCallFlows, ABacklogOfAThousandCallsLeavesNothingBehind)
+{
+    constexpr int kCalls = 1000;
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        QByteArray backlog;
+        for (int ref = 1000; ref < 1000 + kCalls; ++ref)
+            backlog += test::callCycle(ref);
+        backlog += test::ctiFrame(9, "");
+        s.server.send(backlog);
+        // The echo's answer comes once every frame before it was handled.
+        QElapsedTimer waited;
+        waited.start();
+        while (!s.server.received().contains("0009000000") && waited.elapsed() < 120000)
+            s.server.waitForBytes(s.server.received().size() + 1, 1000);
+        ASSERT_TRUE(s.server.received().contains("0009000000"));
+        EXPECT_TRUE(p.read<bool>([&] { return !p.windows().calls.ExisteCom(); }));
+        EXPECT_EQ(p.read<qint32>([&] { return p.windows().calls.NbComMax(); }), cti::TabCom::kInitialSize);
+        EXPECT_TRUE(p.read<bool>([&] { return !p.windows().formAppelSortantCsta.isVisible(); }));
+        EXPECT_TRUE(p.close());
+    });
+    EXPECT_EQ(test::historyRows(harness.folder().filePath(QStringLiteral("file/Vyl101.db"))), kCalls);
+}
