@@ -160,6 +160,36 @@ TEST_F(StatusBarWindowsTest, PickerSortsAndSizesAsLastSaved)
     EXPECT_FALSE(window.isVisible());
 }
 
+// A picker nobody opened holds no widgets, though its size follows the logic; opened, it shows
+// the reasons the server sent meanwhile, in the saved order and widths.
+TEST_F(StatusBarWindowsTest, ThePickerIsBuiltWhenFirstShown)
+{
+    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_L"), QStringLiteral("4500"));
+    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_H"), QStringLiteral("2400"));
+    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_ordre_col"), QStringLiteral("3"));
+    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_ordre"), QStringLiteral("desc"));
+    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_col2_L"), QStringLiteral("2250"));
+    FormListePause window(picker, bar.commands());
+    reasons.AddReason(1, 9, QStringLiteral("Pause repas"));
+    reasons.AddReason(2, 10, QStringLiteral("Formation"));
+    reasons.AddReason(3, 2, QStringLiteral("Réunion"));
+    reasons.EndOfList();
+    EXPECT_TRUE(window.findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(window.size(), QSize(300, 160));
+
+    serverState(1);
+    picker.Afficher(QPoint(0, 0));
+    ASSERT_TRUE(window.isVisible());
+    const auto* grid = window.findChild<QTableWidget*>(QStringLiteral("ListePause"));
+    ASSERT_NE(grid, nullptr);
+    // Shown, the window's size reaches the logic, which fits the grid to it.
+    EXPECT_EQ(grid->geometry(), QRect(0, 7, 293, 147));
+    EXPECT_EQ(grid->columnWidth(1), 150);
+    EXPECT_EQ(column(grid, 2), QStringList({"10", "9", "2"}));
+    EXPECT_EQ(column(grid, 1), QStringList({"Formation", "Pause repas", "Réunion"}));
+    EXPECT_EQ(window.size(), QSize(300, 160));
+}
+
 TEST_F(StatusBarWindowsTest, MenuCommandsAndTheBarsRightClickReachTheCallback)
 {
     agent::ConnectWindow connectWindow(frm, false);
