@@ -30,6 +30,22 @@ protected:
             out << grid->item(r, c)->text();
         return out;
     }
+    // The picker's size, sort and second column's width as a previous session saved them.
+    void savePickerLayout()
+    {
+        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_L"), QStringLiteral("4500"));
+        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_H"), QStringLiteral("2400"));
+        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_ordre_col"), QStringLiteral("3"));
+        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_ordre"), QStringLiteral("desc"));
+        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_col2_L"), QStringLiteral("2250"));
+    }
+    void sendThreeReasons()
+    {
+        reasons.AddReason(1, 9, QStringLiteral("Pause repas"));
+        reasons.AddReason(2, 10, QStringLiteral("Formation"));
+        reasons.AddReason(3, 2, QStringLiteral("Réunion"));
+        reasons.EndOfList();
+    }
 };
 
 TEST_F(StatusBarWindowsTest, BarIsABorderlessTopmostToolWindowThatFollowsTheState)
@@ -126,16 +142,9 @@ TEST_F(StatusBarWindowsTest, LayoutsAndDocking)
 
 TEST_F(StatusBarWindowsTest, PickerSortsAndSizesAsLastSaved)
 {
-    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_L"), QStringLiteral("4500"));
-    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_H"), QStringLiteral("2400"));
-    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_ordre_col"), QStringLiteral("3"));
-    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_ordre"), QStringLiteral("desc"));
-    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_col2_L"), QStringLiteral("2250"));
+    savePickerLayout();
     FormListePause window(picker, bar.commands());
-    reasons.AddReason(1, 9, QStringLiteral("Pause repas"));
-    reasons.AddReason(2, 10, QStringLiteral("Formation"));
-    reasons.AddReason(3, 2, QStringLiteral("Réunion"));
-    reasons.EndOfList();
+    sendThreeReasons();
     QTableWidget* grid = window.ListePause();
     EXPECT_EQ(window.size(), QSize(300, 160));
     EXPECT_EQ(grid->geometry(), QRect(0, 7, 293, 153));
@@ -164,16 +173,9 @@ TEST_F(StatusBarWindowsTest, PickerSortsAndSizesAsLastSaved)
 // the reasons the server sent meanwhile, in the saved order and widths.
 TEST_F(StatusBarWindowsTest, ThePickerIsBuiltWhenFirstShown)
 {
-    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_L"), QStringLiteral("4500"));
-    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_H"), QStringLiteral("2400"));
-    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_ordre_col"), QStringLiteral("3"));
-    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_ordre"), QStringLiteral("desc"));
-    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_col2_L"), QStringLiteral("2250"));
+    savePickerLayout();
     FormListePause window(picker, bar.commands());
-    reasons.AddReason(1, 9, QStringLiteral("Pause repas"));
-    reasons.AddReason(2, 10, QStringLiteral("Formation"));
-    reasons.AddReason(3, 2, QStringLiteral("Réunion"));
-    reasons.EndOfList();
+    sendThreeReasons();
     EXPECT_TRUE(window.findChildren<QWidget*>().isEmpty());
     EXPECT_EQ(window.size(), QSize(300, 160));
 
