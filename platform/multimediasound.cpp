@@ -1,3 +1,5 @@
+// The sound output on Qt Multimedia, built as a module of its own: the media libraries and
+// their codecs are loaded with it, at the first sound the program makes, not at its start.
 #include "sound.h"
 
 #include <QAudioDevice>
@@ -34,18 +36,37 @@ QByteArray tone(int frequency, int ms)
 
 } // namespace
 
+// Qt Multimedia on the default audio output.
+class MultimediaSound final : public Sound {
+public:
+    MultimediaSound();
+    ~MultimediaSound() override;
+
+    bool playWav(const QString& path) override;
+    int audioOutputCount() const override;
+    void beep(int frequency, int ms) override;
+
+private:
+    struct Tones;
+    void playNextTones();
+
+    // Kept alive while it plays; the next ring replaces it.
+    std::unique_ptr<QSoundEffect> m_effect;
+    std::unique_ptr<Tones> m_tones;
+};
+
 // The tones asked for: those playing, and those that follow once they have played.
-struct QtSound::Tones {
+struct MultimediaSound::Tones {
     QByteArray playing;
     QByteArray pending;
     QBuffer buffer;
     std::unique_ptr<QAudioSink> sink;
 };
 
-QtSound::QtSound() : m_tones(std::make_unique<Tones>()) {}
-QtSound::~QtSound() = default;
+MultimediaSound::MultimediaSound() : m_tones(std::make_unique<Tones>()) {}
+MultimediaSound::~MultimediaSound() = default;
 
-bool QtSound::playWav(const QString& path)
+bool MultimediaSound::playWav(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return false;
@@ -58,9 +79,9 @@ bool QtSound::playWav(const QString& path)
     return true;
 }
 
-int QtSound::audioOutputCount() const { return int(QMediaDevices::audioOutputs().size()); }
+int MultimediaSound::audioOutputCount() const { return int(QMediaDevices::audioOutputs().size()); }
 
-void QtSound::beep(int frequency, int ms)
+void MultimediaSound::beep(int frequency, int ms)
 {
     if (frequency <= 0 || ms <= 0)
         return;
@@ -90,7 +111,7 @@ void QtSound::beep(int frequency, int ms)
         playNextTones();
 }
 
-void QtSound::playNextTones()
+void MultimediaSound::playNextTones()
 {
     Tones& t = *m_tones;
     t.sink->stop();
@@ -104,3 +125,8 @@ void QtSound::playNextTones()
 }
 
 } // namespace dalvora::platform
+
+extern "C" Q_DECL_EXPORT dalvora::platform::Sound* dalvoraCreateSound()
+{
+    return new dalvora::platform::MultimediaSound;
+}
