@@ -1,106 +1,43 @@
 #include "sound.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
-#include <QtEndian>
-#include <cmath>
-#include <numbers>
-#include <utility>
+#include <QCoreApplication>
+#include <QDir>
 
 namespace dalvora::platform {
 
-namespace {
+QtSound::QtSound() = default;
 
-constexpr int kSampleRate = 22050;
-constexpr double kAmplitude = 0.4 * 32767;
+// The output goes before its module.
+QtSound::~QtSound() { m_output.reset(); }
 
-QByteArray tone(int frequency, int ms)
+Sound* QtSound::output() const
 {
-    const int samples = kSampleRate * ms / 1000;
-    QByteArray pcm(samples * int(sizeof(qint16)), Qt::Uninitialized);
-    auto* out = reinterpret_cast<qint16*>(pcm.data());
-    for (int i = 0; i < samples; ++i) {
-        const double t = double(i) / kSampleRate;
-        out[i] = qToLittleEndian(qint16(kAmplitude * std::sin(2 * std::numbers::pi * frequency * t)));
+    if (!m_tried) {
+        m_tried = true;
+        m_module.setFileName(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dalvora_sound")));
+        using Create = Sound* (*)();
+        if (const auto create = reinterpret_cast<Create>(m_module.resolve("dalvoraCreateSound")))
+            m_output.reset(create());
     }
-    return pcm;
+    return m_output.get();
 }
-
-} // namespace
-
-// The tones asked for: those playing, and those that follow once they have played.
-struct QtSound::Tones {
-    QByteArray playing;
-    QByteArray pending;
-    QBuffer buffer;
-    std::unique_ptr<QAudioSink> sink;
-};
-
-QtSound::QtSound() : m_tones(std::make_unique<Tones>()) {}
-QtSound::~QtSound() = default;
 
 bool QtSound::playWav(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        return false;
-    m_effect = std::make_unique<QSoundEffect>();
-    m_effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    if (m_effect->status() == QSoundEffect::Error)
-        return false;
-    // Played as soon as it is loaded, if it is still loading.
-    m_effect->play();
-    return true;
+    Sound* s = output();
+    return s && s->playWav(path);
 }
 
-int QtSound::audioOutputCount() const { return int(QMediaDevices::audioOutputs().size()); }
+int QtSound::audioOutputCount() const
+{
+    const Sound* s = output();
+    return s ? s->audioOutputCount() : 0;
+}
 
 void QtSound::beep(int frequency, int ms)
 {
-    if (frequency <= 0 || ms <= 0)
-        return;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return;
-    QAudioFormat format;
-    format.setSampleRate(kSampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format))
-        return;
-    Tones& t = *m_tones;
-    t.pending += tone(frequency, ms);
-    if (!t.sink) {
-        t.sink = std::make_unique<QAudioSink>(device, format);
-        // Queued: the next tones start outside the sink's own signal.
-        QObject::connect(
-            t.sink.get(), &QAudioSink::stateChanged, t.sink.get(),
-            [this](QAudio::State state) {
-                if (state == QAudio::IdleState)
-                    playNextTones();
-            },
-            Qt::QueuedConnection);
-    }
-    if (t.sink->state() != QAudio::ActiveState)
-        playNextTones();
-}
-
-void QtSound::playNextTones()
-{
-    Tones& t = *m_tones;
-    t.sink->stop();
-    t.buffer.close();
-    if (t.pending.isEmpty())
-        return;
-    t.playing = std::exchange(t.pending, QByteArray());
-    t.buffer.setBuffer(&t.playing);
-    t.buffer.open(QIODevice::ReadOnly);
-    t.sink->start(&t.buffer);
+    if (Sound* s = output())
+        s->beep(frequency, ms);
 }
 
 } // namespace dalvora::platform

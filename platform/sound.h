@@ -1,10 +1,9 @@
 #pragma once
 // Sound output: the ring's wave file, the count of audio outputs and the fall-back tones.
 // Logic uses the interface; tests hand it a recording fake.
+#include <QLibrary>
 #include <QString>
 #include <memory>
-
-class QSoundEffect;
 
 namespace dalvora::platform {
 
@@ -22,7 +21,9 @@ public:
     virtual void beep(int frequency, int ms) = 0;
 };
 
-// Qt Multimedia on the default audio output.
+// Qt Multimedia on the default audio output. Its module (dalvora_sound, next to the program)
+// is loaded at the first sound asked for, so that a start loads none of the media libraries.
+// Without the module the machine counts no audio output and plays nothing.
 class QtSound final : public Sound {
 public:
     QtSound();
@@ -33,12 +34,11 @@ public:
     void beep(int frequency, int ms) override;
 
 private:
-    struct Tones;
-    void playNextTones();
+    Sound* output() const;
 
-    // Kept alive while it plays; the next ring replaces it.
-    std::unique_ptr<QSoundEffect> m_effect;
-    std::unique_ptr<Tones> m_tones;
+    mutable QLibrary m_module;
+    mutable std::unique_ptr<Sound> m_output;
+    mutable bool m_tried = false;
 };
 
 } // namespace dalvora::platform

@@ -9,6 +9,7 @@
 #include "agent/windows/formlogvylnortel.h"
 #include "agent/windows/logoffnoticewindow.h"
 #include "agent/windows/statvylwindow.h"
+#include "platform/twips.h"
 #include "session/acdgroups.h"
 #include "session/linksession.h"
 #include "tests/support/statusbarfixture.h"
@@ -195,6 +196,30 @@ TEST_F(AgentLineWindows, AcdGroupWindowListsSortedGroupsAndSendsEachTickAtOnce)
     grid->item(0, 1)->setCheckState(Qt::Unchecked);
     EXPECT_TRUE(groupList.find(12)->FlagACD);
     EXPECT_EQ(sink.frames.size(), 2);
+}
+
+// Until its first load the window holds no widgets; the first group the server adds loads it,
+// and it lists the agent's groups as they stand.
+TEST_F(AgentLineWindows, AcdGroupWindowIsBuiltAtItsFirstLoad)
+{
+    agent::FormListeACDAdmin window(acd, g.texts);
+    group(4, "Ventes", false);
+    group(3, "Support", true);
+    group(12, "Accueil", false);
+    EXPECT_TRUE(window.findChildren<QWidget*>().isEmpty());
+
+    acd.setScreenSize(28800, 16200);
+    acd.groupAdded();
+    ASSERT_TRUE(window.isVisible());
+    const auto* grid = window.findChild<QTableWidget*>(QStringLiteral("SpreadACD"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(column(grid, 0), QStringLiteral("Accueil,Support,Ventes"));
+    EXPECT_EQ(column(grid, 1), QStringLiteral("x,-,x"));
+    EXPECT_EQ(grid->item(0, 1)->data(Qt::UserRole).toString(), QStringLiteral("12"));
+    EXPECT_EQ(window.Lab_Windows()->text(), QStringLiteral("T276"));
+    EXPECT_EQ(window.size(), QSize(188, 253));
+    EXPECT_EQ(grid->geometry().width(), window.width() - platform::twipsToPixels(50, window.logicalDpiX()));
+    EXPECT_TRUE(sink.frames.isEmpty()) << qPrintable(sink.frames.join(u' '));
 }
 
 TEST_F(AgentLineWindows, AcdGroupWindowKeepsItsMinimumAndItsPlace)

@@ -30,6 +30,22 @@ protected:
             out << grid->item(r, c)->text();
         return out;
     }
+    // The picker's size, sort and second column's width as a previous session saved them.
+    void savePickerLayout()
+    {
+        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_L"), QStringLiteral("4500"));
+        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_H"), QStringLiteral("2400"));
+        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_ordre_col"), QStringLiteral("3"));
+        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_ordre"), QStringLiteral("desc"));
+        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_col2_L"), QStringLiteral("2250"));
+    }
+    void sendThreeReasons()
+    {
+        reasons.AddReason(1, 9, QStringLiteral("Pause repas"));
+        reasons.AddReason(2, 10, QStringLiteral("Formation"));
+        reasons.AddReason(3, 2, QStringLiteral("Réunion"));
+        reasons.EndOfList();
+    }
 };
 
 TEST_F(StatusBarWindowsTest, BarIsABorderlessTopmostToolWindowThatFollowsTheState)
@@ -126,16 +142,9 @@ TEST_F(StatusBarWindowsTest, LayoutsAndDocking)
 
 TEST_F(StatusBarWindowsTest, PickerSortsAndSizesAsLastSaved)
 {
-    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_L"), QStringLiteral("4500"));
-    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_H"), QStringLiteral("2400"));
-    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_ordre_col"), QStringLiteral("3"));
-    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_ordre"), QStringLiteral("desc"));
-    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_col2_L"), QStringLiteral("2250"));
+    savePickerLayout();
     FormListePause window(picker, bar.commands());
-    reasons.AddReason(1, 9, QStringLiteral("Pause repas"));
-    reasons.AddReason(2, 10, QStringLiteral("Formation"));
-    reasons.AddReason(3, 2, QStringLiteral("Réunion"));
-    reasons.EndOfList();
+    sendThreeReasons();
     QTableWidget* grid = window.ListePause();
     EXPECT_EQ(window.size(), QSize(300, 160));
     EXPECT_EQ(grid->geometry(), QRect(0, 7, 293, 153));
@@ -158,6 +167,29 @@ TEST_F(StatusBarWindowsTest, PickerSortsAndSizesAsLastSaved)
     EXPECT_EQ(frames(), QStringList({"010500000310|"}));
     EXPECT_EQ(frm.MotifPauseEnCours(), QStringLiteral("Formation"));
     EXPECT_FALSE(window.isVisible());
+}
+
+// A picker nobody opened holds no widgets, though its size follows the logic; opened, it shows
+// the reasons the server sent meanwhile, in the saved order and widths.
+TEST_F(StatusBarWindowsTest, ThePickerIsBuiltWhenFirstShown)
+{
+    savePickerLayout();
+    FormListePause window(picker, bar.commands());
+    sendThreeReasons();
+    EXPECT_TRUE(window.findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(window.size(), QSize(300, 160));
+
+    serverState(1);
+    picker.Afficher(QPoint(0, 0));
+    ASSERT_TRUE(window.isVisible());
+    const auto* grid = window.findChild<QTableWidget*>(QStringLiteral("ListePause"));
+    ASSERT_NE(grid, nullptr);
+    // Shown, the window's size reaches the logic, which fits the grid to it.
+    EXPECT_EQ(grid->geometry(), QRect(0, 7, 293, 147));
+    EXPECT_EQ(grid->columnWidth(1), 150);
+    EXPECT_EQ(column(grid, 2), QStringList({"10", "9", "2"}));
+    EXPECT_EQ(column(grid, 1), QStringList({"Formation", "Pause repas", "Réunion"}));
+    EXPECT_EQ(window.size(), QSize(300, 160));
 }
 
 TEST_F(StatusBarWindowsTest, MenuCommandsAndTheBarsRightClickReachTheCallback)

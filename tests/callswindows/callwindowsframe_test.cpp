@@ -186,6 +186,47 @@ TEST_F(CallWindowsFrameTest, DialPadFoldsAndEditsItsSpeedDials)
     EXPECT_FALSE(pad2.isVisible());
 }
 
+// A pad nobody opened holds no widgets; opened, it shows what its logic learnt meanwhile: the
+// fold, a speed dial written, the line's buttons and the number put into the field.
+TEST_F(CallWindowsFrameTest, TheDialPadIsBuiltWhenFirstShown)
+{
+    calls::FormClavier pad2(pad, panel, texts);
+    EXPECT_TRUE(pad2.findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(pad2.height(), px(1695));
+
+    panel.ImgDown_Click();
+    panel.ImgDown2_Click();
+    store.Write(4, QStringLiteral("Standard de la mairie principale"), QStringLiteral("0102030405"));
+    panel.setFeatureVisible(calls::DialPadPanel::Feature::DoNotDisturb, true);
+    panel.setFeatureTooltip(calls::DialPadPanel::Feature::DoNotDisturb, QStringLiteral("Ne pas déranger|4711"));
+    pad.paste(QStringLiteral("01 02 03 04 05"));
+    EXPECT_TRUE(pad2.findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(pad2.height(), px(5460));
+
+    pad2.show();
+    EXPECT_EQ(pad2.height(), px(5460));
+    EXPECT_TRUE(pad2.CdeAppelAbrege(11)->isVisible());
+    EXPECT_FALSE(pad2.toolButton(QStringLiteral("ImgDown"))->isVisible());
+    EXPECT_EQ(pad2.LabAbrege(4)->text(), QStringLiteral("Standard de la mairi"));
+    EXPECT_EQ(pad2.LabAbrege(4)->toolTip(), panel.speedDial(4).tooltip);
+    QToolButton* dnd = pad2.toolButton(QStringLiteral("ImgDnd"));
+    EXPECT_TRUE(dnd->isVisible());
+    EXPECT_EQ(dnd->toolTip(), QStringLiteral("Ne pas déranger|4711"));
+    EXPECT_FALSE(pad2.toolButton(QStringLiteral("ImgNotDnd"))->isVisible());
+    // The pad groups the pasted digits as it groups typed ones.
+    EXPECT_EQ(pad2.NumTelAppel()->text(), QStringLiteral("01 02 03 04 05 "));
+    EXPECT_EQ(pad2.NumTelAppel()->cursorPosition(), 15);
+    EXPECT_EQ(pad2.toolButton(QStringLiteral("CdeGoAppel"))->text(), texts.ReadString(textids::kDialPadCallTab));
+
+    // Built, it follows its logic as before.
+    pad.paste(QStringLiteral("0601020304"));
+    EXPECT_EQ(pad2.NumTelAppel()->text(), pad.NumTelAppel());
+    EXPECT_TRUE(pad2.NumTelAppel()->text().startsWith(QStringLiteral("06")));
+    QTest::mouseClick(pad2.toolButton(QStringLiteral("ImgUp")), Qt::LeftButton);
+    EXPECT_EQ(pad2.height(), px(1695));
+    EXPECT_FALSE(pad2.CdeAppelAbrege(11)->isVisible());
+}
+
 TEST_F(CallWindowsFrameTest, MissedCallNoticeShowsAndStops)
 {
     calls::AvertirAppelJournalFrm w(notice, texts);

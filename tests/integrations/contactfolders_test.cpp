@@ -233,6 +233,30 @@ TEST_F(ContactFoldersTest, ANewContactIsWrittenInTheChosenBookAndShown)
     EXPECT_TRUE(folders.FindOutlookTel(QStringLiteral("0123456789")));
 }
 
+// The book picker holds no widgets until a number asks for it; then it lists the books the
+// folders found, with the number as the caller gave it.
+TEST_F(ContactFoldersTest, TheBookPickerIsBuiltAtItsFirstUse)
+{
+    QDir().mkpath(root + QStringLiteral("/Clients"));
+    QDir().mkpath(root + QStringLiteral("/Fournisseurs"));
+    ASSERT_TRUE(folders.OpenContactOutlook());
+    integrations::FormFolderOutlook window(folders, foundation.texts);
+    QObject::connect(&folders, &VCardContactFolders::folderRequested, &window, &integrations::FormFolderOutlook::showFor);
+    EXPECT_TRUE(window.findChildren<QWidget*>().isEmpty());
+    EXPECT_FALSE(window.charge());
+
+    QString numberValue = QStringLiteral("0601020304");
+    folders.ChoisirDossierOutlook(numberValue);
+    ASSERT_TRUE(window.isVisible());
+    const auto* list = window.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(list->item(0)->text().endsWith(QStringLiteral(" - Clients")));
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(window.NumTel().text(), "    0601020304    ");
+    EXPECT_EQ(window.windowTitle(), foundation.texts.ReadString(textids::kNewContact));
+}
+
 TEST_F(ContactFoldersTest, ABlankNumberOffersNoBook)
 {
     int requests = 0;

@@ -167,8 +167,9 @@ TEST(ProgramAcdGroups, TheGroupListOpensTheWindowWhoseBoxesJoinAndLeaveAtOnce)
         s.server.sendFrame(538, "3|F|Ventes|");
         s.server.sendFrame(538, "5|T|Accueil|");
         agent::FormListeACDAdmin& window = p.windows().agentLineWindows.formListeACDAdmin;
-        QTableWidget* grid = window.SpreadACD();
-        ASSERT_TRUE(p.waitFor([&] { return window.isVisible() && grid->rowCount() == 2; }));
+        // The window builds its grid at its load, on the program's thread.
+        ASSERT_TRUE(p.waitFor([&] { return window.isVisible() && window.SpreadACD()->rowCount() == 2; }));
+        QTableWidget* grid = p.read<QTableWidget*>([&] { return window.SpreadACD(); });
         EXPECT_EQ(p.read<QString>([&] { return grid->item(0, 0)->text(); }), QStringLiteral("Accueil"));
         EXPECT_EQ(p.read<int>([&] { return int(grid->item(1, 1)->checkState()); }), int(Qt::Checked));
 

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QToolButton>
@@ -60,6 +61,52 @@ TEST(ProgramCallWindows, AnswerInThePopUpAnswersTheRingingCall)
         s.server.sendFrame(9999, "2001|03|4711|");
         EXPECT_TRUE(p.waitFor([&] { return p.windows().formAppelSortantCsta.ListView1()->topLevelItemCount() == 0; }));
         EXPECT_TRUE(s.server.expectSilence(300)) << s.server.received().constData();
+    });
+}
+
+// While the program waits for the log-in's acceptance the communication window and the dial
+// pad hold no widgets. The acceptance's customer flag lays the communication window out, so it
+// is built then; the pad waits until it is opened. The first call shows the window with the
+// call's row and buttons, and the pad opened from it shows the fold the agent left open and
+// groups the digits typed into it.
+TEST(ProgramCallWindows, TheCommunicationWindowAndTheDialPadAreBuiltWhenFirstShown)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, "Clavier=ON\r\nClavier2=ON\r\n");
+        ASSERT_TRUE(p.start());
+        ASSERT_TRUE(s.server.waitForConnection(15000) && s.server.expect(test::loginBurst(), 15000))
+            << qPrintable(s.server.lastError());
+        const auto unbuilt = [&](const QWidget& w) {
+            return p.read<bool>([&] { return w.findChildren<QWidget*>().isEmpty(); });
+        };
+        calls::FormAppelSortantCsta& window = p.windows().formAppelSortantCsta;
+        calls::FormClavier& pad = p.windows().formClavier;
+        EXPECT_TRUE(unbuilt(window));
+        EXPECT_TRUE(unbuilt(pad));
+        s.server.sendFrame(3, test::kAcceptance);
+        ASSERT_TRUE(s.server.expect(test::acceptanceAnswer(), 5000) && s.server.expect(test::sessionSetUp(), 5000))
+            << qPrintable(s.server.lastError());
+        EXPECT_TRUE(unbuilt(pad));
+
+        s.server.sendFrame(9999, "2001|06|4711|0102030405||");
+        ASSERT_TRUE(p.waitFor([&] { return window.isVisible() && window.ListView1()->topLevelItemCount() == 1; }));
+        EXPECT_TRUE(p.read<bool>([&] {
+            return window.CallRef(1)->isVisible()
+                   && window.CallRef(1)->text() == window.ListView1()->topLevelItem(0)->text(0)
+                   && window.CallRef(1)->text().contains(QStringLiteral("01 02 03 04 05"));
+        }));
+        EXPECT_TRUE(p.read<bool>([&] { return test::actionOfCode(window, "05") != nullptr; }));
+        EXPECT_TRUE(unbuilt(pad));
+
+        p.post([&] { QTest::mouseClick(window.tool(calls::frame::Numeroteur), Qt::LeftButton); });
+        ASSERT_TRUE(p.waitFor([&] { return pad.isVisible(); }));
+        EXPECT_TRUE(p.read<bool>([&] {
+            return pad.CdeAppelAbrege(11)->isVisible() && !pad.toolButton(QStringLiteral("ImgDown"))->isVisible()
+                   && !pad.toolButton(QStringLiteral("ImgDown2"))->isVisible();
+        }));
+        p.post([&] { QTest::keyClicks(pad.NumTelAppel(), QStringLiteral("0601020304")); });
+        EXPECT_TRUE(p.waitFor([&] { return pad.NumTelAppel()->text() == QStringLiteral("06 01 02 03 04 "); }));
     });
 }
 

@@ -175,6 +175,40 @@ TEST_F(QueueWindows, TheCounterComesToTheFrontAsAWindowThatTakesNoFocus)
     EXPECT_TRUE(views.formAllAcd().isVisible());
 }
 
+// The counter and the filter dialog hold no widgets until they are shown; then each shows what
+// its logic learnt meanwhile: the count, the groups and the saved filter.
+TEST_F(QueueWindows, TheCounterAndTheFilterAreBuiltWhenFirstShown)
+{
+    queues::FormNBAttente& c = views.formNbAttente();
+    queues::FormFiltreACD& d = views.formFiltreAcd();
+    EXPECT_TRUE(c.findChildren<QWidget*>().isEmpty());
+    EXPECT_TRUE(d.findChildren<QWidget*>().isEmpty());
+
+    threeCalls();
+    ASSERT_TRUE(c.isVisible());
+    EXPECT_EQ(c.pos(), QPoint(0, 7)) << "Top 100, Left 0 twips";
+    EXPECT_EQ(c.findChild<QLabel*>(QStringLiteral("NbAttTxt"))->text(), "3");
+    send(509, QStringLiteral("12|SAV|40|0633334444|t||1||"));
+    EXPECT_EQ(c.NbAttTxt()->text(), "4");
+    EXPECT_TRUE(d.findChildren<QWidget*>().isEmpty());
+
+    foundation::ACDRecord r;
+    r.NumACD = 5;
+    r.NomACD = QStringLiteral("Ventes");
+    r.FlagACD = true;
+    groups.add(r);
+    param(queues::sections::kConfigAttente, queues::keys::kFiltreAcd, "|5|");
+    filter.open();
+    ASSERT_TRUE(d.isVisible());
+    const auto* grid = d.findChild<QTableWidget*>(QStringLiteral("SpreadACD"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 0)->text(), "Ventes");
+    EXPECT_EQ(grid->item(0, 1)->checkState(), Qt::Checked);
+    EXPECT_EQ(grid->geometry().width(), d.width());
+    EXPECT_EQ(d.Cde_Ok()->toolTip(), "Valider");
+}
+
 TEST_F(QueueWindows, AQueueWindowExpandsCollapsesAndTakesACall)
 {
     mode.wallboard = false;

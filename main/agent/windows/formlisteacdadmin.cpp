@@ -23,12 +23,25 @@ constexpr int kCheckBoxWidth = 30; // pixels: a narrow column for the box
 } // namespace
 
 FormListeACDAdmin::FormListeACDAdmin(ListeAcdAdmin& logic, const foundation::Texts& texts, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_logic(logic),
-      m_texts(texts), m_title(new QLabel(this)), m_grid(new QTableWidget(0, 2, this)), m_ok(new QPushButton(this))
+    : BuiltWhenShown(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_logic(logic),
+      m_texts(texts)
 {
     setObjectName(QStringLiteral("FormListeACDAdmin"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setMouseTracking(true);
+    // Unbuilt, the grid is filled from the logic when it is built.
+    connect(&m_logic, &ListeAcdAdmin::opened, this, &FormListeACDAdmin::load);
+    connect(&m_logic, &ListeAcdAdmin::closed, this, &QWidget::hide);
+    connect(&m_logic, &ListeAcdAdmin::rowsChanged, this, &FormListeACDAdmin::fill);
+    connect(&m_logic, &ListeAcdAdmin::rowChanged, this, &FormListeACDAdmin::applyRow);
+    connect(&m_logic, &ListeAcdAdmin::geometryChanged, this, &FormListeACDAdmin::applyGeometry);
+}
+
+void FormListeACDAdmin::build()
+{
+    m_title = new QLabel(this);
+    m_grid = new QTableWidget(0, 2, this);
+    m_ok = new QPushButton(this);
     m_title->setObjectName(QStringLiteral("Lab_Windows"));
     m_title->setTextFormat(Qt::PlainText);
     m_title->setAlignment(Qt::AlignCenter);
@@ -54,11 +67,8 @@ FormListeACDAdmin::FormListeACDAdmin(ListeAcdAdmin& logic, const foundation::Tex
         m_logic.clickCheckBox(item->row(), item->checkState() == Qt::Checked);
     });
     connect(m_ok, &QPushButton::clicked, &m_logic, &ListeAcdAdmin::shutDown);
-    connect(&m_logic, &ListeAcdAdmin::opened, this, &FormListeACDAdmin::load);
-    connect(&m_logic, &ListeAcdAdmin::closed, this, &QWidget::hide);
-    connect(&m_logic, &ListeAcdAdmin::rowsChanged, this, &FormListeACDAdmin::fill);
-    connect(&m_logic, &ListeAcdAdmin::rowChanged, this, &FormListeACDAdmin::applyRow);
-    connect(&m_logic, &ListeAcdAdmin::geometryChanged, this, &FormListeACDAdmin::applyGeometry);
+    fill();
+    placeChildren();
 }
 
 void FormListeACDAdmin::recordScreen()
@@ -71,6 +81,7 @@ void FormListeACDAdmin::recordScreen()
 
 void FormListeACDAdmin::load()
 {
+    ensureBuilt();
     m_title->setText(m_texts.ReadString(textids::kACDGroups));
     m_ok->setToolTip(m_texts.ReadString(textids::kConfirm));
     recordScreen();
@@ -92,6 +103,8 @@ void FormListeACDAdmin::applyGeometry()
 
 void FormListeACDAdmin::fill()
 {
+    if (!isBuilt())
+        return;
     m_reconstruction = true;
     const auto& rows = m_logic.rows();
     m_grid->setRowCount(int(rows.size()));
@@ -107,6 +120,8 @@ void FormListeACDAdmin::fill()
 
 void FormListeACDAdmin::applyRow(int line)
 {
+    if (!isBuilt())
+        return;
     QTableWidgetItem* mailboxNumber = m_grid->item(line, kCheckBoxColumn);
     if (!mailboxNumber || std::size_t(line) >= m_logic.rows().size())
         return;
@@ -126,6 +141,13 @@ void FormListeACDAdmin::resizeEvent(QResizeEvent* event)
     const QSize logical(platform::twipsToPixels(m_logic.width(), dpi), platform::twipsToPixels(m_logic.height(), dpi));
     if (!m_application && size() != logical)
         m_logic.resizeTo(platform::pixelsToTwips(width(), dpi), platform::pixelsToTwips(height(), dpi));
+    if (isBuilt())
+        placeChildren();
+}
+
+void FormListeACDAdmin::placeChildren()
+{
+    const double dpi = logicalDpiX();
     // The grid fills the window under the title, the button sits in the lower right corner.
     const int title = m_title->sizeHint().height() + 4;
     m_title->setGeometry(0, 0, width(), title);

@@ -3,6 +3,8 @@
 // of the agent's groups with a box each (SpreadACD) and a close button (Cde_Ok); topmost,
 // resizable from its edges. It follows the ListeAcdAdmin logic and hands it the clicks on
 // the boxes, its moves and its size.
+#include "foundation/windows/builtwhenshown.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -15,16 +17,18 @@ namespace dalvora::agent {
 
 class ListeAcdAdmin;
 
-class FormListeACDAdmin : public QWidget {
+// Built at its first load; its place and size follow the logic from the start.
+class FormListeACDAdmin : public foundation::BuiltWhenShown<> {
     Q_OBJECT
 public:
     FormListeACDAdmin(ListeAcdAdmin& logic, const foundation::Texts& texts, QWidget* parent = nullptr);
 
-    QLabel* Lab_Windows() const { return m_title; }
-    QTableWidget* SpreadACD() const { return m_grid; }
-    QPushButton* Cde_Ok() const { return m_ok; }
+    QLabel* Lab_Windows() const { return (ensureBuilt(), m_title); }
+    QTableWidget* SpreadACD() const { return (ensureBuilt(), m_grid); }
+    QPushButton* Cde_Ok() const { return (ensureBuilt(), m_ok); }
 
 protected:
+    void build() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -38,12 +42,13 @@ private:
     void applyRow(int line);
     void applyGeometry();
     void recordScreen();
+    void placeChildren();
 
     ListeAcdAdmin& m_logic;
     const foundation::Texts& m_texts;
-    QLabel* m_title;
-    QTableWidget* m_grid;
-    QPushButton* m_ok;
+    QLabel* m_title = nullptr;
+    QTableWidget* m_grid = nullptr;
+    QPushButton* m_ok = nullptr;
     bool m_reconstruction = false;
     bool m_application = false;
 };

@@ -15,10 +15,21 @@
 namespace dalvora::agent {
 
 FormListePause::FormListePause(PausePicker& logic, StateIconCommands& commands, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_logic(logic)
+    : BuiltWhenShown(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_logic(logic)
 {
     setObjectName(QStringLiteral("FormListePause"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Unbuilt, the grid is filled and sorted from the logic when it is built.
+    connect(&m_logic, &PausePicker::filled, this, &FormListePause::fill);
+    connect(&m_logic, &PausePicker::geometryChanged, this, &FormListePause::applyGeometry);
+    connect(&m_logic, &PausePicker::visibilityChanged, this, &FormListePause::applyVisibility);
+    connect(&m_logic, &PausePicker::sortRequested, this, &FormListePause::sortBy);
+    connect(&commands, &StateIconCommands::ListePauseRequested, this, &FormListePause::showUnderPointer);
+    applyGeometry();
+}
+
+void FormListePause::build()
+{
     m_grid = new QTableWidget(0, PausePicker::kColumns, this);
     m_grid->setObjectName(QStringLiteral("ListePause"));
     m_grid->setHorizontalHeaderLabels(
@@ -44,17 +55,16 @@ FormListePause::FormListePause(PausePicker& logic, StateIconCommands& commands, 
         if (label && code)
             m_logic.Choose(label->text(), code->text());
     });
-    connect(&m_logic, &PausePicker::filled, this, &FormListePause::fill);
-    connect(&m_logic, &PausePicker::geometryChanged, this, &FormListePause::applyGeometry);
-    connect(&m_logic, &PausePicker::visibilityChanged, this, &FormListePause::applyVisibility);
-    connect(&m_logic, &PausePicker::sortRequested, this, &FormListePause::sortBy);
-    connect(&commands, &StateIconCommands::ListePauseRequested, this, &FormListePause::showUnderPointer);
     fill();
-    applyGeometry();
+    m_application = true;
+    placeGrid();
+    m_application = false;
 }
 
 void FormListePause::fill()
 {
+    if (!isBuilt())
+        return;
     const QSignalBlocker blocker(m_grid->horizontalHeader());
     m_grid->setRowCount(0);
     const auto& rows = m_logic.rows();
@@ -88,6 +98,8 @@ void FormListePause::fill()
 
 void FormListePause::sortBy(int column, bool ascending)
 {
+    if (!isBuilt())
+        return;
     m_grid->sortItems(column - 1, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
@@ -97,10 +109,16 @@ void FormListePause::applyGeometry()
     m_application = true;
     resize(platform::twipsToPixels(QSize(m_logic.widthValue(), m_logic.heightValue()), dpi));
     move(platform::twipsToPixels(m_logic.position(), dpi));
-    m_grid->setGeometry(platform::twipsToPixels(m_logic.grid(), dpi));
+    if (isBuilt())
+        placeGrid();
+    m_application = false;
+}
+
+void FormListePause::placeGrid()
+{
+    m_grid->setGeometry(platform::twipsToPixels(m_logic.grid(), logicalDpiX()));
     if (auto* grip = findChild<QSizeGrip*>(QStringLiteral("Poignee")))
         grip->setGeometry(width() - 12, height() - 12, 12, 12);
-    m_application = false;
 }
 
 void FormListePause::applyVisibility(bool visible)

@@ -3,6 +3,8 @@
 // ListePause (number, label, code of each reason). A click on the header sorts, a click
 // on a row picks that reason; the size, sort and column widths follow the PausePicker
 // logic, which saves them. The window is dragged by its own surface around the grid.
+#include "foundation/windows/builtwhenshown.h"
+
 #include <QWidget>
 
 class QTableWidget;
@@ -12,21 +14,25 @@ namespace dalvora::agent {
 class PausePicker;
 class StateIconCommands;
 
-class FormListePause : public QWidget {
+// Built when first shown: most agents never open it. Its size and place follow the logic
+// from the start.
+class FormListePause : public foundation::BuiltWhenShown<> {
     Q_OBJECT
 public:
     // commands: the status bar's icon commands, whose meeting icon shows the picker.
     FormListePause(PausePicker& logic, StateIconCommands& commands, QWidget* parent = nullptr);
 
-    QTableWidget* ListePause() const { return m_grid; }
+    QTableWidget* ListePause() const { return (ensureBuilt(), m_grid); }
 
 protected:
+    void build() override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void fill();
     void applyGeometry();
+    void placeGrid();
     void applyVisibility(bool visible);
     void sortBy(int column, bool ascending);
     void showUnderPointer();

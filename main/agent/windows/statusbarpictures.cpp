@@ -1,6 +1,7 @@
 #include "statusbarpictures.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,7 +17,11 @@ QString stateImageName(int index, StateImage image)
 
 QPixmap stateImage(const QString& appPath, int index, StateImage image, int size)
 {
-    QImageReader reader(QDir(appPath).filePath(QStringLiteral("jpg/") + stateImageName(index, image)));
+    const QString path = QDir(appPath).filePath(QStringLiteral("jpg/") + stateImageName(index, image));
+    // Without its picture the reader would load every image plugin only to find nothing.
+    if (!QFileInfo::exists(path))
+        return drawState(index, image, size);
+    QImageReader reader(path);
     const QImage loaded = reader.read();
     if (loaded.isNull())
         return drawState(index, image, size);

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <utility>
 
 namespace dalvora::calls {
 
@@ -69,10 +70,9 @@ QToolButton* titleButton(QWidget* parent, const char* name, const QString& glyph
 
 FormAppelSortantCsta::FormAppelSortantCsta(Models models, CallCommandDispatcher& dispatcher,
                                            const cti::ActionButtons* buttons, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_list(models.list),
+    : BuiltWhenShown(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_list(models.list),
       m_labels(models.labels), m_rows(models.rows), m_frame(models.frame), m_texts(models.texts),
-      m_dispatcher(dispatcher), m_buttons(buttons), m_view(new QTreeWidget(this)), m_formLabel(new QLabel(this)),
-      m_selectCall(new QToolButton(this))
+      m_dispatcher(dispatcher), m_buttons(buttons)
 {
     setObjectName(QStringLiteral("FormAppelSortantCsta"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -81,6 +81,33 @@ FormAppelSortantCsta::FormAppelSortantCsta(Models models, CallCommandDispatcher&
     setMouseTracking(true);
     setMinimumSize(px(CommunicationFrame::kMinWidth), px(CommunicationFrame::kMinHeight));
 
+    setBackground(false);
+    foundation::MakeWindowTransparent(*this, kRed, 255, false);
+
+    // Unbuilt, the window keeps what changed and draws it when it is built.
+    connect(&m_list, &cti::CommunicationList::changed, this, &FormAppelSortantCsta::fill);
+    connect(&m_labels, &cti::CallLabels::changed, this, &FormAppelSortantCsta::drawRows);
+    connect(&m_rows, &CallRows::durationsChanged, this, &FormAppelSortantCsta::durations);
+    connect(&m_rows, &CallRows::fontSizeChanged, this, &FormAppelSortantCsta::applyFont);
+    connect(&m_frame, &CommunicationFrame::fontSizeChanged, this, [this](int size) {
+        m_rows.setFontSize(size);
+        applyFont(size);
+    });
+    connect(&m_frame, &CommunicationFrame::backgroundChanged, this, &FormAppelSortantCsta::setBackground);
+    connect(&m_highlight, &ActionHighlight::imagesChanged, this, [this] {
+        if (isBuilt())
+            drawHighlight();
+    });
+    if (m_buttons)
+        connect(m_buttons, &cti::ActionButtons::changed, this, &FormAppelSortantCsta::drawButtons);
+    resize(px(CommunicationFrame::kMinWidth), px(CommunicationFrame::kMinHeight));
+}
+
+void FormAppelSortantCsta::build()
+{
+    m_view = new QTreeWidget(this);
+    m_formLabel = new QLabel(this);
+    m_selectCall = new QToolButton(this);
     m_view->setObjectName(QStringLiteral("ListView1"));
     m_view->setColumnCount(2);
     m_view->setHeaderHidden(true);
@@ -152,8 +179,6 @@ FormAppelSortantCsta::FormAppelSortantCsta(Models models, CallCommandDispatcher&
         m_captions[std::size_t(i)] = caption;
         connect(button, &QToolButton::clicked, this, [this, i] { execute(i); });
     }
-    connect(&m_highlight, &ActionHighlight::imagesChanged, this, &FormAppelSortantCsta::drawHighlight);
-    drawHighlight();
     for (int i = 0; i < kNbTools; ++i) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromUtf8(kToolNames[i]));
@@ -167,26 +192,17 @@ FormAppelSortantCsta::FormAppelSortantCsta(Models models, CallCommandDispatcher&
     m_tools[AideSup]->hide();
     m_tools[CopyCodeClient]->hide();
 
-    setBackground(false);
-    foundation::MakeWindowTransparent(*this, kRed, 255, false);
-
-    connect(&m_list, &cti::CommunicationList::changed, this, &FormAppelSortantCsta::fill);
-    connect(&m_labels, &cti::CallLabels::changed, this, &FormAppelSortantCsta::drawRows);
-    connect(&m_rows, &CallRows::durationsChanged, this, &FormAppelSortantCsta::durations);
-    connect(&m_rows, &CallRows::fontSizeChanged, this, &FormAppelSortantCsta::applyFont);
-    connect(&m_frame, &CommunicationFrame::fontSizeChanged, this, [this](int size) {
-        m_rows.setFontSize(size);
-        applyFont(size);
-    });
-    connect(&m_frame, &CommunicationFrame::backgroundChanged, this, &FormAppelSortantCsta::setBackground);
     connect(m_view, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         m_list.select(m_view->indexOfTopLevelItem(item) + 1);
         Q_EMIT selectionClicked();
     });
-    if (m_buttons)
-        connect(m_buttons, &cti::ActionButtons::changed, this, &FormAppelSortantCsta::drawButtons);
-    resize(px(CommunicationFrame::kMinWidth), px(CommunicationFrame::kMinHeight));
+    drawHighlight();
     fill();
+    if (std::exchange(m_rowsPending, false))
+        drawRows();
+    if (std::exchange(m_buttonsPending, false))
+        drawButtons();
+    foundation::refreshColourKey(*this);
 }
 
 void FormAppelSortantCsta::follow(cti::CommunicationWindow& window)
@@ -210,6 +226,7 @@ void FormAppelSortantCsta::follow(cti::CommunicationWindow& window)
 
 void FormAppelSortantCsta::load()
 {
+    ensureBuilt();
     const QSize screenSize = QGuiApplication::primaryScreen()
                             ? twips(QGuiApplication::primaryScreen()->geometry().size())
                             : QSize(twips(1024), twips(768));
@@ -238,18 +255,21 @@ QRect FormAppelSortantCsta::twipsGeometry() const
 
 void FormAppelSortantCsta::setCopyCodeClientVisible(bool visible)
 {
+    ensureBuilt();
     m_tools[CopyCodeClient]->setVisible(visible);
     layOut();
 }
 
 void FormAppelSortantCsta::setEnregistreurVisible(bool visible)
 {
+    ensureBuilt();
     m_tools[Enregistreur]->setVisible(visible);
     layOut();
 }
 
 void FormAppelSortantCsta::applyFont(int size)
 {
+    ensureBuilt();
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(size);
     for (int i = 0; i < kNbRows; ++i) {
@@ -262,6 +282,7 @@ void FormAppelSortantCsta::applyFont(int size)
 
 void FormAppelSortantCsta::resizeEvent(QResizeEvent* event)
 {
+    ensureBuilt();
     QWidget::resizeEvent(event);
     layOut();
     // Only a change of size keeps it and takes the tray call icon away, as the window's
@@ -310,6 +331,10 @@ void FormAppelSortantCsta::layOut()
 
 void FormAppelSortantCsta::drawRows()
 {
+    if (!isBuilt()) {
+        m_rowsPending = true;
+        return;
+    }
     for (int i = 1; i <= kNbRows; ++i)
         m_timeLabels[std::size_t(i - 1)]->setText(m_rows.duration(i));
     if (durationsWidth() != m_timeWidth) {
@@ -345,6 +370,11 @@ void FormAppelSortantCsta::drawButtons()
 {
     // Only what changed: the buttons' logic tells of each call event, and most leave the
     // buttons as they were.
+    if (!isBuilt()) {
+        m_refComAnswer = platform::toInt32(m_buttons->LabRefComAnswer()).value_or(0);
+        m_buttonsPending = true;
+        return;
+    }
     bool redrawn = false;
     for (int i = 0; i < kNbActions; ++i) {
         const cti::ActionButton& b = m_buttons->CdeAction(i);
@@ -364,6 +394,8 @@ void FormAppelSortantCsta::fill()
 {
     // The rows are brought in line with the list in place: the list changes several times
     // per call event, and building the view again each time is most of the event's cost.
+    if (!isBuilt())
+        return;
     const QSignalBlocker blocker(m_view);
     const int count = m_list.count();
     while (m_view->topLevelItemCount() > count)
@@ -389,6 +421,10 @@ void FormAppelSortantCsta::fill()
 
 void FormAppelSortantCsta::durations()
 {
+    if (!isBuilt()) {
+        m_rowsPending = true;
+        return;
+    }
     for (int i = 0; i < m_view->topLevelItemCount() && i < m_list.count(); ++i)
         m_view->topLevelItem(i)->setText(1, m_rows.duration(i + 1));
     drawRows();
@@ -407,6 +443,7 @@ void FormAppelSortantCsta::setAction(int i, const QString& code, const QString& 
 {
     if (i < 0 || i >= kNbActions)
         return;
+    ensureBuilt();
     if (showAction(i, code, tooltip, caption))
         foundation::refreshColourKey(*this);
 }
@@ -447,6 +484,9 @@ bool FormAppelSortantCsta::hideAction(int i)
 
 void FormAppelSortantCsta::hideActions()
 {
+    // Unbuilt, the buttons are made hidden.
+    if (!isBuilt())
+        return;
     bool redrawn = false;
     for (int i = 0; i < kNbActions; ++i)
         redrawn = hideAction(i) || redrawn;

@@ -5,6 +5,7 @@
 // send the selected call's commands, and the tool buttons reach the call tools.
 #include "calls/actionhighlight.h"
 #include "calls/communicationframe.h"
+#include "foundation/windows/builtwhenshown.h"
 
 #include <QWidget>
 #include <array>
@@ -28,7 +29,9 @@ namespace dalvora::calls {
 class CallCommandDispatcher;
 class CallRows;
 
-class FormAppelSortantCsta : public QWidget {
+// Built when first loaded or shown: until the first call the window, its place and its wiring
+// exist, its skin, rows and buttons do not.
+class FormAppelSortantCsta : public foundation::BuiltWhenShown<> {
     Q_OBJECT
 public:
     static constexpr int kNbActions = frame::kNbActions;
@@ -64,17 +67,17 @@ public:
     // The window in twips, as its settings keep it.
     QRect twipsGeometry() const;
 
-    QTreeWidget* ListView1() const { return m_view; }
-    QToolButton* CdeAction(int i) const { return m_actions[std::size_t(i)]; }
-    QLabel* LabAction(int i) const { return m_captions[std::size_t(i)]; }
-    QLabel* CallRef(int i) const { return m_rowLabels[std::size_t(i - 1)]; }
-    QLabel* TimeCallRef(int i) const { return m_timeLabels[std::size_t(i - 1)]; }
-    QToolButton* Select_Call() const { return m_selectCall; }
-    QToolButton* tool(frame::ToolKind o) const { return m_tools[std::size_t(o)]; }
-    QToolButton* BtnMin() const { return m_btnMin; }
-    QToolButton* BtnMax() const { return m_btnMax; }
-    QToolButton* BtnClose() const { return m_btnClose; }
-    QLabel* piece(frame::Piece p) const { return m_pieces[std::size_t(p)]; }
+    QTreeWidget* ListView1() const { return (ensureBuilt(), m_view); }
+    QToolButton* CdeAction(int i) const { return (ensureBuilt(), m_actions[std::size_t(i)]); }
+    QLabel* LabAction(int i) const { return (ensureBuilt(), m_captions[std::size_t(i)]); }
+    QLabel* CallRef(int i) const { return (ensureBuilt(), m_rowLabels[std::size_t(i - 1)]); }
+    QLabel* TimeCallRef(int i) const { return (ensureBuilt(), m_timeLabels[std::size_t(i - 1)]); }
+    QToolButton* Select_Call() const { return (ensureBuilt(), m_selectCall); }
+    QToolButton* tool(frame::ToolKind o) const { return (ensureBuilt(), m_tools[std::size_t(o)]); }
+    QToolButton* BtnMin() const { return (ensureBuilt(), m_btnMin); }
+    QToolButton* BtnMax() const { return (ensureBuilt(), m_btnMax); }
+    QToolButton* BtnClose() const { return (ensureBuilt(), m_btnClose); }
+    QLabel* piece(frame::Piece p) const { return (ensureBuilt(), m_pieces[std::size_t(p)]); }
     // Aff_Btn: the action button under the pointer is highlighted.
     ActionHighlight& highlight() { return m_highlight; }
 
@@ -88,6 +91,7 @@ Q_SIGNALS:
     void closed();
 
 protected:
+    void build() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -120,25 +124,28 @@ private:
     const foundation::Texts& m_texts;
     CallCommandDispatcher& m_dispatcher;
     const cti::ActionButtons* m_buttons;
-    QTreeWidget* m_view;
+    QTreeWidget* m_view = nullptr;
     std::array<QLabel*, frame::kNbPieces> m_pieces{};
-    QLabel* m_formLabel;
-    QToolButton* m_btnMin;
-    QToolButton* m_btnMax;
-    QToolButton* m_btnClose;
+    QLabel* m_formLabel = nullptr;
+    QToolButton* m_btnMin = nullptr;
+    QToolButton* m_btnMax = nullptr;
+    QToolButton* m_btnClose = nullptr;
     std::array<QLabel*, frame::kNbRows> m_rowLabels{};
     std::array<QLabel*, frame::kNbRows> m_timeLabels{};
     std::array<QToolButton*, kNbActions> m_actions{};
     std::array<QLabel*, kNbActions> m_captions{};
     ActionHighlight m_highlight;
     std::array<QToolButton*, frame::kNbTools> m_tools{};
-    QToolButton* m_selectCall;
+    QToolButton* m_selectCall = nullptr;
     CommunicationLayout m_layout;
     qint32 m_refComAnswer = 0;
     bool m_minimised = false;
     bool m_loaded = false;
     int m_timeWidth = 0;
     bool m_listClickRunning = false;
+    // Changes told to the unbuilt window, drawn when it is built.
+    bool m_rowsPending = false;
+    bool m_buttonsPending = false;
 };
 
 } // namespace dalvora::calls

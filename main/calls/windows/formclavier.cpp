@@ -53,15 +53,57 @@ const char* const kButtonStyle = "QToolButton { color: white; background-color: 
 } // namespace
 
 FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Texts& texts, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_pad(pad), m_panel(panel),
-      m_texts(texts), m_numTelAppel(new QLineEdit(this)), m_formLabel(new QLabel(this)), m_label3(new QLabel(this)),
-      m_mnuGoldmine(new QMenu(this))
+    : BuiltWhenShown(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_pad(pad),
+      m_panel(panel), m_texts(texts)
 {
     setObjectName(QStringLiteral("FormClavier"));
-    m_mnuGoldmine->setObjectName(QStringLiteral("MnuGoldmine"));
     // Only the pad's picture is seen, as the red colour key left it.
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedWidth(px(DialPadPanel::kPadWidth));
+
+    // What the logic tells an unbuilt pad it reads again when it is built.
+    connect(&m_pad, &DialPad::textChanged, this, [this](const QString& text, int caret) {
+        if (!isBuilt())
+            return;
+        m_numTelAppel->setText(text);
+        m_numTelAppel->setCursorPosition(caret);
+    });
+    connect(&m_pad, &DialPad::hideRequested, this, &QWidget::hide);
+    connect(&m_panel, &DialPadPanel::hideRequested, this, &QWidget::hide);
+    connect(&m_panel, &DialPadPanel::foldChanged, this, &FormClavier::applyFold);
+    connect(&m_panel, &DialPadPanel::speedDialChanged, this, [this](int i) {
+        if (isBuilt())
+            drawSpeedDial(i);
+    });
+    connect(&m_panel, &DialPadPanel::featuresChanged, this, [this] {
+        if (isBuilt())
+            drawFeatures();
+    });
+    connect(&m_panel, &DialPadPanel::editorRequested, this, &FormClavier::openEditor);
+    connect(&m_panel, &DialPadPanel::menuGoldmineRequested, this, &FormClavier::showGoldmineMenu);
+
+    // A language switch reloads the pad's texts, as its load sets them.
+    connect(&texts, &foundation::Texts::languageChanged, this, [this] {
+        if (isBuilt())
+            applyTexts();
+    });
+
+    m_panel.Form_Load();
+    // The bottom-right corner of the screen, 500 twips in from both edges; not kept.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->availableGeometry();
+        move(s.right() + 1 - (width() + px(DialPadPanel::kCornerMargin)),
+             s.bottom() + 1 - (height() + px(DialPadPanel::kCornerMargin)));
+    }
+}
+
+void FormClavier::build()
+{
+    m_numTelAppel = new QLineEdit(this);
+    m_formLabel = new QLabel(this);
+    m_label3 = new QLabel(this);
+    m_mnuGoldmine = new QMenu(this);
+    m_mnuGoldmine->setObjectName(QStringLiteral("MnuGoldmine"));
 
     m_formLabel->setObjectName(QStringLiteral("lab_form"));
     m_formLabel->setTextFormat(Qt::PlainText);
@@ -142,31 +184,12 @@ FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Te
     connect(go, &QToolButton::clicked, &m_pad, &DialPad::dial);
     connect(redialButton, &QToolButton::clicked, &m_pad, &DialPad::redial);
     connect(clearButton, &QToolButton::clicked, &m_pad, &DialPad::clear);
-    connect(&m_pad, &DialPad::textChanged, this, [this](const QString& text, int caret) {
-        m_numTelAppel->setText(text);
-        m_numTelAppel->setCursorPosition(caret);
-    });
-    connect(&m_pad, &DialPad::hideRequested, this, &QWidget::hide);
-    connect(&m_panel, &DialPadPanel::hideRequested, this, &QWidget::hide);
-    connect(&m_panel, &DialPadPanel::foldChanged, this, &FormClavier::applyFold);
-    connect(&m_panel, &DialPadPanel::speedDialChanged, this, &FormClavier::drawSpeedDial);
-    connect(&m_panel, &DialPadPanel::featuresChanged, this, &FormClavier::drawFeatures);
-    connect(&m_panel, &DialPadPanel::editorRequested, this, &FormClavier::openEditor);
-    connect(&m_panel, &DialPadPanel::menuGoldmineRequested, this, &FormClavier::showGoldmineMenu);
-
-    // A language switch reloads the pad's texts, as its load sets them.
-    connect(&texts, &foundation::Texts::languageChanged, this, &FormClavier::applyTexts);
-
-    m_panel.Form_Load();
     for (int i = 1; i <= DialPadPanel::kNbSpeedDials; ++i)
         drawSpeedDial(i);
     applyTexts();
-    // The bottom-right corner of the screen, 500 twips in from both edges; not kept.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->availableGeometry();
-        move(s.right() + 1 - (width() + px(DialPadPanel::kCornerMargin)),
-             s.bottom() + 1 - (height() + px(DialPadPanel::kCornerMargin)));
-    }
+    showFold();
+    m_numTelAppel->setText(m_pad.NumTelAppel());
+    m_numTelAppel->setCursorPosition(m_pad.caret());
 }
 
 FormClavier::~FormClavier() = default;
@@ -207,6 +230,7 @@ QToolButton* FormClavier::addEntry(const char* name, const QRect& twips, const Q
 
 QToolButton* FormClavier::toolButton(const QString& name) const
 {
+    ensureBuilt();
     return findChild<QToolButton*>(name);
 }
 
@@ -214,6 +238,20 @@ void FormClavier::applyFold()
 {
     const int before = height();
     setFixedHeight(px(m_panel.heightValue()));
+    if (isBuilt())
+        showFold();
+    // A pad made taller stays on the screen, 500 twips above its bottom.
+    if (height() > before && screen()) {
+        const int bottomEdge = screen()->availableGeometry().bottom() + 1;
+        if (y() + height() + px(DialPadPanel::kCornerMargin) > bottomEdge)
+            move(x(), bottomEdge - (height() + px(DialPadPanel::kCornerMargin)));
+    }
+    update();
+}
+
+// The fold's arrows and speed dials.
+void FormClavier::showFold()
+{
     m_imgUp->setVisible(m_panel.ImgUp());
     m_imgDown->setVisible(m_panel.ImgDown());
     m_imgUp2->setVisible(m_panel.ImgUp2());
@@ -222,13 +260,6 @@ void FormClavier::applyFold()
         m_speedDialButtons[std::size_t(i)]->setVisible(m_panel.speedDialVisible(i));
         m_speedDialLabels[std::size_t(i)]->setVisible(m_panel.speedDialVisible(i));
     }
-    // A pad made taller stays on the screen, 500 twips above its bottom.
-    if (height() > before && screen()) {
-        const int bottomEdge = screen()->availableGeometry().bottom() + 1;
-        if (y() + height() + px(DialPadPanel::kCornerMargin) > bottomEdge)
-            move(x(), bottomEdge - (height() + px(DialPadPanel::kCornerMargin)));
-    }
-    update();
 }
 
 void FormClavier::drawSpeedDial(int i)

@@ -3,6 +3,7 @@
 // over the dial pad's logic, the twenty speed dials and the line's feature buttons. The
 // colleague board of dial-by-name is a window of the supervision, placed above it.
 #include "calls/dialpadpanel.h"
+#include "foundation/windows/builtwhenshown.h"
 
 #include <QWidget>
 #include <array>
@@ -18,7 +19,9 @@ namespace dalvora::calls {
 
 class DialPad;
 
-class FormClavier : public QWidget {
+// Built when first shown: its load (settings, speed dials, fold, place) runs at start, the
+// widgets wait until the agent opens the pad.
+class FormClavier : public foundation::BuiltWhenShown<> {
     Q_OBJECT
 public:
     FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Texts& texts, QWidget* parent = nullptr);
@@ -31,16 +34,17 @@ public:
     // The pad's forwarding popup at the pointer.
     void showMenu(QMenu& menu);
 
-    QLineEdit* NumTelAppel() const { return m_numTelAppel; }
+    QLineEdit* NumTelAppel() const { return (ensureBuilt(), m_numTelAppel); }
     DialPadPanel& panel() { return m_panel; }
-    QToolButton* CdeAppelAbrege(int i) const { return m_speedDialButtons[std::size_t(i)]; }
-    QLabel* LabAbrege(int i) const { return m_speedDialLabels[std::size_t(i)]; }
-    QLabel* Label3() const { return m_label3; }
+    QToolButton* CdeAppelAbrege(int i) const { return (ensureBuilt(), m_speedDialButtons[std::size_t(i)]); }
+    QLabel* LabAbrege(int i) const { return (ensureBuilt(), m_speedDialLabels[std::size_t(i)]); }
+    QLabel* Label3() const { return (ensureBuilt(), m_label3); }
     QToolButton* toolButton(const QString& name) const;
     // The CRM number popup, filled from the panel's last menu.
-    QMenu& MnuGoldmine() const { return *m_mnuGoldmine; }
+    QMenu& MnuGoldmine() const { return (ensureBuilt(), *m_mnuGoldmine); }
 
 protected:
+    void build() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -52,6 +56,7 @@ private:
     // The dictionary's texts of the pad: at its load, and again at a language switch.
     void applyTexts();
     void applyFold();
+    void showFold();
     void drawSpeedDial(int i);
     void drawFeatures();
     void showGoldmineMenu();
@@ -60,18 +65,18 @@ private:
     DialPad& m_pad;
     DialPadPanel& m_panel;
     const foundation::Texts& m_texts;
-    QLineEdit* m_numTelAppel;
-    QLabel* m_formLabel;
+    QLineEdit* m_numTelAppel = nullptr;
+    QLabel* m_formLabel = nullptr;
     std::array<QToolButton*, DialPadPanel::kNbSpeedDials + 1> m_speedDialButtons{};
     std::array<QLabel*, DialPadPanel::kNbSpeedDials + 1> m_speedDialLabels{};
     std::array<QToolButton*, std::size_t(DialPadPanel::Feature::kNbFeatures)> m_features{};
     std::array<QString, std::size_t(DialPadPanel::Feature::kNbFeatures)> m_dictionaryTooltips;
-    QLabel* m_label3;
+    QLabel* m_label3 = nullptr;
     QToolButton* m_imgDown = nullptr;
     QToolButton* m_imgUp = nullptr;
     QToolButton* m_imgDown2 = nullptr;
     QToolButton* m_imgUp2 = nullptr;
-    QMenu* m_mnuGoldmine;
+    QMenu* m_mnuGoldmine = nullptr;
 };
 
 } // namespace dalvora::calls

@@ -14,9 +14,18 @@
 namespace dalvora::integrations {
 
 FormFolderOutlook::FormFolderOutlook(VCardContactFolders& folders, const foundation::Texts& texts, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_folders(folders), m_texts(texts), m_numTel(new QLabel),
-      m_labTelephone(new QLabel), m_frame(new QGroupBox), m_list(new QListWidget), m_ok(new QPushButton)
+    : BuiltWhenShown(parent, Qt::Tool), m_folders(folders), m_texts(texts)
 {
+    resize(360, 300);
+}
+
+void FormFolderOutlook::build()
+{
+    m_numTel = new QLabel;
+    m_labTelephone = new QLabel;
+    m_frame = new QGroupBox;
+    m_list = new QListWidget;
+    m_ok = new QPushButton;
     m_numTel->setTextFormat(Qt::PlainText);
     m_labTelephone->setTextFormat(Qt::PlainText);
     auto* line = new QHBoxLayout;
@@ -28,13 +37,13 @@ FormFolderOutlook::FormFolderOutlook(VCardContactFolders& folders, const foundat
     tout->addLayout(line);
     tout->addWidget(m_frame, 1);
     tout->addWidget(m_ok, 0, Qt::AlignRight);
-    resize(360, 300);
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { CdeOk_Click(); });
     connect(m_ok, &QPushButton::clicked, this, [this] { CdeOk_Click(); });
 }
 
 void FormFolderOutlook::load()
 {
+    ensureBuilt();
     setWindowTitle(m_texts.ReadString(textids::kNewContact));
     m_labTelephone->setText(m_texts.ReadString(textids::kContactTelephone));
     m_frame->setTitle(m_texts.ReadString(textids::kAddressBookOfContact));
@@ -58,6 +67,7 @@ void FormFolderOutlook::showFor(const QString& numberValue)
 
 void FormFolderOutlook::CdeOk_Click()
 {
+    ensureBuilt();
     const int line = m_list->currentRow();
     if (line < 0)
         return;

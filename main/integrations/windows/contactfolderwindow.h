@@ -2,6 +2,8 @@
 // FormFolderOutlook: the agent picks the address book of a new contact for a number. Loaded
 // at its first use, hidden (not unloaded) once the contact is made; its list shows the books
 // as they were when it loaded.
+#include "foundation/windows/builtwhenshown.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -15,7 +17,8 @@ namespace dalvora::integrations {
 
 class VCardContactFolders;
 
-class FormFolderOutlook final : public QWidget {
+// Its widgets are built at its first load.
+class FormFolderOutlook final : public foundation::BuiltWhenShown<> {
     Q_OBJECT
 public:
     FormFolderOutlook(VCardContactFolders& folders, const foundation::Texts& texts, QWidget* parent = nullptr);
@@ -23,12 +26,13 @@ public:
     // The number's caption with four blanks on each side; shows the window, non-modal.
     void showFor(const QString& numberValue);
     bool charge() const { return m_loaded; }
-    QListWidget& ListFolder() { return *m_list; }
-    QLabel& NumTel() { return *m_numTel; }
+    QListWidget& ListFolder() { return (ensureBuilt(), *m_list); }
+    QLabel& NumTel() { return (ensureBuilt(), *m_numTel); }
     // The double-click on a line and the OK button: a new contact in the chosen book.
     void CdeOk_Click();
 
 protected:
+    void build() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -37,11 +41,11 @@ private:
     VCardContactFolders& m_folders;
     const foundation::Texts& m_texts;
     bool m_loaded = false;
-    QLabel* m_numTel;
-    QLabel* m_labTelephone;
-    QGroupBox* m_frame;
-    QListWidget* m_list;
-    QPushButton* m_ok;
+    QLabel* m_numTel = nullptr;
+    QLabel* m_labTelephone = nullptr;
+    QGroupBox* m_frame = nullptr;
+    QListWidget* m_list = nullptr;
+    QPushButton* m_ok = nullptr;
 };
 
 } // namespace dalvora::integrations

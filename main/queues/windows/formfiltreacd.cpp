@@ -20,14 +20,22 @@ constexpr int kTickColumnWidth = 40;
 } // namespace
 
 FormFiltreACD::FormFiltreACD(QueueFilter& filter, const QString& okTooltip, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_filter(filter),
-      m_title(new QLabel(this)), m_grid(new QTableWidget(this)), m_ok(new QPushButton(QStringLiteral("Ok"), this)),
-      m_quit(new QPushButton(QStringLiteral("Annuler"), this))
+    : BuiltWhenShown(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_filter(filter),
+      m_okTooltip(okTooltip)
 {
     setObjectName(QStringLiteral("FormFiltreACD"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setMinimumSize(kMinWidth, kMinHeight);
     resize(220, 240);
+    connect(&m_filter, &QueueFilter::opened, this, &FormFiltreACD::open);
+}
+
+void FormFiltreACD::build()
+{
+    m_title = new QLabel(this);
+    m_grid = new QTableWidget(this);
+    m_ok = new QPushButton(QStringLiteral("Ok"), this);
+    m_quit = new QPushButton(QStringLiteral("Annuler"), this);
     m_title->setObjectName(QStringLiteral("Lab_Windows"));
     m_title->setText(QStringLiteral("Files d'attente"));
     m_title->setStyleSheet(QStringLiteral("background-color: #1f3b5e; color: white; font-weight: bold; padding: 3px;"));
@@ -38,11 +46,11 @@ FormFiltreACD::FormFiltreACD(QueueFilter& filter, const QString& okTooltip, QWid
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_ok->setObjectName(QStringLiteral("Cde_Ok"));
-    m_ok->setToolTip(okTooltip.toHtmlEscaped());
+    m_ok->setToolTip(m_okTooltip.toHtmlEscaped());
     m_quit->setObjectName(QStringLiteral("Cde_Quit"));
     connect(m_ok, &QPushButton::clicked, this, &FormFiltreACD::ok);
     connect(m_quit, &QPushButton::clicked, this, &FormFiltreACD::unload);
-    connect(&m_filter, &QueueFilter::opened, this, &FormFiltreACD::open);
+    layOut();
 }
 
 void FormFiltreACD::open()
@@ -54,6 +62,7 @@ void FormFiltreACD::open()
 
 void FormFiltreACD::AfficheACD()
 {
+    ensureBuilt();
     const std::vector<QueueFilterRow> rows = m_filter.AfficheACD();
     m_grid->setRowCount(0);
     m_grid->setRowCount(int(rows.size()));
@@ -96,6 +105,12 @@ void FormFiltreACD::closeEvent(QCloseEvent* event)
 void FormFiltreACD::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (isBuilt())
+        layOut();
+}
+
+void FormFiltreACD::layOut()
+{
     const int w = width();
     const int h = height();
     m_title->setGeometry(0, 0, w - 8, m_title->sizeHint().height());

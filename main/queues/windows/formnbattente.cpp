@@ -16,8 +16,8 @@ constexpr QSize kSize(96, 40);
 } // namespace
 
 FormNBAttente::FormNBAttente(WaitingCallCounter& counter, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
-      m_counter(counter), m_picture(new QLabel(this)), m_text(new QLabel(this)), m_close(new QLabel(this))
+    : BuiltWhenShown(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+      m_counter(counter)
 {
     setObjectName(QStringLiteral("FormNBAttente"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -26,6 +26,20 @@ FormNBAttente::FormNBAttente(WaitingCallCounter& counter, QWidget* parent)
     p.setColor(backgroundRole(), foundation::windowsColour(kSeeThroughColour));
     setPalette(p);
     setFixedSize(kSize);
+    foundation::MakeWindowTransparent(*this, kSeeThroughColour, 255, false);
+    connect(&m_counter, &WaitingCallCounter::loaded, this, [this] {
+        m_placing = true;
+        foundation::placeFrame(*this, m_counter.positionTwips(), platform::kDpiReference);
+        m_placing = false;
+    });
+    connect(&m_counter, &WaitingCallCounter::changed, this, &FormNBAttente::follow);
+}
+
+void FormNBAttente::build()
+{
+    m_picture = new QLabel(this);
+    m_text = new QLabel(this);
+    m_close = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("Img_Attente"));
     m_picture->setPixmap(counterPicture(QSize(kSize.width() - 8, kSize.height())));
     m_picture->setGeometry(0, 0, kSize.width() - 8, kSize.height());
@@ -40,23 +54,20 @@ FormNBAttente::FormNBAttente(WaitingCallCounter& counter, QWidget* parent)
     m_text->setStyleSheet(QStringLiteral("color: white;"));
     m_text->setGeometry(30, 2, kSize.width() - 42, kSize.height() - 4);
     m_text->installEventFilter(this);
+    m_text->setText(m_counter.NbAttTxt());
     m_close->setObjectName(QStringLiteral("btn_close"));
     m_close->setPixmap(frameClosePicture());
     m_close->setGeometry(kSize.width() - 12, 0, 12, 12);
     m_close->setCursor(Qt::PointingHandCursor);
     m_close->installEventFilter(this);
-    foundation::MakeWindowTransparent(*this, kSeeThroughColour, 255, false);
-    connect(&m_counter, &WaitingCallCounter::loaded, this, [this] {
-        m_placing = true;
-        foundation::placeFrame(*this, m_counter.positionTwips(), platform::kDpiReference);
-        m_placing = false;
-    });
-    connect(&m_counter, &WaitingCallCounter::changed, this, &FormNBAttente::follow);
+    foundation::refreshColourKey(*this);
 }
 
 void FormNBAttente::follow()
 {
-    m_text->setText(m_counter.NbAttTxt());
+    // Unbuilt, the count is read when the window is built.
+    if (isBuilt())
+        m_text->setText(m_counter.NbAttTxt());
     if (!m_counter.isShown()) {
         hide();
         return;
