@@ -115,6 +115,8 @@ public:
         server.sendFrame(9993, "ON|");
         return echo(30000) || fail();
     }
+    // Ends the program as the session's end does, so that it can be started again on its folder.
+    bool stop() { return m_process.terminate(); }
     qint64 pid() const override { return m_process.processId(); }
     ~Program() override { m_process.terminate(); }
 
@@ -228,22 +230,51 @@ std::pair<qint64, qint64> scheduled(qint64 pid)
                              : std::pair(fields[0].toLongLong(), fields[1].toLongLong());
 }
 
-// From the process's start to its first idle moment: its main thread neither runs nor waits to
-// run for kQuietMs (the program then waits for its timers and the server, the bare program
-// for the server); then its resident memory.
-void BM_StartToIdle(benchmark::State& state)
+// Waits until the process's main thread has neither run nor waited to run for kQuietMs;
+// returns the clock's time at its last change, ns.
+qint64 untilIdle(qint64 pid, const QElapsedTimer& clock)
 {
     constexpr qint64 kQuietMs = 150;
-    const bool program = state.range(0) != 0;
+    std::pair<qint64, qint64> last = scheduled(pid);
+    qint64 changedAt = clock.nsecsElapsed();
+    while (clock.nsecsElapsed() - changedAt < kQuietMs * 1'000'000) {
+        QThread::usleep(500);
+        const std::pair<qint64, qint64> now = scheduled(pid);
+        if (now != last) {
+            last = now;
+            changedAt = clock.nsecsElapsed();
+        }
+    }
+    return changedAt;
+}
+
+// From the process's start to its first idle moment (the program then waits for its timers
+// and the server, the bare program for the server); then its resident memory. The program
+// starts either on a new station folder, where its first start writes the settings it lacks,
+// or as every later day on the folder a first start left.
+enum StartCase { kBare = 0, kFirstStart = 1, kLaterStart = 2 };
+void BM_StartToIdle(benchmark::State& state)
+{
+    const auto startCase = StartCase(state.range(0));
     double memoryMb = 0;
     for (auto _ : state) {
-        // The program's folder and private bus are made before the clock starts.
+        // The program's folder and private bus, and its first start for a later one, are made
+        // before the clock starts.
         std::unique_ptr<Program> p;
         std::unique_ptr<Reference> r;
-        if (program)
-            p = std::make_unique<Program>();
-        else
+        if (startCase == kBare) {
             r = std::make_unique<Reference>("--bare-widgets");
+        } else {
+            p = std::make_unique<Program>();
+            if (startCase == kLaterStart) {
+                QElapsedTimer first;
+                first.start();
+                if (!p->launch() || (untilIdle(p->pid(), first), !p->stop())) {
+                    state.SkipWithError("the first start did not end");
+                    return;
+                }
+            }
+        }
         QElapsedTimer clock;
         clock.start();
         if (!(p ? p->launch() : r->launch())) {
@@ -251,23 +282,13 @@ void BM_StartToIdle(benchmark::State& state)
             return;
         }
         const qint64 pid = p ? p->pid() : r->pid();
-        std::pair<qint64, qint64> last = scheduled(pid);
-        qint64 changedAt = clock.nsecsElapsed();
-        while (clock.nsecsElapsed() - changedAt < kQuietMs * 1'000'000) {
-            QThread::usleep(500);
-            const std::pair<qint64, qint64> now = scheduled(pid);
-            if (now != last) {
-                last = now;
-                changedAt = clock.nsecsElapsed();
-            }
-        }
-        state.SetIterationTime(double(changedAt) / 1e9);
+        state.SetIterationTime(double(untilIdle(pid, clock)) / 1e9);
         memoryMb = double(residentKb(pid)) / 1024.0;
     }
     state.counters["idle RSS (MB)"] = memoryMb;
 }
-BENCHMARK(BM_StartToIdle)->ArgName("program")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()
-    ->Iterations(5);
+BENCHMARK(BM_StartToIdle)->ArgName("program")->Arg(kBare)->Arg(kFirstStart)->Arg(kLaterStart)
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // The minimal answering client: reads frames from the server and answers the echo only.
 int answeringClient(quint16 port)
@@ -371,8 +392,10 @@ int main(int argc, char** argv)
     // rate over the reference's.
     printRatio(times, "call cycles, reference's time over the program's (the program's share of the reference's rate)",
                "BM_CallCycles/program:0/min_time:3.000/real_time", "BM_CallCycles/program:1/min_time:3.000/real_time");
-    printRatio(times, "start to idle, program over the bare Qt widget program",
+    printRatio(times, "start to idle on a new station folder, program over the bare Qt widget program",
                "BM_StartToIdle/program:1/iterations:5/manual_time", "BM_StartToIdle/program:0/iterations:5/manual_time");
+    printRatio(times, "start to idle on a folder it started in before, program over the bare Qt widget program",
+               "BM_StartToIdle/program:2/iterations:5/manual_time", "BM_StartToIdle/program:0/iterations:5/manual_time");
     g_answering.reset();
     g_program.reset();
     return 0;
