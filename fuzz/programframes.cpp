@@ -1,0 +1,183 @@
+// The whole program's reading and dispatch of the server's frames, through its own wiring and
+// windows. The program is built once and logged in against the scripted server, as the
+// whole-program tests run it; libFuzzer then runs inside its event loop. Each input is a
+// sequence of frames, one a line: four digits of opcode and the payload. The input's first
+// byte cuts their bytes into the pieces in which they reach the connection window's socket,
+// and with its top bit set the handlers run between the arrivals. Between inputs, the calls
+// the frames left in the call table are cleared as the server clears them, and a session the
+// frames ended is logged in again from the lost-link window, as the agent does.
+#include "agent/windows/frmclosesocket.h"
+#include "cti/tabcom.h"
+#include "fuzz/fuzzsupport.h"
+#include "link/ctiframe.h"
+#include "link/ctilink.h"
+#include "link/frmwinsock.h"
+#include "link/tcplink.h"
+#include "link/winsockcls.h"
+#include "tests/program/loggedinprogram.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPointer>
+#include <QPushButton>
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <sanitizer/lsan_interface.h>
+
+extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*callback)(const uint8_t* data, size_t size));
+
+using namespace dalvora;
+
+namespace {
+
+app::ProgramWindows* program = nullptr;
+// Log-ins the server has answered; the script's thread counts them.
+std::atomic<int> logIns{0};
+
+// The handlers' turn: what the event loop runs once an arrival is over.
+void runHandlers()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool numbered(QByteArrayView line)
+{
+    return line.size() >= 4 && std::all_of(line.begin(), line.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The frames of the input's lines, as the server writes them.
+QByteArray framesOf(QByteArrayView lines)
+{
+    QByteArray stream;
+    for (QByteArrayView line : fuzz::lines(lines))
+        if (numbered(line))
+            if (const std::optional<QByteArray> frame = link::FrameEncoder::encode(line.first(4).toInt(), line.sliced(4)))
+                stream += *frame;
+    return stream;
+}
+
+link::FrmWinsock* loggedInWindow()
+{
+    link::FrmWinsock* w = program->link.ObjFrmWinsock();
+    return w && !w->isClosing() && w->EtatConnection() == 2 ? w : nullptr;
+}
+
+// The stream reaches the window's socket in those pieces, with the queue bound's pause
+// honoured as the socket honours it.
+void arrive(QPointer<link::FrmWinsock> w, const QList<QByteArrayView>& parts, bool handleBetween)
+{
+    link::TcpLink* socket = w ? w->findChild<link::TcpLink*>() : nullptr;
+    if (!socket)
+        fuzz::broken("the connection window has no socket");
+    for (QByteArrayView p : parts) {
+        if (w && w->readingPaused())
+            runHandlers();
+        if (!w || w->readingPaused())
+            return;
+        Q_EMIT socket->dataArrived(p.toByteArray());
+        if (handleBetween)
+            runHandlers();
+    }
+    runHandlers();
+}
+
+// The calls the input left are cleared by the server's own event, one by one.
+void clearCalls()
+{
+    for (int round = 0; round < 3 && program->calls.ExisteCom(); ++round) {
+        QByteArray stream;
+        for (const qint32 index : program->calls.UsedComs())
+            stream += *link::FrameEncoder::encode(
+                9999, "2001|03|" + QByteArray::number(program->calls[index].RefCom) + '|');
+        const QPointer<link::FrmWinsock> w = loggedInWindow();
+        if (!w)
+            return;
+        arrive(w, {QByteArrayView(stream)}, false);
+    }
+}
+
+// A session the input ended: the lost-link window's first button logs in again, and the
+// server answers on the script's thread.
+void logInAgain()
+{
+    const int before = logIns;
+    QDeadlineTimer deadline(20000);
+    bool asked = false;
+    while (!loggedInWindow() || logIns == before) {
+        if (deadline.hasExpired())
+            fuzz::broken("the program did not log in again");
+        QPushButton* ok = program->frmCloseSocket.CdeOk();
+        if (!asked && program->frmCloseSocket.isVisible() && ok) {
+            ok->click();
+            asked = true;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+int oneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const bool handleBetween = data[0] & 0x80;
+    const QByteArray cut = QByteArray(1, char(data[0])) + framesOf(fuzz::bytes(data + 1, size - 1));
+    const QList<QByteArrayView> parts = fuzz::pieces(cut);
+    if (const QPointer<link::FrmWinsock> w = loggedInWindow())
+        arrive(w, parts, handleBetween);
+    // Timers that fell due, and what the program's sockets have to say.
+    QCoreApplication::processEvents();
+    clearCalls();
+    if (!loggedInWindow())
+        logInAgain();
+    return 0;
+}
+
+// libFuzzer ends a finished run with exit(): the program and the script's thread are still
+// running, so the process ends here, once the leak check has run.
+void endAtOnce()
+{
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    __lsan_do_leak_check();
+#endif
+#endif
+    std::_Exit(0);
+}
+
+} // namespace
+
+// The font library keeps its caches for the life of the process: no leak of the program's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+int main(int argc, char** argv)
+{
+    fuzz::initialised(&argc, &argv);
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        if (!s.logIn())
+            fuzz::broken("the program did not log in");
+        ++logIns;
+        p.post([&p, &argc, &argv] {
+            program = &p.windows();
+            std::atexit(endAtOnce);
+            LLVMFuzzerRunDriver(&argc, &argv, oneInput);
+            endAtOnce();
+        });
+        // The server takes what the program sends, and answers its log-ins.
+        for (int connections = s.server.connectionCount();;) {
+            s.server.waitForBytes(1, 100);
+            if (s.server.connectionCount() != connections) {
+                connections = s.server.connectionCount();
+                if (!s.server.expect(test::loginBurst(), 15000))
+                    fuzz::broken("the program's second log-in was not as the first");
+                s.server.sendFrame(3, test::kAcceptance);
+                ++logIns;
+            }
+            s.server.takeReceived();
+        }
+    });
+    return 0;
+}
