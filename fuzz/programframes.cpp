@@ -5,9 +5,13 @@
 // byte cuts their bytes into the pieces in which they reach the connection window's socket,
 // and with its top bit set the handlers run between the arrivals. Between inputs, the calls
 // the frames left in the call table are cleared as the server clears them, and a session the
-// frames ended is logged in again from the lost-link window, as the agent does.
+// frames ended is logged in again as the agent does it; a window a frame opens and waits on is
+// answered, as the agent answers it.
+#include "agent/agentmenu.h"
+#include "agent/windows/connectwindow.h"
 #include "agent/windows/frmclosesocket.h"
 #include "cti/tabcom.h"
+#include "foundation/windows/utilisateurwindow.h"
 #include "fuzz/fuzzsupport.h"
 #include "link/ctiframe.h"
 #include "link/ctilink.h"
@@ -16,10 +20,14 @@
 #include "link/winsockcls.h"
 #include "tests/program/loggedinprogram.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -98,8 +106,8 @@ void clearCalls()
     }
 }
 
-// A session the input ended: the lost-link window's first button logs in again, and the
-// server answers on the script's thread.
+// A session the input ended: the agent logs in again, from the lost-link window when the
+// link was lost, else from the agent menu; the server answers on the script's thread.
 void logInAgain()
 {
     const int before = logIns;
@@ -107,11 +115,16 @@ void logInAgain()
     bool asked = false;
     while (!loggedInWindow() || logIns == before) {
         if (deadline.hasExpired())
-            fuzz::broken("the program did not log in again");
-        QPushButton* ok = program->frmCloseSocket.CdeOk();
-        if (!asked && program->frmCloseSocket.isVisible() && ok) {
-            ok->click();
-            asked = true;
+            fuzz::broken("the frames left the agent no way to log in again");
+        if (!asked) {
+            QAction* connect = program->connectWindow.action(agent::menu::kMnuConnexion);
+            if (program->frmCloseSocket.isVisible()) {
+                program->frmCloseSocket.CdeOk()->click();
+                asked = true;
+            } else if (connect && connect->isEnabled()) {
+                connect->trigger();
+                asked = true;
+            }
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
@@ -162,6 +175,17 @@ int main(int argc, char** argv)
         ++logIns;
         p.post([&p, &argc, &argv] {
             program = &p.windows();
+            // The agent answers a window that waits, in the window's own loop: the identification
+            // as the window fills it in is confirmed, any other window closed from its frame.
+            QTimer* agent = new QTimer(QCoreApplication::instance());
+            QObject::connect(agent, &QTimer::timeout, [] {
+                QWidget* shown = QApplication::activeModalWidget();
+                if (auto* identification = qobject_cast<foundation::UtilisateurWindow*>(shown))
+                    identification->CdeOk().click();
+                else if (auto* dialog = qobject_cast<QDialog*>(shown))
+                    dialog->close();
+            });
+            agent->start(5);
             std::atexit(endAtOnce);
             LLVMFuzzerRunDriver(&argc, &argv, oneInput);
             endAtOnce();
