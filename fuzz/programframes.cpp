@@ -176,14 +176,18 @@ int main(int argc, char** argv)
         p.post([&p, &argc, &argv] {
             program = &p.windows();
             // The agent answers a window that waits, in the window's own loop: the identification
-            // as the window fills it in is confirmed, any other window closed from its frame.
+            // as the window fills it in is confirmed; a window still open at the next look, or
+            // any other, is closed from its frame.
             QTimer* agent = new QTimer(QCoreApplication::instance());
-            QObject::connect(agent, &QTimer::timeout, [] {
+            QObject::connect(agent, &QTimer::timeout, [confirmed = QPointer<QWidget>()]() mutable {
                 QWidget* shown = QApplication::activeModalWidget();
-                if (auto* identification = qobject_cast<foundation::UtilisateurWindow*>(shown))
+                auto* identification = qobject_cast<foundation::UtilisateurWindow*>(shown);
+                if (identification && confirmed != shown) {
+                    confirmed = shown;
                     identification->CdeOk().click();
-                else if (auto* dialog = qobject_cast<QDialog*>(shown))
+                } else if (auto* dialog = qobject_cast<QDialog*>(shown)) {
                     dialog->close();
+                }
             });
             agent->start(5);
             std::atexit(endAtOnce);
