@@ -111,7 +111,7 @@ void clearCalls()
 void logInAgain()
 {
     const int before = logIns;
-    QDeadlineTimer deadline(20000);
+    QDeadlineTimer deadline(10000);
     bool asked = false;
     while (!loggedInWindow() || logIns == before) {
         if (deadline.hasExpired())
