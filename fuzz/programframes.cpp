@@ -25,8 +25,10 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -147,6 +149,12 @@ int oneInput(const uint8_t* data, size_t size)
     return 0;
 }
 
+void typeWhereEmpty(QLineEdit& field, const QString& text)
+{
+    if (field.text().trimmed().isEmpty())
+        QTest::keyClicks(&field, text);
+}
+
 // libFuzzer ends a finished run with exit(): the program and the script's thread are still
 // running, so the process ends here, once the leak check has run.
 void endAtOnce()
@@ -176,14 +184,16 @@ int main(int argc, char** argv)
         p.post([&p, &argc, &argv] {
             program = &p.windows();
             // The agent answers a window that waits, in the window's own loop: the identification
-            // as the window fills it in is confirmed; a window still open at the next look, or
-            // any other, is closed from its frame.
+            // is confirmed, once the agent has typed the station's mailbox and line where the
+            // window leaves them empty (closing it would end the program); any other window is
+            // closed from its frame.
             QTimer* agent = new QTimer(QCoreApplication::instance());
-            QObject::connect(agent, &QTimer::timeout, [confirmed = QPointer<QWidget>()]() mutable {
+            QObject::connect(agent, &QTimer::timeout, [] {
                 QWidget* shown = QApplication::activeModalWidget();
-                auto* identification = qobject_cast<foundation::UtilisateurWindow*>(shown);
-                if (identification && confirmed != shown) {
-                    confirmed = shown;
+                if (auto* identification = qobject_cast<foundation::UtilisateurWindow*>(shown)) {
+                    typeWhereEmpty(identification->NameBv(), QStringLiteral("101"));
+                    if (identification->TxtLineName().isVisible())
+                        typeWhereEmpty(identification->TxtLineName(), QStringLiteral("201"));
                     identification->CdeOk().click();
                 } else if (auto* dialog = qobject_cast<QDialog*>(shown)) {
                     dialog->close();
