@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <sanitizer/lsan_interface.h>
 
@@ -116,8 +117,16 @@ void logInAgain()
     QDeadlineTimer deadline(10000);
     bool asked = false;
     while (!loggedInWindow() || logIns == before) {
-        if (deadline.hasExpired())
+        if (deadline.hasExpired()) {
+            // What the agent is left with, to tell a stuck program from a way back not tried.
+            for (const QString& name : {agent::menu::kMnuConnexion, agent::menu::kMnuDeconnexion})
+                if (const QAction* entry = program->connectWindow.action(name))
+                    std::fprintf(stderr, "%s: %s\n", qPrintable(name), entry->isEnabled() ? "enabled" : "disabled");
+            std::fprintf(stderr, "connection window: %s; lost-link window: %s\n",
+                         program->link.ObjFrmWinsock() ? "open" : "none",
+                         program->frmCloseSocket.isVisible() ? "shown" : "hidden");
             fuzz::broken("the frames left the agent no way to log in again");
+        }
         if (!asked) {
             QAction* connect = program->connectWindow.action(agent::menu::kMnuConnexion);
             if (program->frmCloseSocket.isVisible()) {
