@@ -110,12 +110,14 @@ void clearCalls()
 }
 
 // A session the input ended: the agent logs in again, from the lost-link window when the
-// link was lost, else from the agent menu; the server answers on the script's thread.
+// link was lost, else from the agent menu, logging off first where the menu offers only
+// that; the server answers on the script's thread.
 void logInAgain()
 {
     const int before = logIns;
     QDeadlineTimer deadline(10000);
     bool asked = false;
+    bool loggedOff = false;
     while (!loggedInWindow() || logIns == before) {
         if (deadline.hasExpired()) {
             // What the agent is left with, to tell a stuck program from a way back not tried.
@@ -129,12 +131,16 @@ void logInAgain()
         }
         if (!asked) {
             QAction* connect = program->connectWindow.action(agent::menu::kMnuConnexion);
+            QAction* logOff = program->connectWindow.action(agent::menu::kMnuDeconnexion);
             if (program->frmCloseSocket.isVisible()) {
                 program->frmCloseSocket.CdeOk()->click();
                 asked = true;
             } else if (connect && connect->isEnabled()) {
                 connect->trigger();
                 asked = true;
+            } else if (!loggedOff && logOff && logOff->isEnabled()) {
+                logOff->trigger();
+                loggedOff = true;
             }
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
