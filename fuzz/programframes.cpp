@@ -21,8 +21,8 @@
 #include "tests/program/loggedinprogram.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QLineEdit>
