@@ -95,10 +95,3 @@ void broken(const char* what)
 }
 
 } // namespace dalvora::fuzz
-
-// Every target's set-up, before libFuzzer's first input.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    dalvora::fuzz::initialised(argc, argv);
-    return 0;
-}

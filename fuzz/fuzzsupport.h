@@ -10,7 +10,7 @@
 
 namespace dalvora::fuzz {
 
-// Called by LLVMFuzzerInitialize, which every target gets from fuzzsupport.cpp.
+// Called by LLVMFuzzerInitialize (fuzzinitialize.cpp), or by a target's own main.
 void initialised(int* argc, char*** argv);
 
 inline QByteArrayView bytes(const uint8_t* data, size_t size)

@@ -229,14 +229,16 @@ void ConnectFRM::applyMenus(const Line& line)
 
 bool ConnectFRM::sendReport(int opcode, bool pumpWithoutLink, quint64 generation)
 {
-    if (m_s.socket.ObjSocket() != nullptr) {
+    const bool linked = m_s.socket.ObjSocket() != nullptr;
+    if (linked) {
         m_s.sender.EnvoyerServeur(opcode, QString());
         platform::pumpEvents(0);
     } else if (pumpWithoutLink) {
         platform::pumpEvents(0);
     }
-    // An assignment made while events ran owns the tray now.
-    return generation == m_generation;
+    // An assignment made while events ran owns the tray now, and so does a close of the link
+    // (it shows the agent disconnected, with the connect command): the state reported is over.
+    return generation == m_generation && (!linked || m_s.socket.ObjSocket() != nullptr);
 }
 
 QString ConnectFRM::tipCommunication() const

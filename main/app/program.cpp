@@ -163,7 +163,8 @@ int runProgram(const QString& line, ProgramHost& host)
                          .callTray = callTray,
                          .lineStatus = lineStatus, .agentLineWindows = agentLineWindows,
                          .historyWindows = databaseWindows.windows, .park = park,
-                         .chat = chatWindows.windows, .callCards = cards, .softphone = softphone.zoiper};
+                         .chat = chatWindows.windows, .callCards = cards, .softphone = softphone.zoiper,
+                         .link = link.ctiLink};
     return host.run(shown);
 }
 

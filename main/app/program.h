@@ -27,6 +27,7 @@ class FrmCall;
 } // namespace dalvora::calls
 namespace dalvora::queues { class QueueViews; }
 namespace dalvora::integrations { class Zoiper; }
+namespace dalvora::link { class CtiLink; }
 namespace dalvora::history { class HistoryWindows; }
 namespace dalvora::agent {
 class ConnectFRM;
@@ -110,6 +111,8 @@ struct ProgramWindows {
     CallCardsUnit& callCards;
     // The softphone window Zoiper: its lines and whether the mode is on.
     const integrations::Zoiper& softphone;
+    // The server's link: its connection window, whose socket the server's bytes reach.
+    link::CtiLink& link;
 };
 
 // The ports the program listens on: the local sockets' and the supervision board's datagrams.

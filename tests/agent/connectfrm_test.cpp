@@ -440,6 +440,24 @@ TEST_F(ConnectFRMTest, CommunicationReportYieldingToAnotherStateLeavesItsIconAlo
     EXPECT_EQ(frm.trayIcon(), AgentIcon::FeuOrangeIco);
 }
 
+TEST_F(ConnectFRMTest, ALinkClosedWhileTheReportYieldsKeepsTheConnectCommand)
+{
+    // The server's refusal arrives while the communication report lets events run: the close
+    // takes the socket away and shows the agent disconnected, with the connect command.
+    QTimer::singleShot(0, &frm, [this] {
+        socket.present = false;
+        frm.setTray(AgentIcon::IconeAgentACDStop, QStringLiteral("T1401"));
+        for (const QString& off : {menu::kMnuDeconnexion, menu::kMnuDisponible, menu::kMnuPauseCafe,
+                                   menu::kMnuPostTraitement})
+            frm.menu().setEnabled(off, false);
+        frm.menu().setEnabled(menu::kMnuConnexion, true);
+    });
+    frm.setAgentACD(6);
+    EXPECT_EQ(frm.AgentACD(), 6);
+    EXPECT_EQ(frm.trayIcon(), AgentIcon::IconeAgentACDStop);
+    EXPECT_EQ(commandSet(frm), QStringLiteral("FFTFF T"));
+}
+
 TEST_F(ConnectFRMTest, ClosingRemovesTheIconFirstThenTellsTheApplications)
 {
     QStringList order;

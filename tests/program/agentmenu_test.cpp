@@ -2,6 +2,7 @@
 // make of the menu's entries, the configuration dialog it opens, the language
 // switch, the information box and the lost-link window after the server drops the link.
 #include "loggedinprogram.h"
+#include "tests/support/ctiframes.h"
 
 #include "agent/agentmenu.h"
 #include "agent/connectfrm.h"
@@ -268,6 +269,32 @@ TEST(ProgramLinkNotices, ALostLinkDisablesTheSessionEntriesAndItsWindowLogsInAga
         QPushButton* ok = window.CdeOk();
         p.post([ok] { QTest::mouseClick(ok, Qt::LeftButton); });
         EXPECT_TRUE(p.waitFor([&] { return !window.isVisible(); }));
+        EXPECT_TRUE(s.server.waitForConnection(15000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(s.server.expect(test::loginBurst(), 15000)) << qPrintable(s.server.lastError());
+    });
+}
+
+// The caller's identification and the server's refusal in one write: the refusal closes the
+// link while the identification's state report lets events run, and the agent keeps the
+// connect command to log in again.
+TEST(ProgramLinkNotices, ARefusalReadWhileACallerIsAnnouncedLeavesTheConnectCommand)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.send(test::ctiFrame(10, "Dupont@2001") + test::ctiFrame(0, "cnx_refused|"));
+        ASSERT_TRUE(s.server.waitForClose()) << qPrintable(s.server.lastError());
+        // Whatever the identification's handler still does once the close is over.
+        EXPECT_TRUE(s.server.expectSilence(300));
+        EXPECT_TRUE(enabled(p, menu::kMnuConnexion));
+        for (const QString& off : {menu::kMnuDeconnexion, menu::kMnuDisponible})
+            EXPECT_FALSE(enabled(p, off)) << qPrintable(off);
+
+        // Its connect command logs in again.
+        QAction* connect = entry(p, menu::kMnuConnexion);
+        ASSERT_NE(connect, nullptr);
+        p.post([connect] { connect->trigger(); });
         EXPECT_TRUE(s.server.waitForConnection(15000)) << qPrintable(s.server.lastError());
         EXPECT_TRUE(s.server.expect(test::loginBurst(), 15000)) << qPrintable(s.server.lastError());
     });

@@ -115,8 +115,8 @@ public:
         const integrations::ExportFile& exportFile;
     };
     ApplicationEventPorts(appinterface::ApplicationEventSender& events, const ApplicationChannels& channels,
-                          const appinterface::TabFictif& fictif, const foundation::Logs& logs, Crm crm)
-        : m_events(events), m_channels(channels), m_fictif(fictif), m_logs(logs), m_crm(crm)
+                          const appinterface::TabFictif& fictif, Crm crm)
+        : m_events(events), m_channels(channels), m_fictif(fictif), m_crm(crm)
     {
     }
     void EnvoyerAppelTelephonique(const QString& caller, const QString& called) override;
@@ -140,7 +140,6 @@ private:
     appinterface::ApplicationEventSender& m_events;
     const ApplicationChannels& m_channels;
     const appinterface::TabFictif& m_fictif;
-    const foundation::Logs& m_logs;
     Crm m_crm;
 };
 

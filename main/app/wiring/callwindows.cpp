@@ -72,7 +72,7 @@ CallWindowsParts::CallWindowsParts(CallWindowServices s, CallWindowModels m, Cus
     : m_frame(s.settings, s.profile, m.systray, m.calls, s.durations),
       m_window({m.communication.ListView1(), m.labels, m.rows, m_frame, s.texts}, m.commands, &m.buttons),
       m_systray(m.systray, m.communication, s.logs), m_systrayIcon(m.systray, m_systray, s.texts), m_rows(m.rows),
-      m_pad(m.pad), m_pending(s.logs), m_sheet(s.settings, s.logs, m_launcher), m_card(sources, m_sheet, m_pending),
+      m_pad(m.pad), m_pending(s.logs), m_sheet(s.settings, s.logs, m_launcher), m_card(sources, m_sheet),
       m_tools({s.settings, s.logs, s.texts, s.identity, s.tabAcd, m.calls, s.socket, s.context, m_launcher, m_card}),
       m_trayUnit(tray), m_appelForm(tray.tray()), m_panel(m.panel),
       m_notice(s.settings, s.texts, tray.database()), m_noticeWindow(m_notice, s.texts)

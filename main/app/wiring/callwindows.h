@@ -84,8 +84,8 @@ struct CustomerCardSources {
 // own sheet, the asset manager and the CRM link's card.
 class CustomerCardAccess final : public calls::CustomerCardPorts {
 public:
-    CustomerCardAccess(CustomerCardSources sources, foundation::CustomerSheet& sheet, const PendingOwners& pending)
-        : m_s(sources), m_sheet(sheet), m_pending(pending)
+    CustomerCardAccess(CustomerCardSources sources, foundation::CustomerSheet& sheet)
+        : m_s(sources), m_sheet(sheet)
     {
     }
     void copyToClipboard(const QString& text) override;
@@ -99,7 +99,6 @@ public:
 private:
     CustomerCardSources m_s;
     foundation::CustomerSheet& m_sheet;
-    const PendingOwners& m_pending;
 };
 
 struct CallWindowModels {
