@@ -164,7 +164,7 @@ void FrmWinsock::frameBeginning(int opcode, QByteArrayView payload)
     m_link.trace().traceBeginning(opcode, platform::fromCp1252(payload.first(std::min<qsizetype>(payload.size(), 50))));
 }
 
-void FrmWinsock::onConnected() { enqueue({LinkEvent::Kind::Connected, 0, QString()}); }
+void FrmWinsock::onConnected() { enqueue({LinkEvent::Kind::Connected, 0, QString(), {}, 0, 0}); }
 
 void FrmWinsock::onData(const QByteArray& chunk)
 {
@@ -180,7 +180,7 @@ void FrmWinsock::onData(const QByteArray& chunk)
         MessageTrace& trace = m_link.trace();
         for (const CtiFrameView& frame : m_decoded) {
             trace.traceReceived(frame.opcode, frame.payload);
-            pushFrame(frame.opcode, platform::fromCp1252(frame.payload));
+            pushFrame(frame, chunk);
         }
         m_decoded.clear();
     }
@@ -194,7 +194,7 @@ void FrmWinsock::onData(const QByteArray& chunk)
                                    + QString::fromLatin1(m_decoder.badHeader().toHex(' ')));
         m_socket.close();
         m_decoder.reset();
-        m_queue.push_back({LinkEvent::Kind::ProtocolError, 0, QString()});
+        m_queue.push_back({LinkEvent::Kind::ProtocolError, 0, QString(), {}, 0, 0});
     }
     postDispatch();
 }
@@ -202,26 +202,29 @@ void FrmWinsock::onData(const QByteArray& chunk)
 void FrmWinsock::onPeerClosed()
 {
     m_decoder.reset();
-    enqueue({LinkEvent::Kind::PeerClosed, 0, QString()});
+    enqueue({LinkEvent::Kind::PeerClosed, 0, QString(), {}, 0, 0});
 }
 
 void FrmWinsock::onFailed(int number, const QString& description)
 {
     m_decoder.reset();
-    enqueue({LinkEvent::Kind::Error, number, description});
+    enqueue({LinkEvent::Kind::Error, number, description, {}, 0, 0});
 }
 
-void FrmWinsock::pushFrame(int opcode, QString data)
+// One character per byte: the payload's size is its text's.
+void FrmWinsock::pushFrame(const CtiFrameView& frame, const QByteArray& chunk)
 {
-    m_queuedChars += data.size();
-    m_queue.push_back({LinkEvent::Kind::Frame, opcode, std::move(data)});
+    const QByteArray& bytes = frame.gathered ? *frame.gathered : chunk;
+    const qsizetype from = frame.payload.isEmpty() ? 0 : frame.payload.data() - bytes.constData();
+    m_queuedChars += frame.payload.size();
+    m_queue.push_back({LinkEvent::Kind::Frame, frame.opcode, QString(), bytes, from, frame.payload.size()});
 }
 
 FrmWinsock::LinkEvent FrmWinsock::takeQueued()
 {
     LinkEvent event = std::move(m_queue.front());
     m_queue.pop_front();
-    m_queuedChars -= event.kind == LinkEvent::Kind::Frame ? event.text.size() : 0;
+    m_queuedChars -= event.kind == LinkEvent::Kind::Frame ? event.size : 0;
     if (m_socket.readingPaused() && m_queue.size() <= kMaxQueuedFrames / 2 && m_queuedChars <= kMaxQueuedChars / 2)
         m_socket.setReadingPaused(false);
     return event;
@@ -267,7 +270,7 @@ void FrmWinsock::handle(const LinkEvent& event)
         connectPrologue();
         break;
     case LinkEvent::Kind::Frame:
-        dispatchFrame(event.number, event.text);
+        dispatchFrame(event.number, platform::fromCp1252(QByteArrayView(event.bytes).sliced(event.from, event.size)));
         break;
     case LinkEvent::Kind::PeerClosed:
     case LinkEvent::Kind::ProtocolError:

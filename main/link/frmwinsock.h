@@ -76,7 +76,13 @@ private:
         enum class Kind { Connected, Frame, PeerClosed, ProtocolError, Error };
         Kind kind = Kind::Frame;
         int number = 0;       // opcode of a frame, error number of an error
-        QString text;         // payload of a frame, description of an error
+        QString text;         // description of an error
+        // A frame's payload: bytes shared with the read (or the decoder's copy) it came
+        // in, turned into text only when its handler runs, so that the text's memory is
+        // taken and given back frame by frame.
+        QByteArray bytes;
+        qsizetype from = 0;
+        qsizetype size = 0;
     };
 
     void decoderNotice(const QString& text) override;
@@ -87,7 +93,7 @@ private:
     void onPeerClosed();
     void onFailed(int number, const QString& description);
     void enqueue(LinkEvent event);
-    void pushFrame(int opcode, QString data);
+    void pushFrame(const CtiFrameView& frame, const QByteArray& chunk);
     LinkEvent takeQueued();
     void postDispatch();
     void runQueued();
@@ -109,7 +115,7 @@ private:
     FrameDecoder m_decoder;
     std::vector<CtiFrameView> m_decoded; // the frames of the chunk being read
     std::deque<LinkEvent> m_queue;
-    qsizetype m_queuedChars = 0; // payload characters of the frames in m_queue
+    qsizetype m_queuedChars = 0; // payload characters (bytes) of the frames in m_queue
     bool m_dispatchPosted = false;
     QTimer m_timerSynchroSocket;
     QTimer m_timerEchecSynchro;
