@@ -19,6 +19,7 @@
 #include "platform/cp1252.h"
 #include "platform/numbers.h"
 
+#include <QAbstractEventDispatcher>
 #include <QPointer>
 
 #include <algorithm>
@@ -49,6 +50,13 @@ FrmWinsock::FrmWinsock(CtiLink& link, WinsockCls& owner)
     connect(&m_socket, &TcpLink::dataArrived, this, &FrmWinsock::onData);
     connect(&m_socket, &TcpLink::closedByPeer, this, &FrmWinsock::onPeerClosed);
     connect(&m_socket, &TcpLink::failed, this, &FrmWinsock::onFailed);
+    // A handler that waits (a modal box, a pause) writes out the lines held so far first. A
+    // dispatch already posted keeps the loop from waiting: the read's lines wait for it.
+    if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance(thread()))
+        connect(events, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (!m_dispatchPosted)
+                m_readLines.reset();
+        });
 }
 
 FrmWinsock::~FrmWinsock() = default;
@@ -104,6 +112,7 @@ void FrmWinsock::unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
+    m_readLines.reset();
     m_socket.close();
     m_timerSynchroSocket.stop();
     m_timerEchecSynchro.stop();
@@ -171,19 +180,17 @@ void FrmWinsock::onData(const QByteArray& chunk)
     const platform::ChangeWatch::Hold logsHeld = m_link.log().holdChanges();
     // Any arrival answers the keep-alive.
     m_timerEchecSynchro.stop();
-    bool sound = true;
-    {
-        // Only the decoder and the trace run until the chunk's frames are queued: their
-        // lines reach the trace log in one write.
-        const platform::AppendFile::Batch lines = m_link.log().batchTrace();
-        sound = m_decoder.feed(chunk, m_decoded);
-        MessageTrace& trace = m_link.trace();
-        for (const CtiFrameView& frame : m_decoded) {
-            trace.traceReceived(frame.opcode, frame.payload);
-            pushFrame(frame, chunk);
-        }
-        m_decoded.clear();
+    // The lines of the read, its frames' and then its handlers', reach the trace log in
+    // one write (see runQueued).
+    if (!m_readLines)
+        m_readLines.emplace(m_link.log().batchTrace());
+    const bool sound = m_decoder.feed(chunk, m_decoded);
+    MessageTrace& trace = m_link.trace();
+    for (const CtiFrameView& frame : m_decoded) {
+        trace.traceReceived(frame.opcode, frame.payload);
+        pushFrame(frame, chunk);
     }
+    m_decoded.clear();
     // Handlers that lag stop the reading: the server is slowed by TCP, not the queue grown.
     if (m_queue.size() >= kMaxQueuedFrames || m_queuedChars >= kMaxQueuedChars)
         m_socket.setReadingPaused(true);
@@ -196,6 +203,8 @@ void FrmWinsock::onData(const QByteArray& chunk)
         m_decoder.reset();
         m_queue.push_back({LinkEvent::Kind::ProtocolError, 0, QString(), {}, 0, 0});
     }
+    if (m_queue.empty())
+        m_readLines.reset();
     postDispatch();
 }
 
@@ -258,6 +267,7 @@ void FrmWinsock::runQueued()
         if (!alive)
             return;
     }
+    m_readLines.reset();
 }
 
 void FrmWinsock::handle(const LinkEvent& event)

@@ -5,10 +5,13 @@
 #include "ctiframe.h"
 #include "tcplink.h"
 
+#include "platform/appendfile.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <deque>
+#include <optional>
 
 namespace dalvora::link {
 
@@ -115,6 +118,9 @@ private:
     FrameDecoder m_decoder;
     std::vector<CtiFrameView> m_decoded; // the frames of the chunk being read
     std::deque<LinkEvent> m_queue;
+    // The trace lines of a read, the reader's and its frames' handlers', gathered until
+    // the handlers are done or the event loop is about to wait, then written in one write.
+    std::optional<platform::AppendFile::Batch> m_readLines;
     qsizetype m_queuedChars = 0; // payload characters (bytes) of the frames in m_queue
     bool m_dispatchPosted = false;
     QTimer m_timerSynchroSocket;

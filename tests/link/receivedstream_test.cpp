@@ -175,3 +175,53 @@ TEST(ReceivedStream, TraceFileHoldsTheTextPathsLinesByteForByte)
 
 } // namespace
 } // namespace dalvora::link
+
+namespace dalvora::link {
+namespace {
+
+// The handlers' lines follow the lines of the read their frame came in, in order; a handler
+// that waits (a modal box, a pause) finds every line written before the wait in the file,
+// its own and its read's included.
+TEST(ReceivedStream, HandlersLinesFollowTheirReadAndAWaitWritesThemOut)
+{
+    LinkHarness h(test::fastDurations(), {}, LinkHarness::Trace::ToFiles);
+    ASSERT_TRUE(h.connect());
+    const auto fileText = [&] {
+        QFile file(h.logs.traceLogPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QByteArray seenInTheWait;
+    h.dispatchers.onReception = [&](int, const QString& data) {
+        h.fileLog.TraceInfo(QStringLiteral("traite ") + data.section(QLatin1Char('|'), 1, 2));
+        if (h.dispatchers.frames.size() == 4) {
+            runFor(30);
+            seenInTheWait = fileText();
+        }
+    };
+    const QByteArray stream = ctiFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||")
+        + ctiFrame(9999, "2001|06|4711|0102030405||") + ctiFrame(9999, "2001|03|4711|");
+    h.server.send(stream);
+    ASSERT_TRUE(waitFor([&] { return h.dispatchers.frames.size() == 3; }, 5000));
+    h.server.send(ctiFrame(9999, "2001|09|4712|0102030406|2001|2001||||||||||"));
+    ASSERT_TRUE(waitFor([&] { return h.dispatchers.frames.size() == 4; }, 5000));
+    runFor(20);
+
+    EXPECT_TRUE(seenInTheWait.contains("Receive <===== : 9999 - 2001|09|4712|0102030406|2001|2001||||||||||\r\n"));
+    EXPECT_TRUE(seenInTheWait.contains("  traite 03|4711\r\n"));
+    EXPECT_TRUE(seenInTheWait.contains("  traite 09|4712\r\n"));
+    const QByteArray text = fileText();
+    const QList<QByteArray> inOrder = {
+        "Receive <===== : 9999 - 2001|09|4711|", "traite 09|4711", "traite 06|4711", "traite 03|4711",
+        "Receive <===== : 9999 - 2001|09|4712|", "traite 09|4712"};
+    qsizetype at = 0;
+    for (const QByteArray& piece : inOrder) {
+        const qsizetype found = text.indexOf(piece, at);
+        ASSERT_GE(found, 0) << piece.constData() << "\n" << text.constData();
+        at = found + piece.size();
+    }
+    for (const QByteArray& frame : {QByteArray("2001|06|4711|"), QByteArray("2001|03|4711|")})
+        EXPECT_LT(text.indexOf("Receive <===== : 9999 - " + frame), text.indexOf("traite 06|4711")) << frame.constData();
+}
+
+} // namespace
+} // namespace dalvora::link
