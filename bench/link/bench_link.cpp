@@ -12,6 +12,7 @@
 #include "foundation/logs.h"
 #include "foundation/settings.h"
 #include "foundation/userquestions.h"
+#include "platform/cp1252.h"
 #include "platform/dataprotection.h"
 #include "platform/registrystore.h"
 
@@ -246,6 +247,46 @@ void rawRead(benchmark::State& state, qsizetype payloadSize, int count, const st
     record(state, name, iterations * batch.size(), iterations * count, seconds);
 }
 
+// A second reference of the untraced reader: the same bytes read from the same kind of
+// socket, cut into frames and each payload made into its text, the least any reader of
+// this stream must do to hand the frames on as text; no queue, no trace, no handler.
+void rawReadFrames(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name)
+{
+    std::string pending; // a frame cut by the read
+    Feeder feeder;
+    link::TcpLink socket;
+    qint64 frameCount = 0;
+    bool up = false;
+    QObject::connect(&socket, &link::TcpLink::connected, [&] { up = true; });
+    QObject::connect(&socket, &link::TcpLink::dataArrived, [&](const QByteArray& chunk) {
+        pending.append(chunk.constData(), std::size_t(chunk.size()));
+        std::size_t at = 0;
+        while (pending.size() - at >= 10) {
+            std::size_t length = 0;
+            for (std::size_t i = 4; i < 10; ++i)
+                length = length * 10 + std::size_t(pending[at + i] - '0');
+            if (pending.size() - at < 10 + length)
+                break;
+            const QString text = platform::fromCp1252(QByteArrayView(pending.data() + at + 10, qsizetype(length)));
+            benchmark::DoNotOptimize(text.constData());
+            at += 10 + length;
+            ++frameCount;
+        }
+        pending.erase(0, at);
+    });
+    socket.connectToHost(QStringLiteral("127.0.0.1"), feeder.port());
+    std::thread acceptor([&] { feeder.accept(); });
+    runUntil([&] { return up; });
+    acceptor.join();
+
+    const QByteArray batch = frames(payloadSize, count);
+    const double seconds = timedBatches(state, feeder, batch, [&] {
+        return [&, target = frameCount + count] { return frameCount >= target; };
+    });
+    const qint64 iterations = qint64(state.iterations());
+    record(state, name, iterations * batch.size(), iterations * count, seconds);
+}
+
 // The reference of the traced reader: the same bytes read from the same kind of socket, each
 // frame's two trace lines (direction and message, stamped) written as plain C would, the
 // lines of one read in one write to a file kept open, the file restarted past 3,000,000
@@ -322,6 +363,7 @@ void BM_DispatchSmall(benchmark::State& s) { dispatched(s, kSmall, 20000, "small
 void BM_DispatchSmallTraced(benchmark::State& s) { dispatched(s, kSmall, 20000, "small traced", true); }
 void BM_RawReadSmall(benchmark::State& s) { rawRead(s, kSmall, 20000, "raw small"); }
 void BM_RawReadSmallTraced(benchmark::State& s) { rawReadTraced(s, kSmall, 20000, "raw small traced"); }
+void BM_RawReadSmallFrames(benchmark::State& s) { rawReadFrames(s, kSmall, 20000, "raw small frames"); }
 void BM_DispatchLarge(benchmark::State& s) { dispatched(s, kLarge, 40, "large", false); }
 void BM_DispatchLargeTraced(benchmark::State& s) { dispatched(s, kLarge, 40, "large traced", true); }
 void BM_RawReadLarge(benchmark::State& s) { rawRead(s, kLarge, 40, "raw large"); }
@@ -330,6 +372,7 @@ BENCHMARK(BM_DispatchSmall)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DispatchSmallTraced)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawReadSmall)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawReadSmallTraced)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawReadSmallFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DispatchLarge)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DispatchLargeTraced)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawReadLarge)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -342,8 +385,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // Each dispatched rate over its reference: the plain read of the same bytes, and for the
-    // traced small frames also the plain read that writes the same trace lines.
+    // Each dispatched rate over its reference: the plain read of the same bytes; for the
+    // small frames also the plain read that cuts them into texts and, traced, the plain
+    // read that writes the same trace lines.
     const auto ratio = [](const std::string& name, const std::string& reference) {
         const auto a = rates().find(name);
         const auto b = rates().find(reference);
@@ -353,6 +397,7 @@ int main(int argc, char** argv)
     for (const char* size : {"small", "large"})
         for (const char* trace : {"", " traced"})
             ratio(std::string(size) + trace, std::string("raw ") + size);
+    ratio("small", "raw small frames");
     ratio("small traced", "raw small traced");
     return 0;
 }
