@@ -61,6 +61,15 @@ struct CycleBodies {
         at += concurrent;
         return at + concurrent > kCalls ? 0 : at;
     }
+    // Gives each the bodies of the round of calls from at: their alerting, then their
+    // established, then their cleared.
+    template <typename Each>
+    void round(qsizetype at, int concurrent, Each each) const
+    {
+        for (const QStringList* bodies : {&alerting, &established, &cleared})
+            for (int i = 0; i < concurrent; ++i)
+                each((*bodies)[at + i]);
+    }
 };
 
 struct NoSocket final : foundation::SocketHolder {
@@ -210,12 +219,7 @@ void BM_AlertingEstablishedCleared(benchmark::State& state)
     const CycleBodies bodies;
     qsizetype next = 0;
     for (auto _ : state) {
-        for (int i = 0; i < concurrent; ++i)
-            decode(bodies.alerting[next + i]);
-        for (int i = 0; i < concurrent; ++i)
-            decode(bodies.established[next + i]);
-        for (int i = 0; i < concurrent; ++i)
-            decode(bodies.cleared[next + i]);
+        bodies.round(next, concurrent, decode);
         next = bodies.after(next, concurrent);
     }
     readLines.reset();
@@ -236,12 +240,7 @@ void BM_SplitSameBodies(benchmark::State& state)
             ;
     };
     for (auto _ : state) {
-        for (int i = 0; i < concurrent; ++i)
-            split(bodies.alerting[next + i]);
-        for (int i = 0; i < concurrent; ++i)
-            split(bodies.established[next + i]);
-        for (int i = 0; i < concurrent; ++i)
-            split(bodies.cleared[next + i]);
+        bodies.round(next, concurrent, split);
         next = bodies.after(next, concurrent);
     }
     benchmark::DoNotOptimize(fields);

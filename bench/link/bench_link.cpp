@@ -226,25 +226,57 @@ void dispatched(benchmark::State& state, qsizetype payloadSize, int count, const
     record(state, name, iterations * batch.size(), iterations * count, seconds);
 }
 
-void rawRead(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name)
+// A plain reader of the same kind of socket: onChunk takes each read and gives how much of
+// the batch it has taken, frames or, with byBytes, bytes.
+template <typename OnChunk>
+void plainRead(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name, bool byBytes,
+               OnChunk onChunk)
 {
     Feeder feeder;
     link::TcpLink socket;
-    qint64 received = 0;
+    qint64 taken = 0;
     bool up = false;
     QObject::connect(&socket, &link::TcpLink::connected, [&] { up = true; });
-    QObject::connect(&socket, &link::TcpLink::dataArrived, [&](const QByteArray& chunk) { received += chunk.size(); });
+    QObject::connect(&socket, &link::TcpLink::dataArrived, [&](const QByteArray& chunk) { taken += onChunk(chunk); });
     socket.connectToHost(QStringLiteral("127.0.0.1"), feeder.port());
     std::thread acceptor([&] { feeder.accept(); });
     runUntil([&] { return up; });
     acceptor.join();
 
     const QByteArray batch = frames(payloadSize, count);
+    const qint64 perBatch = byBytes ? batch.size() : count;
     const double seconds = timedBatches(state, feeder, batch, [&] {
-        return [&, target = received + batch.size()] { return received >= target; };
+        return [&, target = taken + perBatch] { return taken >= target; };
     });
     const qint64 iterations = qint64(state.iterations());
     record(state, name, iterations * batch.size(), iterations * count, seconds);
+}
+
+// Appends chunk to pending and calls each(at, length) for every whole frame, its header at
+// pending[at]; what stays is the start of a frame cut by the read. The number of frames.
+template <typename Each>
+qint64 eachFrame(std::string& pending, const QByteArray& chunk, Each each)
+{
+    pending.append(chunk.constData(), std::size_t(chunk.size()));
+    std::size_t at = 0;
+    qint64 count = 0;
+    while (pending.size() - at >= 10) {
+        std::size_t length = 0;
+        for (std::size_t i = 4; i < 10; ++i)
+            length = length * 10 + std::size_t(pending[at + i] - '0');
+        if (pending.size() - at < 10 + length)
+            break;
+        each(at, length);
+        at += 10 + length;
+        ++count;
+    }
+    pending.erase(0, at);
+    return count;
+}
+
+void rawRead(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name)
+{
+    plainRead(state, payloadSize, count, name, true, [](const QByteArray& chunk) { return qint64(chunk.size()); });
 }
 
 // A second reference of the untraced reader: the same bytes read from the same kind of
@@ -252,39 +284,13 @@ void rawRead(benchmark::State& state, qsizetype payloadSize, int count, const st
 // this stream must do to hand the frames on as text; no queue, no trace, no handler.
 void rawReadFrames(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name)
 {
-    std::string pending; // a frame cut by the read
-    Feeder feeder;
-    link::TcpLink socket;
-    qint64 frameCount = 0;
-    bool up = false;
-    QObject::connect(&socket, &link::TcpLink::connected, [&] { up = true; });
-    QObject::connect(&socket, &link::TcpLink::dataArrived, [&](const QByteArray& chunk) {
-        pending.append(chunk.constData(), std::size_t(chunk.size()));
-        std::size_t at = 0;
-        while (pending.size() - at >= 10) {
-            std::size_t length = 0;
-            for (std::size_t i = 4; i < 10; ++i)
-                length = length * 10 + std::size_t(pending[at + i] - '0');
-            if (pending.size() - at < 10 + length)
-                break;
+    std::string pending;
+    plainRead(state, payloadSize, count, name, false, [&](const QByteArray& chunk) {
+        return eachFrame(pending, chunk, [&](std::size_t at, std::size_t length) {
             const QString text = platform::fromCp1252(QByteArrayView(pending.data() + at + 10, qsizetype(length)));
             benchmark::DoNotOptimize(text.constData());
-            at += 10 + length;
-            ++frameCount;
-        }
-        pending.erase(0, at);
+        });
     });
-    socket.connectToHost(QStringLiteral("127.0.0.1"), feeder.port());
-    std::thread acceptor([&] { feeder.accept(); });
-    runUntil([&] { return up; });
-    acceptor.join();
-
-    const QByteArray batch = frames(payloadSize, count);
-    const double seconds = timedBatches(state, feeder, batch, [&] {
-        return [&, target = frameCount + count] { return frameCount >= target; };
-    });
-    const qint64 iterations = qint64(state.iterations());
-    record(state, name, iterations * batch.size(), iterations * count, seconds);
 }
 
 // The reference of the traced reader: the same bytes read from the same kind of socket, each
@@ -299,15 +305,10 @@ void rawReadTraced(benchmark::State& state, qsizetype payloadSize, int count, co
     int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     qint64 size = 0;
     std::string lines;
-    std::string pending; // a frame cut by the read
+    std::string pending;
     char stamp[32] = {};
     time_t stampedAt = -1;
-    Feeder feeder;
-    link::TcpLink socket;
-    qint64 frameCount = 0;
-    bool up = false;
-    QObject::connect(&socket, &link::TcpLink::connected, [&] { up = true; });
-    QObject::connect(&socket, &link::TcpLink::dataArrived, [&](const QByteArray& chunk) {
+    plainRead(state, payloadSize, count, name, false, [&](const QByteArray& chunk) {
         const time_t now = ::time(nullptr);
         if (now != stampedAt) {
             tm local {};
@@ -315,23 +316,13 @@ void rawReadTraced(benchmark::State& state, qsizetype payloadSize, int count, co
             ::strftime(stamp, sizeof stamp, "%d/%m/%Y  %H:%M:%S  ", &local);
             stampedAt = now;
         }
-        pending.append(chunk.constData(), std::size_t(chunk.size()));
         lines.clear();
-        std::size_t at = 0;
-        while (pending.size() - at >= 10) {
-            std::size_t length = 0;
-            for (std::size_t i = 4; i < 10; ++i)
-                length = length * 10 + std::size_t(pending[at + i] - '0');
-            if (pending.size() - at < 10 + length)
-                break;
+        const qint64 taken = eachFrame(pending, chunk, [&](std::size_t at, std::size_t length) {
             lines.append(stamp).append("Receive <===== : ").append(pending, at, 4).append(" - ");
             lines.append(pending, at + 10, length).append("\r\n");
             lines.append(stamp).append("---------- Message ---------------- ").append(pending, at, 10 + length);
             lines.append("\r\n");
-            at += 10 + length;
-            ++frameCount;
-        }
-        pending.erase(0, at);
+        });
         if (!lines.empty() && ::write(fd, lines.data(), lines.size()) == ssize_t(lines.size()))
             size += qint64(lines.size());
         if (size > kCap) {
@@ -341,19 +332,9 @@ void rawReadTraced(benchmark::State& state, qsizetype payloadSize, int count, co
             const std::string restart = std::string(stamp) + "suppression\r\n";
             size = ::write(fd, restart.data(), restart.size());
         }
-    });
-    socket.connectToHost(QStringLiteral("127.0.0.1"), feeder.port());
-    std::thread acceptor([&] { feeder.accept(); });
-    runUntil([&] { return up; });
-    acceptor.join();
-
-    const QByteArray batch = frames(payloadSize, count);
-    const double seconds = timedBatches(state, feeder, batch, [&] {
-        return [&, target = frameCount + count] { return frameCount >= target; };
+        return taken;
     });
     ::close(fd);
-    const qint64 iterations = qint64(state.iterations());
-    record(state, name, iterations * batch.size(), iterations * count, seconds);
 }
 
 constexpr qsizetype kSmall = 30;         // a 40-byte CSTA event frame
