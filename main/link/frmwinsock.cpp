@@ -446,6 +446,8 @@ void FrmWinsock::closeSequence()
     if (m_closing || m_unloaded)
         return;
     m_closing = true;
+    // The close waits for the socket to drain: what the read's handlers traced goes first.
+    m_readLines.reset();
     QPointer<FrmWinsock> alive(this);
     CtiLink& link = m_link;
     LinkCloseObserver& observer = link.closeObserver();
