@@ -127,6 +127,15 @@ qint64 AppendFile::append(const QString& path, QByteArrayView bytes)
     return m_size + m_batched.size();
 }
 
+char* AppendFile::batchRoom(const QString& path, qsizetype size)
+{
+    if (m_batches == 0 || !m_batchChecked || m_fd < 0 || !(path.isSharedWith(m_path) || path == m_path))
+        return nullptr;
+    const qsizetype at = m_batched.size();
+    m_batched.resize(at + size);
+    return m_batched.data() + at;
+}
+
 qint64 AppendFile::restart(const QString& path, QByteArrayView bytes)
 {
     flushBatch();

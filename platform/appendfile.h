@@ -50,6 +50,15 @@ public:
         AppendFile* m_file;
     };
 
+    // While a batch lives and has looked at path's file: room for size more bytes at the
+    // batch's end, which count as appended, for the caller to fill at once; null otherwise
+    // (append() then).
+    char* batchRoom(const QString& path, qsizetype size);
+    // The size the file will have once the batch is written.
+    qint64 batchedSize() const { return m_size + m_batched.size(); }
+    // Takes back the last size bytes of the batch: room the caller does not use.
+    void dropBatched(qsizetype size) { m_batched.resize(m_batched.size() - size); }
+
 private:
     bool openFor(const QString& path);
     void close();

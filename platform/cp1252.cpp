@@ -68,6 +68,17 @@ QString fromCp1252(QByteArrayView bytes)
             for (qsizetype k = i; k < i + 16; ++k)
                 dst[k] = decodeOne(src[k]);
     }
+    // The rest of a text of 16 bytes or more: the last 16, again where they overlap.
+    if (i < size && size >= 16) {
+        i = size - 16;
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi8(block, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), _mm_unpackhi_epi8(block, zero));
+        if (_mm_movemask_epi8(block) != 0)
+            for (qsizetype k = i; k < size; ++k)
+                dst[k] = decodeOne(src[k]);
+        i = size;
+    }
 #endif
     for (; i < size; ++i)
         dst[i] = decodeOne(src[i]);

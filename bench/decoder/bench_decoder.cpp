@@ -8,6 +8,7 @@
 #include "cti/tabcom.h"
 #include "foundation/durations.h"
 #include "foundation/serversend.h"
+#include "platform/appendfile.h"
 #include "tests/support/foundationfixture.h"
 #include "tests/support/manualclock.h"
 
@@ -20,7 +21,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 
 using namespace dalvora;
 
@@ -56,6 +60,15 @@ struct CycleBodies {
     {
         at += concurrent;
         return at + concurrent > kCalls ? 0 : at;
+    }
+    // Gives each the bodies of the round of calls from at: their alerting, then their
+    // established, then their cleared.
+    template <typename Each>
+    void round(qsizetype at, int concurrent, Each each) const
+    {
+        for (const QStringList* bodies : {&alerting, &established, &cleared})
+            for (int i = 0; i < concurrent; ++i)
+                each((*bodies)[at + i]);
     }
 };
 
@@ -187,26 +200,33 @@ void BM_AlertingEstablishedCleared(benchmark::State& state)
                                                   crm, nullptr, display, windows, features, voiceMail, rights});
     // Three calls overlap so that lookups walk a chain of more than one record.
     const int concurrent = int(state.range(0));
+    // The frames one socket read brings: the link writes the trace lines of a read and of
+    // its frames' handlers in one write. One frame per read is a quiet link; under load TCP
+    // delivers the frames that arrived meanwhile together.
+    const int perRead = int(state.range(1));
+    std::optional<platform::AppendFile::Batch> readLines;
+    int inRead = 0;
+    const auto decode = [&](const QString& text) {
+        if (inRead == 0)
+            readLines.emplace(f.logs.batchTrace());
+        QString body = text;
+        decoder.DecoderActionCTI(body);
+        if (++inRead == perRead) {
+            readLines.reset();
+            inRead = 0;
+        }
+    };
     const CycleBodies bodies;
     qsizetype next = 0;
     for (auto _ : state) {
-        for (int i = 0; i < concurrent; ++i) {
-            QString body = bodies.alerting[next + i];
-            decoder.DecoderActionCTI(body);
-        }
-        for (int i = 0; i < concurrent; ++i) {
-            QString body = bodies.established[next + i];
-            decoder.DecoderActionCTI(body);
-        }
-        for (int i = 0; i < concurrent; ++i) {
-            QString body = bodies.cleared[next + i];
-            decoder.DecoderActionCTI(body);
-        }
+        bodies.round(next, concurrent, decode);
         next = bodies.after(next, concurrent);
     }
+    readLines.reset();
     state.SetItemsProcessed(state.iterations() * 3 * concurrent);
 }
-BENCHMARK(BM_AlertingEstablishedCleared)->Arg(1)->Arg(3);
+// {calls at once, frames per read}
+BENCHMARK(BM_AlertingEstablishedCleared)->Args({1, 1})->Args({3, 1})->Args({1, 3})->Args({3, 9})->Args({3, 30});
 
 // The reference: the same bodies only split into their fields by the common extractor.
 void BM_SplitSameBodies(benchmark::State& state)
@@ -220,12 +240,7 @@ void BM_SplitSameBodies(benchmark::State& state)
             ;
     };
     for (auto _ : state) {
-        for (int i = 0; i < concurrent; ++i)
-            split(bodies.alerting[next + i]);
-        for (int i = 0; i < concurrent; ++i)
-            split(bodies.established[next + i]);
-        for (int i = 0; i < concurrent; ++i)
-            split(bodies.cleared[next + i]);
+        bodies.round(next, concurrent, split);
         next = bodies.after(next, concurrent);
     }
     benchmark::DoNotOptimize(fields);
@@ -243,8 +258,10 @@ int main(int argc, char** argv)
     bench::TimesReporter times;
     benchmark::RunSpecifiedBenchmarks(&times);
     benchmark::Shutdown();
-    for (const char* arg : {"1", "3"})
-        if (const auto r = times.ratio(std::string("BM_SplitSameBodies/") + arg, std::string("BM_AlertingEstablishedCleared/") + arg))
-            std::printf("%s concurrent: decoder with the call table / splitting the same bodies = %.4f\n", arg, *r);
+    const std::pair<const char*, const char*> runs[] = {{"1", "1/1"}, {"3", "3/1"}, {"1", "1/3"}, {"3", "3/9"}, {"3", "3/30"}};
+    for (const auto& [calls, run] : runs)
+        if (const auto r = times.ratio(std::string("BM_SplitSameBodies/") + calls, std::string("BM_AlertingEstablishedCleared/") + run))
+            std::printf("%s concurrent, %s frames per read: decoder with the call table / splitting the same bodies = %.4f\n",
+                        calls, std::strchr(run, '/') + 1, *r);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "foundation/logs.h"
 #include "foundation/settings.h"
 #include "foundation/userquestions.h"
+#include "platform/cp1252.h"
 #include "platform/dataprotection.h"
 #include "platform/registrystore.h"
 
@@ -225,25 +226,71 @@ void dispatched(benchmark::State& state, qsizetype payloadSize, int count, const
     record(state, name, iterations * batch.size(), iterations * count, seconds);
 }
 
-void rawRead(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name)
+// A plain reader of the same kind of socket: onChunk takes each read and gives how much of
+// the batch it has taken, frames or, with byBytes, bytes.
+template <typename OnChunk>
+void plainRead(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name, bool byBytes,
+               OnChunk onChunk)
 {
     Feeder feeder;
     link::TcpLink socket;
-    qint64 received = 0;
+    qint64 taken = 0;
     bool up = false;
     QObject::connect(&socket, &link::TcpLink::connected, [&] { up = true; });
-    QObject::connect(&socket, &link::TcpLink::dataArrived, [&](const QByteArray& chunk) { received += chunk.size(); });
+    QObject::connect(&socket, &link::TcpLink::dataArrived, [&](const QByteArray& chunk) { taken += onChunk(chunk); });
     socket.connectToHost(QStringLiteral("127.0.0.1"), feeder.port());
     std::thread acceptor([&] { feeder.accept(); });
     runUntil([&] { return up; });
     acceptor.join();
 
     const QByteArray batch = frames(payloadSize, count);
+    const qint64 perBatch = byBytes ? batch.size() : count;
     const double seconds = timedBatches(state, feeder, batch, [&] {
-        return [&, target = received + batch.size()] { return received >= target; };
+        return [&, target = taken + perBatch] { return taken >= target; };
     });
     const qint64 iterations = qint64(state.iterations());
     record(state, name, iterations * batch.size(), iterations * count, seconds);
+}
+
+// Appends chunk to pending and calls each(at, length) for every whole frame, its header at
+// pending[at]; what stays is the start of a frame cut by the read. The number of frames.
+template <typename Each>
+qint64 eachFrame(std::string& pending, const QByteArray& chunk, Each each)
+{
+    pending.append(chunk.constData(), std::size_t(chunk.size()));
+    std::size_t at = 0;
+    qint64 count = 0;
+    while (pending.size() - at >= 10) {
+        std::size_t length = 0;
+        for (std::size_t i = 4; i < 10; ++i)
+            length = length * 10 + std::size_t(pending[at + i] - '0');
+        if (pending.size() - at < 10 + length)
+            break;
+        each(at, length);
+        at += 10 + length;
+        ++count;
+    }
+    pending.erase(0, at);
+    return count;
+}
+
+void rawRead(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name)
+{
+    plainRead(state, payloadSize, count, name, true, [](const QByteArray& chunk) { return qint64(chunk.size()); });
+}
+
+// A second reference of the untraced reader: the same bytes read from the same kind of
+// socket, cut into frames and each payload made into its text, the least any reader of
+// this stream must do to hand the frames on as text; no queue, no trace, no handler.
+void rawReadFrames(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name)
+{
+    std::string pending;
+    plainRead(state, payloadSize, count, name, false, [&](const QByteArray& chunk) {
+        return eachFrame(pending, chunk, [&](std::size_t at, std::size_t length) {
+            const QString text = platform::fromCp1252(QByteArrayView(pending.data() + at + 10, qsizetype(length)));
+            benchmark::DoNotOptimize(text.constData());
+        });
+    });
 }
 
 // The reference of the traced reader: the same bytes read from the same kind of socket, each
@@ -258,15 +305,10 @@ void rawReadTraced(benchmark::State& state, qsizetype payloadSize, int count, co
     int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     qint64 size = 0;
     std::string lines;
-    std::string pending; // a frame cut by the read
+    std::string pending;
     char stamp[32] = {};
     time_t stampedAt = -1;
-    Feeder feeder;
-    link::TcpLink socket;
-    qint64 frameCount = 0;
-    bool up = false;
-    QObject::connect(&socket, &link::TcpLink::connected, [&] { up = true; });
-    QObject::connect(&socket, &link::TcpLink::dataArrived, [&](const QByteArray& chunk) {
+    plainRead(state, payloadSize, count, name, false, [&](const QByteArray& chunk) {
         const time_t now = ::time(nullptr);
         if (now != stampedAt) {
             tm local {};
@@ -274,23 +316,13 @@ void rawReadTraced(benchmark::State& state, qsizetype payloadSize, int count, co
             ::strftime(stamp, sizeof stamp, "%d/%m/%Y  %H:%M:%S  ", &local);
             stampedAt = now;
         }
-        pending.append(chunk.constData(), std::size_t(chunk.size()));
         lines.clear();
-        std::size_t at = 0;
-        while (pending.size() - at >= 10) {
-            std::size_t length = 0;
-            for (std::size_t i = 4; i < 10; ++i)
-                length = length * 10 + std::size_t(pending[at + i] - '0');
-            if (pending.size() - at < 10 + length)
-                break;
+        const qint64 taken = eachFrame(pending, chunk, [&](std::size_t at, std::size_t length) {
             lines.append(stamp).append("Receive <===== : ").append(pending, at, 4).append(" - ");
             lines.append(pending, at + 10, length).append("\r\n");
             lines.append(stamp).append("---------- Message ---------------- ").append(pending, at, 10 + length);
             lines.append("\r\n");
-            at += 10 + length;
-            ++frameCount;
-        }
-        pending.erase(0, at);
+        });
         if (!lines.empty() && ::write(fd, lines.data(), lines.size()) == ssize_t(lines.size()))
             size += qint64(lines.size());
         if (size > kCap) {
@@ -300,19 +332,9 @@ void rawReadTraced(benchmark::State& state, qsizetype payloadSize, int count, co
             const std::string restart = std::string(stamp) + "suppression\r\n";
             size = ::write(fd, restart.data(), restart.size());
         }
-    });
-    socket.connectToHost(QStringLiteral("127.0.0.1"), feeder.port());
-    std::thread acceptor([&] { feeder.accept(); });
-    runUntil([&] { return up; });
-    acceptor.join();
-
-    const QByteArray batch = frames(payloadSize, count);
-    const double seconds = timedBatches(state, feeder, batch, [&] {
-        return [&, target = frameCount + count] { return frameCount >= target; };
+        return taken;
     });
     ::close(fd);
-    const qint64 iterations = qint64(state.iterations());
-    record(state, name, iterations * batch.size(), iterations * count, seconds);
 }
 
 constexpr qsizetype kSmall = 30;         // a 40-byte CSTA event frame
@@ -322,6 +344,7 @@ void BM_DispatchSmall(benchmark::State& s) { dispatched(s, kSmall, 20000, "small
 void BM_DispatchSmallTraced(benchmark::State& s) { dispatched(s, kSmall, 20000, "small traced", true); }
 void BM_RawReadSmall(benchmark::State& s) { rawRead(s, kSmall, 20000, "raw small"); }
 void BM_RawReadSmallTraced(benchmark::State& s) { rawReadTraced(s, kSmall, 20000, "raw small traced"); }
+void BM_RawReadSmallFrames(benchmark::State& s) { rawReadFrames(s, kSmall, 20000, "raw small frames"); }
 void BM_DispatchLarge(benchmark::State& s) { dispatched(s, kLarge, 40, "large", false); }
 void BM_DispatchLargeTraced(benchmark::State& s) { dispatched(s, kLarge, 40, "large traced", true); }
 void BM_RawReadLarge(benchmark::State& s) { rawRead(s, kLarge, 40, "raw large"); }
@@ -330,6 +353,7 @@ BENCHMARK(BM_DispatchSmall)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DispatchSmallTraced)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawReadSmall)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawReadSmallTraced)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawReadSmallFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DispatchLarge)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DispatchLargeTraced)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawReadLarge)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -342,8 +366,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // Each dispatched rate over its reference: the plain read of the same bytes, and for the
-    // traced small frames also the plain read that writes the same trace lines.
+    // Each dispatched rate over its reference: the plain read of the same bytes; for the
+    // small frames also the plain read that cuts them into texts and, traced, the plain
+    // read that writes the same trace lines.
     const auto ratio = [](const std::string& name, const std::string& reference) {
         const auto a = rates().find(name);
         const auto b = rates().find(reference);
@@ -353,6 +378,7 @@ int main(int argc, char** argv)
     for (const char* size : {"small", "large"})
         for (const char* trace : {"", " traced"})
             ratio(std::string(size) + trace, std::string("raw ") + size);
+    ratio("small", "raw small frames");
     ratio("small traced", "raw small traced");
     return 0;
 }

@@ -311,6 +311,28 @@ void Logs::TraceInfo(Pieces text) const
 void Logs::traceBytes(BytePieces text) const
 {
     stamp();
+    // In a batch, a line that needs no escape and leaves the file under its cap is written
+    // straight into the batch; any other takes the general way.
+    const QString& path = agentPaths().trace;
+    const qsizetype stampSize = m_stampBytes.size();
+    qsizetype size = stampSize + 2;
+    for (const QByteArrayView piece : text)
+        size += piece.size();
+    if (char* dst = m_traceFile.batchRoom(path, size)) {
+        std::memcpy(dst, m_stampBytes.constData(), std::size_t(stampSize));
+        qsizetype at = stampSize;
+        for (const QByteArrayView piece : text) {
+            if (!piece.isEmpty())
+                std::memcpy(dst + at, piece.data(), std::size_t(piece.size()));
+            at += piece.size();
+        }
+        dst[at] = '\r';
+        dst[at + 1] = '\n';
+        if (!hasControl(QByteArrayView(dst + stampSize, at - stampSize))
+            && (m_traceFile.batchedSize() & 0xFFFFFFFFLL) <= kTraceCap)
+            return;
+        m_traceFile.dropBatched(size);
+    }
     fillLineBytes(m_line, m_stampBytes, text);
     writeLine(m_traceFile, agentPaths().trace, m_stampBytes.size(), kTraceCap, Restart::Inline);
 }

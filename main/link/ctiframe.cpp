@@ -46,14 +46,14 @@ void FrameDecoder::notice(const QString& text)
         m_notices->decoderNotice(text);
 }
 
-bool FrameDecoder::takeHeader()
+bool FrameDecoder::takeHeader(QByteArrayView header)
 {
-    if (!std::all_of(m_header.cbegin(), m_header.cend(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (!std::all_of(header.cbegin(), header.cend(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
-    const auto digits = [this](int from, int count) {
+    const auto digits = [header](int from, int count) {
         qint64 value = 0;
         for (int i = from; i < from + count; ++i)
-            value = value * 10 + (m_header[i] - '0');
+            value = value * 10 + (header[i] - '0');
         return value;
     };
     m_opcode = int(digits(0, 4));
@@ -92,20 +92,34 @@ bool FrameDecoder::feed(QByteArrayView bytes, std::vector<CtiFrameView>& out)
                 notice(QStringLiteral("début de trame incomplète : %1").arg(waiting));
                 break;
             }
-            const qsizetype take = kHeaderSize - m_header.size();
-            m_header.append(bytes.sliced(pos, take));
-            pos += take;
-            if (!takeHeader()) {
+            // A header whole in the bytes is read where it lies; only one cut by a read is
+            // gathered, and only the header of a frame that waits for more is kept.
+            QByteArrayView header;
+            if (m_header.isEmpty()) {
+                header = bytes.sliced(pos, kHeaderSize);
+                pos += kHeaderSize;
+            } else {
+                const qsizetype take = kHeaderSize - m_header.size();
+                m_header.append(bytes.sliced(pos, take));
+                pos += take;
+                header = m_header;
+            }
+            if (!takeHeader(header)) {
+                if (m_header.isEmpty())
+                    m_header = header.toByteArray();
                 m_failed = true;
                 return false;
             }
             if (m_length <= size - pos) {
                 out.push_back(CtiFrameView{m_opcode, bytes.sliced(pos, m_length)});
                 pos += m_length;
-                m_header.clear();
+                if (!m_header.isEmpty())
+                    m_header.clear();
                 m_length = 0;
                 continue;
             }
+            if (m_header.isEmpty())
+                m_header = header.toByteArray();
             // The buffer grows with what arrives, not with what the header announces: a
             // peer that announces the largest payload and sends a few bytes costs a few bytes.
             m_payload = QByteArray();
@@ -134,7 +148,7 @@ bool FrameDecoder::feed(QByteArrayView bytes, std::vector<CtiFrameView>& out)
         }
         m_inFrame = false;
         m_assembled.push_back(std::move(m_payload));
-        out.push_back(CtiFrameView{m_opcode, m_assembled.back()});
+        out.push_back(CtiFrameView{m_opcode, m_assembled.back(), &m_assembled.back()});
         m_payload = QByteArray();
         m_header.clear();
         m_length = 0;

@@ -23,6 +23,9 @@ struct CtiFrame {
 struct CtiFrameView {
     int opcode = 0;
     QByteArrayView payload;
+    // The decoder's copy the payload lies in, for a frame that arrived in pieces; null when
+    // it lies in the bytes fed.
+    const QByteArray* gathered = nullptr;
 };
 
 // Why a frame could not be built.
@@ -69,7 +72,7 @@ public:
     void reset();
 
 private:
-    bool takeHeader();
+    bool takeHeader(QByteArrayView header);
     void notice(const QString& text);
 
     DecoderNotices* m_notices;

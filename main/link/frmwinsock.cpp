@@ -19,6 +19,7 @@
 #include "platform/cp1252.h"
 #include "platform/numbers.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QPointer>
 
@@ -50,6 +51,13 @@ FrmWinsock::FrmWinsock(CtiLink& link, WinsockCls& owner)
     connect(&m_socket, &TcpLink::dataArrived, this, &FrmWinsock::onData);
     connect(&m_socket, &TcpLink::closedByPeer, this, &FrmWinsock::onPeerClosed);
     connect(&m_socket, &TcpLink::failed, this, &FrmWinsock::onFailed);
+    // A handler that waits (a modal box, a pause) writes out the lines held so far first. A
+    // dispatch already posted keeps the loop from waiting: the read's lines wait for it.
+    if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance(thread()))
+        connect(events, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (!m_dispatchPosted)
+                m_readLines.reset();
+        });
 }
 
 FrmWinsock::~FrmWinsock() = default;
@@ -105,6 +113,7 @@ void FrmWinsock::unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
+    m_readLines.reset();
     m_socket.close();
     m_timerSynchroSocket.stop();
     m_timerEchecSynchro.stop();
@@ -165,26 +174,24 @@ void FrmWinsock::frameBeginning(int opcode, QByteArrayView payload)
     m_link.trace().traceBeginning(opcode, platform::fromCp1252(payload.first(std::min<qsizetype>(payload.size(), 50))));
 }
 
-void FrmWinsock::onConnected() { enqueue({LinkEvent::Kind::Connected, 0, QString()}); }
+void FrmWinsock::onConnected() { enqueue({LinkEvent::Kind::Connected, 0, QString(), {}, 0, 0}); }
 
 void FrmWinsock::onData(const QByteArray& chunk)
 {
     const platform::ChangeWatch::Hold logsHeld = m_link.log().holdChanges();
     // Any arrival answers the keep-alive.
     m_timerEchecSynchro.stop();
-    bool sound = true;
-    {
-        // Only the decoder and the trace run until the chunk's frames are queued: their
-        // lines reach the trace log in one write.
-        const platform::AppendFile::Batch lines = m_link.log().batchTrace();
-        sound = m_decoder.feed(chunk, m_decoded);
-        MessageTrace& trace = m_link.trace();
-        for (const CtiFrameView& frame : m_decoded) {
-            trace.traceReceived(frame.opcode, frame.payload);
-            pushFrame(frame.opcode, platform::fromCp1252(frame.payload));
-        }
-        m_decoded.clear();
+    // The lines of the read, its frames' and then its handlers', reach the trace log in
+    // one write (see runQueued).
+    if (!m_readLines)
+        m_readLines.emplace(m_link.log().batchTrace());
+    const bool sound = m_decoder.feed(chunk, m_decoded);
+    MessageTrace& trace = m_link.trace();
+    for (const CtiFrameView& frame : m_decoded) {
+        trace.traceReceived(frame.opcode, frame.payload);
+        pushFrame(frame, chunk);
     }
+    m_decoded.clear();
     // Handlers that lag stop the reading: the server is slowed by TCP, not the queue grown.
     if (m_queue.size() >= kMaxQueuedFrames || m_queuedChars >= kMaxQueuedChars)
         m_socket.setReadingPaused(true);
@@ -195,34 +202,39 @@ void FrmWinsock::onData(const QByteArray& chunk)
                                    + QString::fromLatin1(m_decoder.badHeader().toHex(' ')));
         m_socket.close();
         m_decoder.reset();
-        m_queue.push_back({LinkEvent::Kind::ProtocolError, 0, QString()});
+        m_queue.push_back({LinkEvent::Kind::ProtocolError, 0, QString(), {}, 0, 0});
     }
+    if (m_queue.empty())
+        m_readLines.reset();
     postDispatch();
 }
 
 void FrmWinsock::onPeerClosed()
 {
     m_decoder.reset();
-    enqueue({LinkEvent::Kind::PeerClosed, 0, QString()});
+    enqueue({LinkEvent::Kind::PeerClosed, 0, QString(), {}, 0, 0});
 }
 
 void FrmWinsock::onFailed(int number, const QString& description)
 {
     m_decoder.reset();
-    enqueue({LinkEvent::Kind::Error, number, description});
+    enqueue({LinkEvent::Kind::Error, number, description, {}, 0, 0});
 }
 
-void FrmWinsock::pushFrame(int opcode, QString data)
+// One character per byte: the payload's size is its text's.
+void FrmWinsock::pushFrame(const CtiFrameView& frame, const QByteArray& chunk)
 {
-    m_queuedChars += data.size();
-    m_queue.push_back({LinkEvent::Kind::Frame, opcode, std::move(data)});
+    const QByteArray& bytes = frame.gathered ? *frame.gathered : chunk;
+    const qsizetype from = frame.payload.isEmpty() ? 0 : frame.payload.data() - bytes.constData();
+    m_queuedChars += frame.payload.size();
+    m_queue.push_back({LinkEvent::Kind::Frame, frame.opcode, QString(), bytes, from, frame.payload.size()});
 }
 
 FrmWinsock::LinkEvent FrmWinsock::takeQueued()
 {
     LinkEvent event = std::move(m_queue.front());
     m_queue.pop_front();
-    m_queuedChars -= event.kind == LinkEvent::Kind::Frame ? event.text.size() : 0;
+    m_queuedChars -= event.kind == LinkEvent::Kind::Frame ? event.size : 0;
     if (m_socket.readingPaused() && m_queue.size() <= kMaxQueuedFrames / 2 && m_queuedChars <= kMaxQueuedChars / 2)
         m_socket.setReadingPaused(false);
     return event;
@@ -258,9 +270,13 @@ void FrmWinsock::runQueued()
         const LinkEvent event = takeQueued();
         postDispatch();
         handle(event);
-        if (!alive || slice.elapsed() >= kDispatchSliceMs)
+        if (!alive)
             return;
+        if (slice.elapsed() >= kDispatchSliceMs)
+            break;
     }
+    // A slice's lines are written when it ends: a backlog holds no more than one slice's.
+    m_readLines.reset();
 }
 
 void FrmWinsock::handle(const LinkEvent& event)
@@ -273,7 +289,7 @@ void FrmWinsock::handle(const LinkEvent& event)
         connectPrologue();
         break;
     case LinkEvent::Kind::Frame:
-        dispatchFrame(event.number, event.text);
+        dispatchFrame(event.number, platform::fromCp1252(QByteArrayView(event.bytes).sliced(event.from, event.size)));
         break;
     case LinkEvent::Kind::PeerClosed:
     case LinkEvent::Kind::ProtocolError:
@@ -439,6 +455,8 @@ void FrmWinsock::closeSequence()
     if (m_closing || m_unloaded)
         return;
     m_closing = true;
+    // The close waits for the socket to drain: what the read's handlers traced goes first.
+    m_readLines.reset();
     QPointer<FrmWinsock> alive(this);
     CtiLink& link = m_link;
     LinkCloseObserver& observer = link.closeObserver();

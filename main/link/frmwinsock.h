@@ -5,10 +5,13 @@
 #include "ctiframe.h"
 #include "tcplink.h"
 
+#include "platform/appendfile.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <deque>
+#include <optional>
 
 namespace dalvora::link {
 
@@ -78,7 +81,13 @@ private:
         enum class Kind { Connected, Frame, PeerClosed, ProtocolError, Error };
         Kind kind = Kind::Frame;
         int number = 0;       // opcode of a frame, error number of an error
-        QString text;         // payload of a frame, description of an error
+        QString text;         // description of an error
+        // A frame's payload: bytes shared with the read (or the decoder's copy) it came
+        // in, turned into text only when its handler runs, so that the text's memory is
+        // taken and given back frame by frame.
+        QByteArray bytes;
+        qsizetype from = 0;
+        qsizetype size = 0;
     };
 
     void decoderNotice(const QString& text) override;
@@ -89,7 +98,7 @@ private:
     void onPeerClosed();
     void onFailed(int number, const QString& description);
     void enqueue(LinkEvent event);
-    void pushFrame(int opcode, QString data);
+    void pushFrame(const CtiFrameView& frame, const QByteArray& chunk);
     LinkEvent takeQueued();
     void postDispatch();
     void runQueued();
@@ -111,7 +120,10 @@ private:
     FrameDecoder m_decoder;
     std::vector<CtiFrameView> m_decoded; // the frames of the chunk being read
     std::deque<LinkEvent> m_queue;
-    qsizetype m_queuedChars = 0; // payload characters of the frames in m_queue
+    // The trace lines of a read, the reader's and its frames' handlers', gathered until
+    // the handlers are done or the event loop is about to wait, then written in one write.
+    std::optional<platform::AppendFile::Batch> m_readLines;
+    qsizetype m_queuedChars = 0; // payload characters (bytes) of the frames in m_queue
     bool m_dispatchPosted = false;
     QTimer m_timerSynchroSocket;
     QTimer m_timerEchecSynchro;

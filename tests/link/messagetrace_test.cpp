@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 #include <iterator>
 
 namespace dalvora::link {
@@ -132,63 +134,70 @@ TEST(MessageTrace, LinesInPiecesWriteTheBytesOfTheirJoinedTexts)
 
 // A received frame is traced from its bytes: byte for byte the lines its text gives through
 // the general path, with every byte value, controls, secrets, long frames and the restart of
-// the full log among them.
+// the full log among them; line by line, and gathered as the lines of one read are.
 TEST(MessageTrace, ReceivedBytesWriteTheLinesOfTheirText)
 {
-    FixedLogs fromBytes;
-    FixedLogs fromText;
-    ASSERT_TRUE(fromBytes.dir.isValid() && fromText.dir.isValid());
-    // Both logs a few lines short of their cap: the frames below restart them.
-    for (const QString& path : {fromBytes.logs.traceLogPath(), fromText.logs.traceLogPath()}) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(foundation::Logs::kTraceCap - 300, 'o'));
+    for (const bool batched : {false, true}) {
+        SCOPED_TRACE(batched ? "batched" : "line by line");
+        FixedLogs fromBytes;
+        FixedLogs fromText;
+        ASSERT_TRUE(fromBytes.dir.isValid() && fromText.dir.isValid());
+        // Both logs a few lines short of their cap: the frames below restart them.
+        for (const QString& path : {fromBytes.logs.traceLogPath(), fromText.logs.traceLogPath()}) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(foundation::Logs::kTraceCap - 300, 'o'));
+        }
+        QByteArray everyByte;
+        for (int b = 0; b < 256; ++b)
+            everyByte.append(char(b));
+        const QByteArray longTail(1500, 't');
+        const std::pair<int, QByteArray> frames[] = {
+            {9999, "2001|09|4711|0102030405|2001|2001||||||||||"},
+            {9999, everyByte},
+            {4, "19.6"},
+            {522, ""},
+            {9, ""},
+            {1, "2011@s3cr3t"},
+            {9991, "cnx_vyl|2011|201|s3cr3t|V 19.6 - h|10.0.0.1|19.6|"},
+            {201, "0504\x93\r\n4|"},
+            {9999, "a\r\nb\x01|d\xe9j\xe0 \x80|\x81|" + longTail},
+            {9991, "cnx_vyl|2011|201|s3cr3t|" + longTail},
+            {9999, QByteArray(1024, '\x9c')},
+            {9999, QByteArray(1025, '\x1f')},
+            {-1, "ab"},
+            {12345, "x"},
+            {0, ""},
+        };
+        FoundationLinkLog log(fromBytes.logs);
+        MessageTrace trace(log);
+        RecordingLog recorded;
+        MessageTrace reference(recorded);
+        std::optional<platform::AppendFile::Batch> read;
+        if (batched)
+            read.emplace(log.batchTrace());
+        for (const auto& [opcode, payload] : frames) {
+            trace.traceReceived(opcode, payload);
+            const QString text = platform::fromCp1252(payload);
+            if (text.size() > MessageTrace::kLongFrame)
+                reference.traceLong(opcode, text);
+            else
+                reference.TraceMsgOPWS(QStringLiteral("Receive"), opcode, text);
+        }
+        read.reset();
+        for (const QString& line : recorded.traces)
+            fromText.logs.TraceInfo(line);
+        const QByteArray written = fromBytes.trace();
+        EXPECT_EQ(written, fromText.trace());
+        EXPECT_TRUE(written.startsWith("02/01/2024  10:00:00  suppression")) << written.left(60).constData();
+        EXPECT_FALSE(written.contains("s3cr3t"));
+        // A default log gets the same lines as text.
+        RecordingLog asText;
+        MessageTrace textTrace(asText);
+        for (const auto& [opcode, payload] : frames)
+            textTrace.traceReceived(opcode, payload);
+        EXPECT_EQ(asText.traces, recorded.traces);
     }
-    QByteArray everyByte;
-    for (int b = 0; b < 256; ++b)
-        everyByte.append(char(b));
-    const QByteArray longTail(1500, 't');
-    const std::pair<int, QByteArray> frames[] = {
-        {9999, "2001|09|4711|0102030405|2001|2001||||||||||"},
-        {9999, everyByte},
-        {4, "19.6"},
-        {522, ""},
-        {9, ""},
-        {1, "2011@s3cr3t"},
-        {9991, "cnx_vyl|2011|201|s3cr3t|V 19.6 - h|10.0.0.1|19.6|"},
-        {201, "0504\x93\r\n4|"},
-        {9999, "a\r\nb\x01|d\xe9j\xe0 \x80|\x81|" + longTail},
-        {9991, "cnx_vyl|2011|201|s3cr3t|" + longTail},
-        {9999, QByteArray(1024, '\x9c')},
-        {9999, QByteArray(1025, '\x1f')},
-        {-1, "ab"},
-        {12345, "x"},
-        {0, ""},
-    };
-    FoundationLinkLog log(fromBytes.logs);
-    MessageTrace trace(log);
-    RecordingLog recorded;
-    MessageTrace reference(recorded);
-    for (const auto& [opcode, payload] : frames) {
-        trace.traceReceived(opcode, payload);
-        const QString text = platform::fromCp1252(payload);
-        if (text.size() > MessageTrace::kLongFrame)
-            reference.traceLong(opcode, text);
-        else
-            reference.TraceMsgOPWS(QStringLiteral("Receive"), opcode, text);
-    }
-    for (const QString& line : recorded.traces)
-        fromText.logs.TraceInfo(line);
-    const QByteArray written = fromBytes.trace();
-    EXPECT_EQ(written, fromText.trace());
-    EXPECT_TRUE(written.startsWith("02/01/2024  10:00:00  suppression")) << written.left(60).constData();
-    EXPECT_FALSE(written.contains("s3cr3t"));
-    // A default log gets the same lines as text.
-    RecordingLog asText;
-    MessageTrace textTrace(asText);
-    for (const auto& [opcode, payload] : frames)
-        textTrace.traceReceived(opcode, payload);
-    EXPECT_EQ(asText.traces, recorded.traces);
 }
 
 TEST(MessageTrace, LongBeginningAndLostFrames)

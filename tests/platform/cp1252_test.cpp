@@ -48,7 +48,7 @@ TEST(Cp1252, CharacterOutsideTheCodePageBecomesQuestionMark)
 TEST(Cp1252, SpecialCharacterAtEveryOffsetOfAPlainRun)
 {
     const QList<std::pair<char16_t, char>> specials = {{u'\u20ac', '\x80'}, {u'\u00e9', '\xE9'}, {u'\u0178', '\x9F'}};
-    for (int length : {1, 7, 8, 9, 17, 40}) {
+    for (int length : {1, 7, 8, 9, 16, 17, 30, 31, 40}) {
         for (int at = 0; at < length; ++at) {
             for (const auto& [c, b] : specials) {
                 QString text(length, QLatin1Char('a'));

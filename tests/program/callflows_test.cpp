@@ -93,6 +93,51 @@ TEST(ProgramCallFlows, RuleOfTheAgentDatabaseRedirectsARingingCall)
     });
 }
 
+// Frames that arrive together: the trace holds the read's frames' lines, then the lines
+// their handling writes, in stream order, each line whole, every one on disk once the
+// program is idle again.
+TEST(ProgramCallFlows, AReadOfSeveralCallEventsTracesTheFramesThenTheirHandling)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        const QByteArray calls[] = {"2001|09|4711|0102030405|2001|2001||||||||||", "2001|06|4711|0102030405||",
+                                    "2001|03|4711|", "2001|09|4712|0611223344|2001|2001||||||||||"};
+        QByteArray burst;
+        for (const QByteArray& frame : calls)
+            burst += test::ctiFrame(9999, frame);
+        s.server.send(burst);
+        const auto trace = [&] { return harness.folder().read(QStringLiteral("InfoVyl_101.log")); };
+        ASSERT_TRUE(p.waitFor([&] { return trace().contains("  - Appel de   :  0611223344 -> \r\n"); }));
+        const QByteArray text = trace();
+        const qsizetype from = text.indexOf("Receive <===== : 9999 - 2001|09|4711|");
+        ASSERT_GE(from, 0) << text.right(2000).constData();
+        const QList<QByteArray> inOrder = {
+            "---------- Message ---------------- 99990000432001|09|4711|0102030405|2001|2001||||||||||\r\n",
+            "---------- Message ---------------- 99990000252001|06|4711|0102030405||\r\n",
+            "---------- Message ---------------- 99990000132001|03|4711|\r\n",
+            "---------- Message ---------------- 99990000432001|09|4712|0611223344|2001|2001||||||||||\r\n",
+            "  - Appel de   :  0102030405 -> \r\n",
+            "  - Communication  :  0102030405 -> \r\n",
+            "FinHistorique : 4711 ",
+            "  - Appel de   :  0611223344 -> \r\n"};
+        qsizetype at = from;
+        for (const QByteArray& line : inOrder) {
+            const qsizetype found = text.indexOf(line, at);
+            ASSERT_GE(found, 0) << line.constData() << "\n" << text.mid(from).constData();
+            at = found + line.size();
+        }
+        // Every line whole: stamped, ended by CR LF.
+        for (const QByteArray& line : text.mid(text.lastIndexOf('\n', from) + 1).split('\n')) {
+            if (!line.isEmpty()) {
+                EXPECT_TRUE(line.endsWith('\r') && line.size() > 22 && line.at(2) == '/') << line.constData();
+            }
+        }
+        EXPECT_TRUE(p.close());
+    });
+}
+
 } // namespace
 
 // A backlog of 1,000 call cycles in one write (ringing with the caller's number, answered,

@@ -132,10 +132,17 @@ inline QByteArray stationFile(quint16 port)
 
 class LinkHarness {
 public:
-    explicit LinkHarness(const foundation::Durations& d = test::fastDurations(), const QByteArray& gestion = {})
+    // Where the link's trace goes: recorded as texts, or written to the program folder's
+    // trace file as the program writes it.
+    enum class Trace { Recorded, ToFiles };
+
+    explicit LinkHarness(const foundation::Durations& d = test::fastDurations(), const QByteArray& gestion = {},
+                         Trace trace = Trace::Recorded)
         : stack(gestion.isEmpty() ? stationFile(server.port()) : gestion, QStringLiteral("key")),
           durations(d),
-          link(LinkDependencies{settings, identity, durations, log, texts, questions, observer})
+          link(LinkDependencies{settings, identity, durations,
+                                trace == Trace::ToFiles ? static_cast<LinkLog&>(fileLog) : log, texts, questions,
+                                observer})
     {
         link.setDispatcherFactory(&dispatchers);
         QObject::connect(&link, &CtiLink::socketConnected, [this](FrmWinsock&) { ++connects; });
@@ -162,6 +169,7 @@ public:
     foundation::Settings& settings = stack.settings;
     foundation::Durations durations;
     RecordingLog log;
+    FoundationLinkLog fileLog{stack.logs};
     NumberTexts texts;
     ScriptedQuestions questions;
     RecordingObserver observer;
