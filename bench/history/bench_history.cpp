@@ -19,6 +19,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include "bench/support/agentdbfill.h"
 #include "bench/support/settingsfolder.h"
 #include "bench/support/temporaryhome.h"
 #include "bench/support/timesreporter.h"
@@ -61,23 +62,7 @@ struct Agent : bench::SettingsFolder {
     // Bulk rows straight into the file, in one transaction.
     void fill(const QString& sql, int rows, const std::function<void(QSqlQuery&, int)>& bind)
     {
-        const QString name = QStringLiteral("bench-fill");
-        {
-            QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            c.setDatabaseName(QDir(dir.path()).filePath(QStringLiteral("file/Vyl2001.db")));
-            c.open();
-            c.transaction();
-            QSqlQuery q(c);
-            q.prepare(sql);
-            for (int i = 0; i < rows; ++i) {
-                bind(q, i);
-                q.exec();
-            }
-            q.finish();
-            c.commit();
-            c.close();
-        }
-        QSqlDatabase::removeDatabase(name);
+        bench::fillAgentDb(QDir(dir.path()).filePath(QStringLiteral("file/Vyl2001.db")), sql, rows, bind);
     }
 };
 

@@ -1,6 +1,7 @@
 // The directory and history windows over a large agent database: 100,000 contacts and
 // 1,000,000 history rows. Opening, sorting and finding run through the real windows and
 // their lazy models, offscreen.
+#include "bench/support/agentdbfill.h"
 #include "bench/support/settingsfolder.h"
 #include "bench/support/temporaryhome.h"
 #include "bench/support/timesreporter.h"
@@ -80,36 +81,25 @@ struct Agent : bench::SettingsFolder {
         QDir(dir.path()).mkpath(QStringLiteral("file"));
         identity.setNameBv(QStringLiteral("2001"));
         db.InitBaseDonnees();
-        const QString name = QStringLiteral("bench-fill");
-        {
-            QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            c.setDatabaseName(QDir(dir.path()).filePath(QStringLiteral("file/Vyl2001.db")));
-            c.open();
-            c.transaction();
-            QSqlQuery q(c);
-            q.prepare(QStringLiteral("INSERT INTO Annuaire (Societe, Nom, Prenom, Tel1, Tel2, Tel3) VALUES (?, ?, ?, ?, ?, ?)"));
-            for (int i = 0; i < kDirectoryRows; ++i) {
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("file/Vyl2001.db"));
+        bench::fillAgentDb(
+            file, QStringLiteral("INSERT INTO Annuaire (Societe, Nom, Prenom, Tel1, Tel2, Tel3) VALUES (?, ?, ?, ?, ?, ?)"),
+            kDirectoryRows, [](QSqlQuery& q, int i) {
                 q.addBindValue(QStringLiteral("Societe %1").arg((i * 7919) % kDirectoryRows, 6, 10, QLatin1Char('0')));
                 q.addBindValue(QStringLiteral("Nom%1").arg(i));
                 q.addBindValue(QStringLiteral("Prenom"));
                 q.addBindValue(QStringLiteral("06%1").arg(i, 8, 10, QLatin1Char('0')));
                 q.addBindValue(QStringLiteral("01%1").arg(i, 8, 10, QLatin1Char('0')));
                 q.addBindValue(QVariant());
-                q.exec();
-            }
-            q.prepare(QStringLiteral("INSERT INTO Historique (DateHisto, Tel, TypeCall, Identification, Ref, Tps, AffTps) "
-                                     "VALUES (?, ?, 'IN', 'Durand', 0, '12', '12 s')"));
-            const QDateTime start = QDateTime::currentDateTime().addSecs(-qint64(kHistoryRows) * 30);
-            for (int i = 0; i < kHistoryRows; ++i) {
-                q.addBindValue(start.addSecs(qint64(i) * 30).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-                q.addBindValue(QStringLiteral("06%1").arg(i % 1000000, 8, 10, QLatin1Char('0')));
-                q.exec();
-            }
-            q.finish();
-            c.commit();
-            c.close();
-        }
-        QSqlDatabase::removeDatabase(name);
+            });
+        const QDateTime start = QDateTime::currentDateTime().addSecs(-qint64(kHistoryRows) * 30);
+        bench::fillAgentDb(file,
+                           QStringLiteral("INSERT INTO Historique (DateHisto, Tel, TypeCall, Identification, Ref, Tps, AffTps) "
+                                          "VALUES (?, ?, 'IN', 'Durand', 0, '12', '12 s')"),
+                           kHistoryRows, [&start](QSqlQuery& q, int i) {
+                               q.addBindValue(start.addSecs(qint64(i) * 30).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                               q.addBindValue(QStringLiteral("06%1").arg(i % 1000000, 8, 10, QLatin1Char('0')));
+                           });
     }
 };
 

@@ -27,9 +27,6 @@ namespace dalvora::agent {
 
 namespace {
 
-
-// The state reports the station sends while the server does not follow the agent.
-
 // Every conversion to an integer goes to the nearest one, halves to the even neighbour.
 qint64 rounded(double x)
 {
@@ -45,17 +42,17 @@ void addEntry(qint32& counter, qint64 fieldValue)
 }
 
 // What a state does to one tray-menu entry.
-enum class Menu : qint8 { Desactive, Active, Unchanged };
+enum class Menu : qint8 { Disabled, Enabled, Unchanged };
 
 } // namespace
 
 // The commands that a state makes available in the tray menu.
 struct ConnectFRM::Line {
-    Menu deconnexion;
-    Menu disponible;
-    Menu connection;
-    Menu pauseCafe;
-    Menu postTraitement;
+    Menu logOff;
+    Menu ready;
+    Menu logIn;
+    Menu personalPause;
+    Menu administrativePause;
 };
 
 ConnectFRM::ConnectFRM(Services services, QObject* parent)
@@ -217,13 +214,13 @@ void ConnectFRM::applyMenus(const Line& line)
 {
     auto applyMenu = [this](const QString& name, Menu m) {
         if (m != Menu::Unchanged)
-            m_menu.setEnabled(name, m == Menu::Active);
+            m_menu.setEnabled(name, m == Menu::Enabled);
     };
-    applyMenu(menu::kMnuDeconnexion, line.deconnexion);
-    applyMenu(menu::kMnuDisponible, line.disponible);
-    applyMenu(menu::kMnuConnexion, line.connection);
-    applyMenu(menu::kMnuPauseCafe, line.pauseCafe);
-    applyMenu(menu::kMnuPostTraitement, line.postTraitement);
+    applyMenu(menu::kMnuDeconnexion, line.logOff);
+    applyMenu(menu::kMnuDisponible, line.ready);
+    applyMenu(menu::kMnuConnexion, line.logIn);
+    applyMenu(menu::kMnuPauseCafe, line.personalPause);
+    applyMenu(menu::kMnuPostTraitement, line.administrativePause);
     m_menu.setEnabled(menu::kMnuQuitter, true);
 }
 
@@ -258,11 +255,11 @@ QString ConnectFRM::taskTip(QString content) const
 }
 
 // How a tray display gets its tooltip.
-enum class ConnectFRM::Tip : qint8 { Texte, Communication, Ringing, Task };
+enum class ConnectFRM::Tip : qint8 { Text, Communication, Ringing, Task };
 
 // What a state shows in the tray: the icon, the tooltip (a dictionary text, or one built from
 // the current call or task) and what it does to the menu entries.
-struct ConnectFRM::Affichage {
+struct ConnectFRM::Display {
     AgentIcon icon;
     Tip tip;
     int content;
@@ -273,12 +270,12 @@ struct ConnectFRM::Affichage {
 // sent (opcode, whether events are pumped without a link, whether it goes before the icon),
 // and its display while the server drives the state.
 struct ConnectFRM::StateRow {
-    qint32 etat;
-    std::optional<Affichage> station;
+    qint32 state;
+    std::optional<Display> station;
     int report;
     bool pumpWithoutLink;
     bool reportBeforeIcon;
-    std::optional<Affichage> server;
+    std::optional<Display> server;
 };
 
 const ConnectFRM::StateRow* ConnectFRM::stateRow(qint32 v)
@@ -287,50 +284,50 @@ const ConnectFRM::StateRow* ConnectFRM::stateRow(qint32 v)
     using T = Tip;
     using I = AgentIcon;
     namespace op = common::opcode;
-    // The menu entries: log-off, ready, log-in, meeting pause, wrap-up.
-    constexpr Line kOutsideAcd{M::Active, M::Active, M::Desactive, M::Desactive, M::Desactive};
-    constexpr Line kDisconnected{M::Active, M::Desactive, M::Desactive, M::Desactive, M::Desactive};
-    constexpr Line kAvailable{M::Desactive, M::Active, M::Desactive, M::Desactive, M::Desactive};
-    constexpr Line kNone{M::Desactive, M::Desactive, M::Desactive, M::Desactive, M::Desactive};
-    constexpr Line kEnCom{M::Desactive, M::Desactive, M::Desactive, M::Active, M::Active};
-    constexpr Line kReserve{M::Active, M::Desactive, M::Desactive, M::Active, M::Active};
-    constexpr Line kComputerWork{M::Desactive, M::Active, M::Desactive, M::Active, M::Active};
-    constexpr Line kIdleTracked{M::Active, M::Desactive, M::Desactive, M::Unchanged, M::Unchanged};
+    // The menu entries: log-off, ready, log-in, personal pause, administrative pause.
+    constexpr Line kOutsideAcd{M::Enabled, M::Enabled, M::Disabled, M::Disabled, M::Disabled};
+    constexpr Line kDisconnected{M::Enabled, M::Disabled, M::Disabled, M::Disabled, M::Disabled};
+    constexpr Line kAvailable{M::Disabled, M::Enabled, M::Disabled, M::Disabled, M::Disabled};
+    constexpr Line kNone{M::Disabled, M::Disabled, M::Disabled, M::Disabled, M::Disabled};
+    constexpr Line kInCall{M::Disabled, M::Disabled, M::Disabled, M::Enabled, M::Enabled};
+    constexpr Line kReserve{M::Enabled, M::Disabled, M::Disabled, M::Enabled, M::Enabled};
+    constexpr Line kComputerWork{M::Disabled, M::Enabled, M::Disabled, M::Enabled, M::Enabled};
+    constexpr Line kIdleTracked{M::Enabled, M::Disabled, M::Disabled, M::Unchanged, M::Unchanged};
     static const std::array<StateRow, 14> kStateRows = {{
-        {etat::kIndisponible, Affichage{I::FeuRougeIco, T::Texte, textids::kAgentUnavailable, kOutsideAcd}, op::OPWS_ClientIndisponible,
-         false, false, Affichage{I::FeuRougeIco, T::Texte, textids::kAgentUnavailable, kDisconnected}},
-        {etat::kLibre, Affichage{I::FeuVertIco, T::Texte, textids::kAgentReady, kDisconnected}, op::OPWS_ClientLibre, true, false,
-         Affichage{I::FeuVertIco, T::Texte, textids::kAgentReady, kIdleTracked}},
-        {etat::kOccupe, Affichage{I::FeuOrangeIco, T::Texte, textids::kAgentBusy, kEnCom}, op::OPWS_ClientOccupe, false, false,
-         Affichage{I::FeuOrangeIco, T::Texte, textids::kAgentBusyACD, kReserve}},
-        {etat::kTraitInformatique, Affichage{I::FeuBleuIco, T::Texte, textids::kAgentInWrapUp, kAvailable}, op::OPWS_ClientInformatique,
-         false, false, Affichage{I::FeuBleuIco, T::Texte, textids::kAgentInWrapUp, kComputerWork}},
-        {etat::kSonnerie, Affichage{I::FeuOrangeIco, T::Texte, textids::kAgentBusy, kNone}, 0, false, false,
-         Affichage{I::FeuSonnerie, T::Ringing, textids::kTrayCallFrom, kNone}},
-        {etat::kCommunication, Affichage{I::FeuVoix, T::Communication, 0, kEnCom}, op::OPWS_ClientOccupe, false, true,
-         Affichage{I::FeuVoix, T::Communication, 0, kEnCom}},
-        {etat::kNotReady, Affichage{I::FeuPauseCafe, T::Texte, textids::kAgentOnBreak, kOutsideAcd}, 0, false, false,
-         Affichage{I::FeuPauseCafe, T::Texte, textids::kAgentOnBreak, kOutsideAcd}},
-        {etat::kNotWorkReady, Affichage{I::FeuPauseAdministrative, T::Texte, textids::kAgentInMeeting, kOutsideAcd}, 0, false, false,
-         Affichage{I::FeuPauseAdministrative, T::Texte, textids::kAgentInMeeting, kOutsideAcd}},
-        {etat::kReserveMail, std::nullopt, 0, false, false, Affichage{I::IcoReservedMail, T::Texte, textids::kReservedForEMail, kReserve}},
-        {etat::kReserveTache, std::nullopt, 0, false, false, Affichage{I::IcoReservedTache, T::Texte, textids::kReservedForTask, kReserve}},
-        {etat::kReserveTchat, std::nullopt, 0, false, false, Affichage{I::IcoReservedTchat, T::Texte, textids::kReservedForChat, kReserve}},
-        {etat::kMail, std::nullopt, 0, false, false, Affichage{I::IcoMail, T::Task, textids::kAgentHandlingEMail, kReserve}},
-        {etat::kTache, std::nullopt, 0, false, false, Affichage{I::IcoTache, T::Task, textids::kAgentHandlingTask, kReserve}},
-        {etat::kTchat, std::nullopt, 0, false, false, Affichage{I::IcoTchat, T::Task, textids::kHandlingChat, kReserve}},
+        {etat::kIndisponible, Display{I::FeuRougeIco, T::Text, textids::kAgentUnavailable, kOutsideAcd}, op::OPWS_ClientIndisponible,
+         false, false, Display{I::FeuRougeIco, T::Text, textids::kAgentUnavailable, kDisconnected}},
+        {etat::kLibre, Display{I::FeuVertIco, T::Text, textids::kAgentReady, kDisconnected}, op::OPWS_ClientLibre, true, false,
+         Display{I::FeuVertIco, T::Text, textids::kAgentReady, kIdleTracked}},
+        {etat::kOccupe, Display{I::FeuOrangeIco, T::Text, textids::kAgentBusy, kInCall}, op::OPWS_ClientOccupe, false, false,
+         Display{I::FeuOrangeIco, T::Text, textids::kAgentBusyACD, kReserve}},
+        {etat::kTraitInformatique, Display{I::FeuBleuIco, T::Text, textids::kAgentInWrapUp, kAvailable}, op::OPWS_ClientInformatique,
+         false, false, Display{I::FeuBleuIco, T::Text, textids::kAgentInWrapUp, kComputerWork}},
+        {etat::kSonnerie, Display{I::FeuOrangeIco, T::Text, textids::kAgentBusy, kNone}, 0, false, false,
+         Display{I::FeuSonnerie, T::Ringing, textids::kTrayCallFrom, kNone}},
+        {etat::kCommunication, Display{I::FeuVoix, T::Communication, 0, kInCall}, op::OPWS_ClientOccupe, false, true,
+         Display{I::FeuVoix, T::Communication, 0, kInCall}},
+        {etat::kNotReady, Display{I::FeuPauseCafe, T::Text, textids::kAgentOnBreak, kOutsideAcd}, 0, false, false,
+         Display{I::FeuPauseCafe, T::Text, textids::kAgentOnBreak, kOutsideAcd}},
+        {etat::kNotWorkReady, Display{I::FeuPauseAdministrative, T::Text, textids::kAgentInMeeting, kOutsideAcd}, 0, false, false,
+         Display{I::FeuPauseAdministrative, T::Text, textids::kAgentInMeeting, kOutsideAcd}},
+        {etat::kReserveMail, std::nullopt, 0, false, false, Display{I::IcoReservedMail, T::Text, textids::kReservedForEMail, kReserve}},
+        {etat::kReserveTache, std::nullopt, 0, false, false, Display{I::IcoReservedTache, T::Text, textids::kReservedForTask, kReserve}},
+        {etat::kReserveTchat, std::nullopt, 0, false, false, Display{I::IcoReservedTchat, T::Text, textids::kReservedForChat, kReserve}},
+        {etat::kMail, std::nullopt, 0, false, false, Display{I::IcoMail, T::Task, textids::kAgentHandlingEMail, kReserve}},
+        {etat::kTache, std::nullopt, 0, false, false, Display{I::IcoTache, T::Task, textids::kAgentHandlingTask, kReserve}},
+        {etat::kTchat, std::nullopt, 0, false, false, Display{I::IcoTchat, T::Task, textids::kHandlingChat, kReserve}},
     }};
-    const auto it = std::find_if(kStateRows.begin(), kStateRows.end(), [v](const StateRow& r) { return r.etat == v; });
+    const auto it = std::find_if(kStateRows.begin(), kStateRows.end(), [v](const StateRow& r) { return r.state == v; });
     return it == kStateRows.end() ? nullptr : &*it;
 }
 
-QString ConnectFRM::tip(const Affichage& a) const
+QString ConnectFRM::tip(const Display& a) const
 {
     switch (a.tip) {
     case Tip::Communication: return tipCommunication();
     case Tip::Ringing: return m_s.texts.ReadString(a.content) + m_s.link.NomAppelant();
     case Tip::Task: return taskTip(m_s.texts.ReadString(a.content));
-    case Tip::Texte: break;
+    case Tip::Text: break;
     }
     return m_s.texts.ReadString(a.content);
 }
@@ -340,7 +337,7 @@ void ConnectFRM::applyStateReportedByStation(qint32 v, quint64 generation)
     const StateRow* r = stateRow(v);
     if (!r || !r->station)
         return;
-    const Affichage& a = *r->station;
+    const Display& a = *r->station;
     if (r->report != 0 && r->reportBeforeIcon && !sendReport(r->report, r->pumpWithoutLink, generation))
         return;
     setTray(a.icon, tip(a));
@@ -354,7 +351,7 @@ void ConnectFRM::applyStateTrackedByServer(qint32 v)
     const StateRow* r = stateRow(v);
     if (!r || !r->server)
         return;
-    const Affichage& a = *r->server;
+    const Display& a = *r->server;
     const foundation::Texts& t = m_s.texts;
     if (v == etat::kIndisponible)
         m_s.link.ClearEtatACDPrecedent();

@@ -122,7 +122,7 @@ Q_SIGNALS:
 private:
     struct Line;
     enum class Tip : qint8;
-    struct Affichage;
+    struct Display;
     struct StateRow;
 
     void applyLabels();
@@ -133,7 +133,7 @@ private:
     void applyMenus(const Line& line);
     // The row of a state in the table of tray displays; nullptr for a state without one.
     static const StateRow* stateRow(qint32 v);
-    QString tip(const Affichage& a) const;
+    QString tip(const Display& a) const;
     // Sends a state report; false when another assignment ran while events were pumped.
     bool sendReport(int opcode, bool pumpWithoutLink, quint64 generation);
     void forwardForPause(qint32 v);

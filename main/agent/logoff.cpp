@@ -20,11 +20,6 @@
 
 namespace dalvora::agent {
 
-namespace {
-
-
-} // namespace
-
 LogOffQuit::LogOffQuit(Services services, QObject* parent) : QObject(parent), m_s(services)
 {
     m_timerDeconnect.setSingleShot(true);

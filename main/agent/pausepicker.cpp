@@ -140,7 +140,7 @@ void PausePicker::ColumnResized(int column, double widthValue)
                              QString::number(widthValue));
 }
 
-void PausePicker::Afficher(QPoint pointer)
+void PausePicker::Show(QPoint pointer)
 {
     int left = pointer.x() - m_width / 2;
     int top = pointer.y() - m_height / 2;

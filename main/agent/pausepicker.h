@@ -72,7 +72,7 @@ public:
     void ColumnResized(int column, double widthValue);
 
     // Shown centred on the pointer (twips), kept inside the screen's top and left edges.
-    void Afficher(QPoint pointer);
+    void Show(QPoint pointer);
     void Hide();
 
 Q_SIGNALS:

@@ -23,7 +23,6 @@ namespace dalvora::agent {
 
 namespace {
 
-
 bool outsideAcd(qint32 s)
 {
     return s == etat::kDeconnecte || s == etat::kIndisponible;
@@ -117,15 +116,21 @@ void StateIconCommands::clickWrapUp(qint32 s)
     }
 }
 
+void cancelPauseForwardingOnReady(const cti::Pabx& pabx, const AgentLink& link, const foundation::Settings& settings,
+                                  foundation::ServerSender& sender, cti::TabRenvoi& forwardings)
+{
+    if (pabx.TypePABX() == common::pbx::kWholeSetForwarding) {
+        if (link.FlagRenvPause()
+            && !settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL).trimmed().isEmpty())
+            sender.EnvoyerServeur(common::opcode::CDE_PABX, common::PbxCommand::immediateCancelEmpty());
+    } else {
+        forwardings.AnnulerRenvoisImmediats();
+    }
+}
+
 void StateIconCommands::clickReady(qint32 s)
 {
-    if (m_s.pabx.TypePABX() == common::pbx::kWholeSetForwarding) {
-        if (m_s.link.FlagRenvPause()
-            && !m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL).trimmed().isEmpty())
-            m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::PbxCommand::immediateCancelEmpty());
-    } else {
-        m_s.forwardings.AnnulerRenvoisImmediats();
-    }
+    cancelPauseForwardingOnReady(m_s.pabx, m_s.link, m_s.settings, m_s.sender, m_s.forwardings);
     if (s == etat::kNotWorkReady || s == etat::kNotReady || s == etat::kTraitInformatique) {
         if (m_s.socket.ObjSocket() != nullptr) {
             m_s.sender.EnvoyerServeur(common::opcode::OPWS_FinPause, QString());

@@ -27,6 +27,12 @@ class PauseReasons;
 class StatusBarIcons;
 class StatusBarLayout;
 
+// Back to ready, the forwarding of the pause goes: on a PBX that forwards the whole set, the
+// set's forwarding is cancelled when the agent paused forwarded and a set forwarding is
+// configured; otherwise the station's immediate forwardings are cancelled.
+void cancelPauseForwardingOnReady(const cti::Pabx& pabx, const AgentLink& link, const foundation::Settings& settings,
+                                  foundation::ServerSender& sender, cti::TabRenvoi& forwardings);
+
 class StateIconCommands : public QObject {
     Q_OBJECT
 public:

@@ -6,14 +6,12 @@
 #include "agent/agentsettings.h"
 #include "agent/connectfrm.h"
 #include "agent/logoff.h"
+#include "agent/stateicons.h"
 #include "agent/statusbar.h"
 #include "agent/statusbarsettings.h"
 #include "common/opcodes.h"
-#include "common/pbxcommands.h"
-#include "common/pbxmodels.h"
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
-#include "cti/tabrenvoi.h"
 #include "foundation/durations.h"
 #include "foundation/logs.h"
 #include "foundation/serversender.h"
@@ -23,11 +21,6 @@
 #include "platform/clock.h"
 
 namespace dalvora::agent {
-
-namespace {
-
-
-} // namespace
 
 TrayCallback::TrayCallback(Services services, QObject* parent) : QObject(parent), m_s(services)
 {
@@ -128,13 +121,7 @@ void TrayCallback::MnuPostTraitement_Click()
 
 void TrayCallback::Mnudisponible_Click()
 {
-    if (m_s.pabx.TypePABX() == common::pbx::kWholeSetForwarding) {
-        if (m_s.link.FlagRenvPause()
-            && !m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL).trimmed().isEmpty())
-            m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::PbxCommand::immediateCancelEmpty());
-    } else {
-        m_s.forwardings.AnnulerRenvoisImmediats();
-    }
+    cancelPauseForwardingOnReady(m_s.pabx, m_s.link, m_s.settings, m_s.sender, m_s.forwardings);
     if (!m_s.link.FlagInitConnexion()) {
         m_s.agent.setAgentACD(etat::kLibre);
         return;

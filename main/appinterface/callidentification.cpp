@@ -25,8 +25,8 @@ void CallIdentification::identify(qint32 index, const QString& name, const QStri
 {
     m_v.callTable[index].Texte = text(name, firstName, company);
     QString line = m_v.display.AfficherNumero(index, true);
-    if (const QString& donnees = m_v.callTable[index].CodeClient; !donnees.isEmpty())
-        line += QStringLiteral(" - ") + donnees;
+    if (const QString& customerCode = m_v.callTable[index].CodeClient; !customerCode.isEmpty())
+        line += QStringLiteral(" - ") + customerCode;
     // The exact tag: a prefix would let record 1 rename the row of record 10.
     if (const int item = m_v.list.findTag(QString::number(index)); item != 0)
         m_v.list.setText(item, line);

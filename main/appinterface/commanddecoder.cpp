@@ -267,16 +267,16 @@ bool ApplicationCommandDecoder::answer(QString& m)
 
 bool ApplicationCommandDecoder::dataTransfer(QString& m)
 {
-    const QString donnees = ExtraireChamp(m);
+    const QString data = ExtraireChamp(m);
     const qint32 i = m_a.callTable.ChercherComActive();
     if (i == 0)
         return false;
     const cti::ComRecord& r = m_a.callTable[i];
     const QString tel = m_s.settings.LireParam(foundation::sections::kTelephone, calls::keys::kTel);
     if (r.Numero.size() == tel.size())
-        send(FieldString().add(u"13").add(r.RefCom).add(r.Numero).add(donnees).textWithoutFinalBar());
+        send(FieldString().add(u"13").add(r.RefCom).add(r.Numero).add(data).textWithoutFinalBar());
     else
-        send(FieldString().add(u"25").add(donnees).textWithoutFinalBar());
+        send(FieldString().add(u"25").add(data).textWithoutFinalBar());
     return true;
 }
 

@@ -142,9 +142,9 @@ void CallCommandDispatcher::hold(qint32 s)
     // The call may change during the wait: keep what identifies it now.
     const qint32 ref = calls[s].RefCom;
     const qint32 line = calls[s].IdAppelZoiper;
-    if (const QString ecoute = m_peers.context.LigneEcoute(); !ecoute.isEmpty()) {
-        m_logs.TraceInfo(QStringLiteral(" Stopper ecoute sur ligne : ") + ecoute);
-        send(common::FieldString().add(u"26").add(ecoute).textWithoutFinalBar());
+    if (const QString listened = m_peers.context.LigneEcoute(); !listened.isEmpty()) {
+        m_logs.TraceInfo(QStringLiteral(" Stopper ecoute sur ligne : ") + listened);
+        send(common::FieldString().add(u"26").add(listened).textWithoutFinalBar());
         m_peers.context.clearLigneEcoute();
         platform::pumpEvents(m_durations.stopListeningWait);
         if (calls[s].RefCom != ref)

@@ -6,10 +6,10 @@
 namespace dalvora::calls {
 
 struct CallSubscriber {
-    QString Field1;       // first part of the name
-    QString Field2;       // second part of the name
-    QString Numero;       // mailbox number, compared exactly
-    bool Virtuel = false; // from the server's list of virtual subscribers
+    QString Field1;         // first part of the name
+    QString Field2;         // second part of the name
+    QString mailboxNumber;  // compared exactly
+    bool isVirtual = false; // from the server's list of virtual subscribers
 };
 
 class SubscriberTable {

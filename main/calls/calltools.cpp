@@ -7,6 +7,7 @@
 #include "cti/tabcom.h"
 #include "foundation/acdtable.h"
 #include "foundation/agentidentity.h"
+#include "foundation/crmlinkchoice.h"
 #include "foundation/customersheet.h"
 #include "foundation/logs.h"
 #include "foundation/serversender.h"
@@ -28,7 +29,7 @@ const QString kAuto = QStringLiteral("Auto");
 const QString kTrevik = QStringLiteral("Trevik");
 const QString kPlaceholder1 = QStringLiteral("%1");
 
-enum CrmKind { kNone = 0, kOutlook = 1, kGoldMine = 2, kServiceCenter = 3, kMaximizer = 4, kWeb = 5, kCommande = 6, kWeb2 = 7 };
+using Crm = foundation::CrmLinkChoice;
 
 // One pass over the template: a value holding "%2" is put in as it is, never expanded again.
 QString substitute(const QString& content, const std::array<QString, 4>& values)
@@ -110,16 +111,16 @@ void CallTools::CdeCopy_Click(qint32 k)
     const QString s = byCode ? c.CodeClient : c.Numero;
     const QString mailboxNumber = m_p.settings.LireParam(foundation::sections::kConnexion, QStringLiteral("NAMEBV"));
     switch (kind) {
-    case kNone: cardWithoutApplication(k); break;
-    case kOutlook:
-    case kGoldMine:
-    case kServiceCenter:
-    case kMaximizer:
-        if (kind != kMaximizer || !c.IdCrm1.isEmpty())
+    case Crm::kNone: cardWithoutApplication(k); break;
+    case Crm::kOutlook:
+    case Crm::kGoldMine:
+    case Crm::kServiceCenter:
+    case Crm::kMaximizer:
+        if (kind != Crm::kMaximizer || !c.IdCrm1.isEmpty())
             m_p.ports.crmCard(kind, k);
         break;
-    case kWeb:
-    case kWeb2: {
+    case Crm::kUrl:
+    case Crm::kUrlSecondForm: {
         if (s.isEmpty())
             break;
         const QString pattern = m_p.settings.LireParam(kVyl, QStringLiteral("APPLI_URL")).trimmed();
@@ -132,7 +133,7 @@ void CallTools::CdeCopy_Click(qint32 k)
             m_p.launcher.openUrl(url);
         break;
     }
-    case kCommande: {
+    case Crm::kCommand: {
         const QString pattern = m_p.settings.LireParam(kVyl, QStringLiteral("APPLI_CMDE")).trimmed();
         QStringList arguments = cardCommand(pattern, s, c.CodeClient, c.NumeroAppele, mailboxNumber);
         m_p.logs.TraceInfo(QStringLiteral("APPLI_CMDE: Appel Sortant ") + pattern);

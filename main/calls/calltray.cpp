@@ -71,8 +71,8 @@ void CallTray::Load()
     if (m_loaded)
         return;
     m_loaded = true;
-    const Etat e = m_source.etat();
-    m_menu.setVisible(kMnuRepertoire, !e.protocoleTexte || e.busDirectory);
+    const State e = m_source.snapshot();
+    m_menu.setVisible(kMnuRepertoire, !e.textProtocol || e.busDirectory);
     captionEntries();
     m_tip = m_texts.ReadString(textids::kCallTrayCaption);
     m_icon = !e.hideTel;
@@ -100,7 +100,7 @@ void CallTray::leftButton()
 {
     if (!m_loaded)
         return;
-    const Etat e = m_source.etat();
+    const State e = m_source.snapshot();
     if (!e.demo && !e.connection)
         return;
     if (!m_communication.exists()) {

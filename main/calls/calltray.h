@@ -32,17 +32,17 @@ class CallTray : public QObject {
     Q_OBJECT
 public:
     // What the icon's clicks read of the link and the profile.
-    struct Etat {
+    struct State {
         bool demo = false;             // Demo "Oui" in the station file
         bool connection = false;       // Flag_InitConnexion or Flag_ConnexionOK
-        bool protocoleTexte = false;   // Flag_ProtocoleTexte
+        bool textProtocol = false;     // Flag_ProtocoleTexte
         bool busDirectory = false;     // Flag_HideAnnuaire: the directory may be shown
         bool hideTel = false;          // Flag_HideTel
     };
     class Source {
     public:
         virtual ~Source() = default;
-        virtual Etat etat() const = 0;
+        virtual State snapshot() const = 0;
     };
 
     CallTray(cti::MenuModel& menu, const Source& source, cti::CommunicationWindow& communication,

@@ -29,7 +29,7 @@ constexpr QSize kCaption{60, 14};
 constexpr std::array<int, kNbTools> kToolLefts{308, 333, 358, 382, 408, 433};
 constexpr int kTool = 24;
 constexpr QString::size_type kVersionParts = 3;
-const QString kAideSupVersion = QStringLiteral("7.03.01");
+const QString kSupervisorHelpVersion = QStringLiteral("7.03.01");
 
 int rounded(const QString& text)
 {
@@ -114,14 +114,14 @@ CommunicationLayout layOutCommunication(QSize client, int timeWidth, const ToolR
     if (rules.vorka)
         l.toolVisible[CopyCodeClient] = fits(CopyCodeClient);
     if (rules.enr)
-        l.toolVisible[Enregistreur] = fits(Enregistreur);
-    else if (rules.protocoleTexte)
+        l.toolVisible[Recorder] = fits(Recorder);
+    else if (rules.textProtocol)
         l.listClick = true;
     else
-        l.toolVisible[Enregistreur] = false;
+        l.toolVisible[Recorder] = false;
     l.toolVisible[Copy] = fits(Copy);
-    if (rules.transfertFicheTag)
-        l.toolVisible[TransfertFiche] = fits(TransfertFiche);
+    if (rules.cardTransferTag)
+        l.toolVisible[CardTransfer] = fits(CardTransfer);
     return l;
 }
 
@@ -140,7 +140,7 @@ CommunicationFrame::CommunicationFrame(const foundation::Settings& settings, con
 CommunicationFrame::LoadResult CommunicationFrame::Form_Load(QSize screenSize)
 {
     LoadResult c;
-    c.aideSup = versionAfter(m_profile.VersionZOR(), kAideSupVersion);
+    c.supervisorHelp = versionAfter(m_profile.VersionZOR(), kSupervisorHelpVersion);
     const auto corner = [&](QSize boxSize) {
         return QPoint(screenSize.width() - (boxSize.width() + kCornerMargin), screenSize.height() - (boxSize.height() + kCornerMargin));
     };
@@ -163,7 +163,7 @@ CommunicationFrame::LoadResult CommunicationFrame::Form_Load(QSize screenSize)
     c.geometry.setSize(atLeastMinimumSize(c.geometry.size()));
     c.fontSize = m_fontSize;
     c.copyCodeClient = m_profile.Flag_Vorka();
-    c.enregistreur = !m_profile.Flag_ProtocoleTexte() && m_profile.Flag_Enr();
+    c.recorder = !m_profile.Flag_ProtocoleTexte() && m_profile.Flag_Enr();
     return c;
 }
 
@@ -172,9 +172,9 @@ QSize CommunicationFrame::atLeastMinimumSize(QSize boxSize)
     return QSize(std::max(boxSize.width(), kMinWidth), std::max(boxSize.height(), kMinHeight));
 }
 
-ToolRules CommunicationFrame::ruleSet(bool transfertFicheTag) const
+ToolRules CommunicationFrame::ruleSet(bool cardTransferTag) const
 {
-    return {m_profile.Flag_Vorka(), m_profile.Flag_Enr(), m_profile.Flag_ProtocoleTexte(), transfertFicheTag};
+    return {m_profile.Flag_Vorka(), m_profile.Flag_Enr(), m_profile.Flag_ProtocoleTexte(), cardTransferTag};
 }
 
 void CommunicationFrame::applyWindowState(bool minimised, QSize boxSize)

@@ -40,7 +40,7 @@ namespace frame {
 // The nine skin pictures, then the title buttons.
 enum Piece { LeftTop, MidTop, RightTop, LeftMid, MidMid, RightMid, LeftDown, MidDown, RightDown, kNbPieces };
 // The tool buttons, in the order of their design lefts.
-enum ToolKind { Numeroteur, Copy, Enregistreur, AideSup, TransfertFiche, CopyCodeClient, kNbTools };
+enum ToolKind { Keypad, Copy, Recorder, SupervisorHelp, CardTransfer, CopyCodeClient, kNbTools };
 inline constexpr int kNbRows = 10;
 inline constexpr int kNbActions = 4;
 inline constexpr int kRowHeight = 16;
@@ -50,8 +50,8 @@ inline constexpr int kRowHeight = 16;
 struct ToolRules {
     bool vorka = false;
     bool enr = false;
-    bool protocoleTexte = false;
-    bool transfertFicheTag = false; // TransfertFicheData's Tag names a call
+    bool textProtocol = false;
+    bool cardTransferTag = false; // TransfertFicheData's Tag names a call
 };
 
 struct CommunicationLayout {
@@ -95,9 +95,9 @@ public:
     struct LoadResult {
         QRect geometry; // twips
         int fontSize = kFontSize;
-        bool aideSup = false;
+        bool supervisorHelp = false;
         bool copyCodeClient = false;
-        bool enregistreur = false;
+        bool recorder = false;
     };
     // Form_Load for a screen of that size (twips).
     LoadResult Form_Load(QSize screenSize);
@@ -120,7 +120,7 @@ public:
     bool greyBackground() const { return m_greyBackground; }
     int EtatRedimension() const { return m_resizeState; }
 
-    ToolRules ruleSet(bool transfertFicheTag) const;
+    ToolRules ruleSet(bool cardTransferTag) const;
 
 Q_SIGNALS:
     void fontSizeChanged(int size);

@@ -108,11 +108,11 @@ void DialPad::findColleagues(const QString& q)
     const qsizetype n = m_subscribers ? m_subscribers->NbAbonnes() : 0;
     for (qsizetype i = 0; i < n; ++i) {
         const CallSubscriber a = m_subscribers->subscriberAt(i);
-        if (a.Virtuel || a.Numero == m_identity.nameBv())
+        if (a.isVirtual || a.mailboxNumber == m_identity.nameBv())
             continue;
         if (q != QStringLiteral("***") && !a.Field1.toUpper().contains(q) && !a.Field2.toUpper().contains(q))
             continue;
-        m_board.push_back({a.Field1 + QLatin1Char(' ') + a.Field2, a.Numero});
+        m_board.push_back({a.Field1 + QLatin1Char(' ') + a.Field2, a.mailboxNumber});
     }
     std::stable_sort(m_board.begin(), m_board.end(),
                      [](const ColleagueEntry& x, const ColleagueEntry& y) { return x.nameText < y.nameText; });

@@ -6,6 +6,7 @@
 #include "common/parkmessages.h"
 #include "foundation/aboutbox.h"
 #include "foundation/agentidentity.h"
+#include "foundation/crmlinkchoice.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "foundation/texts.h"
@@ -22,7 +23,6 @@ const QString kClavier2 = QStringLiteral("Clavier2");
 const QString kOn = QStringLiteral("ON");
 const QString kOff = QStringLiteral("OFF");
 const QString kKeypadLink = QStringLiteral("LienClavier");
-constexpr int kGoldMine = 2;
 
 bool validIndex(int i)
 {
@@ -45,7 +45,7 @@ void DialPadPanel::Form_Load()
 {
     m_clavier2 = m_p.settings.LireParam(kVyl, kClavier2) == kOn;
     const bool keypad = m_p.settings.LireParam(kVyl, kClavier) == kOn;
-    m_fold = keypad ? (m_clavier2 ? Fold::Ouvert : Fold::Half) : Fold::Closed;
+    m_fold = keypad ? (m_clavier2 ? Fold::Open : Fold::Half) : Fold::Closed;
     for (int i = 1; i <= kNbSpeedDials; ++i)
         readSpeedDial(i);
     Q_EMIT foldChanged();
@@ -63,7 +63,7 @@ bool DialPadPanel::speedDialVisible(int i) const
     if (!validIndex(i))
         return false;
     if (i == 11 || i == 16)
-        return m_fold == Fold::Ouvert;
+        return m_fold == Fold::Open;
     return true;
 }
 
@@ -76,7 +76,7 @@ void DialPadPanel::setFold(Fold fold)
 void DialPadPanel::ImgDown_Click()
 {
     m_p.settings.EcrireParam(kVyl, kClavier, kOn);
-    setFold(m_clavier2 ? Fold::Ouvert : Fold::Half);
+    setFold(m_clavier2 ? Fold::Open : Fold::Half);
 }
 
 void DialPadPanel::ImgUp_Click()
@@ -89,7 +89,7 @@ void DialPadPanel::ImgDown2_Click()
 {
     m_clavier2 = true;
     m_p.settings.EcrireParam(kVyl, kClavier2, kOn);
-    setFold(Fold::Ouvert);
+    setFold(Fold::Open);
 }
 
 void DialPadPanel::ImgUp2_Click()
@@ -124,7 +124,8 @@ void DialPadPanel::speedDialClick(int i)
 
 void DialPadPanel::paste(const QString& content)
 {
-    if (int(platform::val(m_p.settings.LireParam(kVyl, QStringLiteral("AppliInformatique")))) != kGoldMine) {
+    const int crmKind = int(platform::val(m_p.settings.LireParam(kVyl, QStringLiteral("AppliInformatique"))));
+    if (crmKind != foundation::CrmLinkChoice::kGoldMine) {
         m_p.pad.paste(content);
         return;
     }
@@ -142,7 +143,7 @@ void DialPadPanel::MnuDial_Click(int k)
 
 void DialPadPanel::feature(Feature f)
 {
-    if (f != Feature::Parcage) {
+    if (f != Feature::Park) {
         Q_EMIT featureRequested(f);
         return;
     }

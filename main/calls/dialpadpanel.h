@@ -25,7 +25,7 @@ class Dialler;
 class DialPadPanel : public QObject {
     Q_OBJECT
 public:
-    enum class Fold { Closed, Half, Ouvert };
+    enum class Fold { Closed, Half, Open };
     static constexpr int kNbSpeedDials = 20;
     static constexpr int kPadWidth = 5835; // twips
     static constexpr std::array<int, 3> kHeights{1695, 3705, 5460};
@@ -36,11 +36,11 @@ public:
         DoNotDisturb,            // ImgDnd
         Disturb,                 // ImgNotDnd
         CancelForwarding,        // ImgCancelRenvoi
-        Renvoi,                  // ImgRenvoi2
-        Historique,              // Cde_Historique
-        Annuaire,                // ImgAnnuaire
+        Forwarding,              // ImgRenvoi2
+        History,                 // Cde_Historique
+        Directory,               // ImgAnnuaire
         Filtering,               // ImgRedirection
-        Parcage,                 // Cde_Unpark
+        Park,                    // Cde_Unpark
         kNbFeatures
     };
 
@@ -73,7 +73,7 @@ public:
     // The arrows and the speed dials 11 and 16 of the state.
     bool ImgUp() const { return m_fold != Fold::Closed; }
     bool ImgDown() const { return m_fold == Fold::Closed; }
-    bool ImgUp2() const { return m_fold == Fold::Ouvert || (m_fold == Fold::Closed && m_clavier2); }
+    bool ImgUp2() const { return m_fold == Fold::Open || (m_fold == Fold::Closed && m_clavier2); }
     bool ImgDown2() const { return !ImgUp2(); }
     bool speedDialVisible(int i) const;
     void ImgDown_Click();

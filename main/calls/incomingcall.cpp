@@ -91,7 +91,7 @@ QString IncomingCallPopup::stationName(const QString& numeroAppele) const
     const qsizetype n = m_peers.subscriberList ? m_peers.subscriberList->NbAbonnes() : 0;
     for (qsizetype i = 0; i < n; ++i) {
         const CallSubscriber a = m_peers.subscriberList->subscriberAt(i);
-        if (a.Numero == numeroAppele)
+        if (a.mailboxNumber == numeroAppele)
             return a.Field1 + QLatin1Char(' ') + a.Field2;
     }
     return numeroAppele;
@@ -121,16 +121,16 @@ void IncomingCallPopup::AffichageCallWindows(qint32 index)
         m_labelTel += m_texts.ReadString(textids::kFor) + QLatin1Char(' ') + stationName(call.NumeroAppele) + QLatin1Char(' ');
 
     if (m_peers.context.Flag_Redirection()) {
-        m_visible[PopupLayout::Rediriger] = true;
-        m_visible[PopupLayout::Messagerie] = true;
+        m_visible[PopupLayout::Redirect] = true;
+        m_visible[PopupLayout::VoiceMail] = true;
         if (!m_peers.context.Poste_Secretaire().isEmpty())
-            m_visible[PopupLayout::Secretaire] = true;
+            m_visible[PopupLayout::Secretary] = true;
     } else {
-        m_visible[PopupLayout::Rediriger] = false;
-        m_visible[PopupLayout::Messagerie] = false;
-        m_visible[PopupLayout::Secretaire] = false;
+        m_visible[PopupLayout::Redirect] = false;
+        m_visible[PopupLayout::VoiceMail] = false;
+        m_visible[PopupLayout::Secretary] = false;
     }
-    m_visible[PopupLayout::Repondre] = true;
+    m_visible[PopupLayout::Answer] = true;
     Q_EMIT changed();
 }
 

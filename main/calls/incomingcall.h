@@ -27,7 +27,7 @@ class SubscriberTable;
 
 // The strip of five pieces and four buttons, in twips.
 struct PopupLayout {
-    enum Button { Repondre, Rediriger, Messagerie, Secretaire };
+    enum Button { Answer, Redirect, VoiceMail, Secretary };
     int height = 0;
     int width = 0;
     std::array<QRect, 5> pieces;     // AffCall_1 .. AffCall_5

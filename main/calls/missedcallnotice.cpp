@@ -17,7 +17,7 @@ MissedCallNotice::MissedCallNotice(const foundation::Settings& settings, const f
 {
 }
 
-bool MissedCallNotice::desactive() const
+bool MissedCallNotice::turnedOff() const
 {
     return m_settings.LireParam(foundation::sections::kVyl, kAvertirAppelJournal) == kNon;
 }
@@ -29,7 +29,7 @@ QString MissedCallNotice::title() const
 
 void MissedCallNotice::AvertirMsg(int count)
 {
-    if (desactive()) {
+    if (turnedOff()) {
         setVisible(false);
         return;
     }

@@ -38,7 +38,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    bool desactive() const;
+    bool turnedOff() const;
     void setVisible(bool visible);
 
     const foundation::Settings& m_settings;

@@ -72,9 +72,9 @@ public:
     int buttonOfCode(const QString& code) const;
     // The record index of the call the answer button takes, "0" when none.
     const QString& LabRefComAnswer() const { return m_refComAnswer; }
-    bool transfertFicheVisible() const { return m_transferVisible; }
+    bool cardTransferVisible() const { return m_transferVisible; }
     // The record index of the colleague's call the card goes to, "0" when none.
-    const QString& transfertFicheTag() const { return m_transferTag; }
+    const QString& cardTransferTag() const { return m_transferTag; }
 
     // The window's layout, in twips: TransfertFicheData's Left and Width, and the Left of
     // the lower right border right_down. Until the window gives it, the button fits.

@@ -22,9 +22,9 @@ const QString kAutomate = QStringLiteral("Automate");
 const QString kCallAcd = QStringLiteral("CallAcd");
 } // namespace
 
-AlertingEvent::ChampsAcd AlertingEvent::readFields(Decoding& d, qint32 index)
+AlertingEvent::AcdFields AlertingEvent::readFields(Decoding& d, qint32 index)
 {
-    ChampsAcd acd;
+    AcdFields acd;
     ComRecord& r = m_tools.record(index);
     r.NumeroAppele = d.fields.next().toString();
     r.DeviceCom = d.fields.next().toString();
@@ -82,7 +82,7 @@ bool AlertingEvent::voiceMailCallBack(Decoding& d)
     return true;
 }
 
-void AlertingEvent::announceCall(qint32 index, const ChampsAcd& acd)
+void AlertingEvent::announceCall(qint32 index, const AcdFields& acd)
 {
     const DecoderServices& s = m_tools.s;
     const bool acdCall = acd.typeAppel == kCallAcd;
@@ -112,11 +112,11 @@ void AlertingEvent::announceCall(qint32 index, const ChampsAcd& acd)
     m_tools.histo(common::calltype::kIn, index);
 }
 
-Suite AlertingEvent::Alerting(Decoding& d)
+Next AlertingEvent::Alerting(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
-    if (!m_tools.decrocher(d))
-        return Suite::CommonEnd;
+    if (!m_tools.answer(d))
+        return Next::CommonEnd;
     m_tools.record(d.index).Etat = etat::kSonnerie;
     m_tools.record(d.index).Numero = d.fields.next().toString();
     const bool dialler = m_tools.record(d.index).Numero == kAutomate;
@@ -129,9 +129,9 @@ Suite AlertingEvent::Alerting(Decoding& d)
         r.NumACDAutomate = a.InfoAppelACD4;
     }
     s.display.NormaliserNumero(d.index);
-    const ChampsAcd acd = readFields(d, d.index);
+    const AcdFields acd = readFields(d, d.index);
     if (s.voiceMail.appelPosteOpen() && !voiceMailCallBack(d))
-        return Suite::CommonEnd;
+        return Next::CommonEnd;
     const qint32 idx = d.index;
 
     const QString disp = s.display.AfficherNumero(idx, true);
@@ -166,7 +166,7 @@ Suite AlertingEvent::Alerting(Decoding& d)
     m_tools.trace({u" - Appel de   :  ", m_tools.record(idx).Numero, u" -> ", m_tools.record(idx).Texte});
     if (m_tools.paramIsOui(decoderkeys::kInfoAppelEntrant))
         s.windows.AffichageCallWindows(idx, disp);
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
 } // namespace dalvora::cti

@@ -11,19 +11,19 @@ class AlertingEvent {
 public:
     explicit AlertingEvent(EventTools& tools) : m_tools(tools) {}
 
-    Suite Alerting(Decoding& d);
+    Next Alerting(Decoding& d);
 
 private:
-    struct ChampsAcd {
+    struct AcdFields {
         QStringView typeAppel; // field 10, "CallAcd" for an ACD call; a view into the body
         qint32 script[3] = {0, 0, 0};
     };
 
-    ChampsAcd readFields(Decoding& d, qint32 index);
+    AcdFields readFields(Decoding& d, qint32 index);
     // The call is the voice-mail server calling the set back; false when its record went
     // away while events ran.
     bool voiceMailCallBack(Decoding& d);
-    void announceCall(qint32 index, const ChampsAcd& acd);
+    void announceCall(qint32 index, const AcdFields& acd);
 
     EventTools& m_tools;
 };

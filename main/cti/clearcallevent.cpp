@@ -6,7 +6,7 @@
 
 namespace dalvora::cti {
 
-Suite ClearCallEvent::reducedConference(Decoding& d)
+Next ClearCallEvent::reducedConference(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     const qint32 idx = d.index;
@@ -36,7 +36,7 @@ Suite ClearCallEvent::reducedConference(Decoding& d)
     return m_established.process(d);
 }
 
-Suite ClearCallEvent::ClearCall(Decoding& d)
+Next ClearCallEvent::ClearCall(Decoding& d)
 {
     const qint32 etat = m_tools.record(d.index).Etat;
     if (etat == etat::kConference)
@@ -46,7 +46,7 @@ Suite ClearCallEvent::ClearCall(Decoding& d)
     m_tools.removeItem(d.index);
     m_tools.evtCsta(QStringLiteral("15"), d.refCom, m_tools.record(d.index).Numero);
     m_tools.s.calls.SupprimerCom(d.index);
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
 } // namespace dalvora::cti

@@ -10,10 +10,10 @@ class ClearCallEvent {
 public:
     ClearCallEvent(EventTools& tools, EstablishedCall& established) : m_tools(tools), m_established(established) {}
 
-    Suite ClearCall(Decoding& d);
+    Next ClearCall(Decoding& d);
 
 private:
-    Suite reducedConference(Decoding& d);
+    Next reducedConference(Decoding& d);
 
     EventTools& m_tools;
     EstablishedCall& m_established;

@@ -34,7 +34,7 @@ void ClearedEvent::offerDirectoryCard(qint32 index)
     s.features.newDirectoryCard(numberValue);
 }
 
-Suite ClearedEvent::ConnectionClear(Decoding& d)
+Next ClearedEvent::ConnectionClear(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     const qint32 etat = m_tools.record(d.index).Etat;
@@ -50,7 +50,7 @@ Suite ClearedEvent::ConnectionClear(Decoding& d)
                 s.calls.SupprimerCom(j);
             }
         }
-        return Suite::CommonEnd;
+        return Next::CommonEnd;
     }
     if (etat == etat::kSonnerie || etat == etat::kQueue)
         reportLostCall(m_tools, d.index);
@@ -65,7 +65,7 @@ Suite ClearedEvent::ConnectionClear(Decoding& d)
     m_tools.removeItem(d.index);
     m_tools.evtCsta(QStringLiteral("03"), d.refCom, m_tools.record(d.index).Numero);
     s.calls.SupprimerCom(d.index);
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
 } // namespace dalvora::cti

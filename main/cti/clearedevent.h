@@ -12,7 +12,7 @@ public:
 
     explicit ClearedEvent(EventTools& tools) : m_tools(tools) {}
 
-    Suite ConnectionClear(Decoding& d);
+    Next ConnectionClear(Decoding& d);
 
 private:
     void offerDirectoryCard(qint32 index);

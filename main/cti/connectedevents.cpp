@@ -8,7 +8,7 @@
 
 namespace dalvora::cti {
 
-Suite ConnectedEvents::Retrieved(Decoding& d)
+Next ConnectedEvents::Retrieved(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     if (m_tools.record(d.index).Etat != etat::kCommunication) {
@@ -24,10 +24,10 @@ Suite ConnectedEvents::Retrieved(Decoding& d)
             m_tools.record(d.index).IdAppelZoiper = s.softphone->Fct_FindComActive();
     }
     m_tools.histo(common::calltype::kPik, d.index);
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
-Suite ConnectedEvents::Established(Decoding& d)
+Next ConnectedEvents::Established(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     const qint16 pabx = s.pabx.TypePABX();
@@ -44,7 +44,7 @@ Suite ConnectedEvents::Established(Decoding& d)
         m_tools.record(j).RefCom = d.refCom;
         m_tools.removeItem(d.index);
         s.calls.RemoveCom(d.index);
-        return Suite::Refresh;
+        return Next::Refresh;
     }
     m_tools.record(d.index).DateDebut = m_start.now();
     if (m_tools.zoiperActif() && m_tools.record(d.index).IdAppelZoiper == 0)

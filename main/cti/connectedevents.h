@@ -13,8 +13,8 @@ public:
 
     ConnectedEvents(EventTools& tools, EstablishedCall& established) : m_tools(tools), m_established(established) {}
 
-    Suite Retrieved(Decoding& d);
-    Suite Established(Decoding& d);
+    Next Retrieved(Decoding& d);
+    Next Established(Decoding& d);
 
 private:
     EventTools& m_tools;

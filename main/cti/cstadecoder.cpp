@@ -87,13 +87,13 @@ void CstaDecoder::DecoderActionCTI(QString& data)
     }
 
     switch (dispatcher(d)) {
-    case Suite::CommonEnd:
+    case Next::CommonEnd:
         finishCommon(d);
         break;
-    case Suite::Refresh:
+    case Next::Refresh:
         refresh();
         break;
-    case Suite::Stop:
+    case Next::Stop:
         break;
     }
 }
@@ -195,7 +195,7 @@ bool CstaDecoder::createCom(Decoding& d)
     return true;
 }
 
-Suite CstaDecoder::dispatcher(Decoding& d)
+Next CstaDecoder::dispatcher(Decoding& d)
 {
     const int code = d.codeNumber;
     switch (code) {
@@ -204,7 +204,7 @@ Suite CstaDecoder::dispatcher(Decoding& d)
     case 22:
     case 23:
         m_tools.record(d.index).MarqueCom = code == 22 ? 1 : 2;
-        return Suite::CommonEnd;
+        return Next::CommonEnd;
     case 18:
         return transferredData(d);
     case 1:
@@ -240,19 +240,19 @@ Suite CstaDecoder::dispatcher(Decoding& d)
     case 11:
         return m_deviation.Conference(d);
     default:
-        return Suite::CommonEnd;
+        return Next::CommonEnd;
     }
 }
 
-Suite CstaDecoder::identification(Decoding& d)
+Next CstaDecoder::identification(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     if (d.index == 0)
-        return Suite::CommonEnd;
+        return Next::CommonEnd;
     ComRecord& r = m_tools.record(d.index);
     r.Texte = d.fields.next().toString();
     if (r.Texte.isEmpty())
-        return Suite::Refresh;
+        return Next::Refresh;
     r.DonneesClient = d.fields.next().toString();
     if (r.CodeClient.isEmpty())
         r.CodeClient = r.DonneesClient;
@@ -267,17 +267,17 @@ Suite CstaDecoder::identification(Decoding& d)
     m_tools.histo(QString(), d.index);
     if (m_tools.record(d.index).AffichageCom)
         s.windows.AffichageCallWindows(d.index, content);
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
-Suite CstaDecoder::transferredData(Decoding& d)
+Next CstaDecoder::transferredData(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     qint32 j = s.calls.ChercherComParEtat(etat::kCommunication);
     if (j == 0)
         j = s.calls.ChercherComParEtat(etat::kSonnerie);
     if (j == 0)
-        return Suite::CommonEnd;
+        return Next::CommonEnd;
     const QStringView donnee = d.fields.next();
     if (donnee == kVylData) {
         const QString numberValue = d.fields.next().toString();
@@ -287,7 +287,7 @@ Suite CstaDecoder::transferredData(Decoding& d)
         m_tools.record(j).CodeClient = donnee.toString();
         m_tools.evtCsta(QStringLiteral("18"), m_tools.record(j).RefCom, m_tools.record(j).CodeClient);
     }
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
 void CstaDecoder::showInSystray(qint32 index)
@@ -299,8 +299,8 @@ void CstaDecoder::finishCommon(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     CommunicationWindow& window = s.communication;
-    const bool numerotation = window.ListView1().count() == 1 && s.calls.ChercherComParEtat(etat::kNumerotation) > 0;
-    if (numerotation) {
+    const bool dialling = window.ListView1().count() == 1 && s.calls.ChercherComParEtat(etat::kNumerotation) > 0;
+    if (dialling) {
         // A call being dialled keeps the window as it is.
     } else if (!s.calls.ExisteCom()) {
         window.ListView1().clear();

@@ -35,9 +35,9 @@ private:
     void loadCommunicationWindow();
     // Step 10; false when no record could be had.
     bool createCom(Decoding& d);
-    Suite dispatcher(Decoding& d);
-    Suite identification(Decoding& d);
-    Suite transferredData(Decoding& d);
+    Next dispatcher(Decoding& d);
+    Next identification(Decoding& d);
+    Next transferredData(Decoding& d);
     void finishCommon(Decoding& d);
     void showInSystray(qint32 index);
     void refresh();

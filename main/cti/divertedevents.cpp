@@ -6,17 +6,17 @@
 
 namespace dalvora::cti {
 
-Suite DivertedEvents::Diverted(Decoding& d)
+Next DivertedEvents::Diverted(Decoding& d)
 {
     m_tools.removeItem(d.index);
     if (auto contact = m_tools.record(d.index).ContactCRM)
         contact->Close(false);
     m_tools.evtCsta(QStringLiteral("08"), d.refCom, m_tools.record(d.index).Numero);
     m_tools.s.calls.SupprimerCom(d.index);
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
-Suite DivertedEvents::HoldOther(Decoding& d)
+Next DivertedEvents::HoldOther(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     m_tools.record(d.index).Etat = etat::kMusic;
@@ -24,10 +24,10 @@ Suite DivertedEvents::HoldOther(Decoding& d)
     m_tools.setItemText(d.index, s.display.AfficherNumero(d.index, false));
     m_tools.evtCsta(QStringLiteral("16"), d.refCom, m_tools.record(d.index).Numero);
     m_tools.selectItem(d.index);
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
-Suite DivertedEvents::Conference(Decoding& d)
+Next DivertedEvents::Conference(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     ComRecord& r = m_tools.record(d.index);
@@ -40,7 +40,7 @@ Suite DivertedEvents::Conference(Decoding& d)
     m_tools.setItemText(d.index, r.LibelleEtat + s.display.LibelleNumero(first) + QStringLiteral(" - ") +
                                      s.display.LibelleNumero(second));
     m_tools.evtCsta(QStringLiteral("11"), d.refCom, first, second);
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
 } // namespace dalvora::cti

@@ -9,9 +9,9 @@ class DivertedEvents {
 public:
     explicit DivertedEvents(EventTools& tools) : m_tools(tools) {}
 
-    Suite Diverted(Decoding& d);
-    Suite HoldOther(Decoding& d);
-    Suite Conference(Decoding& d);
+    Next Diverted(Decoding& d);
+    Next HoldOther(Decoding& d);
+    Next Conference(Decoding& d);
 
 private:
     EventTools& m_tools;

@@ -42,7 +42,7 @@ void EstablishedCall::qualifier(qint32 index, bool incoming)
     m_tools.record(index).FenetreQualif = std::move(initWindow);
 }
 
-Suite EstablishedCall::process(Decoding& d)
+Next EstablishedCall::process(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     const qint32 idx = d.index;
@@ -141,7 +141,7 @@ Suite EstablishedCall::process(Decoding& d)
         if (foundation::FrameSink* socket = s.socket.ObjSocket())
             socket->SendSocket(common::opcode::voicemail::kStopPlay, QString());
     }
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
 } // namespace dalvora::cti

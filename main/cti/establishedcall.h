@@ -14,7 +14,7 @@ public:
     explicit EstablishedCall(EventTools& tools) : m_tools(tools) {}
 
     // Reads the next two fields of the message (correspondent, customer code).
-    Suite process(Decoding& d);
+    Next process(Decoding& d);
 
 private:
     void takeDiallerCall(qint32 index);

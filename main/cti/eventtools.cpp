@@ -75,7 +75,7 @@ void EventTools::showRecorderButton(qint32 index)
         s.communication.setRecordingButtonVisible(s.rights.Flag_Enr());
 }
 
-bool EventTools::decrocher(Decoding& d)
+bool EventTools::answer(Decoding& d)
 {
     s.windows.DecrocherCom(d.index);
     // The answer's wait lets other events run: the call may have ended meanwhile and its

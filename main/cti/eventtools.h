@@ -72,7 +72,7 @@ struct Decoding {
 };
 
 // How a handler's decoding goes on.
-enum class Suite {
+enum class Next {
     CommonEnd, // the decoder's common end
     Refresh,   // only the refresh of the communications list
     Stop,      // nothing more
@@ -112,7 +112,7 @@ public:
     void showRecorderButton(qint32 index);
     // DecrocherCom on the call of d, then its record found again by its reference: false
     // when the call went away during the answer's wait.
-    bool decrocher(Decoding& d);
+    bool answer(Decoding& d);
     void trace(const QString& text) const;
     // A line from its pieces (see foundation::Logs::TraceInfo).
     void trace(std::initializer_list<QStringView> text) const;

@@ -5,7 +5,7 @@
 
 namespace dalvora::cti {
 
-Suite HeldEvent::HoldMe(Decoding& d)
+Next HeldEvent::HoldMe(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     m_tools.record(d.index).Etat = etat::kAttente;
@@ -17,7 +17,7 @@ Suite HeldEvent::HoldMe(Decoding& d)
     m_tools.setItemText(d.index, content);
     m_tools.selectItem(d.index);
     m_tools.evtCsta(QStringLiteral("12"), d.refCom, m_tools.record(d.index).Numero);
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
 } // namespace dalvora::cti

@@ -8,7 +8,7 @@ class HeldEvent {
 public:
     explicit HeldEvent(EventTools& tools) : m_tools(tools) {}
 
-    Suite HoldMe(Decoding& d);
+    Next HoldMe(Decoding& d);
 
 private:
     EventTools& m_tools;

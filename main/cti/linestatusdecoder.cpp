@@ -207,7 +207,7 @@ void LineStatusDecoder::forwardingSet(int k, const QString& destination)
     if (forwardings.EstRenvoiInterneActif() && m_state.flags.Flag_InitConnexion()) {
         const qint32 etat = m_peers.agent.AgentACD();
         if (!(p.Flag_RenvPause && (etat == common::agentstate::kNotReady || etat == common::agentstate::kNotWorkReady)))
-            pauseOrPostTraitement();
+            administrativeOrPersonalPause();
     }
 }
 
@@ -253,7 +253,7 @@ void LineStatusDecoder::doNotDisturbOn()
         m_peers.keypad.setPictureVisible(kImgDnd, false);
     }
     if (m_state.flags.Flag_InitConnexion())
-        pauseOrPostTraitement();
+        administrativeOrPersonalPause();
 }
 
 void LineStatusDecoder::doNotDisturbOff()
@@ -328,7 +328,7 @@ void LineStatusDecoder::lineNotInitialised()
                                                           + session.LineName + QLatin1Char('|'));
 }
 
-void LineStatusDecoder::pauseOrPostTraitement()
+void LineStatusDecoder::administrativeOrPersonalPause()
 {
     if (m_s.settings.LireParam(kVyl, keys::kRenvoiAdministratif) == kOui)
         m_peers.agent.MnuPostTraitement_Click();

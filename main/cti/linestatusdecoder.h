@@ -71,7 +71,7 @@ private:
     bool nortel(int code, QString& data);
     void lineNotInitialised();
 
-    void pauseOrPostTraitement();
+    void administrativeOrPersonalPause();
     void makeAvailable();
     void showIfForwarding(const QString& name, bool flag);
     void showCancellation(const QString& label);

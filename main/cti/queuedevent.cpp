@@ -10,11 +10,11 @@
 
 namespace dalvora::cti {
 
-Suite QueuedEvent::Queue(Decoding& d)
+Next QueuedEvent::Queue(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
-    if (!m_tools.decrocher(d))
-        return Suite::CommonEnd;
+    if (!m_tools.answer(d))
+        return Next::CommonEnd;
     const qint32 idx = d.index;
     m_tools.record(idx).Etat = etat::kQueue;
     m_tools.record(idx).Numero = d.fields.next().toString();
@@ -22,7 +22,7 @@ Suite QueuedEvent::Queue(Decoding& d)
         m_tools.record(idx).Numero.size() == m_tools.phoneLength()) {
         s.calls.SupprimerCom(idx);
         m_tools.removeItem(idx);
-        return Suite::Stop;
+        return Next::Stop;
     }
     s.display.NormaliserNumero(idx);
     m_tools.record(idx).NumeroAppele = d.fields.next().toString();
@@ -42,7 +42,7 @@ Suite QueuedEvent::Queue(Decoding& d)
         s.windows.AffichageCallWindows(idx, disp);
     const ComRecord& r = m_tools.record(idx);
     s.journal.AjouterComHisto(common::calltype::kIn, r.RefCom, r.Numero, r.Texte, etat::kSonnerie);
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
 } // namespace dalvora::cti

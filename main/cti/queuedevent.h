@@ -11,7 +11,7 @@ public:
 
     explicit QueuedEvent(EventTools& tools) : m_tools(tools) {}
 
-    Suite Queue(Decoding& d);
+    Next Queue(Decoding& d);
 
 private:
     EventTools& m_tools;

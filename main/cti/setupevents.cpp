@@ -15,16 +15,16 @@ namespace {
 constexpr qint32 kCause13 = 13;
 } // namespace
 
-Suite SetupEvents::ServiceInitiated(Decoding& d)
+Next SetupEvents::ServiceInitiated(Decoding& d)
 {
     m_tools.evtCsta(QStringLiteral("01"), d.refCom, QString());
     m_tools.RefComConsultation = m_tools.record(d.index).RefCom;
     m_tools.s.calls.SupprimerCom(d.index);
     m_tools.removeItem(d.index);
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
-Suite SetupEvents::Failed(Decoding& d)
+Next SetupEvents::Failed(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     m_tools.evtCsta(QStringLiteral("02"), d.refCom, m_tools.record(d.index).Numero);
@@ -60,10 +60,10 @@ Suite SetupEvents::Failed(Decoding& d)
                                                          .textWithoutFinalBar());
     }
     s.calls.SupprimerCom(d.index);
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
-void SetupEvents::appelEnCours(qint32 index, int label, QStringView numberValue)
+void SetupEvents::callInProgress(qint32 index, int label, QStringView numberValue)
 {
     ComRecord& r = m_tools.record(index);
     r.Etat = etat::kAppelEnCours;
@@ -79,33 +79,33 @@ void SetupEvents::showFormattedNumber(qint32 index)
     m_tools.selectItem(index);
 }
 
-Suite SetupEvents::Originated(Decoding& d)
+Next SetupEvents::Originated(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     if (m_tools.zoiperActif())
         m_tools.record(d.index).IdAppelZoiper = s.softphone->LineDialing();
     const QStringView numberValue = d.fields.next();
     m_tools.record(d.index).CodeClient = d.fields.next().toString();
-    appelEnCours(d.index, textids::kCalling, numberValue);
+    callInProgress(d.index, textids::kCalling, numberValue);
     showFormattedNumber(d.index);
     m_tools.evtCsta(QStringLiteral("04"), d.refCom, m_tools.record(d.index).Numero);
     m_tools.histo(common::calltype::kOut, d.index);
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
-Suite SetupEvents::NetworkReached(Decoding& d)
+Next SetupEvents::NetworkReached(Decoding& d)
 {
-    appelEnCours(d.index, textids::kCalling, d.fields.next());
+    callInProgress(d.index, textids::kCalling, d.fields.next());
     showFormattedNumber(d.index);
     m_tools.evtCsta(QStringLiteral("13"), d.refCom, m_tools.record(d.index).Numero);
     m_tools.histo(common::calltype::kOut, d.index);
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
-Suite SetupEvents::Delivered(Decoding& d)
+Next SetupEvents::Delivered(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
-    appelEnCours(d.index, textids::kRingingAtOtherEnd, d.fields.next());
+    callInProgress(d.index, textids::kRingingAtOtherEnd, d.fields.next());
     s.applications.EnvoyerResultatAppel(m_tools.record(d.index).Numero, kReachedResult);
     if (m_tools.record(d.index).Numero.isEmpty()) {
         m_tools.record(d.index).Numero = d.fields.next().toString();
@@ -119,7 +119,7 @@ Suite SetupEvents::Delivered(Decoding& d)
     m_tools.selectItem(d.index);
     m_tools.evtCsta(QStringLiteral("05"), d.refCom, m_tools.record(d.index).Numero);
     m_tools.histo(common::calltype::kOut, d.index);
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
 } // namespace dalvora::cti

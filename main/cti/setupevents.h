@@ -14,15 +14,15 @@ public:
 
     explicit SetupEvents(EventTools& tools) : m_tools(tools) {}
 
-    Suite ServiceInitiated(Decoding& d);
-    Suite Failed(Decoding& d);
-    Suite Originated(Decoding& d);
-    Suite NetworkReached(Decoding& d);
-    Suite Delivered(Decoding& d);
+    Next ServiceInitiated(Decoding& d);
+    Next Failed(Decoding& d);
+    Next Originated(Decoding& d);
+    Next NetworkReached(Decoding& d);
+    Next Delivered(Decoding& d);
 
 private:
     // State 2 with the caption of the text, the number of the event normalised.
-    void appelEnCours(qint32 index, int label, QStringView numberValue);
+    void callInProgress(qint32 index, int label, QStringView numberValue);
     void showFormattedNumber(qint32 index);
 
     EventTools& m_tools;

@@ -18,7 +18,7 @@ namespace {
 const QString kAutomate = QStringLiteral("Automate");
 } // namespace
 
-void TransferredEvent::protocoleTexte(qint32 index)
+void TransferredEvent::textProtocolTransfer(qint32 index)
 {
     const DecoderServices& s = m_tools.s;
     if (m_tools.zoiperActif() && m_tools.record(index).IdAppelZoiper == 0)
@@ -103,7 +103,7 @@ void TransferredEvent::stateAfterTransfer(Decoding& d, qint32 index, qint32 stat
     }
 }
 
-Suite TransferredEvent::Transferred(Decoding& d)
+Next TransferredEvent::Transferred(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
     qint32 idx = d.index;
@@ -115,7 +115,7 @@ Suite TransferredEvent::Transferred(Decoding& d)
         secondRef = platform::toInt32(d.fields.next()).value_or(0);
         idx = secondRef != 0 ? s.calls.ChercherComParRefCom(secondRef) : 0;
         if (idx == 0)
-            return Suite::Stop;
+            return Next::Stop;
         eventNumber = d.fields.next();
     } else {
         secondRef = platform::toInt32(d.fields.next()).value_or(0);
@@ -147,19 +147,19 @@ Suite TransferredEvent::Transferred(Decoding& d)
         if (idx == 0) {
             s.logs.LogErreur(QStringLiteral(" AllouerCom "),
                              QStringLiteral("Aucun enregistrement libre pour l'appel ") + QString::number(secondRef));
-            return Suite::Refresh;
+            return Next::Refresh;
         }
         m_tools.record(idx).RefCom = secondRef;
     } else {
         idx = s.calls.ChercherComParRefCom(refBefore);
         if (idx == 0)
-            return Suite::Stop;
+            return Next::Stop;
         m_tools.record(idx).Texte.clear();
     }
     d.index = idx;
 
     if (s.rights.Flag_ProtocoleTexte())
-        protocoleTexte(idx);
+        textProtocolTransfer(idx);
     const bool dialler = eventNumber == kAutomate;
     if (dialler)
         handleDiallerCall(idx);
@@ -187,7 +187,7 @@ Suite TransferredEvent::Transferred(Decoding& d)
         m_tools.record(idx).Entrant = false;
         m_tools.histo(common::calltype::kAut, idx);
         m_tools.setItemText(idx, s.display.AfficherNumero(idx, true));
-        return Suite::CommonEnd;
+        return Next::CommonEnd;
     }
     if (const std::optional<QString> content = s.applications.fictifCallText(m_tools.record(idx).RefCom))
         m_tools.record(idx).Texte = *content;
@@ -202,7 +202,7 @@ Suite TransferredEvent::Transferred(Decoding& d)
         m_tools.setItemText(idx, s.display.AfficherNumero(idx, true) + QLatin1Char('-') +
                                      m_tools.record(idx).CodeClient);
     }
-    return Suite::CommonEnd;
+    return Next::CommonEnd;
 }
 
 } // namespace dalvora::cti

@@ -9,10 +9,10 @@ class TransferredEvent {
 public:
     explicit TransferredEvent(EventTools& tools) : m_tools(tools) {}
 
-    Suite Transferred(Decoding& d);
+    Next Transferred(Decoding& d);
 
 private:
-    void protocoleTexte(qint32 index);
+    void textProtocolTransfer(qint32 index);
     void handleDiallerCall(qint32 index);
     void stateAfterTransfer(Decoding& d, qint32 index, qint32 stateBefore);
 

@@ -11,9 +11,9 @@ QString LocalListeners::listenOn(QTcpServer& server, quint16 port)
     return QStringLiteral("port ") + QString::number(port) + QStringLiteral(" : ") + server.errorString();
 }
 
-QString LocalListeners::listenInformatiqueSend(quint16 port) { return listenOn(m_send, port); }
+QString LocalListeners::listenApplicationSend(quint16 port) { return listenOn(m_send, port); }
 
-QString LocalListeners::listenInformatiqueReceive(quint16 port) { return listenOn(m_receive, port); }
+QString LocalListeners::listenApplicationReceive(quint16 port) { return listenOn(m_receive, port); }
 
 QString LocalListeners::listenFictif(quint16 port) { return listenOn(m_fictif, port); }
 

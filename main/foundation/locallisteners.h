@@ -18,8 +18,8 @@ public:
     using QObject::QObject;
 
     // Each returns an empty text, or the reason the port could not be listened on.
-    QString listenInformatiqueSend(quint16 port = kSendPort);
-    QString listenInformatiqueReceive(quint16 port = kReceivePort);
+    QString listenApplicationSend(quint16 port = kSendPort);
+    QString listenApplicationReceive(quint16 port = kReceivePort);
     QString listenFictif(quint16 port);
 
     QTcpServer& WinsockInformatiqueReceive() { return m_receive; }

@@ -53,8 +53,8 @@ bool Dalvora::load()
 {
     if (!m_parts.instance.acquire())
         return false;
-    note(m_parts.listeners.listenInformatiqueSend(m_ports.informatiqueSend));
-    note(m_parts.listeners.listenInformatiqueReceive(m_ports.informatiqueReceive));
+    note(m_parts.listeners.listenApplicationSend(m_ports.applicationSend));
+    note(m_parts.listeners.listenApplicationReceive(m_ports.applicationReceive));
     m_peers.calls.InitTableCom();
     checkpoint(QStringLiteral("Dalvora Load 0"));
     m_texts.loadAtStart();

@@ -36,8 +36,8 @@ public:
     // The listeners' ports; 0 takes any free port. simulatedLine, when set, replaces the
     // station's PortTCP for the listener only.
     struct Ports {
-        quint16 informatiqueReceive = 2500;
-        quint16 informatiqueSend = 2501;
+        quint16 applicationReceive = 2500;
+        quint16 applicationSend = 2501;
         std::optional<quint16> simulatedLine = std::nullopt;
     };
 

@@ -19,20 +19,20 @@ VoiceMailWatch::VoiceMailWatch(const Texts& texts, const SocketHolder& socket,
     : QObject(parent), m_texts(texts), m_socket(socket), m_session(session), m_durations(durations)
 {
     m_connection.setSingleShot(true);
-    m_decrochage.setSingleShot(true);
+    m_pickUp.setSingleShot(true);
     connect(&m_connection, &QTimer::timeout, this, &VoiceMailWatch::attenteConnexionTick);
-    connect(&m_decrochage, &QTimer::timeout, this, &VoiceMailWatch::attenteDecrochageTick);
+    connect(&m_pickUp, &QTimer::timeout, this, &VoiceMailWatch::attenteDecrochageTick);
 }
 
 void VoiceMailWatch::startAttenteConnexion() { m_connection.start(m_durations.voiceMailSetUpWait); }
 
 void VoiceMailWatch::stopAttenteConnexion() { m_connection.stop(); }
 
-void VoiceMailWatch::startAttenteDecrochage(int ms) { m_decrochage.start(ms); }
+void VoiceMailWatch::startAttenteDecrochage(int ms) { m_pickUp.start(ms); }
 
-void VoiceMailWatch::startAttenteDecrochage() { m_decrochage.start(m_durations.voiceMailPickUpWait); }
+void VoiceMailWatch::startAttenteDecrochage() { m_pickUp.start(m_durations.voiceMailPickUpWait); }
 
-void VoiceMailWatch::stopAttenteDecrochage() { m_decrochage.stop(); }
+void VoiceMailWatch::stopAttenteDecrochage() { m_pickUp.stop(); }
 
 void VoiceMailWatch::sendEndOfCall()
 {
@@ -47,7 +47,7 @@ void VoiceMailWatch::attenteConnexionTick()
         m_session.forgetGreetingWindow();
     m_connection.stop();
     sendEndOfCall();
-    m_decrochage.stop();
+    m_pickUp.stop();
     Q_EMIT stationCallInfo(m_texts.ReadString(textids::kVoiceMailDidNotCall), false);
     Q_EMIT mousePointerDefault();
 }
@@ -58,7 +58,7 @@ void VoiceMailWatch::attenteDecrochageTick()
     // server placed without a request, is left with its buttons so that it can be closed.
     if (m_session.ModeSessionBV() != kSmtp)
         Q_EMIT stationCallInfo(m_texts.ReadString(textids::kYouDidNotPickUp), true);
-    m_decrochage.stop();
+    m_pickUp.stop();
     Q_EMIT mousePointerDefault();
 }
 

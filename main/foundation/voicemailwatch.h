@@ -38,7 +38,7 @@ public:
     void startAttenteDecrochage();
     void stopAttenteDecrochage();
     bool attenteConnexionActive() const { return m_connection.isActive(); }
-    bool attenteDecrochageActive() const { return m_decrochage.isActive(); }
+    bool attenteDecrochageActive() const { return m_pickUp.isActive(); }
 
     // CauseAppel: "Busy", "Noanswer", "Answer" or another value.
     void ResultatAppel(const QString& cause);
@@ -60,7 +60,7 @@ private:
     VoiceMailSession& m_session;
     const Durations& m_durations;
     QTimer m_connection;
-    QTimer m_decrochage;
+    QTimer m_pickUp;
 };
 
 } // namespace dalvora::foundation

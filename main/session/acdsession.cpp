@@ -8,6 +8,7 @@
 #include "loginsequence.h"
 #include "qualificationcodes.h"
 #include "serverfields.h"
+#include "common/agentstates.h"
 #include "common/fields.h"
 #include "common/opcodes.h"
 #include "foundation/agentidentity.h"
@@ -24,8 +25,7 @@ namespace {
 using foundation::sections::kTelephone;
 using foundation::sections::kVyl;
 
-constexpr qint32 kAgentIndisponible = 0;
-constexpr qint32 kAgentOccupe = 2;
+namespace agentstate = common::agentstate;
 } // namespace
 
 AcdSessionMessages::AcdSessionMessages(State state, Services services, Peers peers, QObject* parent)
@@ -86,7 +86,7 @@ void AcdSessionMessages::acdStart(QString& StrData)
 
     flags.setFlag_InitConnexion(true);
     initTableCom();
-    m_services.agent.setAgentACD(kAgentOccupe);
+    m_services.agent.setAgentACD(agentstate::kOccupe);
     m_services.window.EnvoyerData(common::opcode::OPWS_VYL_CSTA_ASK_LIBRE, QString());
     if (m_peers.softphone && m_peers.softphone->ZoiperActif())
         linkObject(common::opcode::CDE_TEXTE, common::FieldString()
@@ -150,7 +150,7 @@ void AcdSessionMessages::acdNotReady()
         m_services.agent.MnuDeconnexion_Click();
         flags.setFlag_DemandeDeconnexion(false);
     } else {
-        m_services.agent.setAgentACD(kAgentIndisponible);
+        m_services.agent.setAgentACD(agentstate::kIndisponible);
     }
 }
 

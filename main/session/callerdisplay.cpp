@@ -5,14 +5,6 @@
 
 namespace dalvora::link {
 
-namespace {
-
-constexpr int kAppel = textids::kCallCaption;
-constexpr int kCallForText = textids::kCallFor;
-constexpr int kAppelEntrant = textids::kIncomingCall;
-
-} // namespace
-
 QString CallerDisplayRequest::content(const QString& Appelant, const QString& called) const
 {
     const std::optional<QString> calledName = m_subscribers.displayName(called);
@@ -20,12 +12,13 @@ QString CallerDisplayRequest::content(const QString& Appelant, const QString& ca
     const foundation::Texts& t = m_texts;
     if (!Appelant.trimmed().isEmpty()) {
         // The caller's text stands between two "call" words when the called party is known.
-        return calledName ? t.ReadString(kAppel) + blank + Appelant + blank + t.ReadString(kAppel) + blank + *calledName
-                         : t.ReadString(kAppel) + blank + Appelant;
+        const int call = textids::kCallCaption;
+        return calledName ? t.ReadString(call) + blank + Appelant + blank + t.ReadString(call) + blank + *calledName
+                          : t.ReadString(call) + blank + Appelant;
     }
     if (calledName)
-        return t.ReadString(kCallForText) + blank + *calledName;
-    return Appelant.isEmpty() ? QString() : t.ReadString(kAppelEntrant);
+        return t.ReadString(textids::kCallFor) + blank + *calledName;
+    return Appelant.isEmpty() ? QString() : t.ReadString(textids::kIncomingCall);
 }
 
 void CallerDisplayRequest::AffichageIndicationAppel(const QString& Appelant, const QString& called)

@@ -31,8 +31,8 @@ void DragSourceList::load()
     } else {
         for (qsizetype i = 0; i < m_subscribers.NbAbonnes(); ++i) {
             const calls::CallSubscriber a = m_subscribers.subscriberAt(i);
-            if (!a.Virtuel)
-                m_rows.push_back({a.Numero, a.Field1 + QLatin1Char(' ') + a.Field2, 0});
+            if (!a.isVirtual)
+                m_rows.push_back({a.mailboxNumber, a.Field1 + QLatin1Char(' ') + a.Field2, 0});
         }
     }
     m_sortColumn = m_kind == Kind::Queues ? 1 : 2;

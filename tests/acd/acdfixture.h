@@ -108,7 +108,7 @@ class Peers final : public link::CallSide, public link::SoftphoneSide, public li
 public:
     void InitTableCom() override { calls << QStringLiteral("InitTableCom"); }
     std::optional<link::CallInCommunication> ChercherComEnCours() const override { return communication; }
-    bool EstRenvoiInterneActif() const override { return renvoiInterne; }
+    bool EstRenvoiInterneActif() const override { return internalForwarding; }
     bool Flag_RenvoiAdministratif() const override { return renvoiAdministratif; }
     qint16 TypePABX() const override { return typePabx; }
     void clearDiallerCall() override { calls << QStringLiteral("viderAppelAutomate"); }
@@ -160,7 +160,7 @@ public:
     QStringList events;
     std::optional<link::CallInCommunication> communication;
     std::optional<link::IdentificationAnswer> identification;
-    bool renvoiInterne = false;
+    bool internalForwarding = false;
     bool renvoiAdministratif = false;
     qint16 typePabx = 100;
     bool zoiper = false;

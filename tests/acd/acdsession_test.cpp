@@ -87,7 +87,7 @@ TEST_F(AcdSession, ForwardingPutsTheAgentInPause)
     struct Row {
         QString ext;
         QString intern;
-        bool renvoiInterne;
+        bool internalForwarding;
         bool dnd;
         QString administrative;
         QStringList actions;
@@ -103,7 +103,7 @@ TEST_F(AcdSession, ForwardingPutsTheAgentInPause)
         param(QStringLiteral("RenvoiVYLExt"), row.ext);
         param(QStringLiteral("RenvoiVYLInt"), row.intern);
         param(QStringLiteral("RenvoiAdministratif"), row.administrative);
-        peers.renvoiInterne = row.renvoiInterne;
+        peers.internalForwarding = row.internalForwarding;
         peers.renvoiAdministratif = row.dnd;
         owner.actions.clear();
         server(500);

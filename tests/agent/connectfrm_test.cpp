@@ -185,7 +185,7 @@ TEST_P(TableB, ServerDrivenStateIsShownButNotReported)
     const RowB& row = GetParam();
     link.connexionOK = true;
     link.nomAppelant = QStringLiteral("Dupont");
-    link.infoTache = QStringLiteral("ticket 42");
+    link.taskInfo = QStringLiteral("ticket 42");
     frm.setAgentACD(3);
     frm.setAgentACD(row.state);
     EXPECT_TRUE(sender.sent().empty());

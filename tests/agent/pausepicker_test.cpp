@@ -100,7 +100,7 @@ TEST_F(PausePickerTest, APickSendsTheReasonByState)
     for (const auto& c : cases) {
         serverState(c.state);
         bar.icons().setBlink(0, true);
-        picker.Afficher(QPoint(5000, 5000));
+        picker.Show(QPoint(5000, 5000));
         picker.Choose(QStringLiteral("Formation"), QStringLiteral("12345"));
         EXPECT_EQ(frames(), c.frames) << c.state;
         EXPECT_EQ(bar.icons().blinkActive(1), c.blinkMeeting) << c.state;
@@ -118,7 +118,7 @@ TEST_F(PausePickerTest, ResizeIsSavedOnlyWhileShown)
     picker.Resize(5000, 4000);
     EXPECT_TRUE(read(QStringLiteral("ListePause_L")).isEmpty());
     EXPECT_EQ(picker.widthValue(), agent::PausePicker::kDesignWidth);
-    picker.Afficher(QPoint(100, 100));
+    picker.Show(QPoint(100, 100));
     EXPECT_EQ(picker.position(), QPoint(0, 0)); // kept inside the top and left edges
     picker.Resize(5000, 4000);
     EXPECT_EQ(read(QStringLiteral("ListePause_L")), QStringLiteral("5000"));
@@ -126,7 +126,7 @@ TEST_F(PausePickerTest, ResizeIsSavedOnlyWhileShown)
     EXPECT_EQ(picker.grid(), QRect(0, 100, 4900, 3800));
     picker.ColumnResized(2, 2250);
     EXPECT_EQ(read(QStringLiteral("ListePause_col2_L")), QStringLiteral("2250"));
-    picker.Afficher(QPoint(9000, 8000));
+    picker.Show(QPoint(9000, 8000));
     EXPECT_EQ(picker.position(), QPoint(6500, 6000));
 }
 

@@ -161,7 +161,7 @@ TEST_F(StatusBarWindowsTest, PickerSortsAndSizesAsLastSaved)
 
     // The picked row's own cells go to the server.
     serverState(1);
-    picker.Afficher(QPoint(0, 0));
+    picker.Show(QPoint(0, 0));
     EXPECT_TRUE(window.isVisible());
     grid->cellClicked(2, 0);
     EXPECT_EQ(frames(), QStringList({"010500000310|"}));
@@ -180,7 +180,7 @@ TEST_F(StatusBarWindowsTest, ThePickerIsBuiltWhenFirstShown)
     EXPECT_EQ(window.size(), QSize(300, 160));
 
     serverState(1);
-    picker.Afficher(QPoint(0, 0));
+    picker.Show(QPoint(0, 0));
     ASSERT_TRUE(window.isVisible());
     const auto* grid = window.findChild<QTableWidget*>(QStringLiteral("ListePause"));
     ASSERT_NE(grid, nullptr);

@@ -234,7 +234,7 @@ TEST_F(DialPadPanelTest, FoldStatesFromAndIntoTheSettings)
         const char* clavier2;
         Fold fold;
         int heightValue;
-    } testCase[] = {{"", "", Fold::Closed, 1695},       {"ON", "OFF", Fold::Half, 3705}, {"ON", "ON", Fold::Ouvert, 5460},
+    } testCase[] = {{"", "", Fold::Closed, 1695},       {"ON", "OFF", Fold::Half, 3705}, {"ON", "ON", Fold::Open, 5460},
                {"on", "ON", Fold::Closed, 1695},   {"OFF", "ON", Fold::Closed, 1695}};
     for (const auto& c : testCase) {
         settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("Clavier"), QString::fromUtf8(c.keypad));
@@ -247,7 +247,7 @@ TEST_F(DialPadPanelTest, FoldStatesFromAndIntoTheSettings)
     EXPECT_TRUE(panel.ImgDown());
     EXPECT_FALSE(panel.speedDialVisible(11));
     panel.ImgDown_Click();
-    EXPECT_EQ(panel.fold(), Fold::Ouvert);
+    EXPECT_EQ(panel.fold(), Fold::Open);
     EXPECT_EQ(vyl("Clavier"), QStringLiteral("ON"));
     EXPECT_TRUE(panel.speedDialVisible(16));
     EXPECT_TRUE(panel.ImgUp2());
@@ -315,14 +315,14 @@ TEST_F(DialPadPanelTest, PasteParkAndFeatures)
 
     using Feature = calls::DialPadPanel::Feature;
     QSignalSpy feature(&panel, &calls::DialPadPanel::featureRequested);
-    panel.feature(Feature::Parcage);
+    panel.feature(Feature::Park);
     EXPECT_EQ(socket.sent, QStringList{QStringLiteral("8000:Request_Park|4001|")});
     EXPECT_TRUE(sender.sent().empty()); // never through the simulator
     panel.feature(Feature::DoNotDisturb);
     ASSERT_EQ(feature.count(), 1);
     EXPECT_EQ(feature.at(0).at(0).value<Feature>(), Feature::DoNotDisturb);
     EXPECT_FALSE(panel.featureVisible(Feature::DoNotDisturb));
-    EXPECT_TRUE(panel.featureVisible(Feature::Historique));
+    EXPECT_TRUE(panel.featureVisible(Feature::History));
 }
 
 
@@ -393,9 +393,9 @@ TEST_F(DialPadPanelTest, TheLineStateTooltipReplacesTheDictionarysUntilItIsClear
 
 class CallTrayTest : public ::testing::Test, public test::CallsFixture, public calls::CallTray::Source {
 protected:
-    calls::CallTray::Etat etat() const override { return state; }
+    calls::CallTray::State snapshot() const override { return state; }
 
-    calls::CallTray::Etat state;
+    calls::CallTray::State state;
     cti::MenuModel menu{calls::callMenuEntries()};
     cti::CommunicationWindow communication;
     FakeDatabaseWindows database;
@@ -442,7 +442,7 @@ TEST_F(CallTrayTest, ClicksAndMenuEntries)
     // The directory entry follows the profile on the keyword protocol.
     tray.Unload();
     EXPECT_FALSE(tray.iconVisible());
-    state.protocoleTexte = true;
+    state.textProtocol = true;
     tray.Load();
     EXPECT_FALSE(menu.entry(calls::callmenu::kMnuRepertoire).visible);
     EXPECT_GE(icon.count(), 4);

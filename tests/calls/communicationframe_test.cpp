@@ -94,14 +94,14 @@ TEST_F(CommunicationFrameTest, ToolButtonsOfTheProfileAndTheServerVersion)
     } versions[] = {{"7.03.01", false}, {"7.03.02", true}, {"7.10", true}, {"10.00.00", true}, {"6.62.00", false}};
     for (const auto& v : versions) {
         profile.version = QString::fromUtf8(v.version);
-        EXPECT_EQ(frame.Form_Load(screenSize).aideSup, v.help) << v.version;
+        EXPECT_EQ(frame.Form_Load(screenSize).supervisorHelp, v.help) << v.version;
     }
     profile.vorka = true;
     profile.enr = true;
     EXPECT_TRUE(frame.Form_Load(screenSize).copyCodeClient);
-    EXPECT_TRUE(frame.Form_Load(screenSize).enregistreur);
+    EXPECT_TRUE(frame.Form_Load(screenSize).recorder);
     profile.content = true;
-    EXPECT_FALSE(frame.Form_Load(screenSize).enregistreur);
+    EXPECT_FALSE(frame.Form_Load(screenSize).recorder);
 }
 
 TEST_F(CommunicationFrameTest, RelayoutAtTheNormalAndEnlargedSizes)
@@ -127,26 +127,26 @@ TEST_F(CommunicationFrameTest, RelayoutAtTheNormalAndEnlargedSizes)
     // Rows 1 and 2 end above LineMax, row 3 does not.
     EXPECT_LT(n.rows[1].bottom() + 1, n.lineMax);
     EXPECT_GE(n.rows[2].bottom() + 1, n.lineMax);
-    EXPECT_EQ(n.tools[Numeroteur].top(), 81);
+    EXPECT_EQ(n.tools[Keypad].top(), 81);
     EXPECT_EQ(n.toolVisible[Copy], true);
-    EXPECT_EQ(n.toolVisible[Enregistreur], true);
-    EXPECT_EQ(n.toolVisible[TransfertFiche], false);
+    EXPECT_EQ(n.toolVisible[Recorder], true);
+    EXPECT_EQ(n.toolVisible[CardTransfer], false);
     EXPECT_EQ(n.toolVisible[CopyCodeClient], false);
-    EXPECT_FALSE(n.toolVisible[AideSup].has_value());
+    EXPECT_FALSE(n.toolVisible[SupervisorHelp].has_value());
 
     // 7000 x 2000 twips: 467 x 133 pixels; rows 1 to 3.
     const calls::CommunicationLayout e = calls::layOutCommunication({467, 133}, 24, {true, true, false, true});
     EXPECT_LT(e.rows[2].bottom() + 1, e.lineMax);
     EXPECT_GE(e.rows[3].bottom() + 1, e.lineMax);
-    EXPECT_EQ(e.toolVisible[TransfertFiche], true);
+    EXPECT_EQ(e.toolVisible[CardTransfer], true);
     EXPECT_EQ(e.toolVisible[CopyCodeClient], false);
 
     // Without the recorder flag: hidden, or the list's click on the keyword protocol.
-    EXPECT_EQ(calls::layOutCommunication({413, 107}, 24, {}).toolVisible[Enregistreur], false);
+    EXPECT_EQ(calls::layOutCommunication({413, 107}, 24, {}).toolVisible[Recorder], false);
     const calls::CommunicationLayout t = calls::layOutCommunication({413, 107}, 24, {false, false, true, false});
     EXPECT_TRUE(t.listClick);
-    EXPECT_FALSE(t.toolVisible[Enregistreur].has_value());
-    EXPECT_FALSE(t.toolVisible[TransfertFiche].has_value());
+    EXPECT_FALSE(t.toolVisible[Recorder].has_value());
+    EXPECT_FALSE(t.toolVisible[CardTransfer].has_value());
 }
 
 TEST_F(CommunicationFrameTest, EnlargeToggleMinimiseAndClose)

@@ -98,8 +98,8 @@ TEST_F(CallWindowsFrameTest, CommunicationWindowOpensMinimisesAndEnlarges)
     QTest::keyRelease(&window, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
     ASSERT_EQ(tool.count(), 1);
     EXPECT_EQ(tool.at(0).at(0).value<ToolKind>(), calls::frame::Copy);
-    QTest::mouseClick(window.tool(calls::frame::Numeroteur), Qt::LeftButton);
-    EXPECT_EQ(tool.at(1).at(0).value<ToolKind>(), calls::frame::Numeroteur);
+    QTest::mouseClick(window.tool(calls::frame::Keypad), Qt::LeftButton);
+    EXPECT_EQ(tool.at(1).at(0).value<ToolKind>(), calls::frame::Keypad);
 
     // The unload empties the call table and keeps the place.
     addListedCall(10, etat::kCommunication, QStringLiteral("Call A"));

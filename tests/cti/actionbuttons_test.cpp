@@ -270,31 +270,31 @@ TEST_F(ActionButtonsTest, CustomerCardGoesToTheColleagueOfTheTransfer)
     selectEntries(held);
     buttons.AffecterBoutonsCom();
     EXPECT_EQ(buttonList(), (QStringList{"04:T242/T243", "06:T244/T245"}));
-    EXPECT_TRUE(buttons.transfertFicheVisible());
-    EXPECT_EQ(buttons.transfertFicheTag(), QString::number(colleague));
+    EXPECT_TRUE(buttons.cardTransferVisible());
+    EXPECT_EQ(buttons.cardTransferTag(), QString::number(colleague));
 
     // The button would overlap the window's right border: it stays hidden, tagged.
     buttons.setTransferCardGeometry(3000, 400, 3200);
     buttons.AffecterBoutonsCom();
-    EXPECT_FALSE(buttons.transfertFicheVisible());
-    EXPECT_EQ(buttons.transfertFicheTag(), QString::number(colleague));
+    EXPECT_FALSE(buttons.cardTransferVisible());
+    EXPECT_EQ(buttons.cardTransferTag(), QString::number(colleague));
 
     // An outside number is no colleague; a dialled colleague is used instead.
     buttons.setTransferCardGeometry(3000, 200, 3200);
     calls[colleague].Numero = QStringLiteral("0102030405");
     buttons.AffecterBoutonsCom();
-    EXPECT_FALSE(buttons.transfertFicheVisible());
-    EXPECT_EQ(buttons.transfertFicheTag(), QStringLiteral("0"));
+    EXPECT_FALSE(buttons.cardTransferVisible());
+    EXPECT_EQ(buttons.cardTransferTag(), QStringLiteral("0"));
     const qint32 dialled = callInfo(cti::etat::kAppelEnCours, QStringLiteral("2003"));
     buttons.AffecterBoutonsCom();
-    EXPECT_TRUE(buttons.transfertFicheVisible());
-    EXPECT_EQ(buttons.transfertFicheTag(), QString::number(dialled));
+    EXPECT_TRUE(buttons.cardTransferVisible());
+    EXPECT_EQ(buttons.cardTransferTag(), QString::number(dialled));
 
     // Another selection hides it again.
     selectEntries(colleague);
     buttons.AffecterBoutonsCom();
-    EXPECT_FALSE(buttons.transfertFicheVisible());
-    EXPECT_EQ(buttons.transfertFicheTag(), QStringLiteral("0"));
+    EXPECT_FALSE(buttons.cardTransferVisible());
+    EXPECT_EQ(buttons.cardTransferTag(), QStringLiteral("0"));
 }
 
 TEST_F(ActionButtonsTest, RecordingButtonInTheTextProtocol)

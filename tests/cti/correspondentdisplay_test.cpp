@@ -124,7 +124,7 @@ TEST_F(CorrespondentTest, NineDigitNumberGetsTheZonePrefixBeforeAnyLookup)
     EXPECT_EQ(calls[k].Numero, QStringLiteral("0123456789"));
     ASSERT_EQ(crm.asked.size(), 1u);
     EXPECT_EQ(crm.asked[0].first, QStringLiteral("0123456789"));
-    EXPECT_EQ(directory.repertoireAsked, QStringList{QStringLiteral("0123456789")});
+    EXPECT_EQ(directory.directoryAsked, QStringList{QStringLiteral("0123456789")});
 }
 
 TEST_F(CorrespondentTest, DisplayTextTable)
@@ -173,7 +173,7 @@ TEST_F(CorrespondentTest, KnownTextMeansNoLookupAndNoRequest)
     EXPECT_EQ(numbers.AfficherNumero(k, true), QStringLiteral("Garage Nord"));
     EXPECT_TRUE(crm.asked.empty());
     EXPECT_TRUE(identification.events.isEmpty());
-    EXPECT_TRUE(directory.repertoireAsked.isEmpty());
+    EXPECT_TRUE(directory.directoryAsked.isEmpty());
     EXPECT_TRUE(socket.frames.isEmpty());
     EXPECT_EQ(calls[k].TexteInitial, QStringLiteral("Garage Nord"));
 }
@@ -208,14 +208,14 @@ TEST_F(CorrespondentTest, DirectoryAskedOncePerCallAndNumber)
     numbers.AfficherNumero(k, true);
     numbers.AfficherNumero(k, false);
     numbers.AfficherNumero(k, true);
-    EXPECT_EQ(directory.repertoireAsked, QStringList{QStringLiteral("0102030405")});
+    EXPECT_EQ(directory.directoryAsked, QStringList{QStringLiteral("0102030405")});
     calls[k].Numero = QStringLiteral("0102030406");
     numbers.AfficherNumero(k, false);
-    EXPECT_EQ(directory.repertoireAsked.size(), 2);
+    EXPECT_EQ(directory.directoryAsked.size(), 2);
     calls.SupprimerCom(k);
     const qint32 j = callInfo(4712, QStringLiteral("0102030405"));
     numbers.AfficherNumero(j, true);
-    EXPECT_EQ(directory.repertoireAsked.size(), 3);
+    EXPECT_EQ(directory.directoryAsked.size(), 3);
 }
 
 TEST_F(CorrespondentTest, NoServerRequestWithoutFlag9993OrInDisplayMode)
@@ -228,7 +228,7 @@ TEST_F(CorrespondentTest, NoServerRequestWithoutFlag9993OrInDisplayMode)
     const qint32 j = callInfo(2, QStringLiteral("0102030406"));
     numbers.AfficherNumero(j, false);
     EXPECT_TRUE(socket.frames.isEmpty());
-    EXPECT_EQ(directory.repertoireAsked.last(), QStringLiteral("0102030406"));
+    EXPECT_EQ(directory.directoryAsked.last(), QStringLiteral("0102030406"));
     EXPECT_EQ(crm.asked.size(), 1u) << "display mode asks no CRM";
     EXPECT_EQ(identification.events.size(), 2) << "display mode publishes no event 3";
 }
@@ -248,12 +248,12 @@ TEST_F(CorrespondentTest, ColleagueExtensionAsksTheServerAndNamesTheSubscriber)
     const qint32 k = callInfo(12, QStringLiteral("2002"));
     EXPECT_EQ(numbers.AfficherNumero(k, false), QStringLiteral("Marie Curie"));
     EXPECT_EQ(socket.frames, QStringList{QStringLiteral("634|12|2002|")});
-    EXPECT_TRUE(directory.repertoireAsked.isEmpty());
+    EXPECT_TRUE(directory.directoryAsked.isEmpty());
 
     // Link down: no 634, the lookups still run.
     socket.connected = false;
     const qint32 j = callInfo(13, QStringLiteral("2003"));
-    directory.repertoire.insert(QStringLiteral("2003"), QStringLiteral("Accueil"));
+    directory.directoryNames.insert(QStringLiteral("2003"), QStringLiteral("Accueil"));
     EXPECT_EQ(numbers.AfficherNumero(j, false), QStringLiteral("Accueil"));
     EXPECT_EQ(socket.frames.size(), 1);
 }
@@ -276,7 +276,7 @@ TEST_F(CorrespondentTest, CrmNameIsKeptAndTheCrmMayReplaceTheNumber)
     EXPECT_EQ(numbers.AfficherNumero(k, true), QStringLiteral("Garage Nord"));
     EXPECT_EQ(calls[k].Numero, QStringLiteral("0102030499"));
     EXPECT_EQ(identification.events.first(), QStringLiteral("3|15|0102030499||"));
-    EXPECT_TRUE(directory.repertoireAsked.isEmpty());
+    EXPECT_TRUE(directory.directoryAsked.isEmpty());
 }
 
 TEST_F(CorrespondentTest, EmptyNumberSkipsTheLookups)
@@ -286,7 +286,7 @@ TEST_F(CorrespondentTest, EmptyNumberSkipsTheLookups)
     calls[k].LibelleEtat = QStringLiteral(" Appel ");
     EXPECT_EQ(numbers.AfficherNumero(k, true), QStringLiteral(" Appel "));
     EXPECT_TRUE(crm.asked.empty());
-    EXPECT_TRUE(directory.repertoireAsked.isEmpty());
+    EXPECT_TRUE(directory.directoryAsked.isEmpty());
     EXPECT_EQ(socket.frames, QStringList{QStringLiteral("9994|16||||")});
 }
 
@@ -319,7 +319,7 @@ TEST_F(CorrespondentTest, LibelleNumeroLooksUpTheDigits)
     EXPECT_EQ(numbers.LibelleNumero(QStringLiteral("+33 1 23 45 67 89")), QStringLiteral("33123456789"));
     EXPECT_EQ(crm.asked.back(), std::make_pair(QStringLiteral("33123456789"), 0));
     EXPECT_EQ(numbers.LibelleNumero(QStringLiteral("1 23 45 67 89")), QStringLiteral("0123456789"));
-    EXPECT_EQ(directory.repertoireAsked.back(), QStringLiteral("0123456789"));
+    EXPECT_EQ(directory.directoryAsked.back(), QStringLiteral("0123456789"));
 
     directory.subscriberList.insert(QStringLiteral("2002"), QStringLiteral("Marie Curie"));
     EXPECT_EQ(numbers.LibelleNumero(QStringLiteral("20-02")), QStringLiteral("Marie Curie"))
@@ -337,7 +337,7 @@ TEST_F(CorrespondentTest, WithoutCrmLinkTheDirectoryStillNames)
 {
     CorrespondentNumbers noCrm(cti::DiallingPlan{}, {calls, fx.settings, fx.identity, tel, directory,
                                                          identification, nullptr, socket, serverSend});
-    directory.repertoire.insert(QStringLiteral("0102030405"), QStringLiteral("Boulangerie"));
+    directory.directoryNames.insert(QStringLiteral("0102030405"), QStringLiteral("Boulangerie"));
     const qint32 k = callInfo(17, QStringLiteral("0102030405"));
     EXPECT_EQ(noCrm.AfficherNumero(k, true), QStringLiteral("Boulangerie"));
     EXPECT_EQ(identification.events.size(), 2);

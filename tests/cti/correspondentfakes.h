@@ -16,8 +16,8 @@ class FakeDirectory final : public cti::CorrespondentDirectory {
 public:
     QString RechercheRépertoire(const QString& numberValue) const override
     {
-        repertoireAsked << numberValue;
-        return repertoire.value(numberValue);
+        directoryAsked << numberValue;
+        return directoryNames.value(numberValue);
     }
     QString LibelleAbonne(const QString& numberValue) const override
     {
@@ -25,9 +25,9 @@ public:
         return subscriberList.value(numberValue);
     }
 
-    QHash<QString, QString> repertoire;
+    QHash<QString, QString> directoryNames;
     QHash<QString, QString> subscriberList;
-    mutable QStringList repertoireAsked;
+    mutable QStringList directoryAsked;
     mutable QStringList subscriberAsked;
 };
 

@@ -27,9 +27,9 @@ std::map<int, QString> forwardingTexts()
 
 class TabRenvoiTest : public ::testing::Test {
 protected:
-    void define(std::initializer_list<std::pair<int, const char*>> entrees)
+    void define(std::initializer_list<std::pair<int, const char*>> entries)
     {
-        for (const auto& [k, v] : entrees)
+        for (const auto& [k, v] : entries)
             forwardings.SetForwarding(k, QString::fromLatin1(v));
     }
     QString param(const QString& key) const

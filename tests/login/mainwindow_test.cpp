@@ -19,7 +19,7 @@ namespace {
 
 // Every listener on a free port: the simulated-line listener leaves the station's 2505 to the
 // real program the end-to-end tests run beside these.
-const foundation::Dalvora::Ports kFreePorts{.informatiqueReceive = 0, .informatiqueSend = 0, .simulatedLine = 0};
+const foundation::Dalvora::Ports kFreePorts{.applicationReceive = 0, .applicationSend = 0, .simulatedLine = 0};
 
 struct Peers final : foundation::CallTableAccess, foundation::AgentConnectionLoader, foundation::ClosePeers,
                      foundation::ServerSender, foundation::VoiceMailSession {
@@ -107,7 +107,7 @@ TEST(MainWindow, ListenFailureIsLoggedAtTheCheckpoint)
     QTcpServer taken;
     ASSERT_TRUE(taken.listen(QHostAddress::LocalHost));
     foundation::Dalvora main{f.settings, f.logs, f.texts, f.durations, f.parts(), {f.peers, f.peers, f.peers},
-                             {.informatiqueReceive = taken.serverPort(), .informatiqueSend = 0, .simulatedLine = 0}};
+                             {.applicationReceive = taken.serverPort(), .applicationSend = 0, .simulatedLine = 0}};
     ASSERT_TRUE(main.load());
     bool logged = false;
     for (const QString& line : f.errors())

@@ -237,7 +237,7 @@ TEST(ProgramLinkNotices, TheServersInformationShowsWithTheInformationIcon)
         ASSERT_TRUE(s.logIn());
         s.server.sendFrame(2, "Maintenance ce soir");
         EXPECT_TRUE(p.waitFor([&] {
-            const QStringList shown = harness.recordedQuestions().informations();
+            const QStringList shown = harness.recordedQuestions().informationBoxes();
             return !shown.isEmpty() && shown.last().endsWith(QStringLiteral("|Maintenance ce soir"));
         })) << qPrintable(harness.recordedQuestions().shown().join(u'\n'));
     });

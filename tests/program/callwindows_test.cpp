@@ -99,7 +99,7 @@ TEST(ProgramCallWindows, TheCommunicationWindowAndTheDialPadAreBuiltWhenFirstSho
         EXPECT_TRUE(p.read<bool>([&] { return test::actionOfCode(window, "05") != nullptr; }));
         EXPECT_TRUE(unbuilt(pad));
 
-        p.post([&] { QTest::mouseClick(window.tool(calls::frame::Numeroteur), Qt::LeftButton); });
+        p.post([&] { QTest::mouseClick(window.tool(calls::frame::Keypad), Qt::LeftButton); });
         ASSERT_TRUE(p.waitFor([&] { return pad.isVisible(); }));
         EXPECT_TRUE(p.read<bool>([&] {
             return pad.CdeAppelAbrege(11)->isVisible() && !pad.toolButton(QStringLiteral("ImgDown"))->isVisible()
@@ -162,7 +162,7 @@ TEST(ProgramCallWindows, RingingAnsweredHeldThenASpeedDialAndTheClear)
         // The dial pad from the window's tool, then speed dial 3.
         calls::FormClavier& pad = p.windows().formClavier;
         p.gui([&] { pad.panel().store().Write(3, QStringLiteral("Bureau"), QStringLiteral("5003")); });
-        p.post([&] { QTest::mouseClick(w.tool(calls::frame::Numeroteur), Qt::LeftButton); });
+        p.post([&] { QTest::mouseClick(w.tool(calls::frame::Keypad), Qt::LeftButton); });
         ASSERT_TRUE(p.waitFor([&] { return pad.isVisible(); }));
         EXPECT_EQ(p.read<QString>([&] { return pad.LabAbrege(3)->text(); }), QStringLiteral("Bureau"));
         p.post([&] {

@@ -84,7 +84,7 @@ void selectedCall(test::LoggedInProgram& s)
     calls::FormAppelSortantCsta& w = p.windows().formAppelSortantCsta;
     ASSERT_TRUE(p.waitFor([&] { return w.isVisible() && w.CallRef(1)->isVisible(); }));
     p.post([&] { QTest::mouseClick(w.CallRef(1), Qt::LeftButton); });
-    ASSERT_TRUE(p.waitFor([&] { return w.tool(calls::frame::AideSup)->isVisible(); }));
+    ASSERT_TRUE(p.waitFor([&] { return w.tool(calls::frame::SupervisorHelp)->isVisible(); }));
 }
 
 TEST(ProgramChat, TheHelpButtonLeadsToAConversationWithTheChosenSupervisor)
@@ -100,7 +100,7 @@ TEST(ProgramChat, TheHelpButtonLeadsToAConversationWithTheChosenSupervisor)
         EXPECT_EQ(p.read<bool>([&] { return chat.FormListSUP() != nullptr; }), false);
 
         calls::FormAppelSortantCsta& call = p.windows().formAppelSortantCsta;
-        p.post([&] { QTest::mouseClick(call.tool(calls::frame::AideSup), Qt::LeftButton); });
+        p.post([&] { QTest::mouseClick(call.tool(calls::frame::SupervisorHelp), Qt::LeftButton); });
         ASSERT_TRUE(expect(s.server, test::ctiFrame(9992, "ask_liste_sup|101|0|0|")));
         ASSERT_TRUE(p.waitFor([&] { return chat.FormListSUP() && chat.FormListSUP()->isVisible(); }));
         s.server.sendFrame(0, "liste_supto_vyl|2|Dupont|Chef|7|Leroy|Adjoint|12|");

@@ -34,9 +34,9 @@ public:
         const QString service = QLatin1String(automation::kBusName);
         const QString path = QLatin1String(automation::kApiExchPath);
         const QString iface = QLatin1String(automation::kApiExchInterface);
-        m_bus.connect(service, path, iface, QStringLiteral("EvtEtatStudio"), this, SLOT(etat(int)));
-        m_bus.connect(service, path, iface, QStringLiteral("EvtFinPlay"), this, SLOT(finPlay()));
-        m_bus.connect(service, path, iface, QStringLiteral("EvtAppelTel"), this, SLOT(appelTel(int)));
+        m_bus.connect(service, path, iface, QStringLiteral("EvtEtatStudio"), this, SLOT(studioState(int)));
+        m_bus.connect(service, path, iface, QStringLiteral("EvtFinPlay"), this, SLOT(playEnded()));
+        m_bus.connect(service, path, iface, QStringLiteral("EvtAppelTel"), this, SLOT(callResult(int)));
     }
     ~ProgramMailClient() override { QDBusConnection::disconnectFromBus(QStringLiteral("mail-client")); }
 
@@ -73,9 +73,9 @@ public:
     QStringList heard;
 
 private Q_SLOTS:
-    void etat(int e) { heard << QStringLiteral("EvtEtatStudio(%1)").arg(e); }
-    void finPlay() { heard << QStringLiteral("EvtFinPlay"); }
-    void appelTel(int r) { heard << QStringLiteral("EvtAppelTel(%1)").arg(r); }
+    void studioState(int e) { heard << QStringLiteral("EvtEtatStudio(%1)").arg(e); }
+    void playEnded() { heard << QStringLiteral("EvtFinPlay"); }
+    void callResult(int r) { heard << QStringLiteral("EvtAppelTel(%1)").arg(r); }
 
 private:
     QDBusConnection m_bus;

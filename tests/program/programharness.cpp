@@ -27,7 +27,7 @@ void RecordedQuestions::information(const QString& text, const QString& title)
 {
     std::lock_guard lock(m_mutex);
     m_shown << title + u'|' + text;
-    m_informations << title + u'|' + text;
+    m_informationBoxes << title + u'|' + text;
 }
 
 bool RecordedQuestions::yesNoQuestion(const QString& text, const QString& title)
@@ -57,10 +57,10 @@ QStringList RecordedQuestions::shown() const
     return m_shown;
 }
 
-QStringList RecordedQuestions::informations() const
+QStringList RecordedQuestions::informationBoxes() const
 {
     std::lock_guard lock(m_mutex);
-    return m_informations;
+    return m_informationBoxes;
 }
 
 // The hand-over between the script's thread and the main thread.

@@ -29,14 +29,14 @@ public:
     // Recorded as a question, and among the critical ones.
     bool criticalQuestion(const QString& text, const QString& title) override;
     QStringList shown() const;
-    QStringList informations() const;
+    QStringList informationBoxes() const;
     QStringList criticalQuestions() const;
     bool answer = true;
 
 private:
     mutable std::mutex m_mutex;
     QStringList m_shown;
-    QStringList m_informations;
+    QStringList m_informationBoxes;
     QStringList m_critical;
 };
 
@@ -65,7 +65,7 @@ public:
     foundation::Durations durations() const override { return fastDurations(); }
     app::ListenerPorts listenerPorts() const override
     {
-        return {.local = {.informatiqueReceive = 0, .informatiqueSend = 0, .simulatedLine = 0}, .boardDatagrams = 0};
+        return {.local = {.applicationReceive = 0, .applicationSend = 0, .simulatedLine = 0}, .boardDatagrams = 0};
     }
 
 private:

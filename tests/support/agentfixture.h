@@ -21,7 +21,7 @@ public:
     bool FlagStat() const override { return stat; }
     bool FlagRenvPause() const override { return renvPause; }
     QString NomAppelant() const override { return nomAppelant; }
-    QString InfoTacheACD() const override { return infoTache; }
+    QString InfoTacheACD() const override { return taskInfo; }
     QString NumeroMessagerie() const override { return numeroMessagerie; }
     void ClearEtatACDPrecedent() override { etatACDPrecedent = false; }
     void CloseLinkWindow() override { ++linkWindowCloses; }
@@ -32,7 +32,7 @@ public:
     bool stat = false;
     bool renvPause = false;
     QString nomAppelant;
-    QString infoTache;
+    QString taskInfo;
     QString numeroMessagerie = QStringLiteral("8888");
     bool etatACDPrecedent = true;
     int linkWindowCloses = 0;

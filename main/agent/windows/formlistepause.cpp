@@ -133,7 +133,7 @@ void FormListePause::applyVisibility(bool visible)
 
 void FormListePause::showUnderPointer()
 {
-    m_logic.Afficher(platform::pixelsToTwips(QCursor::pos(), logicalDpiX()));
+    m_logic.Show(platform::pixelsToTwips(QCursor::pos(), logicalDpiX()));
 }
 
 void FormListePause::resizeEvent(QResizeEvent* event)

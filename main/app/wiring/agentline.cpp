@@ -31,7 +31,7 @@ std::optional<calls::DialPadPanel::Feature> keypadButton(const QString& name)
     using Feature = calls::DialPadPanel::Feature;
     static const std::pair<QString, Feature> kButtons[] = {{QStringLiteral("ImgDnd"), Feature::DoNotDisturb},
                                                             {QStringLiteral("ImgNotDnd"), Feature::Disturb},
-                                                            {QStringLiteral("ImgRenvoi2"), Feature::Renvoi},
+                                                            {QStringLiteral("ImgRenvoi2"), Feature::Forwarding},
                                                             {QStringLiteral("ImgRedirection"), Feature::Filtering}};
     for (const auto& [nameText, feature] : kButtons)
         if (nameText == name)

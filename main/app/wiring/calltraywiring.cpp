@@ -45,7 +45,7 @@ void DatabaseWindowsForwarder::nouveauContact(const QString& numberValue)
         m_pending.request(QStringLiteral("nouvelle fiche du repertoire FormAnnuaireVYL : ") + numberValue);
 }
 
-calls::CallTray::Etat TrayLinkState::etat() const
+calls::CallTray::State TrayLinkState::snapshot() const
 {
     return {m_settings.LireGestion(foundation::sections::kVyl, foundation::keys::kDemo) == QLatin1String("Oui"),
             m_flags.Flag_InitConnexion() || m_flags.Flag_ConnexionOK(), m_flags.Flag_ProtocoleTexte(),

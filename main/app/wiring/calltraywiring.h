@@ -49,7 +49,7 @@ public:
         : m_settings(settings), m_flags(flags), m_profile(profile), m_session(session)
     {
     }
-    calls::CallTray::Etat etat() const override;
+    calls::CallTray::State snapshot() const override;
 
 private:
     const foundation::Settings& m_settings;

@@ -91,10 +91,10 @@ CallWindowsParts::CallWindowsParts(CallWindowServices s, CallWindowModels m, Cus
         using namespace calls::frame;
         const qint32 selection = m_rows.selection();
         switch (o) {
-        case Numeroteur: openFormClavier(); break;
+        case Keypad: openFormClavier(); break;
         case Copy: m_tools.CdeCopy_Click(selection); break;
-        case Enregistreur: m_tools.Cde_Enregistreur_Click(); break;
-        case AideSup: m_tools.Cde_AideSup_Click(selection); break;
+        case Recorder: m_tools.Cde_Enregistreur_Click(); break;
+        case SupervisorHelp: m_tools.Cde_AideSup_Click(selection); break;
         case CopyCodeClient: m_tools.CopyCodeClient_Click(selection); break;
         default: break; // TransfertFicheData sends nothing
         }
@@ -106,19 +106,19 @@ CallWindowsParts::CallWindowsParts(CallWindowServices s, CallWindowModels m, Cus
     QObject::connect(&tray.tray(), &calls::CallTray::keypadRequested, &m.pad, &calls::FormClavier::showForDialling);
     QObject::connect(&m_panel, &calls::DialPadPanel::featureRequested, &m_panel, [this](Feature f) {
         calls::CallDatabaseWindows& db = m_trayUnit.database();
-        if (f == Feature::Historique)
+        if (f == Feature::History)
             db.FormHistorique();
         else if (f == Feature::Filtering)
             db.FormFiltrage();
-        else if (f == Feature::Annuaire) {
-            const calls::CallTray::Etat e = m_trayUnit.state().etat();
-            if (e.protocoleTexte && !e.busDirectory)
-                m_panel.setFeatureVisible(Feature::Annuaire, false);
+        else if (f == Feature::Directory) {
+            const calls::CallTray::State e = m_trayUnit.state().snapshot();
+            if (e.textProtocol && !e.busDirectory)
+                m_panel.setFeatureVisible(Feature::Directory, false);
             else
                 db.FormAnnuaireVYL();
         }
     });
-    m_panel.setFeatureVisible(Feature::Parcage, s.context.Flag_FctPark());
+    m_panel.setFeatureVisible(Feature::Park, s.context.Flag_FctPark());
     QObject::connect(&m_panel, &calls::DialPadPanel::webLinkRequested, &m_panel,
                      [this, &logs = s.logs](const QUrl& url) {
                          if (!m_launcher.openUrl(url))
@@ -137,12 +137,12 @@ void CallWindowsParts::wireRequests(const Requests& r)
         case Feature::DoNotDisturb: f.MenuClick(features::menu::kMnuDndOn); break;
         case Feature::Disturb: f.MenuClick(features::menu::kMnuDndOff); break;
         case Feature::CancelForwarding: f.ImgCancelRenvoi_Click(); break;
-        case Feature::Renvoi: f.ImgRenvoi2_Click(); break;
+        case Feature::Forwarding: f.ImgRenvoi2_Click(); break;
         default: break;
         }
     });
     QObject::connect(&r.keywords, &link::ConnectionKeywords::directoryVisible, &m_panel,
-                     [this](bool visible) { m_panel.setFeatureVisible(Feature::Annuaire, visible); });
+                     [this](bool visible) { m_panel.setFeatureVisible(Feature::Directory, visible); });
     QObject::connect(&f, &features::CallMenuCommands::cancelChanged, &m_panel, [this, &f] {
         m_panel.setFeatureVisible(Feature::CancelForwarding, f.cancelVisible());
         m_panel.setFeatureTooltip(Feature::CancelForwarding, f.cancelCaption());

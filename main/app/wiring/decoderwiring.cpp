@@ -51,7 +51,7 @@ DecoderUnit::DecoderUnit(const Needs& n)
                      &calls::MissedCallSignal::SignalerAppelJournal);
     n.calls.callContext.setDecoder(decoder);
     QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::voiceMailWindowsUnloaded, &n.voiceMail.boiteMessage(),
-                     [&voiceMail = n.voiceMail] { voiceMail.deconnexion(); });
+                     [&voiceMail = n.voiceMail] { voiceMail.linkClosed(); });
     QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::voiceMailSessionUnloadRequested,
                      &n.voiceMail.studio(), &voicemail::Studio::unload);
     n.core.kit.kitDemo.setDecoder(&decoder);

@@ -81,7 +81,7 @@ ParkUnit::ParkUnit(const Needs& n)
     n.supervision.actions.bindBusyQueue(busyQueueOpener);
     QObject::connect(&n.dispatch.serverMessages.connection, &link::ConnectionKeywords::unparkButtonVisible,
                      &n.callWindows.dialPadPanel, [&panel = n.callWindows.dialPadPanel](bool visible) {
-                         panel.setFeatureVisible(calls::DialPadPanel::Feature::Parcage, visible);
+                         panel.setFeatureVisible(calls::DialPadPanel::Feature::Park, visible);
                      });
 }
 

@@ -37,14 +37,14 @@ VoiceMailSubsystem::VoiceMailSubsystem(const Needs& n)
                                   .dialler = n.calls.dialler,
                                   .forwardings = n.agent.forwardings,
                                   .pauseReasons = n.agent.pauseReasons,
-                                  .evenements = n.core.kit.applicationEvents(),
+                                  .applicationEvents = n.core.kit.applicationEvents(),
                                   .pabx = n.core.link.pabx})
 {
 }
 
 VoiceMailSubsystem::VoiceMailSubsystem(Services s)
     : m_s(s), m_tables(s.tables), m_commands(s.socket, s.flags, s.identity), m_pauseReasons(s.pauseReasons),
-      m_logon(s.evenements),
+      m_logon(s.applicationEvents),
       m_dialogs({m_session, m_commands, m_mailbox, m_greetings, s.questions, s.texts, s.durations}),
       m_playback(m_tables, m_commands, m_dialogs),
       m_choice(m_tables, m_commands, s.questions, s.texts, s.durations),
@@ -85,7 +85,7 @@ voicemail::BoiteMessageWindow* VoiceMailSubsystem::mailboxWindow() const
     return m_views ? m_views->mailboxNumber.get() : nullptr;
 }
 
-void VoiceMailSubsystem::deconnexion()
+void VoiceMailSubsystem::linkClosed()
 {
     m_mailbox.unload();
     m_studio.unload();

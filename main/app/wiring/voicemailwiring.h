@@ -139,7 +139,7 @@ public:
         foundation::Dialler& dialler;
         const cti::TabRenvoi& forwardings;
         agent::PauseReasons& pauseReasons;
-        appinterface::ApplicationEventSender& evenements;
+        appinterface::ApplicationEventSender& applicationEvents;
         const cti::Pabx& pabx;
     };
     explicit VoiceMailSubsystem(Services s);
@@ -180,7 +180,7 @@ public:
     voicemail::VoiceMailViews* windowGroup() const { return m_views.get(); }
     // The link is gone: the mailbox window, the studio's dialogs, the greeting and settings
     // windows and the message window go; the session's mode is cleared.
-    void deconnexion();
+    void linkClosed();
 
     void closePlayback() override { m_dialogs.closePlayback(); }
     void closeGreetingRecording() override { m_dialogs.closeGreetingRecording(); }

@@ -197,7 +197,7 @@ void Kit::buildEmulation()
         x += 96;
     }
 
-    struct Fiche {
+    struct Card {
         const char* button;
         const char* label;
         const char* area;
@@ -205,7 +205,7 @@ void Kit::buildEmulation()
         void (KitForm::*click)();
         QRect place;
     };
-    static const Fiche kCards[] = {
+    static const Card kCards[] = {
         {"Cde_Ficheautomate", "Fiche Automate", "emu_ficheAutomate", KitInputs::FicheAutomate,
          &KitForm::Cde_Ficheautomate_Click, QRect(16, 546, 110, 24)},
         {"Cde_fichePreview", "Fiche Preview", "emu_fichePreview", KitInputs::FichePreview,
@@ -213,7 +213,7 @@ void Kit::buildEmulation()
         {"Cde_ResultPreview", "Resultat Preview", "emu_resultPreview", KitInputs::ResultPreview,
          &KitForm::Cde_ResultPreview_Click, QRect(16, 574, 110, 24)},
     };
-    for (const Fiche& f : kCards) {
+    for (const Card& f : kCards) {
         QPushButton* b = button(QString::fromLatin1(f.button), QString::fromLatin1(f.label), m_background, f.place);
         QLineEdit* e = textZone(QString::fromLatin1(f.area), m_background,
                                  QRect(f.place.right() + 6, f.place.top(), 118, f.place.height()));

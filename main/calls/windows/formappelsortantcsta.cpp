@@ -188,8 +188,8 @@ void FormAppelSortantCsta::build()
         m_tools[std::size_t(i)] = b;
         connect(b, &QToolButton::clicked, this, [this, i] { Q_EMIT toolClicked(ToolKind(i)); });
     }
-    m_tools[Enregistreur]->hide();
-    m_tools[AideSup]->hide();
+    m_tools[Recorder]->hide();
+    m_tools[SupervisorHelp]->hide();
     m_tools[CopyCodeClient]->hide();
 
     connect(m_view, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
@@ -218,7 +218,7 @@ void FormAppelSortantCsta::follow(cti::CommunicationWindow& window)
     connect(&window, &cti::CommunicationWindow::normalStateRequested, this, &FormAppelSortantCsta::restore);
     connect(&window, &cti::CommunicationWindow::unloaded, this, &FormAppelSortantCsta::unloadWindow);
     connect(&window, &cti::CommunicationWindow::recordingButtonChanged, this,
-            &FormAppelSortantCsta::setEnregistreurVisible);
+            &FormAppelSortantCsta::setRecorderVisible);
     if (window.exists())
         load();
     setVisible(window.isVisible());
@@ -233,15 +233,15 @@ void FormAppelSortantCsta::load()
     const CommunicationFrame::LoadResult c = m_frame.Form_Load(screenSize);
     m_rows.setFontSize(c.fontSize);
     applyFont(c.fontSize);
-    m_tools[AideSup]->setVisible(c.aideSup);
+    m_tools[SupervisorHelp]->setVisible(c.supervisorHelp);
     m_tools[CopyCodeClient]->setVisible(c.copyCodeClient);
-    m_tools[Enregistreur]->setVisible(c.enregistreur);
+    m_tools[Recorder]->setVisible(c.recorder);
     setWindowTitle(QString());
     m_formLabel->setText(m_texts.ReadString(textids::kCommunications) + QStringLiteral("   "));
     m_tools[Copy]->setToolTip(m_texts.ReadString(textids::kCustomerCard));
-    m_tools[Numeroteur]->setToolTip(m_texts.ReadString(textids::kDalvoraCalls));
-    m_tools[Enregistreur]->setToolTip(m_texts.ReadString(textids::kKeepRecording));
-    m_tools[TransfertFiche]->setToolTip(m_texts.ReadString(textids::kTransferCard));
+    m_tools[Keypad]->setToolTip(m_texts.ReadString(textids::kDalvoraCalls));
+    m_tools[Recorder]->setToolTip(m_texts.ReadString(textids::kKeepRecording));
+    m_tools[CardTransfer]->setToolTip(m_texts.ReadString(textids::kTransferCard));
     move(px(c.geometry.left()), px(c.geometry.top()));
     m_loaded = true;
     resize(px(c.geometry.width()), px(c.geometry.height()));
@@ -260,10 +260,10 @@ void FormAppelSortantCsta::setCopyCodeClientVisible(bool visible)
     layOut();
 }
 
-void FormAppelSortantCsta::setEnregistreurVisible(bool visible)
+void FormAppelSortantCsta::setRecorderVisible(bool visible)
 {
     ensureBuilt();
-    m_tools[Enregistreur]->setVisible(visible);
+    m_tools[Recorder]->setVisible(visible);
     layOut();
 }
 
@@ -295,7 +295,7 @@ void FormAppelSortantCsta::layOut()
 {
     m_timeWidth = durationsWidth();
     m_layout = layOutCommunication(size(), m_timeWidth,
-                                     m_frame.ruleSet(m_buttons && m_buttons->transfertFicheVisible()));
+                                     m_frame.ruleSet(m_buttons && m_buttons->cardTransferVisible()));
     for (int i = 0; i < kNbPieces; ++i)
         m_pieces[std::size_t(i)]->setGeometry(m_layout.pieces[std::size_t(i)]);
     m_formLabel->raise();
@@ -381,9 +381,9 @@ void FormAppelSortantCsta::drawButtons()
         redrawn = (b.visible ? showAction(i, b.code, b.tooltip, b.caption) : hideAction(i)) || redrawn;
     }
     m_refComAnswer = platform::toInt32(m_buttons->LabRefComAnswer()).value_or(0);
-    QToolButton* cardTemplate = m_tools[TransfertFiche];
-    if (cardTemplate->isHidden() == m_buttons->transfertFicheVisible()) {
-        cardTemplate->setVisible(m_buttons->transfertFicheVisible());
+    QToolButton* cardTemplate = m_tools[CardTransfer];
+    if (cardTemplate->isHidden() == m_buttons->cardTransferVisible()) {
+        cardTemplate->setVisible(m_buttons->cardTransferVisible());
         redrawn = true;
     }
     if (redrawn)

@@ -62,7 +62,7 @@ public:
     qint32 refComAnswer() const { return m_refComAnswer; }
     // CopyCodeClient follows the customer flag; Cde_Enregistreur the server's recorder.
     void setCopyCodeClientVisible(bool visible);
-    void setEnregistreurVisible(bool visible);
+    void setRecorderVisible(bool visible);
     bool minimised() const { return m_minimised; }
     // The window in twips, as its settings keep it.
     QRect twipsGeometry() const;

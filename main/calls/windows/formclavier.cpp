@@ -122,21 +122,21 @@ void FormClavier::build()
     QToolButton* go = addEntry("CdeGoAppel", {255, 450, 1035, 315}, {}, {});
     QToolButton* clearButton = addEntry("CdeRazNuméro", {300, 990, 480, 480}, QStringLiteral("\u2715"), {});
     QToolButton* redialButton = addEntry("ImgBis", {970, 990, 450, 450}, QStringLiteral("\u21BB"), {});
-    m_features[std::size_t(Feature::Annuaire)] =
+    m_features[std::size_t(Feature::Directory)] =
         addEntry("ImgAnnuaire", {1610, 990, 480, 480}, QStringLiteral("\u2637"), {});
     m_features[std::size_t(Feature::Filtering)] =
         addEntry("ImgRedirection", {2280, 990, 480, 480}, QStringLiteral("\u21C6"), {});
     m_features[std::size_t(Feature::CancelForwarding)] =
         addEntry("ImgCancelRenvoi", {2950, 990, 480, 480}, QStringLiteral("\u21B7"), {});
-    m_features[std::size_t(Feature::Renvoi)] =
+    m_features[std::size_t(Feature::Forwarding)] =
         addEntry("ImgRenvoi2", {2950, 1005, 480, 480}, QStringLiteral("\u21AA"), {});
     m_features[std::size_t(Feature::DoNotDisturb)] =
         addEntry("ImgDnd", {3620, 990, 480, 480}, QStringLiteral("\u26D4"), {});
     m_features[std::size_t(Feature::Disturb)] =
         addEntry("ImgNotDnd", {3620, 990, 480, 480}, QStringLiteral("\u2714"), {});
-    m_features[std::size_t(Feature::Historique)] =
+    m_features[std::size_t(Feature::History)] =
         addEntry("Cde_Historique", {4290, 990, 480, 480}, QStringLiteral("\u25F7"), {});
-    m_features[std::size_t(Feature::Parcage)] =
+    m_features[std::size_t(Feature::Park)] =
         addEntry("Cde_Unpark", {4860, 1020, 480, 480}, QStringLiteral("P"), {});
     m_imgDown = addEntry("ImgDown", {2595, 1500, 750, 240}, QStringLiteral("\u25BE"), {});
     m_imgUp = addEntry("ImgUp", {2580, 1515, 780, 210}, QStringLiteral("\u25B4"), {});
@@ -305,7 +305,7 @@ void FormClavier::showGoldmineMenu()
     m_mnuGoldmine->clear();
     m_mnuGoldmine->addAction(content(menu.nameText))->setObjectName(QStringLiteral("MnuName"));
     m_mnuGoldmine->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
-    for (qsizetype k = 0; k < std::min<qsizetype>(menu.labels.size(), CrmNumberMenu::kNbNumeros); ++k) {
+    for (qsizetype k = 0; k < std::min<qsizetype>(menu.labels.size(), CrmNumberMenu::kNbNumbers); ++k) {
         QAction* dial = m_mnuGoldmine->addAction(content(menu.labels[k]));
         dial->setObjectName(QStringLiteral("MnuDial%1").arg(k + 1));
         connect(dial, &QAction::triggered, &m_panel, [this, k] { m_panel.MnuDial_Click(int(k + 1)); });

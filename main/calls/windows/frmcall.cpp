@@ -68,10 +68,10 @@ FrmCall::FrmCall(IncomingCallPopup& popup, const foundation::Texts& texts, QWidg
     }
     m_labelTel->raise();
 
-    connect(m_buttons[PopupLayout::Repondre], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Repondre_Click);
-    connect(m_buttons[PopupLayout::Rediriger], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_rediriger_Click);
-    connect(m_buttons[PopupLayout::Messagerie], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Messagerie_Click);
-    connect(m_buttons[PopupLayout::Secretaire], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Secretaire_Click);
+    connect(m_buttons[PopupLayout::Answer], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Repondre_Click);
+    connect(m_buttons[PopupLayout::Redirect], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_rediriger_Click);
+    connect(m_buttons[PopupLayout::VoiceMail], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Messagerie_Click);
+    connect(m_buttons[PopupLayout::Secretary], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Secretaire_Click);
     // A first pop-up opens at the bottom-left corner: the status bar holds the top-left one,
     // the communication window and the dial pad the bottom-right one.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -37,12 +37,12 @@ void FrmInstallationWindow::showModal(FrmInstallation& form)
     subscriberAt->setMaxLength(FrmInstallation::kMaxSubscriber);
     auto* station = new QLineEdit(form.fields.NumPoste);
     station->setMaxLength(FrmInstallation::kMaxStation);
-    auto* prenom = new QLineEdit(form.fields.PrenomTxt);
+    auto* firstName = new QLineEdit(form.fields.PrenomTxt);
     auto* nameText = new QLineEdit(form.fields.NomTxt);
     auto* server = new QLineEdit(form.fields.IPServeur);
     subscriberAt->setObjectName(QStringLiteral("NumAbonneTxt"));
     station->setObjectName(QStringLiteral("NumPoste"));
-    prenom->setObjectName(QStringLiteral("PrenomTxt"));
+    firstName->setObjectName(QStringLiteral("PrenomTxt"));
     nameText->setObjectName(QStringLiteral("NomTxt"));
     server->setObjectName(QStringLiteral("IPServeur"));
     if (!form.fields.IPServeur.trimmed().isEmpty()) {
@@ -54,7 +54,7 @@ void FrmInstallationWindow::showModal(FrmInstallation& form)
     auto* fieldList = new QFormLayout;
     fieldList->addRow(label(t.ReadString(textids::kMailboxNumber)), subscriberAt);
     fieldList->addRow(label(t.ReadString(textids::kExtensionNumber)), station);
-    fieldList->addRow(label(t.ReadString(textids::kFirstName)), prenom);
+    fieldList->addRow(label(t.ReadString(textids::kFirstName)), firstName);
     fieldList->addRow(label(t.ReadString(textids::kName)), nameText);
     fieldList->addRow(label(t.ReadString(textids::kCTIServer)), server);
 
@@ -75,8 +75,8 @@ void FrmInstallationWindow::showModal(FrmInstallation& form)
     page->addWidget(line);
     page->addLayout(buttonList);
     QWidget::setTabOrder(subscriberAt, station);
-    QWidget::setTabOrder(station, prenom);
-    QWidget::setTabOrder(prenom, nameText);
+    QWidget::setTabOrder(station, firstName);
+    QWidget::setTabOrder(firstName, nameText);
     QWidget::setTabOrder(nameText, server);
     QWidget::setTabOrder(server, cancelButton);
     QWidget::setTabOrder(cancelButton, ok);
@@ -87,12 +87,12 @@ void FrmInstallationWindow::showModal(FrmInstallation& form)
         case InstallationField::NumAbonneTxt: subscriberAt->setFocus(); break;
         case InstallationField::NumPoste: station->setFocus(); break;
         case InstallationField::NomTxt: nameText->setFocus(); break;
-        case InstallationField::PrenomTxt: prenom->setFocus(); break;
+        case InstallationField::PrenomTxt: firstName->setFocus(); break;
         case InstallationField::IPServeur: server->setFocus(); break;
         }
     });
     auto validate = [&] {
-        form.fields = {subscriberAt->text(), station->text(), nameText->text(), prenom->text(), server->text()};
+        form.fields = {subscriberAt->text(), station->text(), nameText->text(), firstName->text(), server->text()};
         if (form.CdeOk_Click())
             dialog.accept();
     };
