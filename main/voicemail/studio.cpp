@@ -33,7 +33,7 @@ void Studio::reception(int Opcode, QString&)
     case common::opcode::OPWS_DeConnexionMorvane: finish(); break;
     case op::kStudioBusy: busy(); break;
     case op::kStudioNoAnswer: noAnswer(); break;
-    case op::kStudioAnswered: repondu(); break;
+    case op::kStudioAnswered: answered(); break;
     case op::kPlayEnded:
         if (!m_s.client.NotifierFinPlay())
             m_s.dialogs.closePlayback();
@@ -155,7 +155,7 @@ void Studio::noAnswer()
     showButtonsFor(m_s.texts.ReadString(textids::kYourSetDoesNotAnswer));
 }
 
-void Studio::repondu()
+void Studio::answered()
 {
     if (m_s.client.NotifierEtatStudio(studiostate::kAnswered))
         return;

@@ -70,7 +70,7 @@ private:
     void finish();
     void busy();
     void noAnswer();
-    void repondu();
+    void answered();
 
     Services m_s;
     bool m_loaded = false;
