@@ -123,36 +123,24 @@ void Studio::finish()
     m_s.session.Flag_SessionBV = 0;
 }
 
-void Studio::busy()
-{
-    if (m_s.client.NotifierEtatStudio(studiostate::kBusy))
-        return;
-    m_s.commandSet.endStudio();
-    m_s.watch.stopAttenteDecrochage();
-    const QString& mode = m_s.session.ModeSessionBV;
-    if (mode == kModeMessage)
-        m_s.session.Flag_SessionBV = 0;
-    else if (mode == kModeGreeting)
-        m_s.watch.ResultatAppel(QStringLiteral("Busy"));
-    else
-        m_s.session.ModeSessionBV.clear();
-    showButtonsFor(m_s.texts.ReadString(textids::kYourSetIsBusy));
-}
+void Studio::busy() { unanswered(studiostate::kBusy, QStringLiteral("Busy"), textids::kYourSetIsBusy); }
 
-void Studio::noAnswer()
+void Studio::noAnswer() { unanswered(studiostate::kNoAnswer, QStringLiteral("Noanswer"), textids::kYourSetDoesNotAnswer); }
+
+void Studio::unanswered(int state, const QString& result, int text)
 {
-    if (m_s.client.NotifierEtatStudio(studiostate::kNoAnswer))
+    if (m_s.client.NotifierEtatStudio(state))
         return;
-    m_s.watch.stopAttenteDecrochage();
     m_s.commandSet.endStudio();
+    m_s.watch.stopAttenteDecrochage();
     const QString& mode = m_s.session.ModeSessionBV;
     if (mode == kModeMessage)
         m_s.session.Flag_SessionBV = 0;
     else if (mode == kModeGreeting)
-        m_s.watch.ResultatAppel(QStringLiteral("Noanswer"));
+        m_s.watch.ResultatAppel(result);
     else
         m_s.session.ModeSessionBV.clear();
-    showButtonsFor(m_s.texts.ReadString(textids::kYourSetDoesNotAnswer));
+    showButtonsFor(m_s.texts.ReadString(text));
 }
 
 void Studio::answered()

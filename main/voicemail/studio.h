@@ -70,6 +70,9 @@ private:
     void finish();
     void busy();
     void noAnswer();
+    // Busy or no answer: the studio call ends, the session's mode says what else, and the
+    // dialog shows the text with its buttons.
+    void unanswered(int state, const QString& result, int text);
     void answered();
 
     Services m_s;
