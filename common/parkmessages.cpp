@@ -11,9 +11,9 @@ QString ParkMessage::park(QStringView nameBv, QStringView key)
     return FieldString().add(u"parcage").add(nameBv).add(key).text();
 }
 
-QString ParkMessage::parkFor(QStringView nameBv, QStringView key, QStringView content, QStringView collegue)
+QString ParkMessage::parkFor(QStringView nameBv, QStringView key, QStringView content, QStringView colleague)
 {
-    return FieldString().add(u"parcage").add(nameBv).add(key).add(content).add(collegue).text();
+    return FieldString().add(u"parcage").add(nameBv).add(key).add(content).add(colleague).text();
 }
 
 QString ParkMessage::retrieve(QStringView nameBv, qint32 parkId)
@@ -26,10 +26,10 @@ QString ParkMessage::requestList(QStringView nameBv)
     return FieldString().add(u"Request_Park").add(nameBv).text();
 }
 
-QString ParkMessage::relay(QStringView collegue, QStringView category, QStringView nameBv, const ParkNotice& n)
+QString ParkMessage::relay(QStringView colleague, QStringView category, QStringView nameBv, const ParkNotice& n)
 {
     return FieldString()
-        .add(collegue)
+        .add(colleague)
         .add(category)
         .add(nameBv)
         .add(n.parkId)
@@ -39,9 +39,9 @@ QString ParkMessage::relay(QStringView collegue, QStringView category, QStringVi
         .text();
 }
 
-QString ParkMessage::redirect(QStringView nameBv, QStringView key, qint32 arborescence, qint32 refCom)
+QString ParkMessage::redirect(QStringView nameBv, QStringView key, qint32 treeBranch, qint32 refCom)
 {
-    return FieldString().add(u"Redirect").add(nameBv).add(key).add(arborescence).add(refCom).text();
+    return FieldString().add(u"Redirect").add(nameBv).add(key).add(treeBranch).add(refCom).text();
 }
 
 std::optional<qint32> ParkMessage::readParkId(QStringView text)

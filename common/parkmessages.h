@@ -32,16 +32,16 @@ public:
     // "parcage|<own>|<key>|": parks the call for nobody.
     static QString park(QStringView nameBv, QStringView key);
     // "parcage|<own>|<key>|<call text>|<colleague>|": parks the call for a colleague.
-    static QString parkFor(QStringView nameBv, QStringView key, QStringView content, QStringView collegue);
+    static QString parkFor(QStringView nameBv, QStringView key, QStringView content, QStringView colleague);
     // "UnPark|<own>|<park id>|": takes back the call parked there.
     static QString retrieve(QStringView nameBv, qint32 parkId);
     // "Request_Park|<own>|": asks for the list of parked calls.
     static QString requestList(QStringView nameBv);
     // "<colleague>|<kind>|<own>|<park id>|<client>|<caller>|<comment>|", kind being the offer
     // or one of its answers; the server hands the rest to that colleague.
-    static QString relay(QStringView collegue, QStringView category, QStringView nameBv, const ParkNotice& notice);
+    static QString relay(QStringView colleague, QStringView category, QStringView nameBv, const ParkNotice& notice);
     // "Redirect|<own>|<key>|<tree branch>|<call reference>|": the call into a skill group.
-    static QString redirect(QStringView nameBv, QStringView key, qint32 arborescence, qint32 refCom);
+    static QString redirect(QStringView nameBv, QStringView key, qint32 treeBranch, qint32 refCom);
 
     // A park id as the server and the agent write it: decimal digits, blanks around them
     // allowed, within 32 bits. "1e3", "7.5", "-7" or "" are no park id.

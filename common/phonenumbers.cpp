@@ -22,12 +22,12 @@ QString FormaterAffichageTel(const QString& numberValue)
     return out;
 }
 
-QString internationalNumber(const QString& numberValue, const QString& prefixeCountry)
+QString internationalNumber(const QString& numberValue, const QString& countryPrefix)
 {
     const qsizetype white = numberValue.indexOf(u' ');
     if (!numberValue.startsWith(u'+') || white <= 0)
         return numberValue;
-    if (numberValue.mid(1, white - 1) == prefixeCountry)
+    if (numberValue.mid(1, white - 1) == countryPrefix)
         return numberValue.mid(white + 1);
     return QStringLiteral("00") + numberValue;
 }

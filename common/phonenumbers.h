@@ -11,6 +11,6 @@ QString FormaterAffichageTel(const QString& numberValue);
 
 // "+<country> <number>": the number alone for the own country, "00" before the whole text
 // ("00+44 20...") for another; any other text unchanged.
-QString internationalNumber(const QString& numberValue, const QString& prefixeCountry);
+QString internationalNumber(const QString& numberValue, const QString& countryPrefix);
 
 } // namespace dalvora::common

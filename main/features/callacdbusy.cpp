@@ -41,7 +41,7 @@ void CallAcdBusy::open(const Opening& o)
     setTelephone_Txt(o.Telephone_Txt);
     m_refCom = o.P_Refcom;
     m_refComActive = o.P_RefcomActive;
-    m_arborescence = o.P_Arborescence;
+    m_treeBranch = o.P_Arborescence;
     m_frame = o.FrameForV7;
     m_position = o.position;
     m_visible = true;
@@ -59,7 +59,7 @@ void CallAcdBusy::Cde_Appliquer_Click()
     if (socket && m_refComActive >= 1 && m_refComActive <= m_s.calls.NbComMax()) {
         const cti::ComRecord& call = m_s.calls[m_refComActive];
         socket->SendSocket(common::opcode::CDE_MOTCLE,
-                           common::ParkMessage::redirect(m_s.identity.nameBv(), call.IdAppel, m_arborescence,
+                           common::ParkMessage::redirect(m_s.identity.nameBv(), call.IdAppel, m_treeBranch,
                                                              call.RefCom));
     }
     close();

@@ -94,7 +94,7 @@ private:
     qint16 m_idAcd = 0;
     qint32 m_refCom = 0;
     qint32 m_refComActive = 0;
-    qint32 m_arborescence = 0;
+    qint32 m_treeBranch = 0;
 };
 
 } // namespace dalvora::features

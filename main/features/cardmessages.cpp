@@ -28,23 +28,23 @@ namespace op = common::opcode;
 void CardMessages::reception(int Opcode, QString& StrData)
 {
     switch (Opcode) {
-    case op::kCampaignCard: ficheAutomate(StrData); break;
+    case op::kCampaignCard: campaignCard(StrData); break;
     case op::kCampaignCardClose: m_s.dialer.FermerFicheAutoAcd(); break;
     case op::ACD_VYL_CALLLOST: callBackCard(StrData); break;
     case op::CALLLOST_VYL_CLEAR_FICHE: m_c.lostCall.close(); break;
     case op::CALLLOST_VYL_VALIDE_FICHE: callBackCardTaken(); break;
-    case op::Automate_Fiche_VYL: donneesAutomate(StrData); break;
+    case op::Automate_Fiche_VYL: diallerData(StrData); break;
     case op::kPreviewData: m_s.events.EnvoyerEvtDataPreviewFromAutomateCrm(StrData); break;
     case op::kDiallerNotice: information(StrData); break;
     case op::Automate_Fiche_Tel_VYL: callNextFromDialler(StrData); break;
-    case op::ACD_VYL_CALLWEB: ficheWebCall(StrData); break;
+    case op::ACD_VYL_CALLWEB: webCallCard(StrData); break;
     case op::WEBCALL_VYL_CLEAR_FICHE: m_c.webCall.close(); break;
     case op::kPreviewResult: m_s.events.EnvoyerEvtResultPreviewFromAutomateCrm(StrData); break;
     default: break;
     }
 }
 
-void CardMessages::ficheAutomate(QString& StrData)
+void CardMessages::campaignCard(QString& StrData)
 {
     link::ServerFields fields(op::kCampaignCard, StrData, m_s.logs);
     const std::optional<qint16> mode = fields.int16("mode");
@@ -108,7 +108,7 @@ void CardMessages::callBackCardTaken()
     m_c.lostCall.CdeOk_Click();
 }
 
-void CardMessages::ficheWebCall(QString& StrData)
+void CardMessages::webCallCard(QString& StrData)
 {
     link::ServerFields f(op::ACD_VYL_CALLWEB, StrData, m_s.logs);
     QString fields[9];
@@ -161,7 +161,7 @@ void CardMessages::callNextFromDialler(QString& StrData)
     m_s.logs.TraceInfo(QStringLiteral("Fiche Automate Lurane : ") + callId);
 }
 
-void CardMessages::donneesAutomate(const QString& StrData)
+void CardMessages::diallerData(const QString& StrData)
 {
     m_s.events.EnvoyerEvtDataFromAutomateCrm(StrData);
     if (m_s.settings.LireGestion(foundation::sections::kVyl, QStringLiteral("EvtAlerteAuto")) != QLatin1String("Oui"))

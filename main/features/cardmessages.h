@@ -62,13 +62,13 @@ public:
     void reception(int Opcode, QString& StrData) override;
 
 private:
-    void ficheAutomate(QString& StrData);   // 515
-    void callBackCard(QString& StrData);    // 517
-    void callBackCardTaken();               // 519
-    void ficheWebCall(QString& StrData);    // 529
-    void information(QString& StrData);     // 527
+    void campaignCard(QString& StrData);        // 515
+    void callBackCard(QString& StrData);        // 517
+    void callBackCardTaken();                   // 519
+    void webCallCard(QString& StrData);         // 529
+    void information(QString& StrData);         // 527
     void callNextFromDialler(QString& StrData); // 528
-    void donneesAutomate(const QString& StrData); // 522
+    void diallerData(const QString& StrData);   // 522
 
     Cards m_c;
     Services m_s;

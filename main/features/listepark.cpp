@@ -69,7 +69,7 @@ void ListePark::CdeUnpark_Click()
     m_s.actions.ArmerAutoAnswer();
 }
 
-void ListePark::ligne_Click(int row)
+void ListePark::ListeCallParck_Click(int row)
 {
     if (row >= 0 && row < int(m_rows.size())) {
         m_code = QString::number(m_rows[std::size_t(row)].parkId);
@@ -77,11 +77,11 @@ void ListePark::ligne_Click(int row)
     }
 }
 
-void ListePark::ligne_DblClick(int row)
+void ListePark::ListeCallParck_DblClick(int row)
 {
     if (row < 0 || row >= int(m_rows.size()))
         return;
-    ligne_Click(row);
+    ListeCallParck_Click(row);
     CdeUnpark_Click();
 }
 

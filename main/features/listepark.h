@@ -39,8 +39,8 @@ public:
     // Enter in the box.
     void CodeParkTxt_Enter() { CdeUnpark_Click(); }
     // Rows from 0.
-    void ligne_Click(int row);
-    void ligne_DblClick(int row);
+    void ListeCallParck_Click(int row);
+    void ListeCallParck_DblClick(int row);
     // The right button over a row: true when the popup is to show (over a row).
     bool rowMenuPress(int row);
     // "Reprise de parcage" of the popup.

@@ -20,7 +20,7 @@ namespace {
 
 constexpr auto kDeflect = u"09";
 
-QString clePreset(int n, const QString& key) { return QString::number(n) + key; }
+QString presetKey(int n, const QString& key) { return QString::number(n) + key; }
 
 } // namespace
 
@@ -40,8 +40,8 @@ void NumRediriger::load()
     m_loadedData = true;
     for (int n = 1; n <= kNbPresets; ++n) {
         Preset& p = m_presets[std::size_t(n - 1)];
-        p.label = m_settings.LireParam(sections::kPreredirect, clePreset(n, keys::kComments));
-        p.numberValue = m_settings.LireParam(sections::kPreredirect, clePreset(n, keys::kNumtelRedirect));
+        p.label = m_settings.LireParam(sections::kPreredirect, presetKey(n, keys::kComments));
+        p.numberValue = m_settings.LireParam(sections::kPreredirect, presetKey(n, keys::kNumtelRedirect));
     }
     const qsizetype nb = m_subscribers.NbAbonnes();
     for (qsizetype i = 0; i < nb; ++i) {
@@ -113,8 +113,8 @@ void NumRediriger::savePreset(int n, const QString& label, const QString& number
 {
     if (n < 1 || n > kNbPresets)
         return;
-    m_settings.EcrireParam(sections::kPreredirect, clePreset(n, keys::kComments), label);
-    m_settings.EcrireParam(sections::kPreredirect, clePreset(n, keys::kNumtelRedirect), numberValue);
+    m_settings.EcrireParam(sections::kPreredirect, presetKey(n, keys::kComments), label);
+    m_settings.EcrireParam(sections::kPreredirect, presetKey(n, keys::kNumtelRedirect), numberValue);
     m_presets[std::size_t(n - 1)] = {label, numberValue};
     Q_EMIT changed();
 }

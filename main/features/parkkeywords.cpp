@@ -9,7 +9,7 @@ namespace dalvora::features {
 namespace parkwords = common::parkwords;
 
 ParkKeywords::ParkKeywords(const ParkServices& services)
-    : m_logs(services.logs), m_parkForm(services), m_infoPark(services), m_listePark(services)
+    : m_logs(services.logs), m_parkForm(services), m_infoPark(services), m_parkList(services)
 {
 }
 
@@ -25,8 +25,8 @@ void ParkKeywords::handle(const QString& keyword, QString& fields)
         if (m_parkForm.CallPark(fields))
             m_parkForm.display();
     } else if (keyword == parkwords::kList) {
-        m_listePark.Listerlespark(fields);
-        m_listePark.display();
+        m_parkList.Listerlespark(fields);
+        m_parkList.display();
     } else if (keyword == parkwords::kEnd) {
         parkEnd(common::ExtraireChamp(fields));
     } else {
@@ -46,7 +46,7 @@ void ParkKeywords::parkEnd(const QString& park)
         m_logs.TraceInfo(QStringLiteral(" End_Park : numero de parcage invalide ") + park);
         return;
     }
-    m_listePark.parkEnd(*id);
+    m_parkList.parkEnd(*id);
     if (m_infoPark.loaded() && m_infoPark.IdPark() == *id)
         m_infoPark.unload();
     if (m_parkForm.loaded() && m_parkForm.IdPark() == *id)

@@ -16,9 +16,9 @@ public:
     QStringList keywords() const override;
     void handle(const QString& keyword, QString& fields) override;
 
-    Parcage& parcage() { return m_parkForm; }
+    Parcage& parkForm() { return m_parkForm; }
     InfoPark& infoPark() { return m_infoPark; }
-    ListePark& listePark() { return m_listePark; }
+    ListePark& parkList() { return m_parkList; }
 
 private:
     void parkEnd(const QString& park);
@@ -26,7 +26,7 @@ private:
     const foundation::Logs& m_logs;
     Parcage m_parkForm;
     InfoPark m_infoPark;
-    ListePark m_listePark;
+    ListePark m_parkList;
 };
 
 } // namespace dalvora::features

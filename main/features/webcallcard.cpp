@@ -103,7 +103,7 @@ void WebCallCard::setProperty_TpsPresentationWebCall(const QString& value)
 {
     m_countdown = int(platform::valInteger(value));
     if (m_countdown == 0)
-        m_countdown = kCountdownDefaut;
+        m_countdown = kDefaultCountdown;
     m_timer.start();
 }
 

@@ -26,7 +26,7 @@ class WebCallCard : public QObject {
 public:
     static constexpr int kWidth = 7035;
     static constexpr int kHeight = 3195;
-    static constexpr int kCountdownDefaut = 20;
+    static constexpr int kDefaultCountdown = 20;
 
     struct Services {
         link::ConnectionWindowSender& window;

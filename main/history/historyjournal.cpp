@@ -138,7 +138,7 @@ void HistoryJournal::AjouterComHisto(const QString& TypeCom, qint32 Refcom, cons
                 traceDateCom();
             if (q.exec()) {
                 const qint64 id = q.lastInsertId().toLongLong();
-                m_starts.insert({path, id}, Debut{nowMs, communication ? std::optional<qint64>(nowMs) : std::nullopt});
+                m_starts.insert({path, id}, RowStart{nowMs, communication ? std::optional<qint64>(nowMs) : std::nullopt});
                 emit historyChanged();
             } else {
                 lastError = describe(q);
@@ -175,7 +175,7 @@ void HistoryJournal::AjouterComHisto(const QString& TypeCom, qint32 Refcom, cons
                     if (startsCom) {
                         auto it = m_starts.find({path, *refHisto});
                         if (it == m_starts.end())
-                            m_starts.insert({path, *refHisto}, Debut{nowMs, nowMs});
+                            m_starts.insert({path, *refHisto}, RowStart{nowMs, nowMs});
                         else
                             it->comMs = nowMs;
                     }
@@ -240,7 +240,7 @@ qint64 HistoryJournal::durationSeconds(const RowKey& key, const QVariant& dateHi
 {
     const auto it = m_starts.constFind(key);
     if (it != m_starts.constEnd())
-        return std::max<qint64>(0, (m_clock.nowMs() - it->comMs.value_or(it->histoMs)) / 1000);
+        return std::max<qint64>(0, (m_clock.nowMs() - it->comMs.value_or(it->dateHistoMs)) / 1000);
     // A row opened before this program started: its stored local dates. secsTo compares
     // instants, so a change of daylight-saving time in between does not count.
     const QString start = isEmptyValue(dateCom) ? dateHisto.toString() : dateCom.toString();

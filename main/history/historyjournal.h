@@ -47,8 +47,8 @@ Q_SIGNALS:
     void historyChanged();
 
 private:
-    struct Debut {
-        qint64 histoMs;
+    struct RowStart {
+        qint64 dateHistoMs;
         std::optional<qint64> comMs;
     };
     using RowKey = QPair<QString, qint64>; // file, RefHisto
@@ -63,7 +63,7 @@ private:
     std::function<QDateTime()> m_now;
     // Monotonic starts of the rows this program opened, so that a duration does not jump
     // with the time of day; rows opened elsewhere fall back on their stored dates.
-    QHash<RowKey, Debut> m_starts;
+    QHash<RowKey, RowStart> m_starts;
 };
 
 } // namespace dalvora::history

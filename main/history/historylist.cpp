@@ -69,7 +69,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
         if (index.column() >= kRefHisto)
             return {};
         const Category g = rowCategory(index.row());
-        return g.fond ? QVariant(*g.fond) : QVariant();
+        return g.background ? QVariant(*g.background) : QVariant();
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return QSqlQueryModel::data(index, role);

@@ -50,7 +50,7 @@ public:
     // the call came to a communication (DateCom).
     struct Category {
         int content;
-        std::optional<QColor> fond;
+        std::optional<QColor> background;
     };
     static Category category(const QString& typeCall, const QString& affTps, bool answered);
 

@@ -11,7 +11,7 @@ namespace {
 
 bool validIndex(int n)
 {
-    return n >= 1 && n <= SpeedDialStore::kNbEntrees;
+    return n >= 1 && n <= SpeedDialStore::kEntryCount;
 }
 
 enum class Champ { Numero, Libelle };
@@ -22,8 +22,8 @@ enum class Champ { Numero, Libelle };
 const QString& key(int n, Champ fieldText)
 {
     static const auto settingKeys = [] {
-        std::array<std::array<QString, 2>, SpeedDialStore::kNbEntrees> c;
-        for (int i = 0; i < SpeedDialStore::kNbEntrees; ++i)
+        std::array<std::array<QString, 2>, SpeedDialStore::kEntryCount> c;
+        for (int i = 0; i < SpeedDialStore::kEntryCount; ++i)
             c[std::size_t(i)] = {QString::number(i + 1) + keys::kNumtelAbr, QString::number(i + 1) + keys::kComments};
         return c;
     }();
@@ -59,7 +59,7 @@ bool SpeedDialStore::Write(int n, const QString& label, const QString& numberVal
 
 QString SpeedDialStore::labelOfNumber(const QString& numberValue) const
 {
-    for (int n = 1; n <= kNbEntrees; ++n) {
+    for (int n = 1; n <= kEntryCount; ++n) {
         if (Numero(n) == numberValue)
             return Libelle(n);
     }

@@ -11,7 +11,7 @@ namespace dalvora::history {
 class SpeedDialStore : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kNbEntrees = 20;
+    static constexpr int kEntryCount = 20;
     static constexpr int kCaptionLength = 20; // the dial pad shows this much of a label
 
     explicit SpeedDialStore(const foundation::Settings& settings, QObject* parent = nullptr);

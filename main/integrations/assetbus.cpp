@@ -28,9 +28,9 @@ AssetResult AssetBusObject::OpenBaseAssetCnx(const QString& connection, const QS
     return callMethod(QStringLiteral("OpenBaseAssetCnx"), {connection, user, password});
 }
 
-AssetResult AssetBusObject::GetUserID(qint32 handle, const QString& matricule)
+AssetResult AssetBusObject::GetUserID(qint32 handle, const QString& employeeNumber)
 {
-    return callMethod(QStringLiteral("GetUserID"), {handle, matricule});
+    return callMethod(QStringLiteral("GetUserID"), {handle, employeeNumber});
 }
 
 AssetResult AssetBusObject::GetPartentID(qint32 handle, qint32 personId)

@@ -12,7 +12,7 @@ public:
     AssetBusObject(const QDBusConnection& bus, int delayMs) : m_bus(bus), m_delay(delayMs) {}
     AssetResult OpenBaseAssetCnx(const QString& connection, const QString& user,
                                    const QString& password) override;
-    AssetResult GetUserID(qint32 handle, const QString& matricule) override;
+    AssetResult GetUserID(qint32 handle, const QString& employeeNumber) override;
     AssetResult GetPartentID(qint32 handle, qint32 personId) override;
     AssetResult CloseBaseAssetCnx(qint32 handle) override;
 

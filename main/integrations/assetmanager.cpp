@@ -81,19 +81,19 @@ bool FicheAssetManager::connection(const QString& donnee, QString& error)
 bool FicheAssetManager::ticket(QString& donnee, QString& error)
 {
     QString problemClass;
-    QString matricule;
+    QString employeeNumber;
     qint32 personId = 0;
     if (!donnee.trimmed().isEmpty()) {
         const QString wholeData = donnee;
         problemClass = common::ExtraireChampSlash(donnee);
-        matricule = common::ExtraireChampSlash(donnee);
+        employeeNumber = common::ExtraireChampSlash(donnee);
         if (problemClass.isEmpty()) {
             problemClass = QStringLiteral("INF");
-            if (matricule.isEmpty())
-                matricule = wholeData;
+            if (employeeNumber.isEmpty())
+                employeeNumber = wholeData;
         }
-        if (!matricule.isEmpty()) {
-            const AssetResult id = m_object->GetUserID(m_handle, matricule);
+        if (!employeeNumber.isEmpty()) {
+            const AssetResult id = m_object->GetUserID(m_handle, employeeNumber);
             if (!id.error.isEmpty()) {
                 error = id.error;
                 return false;
@@ -119,7 +119,7 @@ bool FicheAssetManager::ticket(QString& donnee, QString& error)
         QStringLiteral("NewTicket:ProblemClass.SetValueWhere(Name = '") + quotedClass(problemClass) + QStringLiteral("')");
 
     if (personId == 0) {
-        traceLine(QStringLiteral(" Matricule non trouvé ") + matricule + kCrLf);
+        traceLine(QStringLiteral(" Matricule non trouvé ") + employeeNumber + kCrLf);
         EnvoyerCommandeASSETManager(QStringLiteral("NewTicket()"));
         EnvoyerCommandeASSETManager(description);
         EnvoyerCommandeASSETManager(classCommand);

@@ -22,7 +22,7 @@ public:
     virtual ~AssetObject() = default;
     virtual AssetResult OpenBaseAssetCnx(const QString& connection, const QString& user,
                                            const QString& password) = 0;
-    virtual AssetResult GetUserID(qint32 handle, const QString& matricule) = 0;
+    virtual AssetResult GetUserID(qint32 handle, const QString& employeeNumber) = 0;
     virtual AssetResult GetPartentID(qint32 handle, qint32 personId) = 0;
     virtual AssetResult CloseBaseAssetCnx(qint32 handle) = 0;
 };

@@ -122,7 +122,7 @@ void VCardContactFolders::CloseContactsOutLook()
     m_root.clear();
 }
 
-std::optional<QString> VCardContactFolders::codePays(const QString& numberValue) const
+std::optional<QString> VCardContactFolders::countryCode(const QString& numberValue) const
 {
     for (int k = 4; k >= 1; --k) {
         if (numberValue.size() < k)
@@ -148,10 +148,10 @@ std::vector<VCardContactFolders::SearchTerm> VCardContactFolders::searchTerms(QS
                 {C::Mobile, i},   {C::Business, g}, {C::Company, g}, {C::Mobile, g}};
     }
     if (numberValue.size() > l) {
-        std::optional<QString> c = codePays(numberValue);
+        std::optional<QString> c = countryCode(numberValue);
         if (!c && numberValue.startsWith(QLatin1String("00"))) {
             numberValue.remove(0, 2);
-            c = codePays(numberValue);
+            c = countryCode(numberValue);
         }
         const QString cc = c.value_or(g);
         return {{C::Business, cc}, {C::Business, g}, {C::Company, cc}, {C::Company, g}, {C::Mobile, cc}, {C::Mobile, g}};

@@ -97,7 +97,7 @@ private:
     // A folder watched for cards put in, removed, renamed or written in place.
     void watchFolder(const QString& folder);
     std::shared_ptr<ContactVCard> find(const Dossier& folder, QString& numberValue) const;
-    std::optional<QString> codePays(const QString& numberValue) const;
+    std::optional<QString> countryCode(const QString& numberValue) const;
 
     Services m_s;
     bool m_open = false;

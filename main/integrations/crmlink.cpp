@@ -48,9 +48,9 @@ void CrmApplicationLink::CloseContactsOutLook()
     m_a.contacts.CloseContactsOutLook();
 }
 
-void CrmApplicationLink::OuvrirClientOutLookTel(const QString& numeroAppel, const QString&, qint32 index, bool creer)
+void CrmApplicationLink::OuvrirClientOutLookTel(const QString& number, const QString&, qint32 index, bool creer)
 {
-    QString numberValue = numeroAppel;
+    QString numberValue = number;
     if (numberValue.trimmed().isEmpty())
         return;
     // Calls between extensions pop nothing unless the station asks for it.

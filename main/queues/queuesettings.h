@@ -10,7 +10,7 @@ inline const QString kFormAttNombre = QStringLiteral("Form_Att_Nombre");
 inline const QString kFormAttAcd = QStringLiteral("Form_Att_ACD");
 inline const QString kFormAttLine = QStringLiteral("Form_Att_Line");
 // ACD_<n>: the layout of the window of queue n.
-QString fileAttente(qint32 queue);
+QString acd(qint32 queue);
 } // namespace sections
 
 namespace keys {

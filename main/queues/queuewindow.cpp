@@ -106,7 +106,7 @@ void QueueWindow::IdentificationAtt(const QString& answer)
 void QueueWindow::IdAcd(qint32 n)
 {
     m_numAcd = n;
-    const QString section = sections::fileAttente(n);
+    const QString section = sections::acd(n);
     const foundation::Settings& settings = m_s.settings;
     const auto number = [&](const QString& key) { return qint64(platform::valInteger(settings.LireParam(section, key))); };
     qint64 top = number(keys::kTop);
@@ -138,7 +138,7 @@ void QueueWindow::IdAcd(qint32 n)
 
 void QueueWindow::writeLayout()
 {
-    const QString section = sections::fileAttente(m_numAcd);
+    const QString section = sections::acd(m_numAcd);
     m_s.settings.EcrireParam(section, keys::kTop, QString::number(m_geometry.y()));
     m_s.settings.EcrireParam(section, keys::kLeftLower, QString::number(m_geometry.x()));
     m_s.settings.EcrireParam(section, keys::kHeight, QString::number(m_geometry.height()));
@@ -157,7 +157,7 @@ void QueueWindow::Pickup_Call(int row)
 void QueueWindow::expand()
 {
     m_geometry.setWidth(kWidthExpanded);
-    m_s.settings.EcrireParam(sections::fileAttente(m_numAcd), keys::kClose, QStringLiteral("1"));
+    m_s.settings.EcrireParam(sections::acd(m_numAcd), keys::kClose, QStringLiteral("1"));
     m_open = true;
     refreshRows();
     Q_EMIT changed();
@@ -166,7 +166,7 @@ void QueueWindow::expand()
 void QueueWindow::collapse()
 {
     m_geometry.setWidth(kWidthCollapsed);
-    m_s.settings.EcrireParam(sections::fileAttente(m_numAcd), keys::kClose, QStringLiteral("0"));
+    m_s.settings.EcrireParam(sections::acd(m_numAcd), keys::kClose, QStringLiteral("0"));
     m_open = false;
     hideRows();
     Q_EMIT changed();
@@ -188,7 +188,7 @@ void QueueWindow::empty()
 
 void QueueWindow::unload()
 {
-    const QString section = sections::fileAttente(m_numAcd);
+    const QString section = sections::acd(m_numAcd);
     m_s.settings.EcrireParam(section, keys::kTop, QString::number(m_geometry.y()));
     m_s.settings.EcrireParam(section, keys::kLeft, QString::number(m_geometry.x()));
     setShown(false);

@@ -2,7 +2,7 @@
 
 namespace dalvora::queues::sections {
 
-QString fileAttente(qint32 queue)
+QString acd(qint32 queue)
 {
     return QStringLiteral("ACD_") + QString::number(queue);
 }

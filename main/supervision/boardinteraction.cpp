@@ -113,7 +113,7 @@ BoardInteraction::Popup BoardInteraction::displayPress(int row, int col)
     if (tag.isEmpty() || tag == QLatin1String("-1") || tag == m_s.context.NAMEBV())
         return Popup::None;
 
-    m_agentSel = tag;
+    m_selectedAgent = tag;
     bool pick = m_pickVisible;
     if (!m_s.context.Flag_FctPick() || busyForPick(m_s.context.AgentACD()) || cell.back == colour::kGreen) {
         pick = false;
@@ -155,7 +155,7 @@ void BoardInteraction::DblClick(int col, int row)
             queueAction(row, col);
             return;
         }
-        callAgent(m_agentSel);
+        callAgent(m_selectedAgent);
         return;
     }
     if (row < 1 || !BoardGrid::inGrid(row, col))
@@ -273,7 +273,7 @@ void BoardInteraction::callAgent(const QString& agent)
 
 void BoardInteraction::MnuCallAgent_Click() { DblClick(kLastRightPress, 0); }
 
-void BoardInteraction::MnuChat_Click() { m_s.actions.OuvrirChatVyl(m_agentSel, true); }
+void BoardInteraction::MnuChat_Click() { m_s.actions.OuvrirChatVyl(m_selectedAgent, true); }
 
 void BoardInteraction::MnuParcage_Click()
 {
@@ -281,13 +281,13 @@ void BoardInteraction::MnuParcage_Click()
     if (i < 1)
         return;
     sendSocket(op::CDE_MOTCLE,
-               common::ParkMessage::parkFor(m_s.context.NAMEBV(), IdComSip(i), m_s.calls[i].Texte, m_agentSel));
+               common::ParkMessage::parkFor(m_s.context.NAMEBV(), IdComSip(i), m_s.calls[i].Texte, m_selectedAgent));
 }
 
 void BoardInteraction::MnuPick_Click()
 {
     sendSocket(op::CDE_MOTCLE,
-               common::FieldString().add(QStringLiteral("Picking")).add(m_s.context.NAMEBV()).add(m_agentSel).text());
+               common::FieldString().add(QStringLiteral("Picking")).add(m_s.context.NAMEBV()).add(m_selectedAgent).text());
     m_s.actions.ArmerAutoAnswer();
 }
 

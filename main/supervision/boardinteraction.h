@@ -52,7 +52,7 @@ public:
     bool MnuChatVisible() const { return m_chatVisible; }
     bool MnuParcageVisible() const { return m_parkVisible; }
     bool MnuPickVisible() const { return m_pickVisible; }
-    const QString& m_sAgentSel() const { return m_agentSel; }
+    const QString& m_sAgentSel() const { return m_selectedAgent; }
     int m_lPressRow() const { return m_pressRow; }
     int m_lPressCol() const { return m_pressCol; }
     // An agent call waits between its steps; another one is refused meanwhile.
@@ -84,7 +84,7 @@ private:
     SupervisionServices m_s;
     int m_pressRow = 0;
     int m_pressCol = 0;
-    QString m_agentSel;
+    QString m_selectedAgent;
     bool m_callVisible = true;
     bool m_chatVisible = true;
     bool m_parkVisible = true;

@@ -78,8 +78,8 @@ void SupVyl::load(bool hideAgents)
     }
 
     m_mnuGo = settings.LireParam(keys::kSection, keys::kInitSupVYL) == QLatin1String("1");
-    m_affPrioritaire = settings.LireParam(keys::kSection, keys::kAffSupVYL) != QLatin1String("0");
-    if (m_affPrioritaire)
+    m_keepOnTop = settings.LireParam(keys::kSection, keys::kAffSupVYL) != QLatin1String("0");
+    if (m_keepOnTop)
         settings.EcrireParam(keys::kSection, keys::kAffSupVYL, defaults::kAffSupVYL);
     Q_EMIT checkMarksChanged();
 }
@@ -270,9 +270,9 @@ void SupVyl::MnuGo_Click()
 
 void SupVyl::Mnu_AffPrioritaire_Click()
 {
-    m_affPrioritaire = !m_affPrioritaire;
+    m_keepOnTop = !m_keepOnTop;
     m_s.settings.EcrireParam(keys::kSection, keys::kAffSupVYL,
-                             m_affPrioritaire ? QStringLiteral("1") : QStringLiteral("0"));
+                             m_keepOnTop ? QStringLiteral("1") : QStringLiteral("0"));
     Q_EMIT checkMarksChanged();
 }
 

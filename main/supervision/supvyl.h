@@ -84,7 +84,7 @@ public:
     int rowChoice() const { return m_rowChoice; }
     int columnChoice() const { return m_colChoice; }
     bool MnuGoChecked() const { return m_mnuGo; }
-    bool AffPrioritaireChecked() const { return m_affPrioritaire; }
+    bool keepsOnTop() const { return m_keepOnTop; }
     void MnuGo_Click();
     void Mnu_AffPrioritaire_Click();
 
@@ -120,7 +120,7 @@ private:
     int m_rowChoice = 9;
     int m_colChoice = 4;
     bool m_mnuGo = false;
-    bool m_affPrioritaire = false;
+    bool m_keepOnTop = false;
     bool m_displayMode = false;
     bool m_topmost = false;
 };

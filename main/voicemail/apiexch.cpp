@@ -57,7 +57,7 @@ void ApiExch::PlayMessageExch(const QString& IdMsgExch)
 void ApiExch::RecordMessage(const QString& AddrExchDestinataire, std::function<void(bool)> finish)
 {
     if (AddrExchDestinataire.isEmpty()) {
-        finish(m_m.commandSet.transmit(binary::reenregistrer()));
+        finish(m_m.commandSet.transmit(binary::recordAgain()));
         return;
     }
     const auto startRecording = [this, isUrl = AddrExchDestinataire] {
@@ -105,7 +105,7 @@ void ApiExch::StopPlay() { m_m.commandSet.transmit(binary::stopPlaying()); }
 void ApiExch::AppelTelephonique(const QString& NumBerTel, std::function<void(const QString&)> finish)
 {
     const auto abandon = [this, NumBerTel, finish] {
-        m_a.evenements.EnvoyerResultatAppel(NumBerTel, kAbandonResult);
+        m_a.events.EnvoyerResultatAppel(NumBerTel, kAbandonResult);
         finish(NumBerTel);
     };
     const auto dial = [this, NumBerTel, finish] {
@@ -176,12 +176,12 @@ void ApiExch::ListenMessage(const QString& NumMessage)
 
 void ApiExch::forgetClient() { m_client.reset(); }
 
-bool ApiExch::NotifierEtatStudio(int etatStudio)
+bool ApiExch::NotifierEtatStudio(int etat)
 {
     if (!m_client)
         return false;
-    if (etatStudio != studiostate::kCall) {
-        m_client->EvtEtatStudio(etatStudio);
+    if (etat != studiostate::kCall) {
+        m_client->EvtEtatStudio(etat);
         return true;
     }
     const QString station = m_f.settings.LireParam(foundation::sections::kTelephone, keys::kTel);
@@ -206,10 +206,10 @@ void ApiExch::EvtAppelTel(qint32 resultat)
         m_client->EvtAppelTel(resultat);
 }
 
-void ApiExch::reportState(qint32 etatStudio)
+void ApiExch::reportState(qint32 etat)
 {
     if (m_client)
-        m_client->EvtEtatStudio(etatStudio);
+        m_client->EvtEtatStudio(etat);
 }
 
 void ApiExch::waitUntil(std::function<bool()> condition, int delayMs, std::function<void(bool)> continuation)

@@ -41,7 +41,7 @@ class ClientExch {
 public:
     virtual ~ClientExch() = default;
     // Who registered it; only that caller may replace or drop the registration.
-    virtual const QString& proprietaire() const = 0;
+    virtual const QString& owner() const = 0;
     virtual void EvtEtatStudio(qint32 etat) = 0;
     // The failure's description when the callback could not be delivered.
     virtual std::optional<QString> EvtFinPlay() = 0;
@@ -78,7 +78,7 @@ public:
         calls::CallSoftphone* softphone;        // nullptr while there is none
         foundation::Dialler& dialler;           // ComposerNumero
         const QString& PrefixeCountry;
-        cti::ApplicationEvents& evenements;     // EnvoyerResultatAppel
+        cti::ApplicationEvents& events;     // EnvoyerResultatAppel
     };
     struct Foundation {
         const foundation::Settings& settings;

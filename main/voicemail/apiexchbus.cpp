@@ -62,15 +62,15 @@ bool ApiExchBus::publish(const QDBusConnection& bus)
 bool ApiExchBus::otherClient(const QString& member)
 {
     const ClientExch* client = m_api.ObjClientExch();
-    if (!client || client->proprietaire() == message().service())
+    if (!client || client->owner() == message().service())
         return false;
     // A client that left before its departure could be watched holds nothing.
-    if (!connection().interface()->isServiceRegistered(client->proprietaire())) {
-        departure(client->proprietaire());
+    if (!connection().interface()->isServiceRegistered(client->owner())) {
+        departure(client->owner());
         return false;
     }
     m_logs.TraceInfo(QStringLiteral(" APIEXCH : %1 de %2 ignoré, le client est %3")
-                         .arg(member, message().service(), client->proprietaire()));
+                         .arg(member, message().service(), client->owner()));
     return true;
 }
 
@@ -142,7 +142,7 @@ void ApiExchBus::ListenMessage(const QString& NumMessage) { m_api.ListenMessage(
 void ApiExchBus::departure(const QString& service)
 {
     const ClientExch* client = m_api.ObjClientExch();
-    if (!client || client->proprietaire() != service)
+    if (!client || client->owner() != service)
         return;
     m_departures.setWatchedServices({});
     m_api.forgetClient();

@@ -21,7 +21,7 @@ class ClientExchBus final : public ClientExch {
 public:
     ClientExchBus(const QDBusConnection& bus, const QString& service) : m_bus(bus), m_service(service) {}
 
-    const QString& proprietaire() const override { return m_service; }
+    const QString& owner() const override { return m_service; }
     void EvtEtatStudio(qint32 etat) override;
     std::optional<QString> EvtFinPlay() override;
     void EvtAppelTel(qint32 resultat) override;

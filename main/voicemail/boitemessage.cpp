@@ -66,7 +66,7 @@ void BoiteMessage::load()
     if (m_s.commandSet.textProtocol()) {
         Q_EMIT rowsChanged();
         const QString& mailboxNumber = m_s.identity.nameBv();
-        for (const Frame& t : textProtocol::rafraichissement(mailboxNumber))
+        for (const Frame& t : textProtocol::refresh(mailboxNumber))
             m_s.commandSet.transmit(t);
         return;
     }

@@ -54,17 +54,17 @@ void ChoixBv::refresh()
     m_commands.requestSubscriberList();
 
     QEventLoop awaiting;
-    QTimer delai;
-    delai.setSingleShot(true);
+    QTimer deadline;
+    deadline.setSingleShot(true);
     bool received = false;
-    connect(&delai, &QTimer::timeout, &awaiting, &QEventLoop::quit);
+    connect(&deadline, &QTimer::timeout, &awaiting, &QEventLoop::quit);
     const auto finish = connect(&m_tables, &MajBoite::dateListeACDChanged, &awaiting, [&](bool r) {
         if (r) {
             received = true;
             awaiting.quit();
         }
     });
-    delai.start(m_durations.subscriberListWait);
+    deadline.start(m_durations.subscriberListWait);
     if (!m_tables.DateListeACD())
         awaiting.exec();
     else

@@ -46,7 +46,7 @@ Frame recordFor(const QString& mailboxNumber) { return {op::kRecordFor, mailboxN
 Frame replayRecording() { return empty(op::kReplayRecording); }
 Frame abandonRecording() { return empty(op::kDiscardRecording); }
 Frame sendRecording() { return empty(op::kSendRecording); }
-Frame reenregistrer() { return empty(op::kRecordAgain); }
+Frame recordAgain() { return empty(op::kRecordAgain); }
 Frame stopRecording() { return empty(op::kStopRecording); }
 Frame playGreeting() { return empty(op::kPlayGreeting); }
 Frame stopGreeting() { return empty(op::kStopGreeting); }
@@ -120,7 +120,7 @@ Frame requestSubscriberList(const QString& b)
 {
     return mailboxNumber(QStringLiteral("ask_liste_abonne"), b, {}, common::opcode::CDE_TEXTE);
 }
-QVector<Frame> rafraichissement(const QString& b)
+QVector<Frame> refresh(const QString& b)
 {
     return {requestNbMessages(b, kInbox), requestNbMessages(b, kOld), listFolder(b, kInbox),
             listFolder(b, kOld)};

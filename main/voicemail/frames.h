@@ -39,7 +39,7 @@ Frame recordFor(const QString& mailboxNumber);                   // 260
 Frame replayRecording();                               // 261
 Frame abandonRecording();                              // 262, both generations
 Frame sendRecording();                                 // 263
-Frame reenregistrer();                                         // 264
+Frame recordAgain();                                         // 264
 Frame stopRecording();                                 // 265
 Frame playGreeting();                                          // 270
 Frame stopGreeting();                                        // 271
@@ -69,7 +69,7 @@ Frame requestConfiguration(const QString& mailboxNumber);
 Frame configuration(const QString& mailboxNumber, const QVector<std::pair<QString, QString>>& pairs);
 Frame requestSubscriberList(const QString& mailboxNumber);
 // The refresh after a text command that changes a message: both counts, then both lists.
-QVector<Frame> rafraichissement(const QString& mailboxNumber);
+QVector<Frame> refresh(const QString& mailboxNumber);
 } // namespace textProtocol
 
 } // namespace dalvora::voicemail

@@ -37,12 +37,12 @@ Greetings::Greetings(Services s, QObject* parent) : QObject(parent), m_s(s)
 
 void Greetings::defaultValues()
 {
-    if (!m_s.settings.LireParam(keys::kSectionAccueil, keys::kInit).trimmed().isEmpty())
+    if (!m_s.settings.LireParam(keys::kVylAccueil, keys::kInit).trimmed().isEmpty())
         return;
-    m_s.settings.EcrireParam(keys::kSectionAccueil, keys::kInit, keys::kOui);
+    m_s.settings.EcrireParam(keys::kVylAccueil, keys::kInit, keys::kOui);
     const int defaults[] = {textids::kAway, textids::kGreetingMeeting, textids::kHolidays, textids::kFreeGreeting, textids::kFreeGreeting, textids::kFreeGreeting, textids::kFreeGreeting};
     for (int i = 3; i <= kCount; ++i)
-        m_s.settings.EcrireParam(keys::kSectionAccueil, key(i), m_s.texts.ReadString(defaults[i - 3]));
+        m_s.settings.EcrireParam(keys::kVylAccueil, key(i), m_s.texts.ReadString(defaults[i - 3]));
 }
 
 std::array<QString, Greetings::kCount + 1> Greetings::names()
@@ -52,7 +52,7 @@ std::array<QString, Greetings::kCount + 1> Greetings::names()
     n[1] = m_s.texts.ReadString(textids::kStandardGreeting);
     n[2] = m_s.texts.ReadString(textids::kPersonalGreeting);
     for (int i = 3; i <= kCount; ++i)
-        n[std::size_t(i)] = m_s.settings.LireParam(keys::kSectionAccueil, key(i));
+        n[std::size_t(i)] = m_s.settings.LireParam(keys::kVylAccueil, key(i));
     return n;
 }
 
@@ -215,7 +215,7 @@ void Greetings::closeWindow()
     m_timerAccueil.stop();
     m_timeConnect.stop();
     for (int i = 3; i <= kCount; ++i)
-        m_s.settings.EcrireParam(keys::kSectionAccueil, key(i), m_names[std::size_t(i)]);
+        m_s.settings.EcrireParam(keys::kVylAccueil, key(i), m_names[std::size_t(i)]);
     if (m_s.studio.isLoaded()) {
         m_s.client.NotifierEtatStudio(studiostate::kEnd);
         m_s.studio.unload();

@@ -47,7 +47,7 @@ void MailboxMessages::agentFound(const Services& s, const QString& nameText)
 {
     s.profile.NomAgent = nameText;
     s.profile.Tel = s.settings.LireParam(foundation::sections::kTelephone, kTel);
-    s.evenements.EnvoyerEvtLogonAgent(nameText, s.identity.nameBv(), s.profile.Tel);
+    s.events.EnvoyerEvtLogonAgent(nameText, s.identity.nameBv(), s.profile.Tel);
 }
 
 // Entries of a two-digit field number, a two-digit length and the value; the value is

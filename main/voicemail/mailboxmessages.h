@@ -30,7 +30,7 @@ public:
         const foundation::AgentIdentity& identity;
         const foundation::Settings& settings;
         const foundation::Logs& logs;
-        AgentLogonEvent& evenements;
+        AgentLogonEvent& events;
         VoiceMailWindows& windowGroup;
         PauseReasonsView& pauseReasons;
     };

@@ -100,9 +100,9 @@ void MailboxSettings::validate(const Parameters& p)
 {
     MajBoite& t = m_s.tables;
     t.setConfigBV(2, p.nameText);
-    t.setConfigBV(4, p.prenom);
-    t.setConfigBV(11, flagText(p.horodatage));
-    t.setConfigBV(17, flagText(p.repondeur));
+    t.setConfigBV(4, p.firstName);
+    t.setConfigBV(11, flagText(p.timestamped));
+    t.setConfigBV(17, flagText(p.answeringMachine));
     t.setConfigBV(35, flagText(p.transfer));
     t.setConfigBV(36, p.secretary);
     m_s.profile.Flag_Secretaire = p.transfer;
@@ -191,7 +191,7 @@ MailboxSettings::Calls MailboxSettings::callList() const
                        displayedTime(t.ConfigBV(c.finish))};
     }
     a.count = t.ConfigBV(20);
-    a.frequence = t.ConfigBV(19);
+    a.frequency = t.ConfigBV(19);
     a.urgent = t.ConfigBV(23) == kT;
     a.station = t.ConfigBV(24);
     return a;
@@ -250,7 +250,7 @@ std::optional<MailboxSettings::CallRefusal> MailboxSettings::validateCalls(const
         t.setConfigBV(c.finish, storedTime(p.finish));
     }
     t.setConfigBV(20, a.count);
-    t.setConfigBV(19, a.frequence);
+    t.setConfigBV(19, a.frequency);
     t.setConfigBV(23, flagText(a.urgent));
     t.setConfigBV(24, a.station);
     m_callsVisible = false;

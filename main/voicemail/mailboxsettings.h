@@ -38,12 +38,12 @@ public:
 
     // What the settings dialog edits.
     struct Parameters {
-        QString nameText;      // field 2
-        QString prenom;        // field 4
-        bool horodatage = false;   // field 11
-        bool repondeur = false;    // field 17
-        bool transfer = false;     // field 35
-        QString secretary;  // field 36
+        QString nameText;              // field 2
+        QString firstName;             // field 4
+        bool timestamped = false;      // field 11
+        bool answeringMachine = false; // field 17
+        bool transfer = false;         // field 35
+        QString secretary;             // field 36
     };
     // One call-out time window; the times as the boxes show them, "hh:mm".
     struct TimeWindow {
@@ -55,7 +55,7 @@ public:
     struct Calls {
         std::array<TimeWindow, 4> ranges;
         QString count;       // field 20
-        QString frequence;   // field 19
+        QString frequency;   // field 19
         bool urgent = false; // field 23
         QString station;       // field 24
     };

@@ -123,7 +123,7 @@ bool MessageWindow::isSupervisor()
     return true;
 }
 
-bool MessageWindow::configurationVerifiee()
+bool MessageWindow::stationReady()
 {
     if (m_s.settings.LireGestion(foundation::sections::kConnexion, keys::kConfig) != keys::kOui) {
         m_s.questions.information(m_s.texts.ReadString(textids::kThisStationIsNotSet) + kCrLf + m_s.texts.ReadString(textids::kSetItUpBeforeUsing) + kCrLf,
@@ -139,7 +139,7 @@ void MessageWindow::MnuMessage()
         return;
     if (m_s.profile.Flag_Binaire5 || m_s.studio.isLoaded())
         return;
-    if (configurationVerifiee())
+    if (stationReady())
         m_timerMessagerie.start();
 }
 
@@ -147,7 +147,7 @@ void MessageWindow::MnuConfiguration()
 {
     if (isSupervisor())
         return;
-    if (configurationVerifiee())
+    if (stationReady())
         m_timerConfig.start();
 }
 

@@ -94,7 +94,7 @@ private:
     // A language switch: a loaded window's tooltip takes the new text.
     void applyLanguage();
     bool isSupervisor();
-    bool configurationVerifiee();
+    bool stationReady();
     void timerMessagerie();
     void timerConfigBv();
     void toggle();

@@ -12,7 +12,7 @@ bool letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Destinations whose text is not the document's.
-bool ignoree(QByteArrayView word)
+bool isIgnored(QByteArrayView word)
 {
     static const char* const kWords[] = {"fonttbl", "colortbl", "stylesheet", "info", "pict", "header", "footer",
                                         "listtable", "listoverridetable", "generator", "themedata", "xmlnstbl"};
@@ -84,7 +84,7 @@ QString rtfText(QByteArrayView rtf)
                 if (i < n && rtf[i] != ' ')
                     --i; // the delimiter belongs to the text
                 Group& g = stack.last();
-                if (ignoree(word)) {
+                if (isIgnored(word)) {
                     g.ignore = true;
                 } else if (g.ignore) {
                 } else if (word == "par" || word == "line") {

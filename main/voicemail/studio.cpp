@@ -33,7 +33,7 @@ void Studio::reception(int Opcode, QString&)
     case common::opcode::OPWS_DeConnexionMorvane: finish(); break;
     case op::kStudioBusy: busy(); break;
     case op::kStudioNoAnswer: noAnswer(); break;
-    case op::kStudioAnswered: repondu(); break;
+    case op::kStudioAnswered: answered(); break;
     case op::kPlayEnded:
         if (!m_s.client.NotifierFinPlay())
             m_s.dialogs.closePlayback();
@@ -123,9 +123,13 @@ void Studio::finish()
     m_s.session.Flag_SessionBV = 0;
 }
 
-void Studio::busy()
+void Studio::busy() { unanswered(studiostate::kBusy, QStringLiteral("Busy"), textids::kYourSetIsBusy); }
+
+void Studio::noAnswer() { unanswered(studiostate::kNoAnswer, QStringLiteral("Noanswer"), textids::kYourSetDoesNotAnswer); }
+
+void Studio::unanswered(int state, const QString& result, int text)
 {
-    if (m_s.client.NotifierEtatStudio(studiostate::kBusy))
+    if (m_s.client.NotifierEtatStudio(state))
         return;
     m_s.commandSet.endStudio();
     m_s.watch.stopAttenteDecrochage();
@@ -133,29 +137,13 @@ void Studio::busy()
     if (mode == kModeMessage)
         m_s.session.Flag_SessionBV = 0;
     else if (mode == kModeGreeting)
-        m_s.watch.ResultatAppel(QStringLiteral("Busy"));
+        m_s.watch.ResultatAppel(result);
     else
         m_s.session.ModeSessionBV.clear();
-    showButtonsFor(m_s.texts.ReadString(textids::kYourSetIsBusy));
+    showButtonsFor(m_s.texts.ReadString(text));
 }
 
-void Studio::noAnswer()
-{
-    if (m_s.client.NotifierEtatStudio(studiostate::kNoAnswer))
-        return;
-    m_s.watch.stopAttenteDecrochage();
-    m_s.commandSet.endStudio();
-    const QString& mode = m_s.session.ModeSessionBV;
-    if (mode == kModeMessage)
-        m_s.session.Flag_SessionBV = 0;
-    else if (mode == kModeGreeting)
-        m_s.watch.ResultatAppel(QStringLiteral("Noanswer"));
-    else
-        m_s.session.ModeSessionBV.clear();
-    showButtonsFor(m_s.texts.ReadString(textids::kYourSetDoesNotAnswer));
-}
-
-void Studio::repondu()
+void Studio::answered()
 {
     if (m_s.client.NotifierEtatStudio(studiostate::kAnswered))
         return;

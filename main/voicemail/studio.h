@@ -70,7 +70,10 @@ private:
     void finish();
     void busy();
     void noAnswer();
-    void repondu();
+    // Busy or no answer: the studio call ends, the session's mode says what else, and the
+    // dialog shows the text with its buttons.
+    void unanswered(int state, const QString& result, int text);
+    void answered();
 
     Services m_s;
     bool m_loaded = false;

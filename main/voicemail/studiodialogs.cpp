@@ -146,7 +146,7 @@ void StudioDialogs::recordingOk()
         m_s.commandSet.transmit(textProtocol::startRecording(NAMEBV()));
     } else {
         const QString recipient = m_recording.Destinataire.trimmed();
-        m_s.commandSet.transmit(recipient.isEmpty() ? binary::reenregistrer()
+        m_s.commandSet.transmit(recipient.isEmpty() ? binary::recordAgain()
                                                      : binary::recordFor(m_recording.Destinataire));
     }
     m_recording.Info = m_s.texts.ReadString(textids::kRecording);

@@ -24,7 +24,7 @@ bool VoiceMailCommands::transmit(const Frame& frame) const
 
 void VoiceMailCommands::refreshList() const
 {
-    for (const Frame& t : textProtocol::rafraichissement(NAMEBV()))
+    for (const Frame& t : textProtocol::refresh(NAMEBV()))
         transmit(t);
 }
 

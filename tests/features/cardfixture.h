@@ -120,13 +120,13 @@ public:
                 out += c;
         return out;
     }
-    void EnvoyerInfoServeur(const QString& content) override { identifications << content; }
+    void EnvoyerInfoServeur(const QString& content) override { serverInfoSent << content; }
     void copyToClipboard(const QString& content) override { clipboard = content; }
 
     QMap<QString, QString> contacts;
     QMap<QString, QString> repertoire;
     QStringList crm;
-    QStringList identifications;
+    QStringList serverInfoSent;
     QString clipboard;
 };
 

@@ -296,7 +296,7 @@ TEST_F(Cards, ALostCallCardShowsTheCallerAndAsksForItsName)
     EXPECT_EQ(events.events, QStringList({"3|100000|0601020304||"}));
     EXPECT_EQ(lookups.crm, QStringList({"100000 0601020304"}));
     EXPECT_FALSE(lostCall.nameVisible());
-    EXPECT_EQ(lookups.identifications, QStringList({"100000|0601020304|SVI2||"}));
+    EXPECT_EQ(lookups.serverInfoSent, QStringList({"100000|0601020304|SVI2||"}));
     EXPECT_EQ(lostCall.frameHeight(), features::LostCallCard::kCompactHeight);
     EXPECT_TRUE(lostCall.Flag_RappelEnCours());
     // An application's name is shown, and the call decoder's may still follow.
@@ -317,7 +317,7 @@ TEST_F(Cards, AShortNumberIsNamedByTheDirectoryAlone)
     EXPECT_EQ(lostCall.NameLab(), QStringLiteral("Accueil"));
     EXPECT_TRUE(lostCall.nameVisible());
     EXPECT_TRUE(events.events.isEmpty());
-    EXPECT_TRUE(lookups.identifications.isEmpty());
+    EXPECT_TRUE(lookups.serverInfoSent.isEmpty());
     EXPECT_EQ(lostCall.AcdCallLostTxt(), QStringLiteral("Ventes"));
     EXPECT_EQ(lostCall.DateCall(), QStringLiteral("Hier à 23h59"));
     EXPECT_EQ(lostCall.frameHeight(), features::LostCallCard::kCommentHeight);
@@ -502,7 +502,7 @@ TEST_F(Cards, AWebCallBackIsShownAndTaken)
     EXPECT_EQ(calls[0].RefCom, 100001);
     EXPECT_EQ(events.events, QStringList({"3|100001|0601020304||"}));
     // The number comes before the data, so the request's data field is still empty.
-    EXPECT_EQ(lookups.identifications, QStringList({"100001|0601020304|||"}));
+    EXPECT_EQ(lookups.serverInfoSent, QStringList({"100001|0601020304|||"}));
     webCall.setNumTelWebCallTxt(QStringLiteral("06 99"));
     webCall.CdeOk_Click();
     EXPECT_EQ(window.frames, QStringList({"623 55|101|0699|data|"}));
@@ -527,7 +527,7 @@ TEST_F(Cards, ASecondWebRequestReusesTheCardWithoutTheSound)
     EXPECT_EQ(webCall.EditWebCallTxt(), QStringLiteral("Rappelez-moi"));
     EXPECT_EQ(webCall.countdown(), 9);
     EXPECT_TRUE(webCall.Lab_NameClient().isEmpty()) << "the first customer's name is not shown for the second";
-    EXPECT_EQ(lookups.identifications, QStringList({"100001|2001|||"})) << "nor its data sent with the second number";
+    EXPECT_EQ(lookups.serverInfoSent, QStringList({"100001|2001|||"})) << "nor its data sent with the second number";
     EXPECT_TRUE(webCall.okVisible());
     EXPECT_TRUE(webCall.Flag_FicheWebCall());
     server(530, QString());
@@ -540,7 +540,7 @@ TEST_F(Cards, AWebCallerFoundByTheContactsIsNamedAtOnce)
     lookups.contacts[QStringLiteral("0601020304")] = QStringLiteral("Durand");
     server(529, kWeb);
     EXPECT_EQ(webCall.Lab_NameClient(), QStringLiteral("Durand"));
-    EXPECT_TRUE(lookups.identifications.isEmpty());
+    EXPECT_TRUE(lookups.serverInfoSent.isEmpty());
     EXPECT_EQ(calls[0].Texte, QStringLiteral("Durand"));
 }
 

@@ -17,39 +17,39 @@ namespace {
 
 class ParkTest : public ::testing::Test, protected test::ParkFixture {
 protected:
-    Parcage& parcage() { return park.parcage(); }
+    Parcage& parkForm() { return park.parkForm(); }
     InfoPark& notice() { return park.infoPark(); }
-    ListePark& list() { return park.listePark(); }
+    ListePark& list() { return park.parkList(); }
     QString place(const QString& section, const QString& key) const { return f.settings.LireParam(section, key); }
 };
 
 TEST_F(ParkTest, AParkForNobodyTakesTheShortLayout)
 {
     receive(QStringLiteral("OkPark|0102030405|7|Alpha|0|"));
-    ASSERT_TRUE(parcage().loaded());
-    EXPECT_TRUE(parcage().shortForm());
-    EXPECT_EQ(parcage().boxSize(), QSize(6360, 1900));
-    EXPECT_EQ(parcage().buttonsTop(), 1400);
-    EXPECT_EQ(parcage().Label_park(), QStringLiteral("01 02 03 04 05  - Alpha"));
-    EXPECT_EQ(parcage().Commentaires(), QStringLiteral("Alpha : ")) << "the hidden comment box holds the client";
-    EXPECT_EQ(parcage().IdPark(), 7);
-    EXPECT_TRUE(parcage().DestinataireParcage().isEmpty());
+    ASSERT_TRUE(parkForm().loaded());
+    EXPECT_TRUE(parkForm().shortForm());
+    EXPECT_EQ(parkForm().boxSize(), QSize(6360, 1900));
+    EXPECT_EQ(parkForm().buttonsTop(), 1400);
+    EXPECT_EQ(parkForm().Label_park(), QStringLiteral("01 02 03 04 05  - Alpha"));
+    EXPECT_EQ(parkForm().Commentaires(), QStringLiteral("Alpha : ")) << "the hidden comment box holds the client";
+    EXPECT_EQ(parkForm().IdPark(), 7);
+    EXPECT_TRUE(parkForm().DestinataireParcage().isEmpty());
 }
 
 TEST_F(ParkTest, AParkForAColleagueIsOfferedWithTheTypedComment)
 {
     receive(QStringLiteral("OkPark|5001|7||2042|"));
-    EXPECT_FALSE(parcage().shortForm());
-    EXPECT_EQ(parcage().boxSize(), QSize(6360, 3330));
-    EXPECT_EQ(parcage().Label_park(), QStringLiteral("5001")) << "short numbers unspaced, no client: no dash";
-    EXPECT_TRUE(parcage().Commentaires().isEmpty());
-    EXPECT_EQ(parcage().LabelComments_ForVyl(), QStringLiteral("Votre commentaire    Martin Paul"));
+    EXPECT_FALSE(parkForm().shortForm());
+    EXPECT_EQ(parkForm().boxSize(), QSize(6360, 3330));
+    EXPECT_EQ(parkForm().Label_park(), QStringLiteral("5001")) << "short numbers unspaced, no client: no dash";
+    EXPECT_TRUE(parkForm().Commentaires().isEmpty());
+    EXPECT_EQ(parkForm().LabelComments_ForVyl(), QStringLiteral("Votre commentaire    Martin Paul"));
 
-    parcage().setCommentaires(QStringLiteral("à toi|Paul\r\nmerci"));
-    parcage().Cde_envoyer_Click();
+    parkForm().setCommentaires(QStringLiteral("à toi|Paul\r\nmerci"));
+    parkForm().Cde_envoyer_Click();
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8001:2042|infovyl_park|101|7||5001|à toiPaul merci|")})
         << "the bar is cleaned out of the comment, the line break travels as a blank";
-    EXPECT_FALSE(parcage().loaded());
+    EXPECT_FALSE(parkForm().loaded());
     EXPECT_EQ(actions.autoAnswers, 0);
 }
 
@@ -57,54 +57,54 @@ TEST_F(ParkTest, ClientNamesAndColleaguesShapeTheCallerLineAndTheLabel)
 {
     // A blank client name fills the comment box (not trimmed) but adds no dash (trimmed).
     receive(QStringLiteral("OkPark|5001|7|   |3000|"));
-    EXPECT_EQ(parcage().Commentaires(), QStringLiteral("    : "));
-    EXPECT_EQ(parcage().Label_park(), QStringLiteral("5001"));
-    EXPECT_EQ(parcage().LabelComments_ForVyl(), QStringLiteral("Votre commentaire    "))
+    EXPECT_EQ(parkForm().Commentaires(), QStringLiteral("    : "));
+    EXPECT_EQ(parkForm().Label_park(), QStringLiteral("5001"));
+    EXPECT_EQ(parkForm().LabelComments_ForVyl(), QStringLiteral("Votre commentaire    "))
         << "a colleague missing from the subscribers: four blanks, no name";
-    parcage().Cde_Quit_Click();
+    parkForm().Cde_Quit_Click();
     EXPECT_TRUE(frames().isEmpty()) << "close sends nothing";
 
     receive(QStringLiteral("OkPark|5001|8|Alpha|abc|"));
-    EXPECT_TRUE(parcage().shortForm()) << "a colleague field that is no number: nobody";
+    EXPECT_TRUE(parkForm().shortForm()) << "a colleague field that is no number: nobody";
 }
 
 TEST_F(ParkTest, TakingBackArmsTheAutomaticAnswerWithOrWithoutTheLink)
 {
     receive(QStringLiteral("OkPark|5001|7||0|"));
-    parcage().Cde_Reprendre_Click();
+    parkForm().Cde_Reprendre_Click();
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8000:UnPark|101|7|")});
     EXPECT_EQ(actions.autoAnswers, 1);
-    EXPECT_FALSE(parcage().loaded());
+    EXPECT_FALSE(parkForm().loaded());
 
     linkCut();
     receive(QStringLiteral("OkPark|5001|8||0|"));
-    parcage().Cde_Reprendre_Click();
+    parkForm().Cde_Reprendre_Click();
     EXPECT_EQ(frames().size(), 1) << "no link: nothing sent";
     EXPECT_EQ(actions.autoAnswers, 2);
-    EXPECT_FALSE(parcage().loaded());
+    EXPECT_FALSE(parkForm().loaded());
 }
 
 TEST_F(ParkTest, TheParkWindowComesBackWhereItWasLeft)
 {
     receive(QStringLiteral("OkPark|5001|7||0|"));
-    EXPECT_EQ(parcage().position(), QPoint(19200 - (6360 + 1000), 0)) << "first time: top right, 1000 twips in";
+    EXPECT_EQ(parkForm().position(), QPoint(19200 - (6360 + 1000), 0)) << "first time: top right, 1000 twips in";
     EXPECT_EQ(place(features::sections::kWinParcage, features::keys::kTop), QStringLiteral("0"));
     EXPECT_EQ(place(features::sections::kWinParcage, features::keys::kLeft), QString::number(19200 - 7360));
-    parcage().moveTo({1500, 2250});
-    parcage().Cde_Quit_Click();
+    parkForm().moveTo({1500, 2250});
+    parkForm().Cde_Quit_Click();
     EXPECT_EQ(place(features::sections::kWinParcage, features::keys::kLeft), QStringLiteral("1500"));
     EXPECT_EQ(place(features::sections::kWinParcage, features::keys::kTop), QStringLiteral("2250"));
 
     receive(QStringLiteral("OkPark|5001|9||2042|"));
-    EXPECT_EQ(parcage().position(), QPoint(1500, 2250));
-    EXPECT_EQ(parcage().boxSize().height(), 3330) << "a new load starts from the full layout";
+    EXPECT_EQ(parkForm().position(), QPoint(1500, 2250));
+    EXPECT_EQ(parkForm().boxSize().height(), 3330) << "a new load starts from the full layout";
 }
 
 TEST_F(ParkTest, AConfirmationWhoseParkIdIsNoNumberIsDropped)
 {
-    QSignalSpy shown(&parcage(), &features::ParkCard::shown);
+    QSignalSpy shown(&parkForm(), &features::ParkCard::shown);
     receive(QStringLiteral("OkPark|5001|1e3||0|"));
-    EXPECT_FALSE(parcage().loaded());
+    EXPECT_FALSE(parkForm().loaded());
     EXPECT_EQ(shown.count(), 0);
     EXPECT_TRUE(f.traceLines().contains(QStringLiteral(" Parcage : numero de parcage invalide 1e3")))
         << f.traceLines().join(QLatin1Char('\n')).toStdString();
@@ -265,10 +265,10 @@ TEST_F(ParkTest, ListRowsShowTheSpacedNumberAndTheClient)
 TEST_F(ParkTest, AClickCopiesTheParkIdADoubleClickTakesTheCall)
 {
     receive(QStringLiteral("Liste_Park|2|7|5001||9|5002||"));
-    list().ligne_Click(1);
+    list().ListeCallParck_Click(1);
     EXPECT_EQ(list().CodeParkTxt(), QStringLiteral("9"));
     EXPECT_TRUE(frames().isEmpty());
-    list().ligne_DblClick(0);
+    list().ListeCallParck_DblClick(0);
     EXPECT_EQ(frames(), QStringList{QStringLiteral("8000:UnPark|101|7|")});
     EXPECT_FALSE(list().loaded());
 }
@@ -324,13 +324,13 @@ TEST_F(ParkTest, EndOfAParkClosesWhatBelongsToItOnly)
     receive(QStringLiteral("OkPark|5001|7||0|"));
     receive(QStringLiteral("End_Park|9|"));
     EXPECT_TRUE(notice().loaded());
-    EXPECT_TRUE(parcage().loaded());
+    EXPECT_TRUE(parkForm().loaded());
     ASSERT_EQ(list().rows().size(), 1u);
     EXPECT_EQ(list().rows()[0].parkId, 7);
 
     receive(QStringLiteral("End_Park|7|"));
     EXPECT_FALSE(notice().loaded());
-    EXPECT_FALSE(parcage().loaded());
+    EXPECT_FALSE(parkForm().loaded());
     EXPECT_FALSE(list().loaded()) << "the last row closes the list";
     EXPECT_TRUE(frames().isEmpty());
 }

@@ -201,7 +201,7 @@ TEST_F(ParkScreen, TheParkWindowsAndTheBusyQueueWindowAreDrawn)
 {
     receive(QStringLiteral("OkPark|0102030405|7|Société Alpha|2042|"));
     takeScreenshot(&windows->formParcage, QStringLiteral("park-window"));
-    park.parcage().Cde_Quit_Click();
+    park.parkForm().Cde_Quit_Click();
     receive(QStringLiteral("OkPark|0102030405|8|Société Alpha|0|"));
     takeScreenshot(&windows->formParcage, QStringLiteral("park-window-short"));
     receive(QStringLiteral("infovyl_park|2042|7|Société Alpha|0102030405|Client important, à rappeler avant midi|"));

@@ -80,7 +80,7 @@ TEST_F(HistoryListTest, KindTextAndColourByTypeAndDuration)
     for (const Case& c : cases) {
         const HistoryModel::Category g = HistoryModel::category(QString::fromLatin1(c.type), QString::fromLatin1(c.affTps), c.answered);
         EXPECT_EQ(g.content, c.text) << c.type << "/" << c.affTps;
-        EXPECT_EQ(g.fond, c.colour) << c.type << "/" << c.affTps;
+        EXPECT_EQ(g.background, c.colour) << c.type << "/" << c.affTps;
     }
 }
 

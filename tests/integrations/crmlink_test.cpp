@@ -222,14 +222,14 @@ TEST_F(CrmLinkTest, CallsBetweenExtensionsPopOnlyWhenTheStationAsks)
     settings.EcrireParam(kVyl, keys::kAppliCmde, QStringLiteral("/bin/crm %1"));
     struct Case {
         const char* numberValue;
-        const char* ficheInt;
+        const char* ficheOutlookInt;
         size_t started;
     };
     const Case cases[] = {{"2002", "", 0}, {"2002", "Oui", 1}, {"  ", "Oui", 0}, {"20020", "", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.numberValue);
         launcher.started.clear();
-        settings.EcrireParam(kVyl, keys::kFicheOutlookInt, QString::fromLatin1(c.ficheInt));
+        settings.EcrireParam(kVyl, keys::kFicheOutlookInt, QString::fromLatin1(c.ficheOutlookInt));
         const QString n = QString::fromLatin1(c.numberValue);
         crm.OuvrirClientOutLookTel(n, {}, callInfo(n), false);
         EXPECT_EQ(launcher.started.size(), c.started);

@@ -20,7 +20,7 @@ protected:
         QString company = QStringLiteral("avant");
         QString contact = QStringLiteral("avant");
     };
-    Found parTel(const QString& phone, const QString& accountId = {})
+    Found byPhone(const QString& phone, const QString& accountId = {})
     {
         Found f;
         f.account = lookups.RechercheTelODBC(phone, f.company, f.contact, accountId);
@@ -32,7 +32,7 @@ TEST_F(OdbcContactsTest, FirstRowOfThePhoneGivesAccountCompanyAndContact)
 {
     station.row("A1", "Velmor", "Jean Dupont", "0102030405");
     station.row("A2", "Autre", "Paul Martin", "0102030405");
-    const Found f = parTel(QStringLiteral("0102030405"));
+    const Found f = byPhone(QStringLiteral("0102030405"));
     EXPECT_EQ(f.account, "A1");
     EXPECT_EQ(f.company, "Velmor");
     EXPECT_EQ(f.contact, "Jean Dupont");
@@ -46,7 +46,7 @@ TEST_F(OdbcContactsTest, NumbersThatDoNotMatchLeaveTheOutputsAlone)
     for (const QString& phone : {QStringLiteral("0999999999"), QStringLiteral("' OR '1'='1"),
                                  QStringLiteral("0102030405' --"), QStringLiteral("%1%")}) {
         SCOPED_TRACE(phone.toStdString());
-        const Found f = parTel(phone);
+        const Found f = byPhone(phone);
         EXPECT_EQ(f.account, "");
         EXPECT_EQ(f.company, "avant");
         EXPECT_EQ(f.contact, "avant");
@@ -57,14 +57,14 @@ TEST_F(OdbcContactsTest, NumbersThatDoNotMatchLeaveTheOutputsAlone)
 TEST_F(OdbcContactsTest, AQuoteInTheNumberIsMatchedAsData)
 {
     station.row("Q1", "O'Neil", "Sean", "01'02");
-    EXPECT_EQ(parTel(QStringLiteral("01'02")).account, "Q1");
+    EXPECT_EQ(byPhone(QStringLiteral("01'02")).account, "Q1");
 }
 
 TEST_F(OdbcContactsTest, LookedUpBeforeInVainAsksNothing)
 {
     station.row("A1", "Velmor", "Jean Dupont", "0102030405");
     station.client(integrations::odbckeys::kDns, QStringLiteral("absent"));
-    const Found f = parTel(QStringLiteral("0102030405"), QStringLiteral("-1"));
+    const Found f = byPhone(QStringLiteral("0102030405"), QStringLiteral("-1"));
     EXPECT_EQ(f.account, "");
     EXPECT_TRUE(station.kit.entry.isEmpty());
     EXPECT_EQ(station.foundation.errorLog(), "");
@@ -74,13 +74,13 @@ TEST_F(OdbcContactsTest, AQueryWithoutPlaceRunsAsWritten)
 {
     station.row("A1", "Velmor", "Jean Dupont", "0102030405");
     station.client(integrations::odbckeys::kReqSql, QStringLiteral("SELECT accountno, company, contact FROM contact1"));
-    EXPECT_EQ(parTel(QStringLiteral("autre")).account, "A1");
+    EXPECT_EQ(byPhone(QStringLiteral("autre")).account, "A1");
 }
 
 TEST_F(OdbcContactsTest, ANullCompanyFailsTheLookupAtThatColumn)
 {
     station.row("A1", QVariant(), "Jean Dupont", "0102030405");
-    const Found f = parTel(QStringLiteral("0102030405"));
+    const Found f = byPhone(QStringLiteral("0102030405"));
     EXPECT_EQ(f.account, "");
     EXPECT_EQ(f.contact, "avant");
     ASSERT_EQ(station.kit.entry.size(), 1);
@@ -90,7 +90,7 @@ TEST_F(OdbcContactsTest, ANullCompanyFailsTheLookupAtThatColumn)
 TEST_F(OdbcContactsTest, AnUnreachableSourceWritesOneErrorLineAndNoSecret)
 {
     station.client(integrations::odbckeys::kDns, QStringLiteral("absent"));
-    const Found f = parTel(QStringLiteral("0102030405"));
+    const Found f = byPhone(QStringLiteral("0102030405"));
     EXPECT_EQ(f.account, "");
     ASSERT_EQ(station.kit.entry.size(), 1);
     const QString errors = station.foundation.errorLog();

@@ -276,7 +276,7 @@ TEST(BoardDoubleClick, RedQueueOpensTheBusyQueueDialogOrRedirects)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Interaction t;
-        t.f.context.transfertGc = c.transfer;
+        t.f.context.transferGc = c.transfer;
         t.f.context.content = c.content;
         t.f.addCall(cti::etat::kCommunication, 77, QStringLiteral("0601"), c.key ? QStringLiteral("SIP-9") : QString());
         t.board.GestionAffACD(QStringLiteral("5"), QStringLiteral("1"));

@@ -44,7 +44,7 @@ public:
     bool Flag_FctPick() const override { return pick; }
     bool Flag_FctPark() const override { return park; }
     bool Flag_FctChat() const override { return chat; }
-    qint32 Transfert_GC() const override { return transfertGc; }
+    qint32 Transfert_GC() const override { return transferGc; }
     QString LigneEcoute() const override { return ligneEcoute; }
     void clearLigneEcoute() override { ligneEcoute.clear(); }
     qint16 TypePABX() const override { return typePabx; }
@@ -62,7 +62,7 @@ public:
     bool pick = true;
     bool park = true;
     bool chat = true;
-    qint32 transfertGc = 0;
+    qint32 transferGc = 0;
     QString ligneEcoute;
     qint16 typePabx = 100;
     qint32 agentAcd = 1;

@@ -70,7 +70,7 @@ TEST(SupVylLoad, CheckMarksSizesAndGeometry)
     Board fresh;
     fresh.board.load(false);
     EXPECT_FALSE(fresh.board.MnuGoChecked());
-    EXPECT_TRUE(fresh.board.AffPrioritaireChecked());
+    EXPECT_TRUE(fresh.board.keepsOnTop());
     EXPECT_EQ(fresh.f.setting(QStringLiteral("AffSupVYL")), "1");
     EXPECT_EQ(fresh.f.setting(QStringLiteral("SizeRow_SupVyl")), "9");
     EXPECT_EQ(fresh.f.setting(QStringLiteral("SizeCol_SupVyl")), "4");
@@ -85,7 +85,7 @@ TEST(SupVylLoad, CheckMarksSizesAndGeometry)
                 "Height_SupVyl=4000\r\nTop_SupVyl=300\r\nLeft_SupVyl=600\r\ncol3=30\r\n");
     saved.board.load(false);
     EXPECT_TRUE(saved.board.MnuGoChecked());
-    EXPECT_FALSE(saved.board.AffPrioritaireChecked());
+    EXPECT_FALSE(saved.board.keepsOnTop());
     EXPECT_EQ(saved.f.setting(QStringLiteral("AffSupVYL")), "0");
     EXPECT_EQ(saved.board.grid().rowHeight(50), 12);
     EXPECT_EQ(saved.board.grid().at(7, 7).fontSize, 9);
@@ -206,7 +206,7 @@ TEST(SupVylMenus, MnuGoAndAffPrioritaireToggleTheirSettings)
     EXPECT_FALSE(b.board.MnuGoChecked());
     EXPECT_EQ(b.f.setting(QStringLiteral("InitSupVYL")), "0");
     b.board.Mnu_AffPrioritaire_Click();
-    EXPECT_FALSE(b.board.AffPrioritaireChecked());
+    EXPECT_FALSE(b.board.keepsOnTop());
     EXPECT_EQ(b.f.setting(QStringLiteral("AffSupVYL")), "0");
 }
 

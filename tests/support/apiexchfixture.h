@@ -20,7 +20,7 @@ public:
         : m_events(events), m_owner(std::move(owner))
     {
     }
-    const QString& proprietaire() const override { return m_owner; }
+    const QString& owner() const override { return m_owner; }
     void EvtEtatStudio(qint32 etat) override { m_events << QStringLiteral("EvtEtatStudio(%1)").arg(etat); }
     std::optional<QString> EvtFinPlay() override
     {
@@ -106,9 +106,9 @@ struct ApiExchFixture : StudioFixture {
     cti::TabCom calls{clock, durations};
     RecordingSender sender;
     FakeSoftphone softphone;
-    QString prefixeCountry = QStringLiteral("33");
+    QString countryPrefix = QStringLiteral("33");
     voicemail::ApiExch exch{{tables, session, commandSet, playback, peers2, peers2},
-                            {link, calls, sender, &softphone, peers2, prefixeCountry, callResults},
+                            {link, calls, sender, &softphone, peers2, countryPrefix, callResults},
                             {f.settings, f.logs, f.texts, questions, durations}};
     voicemail::Studio studioExch{{session, commandSet, watch, f.settings, f.texts, durations, exch, mailboxLogic, dialogs,
                                   greetings}};

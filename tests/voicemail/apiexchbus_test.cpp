@@ -33,10 +33,10 @@ public:
         for (const char* signal : {"EvtEtatStudio", "EvtAppelTel"})
             m_bus->connect(QLatin1String(automation::kBusName), QLatin1String(automation::kApiExchPath),
                            QLatin1String(automation::kApiExchInterface), QLatin1String(signal), this,
-                           signal == std::string_view("EvtAppelTel") ? SLOT(appelTel(int)) : SLOT(etatStudio(int)));
+                           signal == std::string_view("EvtAppelTel") ? SLOT(EvtAppelTel(int)) : SLOT(EvtEtatStudio(int)));
         m_bus->connect(QLatin1String(automation::kBusName), QLatin1String(automation::kApiExchPath),
                        QLatin1String(automation::kApiExchInterface), QStringLiteral("EvtFinPlay"), this,
-                       SLOT(finPlay()));
+                       SLOT(EvtFinPlay()));
     }
     ~MailClient() override { leave(); }
 
@@ -68,9 +68,9 @@ public:
     QStringList heard;
 
 private Q_SLOTS:
-    void etatStudio(int etat) { heard << QStringLiteral("EvtEtatStudio(%1)").arg(etat); }
-    void finPlay() { heard << QStringLiteral("EvtFinPlay"); }
-    void appelTel(int resultat) { heard << QStringLiteral("EvtAppelTel(%1)").arg(resultat); }
+    void EvtEtatStudio(int etat) { heard << QStringLiteral("EvtEtatStudio(%1)").arg(etat); }
+    void EvtFinPlay() { heard << QStringLiteral("EvtFinPlay"); }
+    void EvtAppelTel(int resultat) { heard << QStringLiteral("EvtAppelTel(%1)").arg(resultat); }
 
 private:
     QString m_name;
@@ -111,7 +111,7 @@ TEST_F(MailClientBus, TheRegisteredClientAloneHearsTheStudioAndAnotherSenderCann
 {
     ASSERT_EQ(first(a->answer(QStringLiteral("Connexion"), {QVariant::fromValue(QDBusVariant(0))})), QVariant(true));
     ASSERT_TRUE(exch.ObjClientExch());
-    EXPECT_EQ(exch.ObjClientExch()->proprietaire(), a->uniqueName());
+    EXPECT_EQ(exch.ObjClientExch()->owner(), a->uniqueName());
 
     server(250);
     EXPECT_EQ(newFrames(), QStringList{QStringLiteral("252:2001")});
@@ -153,7 +153,7 @@ TEST_F(MailClientBus, AClientThatLeftNeverKeepsTheNextOneOut)
     a->leave();
     EXPECT_EQ(first(b->answer(QStringLiteral("Connexion"), {QVariant::fromValue(QDBusVariant(0))})), QVariant(true));
     ASSERT_TRUE(exch.ObjClientExch());
-    EXPECT_EQ(exch.ObjClientExch()->proprietaire(), b->uniqueName());
+    EXPECT_EQ(exch.ObjClientExch()->owner(), b->uniqueName());
 }
 
 TEST_F(MailClientBus, WaitingMembersAnswerLaterWhileTheProgramServesOtherCalls)

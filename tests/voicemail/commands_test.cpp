@@ -33,7 +33,7 @@ TEST(VoiceMailFrames, EveryCommandOfTheBinaryGeneration)
         {binary::replayRecording(), "261:"},
         {binary::abandonRecording(), "262:"},
         {binary::sendRecording(), "263:"},
-        {binary::reenregistrer(), "264:"},
+        {binary::recordAgain(), "264:"},
         {binary::stopRecording(), "265:"},
         {binary::playGreeting(), "270:"},
         {binary::stopGreeting(), "271:"},

@@ -22,9 +22,9 @@ std::map<int, QString> textLines()
     return t;
 }
 
-struct Reglages : StudioFixture {
-    Reglages() : StudioFixture(textLines()) {}
-    QString parametre(const QString& section, const QString& key) const { return f.settings.LireParam(section, key); }
+struct SettingsTest : StudioFixture {
+    SettingsTest() : StudioFixture(textLines()) {}
+    QString setting(const QString& section, const QString& key) const { return f.settings.LireParam(section, key); }
 };
 
 // --- Greetings ---
@@ -42,27 +42,27 @@ TEST(Greetings, TheChoiceIsStoredAndSentInEachGeneration)
         {true, 9, {"9991:config_vyl|200|greeting|9|", "9997:vm_select_accueil|200|9|"}},
     };
     for (const Row& r : rows) {
-        Reglages t;
+        SettingsTest t;
         t.flags.setFlag_ProtocoleTexte(r.textProtocol);
         t.greetings.choose(r.numberValue);
         EXPECT_EQ(t.newFrames(), r.expectedFrames);
         EXPECT_EQ(t.tables.ConfigBV(7), QString::number(r.numberValue));
         EXPECT_EQ(t.greetings.activeGreeting(), r.numberValue);
     }
-    Reglages t;
+    SettingsTest t;
     t.tables.setConfigBV(7, QStringLiteral("12"));
     EXPECT_EQ(t.greetings.activeGreeting(), 1) << "no greeting number: the first stays selected";
 }
 
 TEST(Greetings, TheDefaultNamesAreWrittenOnceAndTheEditedOnesKept)
 {
-    Reglages t;
+    SettingsTest t;
     const auto names = t.greetings.names();
     EXPECT_EQ(names[1], QStringLiteral("T1006"));
     EXPECT_EQ(names[3], QStringLiteral("T528"));
     EXPECT_EQ(names[5], QStringLiteral("T531"));
     EXPECT_EQ(names[9], QStringLiteral("T530"));
-    EXPECT_EQ(t.parametre(QStringLiteral("VYL_Accueil"), QStringLiteral("Init")), QStringLiteral("Oui"));
+    EXPECT_EQ(t.setting(QStringLiteral("VYL_Accueil"), QStringLiteral("Init")), QStringLiteral("Oui"));
     EXPECT_EQ(t.greetings.choiceLabel(4), QStringLiteral("N°4 T529"));
 
     t.session.Flag_SessionBV = 1;
@@ -81,7 +81,7 @@ TEST(Greetings, TheDefaultNamesAreWrittenOnceAndTheEditedOnesKept)
 TEST(Greetings, TheWindowAsksForItsSessionThenPlaysAndClosesWhenNoneIsLeft)
 {
     for (const bool textProtocol : {false, true}) {
-        Reglages t;
+        SettingsTest t;
         t.flags.setFlag_ProtocoleTexte(textProtocol);
         t.mailboxLogic.load();
         t.newFrames();
@@ -109,14 +109,14 @@ TEST(Greetings, TheWindowAsksForItsSessionThenPlaysAndClosesWhenNoneIsLeft)
 
 TEST(Greetings, ForwardingStopsTheRequestWithItsMessages)
 {
-    Reglages t;
+    SettingsTest t;
     t.peers2.internal = true;
     t.greetings.openWindow();
     EXPECT_EQ(t.questions.asked, QStringList{QStringLiteral("T1411/T523")});
     EXPECT_FALSE(StudioFixture::waitUntil([&] { return !t.frames().isEmpty(); }, 100));
 
     // Forwarding switched on between the check and the request.
-    Reglages u;
+    SettingsTest u;
     u.greetings.openWindow();
     u.peers2.administrative = true;
     EXPECT_FALSE(StudioFixture::waitUntil([&] { return !u.frames().isEmpty(); }, 100));
@@ -135,7 +135,7 @@ TEST(Greetings, TheSampleTextIsReadFromItsRichText)
 
 TEST(MailboxSettings, BinaryOkSendsEveryFieldSetAndTheCodeAlways)
 {
-    Reglages t;
+    SettingsTest t;
     t.configuration.request();
     EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("200:")});
     t.binary(201, QStringLiteral("0206Dupont") + QStringLiteral("01042001"));
@@ -156,7 +156,7 @@ TEST(MailboxSettings, BinaryOkSendsEveryFieldSetAndTheCodeAlways)
 
 TEST(MailboxSettings, TheTextGenerationSendsTheSevenPairsAndTheSecretaryFollows)
 {
-    Reglages t;
+    SettingsTest t;
     t.flags.setFlag_ProtocoleTexte(true);
     t.configuration.request();
     EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("9991:ask_config_vyl|200|")});
@@ -167,7 +167,7 @@ TEST(MailboxSettings, TheTextGenerationSendsTheSevenPairsAndTheSecretaryFollows)
     ASSERT_TRUE(t.configuration.parametersOpen());
     MailboxSettings::Parameters p = t.configuration.parameters();
     EXPECT_TRUE(p.transfer);
-    p.prenom = QStringLiteral("A|pwd|0");
+    p.firstName = QStringLiteral("A|pwd|0");
     p.transfer = false;
     t.configuration.validate(p);
     EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("9991:config_vyl|200|nom|Dupont|prenom|Apwd0|pwd|4321|"
@@ -184,7 +184,7 @@ TEST(MailboxSettings, TheTextGenerationSendsTheSevenPairsAndTheSecretaryFollows)
     EXPECT_FALSE(t.f.traceLines().join('\n').contains(QStringLiteral("4321")));
 
     // A reply nobody asked for opens nothing.
-    Reglages u;
+    SettingsTest u;
     u.flags.setFlag_ProtocoleTexte(true);
     u.keyword(QStringLiteral("config_vyl|nom|Dupont|"));
     u.configuration.downloadFinished(false);
@@ -210,7 +210,7 @@ TEST(MailboxSettings, TheCodeChangeChecksTheCurrentCodeTheConfirmationAndTheForm
         {"1234", "", "", R::Accepted, nullptr},
     };
     for (const Row& r : rows) {
-        Reglages t;
+        SettingsTest t;
         t.tables.setConfigBV(5, QStringLiteral("1234"));
         t.configuration.openCode();
         EXPECT_EQ(t.configuration.changeCode(QLatin1String(r.current), QLatin1String(r.newEntry),
@@ -229,7 +229,7 @@ TEST(MailboxSettings, TheCodeChangeChecksTheCurrentCodeTheConfirmationAndTheForm
     }
     // With no code from the server an empty current code passes, and the settings' OK then
     // stores the new code.
-    Reglages t;
+    SettingsTest t;
     t.configuration.request();
     t.configuration.downloadFinished(true);
     t.configuration.openCode();
@@ -266,7 +266,7 @@ TEST(CallOutSettings, TimesAreCheckedThenStoredWithoutTheirColon)
         {{TimeWindow{true, "", "08:00", "12:00"}, TimeWindow{true, "", "12:00", "24:59"}, empty, empty}, std::nullopt, true, nullptr},
     };
     for (const Row& r : rows) {
-        Reglages t;
+        SettingsTest t;
         t.configuration.openWithoutServer();
         t.configuration.showCalls();
         const auto refusal = t.configuration.validateCalls(callList(r.ranges));
@@ -281,7 +281,7 @@ TEST(CallOutSettings, TimesAreCheckedThenStoredWithoutTheirColon)
             EXPECT_FALSE(t.configuration.callsVisible());
         }
     }
-    Reglages t;
+    SettingsTest t;
     t.configuration.openWithoutServer();
     MailboxSettings::Calls a = callList({TimeWindow{true, "0611", "09:30", "12:00"}, empty, empty, empty});
     a.count = QStringLiteral("3");
@@ -296,7 +296,7 @@ TEST(CallOutSettings, TimesAreCheckedThenStoredWithoutTheirColon)
     EXPECT_EQ(t.tables.ConfigBV(23), QStringLiteral("T"));
     EXPECT_EQ(t.configuration.callList().ranges[0].beginning, QStringLiteral("09:30"));
     EXPECT_EQ(t.configuration.callList().ranges[1].beginning, QStringLiteral("00:00"));
-    Reglages blank;
+    SettingsTest blank;
     EXPECT_EQ(blank.configuration.callList().ranges[3].finish, QStringLiteral(":")) << "an empty field shows its colon";
     // The settings' OK uploads them.
     t.configuration.validate(t.configuration.parameters());
@@ -309,7 +309,7 @@ TEST(CallOutSettings, TimesAreCheckedThenStoredWithoutTheirColon)
 
 TEST(MessageWindow, CountsBlinkTheIconAndRaiseTheNotice)
 {
-    Reglages t;
+    SettingsTest t;
     t.messages.load();
     ASSERT_TRUE(t.messages.iconVisible());
     EXPECT_EQ(t.messages.toolTipText(), QStringLiteral("T1420"));
@@ -332,7 +332,7 @@ TEST(MessageWindow, CountsBlinkTheIconAndRaiseTheNotice)
 
 TEST(MessageWindow, TheCloseBoxSilencesTheNoticeUntilTheCountDrops)
 {
-    Reglages t;
+    SettingsTest t;
     t.messages.load();
     t.messages.setScreenActif(true);
     t.messages.setMessageActif(2);
@@ -346,7 +346,7 @@ TEST(MessageWindow, TheCloseBoxSilencesTheNoticeUntilTheCountDrops)
     // Ticked and OK: never again.
     t.messages.setCheckAvertir(true);
     t.messages.noticeOk();
-    EXPECT_EQ(t.parametre(QStringLiteral("SOFTWARE\\Velmor\\VYL"), QStringLiteral("Avertir")), QStringLiteral("Non"));
+    EXPECT_EQ(t.setting(QStringLiteral("SOFTWARE\\Velmor\\VYL"), QStringLiteral("Avertir")), QStringLiteral("Non"));
     t.messages.setMessageActif(0);
     t.messages.setMessageActif(5);
     EXPECT_FALSE(t.messages.notice().visible);
@@ -354,7 +354,7 @@ TEST(MessageWindow, TheCloseBoxSilencesTheNoticeUntilTheCountDrops)
 
 TEST(MessageWindow, TheMailClientMailboxAndTheTextGenerationsOpenMailboxRaiseNoNotice)
 {
-    Reglages t;
+    SettingsTest t;
     t.profile.Flag_Binaire5 = true;
     t.messages.load();
     t.messages.setScreenActif(true);
@@ -362,7 +362,7 @@ TEST(MessageWindow, TheMailClientMailboxAndTheTextGenerationsOpenMailboxRaiseNoN
     EXPECT_FALSE(t.messages.blinks());
     EXPECT_FALSE(t.messages.MnuMessageVisible());
 
-    Reglages u;
+    SettingsTest u;
     u.flags.setFlag_ProtocoleTexte(true);
     u.mailboxLogic.load();
     u.messages.load();
@@ -374,13 +374,13 @@ TEST(MessageWindow, TheMailClientMailboxAndTheTextGenerationsOpenMailboxRaiseNoN
 
 TEST(MessageWindow, TheMenuRefusesASupervisorAndAnEmptyExtension)
 {
-    Reglages t;
+    SettingsTest t;
     t.profile.Flag_Supervision = true;
     t.messages.MnuMessage();
     t.messages.MnuConfiguration();
     EXPECT_EQ(t.questions.asked.size(), 2);
 
-    Reglages u;
+    SettingsTest u;
     u.f.settings.EcrireParam(QStringLiteral("TELEPHONE"), QStringLiteral("Tel"), QString());
     bool isOpen = false;
     QObject::connect(&u.messages, &MessageWindow::mailboxRequested, [&] { isOpen = true; });
@@ -389,7 +389,7 @@ TEST(MessageWindow, TheMenuRefusesASupervisorAndAnEmptyExtension)
     EXPECT_FALSE(isOpen);
 
     // The settings entry asks the settings of the generation in force.
-    Reglages v;
+    SettingsTest v;
     v.messages.MnuConfiguration();
     EXPECT_TRUE(StudioFixture::waitUntil([&] { return !v.frames().isEmpty(); }));
     EXPECT_EQ(v.newFrames(), QStringList{QStringLiteral("200:")});

@@ -85,8 +85,8 @@ TEST(StudioSession, BusyAndNoAnswerInEachModeShowTheirTextWithBothButtons)
         int opcode;
         const char* mode;
         const char* textProtocol;
-        bool sessionApres;
-        const char* modeApres;
+        bool sessionAfter;
+        const char* modeAfter;
         QList<int> states;
     };
     const Row rows[] = {
@@ -108,8 +108,8 @@ TEST(StudioSession, BusyAndNoAnswerInEachModeShowTheirTextWithBothButtons)
         EXPECT_EQ(t.newFrames(), QStringList{QStringLiteral("251:")});
         EXPECT_FALSE(t.watch.attenteDecrochageActive());
         EXPECT_EQ(t.dialogue(), QLatin1String(r.textProtocol));
-        EXPECT_EQ(t.session.isOpen(), r.sessionApres);
-        EXPECT_EQ(t.session.ModeSessionBV, QLatin1String(r.modeApres));
+        EXPECT_EQ(t.session.isOpen(), r.sessionAfter);
+        EXPECT_EQ(t.session.ModeSessionBV, QLatin1String(r.modeAfter));
         EXPECT_EQ(t.peers2.states, r.states);
     }
 }

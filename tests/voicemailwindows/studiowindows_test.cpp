@@ -24,8 +24,8 @@ struct Clavier final : KeypadPlacement {
     int times = 0;
 };
 
-struct Fenetres : test::StudioFixture {
-    Fenetres() : StudioFixture(test::shippedTexts()) {}
+struct StudioWindowsTest : test::StudioFixture {
+    StudioWindowsTest() : StudioFixture(test::shippedTexts()) {}
     Clavier keypad;
     VoiceMailViews views{{mailboxLogic, studioLogic, dialogs, greetings, configuration, messages}, f.texts, f.settings,
                         keypad};
@@ -50,7 +50,7 @@ QStringList studioBuilt(VoiceMailViews& v)
 // logic first loads it, with the text and buttons of that moment.
 TEST(StudioWindows, TheStudioDialogsAreBuiltWhenTheirLogicFirstLoadsThem)
 {
-    Fenetres t;
+    StudioWindowsTest t;
     EXPECT_EQ(studioBuilt(t.views), QStringList());
     t.dialogs.closeAll();
     t.studioLogic.unload();
@@ -89,7 +89,7 @@ TEST(StudioWindows, TheStudioDialogsAreBuiltWhenTheirLogicFirstLoadsThem)
 // the names as they are stored then, the choice the active greeting the server's record gives.
 TEST(StudioWindows, TheGreetingWindowsAreBuiltWhenFirstOpened)
 {
-    Fenetres t;
+    StudioWindowsTest t;
     VoiceMailViews& v = t.views;
     const auto greetingsBuilt = [&v] { return built({&v.greeting, &v.greetingChoice, &v.greetingHelp, &v.greetingSample}); };
     EXPECT_EQ(greetingsBuilt(), QStringList());
@@ -127,7 +127,7 @@ TEST(StudioWindows, TheGreetingWindowsAreBuiltWhenFirstOpened)
 // server's record as it came meanwhile, the code only as stars.
 TEST(StudioWindows, TheSettingsDialogsAreBuiltWhenTheirLogicFirstShowsThem)
 {
-    Fenetres t;
+    StudioWindowsTest t;
     VoiceMailViews& v = t.views;
     const auto settingsBuilt = [&v] { return built({&v.awaiting, &v.motPasse, &v.confAppel, &v.confBV}); };
     EXPECT_EQ(settingsBuilt(), QStringList());
@@ -165,7 +165,7 @@ TEST(StudioWindows, TheSettingsDialogsAreBuiltWhenTheirLogicFirstShowsThem)
 // the first that warns builds it with its count.
 TEST(StudioWindows, TheNoticeIsBuiltWhenItFirstWarns)
 {
-    Fenetres t;
+    StudioWindowsTest t;
     const QString key = QStringLiteral("SOFTWARE\\Velmor\\VYL");
     t.f.settings.EcrireParam(key, QStringLiteral("Avertir"), QStringLiteral("Non"));
     t.messages.load();
@@ -186,7 +186,7 @@ TEST(StudioWindows, TheNoticeIsBuiltWhenItFirstWarns)
 
 TEST(StudioWindows, TheStudioDialogShowsTheProgressAndItsButtonsOnlyAfterAFailure)
 {
-    Fenetres t;
+    StudioWindowsTest t;
     t.session.ModeSessionBV = QStringLiteral("Message");
     t.studio(250);
     ASSERT_TRUE(t.views.appelPoste.isVisible());
@@ -203,7 +203,7 @@ TEST(StudioWindows, TheStudioDialogShowsTheProgressAndItsButtonsOnlyAfterAFailur
 
 TEST(StudioWindows, TheRecordAndSendDialogsSendTheirButtonsFrames)
 {
-    Fenetres t;
+    StudioWindowsTest t;
     t.session.Flag_SessionBV = 1;
     t.session.NumeroRappelBV = QStringLiteral("300");
     t.dialogs.openRecording(QStringLiteral("300"));
@@ -222,7 +222,7 @@ TEST(StudioWindows, TheRecordAndSendDialogsSendTheirButtonsFrames)
 
 TEST(StudioWindows, TheSettingsBoxesRefuseWhatTheyCannotHoldAndTheCodeNeverShows)
 {
-    Fenetres t;
+    StudioWindowsTest t;
     t.configuration.request();
     t.binary(201, QStringLiteral("0206Dupont") + QStringLiteral("05044321") + QStringLiteral("3501T"));
     t.configuration.downloadFinished(true);
@@ -265,7 +265,7 @@ TEST(StudioWindows, TheSettingsBoxesRefuseWhatTheyCannotHoldAndTheCodeNeverShows
     EXPECT_TRUE(f.contains(QStringLiteral("201:3603210")));
 
     // The text generation has no call-out settings.
-    Fenetres u;
+    StudioWindowsTest u;
     u.flags.setFlag_ProtocoleTexte(true);
     u.configuration.request();
     u.configuration.downloadFinished(false);
@@ -274,7 +274,7 @@ TEST(StudioWindows, TheSettingsBoxesRefuseWhatTheyCannotHoldAndTheCodeNeverShows
 
 TEST(StudioWindows, TheNoticeCountsAndItsButtonsOpenTheMailboxOrSilenceIt)
 {
-    Fenetres t;
+    StudioWindowsTest t;
     t.messages.load();
     t.messages.setScreenActif(true);
     t.messages.setMessageActif(1);
@@ -295,7 +295,7 @@ TEST(StudioWindows, TheNoticeCountsAndItsButtonsOpenTheMailboxOrSilenceIt)
 
 TEST(StudioWindows, TheGreetingWindowShowsItsCommandsOnceTheSetAnswers)
 {
-    Fenetres t;
+    StudioWindowsTest t;
     t.session.Flag_SessionBV = 1;
     t.greetings.openWindow();
     ASSERT_TRUE(t.views.greeting.isVisible());
@@ -323,7 +323,7 @@ TEST(VoiceMailScreen, TheStudioSettingsAndNoticeWindowsAreDrawnOnTheScreen)
         GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
     const QString folder = test::screenshotFolder();
     ASSERT_TRUE(QDir().mkpath(folder));
-    Fenetres t;
+    StudioWindowsTest t;
     const auto photo = [&](QWidget& w, const char* nameText, int minimum) {
         w.move(40, 40);
         const QImage shot = test::shoot(w);

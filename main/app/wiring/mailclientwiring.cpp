@@ -36,7 +36,7 @@ MailClientUnit::MailClientUnit(const Needs& n)
             .softphone = &n.core.softphone.zoiper,
             .dialler = n.calls.dialler,
             .PrefixeCountry = n.calls.formatter.plan().PrefixeCountry,
-            .evenements = n.core.kit.applicationPorts()},
+            .events = n.core.kit.applicationPorts()},
            {.settings = n.core.station.settings,
             .logs = n.core.station.logs,
             .texts = n.core.shared.texts,

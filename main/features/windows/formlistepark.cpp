@@ -64,8 +64,8 @@ void FormListePark::build()
     connect(m_unpark, &QToolButton::clicked, &m_logic, &ListePark::CdeUnpark_Click);
     connect(m_close, &QToolButton::clicked, &m_logic, &ListePark::Img_Close_Click);
     connect(resumption, &QAction::triggered, &m_logic, &ListePark::Mnu_Park_Click);
-    connect(m_grid, &QTableWidget::cellClicked, &m_logic, [this](int row, int) { m_logic.ligne_Click(row); });
-    connect(m_grid, &QTableWidget::cellDoubleClicked, &m_logic, [this](int row, int) { m_logic.ligne_DblClick(row); });
+    connect(m_grid, &QTableWidget::cellClicked, &m_logic, [this](int row, int) { m_logic.ListeCallParck_Click(row); });
+    connect(m_grid, &QTableWidget::cellDoubleClicked, &m_logic, [this](int row, int) { m_logic.ListeCallParck_DblClick(row); });
     fill();
 }
 

@@ -77,12 +77,12 @@ PauseBox::PauseBox(bool administrative, const foundation::Texts& texts, QWidget*
 {
     setObjectName(QStringLiteral("FrameTypePause"));
     auto* layout = new QVBoxLayout(this);
-    auto* perso = new QRadioButton(texts.ReadString(textids::kForwardingPersonalPause), this);
-    perso->setObjectName(QStringLiteral("OptionPausePersoRenvoi"));
+    auto* personal = new QRadioButton(texts.ReadString(textids::kForwardingPersonalPause), this);
+    personal->setObjectName(QStringLiteral("OptionPausePersoRenvoi"));
     m_administrative = new QRadioButton(texts.ReadString(textids::kForwardingAdministrativePause), this);
     m_administrative->setObjectName(QStringLiteral("OptionPauseAdministrativeRenvoi"));
-    (administrative ? m_administrative : perso)->setChecked(true);
-    layout->addWidget(perso);
+    (administrative ? m_administrative : personal)->setChecked(true);
+    layout->addWidget(personal);
     layout->addWidget(m_administrative);
     connect(m_administrative, &QRadioButton::toggled, this, &PauseBox::administrativeChanged);
 }

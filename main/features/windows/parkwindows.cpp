@@ -5,7 +5,7 @@
 namespace dalvora::features {
 
 ParkWindows::ParkWindows(ParkKeywords& park, CallAcdBusy& busyQueue, const foundation::Texts& texts)
-    : formParcage(park.parcage()), formInfopark(park.infoPark()), formListePark(park.listePark()),
+    : formParcage(park.parkForm()), formInfopark(park.infoPark()), formListePark(park.parkList()),
       formCallACDBusy(busyQueue, texts)
 {
 }

@@ -158,9 +158,9 @@ FormAnnuaireVYL::FormAnnuaireVYL(DirectoryBook& book, const foundation::Texts& t
         l->setTextFormat(Qt::PlainText);
         form->addRow(l, edit);
     };
-    field(m_societe, "TxtSociete", "LabSociete", "Societe");
+    field(m_company, "TxtSociete", "LabSociete", "Societe");
     field(m_name, "TxtNom", "LabNom", "Nom");
-    field(m_prenom, "TxtPrenom", "LabPrenom", "Prenom");
+    field(m_firstName, "TxtPrenom", "LabPrenom", "Prenom");
     field(m_tel[0], "TxtTel1", "LabNumDirect", "Tel1");
     field(m_tel[1], "TxtTel2", "LabnumEntreprise", "Tel2");
     field(m_tel[2], "TxtTel3", "LabNumMobile", "Tel3");
@@ -307,17 +307,17 @@ QMenu* FormAnnuaireVYL::dialMenu()
 
 void FormAnnuaireVYL::CdeToolBar_Ajouter_Click()
 {
-    for (QLineEdit* e : {m_societe, m_name, m_prenom, m_tel[0], m_tel[1], m_tel[2]})
+    for (QLineEdit* e : {m_company, m_name, m_firstName, m_tel[0], m_tel[1], m_tel[2]})
         e->clear();
     m_grid->setEnabled(false);
     m_frame->show();
-    m_societe->setFocus();
+    m_company->setFocus();
 }
 
 void FormAnnuaireVYL::confirmAdd()
 {
     if (m_frame->isVisible())
-        m_book.addContact({m_societe->text(), m_name->text(), m_prenom->text(), m_tel[0]->text(), m_tel[1]->text(),
+        m_book.addContact({m_company->text(), m_name->text(), m_firstName->text(), m_tel[0]->text(), m_tel[1]->text(),
                                m_tel[2]->text()});
     endAdd();
 }

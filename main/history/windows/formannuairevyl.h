@@ -66,9 +66,9 @@ private:
     QToolButton* m_dial = nullptr;
     QCheckBox* m_option = nullptr;
     QGroupBox* m_frame = nullptr;
-    QLineEdit* m_societe = nullptr;
+    QLineEdit* m_company = nullptr;
     QLineEdit* m_name = nullptr;
-    QLineEdit* m_prenom = nullptr;
+    QLineEdit* m_firstName = nullptr;
     QLineEdit* m_tel[3] = {};
     QMenu* m_tools = nullptr;
     QMenu* m_sortMenu = nullptr;

@@ -33,10 +33,10 @@ void FormFolderOutlook::build()
     line->addWidget(m_numTel, 1);
     auto* frameBox = new QVBoxLayout(m_frame);
     frameBox->addWidget(m_list);
-    auto* tout = new QVBoxLayout(this);
-    tout->addLayout(line);
-    tout->addWidget(m_frame, 1);
-    tout->addWidget(m_ok, 0, Qt::AlignRight);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(line);
+    outer->addWidget(m_frame, 1);
+    outer->addWidget(m_ok, 0, Qt::AlignRight);
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { CdeOk_Click(); });
     connect(m_ok, &QPushButton::clicked, this, [this] { CdeOk_Click(); });
 }

@@ -265,7 +265,7 @@ void SupVylWindow::applyChecks()
     for (int k = 1; k <= 8; ++k)
         m_actions.value(QStringLiteral("mnuCol%1").arg(k))->setChecked(k == board.columnChoice());
     m_actions.value(QStringLiteral("MnuGo"))->setChecked(board.MnuGoChecked());
-    m_actions.value(QStringLiteral("Mnu_AffPrioritaire"))->setChecked(board.AffPrioritaireChecked());
+    m_actions.value(QStringLiteral("Mnu_AffPrioritaire"))->setChecked(board.keepsOnTop());
 }
 
 void SupVylWindow::applyAgentItems()

@@ -66,9 +66,9 @@ ChoixBvDialog::ChoixBvDialog(ChoixBv& choice, const foundation::Texts& texts, QW
     buttonList->addWidget(m_ok);
     buttonList->addWidget(m_refresh);
     buttonList->addWidget(m_cancel);
-    auto* tout = new QVBoxLayout(this);
-    tout->addWidget(frameBox);
-    tout->addLayout(buttonList);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(frameBox);
+    outer->addLayout(buttonList);
 
     connect(m_ok, &QPushButton::clicked, this, [this] {
         const QList<QTreeWidgetItem*> items = m_list->selectedItems();

@@ -125,7 +125,7 @@ void GreetingWindow::build()
     const foundation::Texts& texts = m_texts;
     m_play = new QToolButton(this);
     m_record = new QToolButton(this);
-    m_labLecture = new QLabel(texts.ReadString(textids::kPlay), this);
+    m_labPlay = new QLabel(texts.ReadString(textids::kPlay), this);
     m_labRecord = new QLabel(texts.ReadString(textids::kGreetingRecord), this);
     m_ok = new QPushButton(texts.ReadString(textids::kClose), this);
     auto* frameBox = new QGroupBox(texts.ReadString(textids::kActiveGreeting), this);
@@ -155,7 +155,7 @@ void GreetingWindow::build()
     m_record->setObjectName(QStringLiteral("CdeRecord"));
     m_record->setText(QStringLiteral("\u25CF"));
     m_record->setToolTip(texts.ReadString(textids::kRecordChosenGreeting));
-    m_labLecture->setObjectName(QStringLiteral("LabLecture"));
+    m_labPlay->setObjectName(QStringLiteral("LabLecture"));
     m_labRecord->setObjectName(QStringLiteral("LabRecord"));
     auto* helpButton = new QPushButton(texts.ReadString(textids::kHelp), this);
     helpButton->setObjectName(QStringLiteral("CdeAide"));
@@ -163,7 +163,7 @@ void GreetingWindow::build()
 
     auto* commandSet = new QGridLayout;
     commandSet->addWidget(m_play, 0, 0);
-    commandSet->addWidget(m_labLecture, 0, 1);
+    commandSet->addWidget(m_labPlay, 0, 1);
     commandSet->addWidget(m_record, 1, 0);
     commandSet->addWidget(m_labRecord, 1, 1);
     auto* rightSide = new QVBoxLayout;
@@ -200,7 +200,7 @@ void GreetingWindow::name()
 
 void GreetingWindow::showCommands()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_play, m_record, m_labLecture, m_labRecord})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_play, m_record, m_labPlay, m_labRecord})
         w->setVisible(m_commands);
 }
 

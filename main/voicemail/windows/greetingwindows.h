@@ -87,7 +87,7 @@ private:
     std::array<QLineEdit*, 10> m_names{};
     QToolButton* m_play = nullptr;
     QToolButton* m_record = nullptr;
-    QLabel* m_labLecture = nullptr;
+    QLabel* m_labPlay = nullptr;
     QLabel* m_labRecord = nullptr;
     QPushButton* m_ok = nullptr;
     bool m_isLoaded = false;

@@ -34,7 +34,7 @@ MessageTray::MessageTray(MessageWindow& messages, const foundation::Texts& texts
     m_menu.setObjectName(QStringLiteral("MnuGenerale"));
     m_message = m_menu.addAction(QString());
     m_greeting = m_menu.addMenu(QString());
-    m_selectAccueil = m_greeting->addAction(QString());
+    m_greetingChoice = m_greeting->addAction(QString());
     m_greetingRecord = m_greeting->addAction(QString());
     m_menu.addSeparator();
     m_settingsDialogs = m_menu.addAction(QString());
@@ -42,7 +42,7 @@ MessageTray::MessageTray(MessageWindow& messages, const foundation::Texts& texts
     connect(&texts, &foundation::Texts::languageChanged, this, &MessageTray::applyTexts);
     m_icon.setContextMenu(&m_menu);
     connect(m_message, &QAction::triggered, &m_messages, &MessageWindow::MnuMessage);
-    connect(m_selectAccueil, &QAction::triggered, &m_messages, &MessageWindow::MnuSelectAccueil);
+    connect(m_greetingChoice, &QAction::triggered, &m_messages, &MessageWindow::MnuSelectAccueil);
     connect(m_greetingRecord, &QAction::triggered, &m_messages, &MessageWindow::MnuEnrAccueil);
     connect(m_settingsDialogs, &QAction::triggered, &m_messages, &MessageWindow::MnuConfiguration);
     connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
@@ -57,7 +57,7 @@ void MessageTray::applyTexts()
 {
     m_message->setText(m_texts.ReadString(textids::kVoiceMessages));
     m_greeting->setTitle(m_texts.ReadString(textids::kGreeting));
-    m_selectAccueil->setText(m_texts.ReadString(textids::kChooseActiveGreeting));
+    m_greetingChoice->setText(m_texts.ReadString(textids::kChooseActiveGreeting));
     m_greetingRecord->setText(m_texts.ReadString(textids::kPlayAndRecordGreetings));
     m_settingsDialogs->setText(m_texts.ReadString(textids::kMailboxSettings));
 }

@@ -30,7 +30,7 @@ public:
     QSystemTrayIcon& icon() { return m_icon; }
     QMenu& MnuGenerale() { return m_menu; }
     QAction* MnuMessage() const { return m_message; }
-    QAction* MnuSelectAccueil() const { return m_selectAccueil; }
+    QAction* MnuSelectAccueil() const { return m_greetingChoice; }
     QAction* MnuEnrAccueil() const { return m_greetingRecord; }
     QAction* MnuConfiguration() const { return m_settingsDialogs; }
     // IcoMsgNormal (yellow) or IcoMsgActif (red).
@@ -51,7 +51,7 @@ private:
     QPointer<QLabel> m_fallback;
     bool m_fallsBack = false;
     QAction* m_message;
-    QAction* m_selectAccueil;
+    QAction* m_greetingChoice;
     QAction* m_greetingRecord;
     QAction* m_settingsDialogs;
 };

@@ -215,7 +215,7 @@ void ConfAppelDialog::populate()
         m_hours[std::size_t(2 * k)]->setText(p.finish);
     }
     m_count->setText(a.count);
-    m_frequency->setText(a.frequence);
+    m_frequency->setText(a.frequency);
     m_urgent->setChecked(a.urgent);
     m_extension->setText(a.station);
 }
@@ -237,7 +237,7 @@ void ConfAppelDialog::validate()
         a.ranges[std::size_t(k - 1)] = {m_enabled[std::size_t(k)]->isChecked(), m_numbers[std::size_t(k)]->text(),
                                         m_hours[std::size_t(2 * k - 1)]->text(), m_hours[std::size_t(2 * k)]->text()};
     a.count = m_count->text();
-    a.frequence = m_frequency->text();
+    a.frequency = m_frequency->text();
     a.urgent = m_urgent->isChecked();
     a.station = m_extension->text();
     if (const auto refusal = m_c.validateCalls(a))
@@ -336,12 +336,12 @@ void ConfBVDialog::load()
     m_boxes[2]->setToolTip(t.ReadString(textids::kCallersCanBeTransferredTo));
     m_labels[8]->setText(t.ReadString(textids::kSecretaryExtension));
     m_fields[2]->setText(p.nameText);
-    m_fields[1]->setText(p.prenom);
+    m_fields[1]->setText(p.firstName);
     // The code itself never reaches the window: only as many stars.
     m_fields[0]->setText(QString(m_c.codePresent() ? 5 : 0, QLatin1Char('*')));
     m_fields[4]->setText(p.secretary);
-    m_boxes[0]->setChecked(p.horodatage);
-    m_boxes[1]->setChecked(p.repondeur);
+    m_boxes[0]->setChecked(p.timestamped);
+    m_boxes[1]->setChecked(p.answeringMachine);
     m_boxes[2]->setChecked(p.transfer);
     m_call->setVisible(!textProtocol);
 }

@@ -152,8 +152,8 @@ void PlaybackDialog::refresh()
 // --- RecordFrm and RecordAccueil ---
 
 RecordingDialog::RecordingDialog(StudioDialogs& d, const QString& nameText,
-                                               const std::array<QString, 3>& legendes, Steps etapes, QWidget* parent)
-    : StudioBox(nameText, parent), m_d(d), m_captions(legendes), m_steps(std::move(etapes))
+                                               const std::array<QString, 3>& captions, Steps steps, QWidget* parent)
+    : StudioBox(nameText, parent), m_d(d), m_captions(captions), m_steps(std::move(steps))
 {
     connect(&m_d, m_steps.change, this, [this] { follow(m_steps.etat().isLoaded); });
 }

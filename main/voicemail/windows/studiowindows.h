@@ -95,8 +95,8 @@ public:
         void (StudioDialogs::*change)();
         std::function<const StudioDialogs::Buttons&()> etat;
     };
-    RecordingDialog(StudioDialogs& d, const QString& nameText, const std::array<QString, 3>& legendes,
-                           Steps etapes, QWidget* parent = nullptr);
+    RecordingDialog(StudioDialogs& d, const QString& nameText, const std::array<QString, 3>& captions,
+                           Steps steps, QWidget* parent = nullptr);
     // The record dialog (RecordFrm) and the greeting-record dialog (RecordAccueil).
     static RecordingDialog message(StudioDialogs& d, const foundation::Texts& texts);
     static RecordingDialog greeting(StudioDialogs& d, const foundation::Texts& texts);
