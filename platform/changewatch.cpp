@@ -18,14 +18,6 @@ constexpr uint32_t kIdentityEvents = IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF |
 constexpr uint32_t kContentEvents = kIdentityEvents | IN_MODIFY;
 constexpr uint32_t kFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
 
-QByteArray folderOf(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
 // Two readings of the coarse clock may differ by one step though almost no time passed: a
 // difference of kHeldAskNs and one step more means that kHeldAskNs at least went by.
 qint64 heldAskSpan()
@@ -38,6 +30,14 @@ qint64 heldAskSpan()
 }
 
 } // namespace
+
+QByteArray ChangeWatch::folderOf(const QByteArray& nativePath)
+{
+    const qsizetype slash = nativePath.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : nativePath.left(slash);
+}
 
 ChangeWatch::Hold::Hold(ChangeWatch* watch) : m_watch(watch)
 {
