@@ -385,8 +385,9 @@ bool underFreshName(const QByteArray& target, QByteArray& name, Make make)
 // leaves of rw for all): the bytes go to a file of the same folder, without a name until they
 // are on the disk (fdatasync), which then takes the file's name, so that a reader, or the
 // station after a crash, finds the old file or the new one and never a part. A symbolic link
-// is kept and the file it names replaced. Where the file system has no nameless files, the
-// new file has a name beside the old one from the start. Returns the stamp of the new file.
+// is kept and the file it names replaced. Where the file system has no nameless files, or
+// they cannot be linked, the new file has a name beside the old one from the start. Returns
+// the stamp of the new file.
 std::optional<FileStamp> save(const QString& file, const Parsed& p)
 {
     qsizetype size = 0;
@@ -406,37 +407,50 @@ std::optional<FileStamp> save(const QString& file, const Parsed& p)
         exists = ::stat(target.constData(), &st) == 0;
     }
     const mode_t created = exists ? 0600 : 0666;
-    QByteArray named; // the new file's name while it is not yet the file's
-    int fd = ::open(ChangeWatch::folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, created);
-    if (fd < 0 && !underFreshName(target, named, [&](const char* name) {
-            fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, created);
-            return fd >= 0;
-        }))
-        return std::nullopt;
-    const auto fail = [&]() -> std::optional<FileStamp> {
-        ::close(fd);
-        if (!named.isEmpty())
-            ::unlink(named.constData());
-        return std::nullopt;
-    };
     struct stat written {};
-    if ((exists && ::fchmod(fd, st.st_mode & 0777) != 0) || !writeAll(fd, bytes) || ::fdatasync(fd) != 0
-        || ::fstat(fd, &written) != 0)
-        return fail();
-    if (named.isEmpty()) {
+    // The old file's permissions, the bytes, on the disk, and the stamp they make.
+    const auto fill = [&](int fd) {
+        return (!exists || ::fchmod(fd, st.st_mode & 0777) == 0) && writeAll(fd, bytes) && ::fdatasync(fd) == 0
+               && ::fstat(fd, &written) == 0;
+    };
+    // Takes the file's name; the new file is removed when it cannot.
+    const auto replace = [&](const QByteArray& named) -> std::optional<FileStamp> {
+        if (!named.isEmpty() && ::rename(named.constData(), target.constData()) != 0) {
+            ::unlink(named.constData());
+            return std::nullopt;
+        }
+        return stampOf(written);
+    };
+    QByteArray named; // the new file's name while it is not yet the file's
+    if (const int fd = ::open(ChangeWatch::folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, created);
+        fd >= 0) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         const auto link = [&](const char* name) {
             return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
         };
+        const bool filled = fill(fd);
         // A new file takes its name at once, unless another came first.
-        const bool placed = !exists && link(target.constData());
-        if (!placed && !underFreshName(target, named, link))
-            return fail();
+        const bool linked = filled && ((!exists && link(target.constData())) || underFreshName(target, named, link));
+        ::close(fd);
+        if (!filled)
+            return std::nullopt;
+        if (linked)
+            return replace(named);
+        // Nameless files that cannot be linked (no /proc): a named one instead.
     }
-    if (!named.isEmpty() && ::rename(named.constData(), target.constData()) != 0)
-        return fail();
+    int fd = -1;
+    if (!underFreshName(target, named, [&](const char* name) {
+            fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, created);
+            return fd >= 0;
+        }))
+        return std::nullopt;
+    const bool filled = fill(fd);
     ::close(fd);
-    return stampOf(written);
+    if (!filled) {
+        ::unlink(named.constData());
+        return std::nullopt;
+    }
+    return replace(named);
 }
 
 } // namespace
