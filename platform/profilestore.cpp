@@ -600,9 +600,10 @@ struct ProfileStore::Cache {
         ++diskReads;
         Entry e{stamp, false, parse(lastNative, stamp.size), false, {}, {}, 0};
         // Read between two stamps that agree, and old enough: later changes will show. A
-        // missing file stays missing until a stamp shows it.
-        e.trusted = !e.parsed.unreadable && stampOf(lastNative) == stamp
-                    && (!stamp.exists || oldEnough(stamp, readAt));
+        // missing file stays missing until a stamp shows it. A file too young to be trusted
+        // needs no second stamp.
+        e.trusted = !e.parsed.unreadable && (!stamp.exists || oldEnough(stamp, readAt))
+                    && stampOf(lastNative) == stamp;
         e.watched = watched && !e.parsed.unreadable;
         if (it == files.end())
             it = files.insert(file, std::move(e));
