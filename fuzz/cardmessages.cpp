@@ -18,9 +18,10 @@ namespace {
 // The bars of each frame the cards send.
 const std::map<int, qsizetype> kBars = {{612, 4}, {613, 4}, {614, 7}, {617, 4}, {618, 3}, {619, 3}, {623, 4}};
 
-void verify(const test::CardFixture& t)
+// Checks the frames sent from `from` on, each once.
+void verify(const test::CardFixture& t, qsizetype from)
 {
-    for (const QString& frame : t.window.frames) {
+    for (const QString& frame : t.window.frames.sliced(from)) {
         const int opcode = frame.section(QLatin1Char(' '), 0, 0).toInt();
         const auto bars = kBars.find(opcode);
         if (bars == kBars.end())
@@ -53,9 +54,18 @@ void clickOn(test::CardFixture& t, const QString& act)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    test::CardFixture& t = fuzz::reused<test::CardFixture>();
+    // Every recording fake is emptied at each input and the logs restart past their caps:
+    // the fixture is built again only now and then.
+    test::CardFixture& t = fuzz::reused<test::CardFixture>(20'000);
     t.window.frames.clear();
+    t.events.events.clear();
+    t.events.traces.clear();
+    t.lookups.crm.clear();
+    t.lookups.identifications.clear();
+    t.launcher.started.clear();
+    t.launcher.opened.clear();
     for (QByteArrayView line : fuzz::lines(fuzz::bytes(data, size))) {
+        const qsizetype sent = t.window.frames.size();
         const QString text = platform::fromCp1252(line);
         if (text.startsWith(QLatin1Char('!'))) {
             clickOn(t, text.mid(1));
@@ -67,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (ok)
                 t.server(opcode, text.mid(4));
         }
-        verify(t);
+        verify(t, sent);
     }
     return 0;
 }

@@ -6,6 +6,8 @@
 #include "tests/login/handofffixture.h"
 
 #include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace dalvora;
 
@@ -13,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    test::HandOffFixture& h = fuzz::reused<test::HandOffFixture>();
+    // Every fake is emptied at each input and the logs restart past their caps: the fixture
+    // is built again only now and then.
+    test::HandOffFixture& h = fuzz::reused<test::HandOffFixture>(20'000);
     h.dialler.dialled.clear();
     h.sender.sent.clear();
     h.softphone.cleared.clear();
@@ -22,11 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         h.calls.active = foundation::ActiveCall{1234, 7};
     h.softphone.on = data[0] & 2;
     {
-        QFile f(h.file);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        const QByteArray file = QFile::encodeName(h.file);
+        const int out = ::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (out < 0 || ::write(out, data + 1, size - 1) != ssize_t(size - 1))
             fuzz::broken("cannot write the hand-off file");
-        f.write(reinterpret_cast<const char*>(data) + 1, qint64(size - 1));
+        ::close(out);
     }
+    // One tick is one event of the program: the settings ask the kernel about the file once,
+    // as under the hold of an event.
+    const platform::ChangeWatch::Hold held = h.settings.holdChanges();
     h.poll.poll();
 
     for (const QString& number : h.dialler.dialled)

@@ -11,6 +11,7 @@
 #include "agent/windows/connectwindow.h"
 #include "agent/windows/frmclosesocket.h"
 #include "cti/tabcom.h"
+#include "foundation/durations.h"
 #include "foundation/windows/utilisateurwindow.h"
 #include "fuzz/fuzzsupport.h"
 #include "link/ctiframe.h"
@@ -19,6 +20,7 @@
 #include "link/tcplink.h"
 #include "link/winsockcls.h"
 #include "tests/program/loggedinprogram.h"
+#include "tests/support/fastdurations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,6 +166,19 @@ int oneInput(const uint8_t* data, size_t size)
     return 0;
 }
 
+// The pauses of a log-in (the wait for a text-style server, the connect command's and the
+// reconnection's delays) at a millisecond: logging in again after the frames ended a session
+// costs what the program does, not what it waits.
+foundation::Durations quickLogIns()
+{
+    foundation::Durations d = test::fastDurations();
+    d.loginPause = 1;
+    d.connectDelay = 1;
+    d.reconnectFirst = 1;
+    d.reconnectMax = 1;
+    return d;
+}
+
 void typeWhereEmpty(QLineEdit& field, const QString& text)
 {
     if (field.text().trimmed().isEmpty())
@@ -190,7 +205,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 int main(int argc, char** argv)
 {
     fuzz::initialised(&argc, &argv);
-    test::ProgramHarness harness;
+    test::ProgramHarness harness(quickLogIns());
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         if (!s.logIn())

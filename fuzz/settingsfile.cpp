@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace dalvora;
 
@@ -22,6 +24,8 @@ struct Files {
     QTemporaryDir folder{QDir::tempPath() + QStringLiteral("/dalvora-fuzz-profile-XXXXXX")};
     QString file = folder.filePath(QStringLiteral("gestion.txt"));
     QString next = folder.filePath(QStringLiteral("gestion.new"));
+    QByteArray fileNative = QFile::encodeName(file);
+    QByteArray nextNative = QFile::encodeName(next);
     platform::ProfileStore store;
     platform::ProfileStore fresh;
 };
@@ -63,13 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArrayView contents = lf < 0 ? input : input.first(lf + 1);
     Files& f = files();
     {
-        QFile out(f.next);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        const int out = ::open(f.nextNative.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (out < 0 || ::write(out, contents.data(), std::size_t(contents.size())) != contents.size())
             fuzz::broken("cannot write the input file");
-        out.write(contents.data(), contents.size());
+        ::close(out);
     }
-    if (std::rename(QFile::encodeName(f.next).constData(), QFile::encodeName(f.file).constData()) != 0)
+    if (std::rename(f.nextNative.constData(), f.fileNative.constData()) != 0)
         fuzz::broken("cannot put the input file in place");
+    // One input is one event of the program: each store asks the kernel about its files
+    // once, as under the hold the program keeps per event.
+    const platform::ChangeWatch::Hold held = f.store.hold();
+    const platform::ChangeWatch::Hold heldFresh = f.fresh.hold();
     platform::ProfileStore& store = f.store;
     store.lookAgain();
     const QString& file = f.file;

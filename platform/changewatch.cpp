@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <climits>
 #include <utility>
 #include <sys/epoll.h>
 #include <sys/inotify.h>
@@ -16,15 +17,9 @@ namespace {
 // closes the file.
 constexpr uint32_t kIdentityEvents = IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF | IN_CLOSE_WRITE;
 constexpr uint32_t kContentEvents = kIdentityEvents | IN_MODIFY;
+// A report and the longest name it can carry.
+constexpr std::size_t kLongestReport = sizeof(inotify_event) + NAME_MAX + 1;
 constexpr uint32_t kFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
-
-QByteArray folderOf(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
 
 // Two readings of the coarse clock may differ by one step though almost no time passed: a
 // difference of kHeldAskNs and one step more means that kHeldAskNs at least went by.
@@ -38,6 +33,14 @@ qint64 heldAskSpan()
 }
 
 } // namespace
+
+QByteArray ChangeWatch::folderOf(const QByteArray& nativePath)
+{
+    const qsizetype slash = nativePath.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : nativePath.left(slash);
+}
 
 ChangeWatch::Hold::Hold(ChangeWatch* watch) : m_watch(watch)
 {
@@ -157,6 +160,10 @@ bool ChangeWatch::drain(bool& any)
         const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
         if (n > 0) {
             any = true;
+            // The kernel hands over as many whole reports as fit: with room left for the
+            // longest, the queue held no more, and another read would only find it empty.
+            if (std::size_t(n) <= sizeof buffer - kLongestReport)
+                return true;
             continue;
         }
         if (n < 0 && errno == EINTR)

@@ -54,6 +54,8 @@ public:
     // the new events to those it had. False when the system gives no watch: the caller then
     // checks the file itself.
     bool watch(const QByteArray& nativePath, Events events);
+    // The folder whose watch covers the path's name.
+    static QByteArray folderOf(const QByteArray& nativePath);
     // From now on the reports come through the current thread's event loop, which waits on
     // the kernel's queue; questions then look at what it delivered.
     void deliverOnEventLoop();

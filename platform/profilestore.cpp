@@ -8,13 +8,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <time.h>
 
 namespace dalvora::platform {
@@ -34,14 +37,14 @@ struct Line {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-QByteArray trimmedBlanks(QByteArrayView b)
+QByteArrayView trimmedBlanks(QByteArrayView b)
 {
     qsizetype s = 0, e = b.size();
     while (s < e && isBlank(b[s]))
         ++s;
     while (e > s && isBlank(b[e - 1]))
         --e;
-    return b.sliced(s, e - s).toByteArray();
+    return b.sliced(s, e - s);
 }
 
 bool hasStrayBytes(QByteArrayView b)
@@ -114,10 +117,10 @@ QString unescapeValue(const QString& stored)
 Line classify(QByteArray raw, QByteArray ending)
 {
     Line line(std::move(raw), std::move(ending));
-    const QByteArray t = trimmedBlanks(line.raw);
+    const QByteArrayView t = trimmedBlanks(line.raw);
     const qsizetype eq = t.indexOf('=');
     // Control bytes are allowed in a value only: an earlier writer put them there raw.
-    const bool strayOutsideAValue = hasStrayBytes(eq < 0 ? QByteArrayView(t) : QByteArrayView(t).first(eq));
+    const bool strayOutsideAValue = hasStrayBytes(eq < 0 ? t : t.first(eq));
     if (t.isEmpty()) {
         line.kind = LineKind::Blank;
     } else if (strayOutsideAValue) {
@@ -130,12 +133,12 @@ Line classify(QByteArray raw, QByteArray ending)
             line.kind = LineKind::Bad;
         } else {
             line.kind = LineKind::Section;
-            line.name = fromCp1252(trimmedBlanks(QByteArrayView(t).sliced(1, close - 1)));
+            line.name = fromCp1252(trimmedBlanks(t.sliced(1, close - 1)));
         }
     } else if (eq >= 0) {
         line.kind = LineKind::Key;
-        line.name = fromCp1252(trimmedBlanks(QByteArrayView(t).first(eq)));
-        line.value = unescapeValue(fromCp1252(trimmedBlanks(QByteArrayView(t).sliced(eq + 1))));
+        line.name = fromCp1252(trimmedBlanks(t.first(eq)));
+        line.value = unescapeValue(fromCp1252(trimmedBlanks(t.sliced(eq + 1))));
     } else {
         line.kind = LineKind::Bad;
     }
@@ -197,39 +200,57 @@ void Parsed::index()
     }
 }
 
-Parsed parse(const QString& file)
+// The bytes of an open file, read to its end; sizeHint (its size when last looked at) sizes
+// the buffer, so that a file that kept its size is read in one call and a second that finds
+// its end.
+bool readToEnd(int fd, qint64 sizeHint, QByteArray& bytes)
+{
+    qsizetype size = 0;
+    bytes.resize(qsizetype(std::max<qint64>(sizeHint, 0)) + 1);
+    for (;;) {
+        if (size == bytes.size())
+            bytes.resize(size + std::max<qsizetype>(size, 4096));
+        const ssize_t n = ::read(fd, bytes.data() + size, std::size_t(bytes.size() - size));
+        if (n > 0) {
+            size += n;
+        } else if (n == 0) {
+            bytes.truncate(size);
+            return true;
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
+}
+
+Parsed parse(const QByteArray& native, qint64 sizeHint)
 {
     Parsed p;
-    QFile f(file);
-    if (!f.exists())
-        return p;
-    p.exists = true;
-    if (!f.open(QIODevice::ReadOnly)) {
-        p.unreadable = true;
+    QByteArray bytes;
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // Missing, or there but not to be opened.
+        struct stat st {};
+        p.exists = ::stat(native.constData(), &st) == 0;
+        p.unreadable = p.exists;
         return p;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
+    p.exists = true;
+    const bool read = readToEnd(fd, sizeHint, bytes);
+    ::close(fd);
+    if (!read) {
         p.unreadable = true;
         return p;
     }
     qsizetype pos = 0;
     while (pos < bytes.size()) {
-        qsizetype nl = bytes.indexOf('\n', pos);
-        QByteArray raw, ending;
-        if (nl < 0) {
-            raw = bytes.mid(pos);
-            pos = bytes.size();
-        } else {
-            raw = bytes.mid(pos, nl - pos);
-            ending = "\n";
-            pos = nl + 1;
-        }
-        if (raw.endsWith('\r')) {
-            raw.chop(1);
-            ending.prepend('\r');
-        }
-        p.lines.push_back(classify(std::move(raw), std::move(ending)));
+        const qsizetype nl = bytes.indexOf('\n', pos);
+        const qsizetype end = nl < 0 ? bytes.size() : nl;
+        const bool cr = end > pos && bytes[end - 1] == '\r';
+        // The endings are shared constants: a line costs the copy of its own bytes alone.
+        QByteArray ending = nl < 0 ? (cr ? QByteArrayLiteral("\r") : QByteArray())
+                                   : (cr ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n"));
+        p.lines.push_back(classify(bytes.sliced(pos, end - pos - (cr ? 1 : 0)), std::move(ending)));
+        pos = nl < 0 ? end : nl + 1;
     }
     p.index();
     return p;
@@ -245,18 +266,21 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-FileStamp stampOf(const QByteArray& native)
+FileStamp stampOf(const struct stat& st)
 {
-    struct stat st {};
     FileStamp s;
-    if (::stat(native.constData(), &st) != 0)
-        return s;
     s.exists = true;
     s.size = st.st_size;
     s.modified = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
     s.inode = st.st_ino;
     s.device = st.st_dev;
     return s;
+}
+
+FileStamp stampOf(const QByteArray& native)
+{
+    struct stat st {};
+    return ::stat(native.constData(), &st) == 0 ? stampOf(st) : FileStamp{};
 }
 
 qint64 nowNs()
@@ -316,22 +340,117 @@ QByteArray oneLine(const QString& text)
     return toCp1252(t);
 }
 
-// Replaces the file in one rename, keeping its permissions.
-bool save(const QString& file, const Parsed& p)
+bool writeAll(int fd, const QByteArray& bytes)
 {
-    const QFile::Permissions previous = QFileInfo(file).permissions();
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    for (const Line& l : p.lines) {
-        out.write(l.raw);
-        out.write(l.ending);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n == 0 || errno != EINTR)
+            return false;
     }
-    if (!out.commit())
-        return false;
-    if (p.exists)
-        QFile::setPermissions(file, previous);
     return true;
+}
+
+// The file that a write through this path replaces: a symbolic link is followed to the file
+// it names, as far as the links go, so that the link stays.
+QByteArray replacedPath(const QString& file)
+{
+    QFileInfo info(file);
+    int depth = 128;
+    while (--depth > 0 && info.isSymLink())
+        info.setFile(info.symLinkTarget());
+    return QFile::encodeName(depth > 0 ? info.filePath() : file);
+}
+
+// Makes something under a name beside target that nothing has yet (target, a dot and random
+// letters): make(name) is false with errno EEXIST when the name is taken. Leaves the name in
+// `name`, or empty when nothing was made.
+template <typename Make>
+bool underFreshName(const QByteArray& target, QByteArray& name, Make make)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + '.' + QByteArray::number(QRandomGenerator::global()->generate() | 0x80000000u, 36);
+        if (make(name.constData()))
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    name.clear();
+    return false;
+}
+
+// Replaces the file in one rename, keeping its permissions (a new file gets what the umask
+// leaves of rw for all): the bytes go to a file of the same folder, without a name until they
+// are on the disk (fdatasync), which then takes the file's name, so that a reader, or the
+// station after a crash, finds the old file or the new one and never a part. A symbolic link
+// is kept and the file it names replaced. Where the file system has no nameless files, or
+// they cannot be linked, the new file has a name beside the old one from the start. Returns
+// the stamp of the new file.
+std::optional<FileStamp> save(const QString& file, const Parsed& p)
+{
+    qsizetype size = 0;
+    for (const Line& l : p.lines)
+        size += l.raw.size() + l.ending.size();
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const Line& l : p.lines) {
+        bytes += l.raw;
+        bytes += l.ending;
+    }
+    QByteArray target = QFile::encodeName(file);
+    struct stat st {};
+    bool exists = ::lstat(target.constData(), &st) == 0;
+    if (exists && S_ISLNK(st.st_mode)) {
+        target = replacedPath(file);
+        exists = ::stat(target.constData(), &st) == 0;
+    }
+    const mode_t created = exists ? 0600 : 0666;
+    struct stat written {};
+    // The old file's permissions, the bytes, on the disk, and the stamp they make.
+    const auto fill = [&](int fd) {
+        return (!exists || ::fchmod(fd, st.st_mode & 0777) == 0) && writeAll(fd, bytes) && ::fdatasync(fd) == 0
+               && ::fstat(fd, &written) == 0;
+    };
+    // Takes the file's name; the new file is removed when it cannot.
+    const auto replace = [&](const QByteArray& named) -> std::optional<FileStamp> {
+        if (!named.isEmpty() && ::rename(named.constData(), target.constData()) != 0) {
+            ::unlink(named.constData());
+            return std::nullopt;
+        }
+        return stampOf(written);
+    };
+    QByteArray named; // the new file's name while it is not yet the file's
+    if (const int fd = ::open(ChangeWatch::folderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, created);
+        fd >= 0) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        const auto link = [&](const char* name) {
+            return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+        };
+        const bool filled = fill(fd);
+        // A new file takes its name at once, unless another came first.
+        const bool linked = filled && ((!exists && link(target.constData())) || underFreshName(target, named, link));
+        ::close(fd);
+        if (!filled)
+            return std::nullopt;
+        if (linked)
+            return replace(named);
+        // Nameless files that cannot be linked (no /proc): a named one instead.
+    }
+    int fd = -1;
+    if (!underFreshName(target, named, [&](const char* name) {
+            fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, created);
+            return fd >= 0;
+        }))
+        return std::nullopt;
+    const bool filled = fill(fd);
+    ::close(fd);
+    if (!filled) {
+        ::unlink(named.constData());
+        return std::nullopt;
+    }
+    return replace(named);
 }
 
 } // namespace
@@ -479,11 +598,12 @@ struct ProfileStore::Cache {
         }
         const qint64 readAt = nowNs();
         ++diskReads;
-        Entry e{stamp, false, parse(file), false, {}, {}, 0};
+        Entry e{stamp, false, parse(lastNative, stamp.size), false, {}, {}, 0};
         // Read between two stamps that agree, and old enough: later changes will show. A
-        // missing file stays missing until a stamp shows it.
-        e.trusted = !e.parsed.unreadable && stampOf(lastNative) == stamp
-                    && (!stamp.exists || oldEnough(stamp, readAt));
+        // missing file stays missing until a stamp shows it. A file too young to be trusted
+        // needs no second stamp.
+        e.trusted = !e.parsed.unreadable && (!stamp.exists || oldEnough(stamp, readAt))
+                    && stampOf(lastNative) == stamp;
         e.watched = watched && !e.parsed.unreadable;
         if (it == files.end())
             it = files.insert(file, std::move(e));
@@ -497,14 +617,14 @@ struct ProfileStore::Cache {
     bool saveAndKeep(const QString& file, Parsed p)
     {
         lastEntry = nullptr;
-        if (!save(file, p)) {
+        const std::optional<FileStamp> stamp = save(file, p);
+        if (!stamp) {
             files.remove(file);
             return false;
         }
         p.exists = true;
         p.index();
-        const FileStamp stamp = stampOf(QFile::encodeName(file));
-        files.insert(file, Entry{stamp, stamp.exists && oldEnough(stamp, nowNs()), std::move(p), false, {}, {}, 0});
+        files.insert(file, Entry{*stamp, oldEnough(*stamp, nowNs()), std::move(p), false, {}, {}, 0});
         return true;
     }
 };

@@ -20,16 +20,16 @@ bool startsWithNumber(const QString& field)
 
 } // namespace
 
-void ServerFields::trace(const QString& what, const char* name, const QString& value) const
+void ServerFields::trace(QStringView what, const char* name, QStringView value) const
 {
-    m_logs.TraceInfo(QStringLiteral(" Opcode ") + QString::number(m_opcode) + QStringLiteral(" : ")
-                     + QLatin1String(name) + QLatin1Char(' ') + what + value);
+    // In pieces: a message of missing fields traces one line per field.
+    m_logs.TraceInfo({u" Opcode ", QString::number(m_opcode), u" : ", QString::fromLatin1(name), u" ", what, value});
 }
 
 QString ServerFields::text(const char* name)
 {
     if (!m_data.contains(QLatin1Char('|'))) {
-        trace(QStringLiteral("manquant"), name, QString());
+        trace(u"manquant", name, {});
         return {};
     }
     return common::ExtraireChamp(m_data);
@@ -39,7 +39,7 @@ double ServerFields::leading(const char* name, QString& field)
 {
     field = text(name);
     if (!field.trimmed().isEmpty() && !startsWithNumber(field))
-        trace(QStringLiteral("n'est pas un nombre : "), name, field);
+        trace(u"n'est pas un nombre : ", name, field);
     return platform::val(field);
 }
 
@@ -55,11 +55,11 @@ std::optional<qint64> ServerFields::number(const char* name, qint64 min, qint64 
     const double value = std::nearbyint(leading(name, field));
     if (key && !startsWithNumber(field)) {
         if (field.trimmed().isEmpty())
-            trace(QStringLiteral("vide, message ignoré"), name, QString());
+            trace(u"vide, message ignoré", name, {});
         return std::nullopt;
     }
     if (!std::isfinite(value) || value < double(min) || value > double(max)) {
-        trace(QStringLiteral("hors limites, message ignoré : "), name, field);
+        trace(u"hors limites, message ignoré : ", name, field);
         return std::nullopt;
     }
     return qint64(value);

@@ -36,7 +36,7 @@ public:
 private:
     double leading(const char* name, QString& field);
     std::optional<qint64> number(const char* name, qint64 min, qint64 max, bool key = false);
-    void trace(const QString& what, const char* name, const QString& value) const;
+    void trace(QStringView what, const char* name, QStringView value) const;
 
     int m_opcode;
     QString& m_data;

@@ -63,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ChangeWatchTold, ::testing::Values(
         ASSERT_TRUE(QFile::remove(d.filePath(QStringLiteral("watched.ini"))));
         ASSERT_TRUE(QFile::rename(d.filePath(QStringLiteral("new.ini")), d.filePath(QStringLiteral("watched.ini"))));
     }},
-    Change{"another file created beside it", [](const QDir& d) { writeFile(d.filePath(QStringLiteral("other.ini")), "x"); }}));
+    Change{"another file created beside it", [](const QDir& d) { writeFile(d.filePath(QStringLiteral("other.ini")), "x"); }},
+    Change{"more files created beside it than one read of the reports takes", [](const QDir& d) {
+        for (int i = 0; i < 100; ++i)
+            writeFile(d.filePath(QStringLiteral("appel-perdu-%1-copie-de-sauvegarde-du-poste.ini").arg(i)), "x");
+    }}));
 
 // Under a hold the kernel is asked once per span: a change made meanwhile is told once,
 // within the hold when the span has passed (a slow machine), else at the first question

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace dalvora::platform;
 
@@ -277,6 +278,83 @@ void age(const QString& file, int seconds = 10)
 }
 
 } // namespace
+
+// A write replaces the file whole, in one rename, and leaves nothing else in the folder: an
+// existing file keeps its permissions, a new one gets what the umask leaves of rw for all,
+// and a symbolic link stays a link to the file it names, which takes the new bytes.
+TEST_F(ProfileStoreTest, AWriteReplacesTheFileWholeAndKeepsWhatNamesIt)
+{
+    struct Case {
+        const char* name;
+        bool exists;
+        mode_t mode; // of the existing file
+        bool throughLink;
+    };
+    const Case cases[] = {
+        {"new file", false, 0, false},
+        {"file of the user alone", true, 0600, false},
+        {"file others may read", true, 0644, false},
+        {"file the group may write", true, 0664, false},
+        {"read-only file", true, 0444, false},
+        {"file named by a link", true, 0640, true},
+    };
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("gestion.txt"));
+        const QString path = c.throughLink ? dir.filePath(QStringLiteral("lien.txt")) : target;
+        ino_t before = 0;
+        if (c.exists) {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(kStation);
+            f.close();
+            ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), c.mode), 0);
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+            before = st.st_ino;
+        }
+        if (c.throughLink) {
+            ASSERT_TRUE(QFile::link(target, path));
+        }
+        ProfileStore store;
+        ASSERT_TRUE(store.write(path, QStringLiteral("CONNEXION"), QStringLiteral("NAMESERVEUR"), QStringLiteral("cti.remote")));
+
+        QByteArray expected = c.exists ? kStation : QByteArray("[CONNEXION]\r\nNAMESERVEUR=cti.local\r\n");
+        expected.replace("cti.local", "cti.remote");
+        QFile written(target);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), expected);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.exists ? c.mode : (0666 & ~mask));
+        EXPECT_NE(st.st_ino, before);
+        EXPECT_EQ(QFileInfo(path).isSymLink(), c.throughLink);
+        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+        EXPECT_EQ(names, c.throughLink ? QStringList({"gestion.txt", "lien.txt"}) : QStringList({"gestion.txt"}));
+        EXPECT_EQ(ProfileStore().read(path, QStringLiteral("CONNEXION"), QStringLiteral("NAMESERVEUR")).value,
+                  QStringLiteral("cti.remote"));
+    }
+}
+
+// A store that keeps a watched copy of the file sees another's write at its next read, in
+// a new section as in an old line.
+TEST_F(ProfileStoreTest, AWriteShowsAtTheNextReadOfAnotherStore)
+{
+    put(kStation);
+    age(file());
+    ProfileStore other;
+    ASSERT_EQ(other.read(file(), QStringLiteral("CONNEXION"), QStringLiteral("NAMESERVEUR")).value, QStringLiteral("cti.local"));
+    ASSERT_EQ(other.read(file(), QStringLiteral("CONNEXION"), QStringLiteral("NAMESERVEUR")).value, QStringLiteral("cti.local"));
+    ASSERT_EQ(other.diskReads(), 1);
+    ASSERT_TRUE(m_store.write(file(), QStringLiteral("CONNEXION"), QStringLiteral("NAMESERVEUR"), QStringLiteral("cti.remote")));
+    EXPECT_EQ(get("CONNEXION", "NAMESERVEUR"), QStringLiteral("cti.remote"));
+    EXPECT_EQ(other.read(file(), QStringLiteral("CONNEXION"), QStringLiteral("NAMESERVEUR")).value, QStringLiteral("cti.remote"));
+    ASSERT_TRUE(m_store.write(file(), QStringLiteral("Autre"), QStringLiteral("x"), QStringLiteral("1")));
+    EXPECT_EQ(other.read(file(), QStringLiteral("AUTRE"), QStringLiteral("X")).value, QStringLiteral("1"));
+}
 
 TEST_F(ProfileStoreTest, UnchangedFileIsReadFromDiskOnce)
 {

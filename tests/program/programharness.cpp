@@ -77,7 +77,10 @@ struct ProgramHarness::Shared {
     QEventLoop* loop = nullptr;
 };
 
-ProgramHarness::ProgramHarness() : m_shared(std::make_unique<Shared>()) {}
+ProgramHarness::ProgramHarness(const foundation::Durations& durations)
+    : m_durations(durations), m_shared(std::make_unique<Shared>())
+{
+}
 
 ProgramHarness::~ProgramHarness() = default;
 

@@ -44,7 +44,8 @@ class ProgramScript;
 
 class ProgramHarness final : public app::ProgramHost {
 public:
-    ProgramHarness();
+    // durations: the program's pauses, those of the tests unless a run needs others.
+    explicit ProgramHarness(const foundation::Durations& durations = fastDurations());
     ~ProgramHarness() override;
 
     TempProgramFolder& folder() { return m_folder; }
@@ -62,7 +63,7 @@ public:
     // The program's classes for business applications live on a bus of the test's own.
     QString applicationBusAddress() const override { return m_bus.address(); }
     // The program's pauses shortened, its listeners on free ports: the tests run side by side.
-    foundation::Durations durations() const override { return fastDurations(); }
+    foundation::Durations durations() const override { return m_durations; }
     app::ListenerPorts listenerPorts() const override
     {
         return {.local = {.applicationReceive = 0, .applicationSend = 0, .simulatedLine = 0}, .boardDatagrams = 0};
@@ -72,6 +73,7 @@ private:
     friend class ProgramScript;
     struct Shared;
 
+    foundation::Durations m_durations;
     TempProgramFolder m_folder;
     PrivateBus m_bus;
     RecordedQuestions m_questions;
