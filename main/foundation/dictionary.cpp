@@ -3,12 +3,11 @@
 #include "platform/cp1252.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 namespace dalvora::foundation {
 namespace {
 
-bool readLines(const QString& path, QStringList& lines)
+bool readText(const QString& path, QString& text)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -16,40 +15,79 @@ bool readLines(const QString& path, QStringList& lines)
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return false;
-    lines = platform::fromCp1252(bytes).split(QLatin1Char('\n'));
-    for (QString& l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+    text = platform::fromCp1252(bytes);
     return true;
 }
 
-bool ignored(const QString& line)
+// The lines of a text, without their CR LF or LF ends.
+template <typename Each>
+void forEachLine(QStringView text, Each each)
 {
-    return line.trimmed().isEmpty() || line.startsWith(QLatin1Char(';'));
+    for (const QStringView piece : text.tokenize(u'\n')) {
+        QStringView line = piece;
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        each(line);
+    }
 }
 
-} // namespace
-
-QString Dictionary::unescape(const QString& text)
+bool ignored(QStringView line)
 {
+    return line.trimmed().isEmpty() || line.startsWith(u';');
+}
+
+// "#0" or "#" and up to ten digits without a leading zero.
+bool isKey(QStringView field)
+{
+    if (field.size() < 2 || field.size() > 11 || field[0] != u'#')
+        return false;
+    if (field[1] == u'0')
+        return field.size() == 2;
+    for (const QChar c : field.sliced(1))
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+using Fields = std::array<QStringView, Dictionary::kLanguages + 1>;
+
+// The key and the five texts of a line, as views into it; false for any other line.
+bool splitLine(QStringView line, Fields& fields)
+{
+    qsizetype from = 0;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const qsizetype tab = line.indexOf(u'\t', from);
+        const bool last = i + 1 == fields.size();
+        if ((tab < 0) != last)
+            return false;
+        fields[i] = line.sliced(from, (last ? line.size() : tab) - from);
+        from = tab + 1;
+    }
+    return isKey(fields[0]);
+}
+
+QString unescaped(QStringView text)
+{
+    if (!text.contains(u'\\'))
+        return text.toString();
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+        if (c == u'\\' && i + 1 < text.size()) {
             const QChar n = text[i + 1];
-            if (n == QLatin1Char('n')) {
-                out += QLatin1Char('\n');
+            if (n == u'n') {
+                out += u'\n';
                 ++i;
                 continue;
             }
-            if (n == QLatin1Char('t')) {
-                out += QLatin1Char('\t');
+            if (n == u't') {
+                out += u'\t';
                 ++i;
                 continue;
             }
-            if (n == QLatin1Char('\\')) {
-                out += QLatin1Char('\\');
+            if (n == u'\\') {
+                out += u'\\';
                 ++i;
                 continue;
             }
@@ -59,15 +97,21 @@ QString Dictionary::unescape(const QString& text)
     return out;
 }
 
+} // namespace
+
+QString Dictionary::unescape(const QString& text)
+{
+    return unescaped(text);
+}
+
 bool Dictionary::parseLine(const QString& line, QString& key, std::array<QString, kLanguages>& texts)
 {
-    static const QRegularExpression keyPattern(QStringLiteral("^#(0|[1-9][0-9]{0,9})$"));
-    const QStringList fields = line.split(QLatin1Char('\t'));
-    if (fields.size() != kLanguages + 1 || !keyPattern.match(fields[0]).hasMatch())
+    Fields fields;
+    if (!splitLine(line, fields))
         return false;
-    key = fields[0];
+    key = fields[0].toString();
     for (int i = 0; i < kLanguages; ++i)
-        texts[std::size_t(i)] = unescape(fields[i + 1]);
+        texts[std::size_t(i)] = unescaped(fields[std::size_t(i) + 1]);
     return true;
 }
 
@@ -78,19 +122,19 @@ bool Dictionary::load()
     bool ok = false;
     const int index = m_languageText.trimmed().toInt(&ok);
     m_language = 1;
-    QStringList names;
-    if (readLines(m_secondFile, names)) {
-        for (const QString& line : names) {
+    QString names;
+    if (readText(m_secondFile, names)) {
+        forEachLine(names, [this](QStringView line) {
             if (ignored(line))
-                continue;
-            const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+                return;
+            const qsizetype tab = line.indexOf(u'\t');
             bool numberOk = false;
             const int n = line.left(tab).trimmed().toInt(&numberOk);
             if (tab > 0 && numberOk && n >= 1 && n <= kLanguages)
-                m_names.insert(n, line.mid(tab + 1).trimmed());
+                m_names.insert(n, line.sliced(tab + 1).trimmed().toString());
             else
-                m_problems << QStringLiteral("ligne de langue invalide : ") + line.left(40);
-        }
+                m_problems << QStringLiteral("ligne de langue invalide : ") + line.left(40).toString();
+        });
     } else {
         m_problems << QStringLiteral("fichier des langues illisible : ") + m_secondFile;
     }
@@ -102,27 +146,27 @@ bool Dictionary::load()
         m_problems << QStringLiteral("langue inconnue : ") + m_languageText.left(20)
                           + QStringLiteral(", langue 1 utilisée");
 
-    QStringList lines;
-    if (!readLines(m_firstFile, lines)) {
+    QString lines;
+    if (!readText(m_firstFile, lines)) {
         m_problems.prepend(QStringLiteral("dictionnaire illisible : ") + m_firstFile);
         return false;
     }
     int number = 0;
-    for (const QString& line : lines) {
+    // Only the texts of the language in use are unescaped and kept.
+    forEachLine(lines, [&](QStringView line) {
         ++number;
         if (ignored(line))
-            continue;
-        QString key;
-        std::array<QString, kLanguages> texts;
-        if (!parseLine(line, key, texts)) {
+            return;
+        Fields fields;
+        if (!splitLine(line, fields)) {
             m_problems << QStringLiteral("ligne ") + QString::number(number)
                               + QStringLiteral(" invalide dans ") + m_firstFile;
-            continue;
+            return;
         }
-        const QString& text = texts[std::size_t(m_language - 1)];
+        const QStringView text = fields[std::size_t(m_language)];
         if (!text.isEmpty())
-            m_texts.insert(key, text);
-    }
+            m_texts.insert(fields[0].toString(), unescaped(text));
+    });
     m_loaded = true;
     return true;
 }

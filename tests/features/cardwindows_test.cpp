@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -76,6 +77,40 @@ TEST_F(CardWindows, ThePickerAndTheRescheduleWindowAreBuiltWhenFirstShown)
     EXPECT_EQ(reschedule.Calendar()->selectedDate(), campaign.Calendar());
     EXPECT_EQ(reschedule.HeureFin()->text(), campaign.fieldText(features::CampaignCard::Field::HeureFin));
     EXPECT_FALSE(reschedule.HeureFin()->text().isEmpty());
+}
+
+// The cards hold no widgets until the server shows them, the lost-call card's size set from its
+// logic all along; shown, each holds what its request carried.
+TEST_F(CardWindows, TheCardsAreBuiltWhenTheServerShowsThem)
+{
+    for (const QWidget* w : std::initializer_list<const QWidget*>{&cardTemplate, &info, &callBack, &web})
+        EXPECT_TRUE(w->findChildren<QWidget*>().isEmpty()) << qPrintable(w->objectName());
+    const int width = callBack.width();
+    EXPECT_GT(width, 400);
+
+    server(515, kCampaign);
+    ASSERT_TRUE(cardTemplate.isVisible());
+    EXPECT_EQ(cardTemplate.windowTitle(), QStringLiteral("Camp1"));
+    ASSERT_EQ(cardTemplate.ListViewFiche()->topLevelItemCount(), 2);
+    EXPECT_EQ(cardTemplate.ListViewFiche()->topLevelItem(1)->text(1), QStringLiteral("Lyon"));
+    EXPECT_TRUE(callBack.findChildren<QWidget*>().isEmpty());
+
+    server(517, kLostCall);
+    ASSERT_TRUE(callBack.isVisible());
+    EXPECT_EQ(callBack.width(), width);
+    EXPECT_EQ(callBack.NumTelCallLostTxt()->text(), QStringLiteral("06 01 02 03 04 "));
+    EXPECT_EQ(callBack.findChild<QLabel*>(QStringLiteral("AcdCallLostTxt"))->text(), QStringLiteral("Ventes SVI2"));
+    EXPECT_TRUE(web.findChildren<QWidget*>().isEmpty());
+
+    server(529, kWeb);
+    ASSERT_TRUE(web.isVisible());
+    EXPECT_EQ(web.findChild<QTextEdit*>(QStringLiteral("EditWebCallTxt"))->toPlainText(),
+              QStringLiteral("Rappelez-moi vers 11h"));
+    EXPECT_TRUE(info.findChildren<QWidget*>().isEmpty());
+
+    server(527, QStringLiteral("2|"));
+    ASSERT_TRUE(info.isVisible());
+    EXPECT_EQ(info.InfoCommentaire()->text(), QStringLiteral("T1514\r\n"));
 }
 
 TEST_F(CardWindows, ADoubleClickOnARowQualifiesTheCall)

@@ -222,6 +222,28 @@ TEST_F(DeflectionWindowTest, TypedListedAndPresetNumbersDeflectTheRingingCall)
                                             "999800001809|4711|2001|0100|"}));
 }
 
+// Until a deflection opens it the window holds no widgets, its size set; opened, it shows the
+// presets and subscribers read meanwhile.
+TEST_F(DeflectionWindowTest, TheWindowIsBuiltWhenADeflectionOpensIt)
+{
+    EXPECT_TRUE(window.findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(window.size(), QSize(320, 360));
+    f.settings.EcrireParam(features::sections::kPreredirect, QStringLiteral("4Comments"), QStringLiteral("Standard"));
+    f.settings.EcrireParam(features::sections::kPreredirect, QStringLiteral("4NumtelRedirect"), QStringLiteral("0300"));
+    const qint32 i = calls.AllouerCom();
+    calls[i].RefCom = 4711;
+    calls[i].Etat = cti::etat::kSonnerie;
+    EXPECT_TRUE(window.findChildren<QWidget*>().isEmpty());
+
+    logic.openForCall(i);
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.size(), QSize(320, 360));
+    EXPECT_EQ(window.LabPreredirection(4)->text(), QStringLiteral("Standard"));
+    EXPECT_EQ(window.LabPreredirection(4)->toolTip(), QStringLiteral("0300"));
+    EXPECT_EQ(window.ListeBv()->count(), 3);
+    EXPECT_TRUE(window.TxtRedirection()->isVisibleTo(&window));
+}
+
 TEST_F(DeflectionWindowTest, ConfigurationModeEditsAPresetThroughItsLabel)
 {
     logic.openConfiguration();

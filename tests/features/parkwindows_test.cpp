@@ -161,9 +161,11 @@ TEST_F(ParkWindowsTest, TheShortListTakesAParkIdTypedWithEnter)
     EXPECT_FALSE(w.isVisible());
 }
 
+// The window holds no widgets until the request opens it.
 TEST_F(ParkWindowsTest, TheBusyQueueWindowGoesFromTheChoiceToTheRequest)
 {
     features::FormCallACDBusy& w = windows->formCallACDBusy;
+    EXPECT_TRUE(w.findChildren<QWidget*>().isEmpty());
     busyQueue.open({.P_id_acd = 3, .Telephone_Txt = QStringLiteral("0612345678"), .P_Refcom = 4711,
                       .P_RefcomActive = 0, .P_Arborescence = 5, .FrameForV7 = true, .withoutTitle = false,
                       .position = {1200, 900}});

@@ -3,17 +3,22 @@
 #include "communicationactions.h"
 #include "loggedinprogram.h"
 
+#include "app/wiring/callfeatures.h"
 #include "app/wiring/callwindows.h"
+#include "app/wiring/cardswiring.h"
+#include "app/wiring/parkwiring.h"
 #include "calls/calltray.h"
 #include "calls/windows/appelform.h"
 #include "calls/windows/avertirappeljournalfrm.h"
 #include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/formclavier.h"
 #include "cti/windows/menuview.h"
+#include "features/windows/formnumrediriger.h"
 #include "history/speeddialstore.h"
 #include "history/windows/formannuairevyl.h"
 #include "history/windows/formhistorique.h"
 #include "history/windows/historywindows.h"
+#include "queues/windows/queueviews.h"
 #include "calls/windows/frmcall.h"
 #include "cti/tabcom.h"
 
@@ -28,6 +33,7 @@
 #include <QTreeWidget>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -107,6 +113,43 @@ TEST(ProgramCallWindows, TheCommunicationWindowAndTheDialPadAreBuiltWhenFirstSho
         }));
         p.post([&] { QTest::keyClicks(pad.NumTelAppel(), QStringLiteral("0601020304")); });
         EXPECT_TRUE(p.waitFor([&] { return pad.NumTelAppel()->text() == QStringLiteral("06 01 02 03 04 "); }));
+    });
+}
+
+// While the program waits for the log-in's acceptance, the windows that only the server's
+// requests open hold no widgets, nor the waiting-call list its lines, and the two call icons have
+// no picture: drawing one loads the fonts, which nothing else needs at start. Logged in, the call
+// tray icon shows with its picture.
+TEST(ProgramCallWindows, TheRequestWindowsAndTheCallIconsWaitUntilFirstShown)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(p.start());
+        ASSERT_TRUE(s.server.waitForConnection(15000) && s.server.expect(test::loginBurst(), 15000))
+            << qPrintable(s.server.lastError());
+        app::ProgramWindows& w = p.windows();
+        const std::pair<const char*, const QWidget*> windows[] = {
+            {"FormFicheAutoAcd", &w.callCards.formFicheAutoAcd},
+            {"FormInfo", &w.callCards.formInfo},
+            {"FormFicheRappelCallLost", &w.callCards.formFicheRappelCallLost},
+            {"FormFicheWebCALL", &w.callCards.formFicheWebCall},
+            {"FormNumRediriger", &w.callFeatures.formNumRediriger()},
+            {"FormCallACDBusy", &w.park.windows.formCallACDBusy}};
+        for (const auto& [name, window] : windows)
+            EXPECT_TRUE(p.read<bool>([&] { return window->findChildren<QWidget*>().isEmpty(); })) << name;
+        EXPECT_TRUE(p.read<bool>([&] {
+            return w.queues.formAllAttente().findChild<QLabel*>(QStringLiteral("GC_Att_1")) == nullptr;
+        }));
+        QSystemTrayIcon* tray = w.callWindows.appelForm().icon();
+        QSystemTrayIcon* call = w.callWindows.systrayIcon().icon();
+        EXPECT_TRUE(p.read<bool>([&] { return tray->icon().isNull() && call->icon().isNull(); }));
+
+        s.server.sendFrame(3, test::kAcceptance);
+        ASSERT_TRUE(s.server.expect(test::acceptanceAnswer(), 5000) && s.server.expect(test::sessionSetUp(), 5000))
+            << qPrintable(s.server.lastError());
+        ASSERT_TRUE(p.waitFor([&] { return tray->isVisible(); }));
+        EXPECT_FALSE(p.read<bool>([&] { return tray->icon().isNull(); }));
     });
 }
 

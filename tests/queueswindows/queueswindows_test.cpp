@@ -209,6 +209,35 @@ TEST_F(QueueWindows, TheCounterAndTheFilterAreBuiltWhenFirstShown)
     EXPECT_EQ(d.Cde_Ok()->toolTip(), "Valider");
 }
 
+// The waiting-call list holds none of its labels until it shows, though it took its place and
+// the splitter's at its load; shown, the splitter stands where the agent left it, the caller
+// column starts after it and the calls that came fill the lines.
+TEST_F(QueueWindows, TheListIsBuiltWhenFirstShownWithItsSplitterWhereItWasLeft)
+{
+    param(queues::sections::kFormAttLine, queues::keys::kCurseurAttLine, "120");
+    list.ensureLoaded();
+    queues::FormAllAttente& w = views.formAllAttente();
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("GC_Att_1")), nullptr);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Curseur_img")), nullptr);
+    const QRect placed = w.geometry();
+
+    threeCalls();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.geometry(), placed);
+    EXPECT_EQ(w.Curseur_img()->geometry(), QRect(120, 14, 16, 16));
+    EXPECT_EQ(w.GC_Att(1)->x(), 128);
+    EXPECT_EQ(w.GC_Name(1)->geometry(), QRect(60, 24, 67, 15));
+    EXPECT_EQ(w.GC_Name(3)->geometry(), QRect(60, 54, 67, 15));
+    ASSERT_EQ(list.lines().size(), 3u);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(w.GC_Att(i)->text(), list.lines()[std::size_t(i - 1)].caller) << i;
+        EXPECT_EQ(w.GC_Name(i)->text(), list.lines()[std::size_t(i - 1)].label) << i;
+    }
+    EXPECT_EQ(w.GC_Att(1)->text(), "0698765432");
+    EXPECT_TRUE(w.GC_Att(3)->isVisible());
+    EXPECT_FALSE(w.GC_Att(4)->isVisible());
+}
+
 TEST_F(QueueWindows, AQueueWindowExpandsCollapsesAndTakesACall)
 {
     mode.wallboard = false;

@@ -15,11 +15,10 @@ AppelForm::AppelForm(CallTray& tray, QObject* parent)
       m_icon(new QSystemTrayIcon(this))
 {
     m_icon->setObjectName(QStringLiteral("NidAppel"));
-    m_icon->setIcon(iconeAppel(QColor(0x2d, 0x4f, 0x86)));
     connect(m_view, &cti::MenuView::triggered, &m_tray, &CallTray::MenuClick);
     connect(&m_tray, &CallTray::iconChanged, this, [this](bool visible) {
         m_icon->setToolTip(m_tray.tip());
-        m_icon->setVisible(visible);
+        showCallIcon(*m_icon, QColor(0x2d, 0x4f, 0x86), visible);
     });
     // The right button's menu is ours: it shows only once the line's state made it available.
     connect(m_icon, &QSystemTrayIcon::activated, &m_tray, [this](QSystemTrayIcon::ActivationReason reason) {

@@ -2,8 +2,11 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QSystemTrayIcon>
 
 namespace dalvora::calls {
+
+namespace {
 
 QIcon iconeAppel(const QColor& disc)
 {
@@ -20,6 +23,15 @@ QIcon iconeAppel(const QColor& disc)
     painter.setFont(font);
     painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("\u260E"));
     return QIcon(pixmap);
+}
+
+} // namespace
+
+void showCallIcon(QSystemTrayIcon& icon, const QColor& disc, bool visible)
+{
+    if (visible && icon.icon().isNull())
+        icon.setIcon(iconeAppel(disc));
+    icon.setVisible(visible);
 }
 
 } // namespace dalvora::calls

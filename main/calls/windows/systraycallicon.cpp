@@ -14,10 +14,9 @@ SystrayCallIcon::SystrayCallIcon(cti::TrayCallWindow& window, SystrayCall& click
     : QObject(parent), m_window(window), m_texts(texts), m_icon(new QSystemTrayIcon(this))
 {
     m_icon->setObjectName(QStringLiteral("SystrayCall"));
-    m_icon->setIcon(iconeAppel(QColor(0x2d, 0x9c, 0x4f)));
     connect(&m_window, &cti::TrayCallWindow::loaded, this, [this] {
         m_icon->setToolTip(QLatin1Char(' ') + m_texts.ReadString(textids::kCurrentCalls) + QLatin1Char(' '));
-        m_icon->show();
+        showCallIcon(*m_icon, QColor(0x2d, 0x9c, 0x4f), true);
     });
     connect(&m_window, &cti::TrayCallWindow::newAppel, this, [this](const QString& tip) {
         if (m_window.isSet())

@@ -44,31 +44,46 @@ T* place(T* w, const char* name, const QRect& twips)
 } // namespace
 
 FormCallACDBusy::FormCallACDBusy(CallAcdBusy& logic, const foundation::Texts& t)
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), m_logic(logic)
+    : BuiltWhenShown(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), m_logic(logic),
+      m_captions{.comments = t.ReadString(textids::kCommentForGroup),
+                 .telephone = t.ReadString(textids::kNumberToCallBack),
+                 .data = t.ReadString(textids::kCallData),
+                 .ok = t.ReadString(textids::kOK),
+                 .cancel = t.ReadString(textids::kCancel),
+                 .question1 = t.ReadString(textids::kTransferCallerToSkillGroup),
+                 .question2 = t.ReadString(textids::kNotifySkillGroupOfThis),
+                 .apply = t.ReadString(textids::kBusyGroupApply)}
 {
     setObjectName(QStringLiteral("FormCallACDBusy"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(px(kSize.width()), px(kSize.height()));
-    content(this, "Lab_Comments", {60, 60, 5565, 285}, t.ReadString(textids::kCommentForGroup));
+    connect(&m_logic, &CallAcdBusy::changed, this, &FormCallACDBusy::refreshEntry);
+    refreshEntry();
+}
+
+void FormCallACDBusy::build()
+{
+    const Captions& t = m_captions;
+    content(this, "Lab_Comments", {60, 60, 5565, 285}, t.comments);
     m_commentBox = place(new QPlainTextEdit(this), "Comment_Txt", {60, 360, 5565, 1515});
-    content(this, "Lab_Telephone", {90, 1980, 1935, 255}, t.ReadString(textids::kNumberToCallBack));
+    content(this, "Lab_Telephone", {90, 1980, 1935, 255}, t.telephone);
     m_telephone = place(new QLineEdit(this), "Telephone_Txt", {2100, 1920, 3525, 345});
     m_telephone->setMaxLength(CallAcdBusy::kMaxText);
-    m_labCti = content(this, "Lab_cti", {90, 2340, 1935, 285}, t.ReadString(textids::kCallData));
+    m_labCti = content(this, "Lab_cti", {90, 2340, 1935, 285}, t.data);
     m_data = place(new QLineEdit(this), "Associate_Data", {2100, 2280, 3525, 345});
     m_data->setMaxLength(CallAcdBusy::kMaxText);
-    m_ok = place(new QPushButton(t.ReadString(textids::kOK), this), "Cde_Ok", {270, 2730, 945, 315});
-    m_cancel = place(new QPushButton(t.ReadString(textids::kCancel), this), "Cde_Annuler", {4470, 2730, 945, 315});
+    m_ok = place(new QPushButton(t.ok, this), "Cde_Ok", {270, 2730, 945, 315});
+    m_cancel = place(new QPushButton(t.cancel, this), "Cde_Annuler", {4470, 2730, 945, 315});
 
     // Laid over the whole form, so that it hides it while it shows.
     m_frame = place(new QFrame(this), "FrameForV7", {0, 0, kSize.width(), kSize.height()});
     m_frame->setAutoFillBackground(true);
     // The questions get two lines, centred on their designed line, for the longer translations.
-    content(m_frame, "Lab_Question1", {360, 490, 4335, 570}, t.ReadString(textids::kTransferCallerToSkillGroup));
+    content(m_frame, "Lab_Question1", {360, 490, 4335, 570}, t.question1);
     m_transferOption = place(new QRadioButton(m_frame), "Option1(0)", {5130, 660, 255, 195});
-    content(m_frame, "Lab_Question2", {360, 1060, 4335, 570}, t.ReadString(textids::kNotifySkillGroupOfThis));
+    content(m_frame, "Lab_Question2", {360, 1060, 4335, 570}, t.question2);
     m_callBack = place(new QRadioButton(m_frame), "Option1(1)", {5130, 1230, 255, 195});
-    m_applyButton = place(new QPushButton(t.ReadString(textids::kBusyGroupApply), m_frame), "Cde_Appliquer", {4140, 2520, 1245, 345});
+    m_applyButton = place(new QPushButton(t.apply, m_frame), "Cde_Appliquer", {4140, 2520, 1245, 345});
 
     connect(m_commentBox, &QPlainTextEdit::textChanged, this, [this] {
         if (m_commentBox->toPlainText().size() > CallAcdBusy::kMaxComment) {
@@ -83,8 +98,6 @@ FormCallACDBusy::FormCallACDBusy(CallAcdBusy& logic, const foundation::Texts& t)
     connect(m_applyButton, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Appliquer_Click);
     connect(m_ok, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Ok_Click);
     connect(m_cancel, &QPushButton::clicked, &m_logic, &CallAcdBusy::Cde_Annuler_Click);
-    connect(&m_logic, &CallAcdBusy::changed, this, &FormCallACDBusy::refreshEntry);
-    refreshEntry();
 }
 
 void FormCallACDBusy::refreshEntry()
@@ -94,6 +107,8 @@ void FormCallACDBusy::refreshEntry()
         return;
     }
     setWindowTitle(m_logic.caption());
+    // Shown, the window is built first.
+    ensureBuilt();
     const QSignalBlocker b1(m_commentBox), b2(m_transferOption);
     if (m_commentBox->toPlainText() != m_logic.Comment_Txt())
         m_commentBox->setPlainText(m_logic.Comment_Txt());

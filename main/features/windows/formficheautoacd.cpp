@@ -39,17 +39,24 @@ void showOnTop(QWidget* w, bool visible)
 } // namespace
 
 FormFicheAutoAcd::FormFicheAutoAcd(CampaignCard& logic, const foundation::Texts& texts, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_logic(logic)
+    : BuiltWhenShown(parent, Qt::Window), m_logic(logic), m_acceptText(texts.ReadString(textids::kAccept)),
+      m_abortText(texts.ReadString(textids::kAbort)), m_rescheduleText(texts.ReadString(textids::kReschedule))
 {
     setObjectName(QStringLiteral("FormFicheAutoAcd"));
     setWindowTitle(texts.ReadString(textids::kCampaignCard));
+    resize(420, 320);
+    connect(&m_logic, &CampaignCard::changed, this, &FormFicheAutoAcd::refreshEntry);
+}
+
+void FormFicheAutoAcd::build()
+{
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("ListViewFiche"));
     m_list->setHeaderLabels({QStringLiteral("Champ"), QStringLiteral("Valeur")});
     m_list->setRootIsDecorated(false);
-    m_accept = button(this, "CdeAccepterAppel", texts.ReadString(textids::kAccept));
-    m_abort = button(this, "CdeAbortAppel", texts.ReadString(textids::kAbort));
-    m_reschedule = button(this, "CdeRelanceAppel", texts.ReadString(textids::kReschedule));
+    m_accept = button(this, "CdeAccepterAppel", m_acceptText);
+    m_abort = button(this, "CdeAbortAppel", m_abortText);
+    m_reschedule = button(this, "CdeRelanceAppel", m_rescheduleText);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_accept);
     buttons->addWidget(m_abort);
@@ -57,23 +64,29 @@ FormFicheAutoAcd::FormFicheAutoAcd(CampaignCard& logic, const foundation::Texts&
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
-    resize(420, 320);
     connect(m_accept, &QPushButton::clicked, &m_logic, &CampaignCard::CdeAccepterAppel_Click);
     connect(m_abort, &QPushButton::clicked, &m_logic, &CampaignCard::CdeAbortAppel_Click);
     connect(m_reschedule, &QPushButton::clicked, &m_logic, &CampaignCard::CdeRelanceAppel_Click);
-    connect(&m_logic, &CampaignCard::changed, this, &FormFicheAutoAcd::refreshEntry);
+    fill();
 }
 
 void FormFicheAutoAcd::refreshEntry()
 {
     if (!m_logic.caption().isEmpty())
         setWindowTitle(m_logic.caption());
+    // Unbuilt, the card fills itself from the logic when built.
+    if (isBuilt())
+        fill();
+    showOnTop(this, m_logic.isVisible());
+}
+
+void FormFicheAutoAcd::fill()
+{
     m_list->clear();
     for (const auto& [label, value] : m_logic.rows())
         m_list->addTopLevelItem(new QTreeWidgetItem({label, value}));
     m_accept->setEnabled(m_logic.acceptEnabled());
     m_reschedule->setEnabled(m_logic.rescheduleEnabled());
-    showOnTop(this, m_logic.isVisible());
 }
 
 void FormFicheAutoAcd::closeEvent(QCloseEvent* event)
@@ -190,24 +203,30 @@ void FormRelanceAutoAcd::closeEvent(QCloseEvent* event)
 }
 
 FormInfo::FormInfo(InfoNotice& logic, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_logic(logic)
+    : BuiltWhenShown(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_logic(logic)
 {
     setObjectName(QStringLiteral("FormInfo"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    resize(320, 120);
+    connect(&m_logic, &InfoNotice::changed, this, [this] {
+        if (isBuilt())
+            m_text->setText(m_logic.InfoCommentaire());
+        showOnTop(this, m_logic.isVisible());
+    });
+}
+
+void FormInfo::build()
+{
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("InfoCommentaire"));
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
+    m_text->setText(m_logic.InfoCommentaire());
     m_ok = button(this, "CdeOk", QStringLiteral("&Ok"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text, 1);
     layout->addWidget(m_ok, 0, Qt::AlignHCenter);
-    resize(320, 120);
     connect(m_ok, &QPushButton::clicked, &m_logic, &InfoNotice::CdeOk_Click);
-    connect(&m_logic, &InfoNotice::changed, this, [this] {
-        m_text->setText(m_logic.InfoCommentaire());
-        showOnTop(this, m_logic.isVisible());
-    });
 }
 
 } // namespace dalvora::features

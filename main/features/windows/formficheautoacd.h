@@ -18,27 +18,32 @@ namespace dalvora::features {
 class CampaignCard;
 class InfoNotice;
 
-class FormFicheAutoAcd : public QWidget {
+// Built when first shown: a campaign's call opens it. Its title follows the logic from the start.
+class FormFicheAutoAcd : public foundation::BuiltWhenShown<> {
     Q_OBJECT
 public:
     FormFicheAutoAcd(CampaignCard& logic, const foundation::Texts& texts, QWidget* parent = nullptr);
 
-    QTreeWidget* ListViewFiche() const { return m_list; }
-    QPushButton* CdeAccepterAppel() const { return m_accept; }
-    QPushButton* CdeAbortAppel() const { return m_abort; }
-    QPushButton* CdeRelanceAppel() const { return m_reschedule; }
+    QTreeWidget* ListViewFiche() const { return (ensureBuilt(), m_list); }
+    QPushButton* CdeAccepterAppel() const { return (ensureBuilt(), m_accept); }
+    QPushButton* CdeAbortAppel() const { return (ensureBuilt(), m_abort); }
+    QPushButton* CdeRelanceAppel() const { return (ensureBuilt(), m_reschedule); }
 
 protected:
+    void build() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void refreshEntry();
+    void fill();
 
     CampaignCard& m_logic;
-    QTreeWidget* m_list;
-    QPushButton* m_accept;
-    QPushButton* m_abort;
-    QPushButton* m_reschedule;
+    // The captions as the dictionary gave them when the window was made.
+    QString m_acceptText, m_abortText, m_rescheduleText;
+    QTreeWidget* m_list = nullptr;
+    QPushButton* m_accept = nullptr;
+    QPushButton* m_abort = nullptr;
+    QPushButton* m_reschedule = nullptr;
 };
 
 // Built when first shown: most agents never reschedule a call.
@@ -73,18 +78,22 @@ private:
     QPushButton* m_cancel = nullptr;
 };
 
-class FormInfo : public QWidget {
+// Built when first shown: the dialler's notice is rare.
+class FormInfo : public foundation::BuiltWhenShown<> {
     Q_OBJECT
 public:
     explicit FormInfo(InfoNotice& logic, QWidget* parent = nullptr);
 
-    QLabel* InfoCommentaire() const { return m_text; }
-    QPushButton* CdeOk() const { return m_ok; }
+    QLabel* InfoCommentaire() const { return (ensureBuilt(), m_text); }
+    QPushButton* CdeOk() const { return (ensureBuilt(), m_ok); }
+
+protected:
+    void build() override;
 
 private:
     InfoNotice& m_logic;
-    QLabel* m_text;
-    QPushButton* m_ok;
+    QLabel* m_text = nullptr;
+    QPushButton* m_ok = nullptr;
 };
 
 } // namespace dalvora::features

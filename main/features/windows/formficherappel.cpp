@@ -67,7 +67,8 @@ void showCard(QWidget* w, bool visible)
 } // namespace
 
 CallCardWidget::CallCardWidget(const QString& name, bool dragBackground, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_dragBackground(dragBackground)
+    : BuiltWhenShown(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
+      m_dragBackground(dragBackground)
 {
     setObjectName(name);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -75,6 +76,10 @@ CallCardWidget::CallCardWidget(const QString& name, bool dragBackground, QWidget
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
+}
+
+void CallCardWidget::buildFrame()
+{
     m_bar = new QLabel(this);
     m_bar->setObjectName(QStringLiteral("img_Barre"));
     m_bar->setAutoFillBackground(true);
@@ -103,14 +108,14 @@ bool CallCardWidget::eventFilter(QObject* watched, QEvent* event)
         beginDrag();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return BuiltWhenShown::eventFilter(watched, event);
 }
 
 void CallCardWidget::mousePressEvent(QMouseEvent* event)
 {
     if (m_dragBackground)
         beginDrag();
-    QWidget::mousePressEvent(event);
+    BuiltWhenShown::mousePressEvent(event);
 }
 
 void CallCardWidget::closeEvent(QCloseEvent* event)
@@ -123,6 +128,28 @@ void CallCardWidget::closeEvent(QCloseEvent* event)
 FormFicheRappelCallLost::FormFicheRappelCallLost(LostCallCard& logic, QWidget* parent)
     : CallCardWidget(QStringLiteral("FormFicheRappelCallLost"), true, parent), m_logic(logic)
 {
+    connect(&m_logic, &LostCallCard::changed, this, &FormFicheRappelCallLost::refreshEntry);
+    connect(&m_logic, &LostCallCard::showRequested, this, [this] {
+        clearMask();
+        show();
+        raise();
+    });
+    connect(&m_logic, &LostCallCard::closeRequested, this, [this] {
+        if (isBuilt())
+            m_menu->hide();
+        clearMask();
+        hide();
+    });
+    connect(&m_logic, &LostCallCard::menuRequested, this, [this] {
+        ensureBuilt();
+        m_menu->popup(mapToGlobal(QPoint(m_reschedule->geometry().right() + 1, m_reschedule->y())));
+    });
+    refreshEntry();
+}
+
+void FormFicheRappelCallLost::build()
+{
+    buildFrame();
     m_whenBox = makeLabel(this, "lab_quand", 120, 450, 1300);
     m_dateCall = makeLabel(this, "DateCall", kColumn, 450, 5500);
     m_dateCall->installEventFilter(this);
@@ -170,27 +197,20 @@ FormFicheRappelCallLost::FormFicheRappelCallLost(LostCallCard& logic, QWidget* p
     connect(m_numTel, &QLineEdit::textEdited, &m_logic, &LostCallCard::setNumTelCallLostTxt);
     connect(m_date, &QDateEdit::dateChanged, &m_logic, &LostCallCard::setDateNewCallLost);
     connect(m_time, &QTimeEdit::timeChanged, &m_logic, &LostCallCard::setTimeNewCallLost);
-    connect(&m_logic, &LostCallCard::changed, this, &FormFicheRappelCallLost::refreshEntry);
-    connect(&m_logic, &LostCallCard::showRequested, this, [this] {
-        clearMask();
-        show();
-        raise();
-    });
-    connect(&m_logic, &LostCallCard::closeRequested, this, [this] {
-        m_menu->hide();
-        clearMask();
-        hide();
-    });
-    connect(&m_logic, &LostCallCard::menuRequested, this,
-            [this] { m_menu->popup(mapToGlobal(QPoint(m_reschedule->geometry().right() + 1, m_reschedule->y()))); });
-    refreshEntry();
+    fill();
 }
 
 void FormFicheRappelCallLost::refreshEntry()
 {
+    resize(platform::twipsToPixels(QSize(kCallBackWidth, m_logic.frameHeight()), dpiOf(this)));
+    // Unbuilt, the card fills itself from the logic when built.
+    if (isBuilt())
+        fill();
+}
+
+void FormFicheRappelCallLost::fill()
+{
     const LostCallCard::CardTexts& t = m_logic.texts();
-    const int frameHeight = m_logic.frameHeight();
-    resize(platform::twipsToPixels(QSize(kCallBackWidth, frameHeight), dpiOf(this)));
     place(m_bar, 0, 0, kCallBackWidth, 360);
     place(m_title, 120, 45, 6000, 270);
     m_title->setText(t.title);
@@ -256,18 +276,31 @@ void FormFicheRappelCallLost::transparency()
 }
 
 FormFicheWebCALL::FormFicheWebCALL(WebCallCard& logic, const foundation::Texts& texts, QWidget* parent)
-    : CallCardWidget(QStringLiteral("FormFicheWebCALL"), false, parent), m_logic(logic)
+    : CallCardWidget(QStringLiteral("FormFicheWebCALL"), false, parent), m_logic(logic),
+      m_numberText(texts.ReadString(textids::kCallBackNumber)), m_requestedText(texts.ReadString(textids::kRequestedOn)),
+      m_copyTip(texts.ReadString(textids::kCustomerCard)), m_callBackTip(texts.ReadString(textids::kCallBack)),
+      m_quitTip(texts.ReadString(textids::kQuit))
 {
-    const double d = dpiOf(this);
-    resize(platform::twipsToPixels(QSize(WebCallCard::kWidth, WebCallCard::kHeight), d));
+    resize(platform::twipsToPixels(QSize(WebCallCard::kWidth, WebCallCard::kHeight), dpiOf(this)));
+    connect(&m_logic, &WebCallCard::changed, this, &FormFicheWebCALL::refreshEntry);
+    connect(&m_logic, &WebCallCard::showRequested, this, [this] {
+        show();
+        raise();
+    });
+    connect(&m_logic, &WebCallCard::closeRequested, this, &QWidget::hide);
+}
+
+void FormFicheWebCALL::build()
+{
+    buildFrame();
     place(m_bar, 0, 0, WebCallCard::kWidth, 360);
     place(m_title, 120, 45, 6500, 270);
-    makeLabel(this, "lab_NumTelWebCall", 120, 480, 1300)->setText(texts.ReadString(textids::kCallBackNumber));
+    makeLabel(this, "lab_NumTelWebCall", 120, 480, 1300)->setText(m_numberText);
     m_numTel = new QLineEdit(this);
     m_numTel->setObjectName(QStringLiteral("NumTelWebCallTxt"));
     place(m_numTel, kColumn, 450, 2400, 330);
     m_name = makeLabel(this, "Lab_NameClient", 4050, 480, 2900);
-    makeLabel(this, "labDate", 120, 840, 1300)->setText(texts.ReadString(textids::kRequestedOn));
+    makeLabel(this, "labDate", 120, 840, 1300)->setText(m_requestedText);
     m_date = makeLabel(this, "DateWebCallTxt", kColumn, 840, 5400);
     m_comment = new QTextEdit(this);
     m_comment->setObjectName(QStringLiteral("EditWebCallTxt"));
@@ -275,9 +308,9 @@ FormFicheWebCALL::FormFicheWebCALL(WebCallCard& logic, const foundation::Texts& 
     m_comment->setAcceptRichText(false);
     place(m_comment, 120, 1200, 6800, 1050);
     m_presentation = makeLabel(this, "Lab_Présentation", 120, 2400, 4000);
-    m_copy = button(this, "CdeCopy", QStringLiteral("\u2750"), texts.ReadString(textids::kCustomerCard));
-    m_ok = button(this, "CdeOk", QStringLiteral("\u260E"), texts.ReadString(textids::kCallBack));
-    m_quitButton = button(this, "cde_quitter", QStringLiteral("\u2716"), texts.ReadString(textids::kQuit));
+    m_copy = button(this, "CdeCopy", QStringLiteral("\u2750"), m_copyTip);
+    m_ok = button(this, "CdeOk", QStringLiteral("\u260E"), m_callBackTip);
+    m_quitButton = button(this, "cde_quitter", QStringLiteral("\u2716"), m_quitTip);
     place(m_copy, 5700, 2550, kButton, kButton);
     place(m_ok, 6400, 2550, kButton, kButton);
     place(m_quitButton, 6400, 2550, kButton, kButton);
@@ -285,16 +318,17 @@ FormFicheWebCALL::FormFicheWebCALL(WebCallCard& logic, const foundation::Texts& 
     connect(m_quitButton, &QToolButton::clicked, &m_logic, &WebCallCard::cde_quitter_Click);
     connect(m_copy, &QToolButton::clicked, &m_logic, &WebCallCard::CdeCopy_Click);
     connect(m_numTel, &QLineEdit::textEdited, &m_logic, &WebCallCard::setNumTelWebCallTxt);
-    connect(&m_logic, &WebCallCard::changed, this, &FormFicheWebCALL::refreshEntry);
-    connect(&m_logic, &WebCallCard::showRequested, this, [this] {
-        show();
-        raise();
-    });
-    connect(&m_logic, &WebCallCard::closeRequested, this, &QWidget::hide);
-    refreshEntry();
+    fill();
 }
 
 void FormFicheWebCALL::refreshEntry()
+{
+    // Unbuilt, the card fills itself from the logic when built.
+    if (isBuilt())
+        fill();
+}
+
+void FormFicheWebCALL::fill()
 {
     m_title->setText(m_logic.lab_form());
     if (m_numTel->text() != m_logic.NumTelWebCallTxt())

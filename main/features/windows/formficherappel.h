@@ -1,7 +1,10 @@
 #pragma once
 // FormFicheRappelCallLost, the lost-call call-back card with the scheduling menu of
 // FormFicheRappelMenu, and FormFicheWebCALL, the web call-back card: borderless cards kept
-// on top, shown without activation and dragged by their bar and title.
+// on top, shown without activation and dragged by their bar and title. Both are built when
+// first shown: the server's card requests are rare; their size follows the logic from the start.
+#include "foundation/windows/builtwhenshown.h"
+
 #include <QWidget>
 
 class QDateEdit;
@@ -21,7 +24,7 @@ class WebCallCard;
 
 // What both cards share: the frameless window that refuses the system's close and drags
 // from its bar, title and (where the card says so) background.
-class CallCardWidget : public QWidget {
+class CallCardWidget : public foundation::BuiltWhenShown<> {
     Q_OBJECT
 public:
     CallCardWidget(const QString& name, bool dragBackground, QWidget* parent);
@@ -31,8 +34,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void beginDrag();
-    QLabel* m_bar;
-    QLabel* m_title;
+    // The bar and the title, the first widgets of each card's build().
+    void buildFrame();
+    QLabel* m_bar = nullptr;
+    QLabel* m_title = nullptr;
 
 private:
     bool m_dragBackground;
@@ -43,43 +48,45 @@ class FormFicheRappelCallLost : public CallCardWidget {
 public:
     explicit FormFicheRappelCallLost(LostCallCard& logic, QWidget* parent = nullptr);
 
-    QLineEdit* NumTelCallLostTxt() const { return m_numTel; }
-    QToolButton* CdeOk() const { return m_ok; }
-    QToolButton* CdeAnnuler() const { return m_cancel; }
-    QToolButton* CdeRelance() const { return m_reschedule; }
-    QToolButton* CdeRelanceOk() const { return m_rescheduleOk; }
-    QToolButton* CdeCopy() const { return m_copy; }
-    QDateEdit* DateNewCallLostTxt() const { return m_date; }
-    QTimeEdit* TimeNewCallLostTxt() const { return m_time; }
-    QMenu* Mnu_relance() const { return m_menu; }
+    QLineEdit* NumTelCallLostTxt() const { return (ensureBuilt(), m_numTel); }
+    QToolButton* CdeOk() const { return (ensureBuilt(), m_ok); }
+    QToolButton* CdeAnnuler() const { return (ensureBuilt(), m_cancel); }
+    QToolButton* CdeRelance() const { return (ensureBuilt(), m_reschedule); }
+    QToolButton* CdeRelanceOk() const { return (ensureBuilt(), m_rescheduleOk); }
+    QToolButton* CdeCopy() const { return (ensureBuilt(), m_copy); }
+    QDateEdit* DateNewCallLostTxt() const { return (ensureBuilt(), m_date); }
+    QTimeEdit* TimeNewCallLostTxt() const { return (ensureBuilt(), m_time); }
+    QMenu* Mnu_relance() const { return (ensureBuilt(), m_menu); }
 
 protected:
+    void build() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refreshEntry();
+    void fill();
     void transparency();
 
     LostCallCard& m_logic;
-    QLabel* m_whenBox;
-    QLabel* m_whoBox;
-    QLabel* m_group;
-    QLabel* m_action;
-    QLabel* m_dateCall;
-    QLineEdit* m_numTel;
-    QLabel* m_name;
-    QLabel* m_acd;
-    QLabel* m_labComment;
-    QTextEdit* m_comment;
-    QLabel* m_presentation;
-    QToolButton* m_copy;
-    QToolButton* m_cancel;
-    QToolButton* m_ok;
-    QToolButton* m_reschedule;
-    QToolButton* m_rescheduleOk;
-    QDateEdit* m_date;
-    QTimeEdit* m_time;
-    QMenu* m_menu;
+    QLabel* m_whenBox = nullptr;
+    QLabel* m_whoBox = nullptr;
+    QLabel* m_group = nullptr;
+    QLabel* m_action = nullptr;
+    QLabel* m_dateCall = nullptr;
+    QLineEdit* m_numTel = nullptr;
+    QLabel* m_name = nullptr;
+    QLabel* m_acd = nullptr;
+    QLabel* m_labComment = nullptr;
+    QTextEdit* m_comment = nullptr;
+    QLabel* m_presentation = nullptr;
+    QToolButton* m_copy = nullptr;
+    QToolButton* m_cancel = nullptr;
+    QToolButton* m_ok = nullptr;
+    QToolButton* m_reschedule = nullptr;
+    QToolButton* m_rescheduleOk = nullptr;
+    QDateEdit* m_date = nullptr;
+    QTimeEdit* m_time = nullptr;
+    QMenu* m_menu = nullptr;
 };
 
 class FormFicheWebCALL : public CallCardWidget {
@@ -87,23 +94,29 @@ class FormFicheWebCALL : public CallCardWidget {
 public:
     FormFicheWebCALL(WebCallCard& logic, const foundation::Texts& texts, QWidget* parent = nullptr);
 
-    QLineEdit* NumTelWebCallTxt() const { return m_numTel; }
-    QToolButton* CdeOk() const { return m_ok; }
-    QToolButton* cde_quitter() const { return m_quitButton; }
-    QToolButton* CdeCopy() const { return m_copy; }
+    QLineEdit* NumTelWebCallTxt() const { return (ensureBuilt(), m_numTel); }
+    QToolButton* CdeOk() const { return (ensureBuilt(), m_ok); }
+    QToolButton* cde_quitter() const { return (ensureBuilt(), m_quitButton); }
+    QToolButton* CdeCopy() const { return (ensureBuilt(), m_copy); }
+
+protected:
+    void build() override;
 
 private:
     void refreshEntry();
+    void fill();
 
     WebCallCard& m_logic;
-    QTextEdit* m_comment;
-    QLineEdit* m_numTel;
-    QLabel* m_date;
-    QLabel* m_name;
-    QLabel* m_presentation;
-    QToolButton* m_copy;
-    QToolButton* m_ok;
-    QToolButton* m_quitButton;
+    // The captions as the dictionary gave them when the card was made.
+    QString m_numberText, m_requestedText, m_copyTip, m_callBackTip, m_quitTip;
+    QTextEdit* m_comment = nullptr;
+    QLineEdit* m_numTel = nullptr;
+    QLabel* m_date = nullptr;
+    QLabel* m_name = nullptr;
+    QLabel* m_presentation = nullptr;
+    QToolButton* m_copy = nullptr;
+    QToolButton* m_ok = nullptr;
+    QToolButton* m_quitButton = nullptr;
 };
 
 } // namespace dalvora::features

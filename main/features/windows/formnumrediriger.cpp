@@ -19,28 +19,37 @@
 namespace dalvora::features {
 
 FormNumRediriger::FormNumRediriger(NumRediriger& logic, const foundation::Texts& texts, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_logic(logic), m_texts(texts)
+    : BuiltWhenShown(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool), m_logic(logic),
+      m_texts(texts)
 {
     setObjectName(QStringLiteral("FormNumRediriger"));
     setAutoFillBackground(true);
-    auto* listLabel = new QLabel(texts.ReadString(textids::kSubscribers), this);
+    resize(320, 360);
+    connect(&m_logic, &NumRediriger::changed, this, &FormNumRediriger::refreshEntry);
+    connect(&m_logic, &NumRediriger::presetEditRequested, this, &FormNumRediriger::openEditor);
+    refreshEntry();
+}
+
+void FormNumRediriger::build()
+{
+    auto* listLabel = new QLabel(m_texts.ReadString(textids::kSubscribers), this);
     listLabel->setObjectName(QStringLiteral("LabListe"));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("ListeBv"));
-    m_labRedirection = new QLabel(texts.ReadString(textids::kRedirectTo), this);
+    m_labRedirection = new QLabel(m_texts.ReadString(textids::kRedirectTo), this);
     m_labRedirection->setObjectName(QStringLiteral("LabRedirection"));
     m_redirectionText = new QLineEdit(this);
     m_redirectionText->setObjectName(QStringLiteral("TxtRedirection"));
-    m_ok = new QPushButton(texts.ReadString(textids::kOK), this);
+    m_ok = new QPushButton(m_texts.ReadString(textids::kOK), this);
     m_ok->setObjectName(QStringLiteral("CdeOk"));
-    m_cancel = new QPushButton(texts.ReadString(textids::kCancel), this);
+    m_cancel = new QPushButton(m_texts.ReadString(textids::kCancel), this);
     m_cancel->setObjectName(QStringLiteral("CdeAnnuler"));
 
     auto* presets = new QGridLayout;
     for (int n = 1; n <= NumRediriger::kNbPresets; ++n) {
         auto* picture = new QToolButton(this);
         picture->setObjectName(QStringLiteral("CdePréRedirection(%1)").arg(n));
-        picture->setToolTip(texts.ReadString(textids::kUseThisPresetNumber));
+        picture->setToolTip(m_texts.ReadString(textids::kUseThisPresetNumber));
         picture->setText(QString::number(n));
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("LabPréredirection(%1)").arg(n));
@@ -65,19 +74,26 @@ FormNumRediriger::FormNumRediriger(NumRediriger& logic, const foundation::Texts&
     layout->addWidget(m_labRedirection);
     layout->addWidget(m_redirectionText);
     layout->addLayout(buttons);
-    resize(320, 360);
 
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { m_logic.ListeBv_DblClick(m_list->row(item)); });
     connect(m_redirectionText, &QLineEdit::textEdited, &m_logic, &NumRediriger::setTxtRedirection);
     connect(m_ok, &QPushButton::clicked, &m_logic, &NumRediriger::CdeOk_Click);
     connect(m_cancel, &QPushButton::clicked, &m_logic, &NumRediriger::CdeAnnuler_Click);
-    connect(&m_logic, &NumRediriger::changed, this, &FormNumRediriger::refreshEntry);
-    connect(&m_logic, &NumRediriger::presetEditRequested, this, &FormNumRediriger::openEditor);
-    refreshEntry();
+    fillEntry();
 }
 
 void FormNumRediriger::refreshEntry()
+{
+    if (isBuilt())
+        fillEntry();
+    if (m_logic.visible() && !isVisible())
+        show();
+    else if (!m_logic.visible() && isVisible())
+        hide();
+}
+
+void FormNumRediriger::fillEntry()
 {
     const auto& items = m_logic.ListeBv();
     if (m_list->count() != int(items.size())) {
@@ -94,10 +110,6 @@ void FormNumRediriger::refreshEntry()
     m_redirectionText->setVisible(m_logic.entryVisible());
     if (m_redirectionText->text() != m_logic.TxtRedirection())
         m_redirectionText->setText(m_logic.TxtRedirection());
-    if (m_logic.visible() && !isVisible())
-        show();
-    else if (!m_logic.visible() && isVisible())
-        hide();
 }
 
 void FormNumRediriger::placeBelow(const QRect& popup)

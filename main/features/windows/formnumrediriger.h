@@ -2,6 +2,8 @@
 // FormNumRediriger: the borderless deflection window over its logic, with the five preset
 // labels and pictures, the subscriber list and the number field; and FormPréConfigRedirection,
 // the editor of one preset.
+#include "foundation/windows/builtwhenshown.h"
+
 #include <QPoint>
 #include <QWidget>
 #include <array>
@@ -18,7 +20,8 @@ namespace dalvora::features {
 
 class NumRediriger;
 
-class FormNumRediriger : public QWidget {
+// Built when first shown: a deflection opens it. Its size follows from the start.
+class FormNumRediriger : public foundation::BuiltWhenShown<> {
     Q_OBJECT
 public:
     FormNumRediriger(NumRediriger& logic, const foundation::Texts& texts, QWidget* parent = nullptr);
@@ -27,31 +30,33 @@ public:
     // would leave the screen.
     void placeBelow(const QRect& popup);
 
-    QLineEdit* TxtRedirection() const { return m_redirectionText; }
-    QListWidget* ListeBv() const { return m_list; }
-    QLabel* LabPreredirection(int n) const { return m_labels[std::size_t(n - 1)]; }
-    QToolButton* CdePreRedirection(int n) const { return m_pictures[std::size_t(n - 1)]; }
-    QPushButton* CdeOk() const { return m_ok; }
-    QPushButton* CdeAnnuler() const { return m_cancel; }
+    QLineEdit* TxtRedirection() const { return (ensureBuilt(), m_redirectionText); }
+    QListWidget* ListeBv() const { return (ensureBuilt(), m_list); }
+    QLabel* LabPreredirection(int n) const { return (ensureBuilt(), m_labels[std::size_t(n - 1)]); }
+    QToolButton* CdePreRedirection(int n) const { return (ensureBuilt(), m_pictures[std::size_t(n - 1)]); }
+    QPushButton* CdeOk() const { return (ensureBuilt(), m_ok); }
+    QPushButton* CdeAnnuler() const { return (ensureBuilt(), m_cancel); }
 
 protected:
+    void build() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void refreshEntry();
+    void fillEntry();
     void openEditor(int n);
 
     NumRediriger& m_logic;
     const foundation::Texts& m_texts;
-    QLabel* m_labRedirection;
-    QLineEdit* m_redirectionText;
-    QListWidget* m_list;
+    QLabel* m_labRedirection = nullptr;
+    QLineEdit* m_redirectionText = nullptr;
+    QListWidget* m_list = nullptr;
     std::array<QLabel*, 5> m_labels{};
     std::array<QToolButton*, 5> m_pictures{};
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
     QPoint m_pressed;
     bool m_moving = false;
 };

@@ -39,17 +39,27 @@ QPixmap cursorPicture()
 
 FormAllAttente::FormAllAttente(WaitingCallList& list, const platform::Clock& clock,
                                const foundation::Durations& durations, QWidget* parent)
-    : WallboardWindow(clock, durations, kListMinWidthTwips, parent), m_list(list), m_title(new QLabel(this)),
-      m_cursor(new QLabel(this))
+    : BuiltWhenShown(clock, durations, kListMinWidthTwips, parent), m_list(list)
 {
     setObjectName(QStringLiteral("FormAllAttente"));
     setWindowTitle(QStringLiteral("Liste des attentes"));
+    connect(&m_list, &WaitingCallList::loaded, this, &FormAllAttente::load);
+    connect(&m_list, &WaitingCallList::linesChanged, this, &FormAllAttente::refill);
+    connect(&m_list, &WaitingCallList::linesUpdated, this, &FormAllAttente::refill);
+    connect(&m_list, &WaitingCallList::shownChanged, this, &WallboardWindow::showTopmost);
+    connect(this, &WallboardWindow::closeClicked, &m_list, &WaitingCallList::hide);
+}
+
+void FormAllAttente::build()
+{
+    m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("lab_form"));
     m_title->setText(QStringLiteral("Liste des attentes"));
     m_title->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     m_title->setMouseTracking(true);
     m_title->installEventFilter(this);
     addContent(m_title);
+    m_cursor = new QLabel(this);
     m_cursor->setObjectName(QStringLiteral("Curseur_img"));
     m_cursor->setPixmap(cursorPicture());
     m_cursor->setCursor(Qt::SplitHCursor);
@@ -77,25 +87,35 @@ FormAllAttente::FormAllAttente(WaitingCallList& list, const platform::Clock& clo
                                       kLineHeight);
     }
     addContent(m_cursor);
-    connect(&m_list, &WaitingCallList::loaded, this, &FormAllAttente::load);
-    connect(&m_list, &WaitingCallList::linesChanged, this, &FormAllAttente::refill);
-    connect(&m_list, &WaitingCallList::linesUpdated, this, &FormAllAttente::refill);
-    connect(&m_list, &WaitingCallList::shownChanged, this, &WallboardWindow::showTopmost);
-    connect(this, &WallboardWindow::closeClicked, &m_list, &WaitingCallList::hide);
+    // The labels take the texts and places they would have had all along; the geometry the
+    // list saved is already its own.
+    if (m_list.isLoaded())
+        placeCursor();
+    setTexts();
+    m_building = true;
+    relayout();
+    m_building = false;
 }
 
 void FormAllAttente::load()
 {
     setGeometryTwips(m_list.geometryTwips());
+    if (isBuilt())
+        placeCursor();
+    relayout();
+}
+
+// The splitter where the list saved it, the caller column from it.
+void FormAllAttente::placeCursor()
+{
     if (m_list.cursorX() > 0) {
         m_cursor->move(m_list.cursorX(), kCursorTop);
         m_callers[0]->move(m_list.cursorX() + kCursorSize / 2, m_callers[0]->y());
     }
     m_cursor->setGeometry(m_callers[0]->x() - kCursorSize / 2, kCursorTop, kCursorSize, kCursorSize);
-    relayout();
 }
 
-void FormAllAttente::refill()
+void FormAllAttente::setTexts()
 {
     const std::vector<WaitingLine>& lines = m_list.lines();
     for (std::size_t i = 0; i < lines.size() && i < m_times.size(); ++i) {
@@ -103,18 +123,25 @@ void FormAllAttente::refill()
         m_labels[i]->setText(lines[i].label);
         m_callers[i]->setText(lines[i].caller);
     }
+}
+
+void FormAllAttente::refill()
+{
+    setTexts();
     relayout();
 }
 
 void FormAllAttente::layoutContent()
 {
-    const int rightMid = frame().piece(FramePiece::RightMid).left();
-    m_title->setGeometry(frame().piece(FramePiece::MidTop).adjusted(4, 6, -30, -10));
-    m_callers[0]->resize(rightMid - m_callers[0]->x() + 10, kLineHeight);
-    m_labels[0]->move(m_times[0]->x() + m_times[0]->width() + 1, m_labels[0]->y());
-    m_labels[0]->resize(m_callers[0]->x() - m_labels[0]->x() - 1, kLineHeight);
-    placeLines();
-    if (m_list.isLoaded())
+    if (isBuilt()) {
+        const int rightMid = frame().piece(FramePiece::RightMid).left();
+        m_title->setGeometry(frame().piece(FramePiece::MidTop).adjusted(4, 6, -30, -10));
+        m_callers[0]->resize(rightMid - m_callers[0]->x() + 10, kLineHeight);
+        m_labels[0]->move(m_times[0]->x() + m_times[0]->width() + 1, m_labels[0]->y());
+        m_labels[0]->resize(m_callers[0]->x() - m_labels[0]->x() - 1, kLineHeight);
+        placeLines();
+    }
+    if (m_list.isLoaded() && !m_building)
         m_list.saveGeometry(geometryTwips());
 }
 
