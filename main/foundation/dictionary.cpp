@@ -23,11 +23,16 @@ bool readText(const QString& path, QString& text)
 template <typename Each>
 void forEachLine(QStringView text, Each each)
 {
-    for (const QStringView piece : text.tokenize(u'\n')) {
-        QStringView line = piece;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype end = text.indexOf(u'\n', from);
+        QStringView line = text.sliced(from, (end < 0 ? text.size() : end) - from);
         if (line.endsWith(u'\r'))
             line.chop(1);
         each(line);
+        if (end < 0)
+            return;
+        from = end + 1;
     }
 }
 
@@ -152,6 +157,7 @@ bool Dictionary::load()
         return false;
     }
     int number = 0;
+    m_texts.reserve(lines.count(u'\n') + 1);
     // Only the texts of the language in use are unescaped and kept.
     forEachLine(lines, [&](QStringView line) {
         ++number;

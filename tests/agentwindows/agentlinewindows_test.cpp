@@ -318,6 +318,31 @@ TEST_F(AgentLineWindows, LogOffNoticesAskForReadyOnlyWithALink)
     EXPECT_EQ(sink.frames.size(), 1) << "without a link nothing is sent";
 }
 
+// Until they are first shown the statistics window and the log-off notices hold no widgets, the
+// statistics window's size set; shown, each holds its texts and figures.
+TEST_F(AgentLineWindows, TheStatisticsAndLogOffWindowsAreBuiltWhenFirstShown)
+{
+    agent::StatVylWindow statistics(stat, g.texts);
+    agent::LogOffNotice automatic(socketHolder);
+    agent::LogOffNoticeWindow notice(agent::LogOffNoticeWindow::Kind::Auto, automatic, g.texts, durations);
+    for (const QWidget* w : std::initializer_list<const QWidget*>{&statistics, &notice})
+        EXPECT_TRUE(w->findChildren<QWidget*>().isEmpty()) << qPrintable(w->objectName());
+    const QSize size = statistics.size();
+    EXPECT_GT(size.width(), 400);
+
+    stat.MnuStat_Click();
+    ASSERT_TRUE(statistics.isVisible());
+    EXPECT_EQ(statistics.size(), size);
+    EXPECT_EQ(statistics.header(0)->text(), QStringLiteral("T376"));
+    EXPECT_EQ(statistics.fieldValue(2)->text(), QStringLiteral("00:00:00"));
+    EXPECT_TRUE(notice.findChildren<QWidget*>().isEmpty());
+
+    automatic.show();
+    ASSERT_TRUE(notice.isVisible());
+    EXPECT_EQ(notice.LabMessage()->text(), QStringLiteral("T691"));
+    EXPECT_TRUE(notice.Image1()->isVisibleTo(&notice));
+}
+
 class AgentLineScreens : public AgentLineWindows {};
 
 // On a real X server: the Nortel bar with both icons lit and the ACD group window, drawn and saved.

@@ -133,6 +133,8 @@ TEST_F(CallsWindowsTest, PopupShowsTheCallerAndItsButtons)
     context.numeroMessagerie = QStringLiteral("800");
     calls::IncomingCallPopup popup(settings, texts, questions, {sender, calls, pabx, context, &softphone, &subscriberList});
     calls::FrmCall window(popup, texts);
+    // Until the first call the pop-up holds no widgets.
+    EXPECT_TRUE(window.findChildren<QWidget*>().isEmpty());
     const qint32 i = addCall(10, etat::kSonnerie, 0, QStringLiteral("D10"));
     calls[i].Numero = QStringLiteral("0123456789");
     popup.AffichageCallWindows(i);

@@ -42,11 +42,20 @@ protected:
     std::optional<features::ParkWindows> windows;
 };
 
+// A card holds neither its title bar nor its controls until it shows; shown, its bar runs along
+// its top.
 TEST_F(ParkWindowsTest, AConfirmedParkIsOfferedFromItsWindow)
 {
     features::FormParcage& w = windows->formParcage;
+    for (const QWidget* card : std::initializer_list<const QWidget*>{&w, &windows->formInfopark, &windows->formListePark})
+        EXPECT_TRUE(card->findChildren<QLabel*>().isEmpty()) << qPrintable(card->objectName());
     receive(QStringLiteral("OkPark|5001|7||2042|"));
     ASSERT_TRUE(w.isVisible());
+    const auto* bar = w.findChild<QLabel*>(QStringLiteral("img_Barre"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(bar->height(), ParkCardWindow::px(240));
+    EXPECT_GT(bar->width(), w.width() / 2);
     EXPECT_EQ(w.IdPark()->text(), QStringLiteral("7"));
     EXPECT_EQ(w.Label_park()->text(), QStringLiteral("5001"));
     EXPECT_EQ(w.LabelComments_ForVyl()->text(), QStringLiteral("Votre commentaire    Martin Paul"));

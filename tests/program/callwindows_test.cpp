@@ -3,6 +3,7 @@
 #include "communicationactions.h"
 #include "loggedinprogram.h"
 
+#include "app/wiring/agentline.h"
 #include "app/wiring/callfeatures.h"
 #include "app/wiring/callwindows.h"
 #include "app/wiring/cardswiring.h"
@@ -116,10 +117,10 @@ TEST(ProgramCallWindows, TheCommunicationWindowAndTheDialPadAreBuiltWhenFirstSho
     });
 }
 
-// While the program waits for the log-in's acceptance, the windows that only the server's
-// requests open hold no widgets, nor the waiting-call list its lines, and the two call icons have
-// no picture: drawing one loads the fonts, which nothing else needs at start. Logged in, the call
-// tray icon shows with its picture.
+// While the program waits for the log-in's acceptance, the windows that only a call, the server's
+// requests or the agent open hold no widgets, nor the waiting-call list its lines, and the two call
+// icons have no picture: drawing one loads the fonts, which nothing else needs at start. Logged in,
+// the call tray icon shows with its picture.
 TEST(ProgramCallWindows, TheRequestWindowsAndTheCallIconsWaitUntilFirstShown)
 {
     test::ProgramHarness harness;
@@ -135,7 +136,12 @@ TEST(ProgramCallWindows, TheRequestWindowsAndTheCallIconsWaitUntilFirstShown)
             {"FormFicheRappelCallLost", &w.callCards.formFicheRappelCallLost},
             {"FormFicheWebCALL", &w.callCards.formFicheWebCall},
             {"FormNumRediriger", &w.callFeatures.formNumRediriger()},
-            {"FormCallACDBusy", &w.park.windows.formCallACDBusy}};
+            {"FormCallACDBusy", &w.park.windows.formCallACDBusy},
+            {"FrmCall", &w.frmCall},
+            {"AvertirAppelJournalFrm", &w.callWindows.missedCallNotice()},
+            {"StatVYL", &w.agentLineWindows.statVyl},
+            {"FrmDelogAuto", &w.agentLineWindows.frmDelogAuto},
+            {"FrmDelogbluetooth", &w.agentLineWindows.frmDelogBluetooth}};
         for (const auto& [name, window] : windows)
             EXPECT_TRUE(p.read<bool>([&] { return window->findChildren<QWidget*>().isEmpty(); })) << name;
         EXPECT_TRUE(p.read<bool>([&] {

@@ -209,21 +209,25 @@ TEST_F(QueueWindows, TheCounterAndTheFilterAreBuiltWhenFirstShown)
     EXPECT_EQ(d.Cde_Ok()->toolTip(), "Valider");
 }
 
-// The waiting-call list holds none of its labels until it shows, though it took its place and
-// the splitter's at its load; shown, the splitter stands where the agent left it, the caller
-// column starts after it and the calls that came fill the lines.
+// The wallboards hold neither their frame nor their labels until they show, though the list took
+// its place and the splitter's at its load; shown, the frame lies where its layout puts it, the
+// splitter stands where the agent left it, the caller column starts after it and the calls that
+// came fill the lines.
 TEST_F(QueueWindows, TheListIsBuiltWhenFirstShownWithItsSplitterWhereItWasLeft)
 {
     param(queues::sections::kFormAttLine, queues::keys::kCurseurAttLine, "120");
     list.ensureLoaded();
     queues::FormAllAttente& w = views.formAllAttente();
-    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("GC_Att_1")), nullptr);
-    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Curseur_img")), nullptr);
+    EXPECT_TRUE(w.findChildren<QWidget*>().isEmpty());
+    EXPECT_TRUE(views.formAllAcd().findChildren<QWidget*>().isEmpty());
     const QRect placed = w.geometry();
 
     threeCalls();
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.geometry(), placed);
+    for (const auto piece : {queues::FramePiece::LeftTop, queues::FramePiece::RightMid, queues::FramePiece::RightDown})
+        EXPECT_EQ(w.piece(piece)->geometry(), w.frame().piece(piece)) << int(piece);
+    EXPECT_EQ(w.BtnClose()->geometry(), w.frame().close);
     EXPECT_EQ(w.Curseur_img()->geometry(), QRect(120, 14, 16, 16));
     EXPECT_EQ(w.GC_Att(1)->x(), 128);
     EXPECT_EQ(w.GC_Name(1)->geometry(), QRect(60, 24, 67, 15));

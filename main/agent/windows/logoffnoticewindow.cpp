@@ -18,13 +18,31 @@ namespace dalvora::agent {
 
 LogOffNoticeWindow::LogOffNoticeWindow(Kind kind, LogOffNotice& notice, const foundation::Texts& texts,
                                        const foundation::Durations& durations, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_kind(kind), m_notice(notice), m_texts(texts),
-      m_image(new QLabel(this)), m_message(new QLabel(this)), m_message2(new QLabel(this)),
-      m_ok(new QPushButton(this))
+    : BuiltWhenShown(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_kind(kind), m_notice(notice), m_texts(texts)
 {
-    const bool automatic = kind == Kind::Auto;
-    setObjectName(automatic ? QStringLiteral("FrmDelogAuto") : QStringLiteral("FrmDelogbluetooth"));
+    setObjectName(kind == Kind::Auto ? QStringLiteral("FrmDelogAuto") : QStringLiteral("FrmDelogbluetooth"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    m_timer1.setInterval(durations.logOffNoticeBlink);
+    connect(&m_timer1, &QTimer::timeout, this, [this] { m_image->setVisible(!m_image->isVisible()); });
+    connect(&m_notice, &LogOffNotice::shown, this, [this] {
+        if (!isVisible())
+            load();
+        show();
+        raise();
+    });
+    connect(&m_notice, &LogOffNotice::closed, this, [this] {
+        m_timer1.stop();
+        hide();
+    });
+}
+
+void LogOffNoticeWindow::build()
+{
+    const bool automatic = m_kind == Kind::Auto;
+    m_image = new QLabel(this);
+    m_message = new QLabel(this);
+    m_message2 = new QLabel(this);
+    m_ok = new QPushButton(this);
     m_image->setObjectName(QStringLiteral("Image1"));
     m_image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(40, 40));
     m_image->setFixedSize(44, 44);
@@ -49,24 +67,12 @@ LogOffNoticeWindow::LogOffNoticeWindow(Kind kind, LogOffNotice& notice, const fo
     layout->addLayout(bottomEdge);
     m_image->setVisible(automatic);
     m_message2->setVisible(automatic);
-
-    m_timer1.setInterval(durations.logOffNoticeBlink);
-    connect(&m_timer1, &QTimer::timeout, this, [this] { m_image->setVisible(!m_image->isVisible()); });
     connect(m_ok, &QPushButton::clicked, &m_notice, &LogOffNotice::Cde_Ok_Click);
-    connect(&m_notice, &LogOffNotice::shown, this, [this] {
-        if (!isVisible())
-            load();
-        show();
-        raise();
-    });
-    connect(&m_notice, &LogOffNotice::closed, this, [this] {
-        m_timer1.stop();
-        hide();
-    });
 }
 
 void LogOffNoticeWindow::load()
 {
+    ensureBuilt();
     if (m_kind == Kind::Auto) {
         setWindowTitle(m_texts.ReadString(textids::kAutomaticWithdrawal));
         m_ok->setText(m_texts.ReadString(textids::kIAmAvailable));

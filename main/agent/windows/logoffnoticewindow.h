@@ -2,7 +2,9 @@
 // The windows of the server's log-off notices: FrmDelogAuto, whose warning picture blinks
 // once a second while it is open, and FrmDelogbluetooth. Both are topmost, shown without
 // taking the focus, with their message and one button back to ready; their texts come
-// from the dictionary at each showing.
+// from the dictionary at each showing. Built when first shown.
+#include "foundation/windows/builtwhenshown.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -18,7 +20,7 @@ namespace dalvora::agent {
 
 class LogOffNotice;
 
-class LogOffNoticeWindow : public QWidget {
+class LogOffNoticeWindow : public foundation::BuiltWhenShown<> {
     Q_OBJECT
 public:
     enum class Kind { Auto, Bluetooth };
@@ -26,12 +28,13 @@ public:
     LogOffNoticeWindow(Kind kind, LogOffNotice& notice, const foundation::Texts& texts,
                        const foundation::Durations& durations, QWidget* parent = nullptr);
 
-    QLabel* LabMessage() const { return m_message; }
-    QLabel* LabMessage_2() const { return m_message2; }
-    QLabel* Image1() const { return m_image; }
-    QPushButton* Cde_Ok() const { return m_ok; }
+    QLabel* LabMessage() const { return (ensureBuilt(), m_message); }
+    QLabel* LabMessage_2() const { return (ensureBuilt(), m_message2); }
+    QLabel* Image1() const { return (ensureBuilt(), m_image); }
+    QPushButton* Cde_Ok() const { return (ensureBuilt(), m_ok); }
 
 protected:
+    void build() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -40,10 +43,10 @@ private:
     Kind m_kind;
     LogOffNotice& m_notice;
     const foundation::Texts& m_texts;
-    QLabel* m_image;
-    QLabel* m_message;
-    QLabel* m_message2;
-    QPushButton* m_ok;
+    QLabel* m_image = nullptr;
+    QLabel* m_message = nullptr;
+    QLabel* m_message2 = nullptr;
+    QPushButton* m_ok = nullptr;
     QTimer m_timer1;
 };
 

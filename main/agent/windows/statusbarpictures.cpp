@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace dalvora::agent {
 
@@ -28,7 +29,9 @@ QPixmap stateImage(const QString& appPath, int index, StateImage image, int size
     return QPixmap::fromImage(loaded.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-QPixmap drawState(int index, StateImage image, int size)
+namespace {
+
+QPixmap paintState(int index, StateImage image, int size)
 {
     static const QColor colors[] = {QColor(200, 120, 0), QColor(130, 0, 160), QColor(0, 80, 220),
                                       QColor(0, 160, 0)};
@@ -69,6 +72,20 @@ QPixmap drawState(int index, StateImage image, int size)
         p.drawEllipse(QPointF(7.8 * u, 2.2 * u), 1.4 * u, 1.4 * u);
         p.drawLine(QPointF(7.8 * u, 2.2 * u), QPointF(7.8 * u, 1.3 * u));
     }
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap drawState(int index, StateImage image, int size)
+{
+    // Each picture is drawn once: the bar applies its icons at every move and every raise.
+    const QString key = QStringLiteral("dalvora-state-%1-%2-%3").arg(index).arg(int(image)).arg(size);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = paintState(index, image, size);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

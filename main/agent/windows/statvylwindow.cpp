@@ -22,12 +22,25 @@ const char* const kPanelColors[] = {"#DCE8F5", "#DCE8F5", "#DCE8F5", "#F5ECD7", 
 } // namespace
 
 StatVylWindow::StatVylWindow(StatVyl& logic, const foundation::Texts& texts, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_logic(logic), m_texts(texts)
+    : BuiltWhenShown(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_logic(logic), m_texts(texts)
 {
     setObjectName(QStringLiteral("StatVYL"));
     const double dpi = logicalDpiX();
+    setFixedSize(platform::twipsToPixels(9000, dpi), platform::twipsToPixels(1545, dpi));
+    connect(&m_logic, &StatVyl::shown, this, [this] {
+        if (!isVisible())
+            load();
+        show();
+        raise();
+    });
+    connect(&m_logic, &StatVyl::closed, this, &QWidget::hide);
+    connect(&m_logic, &StatVyl::figuresChanged, this, &StatVylWindow::applyFigures);
+}
+
+void StatVylWindow::build()
+{
+    const double dpi = logicalDpiX();
     const auto px = [dpi](int twips) { return platform::twipsToPixels(twips, dpi); };
-    setFixedSize(px(9000), px(1545));
     for (int i = 0; i < StatVyl::kFigures; ++i) {
         const int left = i * kColumnStep;
         auto* panel = new QLabel(this);
@@ -57,18 +70,12 @@ StatVylWindow::StatVylWindow(StatVyl& logic, const foundation::Texts& texts, QWi
         line->setFrameShape(QFrame::VLine);
         line->setGeometry(px(x) - 1, 0, 2, height());
     }
-    connect(&m_logic, &StatVyl::shown, this, [this] {
-        if (!isVisible())
-            load();
-        show();
-        raise();
-    });
-    connect(&m_logic, &StatVyl::closed, this, &QWidget::hide);
-    connect(&m_logic, &StatVyl::figuresChanged, this, &StatVylWindow::applyFigures);
+    applyFigures();
 }
 
 void StatVylWindow::load()
 {
+    ensureBuilt();
     setWindowTitle(m_texts.ReadString(textids::kStatisticsTitle));
     for (int i = 0; i < StatVyl::kFigures; ++i)
         m_headers[std::size_t(i)]->setText(m_texts.ReadString(kTextIds[i]));
@@ -77,6 +84,9 @@ void StatVylWindow::load()
 
 void StatVylWindow::applyFigures()
 {
+    // Unbuilt, the window takes the figures when built.
+    if (!isBuilt())
+        return;
     for (int i = 0; i < StatVyl::kFigures; ++i)
         m_values[std::size_t(i)]->setText(m_logic.figure(i));
 }

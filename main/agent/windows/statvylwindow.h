@@ -1,7 +1,10 @@
 #pragma once
 // The statistics window StatVYL: one row of six figures under their headings, on coloured
 // panels, with lines parting the call, wrap-up and unavailability figures. It shows what the
-// StatVyl logic holds; closing it unloads it.
+// StatVyl logic holds; closing it unloads it. Built when first shown: the agent opens it from
+// the menu.
+#include "foundation/windows/builtwhenshown.h"
+
 #include <QWidget>
 #include <array>
 
@@ -13,16 +16,17 @@ namespace dalvora::agent {
 
 class StatVyl;
 
-class StatVylWindow : public QWidget {
+class StatVylWindow : public foundation::BuiltWhenShown<> {
     Q_OBJECT
 public:
     StatVylWindow(StatVyl& logic, const foundation::Texts& texts, QWidget* parent = nullptr);
 
     // NbAppel, MoyCom, CumulCom, MoyAppel, CumulAppel, CumulIndispo.
-    QLabel* fieldValue(int index) const { return m_values.at(std::size_t(index)); }
-    QLabel* header(int index) const { return m_headers.at(std::size_t(index)); }
+    QLabel* fieldValue(int index) const { return (ensureBuilt(), m_values.at(std::size_t(index))); }
+    QLabel* header(int index) const { return (ensureBuilt(), m_headers.at(std::size_t(index))); }
 
 protected:
+    void build() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -17,16 +17,29 @@ namespace dalvora::calls {
 
 AvertirAppelJournalFrm::AvertirAppelJournalFrm(MissedCallNotice& notice, const foundation::Texts& texts,
                                                QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
-      m_notice(notice), m_title(new QLabel(this)), m_message(new QLabel(this)), m_check(new QCheckBox(this)),
-      m_ok(new QToolButton(this)), m_journal(new QToolButton(this)), m_close(new QToolButton(this))
+    : BuiltWhenShown(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+      m_notice(notice), m_titleText(texts.ReadString(textids::kMissedCalls)),
+      m_checkText(texts.ReadString(textids::kDoNotWarnAgain)), m_okText(texts.ReadString(textids::kOK)),
+      m_journalText(texts.ReadString(textids::kReadJournal))
 {
     setObjectName(QStringLiteral("AvertirAppelJournalFrm"));
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle(texts.ReadString(textids::kMissedCalls));
+    setWindowTitle(m_titleText);
+    setFixedWidth(300);
+    connect(&m_notice, &MissedCallNotice::changed, this, &AvertirAppelJournalFrm::follow);
+}
+
+void AvertirAppelJournalFrm::build()
+{
+    m_title = new QLabel(this);
+    m_message = new QLabel(this);
+    m_check = new QCheckBox(this);
+    m_ok = new QToolButton(this);
+    m_journal = new QToolButton(this);
+    m_close = new QToolButton(this);
     m_title->setObjectName(QStringLiteral("lab_form"));
-    m_title->setText(texts.ReadString(textids::kMissedCalls));
+    m_title->setText(m_titleText);
     m_title->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     m_title->installEventFilter(this);
     m_message->setObjectName(QStringLiteral("LabMessage"));
@@ -34,15 +47,15 @@ AvertirAppelJournalFrm::AvertirAppelJournalFrm(MissedCallNotice& notice, const f
     m_message->setWordWrap(true);
     m_message->setStyleSheet(QStringLiteral("color: white;"));
     m_check->setObjectName(QStringLiteral("CheckAvertir"));
-    m_check->setText(texts.ReadString(textids::kDoNotWarnAgain));
+    m_check->setText(m_checkText);
     m_check->setStyleSheet(QStringLiteral("color: white;"));
     const QString style = QStringLiteral("QToolButton { color: white; background-color: #5b7fb8;"
                                          " border: 1px solid #1b3157; border-radius: 4px; padding: 2px 8px; }");
     m_ok->setObjectName(QStringLiteral("CdeOk"));
-    m_ok->setText(texts.ReadString(textids::kOK));
+    m_ok->setText(m_okText);
     m_ok->setStyleSheet(style);
     m_journal->setObjectName(QStringLiteral("CdeLireJournal"));
-    m_journal->setText(texts.ReadString(textids::kReadJournal));
+    m_journal->setText(m_journalText);
     m_journal->setStyleSheet(style);
     m_close->setObjectName(QStringLiteral("btn_close"));
     m_close->setText(QStringLiteral("\u2715"));
@@ -56,16 +69,18 @@ AvertirAppelJournalFrm::AvertirAppelJournalFrm(MissedCallNotice& notice, const f
     grid->addWidget(m_check, 2, 0, 1, 3);
     grid->addWidget(m_ok, 3, 0);
     grid->addWidget(m_journal, 3, 1, 1, 2, Qt::AlignRight);
-    setFixedWidth(300);
 
     connect(m_ok, &QToolButton::clicked, &m_notice, [this] { m_notice.CdeOk_Click(m_check->isChecked()); });
     connect(m_journal, &QToolButton::clicked, &m_notice, &MissedCallNotice::CdeLireJournal_Click);
     connect(m_close, &QToolButton::clicked, &m_notice, &MissedCallNotice::shutDown);
-    connect(&m_notice, &MissedCallNotice::changed, this, &AvertirAppelJournalFrm::follow);
 }
 
 void AvertirAppelJournalFrm::follow()
 {
+    // Unbuilt, a notice that is not shown has nothing to hide.
+    if (!isBuilt() && !m_notice.visible())
+        return;
+    ensureBuilt();
     m_check->setChecked(false);
     m_message->setText(m_notice.LabMessage());
     if (!m_notice.visible()) {

@@ -35,14 +35,29 @@ QRect px(const QRect& twips)
 } // namespace
 
 FrmCall::FrmCall(IncomingCallPopup& popup, const foundation::Texts& texts, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
-      m_popup(popup), m_labelTel(new QLabel(this))
+    : BuiltWhenShown(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+      m_popup(popup), m_tips{texts.ReadString(textids::kAnswer), texts.ReadString(textids::kRedirectToNumber),
+                             texts.ReadString(textids::kSendToVoiceMail), texts.ReadString(textids::kSendToSecretary)}
 {
     setObjectName(QStringLiteral("FrmCall"));
     // Only the strip is seen: the background is transparent, as the red colour key was.
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // A first pop-up opens at the bottom-left corner: the status bar holds the top-left one,
+    // the communication window and the dial pad the bottom-right one.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->availableGeometry();
+        m_popup.setDefaultPlace(QPoint(platform::pixelsToTwips(s.left(), platform::kDpiReference) + kCornerMargin,
+                                         platform::pixelsToTwips(s.bottom() + 1, platform::kDpiReference)
+                                             - kFirstPlaceHeight));
+    }
+    connect(&m_popup, &IncomingCallPopup::changed, this, &FrmCall::layOut);
+    connect(&m_popup, &IncomingCallPopup::unloaded, this, &QWidget::hide);
+}
 
+void FrmCall::build()
+{
+    m_labelTel = new QLabel(this);
     for (std::size_t i = 0; i < m_pieces.size(); ++i) {
         m_pieces[i] = new QLabel(this);
         m_pieces[i]->setObjectName(QStringLiteral("AffCall_%1").arg(i + 1));
@@ -56,12 +71,11 @@ FrmCall::FrmCall(IncomingCallPopup& popup, const foundation::Texts& texts, QWidg
     m_labelTel->installEventFilter(this);
 
     const char* const names[] = {"Cde_Repondre", "Cde_rediriger", "Cde_Messagerie", "Cde_Secretaire"};
-    const QString tips[] = {texts.ReadString(textids::kAnswer), texts.ReadString(textids::kRedirectToNumber), texts.ReadString(textids::kSendToVoiceMail), texts.ReadString(textids::kSendToSecretary)};
     const char16_t* const glyphs[] = {u"\u260E", u"\u21AA", u"\u2709", u"\u263A"};
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         m_buttons[i] = new QToolButton(this);
         m_buttons[i]->setObjectName(QString::fromLatin1(names[i]));
-        m_buttons[i]->setToolTip(tips[i]);
+        m_buttons[i]->setToolTip(m_tips[i]);
         m_buttons[i]->setText(QString::fromUtf16(glyphs[i]));
         m_buttons[i]->setCursor(Qt::PointingHandCursor);
         m_buttons[i]->raise();
@@ -72,20 +86,11 @@ FrmCall::FrmCall(IncomingCallPopup& popup, const foundation::Texts& texts, QWidg
     connect(m_buttons[PopupLayout::Redirect], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_rediriger_Click);
     connect(m_buttons[PopupLayout::VoiceMail], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Messagerie_Click);
     connect(m_buttons[PopupLayout::Secretary], &QToolButton::clicked, &m_popup, &IncomingCallPopup::Cde_Secretaire_Click);
-    // A first pop-up opens at the bottom-left corner: the status bar holds the top-left one,
-    // the communication window and the dial pad the bottom-right one.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->availableGeometry();
-        m_popup.setDefaultPlace(QPoint(platform::pixelsToTwips(s.left(), platform::kDpiReference) + kCornerMargin,
-                                         platform::pixelsToTwips(s.bottom() + 1, platform::kDpiReference)
-                                             - kFirstPlaceHeight));
-    }
-    connect(&m_popup, &IncomingCallPopup::changed, this, &FrmCall::layOut);
-    connect(&m_popup, &IncomingCallPopup::unloaded, this, &QWidget::hide);
 }
 
 void FrmCall::layOut()
 {
+    ensureBuilt();
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(m_popup.fontSize());
     m_labelTel->setFont(font);

@@ -16,7 +16,7 @@ FormInfopark::FormInfopark(InfoPark& logic) : ParkCardWindow(logic, "FormInfopar
     refreshEntry();
 }
 
-void FormInfopark::build()
+void FormInfopark::buildCard()
 {
     label("Label1", {120, 420, 975, 315}, QStringLiteral("Parcage n°"));
     m_idPark = label("IdPark", {1620, 390, 645, 255});

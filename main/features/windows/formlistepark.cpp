@@ -31,7 +31,7 @@ FormListePark::FormListePark(ListePark& logic)
     refreshEntry();
 }
 
-void FormListePark::build()
+void FormListePark::buildCard()
 {
     m_titleText = label("lab_form", {180, 30, 4155, 255});
     m_titleText->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));

@@ -26,7 +26,7 @@ public:
     QMenu* Mnu_Park0() const { return (ensureBuilt(), m_menu); }
 
 protected:
-    void build() override;
+    void buildCard() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -16,7 +16,7 @@ FormParcage::FormParcage(Parcage& logic) : ParkCardWindow(logic, "FormParcage"),
     refreshEntry();
 }
 
-void FormParcage::build()
+void FormParcage::buildCard()
 {
     QLabel* titleText = label("lab_form", {210, 30, 1515, 255}, QStringLiteral("Parcage"));
     titleText->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));

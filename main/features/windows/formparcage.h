@@ -23,7 +23,7 @@ public:
     QToolButton* Cde_Quit() const { return (ensureBuilt(), m_quit); }
 
 protected:
-    void build() override;
+    void buildCard() override;
 
 private:
     void refreshEntry();

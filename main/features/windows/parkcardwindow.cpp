@@ -20,18 +20,25 @@ int ParkCardWindow::px(int twips) { return platform::twipsToPixels(twips, platfo
 QRect ParkCardWindow::px(const QRect& twips) { return platform::twipsToPixels(twips, platform::kDpiReference); }
 
 ParkCardWindow::ParkCardWindow(ParkCard& card, const char* name)
-    : BuiltWhenShown(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_card(card),
-      m_titleBar(new QLabel(this))
+    : BuiltWhenShown(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_card(card)
 {
     setObjectName(QString::fromUtf8(name));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
+    connect(&card, &ParkCard::shown, this, &ParkCardWindow::showCard);
+}
+
+void ParkCardWindow::build()
+{
     setStyleSheet(QStringLiteral("QWidget#%1 { background-color: #eef2f8; border: 1px solid #1b3157; }").arg(objectName()));
+    m_titleBar = new QLabel(this);
     m_titleBar->setObjectName(QStringLiteral("img_Barre"));
     m_titleBar->setStyleSheet(QStringLiteral("background-color: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1b3157,"
                                           " stop:1 #5b7fb8);"));
     dragFrom(m_titleBar);
-    connect(&card, &ParkCard::shown, this, &ParkCardWindow::showCard);
+    if (m_card.loaded())
+        placeBar();
+    buildCard();
 }
 
 QLabel* ParkCardWindow::label(const char* name, const QRect& twips, const QString& text)
@@ -62,11 +69,17 @@ void ParkCardWindow::follow()
         return;
     }
     setFixedSize(px(m_card.boxSize().width()), px(m_card.boxSize().height()));
-    m_titleBar->setGeometry(0, 0, px(m_card.barWidth()), px(240));
+    if (isBuilt())
+        placeBar();
     // A kept place that no screen shows any more (a screen since removed) comes back on one.
     m_placement = true;
     foundation::moveOntoAScreen(*this, platform::twipsToPixels(m_card.position(), platform::kDpiReference));
     m_placement = false;
+}
+
+void ParkCardWindow::placeBar()
+{
+    m_titleBar->setGeometry(0, 0, px(m_card.barWidth()), px(240));
 }
 
 void ParkCardWindow::showCard()

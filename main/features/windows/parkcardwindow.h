@@ -14,7 +14,8 @@ namespace dalvora::features {
 
 class ParkCard;
 
-// The cards build their widgets when first shown or asked for (build()).
+// The cards build their widgets when first shown or asked for: the title bar, then the card's
+// own (buildCard()).
 class ParkCardWindow : public foundation::BuiltWhenShown<> {
     Q_OBJECT
 public:
@@ -25,8 +26,10 @@ public:
 protected:
     ParkCardWindow(ParkCard& card, const char* name);
 
+    void build() final;
+    virtual void buildCard() = 0;
     // The stretched title bar img_Barre, at the top-left corner.
-    QLabel* bar() const { return m_titleBar; }
+    QLabel* bar() const { return (ensureBuilt(), m_titleBar); }
     QLabel* label(const char* name, const QRect& twips, const QString& text = {});
     QToolButton* button(const char* name, const QRect& twips, const QString& picture);
     // A press there moves the window.
@@ -43,9 +46,10 @@ protected:
 
 private:
     void showCard();
+    void placeBar();
 
     ParkCard& m_card;
-    QLabel* m_titleBar;
+    QLabel* m_titleBar = nullptr;
     bool m_placement = false; // the move is the logic's own
     bool m_background = false;
 };

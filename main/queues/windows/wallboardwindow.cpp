@@ -12,12 +12,25 @@ namespace dalvora::queues {
 WallboardWindow::WallboardWindow(const platform::Clock& clock, const foundation::Durations& durations,
                                  int minWidthTwips, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
-      m_close(new QLabel(this)), m_hover(clock, durations, this)
+      m_hover(clock, durations, this)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
     setMouseTracking(true);
     setMinimumSize(minWidthTwips / kTwipsPerPixel, kMinHeightTwips / kTwipsPerPixel);
+    setBackground(false);
+    foundation::MakeWindowTransparent(*this, kSeeThroughColour, 255, false);
+    connect(&m_hover, &FrameHover::revealedChanged, this, &WallboardWindow::setBackground);
+}
+
+void WallboardWindow::ensureFrame() const
+{
+    if (!m_close)
+        const_cast<WallboardWindow*>(this)->buildFrame();
+}
+
+void WallboardWindow::buildFrame()
+{
     static const char* const names[] = {"left_top", "mid_top",   "right_top", "left_mid",  "mid_mid",
                                         "right_mid", "left_down", "mid_down",  "right_down"};
     for (int i = 0; i < kFramePieces; ++i) {
@@ -29,18 +42,27 @@ WallboardWindow::WallboardWindow(const platform::Clock& clock, const foundation:
         label->installEventFilter(this);
         m_pieces[std::size_t(i)] = label;
     }
+    m_close = new QLabel(this);
     m_close->setObjectName(QStringLiteral("BtnClose"));
     m_close->setPixmap(frameClosePicture());
     m_close->setCursor(Qt::PointingHandCursor);
     m_close->installEventFilter(this);
     m_close->raise();
-    setBackground(false);
-    foundation::MakeWindowTransparent(*this, kSeeThroughColour, 255, false);
-    connect(&m_hover, &FrameHover::revealedChanged, this, &WallboardWindow::setBackground);
+    // The pieces take the places the frame's layout gave them all along.
+    placeFrame();
+    foundation::refreshColourKey(*this);
+}
+
+void WallboardWindow::setVisible(bool visible)
+{
+    if (visible)
+        ensureFrame();
+    QWidget::setVisible(visible);
 }
 
 void WallboardWindow::addContent(QWidget* widget)
 {
+    ensureFrame();
     widget->raise();
     m_close->raise();
 }
@@ -83,11 +105,17 @@ QRect WallboardWindow::geometryTwips() const
 void WallboardWindow::relayout()
 {
     m_layout = frameLayout(size());
+    if (m_close)
+        placeFrame();
+    layoutContent();
+    foundation::refreshColourKey(*this);
+}
+
+void WallboardWindow::placeFrame()
+{
     m_close->setGeometry(m_layout.close);
     for (int i = 0; i < kFramePieces; ++i)
         m_pieces[std::size_t(i)]->setGeometry(m_layout.pieces[std::size_t(i)]);
-    layoutContent();
-    foundation::refreshColourKey(*this);
 }
 
 void WallboardWindow::resizeEvent(QResizeEvent* event)
