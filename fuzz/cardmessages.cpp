@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     t.events.events.clear();
     t.events.traces.clear();
     t.lookups.crm.clear();
-    t.lookups.identifications.clear();
+    t.lookups.serverInfoSent.clear();
     t.launcher.started.clear();
     t.launcher.opened.clear();
     for (QByteArrayView line : fuzz::lines(fuzz::bytes(data, size))) {

@@ -185,16 +185,24 @@ void typeWhereEmpty(QLineEdit& field, const QString& text)
         QTest::keyClicks(&field, text);
 }
 
-// libFuzzer ends a finished run with exit(): the program and the script's thread are still
-// running, so the process ends here, once the leak check has run.
-void endAtOnce()
+// The program and the script's thread are still running when the driver is done, so the
+// process ends here, once the leak check has run: libFuzzer ends a finished run with exit(),
+// the seeds' test returns its verdict.
+[[noreturn]] void endWith(int status)
 {
-#if defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
     __lsan_do_leak_check();
 #endif
 #endif
-    std::_Exit(0);
+    std::_Exit(status);
+}
+
+void endAtOnce()
+{
+    endWith(0);
 }
 
 } // namespace
@@ -231,8 +239,7 @@ int main(int argc, char** argv)
             });
             agent->start(5);
             std::atexit(endAtOnce);
-            LLVMFuzzerRunDriver(&argc, &argv, oneInput);
-            endAtOnce();
+            endWith(LLVMFuzzerRunDriver(&argc, &argv, oneInput));
         });
         // The server takes what the program sends, and answers its log-ins.
         for (int connections = s.server.connectionCount();;) {

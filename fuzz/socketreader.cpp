@@ -33,11 +33,17 @@ struct Reader {
     link::testing::LinkHarness harness;
 };
 
-// The handlers' turn: what the event loop runs once the arrival is over.
-void runHandlers()
+// The handlers' turn: what the event loop runs once the arrival is over. The window hands its
+// queue on in slices of a set time and posts the rest for a later turn, so a loaded machine
+// takes several turns to drain it: as many as the queue has events at most.
+void runHandlers(const QPointer<link::FrmWinsock>& w)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (std::size_t turns = w ? w->queuedEvents() + 1 : 1; turns > 0; --turns) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!w || w->queuedEvents() == 0)
+            return;
+    }
 }
 
 void checkBound(const link::FrmWinsock& w)
@@ -72,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (QByteArrayView p : parts) {
         // A paused socket hands nothing on: the handlers run first, and their drain resumes it.
         if (w && w->readingPaused()) {
-            runHandlers();
+            runHandlers(w);
             if (w && w->readingPaused())
                 fuzz::broken("the queue ran dry and the socket is not read");
         }
@@ -82,10 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (w) {
             checkBound(*w);
             if (handleBetween)
-                runHandlers();
+                runHandlers(w);
         }
     }
-    runHandlers();
+    runHandlers(w);
     if (w && (w->queuedEvents() != 0 || w->readingPaused()))
         fuzz::broken("the queue ran dry and the socket is not read");
     const bool closedOnError = !w;
@@ -93,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // next input starts on a new connection.
     if (w) {
         Q_EMIT socket->closedByPeer();
-        runHandlers();
+        runHandlers(w);
     }
 
     const std::vector<link::testing::Received>& got = r.harness.dispatchers.frames;

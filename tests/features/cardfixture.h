@@ -110,7 +110,7 @@ public:
     {
         crm << QStringLiteral("%1 %2").arg(refCom).arg(numberValue);
     }
-    QString FindInDirectory(const QString& numberValue) const override { return repertoire.value(numberValue); }
+    QString FindInDirectory(const QString& numberValue) const override { return directory.value(numberValue); }
     // Dialled as the digits alone.
     QString FormaterNumero(const QString& numberValue) const override
     {
@@ -124,7 +124,7 @@ public:
     void copyToClipboard(const QString& content) override { clipboard = content; }
 
     QMap<QString, QString> contacts;
-    QMap<QString, QString> repertoire;
+    QMap<QString, QString> directory;
     QStringList crm;
     QStringList serverInfoSent;
     QString clipboard;

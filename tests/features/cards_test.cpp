@@ -311,7 +311,7 @@ TEST_F(Cards, ALostCallCardShowsTheCallerAndAsksForItsName)
 
 TEST_F(Cards, AShortNumberIsNamedByTheDirectoryAlone)
 {
-    lookups.repertoire[QStringLiteral("2001")] = QStringLiteral("Accueil");
+    lookups.directory[QStringLiteral("2001")] = QStringLiteral("Accueil");
     server(517, QStringLiteral("x|ID9||2001|Ventes|F|30|12/03/2026 23:59:00|y|Rappeler vite|data|"));
     EXPECT_EQ(lostCall.NumTelCallLostTxt(), QStringLiteral("2001"));
     EXPECT_EQ(lostCall.NameLab(), QStringLiteral("Accueil"));

@@ -267,7 +267,7 @@ TEST_F(CardsScreen, ThePickerAndTheCardsAreDrawn)
     pickers.showAcd(1, QStringLiteral("01 02 03 04 05"), QStringLiteral("Dupont"), QStringLiteral("Ventes"),
                         QStringLiteral("4711"));
     test::takeScreenshot(&picker, QStringLiteral("qualification-picker"));
-    lookups.repertoire[QStringLiteral("0601020304")] = QStringLiteral("Société Martin - Dupont  Jean");
+    lookups.directory[QStringLiteral("0601020304")] = QStringLiteral("Société Martin - Dupont  Jean");
     server(517, kLostCall);
     test::takeScreenshot(&callBack, QStringLiteral("lostcall-card"));
     lostCall.chooseCallBackDelay(features::CallBackDelay::Other);
