@@ -25,6 +25,8 @@
 #include "bench/support/timesreporter.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -78,6 +80,28 @@ void fillDirectory(Agent& agent)
                });
 }
 
+// An agent's speed dials as the editor stores them: twelve of the twenty entries filled, in
+// plain and paired forms, none of them a number looked up.
+struct SpeedDial {
+    const char* label;
+    const char* numberValue;
+};
+constexpr std::array<SpeedDial, history::SpeedDialStore::kEntryCount> kSpeedDials{{
+    {"Standard", "0145678900"}, {"Accueil", "01 45 67 89 01"}, {"Secrétariat", "2040"},
+    {"Service client du siège", "0800123456"}, {"", ""}, {"Astreinte", "06 11 22 33 44"},
+    {"Dupont", "0611223345"}, {"", ""}, {"Comptabilité", "2051"}, {"Logistique", "04 72 00 00 00"},
+    {"", ""}, {"Renvoi nuit", "0472000001"}, {"", ""}, {"Direction", "2001"}, {"", ""},
+    {"Fournisseur", "+33 1 23 45 67 89"}, {"", ""}, {"", ""}, {"Dépannage", "0969390000"}, {"", ""},
+}};
+
+void writeSpeedDials(history::SpeedDialStore& store)
+{
+    for (int n = 1; n <= history::SpeedDialStore::kEntryCount; ++n) {
+        const SpeedDial& d = kSpeedDials[std::size_t(n - 1)];
+        store.Write(n, QString::fromUtf8(d.label), QString::fromUtf8(d.numberValue));
+    }
+}
+
 // The i-th number looked up: hits alternate between the plain Tel1 and the paired Tel2;
 // misses fall back on the speed dials.
 int lookedUp(bool hit, int i)
@@ -91,6 +115,7 @@ void BM_CallerLookup(benchmark::State& state)
     fillDirectory(agent);
     NoSubscribers subscriberList;
     history::SpeedDialStore speedDials(agent.settings);
+    writeSpeedDials(speedDials);
     history::DirectoryLookup lookup(agent.db, speedDials, subscriberList, agent.logs);
     const bool hit = state.range(0) != 0;
     int i = 0;
@@ -188,11 +213,14 @@ void BM_SameStatementsOnOpenWal(benchmark::State& state)
 BENCHMARK(BM_SameStatementsOnOpenWal)->Unit(benchmark::kMicrosecond);
 
 // The reference of the caller lookup: its query on one open connection, prepared once, with
-// the same numbers, hits and misses.
+// the same numbers, hits and misses; a miss then scans the same speed dials, held in memory.
 void BM_LookupQueryOnOpenConnection(benchmark::State& state)
 {
     Agent agent;
     fillDirectory(agent);
+    std::array<std::pair<QString, QString>, history::SpeedDialStore::kEntryCount> speedDials;
+    for (std::size_t k = 0; k < speedDials.size(); ++k)
+        speedDials[k] = {QString::fromUtf8(kSpeedDials[k].numberValue), QString::fromUtf8(kSpeedDials[k].label)};
     const QString name = QStringLiteral("bench-lookup-reference");
     {
         QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -211,9 +239,14 @@ void BM_LookupQueryOnOpenConnection(benchmark::State& state)
                 q.bindValue(2 * k + 1, shown);
             }
             q.exec();
-            if (q.next())
+            if (q.next()) {
                 benchmark::DoNotOptimize(q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString()
                                          + QStringLiteral("  ") + q.value(2).toString());
+            } else {
+                const auto dial = std::find_if(speedDials.begin(), speedDials.end(),
+                                               [&n](const auto& d) { return d.first == n; });
+                benchmark::DoNotOptimize(dial == speedDials.end() ? QString() : dial->second);
+            }
             q.finish();
         }
     }

@@ -42,7 +42,19 @@ bool isDamage(const QString& nativeCode)
 
 AgentDbSession::AgentDbSession(AgentDb& owner, const QString& path, bool write) : m_owner(owner)
 {
-    AgentDb::Opened c = owner.connection(path);
+    open(path, write, false);
+}
+
+AgentDbSession::AgentDbSession(AgentDb& owner, const QString& path, ReadsOnly) : m_owner(owner)
+{
+    open(path, false, true);
+}
+
+void AgentDbSession::open(const QString& path, bool write, bool readsOnly)
+{
+    AgentDb::Opened c = m_owner.connection(path, readsOnly);
+    m_missing = c.missing;
+    m_readsOnly = readsOnly;
     m_db = c.db;
     m_open = m_db.isValid() && m_db.isOpen();
     m_errorText = c.errorText;
@@ -64,7 +76,8 @@ AgentDbSession::~AgentDbSession()
     if (m_open) {
         if (--m_owner.m_sessions == 0)
             m_owner.m_retired.clear();
-        m_owner.operationEnded();
+        if (!m_readsOnly)
+            m_owner.operationEnded();
     }
 }
 
@@ -157,7 +170,7 @@ void AgentDb::operationEnded()
         m_openStamp.size = -1;
 }
 
-AgentDb::Opened AgentDb::connection(const QString& path)
+AgentDb::Opened AgentDb::connection(const QString& path, bool onlyIfPresent)
 {
     Opened r;
     if (!m_openName.isEmpty()) {
@@ -167,7 +180,13 @@ AgentDb::Opened AgentDb::connection(const QString& path)
             if (r.db.isOpen())
                 return r;
         }
+        r.missing = onlyIfPresent && now.size < 0;
+        if (r.missing)
+            return r;
         closeConnection();
+    } else if (onlyIfPresent && stampOf(path).size < 0) {
+        r.missing = true;
+        return r;
     }
     const QString name = QStringLiteral("agentdb-%1-%2").arg(reinterpret_cast<quintptr>(this), 0, 16).arg(++m_connections);
     r = openNamed(path, name);

@@ -29,11 +29,17 @@ class AgentDb;
 class AgentDbSession {
 public:
     AgentDbSession(AgentDb& owner, const QString& path, bool write = false);
+    // An operation that only reads, and only a file that is there: for a missing file it
+    // opens nothing and says so (missing()); writing nothing, it leaves the file's stamp as
+    // found, so that its end costs no look at the file.
+    struct ReadsOnly {};
+    AgentDbSession(AgentDb& owner, const QString& path, ReadsOnly);
     ~AgentDbSession();
     AgentDbSession(const AgentDbSession&) = delete;
     AgentDbSession& operator=(const AgentDbSession&) = delete;
 
     bool isOpen() const { return m_open; }
+    bool missing() const { return m_missing; }
     QSqlDatabase& database() { return m_db; }
     // The statement sql on the kept connection, prepared at its first use in the session and
     // kept until the connection closes, so that a call's statements are not parsed again.
@@ -48,9 +54,13 @@ public:
     bool failureReported() const { return m_reported; }
 
 private:
+    void open(const QString& path, bool write, bool readsOnly);
+
     AgentDb& m_owner;
     QSqlDatabase m_db;
     bool m_open = false;
+    bool m_missing = false;
+    bool m_readsOnly = false;
     bool m_transaction = false;
     bool m_reported = false;
     QString m_errorText;
@@ -111,13 +121,15 @@ public:
     // The connection to path, opened when there is none for that file yet: WAL journal with
     // synchronous=NORMAL, so a killed program loses nothing and a power cut at most the
     // last writes. A file removed or replaced since is opened afresh.
+    // With onlyIfPresent, a missing file opens nothing and closes nothing: it is only missing.
     struct Opened {
         QSqlDatabase db;
         QString errorText;
         QString errorNumber;
         bool reported = false; // a damaged file, told once in the error log
+        bool missing = false;
     };
-    Opened connection(const QString& path);
+    Opened connection(const QString& path, bool onlyIfPresent = false);
     // A new connection under that name, with the same options; the caller removes it.
     Opened openNamed(const QString& path, const QString& name) const;
     // Closes the kept connection (the agent's session is over).

@@ -6,7 +6,6 @@
 #include "common/phonenumbers.h"
 #include "foundation/logs.h"
 
-#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -30,14 +29,16 @@ DirectoryLookup::DirectoryLookup(AgentDb& db, const SpeedDialStore& speedDials, 
 
 QString DirectoryLookup::RechercheRépertoire(const QString& numberValue) const
 {
+    // One state of the settings and logs for the whole lookup: the kernel is asked once, not
+    // at each of the twenty speed-dial reads of a miss.
+    const platform::ChangeWatch::Hold held = m_logs.holdChanges();
     // Its trace lines reach the file together, in one write, when the lookup returns.
     const platform::AppendFile::Batch lines = m_logs.batchTrace();
     const QString path = m_db.databasePath(13);
     m_logs.TraceInfo(QStringLiteral(" RechercheRépertoire : ") + numberValue);
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    AgentDbSession session(m_db, path, AgentDbSession::ReadsOnly{});
+    if (session.missing())
         return {};
-
-    AgentDbSession session(m_db, path);
     if (!session.isOpen()) {
         m_logs.TraceInfo(QStringLiteral(" Erreur RechercheRépertoire : KO  ") + kQuery + QStringLiteral("\r\n")
                          + session.errorText());

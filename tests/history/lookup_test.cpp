@@ -4,6 +4,7 @@
 #include "history/directorylookup.h"
 #include "history/speeddialstore.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 namespace dalvora::test {
@@ -100,6 +101,39 @@ TEST_F(CallerLookupTest, NoFileNoNameEvenWithASpeedDial)
     QFile::remove(localDbPath());
     EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000002")), QString());
     EXPECT_FALSE(QFileInfo::exists(localDbPath()));
+
+    // Nor with no connection kept from before: nothing is opened, created or told.
+    history::AgentDb fresh(settings, identity, logs, durations);
+    const DirectoryLookup freshLookup(fresh, speedDials, subscriberList, logs);
+    const qsizetype before = traceLog().size();
+    EXPECT_EQ(freshLookup.RechercheRépertoire(QStringLiteral("0600000002")), QString());
+    EXPECT_EQ(fresh.connectionsOpened(), 0u);
+    EXPECT_FALSE(QFileInfo::exists(localDbPath()));
+    EXPECT_EQ(errorLog(), QByteArray());
+    QList<QByteArray> texts;
+    for (const QByteArray& line : traceLog().mid(before).split('\n'))
+        if (!line.isEmpty())
+            texts << line.mid(22);
+    EXPECT_EQ(texts, QList<QByteArray>({" VYL 13 CheminReseau : \r", " RechercheR\xe9pertoire : 0600000002\r"}));
+}
+
+// The connection stays open between lookups, yet a file put in place of the agent's (a
+// copy taken back, another station's file) is read as it now stands.
+TEST_F(CallerLookupTest, AFilePutInPlaceOfTheAgentsIsReadAfresh)
+{
+    addContact("Velmor", "Durand", "Anne", "0600000004");
+    ASSERT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000004")), QStringLiteral("Velmor - Durand  Anne"));
+    const quint64 opened = db.connectionsOpened();
+    EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000004")), QStringLiteral("Velmor - Durand  Anne"));
+    EXPECT_EQ(db.connectionsOpened(), opened);
+
+    const QString copy = localDbPath() + QStringLiteral(".copy");
+    ASSERT_TRUE(QFile::copy(localDbPath(), copy));
+    RawDb(copy).exec(QStringLiteral("UPDATE Annuaire SET Nom = 'Martin' WHERE Tel1 = '0600000004'"));
+    ASSERT_TRUE(QFile::remove(localDbPath()));
+    ASSERT_TRUE(QFile::rename(copy, localDbPath()));
+    EXPECT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000004")), QStringLiteral("Velmor - Martin  Anne"));
+    EXPECT_EQ(db.connectionsOpened(), opened + 1);
 }
 
 TEST_F(CallerLookupTest, DamagedFileGivesNoNameAndSkipsTheSpeedDials)
@@ -153,6 +187,64 @@ TEST_F(CallerLookupTest, SpeedDialEntriesAreStoredWhole)
     for (int n : {0, 21, -1})
         EXPECT_FALSE(speedDials.Write(n, QStringLiteral("x"), QStringLiteral("1"))) << n;
     EXPECT_EQ(speedDials.Libelle(21), QString());
+}
+
+// The settings' watch asked by the lookup itself, or delivering its reports on the event
+// loop as in the program, where the loop runs between an outside change and the next lookup.
+class SpeedDialsChangedOutside : public CallerLookupTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam())
+            logs.changeWatch().deliverOnEventLoop();
+    }
+    // Another program edits the settings file in place, as a text editor saves it.
+    void editSettingsFile(const QByteArray& from, const QByteArray& to)
+    {
+        QByteArray bytes = readAll(settings.activeParamFile());
+        ASSERT_TRUE(bytes.contains(from)) << from.constData();
+        bytes.replace(from, to);
+        QFile file(settings.activeParamFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    void runLoop()
+    {
+        for (int i = 0; GetParam() && i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Watch, SpeedDialsChangedOutside, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "DeliveredOnTheLoop" : "Asked"; });
+
+TEST_P(SpeedDialsChangedOutside, TheNextLookupNamesFromTheFileAsItNowStands)
+{
+    speedDials.Write(3, QStringLiteral("Standard"), QStringLiteral("0600000002"));
+    speedDials.Write(9, QStringLiteral("Accueil"), QStringLiteral("0600000009"));
+    ASSERT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000002")), QStringLiteral("Standard"));
+    ASSERT_EQ(lookup.RechercheRépertoire(QStringLiteral("0600000008")), QString());
+
+    const struct {
+        const char* from;
+        const char* to;
+        const char* numberValue;
+        const char* name;
+    } edits[] = {
+        // Same size, in place: only the watch can tell.
+        {"3NumtelAbr=0600000002", "3NumtelAbr=0600000008", "0600000008", "Standard"},
+        {"9NumtelAbr=0600000009", "9NumtelAbr=0600000008", "0600000008", "Standard"}, // the first entry wins
+        {"3NumtelAbr=0600000008", "3NumtelAbr=", "0600000008", "Accueil"},
+        {"9Comments=Accueil", "9Comments=Accueil du soir", "0600000008", "Accueil du soir"},
+        {"3NumtelAbr=", "3NumtelAbr=0600000002", "0600000002", "Standard"},
+        {"3Comments=Standard", "3Comments=", "0600000002", ""},
+    };
+    for (const auto& e : edits) {
+        editSettingsFile(e.from, e.to);
+        runLoop();
+        EXPECT_EQ(lookup.RechercheRépertoire(QString::fromLatin1(e.numberValue)), QString::fromLatin1(e.name))
+            << e.from << " -> " << e.to;
+    }
 }
 
 } // namespace
