@@ -1,6 +1,7 @@
 #pragma once
 // The local date and time in one format, to the second: formatted once per second however
-// often it is asked for.
+// often it is asked for. The second is the coarse clock's (see coarseSecondsSinceEpoch), as
+// the logs' stamps are.
 #include <QString>
 
 namespace dalvora::platform {

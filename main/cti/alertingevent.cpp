@@ -149,7 +149,7 @@ Next AlertingEvent::Alerting(Decoding& d)
     }
     s.filtering.FiltrerAppelEntrant(idx, true);
     ComRecord& r = m_tools.record(idx);
-    r.LibelleEtat = m_tools.label(r.Numero.trimmed().isEmpty() ? textids::kCallStateCall : textids::kCallStateCallFrom);
+    r.LibelleEtat = m_tools.label(blank(r.Numero) ? textids::kCallStateCall : textids::kCallStateCallFrom);
     // Built from views: the two texts joined as QStrings would copy the caption and grow it.
     QString content = QStringView(r.LibelleEtat) + disp;
     if (!r.CodeClient.isEmpty())

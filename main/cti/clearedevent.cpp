@@ -22,7 +22,7 @@ void ClearedEvent::offerDirectoryCard(qint32 index)
 {
     const DecoderServices& s = m_tools.s;
     const ComRecord& r = m_tools.record(index);
-    if (s.crm.AppliInformatique() != 0 || r.Numero.trimmed().isEmpty() || !r.Texte.isEmpty())
+    if (s.crm.AppliInformatique() != 0 || blank(r.Numero) || !r.Texte.isEmpty())
         return;
     if (s.settings.LireParam(decoderkeys::kSectionRepertoire, decoderkeys::kCreateFicheAuto) != decoderkeys::kOui)
         return;

@@ -1,6 +1,8 @@
 #include "communicationwindow.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace dalvora::cti {
 
@@ -9,9 +11,11 @@ const CommunicationList::Item& CommunicationList::item(int i) const
     return inRange(i) ? m_items[std::size_t(i - 1)] : m_blank;
 }
 
-int CommunicationList::add()
+int CommunicationList::add(const QString& text, const QString& tag)
 {
     Item item;
+    item.text = text;
+    item.tag = tag;
     item.id = m_nextId++;
     m_items.push_back(std::move(item));
     Q_EMIT changed();
@@ -169,11 +173,16 @@ void TrayCallWindow::setNewAppel(const QString& text)
     // The tip has a fixed width: the text cut to it or padded with blanks, filled in one
     // pass over the previous tip's characters (resize() gives the tip characters of its own
     // when another text still holds them), so that each call's text costs no new tip.
+    static constexpr std::array<char16_t, kTipLength> kBlanks = [] {
+        std::array<char16_t, kTipLength> blanks{};
+        blanks.fill(u' ');
+        return blanks;
+    }();
     m_tip.resize(kTipLength);
     char16_t* out = reinterpret_cast<char16_t*>(m_tip.data());
-    const qsizetype kept = std::min<qsizetype>(text.size(), kTipLength);
-    std::copy_n(text.utf16(), kept, out);
-    std::fill(out + kept, out + kTipLength, u' ');
+    const auto kept = std::size_t(std::min<qsizetype>(text.size(), kTipLength));
+    std::memcpy(out, text.utf16(), kept * sizeof(char16_t));
+    std::memcpy(out + kept, kBlanks.data(), (kTipLength - kept) * sizeof(char16_t));
     Q_EMIT newAppel(m_tip);
 }
 

@@ -25,8 +25,8 @@ public:
     int count() const { return int(m_items.size()); }
     // The item at position i (1..count); a blank item out of range.
     const Item& item(int i) const;
-    // Appends an empty item and returns its position.
-    int add();
+    // Appends an item and returns its position: one change, its text and tag with it.
+    int add(const QString& text = QString(), const QString& tag = QString());
     // Removes the item at i; when it was the selected one, the item that takes its place, or
     // else the new last item, is selected.
     void remove(int i);

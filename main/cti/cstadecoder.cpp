@@ -185,11 +185,7 @@ bool CstaDecoder::createCom(Decoding& d)
     }
     s.calls.ViderCom(index);
     s.calls[index].RefCom = d.refCom;
-    CommunicationList& list = s.communication.ListView1();
-    const int item = list.add();
-    list.setText(item, QStringLiteral(" Init Communication "));
-    list.setSubItem(item, QString());
-    list.setTag(item, platform::decimal(index));
+    s.communication.ListView1().add(QStringLiteral(" Init Communication "), m_tools.tag(index));
     s.calls[index].Etat = etat::kIdle;
     d.index = index;
     return true;

@@ -9,6 +9,8 @@
 #include "foundation/texts.h"
 #include "platform/numbers.h"
 
+#include <algorithm>
+
 namespace dalvora::cti {
 
 const QString& EventTools::label(int textId)
@@ -22,14 +24,27 @@ const QString& EventTools::label(int textId)
     return c.caption;
 }
 
+const QString& EventTools::tag(qint32 index)
+{
+    const auto at = std::size_t(index);
+    if (at >= m_tags.size())
+        m_tags.resize(at + 1);
+    if (m_tags[at].isNull())
+        m_tags[at] = platform::decimal(index);
+    return m_tags[at];
+}
+
 int EventTools::item(qint32 index) const
 {
     if (index <= 0)
         return 0;
-    // The Tag is the index in decimal, written here without a text to allocate: every
-    // event looks its item up several times.
+    // Every event looks its item up several times: by the record's tag once made, else by
+    // the index written without a text to allocate.
+    const CommunicationList& list = s.communication.ListView1();
+    if (const auto at = std::size_t(index); at < m_tags.size() && !m_tags[at].isNull())
+        return list.findTag(m_tags[at]);
     char16_t digits[20];
-    return s.communication.ListView1().findTag(platform::writeDecimal(index, digits));
+    return list.findTag(platform::writeDecimal(index, digits));
 }
 
 void EventTools::setItemText(qint32 index, const QString& text)
@@ -43,9 +58,15 @@ void EventTools::removeItem(qint32 index) { s.communication.ListView1().remove(i
 
 void EventTools::evtCsta(const QString& code, qint32 refCom, const QString& party, const QString& called)
 {
-    // The events of a call come in a row: its reference is written once for them all.
-    if (m_reference.text.isNull() || m_reference.refCom != refCom)
-        m_reference = {refCom, platform::decimal(refCom)};
+    // The events of a call come in a row: its reference is written once for them all, over
+    // the previous call's characters unless a receiver kept them.
+    if (m_reference.text.isNull() || m_reference.refCom != refCom) {
+        char16_t digits[20];
+        const QStringView text = platform::writeDecimal(refCom, digits);
+        m_reference.text.resize(text.size());
+        std::copy(text.begin(), text.end(), m_reference.text.data());
+        m_reference.refCom = refCom;
+    }
     s.applications.EnvoyerEvtCsta(code, m_reference.text, party, called);
 }
 

@@ -7,7 +7,9 @@
 
 #include <QHash>
 #include <QString>
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace dalvora::platform { class Clock; }
 namespace dalvora::foundation {
@@ -71,6 +73,12 @@ struct Decoding {
     bool trayMode = false;
 };
 
+// Whether text is only blanks, as its trimmed() copy would be empty: told without the copy.
+inline bool blank(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
+
 // How a handler's decoding goes on.
 enum class Next {
     CommonEnd, // the decoder's common end
@@ -92,6 +100,9 @@ public:
     // language) has its caption built again.
     const QString& label(int textId);
 
+    // The Tag of record index's item: the index in decimal, made once per record, as every
+    // call the record holds gets the same one.
+    const QString& tag(qint32 index);
     // The call's item in the communications list, by its Tag; 0 when it has none.
     int item(qint32 index) const;
     void setItemText(qint32 index, const QString& text);
@@ -128,6 +139,7 @@ private:
         QString text;
     };
     Reference m_reference; // the last reference given to the applications, in decimal
+    std::vector<QString> m_tags; // by record index; null until made
 };
 
 } // namespace dalvora::cti

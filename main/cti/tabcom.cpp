@@ -1,8 +1,18 @@
 #include "tabcom.h"
 
-#include <QDateTime>
+#include <memory>
 
 namespace dalvora::cti {
+
+namespace {
+// A record emptied in place: its values go with it, and no blank record is built, moved in
+// field by field and destroyed in turn.
+void renew(ComRecord& record)
+{
+    std::destroy_at(&record);
+    std::construct_at(&record);
+}
+} // namespace
 
 QString ComStateName(qint32 etat)
 {
@@ -74,17 +84,6 @@ qint32 TabCom::ObtenirComLibre()
     return k;
 }
 
-// The local time of day, formatted once per second: calls come faster than that.
-const QString& TabCom::todayDate()
-{
-    const qint64 second = QDateTime::currentSecsSinceEpoch();
-    if (second != m_dateSecond || m_textDate.isEmpty()) {
-        m_dateSecond = second;
-        m_textDate = QDateTime::fromSecsSinceEpoch(second).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    }
-    return m_textDate;
-}
-
 qint32 TabCom::AllouerCom()
 {
     const qint32 k = ObtenirComLibre();
@@ -110,7 +109,7 @@ qint32 TabCom::AllouerCom()
         m_links[k].previousState = queue;
         m_links[k].next = 0;
     }
-    m_records[k].DateDebut = todayDate();
+    m_records[k].DateDebut = m_startStamp.now();
     return k;
 }
 
@@ -173,7 +172,7 @@ void TabCom::LibererCom(qint32 index)
     m_premiereComLibre = index;
     // Nothing of the previous call may reach the next one that takes this record.
     releaseAttachments(m_records[index]);
-    m_records[index] = ComRecord();
+    renew(m_records[index]);
 }
 
 void TabCom::ViderCom(qint32 index)
@@ -182,14 +181,19 @@ void TabCom::ViderCom(qint32 index)
         return;
     ComRecord& record = m_records[index];
     releaseAttachments(record);
-    ComRecord empty;
-    empty.DeviceCom = std::move(record.DeviceCom);
-    empty.Entrant = record.Entrant;
-    empty.NumeroConf = std::move(record.NumeroConf);
-    empty.AffichageCom = record.AffichageCom;
-    empty.FicheTransfert = std::move(record.FicheTransfert);
-    empty.DateDebut = std::move(record.DateDebut);
-    record = std::move(empty);
+    QString deviceCom = std::move(record.DeviceCom);
+    const bool entrant = record.Entrant;
+    std::array<QString, 2> numeroConf = std::move(record.NumeroConf);
+    const bool affichageCom = record.AffichageCom;
+    QString ficheTransfert = std::move(record.FicheTransfert);
+    QString dateDebut = std::move(record.DateDebut);
+    renew(record);
+    record.DeviceCom = std::move(deviceCom);
+    record.Entrant = entrant;
+    record.NumeroConf = std::move(numeroConf);
+    record.AffichageCom = affichageCom;
+    record.FicheTransfert = std::move(ficheTransfert);
+    record.DateDebut = std::move(dateDebut);
 }
 
 ComRecord& TabCom::outOfTable()

@@ -5,6 +5,7 @@
 #include "cti/comrecord.h"
 #include "foundation/durations.h"
 #include "platform/clock.h"
+#include "platform/secondtext.h"
 
 #include <QObject>
 #include <optional>
@@ -100,12 +101,10 @@ private:
     static void releaseAttachments(ComRecord& record);
     template <typename Pred>
     qint32 find(Pred pred) const;
-    const QString& todayDate();
     ComRecord& outOfTable();
 
     const platform::Clock& m_clock;
-    qint64 m_dateSecond = -1;
-    QString m_textDate;
+    platform::SecondText m_startStamp{QStringLiteral("yyyy-MM-dd hh:mm:ss")}; // DateDebut of a new call
     const foundation::Durations& m_durations;
     std::vector<ComRecord> m_records; // 0..NbComMax
     std::vector<Links> m_links;       // 0..NbComMax

@@ -87,7 +87,7 @@ void TransferredEvent::stateAfterTransfer(Decoding& d, qint32 index, qint32 stat
         break;
     case etat::kSonnerie:
         r.Etat = etat::kSonnerie;
-        r.LibelleEtat = m_tools.label(r.Numero.trimmed().isEmpty() ? textids::kCallStateCall : textids::kCallStateCallFrom);
+        r.LibelleEtat = m_tools.label(blank(r.Numero) ? textids::kCallStateCall : textids::kCallStateCallFrom);
         s.applications.EnvoyerAppelTelephonique(r.Numero, r.NumeroAppele);
         if (m_tools.paramIsOui(decoderkeys::kFicheOutlook) && m_tools.record(index).NomACD.isEmpty())
             s.crm.OuvrirClientOutLookTel(m_tools.record(index).Numero, QString(), index, false);
@@ -163,12 +163,8 @@ Next TransferredEvent::Transferred(Decoding& d)
     const bool dialler = eventNumber == kAutomate;
     if (dialler)
         handleDiallerCall(idx);
-    if (newRef) {
-        CommunicationList& list = s.communication.ListView1();
-        const int item = list.add();
-        list.setSubItem(item, QString());
-        list.setTag(item, platform::decimal(idx));
-    }
+    if (newRef)
+        s.communication.ListView1().add(QString(), m_tools.tag(idx));
     if (!dialler)
         m_tools.record(idx).Numero = eventNumber.toString();
     s.display.NormaliserNumero(idx);

@@ -1,6 +1,7 @@
 #include "logs.h"
 
 #include "agentidentity.h"
+#include "common/textidentity.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 
@@ -229,7 +230,7 @@ const QString& Logs::stamp() const
 const Logs::AgentPaths& Logs::agentPaths() const
 {
     const QString& nameBv = m_identity.nameBv();
-    if (!m_paths.built || m_paths.nameBv != nameBv) {
+    if (!m_paths.built || (!common::sameStorage(m_paths.nameBv, nameBv) && m_paths.nameBv != nameBv)) {
         m_paths.built = true;
         m_paths.nameBv = nameBv;
         m_paths.error = m_appPath + QStringLiteral("/vylErr_") + nameBv + QStringLiteral(".log");

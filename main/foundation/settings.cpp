@@ -140,7 +140,7 @@ QString Settings::LireIni(const QString& section, const QString& key, const QStr
         reportBadFile(file, r.badLine, r.unreadable);
     if (value == kValueOfNothing)
         return QString();
-    if (isCodeKey(section, key) && !value.isEmpty())
+    if (!value.isEmpty() && isCodeKey(section, key))
         return openCode(value, file);
     return value;
 }

@@ -54,4 +54,11 @@ TEST(CommunicationList, TellsEachRealChangeAndNoWriteOfTheSame)
     EXPECT_EQ(told(), 1) << "the list held an item";
     list.clear();
     EXPECT_EQ(told(), 0);
+
+    // An item added with its text and tag is one change.
+    const int tagged = list.add(QStringLiteral(" Init Communication "), QStringLiteral("12"));
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(list.item(tagged).text, QStringLiteral(" Init Communication "));
+    EXPECT_TRUE(list.item(tagged).subItem.isEmpty());
+    EXPECT_EQ(list.findTag(u"12"), tagged);
 }

@@ -2,6 +2,7 @@
 // outgoing call that fails and is cleared automatically.
 #include "decoderfixture.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -57,6 +58,76 @@ TEST(CallFlow, IncomingCallRingsIsAnsweredAndEnds)
     EXPECT_EQ(t.window.ListView1().count(), 0);
     EXPECT_FALSE(t.window.isVisible());
     EXPECT_EQ(t.voiceMail.sessionBV, 0);
+}
+
+// Calls in a row and overlapping, in tray mode, from the bodies the server sends: each
+// event leaves its call's record, item and trace line exactly as they were, the references
+// the applications were given (and kept) stay their own, and a cleared call's record is
+// blank again for the next call.
+TEST(CallFlow, CallsInARowAndOverlappingLeaveExactRecordsTracesAndReferences)
+{
+    DecoderFixture t;
+    const auto alerting = [](int ref) { return QStringLiteral("101|09|%1|0102030405|2001|2001||||||||||").arg(ref); };
+    const auto established = [](int ref) { return QStringLiteral("101|06|%1|0102030405||").arg(ref); };
+    const auto cleared = [](int ref) { return QStringLiteral("101|03|%1|").arg(ref); };
+    const QString ringing = QStringLiteral(" - Appel de   :  0102030405 -> ");
+    const QString talking = QStringLiteral(" - Communication  :  0102030405 -> ");
+    const QRegularExpression dateDebut(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
+    struct Step {
+        QString body;
+        qint32 ref;
+        qint32 index;        // the call's record; 0 once cleared
+        qint32 etat;
+        QString item;        // the call's item in the list
+        QString trace;       // the line the event adds to the trace, or none
+        int items;           // items in the list after the event
+    };
+    const std::vector<Step> steps = {
+        {alerting(1000), 1000, 1, cti::etat::kSonnerie, QStringLiteral(" AppelDe 0102030405"), ringing, 1},
+        {established(1000), 1000, 1, cti::etat::kCommunication, QStringLiteral(" Com 0102030405"), talking, 1},
+        {cleared(1000), 1000, 0, 0, QString(), QString(), 0},
+        {alerting(1001), 1001, 1, cti::etat::kSonnerie, QStringLiteral(" AppelDe 0102030405"), ringing, 1},
+        {alerting(1002), 1002, 2, cti::etat::kSonnerie, QStringLiteral(" AppelDe 0102030405"), ringing, 2},
+        {established(1001), 1001, 1, cti::etat::kCommunication, QStringLiteral(" Com 0102030405"), talking, 2},
+        {cleared(1001), 1001, 0, 0, QString(), QString(), 1},
+        {established(1002), 1002, 2, cti::etat::kCommunication, QStringLiteral(" Com 0102030405"), talking, 1},
+        {cleared(1002), 1002, 0, 0, QString(), QString(), 0},
+    };
+    QStringList traces{QStringLiteral(" Charger la fenetre de communication ")};
+    QStringList references;
+    for (const Step& s : steps) {
+        t.receive(s.body);
+        SCOPED_TRACE(s.body.toStdString());
+        ASSERT_EQ(t.index(s.ref), s.index);
+        if (!s.trace.isEmpty())
+            traces << s.trace;
+        references << QString::number(s.ref);
+        EXPECT_EQ(t.f.traceLines(), traces);
+        EXPECT_EQ(t.window.ListView1().count(), s.items);
+        if (s.index == 0) {
+            // The record renewed: nothing of the call is left for the next one.
+            const cti::ComRecord& r = t.calls[t.calls.PremiereComLibre()];
+            EXPECT_EQ(r.RefCom, 0);
+            EXPECT_TRUE(r.Numero.isNull() && r.NumeroAppele.isNull() && r.DeviceCom.isNull() && r.LibelleEtat.isNull()
+                        && r.CodeClient.isNull() && r.DateDebut.isNull());
+            EXPECT_FALSE(r.Entrant);
+            continue;
+        }
+        const cti::ComRecord& r = t.com(s.ref);
+        EXPECT_EQ(r.Etat, s.etat);
+        EXPECT_EQ(r.Numero, QStringLiteral("0102030405"));
+        EXPECT_EQ(r.NumeroAppele, QStringLiteral("2001"));
+        EXPECT_EQ(r.DeviceCom, QStringLiteral("2001"));
+        EXPECT_TRUE(r.CodeClient.isEmpty() && r.NomACD.isEmpty() && r.TempsAttente.isEmpty()
+                    && r.InfoComplementaire.isEmpty() && r.FicheTransfert.isEmpty() && r.Texte.isEmpty());
+        EXPECT_EQ(r.Entrant, s.etat == cti::etat::kCommunication);
+        EXPECT_EQ(r.TypeAppel, s.etat == cti::etat::kCommunication ? cti::typeappel::kIncoming : cti::typeappel::kUnknown);
+        EXPECT_TRUE(dateDebut.match(r.DateDebut).hasMatch()) << r.DateDebut.toStdString();
+        EXPECT_EQ(t.itemText(s.ref), s.item);
+        EXPECT_EQ(t.window.ListView1().item(t.window.ListView1().selected()).tag, QString::number(s.index));
+        EXPECT_EQ(t.tray.tip(), (r.LibelleEtat + r.Numero).leftJustified(cti::TrayCallWindow::kTipLength));
+    }
+    EXPECT_EQ(t.applications.references, references);
 }
 
 TEST(CallFlow, OutgoingCallFailsAndIsClearedAutomatically)

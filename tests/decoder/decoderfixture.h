@@ -60,6 +60,7 @@ public:
     void EnvoyerFinCommunicationTelephonique(const QString& a, const QString& b) override { put({QStringLiteral("8"), a, b}); }
     void EnvoyerEvtCsta(const QString& c, const QString& r, const QString& a, const QString& b) override
     {
+        references << r; // kept as given, its characters shared, as a receiver may keep it
         put({QStringLiteral("9"), c, r, a, b});
     }
     void EnvoyerEvtScriptACD(const QString& data) override { m_log << QStringLiteral("evt 28|") + data; }
@@ -71,6 +72,7 @@ public:
         return std::nullopt;
     }
     QHash<qint32, QString> fictif;
+    QStringList references; // of the application events 9, in order
 
 private:
     void put(const QStringList& fields) { m_log << QStringLiteral("evt ") + fields.join(u'|') + u'|'; }

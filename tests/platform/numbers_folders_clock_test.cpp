@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/numbers.h"
+#include "platform/secondtext.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -114,6 +115,22 @@ TEST(Clock, PumpKeepsTimersRunningAndWaits)
     pumpEvents(40);
     EXPECT_TRUE(fired);
     EXPECT_GE(clock.nowMs() - start, 39);
+}
+
+// The text is the local time of day in its format, of a second the clock had reached.
+TEST(Clock, SecondTextIsTheLocalTimeInItsFormat)
+{
+    const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    SecondText text(format);
+    for (int i = 0; i < 200; ++i) {
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        const QString now = text.now();
+        const qint64 after = QDateTime::currentSecsSinceEpoch();
+        bool known = false;
+        for (qint64 s = before - 1; s <= after; ++s)
+            known = known || now == QDateTime::fromSecsSinceEpoch(s).toString(format);
+        ASSERT_TRUE(known) << now.toStdString();
+    }
 }
 
 // The coarse time of day is the time of day, at most a tick behind: never ahead of the
