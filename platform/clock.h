@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QtGlobal>
 
+#include <time.h>
+
 namespace dalvora::platform {
 
 class Clock {
@@ -25,6 +27,15 @@ private:
 // the hardware counter: at most a tick of a few milliseconds behind, for stamps that show
 // seconds and are taken at every line.
 qint64 coarseSecondsSinceEpoch();
+
+// Milliseconds on the system's coarse monotonic clock, read the same way: for spans of tens
+// of milliseconds looked at after every small piece of work.
+inline qint64 coarseMonotonicMs()
+{
+    timespec t {};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
+}
 
 // Runs a nested event loop for ms milliseconds (0: only the events already pending),
 // so that sockets, timers and windows keep working during the wait.

@@ -45,18 +45,10 @@ qsizetype plainPrefix(const char16_t* text, qsizetype size)
     return i;
 }
 
-} // namespace
-
 // Latin-1 and the code page differ only in 0x80..0x9F: each byte widened, sixteen at a time
 // where the instructions allow, then those bytes mended in the blocks that hold any.
-QString fromCp1252(QByteArrayView bytes)
+void widen(const unsigned char* src, qsizetype size, char16_t* dst)
 {
-    if (bytes.isEmpty())
-        return QString::fromLatin1(bytes.data(), bytes.size());
-    QString out(bytes.size(), Qt::Uninitialized);
-    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
-    const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype size = bytes.size();
     qsizetype i = 0;
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
@@ -82,7 +74,28 @@ QString fromCp1252(QByteArrayView bytes)
 #endif
     for (; i < size; ++i)
         dst[i] = decodeOne(src[i]);
+}
+
+} // namespace
+
+QString fromCp1252(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return QString::fromLatin1(bytes.data(), bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    widen(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), reinterpret_cast<char16_t*>(out.data()));
     return out;
+}
+
+void fromCp1252(QByteArrayView bytes, QString& out)
+{
+    // An empty text is the one fromCp1252 gives: null for null bytes.
+    if (bytes.isEmpty()) {
+        out = fromCp1252(bytes);
+        return;
+    }
+    out.resize(bytes.size());
+    widen(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), reinterpret_cast<char16_t*>(out.data()));
 }
 
 QByteArray toCp1252(QStringView text)

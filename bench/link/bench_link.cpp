@@ -252,12 +252,11 @@ void plainRead(benchmark::State& state, qsizetype payloadSize, int count, const 
     record(state, name, iterations * batch.size(), iterations * count, seconds);
 }
 
-// Appends chunk to pending and calls each(at, length) for every whole frame, its header at
-// pending[at]; what stays is the start of a frame cut by the read. The number of frames.
+// Calls each(at, length) for every whole frame of pending, its header at pending[at], and
+// takes them away; what stays is the start of a frame cut by the read. The number of frames.
 template <typename Each>
-qint64 eachFrame(std::string& pending, const QByteArray& chunk, Each each)
+qint64 eachFrame(std::string& pending, Each each)
 {
-    pending.append(chunk.constData(), std::size_t(chunk.size()));
     std::size_t at = 0;
     qint64 count = 0;
     while (pending.size() - at >= 10) {
@@ -286,55 +285,168 @@ void rawReadFrames(benchmark::State& state, qsizetype payloadSize, int count, co
 {
     std::string pending;
     plainRead(state, payloadSize, count, name, false, [&](const QByteArray& chunk) {
-        return eachFrame(pending, chunk, [&](std::size_t at, std::size_t length) {
+        pending.append(chunk.constData(), std::size_t(chunk.size()));
+        return eachFrame(pending, [&](std::size_t at, std::size_t length) {
             const QString text = platform::fromCp1252(QByteArrayView(pending.data() + at + 10, qsizetype(length)));
             benchmark::DoNotOptimize(text.constData());
         });
     });
 }
 
-// The reference of the traced reader: the same bytes read from the same kind of socket, each
-// frame's two trace lines (direction and message, stamped) written as plain C would, the
-// lines of one read in one write to a file kept open, the file restarted past 3,000,000
-// bytes. No escaping, masking or code page: the least the trace costs.
+// The trace file of the traced reference, as plain C would keep it: open for appending, its
+// size in memory; the line that takes it past 3,000,000 bytes is written to it as every line
+// is, then the file is deleted and starts again with that line, "suppression" after its stamp.
+class RawTraceFile {
+public:
+    explicit RawTraceFile(QByteArray path) : m_path(std::move(path)) { open(); }
+    ~RawTraceFile() { ::close(m_fd); }
+    // The lines of the read gather here, each counted by ended().
+    std::string& lines() { return m_lines; }
+    // The line from lines()[from] on is complete.
+    void ended(std::size_t from, std::size_t stampSize)
+    {
+        m_size += qint64(m_lines.size() - from);
+        if (m_size <= kCap)
+            return;
+        const std::string line = m_lines.substr(from);
+        write();
+        ::close(m_fd);
+        ::unlink(m_path.constData());
+        open();
+        m_lines.assign(line, 0, stampSize).append("suppression").append(line, stampSize);
+        m_size = qint64(m_lines.size());
+    }
+    // The read's lines, in one write.
+    void write()
+    {
+        if (!m_lines.empty())
+            benchmark::DoNotOptimize(::write(m_fd, m_lines.data(), m_lines.size()));
+        m_lines.clear();
+    }
+
+private:
+    static constexpr qint64 kCap = 3'000'000;
+    void open() { m_fd = ::open(m_path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666); }
+
+    QByteArray m_path;
+    int m_fd = -1;
+    qint64 m_size = 0;
+    std::string m_lines;
+};
+
+// Whether bytes hold a control character, which a trace line carries as \xHH.
+bool hasControl(const char* bytes, std::size_t size)
+{
+    bool any = false;
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        any |= c < 0x20 || c == 0x7F;
+    }
+    return any;
+}
+
+// Appends bytes to line, each control character as \xHH.
+void appendEscaped(std::string& line, const char* bytes, std::size_t size)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x20 || c == 0x7F)
+            line.append("\\x").append(1, kHex[c >> 4]).append(1, kHex[c & 0xF]);
+        else
+            line.append(1, char(c));
+    }
+}
+
+// A server's bytes as a trace line carries them.
+void appendTraced(std::string& line, const char* bytes, std::size_t size, bool control)
+{
+    if (control)
+        appendEscaped(line, bytes, size);
+    else
+        line.append(bytes, size);
+}
+
+// The reference of the traced reader: the same bytes read from the same kind of socket and
+// the same trace lines written as plain C would, the lines of one read in one write to the
+// file kept open, restarted as the program's. First the notices of a frame cut by the reads
+// (its start, its end and its first 50 bytes), then each frame's two lines (direction and
+// message), all stamped. No masking or code page: the least the trace costs.
 void rawReadTraced(benchmark::State& state, qsizetype payloadSize, int count, const std::string& name)
 {
     QTemporaryDir dir;
-    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("InfoVyl_.log")));
-    constexpr qint64 kCap = 3'000'000;
-    int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    qint64 size = 0;
-    std::string lines;
+    RawTraceFile file(QFile::encodeName(dir.filePath(QStringLiteral("InfoVyl_.log"))));
+    std::string& lines = file.lines();
     std::string pending;
     char stamp[32] = {};
+    std::size_t stampSize = 0;
     time_t stampedAt = -1;
+    const auto notice = [&](const char* format, auto... values) {
+        const std::size_t from = lines.size();
+        char text[96];
+        lines.append(stamp, stampSize).append(text, std::size_t(std::snprintf(text, sizeof text, format, values...)));
+        lines.append("\r\n");
+        file.ended(from, stampSize);
+    };
+    const auto lengthOf = [&](std::size_t at) {
+        std::size_t length = 0;
+        for (std::size_t i = at + 4; i < at + 10; ++i)
+            length = length * 10 + std::size_t(pending[i] - '0');
+        return length;
+    };
     plainRead(state, payloadSize, count, name, false, [&](const QByteArray& chunk) {
         const time_t now = ::time(nullptr);
         if (now != stampedAt) {
             tm local {};
             ::localtime_r(&now, &local);
-            ::strftime(stamp, sizeof stamp, "%d/%m/%Y  %H:%M:%S  ", &local);
+            stampSize = ::strftime(stamp, sizeof stamp, "%d/%m/%Y  %H:%M:%S  ", &local);
             stampedAt = now;
         }
-        lines.clear();
-        const qint64 taken = eachFrame(pending, chunk, [&](std::size_t at, std::size_t length) {
-            lines.append(stamp).append("Receive <===== : ").append(pending, at, 4).append(" - ");
-            lines.append(pending, at + 10, length).append("\r\n");
-            lines.append(stamp).append("---------- Message ---------------- ").append(pending, at, 10 + length);
+        // A payload carried from the last read ends in this one, or goes on waiting.
+        const std::size_t carried = pending.size();
+        pending.append(chunk.constData(), std::size_t(chunk.size()));
+        const std::size_t length = carried >= 10 ? lengthOf(0) : 0;
+        const bool stillCut = carried >= 10 && pending.size() < 10 + length;
+        if (stillCut) {
+            notice("Receive4 trame incompl\xE8te  : LngMessage %.6s - lg buffer : %zu", pending.data() + 4,
+                   pending.size() - 10);
+        } else if (carried >= 10) {
+            notice("Receive5 trame compl\xE8te  : LngMessage %.6s - lg buffer : %zu", pending.data() + 4, length);
+            const std::size_t from = lines.size();
+            lines.append(stamp, stampSize).append(" d\xE9" "but trame : ");
+            const std::size_t shown = std::min<std::size_t>(length, 50);
+            appendTraced(lines, pending.data() + 10, shown, hasControl(pending.data() + 10, shown));
             lines.append("\r\n");
-        });
-        if (!lines.empty() && ::write(fd, lines.data(), lines.size()) == ssize_t(lines.size()))
-            size += qint64(lines.size());
-        if (size > kCap) {
-            ::close(fd);
-            ::unlink(path.constData());
-            fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-            const std::string restart = std::string(stamp) + "suppression\r\n";
-            size = ::write(fd, restart.data(), restart.size());
+            file.ended(from, stampSize);
         }
+        // A frame cut at the end of the read has its notice before the frames' lines.
+        std::size_t whole = 0;
+        while (pending.size() - whole >= 10 && pending.size() - whole >= 10 + lengthOf(whole))
+            whole += 10 + lengthOf(whole);
+        if (!stillCut && whole < pending.size()) {
+            if (pending.size() - whole < 10)
+                notice("d\xE9" "but de trame incompl\xE8te : %zu", pending.size() - whole);
+            else
+                notice("Receive3 d\xE9" "but de trame : LngMessage %.6s - lg buffer : %zu", pending.data() + whole + 4,
+                       pending.size() - whole - 10);
+        }
+        const qint64 taken = eachFrame(pending, [&](std::size_t at, std::size_t size) {
+            const char* payload = pending.data() + at + 10;
+            const bool control = hasControl(payload, size);
+            std::size_t from = lines.size();
+            lines.append(stamp, stampSize).append("Receive <===== : ").append(pending, at, 4).append(" - ");
+            appendTraced(lines, payload, size, control);
+            lines.append("\r\n");
+            file.ended(from, stampSize);
+            from = lines.size();
+            lines.append(stamp, stampSize).append("---------- Message ---------------- ").append(pending, at, 10);
+            appendTraced(lines, payload, size, control);
+            lines.append("\r\n");
+            file.ended(from, stampSize);
+        });
+        file.write();
         return taken;
     });
-    ::close(fd);
 }
 
 constexpr qsizetype kSmall = 30;         // a 40-byte CSTA event frame

@@ -207,7 +207,31 @@ QString formatStamp(const QDateTime& now)
            + now.toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("  ");
 }
 
+// The bytes of a line, its stamp first and its CR LF last, at dst: size bytes.
+char* putLine(char* dst, QByteArrayView stamp, Logs::BytePieces text)
+{
+    std::memcpy(dst, stamp.data(), std::size_t(stamp.size()));
+    dst += stamp.size();
+    for (const QByteArrayView piece : text) {
+        if (!piece.isEmpty())
+            std::memcpy(dst, piece.data(), std::size_t(piece.size()));
+        dst += piece.size();
+    }
+    dst[0] = '\r';
+    dst[1] = '\n';
+    return dst + 2;
+}
+
+qsizetype lineSize(qsizetype stampSize, Logs::BytePieces text)
+{
+    qsizetype size = stampSize + 2;
+    for (const QByteArrayView piece : text)
+        size += piece.size();
+    return size;
+}
+
 } // namespace
+
 
 Logs::Logs(QString appPath, const AgentIdentity& identity)
     : m_appPath(std::move(appPath)), m_identity(identity),
@@ -314,26 +338,41 @@ void Logs::traceBytes(BytePieces text) const
     stamp();
     // In a batch, a line that needs no escape and leaves the file under its cap is written
     // straight into the batch; any other takes the general way.
-    const QString& path = agentPaths().trace;
     const qsizetype stampSize = m_stampBytes.size();
-    qsizetype size = stampSize + 2;
-    for (const QByteArrayView piece : text)
-        size += piece.size();
-    if (char* dst = m_traceFile.batchRoom(path, size)) {
-        std::memcpy(dst, m_stampBytes.constData(), std::size_t(stampSize));
-        qsizetype at = stampSize;
-        for (const QByteArrayView piece : text) {
-            if (!piece.isEmpty())
-                std::memcpy(dst + at, piece.data(), std::size_t(piece.size()));
-            at += piece.size();
-        }
-        dst[at] = '\r';
-        dst[at + 1] = '\n';
-        if (!hasControl(QByteArrayView(dst + stampSize, at - stampSize))
+    const qsizetype size = lineSize(stampSize, text);
+    if (char* dst = m_traceFile.batchRoom(agentPaths().trace, size)) {
+        putLine(dst, m_stampBytes, text);
+        if (!hasControl(QByteArrayView(dst + stampSize, size - 2 - stampSize))
             && (m_traceFile.batchedSize() & 0xFFFFFFFFLL) <= kTraceCap)
             return;
         m_traceFile.dropBatched(size);
     }
+    writeBytesLine(text);
+}
+
+void Logs::traceBytes(std::initializer_list<BytePieces> lines, QByteArrayView outside) const
+{
+    stamp();
+    const qsizetype stampSize = m_stampBytes.size();
+    qsizetype size = 0;
+    for (const BytePieces line : lines)
+        size += lineSize(stampSize, line);
+    // Looked at where it lies, once, rather than in each line just written.
+    if (!hasControl(outside)) {
+        if (char* dst = m_traceFile.batchRoom(agentPaths().trace, size)) {
+            for (const BytePieces line : lines)
+                dst = putLine(dst, m_stampBytes, line);
+            if ((m_traceFile.batchedSize() & 0xFFFFFFFFLL) <= kTraceCap)
+                return;
+            m_traceFile.dropBatched(size);
+        }
+    }
+    for (const BytePieces line : lines)
+        writeBytesLine(line);
+}
+
+void Logs::writeBytesLine(BytePieces text) const
+{
     fillLineBytes(m_line, m_stampBytes, text);
     writeLine(m_traceFile, agentPaths().trace, m_stampBytes.size(), kTraceCap, Restart::Inline);
 }

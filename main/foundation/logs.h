@@ -35,6 +35,10 @@ public:
     // received frames, traced from the bytes they came in.
     using BytePieces = std::initializer_list<QByteArrayView>;
     void traceBytes(BytePieces text) const;
+    // Lines given so, each written as traceBytes writes it, under one stamp: for a received
+    // frame's lines, whose only piece from outside is outside, looked at once for them all;
+    // no other piece holds a control character.
+    void traceBytes(std::initializer_list<BytePieces> lines, QByteArrayView outside) const;
     void TraceFictif(const QString& text) const;
     void TraceKit(const QString& text) const;
     // The asset-management link's own trace, in the trace log's form.
@@ -82,6 +86,8 @@ private:
     // blankAfter: an empty line follows the entry.
     void append(platform::AppendFile& file, const QString& path, Pieces text, qint64 cap,
                 Restart restart, bool blankAfter = false) const;
+    // traceBytes' line, past the batch: escaped, restarting the file past its cap.
+    void writeBytesLine(BytePieces text) const;
     // Writes m_line, which starts with the stamp's stampSize bytes.
     void writeLine(platform::AppendFile& file, const QString& path, qsizetype stampSize, qint64 cap,
                    Restart restart) const;

@@ -1,6 +1,5 @@
 #include "ctiframe.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace dalvora::link {
@@ -48,16 +47,22 @@ void FrameDecoder::notice(const QString& text)
 
 bool FrameDecoder::takeHeader(QByteArrayView header)
 {
-    if (!std::all_of(header.cbegin(), header.cend(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    const auto digits = [header](int from, int count) {
-        qint64 value = 0;
-        for (int i = from; i < from + count; ++i)
-            value = value * 10 + (header[i] - '0');
-        return value;
+    // Each digit looked at once: every frame passes here.
+    const auto digits = [header](int from, int to, qint64& value) {
+        for (int i = from; i < to; ++i) {
+            const unsigned digit = unsigned(header[i]) - unsigned('0');
+            if (digit > 9)
+                return false;
+            value = value * 10 + digit;
+        }
+        return true;
     };
-    m_opcode = int(digits(0, 4));
-    m_length = digits(4, 6);
+    qint64 opcode = 0;
+    qint64 length = 0;
+    if (!digits(0, 4, opcode) || !digits(4, kHeaderSize, length))
+        return false;
+    m_opcode = int(opcode);
+    m_length = length;
     return true;
 }
 

@@ -20,7 +20,6 @@
 #include "platform/numbers.h"
 
 #include <QAbstractEventDispatcher>
-#include <QElapsedTimer>
 #include <QPointer>
 
 #include <algorithm>
@@ -119,7 +118,6 @@ void FrmWinsock::unload()
     m_timerEchecSynchro.stop();
     m_timerReconnexion.stop();
     m_queue.clear();
-    m_queuedChars = 0;
     m_socket.setReadingPaused(false);
     QPointer<FrmWinsock> alive(this);
     platform::pumpEvents(0);
@@ -174,7 +172,7 @@ void FrmWinsock::frameBeginning(int opcode, QByteArrayView payload)
     m_link.trace().traceBeginning(opcode, platform::fromCp1252(payload.first(std::min<qsizetype>(payload.size(), 50))));
 }
 
-void FrmWinsock::onConnected() { enqueue({LinkEvent::Kind::Connected, 0, QString(), {}, 0, 0}); }
+void FrmWinsock::onConnected() { enqueue(LinkQueue::Kind::Connected); }
 
 void FrmWinsock::onData(const QByteArray& chunk)
 {
@@ -185,15 +183,16 @@ void FrmWinsock::onData(const QByteArray& chunk)
     // one write (see runQueued).
     if (!m_readLines)
         m_readLines.emplace(m_link.log().batchTrace());
-    const bool sound = m_decoder.feed(chunk, m_decoded);
-    MessageTrace& trace = m_link.trace();
-    for (const CtiFrameView& frame : m_decoded) {
-        trace.traceReceived(frame.opcode, frame.payload);
-        pushFrame(frame, chunk);
+    std::vector<CtiFrameView> frames = m_queue.spareFrames();
+    const bool sound = m_decoder.feed(chunk, frames);
+    if (m_link.log().tracing()) {
+        MessageTrace& trace = m_link.trace();
+        for (const CtiFrameView& frame : frames)
+            trace.traceReceived(frame.opcode, frame.payload);
     }
-    m_decoded.clear();
+    m_queue.pushFrames(std::move(frames), chunk);
     // Handlers that lag stop the reading: the server is slowed by TCP, not the queue grown.
-    if (m_queue.size() >= kMaxQueuedFrames || m_queuedChars >= kMaxQueuedChars)
+    if (m_queue.size() >= kMaxQueuedFrames || m_queue.chars() >= kMaxQueuedChars)
         m_socket.setReadingPaused(true);
     if (!sound) {
         // A header that is not ten digits leaves no way to find the next frame.
@@ -202,7 +201,7 @@ void FrmWinsock::onData(const QByteArray& chunk)
                                    + QString::fromLatin1(m_decoder.badHeader().toHex(' ')));
         m_socket.close();
         m_decoder.reset();
-        m_queue.push_back({LinkEvent::Kind::ProtocolError, 0, QString(), {}, 0, 0});
+        m_queue.push(LinkQueue::Kind::ProtocolError);
     }
     if (m_queue.empty())
         m_readLines.reset();
@@ -212,37 +211,26 @@ void FrmWinsock::onData(const QByteArray& chunk)
 void FrmWinsock::onPeerClosed()
 {
     m_decoder.reset();
-    enqueue({LinkEvent::Kind::PeerClosed, 0, QString(), {}, 0, 0});
+    enqueue(LinkQueue::Kind::PeerClosed);
 }
 
 void FrmWinsock::onFailed(int number, const QString& description)
 {
     m_decoder.reset();
-    enqueue({LinkEvent::Kind::Error, number, description, {}, 0, 0});
+    enqueue(LinkQueue::Kind::Error, number, description);
 }
 
-// One character per byte: the payload's size is its text's.
-void FrmWinsock::pushFrame(const CtiFrameView& frame, const QByteArray& chunk)
+LinkQueue::Event FrmWinsock::takeQueued()
 {
-    const QByteArray& bytes = frame.gathered ? *frame.gathered : chunk;
-    const qsizetype from = frame.payload.isEmpty() ? 0 : frame.payload.data() - bytes.constData();
-    m_queuedChars += frame.payload.size();
-    m_queue.push_back({LinkEvent::Kind::Frame, frame.opcode, QString(), bytes, from, frame.payload.size()});
-}
-
-FrmWinsock::LinkEvent FrmWinsock::takeQueued()
-{
-    LinkEvent event = std::move(m_queue.front());
-    m_queue.pop_front();
-    m_queuedChars -= event.kind == LinkEvent::Kind::Frame ? event.size : 0;
-    if (m_socket.readingPaused() && m_queue.size() <= kMaxQueuedFrames / 2 && m_queuedChars <= kMaxQueuedChars / 2)
+    LinkQueue::Event event = m_queue.take();
+    if (m_socket.readingPaused() && m_queue.size() <= kMaxQueuedFrames / 2 && m_queue.chars() <= kMaxQueuedChars / 2)
         m_socket.setReadingPaused(false);
     return event;
 }
 
-void FrmWinsock::enqueue(LinkEvent event)
+void FrmWinsock::enqueue(LinkQueue::Kind kind, int number, const QString& text)
 {
-    m_queue.push_back(std::move(event));
+    m_queue.push(kind, number, text);
     postDispatch();
 }
 
@@ -264,38 +252,44 @@ void FrmWinsock::runQueued()
 {
     m_dispatchPosted = false;
     QPointer<FrmWinsock> alive(this);
-    QElapsedTimer slice;
-    slice.start();
+    const qint64 sliceEnd = platform::coarseMonotonicMs() + kDispatchSliceMs;
+    // The frames' texts, one after the other in the same room; a dispatch nested in a
+    // handler finds no spare and has its own.
+    QString text = std::exchange(m_spareText, QString());
     while (!m_queue.empty() && !m_unloaded) {
-        const LinkEvent event = takeQueued();
+        const LinkQueue::Event event = takeQueued();
         postDispatch();
-        handle(event);
+        handle(event, text);
         if (!alive)
             return;
-        if (slice.elapsed() >= kDispatchSliceMs)
+        if (platform::coarseMonotonicMs() >= sliceEnd)
             break;
     }
+    if (text.capacity() <= kSpareTextRoom)
+        m_spareText = std::move(text);
     // A slice's lines are written when it ends: a backlog holds no more than one slice's.
     m_readLines.reset();
 }
 
-void FrmWinsock::handle(const LinkEvent& event)
+void FrmWinsock::handle(const LinkQueue::Event& event, QString& text)
 {
     // One event of the link sees one state of the logs (the decoder holds the settings for
     // its events; other handlers put settings files in place by copying).
     const platform::ChangeWatch::Hold logsHeld = m_link.log().holdChanges();
     switch (event.kind) {
-    case LinkEvent::Kind::Connected:
+    case LinkQueue::Kind::Connected:
         connectPrologue();
         break;
-    case LinkEvent::Kind::Frame:
-        dispatchFrame(event.number, platform::fromCp1252(QByteArrayView(event.bytes).sliced(event.from, event.size)));
+    case LinkQueue::Kind::Frame:
+        // The payload is made text before anything can touch the queue again.
+        platform::fromCp1252(event.payload, text);
+        dispatchFrame(event.number, text);
         break;
-    case LinkEvent::Kind::PeerClosed:
-    case LinkEvent::Kind::ProtocolError:
+    case LinkQueue::Kind::PeerClosed:
+    case LinkQueue::Kind::ProtocolError:
         closeSequence();
         break;
-    case LinkEvent::Kind::Error:
+    case LinkQueue::Kind::Error:
         socketError(event.number, event.text);
         break;
     }

@@ -3,6 +3,7 @@
 // frames, reassembles incoming ones and hands each on from the event loop, keeps the link
 // alive, reacts to socket errors and runs the close sequence that ends the session.
 #include "ctiframe.h"
+#include "linkqueue.h"
 #include "tcplink.h"
 
 #include "platform/appendfile.h"
@@ -10,7 +11,6 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <deque>
 #include <optional>
 
 namespace dalvora::link {
@@ -77,19 +77,6 @@ Q_SIGNALS:
     void unloaded();
 
 private:
-    struct LinkEvent {
-        enum class Kind { Connected, Frame, PeerClosed, ProtocolError, Error };
-        Kind kind = Kind::Frame;
-        int number = 0;       // opcode of a frame, error number of an error
-        QString text;         // description of an error
-        // A frame's payload: bytes shared with the read (or the decoder's copy) it came
-        // in, turned into text only when its handler runs, so that the text's memory is
-        // taken and given back frame by frame.
-        QByteArray bytes;
-        qsizetype from = 0;
-        qsizetype size = 0;
-    };
-
     void decoderNotice(const QString& text) override;
     void frameBeginning(int opcode, QByteArrayView payload) override;
 
@@ -97,12 +84,11 @@ private:
     void onData(const QByteArray& chunk);
     void onPeerClosed();
     void onFailed(int number, const QString& description);
-    void enqueue(LinkEvent event);
-    void pushFrame(const CtiFrameView& frame, const QByteArray& chunk);
-    LinkEvent takeQueued();
+    void enqueue(LinkQueue::Kind kind, int number = 0, const QString& text = QString());
+    LinkQueue::Event takeQueued();
     void postDispatch();
     void runQueued();
-    void handle(const LinkEvent& event);
+    void handle(const LinkQueue::Event& event, QString& text);
     void dispatchFrame(int opcode, const QString& data);
     void connectPrologue();
     void socketError(int number, const QString& description);
@@ -118,12 +104,13 @@ private:
     WinsockCls& m_owner;
     TcpLink m_socket; // a child, so that what owns the window finds its socket
     FrameDecoder m_decoder;
-    std::vector<CtiFrameView> m_decoded; // the frames of the chunk being read
-    std::deque<LinkEvent> m_queue;
+    LinkQueue m_queue;
+    // The room of the frames' texts, kept from one slice to the next up to kSpareTextRoom.
+    static constexpr qsizetype kSpareTextRoom = 4096;
+    QString m_spareText;
     // The trace lines of a read, the reader's and its frames' handlers', gathered until
     // the handlers are done or the event loop is about to wait, then written in one write.
     std::optional<platform::AppendFile::Batch> m_readLines;
-    qsizetype m_queuedChars = 0; // payload characters (bytes) of the frames in m_queue
     bool m_dispatchPosted = false;
     QTimer m_timerSynchroSocket;
     QTimer m_timerEchecSynchro;

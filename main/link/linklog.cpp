@@ -10,6 +10,11 @@ void FoundationLinkLog::tracePieces(Pieces pieces) { m_logs.TraceInfo(pieces); }
 
 void FoundationLinkLog::traceBytes(BytePieces pieces) { m_logs.traceBytes(pieces); }
 
+void FoundationLinkLog::traceFrameLines(ByteLines lines, QByteArrayView payload)
+{
+    m_logs.traceBytes(lines, payload);
+}
+
 platform::ChangeWatch::Hold FoundationLinkLog::holdChanges() const { return m_logs.holdChanges(); }
 
 platform::AppendFile::Batch FoundationLinkLog::batchTrace() const { return m_logs.batchTrace(); }

@@ -37,6 +37,15 @@ public:
             line += platform::fromCp1252(piece);
         TraceInfo(line);
     }
+    // A received frame's lines, each as traceBytes writes it: the payload is their only
+    // piece from outside; no other holds a control character.
+    using ByteLines = std::initializer_list<BytePieces>;
+    virtual void traceFrameLines(ByteLines lines, QByteArrayView payload)
+    {
+        Q_UNUSED(payload);
+        for (const BytePieces line : lines)
+            traceBytes(line);
+    }
     virtual void LogErreur(const QString& where, const QString& description) = 0;
     // False for a log that keeps no trace: the trace's lines are then not even built.
     virtual bool tracing() const { return true; }
@@ -52,6 +61,7 @@ public:
     void TraceInfo(const QString& text) override;
     void tracePieces(Pieces pieces) override;
     void traceBytes(BytePieces pieces) override;
+    void traceFrameLines(ByteLines lines, QByteArrayView payload) override;
     void LogErreur(const QString& where, const QString& description) override;
     platform::ChangeWatch::Hold holdChanges() const override;
     platform::AppendFile::Batch batchTrace() const override;

@@ -15,14 +15,17 @@ namespace {
 
 constexpr QByteArrayView kMessageBytes = "---------- Message ---------------- ";
 
-// The frame's own header: four and six digits, as the frame carries them.
+// The frame's own header: four and six digits, as the frame carries them (both in range:
+// the digits are worked out in 32 bits).
 template <typename Char>
 void writeHeader(Char (&header)[kHeaderSize], int opcode, qint64 length)
 {
-    for (int i = kHeaderSize - 1; i >= 4; --i, length /= 10)
-        header[i] = Char('0' + length % 10);
-    for (int i = 3; i >= 0; --i, opcode /= 10)
-        header[i] = Char('0' + opcode % 10);
+    auto value = quint32(length);
+    for (int i = kHeaderSize - 1; i >= 4; --i, value /= 10)
+        header[i] = Char('0' + value % 10);
+    value = quint32(opcode);
+    for (int i = 3; i >= 0; --i, value /= 10)
+        header[i] = Char('0' + value % 10);
 }
 
 } // namespace
@@ -101,19 +104,20 @@ void MessageTrace::traceReceived(int opcode, QByteArrayView payload)
         return;
     }
     constexpr QByteArrayView kPrefix = "Receive <===== : ";
-    if (const QByteArrayView traced = OpcodeNames::tracedBytes(opcode); !traced.isEmpty()) {
-        m_log.traceBytes({kPrefix, traced});
-    } else {
-        // Four digits at most: the number without the zeros in front.
-        char digits[4];
-        int at = 4;
-        for (int value = opcode; at == 4 || value > 0; value /= 10)
-            digits[--at] = char('0' + value % 10);
-        m_log.traceBytes({kPrefix, QByteArrayView(digits + at, 4 - at), " - ", payload});
-    }
     char header[kHeaderSize];
     writeHeader(header, opcode, payload.size());
-    m_log.traceBytes({kMessageBytes, QByteArrayView(header, kHeaderSize), payload});
+    const QByteArrayView headerBytes(header, kHeaderSize);
+    if (const QByteArrayView traced = OpcodeNames::tracedBytes(opcode); !traced.isEmpty()) {
+        m_log.traceFrameLines({{kPrefix, traced}, {kMessageBytes, headerBytes, payload}}, payload);
+        return;
+    }
+    // Four digits at most: the number without the zeros in front.
+    char digits[4];
+    int at = 4;
+    for (int value = opcode; at == 4 || value > 0; value /= 10)
+        digits[--at] = char('0' + value % 10);
+    m_log.traceFrameLines({{kPrefix, QByteArrayView(digits + at, 4 - at), " - ", payload},
+                           {kMessageBytes, headerBytes, payload}}, payload);
 }
 
 void MessageTrace::traceLong(int opcode, const QString& data)

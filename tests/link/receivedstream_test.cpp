@@ -264,3 +264,136 @@ TEST(ReceivedStream, ABacklogsLinesReachTheFileSliceBySlice)
 
 } // namespace
 } // namespace dalvora::link
+
+namespace dalvora::link {
+namespace {
+
+// The trace file as the rules make it: each line stamped and ended by CR LF; the line that
+// takes the file past its cap is followed by a new file that starts with it, "suppression"
+// after its stamp.
+class ExpectedTrace {
+public:
+    static constexpr QByteArrayView kStamp = "14/03/2026  12:00:00  ";
+    explicit ExpectedTrace(QByteArray file) : m_file(std::move(file)) {}
+    void line(const QByteArray& text)
+    {
+        m_file += kStamp.toByteArray() + text + "\r\n";
+        if (m_file.size() > foundation::Logs::kTraceCap) {
+            m_file = kStamp.toByteArray() + "suppression" + text + "\r\n";
+            ++restarts;
+        }
+    }
+    const QByteArray& file() const { return m_file; }
+    int restarts = 0;
+
+private:
+    QByteArray m_file;
+};
+
+
+// A stream cut into reads anywhere, taken read by read: the file holds, byte for byte, the
+// notices of the frames cut by the reads, then the lines of the frames each read completed,
+// with the restart of the full file among them; each frame reaches its handler as its text.
+TEST(ReceivedStream, ReadByReadTheTraceFileHoldsEveryLineByteForByte)
+{
+    QByteArray list;
+    for (int i = 0; list.size() < 2000; ++i)
+        list += "2042|Martin|Anne|" + QByteArray::number(400 + i) + "||";
+    const QByteArray ringing = "2001|06|4711|0102030405||";
+    const QByteArray accented = "2001|19|4711|Soci\xE9t\xE9 G\xE9n\xE9rale \x80 \x9C|0102030405|Dossier 2042 en cours|DATA|";
+    const QByteArray ringingFrame = test::ctiFrame(9999, ringing);
+    const QByteArray accentedFrame = test::ctiFrame(9999, accented);
+    const QByteArray ringingLength = QByteArray::number(ringing.size()).rightJustified(6, '0');
+    const QByteArray accentedLength = QByteArray::number(accented.size()).rightJustified(6, '0');
+    struct Read {
+        QByteArray bytes;
+        std::vector<Frame> frames;  // completed by the read
+        QList<QByteArray> notices;  // its lines before the frames'
+    };
+    const Frame ready{506, "2001|3|"};
+    const Frame answered{9999, "2001|09|4711|0102030405|2001|2001||||||||||"};
+    const Frame lines{9999, "2001|19|4711|Ligne 1\r\nLigne 2\t|DATA|"};
+    const Frame notReady{506, ""};
+    const Frame groups{538, list};
+    const Frame cleared{9999, "2001|03|4711|"};
+    const std::vector<Read> reads = {
+        {test::ctiFrame(ready.opcode, ready.payload) + test::ctiFrame(answered.opcode, answered.payload)
+             + ringingFrame.first(6),
+         {ready, answered}, {"d\xE9" "but de trame incompl\xE8te : 6"}},
+        {ringingFrame.sliced(6, 14), {}, {"Receive3 d\xE9" "but de trame : LngMessage " + ringingLength + " - lg buffer : 10"}},
+        {ringingFrame.sliced(20, 5), {}, {"Receive4 trame incompl\xE8te  : LngMessage " + ringingLength + " - lg buffer : 15"}},
+        {ringingFrame.sliced(25) + test::ctiFrame(lines.opcode, lines.payload) + accentedFrame.first(30),
+         {{9999, ringing}, lines},
+         {"Receive5 trame compl\xE8te  : LngMessage " + ringingLength + " - lg buffer : " + QByteArray::number(ringing.size()),
+          " d\xE9" "but trame : " + ringing,
+          "Receive3 d\xE9" "but de trame : LngMessage " + accentedLength + " - lg buffer : 20"}},
+        {accentedFrame.sliced(30) + test::ctiFrame(notReady.opcode, notReady.payload)
+             + test::ctiFrame(groups.opcode, groups.payload) + test::ctiFrame(cleared.opcode, cleared.payload),
+         {{9999, accented}, notReady, groups, cleared},
+         {"Receive5 trame compl\xE8te  : LngMessage " + accentedLength + " - lg buffer : " + QByteArray::number(accented.size()),
+          " d\xE9" "but trame : " + accented.first(50)}},
+    };
+    // The direction line, the opcode named or numbered, then the message line.
+    const auto framesLines = [](const Frame& f) {
+        if (f.payload.size() > MessageTrace::kLongFrame)
+            return QList<QByteArray>{" ---------- Message ---------------- " + f.payload.first(100)};
+        const QByteArray escaped = QByteArray(f.payload).replace("\r", "\\x0D").replace("\n", "\\x0A").replace("\t", "\\x09");
+        return QList<QByteArray>{
+            "Receive <===== : " + (f.opcode == 506 ? QByteArray(" ACD_VYL_READY ") : "9999 - " + escaped),
+            "---------- Message ---------------- " + QByteArray::number(f.opcode).rightJustified(4, '0')
+                + QByteArray::number(f.payload.size()).rightJustified(6, '0') + escaped};
+    };
+
+    LinkHarness h(test::fastDurations(), {}, LinkHarness::Trace::ToFiles);
+    h.logs.setNow([] { return kNoon; });
+    // The file a few lines short of its cap: the fourth read restarts it between the two
+    // lines of its first frame, after the line the connection traces.
+    qsizetype before = ExpectedTrace::kStamp.size() + QByteArrayView("Form_Load : Winsock.Connect \r\n").size()
+                       + ExpectedTrace::kStamp.size() + framesLines(reads[3].frames[0])[0].size() + 2;
+    for (std::size_t r = 0; r < 3; ++r)
+        for (const Frame& f : reads[r].frames)
+            for (const QByteArray& line : framesLines(f))
+                before += ExpectedTrace::kStamp.size() + line.size() + 2;
+    for (std::size_t r = 0; r < 4; ++r)
+        for (const QByteArray& line : reads[r].notices)
+            before += ExpectedTrace::kStamp.size() + line.size() + 2;
+    {
+        QFile file(h.logs.traceLogPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(foundation::Logs::kTraceCap - before - 2 - 10, 'o') + "\r\n");
+    }
+    ASSERT_TRUE(h.connect());
+    const auto fileText = [&] {
+        QFile file(h.logs.traceLogPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    ExpectedTrace expected(fileText());
+    std::vector<Frame> delivered;
+    for (std::size_t r = 0; r < reads.size(); ++r) {
+        const Read& read = reads[r];
+        for (const QByteArray& notice : read.notices)
+            expected.line(notice);
+        for (const Frame& f : read.frames) {
+            for (const QByteArray& line : framesLines(f))
+                expected.line(line);
+            delivered.push_back(f);
+        }
+        if (r == 3) {
+            EXPECT_EQ(expected.restarts, 1);
+        }
+        h.server.send(read.bytes);
+        ASSERT_TRUE(waitFor([&] { return h.dispatchers.frames.size() == delivered.size() && fileText() == expected.file(); },
+                            5000))
+            << "read " << r << "\n" << fileText().right(1500).constData() << "\n---\n"
+            << expected.file().right(1500).constData();
+    }
+    EXPECT_EQ(expected.restarts, 1);
+    EXPECT_TRUE(expected.file().startsWith(ExpectedTrace::kStamp.toByteArray() + "suppression---------- Message"));
+    for (std::size_t i = 0; i < delivered.size(); ++i) {
+        EXPECT_EQ(h.dispatchers.frames[i].opcode, delivered[i].opcode) << i;
+        EXPECT_EQ(h.dispatchers.frames[i].data, textOf(delivered[i].payload)) << i;
+    }
+}
+
+} // namespace
+} // namespace dalvora::link
