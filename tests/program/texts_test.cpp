@@ -135,8 +135,10 @@ TEST(ProgramTexts, EveryLanguageTracesCallsCommandsAndEventsWithNoMissingText)
         while (files.hasNext()) {
             const QString path = files.next();
             const QString name = QFileInfo(path).fileName();
-            // The dictionary itself holds the keys; the history database is not text.
-            if (name == QLatin1String("VYL.lg") || name == QLatin1String("language.txt") || name.endsWith(".db"))
+            // The dictionary itself holds the keys; the history database and its journal files
+            // are not text.
+            if (name == QLatin1String("VYL.lg") || name == QLatin1String("language.txt") || name.endsWith(".db")
+                || name.endsWith(".db-wal") || name.endsWith(".db-shm"))
                 continue;
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
