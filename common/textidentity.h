@@ -13,4 +13,11 @@ inline bool sameStorage(const QString& a, const QString& b)
     return a.constData() == b.constData() && a.size() == b.size();
 }
 
+// Equal texts, told at once when they share their characters: mostly the caller asks again
+// with the very text it gave before.
+inline bool sameText(const QString& a, const QString& b)
+{
+    return sameStorage(a, b) || a == b;
+}
+
 } // namespace dalvora::common

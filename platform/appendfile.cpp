@@ -13,12 +13,6 @@
 
 namespace dalvora::platform {
 
-namespace {
-// The callers name their file with the text they named it with before: its characters
-// tell it at once, without a comparison of the path's.
-bool samePath(const QString& a, const QString& b) { return common::sameStorage(a, b) || a == b; }
-} // namespace
-
 AppendFile::Batch::Batch(AppendFile* file) : m_file(file)
 {
     if (m_file)
@@ -64,7 +58,7 @@ void AppendFile::close()
 // nothing; otherwise a stat of the path tells.
 bool AppendFile::openFor(const QString& path)
 {
-    if (m_fd >= 0 && samePath(path, m_path)) {
+    if (m_fd >= 0 && common::sameText(path, m_path)) {
         const quint64 seen = m_watch ? m_watch->reports() : 0;
         if (m_watched && seen == m_seen)
             return true;
@@ -77,7 +71,7 @@ bool AppendFile::openFor(const QString& path)
         }
     }
     close();
-    if (!samePath(path, m_path)) {
+    if (!common::sameText(path, m_path)) {
         m_path = path;
         m_native = QFile::encodeName(path);
     }
@@ -117,7 +111,7 @@ qint64 AppendFile::write(QByteArrayView bytes)
 
 qint64 AppendFile::append(const QString& path, QByteArrayView bytes)
 {
-    const bool same = m_batchChecked && m_fd >= 0 && samePath(path, m_path);
+    const bool same = m_batchChecked && m_fd >= 0 && common::sameText(path, m_path);
     if (!same) {
         flushBatch();
         if (!openFor(path))
@@ -136,7 +130,7 @@ qint64 AppendFile::append(const QString& path, QByteArrayView bytes)
 
 char* AppendFile::batchRoom(const QString& path, qsizetype size)
 {
-    if (m_batches == 0 || !m_batchChecked || m_fd < 0 || !samePath(path, m_path))
+    if (m_batches == 0 || !m_batchChecked || m_fd < 0 || !common::sameText(path, m_path))
         return nullptr;
     const qsizetype at = m_batched.size();
     m_batched.resize(at + size);

@@ -567,7 +567,7 @@ struct ProfileStore::Cache {
     // The entry of file as it now stands; the entry is replaced when the file is read again.
     Entry& current(const QString& file)
     {
-        if (!common::sameStorage(file, lastFile) && file != lastFile) {
+        if (!common::sameText(file, lastFile)) {
             lastFile = file;
             lastNative = QFile::encodeName(file);
             lastEntry = nullptr;

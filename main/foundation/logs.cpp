@@ -254,7 +254,7 @@ const QString& Logs::stamp() const
 const Logs::AgentPaths& Logs::agentPaths() const
 {
     const QString& nameBv = m_identity.nameBv();
-    if (!m_paths.built || (!common::sameStorage(m_paths.nameBv, nameBv) && m_paths.nameBv != nameBv)) {
+    if (!m_paths.built || !common::sameText(m_paths.nameBv, nameBv)) {
         m_paths.built = true;
         m_paths.nameBv = nameBv;
         m_paths.error = m_appPath + QStringLiteral("/vylErr_") + nameBv + QStringLiteral(".log");
