@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 
 #include <QStringList>
+#include <limits>
 
 namespace dalvora::link {
 namespace {
@@ -37,10 +38,15 @@ bool SecretMask::mayCarryCode(int opcode)
 
 QString SecretMask::maskedPrefix(int opcode, const QString& payload, qsizetype length)
 {
-    return (mayCarryCode(opcode) ? mask(opcode, payload) : payload).left(length);
+    return (mayCarryCode(opcode) ? masked(opcode, payload, length) : payload).left(length);
 }
 
 QString SecretMask::mask(int opcode, const QString& payload)
+{
+    return masked(opcode, payload, std::numeric_limits<qsizetype>::max());
+}
+
+QString SecretMask::masked(int opcode, const QString& payload, qsizetype limit)
 {
     if (!mayCarryCode(opcode))
         return payload;
@@ -52,11 +58,11 @@ QString SecretMask::mask(int opcode, const QString& payload)
     case common::opcode::OPWS_ComputerName: {
         bool wasBurst = false;
         const QString burst = maskBurst(payload, &wasBurst);
-        return wasBurst ? burst : maskKeywordMessage(payload);
+        return wasBurst ? burst : maskKeywordMessage(payload, limit);
     }
     case common::opcode::CDE_TEXTE:
     case common::opcode::CDE_MESSAGERIE:
-        return maskKeywordMessage(payload);
+        return maskKeywordMessage(payload, limit);
     case common::opcode::OPWS_ConfigBV:
         return maskConfigBv(payload);
     default:
@@ -72,28 +78,40 @@ QString SecretMask::loginFields(const QString& fields)
     return parts.join(kSep);
 }
 
-QString SecretMask::maskKeywordMessage(const QString& payload)
+// The fields are walked where they lie and the text stops once it holds `limit` characters:
+// the trace of a long list's beginning costs that beginning, not a copy of every field.
+QString SecretMask::maskKeywordMessage(const QString& payload, qsizetype limit)
 {
-    if (!payload.contains(kSep))
+    const qsizetype bar = payload.indexOf(kSep);
+    if (bar < 0)
         return payload;
-    QStringList parts = payload.split(kSep);
-    const QString& keyword = parts.first();
-    if (keyword == QLatin1String("cnx_vyl") || keyword == QLatin1String("cnx_vyl_ack")
-        || keyword == QLatin1String("cnx_vylnew")) {
-        if (parts.size() > 3 && !parts[3].isEmpty())
-            parts[3] = kMask;
-    } else if (keyword == QLatin1String("config_vyl")) {
-        for (qsizetype i = 1; i + 1 < parts.size(); i += 2) {
-            const QString key = parts[i].trimmed();
-            if (key.isEmpty())
-                break;
-            if (key == QLatin1String("pwd"))
-                parts[i + 1] = kMask;
+    const QStringView keyword = QStringView(payload).first(bar);
+    const bool login = keyword == u"cnx_vyl" || keyword == u"cnx_vyl_ack" || keyword == u"cnx_vylnew";
+    if (!login && keyword != u"config_vyl")
+        return payload;
+    QString out;
+    qsizetype field = 0;
+    bool pairsGoOn = true; // config_vyl: its key and value pairs end at the first empty key
+    bool valueOfPwd = false;
+    for (const QStringView part : QStringView(payload).tokenize(kSep)) {
+        if (out.size() >= limit)
+            break;
+        bool blank = false;
+        if (login) {
+            blank = field == 3 && !part.isEmpty();
+        } else if (field % 2 == 1) {
+            const QStringView key = part.trimmed();
+            pairsGoOn = pairsGoOn && !key.isEmpty();
+            valueOfPwd = pairsGoOn && key == u"pwd";
+        } else if (field > 0) {
+            blank = valueOfPwd;
+            valueOfPwd = false;
         }
-    } else {
-        return payload;
+        if (field++ > 0)
+            out += kSep;
+        out += blank ? QStringView(kMask) : part;
     }
-    return parts.join(kSep);
+    return out;
 }
 
 // The binary login writes its frames in one send and traces them as one opcode 0.

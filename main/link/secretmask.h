@@ -25,7 +25,9 @@ public:
     static bool mayCarryCode(int opcode);
 
 private:
-    static QString maskKeywordMessage(const QString& payload);
+    // mask() up to the first `limit` characters at least.
+    static QString masked(int opcode, const QString& payload, qsizetype limit);
+    static QString maskKeywordMessage(const QString& payload, qsizetype limit);
     static QString maskBurst(const QString& payload, bool* wasBurst);
     static QString maskConfigBv(const QString& payload);
 };

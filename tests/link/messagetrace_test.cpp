@@ -237,6 +237,9 @@ TEST(SecretMask, BlanksTheCodeWhereverItTravels)
          QStringLiteral("cnx_vylnew|2011|201||V|ip|19.6|Nom|Prenom|")},
         {0, QStringLiteral("config_vyl|nom|Dupont| pwd |s3cr3t|greeting|1|"),
          QStringLiteral("config_vyl|nom|Dupont| pwd |****|greeting|1|")},
+        {0, QStringLiteral("config_vyl|pwd||nom|Dupont|"), QStringLiteral("config_vyl|pwd|****|nom|Dupont|")},
+        {0, QStringLiteral("config_vyl|nom|Dupont| |x|pwd|s3cr3t|"), QStringLiteral("config_vyl|nom|Dupont| |x|pwd|s3cr3t|")},
+        {0, QStringLiteral("config_vyl|pwd"), QStringLiteral("config_vyl|pwd")},
         {0, QStringLiteral("cnx_ok|flg_renvoi|T|"), QStringLiteral("cnx_ok|flg_renvoi|T|")},
         {201, QStringLiteral("0206Dupont0504123407021"), QStringLiteral("0206Dupont0504****07021")},
         {201, QStringLiteral("0509ab"), QStringLiteral("0509**")},
@@ -260,6 +263,11 @@ TEST(MessageTrace, LongFramesShowTheirCodeMasked)
         {1, QStringLiteral("2011@") + tail},
         {201, QStringLiteral("0599") + QString(99, QLatin1Char('9')) + tail},
         {9999, QStringLiteral("2011@s3cr3t|") + tail},
+        // Empty codes blanked lengthen the text, so its first 100 characters come from
+        // fewer fields than 100 characters of the list.
+        {0, QStringLiteral("config_vyl|") + QStringLiteral("pwd||").repeated(40) + QStringLiteral("pwd|s3cr3t|") + tail},
+        // A list of half a million fields, as a misbehaving server may send.
+        {9991, QStringLiteral("config_vyl|") + QStringLiteral("k|v|").repeated(250'000) + QStringLiteral("pwd|s3cr3t|")},
     };
     for (const auto& [opcode, payload] : frames) {
         RecordingLog log;
