@@ -39,7 +39,10 @@ case "${FUZZ_LEAKS:-end}" in
   off) asan_leaks=0 fuzzer_leaks=0 ;;
   *) echo "FUZZ_LEAKS: end, input or off" >&2; exit 2 ;;
 esac
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=$asan_leaks:abort_on_error=1}"
+# The sanitizer's quarantine holds freed blocks back from reuse to catch a late use of them; at
+# its default of 256 MB every input's blocks come from pages never touched before, and the page
+# faults cost more than most inputs. 16 MB is many inputs' worth of frees.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=$asan_leaks:abort_on_error=1:quarantine_size_mb=16}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 # The figures of a finished run, from libFuzzer's last status line and final statistics.
@@ -53,12 +56,15 @@ report() {
   printf '%-18s %12s %10s %8s %14s  %s\n' "$t" "$units" "$rate" "$cov" "$corp" "$verdict"
 }
 
+# A slow input is picked the less often for its time (-entropic_scale_per_exec_time): a frame
+# of the largest payload costs a thousand small ones, and would otherwise take most of a run
+# whose corpus holds a few of them, while the limit stays at the largest frame.
 run_one() {
   local t="$1" dict=()
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/crashes/$t"
   [ -f "fuzz/dict/$t.dict" ] && dict=(-dict="fuzz/dict/$t.dict")
   if nice -n 19 build-fuzz/bin/"fuzz_$t" -runs="$runs" -max_total_time="$seconds" -max_len="$max_len" \
-       -timeout=20 -rss_limit_mb=4096 -detect_leaks="$fuzzer_leaks" -print_final_stats=1 "${dict[@]}" \
+       -timeout=20 -rss_limit_mb=4096 -detect_leaks="$fuzzer_leaks" -entropic_scale_per_exec_time=1 -print_final_stats=1 "${dict[@]}" \
        -artifact_prefix="build-fuzz/crashes/$t/" "build-fuzz/corpus/$t" "fuzz/corpus/$t" > "build-fuzz/$t.log" 2>&1; then
     report "$t" "none"
   else
