@@ -4,9 +4,9 @@
 # fuzz/dict/<target>.dict, for a number of executions or a time, whichever ends first.
 #   scripts/fuzz.sh [target ...]     every target when none is named
 # FUZZ_RUNS (10000000) and FUZZ_SECONDS (3600) bound each run; FUZZ_JOBS (3) targets run at
-# once, at the lowest priority. Prints one line per target: executions, executions per
-# second, coverage (edges), corpus size (inputs and bytes), findings; exits non-zero when
-# any run found a crash, a leak or a timeout.
+# once, at the lowest priority, each in FUZZ_FORKS (1) processes. Prints one line per target:
+# executions, executions per second, coverage (edges), corpus size (inputs and bytes),
+# findings; exits non-zero when any run found a crash, a leak or a timeout.
 # New inputs go to build-fuzz/corpus/<target>/, crashes to build-fuzz/crashes/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +24,12 @@ fi
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 runs="${FUZZ_RUNS:-10000000}"
+# Workers per target (FUZZ_FORKS): above one, libFuzzer runs the target in that many processes
+# at once, sharing one corpus, and the executions are those of all of them; a timeout or a
+# memory limit then ends the run as a crash does.
+forks="${FUZZ_FORKS:-1}"
+fork=()
+((forks > 1)) && fork=(-fork="$forks" -ignore_timeouts=0 -ignore_ooms=0 -ignore_crashes=0)
 seconds="${FUZZ_SECONDS:-3600}"
 jobs="${FUZZ_JOBS:-3}"
 # The byte that cuts a stream into pieces, a CTI frame of the largest payload and an empty
@@ -45,15 +51,26 @@ esac
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=$asan_leaks:abort_on_error=1:quarantine_size_mb=16}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
-# The figures of a finished run, from libFuzzer's last status line and final statistics.
+# The figures of a finished run, from libFuzzer's last status line and final statistics; a run
+# of several workers has only its status lines ("#executions: cov: ... corp: ... time: Ns").
 report() {
   local t="$1" log="build-fuzz/$1.log" verdict="$2"
-  local units rate cov corp
-  units=$(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
-  rate=$(grep -m1 -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
+  local units rate cov corp last
+  if ((forks > 1)); then
+    last=$(grep -E '^#[0-9]+: cov:' "$log" | tail -1)
+    units=$(echo "$last" | grep -o '^#[0-9]*' | tr -d '#')
+    local elapsed
+    elapsed=$(echo "$last" | grep -o 'time: [0-9]*' | grep -o '[0-9]*')
+    rate=$( ((${elapsed:-0} > 0)) && echo $((units / elapsed)) || echo '?')
+    corp=$(echo "$last" | grep -o 'corp: [0-9]*' | grep -o '[0-9]*')
+    corp="$corp/$(du -sk "build-fuzz/corpus/$t" | cut -f1)Kb"
+  else
+    units=$(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
+    rate=$(grep -m1 -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
+    corp=$(grep -o 'corp: [0-9]*/[0-9]*[a-zA-Z]*' "$log" | tail -1 | cut -d' ' -f2 || echo '?')
+  fi
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || echo '?')
-  corp=$(grep -o 'corp: [0-9]*/[0-9]*[a-zA-Z]*' "$log" | tail -1 | cut -d' ' -f2 || echo '?')
-  printf '%-18s %12s %10s %8s %14s  %s\n' "$t" "$units" "$rate" "$cov" "$corp" "$verdict"
+  printf '%-18s %12s %10s %8s %14s  %s\n' "$t" "${units:-?}" "${rate:-?}" "${cov:-?}" "${corp:-?}" "$verdict"
 }
 
 # A slow input is picked the less often for its time (-entropic_scale_per_exec_time): a frame
@@ -64,7 +81,7 @@ run_one() {
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/crashes/$t"
   [ -f "fuzz/dict/$t.dict" ] && dict=(-dict="fuzz/dict/$t.dict")
   if nice -n 19 build-fuzz/bin/"fuzz_$t" -runs="$runs" -max_total_time="$seconds" -max_len="$max_len" \
-       -timeout=20 -rss_limit_mb=4096 -detect_leaks="$fuzzer_leaks" -entropic_scale_per_exec_time=1 -print_final_stats=1 "${dict[@]}" \
+       -timeout=20 -rss_limit_mb=4096 -detect_leaks="$fuzzer_leaks" -entropic_scale_per_exec_time=1 -print_final_stats=1 "${fork[@]}" "${dict[@]}" \
        -artifact_prefix="build-fuzz/crashes/$t/" "build-fuzz/corpus/$t" "fuzz/corpus/$t" > "build-fuzz/$t.log" 2>&1; then
     report "$t" "none"
   else
