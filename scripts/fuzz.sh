@@ -60,7 +60,7 @@ report() {
     last=$(grep -E '^#[0-9]+: cov:' "$log" | tail -1)
     units=$(echo "$last" | grep -o '^#[0-9]*' | tr -d '#')
     local elapsed
-    elapsed=$(echo "$last" | grep -o 'time: [0-9]*' | grep -o '[0-9]*')
+    elapsed=$(echo "$last" | grep -o ' time: [0-9]*s' | grep -o '[0-9]*')
     rate=$( ((${elapsed:-0} > 0)) && echo $((units / elapsed)) || echo '?')
     corp=$(echo "$last" | grep -o 'corp: [0-9]*' | grep -o '[0-9]*')
     corp="$corp/$(du -sk "build-fuzz/corpus/$t" | cut -f1)Kb"
