@@ -3,7 +3,7 @@
 # build-fuzz/, then runs each from its seeds in fuzz/corpus/<target>/, with its dictionary
 # fuzz/dict/<target>.dict, for a number of executions or a time, whichever ends first.
 #   scripts/fuzz.sh [target ...]     every target when none is named
-# FUZZ_RUNS (10000000) and FUZZ_SECONDS (3600) bound each run; FUZZ_JOBS (3) targets run at
+# FUZZ_RUNS (10000000) and FUZZ_SECONDS (7200) bound each run; FUZZ_JOBS (3) targets run at
 # once, at the lowest priority, each in FUZZ_FORKS (1) processes. Prints one line per target:
 # executions, executions per second, coverage (edges), corpus size (inputs and bytes),
 # findings; exits non-zero when any run found a crash, a leak or a timeout.
@@ -30,7 +30,7 @@ runs="${FUZZ_RUNS:-10000000}"
 forks="${FUZZ_FORKS:-1}"
 fork=()
 ((forks > 1)) && fork=(-fork="$forks" -ignore_timeouts=0 -ignore_ooms=0 -ignore_crashes=0)
-seconds="${FUZZ_SECONDS:-3600}"
+seconds="${FUZZ_SECONDS:-7200}"
 jobs="${FUZZ_JOBS:-3}"
 # The byte that cuts a stream into pieces, a CTI frame of the largest payload and an empty
 # frame after it.
