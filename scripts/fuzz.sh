@@ -64,12 +64,16 @@ report() {
     rate=$( ((${elapsed:-0} > 0)) && echo $((units / elapsed)) || echo '?')
     corp=$(echo "$last" | grep -o 'corp: [0-9]*' | grep -o '[0-9]*')
     corp="$corp/$(du -sk "build-fuzz/corpus/$t" | cut -f1)Kb"
+    # The workers' status lines count coverage otherwise: one pass over the corpus counts
+    # its edges as a run of one process does.
+    cov=$(ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" build-fuzz/bin/"fuzz_$t" -runs=0 -max_len="$max_len" "build-fuzz/corpus/$t" 2>&1 |
+          grep -o 'cov: [0-9]*' | tail -1 | grep -o '[0-9]*' || echo '?')
   else
     units=$(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
     rate=$(grep -m1 -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
     corp=$(grep -o 'corp: [0-9]*/[0-9]*[a-zA-Z]*' "$log" | tail -1 | cut -d' ' -f2 || echo '?')
+    cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || echo '?')
   fi
-  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || echo '?')
   printf '%-18s %12s %10s %8s %14s  %s\n' "$t" "${units:-?}" "${rate:-?}" "${cov:-?}" "${corp:-?}" "$verdict"
 }
 
