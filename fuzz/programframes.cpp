@@ -200,9 +200,11 @@ void typeWhereEmpty(QLineEdit& field, const QString& text)
     std::_Exit(status);
 }
 
-void endAtOnce()
+// libFuzzer ends some runs with exit() and a status (a run of several workers that found a
+// fault among them): the process ends with that status.
+void endAtOnce(int status, void*)
 {
-    endWith(0);
+    endWith(status);
 }
 
 } // namespace
@@ -238,7 +240,7 @@ int main(int argc, char** argv)
                 }
             });
             agent->start(5);
-            std::atexit(endAtOnce);
+            on_exit(endAtOnce, nullptr);
             endWith(LLVMFuzzerRunDriver(&argc, &argv, oneInput));
         });
         // The server takes what the program sends, and answers its log-ins.
@@ -246,8 +248,10 @@ int main(int argc, char** argv)
             s.server.waitForBytes(1, 100);
             if (s.server.connectionCount() != connections) {
                 connections = s.server.connectionCount();
-                if (!s.server.expect(test::loginBurst(), 15000))
+                if (!s.server.expect(test::loginBurst(), 15000)) {
+                    std::fprintf(stderr, "%s\n", qPrintable(s.server.lastError()));
                     fuzz::broken("the program's second log-in was not as the first");
+                }
                 s.server.sendFrame(3, test::kAcceptance);
                 ++logIns;
             }
