@@ -224,14 +224,16 @@ int main(int argc, char** argv)
         p.post([&p, &argc, &argv] {
             program = &p.windows();
             // The agent answers a window that waits, in the window's own loop: the identification
-            // is confirmed, once the agent has typed the station's mailbox and line where the
-            // window leaves them empty (closing it would end the program); any other window is
-            // closed from its frame.
+            // is confirmed, once the agent has typed the station's mailbox, code and line where
+            // the window leaves them empty (closing it would end the program; the window never
+            // shows a stored code, and a log-in the frames turned to asking for it takes the code
+            // typed); any other window is closed from its frame.
             QTimer* agent = new QTimer(QCoreApplication::instance());
             QObject::connect(agent, &QTimer::timeout, [] {
                 QWidget* shown = QApplication::activeModalWidget();
                 if (auto* identification = qobject_cast<foundation::UtilisateurWindow*>(shown)) {
                     typeWhereEmpty(identification->NameBv(), QStringLiteral("101"));
+                    typeWhereEmpty(identification->MotPasse(), QStringLiteral("8642"));
                     if (identification->TxtLineName().isVisible())
                         typeWhereEmpty(identification->TxtLineName(), QStringLiteral("201"));
                     identification->CdeOk().click();
