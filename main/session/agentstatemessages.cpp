@@ -17,6 +17,8 @@
 #include "foundation/startup.h"
 #include "platform/clock.h"
 
+#include <QScopedValueRollback>
+
 namespace dalvora::link {
 
 namespace {
@@ -42,6 +44,7 @@ AgentStateMessages::AgentStateMessages(State state, Services services, Peers pee
 
 void AgentStateMessages::reception(int Opcode, QString& StrData)
 {
+    const QScopedValueRollback linked(m_linkedAtArrival, m_services.socket.ObjSocket() != nullptr);
     if (!readsAField(Opcode))
         ServerFields::expectNone(Opcode, StrData, m_services.logs);
     switch (Opcode) {
@@ -63,8 +66,15 @@ void AgentStateMessages::reception(int Opcode, QString& StrData)
     }
 }
 
+// A state report lets events run, and the server's log-off read behind the message can close
+// the link there: the message's later states belong to a session that is over, and would take
+// the connect command away from the agent shown disconnected.
 void AgentStateMessages::etat(qint32 state)
 {
+    if (m_linkedAtArrival && m_services.socket.ObjSocket() == nullptr) {
+        m_services.logs.TraceInfo(QStringLiteral(" etat_agent : lien ferme, etat ignore : ") + QString::number(state));
+        return;
+    }
     m_services.agent.setAgentACD(state);
 }
 

@@ -83,6 +83,8 @@ private:
     Services m_services;
     Peers m_peers;
     QString m_acdStateText;
+    // The link was open when the message being handled arrived.
+    bool m_linkedAtArrival = false;
 };
 
 } // namespace dalvora::link

@@ -335,3 +335,47 @@ TEST(ProgramLinkNotices, TheDebugSettingShowsTheConnectionWindow)
 }
 
 } // namespace
+
+namespace {
+
+// A state message whose report lets events run, with the server's log-off (501) in the same
+// write: the log-off runs inside the message's first state report, and the agent is left
+// disconnected with the connect command, which logs in again.
+struct StateThenLogOff {
+    const char* name;
+    int opcode;
+    const char* payload;
+};
+
+class ProgramStateThenLogOff : public testing::TestWithParam<StateThenLogOff> {};
+
+TEST_P(ProgramStateThenLogOff, LeavesTheConnectCommand)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.send(test::ctiFrame(GetParam().opcode, GetParam().payload) + test::ctiFrame(501, ""));
+        ASSERT_TRUE(s.server.waitForClose()) << qPrintable(s.server.lastError());
+        // The log-off's own timer shows the agent disconnected.
+        EXPECT_TRUE(s.server.expectSilence(300));
+        EXPECT_TRUE(enabled(p, menu::kMnuConnexion));
+        for (const QString& off : {menu::kMnuDeconnexion, menu::kMnuDisponible, menu::kMnuPauseCafe,
+                                   menu::kMnuPostTraitement})
+            EXPECT_FALSE(enabled(p, off)) << qPrintable(off);
+
+        QAction* connect = entry(p, menu::kMnuConnexion);
+        ASSERT_NE(connect, nullptr);
+        p.post([connect] { connect->trigger(); });
+        EXPECT_TRUE(s.server.waitForConnection(15000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(s.server.expect(test::loginBurst(), 15000)) << qPrintable(s.server.lastError());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, ProgramStateThenLogOff,
+                         testing::Values(StateThenLogOff{"DiallerWrapUp", 525, "45|"},
+                                         StateThenLogOff{"CallEnd", 504, ""},
+                                         StateThenLogOff{"Busy", 502, ""}),
+                         [](const testing::TestParamInfo<StateThenLogOff>& info) { return info.param.name; });
+
+} // namespace
