@@ -66,6 +66,21 @@ bool enabled(test::ProgramScript& p, const QString& name)
     return a && p.read<bool>([a] { return a->isEnabled(); });
 }
 
+// The agent shown disconnected has the connect command and none of the session's entries
+// named, and the command logs in again.
+void expectTheConnectCommandLogsInAgain(test::ProgramScript& p, test::LoggedInProgram& s,
+                                        std::initializer_list<QString> disabled)
+{
+    EXPECT_TRUE(enabled(p, menu::kMnuConnexion));
+    for (const QString& off : disabled)
+        EXPECT_FALSE(enabled(p, off)) << qPrintable(off);
+    QAction* connect = entry(p, menu::kMnuConnexion);
+    ASSERT_NE(connect, nullptr);
+    p.post([connect] { connect->trigger(); });
+    EXPECT_TRUE(s.server.waitForConnection(15000)) << qPrintable(s.server.lastError());
+    EXPECT_TRUE(s.server.expect(test::loginBurst(), 15000)) << qPrintable(s.server.lastError());
+}
+
 TEST(ProgramAgentMenu, SupervisionFollowsTheProfileAndTheAcdGroupsEntryComesWithTheFirstGroup)
 {
     test::ProgramHarness harness;
@@ -287,16 +302,7 @@ TEST(ProgramLinkNotices, ARefusalReadWhileACallerIsAnnouncedLeavesTheConnectComm
         ASSERT_TRUE(s.server.waitForClose()) << qPrintable(s.server.lastError());
         // Whatever the identification's handler still does once the close is over.
         EXPECT_TRUE(s.server.expectSilence(300));
-        EXPECT_TRUE(enabled(p, menu::kMnuConnexion));
-        for (const QString& off : {menu::kMnuDeconnexion, menu::kMnuDisponible})
-            EXPECT_FALSE(enabled(p, off)) << qPrintable(off);
-
-        // Its connect command logs in again.
-        QAction* connect = entry(p, menu::kMnuConnexion);
-        ASSERT_NE(connect, nullptr);
-        p.post([connect] { connect->trigger(); });
-        EXPECT_TRUE(s.server.waitForConnection(15000)) << qPrintable(s.server.lastError());
-        EXPECT_TRUE(s.server.expect(test::loginBurst(), 15000)) << qPrintable(s.server.lastError());
+        expectTheConnectCommandLogsInAgain(p, s, {menu::kMnuDeconnexion, menu::kMnuDisponible});
     });
 }
 
@@ -359,16 +365,8 @@ TEST_P(ProgramStateThenLogOff, LeavesTheConnectCommand)
         ASSERT_TRUE(s.server.waitForClose()) << qPrintable(s.server.lastError());
         // The log-off's own timer shows the agent disconnected.
         EXPECT_TRUE(s.server.expectSilence(300));
-        EXPECT_TRUE(enabled(p, menu::kMnuConnexion));
-        for (const QString& off : {menu::kMnuDeconnexion, menu::kMnuDisponible, menu::kMnuPauseCafe,
-                                   menu::kMnuPostTraitement})
-            EXPECT_FALSE(enabled(p, off)) << qPrintable(off);
-
-        QAction* connect = entry(p, menu::kMnuConnexion);
-        ASSERT_NE(connect, nullptr);
-        p.post([connect] { connect->trigger(); });
-        EXPECT_TRUE(s.server.waitForConnection(15000)) << qPrintable(s.server.lastError());
-        EXPECT_TRUE(s.server.expect(test::loginBurst(), 15000)) << qPrintable(s.server.lastError());
+        expectTheConnectCommandLogsInAgain(p, s, {menu::kMnuDeconnexion, menu::kMnuDisponible,
+                                                  menu::kMnuPauseCafe, menu::kMnuPostTraitement});
     });
 }
 
