@@ -69,7 +69,8 @@ void CounterTimers::oneSecond()
     if (m_agent.AgentACD() == etat::kTraitInformatique) {
         const double remaining = platform::val(m_cptTpsWrapUp);
         if (remaining > 0) {
-            m_cptTpsWrapUp = QString::number(qint64(std::nearbyint(remaining)) - 1);
+            // In floating point: the server's duration can be any number the link wrote back.
+            m_cptTpsWrapUp = QString::number(std::nearbyint(remaining) - 1, 'f', 0);
             m_cptTpsWrapUpVisible = true;
             return;
         }

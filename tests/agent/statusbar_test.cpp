@@ -1,6 +1,9 @@
 #include "tests/support/statusbarfixture.h"
 
+#include "platform/numbers.h"
+
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace dalvora;
 using agent::StateImage;
@@ -141,6 +144,21 @@ TEST_F(StatusBarTest, WrapUpCountdownCountsToZeroThenHides)
     secs(1);
     EXPECT_FALSE(bar.counters().Cpt_TpsWrapUpVisible());
     EXPECT_EQ(bar.counters().Cpt_TpsWrapUp(), QStringLiteral("0"));
+}
+
+// The link writes the server's duration back as the number it read, whatever its size.
+TEST_F(StatusBarTest, WrapUpCountdownOfAHugeDurationCountsOn)
+{
+    frm.setAgentACD(4);
+    for (const char* announced : {"9.22337e+18", "3.03667e+31", "1e+300"}) {
+        bar.setCpt_TpsWrapUp(QLatin1String(announced));
+        secs(1);
+        secs(1);
+        EXPECT_TRUE(bar.counters().Cpt_TpsWrapUpVisible()) << announced;
+        const QString shown = bar.counters().Cpt_TpsWrapUp();
+        EXPECT_FALSE(shown.startsWith(u'-')) << announced << " " << qPrintable(shown);
+        EXPECT_NEAR(platform::val(shown) / std::stod(announced), 1.0, 1e-9) << announced << " " << qPrintable(shown);
+    }
 }
 
 TEST_F(StatusBarTest, DisplayStopsTheBlinkExceptInWrapUp)
