@@ -4,8 +4,10 @@
 
 #include "agent/agentmenu.h"
 #include "agent/statusbar.h"
+#include "agent/countertimers.h"
 #include "agent/windows/connectwindow.h"
 #include "agent/windows/formlogvyl.h"
+#include "platform/numbers.h"
 #include "tests/support/stationlogin.h"
 
 #include <QAction>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -154,6 +157,33 @@ TEST(ProgramStatusBar, LogOffAndQuitSendTheirFramesBeforeTheLinkCloses)
             EXPECT_EQ(s.server.connectionCount(), 1) << "no reconnection after a log-off";
         });
     }
+}
+
+// The server's wrap-up message (505) writes its duration into the status bar's countdown,
+// which counts it down by the second: a duration of the usual size, then one of any size the
+// field can hold.
+TEST(ProgramStatusBar, TheWrapUpDurationCountsDownWhateverItsSize)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        const auto countdown = [&p] {
+            const agent::CounterTimers& c = p.windows().statusBar.counters();
+            return c.Cpt_TpsWrapUpVisible() ? c.Cpt_TpsWrapUp() : QString();
+        };
+        s.server.sendFrame(505, "45|");
+        EXPECT_TRUE(p.waitFor([&] { return countdown() == QStringLiteral("44"); }, 5000))
+            << qPrintable(p.read<QString>(countdown));
+
+        // Once counted, the countdown is whole decimal digits again.
+        s.server.sendFrame(505, "30366700000000000000000000000000|");
+        const auto counted = [&] {
+            const QString c = countdown();
+            return std::all_of(c.begin(), c.end(), [](QChar d) { return d.isDigit(); }) && platform::val(c) > 3e31;
+        };
+        EXPECT_TRUE(p.waitFor(counted, 5000)) << qPrintable(p.read<QString>(countdown));
+    });
 }
 
 } // namespace
