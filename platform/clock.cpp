@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 #include <time.h>
@@ -20,16 +21,57 @@ qint64 coarseSecondsSinceEpoch()
     return qint64(t.tv_sec);
 }
 
-void pumpEvents(int ms)
+namespace {
+
+// The thread's waits: their number and the kind of the innermost. The program has one
+// thread; thread_local keeps a test's threads apart.
+thread_local int t_depth = 0;
+thread_local NestedWaits::Kind t_innermost = NestedWaits::Kind::Arrivals;
+
+void runEvents(int ms, NestedWaits::Kind kind)
 {
+    const NestedWaits::Scope wait(kind);
+    QEventLoop loop;
     if (ms <= 0) {
-        QEventLoop loop;
         loop.processEvents(QEventLoop::AllEvents);
         return;
     }
-    QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+} // namespace
+
+NestedWaits::Scope::Scope(Kind kind) : m_outer(t_innermost)
+{
+    ++t_depth;
+    t_innermost = kind;
+}
+
+NestedWaits::Scope::~Scope()
+{
+    --t_depth;
+    t_innermost = m_outer;
+}
+
+int NestedWaits::depth() { return t_depth; }
+
+bool NestedWaits::innermostLetsArrivalsIn() { return t_depth == 0 || t_innermost == Kind::Arrivals; }
+
+void pumpEvents(int ms) { runEvents(ms, NestedWaits::Kind::Events); }
+
+void pumpEventsWithArrivals(int ms) { runEvents(ms, NestedWaits::Kind::Arrivals); }
+
+void sleepWithoutEvents(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+void pumpOnceThenSleep(int ms)
+{
+    pumpEvents(0);
+    sleepWithoutEvents(ms);
 }
 
 } // namespace dalvora::platform

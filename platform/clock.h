@@ -37,8 +37,43 @@ inline qint64 coarseMonotonicMs()
     return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
 }
 
-// Runs a nested event loop for ms milliseconds (0: only the events already pending),
-// so that sockets, timers and windows keep working during the wait.
+// The waits on this thread's one event loop. A Part's "let pending events run" nests the
+// loop; what arrives on the CTI link meanwhile is handed on only once the handler that waits
+// has returned (the rule is written in link/link.h), so the link asks what the innermost
+// wait in progress lets in.
+class NestedWaits {
+public:
+    enum class Kind {
+        Events,   // events run; the link's arrivals wait for the handler
+        Arrivals, // a wait for the server or the agent: the link's arrivals run inside it
+    };
+
+    // Marks one wait for as long as it lasts.
+    class Scope {
+    public:
+        explicit Scope(Kind kind);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Kind m_outer;
+    };
+
+    // The number of waits in progress, and whether the innermost lets the link's arrivals in.
+    static int depth();
+    static bool innermostLetsArrivalsIn();
+};
+
+// Lets events run for ms milliseconds (0: only those already pending): windows, timers and
+// applications' calls go on; the CTI link's arrivals wait for the handler that waits.
 void pumpEvents(int ms);
+// The same wait, in which the CTI link's arrivals run too: for a pause whose purpose is to
+// hear what the server says meanwhile.
+void pumpEventsWithArrivals(int ms);
+// The thread sleeps: nothing of the program runs, not even what is pending.
+void sleepWithoutEvents(int ms);
+// "Let pending events run, then sleep": one pass over what is pending, then the thread sleeps.
+void pumpOnceThenSleep(int ms);
 
 } // namespace dalvora::platform

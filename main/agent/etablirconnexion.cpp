@@ -17,6 +17,7 @@
 #include "session/loginsequence.h"
 #include "session/linksession.h"
 #include "link/winsockcls.h"
+#include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/numbers.h"
 #include "common/opcodes.h"
@@ -108,6 +109,8 @@ bool ConnectionSequence::connectToServer()
 void ConnectionSequence::waitForServer()
 {
     link::CtiLink& link = m_state.link;
+    // The server's answer is what the wait is for: the link's frames run inside it.
+    const platform::NestedWaits::Scope arrivals(platform::NestedWaits::Kind::Arrivals);
     while (link::WinsockCls* socket = link.objSocket()) {
         if (socket->EtatConnection() != kConnecting)
             return;

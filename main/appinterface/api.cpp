@@ -7,15 +7,17 @@
 
 namespace dalvora::appinterface {
 
+// The registration's pause holds the whole program: nothing can start inside it and keep the
+// caller waiting for its slot.
 qint32 Api::ConnexionInformatique(std::shared_ptr<ApplicationListener> client)
 {
-    platform::pumpEvents(m_durations.appRegistrationPause);
+    platform::sleepWithoutEvents(m_durations.appRegistrationPause);
     return m_clients.ConnexionInformatique(std::move(client));
 }
 
 qint32 Api::ConnexionInformatiqueSock(std::shared_ptr<ApplicationListener> client)
 {
-    platform::pumpEvents(m_durations.appRegistrationPause);
+    platform::sleepWithoutEvents(m_durations.appRegistrationPause);
     return m_clients.ConnexionInformatiqueSock(std::move(client));
 }
 

@@ -212,7 +212,7 @@ bool ApplicationSocketServer::handleFrame(qint32 i, char type, const QByteArray&
         acknowledge(i, true, QStringLiteral("Ack : "));
         slot.ObjSock->SendOCX(
             ApplicationEventSender::logonAgentText(m_agent.profile.NomAgent, m_agent.nameBv, m_agent.profile.Tel));
-        platform::pumpEvents(m_s.durations.appLevelEventsPause);
+        platform::pumpOnceThenSleep(m_s.durations.appLevelEventsPause);
         if (slot.generation != generation)
             return false;
         m_s.events.EnvoyerEvtAgentACD(qint16(m_agent.etat.AgentACD()));

@@ -146,7 +146,7 @@ void CallCommandDispatcher::hold(qint32 s)
         m_logs.TraceInfo(QStringLiteral(" Stopper ecoute sur ligne : ") + listened);
         send(common::FieldString().add(u"26").add(listened).textWithoutFinalBar());
         m_peers.context.clearLigneEcoute();
-        platform::pumpEvents(m_durations.stopListeningWait);
+        platform::pumpOnceThenSleep(m_durations.stopListeningWait);
         if (calls[s].RefCom != ref)
             return;
     }

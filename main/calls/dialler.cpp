@@ -55,7 +55,7 @@ void Dialler::endListening()
     m_logs.TraceInfo(QStringLiteral(" Stopper ecoute sur ligne : ") + line);
     send(common::FieldString().add(u"26").add(line).textWithoutFinalBar());
     m_peers.context.clearLigneEcoute();
-    platform::pumpEvents(m_durations.stopListeningWait);
+    platform::pumpOnceThenSleep(m_durations.stopListeningWait);
 }
 
 void Dialler::ComposerNumero(const QString& numberValue)
@@ -94,7 +94,7 @@ void Dialler::ComposerNumero(const QString& numberValue)
             const qint32 ref = calls[h].RefCom;
             send(common::FieldString().add(u"04").add(ref).textWithoutFinalBar());
             payload = common::FieldString().add(u"11").add(ref).add(n).textWithoutFinalBar();
-            platform::pumpEvents(m_durations.retrieveBeforeConsult);
+            platform::pumpOnceThenSleep(m_durations.retrieveBeforeConsult);
         }
     }
 

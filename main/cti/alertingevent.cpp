@@ -57,9 +57,8 @@ bool AlertingEvent::voiceMailCallBack(Decoding& d)
     else
         s.sender.EnvoyerServeur(common::opcode::CDE_CSTA,
                                 common::FieldString().add(u"02").add(d.refCom).textWithoutFinalBar());
-    platform::pumpEvents(0);
-    platform::pumpEvents(s.durations.voiceMailCallBackWait);
-    // Another message may have ended or replaced the call meanwhile.
+    platform::pumpOnceThenSleep(s.durations.voiceMailCallBackWait);
+    // An application's command may have ended the call meanwhile.
     d.index = s.calls.ChercherComParRefCom(d.refCom);
     if (d.index == 0)
         return false;

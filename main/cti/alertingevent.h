@@ -20,8 +20,8 @@ private:
     };
 
     AcdFields readFields(Decoding& d, qint32 index);
-    // The call is the voice-mail server calling the set back; false when its record went
-    // away while events ran.
+    // The call is the voice-mail server calling the set back; false when an application's
+    // command ended it during the wait.
     bool voiceMailCallBack(Decoding& d);
     void announceCall(qint32 index, const AcdFields& acd);
 

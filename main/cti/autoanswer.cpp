@@ -21,14 +21,9 @@ void AutoAnswer::DecrocherCom(qint32 index)
     if (!m_arm.isEnabled())
         return;
     const qint32 refCom = m_calls[index].RefCom;
-    // Disarmed before the wait: a call that rings or queues while it lasts finds the arming
-    // used, so that one arming answers exactly one call.
     m_arm.disable();
-    platform::pumpEvents(m_durations.autoAnswerPause);
-    // Events ran during the wait: the call may have ended, its record gone to another call.
-    index = m_calls.ChercherComParRefCom(refCom);
-    if (index == 0)
-        return;
+    // Nothing runs in this wait: the next frames, another call's ring among them, come after.
+    platform::sleepWithoutEvents(m_durations.autoAnswerPause);
     if (m_softphone && m_softphone->ZoiperActif())
         m_calls[index].IdAppelZoiper = m_softphone->Fct_Answer();
     else

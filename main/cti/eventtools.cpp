@@ -99,8 +99,8 @@ void EventTools::showRecorderButton(qint32 index)
 bool EventTools::answer(Decoding& d)
 {
     s.windows.DecrocherCom(d.index);
-    // The answer's wait lets other events run: the call may have ended meanwhile and its
-    // record gone to another call.
+    // The answer runs nothing else while it waits; the call is looked up again all the same,
+    // as after any step that another part of the program carries out.
     d.index = s.calls.ChercherComParRefCom(d.refCom);
     return d.index != 0;
 }

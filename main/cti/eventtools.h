@@ -54,8 +54,8 @@ struct DecoderServices {
 };
 
 // The working values of one decoding. The fields are views into the caller's body, which
-// outlives the decoding and is not changed meanwhile (a wait inside a handler decodes other
-// events from bodies of their own).
+// outlives the decoding and is not changed meanwhile (a wait for the server inside a handler
+// decodes other events from bodies of their own).
 struct Decoding {
     explicit Decoding(const QString& body) : fields(body) {}
     explicit Decoding(QString&&) = delete;

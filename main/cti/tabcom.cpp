@@ -59,7 +59,11 @@ void TabCom::InitTableCom()
     m_premiereComLibre = 1;
     m_premiereCom = 0;
     Q_EMIT incomingCallWindowUnloadRequested();
-    m_records.assign(m_nbComMax + 1, ComRecord());
+    // Emptied in place, never shrunk: a record a handler holds stays where it was.
+    if (m_records.size() < std::size_t(m_nbComMax) + 1)
+        m_records.resize(std::size_t(m_nbComMax) + 1);
+    for (ComRecord& record : m_records)
+        record = ComRecord();
     m_links.assign(m_nbComMax + 1, Links());
     chainIdle(1, m_nbComMax);
     Q_EMIT communicationListClearRequested();
@@ -70,7 +74,10 @@ qint32 TabCom::ObtenirComLibre()
     if (m_premiereComLibre == 0) {
         const qint32 first = m_nbComMax + 1;
         const qint32 last = m_nbComMax + kGrowth;
-        m_records.resize(last + 1);
+        // Blank beyond the used part since the last reset; a deque keeps its records in
+        // place as it grows.
+        if (m_records.size() < std::size_t(last) + 1)
+            m_records.resize(std::size_t(last) + 1);
         m_links.resize(last + 1);
         chainIdle(first, last);
         m_premiereComLibre = first;
@@ -292,10 +299,8 @@ qint32 TabCom::Precedent(qint32 index) const { return inTable(index) ? m_links[i
 std::vector<qint32> TabCom::UsedComs() const
 {
     std::vector<qint32> out;
-    find([&out, this](const ComRecord& r) {
-        out.push_back(qint32(&r - m_records.data()));
-        return false;
-    });
+    for (qint32 i = m_premiereCom, pas = 0; i != 0 && pas < m_nbComMax; ++pas, i = m_links[i].next)
+        out.push_back(i);
     return out;
 }
 

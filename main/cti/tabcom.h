@@ -8,6 +8,7 @@
 #include "platform/secondtext.h"
 
 #include <QObject>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -106,7 +107,9 @@ private:
     const platform::Clock& m_clock;
     platform::SecondText m_startStamp{QStringLiteral("yyyy-MM-dd hh:mm:ss")}; // DateDebut of a new call
     const foundation::Durations& m_durations;
-    std::vector<ComRecord> m_records; // 0..NbComMax
+    // 0..NbComMax and beyond after a reset; a record keeps its place for as long as the
+    // table lives, so one found before a wait is the same record after it.
+    std::deque<ComRecord> m_records;
     std::vector<Links> m_links;       // 0..NbComMax
     qint32 m_nbComMax = 0;
     qint32 m_premiereCom = 0;

@@ -243,14 +243,19 @@ void FrmWinsock::postDispatch()
 }
 
 // Socket events reach their handlers here, in stream order and outside the socket's own
-// signal. A handler that runs a nested event loop (a modal box, a pumped wait) finds the
-// next event already posted, so the rest of the stream goes on inside it. After a slice the
-// rest waits for its posted turn: what the handlers posted meanwhile (window updates and
-// exposures) runs first, so that a backlog of thousands of frames does not pile up as many
-// events waiting in memory, and the windows and timers keep working under load.
+// signal, one at a time (link.h). A handler that waits with events running finds the next
+// event posted: that turn, run inside the wait, hands nothing on and the handler's own loop
+// goes on once it returns. A handler that waits for the server or the agent lets the stream
+// go on inside the wait. After a slice the rest waits for its posted turn: what the handlers
+// posted meanwhile (window updates and exposures) runs first, so that a backlog of thousands
+// of frames does not pile up as many events waiting in memory, and the windows and timers
+// keep working under load.
 void FrmWinsock::runQueued()
 {
     m_dispatchPosted = false;
+    if (m_handling > 0 && platform::NestedWaits::depth() > m_handlerWaits
+        && !platform::NestedWaits::innermostLetsArrivalsIn())
+        return;
     QPointer<FrmWinsock> alive(this);
     const qint64 sliceEnd = platform::coarseMonotonicMs() + kDispatchSliceMs;
     // The frames' texts, one after the other in the same room; a dispatch nested in a
@@ -259,14 +264,20 @@ void FrmWinsock::runQueued()
     while (!m_queue.empty() && !m_unloaded) {
         const LinkQueue::Event event = takeQueued();
         postDispatch();
+        const int outerWaits = std::exchange(m_handlerWaits, platform::NestedWaits::depth());
+        ++m_handling;
         handle(event, text);
         if (!alive)
             return;
+        --m_handling;
+        m_handlerWaits = outerWaits;
         if (platform::coarseMonotonicMs() >= sliceEnd)
             break;
     }
     if (text.capacity() <= kSpareTextRoom)
         m_spareText = std::move(text);
+    // A turn taken inside the handler's wait may have used the posted one.
+    postDispatch();
     // A slice's lines are written when it ends: a backlog holds no more than one slice's.
     m_readLines.reset();
 }

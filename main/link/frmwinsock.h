@@ -112,6 +112,10 @@ private:
     // the handlers are done or the event loop is about to wait, then written in one write.
     std::optional<platform::AppendFile::Batch> m_readLines;
     bool m_dispatchPosted = false;
+    // Link events being handled (more than one when a wait let the stream in), and the
+    // number of waits in progress when the innermost of them began.
+    int m_handling = 0;
+    int m_handlerWaits = 0;
     QTimer m_timerSynchroSocket;
     QTimer m_timerEchecSynchro;
     QTimer m_timerReconnexion;

@@ -2,6 +2,23 @@
 // The connection to the CTI server: framing, the socket reader and its trace, keep-alive and
 // reconnection. Other folders may include this header or the headers it includes, and no other
 // header of this folder. The windows others may use are those that link/windows/windows.h lists.
+//
+// One thing at a time. The link hands its events (the connection, each frame, a close, an
+// error) to their handlers one after the other, in stream order, from the event loop. While a
+// handler runs, what else may run depends on how it waits:
+// - with events running (platform::pumpEvents, platform::pumpOnceThenSleep, a call to another
+//   process that awaits its answer): windows, timers and the applications' commands run; what
+//   the server sends is read and queued, and handed on only once the handler has returned;
+// - asleep (platform::sleepWithoutEvents): nothing runs at all;
+// - for the server or the agent (platform::pumpEventsWithArrivals: the log-in's pause, the
+//   connection's wait for the server's answer, the identification window): the server's
+//   events go on inside the wait, each one handled whole before the next.
+// A modal window or box that a handler shows lets the server's events in too, unless it is
+// shown inside a wait of the first kind. So a handler sees a
+// later frame change what it works on only across a wait of the last kind, and a call record
+// it holds stays the same record across any wait (cti::TabCom). Pushes to the applications
+// never wait for them (appinterface/applicationclients.h).
+
 #include "link/ctiframe.h"
 #include "link/ctilink.h"
 #include "link/foundationadapters.h"

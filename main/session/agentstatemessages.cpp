@@ -66,9 +66,9 @@ void AgentStateMessages::reception(int Opcode, QString& StrData)
     }
 }
 
-// A state report lets events run, and the server's log-off read behind the message can close
-// the link there: the message's later states belong to a session that is over, and would take
-// the connect command away from the agent shown disconnected.
+// A state report lets events run, and the agent's log-off or an application's can close the
+// link there: the message's later states belong to a session that is over, and would take the
+// connect command away from the agent shown disconnected.
 void AgentStateMessages::etat(qint32 state)
 {
     if (m_linkedAtArrival && m_services.socket.ObjSocket() == nullptr) {

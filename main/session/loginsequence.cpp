@@ -67,10 +67,10 @@ QString LoginSequence::frame(int opcode, const QString& payload)
 void LoginSequence::connected()
 {
     m_versionAndStation = versionAndStation();
-    // A text-style server announces itself ("V7") in this pause.
-    platform::pumpEvents(0);
-    platform::pumpEvents(m_services.durations.loginPause);
-    platform::pumpEvents(0);
+    // A text-style server announces itself ("V7") in this pause: its frames run inside it.
+    platform::pumpEventsWithArrivals(0);
+    platform::pumpEventsWithArrivals(m_services.durations.loginPause);
+    platform::pumpEventsWithArrivals(0);
     if (!m_services.connection.isConnected()) {
         m_services.logs.TraceInfo(QStringLiteral(" Connexion perdue avant la demande de Log"));
         return;

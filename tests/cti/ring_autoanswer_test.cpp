@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "tests/support/manualclock.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -162,14 +163,24 @@ TEST_F(AutoAnswerTest, ArmedAnswersOneCallOnly)
     EXPECT_EQ(sender.frames().size(), 1);
 }
 
-// A second call that rings during the answer's wait finds the arming used.
-TEST_F(AutoAnswerTest, ACallRingingDuringTheWaitIsNotAnsweredToo)
+// The answer's wait runs nothing: what was pending (here the call's end and a second ring)
+// comes after the answer, and the second call finds the arming used.
+TEST_F(AutoAnswerTest, NothingRunsDuringTheWait)
 {
     arm.enabled = true;
     durations.autoAnswerPause = 20;
     const qint32 first = callInfo(4711);
-    QTimer::singleShot(0, [&] { autoAnswer.DecrocherCom(callInfo(4712)); });
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        calls.SupprimerCom(first);
+        autoAnswer.DecrocherCom(callInfo(4712));
+    });
     autoAnswer.DecrocherCom(first);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800000702|4711")});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran);
     EXPECT_EQ(sender.frames(), QStringList{QStringLiteral("999800000702|4711")});
     EXPECT_FALSE(arm.enabled);
 }
@@ -189,20 +200,6 @@ TEST_F(AutoAnswerTest, SoftphoneModeAnswersOnTheSoftphone)
     EXPECT_TRUE(sender.sent().empty());
     EXPECT_EQ(softphone.answers, 1);
     EXPECT_EQ(calls[k].IdAppelZoiper, 33);
-}
-
-TEST_F(AutoAnswerTest, CallThatEndsDuringTheWaitIsNotAnswered)
-{
-    arm.enabled = true;
-    durations.autoAnswerPause = 20;
-    const qint32 k = callInfo(4711);
-    QTimer::singleShot(0, [&] {
-        calls.SupprimerCom(k);
-        callInfo(999); // takes the freed record
-    });
-    autoAnswer.DecrocherCom(k);
-    EXPECT_TRUE(sender.sent().empty());
-    EXPECT_FALSE(arm.enabled);
 }
 
 TEST(Twips, FifteenPerPixelAt96DpiAndScaledElsewhere)

@@ -2,7 +2,11 @@
 
 #include "tests/support/ctiframes.h"
 
+#include "platform/clock.h"
+
 #include <QElapsedTimer>
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +108,55 @@ TEST(Connection, NestedDispatchKeepsStreamOrder)
     EXPECT_EQ(h.dispatchers.frames[0].depth, 1);
     EXPECT_EQ(h.dispatchers.frames[1].depth, 2);
     EXPECT_EQ(h.dispatchers.frames[3].depth, 2);
+}
+
+// How a handler waits decides what of the stream it sees: a wait with events running, or
+// one that then sleeps, sees no later frame (they follow it, in order); a wait for the server
+// sees them inside it. The late frame is written while the first handler waits.
+TEST(Connection, AHandlersWaitLetsLaterFramesInOnlyWhenItWaitsForTheServer)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> wait;
+        int lateDepth; // the depth of frames 2 to 4: 1 after the handler, 2 inside it
+    };
+    const Row rows[] = {
+        {"events", [] { platform::pumpEvents(150); }, 1},
+        {"events then sleep", [] { platform::pumpEvents(150); platform::pumpOnceThenSleep(20); }, 1},
+        {"a call's answer", [] {
+             const platform::NestedWaits::Scope call(platform::NestedWaits::Kind::Events);
+             runFor(150);
+         }, 1},
+        {"the server", [] { platform::pumpEventsWithArrivals(150); }, 2},
+        {"the server, inside events", [] {
+             const platform::NestedWaits::Scope outer(platform::NestedWaits::Kind::Events);
+             platform::pumpEventsWithArrivals(150);
+         }, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LinkHarness h;
+        ASSERT_TRUE(h.connect());
+        std::vector<int> seenInside;
+        h.dispatchers.onReception = [&](int opcode, const QString&) {
+            if (opcode != 1)
+                return;
+            h.server.sendFrame(4, "late");
+            row.wait();
+            for (const Received& frame : h.dispatchers.frames)
+                seenInside.push_back(frame.opcode);
+        };
+        h.server.send(ctiFrame(1, "first") + ctiFrame(2, "second") + ctiFrame(3, "third"));
+        ASSERT_TRUE(waitFor([&] { return h.dispatchers.frames.size() == 4 && h.dispatchers.depth == 0; }));
+        runFor(20);
+        ASSERT_EQ(h.dispatchers.frames.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(h.dispatchers.frames[std::size_t(i)].opcode, i + 1);
+            EXPECT_EQ(h.dispatchers.frames[std::size_t(i)].depth, i == 0 ? 1 : row.lateDepth);
+        }
+        const std::vector<int> expected = row.lateDepth == 1 ? std::vector<int>{1} : std::vector<int>{1, 2, 3, 4};
+        EXPECT_EQ(seenInside, expected);
+    }
 }
 
 TEST(Connection, DispatchThatClosesTheLinkStopsTheReader)

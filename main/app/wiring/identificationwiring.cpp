@@ -6,6 +6,7 @@
 #include "foundation/windows/utilisateurwindow.h"
 #include "session/agentprofile.h"
 #include "link/linkflags.h"
+#include "platform/clock.h"
 #include "voicemail/majboite.h"
 
 namespace dalvora::app {
@@ -36,7 +37,11 @@ std::optional<link::IdentificationAnswer> IdentificationWindowOwner::ask()
     m_logic = &logic;
     m_window = &window;
     logic.load();
-    window.exec();
+    {
+        // The agent answers while the link goes on: a close of the link closes the window.
+        const platform::NestedWaits::Scope arrivals(platform::NestedWaits::Kind::Arrivals);
+        window.exec();
+    }
     std::optional<link::IdentificationAnswer> answer;
     if (logic.validated())
         answer = link::IdentificationAnswer{logic.NameBv(), logic.MotPasse(), logic.NumtelAgent(), logic.TxtLineName()};

@@ -4,7 +4,9 @@
 //           "RELEASE" when the program drops it;
 //   stdin:  "CMD <text>" sends a command, "DIAL <number>", "CRM <ref>|<name>|<first name>|
 //           <company>|<id1>|<id2>|<id3>" (answered "CRM done"), "FAIL" or "CANT" makes the next
-//           event fail with a generic error or with the refusal that keeps the slot, "QUIT".
+//           event fail with a generic error or with the refusal that keeps the slot, "SLOW <ms>"
+//           makes every later event take that long before the program has its answer (a busy
+//           application; "SLOW 0" ends it; answered "OK"), "QUIT".
 #include "common/automation.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QDBusObjectPath>
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cstdio>
 #include <unistd.h>
 
@@ -32,10 +35,22 @@ class Callback : public QObject, protected QDBusContext {
 public:
     enum class Next { Take, Fail, CantCallOut };
     Next next = Next::Take;
+    int takeMs = 0;
 
 public Q_SLOTS:
     void SendOCX(const QString& message)
     {
+        if (takeMs > 0) {
+            // The answer leaves once the time is up; the client's own loop goes on meanwhile.
+            setDelayedReply(true);
+            const QDBusMessage request = QDBusContext::message();
+            QDBusConnection bus = connection();
+            QTimer::singleShot(takeMs, this, [message, request, bus]() mutable {
+                say(QStringLiteral("EVT ") + message);
+                bus.send(request.createReply());
+            });
+            return;
+        }
         const Next n = next;
         next = Next::Take;
         if (n == Next::Fail) {
@@ -118,6 +133,9 @@ int main(int argc, char** argv)
             say(QStringLiteral("OK"));
         } else if (line == QLatin1String("CANT")) {
             callback.next = Callback::Next::CantCallOut;
+            say(QStringLiteral("OK"));
+        } else if (line.startsWith(QLatin1String("SLOW "))) {
+            callback.takeMs = line.mid(5).toInt();
             say(QStringLiteral("OK"));
         }
     };
