@@ -4,6 +4,11 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+
+#include "platform/clock.h"
+
+#include <tuple>
 
 namespace dalvora::platform {
 
@@ -27,6 +32,30 @@ QString escapeName(const QString& nameText)
             r += u'_' + QString::number(quint8(c), 16).toUpper().rightJustified(2, u'0');
     }
     return r;
+}
+
+// The DDE error of a failed call; closed tells that the partner is gone.
+int ddeErrorOf(const QDBusError& error, bool* closed = nullptr)
+{
+    const QString nameText = error.name();
+    if (nameText == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+        nameText == QLatin1String("org.freedesktop.DBus.Error.Timeout"))
+        return dde::kErrTimeout;
+    if (nameText == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+        nameText == QLatin1String("org.freedesktop.DBus.Error.UnknownObject") ||
+        nameText == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
+        if (closed)
+            *closed = true;
+        return dde::kErrNoAnswer;
+    }
+    return dde::kErrRefused;
+}
+
+// The bus name and object path of a topic "<application>|<topic>".
+std::pair<QString, QString> ddeAddress(const QString& topic)
+{
+    const qsizetype bar = topic.indexOf(u'|');
+    return {ddeServiceName(bar < 0 ? topic : topic.left(bar)), ddeObjectPath(bar < 0 ? QString() : topic.mid(bar + 1))};
 }
 
 } // namespace
@@ -55,9 +84,7 @@ void DdeLink::setLinkTopic(const QString& topic)
 {
     m_mode = kClosed;
     m_topic = topic;
-    const qsizetype bar = topic.indexOf(u'|');
-    m_service = ddeServiceName(bar < 0 ? topic : topic.left(bar));
-    m_path = ddeObjectPath(bar < 0 ? QString() : topic.mid(bar + 1));
+    std::tie(m_service, m_path) = ddeAddress(topic);
 }
 
 bool DdeLink::setLinkMode(int mode)
@@ -120,20 +147,19 @@ bool DdeLink::callMethod(const QString& method, const QVariantList& arguments, Q
         QDBusMessage::createMethodCall(m_service, m_path, QLatin1String(dde::kTopicInterface), method);
     callInfo.setAutoStartService(false);
     callInfo.setArguments(arguments);
-    const QDBusMessage r = m_bus.call(callInfo, QDBus::BlockWithGui, m_timeout);
+    QDBusMessage r;
+    {
+        // The partner's answer is awaited with events running; the CTI link's frames wait.
+        const NestedWaits::Scope wait(NestedWaits::Kind::Events);
+        r = m_bus.call(callInfo, QDBus::BlockWithGui, m_timeout);
+    }
     if (r.type() == QDBusMessage::ErrorMessage) {
-        const QString nameText = r.errorName();
-        if (nameText == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
-            nameText == QLatin1String("org.freedesktop.DBus.Error.Timeout"))
-            return fail(dde::kErrTimeout);
-        if (nameText == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
-            nameText == QLatin1String("org.freedesktop.DBus.Error.UnknownObject") ||
-            nameText == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
-            // The partner went away: the conversation is over.
+        bool closed = false;
+        const int number = ddeErrorOf(QDBusError(r), &closed);
+        // A partner that went away has ended the conversation.
+        if (closed)
             m_mode = kClosed;
-            return fail(dde::kErrNoAnswer);
-        }
-        return fail(dde::kErrRefused, r.errorMessage());
+        return fail(number, number == dde::kErrRefused ? r.errorMessage() : QString());
     }
     if (reply)
         *reply = r.arguments().value(0);
@@ -145,6 +171,48 @@ bool DdeLink::fail(int numberValue, const QString& description)
     m_error = numberValue;
     m_description = description.isEmpty() ? ddeErrorDescription(numberValue) : description;
     return false;
+}
+
+DdePusher::DdePusher(const QDBusConnection& bus, int timeoutMs) : m_bus(bus), m_timeout(timeoutMs) {}
+
+DdePusher::~DdePusher() { *m_alive = false; }
+
+void DdePusher::poke(const QString& topic, const QString& item, const QString& data, Failure onFailure)
+{
+    send(topic, QStringLiteral("Poke"), {item, data}, std::move(onFailure));
+}
+
+void DdePusher::execute(const QString& topic, const QString& command, Failure onFailure)
+{
+    send(topic, QStringLiteral("Execute"), {command}, std::move(onFailure));
+}
+
+void DdePusher::send(const QString& topic, const QString& method, const QVariantList& arguments, Failure onFailure)
+{
+    if (topic.isEmpty() || !m_bus.isConnected()) {
+        onFailure(ddeErrorDescription(dde::kErrNoAnswer));
+        return;
+    }
+    const auto [service, path] = ddeAddress(topic);
+    QDBusMessage callInfo = QDBusMessage::createMethodCall(service, path, QLatin1String(dde::kTopicInterface), method);
+    callInfo.setAutoStartService(false);
+    callInfo.setArguments(arguments);
+    auto* answer = new QDBusPendingCallWatcher(m_bus.asyncCall(callInfo, m_timeout));
+    QObject::connect(answer, &QDBusPendingCallWatcher::finished, answer,
+                     [alive = m_alive, onFailure = std::move(onFailure)](QDBusPendingCallWatcher* call) {
+                         call->deleteLater();
+                         if (!*alive)
+                             return;
+                         const QDBusMessage r = call->reply();
+                         if (r.type() == QDBusMessage::ErrorMessage) {
+                             const int number = ddeErrorOf(QDBusError(r));
+                             onFailure(number == dde::kErrRefused && !r.errorMessage().isEmpty()
+                                           ? r.errorMessage()
+                                           : ddeErrorDescription(number));
+                         } else if (!r.arguments().value(0).toBool()) {
+                             onFailure(ddeErrorDescription(dde::kErrRefused));
+                         }
+                     });
 }
 
 DdeServer::DdeServer(const QDBusConnection& bus, const QString& application, const QString& topic,

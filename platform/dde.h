@@ -5,6 +5,8 @@
 #include <QDBusContext>
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace dalvora::platform {
@@ -61,6 +63,32 @@ private:
     QString m_caption;
     int m_error = 0;
     QString m_description;
+};
+
+// Pokes and executes that the program does not wait for: each one goes out at once as a
+// conversation of its own with the partner of its topic ("<application>|<topic>"), and the
+// partner's answer is looked at when it comes. The bus keeps one partner's requests in the
+// order they were sent.
+class DdePusher {
+public:
+    using Failure = std::function<void(const QString& description)>;
+
+    DdePusher(const QDBusConnection& bus, int timeoutMs);
+    ~DdePusher();
+    DdePusher(const DdePusher&) = delete;
+    DdePusher& operator=(const DdePusher&) = delete;
+
+    // onFailure runs later, from the event loop, with the platform's description of what
+    // went wrong; never once the pusher is gone.
+    void poke(const QString& topic, const QString& item, const QString& data, Failure onFailure);
+    void execute(const QString& topic, const QString& command, Failure onFailure);
+
+private:
+    void send(const QString& topic, const QString& method, const QVariantList& arguments, Failure onFailure);
+
+    QDBusConnection m_bus;
+    int m_timeout;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 // What a served topic does with the partners' requests.

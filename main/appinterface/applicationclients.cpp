@@ -11,6 +11,9 @@ qint32 ApplicationClientTable::enrol(std::shared_ptr<ApplicationListener> client
     for (qint32 i = first; i <= kNbSlots; ++i) {
         if (m_clients[i])
             continue;
+        client->setFailureReport([this, listener = client.get()](const QString& description) {
+            lateFailure(listener, description);
+        });
         m_clients[i] = std::move(client);
         // A slot left by a dropped client would otherwise keep its level -1, and the new
         // client would hear nothing until it set its level.
@@ -75,25 +78,40 @@ void ApplicationClientTable::publish(const QString& message, qint32 level)
     if (!m_connected)
         return;
     bool removal = false;
-    // By index: a push lets commands run, which may register or drop clients meanwhile.
+    // By index: a socket client's write may end its connection, which empties its slot.
     for (qint32 i = 1; i <= kNbSlots; ++i) {
         const std::shared_ptr<ApplicationListener> client = m_clients[i];
         if (!client || level > m_levels[i])
             continue;
         const SendResult r = client->SendOCX(message);
-        if (r.issue != SendResult::Issue::Failed)
-            continue;
-        m_lastRemoval = r.description;
-        m_trace.TraceKitSortie(QStringLiteral(" ERROR : WriteVYLOCX N°:%1 - %2").arg(i).arg(r.description));
-        // The slot may have changed hands during the push: only this client is dropped.
-        if (m_clients[i] == client) {
-            m_levels[i] = kLevelRemoved;
-            m_clients[i].reset();
-            removal = true;
-        }
+        if (r.issue == SendResult::Issue::Failed)
+            removal = drop(i, client.get(), r.description) || removal;
     }
     if (removal)
         checkConnections();
+}
+
+bool ApplicationClientTable::drop(qint32 slot, const ApplicationListener* client, const QString& description)
+{
+    m_lastRemoval = description;
+    m_trace.TraceKitSortie(QStringLiteral(" ERROR : WriteVYLOCX N°:%1 - %2").arg(slot).arg(description));
+    // The slot may have changed hands meanwhile: only this client is dropped.
+    if (m_clients[slot].get() != client)
+        return false;
+    m_levels[slot] = kLevelRemoved;
+    m_clients[slot].reset();
+    return true;
+}
+
+void ApplicationClientTable::lateFailure(const ApplicationListener* client, const QString& description)
+{
+    for (qint32 i = 1; i <= kNbSlots; ++i) {
+        if (m_clients[i].get() != client)
+            continue;
+        if (drop(i, client, description))
+            checkConnections();
+        return;
+    }
 }
 
 } // namespace dalvora::appinterface

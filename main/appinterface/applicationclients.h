@@ -4,6 +4,7 @@
 // slot's event level (NiveauClientsOCX) and Flag_OcxConnecte.
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace dalvora::appinterface {
@@ -24,10 +25,16 @@ struct SendResult {
 // A listener: the callback object of an application, or a local-socket client.
 class ApplicationListener {
 public:
+    // How a listener tells the table of a push that failed after SendOCX returned.
+    using FailureReport = std::function<void(const QString& description)>;
+
     virtual ~ApplicationListener() = default;
-    // SendOCX: hands one event text over and returns once the listener took it. Incoming
-    // commands may be served meanwhile.
+    // SendOCX: hands one event text over. The program never waits for another process: a
+    // listener there takes its events in the order they were sent, and a push it fails
+    // reaches the table later through the report.
     virtual SendResult SendOCX(const QString& message) = 0;
+    // Given by the table when the listener takes a slot.
+    virtual void setFailureReport(FailureReport) {}
 };
 
 class ApplicationClientTable {
@@ -57,7 +64,7 @@ public:
     void setConnected() { m_connected = true; }
 
     // The listeners' part of WriteVYLOCX: every client whose level is at least the event's,
-    // in slot order; a failing one is dropped.
+    // in slot order; a failing one is dropped, whether it fails at once or later.
     void publish(const QString& message, qint32 level);
 
     // The description of the last push that dropped a client; empty while none did.
@@ -65,6 +72,10 @@ public:
 
 private:
     qint32 enrol(std::shared_ptr<ApplicationListener> client, qint32 first);
+    // A failed push: traced, and the slot emptied with level -1 when it still holds client.
+    // True when it did.
+    bool drop(qint32 slot, const ApplicationListener* client, const QString& description);
+    void lateFailure(const ApplicationListener* client, const QString& description);
 
     InterfaceTrace& m_trace;
     std::array<std::shared_ptr<ApplicationListener>, kNbSlots + 1> m_clients{};

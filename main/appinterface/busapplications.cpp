@@ -8,6 +8,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 
 namespace dalvora::appinterface {
 
@@ -27,6 +28,8 @@ BusListener::~BusListener()
     m_bus.send(release);
 }
 
+void BusListener::setFailureReport(FailureReport report) { *m_report = std::move(report); }
+
 SendResult BusListener::SendOCX(const QString& message)
 {
     QDBusMessage callInfo = QDBusMessage::createMethodCall(m_service, m_path,
@@ -34,13 +37,18 @@ SendResult BusListener::SendOCX(const QString& message)
                                                         QStringLiteral("SendOCX"));
     callInfo.setAutoStartService(false);
     callInfo << message;
-    const QDBusMessage answer = m_bus.call(callInfo, QDBus::BlockWithGui, m_delay);
-    if (answer.type() != QDBusMessage::ErrorMessage)
-        return {};
-    if (answer.errorName() == QLatin1String(automation::kErrorCantCallOut))
-        return {SendResult::Issue::CallRefused, answer.errorMessage()};
-    const QString description = answer.errorMessage().isEmpty() ? answer.errorName() : answer.errorMessage();
-    return {SendResult::Issue::Failed, description};
+    auto* answer = new QDBusPendingCallWatcher(m_bus.asyncCall(callInfo, m_delay));
+    QObject::connect(answer, &QDBusPendingCallWatcher::finished, answer,
+                     [report = std::weak_ptr<FailureReport>(m_report)](QDBusPendingCallWatcher* call) {
+                         call->deleteLater();
+                         const QDBusError error = call->error();
+                         if (!error.isValid() || error.name() == QLatin1String(automation::kErrorCantCallOut))
+                             return;
+                         const std::shared_ptr<FailureReport> tell = report.lock();
+                         if (tell && *tell)
+                             (*tell)(error.message().isEmpty() ? error.name() : error.message());
+                     });
+    return {};
 }
 
 ApiBus::ApiBus(Api& api, int sendDelayMs, QObject* parent) : QObject(parent), m_api(api), m_delay(sendDelayMs) {}

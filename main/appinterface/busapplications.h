@@ -25,15 +25,20 @@ public:
     BusListener(const BusListener&) = delete;
     BusListener& operator=(const BusListener&) = delete;
 
-    // Waits for the application's answer while serving the program's other events and
-    // incoming calls, at most the delay.
+    // Sends the event and returns at once: the bus keeps the application's events in the
+    // order sent. An answer that is an error, or none within the delay, is reported to the
+    // table, except the refusal of a call made while the application is busy, which loses
+    // this event only.
     SendResult SendOCX(const QString& message) override;
+    void setFailureReport(FailureReport report) override;
 
 private:
     QDBusConnection m_bus;
     QString m_service;
     QString m_path;
     int m_delay;
+    // Shared with the answers still awaited, which outlive the listener when it is dropped.
+    std::shared_ptr<FailureReport> m_report = std::make_shared<FailureReport>();
 };
 
 class ApiBus : public QObject, protected QDBusContext {

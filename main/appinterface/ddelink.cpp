@@ -19,7 +19,7 @@ constexpr int kErrMemory = 11;
 } // namespace
 
 ApplicationDdeLink::ApplicationDdeLink(Services services, const QDBusConnection& bus, int delayMs)
-    : m_s(std::move(services)), m_lab(bus, delayMs),
+    : m_s(std::move(services)), m_lab(bus, delayMs), m_pusher(bus, delayMs),
       m_source(bus, QLatin1String(dde::kSourceApplication), QLatin1String(dde::kSourceTopic), *this)
 {
 }
@@ -60,24 +60,14 @@ void ApplicationDdeLink::EnvoyerDDE(const QString& message, qint32 level)
 {
     if (!m_s.dde.Flag_DDE || level > m_s.dde.NiveauDDE)
         return;
-    m_lab.setLinkTopic(m_s.dde.TopicDDE);
-    if (!m_lab.setLinkMode(platform::DdeLink::kManual)) {
-        traceError(m_lab.errorDescription());
-        return;
-    }
+    // The event goes out at once, with the topic and item of this moment; a partner that is
+    // away or refuses it is traced when its answer comes.
+    auto failed = [this](const QString& description) { traceError(description); };
     const QString field = m_s.ChampDDE.trimmed();
-    bool ok = false;
-    if (!field.isEmpty()) {
-        m_lab.setCaption(message);
-        m_lab.setLinkItem(field);
-        ok = m_lab.LinkPoke();
-    } else {
-        // The call itself serves the program's pending events while it waits.
-        ok = m_lab.LinkExecute(message);
-    }
-    if (!ok)
-        traceError(m_lab.errorDescription());
-    m_lab.setLinkTopic(QString());
+    if (!field.isEmpty())
+        m_pusher.poke(m_s.dde.TopicDDE, field, message, failed);
+    else
+        m_pusher.execute(m_s.dde.TopicDDE, message, failed);
 }
 
 void ApplicationDdeLink::traceError(const QString& text) { m_s.trace.TracerEvtAppli(text, -1); }

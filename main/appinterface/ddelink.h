@@ -36,7 +36,8 @@ public:
     bool sourceInService() const { return m_source.inService(); }
     const QString& sourceError() const { return m_source.error(); }
 
-    // EnvoyerDDE: one event to the partner over a conversation of its own.
+    // EnvoyerDDE: one event to the partner over a conversation of its own; the program does
+    // not wait for the partner.
     void EnvoyerDDE(const QString& message, qint32 level);
     // LinkError: a DDE error on the source, traced.
     void LinkError(int number);
@@ -50,6 +51,7 @@ private:
 
     Services m_s;
     platform::DdeLink m_lab;
+    platform::DdePusher m_pusher;
     platform::DdeServer m_source;
 };
 

@@ -60,8 +60,14 @@ public:
         received << m;
         return answer;
     }
+    // A listener in another process hears of its failure after the push: the test tells it.
+    void setFailureReport(FailureReport report) override { m_report = std::move(report); }
+    void failLater(const QString& description) { m_report(description); }
     QStringList received;
     appinterface::SendResult answer;
+
+private:
+    FailureReport m_report;
 };
 
 class FakeAgent final : public appinterface::AgentCommands {

@@ -136,11 +136,12 @@ TEST_F(ApplicationBus, ApplicationsRegisterSendCommandsAndReceiveEventsUntilThey
     // An application whose push fails is dropped and told so; the other keeps its events.
     b.send(QStringLiteral("FAIL"));
     ASSERT_TRUE(b.waitFor(QStringLiteral("OK")));
+    // The program does not wait for the applications: the failure is heard when it comes.
     f.events.EnvoyerEvtVYLQuit();
     ASSERT_TRUE(a.waitFor(QStringLiteral("EVT 17|")));
+    EXPECT_TRUE(b.waitFor(QStringLiteral("RELEASE")));
     EXPECT_FALSE(f.clients.isTaken(3));
     EXPECT_TRUE(f.trace.lines.contains(QStringLiteral("KIT ERROR : WriteVYLOCX N°:3 - client en panne")));
-    EXPECT_TRUE(b.waitFor(QStringLiteral("RELEASE")));
 
     // One that cannot take a call right now only loses that event.
     a.send(QStringLiteral("CANT"));
@@ -157,7 +158,7 @@ TEST_F(ApplicationBus, ApplicationsRegisterSendCommandsAndReceiveEventsUntilThey
     a.kill();
     f.events.EnvoyerEvtLogonAgent(QStringLiteral("Agent"), QStringLiteral("1234"), QStringLiteral("3105"));
     ASSERT_TRUE(c.waitFor(QStringLiteral("EVT 13|Agent|1234|3105|")));
-    EXPECT_FALSE(f.clients.isTaken(2));
+    EXPECT_TRUE(test::runEventsUntil([&] { return !f.clients.isTaken(2); }, 5000));
     EXPECT_TRUE(f.trace.lines.filter(QStringLiteral("KIT ERROR : WriteVYLOCX N°:2 - ")).size() == 1);
     EXPECT_TRUE(f.clients.Flag_OcxConnecte());
 

@@ -4,6 +4,7 @@
 #include "common/dde.h"
 #include "tests/appinterface/appfixture.h"
 #include "tests/support/ddepartner.h"
+#include "tests/support/eventwait.h"
 #include "tests/support/privatebus.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,12 @@ public:
         source.setLinkMode(platform::DdeLink::kClosed);
         return ok;
     }
+    // The program does not wait for the partner: its answer is looked at when it comes.
+    template <typename Done>
+    static bool eventually(Done done)
+    {
+        return runEventsUntil(done, 5000);
+    }
     QStringList errorLines() const
     {
         QStringList out;
@@ -74,6 +81,7 @@ TEST_F(DdeLinkTest, NothingIsPushedBeforeThePartnerRegisters)
     for (const QString& field : {QString(), QStringLiteral("ITEM")}) {
         start(field);
         link->EnvoyerDDE(QStringLiteral("14|"), 0);
+        runEventsUntil([] { return false; }, 50);
         EXPECT_TRUE(partner.log.isEmpty()) << qPrintable(field);
         EXPECT_TRUE(errorLines().isEmpty());
     }
@@ -92,9 +100,12 @@ TEST_F(DdeLinkTest, ARegisteredPartnerGetsEachEventAsAnExecuteOrAPokeIntoItsItem
         start(c.field);
         ASSERT_TRUE(command(QStringLiteral("0|CRMAPP|EVT|")));
         EXPECT_EQ(dde.TopicDDE, QStringLiteral("CRMAPP|EVT"));
+        // The label the CRM links share keeps the topic they set: a push has its own.
+        link->LabDDE().setLinkTopic(QStringLiteral("GOLDMINE|DATA"));
         link->EnvoyerDDE(QStringLiteral("13|Agent|1234|3105|"), 0);
+        EXPECT_TRUE(eventually([&] { return !partner.log.isEmpty(); }));
         EXPECT_EQ(partner.log, QStringList{c.expected}) << qPrintable(c.field);
-        EXPECT_EQ(link->LabDDE().LinkTopic(), QString()) << "each event closes its conversation";
+        EXPECT_EQ(link->LabDDE().LinkTopic(), QStringLiteral("GOLDMINE|DATA"));
     }
 }
 
@@ -103,15 +114,17 @@ TEST_F(DdeLinkTest, CstaEventsWaitForLevelOne)
     start();
     ASSERT_TRUE(command(QStringLiteral("0|CRMAPP|EVT|")));
     link->EnvoyerDDE(QStringLiteral("9|09|1234|3105|2001|"), 1);
-    EXPECT_TRUE(partner.log.isEmpty());
     ASSERT_TRUE(command(QStringLiteral("3|1|")));
-    link->EnvoyerDDE(QStringLiteral("9|09|1234|3105|2001|"), 1);
-    EXPECT_EQ(partner.log, QStringList{QStringLiteral("E:9|09|1234|3105|2001|")});
+    link->EnvoyerDDE(QStringLiteral("9|09|1234|3105|2002|"), 1);
+    EXPECT_TRUE(eventually([&] { return !partner.log.isEmpty(); }));
+    EXPECT_EQ(partner.log, QStringList{QStringLiteral("E:9|09|1234|3105|2002|")});
     // A new registration starts again at level 0.
     ASSERT_TRUE(command(QStringLiteral("0|CRMAPP|EVT|")));
     partner.log.clear();
     link->EnvoyerDDE(QStringLiteral("9|09|1234|3105|2001|"), 1);
-    EXPECT_TRUE(partner.log.isEmpty());
+    link->EnvoyerDDE(QStringLiteral("14|"), 0);
+    EXPECT_TRUE(eventually([&] { return !partner.log.isEmpty(); }));
+    EXPECT_EQ(partner.log, QStringList{QStringLiteral("E:14|")});
 }
 
 TEST_F(DdeLinkTest, APartnerAwayLosesTheEventsWithOneErrorLineEachAndStaysRegistered)
@@ -121,12 +134,14 @@ TEST_F(DdeLinkTest, APartnerAwayLosesTheEventsWithOneErrorLineEachAndStaysRegist
     partner.stop();
     link->EnvoyerDDE(QStringLiteral("14|"), 0);
     link->EnvoyerDDE(QStringLiteral("17|"), 0);
+    EXPECT_TRUE(eventually([&] { return errorLines().size() == 2; }));
     EXPECT_EQ(errorLines(), (QStringList{platform::ddeErrorDescription(dde::kErrNoAnswer),
                                          platform::ddeErrorDescription(dde::kErrNoAnswer)}));
     EXPECT_TRUE(dde.Flag_DDE);
 
     DdePartner back{bus.address(), QStringLiteral("CRMAPP"), QStringLiteral("EVT")};
     link->EnvoyerDDE(QStringLiteral("14|"), 0);
+    EXPECT_TRUE(eventually([&] { return !back.log.isEmpty(); }));
     EXPECT_EQ(back.log, QStringList{QStringLiteral("E:14|")});
 }
 
@@ -138,10 +153,12 @@ TEST_F(DdeLinkTest, ARefusedExecuteOrPokeIsTracedAndTheNextEventStillGoes)
         ASSERT_TRUE(command(QStringLiteral("0|CRMAPP|EVT|")));
         partner.executeResult = partner.pokeResult = false;
         link->EnvoyerDDE(QStringLiteral("14|"), 0);
+        EXPECT_TRUE(eventually([&] { return !errorLines().isEmpty(); }));
         EXPECT_EQ(errorLines(), QStringList{platform::ddeErrorDescription(dde::kErrRefused)}) << qPrintable(field);
         partner.executeResult = partner.pokeResult = true;
         partner.log.clear();
         link->EnvoyerDDE(QStringLiteral("17|"), 0);
+        EXPECT_TRUE(eventually([&] { return !partner.log.isEmpty(); }));
         EXPECT_EQ(partner.log.size(), 1);
     }
 }

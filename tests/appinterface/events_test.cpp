@@ -132,6 +132,43 @@ TEST(ApplicationEvents, AFailingClientIsDroppedAndTheOthersKeepTheirEvents)
     EXPECT_EQ(next->received, QStringList{"17|"});
 }
 
+// The program does not wait for an application in another process: its failure comes after
+// the fan-out has gone on, and drops it then, as one at once would be; a failure heard for a
+// client that has left since touches nobody, not even the client that took its slot.
+TEST(ApplicationEvents, AFailureHeardAfterThePushDropsThatClientOnly)
+{
+    AppFixture f;
+    auto slow = std::make_shared<RecordingListener>();
+    auto other = std::make_shared<RecordingListener>();
+    ASSERT_EQ(f.clients.ConnexionInformatique(slow), 2);
+    ASSERT_EQ(f.clients.ConnexionInformatique(other), 3);
+    f.events.EnvoyerEvtVYLQuit();
+    EXPECT_TRUE(f.clients.isTaken(2));
+
+    slow->failLater(QStringLiteral("Pas de reponse"));
+    EXPECT_TRUE(f.trace.lines.contains(QStringLiteral("KIT ERROR : WriteVYLOCX N°:2 - Pas de reponse")));
+    EXPECT_FALSE(f.clients.isTaken(2));
+    EXPECT_EQ(f.clients.level(2), -1);
+    EXPECT_TRUE(f.clients.Flag_OcxConnecte());
+    f.events.EnvoyerEvtNortelReady();
+    EXPECT_EQ(slow->received, QStringList{"17|"});
+    EXPECT_EQ(other->received, (QStringList{"17|", "21|"}));
+
+    // The other one leaves and a newcomer takes slot 2; the old failures reach no one.
+    f.clients.DeconnexionInformatique(3);
+    auto newcomer = std::make_shared<RecordingListener>();
+    ASSERT_EQ(f.clients.ConnexionInformatique(newcomer), 2);
+    const qsizetype lines = f.trace.lines.size();
+    slow->failLater(QStringLiteral("encore"));
+    other->failLater(QStringLiteral("parti"));
+    EXPECT_EQ(f.trace.lines.size(), lines);
+    EXPECT_TRUE(f.clients.isTaken(2));
+
+    // The last client's late failure ends the table's link, as a failure at once does.
+    newcomer->failLater(QStringLiteral("mort"));
+    EXPECT_FALSE(f.clients.Flag_OcxConnecte());
+}
+
 TEST(ApplicationEvents, WhenTheLastClientIsDroppedLaterEventsSkipTheTable)
 {
     AppFixture f;

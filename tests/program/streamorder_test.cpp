@@ -43,15 +43,40 @@ const QByteArray kCleared = test::ctiFrame(9999, "2001|03|4711|");
 // One text a line, for the comparisons to show.
 std::string joined(const QStringList& texts) { return texts.join(u'\n').toStdString(); }
 
+// What a door has heard, and the waits on it: take() reads what has come, await() blocks
+// until more may have.
+struct Door {
+    virtual ~Door() = default;
+    virtual void take() = 0;
+    virtual void await() = 0;
+
+    bool waitUntil(const std::function<bool()>& done)
+    {
+        QDeadlineTimer deadline(kWaitMs);
+        take();
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            await();
+            take();
+        }
+        return true;
+    }
+    bool waitCount(qsizetype n) { return waitUntil([&] { return heard.size() >= n; }); }
+    bool waitText(const QString& text) { return waitUntil([&] { return heard.contains(text); }); }
+
+    QStringList heard;
+};
+
 // A client of the local sockets: what it reads on its event connection, one text per frame,
 // the acknowledgement "2001T" as it stands and each event "1<length><text>" as its text.
-struct SocketDoor {
+struct SocketDoor final : Door {
     QTcpSocket commands;
     QTcpSocket events;
     QByteArray pending;
-    QStringList heard;
 
-    void take()
+    void await() override { events.waitForReadyRead(50); }
+    void take() override
     {
         pending += events.readAll();
         for (qsizetype end = pending.indexOf("\r\n"); end >= 0; end = pending.indexOf("\r\n")) {
@@ -64,21 +89,6 @@ struct SocketDoor {
                 heard << QString::fromLatin1(line);
         }
     }
-
-    bool waitUntil(const std::function<bool()>& done)
-    {
-        QDeadlineTimer deadline(kWaitMs);
-        take();
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            events.waitForReadyRead(50);
-            take();
-        }
-        return true;
-    }
-    bool waitCount(qsizetype n) { return waitUntil([&] { return heard.size() >= n; }); }
-    bool waitText(const QString& text) { return waitUntil([&] { return heard.contains(text); }); }
 
     // The registration frame of type C: "3|<slot>|<level>|", slot 0 for a socket client.
     bool registerAt(int level)
@@ -102,13 +112,13 @@ struct SocketDoor {
 };
 
 // An application on the bus, in a process of its own: the events it took, in order.
-struct BusDoor {
+struct BusDoor final : Door {
     QProcess process;
     QStringList lines;
-    QStringList heard;
     QString slot;
 
-    void take()
+    void await() override { process.waitForReadyRead(50); }
+    void take() override
     {
         while (process.canReadLine()) {
             QString line = QString::fromUtf8(process.readLine());
@@ -120,20 +130,6 @@ struct BusDoor {
         }
     }
 
-    bool waitUntil(const std::function<bool()>& done)
-    {
-        QDeadlineTimer deadline(kWaitMs);
-        take();
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            process.waitForReadyRead(50);
-            take();
-        }
-        return true;
-    }
-    bool waitCount(qsizetype n) { return waitUntil([&] { return heard.size() >= n; }); }
-    bool waitText(const QString& text) { return waitUntil([&] { return heard.contains(text); }); }
     bool waitLine(const QString& line)
     {
         const qsizetype from = lines.size();
