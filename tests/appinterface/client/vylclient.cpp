@@ -1,7 +1,10 @@
 // A business application in a process of its own, for the tests of the program's classes on
 // the bus. It registers a callback object through API and speaks line by line:
-//   stdout: "SLOT n", "EVT <text>" for each event, "RESULT <b>" after a command, "DIALED <n>",
-//           "RELEASE" when the program drops it;
+//   vylclient <bus address> [--introspect]: with --introspect it first reads the program's API
+//           object as a client that builds its calls from introspection does, and ends with
+//           code 5 when ConnexionInformatique(o) -> i is not there;
+//   stdout: "INTROSPECTED" once it has read it, "SLOT n", "EVT <text>" for each event,
+//           "RESULT <b>" after a command, "DIALED <n>", "RELEASE" when the program drops it;
 //   stdin:  "CMD <text>" sends a command, "DIAL <number>", "CRM <ref>|<name>|<first name>|
 //           <company>|<id1>|<id2>|<id3>" (answered "CRM done"), "FAIL" or "CANT" makes the next
 //           event fail with a generic error or with the refusal that keeps the slot, "SLOW <ms>"
@@ -16,7 +19,9 @@
 #include <QDBusObjectPath>
 #include <QObject>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <cstdio>
 #include <unistd.h>
 
@@ -74,6 +79,56 @@ QDBusMessage call(const char* path, const char* interface, const QString& method
     return m;
 }
 
+// ConnexionInformatique(o) -> i as the introspection of the API object shows it.
+bool introspectionOffersRegistration(const QString& xml)
+{
+    QXmlStreamReader r(xml);
+    QString interface;
+    bool inside = false;
+    QString in;
+    QString out;
+    while (!r.atEnd()) {
+        const QXmlStreamReader::TokenType token = r.readNext();
+        if (token == QXmlStreamReader::EndElement && r.name() == QLatin1String("method") && inside) {
+            if (in == QLatin1String("o") && out == QLatin1String("i"))
+                return true;
+            inside = false;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = r.attributes().value(QStringLiteral("name")).toString();
+        if (r.name() == QLatin1String("interface")) {
+            interface = name;
+        } else if (r.name() == QLatin1String("method")) {
+            inside = interface == QLatin1String(automation::kApiInterface) && name == QLatin1String("ConnexionInformatique");
+            in.clear();
+            out.clear();
+        } else if (r.name() == QLatin1String("arg") && inside) {
+            const QString type = r.attributes().value(QStringLiteral("type")).toString();
+            (r.attributes().value(QStringLiteral("direction")) == QLatin1String("out") ? out : in) += type;
+        }
+    }
+    return false;
+}
+
+// The program owns its name a moment before its objects are all exported: asked again until
+// the member shows, 15 s at most.
+bool introspect(QDBusConnection& bus)
+{
+    for (int attempt = 0; attempt < 150; ++attempt) {
+        const QDBusMessage reply = bus.call(
+            QDBusMessage::createMethodCall(QLatin1String(automation::kBusName), QLatin1String(automation::kApiPath),
+                                           QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                                           QStringLiteral("Introspect")),
+            QDBus::BlockWithGui, 30000);
+        if (reply.type() == QDBusMessage::ReplyMessage
+            && introspectionOffersRegistration(reply.arguments().value(0).toString()))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -88,6 +143,11 @@ int main(int argc, char** argv)
     const QString path = QStringLiteral("/ClassVYL");
     bus.registerObject(path, QLatin1String(automation::kCallbackInterface), &callback,
                        QDBusConnection::ExportAllSlots);
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("--introspect")) {
+        if (!introspect(bus))
+            return 5;
+        say(QStringLiteral("INTROSPECTED"));
+    }
     const QDBusMessage slot = bus.call(call(automation::kApiPath, automation::kApiInterface,
                                             QStringLiteral("ConnexionInformatique"),
                                             {QVariant::fromValue(QDBusObjectPath(path))}),
