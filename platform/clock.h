@@ -37,7 +37,7 @@ inline qint64 coarseMonotonicMs()
     return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
 }
 
-// The waits on this thread's one event loop. A Part's "let pending events run" nests the
+// The waits on this thread's one event loop. A "let pending events run" nests the
 // loop; what arrives on the CTI link meanwhile is handed on only once the handler that waits
 // has returned (the rule is written in link/link.h), so the link asks what the innermost
 // wait in progress lets in.

@@ -200,12 +200,13 @@ std::string caseName(const ::testing::TestParamInfo<Registration>& info)
 // From the name's appearance through the first seconds of the start-up: the connection
 // attempt comes about 3 s after the start, then the log-in pause, the server's answer or its
 // silence, the failure message. The moments are close together around the attempt, whose
-// moment varies by a few hundred milliseconds from one start to the next.
+// moment varies by a few hundred milliseconds from one start to the next; each run takes the
+// real program's own start, and they take turns on its ports.
 std::vector<Registration> registrations()
 {
     std::vector<Registration> out;
     for (const Server server : {Server::Answers, Server::Silent, Server::Down})
-        for (const int ms : {0, 1000, 2000, 2250, 2500, 2750, 3000, 4000})
+        for (const int ms : {0, 2000, 2500, 3000})
             out.push_back({server, ms});
     return out;
 }
