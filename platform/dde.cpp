@@ -6,7 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 
-#include "platform/clock.h"
+#include "platform/buscall.h"
 
 #include <tuple>
 
@@ -147,12 +147,7 @@ bool DdeLink::callMethod(const QString& method, const QVariantList& arguments, Q
         QDBusMessage::createMethodCall(m_service, m_path, QLatin1String(dde::kTopicInterface), method);
     callInfo.setAutoStartService(false);
     callInfo.setArguments(arguments);
-    QDBusMessage r;
-    {
-        // The partner's answer is awaited with events running; the CTI link's frames wait.
-        const NestedWaits::Scope wait(NestedWaits::Kind::Events);
-        r = m_bus.call(callInfo, QDBus::BlockWithGui, m_timeout);
-    }
+    const QDBusMessage r = callWithEvents(m_bus, callInfo, m_timeout);
     if (r.type() == QDBusMessage::ErrorMessage) {
         bool closed = false;
         const int number = ddeErrorOf(QDBusError(r), &closed);

@@ -4,6 +4,7 @@
 // allocator's thresholds. Other folders may include this header or the headers it includes,
 // and no other header of this folder.
 #include "platform/appendfile.h"
+#include "platform/buscall.h"
 #include "platform/changewatch.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"

@@ -1,7 +1,7 @@
 #include "integrations/assetbus.h"
 
 #include "common/automation.h"
-#include "platform/clock.h"
+#include "platform/buscall.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -17,12 +17,7 @@ AssetResult AssetBusObject::callMethod(const QString& method, const QVariantList
                                                         QLatin1String(automation::kAssetInterface), method);
     callInfo.setAutoStartService(false);
     callInfo.setArguments(arguments);
-    QDBusMessage r;
-    {
-        // The application's answer is awaited with events running; the CTI link's frames wait.
-        const platform::NestedWaits::Scope wait(platform::NestedWaits::Kind::Events);
-        r = m_bus.call(callInfo, QDBus::BlockWithGui, m_delay);
-    }
+    const QDBusMessage r = platform::callWithEvents(m_bus, callInfo, m_delay);
     if (r.type() == QDBusMessage::ErrorMessage)
         return {0, r.errorMessage().isEmpty() ? r.errorName() : r.errorMessage()};
     return {r.arguments().value(0).toInt(), {}};

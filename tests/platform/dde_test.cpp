@@ -1,7 +1,9 @@
 // The DDE layer on a private bus: names, the initiate, and the errors of each operation.
 #include "common/dde.h"
 #include "platform/dde.h"
+#include "platform/clock.h"
 #include "tests/support/ddepartner.h"
+#include "tests/support/eventwait.h"
 #include "tests/support/privatebus.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,56 @@ TEST_F(DdeLayer, RefusalsAndAPartnerGoneAreErrorsOfTheirOwn)
     EXPECT_FALSE(lab.LinkExecute(QStringLiteral("[X]")));
     EXPECT_EQ(lab.error(), dde::kErrNoAnswer);
     EXPECT_EQ(lab.LinkMode(), platform::DdeLink::kClosed);
+}
+
+// A request awaits its answer with events running, as a wait in which the CTI link's frames
+// are held: the partner, served on this thread, sees that wait around it.
+TEST_F(DdeLayer, ARequestWaitsWithEventsRunningAndTheLinksFramesHeld)
+{
+    int depth = -1;
+    bool arrivals = true;
+    partner.onExecute = [&](const QString&) {
+        depth = platform::NestedWaits::depth();
+        arrivals = platform::NestedWaits::innermostLetsArrivalsIn();
+    };
+    lab.setLinkTopic(QStringLiteral("Service Center|Actions"));
+    ASSERT_TRUE(lab.setLinkMode(platform::DdeLink::kManual));
+    ASSERT_TRUE(lab.LinkExecute(QStringLiteral("[Go]")));
+    EXPECT_EQ(depth, 1);
+    EXPECT_FALSE(arrivals);
+    EXPECT_EQ(platform::NestedWaits::depth(), 0);
+}
+
+// The pushes go out at once, in order, each with its own topic, item and text; a failure is
+// told when the partner's answer comes, and never once the pusher is gone.
+TEST_F(DdeLayer, PushesGoOutInOrderAndTheirFailuresComeLater)
+{
+    platform::DdePusher pusher(QDBusConnection::connectToBus(bus.address(), QStringLiteral("label")), 5000);
+    QStringList failures;
+    const auto failed = [&](const QString& description) { failures << description; };
+    pusher.execute(QStringLiteral("Service Center|Actions"), QStringLiteral("1|a|"), failed);
+    pusher.poke(QStringLiteral("Service Center|Actions"), QStringLiteral("ITEM"), QStringLiteral("2|b|"), failed);
+    pusher.execute(QStringLiteral("Nobody|Actions"), QStringLiteral("3|c|"), failed);
+    pusher.execute(QStringLiteral("Service Center|Actions"), QStringLiteral("4|d|"), failed);
+    EXPECT_TRUE(partner.log.isEmpty()) << "nothing is awaited";
+    EXPECT_TRUE(failures.isEmpty());
+    ASSERT_TRUE(runEventsUntil([&] { return partner.log.size() == 3 && failures.size() == 1; }, 5000));
+    EXPECT_EQ(partner.log, (QStringList{QStringLiteral("E:1|a|"), QStringLiteral("P:ITEM=2|b|"), QStringLiteral("E:4|d|")}));
+    EXPECT_EQ(failures, QStringList{platform::ddeErrorDescription(dde::kErrNoAnswer)});
+
+    partner.executeResult = false;
+    pusher.execute(QStringLiteral("Service Center|Actions"), QStringLiteral("5|e|"), failed);
+    ASSERT_TRUE(runEventsUntil([&] { return failures.size() == 2; }, 5000));
+    EXPECT_EQ(failures.last(), platform::ddeErrorDescription(dde::kErrRefused));
+    pusher.execute(QString(), QStringLiteral("6|f|"), failed);
+    EXPECT_EQ(failures.last(), platform::ddeErrorDescription(dde::kErrNoAnswer)) << "no topic: at once";
+
+    {
+        platform::DdePusher gone(QDBusConnection::connectToBus(bus.address(), QStringLiteral("label")), 5000);
+        gone.execute(QStringLiteral("Nobody|Actions"), QStringLiteral("7|g|"), failed);
+    }
+    runEventsUntil([] { return false; }, 100);
+    EXPECT_EQ(failures.size(), 3);
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+#include "platform/buscall.h"
+
+#include "platform/clock.h"
+
+#include <QDBusPendingCallWatcher>
+#include <QEventLoop>
+
+namespace dalvora::platform {
+
+QDBusMessage callWithEvents(const QDBusConnection& bus, const QDBusMessage& message, int timeoutMs)
+{
+    QDBusConnection connection(bus);
+    QDBusPendingCallWatcher answer(connection.asyncCall(message, timeoutMs));
+    if (!answer.isFinished()) {
+        const NestedWaits::Scope wait(NestedWaits::Kind::Events);
+        QEventLoop loop;
+        QObject::connect(&answer, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return answer.reply();
+}
+
+} // namespace dalvora::platform
