@@ -17,6 +17,8 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QEventLoop>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QThread>
@@ -79,6 +81,19 @@ QDBusMessage call(const char* path, const char* interface, const QString& method
     return m;
 }
 
+// The call, with this client's events served while it waits. Not QDBus::BlockWithGui: with
+// the Qt of Debian 12 its wait can miss an answer that comes back at once, and never end.
+QDBusMessage waitFor(QDBusConnection& bus, const QDBusMessage& message)
+{
+    QDBusPendingCallWatcher watcher(bus.asyncCall(message, 30000));
+    if (!watcher.isFinished()) {
+        QEventLoop loop;
+        QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return watcher.reply();
+}
+
 // ConnexionInformatique(o) -> i as the introspection of the API object shows it.
 bool introspectionOffersRegistration(const QString& xml)
 {
@@ -116,11 +131,10 @@ bool introspectionOffersRegistration(const QString& xml)
 bool introspect(QDBusConnection& bus)
 {
     for (int attempt = 0; attempt < 150; ++attempt) {
-        const QDBusMessage reply = bus.call(
-            QDBusMessage::createMethodCall(QLatin1String(automation::kBusName), QLatin1String(automation::kApiPath),
-                                           QStringLiteral("org.freedesktop.DBus.Introspectable"),
-                                           QStringLiteral("Introspect")),
-            QDBus::BlockWithGui, 30000);
+        const QDBusMessage reply = waitFor(
+            bus, QDBusMessage::createMethodCall(QLatin1String(automation::kBusName), QLatin1String(automation::kApiPath),
+                                                QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                                                QStringLiteral("Introspect")));
         if (reply.type() == QDBusMessage::ReplyMessage
             && introspectionOffersRegistration(reply.arguments().value(0).toString()))
             return true;
@@ -148,10 +162,9 @@ int main(int argc, char** argv)
             return 5;
         say(QStringLiteral("INTROSPECTED"));
     }
-    const QDBusMessage slot = bus.call(call(automation::kApiPath, automation::kApiInterface,
-                                            QStringLiteral("ConnexionInformatique"),
-                                            {QVariant::fromValue(QDBusObjectPath(path))}),
-                                       QDBus::BlockWithGui, 30000);
+    const QDBusMessage slot = waitFor(bus, call(automation::kApiPath, automation::kApiInterface,
+                                                QStringLiteral("ConnexionInformatique"),
+                                                {QVariant::fromValue(QDBusObjectPath(path))}));
     if (slot.type() != QDBusMessage::ReplyMessage)
         return 4;
     const int id = slot.arguments().value(0).toInt();
@@ -163,20 +176,17 @@ int main(int argc, char** argv)
     const auto handle = [&](const QString& line) {
         if (line == QLatin1String("QUIT")) {
             input.setEnabled(false);
-            bus.call(call(automation::kApiPath, automation::kApiInterface, QStringLiteral("DeconnexionInformatique"),
-                          {id}),
-                     QDBus::BlockWithGui, 30000);
+            waitFor(bus, call(automation::kApiPath, automation::kApiInterface, QStringLiteral("DeconnexionInformatique"),
+                              {id}));
             app.quit();
         } else if (line.startsWith(QLatin1String("CMD "))) {
             // While the command runs, the program's events to this client are served.
-            const QDBusMessage r = bus.call(call(automation::kApiPath, automation::kApiInterface,
-                                                 QStringLiteral("MessageOCXVYL"), {line.mid(4)}),
-                                            QDBus::BlockWithGui, 30000);
+            const QDBusMessage r = waitFor(bus, call(automation::kApiPath, automation::kApiInterface,
+                                                     QStringLiteral("MessageOCXVYL"), {line.mid(4)}));
             say(QStringLiteral("RESULT ") + r.arguments().value(0).toString());
         } else if (line.startsWith(QLatin1String("DIAL "))) {
-            const QDBusMessage r = bus.call(call(automation::kDialPath, automation::kDialInterface,
-                                                 QStringLiteral("Dialing"), {line.mid(5)}),
-                                            QDBus::BlockWithGui, 30000);
+            const QDBusMessage r = waitFor(bus, call(automation::kDialPath, automation::kDialInterface,
+                                                     QStringLiteral("Dialing"), {line.mid(5)}));
             say(QStringLiteral("DIALED ") + r.arguments().value(0).toString());
         } else if (line.startsWith(QLatin1String("CRM "))) {
             const QStringList f = line.mid(4).split(u'|');
@@ -185,8 +195,8 @@ int main(int argc, char** argv)
             QVariantList args{f[0].toInt()};
             for (int i = 1; i < 7; ++i)
                 args << f[i];
-            bus.call(call(automation::kDialPath, automation::kDialInterface, QStringLiteral("CRM_Identification"), args),
-                     QDBus::BlockWithGui, 30000);
+            waitFor(bus,
+                    call(automation::kDialPath, automation::kDialInterface, QStringLiteral("CRM_Identification"), args));
             say(QStringLiteral("CRM done"));
         } else if (line == QLatin1String("FAIL")) {
             callback.next = Callback::Next::Fail;
