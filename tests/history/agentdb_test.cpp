@@ -152,8 +152,8 @@ TEST_F(AgentDatabaseTest, CorruptFileIsReportedAndKept)
 
 TEST_F(AgentDatabaseTest, ReadOnlyFileMissingATableIsReportedAndKept)
 {
-    if (runningAsRoot())
-        GTEST_SKIP() << "file permissions do not bind the superuser";
+    const WithoutPermissionOverride asAnAgent;
+    ASSERT_TRUE(asAnAgent.applies());
     {
         RawDb raw(localDbPath());
         raw.exec(QStringLiteral("CREATE TABLE Annuaire (Societe TEXT)"));

@@ -290,8 +290,8 @@ TEST_F(DirectoryBookTest, DeletingRowsDeletesThoseRecordsOnly)
 
 TEST_F(DirectoryBookTest, AReadOnlyFileRefusesEditsAndKeepsItsRows)
 {
-    if (runningAsRoot())
-        GTEST_SKIP() << "root writes read-only files";
+    const WithoutPermissionOverride asAnAgent;
+    ASSERT_TRUE(asAnAgent.applies());
     contacts({{"Kept", "", "", "0611"}});
     makeReadOnly();
     ASSERT_TRUE(book.openUp());

@@ -20,6 +20,8 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 #include <memory>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace dalvora::test {
@@ -83,6 +85,46 @@ private:
     QSqlDatabase m_db;
 };
 
+// While it lives, file permissions bind the calling thread as they bind an agent, even when
+// the suite runs as root: the thread's right to write past them (CAP_DAC_OVERRIDE) is put
+// aside, and taken back at the end. The program's calls on the database run on that thread.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride()
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+        if (::syscall(SYS_capget, &header, caps) != 0)
+            return;
+        if (!(caps[0].effective & CAP_TO_MASK(CAP_DAC_OVERRIDE))) {
+            m_applies = true;
+            return;
+        }
+        caps[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        m_applies = m_putAside = ::syscall(SYS_capset, &header, caps) == 0;
+    }
+    ~WithoutPermissionOverride()
+    {
+        if (!m_putAside)
+            return;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+        if (::syscall(SYS_capget, &header, caps) != 0)
+            return;
+        caps[0].effective |= CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        ::syscall(SYS_capset, &header, caps);
+    }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+    // False when the right could not be put aside: the permissions would not bind.
+    bool applies() const { return m_applies; }
+
+private:
+    bool m_applies = false;
+    bool m_putAside = false;
+};
+
 // Records what is sent to the server.
 class FakeSender final : public QObject, public foundation::ServerSender {
     Q_OBJECT
@@ -130,7 +172,6 @@ protected:
     QString localDbPath() const { return folder.filePath(QStringLiteral("file/Vyl2001.db")); }
     QByteArray errorLog() const { return readAll(logs.errorLogPath()); }
     QByteArray traceLog() const { return readAll(logs.traceLogPath()); }
-    static bool runningAsRoot() { return ::geteuid() == 0; }
 
     void setParam(const QString& section, const QString& key, const QString& value)
     {

@@ -59,8 +59,15 @@ protected:
         RawDb raw(localDbPath());
         return raw.rows(sql);
     }
-    // The agent's file made read-only (a running root ignores it).
-    void makeReadOnly() { ::chmod(QFile::encodeName(localDbPath()).constData(), 0400); }
+    // The agent's file made read-only, as a session finds it on a share that only lets it read
+    // (root passes by the mode unless WithoutPermissionOverride lives). The session's kept
+    // connection is closed first: while it holds the file, the engine hands a later connection
+    // a descriptor opened for writing before the change, which the mode does not bind.
+    void makeReadOnly()
+    {
+        db.closeConnection();
+        ::chmod(QFile::encodeName(localDbPath()).constData(), 0400);
+    }
 
     FakeDialler dialler;
     FakeLauncher launcher;
