@@ -1,6 +1,7 @@
 #pragma once
-// The opcodes of the CTI frame, once for the program and the client component. The protocol's
-// own names where it gives one; English names saying what the message carries elsewhere.
+// The opcodes of the CTI frame, once for the program and the client component, and the codes
+// that CSTA events and application commands carry in a field of their own. The protocol's own
+// names where it gives one; English names saying what the message carries elsewhere.
 namespace dalvora::common::opcode {
 
 // Named in the message trace.
@@ -137,6 +138,16 @@ inline constexpr int kBluetoothLogoffNotice = 631;
 inline constexpr int kQueueCallRequest = 632;   // a supervisor asks for a call to an ACD group
 inline constexpr int kStationName = 634;        // client: the label of a colleague's extension
 
+// Server messages the dispatcher accepts and leaves without effect.
+inline constexpr int kQuietMailbox1 = 202;
+inline constexpr int kQuietMailbox2 = 203;
+inline constexpr int kQuietMailbox3 = 204;
+inline constexpr int kQuiet1 = 275;
+inline constexpr int kQuiet2 = 277;
+inline constexpr int kQuiet3 = 299;
+inline constexpr int kQuiet4 = 304;
+inline constexpr int kQuiet5 = 305;
+
 // The voice mail: the server's mailbox messages, and the client's commands of the binary
 // generation beyond those named above. The text generation sends its commands on
 // CDE_MESSAGERIE and its other requests on CDE_TEXTE.
@@ -172,5 +183,72 @@ inline constexpr int kRecordGreeting = 273;
 inline constexpr int kStopGreetingRecord = 274;
 inline constexpr int kChooseGreeting = 276;
 } // namespace voicemail
+
+// The event codes of a CSTA_EVENT message, its second field (two digits on the wire), named
+// as the client component names its events.
+namespace cstaevent {
+inline constexpr int kServiceInitiated = 1;
+inline constexpr int kFailed = 2;
+inline constexpr int kConnectionClear = 3;
+inline constexpr int kOriginated = 4;
+inline constexpr int kDelivered = 5;
+inline constexpr int kEstablished = 6;
+inline constexpr int kQueue = 7;
+inline constexpr int kDiverted = 8;
+inline constexpr int kAlerting = 9;
+inline constexpr int kConference = 11;
+inline constexpr int kHoldMe = 12;
+inline constexpr int kNetworkReached = 13;
+inline constexpr int kRetrieved = 14;
+inline constexpr int kClearCall = 15;
+inline constexpr int kHoldOther = 16;
+inline constexpr int kTransferred = 17;
+inline constexpr int kTransferedData = 18;   // data for the call in communication
+inline constexpr int kIdentification = 19;
+inline constexpr int kWindowCommand = 20;    // the call window's command 18
+inline constexpr int kMarkCall1 = 22;        // the call is marked 1 (MarqueCom)
+inline constexpr int kMarkCall2 = 23;        // the call is marked 2
+} // namespace cstaevent
+
+// The business applications' commands, the first field of a command text whatever its
+// transport; named after the client component's members that send them.
+namespace appcommand {
+inline constexpr int kRegister = 0;            // the DDE partner or an automation client
+inline constexpr int kCallClient = 1;          // AppelUnClient
+inline constexpr int kIdentification = 2;      // SendIdentificationVYL
+inline constexpr int kLevel = 3;               // StartMode
+inline constexpr int kMakeCall = 4;
+inline constexpr int kConsultCall = 5;
+inline constexpr int kReconnectCall = 6;
+inline constexpr int kClearCall = 7;
+inline constexpr int kTransferCall = 8;
+inline constexpr int kAnswerCall = 9;
+inline constexpr int kTransferData = 10;
+inline constexpr int kAgentState = 11;
+inline constexpr int kHoldCall = 12;
+inline constexpr int kRetrieveCall = 13;
+inline constexpr int kRedirectCall = 14;
+inline constexpr int kAckCallOut = 15;
+inline constexpr int kEndWrapUp = 16;
+inline constexpr int kAbortCallOut = 17;
+inline constexpr int kCallBackCallOut = 18;    // FctRappelAppelOut
+inline constexpr int kQualifyCallOut = 19;
+inline constexpr int kRelaunchCallOut = 20;
+inline constexpr int kSynchronise = 21;
+inline constexpr int kNortelLogOn = 22;
+inline constexpr int kNortelLogOff = 23;
+inline constexpr int kNortelSetReady = 24;
+inline constexpr int kNortelSetNotReady = 25;
+inline constexpr int kInitialize = 26;         // log-in that names its line
+inline constexpr int kAskSupervision = 27;
+inline constexpr int kEndCrmCard = 28;
+inline constexpr int kAckCrmCard = 29;
+inline constexpr int kLoginAgent = 30;
+inline constexpr int kEndCrmCall = 31;
+inline constexpr int kCampaignLogOn = 32;
+inline constexpr int kCampaignLogOff = 33;
+inline constexpr int kStop = 98;
+inline constexpr int kQuit = 99;
+} // namespace appcommand
 
 } // namespace dalvora::common::opcode

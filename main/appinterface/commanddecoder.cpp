@@ -36,6 +36,7 @@ namespace dalvora::appinterface {
 
 using common::ExtraireChamp;
 using common::FieldString;
+namespace command = common::opcode::appcommand;
 
 namespace {
 
@@ -71,7 +72,7 @@ QString ApplicationCommandDecoder::maskCode(const QString& commandText)
     if (fields.size() < 3)
         return commandText;
     const QString code = commandCode(fields[0]);
-    if (code != QLatin1String("26") && code != QLatin1String("30"))
+    if (code != QString::number(command::kInitialize) && code != QString::number(command::kLoginAgent))
         return commandText;
     fields[2] = stars(fields[2]);
     return fields.join(u'|');
@@ -98,52 +99,52 @@ bool ApplicationCommandDecoder::DecoderCdeAppli(QString& m, qint32 source)
     if (!ok)
         return false;
     switch (code) {
-    case 1:
-    case 4:
+    case command::kCallClient:
+    case command::kMakeCall:
         m_a.dialler.ComposerNumero(ExtraireChamp(m));
         return true;
-    case 2: return identification(m);
-    case 0: return registration(m, source);
-    case 21:
+    case command::kIdentification: return identification(m);
+    case command::kRegister: return registration(m, source);
+    case command::kSynchronise:
         m_s.events.EnvoyerSynchroSocket();
         return false;
-    case 3: return level(m, source);
-    case 5: return consultation(m);
-    case 6: return takeBack(m, false);
-    case 13: return retrieve(m);
-    case 14: return redirect(m);
-    case 9: return answer(m);
-    case 7: return release(m);
-    case 12: return hold(m);
-    case 8: return takeBack(m, true);
-    case 10: return dataTransfer(m);
-    case 11: return agentState(m);
-    case 15:
-    case 17:
-    case 18:
-    case 19: return automaton(code, m);
-    case 16:
+    case command::kLevel: return level(m, source);
+    case command::kConsultCall: return consultation(m);
+    case command::kReconnectCall: return takeBack(m, false);
+    case command::kRetrieveCall: return retrieve(m);
+    case command::kRedirectCall: return redirect(m);
+    case command::kAnswerCall: return answer(m);
+    case command::kClearCall: return release(m);
+    case command::kHoldCall: return hold(m);
+    case command::kTransferCall: return takeBack(m, true);
+    case command::kTransferData: return dataTransfer(m);
+    case command::kAgentState: return agentState(m);
+    case command::kAckCallOut:
+    case command::kAbortCallOut:
+    case command::kCallBackCallOut:
+    case command::kQualifyCallOut: return automaton(code, m);
+    case command::kEndWrapUp:
         if (m_g.commands.AgentACD() != agent::etat::kTraitInformatique)
             return false;
         m_g.commands.Mnudisponible_Click();
         return true;
-    case 20: return relaunch(m);
-    case 22: send(QStringLiteral("20|")); return true;
-    case 23: send(QStringLiteral("21|")); return true;
-    case 24: send(QStringLiteral("22|")); return true;
-    case 25: send(QStringLiteral("23|")); return true;
-    case 27: return supervision();
-    case 30: return login(m);
-    case 26: return initialised(m);
-    case 98: return stop();
-    case 99:
+    case command::kRelaunchCallOut: return relaunch(m);
+    case command::kNortelLogOn: send(QStringLiteral("20|")); return true;
+    case command::kNortelLogOff: send(QStringLiteral("21|")); return true;
+    case command::kNortelSetReady: send(QStringLiteral("22|")); return true;
+    case command::kNortelSetNotReady: send(QStringLiteral("23|")); return true;
+    case command::kAskSupervision: return supervision();
+    case command::kLoginAgent: return login(m);
+    case command::kInitialize: return initialised(m);
+    case command::kStop: return stop();
+    case command::kQuit:
         m_s.logs.TraceInfo(QStringLiteral(" ******** Quit VYL V ") + version());
         return true;
-    case 28: return relay(common::opcode::CRM_VYL_FIN_FICHE, m);
-    case 29: return relay(common::opcode::CRM_VYL_ACK_FICHE, m);
-    case 31: return crmCallEnd();
-    case 32: return relay(common::opcode::AUTOMATE_VYL_LOGON, m);
-    case 33: return relay(common::opcode::AUTOMATE_VYL_LOGOFF, m);
+    case command::kEndCrmCard: return relay(common::opcode::CRM_VYL_FIN_FICHE, m);
+    case command::kAckCrmCard: return relay(common::opcode::CRM_VYL_ACK_FICHE, m);
+    case command::kEndCrmCall: return crmCallEnd();
+    case command::kCampaignLogOn: return relay(common::opcode::AUTOMATE_VYL_LOGON, m);
+    case command::kCampaignLogOff: return relay(common::opcode::AUTOMATE_VYL_LOGOFF, m);
     default: return false;
     }
 }
@@ -396,15 +397,15 @@ bool ApplicationCommandDecoder::automaton(int code, QString& m)
 {
     QString continuation;
     int opcode = common::opcode::AUTOMATE_VYL_ACK;
-    if (code == 17) {
+    if (code == command::kAbortCallOut) {
         opcode = common::opcode::AUTOMATE_VYL_ABORT;
-    } else if (code == 18) {
+    } else if (code == command::kCallBackCallOut) {
         opcode = common::opcode::AUTOMATE_VYL_RAPPEL;
         const QString dayText = ExtraireChamp(m);
         const QString beginning = ExtraireChamp(m);
         const QString finish = ExtraireChamp(m);
         continuation = FieldString().add(dayText).add(beginning).add(finish).text();
-    } else if (code == 19) {
+    } else if (code == command::kQualifyCallOut) {
         opcode = common::opcode::AUTOMATE_VYL_QUALIFIE;
         continuation = FieldString().add(ExtraireChamp(m)).text();
     }

@@ -2,6 +2,7 @@
 
 #include "common/callreferences.h"
 #include "common/fields.h"
+#include "common/opcodes.h"
 #include "cti/communicationwindow.h"
 #include "cti/decodersettings.h"
 #include "cti/tabcom.h"
@@ -11,6 +12,8 @@
 
 
 namespace dalvora::cti {
+
+namespace ev = common::opcode::cstaevent;
 
 namespace {
 const QString kConmTrf = QStringLiteral("ConmTrf");
@@ -65,14 +68,14 @@ void CstaDecoder::DecoderActionCTI(QString& data)
     }
     loadCommunicationWindow();
     // Code 18 never uses the reference: its data goes to the call in communication.
-    if (d.refCom == 0 && d.codeNumber != 18) {
+    if (d.refCom == 0 && d.codeNumber != ev::kTransferedData) {
         refresh();
         return;
     }
     if (d.refCom != 0)
         d.index = s.calls.ChercherComParRefCom(d.refCom);
     // A code without a handling of its own still gives the call its idle record.
-    if (d.index == 0 && d.codeNumber != 18 && d.codeNumber != 19) {
+    if (d.index == 0 && d.codeNumber != ev::kTransferedData && d.codeNumber != ev::kIdentification) {
         if (!createCom(d)) {
             refresh();
             return;
@@ -81,7 +84,7 @@ void CstaDecoder::DecoderActionCTI(QString& data)
     if (d.refCom != 0 && m_tools.RefComConsultation == d.refCom)
         m_tools.RefComConsultation = 0;
     d.trayMode = m_tools.param(decoderkeys::kFenetreGestionCom) != decoderkeys::kOui;
-    if (d.codeNumber != 19 && d.index != 0 && s.calls[d.index].AffichageCom) {
+    if (d.codeNumber != ev::kIdentification && d.index != 0 && s.calls[d.index].AffichageCom) {
         s.windows.UnloadFrmCall();
         s.calls.setAffichageCom(0);
     }
@@ -115,7 +118,7 @@ bool CstaDecoder::resolveReference(Decoding& d)
         const qint32 j = s.calls.ChercherComEnCours();
         if (j > 0 && s.calls[j].Etat == etat::kCommunication)
             d.refCom = s.calls[j].RefCom;
-        if (d.codeNumber == 20) {
+        if (d.codeNumber == ev::kWindowCommand) {
             if (s.communication.exists()) {
                 s.calls.InitTableCom();
                 s.communication.hide();
@@ -131,7 +134,7 @@ bool CstaDecoder::resolveReference(Decoding& d)
 
 bool CstaDecoder::identifyFileAttente(Decoding& d)
 {
-    if (d.codeNumber != 19 || !d.reference.startsWith(kFileAttente))
+    if (d.codeNumber != ev::kIdentification || !d.reference.startsWith(kFileAttente))
         return false;
     const DecoderServices& s = m_tools.s;
     QString parts = d.reference.toString();
@@ -149,7 +152,7 @@ bool CstaDecoder::identifyFileAttente(Decoding& d)
 
 bool CstaDecoder::identifyCallBackCard(Decoding& d)
 {
-    if (d.codeNumber != 19)
+    if (d.codeNumber != ev::kIdentification)
         return false;
     const DecoderServices& s = m_tools.s;
     const double ref = platform::val(d.reference);
@@ -195,45 +198,45 @@ Next CstaDecoder::dispatcher(Decoding& d)
 {
     const int code = d.codeNumber;
     switch (code) {
-    case 19:
+    case ev::kIdentification:
         return identification(d);
-    case 22:
-    case 23:
-        m_tools.record(d.index).MarqueCom = code == 22 ? 1 : 2;
+    case ev::kMarkCall1:
+    case ev::kMarkCall2:
+        m_tools.record(d.index).MarqueCom = code == ev::kMarkCall1 ? 1 : 2;
         return Next::CommonEnd;
-    case 18:
+    case ev::kTransferedData:
         return transferredData(d);
-    case 1:
+    case ev::kServiceInitiated:
         return m_setup.ServiceInitiated(d);
-    case 2:
+    case ev::kFailed:
         return m_setup.Failed(d);
-    case 4:
+    case ev::kOriginated:
         return m_setup.Originated(d);
-    case 13:
+    case ev::kNetworkReached:
         return m_setup.NetworkReached(d);
-    case 5:
+    case ev::kDelivered:
         return m_setup.Delivered(d);
-    case 14:
+    case ev::kRetrieved:
         return m_connected.Retrieved(d);
-    case 6:
+    case ev::kEstablished:
         return m_connected.Established(d);
-    case 3:
+    case ev::kConnectionClear:
         return m_liberation.ConnectionClear(d);
-    case 17:
+    case ev::kTransferred:
         return m_transferred.Transferred(d);
-    case 15:
+    case ev::kClearCall:
         return m_clearCall.ClearCall(d);
-    case 7:
+    case ev::kQueue:
         return m_queued.Queue(d);
-    case 8:
+    case ev::kDiverted:
         return m_deviation.Diverted(d);
-    case 9:
+    case ev::kAlerting:
         return m_alerting.Alerting(d);
-    case 12:
+    case ev::kHoldMe:
         return m_held.HoldMe(d);
-    case 16:
+    case ev::kHoldOther:
         return m_deviation.HoldOther(d);
-    case 11:
+    case ev::kConference:
         return m_deviation.Conference(d);
     default:
         return Next::CommonEnd;

@@ -62,7 +62,7 @@ void AcdGroupMessages::reception(int Opcode, QString& StrData)
 
 void AcdGroupMessages::siteGroup(QString& StrData)
 {
-    ServerFields fields(541, StrData, m_logs);
+    ServerFields fields(common::opcode::kSiteAcdGroup, StrData, m_logs);
     const std::optional<qint16> num = fields.int16("num_acd");
     if (!num)
         return;
@@ -83,7 +83,7 @@ void AcdGroupMessages::siteGroup(QString& StrData)
 
 void AcdGroupMessages::agentGroup(QString& StrData)
 {
-    ServerFields fields(538, StrData, m_logs);
+    ServerFields fields(common::opcode::kAgentAcdGroup, StrData, m_logs);
     const std::optional<qint16> num = fields.key16("num_acd");
     if (!num)
         return;

@@ -40,26 +40,26 @@ void AppliClientCls::to(BinaryMessageHandler* handler, int Opcode, QString& StrD
 
 void AppliClientCls::route(int Opcode, QString& StrData)
 {
-    if (Opcode > 23) {
-        if (Opcode > 250) {
-            if (Opcode <= 266)
+    if (Opcode > op::kSupervisionMenu) {
+        if (Opcode > op::OPWS_ConnexionMorvane) {
+            if (Opcode <= op::voicemail::kListsEnabled)
                 routeSession(Opcode, StrData);
             else if (Opcode == op::voicemail::kGreetingPlayEnded)
                 to(m_routes.handlers.voiceMailCall, Opcode, StrData);
-            else if (Opcode > 272)
+            else if (Opcode > op::voicemail::kGreetingPlayEnded)
                 routeHigh(Opcode, StrData);
             else
                 unhandled(Opcode, StrData);
         } else if (Opcode == op::OPWS_ConnexionMorvane) {
             to(m_routes.handlers.voiceMailCall, Opcode, StrData);
-        } else if (Opcode >= 201 && Opcode <= 230) {
+        } else if (Opcode >= op::OPWS_ConfigBV && Opcode <= op::voicemail::kMessageReference) {
             routeMailbox(Opcode, StrData);
         } else {
             unhandled(Opcode, StrData);
         }
     } else if (Opcode == op::kSupervisionMenu) {
         m_routes.acceptance.MenuSupervision(StrData);
-    } else if (Opcode >= 0 && Opcode <= 15) {
+    } else if (Opcode >= op::kTextMessage && Opcode <= op::kCtiSessionEnd) {
         routeLow(Opcode, StrData);
     } else {
         unhandled(Opcode, StrData);
@@ -93,11 +93,11 @@ void AppliClientCls::routeMailbox(int Opcode, QString& StrData)
     case op::voicemail::kHiddenSubscribers:
     case op::voicemail::kSecretary:
     case op::voicemail::kSubscriberNumbers: to(m_routes.handlers.mailbox, Opcode, StrData); break;
-    case 202:
-    case 203:
-    case 204: break;
+    case op::kQuietMailbox1:
+    case op::kQuietMailbox2:
+    case op::kQuietMailbox3: break;
     default:
-        if (Opcode >= 225 && Opcode <= 230)
+        if (Opcode >= op::voicemail::kMessageList && Opcode <= op::voicemail::kMessageReference)
             to(m_routes.handlers.voiceMessages, Opcode, StrData);
         else
             unhandled(Opcode, StrData);
@@ -121,16 +121,16 @@ void AppliClientCls::routeSession(int Opcode, QString& StrData)
 
 void AppliClientCls::routeHigh(int Opcode, QString& StrData)
 {
-    if (Opcode >= 500 && Opcode <= 548) {
+    if (Opcode >= op::ACDCSTA_VYL_START && Opcode <= op::kAgentState17) {
         routeAcd(Opcode, StrData);
         return;
     }
     switch (Opcode) {
-    case 275:
-    case 277:
-    case 299:
-    case 304:
-    case 305: break; // accepted, nothing to do
+    case op::kQuiet1:
+    case op::kQuiet2:
+    case op::kQuiet3:
+    case op::kQuiet4:
+    case op::kQuiet5: break; // accepted, nothing to do
     case op::kLocalLineResult: to(m_routes.handlers.localLines, Opcode, StrData); break;
     case op::kServerVersion: m_routes.notices.serverVersion(StrData); break;
     case op::OPWS_VYL_ENREGISTREMENT: m_routes.notices.FlagsClient(StrData); break;
@@ -170,13 +170,15 @@ void AppliClientCls::routeAcd(int Opcode, QString& StrData)
     case op::kListenedLine: m_routes.notices.listenedLine(StrData); break;
     case op::kDialRequest: m_routes.notices.dialRequest(StrData); break;
     default:
-        if ((Opcode >= 502 && Opcode <= 506) || (Opcode >= 511 && Opcode <= 513)
-            || (Opcode >= 523 && Opcode <= 525) || Opcode >= 543)
+        if ((Opcode >= op::ACD_VYL_BUSY && Opcode <= op::ACD_VYL_READY)
+            || (Opcode >= op::kAgentRinging && Opcode <= op::kAgentNotReady)
+            || (Opcode >= op::kDiallerIcon1 && Opcode <= op::kDiallerIcon3) || Opcode >= op::kAgentState12)
             to(h.agentStates, Opcode, StrData);
-        else if ((Opcode >= 515 && Opcode <= 519) || (Opcode >= 526 && Opcode <= 531))
+        else if ((Opcode >= op::kCampaignCard && Opcode <= op::CALLLOST_VYL_VALIDE_FICHE)
+                 || (Opcode >= op::kPreviewData && Opcode <= op::kPreviewResult))
             to(h.cards, Opcode, StrData);
         else
-            to(h.acdGroups, Opcode, StrData); // 538 to 541
+            to(h.acdGroups, Opcode, StrData); // kAgentAcdGroup to kSiteAcdGroup
         break;
     }
 }

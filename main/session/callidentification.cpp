@@ -5,6 +5,7 @@
 #include "linksession.h"
 #include "common/agentstates.h"
 #include "common/fields.h"
+#include "common/opcodes.h"
 #include "foundation/logs.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
@@ -14,9 +15,9 @@ namespace dalvora::link {
 
 void CallIdentificationMessages::reception(int Opcode, QString& StrData)
 {
-    if (Opcode == 10)
+    if (Opcode == common::opcode::OPWS_IdTelephone)
         idTelephone(StrData);
-    else if (Opcode == 11)
+    else if (Opcode == common::opcode::OPWS_IdClient)
         idClient(StrData);
 }
 

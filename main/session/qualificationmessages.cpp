@@ -33,7 +33,7 @@ void QualificationMessages::reception(int Opcode, QString& StrData)
 
 void QualificationMessages::initQualif(QString& StrData)
 {
-    ServerFields fields(532, StrData, m_logs);
+    ServerFields fields(common::opcode::ACD_VYL_INIT_QUALIF, StrData, m_logs);
     const std::optional<qint32> acd = fields.int32("num_acd");
     const std::optional<qint32> code = fields.int32("num_qualif");
     const QString text = fields.text("text_qualif");
@@ -64,7 +64,7 @@ void QualificationMessages::initQualifInOut(int Opcode, QString& StrData)
 
 void QualificationMessages::pauseReason(QString& StrData)
 {
-    ServerFields fields(533, StrData, m_logs);
+    ServerFields fields(common::opcode::kPauseReason, StrData, m_logs);
     const std::optional<qint32> position = fields.int32("position");
     const std::optional<qint32> code = fields.int32("code");
     const QString label = fields.text("libelle");
@@ -80,7 +80,7 @@ void QualificationMessages::pauseReason(QString& StrData)
 
 void QualificationMessages::showQualification(QString& StrData)
 {
-    ServerFields fields(514, StrData, m_logs);
+    ServerFields fields(common::opcode::kQualificationWindow, StrData, m_logs);
     const std::optional<qint16> acd = fields.int16("num_acd");
     if (!acd)
         return;
