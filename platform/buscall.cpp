@@ -15,7 +15,8 @@ QDBusMessage callWithEvents(const QDBusConnection& bus, const QDBusMessage& mess
         const NestedWaits::Scope wait(NestedWaits::Kind::Events);
         QEventLoop loop;
         QObject::connect(&answer, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
-        loop.exec();
+        // The agent's clicks wait too, as they always did while another program answered.
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     return answer.reply();
 }
