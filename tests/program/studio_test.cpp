@@ -259,6 +259,8 @@ TEST(ProgramStudio, TheGreetingMenusChooseTheActiveGreetingAndOpenTheGreetingSes
                                         + test::ctiFrame(274),
                                     5000))
             << qPrintable(s.server.lastError());
+        // The stop has left before the greeting window takes clicks again, as the agent sees it.
+        ASSERT_TRUE(p.waitFor([&p] { return views(p).greeting.Cde_Ok()->isEnabled(); }));
         clicked(p, [&p] { return views(p).greeting.Cde_Ok(); });
         ASSERT_TRUE(s.server.expect(test::ctiFrame(251), 5000)) << qPrintable(s.server.lastError());
         EXPECT_TRUE(p.waitFor([&] { return !views(p).greeting.isVisible(); }));
