@@ -24,7 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <type_traits>
 
 using namespace dalvora;
 
@@ -224,6 +226,26 @@ struct DdeDoor {
     }
 };
 
+// Runs each case on a program of its own, logged in: the timing of today's reference and the
+// timing that showed the fault. after, when given, reads what the program left once it ended.
+template <typename Case, typename Body, typename After = std::nullptr_t>
+void eachLoggedIn(std::initializer_list<Case> cases, Body body, After after = nullptr)
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramHarness harness;
+        harness.execute([&](ProgramScript& p) {
+            // The script's thread keeps traces of its own.
+            SCOPED_TRACE(c.name);
+            LoggedInProgram s(harness, p);
+            ASSERT_TRUE(s.logIn());
+            body(c, harness, p, s);
+        });
+        if constexpr (!std::is_null_pointer_v<After>)
+            after(c, harness);
+    }
+}
+
 // The synchronisation command of the bus application answers event 14 at every door: once
 // each has it, what the doors hear next is the test's own.
 void markStart(BusDoor& bus, SocketDoor& socket, DdeDoor* dde)
@@ -257,39 +279,34 @@ TEST(ProgramStreamOrder, ARingingCallAndItsClearInOneWriteReachEveryDoorAsWhenTh
         const char* name;
         bool oneWrite;
     };
-    for (const Case c : {Case{"apart", false}, Case{"in one write", true}}) {
-        ProgramHarness harness;
-        harness.execute([&](ProgramScript& p) {
-            SCOPED_TRACE(c.name);
-            LoggedInProgram s(harness, p);
-            ASSERT_TRUE(s.logIn());
-            SocketDoor socket;
-            ASSERT_TRUE(socket.open(harness, p, 1)) << joined(socket.heard);
-            BusDoor bus;
-            ASSERT_TRUE(bus.open(harness, 1)) << joined(bus.lines);
-            DdeDoor dde(p);
-            ASSERT_TRUE(dde.open(harness, 1));
-            ASSERT_NO_FATAL_FAILURE(markStart(bus, socket, &dde));
+    const auto cases = {Case{"apart", false}, Case{"in one write", true}};
+    eachLoggedIn<Case>(cases, [&](const Case& c, ProgramHarness& harness, ProgramScript& p, LoggedInProgram& s) {
+        SocketDoor socket;
+        ASSERT_TRUE(socket.open(harness, p, 1)) << joined(socket.heard);
+        BusDoor bus;
+        ASSERT_TRUE(bus.open(harness, 1)) << joined(bus.lines);
+        DdeDoor dde(p);
+        ASSERT_TRUE(dde.open(harness, 1));
+        ASSERT_NO_FATAL_FAILURE(markStart(bus, socket, &dde));
 
-            if (c.oneWrite) {
-                s.server.send(kRinging + kCleared);
-            } else {
-                s.server.send(kRinging);
-                // The ring's events have reached every door before the clear leaves.
-                EXPECT_TRUE(socket.waitText(kRingLast));
-                EXPECT_TRUE(bus.waitText(kRingLast));
-                EXPECT_TRUE(dde.waitText(kRingLast));
-                s.server.send(kCleared);
-            }
-            socket.waitCount(kRingAndClear.size());
-            bus.waitCount(kRingAndClear.size());
-            dde.waitCount(kRingAndClear.size());
-            EXPECT_EQ(joined(socket.heard), joined(kRingAndClear)) << "socket client";
-            EXPECT_EQ(joined(bus.heard), joined(kRingAndClear)) << "bus application";
-            EXPECT_EQ(joined(dde.heard()), joined(kRingAndClear)) << "DDE partner";
-            bus.stop();
-        });
-    }
+        if (c.oneWrite) {
+            s.server.send(kRinging + kCleared);
+        } else {
+            s.server.send(kRinging);
+            // The ring's events have reached every door before the clear leaves.
+            EXPECT_TRUE(socket.waitText(kRingLast));
+            EXPECT_TRUE(bus.waitText(kRingLast));
+            EXPECT_TRUE(dde.waitText(kRingLast));
+            s.server.send(kCleared);
+        }
+        socket.waitCount(kRingAndClear.size());
+        bus.waitCount(kRingAndClear.size());
+        dde.waitCount(kRingAndClear.size());
+        EXPECT_EQ(joined(socket.heard), joined(kRingAndClear)) << "socket client";
+        EXPECT_EQ(joined(bus.heard), joined(kRingAndClear)) << "bus application";
+        EXPECT_EQ(joined(dde.heard()), joined(kRingAndClear)) << "DDE partner";
+        bus.stop();
+    });
 }
 
 // The events of call 4711 ringing, then answered 100 ms later, as the doors at level 1 hear
@@ -309,31 +326,26 @@ TEST(ProgramStreamOrder, ASlowApplicationOnTheBusLeavesTheSocketClientsEventsInS
         const char* name;
         QByteArray slow;
     };
-    for (const Case& c : {Case{"a quick application", {}}, Case{"300 ms for each event", "SLOW 300"}}) {
-        ProgramHarness harness;
-        harness.execute([&](ProgramScript& p) {
-            SCOPED_TRACE(c.name);
-            LoggedInProgram s(harness, p);
-            ASSERT_TRUE(s.logIn());
-            SocketDoor socket;
-            ASSERT_TRUE(socket.open(harness, p, 1)) << joined(socket.heard);
-            BusDoor bus;
-            ASSERT_TRUE(bus.open(harness, 1)) << joined(bus.lines);
-            ASSERT_NO_FATAL_FAILURE(markStart(bus, socket, nullptr));
-            if (!c.slow.isEmpty()) {
-                bus.send(c.slow);
-                ASSERT_TRUE(bus.waitLine(QStringLiteral("OK"))) << joined(bus.lines);
-            }
+    const auto cases = {Case{"a quick application", {}}, Case{"300 ms for each event", "SLOW 300"}};
+    eachLoggedIn<Case>(cases, [&](const Case& c, ProgramHarness& harness, ProgramScript& p, LoggedInProgram& s) {
+        SocketDoor socket;
+        ASSERT_TRUE(socket.open(harness, p, 1)) << joined(socket.heard);
+        BusDoor bus;
+        ASSERT_TRUE(bus.open(harness, 1)) << joined(bus.lines);
+        ASSERT_NO_FATAL_FAILURE(markStart(bus, socket, nullptr));
+        if (!c.slow.isEmpty()) {
+            bus.send(c.slow);
+            ASSERT_TRUE(bus.waitLine(QStringLiteral("OK"))) << joined(bus.lines);
+        }
 
-            // The server answers the call 100 ms after it rang, as a quick agent's set does.
-            s.server.sendSplit(kRinging + kEstablished, {kRinging.size()}, 100);
-            socket.waitCount(kRingAndAnswer.size());
-            bus.waitCount(kRingAndAnswer.size());
-            EXPECT_EQ(joined(socket.heard), joined(kRingAndAnswer)) << "socket client";
-            EXPECT_EQ(joined(bus.heard), joined(kRingAndAnswer)) << "bus application";
-            bus.stop();
-        });
-    }
+        // The server answers the call 100 ms after it rang, as a quick agent's set does.
+        s.server.sendSplit(kRinging + kEstablished, {kRinging.size()}, 100);
+        socket.waitCount(kRingAndAnswer.size());
+        bus.waitCount(kRingAndAnswer.size());
+        EXPECT_EQ(joined(socket.heard), joined(kRingAndAnswer)) << "socket client";
+        EXPECT_EQ(joined(bus.heard), joined(kRingAndAnswer)) << "bus application";
+        bus.stop();
+    });
 }
 
 // What a client at level 1 of the local sockets is written from its registration on: the
@@ -353,32 +365,27 @@ TEST(ProgramStreamOrder, ASocketClientThatRegistersAsItConnectsHearsTheAgentAndT
         const char* name;
         bool atOnce;
     };
-    for (const Case c : {Case{"once paired", false}, Case{"as it connects", true}}) {
-        ProgramHarness harness;
-        harness.execute([&](ProgramScript& p) {
-            SCOPED_TRACE(c.name);
-            LoggedInProgram s(harness, p);
-            ASSERT_TRUE(s.logIn());
-            SocketDoor socket;
-            const auto [commandPort, eventPort] = test::applicationPorts(p);
-            socket.commands.connectToHost(QHostAddress::LocalHost, commandPort);
-            socket.events.connectToHost(QHostAddress::LocalHost, eventPort);
-            ASSERT_TRUE(socket.commands.waitForConnected(5000)) << qPrintable(socket.commands.errorString());
-            ASSERT_TRUE(socket.events.waitForConnected(5000)) << qPrintable(socket.events.errorString());
-            if (!c.atOnce) {
-                ASSERT_TRUE(test::waitApplicationRegistered(harness.folder().path()));
-            }
-            // No pause: the registration is on its way before the program has paired the two.
-            ASSERT_TRUE(socket.registerAt(1));
-            // The agent's state is the last answer to the registration.
-            socket.waitCount(3);
+    const auto cases = {Case{"once paired", false}, Case{"as it connects", true}};
+    eachLoggedIn<Case>(cases, [&](const Case& c, ProgramHarness& harness, ProgramScript& p, LoggedInProgram& s) {
+        SocketDoor socket;
+        const auto [commandPort, eventPort] = test::applicationPorts(p);
+        socket.commands.connectToHost(QHostAddress::LocalHost, commandPort);
+        socket.events.connectToHost(QHostAddress::LocalHost, eventPort);
+        ASSERT_TRUE(socket.commands.waitForConnected(5000)) << qPrintable(socket.commands.errorString());
+        ASSERT_TRUE(socket.events.waitForConnected(5000)) << qPrintable(socket.events.errorString());
+        if (!c.atOnce) {
             ASSERT_TRUE(test::waitApplicationRegistered(harness.folder().path()));
+        }
+        // No pause: the registration is on its way before the program has paired the two.
+        ASSERT_TRUE(socket.registerAt(1));
+        // The agent's state is the last answer to the registration.
+        socket.waitCount(3);
+        ASSERT_TRUE(test::waitApplicationRegistered(harness.folder().path()));
 
-            s.server.send(kRinging);
-            socket.waitCount(kRegisteredThenRinging.size());
-            EXPECT_EQ(joined(socket.heard), joined(kRegisteredThenRinging));
-        });
-    }
+        s.server.send(kRinging);
+        socket.waitCount(kRegisteredThenRinging.size());
+        EXPECT_EQ(joined(socket.heard), joined(kRegisteredThenRinging));
+    });
 }
 
 // The agent takes back a call the server parked: the auto-answer is armed for the next call
@@ -419,54 +426,48 @@ TEST(ProgramStreamOrder, TwoCallsRingingInOneWriteWhileTheAutoAnswerWaitsKeepThe
         const char* name;
         bool oneWrite;
     };
-    for (const Case c : {Case{"apart", false}, Case{"in one write", true}}) {
-        SCOPED_TRACE(c.name);
-        ProgramHarness harness;
-        harness.execute([&](ProgramScript& p) {
-            // The script's thread keeps traces of its own.
-            SCOPED_TRACE(c.name);
-            LoggedInProgram s(harness, p);
-            ASSERT_TRUE(s.logIn());
-            // The server asks for the callers' names: each ring's request goes on the wire too.
-            s.server.sendFrame(9993, "ON|");
-            SocketDoor socket;
-            ASSERT_TRUE(socket.open(harness, p, 1)) << joined(socket.heard);
-            BusDoor bus;
-            ASSERT_TRUE(bus.open(harness, 1)) << joined(bus.lines);
-            ASSERT_NO_FATAL_FAILURE(armAutoAnswer(s, p));
-            ASSERT_NO_FATAL_FAILURE(markStart(bus, socket, nullptr));
+    const auto cases = {Case{"apart", false}, Case{"in one write", true}};
+    eachLoggedIn<Case>(cases, [&](const Case& c, ProgramHarness& harness, ProgramScript& p, LoggedInProgram& s) {
+        // The server asks for the callers' names: each ring's request goes on the wire too.
+        s.server.sendFrame(9993, "ON|");
+        SocketDoor socket;
+        ASSERT_TRUE(socket.open(harness, p, 1)) << joined(socket.heard);
+        BusDoor bus;
+        ASSERT_TRUE(bus.open(harness, 1)) << joined(bus.lines);
+        ASSERT_NO_FATAL_FAILURE(armAutoAnswer(s, p));
+        ASSERT_NO_FATAL_FAILURE(markStart(bus, socket, nullptr));
 
-            if (c.oneWrite) {
-                s.server.send(kFirstRinging + kSecondRinging);
-            } else {
-                s.server.send(kFirstRinging);
-                EXPECT_TRUE(bus.waitText(kRingLast)) << joined(bus.heard);
-                EXPECT_TRUE(socket.waitText(kRingLast)) << joined(socket.heard);
-                // The history row is the last the ring writes: the first call is through.
-                EXPECT_TRUE(p.waitFor([&] { return test::historyRows(harness.folder().filePath(kHistory)) == 1; }));
-                s.server.send(kSecondRinging);
-            }
-            EXPECT_TRUE(s.server.expect(kTwoCallsToServer, 5000)) << qPrintable(s.server.lastError());
-            socket.waitCount(kTwoCallsEvents.size());
-            bus.waitCount(kTwoCallsEvents.size());
-            EXPECT_EQ(joined(socket.heard), joined(kTwoCallsEvents)) << "socket client";
-            EXPECT_EQ(joined(bus.heard), joined(kTwoCallsEvents)) << "bus application";
+        if (c.oneWrite) {
+            s.server.send(kFirstRinging + kSecondRinging);
+        } else {
+            s.server.send(kFirstRinging);
+            EXPECT_TRUE(bus.waitText(kRingLast)) << joined(bus.heard);
+            EXPECT_TRUE(socket.waitText(kRingLast)) << joined(socket.heard);
+            // The history row is the last the ring writes: the first call is through.
+            EXPECT_TRUE(p.waitFor([&] { return test::historyRows(harness.folder().filePath(kHistory)) == 1; }));
+            s.server.send(kSecondRinging);
+        }
+        EXPECT_TRUE(s.server.expect(kTwoCallsToServer, 5000)) << qPrintable(s.server.lastError());
+        socket.waitCount(kTwoCallsEvents.size());
+        bus.waitCount(kTwoCallsEvents.size());
+        EXPECT_EQ(joined(socket.heard), joined(kTwoCallsEvents)) << "socket client";
+        EXPECT_EQ(joined(bus.heard), joined(kTwoCallsEvents)) << "bus application";
 
-            // Both rings are through before the calls end.
-            EXPECT_TRUE(p.waitFor([&] { return test::historyRows(harness.folder().filePath(kHistory)) == 2; }));
-            s.server.sendFrame(9999, "2001|03|4711|");
-            s.server.sendFrame(9999, "2001|03|4712|");
-            EXPECT_TRUE(bus.waitText(QStringLiteral("9|03|4712|0607080910||"))) << joined(bus.heard);
-            bus.stop();
-            EXPECT_TRUE(p.close());
-        });
+        // Both rings are through before the calls end.
+        EXPECT_TRUE(p.waitFor([&] { return test::historyRows(harness.folder().filePath(kHistory)) == 2; }));
+        s.server.sendFrame(9999, "2001|03|4711|");
+        s.server.sendFrame(9999, "2001|03|4712|");
+        EXPECT_TRUE(bus.waitText(QStringLiteral("9|03|4712|0607080910||"))) << joined(bus.heard);
+        bus.stop();
+        EXPECT_TRUE(p.close());
+    }, [&](const Case&, ProgramHarness& harness) {
         const QList<test::HistoryRow> rows = test::historyTable(harness.folder().filePath(kHistory));
         // The history's rows in the order they were added.
         QStringList callers;
         for (const test::HistoryRow& row : rows)
             callers << row.Tel;
         EXPECT_EQ(joined(callers), "0102030405\n0607080910");
-    }
+    });
 }
 
 } // namespace
