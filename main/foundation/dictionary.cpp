@@ -104,11 +104,6 @@ QString unescaped(QStringView text)
 
 } // namespace
 
-QString Dictionary::unescape(const QString& text)
-{
-    return unescaped(text);
-}
-
 bool Dictionary::parseLine(const QString& line, QString& key, std::array<QString, kLanguages>& texts)
 {
     Fields fields;

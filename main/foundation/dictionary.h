@@ -41,7 +41,6 @@ public:
     // One line of the first file split into its fields, escapes undone; false (fields
     // unchanged) for a line that is not "#<n>" and five texts.
     static bool parseLine(const QString& line, QString& key, std::array<QString, kLanguages>& texts);
-    static QString unescape(const QString& text);
 
 private:
     QString m_firstFile;

@@ -148,9 +148,4 @@ void Utilisateur::closedByAgent()
     m_s.closing.endProgram();
 }
 
-bool Utilisateur::enterValidates(Field field)
-{
-    return field == Field::NameBv || field == Field::MotPasse || field == Field::NumtelAgent;
-}
-
 } // namespace dalvora::foundation

@@ -100,9 +100,6 @@ public:
     // The agent closed the window from its frame: the program ends.
     void closedByAgent();
 
-    // The Enter key validates in these boxes only.
-    static bool enterValidates(Field field);
-
 Q_SIGNALS:
     // A box's text or visibility changed from the logic's side.
     void changed();

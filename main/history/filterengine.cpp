@@ -52,7 +52,6 @@ void FilterEngine::redirect(qint32 refCom, const QString& device, const QString&
     common::FieldString payload;
     payload.add(u"09").add(refCom).add(device).add(destination);
     m_sender.EnvoyerServeur(common::opcode::CDE_CSTA, payload.text());
-    emit redirectionSent(refCom, destination);
 }
 
 void FilterEngine::TestFiltrageAppel(const CurrentCall& callInfo, bool PosteLibre)

@@ -49,10 +49,6 @@ public:
     qsizetype NbTempoRedirection() const { return qsizetype(m_tempoRedirections.size()); }
     qsizetype pendingTempoRedirections() const;
 
-Q_SIGNALS:
-    // A redirection command was handed to the sender.
-    void redirectionSent(qint32 refCom, const QString& destination);
-
 protected:
     void timerEvent(QTimerEvent* event) override;
 

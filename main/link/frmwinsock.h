@@ -60,7 +60,6 @@ public:
     const QString& remoteHost() const { return m_host; }
     quint16 remotePort() const { return m_port; }
     bool Reconnexion() const { return m_reconnexion; }
-    void setReconnexion(bool on) { m_reconnexion = on; }
     int NbEchecSynchro() const { return m_nbEchecSynchro; }
     bool debugVisible() const { return m_debugVisible; }
     std::size_t queuedEvents() const { return m_queue.size(); }

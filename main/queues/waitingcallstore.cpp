@@ -23,13 +23,6 @@ std::vector<StoreRow>::iterator WaitingCallStore::findQueue(qint32 queue)
                         [queue](const StoreRow& r) { return r.isQueue && r.queue == queue; });
 }
 
-const StoreRow* WaitingCallStore::queueRow(qint32 queue) const
-{
-    const auto it = std::find_if(m_rows.begin(), m_rows.end(),
-                                 [queue](const StoreRow& r) { return r.isQueue && r.queue == queue; });
-    return it == m_rows.end() ? nullptr : &*it;
-}
-
 bool WaitingCallStore::add(const QString& callId, qint32 queue, const QString& queueName, const QString& caller,
                            qint64 nowMs)
 {

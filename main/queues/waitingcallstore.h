@@ -39,7 +39,6 @@ public:
     // 0). Nothing when the call is not stored.
     std::optional<qint32> remove(const QString& callId);
     StoreRow* call(const QString& callId);
-    const StoreRow* queueRow(qint32 queue) const;
 
     const std::vector<StoreRow>& rows() const { return m_rows; }
     // The sum of the queue rows' counts.

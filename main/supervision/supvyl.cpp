@@ -233,7 +233,6 @@ void SupVyl::setCouleurFond(quint32 colour)
         for (int col = 1; col <= BoardGrid::kCols; ++col)
             if (m_grid.at(row, col).text.trimmed().isEmpty())
                 m_grid.setColours(row, col, colour, colour);
-    Q_EMIT couleurFondChanged(colour);
 }
 
 std::optional<int> SupVyl::savedColumnWidth(int k) const

@@ -104,7 +104,6 @@ public:
 Q_SIGNALS:
     void sizeChoicesChanged();
     void checkMarksChanged();
-    void couleurFondChanged(quint32 colour);
 
 private:
     void loadCell(int row, int col, const QString& value, bool hideAgents);

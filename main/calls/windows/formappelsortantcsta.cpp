@@ -248,11 +248,6 @@ void FormAppelSortantCsta::load()
     layOut();
 }
 
-QRect FormAppelSortantCsta::twipsGeometry() const
-{
-    return QRect(twips(x()), twips(y()), twips(width()), twips(height()));
-}
-
 void FormAppelSortantCsta::setCopyCodeClientVisible(bool visible)
 {
     ensureBuilt();

@@ -64,8 +64,6 @@ public:
     void setCopyCodeClientVisible(bool visible);
     void setRecorderVisible(bool visible);
     bool minimised() const { return m_minimised; }
-    // The window in twips, as its settings keep it.
-    QRect twipsGeometry() const;
 
     QTreeWidget* ListView1() const { return (ensureBuilt(), m_view); }
     QToolButton* CdeAction(int i) const { return (ensureBuilt(), m_actions[std::size_t(i)]); }
