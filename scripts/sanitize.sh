@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/
-# and runs the test suite there; any report fails its test.
-#   scripts/sanitize.sh [--unit]    --unit: leaves out the whole-program tests
+# Builds with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and runs the
+# test suite there; any report fails its test.
+#   scripts/sanitize.sh [--unit]    --unit: builds and runs all but the whole-program tests
+# The build is clang's at -O1: the sanitizers' own advice, and a third of the time GCC takes
+# over the instrumented code.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --no-build
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/dalvora-ccache}"
-if [ ! -f build-asan/CMakeCache.txt ]; then
-  cmake -S . -B build-asan -G Ninja -DDALVORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+program=ON
+targets=()
+if [ "${1:-}" = --unit ]; then
+  program=OFF
+  targets=(--target dalvora_unit_tests)
 fi
-cmake --build build-asan -j "$(nproc)"
+CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DDALVORA_SANITIZE=ON -DDALVORA_PROGRAM_TESTS=$program \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" >/dev/null
+cmake --build build-asan -j "$(nproc)" "${targets[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/sanitizers/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 run=(ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 600)
-[ "${1:-}" = --unit ] && run+=(-LE program)
 if command -v dbus-run-session >/dev/null; then
   exec dbus-run-session -- "${run[@]}"
 fi
