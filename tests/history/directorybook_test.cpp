@@ -224,7 +224,7 @@ TEST_F(DirectoryBookTest, TheGridShowsTheTableInOrderHoweverItIsScrolled)
                 expected << r["rowid"].toLongLong();
             ASSERT_EQ(m->rowCount(), expected.size());
             const int n = m->rowCount();
-            const auto read = [&](int from, int to, int step) {
+            const auto read = [&, field = field](int from, int to, int step) {
                 for (int r = from; r != to; r += step)
                     ASSERT_EQ(m->rowid(r), expected[r]) << field << " " << qPrintable(dir) << " row " << r;
             };
