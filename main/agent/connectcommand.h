@@ -43,7 +43,7 @@ public:
         ConnectFRM& agent;
         ConnectionSequence& sequence;
         foundation::InstallationWindow& installation;
-        SessionWindows* windows = nullptr; // null while the session's windows are not built
+        SessionWindows* windows = nullptr; // null: the command brings no window up
     };
 
     explicit ConnectCommand(Services services, QObject* parent = nullptr);

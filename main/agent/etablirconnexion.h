@@ -51,7 +51,7 @@ public:
         foundation::UserQuestions& questions;
         link::IdentificationWindow& identification; // the Nortel demonstration asks who logs in
     };
-    // Any of these may be null while its subsystem is not built.
+    // Any of these may be null: what would be asked of it is then skipped.
     struct Peers {
         SessionWindows* windows = nullptr;
         const SubscriberListState* subscribers = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // The windows that the agent's session brings up or takes down while it connects. The
-// application implements them with the real windows; a window not built yet does nothing.
+// application implements them with the real windows.
 namespace dalvora::agent {
 
 class SessionWindows {

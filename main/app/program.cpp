@@ -86,7 +86,8 @@ int runProgram(const QString& line, ProgramHost& host)
     ColleagueUnit colleagues({.core = core, .history = history, .calls = calls, .callWindows = callWindows,
                               .supervision = supervision});
     AgentSessionUnit agentSession({.core = core, .agent = agent, .history = history, .session = session,
-                                   .board = supervision.owner, .boardTray = supervision.tray, .queueWindows = queues.windows, .callTray = callTray});
+                                   .board = supervision.owner, .boardTray = supervision.tray, .queueWindows = queues.windows, .callTray = callTray,
+                                   .messages = voiceMail.messages(), .communication = calls.frmCommunication});
     CallFeatureSet callFeatures(CallFeatureSet::Needs{.core = core, .agent = agent, .calls = calls,
                                                       .callWindows = callWindows, .agentSession = agentSession,
                                                       .history = history});
@@ -107,7 +108,8 @@ int runProgram(const QString& line, ProgramHost& host)
                                     .acceptance = dispatch.acceptance,
                                     .notices = dispatch.notices,
                                     .features = callFeatures.menuCommands(),
-                                    .keywords = dispatch.serverMessages.connection});
+                                    .keywords = dispatch.serverMessages.connection,
+                                    .notice = cards.notice});
     DatabaseWindowsUnit databaseWindows({.core = core, .history = history, .calls = calls, .callWindows = callWindows,
                                          .decoder = decoder, .dispatch = dispatch});
     callTray.bindDatabaseWindows(databaseWindows.windows);

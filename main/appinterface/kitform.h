@@ -25,7 +25,8 @@ public:
     static constexpr int kHeightLevel1 = 9000;
     static constexpr int kDesignHeight = 9600;
 
-    // profile and events may be null while their owners are not built.
+    // profile and events may be null: the kit then leaves the profile's switches alone and
+    // its CRM buttons send nothing.
     KitForm(KitData& data, KitInputs& inputs, KitBubbles& bubbles, const foundation::Settings& settings,
             const foundation::Texts& texts, cti::Pabx& pabx, link::AgentProfile* profile,
             AutomateCrmEvents* events, QObject* parent = nullptr);

@@ -28,12 +28,16 @@ public:
     qint32 RefComConsultation() const { return m_tools.RefComConsultation; }
 
 private:
-    // Steps 3 to 5; false when the message ends there.
+    // The call the reference names: ConmTrf the call of the communication list's last item,
+    // ComEnCours the call in communication (whose window command 17 hides the window and
+    // ends the message), any other reference the call's number. False when the message ends
+    // there.
     bool resolveReference(Decoding& d);
     bool identifyFileAttente(Decoding& d);
     bool identifyCallBackCard(Decoding& d);
     void loadCommunicationWindow();
-    // Step 10; false when no record could be had.
+    // A free record of the call table for the event's call, in the idle state, with its item
+    // in the communication list; false when the table is full.
     bool createCom(Decoding& d);
     Next dispatcher(Decoding& d);
     Next identification(Decoding& d);

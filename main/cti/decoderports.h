@@ -1,7 +1,7 @@
 #pragma once
 // What the CSTA event decoder asks of the rest of the program. Each interface belongs to
-// the subsystem that owns the thing behind it; main.cpp hands the decoder objects that
-// implement them.
+// the subsystem that owns the thing behind it; the program's wiring hands the decoder the
+// objects that implement them.
 #include "cti/comrecord.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 // What the hidden main window reaches in the subsystems built on top of the foundation.
-// Each of them implements its interface and is handed over in main.cpp.
+// Each of them implements its interface and the program's wiring hands it over.
 #include <QString>
 #include <optional>
 

@@ -87,17 +87,17 @@ StartupState StartUp::Main(const QString& commandLine, StartWindows* windows)
     StartupState s;
     QStringList pending; // errors of Main's own statements, reported at checkpoint Main00
 
-    // 1.
+    // The asset base not yet opened, the qualification table with its empty first record.
     s.EtatBaseAsset = -1;
     s.TabQualifACD.assign(1, QualifRecord{QStringList{QString()}, QStringList{QString()}});
 
-    // 2.
+    // The command line to split, and the special characters the messages use.
     QString work = commandLine;
     s.CarSTX = QString(QChar(2));
     s.CarTilde = QStringLiteral("~");
     s.CarMonnaie = QStringLiteral("¤");
 
-    // 3. The version query.
+    // The Windows version: traced, and whether it is Seven.
     const std::optional<int> major = m_versionQuery ? m_versionQuery() : std::nullopt;
     if (!major) {
         m_logs.TraceInfo(QStringLiteral(" Impossible de récupérer la verison windows "));
@@ -109,24 +109,23 @@ StartupState StartUp::Main(const QString& commandLine, StartWindows* windows)
         }
     }
 
-    // 4. A file (not a folder) named exactly ruvelko.exe in the program folder.
+    // A file (not a folder) named exactly ruvelko.exe in the program folder.
     const QFileInfo ruvelko(m_settings.AppPath() + QStringLiteral("/ruvelko.exe"));
     s.Flag_Ruvelko = ruvelko.isFile() && ruvelko.fileName() == QStringLiteral("ruvelko.exe");
 
-    // 5.
     if (isSetupCommand(commandLine)) {
         s.setupOnly = true;
         return s;
     }
 
-    // 6.
+    // The command line's five fields: mailbox, extension, agent's code, start flag, line name.
     s.ParamLigneCde1 = LireToken(work);
     s.ParamLigneCde2 = LireToken(work);
     s.ParamLigneCde3 = LireToken(work);
     s.ParamLigneCde4 = LireToken(work);
     s.ParamLigneCde5 = LireToken(work);
 
-    // 7.
+    // The settings address the station file.
     m_settings.resetToStation();
     s.CheminConfig = m_settings.CheminConfig();
     s.Niveau_Configuration = 2;
@@ -134,7 +133,7 @@ StartupState StartUp::Main(const QString& commandLine, StartWindows* windows)
     if (!QFileInfo(s.AppPath).isDir())
         pending << QStringLiteral("Dossier du programme introuvable : ") + s.AppPath;
 
-    // 8.
+    // The CTI trace switch, the export file's name and the demonstration's PBX model.
     readWithDefault(sections::kVyl, keys::kTraceCti, defaults::kTraceCti);
     s.Var_FileInseeQ7N = m_settings.LireGestion(sections::kVyl, keys::kFileInseeQ7N).trimmed();
     m_logs.TraceInfo(QStringLiteral("Var_FileInseeQ7N : ") + s.Var_FileInseeQ7N);
@@ -144,7 +143,8 @@ StartupState StartUp::Main(const QString& commandLine, StartWindows* windows)
         s.TypePABX = nortel == 1.0 ? 106 : 100;
     }
 
-    // 9. Environment values, through the registry reader (the process environment).
+    // Environment values, through the registry reader (the process environment), take the
+    // place of the command line's fields.
     using platform::RegistryRoot;
     const auto user = [&](const QString& name) {
         return m_settings.RegLireValeur(RegistryRoot::CurrentUser, registrykeys::kUserEnvironment, name);
@@ -170,7 +170,7 @@ StartupState StartUp::Main(const QString& commandLine, StartWindows* windows)
         }
     }
 
-    // 10. Evt goes through the per-user routines, which address the station file here.
+    // Evt goes through the per-user routines, which address the station file here.
     if (blank(m_settings.LireParam(sections::kVyl, keys::kEvt)))
         m_settings.EcrireParam(sections::kVyl, keys::kEvt, defaults::kEvt);
     if (m_settings.LireGestion(sections::kVyl, keys::kTraceGoldmine).trimmed() == defaults::kYes)
@@ -178,13 +178,13 @@ StartupState StartUp::Main(const QString& commandLine, StartWindows* windows)
     s.TraceGoldmine = true; // set in every case, whatever the settings say
     s.ChampDDE = m_settings.LireGestion(sections::kDde, keys::kChamp);
 
-    // 11. The agent's code (ParamLigneCde3) is not traced.
+    // The agent's code (ParamLigneCde3) is not traced.
     m_logs.TraceInfo(QStringLiteral("Dalvora ========= Main ==============="));
     m_logs.TraceInfo(QStringLiteral("Dalvora : ") + s.ParamLigneCde1 + QLatin1Char('-')
                      + s.ParamLigneCde2 + QLatin1Char('-') + s.ParamLigneCde4 + QLatin1Char('-')
                      + s.ParamLigneCde5);
 
-    // 12. Dialling plan. The length is a 16-bit integer: a value outside its range fails
+    // Dialling plan. The length is a 16-bit integer: a value outside its range fails
     // the assignment (overflow), which leaves 0 and so the default.
     const double len = std::nearbyint(platform::val(m_settings.LireGestion(sections::kVyl,
                                                                            keys::kLenNumeroLocal)));
@@ -202,11 +202,10 @@ StartupState StartUp::Main(const QString& commandLine, StartWindows* windows)
     s.PrefixePABX = readWithDefault(sections::kVyl, keys::kPrefixePabx, defaults::kPrefixePabx);
     s.PrefixeMasque = readWithDefault(sections::kVyl, keys::kPrefixeMasque, defaults::kPrefixeMasque);
 
-    // 13.
+    // The errors met so far, at one place.
     for (const QString& error : pending)
         m_logs.LogErreur(QStringLiteral("Main00"), error);
 
-    // 14.
     if (m_settings.LireGestion(sections::kVyl, keys::kLurane) == defaults::kYes) {
         s.Flag_Lurane = true;
         m_logs.TraceInfo(QStringLiteral("Flag_Lurane = True "));
@@ -215,7 +214,7 @@ StartupState StartUp::Main(const QString& commandLine, StartWindows* windows)
     if (!windows)
         return s;
 
-    // 15.
+    // The main window, made and loaded, stays hidden.
     if (!windows->mainWindowSet()) {
         if (const QString e = windows->createMainWindow(); !e.isEmpty())
             m_logs.LogErreur(QStringLiteral("Main1"), e);
@@ -224,13 +223,11 @@ StartupState StartUp::Main(const QString& commandLine, StartWindows* windows)
         windows->hideMainWindow();
         s.mainWindowShown = true;
     }
-    // 16, 17: errors cleared.
+    // The status bar: an error of its showing is cleared, not reported.
     windows->showStatusBar();
     s.statusBarLoaded = true;
-    // 18.
     if (const QString e = windows->placeStatusBarTopmost(); !e.isEmpty() && m_questions)
         m_questions->message(QStringLiteral("LogVyl : ") + e, kProgramTitle);
-    // 19.
     if (const QString e = windows->normalAndHideStatusBar(); !e.isEmpty())
         m_logs.LogErreur(QStringLiteral("Main3"), e);
     return s;

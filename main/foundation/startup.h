@@ -22,7 +22,7 @@ struct QualifRecord {
 
 // The globals that Main sets, under their established names.
 struct StartupState {
-    bool setupOnly = false; // the command line was "setup;": nothing after step 5 ran
+    bool setupOnly = false; // "setup;": Main stopped before the command line's fields and the settings
 
     qint32 EtatBaseAsset = 0;
     std::vector<QualifRecord> TabQualifACD;
@@ -54,35 +54,37 @@ struct StartupState {
     bool statusBarLoaded = false; // ObjLogVYL set by this run
 };
 
-// Steps 15 to 19: the windows of later issues. Each call returns the description of the
-// error it met, empty when none.
+// The windows that Main brings up once the settings are read, in this order: the main
+// window made, shown (which runs its load) and hidden again, unless it exists; then the
+// status bar. Each call returns the description of the error it met, empty when none.
 class StartWindows {
 public:
     virtual ~StartWindows() = default;
     virtual bool mainWindowSet() const = 0;           // ObjMain already set
-    virtual QString createMainWindow() = 0;           // 15.1, checkpoint Main1
-    virtual QString showMainWindow() = 0;             // 15.2 (runs its load), checkpoint Main2
-    virtual void hideMainWindow() = 0;                // 15.3
-    virtual QString showStatusBar() = 0;              // 17 (its error is cleared)
-    virtual QString placeStatusBarTopmost() = 0;      // 18
-    virtual QString normalAndHideStatusBar() = 0;     // 19, checkpoint Main3
+    virtual QString createMainWindow() = 0;           // error logged at place Main1
+    virtual QString showMainWindow() = 0;             // error logged at place Main2
+    virtual void hideMainWindow() = 0;
+    virtual QString showStatusBar() = 0;              // its error is cleared
+    virtual QString placeStatusBarTopmost() = 0;      // its error is shown to the agent
+    virtual QString normalAndHideStatusBar() = 0;     // error logged at place Main3
 };
 
 class StartUp {
 public:
     StartUp(Settings& settings, Logs& logs, UserQuestions* questions = nullptr);
 
-    // The version query of step 3 (GetVersionExA): the major number, or nothing when it
-    // fails. The platform has no Windows version, so by default it fails.
+    // The Windows version query (GetVersionExA): the major number, or nothing when it fails.
+    // The platform has no Windows version, so by default it fails.
     void setVersionQuery(std::function<std::optional<int>()> query) { m_versionQuery = std::move(query); }
 
     // Main. commandLine: the program's argument text (the arguments joined by one blank).
-    // windows may be null while the windows do not exist: steps 15 to 19 are then skipped.
+    // windows may be null: Main then ends once the settings are read, with no window.
     StartupState Main(const QString& commandLine, StartWindows* windows = nullptr);
 
     // LireToken: the text up to the first blank; text keeps what follows that blank.
     static QString LireToken(QString& text);
-    // The command line that ends the program at step 5.
+    // The command line ("setup;") that ends the program once the version and ruvelko.exe
+    // have been looked at, before anything else is read.
     static bool isSetupCommand(const QString& commandLine);
     // The argument text of a command line: the arguments after the program, one blank apart.
     static QString commandLineText(const QStringList& arguments);

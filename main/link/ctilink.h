@@ -42,7 +42,7 @@ public:
     ~CtiLink() override;
 
     // The dispatcher reaches every subsystem, and they all send through this link: it is
-    // the one piece wired after construction, once, by main.cpp.
+    // the one piece wired after construction, once, by the program's wiring.
     void setDispatcherFactory(FrameDispatcherFactory* factory) { m_dispatchers = factory; }
     FrameDispatcherFactory* dispatcherFactory() const { return m_dispatchers; }
 

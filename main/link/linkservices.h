@@ -1,6 +1,6 @@
 #pragma once
 // What the CTI link needs of the rest of the program, as small interfaces that the
-// owning subsystems implement and main.cpp hands over.
+// owning subsystems implement and the program's wiring hands over.
 #include <QString>
 #include <memory>
 

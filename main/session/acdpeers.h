@@ -1,7 +1,7 @@
 #pragma once
 // What the handlers of the agent's ACD session reach in the other subsystems. Each owner
-// implements its interface and main.cpp hands it over; the windows follow the handlers'
-// signals instead.
+// implements its interface and the program's wiring hands it over; the windows follow the
+// handlers' signals instead.
 #include <QString>
 #include <optional>
 
@@ -79,7 +79,8 @@ public:
     virtual QString openSupVyl(bool topmost) = 0;
 };
 
-// The main window's inactivity timer Timer_Activite_Mouse: on for a delay other than 0.
+// The main window's inactivity timer Timer_Activite_Mouse: on for a delay other than 0. Its
+// ticks take no action, so the program has no such timer and gives none.
 class InactivityTimer {
 public:
     virtual ~InactivityTimer() = default;

@@ -47,7 +47,7 @@ public:
         IdentificationWindow& identification;
         AgentStateOwner& agent;
     };
-    // Any of these may be null while its subsystem is not built.
+    // Any of these may be null: what would be asked of it is then skipped.
     struct Peers {
         CallSide* calls = nullptr;
         const SoftphoneSide* softphone = nullptr;

@@ -45,7 +45,7 @@ public:
         foundation::DialerCard& card;
         AgentStateOwner& agent;
     };
-    // Any of these may be null while its subsystem is not built.
+    // Any of these may be null: what would be asked of it is then skipped.
     struct Peers {
         CallSide* calls = nullptr;
         const SoftphoneSide* softphone = nullptr;

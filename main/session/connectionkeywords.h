@@ -60,7 +60,7 @@ public:
         foundation::ServerSend& sender; // Flag_9993
         LinkCloser& closer;
     };
-    // Null while its subsystem is not built.
+    // Null: what would be asked of it is skipped.
     struct Peers {
         BinaryMessageHandler* sessions = nullptr; // opcode 508, which "csta" with "T" runs
     };

@@ -1,8 +1,8 @@
 #pragma once
 // The receivers of the server's messages that belong to other subsystems. The binary
 // dispatcher routes each opcode to one of them; the payload is theirs to consume field by
-// field (ExtraireChamp). A receiver that is not built yet is left null and its opcodes are
-// dropped without effect.
+// field (ExtraireChamp). A receiver left null has its opcodes dropped without effect; the
+// program gives every one.
 #include <QString>
 
 namespace dalvora::link {

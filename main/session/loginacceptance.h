@@ -82,7 +82,7 @@ public:
         foundation::TimeOfDaySetter& clock;
         InformationBox& box;
     };
-    // Any of these may be null while its subsystem is not built.
+    // Any of these may be null: what would be asked of it is then skipped.
     struct Peers {
         const SubscriberNames* subscribers = nullptr;
         ApplicationEvents* application = nullptr;

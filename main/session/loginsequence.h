@@ -84,7 +84,7 @@ public:
         LoginConnection& connection;
         IdentificationWindow& identification;
     };
-    // Either may be null while its subsystem is not built.
+    // Either may be null: what would be asked of it is then skipped.
     struct Peers {
         AgentDatabase* database = nullptr;
         CrmLink* crm = nullptr;

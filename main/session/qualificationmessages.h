@@ -22,7 +22,7 @@ public:
     // size to grow the table to.
     static constexpr qint32 kMaxPauseIndex = 10000;
 
-    // Either peer may be null while its subsystem is not built.
+    // Either peer may be null: what would be asked of it is then skipped.
     struct Peers {
         PauseReasonTable* pauses = nullptr;
         const CallSide* calls = nullptr;

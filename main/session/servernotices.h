@@ -21,7 +21,7 @@ struct LinkSession;
 class ServerNotices : public QObject {
     Q_OBJECT
 public:
-    // dialler may be null while the make-call routine is not built.
+    // dialler may be null: the server's dial request then dials nothing.
     ServerNotices(const LinkFlags& flags, LinkSession& session, AgentProfile& profile, foundation::ServerSend& sender,
                   const foundation::Logs& logs, foundation::Dialler* dialler, QObject* parent = nullptr);
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the supervision board reads of and asks from the other subsystems. The wiring hands
-// each implementation over; a peer whose subsystem is not built traces the request.
+// each implementation over.
 #include <QString>
 #include <optional>
 

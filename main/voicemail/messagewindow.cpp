@@ -72,6 +72,12 @@ void MessageWindow::unload()
 
 bool MessageWindow::MnuMessageVisible() const { return !m_s.profile.Flag_Binaire5; }
 
+void MessageWindow::hideMnuMessage()
+{
+    if (m_loaded)
+        Q_EMIT menuChanged();
+}
+
 void MessageWindow::setScreenActif(bool active)
 {
     if (!m_s.profile.Flag_Binaire5)

@@ -70,6 +70,9 @@ public:
     bool blinks() const { return m_blinking.isActive(); }
     const QString& toolTipText() const { return m_toolTip; }
     bool MnuMessageVisible() const;
+    // The message menu hidden by the server (Flag_Binaire5 now set): a loaded window's menu
+    // goes without its Message entry from now on.
+    void hideMnuMessage();
 
     void MnuMessage();
     void MnuConfiguration();
@@ -85,6 +88,8 @@ public:
 
 Q_SIGNALS:
     void iconChanged();
+    // The menu's entries to show changed.
+    void menuChanged();
     void noticeChanged();
     // The mailbox window shown on its first tab.
     void mailboxRequested();

@@ -73,7 +73,7 @@ TEST(Dalvora, SetupEndsAtOnceAndWritesNoSettings)
     QByteArray out;
     ASSERT_EQ(runDalvora(home.path(), {"setup;"}, &out), 0) << out.constData();
     EXPECT_EQ(readBytes(home.filePath("file/gestion.txt")), gestion);
-    // Only the version trace of step 3: no settings, no dictionary copy.
+    // Only the trace of the version query: no settings, no dictionary copy.
     EXPECT_EQ(filesUnder(home.path()), (QStringList{"InfoVyl_.log", "file/gestion.txt"}));
     const QByteArray trace = readBytes(home.filePath("InfoVyl_.log"));
     EXPECT_TRUE(trace.endsWith("  Impossible de r\xe9" "cup\xe9rer la verison windows \r\n")) << trace.constData();

@@ -25,7 +25,8 @@ const QStringList kPhone2 = seq({"R:[Close(H1)]", "E:[RecordObj (CloseWindow)]"}
                             seq({"R:[Search(H1,\"PHONE2='0102030405'\")]"});
 const QStringList kPhone3 = seq({"R:[Close(H1)]", "E:[RecordObj (CloseWindow )]"}) + kOpen1 +
                             seq({"R:[Move(H1,Top)]", "R:[Search(H1,\"PHONE3='0102030405'\")]"});
-// Step 12 in Contact1 for the account, then the closing.
+// The account's record sought in Contact1 by CONTACC, its contact and company read, then
+// the closing.
 QStringList contact1(const char* account, const char* h2 = "")
 {
     const QString a = QString::fromLatin1(account);

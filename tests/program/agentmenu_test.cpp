@@ -17,6 +17,7 @@
 #include "calls/windows/formclavier.h"
 #include "cti/windows/menuview.h"
 #include "voicemail/messagewindow.h"
+#include "voicemail/windows/messagetray.h"
 #include "voicemail/windows/voicemailviews.h"
 #include "calls/windows/formappelsortantcsta.h"
 #include "foundation/texts.h"
@@ -241,6 +242,39 @@ TEST(ProgramAgentMenu, WithoutATrayTheMessagesShowOnTheStatusBar)
         p.post([picture] { QTest::mouseClick(picture, Qt::RightButton); });
         EXPECT_TRUE(p.waitFor([&] { return tray.MnuGenerale().isVisible(); }));
         p.post([&] { tray.MnuGenerale().hide(); });
+    });
+}
+
+// The server's message 5 (the mail client takes the voice messages) takes the voice
+// messages entry out of the message menu already on the status bar; its other entries stay.
+TEST(ProgramAgentMenu, TheServersMessageFiveHidesTheMessagesEntryOfTheMessageMenu)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        voicemail::MessageTray& tray = p.windows().voiceMail.windowGroup()->tray;
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().voiceMail.messages().isLoaded(); }));
+        QLabel* picture = p.read<QLabel*>([&] { return tray.fallback(); });
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(p.waitFor([&] { return picture->isVisible(); }));
+        // The menu as the agent opens it with the right button: which of its entries show.
+        const auto shownEntries = [&] {
+            p.post([picture] { QTest::mouseClick(picture, Qt::RightButton); });
+            EXPECT_TRUE(p.waitFor([&] { return tray.MnuGenerale().isVisible(); }));
+            const QList<bool> shown = p.read<QList<bool>>([&] {
+                return QList<bool>{tray.MnuMessage()->isVisible(), tray.MnuSelectAccueil()->isVisible(),
+                                   tray.MnuConfiguration()->isVisible()};
+            });
+            p.post([&] { tray.MnuGenerale().hide(); });
+            EXPECT_TRUE(p.waitFor([&] { return !tray.MnuGenerale().isVisible(); }));
+            return shown;
+        };
+        EXPECT_EQ(shownEntries(), QList<bool>({true, true, true}));
+
+        s.server.sendFrame(5);
+        EXPECT_TRUE(p.waitFor([&] { return !tray.MnuMessage()->isVisible(); })) << "the entry stays";
+        EXPECT_EQ(shownEntries(), QList<bool>({false, true, true}));
     });
 }
 

@@ -63,8 +63,6 @@ TEST(ProgramCallFeatures, ARingingCallIsDeflectedFromThePopUp)
         });
         EXPECT_TRUE(s.server.expect("999800002409|4711|2001|0612345678|", 5000)) << qPrintable(s.server.lastError());
         EXPECT_TRUE(p.waitFor([&] { return !window->isVisible(); }));
-        EXPECT_FALSE(harness.folder().read(QStringLiteral("InfoVyl_101.log")).contains("Demande sans suite : redirection"))
-            << "the redirect button has its owner";
 
         // The call rings on, then is answered elsewhere: a second try sends nothing.
         s.server.sendFrame(9999, "2001|06|4711|0102030405||");

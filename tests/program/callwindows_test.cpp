@@ -14,6 +14,8 @@
 #include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/formclavier.h"
 #include "cti/windows/menuview.h"
+#include "features/windows/formficheautoacd.h"
+#include "foundation/texts.h"
 #include "features/windows/formnumrediriger.h"
 #include "history/speeddialstore.h"
 #include "history/windows/formannuairevyl.h"
@@ -28,6 +30,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QToolButton>
@@ -80,7 +83,7 @@ TEST(ProgramCallWindows, TheCommunicationWindowAndTheDialPadAreBuiltWhenFirstSho
 {
     test::ProgramHarness harness;
     harness.execute([&](test::ProgramScript& p) {
-        test::LoggedInProgram s(harness, p, "Clavier=ON\r\nClavier2=ON\r\n");
+        test::LoggedInProgram s(harness, p, {}, "Clavier=ON\r\nClavier2=ON\r\n");
         ASSERT_TRUE(p.start());
         ASSERT_TRUE(s.server.waitForConnection(15000) && s.server.expect(test::loginBurst(), 15000))
             << qPrintable(s.server.lastError());
@@ -366,6 +369,31 @@ TEST(ProgramCallWindows, TheCallTrayMenuReachesItsOwners)
         EXPECT_TRUE(s.server.expect("0600000000", 5000)) << qPrintable(s.server.lastError());
         p.post([&] { tray.leftButton(); });
         EXPECT_TRUE(p.waitFor([&] { return p.windows().formClavier.isVisible(); }));
+    });
+}
+
+// The recorder button, which the server's "ENR" shows, pressed while no call is in
+// communication: the notice window tells the agent so, and nothing goes to the server; its
+// OK takes it away.
+TEST(ProgramCallWindows, TheRecorderWithoutACallInCommunicationTellsTheAgentInTheNotice)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        s.server.sendFrame(622, "ENR");
+        calls::FormAppelSortantCsta& w = p.windows().formAppelSortantCsta;
+        ASSERT_TRUE(p.waitFor([&] { return w.isVisible() && w.tool(calls::frame::Recorder)->isVisible(); }));
+        p.post([&] { QTest::mouseClick(w.tool(calls::frame::Recorder), Qt::LeftButton); });
+
+        features::FormInfo& notice = p.windows().callCards.formInfo;
+        ASSERT_TRUE(p.waitFor([&] { return notice.isVisible(); })) << "no notice";
+        EXPECT_EQ(p.read<QString>([&] { return notice.InfoCommentaire()->text(); }),
+                  p.windows().texts.ReadString(1511) + u'\n');
+        EXPECT_TRUE(s.server.expectSilence(200)) << s.server.received().constData();
+        p.post([&] { QTest::mouseClick(notice.CdeOk(), Qt::LeftButton); });
+        EXPECT_TRUE(p.waitFor([&] { return !notice.isVisible(); }));
     });
 }
 

@@ -66,7 +66,6 @@ TEST(ProgramPark, AConfirmedParkIsOfferedTakenBackAndTheReturningCallAnswered)
         // The server brings the call back: it rings and is answered without the agent.
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
         EXPECT_TRUE(s.server.expect("999800000702|4711", 5000)) << qPrintable(s.server.lastError());
-        EXPECT_FALSE(harness.folder().read(QStringLiteral("InfoVyl_101.log")).contains("Demande sans suite : bouton Cde_Unpark"));
     });
 }
 

@@ -1,5 +1,7 @@
 // The agent's own controls in the running program: the status bar's pause icon, then the
-// agent menu's quit and log-off, with the exact frames the server sees before the link ends.
+// agent menu's quit and log-off, with the exact frames the server sees before the link ends
+// and the windows and connections they close.
+#include "demoprogram.h"
 #include "loggedinprogram.h"
 
 #include "agent/agentmenu.h"
@@ -7,11 +9,17 @@
 #include "agent/countertimers.h"
 #include "agent/windows/connectwindow.h"
 #include "agent/windows/formlogvyl.h"
+#include "app/wiring/voicemailwiring.h"
+#include "calls/windows/formappelsortantcsta.h"
 #include "platform/numbers.h"
 #include "tests/support/stationlogin.h"
+#include "voicemail/messagewindow.h"
+#include "voicemail/windows/messagetray.h"
+#include "voicemail/windows/voicemailviews.h"
 
 #include <QAction>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <QThread>
@@ -157,6 +165,90 @@ TEST(ProgramStatusBar, LogOffAndQuitSendTheirFramesBeforeTheLinkCloses)
             EXPECT_EQ(s.server.connectionCount(), 1) << "no reconnection after a log-off";
         });
     }
+}
+
+// The program's trace, whichever agent name the logs carry by then.
+QString traces(const test::ProgramHarness& harness)
+{
+    return QString::fromLatin1(harness.folder().read(QStringLiteral("InfoVyl_101.log"))
+                               + harness.folder().read(QStringLiteral("InfoVyl_.log")));
+}
+
+// The message indication on the status bar (the tests' desktop has no notification area).
+QLabel* messagePicture(test::ProgramScript& p)
+{
+    return p.read<QLabel*>([&] { return p.windows().voiceMail.windowGroup()->tray.fallback(); });
+}
+
+// Log-off and quit with a call in the communication window, the message indication on the
+// status bar and the desktop's address books open: the window and the indication go with
+// either; quit also ends the address books' connection, which log-off leaves to the next
+// log-in.
+TEST(ProgramStatusBar, LogOffAndQuitCloseTheCallWindowTheMessagesAndQuitTheAddressBooks)
+{
+    const struct {
+        const char* name;
+        QString entry;
+        bool quits;
+    } cases[] = {
+        {"log-off", agent::menu::kMnuDeconnexion, false},
+        {"quit", agent::menu::kMnuQuitter, true},
+    };
+    const QString closed = QStringLiteral("CloseContactsOutLook : Fermeture Outlook ");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ProgramHarness harness;
+        const QString books = harness.folder().filePath(QStringLiteral("contacts"));
+        ASSERT_TRUE(QDir().mkpath(books + QStringLiteral("/Contacts")));
+        harness.execute([&](test::ProgramScript& p) {
+            test::LoggedInProgram s(harness, p, {},
+                                    "AppliInformatique=1\r\n[OUTLOOK]\r\nDossierContacts=" + books.toUtf8() + "\r\n");
+            ASSERT_TRUE(logIn(s, test::kAcceptance));
+            ASSERT_TRUE(startAcdSession(s));
+            ASSERT_TRUE(p.waitFor([&] { return traces(harness).contains(QStringLiteral("TROulook :  OutLookApp is nothing ")); }))
+                << "the address books are not open";
+            s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+            s.server.sendFrame(9999, "2001|06|4711|0102030405||");
+            const calls::FormAppelSortantCsta& window = p.windows().formAppelSortantCsta;
+            ASSERT_TRUE(p.waitFor([&] { return window.isVisible(); }));
+            QLabel* picture = messagePicture(p);
+            ASSERT_NE(picture, nullptr);
+            ASSERT_TRUE(p.waitFor([&] { return picture->isVisible(); }));
+
+            ASSERT_TRUE(choose(p, c.entry));
+            EXPECT_TRUE(s.server.waitForClose()) << "the link stays open";
+            if (c.quits) {
+                EXPECT_TRUE(waitForEnd(p)) << "the program does not end";
+            } else {
+                EXPECT_TRUE(p.waitFor([&] { return p.windows().statusBar.icons().EtatAffiche() == 3; }));
+            }
+            EXPECT_TRUE(p.waitFor([&] { return !window.isVisible(); })) << "the communication window stays";
+            EXPECT_FALSE(p.read<bool>([&] { return p.windows().voiceMail.messages().isLoaded(); }));
+            EXPECT_FALSE(p.read<bool>([&] { return picture->isVisible(); }));
+            EXPECT_EQ(traces(harness).contains(closed), c.quits) << qPrintable(traces(harness));
+        });
+    }
+}
+
+// In demonstration there is no link whose close would take the message indication away:
+// quit itself unloads the message window.
+TEST(ProgramStatusBar, QuitInDemonstrationUnloadsTheMessageWindow)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::DemoProgram d(harness, p);
+        ASSERT_TRUE(d.start());
+        const voicemail::MessageWindow& messages = p.windows().voiceMail.messages();
+        ASSERT_TRUE(p.waitFor([&] { return messages.isLoaded(); }));
+        QLabel* picture = messagePicture(p);
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(p.waitFor([&] { return picture->isVisible(); }));
+
+        ASSERT_TRUE(choose(p, agent::menu::kMnuQuitter));
+        ASSERT_TRUE(waitForEnd(p)) << "the program does not end";
+        EXPECT_FALSE(p.read<bool>([&] { return messages.isLoaded(); }));
+        EXPECT_FALSE(p.read<bool>([&] { return picture->isVisible(); }));
+    });
 }
 
 // The server's wrap-up message (505) writes its duration into the status bar's countdown,

@@ -5,12 +5,15 @@
 #include "agent/connectfrm.h"
 #include "agent/logoff.h"
 #include "calls/calltray.h"
+#include "cti/communicationwindow.h"
 #include "cti/tabrenvoi.h"
 #include "foundation/dialercard.h"
 #include "history/filterengine.h"
+#include "integrations/crmlink.h"
 #include "session/agentprofile.h"
 #include "supervision/supervisionowner.h"
 #include "queues/queuewindowtable.h"
+#include "voicemail/messagewindow.h"
 
 namespace dalvora::app {
 
@@ -25,15 +28,17 @@ void AgentStateControl::Mnudisponible_Click() { m_tray.Mnudisponible_Click(); }
 bool AgentMenuView::FlagEnr() const { return m_profile.Flag_Enr; }
 bool AgentMenuView::FlagRenvoiAdministratif() const { return m_forwardings.Flag_RenvoiAdministratif(); }
 
-void ShutdownCloser::FermerFicheAutoAcd() { m_card.FermerFicheAutoAcd(); }
-void ShutdownCloser::ArreterTemposRedirection() { m_filters.ArreterTemposRedirection(); }
+void ShutdownCloser::FermerFicheAutoAcd() { m_o.card.FermerFicheAutoAcd(); }
+void ShutdownCloser::ArreterTemposRedirection() { m_o.filters.ArreterTemposRedirection(); }
+void ShutdownCloser::unloadMessageWindow() { m_o.messages.unload(); }
+void ShutdownCloser::unloadCallNotificationWindow() { m_o.callTray.Unload(); }
 void ShutdownCloser::unloadSupervisionWindows()
 {
-    m_boardTray.unload();
-    m_board.unload();
+    m_o.boardTray.unload();
+    m_o.board.unload();
 }
-void ShutdownCloser::unloadQueueWindows() { m_queues.unloadAll(); }
-
-void ShutdownCloser::unloadCallNotificationWindow() { m_callTray.Unload(); }
+void ShutdownCloser::unloadQueueWindows() { m_o.queues.unloadAll(); }
+void ShutdownCloser::unloadCommunicationWindow() { m_o.communication.unload(); }
+void ShutdownCloser::CloseContactsOutLook() { m_o.contacts.CloseContactsOutLook(); }
 
 } // namespace dalvora::app

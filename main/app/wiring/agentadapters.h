@@ -16,7 +16,12 @@ class SupVylSystray;
 namespace dalvora::queues { class QueueWindowTable; }
 namespace dalvora::calls { class CallTray; }
 namespace dalvora::link { struct AgentProfile; }
-namespace dalvora::cti { class TabRenvoi; }
+namespace dalvora::cti {
+class CommunicationWindow;
+class TabRenvoi;
+} // namespace dalvora::cti
+namespace dalvora::integrations { class CrmApplicationLink; }
+namespace dalvora::voicemail { class MessageWindow; }
 namespace dalvora::agent {
 class ConnectFRM;
 class LogOffQuit;
@@ -61,32 +66,32 @@ private:
     const cti::TabRenvoi& m_forwardings;
 };
 
-// The dialler card, the filtering delays, the supervision board and the queue windows are
-// closed; the other windows named here belong to subsystems not built yet.
+// What log-off and quit close in the other subsystems, each through its owner.
 class ShutdownCloser final : public agent::ShutdownPeers {
 public:
-    ShutdownCloser(foundation::DialerCard& card, history::FilterEngine& filters, supervision::SupervisionOwner& board,
-                   supervision::SupVylSystray& boardTray, queues::QueueWindowTable& queues, calls::CallTray& callTray)
-        : m_card(card), m_filters(filters), m_board(board), m_boardTray(boardTray), m_queues(queues),
-          m_callTray(callTray)
-    {
-    }
+    struct Owners {
+        foundation::DialerCard& card;
+        history::FilterEngine& filters;
+        voicemail::MessageWindow& messages;   // ObjMessage
+        calls::CallTray& callTray;            // ObjAppel
+        supervision::SupervisionOwner& board; // SupVyl
+        supervision::SupVylSystray& boardTray;
+        queues::QueueWindowTable& queues;           // TabFileAttente
+        cti::CommunicationWindow& communication;    // FrmCommunication
+        integrations::CrmApplicationLink& contacts; // the address books' connection
+    };
+    explicit ShutdownCloser(Owners owners) : m_o(owners) {}
     void FermerFicheAutoAcd() override;
     void ArreterTemposRedirection() override;
-    void unloadMessageWindow() override {}
+    void unloadMessageWindow() override;
     void unloadCallNotificationWindow() override;
     void unloadSupervisionWindows() override;
     void unloadQueueWindows() override;
-    void unloadCommunicationWindow() override {}
-    void CloseContactsOutLook() override {}
+    void unloadCommunicationWindow() override;
+    void CloseContactsOutLook() override;
 
 private:
-    foundation::DialerCard& m_card;
-    history::FilterEngine& m_filters;
-    supervision::SupervisionOwner& m_board;
-    supervision::SupVylSystray& m_boardTray;
-    queues::QueueWindowTable& m_queues;
-    calls::CallTray& m_callTray;
+    Owners m_o;
 };
 
 } // namespace dalvora::app

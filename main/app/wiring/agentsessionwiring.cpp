@@ -2,6 +2,7 @@
 
 #include "app/wiring/agentwiring.h"
 #include "app/wiring/calltraywiring.h"
+#include "app/wiring/crmwiring.h"
 #include "app/wiring/historywiring.h"
 #include "app/wiring/kitwiring.h"
 #include "app/wiring/linkwiring.h"
@@ -14,7 +15,15 @@ namespace dalvora::app {
 
 AgentSessionUnit::AgentSessionUnit(const Needs& n)
     : connectWindow(n.agent.connectFrm), agentSession(n.core.link.ctiLink),
-      shutdown(n.core.shared.dialerCard, n.history.filterEngine, n.board, n.boardTray, n.queueWindows, n.callTray.tray()),
+      shutdown({.card = n.core.shared.dialerCard,
+                .filters = n.history.filterEngine,
+                .messages = n.messages,
+                .callTray = n.callTray.tray(),
+                .board = n.board,
+                .boardTray = n.boardTray,
+                .queues = n.queueWindows,
+                .communication = n.communication,
+                .contacts = n.core.crm.crmLink}),
       logOff({.agent = n.agent.connectFrm,
               .link = n.core.link.profileView,
               .session = agentSession,

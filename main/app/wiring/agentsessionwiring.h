@@ -17,6 +17,8 @@ class SupervisionOwner;
 class SupVylSystray;
 } // namespace dalvora::supervision
 namespace dalvora::queues { class QueueWindowTable; }
+namespace dalvora::cti { class CommunicationWindow; }
+namespace dalvora::voicemail { class MessageWindow; }
 
 namespace dalvora::app {
 
@@ -36,6 +38,8 @@ struct AgentSessionUnit {
         supervision::SupVylSystray& boardTray;
         queues::QueueWindowTable& queueWindows;
         CallTrayUnit& callTray; // its icon goes at the log-off and the quit
+        voicemail::MessageWindow& messages;
+        cti::CommunicationWindow& communication;
     };
     explicit AgentSessionUnit(const Needs& needs);
 

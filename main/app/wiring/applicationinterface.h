@@ -2,8 +2,7 @@
 // The application interface in the program: the client table and the event writers, built
 // before the subsystems that publish events; then the command decoder and the classes API and
 // DIAL on the bus, built once the agent window, the calls and the link exist. The adapters
-// here stand in for the pieces the interface reaches that are not built yet; each traces the
-// request it gets.
+// here give the interface the pieces it reaches, through their owners.
 #include "agent/agentevents.h"
 #include "appinterface/api.h"
 #include "appinterface/busapplications.h"
@@ -103,8 +102,8 @@ private:
     voicemail::ApiExch* m_mailClient = nullptr;
 };
 
-// The event ports of the decoder, the correspondent display and the link, handed to the
-// writers; the requests in them that belong to pieces not built yet are traced.
+// The event ports of the decoder, the correspondent display and the link: the events go to
+// the writers, the CRM's requests to the CRM link and the export file.
 class ApplicationEventPorts final : public cti::ApplicationEvents,
                                     public cti::IdentificationRequests,
                                     public link::ApplicationEvents,

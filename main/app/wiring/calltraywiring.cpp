@@ -17,32 +17,24 @@ void DatabaseWindowsForwarder::FormHistorique()
 {
     if (m_windows)
         m_windows->openHistory();
-    else
-        m_pending.request(QStringLiteral("fenetre de l'historique FormHistorique"));
 }
 
 void DatabaseWindowsForwarder::FormAnnuaireVYL()
 {
     if (m_windows)
         m_windows->openDirectory();
-    else
-        m_pending.request(QStringLiteral("fenetre du repertoire FormAnnuaireVYL"));
 }
 
 void DatabaseWindowsForwarder::FormFiltrage()
 {
     if (m_windows)
         m_windows->openFiltering();
-    else
-        m_pending.request(QStringLiteral("fenetre du filtrage FormFiltrage"));
 }
 
 void DatabaseWindowsForwarder::nouveauContact(const QString& numberValue)
 {
     if (m_windows)
         m_windows->newDirectoryCard(numberValue);
-    else
-        m_pending.request(QStringLiteral("nouvelle fiche du repertoire FormAnnuaireVYL : ") + numberValue);
 }
 
 calls::CallTray::State TrayLinkState::snapshot() const
@@ -54,7 +46,6 @@ calls::CallTray::State TrayLinkState::snapshot() const
 
 CallTrayUnit::CallTrayUnit(const Needs& n)
     : m_state(n.core.station.settings, n.core.link.ctiLink.flags(), n.core.link.profile, n.core.link.session),
-      m_database(n.core.station.logs),
       m_tray(n.agent.callMenu, m_state, n.calls.frmCommunication, m_database, n.core.shared.texts, n.core.station.logs)
 {
     // The icon goes with the link.

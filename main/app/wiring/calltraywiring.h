@@ -1,14 +1,12 @@
 #pragma once
 // The call tray icon's logic, built with the link so that the connection set-up loads it, and
 // the database windows it and the other call windows open: those belong to the agent's
-// database windows, bound once they are built; a request before then writes its trace line.
-#include "app/wiring/pendingowners.h"
+// database windows, bound once they are built.
 #include "app/wiring/programcore.h"
 #include "calls/calldatabasewindows.h"
 #include "calls/calltray.h"
 
 namespace dalvora::foundation {
-class Logs;
 class Settings;
 class Texts;
 } // namespace dalvora::foundation
@@ -27,10 +25,9 @@ namespace dalvora::history { class AgentDbWindows; }
 namespace dalvora::app {
 
 // The database windows are built after the call windows that open them: this forwards to
-// them once they are bound, and traces a request that would come before.
+// them. They are bound while the program is built, before any event can ask for them.
 class DatabaseWindowsForwarder final : public calls::CallDatabaseWindows {
 public:
-    explicit DatabaseWindowsForwarder(const foundation::Logs& logs) : m_pending(logs) {}
     void bind(history::AgentDbWindows& windows) { m_windows = &windows; }
     void FormHistorique() override;
     void FormAnnuaireVYL() override;
@@ -38,7 +35,6 @@ public:
     void nouveauContact(const QString& numberValue) override;
 
 private:
-    PendingOwners m_pending;
     history::AgentDbWindows* m_windows = nullptr;
 };
 

@@ -17,6 +17,7 @@
 #include "cti/calllabels.h"
 #include "cti/communicationwindow.h"
 #include "features/callmenucommands.h"
+#include "features/campaigncard.h"
 #include "link/linkflags.h"
 #include "session/loginacceptance.h"
 #include "session/servernotices.h"
@@ -72,7 +73,7 @@ CallWindowsParts::CallWindowsParts(CallWindowServices s, CallWindowModels m, Cus
     : m_frame(s.settings, s.profile, m.systray, m.calls, s.durations),
       m_window({m.communication.ListView1(), m.labels, m.rows, m_frame, s.texts}, m.commands, &m.buttons),
       m_systray(m.systray, m.communication, s.logs), m_systrayIcon(m.systray, m_systray, s.texts), m_rows(m.rows),
-      m_pad(m.pad), m_pending(s.logs), m_sheet(s.settings, s.logs, m_launcher), m_card(sources, m_sheet),
+      m_pad(m.pad), m_sheet(s.settings, s.logs, m_launcher), m_card(sources, m_sheet),
       m_tools({s.settings, s.logs, s.texts, s.identity, s.tabAcd, m.calls, s.socket, s.context, m_launcher, m_card}),
       m_trayUnit(tray), m_appelForm(tray.tray()), m_panel(m.panel),
       m_notice(s.settings, s.texts, tray.database()), m_noticeWindow(m_notice, s.texts)
@@ -99,8 +100,6 @@ CallWindowsParts::CallWindowsParts(CallWindowServices s, CallWindowModels m, Cus
         default: break; // TransfertFicheData sends nothing
         }
     });
-    QObject::connect(&m_tools, &calls::CallTools::noticeRequested, &m_tools,
-                     [this](const QString& text) { m_pending.request(QStringLiteral("fenetre FormInfo : ") + text); });
     QObject::connect(&m_tools, &calls::CallTools::newContactRequested, &m_tools,
                      [&db = tray.database()](const QString& numberValue) { db.nouveauContact(numberValue); });
     QObject::connect(&tray.tray(), &calls::CallTray::keypadRequested, &m.pad, &calls::FormClavier::showForDialling);
@@ -152,6 +151,7 @@ void CallWindowsParts::wireRequests(const Requests& r)
     QObject::connect(&f, &features::CallMenuCommands::forwardingMenuRequested, &m_pad,
                      [this] { m_pad.showMenu(m_forwardingPopup); });
     QObject::connect(&r.tray, &agent::TrayCallback::recordingRequested, &m_tools, &calls::CallTools::Cde_Enregistreur_Click);
+    QObject::connect(&m_tools, &calls::CallTools::noticeRequested, &r.notice, &features::InfoNotice::display);
     QObject::connect(&r.acceptance, &link::LoginAcceptance::copyCodeClientVisible, &m_window,
                      &calls::FormAppelSortantCsta::setCopyCodeClientVisible);
     QObject::connect(&r.notices, &link::ServerNotices::copyCodeClientVisible, &m_window,

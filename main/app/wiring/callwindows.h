@@ -2,7 +2,6 @@
 // The call windows' parts: the communication window with its frame and tools, the
 // tray call icon that stands for it, and what their buttons reach.
 #include "app/wiring/calltraywiring.h"
-#include "app/wiring/pendingowners.h"
 #include "calls/windows/appelform.h"
 #include "calls/windows/avertirappeljournalfrm.h"
 #include "cti/windows/menuview.h"
@@ -40,7 +39,10 @@ class ApplicationEventSender;
 class ApplicationClientTable;
 } // namespace dalvora::appinterface
 namespace dalvora::agent { class TrayCallback; }
-namespace dalvora::features { class CallMenuCommands; }
+namespace dalvora::features {
+class CallMenuCommands;
+class InfoNotice;
+} // namespace dalvora::features
 namespace dalvora::link {
 class ConnectionKeywords;
 class LoginAcceptance;
@@ -133,6 +135,7 @@ public:
         link::ServerNotices& notices;
         features::CallMenuCommands& features; // forwarding, presets, do-not-disturb
         link::ConnectionKeywords& keywords;   // the profile's directory switch
+        features::InfoNotice& notice;         // FormInfo, the recorder's notices
     };
     void wireRequests(const Requests& requests);
 
@@ -145,7 +148,6 @@ private:
     calls::SystrayCallIcon m_systrayIcon;
     const calls::CallRows& m_rows;
     calls::FormClavier& m_pad;
-    PendingOwners m_pending;
     foundation::SystemLauncher m_launcher;
     foundation::CustomerSheet m_sheet;
     CustomerCardAccess m_card;

@@ -38,7 +38,11 @@ CallWindowsUnit::CallWindowsUnit(const Needs& n)
             n.callTray),
       formAppelSortantCsta(parts.communication())
 {
+    // The link's close takes the communications window down after the supervision board.
+    QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::sessionWindowsUnloadRequested,
+                     &n.calls.frmCommunication, &cti::CommunicationWindow::unload);
     n.voiceMail.createWindows(formClavier, n.session.connection);
+    n.session.sessionWindows.setKeypad(formClavier);
 }
 
 } // namespace dalvora::app

@@ -25,7 +25,7 @@ constexpr QPoint kFilterOffsetTwips(1600, 1200);
 } // namespace
 
 ConfigurationOwner::ConfigurationOwner(Services services, Program program, QObject* parent)
-    : QObject(parent), m_s(services), m_p(program), m_pending(services.logs)
+    : QObject(parent), m_s(services), m_p(program)
 {
     connect(&m_p.tray, &agent::TrayCallback::configurationRequested, this, &ConfigurationOwner::open);
     connect(&m_p.link, &link::CtiLink::connectionWindowCreated, this, [this](link::FrmWinsock* window) {

@@ -3,7 +3,6 @@
 // entry opens it (or shows the one already loaded); the link window's unload and the dialog's
 // own OK and Cancel let it go. It reaches the agent's profile and log-in commands, the queue
 // displays, the about box and the CRM link.
-#include "app/wiring/pendingowners.h"
 #include "foundation/configvyl.h"
 #include "foundation/windows/configvylwindow.h"
 
@@ -91,7 +90,6 @@ private:
 
     Services m_s;
     Program m_p;
-    PendingOwners m_pending;
     foundation::WavFileDialog m_wavDialog;
     QPointer<foundation::ConfigVYL> m_logic;
     QPointer<foundation::ConfigVylWindow> m_window;

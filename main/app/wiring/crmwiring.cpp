@@ -22,14 +22,11 @@ void PendingCrmApplications::initLink(qint16 kind)
 {
     if (m_integrations)
         m_integrations->ddeLink().initLink(kind);
-    else
-        m_pending.request(QStringLiteral("liaison DDE du CRM %1").arg(kind));
 }
 QString PendingCrmApplications::openDataLink()
 {
     if (m_integrations)
         return m_integrations->ddeLink().openDataLink();
-    m_pending.request(QStringLiteral("liaison GoldMine|Data"));
     return platform::ddeErrorDescription(common::dde::kErrNoAnswer);
 }
 QString PendingCrmApplications::RechercheGoldmine(const QString& numberValue, QString& company, QString& contact,
@@ -37,43 +34,33 @@ QString PendingCrmApplications::RechercheGoldmine(const QString& numberValue, QS
 {
     if (m_integrations)
         return m_integrations->ddeLink().RechercheGoldmine(numberValue, company, contact, index);
-    m_pending.request(QStringLiteral("recherche GoldMine ") + numberValue);
     return {};
 }
 void PendingCrmApplications::setTableGoldmine(const QString& table)
 {
     if (m_integrations)
         m_integrations->ddeLink().setTableGoldmine(table);
-    else
-        m_pending.request(QStringLiteral("table GoldMine ") + table);
 }
 void PendingCrmApplications::openGoldmineCard(qint32 index)
 {
     if (m_integrations)
         m_integrations->ddeLink().openGoldmineCard(index);
-    else
-        m_pending.request(QStringLiteral("fiche GoldMine de l'appel %1").arg(index));
 }
 void PendingCrmApplications::serviceCenterEvent(const QString& numberValue, qint32 index)
 {
     if (m_integrations)
         m_integrations->ddeLink().serviceCenterEvent(numberValue, index);
-    else
-        m_pending.request(QStringLiteral("evenement ServiceCenter de l'appel %1").arg(index));
 }
 void PendingCrmApplications::Fiche_AssetManager(const QString& codeClient)
 {
     if (m_integrations)
         m_integrations->ticketAsset(codeClient);
-    else
-        m_pending.request(QStringLiteral("fiche AssetManager ") + codeClient);
 }
 
 std::optional<calls::CrmNumberMenu> PendingCrmApplications::MenuGoldmine()
 {
     if (m_integrations)
         return m_integrations->crmNumbers().MenuGoldmine();
-    m_pending.request(QStringLiteral("menu des numeros GoldMine"));
     return std::nullopt;
 }
 
@@ -91,7 +78,7 @@ QDBusConnection crmBus(const QString& address)
 } // namespace
 
 CrmUnit::CrmUnit(const Needs& n)
-    : pending(n.station.logs), busAddress(n.busAddress), maximizer(crmBus(n.busAddress)),
+    : busAddress(n.busAddress), maximizer(crmBus(n.busAddress)),
       contacts({.settings = n.station.settings, .logs = n.station.logs, .start = n.station.state, .launcher = launcher}),
       formFolderOutlook(contacts, n.shared.texts), odbc(n.station.settings, n.station.logs, kitTrace),
       exportFile(n.station.appPath, n.station.logs),

@@ -1,8 +1,7 @@
 #pragma once
 // The station's CRM link with the lookups it reads from (ODBC data source) and the customer
-// export. The applications it reaches by DDE go to their conversations once the DDE window
-// exists.
-#include "app/wiring/pendingowners.h"
+// export. The applications it reaches by DDE go to their conversations, which the DDE window
+// holds.
 #include "calls/crmnumbers.h"
 #include "foundation/customersheet.h"
 #include "integrations/contactfolders.h"
@@ -47,13 +46,14 @@ public:
     virtual calls::CrmNumbers& crmNumbers() = 0;
 };
 
-// The DDE conversations and the asset tickets go to their owners once the DDE window exists;
-// before, each request writes one trace line and the GoldMine link counts as not answering.
+// The DDE conversations and the asset tickets go to their owners. The link is built before
+// the DDE window that holds them, which binds itself while the program is built and unbinds
+// as it goes at the program's end; unbound, a request reaches nothing and the GoldMine link
+// counts as not answering.
 class PendingCrmApplications final : public integrations::GoldMineLink,
                                      public integrations::AssetManagerLink,
                                      public calls::CrmNumbers {
 public:
-    explicit PendingCrmApplications(const foundation::Logs& logs) : m_pending(logs) {}
     void setIntegrations(CrmIntegrations* integrations) { m_integrations = integrations; }
     void initLink(qint16 kind) override;
     QString openDataLink() override;
@@ -65,7 +65,6 @@ public:
     std::optional<calls::CrmNumberMenu> MenuGoldmine() override;
 
 private:
-    PendingOwners m_pending;
     CrmIntegrations* m_integrations = nullptr;
 };
 

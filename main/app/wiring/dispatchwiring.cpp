@@ -68,7 +68,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
                    .softphone = &n.core.softphone.zoiper,
                    .wrapUp = &n.agentSession.acdOptions,
                    .supervision = &n.supervision.sessionStart,
-                   .inactivity = nullptr}),
+                   .inactivity = nullptr}), // Timer_Activite_Mouse's ticks take no action
       serverMessages({.link = n.core.link.ctiLink,
                       .state = {.flags = n.core.link.ctiLink.flags(),
                                 .session = n.core.link.session,
@@ -114,7 +114,6 @@ DispatchUnit::DispatchUnit(const Needs& n)
                .acdGroups = &acdGroups,
                .csta = &n.decoder.decoder,
                .lineStatus = &n.lineStatus},
-      pendingOwners(n.core.station.logs),
       dispatchers({.acceptance = acceptance,
                    .notices = notices,
                    .text = serverMessages.dispatcher,
@@ -135,7 +134,8 @@ DispatchUnit::DispatchUnit(const Needs& n)
     QObject::connect(&agentStates, &link::AgentStateMessages::wrapUpTimeShown, &n.agentSession.statusBar,
                      &agent::StatusBar::setCpt_TpsWrapUp);
     n.queues.mode.setSources(acdGroups, n.session.connection);
-    pendingOwners.wire({.acceptance = acceptance});
+    QObject::connect(&acceptance, &link::LoginAcceptance::messageMenuHidden, &n.voiceMail.messages(),
+                     &voicemail::MessageWindow::hideMnuMessage);
     QObject::connect(&qualificationMessages, &link::QualificationMessages::qualificationWindowRequested,
                      &n.cards.pickers, &features::QualificationPickers::showAcd);
     QObject::connect(&acceptance, &link::LoginAcceptance::infoRequested, &n.cards.notice,

@@ -4,7 +4,6 @@
 // table of the binary messages and the text style's keyword dispatcher; built last, on every
 // owner.
 #include "app/wiring/linkadapters.h"
-#include "app/wiring/pendingowners.h"
 #include "app/wiring/programcore.h"
 #include "app/wiring/servermessages.h"
 #include "app/wiring/sessionpeers.h"
@@ -66,7 +65,6 @@ struct DispatchUnit {
     link::QualificationMessages qualificationMessages;
     link::AcdGroupMessages acdGroups;
     link::DispatchHandlers handlers;
-    const PendingOwners pendingOwners;
     link::AppliClientFactory dispatchers;
     link::LoginSequence login;
 };

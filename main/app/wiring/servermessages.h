@@ -1,8 +1,7 @@
 #pragma once
 // The server's messages of the link that this unit wires: the text style's one keyword
 // dispatcher, with every family of keywords registered on it; the identification of an
-// incoming call (opcodes 10 and 11); the results for the simulated-line clients (279). The
-// requests of these handlers whose windows or owners are not built are each traced.
+// incoming call (opcodes 10 and 11); the results for the simulated-line clients (279).
 #include "appinterface/appliclientbus.h"
 #include "calls/windows/formaffappel.h"
 #include "cti/recordingkeywords.h"

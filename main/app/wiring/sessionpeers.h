@@ -38,7 +38,8 @@ private:
 };
 
 // The pop-up, the communications window, the per-queue windows and the ACD qualification
-// picker; the business-code window is not built yet, so it is never open.
+// picker. The business-code window (ObjCodeAffaire) has nothing in the program that opens
+// it, so there is none to hide.
 class PreviousCallPutAway final : public link::PreviousCallWindows {
 public:
     PreviousCallPutAway(calls::IncomingCallPopup& popup, cti::CommunicationWindow& communication,

@@ -1,14 +1,17 @@
 #pragma once
 // The windows that the agent's session brings up while it connects: the demonstration kit,
-// the lost-link window and the message window are real; the DDE window lives for the whole
-// program and counts as loaded from the first connection on (ObjDDE); the dial pad reload
-// (calls windows) and the call window are not built yet and do nothing.
+// the lost-link window, the dial pad, the message window and the call tray icon. The DDE
+// window lives for the whole program and counts as loaded from the first connection on
+// (ObjDDE).
 #include "agent/sessionwindows.h"
 #include "voicemail/voicemailpeers.h"
 
 namespace dalvora::appinterface { class KitHost; }
 namespace dalvora::agent { class LostLinkPrompt; }
-namespace dalvora::calls { class CallTray; }
+namespace dalvora::calls {
+class CallTray;
+class FormClavier;
+} // namespace dalvora::calls
 
 namespace dalvora::app {
 
@@ -22,7 +25,10 @@ public:
     bool ddeWindowLoaded() const override { return m_ddeLoaded; }
     void loadDdeWindow() override { m_ddeLoaded = true; }
     void showKit() override;
-    void reloadKeypad() override {}
+    // The dial pad is built with the call windows, after the session: they hand it over as
+    // they are built, before any connection runs.
+    void setKeypad(calls::FormClavier& keypad) { m_keypad = &keypad; }
+    void reloadKeypad() override;
     void loadMessageWindow() override;
     void loadCallWindow() override;
     void closeLostLink() override;
@@ -33,6 +39,7 @@ private:
     agent::LostLinkPrompt& m_lostLink;
     calls::CallTray& m_callTray;
     voicemail::MessageIndicator& m_messages;
+    calls::FormClavier* m_keypad = nullptr;
     bool m_ddeLoaded = false;
 };
 

@@ -53,11 +53,6 @@ qint32 BoardContext::selectedCommunication() const
     return selected == 0 ? 0 : platform::toInt32(list.item(selected).tag).value_or(0);
 }
 
-void BoardActions::pending(const QString& request) const
-{
-    m_logs.TraceInfo(QStringLiteral(" Supervision : ") + request + QStringLiteral(" (non disponible)"));
-}
-
 void BoardActions::ComposerNumero(const QString& numberValue) { m_dialler.ComposerNumero(numberValue); }
 void BoardActions::ArmerAutoAnswer() { m_autoAnswer.ArmerAutoAnswer(); }
 void BoardActions::Fct_Hold(qint32 line) { m_softphone.Fct_Hold(line); }
@@ -66,18 +61,8 @@ void BoardActions::OuvrirChatVyl(const QString& collegue, bool question) { m_cha
 
 void BoardActions::showBusyQueue(const supervision::BusyQueueRequest& r)
 {
-    if (m_busyQueue) {
+    if (m_busyQueue)
         m_busyQueue->show(r);
-        return;
-    }
-    pending(QStringLiteral("FormCallACDBusy P_id_acd=%1 Telephone_Txt=%2 P_Refcom=%3 P_RefcomActive=%4 "
-                           "P_Arborescence=%5 FrameForV7=%6")
-                .arg(r.P_id_acd)
-                .arg(r.Telephone_Txt)
-                .arg(r.P_Refcom)
-                .arg(r.P_RefcomActive)
-                .arg(r.P_Arborescence)
-                .arg(r.FrameForV7 ? 1 : 0));
 }
 
 void BoardActions::showLegend(int top, int left) { m_configuration.showLegend(top, left); }
@@ -137,7 +122,7 @@ SupervisionUnit::SupervisionUnit(const Needs& n)
 
 SupervisionUnit::SupervisionUnit(const Inputs& in)
     : context(in.context),
-      actions(in.dialler, in.autoAnswer, in.softphone, in.chat, in.questions, in.texts, in.logs, configuration),
+      actions(in.dialler, in.autoAnswer, in.softphone, in.chat, in.questions, in.texts, configuration),
       events(in.events),
       owner({in.settings, in.texts, in.logs, in.tabAcd, in.subscriberList, events, context, actions, colours, in.calls,
              in.socket, in.sender, in.durations, in.datagramPort}),

@@ -91,9 +91,9 @@ public:
     // actions serve; only used once the program runs.
     BoardActions(calls::Dialler& dialler, calls::AutoAnswerWindow& autoAnswer, calls::CallSoftphone& softphone,
                  supervision::ColleagueChat& chat, foundation::UserQuestions& questions, const foundation::Texts& texts,
-                 const foundation::Logs& logs, supervision::BoardConfigurationWindows& configuration)
+                 supervision::BoardConfigurationWindows& configuration)
         : m_dialler(dialler), m_autoAnswer(autoAnswer), m_softphone(softphone), m_chat(chat), m_questions(questions),
-          m_texts(texts), m_logs(logs), m_configuration(configuration)
+          m_texts(texts), m_configuration(configuration)
     {
     }
     void ComposerNumero(const QString& numberValue) override;
@@ -106,11 +106,11 @@ public:
     void configureCell(const QString& command, int row, int col) override;
     void startCellDrag(int row, int col) override;
     void message(const QString& text) override;
-    // The busy-queue dialog's owner comes with the call features, built after the board.
+    // The busy-queue dialog's owner comes with the call features, built after the board; it
+    // binds itself while the program is built, before any event.
     void bindBusyQueue(supervision::BusyQueueDialog& dialog) { m_busyQueue = &dialog; }
 
 private:
-    void pending(const QString& request) const;
     supervision::BusyQueueDialog* m_busyQueue = nullptr;
     calls::Dialler& m_dialler;
     calls::AutoAnswerWindow& m_autoAnswer;
@@ -118,7 +118,6 @@ private:
     supervision::ColleagueChat& m_chat;
     foundation::UserQuestions& m_questions;
     const foundation::Texts& m_texts;
-    const foundation::Logs& m_logs;
     supervision::BoardConfigurationWindows& m_configuration;
 };
 

@@ -88,13 +88,28 @@ FormClavier::FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Te
             applyTexts();
     });
 
+    load();
+}
+
+void FormClavier::load()
+{
     m_panel.Form_Load();
+    if (isBuilt()) {
+        for (int i = 1; i <= DialPadPanel::kNbSpeedDials; ++i)
+            drawSpeedDial(i);
+    }
     // The bottom-right corner of the screen, 500 twips in from both edges; not kept.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect s = screen->availableGeometry();
         move(s.right() + 1 - (width() + px(DialPadPanel::kCornerMargin)),
              s.bottom() + 1 - (height() + px(DialPadPanel::kCornerMargin)));
     }
+}
+
+void FormClavier::reload()
+{
+    hide();
+    load();
 }
 
 void FormClavier::build()

@@ -27,6 +27,11 @@ public:
     FormClavier(DialPad& pad, DialPadPanel& panel, const foundation::Texts& texts, QWidget* parent = nullptr);
     ~FormClavier() override;
 
+    // The pad unloaded and loaded again, as the connection does once the agent's settings are
+    // in force: hidden (with its colleague board), its fold and speed dials read again and
+    // its place back in the corner. Its number and its line's buttons are the logic's, and
+    // stay.
+    void reload();
     // Shows the pad and re-examines its field, as the windows that open it do.
     void showForDialling();
     // The speed-dial editor of entry i, at the pad's top-left corner.
@@ -53,6 +58,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The fold and the speed dials of the settings in force, and the corner of the screen.
+    void load();
     // The dictionary's texts of the pad: at its load, and again at a language switch.
     void applyTexts();
     void applyFold();

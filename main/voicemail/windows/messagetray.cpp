@@ -50,6 +50,7 @@ MessageTray::MessageTray(MessageWindow& messages, const foundation::Texts& texts
             m_messages.MnuMessage();
     });
     connect(&m_messages, &MessageWindow::iconChanged, this, &MessageTray::display);
+    connect(&m_messages, &MessageWindow::menuChanged, this, &MessageTray::display);
 }
 
 // The menu's captions: at load, and again at a language switch.
