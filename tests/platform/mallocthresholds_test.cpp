@@ -7,6 +7,18 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+// Under the address sanitizer its own allocator stands in for the C library's and has no such
+// thresholds: the sanitized build has nothing to test here.
+#if defined(__SANITIZE_ADDRESS__)
+#define DALVORA_LIBC_ALLOCATOR 0
+#elif defined(__has_feature)
+#define DALVORA_LIBC_ALLOCATOR !__has_feature(address_sanitizer)
+#else
+#define DALVORA_LIBC_ALLOCATOR 1
+#endif
+
+#if DALVORA_LIBC_ALLOCATOR
+
 using namespace dalvora::platform;
 
 namespace {
@@ -14,21 +26,10 @@ namespace {
 // Bytes in blocks mapped on their own.
 std::size_t mappedBytes() { return mallinfo2().hblkhd; }
 
-// Under the address sanitizer its own allocator stands in for the C library's.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kOwnAllocator = false;
-#elif defined(__has_feature)
-constexpr bool kOwnAllocator = !__has_feature(address_sanitizer);
-#else
-constexpr bool kOwnAllocator = true;
-#endif
-
 } // namespace
 
 TEST(MallocThresholds, BlocksOfABurstAreMappedApartAfterALargerOneWasFreed)
 {
-    if (!kOwnAllocator)
-        GTEST_SKIP() << "the sanitizer's allocator has no such thresholds";
     fixMallocThresholds();
     // The trace lines of a backlog's read (2 MB), then those of the next reads.
     char* first = static_cast<char*>(std::malloc(2 * 1024 * 1024));
@@ -51,3 +52,5 @@ TEST(MallocThresholds, BlocksOfABurstAreMappedApartAfterALargerOneWasFreed)
     EXPECT_EQ(mappedBytes(), before);
     std::free(small);
 }
+
+#endif
