@@ -20,7 +20,7 @@
 #include "voicemail/windows/voicemailviews.h"
 #include "calls/windows/formappelsortantcsta.h"
 #include "foundation/texts.h"
-#include "tests/support/screenshots.h"
+#include "tests/support/screenshot.h"
 
 #include <QAction>
 #include <QApplication>

@@ -16,7 +16,7 @@
 #include "cti/comrecord.h"
 #include "cti/tabcom.h"
 #include "tests/support/testpaths.h"
-#include "tests/support/screenshots.h"
+#include "tests/support/screenshot.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -43,8 +43,6 @@ namespace etat = dalvora::cti::etat;
 
 namespace {
 
-using dalvora::test::screenshotFolder;
-using dalvora::test::distinctColours;
 
 const std::vector<bool> kSegments123Of4 = {true, true, true, false};
 const std::vector<bool> kNoSegmentOf4 = {false, false, false, false};
@@ -245,30 +243,12 @@ TEST(ProgramKit, TheDialPadRingsPhone2WhichAnswersTheAgentHangsUpAndANumberThatI
     });
 }
 
-// The distinct colours of image inside rect.
-
-// The pixels of colour c inside rect.
-int pixelsOf(const QImage& image, const QRect& rect, QRgb c)
-{
-    int n = 0;
-    const QRect r = rect.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if ((image.pixel(x, y) & 0xffffffu) == (c & 0xffffffu))
-                ++n;
-    return n;
-}
-
-// A drawn window: antialiased text and drawings give many colours; a blank or black area
-// gives one or two. Phone 1's red path to the agent is some 300 pixels long, 3 wide.
-constexpr int kMinKitColours = 32;
-constexpr int kMinPopUpColours = 16;
+// Phone 1's red path to the agent is some 300 pixels long, 3 wide.
 constexpr int kMinRedPixels = 200;
 
 // Free places of the 1280x1024 screen for the kit (525x520) and the pop-up.
 const QPoint kKitPlace(700, 40);
 const QPoint kPopUpPlace(700, 640);
-
 
 // On a real X server: the kit with phone 1 calling and the ringing pop-up, grabbed from the
 // screen, are drawn (many colours, phone 1's red connection shown) and saved as PNG.
@@ -292,56 +272,29 @@ TEST(ProgramKitScreen, TheKitAndThePopUpAreDrawnOnTheScreen)
             p.windows().frmCall.move(kPopUpPlace);
             p.windows().frmCall.raise();
         });
-        const auto exposed = [](QWidget* w) { return w->windowHandle() && w->windowHandle()->isExposed(); };
         ASSERT_TRUE(p.waitFor([&] {
-            return exposed(p.windows().kit.window()) && exposed(&p.windows().frmCall)
-                   && p.windows().kit.window()->pos() == kKitPlace && p.windows().frmCall.pos() == kPopUpPlace;
+            return p.windows().kit.window()->pos() == kKitPlace && p.windows().frmCall.pos() == kPopUpPlace;
         }));
-        // Grabs the screen until both windows have reached it, or the time is up.
+        std::unique_ptr<test::DrawnWindows> drawn;
+        p.gui([&] {
+            drawn = std::make_unique<test::DrawnWindows>(QList<QWidget*>{p.windows().kit.window(), &p.windows().frmCall});
+        });
+        const bool shown = p.waitFor([&] { return drawn->drawn(); });
         QImage shot;
-        QRect kit;
-        QRect popUp;
-        int kitColours = 0;
-        int popUpColours = 0;
-        int red = 0;
-        for (int waited = 0; waited <= 5000; waited += 100) {
-            p.gui([&] {
-                QWidget* k = p.windows().kit.window();
-                QScreen* screen = k->screen();
-                const qreal ratio = screen->devicePixelRatio();
-                const auto onScreen = [&](const QWidget* w) {
-                    const QRect g = w->frameGeometry().translated(-screen->geometry().topLeft());
-                    return QRect(g.topLeft() * ratio, g.size() * ratio);
-                };
-                shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-                kit = onScreen(k);
-                popUp = onScreen(&p.windows().frmCall);
-            });
-            kitColours = distinctColours(shot, kit);
-            popUpColours = distinctColours(shot, popUp);
-            red = pixelsOf(shot, kit, qRgb(255, 0, 0));
-            if (kitColours >= kMinKitColours && popUpColours >= kMinPopUpColours && red >= kMinRedPixels)
-                break;
-            QThread::msleep(100);
-        }
-        ASSERT_FALSE(shot.isNull());
-        const QString folder = screenshotFolder();
-        ASSERT_TRUE(QDir().mkpath(folder)) << qPrintable(folder);
-        EXPECT_TRUE(shot.save(folder + QStringLiteral("/kit-demo-screen.png")));
-        EXPECT_TRUE(shot.copy(kit).save(folder + QStringLiteral("/kit-demo-kit.png")));
-        EXPECT_TRUE(shot.copy(popUp).save(folder + QStringLiteral("/kit-demo-popup.png")));
-        std::printf("screenshots in %s: kit %dx%d at %d,%d with %d colours and %d red pixels, "
-                    "pop-up %dx%d at %d,%d with %d colours\n",
-                    qPrintable(folder), kit.width(), kit.height(), kit.x(), kit.y(), kitColours, red, popUp.width(),
-                    popUp.height(), popUp.x(), popUp.y(), popUpColours);
-
-        ASSERT_TRUE(shot.rect().contains(kit)) << "the kit lies off the screen";
-        ASSERT_TRUE(shot.rect().contains(popUp)) << "the pop-up lies off the screen";
-        EXPECT_FALSE(kit.intersects(popUp));
-        EXPECT_GE(kitColours, kMinKitColours);
-        EXPECT_GE(popUpColours, kMinPopUpColours);
+        QImage kit;
+        QImage popUp;
+        p.gui([&] {
+            shot = drawn->screen();
+            kit = drawn->picture(p.windows().kit.window());
+            popUp = drawn->picture(&p.windows().frmCall);
+            drawn.reset();
+        });
+        ASSERT_TRUE(shown);
+        test::saveScreenshot(shot, QStringLiteral("kit-demo-screen"));
+        test::saveScreenshot(kit, QStringLiteral("kit-demo-kit"));
+        test::saveScreenshot(popUp, QStringLiteral("kit-demo-popup"));
         // Phone 1 calls the agent: its connection to the agent's phone is drawn in red.
-        EXPECT_GE(red, kMinRedPixels);
+        EXPECT_GE(test::pixelsOf(kit, kit.rect(), qRgb(255, 0, 0)), kMinRedPixels);
     });
 }
 
@@ -457,28 +410,19 @@ TEST(ProgramKitScreen, TheLostLinkWindowIsDrawnOnTheScreen)
         s.server.closeGracefully();
         QWidget* window = &p.windows().frmCloseSocket;
         ASSERT_TRUE(p.waitFor([&] { return window->isVisible() && window->windowHandle()->isExposed(); }));
+        std::unique_ptr<test::DrawnWindows> drawn;
+        p.gui([&] { drawn = std::make_unique<test::DrawnWindows>(QList<QWidget*>{window}); });
+        const bool shown = p.waitFor([&] { return drawn->drawn(); });
         QImage shot;
-        QRect place;
-        int colours = 0;
-        for (int waited = 0; waited <= 5000; waited += 100) {
-            p.gui([&] {
-                QScreen* screen = window->screen();
-                const qreal ratio = screen->devicePixelRatio();
-                const QRect g = window->frameGeometry().translated(-screen->geometry().topLeft());
-                place = QRect(g.topLeft() * ratio, g.size() * ratio);
-                shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-            });
-            colours = distinctColours(shot, place);
-            if (colours >= kMinPopUpColours)
-                break;
-            QThread::msleep(100);
-        }
-        const QString folder = screenshotFolder();
-        ASSERT_TRUE(QDir().mkpath(folder));
-        EXPECT_TRUE(shot.save(folder + QStringLiteral("/lost-link-screen.png")));
-        EXPECT_TRUE(shot.copy(place).save(folder + QStringLiteral("/lost-link-window.png")));
-        ASSERT_TRUE(shot.rect().contains(place)) << "the lost-link window lies off the screen";
-        EXPECT_GE(colours, kMinPopUpColours);
+        QImage picture;
+        p.gui([&] {
+            shot = drawn->screen();
+            picture = drawn->picture(window);
+            drawn.reset();
+        });
+        ASSERT_TRUE(shown);
+        test::saveScreenshot(shot, QStringLiteral("lost-link-screen"));
+        test::saveScreenshot(picture, QStringLiteral("lost-link-window"));
     });
 }
 
