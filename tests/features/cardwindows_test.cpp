@@ -256,13 +256,6 @@ protected:
     }
 };
 
-// The header, its items and the selected rows of a list or grid, as drawn in the picture.
-QRect cellPlace(const QAbstractItemView* view, const QModelIndex& index)
-{
-    const QRect cell = view->visualRect(index);
-    return QRect(view->viewport()->mapTo(view->window(), cell.topLeft()), cell.size());
-}
-
 TEST_F(CardsScreen, ThePickerAndTheCardsAreDrawn)
 {
     using test::inkIn;
@@ -303,11 +296,11 @@ TEST_F(CardsScreen, ThePickerAndTheCardsAreDrawn)
         auto* grid = picker.findChild<QTableWidget*>(QStringLiteral("SpreadQualif"));
         ASSERT_NE(grid, nullptr);
         ASSERT_EQ(grid->rowCount(), 3);
-        const QRect first = cellPlace(grid, grid->model()->index(0, 0));
+        const QRect first = test::cellPlace(grid, grid->model()->index(0, 0));
         EXPECT_GT(test::pixelsOf(shot, first, grid->palette().color(QPalette::Highlight).rgb()), first.width() * first.height() / 2)
             << "row 1 selected";
         for (int row = 1; row < 3; ++row)
-            EXPECT_TRUE(inkIn(shot, cellPlace(grid, grid->model()->index(row, 0)), grid->palette().color(QPalette::Text).rgb()))
+            EXPECT_TRUE(inkIn(shot, test::cellPlace(grid, grid->model()->index(row, 0)), grid->palette().color(QPalette::Text).rgb()))
                 << "row " << row + 1;
     }
     lookups.directory[QStringLiteral("0601020304")] = QStringLiteral("Société Martin - Dupont  Jean");
@@ -385,7 +378,7 @@ TEST_F(CardsScreen, ThePickerAndTheCardsAreDrawn)
         ASSERT_EQ(list->topLevelItemCount(), 2);
         for (int row = 0; row < 2; ++row)
             for (int column = 0; column < 2; ++column)
-                EXPECT_TRUE(inkIn(shot, cellPlace(list, list->model()->index(row, column)),
+                EXPECT_TRUE(inkIn(shot, test::cellPlace(list, list->model()->index(row, column)),
                                   list->palette().color(QPalette::Text).rgb()))
                     << row << ", " << column;
     }

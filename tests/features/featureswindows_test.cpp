@@ -283,30 +283,13 @@ protected:
     }
 };
 
-// Each named control shows its dictionary text.
-struct Caption {
-    const char* name;
-    int text;
-};
-
-void expectCaptions(const QImage& shot, const QWidget& window, const foundation::Texts& texts,
-                    std::initializer_list<Caption> captions)
-{
-    for (const Caption& c : captions) {
-        if (QWidget* control = test::named(window, c.name)) {
-            EXPECT_TRUE(test::showsText(shot, control, texts.ReadString(c.text)));
-        }
-    }
-}
-
 // The rows of a list or grid column show ink of its text colour.
 void expectRowsDrawn(const QImage& shot, const QAbstractItemView* view, int rows, int column = 0)
 {
     ASSERT_EQ(view->model()->rowCount(), rows) << qPrintable(view->objectName());
     for (int row = 0; row < rows; ++row) {
-        const QRect cell = view->visualRect(view->model()->index(row, column));
-        const QRect shown(view->viewport()->mapTo(view->window(), cell.topLeft()), cell.size());
-        EXPECT_TRUE(test::inkIn(shot, shown, view->palette().color(QPalette::Text).rgb()))
+        EXPECT_TRUE(test::inkIn(shot, test::cellPlace(view, view->model()->index(row, column)),
+                                view->palette().color(QPalette::Text).rgb()))
             << qPrintable(view->objectName()) << " row " << row;
     }
 }
@@ -341,7 +324,7 @@ TEST_F(FeaturesScreen, TheForwardingDialogsAndTheDeflectionWindowAreDrawn)
         EXPECT_EQ(shot.width(), px(5145, dpi));
         EXPECT_GE(shot.height(), px(7000, dpi));
         EXPECT_FALSE(station->findChild<QWidget*>(QStringLiteral("FrameRenvoiAlcatel")));
-        expectCaptions(shot, *station, f.texts,
+        test::expectCaptions(shot, *station, f.texts,
                        {{"FrameTypeRenvoiSiemens", 351}, {"OptionRenvoiAll", 363}, {"OptionRenvoiExt", 362},
                         {"OptionRenvoiInt", 361}, {"FrameDestinataire", 352}, {"CheckRenvMV", 353},
                         {"FrameTypePause", 354}, {"OptionPausePersoRenvoi", 355},
@@ -365,7 +348,7 @@ TEST_F(FeaturesScreen, TheForwardingDialogsAndTheDeflectionWindowAreDrawn)
         const double dpi = test::screenDpi(matra);
         EXPECT_EQ(shot.width(), px(5320, dpi));
         EXPECT_GE(shot.height(), px(7100, dpi));
-        expectCaptions(shot, *matra, f.texts,
+        test::expectCaptions(shot, *matra, f.texts,
                        {{"FrameRenvoiMatraType", 351}, {"OptionRenvoiImmediat", 348}, {"OptionRenvoiBusy", 349},
                         {"OptionRenvoiNoAnswer", 347}, {"FrameRenvoiMatraTypeAppel", 346}, {"OptionRenvoiAll", 363},
                         {"OptionRenvoiExt", 362}, {"OptionRenvoiInt", 361}, {"FrameDestinataire", 352},
@@ -381,7 +364,7 @@ TEST_F(FeaturesScreen, TheForwardingDialogsAndTheDeflectionWindowAreDrawn)
         const double dpi = test::screenDpi(pabx);
         EXPECT_EQ(shot.width(), px(5670, dpi));
         EXPECT_GE(shot.height(), px(1740, dpi));
-        expectCaptions(shot, *pabx, f.texts, {{"FrameDestinataire", 352}, {"CheckRenvMV", 353}, {"CdeOk", 357}, {"CdeAnnuler", 358}});
+        test::expectCaptions(shot, *pabx, f.texts, {{"FrameDestinataire", 352}, {"CheckRenvMV", 353}, {"CdeOk", 357}, {"CdeAnnuler", 358}});
         for (const char* absent : {"SpreadBV", "FrameTypePause", "FrameRenvoiAlcatel", "FrameTypeRenvoiSiemens"})
             EXPECT_FALSE(pabx->findChild<QWidget*>(QString::fromLatin1(absent))) << absent;
         expectStacked(*pabx, {"FrameDestinataire"});
@@ -400,7 +383,7 @@ TEST_F(FeaturesScreen, TheForwardingDialogsAndTheDeflectionWindowAreDrawn)
     logic.setTxtRedirection(QStringLiteral("0612345678"));
     const QImage shot = takeScreenshot(&window, QStringLiteral("deflection"));
     ASSERT_FALSE(shot.isNull());
-    expectCaptions(shot, window, f.texts, {{"LabListe", 310}, {"LabRedirection", 311}, {"CdeOk", 10}, {"CdeAnnuler", 13}});
+    test::expectCaptions(shot, window, f.texts, {{"LabListe", 310}, {"LabRedirection", 311}, {"CdeOk", 10}, {"CdeAnnuler", 13}});
     EXPECT_TRUE(showsText(shot, named(window, "TxtRedirection"), QStringLiteral("0612345678")));
     EXPECT_TRUE(showsText(shot, named(window, "LabPréredirection(1)"), QStringLiteral("Accueil")));
     auto* list = window.findChild<QListWidget*>(QStringLiteral("ListeBv"));

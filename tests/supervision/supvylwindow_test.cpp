@@ -12,16 +12,11 @@
 #include "tests/support/screenshot.h"
 
 #include <QAction>
-#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
-#include <QSet>
 #include <QTableWidget>
 #include <QTest>
-#include <QWindow>
-#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -123,12 +118,37 @@ TEST(SupervisionBoardScreen, APaintedBoardIsDrawnOnTheScreen)
     w.setGeometry(40, 40, 900, 300);
     const QImage shot = test::takeScreenshot(&w, QStringLiteral("supervision-board"), {-1, 0});
     ASSERT_FALSE(shot.isNull());
-    const QRect area = shot.rect();
-    using test::pixelsOf;
-    EXPECT_GE(pixelsOf(shot, area, qRgb(0, 255, 0)), 200) << "the free agent's cell";
-    EXPECT_GE(pixelsOf(shot, area, qRgb(0, 0, 255)), 200) << "the agent in personal pause";
-    EXPECT_GE(pixelsOf(shot, area, qRgb(255, 0, 0)), 200) << "the queue without a free agent and the comment";
-    EXPECT_GE(pixelsOf(shot, area, qRgb(255, 192, 128)), 200) << "the agent handling an e-mail";
+    // Each cell in the colours of its agent's state, its queue's load or its own comment,
+    // with its text in the text colour of that state.
+    const QRgb buttonText = w.GridSup().palette().color(QPalette::ButtonText).rgb();
+    const struct {
+        int row;
+        int column;
+        const char* text;
+        QRgb back;
+        QRgb ink;
+    } cells[] = {{1, 1, "2042 Martin Anne", qRgb(0, 255, 0), buttonText},
+                 {1, 2, "2043 Durand Paul", qRgb(0, 0, 255), qRgb(255, 255, 255)},
+                 {1, 3, "2044 Petit Léa", qRgb(255, 192, 128), qRgb(0, 0, 0)},
+                 {2, 1, "Ventes", qRgb(255, 0, 0), qRgb(255, 255, 255)},
+                 {2, 2, "Pause déjeuner", qRgb(255, 0, 0), qRgb(255, 255, 255)}};
+    QTableWidget& grid = w.GridSup();
+    for (const auto& c : cells) {
+        QTableWidgetItem* item = t.item(c.row, c.column);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QString::fromUtf8(c.text));
+        const QRect place = test::cellPlace(&grid, grid.model()->index(c.row - 1, c.column - 1)).adjusted(1, 1, -1, -1);
+        ASSERT_TRUE(shot.rect().contains(place)) << c.text;
+        EXPECT_GT(test::pixelsOf(shot, place, c.back), place.width() * place.height() / 2) << c.text;
+        EXPECT_TRUE(test::inkIn(shot, place, c.ink)) << c.text;
+    }
+    // An empty cell keeps the grid's colour.
+    const QRect empty = test::cellPlace(&grid, grid.model()->index(3, 3)).adjusted(1, 1, -1, -1);
+    for (const auto& c : cells)
+        EXPECT_EQ(test::pixelsOf(shot, empty, c.back), 0) << c.text;
+    // The menu bar of the configuration mode above the grid.
+    EXPECT_TRUE(w.menuBar().isVisible());
+    EXPECT_LE(test::placeIn(&w.menuBar()).bottom(), test::placeIn(&grid).top());
 }
 
 } // namespace

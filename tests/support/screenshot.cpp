@@ -8,12 +8,14 @@
 #include "tests/support/testpaths.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -294,17 +296,35 @@ QRect placeIn(const QWidget* control, const QWidget* ancestor)
     return ::testing::AssertionFailure() << qPrintable(wrong.join(QStringLiteral("; ")));
 }
 
+namespace {
+
+bool near(QRgb c, QRgb ink, int spread)
+{
+    return std::abs(qRed(c) - qRed(ink)) <= spread && std::abs(qGreen(c) - qGreen(ink)) <= spread
+           && std::abs(qBlue(c) - qBlue(ink)) <= spread;
+}
+
+} // namespace
+
+QRect inkBounds(const QImage& picture, const QRect& area, QRgb ink, int spread)
+{
+    const QRect r = area.intersected(picture.rect());
+    QRect bounds;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (near(picture.pixel(x, y), ink, spread))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
 ::testing::AssertionResult inkIn(const QImage& picture, const QRect& area, QRgb ink, int spread, int atLeast)
 {
     const QRect r = area.intersected(picture.rect());
     int found = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QRgb c = picture.pixel(x, y);
-            if (std::abs(qRed(c) - qRed(ink)) <= spread && std::abs(qGreen(c) - qGreen(ink)) <= spread
-                && std::abs(qBlue(c) - qBlue(ink)) <= spread)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (near(picture.pixel(x, y), ink, spread))
                 ++found;
-        }
     if (found >= atLeast)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << found << " pixels near #" << qPrintable(QString::number(ink & 0xffffffu, 16))
@@ -423,6 +443,31 @@ QRect inkOfLine(const QWidget* control, const QString& text)
     if (!inked)
         return ::testing::AssertionFailure() << qPrintable(name) << " shows no text: " << inked.message();
     return ::testing::AssertionSuccess();
+}
+
+void expectCaptions(const QImage& picture, const QWidget& window, const foundation::Texts& texts,
+                    std::initializer_list<Caption> captions)
+{
+    for (const Caption& c : captions) {
+        if (const QWidget* control = named(window, c.name)) {
+            EXPECT_TRUE(showsText(picture, control, texts.ReadString(c.text)));
+        }
+    }
+}
+
+QRect cellPlace(const QAbstractItemView* view, const QModelIndex& index)
+{
+    const QRect cell = view->visualRect(index);
+    return QRect(view->viewport()->mapTo(view->window(), cell.topLeft()), cell.size());
+}
+
+QRect headerPlace(const QHeaderView* header, int section)
+{
+    const int at = header->sectionViewportPosition(section);
+    const QRect shown = header->orientation() == Qt::Horizontal
+                            ? QRect(at, 0, header->sectionSize(section), header->height())
+                            : QRect(0, at, header->width(), header->sectionSize(section));
+    return QRect(header->viewport()->mapTo(header->window(), shown.topLeft()), shown.size());
 }
 
 ::testing::AssertionResult showsText(const QImage& picture, const QWidget* control)

@@ -16,6 +16,9 @@
 #include <memory>
 #include <ostream>
 
+class QAbstractItemView;
+class QHeaderView;
+class QModelIndex;
 class QWidget;
 
 namespace dalvora::foundation { class Texts; }
@@ -119,9 +122,22 @@ struct Placement {
 ::testing::AssertionResult showsText(const QImage& picture, const QWidget* control, const QString& text);
 // The same for the text the control holds, which must not be empty.
 ::testing::AssertionResult showsText(const QImage& picture, const QWidget* control);
+// Each named control of the window shows its dictionary text.
+struct Caption {
+    const char* name;
+    int text;
+};
+void expectCaptions(const QImage& picture, const QWidget& window, const foundation::Texts& texts,
+                    std::initializer_list<Caption> captions);
+// A cell of a list or grid, and a section of a header, in their window's coordinates.
+QRect cellPlace(const QAbstractItemView* view, const QModelIndex& index);
+QRect headerPlace(const QHeaderView* header, int section);
 // Some pixels of `ink` (each channel within `spread`) in that part of the picture.
 ::testing::AssertionResult inkIn(const QImage& picture, const QRect& area, QRgb ink, int spread = 48,
                                  int atLeast = 3);
+// The smallest rectangle holding the pixels of `ink` (each channel within `spread`) in that
+// part of the picture; empty when there are none.
+QRect inkBounds(const QImage& picture, const QRect& area, QRgb ink, int spread = 48);
 // The colour at a point of the picture, opaque, as qRgb() gives it.
 QRgb colourAt(const QImage& picture, QPoint at);
 // The pixels of exactly one colour in a part of the picture.

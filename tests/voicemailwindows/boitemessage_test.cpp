@@ -322,8 +322,10 @@ TEST(VoiceMailScreen, TheMailboxWindowAndTheChoiceAreDrawnOnTheScreen)
     const std::map<int, QString> texts = shippedTexts();
     // A row of a list as drawn in the window.
     const auto rowPlace = [](QTreeWidget* list, int row) {
-        const QRect r = list->visualItemRect(list->topLevelItem(row));
-        return QRect(list->viewport()->mapTo(list->window(), r.topLeft()), r.size());
+        QRect r;
+        for (int c = 0; c < list->columnCount(); ++c)
+            r |= test::cellPlace(list, list->model()->index(row, c));
+        return r;
     };
     {
         // The client area of 7845 x 4335 twips filled by the tab control; in the current tab the

@@ -329,13 +329,8 @@ TEST(VoiceMailScreen, TheStudioSettingsAndNoticeWindowsAreDrawnOnTheScreen)
         shot = test::takeScreenshot(&w, QStringLiteral("voicemail-%1").arg(QLatin1String(nameText)));
         return !shot.isNull();
     };
-    // Each named control shows its dictionary text.
-    const auto captions = [&](const QWidget& w, std::initializer_list<std::pair<const char*, int>> named) {
-        for (const auto& [name, text] : named) {
-            if (QWidget* control = test::named(w, name)) {
-                EXPECT_TRUE(test::showsText(shot, control, texts.ReadString(text)));
-            }
-        }
+    const auto captions = [&](const QWidget& w, std::initializer_list<test::Caption> named) {
+        test::expectCaptions(shot, w, texts, named);
     };
     // The label a form row shows beside its box.
     const auto labelReading = [](const QWidget& w, const QString& text) -> QWidget* {
