@@ -19,22 +19,16 @@
 #include "tests/support/screenshot.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
-#include <QScreen>
-#include <QSet>
 #include <QTest>
-#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
-#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -279,22 +273,84 @@ TEST(ProgramKitScreen, TheKitAndThePopUpAreDrawnOnTheScreen)
         p.gui([&] {
             drawn = std::make_unique<test::DrawnWindows>(QList<QWidget*>{p.windows().kit.window(), &p.windows().frmCall});
         });
-        const bool shown = p.waitFor([&] { return drawn->drawn(); });
+        bool shown = false;
+        QString state;
         QImage shot;
         QImage kit;
         QImage popUp;
         p.gui([&] {
+            shown = drawn->waitDrawn();
+            state = drawn->state();
             shot = drawn->screen();
             kit = drawn->picture(p.windows().kit.window());
             popUp = drawn->picture(&p.windows().frmCall);
             drawn.reset();
         });
-        ASSERT_TRUE(shown);
+        ASSERT_TRUE(shown) << qPrintable(state);
         test::saveScreenshot(shot, QStringLiteral("kit-demo-screen"));
         test::saveScreenshot(kit, QStringLiteral("kit-demo-kit"));
         test::saveScreenshot(popUp, QStringLiteral("kit-demo-popup"));
         // Phone 1 calls the agent: its connection to the agent's phone is drawn in red.
         EXPECT_GE(test::pixelsOf(kit, kit.rect(), qRgb(255, 0, 0)), kMinRedPixels);
+        ASSERT_TRUE(shot.rect().contains(test::DrawnWindows::placeOnScreen(p.windows().kit.window())));
+        EXPECT_FALSE(test::DrawnWindows::placeOnScreen(p.windows().kit.window())
+                         .intersects(test::DrawnWindows::placeOnScreen(&p.windows().frmCall)));
+        p.gui([&] {
+            // The kit without its traces at the height of level 0: 7875 x 7800 twips. The red
+            // line runs from phone 1's number to the agent's phone; phones 2 and 3 have none.
+            QWidget& k = *p.windows().kit.window();
+            EXPECT_EQ(k.windowTitle(), QStringLiteral("Kit évaluation"));
+            EXPECT_EQ(kit.size(), QSize(test::px(7875), test::px(7800)));
+            const QRect line = test::inkBounds(kit, kit.rect(), qRgb(255, 0, 0), 0);
+            const QRect number1 = test::placeIn(test::named(k, "Tel1"));
+            const QRect agent = test::placeIn(test::named(k, "ImgTelVYL"));
+            EXPECT_GT(line.left(), number1.right());
+            EXPECT_LE(std::abs(line.top() - number1.center().y()), 3);
+            EXPECT_LT(line.right(), agent.left() + agent.width() / 2);
+            EXPECT_TRUE(agent.contains(QPoint(agent.center().x(), line.bottom())));
+            const QRect between(QPoint(number1.right() + 1, 0),
+                                QPoint(agent.right(), test::placeIn(test::named(k, "Tel3")).bottom()));
+            EXPECT_EQ(test::pixelsOf(kit, between, qRgb(0, 160, 0)), 0) << "phone 2's line";
+            EXPECT_EQ(test::pixelsOf(kit, between, qRgb(0, 0, 255)), 0) << "phone 3's line";
+            for (const auto& [name, text] : {std::pair{"Tel3", "102"}, std::pair{"TelVYL", "101"},
+                                             std::pair{"SDATel", "599"}, std::pair{"CdeComExt", "Communication"},
+                                             std::pair{"PabxNortel", "Pabx Nortel"}}) {
+                EXPECT_TRUE(test::showsText(kit, test::named(k, name), QString::fromUtf8(text)));
+            }
+            EXPECT_TRUE(test::showsText(kit, test::named(k, "Tel1")));
+            for (const char* hidden : {"CdeConsult", "CdeTransfertAppel", "CdeTrfData", "frameAcd"})
+                EXPECT_FALSE(test::named(k, hidden)->isVisible()) << hidden;
+            for (int phone = 1; phone <= 3; ++phone) {
+                const QRect r = test::placeIn(test::named(k, qPrintable(QStringLiteral("CdeTel%1").arg(phone))));
+                EXPECT_GT(test::coloursIn(kit, r).size(), 4) << "phone " << phone;
+                EXPECT_LT(r.right(), test::placeIn(test::named(k, qPrintable(QStringLiteral("Tel%1").arg(phone)))).left());
+            }
+
+            // The pop-up: the caller on light yellow between blanks, the strip's pieces end to end,
+            // the answer button as tall as the caller line and square, 300 twips into its piece.
+            calls::FrmCall& popUpWindow = p.windows().frmCall;
+            QLabel* caller = popUpWindow.LabelTel();
+            EXPECT_TRUE(caller->text().startsWith(u' ') && caller->text().endsWith(u' ')) << qPrintable(caller->text());
+            EXPECT_TRUE(test::showsText(popUp, caller));
+            const QRect label = test::placeIn(caller);
+            EXPECT_GT(test::pixelsOf(popUp, label, qRgb(255, 255, 192)), label.width() * label.height() / 3);
+            EXPECT_NEAR(popUp.height(), label.height() + test::px(150), 1);
+            const QRect piece1 = test::placeIn(popUpWindow.piece(0));
+            const QRect piece4 = test::placeIn(popUpWindow.piece(3));
+            const QRect piece5 = test::placeIn(popUpWindow.piece(4));
+            EXPECT_EQ(piece1.topLeft(), QPoint(0, 0));
+            EXPECT_EQ(label.left(), piece1.right() + 1);
+            QToolButton* answer = popUpWindow.toolButton(0);
+            const QRect button = test::placeIn(answer);
+            EXPECT_TRUE(answer->isVisible());
+            EXPECT_EQ(button.height(), label.height());
+            EXPECT_EQ(button.width(), button.height());
+            EXPECT_NEAR(button.left(), piece4.left() + test::px(300), 1);
+            EXPECT_NEAR(piece4.right(), button.right(), 1) << "the piece ends under the last shown button";
+            EXPECT_NEAR(piece5.left(), piece4.right() + 1, 1);
+            EXPECT_NEAR(popUp.width(), piece5.right() + 1, 1);
+            EXPECT_TRUE(test::showsText(popUp, answer));
+        });
     });
 }
 
@@ -412,17 +468,34 @@ TEST(ProgramKitScreen, TheLostLinkWindowIsDrawnOnTheScreen)
         ASSERT_TRUE(p.waitFor([&] { return window->isVisible() && window->windowHandle()->isExposed(); }));
         std::unique_ptr<test::DrawnWindows> drawn;
         p.gui([&] { drawn = std::make_unique<test::DrawnWindows>(QList<QWidget*>{window}); });
-        const bool shown = p.waitFor([&] { return drawn->drawn(); });
+        bool shown = false;
+        QString state;
         QImage shot;
         QImage picture;
         p.gui([&] {
+            shown = drawn->waitDrawn();
+            state = drawn->state();
             shot = drawn->screen();
             picture = drawn->picture(window);
             drawn.reset();
         });
-        ASSERT_TRUE(shown);
+        ASSERT_TRUE(shown) << qPrintable(state);
         test::saveScreenshot(shot, QStringLiteral("lost-link-screen"));
         test::saveScreenshot(picture, QStringLiteral("lost-link-window"));
+        // The news, then the question, then the two buttons side by side, reconnecting first.
+        p.gui([&] {
+            const foundation::Texts& texts = p.windows().texts;
+            test::expectCaptions(picture, *window, texts,
+                                 {{"Label1", 509}, {"Label2", 510}, {"CdeOk", 1094}, {"Cde_Annuler", 1095}});
+            const QRect news = test::placeIn(test::named(*window, "Label1"));
+            const QRect question = test::placeIn(test::named(*window, "Label2"));
+            const QRect ok = test::placeIn(test::named(*window, "CdeOk"));
+            const QRect cancel = test::placeIn(test::named(*window, "Cde_Annuler"));
+            EXPECT_LT(news.bottom(), question.top());
+            EXPECT_LT(question.bottom(), ok.top());
+            EXPECT_EQ(ok.top(), cancel.top());
+            EXPECT_LT(ok.right(), cancel.left());
+        });
     });
 }
 

@@ -100,8 +100,12 @@ private:
 DrawnWindows::DrawnWindows(QList<QWidget*> windows)
     : m_windows(std::move(windows)), m_watch(std::make_unique<PaintWatch>(m_windows))
 {
-    for (QWidget* w : m_windows)
+    // A window's update() leaves alone the children that cover it: each widget asks on its own.
+    for (QWidget* w : m_windows) {
         w->update();
+        for (QWidget* child : w->findChildren<QWidget*>())
+            child->update();
+    }
 }
 
 DrawnWindows::~DrawnWindows() = default;
