@@ -25,7 +25,7 @@ constexpr int kButton = 12;
 constexpr std::array<int, kNbActions> kActionsLeft{20, 92, 164, 233};
 constexpr std::array<int, kNbActions> kCaptionsLeft{24, 100, 171, 241};
 constexpr QSize kAction{69, 18};
-constexpr QSize kCaption{60, 14};
+constexpr QSize kCaption{62, 14}; // wide enough for the shipped captions, passing their button by a pixel at most
 constexpr std::array<int, kNbTools> kToolLefts{308, 333, 358, 382, 408, 433};
 constexpr int kTool = 24;
 constexpr QString::size_type kVersionParts = 3;

@@ -14,7 +14,6 @@
 #include "session/linksession.h"
 #include "tests/support/statusbarfixture.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/screenshots.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -367,27 +366,71 @@ TEST_F(AgentLineScreens, TheNortelBarAndTheGroupWindowAreDrawnOnTheScreen)
     const QList<QWidget*> shown{&bar, &groups, &statistics};
     for (QWidget* w : shown)
         w->raise();
-    QImage shot;
-    for (int waited = 0; waited <= 5000; waited += 100) {
-        QApplication::processEvents();
-        bool exposed = true;
-        for (QWidget* w : shown)
-            exposed = exposed && w->windowHandle() && w->windowHandle()->isExposed();
-        if (exposed) {
-            shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-            if (test::distinctColours(shot, groups.geometry()) > 8 && test::distinctColours(shot, bar.geometry()) > 8)
-                break;
+    test::DrawnWindows drawn(shown);
+    ASSERT_TRUE(drawn.waitDrawn()) << qPrintable(drawn.state());
+    const char* const names[] = {"nortel-status-bar", "acd-groups", "statistics"};
+    for (int i = 0; i < shown.size(); ++i)
+        test::saveScreenshot(drawn.picture(shown.at(i)), QLatin1String(names[i]));
+    using test::px;
+    using test::showsText;
+    {
+        // The row layout: 1230 x 645 twips, icon 1 at (0, 15) and icon 3 at (600, 15), 600 twips
+        // square, both lit and so framed.
+        const QImage picture = drawn.picture(&bar);
+        const double dpi = test::screenDpi(&bar);
+        EXPECT_EQ(picture.size(), QSize(px(1230, dpi), px(645, dpi)));
+        for (const auto& [icon, left] : {std::pair{1, 0}, std::pair{3, 600}}) {
+            QLabel* image = bar.ImgEtat(icon);
+            EXPECT_TRUE(test::placedAt(image, test::twipsRect(left, 15, 600, 600, dpi), &bar, 1)) << icon;
+            const QRect r = test::placeIn(image);
+            EXPECT_EQ(test::colourAt(picture, r.topLeft()), image->palette().color(QPalette::WindowText).rgb())
+                << "icon " << icon << " framed";
+            EXPECT_GT(test::coloursIn(picture, r.adjusted(2, 2, -2, -2)).size(), 8) << "icon " << icon << "'s picture";
         }
-        QThread::msleep(100);
     }
-    ASSERT_FALSE(shot.isNull());
-    const QString folder = test::screenshotFolder();
-    ASSERT_TRUE(QDir().mkpath(folder)) << qPrintable(folder);
-    const char* const names[] = {"nortel-status-bar.png", "acd-groups.png", "statistics.png"};
-    for (int i = 0; i < shown.size(); ++i) {
-        const QRect g = shown.at(i)->frameGeometry();
-        EXPECT_GT(test::distinctColours(shot, g), 8) << names[i];
-        EXPECT_TRUE(shot.copy(g).save(folder + QLatin1Char('/') + QLatin1String(names[i])));
+    {
+        // The groups' window where its settings put it, 2820 x 3800 twips by default: the title
+        // across the top, the grid under it, the button 100 twips in from the bottom right.
+        const QImage picture = drawn.picture(&groups);
+        EXPECT_EQ(groups.pos(), QPoint(px(3000), px(1500)));
+        EXPECT_EQ(picture.size(), QSize(px(2820), px(3800)));
+        QWidget* title = test::named(groups, "Lab_Windows");
+        EXPECT_EQ(title->geometry(), QRect(0, 0, groups.width(), title->height()));
+        EXPECT_TRUE(showsText(picture, title, g.texts.ReadString(276)));
+        QWidget* grid = test::named(groups, "SpreadACD");
+        EXPECT_EQ(grid->pos(), QPoint(0, title->height()));
+        EXPECT_NEAR(grid->width(), px(2820 - 50), 1);
+        const QRect ok = test::named(groups, "Cde_Ok")->geometry();
+        EXPECT_NEAR(ok.top(), px(3800 - 450), 1);
+        EXPECT_NEAR(ok.right() + 1, px(2820 - 100), 1);
+        auto* table = qobject_cast<QTableWidget*>(grid);
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->rowCount(), 3);
+        for (int row = 0; row < 3; ++row) {
+            const QRect cell = table->visualItemRect(table->item(row, 0));
+            EXPECT_TRUE(test::inkIn(picture, QRect(table->viewport()->mapTo(&groups, cell.topLeft()), cell.size()),
+                                    table->palette().color(QPalette::Text).rgb()))
+                << "row " << row;
+        }
+    }
+    {
+        // Six columns 1500 twips apart, each heading over its figure on its coloured panel.
+        const QImage picture = drawn.picture(&statistics);
+        const double dpi = test::screenDpi(&statistics);
+        EXPECT_EQ(picture.size(), QSize(px(9000, dpi), px(1545, dpi)));
+        const int headings[] = {376, 378, 379, 380, 381, 382};
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_TRUE(test::placedAt(statistics.header(i), test::twipsRect(1500 * i, 105, 1485, 700, dpi), &statistics, 1));
+            EXPECT_TRUE(test::placedAt(statistics.fieldValue(i), test::twipsRect(1500 * i, 990, 1485, 420, dpi), &statistics, 1));
+            EXPECT_TRUE(showsText(picture, statistics.header(i), g.texts.ReadString(headings[i])));
+            EXPECT_TRUE(showsText(picture, statistics.fieldValue(i)));
+            QWidget* panel = test::named(statistics, qPrintable(QStringLiteral("Label3_%1").arg(i + 1)));
+            EXPECT_TRUE(test::placedAt(panel, test::twipsRect(1500 * i, 870, 1485, 675, dpi), &statistics, 1));
+            const QRect r = test::placeIn(panel);
+            const QRgb colour = test::colourAt(picture, r.topLeft() + QPoint(3, 3));
+            EXPECT_EQ(test::colourAt(picture, r.bottomRight() - QPoint(3, 3)), colour) << i;
+            EXPECT_NE(colour, test::colourAt(picture, {r.left() + 3, 2})) << "panel " << i << " on the window's ground";
+        }
     }
 }
 

@@ -16,7 +16,6 @@
 #include "tests/calls/dialpadparts.h"
 #include "tests/callswindows/communicationfixture.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/screenshots.h"
 #include "tests/support/testpaths.h"
 
 #include <QApplication>
@@ -253,35 +252,166 @@ protected:
     }
 };
 
+// The communication window after its relayout at W x H pixels: the skin's title, the call rows
+// from y 28, the action buttons 5 pixels above the bottom with their captions, the dial pad's
+// tool button 3 above them, and the see-through margin around the skin.
+void expectCommunicationLayout(const QImage& shot, calls::FormAppelSortantCsta& window, const foundation::Texts& texts)
+{
+    using test::showsText;
+    const int h = window.height();
+    EXPECT_EQ(shot.size(), QSize(px(6200), px(1600))) << "the first run's size";
+    EXPECT_TRUE(showsText(shot, test::named(window, "lab_form"), texts.ReadString(220) + QStringLiteral("   ")));
+    EXPECT_EQ(test::named(window, "lab_form")->geometry(), QRect(8, 4, 244, 15));
+    EXPECT_TRUE(test::inkIn(shot, test::placeIn(test::named(window, "lab_form")), qRgb(255, 255, 255)));
+    const int lefts[] = {20, 92, 164, 233};
+    const int captionLefts[] = {24, 100, 171, 241};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(window.CdeAction(i)->geometry(), QRect(lefts[i], h - (18 + 5), 69, 18)) << i;
+        EXPECT_EQ(window.LabAction(i)->pos(), QPoint(captionLefts[i], h - (18 + 5) + 2)) << i;
+        EXPECT_EQ(window.LabAction(i)->width(), 62) << i;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (window.CdeAction(i)->isVisible()) {
+            EXPECT_TRUE(showsText(shot, window.LabAction(i))) << i;
+        }
+    }
+    QToolButton* keypad = window.tool(ToolKind::Keypad);
+    EXPECT_EQ(keypad->geometry(), QRect(308, h - (18 + 5) - 3, 24, 24));
+    EXPECT_EQ(window.tool(ToolKind::Copy)->geometry(), QRect(333, h - (18 + 5) - 3, 24, 24));
+    EXPECT_EQ(window.CallRef(1)->geometry().topLeft(), QPoint(34, 28));
+    EXPECT_TRUE(showsText(shot, window.CallRef(1)));
+    EXPECT_TRUE(test::inkIn(shot, test::placeIn(window.CallRef(1)), qRgb(255, 255, 255)));
+    // The red of the colour key is never drawn: the margin shows what lies below.
+    EXPECT_EQ(test::pixelsOf(shot, shot.rect(), qRgb(255, 0, 0)), 0);
+    EXPECT_NE(test::colourAt(shot, {0, 0}), test::colourAt(shot, {shot.width() / 2, 10})) << "the margin is not the skin";
+}
+
+// The dial pad, 5835 twips wide, in one of its fold states: the controls of its layout, its
+// title and number, and no red where its colour key lets the screen show.
+void expectPadLayout(const QImage& shot, calls::FormClavier& pad, const foundation::Texts& texts, int heightTwips)
+{
+    EXPECT_EQ(shot.size(), QSize(px(5835), px(heightTwips)));
+    EXPECT_TRUE(test::laidOut(&pad, {{"lab_form", {165, 60, 5265, 270}},
+                                     {"btn_close", {5415, 30, 330, 285}},
+                                     {"ImgColler", {5265, 330, 480, 480}},
+                                     {"CdeGoAppel", {255, 450, 1035, 315}},
+                                     {"NumTelAppel", {1395, 450, 3855, 405}},
+                                     {"CdeRazNuméro", {300, 990, 480, 480}},
+                                     {"ImgBis", {970, 990, 450, 450}},
+                                     {"ImgAnnuaire", {1610, 990, 480, 480}},
+                                     {"Cde_Historique", {4290, 990, 480, 480}}}));
+    EXPECT_TRUE(test::showsText(shot, test::named(pad, "lab_form"), texts.ReadString(1055)));
+    EXPECT_TRUE(test::showsText(shot, test::named(pad, "CdeGoAppel"), texts.ReadString(262)));
+    EXPECT_TRUE(test::showsText(shot, pad.NumTelAppel(), QStringLiteral("01 02 03 04 05 ")));
+    EXPECT_EQ(test::pixelsOf(shot, shot.rect(), qRgb(255, 0, 0)), 0);
+}
+
 TEST_F(CallsScreen, TheCallWindowsAreDrawn)
 {
+    using test::laidOut;
+    using test::showsText;
     window.follow(communication);
     communication.showTopmost();
     addListedCall(10, etat::kCommunication, QStringLiteral(" 01 02 03 04 05 en communication"));
     const qint32 b = addListedCall(11, etat::kSonnerie, QStringLiteral(" Dupont Jean sonne"));
     calls[b].DateDebut = QDateTime::currentDateTime().addSecs(-75).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     labels.Affichage_ecran_telephonique();
-    window.setAction(0, QStringLiteral("05"), QStringLiteral("Raccrocher"), QStringLiteral("Raccrocher"));
-    window.setAction(1, QStringLiteral("03"), QStringLiteral("Attente"), QStringLiteral("Attente"));
-    test::takeScreenshot(&window, QStringLiteral("communication-two-calls"));
+    // The four actions on a connected call with another one held, with their shipped captions.
+    const struct {
+        const char* code;
+        int tooltip;
+        int caption;
+    } actions[] = {{"03", 223, 222}, {"07", 224, 225}, {"08", 226, 227}, {"05", 228, 229}};
+    for (int i = 0; i < 4; ++i) {
+        window.setAction(i, QString::fromLatin1(actions[i].code), texts.ReadString(actions[i].tooltip),
+                         texts.ReadString(actions[i].caption));
+    }
+    {
+        const QImage shot = test::takeScreenshot(&window, QStringLiteral("communication-two-calls"));
+        ASSERT_FALSE(shot.isNull());
+        expectCommunicationLayout(shot, window, texts);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(window.LabAction(i)->text(), texts.ReadString(actions[i].caption));
+        }
+        // Rows 1 and 2 fit above the line at 6200 x 1600 twips, 3 pixels apart, with their durations.
+        EXPECT_EQ(window.CallRef(2)->geometry().topLeft(), QPoint(34, 28 + 16 + 3));
+        EXPECT_TRUE(showsText(shot, window.CallRef(2)));
+        EXPECT_TRUE(showsText(shot, window.TimeCallRef(2)));
+        EXPECT_EQ(window.TimeCallRef(2)->geometry().right() + 1, window.width() - 20);
+        EXPECT_FALSE(window.CallRef(3)->isVisible());
+    }
 
     store.Write(1, QStringLiteral("Accueil"), QStringLiteral("100"));
     store.Write(6, QStringLiteral("Standard de la mairie principale"), QStringLiteral("0102030405"));
     store.Write(11, QStringLiteral("Hotline"), QStringLiteral("3000"));
     store.Write(12, QStringLiteral("Comptabilite"), QStringLiteral("3001"));
+    window.hide(); // stays on top where the next windows are shown
     calls::FormClavier pad2(pad, panel, texts);
     pad.paste(QStringLiteral("0102030405"));
-    test::takeScreenshot(&pad2, QStringLiteral("dialpad-folded"));
+    {
+        const QImage shot = test::takeScreenshot(&pad2, QStringLiteral("dialpad-folded"));
+        ASSERT_FALSE(shot.isNull());
+        expectPadLayout(shot, pad2, texts, 1695);
+        EXPECT_TRUE(laidOut(&pad2, {{"ImgDown", {2595, 1500, 750, 240}}}));
+        EXPECT_TRUE(pad2.toolButton(QStringLiteral("ImgDown"))->isVisible());
+        EXPECT_FALSE(pad2.toolButton(QStringLiteral("ImgUp"))->isVisible());
+        EXPECT_FALSE(pad2.LabAbrege(1)->visibleRegion().intersects(pad2.LabAbrege(1)->rect())) << "below the fold";
+    }
     panel.ImgDown_Click();
-    test::takeScreenshot(&pad2, QStringLiteral("dialpad-half-open"));
+    {
+        const QImage shot = test::takeScreenshot(&pad2, QStringLiteral("dialpad-half-open"));
+        ASSERT_FALSE(shot.isNull());
+        expectPadLayout(shot, pad2, texts, 3705);
+        EXPECT_TRUE(laidOut(&pad2, {{"ImgUp", {2580, 1515, 780, 210}}, {"ImgDown2", {2640, 3495, 750, 240}}}));
+        EXPECT_TRUE(showsText(shot, pad2.LabAbrege(1), QStringLiteral("Accueil")));
+        EXPECT_TRUE(showsText(shot, pad2.LabAbrege(6), QStringLiteral("Standard de la mairi")));
+        EXPECT_EQ(pad2.LabAbrege(1)->width(), px(1800));
+        EXPECT_LT(pad2.LabAbrege(1)->x(), pad2.LabAbrege(6)->x()) << "the left column, then the right one";
+        EXPECT_FALSE(pad2.LabAbrege(11)->isVisible());
+        EXPECT_FALSE(pad2.CdeAppelAbrege(16)->isVisible());
+    }
     panel.ImgDown2_Click();
-    test::takeScreenshot(&pad2, QStringLiteral("dialpad-open"));
+    {
+        const QImage shot = test::takeScreenshot(&pad2, QStringLiteral("dialpad-open"));
+        ASSERT_FALSE(shot.isNull());
+        expectPadLayout(shot, pad2, texts, 5460);
+        EXPECT_TRUE(laidOut(&pad2, {{"ImgUp2", {2595, 5280, 765, 240}}}));
+        EXPECT_TRUE(showsText(shot, pad2.LabAbrege(11), QStringLiteral("Hotline")));
+        EXPECT_TRUE(showsText(shot, pad2.LabAbrege(12), QStringLiteral("Comptabilite")));
+        EXPECT_GT(pad2.LabAbrege(12)->y(), pad2.LabAbrege(11)->y());
+    }
 
+    pad2.hide();
     calls::AvertirAppelJournalFrm w(notice, texts);
     notice.AvertirMsg(1);
-    test::takeScreenshot(&w, QStringLiteral("missed-call-notice"));
+    {
+        const QImage shot = test::takeScreenshot(&w, QStringLiteral("missed-call-notice"));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(showsText(shot, test::named(w, "lab_form"), texts.ReadString(1311)));
+        EXPECT_TRUE(showsText(shot, w.LabMessage(),
+                              texts.ReadString(1306) + QStringLiteral(" 1 ") + texts.ReadString(1312)));
+        EXPECT_TRUE(showsText(shot, w.CheckAvertir(), texts.ReadString(1309)));
+        EXPECT_TRUE(showsText(shot, w.CdeOk(), texts.ReadString(10)));
+        EXPECT_TRUE(showsText(shot, w.CdeLireJournal(), texts.ReadString(1314)));
+        EXPECT_EQ(test::pixelsOf(shot, shot.rect(), qRgb(255, 0, 0)), 0);
+    }
+    w.hide();
     calls::FormConfigNumero editor(store, texts, 6, QStringLiteral("0102030405"));
-    test::takeScreenshot(&editor, QStringLiteral("speed-dial-editor"));
+    {
+        // 4395 x 1740 twips: the title, the two fields under their labels, the two buttons.
+        const QImage shot = test::takeScreenshot(&editor, QStringLiteral("speed-dial-editor"));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(shot.size(), QSize(px(4395), px(1740)));
+        EXPECT_TRUE(showsText(shot, test::named(editor, "lab_form"), texts.ReadString(265)));
+        EXPECT_TRUE(showsText(shot, test::named(editor, "LabName"), texts.ReadString(266)));
+        EXPECT_TRUE(showsText(shot, test::named(editor, "LabTelephone"), texts.ReadString(267)));
+        EXPECT_TRUE(showsText(shot, test::named(editor, "CdeOk"), texts.ReadString(268)));
+        EXPECT_TRUE(showsText(shot, test::named(editor, "Cde_Annuler"), texts.ReadString(269)));
+        EXPECT_TRUE(showsText(shot, test::named(editor, "StrTxtTelephone"), QStringLiteral("0102030405")));
+        EXPECT_TRUE(test::inkIn(shot, test::placeIn(test::named(editor, "StrTxtName")), qRgb(0, 0, 0)))
+            << "the label's start";
+        EXPECT_EQ(test::pixelsOf(shot, shot.rect(), qRgb(255, 0, 0)), 0);
+    }
 }
 
 TEST_F(CallsScreen, TheHighlightedActionAndThePadsLineButtonsAreDrawn)
@@ -293,16 +423,38 @@ TEST_F(CallsScreen, TheHighlightedActionAndThePadsLineButtonsAreDrawn)
     window.setAction(0, QStringLiteral("05"), QStringLiteral("Raccrocher"), QStringLiteral("Raccrocher"));
     window.setAction(1, QStringLiteral("03"), QStringLiteral("Attente"), QStringLiteral("Attente"));
     window.highlight().Aff_Btn(1);
-    test::takeScreenshot(&window, QStringLiteral("communication-highlighted-action"));
+    {
+        // The highlighted button is drawn in its own picture, the others in the plain one.
+        const QImage shot = test::takeScreenshot(&window, QStringLiteral("communication-highlighted-action"));
+        ASSERT_FALSE(shot.isNull());
+        expectCommunicationLayout(shot, window, texts);
+        const QRect plain = test::placeIn(window.CdeAction(0));
+        const QRect lit = test::placeIn(window.CdeAction(1));
+        const QPoint inside(3, 3);
+        EXPECT_GT(qGray(test::colourAt(shot, lit.topLeft() + inside)),
+                  qGray(test::colourAt(shot, plain.topLeft() + inside)) + 32)
+            << "the lit picture is the lighter one";
+        EXPECT_FALSE(window.CdeAction(2)->isVisible());
+    }
 
     // Do-not-disturb on, a forwarding to cancel, filtering offered, and the web link.
     using Feature = calls::DialPadPanel::Feature;
+    window.hide(); // stays on top where the pad is shown
     calls::FormClavier pad2(pad, panel, texts);
     panel.setFeatureVisible(Feature::Disturb, true);
     panel.setFeatureVisible(Feature::CancelForwarding, true);
     panel.setFeatureTooltip(Feature::CancelForwarding, QStringLiteral("Renvoi vers 300"));
     panel.setFeatureVisible(Feature::Filtering, true);
-    test::takeScreenshot(&pad2, QStringLiteral("dialpad-line-buttons"));
+    const QImage shot = test::takeScreenshot(&pad2, QStringLiteral("dialpad-line-buttons"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(test::laidOut(&pad2, {{"ImgRedirection", {2280, 990, 480, 480}},
+                                      {"ImgCancelRenvoi", {2950, 990, 480, 480}},
+                                      {"ImgNotDnd", {3620, 990, 480, 480}},
+                                      {"Label3", {4470, 1515, 1275, 255}}}));
+    for (const char* shown : {"ImgRedirection", "ImgCancelRenvoi", "ImgNotDnd"})
+        EXPECT_TRUE(test::showsText(shot, pad2.toolButton(QString::fromLatin1(shown)))) << shown;
+    EXPECT_TRUE(test::showsText(shot, pad2.Label3()));
+    EXPECT_TRUE(test::inkIn(shot, test::placeIn(pad2.Label3()), qRgb(0x7f, 0xb2, 0xff))) << "the link in blue";
     EXPECT_EQ(pad2.toolButton(QStringLiteral("ImgCancelRenvoi"))->toolTip(), QStringLiteral("Renvoi vers 300"));
     EXPECT_FALSE(pad2.Label3()->text().isEmpty());
     EXPECT_FALSE(pad2.Label3()->isHidden());
@@ -333,16 +485,19 @@ TEST_F(CallsScreen, TheCrmNumberMenuOpensOnThePadsPasteButton)
                                    QStringLiteral("Tél.3: 09 87 65 43 21")}));
 
     // The pad with its menu open, as one picture.
-    QImage shot;
-    QRect zone;
-    for (int waited = 0; waited <= 5000 && test::distinctColours(shot, zone) < 8; waited += 100) {
-        QTest::qWait(100);
-        zone = pad2.frameGeometry().united(menu.frameGeometry()).intersected(pad2.screen()->geometry());
-        shot = pad2.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    test::DrawnWindows drawn({&pad2, &menu});
+    ASSERT_TRUE(drawn.waitDrawn()) << qPrintable(drawn.state());
+    const QRect zone = test::DrawnWindows::placeOnScreen(&pad2).united(test::DrawnWindows::placeOnScreen(&menu));
+    test::saveScreenshot(drawn.screen().copy(zone), QStringLiteral("dialpad-crm-menu"));
+    // The menu opens at the paste button and shows each of its entries.
+    const QImage shown = drawn.picture(&menu);
+    EXPECT_LE((menu.geometry().topLeft() - paste->mapToGlobal(paste->rect().center())).manhattanLength(), 40);
+    for (QAction* a : menu.actions()) {
+        if (!a->isSeparator()) {
+            EXPECT_TRUE(test::inkIn(shown, menu.actionGeometry(a), menu.palette().color(QPalette::WindowText).rgb()))
+                << qPrintable(a->text());
+        }
     }
-    EXPECT_GE(test::distinctColours(shot, zone), 8);
-    ASSERT_TRUE(QDir().mkpath(test::screenshotFolder()));
-    EXPECT_TRUE(shot.copy(zone).save(test::screenshotFolder() + QStringLiteral("/dialpad-crm-menu.png")));
 
     menu.findChild<QAction*>(QStringLiteral("MnuDial2"))->trigger();
     menu.close();

@@ -1,29 +1,13 @@
 // The caller notice window: plain text, shown without taking the focus, and its screenshot
 // on a real X server.
 #include "calls/windows/formaffappel.h"
+#include "tests/support/screenshot.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QGuiApplication>
-#include <QImage>
 #include <QLabel>
-#include <QScreen>
-#include <QSet>
-#include <QThread>
-#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
-
-namespace {
-
-QString screenshotFolder()
-{
-    const QString bin = qEnvironmentVariable("DALVORA_BIN_DIR");
-    return QDir::cleanPath((bin.isEmpty() ? QDir::currentPath() : bin) + QStringLiteral("/../screenshots"));
-}
-
-} // namespace
 
 TEST(CallerNotice, ShowsOutsideTextAsPlainTextAndReplacesIt)
 {
@@ -47,24 +31,11 @@ TEST(CallerNoticeScreen, TheNoticeIsDrawnOnTheScreen)
     calls::FormaffAppel w;
     w.move(30, 30);
     w.showFor(QStringLiteral("Appel 0102030405 Appel Martin Anne"));
-    QImage shot;
-    int colours = 0;
-    for (int waited = 0; waited <= 5000 && colours < 3; waited += 100) {
-        QApplication::processEvents();
-        QThread::msleep(100);
-        if (!w.windowHandle() || !w.windowHandle()->isExposed())
-            continue;
-        QScreen* screen = w.screen();
-        const qreal ratio = screen->devicePixelRatio();
-        const QRect g = w.frameGeometry().translated(-screen->geometry().topLeft());
-        shot = screen->grabWindow(0).toImage().copy(QRect(g.topLeft() * ratio, g.size() * ratio));
-        QSet<QRgb> seen;
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x)
-                seen.insert(shot.pixel(x, y));
-        colours = int(seen.size());
-    }
-    EXPECT_GE(colours, 3) << "the notice's background, border and text";
-    ASSERT_TRUE(QDir().mkpath(screenshotFolder()));
-    EXPECT_TRUE(shot.save(screenshotFolder() + QStringLiteral("/caller-notice.png")));
+    const QImage shot = test::takeScreenshot(&w, QStringLiteral("caller-notice"), {30, 30});
+    ASSERT_FALSE(shot.isNull());
+    // The whole line, in black on the notice's pale yellow, the label filling the window.
+    EXPECT_TRUE(test::showsText(shot, w.LabAffAppel(), QStringLiteral("Appel 0102030405 Appel Martin Anne")));
+    EXPECT_EQ(test::placeIn(w.LabAffAppel()), w.rect());
+    EXPECT_EQ(test::colourAt(shot, {4, shot.height() / 2}), qRgb(0xff, 0xff, 0xe1));
+    EXPECT_TRUE(test::inkIn(shot, shot.rect(), qRgb(0, 0, 0), 16, 20));
 }

@@ -258,6 +258,11 @@ protected:
 
 TEST_F(CardsScreen, ThePickerAndTheCardsAreDrawn)
 {
+    using test::inkIn;
+    using test::named;
+    using test::placeIn;
+    using test::px;
+    using test::showsText;
     features::FormQualification picker{pickers.acd(), f.texts};
     features::FormFicheAutoAcd cardTemplate{campaign, f.texts};
     features::FormRelanceAutoAcd reschedule{campaign, f.texts};
@@ -266,20 +271,140 @@ TEST_F(CardsScreen, ThePickerAndTheCardsAreDrawn)
     features::FormFicheWebCALL web{webCall, f.texts};
     pickers.showAcd(1, QStringLiteral("01 02 03 04 05"), QStringLiteral("Dupont"), QStringLiteral("Ventes"),
                         QStringLiteral("4711"));
-    test::takeScreenshot(&picker, QStringLiteral("qualification-picker"));
+    {
+        const QImage shot = test::takeScreenshot(&picker, QStringLiteral("qualification-picker"));
+        ASSERT_FALSE(shot.isNull());
+        const double dpi = test::screenDpi(&picker);
+        EXPECT_EQ(shot.size(), QSize(px(3200, dpi), px(3800, dpi)));
+        const int w = 3200;
+        const int h = 3800;
+        // The button 100 twips in from the right edge at H - 450, the title across but 120 twips.
+        const QRect ok = named(picker, "Cde_Ok")->geometry();
+        EXPECT_NEAR(ok.x() + ok.width(), px(w - 100, dpi), 1);
+        EXPECT_NEAR(ok.y(), px(h - 450, dpi), 1);
+        const QRect title = named(picker, "Lab_Windows")->geometry();
+        EXPECT_EQ(title.topLeft(), QPoint(0, 0));
+        EXPECT_NEAR(title.width(), px(w - 120, dpi), 1);
+        EXPECT_TRUE(showsText(shot, named(picker, "Lab_Windows"), f.texts.ReadString(273)));
+        EXPECT_TRUE(showsText(shot, named(picker, "Acd_Str"), QStringLiteral("Ventes")));
+        EXPECT_TRUE(showsText(shot, named(picker, "CorrespondantTel"), QStringLiteral("01 02 03 04 05")));
+        EXPECT_TRUE(showsText(shot, named(picker, "CorrespondantName"), QStringLiteral("Dupont")));
+        // Stacked under the grid in that order.
+        EXPECT_LE(named(picker, "SpreadQualif")->geometry().bottom(), named(picker, "Acd_Str")->y());
+        EXPECT_LE(named(picker, "Acd_Str")->geometry().bottom(), named(picker, "CorrespondantTel")->y());
+        EXPECT_LE(named(picker, "CorrespondantTel")->geometry().bottom(), named(picker, "CorrespondantName")->y());
+        auto* grid = picker.findChild<QTableWidget*>(QStringLiteral("SpreadQualif"));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->rowCount(), 3);
+        const QRect first = test::cellPlace(grid, grid->model()->index(0, 0));
+        EXPECT_GT(test::pixelsOf(shot, first, grid->palette().color(QPalette::Highlight).rgb()), first.width() * first.height() / 2)
+            << "row 1 selected";
+        for (int row = 1; row < 3; ++row)
+            EXPECT_TRUE(inkIn(shot, test::cellPlace(grid, grid->model()->index(row, 0)), grid->palette().color(QPalette::Text).rgb()))
+                << "row " << row + 1;
+    }
     lookups.directory[QStringLiteral("0601020304")] = QStringLiteral("Société Martin - Dupont  Jean");
     server(517, kLostCall);
-    test::takeScreenshot(&callBack, QStringLiteral("lostcall-card"));
+    const QRgb white = qRgb(255, 255, 255);
+    {
+        // With a comment: 7215 x 4320 twips on white, the four buttons in a row at 3720.
+        const QImage shot = test::takeScreenshot(&callBack, QStringLiteral("lostcall-card"));
+        ASSERT_FALSE(shot.isNull());
+        const double dpi = test::screenDpi(&callBack);
+        EXPECT_EQ(shot.size(), QSize(px(7215, dpi), px(4320, dpi)));
+        EXPECT_EQ(test::colourAt(shot, {shot.width() - 3, shot.height() - 3}), white);
+        for (const char* b : {"CdeCopy", "CdeOk", "CdeRelance", "CdeAnnuler"}) {
+            EXPECT_EQ(named(callBack, b)->y(), px(3720, dpi)) << b;
+            EXPECT_EQ(named(callBack, b)->size(), QSize(32, 32)) << b;
+            EXPECT_TRUE(named(callBack, b)->isVisible()) << b;
+        }
+        EXPECT_FALSE(named(callBack, "CdeRelanceOk")->isVisible());
+        EXPECT_TRUE(showsText(shot, named(callBack, "lab_form"), f.texts.ReadString(513)));
+        EXPECT_TRUE(inkIn(shot, placeIn(named(callBack, "lab_form")), white)) << "the title in white";
+        EXPECT_TRUE(showsText(shot, named(callBack, "lab_quand"), f.texts.ReadString(744)));
+        EXPECT_TRUE(showsText(shot, named(callBack, "Lab_Qui"), f.texts.ReadString(745)));
+        EXPECT_TRUE(showsText(shot, named(callBack, "Lab_Groupe"), f.texts.ReadString(746)));
+        EXPECT_TRUE(showsText(shot, named(callBack, "Lab_Action"), f.texts.ReadString(747)));
+        EXPECT_TRUE(showsText(shot, named(callBack, "LabCommentaire"), f.texts.ReadString(749)));
+        EXPECT_TRUE(showsText(shot, named(callBack, "NumTelCallLostTxt"), QStringLiteral("06 01 02 03 04 ")));
+        EXPECT_TRUE(showsText(shot, named(callBack, "NameLab"), QStringLiteral("Société Martin - Dupont  Jean")));
+        EXPECT_TRUE(showsText(shot, named(callBack, "AcdCallLostTxt"), QStringLiteral("Ventes SVI2")));
+        EXPECT_TRUE(showsText(shot, named(callBack, "DateCall")));
+        EXPECT_TRUE(inkIn(shot, placeIn(named(callBack, "Edit_Comments")), qRgb(0, 0, 0))) << "the comment";
+    }
     lostCall.chooseCallBackDelay(features::CallBackDelay::Other);
-    test::takeScreenshot(&callBack, QStringLiteral("lostcall-card-date"));
+    {
+        // A typed call-back: the two pickers at 3750, the validation in place of the menu.
+        const QImage shot = test::takeScreenshot(&callBack, QStringLiteral("lostcall-card-date"));
+        ASSERT_FALSE(shot.isNull());
+        const double dpi = test::screenDpi(&callBack);
+        for (const char* picker : {"DateNewCallLostTxt", "TimeNewCallLostTxt"}) {
+            EXPECT_TRUE(named(callBack, picker)->isVisible()) << picker;
+            EXPECT_EQ(named(callBack, picker)->y(), px(3750, dpi)) << picker;
+            EXPECT_TRUE(inkIn(shot, placeIn(named(callBack, picker)), qRgb(0, 0, 0))) << picker;
+        }
+        EXPECT_TRUE(named(callBack, "CdeRelanceOk")->isVisible());
+        EXPECT_FALSE(named(callBack, "CdeRelance")->isVisible());
+    }
     server(529, kWeb);
-    test::takeScreenshot(&web, QStringLiteral("webcall-card"));
+    {
+        // 7035 x 3195 twips; the title names the group.
+        const QImage shot = test::takeScreenshot(&web, QStringLiteral("webcall-card"));
+        ASSERT_FALSE(shot.isNull());
+        const double dpi = test::screenDpi(&web);
+        EXPECT_EQ(shot.size(), QSize(px(7035, dpi), px(3195, dpi)));
+        EXPECT_TRUE(showsText(shot, named(web, "lab_form"), f.texts.ReadString(727) + QStringLiteral(" : Service")));
+        EXPECT_TRUE(inkIn(shot, placeIn(named(web, "lab_form")), white));
+        EXPECT_TRUE(showsText(shot, named(web, "lab_NumTelWebCall"), f.texts.ReadString(514)));
+        EXPECT_TRUE(showsText(shot, named(web, "labDate"), f.texts.ReadString(728)));
+        EXPECT_TRUE(showsText(shot, named(web, "NumTelWebCallTxt"), QStringLiteral("0601020304")));
+        EXPECT_TRUE(showsText(shot, named(web, "Lab_NameClient"), QStringLiteral("Société Martin - Dupont  Jean")));
+        EXPECT_TRUE(showsText(shot, named(web, "DateWebCallTxt")));
+        EXPECT_TRUE(inkIn(shot, placeIn(named(web, "EditWebCallTxt")), qRgb(0, 0, 0))) << "the customer's comment";
+        EXPECT_FALSE(named(web, "cde_quitter")->isVisible()) << "until the request is taken";
+        EXPECT_TRUE(named(web, "CdeOk")->isVisible());
+    }
     server(515, kCampaign);
-    test::takeScreenshot(&cardTemplate, QStringLiteral("campaign-card"));
+    {
+        const QImage shot = test::takeScreenshot(&cardTemplate, QStringLiteral("campaign-card"));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(showsText(shot, named(cardTemplate, "CdeAccepterAppel"), f.texts.ReadString(282)));
+        EXPECT_TRUE(showsText(shot, named(cardTemplate, "CdeAbortAppel"), f.texts.ReadString(281)));
+        EXPECT_TRUE(showsText(shot, named(cardTemplate, "CdeRelanceAppel"), f.texts.ReadString(283)));
+        auto* list = cardTemplate.findChild<QTreeWidget*>(QStringLiteral("ListViewFiche"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("Champ"));
+        EXPECT_EQ(list->headerItem()->text(1), QStringLiteral("Valeur"));
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 2; ++column)
+                EXPECT_TRUE(inkIn(shot, test::cellPlace(list, list->model()->index(row, column)),
+                                  list->palette().color(QPalette::Text).rgb()))
+                    << row << ", " << column;
+    }
     campaign.CdeRelanceAppel_Click();
-    test::takeScreenshot(&reschedule, QStringLiteral("campaign-reschedule"));
+    {
+        const QImage shot = test::takeScreenshot(&reschedule, QStringLiteral("campaign-reschedule"));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(showsText(shot, named(reschedule, "FrameDebPlage"), f.texts.ReadString(316)));
+        EXPECT_TRUE(showsText(shot, named(reschedule, "FrameFinPlage"), f.texts.ReadString(317)));
+        EXPECT_TRUE(showsText(shot, named(reschedule, "Heuredeb"), QStringLiteral("17")));
+        EXPECT_TRUE(showsText(shot, named(reschedule, "MinuteDeb"), QStringLiteral("00")));
+        EXPECT_TRUE(showsText(shot, named(reschedule, "HeureFin"), QStringLiteral("19")));
+        EXPECT_TRUE(showsText(shot, named(reschedule, "MinuteFin"), QStringLiteral("00")));
+        EXPECT_TRUE(showsText(shot, named(reschedule, "CdeOk"), f.texts.ReadString(10)));
+        EXPECT_TRUE(showsText(shot, named(reschedule, "CdeAnnuler"), f.texts.ReadString(13)));
+        // The range frames stand side by side under the calendar.
+        EXPECT_LE(named(reschedule, "Calendar")->geometry().bottom(), named(reschedule, "FrameDebPlage")->y());
+        EXPECT_LT(named(reschedule, "FrameDebPlage")->geometry().right(), named(reschedule, "FrameFinPlage")->x());
+    }
     server(527, QStringLiteral("0|"));
-    test::takeScreenshot(&info, QStringLiteral("dialler-notice"));
+    {
+        const QImage shot = test::takeScreenshot(&info, QStringLiteral("dialler-notice"));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(showsText(shot, named(info, "InfoCommentaire")));
+        EXPECT_TRUE(showsText(shot, named(info, "CdeOk"), QStringLiteral("&Ok")));
+    }
 }
 
 } // namespace

@@ -283,13 +283,92 @@ protected:
     }
 };
 
+// The rows of a list or grid column show ink of its text colour.
+void expectRowsDrawn(const QImage& shot, const QAbstractItemView* view, int rows, int column = 0)
+{
+    ASSERT_EQ(view->model()->rowCount(), rows) << qPrintable(view->objectName());
+    for (int row = 0; row < rows; ++row) {
+        EXPECT_TRUE(test::inkIn(shot, test::cellPlace(view, view->model()->index(row, column)),
+                                view->palette().color(QPalette::Text).rgb()))
+            << qPrintable(view->objectName()) << " row " << row;
+    }
+}
+
+// The frames of a forwarding dialog stand one under the other, the buttons under the last.
+void expectStacked(const QWidget& window, std::initializer_list<const char*> frames)
+{
+    int bottom = -1;
+    for (const char* name : frames) {
+        const QRect r = test::placeIn(test::named(window, name));
+        EXPECT_GT(r.top(), bottom) << name;
+        EXPECT_TRUE(window.rect().contains(r)) << name;
+        bottom = r.bottom();
+    }
+    for (const char* button : {"CdeOk", "CdeAnnuler"})
+        EXPECT_GT(test::placeIn(test::named(window, button)).top(), bottom) << button;
+    EXPECT_LT(test::named(window, "CdeOk")->x(), test::named(window, "CdeAnnuler")->x());
+}
+
 TEST_F(FeaturesScreen, TheForwardingDialogsAndTheDeflectionWindowAreDrawn)
 {
+    using test::named;
+    using test::px;
+    using test::showsText;
     QWidget* station = open(100, ForwardingDialog::Extension);
     typeInto(station, QStringLiteral("5000"));
-    takeScreenshot(station, QStringLiteral("forwarding-pbx100"));
-    takeScreenshot(open(104, ForwardingDialog::Matra), QStringLiteral("forwarding-pbx104"));
-    takeScreenshot(open(102, ForwardingDialog::Pabx4004), QStringLiteral("forwarding-pbx102"));
+    {
+        // PBX 100: the call kinds of the Siemens frame, 5145 twips wide, 7000 high at least.
+        const QImage shot = takeScreenshot(station, QStringLiteral("forwarding-pbx100"));
+        ASSERT_FALSE(shot.isNull());
+        const double dpi = test::screenDpi(station);
+        EXPECT_EQ(shot.width(), px(5145, dpi));
+        EXPECT_GE(shot.height(), px(7000, dpi));
+        EXPECT_FALSE(station->findChild<QWidget*>(QStringLiteral("FrameRenvoiAlcatel")));
+        test::expectCaptions(shot, *station, f.texts,
+                       {{"FrameTypeRenvoiSiemens", 351}, {"OptionRenvoiAll", 363}, {"OptionRenvoiExt", 362},
+                        {"OptionRenvoiInt", 361}, {"FrameDestinataire", 352}, {"CheckRenvMV", 353},
+                        {"FrameTypePause", 354}, {"OptionPausePersoRenvoi", 355},
+                        {"OptionPauseAdministrativeRenvoi", 356}, {"CdeOk", 357}, {"CdeAnnuler", 358}});
+        expectStacked(*station, {"FrameTypeRenvoiSiemens", "FrameDestinataire", "FrameTypePause"});
+        EXPECT_TRUE(showsText(shot, named(*station, "PosteDestinataire"), QStringLiteral("5000")));
+        auto* grid = station->findChild<QTableWidget*>(QStringLiteral("SpreadBV"));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), f.texts.ReadString(359));
+        EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), f.texts.ReadString(360));
+        expectRowsDrawn(shot, grid, 3, 0);
+        expectRowsDrawn(shot, grid, 3, 1);
+        // The grid fills the destination frame under the number.
+        EXPECT_GT(grid->y(), named(*station, "PosteDestinataire")->geometry().bottom());
+    }
+    {
+        // Matra: the kind and the call type, 5320 twips wide, 7100 high at least; the cancel button closes.
+        QWidget* matra = open(104, ForwardingDialog::Matra);
+        const QImage shot = takeScreenshot(matra, QStringLiteral("forwarding-pbx104"));
+        ASSERT_FALSE(shot.isNull());
+        const double dpi = test::screenDpi(matra);
+        EXPECT_EQ(shot.width(), px(5320, dpi));
+        EXPECT_GE(shot.height(), px(7100, dpi));
+        test::expectCaptions(shot, *matra, f.texts,
+                       {{"FrameRenvoiMatraType", 351}, {"OptionRenvoiImmediat", 348}, {"OptionRenvoiBusy", 349},
+                        {"OptionRenvoiNoAnswer", 347}, {"FrameRenvoiMatraTypeAppel", 346}, {"OptionRenvoiAll", 363},
+                        {"OptionRenvoiExt", 362}, {"OptionRenvoiInt", 361}, {"FrameDestinataire", 352},
+                        {"CheckRenvMV", 353}, {"FrameTypePause", 354}, {"CdeOk", 357}, {"CdeAnnuler", 11}});
+        expectStacked(*matra, {"FrameRenvoiMatraType", "FrameRenvoiMatraTypeAppel", "FrameDestinataire", "FrameTypePause"});
+    }
+    {
+        // 4004: the destination alone, 5670 twips wide; the 1740 twips of its design are too low
+        // for the system font, the window takes the height its controls need.
+        QWidget* pabx = open(102, ForwardingDialog::Pabx4004);
+        const QImage shot = takeScreenshot(pabx, QStringLiteral("forwarding-pbx102"));
+        ASSERT_FALSE(shot.isNull());
+        const double dpi = test::screenDpi(pabx);
+        EXPECT_EQ(shot.width(), px(5670, dpi));
+        EXPECT_GE(shot.height(), px(1740, dpi));
+        test::expectCaptions(shot, *pabx, f.texts, {{"FrameDestinataire", 352}, {"CheckRenvMV", 353}, {"CdeOk", 357}, {"CdeAnnuler", 358}});
+        for (const char* absent : {"SpreadBV", "FrameTypePause", "FrameRenvoiAlcatel", "FrameTypeRenvoiSiemens"})
+            EXPECT_FALSE(pabx->findChild<QWidget*>(QString::fromLatin1(absent))) << absent;
+        expectStacked(*pabx, {"FrameDestinataire"});
+    }
 
     test::ManualClock clock;
     foundation::Durations durations;
@@ -302,7 +381,18 @@ TEST_F(FeaturesScreen, TheForwardingDialogsAndTheDeflectionWindowAreDrawn)
     calls[i].Etat = cti::etat::kSonnerie;
     logic.openForCall(i);
     logic.setTxtRedirection(QStringLiteral("0612345678"));
-    takeScreenshot(&window, QStringLiteral("deflection"));
+    const QImage shot = takeScreenshot(&window, QStringLiteral("deflection"));
+    ASSERT_FALSE(shot.isNull());
+    test::expectCaptions(shot, window, f.texts, {{"LabListe", 310}, {"LabRedirection", 311}, {"CdeOk", 10}, {"CdeAnnuler", 13}});
+    EXPECT_TRUE(showsText(shot, named(window, "TxtRedirection"), QStringLiteral("0612345678")));
+    EXPECT_TRUE(showsText(shot, named(window, "LabPréredirection(1)"), QStringLiteral("Accueil")));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("ListeBv"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Martin Paul ( 0201)"));
+    expectRowsDrawn(shot, list, 3);
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_TRUE(named(window, qPrintable(QStringLiteral("CdePréRedirection(%1)").arg(n)))->isVisible()) << n;
 }
 
 } // namespace

@@ -208,29 +208,172 @@ protected:
     }
 };
 
+const QRgb kWhite = qRgb(255, 255, 255);
+
 TEST_F(ParkScreen, TheParkWindowsAndTheBusyQueueWindowAreDrawn)
 {
+    using test::inkIn;
+    using test::laidOut;
+    using test::named;
+    using test::placedAt;
+    using test::placeIn;
+    using test::px;
+    using test::showsText;
     receive(QStringLiteral("OkPark|0102030405|7|Société Alpha|2042|"));
-    takeScreenshot(&windows->formParcage, QStringLiteral("park-window"));
+    {
+        features::FormParcage& w = windows->formParcage;
+        const QImage shot = takeScreenshot(&w, QStringLiteral("park-window"));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(shot.size(), QSize(px(6360), px(3330)));
+        EXPECT_TRUE(laidOut(&w, {{"lab_form", {210, 30, 1515, 255}},
+                                 {"Label3", {210, 360, 2025, 255}},
+                                 {"Label1", {210, 720, 2460 - 210 - 15, 285}},
+                                 {"IdPark", {2460, 600, 855, 435}},
+                                 {"LabelComments_ForVyl", {180, 1080, 6045, 255}},
+                                 {"Commentaires", {150, 1380, 6075, 1305}},
+                                 {"Cde_envoyer", {3330, 2910, 795, 285}},
+                                 {"Cde_Reprendre", {4410, 2910, 795, 285}},
+                                 {"Cde_Quit", {5370, 2910, 795, 285}}}));
+        EXPECT_TRUE(placedAt(named(w, "img_Barre"), QRect(0, 0, px(6360 - 80), px(240))));
+        EXPECT_TRUE(showsText(shot, named(w, "lab_form"), QStringLiteral("Parcage")));
+        EXPECT_TRUE(inkIn(shot, placeIn(named(w, "lab_form")), kWhite));
+        EXPECT_TRUE(showsText(shot, named(w, "Label3"), QStringLiteral("Votre correspondant :")));
+        EXPECT_TRUE(showsText(shot, named(w, "Label_park"), QStringLiteral("01 02 03 04 05  - Société Alpha")));
+        EXPECT_TRUE(showsText(shot, named(w, "Label1"), QStringLiteral("Parcage en position n°")));
+        EXPECT_TRUE(showsText(shot, named(w, "IdPark"), QStringLiteral("7")));
+        EXPECT_TRUE(inkIn(shot, placeIn(named(w, "IdPark")), qRgb(255, 128, 0), 8, 20)) << "the park id in orange";
+        EXPECT_TRUE(showsText(shot, named(w, "LabelComments_ForVyl"), QStringLiteral("Votre commentaire    Martin Paul")));
+    }
     park.parkForm().Cde_Quit_Click();
     receive(QStringLiteral("OkPark|0102030405|8|Société Alpha|0|"));
-    takeScreenshot(&windows->formParcage, QStringLiteral("park-window-short"));
+    {
+        // For nobody: no comment, the window 1900 twips high, its two buttons at 1400.
+        features::FormParcage& w = windows->formParcage;
+        const QImage shot = takeScreenshot(&w, QStringLiteral("park-window-short"));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(shot.size(), QSize(px(6360), px(1900)));
+        EXPECT_TRUE(laidOut(&w, {{"Cde_Reprendre", {4410, 1400, 795, 285}}, {"Cde_Quit", {5370, 1400, 795, 285}}}));
+        for (const char* hidden : {"LabelComments_ForVyl", "Commentaires", "Cde_envoyer"})
+            EXPECT_FALSE(named(w, hidden)->isVisible()) << hidden;
+        EXPECT_TRUE(showsText(shot, named(w, "IdPark"), QStringLiteral("8")));
+        EXPECT_TRUE(showsText(shot, named(w, "Label_park"), QStringLiteral("01 02 03 04 05  - Société Alpha")));
+    }
     receive(QStringLiteral("infovyl_park|2042|7|Société Alpha|0102030405|Client important, à rappeler avant midi|"));
-    takeScreenshot(&windows->formInfopark, QStringLiteral("park-notice"));
+    {
+        features::FormInfopark& w = windows->formInfopark;
+        const QImage shot = takeScreenshot(&w, QStringLiteral("park-notice"));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(shot.size(), QSize(px(5265), px(4395)));
+        EXPECT_TRUE(laidOut(&w, {{"Label1", {120, 420, 975, 315}},
+                                 {"IdPark", {1620, 390, 645, 255}},
+                                 {"Label2", {120, 870, 1400, 285}},
+                                 {"LabClient", {1605, 870, 3480, 315}},
+                                 {"Label4", {150, 1260, 4935, 315}},
+                                 {"CommentsfromVyl", {60, 1500, 5175, 1005}},
+                                 {"Lab_reponse", {180, 2550, 4935, 285}},
+                                 {"Commentaires", {60, 2790, 5175, 1215}},
+                                 {"Cde_accepter", {2640, 4080, 795, 285}},
+                                 {"Cde_Répondre", {3540, 4080, 795, 285}},
+                                 {"Cde_refuser", {4440, 4080, 795, 285}}}));
+        EXPECT_TRUE(showsText(shot, named(w, "IdPark"), QStringLiteral("7")));
+        EXPECT_TRUE(inkIn(shot, placeIn(named(w, "IdPark")), qRgb(0, 0, 255))) << "the park id in blue";
+        EXPECT_TRUE(showsText(shot, named(w, "LabClient"), QStringLiteral("01 02 03 04 05  - Société Alpha")));
+        EXPECT_TRUE(showsText(shot, named(w, "Lab_reponse"), QStringLiteral("Votre réponse")));
+        EXPECT_TRUE(inkIn(shot, placeIn(named(w, "CommentsfromVyl")), qRgb(0, 0, 0))) << "the colleague's comment";
+    }
     receive(QStringLiteral("refus_park|2042|7|Société Alpha|0102030405|Je suis en réunion|"));
-    takeScreenshot(&windows->formInfopark, QStringLiteral("park-notice-refusal"));
+    {
+        // The refusal: 3210 twips high, the answer and close buttons 100 twips under the reply label.
+        features::FormInfopark& w = windows->formInfopark;
+        const QImage shot = takeScreenshot(&w, QStringLiteral("park-notice-refusal"));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(shot.size(), QSize(px(5265), px(3210)));
+        EXPECT_EQ(named(w, "Cde_Quit")->y(), px(2550 + 100));
+        EXPECT_EQ(named(w, "Cde_Répondre")->y(), px(2550 + 100));
+        for (const char* hidden : {"Cde_accepter", "Cde_refuser", "Lab_reponse", "Commentaires"})
+            EXPECT_FALSE(named(w, hidden)->isVisible()) << hidden;
+        EXPECT_TRUE(named(w, "Cde_Répondre")->isVisible());
+        EXPECT_TRUE(inkIn(shot, placeIn(named(w, "Cde_Quit")), kWhite)) << "the close button's picture";
+    }
     receive(QStringLiteral("Liste_Park|3|7|0102030405|Société Alpha|9|5002||12|0612345678|Beta|"));
-    takeScreenshot(&windows->formListePark, QStringLiteral("park-list"));
+    {
+        features::FormListePark& w = windows->formListePark;
+        const QImage shot = takeScreenshot(&w, QStringLiteral("park-list"));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(shot.size(), QSize(px(4620), px(2145)));
+        EXPECT_TRUE(laidOut(&w, {{"lab_form", {180, 30, 4155, 255}},
+                                 {"Img_Close", {4620 - 400, 60, 195, 165}},
+                                 {"ListeCallParck", {0, 240, 4620 - 100, 2145 - (240 + 700)}},
+                                 {"Lab_CodePark", {90, 1740, 3255, 345}},
+                                 {"CodeParkTxt", {3510, 1680, 435, 405}},
+                                 {"CdeUnpark", {4140, 1710, 360, 360}}}));
+        EXPECT_TRUE(showsText(shot, named(w, "lab_form"), QStringLiteral("Liste des communications en parcage")));
+        EXPECT_TRUE(showsText(shot, named(w, "Lab_CodePark"), QStringLiteral("Indiquer le numéro de parcage")));
+        auto* grid = w.findChild<QTableWidget*>(QStringLiteral("ListeCallParck"));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->rowCount(), 3);
+        for (int row = 0; row < 3; ++row) {
+            const QRect cell = grid->visualItemRect(grid->item(row, 1));
+            const QRect shown(grid->viewport()->mapTo(&w, cell.topLeft()), cell.size());
+            EXPECT_TRUE(inkIn(shot, shown, grid->palette().color(QPalette::Text).rgb())) << "row " << row;
+        }
+    }
     receive(QStringLiteral("Liste_Park|0|"));
-    takeScreenshot(&windows->formListePark, QStringLiteral("park-list-empty"));
+    {
+        // No parked call: 1000 twips high, the take-back row moved up, no grid.
+        features::FormListePark& w = windows->formListePark;
+        const QImage shot = takeScreenshot(&w, QStringLiteral("park-list-empty"));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(shot.size(), QSize(px(4620), px(1000)));
+        EXPECT_FALSE(named(w, "ListeCallParck")->isVisible());
+        EXPECT_TRUE(laidOut(&w, {{"Lab_CodePark", {90, 500, 3255, 345}},
+                                 {"CodeParkTxt", {3510, 350, 435, 405}},
+                                 {"CdeUnpark", {4140, 400, 360, 360}}}));
+        EXPECT_TRUE(showsText(shot, named(w, "lab_form"), QStringLiteral("Reprise de parcage")));
+    }
     f.settings.EcrireParam(foundation::sections::kVyl, features::keys::kCTIRappel, QStringLiteral("Oui"));
     busyQueue.open({.P_id_acd = 3, .Telephone_Txt = QStringLiteral("0612345678"), .P_Refcom = 4711,
                       .P_RefcomActive = 0, .P_Arborescence = 5, .FrameForV7 = true, .withoutTitle = false,
                       .position = {1200, 900}});
-    takeScreenshot(&windows->formCallACDBusy, QStringLiteral("busy-queue-choice"));
+    {
+        // The choice covers the request form.
+        features::FormCallACDBusy& w = windows->formCallACDBusy;
+        const QImage shot = takeScreenshot(&w, QStringLiteral("busy-queue-choice"), {-1, 0});
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(shot.size(), QSize(px(5730), px(3120)));
+        QWidget* frame = named(w, "FrameForV7");
+        EXPECT_EQ(placeIn(frame), w.rect());
+        EXPECT_TRUE(placedAt(named(w, "Option1(0)"), test::twipsRect(5130, 660, 255, 195), frame, 1));
+        EXPECT_TRUE(placedAt(named(w, "Option1(1)"), test::twipsRect(5130, 1230, 255, 195), frame, 1));
+        EXPECT_TRUE(placedAt(named(w, "Cde_Appliquer"), test::twipsRect(4140, 2520, 1245, 345), frame, 1));
+        EXPECT_TRUE(showsText(shot, named(w, "Lab_Question1"), f.texts.ReadString(771)));
+        EXPECT_TRUE(showsText(shot, named(w, "Lab_Question2"), f.texts.ReadString(772)));
+        EXPECT_TRUE(showsText(shot, named(w, "Cde_Appliquer"), f.texts.ReadString(773)));
+        EXPECT_FALSE(named(w, "Comment_Txt")->visibleRegion().intersects(named(w, "Comment_Txt")->rect()))
+            << "the request form shows through the choice";
+    }
     busyQueue.setTransfer(false);
     busyQueue.Cde_Appliquer_Click();
-    takeScreenshot(&windows->formCallACDBusy, QStringLiteral("busy-queue-request"));
+    {
+        features::FormCallACDBusy& w = windows->formCallACDBusy;
+        const QImage shot = takeScreenshot(&w, QStringLiteral("busy-queue-request"), {-1, 0});
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_FALSE(named(w, "FrameForV7")->isVisible());
+        EXPECT_TRUE(laidOut(&w, {{"Lab_Comments", {60, 60, 5565, 285}},
+                                 {"Comment_Txt", {60, 360, 5565, 1515}},
+                                 {"Lab_Telephone", {90, 1980, 1935, 255}},
+                                 {"Telephone_Txt", {2100, 1920, 3525, 345}},
+                                 {"Lab_cti", {90, 2340, 1935, 285}},
+                                 {"Associate_Data", {2100, 2280, 3525, 345}},
+                                 {"Cde_Ok", {270, 2730, 945, 315}},
+                                 {"Cde_Annuler", {4470, 2730, 945, 315}}}));
+        EXPECT_TRUE(showsText(shot, named(w, "Lab_Comments"), f.texts.ReadString(761)));
+        EXPECT_TRUE(showsText(shot, named(w, "Lab_Telephone"), f.texts.ReadString(762)));
+        EXPECT_TRUE(showsText(shot, named(w, "Lab_cti"), f.texts.ReadString(763))) << "shown with CTIRappel";
+        EXPECT_TRUE(showsText(shot, named(w, "Telephone_Txt"), QStringLiteral("0612345678")));
+        EXPECT_TRUE(showsText(shot, named(w, "Cde_Ok"), f.texts.ReadString(10)));
+        EXPECT_TRUE(showsText(shot, named(w, "Cde_Annuler"), f.texts.ReadString(13)));
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "foundation/windows/windowhelpers.h"
 #include "tests/support/eventwait.h"
 #include "tests/support/foundationstack.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/scriptedquestions.h"
 #include "tests/support/testpaths.h"
 
@@ -181,31 +182,6 @@ TEST(GreyBands, TheAboutBoxBandsDarkenBySomeTwentyLevels)
     EXPECT_NEAR(bands.front().level - bands.back().level, 20, 1);
 }
 
-namespace {
-
-// The window's area on the screen, grabbed and saved as build/screenshots/<name>.png.
-QImage grabAndSave(QWidget& window, const char* name)
-{
-    if (!test::runEventsUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 5000))
-        return {};
-    test::runEventsUntil([] { return false; }, 300);
-    QScreen* screen = window.screen();
-    const qreal ratio = screen->devicePixelRatio();
-    const QRect g = window.geometry().translated(-screen->geometry().topLeft());
-    const QRect area =
-        QRect(g.topLeft() * ratio, g.size() * ratio).intersected(QRect(QPoint(0, 0), screen->size() * ratio));
-    const QImage shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32).copy(area);
-    const QString bin = qEnvironmentVariable("DALVORA_BIN_DIR");
-    const QString folder = QDir::cleanPath((bin.isEmpty() ? QDir::currentPath() : bin) + QStringLiteral("/../screenshots"));
-    QDir().mkpath(folder);
-    const QString file = folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png");
-    EXPECT_TRUE(shot.save(file));
-    std::printf("screenshot %s: %dx%d\n", qPrintable(file), shot.width(), shot.height());
-    return shot;
-}
-
-} // namespace
-
 // On a real X server: the about box and the station set-up, saved as PNG.
 TEST(IdentificationScreen, TheAboutBoxAndTheStationSetUpAreDrawn)
 {
@@ -214,11 +190,24 @@ TEST(IdentificationScreen, TheAboutBoxAndTheStationSetUpAreDrawn)
     Fixture f;
     foundation::FrmAbout about(f.about, f.stack.texts);
     about.setAttribute(Qt::WA_DeleteOnClose, false);
-    about.move(40, 40);
-    about.show();
-    const QImage aboutShot = grabAndSave(about, "about");
+    const QImage aboutShot = test::takeScreenshot(&about, QStringLiteral("about"));
     ASSERT_FALSE(aboutShot.isNull());
     EXPECT_GT(qGray(aboutShot.pixel(2, 2)), qGray(aboutShot.pixel(2, aboutShot.height() - 3)));
+    EXPECT_EQ(test::colourAt(aboutShot, {2, 2}), qRgb(240, 240, 240)) << "the bands start at level 240";
+    const foundation::Texts& texts = f.stack.texts;
+    for (const int text : {327, 329, 330, 331, 332, 333, 750}) {
+        if (QWidget* control = test::readingText(about, texts.ReadString(text))) {
+            EXPECT_TRUE(test::showsText(aboutShot, control, texts.ReadString(text))) << text;
+        }
+    }
+    const QString version = texts.ReadString(326) + QStringLiteral(" 19.6");
+    if (QWidget* control = test::readingText(about, version)) {
+        EXPECT_TRUE(test::showsText(aboutShot, control, version));
+    }
+    if (QWidget* link = test::readingText(about, foundation::AboutBox::webAddress().toString())) {
+        EXPECT_TRUE(test::showsText(aboutShot, link));
+        EXPECT_TRUE(test::inkIn(aboutShot, test::placeIn(link), qRgb(0, 0, 255))) << "the web address in blue";
+    }
     about.close();
 
     foundation::FrmInstallation form(f.stack.settings, f.stack.texts, f.questions);
@@ -227,8 +216,32 @@ TEST(IdentificationScreen, TheAboutBoxAndTheStationSetUpAreDrawn)
     foundation::FrmInstallationWindow setUp(f.stack.texts);
     QImage setUpShot;
     QTimer::singleShot(0, [&] {
-        setUpShot = grabAndSave(*setUp.shown(), "station-setup");
-        setUp.shown()->reject();
+        QDialog& d = *setUp.shown();
+        setUpShot = test::takeScreenshot(&d, QStringLiteral("station-setup"), {-1, 0});
+        // The fields top to bottom, each with its label in front, then the two buttons.
+        const char* const fields[] = {"NumAbonneTxt", "NumPoste", "PrenomTxt", "NomTxt", "IPServeur"};
+        const int labels[] = {341, 342, 344, 343, 1076};
+        int above = -1;
+        for (int i = 0; i < 5; ++i) {
+            QWidget* field = test::named(d, fields[i]);
+            QWidget* label = test::readingText(d, texts.ReadString(labels[i]));
+            if (!field || !label)
+                continue;
+            EXPECT_GT(field->y(), above) << fields[i];
+            above = field->y();
+            EXPECT_TRUE(test::showsText(setUpShot, label, texts.ReadString(labels[i])));
+            EXPECT_LT(label->x(), field->x()) << fields[i];
+            EXPECT_NEAR(label->geometry().center().y(), field->geometry().center().y(), 4) << fields[i];
+        }
+        EXPECT_TRUE(test::showsText(setUpShot, test::named(d, "NumAbonneTxt"), QStringLiteral("303")));
+        EXPECT_TRUE(test::showsText(setUpShot, test::named(d, "IPServeur"), QStringLiteral("cti.example")));
+        for (const int button : {10, 13}) {
+            if (QWidget* b = test::readingText(d, texts.ReadString(button))) {
+                EXPECT_TRUE(test::showsText(setUpShot, b, texts.ReadString(button)));
+                EXPECT_GT(b->y(), above) << button;
+            }
+        }
+        d.reject();
     });
     setUp.showModal(form);
     EXPECT_FALSE(setUpShot.isNull());

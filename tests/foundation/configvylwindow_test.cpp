@@ -8,9 +8,11 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace dalvora;
 using foundation::ConfigVylWindow;
@@ -103,10 +105,72 @@ TEST(ConfigScreen, EachTabIsDrawn)
     d.CdeDetails_Click();
     ConfigVylWindow w(d, f.stack.texts);
     const char* names[] = {"serveur", "identite", "affichage", "fiche", "avertissements", "files"};
+    // The controls of each tab with their dictionary texts; 0 marks a fixed caption.
+    struct Caption {
+        const char* name;
+        int text;
+        const char* fixed = nullptr;
+    };
+    const std::vector<Caption> tabs[foundation::ConfigVYL::kTabs] = {
+        {{"LabNameServeur", 1076}, {"AideNameServeur", 1077}, {"LabNumSocket", 1078}, {"AideNumSocket", 1079},
+         {"CheckSynchroTime", 1069}, {"CdeDéfautSocket", 1080}},
+        {{"LabNumTelephone", 1081}, {"LabCheck", 1082}, {"LabNameBoite", 1083}, {"LabMotPasse", 1084},
+         {"LabConfirmeMotPasse", 1085}, {"LabAide1", 247}, {"LabConnectPause", 688}},
+        {{"chekFileAttente", 1206}, {"CheckAffSdaAppelé", 1207}, {"CheckAffInfoSon", 1208}, {"CheckAffSon", 1209},
+         {"CheckAffCom", 1210}, {"CheckJournalAppelant", 687}, {"FrameFileSon", 1212}, {"CheckSon", 1213},
+         {"LabfileWav", 1214}},
+        {{"CdeDétails", 723}, {"FrameMonteFiche", 1063}, {"CheckFicheOutlookRING", 1064}, {"CheckFicheOutlookIN", 1065},
+         {"CheckFicheOutlookOUT", 1066}, {"CheckFicheOutlookOUTAppelInterne", 1067}, {"CheckCodeClientForFiche", 720},
+         {"CdeValiderUrl", 721}, {"CdeAnnulerUrl", 722}},
+        {{"CheckAvertirMV", 1061}, {"CheckAvertirJournalAppellant", 1062}, {"CheckMasqueNumTel", 302},
+         {"Label1", 0, "Emplacement des fenêtres par défaut"}, {"Cde_Appliquer", 0, "Appliquer"}},
+        {{"CheckAff_NbAttente", 7820}, {"Check_aff_ACDAtt", 7821}, {"FrameAttente", 7827}, {"Opt_Att_SelectACD", 7822},
+         {"Opt_Att_AllACD", 7823}, {"opt_Att_FiltreACD", 7824}, {"CdeFiltre", 7825}}};
+    const int tabCaptions[] = {1072, 1071, 1073, 1074, 1075, 7826};
+    const foundation::Texts& texts = f.stack.texts;
     for (int tab = 0; tab < foundation::ConfigVYL::kTabs; ++tab) {
         w.TabConfig()->setCurrentIndex(tab);
         ASSERT_EQ(w.TabConfig()->currentIndex(), tab);
-        test::takeScreenshot(&w, QStringLiteral("ConfigVYL-%1-%2").arg(tab).arg(QLatin1String(names[tab])));
+        const QImage shot =
+            test::takeScreenshot(&w, QStringLiteral("ConfigVYL-%1-%2").arg(tab).arg(QLatin1String(names[tab])));
+        ASSERT_FALSE(shot.isNull()) << tab;
+        for (const Caption& c : tabs[tab]) {
+            const QString text = c.fixed ? QString::fromUtf8(c.fixed) : texts.ReadString(c.text);
+            if (QWidget* control = test::named(w, c.name)) {
+                EXPECT_TRUE(test::showsText(shot, control, text)) << "tab " << tab;
+            }
+        }
+        for (const auto& [name, text] : {std::pair{"CdeOk", 10}, std::pair{"CdeAnnuler", 13}, std::pair{"CdePropos", 1068}}) {
+            if (QWidget* control = test::named(w, name)) {
+                EXPECT_TRUE(test::showsText(shot, control, texts.ReadString(text))) << "tab " << tab;
+            }
+        }
+        QTabBar* bar = w.TabConfig()->tabBar();
+        for (int t = 0; t < foundation::ConfigVYL::kTabs; ++t) {
+            EXPECT_EQ(w.TabConfig()->tabText(t), texts.ReadString(tabCaptions[t]));
+            const QRect r = bar->tabRect(t);
+            EXPECT_TRUE(test::inkIn(shot, QRect(bar->mapTo(&w, r.topLeft()), r.size()),
+                                    bar->palette().color(QPalette::WindowText).rgb()))
+                << "caption of tab " << t;
+        }
+        if (tab == 1) {
+            // Identification on: the name and code boxes are open on white, the confirmation waits in light grey.
+            for (const auto& [name, open] : {std::pair{"NameBoite", true}, std::pair{"MotPasse", true},
+                                             std::pair{"ConfirmeMotPasse", false}}) {
+                QWidget* box = test::named(w, name);
+                if (!box) {
+                    continue;
+                }
+                EXPECT_EQ(box->isEnabled(), open) << name;
+                const QRect r = test::placeIn(box);
+                EXPECT_EQ(test::colourAt(shot, r.center() + QPoint(r.width() / 3, 0)),
+                          open ? qRgb(255, 255, 255) : qRgb(192, 192, 192))
+                    << name;
+            }
+            QWidget* confirmLabel = test::named(w, "LabConfirmeMotPasse");
+            ASSERT_NE(confirmLabel, nullptr);
+            EXPECT_FALSE(confirmLabel->isEnabled());
+        }
     }
     EXPECT_TRUE(f.questions.asked.isEmpty());
 }

@@ -6,6 +6,7 @@
 #include "foundation/windows/utilisateurwindow.h"
 #include "tests/support/eventwait.h"
 #include "tests/support/foundationstack.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/scriptedquestions.h"
 #include "tests/support/testpaths.h"
 
@@ -368,33 +369,32 @@ TEST(IdentificationScreen, TheWindowIsDrawnWithItsGreyBands)
     w.setNameUser(QStringLiteral("dupo"));
     w.setMotPasse(QStringLiteral("1234"));
     Q_EMIT w.changed();
-    window.move(40, 40);
-    window.show();
-    ASSERT_TRUE(test::runEventsUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); },
-                                     5000));
-    QImage shot;
-    QRect area;
-    int top = 0;
-    int bottom = 0;
-    for (int waited = 0; waited <= 5000 && !(top > bottom && bottom > 0); waited += 100) {
-        test::runEventsUntil([] { return false; }, 100);
-        QScreen* screen = window.screen();
-        const qreal ratio = screen->devicePixelRatio();
-        const QRect g = window.geometry().translated(-screen->geometry().topLeft());
-        area = QRect(g.topLeft() * ratio, g.size() * ratio).intersected(QRect(QPoint(0, 0), screen->size() * ratio));
-        shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        top = qGray(shot.pixel(area.left() + 2, area.top() + 2));
-        bottom = qGray(shot.pixel(area.left() + 2, area.bottom() - 2));
-    }
+    const QImage shot = test::takeScreenshot(&window, QStringLiteral("identification"));
     ASSERT_FALSE(shot.isNull());
-    const QString bin = qEnvironmentVariable("DALVORA_BIN_DIR");
-    const QString folder = QDir::cleanPath((bin.isEmpty() ? QDir::currentPath() : bin) + QStringLiteral("/../screenshots"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(shot.copy(area).save(folder + QStringLiteral("/identification.png")));
-    std::printf("screenshot %s/identification.png: %dx%d, grey %d at the top, %d at the bottom\n", qPrintable(folder),
-                area.width(), area.height(), top, bottom);
+    const int top = qGray(shot.pixel(2, 2));
+    const int bottom = qGray(shot.pixel(2, shot.height() - 3));
     EXPECT_GT(top, bottom);
     EXPECT_GE(top, 240);
     EXPECT_EQ(window.NameUserIdentifie().text(), "DUPONT");
     EXPECT_TRUE(window.TxtLineName().isVisible());
+    // The fields top to bottom, each with its label in front; the line name shown for PBX 106.
+    const foundation::Texts& texts = f.stack.texts;
+    const std::pair<QWidget*, int> rows[] = {{&window.NameUser(), 1087},    {&window.NameBv(), 1083},
+                                             {&window.MotPasse(), 1084},    {&window.NumtelAgent(), 1086},
+                                             {&window.TxtLineName(), 692}};
+    int above = -1;
+    for (const auto& [field, text] : rows) {
+        EXPECT_GT(field->y(), above) << text;
+        above = field->y();
+        if (QWidget* label = test::readingText(window, texts.ReadString(text))) {
+            EXPECT_TRUE(test::showsText(shot, label, texts.ReadString(text)));
+            EXPECT_LT(label->x(), field->x()) << text;
+            EXPECT_NEAR(label->geometry().center().y(), field->geometry().center().y(), 4) << text;
+        }
+    }
+    EXPECT_TRUE(test::showsText(shot, &window.NameUser(), QStringLiteral("dupo")));
+    EXPECT_TRUE(test::showsText(shot, &window.NameUserIdentifie(), QStringLiteral("DUPONT")));
+    EXPECT_TRUE(test::inkIn(shot, test::placeIn(&window.MotPasse()), qRgb(0, 0, 0))) << "the masked code";
+    EXPECT_TRUE(test::showsText(shot, &window.CdeOk(), texts.ReadString(10)));
+    EXPECT_GT(window.CdeOk().y(), above);
 }

@@ -2,7 +2,7 @@
 // against a temporary agent database, with the rows checked after each action; and, under
 // Xvfb, their screenshots.
 #include "tests/history/windowlogicfixture.h"
-#include "tests/support/screenshots.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/testpaths.h"
 
 #include "history/directorybook.h"
@@ -19,14 +19,13 @@
 #include <QStyledItemDelegate>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -363,21 +362,60 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-        ASSERT_TRUE(QDir().mkpath(test::screenshotFolder()));
     }
-    void save(QWidget& w, const char* name, int minColours)
+    QImage shoot(QWidget& w, const char* name)
     {
-        w.move(20, 20);
-        const QImage shot = test::shootWindow(w);
-        ASSERT_FALSE(shot.isNull());
-        EXPECT_GT(test::distinctColours(shot), minColours) << name;
-        EXPECT_TRUE(shot.save(test::screenshotFolder() + QStringLiteral("/%1.png").arg(QString::fromLatin1(name))));
-        w.hide();
+        return test::takeScreenshot(&w, QString::fromLatin1(name), {20, 20});
+    }
+    // Each shown section of a grid's header reads its dictionary text and shows it.
+    void expectHeaders(const QImage& shot, const QTableView* view, const QList<int>& textIds)
+    {
+        const QHeaderView* header = view->horizontalHeader();
+        for (int c = 0; c < textIds.size(); ++c) {
+            const QString text = textIds[c] ? texts.ReadString(textIds[c]) : QStringLiteral(" ");
+            EXPECT_EQ(view->model()->headerData(c, Qt::Horizontal).toString(), text) << c;
+            const QRect place = test::headerPlace(header, c);
+            if (textIds[c] && shot.rect().contains(place)) {
+                EXPECT_TRUE(test::inkIn(shot, place, header->palette().color(QPalette::ButtonText).rgb()))
+                    << qPrintable(view->objectName()) << " header " << c;
+            }
+        }
+    }
+    // The cells of a column read these texts, each drawn in the grid's text colour.
+    void expectColumn(const QImage& shot, const QTableView* view, int column, const QStringList& cells)
+    {
+        ASSERT_EQ(view->model()->rowCount(), cells.size()) << qPrintable(view->objectName());
+        for (int row = 0; row < cells.size(); ++row) {
+            const QModelIndex index = view->model()->index(row, column);
+            EXPECT_EQ(index.data().toString(), cells[row]) << row;
+            if (!cells[row].isEmpty()) {
+                // A lone small sign such as "*" inks only a pixel or two at full strength.
+                EXPECT_TRUE(test::inkIn(shot, test::cellPlace(view, index), view->palette().color(QPalette::Text).rgb(),
+                                        48, cells[row].size() < 2 ? 1 : 3))
+                    << qPrintable(view->objectName()) << " row " << row << " column " << column;
+            }
+        }
+    }
+    // Each menu of a window's menu bar shows its title.
+    void expectMenuBar(const QImage& shot, const QWidget& window, const QList<int>& textIds)
+    {
+        auto* bar = window.findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        const QList<QAction*> menus = bar->actions();
+        ASSERT_EQ(menus.size(), textIds.size());
+        for (int m = 0; m < menus.size(); ++m) {
+            EXPECT_EQ(menus[m]->text(), texts.ReadString(textIds[m]));
+            const QRect r = bar->actionGeometry(menus[m]);
+            EXPECT_TRUE(test::inkIn(shot, QRect(bar->mapTo(&window, r.topLeft()), r.size()),
+                                    bar->palette().color(QPalette::ButtonText).rgb()))
+                << "menu " << m;
+        }
     }
 };
 
 TEST_F(HistoryWindowsScreen, TheThreeWindowsWithRowsAreDrawnOnTheScreen)
 {
+    using test::showsText;
     contacts({{"Orion Conseil", "Lac", "Eva", "0611111111", "0140000000", "0699999999"},
               {"Alpha Transports", "Roy", "Jo", "0622222222"},
               {"Marbre et Fils", "Vent", "Paul", "", "0155555555"}});
@@ -391,14 +429,161 @@ TEST_F(HistoryWindowsScreen, TheThreeWindowsWithRowsAreDrawnOnTheScreen)
                           "('*', 'Anna Blum', 'Poste Occupé', 0, 10, 'Sans numéro')"));
     insert(QStringLiteral("INSERT INTO Exceptions (Telephone, Commentaire) VALUES ('0611111111', 'Direction')"));
 
-    windows.openDirectory();
-    save(*windows.busDirectory(), "history-directory", 20);
-    windows.openFiltering();
-    save(*windows.filteringWindow(), "history-filtering", 20);
-    windows.openHistory();
-    save(*windows.history(), "history-calls", 20);
-    windows.openPurge();
-    save(*windows.purge(), "history-purge", 10);
+    {
+        // The directory at its design size of 9750 x 5415 twips: the tools menu, the search row
+        // with the option, the grid of nine columns with a dial button before each number.
+        windows.openDirectory();
+        QWidget& w = *windows.busDirectory();
+        const QImage shot = shoot(w, "history-directory");
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(shot.size(), test::twipsRect(0, 0, 9750, 5415, test::screenDpi(&w)).size());
+        EXPECT_EQ(w.windowTitle(), texts.ReadString(200));
+        expectMenuBar(shot, w, {201});
+        EXPECT_TRUE(showsText(shot, test::named(w, "OptionCreationFiche"), texts.ReadString(248)));
+        EXPECT_FALSE(test::named(w, "FrameAjout")->isVisible());
+        auto* grid = child<QTableView>(&w, "SpreadAnnuaire");
+        ASSERT_NE(grid, nullptr);
+        EXPECT_TRUE(grid->isEnabled());
+        EXPECT_GT(test::placeIn(grid).top(), test::placeIn(test::named(w, "StrFind")).bottom());
+        expectHeaders(shot, grid, {204, 205, 206, 0, 207, 0, 208, 0, 209});
+        expectColumn(shot, grid, 0, {"Alpha Transports", "Marbre et Fils", "Orion Conseil"});
+        expectColumn(shot, grid, 1, {"Roy", "Vent", "Lac"});
+        expectColumn(shot, grid, 2, {"Jo", "Paul", "Eva"});
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_TRUE(test::inkIn(shot, test::cellPlace(grid, grid->model()->index(row, 3)),
+                                    grid->palette().color(QPalette::ButtonText).rgb()))
+                << "the dial button of row " << row;
+        }
+        w.hide();
+    }
+    {
+        // The rules on the first tab, the close button under the tabs.
+        windows.openFiltering();
+        QWidget& w = *windows.filteringWindow();
+        const QImage shot = shoot(w, "history-filtering");
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(w.windowTitle(), texts.ReadString(290));
+        expectMenuBar(shot, w, {293});
+        auto* tabs = child<QTabWidget>(&w, "Tabulateur");
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+        for (const auto& [tab, text] : {std::pair{0, 291}, std::pair{1, 292}}) {
+            EXPECT_EQ(tabs->tabText(tab), texts.ReadString(text));
+            const QRect r = tabs->tabBar()->tabRect(tab);
+            EXPECT_TRUE(test::inkIn(shot, QRect(tabs->tabBar()->mapTo(&w, r.topLeft()), r.size()),
+                                    tabs->palette().color(QPalette::WindowText).rgb()))
+                << "tab " << tab;
+        }
+        QWidget* ok = test::named(w, "CdeOk");
+        EXPECT_TRUE(showsText(shot, ok, texts.ReadString(301)));
+        EXPECT_GT(test::placeIn(ok).top(), test::placeIn(tabs).bottom());
+        auto* rules = child<QTableView>(&w, "SpreadFiltre");
+        ASSERT_NE(rules, nullptr);
+        expectHeaders(shot, rules, {295, 296, 297, 298, 299, 300});
+        expectColumn(shot, rules, 0, {"061", "*"});
+        expectColumn(shot, rules, 1, {"Anna Blum", "Anna Blum"});
+        expectColumn(shot, rules, 5, {"Clients Paris", "Sans numéro"});
+        // The condition shows the dictionary's words for the stored ones.
+        for (const auto& [row, text] : {std::pair{0, 287}, std::pair{1, 288}}) {
+            const QModelIndex cell = rules->model()->index(row, 2);
+            auto* delegate = qobject_cast<QStyledItemDelegate*>(rules->itemDelegateForIndex(cell));
+            ASSERT_NE(delegate, nullptr);
+            EXPECT_EQ(delegate->displayText(cell.data(), QLocale()), texts.ReadString(text)) << row;
+            EXPECT_TRUE(test::inkIn(shot, test::cellPlace(rules, cell), rules->palette().color(QPalette::Text).rgb()))
+                << texts.ReadString(text).toStdString();
+        }
+        w.hide();
+    }
+    {
+        // The calls, newest first, each row in the colour of its kind, under the strip of six
+        // buttons of 24 x 24 pixels; the client area of 8790 x 4710 twips.
+        windows.openHistory();
+        QWidget& w = *windows.history();
+        const QImage shot = shoot(w, "history-calls");
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(shot.size(), test::twipsRect(0, 0, 8790, 4710, test::screenDpi(&w)).size());
+        EXPECT_EQ(w.windowTitle(), texts.ReadString(669));
+        QWidget* strip = test::named(w, "Picture1");
+        EXPECT_EQ(test::placeIn(strip).topLeft(), QPoint(0, 0));
+        int left = -1;
+        for (const char* name : {"CdeDelAllJournal", "CdeRappelerJournal", "CdeSupJourNal", "CdeRepertoire",
+                                 "CdeAujourdhui", "CdeFiche"}) {
+            auto* button = child<QToolButton>(&w, name);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->iconSize(), QSize(24, 24)) << name;
+            const QRect r = test::placeIn(button);
+            EXPECT_TRUE(test::placeIn(strip).contains(r)) << name;
+            EXPECT_GT(r.left(), left) << name << " in its place in the row";
+            left = r.right();
+            EXPECT_GT(test::coloursIn(shot, r).size(), 4) << name << " shows its picture";
+        }
+        auto* grid = child<QTableView>(&w, "SpreadHisto");
+        ASSERT_NE(grid, nullptr);
+        EXPECT_GT(test::placeIn(grid).top(), test::placeIn(strip).bottom() - 1);
+        EXPECT_FALSE(grid->verticalHeader()->isVisible());
+        expectHeaders(shot, grid, {670, 671, 672, 673, 678});
+        EXPECT_TRUE(grid->isColumnHidden(5));
+        expectColumn(shot, grid, 3, {"Campagne", "", "Marbre et Fils", "Alpha Transports - Roy  Jo",
+                                     "Orion Conseil - Lac  Eva"});
+        const struct {
+            int kind;
+            QRgb background;
+        } rows[] = {{695, qRgb(255, 255, 192)},
+                    {676, qRgb(224, 245, 254)},
+                    {674, qRgb(255, 224, 192)},
+                    {679, qRgb(253, 100, 96)},
+                    {675, QApplication::palette().color(QPalette::ToolTipBase).rgb()}};
+        for (int row = 0; row < 5; ++row) {
+            const QModelIndex kind = grid->model()->index(row, 0);
+            EXPECT_EQ(kind.data().toString(), texts.ReadString(rows[row].kind)) << row;
+            EXPECT_TRUE(test::inkIn(shot, test::cellPlace(grid, kind), grid->palette().color(QPalette::Text).rgb()))
+                << row;
+            for (int column = 0; column < 5; ++column) {
+                const QRect cell = test::cellPlace(grid, grid->model()->index(row, column)).adjusted(1, 1, -1, -1);
+                const QRect shown = cell.intersected(test::placeIn(grid->viewport()));
+                if (shown.width() < 4)
+                    continue;
+                EXPECT_GT(test::pixelsOf(shot, shown, rows[row].background), shown.width() * shown.height() / 2)
+                    << "row " << row << " column " << column;
+            }
+        }
+        w.hide();
+    }
+    {
+        // The purge: three exclusive choices in the frame, the number of days between its
+        // words, the two buttons under the frame at its edges.
+        windows.openPurge();
+        QWidget& w = *windows.purge();
+        const QImage shot = shoot(w, "history-purge");
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(w.windowTitle(), texts.ReadString(680));
+        test::expectCaptions(shot, w, texts,
+                             {{"Frame", 681}, {"OptionToday", 682}, {"OptionDelJour", 683}, {"LabJour", 684},
+                              {"OptionTous", 685}, {"CdeOk", 10}, {"CdeAnnuler", 13}});
+        EXPECT_TRUE(showsText(shot, test::named(w, "TxtNbJours"), QStringLiteral("8")));
+        EXPECT_TRUE(child<QRadioButton>(&w, "OptionToday")->isChecked());
+        const QRect frame = test::placeIn(test::named(w, "Frame"));
+        const QRect today = test::placeIn(test::named(w, "OptionToday"));
+        const QRect days = test::placeIn(test::named(w, "OptionDelJour"));
+        const QRect all = test::placeIn(test::named(w, "OptionTous"));
+        const QRect count = test::placeIn(test::named(w, "TxtNbJours"));
+        const QRect word = test::placeIn(test::named(w, "LabJour"));
+        EXPECT_LT(today.bottom(), days.top());
+        EXPECT_LT(days.bottom(), all.top());
+        EXPECT_GT(count.left(), days.right());
+        EXPECT_GT(word.left(), count.right());
+        EXPECT_LE(std::abs(count.center().y() - days.center().y()), 2);
+        EXPECT_LE(std::abs(word.center().y() - days.center().y()), 2);
+        for (const QRect& r : {today, days, all, count, word})
+            EXPECT_TRUE(frame.contains(r));
+        const QRect ok = test::placeIn(test::named(w, "CdeOk"));
+        const QRect cancel = test::placeIn(test::named(w, "CdeAnnuler"));
+        EXPECT_GT(ok.top(), frame.bottom());
+        EXPECT_GT(cancel.top(), frame.bottom());
+        EXPECT_LE(std::abs(ok.left() - frame.left()), 2);
+        EXPECT_LE(std::abs(cancel.right() - frame.right()), 2);
+        w.hide();
+    }
 }
 
 } // namespace

@@ -290,7 +290,40 @@ TEST(ContactFolderScreen, ListsTheBooksForANewContact)
     ASSERT_TRUE(folders.OpenContactOutlook());
     integrations::FormFolderOutlook window(folders, foundation.texts);
     window.showFor(QStringLiteral("0102030405"));
-    takeScreenshot(&window, QStringLiteral("contact-folder-choice"));
+    const QImage shot = takeScreenshot(&window, QStringLiteral("contact-folder-choice"));
+    ASSERT_FALSE(shot.isNull());
+    // The number beside its label, the books in their frame, the first one chosen, the button
+    // under the frame.
+    const foundation::Texts& texts = foundation.texts;
+    EXPECT_EQ(window.windowTitle(), texts.ReadString(305));
+    QWidget* label = readingText(window, texts.ReadString(306));
+    QWidget* frame = readingText(window, texts.ReadString(307));
+    QWidget* create = readingText(window, texts.ReadString(308));
+    ASSERT_TRUE(label && frame && create);
+    EXPECT_TRUE(showsText(shot, label, texts.ReadString(306)));
+    EXPECT_TRUE(showsText(shot, &window.NumTel(), QStringLiteral("    0102030405    ")));
+    EXPECT_GT(placeIn(&window.NumTel()).left(), placeIn(label).right());
+    EXPECT_TRUE(showsText(shot, frame, texts.ReadString(307)));
+    EXPECT_TRUE(showsText(shot, create, texts.ReadString(308)));
+    EXPECT_GT(placeIn(frame).top(), placeIn(label).bottom());
+    EXPECT_GT(placeIn(create).top(), placeIn(frame).bottom());
+    QListWidget& list = window.ListFolder();
+    EXPECT_TRUE(placeIn(frame).contains(placeIn(&list)));
+    const QStringList lines{QStringLiteral(" - Contacts"), QStringLiteral("Contacts - Clients"),
+                            QStringLiteral("Contacts - Fournisseurs"), QStringLiteral(" - Personnel")};
+    ASSERT_EQ(list.count(), lines.size());
+    EXPECT_EQ(list.currentRow(), 0);
+    for (int row = 0; row < lines.size(); ++row) {
+        EXPECT_EQ(list.item(row)->text(), lines[row]);
+        const QRect r = cellPlace(&list, list.model()->index(row, 0));
+        const QPalette::ColorRole ink = row == 0 ? QPalette::HighlightedText : QPalette::Text;
+        EXPECT_TRUE(inkIn(shot, r, list.palette().color(ink).rgb())) << row;
+        if (row == 0) {
+            const QRgb chosen = list.palette().color(list.hasFocus() ? QPalette::Active : QPalette::Inactive,
+                                                     QPalette::Highlight).rgb();
+            EXPECT_GT(pixelsOf(shot, r, chosen), r.width() * r.height() / 2) << "the first book is chosen";
+        }
+    }
 }
 
 } // namespace

@@ -5,9 +5,10 @@
 #include "integrations/servicecenter.h"
 #include "integrations/windows/frminitgoldmine.h"
 #include "tests/integrations/crmfixture.h"
-#include "tests/support/screenshots.h"
+#include "tests/support/screenshot.h"
 
 #include <QDir>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -168,12 +169,23 @@ TEST(CrmTopicWindowScreen, TheWindowIsDrawnOnTheScreen)
     integrations::FrmInitGoldmineHost host{crmLink, f.texts};
     crmLink.InitAppliInformatique(2);
     ASSERT_NE(host.initWindow(), nullptr);
-    host.initWindow()->move(40, 40);
-    const QImage shot = shootWindow(*host.initWindow());
+    integrations::FrmInitGoldmine& w = *host.initWindow();
+    const QImage shot = takeScreenshot(&w, QStringLiteral("crm-topic-window"));
     ASSERT_FALSE(shot.isNull());
-    EXPECT_GE(distinctColours(shot), 3) << "the frame, the message and the buttons";
-    ASSERT_TRUE(QDir().mkpath(screenshotFolder()));
-    EXPECT_TRUE(shot.save(screenshotFolder() + QStringLiteral("/crm-topic-window.png")));
+    // The message in the frame, wrapped within it; the two buttons under it, trying first.
+    EXPECT_TRUE(showsText(shot, &w.LAbApplication(), f.texts.ReadString(414)));
+    EXPECT_TRUE(showsText(shot, &w.CdeEssai(), QStringLiteral("Essayer")));
+    EXPECT_TRUE(showsText(shot, &w.CdeOk(), QStringLiteral("Fermer")));
+    const QRect message = placeIn(&w.LAbApplication());
+    EXPECT_GT(placeIn(&w.CdeEssai()).top(), message.bottom());
+    EXPECT_LT(placeIn(&w.CdeEssai()).right(), placeIn(&w.CdeOk()).left());
+    EXPECT_EQ(placeIn(&w.CdeEssai()).top(), placeIn(&w.CdeOk()).top());
+    auto* frame = w.findChild<QGroupBox*>();
+    ASSERT_NE(frame, nullptr);
+    for (const QWidget* control : {static_cast<const QWidget*>(&w.LAbApplication()),
+                                   static_cast<const QWidget*>(&w.CdeEssai()), static_cast<const QWidget*>(&w.CdeOk())}) {
+        EXPECT_TRUE(placeIn(frame).contains(placeIn(control)));
+    }
     QDBusConnection::disconnectFromBus(QStringLiteral("screen"));
 }
 

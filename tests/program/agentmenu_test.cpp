@@ -21,7 +21,7 @@
 #include "voicemail/windows/voicemailviews.h"
 #include "calls/windows/formappelsortantcsta.h"
 #include "foundation/texts.h"
-#include "tests/support/screenshots.h"
+#include "tests/support/screenshot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -231,10 +231,18 @@ TEST(ProgramAgentMenu, WithoutATrayTheMessagesShowOnTheStatusBar)
         const QString count = p.windows().texts.ReadString(1421) + QStringLiteral(" 2 ") + p.windows().texts.ReadString(1422);
         EXPECT_TRUE(p.waitFor([&] { return picture->toolTip() == count; }))
             << qPrintable(p.read<QString>([&] { return picture->toolTip(); }));
-        // The bar as drawn, with its picture, for a look.
-        p.gui([&] {
-            p.windows().formLogVYL.grab().save(test::screenshotFolder() + QStringLiteral("/status-bar-messages.png"));
+        // The bar as it draws itself: the picture inside it, drawn in its colours in its lit
+        // phase.
+        QImage bar;
+        QRect at;
+        const bool drawn = p.waitFor([&] {
+            bar = p.windows().formLogVYL.grab().toImage();
+            at = QRect(picture->mapTo(&p.windows().formLogVYL, QPoint(0, 0)), picture->size());
+            return test::coloursIn(bar, at).size() > 3;
         });
+        test::saveScreenshot(bar, QStringLiteral("status-bar-messages"));
+        EXPECT_TRUE(drawn) << "the picture is drawn";
+        EXPECT_TRUE(bar.rect().contains(at)) << "the picture lies within the bar";
         const QImage first = p.read<QImage>([&] { return picture->pixmap().toImage(); });
         EXPECT_TRUE(p.waitFor([&] { return picture->pixmap().toImage() != first; })) << "the picture does not blink";
 

@@ -16,25 +16,19 @@
 #include "cti/comrecord.h"
 #include "cti/tabcom.h"
 #include "tests/support/testpaths.h"
-#include "tests/support/screenshots.h"
+#include "tests/support/screenshot.h"
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
-#include <QScreen>
-#include <QSet>
 #include <QTest>
-#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
-#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -43,8 +37,6 @@ namespace etat = dalvora::cti::etat;
 
 namespace {
 
-using dalvora::test::screenshotFolder;
-using dalvora::test::distinctColours;
 
 const std::vector<bool> kSegments123Of4 = {true, true, true, false};
 const std::vector<bool> kNoSegmentOf4 = {false, false, false, false};
@@ -245,30 +237,12 @@ TEST(ProgramKit, TheDialPadRingsPhone2WhichAnswersTheAgentHangsUpAndANumberThatI
     });
 }
 
-// The distinct colours of image inside rect.
-
-// The pixels of colour c inside rect.
-int pixelsOf(const QImage& image, const QRect& rect, QRgb c)
-{
-    int n = 0;
-    const QRect r = rect.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if ((image.pixel(x, y) & 0xffffffu) == (c & 0xffffffu))
-                ++n;
-    return n;
-}
-
-// A drawn window: antialiased text and drawings give many colours; a blank or black area
-// gives one or two. Phone 1's red path to the agent is some 300 pixels long, 3 wide.
-constexpr int kMinKitColours = 32;
-constexpr int kMinPopUpColours = 16;
+// Phone 1's red path to the agent is some 300 pixels long, 3 wide.
 constexpr int kMinRedPixels = 200;
 
 // Free places of the 1280x1024 screen for the kit (525x520) and the pop-up.
 const QPoint kKitPlace(700, 40);
 const QPoint kPopUpPlace(700, 640);
-
 
 // On a real X server: the kit with phone 1 calling and the ringing pop-up, grabbed from the
 // screen, are drawn (many colours, phone 1's red connection shown) and saved as PNG.
@@ -292,56 +266,91 @@ TEST(ProgramKitScreen, TheKitAndThePopUpAreDrawnOnTheScreen)
             p.windows().frmCall.move(kPopUpPlace);
             p.windows().frmCall.raise();
         });
-        const auto exposed = [](QWidget* w) { return w->windowHandle() && w->windowHandle()->isExposed(); };
         ASSERT_TRUE(p.waitFor([&] {
-            return exposed(p.windows().kit.window()) && exposed(&p.windows().frmCall)
-                   && p.windows().kit.window()->pos() == kKitPlace && p.windows().frmCall.pos() == kPopUpPlace;
+            return p.windows().kit.window()->pos() == kKitPlace && p.windows().frmCall.pos() == kPopUpPlace;
         }));
-        // Grabs the screen until both windows have reached it, or the time is up.
+        std::unique_ptr<test::DrawnWindows> drawn;
+        p.gui([&] {
+            drawn = std::make_unique<test::DrawnWindows>(QList<QWidget*>{p.windows().kit.window(), &p.windows().frmCall});
+        });
+        bool shown = false;
+        QString state;
         QImage shot;
-        QRect kit;
-        QRect popUp;
-        int kitColours = 0;
-        int popUpColours = 0;
-        int red = 0;
-        for (int waited = 0; waited <= 5000; waited += 100) {
-            p.gui([&] {
-                QWidget* k = p.windows().kit.window();
-                QScreen* screen = k->screen();
-                const qreal ratio = screen->devicePixelRatio();
-                const auto onScreen = [&](const QWidget* w) {
-                    const QRect g = w->frameGeometry().translated(-screen->geometry().topLeft());
-                    return QRect(g.topLeft() * ratio, g.size() * ratio);
-                };
-                shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-                kit = onScreen(k);
-                popUp = onScreen(&p.windows().frmCall);
-            });
-            kitColours = distinctColours(shot, kit);
-            popUpColours = distinctColours(shot, popUp);
-            red = pixelsOf(shot, kit, qRgb(255, 0, 0));
-            if (kitColours >= kMinKitColours && popUpColours >= kMinPopUpColours && red >= kMinRedPixels)
-                break;
-            QThread::msleep(100);
-        }
-        ASSERT_FALSE(shot.isNull());
-        const QString folder = screenshotFolder();
-        ASSERT_TRUE(QDir().mkpath(folder)) << qPrintable(folder);
-        EXPECT_TRUE(shot.save(folder + QStringLiteral("/kit-demo-screen.png")));
-        EXPECT_TRUE(shot.copy(kit).save(folder + QStringLiteral("/kit-demo-kit.png")));
-        EXPECT_TRUE(shot.copy(popUp).save(folder + QStringLiteral("/kit-demo-popup.png")));
-        std::printf("screenshots in %s: kit %dx%d at %d,%d with %d colours and %d red pixels, "
-                    "pop-up %dx%d at %d,%d with %d colours\n",
-                    qPrintable(folder), kit.width(), kit.height(), kit.x(), kit.y(), kitColours, red, popUp.width(),
-                    popUp.height(), popUp.x(), popUp.y(), popUpColours);
-
-        ASSERT_TRUE(shot.rect().contains(kit)) << "the kit lies off the screen";
-        ASSERT_TRUE(shot.rect().contains(popUp)) << "the pop-up lies off the screen";
-        EXPECT_FALSE(kit.intersects(popUp));
-        EXPECT_GE(kitColours, kMinKitColours);
-        EXPECT_GE(popUpColours, kMinPopUpColours);
+        QImage kit;
+        QImage popUp;
+        p.gui([&] {
+            shown = drawn->waitDrawn();
+            state = drawn->state();
+            shot = drawn->screen();
+            kit = drawn->picture(p.windows().kit.window());
+            popUp = drawn->picture(&p.windows().frmCall);
+            drawn.reset();
+        });
+        ASSERT_TRUE(shown) << qPrintable(state);
+        test::saveScreenshot(shot, QStringLiteral("kit-demo-screen"));
+        test::saveScreenshot(kit, QStringLiteral("kit-demo-kit"));
+        test::saveScreenshot(popUp, QStringLiteral("kit-demo-popup"));
         // Phone 1 calls the agent: its connection to the agent's phone is drawn in red.
-        EXPECT_GE(red, kMinRedPixels);
+        EXPECT_GE(test::pixelsOf(kit, kit.rect(), qRgb(255, 0, 0)), kMinRedPixels);
+        ASSERT_TRUE(shot.rect().contains(test::DrawnWindows::placeOnScreen(p.windows().kit.window())));
+        EXPECT_FALSE(test::DrawnWindows::placeOnScreen(p.windows().kit.window())
+                         .intersects(test::DrawnWindows::placeOnScreen(&p.windows().frmCall)));
+        p.gui([&] {
+            // The kit without its traces at the height of level 0: 7875 x 7800 twips. The red
+            // line runs from phone 1's number to the agent's phone; phones 2 and 3 have none.
+            QWidget& k = *p.windows().kit.window();
+            EXPECT_EQ(k.windowTitle(), QStringLiteral("Kit évaluation"));
+            EXPECT_EQ(kit.size(), QSize(test::px(7875), test::px(7800)));
+            const QRect line = test::inkBounds(kit, kit.rect(), qRgb(255, 0, 0), 0);
+            const QRect number1 = test::placeIn(test::named(k, "Tel1"));
+            const QRect agent = test::placeIn(test::named(k, "ImgTelVYL"));
+            EXPECT_GT(line.left(), number1.right());
+            EXPECT_LE(std::abs(line.top() - number1.center().y()), 3);
+            EXPECT_LT(line.right(), agent.left() + agent.width() / 2);
+            EXPECT_TRUE(agent.contains(QPoint(agent.center().x(), line.bottom())));
+            const QRect between(QPoint(number1.right() + 1, 0),
+                                QPoint(agent.right(), test::placeIn(test::named(k, "Tel3")).bottom()));
+            EXPECT_EQ(test::pixelsOf(kit, between, qRgb(0, 160, 0)), 0) << "phone 2's line";
+            EXPECT_EQ(test::pixelsOf(kit, between, qRgb(0, 0, 255)), 0) << "phone 3's line";
+            for (const auto& [name, text] : {std::pair{"Tel3", "102"}, std::pair{"TelVYL", "101"},
+                                             std::pair{"SDATel", "599"}, std::pair{"CdeComExt", "Communication"},
+                                             std::pair{"PabxNortel", "Pabx Nortel"}}) {
+                EXPECT_TRUE(test::showsText(kit, test::named(k, name), QString::fromUtf8(text)));
+            }
+            EXPECT_TRUE(test::showsText(kit, test::named(k, "Tel1")));
+            for (const char* hidden : {"CdeConsult", "CdeTransfertAppel", "CdeTrfData", "frameAcd"})
+                EXPECT_FALSE(test::named(k, hidden)->isVisible()) << hidden;
+            for (int phone = 1; phone <= 3; ++phone) {
+                const QRect r = test::placeIn(test::named(k, qPrintable(QStringLiteral("CdeTel%1").arg(phone))));
+                EXPECT_GT(test::coloursIn(kit, r).size(), 4) << "phone " << phone;
+                EXPECT_LT(r.right(), test::placeIn(test::named(k, qPrintable(QStringLiteral("Tel%1").arg(phone)))).left());
+            }
+
+            // The pop-up: the caller on light yellow between blanks, the strip's pieces end to end,
+            // the answer button as tall as the caller line and square, 300 twips into its piece.
+            calls::FrmCall& popUpWindow = p.windows().frmCall;
+            QLabel* caller = popUpWindow.LabelTel();
+            EXPECT_TRUE(caller->text().startsWith(u' ') && caller->text().endsWith(u' ')) << qPrintable(caller->text());
+            EXPECT_TRUE(test::showsText(popUp, caller));
+            const QRect label = test::placeIn(caller);
+            EXPECT_GT(test::pixelsOf(popUp, label, qRgb(255, 255, 192)), label.width() * label.height() / 3);
+            EXPECT_NEAR(popUp.height(), label.height() + test::px(150), 1);
+            const QRect piece1 = test::placeIn(popUpWindow.piece(0));
+            const QRect piece4 = test::placeIn(popUpWindow.piece(3));
+            const QRect piece5 = test::placeIn(popUpWindow.piece(4));
+            EXPECT_EQ(piece1.topLeft(), QPoint(0, 0));
+            EXPECT_EQ(label.left(), piece1.right() + 1);
+            QToolButton* answer = popUpWindow.toolButton(0);
+            const QRect button = test::placeIn(answer);
+            EXPECT_TRUE(answer->isVisible());
+            EXPECT_EQ(button.height(), label.height());
+            EXPECT_EQ(button.width(), button.height());
+            EXPECT_NEAR(button.left(), piece4.left() + test::px(300), 1);
+            EXPECT_NEAR(piece4.right(), button.right(), 1) << "the piece ends under the last shown button";
+            EXPECT_NEAR(piece5.left(), piece4.right() + 1, 1);
+            EXPECT_NEAR(popUp.width(), piece5.right() + 1, 1);
+            EXPECT_TRUE(test::showsText(popUp, answer));
+        });
     });
 }
 
@@ -457,28 +466,36 @@ TEST(ProgramKitScreen, TheLostLinkWindowIsDrawnOnTheScreen)
         s.server.closeGracefully();
         QWidget* window = &p.windows().frmCloseSocket;
         ASSERT_TRUE(p.waitFor([&] { return window->isVisible() && window->windowHandle()->isExposed(); }));
+        std::unique_ptr<test::DrawnWindows> drawn;
+        p.gui([&] { drawn = std::make_unique<test::DrawnWindows>(QList<QWidget*>{window}); });
+        bool shown = false;
+        QString state;
         QImage shot;
-        QRect place;
-        int colours = 0;
-        for (int waited = 0; waited <= 5000; waited += 100) {
-            p.gui([&] {
-                QScreen* screen = window->screen();
-                const qreal ratio = screen->devicePixelRatio();
-                const QRect g = window->frameGeometry().translated(-screen->geometry().topLeft());
-                place = QRect(g.topLeft() * ratio, g.size() * ratio);
-                shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-            });
-            colours = distinctColours(shot, place);
-            if (colours >= kMinPopUpColours)
-                break;
-            QThread::msleep(100);
-        }
-        const QString folder = screenshotFolder();
-        ASSERT_TRUE(QDir().mkpath(folder));
-        EXPECT_TRUE(shot.save(folder + QStringLiteral("/lost-link-screen.png")));
-        EXPECT_TRUE(shot.copy(place).save(folder + QStringLiteral("/lost-link-window.png")));
-        ASSERT_TRUE(shot.rect().contains(place)) << "the lost-link window lies off the screen";
-        EXPECT_GE(colours, kMinPopUpColours);
+        QImage picture;
+        p.gui([&] {
+            shown = drawn->waitDrawn();
+            state = drawn->state();
+            shot = drawn->screen();
+            picture = drawn->picture(window);
+            drawn.reset();
+        });
+        ASSERT_TRUE(shown) << qPrintable(state);
+        test::saveScreenshot(shot, QStringLiteral("lost-link-screen"));
+        test::saveScreenshot(picture, QStringLiteral("lost-link-window"));
+        // The news, then the question, then the two buttons side by side, reconnecting first.
+        p.gui([&] {
+            const foundation::Texts& texts = p.windows().texts;
+            test::expectCaptions(picture, *window, texts,
+                                 {{"Label1", 509}, {"Label2", 510}, {"CdeOk", 1094}, {"Cde_Annuler", 1095}});
+            const QRect news = test::placeIn(test::named(*window, "Label1"));
+            const QRect question = test::placeIn(test::named(*window, "Label2"));
+            const QRect ok = test::placeIn(test::named(*window, "CdeOk"));
+            const QRect cancel = test::placeIn(test::named(*window, "Cde_Annuler"));
+            EXPECT_LT(news.bottom(), question.top());
+            EXPECT_LT(question.bottom(), ok.top());
+            EXPECT_EQ(ok.top(), cancel.top());
+            EXPECT_LT(ok.right(), cancel.left());
+        });
     });
 }
 

@@ -2,6 +2,7 @@
 // with the running program, an alerting call fills its boxes and its answer button answers
 // the call at the server.
 #include "loggedinprogram.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/testpaths.h"
 
 #include <QDeadlineTimer>
@@ -64,6 +65,15 @@ public:
             m_process.waitForReadyRead(int(pause.remainingTime()));
         }
         return false;
+    }
+    // A control's place in the window's client area; null when it is hidden or missing.
+    QRect place(const QString& nameText)
+    {
+        send(QStringLiteral("PLACE ") + nameText);
+        const QStringList v = waitUntil(nameText + u'=').mid(nameText.size() + 1).split(u',');
+        if (v.size() != 5 || v[4] != QLatin1String("1"))
+            return {};
+        return QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
     }
     QString seenText() const { return m_seenLines.join(u'\n'); }
 
@@ -145,15 +155,61 @@ TEST(SampleClientScreen, TheSampleClientIsDrawnOnTheScreen)
         ASSERT_TRUE(s.logIn());
         SampleClient e(harness);
         ASSERT_TRUE(ringing(s, e));
-        const QString folder = QDir::cleanPath(test::binDir() + QStringLiteral("/../screenshots"));
+        const QString folder = test::screenshotFolder();
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString file = folder + QStringLiteral("/sample-client.png");
         e.send(QStringLiteral("SHOT ") + file);
         EXPECT_EQ(e.waitUntil(QStringLiteral("SHOT")), QStringLiteral("SHOT done"));
         QImage shot(file);
         ASSERT_FALSE(shot.isNull());
-        EXPECT_GE(shot.width(), 280);
-        std::printf("screenshot in %s: %dx%d\n", qPrintable(file), shot.width(), shot.height());
+        shot = shot.convertToFormat(QImage::Format_RGB32);
+        // The client area of 4260 x 9405 twips holds, from top to bottom, the link's state, the
+        // incoming call, the call to a client, the call functions with their boxes, the agent's
+        // state with its buttons two by two, and the bottom row.
+        EXPECT_EQ(shot.size(), QSize(test::px(4260), test::px(9405)));
+        const QStringList column{QStringLiteral("LabEtatLiaisonVyl"),  QStringLiteral("LabAppellant"),
+                                 QStringLiteral("LabIdClient"),        QStringLiteral("LabAppelé"),
+                                 QStringLiteral("CdeAppel"),           QStringLiteral("LabResultAppel"),
+                                 QStringLiteral("CdeMakeCall"),        QStringLiteral("CdeConsultCall"),
+                                 QStringLiteral("CdeReconnectCall"),   QStringLiteral("CdeAnswerCall"),
+                                 QStringLiteral("CdeClearCall"),       QStringLiteral("CdeTransfertCall"),
+                                 QStringLiteral("CdeTransfertData"),   QStringLiteral("CdeHoldCall"),
+                                 QStringLiteral("CdeRetrieveCall"),    QStringLiteral("CdeRedirectCall"),
+                                 QStringLiteral("Cde_AskSupervisionAgent"), QStringLiteral("LabEtatAgentACD"),
+                                 QStringLiteral("CdeAgentDisconnect"), QStringLiteral("CdeAgentPause"),
+                                 QStringLiteral("CdePauseAdministrative"), QStringLiteral("CdedStop")};
+        int bottom = -1;
+        for (const QString& name : column) {
+            const QRect r = e.place(name);
+            ASSERT_FALSE(r.isNull()) << qPrintable(name) << "\n" << qPrintable(e.seenText());
+            EXPECT_TRUE(shot.rect().contains(r)) << qPrintable(name);
+            EXPECT_GT(r.top(), bottom) << qPrintable(name) << " under the one before";
+            bottom = r.bottom();
+        }
+        // Side by side: each button before its box, the agent's buttons in pairs.
+        const std::pair<const char*, const char*> rows[] = {
+            {"CdeAppel", "TelClient"},           {"CdeMakeCall", "MakeCallData1"},
+            {"CdeConsultCall", "ConsultCallData1"}, {"CdeReconnectCall", "ReconnectCallData1"},
+            {"CdeAnswerCall", "AnswerCalldata1"}, {"CdeClearCall", "ClearCallData1"},
+            {"CdeTransfertCall", "TransfertCallData1"}, {"CdeTransfertData", "TransfertData1"},
+            {"CdeHoldCall", "HoldCallData"},     {"CdeRetrieveCall", "RetrieveCallData"},
+            {"CdeRedirectCall", "RedirectCallData"}, {"RedirectCallData", "RedirectCallDestination"},
+            {"CdeAgentDisconnect", "CdeAgentConnect"}, {"CdeAgentPause", "CdeAgentEndPause"},
+            {"CdePauseAdministrative", "CdeFinPauseAdministrative"}, {"CdedStop", "Cde_Quit"}};
+        for (const auto& [left, right] : rows) {
+            const QRect a = e.place(QString::fromUtf8(left));
+            const QRect b = e.place(QString::fromUtf8(right));
+            ASSERT_FALSE(b.isNull()) << right;
+            EXPECT_TRUE(shot.rect().contains(b)) << right;
+            EXPECT_LT(a.right(), b.left()) << left << " before " << right;
+            EXPECT_LE(std::abs(a.center().y() - b.center().y()), 3) << left << " beside " << right;
+        }
+        // The live link, the caller and the called number, as text in the window.
+        EXPECT_EQ(e.read(QStringLiteral("LabEtatLiaisonVyl")), QStringLiteral("Liaison active avec le VYL"));
+        for (const char* shown : {"LabEtatLiaisonVyl", "LabAppellant", "LabAppelé", "CdeAnswerCall", "AnswerCalldata1"})
+            EXPECT_TRUE(test::inkIn(shot, e.place(QString::fromUtf8(shown)), qRgb(0, 0, 0))) << shown;
+        EXPECT_FALSE(test::inkIn(shot, e.place(QStringLiteral("LabIdClient")).adjusted(2, 2, -2, -2), qRgb(0, 0, 0)))
+            << "no client identifier came";
     });
 }
 

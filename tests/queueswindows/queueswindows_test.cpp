@@ -11,7 +11,7 @@
 #include "queues/waitingcalllist.h"
 #include "queues/waitingcallmessages.h"
 #include "queues/windows/queueviews.h"
-#include "tests/support/screenshots.h"
+#include "tests/support/screenshot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,8 +28,6 @@ using namespace dalvora;
 
 namespace {
 
-using dalvora::test::screenshotFolder;
-using dalvora::test::distinctColours;
 
 class QueueWindows : public test::QueuesFixture {
 protected:
@@ -332,33 +330,80 @@ TEST_F(QueueScreens, TheQueueDisplaysAreDrawnOnTheScreen)
     const QList<QWidget*> shown{&views.formAllAcd(), &views.formAllAttente(), &views.formNbAttente(), queue};
     for (QWidget* w : shown)
         w->raise();
-    const auto exposed = [&shown] {
-        for (QWidget* w : shown)
-            if (!w->windowHandle() || !w->windowHandle()->isExposed())
-                return false;
-        return true;
-    };
-    QImage shot;
-    for (int waited = 0; waited <= 5000; waited += 100) {
-        QApplication::processEvents();
-        if (exposed()) {
-            shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-            if (distinctColours(shot, shown.at(3)->geometry()) > 20 && distinctColours(shot, shown.at(1)->geometry()) > 20)
-                break;
-        }
-        QThread::msleep(100);
-    }
-    ASSERT_FALSE(shot.isNull());
+    test::DrawnWindows drawn(shown);
+    ASSERT_TRUE(drawn.waitDrawn()) << qPrintable(drawn.state());
+    const QImage shot = drawn.screen();
     EXPECT_EQ(QApplication::focusWidget(), &typing) << "the agent keeps typing where he was";
-    const QString folder = screenshotFolder();
-    ASSERT_TRUE(QDir().mkpath(folder)) << qPrintable(folder);
-    const char* const names[] = {"queues-wallboard.png", "queues-list.png", "queues-counter.png", "queues-window.png"};
-    for (int i = 0; i < shown.size(); ++i) {
-        const QRect g = shown.at(i)->geometry();
-        EXPECT_GT(distinctColours(shot, g), 8) << names[i];
-        EXPECT_TRUE(shot.copy(g).save(folder + QLatin1Char('/') + QLatin1String(names[i])));
+    const char* const names[] = {"queues-wallboard", "queues-list", "queues-counter", "queues-window"};
+    for (int i = 0; i < shown.size(); ++i)
+        test::saveScreenshot(drawn.picture(shown.at(i)), QLatin1String(names[i]));
+    test::saveScreenshot(shot.copy(0, 0, 620, 260), QStringLiteral("queues-screen"));
+    using test::showsText;
+    {
+        // The wallboard's tiles from (22, 24) and (52, 27), one under the other, the counts in
+        // the count colour, in the frame that leaves a 4-pixel see-through margin.
+        QWidget& w = views.formAllAcd();
+        const QImage picture = drawn.picture(&w);
+        const char* const names[] = {"Ventes", "SAV"};
+        const char* const counts[] = {"2", "1"};
+        for (int i = 0; i < 2; ++i) {
+            QWidget* count = test::named(w, qPrintable(QStringLiteral("GC_NbAtt_%1").arg(i + 1)));
+            QWidget* name = test::named(w, qPrintable(QStringLiteral("GC_Att_%1").arg(i + 1)));
+            EXPECT_EQ(count->geometry(), QRect(22, 24 + 17 * i, 25, 17)) << i;
+            // The name tile is 183 pixels long by design, cut where the frame's right side begins.
+            EXPECT_EQ(name->geometry().topLeft(), QPoint(52, 27 + 17 * i)) << i;
+            EXPECT_EQ(name->height(), 17) << i;
+            EXPECT_LE(name->width(), 183) << i;
+            EXPECT_LE(name->geometry().right(), test::named(w, "right_mid")->x()) << i;
+            EXPECT_TRUE(showsText(picture, count, QLatin1String(counts[i])));
+            EXPECT_TRUE(test::inkIn(picture, test::placeIn(count), qRgb(0xc0, 0x40, 0x00))) << i;
+            EXPECT_TRUE(showsText(picture, name, QLatin1String(names[i])));
+        }
+        EXPECT_EQ(test::named(w, "left_top")->pos(), QPoint(4, 4));
+        EXPECT_EQ(test::pixelsOf(picture, picture.rect(), qRgb(255, 0, 0)), 0);
     }
-    EXPECT_TRUE(shot.copy(0, 0, 620, 260).save(folder + QStringLiteral("/queues-screen.png")));
+    {
+        // The list: a line every 15 pixels from the top 24, time, queue and caller.
+        QWidget& w = views.formAllAttente();
+        const QImage picture = drawn.picture(&w);
+        EXPECT_TRUE(showsText(picture, test::named(w, "lab_form"), QStringLiteral("Liste des attentes")));
+        const char* const callers[] = {"Acme SA", "0612345678", "Durand Paul"};
+        for (int i = 0; i < 3; ++i) {
+            const QString n = QString::number(i + 1);
+            QWidget* time = test::named(w, qPrintable(QStringLiteral("GC_NbAtt_") + n));
+            EXPECT_EQ(time->y(), 24 + 15 * i) << i;
+            EXPECT_TRUE(showsText(picture, time, QStringLiteral("01:23")));
+            EXPECT_TRUE(showsText(picture, test::named(w, qPrintable(QStringLiteral("GC_Name_") + n))));
+            EXPECT_TRUE(showsText(picture, test::named(w, qPrintable(QStringLiteral("GC_Att_") + n)),
+                                  QLatin1String(callers[i])));
+        }
+        EXPECT_FALSE(test::named(w, "GC_NbAtt_4")->isVisible());
+        EXPECT_EQ(test::pixelsOf(picture, picture.rect(), qRgb(255, 0, 0)), 0);
+    }
+    {
+        QWidget& w = views.formNbAttente();
+        const QImage picture = drawn.picture(&w);
+        EXPECT_TRUE(showsText(picture, test::named(w, "NbAttTxt"), QStringLiteral("3")));
+        EXPECT_EQ(test::pixelsOf(picture, picture.rect(), qRgb(255, 0, 0)), 0);
+    }
+    {
+        // The queue's own window, expanded: 4365 x 1230 twips, its title in white, the count in
+        // dark red, the first two calls with their waiting times.
+        const QImage picture = drawn.picture(queue);
+        EXPECT_EQ(picture.size(), QSize(test::px(4365), test::px(1230)));
+        EXPECT_TRUE(test::laidOut(queue, {{"LabACD_barre", {135, 30, 3800, 285}},
+                                          {"NbAtt", {195, 345, 760, 645}},
+                                          {"Tps_Attente_1", {1095, 495, 810, 300}},
+                                          {"Tps_Attente_2", {1095, 735, 810, 300}},
+                                          {"Lab_attente_1", {1875, 495, 2070, 225}},
+                                          {"Lab_attente_2", {1875, 735, 2040, 225}}}));
+        EXPECT_TRUE(showsText(picture, test::named(*queue, "LabACD_barre"), QStringLiteral("Accueil")));
+        EXPECT_TRUE(test::inkIn(picture, test::placeIn(test::named(*queue, "LabACD_barre")), qRgb(255, 255, 255)));
+        EXPECT_TRUE(showsText(picture, test::named(*queue, "NbAtt"), QStringLiteral("2")));
+        EXPECT_TRUE(test::inkIn(picture, test::placeIn(test::named(*queue, "NbAtt")), qRgb(192, 0, 0), 16, 20));
+        for (const char* row : {"Tps_Attente_1", "Tps_Attente_2", "Lab_attente_1", "Lab_attente_2"})
+            EXPECT_TRUE(showsText(picture, test::named(*queue, row))) << row;
+    }
     // The see-through margin lets the screen show: no red of the colour key.
     const QRect wallboard = shown.at(0)->geometry();
     EXPECT_NE(shot.pixel(wallboard.topLeft() + QPoint(1, 1)), qRgb(255, 0, 0));

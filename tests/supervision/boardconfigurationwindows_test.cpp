@@ -15,12 +15,14 @@
 #include "tests/support/fakectiserver.h"
 #include "tests/support/screenshot.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
@@ -159,18 +161,122 @@ protected:
     }
 };
 
+// A cell's place in its window, inside its grid lines.
+QRect cellInside(const QTableWidget& grid, int row, int column)
+{
+    return test::cellPlace(&grid, grid.model()->index(row, column)).adjusted(1, 1, -1, -1);
+}
+
 TEST_F(BoardConfigurationScreen, TheBoardInConfigurationModeAndItsWindowsAreDrawn)
 {
-    windows.SupVyl()->resize(700, 260);
-    test::takeScreenshot(windows.SupVyl(), QStringLiteral("supervision-board-configuration"), {300, 40});
+    const foundation::Texts& texts = f.foundation.texts;
+    QImage shot;
+    const auto shoot = [&](QWidget* w, const char* name, QPoint at) {
+        shot = test::takeScreenshot(w, QString::fromLatin1(name), at);
+        return !shot.isNull();
+    };
+    {
+        // The menu bar of the configuration mode over the grid; the agent's cell, the queue's
+        // and the red comment with its white text.
+        windows.SupVyl()->resize(700, 260);
+        ASSERT_TRUE(shoot(windows.SupVyl(), "supervision-board-configuration", {300, 40}));
+        supervision::SupVylWindow& board = *windows.SupVyl();
+        QTableWidget& grid = board.GridSup();
+        EXPECT_TRUE(board.menuBar().isVisible());
+        EXPECT_LE(test::placeIn(&board.menuBar()).bottom(), test::placeIn(&grid).top());
+        for (QAction* menu : board.menuBar().actions()) {
+            const QRect r = board.menuBar().actionGeometry(menu);
+            EXPECT_TRUE(test::inkIn(shot, QRect(board.menuBar().mapTo(&board, r.topLeft()), r.size()),
+                                    board.menuBar().palette().color(QPalette::ButtonText).rgb()))
+                << qPrintable(menu->text());
+        }
+        EXPECT_EQ(grid.item(0, 0)->text(), QStringLiteral("2042 Martin Anne"));
+        EXPECT_EQ(grid.item(1, 0)->text(), QStringLiteral("Ventes"));
+        const QRgb text = grid.palette().color(QPalette::Text).rgb();
+        for (const QPoint cell : {QPoint(0, 0), QPoint(0, 1)})
+            EXPECT_TRUE(test::inkIn(shot, cellInside(grid, cell.y(), cell.x()), text)) << cell.y();
+        const QRect comment = cellInside(grid, 1, 1);
+        EXPECT_EQ(grid.item(1, 1)->text(), QStringLiteral("Pause"));
+        EXPECT_GT(test::pixelsOf(shot, comment, qRgb(255, 0, 0)), comment.width() * comment.height() / 2);
+        EXPECT_TRUE(test::inkIn(shot, comment, qRgb(255, 255, 255)));
+        EXPECT_EQ(test::pixelsOf(shot, cellInside(grid, 0, 0), qRgb(255, 0, 0)), 0);
+    }
+    // The two drag lists: the caption over the grid, the headers, the rows sorted.
+    const auto expectList = [&](QWidget* window, int title, const char* gridName, const QStringList& headers,
+                                const QList<QStringList>& rows) {
+        EXPECT_EQ(window->windowTitle(), texts.ReadString(title));
+        QWidget* caption = test::named(*window, "Label1");
+        EXPECT_TRUE(test::showsText(shot, caption, texts.ReadString(7819)));
+        auto* list = window->findChild<QTableWidget*>(QString::fromLatin1(gridName));
+        ASSERT_NE(list, nullptr);
+        EXPECT_GT(test::placeIn(list).top(), test::placeIn(caption).bottom() - 1);
+        for (int c = 0; c < headers.size(); ++c) {
+            EXPECT_EQ(list->horizontalHeaderItem(c)->text(), headers[c]);
+            EXPECT_TRUE(test::inkIn(shot, test::headerPlace(list->horizontalHeader(), c),
+                                    list->palette().color(QPalette::ButtonText).rgb()))
+                << qPrintable(headers[c]);
+        }
+        ASSERT_EQ(list->rowCount(), rows.size());
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c) {
+                EXPECT_EQ(list->item(r, c)->text(), rows[r][c]);
+                EXPECT_TRUE(test::inkIn(shot, cellInside(*list, r, c), list->palette().color(QPalette::Text).rgb()))
+                    << qPrintable(rows[r][c]);
+            }
+    };
     configuration.configureCell(QStringLiteral("MenuConfigsupervision_Agent"), 3, 3);
-    test::takeScreenshot(configuration.FormListeAbonnes(), QStringLiteral("supervision-subscriber-list"), {-1, 0});
+    ASSERT_TRUE(shoot(configuration.FormListeAbonnes(), "supervision-subscriber-list", {-1, 0}));
+    expectList(configuration.FormListeAbonnes(), 7817, "ListeAbo", {QStringLiteral("BV"), QStringLiteral("Agents")},
+               {{QStringLiteral("2043"), QStringLiteral("Durand Paul")}, {QStringLiteral("2042"), QStringLiteral("Martin Anne")}});
     configuration.configureCell(QStringLiteral("MenuConfigsupervision_ACD"), 3, 3);
-    test::takeScreenshot(configuration.FormListeACDForSup(), QStringLiteral("supervision-queue-list"), {-1, 0});
-    configuration.configureCell(QStringLiteral("MenuConfigsupervision_Texte"), 2, 2);
-    test::takeScreenshot(configuration.SupVylColor(), QStringLiteral("supervision-comment-editor"), {-1, 0});
-    configuration.showLegend(0, 0);
-    test::takeScreenshot(configuration.FormAideSupVYL(), QStringLiteral("supervision-legend"), {40, 400});
+    ASSERT_TRUE(shoot(configuration.FormListeACDForSup(), "supervision-queue-list", {-1, 0}));
+    expectList(configuration.FormListeACDForSup(), 7818, "ListeACD", {texts.ReadString(7818)},
+               {{QStringLiteral("Support")}, {QStringLiteral("Ventes")}});
+    {
+        // The comment editor: its three captions, the text on the cell's colours, the swatches
+        // of both colours, the three buttons.
+        configuration.configureCell(QStringLiteral("MenuConfigsupervision_Texte"), 2, 2);
+        QWidget* editor = configuration.SupVylColor();
+        ASSERT_TRUE(shoot(editor, "supervision-comment-editor", {-1, 0}));
+        EXPECT_EQ(editor->windowTitle(), texts.ReadString(753));
+        for (int text : {754, 755, 756})
+            EXPECT_TRUE(test::showsText(shot, test::readingText(*editor, texts.ReadString(text)), texts.ReadString(text)));
+        test::expectCaptions(shot, *editor, texts, {{"Cde_Ok", 10}, {"Cde_Appliquer", 757}, {"Cde_Annuler", 758}});
+        QWidget* text = test::named(*editor, "Text_libre");
+        EXPECT_TRUE(test::showsText(shot, text, QStringLiteral("Pause")));
+        const QRect box = test::placeIn(text).adjusted(3, 3, -3, -3);
+        EXPECT_GT(test::pixelsOf(shot, box, qRgb(255, 0, 0)), box.width() * box.height() / 2);
+        EXPECT_TRUE(test::inkIn(shot, box, qRgb(255, 255, 255)));
+        for (const auto& [swatch, colour] : {std::pair{"x_back", qRgb(255, 0, 0)}, std::pair{"x_fore", qRgb(255, 255, 255)}}) {
+            const QRect r = test::placeIn(test::named(*editor, swatch)).adjusted(4, 4, -4, -4);
+            EXPECT_GT(test::pixelsOf(shot, r, colour), r.width() * r.height() / 2) << swatch;
+        }
+    }
+    {
+        // The legend: each state's caption on its colour, in the legend's order.
+        configuration.showLegend(0, 0);
+        QWidget* legend = configuration.FormAideSupVYL();
+        ASSERT_TRUE(shoot(legend, "supervision-legend", {40, 400}));
+        EXPECT_EQ(legend->windowTitle(), texts.ReadString(713));
+        EXPECT_EQ(shot.width(), test::px(3450, legend->logicalDpiX()));
+        const struct {
+            const char* name;
+            int text;
+            QRgb back;
+        } labels[] = {{"LabDispo", 706, qRgb(0, 255, 0)},          {"LabBusy", 707, qRgb(255, 0, 255)},
+                      {"LabPauseAdministrative", 708, qRgb(0, 255, 255)}, {"LabPausePersonelle", 709, qRgb(0, 0, 255)},
+                      {"LabAbsent", 710, qRgb(235, 235, 235)},    {"Lab_email", 7834, qRgb(255, 192, 128)},
+                      {"lab_tache", 7835, qRgb(255, 128, 0)},     {"lab_tchat", 7836, qRgb(192, 64, 0)}};
+        int top = -1;
+        for (const auto& l : labels) {
+            QWidget* label = test::named(*legend, l.name);
+            EXPECT_TRUE(test::showsText(shot, label, texts.ReadString(l.text)));
+            const QRect r = test::placeIn(label);
+            EXPECT_GT(test::pixelsOf(shot, r, l.back), r.width() * r.height() / 2) << l.name;
+            EXPECT_GT(r.top(), top) << l.name;
+            top = r.bottom();
+        }
+    }
 }
 
 // The held press's timer starts the drag with the pointer still on its cell: the grid takes the

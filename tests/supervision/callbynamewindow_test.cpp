@@ -140,9 +140,74 @@ TEST_F(CallByNameScreen, TheBoardAndItsSettingsAreDrawn)
     board.SetStateAgentToCall(QStringLiteral("4002|dispo||"));
     board.SetStateAgentToCall(QStringLiteral("4003|p_info|Formation|"));
     board.SetStateAgentToCall(QStringLiteral("4004|logout||"));
-    test::takeScreenshot(windows.FormCallByName(), QStringLiteral("colleague-board"));
+    const foundation::Texts& texts = foundation.texts;
+    {
+        // 6000 x 1800 twips: the title bar with its tools and close pictures at the right, the
+        // white grid of the colleagues under it, each with its state picture and text.
+        const QImage shot = test::takeScreenshot(windows.FormCallByName(), QStringLiteral("colleague-board"));
+        ASSERT_FALSE(shot.isNull());
+        const double dpi = w().logicalDpiY();
+        EXPECT_EQ(shot.size(), test::twipsRect(0, 0, 6000, 1800, dpi).size());
+        const QRect bar = test::placeIn(test::named(w(), "img_Barre"));
+        EXPECT_EQ(bar.topLeft(), QPoint(0, 0));
+        EXPECT_GT(test::pixelsOf(shot, bar, qRgb(0x1b, 0x31, 0x57)), bar.width() * bar.height() / 2);
+        const QRect tools = test::placeIn(&w().Cde_Outils());
+        const QRect close = test::placeIn(test::named(w(), "Img_Close"));
+        for (const QRect& picture : {tools, close}) {
+            EXPECT_TRUE(bar.contains(picture.topLeft()) && bar.contains(picture.topRight())) << "on the title bar";
+        }
+        EXPECT_LT(tools.right(), close.left());
+        EXPECT_GT(tools.left(), shot.width() / 2);
+        for (const QRect& picture : {tools, close}) {
+            EXPECT_TRUE(test::inkIn(shot, picture, w().Cde_Outils().palette().color(QPalette::ButtonText).rgb(), 96));
+        }
+        QTableWidget& g = grid();
+        EXPECT_GT(test::placeIn(&g).top(), bar.bottom());
+        const QStringList names{QStringLiteral("Dupont Jean"), QStringLiteral("Martin Anne"), QStringLiteral("Petit Luc")};
+        const QStringList states{QStringLiteral("Disponible"), QStringLiteral("Formation"), QStringLiteral("Non Connecté")};
+        ASSERT_EQ(g.rowCount(), 3);
+        EXPECT_FALSE(g.isColumnHidden(3));
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(g.item(row, 0)->text(), names[row]);
+            EXPECT_EQ(g.item(row, 1)->text(), QStringLiteral("400%1").arg(row + 2));
+            EXPECT_EQ(g.item(row, 3)->text(), states[row]);
+            for (int column : {0, 1, 3}) {
+                const QRect cell = test::cellPlace(&g, g.model()->index(row, column)).adjusted(1, 1, -1, -1);
+                EXPECT_TRUE(test::inkIn(shot, cell, g.palette().color(QPalette::Text).rgb())) << row << ", " << column;
+                EXPECT_GT(test::pixelsOf(shot, cell, qRgb(255, 255, 255)), cell.width() * cell.height() / 2)
+                    << row << ", " << column;
+            }
+            const QRect picture = test::cellPlace(&g, g.model()->index(row, 2)).adjusted(1, 1, -1, -1);
+            EXPECT_GT(test::coloursIn(shot, picture).size(), 3) << "the state picture of row " << row;
+        }
+        // The three state pictures differ.
+        const auto pictureOf = [&](int row) {
+            return shot.copy(test::cellPlace(&g, g.model()->index(row, 2)));
+        };
+        EXPECT_NE(pictureOf(0), pictureOf(1));
+        EXPECT_NE(pictureOf(1), pictureOf(2));
+    }
     QTest::mouseClick(&w().Cde_Outils(), Qt::LeftButton);
-    test::takeScreenshot(windows.FormConfigCallByName(), QStringLiteral("colleague-board-settings"), {40, 300});
+    {
+        // The title, the size caption with its two zoom buttons, the check box and the buttons.
+        QWidget* settings = windows.FormConfigCallByName();
+        const QImage shot = test::takeScreenshot(settings, QStringLiteral("colleague-board-settings"), {40, 300});
+        ASSERT_FALSE(shot.isNull());
+        test::expectCaptions(shot, *settings, texts,
+                             {{"lab_form", 1400}, {"Lab_Taille", 712}, {"CheckColEtat", 7804}, {"Cde_Ok", 10},
+                              {"Cde_Annuler", 13}});
+        const QRect size = test::placeIn(test::named(*settings, "Lab_Taille"));
+        const QRect minus = test::placeIn(test::named(*settings, "Cde_zoom_moins"));
+        const QRect plus = test::placeIn(test::named(*settings, "cmd_zoom_plus"));
+        EXPECT_GT(minus.left(), size.right());
+        EXPECT_GT(plus.left(), minus.right());
+        EXPECT_LE(std::abs(minus.center().y() - size.center().y()), 3);
+        EXPECT_TRUE(test::showsText(shot, test::named(*settings, "Cde_zoom_moins")));
+        EXPECT_TRUE(test::showsText(shot, test::named(*settings, "cmd_zoom_plus")));
+        EXPECT_GT(test::placeIn(test::named(*settings, "CheckColEtat")).top(), size.bottom());
+        EXPECT_GT(test::placeIn(test::named(*settings, "Cde_Ok")).top(),
+                  test::placeIn(test::named(*settings, "CheckColEtat")).bottom());
+    }
 }
 
 } // namespace

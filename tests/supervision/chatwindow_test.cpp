@@ -11,6 +11,7 @@
 #include "supervision/windows/listsupwindow.h"
 #include "tests/support/screenshot.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -210,6 +211,48 @@ TEST(ChatWindows, TheWindowsStillOpenKeepTheirPlaceWhenTheProgramEnds)
     EXPECT_FALSE(settings.LireParam(QStringLiteral("FORM_LIST_SUP"), QStringLiteral("Height")).isEmpty());
 }
 
+// A conversation window as drawn: its title, the conversation box from 350 twips down to
+// 2500 twips above the bottom, the caption 100 under it, the typing box 250 under the caption,
+// the two buttons under the typing box; both boxes in the window's width.
+void expectConversationWindow(const QImage& shot, const supervision::ChatWindow& w, const foundation::Texts& texts,
+                              const QString& colleague, const QString& comments)
+{
+    const double dpi = w.logicalDpiY();
+    const auto px = [dpi](int twips) { return platform::twipsToPixels(twips, dpi); };
+    EXPECT_TRUE(test::showsText(shot, test::named(w, "Lab_titre"), texts.ReadString(7802) + u' ' + colleague));
+    const QRect from = test::placeIn(&w.conversation());
+    EXPECT_EQ(from.top(), px(350));
+    EXPECT_EQ(from.height(), std::max(px(600), w.height() - px(2500)));
+    QWidget* caption = test::named(w, "LabComments");
+    EXPECT_TRUE(test::showsText(shot, caption, comments));
+    EXPECT_EQ(test::placeIn(caption).top(), from.bottom() + 1 + px(100));
+    const QRect to = test::placeIn(&w.typingBox());
+    EXPECT_EQ(to.top(), test::placeIn(caption).top() + px(250));
+    EXPECT_EQ(to.height(), px(1200));
+    for (const QPushButton* button : {&w.quitButton(), &w.sendButton()})
+        EXPECT_EQ(test::placeIn(button).top(), to.bottom() + 1 + px(100) + px(20));
+    EXPECT_TRUE(test::showsText(shot, &w.quitButton(), texts.ReadString(11)));
+    EXPECT_TRUE(test::showsText(shot, &w.sendButton(), texts.ReadString(1041)));
+    EXPECT_LT(test::placeIn(&w.quitButton()).right(), test::placeIn(&w.sendButton()).left()) << "closing on the left";
+    EXPECT_EQ(from.left(), to.left());
+    EXPECT_EQ(from.width(), to.width());
+}
+
+// The runs of a conversation box as drawn, by their colours: received headers in black,
+// received texts in red, own lines in blue.
+struct Runs {
+    QRect header;
+    QRect received;
+    QRect own;
+};
+
+Runs runsIn(const QImage& shot, const supervision::ChatWindow& w)
+{
+    const QRect box = test::placeIn(w.conversation().viewport());
+    return {test::inkBounds(shot, box, qRgb(0, 0, 0)), test::inkBounds(shot, box, qRgb(255, 0, 0)),
+            test::inkBounds(shot, box, qRgb(0, 0, 255))};
+}
+
 // Under Xvfb: an agent conversation and a supervisor conversation, as the agent sees them.
 TEST(ChatScreen, BothConversationWindowsAreDrawnOnTheScreen)
 {
@@ -225,8 +268,35 @@ TEST(ChatScreen, BothConversationWindowsAreDrawnOnTheScreen)
     ASSERT_NE(w.sup(1), nullptr);
     w.type(*w.sup(1), QStringLiteral("Le client demande un geste commercial"));
     w.t.receive(QStringLiteral("sup_chat_tovyl|12|Leroy|Accorde 10 %\nJe valide|"));
-    test::takeScreenshot(w.vyl(1), QStringLiteral("chat-agent"));
-    test::takeScreenshot(w.sup(1), QStringLiteral("chat-supervisor"), {420, 40});
+    const foundation::Texts& texts = w.t.f.foundation.texts;
+    {
+        // The colleague's header, then the colleague's text, then the agent's own line.
+        const QImage shot = test::takeScreenshot(w.vyl(1), QStringLiteral("chat-agent"));
+        ASSERT_FALSE(shot.isNull());
+        expectConversationWindow(shot, *w.vyl(1), texts, QStringLiteral("Martin Anne"),
+                                 QStringLiteral("Votre commentaire"));
+        const Runs runs = runsIn(shot, *w.vyl(1));
+        ASSERT_FALSE(runs.header.isEmpty() || runs.received.isEmpty() || runs.own.isEmpty());
+        EXPECT_LT(runs.header.bottom(), runs.received.top());
+        EXPECT_LT(runs.received.bottom(), runs.own.top());
+        EXPECT_GE(runs.received.height(), 2 * QFontMetrics(w.vyl(1)->conversation().font()).ascent())
+            << "the two lines of the received text";
+        w.vyl(1)->hide();
+    }
+    {
+        // The agent's question first, then the supervisor's header indented by 300 twips and
+        // the supervisor's text by 500.
+        const QImage shot = test::takeScreenshot(w.sup(1), QStringLiteral("chat-supervisor"), {420, 40});
+        ASSERT_FALSE(shot.isNull());
+        expectConversationWindow(shot, *w.sup(1), texts, QStringLiteral("Leroy"), QStringLiteral("Votre question"));
+        const Runs runs = runsIn(shot, *w.sup(1));
+        ASSERT_FALSE(runs.header.isEmpty() || runs.received.isEmpty() || runs.own.isEmpty());
+        EXPECT_LT(runs.own.bottom(), runs.header.top());
+        EXPECT_LT(runs.header.bottom(), runs.received.top());
+        const double dpi = w.sup(1)->logicalDpiX();
+        EXPECT_NEAR(runs.header.left() - runs.own.left(), platform::twipsToPixels(300, dpi), 3);
+        EXPECT_NEAR(runs.received.left() - runs.own.left(), platform::twipsToPixels(500, dpi), 3);
+    }
 }
 
 } // namespace

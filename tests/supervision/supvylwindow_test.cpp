@@ -9,26 +9,19 @@
 #include "supervision/windows/supvylwindow.h"
 #include "tests/support/eventwait.h"
 #include "tests/support/fakectiserver.h"
-#include "tests/support/screenshots.h"
+#include "tests/support/screenshot.h"
 
 #include <QAction>
-#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
-#include <QSet>
 #include <QTableWidget>
 #include <QTest>
-#include <QWindow>
-#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
 
 namespace {
-
-using dalvora::test::distinctColours;
 
 const QByteArray kBoard = "1_1=2042\r\n1_2=2043\r\n1_3=2044\r\n2_1=~5\r\n2_2=\xa4Pause d\xe9jeuner\r\nBackColor2_2=255\r\n"
                           "ForeColor2_2=16777215\r\nSizeCol_SupVyl=6\r\n";
@@ -108,16 +101,6 @@ TEST(SupVylWindow, ClosingTheWindowUnloadsTheBoard)
     EXPECT_FALSE(t.f.setting(QStringLiteral("col1")).isEmpty()) << "the unload writes the column widths";
 }
 
-
-int pixelsOf(const QImage& image, const QRect& area, QRgb colour)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
-}
-
 // On a real X server: the board with three agents in their states and a red queue, grabbed
 // from the screen, shows the cells' colours; the picture is saved as PNG.
 TEST(SupervisionBoardScreen, APaintedBoardIsDrawnOnTheScreen)
@@ -133,30 +116,39 @@ TEST(SupervisionBoardScreen, APaintedBoardIsDrawnOnTheScreen)
     board.GestionAffACD(QStringLiteral("5"), QStringLiteral("1"));
     supervision::SupVylWindow& w = t.w();
     w.setGeometry(40, 40, 900, 300);
-    ASSERT_TRUE(test::runEventsUntil([&] { return w.windowHandle() && w.windowHandle()->isExposed(); }, 5000));
-    QImage shot;
-    QRect area;
-    int green = 0;
-    for (int waited = 0; waited <= 5000 && green < 200; waited += 100) {
-        test::runEventsUntil([] { return false; }, 100);
-        QScreen* screen = w.screen();
-        const qreal ratio = screen->devicePixelRatio();
-        const QRect g = w.frameGeometry().translated(-screen->geometry().topLeft());
-        area = QRect(g.topLeft() * ratio, g.size() * ratio).intersected(QRect(QPoint(0, 0), screen->size() * ratio));
-        shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        green = pixelsOf(shot, area, qRgb(0, 255, 0));
-    }
+    const QImage shot = test::takeScreenshot(&w, QStringLiteral("supervision-board"), {-1, 0});
     ASSERT_FALSE(shot.isNull());
-    const QString bin = qEnvironmentVariable("DALVORA_BIN_DIR");
-    const QString folder = QDir::cleanPath((bin.isEmpty() ? QDir::currentPath() : bin) + QStringLiteral("/../screenshots"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(shot.copy(area).save(folder + QStringLiteral("/supervision-board.png")));
-    std::printf("screenshot %s/supervision-board.png: %dx%d, %d colours, %d green pixels\n", qPrintable(folder),
-                area.width(), area.height(), distinctColours(shot, area), green);
-    EXPECT_GE(green, 200) << "the free agent's cell";
-    EXPECT_GE(pixelsOf(shot, area, qRgb(0, 0, 255)), 200) << "the agent in personal pause";
-    EXPECT_GE(pixelsOf(shot, area, qRgb(255, 0, 0)), 200) << "the queue without a free agent and the comment";
-    EXPECT_GE(pixelsOf(shot, area, qRgb(255, 192, 128)), 200) << "the agent handling an e-mail";
+    // Each cell in the colours of its agent's state, its queue's load or its own comment,
+    // with its text in the text colour of that state.
+    const QRgb buttonText = w.GridSup().palette().color(QPalette::ButtonText).rgb();
+    const struct {
+        int row;
+        int column;
+        const char* text;
+        QRgb back;
+        QRgb ink;
+    } cells[] = {{1, 1, "2042 Martin Anne", qRgb(0, 255, 0), buttonText},
+                 {1, 2, "2043 Durand Paul", qRgb(0, 0, 255), qRgb(255, 255, 255)},
+                 {1, 3, "2044 Petit Léa", qRgb(255, 192, 128), qRgb(0, 0, 0)},
+                 {2, 1, "Ventes", qRgb(255, 0, 0), qRgb(255, 255, 255)},
+                 {2, 2, "Pause déjeuner", qRgb(255, 0, 0), qRgb(255, 255, 255)}};
+    QTableWidget& grid = w.GridSup();
+    for (const auto& c : cells) {
+        QTableWidgetItem* item = t.item(c.row, c.column);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QString::fromUtf8(c.text));
+        const QRect place = test::cellPlace(&grid, grid.model()->index(c.row - 1, c.column - 1)).adjusted(1, 1, -1, -1);
+        ASSERT_TRUE(shot.rect().contains(place)) << c.text;
+        EXPECT_GT(test::pixelsOf(shot, place, c.back), place.width() * place.height() / 2) << c.text;
+        EXPECT_TRUE(test::inkIn(shot, place, c.ink)) << c.text;
+    }
+    // An empty cell keeps the grid's colour.
+    const QRect empty = test::cellPlace(&grid, grid.model()->index(3, 3)).adjusted(1, 1, -1, -1);
+    for (const auto& c : cells)
+        EXPECT_EQ(test::pixelsOf(shot, empty, c.back), 0) << c.text;
+    // The menu bar of the configuration mode above the grid.
+    EXPECT_TRUE(w.menuBar().isVisible());
+    EXPECT_LE(test::placeIn(&w.menuBar()).bottom(), test::placeIn(&grid).top());
 }
 
 } // namespace

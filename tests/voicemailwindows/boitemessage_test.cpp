@@ -1,9 +1,8 @@
 // The mailbox window and the subscriber choice driven offscreen through their widgets: the
 // rows of both lists, the actions with the frames they send, the refusals that send
 // nothing; and, under Xvfb, their screenshots.
-#include "screen.h"
 #include "tests/support/scriptedquestions.h"
-#include "tests/support/screenshots.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/testpaths.h"
 #include "tests/support/voicemailfixture.h"
 #include "foundation/durations.h"
@@ -13,7 +12,6 @@
 #include "voicemail/sessionbv.h"
 #include "voicemail/windows/boitemessagewindow.h"
 #include "voicemail/windows/choixbvdialog.h"
-#include "tests/support/screenshots.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +19,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -32,14 +31,9 @@
 using namespace dalvora;
 using namespace dalvora::voicemail;
 using Button = BoiteMessageWindow::Button;
-using test::colours;
-using test::screenshotFolder;
 using test::shippedTexts;
-using test::shoot;
 
 namespace {
-
-using dalvora::test::screenshotFolder;
 
 struct Peers final : StudioWindows, ExtensionForwards, StudioTimer, MailboxChoice, KeypadPlacement, foundation::Dialler {
     void showPlayback(const std::optional<QString>& c) override { log << "lecture " + c.value_or(QString()); }
@@ -320,28 +314,81 @@ TEST(VoiceMailScreen, TheMailboxWindowAndTheChoiceAreDrawnOnTheScreen)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-    const QString folder = test::screenshotFolder();
-    ASSERT_TRUE(QDir().mkpath(folder));
+    using test::inkIn;
+    using test::placedAt;
+    using test::px;
+    using test::showsText;
+    using test::twipsRect;
+    const std::map<int, QString> texts = shippedTexts();
+    // A row of a list as drawn in the window.
+    const auto rowPlace = [](QTreeWidget* list, int row) {
+        QRect r;
+        for (int c = 0; c < list->columnCount(); ++c)
+            r |= test::cellPlace(list, list->model()->index(row, c));
+        return r;
+    };
     {
-        Fixture t(shippedTexts());
+        // The client area of 7845 x 4335 twips filled by the tab control; in the current tab the
+        // list at 180, 510 and the column of buttons at 6900.
+        Fixture t(texts);
         t.listing();
         t.window.openWindow();
         t.window.ClasseurMessage()->setCurrentIndex(0);
-        t.window.move(40, 40);
         t.click(0, 1);
-        const QImage shot = test::shootWindow(t.window);
+        const QImage shot = test::takeScreenshot(&t.window, QStringLiteral("voicemail-mailbox"));
         ASSERT_FALSE(shot.isNull());
-        EXPECT_GT(test::distinctColours(shot), 20);
-        EXPECT_TRUE(shot.save(folder + QStringLiteral("/voicemail-mailbox.png")));
+        EXPECT_EQ(shot.size(), QSize(px(7845), px(4335)));
+        QTabWidget* folder = t.window.ClasseurMessage();
+        EXPECT_TRUE(placedAt(folder, twipsRect(60, 60, 7710, 4230)));
+        // The tab's page starts under the 300 twips of the tab strip.
+        QWidget* page = folder->widget(0);
+        EXPECT_GE(test::placeIn(page, folder).top(), folder->tabBar()->geometry().bottom());
+        QTreeWidget* list = t.window.ListView1(0);
+        EXPECT_TRUE(placedAt(list, twipsRect(180, 510 - 300, 6300, 3000), page));
+        const int tops[Button::kButtonCount] = {500, 1040, 1580, 2120, 2660, 3200};
+        for (int b = 0; b < Button::kButtonCount; ++b) {
+            QToolButton* button = t.window.toolButton(0, Button(b));
+            EXPECT_TRUE(placedAt(button, twipsRect(6900, tops[b] - 300, 360, 360), page)) << b;
+            // A glyph of thin strokes: its ink is grey rather than black.
+            EXPECT_FALSE(button->text().isEmpty()) << b;
+            EXPECT_TRUE(inkIn(shot, test::placeIn(button), button->palette().color(QPalette::ButtonText).rgb(), 128))
+                << b;
+        }
+        QTabBar* tabs = folder->tabBar();
+        for (const auto& [tab, text] : {std::pair{0, 1035}, std::pair{1, 1037}}) {
+            EXPECT_EQ(folder->tabText(tab), texts.at(text));
+            const QRect r = tabs->tabRect(tab);
+            EXPECT_TRUE(inkIn(shot, QRect(tabs->mapTo(&t.window, r.topLeft()), r.size()),
+                              tabs->palette().color(QPalette::WindowText).rgb()))
+                << "tab " << tab;
+        }
+        // The heard message chosen, in the selection's colour; the new one above it in text.
+        const QRgb chosen = list->palette().color(list->hasFocus() ? QPalette::Active : QPalette::Inactive,
+                                                  QPalette::Highlight).rgb();
+        const QRect heard = rowPlace(list, 1);
+        EXPECT_GT(test::pixelsOf(shot, heard, chosen), heard.width() * heard.height() / 2);
+        EXPECT_TRUE(inkIn(shot, rowPlace(list, 0), list->palette().color(QPalette::Text).rgb()));
     }
     {
-        ChoiceFixture t(shippedTexts());
+        // The frame of the subscribers, the list without the agent's own mailbox, the three buttons.
+        ChoiceFixture t(texts);
         t.choice.load(QStringLiteral("200"));
-        t.dialog.move(40, 40);
-        const QImage shot = test::shootWindow(t.dialog);
+        const QImage shot = test::takeScreenshot(&t.dialog, QStringLiteral("voicemail-choice"));
         ASSERT_FALSE(shot.isNull());
-        EXPECT_GT(test::distinctColours(shot), 10);
-        EXPECT_TRUE(shot.save(folder + QStringLiteral("/voicemail-choice.png")));
+        EXPECT_TRUE(showsText(shot, test::named(t.dialog, "FrameListBv"), texts.at(1091)));
+        EXPECT_TRUE(showsText(shot, t.dialog.Cde_Ok(), texts.at(10)));
+        EXPECT_TRUE(showsText(shot, t.dialog.Cde_Actualiser(), texts.at(1092)));
+        EXPECT_TRUE(showsText(shot, t.dialog.Cde_Annuler(), texts.at(13)));
+        QTreeWidget* list = t.dialog.ListeViewBV();
+        EXPECT_EQ(list->headerItem()->text(0), texts.at(1087));
+        EXPECT_EQ(list->headerItem()->text(1), texts.at(1088));
+        EXPECT_EQ(list->columnWidth(0), px(2500));
+        EXPECT_GE(list->columnWidth(1), px(2000)) << "the last column stretches to the list's edge";
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        for (int row = 0; row < 2; ++row) {
+            EXPECT_TRUE(inkIn(shot, rowPlace(list, row), list->palette().color(QPalette::Text).rgb())) << row;
+        }
+        EXPECT_TRUE(t.dialog.rect().contains(test::placeIn(list)));
     }
 }
 

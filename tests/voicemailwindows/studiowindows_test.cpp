@@ -1,10 +1,11 @@
 // The studio's, greeting, settings and notice windows driven offscreen through their widgets:
 // what they show of their logic, the frames their buttons send, the keys their boxes refuse;
 // and, under Xvfb, their screenshots.
-#include "screen.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/studiofixture.h"
 #include "voicemail/windows/voicemailviews.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -321,33 +322,54 @@ TEST(VoiceMailScreen, TheStudioSettingsAndNoticeWindowsAreDrawnOnTheScreen)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-    const QString folder = test::screenshotFolder();
-    ASSERT_TRUE(QDir().mkpath(folder));
     StudioWindowsTest t;
-    const auto photo = [&](QWidget& w, const char* nameText, int minimum) {
-        w.move(40, 40);
-        const QImage shot = test::shoot(w);
-        ASSERT_FALSE(shot.isNull()) << nameText;
-        EXPECT_GT(test::colours(shot), minimum) << nameText;
-        EXPECT_TRUE(shot.save(folder + QStringLiteral("/voicemail-%1.png").arg(QLatin1String(nameText))));
+    const foundation::Texts& texts = t.f.texts;
+    QImage shot;
+    const auto photo = [&](QWidget& w, const char* nameText) {
+        shot = test::takeScreenshot(&w, QStringLiteral("voicemail-%1").arg(QLatin1String(nameText)));
+        return !shot.isNull();
+    };
+    const auto captions = [&](const QWidget& w, std::initializer_list<test::Caption> named) {
+        test::expectCaptions(shot, w, texts, named);
+    };
+    // The label a form row shows beside its box.
+    const auto labelReading = [](const QWidget& w, const QString& text) -> QWidget* {
+        for (QLabel* l : w.findChildren<QLabel*>())
+            if (l->text() == text)
+                return l;
+        ADD_FAILURE() << qPrintable(w.objectName()) << " has no label " << qPrintable(text);
+        return nullptr;
     };
     t.session.ModeSessionBV = QStringLiteral("Message");
     t.studio(250);
     t.studio(253);
-    photo(t.views.appelPoste, "studio", 8);
+    ASSERT_TRUE(photo(t.views.appelPoste, "studio"));
+    EXPECT_TRUE(test::showsText(shot, test::named(t.views.appelPoste, "Info")));
     t.studioLogic.unload();
 
     t.session.Flag_SessionBV = 1;
     t.session.NumeroRappelBV = QStringLiteral("300");
     t.dialogs.openRecording(QStringLiteral("300"));
-    photo(t.views.recording, "record", 8);
+    ASSERT_TRUE(photo(t.views.recording, "record"));
+    EXPECT_TRUE(test::showsText(shot, test::named(t.views.recording, "Info"),
+                                texts.ReadString(1032) + QStringLiteral("\r\n") + texts.ReadString(1033)));
+    captions(t.views.recording, {{"CdeOk", 1030}, {"CdeAnnuler", 1029}});
+    EXPECT_FALSE(test::named(t.views.recording, "CdeStop")->isVisible()) << "until the recording starts";
     t.dialogs.recordingStop();
-    photo(t.views.sending, "send", 8);
+    ASSERT_TRUE(photo(t.views.sending, "send"));
+    captions(t.views.sending, {{"cdePlay", 1044}, {"CdeRecord", 1043}, {"CdeOk", 1041}, {"Cde_Annuler", 1042}});
     t.dialogs.sendSend();
 
     t.greetings.openWindow();
     t.greetings.showButtons();
-    photo(t.views.greeting, "greetings", 10);
+    ASSERT_TRUE(photo(t.views.greeting, "greetings"));
+    captions(t.views.greeting, {{"FrameAccueilNum", 1005}, {"LabLecture", 1001}, {"LabRecord", 1002}, {"Cde_Ok", 11},
+                                {"CdeAide", 18}, {"LabAccueil_1", 1006}, {"LabAccueil_2", 1007}});
+    EXPECT_TRUE(test::showsText(shot, test::named(t.views.greeting, "LabAccueil_3"), QStringLiteral("Absence")));
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_TRUE(test::showsText(shot, t.views.greeting.NumMessageAccueil(i), QStringLiteral("N° %1").arg(i)));
+    for (const char* command : {"CdePlay", "CdeRecord"})
+        EXPECT_TRUE(test::named(t.views.greeting, command)->isVisible()) << command << " once the set answers";
     t.greetings.closeWindow();
 
     t.configuration.request();
@@ -355,16 +377,41 @@ TEST(VoiceMailScreen, TheStudioSettingsAndNoticeWindowsAreDrawnOnTheScreen)
                       + QStringLiteral("1101T") + QStringLiteral("3701T") + QStringLiteral("38040611")
                       + QStringLiteral("39040930") + QStringLiteral("40041200"));
     t.configuration.downloadFinished(true);
-    photo(t.views.confBV, "settings", 10);
+    ASSERT_TRUE(photo(t.views.confBV, "settings"));
+    captions(t.views.confBV, {{"Label_2", 1101}, {"Label_1", 1102}, {"Label_0", 1103}, {"Label_3", 1105}, {"Label_4", 1119},
+                              {"Label_5", 1113}, {"Label_8", 1114}, {"CdeOk", 1183}, {"Cde_Annuler", 1185},
+                              {"CdeAppel", 1187}});
+    EXPECT_TRUE(test::showsText(shot, test::named(t.views.confBV, "champ_2"), QStringLiteral("Dupont")));
+    // Three small dots: their ink is grey rather than black.
+    QWidget* secret = test::named(t.views.confBV, "CdeCodeSecret");
+    ASSERT_NE(secret, nullptr);
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(secret)->text(), QStringLiteral("..."));
+    EXPECT_TRUE(test::inkIn(shot, test::placeIn(secret), secret->palette().color(QPalette::ButtonText).rgb(), 128));
     t.configuration.showCalls();
-    photo(t.views.confAppel, "callout", 10);
+    ASSERT_TRUE(photo(t.views.confAppel, "callout"));
+    captions(t.views.confAppel, {{"FrameHoraire", 1188}, {"Label_0", 1115}, {"Label_1", 1116}, {"Label_2", 1117},
+                                 {"Label_3", 1118}, {"FrameAppel", 1190}, {"CdeOk", 1183}, {"CdeAide", 1184},
+                                 {"CdeAnnuler", 1185}});
+    EXPECT_TRUE(test::showsText(shot, test::named(t.views.confAppel, "Frame2"), QStringLiteral("Messages urgents")));
     t.configuration.openCode();
-    photo(t.views.motPasse, "code", 8);
+    ASSERT_TRUE(photo(t.views.motPasse, "code"));
+    for (const int label : {1201, 1202, 1203}) {
+        if (QWidget* l = labelReading(t.views.motPasse, texts.ReadString(label))) {
+            EXPECT_TRUE(test::showsText(shot, l, texts.ReadString(label)));
+        }
+    }
+    captions(t.views.motPasse, {{"CdeOk", 10}, {"CdeAnnuler", 11}});
 
     t.messages.load();
     t.messages.setScreenActif(true);
     t.messages.setMessageActif(3);
-    photo(t.views.avertir, "notice", 8);
+    ASSERT_TRUE(photo(t.views.avertir, "notice"));
+    captions(t.views.avertir, {{"lab_form", 1305}, {"CheckAvertir", 1309}, {"CdeLireMessage", 1310}, {"CdeOk", 10}});
+    EXPECT_TRUE(test::inkIn(shot, test::placeIn(test::named(t.views.avertir, "lab_form")), qRgb(255, 255, 255)))
+        << "the title in white";
+    EXPECT_TRUE(test::showsText(shot, t.views.avertir.LabMessage(),
+                                texts.ReadString(1306) + QStringLiteral(" 3 ") + texts.ReadString(1308)));
+    EXPECT_EQ(test::pixelsOf(shot, shot.rect(), qRgb(255, 0, 0)), 0) << "the red of the layered window shows";
 }
 
 } // namespace

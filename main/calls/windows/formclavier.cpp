@@ -166,7 +166,8 @@ void FormClavier::build()
         auto* l = new QLabel(this);
         l->setObjectName(QStringLiteral("LabAbrégé_%1").arg(i));
         l->setTextFormat(Qt::PlainText);
-        l->setStyleSheet(QStringLiteral("color: white;"));
+        // Twenty characters of a caption fit in the label's 1800 twips.
+        l->setStyleSheet(QStringLiteral("color: white; font-size: 8pt;"));
         l->setGeometry(px(at.label));
         l->installEventFilter(this);
         m_speedDialButtons[std::size_t(i)] = b;
@@ -177,7 +178,7 @@ void FormClavier::build()
     m_label3->setObjectName(QStringLiteral("Label3"));
     m_label3->setTextFormat(Qt::PlainText);
     m_label3->setStyleSheet(QStringLiteral("color: #7fb2ff; text-decoration: underline; font-size: 7pt;"));
-    m_label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_label3->setAlignment(Qt::AlignRight | Qt::AlignTop); // under the fold, a centred line loses its underline
     m_label3->setGeometry(px(QRect(4470, 1515, 1275, 255)));
     m_label3->setCursor(Qt::PointingHandCursor);
     m_label3->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -57,8 +58,11 @@ FormConfigNumero::FormConfigNumero(history::SpeedDialStore& store, const foundat
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 6, 10, 8);
-    grid->addWidget(m_title, 0, 0, 1, 2);
-    grid->addWidget(close, 0, 2, Qt::AlignRight);
+    // The title takes the whole row but for the close button.
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(m_title, 1);
+    titleRow->addWidget(close);
+    grid->addLayout(titleRow, 0, 0, 1, 3);
     grid->addWidget(labName, 1, 0);
     grid->addWidget(m_name, 1, 1, 1, 2);
     grid->addWidget(labTel, 2, 0);

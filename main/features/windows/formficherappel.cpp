@@ -162,7 +162,7 @@ void FormFicheRappelCallLost::build()
     m_acd = makeLabel(this, "AcdCallLostTxt", kColumn, 1140, 5500);
     m_action = makeLabel(this, "Lab_Action", 120, 1470, 1300);
     m_presentation = makeLabel(this, "Lab_Présentation", kColumn, 1470, 5500);
-    m_labComment = makeLabel(this, "LabCommentaire", 120, 2040, 1300);
+    m_labComment = makeLabel(this, "LabCommentaire", 120, 2040, kColumn - 120);
     m_comment = new QTextEdit(this);
     m_comment->setObjectName(QStringLiteral("Edit_Comments"));
     m_comment->setReadOnly(true);

@@ -23,7 +23,8 @@ void FormParcage::buildCard()
     dragFrom(titleText);
     label("Label3", {210, 360, 2025, 255}, QStringLiteral("Votre correspondant :"));
     m_labelPark = label("Label_park", {2460, 360, 3800, 255});
-    label("Label1", {210, 720, 1995, 285}, QStringLiteral("Parcage en position n°"));
+    // Up to the park id: at its designed width the system font cuts the "°".
+    label("Label1", {210, 720, 2235, 285}, QStringLiteral("Parcage en position n°"));
     m_idPark = label("IdPark", {2460, 600, 855, 435});
     m_idPark->setFont(QFont(QStringLiteral("Arial"), 20));
     m_idPark->setStyleSheet(QStringLiteral("color: #ff8000;"));

@@ -1,16 +1,18 @@
 // The sample client in a process of its own, for the end-to-end tests: it opens its window on
 // the bus given as first argument and speaks line by line.
 //   stdin:  "GET <name>" answers "<name>=<text>" (a label or a text box), "CLICK <name>"
-//           answers "CLICKED <name>" once the button's action has run, "SHOT <file>" saves the
-//           window as drawn on the screen and answers "SHOT done", "QUIT".
+//           answers "CLICKED <name>" once the button's action has run, "PLACE <name>" answers
+//           "<name>=<x>,<y>,<width>,<height>,<shown>" (the control's place in the window's client
+//           area, shown 1 or 0), "SHOT <file>" waits until the screen shows the window as it
+//           renders itself, saves its client area and answers "SHOT done", "QUIT".
 //   stdout: "MESSAGE <text>" for every message box.
 #include "sample/exempleappli.h"
+#include "tests/support/screenshot.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSocketNotifier>
 #include <cstdio>
 #include <unistd.h>
@@ -59,12 +61,25 @@ int main(int argc, char** argv)
             if (auto* e = window.findChild<QLineEdit*>(arg.section(u' ', 0, 0)))
                 e->setText(arg.section(u' ', 1));
             say(QStringLiteral("SET done"));
+        } else if (line.startsWith(QLatin1String("PLACE "))) {
+            const auto* w = window.findChild<QWidget*>(arg);
+            const QRect r = w ? QRect(w->mapTo(&window, QPoint(0, 0)), w->size()) : QRect();
+            say(QStringLiteral("%1=%2,%3,%4,%5,%6")
+                    .arg(arg)
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height())
+                    .arg(w && w->isVisible() ? 1 : 0));
         } else if (line.startsWith(QLatin1String("SHOT "))) {
-            QScreen* screen = window.screen();
-            const QRect g = window.frameGeometry().translated(-screen->geometry().topLeft());
-            const qreal r = screen->devicePixelRatio();
-            const QImage shot = screen->grabWindow(0).toImage().copy(QRect(g.topLeft() * r, g.size() * r));
-            say(shot.save(arg) ? QStringLiteral("SHOT done") : QStringLiteral("SHOT failed"));
+            // The lines that come while the events run wait for the answer.
+            input.setEnabled(false);
+            dalvora::test::DrawnWindows drawn({&window});
+            if (!drawn.waitDrawn())
+                say(QStringLiteral("SHOT undrawn: ") + drawn.state());
+            else
+                say(drawn.picture(&window).save(arg) ? QStringLiteral("SHOT done") : QStringLiteral("SHOT failed"));
+            input.setEnabled(true);
         }
     };
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
