@@ -22,6 +22,10 @@ namespace dalvora::handoff {
 inline constexpr std::string_view kFileName = "MakeVyl.dat";
 inline constexpr std::string_view kTraceFileName = "tracedbg.dat";
 inline constexpr std::string_view kRegistryFileName = "registry.ini";
+// The file's one value, [DIALER] Action: a number to dial, or the hang-up request.
+inline constexpr std::string_view kSection = "DIALER";
+inline constexpr std::string_view kKey = "Action";
+inline constexpr std::string_view kBreak = "BREAK";
 
 namespace detail {
 
@@ -137,7 +141,7 @@ private:
 // The file as the provider writes it: two CR LF lines, one blank after "=".
 inline std::string requestText(std::string_view value)
 {
-    return "[DIALER]\r\nAction= " + std::string(value) + "\r\n";
+    return "[" + std::string(kSection) + "]\r\n" + std::string(kKey) + "= " + std::string(value) + "\r\n";
 }
 
 // Replaces the file whole with the request (mode 0600, through a temporary file and a

@@ -5,13 +5,10 @@
 namespace dalvora::platform {
 namespace {
 
-const QString kUserEnvironment = QStringLiteral("Environment");
-const QString kMachineEnvironment =
-    QStringLiteral("SYSTEM\\ControlSet001\\Control\\Session Manager\\Environment");
-
 bool isEnvironmentKey(RegistryRoot root, const QString& subKey)
 {
-    const QString& env = root == RegistryRoot::CurrentUser ? kUserEnvironment : kMachineEnvironment;
+    const QString& env = root == RegistryRoot::CurrentUser ? RegistryStore::kUserEnvironment
+                                                           : RegistryStore::kMachineEnvironment;
     return subKey.compare(env, Qt::CaseInsensitive) == 0;
 }
 

@@ -13,6 +13,11 @@ enum class RegistryRoot { CurrentUser, LocalMachine };
 
 class RegistryStore {
 public:
+    // The sub-keys that hold the process environment.
+    static inline const QString kUserEnvironment = QStringLiteral("Environment");
+    static inline const QString kMachineEnvironment =
+        QStringLiteral("SYSTEM\\ControlSet001\\Control\\Session Manager\\Environment");
+
     // file: the store, an INI file whose sections are "HKEY_CURRENT_USER\<sub-key>" or
     // "HKEY_LOCAL_MACHINE\<sub-key>".
     explicit RegistryStore(QString file);

@@ -453,7 +453,7 @@ QAVTSP_EXPORT LONG TSPI_lineDrop(DRV_REQUESTID, HDRVCALL hdCall, LPCSTR, DWORD)
     else
         trace("TSPI_lineDrop", kNoLine);
     // A hang-up that never reached Dalvora is not reported as done.
-    return writeDialRequest("BREAK") ? 0 : LINEERR_OPERATIONFAILED;
+    return writeDialRequest(dalvora::handoff::kBreak) ? 0 : LINEERR_OPERATIONFAILED;
 }
 
 QAVTSP_EXPORT LONG TSPI_lineCloseCall(HDRVCALL hdCall)

@@ -3,7 +3,6 @@
 #include "agent/agentevents.h"
 #include "agent/agentlink.h"
 #include "agent/agentmenu.h"
-#include "agent/agentsettings.h"
 #include "agent/timeofday.h"
 #include "common/opcodes.h"
 #include "common/pbxcommands.h"
@@ -399,7 +398,7 @@ void ConnectFRM::forwardForPause(qint32 v)
     if (!m_s.link.FlagRenvPause())
         return;
     if (m_s.pabx.TypePABX() == common::pbx::kWholeSetForwarding) {
-        const QString destination = m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL);
+        const QString destination = m_s.settings.LireParam(foundation::sections::kVyl, foundation::keys::kRenvoiVYLALL);
         if (destination.isEmpty())
             return;
         m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX,

@@ -1,18 +1,16 @@
 #pragma once
-// Settings keys of the agent's connection; the station's identity keys are the foundation's.
-#include "foundation/settings.h"
-
-#include <QString>
+// Settings keys of the agent's connection, all the foundation's.
+#include "foundation/settingskeys.h"
 
 namespace dalvora::agent::connectkeys {
 
 // Section SOFTWARE\Velmor\VYL.
-inline const QString kKitShow = QStringLiteral("KitShow");              // station file
-inline const QString kFenetreGestionCom = QStringLiteral("FenetreGestionCom");
-inline const QString kFenetreAppelEntrant = QStringLiteral("FenetreAppelEntrant");
-inline const QString kAffAppel = QStringLiteral("AffAppel");
-inline const QString kAffAttente = QStringLiteral("AffAttente");
-inline const QString kJournalAppellant = QStringLiteral("JournalAppellant");
+using foundation::keys::kKitShow; // station file
+using foundation::keys::kFenetreGestionCom;
+using foundation::keys::kFenetreAppelEntrant;
+using foundation::keys::kAffAppel;
+using foundation::keys::kAffAttente;
+using foundation::keys::kJournalAppellant;
 
 // Section CONNEXION.
 using foundation::keys::kNameBv;
@@ -27,7 +25,7 @@ using foundation::keys::kNameServeur;
 using foundation::keys::kTel;
 using foundation::keys::kLineName;
 
-using foundation::keys::kOui;
-using foundation::keys::kNon;
+using foundation::values::kOui;
+using foundation::values::kNon;
 
 } // namespace dalvora::agent::connectkeys

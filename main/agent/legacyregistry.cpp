@@ -10,16 +10,17 @@ namespace dalvora::agent {
 namespace {
 
 using foundation::sections::kVyl;
+using foundation::values::kNon;
+using foundation::values::kOui;
 using platform::RegistryRoot;
+namespace fkeys = foundation::keys;
 
 // In this order; an absent value reads as one blank.
 const std::array<QString, 6> kYesNoValues = {
-    QStringLiteral("JournalAppellant"), QStringLiteral("AffAppel"), QStringLiteral("FenetreAppelEntrant"),
-    QStringLiteral("FenetreGestionCom"), QStringLiteral("InfoAppelEntrant"), QStringLiteral("RenvoiAdministratif"),
+    fkeys::kJournalAppellant,  fkeys::kAffAppel,         fkeys::kFenetreAppelEntrant,
+    fkeys::kFenetreGestionCom, fkeys::kInfoAppelEntrant, fkeys::kRenvoiAdministratif,
 };
 const QString kAbsent = QStringLiteral(" ");
-const QString kOui = QStringLiteral("Oui");
-const QString kNon = QStringLiteral("Non");
 
 } // namespace
 

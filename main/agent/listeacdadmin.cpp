@@ -14,10 +14,10 @@ namespace dalvora::agent {
 namespace {
 
 const QString kVylAcd = QStringLiteral("VYL_ACD");
-const QString kLeft = QStringLiteral("Left");
-const QString kTop = QStringLiteral("Top");
-const QString kWidth = QStringLiteral("Width");
-const QString kHeight = QStringLiteral("Height");
+using foundation::keys::kHeight;
+using foundation::keys::kLeft;
+using foundation::keys::kTop;
+using foundation::keys::kWidth;
 
 } // namespace
 

@@ -4,7 +4,6 @@
 #include "agent/agentlink.h"
 #include "agent/agentmenu.h"
 #include "agent/agentsession.h"
-#include "agent/agentsettings.h"
 #include "agent/connectfrm.h"
 #include "common/opcodes.h"
 #include "common/pbxcommands.h"
@@ -37,7 +36,7 @@ void LogOffQuit::forwardForAbsence(bool quitting)
         return;
     QString payload;
     if (m_s.pabx.TypePABX() == common::pbx::kWholeSetForwarding) {
-        const QString destination = m_s.settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL);
+        const QString destination = m_s.settings.LireParam(foundation::sections::kVyl, foundation::keys::kRenvoiVYLALL);
         if (destination.isEmpty())
             return;
         payload = quitting ? common::PbxCommand::forwarding(common::PbxCommand::kForwardImmediate, destination)

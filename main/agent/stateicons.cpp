@@ -3,7 +3,6 @@
 #include "agent/acdoptions.h"
 #include "agent/agentconnector.h"
 #include "agent/agentlink.h"
-#include "agent/agentsettings.h"
 #include "agent/connectfrm.h"
 #include "agent/pausereasons.h"
 #include "agent/statusbaricons.h"
@@ -121,7 +120,7 @@ void cancelPauseForwardingOnReady(const cti::Pabx& pabx, const AgentLink& link, 
 {
     if (pabx.TypePABX() == common::pbx::kWholeSetForwarding) {
         if (link.FlagRenvPause()
-            && !settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLALL).trimmed().isEmpty())
+            && !settings.LireParam(foundation::sections::kVyl, foundation::keys::kRenvoiVYLALL).trimmed().isEmpty())
             sender.EnvoyerServeur(common::opcode::CDE_PABX, common::PbxCommand::immediateCancelEmpty());
     } else {
         forwardings.AnnulerRenvoisImmediats();

@@ -1,17 +1,19 @@
 #pragma once
 // Settings of the status bar and the pause-reason picker (per-user file).
+#include "foundation/settingskeys.h"
+
 #include <QString>
 
 namespace dalvora::agent {
 
 namespace sections {
 // The status bar's saved position, in twips.
-inline const QString kLog = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Log");
+using foundation::sections::kLog;
 } // namespace sections
 
 namespace keys {
-inline const QString kLeft = QStringLiteral("Left");
-inline const QString kTop = QStringLiteral("Top");
+using foundation::keys::kLeft;
+using foundation::keys::kTop;
 // The pause-reason picker (section SOFTWARE\Velmor\VYL).
 inline const QString kListePauseL = QStringLiteral("ListePause_L");
 inline const QString kListePauseH = QStringLiteral("ListePause_H");
@@ -22,7 +24,7 @@ inline QString listePauseCol(int n) { return QStringLiteral("ListePause_col%1_L"
 inline const QString kOrderAsc = QStringLiteral("asc");
 inline const QString kOrderDesc = QStringLiteral("desc");
 // The station file's language (section SOFTWARE\Velmor\VYL).
-inline const QString kLangue = QStringLiteral("Langue");
+using foundation::keys::kLangue;
 } // namespace keys
 
 } // namespace dalvora::agent

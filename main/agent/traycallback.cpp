@@ -3,7 +3,6 @@
 #include "agent/agentconnector.h"
 #include "agent/agentlink.h"
 #include "agent/agentmenu.h"
-#include "agent/agentsettings.h"
 #include "agent/connectfrm.h"
 #include "agent/logoff.h"
 #include "agent/stateicons.h"

@@ -6,7 +6,6 @@
 #include "appinterface/callidentification.h"
 #include "appinterface/interfacetrace.h"
 #include "calls/callcontext.h"
-#include "calls/callsettings.h"
 #include "calls/callsoftphone.h"
 #include "calls/clearcall.h"
 #include "calls/dialler.h"
@@ -22,7 +21,6 @@
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
 #include "session/acdpeers.h"
-#include "session/acdsettings.h"
 #include "session/agentprofile.h"
 #include "session/linksession.h"
 #include "platform/clock.h"
@@ -273,7 +271,7 @@ bool ApplicationCommandDecoder::dataTransfer(QString& m)
     if (i == 0)
         return false;
     const cti::ComRecord& r = m_a.callTable[i];
-    const QString tel = m_s.settings.LireParam(foundation::sections::kTelephone, calls::keys::kTel);
+    const QString tel = m_s.settings.LireParam(foundation::sections::kTelephone, foundation::keys::kTel);
     if (r.Numero.size() == tel.size())
         send(FieldString().add(u"13").add(r.RefCom).add(r.Numero).add(data).textWithoutFinalBar());
     else
@@ -428,7 +426,7 @@ bool ApplicationCommandDecoder::relaunch(QString& m)
 bool ApplicationCommandDecoder::supervision()
 {
     const bool onTop =
-        platform::val(m_s.settings.LireParam(link::acdkeys::kSupervision, link::acdkeys::kAffSupVYL)) != 0.0;
+        platform::val(m_s.settings.LireParam(foundation::sections::kSupervision, foundation::keys::kAffSupVYL)) != 0.0;
     const QString address = m_g.supervision.openSupVyl(onTop);
     if (foundation::FrameSink* socket = m_a.socket.ObjSocket())
         socket->SendSocket(common::opcode::OPWS_DemandeSupervision, address);

@@ -1,14 +1,17 @@
 #pragma once
-// Settings of the kit window, in the station file.
+// Settings of the kit window, in the station file; those other subsystems share are the
+// foundation's.
+#include "foundation/settingskeys.h"
+
 #include <QString>
 
 namespace dalvora::appinterface::kitkeys {
 // Section "SOFTWARE\Velmor\VYL".
-inline const QString kPabxNortel = QStringLiteral("PabxNortel"); // "1": the Nortel option
-inline const QString kNiveau = QStringLiteral("Niveau");         // the window's layout level
-inline const QString kKitShow = QStringLiteral("KitShow");       // "Oui": the kit outside demonstration
+using foundation::keys::kPabxNortel;                     // "1": the Nortel option
+inline const QString kNiveau = QStringLiteral("Niveau"); // the window's layout level
+using foundation::keys::kKitShow;                        // "Oui": the kit outside demonstration
 // Section CONNEXION.
-inline const QString kInitConfig = QStringLiteral("InitConfig");
+using foundation::keys::kInitConfig;
 } // namespace dalvora::appinterface::kitkeys
 
 namespace dalvora::appinterface {

@@ -51,15 +51,15 @@ QString TraceInterface::filePath() const
 
 bool TraceInterface::isOn(const QString& key) const
 {
-    return m_s.settings.LireGestion(foundation::sections::kVyl, key) == QLatin1String("Oui");
+    return m_s.settings.LireGestion(foundation::sections::kVyl, key) == foundation::values::kOui;
 }
 
-bool TraceInterface::kitOn() const { return isOn(QStringLiteral("Demo")) || isOn(QStringLiteral("KitShow")); }
+bool TraceInterface::kitOn() const { return isOn(foundation::keys::kDemo) || isOn(foundation::keys::kKitShow); }
 
 bool TraceInterface::traceOn() const
 {
     return kitOn() ||
-           m_s.settings.LireParam(foundation::sections::kVyl, QStringLiteral("TraceCTI")) == QLatin1String("Oui");
+           m_s.settings.LireParam(foundation::sections::kVyl, foundation::keys::kTraceCti) == foundation::values::kOui;
 }
 
 QString TraceInterface::text(int id) const { return m_s.texts.ReadString(id); }
@@ -121,7 +121,7 @@ void TraceInterface::TraceSocketSortie(const QString& line)
 void TraceInterface::TracerConnexionAppli(bool onConnected)
 {
     TraceKitEntree(text(onConnected ? textids::kApplicationConnected : textids::kApplicationDisconnected));
-    if (isOn(QStringLiteral("Demo")))
+    if (isOn(foundation::keys::kDemo))
         TraceKitEntree(kEnd);
 }
 
@@ -226,7 +226,7 @@ void TraceInterface::TracerCdeAppli(const QString& commandText, qint32 source)
     default: title(QStringLiteral("Inconnu *********** ")); break;
     }
     TraceKitEntree(kEnd);
-    if (code >= 22 && code <= 26 && isOn(QStringLiteral("Demo")))
+    if (code >= 22 && code <= 26 && isOn(foundation::keys::kDemo))
         answerNortel(code);
 }
 

@@ -51,7 +51,7 @@ void WebGateway::aim()
 {
     QString host = m_s.settings.LireGestion(foundation::sections::kConnexion, kHostKey);
     if (host.isEmpty() || host == QLatin1String("0"))
-        host = m_s.settings.LireGestion(foundation::sections::kConnexion, QStringLiteral("NAMESERVEUR"));
+        host = m_s.settings.LireGestion(foundation::sections::kConnexion, foundation::keys::kNameServeur);
     QString port = m_s.settings.LireGestion(foundation::sections::kConnexion, kPortKey);
     if (port.isEmpty()) {
         port = kDefaultPort;

@@ -1,6 +1,5 @@
 #include "calls/callrows.h"
 
-#include "calls/callsettings.h"
 #include "cti/communicationwindow.h"
 #include "cti/tabcom.h"
 #include "foundation/durations.h"
@@ -95,7 +94,7 @@ void CallRows::changeFontSize(bool leftButton)
 {
     m_fontSize = leftButton ? std::max(kMinFontSize, m_fontSize - 1)
                                   : std::min(kMaxFontSize, m_fontSize + 1);
-    m_settings.EcrireParam(sections::kWinCom, keys::kSize, QString::number(m_fontSize));
+    m_settings.EcrireParam(foundation::sections::kWinCom, foundation::keys::kSize, QString::number(m_fontSize));
     Q_EMIT fontSizeChanged(m_fontSize);
 }
 

@@ -23,9 +23,10 @@ namespace dalvora::calls {
 
 namespace {
 
+using foundation::sections::kClient;
 using foundation::sections::kVyl;
-const QString kClient = QStringLiteral("CLIENT");
-const QString kAuto = QStringLiteral("Auto");
+using foundation::values::kOui;
+namespace fkeys = foundation::keys;
 const QString kTrevik = QStringLiteral("Trevik");
 const QString kPlaceholder1 = QStringLiteral("%1");
 
@@ -90,12 +91,12 @@ void CallTools::CdeCopy_Click(qint32 k)
     if (!callInfo(k))
         return;
     const cti::ComRecord& c = m_p.calls[k];
-    const QString copyData = m_p.settings.LireClientIni(kClient, QStringLiteral("CopyData")).trimmed();
-    if (copyData == kOui || copyData == kAuto) {
+    const QString copyData = m_p.settings.LireClientIni(kClient, fkeys::kCopyData).trimmed();
+    if (copyData == kOui || copyData == foundation::values::kAuto) {
         m_p.ports.copyToClipboard(c.DonneesClient);
         return;
     }
-    if (m_p.settings.LireClientIni(kClient, QStringLiteral("CopyDataSvi")).trimmed() == kOui) {
+    if (m_p.settings.LireClientIni(kClient, keys::kCopyDataSvi).trimmed() == kOui) {
         m_p.ports.copyToClipboard(c.CodeClient);
         return;
     }
@@ -103,13 +104,13 @@ void CallTools::CdeCopy_Click(qint32 k)
         return;
     m_p.ports.copyToClipboard(c.Numero);
     m_p.ports.EnvoyerViewDataCTI(QString::number(c.RefCom), c.Numero, c.NumeroAppele);
-    if (!m_p.settings.LireParam(QStringLiteral("ASSET_MANAGER"), QStringLiteral("CleAsset")).trimmed().isEmpty())
+    if (!m_p.settings.LireParam(foundation::sections::kAsset, fkeys::kCleAsset).trimmed().isEmpty())
         m_p.ports.Fiche_AssetManager(c.CodeClient);
 
-    const int kind = int(platform::val(m_p.settings.LireParam(kVyl, QStringLiteral("AppliInformatique"))));
-    const bool byCode = m_p.settings.LireParam(kVyl, QStringLiteral("APPLI_CodeClient")) == kOui;
+    const int kind = int(platform::val(m_p.settings.LireParam(kVyl, fkeys::kAppliInformatique)));
+    const bool byCode = m_p.settings.LireParam(kVyl, fkeys::kAppliCodeClient) == kOui;
     const QString s = byCode ? c.CodeClient : c.Numero;
-    const QString mailboxNumber = m_p.settings.LireParam(foundation::sections::kConnexion, QStringLiteral("NAMEBV"));
+    const QString mailboxNumber = m_p.settings.LireParam(foundation::sections::kConnexion, fkeys::kNameBv);
     switch (kind) {
     case Crm::kNone: cardWithoutApplication(k); break;
     case Crm::kOutlook:
@@ -123,7 +124,7 @@ void CallTools::CdeCopy_Click(qint32 k)
     case Crm::kUrlSecondForm: {
         if (s.isEmpty())
             break;
-        const QString pattern = m_p.settings.LireParam(kVyl, QStringLiteral("APPLI_URL")).trimmed();
+        const QString pattern = m_p.settings.LireParam(kVyl, fkeys::kAppliUrl).trimmed();
         if (!pattern.contains(kPlaceholder1))
             break;
         const QUrl url(cardAddress(pattern, s, c.CodeClient, c.NumeroAppele, mailboxNumber), QUrl::StrictMode);
@@ -134,7 +135,7 @@ void CallTools::CdeCopy_Click(qint32 k)
         break;
     }
     case Crm::kCommand: {
-        const QString pattern = m_p.settings.LireParam(kVyl, QStringLiteral("APPLI_CMDE")).trimmed();
+        const QString pattern = m_p.settings.LireParam(kVyl, fkeys::kAppliCmde).trimmed();
         QStringList arguments = cardCommand(pattern, s, c.CodeClient, c.NumeroAppele, mailboxNumber);
         m_p.logs.TraceInfo(QStringLiteral("APPLI_CMDE: Appel Sortant ") + pattern);
         if (!arguments.isEmpty()) {
@@ -150,16 +151,16 @@ void CallTools::CdeCopy_Click(qint32 k)
 void CallTools::cardWithoutApplication(qint32 k)
 {
     const cti::ComRecord& c = m_p.calls[k];
-    if (m_p.settings.LireClientIni(kClient, QStringLiteral("NameClient")) == kTrevik) {
+    if (m_p.settings.LireClientIni(kClient, keys::kNameClient) == kTrevik) {
         if (!c.CodeClient.contains(QLatin1Char('/')))
             return;
         m_p.logs.TraceInfo(QStringLiteral("Id + Ticket :") + c.CodeClient);
         const QStringList fieldList = c.CodeClient.split(QLatin1Char('/'));
         // The ticket is the second "/"-terminated field.
         const QString ticket = fieldList.size() >= 3 ? fieldList[1] : QString();
-        if (ticket.isEmpty() || m_p.settings.LireClientIni(kClient, QStringLiteral("KeyUrl")).trimmed() != kOui)
+        if (ticket.isEmpty() || m_p.settings.LireClientIni(kClient, fkeys::kKeyUrl).trimmed() != kOui)
             return;
-        const QString cardTemplate = m_p.settings.LireClientIni(kClient, QStringLiteral("Fiche"));
+        const QString cardTemplate = m_p.settings.LireClientIni(kClient, fkeys::kFiche);
         const qsizetype at = cardTemplate.indexOf(kPlaceholder1);
         if (at < 0)
             return;
@@ -209,8 +210,8 @@ void CallTools::Cde_Enregistreur_Click()
                            common::FieldString()
                                .add(c.Numero)
                                .add(c.Entrant ? u"VYLIN" : u"VYLOUT")
-                               .add(m_p.settings.LireParam(foundation::sections::kConnexion, QStringLiteral("NAMEBV")))
-                               .add(m_p.settings.LireParam(foundation::sections::kTelephone, keys::kTel))
+                               .add(m_p.settings.LireParam(foundation::sections::kConnexion, fkeys::kNameBv))
+                               .add(m_p.settings.LireParam(foundation::sections::kTelephone, fkeys::kTel))
                                .text());
 }
 

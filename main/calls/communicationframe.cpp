@@ -1,6 +1,5 @@
 #include "calls/communicationframe.h"
 
-#include "calls/callsettings.h"
 #include "cti/communicationwindow.h"
 #include "cti/tabcom.h"
 #include "foundation/durations.h"
@@ -15,6 +14,7 @@ namespace dalvora::calls {
 namespace {
 
 using namespace frame;
+using foundation::sections::kWinCom;
 
 // Design geometry of the controls, in pixels.
 constexpr std::array<QRect, kNbPieces> kSkinDesign{
@@ -144,19 +144,19 @@ CommunicationFrame::LoadResult CommunicationFrame::Form_Load(QSize screenSize)
     const auto corner = [&](QSize boxSize) {
         return QPoint(screenSize.width() - (boxSize.width() + kCornerMargin), screenSize.height() - (boxSize.height() + kCornerMargin));
     };
-    const int size = rounded(m_settings.LireParam(sections::kWinCom, keys::kSize));
+    const int size = rounded(m_settings.LireParam(kWinCom, foundation::keys::kSize));
     if (size == 0) {
-        m_settings.EcrireParam(sections::kWinCom, keys::kSize, QString::number(kFontSize));
+        m_settings.EcrireParam(kWinCom, foundation::keys::kSize, QString::number(kFontSize));
         m_fontSize = kFontSize;
         c.geometry = QRect(corner(kDesignSize), QSize(kMinWidth, kMinHeight));
     } else {
         m_fontSize = size < 4 || size > 20 ? kFontSize : size;
-        const int left = rounded(m_settings.LireParam(sections::kWinCom, keys::kLeft));
-        const int top = rounded(m_settings.LireParam(sections::kWinCom, keys::kTop));
+        const int left = rounded(m_settings.LireParam(kWinCom, foundation::keys::kLeft));
+        const int top = rounded(m_settings.LireParam(kWinCom, foundation::keys::kTop));
         const bool rejected = top > screenSize.height() || top < 1 || left < 1 || left > screenSize.width();
         const QPoint position = rejected ? corner(kDesignSize) : QPoint(left, top);
-        const int width = rounded(m_settings.LireParam(sections::kWinCom, keys::kWidth));
-        const double height = platform::val(m_settings.LireParam(sections::kWinCom, keys::kHeight));
+        const int width = rounded(m_settings.LireParam(kWinCom, foundation::keys::kWidth));
+        const double height = platform::val(m_settings.LireParam(kWinCom, foundation::keys::kHeight));
         const QSize boxSize = width < 1 || height <= 0 ? kDefaultSize : QSize(width, int(std::lround(height)));
         c.geometry = QRect(position, boxSize);
     }
@@ -184,8 +184,8 @@ void CommunicationFrame::applyWindowState(bool minimised, QSize boxSize)
             m_systray.load();
         return;
     }
-    m_settings.EcrireParam(sections::kWinCom, keys::kHeight, QString::number(boxSize.height()));
-    m_settings.EcrireParam(sections::kWinCom, keys::kWidth, QString::number(boxSize.width()));
+    m_settings.EcrireParam(kWinCom, foundation::keys::kHeight, QString::number(boxSize.height()));
+    m_settings.EcrireParam(kWinCom, foundation::keys::kWidth, QString::number(boxSize.width()));
     if (m_systray.isSet())
         m_systray.unload();
 }
@@ -194,7 +194,7 @@ QSize CommunicationFrame::BtnMax_Click()
 {
     m_enlarged = !m_enlarged;
     m_fontSize = m_enlarged ? kEnlargedFontSize : kFontSize;
-    m_settings.EcrireParam(sections::kWinCom, keys::kSize, QString::number(m_fontSize));
+    m_settings.EcrireParam(kWinCom, foundation::keys::kSize, QString::number(m_fontSize));
     Q_EMIT fontSizeChanged(m_fontSize);
     return m_enlarged ? kEnlargedSize : QSize(kMinWidth, kMinHeight);
 }
@@ -204,8 +204,8 @@ void CommunicationFrame::QueryUnload(bool normal, QPoint position)
     m_calls.InitTableCom();
     if (!normal)
         return;
-    m_settings.EcrireParam(sections::kWinCom, keys::kLeft, QString::number(position.x()));
-    m_settings.EcrireParam(sections::kWinCom, keys::kTop, QString::number(position.y()));
+    m_settings.EcrireParam(kWinCom, foundation::keys::kLeft, QString::number(position.x()));
+    m_settings.EcrireParam(kWinCom, foundation::keys::kTop, QString::number(position.y()));
 }
 
 void CommunicationFrame::hoverBorder(frame::Piece piece, QPoint pos)

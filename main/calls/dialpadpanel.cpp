@@ -124,7 +124,7 @@ void DialPadPanel::speedDialClick(int i)
 
 void DialPadPanel::paste(const QString& content)
 {
-    const int crmKind = int(platform::val(m_p.settings.LireParam(kVyl, QStringLiteral("AppliInformatique"))));
+    const int crmKind = int(platform::val(m_p.settings.LireParam(kVyl, foundation::keys::kAppliInformatique)));
     if (crmKind != foundation::CrmLinkChoice::kGoldMine) {
         m_p.pad.paste(content);
         return;

@@ -103,8 +103,8 @@ void IncomingCallPopup::AffichageCallWindows(qint32 index)
     calls.setAffichageCom(index);
     load();
     m_index = index;
-    const QString left = m_settings.LireParam(foundation::sections::kVyl, keys::kAffCallLeft);
-    const QString top = m_settings.LireParam(foundation::sections::kVyl, keys::kAffCallTop);
+    const QString left = m_settings.LireParam(foundation::sections::kVyl, foundation::keys::kAffCallLeft);
+    const QString top = m_settings.LireParam(foundation::sections::kVyl, foundation::keys::kAffCallTop);
     if (left.isEmpty() && top.isEmpty()) {
         m_left = m_defaultPlace.x();
         m_top = m_defaultPlace.y();
@@ -116,7 +116,7 @@ void IncomingCallPopup::AffichageCallWindows(qint32 index)
     const cti::ComRecord& call = calls[index];
     const QString who = call.Texte.trimmed().isEmpty() ? common::FormaterAffichageTel(call.Numero) : call.Texte;
     m_labelTel = QLatin1Char(' ') + who + QLatin1Char(' ');
-    const QString tel = m_settings.LireParam(foundation::sections::kTelephone, keys::kTel);
+    const QString tel = m_settings.LireParam(foundation::sections::kTelephone, foundation::keys::kTel);
     if (!call.NumeroAppele.isEmpty() && call.NumeroAppele != tel)
         m_labelTel += m_texts.ReadString(textids::kFor) + QLatin1Char(' ') + stationName(call.NumeroAppele) + QLatin1Char(' ');
 
@@ -140,8 +140,8 @@ void IncomingCallPopup::Unload()
         return;
     m_loaded = false;
     m_peers.calls[m_index].AffichageCom = false;
-    m_settings.EcrireParam(foundation::sections::kVyl, keys::kAffCallLeft, QString::number(m_left));
-    m_settings.EcrireParam(foundation::sections::kVyl, keys::kAffCallTop, QString::number(m_top));
+    m_settings.EcrireParam(foundation::sections::kVyl, foundation::keys::kAffCallLeft, QString::number(m_left));
+    m_settings.EcrireParam(foundation::sections::kVyl, foundation::keys::kAffCallTop, QString::number(m_top));
     m_settings.EcrireParam(foundation::sections::kVyl, keys::kAffCallsize, QString::number(m_fontSize));
     Q_EMIT unloaded();
 }

@@ -22,7 +22,8 @@ void MissedCallSignal::SignalerAppelJournal(const QString& tel, const QString& n
             socket->SendSocket(common::opcode::OPWS_AppelNonRepondu, common::FieldString().add(tel).add(nameText).text());
         return;
     }
-    if (tel.trimmed().isEmpty() && m_settings.LireParam(sections::kJournal, keys::kKeepTelNull) != kOui)
+    if (tel.trimmed().isEmpty()
+        && m_settings.LireParam(sections::kJournal, keys::kKeepTelNull) != foundation::values::kOui)
         return;
     Q_EMIT AvertirMsg(1);
 }

@@ -7,8 +7,8 @@
 namespace dalvora::calls {
 
 namespace {
-const QString kAvertirAppelJournal = QStringLiteral("AvertirAppelJournal");
-const QString kNon = QStringLiteral("Non");
+using foundation::keys::kAvertirAppelJournal;
+using foundation::values::kNon;
 } // namespace
 
 MissedCallNotice::MissedCallNotice(const foundation::Settings& settings, const foundation::Texts& texts,

@@ -1,6 +1,5 @@
 #include "calls/numberformat.h"
 
-#include "calls/callsettings.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
 
@@ -77,8 +76,9 @@ NumberFormatter::NumberFormatter(const foundation::Settings& settings, DiallingP
 
 QString NumberFormatter::FormaterNumero(const QString& numberValue) const
 {
-    const bool mask = m_settings.LireParam(foundation::sections::kTelephone, keys::kMasqueTel) == kOui;
-    const qsizetype tel = m_settings.LireParam(foundation::sections::kTelephone, keys::kTel).size();
+    const bool mask = m_settings.LireParam(foundation::sections::kTelephone, foundation::keys::kMasqueTel)
+        == foundation::values::kOui;
+    const qsizetype tel = m_settings.LireParam(foundation::sections::kTelephone, foundation::keys::kTel).size();
     return calls::FormaterNumero(numberValue, m_plan, mask, tel);
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/pbxmodels.h"
 #include "cti/communicationwindow.h"
-#include "cti/displaykeys.h"
 #include "cti/numberroutines.h"
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
@@ -193,7 +192,7 @@ void ActionButtons::ficheTransfert(qint32 communication, qint32 inProgress)
     const TabCom& calls = m_peers.calls;
     // A number of the agent's extension length is a colleague's, who can take the card.
     const qsizetype length =
-        m_peers.settings.LireParam(foundation::sections::kTelephone, displaykeys::kTel).size();
+        m_peers.settings.LireParam(foundation::sections::kTelephone, foundation::keys::kTel).size();
     qint32 collegue = 0;
     if (communication > 0 && calls[communication].Numero.size() == length)
         collegue = communication;

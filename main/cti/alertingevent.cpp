@@ -18,6 +18,7 @@ namespace dalvora::cti {
 using common::ExtraireChamp;
 
 namespace {
+using foundation::sections::kAsset;
 const QString kAutomate = QStringLiteral("Automate");
 const QString kCallAcd = QStringLiteral("CallAcd");
 } // namespace
@@ -154,16 +155,16 @@ Next AlertingEvent::Alerting(Decoding& d)
     if (!r.CodeClient.isEmpty())
         content += QStringLiteral(" - ") + r.CodeClient;
     m_tools.setItemText(idx, content);
-    if (s.settings.LireParam(decoderkeys::kSectionAsset, decoderkeys::kFicheAsset).toUpper() == QLatin1String("SONNERIE") &&
-        !s.settings.LireParam(decoderkeys::kSectionAsset, decoderkeys::kCleAsset).trimmed().isEmpty())
+    if (s.settings.LireParam(kAsset, decoderkeys::kFicheAsset).toUpper() == QLatin1String("SONNERIE") &&
+        !s.settings.LireParam(kAsset, foundation::keys::kCleAsset).trimmed().isEmpty())
         s.crm.Fiche_AssetManager(m_tools.record(idx).CodeClient);
-    if (m_tools.paramIsOui(decoderkeys::kFicheOutlookRING))
+    if (m_tools.paramIsOui(foundation::keys::kFicheOutlookRing))
         s.crm.OuvrirClientOutLookTel(m_tools.record(idx).Numero, m_tools.record(idx).NumeroAppele, idx, false);
     m_tools.selectItem(idx);
-    d.trayMode = !m_tools.paramIsOui(decoderkeys::kFenetreAppelEntrant);
+    d.trayMode = !m_tools.paramIsOui(foundation::keys::kFenetreAppelEntrant);
     s.windows.JouerSonAppelEntrant();
     m_tools.trace({u" - Appel de   :  ", m_tools.record(idx).Numero, u" -> ", m_tools.record(idx).Texte});
-    if (m_tools.paramIsOui(decoderkeys::kInfoAppelEntrant))
+    if (m_tools.paramIsOui(foundation::keys::kInfoAppelEntrant))
         s.windows.AffichageCallWindows(idx, disp);
     return Next::CommonEnd;
 }

@@ -1,7 +1,6 @@
 #include "clearedevent.h"
 
 #include "common/pbxmodels.h"
-#include "cti/decodersettings.h"
 #include "cti/pabx.h"
 #include "cti/tabcom.h"
 #include "foundation/settings.h"
@@ -24,7 +23,8 @@ void ClearedEvent::offerDirectoryCard(qint32 index)
     const ComRecord& r = m_tools.record(index);
     if (s.crm.AppliInformatique() != 0 || blank(r.Numero) || !r.Texte.isEmpty())
         return;
-    if (s.settings.LireParam(decoderkeys::kSectionRepertoire, decoderkeys::kCreateFicheAuto) != decoderkeys::kOui)
+    if (s.settings.LireParam(foundation::sections::kRepertoire, foundation::keys::kCreateFicheAuto)
+        != foundation::values::kOui)
         return;
     const QString numberValue = r.Numero;
     // Asked already during the call, the directory gave no name (the text is still empty).

@@ -4,7 +4,6 @@
 #include "common/opcodes.h"
 #include "common/phonenumbers.h"
 #include "cti/correspondentports.h"
-#include "cti/displaykeys.h"
 #include "cti/tabcom.h"
 #include "foundation/agentidentity.h"
 #include "foundation/serversend.h"
@@ -100,7 +99,7 @@ void CorrespondentNumbers::identifier(qint32 index, bool mode)
     }
     if (calls[index].Texte.isEmpty()) {
         if (m_peers.tel.isEmpty())
-            m_peers.tel = m_peers.settings.LireParam(foundation::sections::kTelephone, displaykeys::kTel);
+            m_peers.tel = m_peers.settings.LireParam(foundation::sections::kTelephone, foundation::keys::kTel);
         // A number of the extension's length is a colleague's.
         if (calls[index].Numero.size() == m_peers.tel.size()) {
             if (foundation::FrameSink* socket = m_peers.socket.ObjSocket())
@@ -173,7 +172,7 @@ QString CorrespondentNumbers::NomAbonneAppele(const QString& numberValue) const
         return {};
     if (numberValue.startsWith(QLatin1Char('-')))
         return {};
-    if (m_peers.settings.LireParam(foundation::sections::kVyl, displaykeys::kAffAppel) != displaykeys::kOui)
+    if (m_peers.settings.LireParam(foundation::sections::kVyl, foundation::keys::kAffAppel) != foundation::values::kOui)
         return {};
     const QString label = m_peers.directory.LibelleAbonne(numberValue);
     return label.isEmpty() ? numberValue : label;

@@ -4,7 +4,6 @@
 #include "common/fields.h"
 #include "common/opcodes.h"
 #include "cti/communicationwindow.h"
-#include "cti/decodersettings.h"
 #include "cti/tabcom.h"
 #include "foundation/logs.h"
 #include "foundation/settings.h"
@@ -83,7 +82,7 @@ void CstaDecoder::DecoderActionCTI(QString& data)
     }
     if (d.refCom != 0 && m_tools.RefComConsultation == d.refCom)
         m_tools.RefComConsultation = 0;
-    d.trayMode = m_tools.param(decoderkeys::kFenetreGestionCom) != decoderkeys::kOui;
+    d.trayMode = m_tools.param(foundation::keys::kFenetreGestionCom) != foundation::values::kOui;
     if (d.codeNumber != ev::kIdentification && d.index != 0 && s.calls[d.index].AffichageCom) {
         s.windows.UnloadFrmCall();
         s.calls.setAffichageCom(0);
@@ -261,7 +260,8 @@ Next CstaDecoder::identification(Decoding& d)
     m_tools.setItemText(d.index, content);
     const ComRecord& after = m_tools.record(d.index);
     if (!after.DonneesClient.isEmpty() &&
-        s.settings.LireClientIni(decoderkeys::kSectionClient, decoderkeys::kCopyData).trimmed() == QLatin1String("Auto"))
+        s.settings.LireClientIni(foundation::sections::kClient, foundation::keys::kCopyData).trimmed()
+            == foundation::values::kAuto)
         s.features.copyToClipboard(after.DonneesClient);
     m_tools.histo(QString(), d.index);
     if (m_tools.record(d.index).AffichageCom)

@@ -14,6 +14,7 @@
 namespace dalvora::cti {
 
 namespace {
+using foundation::sections::kAsset;
 const QString kAutomate = QStringLiteral("Automate");
 } // namespace
 
@@ -123,13 +124,13 @@ Next EstablishedCall::process(Decoding& d)
         content += QStringLiteral(" - ") + m_tools.record(idx).CodeClient;
     m_tools.setItemText(idx, content);
 
-    if (s.settings.LireParam(decoderkeys::kSectionAsset, decoderkeys::kFicheAsset).toUpper() == QLatin1String("REPONSE") &&
-        !s.settings.LireParam(decoderkeys::kSectionAsset, decoderkeys::kCleAsset).trimmed().isEmpty())
+    if (s.settings.LireParam(kAsset, decoderkeys::kFicheAsset).toUpper() == QLatin1String("REPONSE") &&
+        !s.settings.LireParam(kAsset, foundation::keys::kCleAsset).trimmed().isEmpty())
         s.crm.Fiche_AssetManager(m_tools.record(idx).CodeClient);
 
     const bool incoming = m_tools.record(idx).Entrant;
-    if ((incoming && m_tools.paramIsOui(decoderkeys::kFicheOutlook)) ||
-        (!incoming && m_tools.paramIsOui(decoderkeys::kFicheOutlookOUT)))
+    if ((incoming && m_tools.paramIsOui(foundation::keys::kFicheOutlook)) ||
+        (!incoming && m_tools.paramIsOui(foundation::keys::kFicheOutlookOut)))
         s.crm.OuvrirClientOutLookTel(m_tools.record(idx).Numero, QString(), idx, true);
 
     m_tools.selectItem(idx);

@@ -2,7 +2,6 @@
 
 #include "common/textidentity.h"
 #include "cti/communicationwindow.h"
-#include "cti/decodersettings.h"
 #include "cti/tabcom.h"
 #include "foundation/logs.h"
 #include "foundation/settings.h"
@@ -83,11 +82,11 @@ QString EventTools::param(const QString& key) const
     return s.settings.LireParam(foundation::sections::kVyl, key);
 }
 
-bool EventTools::paramIsOui(const QString& key) const { return param(key) == decoderkeys::kOui; }
+bool EventTools::paramIsOui(const QString& key) const { return param(key) == foundation::values::kOui; }
 
 qsizetype EventTools::phoneLength() const
 {
-    return s.settings.LireParam(foundation::sections::kTelephone, decoderkeys::kTel).size();
+    return s.settings.LireParam(foundation::sections::kTelephone, foundation::keys::kTel).size();
 }
 
 void EventTools::showRecorderButton(qint32 index)

@@ -1,6 +1,5 @@
 #include "incomingring.h"
 
-#include "cti/displaykeys.h"
 #include "cti/numberroutines.h"
 #include "foundation/durations.h"
 #include "foundation/settings.h"
@@ -19,9 +18,9 @@ IncomingRing::IncomingRing(const foundation::Settings& settings, platform::Sound
 void IncomingRing::JouerSonAppelEntrant()
 {
     using foundation::sections::kVyl;
-    if (m_settings.LireParam(kVyl, displaykeys::kSonAppelEntrant) != displaykeys::kOui)
+    if (m_settings.LireParam(kVyl, foundation::keys::kSonAppelEntrant) != foundation::values::kOui)
         return;
-    const QString file = m_settings.LireParam(kVyl, displaykeys::kFileSonAppelEntrant);
+    const QString file = m_settings.LireParam(kVyl, foundation::keys::kFileSonAppelEntrant);
     if (trimBlanks(file).isEmpty()) {
         twoTones(kHighFrequency, kLowFrequency);
         return;

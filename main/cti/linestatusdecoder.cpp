@@ -49,8 +49,8 @@ const QString kImgRenvoi2 = QStringLiteral("ImgRenvoi2");
 const QString kImgCancelRenvoi = QStringLiteral("ImgCancelRenvoi");
 const QString kImgDnd = QStringLiteral("ImgDnd");
 const QString kImgNotDnd = QStringLiteral("ImgNotDnd");
-const QString kOui = QStringLiteral("Oui");
-const QString kNon = QStringLiteral("Non");
+using foundation::values::kNon;
+using foundation::values::kOui;
 
 
 // The code field's leading number, taken to the nearest 32-bit integer; none when the field
@@ -164,8 +164,8 @@ void LineStatusDecoder::noForwarding()
     m_state.forwardings.EffacerTousRenvois();
     if (!m_state.profile.Flag_Renvoi)
         return;
-    const QString ext = m_s.settings.LireParam(kVyl, keys::kRenvoiVYLExt);
-    const QString internal = m_s.settings.LireParam(kVyl, keys::kRenvoiVYLInt);
+    const QString ext = m_s.settings.LireParam(kVyl, foundation::keys::kRenvoiVYLExt);
+    const QString internal = m_s.settings.LireParam(kVyl, foundation::keys::kRenvoiVYLInt);
     if (ext.trimmed().isEmpty() && internal.trimmed().isEmpty()) {
         m_peers.callNotificationMenu.setVisible(kMnuAnnuleRenvoiMatra, false);
         m_peers.callNotificationMenu.setVisible(kMnuAnnulerRenvoi, false);
@@ -233,8 +233,8 @@ void LineStatusDecoder::forwardingCancelled(int k)
         return;
     }
     forwardings.EffacerTousRenvois();
-    m_s.settings.EcrireParam(kVyl, keys::kRenvoiVYLExt, QString());
-    m_s.settings.EcrireParam(kVyl, keys::kRenvoiVYLInt, QString());
+    m_s.settings.EcrireParam(kVyl, foundation::keys::kRenvoiVYLExt, QString());
+    m_s.settings.EcrireParam(kVyl, foundation::keys::kRenvoiVYLInt, QString());
     if (m_state.profile.Flag_Renvoi) {
         m_peers.callNotificationMenu.setVisible(kMnuAnnulerRenvoi, false);
         m_peers.callNotificationMenu.setVisible(kMnuRenvoi, true);
@@ -322,15 +322,15 @@ void LineStatusDecoder::lineNotInitialised()
                                QStringLiteral("identifiant refusé : ") + answer->NameBv.left(80));
         session.LineName = answer->TxtLineName;
     }
-    m_s.settings.EcrireParam(kTelephone, link::acdkeys::kLineName, session.LineName);
-    m_s.settings.EcrireGestion(kTelephone, link::acdkeys::kLineName, session.LineName);
+    m_s.settings.EcrireParam(kTelephone, foundation::keys::kLineName, session.LineName);
+    m_s.settings.EcrireGestion(kTelephone, foundation::keys::kLineName, session.LineName);
     m_s.window.EnvoyerData(common::opcode::OPWS_VYL_NORTEL_ASK_LIBRE, m_state.identity.nameBv() + QLatin1Char('|')
                                                           + session.LineName + QLatin1Char('|'));
 }
 
 void LineStatusDecoder::administrativeOrPersonalPause()
 {
-    if (m_s.settings.LireParam(kVyl, keys::kRenvoiAdministratif) == kOui)
+    if (m_s.settings.LireParam(kVyl, foundation::keys::kRenvoiAdministratif) == kOui)
         m_peers.agent.MnuPostTraitement_Click();
     else
         m_peers.agent.MnuPauseCafe_Click();

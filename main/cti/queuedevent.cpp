@@ -18,7 +18,7 @@ Next QueuedEvent::Queue(Decoding& d)
     const qint32 idx = d.index;
     m_tools.record(idx).Etat = etat::kQueue;
     m_tools.record(idx).Numero = d.fields.next().toString();
-    if (s.settings.LireGestion(foundation::sections::kConnexion, decoderkeys::kDiscret) == decoderkeys::kOui &&
+    if (s.settings.LireGestion(foundation::sections::kConnexion, decoderkeys::kDiscret) == foundation::values::kOui &&
         m_tools.record(idx).Numero.size() == m_tools.phoneLength()) {
         s.calls.SupprimerCom(idx);
         m_tools.removeItem(idx);
@@ -32,13 +32,13 @@ Next QueuedEvent::Queue(Decoding& d)
     m_tools.setItemText(idx, m_tools.record(idx).LibelleEtat + disp);
     m_tools.selectItem(idx);
     m_tools.evtCsta(QStringLiteral("07"), m_tools.record(idx).RefCom, m_tools.record(idx).Numero);
-    if (m_tools.paramIsOui(decoderkeys::kFicheOutlookRING) && s.crm.AppliInformatique() == kServiceCenter)
+    if (m_tools.paramIsOui(foundation::keys::kFicheOutlookRing) && s.crm.AppliInformatique() == kServiceCenter)
         s.crm.OuvrirClientOutLookTel(m_tools.record(idx).Numero, QString(), idx, false);
     if (s.tray.isSet())
         d.trayMode = true;
     s.windows.JouerSonAppelEntrant();
     s.filtering.FiltrerAppelEntrant(idx, false);
-    if (m_tools.paramIsOui(decoderkeys::kInfoAppelEntrant))
+    if (m_tools.paramIsOui(foundation::keys::kInfoAppelEntrant))
         s.windows.AffichageCallWindows(idx, disp);
     const ComRecord& r = m_tools.record(idx);
     s.journal.AjouterComHisto(common::calltype::kIn, r.RefCom, r.Numero, r.Texte, etat::kSonnerie);

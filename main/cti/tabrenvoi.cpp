@@ -2,7 +2,6 @@
 
 #include "common/opcodes.h"
 #include "common/pbxcommands.h"
-#include "cti/ctisettings.h"
 #include "cti/forwardingprofile.h"
 #include "cti/menumodel.h"
 #include "foundation/serversender.h"
@@ -76,14 +75,14 @@ QString TabRenvoi::LireRenvoiImmediat() const
 
 bool TabRenvoi::EstRenvoiInterneActif() const
 {
-    const QString client = m_settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLInt);
+    const QString client = m_settings.LireParam(foundation::sections::kVyl, foundation::keys::kRenvoiVYLInt);
     return !client.trimmed().isEmpty() || m_slots[1].Actif || m_slots[3].Actif;
 }
 
 void TabRenvoi::clearClientSettings()
 {
-    m_settings.EcrireParam(foundation::sections::kVyl, keys::kRenvoiVYLInt, QString());
-    m_settings.EcrireParam(foundation::sections::kVyl, keys::kRenvoiVYLExt, QString());
+    m_settings.EcrireParam(foundation::sections::kVyl, foundation::keys::kRenvoiVYLInt, QString());
+    m_settings.EcrireParam(foundation::sections::kVyl, foundation::keys::kRenvoiVYLExt, QString());
 }
 
 void TabRenvoi::SendCancellation(int k)

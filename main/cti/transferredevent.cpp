@@ -4,10 +4,10 @@
 #include "common/fields.h"
 #include "cti/callannouncements.h"
 #include "cti/communicationwindow.h"
-#include "cti/decodersettings.h"
 #include "cti/tabcom.h"
 #include "foundation/durations.h"
 #include "foundation/logs.h"
+#include "foundation/settingskeys.h"
 #include "foundation/texts.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
@@ -67,7 +67,7 @@ void TransferredEvent::stateAfterTransfer(Decoding& d, qint32 index, qint32 stat
             m_tools.record(index).Numero = numberValue;
             m_tools.record(index).Texte = nameText;
         }
-        if (m_tools.paramIsOui(decoderkeys::kFicheOutlook) && m_tools.record(index).NomACD.isEmpty())
+        if (m_tools.paramIsOui(foundation::keys::kFicheOutlook) && m_tools.record(index).NomACD.isEmpty())
             s.crm.OuvrirClientOutLookTel(m_tools.record(index).Numero, QString(), index, true);
         break;
     }
@@ -89,9 +89,9 @@ void TransferredEvent::stateAfterTransfer(Decoding& d, qint32 index, qint32 stat
         r.Etat = etat::kSonnerie;
         r.LibelleEtat = m_tools.label(blank(r.Numero) ? textids::kCallStateCall : textids::kCallStateCallFrom);
         s.applications.EnvoyerAppelTelephonique(r.Numero, r.NumeroAppele);
-        if (m_tools.paramIsOui(decoderkeys::kFicheOutlook) && m_tools.record(index).NomACD.isEmpty())
+        if (m_tools.paramIsOui(foundation::keys::kFicheOutlook) && m_tools.record(index).NomACD.isEmpty())
             s.crm.OuvrirClientOutLookTel(m_tools.record(index).Numero, QString(), index, false);
-        if (m_tools.paramIsOui(decoderkeys::kInfoAppelEntrant))
+        if (m_tools.paramIsOui(foundation::keys::kInfoAppelEntrant))
             s.windows.AffichageCallWindows(index, s.display.AfficherNumero(index, true));
         break;
     case etat::kQueue:

@@ -4,7 +4,6 @@
 #include "common/opcodes.h"
 #include "common/parkmessages.h"
 #include "cti/tabcom.h"
-#include "features/featuresettings.h"
 #include "features/parkcard.h"
 #include "features/parksettings.h"
 #include "foundation/acdtable.h"
@@ -26,7 +25,7 @@ CallAcdBusy::CallAcdBusy(const Services& services) : m_s(services) {}
 
 void CallAcdBusy::open(const Opening& o)
 {
-    m_data = m_s.settings.LireParam(foundation::sections::kVyl, keys::kCTIRappel) == keys::kOui;
+    m_data = m_s.settings.LireParam(foundation::sections::kVyl, keys::kCTIRappel) == foundation::values::kOui;
     m_commentBox.clear();
     m_dataText.clear();
     m_transferChosen = true;

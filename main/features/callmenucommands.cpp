@@ -3,7 +3,6 @@
 #include "common/opcodes.h"
 #include "common/pbxcommands.h"
 #include "common/pbxmodels.h"
-#include "cti/ctisettings.h"
 #include "cti/pabx.h"
 #include "cti/tabrenvoi.h"
 #include "foundation/serversender.h"
@@ -93,12 +92,12 @@ void CallMenuCommands::ImgCancelRenvoi_Click()
 
 void CallMenuCommands::cancelClientForwarding()
 {
-    const QString ext = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLExt).trimmed();
-    const QString internalDestination = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLInt).trimmed();
+    const QString ext = m_s.settings.LireParam(kVyl, foundation::keys::kRenvoiVYLExt).trimmed();
+    const QString internalDestination = m_s.settings.LireParam(kVyl, foundation::keys::kRenvoiVYLInt).trimmed();
     if (ext.isEmpty() && internalDestination.isEmpty())
         return;
-    m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLInt, QString());
-    m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLExt, QString());
+    m_s.settings.EcrireParam(kVyl, foundation::keys::kRenvoiVYLInt, QString());
+    m_s.settings.EcrireParam(kVyl, foundation::keys::kRenvoiVYLExt, QString());
     if (!m_s.forwardings.PremierRenvoi().isEmpty())
         return;
     setCancel(false, m_cancelCaption);

@@ -6,6 +6,7 @@
 #include "cti/tabcom.h"
 #include "features/campaigncard.h"
 #include "features/cardports.h"
+#include "features/featuresettings.h"
 #include "features/lostcallcard.h"
 #include "features/webcallcard.h"
 #include "foundation/customersheet.h"
@@ -164,7 +165,7 @@ void CardMessages::callNextFromDialler(QString& StrData)
 void CardMessages::diallerData(const QString& StrData)
 {
     m_s.events.EnvoyerEvtDataFromAutomateCrm(StrData);
-    if (m_s.settings.LireGestion(foundation::sections::kVyl, QStringLiteral("EvtAlerteAuto")) != QLatin1String("Oui"))
+    if (m_s.settings.LireGestion(foundation::sections::kVyl, keys::kEvtAlerteAuto) != foundation::values::kOui)
         return;
     const qint32 index = m_s.calls.ChercherComParEtat(3);
     if (index == 0) {

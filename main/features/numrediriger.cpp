@@ -40,7 +40,7 @@ void NumRediriger::load()
     m_loadedData = true;
     for (int n = 1; n <= kNbPresets; ++n) {
         Preset& p = m_presets[std::size_t(n - 1)];
-        p.label = m_settings.LireParam(sections::kPreredirect, presetKey(n, keys::kComments));
+        p.label = m_settings.LireParam(sections::kPreredirect, presetKey(n, foundation::keys::kComments));
         p.numberValue = m_settings.LireParam(sections::kPreredirect, presetKey(n, keys::kNumtelRedirect));
     }
     const qsizetype nb = m_subscribers.NbAbonnes();
@@ -113,7 +113,7 @@ void NumRediriger::savePreset(int n, const QString& label, const QString& number
 {
     if (n < 1 || n > kNbPresets)
         return;
-    m_settings.EcrireParam(sections::kPreredirect, presetKey(n, keys::kComments), label);
+    m_settings.EcrireParam(sections::kPreredirect, presetKey(n, foundation::keys::kComments), label);
     m_settings.EcrireParam(sections::kPreredirect, presetKey(n, keys::kNumtelRedirect), numberValue);
     m_presets[std::size_t(n - 1)] = {label, numberValue};
     Q_EMIT changed();

@@ -2,7 +2,6 @@
 
 #include "foundation/logs.h"
 #include "foundation/settings.h"
-#include "features/featuresettings.h"
 #include "platform/numbers.h"
 
 namespace dalvora::features {
@@ -34,15 +33,15 @@ void ParkCard::load()
     if (m_section.isEmpty())
         return;
     const foundation::Settings& settings = m_s.settings;
-    const auto top = platform::toInt32(settings.LireParam(m_section, keys::kTop).trimmed());
-    const auto left = platform::toInt32(settings.LireParam(m_section, keys::kLeft).trimmed());
+    const auto top = platform::toInt32(settings.LireParam(m_section, foundation::keys::kTop).trimmed());
+    const auto left = platform::toInt32(settings.LireParam(m_section, foundation::keys::kLeft).trimmed());
     if (top && left) {
         m_position = {*left, *top};
         return;
     }
     const int x = m_s.context.screenWidthTwips() - (m_size.width() + kRightMargin);
-    settings.EcrireParam(m_section, keys::kTop, QStringLiteral("0"));
-    settings.EcrireParam(m_section, keys::kLeft, QString::number(x));
+    settings.EcrireParam(m_section, foundation::keys::kTop, QStringLiteral("0"));
+    settings.EcrireParam(m_section, foundation::keys::kLeft, QString::number(x));
     m_position = {x, 0};
 }
 
@@ -51,8 +50,8 @@ void ParkCard::unload()
     if (!m_loaded)
         return;
     if (!m_section.isEmpty()) {
-        m_s.settings.EcrireParam(m_section, keys::kTop, QString::number(m_position.y()));
-        m_s.settings.EcrireParam(m_section, keys::kLeft, QString::number(m_position.x()));
+        m_s.settings.EcrireParam(m_section, foundation::keys::kTop, QString::number(m_position.y()));
+        m_s.settings.EcrireParam(m_section, foundation::keys::kLeft, QString::number(m_position.x()));
     }
     m_loaded = false;
     reset();

@@ -60,11 +60,11 @@ QualificationPicker::QualificationPicker(QualifKind kind, Services services, QOb
 QString QualificationPicker::section() const
 {
     switch (m_kind) {
-    case QualifKind::Acd: return QStringLiteral("VYL_QUALIF");
-    case QualifKind::In: return QStringLiteral("VYL_QUALIF_IN");
+    case QualifKind::Acd: return foundation::sections::kQualif;
+    case QualifKind::In: return foundation::sections::kQualifIn;
     case QualifKind::Out: break;
     }
-    return QStringLiteral("VYL_QUALIF_OUT");
+    return foundation::sections::kQualifOut;
 }
 
 void QualificationPicker::fill(const std::vector<qint32>& codes, const QStringList& labels)
@@ -219,13 +219,13 @@ QRect QualificationPicker::readPosition(const QSize& screen) const
     const foundation::Settings& st = m_s.settings;
     const QString sec = section();
     QRect g = kDesign;
-    int left = readLoose(st.LireParam(sec, QStringLiteral("Left")));
-    int top = m_kind == QualifKind::Acd ? readLoose(st.LireParam(sec, QStringLiteral("Top")))
-                                        : readStrict(st.LireParam(sec, QStringLiteral("Top")), g.top());
-    int width = readStrict(st.LireParam(sec, QStringLiteral("Width")), g.width());
+    int left = readLoose(st.LireParam(sec, foundation::keys::kLeft));
+    int top = m_kind == QualifKind::Acd ? readLoose(st.LireParam(sec, foundation::keys::kTop))
+                                        : readStrict(st.LireParam(sec, foundation::keys::kTop), g.top());
+    int width = readStrict(st.LireParam(sec, foundation::keys::kWidth), g.width());
     if (width <= 0)
         width = kDefaultWidth;
-    int height = readStrict(st.LireParam(sec, QStringLiteral("Height")), g.height());
+    int height = readStrict(st.LireParam(sec, foundation::keys::kHeight), g.height());
     if (height <= 0)
         height = kDefaultHeight;
     m_s.logs.TraceInfo(QStringLiteral("Frm_Qualification Start load : Top : ") + QString::number(top)
@@ -256,11 +256,11 @@ void QualificationPicker::SavPositionQualif() const
                        + QStringLiteral(" Screen.Height : ") + QString::number(m_screen.height()));
     const QString sec = section();
     if (g.left() > 0 && g.left() < m_screen.width())
-        m_s.settings.EcrireParam(sec, QStringLiteral("Left"), twips(g.left()));
+        m_s.settings.EcrireParam(sec, foundation::keys::kLeft, twips(g.left()));
     if (g.top() > 0 && g.top() < m_screen.height())
-        m_s.settings.EcrireParam(sec, QStringLiteral("Top"), twips(g.top()));
-    m_s.settings.EcrireParam(sec, QStringLiteral("Width"), twips(g.width()));
-    m_s.settings.EcrireParam(sec, QStringLiteral("Height"), twips(g.height()));
+        m_s.settings.EcrireParam(sec, foundation::keys::kTop, twips(g.top()));
+    m_s.settings.EcrireParam(sec, foundation::keys::kWidth, twips(g.width()));
+    m_s.settings.EcrireParam(sec, foundation::keys::kHeight, twips(g.height()));
 }
 
 PickerLayout QualificationPicker::layout(const QSize& window) const

@@ -3,9 +3,7 @@
 #include "common/opcodes.h"
 #include "common/pbxcommands.h"
 #include "common/pbxmodels.h"
-#include "cti/ctisettings.h"
 #include "cti/pabx.h"
-#include "features/featuresettings.h"
 #include "features/forwardingpeers.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
@@ -24,7 +22,8 @@ using foundation::sections::kVyl;
 
 void writeAdministrativeForwarding(foundation::Settings& settings, bool administrative)
 {
-    settings.EcrireParam(kVyl, keys::kRenvoiAdministratif, administrative ? keys::kOui : keys::kNon);
+    settings.EcrireParam(kVyl, foundation::keys::kRenvoiAdministratif,
+                         administrative ? foundation::values::kOui : foundation::values::kNon);
 }
 
 RenvoiPoste::RenvoiPoste(ForwardingServices services, QObject* parent)
@@ -71,18 +70,18 @@ void RenvoiPoste::CdeOk_Click()
     case Choice::Internal: sendKind(3); break;
     case Choice::Busy: sendKind(PbxCommand::kForwardBusy); break;
     case Choice::InternalClient:
-        m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLInt, *dest);
-        m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLExt, QString());
+        m_s.settings.EcrireParam(kVyl, foundation::keys::kRenvoiVYLInt, *dest);
+        m_s.settings.EcrireParam(kVyl, foundation::keys::kRenvoiVYLExt, QString());
         break;
     case Choice::ExternalClient:
-        m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLExt, *dest);
-        m_s.settings.EcrireParam(kVyl, cti::keys::kRenvoiVYLInt, QString());
+        m_s.settings.EcrireParam(kVyl, foundation::keys::kRenvoiVYLExt, *dest);
+        m_s.settings.EcrireParam(kVyl, foundation::keys::kRenvoiVYLInt, QString());
         break;
     }
     writeAdministrativeForwarding(m_s.settings, m_form.pauseAdministrative());
 
-    const QString ext = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLExt).trimmed();
-    const QString internalDestination = m_s.settings.LireParam(kVyl, cti::keys::kRenvoiVYLInt).trimmed();
+    const QString ext = m_s.settings.LireParam(kVyl, foundation::keys::kRenvoiVYLExt).trimmed();
+    const QString internalDestination = m_s.settings.LireParam(kVyl, foundation::keys::kRenvoiVYLInt).trimmed();
     if (!ext.isEmpty() || !internalDestination.isEmpty()) {
         if (m_form.pauseAdministrative())
             m_s.agent.MnuPostTraitement_Click();

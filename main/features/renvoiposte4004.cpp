@@ -2,7 +2,6 @@
 
 #include "common/opcodes.h"
 #include "common/pbxcommands.h"
-#include "features/featuresettings.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
 
@@ -13,14 +12,14 @@ using foundation::sections::kVyl;
 RenvoiPoste4004::RenvoiPoste4004(ForwardingServices services, QObject* parent)
     : QObject(parent), m_s(services), m_destination(services.account, services.texts, services.questions)
 {
-    m_destination.setPosteDestinataire(m_s.settings.LireParam(kVyl, keys::kRenvoiVYLALL));
+    m_destination.setPosteDestinataire(m_s.settings.LireParam(kVyl, foundation::keys::kRenvoiVYLALL));
 }
 
 void RenvoiPoste4004::CdeOk_Click()
 {
     m_destination.substituteVoiceMail();
     if (m_destination.PosteDestinataire().trimmed().isEmpty()) {
-        m_s.settings.EcrireParam(kVyl, keys::kRenvoiVYLALL, QString());
+        m_s.settings.EcrireParam(kVyl, foundation::keys::kRenvoiVYLALL, QString());
     } else {
         const std::optional<QString> dest = m_destination.destinationAccepted();
         if (!dest)
@@ -28,7 +27,7 @@ void RenvoiPoste4004::CdeOk_Click()
         m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX,
                                   common::PbxCommand::forwarding(common::PbxCommand::kForwardImmediate, *dest));
         writeAdministrativeForwarding(m_s.settings, false);
-        m_s.settings.EcrireParam(kVyl, keys::kRenvoiVYLALL, *dest);
+        m_s.settings.EcrireParam(kVyl, foundation::keys::kRenvoiVYLALL, *dest);
     }
     Q_EMIT closeRequested();
 }

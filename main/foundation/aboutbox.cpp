@@ -15,8 +15,8 @@ namespace dalvora::foundation {
 namespace {
 using platform::RegistryRoot;
 namespace k = aboutkeys;
-const QString kLeft = QStringLiteral("Left");
-const QString kTop = QStringLiteral("Top");
+using keys::kLeft;
+using keys::kTop;
 const QString kZero = QStringLiteral("0");
 
 // RegLireValeur reads a missing value as one blank.
@@ -81,36 +81,36 @@ void AboutBox::CdeAff_Click()
 {
     const Settings& s = m_s.settings;
     DefaultDisplayWindows& w = m_s.windows;
-    s.EcrireParam(k::kSectionLog, kLeft, kZero);
-    s.EcrireParam(k::kSectionLog, kTop, kZero);
+    s.EcrireParam(sections::kLog, kLeft, kZero);
+    s.EcrireParam(sections::kLog, kTop, kZero);
     w.statusBarToTopLeft();
-    s.EcrireParam(k::kSectionVyl, QStringLiteral("AffCallLeft"), kZero);
-    s.EcrireParam(k::kSectionVyl, QStringLiteral("AffCallTop"), kZero);
-    s.EcrireParam(k::kSectionWinCom, kLeft, kZero);
-    s.EcrireParam(k::kSectionWinCom, kTop, kZero);
-    s.EcrireParam(k::kSectionWinCom, QStringLiteral("Size"), kZero);
+    s.EcrireParam(sections::kVyl, keys::kAffCallLeft, kZero);
+    s.EcrireParam(sections::kVyl, keys::kAffCallTop, kZero);
+    s.EcrireParam(sections::kWinCom, kLeft, kZero);
+    s.EcrireParam(sections::kWinCom, kTop, kZero);
+    s.EcrireParam(sections::kWinCom, keys::kSize, kZero);
     w.resetCommunicationWindow();
-    s.EcrireParam(k::kSectionQualif, kLeft, kZero);
-    s.EcrireParam(k::kSectionQualif, kTop, kZero);
+    s.EcrireParam(sections::kQualif, kLeft, kZero);
+    s.EcrireParam(sections::kQualif, kTop, kZero);
     w.qualificationToScreenCentre();
-    s.EcrireParam(k::kSectionQualifOut, kLeft, kZero);
-    s.EcrireParam(k::kSectionQualifOut, kTop, kZero);
-    s.EcrireParam(k::kSectionQualifIn, kLeft, kZero);
-    s.EcrireParam(k::kSectionQualifIn, kTop, kZero);
-    s.EcrireParam(k::kSectionSupervision, QStringLiteral("Top_SupVyl"), kZero);
-    s.EcrireParam(k::kSectionSupervision, QStringLiteral("Left_SupVyl"), kZero);
+    s.EcrireParam(sections::kQualifOut, kLeft, kZero);
+    s.EcrireParam(sections::kQualifOut, kTop, kZero);
+    s.EcrireParam(sections::kQualifIn, kLeft, kZero);
+    s.EcrireParam(sections::kQualifIn, kTop, kZero);
+    s.EcrireParam(sections::kSupervision, keys::kTopSupVyl, kZero);
+    s.EcrireParam(sections::kSupervision, keys::kLeftSupVyl, kZero);
     w.supervisionToTopLeft();
     for (int n = 1; n <= kMaxQueue; ++n) {
-        const QString section = k::kSectionAcdPrefix + QString::number(n);
+        const QString section = sections::kAcdPrefix + QString::number(n);
         if (platform::val(s.LireParam(section, kTop)) != 0) {
             s.EcrireParam(section, kTop, kZero);
-            s.EcrireParam(section, QStringLiteral("left"), kZero);
+            s.EcrireParam(section, keys::kLeftLower, kZero);
         }
     }
-    s.EcrireParam(k::kSectionRepertoire, kLeft, kZero);
-    s.EcrireParam(k::kSectionRepertoire, kTop, kZero);
+    s.EcrireParam(sections::kRepertoire, kLeft, kZero);
+    s.EcrireParam(sections::kRepertoire, kTop, kZero);
     w.directoryToTopLeft();
-    s.EcrireParam(k::kSectionConfigAttente, QStringLiteral("Init"), QStringLiteral("Non"));
+    s.EcrireParam(sections::kConfigAttente, keys::kInit, values::kNon);
 }
 
 } // namespace dalvora::foundation

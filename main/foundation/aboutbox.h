@@ -26,18 +26,7 @@ public:
     virtual void directoryToTopLeft() = 0;        // FormAnnuaireVYL
 };
 
-// The settings the default display writes.
 namespace aboutkeys {
-inline const QString kSectionLog = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Log");
-inline const QString kSectionVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
-inline const QString kSectionWinCom = QStringLiteral("VYL_WINCOM");
-inline const QString kSectionQualif = QStringLiteral("VYL_QUALIF");
-inline const QString kSectionQualifOut = QStringLiteral("VYL_QUALIF_OUT");
-inline const QString kSectionQualifIn = QStringLiteral("VYL_QUALIF_IN");
-inline const QString kSectionSupervision = QStringLiteral("SUPERVISION_VYL");
-inline const QString kSectionAcdPrefix = QStringLiteral("ACD_");
-inline const QString kSectionRepertoire = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Repertoire");
-inline const QString kSectionConfigAttente = QStringLiteral("Config_Attente");
 // The system-information program's keys, read from the registry store.
 inline const QString kMsInfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 inline const QString kMsInfoLocationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");

@@ -1,6 +1,5 @@
 #include "foundation/configvyl.h"
 
-#include "foundation/aboutbox.h"
 #include "foundation/agentidentity.h"
 #include "foundation/durations.h"
 #include "foundation/logs.h"
@@ -21,10 +20,9 @@ namespace {
 using sections::kConnexion;
 using sections::kTelephone;
 using sections::kVyl;
-namespace c = configkeys;
 using Check = CheckState;
 
-QString yesNo(bool on) { return on ? keys::kOui : keys::kNon; }
+QString yesNo(bool on) { return on ? values::kOui : values::kNon; }
 
 bool isFourDigits(const QString& text)
 {
@@ -75,20 +73,20 @@ void ConfigVYL::load()
 
 void ConfigVYL::readOptionToTick(const QString& key, Check& check)
 {
-    check.ticked = m_s.settings.LireParam(kVyl, key) == keys::kOui;
+    check.ticked = m_s.settings.LireParam(kVyl, key) == values::kOui;
 }
 
 void ConfigVYL::loadDisplay()
 {
     ConfigControls& k = controls;
-    readOptionToTick(c::kAffAppel, k.CheckAffSdaAppele);
-    readOptionToTick(c::kAffAttente, k.chekFileAttente);
-    readOptionToTick(c::kFenetreAppelEntrant, k.CheckAffSon);
-    readOptionToTick(c::kInfoAppelEntrant, k.CheckAffInfoSon);
-    readOptionToTick(c::kFenetreGestionCom, k.CheckAffCom);
-    readOptionToTick(c::kSonAppelEntrant, k.CheckSon);
+    readOptionToTick(keys::kAffAppel, k.CheckAffSdaAppele);
+    readOptionToTick(keys::kAffAttente, k.chekFileAttente);
+    readOptionToTick(keys::kFenetreAppelEntrant, k.CheckAffSon);
+    readOptionToTick(keys::kInfoAppelEntrant, k.CheckAffInfoSon);
+    readOptionToTick(keys::kFenetreGestionCom, k.CheckAffCom);
+    readOptionToTick(keys::kSonAppelEntrant, k.CheckSon);
     k.FileWavEnabled = k.CheckSon.ticked;
-    k.FileWav = m_s.settings.LireParam(kVyl, c::kFileSonAppelEntrant);
+    k.FileWav = m_s.settings.LireParam(kVyl, keys::kFileSonAppelEntrant);
 }
 
 // Rows 8 to 11: an Exchange client's mailbox warns by itself, so these options are off.
@@ -96,20 +94,20 @@ void ConfigVYL::loadWarnings()
 {
     ConfigControls& k = controls;
     const Settings& s = m_s.settings;
-    readOptionToTick(c::kAvertir, k.CheckAvertirMV);
-    readOptionToTick(c::kAvertirAppelJournal, k.CheckAvertirJournalAppellant);
-    k.CheckMasqueNumTel.ticked = s.LireParam(kTelephone, c::kMasqueTel) == keys::kOui;
+    readOptionToTick(keys::kAvertir, k.CheckAvertirMV);
+    readOptionToTick(keys::kAvertirAppelJournal, k.CheckAvertirJournalAppellant);
+    k.CheckMasqueNumTel.ticked = s.LireParam(kTelephone, keys::kMasqueTel) == values::kOui;
     const bool exchange = m_peers.Flag_Binaire5();
     if (exchange) {
         k.CheckAvertirMV = {false, false};
         k.CheckAvertirJournalAppellant = {false, false};
-        s.EcrireParam(kVyl, c::kAvertir, keys::kNon);
-        s.EcrireParam(kVyl, c::kAvertirAppelJournal, keys::kNon);
+        s.EcrireParam(kVyl, keys::kAvertir, values::kNon);
+        s.EcrireParam(kVyl, keys::kAvertirAppelJournal, values::kNon);
     }
-    readOptionToTick(c::kJournalAppellant, k.CheckJournalAppelant);
+    readOptionToTick(keys::kJournalAppellant, k.CheckJournalAppelant);
     if (exchange) {
         k.CheckJournalAppelant = {false, false};
-        s.EcrireParam(kVyl, c::kJournalAppellant, keys::kNon);
+        s.EcrireParam(kVyl, keys::kJournalAppellant, values::kNon);
     }
 }
 
@@ -125,10 +123,10 @@ void ConfigVYL::loadServerAndIdentity()
     const Settings& s = m_s.settings;
     const QString server = s.LireGestion(kConnexion, keys::kNameServeur);
     k.NameServeur = server.isEmpty() ? kDefaultServer : server;
-    k.NumSocket = portBoxText(s.LireGestion(kConnexion, c::kNumSocket));
-    k.CheckSynchroTime.ticked = s.LireGestion(kConnexion, c::kHorloge) == keys::kOui;
+    k.NumSocket = portBoxText(s.LireGestion(kConnexion, keys::kNumSocket));
+    k.CheckSynchroTime.ticked = s.LireGestion(kConnexion, keys::kHorloge) == values::kOui;
 
-    if (s.LireParam(kConnexion, keys::kIdentification) == keys::kOui) {
+    if (s.LireParam(kConnexion, keys::kIdentification) == values::kOui) {
         setBox(k.NameBoite, true, BoxColour::White);
         setBox(k.MotPasse, true, BoxColour::White);
         k.CheckIdentification.ticked = true;
@@ -141,7 +139,7 @@ void ConfigVYL::loadServerAndIdentity()
 
     if (m_peers.Flag_InitConnexion()) {
         k.ComboConnecttypeItems = {m_s.texts.ReadString(textids::kReady), m_s.texts.ReadString(textids::kMeeting), m_s.texts.ReadString(textids::kPause)};
-        const qint64 position = platform::valInteger(s.LireParam(kVyl, c::kLogPause));
+        const qint64 position = platform::valInteger(s.LireParam(kVyl, keys::kLogPause));
         k.ComboConnecttype = position >= 0 && position < k.ComboConnecttypeItems.size() ? int(position) : -1;
         k.ComboConnecttypeEnabled = true;
     } else {
@@ -263,20 +261,20 @@ bool ConfigVYL::ok()
 
     if (!loggedIn) {
         s.EcrireGestion(kConnexion, keys::kNameServeur, k.NameServeur);
-        s.EcrireGestion(kConnexion, c::kNumSocket, k.NumSocket);
-        s.EcrireGestion(kConnexion, keys::kIdentification, keys::kOui);
+        s.EcrireGestion(kConnexion, keys::kNumSocket, k.NumSocket);
+        s.EcrireGestion(kConnexion, keys::kIdentification, values::kOui);
         s.EcrireParam(kConnexion, keys::kNameBv, k.NameBoite.text);
         s.writeParamCode(k.MotPasse.text);
         s.EcrireParam(kTelephone, keys::kTel, k.NumTelephone.text);
-        s.EcrireGestion(kConnexion, keys::kConfig, keys::kOui);
+        s.EcrireGestion(kConnexion, keys::kConfig, values::kOui);
     }
-    s.EcrireGestion(kConnexion, c::kHorloge, yesNo(k.CheckSynchroTime.ticked));
+    s.EcrireGestion(kConnexion, keys::kHorloge, yesNo(k.CheckSynchroTime.ticked));
     const bool sameName = k.NameBoite.text == storedName;
     if (!sameName)
         switchAgentFile();
 
     s.EcrireGestion(kConnexion, keys::kNameServeur, k.NameServeur);
-    s.EcrireGestion(kConnexion, c::kNumSocket, k.NumSocket);
+    s.EcrireGestion(kConnexion, keys::kNumSocket, k.NumSocket);
     s.EcrireGestion(kTelephone, keys::kTel, k.NumTelephone.text);
     s.EcrireGestion(kConnexion, keys::kNameBv, k.NameBoite.text);
     s.writeGestionCode(k.MotPasse.text);
@@ -323,25 +321,25 @@ void ConfigVYL::writeLoggedInOptions()
     Settings& s = m_s.settings;
     const ConfigControls& k = controls;
     s.EcrireParam(kConnexion, keys::kIdentification, yesNo(k.CheckIdentification.ticked));
-    s.EcrireGestion(kConnexion, keys::kConfig, keys::kOui);
+    s.EcrireGestion(kConnexion, keys::kConfig, values::kOui);
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     if (m_peers.Flag_InitConnexion())
-        s.EcrireParam(kVyl, c::kLogPause, QString::number(k.ComboConnecttype));
-    s.EcrireParam(kVyl, c::kAffAttente, yesNo(k.chekFileAttente.ticked));
+        s.EcrireParam(kVyl, keys::kLogPause, QString::number(k.ComboConnecttype));
+    s.EcrireParam(kVyl, keys::kAffAttente, yesNo(k.chekFileAttente.ticked));
     m_peers.setAffAttente(k.chekFileAttente.ticked);
     Q_EMIT hideRequested();
     platform::pumpEvents(0);
-    s.EcrireParam(kVyl, c::kAffAppel, yesNo(k.CheckAffSdaAppele.ticked));
-    s.EcrireParam(kVyl, c::kInfoAppelEntrant, yesNo(k.CheckAffInfoSon.ticked));
-    s.EcrireParam(kVyl, c::kFenetreAppelEntrant, yesNo(k.CheckAffSon.ticked));
-    s.EcrireParam(kVyl, c::kFenetreGestionCom, yesNo(k.CheckAffCom.ticked));
-    s.EcrireParam(kVyl, c::kSonAppelEntrant, yesNo(k.CheckSon.ticked));
+    s.EcrireParam(kVyl, keys::kAffAppel, yesNo(k.CheckAffSdaAppele.ticked));
+    s.EcrireParam(kVyl, keys::kInfoAppelEntrant, yesNo(k.CheckAffInfoSon.ticked));
+    s.EcrireParam(kVyl, keys::kFenetreAppelEntrant, yesNo(k.CheckAffSon.ticked));
+    s.EcrireParam(kVyl, keys::kFenetreGestionCom, yesNo(k.CheckAffCom.ticked));
+    s.EcrireParam(kVyl, keys::kSonAppelEntrant, yesNo(k.CheckSon.ticked));
     if (k.CheckSon.ticked)
-        s.EcrireParam(kVyl, c::kFileSonAppelEntrant, k.FileWav);
-    s.EcrireParam(kVyl, c::kAvertir, yesNo(k.CheckAvertirMV.ticked));
-    s.EcrireParam(kVyl, c::kAvertirAppelJournal, yesNo(k.CheckAvertirJournalAppellant.ticked));
-    s.EcrireParam(kVyl, c::kJournalAppellant, yesNo(k.CheckJournalAppelant.ticked));
-    s.EcrireParam(kTelephone, c::kMasqueTel, yesNo(k.CheckMasqueNumTel.ticked));
+        s.EcrireParam(kVyl, keys::kFileSonAppelEntrant, k.FileWav);
+    s.EcrireParam(kVyl, keys::kAvertir, yesNo(k.CheckAvertirMV.ticked));
+    s.EcrireParam(kVyl, keys::kAvertirAppelJournal, yesNo(k.CheckAvertirJournalAppellant.ticked));
+    s.EcrireParam(kVyl, keys::kJournalAppellant, yesNo(k.CheckJournalAppelant.ticked));
+    s.EcrireParam(kTelephone, keys::kMasqueTel, yesNo(k.CheckMasqueNumTel.ticked));
     crm.applyAtOk();
     if (m_peers.Flag_AttenteACD())
         queues.write();
@@ -372,9 +370,9 @@ void ConfigVYL::Cde_Appliquer_Click(QPoint twips)
     const QString left = QString::number(twips.x());
     const QString top = QString::number(twips.y());
     for (const QString& section :
-         {aboutkeys::kSectionLog, aboutkeys::kSectionRepertoire, c::kSectionRenvoi, aboutkeys::kSectionQualifOut}) {
-        m_s.settings.EcrireParam(section, c::kLeft, left);
-        m_s.settings.EcrireParam(section, c::kTop, top);
+         {sections::kLog, sections::kRepertoire, sections::kRenvoi, sections::kQualifOut}) {
+        m_s.settings.EcrireParam(section, keys::kLeft, left);
+        m_s.settings.EcrireParam(section, keys::kTop, top);
     }
 }
 

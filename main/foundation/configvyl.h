@@ -27,27 +27,6 @@ class Texts;
 class UserQuestions;
 struct Durations;
 
-// The dialog's settings beside those of the station's identity (settings.h) and the CRM link.
-namespace configkeys {
-inline const QString kAffAppel = QStringLiteral("AffAppel");
-inline const QString kAffAttente = QStringLiteral("AffAttente");
-inline const QString kFenetreAppelEntrant = QStringLiteral("FenetreAppelEntrant");
-inline const QString kInfoAppelEntrant = QStringLiteral("InfoAppelEntrant");
-inline const QString kFenetreGestionCom = QStringLiteral("FenetreGestionCom");
-inline const QString kSonAppelEntrant = QStringLiteral("SonAppelEntrant");
-inline const QString kFileSonAppelEntrant = QStringLiteral("FileSonAppelEntrant");
-inline const QString kAvertir = QStringLiteral("Avertir");
-inline const QString kAvertirAppelJournal = QStringLiteral("AvertirAppelJournal");
-inline const QString kMasqueTel = QStringLiteral("MasqueTel");
-inline const QString kJournalAppellant = QStringLiteral("JournalAppellant");
-inline const QString kNumSocket = QStringLiteral("NUMSOCKET");
-inline const QString kHorloge = QStringLiteral("Horloge");
-inline const QString kLogPause = QStringLiteral("LogPause");
-// The forwarding windows' place (the position button places them with three windows of the
-// about box's keys).
-inline const QString kSectionRenvoi = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Renvoi");
-} // namespace configkeys
-
 // What the dialog reads and drives elsewhere in the program.
 class ConfigPeers {
 public:

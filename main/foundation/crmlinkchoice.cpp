@@ -9,12 +9,11 @@ namespace dalvora::foundation {
 namespace {
 
 using sections::kVyl;
-namespace k = crmkeys;
 
-const std::array<QString, 4> kOptionKeys = {k::kFicheOutlook, k::kFicheOutlookOut, k::kFicheOutlookRing,
-                                            k::kFicheOutlookInt};
+const std::array<QString, 4> kOptionKeys = {keys::kFicheOutlook, keys::kFicheOutlookOut,
+                                            keys::kFicheOutlookRing, keys::kFicheOutlookInt};
 
-QString yesNo(bool on) { return on ? keys::kOui : keys::kNon; }
+QString yesNo(bool on) { return on ? values::kOui : values::kNon; }
 
 } // namespace
 
@@ -40,7 +39,7 @@ QString CrmLinkChoice::entryText(int position) const
 
 void CrmLinkChoice::load()
 {
-    const qint32 stored = qint32(platform::valInteger(m_settings.LireParam(kVyl, k::kAppliInformatique)));
+    const qint32 stored = qint32(platform::valInteger(m_settings.LireParam(kVyl, keys::kAppliInformatique)));
     m_link.setAppliInformatique(stored);
     selected = stored >= 0 && stored < kKinds ? stored : 0;
     detailsVisible = false;
@@ -50,7 +49,7 @@ void CrmLinkChoice::load()
         showDetailsFor(stored);
     }
     for (std::size_t i = 0; i < options.size(); ++i)
-        options[i].ticked = m_settings.LireParam(kVyl, kOptionKeys[i]) == keys::kOui;
+        options[i].ticked = m_settings.LireParam(kVyl, kOptionKeys[i]) == values::kOui;
 }
 
 void CrmLinkChoice::ListeInterfaceInfo_Click(int position)
@@ -73,7 +72,7 @@ void CrmLinkChoice::enableFor(qint32 kind, Moment moment)
         three = internal = false;
         break;
     case kGoldMine:
-        three = internal = m_settings.LireClientIni(k::kSectionGoldmine, k::kOdbc) != keys::kOui;
+        three = internal = m_settings.LireClientIni(sections::kGoldmine, keys::kOdbc) != values::kOui;
         break;
     case kMaximizer:
         internal = moment == Moment::Choice;
@@ -100,13 +99,13 @@ void CrmLinkChoice::showDetailsFor(qint32 kind)
 
 QString CrmLinkChoice::templateKey() const
 {
-    return detailsTag == QLatin1String("5") || detailsTag == QLatin1String("7") ? k::kAppliUrl : k::kAppliCmde;
+    return detailsTag == QLatin1String("5") || detailsTag == QLatin1String("7") ? keys::kAppliUrl : keys::kAppliCmde;
 }
 
 void CrmLinkChoice::CdeDetails_Click()
 {
     editorVisible = true;
-    CheckCodeClientForFiche = m_settings.LireParam(kVyl, k::kAppliCodeClient) == keys::kOui;
+    CheckCodeClientForFiche = m_settings.LireParam(kVyl, keys::kAppliCodeClient) == values::kOui;
     TxtdetailUrl = m_settings.LireParam(kVyl, templateKey()).trimmed();
     if (!TxtdetailUrl.isEmpty())
         return;
@@ -121,7 +120,7 @@ void CrmLinkChoice::CdeDetails_Click()
 void CrmLinkChoice::CdeValiderUrl_Click()
 {
     m_settings.EcrireParam(kVyl, templateKey(), TxtdetailUrl);
-    m_settings.EcrireParam(kVyl, k::kAppliCodeClient, yesNo(CheckCodeClientForFiche));
+    m_settings.EcrireParam(kVyl, keys::kAppliCodeClient, yesNo(CheckCodeClientForFiche));
     editorVisible = false;
 }
 
@@ -129,7 +128,7 @@ void CrmLinkChoice::applyAtOk()
 {
     const qint32 kind = selected;
     m_link.setAppliInformatique(kind);
-    m_settings.EcrireParam(kVyl, k::kAppliInformatique, QString::number(kind));
+    m_settings.EcrireParam(kVyl, keys::kAppliInformatique, QString::number(kind));
     switch (kind) {
     case kNone:
         m_link.CloseContactsOutLook();

@@ -14,20 +14,6 @@ namespace dalvora::foundation {
 class Settings;
 class Texts;
 
-namespace crmkeys {
-inline const QString kAppliInformatique = QStringLiteral("AppliInformatique");
-inline const QString kAppliUrl = QStringLiteral("APPLI_URL");
-inline const QString kAppliCmde = QStringLiteral("APPLI_CMDE");
-inline const QString kAppliCodeClient = QStringLiteral("APPLI_CodeClient");
-inline const QString kFicheOutlook = QStringLiteral("FicheOutlook");
-inline const QString kFicheOutlookOut = QStringLiteral("FicheOutlookOUT");
-inline const QString kFicheOutlookRing = QStringLiteral("FicheOutlookRING");
-inline const QString kFicheOutlookInt = QStringLiteral("FicheOutlookInt");
-// Client.ini: GoldMine reached through ODBC.
-inline const QString kSectionGoldmine = QStringLiteral("GOLDMINE");
-inline const QString kOdbc = QStringLiteral("ODBC");
-} // namespace crmkeys
-
 // What the dialog asks of the CRM integrations.
 class CrmLinkControl {
 public:

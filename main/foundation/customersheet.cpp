@@ -9,9 +9,7 @@
 namespace dalvora::foundation {
 
 namespace {
-const QString kClient = QStringLiteral("CLIENT");
 const QString kPlaceholder = QStringLiteral("%1");
-const QString kOui = QStringLiteral("Oui");
 const QString kPlace = QStringLiteral("OuvrirFicheClient");
 } // namespace
 
@@ -52,17 +50,17 @@ QString CustomerSheet::groupByTwo(const QString& numberValue)
 
 bool CustomerSheet::OuvrirFicheClient(const QString& numberValue)
 {
-    const QString cardTemplate = m_settings.LireClientIni(kClient, QStringLiteral("Fiche")).trimmed();
-    const QString keyUrl = m_settings.LireClientIni(kClient, QStringLiteral("KeyUrl")).trimmed();
-    const QString formatTelSpace = m_settings.LireClientIni(kClient, QStringLiteral("FormatTelSpace")).trimmed();
+    const QString cardTemplate = m_settings.LireClientIni(sections::kClient, keys::kFiche).trimmed();
+    const QString keyUrl = m_settings.LireClientIni(sections::kClient, keys::kKeyUrl).trimmed();
+    const QString formatTelSpace = m_settings.LireClientIni(sections::kClient, keys::kFormatTelSpace).trimmed();
     if (cardTemplate.isEmpty() || !cardTemplate.contains(kPlaceholder))
         return false;
     if (!isDiallableNumber(numberValue)) {
         m_logs.TraceInfo(QStringLiteral(" OuvrirFicheClient : numéro refusé : ") + numberValue);
         return false;
     }
-    const QString numberText = formatTelSpace == kOui ? groupByTwo(numberValue) : numberValue.trimmed();
-    return keyUrl == kOui ? openAddress(cardTemplate, numberText) : startCommand(cardTemplate, numberText);
+    const QString numberText = formatTelSpace == values::kOui ? groupByTwo(numberValue) : numberValue.trimmed();
+    return keyUrl == values::kOui ? openAddress(cardTemplate, numberText) : startCommand(cardTemplate, numberText);
 }
 
 bool CustomerSheet::openAddress(const QString& cardTemplate, const QString& numberText)

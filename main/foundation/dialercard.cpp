@@ -40,7 +40,7 @@ QString CallBackFile::cleanField(QString field)
 void CallBackFile::AjouterRelance(const QString& a0, const QString& a1, const QString& a2,
                                   const QString& a3) const
 {
-    const QString path = m_settings.LireClientIni(QStringLiteral("CLIENT"), QStringLiteral("FileAutoRelance")).trimmed();
+    const QString path = m_settings.LireClientIni(sections::kClient, keys::kFileAutoRelance).trimmed();
     if (path.isEmpty())
         return;
     QString line;

@@ -20,6 +20,7 @@
 #include "foundation/serversend.h"
 #include "foundation/serversender.h"
 #include "foundation/settings.h"
+#include "foundation/settingskeys.h"
 #include "foundation/singleinstance.h"
 #include "foundation/startup.h"
 #include "foundation/textids.h"

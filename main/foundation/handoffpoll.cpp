@@ -13,10 +13,10 @@
 namespace dalvora::foundation {
 
 namespace {
-const QString kDialer = QStringLiteral("DIALER");
-const QString kAction = QStringLiteral("Action");
+const QString kDialer = QString::fromLatin1(handoff::kSection);
+const QString kAction = QString::fromLatin1(handoff::kKey);
 const QString kIdle = QStringLiteral("X");
-const QString kBreak = QStringLiteral("BREAK");
+const QString kBreak = QString::fromLatin1(handoff::kBreak);
 } // namespace
 
 HandOffPoll::HandOffPoll(QString file, const Settings& settings, const Logs& logs, Peers peers,

@@ -90,8 +90,8 @@ bool FrmInstallation::CdeOk_Click()
     s.EcrireParam(kConnexion, k::kNom, fields.NomTxt.toUpper());
     s.EcrireParam(kConnexion, k::kPrenom, firstCapital(fields.PrenomTxt));
     s.writeParamCode(QString());
-    s.EcrireGestion(kConnexion, k::kIdentification, k::kOui);
-    s.EcrireGestion(kConnexion, k::kConfig, k::kOui);
+    s.EcrireGestion(kConnexion, k::kIdentification, values::kOui);
+    s.EcrireGestion(kConnexion, k::kConfig, values::kOui);
     s.EcrireGestion(kConnexion, k::kInitConfig, QStringLiteral("1"));
     m_validated = true;
     return true;

@@ -17,7 +17,6 @@
 namespace dalvora::foundation {
 
 namespace {
-const QString kFictif = QStringLiteral("section_fictif");
 const QString kDefaultPortTcp = QStringLiteral("2505");
 } // namespace
 
@@ -71,12 +70,12 @@ bool Dalvora::load()
 
 void Dalvora::readFictifSettings()
 {
-    const qint64 nbTcp = platform::valInteger(m_settings.LireGestion(kFictif, QStringLiteral("NbTCP")));
+    const qint64 nbTcp = platform::valInteger(m_settings.LireGestion(sections::kFictif, keys::kNbTcp));
     m_nbTcp = nbTcp > 0 && nbTcp <= std::numeric_limits<int>::max() ? int(nbTcp) : 5;
-    const QString portText = m_settings.LireGestion(kFictif, QStringLiteral("PortTCP")).trimmed();
+    const QString portText = m_settings.LireGestion(sections::kFictif, keys::kPortTcp).trimmed();
     const qint64 port = platform::valInteger(portText);
     if (port == 0) {
-        m_settings.EcrireGestion(kFictif, QStringLiteral("PortTCP"), kDefaultPortTcp);
+        m_settings.EcrireGestion(sections::kFictif, keys::kPortTcp, kDefaultPortTcp);
         m_portTcp = 2505;
     } else if (port > 0 && port <= 65535) {
         m_portTcp = quint16(port);

@@ -5,24 +5,22 @@
 namespace dalvora::foundation {
 
 namespace {
-namespace c = configkeys;
-
-QString yesNo(bool on) { return on ? keys::kOui : keys::kNon; }
+QString yesNo(bool on) { return on ? values::kOui : values::kNon; }
 } // namespace
 
 void QueueDisplayChoice::writeFirstRunDefaults() const
 {
     const Settings& s = m_settings;
-    const QString& section = c::kConfigAttente;
-    s.EcrireParam(section, c::kAttNombre, keys::kOui);
-    s.EcrireParam(section, c::kAttAcd, keys::kOui);
-    s.EcrireParam(section, c::kAttSelectAcd, keys::kOui);
-    s.EcrireParam(section, c::kAttAllAcd, keys::kNon);
-    s.EcrireParam(section, c::kAttFiltreAcd, keys::kNon);
-    s.EcrireParam(section, c::kFiltreAcd, QStringLiteral("|"));
-    s.EcrireParam(section, c::kInit, keys::kOui);
-    s.EcrireParam(c::kFormAttNombre, c::kTop, QStringLiteral("100"));
-    s.EcrireParam(c::kFormAttNombre, c::kLeft, QStringLiteral("0"));
+    const QString& section = sections::kConfigAttente;
+    s.EcrireParam(section, keys::kAffichageAttNombre, values::kOui);
+    s.EcrireParam(section, keys::kAffichageAttAcd, values::kOui);
+    s.EcrireParam(section, keys::kAffichageAttSelectAcd, values::kOui);
+    s.EcrireParam(section, keys::kAffichageAttAllAcd, values::kNon);
+    s.EcrireParam(section, keys::kAffichageAttFiltreAcd, values::kNon);
+    s.EcrireParam(section, keys::kFiltreAcd, values::kEmptyFilter);
+    s.EcrireParam(section, keys::kInit, values::kOui);
+    s.EcrireParam(sections::kFormAttNombre, keys::kTop, QStringLiteral("100"));
+    s.EcrireParam(sections::kFormAttNombre, keys::kLeft, QStringLiteral("0"));
     // Twips.
     const struct {
         const QString& section;
@@ -30,45 +28,46 @@ void QueueDisplayChoice::writeFirstRunDefaults() const
         const char* left;
         const char* width;
         const char* height;
-    } frames[] = {{c::kFormAttAcd, "50", "910", "2100", "1200"}, {c::kFormAttLine, "50", "3020", "4300", "1200"}};
+    } frames[] = {{sections::kFormAttAcd, "50", "910", "2100", "1200"},
+                  {sections::kFormAttLine, "50", "3020", "4300", "1200"}};
     for (const auto& f : frames) {
-        s.EcrireParam(f.section, c::kTop, QString::fromLatin1(f.top));
-        s.EcrireParam(f.section, c::kLeft, QString::fromLatin1(f.left));
-        s.EcrireParam(f.section, c::kWidth, QString::fromLatin1(f.width));
-        s.EcrireParam(f.section, c::kHeight, QString::fromLatin1(f.height));
+        s.EcrireParam(f.section, keys::kTop, QString::fromLatin1(f.top));
+        s.EcrireParam(f.section, keys::kLeft, QString::fromLatin1(f.left));
+        s.EcrireParam(f.section, keys::kWidth, QString::fromLatin1(f.width));
+        s.EcrireParam(f.section, keys::kHeight, QString::fromLatin1(f.height));
     }
 }
 
 void QueueDisplayChoice::load()
 {
     const Settings& s = m_settings;
-    if (s.LireParam(c::kConfigAttente, c::kInit) != keys::kOui)
+    if (s.LireParam(sections::kConfigAttente, keys::kInit) != values::kOui)
         writeFirstRunDefaults();
-    CheckAff_NbAttente.ticked = s.LireParam(c::kConfigAttente, c::kAttNombre) == keys::kOui;
-    Check_aff_ACDAtt.ticked = s.LireParam(c::kConfigAttente, c::kAttAcd) == keys::kOui;
-    if (s.LireParam(c::kConfigAttente, c::kAttSelectAcd) == keys::kOui) {
+    CheckAff_NbAttente.ticked = s.LireParam(sections::kConfigAttente, keys::kAffichageAttNombre) == values::kOui;
+    Check_aff_ACDAtt.ticked = s.LireParam(sections::kConfigAttente, keys::kAffichageAttAcd) == values::kOui;
+    if (s.LireParam(sections::kConfigAttente, keys::kAffichageAttSelectAcd) == values::kOui) {
         option = Option::SelectAcd;
-    } else if (s.LireParam(c::kConfigAttente, c::kAttAllAcd) == keys::kOui) {
+    } else if (s.LireParam(sections::kConfigAttente, keys::kAffichageAttAllAcd) == values::kOui) {
         option = Option::AllAcd;
-    } else if (s.LireParam(c::kConfigAttente, c::kAttFiltreAcd) == keys::kOui) {
+    } else if (s.LireParam(sections::kConfigAttente, keys::kAffichageAttFiltreAcd) == values::kOui) {
         option = Option::FiltreAcd;
         CdeFiltreVisible = true;
     } else {
         option = Option::SelectAcd;
         CdeFiltreVisible = false;
-        s.EcrireParam(c::kConfigAttente, c::kAttSelectAcd, keys::kOui);
+        s.EcrireParam(sections::kConfigAttente, keys::kAffichageAttSelectAcd, values::kOui);
     }
 }
 
 void QueueDisplayChoice::write() const
 {
     const Settings& s = m_settings;
-    s.EcrireParam(c::kConfigAttente, c::kAttNombre, yesNo(CheckAff_NbAttente.ticked));
-    s.EcrireParam(c::kConfigAttente, c::kAttAcd, yesNo(Check_aff_ACDAtt.ticked));
+    s.EcrireParam(sections::kConfigAttente, keys::kAffichageAttNombre, yesNo(CheckAff_NbAttente.ticked));
+    s.EcrireParam(sections::kConfigAttente, keys::kAffichageAttAcd, yesNo(Check_aff_ACDAtt.ticked));
     const Option chosen = option == Option::None ? Option::SelectAcd : option;
-    s.EcrireParam(c::kConfigAttente, c::kAttSelectAcd, yesNo(chosen == Option::SelectAcd));
-    s.EcrireParam(c::kConfigAttente, c::kAttAllAcd, yesNo(chosen == Option::AllAcd));
-    s.EcrireParam(c::kConfigAttente, c::kAttFiltreAcd, yesNo(chosen == Option::FiltreAcd));
+    s.EcrireParam(sections::kConfigAttente, keys::kAffichageAttSelectAcd, yesNo(chosen == Option::SelectAcd));
+    s.EcrireParam(sections::kConfigAttente, keys::kAffichageAttAllAcd, yesNo(chosen == Option::AllAcd));
+    s.EcrireParam(sections::kConfigAttente, keys::kAffichageAttFiltreAcd, yesNo(chosen == Option::FiltreAcd));
 }
 
 } // namespace dalvora::foundation

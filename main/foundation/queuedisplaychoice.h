@@ -5,29 +5,9 @@
 // opening writes the displays' defaults.
 #include "foundation/checkstate.h"
 
-#include <QString>
-
 namespace dalvora::foundation {
 
 class Settings;
-
-namespace configkeys {
-inline const QString kConfigAttente = QStringLiteral("Config_Attente");
-inline const QString kInit = QStringLiteral("Init");
-inline const QString kAttNombre = QStringLiteral("Affichage_Att_Nombre");
-inline const QString kAttAcd = QStringLiteral("Affichage_Att_ACD");
-inline const QString kAttSelectAcd = QStringLiteral("Affichage_Att_SelectACD");
-inline const QString kAttAllAcd = QStringLiteral("Affichage_Att_AllACD");
-inline const QString kAttFiltreAcd = QStringLiteral("Affichage_Att_FiltreACD");
-inline const QString kFiltreAcd = QStringLiteral("FiltreACD");
-inline const QString kFormAttNombre = QStringLiteral("Form_Att_Nombre");
-inline const QString kFormAttAcd = QStringLiteral("Form_Att_ACD");
-inline const QString kFormAttLine = QStringLiteral("Form_Att_Line");
-inline const QString kLeft = QStringLiteral("Left");
-inline const QString kTop = QStringLiteral("Top");
-inline const QString kWidth = QStringLiteral("Width");
-inline const QString kHeight = QStringLiteral("Height");
-} // namespace configkeys
 
 class QueueDisplayChoice {
 public:

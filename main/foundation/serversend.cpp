@@ -5,11 +5,6 @@
 
 namespace dalvora::foundation {
 
-namespace {
-const QString kDemo = QStringLiteral("Demo");
-const QString kOui = QStringLiteral("Oui");
-} // namespace
-
 ServerSend::ServerSend(const Settings& settings, const SocketHolder& socket, DemoSimulator* simulator)
     : m_settings(settings), m_socket(socket), m_simulator(simulator)
 {
@@ -20,7 +15,7 @@ void ServerSend::EnvoyerServeur(int opcode, const QString& text)
     if (FrameSink* sink = m_socket.ObjSocket())
         sink->SendSocket(opcode, text);
     // Read at every send: demonstration mode can be switched while the program runs.
-    if (m_simulator && m_settings.LireGestion(sections::kVyl, kDemo) == kOui)
+    if (m_simulator && m_settings.LireGestion(sections::kVyl, keys::kDemo) == values::kOui)
         m_simulator->SimulerServeurCTI(text + QLatin1Char('|'));
 }
 

@@ -2,6 +2,7 @@
 // The settings store: the station file gestion.txt, the active per-user file (with its
 // network copy) and Client.ini, one key per call; and the registry reads. The files are
 // kept parsed in memory and read again when another program changes them.
+#include "foundation/settingskeys.h"
 #include "platform/profilestore.h"
 #include "platform/registrystore.h"
 #include <QString>
@@ -15,68 +16,6 @@ namespace dalvora::foundation {
 
 class Logs;
 class AgentIdentity;
-
-namespace sections {
-inline const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
-inline const QString kConnexion = QStringLiteral("CONNEXION");
-inline const QString kTelephone = QStringLiteral("TELEPHONE");
-inline const QString kDde = QStringLiteral("DDE");
-} // namespace sections
-
-// Keys the foundation reads or writes (other subsystems name theirs in their own headers).
-namespace keys {
-inline const QString kTraceCti = QStringLiteral("TraceCTI");
-inline const QString kFileInseeQ7N = QStringLiteral("FileInseeQ7N");
-inline const QString kDemo = QStringLiteral("Demo");
-inline const QString kPabxNortel = QStringLiteral("PabxNortel");
-inline const QString kIdentification = QStringLiteral("IDENTIFICATION");
-inline const QString kEvt = QStringLiteral("Evt");
-inline const QString kTraceGoldmine = QStringLiteral("TraceGoldmine");
-inline const QString kChamp = QStringLiteral("Champ");
-inline const QString kLenNumeroLocal = QStringLiteral("LenNumeroLocal");
-inline const QString kPrefixeCountry = QStringLiteral("PrefixeCountry");
-inline const QString kPrefixeZone = QStringLiteral("PrefixeZone");
-inline const QString kPrefixePabx = QStringLiteral("PrefixePABX");
-inline const QString kPrefixeMasque = QStringLiteral("PrefixeMasque");
-inline const QString kLurane = QStringLiteral("Lurane");
-inline const QString kLangue = QStringLiteral("Langue");
-inline const QString kPath = QStringLiteral("PATH");
-inline const QString kAzt = QStringLiteral("AZT"); // the mailbox code, stored protected
-// The station's identity, section CONNEXION.
-inline const QString kNameServeur = QStringLiteral("NAMESERVEUR");
-inline const QString kNameBv = QStringLiteral("NAMEBV");
-inline const QString kNom = QStringLiteral("Nom");
-inline const QString kPrenom = QStringLiteral("Prenom");
-inline const QString kConfig = QStringLiteral("Config");
-inline const QString kInitConfig = QStringLiteral("InitConfig");
-inline const QString kSetupConfig = QStringLiteral("SetupConfig");
-// Section TELEPHONE.
-inline const QString kTel = QStringLiteral("Tel");
-inline const QString kLineName = QStringLiteral("LineName");
-inline const QString kOui = QStringLiteral("Oui");
-inline const QString kNon = QStringLiteral("Non");
-// Our own: the file of EcrireErrLog/EcrireTraceErr (was c:\morvane\log\Err.log).
-inline const QString kErrLogFile = QStringLiteral("ErrLogFile");
-} // namespace keys
-
-namespace defaults {
-inline const QString kTraceCti = QStringLiteral("Non");
-inline const QString kEvt = QStringLiteral("ReceiveProblem");
-inline constexpr int kLenNumeroLocal = 10;
-inline const QString kPrefixeCountry = QStringLiteral("33");
-inline const QString kPrefixeZone = QStringLiteral("0");
-inline const QString kPrefixePabx = QStringLiteral("0");
-inline const QString kPrefixeMasque = QStringLiteral("3651");
-inline const QString kYes = QStringLiteral("Oui");
-inline const QString kNo = QStringLiteral("Non");
-} // namespace defaults
-
-// Registry sub-keys (the two Environment keys are the process environment).
-namespace registrykeys {
-inline const QString kUserEnvironment = QStringLiteral("Environment");
-inline const QString kMachineEnvironment =
-    QStringLiteral("SYSTEM\\ControlSet001\\Control\\Session Manager\\Environment");
-} // namespace registrykeys
 
 class Settings {
 public:

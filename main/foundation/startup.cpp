@@ -134,10 +134,10 @@ StartupState StartUp::Main(const QString& commandLine, StartWindows* windows)
         pending << QStringLiteral("Dossier du programme introuvable : ") + s.AppPath;
 
     // The CTI trace switch, the export file's name and the demonstration's PBX model.
-    readWithDefault(sections::kVyl, keys::kTraceCti, defaults::kTraceCti);
+    readWithDefault(sections::kVyl, keys::kTraceCti, values::kNon);
     s.Var_FileInseeQ7N = m_settings.LireGestion(sections::kVyl, keys::kFileInseeQ7N).trimmed();
     m_logs.TraceInfo(QStringLiteral("Var_FileInseeQ7N : ") + s.Var_FileInseeQ7N);
-    if (m_settings.LireGestion(sections::kVyl, keys::kDemo) == defaults::kYes) {
+    if (m_settings.LireGestion(sections::kVyl, keys::kDemo) == values::kOui) {
         s.Demo = true;
         const double nortel = platform::val(m_settings.LireGestion(sections::kVyl, keys::kPabxNortel));
         s.TypePABX = nortel == 1.0 ? 106 : 100;
@@ -146,11 +146,12 @@ StartupState StartUp::Main(const QString& commandLine, StartWindows* windows)
     // Environment values, through the registry reader (the process environment), take the
     // place of the command line's fields.
     using platform::RegistryRoot;
+    using platform::RegistryStore;
     const auto user = [&](const QString& name) {
-        return m_settings.RegLireValeur(RegistryRoot::CurrentUser, registrykeys::kUserEnvironment, name);
+        return m_settings.RegLireValeur(RegistryRoot::CurrentUser, RegistryStore::kUserEnvironment, name);
     };
     const auto machine = [&](const QString& name) {
-        return m_settings.RegLireValeur(RegistryRoot::LocalMachine, registrykeys::kMachineEnvironment,
+        return m_settings.RegLireValeur(RegistryRoot::LocalMachine, RegistryStore::kMachineEnvironment,
                                         name);
     };
     if (const QString v = user(QStringLiteral("VylAbonne")); !blank(v))
@@ -161,19 +162,19 @@ StartupState StartUp::Main(const QString& commandLine, StartWindows* windows)
         s.ParamLigneCde2 = v;
     if (const QString v = machine(QStringLiteral("LineName")); !blank(v))
         s.ParamLigneCde5 = v;
-    if (machine(QStringLiteral("VylStart")) == defaults::kYes) {
+    if (machine(QStringLiteral("VylStart")) == values::kOui) {
         s.ParamLigneCde4 = kStart;
-        m_settings.EcrireGestion(sections::kConnexion, keys::kIdentification, defaults::kYes);
+        m_settings.EcrireGestion(sections::kConnexion, keys::kIdentification, values::kOui);
         if (s.ParamLigneCde1.isEmpty() || s.ParamLigneCde2.isEmpty()) {
             s.ParamLigneCde4.clear();
-            m_settings.EcrireGestion(sections::kConnexion, keys::kIdentification, defaults::kNo);
+            m_settings.EcrireGestion(sections::kConnexion, keys::kIdentification, values::kNon);
         }
     }
 
     // Evt goes through the per-user routines, which address the station file here.
     if (blank(m_settings.LireParam(sections::kVyl, keys::kEvt)))
         m_settings.EcrireParam(sections::kVyl, keys::kEvt, defaults::kEvt);
-    if (m_settings.LireGestion(sections::kVyl, keys::kTraceGoldmine).trimmed() == defaults::kYes)
+    if (m_settings.LireGestion(sections::kVyl, keys::kTraceGoldmine).trimmed() == values::kOui)
         s.TraceGoldmine = true;
     s.TraceGoldmine = true; // set in every case, whatever the settings say
     s.ChampDDE = m_settings.LireGestion(sections::kDde, keys::kChamp);
@@ -206,7 +207,7 @@ StartupState StartUp::Main(const QString& commandLine, StartWindows* windows)
     for (const QString& error : pending)
         m_logs.LogErreur(QStringLiteral("Main00"), error);
 
-    if (m_settings.LireGestion(sections::kVyl, keys::kLurane) == defaults::kYes) {
+    if (m_settings.LireGestion(sections::kVyl, keys::kLurane) == values::kOui) {
         s.Flag_Lurane = true;
         m_logs.TraceInfo(QStringLiteral("Flag_Lurane = True "));
     }

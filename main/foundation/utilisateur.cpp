@@ -11,9 +11,6 @@
 namespace dalvora::foundation {
 
 namespace {
-const QString kNameBv = QStringLiteral("NAMEBV");
-const QString kTel = QStringLiteral("Tel");
-const QString kLineName = QStringLiteral("LineName");
 constexpr int kAdministratorLevel = 2;
 } // namespace
 
@@ -32,9 +29,9 @@ void Utilisateur::traceFields() const
 
 void Utilisateur::readSettings()
 {
-    m_numtelAgent = m_s.settings.LireParam(sections::kTelephone, kTel);
-    setNameBv(m_s.settings.LireParam(sections::kConnexion, kNameBv));
-    m_txtLineName = m_s.settings.LireParam(sections::kTelephone, kLineName);
+    m_numtelAgent = m_s.settings.LireParam(sections::kTelephone, keys::kTel);
+    setNameBv(m_s.settings.LireParam(sections::kConnexion, keys::kNameBv));
+    m_txtLineName = m_s.settings.LireParam(sections::kTelephone, keys::kLineName);
 }
 
 void Utilisateur::load()

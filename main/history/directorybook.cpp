@@ -14,6 +14,9 @@
 namespace dalvora::history {
 
 namespace {
+using foundation::sections::kRepertoire;
+using foundation::values::kNon;
+using foundation::values::kOui;
 
 using Category = RowidTableModel::Category;
 
@@ -201,35 +204,36 @@ bool DirectoryBook::deleteRows(const QList<int>& rows)
 
 bool DirectoryBook::createFicheAuto() const
 {
-    return m_settings.LireParam(keys::kSectionRepertoire, keys::kCreateFicheAuto) == keys::kOui;
+    return m_settings.LireParam(kRepertoire, foundation::keys::kCreateFicheAuto) == kOui;
 }
 
 void DirectoryBook::setCreateFicheAuto(bool yes)
 {
-    m_settings.EcrireParam(keys::kSectionRepertoire, keys::kCreateFicheAuto, yes ? keys::kOui : keys::kNon);
+    m_settings.EcrireParam(kRepertoire, foundation::keys::kCreateFicheAuto, yes ? kOui : kNon);
 }
 
 void DirectoryBook::setAddAutoAnnuaire(bool yes)
 {
-    m_settings.EcrireParam(foundation::sections::kVyl, keys::kAddAutoAnnuaire, yes ? keys::kOui : keys::kNon);
+    m_settings.EcrireParam(foundation::sections::kVyl, keys::kAddAutoAnnuaire, yes ? kOui : kNon);
 }
 
 QRect DirectoryBook::savedPosition() const
 {
     const auto read = [this](const QString& key) {
-        return int(platform::valInteger(m_settings.LireParam(keys::kSectionRepertoire, key)));
+        return int(platform::valInteger(m_settings.LireParam(kRepertoire, key)));
     };
-    const int left = std::max(0, read(keys::kLeft));
-    const int top = std::max(0, read(keys::kTop));
-    return QRect(left, top, std::max(0, read(keys::kWidth)), std::max(0, read(keys::kHeight)));
+    const int left = std::max(0, read(foundation::keys::kLeft));
+    const int top = std::max(0, read(foundation::keys::kTop));
+    return QRect(left, top, std::max(0, read(foundation::keys::kWidth)),
+                 std::max(0, read(foundation::keys::kHeight)));
 }
 
 void DirectoryBook::savePosition(const QRect& t)
 {
-    m_settings.EcrireParam(keys::kSectionRepertoire, keys::kLeft, QString::number(t.left()));
-    m_settings.EcrireParam(keys::kSectionRepertoire, keys::kTop, QString::number(t.top()));
-    m_settings.EcrireParam(keys::kSectionRepertoire, keys::kWidth, QString::number(t.width()));
-    m_settings.EcrireParam(keys::kSectionRepertoire, keys::kHeight, QString::number(t.height()));
+    m_settings.EcrireParam(kRepertoire, foundation::keys::kLeft, QString::number(t.left()));
+    m_settings.EcrireParam(kRepertoire, foundation::keys::kTop, QString::number(t.top()));
+    m_settings.EcrireParam(kRepertoire, foundation::keys::kWidth, QString::number(t.width()));
+    m_settings.EcrireParam(kRepertoire, foundation::keys::kHeight, QString::number(t.height()));
 }
 
 } // namespace dalvora::history

@@ -1,7 +1,6 @@
 #include "filterengine.h"
 
 #include "agentdb.h"
-#include "historykeys.h"
 #include "subscribers.h"
 #include "common/fields.h"
 #include "common/opcodes.h"
@@ -56,9 +55,11 @@ void FilterEngine::redirect(qint32 refCom, const QString& device, const QString&
 
 void FilterEngine::TestFiltrageAppel(const CurrentCall& callInfo, bool PosteLibre)
 {
-    const QString station = m_settings.LireParam(foundation::sections::kTelephone, keys::kTel).trimmed();
-    const QString externalForwarding = m_settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLExt).trimmed();
-    const QString internalForwarding = m_settings.LireParam(foundation::sections::kVyl, keys::kRenvoiVYLInt).trimmed();
+    const QString station = m_settings.LireParam(foundation::sections::kTelephone, foundation::keys::kTel).trimmed();
+    const QString externalForwarding =
+        m_settings.LireParam(foundation::sections::kVyl, foundation::keys::kRenvoiVYLExt).trimmed();
+    const QString internalForwarding =
+        m_settings.LireParam(foundation::sections::kVyl, foundation::keys::kRenvoiVYLInt).trimmed();
     // Internal numbers are as long as the agent's own; a call without a number is external.
     const bool internal = !callInfo.Numero.isEmpty() && callInfo.Numero.size() == station.size();
     if (!externalForwarding.isEmpty() && !internal) {

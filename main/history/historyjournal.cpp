@@ -2,7 +2,6 @@
 
 #include "agentdb.h"
 #include "agentschema.h"
-#include "historykeys.h"
 #include "foundation/logs.h"
 #include "foundation/settings.h"
 #include "platform/clock.h"
@@ -14,6 +13,8 @@
 namespace dalvora::history {
 
 namespace {
+using foundation::sections::kVyl;
+using foundation::values::kOui;
 
 const QString kTraceFormat = QStringLiteral("dd/MM/yyyy HH:mm:ss");
 
@@ -77,7 +78,7 @@ QString HistoryJournal::formatDuration(qint64 d)
 void HistoryJournal::AjouterComHisto(const QString& TypeCom, qint32 Refcom, const QString& NumeroAppel,
                                      const QString& IdentiteAppel, qint32 EtaCom)
 {
-    if (m_settings.LireParam(foundation::sections::kVyl, keys::kJournalAppellant) != keys::kOui)
+    if (m_settings.LireParam(kVyl, foundation::keys::kJournalAppellant) != kOui)
         return;
     m_logs.TraceInfo(QStringLiteral("AjouterComHisto Refcom& : %1 TypeCom : %2-%3 EtaCom : %4")
                          .arg(Refcom)

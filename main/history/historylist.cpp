@@ -4,7 +4,6 @@
 #include "agentdbwindows.h"
 #include "agentschema.h"
 #include "historyjournal.h"
-#include "historykeys.h"
 #include "common/calltypes.h"
 #include "common/phonenumbers.h"
 #include "foundation/customersheet.h"
@@ -228,10 +227,10 @@ void HistoryList::customerCard()
     switch (m_s.card.AppliInformatique()) {
     case 5:
         if (!m_selectedNumber.isEmpty())
-            openCard(m_s.settings.LireParam(foundation::sections::kVyl, keys::kAppliUrl).trimmed(), true);
+            openCard(m_s.settings.LireParam(foundation::sections::kVyl, foundation::keys::kAppliUrl).trimmed(), true);
         break;
     case 6:
-        openCard(m_s.settings.LireParam(foundation::sections::kVyl, keys::kAppliCmde).trimmed(), false);
+        openCard(m_s.settings.LireParam(foundation::sections::kVyl, foundation::keys::kAppliCmde).trimmed(), false);
         break;
     default:
         break;
@@ -248,7 +247,7 @@ void HistoryList::openCard(const QString& pattern, bool isUrl)
         m_s.logs.TraceInfo(QStringLiteral("Journal - numéro refusé : ") + m_selectedNumber);
         return;
     }
-    const QString nameBv = m_s.settings.LireParam(foundation::sections::kConnexion, keys::kNameBv);
+    const QString nameBv = m_s.settings.LireParam(foundation::sections::kConnexion, foundation::keys::kNameBv);
     // One pass over the template, so that a value put in is never read as a placeholder.
     const auto fill = [&](const QString& t, bool encoder) {
         const auto fieldValue = [encoder](const QString& v) {

@@ -24,7 +24,8 @@ const QString& key(int n, Champ fieldText)
     static const auto settingKeys = [] {
         std::array<std::array<QString, 2>, SpeedDialStore::kEntryCount> c;
         for (int i = 0; i < SpeedDialStore::kEntryCount; ++i)
-            c[std::size_t(i)] = {QString::number(i + 1) + keys::kNumtelAbr, QString::number(i + 1) + keys::kComments};
+            c[std::size_t(i)] = {QString::number(i + 1) + keys::kNumtelAbr,
+                                 QString::number(i + 1) + foundation::keys::kComments};
         return c;
     }();
     return settingKeys[std::size_t(n - 1)][fieldText == Champ::Numero ? 0 : 1];

@@ -1,24 +1,25 @@
 #pragma once
 // Settings of the CRM and asset-management links, the ODBC contact lookups and the customer
-// export: sections, keys and defaults.
-#include "cti/decodersettings.h"
+// export: sections, keys and defaults. The names the configuration dialog and the call
+// subsystems share are the foundation's.
 #include "foundation/crmlinkchoice.h"
+#include "foundation/settingskeys.h"
 
 #include <QString>
 
 namespace dalvora::integrations::crmkeys {
 
-using cti::decoderkeys::kCleAsset;
-using cti::decoderkeys::kSectionAsset;
+inline const QString& kSectionAsset = foundation::sections::kAsset;
+using foundation::keys::kCleAsset;
 
 // Per-user file.
 inline const QString kPerigrine = QStringLiteral("PERIGRINE");
 inline const QString kTopic = QStringLiteral("Topic");
-inline const QString kEvt = QStringLiteral("Evt");
+using foundation::keys::kEvt;
 inline const QString kTopicServiceCenter = QStringLiteral("ServiceCenter|Actions");
-inline const QString kEvtServiceCenter = QStringLiteral("ReceiveProblem");
+inline const QString& kEvtServiceCenter = foundation::defaults::kEvt;
 
-// Section ASSET_MANAGER (cti::decoderkeys::kSectionAsset); CleAsset is the decoder's too.
+// Section ASSET_MANAGER.
 inline const QString kCnxAsset = QStringLiteral("CnxAsset");
 inline const QString kUserAsset = QStringLiteral("UserAsset");
 inline const QString kPwdAsset = QStringLiteral("PwdAsset");
@@ -32,10 +33,10 @@ inline const QString kDefaultProblem = QStringLiteral("¤Problème rencontré : 
 inline const QString kDefaultSolution = QStringLiteral("Solution apportée : ");
 
 // Client.ini.
-inline const QString kGoldmine = QStringLiteral("GOLDMINE");
+using foundation::sections::kGoldmine;
 inline const QString kHisto = QStringLiteral("HISTO");
-inline const QString kOdbc = QStringLiteral("ODBC");
-inline const QString kOui = QStringLiteral("Oui");
+using foundation::keys::kOdbc;
+using foundation::values::kOui;
 
 inline const QString kTopicGoldmine = QStringLiteral("GoldMine|Data");
 
@@ -53,14 +54,14 @@ using CrmKind = foundation::CrmLinkChoice::Kind;
 
 namespace crmkeys {
 // Per-user file, section SOFTWARE\Velmor\VYL, as the configuration dialog writes them.
-using foundation::crmkeys::kAppliCmde;
-using foundation::crmkeys::kAppliCodeClient;
-using foundation::crmkeys::kAppliInformatique;
-using foundation::crmkeys::kAppliUrl;
-using foundation::crmkeys::kFicheOutlookInt;
+using foundation::keys::kAppliCmde;
+using foundation::keys::kAppliCodeClient;
+using foundation::keys::kAppliInformatique;
+using foundation::keys::kAppliUrl;
+using foundation::keys::kFicheOutlookInt;
 // Per-user file, sections TELEPHONE and CONNEXION.
-inline const QString kTel = QStringLiteral("Tel");
-inline const QString kNameBv = QStringLiteral("NAMEBV");
+using foundation::keys::kTel;
+using foundation::keys::kNameBv;
 // Station file, section OUTLOOK: "Oui" looks the called number up.
 inline const QString kSectionOutlook = QStringLiteral("OUTLOOK");
 inline const QString kAppele = QStringLiteral("Appele");
@@ -70,8 +71,8 @@ inline const QString kDossierContacts = QStringLiteral("DossierContacts");
 
 // Client.ini, section GOLDMINE: the site's ODBC data source and its queries.
 namespace odbckeys {
-inline const QString& kSection = foundation::crmkeys::kSectionGoldmine;
-using foundation::crmkeys::kOdbc;
+inline const QString& kSection = foundation::sections::kGoldmine;
+using foundation::keys::kOdbc;
 inline const QString kTable = QStringLiteral("TABLE");
 inline const QString kDns = QStringLiteral("DNS");
 inline const QString kId = QStringLiteral("ID");

@@ -90,8 +90,8 @@ void FrmWinsock::load()
 {
     m_timerSynchroSocket.start();
     const foundation::Settings& settings = m_link.settings();
-    m_host = settings.LireGestion(foundation::sections::kConnexion, keys::kNameServeur);
-    const QString portText = settings.LireGestion(foundation::sections::kConnexion, keys::kNumSocket);
+    m_host = settings.LireGestion(foundation::sections::kConnexion, foundation::keys::kNameServeur);
+    const QString portText = settings.LireGestion(foundation::sections::kConnexion, foundation::keys::kNumSocket);
     const qint64 port = portText.isEmpty() ? keys::kDefaultPort : platform::valInteger(portText);
     if (port < 1 || port > 65535) {
         m_link.log().LogErreur(QStringLiteral(" FrmWinsock : Load "),

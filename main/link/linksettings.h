@@ -4,10 +4,8 @@
 
 namespace dalvora::link::keys {
 
-inline const QString kNameServeur = QStringLiteral("NAMESERVEUR"); // station file
-inline const QString kNumSocket = QStringLiteral("NUMSOCKET");     // station file
-inline const QString kDebug = QStringLiteral("Debug");             // per-user file, "Oui" shows the window
+// NAMESERVEUR and NUMSOCKET, in the station file, are the foundation's.
+inline const QString kDebug = QStringLiteral("Debug"); // per-user file, "Oui" shows the window
 inline constexpr quint16 kDefaultPort = 4242;
-inline const QString kOui = QStringLiteral("Oui");
 
 } // namespace dalvora::link::keys

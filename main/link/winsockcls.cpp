@@ -21,7 +21,8 @@ void WinsockCls::DemandeConnection()
     m_window = new FrmWinsock(m_link, *this);
     emit m_link.connectionWindowCreated(m_window);
     m_window->load();
-    if (m_window && m_link.settings().LireParam(foundation::sections::kConnexion, keys::kDebug) == keys::kOui)
+    if (m_window
+        && m_link.settings().LireParam(foundation::sections::kConnexion, keys::kDebug) == foundation::values::kOui)
         m_window->setDebugVisible(true);
 }
 

@@ -4,7 +4,7 @@ namespace dalvora::queues::sections {
 
 QString acd(qint32 queue)
 {
-    return QStringLiteral("ACD_") + QString::number(queue);
+    return foundation::sections::kAcdPrefix + QString::number(queue);
 }
 
 } // namespace dalvora::queues::sections

@@ -22,10 +22,16 @@
 namespace dalvora::link {
 
 namespace {
+using foundation::sections::kSupervision;
 using foundation::sections::kTelephone;
 using foundation::sections::kVyl;
+using foundation::values::kNon;
+using foundation::values::kOui;
 
 namespace agentstate = common::agentstate;
+
+// Fields 1 and 2 of the session start: "Non" withholds the wrap-up request, or its end.
+const QString kFieldNo = QStringLiteral("Non");
 } // namespace
 
 AcdSessionMessages::AcdSessionMessages(State state, Services services, Peers peers, QObject* parent)
@@ -71,14 +77,14 @@ void AcdSessionMessages::acdStart(QString& StrData)
     logs.TraceInfo(QStringLiteral(" Initialisation des qualifications "));
 
     ServerFields fields(common::opcode::ACDCSTA_VYL_START, StrData, logs);
-    const bool opt3a = fields.text("opt3a") != acdkeys::kNon;
-    const bool opt3b = fields.text("opt3b") != acdkeys::kNon;
+    const bool opt3a = fields.text("opt3a") != kFieldNo;
+    const bool opt3b = fields.text("opt3b") != kFieldNo;
     if (m_peers.wrapUp) {
         m_peers.wrapUp->setFlag_Opt3a(opt3a);
         m_peers.wrapUp->setFlag_Opt3b(opt3b);
     }
 
-    const double logPause = platform::val(settings.LireParam(kVyl, acdkeys::kLogPause));
+    const double logPause = platform::val(settings.LireParam(kVyl, foundation::keys::kLogPause));
     if (logPause == 1.0)
         linkObject(common::opcode::OPWS_PauseAdministrative, QString());
     else if (logPause == 2.0)
@@ -111,11 +117,11 @@ void AcdSessionMessages::forwardingPause()
     const foundation::Settings& settings = m_services.settings;
     const bool forwarded = (m_peers.calls && m_peers.calls->EstRenvoiInterneActif())
         || (m_peers.calls && m_peers.calls->Flag_RenvoiAdministratif())
-        || !settings.LireParam(kVyl, acdkeys::kRenvoiVYLExt).trimmed().isEmpty()
-        || !settings.LireParam(kVyl, acdkeys::kRenvoiVYLInt).trimmed().isEmpty();
+        || !settings.LireParam(kVyl, foundation::keys::kRenvoiVYLExt).trimmed().isEmpty()
+        || !settings.LireParam(kVyl, foundation::keys::kRenvoiVYLInt).trimmed().isEmpty();
     if (!forwarded)
         return;
-    if (settings.LireParam(kVyl, acdkeys::kRenvoiAdministratif) == acdkeys::kOui)
+    if (settings.LireParam(kVyl, foundation::keys::kRenvoiAdministratif) == kOui)
         m_services.agent.MnuPostTraitement_Click();
     else
         m_services.agent.MnuPauseCafe_Click();
@@ -124,12 +130,12 @@ void AcdSessionMessages::forwardingPause()
 void AcdSessionMessages::supervision()
 {
     const foundation::Settings& settings = m_services.settings;
-    if (settings.LireParam(acdkeys::kSupervision, acdkeys::kInitSupVYL) != QLatin1String("1"))
+    if (settings.LireParam(kSupervision, foundation::keys::kInitSupVYL) != QLatin1String("1"))
         return;
     m_initSupVyl = true;
     if (!m_peers.supervision)
         return;
-    const bool topmost = platform::val(settings.LireParam(acdkeys::kSupervision, acdkeys::kAffSupVYL)) != 0.0;
+    const bool topmost = platform::val(settings.LireParam(kSupervision, foundation::keys::kAffSupVYL)) != 0.0;
     const QString localIp = m_peers.supervision->openSupVyl(topmost);
     linkObject(common::opcode::OPWS_DemandeSupervision, localIp);
 }
@@ -170,16 +176,16 @@ void AcdSessionMessages::nortelStart()
 
     initTableCom();
     m_state.flags.setFlag_ConnexionOK(true);
-    lineName = settings.LireParam(kTelephone, acdkeys::kLineName);
+    lineName = settings.LireParam(kTelephone, foundation::keys::kLineName);
     if (lineName.trimmed().isEmpty()) {
         if (const std::optional<IdentificationAnswer> answer = m_services.identification.ask()) {
             if (!m_state.identity.setNameBv(answer->NameBv))
                 logs.TraceInfo(QStringLiteral(" APPLI_NORTEL_TAPI_VYL_START : identifiant refusé : ") + answer->NameBv);
             lineName = answer->TxtLineName;
         }
-        settings.EcrireParam(kTelephone, acdkeys::kLineName, lineName);
-        settings.EcrireGestion(kTelephone, acdkeys::kLineName, lineName);
-        settings.EcrireParam(foundation::sections::kConnexion, foundation::keys::kIdentification, acdkeys::kNon);
+        settings.EcrireParam(kTelephone, foundation::keys::kLineName, lineName);
+        settings.EcrireGestion(kTelephone, foundation::keys::kLineName, lineName);
+        settings.EcrireParam(foundation::sections::kConnexion, foundation::keys::kIdentification, kNon);
         logs.TraceInfo(QStringLiteral(" FrmUtilisateur APPLI_NORTEL_TAPI_VYL_START "));
     }
     m_services.window.EnvoyerData(common::opcode::OPWS_VYL_NORTEL_ASK_LIBRE,

@@ -1,20 +1,15 @@
 #pragma once
-// Settings keys that the ACD session messages read (per-user file unless said otherwise).
+// Settings keys that only the session reads (per-user file unless said otherwise); the keys
+// it shares with other subsystems are the foundation's (foundation/settingskeys.h).
 #include <QString>
 
 namespace dalvora::link::acdkeys {
 
-inline const QString kSupervision = QStringLiteral("SUPERVISION_VYL");          // section
-inline const QString kInitSupVYL = QStringLiteral("InitSupVYL");                 // "1": SupVyl at session start
-inline const QString kAffSupVYL = QStringLiteral("AffSupVYL");                   // non-zero: SupVyl topmost
-inline const QString kLogPause = QStringLiteral("LogPause");                     // 1 administrative, 2 personal
-inline const QString kRenvoiVYLExt = QStringLiteral("RenvoiVYLExt");
-inline const QString kRenvoiVYLInt = QStringLiteral("RenvoiVYLInt");
-inline const QString kRenvoiAdministratif = QStringLiteral("RenvoiAdministratif"); // "Oui"
 inline const QString kTimeInactivite = QStringLiteral("Time_Inactivite");
-inline const QString kLineName = QStringLiteral("LineName");                     // section TELEPHONE
-inline const QString kRenvoiVYLALL = QStringLiteral("RenvoiVYLALL");
-inline const QString kOui = QStringLiteral("Oui");
-inline const QString kNon = QStringLiteral("Non");
+// Section SOFTWARE\Velmor\VYL: "Oui" beeps on an identified call, and loads the softphone.
+inline const QString kBeep = QStringLiteral("Beep");
+inline const QString kZoiper = QStringLiteral("Zoiper");
+// Station file, section CONNEXION: the PBX site sent at the first connection.
+inline const QString kSitePabx = QStringLiteral("SitePabx");
 
 } // namespace dalvora::link::acdkeys

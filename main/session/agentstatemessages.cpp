@@ -1,7 +1,6 @@
 #include "agentstatemessages.h"
 
 #include "acdpeers.h"
-#include "acdsettings.h"
 #include "agentprofile.h"
 #include "link/linkflags.h"
 #include "serverfields.h"
@@ -175,7 +174,7 @@ void AgentStateMessages::cancelPauseForwarding()
     profile.Flag_RenvoiPause = false;
     if (!m_peers.calls || m_peers.calls->TypePABX() != common::pbx::kWholeSetForwarding)
         return;
-    if (m_services.settings.LireParam(foundation::sections::kVyl, acdkeys::kRenvoiVYLALL).isEmpty())
+    if (m_services.settings.LireParam(foundation::sections::kVyl, foundation::keys::kRenvoiVYLALL).isEmpty())
         return;
     m_services.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::PbxCommand::cancelImmediate());
     platform::pumpEvents(0);

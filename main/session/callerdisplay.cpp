@@ -23,7 +23,7 @@ QString CallerDisplayRequest::content(const QString& Appelant, const QString& ca
 
 void CallerDisplayRequest::AffichageIndicationAppel(const QString& Appelant, const QString& called)
 {
-    if (m_settings.LireParam(foundation::sections::kVyl, QStringLiteral("AffAppel")) != QLatin1String("Oui"))
+    if (m_settings.LireParam(foundation::sections::kVyl, foundation::keys::kAffAppel) != foundation::values::kOui)
         return;
     const QString text = content(Appelant, called);
     if (!text.isEmpty())

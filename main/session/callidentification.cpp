@@ -1,6 +1,7 @@
 #include "callidentification.h"
 
 #include "acdpeers.h"
+#include "acdsettings.h"
 #include "link/linkflags.h"
 #include "linksession.h"
 #include "common/agentstates.h"
@@ -29,7 +30,7 @@ void CallIdentificationMessages::idTelephone(const QString& StrData)
     session.NomAppelant = at > 0 ? StrData.left(at) : QString();
     if (at >= 0)
         session.NumeroAppele = StrData.mid(at + 1);
-    if (m_services.settings.LireParam(foundation::sections::kVyl, QStringLiteral("Beep")) == QLatin1String("Oui")) {
+    if (m_services.settings.LireParam(foundation::sections::kVyl, acdkeys::kBeep) == foundation::values::kOui) {
         m_services.sound.beep(2100, 100);
         m_services.sound.beep(4100, 100);
     }

@@ -1,5 +1,6 @@
 #include "connectionkeywords.h"
 
+#include "acdsettings.h"
 #include "link/ctilink.h"
 #include "link/frmwinsock.h"
 #include "link/winsockcls.h"
@@ -89,7 +90,7 @@ void ConnectionKeywords::cnxOk(QString& fields)
     send(common::opcode::CDE_TEXTE, QStringLiteral("ask_config_vyl|") + nameBv + QLatin1Char('|'));
     send(common::opcode::CDE_MESSAGERIE, QStringLiteral("vm_request_nbmsg|") + nameBv + QStringLiteral("|Inbox|"));
     m_services.acceptance.nameAgent();
-    if (m_services.settings.LireParam(foundation::sections::kVyl, QStringLiteral("Zoiper")) == QLatin1String("Oui"))
+    if (m_services.settings.LireParam(foundation::sections::kVyl, acdkeys::kZoiper) == foundation::values::kOui)
         Q_EMIT softphoneRequested();
 }
 

@@ -79,7 +79,7 @@ void LoginAcceptance::nameAgent()
 {
     AgentProfile& profile = m_state.profile;
     const QString nameBv = m_state.identity.nameBv();
-    profile.Tel = m_services.settings.LireParam(foundation::sections::kTelephone, QStringLiteral("Tel"));
+    profile.Tel = m_services.settings.LireParam(foundation::sections::kTelephone, foundation::keys::kTel);
     if (!m_peers.subscribers)
         return;
     for (const QString& name : m_peers.subscribers->NomAbonneByMailbox(nameBv)) {
@@ -97,8 +97,8 @@ void LoginAcceptance::resetSession()
     m_state.flags.setFlag_SessionACD(false);
     m_state.TabACD.clear();
     Q_EMIT copyCodeClientVisible(profile.Flag_Vorka);
-    m_services.settings.EcrireGestion(kConnexion, QStringLiteral("InitConfig"), QStringLiteral("0"));
-    m_services.settings.EcrireGestion(kConnexion, QStringLiteral("SetupConfig"), QStringLiteral("Non"));
+    m_services.settings.EcrireGestion(kConnexion, foundation::keys::kInitConfig, QStringLiteral("0"));
+    m_services.settings.EcrireGestion(kConnexion, foundation::keys::kSetupConfig, foundation::values::kNon);
 }
 
 void LoginAcceptance::markLoggedIn()
@@ -172,7 +172,7 @@ void LoginAcceptance::readProfile(QString& StrData)
     } else {
         time = field11;
     }
-    if (m_services.settings.LireGestion(kConnexion, QStringLiteral("Horloge")) == QLatin1String("Oui")
+    if (m_services.settings.LireGestion(kConnexion, foundation::keys::kHorloge) == foundation::values::kOui
         && !time.isEmpty())
         setClock(time);
 }

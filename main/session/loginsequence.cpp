@@ -1,5 +1,6 @@
 #include "loginsequence.h"
 
+#include "acdsettings.h"
 #include "link/ctiframe.h"
 #include "link/linkflags.h"
 #include "linksession.h"
@@ -25,11 +26,15 @@ using foundation::sections::kConnexion;
 using foundation::sections::kTelephone;
 using foundation::sections::kVyl;
 
-const QString kNameBv = QStringLiteral("NAMEBV");
-const QString kTel = QStringLiteral("Tel");
-const QString kLineName = QStringLiteral("LineName");
-const QString kPath = QStringLiteral("PATH");
-const QString kInitConfig = QStringLiteral("InitConfig");
+using foundation::keys::kInitConfig;
+using foundation::keys::kLineName;
+using foundation::keys::kNameBv;
+using foundation::keys::kNom;
+using foundation::keys::kPath;
+using foundation::keys::kPrenom;
+using foundation::keys::kTel;
+using foundation::values::kOui;
+
 const QString kNbHisto = QStringLiteral("NbHisto");
 
 // Control characters of an outside text kept out of a log line.
@@ -77,7 +82,7 @@ void LoginSequence::connected()
     }
     const foundation::Settings& settings = m_services.settings;
     const foundation::StartupState& start = m_services.start;
-    const bool stored = settings.LireGestion(kConnexion, QStringLiteral("IDENTIFICATION")) == QLatin1String("Oui")
+    const bool stored = settings.LireGestion(kConnexion, foundation::keys::kIdentification) == kOui
         && (start.ParamLigneCde1.isEmpty() || start.ParamLigneCde2.isEmpty());
     if (!stored)
         identificationWindow();
@@ -91,8 +96,8 @@ void LoginSequence::firstConnection()
 {
     foundation::Settings& settings = m_services.settings;
     const QString nameBv = settings.LireParam(kConnexion, kNameBv);
-    const QString displayName = settings.LireParam(kConnexion, QStringLiteral("Nom")) + QLatin1Char(' ')
-        + settings.LireParam(kConnexion, QStringLiteral("Prenom"));
+    const QString displayName = settings.LireParam(kConnexion, kNom) + QLatin1Char(' ')
+        + settings.LireParam(kConnexion, kPrenom);
     if (!adopt(nameBv, 19, false))
         return;
     settings.EcrireParam(kConnexion, kNameBv, nameBv);
@@ -106,15 +111,15 @@ void LoginSequence::firstConnection()
     if (m_state.flags.Flag_ProtocoleTexte()) {
         m_state.session.LOGINFIELDS = loginFields(nameBv, tel, QString());
         common::FieldString names;
-        names.add(settings.LireParam(kConnexion, QStringLiteral("Nom")));
-        names.add(settings.LireParam(kConnexion, QStringLiteral("Prenom")));
+        names.add(settings.LireParam(kConnexion, kNom));
+        names.add(settings.LireParam(kConnexion, kPrenom));
         m_services.connection.SendSocket(common::opcode::CDE_TEXTE, QStringLiteral("cnx_vylnew|")
                                              + m_state.session.LOGINFIELDS + names.text());
     } else {
         QString burst = frame(common::opcode::OPWS_UserPosteAgent, tel);
         // The whole setting, rounded: a site that is not a number ("7b"), or out of range,
         // sends no frame.
-        const std::optional<qint32> site = platform::toInt32(settings.LireGestion(kConnexion, QStringLiteral("SitePabx")));
+        const std::optional<qint32> site = platform::toInt32(settings.LireGestion(kConnexion, acdkeys::kSitePabx));
         if (site && *site > 0)
             burst += frame(common::opcode::OPWS_SitePabx, QString::number(*site));
         burst += frame(common::opcode::OPWS_ComputerName, m_versionAndStation);

@@ -24,7 +24,7 @@ void LoginAcceptance::Acceptation_cnx(QString& StrData)
     resetSession();
     m_services.logs.TraceInfo(QStringLiteral("Acceptation_cnx : cnx_ok  Init Connection "));
     markLoggedIn();
-    if (!m_services.settings.LireParam(QStringLiteral("ASSET_MANAGER"), QStringLiteral("CleAsset")).trimmed().isEmpty())
+    if (!m_services.settings.LireParam(foundation::sections::kAsset, foundation::keys::kCleAsset).trimmed().isEmpty())
         Q_EMIT assetCardRequested();
     resetProfile();
     for (;;) {
@@ -75,8 +75,8 @@ void LoginAcceptance::applyProfileKey(const QString& key, const QString& value)
     } else if (key == QLatin1String("voicemail")) {
         p.NumeroMessagerie = value;
     } else if (key == QLatin1String("datetime")) {
-        if (m_services.settings.LireGestion(foundation::sections::kConnexion, QStringLiteral("Horloge"))
-                == QLatin1String("Oui")
+        if (m_services.settings.LireGestion(foundation::sections::kConnexion, foundation::keys::kHorloge)
+                == foundation::values::kOui
             && !value.isEmpty())
             setClock(value);
     } else if (key == QLatin1String("cti")) {

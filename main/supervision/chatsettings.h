@@ -1,5 +1,6 @@
 #pragma once
 // The chat windows' settings (per-user file) and the dictionary texts they show.
+#include "foundation/settingskeys.h"
 #include "foundation/textids.h"
 
 #include <QString>
@@ -9,9 +10,9 @@ namespace dalvora::supervision::chat {
 inline const QString kSectionChatVyl = QStringLiteral("WIN_CHATVYL");  // Top, Left (twips)
 inline const QString kSectionChatSup = QStringLiteral("WIN_CHATSUP");  // Top, Left (twips)
 inline const QString kSectionListSup = QStringLiteral("FORM_LIST_SUP"); // Height (twips)
-inline const QString kTop = QStringLiteral("Top");
-inline const QString kLeft = QStringLiteral("Left");
-inline const QString kHeight = QStringLiteral("Height");
+using foundation::keys::kHeight;
+using foundation::keys::kLeft;
+using foundation::keys::kTop;
 
 // The 20 conversations of each table.
 inline constexpr int kSlots = 20;

@@ -1,12 +1,15 @@
 #pragma once
 // The supervision board's settings: section SUPERVISION_VYL of the per-user file, and the
-// stream's endpoint in the station file.
+// stream's endpoint in the station file. The names the about box and the ACD session share
+// are the foundation's.
+#include "foundation/settingskeys.h"
+
 #include <QString>
 
 namespace dalvora::supervision {
 
 namespace keys {
-inline const QString kSection = QStringLiteral("SUPERVISION_VYL");
+inline const QString& kSection = foundation::sections::kSupervision;
 // "<row>_<col>": the cell's configuration; BackColor/ForeColor + "<row>_<col>": a comment's colours.
 inline const QString kBackColorPrefix = QStringLiteral("BackColor");
 inline const QString kForeColorPrefix = QStringLiteral("ForeColor");
@@ -16,12 +19,12 @@ inline const QString kSizeCol = QStringLiteral("SizeCol_SupVyl");       // colum
 inline const QString kColPrefix = QStringLiteral("col");                // col<k>: width of column k
 inline const QString kWidth = QStringLiteral("Width_SupVyl");
 inline const QString kHeight = QStringLiteral("Height_SupVyl");
-inline const QString kTop = QStringLiteral("Top_SupVyl");
-inline const QString kLeft = QStringLiteral("Left_SupVyl");
-inline const QString kInitSupVYL = QStringLiteral("InitSupVYL");        // "1": opened at the ACD session start
-inline const QString kAffSupVYL = QStringLiteral("AffSupVYL");          // not "0": kept on top
+inline const QString& kTop = foundation::keys::kTopSupVyl;
+inline const QString& kLeft = foundation::keys::kLeftSupVyl;
+using foundation::keys::kAffSupVYL;
+using foundation::keys::kInitSupVYL;
 // Station file, section CONNEXION.
-inline const QString kNameServeur = QStringLiteral("NAMESERVEUR");
+using foundation::keys::kNameServeur;
 inline const QString kPortSupBcp = QStringLiteral("PortSupBcp");
 } // namespace keys
 
@@ -43,8 +46,8 @@ namespace dalvora::supervision::callbyname {
 inline const QString kSection = QStringLiteral("CALLBYNAME");
 inline const QString kSize = QStringLiteral("size");       // font size of the grid
 inline const QString kHRow = QStringLiteral("HRow");       // row height, in the grid's units
-inline const QString kColPrefix = QStringLiteral("col");   // col1 to col4: widths in characters
-inline const QString kWidth = QStringLiteral("Width");     // twips
-inline const QString kHeight = QStringLiteral("Height");   // twips
+using keys::kColPrefix;                                    // col1 to col4: widths in characters
+using foundation::keys::kWidth;                            // twips
+using foundation::keys::kHeight;                           // twips
 inline const QString kHideColState = QStringLiteral("HideColState"); // 1 hides the state text
 } // namespace dalvora::supervision::callbyname

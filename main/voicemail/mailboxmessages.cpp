@@ -19,7 +19,7 @@ namespace op = common::opcode::voicemail;
 
 namespace {
 
-const QString kTel = QStringLiteral("Tel");
+using foundation::keys::kTel;
 
 // A count of the server's lists, read as a 16-bit number; 0 when it is no number.
 qsizetype accountId(const QString& field)

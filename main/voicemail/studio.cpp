@@ -18,7 +18,7 @@ namespace dalvora::voicemail {
 namespace op = common::opcode::voicemail;
 
 namespace {
-const QString kTel = QStringLiteral("Tel");
+using foundation::keys::kTel;
 } // namespace
 
 Studio::Studio(Services s, QObject* parent) : QObject(parent), m_s(s)

@@ -17,7 +17,7 @@ namespace dalvora::voicemail {
 
 namespace {
 
-const QString kTel = QStringLiteral("Tel");
+using foundation::keys::kTel;
 
 // The keys of config_vyl that are mailbox settings, with their field numbers.
 struct ConfigKey {

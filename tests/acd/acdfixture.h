@@ -187,7 +187,7 @@ struct AcdFixture : DispatchFixture {
     // One frame through the real dispatcher.
     void server(int opcode, const QString& data = {}) { link::AppliClientCls(acdRoutes).reception(opcode, data); }
     // Writes a per-user setting, section SOFTWARE\Velmor\VYL unless another is given.
-    void param(const QString& key, const QString& value, const QString& section = foundation::sections::kVyl)
+    void param(const QString& key, const QString& value, const QString& section = QStringLiteral("SOFTWARE\\Velmor\\VYL"))
     {
         settings.EcrireParam(section, key, value);
     }

@@ -6,6 +6,8 @@
 using namespace dalvora;
 
 namespace {
+const QString kConnexion = QStringLiteral("CONNEXION");
+const QString kTelephone = QStringLiteral("TELEPHONE");
 
 class AcdSession : public ::testing::Test, protected test::AcdFixture {};
 
@@ -191,7 +193,7 @@ TEST_F(AcdSession, ApplicationCstaStart)
 
 TEST_F(AcdSession, NortelStartWithAStoredLineNameAsksNothing)
 {
-    param(QStringLiteral("LineName"), QStringLiteral("LIGNE1"), foundation::sections::kTelephone);
+    param(QStringLiteral("LineName"), QStringLiteral("LIGNE1"), kTelephone);
     QSignalSpy up(&sessions, &link::AcdSessionMessages::cstaLinkUp);
     server(521);
     EXPECT_EQ(peers.calls, QStringList({"InitTableCom"}));
@@ -214,16 +216,16 @@ TEST_F(AcdSession, NortelStartAsksForTheLineName)
         {link::IdentificationAnswer{"../x", "", "", "L3"}, "102", "L3", "window 0602000007102|L3|"},
     };
     for (const Row& row : rows) {
-        param(QStringLiteral("LineName"), QString(), foundation::sections::kTelephone);
+        param(QStringLiteral("LineName"), QString(), kTelephone);
         peers.identification = row.answer;
         peers.calls.clear();
         server(521);
         EXPECT_EQ(peers.calls, QStringList({"InitTableCom", "identification"}));
         EXPECT_EQ(identity.nameBv(), row.nameBv);
         EXPECT_EQ(session.LineName, row.lineName);
-        EXPECT_EQ(settings.LireParam(foundation::sections::kTelephone, QStringLiteral("LineName")), row.lineName);
-        EXPECT_EQ(settings.LireGestion(foundation::sections::kTelephone, QStringLiteral("LineName")), row.lineName);
-        EXPECT_EQ(settings.LireParam(foundation::sections::kConnexion, QStringLiteral("IDENTIFICATION")),
+        EXPECT_EQ(settings.LireParam(kTelephone, QStringLiteral("LineName")), row.lineName);
+        EXPECT_EQ(settings.LireGestion(kTelephone, QStringLiteral("LineName")), row.lineName);
+        EXPECT_EQ(settings.LireParam(kConnexion, QStringLiteral("IDENTIFICATION")),
                   QStringLiteral("Non"));
         EXPECT_EQ(wire.take(), QStringList({row.frame}));
     }

@@ -1,5 +1,4 @@
 #include "agent/agentmenu.h"
-#include "agent/agentsettings.h"
 #include "tests/support/agentfixture.h"
 
 #include <QSignalSpy>
@@ -12,6 +11,7 @@ using agent::ConnectFRM;
 namespace menu = agent::menu;
 
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 // Enabled state of the five commands that the state sets, then MnuQuitter: "TTFFF T".
 QString commandSet(const ConnectFRM& frm)
@@ -297,7 +297,7 @@ TEST_P(PauseForwarding, ForwardsTheSetWhileInPause)
     link.initConnexion = true;
     link.renvPause = row.renvPause;
     pabx.setTypePABX(row.pabx);
-    f.settings.EcrireParam(foundation::sections::kVyl, agent::keys::kRenvoiVYLALL, row.renvoiAll);
+    f.settings.EcrireParam(kVyl, QStringLiteral("RenvoiVYLALL"), row.renvoiAll);
     if (!row.slot1.isEmpty())
         forwardings.SetForwarding(1, row.slot1);
     frm.setAgentACD(row.state);

@@ -8,6 +8,7 @@ using namespace dalvora;
 namespace menu = agent::menu;
 
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 class LogOffTest : public ::testing::Test, protected test::StatusBarFixture {
 protected:
@@ -15,7 +16,7 @@ protected:
     {
         link.renvPause = true;
         pabx.setTypePABX(typePabx);
-        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("RenvoiVYLALL"), renvoiVylAll);
+        f.settings.EcrireParam(kVyl, QStringLiteral("RenvoiVYLALL"), renvoiVylAll);
     }
 };
 

@@ -7,6 +7,7 @@ using namespace dalvora;
 using agent::SortOrder;
 
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 class PausePickerTest : public ::testing::Test, protected test::StatusBarFixture {
 protected:
@@ -18,9 +19,9 @@ protected:
     }
     void write(const QString& key, const QString& value)
     {
-        f.settings.EcrireParam(foundation::sections::kVyl, key, value);
+        f.settings.EcrireParam(kVyl, key, value);
     }
-    QString read(const QString& key) const { return f.settings.LireParam(foundation::sections::kVyl, key); }
+    QString read(const QString& key) const { return f.settings.LireParam(kVyl, key); }
 };
 
 TEST_F(PausePickerTest, FillsItselfWhenTheListIsCompleteSizedByTheNumberOfReasons)

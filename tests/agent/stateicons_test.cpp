@@ -8,6 +8,7 @@ using agent::StateImage;
 using agent::StatusBarIcons;
 
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 class StateIconsTest : public ::testing::Test, protected test::StatusBarFixture {
 protected:
@@ -101,7 +102,7 @@ TEST_F(StateIconsTest, ReadyUndoesTheAwayForwardingFirst)
     link.renvPause = true;
     for (const auto& [destination, expected] :
          {std::pair{QStringLiteral("   "), 2}, std::pair{QStringLiteral(" 6000 "), 3}}) {
-        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("RenvoiVYLALL"), destination);
+        f.settings.EcrireParam(kVyl, QStringLiteral("RenvoiVYLALL"), destination);
         journal.lines.clear();
         bar.ImgEtat_Click(StatusBarIcons::kReady);
         EXPECT_EQ(frames().size(), expected) << destination.toStdString();

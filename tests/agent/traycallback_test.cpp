@@ -8,6 +8,7 @@ using namespace dalvora;
 namespace menu = agent::menu;
 
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 class TrayCallbackTest : public ::testing::Test, protected test::StatusBarFixture {
 protected:
@@ -121,7 +122,7 @@ TEST_F(TrayCallbackTest, ReadyByMonitoringAndDoNotDisturb)
     serverState(1);
     pabx.setTypePABX(102);
     link.renvPause = true;
-    f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("RenvoiVYLALL"), QStringLiteral("7000"));
+    f.settings.EcrireParam(kVyl, QStringLiteral("RenvoiVYLALL"), QStringLiteral("7000"));
     tray.MenuClick(menu::kMnuDisponible);
     EXPECT_EQ(frames(), QStringList({"999500000421||"}));
 }
@@ -138,7 +139,7 @@ TEST_F(TrayCallbackTest, LanguageIsStoredInTheStationFileThenSwitchedLive)
 {
     bar.icons().setTip(0, QStringLiteral("old"));
     tray.MenuClick(menu::kMnuGerman);
-    EXPECT_EQ(f.settings.LireGestion(foundation::sections::kVyl, QStringLiteral("Langue")), QStringLiteral("3"));
+    EXPECT_EQ(f.settings.LireGestion(kVyl, QStringLiteral("Langue")), QStringLiteral("3"));
     EXPECT_EQ(f.texts.language(), 3);
     EXPECT_EQ(bar.icons().icon(0).tip, QStringLiteral("T1405"));
 }

@@ -20,6 +20,7 @@ using agent::FormListePause;
 using agent::FormLogVYL;
 
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 class StatusBarWindowsTest : public ::testing::Test, protected test::StatusBarFixture {
 protected:
@@ -33,11 +34,11 @@ protected:
     // The picker's size, sort and second column's width as a previous session saved them.
     void savePickerLayout()
     {
-        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_L"), QStringLiteral("4500"));
-        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_H"), QStringLiteral("2400"));
-        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_ordre_col"), QStringLiteral("3"));
-        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_ordre"), QStringLiteral("desc"));
-        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("ListePause_col2_L"), QStringLiteral("2250"));
+        f.settings.EcrireParam(kVyl, QStringLiteral("ListePause_L"), QStringLiteral("4500"));
+        f.settings.EcrireParam(kVyl, QStringLiteral("ListePause_H"), QStringLiteral("2400"));
+        f.settings.EcrireParam(kVyl, QStringLiteral("ListePause_ordre_col"), QStringLiteral("3"));
+        f.settings.EcrireParam(kVyl, QStringLiteral("ListePause_ordre"), QStringLiteral("desc"));
+        f.settings.EcrireParam(kVyl, QStringLiteral("ListePause_col2_L"), QStringLiteral("2250"));
     }
     void sendThreeReasons()
     {

@@ -10,7 +10,6 @@
 #include "appinterface/callidentification.h"
 #include "appinterface/interfacetrace.h"
 #include "calls/dialler.h"
-#include "calls/callsettings.h"
 #include "calls/failurewatch.h"
 #include "calls/numberformat.h"
 #include "cti/communicationwindow.h"
@@ -209,7 +208,7 @@ public:
         profile.NomAgent = QStringLiteral("Agent");
         profile.Tel = QStringLiteral("3105");
         identity.setNameBv(QStringLiteral("1234"));
-        settings.EcrireParam(foundation::sections::kTelephone, calls::keys::kTel, QStringLiteral("3105"));
+        settings.EcrireParam(QStringLiteral("TELEPHONE"), QStringLiteral("Tel"), QStringLiteral("3105"));
     }
 
     // The frames sent to the server, then the direct sends, as "<opcode>:<payload>".

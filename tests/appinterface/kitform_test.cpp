@@ -1,7 +1,6 @@
 // The kit window's load, its PBX option, its trace half and its emulation buttons.
 #include "kitfixture.h"
 
-#include "appinterface/kitsettings.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -11,6 +10,8 @@ using appinterface::KitForm;
 using dalvora::test::KitFixture;
 
 namespace {
+const QString kConnexion = QStringLiteral("CONNEXION");
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 QByteArray station(const QByteArray& vylLines)
 {
@@ -55,7 +56,7 @@ TEST(KitLoad, PreparesTheLinesTheToolTipsAndInitConfig)
     EXPECT_TRUE(f.line(4).Numero.isEmpty());
     EXPECT_EQ(f.kit.view().toolTipText(2), "T1502");
     EXPECT_EQ(f.kit.form().tracesToolTip(), "T1500");
-    EXPECT_EQ(f.settings.LireGestion(foundation::sections::kConnexion, appinterface::kitkeys::kInitConfig), "0");
+    EXPECT_EQ(f.settings.LireGestion(kConnexion, QStringLiteral("InitConfig")), "0");
 }
 
 TEST(KitLoad, OnlyOnce)
@@ -76,7 +77,7 @@ TEST(PabxNortel, TickedAtLoad)
     f.kit.form().load();
     EXPECT_TRUE(f.kit.form().PabxNortel());
     EXPECT_EQ(f.pabx.TypePABX(), 106);
-    EXPECT_EQ(f.settings.LireGestion(foundation::sections::kVyl, appinterface::kitkeys::kPabxNortel), "1");
+    EXPECT_EQ(f.settings.LireGestion(kVyl, QStringLiteral("PabxNortel")), "1");
     EXPECT_FALSE(f.profile.Flag_Renvoi);
     EXPECT_FALSE(f.profile.Flag_Redirection);
     EXPECT_EQ(nortel.count(), 1);
@@ -104,7 +105,7 @@ TEST(PabxNortel, TheClickWritesTheSettingAndUndoesNothing)
     EXPECT_FALSE(f.profile.Flag_Renvoi);
     f.kit.form().PabxNortel_Click(false);
     EXPECT_EQ(f.pabx.TypePABX(), 100);
-    EXPECT_EQ(f.settings.LireGestion(foundation::sections::kVyl, appinterface::kitkeys::kPabxNortel), "0");
+    EXPECT_EQ(f.settings.LireGestion(kVyl, QStringLiteral("PabxNortel")), "0");
     EXPECT_FALSE(f.profile.Flag_Renvoi);
 }
 

@@ -2,7 +2,6 @@
 // exact CSTA event bodies and leaves the kit's lines in the expected states.
 #include "kitfixture.h"
 
-#include "appinterface/kitsettings.h"
 #include "cti/comrecord.h"
 #include "foundation/serversend.h"
 
@@ -16,6 +15,7 @@ using dalvora::test::kTel1;
 using dalvora::test::kTel2;
 
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 struct PhoneLine {
     qint32 etat = kIdle;
@@ -308,7 +308,7 @@ TEST(EnvoyerServeur, FeedsTheSimulatorOnlyInDemonstration)
     foundation::ServerSend sender(f.settings, socket, &f.kit.simulator());
     sender.EnvoyerServeur(9998, "01|102");
     EXPECT_TRUE(f.decoder.bodies.isEmpty());
-    f.settings.EcrireGestion(foundation::sections::kVyl, foundation::keys::kDemo, "Oui");
+    f.settings.EcrireGestion(kVyl, QStringLiteral("Demo"), "Oui");
     sender.EnvoyerServeur(9998, "01|102");
     EXPECT_EQ(f.decoder.bodies, QStringList{"101|05|1|102|"});
 }

@@ -2,7 +2,6 @@
 // kit's state.
 #include "kitfixture.h"
 
-#include "appinterface/kitsettings.h"
 #include "appinterface/windows/kit.h"
 #include "appinterface/windows/kithost.h"
 
@@ -27,6 +26,7 @@ using dalvora::test::kTel1;
 using namespace dalvora::appinterface::kitstate;
 
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 class KitWindow : public ::testing::Test {
 protected:
@@ -131,7 +131,7 @@ TEST_F(KitWindow, TheNortelOption)
 {
     click(child<QCheckBox>("PabxNortel"));
     EXPECT_EQ(f.pabx.TypePABX(), 106);
-    EXPECT_EQ(f.settings.LireGestion(foundation::sections::kVyl, appinterface::kitkeys::kPabxNortel), "1");
+    EXPECT_EQ(f.settings.LireGestion(kVyl, QStringLiteral("PabxNortel")), "1");
 }
 
 TEST_F(KitWindow, TheTracesButtonChangesTheWidth)

@@ -12,6 +12,7 @@
 
 namespace dalvora::test {
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 const QString kIn = QStringLiteral("================>> ");
 const QString kOut = QStringLiteral(" <<=== ");
@@ -32,7 +33,7 @@ protected:
         identity.setNameBv(QStringLiteral("1234"));
         trace.setKit(&kit);
     }
-    void turnOn(const char* key) { settings.EcrireGestion(foundation::sections::kVyl, QString::fromLatin1(key), QStringLiteral("Oui")); }
+    void turnOn(const char* key) { settings.EcrireGestion(kVyl, QString::fromLatin1(key), QStringLiteral("Oui")); }
 
     // The file's lines with their direction mark, without the date and time.
     QStringList fileLines() const
@@ -146,7 +147,7 @@ TEST_F(TraceInterfaceTest, SwitchesDecideWhereLinesGo)
     EXPECT_TRUE(kit.lines(appinterface::KitTraces::TraceVYLInfo).isEmpty());
 
     // TraceCTI alone: the file, not the lists.
-    settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("TraceCTI"), QStringLiteral("Oui"));
+    settings.EcrireParam(kVyl, QStringLiteral("TraceCTI"), QStringLiteral("Oui"));
     trace.TracerEvtAppli(QStringLiteral("14"), 0);
     EXPECT_EQ(fileLines().size(), 3);
     EXPECT_TRUE(kit.lines(appinterface::KitTraces::TraceVYLInfo).isEmpty());

@@ -11,6 +11,7 @@
 
 namespace dalvora::test {
 namespace {
+const QString kConnexion = QStringLiteral("CONNEXION");
 
 class NoSocketTrace final : public appinterface::TraceSockets {
 public:
@@ -25,9 +26,9 @@ protected:
     {
         durations.webServiceRetry = 20;
         EXPECT_TRUE(gateway.listen(QHostAddress::LocalHost, 0));
-        settings.EcrireGestion(foundation::sections::kConnexion, QStringLiteral("NAMESERVEUR_WEB"), QStringLiteral("0"));
-        settings.EcrireGestion(foundation::sections::kConnexion, QStringLiteral("NAMESERVEUR"), QStringLiteral("127.0.0.1"));
-        settings.EcrireGestion(foundation::sections::kConnexion, QStringLiteral("NUMSOCKET_WEB"),
+        settings.EcrireGestion(kConnexion, QStringLiteral("NAMESERVEUR_WEB"), QStringLiteral("0"));
+        settings.EcrireGestion(kConnexion, QStringLiteral("NAMESERVEUR"), QStringLiteral("127.0.0.1"));
+        settings.EcrireGestion(kConnexion, QStringLiteral("NUMSOCKET_WEB"),
                                QString::number(gateway.serverPort()));
     }
     // Connects and reads the identity and state frames.
@@ -123,7 +124,7 @@ TEST_F(GatewayTest, AnUnreachableGatewayIsTriedFiveMoreTimesThenLeft)
     gateway.close();
     const RefusingPort refusing;
     ASSERT_NE(refusing.port(), 0);
-    settings.EcrireGestion(foundation::sections::kConnexion, QStringLiteral("NUMSOCKET_WEB"),
+    settings.EcrireGestion(kConnexion, QStringLiteral("NUMSOCKET_WEB"),
                            QString::number(refusing.port()));
     link.ConnecterWebService();
     EXPECT_TRUE(runEventsUntil([&] { return link.attemptsLeft() == 0; }, 5000));

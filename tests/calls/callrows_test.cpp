@@ -1,6 +1,5 @@
 // The communication window's rows: durations, exact selection and the font size.
 #include "calls/callrows.h"
-#include "calls/callsettings.h"
 #include "cti/communicationwindow.h"
 #include "tests/support/callsfixture.h"
 
@@ -9,6 +8,7 @@
 using namespace dalvora;
 
 namespace {
+const QString kWinCom = QStringLiteral("VYL_WINCOM");
 
 QDateTime at(const char* text)
 {
@@ -88,11 +88,11 @@ TEST_F(CallRowsTest, FontSizeStaysBetweenFiveAndTwentyAndIsSaved)
     rows.changeFontSize(true);
     rows.changeFontSize(true);
     EXPECT_EQ(rows.fontSize(), 5);
-    EXPECT_EQ(settings.LireParam(calls::sections::kWinCom, calls::keys::kSize), QStringLiteral("5"));
+    EXPECT_EQ(settings.LireParam(kWinCom, QStringLiteral("Size")), QStringLiteral("5"));
     rows.setFontSize(20);
     rows.changeFontSize(false);
     EXPECT_EQ(rows.fontSize(), 20);
-    EXPECT_EQ(settings.LireParam(calls::sections::kWinCom, calls::keys::kSize), QStringLiteral("20"));
+    EXPECT_EQ(settings.LireParam(kWinCom, QStringLiteral("Size")), QStringLiteral("20"));
 }
 
 } // namespace

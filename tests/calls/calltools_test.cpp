@@ -27,6 +27,9 @@ using namespace dalvora;
 namespace etat = cti::etat;
 
 namespace {
+const QString kConnexion = QStringLiteral("CONNEXION");
+const QString kTelephone = QStringLiteral("TELEPHONE");
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 class FakeLauncher final : public foundation::ProgramLauncher {
 public:
@@ -81,12 +84,12 @@ protected:
     CallToolsTest()
     {
         identity.setNameBv(QStringLiteral("4001"));
-        settings.EcrireParam(foundation::sections::kConnexion, QStringLiteral("NAMEBV"), QStringLiteral("4001"));
-        settings.EcrireParam(foundation::sections::kTelephone, QStringLiteral("Tel"), QStringLiteral("123"));
+        settings.EcrireParam(kConnexion, QStringLiteral("NAMEBV"), QStringLiteral("4001"));
+        settings.EcrireParam(kTelephone, QStringLiteral("Tel"), QStringLiteral("123"));
     }
     void vyl(const char* key, const QString& value)
     {
-        settings.EcrireParam(foundation::sections::kVyl, QString::fromUtf8(key), value);
+        settings.EcrireParam(kVyl, QString::fromUtf8(key), value);
     }
     qint32 callInfo()
     {
@@ -218,7 +221,7 @@ TEST_F(CallToolsTest, RecordingAndSupervisorHelp)
 class DialPadPanelTest : public ::testing::Test, public test::CallsFixture {
 protected:
     DialPadPanelTest() { identity.setNameBv(QStringLiteral("4001")); }
-    QString vyl(const char* key) const { return settings.LireParam(foundation::sections::kVyl, QString::fromUtf8(key)); }
+    QString vyl(const char* key) const { return settings.LireParam(kVyl, QString::fromUtf8(key)); }
 
     test::DialPadParts parts{*this};
     calls::DialPad& pad = parts.pad;
@@ -237,8 +240,8 @@ TEST_F(DialPadPanelTest, FoldStatesFromAndIntoTheSettings)
     } testCase[] = {{"", "", Fold::Closed, 1695},       {"ON", "OFF", Fold::Half, 3705}, {"ON", "ON", Fold::Open, 5460},
                {"on", "ON", Fold::Closed, 1695},   {"OFF", "ON", Fold::Closed, 1695}};
     for (const auto& c : testCase) {
-        settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("Clavier"), QString::fromUtf8(c.keypad));
-        settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("Clavier2"), QString::fromUtf8(c.clavier2));
+        settings.EcrireParam(kVyl, QStringLiteral("Clavier"), QString::fromUtf8(c.keypad));
+        settings.EcrireParam(kVyl, QStringLiteral("Clavier2"), QString::fromUtf8(c.clavier2));
         panel.Form_Load();
         EXPECT_EQ(panel.fold(), c.fold) << c.keypad << c.clavier2;
         EXPECT_EQ(panel.heightValue(), c.heightValue);
@@ -306,7 +309,7 @@ TEST_F(DialPadPanelTest, PasteParkAndFeatures)
     panel.paste(QString());
     EXPECT_TRUE(pad.NumTelAppel().isEmpty());
     // With GoldMine the number menu needs its DDE server: the field stays as it is.
-    settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("AppliInformatique"), QStringLiteral("2"));
+    settings.EcrireParam(kVyl, QStringLiteral("AppliInformatique"), QStringLiteral("2"));
     QSignalSpy menu(&panel, &calls::DialPadPanel::menuGoldmineRequested);
     panel.paste(QStringLiteral("0102"));
     EXPECT_TRUE(pad.NumTelAppel().isEmpty());
@@ -328,7 +331,7 @@ TEST_F(DialPadPanelTest, PasteParkAndFeatures)
 
 TEST_F(DialPadPanelTest, WithGoldMineThePasteOpensTheRecordsNumbersAndAPickFillsTheField)
 {
-    settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("AppliInformatique"), QStringLiteral("2"));
+    settings.EcrireParam(kVyl, QStringLiteral("AppliInformatique"), QStringLiteral("2"));
     parts.crmNumbers.menu = calls::CrmNumberMenu{
         QStringLiteral("Martin"),
         {QStringLiteral("Tél.1: 01 02 03 04 05"), QStringLiteral("Tél.3: 06 07 08 09 10")},
@@ -370,7 +373,7 @@ TEST_F(DialPadPanelTest, TheWebLinkOpensTheConfiguredPageOnly)
                  {"not a url at all", site}};
     QSignalSpy opened(&panel, &calls::DialPadPanel::webLinkRequested);
     for (const auto& c : cases) {
-        settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("LienClavier"), QString::fromLatin1(c.setting));
+        settings.EcrireParam(kVyl, QStringLiteral("LienClavier"), QString::fromLatin1(c.setting));
         EXPECT_EQ(panel.webLink().toString(), c.url) << c.setting;
         panel.Label3_Click();
         ASSERT_FALSE(opened.isEmpty());
@@ -481,10 +484,10 @@ TEST_F(CallTrayTest, MissedCallNotice)
     // Closed with btn_close: nothing written; with the box ticked: no later notice.
     notice.AvertirMsg(1);
     notice.shutDown();
-    EXPECT_TRUE(settings.LireParam(foundation::sections::kVyl, QStringLiteral("AvertirAppelJournal")).isEmpty());
+    EXPECT_TRUE(settings.LireParam(kVyl, QStringLiteral("AvertirAppelJournal")).isEmpty());
     notice.AvertirMsg(1);
     notice.CdeOk_Click(true);
-    EXPECT_EQ(settings.LireParam(foundation::sections::kVyl, QStringLiteral("AvertirAppelJournal")), QStringLiteral("Non"));
+    EXPECT_EQ(settings.LireParam(kVyl, QStringLiteral("AvertirAppelJournal")), QStringLiteral("Non"));
     notice.AvertirMsg(1);
     EXPECT_FALSE(notice.visible());
 }

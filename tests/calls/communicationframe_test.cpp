@@ -1,6 +1,5 @@
 // The communication window's frame: its first place and stored size, the relayout's numbers
 // at the usual sizes, the enlarge toggle, minimising into the tray icon and the grey border.
-#include "calls/callsettings.h"
 #include "calls/communicationframe.h"
 #include "cti/communicationwindow.h"
 #include "tests/support/callsfixture.h"
@@ -13,6 +12,7 @@ using calls::CommunicationFrame;
 using namespace calls::frame;
 
 namespace {
+const QString kWinCom = QStringLiteral("VYL_WINCOM");
 
 class Profile final : public calls::CommunicationProfile {
 public:
@@ -28,8 +28,8 @@ public:
 
 class CommunicationFrameTest : public ::testing::Test, public test::CallsFixture {
 protected:
-    QString read(const QString& key) const { return settings.LireParam(calls::sections::kWinCom, key); }
-    void write(const QString& key, const QString& value) { settings.EcrireParam(calls::sections::kWinCom, key, value); }
+    QString read(const QString& key) const { return settings.LireParam(kWinCom, key); }
+    void write(const QString& key, const QString& value) { settings.EcrireParam(kWinCom, key, value); }
 
     Profile profile;
     cti::TrayCallWindow systray;
@@ -40,7 +40,7 @@ protected:
 TEST_F(CommunicationFrameTest, FirstRunPlacesTheWindowFromItsDesignSize)
 {
     const CommunicationFrame::LoadResult c = frame.Form_Load(screenSize);
-    EXPECT_EQ(read(calls::keys::kSize), QStringLiteral("8"));
+    EXPECT_EQ(read(QStringLiteral("Size")), QStringLiteral("8"));
     EXPECT_EQ(c.fontSize, 8);
     EXPECT_EQ(c.geometry, QRect(19200 - 8555, 15360 - 2405, 6200, 1600));
     // Right edge 2355 and bottom 805 twips from the screen's edges.
@@ -73,21 +73,21 @@ TEST_F(CommunicationFrameTest, StoredSettingsAndTheirFallbacks)
         {"8", "3000", "4000", "5000", "1000", 8, QRect(3000, 4000, 6200, 1600)},
     };
     for (const Case& c : testCase) {
-        write(calls::keys::kSize, QString::fromUtf8(c.size));
-        write(calls::keys::kLeft, QString::fromUtf8(c.left));
-        write(calls::keys::kTop, QString::fromUtf8(c.top));
-        write(calls::keys::kWidth, QString::fromUtf8(c.width));
-        write(calls::keys::kHeight, QString::fromUtf8(c.height));
+        write(QStringLiteral("Size"), QString::fromUtf8(c.size));
+        write(QStringLiteral("Left"), QString::fromUtf8(c.left));
+        write(QStringLiteral("Top"), QString::fromUtf8(c.top));
+        write(QStringLiteral("Width"), QString::fromUtf8(c.width));
+        write(QStringLiteral("Height"), QString::fromUtf8(c.height));
         const CommunicationFrame::LoadResult l = frame.Form_Load(screenSize);
         EXPECT_EQ(l.fontSize, c.font) << c.size;
         EXPECT_EQ(l.geometry, c.geometry) << c.left << " " << c.top << " " << c.width;
-        EXPECT_EQ(read(calls::keys::kSize), QString::fromUtf8(c.size)); // the key keeps its text
+        EXPECT_EQ(read(QStringLiteral("Size")), QString::fromUtf8(c.size)); // the key keeps its text
     }
 }
 
 TEST_F(CommunicationFrameTest, ToolButtonsOfTheProfileAndTheServerVersion)
 {
-    write(calls::keys::kSize, QStringLiteral("8"));
+    write(QStringLiteral("Size"), QStringLiteral("8"));
     const struct {
         const char* version;
         bool help;
@@ -153,26 +153,26 @@ TEST_F(CommunicationFrameTest, EnlargeToggleMinimiseAndClose)
 {
     QSignalSpy font(&frame, &CommunicationFrame::fontSizeChanged);
     EXPECT_EQ(frame.BtnMax_Click(), QSize(7000, 2000));
-    EXPECT_EQ(read(calls::keys::kSize), QStringLiteral("10"));
+    EXPECT_EQ(read(QStringLiteral("Size")), QStringLiteral("10"));
     EXPECT_EQ(frame.BtnMax_Click(), QSize(6200, 1600));
-    EXPECT_EQ(read(calls::keys::kSize), QStringLiteral("8"));
+    EXPECT_EQ(read(QStringLiteral("Size")), QStringLiteral("8"));
     EXPECT_EQ(font.count(), 2);
 
     frame.applyWindowState(true, {7000, 2000});
     EXPECT_TRUE(systray.isSet());
-    EXPECT_TRUE(read(calls::keys::kWidth).isEmpty()); // nothing kept while minimised
+    EXPECT_TRUE(read(QStringLiteral("Width")).isEmpty()); // nothing kept while minimised
     frame.applyWindowState(false, {6500, 1700});
     EXPECT_FALSE(systray.isSet());
-    EXPECT_EQ(read(calls::keys::kWidth), QStringLiteral("6500"));
-    EXPECT_EQ(read(calls::keys::kHeight), QStringLiteral("1700"));
+    EXPECT_EQ(read(QStringLiteral("Width")), QStringLiteral("6500"));
+    EXPECT_EQ(read(QStringLiteral("Height")), QStringLiteral("1700"));
 
     addCall(10, cti::etat::kCommunication);
     frame.QueryUnload(false, {100, 200});
     EXPECT_EQ(calls.PremiereCom(), 0);
-    EXPECT_TRUE(read(calls::keys::kLeft).isEmpty());
+    EXPECT_TRUE(read(QStringLiteral("Left")).isEmpty());
     frame.QueryUnload(true, {100, 200});
-    EXPECT_EQ(read(calls::keys::kLeft), QStringLiteral("100"));
-    EXPECT_EQ(read(calls::keys::kTop), QStringLiteral("200"));
+    EXPECT_EQ(read(QStringLiteral("Left")), QStringLiteral("100"));
+    EXPECT_EQ(read(QStringLiteral("Top")), QStringLiteral("200"));
 }
 
 TEST_F(CommunicationFrameTest, GreyBorderFromTheThirdNearMove)

@@ -1,6 +1,5 @@
 // ComposerNumero: the commands of a new call, a consultation and a call on the softphone,
 // the stop of a silent monitoring, the failure watch and an empty number.
-#include "calls/callsettings.h"
 #include "calls/dialler.h"
 #include "calls/failurewatch.h"
 #include "calls/numberformat.h"
@@ -14,12 +13,14 @@ using namespace dalvora;
 namespace etat = cti::etat;
 
 namespace {
+const QString kTelephone = QStringLiteral("TELEPHONE");
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 class DiallerTest : public ::testing::Test, public test::CallsFixture {
 protected:
     DiallerTest()
     {
-        settings.EcrireParam(foundation::sections::kTelephone, calls::keys::kTel, QStringLiteral("123"));
+        settings.EcrireParam(kTelephone, QStringLiteral("Tel"), QStringLiteral("123"));
     }
 
     calls::Dialler& dialler(bool withSoftphone = false)
@@ -160,7 +161,7 @@ TEST_F(DiallerTest, ArmsTheFailureWatchWithTimeOutCall)
                           {"8000", 8000}, {"7999.6ms", 8000}, {" 12000 ", 12000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
-        settings.EcrireGestion(foundation::sections::kVyl, calls::keys::kTimeOutCall, QString::fromUtf8(c.setting));
+        settings.EcrireGestion(kVyl, QStringLiteral("TimeOutCall"), QString::fromUtf8(c.setting));
         dialler().ComposerNumero(QStringLiteral("0123456789"));
         EXPECT_TRUE(watch.isActive());
         EXPECT_EQ(watch.interval(), c.interval);
@@ -170,7 +171,7 @@ TEST_F(DiallerTest, ArmsTheFailureWatchWithTimeOutCall)
 
 TEST_F(DiallerTest, TheFailureWatchReportsOnceForTheDialledNumber)
 {
-    settings.EcrireGestion(foundation::sections::kVyl, calls::keys::kTimeOutCall, QStringLiteral("5"));
+    settings.EcrireGestion(kVyl, QStringLiteral("TimeOutCall"), QStringLiteral("5"));
     QSignalSpy results(&watch, &calls::CallFailureWatch::resultatAppel);
     dialler().ComposerNumero(QStringLiteral("01 23"));
     ASSERT_TRUE(results.wait(1000));

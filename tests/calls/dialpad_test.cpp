@@ -11,6 +11,7 @@
 using namespace dalvora;
 
 namespace {
+const QString kTelephone = QStringLiteral("TELEPHONE");
 
 class DialPadTest : public ::testing::Test, public test::CallsFixture {
 protected:
@@ -97,7 +98,7 @@ TEST_F(DialPadTest, NoGroupingAwayFromTheEnd)
 
 TEST_F(DialPadTest, DialsTheFieldAsShownAndHides)
 {
-    settings.EcrireParam(foundation::sections::kTelephone, QStringLiteral("Tel"), QStringLiteral("123"));
+    settings.EcrireParam(kTelephone, QStringLiteral("Tel"), QStringLiteral("123"));
     QSignalSpy hides(&pad, &calls::DialPad::hideRequested);
     type(QStringLiteral("0123456789"));
     ASSERT_EQ(pad.NumTelAppel(), QStringLiteral("01 23 45 67 89 "));

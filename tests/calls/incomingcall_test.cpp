@@ -1,6 +1,5 @@
 // The incoming-call pop-up: caller line, buttons, answering, deflections, text size,
 // position and the strip layout.
-#include "calls/callsettings.h"
 #include "calls/incomingcall.h"
 #include "tests/support/callsfixture.h"
 
@@ -12,6 +11,8 @@ namespace etat = cti::etat;
 using calls::PopupLayout;
 
 namespace {
+const QString kTelephone = QStringLiteral("TELEPHONE");
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 class IncomingCallTest : public ::testing::Test, public test::CallsFixture {
 protected:
@@ -21,7 +22,7 @@ protected:
         context.redirection = true;
         context.posteSecretaire = QStringLiteral("2222");
         context.numeroMessagerie = QStringLiteral("800");
-        settings.EcrireParam(foundation::sections::kTelephone, calls::keys::kTel, QStringLiteral("201"));
+        settings.EcrireParam(kTelephone, QStringLiteral("Tel"), QStringLiteral("201"));
         subscriberList.list = {{QStringLiteral("Durand"), QStringLiteral("Anne"), QStringLiteral("205"), false}};
     }
 
@@ -184,30 +185,30 @@ TEST_F(IncomingCallTest, TextSizeAndPositionAreKept)
     const qint32 i = ringing(QStringLiteral("Dupont"), {});
     for (const auto& l : loads) {
         SCOPED_TRACE(l.stored);
-        settings.EcrireParam(foundation::sections::kVyl, calls::keys::kAffCallsize, QString::fromUtf8(l.stored));
+        settings.EcrireParam(kVyl, QStringLiteral("AffCallsize"), QString::fromUtf8(l.stored));
         popup.AffichageCallWindows(i);
         EXPECT_DOUBLE_EQ(popup.fontSize(), l.size);
         popup.Unload();
     }
 
-    settings.EcrireParam(foundation::sections::kVyl, calls::keys::kAffCallsize, QStringLiteral("7"));
-    settings.EcrireParam(foundation::sections::kVyl, calls::keys::kAffCallLeft, QStringLiteral("1500"));
-    settings.EcrireParam(foundation::sections::kVyl, calls::keys::kAffCallTop, QStringLiteral("abc"));
+    settings.EcrireParam(kVyl, QStringLiteral("AffCallsize"), QStringLiteral("7"));
+    settings.EcrireParam(kVyl, QStringLiteral("AffCallLeft"), QStringLiteral("1500"));
+    settings.EcrireParam(kVyl, QStringLiteral("AffCallTop"), QStringLiteral("abc"));
     popup.AffichageCallWindows(i);
     EXPECT_EQ(popup.left(), 1500);
     EXPECT_EQ(popup.top(), 0);
     popup.LabelTel_DblClick(true);
     EXPECT_DOUBLE_EQ(popup.fontSize(), 7);
-    EXPECT_EQ(settings.LireParam(foundation::sections::kVyl, calls::keys::kAffCallsize), QStringLiteral("7"));
+    EXPECT_EQ(settings.LireParam(kVyl, QStringLiteral("AffCallsize")), QStringLiteral("7"));
     popup.LabelTel_DblClick(false);
-    EXPECT_EQ(settings.LireParam(foundation::sections::kVyl, calls::keys::kAffCallsize), QStringLiteral("8"));
+    EXPECT_EQ(settings.LireParam(kVyl, QStringLiteral("AffCallsize")), QStringLiteral("8"));
     popup.setPosition(3000, 4500);
     popup.Unload();
-    EXPECT_EQ(settings.LireParam(foundation::sections::kVyl, calls::keys::kAffCallLeft), QStringLiteral("3000"));
-    EXPECT_EQ(settings.LireParam(foundation::sections::kVyl, calls::keys::kAffCallTop), QStringLiteral("4500"));
+    EXPECT_EQ(settings.LireParam(kVyl, QStringLiteral("AffCallLeft")), QStringLiteral("3000"));
+    EXPECT_EQ(settings.LireParam(kVyl, QStringLiteral("AffCallTop")), QStringLiteral("4500"));
     EXPECT_FALSE(calls[i].AffichageCom);
 
-    settings.EcrireParam(foundation::sections::kVyl, calls::keys::kAffCallsize, QStringLiteral("20"));
+    settings.EcrireParam(kVyl, QStringLiteral("AffCallsize"), QStringLiteral("20"));
     popup.AffichageCallWindows(i);
     popup.LabelTel_DblClick(false);
     EXPECT_DOUBLE_EQ(popup.fontSize(), 20);
@@ -223,7 +224,7 @@ TEST_F(IncomingCallTest, AFirstPopUpOpensAtItsDefaultPlace)
     EXPECT_EQ(popup.top(), 13360);
     popup.Unload();
     // Once kept, the kept place holds, even a stored 0.
-    settings.EcrireParam(foundation::sections::kVyl, calls::keys::kAffCallLeft, QStringLiteral("0"));
+    settings.EcrireParam(kVyl, QStringLiteral("AffCallLeft"), QStringLiteral("0"));
     popup.AffichageCallWindows(i);
     EXPECT_EQ(popup.left(), 0);
     EXPECT_EQ(popup.top(), 13360);

@@ -1,5 +1,4 @@
 // SignalerAppelJournal: the missed-call notice, or opcode 212 to a numeric server.
-#include "calls/callsettings.h"
 #include "calls/missedcall.h"
 #include "tests/support/callsfixture.h"
 
@@ -9,6 +8,7 @@
 using namespace dalvora;
 
 namespace {
+const QString kJournal = QStringLiteral("VYL_Journal");
 
 TEST(MissedCallSignal, NoticeOrServerReport)
 {
@@ -31,7 +31,7 @@ TEST(MissedCallSignal, NoticeOrServerReport)
         SCOPED_TRACE(c.name);
         test::CallsFixture f;
         f.context.binaire5 = c.binaire5;
-        f.settings.EcrireParam(calls::sections::kJournal, calls::keys::kKeepTelNull, QString::fromUtf8(c.keepTelNull));
+        f.settings.EcrireParam(kJournal, QStringLiteral("KeepTelNull"), QString::fromUtf8(c.keepTelNull));
         calls::MissedCallSignal signal(f.settings, f.context, f.socket);
         QSignalSpy notices(&signal, &calls::MissedCallSignal::AvertirMsg);
         signal.SignalerAppelJournal(QString::fromUtf8(c.tel), QStringLiteral("Dupont"));

@@ -1,6 +1,5 @@
 // The dialling plan's normalisation.
 #include "calls/numberformat.h"
-#include "calls/callsettings.h"
 #include "tests/support/callsfixture.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@ using calls::FormaterNumero;
 using calls::DiallingPlan;
 
 namespace {
+const QString kTelephone = QStringLiteral("TELEPHONE");
 
 const DiallingPlan kDefaults{QStringLiteral("0"), QStringLiteral("33"), QStringLiteral("3651"), 10};
 
@@ -65,11 +65,11 @@ TEST(NumberFormatter, ReadsMaskingAndExtensionAtEachCall)
     test::CallsFixture f;
     calls::NumberFormatter formatter(f.settings, kDefaults);
     EXPECT_EQ(formatter.FormaterNumero(QStringLiteral("1234")), QStringLiteral("1234"));
-    f.settings.EcrireParam(foundation::sections::kTelephone, calls::keys::kTel, QStringLiteral("123"));
+    f.settings.EcrireParam(kTelephone, QStringLiteral("Tel"), QStringLiteral("123"));
     EXPECT_EQ(formatter.FormaterNumero(QStringLiteral("01 23 45 67 89")), QStringLiteral("00123456789"));
-    f.settings.EcrireParam(foundation::sections::kTelephone, calls::keys::kMasqueTel, QStringLiteral("Oui"));
+    f.settings.EcrireParam(kTelephone, QStringLiteral("MasqueTel"), QStringLiteral("Oui"));
     EXPECT_EQ(formatter.FormaterNumero(QStringLiteral("01 23 45 67 89")), QStringLiteral("036510123456789"));
-    f.settings.EcrireParam(foundation::sections::kTelephone, calls::keys::kMasqueTel, QStringLiteral("oui"));
+    f.settings.EcrireParam(kTelephone, QStringLiteral("MasqueTel"), QStringLiteral("oui"));
     EXPECT_EQ(formatter.FormaterNumero(QStringLiteral("01 23 45 67 89")), QStringLiteral("00123456789"));
 }
 

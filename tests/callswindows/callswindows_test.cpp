@@ -30,13 +30,14 @@ using namespace dalvora;
 namespace etat = cti::etat;
 
 namespace {
+const QString kTelephone = QStringLiteral("TELEPHONE");
 
 class CallsWindowsTest : public ::testing::Test, public test::CallsFixture {
 protected:
     CallsWindowsTest()
     {
         softphone.active = false;
-        settings.EcrireParam(foundation::sections::kTelephone, QStringLiteral("Tel"), QStringLiteral("123"));
+        settings.EcrireParam(kTelephone, QStringLiteral("Tel"), QStringLiteral("123"));
     }
 
     calls::NumberFormatter formatter{settings, {QStringLiteral("0"), QStringLiteral("33"), QStringLiteral("3651"), 10}};

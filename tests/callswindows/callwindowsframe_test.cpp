@@ -1,6 +1,5 @@
 // The communication window's frame and tools, the dial pad's fold states and speed dials, and
 // the missed-call notice, driven offscreen; and, under Xvfb, their screenshots.
-#include "calls/callsettings.h"
 #include "calls/dialler.h"
 #include "calls/dialpad.h"
 #include "calls/dialpadpanel.h"
@@ -35,6 +34,8 @@ namespace etat = cti::etat;
 using calls::frame::ToolKind;
 
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+const QString kWinCom = QStringLiteral("VYL_WINCOM");
 
 int px(int twips)
 {
@@ -75,13 +76,13 @@ TEST_F(CallWindowsFrameTest, CommunicationWindowOpensMinimisesAndEnlarges)
     // First run: 6200 x 1600 twips and the rows' font 8.
     EXPECT_EQ(window.size(), QSize(px(6200), px(1600)));
     EXPECT_EQ(window.CallRef(1)->font().pointSize(), 8);
-    EXPECT_EQ(settings.LireParam(calls::sections::kWinCom, calls::keys::kSize), QStringLiteral("8"));
+    EXPECT_EQ(settings.LireParam(kWinCom, QStringLiteral("Size")), QStringLiteral("8"));
     EXPECT_EQ(window.piece(calls::frame::RightTop)->geometry().right(), window.width() - 3);
 
     QTest::mouseClick(window.BtnMax(), Qt::LeftButton);
     EXPECT_EQ(window.size(), QSize(px(7000), px(2000)));
     EXPECT_EQ(window.CallRef(1)->font().pointSize(), 10);
-    EXPECT_EQ(settings.LireParam(calls::sections::kWinCom, calls::keys::kWidth), QStringLiteral("7005"));
+    EXPECT_EQ(settings.LireParam(kWinCom, QStringLiteral("Width")), QStringLiteral("7005"));
 
     // The close button minimises into the tray call icon; the decoder's show brings it back.
     QTest::mouseClick(window.BtnClose(), Qt::LeftButton);
@@ -104,7 +105,7 @@ TEST_F(CallWindowsFrameTest, CommunicationWindowOpensMinimisesAndEnlarges)
     addListedCall(10, etat::kCommunication, QStringLiteral("Call A"));
     communication.unload();
     EXPECT_EQ(calls.PremiereCom(), 0);
-    EXPECT_FALSE(settings.LireParam(calls::sections::kWinCom, calls::keys::kLeft).isEmpty());
+    EXPECT_FALSE(settings.LireParam(kWinCom, QStringLiteral("Left")).isEmpty());
 }
 
 // A pointer move as the window system gives it to a child.
@@ -163,7 +164,7 @@ TEST_F(CallWindowsFrameTest, DialPadFoldsAndEditsItsSpeedDials)
     EXPECT_TRUE(pad2.CdeAppelAbrege(11)->isVisible());
     QTest::mouseClick(pad2.toolButton(QStringLiteral("ImgUp")), Qt::LeftButton);
     EXPECT_EQ(pad2.height(), px(1695));
-    EXPECT_EQ(settings.LireParam(foundation::sections::kVyl, QStringLiteral("Clavier")), QStringLiteral("OFF"));
+    EXPECT_EQ(settings.LireParam(kVyl, QStringLiteral("Clavier")), QStringLiteral("OFF"));
 
     // A right press on speed dial 4's button: the editor with the whole label, at the pad's corner.
     EXPECT_EQ(pad2.LabAbrege(4)->text(), QStringLiteral("Standard de la mairi"));
@@ -462,7 +463,7 @@ TEST_F(CallsScreen, TheHighlightedActionAndThePadsLineButtonsAreDrawn)
 
 TEST_F(CallsScreen, TheCrmNumberMenuOpensOnThePadsPasteButton)
 {
-    settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("AppliInformatique"), QStringLiteral("2"));
+    settings.EcrireParam(kVyl, QStringLiteral("AppliInformatique"), QStringLiteral("2"));
     parts.crmNumbers.menu = calls::CrmNumberMenu{
         QStringLiteral("Martin & Fils"),
         {QStringLiteral("Tél.1: 01 02 03 04 05"), QStringLiteral("Tél.2: 06 07 08 09 10"),

@@ -13,6 +13,7 @@ using namespace dalvora;
 using cti::ActionButtons;
 
 namespace {
+const QString kTelephone = QStringLiteral("TELEPHONE");
 
 // Every text of the buttons, "T<n>" in the dictionary so a test sees which number it got.
 std::map<int, QString> buttonTexts()
@@ -43,7 +44,7 @@ class ActionButtonsTest : public ::testing::Test {
 protected:
     ActionButtonsTest()
     {
-        fx.settings.EcrireParam(foundation::sections::kTelephone, QStringLiteral("Tel"), QStringLiteral("2001"));
+        fx.settings.EcrireParam(kTelephone, QStringLiteral("Tel"), QStringLiteral("2001"));
     }
 
     // A call in that state with its list item; returns the record index.

@@ -13,6 +13,8 @@ using namespace dalvora;
 using cti::CorrespondentNumbers;
 
 namespace {
+const QString kTelephone = QStringLiteral("TELEPHONE");
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 struct Texte {
     const char* in;
@@ -44,7 +46,7 @@ protected:
     CorrespondentTest()
     {
         fx.identity.setNameBv(QStringLiteral("4321"));
-        fx.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("AffAppel"), QStringLiteral("Oui"));
+        fx.settings.EcrireParam(kVyl, QStringLiteral("AffAppel"), QStringLiteral("Oui"));
     }
 
     // A new call of reference ref with that number.
@@ -261,7 +263,7 @@ TEST_F(CorrespondentTest, ColleagueExtensionAsksTheServerAndNamesTheSubscriber)
 TEST_F(CorrespondentTest, EmptyExtensionIsReadFromTheSettings)
 {
     tel.clear();
-    fx.settings.EcrireParam(foundation::sections::kTelephone, QStringLiteral("Tel"), QStringLiteral("123"));
+    fx.settings.EcrireParam(kTelephone, QStringLiteral("Tel"), QStringLiteral("123"));
     const qint32 k = callInfo(14, QStringLiteral("456"));
     numbers.AfficherNumero(k, false);
     EXPECT_EQ(tel, QStringLiteral("123"));
@@ -309,7 +311,7 @@ TEST_F(CorrespondentTest, NomAbonneAppeleCases)
         EXPECT_EQ(numbers.NomAbonneAppele(QString::fromLatin1(c.in)), QString::fromUtf8(c.out)) << c.in;
 
     for (const char* off : {"Non", "oui", ""}) {
-        fx.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("AffAppel"), QString::fromLatin1(off));
+        fx.settings.EcrireParam(kVyl, QStringLiteral("AffAppel"), QString::fromLatin1(off));
         EXPECT_EQ(numbers.NomAbonneAppele(QStringLiteral("2002")), QString()) << off;
     }
 }

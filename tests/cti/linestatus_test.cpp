@@ -1,7 +1,6 @@
 // The line-status decoder against fakes: what each code does to the forwarding slots, the
 // PBX model, do-not-disturb, the call menu, the dial pad's pictures, the agent state, the
 // Nortel status bar and the application events, per PBX model.
-#include "cti/ctisettings.h"
 #include "cti/forwardingprofile.h"
 #include "cti/linestatusdecoder.h"
 #include "cti/menumodel.h"
@@ -21,8 +20,9 @@
 using namespace dalvora;
 
 namespace {
+const QString kTelephone = QStringLiteral("TELEPHONE");
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
-using foundation::sections::kVyl;
 
 class Pictures final : public cti::DialPadPictures {
 public:
@@ -187,9 +187,9 @@ TEST_F(LineStatus, CancellationPerPbxModel)
         pabx.setTypePABX(c.pabx);
         for (const auto& [k, v] : c.before)
             forwardings.SetForwarding(k, QString::fromLatin1(v));
-        param(cti::keys::kFreeFinRenvoi, QString::fromLatin1(c.freeFinRenvoi));
-        param(cti::keys::kRenvoiVYLExt, QStringLiteral("0601"));
-        param(cti::keys::kRenvoiVYLInt, QStringLiteral("600"));
+        param(QStringLiteral("FreeFinRenvoi"), QString::fromLatin1(c.freeFinRenvoi));
+        param(QStringLiteral("RenvoiVYLExt"), QStringLiteral("0601"));
+        param(QStringLiteral("RenvoiVYLInt"), QStringLiteral("600"));
         sender.clear();
         agent.clicks.clear();
 
@@ -197,15 +197,15 @@ TEST_F(LineStatus, CancellationPerPbxModel)
         EXPECT_EQ(slotsSet(), c.slotsLeft);
         EXPECT_EQ(sender.frames(), c.frames);
         EXPECT_EQ(agent.clicks, c.clicks);
-        EXPECT_EQ(param(cti::keys::kRenvoiVYLExt).isEmpty(), c.clientSettingsBlanked);
-        EXPECT_EQ(param(cti::keys::kRenvoiVYLInt).isEmpty(), c.clientSettingsBlanked);
+        EXPECT_EQ(param(QStringLiteral("RenvoiVYLExt")).isEmpty(), c.clientSettingsBlanked);
+        EXPECT_EQ(param(QStringLiteral("RenvoiVYLInt")).isEmpty(), c.clientSettingsBlanked);
     }
 }
 
 TEST_F(LineStatus, NoPbxForwardingStillOffersToCancelTheProgramsOwn)
 {
     setSlots({{1, "100"}, {5, "500"}});
-    param(cti::keys::kRenvoiVYLExt, QStringLiteral("0612345678"));
+    param(QStringLiteral("RenvoiVYLExt"), QStringLiteral("0612345678"));
     decode(QStringLiteral("x|0|"));
     EXPECT_EQ(slotsSet(), 0);
     EXPECT_EQ(menu.entry(QStringLiteral("MnuAnnulerRenvoi")).caption, QStringLiteral("Renvoi 2 0612345678"));
@@ -213,12 +213,12 @@ TEST_F(LineStatus, NoPbxForwardingStillOffersToCancelTheProgramsOwn)
     EXPECT_FALSE(menuShown(QStringLiteral("MnuRenvoi")));
     EXPECT_TRUE(pictures.shown[QStringLiteral("ImgCancelRenvoi")]);
 
-    param(cti::keys::kRenvoiVYLExt, QString());
-    param(cti::keys::kRenvoiVYLInt, QStringLiteral("600"));
+    param(QStringLiteral("RenvoiVYLExt"), QString());
+    param(QStringLiteral("RenvoiVYLInt"), QStringLiteral("600"));
     decode(QStringLiteral("x|0|"));
     EXPECT_EQ(menu.entry(QStringLiteral("MnuAnnulerRenvoi")).caption, QStringLiteral("Renvoi 3 600"));
 
-    param(cti::keys::kRenvoiVYLInt, QString());
+    param(QStringLiteral("RenvoiVYLInt"), QString());
     decode(QStringLiteral("x|0|"));
     EXPECT_FALSE(menuShown(QStringLiteral("MnuAnnulerRenvoi")));
     EXPECT_TRUE(menuShown(QStringLiteral("MnuRenvoi")));
@@ -242,7 +242,7 @@ TEST_F(LineStatus, DoNotDisturbMovesTheAgentOnlyWhileTheServerMonitorsIt)
     };
     for (const Case& c : cases) {
         flags.setFlag_InitConnexion(c.initConnexion);
-        param(cti::keys::kRenvoiAdministratif, QString::fromLatin1(c.renvoiAdministratif));
+        param(QStringLiteral("RenvoiAdministratif"), QString::fromLatin1(c.renvoiAdministratif));
         agent.clicks.clear();
         decode(QStringLiteral("x|10|"));
         EXPECT_TRUE(forwardings.Flag_RenvoiAdministratif());
@@ -350,8 +350,8 @@ TEST_F(LineStatus, NortelLineNotInitialisedAsksForTheLineNameAndSendsIt)
     EXPECT_EQ(bar.states, std::vector<qint32>{84});
     EXPECT_EQ(identification.asked, 1);
     EXPECT_EQ(f.identity.nameBv(), QStringLiteral("205"));
-    EXPECT_EQ(f.settings.LireParam(foundation::sections::kTelephone, QStringLiteral("LineName")), "LigneA");
-    EXPECT_EQ(f.settings.LireGestion(foundation::sections::kTelephone, QStringLiteral("LineName")), "LigneA");
+    EXPECT_EQ(f.settings.LireParam(kTelephone, QStringLiteral("LineName")), "LigneA");
+    EXPECT_EQ(f.settings.LireGestion(kTelephone, QStringLiteral("LineName")), "LigneA");
     EXPECT_EQ(window.frames, QStringList{"602:205|LigneA|"});
 
     // An identifier that would leave the program's folders is refused.

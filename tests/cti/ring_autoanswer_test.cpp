@@ -15,6 +15,7 @@
 using namespace dalvora;
 
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 class RecordingSound final : public platform::Sound {
 public:
@@ -42,8 +43,8 @@ protected:
 
     void configure(const QString& soundEntry, const QString& file)
     {
-        fx.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("SonAppelEntrant"), soundEntry);
-        fx.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("FileSonAppelEntrant"), file);
+        fx.settings.EcrireParam(kVyl, QStringLiteral("SonAppelEntrant"), soundEntry);
+        fx.settings.EcrireParam(kVyl, QStringLiteral("FileSonAppelEntrant"), file);
     }
 
     test::FoundationFixture fx{{}};

@@ -1,4 +1,3 @@
-#include "cti/ctisettings.h"
 #include "cti/forwardingprofile.h"
 #include "cti/menumodel.h"
 #include "cti/tabrenvoi.h"
@@ -10,6 +9,7 @@ using namespace dalvora;
 using cti::TabRenvoi;
 
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 class Flags final : public cti::ForwardingProfile {
 public:
@@ -34,7 +34,7 @@ protected:
     }
     QString param(const QString& key) const
     {
-        return f.settings.LireParam(foundation::sections::kVyl, key);
+        return f.settings.LireParam(kVyl, key);
     }
 
     test::FoundationFixture f{forwardingTexts()};
@@ -46,20 +46,20 @@ protected:
 
 TEST_F(TabRenvoiTest, NothingSetReadsEmptyAndCancelsOnlyTheProgramsOwnForwarding)
 {
-    f.settings.EcrireParam(foundation::sections::kVyl, cti::keys::kRenvoiVYLInt, QStringLiteral("600"));
-    f.settings.EcrireParam(foundation::sections::kVyl, cti::keys::kRenvoiVYLExt, QStringLiteral("601"));
+    f.settings.EcrireParam(kVyl, QStringLiteral("RenvoiVYLInt"), QStringLiteral("600"));
+    f.settings.EcrireParam(kVyl, QStringLiteral("RenvoiVYLExt"), QStringLiteral("601"));
     EXPECT_TRUE(forwardings.PremierRenvoi().isEmpty());
     EXPECT_TRUE(forwardings.PremierRenvoiImmediat().isEmpty());
     EXPECT_TRUE(forwardings.LireRenvoiImmediat().isEmpty());
     forwardings.AnnulerRenvoisImmediats();
     EXPECT_TRUE(sender.sent().empty());
-    EXPECT_TRUE(param(cti::keys::kRenvoiVYLInt).isEmpty());
-    EXPECT_TRUE(param(cti::keys::kRenvoiVYLExt).isEmpty());
+    EXPECT_TRUE(param(QStringLiteral("RenvoiVYLInt")).isEmpty());
+    EXPECT_TRUE(param(QStringLiteral("RenvoiVYLExt")).isEmpty());
 
-    f.settings.EcrireParam(foundation::sections::kVyl, cti::keys::kRenvoiVYLInt, QStringLiteral("600"));
+    f.settings.EcrireParam(kVyl, QStringLiteral("RenvoiVYLInt"), QStringLiteral("600"));
     forwardings.AnnulerTousRenvois();
     EXPECT_TRUE(sender.sent().empty());
-    EXPECT_TRUE(param(cti::keys::kRenvoiVYLInt).isEmpty());
+    EXPECT_TRUE(param(QStringLiteral("RenvoiVYLInt")).isEmpty());
 }
 
 TEST_F(TabRenvoiTest, CancelsSetSlotsInTheirOrder)
@@ -160,7 +160,7 @@ TEST_F(TabRenvoiTest, InternalCallsForwarded)
         forwardings.EffacerTousRenvois();
         for (const auto& [k, v] : c.set)
             forwardings.SetForwarding(k, QString::fromLatin1(v));
-        f.settings.EcrireParam(foundation::sections::kVyl, cti::keys::kRenvoiVYLInt, c.clientInt);
+        f.settings.EcrireParam(kVyl, QStringLiteral("RenvoiVYLInt"), c.clientInt);
         EXPECT_EQ(forwardings.EstRenvoiInterneActif(), c.active) << c.clientInt.toStdString();
     }
 }

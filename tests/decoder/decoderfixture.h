@@ -280,7 +280,7 @@ public:
     }
     void param(const QString& key, const QString& value)
     {
-        f.settings.EcrireParam(foundation::sections::kVyl, key, value);
+        f.settings.EcrireParam(QStringLiteral("SOFTWARE\\Velmor\\VYL"), key, value);
     }
     // The log lines that start with prefix, in order.
     QStringList only(const QString& prefix) const

@@ -1,6 +1,5 @@
 // The call menu's commands: which forwarding dialog each opener shows on each PBX model,
 // the cancel entries, do-not-disturb and the cancellation of forwarding.
-#include "cti/ctisettings.h"
 #include "features/callmenucommands.h"
 #include "featurefixture.h"
 
@@ -77,10 +76,10 @@ TEST_F(CallMenuTest, CancellingClientSideForwardingRestoresTheForwardingEntry)
     EXPECT_TRUE(callMenu.entry(features::menu::kMnuAnnulerRenvoi).visible);
     EXPECT_FALSE(callMenu.entry(features::menu::kMnuRenvoi).visible);
     EXPECT_TRUE(commands.cancelVisible());
-    setParam(cti::keys::kRenvoiVYLInt, QStringLiteral("600"));
+    setParam(QStringLiteral("RenvoiVYLInt"), QStringLiteral("600"));
 
     commands.MenuClick(features::menu::kMnuAnnulerRenvoi);
-    EXPECT_TRUE(param(cti::keys::kRenvoiVYLInt).isEmpty());
+    EXPECT_TRUE(param(QStringLiteral("RenvoiVYLInt")).isEmpty());
     EXPECT_FALSE(callMenu.entry(features::menu::kMnuAnnulerRenvoi).visible);
     EXPECT_TRUE(callMenu.entry(features::menu::kMnuRenvoi).visible);
     EXPECT_FALSE(commands.cancelVisible());
@@ -91,12 +90,12 @@ TEST_F(CallMenuTest, CancellingWithPbxSlotsSendsEachAndKeepsTheCancelEntry)
 {
     pabx.setTypePABX(101);
     commands.showForwardingCancel(QStringLiteral("x"));
-    setParam(cti::keys::kRenvoiVYLExt, QStringLiteral("600"));
+    setParam(QStringLiteral("RenvoiVYLExt"), QStringLiteral("600"));
     forwardings.SetForwarding(1, QStringLiteral("0612345678"));
     forwardings.SetForwarding(7, QStringLiteral("300"));
     commands.ImgCancelRenvoi_Click();
     EXPECT_EQ(sender.frames(), QStringList({"999500001321|0612345678", "999500000627|300"}));
-    EXPECT_TRUE(param(cti::keys::kRenvoiVYLExt).isEmpty());
+    EXPECT_TRUE(param(QStringLiteral("RenvoiVYLExt")).isEmpty());
     EXPECT_TRUE(commands.cancelVisible()) << "a PBX forwarding is still set until the PBX confirms";
 }
 

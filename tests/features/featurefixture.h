@@ -72,10 +72,10 @@ public:
 };
 
 struct FeatureFixture {
-    QString param(const QString& key) const { return f.settings.LireParam(foundation::sections::kVyl, key); }
+    QString param(const QString& key) const { return f.settings.LireParam(QStringLiteral("SOFTWARE\\Velmor\\VYL"), key); }
     void setParam(const QString& key, const QString& value)
     {
-        f.settings.EcrireParam(foundation::sections::kVyl, key, value);
+        f.settings.EcrireParam(QStringLiteral("SOFTWARE\\Velmor\\VYL"), key, value);
     }
     features::ForwardingServices services()
     {

@@ -1,7 +1,6 @@
 // The forwarding dialogs and the deflection window driven through their widgets, as the
 // agent clicks and types, with the frames they send; and their screenshots on a real X server.
 #include "cti/tabcom.h"
-#include "features/featuresettings.h"
 #include "features/numrediriger.h"
 #include "features/windows/formnumrediriger.h"
 #include "features/windows/forwardingwindow.h"
@@ -32,6 +31,8 @@ using namespace dalvora;
 using features::ForwardingDialog;
 
 namespace {
+const QString kPreredirect = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Preredirect");
+const QString kRenvoi = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Renvoi");
 
 // A double click as the item views take it: a click, then the second press.
 void doubleClickRow(QWidget* viewport, QPoint at)
@@ -98,7 +99,7 @@ TEST_F(FeatureWindowsTest, ExtensionDialogOfPbx100SendsTheExternalForwardingAndU
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return windows.window(ForwardingDialog::Extension) == nullptr; }, 2000))
         << "unloaded once closed";
-    EXPECT_FALSE(f.settings.LireParam(features::sections::kRenvoi, features::keys::kTop).isEmpty())
+    EXPECT_FALSE(f.settings.LireParam(kRenvoi, QStringLiteral("Top")).isEmpty())
         << "the geometry is saved";
 }
 
@@ -163,7 +164,7 @@ TEST_F(FeatureWindowsTest, MatraDialogOfPbx109HidesTheCallTypes)
 
 TEST_F(FeatureWindowsTest, Pbx4004DialogShowsTheStoredDestinationAndSendsItAgain)
 {
-    setParam(features::keys::kRenvoiVYLALL, QStringLiteral("7000"));
+    setParam(QStringLiteral("RenvoiVYLALL"), QStringLiteral("7000"));
     QWidget* w = open(102, ForwardingDialog::Pabx4004);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(child<QLineEdit>(w, "PosteDestinataire")->text(), QStringLiteral("7000"));
@@ -193,8 +194,8 @@ protected:
 
 TEST_F(DeflectionWindowTest, TypedListedAndPresetNumbersDeflectTheRingingCall)
 {
-    f.settings.EcrireParam(features::sections::kPreredirect, QStringLiteral("2Comments"), QStringLiteral("Accueil"));
-    f.settings.EcrireParam(features::sections::kPreredirect, QStringLiteral("2NumtelRedirect"), QStringLiteral("0100"));
+    f.settings.EcrireParam(kPreredirect, QStringLiteral("2Comments"), QStringLiteral("Accueil"));
+    f.settings.EcrireParam(kPreredirect, QStringLiteral("2NumtelRedirect"), QStringLiteral("0100"));
     const qint32 i = calls.AllouerCom();
     calls[i].RefCom = 4711;
     calls[i].Etat = cti::etat::kSonnerie;
@@ -228,8 +229,8 @@ TEST_F(DeflectionWindowTest, TheWindowIsBuiltWhenADeflectionOpensIt)
 {
     EXPECT_TRUE(window.findChildren<QWidget*>().isEmpty());
     EXPECT_EQ(window.size(), QSize(320, 360));
-    f.settings.EcrireParam(features::sections::kPreredirect, QStringLiteral("4Comments"), QStringLiteral("Standard"));
-    f.settings.EcrireParam(features::sections::kPreredirect, QStringLiteral("4NumtelRedirect"), QStringLiteral("0300"));
+    f.settings.EcrireParam(kPreredirect, QStringLiteral("4Comments"), QStringLiteral("Standard"));
+    f.settings.EcrireParam(kPreredirect, QStringLiteral("4NumtelRedirect"), QStringLiteral("0300"));
     const qint32 i = calls.AllouerCom();
     calls[i].RefCom = 4711;
     calls[i].Etat = cti::etat::kSonnerie;
@@ -264,7 +265,7 @@ TEST_F(DeflectionWindowTest, ConfigurationModeEditsAPresetThroughItsLabel)
     QTest::mouseClick(presetEditor->CdeOk(), Qt::LeftButton);
     EXPECT_EQ(window.LabPreredirection(3)->text(), QStringLiteral("Standard"));
     EXPECT_EQ(window.LabPreredirection(3)->toolTip(), QStringLiteral("0300"));
-    EXPECT_EQ(f.settings.LireParam(features::sections::kPreredirect, QStringLiteral("3NumtelRedirect")),
+    EXPECT_EQ(f.settings.LireParam(kPreredirect, QStringLiteral("3NumtelRedirect")),
               QStringLiteral("0300"));
     QTest::mouseClick(window.CdeOk(), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
@@ -373,8 +374,8 @@ TEST_F(FeaturesScreen, TheForwardingDialogsAndTheDeflectionWindowAreDrawn)
     test::ManualClock clock;
     foundation::Durations durations;
     cti::TabCom calls{clock, durations};
-    f.settings.EcrireParam(features::sections::kPreredirect, QStringLiteral("1Comments"), QStringLiteral("Accueil"));
-    f.settings.EcrireParam(features::sections::kPreredirect, QStringLiteral("1NumtelRedirect"), QStringLiteral("0100"));
+    f.settings.EcrireParam(kPreredirect, QStringLiteral("1Comments"), QStringLiteral("Accueil"));
+    f.settings.EcrireParam(kPreredirect, QStringLiteral("1NumtelRedirect"), QStringLiteral("0100"));
     features::NumRediriger logic{f.settings, f.logs, sender, calls, subscribers, questions, f.texts};
     features::FormNumRediriger window{logic, f.texts};
     const qint32 i = calls.AllouerCom();

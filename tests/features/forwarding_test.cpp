@@ -1,7 +1,5 @@
 // The forwarding dialogs' logic: what each PBX model's dialog sends or writes for a kind
 // and a destination, and what it refuses.
-#include "cti/ctisettings.h"
-#include "features/featuresettings.h"
 #include "features/forwardinggeometry.h"
 #include "features/renvoiposte.h"
 #include "features/renvoiposte4004.h"
@@ -16,6 +14,7 @@ using features::RenvoiPoste;
 using features::RenvoiPosteMatra;
 
 namespace {
+const QString kRenvoi = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Renvoi");
 
 QString frame(const QString& payload)
 {
@@ -53,7 +52,7 @@ TEST_P(ExtensionDialogFrames, SendsExactlyOneFrameOrRefuses)
         EXPECT_TRUE(sender.sent().empty());
         EXPECT_EQ(closed.count(), 0) << "the window stays open";
         EXPECT_EQ(questions.asked, QStringList{kRefusal});
-        EXPECT_TRUE(param(features::keys::kRenvoiAdministratif).isEmpty()) << "nothing written";
+        EXPECT_TRUE(param(QStringLiteral("RenvoiAdministratif")).isEmpty()) << "nothing written";
     }
     EXPECT_TRUE(agent.clicks.isEmpty());
 }
@@ -109,17 +108,17 @@ TEST_P(ClientSideForwarding, WritesItsSettingPausesAndOffersTheCancelEntry)
 {
     const ClientCase& c = GetParam();
     pabx.setTypePABX(101);
-    setParam(cti::keys::kRenvoiVYLInt, QStringLiteral("111"));
-    setParam(cti::keys::kRenvoiVYLExt, QStringLiteral("222"));
+    setParam(QStringLiteral("RenvoiVYLInt"), QStringLiteral("111"));
+    setParam(QStringLiteral("RenvoiVYLExt"), QStringLiteral("222"));
     RenvoiPoste dialog(services());
     dialog.setChoice(c.choice);
     dialog.form().setPauseAdministrative(c.administrative);
     dialog.form().destination().setPosteDestinataire(QStringLiteral("600"));
     dialog.CdeOk_Click();
     EXPECT_TRUE(sender.sent().empty()) << "no PBX command";
-    EXPECT_EQ(param(cti::keys::kRenvoiVYLInt), QString::fromLatin1(c.internalDestination));
-    EXPECT_EQ(param(cti::keys::kRenvoiVYLExt), QString::fromLatin1(c.external));
-    EXPECT_EQ(param(features::keys::kRenvoiAdministratif), c.administrative ? QStringLiteral("Oui") : QStringLiteral("Non"));
+    EXPECT_EQ(param(QStringLiteral("RenvoiVYLInt")), QString::fromLatin1(c.internalDestination));
+    EXPECT_EQ(param(QStringLiteral("RenvoiVYLExt")), QString::fromLatin1(c.external));
+    EXPECT_EQ(param(QStringLiteral("RenvoiAdministratif")), c.administrative ? QStringLiteral("Oui") : QStringLiteral("Non"));
     EXPECT_EQ(agent.clicks, QStringList{QString::fromLatin1(c.pause)});
     EXPECT_EQ(cancel.captions, QStringList{QString::fromLatin1(c.caption)});
 }
@@ -135,7 +134,7 @@ TEST_F(ForwardingTest, AnEarlierClientSideForwardingPausesAfterAPbxForwardingToo
 {
     pabx.setTypePABX(101);
     account.forwarding = false;
-    setParam(cti::keys::kRenvoiVYLExt, QStringLiteral("700"));
+    setParam(QStringLiteral("RenvoiVYLExt"), QStringLiteral("700"));
     RenvoiPoste dialog(services());
     dialog.form().destination().setPosteDestinataire(QStringLiteral("600"));
     dialog.CdeOk_Click();
@@ -218,7 +217,7 @@ TEST_P(MatraDialogFrames, SendsTheKindOfTimeAndCallTypeAndStaysOpen)
     dialog.form().destination().setPosteDestinataire(QStringLiteral("4000"));
     dialog.CdeOk_Click();
     EXPECT_EQ(sender.frames(), QStringList{frame(QString::fromLatin1(c.frame))});
-    EXPECT_EQ(param(features::keys::kRenvoiAdministratif), QStringLiteral("Non"));
+    EXPECT_EQ(param(QStringLiteral("RenvoiAdministratif")), QStringLiteral("Non"));
     EXPECT_TRUE(agent.clicks.isEmpty());
     EXPECT_TRUE(cancel.captions.isEmpty());
 }
@@ -250,7 +249,7 @@ TEST_F(ForwardingTest, MatraSecondOkSendsASecondCommandAndRefusesLetters)
     dialog.form().setPauseAdministrative(true);
     dialog.CdeOk_Click();
     EXPECT_EQ(sender.frames(), QStringList({frame(QStringLiteral("1|4000")), frame(QStringLiteral("4|4000"))}));
-    EXPECT_EQ(param(features::keys::kRenvoiAdministratif), QStringLiteral("Oui"));
+    EXPECT_EQ(param(QStringLiteral("RenvoiAdministratif")), QStringLiteral("Oui"));
     dialog.form().destination().setPosteDestinataire(QStringLiteral("quatre"));
     dialog.CdeOk_Click();
     EXPECT_EQ(sender.sent().size(), 2u);
@@ -260,14 +259,14 @@ TEST_F(ForwardingTest, MatraSecondOkSendsASecondCommandAndRefusesLetters)
 TEST_F(ForwardingTest, Pbx4004KeepsItsDestinationAndForgetsItWhenEmptied)
 {
     pabx.setTypePABX(102);
-    setParam(features::keys::kRenvoiVYLALL, QStringLiteral("7000"));
+    setParam(QStringLiteral("RenvoiVYLALL"), QStringLiteral("7000"));
     {
         features::RenvoiPoste4004 dialog(services());
         QSignalSpy closed(&dialog, &features::RenvoiPoste4004::closeRequested);
         EXPECT_EQ(dialog.destination().PosteDestinataire(), QStringLiteral("7000"));
         dialog.CdeOk_Click();
         EXPECT_EQ(sender.frames(), QStringList{frame(QStringLiteral("1|7000"))});
-        EXPECT_EQ(param(features::keys::kRenvoiAdministratif), QStringLiteral("Non"));
+        EXPECT_EQ(param(QStringLiteral("RenvoiAdministratif")), QStringLiteral("Non"));
         EXPECT_EQ(closed.count(), 1);
     }
     sender.clear();
@@ -277,7 +276,7 @@ TEST_F(ForwardingTest, Pbx4004KeepsItsDestinationAndForgetsItWhenEmptied)
         dialog.CdeOk_Click();
         EXPECT_TRUE(sender.sent().empty());
         EXPECT_EQ(questions.asked, QStringList{kRefusal});
-        EXPECT_EQ(param(features::keys::kRenvoiVYLALL), QStringLiteral("7000")) << "kept after a refusal";
+        EXPECT_EQ(param(QStringLiteral("RenvoiVYLALL")), QStringLiteral("7000")) << "kept after a refusal";
     }
     {
         features::RenvoiPoste4004 dialog(services());
@@ -285,7 +284,7 @@ TEST_F(ForwardingTest, Pbx4004KeepsItsDestinationAndForgetsItWhenEmptied)
         dialog.destination().setPosteDestinataire(QString());
         dialog.CdeOk_Click();
         EXPECT_TRUE(sender.sent().empty()) << "the PBX forwarding is not cancelled here";
-        EXPECT_TRUE(param(features::keys::kRenvoiVYLALL).isEmpty());
+        EXPECT_TRUE(param(QStringLiteral("RenvoiVYLALL")).isEmpty());
         EXPECT_EQ(closed.count(), 1);
     }
     {
@@ -294,7 +293,7 @@ TEST_F(ForwardingTest, Pbx4004KeepsItsDestinationAndForgetsItWhenEmptied)
         dialog.destination().CheckRenvMV_Click(true);
         dialog.CdeOk_Click();
         EXPECT_EQ(sender.frames(), QStringList{frame(QStringLiteral("1|8888"))});
-        EXPECT_EQ(param(features::keys::kRenvoiVYLALL), QStringLiteral("8888"));
+        EXPECT_EQ(param(QStringLiteral("RenvoiVYLALL")), QStringLiteral("8888"));
     }
 }
 
@@ -306,7 +305,7 @@ TEST_F(ForwardingTest, GeometryRestoresAStoredPlaceOrTheBottomRightCorner)
     const QRect corner(19200 - 5645, 15360 - 7500, 5145, 7000);
     EXPECT_EQ(geometry.RestoreFormPositions(current, screen), corner) << "nothing stored";
     geometry.SaveFormPositions(QRect(100, 200, 5145, 8000));
-    EXPECT_EQ(f.settings.LireParam(features::sections::kRenvoi, features::keys::kHeight), QStringLiteral("8000"));
+    EXPECT_EQ(f.settings.LireParam(kRenvoi, QStringLiteral("Height")), QStringLiteral("8000"));
     EXPECT_EQ(geometry.RestoreFormPositions(current, screen), QRect(100, 200, 5145, 8000));
     geometry.SaveFormPositions(QRect(100, 0, 5145, 8000));
     EXPECT_EQ(geometry.RestoreFormPositions(current, screen), corner) << "Top 0";

@@ -1,7 +1,6 @@
 // Deflection of a ringing call from FormNumRediriger: by call state, by number source, and
 // the presets.
 #include "cti/tabcom.h"
-#include "features/featuresettings.h"
 #include "features/numrediriger.h"
 #include "featurefixture.h"
 #include "tests/support/manualclock.h"
@@ -12,6 +11,7 @@ using namespace dalvora;
 using features::NumRediriger;
 
 namespace {
+const QString kPreredirect = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Preredirect");
 
 class DeflectionTest : public ::testing::Test, protected test::FeatureFixture {
 protected:
@@ -134,7 +134,7 @@ TEST_F(DeflectionTest, ASubscriberNumberKeepsItsLeadingZero)
 
 TEST_F(DeflectionTest, PresetsAreReadWithHolesUsedAndConfigured)
 {
-    const QString s = features::sections::kPreredirect;
+    const QString s = kPreredirect;
     f.settings.EcrireParam(s, QStringLiteral("1Comments"), QStringLiteral("Accueil"));
     f.settings.EcrireParam(s, QStringLiteral("1NumtelRedirect"), QStringLiteral("0100"));
     f.settings.EcrireParam(s, QStringLiteral("4Comments"), QStringLiteral("Standard"));

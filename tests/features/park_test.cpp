@@ -1,7 +1,5 @@
 // Call park against fakes: the confirmed park, the notices between colleagues, the parked-call
 // list and the end of a park, with the exact frames they send; and the busy-queue request.
-#include "features/featuresettings.h"
-#include "features/parksettings.h"
 #include "foundation/settings.h"
 #include "parkfixture.h"
 
@@ -14,6 +12,8 @@ using features::ListePark;
 using features::Parcage;
 
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
+const QString kWinParcage = QStringLiteral("WIN_PARCAGE");
 
 class ParkTest : public ::testing::Test, protected test::ParkFixture {
 protected:
@@ -88,12 +88,12 @@ TEST_F(ParkTest, TheParkWindowComesBackWhereItWasLeft)
 {
     receive(QStringLiteral("OkPark|5001|7||0|"));
     EXPECT_EQ(parkForm().position(), QPoint(19200 - (6360 + 1000), 0)) << "first time: top right, 1000 twips in";
-    EXPECT_EQ(place(features::sections::kWinParcage, features::keys::kTop), QStringLiteral("0"));
-    EXPECT_EQ(place(features::sections::kWinParcage, features::keys::kLeft), QString::number(19200 - 7360));
+    EXPECT_EQ(place(kWinParcage, QStringLiteral("Top")), QStringLiteral("0"));
+    EXPECT_EQ(place(kWinParcage, QStringLiteral("Left")), QString::number(19200 - 7360));
     parkForm().moveTo({1500, 2250});
     parkForm().Cde_Quit_Click();
-    EXPECT_EQ(place(features::sections::kWinParcage, features::keys::kLeft), QStringLiteral("1500"));
-    EXPECT_EQ(place(features::sections::kWinParcage, features::keys::kTop), QStringLiteral("2250"));
+    EXPECT_EQ(place(kWinParcage, QStringLiteral("Left")), QStringLiteral("1500"));
+    EXPECT_EQ(place(kWinParcage, QStringLiteral("Top")), QStringLiteral("2250"));
 
     receive(QStringLiteral("OkPark|5001|9||2042|"));
     EXPECT_EQ(parkForm().position(), QPoint(1500, 2250));
@@ -373,7 +373,7 @@ protected:
 
 TEST_F(BusyQueueTest, TheCallBackRequestLosesEveryBarAndNamesTheAgent)
 {
-    f.settings.EcrireParam(foundation::sections::kVyl, features::keys::kCTIRappel, QStringLiteral("Oui"));
+    f.settings.EcrireParam(kVyl, QStringLiteral("CTIRappel"), QStringLiteral("Oui"));
     busyQueue.open(opening(false));
     EXPECT_TRUE(busyQueue.visible());
     EXPECT_TRUE(busyQueue.dataVisible());
@@ -390,7 +390,7 @@ TEST_F(BusyQueueTest, TheCallBackRequestLosesEveryBarAndNamesTheAgent)
 
 TEST_F(BusyQueueTest, WithoutTheSettingTheDataBoxIsHiddenAndItsFieldEmpty)
 {
-    f.settings.EcrireParam(foundation::sections::kVyl, features::keys::kCTIRappel, QStringLiteral("oui"));
+    f.settings.EcrireParam(kVyl, QStringLiteral("CTIRappel"), QStringLiteral("oui"));
     busyQueue.open(opening(false));
     EXPECT_FALSE(busyQueue.dataVisible()) << "exactly \"Oui\"";
     busyQueue.Cde_Ok_Click();

@@ -1,8 +1,6 @@
 // The park windows and the busy-queue window driven through their widgets, as the agent
 // clicks and types, with the frames they send; and their screenshots on a real X server.
 #include "features/windows/parkwindows.h"
-#include "features/featuresettings.h"
-#include "features/parksettings.h"
 #include "foundation/settings.h"
 #include "parkfixture.h"
 #include "tests/support/screenshot.h"
@@ -25,6 +23,8 @@ using namespace dalvora;
 using features::ParkCardWindow;
 
 namespace {
+const QString kInfoParcage = QStringLiteral("INFOPARCAGE");
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 class ParkWindowsTest : public ::testing::Test, protected test::ParkFixture {
 protected:
@@ -92,8 +92,8 @@ TEST_F(ParkWindowsTest, ADraggedCardKeepsItsNewPlace)
     w.move(ParkCardWindow::px(1500), ParkCardWindow::px(3000));
     w.close();
     EXPECT_FALSE(w.isVisible()) << "the window's close is the card's close";
-    EXPECT_EQ(f.settings.LireParam(features::sections::kInfoParcage, features::keys::kLeft), QStringLiteral("1500"));
-    EXPECT_EQ(f.settings.LireParam(features::sections::kInfoParcage, features::keys::kTop), QStringLiteral("3000"));
+    EXPECT_EQ(f.settings.LireParam(kInfoParcage, QStringLiteral("Left")), QStringLiteral("1500"));
+    EXPECT_EQ(f.settings.LireParam(kInfoParcage, QStringLiteral("Top")), QStringLiteral("3000"));
     EXPECT_TRUE(frames().isEmpty());
 }
 
@@ -331,7 +331,7 @@ TEST_F(ParkScreen, TheParkWindowsAndTheBusyQueueWindowAreDrawn)
                                  {"CdeUnpark", {4140, 400, 360, 360}}}));
         EXPECT_TRUE(showsText(shot, named(w, "lab_form"), QStringLiteral("Reprise de parcage")));
     }
-    f.settings.EcrireParam(foundation::sections::kVyl, features::keys::kCTIRappel, QStringLiteral("Oui"));
+    f.settings.EcrireParam(kVyl, QStringLiteral("CTIRappel"), QStringLiteral("Oui"));
     busyQueue.open({.P_id_acd = 3, .Telephone_Txt = QStringLiteral("0612345678"), .P_Refcom = 4711,
                       .P_RefcomActive = 0, .P_Arborescence = 5, .FrameForV7 = true, .withoutTitle = false,
                       .position = {1200, 900}});

@@ -11,13 +11,15 @@ using namespace dalvora;
 using foundation::ConfigControls;
 using foundation::ConfigVYL;
 using test::ConfigFixture;
-namespace c = foundation::configkeys;
-namespace k = foundation::keys;
-using foundation::sections::kConnexion;
-using foundation::sections::kTelephone;
-using foundation::sections::kVyl;
 
 namespace {
+const QString kConfigAttente = QStringLiteral("Config_Attente");
+const QString kConnexion = QStringLiteral("CONNEXION");
+const QString kFormAttAcd = QStringLiteral("Form_Att_ACD");
+const QString kFormAttLine = QStringLiteral("Form_Att_Line");
+const QString kFormAttNombre = QStringLiteral("Form_Att_Nombre");
+const QString kTelephone = QStringLiteral("TELEPHONE");
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 const QString kAgentFile = QStringLiteral("file/101.txt");
 
@@ -53,38 +55,38 @@ TEST(ConfigDialog, OkWhileLoggedInWritesEachOptionToItsFileSectionAndKey)
         QString key;
         const char* value;
     } rows[] = {
-        {agent, kVyl, c::kAffAppel, "Oui"},
-        {agent, kVyl, c::kAffAttente, "Oui"},
-        {agent, kVyl, c::kFenetreAppelEntrant, "Oui"},
-        {agent, kVyl, c::kInfoAppelEntrant, "Oui"},
-        {agent, kVyl, c::kFenetreGestionCom, "Oui"},
-        {agent, kVyl, c::kSonAppelEntrant, "Oui"},
-        {agent, kVyl, c::kFileSonAppelEntrant, "/sons/sonnerie.wav"},
-        {agent, kVyl, c::kAvertir, "Oui"},
-        {agent, kVyl, c::kAvertirAppelJournal, "Oui"},
-        {agent, kTelephone, c::kMasqueTel, "Oui"},
-        {agent, kVyl, c::kJournalAppellant, "Oui"},
+        {agent, kVyl, QStringLiteral("AffAppel"), "Oui"},
+        {agent, kVyl, QStringLiteral("AffAttente"), "Oui"},
+        {agent, kVyl, QStringLiteral("FenetreAppelEntrant"), "Oui"},
+        {agent, kVyl, QStringLiteral("InfoAppelEntrant"), "Oui"},
+        {agent, kVyl, QStringLiteral("FenetreGestionCom"), "Oui"},
+        {agent, kVyl, QStringLiteral("SonAppelEntrant"), "Oui"},
+        {agent, kVyl, QStringLiteral("FileSonAppelEntrant"), "/sons/sonnerie.wav"},
+        {agent, kVyl, QStringLiteral("Avertir"), "Oui"},
+        {agent, kVyl, QStringLiteral("AvertirAppelJournal"), "Oui"},
+        {agent, kTelephone, QStringLiteral("MasqueTel"), "Oui"},
+        {agent, kVyl, QStringLiteral("JournalAppellant"), "Oui"},
         {agent, kVyl, QStringLiteral("AppliInformatique"), "1"},
         {agent, kVyl, QStringLiteral("FicheOutlook"), "Non"},
         {agent, kVyl, QStringLiteral("FicheOutlookOUT"), "Oui"},
         {agent, kVyl, QStringLiteral("FicheOutlookRING"), "Non"},
         {agent, kVyl, QStringLiteral("FicheOutlookInt"), "Non"},
-        {agent, kVyl, c::kLogPause, "2"},
-        {agent, c::kConfigAttente, c::kAttNombre, "Oui"},
-        {agent, c::kConfigAttente, c::kAttAcd, "Non"},
-        {agent, c::kConfigAttente, c::kAttSelectAcd, "Non"},
-        {agent, c::kConfigAttente, c::kAttAllAcd, "Oui"},
-        {agent, c::kConfigAttente, c::kAttFiltreAcd, "Non"},
-        {agent, kConnexion, k::kIdentification, "Oui"},
-        {agent, kConnexion, k::kNameBv, "101"},
-        {agent, kTelephone, k::kTel, "201"},
-        {station, kConnexion, k::kNameServeur, "cti1"},
-        {station, kConnexion, c::kNumSocket, "4242"},
-        {station, kConnexion, c::kHorloge, "Oui"},
-        {station, kConnexion, k::kIdentification, "Oui"},
-        {station, kConnexion, k::kConfig, "Oui"},
-        {station, kConnexion, k::kNameBv, "101"},
-        {station, kTelephone, k::kTel, "201"},
+        {agent, kVyl, QStringLiteral("LogPause"), "2"},
+        {agent, kConfigAttente, QStringLiteral("Affichage_Att_Nombre"), "Oui"},
+        {agent, kConfigAttente, QStringLiteral("Affichage_Att_ACD"), "Non"},
+        {agent, kConfigAttente, QStringLiteral("Affichage_Att_SelectACD"), "Non"},
+        {agent, kConfigAttente, QStringLiteral("Affichage_Att_AllACD"), "Oui"},
+        {agent, kConfigAttente, QStringLiteral("Affichage_Att_FiltreACD"), "Non"},
+        {agent, kConnexion, QStringLiteral("IDENTIFICATION"), "Oui"},
+        {agent, kConnexion, QStringLiteral("NAMEBV"), "101"},
+        {agent, kTelephone, QStringLiteral("Tel"), "201"},
+        {station, kConnexion, QStringLiteral("NAMESERVEUR"), "cti1"},
+        {station, kConnexion, QStringLiteral("NUMSOCKET"), "4242"},
+        {station, kConnexion, QStringLiteral("Horloge"), "Oui"},
+        {station, kConnexion, QStringLiteral("IDENTIFICATION"), "Oui"},
+        {station, kConnexion, QStringLiteral("Config"), "Oui"},
+        {station, kConnexion, QStringLiteral("NAMEBV"), "101"},
+        {station, kTelephone, QStringLiteral("Tel"), "201"},
     };
     for (const auto& r : rows) {
         const QString value =
@@ -92,7 +94,7 @@ TEST(ConfigDialog, OkWhileLoggedInWritesEachOptionToItsFileSectionAndKey)
         EXPECT_EQ(value, QString::fromUtf8(r.value)) << qPrintable(r.file + " " + r.section + "/" + r.key);
     }
     // Nothing of the options reaches the station file.
-    EXPECT_EQ(f.station(kVyl, c::kAffAppel), "");
+    EXPECT_EQ(f.station(kVyl, QStringLiteral("AffAppel")), "");
     EXPECT_EQ(f.peers.calls, QStringList({"AffAttente 1", "AppliInformatique 1", "InitAppliInformatique"}));
     EXPECT_TRUE(f.questions.asked.isEmpty()) << "nothing of the identity or server changed";
 }
@@ -105,12 +107,12 @@ TEST(ConfigDialog, OptionsChangedWhileNoAgentIsLoggedInAreNotSaved)
     d.controls.chekFileAttente.ticked = true;
     d.controls.CheckSynchroTime.ticked = true;
     ASSERT_TRUE(d.CdeOk_Click());
-    EXPECT_EQ(f.station(kVyl, c::kAffAppel), "");
-    EXPECT_EQ(f.station(kVyl, c::kAffAttente), "");
+    EXPECT_EQ(f.station(kVyl, QStringLiteral("AffAppel")), "");
+    EXPECT_EQ(f.station(kVyl, QStringLiteral("AffAttente")), "");
     EXPECT_EQ(f.station(kVyl, QStringLiteral("AppliInformatique")), "");
     // The clock option and the station's identity are written by every OK.
-    EXPECT_EQ(f.station(kConnexion, c::kHorloge), "Oui");
-    EXPECT_EQ(f.station(kConnexion, k::kConfig), "Oui");
+    EXPECT_EQ(f.station(kConnexion, QStringLiteral("Horloge")), "Oui");
+    EXPECT_EQ(f.station(kConnexion, QStringLiteral("Config")), "Oui");
     EXPECT_FALSE(f.peers.calls.contains("AffAttente 1"));
 }
 
@@ -139,8 +141,8 @@ TEST(ConfigDialog, AStoredPortOfLettersIsWrittenBackAsTheDefault)
 {
     ConfigFixture f("[CONNEXION]\r\nNAMESERVEUR=\r\nNUMSOCKET=abc\r\n[TELEPHONE]\r\nTel=201\r\n");
     ASSERT_TRUE(f.open().CdeOk_Click());
-    EXPECT_EQ(f.station(kConnexion, c::kNumSocket), "4242");
-    EXPECT_EQ(f.station(kConnexion, k::kNameServeur), "CTI");
+    EXPECT_EQ(f.station(kConnexion, QStringLiteral("NUMSOCKET")), "4242");
+    EXPECT_EQ(f.station(kConnexion, QStringLiteral("NAMESERVEUR")), "CTI");
 }
 
 // Each refused entry shows its messages, in order, and OK writes nothing at all.
@@ -278,16 +280,16 @@ TEST(ConfigDialog, ANewMailboxNameSwitchesToThatAgentsFileCreatedFromTheStationF
         const QString agent = QStringLiteral("file/202.txt");
         // The name is stored as typed, blanks included; the file name has none.
         EXPECT_TRUE(f.stack.folder.read(agent).contains("NAMEBV= 202 \r\n"));
-        EXPECT_EQ(f.file(agent, kTelephone, k::kTel), "302");
-        EXPECT_EQ(f.file(agent, kConnexion, k::kAzt), "1357");
+        EXPECT_EQ(f.file(agent, kTelephone, QStringLiteral("Tel")), "302");
+        EXPECT_EQ(f.file(agent, kConnexion, QStringLiteral("AZT")), "1357");
         EXPECT_TRUE(f.stack.folder.read(QStringLiteral("file/gestion.txt")).contains("NAMEBV= 202 \r\n"));
-        EXPECT_EQ(f.station(kConnexion, k::kAzt), "1357");
+        EXPECT_EQ(f.station(kConnexion, QStringLiteral("AZT")), "1357");
         if (exists) {
-            EXPECT_EQ(f.file(agent, kVyl, c::kAffAppel), "Oui") << "an existing file is kept";
-            EXPECT_EQ(f.file(agent, kConnexion, k::kIdentification), "");
+            EXPECT_EQ(f.file(agent, kVyl, QStringLiteral("AffAppel")), "Oui") << "an existing file is kept";
+            EXPECT_EQ(f.file(agent, kConnexion, QStringLiteral("IDENTIFICATION")), "");
         } else {
-            EXPECT_EQ(f.file(agent, kConnexion, k::kIdentification), "Oui");
-            EXPECT_EQ(f.file(agent, kConnexion, k::kNameServeur), "cti1") << "a copy of the station file";
+            EXPECT_EQ(f.file(agent, kConnexion, QStringLiteral("IDENTIFICATION")), "Oui");
+            EXPECT_EQ(f.file(agent, kConnexion, QStringLiteral("NAMESERVEUR")), "cti1") << "a copy of the station file";
         }
         // The code is stored protected in both files, never in clear.
         for (const QString& file : {agent, QStringLiteral("file/gestion.txt")}) {
@@ -310,10 +312,10 @@ TEST(ConfigDialog, ANewMailboxNameWhileLoggedInSwitchesFilesAndDropsTheOptions)
     d.controls.CheckAffSdaAppele.ticked = true;
     ASSERT_TRUE(d.CdeOk_Click());
     EXPECT_EQ(f.stack.settings.CheminConfig(), "\\file\\202.txt");
-    EXPECT_EQ(f.file(QStringLiteral("file/202.txt"), kConnexion, k::kNameBv), "202");
-    EXPECT_EQ(f.file(QStringLiteral("file/202.txt"), kVyl, c::kAffAppel), "");
-    EXPECT_EQ(f.file(kAgentFile, kVyl, c::kAffAppel), "");
-    EXPECT_EQ(f.file(kAgentFile, kConnexion, k::kNameBv), "101") << "the first agent's file keeps its identity";
+    EXPECT_EQ(f.file(QStringLiteral("file/202.txt"), kConnexion, QStringLiteral("NAMEBV")), "202");
+    EXPECT_EQ(f.file(QStringLiteral("file/202.txt"), kVyl, QStringLiteral("AffAppel")), "");
+    EXPECT_EQ(f.file(kAgentFile, kVyl, QStringLiteral("AffAppel")), "");
+    EXPECT_EQ(f.file(kAgentFile, kConnexion, QStringLiteral("NAMEBV")), "101") << "the first agent's file keeps its identity";
     EXPECT_FALSE(f.peers.calls.contains("AffAttente 0")) << "no option is applied";
 }
 
@@ -352,7 +354,7 @@ TEST(ConfigDialog, AChangeOfIdentityOrServerOffersTheReconnectionButThePortAlone
             EXPECT_EQ(f.peers.calls.indexOf("connexion"), f.peers.calls.indexOf("deconnexion") + 1) << t.what;
         }
         EXPECT_TRUE(unloaded) << t.what;
-        EXPECT_EQ(f.station(kConnexion, c::kNumSocket), QString(d.controls.NumSocket)) << t.what;
+        EXPECT_EQ(f.station(kConnexion, QStringLiteral("NUMSOCKET")), QString(d.controls.NumSocket)) << t.what;
     }
 }
 
@@ -391,7 +393,7 @@ TEST(ConfigDialog, AnExchangeClientsWarningsAreOffAndStoredOffAtOnce)
         EXPECT_FALSE(b->enabled);
     }
     d.CdeAnnuler_Click();
-    for (const QString& key : {c::kAvertir, c::kAvertirAppelJournal, c::kJournalAppellant})
+    for (const QString& key : {QStringLiteral("Avertir"), QStringLiteral("AvertirAppelJournal"), QStringLiteral("JournalAppellant")})
         EXPECT_EQ(f.file(kAgentFile, kVyl, key), "Non") << qPrintable(key);
 }
 
@@ -442,11 +444,16 @@ TEST(ConfigDialog, TheQueueDisplaysGetTheirFirstRunDefaultsAndTheStoredOptionWin
         QString key;
         const char* value;
     } defaults[] = {
-        {c::kConfigAttente, c::kAttNombre, "Oui"}, {c::kConfigAttente, c::kAttSelectAcd, "Oui"},
-        {c::kConfigAttente, c::kAttAllAcd, "Non"}, {c::kConfigAttente, c::kFiltreAcd, "|"},
-        {c::kConfigAttente, c::kInit, "Oui"},      {c::kFormAttNombre, c::kTop, "100"},
-        {c::kFormAttAcd, c::kLeft, "910"},         {c::kFormAttAcd, c::kWidth, "2100"},
-        {c::kFormAttLine, c::kLeft, "3020"},       {c::kFormAttLine, c::kHeight, "1200"},
+        {kConfigAttente, QStringLiteral("Affichage_Att_Nombre"), "Oui"},
+        {kConfigAttente, QStringLiteral("Affichage_Att_SelectACD"), "Oui"},
+        {kConfigAttente, QStringLiteral("Affichage_Att_AllACD"), "Non"},
+        {kConfigAttente, QStringLiteral("FiltreACD"), "|"},
+        {kConfigAttente, QStringLiteral("Init"), "Oui"},
+        {kFormAttNombre, QStringLiteral("Top"), "100"},
+        {kFormAttAcd, QStringLiteral("Left"), "910"},
+        {kFormAttAcd, QStringLiteral("Width"), "2100"},
+        {kFormAttLine, QStringLiteral("Left"), "3020"},
+        {kFormAttLine, QStringLiteral("Height"), "1200"},
     };
     for (const auto& r : defaults)
         EXPECT_EQ(f.file(kAgentFile, r.section, r.key), r.value) << qPrintable(r.section + "/" + r.key);
@@ -470,7 +477,7 @@ TEST(ConfigDialog, TheQueueDisplaysGetTheirFirstRunDefaultsAndTheStoredOptionWin
         ConfigVYL& e = g.open();
         EXPECT_EQ(e.queues.option, t.option) << t.stored;
         EXPECT_EQ(e.queues.CdeFiltreVisible, t.filterButton) << t.stored;
-        EXPECT_EQ(g.file(kAgentFile, c::kConfigAttente, c::kAttSelectAcd),
+        EXPECT_EQ(g.file(kAgentFile, kConfigAttente, QStringLiteral("Affichage_Att_SelectACD")),
                   t.option == O::SelectAcd ? "Oui" : "")
             << t.stored;
     }
@@ -519,8 +526,8 @@ TEST(ConfigDialog, TheSoundIsWrittenOnlyWhenTickedAndAnUntickedSoundKeepsItsFile
     EXPECT_FALSE(d.controls.FileWavEnabled);
     d.controls.FileWav = QStringLiteral("/b.wav");
     ASSERT_TRUE(d.CdeOk_Click());
-    EXPECT_EQ(f.file(kAgentFile, kVyl, c::kSonAppelEntrant), "Non");
-    EXPECT_EQ(f.file(kAgentFile, kVyl, c::kFileSonAppelEntrant), "/a.wav");
+    EXPECT_EQ(f.file(kAgentFile, kVyl, QStringLiteral("SonAppelEntrant")), "Non");
+    EXPECT_EQ(f.file(kAgentFile, kVyl, QStringLiteral("FileSonAppelEntrant")), "/a.wav");
 }
 
 TEST(ConfigDialog, ThePositionButtonPlacesFourWindowsWhereTheDialogStands)
@@ -531,8 +538,8 @@ TEST(ConfigDialog, ThePositionButtonPlacesFourWindowsWhereTheDialogStands)
     d.Cde_Appliquer_Click(QPoint(1500, 2250));
     for (const char* section : {"SOFTWARE\\Velmor\\VYL\\Log", "SOFTWARE\\Velmor\\VYL\\Repertoire",
                                 "SOFTWARE\\Velmor\\VYL\\Renvoi", "VYL_QUALIF_OUT"}) {
-        EXPECT_EQ(f.file(kAgentFile, section, c::kLeft), "1500") << section;
-        EXPECT_EQ(f.file(kAgentFile, section, c::kTop), "2250") << section;
+        EXPECT_EQ(f.file(kAgentFile, section, QStringLiteral("Left")), "1500") << section;
+        EXPECT_EQ(f.file(kAgentFile, section, QStringLiteral("Top")), "2250") << section;
     }
 }
 
@@ -561,7 +568,7 @@ TEST(ConfigDialog, TheLogInStateListIsFilledOnlyUnderTheServersMonitoring)
                   monitored ? QStringList({f.text(1406), f.text(1404), f.text(1405)}) : QStringList());
         EXPECT_EQ(d.controls.ComboConnecttype, monitored ? 1 : -1);
         ASSERT_TRUE(d.CdeOk_Click());
-        EXPECT_EQ(f.file(kAgentFile, kVyl, c::kLogPause), "1") << "written only when monitored, as it was";
+        EXPECT_EQ(f.file(kAgentFile, kVyl, QStringLiteral("LogPause")), "1") << "written only when monitored, as it was";
     }
 }
 

@@ -10,9 +10,9 @@
 using namespace dalvora;
 using foundation::CrmLinkChoice;
 using test::ConfigFixture;
-using foundation::sections::kVyl;
 
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 const QString kAgentFile = QStringLiteral("file/101.txt");
 

@@ -6,10 +6,10 @@
 
 using namespace dalvora;
 using namespace dalvora::test;
-using foundation::sections::kVyl;
 using dalvora::platform::RegistryRoot;
 
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 class SettingsTest : public FoundationFixture {};
 
@@ -236,7 +236,7 @@ TEST_F(SettingsTest, RegistryReads)
         QString name;
         QString expected;
     };
-    const QString machineEnv = foundation::registrykeys::kMachineEnvironment;
+    const QString machineEnv = QStringLiteral("SYSTEM\\ControlSet001\\Control\\Session Manager\\Environment");
     const std::vector<Case> cases = {
         {RegistryRoot::LocalMachine, "SOFTWARE\\Velmor\\VYL", "Demo", "Oui"},
         {RegistryRoot::LocalMachine, "SOFTWARE\\Velmor\\VYL", "Absent", " "},

@@ -3,10 +3,11 @@
 #include "windowlogicfixture.h"
 
 #include "history/directorybook.h"
-#include "history/historykeys.h"
 
 namespace dalvora::test {
 namespace {
+const QString kRepertoire = QStringLiteral("SOFTWARE\\Velmor\\VYL\\Repertoire");
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 using history::DirectoryBook;
 
@@ -333,14 +334,14 @@ TEST_F(DirectoryBookTest, DiallingCleansTheNumber)
 TEST_F(DirectoryBookTest, OptionsAndPlaceAreStored)
 {
     book.setCreateFicheAuto(true);
-    EXPECT_EQ(settings.LireParam(history::keys::kSectionRepertoire, history::keys::kCreateFicheAuto), "Oui");
+    EXPECT_EQ(settings.LireParam(kRepertoire, QStringLiteral("CreateFicheAuto")), "Oui");
     EXPECT_TRUE(book.createFicheAuto());
     book.setCreateFicheAuto(false);
-    EXPECT_EQ(settings.LireParam(history::keys::kSectionRepertoire, history::keys::kCreateFicheAuto), "Non");
+    EXPECT_EQ(settings.LireParam(kRepertoire, QStringLiteral("CreateFicheAuto")), "Non");
     book.setAddAutoAnnuaire(true);
-    EXPECT_EQ(settings.LireParam(foundation::sections::kVyl, history::keys::kAddAutoAnnuaire), "Oui");
+    EXPECT_EQ(settings.LireParam(kVyl, QStringLiteral("AddAutoAnnuaire")), "Oui");
     book.savePosition(QRect(-30, 450, 9000, 5000));
-    EXPECT_EQ(settings.LireParam(history::keys::kSectionRepertoire, history::keys::kLeft), "-30");
+    EXPECT_EQ(settings.LireParam(kRepertoire, QStringLiteral("Left")), "-30");
     EXPECT_EQ(book.savedPosition(), QRect(0, 450, 9000, 5000));
 }
 

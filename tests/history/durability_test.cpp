@@ -11,6 +11,7 @@
 
 namespace dalvora::test {
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 // The program killed (SIGKILL) in the middle of a burst of calls: the file is sound and holds
 // every call whose writes had all returned.
@@ -50,7 +51,7 @@ class OneConnection : public HistoryFixture {
 protected:
     OneConnection()
     {
-        setParam(foundation::sections::kVyl, QStringLiteral("JournalAppellant"), QStringLiteral("Oui"));
+        setParam(kVyl, QStringLiteral("JournalAppellant"), QStringLiteral("Oui"));
         db.InitBaseDonnees();
     }
     // Another file put in the place of the agent's (here a copy of the whole file).

@@ -8,6 +8,8 @@
 
 namespace dalvora::test {
 namespace {
+const QString kTelephone = QStringLiteral("TELEPHONE");
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 using history::CurrentCall;
 using history::FilterEngine;
@@ -29,7 +31,7 @@ protected:
     CallFilterTest() : engine(db, settings, logs, sender, calls, subscriberList, durations)
     {
         db.InitBaseDonnees();
-        setParam(foundation::sections::kTelephone, QStringLiteral("Tel"), QStringLiteral("2001"));
+        setParam(kTelephone, QStringLiteral("Tel"), QStringLiteral("2001"));
     }
 
     void addRule(const Rule& r)
@@ -88,8 +90,8 @@ TEST_F(CallFilterTest, ClientSideForwarding)
     };
     for (const auto& c : cases) {
         sender.frames.clear();
-        setParam(foundation::sections::kVyl, QStringLiteral("RenvoiVYLExt"), QString::fromLatin1(c.ext));
-        setParam(foundation::sections::kVyl, QStringLiteral("RenvoiVYLInt"), QString::fromLatin1(c.internal));
+        setParam(kVyl, QStringLiteral("RenvoiVYLExt"), QString::fromLatin1(c.ext));
+        setParam(kVyl, QStringLiteral("RenvoiVYLInt"), QString::fromLatin1(c.internal));
         present(7, QString::fromLatin1(c.caller), kRing);
         const QStringList expected = *c.sent ? QStringList{QString::fromLatin1(c.sent)} : QStringList{};
         EXPECT_EQ(sender.frames, expected) << c.ext << "/" << c.internal << "/" << c.caller;

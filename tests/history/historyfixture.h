@@ -179,7 +179,7 @@ protected:
     }
     void setPath(const QString& value)
     {
-        settings.EcrireGestion(foundation::sections::kConnexion, foundation::keys::kPath, value);
+        settings.EcrireGestion(QStringLiteral("CONNEXION"), QStringLiteral("PATH"), value);
     }
 
     foundation::Durations durations;

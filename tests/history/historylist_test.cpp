@@ -10,6 +10,8 @@
 
 namespace dalvora::test {
 namespace {
+const QString kConnexion = QStringLiteral("CONNEXION");
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 using history::HistoryList;
 using history::HistoryModel;
@@ -167,10 +169,10 @@ TEST_F(HistoryListTest, CustomerCardPublishesTheEventThenFillsTheTemplate)
 {
     call("2026-12-15 10:00:00", "IN", "0612345678");
     list.showFor();
-    settings.EcrireParam(foundation::sections::kConnexion, QStringLiteral("NAMEBV"), QStringLiteral("2001"));
-    settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("APPLI_URL"),
+    settings.EcrireParam(kConnexion, QStringLiteral("NAMEBV"), QStringLiteral("2001"));
+    settings.EcrireParam(kVyl, QStringLiteral("APPLI_URL"),
                          QStringLiteral(" https://crm.example/find?tel=%1&x=%2%3&agent=%4 "));
-    settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("APPLI_CMDE"), QStringLiteral("crm --tel %1 --agent=%4 %2"));
+    settings.EcrireParam(kVyl, QStringLiteral("APPLI_CMDE"), QStringLiteral("crm --tel %1 --agent=%4 %2"));
 
     card.kind = 5;
     list.customerCard(); // nothing clicked: the event with an empty number, no address
@@ -195,7 +197,7 @@ TEST_F(HistoryListTest, CustomerCardRefusesANumberThatIsNotDiallable)
 {
     call("2026-12-15 10:00:00", "IN", "06; rm -rf ~");
     list.showFor();
-    settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("APPLI_CMDE"), QStringLiteral("crm %1"));
+    settings.EcrireParam(kVyl, QStringLiteral("APPLI_CMDE"), QStringLiteral("crm %1"));
     card.kind = 6;
     list.selectEntries(0);
     list.customerCard();

@@ -6,6 +6,7 @@
 
 namespace dalvora::test {
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 using history::HistoryJournal;
 
@@ -14,7 +15,7 @@ protected:
     HistoryJournalTest() : journal(db, settings, logs, clock, [this] { return wallClock; })
     {
         db.InitBaseDonnees();
-        setParam(foundation::sections::kVyl, QStringLiteral("JournalAppellant"), QStringLiteral("Oui"));
+        setParam(kVyl, QStringLiteral("JournalAppellant"), QStringLiteral("Oui"));
     }
 
     QList<QVariantMap> rows()
@@ -43,7 +44,7 @@ protected:
 TEST_F(HistoryJournalTest, JournalOnlyForExactlyOui)
 {
     for (const QString& value : {QStringLiteral("oui"), QStringLiteral("Non"), QString()}) {
-        setParam(foundation::sections::kVyl, QStringLiteral("JournalAppellant"), value);
+        setParam(kVyl, QStringLiteral("JournalAppellant"), value);
         journal.AjouterComHisto(QStringLiteral("IN"), 10, QStringLiteral("0612345678"), QStringLiteral("X"), 4);
     }
     EXPECT_TRUE(rows().isEmpty());
@@ -236,7 +237,7 @@ TEST_F(HistoryJournalTest, ReferenceZeroNamesNoOpenRow)
 TEST_F(HistoryJournalTest, JournalOffStillMovesAndClosesRows)
 {
     journal.AjouterComHisto(QStringLiteral("IN"), 10, QStringLiteral("1"), QString(), 3);
-    setParam(foundation::sections::kVyl, QStringLiteral("JournalAppellant"), QStringLiteral("Non"));
+    setParam(kVyl, QStringLiteral("JournalAppellant"), QStringLiteral("Non"));
     journal.ChangeHistoCom(10, 20);
     journal.ChangeHistoCom(77, 78);
     elapse(3);

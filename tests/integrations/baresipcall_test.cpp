@@ -8,7 +8,6 @@
 #include "foundation/agentidentity.h"
 #include "foundation/durations.h"
 #include "foundation/settings.h"
-#include "integrations/crmkeys.h"
 #include "session/agentprofile.h"
 #include "softphonejournal.h"
 #include "tests/support/baresipprocess.h"
@@ -24,6 +23,7 @@
 using namespace dalvora;
 
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 // The other parties' baresip, driven through the same adapter: the states of its lines.
 class PeerLines final : public integrations::SoftphoneEvents {
@@ -68,7 +68,7 @@ public:
             GTEST_SKIP() << "baresip is not installed (scripts/setup.sh installs baresip-core)";
         ASSERT_TRUE(agent.start()) << agent.output().constData();
         ASSERT_TRUE(peer.start(logs, durations.softphoneCommandTimeout)) << peer.process.output().constData();
-        settings.EcrireParam(foundation::sections::kVyl, integrations::softphonekeys::kPortZoiper,
+        settings.EcrireParam(kVyl, QStringLiteral("PortZoiper"),
                              QString::number(agent.controlPort));
     }
 

@@ -6,7 +6,6 @@
 #include "foundation/durations.h"
 #include "foundation/logs.h"
 #include "foundation/settings.h"
-#include "integrations/crmkeys.h"
 #include "tests/support/eventwait.h"
 #include "tests/support/foundationfixture.h"
 #include "tests/support/refusingport.h"
@@ -19,6 +18,7 @@
 using namespace dalvora;
 
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 class RecordedEvents final : public integrations::SoftphoneEvents {
 public:
@@ -47,7 +47,7 @@ class BaresipSoftphoneTest : public ::testing::Test, public test::FoundationFixt
 public:
     BaresipSoftphoneTest() : FoundationFixture({})
     {
-        settings.EcrireParam(foundation::sections::kVyl, integrations::softphonekeys::kPortZoiper,
+        settings.EcrireParam(kVyl, QStringLiteral("PortZoiper"),
                              QString::number(peer.port()));
         durations.softphoneCommandTimeout = 1000;
     }
@@ -254,7 +254,7 @@ TEST(BaresipSoftphoneFactory, NothingListeningOnTheControlPortMeansNoSoftphone)
 {
     test::FoundationFixture f({});
     test::RefusingPort refused;
-    f.settings.EcrireParam(foundation::sections::kVyl, integrations::softphonekeys::kPortZoiper,
+    f.settings.EcrireParam(kVyl, QStringLiteral("PortZoiper"),
                            QString::number(refused.port()));
     const foundation::Durations durations;
     integrations::BaresipSoftphoneFactory factory(f.settings, f.logs, durations);

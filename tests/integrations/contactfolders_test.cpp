@@ -4,7 +4,6 @@
 #include "foundation/startup.h"
 #include "integrations/contactfolders.h"
 #include "integrations/contactsvcard.h"
-#include "integrations/crmkeys.h"
 #include "integrations/windows/contactfolderwindow.h"
 #include "tests/support/foundationfixture.h"
 #include "tests/support/screenshot.h"
@@ -18,6 +17,7 @@
 
 namespace dalvora::test {
 namespace {
+const QString kSectionOutlook = QStringLiteral("OUTLOOK");
 
 using integrations::VCardContactFolders;
 
@@ -78,7 +78,7 @@ protected:
     {
         start.LenNumeroLocal = 10;
         start.PrefixeCountry = QStringLiteral("33");
-        foundation.settings.EcrireParam(integrations::crmkeys::kSectionOutlook, integrations::crmkeys::kDossierContacts,
+        foundation.settings.EcrireParam(kSectionOutlook, QStringLiteral("DossierContacts"),
                                         root);
     }
     void cardTemplate(const QString& book, const QString& nameText, const QByteArray& bytes)
@@ -281,7 +281,7 @@ TEST(ContactFolderScreen, ListsTheBooksForANewContact)
     const QString root = foundation.folder().filePath(QStringLiteral("contacts"));
     for (const char* book : {"Contacts", "Contacts/Clients", "Contacts/Fournisseurs", "Personnel"})
         QDir().mkpath(root + u'/' + QLatin1String(book));
-    foundation.settings.EcrireParam(integrations::crmkeys::kSectionOutlook, integrations::crmkeys::kDossierContacts,
+    foundation.settings.EcrireParam(kSectionOutlook, QStringLiteral("DossierContacts"),
                                     root);
     foundation::StartupState start;
     RecordingLauncher launcher;

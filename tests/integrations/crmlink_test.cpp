@@ -14,10 +14,12 @@
 
 namespace dalvora::test {
 namespace {
+const QString kConnexion = QStringLiteral("CONNEXION");
+const QString kSectionOutlook = QStringLiteral("OUTLOOK");
+const QString kTelephone = QStringLiteral("TELEPHONE");
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
-using foundation::sections::kVyl;
 using integrations::CrmApplicationLink;
-namespace keys = integrations::crmkeys;
 
 class RecordingLauncher final : public foundation::ProgramLauncher {
 public:
@@ -125,12 +127,12 @@ protected:
     {
         start.LenNumeroLocal = 10;
         start.PrefixeCountry = QStringLiteral("33");
-        settings.EcrireParam(foundation::sections::kTelephone, keys::kTel, QStringLiteral("2001"));
-        settings.EcrireParam(foundation::sections::kConnexion, keys::kNameBv, QStringLiteral("2001"));
+        settings.EcrireParam(kTelephone, QStringLiteral("Tel"), QStringLiteral("2001"));
+        settings.EcrireParam(kConnexion, QStringLiteral("NAMEBV"), QStringLiteral("2001"));
     }
     void kind(int k)
     {
-        settings.EcrireParam(kVyl, keys::kAppliInformatique, QString::number(k));
+        settings.EcrireParam(kVyl, QStringLiteral("AppliInformatique"), QString::number(k));
         crm.InitAppliInformatique();
     }
     qint32 callInfo(const QString& numberValue, const QString& code = {}, const QString& called = QStringLiteral("0800"))
@@ -152,7 +154,7 @@ protected:
 TEST_F(CrmLinkTest, UrlValuesArePercentEncodedAndNeverExpandedAgain)
 {
     kind(5);
-    settings.EcrireParam(kVyl, keys::kAppliUrl, QStringLiteral(" https://crm.example/fiche?n=%1&c=%2&d=%3&p=%4 "));
+    settings.EcrireParam(kVyl, QStringLiteral("APPLI_URL"), QStringLiteral(" https://crm.example/fiche?n=%1&c=%2&d=%3&p=%4 "));
     crm.OuvrirClientOutLookTel(QStringLiteral("A&B /x"), {}, callInfo(QStringLiteral("A&B /x"), QStringLiteral("%2%1")), false);
     ASSERT_EQ(launcher.opened.size(), 1);
     EXPECT_EQ(launcher.opened[0], "https://crm.example/fiche?n=A%26B%20%2Fx&c=%252%251&d=0800&p=2001");
@@ -182,14 +184,14 @@ TEST_F(CrmLinkTest, UrlKeyAndTemplateDecideWhetherAnythingOpens)
         SCOPED_TRACE(c.pattern);
         launcher.opened.clear();
         kind(c.kind);
-        settings.EcrireParam(kVyl, keys::kAppliUrl, QString::fromLatin1(c.pattern));
-        settings.EcrireParam(kVyl, keys::kAppliCodeClient, c.byCode ? keys::kOui : QString());
+        settings.EcrireParam(kVyl, QStringLiteral("APPLI_URL"), QString::fromLatin1(c.pattern));
+        settings.EcrireParam(kVyl, QStringLiteral("APPLI_CodeClient"), c.byCode ? QStringLiteral("Oui") : QString());
         crm.OuvrirClientOutLookTel(QStringLiteral("0102030405"), {}, callInfo(QStringLiteral("0102030405"), QString::fromLatin1(c.code)), false);
         EXPECT_EQ(launcher.opened.size(), c.opened);
     }
     kind(5);
-    settings.EcrireParam(kVyl, keys::kAppliCodeClient, QString());
-    settings.EcrireParam(kVyl, keys::kAppliUrl, QStringLiteral("https://crm/%1/%1"));
+    settings.EcrireParam(kVyl, QStringLiteral("APPLI_CodeClient"), QString());
+    settings.EcrireParam(kVyl, QStringLiteral("APPLI_URL"), QStringLiteral("https://crm/%1/%1"));
     launcher.opened.clear();
     crm.OuvrirClientOutLookTel(QStringLiteral("0102030405"), {}, callInfo(QStringLiteral("0102030405")), false);
     EXPECT_EQ(launcher.opened.value(0), "https://crm/0102030405/0102030405");
@@ -198,7 +200,7 @@ TEST_F(CrmLinkTest, UrlKeyAndTemplateDecideWhetherAnythingOpens)
 TEST_F(CrmLinkTest, ACommandValueStaysOneArgumentAndNoShellRuns)
 {
     kind(6);
-    settings.EcrireParam(kVyl, keys::kAppliCmde, QStringLiteral("/usr/bin/crm-client --numero=%1 \"%2 %3\" %4"));
+    settings.EcrireParam(kVyl, QStringLiteral("APPLI_CMDE"), QStringLiteral("/usr/bin/crm-client --numero=%1 \"%2 %3\" %4"));
     const QString hostile = QStringLiteral("x; touch $TMPDIR/p");
     crm.OuvrirClientOutLookTel(hostile, {}, callInfo(hostile, QStringLiteral("%1")), false);
     ASSERT_EQ(launcher.started.size(), 1u);
@@ -219,7 +221,7 @@ TEST_F(CrmLinkTest, AnEmptyCommandTemplateTracesAndStartsNothing)
 TEST_F(CrmLinkTest, CallsBetweenExtensionsPopOnlyWhenTheStationAsks)
 {
     kind(6);
-    settings.EcrireParam(kVyl, keys::kAppliCmde, QStringLiteral("/bin/crm %1"));
+    settings.EcrireParam(kVyl, QStringLiteral("APPLI_CMDE"), QStringLiteral("/bin/crm %1"));
     struct Case {
         const char* numberValue;
         const char* ficheOutlookInt;
@@ -229,7 +231,7 @@ TEST_F(CrmLinkTest, CallsBetweenExtensionsPopOnlyWhenTheStationAsks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.numberValue);
         launcher.started.clear();
-        settings.EcrireParam(kVyl, keys::kFicheOutlookInt, QString::fromLatin1(c.ficheOutlookInt));
+        settings.EcrireParam(kVyl, QStringLiteral("FicheOutlookInt"), QString::fromLatin1(c.ficheOutlookInt));
         const QString n = QString::fromLatin1(c.numberValue);
         crm.OuvrirClientOutLookTel(n, {}, callInfo(n), false);
         EXPECT_EQ(launcher.started.size(), c.started);
@@ -278,7 +280,7 @@ TEST_F(CrmLinkTest, OutlookAbsentAtSetUpStoresNoneForTheNextStart)
     apps.outlook = false;
     kind(1);
     EXPECT_EQ(crm.AppliInformatique(), 1);
-    EXPECT_EQ(settings.LireParam(kVyl, keys::kAppliInformatique), "0");
+    EXPECT_EQ(settings.LireParam(kVyl, QStringLiteral("AppliInformatique")), "0");
 }
 
 TEST_F(CrmLinkTest, OutlookShowsTheCallsContactOrOffersAFolder)
@@ -316,7 +318,7 @@ TEST_F(CrmLinkTest, OutlookNamesTheCallerAndKeepsTheContact)
 TEST_F(CrmLinkTest, OutlookLooksTheCalledNumberUpWhenTheStationSaysSo)
 {
     kind(1);
-    settings.EcrireGestion(keys::kSectionOutlook, keys::kAppele, keys::kOui);
+    settings.EcrireGestion(kSectionOutlook, QStringLiteral("Appele"), QStringLiteral("Oui"));
     apps.contacts[QStringLiteral("0800")] = contact(QStringLiteral("Accueil"), QStringLiteral("Standard"));
     QString numberValue = QStringLiteral("0102030405");
     EXPECT_EQ(crm.RechercheNomContact(numberValue, callInfo(numberValue)), "Accueil -  Standard");
@@ -372,7 +374,7 @@ TEST_F(CrmLinkTest, GoldMineThroughOdbcNamesTheCallerFromTheDataSource)
     kind(2);
     EXPECT_EQ(apps.asked, QStringList{QStringLiteral("lien 2")});
     apps.asked.clear();
-    station.client(integrations::odbckeys::kOdbc, keys::kOui);
+    station.client(QStringLiteral("ODBC"), QStringLiteral("Oui"));
     station.row("A77", "Velmor", "Jean Dupont", "0102030405");
     QString numberValue = QStringLiteral("0102030405");
     const qint32 i = callInfo(numberValue);

@@ -87,7 +87,7 @@ TEST_F(GoldMineNumbers, NoGoldMineNoMenu)
 
 class GoldMineOdbcNumbers : public ::testing::Test {
 protected:
-    GoldMineOdbcNumbers() { station.client(integrations::odbckeys::kOdbc, QStringLiteral("Oui")); }
+    GoldMineOdbcNumbers() { station.client(QStringLiteral("ODBC"), QStringLiteral("Oui")); }
     ~GoldMineOdbcNumbers() override { QDBusConnection::disconnectFromBus(QStringLiteral("label")); }
 
     OdbcStation station;

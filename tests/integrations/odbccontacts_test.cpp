@@ -63,7 +63,7 @@ TEST_F(OdbcContactsTest, AQuoteInTheNumberIsMatchedAsData)
 TEST_F(OdbcContactsTest, LookedUpBeforeInVainAsksNothing)
 {
     station.row("A1", "Velmor", "Jean Dupont", "0102030405");
-    station.client(integrations::odbckeys::kDns, QStringLiteral("absent"));
+    station.client(QStringLiteral("DNS"), QStringLiteral("absent"));
     const Found f = byPhone(QStringLiteral("0102030405"), QStringLiteral("-1"));
     EXPECT_EQ(f.account, "");
     EXPECT_TRUE(station.kit.entry.isEmpty());
@@ -73,7 +73,7 @@ TEST_F(OdbcContactsTest, LookedUpBeforeInVainAsksNothing)
 TEST_F(OdbcContactsTest, AQueryWithoutPlaceRunsAsWritten)
 {
     station.row("A1", "Velmor", "Jean Dupont", "0102030405");
-    station.client(integrations::odbckeys::kReqSql, QStringLiteral("SELECT accountno, company, contact FROM contact1"));
+    station.client(QStringLiteral("REQ_SQL"), QStringLiteral("SELECT accountno, company, contact FROM contact1"));
     EXPECT_EQ(byPhone(QStringLiteral("autre")).account, "A1");
 }
 
@@ -89,7 +89,7 @@ TEST_F(OdbcContactsTest, ANullCompanyFailsTheLookupAtThatColumn)
 
 TEST_F(OdbcContactsTest, AnUnreachableSourceWritesOneErrorLineAndNoSecret)
 {
-    station.client(integrations::odbckeys::kDns, QStringLiteral("absent"));
+    station.client(QStringLiteral("DNS"), QStringLiteral("absent"));
     const Found f = byPhone(QStringLiteral("0102030405"));
     EXPECT_EQ(f.account, "");
     ASSERT_EQ(station.kit.entry.size(), 1);

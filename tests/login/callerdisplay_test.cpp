@@ -10,6 +10,7 @@
 using namespace dalvora;
 
 namespace {
+const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
 class Subscribers final : public link::SubscriberDisplayNames {
 public:
@@ -34,7 +35,7 @@ struct CallerDisplayFixture : test::FoundationFixture {
             QFile::copy(qEnvironmentVariable("DALVORA_SOURCE_DIR") + QStringLiteral("/data/ship/") + name,
                         folder.filePath(name));
         texts.loadAtStart();
-        settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("AffAppel"), QStringLiteral("Oui"));
+        settings.EcrireParam(kVyl, QStringLiteral("AffAppel"), QStringLiteral("Oui"));
     }
     Subscribers subscribers;
     Notice notice;
@@ -76,7 +77,7 @@ TEST(CallerDisplay, OnlyWhenTheAgentsSettingSaysOui)
 {
     CallerDisplayFixture f;
     for (const char* value : {"Non", "", "oui"}) {
-        f.settings.EcrireParam(foundation::sections::kVyl, QStringLiteral("AffAppel"), QString::fromLatin1(value));
+        f.settings.EcrireParam(kVyl, QStringLiteral("AffAppel"), QString::fromLatin1(value));
         f.display.AffichageIndicationAppel(QStringLiteral("0102030405"), QStringLiteral("300"));
         EXPECT_TRUE(f.notice.shown.isEmpty()) << value;
     }

@@ -13,6 +13,7 @@
 using namespace dalvora;
 
 namespace {
+const QString kConfigAttente = QStringLiteral("Config_Attente");
 
 class QueueMessages : public test::QueuesFixture {
 protected:
@@ -205,7 +206,7 @@ TEST_F(QueueMessages, QuitWritesEachWindowsPositionAndEmptiesTheTable)
 TEST_F(QueueMessages, AnApplicationsAnswerReachesTheCallItWasAskedFor)
 {
     mode.wallboard = true;
-    param(queues::sections::kConfigAttente, queues::keys::kAffichageAttSelectAcd, "Non");
+    param(kConfigAttente, QStringLiteral("Affichage_Att_SelectACD"), "Non");
     send(509, QStringLiteral("12|Twelve|1234|0612345678|t|||f8|"));
     ASSERT_EQ(applications.events, QStringList({"3|8121234|0612345678||"}));
     // The three digits alone would name queue 7321, call 234.
@@ -257,7 +258,7 @@ protected:
 
 TEST_F(FilterDialog, OnlyMarkedGroupsAppearSortedByNameAndTickedByExactMatch)
 {
-    param(queues::sections::kConfigAttente, queues::keys::kFiltreAcd, "|1|7|12|");
+    param(kConfigAttente, QStringLiteral("FiltreACD"), "|1|7|12|");
     const std::vector<queues::QueueFilterRow> rows = filter.AfficheACD();
     QStringList shown;
     for (const auto& r : rows)
@@ -267,12 +268,12 @@ TEST_F(FilterDialog, OnlyMarkedGroupsAppearSortedByNameAndTickedByExactMatch)
     std::vector<queues::QueueFilterRow> ticked = rows;
     ticked[2].ticked = true;
     filter.save(ticked);
-    EXPECT_EQ(param(queues::sections::kConfigAttente, queues::keys::kFiltreAcd), "|12|3|")
+    EXPECT_EQ(param(kConfigAttente, QStringLiteral("FiltreACD")), "|12|3|")
         << "in the order of the names; the hidden group 7 is dropped";
     for (auto& r : ticked)
         r.ticked = false;
     filter.save(ticked);
-    EXPECT_EQ(param(queues::sections::kConfigAttente, queues::keys::kFiltreAcd), "|");
+    EXPECT_EQ(param(kConfigAttente, QStringLiteral("FiltreACD")), "|");
 }
 
 } // namespace

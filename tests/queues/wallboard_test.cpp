@@ -9,14 +9,9 @@
 #include "queues/waitingcallrecord.h"
 
 using namespace dalvora;
-using queues::keys::kAffichageAttAcd;
-using queues::keys::kAffichageAttFiltreAcd;
-using queues::keys::kAffichageAttNombre;
-using queues::keys::kAffichageAttSelectAcd;
-using queues::keys::kFiltreAcd;
-using queues::sections::kConfigAttente;
 
 namespace {
+const QString kConfigAttente = QStringLiteral("Config_Attente");
 
 // A waiting-call record as the dispatcher builds it.
 QString record(const QString& id, const QString& queue, const QString& name, const QString& number = QStringLiteral("0612345678"),
@@ -49,7 +44,7 @@ protected:
     {
         counter.ensureLoaded();
         wallboard.ensureLoaded(); // writes the first-run defaults
-        param(kConfigAttente, kAffichageAttSelectAcd, QStringLiteral("Non"));
+        param(kConfigAttente, QStringLiteral("Affichage_Att_SelectACD"), QStringLiteral("Non"));
     }
     QStringList tiles() const
     {
@@ -90,7 +85,7 @@ TEST_F(Wallboard, CallsAreFiledBelowTheirQueueMostRecentFirstAndQueuesInTheOrder
     EXPECT_TRUE(wallboard.isShown()) << "a removal that leaves calls keeps the visibility";
 
     // A click on count tile 1 selects queue 5 in the list.
-    param(kConfigAttente, kAffichageAttSelectAcd, QStringLiteral("Oui"));
+    param(kConfigAttente, QStringLiteral("Affichage_Att_SelectACD"), QStringLiteral("Oui"));
     wallboard.GC_NbAtt_Click(1);
     EXPECT_EQ(list.SelectACD(), 5);
 
@@ -156,7 +151,7 @@ TEST_F(Wallboard, FiftyQueuesFillFortyNinePairsAndAllCount)
 TEST_F(Wallboard, TheWallboardShowsOnlyWhileItsSettingIsExactlyOui)
 {
     for (const char* value : {"Non", "oui"}) {
-        param(kConfigAttente, kAffichageAttAcd, QString::fromLatin1(value));
+        param(kConfigAttente, QStringLiteral("Affichage_Att_ACD"), QString::fromLatin1(value));
         wallboard.AjouterAttente(record(QString::fromLatin1(value), "12", "Sales"));
         EXPECT_FALSE(wallboard.isShown()) << value;
     }
@@ -164,11 +159,11 @@ TEST_F(Wallboard, TheWallboardShowsOnlyWhileItsSettingIsExactlyOui)
 
 TEST_F(Wallboard, TheCounterHidesOnlyForExactlyNon)
 {
-    param(kConfigAttente, kAffichageAttNombre, QStringLiteral("Non"));
+    param(kConfigAttente, QStringLiteral("Affichage_Att_Nombre"), QStringLiteral("Non"));
     counter.SetAttente(5);
     EXPECT_EQ(counter.NbAttTxt(), "5");
     EXPECT_FALSE(counter.isShown());
-    param(kConfigAttente, kAffichageAttNombre, QStringLiteral("non"));
+    param(kConfigAttente, QStringLiteral("Affichage_Att_Nombre"), QStringLiteral("non"));
     counter.SetAttente(6);
     EXPECT_TRUE(counter.isShown());
     counter.close();
@@ -197,14 +192,14 @@ TEST_F(Wallboard, TheFirstRunWritesTheDefaultsOnceInTheirSections)
     EXPECT_EQ(wallboard.geometryTwips(), QRect(910, 50, 2100, 1200));
 
     // Written once: a later load keeps what the agent chose, unless Init was lost.
-    param(kConfigAttente, kAffichageAttAcd, QStringLiteral("Non"));
+    param(kConfigAttente, QStringLiteral("Affichage_Att_ACD"), QStringLiteral("Non"));
     queues::QueueWallboard again(stack.settings, stack.logs, clock, list, counter);
     again.ensureLoaded();
-    EXPECT_EQ(param(kConfigAttente, kAffichageAttAcd), "Non");
-    param(kConfigAttente, queues::keys::kInit, QStringLiteral("oui"));
+    EXPECT_EQ(param(kConfigAttente, QStringLiteral("Affichage_Att_ACD")), "Non");
+    param(kConfigAttente, QStringLiteral("Init"), QStringLiteral("oui"));
     queues::QueueWallboard reset(stack.settings, stack.logs, clock, list, counter);
     reset.ensureLoaded();
-    EXPECT_EQ(param(kConfigAttente, kAffichageAttAcd), "Oui");
+    EXPECT_EQ(param(kConfigAttente, QStringLiteral("Affichage_Att_ACD")), "Oui");
 }
 
 // The display rule of the list: selected queue, queue filter, every queue.
@@ -227,9 +222,9 @@ TEST_F(Wallboard, TheDisplayRuleChoosesTheLines)
     for (const auto& c : cases) {
         queues::WaitingCallList fresh(services);
         fresh.ensureLoaded();
-        param(kConfigAttente, kAffichageAttSelectAcd, QString::fromLatin1(c.select));
-        param(kConfigAttente, kAffichageAttFiltreAcd, QString::fromLatin1(c.filterMode));
-        param(kConfigAttente, kFiltreAcd, QString::fromLatin1(c.filter));
+        param(kConfigAttente, QStringLiteral("Affichage_Att_SelectACD"), QString::fromLatin1(c.select));
+        param(kConfigAttente, QStringLiteral("Affichage_Att_FiltreACD"), QString::fromLatin1(c.filterMode));
+        param(kConfigAttente, QStringLiteral("FiltreACD"), QString::fromLatin1(c.filter));
         fresh.Set_SelectACD(QString::fromLatin1(c.selected));
         fresh.AjouterAttente(record("1", "5", "Five"));
         fresh.AjouterAttente(record("2", "12", "Twelve"));
@@ -242,7 +237,7 @@ TEST_F(Wallboard, TheDisplayRuleChoosesTheLines)
 
 TEST_F(Wallboard, SelectingAQueueShowsOnlyItsCalls)
 {
-    param(kConfigAttente, kAffichageAttSelectAcd, QStringLiteral("Oui"));
+    param(kConfigAttente, QStringLiteral("Affichage_Att_SelectACD"), QStringLiteral("Oui"));
     list.AjouterAttente(record("7", "5", "Five"));
     list.AjouterAttente(record("9", "12", "Twelve"));
     EXPECT_TRUE(list.lines().empty()) << "nothing shows until a queue is selected";
@@ -299,7 +294,7 @@ TEST_F(Wallboard, ADoubleClickGivesThePriorityAndMarksTheLineOnce)
     EXPECT_EQ(list.lines().at(1).label, "**Sales") << "the rebuilt line";
 
     sink.frames.clear();
-    param(kConfigAttente, queues::keys::kPrioriteAtt, QStringLiteral("4.6 urgent"));
+    param(kConfigAttente, QStringLiteral("PrioriteAtt"), QStringLiteral("4.6 urgent"));
     list.priorityRequested(1);
     EXPECT_EQ(frames(), QStringList({"9991 set_priorite_call|101|8|5|"}));
 

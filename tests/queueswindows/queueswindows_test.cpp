@@ -27,6 +27,8 @@
 using namespace dalvora;
 
 namespace {
+const QString kConfigAttente = QStringLiteral("Config_Attente");
+const QString kFormAttLine = QStringLiteral("Form_Att_Line");
 
 
 class QueueWindows : public test::QueuesFixture {
@@ -36,7 +38,7 @@ protected:
         mode.wallboard = true;
         serverSend.setFlag_9993(true);
         wallboard.ensureLoaded();
-        param(queues::sections::kConfigAttente, queues::keys::kAffichageAttSelectAcd, "Non");
+        param(kConfigAttente, QStringLiteral("Affichage_Att_SelectACD"), "Non");
     }
     void send(int opcode, const QString& payload)
     {
@@ -76,7 +78,7 @@ TEST_F(QueueWindows, TheWallboardShowsItsTilesAndAClickSelectsTheQueue)
     EXPECT_FALSE(w.GC_NbAtt(3)->isVisible());
     EXPECT_EQ(w.GC_Att(1)->width(), w.piece(queues::FramePiece::RightMid)->x() - 52);
 
-    param(queues::sections::kConfigAttente, queues::keys::kAffichageAttSelectAcd, "Oui");
+    param(kConfigAttente, QStringLiteral("Affichage_Att_SelectACD"), "Oui");
     QTest::mouseClick(w.GC_NbAtt(2), Qt::LeftButton);
     EXPECT_EQ(list.SelectACD(), 12);
     EXPECT_EQ(views.formAllAttente().GC_Att(1)->text(), "0611112222");
@@ -143,7 +145,7 @@ TEST_F(QueueWindows, TheListShowsTheLinesThatFitAndResizesNoSmallerThanItsMinimu
     EXPECT_EQ(w.size(), QSize(233, 80)) << "3500 x 1200 twips";
     w.resize(300, 120);
     EXPECT_TRUE(w.GC_Att(5)->isVisible());
-    EXPECT_EQ(param(queues::sections::kFormAttLine, queues::keys::kHeight), "1800");
+    EXPECT_EQ(param(kFormAttLine, QStringLiteral("Height")), "1800");
 
     clock.advance(65'000);
     list.ageLines();
@@ -195,7 +197,7 @@ TEST_F(QueueWindows, TheCounterAndTheFilterAreBuiltWhenFirstShown)
     r.NomACD = QStringLiteral("Ventes");
     r.FlagACD = true;
     groups.add(r);
-    param(queues::sections::kConfigAttente, queues::keys::kFiltreAcd, "|5|");
+    param(kConfigAttente, QStringLiteral("FiltreACD"), "|5|");
     filter.open();
     ASSERT_TRUE(d.isVisible());
     const auto* grid = d.findChild<QTableWidget*>(QStringLiteral("SpreadACD"));
@@ -213,7 +215,7 @@ TEST_F(QueueWindows, TheCounterAndTheFilterAreBuiltWhenFirstShown)
 // came fill the lines.
 TEST_F(QueueWindows, TheListIsBuiltWhenFirstShownWithItsSplitterWhereItWasLeft)
 {
-    param(queues::sections::kFormAttLine, queues::keys::kCurseurAttLine, "120");
+    param(kFormAttLine, QStringLiteral("Curseur_Att_Line"), "120");
     list.ensureLoaded();
     queues::FormAllAttente& w = views.formAllAttente();
     EXPECT_TRUE(w.findChildren<QWidget*>().isEmpty());
@@ -283,7 +285,7 @@ TEST_F(QueueWindows, TheFilterDialogSavesTheTickedGroups)
     EXPECT_EQ(d.SpreadACD()->item(0, 0)->text(), "SAV");
     d.SpreadACD()->item(1, 1)->setCheckState(Qt::Checked);
     QTest::mouseClick(d.Cde_Ok(), Qt::LeftButton);
-    EXPECT_EQ(param(queues::sections::kConfigAttente, queues::keys::kFiltreAcd), "|5|");
+    EXPECT_EQ(param(kConfigAttente, QStringLiteral("FiltreACD")), "|5|");
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(closed);
 }

@@ -8,7 +8,6 @@
 #include "platform/cp1252.h"
 #include "queues/identificationreferences.h"
 #include "queues/queueports.h"
-#include "queues/queuesettings.h"
 #include "tests/support/foundationstack.h"
 #include "tests/support/manualclock.h"
 

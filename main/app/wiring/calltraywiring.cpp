@@ -39,7 +39,7 @@ void DatabaseWindowsForwarder::nouveauContact(const QString& numberValue)
 
 calls::CallTray::State TrayLinkState::snapshot() const
 {
-    return {m_settings.LireGestion(foundation::sections::kVyl, foundation::keys::kDemo) == QLatin1String("Oui"),
+    return {m_settings.LireGestion(foundation::sections::kVyl, foundation::keys::kDemo) == foundation::values::kOui,
             m_flags.Flag_InitConnexion() || m_flags.Flag_ConnexionOK(), m_flags.Flag_ProtocoleTexte(),
             m_session.Flag_HideAnnuaire, m_profile.Flag_HideTel};
 }
