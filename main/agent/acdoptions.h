@@ -6,7 +6,7 @@
 
 namespace dalvora::agent {
 
-class AcdOptions final : public link::WrapUpOptions {
+class AcdOptions final : public session::WrapUpOptions {
 public:
     // Flag_Opt3a: a wrap-up may be asked for during a call (opcode 608).
     bool Flag_Opt3a() const { return m_opt3a; }

@@ -58,7 +58,7 @@ void CounterTimers::TimerSec_Timer()
         oneSecond();
     }
     if (active >= 0) {
-        m_cptImg[size_t(active)] = FormatCounter(m_cptEtat[size_t(active)]);
+        m_counterTexts[size_t(active)] = FormatCounter(m_cptEtat[size_t(active)]);
         Q_EMIT counterChanged(active);
     }
     Q_EMIT countdownChanged();
@@ -89,7 +89,7 @@ void CounterTimers::Reset()
 {
     for (int i = 0; i < 4; ++i) {
         m_cptEtat[size_t(i)] = 0;
-        m_cptImg[size_t(i)].clear();
+        m_counterTexts[size_t(i)].clear();
         Q_EMIT counterChanged(i);
     }
 }

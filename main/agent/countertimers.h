@@ -26,7 +26,7 @@ public:
     void TimerSec_Timer();
 
     double CptEtat(int index) const { return m_cptEtat.at(size_t(index)); }
-    const QString& Cpt_Img(int index) const { return m_cptImg.at(size_t(index)); }
+    const QString& Cpt_Img(int index) const { return m_counterTexts.at(size_t(index)); }
     // GetPauseCafé: the pause counter in seconds.
     double GetPauseCafe() const { return m_cptEtat[0]; }
 
@@ -56,7 +56,7 @@ private:
     qint64 m_origin = 0;
     qint64 m_secondsCounted = 0;
     std::array<double, 4> m_cptEtat{};
-    std::array<QString, 4> m_cptImg;
+    std::array<QString, 4> m_counterTexts;
     QString m_cptTpsWrapUp = QStringLiteral("0");
     bool m_cptTpsWrapUpVisible = false;
 };

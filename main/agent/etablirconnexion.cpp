@@ -176,7 +176,7 @@ void ConnectionSequence::demonstration()
 void ConnectionSequence::identificationNortel()
 {
     foundation::Settings& s = m_services.settings;
-    if (const std::optional<link::IdentificationAnswer> answer = m_services.identification.ask()) {
+    if (const std::optional<session::IdentificationAnswer> answer = m_services.identification.ask()) {
         if (!m_state.identity.setNameBv(answer->NameBv))
             m_services.logs.LogErreur(QStringLiteral("EtablirConnexion "),
                                       QStringLiteral("identifiant refusé : ") + answer->NameBv.left(80));

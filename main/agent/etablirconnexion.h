@@ -18,14 +18,16 @@ class UserQuestions;
 namespace dalvora::cti { class Pabx; }
 
 namespace dalvora::link {
+class CtiLink;
+} // namespace dalvora::link
+namespace dalvora::session {
 class AgentDatabase;
 class ApplicationEvents;
 class CrmLink;
-class CtiLink;
 class IdentificationWindow;
 struct AgentProfile;
 struct LinkSession;
-} // namespace dalvora::link
+} // namespace dalvora::session
 
 namespace dalvora::agent {
 
@@ -37,9 +39,9 @@ class ConnectionSequence : public QObject {
     Q_OBJECT
 public:
     struct State {
-        link::CtiLink& link;         // ObjSocket and the link's flags
-        link::LinkSession& session;  // Flag_LoginOCX, LineName
-        link::AgentProfile& profile; // Niveau_Configuration
+        link::CtiLink& link;            // ObjSocket and the link's flags
+        session::LinkSession& session;  // Flag_LoginOCX, LineName
+        session::AgentProfile& profile; // Niveau_Configuration
         foundation::AgentIdentity& identity;
         cti::Pabx& pabx;
         ConnectFRM& agent;
@@ -49,15 +51,15 @@ public:
         const foundation::Logs& logs;
         const foundation::Texts& texts;
         foundation::UserQuestions& questions;
-        link::IdentificationWindow& identification; // the Nortel demonstration asks who logs in
+        session::IdentificationWindow& identification; // the Nortel demonstration asks who logs in
     };
     // Any of these may be null: what would be asked of it is then skipped.
     struct Peers {
         SessionWindows* windows = nullptr;
         const SubscriberListState* subscribers = nullptr;
-        link::AgentDatabase* database = nullptr;
-        link::CrmLink* crm = nullptr;
-        link::ApplicationEvents* application = nullptr;
+        session::AgentDatabase* database = nullptr;
+        session::CrmLink* crm = nullptr;
+        session::ApplicationEvents* application = nullptr;
     };
 
     ConnectionSequence(State state, Services services, Peers peers, QObject* parent = nullptr);

@@ -21,7 +21,7 @@ using foundation::keys::kWidth;
 
 } // namespace
 
-ListeAcdAdmin::ListeAcdAdmin(link::AcdAgentTable& groupList, const foundation::SocketHolder& socket,
+ListeAcdAdmin::ListeAcdAdmin(session::AcdAgentTable& groupList, const foundation::SocketHolder& socket,
                              const foundation::Settings& settings, QObject* parent)
     : QObject(parent), m_groupList(groupList), m_socket(socket), m_settings(settings)
 {

@@ -12,7 +12,7 @@ namespace dalvora::foundation {
 class Settings;
 class SocketHolder;
 } // namespace dalvora::foundation
-namespace dalvora::link { class AcdAgentTable; }
+namespace dalvora::session { class AcdAgentTable; }
 
 namespace dalvora::agent {
 
@@ -29,7 +29,7 @@ public:
         QString numberValue; // the group number as the cell holds it, hidden
     };
 
-    ListeAcdAdmin(link::AcdAgentTable& groupList, const foundation::SocketHolder& socket,
+    ListeAcdAdmin(session::AcdAgentTable& groupList, const foundation::SocketHolder& socket,
                   const foundation::Settings& settings, QObject* parent = nullptr);
 
     bool exists() const { return m_exists; }
@@ -75,7 +75,7 @@ private:
     void AfficheACD();
     void setChecked(qint32 numberValue, bool checked);
 
-    link::AcdAgentTable& m_groupList;
+    session::AcdAgentTable& m_groupList;
     const foundation::SocketHolder& m_socket;
     const foundation::Settings& m_settings;
     std::vector<Line> m_rows;

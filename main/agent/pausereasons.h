@@ -14,7 +14,7 @@ struct PauseRecord {
     QString label;
 };
 
-class PauseReasons : public QObject, public link::PauseReasonTable {
+class PauseReasons : public QObject, public session::PauseReasonTable {
     Q_OBJECT
 public:
     // Far above any site's list: an index beyond it is the server's fault, not a size to grow to.

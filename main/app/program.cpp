@@ -21,7 +21,6 @@
 #include "app/wiring/databasewindowswiring.h"
 #include "app/wiring/decoderwiring.h"
 #include "app/wiring/dispatchwiring.h"
-#include "app/wiring/fictifwiring.h"
 #include "app/wiring/historywiring.h"
 #include "app/wiring/integrationswiring.h"
 #include "app/wiring/kitwiring.h"
@@ -32,6 +31,7 @@
 #include "app/wiring/programend.h"
 #include "app/wiring/queuewiring.h"
 #include "app/wiring/sessionwiring.h"
+#include "app/wiring/simulatedlinewiring.h"
 #include "app/wiring/softphonewiring.h"
 #include "app/wiring/stationwiring.h"
 #include "app/wiring/supervisionwiring.h"
@@ -78,7 +78,7 @@ int runProgram(const QString& line, ProgramHost& host)
     MainWindowUnit main({.core = core, .agent = agent, .calls = calls, .ports = ports.local});
     if (!main.mainWindow.load())
         return 0;
-    FictifLineUnit fictif({.core = core, .calls = calls, .mainWindow = main});
+    SimulatedLineUnit simulatedLines({.core = core, .calls = calls, .mainWindow = main});
     // The windows take their captions from the dictionary that the load read.
     CallWindowsUnit callWindows(
         {.core = core, .history = history, .calls = calls, .voiceMail = voiceMail, .callTray = callTray,
@@ -98,7 +98,7 @@ int runProgram(const QString& line, ProgramHost& host)
     DispatchUnit dispatch({.core = core, .agent = agent, .history = history, .calls = calls, .queues = queues,
                            .voiceMail = voiceMail, .decoder = decoder, .supervision = supervision,
                            .colleagues = colleagues, .session = session, .agentSession = agentSession,
-                           .lineStatus = lineStatus.decoder, .localLines = fictif.server, .cards = cards});
+                           .lineStatus = lineStatus.decoder, .simulatedLines = simulatedLines.server, .cards = cards});
     ParkUnit park({.core = core, .history = history, .calls = calls, .callWindows = callWindows,
                    .supervision = supervision, .dispatch = dispatch, .chat = chat.agents});
     ChatWindowsUnit chatWindows(

@@ -1,8 +1,8 @@
 #pragma once
 // main/appinterface is how business applications meet the program. They reach it on the bus
 // (ApiBus and DialBus, over the class API below), on the local sockets (ApplicationSocketServer),
-// through the web gateway (WebGateway), by DDE (ApplicationDdeLink) and as local line clients
-// (FictifServer); ApplicationCommandDecoder runs their commands, ApplicationEventSender hands
+// through the web gateway (WebGateway), by DDE (ApplicationDdeLink) and as simulated-line clients
+// (SimulatedLineServer); ApplicationCommandDecoder runs their commands, ApplicationEventSender hands
 // the program's events to every listener of the ApplicationClientTable, and TraceInterface
 // writes the interface traces. KitDemo (with windows/) is the demonstration kit that plays the CTI server
 // and the outside parties. main/app builds and wires these classes; main/integrations only

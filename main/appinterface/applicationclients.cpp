@@ -8,7 +8,7 @@ qint32 ApplicationClientTable::enrol(std::shared_ptr<ApplicationListener> client
 {
     m_connected = true;
     m_trace.TracerConnexionAppli(true);
-    for (qint32 i = first; i <= kNbSlots; ++i) {
+    for (qint32 i = first; i <= kSlotCount; ++i) {
         if (m_clients[i])
             continue;
         client->setFailureReport([this, listener = client.get()](const QString& description) {
@@ -35,7 +35,7 @@ qint32 ApplicationClientTable::ConnexionInformatiqueSock(std::shared_ptr<Applica
 
 void ApplicationClientTable::DeconnexionInformatique(qint32 id)
 {
-    if (id < 1 || id > kNbSlots)
+    if (id < 1 || id > kSlotCount)
         return;
     m_clients[id].reset();
     checkConnections();
@@ -43,12 +43,12 @@ void ApplicationClientTable::DeconnexionInformatique(qint32 id)
 
 bool ApplicationClientTable::isTaken(qint32 slot) const
 {
-    return slot >= 1 && slot <= kNbSlots && m_clients[slot] != nullptr;
+    return slot >= 1 && slot <= kSlotCount && m_clients[slot] != nullptr;
 }
 
 bool ApplicationClientTable::noClient() const
 {
-    for (qint32 i = 1; i <= kNbSlots; ++i)
+    for (qint32 i = 1; i <= kSlotCount; ++i)
         if (m_clients[i])
             return false;
     return true;
@@ -56,12 +56,12 @@ bool ApplicationClientTable::noClient() const
 
 qint16 ApplicationClientTable::level(qint32 slot) const
 {
-    return slot >= 0 && slot <= kNbSlots ? m_levels[slot] : qint16(0);
+    return slot >= 0 && slot <= kSlotCount ? m_levels[slot] : qint16(0);
 }
 
 void ApplicationClientTable::setLevel(qint32 slot, qint16 level)
 {
-    if (slot >= 0 && slot <= kNbSlots)
+    if (slot >= 0 && slot <= kSlotCount)
         m_levels[slot] = level;
 }
 
@@ -79,7 +79,7 @@ void ApplicationClientTable::publish(const QString& message, qint32 level)
         return;
     bool removal = false;
     // By index: a socket client's write may end its connection, which empties its slot.
-    for (qint32 i = 1; i <= kNbSlots; ++i) {
+    for (qint32 i = 1; i <= kSlotCount; ++i) {
         const std::shared_ptr<ApplicationListener> client = m_clients[i];
         if (!client || level > m_levels[i])
             continue;
@@ -105,7 +105,7 @@ bool ApplicationClientTable::drop(qint32 slot, const ApplicationListener* client
 
 void ApplicationClientTable::lateFailure(const ApplicationListener* client, const QString& description)
 {
-    for (qint32 i = 1; i <= kNbSlots; ++i) {
+    for (qint32 i = 1; i <= kSlotCount; ++i) {
         if (m_clients[i].get() != client)
             continue;
         if (drop(i, client, description))

@@ -39,7 +39,7 @@ public:
 
 class ApplicationClientTable {
 public:
-    static constexpr qint32 kNbSlots = 20;
+    static constexpr qint32 kSlotCount = 20;
     static constexpr qint16 kLevelRemoved = -1;
 
     explicit ApplicationClientTable(InterfaceTrace& trace) : m_trace(trace) {}
@@ -78,8 +78,8 @@ private:
     void lateFailure(const ApplicationListener* client, const QString& description);
 
     InterfaceTrace& m_trace;
-    std::array<std::shared_ptr<ApplicationListener>, kNbSlots + 1> m_clients{};
-    std::array<qint16, kNbSlots + 1> m_levels{};
+    std::array<std::shared_ptr<ApplicationListener>, kSlotCount + 1> m_clients{};
+    std::array<qint16, kSlotCount + 1> m_levels{};
     bool m_connected = false;
     QString m_lastRemoval;
 };

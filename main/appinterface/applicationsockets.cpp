@@ -75,12 +75,12 @@ qint32 ApplicationSocketServer::slotFor(bool Slot::*waiting, bool& partner) cons
     // Pairing follows arrival order alone: the lowest slot whose other half waits, else the
     // lowest free one.
     qint32 i = 1;
-    while (i <= kNbSlots && !(m_slots[i].Occupe && m_slots[i].*waiting))
+    while (i <= kSlotCount && !(m_slots[i].Occupe && m_slots[i].*waiting))
         ++i;
-    partner = i <= kNbSlots;
+    partner = i <= kSlotCount;
     if (!partner) {
         i = 1;
-        while (i <= kNbSlots && m_slots[i].Occupe)
+        while (i <= kSlotCount && m_slots[i].Occupe)
             ++i;
     }
     return i;
@@ -111,7 +111,7 @@ void ApplicationSocketServer::onReceiveConnection()
         m_s.trace.TraceSocketEntree(QStringLiteral("WinsockInformatiqueReceive_ConnectionRequest : 0"));
         bool partner = false;
         const qint32 i = slotFor(&Slot::AttenteReceive, partner);
-        if (i > kNbSlots) {
+        if (i > kSlotCount) {
             m_s.trace.TraceSocketEntree(
                 QStringLiteral("WinsockInformatiqueReceive_ConnectionRequest : pas trouvé de socket "));
             socket->abort();
@@ -132,7 +132,7 @@ void ApplicationSocketServer::onSendConnection()
         m_s.trace.TraceSocketEntree(QStringLiteral("WinsockInformatiqueSend_ConnectionRequest : 0"));
         bool partner = false;
         const qint32 i = slotFor(&Slot::AttenteSend, partner);
-        if (i > kNbSlots) {
+        if (i > kSlotCount) {
             m_s.trace.TraceSocketEntree(QStringLiteral("plus d'instance VYL de libre. "));
             socket->abort();
             socket->deleteLater();
@@ -243,7 +243,7 @@ void ApplicationSocketServer::write(qint32 i, const QByteArray& bytes)
 
 SendResult ApplicationSocketServer::sendEvent(qint32 index, const QString& message)
 {
-    if (index <= 0 || index > kNbSlots) {
+    if (index <= 0 || index > kSlotCount) {
         m_s.trace.TraceSocketSortie(QStringLiteral("Pas de socket en emission"));
         return {};
     }

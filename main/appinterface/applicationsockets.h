@@ -20,9 +20,9 @@ namespace dalvora::foundation {
 class Logs;
 struct Durations;
 } // namespace dalvora::foundation
-namespace dalvora::link {
+namespace dalvora::session {
 struct AgentProfile;
-}
+} // namespace dalvora::session
 namespace dalvora::agent {
 class AgentEventPublisher;
 }
@@ -50,7 +50,7 @@ private:
 class ApplicationSocketServer : public QObject {
     Q_OBJECT
 public:
-    static constexpr qint32 kNbSlots = 100;
+    static constexpr qint32 kSlotCount = 100;
     // Unread events a client may leave behind before it is dropped.
     static constexpr qint64 kWaitMax = 1 << 20;
 
@@ -64,7 +64,7 @@ public:
     };
     // Who the registration answer names, and the agent's state it sends.
     struct Agent {
-        const link::AgentProfile& profile;
+        const session::AgentProfile& profile;
         const QString& nameBv;
         const AgentCommands& etat;
     };
@@ -97,7 +97,7 @@ private:
         quint32 generation = 0;
     };
 
-    // The slot for a new connection (kNbSlots + 1: none); partner: it joins a waiting half.
+    // The slot for a new connection (kSlotCount + 1: none); partner: it joins a waiting half.
     qint32 slotFor(bool Slot::*waiting, bool& partner) const;
     void onReceiveConnection();
     void onSendConnection();
@@ -121,7 +121,7 @@ private:
     Agent m_agent;
     QTcpServer& m_receive;
     QTcpServer& m_send;
-    std::array<Slot, kNbSlots + 1> m_slots{};
+    std::array<Slot, kSlotCount + 1> m_slots{};
     std::vector<QTcpSocket*> m_inSignal;   // one entry per running signal of the socket
     std::vector<QTcpSocket*> m_toRemove; // closed while in one of its signals
 };

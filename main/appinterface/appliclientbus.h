@@ -3,14 +3,14 @@
 // outside callers ask it for the caller notice.
 #include <QObject>
 
-namespace dalvora::link { class CallerDisplayRequest; }
+namespace dalvora::session { class CallerDisplayRequest; }
 
 namespace dalvora::appinterface {
 
 class AppliClientBus : public QObject {
     Q_OBJECT
 public:
-    explicit AppliClientBus(link::CallerDisplayRequest& display, QObject* parent = nullptr)
+    explicit AppliClientBus(session::CallerDisplayRequest& display, QObject* parent = nullptr)
         : QObject(parent), m_display(display)
     {
     }
@@ -19,7 +19,7 @@ public Q_SLOTS:
     void AffichageIndicationAppel(const QString& caller, const QString& called);
 
 private:
-    link::CallerDisplayRequest& m_display;
+    session::CallerDisplayRequest& m_display;
 };
 
 } // namespace dalvora::appinterface

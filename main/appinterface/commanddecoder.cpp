@@ -200,7 +200,7 @@ bool ApplicationCommandDecoder::level(QString& m, qint32 source)
     } else if (source == source::kAutomation) {
         const auto id = platform::toInt32(ExtraireChamp(m));
         const auto level = platform::toInt16(ExtraireChamp(m));
-        if (id && level && *id >= 0 && *id <= ApplicationClientTable::kNbSlots)
+        if (id && level && *id >= 0 && *id <= ApplicationClientTable::kSlotCount)
             m_s.clients.setLevel(*id, *level);
     }
     m_s.events.EnvoyerEvtLogonAgent(m_g.profile.NomAgent, m_g.nameBv, m_g.profile.Tel);
@@ -438,7 +438,7 @@ bool ApplicationCommandDecoder::login(QString& m)
     const QString mailbox = ExtraireChamp(m);
     const QString code = ExtraireChamp(m);
     const QString station = ExtraireChamp(m);
-    link::LinkSession& session = m_g.session;
+    session::LinkSession& session = m_g.session;
     const QString finish = mailbox + u'-' + station + u'-' + stars(code) + u'-';
     if (!m_g.identificationWindow.isOpen()) {
         m_g.commands.MnuDeconnexion_Click();

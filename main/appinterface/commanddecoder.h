@@ -23,12 +23,12 @@ class CallSoftphone;
 class Dialler;
 class NumberFormatter;
 } // namespace dalvora::calls
-namespace dalvora::link {
+namespace dalvora::session {
 class ConnectionWindowSender;
 class SupervisionBoard;
 struct AgentProfile;
 struct LinkSession;
-} // namespace dalvora::link
+} // namespace dalvora::session
 
 namespace dalvora::appinterface {
 
@@ -94,7 +94,7 @@ public:
     struct Calls {
         foundation::ServerSender& server;         // EnvoyerServeur
         const foundation::SocketHolder& socket;    // ObjSocket.SendSocket
-        link::ConnectionWindowSender& linkWindow; // ObjFrmWinsock.EnvoyerData
+        session::ConnectionWindowSender& linkWindow; // ObjFrmWinsock.EnvoyerData
         calls::Dialler& dialler;                   // ComposerNumero
         const calls::NumberFormatter& dialling; // FormaterNumero
         cti::TabCom& callTable;
@@ -106,11 +106,11 @@ public:
     struct Agent {
         AgentCommands& commands;
         IdentificationWindow& identificationWindow;
-        link::LinkSession& session;        // Flag_LoginOCX and LoginOCX_
-        const link::AgentProfile& profile;  // NomAgent and Tel
+        session::LinkSession& session;        // Flag_LoginOCX and LoginOCX_
+        const session::AgentProfile& profile;  // NomAgent and Tel
         const QString& nameBv;             // NAMEBV
         foundation::DialerCard& automaton;  // IdAutomate1 to IdAutomate6
-        link::SupervisionBoard& supervision;
+        session::SupervisionBoard& supervision;
     };
 
     ApplicationCommandDecoder(Services services, Calls callTable, Agent agent);

@@ -27,7 +27,7 @@ struct KitDemoServices {
     const foundation::Durations& durations;
     const cti::TabCom& callTable;
     cti::Pabx& pabx;
-    link::AgentProfile* profile = nullptr;        // the link's profile, once the link exists
+    session::AgentProfile* profile = nullptr;        // the link's profile, once the link exists
     KitPrompt* prompt = nullptr;               // the data box of "TransfertData"
     AutomateCrmEvents* applicationEvents = nullptr; // the writers of events 25 to 27
 };
@@ -36,7 +36,7 @@ class KitDemo {
 public:
     explicit KitDemo(const KitDemoServices& services);
 
-    void setDecoder(link::CstaEventDecoder* decoder) { m_events.setDecoder(decoder); }
+    void setDecoder(session::CstaEventDecoder* decoder) { m_events.setDecoder(decoder); }
     foundation::DemoSimulator& simulator() { return m_server; }
 
     KitData& data() { return m_data; }

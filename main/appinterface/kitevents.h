@@ -4,7 +4,7 @@
 #include <QString>
 #include <initializer_list>
 
-namespace dalvora::link { class CstaEventDecoder; }
+namespace dalvora::session { class CstaEventDecoder; }
 
 namespace dalvora::appinterface {
 
@@ -33,11 +33,11 @@ inline const QString kConmTrf = QStringLiteral("ConmTrf");
 class KitEvents {
 public:
     // decoder may be null until the decoder exists: the events then go nowhere.
-    explicit KitEvents(link::CstaEventDecoder* decoder = nullptr) : m_decoder(decoder) {}
+    explicit KitEvents(session::CstaEventDecoder* decoder = nullptr) : m_decoder(decoder) {}
 
     // The decoder is built after the sender that feeds this simulator, so it is handed
     // over once both exist.
-    void setDecoder(link::CstaEventDecoder* decoder) { m_decoder = decoder; }
+    void setDecoder(session::CstaEventDecoder* decoder) { m_decoder = decoder; }
 
     // "101|<code>|<reference>|<field>|...|". A field loses any "|", CR or LF, which would
     // shift the fields that follow at the decoder.
@@ -48,7 +48,7 @@ public:
     void event(const QString& code, const QString& reference, std::initializer_list<QString> fields = {});
 
 private:
-    link::CstaEventDecoder* m_decoder;
+    session::CstaEventDecoder* m_decoder;
 };
 
 } // namespace dalvora::appinterface

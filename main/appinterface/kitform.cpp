@@ -20,7 +20,7 @@ const QString kUnticked = QStringLiteral("0");
 } // namespace
 
 KitForm::KitForm(KitData& data, KitInputs& inputs, KitBubbles& bubbles, const foundation::Settings& settings,
-                 const foundation::Texts& texts, cti::Pabx& pabx, link::AgentProfile* profile,
+                 const foundation::Texts& texts, cti::Pabx& pabx, session::AgentProfile* profile,
                  AutomateCrmEvents* events, QObject* parent)
     : QObject(parent), m_data(data), m_inputs(inputs), m_bubbles(bubbles), m_settings(settings), m_texts(texts),
       m_pabx(pabx), m_profile(profile), m_events(events)

@@ -6,7 +6,7 @@
 
 namespace dalvora::cti { class Pabx; }
 namespace dalvora::foundation { class Settings; class Texts; }
-namespace dalvora::link { struct AgentProfile; }
+namespace dalvora::session { struct AgentProfile; }
 
 namespace dalvora::appinterface {
 
@@ -28,7 +28,7 @@ public:
     // profile and events may be null: the kit then leaves the profile's switches alone and
     // its CRM buttons send nothing.
     KitForm(KitData& data, KitInputs& inputs, KitBubbles& bubbles, const foundation::Settings& settings,
-            const foundation::Texts& texts, cti::Pabx& pabx, link::AgentProfile* profile,
+            const foundation::Texts& texts, cti::Pabx& pabx, session::AgentProfile* profile,
             AutomateCrmEvents* events, QObject* parent = nullptr);
 
     // The window's load; runs once, on the first use of the kit.
@@ -67,7 +67,7 @@ private:
     const foundation::Settings& m_settings;
     const foundation::Texts& m_texts;
     cti::Pabx& m_pabx;
-    link::AgentProfile* m_profile;
+    session::AgentProfile* m_profile;
     AutomateCrmEvents* m_events;
     bool m_open = false;
     bool m_pabxNortel = false;

@@ -14,7 +14,7 @@ int TabFictif::slotOfCall(qint32 refCom) const
 {
     if (refCom == 0)
         return 0;
-    for (int i = 1; i <= kNbSlots; ++i)
+    for (int i = 1; i <= kSlotCount; ++i)
         if ((*this)[i].RefCom == refCom)
             return i;
     return 0;

@@ -21,10 +21,10 @@ struct FictifRecord {
 
 class TabFictif {
 public:
-    static constexpr int kNbSlots = 10;
+    static constexpr int kSlotCount = 10;
 
-    static bool exists(int slot) { return slot >= 1 && slot <= kNbSlots; }
-    // Slot 1..kNbSlots; the caller checks exists().
+    static bool exists(int slot) { return slot >= 1 && slot <= kSlotCount; }
+    // Slot 1..kSlotCount; the caller checks exists().
     FictifRecord& operator[](int slot) { return m_slots[std::size_t(slot - 1)]; }
     const FictifRecord& operator[](int slot) const { return m_slots[std::size_t(slot - 1)]; }
 
@@ -36,7 +36,7 @@ public:
     std::optional<QString> callText(qint32 refCom) const;
 
 private:
-    std::array<FictifRecord, kNbSlots> m_slots{};
+    std::array<FictifRecord, kSlotCount> m_slots{};
 };
 
 } // namespace dalvora::appinterface

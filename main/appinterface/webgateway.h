@@ -13,9 +13,9 @@ class Logs;
 class Settings;
 struct Durations;
 } // namespace dalvora::foundation
-namespace dalvora::link {
+namespace dalvora::session {
 struct AgentProfile;
-}
+} // namespace dalvora::session
 namespace dalvora::agent {
 class AgentEventPublisher;
 }
@@ -41,7 +41,7 @@ public:
         agent::AgentEventPublisher& events;
     };
     struct Agent {
-        const link::AgentProfile& profile;
+        const session::AgentProfile& profile;
         const QString& nameBv;
         const AgentCommands& etat;
     };

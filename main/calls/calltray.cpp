@@ -11,7 +11,7 @@ namespace {
 
 using namespace callmenu;
 const QString kMnuAnnuleRenvoiMatra = QStringLiteral("MnuAnnuleRenvoiMatra");
-constexpr int kNbMatraForwardings = 9;
+constexpr int kMatraForwardingCount = 9;
 
 } // namespace
 
@@ -28,7 +28,7 @@ std::vector<cti::MenuEntry> callMenuEntries()
         {QStringLiteral("MnuRenvoi"), kMnuConfigAppel, false, {}, false, true},
         {QStringLiteral("MnuAnnulerRenvoi"), kMnuConfigAppel, false, {}, false, true},
         {kMnuAnnuleRenvoiMatra, kMnuConfigAppel, false, QStringLiteral("Annuler RenvoiMatra"), false, true}};
-    for (int k = 1; k <= kNbMatraForwardings; ++k)
+    for (int k = 1; k <= kMatraForwardingCount; ++k)
         e.push_back({QStringLiteral("MnuRenvMatra(%1)").arg(k), kMnuAnnuleRenvoiMatra, false, QStringLiteral("."), false, true});
     e.push_back({QStringLiteral("MnuVide"), kMnuConfigAppel, false, {}, true, true});
     e.push_back({QStringLiteral("mnuSep1"), kMnuConfigAppel, true, {}, true, true});

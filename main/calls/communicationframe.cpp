@@ -17,16 +17,16 @@ using namespace frame;
 using foundation::sections::kWinCom;
 
 // Design geometry of the controls, in pixels.
-constexpr std::array<QRect, kNbPieces> kSkinDesign{
+constexpr std::array<QRect, kPieceCount> kSkinDesign{
     QRect(0, 2, 19, 30),  QRect(16, 1, 377, 30), QRect(397, 4, 17, 30),
     QRect(0, 36, 19, 12), QRect(18, 35, 377, 13), QRect(393, 39, 17, 12),
     QRect(1, 48, 19, 55), QRect(20, 48, 377, 55), QRect(397, 49, 17, 55)};
 constexpr int kButton = 12;
-constexpr std::array<int, kNbActions> kActionsLeft{20, 92, 164, 233};
-constexpr std::array<int, kNbActions> kCaptionsLeft{24, 100, 171, 241};
+constexpr std::array<int, kActionCount> kActionsLeft{20, 92, 164, 233};
+constexpr std::array<int, kActionCount> kCaptionsLeft{24, 100, 171, 241};
 constexpr QSize kAction{69, 18};
 constexpr QSize kCaption{62, 14}; // wide enough for the shipped captions, passing their button by a pixel at most
-constexpr std::array<int, kNbTools> kToolLefts{308, 333, 358, 382, 408, 433};
+constexpr std::array<int, kToolCount> kToolLefts{308, 333, 358, 382, 408, 433};
 constexpr int kTool = 24;
 constexpr QString::size_type kVersionParts = 3;
 const QString kSupervisorHelpVersion = QStringLiteral("7.03.01");
@@ -88,7 +88,7 @@ CommunicationLayout layOutCommunication(QSize client, int timeWidth, const ToolR
     l.btnMin = QRect(l.btnMax.left() - (kButton + 2), 6, kButton, kButton);
 
     const int actionTop = H - (kAction.height() + 5);
-    for (int i = 0; i < kNbActions; ++i) {
+    for (int i = 0; i < kActionCount; ++i) {
         l.actions[std::size_t(i)] = QRect(QPoint(kActionsLeft[std::size_t(i)], actionTop), kAction);
         l.captions[std::size_t(i)] = QRect(QPoint(kCaptionsLeft[std::size_t(i)], actionTop + 2), kCaption);
     }
@@ -98,14 +98,14 @@ CommunicationLayout layOutCommunication(QSize client, int timeWidth, const ToolR
     const int rowWidth = p[RightMid].left() - (rowLeft + timeWidth + 20);
     const int timeLeft = W - (timeWidth + 20);
     int top = 28;
-    for (int i = 0; i < kNbRows; ++i) {
+    for (int i = 0; i < kRowCount; ++i) {
         l.rows[std::size_t(i)] = QRect(rowLeft, top, rowWidth, kRowHeight);
         l.times[std::size_t(i)] = QPoint(timeLeft, top);
         top += kRowHeight + 3;
     }
 
     const int toolTop = actionTop - 3;
-    for (int i = 0; i < kNbTools; ++i)
+    for (int i = 0; i < kToolCount; ++i)
         l.tools[std::size_t(i)] = QRect(kToolLefts[std::size_t(i)], toolTop, kTool, kTool);
     const auto fits = [&](ToolKind o) {
         const QRect& r = l.tools[std::size_t(o)];

@@ -38,11 +38,11 @@ bool versionAfter(const QString& version, const QString& reference);
 
 namespace frame {
 // The nine skin pictures, then the title buttons.
-enum Piece { LeftTop, MidTop, RightTop, LeftMid, MidMid, RightMid, LeftDown, MidDown, RightDown, kNbPieces };
+enum Piece { LeftTop, MidTop, RightTop, LeftMid, MidMid, RightMid, LeftDown, MidDown, RightDown, kPieceCount };
 // The tool buttons, in the order of their design lefts.
-enum ToolKind { Keypad, Copy, Recorder, SupervisorHelp, CardTransfer, CopyCodeClient, kNbTools };
-inline constexpr int kNbRows = 10;
-inline constexpr int kNbActions = 4;
+enum ToolKind { Keypad, Copy, Recorder, SupervisorHelp, CardTransfer, CopyCodeClient, kToolCount };
+inline constexpr int kRowCount = 10;
+inline constexpr int kActionCount = 4;
 inline constexpr int kRowHeight = 16;
 } // namespace frame
 
@@ -55,16 +55,16 @@ struct ToolRules {
 };
 
 struct CommunicationLayout {
-    std::array<QRect, frame::kNbPieces> pieces;
+    std::array<QRect, frame::kPieceCount> pieces;
     QRect btnMin, btnMax, btnClose;
-    std::array<QRect, frame::kNbActions> actions;  // CdeAction(0..3)
-    std::array<QRect, frame::kNbActions> captions; // LabAction(0..3)
+    std::array<QRect, frame::kActionCount> actions;  // CdeAction(0..3)
+    std::array<QRect, frame::kActionCount> captions; // LabAction(0..3)
     int lineMax = 0;                             // y of LineMax
-    std::array<QRect, frame::kNbRows> rows;      // CallRef(1..10)
-    std::array<QPoint, frame::kNbRows> times;    // TimeCallRef(1..10), top-left
-    std::array<QRect, frame::kNbTools> tools;
+    std::array<QRect, frame::kRowCount> rows;      // CallRef(1..10)
+    std::array<QPoint, frame::kRowCount> times;    // TimeCallRef(1..10), top-left
+    std::array<QRect, frame::kToolCount> tools;
     // The fit rule's verdict, for the buttons it applies to; others keep their visibility.
-    std::array<std::optional<bool>, frame::kNbTools> toolVisible;
+    std::array<std::optional<bool>, frame::kToolCount> toolVisible;
     // Cde_Enregistreur without Flag_Enr on the keyword protocol: the list's click runs instead.
     bool listClick = false;
 };

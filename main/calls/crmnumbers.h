@@ -8,7 +8,7 @@
 namespace dalvora::calls {
 
 struct CrmNumberMenu {
-    static constexpr int kNbNumbers = 4; // MnuDial(1..4)
+    static constexpr int kNumberCount = 4; // MnuDial(1..4)
     QString nameText;       // MnuName
     QStringList labels;     // MnuDial(k).Caption, in menu order
     QStringList numberList; // the number behind each caption

@@ -26,7 +26,7 @@ const QString kKeypadLink = QStringLiteral("LienClavier");
 
 bool validIndex(int i)
 {
-    return i >= 1 && i <= DialPadPanel::kNbSpeedDials;
+    return i >= 1 && i <= DialPadPanel::kSpeedDialCount;
 }
 
 } // namespace
@@ -46,7 +46,7 @@ void DialPadPanel::Form_Load()
     m_clavier2 = m_p.settings.LireParam(kVyl, kClavier2) == kOn;
     const bool keypad = m_p.settings.LireParam(kVyl, kClavier) == kOn;
     m_fold = keypad ? (m_clavier2 ? Fold::Open : Fold::Half) : Fold::Closed;
-    for (int i = 1; i <= kNbSpeedDials; ++i)
+    for (int i = 1; i <= kSpeedDialCount; ++i)
         readSpeedDial(i);
     Q_EMIT foldChanged();
 }

@@ -26,7 +26,7 @@ class DialPadPanel : public QObject {
     Q_OBJECT
 public:
     enum class Fold { Closed, Half, Open };
-    static constexpr int kNbSpeedDials = 20;
+    static constexpr int kSpeedDialCount = 20;
     static constexpr int kPadWidth = 5835; // twips
     static constexpr std::array<int, 3> kHeights{1695, 3705, 5460};
     static constexpr int kCornerMargin = 500;
@@ -41,7 +41,7 @@ public:
         Directory,               // ImgAnnuaire
         Filtering,               // ImgRedirection
         Park,                    // Cde_Unpark
-        kNbFeatures
+        kFeatureCount
     };
 
     struct SpeedDial {
@@ -128,12 +128,12 @@ private:
     void setFold(Fold fold);
 
     Peers m_p;
-    std::array<bool, std::size_t(Feature::kNbFeatures)> m_visibleFlags{false, false, false, false, true, true, false, false};
-    std::array<std::optional<QString>, std::size_t(Feature::kNbFeatures)> m_tooltips{};
+    std::array<bool, std::size_t(Feature::kFeatureCount)> m_visibleFlags{false, false, false, false, true, true, false, false};
+    std::array<std::optional<QString>, std::size_t(Feature::kFeatureCount)> m_tooltips{};
     Fold m_fold = Fold::Closed;
     bool m_clavier2 = false;
     bool m_rightPress = false;
-    std::array<SpeedDial, kNbSpeedDials + 1> m_speedDials; // index 0 unused
+    std::array<SpeedDial, kSpeedDialCount + 1> m_speedDials; // index 0 unused
     SpeedDial m_empty;
     CrmNumberMenu m_menuGoldmine;
 };

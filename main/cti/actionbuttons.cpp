@@ -45,12 +45,12 @@ ActionButtons::ActionButtons(Peers peers, QObject* parent) : QObject(parent), m_
 
 const ActionButton& ActionButtons::CdeAction(int n) const
 {
-    return n >= 0 && n < kNbButtons ? m_buttons[std::size_t(n)] : m_blank;
+    return n >= 0 && n < kButtonCount ? m_buttons[std::size_t(n)] : m_blank;
 }
 
 int ActionButtons::buttonOfCode(const QString& code) const
 {
-    for (int n = 0; n < kNbButtons; ++n)
+    for (int n = 0; n < kButtonCount; ++n)
         if (m_buttons[std::size_t(n)].visible && m_buttons[std::size_t(n)].code == code)
             return n;
     return -1;
@@ -65,7 +65,7 @@ void ActionButtons::setTransferCardGeometry(int left, int width, int rightDownLe
 
 void ActionButtons::place(const Action& action)
 {
-    if (m_position < kNbButtons)
+    if (m_position < kButtonCount)
         applyMenu(m_position++, action);
 }
 
@@ -150,7 +150,7 @@ bool ActionButtons::placeParkButton()
     const auto visible = [this](int n) { return m_buttons[std::size_t(n)].visible; };
     if (visible(1) && visible(2) && visible(3))
         return true;
-    for (int n = 0; n < kNbButtons; ++n) {
+    for (int n = 0; n < kButtonCount; ++n) {
         const ActionButton& b = m_buttons[std::size_t(n)];
         if (!b.visible) {
             applyMenu(n, kParkAction);
@@ -160,7 +160,7 @@ bool ActionButtons::placeParkButton()
             return false;
         if (b.code == QLatin1String("05")) {
             applyMenu(n, kParkAction);
-            for (int m = n + 1; m < kNbButtons; ++m) {
+            for (int m = n + 1; m < kButtonCount; ++m) {
                 if (!visible(m)) {
                     applyMenu(m, kHangUpAction);
                     break;

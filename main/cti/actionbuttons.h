@@ -45,7 +45,7 @@ struct ActionButton {
 class ActionButtons : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kNbButtons = 4;
+    static constexpr int kButtonCount = 4;
 
     struct Peers {
         const CommunicationList& list;
@@ -93,7 +93,7 @@ private:
     void ficheTransfert(qint32 communication, qint32 inProgress);
 
     Peers m_peers;
-    std::array<ActionButton, kNbButtons> m_buttons;
+    std::array<ActionButton, kButtonCount> m_buttons;
     int m_position = 0;
     QString m_refComAnswer = QStringLiteral("0");
     bool m_transferVisible = false;

@@ -43,11 +43,11 @@ AlertingEvent::AcdFields AlertingEvent::readFields(Decoding& d, qint32 index)
 bool AlertingEvent::voiceMailCallBack(Decoding& d)
 {
     const DecoderServices& s = m_tools.s;
-    VoiceMailPeers& bv = s.voiceMail;
+    VoiceMailPeers& voiceMail = s.voiceMail;
     const bool content = s.rights.Flag_ProtocoleTexte();
     if (content) {
-        bv.setFlag_SessionBV(1);
-        bv.closeAppelPoste();
+        voiceMail.setFlag_SessionBV(1);
+        voiceMail.closeAppelPoste();
     }
     ComRecord& r = m_tools.record(d.index);
     r.NumeroAppele.clear();
@@ -63,20 +63,20 @@ bool AlertingEvent::voiceMailCallBack(Decoding& d)
     d.index = s.calls.ChercherComParRefCom(d.refCom);
     if (d.index == 0)
         return false;
-    if (bv.greetingDialogOpen()) {
-        bv.enableGreetingCommands();
+    if (voiceMail.greetingDialogOpen()) {
+        voiceMail.enableGreetingCommands();
     } else if (content) {
-        const QString mode = bv.ModeSessionBV();
-        if (mode == QLatin1String("Message") && !bv.MessageEnCours().isEmpty()) {
-            QString message = bv.MessageEnCours();
+        const QString mode = voiceMail.ModeSessionBV();
+        if (mode == QLatin1String("Message") && !voiceMail.MessageEnCours().isEmpty()) {
+            QString message = voiceMail.MessageEnCours();
             const QString a = ExtraireChamp(message);
             const QString b = ExtraireChamp(message);
             const QString c = ExtraireChamp(message);
             const qint32 n = platform::toInt32(ExtraireChamp(message)).value_or(0);
-            bv.JouerMessage(a, b, c, n);
-            bv.clearMessageEnCours();
-        } else if (mode == QLatin1String("Smtp") && !bv.voiceMailClientMessage().isEmpty()) {
-            bv.JouerMessage(bv.voiceMailClientMessage(), QString(), QString(), 1);
+            voiceMail.JouerMessage(a, b, c, n);
+            voiceMail.clearMessageEnCours();
+        } else if (mode == QLatin1String("Smtp") && !voiceMail.voiceMailClientMessage().isEmpty()) {
+            voiceMail.JouerMessage(voiceMail.voiceMailClientMessage(), QString(), QString(), 1);
         }
     }
     return true;
@@ -109,7 +109,7 @@ void AlertingEvent::announceCall(qint32 index, const AcdFields& acd)
                                          m_tools.record(index).TempsAttente);
         m_tools.record(index).TypeAppel = typeappel::kAcd;
     }
-    m_tools.histo(common::calltype::kIn, index);
+    m_tools.addHistoryEntry(common::calltype::kIn, index);
 }
 
 Next AlertingEvent::Alerting(Decoding& d)
@@ -158,13 +158,13 @@ Next AlertingEvent::Alerting(Decoding& d)
     if (s.settings.LireParam(kAsset, decoderkeys::kFicheAsset).toUpper() == QLatin1String("SONNERIE") &&
         !s.settings.LireParam(kAsset, foundation::keys::kCleAsset).trimmed().isEmpty())
         s.crm.Fiche_AssetManager(m_tools.record(idx).CodeClient);
-    if (m_tools.paramIsOui(foundation::keys::kFicheOutlookRing))
+    if (m_tools.paramSaysYes(foundation::keys::kFicheOutlookRing))
         s.crm.OuvrirClientOutLookTel(m_tools.record(idx).Numero, m_tools.record(idx).NumeroAppele, idx, false);
     m_tools.selectItem(idx);
-    d.trayMode = !m_tools.paramIsOui(foundation::keys::kFenetreAppelEntrant);
+    d.trayMode = !m_tools.paramSaysYes(foundation::keys::kFenetreAppelEntrant);
     s.windows.JouerSonAppelEntrant();
     m_tools.trace({u" - Appel de   :  ", m_tools.record(idx).Numero, u" -> ", m_tools.record(idx).Texte});
-    if (m_tools.paramIsOui(foundation::keys::kInfoAppelEntrant))
+    if (m_tools.paramSaysYes(foundation::keys::kInfoAppelEntrant))
         s.windows.AffichageCallWindows(idx, disp);
     return Next::CommonEnd;
 }

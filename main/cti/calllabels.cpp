@@ -6,7 +6,7 @@ namespace dalvora::cti {
 
 CallLabels::CallLabels(CommunicationList& list, QObject* parent) : QObject(parent), m_list(list) {}
 
-void CallLabels::setGeometryTwips(const std::array<int, kNbLabels>& bottomLabels, int lineMax)
+void CallLabels::setGeometryTwips(const std::array<int, kLabelCount>& bottomLabels, int lineMax)
 {
     std::copy(bottomLabels.begin(), bottomLabels.end(), m_bottom.begin() + 1);
     m_lineMax = lineMax;
@@ -24,13 +24,13 @@ void CallLabels::wipe(int i)
 void CallLabels::Affichage_ecran_telephonique()
 {
     const int n = m_list.count();
-    for (int i = qMin(n, kNbLabels) + 1; i <= kNbLabels; ++i)
+    for (int i = qMin(n, kLabelCount) + 1; i <= kLabelCount; ++i)
         wipe(i);
     if (n == 0) {
         Q_EMIT changed();
         return;
     }
-    for (int i = 1; i <= qMin(n, kNbLabels); ++i) {
+    for (int i = 1; i <= qMin(n, kLabelCount); ++i) {
         const CommunicationList::Item& item = m_list.item(i);
         Label& label = m_labels[i];
         label.tag = item.tag;

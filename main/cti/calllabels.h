@@ -15,7 +15,7 @@ class CommunicationList;
 class CallLabels : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kNbLabels = 10;
+    static constexpr int kLabelCount = 10;
     // The marker's top is the selected label's bottom less this, in twips.
     static constexpr int kMarkerRaise = 7;
 
@@ -41,7 +41,7 @@ public:
     // The window's layout: the bottom edge (top + height) of each label and the top of the
     // line LineMax, in twips. A label that reaches LineMax is hidden. Until the window
     // gives it, every label fits.
-    void setGeometryTwips(const std::array<int, kNbLabels>& bottomLabels, int lineMax);
+    void setGeometryTwips(const std::array<int, kLabelCount>& bottomLabels, int lineMax);
 
     // CallRef(i), 1..10; a blank label out of range.
     const Label& CallRef(int i) const;
@@ -54,12 +54,12 @@ Q_SIGNALS:
     void changed();
 
 private:
-    static bool inRange(int i) { return i >= 1 && i <= kNbLabels; }
+    static bool inRange(int i) { return i >= 1 && i <= kLabelCount; }
     void wipe(int i);
 
     CommunicationList& m_list;
-    std::array<Label, kNbLabels + 1> m_labels; // index 0 unused
-    std::array<int, kNbLabels + 1> m_bottom{};
+    std::array<Label, kLabelCount + 1> m_labels; // index 0 unused
+    std::array<int, kLabelCount + 1> m_bottom{};
     int m_lineMax = INT_MAX;
     Marker m_marker;
     Label m_blank;

@@ -28,7 +28,7 @@ void ClearedEvent::offerDirectoryCard(qint32 index)
         return;
     const QString numberValue = r.Numero;
     // Asked already during the call, the directory gave no name (the text is still empty).
-    const bool unknown = r.LookedUpNumero == numberValue || s.features.FindInDirectory(numberValue).isEmpty();
+    const bool unknown = r.LookedUpNumber == numberValue || s.features.FindInDirectory(numberValue).isEmpty();
     if (!unknown || !s.rights.Flag_AnnuaireVisible())
         return;
     s.features.newDirectoryCard(numberValue);

@@ -40,7 +40,7 @@ public:
     virtual void setPrefixePABX(const QString& prefix) = 0;
 };
 
-class ColleagueKeywords final : public link::KeywordFamily {
+class ColleagueKeywords final : public session::KeywordFamily {
 public:
     struct Services {
         TabCom& calls;

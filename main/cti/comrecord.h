@@ -71,7 +71,7 @@ struct ComRecord {
     bool Entrant = false;
     QString Texte;
     // The number the directory was asked about for this call: once per call and number.
-    QString LookedUpNumero;
+    QString LookedUpNumber;
     QString DonneesClient;
     std::array<QString, 2> NumeroConf;
     std::shared_ptr<CrmContact> ContactCRM;

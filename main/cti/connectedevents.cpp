@@ -23,7 +23,7 @@ Next ConnectedEvents::Retrieved(Decoding& d)
         if (m_tools.zoiperActif() && m_tools.record(d.index).IdAppelZoiper == 0)
             m_tools.record(d.index).IdAppelZoiper = s.softphone->Fct_FindComActive();
     }
-    m_tools.histo(common::calltype::kPik, d.index);
+    m_tools.addHistoryEntry(common::calltype::kPik, d.index);
     return Next::CommonEnd;
 }
 
@@ -36,7 +36,7 @@ Next ConnectedEvents::Established(Decoding& d)
         s.calls[j].Etat == etat::kCommunication) {
         // The call in communication lives on under the established reference. The record
         // of that reference goes without any end-of-call effect: its call has not ended,
-        // and a local line client waiting on it must not hear of a failure.
+        // and a simulated-line client waiting on it must not hear of a failure.
         const qint32 previousRef = s.calls[j].RefCom;
         const ComRecord& duplicate = s.calls[d.index];
         s.journal.FinHistorique(duplicate.RefCom, duplicate.Etat);

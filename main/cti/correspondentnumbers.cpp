@@ -110,8 +110,8 @@ void CorrespondentNumbers::identifier(qint32 index, bool mode)
             calls[index].Texte = m_peers.directory.LibelleAbonne(calls[index].Numero);
         }
     }
-    if (calls[index].Texte.isEmpty() && calls[index].LookedUpNumero != calls[index].Numero) {
-        calls[index].LookedUpNumero = calls[index].Numero;
+    if (calls[index].Texte.isEmpty() && calls[index].LookedUpNumber != calls[index].Numero) {
+        calls[index].LookedUpNumber = calls[index].Numero;
         calls[index].Texte = m_peers.directory.RechercheRépertoire(calls[index].Numero);
     }
 }

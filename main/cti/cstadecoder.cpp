@@ -38,11 +38,11 @@ CstaDecoder::CstaDecoder(DecoderServices services)
       m_established(m_tools),
       m_setup(m_tools),
       m_connected(m_tools, m_established),
-      m_liberation(m_tools),
+      m_cleared(m_tools),
       m_transferred(m_tools),
       m_clearCall(m_tools, m_established),
       m_queued(m_tools),
-      m_deviation(m_tools),
+      m_diverted(m_tools),
       m_alerting(m_tools),
       m_held(m_tools)
 {
@@ -220,7 +220,7 @@ Next CstaDecoder::dispatcher(Decoding& d)
     case ev::kEstablished:
         return m_connected.Established(d);
     case ev::kConnectionClear:
-        return m_liberation.ConnectionClear(d);
+        return m_cleared.ConnectionClear(d);
     case ev::kTransferred:
         return m_transferred.Transferred(d);
     case ev::kClearCall:
@@ -228,15 +228,15 @@ Next CstaDecoder::dispatcher(Decoding& d)
     case ev::kQueue:
         return m_queued.Queue(d);
     case ev::kDiverted:
-        return m_deviation.Diverted(d);
+        return m_diverted.Diverted(d);
     case ev::kAlerting:
         return m_alerting.Alerting(d);
     case ev::kHoldMe:
         return m_held.HoldMe(d);
     case ev::kHoldOther:
-        return m_deviation.HoldOther(d);
+        return m_diverted.HoldOther(d);
     case ev::kConference:
-        return m_deviation.Conference(d);
+        return m_diverted.Conference(d);
     default:
         return Next::CommonEnd;
     }
@@ -263,7 +263,7 @@ Next CstaDecoder::identification(Decoding& d)
         s.settings.LireClientIni(foundation::sections::kClient, foundation::keys::kCopyData).trimmed()
             == foundation::values::kAuto)
         s.features.copyToClipboard(after.DonneesClient);
-    m_tools.histo(QString(), d.index);
+    m_tools.addHistoryEntry(QString(), d.index);
     if (m_tools.record(d.index).AffichageCom)
         s.windows.AffichageCallWindows(d.index, content);
     return Next::CommonEnd;

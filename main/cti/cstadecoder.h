@@ -18,7 +18,7 @@
 
 namespace dalvora::cti {
 
-class CstaDecoder final : public link::CstaEventDecoder {
+class CstaDecoder final : public session::CstaEventDecoder {
 public:
     explicit CstaDecoder(DecoderServices services);
 
@@ -50,11 +50,11 @@ private:
     EstablishedCall m_established;
     SetupEvents m_setup;
     ConnectedEvents m_connected;
-    ClearedEvent m_liberation;
+    ClearedEvent m_cleared;
     TransferredEvent m_transferred;
     ClearCallEvent m_clearCall;
     QueuedEvent m_queued;
-    DivertedEvents m_deviation;
+    DivertedEvents m_diverted;
     AlertingEvent m_alerting;
     HeldEvent m_held;
 };

@@ -25,9 +25,9 @@ public:
     virtual void EnvoyerEvtScriptACD(const QString& data) = 0;                                           // 28
     virtual void EnvoyerEvtCallACD(const QString& refCom, const QString& nomACD,
                                    const QString& tempsAttente) = 0;                                     // 29
-    // TabFictif: the second field of the dial request of the first local line client whose
+    // TabFictif: the second field of the dial request of the first simulated-line client whose
     // call is refCom; none when no client waits on that call.
-    virtual std::optional<QString> fictifCallText(qint32 refCom) const = 0;
+    virtual std::optional<QString> simulatedLineCallText(qint32 refCom) const = 0;
 };
 
 // The call history rows. Closing a row when a call ends goes through TabCom's

@@ -57,7 +57,7 @@ Next EstablishedCall::process(Decoding& d)
     if (dialler) {
         m_tools.record(idx).TypeAppel = typeappel::kAutomate;
         takeDiallerCall(idx);
-        m_tools.histo(common::calltype::kAut, idx);
+        m_tools.addHistoryEntry(common::calltype::kAut, idx);
         m_tools.setItemText(idx, s.display.AfficherNumero(idx, true));
     } else {
         ComRecord& r = m_tools.record(idx);
@@ -117,7 +117,7 @@ Next EstablishedCall::process(Decoding& d)
     if (m_tools.record(idx).CodeClient.isEmpty())
         m_tools.record(idx).CodeClient = f5.toString();
     if (!dialler)
-        m_tools.histo(m_tools.record(idx).Entrant ? common::calltype::kIn : common::calltype::kOut, idx);
+        m_tools.addHistoryEntry(m_tools.record(idx).Entrant ? common::calltype::kIn : common::calltype::kOut, idx);
 
     QString content = s.display.AfficherNumero(idx, true);
     if (!m_tools.record(idx).CodeClient.isEmpty())
@@ -129,8 +129,8 @@ Next EstablishedCall::process(Decoding& d)
         s.crm.Fiche_AssetManager(m_tools.record(idx).CodeClient);
 
     const bool incoming = m_tools.record(idx).Entrant;
-    if ((incoming && m_tools.paramIsOui(foundation::keys::kFicheOutlook)) ||
-        (!incoming && m_tools.paramIsOui(foundation::keys::kFicheOutlookOut)))
+    if ((incoming && m_tools.paramSaysYes(foundation::keys::kFicheOutlook)) ||
+        (!incoming && m_tools.paramSaysYes(foundation::keys::kFicheOutlookOut)))
         s.crm.OuvrirClientOutLookTel(m_tools.record(idx).Numero, QString(), idx, true);
 
     m_tools.selectItem(idx);

@@ -69,7 +69,7 @@ void EventTools::evtCsta(const QString& code, qint32 refCom, const QString& part
     s.applications.EnvoyerEvtCsta(code, m_reference.text, party, called);
 }
 
-void EventTools::histo(const QString& type, qint32 index)
+void EventTools::addHistoryEntry(const QString& type, qint32 index)
 {
     const ComRecord& r = s.calls[index];
     s.journal.AjouterComHisto(type, r.RefCom, r.Numero, r.Texte, r.Etat);
@@ -82,7 +82,7 @@ QString EventTools::param(const QString& key) const
     return s.settings.LireParam(foundation::sections::kVyl, key);
 }
 
-bool EventTools::paramIsOui(const QString& key) const { return param(key) == foundation::values::kOui; }
+bool EventTools::paramSaysYes(const QString& key) const { return param(key) == foundation::values::kOui; }
 
 qsizetype EventTools::phoneLength() const
 {

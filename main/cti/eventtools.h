@@ -112,11 +112,11 @@ public:
     // Application event 9 with the call's reference.
     void evtCsta(const QString& code, qint32 refCom, const QString& party, const QString& called = {});
     // AjouterComHisto with the record's reference, number, text and state.
-    void histo(const QString& type, qint32 index);
+    void addHistoryEntry(const QString& type, qint32 index);
 
     bool zoiperActif() const;
     QString param(const QString& key) const; // SOFTWARE\Velmor\VYL
-    bool paramIsOui(const QString& key) const;
+    bool paramSaysYes(const QString& key) const;
     // The length of the agent's extension (TELEPHONE / Tel).
     qsizetype phoneLength() const;
     // Cde_Enregistreur follows the recording right when the call has a recording.

@@ -111,7 +111,7 @@ void LineStatusDecoder::showIfForwarding(const QString& name, bool flag)
 
 void LineStatusDecoder::pabxModel(qint16 c)
 {
-    link::AgentProfile& p = m_state.profile;
+    session::AgentProfile& p = m_state.profile;
     m_state.pabx.setTypePABX(c);
     if (c == pbx::kWholeSetForwarding)
         p.Flag_Renvoi = false;
@@ -190,7 +190,7 @@ void LineStatusDecoder::forwardingSet(int k, const QString& destination)
     if (type == pbx::kWholeSetForwarding)
         return;
     forwardings.SetForwarding(k, destination);
-    const link::AgentProfile& p = m_state.profile;
+    const session::AgentProfile& p = m_state.profile;
     if (p.Flag_Renvoi) {
         m_peers.keypad.setPictureVisible(kImgRenvoi2, true);
         m_peers.keypad.setPictureVisible(kImgCancelRenvoi, true);
@@ -220,7 +220,7 @@ void LineStatusDecoder::forwardingCancelled(int k)
     if (type == pbx::kMatra) {
         forwardings.EffacerRenvoi(k);
         bool oneLeft = false;
-        for (int i = 1; i <= TabRenvoi::kNbSlots; ++i)
+        for (int i = 1; i <= TabRenvoi::kSlotCount; ++i)
             oneLeft = oneLeft || forwardings.slot(i).Actif;
         if (!oneLeft) {
             m_s.sender.EnvoyerServeur(common::opcode::CDE_PABX, common::PbxCommand::forwardingEnd());
@@ -315,8 +315,8 @@ bool LineStatusDecoder::nortel(int c, QString& data)
 // The server could not open the agent's telephony line: the agent names it again.
 void LineStatusDecoder::lineNotInitialised()
 {
-    link::LinkSession& session = m_state.session;
-    if (const std::optional<link::IdentificationAnswer> answer = m_s.identification.ask()) {
+    session::LinkSession& session = m_state.session;
+    if (const std::optional<session::IdentificationAnswer> answer = m_s.identification.ask()) {
         if (!m_state.identity.setNameBv(answer->NameBv))
             m_s.logs.LogErreur(QStringLiteral("DecoderEtatLigne "),
                                QStringLiteral("identifiant refusé : ") + answer->NameBv.left(80));

@@ -17,12 +17,14 @@ class Settings;
 class Texts;
 } // namespace dalvora::foundation
 namespace dalvora::link {
+class LinkFlags;
+} // namespace dalvora::link
+namespace dalvora::session {
 class ConnectionWindowSender;
 class IdentificationWindow;
 struct AgentProfile;
-class LinkFlags;
 struct LinkSession;
-} // namespace dalvora::link
+} // namespace dalvora::session
 
 namespace dalvora::cti {
 
@@ -30,14 +32,14 @@ class MenuModel;
 class Pabx;
 class TabRenvoi;
 
-class LineStatusDecoder final : public link::LineStatusDecoder {
+class LineStatusDecoder final : public session::LineStatusDecoder {
 public:
     struct State {
         Pabx& pabx;
         TabRenvoi& forwardings;
-        link::AgentProfile& profile;
+        session::AgentProfile& profile;
         const link::LinkFlags& flags;
-        link::LinkSession& session;
+        session::LinkSession& session;
         foundation::AgentIdentity& identity;
     };
     struct Services {
@@ -45,8 +47,8 @@ public:
         foundation::ServerSender& sender;
         const foundation::Texts& texts;
         const foundation::Logs& logs;
-        link::ConnectionWindowSender& window;
-        link::IdentificationWindow& identification;
+        session::ConnectionWindowSender& window;
+        session::IdentificationWindow& identification;
     };
     struct Peers {
         MenuModel& callNotificationMenu; // the call notification's menu (AppelForm)

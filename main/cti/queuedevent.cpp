@@ -32,13 +32,13 @@ Next QueuedEvent::Queue(Decoding& d)
     m_tools.setItemText(idx, m_tools.record(idx).LibelleEtat + disp);
     m_tools.selectItem(idx);
     m_tools.evtCsta(QStringLiteral("07"), m_tools.record(idx).RefCom, m_tools.record(idx).Numero);
-    if (m_tools.paramIsOui(foundation::keys::kFicheOutlookRing) && s.crm.AppliInformatique() == kServiceCenter)
+    if (m_tools.paramSaysYes(foundation::keys::kFicheOutlookRing) && s.crm.AppliInformatique() == kServiceCenter)
         s.crm.OuvrirClientOutLookTel(m_tools.record(idx).Numero, QString(), idx, false);
     if (s.tray.isSet())
         d.trayMode = true;
     s.windows.JouerSonAppelEntrant();
     s.filtering.FiltrerAppelEntrant(idx, false);
-    if (m_tools.paramIsOui(foundation::keys::kInfoAppelEntrant))
+    if (m_tools.paramSaysYes(foundation::keys::kInfoAppelEntrant))
         s.windows.AffichageCallWindows(idx, disp);
     const ComRecord& r = m_tools.record(idx);
     s.journal.AjouterComHisto(common::calltype::kIn, r.RefCom, r.Numero, r.Texte, etat::kSonnerie);

@@ -18,7 +18,7 @@ class CommunicationWindow;
 class TabCom;
 struct CallAnnouncements;
 
-class RecordingKeywords final : public link::KeywordFamily {
+class RecordingKeywords final : public session::KeywordFamily {
 public:
     struct Services {
         TabCom& calls;

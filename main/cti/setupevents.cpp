@@ -50,7 +50,7 @@ Next SetupEvents::Failed(Decoding& d)
         }
     }
     m_tools.removeItem(d.index);
-    if (m_tools.paramIsOui(decoderkeys::kClearAuto)) {
+    if (m_tools.paramSaysYes(decoderkeys::kClearAuto)) {
         if (m_tools.zoiperActif())
             s.softphone->Fct_ClearCAll(m_tools.record(d.index).IdAppelZoiper);
         else
@@ -89,7 +89,7 @@ Next SetupEvents::Originated(Decoding& d)
     callInProgress(d.index, textids::kCalling, numberValue);
     showFormattedNumber(d.index);
     m_tools.evtCsta(QStringLiteral("04"), d.refCom, m_tools.record(d.index).Numero);
-    m_tools.histo(common::calltype::kOut, d.index);
+    m_tools.addHistoryEntry(common::calltype::kOut, d.index);
     return Next::CommonEnd;
 }
 
@@ -98,7 +98,7 @@ Next SetupEvents::NetworkReached(Decoding& d)
     callInProgress(d.index, textids::kCalling, d.fields.next());
     showFormattedNumber(d.index);
     m_tools.evtCsta(QStringLiteral("13"), d.refCom, m_tools.record(d.index).Numero);
-    m_tools.histo(common::calltype::kOut, d.index);
+    m_tools.addHistoryEntry(common::calltype::kOut, d.index);
     return Next::CommonEnd;
 }
 
@@ -118,7 +118,7 @@ Next SetupEvents::Delivered(Decoding& d)
     m_tools.setItemText(d.index, s.display.AfficherNumero(d.index, true));
     m_tools.selectItem(d.index);
     m_tools.evtCsta(QStringLiteral("05"), d.refCom, m_tools.record(d.index).Numero);
-    m_tools.histo(common::calltype::kOut, d.index);
+    m_tools.addHistoryEntry(common::calltype::kOut, d.index);
     return Next::CommonEnd;
 }
 

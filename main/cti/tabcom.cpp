@@ -149,7 +149,7 @@ void TabCom::SupprimerCom(qint32 index)
     if (!isUsed(index))
         return;
     const ComRecord& record = m_records[index];
-    Q_EMIT fictifCallEnded(record.RefCom);
+    Q_EMIT simulatedLineCallEnded(record.RefCom);
     Q_EMIT historyCloseRequested(record.RefCom, record.Etat);
     // A handler may have ended the call meanwhile.
     if (!isUsed(index))

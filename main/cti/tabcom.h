@@ -27,7 +27,7 @@ public:
     void InitTableCom();
     // Appends a new record to the used chain and stamps its start time; 0 when none.
     qint32 AllouerCom();
-    // Ends the call of a record of the used chain: the local line client waiting on it is
+    // Ends the call of a record of the used chain: the simulated-line client waiting on it is
     // answered, its history row closed, its incoming-call window closed; then the record is
     // released. An index that holds no call is ignored.
     void SupprimerCom(qint32 index);
@@ -80,7 +80,7 @@ public:
 Q_SIGNALS:
     // Emitted in this order while a call ends, before its record is released; a reset
     // emits historyCloseRequested for each call it drops.
-    void fictifCallEnded(qint32 refCom);
+    void simulatedLineCallEnded(qint32 refCom);
     void historyCloseRequested(qint32 refCom, qint32 etat);
     // The incoming-call window FrmCall is to be unloaded (its call ended, or a reset).
     void incomingCallWindowUnloadRequested();

@@ -26,12 +26,12 @@ TabRenvoi::TabRenvoi(foundation::Settings& settings, foundation::ServerSender& s
 
 const RenvoiSlot& TabRenvoi::slot(int k) const
 {
-    return k >= 1 && k <= kNbSlots ? m_slots[k] : m_blank;
+    return k >= 1 && k <= kSlotCount ? m_slots[k] : m_blank;
 }
 
 void TabRenvoi::SetForwarding(int k, const QString& destination)
 {
-    if (k < 1 || k > kNbSlots)
+    if (k < 1 || k > kSlotCount)
         return;
     const std::optional<qint16> number = platform::toInt16(destination);
     m_slots[k].Actif = true;
@@ -40,19 +40,19 @@ void TabRenvoi::SetForwarding(int k, const QString& destination)
 
 void TabRenvoi::EffacerRenvoi(int k)
 {
-    if (k >= 1 && k <= kNbSlots)
+    if (k >= 1 && k <= kSlotCount)
         m_slots[k].Actif = false;
 }
 
 void TabRenvoi::EffacerTousRenvois()
 {
-    for (int k = 1; k <= kNbSlots; ++k)
+    for (int k = 1; k <= kSlotCount; ++k)
         m_slots[k].Actif = false;
 }
 
 QString TabRenvoi::PremierRenvoi() const
 {
-    for (int k = 1; k <= kNbSlots; ++k) {
+    for (int k = 1; k <= kSlotCount; ++k) {
         if (m_slots[k].Actif)
             return m_slots[k].Valeur;
     }
@@ -87,7 +87,7 @@ void TabRenvoi::clearClientSettings()
 
 void TabRenvoi::SendCancellation(int k)
 {
-    if (k < 1 || k > kNbSlots)
+    if (k < 1 || k > kSlotCount)
         return;
     m_sender.EnvoyerServeur(common::opcode::CDE_PABX, common::PbxCommand::cancellation(k, m_slots[k].Valeur));
 }
@@ -104,7 +104,7 @@ void TabRenvoi::AnnulerRenvoisImmediats()
 void TabRenvoi::AnnulerTousRenvois()
 {
     clearClientSettings();
-    for (int k = 1; k <= kNbSlots; ++k) {
+    for (int k = 1; k <= kSlotCount; ++k) {
         if (m_slots[k].Actif)
             SendCancellation(k);
     }
@@ -140,7 +140,7 @@ void TabRenvoi::AfficherMenuRenvois()
     m_callNotificationMenu.setCaption(kMnuAnnuleRenvoiMatra, m_texts.ReadString(textids::kCancelForwarding));
     m_callNotificationMenu.setVisible(kMnuAnnuleRenvoiMatra, true);
     m_callNotificationMenu.setVisible(kMnuAnnulerRenvoi, false);
-    for (int k = 1; k <= kNbSlots; ++k) {
+    for (int k = 1; k <= kSlotCount; ++k) {
         const QString name = nameOfMnuRenvMatra(k);
         if (m_slots[k].Actif) {
             m_callNotificationMenu.setCaption(name, ForwardingLabel(k) + u' ' + m_slots[k].Valeur);

@@ -29,7 +29,7 @@ struct RenvoiSlot {
 
 class TabRenvoi {
 public:
-    static constexpr int kNbSlots = 9;
+    static constexpr int kSlotCount = 9;
 
     // callNotificationMenu: the menu of the call notification icon (AppelForm).
     TabRenvoi(foundation::Settings& settings, foundation::ServerSender& sender,
@@ -73,7 +73,7 @@ private:
     const foundation::Texts& m_texts;
     const ForwardingProfile& m_flags;
     MenuModel& m_callNotificationMenu;
-    std::array<RenvoiSlot, kNbSlots + 1> m_slots; // index 0 unused
+    std::array<RenvoiSlot, kSlotCount + 1> m_slots; // index 0 unused
     RenvoiSlot m_blank;
     bool m_renvoiAdministratif = false;
 };

@@ -67,7 +67,7 @@ void TransferredEvent::stateAfterTransfer(Decoding& d, qint32 index, qint32 stat
             m_tools.record(index).Numero = numberValue;
             m_tools.record(index).Texte = nameText;
         }
-        if (m_tools.paramIsOui(foundation::keys::kFicheOutlook) && m_tools.record(index).NomACD.isEmpty())
+        if (m_tools.paramSaysYes(foundation::keys::kFicheOutlook) && m_tools.record(index).NomACD.isEmpty())
             s.crm.OuvrirClientOutLookTel(m_tools.record(index).Numero, QString(), index, true);
         break;
     }
@@ -89,9 +89,9 @@ void TransferredEvent::stateAfterTransfer(Decoding& d, qint32 index, qint32 stat
         r.Etat = etat::kSonnerie;
         r.LibelleEtat = m_tools.label(blank(r.Numero) ? textids::kCallStateCall : textids::kCallStateCallFrom);
         s.applications.EnvoyerAppelTelephonique(r.Numero, r.NumeroAppele);
-        if (m_tools.paramIsOui(foundation::keys::kFicheOutlook) && m_tools.record(index).NomACD.isEmpty())
+        if (m_tools.paramSaysYes(foundation::keys::kFicheOutlook) && m_tools.record(index).NomACD.isEmpty())
             s.crm.OuvrirClientOutLookTel(m_tools.record(index).Numero, QString(), index, false);
-        if (m_tools.paramIsOui(foundation::keys::kInfoAppelEntrant))
+        if (m_tools.paramSaysYes(foundation::keys::kInfoAppelEntrant))
             s.windows.AffichageCallWindows(index, s.display.AfficherNumero(index, true));
         break;
     case etat::kQueue:
@@ -181,16 +181,16 @@ Next TransferredEvent::Transferred(Decoding& d)
 
     if (dialler) {
         m_tools.record(idx).Entrant = false;
-        m_tools.histo(common::calltype::kAut, idx);
+        m_tools.addHistoryEntry(common::calltype::kAut, idx);
         m_tools.setItemText(idx, s.display.AfficherNumero(idx, true));
         return Next::CommonEnd;
     }
-    if (const std::optional<QString> content = s.applications.fictifCallText(m_tools.record(idx).RefCom))
+    if (const std::optional<QString> content = s.applications.simulatedLineCallText(m_tools.record(idx).RefCom))
         m_tools.record(idx).Texte = *content;
     m_tools.evtCsta(QStringLiteral("17"), refBefore, m_tools.record(idx).Numero,
                     QString::number(m_tools.record(idx).RefCom));
     m_tools.record(idx).Entrant = true;
-    m_tools.histo(common::calltype::kTr, idx);
+    m_tools.addHistoryEntry(common::calltype::kTr, idx);
     if (m_tools.record(idx).CodeClient.isEmpty()) {
         m_tools.setItemText(idx, s.display.AfficherNumero(idx, true));
     } else {

@@ -15,7 +15,7 @@ class SocketHolder;
 class Texts;
 } // namespace dalvora::foundation
 namespace dalvora::cti { class TabCom; }
-namespace dalvora::link { struct AgentProfile; }
+namespace dalvora::session { struct AgentProfile; }
 
 namespace dalvora::features {
 
@@ -32,7 +32,7 @@ public:
         const foundation::AcdTable& tabAcd;
         const cti::TabCom& calls;
         const foundation::AgentIdentity& identity;
-        const link::AgentProfile& profile; // NomAgent
+        const session::AgentProfile& profile; // NomAgent
     };
     // What the opener fills in before the window shows.
     struct Opening {

@@ -21,7 +21,7 @@ std::vector<cti::MenuEntry> forwardingMenuEntries()
 {
     std::vector<cti::MenuEntry> e{{menu::kMnuActiveRenvoi, {}, false, {}, true, true},
                                   {menu::kMnudesactiveRenvoi, {}, false, {}, true, true}};
-    for (int k = 1; k <= cti::TabRenvoi::kNbSlots; ++k)
+    for (int k = 1; k <= cti::TabRenvoi::kSlotCount; ++k)
         e.push_back({cti::TabRenvoi::nameOfMnuRenvMatra(k), {}, false, QStringLiteral("."), false, true});
     return e;
 }
@@ -29,7 +29,7 @@ std::vector<cti::MenuEntry> forwardingMenuEntries()
 // The k of an entry MnuRenvMatra(k); 0 for any other name.
 int slotOfEntry(const QString& name)
 {
-    for (int k = 1; k <= cti::TabRenvoi::kNbSlots; ++k)
+    for (int k = 1; k <= cti::TabRenvoi::kSlotCount; ++k)
         if (name == cti::TabRenvoi::nameOfMnuRenvMatra(k))
             return k;
     return 0;
@@ -76,7 +76,7 @@ void CallMenuCommands::ImgCancelRenvoi_Click()
     if (m_s.pabx.TypePABX() == common::pbx::kMatra) {
         m_forwardingMenu.setCaption(menu::kMnuActiveRenvoi, m_s.texts.ReadString(textids::kCallForwarding));
         m_forwardingMenu.setCaption(menu::kMnudesactiveRenvoi, m_s.texts.ReadString(textids::kCancelForwarding));
-        for (int k = 1; k <= cti::TabRenvoi::kNbSlots; ++k) {
+        for (int k = 1; k <= cti::TabRenvoi::kSlotCount; ++k) {
             const QString name = cti::TabRenvoi::nameOfMnuRenvMatra(k);
             const cti::RenvoiSlot& slot = m_s.forwardings.slot(k);
             m_forwardingMenu.setCaption(name, slot.Actif ? m_s.forwardings.ForwardingLabel(k) + u' ' + slot.Valeur

@@ -14,7 +14,7 @@ class CallBackFile;
 class DialerCard;
 class Texts;
 } // namespace dalvora::foundation
-namespace dalvora::link { class ConnectionWindowSender; }
+namespace dalvora::session { class ConnectionWindowSender; }
 
 namespace dalvora::features {
 
@@ -28,7 +28,7 @@ public:
 
     struct Services {
         foundation::DialerCard& card;
-        link::ConnectionWindowSender& window;
+        session::ConnectionWindowSender& window;
         const foundation::CallBackFile& file;
         const foundation::Texts& texts;
         const WallClock& clock;

@@ -47,7 +47,7 @@ void CardMessages::reception(int Opcode, QString& StrData)
 
 void CardMessages::campaignCard(QString& StrData)
 {
-    link::ServerFields fields(op::kCampaignCard, StrData, m_s.logs);
+    session::ServerFields fields(op::kCampaignCard, StrData, m_s.logs);
     const std::optional<qint16> mode = fields.int16("mode");
     foundation::DialerCard& card = m_s.dialer;
     card.IdAutomate2 = fields.text("campagne");
@@ -82,7 +82,7 @@ void CardMessages::campaignCard(QString& StrData)
 
 void CardMessages::callBackCard(QString& StrData)
 {
-    link::ServerFields f(op::ACD_VYL_CALLLOST, StrData, m_s.logs);
+    session::ServerFields f(op::ACD_VYL_CALLLOST, StrData, m_s.logs);
     QString fields[12];
     for (int i = 1; i <= 11; ++i)
         fields[i] = f.text("champ");
@@ -111,7 +111,7 @@ void CardMessages::callBackCardTaken()
 
 void CardMessages::webCallCard(QString& StrData)
 {
-    link::ServerFields f(op::ACD_VYL_CALLWEB, StrData, m_s.logs);
+    session::ServerFields f(op::ACD_VYL_CALLWEB, StrData, m_s.logs);
     QString fields[9];
     for (int i = 1; i <= 8; ++i)
         fields[i] = f.text("champ");

@@ -18,8 +18,10 @@ struct StartupState;
 } // namespace dalvora::foundation
 namespace dalvora::link {
 class LinkFlags;
-struct AgentProfile;
 } // namespace dalvora::link
+namespace dalvora::session {
+struct AgentProfile;
+} // namespace dalvora::session
 namespace dalvora::cti {
 class TabCom;
 struct CallAnnouncements;
@@ -34,7 +36,7 @@ class LostCallCard;
 class WallClock;
 class WebCallCard;
 
-class CardMessages final : public link::BinaryMessageHandler {
+class CardMessages final : public session::BinaryMessageHandler {
 public:
     struct Cards {
         CampaignCard& campaign;
@@ -49,7 +51,7 @@ public:
         cti::CallAnnouncements& announcements;
         const cti::TabCom& calls;
         const link::LinkFlags& flags;
-        const link::AgentProfile& profile;
+        const session::AgentProfile& profile;
         const foundation::StartupState& start;
         const foundation::Settings& settings;
         const foundation::Texts& texts;

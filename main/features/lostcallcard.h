@@ -14,7 +14,7 @@ class AgentIdentity;
 class Texts;
 struct Durations;
 } // namespace dalvora::foundation
-namespace dalvora::link { class ConnectionWindowSender; }
+namespace dalvora::session { class ConnectionWindowSender; }
 namespace dalvora::cti { class TabCom; }
 
 namespace dalvora::features {
@@ -64,7 +64,7 @@ public:
     static constexpr int kCommentHeight = 4320;
 
     struct Services {
-        link::ConnectionWindowSender& window;
+        session::ConnectionWindowSender& window;
         CardEvents& events;
         CardLookups& lookups;
         cti::TabCom& calls;

@@ -38,13 +38,13 @@ void NumRediriger::load()
     if (m_loadedData)
         return;
     m_loadedData = true;
-    for (int n = 1; n <= kNbPresets; ++n) {
+    for (int n = 1; n <= kPresetCount; ++n) {
         Preset& p = m_presets[std::size_t(n - 1)];
         p.label = m_settings.LireParam(sections::kPreredirect, presetKey(n, foundation::keys::kComments));
         p.numberValue = m_settings.LireParam(sections::kPreredirect, presetKey(n, keys::kNumtelRedirect));
     }
-    const qsizetype nb = m_subscribers.NbAbonnes();
-    for (qsizetype i = 0; i < nb; ++i) {
+    const qsizetype count = m_subscribers.NbAbonnes();
+    for (qsizetype i = 0; i < count; ++i) {
         const ForwardingSubscriber a = m_subscribers.subscriber(i);
         m_list.push_back({a.NomAbo + u' ' + a.PrenomAbo + QStringLiteral(" ( ") + a.NumeroBV + u')', a.NumeroBV});
     }
@@ -88,8 +88,8 @@ void NumRediriger::ListeBv_DblClick(int item)
         return;
     const QString numberValue = m_list[std::size_t(item)].numberValue;
     QString content = numberValue;
-    const qsizetype nb = m_subscribers.NbAbonnes();
-    for (qsizetype i = 0; i < nb; ++i) {
+    const qsizetype count = m_subscribers.NbAbonnes();
+    for (qsizetype i = 0; i < count; ++i) {
         const ForwardingSubscriber a = m_subscribers.subscriber(i);
         if (a.NumeroBV == numberValue) {
             content = a.PosteAbo;
@@ -101,7 +101,7 @@ void NumRediriger::ListeBv_DblClick(int item)
 
 void NumRediriger::preset_Click(int n)
 {
-    if (n < 1 || n > kNbPresets)
+    if (n < 1 || n > kPresetCount)
         return;
     if (m_tag == kConfig)
         Q_EMIT presetEditRequested(n);
@@ -111,7 +111,7 @@ void NumRediriger::preset_Click(int n)
 
 void NumRediriger::savePreset(int n, const QString& label, const QString& numberValue)
 {
-    if (n < 1 || n > kNbPresets)
+    if (n < 1 || n > kPresetCount)
         return;
     m_settings.EcrireParam(sections::kPreredirect, presetKey(n, foundation::keys::kComments), label);
     m_settings.EcrireParam(sections::kPreredirect, presetKey(n, keys::kNumtelRedirect), numberValue);

@@ -23,7 +23,7 @@ class ForwardingSubscriberList;
 class NumRediriger : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kNbPresets = 5;
+    static constexpr int kPresetCount = 5;
     // The Tag of the configuration mode.
     static inline const QString kConfig = QStringLiteral("CONFIG");
 
@@ -54,7 +54,7 @@ public:
     bool entryVisible() const { return m_tag != kConfig; }
     const QString& TxtRedirection() const { return m_redirectionText; }
     void setTxtRedirection(const QString& text);
-    const std::array<Preset, kNbPresets>& presets() const { return m_presets; }
+    const std::array<Preset, kPresetCount>& presets() const { return m_presets; }
     const std::vector<Item>& ListeBv() const { return m_list; }
 
     // Double click on item (0-based) of ListeBv: the subscriber's extension, else its number.
@@ -95,7 +95,7 @@ private:
     QString m_tag;
     qint32 m_refCom = 0; // the call's reference when it was opened, against a reused record
     QString m_redirectionText;
-    std::array<Preset, kNbPresets> m_presets;
+    std::array<Preset, kPresetCount> m_presets;
     std::vector<Item> m_list;
 };
 

@@ -9,7 +9,7 @@
 
 namespace dalvora::features {
 
-class ParkKeywords final : public link::KeywordFamily {
+class ParkKeywords final : public session::KeywordFamily {
 public:
     explicit ParkKeywords(const ParkServices& services);
 

@@ -90,7 +90,7 @@ void QualificationPicker::setId_acd_ok(qint32 index)
 void QualificationPicker::setId_RefCom(qint32 index)
 {
     m_indexCom = index;
-    const link::QualifList& list = m_kind == QualifKind::In ? m_s.codes.TabQualifIN() : m_s.codes.TabQualifOUT();
+    const session::QualifList& list = m_kind == QualifKind::In ? m_s.codes.TabQualifIN() : m_s.codes.TabQualifOUT();
     fill(list.Num, list.Texte);
 }
 

@@ -15,10 +15,10 @@ class AgentIdentity;
 class Logs;
 class Settings;
 } // namespace dalvora::foundation
-namespace dalvora::link {
+namespace dalvora::session {
 class ConnectionWindowSender;
 class QualificationCodes;
-} // namespace dalvora::link
+} // namespace dalvora::session
 namespace dalvora::cti {
 class QualificationWindow;
 class TabCom;
@@ -61,8 +61,8 @@ public:
     static constexpr QRect kDesign{1200, 1200, 3200, 3800};
 
     struct Services {
-        const link::QualificationCodes& codes;
-        link::ConnectionWindowSender& window;
+        const session::QualificationCodes& codes;
+        session::ConnectionWindowSender& window;
         CardEvents& events;
         cti::TabCom& calls;
         const foundation::AgentIdentity& identity;

@@ -13,7 +13,7 @@ class Texts;
 class UserQuestions;
 } // namespace dalvora::foundation
 namespace dalvora::cti { class Pabx; }
-namespace dalvora::link { class AgentStateOwner; }
+namespace dalvora::session { class AgentStateOwner; }
 
 namespace dalvora::features {
 
@@ -30,7 +30,7 @@ struct ForwardingServices {
     const cti::Pabx& pabx;
     const ForwardingAccount& account;
     const ForwardingSubscriberList& subscribers;
-    link::AgentStateOwner& agent;            // the pause menu entries
+    session::AgentStateOwner& agent;            // the pause menu entries
     ForwardingCancelEntries& cancelEntries;
 };
 

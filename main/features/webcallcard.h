@@ -13,7 +13,7 @@ class ProgramLauncher;
 class Texts;
 struct Durations;
 } // namespace dalvora::foundation
-namespace dalvora::link { class ConnectionWindowSender; }
+namespace dalvora::session { class ConnectionWindowSender; }
 namespace dalvora::cti { class TabCom; }
 
 namespace dalvora::features {
@@ -29,7 +29,7 @@ public:
     static constexpr int kDefaultCountdown = 20;
 
     struct Services {
-        link::ConnectionWindowSender& window;
+        session::ConnectionWindowSender& window;
         CardEvents& events;
         CardLookups& lookups;
         cti::TabCom& calls;

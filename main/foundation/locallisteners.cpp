@@ -15,6 +15,6 @@ QString LocalListeners::listenApplicationSend(quint16 port) { return listenOn(m_
 
 QString LocalListeners::listenApplicationReceive(quint16 port) { return listenOn(m_receive, port); }
 
-QString LocalListeners::listenFictif(quint16 port) { return listenOn(m_fictif, port); }
+QString LocalListeners::listenSimulatedLines(quint16 port) { return listenOn(m_simulatedLines, port); }
 
 } // namespace dalvora::foundation

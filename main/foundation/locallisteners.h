@@ -20,18 +20,18 @@ public:
     // Each returns an empty text, or the reason the port could not be listened on.
     QString listenApplicationSend(quint16 port = kSendPort);
     QString listenApplicationReceive(quint16 port = kReceivePort);
-    QString listenFictif(quint16 port);
+    QString listenSimulatedLines(quint16 port);
 
     QTcpServer& WinsockInformatiqueReceive() { return m_receive; }
     QTcpServer& WinsockInformatiqueSend() { return m_send; }
-    QTcpServer& WinsockFictif() { return m_fictif; }
+    QTcpServer& WinsockFictif() { return m_simulatedLines; }
 
 private:
     static QString listenOn(QTcpServer& server, quint16 port);
 
     QTcpServer m_receive;
     QTcpServer m_send;
-    QTcpServer m_fictif;
+    QTcpServer m_simulatedLines;
 };
 
 } // namespace dalvora::foundation

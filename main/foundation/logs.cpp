@@ -259,7 +259,7 @@ const Logs::AgentPaths& Logs::agentPaths() const
         m_paths.nameBv = nameBv;
         m_paths.error = m_appPath + QStringLiteral("/vylErr_") + nameBv + QStringLiteral(".log");
         m_paths.trace = m_appPath + QStringLiteral("/InfoVyl_") + nameBv + QStringLiteral(".log");
-        m_paths.fictif = m_appPath + QStringLiteral("/InfoFictif_") + nameBv + QStringLiteral(".log");
+        m_paths.simulatedLine = m_appPath + QStringLiteral("/InfoFictif_") + nameBv + QStringLiteral(".log");
         m_paths.asset = m_appPath + QStringLiteral("/AssetManager_") + nameBv + QStringLiteral(".log");
     }
     return m_paths;
@@ -269,7 +269,7 @@ QString Logs::errorLogPath() const { return agentPaths().error; }
 
 QString Logs::traceLogPath() const { return agentPaths().trace; }
 
-QString Logs::fictifLogPath() const { return agentPaths().fictif; }
+QString Logs::simulatedLineLogPath() const { return agentPaths().simulatedLine; }
 
 QString Logs::kitLogPath() const
 {
@@ -379,7 +379,7 @@ void Logs::writeBytesLine(BytePieces text) const
 
 void Logs::TraceFictif(const QString& text) const
 {
-    append(m_fictifFile, fictifLogPath(), {text}, kFictifCap, Restart::NextLine);
+    append(m_simulatedLineFile, simulatedLineLogPath(), {text}, kSimulatedLineCap, Restart::NextLine);
 }
 
 void Logs::TraceKit(const QString& text) const

@@ -18,7 +18,7 @@ class Logs {
 public:
     static constexpr qint64 kErrorCap = 1'000'000;
     static constexpr qint64 kTraceCap = 3'000'000;
-    static constexpr qint64 kFictifCap = 3'000'000;
+    static constexpr qint64 kSimulatedLineCap = 3'000'000;
     static constexpr qint64 kKitCap = 2'000'000;
     static constexpr qint64 kAssetCap = 3'000'000;
 
@@ -74,7 +74,7 @@ public:
     // File names, for readers such as the trace windows and tests.
     QString errorLogPath() const;
     QString traceLogPath() const;
-    QString fictifLogPath() const;
+    QString simulatedLineLogPath() const;
     QString kitLogPath() const;
     QString assetLogPath() const;
 
@@ -96,7 +96,7 @@ private:
     struct AgentPaths {
         bool built = false;
         QString nameBv;
-        QString error, trace, fictif, asset;
+        QString error, trace, simulatedLine, asset;
     };
     const AgentPaths& agentPaths() const;
 
@@ -116,7 +116,7 @@ private:
     mutable platform::ChangeWatch m_watch;
     mutable platform::AppendFile m_errorFile{&m_watch};
     mutable platform::AppendFile m_traceFile{&m_watch};
-    mutable platform::AppendFile m_fictifFile{&m_watch};
+    mutable platform::AppendFile m_simulatedLineFile{&m_watch};
     mutable platform::AppendFile m_kitFile{&m_watch};
     mutable platform::AppendFile m_assetFile{&m_watch};
     mutable platform::AppendFile m_errLogFile{&m_watch};

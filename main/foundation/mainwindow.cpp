@@ -61,14 +61,14 @@ bool Dalvora::load()
     m_peers.connectWindow.loadConnectFRM();
     checkpoint(QStringLiteral("Dalvora Load 2"));
     m_parts.handOff.start(m_durations.handOffPoll);
-    readFictifSettings();
-    const QString fictif = m_parts.listeners.listenFictif(m_ports.simulatedLine.value_or(m_portTcp));
-    if (!fictif.isEmpty())
-        m_logs.LogErreur(QStringLiteral("Dalvora Load WinsockFictif"), fictif);
+    readSimulatedLineSettings();
+    const QString listenError = m_parts.listeners.listenSimulatedLines(m_ports.simulatedLine.value_or(m_portTcp));
+    if (!listenError.isEmpty())
+        m_logs.LogErreur(QStringLiteral("Dalvora Load WinsockFictif"), listenError);
     return true;
 }
 
-void Dalvora::readFictifSettings()
+void Dalvora::readSimulatedLineSettings()
 {
     const qint64 nbTcp = platform::valInteger(m_settings.LireGestion(sections::kFictif, keys::kNbTcp));
     m_nbTcp = nbTcp > 0 && nbTcp <= std::numeric_limits<int>::max() ? int(nbTcp) : 5;

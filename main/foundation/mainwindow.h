@@ -68,7 +68,7 @@ Q_SIGNALS:
 private:
     void checkpoint(const QString& place);
     void note(const QString& error);
-    void readFictifSettings();
+    void readSimulatedLineSettings();
 
     Settings& m_settings;
     Logs& m_logs;

@@ -22,7 +22,7 @@ class GoldMineLink;
 class MaximizerCrm;
 class OdbcContacts;
 
-class CrmApplicationLink final : public cti::CrmLink, public link::CrmLink {
+class CrmApplicationLink final : public cti::CrmLink, public session::CrmLink {
 public:
     struct Services {
         const foundation::Settings& settings;

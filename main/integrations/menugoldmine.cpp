@@ -56,7 +56,7 @@ std::optional<calls::CrmNumberMenu> GoldmineDdeMenu::menuOdbc()
     if (m_odbc.RechercheCompteODBC(accountId, menu.nameText, contacts) <= 0)
         return std::nullopt;
     for (const OdbcContacts::Contact& c :
-         contacts.first(std::min<qsizetype>(contacts.size(), calls::CrmNumberMenu::kNbNumbers))) {
+         contacts.first(std::min<qsizetype>(contacts.size(), calls::CrmNumberMenu::kNumberCount))) {
         menu.labels << c.contact + QStringLiteral(" Tel : ") + c.phone;
         menu.numberList << c.phone;
     }

@@ -20,7 +20,7 @@ class Logs;
 class ServerSender;
 class SocketHolder;
 } // namespace dalvora::foundation
-namespace dalvora::link { struct AgentProfile; }
+namespace dalvora::session { struct AgentProfile; }
 
 namespace dalvora::integrations {
 
@@ -34,16 +34,16 @@ class Zoiper final : public QObject,
                      public cti::CstaSoftphone,
                      public cti::SoftphoneLines,
                      public calls::CallSoftphone,
-                     public link::SoftphoneSide {
+                     public session::SoftphoneSide {
     Q_OBJECT
 public:
     struct Services {
         SoftphoneFactory& factory;
         foundation::ServerSender& sender;        // EnvoyerServeur
-        link::ConnectionWindowSender& window;    // the connection window's EnvoyerData
+        session::ConnectionWindowSender& window; // the connection window's EnvoyerData
         const foundation::SocketHolder& socket;  // ObjSocket
         const foundation::AgentIdentity& identity;
-        const link::AgentProfile& profile;
+        const session::AgentProfile& profile;
         const foundation::Logs& logs;
     };
     explicit Zoiper(Services services, QObject* parent = nullptr);

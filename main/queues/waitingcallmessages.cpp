@@ -29,7 +29,7 @@ void WaitingCallMessages::reception(int Opcode, QString& StrData)
 
 qint32 WaitingCallMessages::queue(int Opcode, QString& StrData) const
 {
-    link::ServerFields fields(Opcode, StrData, m_logs);
+    session::ServerFields fields(Opcode, StrData, m_logs);
     const std::optional<qint16> n = fields.int16("num_acd");
     if (!n)
         return 0;
@@ -47,7 +47,7 @@ void WaitingCallMessages::awaiting(QString& StrData)
     const qint32 n = queue(common::opcode::ACD_VYL_ATTENTE, StrData);
     if (n == 0)
         return;
-    link::ServerFields fields(common::opcode::ACD_VYL_ATTENTE, StrData, m_logs);
+    session::ServerFields fields(common::opcode::ACD_VYL_ATTENTE, StrData, m_logs);
     WaitingCallRecord r;
     r.queueText = QString::number(n);
     r.queueName = fields.text("nom_acd");
@@ -88,7 +88,7 @@ void WaitingCallMessages::waitingEnd(QString& StrData)
     const qint32 n = queue(common::opcode::ACD_VYL_FINATTENTE, StrData);
     if (n == 0)
         return;
-    link::ServerFields fields(common::opcode::ACD_VYL_FINATTENTE, StrData, m_logs);
+    session::ServerFields fields(common::opcode::ACD_VYL_FINATTENTE, StrData, m_logs);
     const QString name = fields.text("nom_acd");
     const QString callId = fields.text("id_appel");
     if (m_mode.Flag_AttenteACD()) {

@@ -15,7 +15,7 @@ class QueueWallboard;
 class QueueWindowTable;
 class WaitingCallList;
 
-class WaitingCallMessages final : public link::BinaryMessageHandler {
+class WaitingCallMessages final : public session::BinaryMessageHandler {
 public:
     struct Displays {
         QueueWallboard& wallboard;

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 namespace {
 const QString kTrue = QStringLiteral("T");
@@ -43,7 +43,7 @@ void AcdAgentTable::wipe()
     m_records.clear();
 }
 
-AcdGroupMessages::AcdGroupMessages(const LinkFlags& flags, foundation::AcdTable& TabACD, AcdAgentTable& TabACDAgent,
+AcdGroupMessages::AcdGroupMessages(const link::LinkFlags& flags, foundation::AcdTable& TabACD, AcdAgentTable& TabACDAgent,
                                    const foundation::Logs& logs, QObject* parent)
     : QObject(parent), m_flags(flags), m_tabAcd(TabACD), m_tabAcdAgent(TabACDAgent), m_logs(logs)
 {
@@ -114,4 +114,4 @@ void AcdGroupMessages::withdrawal(int Opcode, QString& StrData)
     }
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

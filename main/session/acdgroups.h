@@ -13,8 +13,11 @@
 namespace dalvora::foundation { class Logs; }
 
 namespace dalvora::link {
-
 class LinkFlags;
+} // namespace dalvora::link
+
+namespace dalvora::session {
+
 struct LinkSession;
 
 // TabACDAgent, records 1 to NbACDAgent. The count is the session's: the login and every
@@ -40,7 +43,7 @@ private:
 class AcdGroupMessages : public QObject, public BinaryMessageHandler {
     Q_OBJECT
 public:
-    AcdGroupMessages(const LinkFlags& flags, foundation::AcdTable& TabACD, AcdAgentTable& TabACDAgent,
+    AcdGroupMessages(const link::LinkFlags& flags, foundation::AcdTable& TabACD, AcdAgentTable& TabACDAgent,
                      const foundation::Logs& logs, QObject* parent = nullptr);
 
     void reception(int Opcode, QString& StrData) override;
@@ -64,11 +67,11 @@ private:
     void agentGroup(QString& StrData);                     // 538
     void withdrawal(int Opcode, QString& StrData);         // 539, 540
 
-    const LinkFlags& m_flags;
+    const link::LinkFlags& m_flags;
     foundation::AcdTable& m_tabAcd;
     AcdAgentTable& m_tabAcdAgent;
     const foundation::Logs& m_logs;
     bool m_attenteAcd = false;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 // ConnectFRM: the single owner of the agent state, and the tray-menu actions the server's
 // messages run as if the agent had clicked them.
@@ -119,4 +119,4 @@ public:
     virtual bool EnvoyerData(int opcode, const QString& text) = 0;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

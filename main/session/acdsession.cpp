@@ -19,7 +19,7 @@
 
 #include <limits>
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 namespace {
 using foundation::sections::kSupervision;
@@ -70,7 +70,7 @@ void AcdSessionMessages::acdStart(QString& StrData)
 {
     const foundation::Settings& settings = m_services.settings;
     const foundation::Logs& logs = m_services.logs;
-    LinkFlags& flags = m_state.flags;
+    link::LinkFlags& flags = m_state.flags;
 
     flags.setFlag_SessionACD(true);
     m_state.qualifications.reset();
@@ -142,7 +142,7 @@ void AcdSessionMessages::supervision()
 
 void AcdSessionMessages::cstaStop()
 {
-    LinkFlags& flags = m_state.flags;
+    link::LinkFlags& flags = m_state.flags;
     flags.endSessions();
     m_services.agent.MnuDeconnexion_Click();
     flags.setFlag_DemandeDeconnexion(false);
@@ -151,7 +151,7 @@ void AcdSessionMessages::cstaStop()
 
 void AcdSessionMessages::acdNotReady()
 {
-    LinkFlags& flags = m_state.flags;
+    link::LinkFlags& flags = m_state.flags;
     if (flags.Flag_InitConnexion() || flags.Flag_ConnexionOK()) {
         m_services.agent.MnuDeconnexion_Click();
         flags.setFlag_DemandeDeconnexion(false);
@@ -193,4 +193,4 @@ void AcdSessionMessages::nortelStart()
     Q_EMIT cstaLinkUp();
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -15,9 +15,12 @@ class SocketHolder;
 } // namespace dalvora::foundation
 
 namespace dalvora::link {
+class LinkFlags;
+} // namespace dalvora::link
+
+namespace dalvora::session {
 
 struct AgentProfile;
-class LinkFlags;
 struct LinkSession;
 class AgentStateOwner;
 class CallSide;
@@ -33,7 +36,7 @@ class AcdSessionMessages : public QObject, public BinaryMessageHandler {
     Q_OBJECT
 public:
     struct State {
-        LinkFlags& flags;
+        link::LinkFlags& flags;
         LinkSession& session;
         const AgentProfile& profile;
         foundation::AgentIdentity& identity;
@@ -87,4 +90,4 @@ private:
     qint32 m_timeInactivite = 0;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -3,7 +3,7 @@
 // it shares with other subsystems are the foundation's (foundation/settingskeys.h).
 #include <QString>
 
-namespace dalvora::link::acdkeys {
+namespace dalvora::session::acdkeys {
 
 inline const QString kTimeInactivite = QStringLiteral("Time_Inactivite");
 // Section SOFTWARE\Velmor\VYL: "Oui" beeps on an identified call, and loads the softphone.
@@ -12,4 +12,4 @@ inline const QString kZoiper = QStringLiteral("Zoiper");
 // Station file, section CONNEXION: the PBX site sent at the first connection.
 inline const QString kSitePabx = QStringLiteral("SitePabx");
 
-} // namespace dalvora::link::acdkeys
+} // namespace dalvora::session::acdkeys

@@ -4,7 +4,7 @@
 // other subsystems read it.
 #include <QString>
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 struct AgentProfile {
     QString Tel;                 // the agent's extension, from the per-user file
@@ -28,4 +28,4 @@ struct AgentProfile {
     bool Flag_Secretaire = false;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

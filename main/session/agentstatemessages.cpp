@@ -18,7 +18,7 @@
 
 #include <QScopedValueRollback>
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 namespace {
 
@@ -183,7 +183,7 @@ void AgentStateMessages::cancelPauseForwarding()
 
 void AgentStateMessages::enterReadyState()
 {
-    LinkFlags& flags = m_state.flags;
+    link::LinkFlags& flags = m_state.flags;
     const bool softphone = m_peers.softphone && m_peers.softphone->ZoiperActif();
     if (!softphone || m_peers.softphone->RegisiterOk()) {
         etat(etat::kLibre);
@@ -213,4 +213,4 @@ void AgentStateMessages::arrangeWindows()
     }
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -19,9 +19,12 @@ struct StartupState;
 } // namespace dalvora::foundation
 
 namespace dalvora::link {
+class LinkFlags;
+} // namespace dalvora::link
+
+namespace dalvora::session {
 
 struct AgentProfile;
-class LinkFlags;
 class AcdApplicationSide;
 class AgentStateOwner;
 class CallSide;
@@ -32,7 +35,7 @@ class AgentStateMessages : public QObject, public BinaryMessageHandler {
     Q_OBJECT
 public:
     struct State {
-        LinkFlags& flags;
+        link::LinkFlags& flags;
         AgentProfile& profile;
         const foundation::StartupState& start; // Var_FileInseeQ7N
     };
@@ -87,4 +90,4 @@ private:
     bool m_linkedAtArrival = false;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -7,7 +7,7 @@
 
 #include <exception>
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 namespace op = common::opcode;
 
@@ -131,7 +131,7 @@ void AppliClientCls::routeHigh(int Opcode, QString& StrData)
     case op::kQuiet3:
     case op::kQuiet4:
     case op::kQuiet5: break; // accepted, nothing to do
-    case op::kLocalLineResult: to(m_routes.handlers.localLines, Opcode, StrData); break;
+    case op::kSimulatedLineResult: to(m_routes.handlers.simulatedLines, Opcode, StrData); break;
     case op::kServerVersion: m_routes.notices.serverVersion(StrData); break;
     case op::OPWS_VYL_ENREGISTREMENT: m_routes.notices.FlagsClient(StrData); break;
     case op::kBluetoothLogoffNotice: m_routes.notices.bluetoothLogoffNotice(); break;
@@ -183,9 +183,9 @@ void AppliClientCls::routeAcd(int Opcode, QString& StrData)
     }
 }
 
-std::unique_ptr<FrameDispatcher> AppliClientFactory::createDispatcher(CtiLink&)
+std::unique_ptr<link::FrameDispatcher> AppliClientFactory::createDispatcher(link::CtiLink&)
 {
     return std::make_unique<AppliClientCls>(m_routes);
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -7,7 +7,7 @@
 
 namespace dalvora::foundation { class Logs; }
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 class LoginAcceptance;
 class ServerNotices;
@@ -20,7 +20,7 @@ struct DispatchRoutes {
     const foundation::Logs& logs;
 };
 
-class AppliClientCls final : public FrameDispatcher {
+class AppliClientCls final : public link::FrameDispatcher {
 public:
     explicit AppliClientCls(const DispatchRoutes& routes) : m_routes(routes) {}
 
@@ -42,13 +42,13 @@ private:
     const DispatchRoutes& m_routes;
 };
 
-class AppliClientFactory final : public FrameDispatcherFactory {
+class AppliClientFactory final : public link::FrameDispatcherFactory {
 public:
     explicit AppliClientFactory(DispatchRoutes routes) : m_routes(std::move(routes)) {}
-    std::unique_ptr<FrameDispatcher> createDispatcher(CtiLink& link) override;
+    std::unique_ptr<link::FrameDispatcher> createDispatcher(link::CtiLink& link) override;
 
 private:
     DispatchRoutes m_routes;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

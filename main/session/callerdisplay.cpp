@@ -3,7 +3,7 @@
 #include "foundation/settings.h"
 #include "foundation/texts.h"
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 QString CallerDisplayRequest::content(const QString& Appelant, const QString& called) const
 {
@@ -30,4 +30,4 @@ void CallerDisplayRequest::AffichageIndicationAppel(const QString& Appelant, con
         m_notice.showFor(text);
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

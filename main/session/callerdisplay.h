@@ -10,7 +10,7 @@ class Settings;
 class Texts;
 } // namespace dalvora::foundation
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 // TabAbonnes as the notice names the called party.
 class SubscriberDisplayNames {
@@ -50,4 +50,4 @@ private:
     CallerNotice& m_notice;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

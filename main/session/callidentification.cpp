@@ -12,7 +12,7 @@
 #include "foundation/startup.h"
 #include "platform/sound.h"
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 void CallIdentificationMessages::reception(int Opcode, QString& StrData)
 {
@@ -59,4 +59,4 @@ void CallIdentificationMessages::agentState()
                                                                    : common::agentstate::kCommunication);
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

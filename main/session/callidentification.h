@@ -13,9 +13,12 @@ struct StartupState;
 namespace dalvora::platform { class Sound; }
 
 namespace dalvora::link {
+class LinkFlags;
+} // namespace dalvora::link
+
+namespace dalvora::session {
 
 class AgentStateOwner;
-class LinkFlags;
 struct LinkSession;
 
 // The call of the agent in progress or in communication (ChercherComActive).
@@ -37,7 +40,7 @@ public:
 class CallIdentificationMessages final : public BinaryMessageHandler {
 public:
     struct State {
-        const LinkFlags& flags;
+        const link::LinkFlags& flags;
         LinkSession& session; // NomAppelant, NumeroAppele, CodeClient
         const foundation::StartupState& start; // Var_FileInseeQ7N
     };
@@ -63,4 +66,4 @@ private:
     Services m_services;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -21,7 +21,7 @@
 #include <cmath>
 #include <limits>
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 namespace {
 
@@ -37,7 +37,7 @@ bool isTrue(const QString& value) { return value == QLatin1String("T"); }
 
 void CtiLinkCloser::WinsockClose()
 {
-    if (FrmWinsock* window = m_link.ObjFrmWinsock())
+    if (link::FrmWinsock* window = m_link.ObjFrmWinsock())
         window->WinsockClose();
 }
 
@@ -54,11 +54,11 @@ void ConnectionKeywords::handle(const QString& keyword, QString& fields)
         m_state.flags.setFlag_ProtocoleTexte(true);
         m_state.session.Flag_HideAnnuaire = true;
     } else if (keyword == QLatin1String("cnx_ok")) {
-        cnxOk(fields);
+        connectionAccepted(fields);
     } else if (keyword == QLatin1String("cnx_refused")) {
-        cnxRefused(fields);
+        connectionRefused(fields);
     } else if (keyword == QLatin1String("cnx_warning")) {
-        cnxWarning(fields);
+        connectionWarning(fields);
     } else if (keyword == QLatin1String("csta")) {
         csta(fields);
     } else if (keyword == QLatin1String("serveur_info")) {
@@ -79,7 +79,7 @@ void ConnectionKeywords::send(int opcode, const QString& text)
         socket->SendSocket(opcode, text);
 }
 
-void ConnectionKeywords::cnxOk(QString& fields)
+void ConnectionKeywords::connectionAccepted(QString& fields)
 {
     LinkSession& session = m_state.session;
     session.Flag_FctPick = false;
@@ -100,7 +100,7 @@ void ConnectionKeywords::abandon()
     m_services.closer.WinsockClose();
 }
 
-void ConnectionKeywords::cnxRefused(QString& fields)
+void ConnectionKeywords::connectionRefused(QString& fields)
 {
     const QString reason = ExtraireChamp(fields);
     abandon();
@@ -115,14 +115,14 @@ void ConnectionKeywords::cnxRefused(QString& fields)
     m_services.questions.errorMessage(text, t.ReadString(kTitle));
 }
 
-void ConnectionKeywords::cnxWarning(QString& fields)
+void ConnectionKeywords::connectionWarning(QString& fields)
 {
     const QString subWord = ExtraireChamp(fields);
     const QString a = ExtraireChamp(fields);
     const QString b = ExtraireChamp(fields);
     m_services.logs.LogErreur(QStringLiteral("MessageForVYL"), QStringLiteral(" cnx_warning: ") + subWord
                                                                      + QStringLiteral(" - ")
-                                                                     + SecretMask::loginFields(m_state.session.LOGINFIELDS));
+                                                                     + link::SecretMask::loginFields(m_state.session.LOGINFIELDS));
     int question = 0;
     if (subWord == QLatin1String("user_already_used"))
         question = textids::kUser;
@@ -178,4 +178,4 @@ void ConnectionKeywords::configVyl(QString& fields)
     }
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -18,10 +18,13 @@ class UserQuestions;
 } // namespace dalvora::foundation
 
 namespace dalvora::link {
-
 class CtiLink;
-class LoginAcceptance;
 class LinkFlags;
+} // namespace dalvora::link
+
+namespace dalvora::session {
+
+class LoginAcceptance;
 struct LinkSession;
 
 // The connection window's WinsockClose = 1: the close sequence, after which the link is in
@@ -35,18 +38,18 @@ public:
 // WinsockClose on the connection window of the live link.
 class CtiLinkCloser final : public LinkCloser {
 public:
-    explicit CtiLinkCloser(CtiLink& link) : m_link(link) {}
+    explicit CtiLinkCloser(link::CtiLink& link) : m_link(link) {}
     void WinsockClose() override;
 
 private:
-    CtiLink& m_link;
+    link::CtiLink& m_link;
 };
 
 class ConnectionKeywords final : public QObject, public KeywordFamily {
     Q_OBJECT
 public:
     struct State {
-        LinkFlags& flags;
+        link::LinkFlags& flags;
         LinkSession& session;
         const foundation::AgentIdentity& identity;
     };
@@ -83,9 +86,9 @@ Q_SIGNALS:
     void directoryVisible(bool visible);
 
 private:
-    void cnxOk(QString& fields);
-    void cnxRefused(QString& fields);
-    void cnxWarning(QString& fields);
+    void connectionAccepted(QString& fields);
+    void connectionRefused(QString& fields);
+    void connectionWarning(QString& fields);
     void csta(QString& fields);
     void configVyl(QString& fields);
     // The program gives up the connection.
@@ -97,4 +100,4 @@ private:
     Peers m_peers;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -5,7 +5,7 @@
 // program gives every one.
 #include <QString>
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 // One group of opcodes, told apart by the opcode.
 class BinaryMessageHandler {
@@ -41,7 +41,7 @@ struct DispatchHandlers {
     BinaryMessageHandler* mailbox = nullptr;            // 201, 205, 207, 209, 211, 213
     BinaryMessageHandler* voiceMessages = nullptr;      // 225 to 230
     BinaryMessageHandler* voiceMailCall = nullptr;      // 250, 251, 253 to 255, 258, 266, 272
-    BinaryMessageHandler* localLines = nullptr;         // 279
+    BinaryMessageHandler* simulatedLines = nullptr;     // 279
     BinaryMessageHandler* acdSession = nullptr;         // 500, 501, 507, 508, 520, 521
     BinaryMessageHandler* agentStates = nullptr;        // 502 to 506, 511 to 513, 523 to 525, 543 to 548
     BinaryMessageHandler* waitingCalls = nullptr;       // 509, 510
@@ -52,4 +52,4 @@ struct DispatchHandlers {
     LineStatusDecoder* lineStatus = nullptr;            // 9996
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

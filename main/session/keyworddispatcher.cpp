@@ -2,7 +2,7 @@
 
 #include "common/fields.h"
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 void KeywordDispatcher::add(KeywordFamily& family)
 {
@@ -24,4 +24,4 @@ void KeywordDispatcher::MessageForVYL(QString& StrData)
     }
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

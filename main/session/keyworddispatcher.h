@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 // The keywords one owner serves.
 class KeywordFamily {
@@ -34,4 +34,4 @@ private:
     QHash<QString, std::vector<KeywordFamily*>> m_families;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -4,45 +4,45 @@
 #include "link/frmwinsock.h"
 #include "link/winsockcls.h"
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 bool CtiLinkAccess::isConnected() const
 {
-    const FrmWinsock* window = m_link.ObjFrmWinsock();
+    const link::FrmWinsock* window = m_link.ObjFrmWinsock();
     return window && window->isSocketConnected();
 }
 
 QString CtiLinkAccess::LocalIP() const
 {
-    const FrmWinsock* window = m_link.ObjFrmWinsock();
+    const link::FrmWinsock* window = m_link.ObjFrmWinsock();
     return window ? window->localAddress() : QString();
 }
 
 void CtiLinkAccess::SendFrames(const QString& frames)
 {
-    if (FrmWinsock* window = m_link.ObjFrmWinsock())
+    if (link::FrmWinsock* window = m_link.ObjFrmWinsock())
         window->SendFrames(frames);
 }
 
 void CtiLinkAccess::SendSocket(int opcode, const QString& text)
 {
-    if (WinsockCls* socket = m_link.objSocket())
+    if (link::WinsockCls* socket = m_link.objSocket())
         socket->SendSocket(opcode, text);
 }
 
 void CtiLinkAccess::closeAndUnload()
 {
-    if (FrmWinsock* window = m_link.ObjFrmWinsock())
+    if (link::FrmWinsock* window = m_link.ObjFrmWinsock())
         window->unload();
 }
 
 bool CtiLinkAccess::setEtatConnection(int state)
 {
-    FrmWinsock* window = m_link.ObjFrmWinsock();
+    link::FrmWinsock* window = m_link.ObjFrmWinsock();
     if (!window)
         return false;
     window->setEtatConnection(state);
     return true;
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -6,12 +6,14 @@
 #include "loginsequence.h"
 
 namespace dalvora::link {
-
 class CtiLink;
+} // namespace dalvora::link
+
+namespace dalvora::session {
 
 class CtiLinkAccess final : public LoginConnection, public ConnectionWindowAccess {
 public:
-    explicit CtiLinkAccess(CtiLink& link) : m_link(link) {}
+    explicit CtiLinkAccess(link::CtiLink& link) : m_link(link) {}
 
     bool isConnected() const override;
     QString LocalIP() const override;
@@ -21,7 +23,7 @@ public:
     bool setEtatConnection(int state) override;
 
 private:
-    CtiLink& m_link;
+    link::CtiLink& m_link;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

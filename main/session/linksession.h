@@ -4,7 +4,7 @@
 // server said of itself. The link owns one instance for the program's run.
 #include <QString>
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 // An application's login request (application commands 26 and 30), waiting for the login.
 struct LoginOCX {
@@ -35,4 +35,4 @@ struct LinkSession {
     QString CodeClient;                   // the customer code
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -19,7 +19,7 @@
 #include <cmath>
 #include <limits>
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 namespace {
 using common::ExtraireChamp;
@@ -82,7 +82,7 @@ void LoginAcceptance::nameAgent()
     profile.Tel = m_services.settings.LireParam(foundation::sections::kTelephone, foundation::keys::kTel);
     if (!m_peers.subscribers)
         return;
-    for (const QString& name : m_peers.subscribers->NomAbonneByMailbox(nameBv)) {
+    for (const QString& name : m_peers.subscribers->namesOfMailbox(nameBv)) {
         profile.NomAgent = name;
         if (m_peers.application)
             m_peers.application->EnvoyerEvtLogonAgent(profile.NomAgent, nameBv, profile.Tel);
@@ -237,4 +237,4 @@ void LoginAcceptance::MenuSupervision(QString& StrData)
     Q_EMIT supervisionMenuVisible(ExtraireChamp(StrData) == QLatin1String("1"));
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

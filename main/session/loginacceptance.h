@@ -19,9 +19,12 @@ class TimeOfDaySetter;
 } // namespace dalvora::foundation
 
 namespace dalvora::link {
+class LinkFlags;
+} // namespace dalvora::link
+
+namespace dalvora::session {
 
 struct AgentProfile;
-class LinkFlags;
 struct LinkSession;
 
 // The connection window FrmWinsock as the dispatcher reaches it, while it exists.
@@ -38,7 +41,7 @@ public:
 class SubscriberNames {
 public:
     virtual ~SubscriberNames() = default;
-    virtual QStringList NomAbonneByMailbox(const QString& mailboxNumber) const = 0;
+    virtual QStringList namesOfMailbox(const QString& mailboxNumber) const = 0;
 };
 
 class ApplicationEvents {
@@ -67,7 +70,7 @@ class LoginAcceptance : public QObject {
     Q_OBJECT
 public:
     struct State {
-        LinkFlags& flags;
+        link::LinkFlags& flags;
         LinkSession& session;
         AgentProfile& profile;
         foundation::AcdTable& TabACD;
@@ -138,4 +141,4 @@ private:
     bool m_infoShown = false;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

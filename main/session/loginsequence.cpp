@@ -19,7 +19,7 @@
 
 #include <QFileInfo>
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 namespace {
 using foundation::sections::kConnexion;
@@ -66,7 +66,7 @@ QString LoginSequence::versionAndStation()
 
 QString LoginSequence::frame(int opcode, const QString& payload)
 {
-    return QString::fromLatin1(FrameEncoder::header(opcode, MessageTrace::wireLength(payload))) + payload;
+    return QString::fromLatin1(link::FrameEncoder::header(opcode, link::MessageTrace::wireLength(payload))) + payload;
 }
 
 void LoginSequence::connected()
@@ -124,7 +124,7 @@ void LoginSequence::firstConnection()
             burst += frame(common::opcode::OPWS_SitePabx, QString::number(*site));
         burst += frame(common::opcode::OPWS_ComputerName, m_versionAndStation);
         burst += frame(common::opcode::OPWS_UserNameCreate, nameBv + QLatin1Char('@') + displayName);
-        m_services.logs.TraceKit(SecretMask::mask(common::opcode::OPWS_ComputerName, burst));
+        m_services.logs.TraceKit(link::SecretMask::mask(common::opcode::OPWS_ComputerName, burst));
         m_services.connection.SendFrames(burst);
     }
     initAppliInformatique();
@@ -277,7 +277,7 @@ void LoginSequence::historyCheck()
     foundation::Settings& settings = m_services.settings;
     const QString path = settings.LireGestion(kConnexion, kPath);
     m_services.logs.TraceInfo(QStringLiteral(" VYL 24 CheminReseau : ") + path);
-    const std::optional<qint64> count = m_peers.database ? m_peers.database->countHistorique() : std::nullopt;
+    const std::optional<qint64> count = m_peers.database ? m_peers.database->countHistory() : std::nullopt;
     if (count) {
         qint64 limit = platform::valInteger(settings.LireParam(kVyl, kNbHisto));
         if (limit == 0) {
@@ -290,4 +290,4 @@ void LoginSequence::historyCheck()
     m_state.session.NbACDAgent = 0;
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

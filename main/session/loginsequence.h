@@ -17,8 +17,11 @@ struct StartupState;
 } // namespace dalvora::foundation
 
 namespace dalvora::link {
-
 class LinkFlags;
+} // namespace dalvora::link
+
+namespace dalvora::session {
+
 struct LinkSession;
 
 // The connection as the login uses it. Each call looks at the link as it is now: the
@@ -59,7 +62,7 @@ public:
     // Opens the agent's database, creating it with its tables when missing.
     virtual void InitBaseDonnees() = 0;
     // The records of the history table; empty when the database does not open.
-    virtual std::optional<qint64> countHistorique() = 0;
+    virtual std::optional<qint64> countHistory() = 0;
 };
 
 class CrmLink {
@@ -72,7 +75,7 @@ class LoginSequence : public QObject {
     Q_OBJECT
 public:
     struct State {
-        LinkFlags& flags;
+        link::LinkFlags& flags;
         LinkSession& session;
         foundation::AgentIdentity& identity;
     };
@@ -125,4 +128,4 @@ private:
     QString m_versionAndStation;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <limits>
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 namespace {
 
@@ -86,4 +86,4 @@ void LoginAcceptance::applyProfileKey(const QString& key, const QString& value)
     // "email" and the keys this program does not know are skipped with their value.
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

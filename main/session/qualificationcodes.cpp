@@ -1,6 +1,6 @@
 #include "qualificationcodes.h"
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 void QualificationCodes::reset()
 {
@@ -46,4 +46,4 @@ void QualificationCodes::addOut(qint32 code, const QString& text)
     m_out.add(code, text);
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

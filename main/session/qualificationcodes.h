@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 struct QualifRecord {
     qint32 NumACD = 0;
@@ -62,4 +62,4 @@ private:
     bool m_nbOut = false;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -6,7 +6,7 @@
 #include "common/opcodes.h"
 #include "foundation/logs.h"
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 QualificationMessages::QualificationMessages(QualificationCodes& codes, const foundation::Logs& logs, Peers peers,
                                              QObject* parent)
@@ -96,4 +96,4 @@ void QualificationMessages::showQualification(QString& StrData)
         Q_EMIT qualificationWindowRequested(index, QString(), QString(), QString(), QString());
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

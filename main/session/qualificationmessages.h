@@ -9,7 +9,7 @@
 
 namespace dalvora::foundation { class Logs; }
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 class CallSide;
 class PauseReasonTable;
@@ -52,4 +52,4 @@ private:
     Peers m_peers;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 namespace {
 
@@ -96,4 +96,4 @@ void ServerFields::expectNone(int opcode, const QString& data, const foundation:
                        + QStringLiteral(" : données non attendues, ignorées : ") + data);
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

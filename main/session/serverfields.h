@@ -9,7 +9,7 @@
 
 namespace dalvora::foundation { class Logs; }
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 class ServerFields {
 public:
@@ -43,4 +43,4 @@ private:
     const foundation::Logs& m_logs;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -9,11 +9,11 @@
 #include "foundation/mainwindowpeers.h"
 #include "foundation/serversend.h"
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 using common::ExtraireChamp;
 
-ServerNotices::ServerNotices(const LinkFlags& flags, LinkSession& session, AgentProfile& profile, foundation::ServerSend& sender,
+ServerNotices::ServerNotices(const link::LinkFlags& flags, LinkSession& session, AgentProfile& profile, foundation::ServerSend& sender,
                              const foundation::Logs& logs, foundation::Dialler* dialler, QObject* parent)
     : QObject(parent), m_flags(flags), m_session(session), m_profile(profile), m_sender(sender), m_logs(logs), m_dialler(dialler)
 {
@@ -54,7 +54,7 @@ void ServerNotices::FlagsClient(const QString& StrData)
 
 void ServerNotices::bluetoothLogoffNotice()
 {
-    Q_EMIT delogBluetoothRequested();
+    Q_EMIT bluetoothLogoffNoticeRequested();
 }
 
 void ServerNotices::IdentificationOnOff(QString& StrData)
@@ -62,4 +62,4 @@ void ServerNotices::IdentificationOnOff(QString& StrData)
     m_sender.setFlag_9993(ExtraireChamp(StrData) == QLatin1String("ON"));
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -13,16 +13,19 @@ class ServerSend;
 } // namespace dalvora::foundation
 
 namespace dalvora::link {
+class LinkFlags;
+} // namespace dalvora::link
+
+namespace dalvora::session {
 
 struct AgentProfile;
-class LinkFlags;
 struct LinkSession;
 
 class ServerNotices : public QObject {
     Q_OBJECT
 public:
     // dialler may be null: the server's dial request then dials nothing.
-    ServerNotices(const LinkFlags& flags, LinkSession& session, AgentProfile& profile, foundation::ServerSend& sender,
+    ServerNotices(const link::LinkFlags& flags, LinkSession& session, AgentProfile& profile, foundation::ServerSend& sender,
                   const foundation::Logs& logs, foundation::Dialler* dialler, QObject* parent = nullptr);
 
     void serverVersion(QString& StrData);          // 281
@@ -38,10 +41,10 @@ Q_SIGNALS:
     // The current call window's Cde_Enregistreur follows Flag_Enr.
     void recorderButtonVisible(bool visible);
     // FrmDelogbluetooth is created when needed and shown, not modal.
-    void delogBluetoothRequested();
+    void bluetoothLogoffNoticeRequested();
 
 private:
-    const LinkFlags& m_flags;
+    const link::LinkFlags& m_flags;
     LinkSession& m_session;
     AgentProfile& m_profile;
     foundation::ServerSend& m_sender;
@@ -49,4 +52,4 @@ private:
     foundation::Dialler* m_dialler;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -3,7 +3,7 @@
 #include <QList>
 #include <algorithm>
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 namespace {
 
@@ -35,4 +35,4 @@ int compareVersions(QStringView a, QStringView b)
     return 0;
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -4,11 +4,11 @@
 // digits.
 #include <QStringView>
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 // Negative, zero or positive as a is older than, the same as or newer than b.
 int compareVersions(QStringView a, QStringView b);
 
 inline bool versionAbove(QStringView a, QStringView b) { return compareVersions(a, b) > 0; }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

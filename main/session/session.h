@@ -15,7 +15,6 @@
 #include "session/keyworddispatcher.h"
 #include "session/linkaccess.h"
 #include "session/linksession.h"
-#include "session/locallineresults.h"
 #include "session/loginacceptance.h"
 #include "session/loginsequence.h"
 #include "session/qualificationcodes.h"
@@ -23,4 +22,5 @@
 #include "session/serverfields.h"
 #include "session/servernotices.h"
 #include "session/serverversion.h"
+#include "session/simulatedlineresults.h"
 #include "session/windowsender.h"

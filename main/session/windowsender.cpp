@@ -4,12 +4,12 @@
 #include "link/frmwinsock.h"
 #include "link/winsockcls.h"
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 bool CtiLinkWindowSender::EnvoyerData(int opcode, const QString& text)
 {
-    FrmWinsock* window = m_link.ObjFrmWinsock();
+    link::FrmWinsock* window = m_link.ObjFrmWinsock();
     return window && window->EnvoyerData(opcode, text);
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -4,16 +4,18 @@
 #include "acdpeers.h"
 
 namespace dalvora::link {
-
 class CtiLink;
+} // namespace dalvora::link
+
+namespace dalvora::session {
 
 class CtiLinkWindowSender final : public ConnectionWindowSender {
 public:
-    explicit CtiLinkWindowSender(CtiLink& link) : m_link(link) {}
+    explicit CtiLinkWindowSender(link::CtiLink& link) : m_link(link) {}
     bool EnvoyerData(int opcode, const QString& text) override;
 
 private:
-    CtiLink& m_link;
+    link::CtiLink& m_link;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -93,7 +93,7 @@ bool BoardInteraction::leftPress(int row, int col)
 
 BoardInteraction::Popup BoardInteraction::displayPress(int row, int col)
 {
-    if (!link::versionAbove(m_s.context.VersionZOR(), kVersionActionMenus))
+    if (!session::versionAbove(m_s.context.VersionZOR(), kVersionActionMenus))
         return Popup::None;
     if (!BoardGrid::inGrid(row, col))
         return Popup::None;

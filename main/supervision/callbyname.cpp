@@ -162,21 +162,21 @@ void CallByName::DblClick(int, int row)
 
 void CallByName::escape() { Q_EMIT numberClearRequested(); }
 
-void CallByName::MnuCall_Click() { m_call.call(m_bvToCall); }
+void CallByName::MnuCall_Click() { m_call.call(m_mailboxToCall); }
 
 bool CallByName::rightPress(int row, int col)
 {
     if (row < 1 || col < 1 || row > rowCount())
         return false;
     const ColleagueRow& r = m_rows.at(row - 1);
-    m_bvToCall = r.mailbox;
+    m_mailboxToCall = r.mailbox;
     SupervisionContext& c = m_s.context;
     if (!c.Flag_FctPick() || busyForPick(c.AgentACD()) || r.stateWord == QLatin1String("dispo")) {
         m_pickVisible = false;
     } else {
         sendSocket(op::CDE_TEXTE, common::FieldString()
                                       .add(QStringLiteral("request_ringforpick"))
-                                      .add(m_bvToCall)
+                                      .add(m_mailboxToCall)
                                       .add(QStringLiteral("callbyname"))
                                       .text());
     }
@@ -198,7 +198,7 @@ void CallByName::evtRingForPick(const QString& answer)
 void CallByName::MnuPick_Click()
 {
     sendSocket(op::CDE_MOTCLE,
-               common::FieldString().add(QStringLiteral("Picking")).add(m_s.context.NAMEBV()).add(m_bvToCall).text());
+               common::FieldString().add(QStringLiteral("Picking")).add(m_s.context.NAMEBV()).add(m_mailboxToCall).text());
     m_s.actions.ArmerAutoAnswer();
     Q_EMIT finished();
 }
@@ -209,11 +209,11 @@ void CallByName::MnuParcage_Click()
     if (i == 0)
         return;
     sendSocket(op::CDE_MOTCLE, common::ParkMessage::parkFor(m_s.context.NAMEBV(), m_s.calls[i].IdAppel,
-                                                                  m_s.calls[i].Texte, m_bvToCall));
+                                                                  m_s.calls[i].Texte, m_mailboxToCall));
     Q_EMIT finished();
 }
 
-void CallByName::MnuChat_Click() { m_s.actions.OuvrirChatVyl(m_bvToCall, true); }
+void CallByName::MnuChat_Click() { m_s.actions.OuvrirChatVyl(m_mailboxToCall, true); }
 
 void CallByName::setFont(int size, int rowHeight)
 {

@@ -96,7 +96,7 @@ public:
 
     // A right press on a cell: true when the menu is to open, its items set.
     bool rightPress(int row, int col);
-    const QString& BVToCall() const { return m_bvToCall; }
+    const QString& BVToCall() const { return m_mailboxToCall; }
     bool MnuCallVisible() const { return m_callVisible; }
     bool MnuPickVisible() const { return m_pickVisible; }
     bool MnuParcageVisible() const { return m_parkVisible; }
@@ -143,7 +143,7 @@ private:
     CallByNameLayout m_layout;
     QVector<ColleagueRow> m_rows;
     QTimer m_stateTimer;
-    QString m_bvToCall;
+    QString m_mailboxToCall;
     bool m_callVisible = true;
     bool m_pickVisible = true;
     bool m_parkVisible = true;

@@ -10,7 +10,7 @@ namespace dalvora::supervision {
 class AgentChat;
 class SupervisorChat;
 
-class ChatKeywords final : public link::KeywordFamily {
+class ChatKeywords final : public session::KeywordFamily {
 public:
     ChatKeywords(AgentChat& agents, SupervisorChat& supervisors, const foundation::Logs& logs)
         : m_agents(agents), m_supervisors(supervisors), m_logs(logs)

@@ -15,9 +15,11 @@ class Texts;
 class UserQuestions;
 } // namespace dalvora::foundation
 namespace dalvora::link {
-struct AgentProfile;
 class LinkFlags;
 } // namespace dalvora::link
+namespace dalvora::session {
+struct AgentProfile;
+} // namespace dalvora::session
 
 namespace dalvora::voicemail {
 
@@ -46,7 +48,7 @@ public:
         const foundation::Texts& texts;
         const foundation::AgentIdentity& identity;
         const link::LinkFlags& flags;
-        const link::AgentProfile& profile;
+        const session::AgentProfile& profile;
     };
     explicit BoiteMessage(Services s, QObject* parent = nullptr);
 

@@ -64,7 +64,7 @@ Frame replayRecording(const QString& b)
 {
     return mailboxNumber(QStringLiteral("vm_play"), b, {kPreRec, kStudioRecording});
 }
-Frame requestNbMessages(const QString& b, const QString& folder)
+Frame requestMessageCount(const QString& b, const QString& folder)
 {
     return mailboxNumber(QStringLiteral("vm_request_nbmsg"), b, {folder});
 }
@@ -122,7 +122,7 @@ Frame requestSubscriberList(const QString& b)
 }
 QVector<Frame> refresh(const QString& b)
 {
-    return {requestNbMessages(b, kInbox), requestNbMessages(b, kOld), listFolder(b, kInbox),
+    return {requestMessageCount(b, kInbox), requestMessageCount(b, kOld), listFolder(b, kInbox),
             listFolder(b, kOld)};
 }
 } // namespace textProtocol

@@ -52,7 +52,7 @@ Frame chooseGreeting(int numberValue);                              // 276
 namespace textProtocol {
 Frame playMessage(const QString& mailboxNumber, const QString& folder, const QString& id);
 Frame replayRecording(const QString& mailboxNumber);
-Frame requestNbMessages(const QString& mailboxNumber, const QString& folder);
+Frame requestMessageCount(const QString& mailboxNumber, const QString& folder);
 Frame listFolder(const QString& mailboxNumber, const QString& folder);
 Frame archiveMessage(const QString& mailboxNumber, const QString& folder, const QString& id);
 Frame deleteMessage(const QString& mailboxNumber, const QString& folder, const QString& id);

@@ -10,7 +10,7 @@ class AgentIdentity;
 class Logs;
 class Settings;
 } // namespace dalvora::foundation
-namespace dalvora::link { struct AgentProfile; }
+namespace dalvora::session { struct AgentProfile; }
 
 namespace dalvora::voicemail {
 
@@ -21,12 +21,12 @@ class VoiceMailWindows;
 class MajBoite;
 class PauseReasonsView;
 
-class MailboxMessages final : public link::BinaryMessageHandler {
+class MailboxMessages final : public session::BinaryMessageHandler {
 public:
     struct Services {
         MajBoite& tables;
         const VoiceMailCommands& commandSet;
-        link::AgentProfile& profile;
+        session::AgentProfile& profile;
         const foundation::AgentIdentity& identity;
         const foundation::Settings& settings;
         const foundation::Logs& logs;

@@ -16,7 +16,7 @@ class Texts;
 class UserQuestions;
 } // namespace dalvora::foundation
 
-namespace dalvora::link { struct AgentProfile; }
+namespace dalvora::session { struct AgentProfile; }
 
 namespace dalvora::voicemail {
 
@@ -29,7 +29,7 @@ public:
     struct Services {
         MajBoite& tables;
         const VoiceMailCommands& commandSet;
-        link::AgentProfile& profile; // Poste_Secretaire and Flag_Secretaire
+        session::AgentProfile& profile; // Poste_Secretaire and Flag_Secretaire
         const foundation::Settings& settings;
         const foundation::Logs& logs;
         foundation::UserQuestions& questions;

@@ -61,8 +61,8 @@ public:
     bool addMessage(const MessageRecord& record);
     void clearTabMessages() { m_messages.clear(); }
 
-    qint16 NbNouveauxMessages() const { return m_nbNew; }
-    void setNbNouveauxMessages(qint16 n) { m_nbNew = n; }
+    qint16 NbNouveauxMessages() const { return m_newMessageCount; }
+    void setNbNouveauxMessages(qint16 n) { m_newMessageCount = n; }
 
     // Positions 1 to NbAbonnes().
     qsizetype NbAbonnes() const { return m_subscribers.size(); }
@@ -114,7 +114,7 @@ Q_SIGNALS:
 
 private:
     QVector<MessageRecord> m_messages;
-    qint16 m_nbNew = 0;
+    qint16 m_newMessageCount = 0;
     QVector<AbonneRecord> m_subscribers;
     bool m_dateListeACD = false;
     bool m_hiding = false;

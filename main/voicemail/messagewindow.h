@@ -16,9 +16,11 @@ class UserQuestions;
 struct Durations;
 } // namespace dalvora::foundation
 namespace dalvora::link {
-struct AgentProfile;
 class LinkFlags;
 } // namespace dalvora::link
+namespace dalvora::session {
+struct AgentProfile;
+} // namespace dalvora::session
 
 namespace dalvora::voicemail {
 
@@ -37,7 +39,7 @@ public:
         const foundation::Texts& texts;
         foundation::UserQuestions& questions;
         const foundation::Durations& durations;
-        const link::AgentProfile& profile;
+        const session::AgentProfile& profile;
         const link::LinkFlags& flags;
         const cti::Pabx& pabx;
         AgentConnection& connection;

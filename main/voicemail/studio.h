@@ -25,7 +25,7 @@ class StudioDialogs;
 class GreetingView;
 struct SessionBV;
 
-class Studio : public QObject, public link::BinaryMessageHandler {
+class Studio : public QObject, public session::BinaryMessageHandler {
     Q_OBJECT
 public:
     struct Services {

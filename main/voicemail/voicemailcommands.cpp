@@ -28,9 +28,9 @@ void VoiceMailCommands::refreshList() const
         transmit(t);
 }
 
-void VoiceMailCommands::requestNbMessages(const QString& folder) const
+void VoiceMailCommands::requestMessageCount(const QString& folder) const
 {
-    transmit(textProtocol::requestNbMessages(NAMEBV(), folder));
+    transmit(textProtocol::requestMessageCount(NAMEBV(), folder));
 }
 
 void VoiceMailCommands::play(const MessageRecord& m) const

@@ -30,7 +30,7 @@ public:
 
     // The counts and lists of both folders again (text generation).
     void refreshList() const;
-    void requestNbMessages(const QString& folder) const;
+    void requestMessageCount(const QString& folder) const;
     void play(const MessageRecord& message) const;
     void archive(const MessageRecord& message) const;
     void remove(const MessageRecord& message) const;

@@ -53,7 +53,7 @@ void VoiceMailKeywords::handle(const QString& keyword, QString& fieldList)
     } else if (keyword == QLatin1String("vm_end_recordacc")) {
         m_s.mailboxNumber.windowGroup.closeGreetingRecording();
     } else if (keyword == QLatin1String("vm_new")) {
-        m_s.mailboxNumber.commandSet.requestNbMessages(kInbox);
+        m_s.mailboxNumber.commandSet.requestMessageCount(kInbox);
     } else if (keyword == QLatin1String("vm_nomsg")) {
         if (m_s.indicator.isLoaded()) {
             m_s.indicator.setScreenActif(false);

@@ -7,7 +7,7 @@
 
 namespace dalvora::voicemail {
 
-class VoiceMailKeywords final : public link::KeywordFamily {
+class VoiceMailKeywords final : public session::KeywordFamily {
 public:
     struct Services {
         MailboxMessages::Services mailboxNumber;

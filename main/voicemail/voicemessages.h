@@ -13,7 +13,7 @@ class MessageIndicator;
 class MajBoite;
 struct MessageRecord;
 
-class VoiceMessages final : public link::BinaryMessageHandler {
+class VoiceMessages final : public session::BinaryMessageHandler {
 public:
     VoiceMessages(MajBoite& tables, MessageIndicator& indicator, const foundation::Logs& logs)
         : m_tables(tables), m_indicator(indicator), m_logs(logs)

@@ -40,7 +40,7 @@ inline QString wireFrame(int opcode, const QString& text)
 // "server 0102000000" (EnvoyerServeur), "link ..." (ObjSocket.SendSocket), "window ..."
 // (ObjFrmWinsock.EnvoyerData), in the order they were sent.
 class Wire final : public foundation::ServerSender, public foundation::FrameSink, public foundation::SocketHolder,
-                   public link::ConnectionWindowSender {
+                   public session::ConnectionWindowSender {
 public:
     void EnvoyerServeur(int opcode, const QString& text) override { sent << "server " + wireFrame(opcode, text); }
     void SendSocket(int opcode, const QString& text) override { sent << "link " + wireFrame(opcode, text); }
@@ -57,7 +57,7 @@ public:
 };
 
 // ConnectFRM as the handlers reach it; the tray-menu actions are recorded.
-class OwnerAdapter final : public link::AgentStateOwner {
+class OwnerAdapter final : public session::AgentStateOwner {
 public:
     explicit OwnerAdapter(agent::ConnectFRM& frm) : m_frm(frm) {}
     void setAgentACD(qint32 state) override
@@ -84,7 +84,7 @@ private:
 // The link's flags and the state text as the agent window reads them.
 class LinkForAgent final : public agent::AgentLink, public cti::ForwardingProfile {
 public:
-    LinkForAgent(link::LinkFlags& flags, const link::AgentStateMessages& states) : m_flags(flags), m_states(states) {}
+    LinkForAgent(link::LinkFlags& flags, const session::AgentStateMessages& states) : m_flags(flags), m_states(states) {}
     bool FlagInitConnexion() const override { return m_flags.Flag_InitConnexion(); }
     bool FlagConnexionOK() const override { return m_flags.Flag_ConnexionOK(); }
     bool FlagStat() const override { return false; }
@@ -98,16 +98,16 @@ public:
 
 private:
     link::LinkFlags& m_flags;
-    const link::AgentStateMessages& m_states;
+    const session::AgentStateMessages& m_states;
 };
 
-class Peers final : public link::CallSide, public link::SoftphoneSide, public link::AcdApplicationSide,
-                    public link::WrapUpOptions, public link::SupervisionBoard, public link::InactivityTimer,
-                    public link::PreviousCallWindows, public link::PauseReasonTable,
-                    public link::IdentificationWindow, public agent::AgentEventPublisher {
+class Peers final : public session::CallSide, public session::SoftphoneSide, public session::AcdApplicationSide,
+                    public session::WrapUpOptions, public session::SupervisionBoard, public session::InactivityTimer,
+                    public session::PreviousCallWindows, public session::PauseReasonTable,
+                    public session::IdentificationWindow, public agent::AgentEventPublisher {
 public:
     void InitTableCom() override { calls << QStringLiteral("InitTableCom"); }
-    std::optional<link::CallInCommunication> ChercherComEnCours() const override { return communication; }
+    std::optional<session::CallInCommunication> ChercherComEnCours() const override { return communication; }
     bool EstRenvoiInterneActif() const override { return internalForwarding; }
     bool Flag_RenvoiAdministratif() const override { return renvoiAdministratif; }
     qint16 TypePABX() const override { return typePabx; }
@@ -150,7 +150,7 @@ public:
     }
     void EndOfList() override { calls << QStringLiteral("FinListe"); }
 
-    std::optional<link::IdentificationAnswer> ask() override
+    std::optional<session::IdentificationAnswer> ask() override
     {
         calls << QStringLiteral("identification");
         return identification;
@@ -158,8 +158,8 @@ public:
 
     QStringList calls;
     QStringList events;
-    std::optional<link::CallInCommunication> communication;
-    std::optional<link::IdentificationAnswer> identification;
+    std::optional<session::CallInCommunication> communication;
+    std::optional<session::IdentificationAnswer> identification;
     bool internalForwarding = false;
     bool renvoiAdministratif = false;
     qint16 typePabx = 100;
@@ -185,7 +185,7 @@ struct AcdFixture : DispatchFixture {
     }
 
     // One frame through the real dispatcher.
-    void server(int opcode, const QString& data = {}) { link::AppliClientCls(acdRoutes).reception(opcode, data); }
+    void server(int opcode, const QString& data = {}) { session::AppliClientCls(acdRoutes).reception(opcode, data); }
     // Writes a per-user setting, section SOFTWARE\Velmor\VYL unless another is given.
     void param(const QString& key, const QString& value, const QString& section = QStringLiteral("SOFTWARE\\Velmor\\VYL"))
     {
@@ -202,21 +202,21 @@ struct AcdFixture : DispatchFixture {
     cti::Pabx pabx;
     cti::MenuModel callNotificationMenu;
     FixedTimeOfDay timeOfDay;
-    link::QualificationCodes qualifications;
-    link::AcdAgentTable tabAcdAgent{session};
+    session::QualificationCodes qualifications;
+    session::AcdAgentTable tabAcdAgent{session};
     OwnerAdapter owner{frm};
-    link::AgentStateMessages states{{flags, profile, start},
+    session::AgentStateMessages states{{flags, profile, start},
                                     {settings, logs, wire, wire, durations, card, owner},
                                     {&peers, &peers, &peers, &peers}};
     LinkForAgent agentLink{flags, states};
     cti::TabRenvoi forwardings{settings, wire, texts, agentLink, callNotificationMenu};
     agent::ConnectFRM frm{{logs, texts, settings, wire, wire, forwardings, pabx, agentLink, peers, timeOfDay, durations}};
-    link::AcdSessionMessages sessions{{flags, session, profile, identity, qualifications},
+    session::AcdSessionMessages sessions{{flags, session, profile, identity, qualifications},
                                       {settings, logs, wire, wire, peers, owner},
                                       {&peers, &peers, &peers, &peers, &peers}};
-    link::QualificationMessages qualificationMessages{qualifications, logs, {&peers, &peers}};
-    link::AcdGroupMessages groups{flags, acd, tabAcdAgent, logs};
-    link::DispatchRoutes acdRoutes{acceptance, notices, text,
+    session::QualificationMessages qualificationMessages{qualifications, logs, {&peers, &peers}};
+    session::AcdGroupMessages groups{flags, acd, tabAcdAgent, logs};
+    session::DispatchRoutes acdRoutes{acceptance, notices, text,
                                    {.acdSession = &sessions, .agentStates = &states,
                                     .qualification = &qualificationMessages, .acdGroups = &groups},
                                    logs};

@@ -48,10 +48,10 @@ TEST_F(AcdGroups, GroupNumberOutsideSixteenBitsIsDropped)
 
 TEST_F(AcdGroups, AgentGroupsWithdrawnAndBack)
 {
-    QSignalSpy menu(&groups, &link::AcdGroupMessages::receptionMenuShown);
-    QSignalSpy added(&groups, &link::AcdGroupMessages::agentGroupAdded);
-    QSignalSpy withdrawn(&groups, &link::AcdGroupMessages::agentGroupWithdrawn);
-    QSignalSpy restored(&groups, &link::AcdGroupMessages::agentGroupRestored);
+    QSignalSpy menu(&groups, &session::AcdGroupMessages::receptionMenuShown);
+    QSignalSpy added(&groups, &session::AcdGroupMessages::agentGroupAdded);
+    QSignalSpy withdrawn(&groups, &session::AcdGroupMessages::agentGroupWithdrawn);
+    QSignalSpy restored(&groups, &session::AcdGroupMessages::agentGroupRestored);
 
     server(538, QStringLiteral("3|T|Support|"));
     server(538, QStringLiteral("4|F|Ventes|"));
@@ -80,8 +80,8 @@ TEST_F(AcdGroups, AgentGroupsWithdrawnAndBack)
 
 TEST_F(AcdGroups, AnAgentGroupNumberThatIsNotANumberDropsTheMessage)
 {
-    QSignalSpy added(&groups, &link::AcdGroupMessages::agentGroupAdded);
-    QSignalSpy withdrawn(&groups, &link::AcdGroupMessages::agentGroupWithdrawn);
+    QSignalSpy added(&groups, &session::AcdGroupMessages::agentGroupAdded);
+    QSignalSpy withdrawn(&groups, &session::AcdGroupMessages::agentGroupWithdrawn);
     server(538, QStringLiteral("0|F|Zero|"));
     server(538, QStringLiteral("abc|F|Ventes|"));
     server(538, QStringLiteral("|F|Vide|"));

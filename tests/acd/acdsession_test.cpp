@@ -182,7 +182,7 @@ TEST_F(AcdSession, NotReadyDuringASessionLogsOff)
 
 TEST_F(AcdSession, ApplicationCstaStart)
 {
-    QSignalSpy up(&sessions, &link::AcdSessionMessages::cstaLinkUp);
+    QSignalSpy up(&sessions, &session::AcdSessionMessages::cstaLinkUp);
     server(508, QStringLiteral("junk|"));
     EXPECT_TRUE(flags.Flag_ConnexionOK());
     EXPECT_EQ(peers.calls, QStringList({"InitTableCom"}));
@@ -194,7 +194,7 @@ TEST_F(AcdSession, ApplicationCstaStart)
 TEST_F(AcdSession, NortelStartWithAStoredLineNameAsksNothing)
 {
     param(QStringLiteral("LineName"), QStringLiteral("LIGNE1"), kTelephone);
-    QSignalSpy up(&sessions, &link::AcdSessionMessages::cstaLinkUp);
+    QSignalSpy up(&sessions, &session::AcdSessionMessages::cstaLinkUp);
     server(521);
     EXPECT_EQ(peers.calls, QStringList({"InitTableCom"}));
     EXPECT_EQ(wire.take(), QStringList({"window 0602000011101|LIGNE1|"}));
@@ -205,15 +205,15 @@ TEST_F(AcdSession, NortelStartWithAStoredLineNameAsksNothing)
 TEST_F(AcdSession, NortelStartAsksForTheLineName)
 {
     struct Row {
-        std::optional<link::IdentificationAnswer> answer;
+        std::optional<session::IdentificationAnswer> answer;
         QString nameBv;
         QString lineName;
         QString frame;
     };
     const std::vector<Row> rows = {
-        {link::IdentificationAnswer{"102", "", "", "L2"}, "102", "L2", "window 0602000007102|L2|"},
+        {session::IdentificationAnswer{"102", "", "", "L2"}, "102", "L2", "window 0602000007102|L2|"},
         {std::nullopt, "102", "", "window 0602000005102||"},
-        {link::IdentificationAnswer{"../x", "", "", "L3"}, "102", "L3", "window 0602000007102|L3|"},
+        {session::IdentificationAnswer{"../x", "", "", "L3"}, "102", "L3", "window 0602000007102|L3|"},
     };
     for (const Row& row : rows) {
         param(QStringLiteral("LineName"), QString(), kTelephone);
@@ -235,7 +235,7 @@ TEST_F(AcdSession, NortelStartAsksForTheLineName)
 
 TEST_F(AcdSession, AutomaticLogOffNotice)
 {
-    QSignalSpy notice(&sessions, &link::AcdSessionMessages::autoLogoffNoticeRequested);
+    QSignalSpy notice(&sessions, &session::AcdSessionMessages::autoLogoffNoticeRequested);
     server(520);
     EXPECT_EQ(notice.size(), 1);
 }

@@ -82,7 +82,7 @@ TEST_F(AgentStates, PayloadWhereNoneIsExpectedIsTracedAndTheStateStillSet)
 
 TEST_F(AgentStates, WrapUpTimeIsShownAsANumber)
 {
-    QSignalSpy shown(&states, &link::AgentStateMessages::wrapUpTimeShown);
+    QSignalSpy shown(&states, &session::AgentStateMessages::wrapUpTimeShown);
     server(505, QStringLiteral("45|"));
     server(525, QStringLiteral("abc|"));
     server(505);
@@ -105,7 +105,7 @@ TEST_F(AgentStates, DiallerMessagesSetTheIconAndTellTheApplications)
 
     owner.actions.clear();
     peers.events.clear();
-    QSignalSpy shown(&states, &link::AgentStateMessages::wrapUpTimeShown);
+    QSignalSpy shown(&states, &session::AgentStateMessages::wrapUpTimeShown);
     server(525, QStringLiteral("45|"));
     EXPECT_EQ(owner.states, std::vector<qint32>({2, 2, 2, 4}));
     EXPECT_EQ(owner.actions, QStringList({"SelectIcone 525"}));

@@ -25,23 +25,23 @@ struct Session {
     cti::Pabx pabx;
     cti::MenuModel callNotificationMenu;
     test::FixedTimeOfDay timeOfDay;
-    link::QualificationCodes qualifications;
-    link::AcdAgentTable tabAcdAgent{h.session};
-    link::CtiLinkWindowSender window{h.link};
+    session::QualificationCodes qualifications;
+    session::AcdAgentTable tabAcdAgent{h.session};
+    session::CtiLinkWindowSender window{h.link};
     test::OwnerAdapter owner{frm};
-    link::AgentStateMessages states{{h.link.flags(), h.profile, start},
+    session::AgentStateMessages states{{h.link.flags(), h.profile, start},
                                     {h.settings, h.logs, h.sender, h.link, durations, card, owner},
                                     {&peers, &peers, &peers, &peers}};
     test::LinkForAgent agentLink{h.link.flags(), states};
     cti::TabRenvoi forwardings{h.settings, h.sender, h.texts, agentLink, callNotificationMenu};
     agent::ConnectFRM frm{{h.logs, h.texts, h.settings, h.sender, h.link, forwardings, pabx, agentLink, peers, timeOfDay,
                            durations}};
-    link::AcdSessionMessages sessions{{h.link.flags(), h.session, h.profile, h.identity, qualifications},
+    session::AcdSessionMessages sessions{{h.link.flags(), h.session, h.profile, h.identity, qualifications},
                                       {h.settings, h.logs, h.link, window, peers, owner},
                                       {&peers, &peers, &peers, &peers, &peers}};
-    link::QualificationMessages qualification{qualifications, h.logs, {&peers, &peers}};
-    link::AcdGroupMessages groups{h.link.flags(), h.acd, tabAcdAgent, h.logs};
-    link::AppliClientFactory dispatchers{{h.acceptance, h.notices, h.text,
+    session::QualificationMessages qualification{qualifications, h.logs, {&peers, &peers}};
+    session::AcdGroupMessages groups{h.link.flags(), h.acd, tabAcdAgent, h.logs};
+    session::AppliClientFactory dispatchers{{h.acceptance, h.notices, h.text,
                                           {.acdSession = &sessions, .agentStates = &states,
                                            .qualification = &qualification, .acdGroups = &groups},
                                           h.logs}};

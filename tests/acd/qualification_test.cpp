@@ -26,8 +26,8 @@ TEST_F(Qualification, CodesGoToTheirGroupInOrderOfFirstArrival)
     EXPECT_EQ(tab[2].num_qualif, std::vector<qint32>({0, 21}));
     EXPECT_EQ(traced(QStringLiteral("ACD_VYL_INIT_QUALIF num_acd : 9 - num_qualif: 21 - text_qualif :Devis")).size(), 1);
 
-    QSignalSpy shown(&qualificationMessages, &link::QualificationMessages::qualificationWindowRequested);
-    peers.communication = link::CallInCommunication{"0612", "Dupont", "Ventes", 4711};
+    QSignalSpy shown(&qualificationMessages, &session::QualificationMessages::qualificationWindowRequested);
+    peers.communication = session::CallInCommunication{"0612", "Dupont", "Ventes", 4711};
     server(514, QStringLiteral("9|"));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0][0].toInt(), 2);
@@ -74,7 +74,7 @@ TEST_F(Qualification, IncomingAndOutgoingCodes)
 // kept there too, not lost in element 0.
 TEST(QualificationCodes, BeforeAnySessionStartTheFirstCodeIsElement1)
 {
-    link::QualificationCodes codes;
+    session::QualificationCodes codes;
     codes.addIn(4, QStringLiteral("Info"));
     codes.addOut(5, QStringLiteral("Vente"));
     EXPECT_EQ(codes.TabQualifIN().Num, std::vector<qint32>({0, 4}));

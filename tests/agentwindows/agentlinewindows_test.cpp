@@ -80,8 +80,8 @@ protected:
     SocketFrames sink;
     test::SinkHolder socketHolder;
     NortelStatusBar nortel{g.texts, journal, g.settings};
-    link::LinkSession linkSession;
-    link::AcdAgentTable groupList{linkSession};
+    session::LinkSession linkSession;
+    session::AcdAgentTable groupList{linkSession};
     agent::ListeAcdAdmin acd{groupList, socketHolder, g.settings};
     agent::StatVyl stat{frm, bar};
 };

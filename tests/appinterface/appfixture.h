@@ -93,7 +93,7 @@ public:
     QStringList boxes;
 };
 
-class RecordingWindowSender final : public link::ConnectionWindowSender {
+class RecordingWindowSender final : public session::ConnectionWindowSender {
 public:
     bool EnvoyerData(int opcode, const QString& text) override
     {
@@ -103,7 +103,7 @@ public:
     QStringList sent;
 };
 
-class FakeSupervision final : public link::SupervisionBoard {
+class FakeSupervision final : public session::SupervisionBoard {
 public:
     QString openSupVyl(bool topmost) override
     {
@@ -254,8 +254,8 @@ public:
 
     FakeAgent agent;
     FakeIdentificationWindow identificationWindow;
-    link::LinkSession session;
-    link::AgentProfile profile;
+    session::LinkSession session;
+    session::AgentProfile profile;
     foundation::DialerCard automaton;
     FakeSupervision supervision;
 

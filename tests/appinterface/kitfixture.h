@@ -22,7 +22,7 @@
 
 namespace dalvora::test {
 
-class RecordingDecoder final : public link::CstaEventDecoder {
+class RecordingDecoder final : public session::CstaEventDecoder {
 public:
     void DecoderActionCTI(QString& data) override
     {
@@ -102,7 +102,7 @@ public:
     ManualClock clock;
     cti::TabCom callTable{clock, durations};
     cti::Pabx pabx;
-    link::AgentProfile profile;
+    session::AgentProfile profile;
     RecordingDecoder decoder;
     ScriptedPrompt prompt;
     RecordingAutomateEvents automaton;

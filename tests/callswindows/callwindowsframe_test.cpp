@@ -132,7 +132,7 @@ TEST_F(CallWindowsFrameTest, TheActionButtonUnderThePointerIsHighlightedUntilThe
     EXPECT_EQ(window.CdeAction(0)->styleSheet(), lit);
     EXPECT_EQ(window.CdeAction(1)->styleSheet(), plain);
     hover(window.piece(calls::frame::MidMid));
-    for (int i = 0; i < calls::FormAppelSortantCsta::kNbActions; ++i)
+    for (int i = 0; i < calls::FormAppelSortantCsta::kActionCount; ++i)
         EXPECT_EQ(window.CdeAction(i)->styleSheet(), plain) << i;
     EXPECT_TRUE(window.highlight().BoutonsEteints());
 }

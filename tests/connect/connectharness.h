@@ -78,10 +78,10 @@ public:
     bool received = false;
 };
 
-class RecordingPeers final : public link::AgentDatabase, public link::CrmLink, public link::ApplicationEvents {
+class RecordingPeers final : public session::AgentDatabase, public session::CrmLink, public session::ApplicationEvents {
 public:
     void InitBaseDonnees() override { calls << QStringLiteral("InitBaseDonnees"); }
-    std::optional<qint64> countHistorique() override { return 0; }
+    std::optional<qint64> countHistory() override { return 0; }
     void InitAppliInformatique() override { calls << QStringLiteral("InitAppliInformatique"); }
     void EnvoyerEvtLogonAgent(const QString&, const QString&, const QString&) override {}
     void ConnecterWebService() override { calls << QStringLiteral("ConnecterWebService"); }

@@ -283,7 +283,7 @@ TEST_P(Nortel, IdentificationWindowGivesTheLine)
     h.frm.setAgentACD(2);
     h.session.LineName = QStringLiteral("ancienne");
     if (c.validated)
-        h.identification.answer = link::IdentificationAnswer{QStringLiteral("102"), {}, {}, QStringLiteral("L7")};
+        h.identification.answer = session::IdentificationAnswer{QStringLiteral("102"), {}, {}, QStringLiteral("L7")};
 
     ASSERT_TRUE(h.sequence.EtablirConnexion());
 

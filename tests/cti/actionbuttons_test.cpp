@@ -65,7 +65,7 @@ protected:
     QStringList buttonList() const
     {
         QStringList out;
-        for (int n = 0; n < ActionButtons::kNbButtons; ++n) {
+        for (int n = 0; n < ActionButtons::kButtonCount; ++n) {
             const cti::ActionButton& b = buttons.CdeAction(n);
             if (b.visible)
                 out << b.code + QLatin1Char(':') + b.tooltip + QLatin1Char('/') + b.caption;

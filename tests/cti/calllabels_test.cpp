@@ -20,10 +20,10 @@ protected:
     }
 
     // Labels 400 twips apart, 300 high, from top 100.
-    static std::array<int, CallLabels::kNbLabels> bottomEdge()
+    static std::array<int, CallLabels::kLabelCount> bottomEdge()
     {
-        std::array<int, CallLabels::kNbLabels> b{};
-        for (int i = 0; i < CallLabels::kNbLabels; ++i)
+        std::array<int, CallLabels::kLabelCount> b{};
+        for (int i = 0; i < CallLabels::kLabelCount; ++i)
             b[std::size_t(i)] = 100 + 400 * i + 300;
         return b;
     }
@@ -31,7 +31,7 @@ protected:
     int visibleFlags() const
     {
         int n = 0;
-        for (int i = 1; i <= CallLabels::kNbLabels; ++i)
+        for (int i = 1; i <= CallLabels::kLabelCount; ++i)
             n += labels.CallRef(i).visible ? 1 : 0;
         return n;
     }

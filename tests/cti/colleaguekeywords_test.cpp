@@ -68,7 +68,7 @@ protected:
     Softphone softphone;
     Prefix prefix;
     cti::ColleagueKeywords keywords{{calls, board, softphone, prefix, fx.logs}};
-    link::KeywordDispatcher dispatcher;
+    session::KeywordDispatcher dispatcher;
 };
 
 TEST_F(ColleagueKeywordsTest, StatesGoToTheBoardGroupByGroup)

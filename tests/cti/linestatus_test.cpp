@@ -48,7 +48,7 @@ public:
     int removed = 0;
 };
 
-class Window final : public link::ConnectionWindowSender {
+class Window final : public session::ConnectionWindowSender {
 public:
     bool EnvoyerData(int opcode, const QString& text) override
     {
@@ -58,24 +58,24 @@ public:
     QStringList frames;
 };
 
-class Identification final : public link::IdentificationWindow {
+class Identification final : public session::IdentificationWindow {
 public:
-    std::optional<link::IdentificationAnswer> ask() override
+    std::optional<session::IdentificationAnswer> ask() override
     {
         ++asked;
         return answer;
     }
-    std::optional<link::IdentificationAnswer> answer;
+    std::optional<session::IdentificationAnswer> answer;
     int asked = 0;
 };
 
 class ProfileFlags final : public cti::ForwardingProfile {
 public:
-    explicit ProfileFlags(const link::AgentProfile& p) : m_p(p) {}
+    explicit ProfileFlags(const session::AgentProfile& p) : m_p(p) {}
     bool FlagRenvoi() const override { return m_p.Flag_Renvoi; }
 
 private:
-    const link::AgentProfile& m_p;
+    const session::AgentProfile& m_p;
 };
 
 std::map<int, QString> textLines()
@@ -118,9 +118,9 @@ protected:
 
     test::FoundationFixture f{textLines()};
     test::RecordingSender sender;
-    link::AgentProfile profile;
+    session::AgentProfile profile;
     link::LinkFlags flags;
-    link::LinkSession session;
+    session::LinkSession session;
     ProfileFlags forwarding{profile};
     cti::MenuModel menu;
     cti::Pabx pabx;
@@ -343,7 +343,7 @@ TEST_F(LineStatus, NortelLineNotInitialisedAsksForTheLineNameAndSendsIt)
 {
     pabx.setTypePABX(106);
     f.identity.setNameBv(QStringLiteral("101"));
-    identification.answer = link::IdentificationAnswer{QStringLiteral("205"), QString(), QString(),
+    identification.answer = session::IdentificationAnswer{QStringLiteral("205"), QString(), QString(),
                                                         QStringLiteral("LigneA")};
     decode(QStringLiteral("x|81|"));
     EXPECT_EQ(events.sent, QStringList{"16"});

@@ -43,7 +43,7 @@ struct Applications final : cti::ApplicationEvents {
     }
     void EnvoyerEvtScriptACD(const QString&) override {}
     void EnvoyerEvtCallACD(const QString&, const QString&, const QString&) override {}
-    std::optional<QString> fictifCallText(qint32) const override { return std::nullopt; }
+    std::optional<QString> simulatedLineCallText(qint32) const override { return std::nullopt; }
     QStringList csta;
 };
 
@@ -74,7 +74,7 @@ protected:
     QString codes() const
     {
         QStringList out;
-        for (int n = 0; n < cti::ActionButtons::kNbButtons; ++n)
+        for (int n = 0; n < cti::ActionButtons::kButtonCount; ++n)
             out << (buttons.CdeAction(n).visible ? buttons.CdeAction(n).code : QStringLiteral("--"));
         return out.join(QLatin1Char(' '));
     }
@@ -91,7 +91,7 @@ protected:
     cti::ActionButtons buttons{{list, window, calls, pabx, rights, fx.settings, fx.texts}};
     Applications applications;
     cti::RecordingKeywords keywords{{calls, announcements, window, buttons, rights, applications, clock, fx.logs}};
-    link::KeywordDispatcher dispatcher;
+    session::KeywordDispatcher dispatcher;
 };
 
 TEST_F(RecordingKeywordsTest, AnAnnouncedRecordingWaitsStampedForTheNextCall)

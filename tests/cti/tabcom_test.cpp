@@ -211,7 +211,7 @@ TEST_F(TabComTest, UnstampedCallIsNeverRecent)
 TEST_F(TabComTest, EndingACallRunsItsSideEffectsInOrder)
 {
     QStringList events;
-    QObject::connect(&tab, &TabCom::fictifCallEnded, [&](qint32 ref) { events << QStringLiteral("fictif %1").arg(ref); });
+    QObject::connect(&tab, &TabCom::simulatedLineCallEnded, [&](qint32 ref) { events << QStringLiteral("simulated-line %1").arg(ref); });
     QObject::connect(&tab, &TabCom::historyCloseRequested,
                      [&](qint32 ref, qint32 etat) { events << QStringLiteral("histo %1 %2").arg(ref).arg(etat); });
     QObject::connect(&tab, &TabCom::incomingCallWindowUnloadRequested, [&] { events << QStringLiteral("FrmCall"); });
@@ -221,10 +221,10 @@ TEST_F(TabComTest, EndingACallRunsItsSideEffectsInOrder)
     tab[2].Etat = cti::etat::kCommunication;
     tab.setAffichageCom(1);
     tab.SupprimerCom(2);
-    EXPECT_EQ(events, QStringList({"fictif 1002", "histo 1002 3"})) << "record 2 was not in the pop-up";
+    EXPECT_EQ(events, QStringList({"simulated-line 1002", "histo 1002 3"})) << "record 2 was not in the pop-up";
     events.clear();
     tab.SupprimerCom(1);
-    EXPECT_EQ(events, QStringList({"fictif 1001", "histo 1001 4", "FrmCall"}));
+    EXPECT_EQ(events, QStringList({"simulated-line 1001", "histo 1001 4", "FrmCall"}));
 }
 
 TEST_F(TabComTest, PopUpFlagFollowsTheShownCallOnly)
@@ -348,11 +348,11 @@ TEST_F(TabComTest, EndingARecordThatHoldsNoCallChangesNothing)
 
 TEST_F(TabComTest, RemovalWithoutEndKeepsTheOtherSubsystemsOutOfIt)
 {
-    QSignalSpy fictif(&tab, &TabCom::fictifCallEnded);
+    QSignalSpy simulatedLineEnds(&tab, &TabCom::simulatedLineCallEnded);
     QSignalSpy history(&tab, &TabCom::historyCloseRequested);
     allocate(2);
     tab.RemoveCom(1);
-    EXPECT_EQ(fictif.count(), 0);
+    EXPECT_EQ(simulatedLineEnds.count(), 0);
     EXPECT_EQ(history.count(), 0);
     EXPECT_EQ(tab.UsedComs(), std::vector<qint32>{2});
     EXPECT_EQ(tab[1].RefCom, 0);

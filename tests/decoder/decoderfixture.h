@@ -65,13 +65,13 @@ public:
     }
     void EnvoyerEvtScriptACD(const QString& data) override { m_log << QStringLiteral("evt 28|") + data; }
     void EnvoyerEvtCallACD(const QString& r, const QString& n, const QString& t) override { put({QStringLiteral("29"), r, n, t}); }
-    std::optional<QString> fictifCallText(qint32 refCom) const override
+    std::optional<QString> simulatedLineCallText(qint32 refCom) const override
     {
-        if (fictif.contains(refCom))
-            return fictif.value(refCom);
+        if (simulatedLines.contains(refCom))
+            return simulatedLines.value(refCom);
         return std::nullopt;
     }
-    QHash<qint32, QString> fictif;
+    QHash<qint32, QString> simulatedLines;
     QStringList references; // of the application events 9, in order
 
 private:
@@ -268,8 +268,8 @@ public:
                          [this](qint32 r, qint32 e) { journal.FinHistorique(r, e); });
         QObject::connect(&calls, &cti::TabCom::communicationListClearRequested, &window.ListView1(),
                          &cti::CommunicationList::clear);
-        QObject::connect(&calls, &cti::TabCom::fictifCallEnded, &calls,
-                         [this](qint32 r) { log << QStringLiteral("fictif RESNOK %1").arg(r); });
+        QObject::connect(&calls, &cti::TabCom::simulatedLineCallEnded, &calls,
+                         [this](qint32 r) { log << QStringLiteral("simulated-line RESNOK %1").arg(r); });
     }
 
     // One opcode-9999 body, as text.

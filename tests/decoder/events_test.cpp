@@ -67,7 +67,7 @@ TEST(SetupEvents, ServiceInitiatedKeepsOnlyTheReference)
 {
     DecoderFixture t;
     t.receive(QStringLiteral("101|01|77|"));
-    EXPECT_EQ(t.log, (QStringList{QStringLiteral("evt 9|01|77|||"), QStringLiteral("fictif RESNOK 77"),
+    EXPECT_EQ(t.log, (QStringList{QStringLiteral("evt 9|01|77|||"), QStringLiteral("simulated-line RESNOK 77"),
                                   QStringLiteral("histo fin 77 0")}));
     EXPECT_EQ(t.decoder.RefComConsultation(), 77);
     EXPECT_FALSE(t.calls.ExisteCom());
@@ -104,8 +104,8 @@ TEST(ConnectedEvents, EstablishedMergesIntoTheCallInCommunicationWithoutEndingIt
     EXPECT_EQ(t.calls[1].RefCom, 78);
     EXPECT_EQ(t.calls[1].Etat, cti::etat::kCommunication);
     EXPECT_EQ(t.window.ListView1().count(), 1);
-    // No failure to a local line client, the living call's row follows it.
-    EXPECT_TRUE(t.only(QStringLiteral("fictif")).isEmpty());
+    // No failure to a simulated-line client, the living call's row follows it.
+    EXPECT_TRUE(t.only(QStringLiteral("simulated-line")).isEmpty());
     EXPECT_EQ(t.only(QStringLiteral("histo")),
               (QStringList{QStringLiteral("histo fin 78 0"), QStringLiteral("histo change 77 78")}));
     EXPECT_TRUE(t.only(QStringLiteral("evt")).isEmpty());

@@ -42,7 +42,7 @@ inline std::map<int, QString> cardTexts()
 }
 
 // The frames of ObjFrmWinsock.EnvoyerData, as "opcode payload".
-class RecordingWindow final : public link::ConnectionWindowSender {
+class RecordingWindow final : public session::ConnectionWindowSender {
 public:
     bool EnvoyerData(int opcode, const QString& text) override
     {
@@ -168,7 +168,7 @@ struct CardFixture {
     ManualClock steady;
     foundation::Durations durations = quick();
     cti::TabCom calls{steady, durations};
-    link::QualificationCodes codes;
+    session::QualificationCodes codes;
     RecordingWindow window;
     RecordingEvents events;
     FakeLookups lookups;
@@ -179,7 +179,7 @@ struct CardFixture {
     foundation::CustomerSheet sheet{f.settings, f.logs, launcher};
     cti::CallAnnouncements announcements;
     link::LinkFlags flags;
-    link::AgentProfile profile;
+    session::AgentProfile profile;
     foundation::StartupState start;
     features::QualificationPickers pickers{{codes, window, events, calls, identity, f.settings, f.logs}};
     features::CampaignCard campaign{{dialer, window, file, f.texts, clock}};

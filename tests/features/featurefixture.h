@@ -55,7 +55,7 @@ public:
 };
 
 // The agent's pause entries, recorded by name.
-class FakeAgent final : public link::AgentStateOwner {
+class FakeAgent final : public session::AgentStateOwner {
 public:
     void setAgentACD(qint32) override {}
     void setSelectIcone(qint32) override {}

@@ -77,7 +77,7 @@ struct ParkFixture {
     foundation::Durations durations;
     cti::TabCom calls{clock, durations};
     foundation::AcdTable tabAcd;
-    link::AgentProfile profile;
+    session::AgentProfile profile;
     features::CallAcdBusy busyQueue{{f.settings, f.texts, holder, tabAcd, calls, f.identity, profile}};
 };
 

@@ -174,7 +174,7 @@ TEST_F(LogsTest, ErrFileLinesAndFolderNotCreated)
 // A log file of exact size before one more entry.
 TEST_F(LogsTest, RestartAtTheCaps)
 {
-    enum Kind { Error, Trace, Fictif, Kit, Asset };
+    enum Kind { Error, Trace, SimulatedLine, Kit, Asset };
     struct Case {
         const char* name;
         Kind kind;
@@ -190,8 +190,8 @@ TEST_F(LogsTest, RestartAtTheCaps)
         {"trace one byte past", Trace, 3'000'000 - traceLine + 1, true},
         {"error just past the cap", Error, 1'000'000 - errorEntry.size() + 1, true},
         {"error exactly at the cap", Error, 1'000'000 - errorEntry.size(), false},
-        {"fictif past", Fictif, 3'000'000 - traceLine + 1, true},
-        {"fictif at", Fictif, 3'000'000 - traceLine, false},
+        {"simulated-line past", SimulatedLine, 3'000'000 - traceLine + 1, true},
+        {"simulated-line at", SimulatedLine, 3'000'000 - traceLine, false},
         {"kit past", Kit, 2'000'000 - traceLine + 1, true},
         {"kit at", Kit, 2'000'000 - traceLine, false},
         {"asset past", Asset, 3'000'000 - traceLine + 1, true},
@@ -200,14 +200,14 @@ TEST_F(LogsTest, RestartAtTheCaps)
     for (const Case& c : cases) {
         const QString file = c.kind == Error ? logs.errorLogPath()
                              : c.kind == Trace ? logs.traceLogPath()
-                             : c.kind == Fictif ? logs.fictifLogPath()
+                             : c.kind == SimulatedLine ? logs.simulatedLineLogPath()
                              : c.kind == Asset  ? logs.assetLogPath()
                                                 : logs.kitLogPath();
         writeBytes(file, QByteArray(c.before, 'x'));
         switch (c.kind) {
         case Error: logs.LogErreur(QStringLiteral("Place"), text); break;
         case Trace: logs.TraceInfo(text); break;
-        case Fictif: logs.TraceFictif(text); break;
+        case SimulatedLine: logs.TraceFictif(text); break;
         case Kit: logs.TraceKit(text); break;
         case Asset: logs.TraceAssetManager(text); break;
         }

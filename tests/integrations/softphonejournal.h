@@ -14,7 +14,7 @@ namespace dalvora::test {
 using Journal = QStringList;
 
 class RecordingServer final : public foundation::ServerSender,
-                              public link::ConnectionWindowSender,
+                              public session::ConnectionWindowSender,
                               public foundation::SocketHolder,
                               public foundation::FrameSink {
 public:
@@ -57,7 +57,7 @@ struct RecordedOwner {
 
     RecordingServer server;
     foundation::AgentIdentity identity;
-    link::AgentProfile profile;
+    session::AgentProfile profile;
     integrations::Zoiper zoiper;
 };
 

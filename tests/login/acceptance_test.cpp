@@ -30,9 +30,9 @@ TEST(Acceptance, FullProfileWithANewServer)
     f.acd.add({3, false, QStringLiteral("Ventes"), 3000});
     f.profile.Flag_Vorka = true;
     f.session.NbACDAgent = 2; // the agent's groups belong to the login, not to its acceptance
-    QSignalSpy menu(&f.acceptance, &link::LoginAcceptance::supervisionMenuVisible);
-    QSignalSpy tray(&f.acceptance, &link::LoginAcceptance::supervisionTrayRequested);
-    QSignalSpy copy(&f.acceptance, &link::LoginAcceptance::copyCodeClientVisible);
+    QSignalSpy menu(&f.acceptance, &session::LoginAcceptance::supervisionMenuVisible);
+    QSignalSpy tray(&f.acceptance, &session::LoginAcceptance::supervisionTrayRequested);
+    QSignalSpy copy(&f.acceptance, &session::LoginAcceptance::copyCodeClientVisible);
 
     f.dispatch(3, QStringLiteral("1|1|0|3|0| 0123 |1|0|0|1|1|1|14:05:30|"));
 
@@ -48,7 +48,7 @@ TEST(Acceptance, FullProfileWithANewServer)
     EXPECT_EQ(f.station(QStringLiteral("CONNEXION"), QStringLiteral("SetupConfig")), QStringLiteral("Non"));
     EXPECT_TRUE(f.errors().contains(QStringLiteral("Dataarrival : OPWS_Accepte  - Err=  Init Connection ")));
 
-    const link::AgentProfile& p = f.profile;
+    const session::AgentProfile& p = f.profile;
     EXPECT_TRUE(p.Flag_Renvoi);
     EXPECT_TRUE(p.Flag_Redirection);
     EXPECT_FALSE(p.Flag_Stat);
@@ -117,7 +117,7 @@ TEST(Acceptance, EmptyPayloadShowsTheNoticeAndStillAnswers)
     f.profile.Flag_Renvoi = true;
     f.profile.Niveau_Configuration = 5;
     f.profile.Flag_HideBV = true;
-    QSignalSpy info(&f.acceptance, &link::LoginAcceptance::infoRequested);
+    QSignalSpy info(&f.acceptance, &session::LoginAcceptance::infoRequested);
     f.dispatch(3, QStringLiteral("   "));
     EXPECT_EQ(opcodes(f.sink), (std::vector<int>{210, 208, 14, 20}));
     ASSERT_EQ(info.count(), 1);
@@ -134,7 +134,7 @@ TEST(Acceptance, BadFieldsGiveTheDefaultsAndATrace)
 {
     DispatchFixture f(kStation);
     f.dispatch(3, QStringLiteral("abc|1x|-7|99999|zz|\t|2|1|1|0|0|25:61:00|"));
-    const link::AgentProfile& p = f.profile;
+    const session::AgentProfile& p = f.profile;
     EXPECT_FALSE(p.Flag_Renvoi);
     EXPECT_TRUE(p.Flag_Redirection) << "the leading number of 1x is 1";
     EXPECT_FALSE(p.Flag_Stat);
@@ -192,8 +192,8 @@ TEST(Acceptance, NoticesThatArriveWhileOneIsOpenWaitTheirTurn)
 TEST(Acceptance, LinkNotices)
 {
     DispatchFixture f;
-    QSignalSpy menu(&f.acceptance, &link::LoginAcceptance::supervisionMenuVisible);
-    QSignalSpy messageMenu(&f.acceptance, &link::LoginAcceptance::messageMenuHidden);
+    QSignalSpy menu(&f.acceptance, &session::LoginAcceptance::supervisionMenuVisible);
+    QSignalSpy messageMenu(&f.acceptance, &session::LoginAcceptance::messageMenuHidden);
 
     f.dispatch(2, QStringLiteral("Maintenance à 18h|x|"));
     ASSERT_EQ(f.box.shown.size(), 1u);

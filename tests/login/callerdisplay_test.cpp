@@ -12,7 +12,7 @@ using namespace dalvora;
 namespace {
 const QString kVyl = QStringLiteral("SOFTWARE\\Velmor\\VYL");
 
-class Subscribers final : public link::SubscriberDisplayNames {
+class Subscribers final : public session::SubscriberDisplayNames {
 public:
     std::optional<QString> displayName(const QString& mailboxNumber) const override
     {
@@ -22,7 +22,7 @@ public:
     }
 };
 
-class Notice final : public link::CallerNotice {
+class Notice final : public session::CallerNotice {
 public:
     void showFor(const QString& text) override { shown << text; }
     QStringList shown;
@@ -39,7 +39,7 @@ struct CallerDisplayFixture : test::FoundationFixture {
     }
     Subscribers subscribers;
     Notice notice;
-    link::CallerDisplayRequest display{settings, texts, subscribers, notice};
+    session::CallerDisplayRequest display{settings, texts, subscribers, notice};
 };
 
 } // namespace

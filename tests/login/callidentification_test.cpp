@@ -5,7 +5,7 @@
 #include "foundation/startup.h"
 #include "session/acdpeers.h"
 #include "session/callidentification.h"
-#include "session/locallineresults.h"
+#include "session/simulatedlineresults.h"
 #include "platform/sound.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ public:
     QStringList played;
 };
 
-class Agent final : public link::AgentStateOwner {
+class Agent final : public session::AgentStateOwner {
 public:
     void setAgentACD(qint32 state) override { states.push_back(state); }
     void setSelectIcone(qint32) override {}
@@ -32,7 +32,7 @@ public:
     std::vector<qint32> states;
 };
 
-class Call final : public link::ActiveCallCode, public link::CustomerCodeEvents {
+class Call final : public session::ActiveCallCode, public session::CustomerCodeEvents {
 public:
     void setCodeClient(const QString& code) override { codes << code; }
     void EnvoyerAppelIdClientEntrant(const QString& idClient, const QString& called) override
@@ -45,7 +45,7 @@ public:
     QStringList exports;
 };
 
-class Slots final : public link::LocalLineSlots {
+class Slots final : public session::SimulatedLineSlots {
 public:
     std::optional<QString> attachCall(qint16 slot, qint32 refCom) override
     {
@@ -64,19 +64,19 @@ struct IdentificationFixture : test::DispatchFixture {
     IdentificationFixture()
     {
         routes.handlers.callIdentification = &identification;
-        routes.handlers.localLines = &results;
+        routes.handlers.simulatedLines = &results;
         routes.handlers.csta = &decoders;
         identity.setNameBv(QStringLiteral("101"));
     }
-    QStringList fictif() const { return lines(logs.fictifLogPath()); }
+    QStringList simulatedLineTrace() const { return lines(logs.simulatedLineLogPath()); }
 
     foundation::StartupState start;
     Tones tones;
     Agent agent;
     Call call;
     Slots lines_;
-    link::CallIdentificationMessages identification{{flags, session, start}, {settings, logs, tones, agent, call, call}};
-    link::LocalLineResults results{identity, logs, lines_, decoders};
+    session::CallIdentificationMessages identification{{flags, session, start}, {settings, logs, tones, agent, call, call}};
+    session::SimulatedLineResults results{identity, logs, lines_, decoders};
 };
 
 } // namespace
@@ -140,7 +140,7 @@ TEST(CallIdentification, AnEmptyCodeClearsTheCallsCodeAndTellsNobody)
     EXPECT_EQ(f.agent.states.size(), 2u);
 }
 
-TEST(LocalLineResults, ResultCodesBecomeTheClientsWords)
+TEST(SimulatedLineResults, ResultCodesBecomeTheClientsWords)
 {
     struct Row {
         const char* payload;
@@ -158,7 +158,7 @@ TEST(LocalLineResults, ResultCodesBecomeTheClientsWords)
     EXPECT_TRUE(f.decoders.got.empty());
 }
 
-TEST(LocalLineResults, ACreatedCallIsKeptInItsSlotAndDecodedAsEvent19)
+TEST(SimulatedLineResults, ACreatedCallIsKeptInItsSlotAndDecodedAsEvent19)
 {
     IdentificationFixture f;
     f.lines_.dial = QStringLiteral("06|12");
@@ -174,12 +174,12 @@ TEST(LocalLineResults, ACreatedCallIsKeptInItsSlotAndDecodedAsEvent19)
     EXPECT_TRUE(f.lines_.words.isEmpty());
 }
 
-TEST(LocalLineResults, OtherKindsAreTracedAsUnknown)
+TEST(SimulatedLineResults, OtherKindsAreTracedAsUnknown)
 {
     IdentificationFixture f;
     f.dispatch(279, QStringLiteral("5|2|4|"));
     f.dispatch(279, QString());
-    EXPECT_EQ(f.fictif(), (QStringList{" Réception from Csta : 5|2|4|", " Réception from Csta : Inconnu",
+    EXPECT_EQ(f.simulatedLineTrace(), (QStringList{" Réception from Csta : 5|2|4|", " Réception from Csta : Inconnu",
                                        " Réception from Csta : ", " Réception from Csta : Inconnu"}));
     EXPECT_TRUE(f.lines_.words.isEmpty());
 }

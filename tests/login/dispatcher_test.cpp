@@ -159,8 +159,8 @@ TEST(Dispatcher, IdentificationSwitchFollowsExactlyOn)
 TEST(Dispatcher, CustomerFlagsMatchTheWholePayload)
 {
     DispatchFixture f;
-    QSignalSpy copy(&f.notices, &link::ServerNotices::copyCodeClientVisible);
-    QSignalSpy recorder(&f.notices, &link::ServerNotices::recorderButtonVisible);
+    QSignalSpy copy(&f.notices, &session::ServerNotices::copyCodeClientVisible);
+    QSignalSpy recorder(&f.notices, &session::ServerNotices::recorderButtonVisible);
     f.dispatch(622, QStringLiteral("Vorka|"));
     f.dispatch(622, QStringLiteral("ENR "));
     EXPECT_FALSE(f.profile.Flag_Vorka);
@@ -181,7 +181,7 @@ TEST(Dispatcher, CustomerFlagsMatchTheWholePayload)
 TEST(Dispatcher, SmallHandlersOfTheHighOpcodes)
 {
     DispatchFixture f;
-    QSignalSpy bluetooth(&f.notices, &link::ServerNotices::delogBluetoothRequested);
+    QSignalSpy bluetooth(&f.notices, &session::ServerNotices::bluetoothLogoffNoticeRequested);
     f.dispatch(542, QStringLiteral("0612345678|ignored|"));
     f.dispatch(534, QStringLiteral("L12|x|"));
     f.dispatch(631, QStringLiteral("anything"));

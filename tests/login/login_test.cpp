@@ -90,7 +90,7 @@ TEST(Login, FirstConnectionSendsSiteAndDisplayName)
     for (const Case& c : cases) {
         LoginHarness h("IDENTIFICATION=Oui\r\nInitConfig=1\r\nNAMEBV=101\r\nAZT=8642\r\nNom=Dupont\r\nPrenom=Jean\r\nSitePabx="
                        + QByteArray(c.site) + "\r\n");
-        QSignalSpy keypad(&h.login, &link::LoginSequence::keypadReloadRequested);
+        QSignalSpy keypad(&h.login, &session::LoginSequence::keypadReloadRequested);
         ASSERT_TRUE(h.connect());
         EXPECT_TRUE(h.expect("0007000003101" + c.frame17 + test::computerFrame() + "0006000015101@Dupont Jean"))
             << c.site << ": " << qPrintable(h.server.lastError());
@@ -107,7 +107,7 @@ TEST(Login, FirstConnectionSendsSiteAndDisplayName)
 TEST(Login, IdentificationWindowAnswer)
 {
     LoginHarness h("IDENTIFICATION=Non\r\n");
-    h.identification.answer = link::IdentificationAnswer{QStringLiteral("102"), QStringLiteral("555"), QString(), QStringLiteral("L1")};
+    h.identification.answer = session::IdentificationAnswer{QStringLiteral("102"), QStringLiteral("555"), QString(), QStringLiteral("L1")};
     ASSERT_TRUE(h.connect());
     EXPECT_TRUE(h.expect("0007000003102" + test::computerFrame() + "0001000007102@555")) << qPrintable(h.server.lastError());
     ASSERT_TRUE(h.waitLogin());
@@ -124,7 +124,7 @@ TEST(Login, StartParametersWithMailboxAndExtensionAskTheWindow)
     LoginHarness h(kStored);
     h.start.ParamLigneCde1 = QStringLiteral("104");
     h.start.ParamLigneCde2 = QStringLiteral("204");
-    h.identification.answer = link::IdentificationAnswer{QStringLiteral("104"), QStringLiteral("1"), QStringLiteral("204"), QString()};
+    h.identification.answer = session::IdentificationAnswer{QStringLiteral("104"), QStringLiteral("1"), QStringLiteral("204"), QString()};
     ASSERT_TRUE(h.connect());
     EXPECT_TRUE(h.expect("0007000003204" + test::computerFrame() + "0001000005104@1")) << qPrintable(h.server.lastError());
     EXPECT_EQ(h.identification.asked, 1);
@@ -148,7 +148,7 @@ TEST(Login, ApplicationLoginDuringTheWindowEndsThisRun)
         h.session.LoginOCX_ = {QStringLiteral("103"), QStringLiteral("77"), QStringLiteral("203"), QStringLiteral("L2")};
         h.session.Flag_LoginOCX = true;
     };
-    h.identification.answer = link::IdentificationAnswer{QStringLiteral("102"), QStringLiteral("555"), QString(), QString()};
+    h.identification.answer = session::IdentificationAnswer{QStringLiteral("102"), QStringLiteral("555"), QString(), QString()};
     ASSERT_TRUE(h.connect());
     ASSERT_TRUE(h.waitLogin());
     EXPECT_TRUE(h.server.expectSilence(100));
@@ -183,7 +183,7 @@ TEST(Login, ApplicationLoginDataOnEachPath)
 TEST(Login, UnsafeIdentifierLogsNobodyIn)
 {
     LoginHarness h("IDENTIFICATION=Non\r\n");
-    h.identification.answer = link::IdentificationAnswer{QStringLiteral("../etc"), QStringLiteral("1"), QString(), QString()};
+    h.identification.answer = session::IdentificationAnswer{QStringLiteral("../etc"), QStringLiteral("1"), QString(), QString()};
     ASSERT_TRUE(h.connect());
     ASSERT_TRUE(h.waitLogin());
     EXPECT_TRUE(link::testing::waitFor([&] { return !h.server.isClientConnected(); }, 3000));

@@ -42,7 +42,7 @@ TEST(TextLogin, CnxOkLogsInAppliesTheProfileAndAsksTheConfigurationAndTheInbox)
     f.flags.setFlag_InitConnexion(true);
     f.flags.setFlag_SessionACD(true);
     f.acd.add({3, false, QStringLiteral("Ventes"), 3000});
-    QSignalSpy copy(&f.acceptance, &link::LoginAcceptance::copyCodeClientVisible);
+    QSignalSpy copy(&f.acceptance, &session::LoginAcceptance::copyCodeClientVisible);
 
     f.dispatch(0, QStringLiteral("cnx_ok|"));
 
@@ -77,8 +77,8 @@ TEST(TextLogin, CnxOkWithoutAConnectionObjectSendsNothingAndStillLogsIn)
 TEST(TextLogin, CnxOkAsksForTheSoftphoneAndTheAssetCardWhenTheAgentsFileSaysSo)
 {
     Logged f;
-    QSignalSpy softphone(&f.connection, &link::ConnectionKeywords::softphoneRequested);
-    QSignalSpy asset(&f.acceptance, &link::LoginAcceptance::assetCardRequested);
+    QSignalSpy softphone(&f.connection, &session::ConnectionKeywords::softphoneRequested);
+    QSignalSpy asset(&f.acceptance, &session::LoginAcceptance::assetCardRequested);
     f.dispatch(0, QStringLiteral("cnx_ok|"));
     EXPECT_EQ(softphone.count(), 0);
     EXPECT_EQ(asset.count(), 0);
@@ -98,7 +98,7 @@ TEST(ProfileFlags, EachKeyAndItsEdges)
     };
     const Row rows[] = {
         {"", [](const DispatchFixture& f) {
-             const link::AgentProfile& p = f.profile;
+             const session::AgentProfile& p = f.profile;
              return !p.Flag_Renvoi && !p.Flag_Redirection && !p.Flag_Stat && !p.Flag_Supervision && !p.Flag_RenvPause
                     && p.Niveau_Configuration == 2 && p.NumeroMessagerie.isEmpty();
          }},
@@ -116,7 +116,7 @@ TEST(ProfileFlags, EachKeyAndItsEdges)
         {"niveau_configuration|70000|", [](const DispatchFixture& f) { return f.profile.Niveau_Configuration == 2; }},
         {"flg_hide_bv|T|flg_hide_tel|T|flg_hide_cancel_rappel|T|flg_hide_sup_agent|T|flg_enr|T|",
          [](const DispatchFixture& f) {
-             const link::AgentProfile& p = f.profile;
+             const session::AgentProfile& p = f.profile;
              return p.Flag_HideBV && p.Flag_HideTel && p.Flag_HideCancelRappel && p.Flag_HideSupAgent && p.Flag_Enr;
          }},
         {"flg_renv_pause|T|", [](const DispatchFixture& f) {
@@ -157,8 +157,8 @@ TEST(ProfileFlags, FlagsWithoutADefaultKeepTheirValueAndTheOthersAreReset)
 TEST(ProfileFlags, SupervisionTheClockAndTheWebServices)
 {
     Logged f;
-    QSignalSpy menu(&f.acceptance, &link::LoginAcceptance::supervisionMenuVisible);
-    QSignalSpy tray(&f.acceptance, &link::LoginAcceptance::supervisionTrayRequested);
+    QSignalSpy menu(&f.acceptance, &session::LoginAcceptance::supervisionMenuVisible);
+    QSignalSpy tray(&f.acceptance, &session::LoginAcceptance::supervisionTrayRequested);
     f.dispatch(0, QStringLiteral("cnx_ok|flg_supervision|T|datetime|14:05:30|cti|x|"));
     ASSERT_EQ(menu.count(), 1);
     EXPECT_TRUE(menu[0][0].toBool());
@@ -273,8 +273,8 @@ TEST(TextSession, ServerInfoVersionAndTheAcdList)
 TEST(TextSession, ConfigurationSetsTheFeatureRightsAndTheDirectory)
 {
     Logged f;
-    QSignalSpy unpark(&f.connection, &link::ConnectionKeywords::unparkButtonVisible);
-    QSignalSpy directory(&f.connection, &link::ConnectionKeywords::directoryVisible);
+    QSignalSpy unpark(&f.connection, &session::ConnectionKeywords::unparkButtonVisible);
+    QSignalSpy directory(&f.connection, &session::ConnectionKeywords::directoryVisible);
     f.session.Transfert_GC = 9;
     f.dispatch(0, QStringLiteral("config_vyl| fct_pick |T|fct_chat|T|fct_park|T|fct_hide_annuaire|T|transfert_gc|2.5|"));
     EXPECT_TRUE(f.session.Flag_FctPick);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using dalvora::link::compareVersions;
+using dalvora::session::compareVersions;
 
 struct VersionCase {
     const char16_t* a;

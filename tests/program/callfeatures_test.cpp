@@ -92,7 +92,7 @@ TEST(ProgramCallFeatures, TheCommunicationWindowsRedirectActionDeflectsTheRingin
                               list->visualItemRect(list->topLevelItem(0)).center());
         });
         const auto redirect = [&]() -> QToolButton* {
-            for (int i = 0; i < calls::FormAppelSortantCsta::kNbActions; ++i)
+            for (int i = 0; i < calls::FormAppelSortantCsta::kActionCount; ++i)
                 if (w.CdeAction(i)->isVisible() && w.CdeAction(i)->property("code").toString() == QLatin1String("09"))
                     return w.CdeAction(i);
             return nullptr;

@@ -292,8 +292,8 @@ TEST(ProgramCallWindows, AnEventThatChangesNothingLeavesTheWindowAlone)
         WindowChanges& window = *windowFilter;
         WindowChanges& buttons = *buttonsFilter;
         const auto watch = [&](bool on) {
-            QObject* watched[2 * calls::FormAppelSortantCsta::kNbActions];
-            for (int i = 0; i < calls::FormAppelSortantCsta::kNbActions; ++i) {
+            QObject* watched[2 * calls::FormAppelSortantCsta::kActionCount];
+            for (int i = 0; i < calls::FormAppelSortantCsta::kActionCount; ++i) {
                 watched[2 * i] = w.CdeAction(i);
                 watched[2 * i + 1] = w.LabAction(i);
             }

@@ -9,7 +9,7 @@ namespace dalvora::test {
 // The visible action button of that command code ("03" hold, "05" clear...), or nullptr.
 inline QToolButton* actionOfCode(calls::FormAppelSortantCsta& w, const char* code)
 {
-    for (int i = 0; i < calls::FormAppelSortantCsta::kNbActions; ++i)
+    for (int i = 0; i < calls::FormAppelSortantCsta::kActionCount; ++i)
         if (w.CdeAction(i)->isVisible() && w.CdeAction(i)->property("code").toString() == QLatin1String(code))
             return w.CdeAction(i);
     return nullptr;

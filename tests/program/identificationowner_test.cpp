@@ -30,7 +30,7 @@ public:
     int quits = 0;
 };
 
-class Connection final : public link::LoginConnection {
+class Connection final : public session::LoginConnection {
 public:
     bool isConnected() const override { return true; }
     QString LocalIP() const override { return QStringLiteral("127.0.0.1"); }
@@ -53,7 +53,7 @@ struct Owner {
     foundation::Durations durations;
     foundation::StartupState start;
     cti::Pabx pabx;
-    link::AgentProfile profile;
+    session::AgentProfile profile;
     link::LinkFlags flags;
     voicemail::MajBoite subscribers;
     Applications applications;
@@ -81,7 +81,7 @@ TEST(IdentificationWindowOwner, TheOpenWindowSearchesTheSubscribersAndFollowsThe
         QTest::keyClicks(&w.TxtLineName(), "L9");
         QTest::keyClick(&w.NameBv(), Qt::Key_Return);
     });
-    const std::optional<link::IdentificationAnswer> answer = o.owner.ask();
+    const std::optional<session::IdentificationAnswer> answer = o.owner.ask();
     EXPECT_TRUE(lineShown);
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->NameBv, "4711");

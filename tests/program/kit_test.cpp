@@ -54,7 +54,7 @@ int communicationRows(test::ProgramScript& p)
 QToolButton* actionButton(test::ProgramScript& p, const QString& code)
 {
     calls::FormAppelSortantCsta& w = p.windows().formAppelSortantCsta;
-    for (int i = 0; i < calls::FormAppelSortantCsta::kNbActions; ++i)
+    for (int i = 0; i < calls::FormAppelSortantCsta::kActionCount; ++i)
         if (QToolButton* b = w.CdeAction(i); b->isVisible() && b->property("code").toString() == code)
             return b;
     return nullptr;

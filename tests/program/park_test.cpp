@@ -117,7 +117,7 @@ TEST(ProgramPark, TheCommunicationWindowsParkButtonParksTheCallByItsServerId)
 
         calls::FormAppelSortantCsta& w = p.windows().formAppelSortantCsta;
         const auto parkButton = [&]() -> QToolButton* {
-            for (int i = 0; i < calls::FormAppelSortantCsta::kNbActions; ++i)
+            for (int i = 0; i < calls::FormAppelSortantCsta::kActionCount; ++i)
                 if (w.CdeAction(i)->isVisible() && w.CdeAction(i)->property("code").toString() == QLatin1String("30"))
                     return w.CdeAction(i);
             return nullptr;

@@ -27,7 +27,7 @@ using namespace dalvora;
 namespace {
 
 // What the program asks once the server has accepted the text log-in.
-QByteArray cnxOkRequests()
+QByteArray connectionAcceptedRequests()
 {
     return test::ctiFrame(9991, "ask_config_vyl|101|") + test::ctiFrame(9997, "vm_request_nbmsg|101|Inbox|");
 }
@@ -38,7 +38,7 @@ bool textLogInAccepted(test::LoggedInProgram& s)
     if (!s.textLogIn())
         return false;
     s.server.sendFrame(0, "cnx_ok|");
-    if (!s.server.expect(cnxOkRequests(), 5000)) {
+    if (!s.server.expect(connectionAcceptedRequests(), 5000)) {
         ADD_FAILURE() << qPrintable(s.server.lastError());
         return false;
     }
@@ -52,7 +52,7 @@ TEST(ProgramTextStyle, CnxOkLogsInAsksTheConfigurationAndTheInboxThenACallRings)
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.textLogIn());
         s.server.sendFrame(0, "cnx_ok|flg_renvoi|T|niveau_configuration|3|");
-        EXPECT_TRUE(s.server.expect(cnxOkRequests(), 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(s.server.expect(connectionAcceptedRequests(), 5000)) << qPrintable(s.server.lastError());
         // The mailbox code of the configuration reply reaches no log.
         s.server.sendFrame(0, "config_vyl|nom|Dupont|pwd|97531|fct_park|T|");
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
@@ -103,7 +103,7 @@ TEST(ProgramTextStyle, CnxWarningAnsweredYesSendsTheStoredLogInAndKeepsTheLink)
         ASSERT_EQ(critical.size(), 1) << qPrintable(harness.recordedQuestions().shown().join('\n'));
         EXPECT_TRUE(critical.front().contains(QStringLiteral("Dupont")) && critical.front().contains(QStringLiteral("PC-12")));
         s.server.sendFrame(0, "cnx_ok|");
-        EXPECT_TRUE(s.server.expect(cnxOkRequests(), 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(s.server.expect(connectionAcceptedRequests(), 5000)) << qPrintable(s.server.lastError());
         EXPECT_TRUE(s.server.isClientConnected());
         EXPECT_FALSE(QString::fromLatin1(harness.folder().read(QStringLiteral("vylErr_101.log"))).contains(QStringLiteral("8642")));
     });
@@ -124,7 +124,7 @@ TEST(ProgramTextStyle, CnxWarningAnsweredNoClosesTheLink)
 }
 
 // The identification of the incoming call names the caller in the ringing tooltip and gives
-// the customer code to the applications; a local line result with no local line server is
+// the customer code to the applications; a simulated-line result with no simulated-line server is
 // traced; the recording keywords reach the call.
 TEST(ProgramTextStyle, TheCallsIdentificationRecordingAndChannelReachTheirOwners)
 {
@@ -133,7 +133,7 @@ TEST(ProgramTextStyle, TheCallsIdentificationRecordingAndChannelReachTheirOwners
         test::LoggedInProgram s(harness, p, "KitShow=Oui\r\n");
         ASSERT_TRUE(s.textLogIn());
         s.server.sendFrame(0, "cnx_ok|flg_enr|T|");
-        ASSERT_TRUE(s.server.expect(cnxOkRequests(), 5000)) << qPrintable(s.server.lastError());
+        ASSERT_TRUE(s.server.expect(connectionAcceptedRequests(), 5000)) << qPrintable(s.server.lastError());
         s.server.sendFrame(0, "config_vyl|fct_park|T|");
         s.server.sendFrame(500, "1|0|");
         s.server.sendFrame(0, "recordsda_xxxxx|77|");
@@ -186,7 +186,7 @@ TEST(ProgramTextStyle, BadKeywordMessagesAreHandledOrTracedAndTheLinkGoesOn)
         s.server.sendFrame(0, "zor_version|\x81\x8d\x90|");
         s.server.sendFrame(0, "unknown_keyword|a|b|");
         s.server.sendFrame(0, "cnx_warning|user_already_used|<b>Dupont</b>|PC|");
-        EXPECT_TRUE(s.server.expect(cnxOkRequests() + cnxOkRequests(), 5000)) << qPrintable(s.server.lastError());
+        EXPECT_TRUE(s.server.expect(connectionAcceptedRequests() + connectionAcceptedRequests(), 5000)) << qPrintable(s.server.lastError());
         EXPECT_TRUE(s.server.waitForBytes(10, 5000));
         EXPECT_TRUE(s.server.takeReceived().startsWith("9991")) << "the take-over";
         EXPECT_TRUE(p.waitFor([&] {

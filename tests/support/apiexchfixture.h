@@ -68,7 +68,7 @@ struct RecordedCallResults final : cti::ApplicationEvents {
     void EnvoyerEvtCsta(const QString&, const QString&, const QString&, const QString&) override {}
     void EnvoyerEvtScriptACD(const QString&) override {}
     void EnvoyerEvtCallACD(const QString&, const QString&, const QString&) override {}
-    std::optional<QString> fictifCallText(qint32) const override { return std::nullopt; }
+    std::optional<QString> simulatedLineCallText(qint32) const override { return std::nullopt; }
 
     QStringList results;
 };

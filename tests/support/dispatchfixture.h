@@ -29,8 +29,8 @@ struct Received {
     QString data;
 };
 
-class RecordingHandler final : public link::BinaryMessageHandler, public link::CstaEventDecoder,
-                               public link::LineStatusDecoder, public link::TextMessageDispatcher {
+class RecordingHandler final : public session::BinaryMessageHandler, public session::CstaEventDecoder,
+                               public session::LineStatusDecoder, public session::TextMessageDispatcher {
 public:
     void reception(int Opcode, QString& StrData) override { got.push_back({Opcode, StrData}); }
     void DecoderActionCTI(QString& data) override { got.push_back({9999, data}); }
@@ -40,7 +40,7 @@ public:
 };
 
 // The keywords of one family, each received with the fields after it.
-class RecordingFamily final : public link::KeywordFamily {
+class RecordingFamily final : public session::KeywordFamily {
 public:
     explicit RecordingFamily(QStringList words) : m_words(std::move(words)) {}
     QStringList keywords() const override { return m_words; }
@@ -55,13 +55,13 @@ private:
     QStringList m_words;
 };
 
-class FakeCloser final : public link::LinkCloser {
+class FakeCloser final : public session::LinkCloser {
 public:
     void WinsockClose() override { ++closes; }
     int closes = 0;
 };
 
-class FakeWindow final : public link::ConnectionWindowAccess {
+class FakeWindow final : public session::ConnectionWindowAccess {
 public:
     bool setEtatConnection(int state) override { etat = state; return true; }
     QString LocalIP() const override { return QStringLiteral("127.0.0.1"); }
@@ -75,7 +75,7 @@ public:
     bool allow = true;
 };
 
-class FakeBox final : public link::InformationBox {
+class FakeBox final : public session::InformationBox {
 public:
     void information(const QString& text, const QString& title) override
     {
@@ -93,13 +93,13 @@ public:
     int maxOpen = 0;
 };
 
-class FakeSubscribers final : public link::SubscriberNames {
+class FakeSubscribers final : public session::SubscriberNames {
 public:
-    QStringList NomAbonneByMailbox(const QString& mailboxNumber) const override { return names.value(mailboxNumber); }
+    QStringList namesOfMailbox(const QString& mailboxNumber) const override { return names.value(mailboxNumber); }
     QMap<QString, QStringList> names;
 };
 
-class FakeApplication final : public link::ApplicationEvents, public link::AgentDisconnection {
+class FakeApplication final : public session::ApplicationEvents, public session::AgentDisconnection {
 public:
     void EnvoyerEvtLogonAgent(const QString& name, const QString& mailbox, const QString& extension) override
     {
@@ -130,14 +130,14 @@ struct DispatchFixture : FoundationFixture {
         texts.loadAtStart();
     }
 
-    void dispatch(int opcode, const QString& data) { link::AppliClientCls(routes).reception(opcode, data); }
+    void dispatch(int opcode, const QString& data) { session::AppliClientCls(routes).reception(opcode, data); }
 
     RecordingSink sink;
     SinkHolder holder;
     foundation::ServerSend sender{settings, holder, nullptr};
     link::LinkFlags flags;
-    link::LinkSession session;
-    link::AgentProfile profile;
+    session::LinkSession session;
+    session::AgentProfile profile;
     foundation::AcdTable acd;
     FakeWindow window;
     FakeClock clock;
@@ -149,19 +149,19 @@ struct DispatchFixture : FoundationFixture {
     RecordingHandler decoders;
     ScriptedQuestions questions;
     FakeCloser closer;
-    link::LoginAcceptance acceptance{{flags, session, profile, acd, identity},
+    session::LoginAcceptance acceptance{{flags, session, profile, acd, identity},
                                      {settings, logs, texts, holder, window, clock, box},
                                      {&subscribers, &application, &application}};
-    link::ServerNotices notices{flags, session, profile, sender, logs, &dialler};
-    link::ConnectionKeywords connection{{flags, session, identity},
+    session::ServerNotices notices{flags, session, profile, sender, logs, &dialler};
+    session::ConnectionKeywords connection{{flags, session, identity},
                                         {acceptance, settings, logs, texts, questions, holder, sender, closer},
                                         {&groups[5]}};
-    link::KeywordDispatcher text = [this] {
-        link::KeywordDispatcher d;
+    session::KeywordDispatcher text = [this] {
+        session::KeywordDispatcher d;
         d.add(connection);
         return d;
     }();
-    link::DispatchRoutes routes{acceptance, notices, text,
+    session::DispatchRoutes routes{acceptance, notices, text,
                                 {&groups[0], &groups[1], &groups[2], &groups[3], &groups[4], &groups[5],
                                  &groups[6], &groups[7], &groups[8], &groups[9], &groups[10], &decoders,
                                  &decoders},

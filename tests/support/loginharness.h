@@ -22,16 +22,16 @@
 
 namespace dalvora::test {
 
-class ScriptedIdentification final : public link::IdentificationWindow {
+class ScriptedIdentification final : public session::IdentificationWindow {
 public:
-    std::optional<link::IdentificationAnswer> ask() override
+    std::optional<session::IdentificationAnswer> ask() override
     {
         ++asked;
         if (whileOpen)
             whileOpen();
         return answer;
     }
-    std::optional<link::IdentificationAnswer> answer;
+    std::optional<session::IdentificationAnswer> answer;
     std::function<void()> whileOpen;
     int asked = 0;
 };
@@ -89,30 +89,30 @@ struct LoginHarness {
     link::testing::ScriptedQuestions questions;
     link::testing::RecordingObserver observer;
     link::CtiLink link{link::LinkDependencies{settings, identity, durations, linkLog, linkTexts, questions, observer}};
-    link::CtiLinkAccess access{link};
+    session::CtiLinkAccess access{link};
     foundation::StartupState start;
     ScriptedIdentification identification;
-    link::LinkSession session;
-    link::AgentProfile profile;
+    session::LinkSession session;
+    session::AgentProfile profile;
     foundation::AcdTable acd;
     FakeClock clock;
     FakeBox box;
     foundation::ServerSend sender{settings, link, nullptr};
-    link::LoginAcceptance acceptance{{link.flags(), session, profile, acd, identity},
+    session::LoginAcceptance acceptance{{link.flags(), session, profile, acd, identity},
                                      {settings, logs, texts, link, access, clock, box},
                                      {}};
-    link::ServerNotices notices{link.flags(), session, profile, sender, logs, nullptr};
-    link::CtiLinkCloser closer{link};
-    link::ConnectionKeywords connection{{link.flags(), session, identity},
+    session::ServerNotices notices{link.flags(), session, profile, sender, logs, nullptr};
+    session::CtiLinkCloser closer{link};
+    session::ConnectionKeywords connection{{link.flags(), session, identity},
                                         {acceptance, settings, logs, texts, questions, link, sender, closer},
                                         {}};
-    link::KeywordDispatcher text = [this] {
-        link::KeywordDispatcher d;
+    session::KeywordDispatcher text = [this] {
+        session::KeywordDispatcher d;
         d.add(connection);
         return d;
     }();
-    link::AppliClientFactory dispatchers{{acceptance, notices, text, {}, logs}};
-    link::LoginSequence login{{link.flags(), session, identity},
+    session::AppliClientFactory dispatchers{{acceptance, notices, text, {}, logs}};
+    session::LoginSequence login{{link.flags(), session, identity},
                               {settings, logs, durations, start, access, identification},
                               {}};
     int connects = 0;

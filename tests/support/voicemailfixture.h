@@ -63,8 +63,8 @@ struct VoiceMailFixture {
     void binary(int opcode, const QString& payload)
     {
         QString data = payload;
-        (opcode >= 225 && opcode <= 230 ? static_cast<link::BinaryMessageHandler&>(voiceMessages)
-                                        : static_cast<link::BinaryMessageHandler&>(mailboxNumber))
+        (opcode >= 225 && opcode <= 230 ? static_cast<session::BinaryMessageHandler&>(voiceMessages)
+                                        : static_cast<session::BinaryMessageHandler&>(mailboxNumber))
             .reception(opcode, data);
     }
     void keyword(const QString& message)
@@ -84,7 +84,7 @@ struct VoiceMailFixture {
     RecordingSink sink;
     SinkHolder holder;
     link::LinkFlags flags;
-    link::AgentProfile profile;
+    session::AgentProfile profile;
     voicemail::MajBoite tables;
     RecordedVoiceMailPeers peers;
     voicemail::VoiceMailCommands commandSet{holder, flags, f.identity};
@@ -93,8 +93,8 @@ struct VoiceMailFixture {
     voicemail::MailboxMessages mailboxNumber{services};
     voicemail::VoiceMessages voiceMessages{tables, peers, f.logs};
     voicemail::VoiceMailKeywords keywordFamily{{services, peers}};
-    link::KeywordDispatcher keywords = [this] {
-        link::KeywordDispatcher d;
+    session::KeywordDispatcher keywords = [this] {
+        session::KeywordDispatcher d;
         d.add(keywordFamily);
         return d;
     }();

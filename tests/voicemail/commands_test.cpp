@@ -54,7 +54,7 @@ TEST(VoiceMailFrames, EveryCommandOfTheTextGeneration)
     const std::pair<Frame, const char*> rows[] = {
         {textProtocol::playMessage(b, kInbox, QStringLiteral("17")), "9997:vm_play|200|Inbox|17|"},
         {textProtocol::replayRecording(b), "9997:vm_play|200|PreRec|qavmsg1|"},
-        {textProtocol::requestNbMessages(b, kOld), "9997:vm_request_nbmsg|200|Old|"},
+        {textProtocol::requestMessageCount(b, kOld), "9997:vm_request_nbmsg|200|Old|"},
         {textProtocol::listFolder(b, kInbox), "9997:vm_listfolder|200|Inbox|"},
         {textProtocol::archiveMessage(b, kInbox, QStringLiteral("17")), "9997:vm_move|200|Inbox|17|200|Old|"},
         {textProtocol::deleteMessage(b, kOld, QStringLiteral("17")), "9997:vm_delete|200|Old|17|"},

@@ -15,7 +15,7 @@ class SupVylSystray;
 } // namespace dalvora::supervision
 namespace dalvora::queues { class QueueWindowTable; }
 namespace dalvora::calls { class CallTray; }
-namespace dalvora::link { struct AgentProfile; }
+namespace dalvora::session { struct AgentProfile; }
 namespace dalvora::cti {
 class CommunicationWindow;
 class TabRenvoi;
@@ -30,7 +30,7 @@ class LogOffQuit;
 namespace dalvora::app {
 
 // The disconnection that the server's end of session (opcode 15) runs is the menu's.
-class AgentStateControl final : public link::AgentStateOwner, public link::AgentDisconnection,
+class AgentStateControl final : public session::AgentStateOwner, public session::AgentDisconnection,
                                 public cti::LineStatusAgent {
 public:
     AgentStateControl(agent::ConnectFRM& agent, agent::LogOffQuit& logOff, agent::TrayCallback& tray)
@@ -54,7 +54,7 @@ private:
 // What the agent menu reads of the profile and of the line.
 class AgentMenuView final : public agent::AgentMenuProfile {
 public:
-    AgentMenuView(const link::AgentProfile& profile, const cti::TabRenvoi& forwardings)
+    AgentMenuView(const session::AgentProfile& profile, const cti::TabRenvoi& forwardings)
         : m_profile(profile), m_forwardings(forwardings)
     {
     }
@@ -62,7 +62,7 @@ public:
     bool FlagRenvoiAdministratif() const override;
 
 private:
-    const link::AgentProfile& m_profile;
+    const session::AgentProfile& m_profile;
     const cti::TabRenvoi& m_forwardings;
 };
 

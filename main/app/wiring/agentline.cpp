@@ -99,21 +99,21 @@ LineStatusUnit::LineStatusUnit(const Needs& n)
 
 AgentNoticeUnit::AgentNoticeUnit(const Needs& n)
     : acdGroups(n.dispatch.tabAcdAgent, n.core.link.ctiLink, n.core.station.settings),
-      statistics(n.agent.connectFrm, n.agentSession.statusBar), delogAuto(n.core.link.ctiLink),
-      delogBluetooth(n.core.link.ctiLink)
+      statistics(n.agent.connectFrm, n.agentSession.statusBar), autoLogoffNotice(n.core.link.ctiLink),
+      bluetoothLogoffNotice(n.core.link.ctiLink)
 {
     agent::TrayCallback& tray = n.agentSession.trayCallback;
     QObject::connect(&tray, &agent::TrayCallback::statisticsRequested, &statistics, &agent::StatVyl::MnuStat_Click);
     QObject::connect(&tray, &agent::TrayCallback::acdGroupsRequested, &acdGroups, &agent::ListeAcdAdmin::openUp);
-    link::AcdGroupMessages& groups = n.dispatch.acdGroups;
-    QObject::connect(&groups, &link::AcdGroupMessages::agentGroupAdded, &acdGroups,
+    session::AcdGroupMessages& groups = n.dispatch.acdGroups;
+    QObject::connect(&groups, &session::AcdGroupMessages::agentGroupAdded, &acdGroups,
                      &agent::ListeAcdAdmin::groupAdded);
-    QObject::connect(&groups, &link::AcdGroupMessages::agentGroupWithdrawn, &acdGroups,
+    QObject::connect(&groups, &session::AcdGroupMessages::agentGroupWithdrawn, &acdGroups,
                      &agent::ListeAcdAdmin::Desactiver);
-    QObject::connect(&groups, &link::AcdGroupMessages::agentGroupRestored, &acdGroups, &agent::ListeAcdAdmin::Activer);
-    QObject::connect(&n.dispatch.acdSessions, &link::AcdSessionMessages::autoLogoffNoticeRequested, &delogAuto,
+    QObject::connect(&groups, &session::AcdGroupMessages::agentGroupRestored, &acdGroups, &agent::ListeAcdAdmin::Activer);
+    QObject::connect(&n.dispatch.acdSessions, &session::AcdSessionMessages::autoLogoffNoticeRequested, &autoLogoffNotice,
                      &agent::LogOffNotice::show);
-    QObject::connect(&n.dispatch.notices, &link::ServerNotices::delogBluetoothRequested, &delogBluetooth,
+    QObject::connect(&n.dispatch.notices, &session::ServerNotices::bluetoothLogoffNoticeRequested, &bluetoothLogoffNotice,
                      &agent::LogOffNotice::show);
 }
 
@@ -121,9 +121,9 @@ AgentLineWindows::AgentLineWindows(const Needs& n)
     : formLogVYLNortel(n.line.nortelBar, n.core.station.appPath),
       formListeACDAdmin(n.notices.acdGroups, n.core.shared.texts),
       statVyl(n.notices.statistics, n.core.shared.texts),
-      frmDelogAuto(agent::LogOffNoticeWindow::Kind::Auto, n.notices.delogAuto, n.core.shared.texts,
+      frmDelogAuto(agent::LogOffNoticeWindow::Kind::Auto, n.notices.autoLogoffNotice, n.core.shared.texts,
                    n.core.shared.durations),
-      frmDelogBluetooth(agent::LogOffNoticeWindow::Kind::Bluetooth, n.notices.delogBluetooth, n.core.shared.texts,
+      frmDelogBluetooth(agent::LogOffNoticeWindow::Kind::Bluetooth, n.notices.bluetoothLogoffNotice, n.core.shared.texts,
                         n.core.shared.durations)
 {
     agent::TrayCallback& tray = n.agentSession.trayCallback;

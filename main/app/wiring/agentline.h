@@ -72,7 +72,7 @@ struct LineStatusUnit {
 
     DialPadLinePictures pictures;
     CallTrayIcon callIcon;
-    link::CtiLinkWindowSender windowSender;
+    session::CtiLinkWindowSender windowSender;
     agent::NortelStatusBar nortelBar;
     cti::LineStatusDecoder decoder;
 };
@@ -90,8 +90,8 @@ struct AgentNoticeUnit {
 
     agent::ListeAcdAdmin acdGroups;
     agent::StatVyl statistics;
-    agent::LogOffNotice delogAuto;
-    agent::LogOffNotice delogBluetooth;
+    agent::LogOffNotice autoLogoffNotice;
+    agent::LogOffNotice bluetoothLogoffNotice;
 };
 
 // Their windows, once the dictionary is loaded.

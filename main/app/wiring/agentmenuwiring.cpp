@@ -11,9 +11,9 @@ namespace dalvora::app {
 
 void wireAgentMenu(agent::ConnectFRM& agent, const AgentMenuSources& s)
 {
-    QObject::connect(&s.acceptance, &link::LoginAcceptance::supervisionMenuVisible, &agent,
+    QObject::connect(&s.acceptance, &session::LoginAcceptance::supervisionMenuVisible, &agent,
                      [&agent](bool visible) { agent.menu().setVisible(agent::menu::kMnuSupervision, visible); });
-    QObject::connect(&s.acdGroups, &link::AcdGroupMessages::receptionMenuShown, &agent,
+    QObject::connect(&s.acdGroups, &session::AcdGroupMessages::receptionMenuShown, &agent,
                      [&agent] { agent.menu().setVisible(agent::menu::kMnuReceptionAppelsACD, true); });
     // The menu captions and the status bar's tooltips follow the language by themselves.
     const foundation::Texts& texts = s.texts;

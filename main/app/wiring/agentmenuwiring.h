@@ -6,16 +6,16 @@
 namespace dalvora::agent { class ConnectFRM; }
 namespace dalvora::cti { class CommunicationWindow; }
 namespace dalvora::foundation { class Texts; }
-namespace dalvora::link {
+namespace dalvora::session {
 class AcdGroupMessages;
 class LoginAcceptance;
-} // namespace dalvora::link
+} // namespace dalvora::session
 
 namespace dalvora::app {
 
 struct AgentMenuSources {
-    const link::LoginAcceptance& acceptance;
-    const link::AcdGroupMessages& acdGroups;
+    const session::LoginAcceptance& acceptance;
+    const session::AcdGroupMessages& acdGroups;
     const foundation::Texts& texts;
     cti::CommunicationWindow& communication;
 };

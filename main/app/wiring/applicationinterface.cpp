@@ -91,7 +91,7 @@ ApplicationEventsUnit::ApplicationEventsUnit(Foundation f, const cti::Pabx& pabx
     : m_trace({f.settings, f.logs, f.texts, f.identity, m_dde,
                [this, &crm = crm.crm] { return crm.AppliInformatique() != 0 || m_clients.Flag_OcxConnecte(); }}),
       m_clients(m_trace), m_followUp(watch),
-      m_events({m_clients, m_channels, m_trace, m_followUp, pabx}), m_ports(m_events, m_channels, m_fictif, crm)
+      m_events({m_clients, m_channels, m_trace, m_followUp, pabx}), m_ports(m_events, m_channels, m_simulatedLines, crm)
 {
 }
 

@@ -54,9 +54,11 @@ class NumberFormatter;
 } // namespace dalvora::calls
 namespace dalvora::link {
 class CtiLink;
+} // namespace dalvora::link
+namespace dalvora::session {
 struct AgentProfile;
 struct LinkSession;
-} // namespace dalvora::link
+} // namespace dalvora::session
 namespace dalvora::agent {
 class ConnectCommand;
 class ConnectFRM;
@@ -106,16 +108,16 @@ private:
 // the writers, the CRM's requests to the CRM link and the export file.
 class ApplicationEventPorts final : public cti::ApplicationEvents,
                                     public cti::IdentificationRequests,
-                                    public link::ApplicationEvents,
-                                    public link::AcdApplicationSide {
+                                    public session::ApplicationEvents,
+                                    public session::AcdApplicationSide {
 public:
     struct Crm {
         integrations::CrmApplicationLink& crm;
         const integrations::ExportFile& exportFile;
     };
     ApplicationEventPorts(appinterface::ApplicationEventSender& events, const ApplicationChannels& channels,
-                          const appinterface::TabFictif& fictif, Crm crm)
-        : m_events(events), m_channels(channels), m_fictif(fictif), m_crm(crm)
+                          const appinterface::TabFictif& simulatedLines, Crm crm)
+        : m_events(events), m_channels(channels), m_simulatedLines(simulatedLines), m_crm(crm)
     {
     }
     void EnvoyerAppelTelephonique(const QString& caller, const QString& called) override;
@@ -127,7 +129,7 @@ public:
                         const QString& called) override;
     void EnvoyerEvtScriptACD(const QString& data) override;
     void EnvoyerEvtCallACD(const QString& refCom, const QString& nomACD, const QString& tempsAttente) override;
-    std::optional<QString> fictifCallText(qint32 refCom) const override { return m_fictif.callText(refCom); }
+    std::optional<QString> simulatedLineCallText(qint32 refCom) const override { return m_simulatedLines.callText(refCom); }
     void EnvoyerRequestIdentification(qint32 refAppel, const QString& caller, const QString& called) override;
     void CrmIdentification(qint32 refAppel, const QString& numberValue, const QString& called) override;
     void EnvoyerEvtLogonAgent(const QString& name, const QString& mailbox, const QString& extension) override;
@@ -138,7 +140,7 @@ public:
 private:
     appinterface::ApplicationEventSender& m_events;
     const ApplicationChannels& m_channels;
-    const appinterface::TabFictif& m_fictif;
+    const appinterface::TabFictif& m_simulatedLines;
     Crm m_crm;
 };
 
@@ -162,10 +164,10 @@ public:
     ApplicationChannels& channels() { return m_channels; }
     CallResultFollowUp& callResults() { return m_followUp; }
     // The simulated-line slots, which the line server fills.
-    appinterface::TabFictif& fictif() { return m_fictif; }
+    appinterface::TabFictif& simulatedLines() { return m_simulatedLines; }
 
 private:
-    appinterface::TabFictif m_fictif;
+    appinterface::TabFictif m_simulatedLines;
     appinterface::TraceInterface m_trace;
     appinterface::ApplicationClientTable m_clients;
     appinterface::DdeRegistration m_dde;
@@ -233,9 +235,9 @@ public:
     struct Agent {
         AgentCommandsAccess::Parts parts;
         std::function<void()> end;
-        link::LinkSession& session;
-        const link::AgentProfile& profile;
-        link::SupervisionBoard& supervision; // command 27
+        session::LinkSession& session;
+        const session::AgentProfile& profile;
+        session::SupervisionBoard& supervision; // command 27
         appinterface::IdentificationWindow& identification; // ObjUtilisateur
     };
 
@@ -255,7 +257,7 @@ private:
     static QDBusConnection connectBus(const QString& address);
 
     AgentCommandsAccess m_agent;
-    link::CtiLinkWindowSender m_windowSender;
+    session::CtiLinkWindowSender m_windowSender;
     appinterface::CallIdentification m_identification;
     appinterface::ApplicationCommandDecoder m_decoder;
     appinterface::Api m_api;

@@ -22,10 +22,10 @@ class Pabx;
 class TabCom;
 class TabRenvoi;
 } // namespace dalvora::cti
-namespace dalvora::link {
+namespace dalvora::session {
 struct AgentProfile;
 class AgentStateOwner;
-} // namespace dalvora::link
+} // namespace dalvora::session
 namespace dalvora::calls {
 class CallCommandDispatcher;
 class FrmCall;
@@ -43,13 +43,13 @@ struct HistoryUnit;
 // The log-in profile as the forwarding dialogs read it.
 class ProfileForwardingAccount final : public features::ForwardingAccount {
 public:
-    explicit ProfileForwardingAccount(const link::AgentProfile& profile) : m_profile(profile) {}
+    explicit ProfileForwardingAccount(const session::AgentProfile& profile) : m_profile(profile) {}
     bool Flag_Renvoi() const override;
     bool Flag_Supervision() const override;
     QString NumeroMessagerie() const override;
 
 private:
-    const link::AgentProfile& m_profile;
+    const session::AgentProfile& m_profile;
 };
 
 struct CallFeatureServices {
@@ -62,8 +62,8 @@ struct CallFeatureServices {
     const cti::TabCom& calls;
     cti::TabRenvoi& forwardings;
     cti::MenuModel& callMenu; // AppelForm's menu
-    link::AgentStateOwner& agent;
-    const link::AgentProfile& profile;
+    session::AgentStateOwner& agent;
+    const session::AgentProfile& profile;
     const features::ForwardingSubscriberList& subscriberList; // TabAbonnes of the voice mail
 };
 

@@ -29,10 +29,12 @@ class QualificationPickers;
 class WebCallCard;
 } // namespace dalvora::features
 namespace dalvora::link {
-struct AgentProfile;
 class LinkFlags;
-struct LinkSession;
 } // namespace dalvora::link
+namespace dalvora::session {
+struct AgentProfile;
+struct LinkSession;
+} // namespace dalvora::session
 
 namespace dalvora::app {
 
@@ -40,7 +42,7 @@ namespace dalvora::app {
 // which is built on the pop-up, is wired once after it.
 class LinkCallContext final : public calls::CallContext, public cti::ButtonRights, public calls::CommunicationProfile {
 public:
-    LinkCallContext(const link::LinkFlags& flags, const link::AgentProfile& profile, link::LinkSession& session,
+    LinkCallContext(const link::LinkFlags& flags, const session::AgentProfile& profile, session::LinkSession& session,
                     const cti::TabCom& calls)
         : m_flags(flags), m_profile(profile), m_session(session), m_calls(calls)
     {
@@ -64,8 +66,8 @@ public:
 
 private:
     const link::LinkFlags& m_flags;
-    const link::AgentProfile& m_profile;
-    link::LinkSession& m_session;
+    const session::AgentProfile& m_profile;
+    session::LinkSession& m_session;
     const cti::TabCom& m_calls;
     const cti::CstaDecoder* m_decoder = nullptr;
 };

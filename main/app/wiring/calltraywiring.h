@@ -15,10 +15,12 @@ class CommunicationWindow;
 class MenuModel;
 } // namespace dalvora::cti
 namespace dalvora::link {
-struct AgentProfile;
 class LinkFlags;
-struct LinkSession;
 } // namespace dalvora::link
+namespace dalvora::session {
+struct AgentProfile;
+struct LinkSession;
+} // namespace dalvora::session
 
 namespace dalvora::history { class AgentDbWindows; }
 
@@ -40,8 +42,8 @@ private:
 
 class TrayLinkState final : public calls::CallTray::Source {
 public:
-    TrayLinkState(const foundation::Settings& settings, const link::LinkFlags& flags, const link::AgentProfile& profile,
-                  const link::LinkSession& session)
+    TrayLinkState(const foundation::Settings& settings, const link::LinkFlags& flags, const session::AgentProfile& profile,
+                  const session::LinkSession& session)
         : m_settings(settings), m_flags(flags), m_profile(profile), m_session(session)
     {
     }
@@ -50,8 +52,8 @@ public:
 private:
     const foundation::Settings& m_settings;
     const link::LinkFlags& m_flags;
-    const link::AgentProfile& m_profile;
-    const link::LinkSession& m_session;
+    const session::AgentProfile& m_profile;
+    const session::LinkSession& m_session;
 };
 
 struct AgentWindowUnit;

@@ -140,7 +140,7 @@ void CallWindowsParts::wireRequests(const Requests& r)
         default: break;
         }
     });
-    QObject::connect(&r.keywords, &link::ConnectionKeywords::directoryVisible, &m_panel,
+    QObject::connect(&r.keywords, &session::ConnectionKeywords::directoryVisible, &m_panel,
                      [this](bool visible) { m_panel.setFeatureVisible(Feature::Directory, visible); });
     QObject::connect(&f, &features::CallMenuCommands::cancelChanged, &m_panel, [this, &f] {
         m_panel.setFeatureVisible(Feature::CancelForwarding, f.cancelVisible());
@@ -152,9 +152,9 @@ void CallWindowsParts::wireRequests(const Requests& r)
                      [this] { m_pad.showMenu(m_forwardingPopup); });
     QObject::connect(&r.tray, &agent::TrayCallback::recordingRequested, &m_tools, &calls::CallTools::Cde_Enregistreur_Click);
     QObject::connect(&m_tools, &calls::CallTools::noticeRequested, &r.notice, &features::InfoNotice::display);
-    QObject::connect(&r.acceptance, &link::LoginAcceptance::copyCodeClientVisible, &m_window,
+    QObject::connect(&r.acceptance, &session::LoginAcceptance::copyCodeClientVisible, &m_window,
                      &calls::FormAppelSortantCsta::setCopyCodeClientVisible);
-    QObject::connect(&r.notices, &link::ServerNotices::copyCodeClientVisible, &m_window,
+    QObject::connect(&r.notices, &session::ServerNotices::copyCodeClientVisible, &m_window,
                      &calls::FormAppelSortantCsta::setCopyCodeClientVisible);
 }
 

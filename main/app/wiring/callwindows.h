@@ -44,12 +44,14 @@ class CallMenuCommands;
 class InfoNotice;
 } // namespace dalvora::features
 namespace dalvora::link {
+class LinkFlags;
+} // namespace dalvora::link
+namespace dalvora::session {
 class ConnectionKeywords;
 class LoginAcceptance;
 class ServerNotices;
-class LinkFlags;
 struct LinkSession;
-} // namespace dalvora::link
+} // namespace dalvora::session
 namespace dalvora::calls {
 class CallCommandDispatcher;
 class CallContext;
@@ -78,7 +80,7 @@ struct CustomerCardSources {
     appinterface::ApplicationEventSender& events;
     const appinterface::ApplicationClientTable& clients;
     const link::LinkFlags& flags;
-    const link::LinkSession& session;
+    const session::LinkSession& session;
     integrations::CrmApplicationLink& crm;
 };
 
@@ -130,12 +132,12 @@ public:
     calls::AvertirAppelJournalFrm& missedCallNotice() { return m_noticeWindow; }
 
     struct Requests {
-        agent::TrayCallback& tray;         // the agent menu's recorder entry
-        link::LoginAcceptance& acceptance; // CopyCodeClient follows the customer flag
-        link::ServerNotices& notices;
-        features::CallMenuCommands& features; // forwarding, presets, do-not-disturb
-        link::ConnectionKeywords& keywords;   // the profile's directory switch
-        features::InfoNotice& notice;         // FormInfo, the recorder's notices
+        agent::TrayCallback& tray;            // the agent menu's recorder entry
+        session::LoginAcceptance& acceptance; // CopyCodeClient follows the customer flag
+        session::ServerNotices& notices;
+        features::CallMenuCommands& features;  // forwarding, presets, do-not-disturb
+        session::ConnectionKeywords& keywords; // the profile's directory switch
+        features::InfoNotice& notice;          // FormInfo, the recorder's notices
     };
     void wireRequests(const Requests& requests);
 

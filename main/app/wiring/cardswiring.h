@@ -103,9 +103,9 @@ struct CallCardsUnit {
     static QString soundProgram(const QString& appPath);
 
     // The server's qualification lists, which the session start empties.
-    link::QualificationCodes qualifications;
+    session::QualificationCodes qualifications;
     features::SystemWallClock clock;
-    link::CtiLinkWindowSender windowSender;
+    session::CtiLinkWindowSender windowSender;
     CardEventsAccess events;
     CardLookupsAccess lookups;
     foundation::SystemLauncher launcher;

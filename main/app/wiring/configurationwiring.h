@@ -19,10 +19,12 @@ class LogOffQuit;
 class TrayCallback;
 } // namespace dalvora::agent
 namespace dalvora::link {
-class AcdGroupMessages;
 class CtiLink;
-struct AgentProfile;
 } // namespace dalvora::link
+namespace dalvora::session {
+class AcdGroupMessages;
+struct AgentProfile;
+} // namespace dalvora::session
 namespace dalvora::queues {
 class QueueFilter;
 class QueueWindowTable;
@@ -47,9 +49,9 @@ public:
         platform::Sound& sound;
     };
     struct Program {
-        const link::AgentProfile& profile;
+        const session::AgentProfile& profile;
         link::CtiLink& link; // its flags, and the connection windows whose unload closes the dialog
-        const link::AcdGroupMessages& groups; // Flag_AttenteACD
+        const session::AcdGroupMessages& groups; // Flag_AttenteACD
         agent::ConnectionSequence& connection; // AffAttente
         queues::QueueWindowTable& queueWindows;
         queues::QueueFilter& filter;

@@ -33,7 +33,7 @@ DatabaseWindowsUnit::DatabaseWindowsUnit(const Needs& n)
 {
     QObject::connect(&n.decoder.features, &CallFeatureAccess::directoryCardRequested, &windows,
                      &history::HistoryWindows::newDirectoryCard);
-    QObject::connect(&n.dispatch.login, &link::LoginSequence::historyNoticeRequested, &windows,
+    QObject::connect(&n.dispatch.login, &session::LoginSequence::historyNoticeRequested, &windows,
                      &history::HistoryWindows::warnLargeHistory);
     QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::sessionWindowsUnloadRequested, &windows,
                      &history::HistoryWindows::closeAll);

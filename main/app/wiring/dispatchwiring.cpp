@@ -87,7 +87,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
                       .events = n.core.kit.applicationEvents(),
                       .exports = n.core.kit.applicationPorts(),
                       .decoder = n.decoder.decoder,
-                      .localLines = n.localLines,
+                      .simulatedLines = n.simulatedLines,
                       .recording = {.calls = n.core.link.calls,
                                     .announcements = n.decoder.announcements,
                                     .window = n.calls.frmCommunication,
@@ -105,7 +105,7 @@ DispatchUnit::DispatchUnit(const Needs& n)
                .mailbox = &n.voiceMail.mailboxMessages(),
                .voiceMessages = &n.voiceMail.voiceMessages(),
                .voiceMailCall = &n.voiceMail.studioMessages(),
-               .localLines = &serverMessages.localLineResults,
+               .simulatedLines = &serverMessages.simulatedLineResults,
                .acdSession = &acdSessions,
                .agentStates = &agentStates,
                .waitingCalls = &n.queues.messages,
@@ -129,22 +129,22 @@ DispatchUnit::DispatchUnit(const Needs& n)
             {.database = &n.history.agentDatabase, .crm = &n.core.crm.crmLink})
 {
     n.core.link.profileView.setStateMessages(agentStates);
-    QObject::connect(&acceptance, &link::LoginAcceptance::supervisionTrayRequested, &n.supervision.tray,
+    QObject::connect(&acceptance, &session::LoginAcceptance::supervisionTrayRequested, &n.supervision.tray,
                      &supervision::SupVylSystray::load);
-    QObject::connect(&agentStates, &link::AgentStateMessages::wrapUpTimeShown, &n.agentSession.statusBar,
+    QObject::connect(&agentStates, &session::AgentStateMessages::wrapUpTimeShown, &n.agentSession.statusBar,
                      &agent::StatusBar::setCpt_TpsWrapUp);
     n.queues.mode.setSources(acdGroups, n.session.connection);
-    QObject::connect(&acceptance, &link::LoginAcceptance::messageMenuHidden, &n.voiceMail.messages(),
+    QObject::connect(&acceptance, &session::LoginAcceptance::messageMenuHidden, &n.voiceMail.messages(),
                      &voicemail::MessageWindow::hideMnuMessage);
-    QObject::connect(&qualificationMessages, &link::QualificationMessages::qualificationWindowRequested,
+    QObject::connect(&qualificationMessages, &session::QualificationMessages::qualificationWindowRequested,
                      &n.cards.pickers, &features::QualificationPickers::showAcd);
-    QObject::connect(&acceptance, &link::LoginAcceptance::infoRequested, &n.cards.notice,
+    QObject::connect(&acceptance, &session::LoginAcceptance::infoRequested, &n.cards.notice,
                      &features::InfoNotice::display);
     wireAgentMenu(n.agent.connectFrm, {.acceptance = acceptance,
                                        .acdGroups = acdGroups,
                                        .texts = n.core.shared.texts,
                                        .communication = n.calls.frmCommunication});
-    QObject::connect(&notices, &link::ServerNotices::recorderButtonVisible, &n.calls.frmCommunication,
+    QObject::connect(&notices, &session::ServerNotices::recorderButtonVisible, &n.calls.frmCommunication,
                      &cti::CommunicationWindow::setRecordingButtonVisible);
     n.core.link.ctiLink.setDispatcherFactory(&dispatchers);
     QObject::connect(&n.session.lostLink, &agent::LostLinkPrompt::connectionRequested, &n.session.connectCommand,

@@ -46,27 +46,27 @@ struct DispatchUnit {
         ColleagueUnit& colleagues;
         SessionUnit& session;
         AgentSessionUnit& agentSession;
-        link::LineStatusDecoder& lineStatus;
-        link::LocalLineSlots& localLines; // the simulated-line server's slots
+        session::LineStatusDecoder& lineStatus;
+        session::SimulatedLineSlots& simulatedLines; // the simulated-line server's slots
         CallCardsUnit& cards;
     };
     explicit DispatchUnit(const Needs& needs);
 
     MessageInformationBox informationBox;
-    link::ServerNotices notices;
-    link::LoginAcceptance acceptance;
+    session::ServerNotices notices;
+    session::LoginAcceptance acceptance;
     CallTableSide callSide;
     PreviousCallPutAway previousCall;
-    link::AcdAgentTable tabAcdAgent;
-    link::CtiLinkWindowSender windowSender;
-    link::AgentStateMessages agentStates;
-    link::AcdSessionMessages acdSessions;
+    session::AcdAgentTable tabAcdAgent;
+    session::CtiLinkWindowSender windowSender;
+    session::AgentStateMessages agentStates;
+    session::AcdSessionMessages acdSessions;
     ServerMessageUnit serverMessages;
-    link::QualificationMessages qualificationMessages;
-    link::AcdGroupMessages acdGroups;
-    link::DispatchHandlers handlers;
-    link::AppliClientFactory dispatchers;
-    link::LoginSequence login;
+    session::QualificationMessages qualificationMessages;
+    session::AcdGroupMessages acdGroups;
+    session::DispatchHandlers handlers;
+    session::AppliClientFactory dispatchers;
+    session::LoginSequence login;
 };
 
 } // namespace dalvora::app

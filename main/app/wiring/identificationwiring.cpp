@@ -26,7 +26,7 @@ IdentificationWindowOwner::IdentificationWindowOwner(Services services, Program 
 
 IdentificationWindowOwner::~IdentificationWindowOwner() = default;
 
-std::optional<link::IdentificationAnswer> IdentificationWindowOwner::ask()
+std::optional<session::IdentificationAnswer> IdentificationWindowOwner::ask()
 {
     // One window at a time: a second opener while it is shown gets no answer.
     if (m_window != nullptr)
@@ -42,9 +42,9 @@ std::optional<link::IdentificationAnswer> IdentificationWindowOwner::ask()
         const platform::NestedWaits::Scope arrivals(platform::NestedWaits::Kind::Arrivals);
         window.exec();
     }
-    std::optional<link::IdentificationAnswer> answer;
+    std::optional<session::IdentificationAnswer> answer;
     if (logic.validated())
-        answer = link::IdentificationAnswer{logic.NameBv(), logic.MotPasse(), logic.NumtelAgent(), logic.TxtLineName()};
+        answer = session::IdentificationAnswer{logic.NameBv(), logic.MotPasse(), logic.NumtelAgent(), logic.TxtLineName()};
     m_logic = nullptr;
     m_window = nullptr;
     return answer;

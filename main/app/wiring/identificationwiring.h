@@ -24,15 +24,17 @@ namespace dalvora::agent { class AgentEventPublisher; }
 namespace dalvora::cti { class Pabx; }
 namespace dalvora::voicemail { class MajBoite; }
 namespace dalvora::link {
-class LoginConnection;
-struct AgentProfile;
 class LinkFlags;
 } // namespace dalvora::link
+namespace dalvora::session {
+class LoginConnection;
+struct AgentProfile;
+} // namespace dalvora::session
 
 namespace dalvora::app {
 
 class IdentificationWindowOwner final : public QObject,
-                                        public link::IdentificationWindow,
+                                        public session::IdentificationWindow,
                                         public appinterface::IdentificationWindow,
                                         private foundation::UtilisateurContext,
                                         private foundation::UtilisateurClosing {
@@ -48,11 +50,11 @@ public:
     };
     struct Program {
         const cti::Pabx& pabx;
-        const link::AgentProfile& profile;      // Niveau_Configuration
+        const session::AgentProfile& profile;   // Niveau_Configuration
         const link::LinkFlags& flags;           // Flag_ProtocoleTexte
         const voicemail::MajBoite& subscribers; // TabAbonnes
         agent::AgentEventPublisher& applications;
-        link::LoginConnection& link;            // ObjFrmWinsock
+        session::LoginConnection& link;            // ObjFrmWinsock
         std::function<void()> endProgram;
     };
 
@@ -60,7 +62,7 @@ public:
     ~IdentificationWindowOwner() override;
 
     // Shows the window modally; the fields when the agent validated it.
-    std::optional<link::IdentificationAnswer> ask() override;
+    std::optional<session::IdentificationAnswer> ask() override;
 
     bool isOpen() const override { return m_window != nullptr; }
     void fill(const QString& mailboxNumber, const QString& code, const QString& station) override;

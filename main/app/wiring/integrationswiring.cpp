@@ -45,7 +45,7 @@ IntegrationsUnit::IntegrationsUnit(const Needs& n)
     n.core.kit.applications.channels().setDde(&dde);
     n.core.crm.pending.setIntegrations(this);
     n.core.crm.kitTrace.bind(&crmTrace);
-    QObject::connect(&n.acceptance, &link::LoginAcceptance::assetCardRequested, &n.acceptance,
+    QObject::connect(&n.acceptance, &session::LoginAcceptance::assetCardRequested, &n.acceptance,
                      [this] { ticketAsset(integrations::FicheAssetManager::kOpen); });
 }
 

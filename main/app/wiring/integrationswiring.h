@@ -13,7 +13,7 @@
 #include "integrations/menugoldmine.h"
 #include "integrations/windows/frminitgoldmine.h"
 
-namespace dalvora::link { class LoginAcceptance; }
+namespace dalvora::session { class LoginAcceptance; }
 
 namespace dalvora::app {
 
@@ -36,7 +36,7 @@ struct IntegrationsUnit final : public CrmIntegrations {
     struct Needs {
         ProgramCore core;
         ApplicationsUnit& applications;
-        link::LoginAcceptance& acceptance;
+        session::LoginAcceptance& acceptance;
     };
     explicit IntegrationsUnit(const Needs& needs);
     ~IntegrationsUnit() override;

@@ -73,7 +73,7 @@ void MessageInformationBox::information(const QString& text, const QString& titl
 
 void AgentDatabaseAccess::InitBaseDonnees() { m_db.InitBaseDonnees(); }
 
-std::optional<qint64> AgentDatabaseAccess::countHistorique()
+std::optional<qint64> AgentDatabaseAccess::countHistory()
 {
     history::AgentDbSession session(m_db, m_db.databasePath(2));
     if (!session.isOpen())

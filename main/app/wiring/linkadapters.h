@@ -18,12 +18,14 @@ namespace dalvora::history { class AgentDb; }
 namespace dalvora::agent { class ConnectFRM; }
 namespace dalvora::link {
 class CtiLink;
+} // namespace dalvora::link
+namespace dalvora::session {
 class AgentStateMessages;
 class CtiLinkAccess;
 class QualificationCodes;
 struct AgentProfile;
 struct LinkSession;
-} // namespace dalvora::link
+} // namespace dalvora::session
 
 namespace dalvora::app {
 
@@ -33,15 +35,15 @@ class IdentificationWindowOwner;
 // forwarding table and the decoder.
 class LinkProfileView final : public agent::AgentLink, public cti::ForwardingProfile, public cti::AgentRights {
 public:
-    LinkProfileView(link::CtiLink& link, link::CtiLinkAccess& access, link::AgentProfile& profile,
-                    link::LinkSession& session)
+    LinkProfileView(link::CtiLink& link, session::CtiLinkAccess& access, session::AgentProfile& profile,
+                    session::LinkSession& session)
         : m_link(link), m_access(access), m_profile(profile), m_session(session)
     {
     }
     // The ACD state messages, built on the agent window, are wired once after it.
-    void setStateMessages(const link::AgentStateMessages& states) { m_states = &states; }
+    void setStateMessages(const session::AgentStateMessages& states) { m_states = &states; }
     // The qualification lists, kept by the call features built after it.
-    void setQualifications(const link::QualificationCodes& codes) { m_qualifications = &codes; }
+    void setQualifications(const session::QualificationCodes& codes) { m_qualifications = &codes; }
     bool FlagInitConnexion() const override;
     bool FlagConnexionOK() const override;
     bool FlagStat() const override;
@@ -61,11 +63,11 @@ public:
 
 private:
     link::CtiLink& m_link;
-    link::CtiLinkAccess& m_access;
-    link::AgentProfile& m_profile;
-    link::LinkSession& m_session;
-    const link::AgentStateMessages* m_states = nullptr;
-    const link::QualificationCodes* m_qualifications = nullptr;
+    session::CtiLinkAccess& m_access;
+    session::AgentProfile& m_profile;
+    session::LinkSession& m_session;
+    const session::AgentStateMessages* m_states = nullptr;
+    const session::QualificationCodes* m_qualifications = nullptr;
 };
 
 // The link close as the foundation's dialler card and the agent window show it; the agent
@@ -111,7 +113,7 @@ private:
 void showAgentDisconnected(agent::ConnectFRM& window, const QString& tooltip);
 
 // The server's information texts in the foundation's message box.
-class MessageInformationBox final : public link::InformationBox {
+class MessageInformationBox final : public session::InformationBox {
 public:
     explicit MessageInformationBox(foundation::UserQuestions& questions) : m_questions(questions) {}
     void information(const QString& text, const QString& title) override;
@@ -121,11 +123,11 @@ private:
 };
 
 // The call history database as the login opens it.
-class AgentDatabaseAccess final : public link::AgentDatabase {
+class AgentDatabaseAccess final : public session::AgentDatabase {
 public:
     explicit AgentDatabaseAccess(history::AgentDb& db) : m_db(db) {}
     void InitBaseDonnees() override;
-    std::optional<qint64> countHistorique() override;
+    std::optional<qint64> countHistory() override;
 
 private:
     history::AgentDb& m_db;

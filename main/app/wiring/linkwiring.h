@@ -28,9 +28,9 @@ struct LinkUnit {
     link::FoundationLinkLog linkLog;
     link::FoundationLinkTexts linkTexts;
     link::CtiLink ctiLink;
-    link::CtiLinkAccess linkAccess;
-    link::LinkSession session;
-    link::AgentProfile profile;
+    session::CtiLinkAccess linkAccess;
+    session::LinkSession session;
+    session::AgentProfile profile;
     LinkProfileView profileView;
     cti::Pabx pabx;
     cti::TabCom calls;

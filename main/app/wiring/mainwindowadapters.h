@@ -9,9 +9,11 @@ class AgentEventPublisher;
 class ConnectFRM;
 } // namespace dalvora::agent
 namespace dalvora::link {
-class CtiLinkAccess;
 class LinkFlags;
 } // namespace dalvora::link
+namespace dalvora::session {
+class CtiLinkAccess;
+} // namespace dalvora::session
 
 namespace dalvora::app {
 
@@ -37,7 +39,7 @@ private:
 
 class LinkClosePeers final : public foundation::ClosePeers {
 public:
-    LinkClosePeers(agent::AgentEventPublisher& applications, link::LinkFlags& flags, link::CtiLinkAccess& access)
+    LinkClosePeers(agent::AgentEventPublisher& applications, link::LinkFlags& flags, session::CtiLinkAccess& access)
         : m_applications(applications), m_flags(flags), m_access(access)
     {
     }
@@ -48,7 +50,7 @@ public:
 private:
     agent::AgentEventPublisher& m_applications;
     link::LinkFlags& m_flags;
-    link::CtiLinkAccess& m_access;
+    session::CtiLinkAccess& m_access;
 };
 
 } // namespace dalvora::app

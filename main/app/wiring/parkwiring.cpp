@@ -79,7 +79,7 @@ ParkUnit::ParkUnit(const Needs& n)
 {
     n.dispatch.serverMessages.dispatcher.add(keywords);
     n.supervision.actions.bindBusyQueue(busyQueueOpener);
-    QObject::connect(&n.dispatch.serverMessages.connection, &link::ConnectionKeywords::unparkButtonVisible,
+    QObject::connect(&n.dispatch.serverMessages.connection, &session::ConnectionKeywords::unparkButtonVisible,
                      &n.callWindows.dialPadPanel, [&panel = n.callWindows.dialPadPanel](bool visible) {
                          panel.setFeatureVisible(calls::DialPadPanel::Feature::Park, visible);
                      });

@@ -14,7 +14,7 @@ class AgentIdentity;
 class Logs;
 } // namespace dalvora::foundation
 namespace dalvora::history { class DirectoryLookup; }
-namespace dalvora::link { struct LinkSession; }
+namespace dalvora::session { struct LinkSession; }
 namespace dalvora::calls {
 class AutoAnswerWindow;
 class FormClavier;
@@ -33,7 +33,7 @@ class ParkSession final : public features::ParkContext {
 public:
     struct Sources {
         const foundation::AgentIdentity& identity;
-        const link::LinkSession& session;
+        const session::LinkSession& session;
         const history::DirectoryLookup& directory;
         const calls::FormClavier& dialPad; // ObjTelephone
     };

@@ -14,7 +14,7 @@
 #include "queues/windows/queueviews.h"
 
 namespace dalvora::foundation { class AcdTable; }
-namespace dalvora::link { class AcdGroupMessages; }
+namespace dalvora::session { class AcdGroupMessages; }
 namespace dalvora::agent { class ConnectionSequence; }
 
 namespace dalvora::app {
@@ -25,7 +25,7 @@ struct HistoryUnit;
 // after the queues, so they are wired once they exist. Until then: the queue windows, shown.
 class QueueDisplayModeView final : public queues::QueueDisplayMode {
 public:
-    void setSources(const link::AcdGroupMessages& groups, const agent::ConnectionSequence& connection)
+    void setSources(const session::AcdGroupMessages& groups, const agent::ConnectionSequence& connection)
     {
         m_groups = &groups;
         m_connection = &connection;
@@ -34,7 +34,7 @@ public:
     bool AffAttente() const override;
 
 private:
-    const link::AcdGroupMessages* m_groups = nullptr;
+    const session::AcdGroupMessages* m_groups = nullptr;
     const agent::ConnectionSequence* m_connection = nullptr;
 };
 

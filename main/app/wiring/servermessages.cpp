@@ -57,20 +57,20 @@ ServerMessageUnit::ServerMessageUnit(const Inputs& in)
       customerCodes(in.events, in.exports),
       identification({in.state.flags, in.state.session, in.start},
                      {in.settings, in.logs, in.sound, in.agent, callCode, customerCodes}),
-      localLineResults(in.state.identity, in.logs, in.localLines, in.decoder),
+      simulatedLineResults(in.state.identity, in.logs, in.simulatedLines, in.decoder),
       displayNames(in.subscribers),
       callerDisplay(in.settings, in.texts, displayNames, notice),
       callerDisplayBus(callerDisplay)
 {
     dispatcher.add(connection);
     dispatcher.add(recording);
-    for (link::KeywordFamily* family : in.families)
+    for (session::KeywordFamily* family : in.families)
         dispatcher.add(*family);
 
-    QObject::connect(&connection, &link::ConnectionKeywords::softphoneRequested, &in.softphone,
+    QObject::connect(&connection, &session::ConnectionKeywords::softphoneRequested, &in.softphone,
                      &integrations::Zoiper::load);
     cti::MenuModel& menu = in.callMenu;
-    QObject::connect(&connection, &link::ConnectionKeywords::directoryVisible, &connection,
+    QObject::connect(&connection, &session::ConnectionKeywords::directoryVisible, &connection,
                      [&menu](bool visible) { menu.setVisible(QStringLiteral("MnuRépertoire"), visible); });
 }
 

@@ -10,7 +10,7 @@
 #include "session/callidentification.h"
 #include "session/connectionkeywords.h"
 #include "session/keyworddispatcher.h"
-#include "session/locallineresults.h"
+#include "session/simulatedlineresults.h"
 
 #include <QDBusConnection>
 #include <memory>
@@ -18,12 +18,12 @@
 namespace dalvora::appinterface { class ApplicationEventSender; }
 namespace dalvora::voicemail { class MajBoite; }
 namespace dalvora::cti { class MenuModel; }
-namespace dalvora::link { class AcdApplicationSide; }
+namespace dalvora::session { class AcdApplicationSide; }
 
 namespace dalvora::app {
 
 // The customer code of the call in progress or in communication.
-class TabComCallCode final : public link::ActiveCallCode {
+class TabComCallCode final : public session::ActiveCallCode {
 public:
     explicit TabComCallCode(cti::TabCom& calls) : m_calls(calls) {}
     void setCodeClient(const QString& code) override;
@@ -33,9 +33,9 @@ private:
 };
 
 // Application event 2 and the export file of the applications' side.
-class CustomerCodeApplications final : public link::CustomerCodeEvents {
+class CustomerCodeApplications final : public session::CustomerCodeEvents {
 public:
-    CustomerCodeApplications(appinterface::ApplicationEventSender& events, link::AcdApplicationSide& exports)
+    CustomerCodeApplications(appinterface::ApplicationEventSender& events, session::AcdApplicationSide& exports)
         : m_events(events), m_exports(exports)
     {
     }
@@ -44,11 +44,11 @@ public:
 
 private:
     appinterface::ApplicationEventSender& m_events;
-    link::AcdApplicationSide& m_exports;
+    session::AcdApplicationSide& m_exports;
 };
 
 // The called party's name from the voice mail's subscriber list.
-class MailboxDisplayNames final : public link::SubscriberDisplayNames {
+class MailboxDisplayNames final : public session::SubscriberDisplayNames {
 public:
     explicit MailboxDisplayNames(const voicemail::MajBoite& tables) : m_tables(tables) {}
     std::optional<QString> displayName(const QString& mailboxNumber) const override;
@@ -58,7 +58,7 @@ private:
 };
 
 // ObjAffAppel: the notice window, created at its first request and reused.
-class CallerNoticeWindow final : public link::CallerNotice {
+class CallerNoticeWindow final : public session::CallerNotice {
 public:
     void showFor(const QString& text) override;
 
@@ -69,44 +69,44 @@ private:
 struct ServerMessageUnit {
     struct Inputs {
         link::CtiLink& link;
-        link::ConnectionKeywords::State state;
-        link::LoginAcceptance& acceptance;
+        session::ConnectionKeywords::State state;
+        session::LoginAcceptance& acceptance;
         const foundation::Settings& settings;
         const foundation::Logs& logs;
         const foundation::Texts& texts;
         foundation::UserQuestions& questions;
         foundation::ServerSend& sender;
-        link::ConnectionKeywords::Peers peers;
+        session::ConnectionKeywords::Peers peers;
         cti::MenuModel& callMenu; // AppelForm's menu
         const foundation::StartupState& start;
         platform::Sound& sound;
-        link::AgentStateOwner& agent;
+        session::AgentStateOwner& agent;
         appinterface::ApplicationEventSender& events;
-        link::AcdApplicationSide& exports;
-        link::CstaEventDecoder& decoder;
-        link::LocalLineSlots& localLines; // the simulated-line server's slots
+        session::AcdApplicationSide& exports;
+        session::CstaEventDecoder& decoder;
+        session::SimulatedLineSlots& simulatedLines; // the simulated-line server's slots
         cti::RecordingKeywords::Services recording;
         const voicemail::MajBoite& subscribers;
         integrations::Zoiper& softphone; // loaded when the log-in is accepted with Zoiper at "Oui"
         // The families of the other subsystems.
-        std::initializer_list<link::KeywordFamily*> families;
+        std::initializer_list<session::KeywordFamily*> families;
     };
     explicit ServerMessageUnit(const Inputs& in);
 
     // AppliClientCls joins the applications' classes on the bus; false (logged) when refused.
     bool offer(QDBusConnection& bus, const foundation::Logs& logs);
 
-    link::CtiLinkCloser closer;
-    link::ConnectionKeywords connection;
+    session::CtiLinkCloser closer;
+    session::ConnectionKeywords connection;
     cti::RecordingKeywords recording;
-    link::KeywordDispatcher dispatcher;
+    session::KeywordDispatcher dispatcher;
     TabComCallCode callCode;
     CustomerCodeApplications customerCodes;
-    link::CallIdentificationMessages identification;
-    link::LocalLineResults localLineResults;
+    session::CallIdentificationMessages identification;
+    session::SimulatedLineResults simulatedLineResults;
     MailboxDisplayNames displayNames;
     CallerNoticeWindow notice;
-    link::CallerDisplayRequest callerDisplay;
+    session::CallerDisplayRequest callerDisplay;
     appinterface::AppliClientBus callerDisplayBus;
 };
 

@@ -13,13 +13,13 @@ namespace dalvora::app {
 
 void CallTableSide::InitTableCom() { m_calls.InitTableCom(); }
 
-std::optional<link::CallInCommunication> CallTableSide::ChercherComEnCours() const
+std::optional<session::CallInCommunication> CallTableSide::ChercherComEnCours() const
 {
     const qint32 index = m_calls.ChercherComEnCours();
     if (index == 0)
         return std::nullopt;
     const cti::ComRecord& r = m_calls[index];
-    return link::CallInCommunication{r.Numero, r.Texte, r.NomACD, r.RefCom};
+    return session::CallInCommunication{r.Numero, r.Texte, r.NomACD, r.RefCom};
 }
 
 bool CallTableSide::EstRenvoiInterneActif() const { return m_forwardings.EstRenvoiInterneActif(); }

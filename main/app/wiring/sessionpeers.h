@@ -16,7 +16,7 @@ struct CallAnnouncements;
 
 namespace dalvora::app {
 
-class CallTableSide final : public link::CallSide {
+class CallTableSide final : public session::CallSide {
 public:
     CallTableSide(cti::TabCom& calls, const cti::TabRenvoi& forwardings, const cti::Pabx& pabx,
                   cti::CallAnnouncements& announcements)
@@ -24,7 +24,7 @@ public:
     {
     }
     void InitTableCom() override;
-    std::optional<link::CallInCommunication> ChercherComEnCours() const override;
+    std::optional<session::CallInCommunication> ChercherComEnCours() const override;
     bool EstRenvoiInterneActif() const override;
     bool Flag_RenvoiAdministratif() const override;
     qint16 TypePABX() const override;
@@ -40,7 +40,7 @@ private:
 // The pop-up, the communications window, the per-queue windows and the ACD qualification
 // picker. The business-code window (ObjCodeAffaire) has nothing in the program that opens
 // it, so there is none to hide.
-class PreviousCallPutAway final : public link::PreviousCallWindows {
+class PreviousCallPutAway final : public session::PreviousCallWindows {
 public:
     PreviousCallPutAway(calls::IncomingCallPopup& popup, cti::CommunicationWindow& communication,
                         queues::WaitingCallMessages& queues, features::QualificationPickers& qualification)

@@ -23,7 +23,7 @@ struct SoftphoneUnit {
     explicit SoftphoneUnit(const Needs& needs);
 
     integrations::BaresipSoftphoneFactory factory;
-    link::CtiLinkWindowSender window;
+    session::CtiLinkWindowSender window;
     integrations::Zoiper zoiper; // the window Zoiper
 };
 

@@ -32,11 +32,13 @@ class AgentIdentity;
 class UserQuestions;
 } // namespace dalvora::foundation
 namespace dalvora::link {
+class LinkFlags;
+} // namespace dalvora::link
+namespace dalvora::session {
 class CtiLinkAccess;
 struct AgentProfile;
-class LinkFlags;
 struct LinkSession;
-} // namespace dalvora::link
+} // namespace dalvora::session
 
 namespace dalvora::app {
 
@@ -51,14 +53,14 @@ class BoardContext final : public supervision::SupervisionContext {
 public:
     struct Sources {
         const foundation::AgentIdentity& identity;
-        const link::AgentProfile& profile;
-        link::LinkSession& session;
+        const session::AgentProfile& profile;
+        session::LinkSession& session;
         const link::LinkFlags& flags;
         const cti::Pabx& pabx;
         const agent::ConnectFRM& agent;
-        const link::CtiLinkAccess& link;
+        const session::CtiLinkAccess& link;
         const cti::CommunicationWindow& communications;
-        const link::SoftphoneSide& softphone;
+        const session::SoftphoneSide& softphone;
     };
     explicit BoardContext(Sources s) : m_s(s) {}
     QString NAMEBV() const override;
@@ -122,7 +124,7 @@ private:
 };
 
 // The ACD session start opens the board in display mode, with InitSupVYL set.
-class SessionStartBoard final : public link::SupervisionBoard {
+class SessionStartBoard final : public session::SupervisionBoard {
 public:
     explicit SessionStartBoard(supervision::SupervisionOwner& owner) : m_owner(owner) {}
     // The board reads AffSupVYL itself once its load has written the key's default.
@@ -133,7 +135,7 @@ private:
 };
 
 // Application command 27 opens the board in display mode, InitSupVYL unchanged.
-class ApplicationBoard final : public link::SupervisionBoard {
+class ApplicationBoard final : public session::SupervisionBoard {
 public:
     explicit ApplicationBoard(supervision::SupervisionOwner& owner) : m_owner(owner) {}
     QString openSupVyl(bool) override { return m_owner.openForApplication(); }
@@ -154,7 +156,7 @@ private:
 
 // The text style's keywords of the board: "evt_ringforpick" answering the board ("supvyl")
 // sets its pick item.
-class SupervisionKeywords final : public link::KeywordFamily {
+class SupervisionKeywords final : public session::KeywordFamily {
 public:
     explicit SupervisionKeywords(supervision::SupervisionOwner& owner) : m_owner(owner) {}
     QStringList keywords() const override { return {QStringLiteral("evt_ringforpick")}; }

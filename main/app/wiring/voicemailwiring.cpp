@@ -126,7 +126,7 @@ features::ForwardingSubscriber VoiceMailSubscribers::ForwardingSubscribers::subs
     return {a.NomAbo, a.PrenomAbo, a.NumeroBV, a.PosteAbo, a.MasqueAbo};
 }
 
-QStringList VoiceMailSubscribers::NomAbonneByMailbox(const QString& mailboxNumber) const
+QStringList VoiceMailSubscribers::namesOfMailbox(const QString& mailboxNumber) const
 {
     QStringList names;
     for (qsizetype i = 1; i <= m_tables.NbAbonnes(); ++i)

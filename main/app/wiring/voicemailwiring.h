@@ -50,9 +50,11 @@ class Texts;
 class UserQuestions;
 } // namespace dalvora::foundation
 namespace dalvora::link {
-struct AgentProfile;
 class LinkFlags;
 } // namespace dalvora::link
+namespace dalvora::session {
+struct AgentProfile;
+} // namespace dalvora::session
 
 namespace dalvora::app {
 
@@ -76,7 +78,7 @@ private:
 // pop-up, the login acceptance, the connection, the forwarding dialogs and the deflection
 // window read it.
 class VoiceMailSubscribers final : public history::ListeAbonnes,
-                                   public link::SubscriberNames,
+                                   public session::SubscriberNames,
                                    public agent::SubscriberListState {
 public:
     explicit VoiceMailSubscribers(const voicemail::MajBoite& tables)
@@ -86,7 +88,7 @@ public:
 
     qsizetype NbAbonnes() const override { return m_tables.NbAbonnes(); }
     history::Subscriber subscriberAt(qsizetype index) const override;
-    QStringList NomAbonneByMailbox(const QString& mailboxNumber) const override;
+    QStringList namesOfMailbox(const QString& mailboxNumber) const override;
     bool Flag_ListeAbonnes() const override { return m_tables.DateListeACD(); }
     const calls::SubscriberTable& callSubscribers() const { return m_callSubscribers; }
     const features::ForwardingSubscriberList& forwardingSubscribers() const { return m_forwardingSubscribers; }
@@ -134,7 +136,7 @@ public:
         const foundation::AgentIdentity& identity;
         const foundation::SocketHolder& socket;
         const link::LinkFlags& flags;
-        link::AgentProfile& profile;
+        session::AgentProfile& profile;
         foundation::UserQuestions& questions;
         foundation::Dialler& dialler;
         const cti::TabRenvoi& forwardings;
@@ -159,10 +161,10 @@ public:
     const voicemail::VoiceMailCommands& commandSet() const { return m_commands; }
     voicemail::MessagePlayback& playback() { return m_playback; }
     MailClientSlot& mailClient() { return m_client; }
-    link::BinaryMessageHandler& mailboxMessages() { return m_mailboxMessages; }
-    link::BinaryMessageHandler& voiceMessages() { return m_voiceMessages; }
-    link::KeywordFamily& keywords() { return m_keywords; }
-    link::BinaryMessageHandler& studioMessages() { return m_studio; }
+    session::BinaryMessageHandler& mailboxMessages() { return m_mailboxMessages; }
+    session::BinaryMessageHandler& voiceMessages() { return m_voiceMessages; }
+    session::KeywordFamily& keywords() { return m_keywords; }
+    session::BinaryMessageHandler& studioMessages() { return m_studio; }
     voicemail::BoiteMessage& boiteMessage() { return m_mailbox; }
     foundation::VoiceMailWatch& watch() { return m_watch; }
     voicemail::Studio& studio() { return m_studio; }

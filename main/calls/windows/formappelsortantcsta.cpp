@@ -33,13 +33,13 @@ const QRect kListView1(16, 197, 348, 43);
 const QRect kSelectCall(22, 143, 16, 16);
 
 // The skin's colours: a darker top and bottom row around a lighter middle.
-const char* const kSkinColours[kNbPieces] = {"#23406e", "#2d4f86", "#23406e", "#3a5f9a", "#46699f",
+const char* const kSkinColours[kPieceCount] = {"#23406e", "#2d4f86", "#23406e", "#3a5f9a", "#46699f",
                                                  "#3a5f9a", "#23406e", "#2d4f86", "#23406e"};
-const char* const kSkinNames[kNbPieces] = {"left_top",  "mid_top", "right_top", "left_mid",  "mid_mid",
+const char* const kSkinNames[kPieceCount] = {"left_top",  "mid_top", "right_top", "left_mid",  "mid_mid",
                                              "right_mid", "left_down", "mid_down", "right_down"};
-const char* const kToolNames[kNbTools] = {"CdeNuméroteur", "CdeCopy", "Cde_Enregistreur", "Cde_AideSup",
+const char* const kToolNames[kToolCount] = {"CdeNuméroteur", "CdeCopy", "Cde_Enregistreur", "Cde_AideSup",
                                              "TransfertFicheData", "CopyCodeClient"};
-const char16_t* const kToolGlyphs[kNbTools] = {u"\u260E", u"\u2630", u"\u25CF", u"\u2691", u"\u21C4", u"C"};
+const char16_t* const kToolGlyphs[kToolCount] = {u"\u260E", u"\u2630", u"\u25CF", u"\u2691", u"\u21C4", u"C"};
 
 int px(int twips)
 {
@@ -116,7 +116,7 @@ void FormAppelSortantCsta::build()
     m_view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_view->setGeometry(kListView1);
 
-    for (int i = 0; i < kNbPieces; ++i) {
+    for (int i = 0; i < kPieceCount; ++i) {
         auto* piece = new QLabel(this);
         piece->setObjectName(QString::fromUtf8(kSkinNames[i]));
         piece->setStyleSheet(QStringLiteral("background-color: %1;").arg(QString::fromUtf8(kSkinColours[i])));
@@ -139,7 +139,7 @@ void FormAppelSortantCsta::build()
         resize(px(boxSize.width()), px(boxSize.height()));
     });
 
-    for (int i = 0; i < kNbRows; ++i) {
+    for (int i = 0; i < kRowCount; ++i) {
         auto* row = new QLabel(this);
         row->setObjectName(QStringLiteral("CallRef_%1").arg(i + 1));
         row->setTextFormat(Qt::PlainText);
@@ -162,7 +162,7 @@ void FormAppelSortantCsta::build()
     m_selectCall->hide();
     m_selectCall->installEventFilter(this);
 
-    for (int i = 0; i < kNbActions; ++i) {
+    for (int i = 0; i < kActionCount; ++i) {
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("CdeAction_%1").arg(i));
         button->setMouseTracking(true);
@@ -179,7 +179,7 @@ void FormAppelSortantCsta::build()
         m_captions[std::size_t(i)] = caption;
         connect(button, &QToolButton::clicked, this, [this, i] { execute(i); });
     }
-    for (int i = 0; i < kNbTools; ++i) {
+    for (int i = 0; i < kToolCount; ++i) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromUtf8(kToolNames[i]));
         b->setText(QString::fromUtf16(kToolGlyphs[i]));
@@ -267,7 +267,7 @@ void FormAppelSortantCsta::applyFont(int size)
     ensureBuilt();
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(size);
-    for (int i = 0; i < kNbRows; ++i) {
+    for (int i = 0; i < kRowCount; ++i) {
         m_rowLabels[std::size_t(i)]->setFont(font);
         m_timeLabels[std::size_t(i)]->setFont(font);
         m_timeLabels[std::size_t(i)]->adjustSize();
@@ -291,25 +291,25 @@ void FormAppelSortantCsta::layOut()
     m_timeWidth = durationsWidth();
     m_layout = layOutCommunication(size(), m_timeWidth,
                                      m_frame.ruleSet(m_buttons && m_buttons->cardTransferVisible()));
-    for (int i = 0; i < kNbPieces; ++i)
+    for (int i = 0; i < kPieceCount; ++i)
         m_pieces[std::size_t(i)]->setGeometry(m_layout.pieces[std::size_t(i)]);
     m_formLabel->raise();
     m_btnMin->setGeometry(m_layout.btnMin);
     m_btnMax->setGeometry(m_layout.btnMax);
     m_btnClose->setGeometry(m_layout.btnClose);
-    for (int i = 0; i < kNbActions; ++i) {
+    for (int i = 0; i < kActionCount; ++i) {
         m_actions[std::size_t(i)]->setGeometry(m_layout.actions[std::size_t(i)]);
         m_captions[std::size_t(i)]->setGeometry(m_layout.captions[std::size_t(i)]);
         m_captions[std::size_t(i)]->raise();
     }
-    std::array<int, kNbRows> bottomEdge{};
-    for (int i = 0; i < kNbRows; ++i) {
+    std::array<int, kRowCount> bottomEdge{};
+    for (int i = 0; i < kRowCount; ++i) {
         m_rowLabels[std::size_t(i)]->setGeometry(m_layout.rows[std::size_t(i)]);
         m_timeLabels[std::size_t(i)]->move(m_layout.times[std::size_t(i)]);
         bottomEdge[std::size_t(i)] = twips(m_layout.rows[std::size_t(i)].bottom() + 1);
     }
     m_labels.setGeometryTwips(bottomEdge, twips(m_layout.lineMax));
-    for (int i = 0; i < kNbTools; ++i) {
+    for (int i = 0; i < kToolCount; ++i) {
         m_tools[std::size_t(i)]->setGeometry(m_layout.tools[std::size_t(i)]);
         if (m_layout.toolVisible[std::size_t(i)])
             m_tools[std::size_t(i)]->setVisible(*m_layout.toolVisible[std::size_t(i)]);
@@ -330,13 +330,13 @@ void FormAppelSortantCsta::drawRows()
         m_rowsPending = true;
         return;
     }
-    for (int i = 1; i <= kNbRows; ++i)
+    for (int i = 1; i <= kRowCount; ++i)
         m_timeLabels[std::size_t(i - 1)]->setText(m_rows.duration(i));
     if (durationsWidth() != m_timeWidth) {
         layOut(); // draws the rows again at the new width
         return;
     }
-    for (int i = 1; i <= kNbRows; ++i) {
+    for (int i = 1; i <= kRowCount; ++i) {
         const cti::CallLabels::Label& l = m_labels.CallRef(i);
         QLabel* row = m_rowLabels[std::size_t(i - 1)];
         QLabel* time = m_timeLabels[std::size_t(i - 1)];
@@ -353,7 +353,7 @@ void FormAppelSortantCsta::drawRows()
         time->raise();
     }
     const cti::CallLabels::Marker& m = m_labels.Select_Call();
-    if (m.label >= 1 && m.label <= kNbRows) {
+    if (m.label >= 1 && m.label <= kRowCount) {
         m_selectCall->move(kSelectCall.left(), m_layout.rows[std::size_t(m.label - 1)].top());
         m_selectCall->setVisible(m.visible && m_rowLabels[std::size_t(m.label - 1)]->isVisible());
         m_selectCall->raise();
@@ -371,7 +371,7 @@ void FormAppelSortantCsta::drawButtons()
         return;
     }
     bool redrawn = false;
-    for (int i = 0; i < kNbActions; ++i) {
+    for (int i = 0; i < kActionCount; ++i) {
         const cti::ActionButton& b = m_buttons->CdeAction(i);
         redrawn = (b.visible ? showAction(i, b.code, b.tooltip, b.caption) : hideAction(i)) || redrawn;
     }
@@ -436,7 +436,7 @@ int FormAppelSortantCsta::durationsWidth() const
 
 void FormAppelSortantCsta::setAction(int i, const QString& code, const QString& tooltip, const QString& caption)
 {
-    if (i < 0 || i >= kNbActions)
+    if (i < 0 || i >= kActionCount)
         return;
     ensureBuilt();
     if (showAction(i, code, tooltip, caption))
@@ -483,7 +483,7 @@ void FormAppelSortantCsta::hideActions()
     if (!isBuilt())
         return;
     bool redrawn = false;
-    for (int i = 0; i < kNbActions; ++i)
+    for (int i = 0; i < kActionCount; ++i)
         redrawn = hideAction(i) || redrawn;
     if (redrawn)
         foundation::refreshColourKey(*this);
@@ -584,24 +584,24 @@ bool FormAppelSortantCsta::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     if (event->type() == QEvent::MouseMove) {
-        for (int i = 0; i < kNbPieces; ++i)
+        for (int i = 0; i < kPieceCount; ++i)
             if (watched == m_pieces[std::size_t(i)]) {
                 m_frame.hoverBorder(Piece(i), mouse->position().toPoint());
                 if (!(mouse->buttons() & Qt::LeftButton))
                     unsetCursor();
                 m_highlight.Aff_Btn(ActionHighlight::kNone);
             }
-        for (int i = 0; i < kNbActions; ++i)
+        for (int i = 0; i < kActionCount; ++i)
             if (watched == m_actions[std::size_t(i)] && m_highlight.highlighted() != i)
                 m_highlight.Aff_Btn(i);
     }
     if (event->type() == QEvent::MouseButtonRelease) {
-        for (int i = 0; i < kNbActions; ++i)
+        for (int i = 0; i < kActionCount; ++i)
             if (watched == m_captions[std::size_t(i)]) {
                 execute(i);
                 return true;
             }
-        for (int i = 1; i <= kNbRows; ++i)
+        for (int i = 1; i <= kRowCount; ++i)
             if (watched == m_rowLabels[std::size_t(i - 1)]) {
                 m_labels.CallRef_Click(i);
                 Q_EMIT selectionClicked();
@@ -618,7 +618,7 @@ void FormAppelSortantCsta::drawHighlight()
                                                 " border-radius: 4px; }");
     static const QString kBlue = QStringLiteral("QToolButton { background-color: #9cc2ff; border: 1px solid white;"
                                                 " border-radius: 4px; }");
-    for (int i = 0; i < kNbActions; ++i)
+    for (int i = 0; i < kActionCount; ++i)
         m_actions[std::size_t(i)]->setStyleSheet(i == m_highlight.highlighted() ? kBlue : kBlack);
 }
 

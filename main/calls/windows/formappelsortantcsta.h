@@ -34,7 +34,7 @@ class CallRows;
 class FormAppelSortantCsta : public foundation::BuiltWhenShown<> {
     Q_OBJECT
 public:
-    static constexpr int kNbActions = frame::kNbActions;
+    static constexpr int kActionCount = frame::kActionCount;
 
     struct Models {
         cti::CommunicationList& list;
@@ -123,17 +123,17 @@ private:
     CallCommandDispatcher& m_dispatcher;
     const cti::ActionButtons* m_buttons;
     QTreeWidget* m_view = nullptr;
-    std::array<QLabel*, frame::kNbPieces> m_pieces{};
+    std::array<QLabel*, frame::kPieceCount> m_pieces{};
     QLabel* m_formLabel = nullptr;
     QToolButton* m_btnMin = nullptr;
     QToolButton* m_btnMax = nullptr;
     QToolButton* m_btnClose = nullptr;
-    std::array<QLabel*, frame::kNbRows> m_rowLabels{};
-    std::array<QLabel*, frame::kNbRows> m_timeLabels{};
-    std::array<QToolButton*, kNbActions> m_actions{};
-    std::array<QLabel*, kNbActions> m_captions{};
+    std::array<QLabel*, frame::kRowCount> m_rowLabels{};
+    std::array<QLabel*, frame::kRowCount> m_timeLabels{};
+    std::array<QToolButton*, kActionCount> m_actions{};
+    std::array<QLabel*, kActionCount> m_captions{};
     ActionHighlight m_highlight;
-    std::array<QToolButton*, frame::kNbTools> m_tools{};
+    std::array<QToolButton*, frame::kToolCount> m_tools{};
     QToolButton* m_selectCall = nullptr;
     CommunicationLayout m_layout;
     qint32 m_refComAnswer = 0;

@@ -95,7 +95,7 @@ void FormClavier::load()
 {
     m_panel.Form_Load();
     if (isBuilt()) {
-        for (int i = 1; i <= DialPadPanel::kNbSpeedDials; ++i)
+        for (int i = 1; i <= DialPadPanel::kSpeedDialCount; ++i)
             drawSpeedDial(i);
     }
     // The bottom-right corner of the screen, 500 twips in from both edges; not kept.
@@ -158,7 +158,7 @@ void FormClavier::build()
     m_imgDown2 = addEntry("ImgDown2", {2640, 3495, 750, 240}, QStringLiteral("\u25BE"), {});
     m_imgUp2 = addEntry("ImgUp2", {2595, 5280, 765, 240}, QStringLiteral("\u25B4"), {});
 
-    for (int i = 1; i <= DialPadPanel::kNbSpeedDials; ++i) {
+    for (int i = 1; i <= DialPadPanel::kSpeedDialCount; ++i) {
         const SpeedDialPlace at = speedDialPlace(i);
         QToolButton* b = addEntry("CdeAppelAbrégé", at.toolButton, QStringLiteral("\u260E"), {});
         b->setObjectName(QStringLiteral("CdeAppelAbrégé_%1").arg(i));
@@ -200,7 +200,7 @@ void FormClavier::build()
     connect(go, &QToolButton::clicked, &m_pad, &DialPad::dial);
     connect(redialButton, &QToolButton::clicked, &m_pad, &DialPad::redial);
     connect(clearButton, &QToolButton::clicked, &m_pad, &DialPad::clear);
-    for (int i = 1; i <= DialPadPanel::kNbSpeedDials; ++i)
+    for (int i = 1; i <= DialPadPanel::kSpeedDialCount; ++i)
         drawSpeedDial(i);
     applyTexts();
     showFold();
@@ -221,12 +221,12 @@ void FormClavier::applyTexts()
                  {"ImgDown", 261},      {"ImgUp", 257},      {"ImgDown2", 261},     {"ImgUp2", 257}};
     // In the order of DialPadPanel::Fonction; 0: no tooltip of the dictionary.
     static constexpr int kFunctionTips[] = {256, 260, 0, 258, 669, 254, 255, 0};
-    static_assert(std::size(kFunctionTips) == std::size_t(DialPadPanel::Feature::kNbFeatures));
+    static_assert(std::size(kFunctionTips) == std::size_t(DialPadPanel::Feature::kFeatureCount));
     m_formLabel->setText(m_texts.ReadString(textids::kDalvoraCalls));
     for (const auto& t : kTips)
         toolButton(QString::fromUtf8(t.control))->setToolTip(m_texts.ReadString(t.tip));
     toolButton(QStringLiteral("CdeGoAppel"))->setText(m_texts.ReadString(textids::kDialPadCallTab));
-    for (int i = 1; i <= DialPadPanel::kNbSpeedDials; ++i)
+    for (int i = 1; i <= DialPadPanel::kSpeedDialCount; ++i)
         m_speedDialButtons[std::size_t(i)]->setToolTip(m_texts.ReadString(textids::kSpeedDial));
     for (std::size_t f = 0; f < m_dictionaryTooltips.size(); ++f)
         m_dictionaryTooltips[f] = kFunctionTips[f] != 0 ? m_texts.ReadString(kFunctionTips[f]) : QString();
@@ -272,7 +272,7 @@ void FormClavier::showFold()
     m_imgDown->setVisible(m_panel.ImgDown());
     m_imgUp2->setVisible(m_panel.ImgUp2());
     m_imgDown2->setVisible(m_panel.ImgDown2());
-    for (int i = 1; i <= DialPadPanel::kNbSpeedDials; ++i) {
+    for (int i = 1; i <= DialPadPanel::kSpeedDialCount; ++i) {
         m_speedDialButtons[std::size_t(i)]->setVisible(m_panel.speedDialVisible(i));
         m_speedDialLabels[std::size_t(i)]->setVisible(m_panel.speedDialVisible(i));
     }
@@ -321,7 +321,7 @@ void FormClavier::showGoldmineMenu()
     m_mnuGoldmine->clear();
     m_mnuGoldmine->addAction(content(menu.nameText))->setObjectName(QStringLiteral("MnuName"));
     m_mnuGoldmine->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
-    for (qsizetype k = 0; k < std::min<qsizetype>(menu.labels.size(), CrmNumberMenu::kNbNumbers); ++k) {
+    for (qsizetype k = 0; k < std::min<qsizetype>(menu.labels.size(), CrmNumberMenu::kNumberCount); ++k) {
         QAction* dial = m_mnuGoldmine->addAction(content(menu.labels[k]));
         dial->setObjectName(QStringLiteral("MnuDial%1").arg(k + 1));
         connect(dial, &QAction::triggered, &m_panel, [this, k] { m_panel.MnuDial_Click(int(k + 1)); });
@@ -362,7 +362,7 @@ bool FormClavier::eventFilter(QObject* watched, QEvent* event)
         if (watched == m_label3)
             return true;
         const bool isRight = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
-        for (int i = 1; i <= DialPadPanel::kNbSpeedDials; ++i) {
+        for (int i = 1; i <= DialPadPanel::kSpeedDialCount; ++i) {
             if (watched == m_speedDialButtons[std::size_t(i)])
                 m_panel.speedDialPress(i, isRight);
             // The label's press is its own: left to the pad, it would start the pad's move.
@@ -377,7 +377,7 @@ bool FormClavier::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
-        for (int i = 1; i <= DialPadPanel::kNbSpeedDials; ++i)
+        for (int i = 1; i <= DialPadPanel::kSpeedDialCount; ++i)
             if (watched == m_speedDialLabels[std::size_t(i)])
                 m_panel.speedDialClick(i);
     }

@@ -74,10 +74,10 @@ private:
     const foundation::Texts& m_texts;
     QLineEdit* m_numTelAppel = nullptr;
     QLabel* m_formLabel = nullptr;
-    std::array<QToolButton*, DialPadPanel::kNbSpeedDials + 1> m_speedDialButtons{};
-    std::array<QLabel*, DialPadPanel::kNbSpeedDials + 1> m_speedDialLabels{};
-    std::array<QToolButton*, std::size_t(DialPadPanel::Feature::kNbFeatures)> m_features{};
-    std::array<QString, std::size_t(DialPadPanel::Feature::kNbFeatures)> m_dictionaryTooltips;
+    std::array<QToolButton*, DialPadPanel::kSpeedDialCount + 1> m_speedDialButtons{};
+    std::array<QLabel*, DialPadPanel::kSpeedDialCount + 1> m_speedDialLabels{};
+    std::array<QToolButton*, std::size_t(DialPadPanel::Feature::kFeatureCount)> m_features{};
+    std::array<QString, std::size_t(DialPadPanel::Feature::kFeatureCount)> m_dictionaryTooltips;
     QLabel* m_label3 = nullptr;
     QToolButton* m_imgDown = nullptr;
     QToolButton* m_imgUp = nullptr;

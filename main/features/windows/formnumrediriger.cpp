@@ -46,7 +46,7 @@ void FormNumRediriger::build()
     m_cancel->setObjectName(QStringLiteral("CdeAnnuler"));
 
     auto* presets = new QGridLayout;
-    for (int n = 1; n <= NumRediriger::kNbPresets; ++n) {
+    for (int n = 1; n <= NumRediriger::kPresetCount; ++n) {
         auto* picture = new QToolButton(this);
         picture->setObjectName(QStringLiteral("CdePréRedirection(%1)").arg(n));
         picture->setToolTip(m_texts.ReadString(textids::kUseThisPresetNumber));
@@ -101,7 +101,7 @@ void FormNumRediriger::fillEntry()
         for (const NumRediriger::Item& item : items)
             m_list->addItem(item.content);
     }
-    for (int n = 1; n <= NumRediriger::kNbPresets; ++n) {
+    for (int n = 1; n <= NumRediriger::kPresetCount; ++n) {
         const NumRediriger::Preset& p = m_logic.presets()[std::size_t(n - 1)];
         m_labels[std::size_t(n - 1)]->setText(p.label);
         m_labels[std::size_t(n - 1)]->setToolTip(p.numberValue);
@@ -126,7 +126,7 @@ void FormNumRediriger::placeBelow(const QRect& popup)
 bool FormNumRediriger::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
-        for (int n = 1; n <= NumRediriger::kNbPresets; ++n)
+        for (int n = 1; n <= NumRediriger::kPresetCount; ++n)
             if (watched == m_labels[std::size_t(n - 1)]) {
                 m_logic.preset_Click(n);
                 return true;

@@ -1,10 +1,10 @@
-#include "appinterface/fictiflines.h"
+#include "appinterface/simulatedlines.h"
 
 #include "platform/cp1252.h"
 
 namespace dalvora::appinterface {
 
-LineCut takeFictifLine(QByteArray& buffer, bool& afterCr, QString& line)
+LineCut takeSimulatedLine(QByteArray& buffer, bool& afterCr, QString& line)
 {
     if (afterCr && !buffer.isEmpty()) {
         if (buffer.front() == '\n')
@@ -13,7 +13,7 @@ LineCut takeFictifLine(QByteArray& buffer, bool& afterCr, QString& line)
     }
     const qsizetype cr = buffer.indexOf('\r');
     if (cr < 0)
-        return buffer.size() > kFictifLineMax ? LineCut::TooLong : LineCut::Incomplete;
+        return buffer.size() > kSimulatedLineMax ? LineCut::TooLong : LineCut::Incomplete;
     line = platform::fromCp1252(QByteArrayView(buffer).first(cr));
     afterCr = cr + 1 == buffer.size();
     const qsizetype finish = !afterCr && buffer.at(cr + 1) == '\n' ? cr + 2 : cr + 1;
@@ -31,12 +31,12 @@ QString ExtraireChampSep(QString& text, QChar separateur)
     return field;
 }
 
-FictifCommand parseFictifLine(const QString& line)
+SimulatedLineCommand parseSimulatedLine(const QString& line)
 {
     QString rest = line;
     if (ExtraireChampSep(rest, u':') != QLatin1String("DIAL"))
         return {};
-    FictifCommand c{FictifCommand::Kind::Dial, {}, {}};
+    SimulatedLineCommand c{SimulatedLineCommand::Kind::Dial, {}, {}};
     c.number = ExtraireChampSep(rest, u',');
     c.text = ExtraireChampSep(rest, u',');
     return c;

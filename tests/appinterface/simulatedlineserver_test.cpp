@@ -1,12 +1,12 @@
 // The simulated-line server: scripted line clients on loopback, the requests it makes of a
 // fake CTI server and the server's answers handed back through the 279 handler, exact bytes
 // both ways.
-#include "appinterface/fictiflines.h"
-#include "appinterface/fictifserver.h"
+#include "appinterface/simulatedlines.h"
+#include "appinterface/simulatedlineserver.h"
 #include "calls/numberformat.h"
 #include "session/acdpeers.h"
 #include "session/agentprofile.h"
-#include "session/locallineresults.h"
+#include "session/simulatedlineresults.h"
 #include "tests/support/ctiframes.h"
 #include "tests/appinterface/loopbackclient.h"
 #include "tests/support/eventwait.h"
@@ -25,7 +25,7 @@ namespace dalvora::test {
 namespace {
 
 // The connection window's frame writer over a connection to the fake server.
-class FrameWriter final : public link::ConnectionWindowSender {
+class FrameWriter final : public session::ConnectionWindowSender {
 public:
     explicit FrameWriter(quint16 port) { socket.connectToHost(QHostAddress::LocalHost, port); }
     bool EnvoyerData(int opcode, const QString& text) override
@@ -36,7 +36,7 @@ public:
     QTcpSocket socket;
 };
 
-class RecordingDecoder final : public link::CstaEventDecoder {
+class RecordingDecoder final : public session::CstaEventDecoder {
 public:
     void DecoderActionCTI(QString& data) override { events << data; }
     QStringList events;
@@ -46,9 +46,9 @@ using LineClient = LoopbackClient;
 
 QByteArray frame280(const QString& payload) { return ctiFrameText(280, payload); }
 
-class FictifTest : public FoundationFixture, public ::testing::Test {
+class SimulatedLineTest : public FoundationFixture, public ::testing::Test {
 protected:
-    FictifTest() : FoundationFixture({})
+    SimulatedLineTest() : FoundationFixture({})
     {
         identity.setNameBv(QStringLiteral("1234"));
         profile.Tel = QStringLiteral("3105");
@@ -69,10 +69,10 @@ protected:
         QString data = payload;
         results.reception(279, data);
     }
-    QStringList fictifTrace() const
+    QStringList simulatedLineTrace() const
     {
         QStringList out;
-        for (const QString& line : readLines(logs.fictifLogPath()))
+        for (const QString& line : readLines(logs.simulatedLineLogPath()))
             out << line.section(QStringLiteral("  "), 2);
         return out;
     }
@@ -80,7 +80,7 @@ protected:
     {
         return runEventsUntil(
             [&] {
-                for (const QString& l : fictifTrace())
+                for (const QString& l : simulatedLineTrace())
                     if (l.startsWith(start))
                         return true;
                 return false;
@@ -90,17 +90,17 @@ protected:
 
     FakeCtiServer cti;
     FrameWriter writer{cti.port()};
-    link::AgentProfile profile;
+    session::AgentProfile profile;
     calls::NumberFormatter formatter{settings, calls::DiallingPlan{{}, QStringLiteral("33"), {}, 10}};
     QTcpServer listener;
     appinterface::TabFictif table;
     // NbTCP 5: four clients at once.
-    appinterface::FictifServer server{table, {logs, writer, formatter, identity, profile}, listener, 5};
+    appinterface::SimulatedLineServer server{table, {logs, writer, formatter, identity, profile}, listener, 5};
     RecordingDecoder decoder;
-    link::LocalLineResults results{identity, logs, server, decoder};
+    session::SimulatedLineResults results{identity, logs, server, decoder};
 };
 
-TEST_F(FictifTest, ADialPlacesTheCallAndItsResultsReachTheClientUntilItLeaves)
+TEST_F(SimulatedLineTest, ADialPlacesTheCallAndItsResultsReachTheClientUntilItLeaves)
 {
     auto client = connect(1);
     client->write("DIAL:0612345678,Client Dupont,,\r\n");
@@ -127,7 +127,7 @@ TEST_F(FictifTest, ADialPlacesTheCallAndItsResultsReachTheClientUntilItLeaves)
     EXPECT_TRUE(traced(QStringLiteral(" Winsock_Close : 1 Tel : 0612345678")));
 }
 
-TEST_F(FictifTest, EveryResultCodeGivesItsWord)
+TEST_F(SimulatedLineTest, EveryResultCodeGivesItsWord)
 {
     auto client = connect(1);
     const struct {
@@ -152,9 +152,9 @@ struct LineCase {
 
 void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
-class FictifLines : public FictifTest, public ::testing::WithParamInterface<LineCase> {};
+class SimulatedLines : public SimulatedLineTest, public ::testing::WithParamInterface<LineCase> {};
 
-TEST_P(FictifLines, RepliesAndRequests)
+TEST_P(SimulatedLines, RepliesAndRequests)
 {
     const LineCase& c = GetParam();
     auto client = connect(1);
@@ -171,7 +171,7 @@ TEST_P(FictifLines, RepliesAndRequests)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, FictifLines,
+    Lines, SimulatedLines,
     ::testing::Values(
         LineCase{"LowerCaseKeyword", "dial:0612345678,A,,\r\n", "RESNKO\r", {}},
         LineCase{"Garbage", "\x01\xff garbage\r\n", "RESNKO\r", {}},
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NoLineYet", "DIAL:123,A", {}, {}}),
     [](const ::testing::TestParamInfo<LineCase>& i) { return std::string(i.param.name); });
 
-TEST_F(FictifTest, ALineSplitAcrossWritesIsHandledOnce)
+TEST_F(SimulatedLineTest, ALineSplitAcrossWritesIsHandledOnce)
 {
     auto client = connect(1);
     client->write("DIAL:06123");
@@ -201,7 +201,7 @@ TEST_F(FictifTest, ALineSplitAcrossWritesIsHandledOnce)
     EXPECT_EQ(table[1].TexteAppel, QStringLiteral("Client Dupont"));
 }
 
-TEST_F(FictifTest, ACarriageReturnAndItsLineFeedInTwoArrivalsEndOneLine)
+TEST_F(SimulatedLineTest, ACarriageReturnAndItsLineFeedInTwoArrivalsEndOneLine)
 {
     auto client = connect(1);
     client->write("HELLO\r");
@@ -210,7 +210,7 @@ TEST_F(FictifTest, ACarriageReturnAndItsLineFeedInTwoArrivalsEndOneLine)
     EXPECT_TRUE(cti.expect(frame280(QStringLiteral("2|1234|3105|1|123|")), 5000)) << qPrintable(cti.lastError());
 }
 
-TEST_F(FictifTest, WithFiveClientsAllowedTheFifthIsRefusedAndTheOthersGoOn)
+TEST_F(SimulatedLineTest, WithFiveClientsAllowedTheFifthIsRefusedAndTheOthersGoOn)
 {
     std::vector<std::unique_ptr<LineClient>> clients;
     for (int i = 1; i <= 4; ++i)
@@ -229,7 +229,7 @@ TEST_F(FictifTest, WithFiveClientsAllowedTheFifthIsRefusedAndTheOthersGoOn)
     EXPECT_TRUE(clients[0]->received.isEmpty());
 }
 
-TEST_F(FictifTest, AnOverlongLineIsDroppedWithItsClientAndOthersGoOn)
+TEST_F(SimulatedLineTest, AnOverlongLineIsDroppedWithItsClientAndOthersGoOn)
 {
     auto bad = connect(1);
     auto good = connect(2);
@@ -246,7 +246,7 @@ TEST_F(FictifTest, AnOverlongLineIsDroppedWithItsClientAndOthersGoOn)
 
 // What `printf 'DIAL:…\r\n' | nc` does: the client closes its writing side after its line and
 // reads on. Its slot stays until its request's result is written, then closes.
-TEST_F(FictifTest, AClientThatHalfClosesAfterItsDialHearsTheResultThenIsClosed)
+TEST_F(SimulatedLineTest, AClientThatHalfClosesAfterItsDialHearsTheResultThenIsClosed)
 {
     struct Case {
         const char* name;
@@ -283,7 +283,7 @@ TEST_F(FictifTest, AClientThatHalfClosesAfterItsDialHearsTheResultThenIsClosed)
     }
 }
 
-TEST_F(FictifTest, AClientThatHalfClosesWithNothingAwaitedIsClosedAtOnce)
+TEST_F(SimulatedLineTest, AClientThatHalfClosesWithNothingAwaitedIsClosedAtOnce)
 {
     // A refused line, then the end of the input: nothing is awaited any more.
     auto client = connect(1);
@@ -295,7 +295,7 @@ TEST_F(FictifTest, AClientThatHalfClosesWithNothingAwaitedIsClosedAtOnce)
     EXPECT_FALSE(table[1].Occupe);
 }
 
-TEST_F(FictifTest, AClientThatNeverReadsItsRepliesIsDropped)
+TEST_F(SimulatedLineTest, AClientThatNeverReadsItsRepliesIsDropped)
 {
     LineClient mute;
     ASSERT_TRUE(mute.connectWithReceiveBuffer(listener.serverPort(), 1024));
@@ -308,7 +308,7 @@ TEST_F(FictifTest, AClientThatNeverReadsItsRepliesIsDropped)
     EXPECT_TRUE(cti.expect(frame280(QStringLiteral("3|1234|")), 5000)) << qPrintable(cti.lastError());
 }
 
-TEST_F(FictifTest, AReplyForASlotWithoutClientIsLost)
+TEST_F(SimulatedLineTest, AReplyForASlotWithoutClientIsLost)
 {
     server.RepondreFictif(3, QStringLiteral("RESNOCC"));
     server.RepondreFictif(11, QStringLiteral("RESNOCC"));
@@ -323,46 +323,46 @@ TEST_F(FictifTest, AReplyForASlotWithoutClientIsLost)
     EXPECT_TRUE(cti.expectSilence(100));
 }
 
-TEST(FictifLineCutting, LinesEndAtTheirCarriageReturnAndAnOverlongRestIsRefused)
+TEST(SimulatedLineCutting, LinesEndAtTheirCarriageReturnAndAnOverlongRestIsRefused)
 {
     using appinterface::LineCut;
     QByteArray buffer = "DIAL:1,a,,\r\nXY\rZ\r\n\r\nDIAL:2";
     bool afterCr = false;
     QString line;
-    ASSERT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Complete);
+    ASSERT_EQ(appinterface::takeSimulatedLine(buffer, afterCr, line), LineCut::Complete);
     EXPECT_EQ(line, QStringLiteral("DIAL:1,a,,"));
-    ASSERT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Complete);
+    ASSERT_EQ(appinterface::takeSimulatedLine(buffer, afterCr, line), LineCut::Complete);
     EXPECT_EQ(line, QStringLiteral("XY"));
-    ASSERT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Complete);
+    ASSERT_EQ(appinterface::takeSimulatedLine(buffer, afterCr, line), LineCut::Complete);
     EXPECT_EQ(line, QStringLiteral("Z")) << "a CR alone keeps the next line whole";
-    ASSERT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Complete);
+    ASSERT_EQ(appinterface::takeSimulatedLine(buffer, afterCr, line), LineCut::Complete);
     EXPECT_EQ(line, QString());
-    EXPECT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Incomplete);
+    EXPECT_EQ(appinterface::takeSimulatedLine(buffer, afterCr, line), LineCut::Incomplete);
     EXPECT_EQ(buffer, "DIAL:2");
     // The text is Windows-1252.
     buffer = "DIAL:1,Andr\xe9,,\r";
-    ASSERT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Complete);
+    ASSERT_EQ(appinterface::takeSimulatedLine(buffer, afterCr, line), LineCut::Complete);
     EXPECT_EQ(line, QStringLiteral("DIAL:1,Andr\u00e9,,"));
     EXPECT_TRUE(buffer.isEmpty());
 
     // A CR LF split between two arrivals is one end of line.
     buffer = "DIAL:3,b,,\r";
-    ASSERT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Complete);
+    ASSERT_EQ(appinterface::takeSimulatedLine(buffer, afterCr, line), LineCut::Complete);
     EXPECT_EQ(line, QStringLiteral("DIAL:3,b,,"));
     buffer += "\nDIAL:4,c,,\r\n";
-    ASSERT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Complete);
+    ASSERT_EQ(appinterface::takeSimulatedLine(buffer, afterCr, line), LineCut::Complete);
     EXPECT_EQ(line, QStringLiteral("DIAL:4,c,,"));
     EXPECT_FALSE(afterCr);
 
-    buffer = QByteArray(appinterface::kFictifLineMax, 'z');
-    EXPECT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::Incomplete);
+    buffer = QByteArray(appinterface::kSimulatedLineMax, 'z');
+    EXPECT_EQ(appinterface::takeSimulatedLine(buffer, afterCr, line), LineCut::Incomplete);
     buffer += 'z';
-    EXPECT_EQ(appinterface::takeFictifLine(buffer, afterCr, line), LineCut::TooLong);
+    EXPECT_EQ(appinterface::takeSimulatedLine(buffer, afterCr, line), LineCut::TooLong);
 }
 
-TEST(FictifLineReading, ADialGivesItsNumberAndTextAndAnythingElseIsUnknown)
+TEST(SimulatedLineReading, ADialGivesItsNumberAndTextAndAnythingElseIsUnknown)
 {
-    using Kind = appinterface::FictifCommand::Kind;
+    using Kind = appinterface::SimulatedLineCommand::Kind;
     const struct {
         const char* line;
         Kind kind;
@@ -379,14 +379,14 @@ TEST(FictifLineReading, ADialGivesItsNumberAndTextAndAnythingElseIsUnknown)
                  {"DIAL", Kind::Unknown, "", ""},
                  {"", Kind::Unknown, "", ""}};
     for (const auto& c : cases) {
-        const appinterface::FictifCommand r = appinterface::parseFictifLine(QString::fromLatin1(c.line));
+        const appinterface::SimulatedLineCommand r = appinterface::parseSimulatedLine(QString::fromLatin1(c.line));
         EXPECT_EQ(r.kind, c.kind) << c.line;
         EXPECT_EQ(r.number, QLatin1String(c.number)) << c.line;
         EXPECT_EQ(r.text, QLatin1String(c.text)) << c.line;
     }
 }
 
-TEST(FictifFields, ExtraireChampSepTakesTheTextBeforeTheSeparatorOnly)
+TEST(SimulatedLineFields, ExtraireChampSepTakesTheTextBeforeTheSeparatorOnly)
 {
     QString t = QStringLiteral("DIAL:1,2");
     EXPECT_EQ(appinterface::ExtraireChampSep(t, u':'), QStringLiteral("DIAL"));

@@ -1,11 +1,11 @@
-#include "locallineresults.h"
+#include "simulatedlineresults.h"
 
 #include "common/fields.h"
 #include "foundation/agentidentity.h"
 #include "foundation/logs.h"
 #include "platform/numbers.h"
 
-namespace dalvora::link {
+namespace dalvora::session {
 
 namespace {
 
@@ -18,7 +18,7 @@ qint32 field32(QString& data) { return platform::toInt32(common::ExtraireChamp(d
 
 } // namespace
 
-QString LocalLineResults::resultWord(qint32 code)
+QString SimulatedLineResults::resultWord(qint32 code)
 {
     switch (code) {
     case 0: return QStringLiteral("RESNERR");
@@ -36,7 +36,7 @@ QString LocalLineResults::resultWord(qint32 code)
     }
 }
 
-void LocalLineResults::reception(int, QString& StrData)
+void SimulatedLineResults::reception(int, QString& StrData)
 {
     m_logs.TraceFictif(kReception + StrData);
     if (field32(StrData) != kKindCommand) {
@@ -59,4 +59,4 @@ void LocalLineResults::reception(int, QString& StrData)
     m_decoder.DecoderActionCTI(event);
 }
 
-} // namespace dalvora::link
+} // namespace dalvora::session

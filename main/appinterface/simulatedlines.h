@@ -10,13 +10,13 @@ enum class LineCut { Complete, Incomplete, TooLong };
 
 // A line holds a number and a display text: what waits longer without its CR is no client
 // of this server.
-inline constexpr qsizetype kFictifLineMax = 1024;
+inline constexpr qsizetype kSimulatedLineMax = 1024;
 
 // Takes the first line off buffer: the bytes before its CR, the CR and an LF right after it
 // (a CR alone keeps the next line whole). afterCr carries, from one call to the next, a CR
 // that ended buffer: the LF of its CR LF may come with the next bytes. TooLong: more
-// than kFictifLineMax bytes wait without a CR.
-LineCut takeFictifLine(QByteArray& buffer, bool& afterCr, QString& line);
+// than kSimulatedLineMax bytes wait without a CR.
+LineCut takeSimulatedLine(QByteArray& buffer, bool& afterCr, QString& line);
 
 // ExtraireChampSep: the text before the first separator, removed with it from text; an
 // empty text, text unchanged, when the separator is absent.
@@ -24,13 +24,13 @@ QString ExtraireChampSep(QString& text, QChar separateur);
 
 // A line of the client: "DIAL:<number>,<text>,<extra>,". A field whose closing "," is
 // missing reads empty.
-struct FictifCommand {
+struct SimulatedLineCommand {
     enum class Kind { Unknown, Dial };
     Kind kind = Kind::Unknown;
     QString number;
     QString text;
 };
 
-FictifCommand parseFictifLine(const QString& line);
+SimulatedLineCommand parseSimulatedLine(const QString& line);
 
 } // namespace dalvora::appinterface

@@ -1,6 +1,6 @@
-#include "appinterface/fictifserver.h"
+#include "appinterface/simulatedlineserver.h"
 
-#include "appinterface/fictiflines.h"
+#include "appinterface/simulatedlines.h"
 #include "calls/numberformat.h"
 #include "common/opcodes.h"
 #include "foundation/agentidentity.h"
@@ -25,28 +25,28 @@ constexpr int kWouldBlock = 10035;
 
 } // namespace
 
-FictifServer::FictifServer(TabFictif& table, Services services, QTcpServer& listener, int nbTcp, QObject* parent)
+SimulatedLineServer::SimulatedLineServer(TabFictif& table, Services services, QTcpServer& listener, int nbTcp, QObject* parent)
     : QObject(parent), m_table(table), m_s(services), m_listener(listener), m_nbTcp(nbTcp)
 {
-    connect(&m_listener, &QTcpServer::newConnection, this, &FictifServer::onConnection);
-    connect(&m_listener, &QTcpServer::acceptError, this, &FictifServer::onListenError);
+    connect(&m_listener, &QTcpServer::newConnection, this, &SimulatedLineServer::onConnection);
+    connect(&m_listener, &QTcpServer::acceptError, this, &SimulatedLineServer::onListenError);
     if (m_listener.hasPendingConnections())
-        QMetaObject::invokeMethod(this, &FictifServer::onConnection, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &SimulatedLineServer::onConnection, Qt::QueuedConnection);
 }
 
-FictifServer::~FictifServer()
+SimulatedLineServer::~SimulatedLineServer()
 {
     for (platform::HalfCloseConnection* socket : m_sockets)
         if (socket)
             socket->disconnect(this);
 }
 
-void FictifServer::onConnection()
+void SimulatedLineServer::onConnection()
 {
     while (QTcpSocket* socket = m_listener.nextPendingConnection()) {
         m_s.logs.TraceFictif(QStringLiteral(" Demande de connexion de Socket   Index : 0 - requestID = ")
                              + QString::number(socket->socketDescriptor()));
-        const int last = std::min(m_nbTcp - 1, TabFictif::kNbSlots);
+        const int last = std::min(m_nbTcp - 1, TabFictif::kSlotCount);
         int i = 1;
         while (i <= last && m_table[i].Occupe)
             ++i;
@@ -78,7 +78,7 @@ void FictifServer::onConnection()
     }
 }
 
-void FictifServer::onReadyRead(int i)
+void SimulatedLineServer::onReadyRead(int i)
 {
     platform::HalfCloseConnection* socket = m_sockets[std::size_t(i)];
     while (socket && socket->bytesAvailable() > 0) {
@@ -92,26 +92,26 @@ void FictifServer::onReadyRead(int i)
         FictifRecord& slot = m_table[i];
         slot.Tampon += received;
         m_s.logs.TraceFictif(QStringLiteral(" <== Reception Buffer = ")
-                             + platform::fromCp1252(QByteArrayView(received).first(std::min(received.size(), kFictifLineMax))));
+                             + platform::fromCp1252(QByteArrayView(received).first(std::min(received.size(), kSimulatedLineMax))));
         QString line;
         LineCut d;
-        while ((d = takeFictifLine(slot.Tampon, slot.AfterCr, line)) == LineCut::Complete) {
+        while ((d = takeSimulatedLine(slot.Tampon, slot.AfterCr, line)) == LineCut::Complete) {
             AnalyseCommandeFictif(i, line);
             if (!m_table[i].Occupe || m_sockets[std::size_t(i)] != socket)
                 return;
         }
         if (d == LineCut::TooLong) {
-            abandon(i, QStringLiteral("ligne sans fin de plus de %1 octets").arg(kFictifLineMax));
+            abandon(i, QStringLiteral("ligne sans fin de plus de %1 octets").arg(kSimulatedLineMax));
             return;
         }
     }
 }
 
-void FictifServer::AnalyseCommandeFictif(int i, const QString& line)
+void SimulatedLineServer::AnalyseCommandeFictif(int i, const QString& line)
 {
     FictifRecord& slot = m_table[i];
-    const FictifCommand commandText = parseFictifLine(line);
-    if (commandText.kind != FictifCommand::Kind::Dial) {
+    const SimulatedLineCommand commandText = parseSimulatedLine(line);
+    if (commandText.kind != SimulatedLineCommand::Kind::Dial) {
         m_s.logs.TraceFictif(QStringLiteral(" Réception message inconnu  : ") + line);
         write(i, kResnko);
         return;
@@ -139,7 +139,7 @@ void FictifServer::AnalyseCommandeFictif(int i, const QString& line)
     m_s.server.EnvoyerData(common::opcode::OPWS_Fictif, request);
 }
 
-void FictifServer::onInputEnded(int i)
+void SimulatedLineServer::onInputEnded(int i)
 {
     if (!m_table[i].Occupe)
         return;
@@ -148,7 +148,7 @@ void FictifServer::onInputEnded(int i)
         onDisconnected(i);
 }
 
-void FictifServer::onDisconnected(int i)
+void SimulatedLineServer::onDisconnected(int i)
 {
     if (!m_table[i].Occupe)
         return;
@@ -166,7 +166,7 @@ void FictifServer::onDisconnected(int i)
     m_s.server.EnvoyerData(common::opcode::OPWS_Fictif, QStringLiteral("3|") + m_s.identity.nameBv() + u'|');
 }
 
-void FictifServer::onError(int i, int number, const QString& description)
+void SimulatedLineServer::onError(int i, int number, const QString& description)
 {
     m_s.logs.TraceFictif(QStringLiteral(" ***** Winsock_Error : Index ") + QString::number(i));
     m_s.logs.TraceFictif(QStringLiteral(" Winsock_Error : ") + QString::number(number) + QStringLiteral(" ==> ")
@@ -177,7 +177,7 @@ void FictifServer::onError(int i, int number, const QString& description)
     onDisconnected(i);
 }
 
-void FictifServer::onListenError()
+void SimulatedLineServer::onListenError()
 {
     m_s.logs.TraceFictif(QStringLiteral(" ***** Winsock_Error : Index 0"));
     m_s.logs.TraceFictif(QStringLiteral(" Winsock_Error : ") + m_listener.errorString()
@@ -188,13 +188,13 @@ void FictifServer::onListenError()
         m_listener.listen(m_listener.serverAddress(), m_listener.serverPort());
 }
 
-void FictifServer::abandon(int i, const QString& reason)
+void SimulatedLineServer::abandon(int i, const QString& reason)
 {
     m_s.logs.TraceFictif(QStringLiteral(" WinsockFictif : client %1 abandonné : ").arg(i) + reason);
     onDisconnected(i);
 }
 
-std::optional<QString> FictifServer::attachCall(qint16 slot, qint32 refCom)
+std::optional<QString> SimulatedLineServer::attachCall(qint16 slot, qint32 refCom)
 {
     if (!TabFictif::exists(slot))
         return std::nullopt;
@@ -208,7 +208,7 @@ std::optional<QString> FictifServer::attachCall(qint16 slot, qint32 refCom)
     return m_table[slot].TexteAppel;
 }
 
-void FictifServer::RepondreFictif(qint16 slot, const QString& word)
+void SimulatedLineServer::RepondreFictif(qint16 slot, const QString& word)
 {
     if (!TabFictif::exists(slot) || !m_table[slot].Occupe) {
         m_s.logs.TraceFictif(QStringLiteral(" ===> Send Commande perdue : instance : ") + QString::number(slot)
@@ -225,7 +225,7 @@ void FictifServer::RepondreFictif(qint16 slot, const QString& word)
         onDisconnected(slot);
 }
 
-void FictifServer::write(int slot, const QString& word)
+void SimulatedLineServer::write(int slot, const QString& word)
 {
     const FictifRecord& r = m_table[slot];
     platform::HalfCloseConnection* socket = m_sockets[std::size_t(slot)];
@@ -247,7 +247,7 @@ void FictifServer::write(int slot, const QString& word)
                          + u'-' + r.TexteAppel);
 }
 
-void FictifServer::callEnded(qint32 refCom)
+void SimulatedLineServer::callEnded(qint32 refCom)
 {
     if (const int i = m_table.slotOfCall(refCom)) {
         RepondreFictif(qint16(i), kResnok);

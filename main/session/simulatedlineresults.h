@@ -1,5 +1,5 @@
 #pragma once
-// Opcode 279: the server's answer to a call-control command made for a local line client.
+// Opcode 279: the server's answer to a call-control command made for a simulated-line client.
 // The result code becomes the client's result word; a created call (code 10) is kept in the
 // client's slot and fed to the CSTA decoder as an event 19 of the agent's device.
 #include "dispatchhandlers.h"
@@ -11,12 +11,12 @@ class AgentIdentity;
 class Logs;
 } // namespace dalvora::foundation
 
-namespace dalvora::link {
+namespace dalvora::session {
 
-// TabFictif: the local line slots 1 to 10 and their clients.
-class LocalLineSlots {
+// TabFictif: the simulated-line slots 1 to 10 and their clients.
+class SimulatedLineSlots {
 public:
-    virtual ~LocalLineSlots() = default;
+    virtual ~SimulatedLineSlots() = default;
     // Stores the call reference in the slot and returns the slot's DIAL parameter; nothing
     // when the slot does not exist.
     virtual std::optional<QString> attachCall(qint16 slot, qint32 refCom) = 0;
@@ -24,9 +24,9 @@ public:
     virtual void RepondreFictif(qint16 slot, const QString& word) = 0;
 };
 
-class LocalLineResults final : public BinaryMessageHandler {
+class SimulatedLineResults final : public BinaryMessageHandler {
 public:
-    LocalLineResults(const foundation::AgentIdentity& identity, const foundation::Logs& logs, LocalLineSlots& lines,
+    SimulatedLineResults(const foundation::AgentIdentity& identity, const foundation::Logs& logs, SimulatedLineSlots& lines,
                      CstaEventDecoder& decoder)
         : m_identity(identity), m_logs(logs), m_slots(lines), m_decoder(decoder)
     {
@@ -40,8 +40,8 @@ public:
 private:
     const foundation::AgentIdentity& m_identity;
     const foundation::Logs& m_logs;
-    LocalLineSlots& m_slots;
+    SimulatedLineSlots& m_slots;
     CstaEventDecoder& m_decoder;
 };
 
-} // namespace dalvora::link
+} // namespace dalvora::session

@@ -3,7 +3,7 @@
 // client count, the slots the applications' side holds, the link that carries the dial
 // requests, and the call table that reports the end of a placed call.
 #include "app/wiring/programcore.h"
-#include "appinterface/fictifserver.h"
+#include "appinterface/simulatedlineserver.h"
 #include "session/windowsender.h"
 
 namespace dalvora::app {
@@ -11,16 +11,16 @@ namespace dalvora::app {
 struct CallUnit;
 struct MainWindowUnit;
 
-struct FictifLineUnit {
+struct SimulatedLineUnit {
     struct Needs {
         ProgramCore core;
         CallUnit& calls;
         MainWindowUnit& mainWindow; // loaded: its listener runs and NbTCP is read
     };
-    explicit FictifLineUnit(const Needs& needs);
+    explicit SimulatedLineUnit(const Needs& needs);
 
-    link::CtiLinkWindowSender windowSender;
-    appinterface::FictifServer server;
+    session::CtiLinkWindowSender windowSender;
+    appinterface::SimulatedLineServer server;
 };
 
 } // namespace dalvora::app

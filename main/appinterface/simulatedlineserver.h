@@ -1,10 +1,10 @@
 #pragma once
-// The simulated-line ("fictif") server: another local program places a call from the agent's
+// The simulated-line server: another local program places a call from the agent's
 // extension over a plain text connection, one call per connection. Its "DIAL:" line goes to
 // the CTI server with the connection's slot; the server's result comes back as a word written
 // to that connection, and the end of the placed call as "RESNOK".
 #include "appinterface/tabfictif.h"
-#include "session/locallineresults.h"
+#include "session/simulatedlineresults.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,14 +18,14 @@ class Logs;
 } // namespace dalvora::foundation
 namespace dalvora::calls { class NumberFormatter; }
 namespace dalvora::platform { class HalfCloseConnection; }
-namespace dalvora::link {
+namespace dalvora::session {
 class ConnectionWindowSender;
 struct AgentProfile;
-} // namespace dalvora::link
+} // namespace dalvora::session
 
 namespace dalvora::appinterface {
 
-class FictifServer final : public QObject, public link::LocalLineSlots {
+class SimulatedLineServer final : public QObject, public session::SimulatedLineSlots {
     Q_OBJECT
 public:
     // Reply words a client may leave unread before it is dropped.
@@ -33,16 +33,16 @@ public:
 
     struct Services {
         const foundation::Logs& logs;                    // TraceFictif
-        link::ConnectionWindowSender& server;           // opcode 280
+        session::ConnectionWindowSender& server;           // opcode 280
         const calls::NumberFormatter& dialling;      // FormaterNumero
         const foundation::AgentIdentity& identity;       // NAMEBV
-        const link::AgentProfile& profile;                // Tel
+        const session::AgentProfile& profile;                // Tel
     };
 
     // listener: WinsockFictif, listening since the main window's load; nbTcp: at most nbTcp - 1
     // clients at once.
-    FictifServer(TabFictif& table, Services services, QTcpServer& listener, int nbTcp, QObject* parent = nullptr);
-    ~FictifServer() override;
+    SimulatedLineServer(TabFictif& table, Services services, QTcpServer& listener, int nbTcp, QObject* parent = nullptr);
+    ~SimulatedLineServer() override;
 
     std::optional<QString> attachCall(qint16 slot, qint32 refCom) override;
     void RepondreFictif(qint16 slot, const QString& word) override;
@@ -66,10 +66,10 @@ private:
     Services m_s;
     QTcpServer& m_listener;
     int m_nbTcp;
-    std::array<QPointer<platform::HalfCloseConnection>, TabFictif::kNbSlots + 1> m_sockets{}; // WinsockFictif(1..10)
+    std::array<QPointer<platform::HalfCloseConnection>, TabFictif::kSlotCount + 1> m_sockets{}; // WinsockFictif(1..10)
     // The slot's DIAL went to the server and its result (a result word, or the placed call's
     // end) has not been written yet.
-    std::array<bool, TabFictif::kNbSlots + 1> m_waiting{};
+    std::array<bool, TabFictif::kSlotCount + 1> m_waiting{};
 };
 
 } // namespace dalvora::appinterface

@@ -1,7 +1,7 @@
 // The simulated-line port's lines: the stream fed in pieces is cut into the lines the whole
 // stream gives, a rest without CR is refused past its bound, and every line is read as the
 // server reads it.
-#include "appinterface/fictiflines.h"
+#include "appinterface/simulatedlines.h"
 #include "fuzz/fuzzsupport.h"
 
 using namespace dalvora;
@@ -15,10 +15,10 @@ QStringList cut(const QList<QByteArrayView>& parts, bool& tooLong)
     return fuzz::cutStream<QString>(
         parts,
         [&afterCr](QByteArray& buffer, QString& line) {
-            switch (appinterface::takeFictifLine(buffer, afterCr, line)) {
+            switch (appinterface::takeSimulatedLine(buffer, afterCr, line)) {
             case appinterface::LineCut::Complete: return fuzz::Cut::Taken;
             case appinterface::LineCut::TooLong:
-                if (buffer.size() <= appinterface::kFictifLineMax || buffer.contains('\r'))
+                if (buffer.size() <= appinterface::kSimulatedLineMax || buffer.contains('\r'))
                     fuzz::broken("a line within its bound was refused");
                 return fuzz::Cut::Refused;
             default: return fuzz::Cut::More;
@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QString& line : lines) {
         if (line.contains(u'\r'))
             fuzz::broken("a line holds its CR");
-        const appinterface::FictifCommand c = appinterface::parseFictifLine(line);
-        if (c.kind == appinterface::FictifCommand::Kind::Dial
+        const appinterface::SimulatedLineCommand c = appinterface::parseSimulatedLine(line);
+        if (c.kind == appinterface::SimulatedLineCommand::Kind::Dial
             && (!line.startsWith(QLatin1String("DIAL:")) || c.number.contains(u',') || c.text.contains(u',')))
             fuzz::broken("a DIAL field holds its separator");
     }

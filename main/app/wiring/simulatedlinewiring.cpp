@@ -1,4 +1,4 @@
-#include "app/wiring/fictifwiring.h"
+#include "app/wiring/simulatedlinewiring.h"
 
 #include "app/wiring/callwiring.h"
 #include "app/wiring/kitwiring.h"
@@ -9,9 +9,9 @@
 
 namespace dalvora::app {
 
-FictifLineUnit::FictifLineUnit(const Needs& n)
+SimulatedLineUnit::SimulatedLineUnit(const Needs& n)
     : windowSender(n.core.link.ctiLink),
-      server(n.core.kit.applications.fictif(),
+      server(n.core.kit.applications.simulatedLines(),
              {.logs = n.core.station.logs,
               .server = windowSender,
               .dialling = n.calls.formatter,
@@ -19,7 +19,7 @@ FictifLineUnit::FictifLineUnit(const Needs& n)
               .profile = n.core.link.profile},
              n.mainWindow.listeners.WinsockFictif(), n.mainWindow.mainWindow.NbTCP())
 {
-    QObject::connect(&n.core.link.calls, &cti::TabCom::fictifCallEnded, &server, &appinterface::FictifServer::callEnded);
+    QObject::connect(&n.core.link.calls, &cti::TabCom::simulatedLineCallEnded, &server, &appinterface::SimulatedLineServer::callEnded);
 }
 
 } // namespace dalvora::app
