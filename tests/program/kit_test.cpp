@@ -241,6 +241,29 @@ TEST(ProgramKit, TheDialPadRingsPhone2WhichAnswersTheAgentHangsUpAndANumberThatI
 constexpr int kMinRedPixels = 200;
 
 // Free places of the 1280x1024 screen for the kit (525x520) and the pop-up.
+// The program's windows as the screen shows them once they are drawn: the whole screen, then
+// each window's client area; null pictures and a failure when they are not drawn in time.
+struct OnScreen {
+    QImage screen;
+    QList<QImage> pictures;
+};
+
+OnScreen drawnOnScreen(test::ProgramScript& p, const QList<QWidget*>& windows)
+{
+    OnScreen seen;
+    p.gui([&] {
+        test::DrawnWindows drawn(windows);
+        const bool shown = drawn.waitDrawn();
+        EXPECT_TRUE(shown) << qPrintable(drawn.state());
+        if (!shown)
+            return;
+        seen.screen = drawn.screen();
+        for (const QWidget* w : windows)
+            seen.pictures << drawn.picture(w);
+    });
+    return seen;
+}
+
 const QPoint kKitPlace(700, 40);
 const QPoint kPopUpPlace(700, 640);
 
@@ -269,24 +292,11 @@ TEST(ProgramKitScreen, TheKitAndThePopUpAreDrawnOnTheScreen)
         ASSERT_TRUE(p.waitFor([&] {
             return p.windows().kit.window()->pos() == kKitPlace && p.windows().frmCall.pos() == kPopUpPlace;
         }));
-        std::unique_ptr<test::DrawnWindows> drawn;
-        p.gui([&] {
-            drawn = std::make_unique<test::DrawnWindows>(QList<QWidget*>{p.windows().kit.window(), &p.windows().frmCall});
-        });
-        bool shown = false;
-        QString state;
-        QImage shot;
-        QImage kit;
-        QImage popUp;
-        p.gui([&] {
-            shown = drawn->waitDrawn();
-            state = drawn->state();
-            shot = drawn->screen();
-            kit = drawn->picture(p.windows().kit.window());
-            popUp = drawn->picture(&p.windows().frmCall);
-            drawn.reset();
-        });
-        ASSERT_TRUE(shown) << qPrintable(state);
+        const OnScreen seen = drawnOnScreen(p, {p.windows().kit.window(), &p.windows().frmCall});
+        ASSERT_FALSE(seen.screen.isNull());
+        const QImage& shot = seen.screen;
+        const QImage& kit = seen.pictures[0];
+        const QImage& popUp = seen.pictures[1];
         test::saveScreenshot(shot, QStringLiteral("kit-demo-screen"));
         test::saveScreenshot(kit, QStringLiteral("kit-demo-kit"));
         test::saveScreenshot(popUp, QStringLiteral("kit-demo-popup"));
@@ -466,20 +476,10 @@ TEST(ProgramKitScreen, TheLostLinkWindowIsDrawnOnTheScreen)
         s.server.closeGracefully();
         QWidget* window = &p.windows().frmCloseSocket;
         ASSERT_TRUE(p.waitFor([&] { return window->isVisible() && window->windowHandle()->isExposed(); }));
-        std::unique_ptr<test::DrawnWindows> drawn;
-        p.gui([&] { drawn = std::make_unique<test::DrawnWindows>(QList<QWidget*>{window}); });
-        bool shown = false;
-        QString state;
-        QImage shot;
-        QImage picture;
-        p.gui([&] {
-            shown = drawn->waitDrawn();
-            state = drawn->state();
-            shot = drawn->screen();
-            picture = drawn->picture(window);
-            drawn.reset();
-        });
-        ASSERT_TRUE(shown) << qPrintable(state);
+        const OnScreen seen = drawnOnScreen(p, {window});
+        ASSERT_FALSE(seen.screen.isNull());
+        const QImage& shot = seen.screen;
+        const QImage& picture = seen.pictures[0];
         test::saveScreenshot(shot, QStringLiteral("lost-link-screen"));
         test::saveScreenshot(picture, QStringLiteral("lost-link-window"));
         // The news, then the question, then the two buttons side by side, reconnecting first.

@@ -21,7 +21,6 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
-#include <QThread>
 #include <QWindow>
 
 using namespace dalvora;
@@ -304,11 +303,7 @@ TEST_F(QueueScreens, TheQueueDisplaysAreDrawnOnTheScreen)
     typing.show();
     typing.activateWindow();
     typing.setFocus();
-    for (int waited = 0; waited < 3000 && QApplication::focusWidget() != &typing; waited += 50) {
-        QApplication::processEvents();
-        QThread::msleep(50);
-    }
-    ASSERT_EQ(QApplication::focusWidget(), &typing);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &typing; }, 3000));
     directory.names.insert(QStringLiteral("0611112222"), QStringLiteral("Durand Paul"));
     threeCalls();
     list.IdentificationAtt(QStringLiteral("38|Acme SA|"));

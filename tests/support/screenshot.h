@@ -58,7 +58,9 @@ public:
     // One look, without waiting: every window exposed, painted, and the screen's pixels at its
     // place those of its own rendering (but for a blinking caret).
     bool drawn();
-    // Runs the events until drawn() holds; false after timeoutMs.
+    // Runs the events until drawn() holds; false after timeoutMs, with the screen's and the
+    // window's pictures of the last mismatch saved as <window>-undrawn-screen.png and
+    // <window>-undrawn-rendered.png.
     bool waitDrawn(int timeoutMs = 5000);
     // What the last look saw, for a failure's message.
     QString state() const { return m_state; }
