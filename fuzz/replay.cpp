@@ -1,10 +1,11 @@
 // Outside the fuzzing build each target is a test of its seeds: every file of the folders it
-// is given (its own seed folder when none), run in name order through the target's input
+// is given (when none, its own seed folder, named by the program: fuzz_<target>), run in name order through the target's input
 // callback, in one process, as libFuzzer runs them before it mutates anything. A seed that
 // breaks an invariant or trips a sanitizer ends the process, under that seed's test name.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
@@ -42,19 +43,26 @@ QStringList seedsIn(const QString& place)
     return seeds;
 }
 
+QString targetOf(const char* program)
+{
+    return QFileInfo(QString::fromLocal8Bit(program)).fileName().remove(QRegularExpression(QStringLiteral("^fuzz_")));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, Callback callback)
 {
     testing::InitGoogleTest(argc, *argv);
+    const QString target = targetOf((*argv)[0]);
     QStringList places;
     for (int i = 1; i < *argc; ++i)
         places << QString::fromLocal8Bit((*argv)[i]);
     if (places.isEmpty())
-        places << QStringLiteral(DALVORA_FUZZ_SOURCE_DIR "/fuzz/corpus/" DALVORA_FUZZ_TARGET);
+        places << QStringLiteral(DALVORA_FUZZ_SOURCE_DIR "/fuzz/corpus/") + target;
+    const QByteArray suite = "FuzzSeeds_" + target.toLocal8Bit();
     for (const QString& place : places)
         for (const QString& seed : seedsIn(place))
-            testing::RegisterTest("FuzzSeeds_" DALVORA_FUZZ_TARGET, qPrintable(QFileInfo(seed).fileName()), nullptr,
+            testing::RegisterTest(suite.constData(), qPrintable(QFileInfo(seed).fileName()), nullptr,
                                   nullptr, __FILE__, __LINE__,
                                   [seed, callback]() -> testing::Test* { return new SeedTest(seed, callback); });
     return RUN_ALL_TESTS();
