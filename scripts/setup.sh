@@ -10,7 +10,7 @@ packages=(
   libsodium-dev unixodbc-dev odbcinst libsqliteodbc
   dbus libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth qt6-qpa-plugins fonts-dejavu-core
-  clang libclang-rt-14-dev llvm
+  clang libclang-rt-14-dev llvm lld
   baresip-core
 )
 
