@@ -60,7 +60,7 @@ std::optional<QString> DestinationFrame::destinationAccepted()
 {
     if (isDestination(m_extension))
         return m_extension.trimmed();
-    m_questions.message(m_texts.ReadString(textids::kDestinationMustBeNumber), m_texts.ReadString(textids::kExtensionForwardingDestination));
+    m_questions.information(m_texts.ReadString(textids::kDestinationMustBeNumber), m_texts.ReadString(textids::kExtensionForwardingDestination));
     return std::nullopt;
 }
 

@@ -50,7 +50,7 @@ QString ConfigVYL::caption() const
 
 QString ConfigVYL::portBoxText(const QString& stored)
 {
-    return stored.isEmpty() || isFourDigits(stored) ? stored : kDefaultPort;
+    return isFourDigits(stored) ? stored : kDefaultPort;
 }
 
 // ---- opening ---------------------------------------------------------------------------

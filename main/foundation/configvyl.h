@@ -96,7 +96,8 @@ public:
     static constexpr int kTabs = 6;
     static constexpr int kMaxTelephone = 8;
     static constexpr int kMaxCode = 5;
-    // The default of the server button, and the port shown when the stored one does not fit.
+    // The default of the server button, and the port shown when none is stored or the stored
+    // one does not fit: the port the link connects on then.
     static inline const QString kDefaultServer = QStringLiteral("CTI");
     static inline const QString kDefaultPort = QStringLiteral("4242");
 
@@ -150,7 +151,7 @@ public:
     void CdeValiderUrl_Click();
     void CdeAnnulerUrl_Click();
 
-    // A stored port as the four-digit box holds it.
+    // A stored port as the four-digit box holds it; the link's default when none is stored.
     static QString portBoxText(const QString& stored);
 
     // A handler is running, maybe inside a message box or a wait: the dialog cannot go yet.

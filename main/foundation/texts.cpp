@@ -39,6 +39,7 @@ void Texts::load(const QString& languageText)
                            + QStringLiteral(" autre(s))");
         m_logs.LogErreur(QStringLiteral("Chargement dictionnaire"), description);
     }
+    Q_EMIT loaded();
 }
 
 void Texts::loadAtStart()

@@ -90,6 +90,8 @@ public:
 
 Q_SIGNALS:
     void languageChanged();
+    // The dictionary was loaded, at the start or by a switch: language() and locale() hold.
+    void loaded();
 
 private:
     void load(const QString& languageText);

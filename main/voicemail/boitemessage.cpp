@@ -124,7 +124,7 @@ const MessageRecord* BoiteMessage::currentMessage() const
 
 QString BoiteMessage::returnText(int id) const { return m_s.texts.ReadString(id) + kCrLf; }
 
-void BoiteMessage::refusal(int textProtocol, int title) { m_s.questions.message(returnText(textProtocol), m_s.texts.ReadString(title)); }
+void BoiteMessage::refusal(int textProtocol, int title) { m_s.questions.information(returnText(textProtocol), m_s.texts.ReadString(title)); }
 
 void BoiteMessage::itemClick(int, int tag)
 {

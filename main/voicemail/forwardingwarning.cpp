@@ -10,9 +10,9 @@ bool warnOfForwarding(const ExtensionForwards& forwardings, foundation::UserQues
 {
     const QString title = texts.ReadString(textids::kForwardedVoiceMail);
     if (forwardings.EstRenvoiInterneActif())
-        questions.message(texts.ReadString(textids::kYourTelephoneIsForwarded) + QLatin1Char(' ') + texts.ReadString(textids::kCancelForwardingToListenTo), title);
+        questions.warning(texts.ReadString(textids::kYourTelephoneIsForwarded) + QLatin1Char(' ') + texts.ReadString(textids::kCancelForwardingToListenTo), title);
     else if (forwardings.Flag_RenvoiAdministratif())
-        questions.message(texts.ReadString(textids::kYourTelephoneIsOnDo), title);
+        questions.warning(texts.ReadString(textids::kYourTelephoneIsOnDo), title);
     else
         return false;
     return true;

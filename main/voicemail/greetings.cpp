@@ -117,7 +117,7 @@ bool Greetings::blockedByForwarding(int internalText, bool continuation, int tit
         textProtocol = m_s.texts.ReadString(textids::kYourTelephoneIsOnDo);
     else
         return false;
-    m_s.questions.message(textProtocol, m_s.texts.ReadString(title));
+    m_s.questions.warning(textProtocol, m_s.texts.ReadString(title));
     Q_EMIT keypadRequested();
     return true;
 }

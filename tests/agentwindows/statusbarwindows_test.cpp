@@ -4,9 +4,12 @@
 #include "agent/windows/formlogvyl.h"
 #include "agent/windows/statusbarpictures.h"
 #include "agent/windows/traycallbackwindow.h"
+#include "tests/support/screenpointer.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/statusbarfixture.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -230,5 +233,53 @@ TEST_F(StatusBarWindowsTest, MissingPicturesAreDrawnAndFilesAreUsedWhenPresent)
     EXPECT_GT(qRed(read.pixel(19, 19)), 200);
     EXPECT_LT(qGreen(read.pixel(19, 19)), 60);
 }
+
+class PauseScreens : public StatusBarWindowsTest, public ::testing::WithParamInterface<int> {};
+
+// On a real X server, at the height the picker gives 3 or 10 reasons: the header and every
+// reason's number, label and code are drawn whole, and a click of the mouse on the last
+// reason picks it.
+TEST_P(PauseScreens, EveryReasonIsDrawnWholeAndTheLastCanBeClicked)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    const struct {
+        qint32 code;
+        const char* label;
+    } reasonList[] = {{9, "Pause repas"},         {10, "Formation"},       {2, "Réunion"},
+                      {4, "Pause café"},          {11, "Rappel client"},   {15, "Courrier"},
+                      {21, "Dossier en cours"},   {30, "Entretien annuel"}, {42, "Aide à un collègue"},
+                      {105, "Saisie des fiches"}};
+    FormListePause window(picker, bar.commands());
+    const int count = GetParam();
+    for (int i = 0; i < count; ++i)
+        reasons.AddReason(i + 1, reasonList[i].code, QString::fromUtf8(reasonList[i].label));
+    reasons.EndOfList();
+    serverState(1);
+    picker.Show(QPoint(6000, 4500));
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.height(), test::px(count < 10 ? count * 300 + 150 : 3000));
+    test::DrawnWindows drawn({&window});
+    ASSERT_TRUE(drawn.waitDrawn()) << qPrintable(drawn.state());
+    const QImage shot = drawn.picture(&window);
+    test::saveScreenshot(shot, QStringLiteral("pause-picker-%1").arg(count));
+    const QTableWidget* grid = window.ListePause();
+    ASSERT_EQ(grid->rowCount(), count);
+    for (int c = 0; c < agent::PausePicker::kColumns; ++c)
+        EXPECT_TRUE(test::showsSection(shot, grid->horizontalHeader(), c));
+    for (int r = 0; r < count; ++r)
+        for (int c = 0; c < agent::PausePicker::kColumns; ++c)
+            EXPECT_TRUE(test::showsCell(shot, grid, grid->model()->index(r, c)));
+
+    const QRect last = grid->visualRect(grid->model()->index(count - 1, 1));
+    ASSERT_TRUE(test::pointerClick(grid->viewport()->mapToGlobal(last.center())));
+    const QString code = QString::number(reasonList[count - 1].code);
+    const QString frame = QStringLiteral("0105%1%2|").arg(code.size() + 1, 6, 10, QLatin1Char('0')).arg(code);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frames().isEmpty(); }, 5000));
+    EXPECT_EQ(frames(), QStringList{frame});
+    EXPECT_EQ(frm.MotifPauseEnCours(), QString::fromUtf8(reasonList[count - 1].label));
+    EXPECT_FALSE(window.isVisible());
+}
+INSTANTIATE_TEST_SUITE_P(Reasons, PauseScreens, ::testing::Values(3, 10));
 
 } // namespace

@@ -52,6 +52,7 @@ TEST_P(ExtensionDialogFrames, SendsExactlyOneFrameOrRefuses)
         EXPECT_TRUE(sender.sent().empty());
         EXPECT_EQ(closed.count(), 0) << "the window stays open";
         EXPECT_EQ(questions.asked, QStringList{kRefusal});
+        EXPECT_EQ(questions.icons, QStringList{QStringLiteral("information")});
         EXPECT_TRUE(param(QStringLiteral("RenvoiAdministratif")).isEmpty()) << "nothing written";
     }
     EXPECT_TRUE(agent.clicks.isEmpty());

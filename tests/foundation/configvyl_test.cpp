@@ -127,7 +127,7 @@ TEST(ConfigDialog, TheServerBoxesShowTheStoredValueOrTheirDefault)
     } cases[] = {
         {"cti1", "4242", "cti1", "4242"}, {"cti1", "2500", "cti1", "2500"}, {"", "4242", "CTI", "4242"},
         {"cti1", "abc", "cti1", "4242"},  {"cti1", "70000", "cti1", "4242"}, {"cti1", "80", "cti1", "4242"},
-        {"cti1", "", "cti1", ""},
+        {"cti1", "", "cti1", "4242"},
     };
     for (const auto& t : cases) {
         ConfigFixture f("[CONNEXION]\r\nNAMESERVEUR=" + QByteArray(t.server) + "\r\nNUMSOCKET=" + t.port + "\r\n");

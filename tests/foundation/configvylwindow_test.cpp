@@ -2,6 +2,7 @@
 // check keeps the tab, the port box takes four digits only; and under Xvfb each tab is drawn.
 #include "foundation/windows/configvylwindow.h"
 #include "tests/foundation/configfixture.h"
+#include "tests/support/screenpointer.h"
 #include "tests/support/screenshot.h"
 
 #include <QCheckBox>
@@ -173,6 +174,31 @@ TEST(ConfigScreen, EachTabIsDrawn)
         }
     }
     EXPECT_TRUE(f.questions.asked.isEmpty());
+}
+
+// A station as the first-run set-up leaves it, with no port stored: the port box shows the one
+// the link connects on, and the agent's OK is taken and stores it.
+TEST(ConfigScreen, AFreshStationShowsTheLinksPortAndTakesTheOk)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    ConfigFixture f("[CONNEXION]\r\nNAMESERVEUR=cti1\r\nNAMEBV=101\r\nIDENTIFICATION=Oui\r\nConfig=Oui\r\n"
+                    "InitConfig=1\r\n[TELEPHONE]\r\nTel=201\r\n");
+    foundation::ConfigVYL& d = f.open();
+    ConfigVylWindow w(d, f.stack.texts);
+    ASSERT_FALSE(test::shootWindow(w).isNull());
+    QTabBar* bar = w.TabConfig()->tabBar();
+    ASSERT_TRUE(test::pointerClick(bar->mapToGlobal(bar->tabRect(0).center())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.TabConfig()->currentIndex() == 0; }, 5000));
+    const QImage shot = test::takeScreenshot(&w, QStringLiteral("ConfigVYL-fresh-station"));
+    auto* port = child<QLineEdit>(w, "NumSocket");
+    EXPECT_TRUE(test::showsText(shot, port, QStringLiteral("4242")));
+
+    auto* ok = child<QPushButton>(w, "CdeOk");
+    ASSERT_TRUE(test::pointerClick(ok->mapToGlobal(ok->rect().center())));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.station(QStringLiteral("CONNEXION"), QStringLiteral("NUMSOCKET")) == "4242"; },
+                                5000));
+    EXPECT_TRUE(f.questions.asked.isEmpty()) << qPrintable(f.questions.asked.join(u'\n'));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "queues/waitingcalllist.h"
 #include "queues/waitingcallmessages.h"
 #include "queues/windows/queueviews.h"
+#include "tests/support/screenpointer.h"
 #include "tests/support/screenshot.h"
 
 #include <QApplication>
@@ -404,6 +405,57 @@ TEST_F(QueueScreens, TheQueueDisplaysAreDrawnOnTheScreen)
     // The see-through margin lets the screen show: no red of the colour key.
     const QRect wallboard = shown.at(0)->geometry();
     EXPECT_NE(shot.pixel(wallboard.topLeft() + QPoint(1, 1)), qRgb(255, 0, 0));
+}
+
+// With the mouse on a real X server: a drag on the revealed background moves the wallboard or
+// the list by the drag; a later plain click on a frame piece or on a tile leaves it where it is,
+// and the next layout stores that place.
+TEST_F(QueueScreens, APlainClickAfterABackgroundDragLeavesTheWindowInPlace)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    durations.wallboardReveal = 60'000;
+    threeCalls();
+    queues::WallboardWindow* const windows[] = {&views.formAllAcd(), &views.formAllAttente()};
+    const QString sections[] = {QStringLiteral("Form_Att_ACD"), kFormAttLine};
+    const char* const tiles[] = {"GC_Att_1", "GC_NbAtt_1"};
+    for (int i = 0; i < 2; ++i) {
+        queues::WallboardWindow& w = *windows[i];
+        SCOPED_TRACE(sections[i].toStdString());
+        for (queues::WallboardWindow* other : windows)
+            other->setVisible(other == &w);
+        w.move(300, 300);
+        test::DrawnWindows drawn({&w});
+        ASSERT_TRUE(drawn.waitDrawn()) << qPrintable(drawn.state());
+
+        // Three slow moves over the outer part of the top-left piece reveal the background.
+        const QPoint corner = w.piece(queues::FramePiece::LeftTop)->mapToGlobal(QPoint(0, 0));
+        for (const QPoint at : {QPoint(1, 1), QPoint(2, 1), QPoint(1, 2)}) {
+            clock.advance(200);
+            ASSERT_TRUE(test::pointerTo(corner + at));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.revealed() && w.mask().isEmpty(); }, 5000));
+
+        // Pressed on the left margin, released 40 pixels right and 25 down.
+        const QPoint margin = w.mapToGlobal(QPoint(2, w.height() / 2));
+        ASSERT_TRUE(test::pointerDrag(margin, margin + QPoint(40, 25)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.pos() == QPoint(340, 325); }, 5000))
+            << w.pos().x() << "," << w.pos().y();
+
+        for (const char* name : {"mid_mid", "left_down", tiles[i]}) {
+            QWidget* piece = test::named(w, name);
+            ASSERT_NE(piece, nullptr);
+            ASSERT_TRUE(test::pointerClick(piece->mapToGlobal(piece->rect().center())));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w.pos(), QPoint(340, 325)) << name;
+        }
+        // The next layouts: a new call for the wallboard, the second's ageing for the list.
+        send(509, QStringLiteral("5|Ventes|43|0655554444|t||1||"));
+        clock.advance(1000);
+        list.ageLines();
+        EXPECT_EQ(param(sections[i], QStringLiteral("Left")), QString::number(340 * queues::kTwipsPerPixel));
+        EXPECT_EQ(param(sections[i], QStringLiteral("Top")), QString::number(325 * queues::kTwipsPerPixel));
+    }
 }
 
 } // namespace

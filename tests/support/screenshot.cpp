@@ -474,6 +474,62 @@ QRect headerPlace(const QHeaderView* header, int section)
     return QRect(header->viewport()->mapTo(header->window(), shown.topLeft()), shown.size());
 }
 
+namespace {
+
+// A text of `room` that needs `needed` (margins included), shown in `area` of the picture.
+::testing::AssertionResult textInRoom(const QImage& picture, const QString& what, const QRect& room,
+                                      const QSize& needed, const QRect& area, QRgb ink)
+{
+    if (needed.width() > room.width() || needed.height() > room.height())
+        return ::testing::AssertionFailure() << qPrintable(what) << " needs " << needed.width() << " x "
+                                             << needed.height() << " pixels, it has " << room.width() << " x "
+                                             << room.height();
+    const ::testing::AssertionResult inked = inkIn(picture, area, ink);
+    if (!inked)
+        return ::testing::AssertionFailure() << qPrintable(what) << " shows no text: " << inked.message();
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+::testing::AssertionResult showsCell(const QImage& picture, const QAbstractItemView* view, const QModelIndex& index)
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QString what = QStringLiteral("the cell (%1, %2) \"%3\"").arg(index.row()).arg(index.column()).arg(text);
+    if (text.isEmpty())
+        return ::testing::AssertionFailure() << qPrintable(what) << " holds no text";
+    const QRect cell = view->visualRect(index);
+    if (!view->viewport()->rect().contains(cell))
+        return ::testing::AssertionFailure() << qPrintable(what) << " at " << qPrintable(describe(cell))
+                                             << " is not whole in the visible " << qPrintable(describe(view->viewport()->rect()));
+    const QVariant font = index.data(Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view->font());
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QVariant brush = index.data(Qt::ForegroundRole);
+    const bool selected = view->selectionModel() && view->selectionModel()->isSelected(index);
+    const QRgb ink = brush.isValid() ? brush.value<QBrush>().color().rgb()
+                                     : view->palette().color(selected ? QPalette::HighlightedText : QPalette::Text).rgb();
+    return textInRoom(picture, what, cell, QSize(metrics.horizontalAdvance(text) + 2 * margin, metrics.height()),
+                      cellPlace(view, index), ink);
+}
+
+::testing::AssertionResult showsSection(const QImage& picture, const QHeaderView* header, int section)
+{
+    const QString text = header->model()->headerData(section, header->orientation()).toString();
+    const QString what = QStringLiteral("the header section %1 \"%2\"").arg(section).arg(text);
+    if (header->isHidden() || header->isSectionHidden(section))
+        return ::testing::AssertionFailure() << qPrintable(what) << " is hidden";
+    const QRect place = headerPlace(header, section);
+    const QRect shown(header->viewport()->mapTo(header->window(), QPoint(0, 0)), header->viewport()->size());
+    if (!shown.contains(place))
+        return ::testing::AssertionFailure() << qPrintable(what) << " at " << qPrintable(describe(place))
+                                             << " is not whole in the visible " << qPrintable(describe(shown));
+    const QFontMetrics metrics(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return textInRoom(picture, what, place, QSize(metrics.horizontalAdvance(text) + 2 * margin, metrics.height()),
+                      place, header->palette().color(QPalette::ButtonText).rgb());
+}
+
 ::testing::AssertionResult showsText(const QImage& picture, const QWidget* control)
 {
     const QString text = textOf(control);

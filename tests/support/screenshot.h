@@ -134,6 +134,11 @@ void expectCaptions(const QImage& picture, const QWidget& window, const foundati
 // A cell of a list or grid, and a section of a header, in their window's coordinates.
 QRect cellPlace(const QAbstractItemView* view, const QModelIndex& index);
 QRect headerPlace(const QHeaderView* header, int section);
+// The cell's text stands whole in the cell, the cell whole in the view's visible area, and the
+// picture shows ink of the cell's text colour there.
+::testing::AssertionResult showsCell(const QImage& picture, const QAbstractItemView* view, const QModelIndex& index);
+// The same for a section of a header.
+::testing::AssertionResult showsSection(const QImage& picture, const QHeaderView* header, int section);
 // Some pixels of `ink` (each channel within `spread`) in that part of the picture.
 ::testing::AssertionResult inkIn(const QImage& picture, const QRect& area, QRgb ink, int spread = 48,
                                  int atLeast = 3);

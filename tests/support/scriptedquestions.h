@@ -1,6 +1,7 @@
 #pragma once
 // The program's questions and messages in a test: each is recorded as its title, the
-// separator and its text, in order, and every yes/no question gets `answer`.
+// separator and its text, in order, with the icon its box shows, and every yes/no question
+// gets `answer`.
 #include "foundation/userquestions.h"
 
 #include <QChar>
@@ -14,19 +15,31 @@ public:
         : answer(answer), m_separator(separator)
     {
     }
-    void errorMessage(const QString& text, const QString& title) override { record(text, title); }
-    void message(const QString& text, const QString& title) override { record(text, title); }
+    void errorMessage(const QString& text, const QString& title) override { record(text, title, "critical"); }
+    void message(const QString& text, const QString& title) override { record(text, title, "none"); }
+    void information(const QString& text, const QString& title) override { record(text, title, "information"); }
+    void warning(const QString& text, const QString& title) override { record(text, title, "exclamation"); }
     bool yesNoQuestion(const QString& text, const QString& title) override
     {
-        record(text, title);
+        record(text, title, "question");
+        return answer;
+    }
+    bool criticalQuestion(const QString& text, const QString& title) override
+    {
+        record(text, title, "critical");
         return answer;
     }
 
     bool answer;
     QStringList asked;
+    QStringList icons; // one for each of asked
 
 private:
-    void record(const QString& text, const QString& title) { asked << title + m_separator + text; }
+    void record(const QString& text, const QString& title, const char* icon)
+    {
+        asked << title + m_separator + text;
+        icons << QString::fromLatin1(icon);
+    }
 
     QChar m_separator;
 };

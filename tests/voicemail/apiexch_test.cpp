@@ -283,6 +283,7 @@ TEST(MailClientMembers, AForwardedSetKeepsTheMessageFromBeingHeard)
         QObject::connect(&t.exch, &voicemail::ApiExch::keypadRequested, [&] { ++keypad; });
         EXPECT_TRUE(t.after([&] { t.exch.ListenMessage(QStringLiteral("0042")); }).isEmpty());
         EXPECT_EQ(t.questions.asked, QStringList{internal ? QStringLiteral("T524/T523 T526") : QStringLiteral("T524/T525")});
+        EXPECT_EQ(t.questions.icons, QStringList{QStringLiteral("exclamation")});
         EXPECT_EQ(keypad, 1);
         EXPECT_TRUE(t.session.ModeSessionBV.isEmpty());
         EXPECT_FALSE(t.watch.attenteConnexionActive());

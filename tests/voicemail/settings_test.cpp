@@ -113,6 +113,7 @@ TEST(Greetings, ForwardingStopsTheRequestWithItsMessages)
     t.peers2.internal = true;
     t.greetings.openWindow();
     EXPECT_EQ(t.questions.asked, QStringList{QStringLiteral("T1411/T523")});
+    EXPECT_EQ(t.questions.icons, QStringList{QStringLiteral("exclamation")});
     EXPECT_FALSE(StudioFixture::waitUntil([&] { return !t.frames().isEmpty(); }, 100));
 
     // Forwarding switched on between the check and the request.
@@ -121,6 +122,7 @@ TEST(Greetings, ForwardingStopsTheRequestWithItsMessages)
     u.peers2.administrative = true;
     EXPECT_FALSE(StudioFixture::waitUntil([&] { return !u.frames().isEmpty(); }, 100));
     EXPECT_EQ(u.questions.asked, QStringList{QStringLiteral("T524/T525")});
+    EXPECT_EQ(u.questions.icons, QStringList{QStringLiteral("exclamation")});
 }
 
 TEST(Greetings, TheSampleTextIsReadFromItsRichText)

@@ -112,6 +112,7 @@ TEST(MailboxWindow, BinaryListInTwoTabsAndItsActions)
     EXPECT_TRUE(t.frames().isEmpty());
     EXPECT_EQ(t.questions.asked.size(), 3);
     EXPECT_TRUE(t.questions.asked[1].endsWith(QStringLiteral("Non écouté\r\n")));
+    EXPECT_EQ(t.questions.icons, QStringList(3, QStringLiteral("information")));
 
     // The heard one is archived, redirected (the chooser leaves the agent's mailbox out),
     // and deleted after the question.
@@ -181,6 +182,7 @@ TEST(MailboxWindow, PlayAsksForTheStudioUnlessTheSetIsForwarded)
     t.press(0, Button::CdePlayMsg);
     EXPECT_TRUE(t.frames().isEmpty());
     EXPECT_EQ(t.questions.asked.last(), QStringLiteral("#524/Renvoyé Annulez"));
+    EXPECT_EQ(t.questions.icons.last(), QStringLiteral("exclamation"));
     EXPECT_EQ(t.peers2.log, QStringList{"clavier"});
 
     t.peers2.internal = false;

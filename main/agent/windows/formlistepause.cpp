@@ -6,11 +6,14 @@
 #include "platform/twips.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QSizeGrip>
+#include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace dalvora::agent {
 
@@ -35,6 +38,11 @@ void FormListePause::build()
     m_grid->setHorizontalHeaderLabels(
         {QStringLiteral("N°"), QStringLiteral(" Traitements Administratifs"), QStringLiteral("Code")});
     m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setMinimumSectionSize(1);
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->horizontalHeader()->setMinimumSectionSize(1);
+    m_grid->setFrameShape(QFrame::Box);
+    m_grid->setLineWidth(1);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -55,10 +63,10 @@ void FormListePause::build()
         if (label && code)
             m_logic.Choose(label->text(), code->text());
     });
-    fill();
     m_application = true;
     placeGrid();
     m_application = false;
+    fill();
 }
 
 void FormListePause::fill()
@@ -90,10 +98,58 @@ void FormListePause::fill()
         sortBy(m_logic.sortColumn(), m_logic.sortOrder() == SortOrder::Ascending);
     const double dpi = logicalDpiX();
     m_application = true;
+    fitRows();
+    fitColumns();
     for (int n = 1; n <= PausePicker::kColumns; ++n)
         if (const double widthValue = m_logic.columnWidth(n); widthValue > 0)
             m_grid->setColumnWidth(n - 1, platform::twipsToPixels(int(widthValue), dpi));
     m_application = false;
+}
+
+// The height the picker gives is a row for the header and one for each reason, up to ten
+// (n x 300 + 150 twips): the rows share it evenly, no taller than designed, and the text
+// shrinks to fit them.
+void FormListePause::fitRows()
+{
+    const int reasons = std::clamp(m_grid->rowCount(), 1, kRowsAtFullHeight);
+    const int room = gridSize().height() - 2 * m_grid->frameWidth();
+    const int rowHeight =
+        std::clamp(room / (reasons + 1), 1, platform::twipsToPixels(kDesignRowHeight, logicalDpiY()));
+    // A cell is its row less the grid line.
+    const int textHeight = rowHeight - (m_grid->showGrid() ? 1 : 0);
+    QFont text = font();
+    while (QFontMetrics(text).height() > textHeight && text.pointSizeF() > kSmallestPointSize)
+        text.setPointSizeF(text.pointSizeF() - 0.5);
+    m_grid->setFont(text);
+    m_grid->horizontalHeader()->setFont(text);
+    m_grid->horizontalHeader()->setFixedHeight(rowHeight);
+    m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+}
+
+// The number and code columns as wide as their texts, the label column the rest, so that no
+// text is cut and no scroll bar comes up across the grid.
+void FormListePause::fitColumns()
+{
+    QHeaderView* header = m_grid->horizontalHeader();
+    const int margins = 2
+                        * (std::max(style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header),
+                                    style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1)
+                           + 1);
+    const QFontMetrics metrics(header->font());
+    const auto widest = [&](int column) {
+        int w = metrics.horizontalAdvance(m_grid->horizontalHeaderItem(column)->text());
+        for (int r = 0; r < m_grid->rowCount(); ++r)
+            w = std::max(w, metrics.horizontalAdvance(m_grid->item(r, column)->text()));
+        return w + margins;
+    };
+    const int number = widest(0);
+    const int code = widest(2);
+    const bool scrolls = m_grid->rowCount() > kRowsAtFullHeight;
+    const int room = gridSize().width() - 2 * m_grid->frameWidth()
+                     - (scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid) : 0);
+    m_grid->setColumnWidth(0, number);
+    m_grid->setColumnWidth(2, code);
+    m_grid->setColumnWidth(1, std::max(room - number - code, margins));
 }
 
 void FormListePause::sortBy(int column, bool ascending)
@@ -114,9 +170,16 @@ void FormListePause::applyGeometry()
     m_application = false;
 }
 
+// The grid's size as the logic has it, which a fill may change before the window follows.
+QSize FormListePause::gridSize() const
+{
+    return platform::twipsToPixels(m_logic.grid(), logicalDpiX()).size();
+}
+
 void FormListePause::placeGrid()
 {
     m_grid->setGeometry(platform::twipsToPixels(m_logic.grid(), logicalDpiX()));
+    fitRows();
     if (auto* grip = findChild<QSizeGrip*>(QStringLiteral("Poignee")))
         grip->setGeometry(width() - 12, height() - 12, 12, 12);
 }

@@ -33,9 +33,16 @@ private:
     void fill();
     void applyGeometry();
     void placeGrid();
+    QSize gridSize() const;
+    void fitRows();
+    void fitColumns();
     void applyVisibility(bool visible);
     void sortBy(int column, bool ascending);
     void showUnderPointer();
+
+    static constexpr int kRowsAtFullHeight = 10; // reasons the designed 3000 twips hold
+    static constexpr int kDesignRowHeight = 300;  // twips
+    static constexpr double kSmallestPointSize = 6.5;
 
     PausePicker& m_logic;
     QTableWidget* m_grid = nullptr;

@@ -9,6 +9,7 @@
 #include "foundation/logs.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
+#include "foundation/qttranslation.h"
 #include "foundation/texts.h"
 #include "foundation/timeofday.h"
 #include "foundation/windows/messageboxes.h"
@@ -43,6 +44,7 @@ struct SharedServices {
     SharedServices(StationUnit& station, const foundation::Durations& durations);
 
     foundation::Texts texts;
+    foundation::QtTranslation qtTexts{texts};
     const foundation::Durations durations;
     const platform::SteadyClock clock;
     foundation::TimedateClock timeOfDaySetter;

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <utility>
 
 namespace dalvora::queues {
 
@@ -141,6 +142,8 @@ bool WallboardWindow::eventFilter(QObject* watched, QEvent* event)
         foundation::startWindowMove(*this);
         return true;
     }
+    if (event->type() == QEvent::MouseButtonRelease)
+        return true;
     if (event->type() == QEvent::MouseMove && piece != FramePiece::MidMid) {
         const QPoint px = static_cast<QMouseEvent*>(event)->position().toPoint();
         if (m_hover.hover(piece, px * kTwipsPerPixel))
@@ -149,10 +152,14 @@ bool WallboardWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+// Only the background's own presses and releases move the window: a press or release on a
+// piece, tile or label that the child lets through is not one of them.
 void WallboardWindow::mousePressEvent(QMouseEvent* event)
 {
+    m_backgroundPress = !childAt(event->position().toPoint());
+    if (!m_backgroundPress)
+        return;
     foundation::ResizeWinMouseDown(*this, event->buttons(), event->position());
-    m_windowDrag = true;
     m_grabOffset = event->position().toPoint();
     setCursor(Qt::SizeAllCursor);
 }
@@ -164,9 +171,10 @@ void WallboardWindow::mouseMoveEvent(QMouseEvent* event)
 
 void WallboardWindow::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!std::exchange(m_backgroundPress, false))
+        return;
     foundation::ResizeWinMouseMove(*this, event->position());
-    if (m_windowDrag)
-        move(pos() + event->position().toPoint() - m_grabOffset);
+    move(pos() + event->position().toPoint() - m_grabOffset);
     unsetCursor();
 }
 

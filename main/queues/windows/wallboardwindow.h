@@ -58,7 +58,7 @@ private:
     QLabel* m_close = nullptr;
     FrameHover m_hover;
     FrameLayout m_layout;
-    bool m_windowDrag = false;
+    bool m_backgroundPress = false; // the button went down on the background itself
     QPoint m_grabOffset;
     QRect m_placedTwips;
     QRect m_placedPixels;
