@@ -9,10 +9,16 @@
 
 namespace dalvora::test {
 
-namespace {
-
-QLabel* shownTip()
+void restPointerAt(XPointer& pointer, QPoint at)
 {
+    pointer.moveTo(at - QPoint(2, 0));
+    pointer.moveTo(at);
+}
+
+QLabel* shownTip(const QString& text)
+{
+    if (QToolTip::text() != text)
+        return nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->inherits("QTipLabel") && w->isVisible())
             return qobject_cast<QLabel*>(w);
@@ -20,22 +26,12 @@ QLabel* shownTip()
     return nullptr;
 }
 
-} // namespace
-
 QLabel* hoverTip(XPointer& pointer, const QWidget& control, const QString& text, int timeoutMs)
 {
-    const QPoint middle = control.mapToGlobal(control.rect().center());
-    // Two steps, so that the control sees the pointer enter and then move over it.
-    pointer.moveTo(middle - QPoint(2, 0));
-    pointer.moveTo(middle);
+    restPointerAt(pointer, control.mapToGlobal(control.rect().center()));
     QLabel* tip = nullptr;
-    runEventsUntil(
-        [&] {
-            tip = shownTip();
-            return tip && QToolTip::text() == text;
-        },
-        timeoutMs);
-    return tip && QToolTip::text() == text ? tip : nullptr;
+    runEventsUntil([&] { return (tip = shownTip(text)) != nullptr; }, timeoutMs);
+    return tip;
 }
 
 } // namespace dalvora::test
