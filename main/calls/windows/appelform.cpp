@@ -14,8 +14,8 @@
 namespace dalvora::calls {
 
 AppelForm::AppelForm(CallTray& tray, const foundation::Texts& texts, QObject* parent)
-    : QObject(parent), m_tray(tray), m_texts(texts), m_root(new QMenu), m_view(new cti::MenuView(tray.menu(), *m_root, this)),
-      m_icon(new QSystemTrayIcon(this))
+    : QObject(parent), m_tray(tray), m_texts(texts), m_root(new QMenu),
+      m_view(new cti::MenuView(tray.menu(), *m_root, this)), m_icon(new QSystemTrayIcon(this))
 {
     m_icon->setObjectName(QStringLiteral("NidAppel"));
     connect(m_view, &cti::MenuView::triggered, &m_tray, &CallTray::MenuClick);
@@ -63,10 +63,10 @@ void AppelForm::fallBackTo(QMenu& host, QAction* before)
         if (name == callmenu::kMnuConfigAppel)
             showFallback();
     });
-    connect(&m_texts, &foundation::Texts::languageChanged, this, &AppelForm::showFallback);
     showFallback();
 }
 
+// Follows the icon: shown while it would be, in the language of its last load or switch.
 void AppelForm::showFallback()
 {
     const bool shown = m_tray.iconVisible();
