@@ -38,6 +38,8 @@
 #include "app/wiring/terminationsignal.h"
 #include "app/wiring/voicemailwiring.h"
 #include "app/wiring/windowswiring.h"
+#include "agent/agentmenu.h"
+#include "agent/windows/connectwindow.h"
 #include "voicemail/windows/voicemailviews.h"
 
 #include <QSystemTrayIcon>
@@ -122,10 +124,14 @@ int runProgram(const QString& line, ProgramHost& host)
                                .session = session, .callWindows = callWindows, .applications = applications});
     IntegrationsUnit integrations({.core = core, .applications = applications, .acceptance = dispatch.acceptance});
     WindowsUnit windows({.core = core, .queues = queues, .session = session, .agentSession = agentSession});
-    // Without a notification area the voice mail's indication shows on the status bar, from
-    // which the agent menu is reached too.
-    if (!QSystemTrayIcon::isSystemTrayAvailable() && voiceMail.windowGroup())
-        voiceMail.windowGroup()->tray.fallBackTo(windows.formLogVYL);
+    // Without a notification area the voice mail's indication shows beside the status bar,
+    // whose menu is the agent menu, which then holds the call icon's entries too.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        if (voiceMail.windowGroup())
+            voiceMail.windowGroup()->tray.fallBackTo(windows.formLogVYL);
+        agent::ConnectWindow& agentMenu = agentSession.connectWindow;
+        callWindows.parts.appelForm().fallBackTo(*agentMenu.menu(), agentMenu.action(agent::menu::kT2));
+    }
     AboutBoxOwner about({.settings = core.station.settings, .logs = core.station.logs, .texts = shared.texts,
                          .questions = core.station.userQuestions()},
                         {.statusBar = agentSession.statusBar, .communication = calls.frmCommunication,

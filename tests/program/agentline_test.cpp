@@ -47,15 +47,6 @@ void trigger(test::ProgramScript& p, const QString& name)
     p.post([a] { a->trigger(); });
 }
 
-bool startAcdSession(test::LoggedInProgram& s)
-{
-    s.server.sendFrame(500);
-    const bool asked = s.server.expect("0600000000", 5000);
-    if (!asked)
-        ADD_FAILURE() << qPrintable(s.server.lastError());
-    return asked;
-}
-
 TEST(ProgramLineStatus, TheLastForwardingOfPbx104TellsThePbxThenMakesTheAgentReady)
 {
     test::ProgramHarness harness;
@@ -80,7 +71,7 @@ TEST(ProgramLineStatus, DoNotDisturbPausesTheMonitoredAgentUntilItEnds)
     harness.execute([&](test::ProgramScript& p) {
         test::LoggedInProgram s(harness, p);
         ASSERT_TRUE(s.logIn());
-        ASSERT_TRUE(startAcdSession(s));
+        ASSERT_TRUE(s.startAcdSession());
         s.server.sendFrame(9996, "101|10|");
         EXPECT_TRUE(s.server.expect("0104000000", 5000)) << qPrintable(s.server.lastError());
 

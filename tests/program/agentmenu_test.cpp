@@ -205,7 +205,7 @@ TEST(ProgramAgentMenu, ALanguageSwitchReachesTheCallAndMessageMenusAndTheDialPad
     });
 }
 
-// Without a notification area the message indication is a picture on the status bar: it
+// Without a notification area the message indication is a picture beside the status bar: it
 // blinks with new messages, shows their count and opens the message menu.
 TEST(ProgramAgentMenu, WithoutATrayTheMessagesShowOnTheStatusBar)
 {
@@ -231,18 +231,16 @@ TEST(ProgramAgentMenu, WithoutATrayTheMessagesShowOnTheStatusBar)
         const QString count = p.windows().texts.ReadString(1421) + QStringLiteral(" 2 ") + p.windows().texts.ReadString(1422);
         EXPECT_TRUE(p.waitFor([&] { return picture->toolTip() == count; }))
             << qPrintable(p.read<QString>([&] { return picture->toolTip(); }));
-        // The bar as it draws itself: the picture inside it, drawn in its colours in its lit
-        // phase.
-        QImage bar;
-        QRect at;
+        // The picture as it draws itself beside the bar, in its colours in its lit phase.
+        QImage drawnPicture;
         const bool drawn = p.waitFor([&] {
-            bar = p.windows().formLogVYL.grab().toImage();
-            at = QRect(picture->mapTo(&p.windows().formLogVYL, QPoint(0, 0)), picture->size());
-            return test::coloursIn(bar, at).size() > 3;
+            drawnPicture = picture->grab().toImage();
+            return test::coloursIn(drawnPicture, drawnPicture.rect()).size() > 3;
         });
-        test::saveScreenshot(bar, QStringLiteral("status-bar-messages"));
+        test::saveScreenshot(drawnPicture, QStringLiteral("status-bar-messages"));
         EXPECT_TRUE(drawn) << "the picture is drawn";
-        EXPECT_TRUE(bar.rect().contains(at)) << "the picture lies within the bar";
+        EXPECT_FALSE(p.read<bool>([&] { return picture->geometry().intersects(p.windows().formLogVYL.geometry()); }))
+            << "the picture covers the bar";
         const QImage first = p.read<QImage>([&] { return picture->pixmap().toImage(); });
         EXPECT_TRUE(p.waitFor([&] { return picture->pixmap().toImage() != first; })) << "the picture does not blink";
 

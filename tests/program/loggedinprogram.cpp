@@ -76,6 +76,15 @@ bool LoggedInProgram::logIn(const char* acceptance)
     return step(server.expect(acceptanceAnswer(), 5000)) && step(server.expect(sessionSetUp(), 5000));
 }
 
+bool LoggedInProgram::startAcdSession()
+{
+    server.sendFrame(500);
+    const bool asked = server.expect("0600000000", 5000);
+    if (!asked)
+        ADD_FAILURE() << qPrintable(server.lastError());
+    return asked;
+}
+
 bool LoggedInProgram::textLogIn()
 {
     if (!script.start()) {

@@ -42,6 +42,9 @@ public:
     // Starts the program, announces the text style during the log-in's pause and takes the
     // text log-in; false (with a test failure) when a step failed.
     bool textLogIn();
+    // The server starts the agent's ACD session (500) and the program asks for the agent to be
+    // made available; false (with a test failure) when it does not.
+    bool startAcdSession();
 
     FakeCtiServer server;
     ProgramScript& script;

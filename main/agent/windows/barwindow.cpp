@@ -122,6 +122,8 @@ BarWindow::BarWindow(StatusBarLayout& layout, QString appPath, QWidget* parent)
       m_layout(layout), m_appPath(std::move(appPath))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Never active, the bar would otherwise show no tooltip: Qt shows them over the active window.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 void BarWindow::bringToFront()

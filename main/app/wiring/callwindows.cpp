@@ -75,7 +75,7 @@ CallWindowsParts::CallWindowsParts(CallWindowServices s, CallWindowModels m, Cus
       m_systray(m.systray, m.communication, s.logs), m_systrayIcon(m.systray, m_systray, s.texts), m_rows(m.rows),
       m_pad(m.pad), m_sheet(s.settings, s.logs, m_launcher), m_card(sources, m_sheet),
       m_tools({s.settings, s.logs, s.texts, s.identity, s.tabAcd, m.calls, s.socket, s.context, m_launcher, m_card}),
-      m_trayUnit(tray), m_appelForm(tray.tray()), m_panel(m.panel),
+      m_trayUnit(tray), m_appelForm(tray.tray(), s.texts), m_panel(m.panel),
       m_notice(s.settings, s.texts, tray.database()), m_noticeWindow(m_notice, s.texts)
 {
     QObject::connect(&m.missedCalls, &calls::MissedCallSignal::AvertirMsg, &m_notice, &calls::MissedCallNotice::AvertirMsg);

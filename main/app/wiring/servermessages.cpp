@@ -43,7 +43,7 @@ std::optional<QString> MailboxDisplayNames::displayName(const QString& mailboxNu
 void CallerNoticeWindow::showFor(const QString& text)
 {
     if (!m_window)
-        m_window = std::make_unique<calls::FormaffAppel>();
+        m_window = std::make_unique<calls::FormaffAppel>(m_texts);
     m_window->showFor(text);
 }
 
@@ -59,6 +59,7 @@ ServerMessageUnit::ServerMessageUnit(const Inputs& in)
                      {in.settings, in.logs, in.sound, in.agent, callCode, customerCodes}),
       simulatedLineResults(in.state.identity, in.logs, in.simulatedLines, in.decoder),
       displayNames(in.subscribers),
+      notice(in.texts),
       callerDisplay(in.settings, in.texts, displayNames, notice),
       callerDisplayBus(callerDisplay)
 {

@@ -60,9 +60,11 @@ private:
 // ObjAffAppel: the notice window, created at its first request and reused.
 class CallerNoticeWindow final : public session::CallerNotice {
 public:
+    explicit CallerNoticeWindow(const foundation::Texts& texts) : m_texts(texts) {}
     void showFor(const QString& text) override;
 
 private:
+    const foundation::Texts& m_texts;
     std::unique_ptr<calls::FormaffAppel> m_window;
 };
 

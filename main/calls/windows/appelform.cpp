@@ -2,17 +2,20 @@
 
 #include "calls/calltray.h"
 #include "calls/windows/callicons.h"
+#include "cti/menumodel.h"
 #include "cti/windows/menuview.h"
+#include "foundation/texts.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
 namespace dalvora::calls {
 
-AppelForm::AppelForm(CallTray& tray, QObject* parent)
-    : QObject(parent), m_tray(tray), m_root(new QMenu), m_view(new cti::MenuView(tray.menu(), *m_root, this)),
-      m_icon(new QSystemTrayIcon(this))
+AppelForm::AppelForm(CallTray& tray, const foundation::Texts& texts, QObject* parent)
+    : QObject(parent), m_tray(tray), m_texts(texts), m_root(new QMenu),
+      m_view(new cti::MenuView(tray.menu(), *m_root, this)), m_icon(new QSystemTrayIcon(this))
 {
     m_icon->setObjectName(QStringLiteral("NidAppel"));
     connect(m_view, &cti::MenuView::triggered, &m_tray, &CallTray::MenuClick);
@@ -41,6 +44,38 @@ AppelForm::~AppelForm()
 QMenu* AppelForm::MnuConfigAppel() const
 {
     return m_view->subMenu(callmenu::kMnuConfigAppel);
+}
+
+void AppelForm::fallBackTo(QMenu& host, QAction* before)
+{
+    if (m_keypad)
+        return;
+    m_separator = new QAction(&host);
+    m_separator->setSeparator(true);
+    m_keypad = new QAction(&host);
+    m_features = new QAction(&host);
+    m_features->setObjectName(callmenu::kMnuConfigAppel);
+    m_features->setMenu(MnuConfigAppel());
+    host.insertActions(before, {m_separator, m_keypad, m_features});
+    connect(m_keypad, &QAction::triggered, &m_tray, &CallTray::leftButton);
+    connect(&m_tray, &CallTray::iconChanged, this, &AppelForm::showFallback);
+    connect(&m_tray.menu(), &cti::MenuModel::entryChanged, this, [this](const QString& name) {
+        if (name == callmenu::kMnuConfigAppel)
+            showFallback();
+    });
+    showFallback();
+}
+
+// Follows the icon: shown while it would be, in the language of its last load or switch.
+void AppelForm::showFallback()
+{
+    const bool shown = m_tray.iconVisible();
+    const cti::MenuEntry& features = m_tray.menu().entry(callmenu::kMnuConfigAppel);
+    m_keypad->setText(m_texts.ReadString(textids::kOpenDialPad));
+    m_features->setText(features.caption);
+    m_separator->setVisible(shown);
+    m_keypad->setVisible(shown);
+    m_features->setVisible(shown && features.visible);
 }
 
 } // namespace dalvora::calls

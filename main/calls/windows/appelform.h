@@ -2,9 +2,11 @@
 // The call tray icon (AppelForm) and its menu MnuConfigAppel, drawn from the call tray's logic.
 #include <QObject>
 
+class QAction;
 class QMenu;
 class QSystemTrayIcon;
 
+namespace dalvora::foundation { class Texts; }
 namespace dalvora::cti { class MenuView; }
 
 namespace dalvora::calls {
@@ -14,7 +16,7 @@ class CallTray;
 class AppelForm : public QObject {
     Q_OBJECT
 public:
-    AppelForm(CallTray& tray, QObject* parent = nullptr);
+    AppelForm(CallTray& tray, const foundation::Texts& texts, QObject* parent = nullptr);
     ~AppelForm() override;
 
     QSystemTrayIcon* icon() const { return m_icon; }
@@ -22,11 +24,26 @@ public:
     QMenu* MnuConfigAppel() const;
     cti::MenuView& view() { return *m_view; }
 
+    // Where the desktop has no notification area: what the icon offers goes into that menu
+    // (the status bar's), before the entry `before`, while the icon would show: its left
+    // click as an entry that opens the dial pad, and MnuConfigAppel as a submenu, once the
+    // line's state made it available.
+    void fallBackTo(QMenu& host, QAction* before);
+    // The entries on the host menu; nullptr while the tray holds the icon.
+    QAction* fallbackKeypad() const { return m_keypad; }
+    QAction* fallbackMenu() const { return m_features; }
+
 private:
+    void showFallback();
+
     CallTray& m_tray;
+    const foundation::Texts& m_texts;
     QMenu* m_root;
     cti::MenuView* m_view;
     QSystemTrayIcon* m_icon;
+    QAction* m_separator = nullptr;
+    QAction* m_keypad = nullptr;
+    QAction* m_features = nullptr;
 };
 
 } // namespace dalvora::calls

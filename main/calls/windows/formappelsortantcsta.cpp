@@ -76,6 +76,8 @@ FormAppelSortantCsta::FormAppelSortantCsta(Models models, CallCommandDispatcher&
 {
     setObjectName(QStringLiteral("FormAppelSortantCsta"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Shown without activation, the window keeps its tools' tooltips all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setFont(QFont(QStringLiteral("Arial"), 8));
     setAutoFillBackground(true);
     setMouseTracking(true);

@@ -2,6 +2,7 @@
 // The tray call icon (SystrayCall): shown while the tray call window is loaded, its tooltip the
 // latest caller; its clicks go to the icon's logic.
 #include <QObject>
+#include <functional>
 
 class QSystemTrayIcon;
 
@@ -22,6 +23,9 @@ public:
     QSystemTrayIcon* icon() const { return m_icon; }
 
 private:
+    // Runs the change once the events being handled are done.
+    void later(const std::function<void()>& change);
+
     cti::TrayCallWindow& m_window;
     const foundation::Texts& m_texts;
     QSystemTrayIcon* m_icon;

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace dalvora::voicemail {
@@ -68,8 +69,13 @@ void MessageTray::fallBackTo(QWidget& host)
     if (m_fallsBack)
         return;
     m_fallsBack = true;
-    m_fallback = new QLabel(&host);
+    // A small window of its own, as the bar leaves no spot of its background free: on the bar
+    // it would cover an icon, whose clicks it would then take.
+    m_fallback = new QLabel(&host, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                                       | Qt::WindowDoesNotAcceptFocus);
     m_fallback->setObjectName(QStringLiteral("NidMessage"));
+    m_fallback->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_fallback->setAttribute(Qt::WA_AlwaysShowToolTips);
     m_fallback->setFixedSize(16, 16);
     m_fallback->setScaledContents(true);
     m_fallback->installEventFilter(this);
@@ -84,12 +90,10 @@ void MessageTray::display()
     if (m_fallsBack) {
         if (!m_fallback)
             return;
-        QWidget* host = m_fallback->parentWidget();
         m_fallback->setPixmap(picture.pixmap(16, 16));
         m_fallback->setToolTip(m_messages.toolTipText());
-        // The bar's top-right corner, over its background, whatever its size.
-        m_fallback->move(host->width() - m_fallback->width() - 2, 2);
-        m_fallback->setVisible(m_messages.iconVisible());
+        placeBesideHost();
+        m_fallback->setVisible(m_messages.iconVisible() && m_fallback->parentWidget()->isVisible());
         m_fallback->raise();
         return;
     }
@@ -98,15 +102,31 @@ void MessageTray::display()
     m_icon.setVisible(m_messages.iconVisible());
 }
 
+// Against the bar's right edge, level with its top; against its left edge where the screen
+// ends at the bar's right, as when the bar is docked there.
+void MessageTray::placeBesideHost()
+{
+    constexpr int kGap = 2;
+    const QWidget* host = m_fallback->parentWidget();
+    const QRect bar = host->geometry();
+    int left = bar.right() + 1 + kGap;
+    if (const QScreen* screen = host->screen(); screen && left + m_fallback->width() > screen->geometry().right() + 1)
+        left = bar.left() - kGap - m_fallback->width();
+    m_fallback->move(left, bar.top() + kGap);
+}
+
 bool MessageTray::eventFilter(QObject* watched, QEvent* event)
 {
-    // Only a resize of the bar and the picture's clicks matter. Other events also come while
-    // the bar and its picture are being destroyed, when the picture is no longer a label.
+    // Only the bar's moves, resizes, showing and hiding, and the picture's clicks matter.
+    // Other events also come while the bar and its picture are being destroyed, when the
+    // picture is no longer a label.
     const QEvent::Type type = event->type();
-    if (type != QEvent::Resize && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonPress
+    const bool hostChange =
+        type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide;
+    if (!hostChange && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonPress
         && type != QEvent::MouseButtonRelease)
         return QObject::eventFilter(watched, event);
-    if (m_fallback && watched == m_fallback->parentWidget() && event->type() == QEvent::Resize)
+    if (m_fallback && watched == m_fallback->parentWidget() && hostChange)
         display();
     if (watched != m_fallback)
         return QObject::eventFilter(watched, event);

@@ -23,9 +23,10 @@ class MessageTray : public QObject {
 public:
     MessageTray(MessageWindow& messages, const foundation::Texts& texts, QObject* parent = nullptr);
     // Where the desktop has no notification area: the icon, its blink, its tooltip with the
-    // count and its menu show on that window (the status bar), as a small picture of its own.
+    // count and its menu show beside that window (the status bar), as a small picture of its
+    // own that follows it.
     void fallBackTo(QWidget& host);
-    // The picture on the host; nullptr while the tray holds the icon.
+    // The picture beside the host; nullptr while the tray holds the icon.
     QLabel* fallback() const { return m_fallback.data(); }
     QSystemTrayIcon& icon() { return m_icon; }
     QMenu& MnuGenerale() { return m_menu; }
@@ -41,6 +42,7 @@ protected:
 
 private:
     void display();
+    void placeBesideHost();
     void applyTexts();
     MessageWindow& m_messages;
     const foundation::Texts& m_texts;
