@@ -154,13 +154,13 @@ TEST(ProgramOnScreen, ACallerAddedToTheDirectoryDuringTheCallIsNamedAndGetsNoSec
         ASSERT_TRUE(s.server.expectSilence(200));
         s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
         ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); }));
-        const auto callText = [&] {
-            return p.read<QString>([&] {
-                const cti::TabCom& calls = p.windows().calls;
-                const qint32 k = calls.ChercherComParRefCom(4711);
-                return k ? calls[k].Texte : QStringLiteral("(no call)");
-            });
+        // The call's text, on the main thread as in waitFor.
+        const auto callTextNow = [&] {
+            const cti::TabCom& calls = p.windows().calls;
+            const qint32 k = calls.ChercherComParRefCom(4711);
+            return k ? calls[k].Texte : QStringLiteral("(no call)");
         };
+        const auto callText = [&] { return p.read<QString>(callTextNow); };
         EXPECT_EQ(callText(), QString()) << "unknown to the directory";
 
         // The agent opens the directory and saves the caller: a click on the new-contact
@@ -183,13 +183,17 @@ TEST(ProgramOnScreen, ACallerAddedToTheDirectoryDuringTheCallIsNamedAndGetsNoSec
             EXPECT_TRUE(x.click(w->findChild<QToolButton*>(QStringLiteral("CdeToolBar_Ajouter"))));
         });
         ASSERT_TRUE(p.waitFor([&] { return windows(p).busDirectory()->findChild<QGroupBox*>(QStringLiteral("FrameAjout"))->isVisible(); }));
-        p.gui([&] {
-            history::FormAnnuaireVYL* w = windows(p).busDirectory();
-            EXPECT_TRUE(x.type(w->findChild<QLineEdit*>(QStringLiteral("TxtSociete")), QStringLiteral("Velmor")));
-            EXPECT_TRUE(x.type(w->findChild<QLineEdit*>(QStringLiteral("TxtNom")), QStringLiteral("Durand")));
-            EXPECT_TRUE(x.type(w->TxtTel1(), QStringLiteral("0102030405")));
-        });
-        ASSERT_TRUE(p.waitFor([&] { return windows(p).busDirectory()->TxtTel1()->text() == QStringLiteral("0102030405"); }));
+        // Each field typed once the one before holds its text: the keys reach the field that has
+        // the focus when the program reads them.
+        for (const auto& [field, text] : {std::pair{"TxtSociete", "Velmor"}, std::pair{"TxtNom", "Durand"},
+                                          std::pair{"TxtTel1", "0102030405"}}) {
+            const auto edit = [&p, field = field] {
+                return windows(p).busDirectory()->findChild<QLineEdit*>(QString::fromLatin1(field));
+            };
+            p.gui([&] { EXPECT_TRUE(x.type(edit(), QString::fromLatin1(text))); });
+            ASSERT_TRUE(p.waitFor([&] { return edit()->text() == QLatin1String(text); }))
+                << field << ": " << qPrintable(p.read<QString>([&] { return edit()->text(); }));
+        }
         p.gui([&] { EXPECT_TRUE(x.click(windows(p).busDirectory()->findChild<QPushButton*>(QStringLiteral("CdeAjouter")))); });
         ASSERT_TRUE(p.waitFor([&] { return !windows(p).busDirectory()->findChild<QGroupBox*>(QStringLiteral("FrameAjout"))->isVisible(); }));
         p.gui([&] { EXPECT_TRUE(x.close(windows(p).busDirectory())); });
@@ -198,7 +202,7 @@ TEST(ProgramOnScreen, ACallerAddedToTheDirectoryDuringTheCallIsNamedAndGetsNoSec
         // Answered: the call's line names the caller.
         s.server.sendFrame(9999, "2001|06|4711|0102030405||");
         const QString name = QStringLiteral("Velmor - Durand  ");
-        EXPECT_TRUE(p.waitFor([&] { return callText() == name; })) << qPrintable(callText());
+        EXPECT_TRUE(p.waitFor([&] { return callTextNow() == name; })) << qPrintable(callText());
         EXPECT_TRUE(p.waitFor([&] {
             const QTreeWidget* list = p.windows().formAppelSortantCsta.ListView1();
             return list->topLevelItemCount() == 1 && list->topLevelItem(0)->text(0).contains(name);

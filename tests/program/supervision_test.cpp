@@ -298,15 +298,15 @@ TEST(ProgramOnScreen, ASubscriberListClosedAndOpenedAgainShowsTheSubscribersAdde
         t.s.server.sendFrame(0, "zor_abonne|3|2042|Martin|Anne|401||2043|Durand|Paul|402||2044|Petit|Luc|403||");
         ASSERT_TRUE(t.openFromAgentMenu());
         const auto list = [&] { return p.windows().boardConfiguration.FormListeAbonnes(); };
-        const auto rows = [&] {
-            return p.read<QStringList>([&] {
-                QStringList out;
-                if (supervision::DragListWindow* w = list(); w && w->isVisible())
-                    for (int r = 0; r < w->grid().rowCount(); ++r)
-                        out << w->grid().item(r, 0)->text() + QLatin1Char(' ') + w->grid().item(r, 1)->text();
-                return out;
-            });
+        // The rows the list shows, on the main thread as in waitFor.
+        const auto rowsNow = [&] {
+            QStringList out;
+            if (supervision::DragListWindow* w = list(); w && w->isVisible())
+                for (int r = 0; r < w->grid().rowCount(); ++r)
+                    out << w->grid().item(r, 0)->text() + QLatin1Char(' ') + w->grid().item(r, 1)->text();
+            return out;
         };
+        const auto rows = [&] { return p.read<QStringList>(rowsNow); };
         // A right click on a cell, then a click on the menu's agents entry.
         const auto openList = [&] {
             ASSERT_TRUE(p.waitFor([&] {
@@ -336,14 +336,14 @@ TEST(ProgramOnScreen, ASubscriberListClosedAndOpenedAgainShowsTheSubscribersAdde
             });
         };
         openList();
-        ASSERT_TRUE(p.waitFor([&] { return rows().size() == 3; })) << qPrintable(rows().join(u','));
+        ASSERT_TRUE(p.waitFor([&] { return rowsNow().size() == 3; })) << qPrintable(rows().join(u','));
 
         p.gui([&] { EXPECT_TRUE(x.close(list())); });
         ASSERT_TRUE(p.waitFor([&] { return list() == nullptr; })) << "closed, the list is unloaded";
         t.s.server.sendFrame(0, "zor_abonne|4|2042|Martin|Anne|401||2043|Durand|Paul|402||2044|Petit|Luc|403||"
                                 "2045|Roux|Marc|404||");
         openList();
-        EXPECT_TRUE(p.waitFor([&] { return rows().size() == 4; })) << qPrintable(rows().join(u','));
+        EXPECT_TRUE(p.waitFor([&] { return rowsNow().size() == 4; })) << qPrintable(rows().join(u','));
         EXPECT_EQ(rows(), (QStringList{"2043 Durand Paul", "2042 Martin Anne", "2044 Petit Luc", "2045 Roux Marc"}));
     });
 }

@@ -248,7 +248,7 @@ protected:
     {
         foundation::ACDRecord r;
         r.NumACD = n;
-        r.NomACD = QString::fromLatin1(name);
+        r.NomACD = QString::fromUtf8(name);
         r.FlagACD = flag;
         groups.add(r);
     }
