@@ -33,6 +33,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -112,7 +113,7 @@ Agent& agent()
 void BM_DirectoryOpen(benchmark::State& state)
 {
     Agent& a = agent();
-    history::DirectoryBook book(a.db, a.settings, a.logs, a.dialler);
+    history::DirectoryBook book(a.db, a.settings, a.logs, a.dialler, a.texts.order());
     for (auto _ : state) {
         history::FormAnnuaireVYL window(book, a.texts, a.questions);
         benchmark::DoNotOptimize(window.SpreadAnnuaire()->model()->rowCount());
@@ -124,7 +125,7 @@ BENCHMARK(BM_DirectoryOpen)->Unit(benchmark::kMillisecond);
 void BM_DirectorySortByHeader(benchmark::State& state)
 {
     Agent& a = agent();
-    history::DirectoryBook book(a.db, a.settings, a.logs, a.dialler);
+    history::DirectoryBook book(a.db, a.settings, a.logs, a.dialler, a.texts.order());
     history::FormAnnuaireVYL window(book, a.texts, a.questions);
     int column = 0;
     const int columns[] = {history::DirectoryBook::kSociete, history::DirectoryBook::kNom, history::DirectoryBook::kTel1};
@@ -148,7 +149,7 @@ QString deepCompany(int i)
 void BM_DirectoryFindDeep(benchmark::State& state)
 {
     Agent& a = agent();
-    history::DirectoryBook book(a.db, a.settings, a.logs, a.dialler);
+    history::DirectoryBook book(a.db, a.settings, a.logs, a.dialler, a.texts.order());
     history::FormAnnuaireVYL window(book, a.texts, a.questions);
     QTableView* grid = window.SpreadAnnuaire();
     int i = 0;
@@ -163,8 +164,8 @@ void BM_DirectoryFindDeep(benchmark::State& state)
 }
 BENCHMARK(BM_DirectoryFindDeep)->Unit(benchmark::kMillisecond);
 
-// The reference: the find's statements on one open connection, prepared once: the first
-// company with that beginning, its place in the order, and the rows shown from it.
+// The reference: the find's statements on one open connection, prepared once: every rowid
+// with its company, as the find reads them before it sorts them in memory, and the rows shown.
 void BM_FindQueriesOnOpenConnection(benchmark::State& state)
 {
     Agent& a = agent();
@@ -173,42 +174,23 @@ void BM_FindQueriesOnOpenConnection(benchmark::State& state)
         QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         c.setDatabaseName(QDir(a.dir.path()).filePath(QStringLiteral("file/Vyl2001.db")));
         c.open();
-        QSqlQuery match(c);
-        match.setForwardOnly(true);
-        match.prepare(QStringLiteral("SELECT Societe, rowid FROM Annuaire WHERE Societe COLLATE NOCASE >= ? "
-                                     "AND Societe COLLATE NOCASE < ? ORDER BY Societe COLLATE NOCASE, rowid LIMIT 1"));
-        QSqlQuery place(c);
-        place.setForwardOnly(true);
-        place.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM Annuaire WHERE Societe IS NULL) "
-                                     "+ (SELECT COUNT(*) FROM Annuaire WHERE Societe COLLATE NOCASE < ?) "
-                                     "+ (SELECT COUNT(*) FROM Annuaire WHERE Societe COLLATE NOCASE = ? AND rowid < ?)"));
+        QSqlQuery order(c);
+        order.setForwardOnly(true);
+        order.prepare(QStringLiteral("SELECT rowid, Societe FROM Annuaire"));
         QSqlQuery shown(c);
         shown.setForwardOnly(true);
         shown.prepare(QStringLiteral("SELECT Societe, Nom, Prenom, Tel1, Tel2, Tel3, rowid FROM Annuaire "
-                                     "WHERE Societe COLLATE NOCASE >= ? AND (Societe COLLATE NOCASE > ? OR rowid >= ?) "
-                                     "ORDER BY Societe COLLATE NOCASE, rowid LIMIT ?"));
-        const QString afterAll = QString::fromUcs4(U"\U0010FFFF", 1);
-        int i = 0;
+                                     "WHERE rowid IN (%1)").arg(QStringList(kShownRows, QStringLiteral("?")).join(u',')));
         for (auto _ : state) {
-            const QString p = deepCompany(i++);
-            match.addBindValue(p);
-            match.addBindValue(p + afterAll);
-            match.exec();
-            if (!match.next()) {
-                state.SkipWithError("no match");
-                break;
+            order.exec();
+            std::vector<qint64> ids;
+            while (order.next()) {
+                ids.push_back(order.value(0).toLongLong());
+                benchmark::DoNotOptimize(order.value(1));
             }
-            const QVariant key = match.value(0);
-            const QVariant id = match.value(1);
-            match.finish();
-            for (const QVariant& v : {key, key, id})
-                place.addBindValue(v);
-            place.exec();
-            place.next();
-            benchmark::DoNotOptimize(place.value(0).toInt());
-            place.finish();
-            for (const QVariant& v : {key, key, id, QVariant(kShownRows)})
-                shown.addBindValue(v);
+            order.finish();
+            for (int k = 0; k < kShownRows; ++k)
+                shown.addBindValue(ids[size_t(k)]);
             shown.exec();
             while (shown.next())
                 for (int k = 0; k < 7; ++k)

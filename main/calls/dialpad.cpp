@@ -1,4 +1,5 @@
 #include "calls/dialpad.h"
+#include "foundation/textorder.h"
 
 #include "calls/callsubscribers.h"
 #include "calls/callcontext.h"
@@ -50,8 +51,9 @@ QString inPairs(const QString& digits)
 } // namespace
 
 DialPad::DialPad(Dialler& dialler, const CallContext& context, const SubscriberTable* subscriberList,
-                 const foundation::AgentIdentity& identity, QObject* parent)
-    : QObject(parent), m_dialler(dialler), m_context(context), m_subscribers(subscriberList), m_identity(identity)
+                 const foundation::AgentIdentity& identity, const foundation::TextOrder& order, QObject* parent)
+    : QObject(parent), m_dialler(dialler), m_context(context), m_subscribers(subscriberList), m_identity(identity),
+      m_order(order)
 {
 }
 
@@ -114,8 +116,9 @@ void DialPad::findColleagues(const QString& q)
             continue;
         m_board.push_back({a.Field1 + QLatin1Char(' ') + a.Field2, a.mailboxNumber});
     }
-    std::stable_sort(m_board.begin(), m_board.end(),
-                     [](const ColleagueEntry& x, const ColleagueEntry& y) { return x.nameText < y.nameText; });
+    std::stable_sort(m_board.begin(), m_board.end(), [this](const ColleagueEntry& x, const ColleagueEntry& y) {
+        return m_order.lessThan(x.nameText, y.nameText);
+    });
     // Nobody listed closes an open board.
     if (!m_boardOpen && m_board.empty())
         return;

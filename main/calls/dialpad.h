@@ -7,6 +7,7 @@
 
 namespace dalvora::foundation {
 class AgentIdentity;
+class TextOrder;
 }
 
 namespace dalvora::calls {
@@ -26,7 +27,7 @@ class DialPad : public QObject {
 public:
     // subscriberList may be nullptr while no subscriber list exists: dial-by-name then finds nobody.
     DialPad(Dialler& dialler, const CallContext& context, const SubscriberTable* subscriberList,
-            const foundation::AgentIdentity& identity, QObject* parent = nullptr);
+            const foundation::AgentIdentity& identity, const foundation::TextOrder& order, QObject* parent = nullptr);
 
     const QString& NumTelAppel() const { return m_text; }
     int caret() const { return m_caret; }
@@ -83,6 +84,7 @@ private:
     const CallContext& m_context;
     const SubscriberTable* m_subscribers;
     const foundation::AgentIdentity& m_identity;
+    const foundation::TextOrder& m_order;
     QString m_text;
     int m_caret = 0;
     qsizetype m_previousDigits = 0;

@@ -116,6 +116,12 @@ void CorrespondentNumbers::identifier(qint32 index, bool mode)
     }
 }
 
+void CorrespondentNumbers::directoryChanged()
+{
+    for (const qint32 index : m_peers.calls.UsedComs())
+        m_peers.calls[index].LookedUpNumber.clear();
+}
+
 void CorrespondentNumbers::requestServerIdentification(qint32 index)
 {
     const ComRecord& record = m_peers.calls[index];

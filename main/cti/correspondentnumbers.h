@@ -55,6 +55,10 @@ public:
 
     const DiallingPlan& plan() const { return m_plan; }
 
+    // The directory's contacts changed: every call asks it again at its next display, so a
+    // caller just added gets the name and a caller just deleted loses it.
+    void directoryChanged();
+
 private:
     void identifier(qint32 index, bool mode);
     void requestServerIdentification(qint32 index);

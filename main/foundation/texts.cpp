@@ -4,11 +4,13 @@
 #include "logs.h"
 #include "platform/numbers.h"
 #include "settings.h"
+#include "textorder.h"
 
 namespace dalvora::foundation {
 
 Texts::Texts(Logs& logs, Settings& settings, QObject* parent)
-    : QObject(parent), m_logs(logs), m_settings(settings), m_dictionary(std::make_unique<Dictionary>())
+    : QObject(parent), m_logs(logs), m_settings(settings), m_dictionary(std::make_unique<Dictionary>()),
+      m_order(std::make_unique<TextOrder>())
 {
 }
 
@@ -31,6 +33,7 @@ void Texts::load(const QString& languageText)
     // then shows as its key. The failure itself is logged once per load.
     m_loaded = true;
     m_language = m_dictionary->language();
+    m_order->setLocale(locale());
     const QStringList& problems = m_dictionary->problems();
     if (!problems.isEmpty()) {
         QString description = problems.first();

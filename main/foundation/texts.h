@@ -13,6 +13,7 @@ namespace dalvora::foundation {
 class Logs;
 class Settings;
 class Dictionary;
+class TextOrder;
 
 // A text number in a table.
 struct TextId {
@@ -83,6 +84,9 @@ public:
     // The locale of the dictionary's language, for the day and month names of dates shown
     // among its texts: French, English, German, Catalan, Spanish.
     QLocale locale() const;
+    // The order of names in that language; the same object for the program's life, set
+    // again at each load.
+    const TextOrder& order() const { return *m_order; }
     const Dictionary& dictionary() const { return *m_dictionary; }
 
     // Tooltip form of a text: cut to 63 characters, as the tray's 64-character tip field.
@@ -101,6 +105,7 @@ private:
     std::unique_ptr<Dictionary> m_dictionary;
     bool m_loaded = false;
     int m_language = 1;
+    std::unique_ptr<TextOrder> m_order;
     // The texts found since the dictionary was loaded, by number (a missing one is looked
     // up, and logged, at every read).
     mutable QHash<int, QString> m_found;

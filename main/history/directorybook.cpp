@@ -8,8 +8,6 @@
 #include "platform/numbers.h"
 
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace dalvora::history {
 
@@ -36,14 +34,11 @@ const std::vector<RowidTableModel::TableColumn>& directoryColumns()
     return c;
 }
 
-// The last character the engine orders: every text that starts with p sorts before p and it.
-const QString kAfterAll = QString::fromUcs4(U"\U0010FFFF", 1);
-
 } // namespace
 
 DirectoryBook::DirectoryBook(AgentDb& db, foundation::Settings& settings, const foundation::Logs& logs,
-                             foundation::Dialler& dialler, QObject* parent)
-    : QObject(parent), m_db(db), m_settings(settings), m_logs(logs), m_dialler(dialler)
+                             foundation::Dialler& dialler, const foundation::TextOrder& order, QObject* parent)
+    : QObject(parent), m_db(db), m_settings(settings), m_logs(logs), m_dialler(dialler), m_order(order)
 {
 }
 
@@ -63,6 +58,7 @@ bool DirectoryBook::openUp()
         m_logs.LogErreur(QStringLiteral("FormAnnuaireVYL"), e);
         Q_EMIT writeRefused(e);
     });
+    connect(m_model.get(), &RowidTableModel::rowsWritten, this, &DirectoryBook::contactsChanged);
     m_sortColumn = kSociete;
     clickHeader(kSociete);
     return true;
@@ -80,7 +76,7 @@ void DirectoryBook::sortBy(int column, bool ascending)
         return;
     m_sortColumn = column;
     m_ascending = ascending;
-    if (!m_model->selectEntries({directoryColumns()[size_t(column)].fieldText, ascending}))
+    if (!m_model->selectEntries({directoryColumns()[size_t(column)].fieldText, ascending, &m_order}))
         m_logs.LogErreur(QStringLiteral("FormAnnuaireVYL"), m_model->error());
     Q_EMIT rowsChanged();
 }
@@ -100,41 +96,12 @@ std::optional<int> DirectoryBook::find(int column, const QString& content)
     QString s = content;
     while (s.endsWith(QLatin1Char(' ')))
         s.chop(1);
-    const QString fieldText = directoryColumns()[size_t(column)].fieldText;
-    QSqlQuery q(m_model->database());
-    q.setForwardOnly(true);
     for (qsizetype k = content.size(); k >= 1; --k) {
         const QString p = s.left(k);
         if (p.isEmpty())
             continue;
-        q.prepare(QStringLiteral("SELECT %1, rowid FROM Annuaire WHERE %1 COLLATE NOCASE >= ? AND %1 COLLATE NOCASE < ? "
-                                 "ORDER BY %1 COLLATE NOCASE, rowid LIMIT 1")
-                      .arg(fieldText));
-        q.addBindValue(p);
-        q.addBindValue(p + kAfterAll);
-        if (!q.exec() || !q.next())
-            continue;
-        const QVariant fieldValue = q.value(0);
-        const qint64 id = q.value(1).toLongLong();
-        q.finish();
-        // Its place: the rows before it in the grid's order, nulls first; each count is one
-        // range of the field's index.
-        q.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM Annuaire WHERE %1 IS NULL) "
-                                 "+ (SELECT COUNT(*) FROM Annuaire WHERE %1 COLLATE NOCASE < ?) "
-                                 "+ (SELECT COUNT(*) FROM Annuaire WHERE %1 COLLATE NOCASE = ? AND rowid < ?)")
-                      .arg(fieldText));
-        q.addBindValue(fieldValue);
-        q.addBindValue(fieldValue);
-        q.addBindValue(id);
-        if (!q.exec() || !q.next())
-            return std::nullopt;
-        const int row = q.value(0).toInt();
-        q.finish();
-        // The grid reads from the match on, not the rows above it.
-        m_model->seek(row, id, fieldValue);
-        if (m_model->rowid(row) != id)
-            return std::nullopt;
-        return row;
+        if (const std::optional<int> row = m_model->firstStartingWith(p))
+            return row;
     }
     return std::nullopt;
 }

@@ -15,6 +15,7 @@ namespace dalvora::foundation {
 class Dialler;
 class Logs;
 class Settings;
+class TextOrder;
 } // namespace dalvora::foundation
 
 namespace dalvora::history {
@@ -38,7 +39,7 @@ public:
     enum TableColumn { kSociete, kNom, kPrenom, kButton1, kTel1, kButton2, kTel2, kButton3, kTel3, kColumns };
 
     DirectoryBook(AgentDb& db, foundation::Settings& settings, const foundation::Logs& logs,
-                  foundation::Dialler& dialler, QObject* parent = nullptr);
+                  foundation::Dialler& dialler, const foundation::TextOrder& order, QObject* parent = nullptr);
     ~DirectoryBook() override;
 
     // The window's load: makes sure the file exists, opens the window's own connection and
@@ -57,7 +58,7 @@ public:
     int sortColumn() const { return m_sortColumn; }
 
     // Sorts ascending by c, then finds the first row whose cell in c starts with the longest
-    // beginning of content, case ignored; its row (loaded into the grid), or nullopt.
+    // beginning of content, case and accents ignored; its row, or nullopt.
     std::optional<int> find(int column, const QString& content);
 
     // The number column dialled by a button column, or -1.
@@ -90,6 +91,8 @@ Q_SIGNALS:
     void rowsChanged();
     // A write to the file failed (read-only, locked): the rows stay as they were.
     void writeRefused(const QString& error);
+    // A contact was added, edited or deleted.
+    void contactsChanged();
 
 private:
     void sortBy(int column, bool ascending);
@@ -98,6 +101,7 @@ private:
     foundation::Settings& m_settings;
     const foundation::Logs& m_logs;
     foundation::Dialler& m_dialler;
+    const foundation::TextOrder& m_order;
     std::unique_ptr<AgentDbWindowConnection> m_connection;
     std::unique_ptr<RowidTableModel> m_model;
     int m_sortColumn = kSociete;

@@ -3,14 +3,18 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "foundation/textorder.h"
+
+#include <QCollatorSortKey>
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace dalvora::history {
 
 namespace {
 
-// Rows read at a time, and blocks kept: a few screens above and below those shown.
+// Rows read at a time, and blocks kept.
 constexpr int kBlockRows = 256;
 constexpr size_t kKeptBlocks = 16;
 
@@ -30,46 +34,100 @@ bool RowidTableModel::selectEntries(const RowOrder& order)
 {
     beginResetModel();
     m_blocks.clear();
-    m_rowCount = 0;
+    m_ids.clear();
+    m_keys.clear();
+    m_nulls = 0;
     m_order = order;
     m_orderColumn = order.fieldText.isEmpty() ? -1 : columnOfField(order.fieldText);
     bool ok = false;
-    if (!order.fieldText.isEmpty() && m_orderColumn < 0) {
+    if (!order.fieldText.isEmpty() && m_orderColumn < 0)
         m_error = QStringLiteral("no such column: ") + order.fieldText;
-    } else {
-        QSqlQuery q(m_db);
-        q.setForwardOnly(true);
-        ok = q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + m_table) && q.next();
-        if (ok)
-            m_rowCount = q.value(0).toInt();
-        else
-            m_error = q.lastError().text().trimmed();
-    }
+    else if (!order.fieldText.isEmpty() && !order.texts)
+        m_error = QStringLiteral("no order for the texts of ") + order.fieldText;
+    else
+        ok = readOrder();
     endResetModel();
     return ok;
 }
 
+bool RowidTableModel::readOrder()
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    const bool byField = m_orderColumn >= 0;
+    if (!q.exec(byField ? QStringLiteral("SELECT rowid, %1 FROM %2").arg(m_order.fieldText, m_table)
+                        : QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(m_table))) {
+        m_error = q.lastError().text().trimmed();
+        return false;
+    }
+    std::vector<qint64> ids;
+    std::vector<QString> texts;
+    std::vector<bool> nulls;
+    while (q.next()) {
+        ids.push_back(q.value(0).toLongLong());
+        if (byField) {
+            const QVariant v = q.value(1);
+            nulls.push_back(v.isNull());
+            texts.push_back(v.toString());
+        }
+    }
+    if (!byField) {
+        m_ids = std::move(ids);
+        if (!m_order.ascending)
+            std::reverse(m_ids.begin(), m_ids.end());
+        return true;
+    }
+    // Nulls first, then the texts in the language's order, equal texts by rowid; all turned
+    // round for a descending order.
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(texts.size());
+    for (const QString& t : texts)
+        keys.push_back(m_order.texts->sortKey(t));
+    std::vector<size_t> place(ids.size());
+    for (size_t i = 0; i < place.size(); ++i)
+        place[i] = i;
+    std::sort(place.begin(), place.end(), [&](size_t a, size_t b) {
+        if (nulls[a] != nulls[b])
+            return bool(nulls[a]);
+        if (const int c = nulls[a] ? 0 : keys[a].compare(keys[b]); c != 0)
+            return c < 0;
+        return ids[a] < ids[b];
+    });
+    if (!m_order.ascending)
+        std::reverse(place.begin(), place.end());
+    m_ids.reserve(place.size());
+    m_keys.reserve(place.size());
+    for (size_t i : place) {
+        m_ids.push_back(ids[i]);
+        m_keys.push_back(std::move(texts[i]));
+        m_nulls += nulls[i] ? 1 : 0;
+    }
+    return true;
+}
+
+std::optional<int> RowidTableModel::firstStartingWith(const QString& beginning) const
+{
+    if (m_orderColumn < 0 || !m_order.ascending || beginning.isEmpty())
+        return std::nullopt;
+    // The rows that start with it, case and accents ignored, follow one another from the
+    // first text not before its folded form.
+    const QString bound = foundation::TextOrder::folded(beginning);
+    const auto first = std::lower_bound(m_keys.begin() + m_nulls, m_keys.end(), bound,
+                                        [this](const QString& text, const QString& b) {
+                                            return m_order.texts->compare(text, b) < 0;
+                                        });
+    if (first == m_keys.end() || !foundation::TextOrder::startsWith(*first, beginning))
+        return std::nullopt;
+    return int(first - m_keys.begin());
+}
+
 void RowidTableModel::fetchUntil(int row)
 {
-    for (int r = 0; r <= row && r < m_rowCount; ++r)
+    for (int r = 0; r <= row && r < rowCount(); ++r)
         rowAt(r);
 }
 
-void RowidTableModel::seek(int row, qint64 id, const QVariant& key)
-{
-    if (row < 0 || row >= m_rowCount)
-        return;
-    // The row just before it in the order, as far as the reading after it is concerned.
-    Row before(m_columns.size() + 1);
-    if (m_orderColumn >= 0)
-        before[size_t(m_orderColumn)] = key;
-    before.back() = m_order.ascending ? id - 1 : id + 1;
-    const auto next = m_blocks.upper_bound(row);
-    const int limit = std::min(kBlockRows, (next == m_blocks.end() ? m_rowCount : next->first) - row);
-    keep(row, readAfter(&before, true, limit), limit, row);
-}
-
-int RowidTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rowCount; }
+int RowidTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_ids.size()); }
 
 int RowidTableModel::columnCount(const QModelIndex& parent) const
 {
@@ -78,136 +136,49 @@ int RowidTableModel::columnCount(const QModelIndex& parent) const
 
 const RowidTableModel::Row* RowidTableModel::rowAt(int row) const
 {
-    if (row < 0 || row >= m_rowCount)
+    if (row < 0 || row >= rowCount())
         return nullptr;
-    auto holding = [&]() -> const Row* {
-        auto next = m_blocks.upper_bound(row);
-        if (next == m_blocks.begin())
-            return nullptr;
-        const auto& [start, rows] = *std::prev(next);
-        return row < start + int(rows.size()) ? &rows[size_t(row - start)] : nullptr;
-    };
-    if (const Row* r = holding())
-        return r;
-    readBlockAt(row);
-    return holding();
+    const int start = row - row % kBlockRows;
+    auto block = m_blocks.find(start);
+    if (block == m_blocks.end())
+        block = readBlock(start);
+    return &block->second[size_t(row - start)];
 }
 
-void RowidTableModel::readBlockAt(int row) const
+RowidTableModel::Blocks::iterator RowidTableModel::readBlock(int start) const
 {
-    // The gap around row between the blocks held; a block next to row is read on from.
-    const auto next = m_blocks.upper_bound(row);
-    const int gapEnd = next == m_blocks.end() ? m_rowCount : next->first;
-    int gapStart = 0;
-    const Row* last = nullptr;
-    if (next != m_blocks.begin()) {
-        const auto& [start, rows] = *std::prev(next);
-        gapStart = start + int(rows.size());
-        last = &rows.back();
-    }
-    const auto known = [](const Row* r) { return r && r->back().toLongLong() != 0; };
-    if (gapStart == row && known(last)) {
-        const int limit = std::min(kBlockRows, gapEnd - row);
-        keep(row, readAfter(last, true, limit), limit, row);
-    } else if (next != m_blocks.end() && gapEnd == row + 1 && known(&next->second.front())) {
-        const int limit = std::min(kBlockRows, row + 1 - gapStart);
-        std::vector<Row> rows = readAfter(&next->second.front(), false, limit);
-        std::reverse(rows.begin(), rows.end());
-        rows.insert(rows.begin(), size_t(limit) - std::min(rows.size(), size_t(limit)), Row(m_columns.size() + 1));
-        keep(row + 1 - limit, std::move(rows), limit, row);
-    } else {
-        const int limit = std::min(kBlockRows, gapEnd - row);
-        keep(row, readOffset(row, limit), limit, row);
-    }
-}
-
-std::vector<RowidTableModel::Row> RowidTableModel::readAfter(const Row* from, bool forward, int limit) const
-{
-    const bool ascending = forward == m_order.ascending;
-    const QVariant id = from->back();
-    if (m_orderColumn < 0)
-        return readRows(ascending ? QStringLiteral("rowid > ?") : QStringLiteral("rowid < ?"), {id}, forward, limit, 0);
-    // The engine orders null before every value. Each part is one range of the field's
-    // index, read in the index's order: nulls, then values.
-    const QString& f = m_order.fieldText;
-    const QVariant& key = (*from)[size_t(m_orderColumn)];
-    std::vector<Row> rows;
-    if (key.isNull()) {
-        rows = readRows(QStringLiteral("%1 IS NULL AND rowid %2 ?").arg(f, ascending ? u">" : u"<"), {id}, forward,
-                        limit, 0);
-        if (ascending && int(rows.size()) < limit) {
-            std::vector<Row> values = readRows(QStringLiteral("%1 IS NOT NULL").arg(f), {}, forward,
-                                               limit - int(rows.size()), 0);
-            rows.insert(rows.end(), std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
-        }
-        return rows;
-    }
-    const QString side = ascending ? QStringLiteral(">") : QStringLiteral("<");
-    rows = readRows(QStringLiteral("%1 COLLATE NOCASE %2= ? AND (%1 COLLATE NOCASE %2 ? OR rowid %2 ?)").arg(f, side),
-                    {key, key, id}, forward, limit, 0);
-    if (!ascending && int(rows.size()) < limit) {
-        std::vector<Row> nulls = readRows(QStringLiteral("%1 IS NULL").arg(f), {}, forward, limit - int(rows.size()), 0);
-        rows.insert(rows.end(), std::make_move_iterator(nulls.begin()), std::make_move_iterator(nulls.end()));
-    }
-    return rows;
-}
-
-std::vector<RowidTableModel::Row> RowidTableModel::readOffset(int offset, int limit) const
-{
-    return readRows({}, {}, true, limit, offset);
-}
-
-std::vector<RowidTableModel::Row> RowidTableModel::readRows(const QString& where, const QVariantList& values,
-                                                            bool forward, int limit, int offset) const
-{
-    const bool ascending = forward == m_order.ascending;
-    const QString side = ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
-    QString sql = m_select;
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where;
-    sql += QStringLiteral(" ORDER BY ");
-    if (m_orderColumn >= 0)
-        sql += m_order.fieldText + QStringLiteral(" COLLATE NOCASE") + side + QStringLiteral(", ");
-    sql += QStringLiteral("rowid") + side + QStringLiteral(" LIMIT ? OFFSET ?");
+    const int count = std::min(kBlockRows, rowCount() - start);
+    std::vector<Row> rows(size_t(count), Row(m_columns.size() + 1));
+    std::unordered_map<qint64, size_t> at;
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    q.addBindValue(limit);
-    q.addBindValue(offset);
-    std::vector<Row> rows;
-    if (!q.exec())
-        return rows;
-    const int fields = int(m_columns.size()) + 1;
-    while (q.next()) {
-        Row& r = rows.emplace_back(size_t(fields));
-        for (int i = 0; i < fields; ++i)
-            r[size_t(i)] = q.value(i);
+    q.prepare(m_select + QStringLiteral(" WHERE rowid IN (%1)").arg(QStringList(count, QStringLiteral("?")).join(u',')));
+    for (int i = 0; i < count; ++i) {
+        const qint64 id = m_ids[size_t(start + i)];
+        at.emplace(id, size_t(i));
+        q.addBindValue(id);
     }
-    return rows;
-}
-
-void RowidTableModel::keep(int start, std::vector<Row> rows, int expected, int near) const
-{
-    if (expected <= 0)
-        return;
-    // Rows gone since the count show empty, rather than being asked for again and again.
-    rows.resize(size_t(expected), Row(m_columns.size() + 1));
-    for (auto it = m_blocks.begin(); it != m_blocks.end();) {
-        if (it->first < start + expected && it->first + int(it->second.size()) > start)
-            it = m_blocks.erase(it);
-        else
-            ++it;
+    // A row gone since the selection shows empty, rather than being asked for again and again.
+    if (q.exec()) {
+        const int fields = int(m_columns.size()) + 1;
+        while (q.next()) {
+            const auto it = at.find(q.value(fields - 1).toLongLong());
+            if (it == at.end())
+                continue;
+            Row& r = rows[it->second];
+            for (int i = 0; i < fields; ++i)
+                r[size_t(i)] = q.value(i);
+        }
     }
-    const auto kept = m_blocks.emplace(start, std::move(rows)).first;
-    while (m_blocks.size() > kKeptBlocks) {
-        auto farthest = m_blocks.end();
+    // A few screens above and below those shown are kept.
+    while (m_blocks.size() >= kKeptBlocks) {
+        auto farthest = m_blocks.begin();
         for (auto it = m_blocks.begin(); it != m_blocks.end(); ++it)
-            if (it != kept && (farthest == m_blocks.end() || std::abs(it->first - near) > std::abs(farthest->first - near)))
+            if (std::abs(it->first - start) > std::abs(farthest->first - start))
                 farthest = it;
         m_blocks.erase(farthest);
     }
+    return m_blocks.emplace(start, std::move(rows)).first;
 }
 
 QVariant RowidTableModel::raw(int row, int column) const
@@ -363,6 +334,7 @@ bool RowidTableModel::setData(const QModelIndex& index, const QVariant& value, i
     if (!write(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(m_table, c.fieldText), {stored, id}))
         return false;
     refresh();
+    Q_EMIT rowsWritten();
     return true;
 }
 
@@ -397,6 +369,7 @@ qint64 RowidTableModel::addEntry(const QVariantMap& given)
     const qint64 id = q.lastInsertId().toLongLong();
     q.finish();
     refresh();
+    Q_EMIT rowsWritten();
     return id;
 }
 
@@ -434,6 +407,7 @@ bool RowidTableModel::deleteRowids(const QList<qint64>& rowids)
         return reject(error);
     }
     refresh();
+    Q_EMIT rowsWritten();
     return true;
 }
 

@@ -2,23 +2,28 @@
 // An editable grid over the rows of one table of the agent database. The tables have no key,
 // so each row is known by SQLite's rowid: an edit is one bound UPDATE of that row, never a
 // statement that names the row by its values (which would change every duplicate of it).
-// The grid counts its rows at once and reads only blocks of rows around those shown, each
-// block by its place after or before a block already read, so a large table opens and
-// scrolls without reading the rows above the ones shown; no read stays open in between.
+// The selection reads the rowids in the grid's order at once (with the order field's texts,
+// sorted in the language's order); the grid then reads only the blocks of rows shown, each by
+// its rowids, so a large table scrolls without reading the rows above the ones shown; no read
+// stays open in between.
 #include <QAbstractTableModel>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantMap>
 #include <map>
+#include <optional>
 #include <vector>
+
+namespace dalvora::foundation { class TextOrder; }
 
 namespace dalvora::history {
 
-// The rows' order: by a field, case ignored as the engine's NOCASE collation ignores it,
-// then by rowid in the same direction; by rowid alone without a field.
+// The rows' order: by a field, its texts in the order of texts, nulls first, then by rowid in
+// the same direction; by rowid alone without a field.
 struct RowOrder {
     QString fieldText;
     bool ascending = true;
+    const foundation::TextOrder* texts = nullptr; // needed with a field
 };
 
 class RowidTableModel : public QAbstractTableModel {
@@ -52,9 +57,9 @@ public:
     QSqlDatabase& database() { return m_db; }
     // Reads the rows up to row at once (a small table read whole).
     void fetchUntil(int row);
-    // The row of that rowid, whose order field holds key, stands at row of the order: the
-    // rows from there on are read after it, none of those above.
-    void seek(int row, qint64 rowid, const QVariant& key);
+    // In an ascending order by a field: the first row whose field starts with beginning, case
+    // and accents ignored; nullopt when none does or the order is another.
+    std::optional<int> firstStartingWith(const QString& beginning) const;
 
     // INSERT of one row with those fields (check boxes not given unticked, the others their
     // defaults); its rowid, 0 when it failed.
@@ -84,6 +89,8 @@ public:
 Q_SIGNALS:
     // A write of the grid failed: the table keeps its rows as they were.
     void writeRefused(const QString& error);
+    // A row was added, edited or deleted.
+    void rowsWritten();
 
 private:
     // The fields of a row, then its rowid.
@@ -93,16 +100,11 @@ private:
     bool write(const QString& sql, const QVariantList& values);
     // Keeps the engine's error and tells the window; false.
     bool reject(const QString& error);
+    // The rowids in the order, and the order field's texts beside them.
+    bool readOrder();
     // The row read, nullptr when there is none; reads its block when it is not held.
     const Row* rowAt(int row) const;
-    void readBlockAt(int row) const;
-    // Up to limit rows that follow the row (key, id) in the order, or precede it when not
-    // forward; all from the first when there is no such row. Gaps are filled with empty rows.
-    std::vector<Row> readAfter(const Row* from, bool forward, int limit) const;
-    std::vector<Row> readOffset(int offset, int limit) const;
-    std::vector<Row> readRows(const QString& where, const QVariantList& values, bool forward, int limit,
-                              int offset) const;
-    void keep(int start, std::vector<Row> rows, int expected, int near) const;
+    Blocks::iterator readBlock(int start) const;
     QVariant raw(int row, int column) const;
 
     QSqlDatabase m_db;
@@ -111,7 +113,9 @@ private:
     QString m_select;
     RowOrder m_order;
     int m_orderColumn = -1;
-    int m_rowCount = 0;
+    std::vector<qint64> m_ids;
+    std::vector<QString> m_keys;
+    int m_nulls = 0;
     QString m_error;
     std::map<int, QVariant> m_headers;
     mutable Blocks m_blocks;

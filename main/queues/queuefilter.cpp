@@ -2,6 +2,7 @@
 
 #include "foundation/acdtable.h"
 #include "foundation/settings.h"
+#include "foundation/textorder.h"
 #include "queues/queuesettings.h"
 
 #include <algorithm>
@@ -13,8 +14,9 @@ bool inFilter(const QString& filter, qint32 queue)
     return filter.contains(QLatin1Char('|') + QString::number(queue) + QLatin1Char('|'));
 }
 
-QueueFilter::QueueFilter(const foundation::Settings& settings, const foundation::AcdTable& groups, QObject* parent)
-    : QObject(parent), m_settings(settings), m_groups(groups)
+QueueFilter::QueueFilter(const foundation::Settings& settings, const foundation::AcdTable& groups,
+                         const foundation::TextOrder& order, QObject* parent)
+    : QObject(parent), m_settings(settings), m_groups(groups), m_order(order)
 {
 }
 
@@ -28,7 +30,7 @@ std::vector<QueueFilterRow> QueueFilter::AfficheACD() const
             rows.push_back({group.NomACD, group.NumACD, inFilter(filter, group.NumACD)});
     }
     std::stable_sort(rows.begin(), rows.end(),
-                     [](const QueueFilterRow& a, const QueueFilterRow& b) { return a.name < b.name; });
+                     [this](const QueueFilterRow& a, const QueueFilterRow& b) { return m_order.lessThan(a.name, b.name); });
     return rows;
 }
 

@@ -8,6 +8,7 @@
 namespace dalvora::foundation {
 class AcdTable;
 class Settings;
+class TextOrder;
 } // namespace dalvora::foundation
 
 namespace dalvora::queues {
@@ -24,7 +25,8 @@ bool inFilter(const QString& filter, qint32 queue);
 class QueueFilter : public QObject {
     Q_OBJECT
 public:
-    QueueFilter(const foundation::Settings& settings, const foundation::AcdTable& groups, QObject* parent = nullptr);
+    QueueFilter(const foundation::Settings& settings, const foundation::AcdTable& groups,
+                const foundation::TextOrder& order, QObject* parent = nullptr);
 
     // AfficheACD: the marked groups sorted by name, ticked from the saved filter.
     std::vector<QueueFilterRow> AfficheACD() const;
@@ -44,6 +46,7 @@ Q_SIGNALS:
 private:
     const foundation::Settings& m_settings;
     const foundation::AcdTable& m_groups;
+    const foundation::TextOrder& m_order;
 };
 
 } // namespace dalvora::queues

@@ -2,14 +2,16 @@
 
 #include "calls/callsubscribers.h"
 #include "foundation/acdtable.h"
+#include "foundation/textorder.h"
 
 #include <algorithm>
 
 namespace dalvora::supervision {
 
 DragSourceList::DragSourceList(Kind kind, DragAbo& drag, const foundation::AcdTable& queues,
-                               const calls::SubscriberTable& subscribers, QObject* parent)
-    : QObject(parent), m_kind(kind), m_drag(drag), m_queues(queues), m_subscribers(subscribers)
+                               const calls::SubscriberTable& subscribers, const foundation::TextOrder& order,
+                               QObject* parent)
+    : QObject(parent), m_kind(kind), m_drag(drag), m_queues(queues), m_subscribers(subscribers), m_order(order)
 {
 }
 
@@ -46,7 +48,7 @@ void DragSourceList::sort()
 {
     const auto key = [this](const ListRow& r) { return m_sortColumn == 2 ? r.col2 : r.col1; };
     std::stable_sort(m_rows.begin(), m_rows.end(), [&](const ListRow& a, const ListRow& b) {
-        return m_descending ? key(b) < key(a) : key(a) < key(b);
+        return m_descending ? m_order.lessThan(key(b), key(a)) : m_order.lessThan(key(a), key(b));
     });
     Q_EMIT rowsChanged();
 }

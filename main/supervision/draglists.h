@@ -8,7 +8,10 @@
 #include <QVector>
 
 namespace dalvora::calls { class SubscriberTable; }
-namespace dalvora::foundation { class AcdTable; }
+namespace dalvora::foundation {
+class AcdTable;
+class TextOrder;
+} // namespace dalvora::foundation
 
 namespace dalvora::supervision {
 
@@ -34,7 +37,8 @@ public:
     enum class Kind { Queues, Subscribers };
 
     DragSourceList(Kind kind, DragAbo& drag, const foundation::AcdTable& queues,
-                   const calls::SubscriberTable& subscribers, QObject* parent = nullptr);
+                   const calls::SubscriberTable& subscribers, const foundation::TextOrder& order,
+                   QObject* parent = nullptr);
 
     Kind kind() const { return m_kind; }
     // The load: the press cell zeroed, the rows filled and sorted on their key column.
@@ -70,6 +74,7 @@ private:
     DragAbo& m_drag;
     const foundation::AcdTable& m_queues;
     const calls::SubscriberTable& m_subscribers;
+    const foundation::TextOrder& m_order;
     QVector<ListRow> m_rows;
     int m_sortColumn = 1;
     bool m_descending = false;

@@ -52,7 +52,7 @@ protected:
     calls::NumberFormatter formatter{settings, {QStringLiteral("0"), QStringLiteral("33"), QStringLiteral("3651"), 10}};
     calls::CallFailureWatch watch;
     calls::Dialler dialler{settings, logs, durations, formatter, watch, {sender, calls, pabx, context, nullptr}};
-    calls::DialPad pad{dialler, context, &subscriberList, identity};
+    calls::DialPad pad{dialler, context, &subscriberList, identity, texts.order()};
 };
 
 TEST_F(DialPadTest, GroupsDigitsAsTyped)
@@ -155,6 +155,22 @@ TEST_F(DialPadTest, DialByNameListsColleagues)
     pad.clear();
     type(QStringLiteral("zzz"));
     EXPECT_FALSE(pad.boardOpen());
+}
+
+// The board lists names in the order of the dictionary's language: accented capitals among
+// their letters, a small particle by its letter, none after "Z".
+TEST_F(DialPadTest, TheBoardSortsNamesAsTheLanguageOrdersThem)
+{
+    context.protocoleTexte = true;
+    subscriberList.list = {{QStringLiteral("Zoé"), QStringLiteral("Blanc"), QStringLiteral("4010"), false},
+                           {QStringLiteral("Étienne"), QStringLiteral("Marc"), QStringLiteral("4011"), false},
+                           {QStringLiteral("de la Tour"), QStringLiteral("Anne"), QStringLiteral("4012"), false},
+                           {QStringLiteral("Émilie"), QStringLiteral("Roux"), QStringLiteral("4013"), false},
+                           {QStringLiteral("Durand"), QStringLiteral("Paul"), QStringLiteral("4014"), false},
+                           {QStringLiteral("Yves"), QStringLiteral("Noir"), QStringLiteral("4015"), false}};
+    type(QStringLiteral("***"));
+    EXPECT_EQ(boardNames(), (QStringList{"de la Tour Anne", "Durand Paul", "Émilie Roux", "Étienne Marc", "Yves Noir",
+                                         "Zoé Blanc"}));
 }
 
 TEST_F(DialPadTest, BoardClosesOnShortOrNumericText)

@@ -16,7 +16,7 @@ struct DialPadParts {
     explicit DialPadParts(CallsFixture& f)
         : formatter{f.settings, {QStringLiteral("0"), QStringLiteral("33"), QStringLiteral("3651"), 10}},
           dialler{f.settings, f.logs, f.durations, formatter, watch, {f.sender, f.calls, f.pabx, f.context, nullptr}},
-          pad{dialler, f.context, &f.subscriberList, f.identity}, store{f.settings},
+          pad{dialler, f.context, &f.subscriberList, f.identity, f.texts.order()}, store{f.settings},
           panel{{f.settings, f.texts, store, pad, dialler, f.socket, f.identity, crmNumbers}}
     {
     }

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(CallsWindowsTest, DialPadGroupsTypedDigitsAndDialsOnEnter)
 {
-    calls::DialPad pad(dialler, context, &subscriberList, identity);
+    calls::DialPad pad(dialler, context, &subscriberList, identity, texts.order());
     calls::DialPadPanel panel({settings, texts, speedDials, pad, dialler, socket, identity, crmNumbers});
     calls::FormClavier window(pad, panel, texts);
     window.showForDialling();
@@ -69,7 +69,7 @@ TEST_F(CallsWindowsTest, DialPadGroupsTypedDigitsAndDialsOnEnter)
 
 TEST_F(CallsWindowsTest, DialPadKeepsServiceCodesAndEscapes)
 {
-    calls::DialPad pad(dialler, context, &subscriberList, identity);
+    calls::DialPad pad(dialler, context, &subscriberList, identity, texts.order());
     calls::DialPadPanel panel({settings, texts, speedDials, pad, dialler, socket, identity, crmNumbers});
     calls::FormClavier window(pad, panel, texts);
     window.showForDialling();
@@ -93,7 +93,7 @@ TEST_F(CallsWindowsTest, DialPadButtonsAndColleagueBoard)
     context.protocoleTexte = true;
     subscriberList.list = {{QStringLiteral("Dupont"), QStringLiteral("Jean"), QStringLiteral("4002"), false},
                     {QStringLiteral("Martin"), QStringLiteral("Dupuis"), QStringLiteral("4003"), false}};
-    calls::DialPad pad(dialler, context, &subscriberList, identity);
+    calls::DialPad pad(dialler, context, &subscriberList, identity, texts.order());
     calls::DialPadPanel panel({settings, texts, speedDials, pad, dialler, socket, identity, crmNumbers});
     calls::FormClavier window(pad, panel, texts);
     window.showForDialling();

@@ -203,7 +203,7 @@ TEST_F(CorrespondentTest, FullModeAsksAgainWhileTheCallerIsUnnamed)
 }
 
 // A number the directory does not know is asked about once per call, however many events
-// show it; a new number of the same call, and the next call, are asked about again.
+// show it; a new number of the same call, a changed directory and the next call ask again.
 TEST_F(CorrespondentTest, DirectoryAskedOncePerCallAndNumber)
 {
     const qint32 k = callInfo(4711, QStringLiteral("0102030405"));
@@ -214,10 +214,15 @@ TEST_F(CorrespondentTest, DirectoryAskedOncePerCallAndNumber)
     calls[k].Numero = QStringLiteral("0102030406");
     numbers.AfficherNumero(k, false);
     EXPECT_EQ(directory.directoryAsked.size(), 2);
+    // A changed directory is asked again, once.
+    numbers.directoryChanged();
+    numbers.AfficherNumero(k, true);
+    numbers.AfficherNumero(k, false);
+    EXPECT_EQ(directory.directoryAsked.size(), 3);
     calls.SupprimerCom(k);
     const qint32 j = callInfo(4712, QStringLiteral("0102030405"));
     numbers.AfficherNumero(j, true);
-    EXPECT_EQ(directory.directoryAsked.size(), 3);
+    EXPECT_EQ(directory.directoryAsked.size(), 4);
 }
 
 TEST_F(CorrespondentTest, NoServerRequestWithoutFlag9993OrInDisplayMode)

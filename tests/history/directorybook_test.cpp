@@ -2,7 +2,10 @@
 // matching beginning, adding, editing, deleting and dialling contacts, and its settings.
 #include "windowlogicfixture.h"
 
+#include "foundation/textorder.h"
 #include "history/directorybook.h"
+
+#include <algorithm>
 
 namespace dalvora::test {
 namespace {
@@ -13,7 +16,7 @@ using history::DirectoryBook;
 
 class DirectoryBookTest : public WindowLogicFixture {
 protected:
-    DirectoryBookTest() : book(db, settings, logs, dialler) {}
+    DirectoryBookTest() : book(db, settings, logs, dialler, order) {}
 
     void contacts(const QList<QStringList>& list)
     {
@@ -33,6 +36,7 @@ protected:
         return out;
     }
 
+    const foundation::TextOrder order;
     DirectoryBook book;
 };
 
@@ -57,7 +61,7 @@ TEST_F(DirectoryBookTest, HeaderClicksAlternateTheSharedDirection)
 {
     contacts({{"beta"}, {"Alpha"}, {"gamma"}, {"Delta"}});
     ASSERT_TRUE(book.openUp());
-    // The load sorts ascending by company, case ignored.
+    // The load sorts ascending by company, small and capital letters together.
     EXPECT_EQ(column(DirectoryBook::kSociete), (QStringList{"Alpha", "beta", "Delta", "gamma"}));
     book.clickHeader(DirectoryBook::kSociete);
     EXPECT_EQ(column(DirectoryBook::kSociete), (QStringList{"gamma", "Delta", "beta", "Alpha"}));
@@ -109,25 +113,18 @@ TEST_F(DirectoryBookTest, FindSortsAscendingByTheColumnFirst)
 }
 
 // The find as a walk down the grid: for the longest beginning first, the first row whose cell
-// holds text starting with it, case ignored for the letters A to Z only, as the engine's NOCASE
-// collation ignores it (an accented capital stays apart from its small letter).
+// holds text starting with it, case and accents ignored.
 std::optional<int> walkedMatch(const QStringList& cells, const QString& text)
 {
     QString s = text;
     while (s.endsWith(QLatin1Char(' ')))
         s.chop(1);
-    const auto folded = [](QString t) {
-        for (QChar& ch : t)
-            if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'))
-                ch = QChar(ch.unicode() + 32);
-        return t;
-    };
     for (qsizetype k = text.size(); k >= 1; --k) {
-        const QString p = folded(s.left(k));
+        const QString p = s.left(k);
         if (p.isEmpty())
             continue;
         for (int r = 0; r < cells.size(); ++r)
-            if (!cells[r].isEmpty() && folded(cells[r].left(p.size())) == p)
+            if (!cells[r].isEmpty() && foundation::TextOrder::startsWith(cells[r], p))
                 return r;
     }
     return std::nullopt;
@@ -161,10 +158,12 @@ TEST_F(DirectoryBookTest, FindLandsOnTheRowAWalkDownTheGridFinds)
         {DirectoryBook::kSociete, "martin", "Martin"},
         {DirectoryBook::kSociete, "MARTINE", "Martin"},
         {DirectoryBook::kSociete, "mar", "marchand"},
-        {DirectoryBook::kSociete, "Éric", "Éric Dupuis SA"},
-        {DirectoryBook::kSociete, "éric", "éric Dupont"},
-        {DirectoryBook::kSociete, "ERIC", "Eric"},
-        {DirectoryBook::kSociete, "èv", std::nullopt},
+        {DirectoryBook::kSociete, "Éric", "Eric"},
+        {DirectoryBook::kSociete, "éric d", "éric Dupont"},
+        {DirectoryBook::kSociete, "ERIC DUPU", "Éric Dupuis SA"},
+        {DirectoryBook::kSociete, "èv", "Ève"},
+        {DirectoryBook::kSociete, "ev", "Ève"},
+        {DirectoryBook::kSociete, "e", "Eric"},
         {DirectoryBook::kSociete, "Ève", "Ève"},
         {DirectoryBook::kSociete, "Dupont |", "Dupont | Fils"},
         {DirectoryBook::kSociete, "zoé  ", "Zoé"},
@@ -175,7 +174,7 @@ TEST_F(DirectoryBookTest, FindLandsOnTheRowAWalkDownTheGridFinds)
         {DirectoryBook::kNom, "solo", "Solo"},
         {DirectoryBook::kNom, "dupont", "Dupont"},
         {DirectoryBook::kNom, "Paule", "Paule"},
-        {DirectoryBook::kNom, "zoe", "Zoé"}, // "zo" is the longest beginning that matches
+        {DirectoryBook::kNom, "zoe", "Zoé"},
         {DirectoryBook::kPrenom, "éric", "éric"},
         {DirectoryBook::kTel1, "0612345679", "0612345679"},
         {DirectoryBook::kTel1, "06 12", "0611"}, // only "06" matches: the first 06 number
@@ -194,8 +193,34 @@ TEST_F(DirectoryBookTest, FindLandsOnTheRowAWalkDownTheGridFinds)
     const std::optional<int> twin = book.find(DirectoryBook::kSociete, QStringLiteral("Martin"));
     ASSERT_TRUE(twin);
     EXPECT_EQ(book.model()->rowid(*twin), rows(QStringLiteral("SELECT min(rowid) AS id FROM Annuaire WHERE Societe = 'Martin'"))[0]["id"].toLongLong());
-    // Accented capitals and small letters sort after "Z", "é" last of all: the last row.
-    EXPECT_EQ(book.find(DirectoryBook::kSociete, QStringLiteral("éric")), book.model()->rowCount() - 1);
+    // Accented letters stand among their base letters, not after "Z": "Zoé" is the last row.
+    EXPECT_EQ(book.find(DirectoryBook::kSociete, QStringLiteral("zo")), book.model()->rowCount() - 1);
+}
+
+// The sort of the language: accents and case set apart only names otherwise equal, a small
+// particle sorts by its letter.
+TEST_F(DirectoryBookTest, TheGridSortsNamesAsTheLanguageOrdersThem)
+{
+    contacts({{"Zoé"}, {"Étienne"}, {"de la Tour"}, {"Émilie"}, {"Durand"}, {"emilie"}, {"Yvon"}, {"Ecole"}});
+    ASSERT_TRUE(book.openUp());
+    const QStringList ascending{"de la Tour", "Durand", "Ecole", "emilie", "Émilie", "Étienne", "Yvon", "Zoé"};
+    EXPECT_EQ(column(DirectoryBook::kSociete), ascending);
+    book.clickHeader(DirectoryBook::kSociete);
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    EXPECT_EQ(column(DirectoryBook::kSociete), descending);
+    struct Case {
+        QString text;
+        QString cell;
+    };
+    const Case cases[] = {
+        {"é", "Ecole"}, {"Émi", "emilie"}, {"ETI", "Étienne"}, {"De La", "de la Tour"}, {"zoe", "Zoé"}, {"dz", "de la Tour"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<int> row = book.find(DirectoryBook::kSociete, c.text);
+        ASSERT_TRUE(row) << qPrintable(c.text);
+        EXPECT_EQ(book.model()->content(*row, DirectoryBook::kSociete), c.cell) << qPrintable(c.text);
+    }
 }
 
 // Rows read in blocks as the grid scrolls down, up or jumps, in every order, are the rows of
@@ -219,9 +244,19 @@ TEST_F(DirectoryBookTest, TheGridShowsTheTableInOrderHoweverItIsScrolled)
             if (book.sortColumn() != column || side == 1)
                 book.clickHeader(column);
             const QString dir = book.sortAscending() ? QStringLiteral("ASC") : QStringLiteral("DESC");
+            // Nulls first, then the language's order, then rowid; all turned round descending.
+            QList<QVariantMap> table = rows(QStringLiteral("SELECT rowid, %1 AS f FROM Annuaire").arg(QLatin1String(field)));
+            std::sort(table.begin(), table.end(), [&](const QVariantMap& a, const QVariantMap& b) {
+                if (a["f"].isNull() != b["f"].isNull())
+                    return a["f"].isNull();
+                if (const int c = order.compare(a["f"].toString(), b["f"].toString()); c != 0)
+                    return c < 0;
+                return a["rowid"].toLongLong() < b["rowid"].toLongLong();
+            });
+            if (!book.sortAscending())
+                std::reverse(table.begin(), table.end());
             QList<qint64> expected;
-            for (const QVariantMap& r : rows(QStringLiteral("SELECT rowid FROM Annuaire ORDER BY %1 COLLATE NOCASE %2, rowid %2")
-                                                 .arg(QLatin1String(field), dir)))
+            for (const QVariantMap& r : table)
                 expected << r["rowid"].toLongLong();
             ASSERT_EQ(m->rowCount(), expected.size());
             const int n = m->rowCount();

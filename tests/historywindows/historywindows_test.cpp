@@ -4,6 +4,8 @@
 #include "tests/history/windowlogicfixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/testpaths.h"
+#include "tests/support/eventwait.h"
+#include "tests/support/xinput.h"
 
 #include "history/directorybook.h"
 #include "history/filterengine.h"
@@ -43,7 +45,7 @@ using history::HistoryModel;
 class DatabaseWindowsTest : public WindowLogicFixture {
 protected:
     DatabaseWindowsTest()
-        : directory(db, settings, logs, dialler), filter(db, subscriberList, logs),
+        : directory(db, settings, logs, dialler, texts.order()), filter(db, subscriberList, logs),
           history({db, settings, logs, texts, questions, dialler, launcher, card, [] { return QDate(2026, 12, 15); }}),
           purge(db, logs), windows({directory, filter, history, purge}, texts, questions)
     {
@@ -412,6 +414,60 @@ protected:
         }
     }
 };
+
+// The agent's mouse and keys through the X server: a click on the name's header, then names
+// typed into the find box and Return.
+TEST_F(HistoryWindowsScreen, TheFindSearchesTheColumnOfTheHeaderClickedCaseAndAccentsIgnored)
+{
+    const XInput x;
+    contacts({{"Librairie Centrale", "Martin", "Anne"},
+              {"Atelier Dupuis", "Lebrun", "Paul"},
+              {"Banque du Nord", "Étienne", "Marc"},
+              {"Cabinet Morel", "de la Tour", "Anne"},
+              {"Fleurs et Jardins", "Zoé", "Luc"},
+              {"Éditions du Lac", "Émilie", "Rose"}});
+    windows.openDirectory();
+    history::FormAnnuaireVYL& w = *windows.busDirectory();
+    ASSERT_FALSE(shoot(w, "history-directory-names").isNull());
+    QTableView* grid = w.SpreadAnnuaire();
+    EXPECT_EQ(column(grid, DirectoryBook::kSociete),
+              (QStringList{"Atelier Dupuis", "Banque du Nord", "Cabinet Morel", "Éditions du Lac", "Fleurs et Jardins",
+                           "Librairie Centrale"}));
+
+    QHeaderView* header = grid->horizontalHeader();
+    const QPoint name(header->sectionViewportPosition(DirectoryBook::kNom) + header->sectionSize(DirectoryBook::kNom) / 2,
+                      header->height() / 2);
+    ASSERT_TRUE(x.click(header->viewport(), name));
+    // After the ascending sort of the load, the first click sorts descending.
+    ASSERT_TRUE(runEventsUntil([&] { return directory.sortColumn() == DirectoryBook::kNom; }, 5000));
+    EXPECT_EQ(column(grid, DirectoryBook::kNom), (QStringList{"Zoé", "Martin", "Lebrun", "Étienne", "Émilie", "de la Tour"}));
+    EXPECT_EQ(QApplication::focusWidget(), w.StrFind());
+
+    struct Case {
+        QString typed;
+        QString name;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Lebrun\r"), QStringLiteral("Lebrun")},
+        {QStringLiteral("\b\b\b\b\b\bé\r"), QStringLiteral("Émilie")},
+        {QStringLiteral("TI\r"), QStringLiteral("Étienne")},
+        {QStringLiteral("\b\b\bDE L\r"), QStringLiteral("de la Tour")},
+        {QStringLiteral("\b\b\b\bzoe\r"), QStringLiteral("Zoé")},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(x.type(w.StrFind(), c.typed)) << qPrintable(c.typed);
+        EXPECT_TRUE(runEventsUntil(
+            [&] {
+                const QModelIndex at = grid->currentIndex();
+                return at.column() == DirectoryBook::kNom && at.data().toString() == c.name;
+            },
+            5000))
+            << qPrintable(c.typed) << " found " << qPrintable(grid->currentIndex().data().toString());
+    }
+    EXPECT_EQ(column(grid, DirectoryBook::kNom), (QStringList{"de la Tour", "Émilie", "Étienne", "Lebrun", "Martin", "Zoé"}));
+    ASSERT_FALSE(shoot(w, "history-directory-found").isNull());
+    w.hide();
+}
 
 TEST_F(HistoryWindowsScreen, TheThreeWindowsWithRowsAreDrawnOnTheScreen)
 {

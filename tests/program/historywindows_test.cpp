@@ -5,8 +5,11 @@
 #include "tests/support/ctiframes.h"
 #include "app/wiring/voicemailwiring.h"
 #include "tests/support/historydatabase.h"
+#include "tests/support/xinput.h"
 
+#include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/frmcall.h"
+#include "cti/tabcom.h"
 #include "foundation/texts.h"
 #include "history/agentschema.h"
 #include "history/filterrules.h"
@@ -22,6 +25,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -29,6 +34,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -129,6 +136,83 @@ TEST(ProgramHistoryWindows, AnUnknownCallerGetsANewDirectoryContactAtTheEndOfThe
         ASSERT_TRUE(p.waitFor([&] { return windows(p).busDirectory() != nullptr; }));
         EXPECT_EQ(p.read<QString>([&p] { return windows(p).busDirectory()->TxtTel1()->text(); }),
                   QStringLiteral("0102030405"));
+    });
+}
+
+// The agent's own mouse and keys on a real X server: a caller saved in the directory during the
+// call is named from the call's next event on, and its end offers no second contact.
+TEST(ProgramOnScreen, ACallerAddedToTheDirectoryDuringTheCallIsNamedAndGetsNoSecondContact)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p, {}, "InfoAppelEntrant=Oui\r\n[SOFTWARE\\Velmor\\VYL\\Repertoire]\r\nCreateFicheAuto=Oui\r\n");
+        const test::XInput x;
+        ASSERT_TRUE(s.logIn());
+        s.server.sendFrame(0, "V7|");
+        ASSERT_TRUE(s.server.expectSilence(200));
+        s.server.sendFrame(9999, "2001|09|4711|0102030405|2001|2001||||||||||");
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().frmCall.isVisible(); }));
+        // The call's text, on the main thread as in waitFor.
+        const auto callTextNow = [&] {
+            const cti::TabCom& calls = p.windows().calls;
+            const qint32 k = calls.ChercherComParRefCom(4711);
+            return k ? calls[k].Texte : QStringLiteral("(no call)");
+        };
+        const auto callText = [&] { return p.read<QString>(callTextNow); };
+        EXPECT_EQ(callText(), QString()) << "unknown to the directory";
+
+        // The agent opens the directory and saves the caller: a click on the new-contact
+        // button, the company, the name and the number typed, a click on the add button.
+        p.post([&p] { windows(p).openDirectory(); });
+        ASSERT_TRUE(p.waitFor([&] {
+            const QWidget* w = windows(p).busDirectory();
+            return w && w->isVisible() && w->windowHandle()->isExposed();
+        }));
+        p.gui([&] {
+            // Xvfb has no window manager: the window goes clear of the status bar and the
+            // incoming-call window, on top.
+            history::FormAnnuaireVYL* w = windows(p).busDirectory();
+            w->move(420, 360);
+            w->raise();
+        });
+        ASSERT_TRUE(p.waitFor([&] { return windows(p).busDirectory()->pos() == QPoint(420, 360); }));
+        p.gui([&] {
+            history::FormAnnuaireVYL* w = windows(p).busDirectory();
+            EXPECT_TRUE(x.click(w->findChild<QToolButton*>(QStringLiteral("CdeToolBar_Ajouter"))));
+        });
+        ASSERT_TRUE(p.waitFor([&] { return windows(p).busDirectory()->findChild<QGroupBox*>(QStringLiteral("FrameAjout"))->isVisible(); }));
+        // Each field typed once the one before holds its text: the keys reach the field that has
+        // the focus when the program reads them.
+        for (const auto& [field, text] : {std::pair{"TxtSociete", "Velmor"}, std::pair{"TxtNom", "Durand"},
+                                          std::pair{"TxtTel1", "0102030405"}}) {
+            const auto edit = [&p, field = field] {
+                return windows(p).busDirectory()->findChild<QLineEdit*>(QString::fromLatin1(field));
+            };
+            p.gui([&] { EXPECT_TRUE(x.type(edit(), QString::fromLatin1(text))); });
+            ASSERT_TRUE(p.waitFor([&] { return edit()->text() == QLatin1String(text); }))
+                << field << ": " << qPrintable(p.read<QString>([&] { return edit()->text(); }));
+        }
+        p.gui([&] { EXPECT_TRUE(x.click(windows(p).busDirectory()->findChild<QPushButton*>(QStringLiteral("CdeAjouter")))); });
+        ASSERT_TRUE(p.waitFor([&] { return !windows(p).busDirectory()->findChild<QGroupBox*>(QStringLiteral("FrameAjout"))->isVisible(); }));
+        p.gui([&] { EXPECT_TRUE(x.close(windows(p).busDirectory())); });
+        ASSERT_TRUE(p.waitFor([&] { return windows(p).busDirectory() == nullptr; }));
+
+        // Answered: the call's line names the caller.
+        s.server.sendFrame(9999, "2001|06|4711|0102030405||");
+        const QString name = QStringLiteral("Velmor - Durand  ");
+        EXPECT_TRUE(p.waitFor([&] { return callTextNow() == name; })) << qPrintable(callText());
+        EXPECT_TRUE(p.waitFor([&] {
+            const QTreeWidget* list = p.windows().formAppelSortantCsta.ListView1();
+            return list->topLevelItemCount() == 1 && list->topLevelItem(0)->text(0).contains(name);
+        }));
+
+        // Its end opens no new contact for the number just saved.
+        s.server.sendFrame(9999, "2001|03|4711|");
+        ASSERT_TRUE(p.waitFor([&] { return p.windows().formAppelSortantCsta.ListView1()->topLevelItemCount() == 0; }));
+        EXPECT_TRUE(s.server.expectSilence(300));
+        EXPECT_EQ(p.read<bool>([&p] { return windows(p).busDirectory() != nullptr; }), false);
     });
 }
 

@@ -21,7 +21,9 @@
 #include "supervision/windows/chatwindows.h"
 #include "tests/support/ctiframes.h"
 #include "tests/support/stationlogin.h"
+#include "tests/support/xinput.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,6 +34,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QUdpSocket>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace dalvora;
@@ -278,6 +281,70 @@ TEST(ProgramSupervision, TheConfigurationMenuReachesTheCellsAndTheLists)
         p.post([&] { p.windows().logOff.MnuDeconnexion_Click(); });
         EXPECT_TRUE(p.waitFor([&] { return t.board() == nullptr; }));
         EXPECT_EQ(p.read<bool>([&] { return p.windows().boardConfiguration.FormListeAbonnes() != nullptr; }), false);
+    });
+}
+
+// The supervisor's own hand on a real X server: the mouse on the board's menu, the close request
+// from the list's frame.
+TEST(ProgramOnScreen, ASubscriberListClosedAndOpenedAgainShowsTheSubscribersAddedMeanwhile)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        SupervisedProgram t(harness, p);
+        const test::XInput x;
+        ASSERT_TRUE(t.s.logIn());
+        t.s.server.sendFrame(0, "zor_abonne|3|2042|Martin|Anne|401||2043|Durand|Paul|402||2044|Petit|Luc|403||");
+        ASSERT_TRUE(t.openFromAgentMenu());
+        const auto list = [&] { return p.windows().boardConfiguration.FormListeAbonnes(); };
+        // The rows the list shows, on the main thread as in waitFor.
+        const auto rowsNow = [&] {
+            QStringList out;
+            if (supervision::DragListWindow* w = list(); w && w->isVisible())
+                for (int r = 0; r < w->grid().rowCount(); ++r)
+                    out << w->grid().item(r, 0)->text() + QLatin1Char(' ') + w->grid().item(r, 1)->text();
+            return out;
+        };
+        const auto rows = [&] { return p.read<QStringList>(rowsNow); };
+        // A right click on a cell, then a click on the menu's agents entry.
+        const auto openList = [&] {
+            ASSERT_TRUE(p.waitFor([&] {
+                supervision::SupVylWindow* w = p.windows().supervisionWindows.SupVyl();
+                return w && w->isVisible() && w->windowHandle()->isExposed();
+            }));
+            // Xvfb has no window manager: the board goes clear of the status bar, on top.
+            p.gui([&] {
+                supervision::SupVylWindow* w = p.windows().supervisionWindows.SupVyl();
+                w->move(520, 300);
+                w->raise();
+            });
+            ASSERT_TRUE(p.waitFor([&] { return p.windows().supervisionWindows.SupVyl()->pos() == QPoint(520, 300); }));
+            p.gui([&] {
+                supervision::SupVylWindow* w = p.windows().supervisionWindows.SupVyl();
+                QTableWidget& g = w->GridSup();
+                EXPECT_TRUE(x.click(g.viewport(), g.visualItemRect(g.item(0, 2)).center(), Qt::RightButton));
+            });
+            ASSERT_TRUE(p.waitFor([&] {
+                const QMenu* m = p.windows().supervisionWindows.SupVyl()->lastPopup();
+                return m && m->isVisible() && m->windowHandle()->isExposed();
+            }));
+            p.gui([&] {
+                supervision::SupVylWindow* w = p.windows().supervisionWindows.SupVyl();
+                QMenu* m = w->lastPopup();
+                EXPECT_TRUE(x.click(m, m->actionGeometry(w->action(QStringLiteral("MenuConfigsupervision_Agent"))).center()));
+            });
+        };
+        openList();
+        ASSERT_TRUE(p.waitFor([&] { return rowsNow().size() == 3; })) << qPrintable(rows().join(u','));
+
+        p.gui([&] { EXPECT_TRUE(x.close(list())); });
+        ASSERT_TRUE(p.waitFor([&] { return list() == nullptr; })) << "closed, the list is unloaded";
+        t.s.server.sendFrame(0, "zor_abonne|4|2042|Martin|Anne|401||2043|Durand|Paul|402||2044|Petit|Luc|403||"
+                                "2045|Roux|Marc|404||");
+        openList();
+        EXPECT_TRUE(p.waitFor([&] { return rowsNow().size() == 4; })) << qPrintable(rows().join(u','));
+        EXPECT_EQ(rows(), (QStringList{"2043 Durand Paul", "2042 Martin Anne", "2044 Petit Luc", "2045 Roux Marc"}));
     });
 }
 

@@ -248,12 +248,12 @@ protected:
     {
         foundation::ACDRecord r;
         r.NumACD = n;
-        r.NomACD = QString::fromLatin1(name);
+        r.NomACD = QString::fromUtf8(name);
         r.FlagACD = flag;
         groups.add(r);
     }
     foundation::AcdTable groups;
-    queues::QueueFilter filter{stack.settings, groups};
+    queues::QueueFilter filter{stack.settings, groups, stack.texts.order()};
 };
 
 TEST_F(FilterDialog, OnlyMarkedGroupsAppearSortedByNameAndTickedByExactMatch)
@@ -274,6 +274,18 @@ TEST_F(FilterDialog, OnlyMarkedGroupsAppearSortedByNameAndTickedByExactMatch)
         r.ticked = false;
     filter.save(ticked);
     EXPECT_EQ(param(kConfigAttente, QStringLiteral("FiltreACD")), "|");
+}
+
+// The groups in the order of the dictionary's language, whatever their case and accents.
+TEST_F(FilterDialog, GroupNamesSortAsTheLanguageOrdersThem)
+{
+    for (const auto& [n, name] : {std::pair{20, "Zoé"}, std::pair{21, "Étienne"}, std::pair{22, "de la Tour"},
+                                  std::pair{23, "Émilie"}})
+        add(qint16(n), name, true);
+    QStringList shown;
+    for (const queues::QueueFilterRow& r : filter.AfficheACD())
+        shown << r.name;
+    EXPECT_EQ(shown, (QStringList{"Accueil", "de la Tour", "Émilie", "Étienne", "SAV", "Ventes", "Zoé"}));
 }
 
 } // namespace

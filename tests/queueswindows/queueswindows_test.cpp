@@ -59,7 +59,7 @@ protected:
     queues::QueueWallboard wallboard{stack.settings, stack.logs, clock, list, counter};
     queues::QueueWindowTable windows{services, screen};
     foundation::AcdTable groups;
-    queues::QueueFilter filter{stack.settings, groups};
+    queues::QueueFilter filter{stack.settings, groups, stack.texts.order()};
     queues::WaitingCallMessages messages{mode, {wallboard, list, windows}, references, stack.logs};
     queues::QueueViews views{{wallboard, list, counter, windows, filter}, clock, durations, QStringLiteral("Valider")};
 };

@@ -64,8 +64,8 @@ protected:
     CallSubscribers callSubscribers;
     supervision::SupVyl board = fresh();
     supervision::DragAbo drag;
-    DragSourceList subscriberList{DragSourceList::Kind::Subscribers, drag, tabAcd, callSubscribers};
-    DragSourceList queues{DragSourceList::Kind::Queues, drag, tabAcd, callSubscribers};
+    DragSourceList subscriberList{DragSourceList::Kind::Subscribers, drag, tabAcd, callSubscribers, foundation.texts.order()};
+    DragSourceList queues{DragSourceList::Kind::Queues, drag, tabAcd, callSubscribers, foundation.texts.order()};
     CellConfiguration config{board, drag, subscriberList, queues, colours};
 };
 
@@ -87,6 +87,30 @@ TEST_F(CellConfigurationTest, ListsHoldTheRegularSubscribersAndTheQueuesSorted)
     subscriberList.headerClick(1);
     EXPECT_EQ(subscriberList.row(1).col1, QStringLiteral("2044"));
     EXPECT_TRUE(subscriberList.descending());
+}
+
+// Both lists sort in the order of the dictionary's language, in either direction.
+TEST_F(CellConfigurationTest, ListsSortNamesAsTheLanguageOrdersThem)
+{
+    callSubscribers.list = {{QStringLiteral("Zoé"), QStringLiteral("Blanc"), QStringLiteral("2050"), false},
+                            {QStringLiteral("Étienne"), QStringLiteral("Marc"), QStringLiteral("2051"), false},
+                            {QStringLiteral("de la Tour"), QStringLiteral("Anne"), QStringLiteral("2052"), false},
+                            {QStringLiteral("Émilie"), QStringLiteral("Roux"), QStringLiteral("2053"), false}};
+    tabAcd.add({20, true, QStringLiteral("Étienne"), 0});
+    tabAcd.add({21, true, QStringLiteral("de la Tour"), 0});
+    subscriberList.load();
+    queues.load();
+    const auto column = [](const DragSourceList& list, int c) {
+        QStringList out;
+        for (int r = 1; r <= list.rowCount(); ++r)
+            out << (c == 1 ? list.row(r).col1 : list.row(r).col2);
+        return out;
+    };
+    const QStringList names{"de la Tour Anne", "Émilie Roux", "Étienne Marc", "Zoé Blanc"};
+    EXPECT_EQ(column(subscriberList, 2), names);
+    subscriberList.headerClick(2);
+    EXPECT_EQ(column(subscriberList, 2), (QStringList{names.rbegin(), names.rend()}));
+    EXPECT_EQ(column(queues, 1), (QStringList{"Accueil", "de la Tour", "Étienne", "Support", "Ventes"}));
 }
 
 TEST_F(CellConfigurationTest, TheLastDragStartTellsWhichListADropComesFrom)

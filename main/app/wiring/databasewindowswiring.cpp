@@ -24,7 +24,8 @@ void HistoryCardPeers::EnvoyerViewDataCTI(const QString& reference, const QStrin
 
 DatabaseWindowsUnit::DatabaseWindowsUnit(const Needs& n)
     : card(n.core.kit.crm, n.core.kit.applicationEvents()),
-      directory(n.history.agentDb, n.core.station.settings, n.core.station.logs, n.calls.dialler),
+      directory(n.history.agentDb, n.core.station.settings, n.core.station.logs, n.calls.dialler,
+                n.core.shared.texts.order()),
       filter(n.history.agentDb, n.history.subscribers, n.core.station.logs),
       historyList({n.history.agentDb, n.core.station.settings, n.core.station.logs, n.core.shared.texts,
                    n.core.station.userQuestions(), n.calls.dialler, launcher, card}),
@@ -33,6 +34,9 @@ DatabaseWindowsUnit::DatabaseWindowsUnit(const Needs& n)
 {
     QObject::connect(&n.decoder.features, &CallFeatureAccess::directoryCardRequested, &windows,
                      &history::HistoryWindows::newDirectoryCard);
+    // Queued: the handler that wrote the contact ends before the calls' lookups are reset.
+    QObject::connect(&directory, &history::DirectoryBook::contactsChanged, &n.decoder.correspondents,
+                     &cti::CorrespondentNumbers::directoryChanged, Qt::QueuedConnection);
     QObject::connect(&n.dispatch.login, &session::LoginSequence::historyNoticeRequested, &windows,
                      &history::HistoryWindows::warnLargeHistory);
     QObject::connect(&n.core.link.closeNotices, &LinkCloseNotices::sessionWindowsUnloadRequested, &windows,

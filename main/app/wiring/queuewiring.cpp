@@ -18,7 +18,7 @@ QueueDisplays::QueueDisplays(const Peers& p)
     : services{p.settings, p.logs,     p.clock,     p.durations,    p.serverSend,
                p.socket,   p.identity, p.directory, p.applications, references},
       counter(p.settings), list(services), wallboard(p.settings, p.logs, p.clock, list, counter),
-      windows(services, screen), filter(p.settings, p.groups), messages(mode, {wallboard, list, windows}, references, p.logs)
+      windows(services, screen), filter(p.settings, p.groups, p.order), messages(mode, {wallboard, list, windows}, references, p.logs)
 {
 }
 
@@ -32,7 +32,8 @@ QueueDisplays::QueueDisplays(const Needs& n)
                           .identity = n.core.station.identity,
                           .directory = n.history.directoryPort,
                           .applications = n.core.kit.applicationPorts(),
-                          .groups = n.core.shared.tabAcd})
+                          .groups = n.core.shared.tabAcd,
+                          .order = n.core.shared.texts.order()})
 {
 }
 

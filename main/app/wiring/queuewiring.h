@@ -13,7 +13,10 @@
 #include "queues/waitingcallmessages.h"
 #include "queues/windows/queueviews.h"
 
-namespace dalvora::foundation { class AcdTable; }
+namespace dalvora::foundation {
+class AcdTable;
+class TextOrder;
+} // namespace dalvora::foundation
 namespace dalvora::session { class AcdGroupMessages; }
 namespace dalvora::agent { class ConnectionSequence; }
 
@@ -51,6 +54,7 @@ struct QueueDisplays {
         const cti::CorrespondentDirectory& directory;
         cti::IdentificationRequests& applications;
         const foundation::AcdTable& groups;
+        const foundation::TextOrder& order;
     };
     explicit QueueDisplays(const Peers& peers);
     // In the program: over the link, the kit's sender and the history's directory.

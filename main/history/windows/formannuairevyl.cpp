@@ -77,7 +77,7 @@ FormAnnuaireVYL::FormAnnuaireVYL(DirectoryBook& book, const foundation::Texts& t
         QAction* a = m_sortMenu->addAction(QString());
         a->setObjectName(QString::fromUtf8(name));
         a->setData(column);
-        connect(a, &QAction::triggered, this, [this, column = column] { m_book.clickHeader(column); });
+        connect(a, &QAction::triggered, this, [this, column = column] { headerClick(column); });
     }
     m_delRecord = m_tools->addAction(QString());
     m_delRecord->setObjectName(QStringLiteral("MnuDelRecord"));
@@ -134,10 +134,7 @@ FormAnnuaireVYL::FormAnnuaireVYL(DirectoryBook& book, const foundation::Texts& t
     for (const auto& [column, field] : bounded)
         m_grid->setItemDelegateForColumn(column, new BoundedTextDelegate(fieldWidth(field), m_grid));
     layout->addWidget(m_grid, 1);
-    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
-        m_book.clickHeader(c);
-        m_find->setFocus();
-    });
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &FormAnnuaireVYL::headerClick);
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex& index) {
         const int numberValue = DirectoryBook::numberColumn(index.column());
         if (numberValue < 0)
@@ -238,6 +235,17 @@ void FormAnnuaireVYL::bindModel()
     setCharacterWidths(*m_grid, kWidths);
     m_grid->horizontalHeader()->setSortIndicator(m_book.sortColumn(),
                                                  m_book.sortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void FormAnnuaireVYL::headerClick(int column)
+{
+    const int row = std::max(0, m_grid->currentIndex().row());
+    m_book.clickHeader(column);
+    // The sort selected the rows again: the clicked column becomes the current one, which the
+    // find then searches.
+    if (QAbstractItemModel* model = m_book.model(); model && row < model->rowCount())
+        m_grid->selectionModel()->setCurrentIndex(model->index(row, column), QItemSelectionModel::NoUpdate);
+    m_find->setFocus();
 }
 
 void FormAnnuaireVYL::CdeFind_Click()

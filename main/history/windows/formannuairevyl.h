@@ -51,6 +51,8 @@ protected:
 private:
     void setTexts();
     void bindModel();
+    // A click on the header of that column, or its sort menu entry.
+    void headerClick(int column);
     void confirmAdd();
     void cancelAdd();
     void endAdd();

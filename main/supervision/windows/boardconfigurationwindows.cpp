@@ -8,14 +8,16 @@
 #include "supervision/windows/supvylwindow.h"
 
 #include "foundation/durations.h"
+#include "foundation/texts.h"
 
 namespace dalvora::supervision {
 
 BoardConfigurationWindows::BoardConfigurationWindows(SupervisionOwner& owner, SupervisionWindows& boards,
                                                      Services services, QObject* parent)
     : QObject(parent), m_owner(owner), m_boards(boards), m_s(services),
-      m_subscriberList(DragSourceList::Kind::Subscribers, m_drag, services.queues, services.subscribers),
-      m_queueList(DragSourceList::Kind::Queues, m_drag, services.queues, services.subscribers)
+      m_subscriberList(DragSourceList::Kind::Subscribers, m_drag, services.queues, services.subscribers,
+                       services.texts.order()),
+      m_queueList(DragSourceList::Kind::Queues, m_drag, services.queues, services.subscribers, services.texts.order())
 {
     // Connected after the board's own windows: its window exists by then.
     connect(&owner, &SupervisionOwner::boardCreated, this, [this](BoardSession& session) {

@@ -23,6 +23,9 @@ DragListWindow::DragListWindow(DragSourceList& list, const foundation::Texts& te
 {
     const bool queues = list.kind() == DragSourceList::Kind::Queues;
     setObjectName(queues ? QStringLiteral("FormListeACDForSup") : QStringLiteral("FormListeAbonnes"));
+    // Closed by the supervisor, the list is unloaded: opened again, it is loaded afresh from the
+    // tables as they are then.
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(texts.ReadString(queues ? textids::kSkillGroups : textids::kAgents));
     m_label->setObjectName(QStringLiteral("Label1"));
     m_grid->setObjectName(queues ? QStringLiteral("ListeACD") : QStringLiteral("ListeAbo"));
