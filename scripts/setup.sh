@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc qt6-multimedia-dev
   libsodium-dev unixodbc-dev odbcinst libsqliteodbc
   dbus libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth qt6-qpa-plugins fonts-dejavu-core
+  xvfb xauth qt6-qpa-plugins fonts-dejavu-core libxcb-xtest0-dev
   clang libclang-rt-14-dev llvm
   baresip-core
 )

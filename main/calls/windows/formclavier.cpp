@@ -141,10 +141,12 @@ void FormClavier::build()
         addEntry("ImgAnnuaire", {1610, 990, 480, 480}, QStringLiteral("\u2637"), {});
     m_features[std::size_t(Feature::Filtering)] =
         addEntry("ImgRedirection", {2280, 990, 480, 480}, QStringLiteral("\u21C6"), {});
-    m_features[std::size_t(Feature::CancelForwarding)] =
-        addEntry("ImgCancelRenvoi", {2950, 990, 480, 480}, QStringLiteral("\u21B7"), {});
+    // While a forwarding is set both pictures show at one place: the cancel picture, made
+    // after, lies on top and takes the click.
     m_features[std::size_t(Feature::Forwarding)] =
         addEntry("ImgRenvoi2", {2950, 1005, 480, 480}, QStringLiteral("\u21AA"), {});
+    m_features[std::size_t(Feature::CancelForwarding)] =
+        addEntry("ImgCancelRenvoi", {2950, 990, 480, 480}, QStringLiteral("\u21B7"), {});
     m_features[std::size_t(Feature::DoNotDisturb)] =
         addEntry("ImgDnd", {3620, 990, 480, 480}, QStringLiteral("\u26D4"), {});
     m_features[std::size_t(Feature::Disturb)] =

@@ -1,0 +1,42 @@
+#pragma once
+// The mouse as the X server moves it. Motion and buttons go in through the XTEST extension,
+// so they reach whichever window the server finds under the pointer, grabs and stacking
+// included, as the agent's own mouse does. Each call returns once the server has taken the
+// input in; what the program makes of it is for the test to wait on. The pointer has an X
+// connection of its own, so a script's thread uses it while the program keeps the main one.
+#include <QPoint>
+#include <Qt>
+
+struct xcb_connection_t;
+
+namespace dalvora::test {
+
+class XPointer {
+public:
+    // Connects to the X server of $DISPLAY.
+    XPointer();
+    ~XPointer();
+    XPointer(const XPointer&) = delete;
+    XPointer& operator=(const XPointer&) = delete;
+
+    // False when there is no X server or it lacks the XTEST extension.
+    bool available() const { return m_connection != nullptr; }
+
+    // The pointer jumps to that point of the screen.
+    void moveTo(QPoint global);
+    // From where the pointer stands to that point, a few pixels a step, as a hand drags.
+    void glideTo(QPoint global);
+    void press(Qt::MouseButton button = Qt::LeftButton);
+    void release(Qt::MouseButton button = Qt::LeftButton);
+    // Moves there, presses and releases.
+    void click(QPoint global, Qt::MouseButton button = Qt::LeftButton);
+
+private:
+    void fake(quint8 type, quint8 detail, QPoint at = {});
+    QPoint position() const;
+
+    xcb_connection_t* m_connection = nullptr;
+    quint32 m_root = 0;
+};
+
+} // namespace dalvora::test
