@@ -10,12 +10,14 @@
 #include "calls/windows/avertirappeljournalfrm.h"
 #include "calls/windows/formclavier.h"
 #include "calls/windows/formconfignumero.h"
+#include "cti/actionbuttons.h"
 #include "history/speeddialstore.h"
 #include "platform/twips.h"
 #include "tests/calls/dialpadparts.h"
 #include "tests/callswindows/communicationfixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/testpaths.h"
+#include "tests/support/xpointer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -459,6 +461,58 @@ TEST_F(CallsScreen, TheHighlightedActionAndThePadsLineButtonsAreDrawn)
     EXPECT_EQ(pad2.toolButton(QStringLiteral("ImgCancelRenvoi"))->toolTip(), QStringLiteral("Renvoi vers 300"));
     EXPECT_FALSE(pad2.Label3()->text().isEmpty());
     EXPECT_FALSE(pad2.Label3()->isHidden());
+}
+
+// The rights of the agent as the action buttons read them: none of the optional ones.
+struct PlainRights final : cti::ButtonRights {
+    bool Flag_ProtocoleTexte() const override { return false; }
+    bool Flag_Enr() const override { return false; }
+    bool Flag_FctPark() const override { return false; }
+    bool Flag_Redirection() const override { return false; }
+    QString Poste_Secretaire() const override { return {}; }
+};
+
+// A held call with a colleague in communication: the customer-card button is offered. At the
+// first run's width it would overlap the lower right border and stays hidden; enlarged, the
+// window has room for it, inside the border.
+TEST_F(CallsScreen, TheCustomerCardButtonShowsOnlyInsideTheRightBorder)
+{
+    settings.EcrireParam(QStringLiteral("TELEPHONE"), QStringLiteral("Tel"), QStringLiteral("2001"));
+    PlainRights rights;
+    cti::ActionButtons buttons{{communication.ListView1(), communication, calls, pabx, rights, settings, texts}};
+    calls::FormAppelSortantCsta card{{communication.ListView1(), labels, rows, frame, texts}, dispatcher, &buttons};
+    card.follow(communication);
+    communication.showTopmost();
+    const qint32 held = addListedCall(10, etat::kAttente, QStringLiteral(" 01 02 03 04 05 en attente"));
+    const qint32 colleague = addListedCall(11, etat::kCommunication, QStringLiteral(" 2002 en communication"));
+    calls[held].Numero = QStringLiteral("0102030405");
+    calls[colleague].Numero = QStringLiteral("2002");
+    communication.ListView1().select(1);
+    buttons.AffecterBoutonsCom();
+    QToolButton* transfer = card.tool(ToolKind::CardTransfer);
+    const auto insideTheBorder = [&] {
+        return transfer->geometry().right() < card.piece(calls::frame::RightDown)->geometry().left();
+    };
+    {
+        const QImage shot = test::takeScreenshot(&card, QStringLiteral("communication-card-hidden"));
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(buttons.cardTransferTag(), QString::number(colleague));
+        EXPECT_FALSE(insideTheBorder());
+        EXPECT_FALSE(transfer->isVisible()) << "drawn over the right border";
+    }
+    test::XPointer pointer;
+    ASSERT_TRUE(pointer.available());
+    pointer.click(card.BtnMax()->mapToGlobal(card.BtnMax()->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card.width() == px(7000); })) << card.width();
+    buttons.AffecterBoutonsCom();
+    {
+        const QImage shot = test::takeScreenshot(&card, QStringLiteral("communication-card-shown"), {-1, 0});
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(transfer->isVisible());
+        EXPECT_TRUE(insideTheBorder()) << transfer->geometry().right();
+        EXPECT_TRUE(test::placedAt(transfer, QRect(408, card.tool(ToolKind::Copy)->y(), 24, 24)));
+        EXPECT_TRUE(test::showsText(shot, transfer));
+    }
 }
 
 TEST_F(CallsScreen, TheCrmNumberMenuOpensOnThePadsPasteButton)

@@ -43,6 +43,9 @@ XPointer::XPointer()
 
 XPointer::~XPointer()
 {
+    for (const Qt::MouseButton b : {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton})
+        if (m_pressed & b)
+            release(b);
     if (m_connection)
         xcb_disconnect(m_connection);
 }
@@ -78,9 +81,17 @@ void XPointer::glideTo(QPoint global)
         moveTo(from + travel * i / steps);
 }
 
-void XPointer::press(Qt::MouseButton button) { fake(XCB_BUTTON_PRESS, buttonNumber(button)); }
+void XPointer::press(Qt::MouseButton button)
+{
+    fake(XCB_BUTTON_PRESS, buttonNumber(button));
+    m_pressed |= button;
+}
 
-void XPointer::release(Qt::MouseButton button) { fake(XCB_BUTTON_RELEASE, buttonNumber(button)); }
+void XPointer::release(Qt::MouseButton button)
+{
+    fake(XCB_BUTTON_RELEASE, buttonNumber(button));
+    m_pressed &= ~Qt::MouseButtons(button);
+}
 
 void XPointer::click(QPoint global, Qt::MouseButton button)
 {

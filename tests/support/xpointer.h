@@ -15,6 +15,7 @@ class XPointer {
 public:
     // Connects to the X server of $DISPLAY.
     XPointer();
+    // Releases the buttons still pressed: a test that stopped midway leaves none down.
     ~XPointer();
     XPointer(const XPointer&) = delete;
     XPointer& operator=(const XPointer&) = delete;
@@ -37,6 +38,7 @@ private:
 
     xcb_connection_t* m_connection = nullptr;
     quint32 m_root = 0;
+    Qt::MouseButtons m_pressed;
 };
 
 } // namespace dalvora::test
