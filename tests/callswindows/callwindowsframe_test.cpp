@@ -309,6 +309,15 @@ void expectPadLayout(const QImage& shot, calls::FormClavier& pad, const foundati
     EXPECT_EQ(test::pixelsOf(shot, shot.rect(), qRgb(255, 0, 0)), 0);
 }
 
+// A fold arrow of the pad lies whole inside the window's picture, with its arrow drawn.
+::testing::AssertionResult wholeInside(const QImage& shot, const calls::FormClavier& pad, const char* name)
+{
+    const QToolButton* arrow = pad.toolButton(QString::fromLatin1(name));
+    if (!QRect(QPoint(), shot.size()).contains(arrow->geometry()))
+        return ::testing::AssertionFailure() << name << " passes the window's edge";
+    return test::showsText(shot, arrow);
+}
+
 TEST_F(CallsScreen, TheCallWindowsAreDrawn)
 {
     using test::laidOut;
@@ -355,7 +364,8 @@ TEST_F(CallsScreen, TheCallWindowsAreDrawn)
         const QImage shot = test::takeScreenshot(&pad2, QStringLiteral("dialpad-folded"));
         ASSERT_FALSE(shot.isNull());
         expectPadLayout(shot, pad2, texts, 1695);
-        EXPECT_TRUE(laidOut(&pad2, {{"ImgDown", {2595, 1500, 750, 240}}}));
+        EXPECT_TRUE(laidOut(&pad2, {{"ImgDown", {2595, 1500, 750, 195}}}));
+        EXPECT_TRUE(wholeInside(shot, pad2, "ImgDown"));
         EXPECT_TRUE(pad2.toolButton(QStringLiteral("ImgDown"))->isVisible());
         EXPECT_FALSE(pad2.toolButton(QStringLiteral("ImgUp"))->isVisible());
         EXPECT_FALSE(pad2.LabAbrege(1)->visibleRegion().intersects(pad2.LabAbrege(1)->rect())) << "below the fold";
@@ -365,7 +375,9 @@ TEST_F(CallsScreen, TheCallWindowsAreDrawn)
         const QImage shot = test::takeScreenshot(&pad2, QStringLiteral("dialpad-half-open"));
         ASSERT_FALSE(shot.isNull());
         expectPadLayout(shot, pad2, texts, 3705);
-        EXPECT_TRUE(laidOut(&pad2, {{"ImgUp", {2580, 1515, 780, 210}}, {"ImgDown2", {2640, 3495, 750, 240}}}));
+        EXPECT_TRUE(laidOut(&pad2, {{"ImgUp", {2580, 1515, 780, 210}}, {"ImgDown2", {2640, 3495, 750, 210}}}));
+        EXPECT_TRUE(wholeInside(shot, pad2, "ImgUp"));
+        EXPECT_TRUE(wholeInside(shot, pad2, "ImgDown2"));
         EXPECT_TRUE(showsText(shot, pad2.LabAbrege(1), QStringLiteral("Accueil")));
         EXPECT_TRUE(showsText(shot, pad2.LabAbrege(6), QStringLiteral("Standard de la mairi")));
         EXPECT_EQ(pad2.LabAbrege(1)->width(), px(1800));
@@ -378,7 +390,8 @@ TEST_F(CallsScreen, TheCallWindowsAreDrawn)
         const QImage shot = test::takeScreenshot(&pad2, QStringLiteral("dialpad-open"));
         ASSERT_FALSE(shot.isNull());
         expectPadLayout(shot, pad2, texts, 5460);
-        EXPECT_TRUE(laidOut(&pad2, {{"ImgUp2", {2595, 5280, 765, 240}}}));
+        EXPECT_TRUE(laidOut(&pad2, {{"ImgUp2", {2595, 5280, 765, 180}}}));
+        EXPECT_TRUE(wholeInside(shot, pad2, "ImgUp2"));
         EXPECT_TRUE(showsText(shot, pad2.LabAbrege(11), QStringLiteral("Hotline")));
         EXPECT_TRUE(showsText(shot, pad2.LabAbrege(12), QStringLiteral("Comptabilite")));
         EXPECT_GT(pad2.LabAbrege(12)->y(), pad2.LabAbrege(11)->y());
@@ -456,7 +469,8 @@ TEST_F(CallsScreen, TheHighlightedActionAndThePadsLineButtonsAreDrawn)
                                       {"Label3", {4470, 1515, 1275, 255}}}));
     for (const char* shown : {"ImgRedirection", "ImgCancelRenvoi", "ImgNotDnd"})
         EXPECT_TRUE(test::showsText(shot, pad2.toolButton(QString::fromLatin1(shown)))) << shown;
-    EXPECT_TRUE(test::showsText(shot, pad2.Label3()));
+    // The program's own site, its host without "www.", whole in the link's place.
+    EXPECT_TRUE(test::showsText(shot, pad2.Label3(), QStringLiteral("velmor.example")));
     EXPECT_TRUE(test::inkIn(shot, test::placeIn(pad2.Label3()), qRgb(0x7f, 0xb2, 0xff))) << "the link in blue";
     EXPECT_EQ(pad2.toolButton(QStringLiteral("ImgCancelRenvoi"))->toolTip(), QStringLiteral("Renvoi vers 300"));
     EXPECT_FALSE(pad2.Label3()->text().isEmpty());
