@@ -338,10 +338,15 @@ TEST_F(CallsScreen, TheCallWindowsAreDrawn)
         window.setAction(i, QString::fromLatin1(actions[i].code), texts.ReadString(actions[i].tooltip),
                          texts.ReadString(actions[i].caption));
     }
+    // The recorder offered: the third tool button.
+    profile.enr = true;
+    window.setRecorderVisible(true);
     {
         const QImage shot = test::takeScreenshot(&window, QStringLiteral("communication-two-calls"));
         ASSERT_FALSE(shot.isNull());
         expectCommunicationLayout(shot, window, texts);
+        EXPECT_TRUE(test::placedAt(window.tool(ToolKind::Recorder), QRect(358, window.tool(ToolKind::Copy)->y(), 24, 24)));
+        EXPECT_TRUE(showsText(shot, window.tool(ToolKind::Recorder)));
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(window.LabAction(i)->text(), texts.ReadString(actions[i].caption));
         }

@@ -6,6 +6,9 @@
 #include "app/wiring/callfeatures.h"
 #include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/frmcall.h"
+#include "app/wiring/cardswiring.h"
+#include "features/windows/formficheautoacd.h"
+#include "foundation/texts.h"
 #include "features/windows/formnumrediriger.h"
 #include "tests/support/moveresizemanager.h"
 #include "tests/support/xpointer.h"
@@ -163,6 +166,30 @@ TEST_F(ProgramCommunicationOnScreen, TheRedirectWindowOpensAgainstTheCommunicati
                 EXPECT_EQ(opened.top(), window.bottom() + 1);
         });
     }
+}
+
+// The recorder button clicked while the only call rings, none in communication: the notice
+// window tells the agent so, and nothing goes to the server.
+TEST_F(ProgramCommunicationOnScreen, TheRecorderWithoutACallInCommunicationShowsItsNotice)
+{
+    test::ProgramHarness harness;
+    harness.execute([&](test::ProgramScript& p) {
+        test::LoggedInProgram s(harness, p);
+        ASSERT_TRUE(s.logIn());
+        ASSERT_TRUE(showWithRingingCall(p, s, {300, 300}));
+        s.server.sendFrame(622, "ENR");
+        calls::FormAppelSortantCsta& w = p.windows().formAppelSortantCsta;
+        ASSERT_TRUE(p.waitFor([&] { return w.tool(calls::frame::Recorder)->isVisible(); }));
+        pointer.click(p.read<QPoint>([&] {
+            const QToolButton* recorder = w.tool(calls::frame::Recorder);
+            return recorder->mapToGlobal(recorder->rect().center());
+        }));
+        features::FormInfo& notice = p.windows().callCards.formInfo;
+        ASSERT_TRUE(p.waitFor([&] { return notice.isVisible(); })) << "no notice";
+        EXPECT_EQ(p.read<QString>([&] { return notice.InfoCommentaire()->text(); }),
+                  p.read<QString>([&] { return p.windows().texts.ReadString(1511); }) + u'\n');
+        EXPECT_TRUE(s.server.expectSilence(200)) << s.server.received().constData();
+    });
 }
 
 } // namespace
