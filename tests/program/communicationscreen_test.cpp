@@ -1,21 +1,20 @@
 // The communication window of the running program on a real X server, pointed at, clicked and
-// dragged as the agent does: the pointer goes in through the X server, and a small move-resize
-// manager stands in for the desktop's window manager, which Xvfb lacks.
+// dragged as the agent does; a small move-resize manager stands in for the desktop's window
+// manager, which Xvfb lacks.
 #include "loggedinprogram.h"
+#include "onscreen.h"
 
 #include "app/wiring/callfeatures.h"
+#include "app/wiring/cardswiring.h"
 #include "calls/windows/formappelsortantcsta.h"
 #include "calls/windows/frmcall.h"
-#include "app/wiring/cardswiring.h"
 #include "features/windows/formficheautoacd.h"
-#include "foundation/texts.h"
 #include "features/windows/formnumrediriger.h"
+#include "foundation/texts.h"
 #include "tests/support/moveresizemanager.h"
-#include "tests/support/xpointer.h"
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QToolButton>
 #include <QWindow>
 #include <cstdlib>
@@ -55,17 +54,7 @@ bool showWithRingingCall(test::ProgramScript& p, test::LoggedInProgram& s, QPoin
     return p.waitFor([&] { return w.pos() == at && w.windowHandle()->isExposed(); });
 }
 
-class ProgramCommunicationOnScreen : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-        ASSERT_TRUE(pointer.available()) << "no XTEST on the X server";
-    }
-
-    test::XPointer pointer;
-};
+class ProgramCommunicationOnScreen : public test::OnScreenTest {};
 
 // The pointer lingers over the border picture beside the right or the bottom edge until the
 // grey margin shows, then presses the margin and drags it: the window grows by the drag, and
@@ -151,10 +140,7 @@ TEST_F(ProgramCommunicationOnScreen, TheRedirectWindowOpensAgainstTheCommunicati
                 return -1;
             });
             ASSERT_GE(redirect, 0) << "no redirect button";
-            pointer.click(p.read<QPoint>([&] {
-                const QLabel* caption = w.LabAction(redirect);
-                return caption->mapToGlobal(caption->rect().center());
-            }));
+            pointer.click(test::centreOnScreen(p, [&] { return w.LabAction(redirect); }));
             features::FormNumRediriger& r = p.windows().callFeatures.formNumRediriger();
             ASSERT_TRUE(p.waitFor([&] { return r.isVisible(); })) << "no redirect window";
             const QRect window = p.read<QRect>([&] { return w.frameGeometry(); });
@@ -180,10 +166,7 @@ TEST_F(ProgramCommunicationOnScreen, TheRecorderWithoutACallInCommunicationShows
         s.server.sendFrame(622, "ENR");
         calls::FormAppelSortantCsta& w = p.windows().formAppelSortantCsta;
         ASSERT_TRUE(p.waitFor([&] { return w.tool(calls::frame::Recorder)->isVisible(); }));
-        pointer.click(p.read<QPoint>([&] {
-            const QToolButton* recorder = w.tool(calls::frame::Recorder);
-            return recorder->mapToGlobal(recorder->rect().center());
-        }));
+        pointer.click(test::centreOnScreen(p, [&] { return w.tool(calls::frame::Recorder); }));
         features::FormInfo& notice = p.windows().callCards.formInfo;
         ASSERT_TRUE(p.waitFor([&] { return notice.isVisible(); })) << "no notice";
         EXPECT_EQ(p.read<QString>([&] { return notice.InfoCommentaire()->text(); }),

@@ -1,13 +1,11 @@
-// The dial pad of the running program on a real X server, clicked as the agent clicks it:
-// the pointer goes in through the X server, so a click reaches whichever control lies on top
-// at that place.
+// The dial pad of the running program on a real X server, clicked as the agent clicks it.
 #include "loggedinprogram.h"
+#include "onscreen.h"
 
 #include "app/wiring/callwindows.h"
 #include "calls/windows/formclavier.h"
 #include "foundation/texts.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/xpointer.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -22,14 +20,7 @@ using namespace dalvora;
 
 namespace {
 
-// The centre of a control on the screen, read on the program's thread.
-QPoint centreOnScreen(test::ProgramScript& p, const std::function<QWidget*()>& control)
-{
-    return p.read<QPoint>([&] {
-        const QWidget* w = control();
-        return w->mapToGlobal(w->rect().center());
-    });
-}
+using test::centreOnScreen;
 
 // The pad opened and on top, drawn on the screen, as the agent finds it.
 bool openPad(test::ProgramScript& p)
@@ -51,17 +42,7 @@ QWidget* shownWindow(const char* name)
     return nullptr;
 }
 
-class ProgramDialPadOnScreen : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs an X server: its CTest entry runs it under xvfb-run with QT_QPA_PLATFORM=xcb";
-        ASSERT_TRUE(pointer.available()) << "no XTEST on the X server";
-    }
-
-    test::XPointer pointer;
-};
+class ProgramDialPadOnScreen : public test::OnScreenTest {};
 
 // The agent's file from an earlier day: the pad unfolded, and speed dial 2.
 constexpr const char* kAgentSpeedDial = "Clavier=ON\r\n"
